@@ -1,0 +1,92 @@
+#include "engine/content/Content.h"
+
+#include <deque>
+#include <ranges>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/content/Pack.h"
+#include "engine/core/Files.h"
+
+inline namespace engine {
+namespace {
+
+// A deque, because callers keep the addresses. An origin's file number is the place in it, counted from 1.
+using Documents = std::deque<Document>;
+
+void Append(Documents& documents, std::string_view file, std::string packed) {
+    documents.emplace_back(file, static_cast<uint16_t>(documents.size() + 1), std::move(packed));
+}
+
+Documents LoadDocuments() {
+    const std::filesystem::path path = Content::Directory() / Pack::FileName;
+    const std::optional<std::string> bytes = ReadFile(path);
+    if (!bytes) throw std::runtime_error("The game's content is missing: " + path.string());
+    Documents documents;
+    const Value files = Pack::Decode(*bytes, 0);
+    for (const auto& [file, packed] : files.Members()) Append(documents, file, packed.AsText());
+    return documents;
+}
+
+Documents& All() {
+    static Documents documents = LoadDocuments();
+    return documents;
+}
+
+const Document* FindLatest(std::string Document::* key, std::string_view wanted, std::string_view kind) {
+    for (const Document& document : std::views::reverse(All())) {
+        if (document.*key == wanted && document.kind == kind) return &document;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Document::Document(std::string_view file, uint16_t fileNumber, std::string packed)
+    : file(file), fileNumber(fileNumber), packed(std::move(packed)) {
+    const size_t nameStart = file.rfind('/') + 1;
+    const std::string_view stem = file.substr(0, file.rfind('.'));
+    const size_t dot = stem.find('.', nameStart);
+    id = stem.substr(0, dot);
+    name = id.substr(nameStart);
+    kind = dot == std::string_view::npos ? "template" : stem.substr(dot + 1);
+}
+
+const Value& Document::Root() const {
+    if (!root) root = Pack::Decode(packed, fileNumber);
+    return *root;
+}
+
+const std::filesystem::path& Content::Directory() {
+    static const std::filesystem::path directory =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "baked";
+    return directory;
+}
+
+const Document* Content::Find(std::string_view id, std::string_view kind) {
+    return FindLatest(&Document::id, id, kind);
+}
+
+const Document* Content::FindByName(std::string_view name, std::string_view kind) {
+    return FindLatest(&Document::name, name, kind);
+}
+
+std::vector<const Document*> Content::OfKind(std::string_view kind) {
+    std::vector<const Document*> documents;
+    for (const Document& document : All()) {
+        if (document.kind == kind && Find(document.id, kind) == &document) documents.push_back(&document);
+    }
+    return documents;
+}
+
+void Content::Add(std::string_view file, const Value& root) {
+    Append(All(), file, Pack::Encode(root));
+}
+
+std::string Content::Locate(Origin origin) {
+    if (origin.file == 0) return "content";
+    return fmt::format("content/{}:{}", All()[origin.file - 1].file, origin.line);
+}
+
+} // namespace engine

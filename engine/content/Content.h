@@ -1,0 +1,52 @@
+// The baked documents. "games/deal/Main.scene.yaml" has the id "games/deal/Main", the name "Main" and the kind "scene";
+// a file with no second extension is of the kind "template".
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Value.h"
+
+inline namespace engine {
+
+class Document {
+public:
+    Document(std::string_view file, uint16_t fileNumber, std::string packed);
+
+    // Unpacked on first use.
+    const Value& Root() const;
+
+    std::string file;
+    std::string id;
+    std::string name;
+    std::string kind;
+
+private:
+    uint16_t fileNumber;
+    std::string packed;
+    mutable std::optional<Value> root;
+};
+
+namespace Content {
+
+// Where the baked files are: "baked" beside the program.
+const std::filesystem::path& Directory();
+
+// These give null when there is no such document.
+const Document* Find(std::string_view id, std::string_view kind);
+const Document* FindByName(std::string_view name, std::string_view kind);
+
+// In the order of their file names.
+std::vector<const Document*> OfKind(std::string_view kind);
+
+// Adds a document, hiding any of the same id and kind. Tests bring their own content this way.
+void Add(std::string_view file, const Value& root);
+
+// "content/kit/button.yaml:12"
+std::string Locate(Origin origin);
+
+} // namespace Content
+} // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/content/Resources.h"
+
+#include <map>
+
+#include "engine/content/Content.h"
+#include "engine/content/Fields.h"
+
+inline namespace engine {
+namespace {
+
+constexpr std::string_view Kind = "asset";
+constexpr std::string_view ByNamePrefix = "GameAssets/";
+
+auto& loaded = *new std::map<const Document*, std::shared_ptr<Record>>;
+
+const Document* FindAsset(std::string_view path) {
+    if (path.starts_with(ByNamePrefix)) return Content::FindByName(path.substr(ByNamePrefix.size()), Kind);
+    return Content::Find(path, Kind);
+}
+
+const ContentCheck checkAssets([] {
+    for (const Document* asset : Content::OfKind(Kind)) {
+        const Problems problems(asset->Root());
+        if (!asset->Root().Find("class")) problems.Add("an asset names its class with 'class:'");
+        if (Content::FindByName(asset->name, Kind) != asset) problems.Add("another asset has this name");
+        Resources::Load(asset->id);
+    }
+});
+
+} // namespace
+
+std::shared_ptr<Record> Resources::Load(std::string_view path) {
+    const Document* document = FindAsset(path);
+    if (!document) return nullptr;
+    std::shared_ptr<Record>& asset = loaded[document];
+    if (!asset) {
+        Reader reader(Reader::Source::Content);
+        Codec<std::shared_ptr<Record>>::Read(asset, document->Root(), reader);
+    }
+    return asset;
+}
+
+bool Resources::Exists(std::string_view path) {
+    return FindAsset(path) != nullptr;
+}
+
+void Resources::Unload(std::string_view path) {
+    loaded.erase(FindAsset(path));
+}
+
+} // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/loop/Loop.h"
+
+#include <utility>
+
+#include "engine/core/async/MainThread.h"
+#include "engine/core/async/Strand.h"
+#include "engine/core/time/Time.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+
+inline namespace engine {
+namespace {
+
+bool isPaused = false;
+bool hasQuit = false;
+float unsteppedTime = 0;
+
+void RunFixedSteps() {
+    for (unsteppedTime += Time::Delta(); unsteppedTime >= Time::FixedDelta; unsteppedTime -= Time::FixedDelta) {
+        World::RunFixedUpdates();
+    }
+}
+
+} // namespace
+
+void Loop::RunFrame(double seconds) {
+    Time::BeginFrame(seconds);
+    Scenes::RunPendingLoads();
+    MainThread::RunPosted();
+    RunFixedSteps();
+    World::RunPendingStarts();
+    World::RunUpdates();
+    Strand::ResumeDue(ResumePhase::AfterUpdate);
+    World::RunLateUpdates();
+    Strand::ResumeDue(ResumePhase::EndOfFrame);
+    World::RunDestruction();
+}
+
+void Loop::SetPaused(bool paused) {
+    if (std::exchange(isPaused, paused) == paused) return;
+    World::NotifyFocus(!paused);
+    World::NotifyPause(paused);
+}
+
+bool Loop::IsPaused() {
+    return isPaused;
+}
+
+void Loop::Quit() {
+    if (!std::exchange(hasQuit, true)) World::NotifyQuit();
+}
+
+} // namespace engine

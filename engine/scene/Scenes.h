@@ -1,0 +1,36 @@
+// Scene loading. A scene is a "NAME.scene.yaml" file: its `children` are the roots, and it may have an `index`.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Event.h"
+#include "engine/core/async/Task.h"
+
+inline namespace engine {
+
+class Scenes {
+public:
+    // Replaces the scene between this frame and the next. The task ends when the new scene's components have been
+    // created, and fails when there is no such scene.
+    static Task<> Load(std::string_view name);
+    static Task<> Load(int index);
+
+    static bool Exists(std::string_view name);
+    // Empty before the first load.
+    static const std::string& CurrentName();
+    // -1 for a scene without one.
+    static int CurrentIndex();
+
+    // Start-up hooks, raised once around the first load.
+    static inline Event<> onBeforeFirstScene;
+    static inline Event<> onAfterFirstScene;
+    // With the scene's name.
+    static inline Event<const std::string&> onUnloaded;
+    static inline Event<const std::string&> onLoaded;
+
+    // For the frame loop.
+    static void RunPendingLoads();
+};
+
+} // namespace engine

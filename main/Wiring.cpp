@@ -1,0 +1,3 @@
+#include "main/Wiring.h"
+
+void InstallFloors() {}

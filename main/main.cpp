@@ -1,0 +1,5 @@
+#include "main/Wiring.h"
+
+int main() {
+    InstallFloors();
+}

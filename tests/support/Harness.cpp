@@ -1,0 +1,84 @@
+#include "tests/support/Harness.h"
+
+#include <cstdlib>
+
+#include "engine/content/Content.h"
+#include "engine/core/maths/Numbers.h"
+#include "engine/core/text/Strings.h"
+#include "engine/core/time/Calendar.h"
+#include "engine/loop/Loop.h"
+#include "engine/scene/Template.h"
+#include "tools/yaml/ReadYaml.h"
+
+namespace {
+
+constexpr int FramesPerSecond = 60;
+
+int liveCaptures = 0;
+std::filesystem::path testFolder;
+
+} // namespace
+
+void RunFrames(int count) {
+    while (count-- > 0) Loop::RunFrame(1.0 / FramesPerSecond);
+}
+
+void RunSeconds(float seconds) {
+    RunFrames(RoundToInt(seconds * FramesPerSecond));
+}
+
+void RunUntil(const std::function<bool()>& condition, float limit) {
+    for (int frames = RoundToInt(limit * FramesPerSecond); !condition(); --frames) {
+        if (frames == 0) throw std::runtime_error(fmt::format("Still waiting after {} seconds", limit));
+        RunFrames();
+    }
+}
+
+Value Yaml(const std::string& text) {
+    return ReadYaml(text, "inline");
+}
+
+void AddContent(const std::string& file, const std::string& yaml) {
+    Content::Add(file, ReadYaml(yaml, file));
+}
+
+Ref<Node> Build(const std::string& yaml, const NodeRef& parent) {
+    AddContent("test/Inline.yaml", yaml);
+    return Instantiate("test/Inline", parent);
+}
+
+const std::filesystem::path& TestFolder() {
+    if (testFolder.empty()) {
+        std::string pattern = std::filesystem::temp_directory_path() / "tarnowvale-test-XXXXXX";
+        testFolder = mkdtemp(pattern.data());
+    }
+    return testFolder;
+}
+
+LogCapture::LogCapture() {
+    ++liveCaptures;
+    Log::OnLine().Add(this, [this](LogLevel, const std::string& line) { lines.push_back(line); });
+}
+
+LogCapture::~LogCapture() {
+    --liveCaptures;
+}
+
+int LogCapture::Count(std::string_view piece) const {
+    return static_cast<int>(std::ranges::count_if(lines, [&](const auto& line) { return Contains(line, piece); }));
+}
+
+int main(int argc, char** argv) {
+    setenv("TZ", "UTC", 1);
+    testing::InitGoogleMock(&argc, argv);
+    Calendar::SetUtcNow(DateTime(2026, 1, 5, 12));
+    Log::OnLine().Add(App, [](LogLevel level, const std::string& line) {
+        const bool isFault = level == LogLevel::Exception || (level == LogLevel::Error && line.starts_with("content"));
+        if (isFault && liveCaptures == 0) ADD_FAILURE() << line;
+    });
+
+    const int status = RUN_ALL_TESTS();
+    std::error_code ignored;
+    if (!testFolder.empty()) std::filesystem::remove_all(testFolder, ignored);
+    return status;
+}
