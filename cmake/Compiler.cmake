@@ -12,6 +12,8 @@ endif()
 # No fused multiply-add: the rules' floats must come out the same on every machine.
 set(COMMON_FLAGS -std=c++20 -pthread -ffp-contract=off -fno-color-diagnostics -Wall -Wextra -Wno-unused-parameter
     -Wno-missing-field-initializers -DGLM_FORCE_LEFT_HANDED -DGLM_FORCE_CTOR_INIT)
+# The standard library's own stable_sort trips this warning under Clang.
+list(APPEND COMMON_FLAGS -Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold -pthread)
 if(TARNOWVALE_CHECKED)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all)

@@ -4,8 +4,18 @@
 
 #include <fmt/format.h>
 
+#include "engine/content/Content.h"
+#include "engine/core/text/Strings.h"
+
 inline namespace engine {
 namespace {
+
+// "colours.green.lip" is that cell of colours.palette.yaml.
+std::optional<Color> ParseColor(const std::string& text) {
+    const std::vector<std::string> names = Split(text, '.');
+    const Document* palette = names.size() == 3 ? Content::FindByName(names[0], "palette") : nullptr;
+    return Color::Parse(palette ? palette->Root()[names[1]][names[2]].AsText() : text);
+}
 
 template <class Vector>
 void ReadVector(Vector& field, const Value& value, Reader& reader) {
@@ -115,7 +125,7 @@ void Codec<Color>::Read(Color& field, const Value& value, Reader& reader) {
         field = {channels.r, channels.g, channels.b, channels.a};
         return;
     }
-    const std::optional<Color> color = Color::Parse(value.AsText());
+    const std::optional<Color> color = ParseColor(value.AsText());
     if (reader.Expect(color.has_value(), value, "a colour")) field = *color;
 }
 

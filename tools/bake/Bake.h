@@ -3,15 +3,23 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Value.h"
+#include "tools/bake/jobs/Cache.h"
+
+namespace bake {
 
 struct Bake {
+    std::vector<std::string> FilesEnding(std::string_view ending) const;
+    std::string Text(const std::string& file) const;
+    const Value& Document(const std::string& file) const;
+
     std::filesystem::path sources;
     std::filesystem::path output;
     // Shared by every checkout on the machine.
-    std::filesystem::path cache;
+    Cache cache;
 
     // Every source file, relative to `sources` and sorted.
     std::vector<std::string> files;
@@ -19,6 +27,11 @@ struct Bake {
     Value::Map documents;
 };
 
-// The steps. Each throws std::runtime_error, naming the source at fault.
+// Runs every step. Throws std::runtime_error, naming the source at fault.
+Bake BakeContent(const std::filesystem::path& sources, const std::filesystem::path& output,
+                 const std::filesystem::path& cache);
+
 void ReadDocuments(Bake& bake);
 void WriteDocuments(const Bake& bake);
+
+} // namespace bake

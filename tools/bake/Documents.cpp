@@ -3,10 +3,12 @@
 #include "tools/bake/Bake.h"
 #include "tools/yaml/ReadYaml.h"
 
+namespace bake {
+
 void ReadDocuments(Bake& bake) {
     for (const std::string& file : bake.files) {
         if (!file.ends_with(".yaml")) continue;
-        bake.documents.AddNew(file, ReadYaml(ReadFile(bake.sources / file).value(), "content/" + file));
+        bake.documents.AddNew(file, ReadYaml(bake.Text(file), "content/" + file));
     }
 }
 
@@ -15,3 +17,5 @@ void WriteDocuments(const Bake& bake) {
     for (const auto& [file, root] : bake.documents) packed.AddNew(file, Pack::Encode(root));
     ReplaceFile(bake.output / Pack::FileName, Pack::Encode(packed));
 }
+
+} // namespace bake

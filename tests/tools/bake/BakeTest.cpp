@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Files.h"
+#include "tools/bake/Bake.h"
+#include "tools/bake/jobs/Program.h"
+#include "tools/bake/pictures/BakePictures.h"
+#include "tools/bake/pictures/Packing.h"
+#include "tools/bake/pictures/Pixels.h"
+#include "tools/bake/sounds/BakeSounds.h"
+
+namespace bake {
+namespace {
+
+namespace fs = std::filesystem;
+using Files = std::map<std::string, std::string>;
+
+std::string Svg(std::string_view attributes, std::string_view body = "<rect width='40' height='20' fill='red'/>") {
+    return fmt::format("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20' {}>{}</svg>", attributes, body);
+}
+
+class Baker : public testing::Test {
+protected:
+    Baker() {
+        std::string name = fs::temp_directory_path() / "tarnowvale-bake-XXXXXX";
+        folder = mkdtemp(name.data());
+    }
+    ~Baker() override { fs::remove_all(folder); }
+
+    // Only the media steps, on just these files.
+    Value::Map BakeMedia(const Files& files) {
+        fs::remove_all(folder / "content");
+        Bake bake{.sources = folder / "content", .output = folder / "baked", .cache = Cache(folder / "cache")};
+        for (const auto& [file, text] : files) {
+            ReplaceFile(bake.sources / file, text);
+            bake.files.push_back(file);
+        }
+        ReadDocuments(bake);
+        return {{"sprites", BakePictures(bake)}, {"sounds", BakeSounds(bake)}};
+    }
+
+    fs::path folder;
+};
+
+TEST_F(Baker, PicturesOfAFolderShareAPageWithTheirVariantsAndIcons) {
+    const Value sprites = BakeMedia({
+        {"art/two.palette.yaml", "{red: {ink: red}, glass: {ink: '#00f8'}}"},
+        {"art/tile.svg", Svg("data-palette='art/two' data-scale='2' data-border='1 2 3 4'",
+                             "<rect width='40' height='20' fill='${ink}'/>")},
+        {"art/art.icons.yaml", "{flag: 🇻🇳, gear: ⚙️}"},
+        {"art/more/more.icons.yaml", "{gear: ⚙️}"},
+    })["sprites"];
+
+    ASSERT_EQ(sprites.Members().size(), 4u);
+    const Value& red = sprites["art/tile-red"];
+    EXPECT_EQ(red["size"].ToJson(), "[40.0,20.0]");
+    EXPECT_EQ(red["border"].ToJson(), "[1.0,2.0,3.0,4.0]");
+    EXPECT_EQ(red["rect"].Items()[2].AsInt(), 80);
+    EXPECT_TRUE(red["opaque"].AsBool());
+    EXPECT_FALSE(sprites["art/tile-glass"]["opaque"].AsBool());
+    EXPECT_EQ(sprites["icon/gear"]["page"], red["page"]);
+    const Pixels page = Pixels::DecodePng(ReadFile(folder / "baked" / red["page"].AsText()).value());
+    EXPECT_EQ(red["pageSize"], Value(Value::List{page.Width(), page.Height()}));
+}
+
+TEST_F(Baker, OnlyWhatChangedNeedsThePrograms) {
+    Files files{{"art/tile.svg", Svg("")}, {"a.sounds.yaml", "Ui: {Beep: {synth: 0.1 sine 440}}"}};
+    const Value::Map first = BakeMedia(files);
+    setenv("PATH", "/nowhere", 1);
+    fs::remove_all(folder / "baked");
+
+    EXPECT_EQ(BakeMedia(files), first);
+    EXPECT_TRUE(fs::exists(folder / "baked/sounds/Ui/Beep.ogg"));
+    files["art/tile.svg"] = Svg("opacity='.5'");
+    EXPECT_THROW(BakeMedia(files), std::runtime_error);
+}
+
+TEST_F(Baker, ATuneLastsExactlyItsBarsAndRingsOverItsOwnStart) {
+    const Value sound = BakeMedia({
+        {"m/m.sounds.yaml", "Music: {Theme: {tune: theme.abc}}"},
+        {"m/theme.abc", "X:1\nT:T\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 11\nz C E G|[Q:1/4=240] z2 c e|\n"},
+    })["sounds"]["Music/Theme"];
+
+    EXPECT_TRUE(sound["music"].AsBool());
+    EXPECT_NEAR(sound["seconds"].AsDouble(), 3, 1e-3);
+    // The tune opens with a rest, so whatever is heard there is the last note's tail.
+    const std::string levels =
+        RunProgram(folder / "baked", {"sox", sound["file"].AsText(), "-n", "trim", "0", "0.01", "stat"});
+    EXPECT_THAT(levels, testing::ContainsRegex("Maximum amplitude: +0\\.(0[1-9]|[1-9])"));
+}
+
+TEST_F(Baker, ABrokenSourceIsNamed) {
+    const std::pair<Files, const char*> cases[] = {
+        {{{"a/cut.svg", "<svg><rect"}}, "a/cut.svg: rsvg-convert failed"},
+        {{{"a/blank.svg", Svg("", "")}}, "a/blank.svg: it draws nothing"},
+        {{{"a/shade.svg", Svg("", "<feDropShadow/>")}}, "a/shade.svg: an element with feDropShadow"},
+        {{{"a/ink.svg", Svg("fill='${ink}'")}}, "a/ink.svg: no palette gives ${ink}"},
+        {{{"a/lost.svg", Svg("data-palette='a/none'")}}, "a/lost.svg: there is no a/none.palette.yaml"},
+        {{{"a/wide.svg", Svg("data-border='30 0 30 0'")}}, "a/wide.svg: data-border is larger"},
+        {{{"a.icons.yaml", "word: abc"}}, "a.icons.yaml: the emoji font has no single glyph"},
+        {{{"a.icons.yaml", "gem: 💎"}, {"b.icons.yaml", "gem: 🔮"}}, "icon/gem is a different picture in a.icons.yaml"},
+        {{{"a.sounds.yaml", "Ui:\n  Hum: {synth: sine 50}"}}, "a.sounds.yaml:2: Ui/Hum: a synth layer starts"},
+        {{{"a.sounds.yaml", "Ui: {Hum: {synth: 1 sine 50, effects: wobble}}"}}, "Ui/Hum: sox failed"},
+        {{{"a.sounds.yaml", "Ui: {Hi: {say: Hi, tempo: 3}}"}}, "Ui/Hi: \"tempo\" does not go with say"},
+        {{{"a.sounds.yaml", "Ui: {Hi: {say: Hi, voice: nobody}}"}}, "Ui/Hi: there is no voice nobody"},
+        {{{"a.sounds.yaml", "Ui: {Hi: {say: Hi}}"}, {"b.sounds.yaml", "Ui: {Hi: {say: Ho}}"}},
+         "taken by a.sounds.yaml"},
+        {{{"a.sounds.yaml", "Ui: {Air: {tune: air.abc}}"}, {"air.abc", "X:1\nT:T\nM:4/4\nL:1/4\nK:C\nCDEF|CDE|C4|\n"}},
+         "time units"},
+    };
+    for (const auto& [files, message] : cases) {
+        EXPECT_THAT([&] { BakeMedia(files); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)));
+    }
+}
+
+TEST(Packing, PicturesStayInsideTheirPagesAndApart) {
+    std::vector<glm::ivec2> sizes{{810, 1440}};
+    for (int index = 0; index < 150; ++index) sizes.emplace_back(7 + index * 37 % 500, 5 + index * 91 % 400);
+
+    const std::vector<PackedPage> pages = PackPages(sizes);
+
+    EXPECT_EQ(pages.front().size, sizes.front());
+    std::set<size_t> placed;
+    for (const PackedPage& page : pages) {
+        EXPECT_LE(std::max(page.size.x, page.size.y), 2048);
+        std::vector<std::pair<glm::ivec2, glm::ivec2>> cells;
+        for (const auto& [picture, corner] : page.places) {
+            const glm::ivec2 low = corner - page.margin;
+            const glm::ivec2 high = corner + sizes[picture] + page.margin;
+            EXPECT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= page.size.x && high.y <= page.size.y);
+            for (const auto& [otherLow, otherHigh] : cells) {
+                EXPECT_TRUE(high.x <= otherLow.x || low.x >= otherHigh.x || high.y <= otherLow.y ||
+                            low.y >= otherHigh.y);
+            }
+            cells.emplace_back(low, high);
+            placed.insert(picture);
+        }
+    }
+    EXPECT_EQ(placed.size(), sizes.size());
+}
+
+} // namespace
+} // namespace bake

@@ -1,0 +1,94 @@
+#include "tools/bake/pictures/Pixels.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include <png.h>
+
+namespace bake {
+
+namespace {
+
+constexpr int BleedReach = 4;
+
+} // namespace
+
+Pixels::Pixels(int width, int height) : width(width), height(height), bytes(Offset(0, height)) {}
+
+Pixels Pixels::DecodePng(std::string_view bytes) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) throw std::runtime_error(image.message);
+    image.format = PNG_FORMAT_RGBA;
+    Pixels pixels(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, pixels.bytes.data(), 0, nullptr)) {
+        throw std::runtime_error(image.message);
+    }
+    return pixels;
+}
+
+void Pixels::SavePng(const std::filesystem::path& path) const {
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(width),
+                    .height = static_cast<png_uint_32>(height),
+                    .format = PNG_FORMAT_RGBA,
+                    .flags = PNG_IMAGE_FLAG_FAST};
+    if (!png_image_write_to_file(&image, path.c_str(), 0, bytes.data(), 0, nullptr)) {
+        throw std::runtime_error(image.message);
+    }
+}
+
+bool Pixels::IsOpaque() const {
+    return AllHaveAlpha(UINT8_MAX);
+}
+
+bool Pixels::IsBlank() const {
+    return AllHaveAlpha(0);
+}
+
+bool Pixels::AllHaveAlpha(uint8_t alpha) const {
+    for (size_t at = Alpha; at < bytes.size(); at += Channels) {
+        if (bytes[at] != alpha) return false;
+    }
+    return true;
+}
+
+void Pixels::Bleed() {
+    std::vector<uint8_t> coloured(bytes.size() / Channels);
+    for (size_t pixel = 0; pixel < coloured.size(); ++pixel) coloured[pixel] = bytes[pixel * Channels + Alpha] != 0;
+    for (int y = 0; y < height; ++y) BleedAlong(static_cast<size_t>(y) * width, 1, width, coloured);
+    for (int x = 0; x < width; ++x) BleedAlong(x, width, height, coloured);
+}
+
+// Spreads colour a short way from each end of every coloured run in one row or column.
+void Pixels::BleedAlong(size_t start, size_t step, int count, std::vector<uint8_t>& coloured) {
+    for (const bool forward : {true, false}) {
+        size_t source = 0;
+        int reach = 0;
+        for (int index = 0; index < count; ++index) {
+            const size_t pixel = start + step * (forward ? index : count - 1 - index);
+            if (coloured[pixel]) {
+                source = pixel;
+                reach = BleedReach;
+            } else if (reach > 0) {
+                std::memcpy(&bytes[pixel * Channels], &bytes[source * Channels], Channels - 1);
+                coloured[pixel] = true;
+                --reach;
+            }
+        }
+    }
+}
+
+void Pixels::Paste(const Pixels& picture, int x, int y, int margin) {
+    const int last = picture.width - 1;
+    for (int row = -margin; row < picture.height + margin; ++row) {
+        const uint8_t* source = &picture.bytes[picture.Offset(0, std::clamp(row, 0, picture.height - 1))];
+        std::memcpy(&bytes[Offset(x, y + row)], source, picture.Offset(picture.width, 0));
+        for (int out = 1; out <= margin; ++out) {
+            std::memcpy(&bytes[Offset(x - out, y + row)], source, Channels);
+            std::memcpy(&bytes[Offset(x + last + out, y + row)], source + picture.Offset(last, 0), Channels);
+        }
+    }
+}
+
+} // namespace bake

@@ -1,0 +1,42 @@
+// A picture in memory: straight-alpha RGBA, top row first.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace bake {
+
+class Pixels {
+public:
+    // All clear.
+    Pixels(int width, int height);
+
+    static Pixels DecodePng(std::string_view bytes);
+    void SavePng(const std::filesystem::path& path) const;
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    bool IsOpaque() const;
+    bool IsBlank() const;
+
+    // Lends clear pixels the colour of their visible neighbours, so that filtering draws no dark fringe.
+    void Bleed();
+    // Copies `picture` to (x, y), and repeats its edge for `margin` pixels all round.
+    void Paste(const Pixels& picture, int x, int y, int margin = 0);
+
+private:
+    static constexpr int Channels = 4;
+    static constexpr int Alpha = 3;
+
+    size_t Offset(int x, int y) const { return (static_cast<size_t>(y) * width + x) * Channels; }
+    bool AllHaveAlpha(uint8_t alpha) const;
+    void BleedAlong(size_t start, size_t step, int count, std::vector<uint8_t>& coloured);
+
+    int width;
+    int height;
+    std::vector<uint8_t> bytes;
+};
+
+} // namespace bake
