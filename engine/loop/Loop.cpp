@@ -5,6 +5,9 @@
 #include "engine/core/async/MainThread.h"
 #include "engine/core/async/Strand.h"
 #include "engine/core/time/Time.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 
@@ -21,10 +24,19 @@ void RunFixedSteps() {
     }
 }
 
+void DrawFrame() {
+    RunGuarded(App, [] {
+        DrawList::Current().Rebuild();
+        Window::Present();
+    });
+}
+
 } // namespace
 
 void Loop::RunFrame(double seconds) {
     Time::BeginFrame(seconds);
+    Window::Refresh();
+    Canvas::FitAll();
     Scenes::RunPendingLoads();
     MainThread::RunPosted();
     RunFixedSteps();
@@ -32,6 +44,7 @@ void Loop::RunFrame(double seconds) {
     World::RunUpdates();
     Strand::ResumeDue(ResumePhase::AfterUpdate);
     World::RunLateUpdates();
+    DrawFrame();
     Strand::ResumeDue(ResumePhase::EndOfFrame);
     World::RunDestruction();
 }

@@ -1,0 +1,76 @@
+#include "engine/render/Bitmap.h"
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+inline namespace engine {
+
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+// Downloaded bytes come through here, so the library's many other decoders are kept out of reach.
+Surface ReadSurface(SDL_RWops* stream) {
+    if (IMG_isPNG(stream)) return {IMG_LoadPNG_RW(stream), SDL_FreeSurface};
+    return {IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream) : nullptr, SDL_FreeSurface};
+}
+
+std::optional<Bitmap> Read(Stream stream) {
+    if (!stream) return std::nullopt;
+    const Surface decoded = ReadSurface(stream.get());
+    if (!decoded) return std::nullopt;
+    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) return std::nullopt;
+
+    Bitmap bitmap(rgba->w, rgba->h);
+    const auto* rows = static_cast<const char*>(rgba->pixels);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&bitmap.At(0, y), rows + y * rgba->pitch, static_cast<std::size_t>(rgba->w) * sizeof(Color32));
+    return bitmap;
+}
+
+std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
+    static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+} // namespace
+
+Bitmap::Bitmap(int width, int height, Color32 fill)
+    : width(width), height(height), pixels(static_cast<std::size_t>(width * height), fill) {}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+    return Read(Stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose));
+}
+
+std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
+    return Read(Stream(SDL_RWFromFile(file.c_str(), "rb"), SDL_RWclose));
+}
+
+std::string Bitmap::EncodePng() const {
+    constexpr int BitsPerPixel = 32;
+    const int pitch = width * static_cast<int>(sizeof(Color32));
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels.data()), width, height,
+                                                             BitsPerPixel, pitch, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    std::string png;
+    SDL_RWops stream{};
+    stream.write = AppendToString;
+    stream.hidden.unknown.data1 = &png;
+    if (!surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) return {};
+    return png;
+}
+
+bool Bitmap::SavePng(const std::filesystem::path& file) const {
+    const std::string png = EncodePng();
+    if (png.empty()) return false;
+    std::ofstream out(file, std::ios::binary);
+    return static_cast<bool>(out << png << std::flush);
+}
+
+} // namespace engine

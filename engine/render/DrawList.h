@@ -1,0 +1,89 @@
+// Every enabled graphic of a frame from back to front, transparent ones too, put together without OpenGL.
+// The rasteriser, the pointer's hit test and the test driver all work from it.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/maths/Color.h"
+#include "engine/core/maths/Rect.h"
+#include "engine/render/Sorting.h"
+#include "engine/scene/Component.h"
+
+inline namespace engine {
+
+class Camera;
+class Canvas;
+class Graphic;
+class Mask;
+class Mesh;
+
+// One graphic as a camera or the overlay draws it. Rectangles are in screen pixels.
+struct DrawnGraphic {
+    static constexpr int NoMask = -1;
+
+    Ref<Graphic> graphic;
+    // Empty on an overlay canvas.
+    Ref<Camera> camera;
+    // Its own alpha times that of its groups.
+    float alpha = 1;
+    Rect clip;
+    bool onCanvas = false;
+    // What its groups allow.
+    bool blocksRaycasts = true;
+    bool interactable = true;
+    // False for the unseen shape of a mask.
+    bool shown = true;
+    int mask = NoMask;
+
+    // Around its mesh, before clipping.
+    Rect ScreenBounds() const;
+    // Alive, shown and not transparent.
+    bool IsSeen() const;
+    // Seen, and not clipped away.
+    bool OnScreen() const;
+    // The part of its bounds that the clip leaves.
+    Rect VisibleBounds() const;
+    Mat4 MeshToClip() const;
+};
+
+class DrawList {
+public:
+    // What one camera, or last of all the overlay, draws: a range of Graphics().
+    struct Pass {
+        Ref<Camera> camera;
+        std::size_t first = 0;
+        std::size_t end = 0;
+    };
+
+    struct DrawnMask {
+        DrawnGraphic shape;
+        bool inverted = false;
+    };
+
+    // The list of the latest frame. Its graphics may have been destroyed or hidden since.
+    static DrawList& Current();
+
+    void Rebuild();
+
+    std::span<const DrawnGraphic> Graphics() const { return graphics; }
+    std::span<const Pass> Passes() const { return passes; }
+    std::span<const DrawnGraphic> GraphicsOf(const Pass& pass) const {
+        return Graphics().subspan(pass.first, pass.end - pass.first);
+    }
+    const DrawnMask& MaskAt(int index) const { return masks[static_cast<std::size_t>(index)]; }
+
+    // Whether a screen point lies in the graphic's rect and is left by its clip and its masks.
+    bool Covers(const DrawnGraphic& drawn, Vec2 screenPoint) const;
+    // How many draw calls it takes to rasterise.
+    int DrawCalls() const;
+
+private:
+    friend class DrawListBuilder;
+
+    std::vector<DrawnGraphic> graphics;
+    std::vector<Pass> passes;
+    std::vector<DrawnMask> masks;
+};
+
+} // namespace engine

@@ -1,0 +1,203 @@
+#include "engine/render/DrawListBuilder.h"
+
+#include "engine/core/maths/Numbers.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/Mask.h"
+#include "engine/render/RectClip.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+
+inline namespace engine {
+
+namespace {
+
+enum class Role { None, Graphic, Canvas, CanvasGroup, SortingGroup, RectClip, Mask };
+
+Role Classify(const Component* component) {
+    if (dynamic_cast<const Graphic*>(component)) return Role::Graphic;
+    if (dynamic_cast<const Canvas*>(component)) return Role::Canvas;
+    if (dynamic_cast<const CanvasGroup*>(component)) return Role::CanvasGroup;
+    if (dynamic_cast<const SortingGroup*>(component)) return Role::SortingGroup;
+    if (dynamic_cast<const RectClip*>(component)) return Role::RectClip;
+    return dynamic_cast<const Mask*>(component) ? Role::Mask : Role::None;
+}
+
+// Remembered by class, since casting every component in every frame would cost more than all the rest.
+Role RoleOf(const Component& component) {
+    static std::unordered_map<const std::type_info*, Role> roles;
+    const auto known = roles.find(&typeid(component));
+    return known != roles.end() ? known->second : roles[&typeid(component)] = Classify(&component);
+}
+
+// The components of one node that bear on drawing. Of these only a canvas counts while it is disabled: it hides.
+struct Roles {
+    explicit Roles(const Node& node) {
+        for (const std::unique_ptr<Component>& owned : node.Components()) {
+            Component* component = owned.get();
+            const Role role = RoleOf(*component);
+            if (role != Role::Canvas && !component->IsActiveAndEnabled()) continue;
+            switch (role) {
+                case Role::Graphic:
+                    graphic = static_cast<Graphic*>(component);
+                    break;
+                case Role::Canvas:
+                    canvas = static_cast<Canvas*>(component);
+                    break;
+                case Role::CanvasGroup:
+                    canvasGroup = static_cast<CanvasGroup*>(component);
+                    break;
+                case Role::SortingGroup:
+                    sortingGroup = static_cast<SortingGroup*>(component);
+                    break;
+                case Role::RectClip:
+                    clips = true;
+                    break;
+                case Role::Mask:
+                    mask = static_cast<Mask*>(component);
+                    break;
+                case Role::None:
+                    break;
+            }
+        }
+    }
+
+    Graphic* graphic = nullptr;
+    const Canvas* canvas = nullptr;
+    const CanvasGroup* canvasGroup = nullptr;
+    const SortingGroup* sortingGroup = nullptr;
+    const Mask* mask = nullptr;
+    bool clips = false;
+};
+
+} // namespace
+
+void DrawListBuilder::AddPass(DrawList& target, Ref<Camera> passCamera) {
+    list = &target;
+    camera = std::move(passCamera);
+    if (camera) forward = camera->GetNode().Rotation() * Vec3(0, 0, 1);
+    entries.clear();
+    found.clear();
+    namedMasks.clear();
+    for (const Node* root : World::Roots()) Visit(*root, {.clip = Screen::Area()});
+
+    // The farther first; what ties is drawn in hierarchy order.
+    std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
+        if (a.group != b.group) return a.group < b.group;
+        if (a.sorting != b.sorting) return a.sorting < b.sorting;
+        return a.depth != b.depth ? a.depth > b.depth : a.sequence < b.sequence;
+    });
+    const std::size_t first = list->graphics.size();
+    Emit(RootGroup);
+    list->passes.push_back({camera, first, list->graphics.size()});
+}
+
+void DrawListBuilder::Visit(const Node& node, Inherited inherited) {
+    if (!node.IsActiveSelf()) return;
+    const Roles roles(node);
+    if (roles.canvas && !Enter(*roles.canvas, inherited)) return;
+    if (roles.canvasGroup) Apply(*roles.canvasGroup, inherited);
+    if (roles.sortingGroup) inherited.group = AddEntry(node, inherited, roles.sortingGroup->sorting);
+    if (roles.clips) {
+        const Mat4 toClip = Camera::ViewProjectionOf(camera) * node.WorldMatrix();
+        inherited.clip = inherited.clip.Intersection(Camera::Project(toClip, Bounds::Flat(node.LocalRect())));
+    }
+    if (roles.graphic) AddGraphic(*roles.graphic, roles.mask, inherited);
+    for (const Node* child : node.Children()) Visit(*child, inherited);
+}
+
+// False when the canvas and everything below it belong to another pass.
+bool DrawListBuilder::Enter(const Canvas& canvas, Inherited& inherited) {
+    if (!canvas.IsEnabled()) return false;
+    const Node& node = canvas.GetNode();
+    if (!inherited.onCanvas) {
+        const bool inWorld = canvas.RenderMode() == Canvas::Mode::World;
+        if (inWorld ? !Sees(node) : canvas.WorldCamera() != camera) return false;
+    } else if (!canvas.overrideSorting) {
+        return true;
+    }
+
+    // A canvas with an order of its own also leaves the clips and masks above it.
+    if (inherited.onCanvas) {
+        inherited.group = RootGroup;
+        inherited.clip = Screen::Area();
+        inherited.mask = DrawnGraphic::NoMask;
+    } else {
+        inherited.canvasDepth = DepthOf(node);
+    }
+    inherited.onCanvas = true;
+    inherited.group = AddEntry(node, inherited, canvas.sorting);
+    return true;
+}
+
+void DrawListBuilder::Apply(const CanvasGroup& group, Inherited& inherited) {
+    const bool alone = group.ignoreParentGroups;
+    inherited.alpha = group.Alpha() * (alone ? 1 : inherited.alpha);
+    inherited.blocksRaycasts = group.blocksRaycasts && (alone || inherited.blocksRaycasts);
+    inherited.interactable = group.interactable && (alone || inherited.interactable);
+}
+
+void DrawListBuilder::AddGraphic(Graphic& graphic, const Mask* shapeOf, Inherited& inherited) {
+    const Node& node = graphic.GetNode();
+    if (!inherited.onCanvas && !Sees(node)) return;
+    graphic.onCanvas = inherited.onCanvas;
+    graphic.CurrentMesh();
+
+    const int drawnIndex = Count(found);
+    found.push_back({.graphic = &graphic,
+                     .camera = camera,
+                     .alpha = graphic.Alpha() * inherited.alpha,
+                     .clip = inherited.clip,
+                     .onCanvas = inherited.onCanvas,
+                     .blocksRaycasts = inherited.blocksRaycasts,
+                     .interactable = inherited.interactable,
+                     .shown = !shapeOf || shapeOf->showGraphic,
+                     .mask = graphic.mask ? NamedMask(*graphic.mask) : inherited.mask});
+    AddEntry(node, inherited, graphic.sorting, drawnIndex);
+    if (shapeOf) inherited.mask = AddMask(*shapeOf, found.back());
+}
+
+// Returns the number under which the entry's own members are grouped.
+int DrawListBuilder::AddEntry(const Node& node, const Inherited& inherited, Sorting sorting, int graphic) {
+    const int sequence = Count(entries) + 1;
+    const float depth = inherited.onCanvas ? inherited.canvasDepth : DepthOf(node);
+    entries.push_back({inherited.group, sorting, depth, sequence, graphic});
+    return sequence;
+}
+
+int DrawListBuilder::AddMask(const Mask& mask, const DrawnGraphic& shape) {
+    list->masks.push_back({shape, mask.inverted});
+    return Count(list->masks) - 1;
+}
+
+// A mask that is switched off cuts nothing.
+int DrawListBuilder::NamedMask(const Mask& mask) {
+    const auto known = std::ranges::find(namedMasks, &mask, &std::pair<const Mask*, int>::first);
+    if (known != namedMasks.end()) return known->second;
+    const Ref<Graphic> shape = mask.GetNode().Get<Graphic>();
+    if (!shape || !mask.IsActiveAndEnabled()) return DrawnGraphic::NoMask;
+    return namedMasks.emplace_back(&mask, AddMask(mask, {.graphic = shape, .camera = camera})).second;
+}
+
+bool DrawListBuilder::Sees(const Node& node) const {
+    return camera && camera->layers.Contains(node.Layer());
+}
+
+float DrawListBuilder::DepthOf(const Node& node) const {
+    return camera ? glm::dot(node.Position(), forward) : 0;
+}
+
+void DrawListBuilder::Emit(int group) {
+    for (const Entry& entry : std::ranges::equal_range(entries, group, {}, &Entry::group)) {
+        if (entry.graphic == None)
+            Emit(entry.sequence);
+        else
+            list->graphics.push_back(std::move(found[static_cast<std::size_t>(entry.graphic)]));
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,88 @@
+#include "engine/render/Image.h"
+
+#include "engine/core/maths/Numbers.h"
+#include "engine/render/ImageShape.h"
+#include "engine/scene/SceneFields.h"
+
+inline namespace engine {
+
+REGISTER_CLASS(Image);
+
+namespace {
+
+constexpr float FullTurn = 360;
+
+Rect FitInside(const Rect& rect, Vec2 shape, Vec2 pivot) {
+    const Vec2 size = shape * std::min(rect.Width() / shape.x, rect.Height() / shape.y);
+    return Rect::FromCorner(rect.min + (rect.Size() - size) * pivot, size);
+}
+
+Rect FilledPart(const Rect& rect, Image::Fill fill, float amount) {
+    switch (fill) {
+        case Image::Fill::Right:
+            return {rect.At({1 - amount, 0}), rect.max};
+        case Image::Fill::Bottom:
+            return {rect.min, rect.At({1, amount})};
+        case Image::Fill::Top:
+            return {rect.At({0, 1 - amount}), rect.max};
+        default:
+            return {rect.min, rect.At({amount, 1})};
+    }
+}
+
+} // namespace
+
+void Image::SetFillAmount(float value) {
+    Change(fillAmount, Clamp01(value));
+}
+
+Vec2 Image::NativeSize() const {
+    return sprite ? sprite.Size() / pixelsPerUnit : Vec2(0);
+}
+
+void Image::SetNativeSize() {
+    if (sprite) GetNode().SetSize(NativeSize());
+}
+
+Rect Image::LocalRect() const {
+    const Rect rect = Graphic::LocalRect();
+    if (OnCanvas() || rect.min != rect.max) return rect;
+    return Rect::FromCorner(-NativeSize() * GetNode().Pivot(), NativeSize());
+}
+
+void Image::BuildMesh(Mesh& mesh) {
+    ImageShape shape{.sprite = sprite, .area = LocalRect(), .flip = {flipX, flipY}};
+    if (shape.area.IsEmpty() || fillAmount <= 0) return;
+    if (sprite) {
+        mesh.Use(sprite.Page(), nullptr, sprite.Opaque());
+        shape.nativeSize = NativeSize();
+        shape.tiled = type == Type::Tiled;
+        if (type != Type::Plain) shape.border = sprite.Border() / pixelsPerUnit;
+        if (keepAspect) shape.area = FitInside(shape.area, sprite.Size(), GetNode().Pivot());
+    } else {
+        mesh.Use(nullptr, nullptr, true);
+    }
+
+    const float sweep = FullTurn * Clamp01(fillAmount);
+    if (fill == Fill::Clockwise)
+        shape.AddWedge(mesh, fillStart, fillStart + sweep);
+    else if (fill == Fill::CounterClockwise)
+        shape.AddWedge(mesh, fillStart - sweep, fillStart);
+    else
+        shape.AddRect(mesh, FilledPart(shape.area, fill, fillAmount));
+}
+
+void Image::Describe(Fields& f) {
+    Graphic::Describe(f);
+    f.Optional("sprite", sprite);
+    f.Optional("type", type);
+    f.Optional("fill", fill);
+    f.Optional("fillAmount", fillAmount);
+    f.Optional("fillStart", fillStart);
+    f.Optional("flipX", flipX);
+    f.Optional("flipY", flipY);
+    f.Optional("keepAspect", keepAspect);
+    f.Optional("pixelsPerUnit", pixelsPerUnit);
+}
+
+} // namespace engine

@@ -1,0 +1,22 @@
+// Where something is drawn among its peers: by layer, then by order, the higher in front.
+#pragma once
+
+#include <compare>
+
+inline namespace engine {
+
+class Fields;
+
+enum class SortingLayer { Background, Default, Foreground, Effects, UI, Popup, Top };
+
+struct Sorting {
+    SortingLayer layer = SortingLayer::Default;
+    int order = 0;
+
+    auto operator<=>(const Sorting&) const = default;
+
+    // Lists `sortingLayer` and `sortingOrder` among its owner's fields.
+    void Describe(Fields& f);
+};
+
+} // namespace engine

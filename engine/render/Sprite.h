@@ -1,0 +1,49 @@
+// A cheap handle to a picture on a texture. Content names it by its path, such as "kit/button-green" or "icon/trophy".
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/content/ScalarCodecs.h"
+#include "engine/core/maths/Rect.h"
+
+inline namespace engine {
+
+class Texture;
+
+class Sprite {
+public:
+    Sprite() = default;
+
+    // Empty when no such picture was baked.
+    static Sprite Find(std::string_view name);
+    // The whole texture. The border is in its pixels: left, bottom, right, top.
+    static Sprite Create(std::shared_ptr<const Texture> texture, float pixelsPerUnit = 1, Vec4 border = Vec4(0));
+
+    explicit operator bool() const { return data != nullptr; }
+    bool operator==(const Sprite&) const = default;
+
+    // Empty for a sprite made in code.
+    const std::string& Name() const;
+    const std::shared_ptr<const Texture>& Page() const;
+    // The texture coordinates of a point given from (0, 0) at its bottom left to (1, 1) at its top right.
+    Vec2 Uv(Vec2 point) const;
+    // In canvas units.
+    Vec2 Size() const;
+    // In canvas units: left, bottom, right, top.
+    Vec4 Border() const;
+    bool Opaque() const;
+
+private:
+    struct Data;
+
+    explicit Sprite(std::shared_ptr<const Data> data) : data(std::move(data)) {}
+    const Data& Get() const;
+
+    std::shared_ptr<const Data> data;
+};
+
+DECLARE_CODEC(Sprite);
+
+} // namespace engine

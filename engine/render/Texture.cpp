@@ -1,0 +1,59 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+inline namespace engine {
+
+Texture::Texture(int width, int height, Format format) : width(width), height(height), format(format) {}
+
+std::shared_ptr<Texture> Texture::Create(const Bitmap& bitmap) {
+    std::shared_ptr<Texture> texture(new Texture(bitmap.Width(), bitmap.Height(), Format::Color));
+    const auto* first = reinterpret_cast<const std::uint8_t*>(bitmap.Data());
+    texture->bytes.assign(first, first + bitmap.Width() * bitmap.Height() * static_cast<int>(sizeof(Color32)));
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::CreateSingleChannel(int width, int height) {
+    std::shared_ptr<Texture> texture(new Texture(width, height, Format::SingleChannel));
+    texture->bytes.resize(static_cast<std::size_t>(width * height));
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
+    const std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
+    return bitmap ? Create(*bitmap) : nullptr;
+}
+
+std::shared_ptr<Texture> Texture::FromFile(std::filesystem::path file, int width, int height) {
+    std::shared_ptr<Texture> texture(new Texture(width, height, Format::Color));
+    texture->file = std::move(file);
+    return texture;
+}
+
+void Texture::Write(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> block) {
+    const int pixelSize = format == Format::Color ? static_cast<int>(sizeof(Color32)) : 1;
+    const int rowSize = blockWidth * pixelSize;
+    const bool inside = x >= 0 && y >= 0 && x + blockWidth <= width && y + blockHeight <= height;
+    if (!inside || !file.empty() || std::ssize(block) < rowSize * blockHeight)
+        throw std::out_of_range("The block does not fit the texture");
+
+    for (int row = 0; row < blockHeight; ++row)
+        std::copy_n(block.begin() + row * rowSize, rowSize, bytes.begin() + ((y + row) * width + x) * pixelSize);
+    ++version;
+}
+
+Bitmap Texture::ToBitmap() const {
+    if (format != Format::Color) throw std::logic_error("A single-channel texture has no colours");
+    if (!file.empty()) {
+        std::optional<Bitmap> loaded = Bitmap::Load(file);
+        if (!loaded) throw std::runtime_error("Cannot read the picture " + file.string());
+        return std::move(*loaded);
+    }
+    Bitmap bitmap(width, height);
+    std::ranges::copy(bytes, reinterpret_cast<std::uint8_t*>(bitmap.Data()));
+    return bitmap;
+}
+
+} // namespace engine

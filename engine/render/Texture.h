@@ -1,0 +1,46 @@
+// A picture that shaders sample; it reaches the graphics card only when a frame that uses it is rasterised.
+// Texture coordinate (0, 0) is its top left corner.
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "engine/render/Bitmap.h"
+
+inline namespace engine {
+
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    enum class Format { Color, SingleChannel };
+
+    static std::shared_ptr<Texture> Create(const Bitmap& bitmap);
+    // One byte a pixel, all zero, which a shader reads as `.r`.
+    static std::shared_ptr<Texture> CreateSingleChannel(int width, int height);
+    // PNG or JPEG; null when the data is neither.
+    static std::shared_ptr<Texture> Decode(std::string_view bytes);
+    // The file is not read until it is drawn.
+    static std::shared_ptr<Texture> FromFile(std::filesystem::path file, int width, int height);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    Format PixelFormat() const { return format; }
+
+    // Replaces a block of pixels, given top row first in the texture's own format.
+    void Write(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> block);
+    // A copy of a colour texture's pixels.
+    Bitmap ToBitmap() const;
+
+private:
+    friend class TextureCache;
+
+    Texture(int width, int height, Format format);
+
+    int width;
+    int height;
+    Format format;
+    std::filesystem::path file;
+    std::vector<std::uint8_t> bytes;
+    int version = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,34 @@
+// The desktop window with its OpenGL context. A run that opens none is offscreen, and sets its size on the Screen.
+#pragma once
+
+#include <string>
+
+#include "engine/core/maths/Vectors.h"
+
+inline namespace engine {
+
+class Bitmap;
+
+class Window {
+public:
+    // Portrait and fitted to the display unless a size is given. Throws a sentence for the player when it cannot.
+    static void Open(const std::string& title, int width = 0, int height = 0);
+    static void Close();
+    static bool IsOpen();
+
+    static void SetIcon(const Bitmap& icon);
+    static bool IsMinimised();
+    // Turns the mouse's coordinates into window pixels, which differ on a high-DPI display.
+    static float PixelsPerPoint();
+
+    // Brings the Screen in line with the window's size.
+    static void Refresh();
+    // Shows the draw list that has just been rebuilt, unless the window is minimised or there is none.
+    static void Present();
+    // Draws the scene as it stands and reads it back, bars included. Offscreen, the first call starts OpenGL.
+    static Bitmap Capture();
+    // Draws the scene as it stands and waits until the pixels are done, for measuring.
+    static void DrawAndWait();
+};
+
+} // namespace engine

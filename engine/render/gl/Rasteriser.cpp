@@ -1,0 +1,214 @@
+#include "engine/render/gl/Rasteriser.h"
+
+#include <algorithm>
+#include <bit>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/Screen.h"
+
+inline namespace engine {
+
+namespace {
+
+constexpr std::size_t QuadCorners = 4;
+constexpr std::array<GLuint, 6> QuadIndices{0, 1, 2, 0, 2, 3};
+constexpr GLuint AllStencilBits = 0xff;
+
+void Scissor(const Rect& screenRect) {
+    const Vec2 origin = Screen::Viewport().min;
+    const Int2 low(glm::round(origin + screenRect.min));
+    const Int2 high(glm::round(origin + screenRect.max));
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+void ClearTo(const Color& color) {
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+// Shaders write premultiplied alpha.
+void SetBlend(Blend blend) {
+    if (blend == Blend::Opaque) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(blend == Blend::Multiply ? GL_DST_COLOR : GL_ONE,
+                blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+}
+
+std::uint8_t Times(std::uint8_t a, std::uint8_t b) {
+    return static_cast<std::uint8_t>((a * b + 127) / 255);
+}
+
+} // namespace
+
+Rasteriser::Rasteriser() {
+    std::array<GLuint, 2> buffers{};
+    glGenBuffers(buffers.size(), buffers.data());
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+
+    GLuint location = 0;
+    const auto attribute = [&](GLint count, GLenum type, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, count, type, type != GL_FLOAT, sizeof(GpuVertex),
+                              reinterpret_cast<const void*>(offset));
+    };
+    attribute(4, GL_FLOAT, offsetof(GpuVertex, position));
+    attribute(2, GL_FLOAT, offsetof(GpuVertex, uv));
+    attribute(4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, color));
+    attribute(4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, accent));
+    attribute(4, GL_FLOAT, offsetof(GpuVertex, params));
+
+    glGenFramebuffers(1, &target);
+    glGenRenderbuffers(1, &targetColor);
+    glGenRenderbuffers(1, &targetStencil);
+    glDisable(GL_DITHER);
+}
+
+void Rasteriser::DrawToWindow(const DrawList& list) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Draw(list);
+}
+
+void Rasteriser::DrawOffscreen(const DrawList& list) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    ResizeTarget(Screen::WindowSize());
+    Draw(list);
+}
+
+Bitmap Rasteriser::ReadBack() const {
+    Bitmap bitmap(targetSize.x, targetSize.y);
+    glReadPixels(0, 0, targetSize.x, targetSize.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Data());
+    for (int y = 0; y < targetSize.y / 2; ++y)
+        std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + targetSize.x, &bitmap.At(0, targetSize.y - 1 - y));
+    for (Color32& pixel : std::span(bitmap.Data(), static_cast<std::size_t>(targetSize.x * targetSize.y)))
+        pixel.a = 255;
+    return bitmap;
+}
+
+void Rasteriser::ResizeTarget(Int2 size) {
+    if (size == targetSize) return;
+    targetSize = size;
+    const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+    attach(targetColor, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(targetStencil, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+}
+
+void Rasteriser::Draw(const DrawList& list) {
+    textures.ReleaseUnused();
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    stencilledMask = DrawnGraphic::NoMask;
+    ClearTo({0, 0, 0, 1});
+
+    const Int2 origin(Screen::Viewport().min);
+    glViewport(origin.x, origin.y, Screen::Width(), Screen::Height());
+    glEnable(GL_SCISSOR_TEST);
+    for (const DrawList::Pass& pass : list.Passes()) DrawPass(list, pass);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Rasteriser::DrawPass(const DrawList& list, const DrawList::Pass& pass) {
+    if (pass.camera && pass.camera->clear) {
+        Scissor(Screen::Area());
+        ClearTo(pass.camera->background);
+    }
+    batcher.Build(list.GraphicsOf(pass));
+    for (const Batcher::Batch& batch : batcher.Batches()) {
+        ApplyMask(list, batch.state.mask);
+        Apply(batch.state);
+        for (int index = batch.first; index != Batcher::End; index = batcher.PieceAt(index).next)
+            Append(*batcher.PieceAt(index).drawn, batcher.PieceAt(index).vertices);
+        Flush();
+    }
+}
+
+void Rasteriser::Apply(const Batcher::State& state) {
+    Scissor(state.clip);
+    if (state.material) {
+        shaders.Use(*state.material, textures);
+        SetBlend(state.material->BlendMode());
+    } else {
+        shaders.Use(state.texture ? ShaderCache::BuiltIn::Textured : ShaderCache::BuiltIn::Plain);
+        SetBlend(state.opaque ? Blend::Opaque : Blend::Alpha);
+    }
+    textures.Bind(0, state.texture);
+}
+
+void Rasteriser::ApplyMask(const DrawList& list, int mask) {
+    if (mask == DrawnGraphic::NoMask) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    if (mask == stencilledMask) return;
+    stencilledMask = mask;
+
+    Scissor(Screen::Area());
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    shaders.Use(ShaderCache::BuiltIn::Stencil);
+    glStencilFunc(GL_EQUAL, WriteStencil(list, mask), AllStencilBits);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+// Returns the stencil value of the pixels that the mask and those around it leave. A mask counts its own pixels up;
+// an inverted one spoils them.
+int Rasteriser::WriteStencil(const DrawList& list, int mask) {
+    if (mask == DrawnGraphic::NoMask) return 0;
+    const auto& [shape, inverted] = list.MaskAt(mask);
+    const int outer = WriteStencil(list, shape.mask);
+    glStencilFunc(GL_EQUAL, outer, AllStencilBits);
+    glStencilOp(GL_KEEP, GL_KEEP, inverted ? GL_INVERT : GL_INCR);
+
+    const Mesh& mesh = shape.graphic->CurrentMesh();
+    for (const Mesh::Part& part : mesh.Parts()) {
+        textures.Bind(0, part.texture.get());
+        Append(shape, mesh.Vertices().subspan(part.firstVertex, part.vertexCount));
+        Flush();
+    }
+    return inverted ? outer : outer + 1;
+}
+
+void Rasteriser::Append(const DrawnGraphic& drawn, std::span<const Vertex> source) {
+    const Color32 tint = Color32::From(drawn.graphic->GetColor().WithAlpha(drawn.alpha));
+    const Mat4 meshToClip = drawn.MeshToClip();
+    for (const Vertex& vertex : source) {
+        const Color32 own = vertex.color;
+        const Color32 tinted{Times(own.r, tint.r), Times(own.g, tint.g), Times(own.b, tint.b), Times(own.a, tint.a)};
+        Color32 accent = vertex.accent;
+        accent.a = Times(accent.a, tint.a);
+        vertices.push_back({meshToClip * Vec4(vertex.position, 1), vertex.uv, tinted, accent, vertex.params});
+    }
+}
+
+void Rasteriser::Flush() {
+    const std::size_t quads = vertices.size() / QuadCorners;
+    ReserveIndices(quads);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(vertices).size_bytes()), vertices.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * QuadIndices.size()), GL_UNSIGNED_INT, nullptr);
+    vertices.clear();
+}
+
+void Rasteriser::ReserveIndices(std::size_t quads) {
+    if (quads <= indexedQuads) return;
+    indexedQuads = std::bit_ceil(quads);
+    std::vector<GLuint> indices;
+    for (std::size_t quad = 0; quad < indexedQuads; ++quad)
+        for (const GLuint corner : QuadIndices) indices.push_back(static_cast<GLuint>(quad * QuadCorners) + corner);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()), indices.data(),
+                 GL_STATIC_DRAW);
+}
+
+} // namespace engine

@@ -1,0 +1,52 @@
+// Turns a draw list into OpenGL calls. What it creates there goes with the context, which must be current.
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/gl/Batcher.h"
+#include "engine/render/gl/ShaderCache.h"
+#include "engine/render/gl/TextureCache.h"
+
+inline namespace engine {
+
+class Rasteriser {
+public:
+    Rasteriser();
+
+    // Each draws a list that has just been rebuilt.
+    void DrawToWindow(const DrawList& list);
+    void DrawOffscreen(const DrawList& list);
+    // What DrawOffscreen drew.
+    Bitmap ReadBack() const;
+
+private:
+    struct GpuVertex {
+        Vec4 position;
+        Vec2 uv;
+        Color32 color;
+        Color32 accent;
+        Vec4 params;
+    };
+
+    void Draw(const DrawList& list);
+    void DrawPass(const DrawList& list, const DrawList::Pass& pass);
+    void Apply(const Batcher::State& state);
+    void ApplyMask(const DrawList& list, int mask);
+    int WriteStencil(const DrawList& list, int mask);
+    void Append(const DrawnGraphic& drawn, std::span<const Vertex> source);
+    void Flush();
+    void ReserveIndices(std::size_t quads);
+    void ResizeTarget(Int2 size);
+
+    Batcher batcher;
+    ShaderCache shaders;
+    TextureCache textures;
+    std::vector<GpuVertex> vertices;
+    std::size_t indexedQuads = 0;
+    int stencilledMask = DrawnGraphic::NoMask;
+    unsigned target = 0;
+    unsigned targetColor = 0;
+    unsigned targetStencil = 0;
+    Int2 targetSize{0};
+};
+
+} // namespace engine

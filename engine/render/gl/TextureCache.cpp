@@ -1,0 +1,82 @@
+#include "engine/render/gl/TextureCache.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+
+inline namespace engine {
+
+namespace {
+
+// Any smaller and the neighbours on an atlas page would bleed into each other.
+constexpr int SmallestMipLevel = 2;
+constexpr Color32 MissingColor{255, 0, 255, 255};
+
+// Filtering straight alpha would darken every soft edge.
+void Premultiply(Bitmap& bitmap) {
+    for (Color32& pixel : std::span(bitmap.Data(), static_cast<std::size_t>(bitmap.Width() * bitmap.Height()))) {
+        if (pixel.a == 255) continue;
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+            *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
+    }
+}
+
+Bitmap PixelsOf(const Texture& texture) {
+    try {
+        return texture.ToBitmap();
+    } catch (const std::runtime_error& error) {
+        Log::Error("{}", error.what());
+        return Bitmap(1, 1, MissingColor);
+    }
+}
+
+} // namespace
+
+TextureCache::TextureCache() : white(Texture::Create(Bitmap(1, 1))) {}
+
+void TextureCache::Bind(int unit, const Texture* texture) {
+    if (!texture) texture = white.get();
+    Entry& entry = entries[texture];
+    if (entry.name == 0) {
+        entry.source = texture->weak_from_this();
+        glGenTextures(1, &entry.name);
+    }
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    glBindTexture(GL_TEXTURE_2D, entry.name);
+    if (entry.version == texture->version) return;
+    entry.version = texture->version;
+    Upload(*texture);
+}
+
+void TextureCache::ReleaseUnused() {
+    std::erase_if(entries, [](const auto& pair) {
+        const Entry& entry = pair.second;
+        if (!entry.source.expired()) return false;
+        glDeleteTextures(1, &entry.name);
+        return true;
+    });
+}
+
+void TextureCache::Upload(const Texture& texture) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    if (texture.format == Texture::Format::SingleChannel) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width, texture.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     texture.bytes.data());
+        return;
+    }
+
+    Bitmap pixels = PixelsOf(texture);
+    Premultiply(pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.Data());
+    if (texture.file.empty()) return;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SmallestMipLevel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+} // namespace engine
