@@ -1,13 +1,12 @@
 // A list of owned handlers, raised in the order they were added.
 #pragma once
 
-#include <array>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Callback.h"
+#include "engine/core/MethodKey.h"
 
 inline namespace engine {
 
@@ -20,24 +19,15 @@ public:
     // Removes the handler that was last added with this owner and member function.
     template <class Method>
     void Remove(const Owner& owner, Method method) {
-        RemoveLast(owner, KeyOf(method));
+        RemoveLast(owner, MethodKeyOf(method));
     }
 
     void Clear() { handlers.clear(); }
     bool HasHandlers() const;
 
 protected:
-    using MethodKey = std::array<char, 2 * sizeof(void*)>;
     // Takes the address of the tuple of arguments.
     using Function = std::function<void(void*)>;
-
-    template <class Method>
-    static MethodKey KeyOf(Method method) {
-        static_assert(std::is_member_function_pointer_v<Method> && sizeof(Method) == sizeof(MethodKey));
-        MethodKey key;
-        std::memcpy(key.data(), &method, sizeof key);
-        return key;
-    }
 
     void Append(Owner owner, MethodKey method, Function function);
     void Raise(void* arguments) const;
@@ -66,7 +56,7 @@ public:
     template <class T, class Method>
         requires std::is_member_function_pointer_v<Method>
     void Add(T* owner, Method method) {
-        Append(owner, KeyOf(method), [owner, method](void* arguments) { Call(arguments, method, owner); });
+        Append(owner, MethodKeyOf(method), [owner, method](void* arguments) { Call(arguments, method, owner); });
     }
 
     void Add(const Callback<Args...>& callback) { Add(callback.GetOwner(), callback); }

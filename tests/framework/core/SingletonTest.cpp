@@ -1,0 +1,58 @@
+#include "engine/scene/Scenes.h"
+#include "framework/core/singletons/SingletonMono.h"
+#include "framework/core/singletons/SingletonScriptObject.h"
+#include "tests/support/Harness.h"
+
+namespace zelto {
+
+class TestService : public SingletonMono<TestService> {};
+
+class TestCatalogue : public SingletonScriptObject<TestCatalogue> {
+public:
+    static inline int inits = 0;
+
+private:
+    void Init() override { ++inits; }
+};
+REGISTER_CLASS(TestCatalogue);
+
+namespace {
+
+void LoadEmptyScene() {
+    AddContent("test/Empty.scene.yaml", "children: []");
+    Finish(Scenes::Load("Empty"));
+}
+
+TEST(Singleton, AServiceIsMadeOnFirstUseAndOutlivesScenes) {
+    const Ref<Node> inactive = Node::Create("Inactive");
+    inactive->SetActive(false);
+    inactive->Add<TestService>();
+
+    const Ref<TestService> service = TestService::Ins();
+    EXPECT_EQ(service->GetNode().Name(), "(Singleton) zelto.TestService");
+    LoadEmptyScene();
+    ASSERT_TRUE(service);
+    EXPECT_EQ(TestService::Ins(), service);
+}
+
+TEST(Singleton, AServiceOnAChildEndsWithItsSceneAndIsNotMadeAgain) {
+    const Ref<TestService> placed = Node::Create("Child", Node::Create("Root"))->Add<TestService>();
+    EXPECT_EQ(TestService::Ins(), placed);
+    LoadEmptyScene();
+    EXPECT_FALSE(TestService::Ins());
+}
+
+TEST(Singleton, AnAssetIsInitialisedOncePerLoad) {
+    EXPECT_EQ(TestCatalogue::Ins(), nullptr);
+
+    AddContent("test/TestCatalogue.asset.yaml", "class: zelto.TestCatalogue");
+    EXPECT_NE(TestCatalogue::Ins(), nullptr);
+    TestCatalogue::Ins();
+    EXPECT_EQ(TestCatalogue::inits, 1);
+
+    TestCatalogue::Reload();
+    EXPECT_EQ(TestCatalogue::inits, 2);
+}
+
+} // namespace
+} // namespace zelto
