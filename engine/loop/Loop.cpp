@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/async/MainThread.h"
 #include "engine/core/async/Strand.h"
 #include "engine/core/time/Time.h"
@@ -43,6 +44,8 @@ void Loop::RunFrame(double seconds) {
     World::RunPendingStarts();
     World::RunUpdates();
     Strand::ResumeDue(ResumePhase::AfterUpdate);
+    // End callbacks are game logic, so they run before anything is laid out.
+    Audio::Update();
     World::RunLateUpdates();
     DrawFrame();
     Strand::ResumeDue(ResumePhase::EndOfFrame);
@@ -53,6 +56,7 @@ void Loop::SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) == paused) return;
     World::NotifyFocus(!paused);
     World::NotifyPause(paused);
+    Audio::SetMinimised(paused);
 }
 
 bool Loop::IsPaused() {
@@ -60,7 +64,9 @@ bool Loop::IsPaused() {
 }
 
 void Loop::Quit() {
-    if (!std::exchange(hasQuit, true)) World::NotifyQuit();
+    if (std::exchange(hasQuit, true)) return;
+    World::NotifyQuit();
+    Audio::Shutdown();
 }
 
 } // namespace engine
