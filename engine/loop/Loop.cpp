@@ -56,6 +56,7 @@ void Loop::SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) == paused) return;
     World::NotifyFocus(!paused);
     World::NotifyPause(paused);
+    if (paused) OnHalt()();
     Audio::SetMinimised(paused);
 }
 
@@ -66,7 +67,13 @@ bool Loop::IsPaused() {
 void Loop::Quit() {
     if (std::exchange(hasQuit, true)) return;
     World::NotifyQuit();
+    OnHalt()();
     Audio::Shutdown();
+}
+
+Event<>& Loop::OnHalt() {
+    static Event<> onHalt;
+    return onHalt;
 }
 
 } // namespace engine

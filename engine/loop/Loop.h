@@ -1,6 +1,8 @@
 // The frame: the one place that says in which order the engine's parts run.
 #pragma once
 
+#include "engine/core/Event.h"
+
 inline namespace engine {
 
 namespace Loop {
@@ -14,6 +16,9 @@ bool IsPaused();
 
 // Tells every component, once, that the app is ending.
 void Quit();
+
+// Raised after the components have heard of a pause or a quit: the last chance to write to disk.
+Event<>& OnHalt();
 
 } // namespace Loop
 } // namespace engine

@@ -1,6 +1,10 @@
 #include "tests/support/Harness.h"
 
+#include <cstdio>
 #include <cstdlib>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/content/Content.h"
 #include "engine/core/maths/Numbers.h"
@@ -15,7 +19,16 @@ namespace {
 constexpr int FramesPerSecond = 60;
 
 int liveCaptures = 0;
-std::filesystem::path testFolder;
+std::filesystem::path sandbox;
+
+// Saves and settings follow the XDG folders, so no test can reach the player's own.
+void EnterSandbox() {
+    std::string pattern = std::filesystem::temp_directory_path() / "tarnowvale-test-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("Can't make " + pattern);
+    sandbox = std::filesystem::absolute(pattern);
+    setenv("XDG_DATA_HOME", (sandbox / "data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (sandbox / "config").c_str(), 1);
+}
 
 } // namespace
 
@@ -48,11 +61,22 @@ Ref<Node> Build(const std::string& yaml, const NodeRef& parent) {
 }
 
 const std::filesystem::path& TestFolder() {
-    if (testFolder.empty()) {
-        std::string pattern = std::filesystem::temp_directory_path() / "tarnowvale-test-XXXXXX";
-        testFolder = mkdtemp(pattern.data());
+    static const std::filesystem::path folder = sandbox / "files";
+    std::filesystem::create_directory(folder);
+    return folder;
+}
+
+void EarlierRun(const std::function<void()>& run) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        EXPECT_NO_THROW(run());
+        std::fflush(nullptr);
+        _exit(testing::Test::HasFailure());
     }
-    return testFolder;
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0) << "The earlier run failed";
 }
 
 LogCapture::LogCapture() {
@@ -70,6 +94,7 @@ int LogCapture::Count(std::string_view piece) const {
 
 int main(int argc, char** argv) {
     setenv("TZ", "UTC", 1);
+    EnterSandbox();
     testing::InitGoogleMock(&argc, argv);
     Calendar::SetUtcNow(DateTime(2026, 1, 5, 12));
     Log::OnLine().Add(App, [](LogLevel level, const std::string& line) {
@@ -79,6 +104,6 @@ int main(int argc, char** argv) {
 
     const int status = RUN_ALL_TESTS();
     std::error_code ignored;
-    if (!testFolder.empty()) std::filesystem::remove_all(testFolder, ignored);
+    std::filesystem::remove_all(sandbox, ignored);
     return status;
 }

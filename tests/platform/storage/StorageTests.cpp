@@ -1,0 +1,107 @@
+#include <sys/file.h>
+
+#include "engine/loop/Loop.h"
+#include "platform/storage/Crypto.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/SaveFile.h"
+#include "platform/storage/Settings.h"
+#include "tests/support/Harness.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(DataFolder, RefusesNamesThatLeaveIt) {
+    DataFolder::Use(TestFolder());
+    EXPECT_EQ(DataFolder::Resolve("/shots/../a.png"), TestFolder() / "a.png");
+    EXPECT_EQ(DataFolder::Resolve("//etc/passwd"), TestFolder() / "etc/passwd");
+    for (const char* name : {"", "/", ".", "..", "../a", "/../a", "a/../../b", "a/.."}) {
+        EXPECT_FALSE(DataFolder::Resolve(name)) << name;
+    }
+}
+
+TEST(DataFolder, HoldsOneInstanceAndTheLockDiesWithItsProcess) {
+    EarlierRun(DataFolder::Lock);
+
+    const int otherInstance = open((DataFolder::Path() / "lock").c_str(), O_RDWR);
+    ASSERT_EQ(flock(otherInstance, LOCK_EX | LOCK_NB), 0);
+    EXPECT_THAT(DataFolder::Lock, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+    close(otherInstance);
+    EXPECT_NO_THROW(DataFolder::Lock());
+}
+
+TEST(Settings, NonsenseGivesOneWarningAndTheDefault) {
+    EarlierRun([] {
+        ReplaceFile(DataFolder::SettingsPath(), "{oops");
+        LogCapture log;
+        EXPECT_EQ(Settings::Text("profile", "default"), "default");
+        EXPECT_TRUE(log.Has("settings.json"));
+    });
+
+    ReplaceFile(DataFolder::SettingsPath(), R"({"net": {"port": "many", "host": "here"}})");
+    LogCapture log;
+    EXPECT_EQ(Settings::Text("net.host"), "here");
+    EXPECT_EQ(Settings::Int("net.port", 80), 80);
+    EXPECT_EQ(Settings::Int("net.port", 80), 80);
+    EXPECT_TRUE(Settings::Bool("absent.switch", true));
+    EXPECT_EQ(log.lines.size(), 1u);
+
+    Settings::Override("net.port", 8080);
+    EXPECT_EQ(Settings::Int("net.port"), 8080);
+    EXPECT_EQ(Settings::Text("net.host"), "here");
+}
+
+TEST(Crypto, DigestsMatchTheStandards) {
+    EXPECT_EQ(Crypto::ToHex(Crypto::Md5("abc")), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_THAT(Crypto::ToHex(Crypto::Sha256("abc")), testing::StartsWith("ba7816bf8f01cfea414140de5dae2223"));
+    EXPECT_THAT(Crypto::NewGuid(), testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+}
+
+TEST(Crypto, NoticesEveryChangedOrMissingByte) {
+    const std::string sealed = Crypto::Seal("cash: 100", "secret");
+    EXPECT_EQ(Crypto::Unseal(sealed, "secret"), "cash: 100");
+    EXPECT_FALSE(Crypto::Unseal(sealed, "guess"));
+    for (size_t index = 0; index < sealed.size(); ++index) {
+        std::string damaged = sealed;
+        damaged[index] ^= 1;
+        EXPECT_FALSE(Crypto::Unseal(damaged, "secret")) << index;
+        EXPECT_FALSE(Crypto::Unseal(sealed.substr(0, index), "secret")) << index;
+    }
+}
+
+TEST(SaveFile, KeepsEveryUnreadableFileBesideTheNewOne) {
+    const SaveFile file("profile", {.password = "secret"});
+    for (const char* damage : {"first", "second"}) {
+        ReplaceFile(file.Path(), damage);
+        EXPECT_TRUE(file.LoadOrSetAside().IsNull());
+        file.Save(Yaml("{cash: 5}"));
+    }
+    EXPECT_EQ(file.Load()["cash"].AsInt(), 5);
+    EXPECT_THAT(*ReadFile(file.Path()), Not(testing::HasSubstr("cash")));
+    EXPECT_EQ(ReadFile(DataFolder::Path() / "profile.unreadable-1"), "first");
+    EXPECT_EQ(ReadFile(DataFolder::Path() / "profile.unreadable-2"), "second");
+}
+
+TEST(Preferences, ReachTheDiskByThemselvesAndOnQuit) {
+    EarlierRun([] {
+        Preferences::SetInt("runs", 3);
+        Preferences::SetString("gone", "soon");
+        RunSeconds(3);
+    });
+    EarlierRun([] {
+        Preferences::SetFloat("volume", 0.1f);
+        Preferences::DeleteKey("gone");
+        Loop::Quit();
+    });
+    EXPECT_EQ(Preferences::GetInt("runs"), 3);
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.1f);
+    EXPECT_EQ(Preferences::GetString("runs", "no text"), "no text");
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+    EXPECT_EQ(fs::status(DataFolder::Path() / "preferences.json").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+} // namespace
+} // namespace platform
