@@ -8,6 +8,7 @@ inline namespace engine {
 void Graphic::SetSharedMaterial(std::shared_ptr<Material> value) {
     material = std::move(value);
     ownsMaterial = false;
+    SetMeshDirty();
 }
 
 Material& Graphic::OwnMaterial() {

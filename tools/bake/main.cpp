@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "tools/bake/Bake.h"
+#include "tools/bake/glyphs/Glyphs.h"
 
 int main(int argc, char** argv) {
     if (argc != 4) {
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
+        // The glyphs come from the fonts alone, whatever the sources hold.
+        bake::BakeGlyphs(bake::Cache(std::filesystem::absolute(argv[3])), argv[2]);
         bake::BakeContent(argv[1], argv[2], argv[3]);
     } catch (const std::exception& error) {
         fmt::print(stderr, "error: {}\n", error.what());
