@@ -68,13 +68,14 @@ void Audio::OpenDevice() {
 }
 
 void Audio::Update() {
+    // First, so that a new sound is heard from its very start.
+    UpdateVoices();
     // End callbacks may start and stop other sounds.
     for (const Ref<Sound>& sound : Playing()) {
         if (!sound || state.paused || sound->Advance(Time::UnscaledDelta())) continue;
         if (sound->voice) state.device->RingOut(std::move(sound->voice));
         End(*sound);
     }
-    UpdateVoices();
 }
 
 void Audio::SetMinimised(bool minimised) {

@@ -126,6 +126,8 @@ unsigned ShaderCache::ProgramOf(const Material& material) {
     if (material.Shader().empty()) return builtIns.at(BuiltIn::Textured);
     key = material.Shader();
     for (const std::string& keyword : material.Keywords()) key.append(" ").append(keyword);
+    // A program keeps its uniforms, so a material that leaves one out must not share it with one that sets it.
+    for (const auto& [name, value] : material.Properties()) key.append(" ").append(name);
 
     const auto [entry, isNew] = programs.try_emplace(key, builtIns.at(BuiltIn::Textured));
     if (!isNew) return entry->second;
