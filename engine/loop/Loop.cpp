@@ -9,8 +9,12 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Window.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/ui/controls/TextField.h"
+#include "engine/ui/layout/Layout.h"
+#include "engine/ui/pointer/Pointers.h"
 
 inline namespace engine {
 namespace {
@@ -18,6 +22,12 @@ namespace {
 bool isPaused = false;
 bool hasQuit = false;
 float unsteppedTime = 0;
+
+void ReadInput() {
+    Input::BeginFrame();
+    TextField::DispatchTyping();
+    Pointers::Dispatch();
+}
 
 void RunFixedSteps() {
     for (unsteppedTime += Time::Delta(); unsteppedTime >= Time::FixedDelta; unsteppedTime -= Time::FixedDelta) {
@@ -27,6 +37,7 @@ void RunFixedSteps() {
 
 void DrawFrame() {
     RunGuarded(App, [] {
+        Layout::Update();
         DrawList::Current().Rebuild();
         Window::Present();
     });
@@ -38,6 +49,7 @@ void Loop::RunFrame(double seconds) {
     Time::BeginFrame(seconds);
     Window::Refresh();
     Canvas::FitAll();
+    ReadInput();
     Scenes::RunPendingLoads();
     MainThread::RunPosted();
     RunFixedSteps();

@@ -111,6 +111,14 @@ public:
         return dynamic_cast<T*>(FindHere(&Is<T>));
     }
     template <class T>
+    std::vector<Ref<T>> GetAll() const {
+        std::vector<Ref<T>> found;
+        for (const auto& component : components) {
+            if (T* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
+        }
+        return found;
+    }
+    template <class T>
     Ref<T> GetOrAdd() {
         const Ref<T> present = Get<T>();
         return present ? present : Add<T>();

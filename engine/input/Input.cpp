@@ -1,0 +1,185 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <bitset>
+#include <deque>
+#include <vector>
+
+inline namespace engine {
+namespace {
+
+using KeySet = std::bitset<KeyCount>;
+
+// What is true for one frame only.
+struct FrameInput {
+    KeySet keysDown;
+    KeySet keysUp;
+    Vec2 wheel{};
+    bool backPressed = false;
+    std::vector<Keystroke> keystrokes;
+    std::vector<WindowInput> windowEvents;
+};
+
+std::deque<InputEvent> queue;
+std::vector<Touch> touches;
+KeySet keysHeld;
+Vec2 pointerPosition{};
+bool mouseInWindow = false;
+FrameInput frame;
+
+size_t Bit(Key key) {
+    return static_cast<size_t>(key);
+}
+
+Touch* FindTouch(int finger) {
+    const auto found = std::ranges::find(touches, finger, &Touch::fingerId);
+    return found == touches.end() ? nullptr : &*found;
+}
+
+bool MustWait(const InputEvent& event) {
+    const auto* input = std::get_if<FingerInput>(&event);
+    const Touch* touch = input ? FindTouch(input->finger) : nullptr;
+    return touch && (touch->phase == TouchPhase::Began || touch->IsLifted());
+}
+
+void Continue(Touch& touch, const FingerInput& input) {
+    if (input.position != touch.position)
+        touch.phase = TouchPhase::Moved;
+    touch.deltaPosition += input.position - touch.position;
+    touch.position = input.position;
+    if (input.action == FingerAction::Up)
+        touch.phase = TouchPhase::Ended;
+    else if (input.action == FingerAction::Cancel)
+        touch.phase = TouchPhase::Cancelled;
+}
+
+void Apply(const FingerInput& input) {
+    if (input.finger == 0)
+        pointerPosition = input.position;
+    if (Touch* touch = FindTouch(input.finger))
+        Continue(*touch, input);
+    else if (input.action == FingerAction::Down)
+        touches.push_back({.fingerId = input.finger, .position = input.position});
+    else if (input.action == FingerAction::Move && input.finger == 0)
+        mouseInWindow = true;
+}
+
+void Apply(const WheelInput& input) {
+    frame.wheel += input.notches;
+}
+
+void Apply(const KeyInput& input) {
+    const size_t bit = Bit(input.key);
+    if (input.down)
+        frame.keystrokes.push_back({.text = {}, .key = input.key, .control = keysHeld[Bit(Key::Control)]});
+    if (keysHeld[bit] == input.down)
+        return;
+    keysHeld[bit] = input.down;
+    (input.down ? frame.keysDown : frame.keysUp).set(bit);
+    if (input.down && input.key == Key::Escape)
+        frame.backPressed = true;
+}
+
+void Apply(const TextInput& input) {
+    frame.keystrokes.push_back({.text = input.text});
+}
+
+void Apply(WindowInput input) {
+    frame.windowEvents.push_back(input);
+    if (input == WindowInput::PointerLeft || input == WindowInput::Minimised)
+        mouseInWindow = false;
+    if (input != WindowInput::Minimised)
+        return;
+    // A minimised window never hears of the release.
+    keysHeld.reset();
+    for (Touch& touch : touches) {
+        if (!touch.IsLifted())
+            touch.phase = TouchPhase::Cancelled;
+    }
+}
+
+}
+
+void Input::Post(InputEvent event) {
+    queue.push_back(std::move(event));
+}
+
+void Input::BeginFrame() {
+    frame = {};
+    std::erase_if(touches, [](const Touch& touch) { return touch.IsLifted(); });
+    for (Touch& touch : touches) {
+        touch.phase = TouchPhase::Stationary;
+        touch.deltaPosition = {};
+    }
+    for (; !queue.empty() && !MustWait(queue.front()); queue.pop_front())
+        std::visit([](const auto& event) { Apply(event); }, queue.front());
+}
+
+std::span<const Touch> Input::Touches() {
+    return touches;
+}
+
+int Input::TouchCount() {
+    return static_cast<int>(touches.size());
+}
+
+Touch Input::GetTouch(int index) {
+    return touches.at(static_cast<size_t>(index));
+}
+
+bool Input::PointerHeld() {
+    const Touch* touch = FindTouch(0);
+    return touch && !touch->IsLifted();
+}
+
+bool Input::PointerDown() {
+    const Touch* touch = FindTouch(0);
+    return touch && touch->phase == TouchPhase::Began;
+}
+
+bool Input::PointerUp() {
+    const Touch* touch = FindTouch(0);
+    return touch && touch->IsLifted();
+}
+
+Vec2 Input::PointerPosition() {
+    return pointerPosition;
+}
+
+bool Input::PointerHovers() {
+    return mouseInWindow && !PointerHeld();
+}
+
+Vec2 Input::Wheel() {
+    return frame.wheel;
+}
+
+bool Input::GetKey(Key key) {
+    return keysHeld[Bit(key)];
+}
+
+bool Input::GetKeyDown(Key key) {
+    return frame.keysDown[Bit(key)];
+}
+
+bool Input::GetKeyUp(Key key) {
+    return frame.keysUp[Bit(key)];
+}
+
+std::span<const Keystroke> Input::Keystrokes() {
+    return frame.keystrokes;
+}
+
+bool Input::BackPressed() {
+    return frame.backPressed;
+}
+
+void Input::ConsumeBack() {
+    frame.backPressed = false;
+}
+
+std::span<const WindowInput> Input::WindowEvents() {
+    return frame.windowEvents;
+}
+
+}

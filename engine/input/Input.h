@@ -1,0 +1,52 @@
+// The input of the current frame, built from one queue that the window or a test feeds.
+#pragma once
+
+#include "engine/input/InputEvent.h"
+#include "engine/input/Touch.h"
+
+#include <span>
+
+inline namespace engine {
+
+// One step of typing: either text, or a key that went down or repeated.
+struct Keystroke {
+    std::string text;
+    Key key = Key::None;
+    bool control = false;
+};
+
+class Input {
+  public:
+    static void Post(InputEvent event);
+
+    // Takes this frame's events from the queue. A finger goes down or up at most once a frame, so that polling
+    // sees every phase of even the quickest tap; the events behind it wait for the next frame.
+    static void BeginFrame();
+
+    // In the order in which they went down. A lifted finger stays for the frame in which it ended.
+    static std::span<const Touch> Touches();
+    static int TouchCount();
+    static Touch GetTouch(int index);
+
+    // Finger 0, which is also the left mouse button.
+    static bool PointerHeld();
+    static bool PointerDown();
+    static bool PointerUp();
+    static Vec2 PointerPosition();
+    // True while a mouse is over the window with no button down.
+    static bool PointerHovers();
+    static Vec2 Wheel();
+
+    static bool GetKey(Key key);
+    static bool GetKeyDown(Key key);
+    static bool GetKeyUp(Key key);
+    static std::span<const Keystroke> Keystrokes();
+
+    // The back button (Escape) went down in this frame, and nobody has consumed it.
+    static bool BackPressed();
+    static void ConsumeBack();
+
+    static std::span<const WindowInput> WindowEvents();
+};
+
+}

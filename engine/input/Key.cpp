@@ -1,0 +1,45 @@
+#include "engine/input/Key.h"
+
+#include <algorithm>
+#include <cctype>
+
+inline namespace engine {
+namespace {
+
+// clang-format off
+constexpr std::string_view Names[] = {
+    "None",
+    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
+    "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
+    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
+    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
+    "Escape", "Return", "Space", "Tab", "Backspace", "Delete", "Home", "End", "PageUp", "PageDown",
+    "Left", "Right", "Up", "Down", "Shift", "Control", "Alt", "Minus", "Equals", "BackQuote",
+};
+// clang-format on
+static_assert(std::size(Names) == KeyCount);
+
+bool SameName(std::string_view a, std::string_view b) {
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    return std::ranges::equal(a, b, {}, lower, lower);
+}
+
+}
+
+std::string_view KeyName(Key key) {
+    return Names[static_cast<int>(key)];
+}
+
+std::optional<Key> KeyFromName(std::string_view name) {
+    if (SameName(name, "Back"))
+        return Key::Escape;
+    if (SameName(name, "Enter"))
+        return Key::Return;
+    for (int index = 0; index < KeyCount; ++index) {
+        if (SameName(name, Names[index]))
+            return static_cast<Key>(index);
+    }
+    return std::nullopt;
+}
+
+}

@@ -1,0 +1,43 @@
+// Overrules the size that its node asks of a layout group or a size fitter, or keeps the node out of the group.
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/layout/LayoutSize.h"
+
+inline namespace engine {
+
+class LayoutElement : public Component {
+public:
+    // Empty when the node has no enabled one.
+    static Ref<LayoutElement> On(const Node& node);
+
+    bool IgnoresLayout() const { return ignoreLayout; }
+    void SetIgnoreLayout(bool ignore);
+    // Without a value the node's content decides again.
+    void SetMin(Axis axis, std::optional<float> size);
+    void SetPreferred(Axis axis, std::optional<float> size);
+    void SetFlexible(Axis axis, std::optional<float> share);
+
+    LayoutSize Overrule(LayoutSize size, Axis axis) const;
+
+    void Describe(Fields& f) override;
+    void OnFieldsChanged() override { GetNode().TouchLayout(); }
+
+private:
+    struct Wishes {
+        std::optional<float> min;
+        std::optional<float> preferred;
+        std::optional<float> flexible;
+    };
+
+    void Change(std::optional<float>& wish, std::optional<float> value);
+    Wishes& Along(Axis axis) { return axis == Axis::Horizontal ? width : height; }
+
+    Wishes width;
+    Wishes height;
+    bool ignoreLayout = false;
+};
+
+}

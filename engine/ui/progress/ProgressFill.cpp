@@ -1,0 +1,14 @@
+#include "engine/ui/progress/ProgressFill.h"
+
+#include "engine/scene/SceneFields.h"
+#include "engine/render/Image.h"
+
+inline namespace engine {
+
+REGISTER_CLASS(ProgressFill);
+
+void ProgressFill::UpdateTarget(const ProgressBar& bar) {
+    GetNode().Get<Image>()->SetFillAmount(ProgressOf(bar));
+}
+
+}

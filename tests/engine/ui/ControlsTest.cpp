@@ -1,0 +1,149 @@
+#include "engine/render/Image.h"
+#include "engine/text/Label.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/controls/TextField.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/pointer/HitTest.h"
+#include "engine/ui/progress/ProgressBar.h"
+#include "tests/engine/ui/UiFixture.h"
+
+using Controls = UiFixture;
+using testing::ElementsAre;
+
+TEST_F(Controls, AButtonSinksClicksOnceAndReports) {
+    const Ref<Button> button = Show("{size: [200, 200], Button: {}}")->Get<Button>();
+    std::vector<ButtonAction> actions;
+    Button::AnyAction.Add(this, [&](Button&, ButtonAction action) { actions.push_back(action); });
+
+    // So near the edge that the sunken button is no longer under the finger.
+    const Vec2 edge = middle + Vec2(98, 0);
+    Finger(FingerAction::Down, edge);
+    EXPECT_LT(button->GetNode().LocalScale().x, 1);
+    Finger(FingerAction::Down, middle, 1);
+    Finger(FingerAction::Up, middle, 1);
+    RunSeconds(1);
+    Finger(FingerAction::Up, edge);
+    EXPECT_EQ(button->GetNode().LocalScale().x, 1);
+    EXPECT_THAT(actions, ElementsAre(ButtonAction::PointerDown, ButtonAction::PointerUp, ButtonAction::Click));
+
+    actions.clear();
+    button->onLongClick.Add(this, [] {});
+    Finger(FingerAction::Down, middle);
+    RunSeconds(2);
+    Finger(FingerAction::Up, middle);
+    EXPECT_THAT(actions, ElementsAre(ButtonAction::PointerDown, ButtonAction::LongClick, ButtonAction::PointerUp));
+}
+
+TEST_F(Controls, AButtonThatCantBeUsedIsGreyAndSwallowsTheTap) {
+    Show("{size: [400, 400], Button: {}}")->Get<Button>()->onClick.Add(this, [] { FAIL(); });
+    const Ref<Node> node = Show("{size: [200, 200], Image: {}, Button: {interactable: false}}");
+    int clicks = 0;
+    node->Get<Button>()->onClick.Add(this, [&] { ++clicks; });
+    Tap(middle);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(HitTest::TapTarget(middle));
+    EXPECT_TRUE(node->Get<Image>()->SharedMaterial());
+
+    node->Get<Button>()->SetInteractable(true);
+    Tap(middle);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(node->Get<Image>()->SharedMaterial());
+}
+
+TEST_F(Controls, AGroupKeepsOneToggleOn) {
+    Show(R"(
+ToggleGroup: {}
+children:
+  - {name: A, at: [-200, 0], size: [100, 100], Toggle: {isOn: true, onNode: "@Tick"}, children: [{name: Tick}]}
+  - {name: B, at: [200, 0], size: [100, 100], Toggle: {}}
+)");
+    for (int tap = 0; tap < 2; ++tap) {
+        Tap(CentreOf("B"));
+        EXPECT_TRUE(Find("B").Get<Toggle>()->IsOn());
+        EXPECT_FALSE(Find("Tick").IsActive());
+    }
+}
+
+TEST_F(Controls, ASliderFollowsTheFingerToItsEnd) {
+    const Ref<Slider> slider = Show(R"(
+size: [400, 100]
+Slider: {max: 10, wholeNumbers: true, fill: "@Fill"}
+children: [{name: Fill, anchor: fill}]
+)")->Get<Slider>();
+    Tap(middle + Vec2(-85, 0));
+    EXPECT_EQ(slider->Value(), 3);
+    EXPECT_FLOAT_EQ(Find("Fill").Size().x, 120);
+    Drag(middle, {500, 300});
+    EXPECT_EQ(slider->Value(), 10);
+}
+
+TEST_F(Controls, ADropdownOpensOverItsClipAndClosesOnAChoiceOrATapOutside) {
+    const Ref<Dropdown> dropdown = Show(R"(
+size: [400, 100]
+RectClip: {}
+Dropdown: {options: [One, Two, Three], caption: "@Caption", list: "@List"}
+children:
+  - {name: Caption, anchor: fill, Label: {}}
+  - name: List
+    anchor: bottom-stretch
+    pivot: top
+    size: [0, 300]
+    VerticalLayout: {align: Top}
+    children: [{size: [400, 100], Button: {}, Label: {}}]
+)")->Get<Dropdown>();
+    const Vec2 thirdRow = middle - Vec2(0, 300);
+    Tap(middle);
+    Tap({10, 10});
+    Tap(thirdRow);
+    EXPECT_EQ(dropdown->Value(), 0);
+
+    Tap(middle);
+    Tap(thirdRow);
+    EXPECT_EQ(dropdown->Value(), 2);
+    EXPECT_EQ(Find("Caption").Get<Label>()->Text(), "Three");
+    EXPECT_FALSE(HitTest::At(thirdRow));
+}
+
+TEST_F(Controls, ATextFieldTakesTypingOnlyWhileFocusedAndKeepsItsCaretInView) {
+    const Ref<TextField> field = Show(R"(
+size: [200, 100]
+TextField: {label: "@Text", placeholder: "@Hint"}
+children: [{name: Text, anchor: fill, Label: {align: Left}}, {name: Hint}]
+)")->Get<TextField>();
+    std::vector<std::string> submitted;
+    field->onSubmit.Add(this, [&](const std::string& text) { submitted.push_back(text); });
+
+    Input::Post(TextInput{"unheard"});
+    Tap(middle);
+    Input::Post(TextInput{"<b>A rather long name!"});
+    Press(Key::Backspace);
+    EXPECT_FALSE(Find("Hint").IsActive());
+    EXPECT_NEAR(CentreOf("Caret").x, middle.x + 98, 2);
+    Press(Key::Return);
+    EXPECT_THAT(submitted, ElementsAre("<b>A rather long name"));
+
+    Tap(middle);
+    Press(Key::Escape);
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_FALSE(Input::BackPressed());
+
+    Tap(middle);
+    Tap({10, 10});
+    EXPECT_FALSE(field->IsFocused());
+}
+
+TEST_F(Controls, AProgressBarMovesItsTargetsAndArrivesWhenHidden) {
+    const Ref<ProgressBar> bar = Show(R"(
+ProgressBar: {max: 20, duration: 1, ease: Linear}
+children:
+  - {name: Fill, Image: {}, ProgressFill: {inverse: true}}
+  - {name: Text, Label: {}, ProgressText: {show: ValueOfMax}}
+)")->Get<ProgressBar>();
+    bar->SetValue(99);
+    RunFrames(15);
+    EXPECT_NEAR(Find("Fill").Get<Image>()->FillAmount(), 0.75f, 0.001f);
+    EXPECT_EQ(Find("Text").Get<Label>()->Text(), "5/20");
+    bar->SetActive(false);
+    EXPECT_EQ(bar->Value(), 20);
+}
