@@ -2,7 +2,7 @@
 uniform float _Amount;
 
 void main() {
-    vec4 texel = texture(uTexture, vUv);
+    vec4 texel = texture(uTexture, vUv) * vTint;
     float brightness = dot(texel.rgb, vec3(0.3, 0.59, 0.11));
-    fragColor = vec4(mix(texel.rgb, vec3(brightness), _Amount), texel.a) * vTint;
+    fragColor = vec4(mix(texel.rgb, vec3(brightness), _Amount), texel.a);
 }

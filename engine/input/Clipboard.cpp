@@ -1,8 +1,8 @@
 #include "engine/input/Clipboard.h"
 
-#include <SDL.h>
-
 #include <memory>
+
+#include <SDL.h>
 
 inline namespace engine {
 namespace {
@@ -13,11 +13,10 @@ bool HasDesktop() {
     return SDL_WasInit(SDL_INIT_VIDEO) != 0;
 }
 
-}
+} // namespace
 
 std::string Clipboard::Text() {
-    if (!HasDesktop())
-        return privateText;
+    if (!HasDesktop()) return privateText;
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
     return text ? text.get() : "";
 }
@@ -29,4 +28,4 @@ void Clipboard::SetText(const std::string& text) {
         privateText = text;
 }
 
-}
+} // namespace engine

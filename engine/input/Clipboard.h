@@ -6,9 +6,9 @@
 inline namespace engine {
 
 class Clipboard {
-  public:
+public:
     static std::string Text();
     static void SetText(const std::string& text);
 };
 
-}
+} // namespace engine

@@ -43,8 +43,7 @@ bool MustWait(const InputEvent& event) {
 }
 
 void Continue(Touch& touch, const FingerInput& input) {
-    if (input.position != touch.position)
-        touch.phase = TouchPhase::Moved;
+    if (input.position != touch.position) touch.phase = TouchPhase::Moved;
     touch.deltaPosition += input.position - touch.position;
     touch.position = input.position;
     if (input.action == FingerAction::Up)
@@ -54,8 +53,7 @@ void Continue(Touch& touch, const FingerInput& input) {
 }
 
 void Apply(const FingerInput& input) {
-    if (input.finger == 0)
-        pointerPosition = input.position;
+    if (input.finger == 0) pointerPosition = input.position;
     if (Touch* touch = FindTouch(input.finger))
         Continue(*touch, input);
     else if (input.action == FingerAction::Down)
@@ -70,14 +68,11 @@ void Apply(const WheelInput& input) {
 
 void Apply(const KeyInput& input) {
     const size_t bit = Bit(input.key);
-    if (input.down)
-        frame.keystrokes.push_back({.text = {}, .key = input.key, .control = keysHeld[Bit(Key::Control)]});
-    if (keysHeld[bit] == input.down)
-        return;
+    if (input.down) frame.keystrokes.push_back({.text = {}, .key = input.key, .control = keysHeld[Bit(Key::Control)]});
+    if (keysHeld[bit] == input.down) return;
     keysHeld[bit] = input.down;
     (input.down ? frame.keysDown : frame.keysUp).set(bit);
-    if (input.down && input.key == Key::Escape)
-        frame.backPressed = true;
+    if (input.down && input.key == Key::Escape) frame.backPressed = true;
 }
 
 void Apply(const TextInput& input) {
@@ -86,19 +81,16 @@ void Apply(const TextInput& input) {
 
 void Apply(WindowInput input) {
     frame.windowEvents.push_back(input);
-    if (input == WindowInput::PointerLeft || input == WindowInput::Minimised)
-        mouseInWindow = false;
-    if (input != WindowInput::Minimised)
-        return;
+    if (input == WindowInput::PointerLeft || input == WindowInput::Minimised) mouseInWindow = false;
+    if (input != WindowInput::Minimised) return;
     // A minimised window never hears of the release.
     keysHeld.reset();
     for (Touch& touch : touches) {
-        if (!touch.IsLifted())
-            touch.phase = TouchPhase::Cancelled;
+        if (!touch.IsLifted()) touch.phase = TouchPhase::Cancelled;
     }
 }
 
-}
+} // namespace
 
 void Input::Post(InputEvent event) {
     queue.push_back(std::move(event));
@@ -182,4 +174,4 @@ std::span<const WindowInput> Input::WindowEvents() {
     return frame.windowEvents;
 }
 
-}
+} // namespace engine

@@ -1,10 +1,10 @@
 // The input of the current frame, built from one queue that the window or a test feeds.
 #pragma once
 
+#include <span>
+
 #include "engine/input/InputEvent.h"
 #include "engine/input/Touch.h"
-
-#include <span>
 
 inline namespace engine {
 
@@ -16,7 +16,7 @@ struct Keystroke {
 };
 
 class Input {
-  public:
+public:
     static void Post(InputEvent event);
 
     // Takes this frame's events from the queue. A finger goes down or up at most once a frame, so that polling
@@ -49,4 +49,4 @@ class Input {
     static std::span<const WindowInput> WindowEvents();
 };
 
-}
+} // namespace engine

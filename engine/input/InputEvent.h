@@ -1,11 +1,11 @@
 // What the player or the window did, as it waits in the input queue.
 #pragma once
 
-#include "engine/core/maths/Vectors.h"
-#include "engine/input/Key.h"
-
 #include <string>
 #include <variant>
+
+#include "engine/core/maths/Vectors.h"
+#include "engine/input/Key.h"
 
 inline namespace engine {
 
@@ -37,4 +37,4 @@ enum class WindowInput { Minimised, Restored, Resized, Closed, PointerLeft };
 
 using InputEvent = std::variant<FingerInput, WheelInput, KeyInput, TextInput, WindowInput>;
 
-}
+} // namespace engine

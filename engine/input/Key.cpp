@@ -24,22 +24,19 @@ bool SameName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, lower, lower);
 }
 
-}
+} // namespace
 
 std::string_view KeyName(Key key) {
     return Names[static_cast<int>(key)];
 }
 
 std::optional<Key> KeyFromName(std::string_view name) {
-    if (SameName(name, "Back"))
-        return Key::Escape;
-    if (SameName(name, "Enter"))
-        return Key::Return;
+    if (SameName(name, "Back")) return Key::Escape;
+    if (SameName(name, "Enter")) return Key::Return;
     for (int index = 0; index < KeyCount; ++index) {
-        if (SameName(name, Names[index]))
-            return static_cast<Key>(index);
+        if (SameName(name, Names[index])) return static_cast<Key>(index);
     }
     return std::nullopt;
 }
 
-}
+} // namespace engine

@@ -25,4 +25,4 @@ std::string_view KeyName(Key key);
 // Ignores case, and also knows "Back" and "Enter".
 std::optional<Key> KeyFromName(std::string_view name);
 
-}
+} // namespace engine

@@ -4,9 +4,9 @@
 inline namespace engine {
 
 class SdlInput {
-  public:
+public:
     // Posts everything that has happened to the window since the last call.
     static void Pump();
 };
 
-}
+} // namespace engine

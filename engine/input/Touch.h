@@ -16,4 +16,4 @@ struct Touch {
     bool IsLifted() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
 };
 
-}
+} // namespace engine

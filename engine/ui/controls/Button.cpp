@@ -83,4 +83,4 @@ void Button::Rise() {
     if (GetNode().LocalScale() == restScale * pressedScale) GetNode().SetLocalScale(restScale);
 }
 
-}
+} // namespace engine

@@ -60,4 +60,4 @@ private:
     Vec3 restScale{1};
 };
 
-}
+} // namespace engine

@@ -1,19 +1,19 @@
 #include "engine/ui/controls/Control.h"
 
-#include "engine/scene/SceneFields.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
+#include "engine/scene/SceneFields.h"
 #include "engine/ui/pointer/HitArea.h"
 
 inline namespace engine {
 namespace {
 
 const std::shared_ptr<Material>& GreyMaterial() {
-    static const std::shared_ptr<Material> grey = Material::Create("shaders/grey.frag");
+    static const std::shared_ptr<Material> grey = Material::Find("materials/grey");
     return grey;
 }
 
-}
+} // namespace
 
 void Control::Describe(Fields& f) {
     Component::Describe(f);
@@ -44,4 +44,4 @@ void Control::ShowInteractable() {
     }
 }
 
-}
+} // namespace engine

@@ -25,4 +25,4 @@ private:
     bool greyOut = true;
 };
 
-}
+} // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/ui/controls/Dropdown.h"
 
-#include "engine/scene/SceneFields.h"
 #include "engine/core/maths/Numbers.h"
 #include "engine/render/Canvas.h"
+#include "engine/scene/SceneFields.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Label.h"
 
@@ -16,7 +16,7 @@ void KeepInside(Node& list, const Node& screen) {
     list.SetAnchoredPosition(list.AnchoredPosition() + Vec2(0, overhang));
 }
 
-}
+} // namespace
 
 REGISTER_CLASS(Dropdown);
 
@@ -102,4 +102,4 @@ void Dropdown::Choose(int index) {
     caption->SetText(options.empty() ? "" : options[value]);
 }
 
-}
+} // namespace engine

@@ -42,4 +42,4 @@ private:
     Ref<Node> cover;
 };
 
-}
+} // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/ui/controls/Slider.h"
 
-#include "engine/scene/SceneFields.h"
 #include "engine/core/maths/Numbers.h"
 #include "engine/render/Canvas.h"
+#include "engine/scene/SceneFields.h"
 
 inline namespace engine {
 namespace {
@@ -15,7 +15,7 @@ void Span(Node& node, Axis axis, float from, float to) {
     node.SetAnchors(lower, upper);
 }
 
-}
+} // namespace
 
 REGISTER_CLASS(Slider);
 
@@ -66,7 +66,8 @@ void Slider::FollowPointer(const PointerEvent& event) {
     const Node& track = handle ? *handle->Parent() : GetNode();
     const Rect rect = track.LocalRect();
     const int along = IndexOf(axis);
-    const float fraction = InverseLerp(rect.min[along], rect.max[along], Canvas::ScreenToLocal(track, event.position)[along]);
+    const float fraction =
+        InverseLerp(rect.min[along], rect.max[along], Canvas::ScreenToLocal(track, event.position)[along]);
     SetValue(Lerp(min, max, fraction));
 }
 
@@ -76,4 +77,4 @@ void Slider::ShowValue() {
     if (handle) Span(*handle, axis, fraction, fraction);
 }
 
-}
+} // namespace engine

@@ -39,4 +39,4 @@ private:
     Ref<Node> handle;
 };
 
-}
+} // namespace engine

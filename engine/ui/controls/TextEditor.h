@@ -11,7 +11,7 @@ struct Keystroke;
 enum class TextContent { Standard, Integer, Decimal };
 
 class TextEditor {
-  public:
+public:
     TextContent content = TextContent::Standard;
     int characterLimit = 0; // 0 for none
 
@@ -26,7 +26,7 @@ class TextEditor {
 
     void Type(const Keystroke& stroke);
 
-  private:
+private:
     void Shortcut(const Keystroke& stroke);
     void Insert(std::string_view typed);
     bool Accepts(std::string_view character) const;
@@ -39,4 +39,4 @@ class TextEditor {
     bool allSelected = false;
 };
 
-}
+} // namespace engine

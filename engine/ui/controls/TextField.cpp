@@ -1,11 +1,11 @@
 #include "engine/ui/controls/TextField.h"
 
-#include "engine/scene/SceneFields.h"
 #include "engine/core/maths/Numbers.h"
 #include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
+#include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/pointer/HitTest.h"
 
@@ -20,7 +20,7 @@ constexpr const char* CaretName = "Caret";
 
 Ref<TextField> focused;
 
-}
+} // namespace
 
 REGISTER_CLASS(TextField);
 
@@ -151,4 +151,4 @@ void TextField::ShowCaret(float x, float width) {
     caret->GetNode().SetSize({width, label->FontSize() * CaretHeightPerFontSize});
 }
 
-}
+} // namespace engine

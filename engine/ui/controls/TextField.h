@@ -18,7 +18,8 @@ public:
     Signal<> onBeginEdit;
     Signal<const std::string&> onEndEdit;
 
-    // Gives this frame's typing to the field that has the focus. The frame calls it before anyone reads the back button.
+    // Gives this frame's typing to the field that has the focus. The frame calls it before anyone reads the back
+    // button.
     static void DispatchTyping();
 
     const std::string& Text() const { return editor.Text(); }
@@ -54,4 +55,4 @@ private:
     float blinkStart = 0;
 };
 
-}
+} // namespace engine

@@ -46,4 +46,4 @@ void Toggle::ShowState() {
     if (offNode) offNode->SetActive(!isOn);
 }
 
-}
+} // namespace engine

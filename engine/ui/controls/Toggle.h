@@ -30,4 +30,4 @@ private:
     Ref<Node> offNode;
 };
 
-}
+} // namespace engine

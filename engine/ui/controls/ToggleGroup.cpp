@@ -18,4 +18,4 @@ void ToggleGroup::SwitchOffAllBut(const Toggle& chosen) {
     }
 }
 
-}
+} // namespace engine

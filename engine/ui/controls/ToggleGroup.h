@@ -19,4 +19,4 @@ private:
     bool allowSwitchOff = false;
 };
 
-}
+} // namespace engine

@@ -32,4 +32,4 @@ float AspectFitter::Width() const {
     return mode == Mode::FitInParent ? std::min(room.x, room.y * ratio) : std::max(room.x, room.y * ratio);
 }
 
-}
+} // namespace engine

@@ -23,4 +23,4 @@ private:
     float ratio = 1;
 };
 
-}
+} // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/ui/layout/GridLayout.h"
 
-#include "engine/scene/SceneFields.h"
 #include "engine/core/maths/Numbers.h"
+#include "engine/scene/SceneFields.h"
 
 inline namespace engine {
 namespace {
@@ -13,7 +13,7 @@ int LinesFor(int cells, int perLine) {
     return cells == 0 ? 0 : (cells - 1) / perLine + 1;
 }
 
-}
+} // namespace
 
 REGISTER_CLASS(GridLayout);
 
@@ -78,7 +78,8 @@ float GridLayout::Extent(Axis axis, int cells) const {
 }
 
 bool GridLayout::IsMirrored(Axis axis) const {
-    return startCorner == Corner::BottomRight || startCorner == (axis == Axis::Horizontal ? Corner::TopRight : Corner::BottomLeft);
+    return startCorner == Corner::BottomRight ||
+           startCorner == (axis == Axis::Horizontal ? Corner::TopRight : Corner::BottomLeft);
 }
 
-}
+} // namespace engine

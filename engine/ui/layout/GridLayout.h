@@ -44,4 +44,4 @@ private:
     Axis startAxis = Axis::Horizontal;
 };
 
-}
+} // namespace engine

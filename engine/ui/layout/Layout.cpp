@@ -22,12 +22,13 @@ Node& OutermostGroupOver(Node& node) {
 LayoutSize MeasureContent(const Node& node, Axis axis) {
     if (const Ref<LayoutGroup> group = LayoutGroup::On(node)) return group->Measure(axis);
     if (const Ref<Label> label = node.Get<Label>())
-        return {.preferred = axis == Axis::Horizontal ? label->PreferredWidth() : label->PreferredHeight(node.Size().x)};
+        return {.preferred =
+                    axis == Axis::Horizontal ? label->PreferredWidth() : label->PreferredHeight(node.Size().x)};
     if (const Ref<Image> image = node.Get<Image>()) return {.preferred = image->NativeSize()[IndexOf(axis)]};
     return {};
 }
 
-}
+} // namespace
 
 void Layout::Update() {
     for (int round = 0; round < MostRounds; ++round) {
@@ -84,4 +85,4 @@ void Layout::Settle(Node& node, Reach reach) {
     }
 }
 
-}
+} // namespace engine

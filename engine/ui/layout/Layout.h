@@ -28,4 +28,4 @@ private:
     static void Settle(Node& node, Reach reach);
 };
 
-}
+} // namespace engine

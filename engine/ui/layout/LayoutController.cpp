@@ -41,4 +41,4 @@ void LayoutController::MarkLaidOut() {
     laidOutRevision = Revision();
 }
 
-}
+} // namespace engine

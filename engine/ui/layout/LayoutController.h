@@ -41,4 +41,4 @@ private:
     uint64_t laidOutRevision = 0;
 };
 
-}
+} // namespace engine

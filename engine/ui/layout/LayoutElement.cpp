@@ -40,11 +40,12 @@ void LayoutElement::SetFlexible(Axis axis, std::optional<float> share) {
 
 LayoutSize LayoutElement::Overrule(LayoutSize size, Axis axis) const {
     const Wishes& wishes = axis == Axis::Horizontal ? width : height;
-    return {wishes.min.value_or(size.min), wishes.preferred.value_or(size.preferred), wishes.flexible.value_or(size.flexible)};
+    return {wishes.min.value_or(size.min), wishes.preferred.value_or(size.preferred),
+            wishes.flexible.value_or(size.flexible)};
 }
 
 void LayoutElement::Change(std::optional<float>& wish, std::optional<float> value) {
     if (std::exchange(wish, value) != value) GetNode().TouchLayout();
 }
 
-}
+} // namespace engine

@@ -40,4 +40,4 @@ private:
     bool ignoreLayout = false;
 };
 
-}
+} // namespace engine

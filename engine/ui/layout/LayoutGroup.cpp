@@ -13,7 +13,7 @@ float FractionOf(Alignment alignment, Axis axis) {
     return static_cast<float>(axis == Axis::Horizontal ? place % PerRow : place / PerRow) / 2;
 }
 
-}
+} // namespace
 
 Ref<LayoutGroup> LayoutGroup::On(const Node& node) {
     for (const Ref<LayoutGroup>& group : node.GetAll<LayoutGroup>()) {
@@ -50,7 +50,8 @@ void LayoutGroup::PlaceChild(Node& child, Axis axis, float start, float size) {
     Vec2 sizes = child.Size();
     Vec2 position = child.AnchoredPosition();
     sizes[IndexOf(axis)] = size;
-    position[IndexOf(axis)] = axis == Axis::Horizontal ? start + size * child.Pivot().x : -start - size * (1 - child.Pivot().y);
+    position[IndexOf(axis)] =
+        axis == Axis::Horizontal ? start + size * child.Pivot().x : -start - size * (1 - child.Pivot().y);
 
     const Vec2 topLeft(0, 1);
     child.SetAnchors(topLeft, topLeft);
@@ -58,4 +59,4 @@ void LayoutGroup::PlaceChild(Node& child, Axis axis, float start, float size) {
     child.SetAnchoredPosition(position);
 }
 
-}
+} // namespace engine

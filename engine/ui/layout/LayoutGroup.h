@@ -35,4 +35,4 @@ private:
     Alignment alignment = Alignment::Centre;
 };
 
-}
+} // namespace engine

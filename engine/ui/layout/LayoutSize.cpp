@@ -39,4 +39,4 @@ std::vector<float> ShareRoom(std::span<const LayoutSize> sizes, float spacing, f
     return shares;
 }
 
-}
+} // namespace engine

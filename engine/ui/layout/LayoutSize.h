@@ -9,7 +9,9 @@ inline namespace engine {
 enum class Axis { Horizontal, Vertical };
 
 // The index of that component in a vector.
-constexpr int IndexOf(Axis axis) { return static_cast<int>(axis); }
+constexpr int IndexOf(Axis axis) {
+    return static_cast<int>(axis);
+}
 
 struct LayoutSize {
     float min = 0;
@@ -24,4 +26,4 @@ LayoutSize LargestOf(std::span<const LayoutSize> sizes);
 // Everyone gets the minimum, then grows evenly towards the preferred size; the flexible share the rest.
 std::vector<float> ShareRoom(std::span<const LayoutSize> sizes, float spacing, float room);
 
-}
+} // namespace engine

@@ -2,8 +2,8 @@
 
 #include <numeric>
 
-#include "engine/scene/SceneFields.h"
 #include "engine/core/maths/Numbers.h"
+#include "engine/scene/SceneFields.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/SizeFitter.h"
 
@@ -68,7 +68,8 @@ void LineLayout::ArrangeAlong(const std::vector<Ref<Node>>& children, const std:
     }
 }
 
-void LineLayout::ArrangeAcross(const std::vector<Ref<Node>>& children, const std::vector<LayoutSize>& sizes, Axis axis) {
+void LineLayout::ArrangeAcross(const std::vector<Ref<Node>>& children, const std::vector<LayoutSize>& sizes,
+                               Axis axis) {
     for (size_t index = 0; index < children.size(); ++index) {
         const LayoutSize& wanted = sizes[index];
         const bool fills = RulesFor(axis).control && wanted.flexible > 0;
@@ -77,4 +78,4 @@ void LineLayout::ArrangeAcross(const std::vector<Ref<Node>>& children, const std
     }
 }
 
-}
+} // namespace engine

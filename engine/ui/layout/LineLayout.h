@@ -46,4 +46,4 @@ public:
     VerticalLayout() : LineLayout(Axis::Vertical) {}
 };
 
-}
+} // namespace engine

@@ -11,4 +11,4 @@ void Padding::Describe(Fields& f) {
     f.Optional("bottom", bottom);
 }
 
-}
+} // namespace engine

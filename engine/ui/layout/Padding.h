@@ -23,4 +23,4 @@ struct Padding {
     void Describe(Fields& f);
 };
 
-}
+} // namespace engine

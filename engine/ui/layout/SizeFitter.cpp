@@ -28,4 +28,4 @@ float SizeFitter::WantedSize(Axis axis) const {
     return ModeFor(axis) == FitMode::MinSize ? size.min : size.preferred;
 }
 
-}
+} // namespace engine

@@ -30,4 +30,4 @@ private:
     FitMode verticalFit = FitMode::Unconstrained;
 };
 
-}
+} // namespace engine

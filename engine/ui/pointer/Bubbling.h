@@ -28,4 +28,4 @@ void SendPointerEvent(Ref<Node> node, void (Handler::*method)(PointerEvent&), Po
     }
 }
 
-}
+} // namespace engine

@@ -14,4 +14,4 @@ void HitArea::Ensure(Node& node) {
     }
 }
 
-}
+} // namespace engine

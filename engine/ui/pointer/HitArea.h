@@ -16,4 +16,4 @@ private:
     void BuildMesh(Mesh&) override {}
 };
 
-}
+} // namespace engine

@@ -28,7 +28,7 @@ Ref<Node> WorldAt(Vec2 screenPoint) {
     return nullptr;
 }
 
-}
+} // namespace
 
 Ref<Node> HitTest::At(Vec2 screenPoint) {
     const std::vector<Ref<Node>> ui = UiAt(screenPoint);
@@ -54,4 +54,4 @@ Ref<Node> HitTest::TapTarget(Vec2 screenPoint) {
     return control && !control->IsUsable() ? nullptr : node;
 }
 
-}
+} // namespace engine

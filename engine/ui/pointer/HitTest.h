@@ -22,4 +22,4 @@ public:
     static Ref<Node> TapTarget(Vec2 screenPoint);
 };
 
-}
+} // namespace engine

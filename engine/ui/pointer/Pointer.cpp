@@ -19,7 +19,7 @@ bool Holds(const std::vector<Ref<Node>>& nodes, const Ref<Node>& node) {
     return std::ranges::find(nodes, node) != nodes.end();
 }
 
-}
+} // namespace
 
 void Pointer::Follow(const Touch& touch) {
     event.finger = touch.fingerId;
@@ -120,4 +120,4 @@ void Pointer::SetHovered(Ref<Node> node) {
     }
 }
 
-}
+} // namespace engine

@@ -40,4 +40,4 @@ private:
     bool overUi = false;
 };
 
-}
+} // namespace engine

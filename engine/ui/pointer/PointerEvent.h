@@ -68,4 +68,4 @@ protected:
     ~WheelHandler() = default;
 };
 
-}
+} // namespace engine

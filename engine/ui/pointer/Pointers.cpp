@@ -32,4 +32,4 @@ bool Pointers::IsOverUi(int finger) {
     return found != pointers.end() && found->second.IsOverUi();
 }
 
-}
+} // namespace engine

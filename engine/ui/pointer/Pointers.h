@@ -12,4 +12,4 @@ public:
     static bool IsOverUi(int finger = 0);
 };
 
-}
+} // namespace engine

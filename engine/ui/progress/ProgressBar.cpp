@@ -1,8 +1,8 @@
 #include "engine/ui/progress/ProgressBar.h"
 
-#include "engine/scene/SceneFields.h"
 #include "engine/core/maths/Numbers.h"
 #include "engine/core/time/Time.h"
+#include "engine/scene/SceneFields.h"
 #include "engine/ui/progress/ProgressTarget.h"
 
 inline namespace engine {
@@ -51,7 +51,9 @@ void ProgressBar::SetProgressAtOnce(float progress) {
 std::vector<Ref<ProgressTarget>> ProgressBar::Targets() const {
     if (!targets.empty()) return targets;
     std::vector<Ref<ProgressTarget>> below = GetNode().GetAllInChildren<ProgressTarget>(Search::IncludeInactive);
-    std::erase_if(below, [this](const Ref<ProgressTarget>& target) { return target->GetNode().GetInParents<ProgressBar>() != this; });
+    std::erase_if(below, [this](const Ref<ProgressTarget>& target) {
+        return target->GetNode().GetInParents<ProgressBar>() != this;
+    });
     return below;
 }
 
@@ -79,4 +81,4 @@ void ProgressBar::Show(float shown) {
     onProgressChanged(Progress());
 }
 
-}
+} // namespace engine

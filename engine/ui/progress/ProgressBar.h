@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "engine/scene/Signal.h"
 #include "engine/motion/tweens/Ease.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Signal.h"
 
 inline namespace engine {
 
@@ -62,4 +62,4 @@ private:
     std::optional<Motion> motion;
 };
 
-}
+} // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/ui/progress/ProgressFill.h"
 
-#include "engine/scene/SceneFields.h"
 #include "engine/render/Image.h"
+#include "engine/scene/SceneFields.h"
 
 inline namespace engine {
 
@@ -11,4 +11,4 @@ void ProgressFill::UpdateTarget(const ProgressBar& bar) {
     GetNode().Get<Image>()->SetFillAmount(ProgressOf(bar));
 }
 
-}
+} // namespace engine

@@ -10,4 +10,4 @@ public:
     void UpdateTarget(const ProgressBar& bar) override;
 };
 
-}
+} // namespace engine

@@ -14,4 +14,4 @@ float ProgressTarget::ProgressOf(const ProgressBar& bar) const {
     return inverse ? bar.InverseProgress() : bar.Progress();
 }
 
-}
+} // namespace engine

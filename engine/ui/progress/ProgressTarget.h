@@ -21,4 +21,4 @@ private:
     bool inverse = false;
 };
 
-}
+} // namespace engine

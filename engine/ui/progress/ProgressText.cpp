@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "engine/scene/SceneFields.h"
 #include "engine/core/maths/Numbers.h"
+#include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/progress/ProgressBar.h"
 
@@ -26,4 +26,4 @@ std::string ProgressText::TextFor(const ProgressBar& bar) const {
     return show == Show::Value ? std::to_string(value) : fmt::format("{}/{}", value, RoundToInt<int64_t>(bar.Max()));
 }
 
-}
+} // namespace engine

@@ -19,4 +19,4 @@ private:
     Show show = Show::Percent;
 };
 
-}
+} // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/ui/scrolling/RecyclingList.h"
 
+#include "engine/core/maths/Numbers.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/Template.h"
-#include "engine/core/maths/Numbers.h"
 
 inline namespace engine {
 
@@ -58,7 +58,8 @@ void RecyclingList::ScrollTo(int index, RowAlignment alignment) {
     SetOffset(OffsetOf(index, alignment));
 }
 
-void RecyclingList::SmoothScrollTo(int index, float seconds, RowAlignment alignment, Ease ease, Callback<float> onProgress) {
+void RecyclingList::SmoothScrollTo(int index, float seconds, RowAlignment alignment, Ease ease,
+                                   Callback<float> onProgress) {
     GlideTo(OffsetOf(index, alignment), seconds, ease, std::move(onProgress));
 }
 
@@ -188,4 +189,4 @@ void RecyclingList::Place(Node& row, int index) const {
     row.SetAnchoredPosition({start.x + size.x * row.Pivot().x, -start.y - size.y * (1 - row.Pivot().y)});
 }
 
-}
+} // namespace engine

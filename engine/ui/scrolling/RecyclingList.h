@@ -94,4 +94,4 @@ private:
     bool rowsChanged = false;
 };
 
-}
+} // namespace engine

@@ -16,7 +16,7 @@ struct RowSpan {
 };
 
 class RowExtents {
-  public:
+public:
     void SetGaps(float before, float between, float after);
     void Insert(int index, std::span<const float> rowSizes);
     void Remove(int index, int count);
@@ -29,7 +29,7 @@ class RowExtents {
     // The rows that reach into the stretch between two distances.
     RowSpan Within(float from, float to) const;
 
-  private:
+private:
     void Accumulate(int from);
 
     std::vector<float> sizes;
@@ -39,4 +39,4 @@ class RowExtents {
     float trailing = 0;
 };
 
-}
+} // namespace engine

@@ -13,25 +13,22 @@ constexpr float RestSpeed = 10.0f;
 constexpr float RestDistance = 0.5f;
 constexpr float ShortestSpring = 0.001f;
 
-}
+} // namespace
 
 float ScrollRange::Clamp(float position) const {
     return std::clamp(position, min, max);
 }
 
 float ScrollAxis::Follow(float wanted, const ScrollRange& range, const ScrollFeel& feel) {
-    if (feel.movement == ScrollMovement::Unrestricted)
-        return wanted;
+    if (feel.movement == ScrollMovement::Unrestricted) return wanted;
     const float inside = range.Clamp(wanted);
-    if (feel.movement == ScrollMovement::Clamped || range.viewSize <= 0)
-        return inside;
+    if (feel.movement == ScrollMovement::Clamped || range.viewSize <= 0) return inside;
     const float pull = std::abs(wanted - inside) * RubberGive;
     return inside + std::copysign(pull * range.viewSize / (pull + range.viewSize), wanted - inside);
 }
 
 float ScrollAxis::Grip(float position, const ScrollRange& range, const ScrollFeel& feel) {
-    if (feel.movement != ScrollMovement::Elastic || range.viewSize <= 0)
-        return position;
+    if (feel.movement != ScrollMovement::Elastic || range.viewSize <= 0) return position;
     const float inside = range.Clamp(position);
     const float stretch = std::min(std::abs(position - inside), range.viewSize * GreatestStretch);
     const float pull = stretch * range.viewSize / (range.viewSize - stretch);
@@ -39,8 +36,7 @@ float ScrollAxis::Grip(float position, const ScrollRange& range, const ScrollFee
 }
 
 void ScrollAxis::Track(float moved, float seconds) {
-    if (seconds > 0)
-        velocity = std::lerp(velocity, moved / seconds, std::min(seconds * TrackingRate, 1.0f));
+    if (seconds > 0) velocity = std::lerp(velocity, moved / seconds, std::min(seconds * TrackingRate, 1.0f));
 }
 
 float ScrollAxis::Coast(float position, const ScrollRange& range, const ScrollFeel& feel, float seconds) {
@@ -48,8 +44,7 @@ float ScrollAxis::Coast(float position, const ScrollRange& range, const ScrollFe
         return SpringTo(range.Clamp(position), position, feel.elasticity, seconds);
 
     velocity *= std::pow(feel.decelerationRate, seconds);
-    if (!feel.inertia || std::abs(velocity) < RestSpeed)
-        velocity = 0;
+    if (!feel.inertia || std::abs(velocity) < RestSpeed) velocity = 0;
     position += velocity * seconds;
     if (feel.movement == ScrollMovement::Clamped && range.Clamp(position) != position) {
         velocity = 0;
@@ -65,10 +60,9 @@ float ScrollAxis::SpringTo(float rest, float position, float elasticity, float s
     const float push = (velocity + frequency * (position - rest)) * seconds;
     const float distance = (position - rest + push) * decay;
     velocity = (velocity - frequency * push) * decay;
-    if (std::abs(distance) > RestDistance)
-        return rest + distance;
+    if (std::abs(distance) > RestDistance) return rest + distance;
     velocity = 0;
     return rest;
 }
 
-}
+} // namespace engine

@@ -22,7 +22,7 @@ struct ScrollFeel {
 };
 
 class ScrollAxis {
-  public:
+public:
     float velocity = 0;
 
     // Where the content stands when a finger wants it at `wanted`: past the ends it lags more and more.
@@ -35,8 +35,8 @@ class ScrollAxis {
     // One frame of free motion; returns the new position.
     float Coast(float position, const ScrollRange& range, const ScrollFeel& feel, float seconds);
 
-  private:
+private:
     float SpringTo(float rest, float position, float elasticity, float seconds);
 };
 
-}
+} // namespace engine

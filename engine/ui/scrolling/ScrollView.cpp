@@ -1,10 +1,10 @@
 #include "engine/ui/scrolling/ScrollView.h"
 
-#include "engine/scene/SceneFields.h"
 #include "engine/core/maths/Numbers.h"
 #include "engine/core/time/Time.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
+#include "engine/scene/SceneFields.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/pointer/HitArea.h"
 
@@ -16,7 +16,7 @@ constexpr float WheelSeconds = 0.15f;
 // Smaller moves are rounding, and must not keep a still view busy.
 constexpr float SmallestMove = 0.01f;
 
-}
+} // namespace
 
 REGISTER_CLASS(ScrollView);
 
@@ -94,7 +94,8 @@ void ScrollView::OnBeginDrag(PointerEvent& event) {
 void ScrollView::OnDrag(PointerEvent& event) {
     if (!grip || grip->finger != event.finger) return;
     Vec2 offset = grip->offset + grip->point - PointOnViewport(event.position);
-    for (const Axis axis : BothAxes) offset[IndexOf(axis)] = ScrollAxis::Follow(offset[IndexOf(axis)], Range(axis), feel);
+    for (const Axis axis : BothAxes)
+        offset[IndexOf(axis)] = ScrollAxis::Follow(offset[IndexOf(axis)], Range(axis), feel);
     MoveTo(offset);
 }
 
@@ -191,4 +192,4 @@ void ScrollView::Coast(float seconds) {
     MoveTo(offset);
 }
 
-}
+} // namespace engine

@@ -4,9 +4,9 @@
 #include <array>
 #include <optional>
 
-#include "engine/scene/Signal.h"
 #include "engine/motion/tweens/Ease.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Signal.h"
 #include "engine/ui/layout/LayoutSize.h"
 #include "engine/ui/pointer/PointerEvent.h"
 #include "engine/ui/scrolling/ScrollAxis.h"
@@ -89,4 +89,4 @@ private:
     Vec2 lastOffset;
 };
 
-}
+} // namespace engine

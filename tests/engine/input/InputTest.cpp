@@ -1,6 +1,6 @@
-#include "engine/input/Input.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
 
 TEST(Input, EveryPhaseOfTwoTapsWithinOneFrameIsSeen) {
     for (const Vec2& at : {Vec2(10, 10), Vec2(50, 50)}) {

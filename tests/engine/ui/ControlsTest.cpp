@@ -70,7 +70,8 @@ TEST_F(Controls, ASliderFollowsTheFingerToItsEnd) {
 size: [400, 100]
 Slider: {max: 10, wholeNumbers: true, fill: "@Fill"}
 children: [{name: Fill, anchor: fill}]
-)")->Get<Slider>();
+)")
+                                   ->Get<Slider>();
     Tap(middle + Vec2(-85, 0));
     EXPECT_EQ(slider->Value(), 3);
     EXPECT_FLOAT_EQ(Find("Fill").Size().x, 120);
@@ -91,7 +92,8 @@ children:
     size: [0, 300]
     VerticalLayout: {align: Top}
     children: [{size: [400, 100], Button: {}, Label: {}}]
-)")->Get<Dropdown>();
+)")
+                                       ->Get<Dropdown>();
     const Vec2 thirdRow = middle - Vec2(0, 300);
     Tap(middle);
     Tap({10, 10});
@@ -110,7 +112,8 @@ TEST_F(Controls, ATextFieldTakesTypingOnlyWhileFocusedAndKeepsItsCaretInView) {
 size: [200, 100]
 TextField: {label: "@Text", placeholder: "@Hint"}
 children: [{name: Text, anchor: fill, Label: {align: Left}}, {name: Hint}]
-)")->Get<TextField>();
+)")
+                                     ->Get<TextField>();
     std::vector<std::string> submitted;
     field->onSubmit.Add(this, [&](const std::string& text) { submitted.push_back(text); });
 
@@ -139,7 +142,8 @@ ProgressBar: {max: 20, duration: 1, ease: Linear}
 children:
   - {name: Fill, Image: {}, ProgressFill: {inverse: true}}
   - {name: Text, Label: {}, ProgressText: {show: ValueOfMax}}
-)")->Get<ProgressBar>();
+)")
+                                     ->Get<ProgressBar>();
     bar->SetValue(99);
     RunFrames(15);
     EXPECT_NEAR(Find("Fill").Get<Image>()->FillAmount(), 0.75f, 0.001f);

@@ -1,7 +1,6 @@
-#include "engine/ui/layout/Layout.h"
-
 #include "engine/text/Label.h"
 #include "engine/ui/layout/GridLayout.h"
+#include "engine/ui/layout/Layout.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace {
@@ -10,7 +9,8 @@ using LayoutTest = UiFixture;
 
 // Left, top, width and height, from the parent's top left corner.
 Vec4 Box(const Node& node) {
-    const Vec2 corner = Vec2(node.LocalPosition()) + node.LocalRect().At({0, 1}) - node.Parent()->LocalRect().At({0, 1});
+    const Vec2 corner =
+        Vec2(node.LocalPosition()) + node.LocalRect().At({0, 1}) - node.Parent()->LocalRect().At({0, 1});
     return {corner.x, -corner.y, node.Size()};
 }
 
@@ -18,7 +18,7 @@ class CentredGrid : public GridLayout {
     int AlignedLength(int cellsInLine, int) const override { return cellsInLine; }
 };
 
-}
+} // namespace
 
 TEST_F(LayoutTest, ARowSharesItsRoomByMinimumPreferenceAndFlexibility) {
     const Ref<Node> row = Show(R"(
@@ -75,7 +75,8 @@ TEST_F(LayoutTest, AGridPlacesItsLastCell) {
         {"align: BottomRight, columns: 4, startCorner: BottomRight", {220, 190}},
     };
     for (const auto& [fields, corner] : cases) {
-        const Ref<Node> grid = Show("{size: [320, 400], GridLayout: {spacing: 10, " + fields + "}, children: [{}, {}, {}, {}, {}]}");
+        const Ref<Node> grid =
+            Show("{size: [320, 400], GridLayout: {spacing: 10, " + fields + "}, children: [{}, {}, {}, {}, {}]}");
         EXPECT_EQ(Box(grid->Child(4)), Vec4(corner, 100, 100)) << fields;
     }
 }

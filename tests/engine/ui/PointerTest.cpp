@@ -19,7 +19,7 @@ struct Witness : Component, PressHandler, HoverHandler {
     std::string heard;
 };
 
-}
+} // namespace
 
 TEST_F(PointerTest, EventsBubbleAndAReleaseElsewhereIsNoClick) {
     const Ref<Witness> parent = Show("children: [{size: [200, 200], HitArea: {}}]")->Add<Witness>();

@@ -12,7 +12,8 @@ size: [600, 1000]
 RectClip: {}
 RecyclingList: {content: "@Content", rowTemplate: "@Row", spacing: 10}
 children: [{name: Content}, {name: Row, size: [600, 90], Button: {}}]
-)")->Get<RecyclingList>();
+)")
+                                            ->Get<RecyclingList>();
         list->onBindRow.Add(this, [](Node& row, int index) { row.SetName("Row" + std::to_string(index)); });
         list->ResetItems(count);
         RunFrames();
@@ -20,7 +21,7 @@ children: [{name: Content}, {name: Row, size: [600, 90], Button: {}}]
     }
 };
 
-}
+} // namespace
 
 TEST_F(Scrolling, ADragTakesTheFingerFromAButtonAndCoastsToRest) {
     const Ref<RecyclingList> list = ShowList(100);
@@ -44,7 +45,8 @@ children:
     VerticalLayout: {}
     SizeFitter: {verticalFit: PreferredSize}
     children: [{size: [100, 1400]}]
-)")->Get<ScrollView>();
+)")
+                                     ->Get<ScrollView>();
     EXPECT_EQ(view->Offset().y, 0);
     Drag(middle, {0, -400});
     EXPECT_THAT(view->Offset().y, testing::AllOf(testing::Lt(-100), testing::Gt(-300)));
@@ -63,7 +65,8 @@ children:
 TEST_F(Scrolling, TenThousandRowsKeepAScreenfulOfNodes) {
     const Ref<RecyclingList> list = ShowList(10'000);
     std::vector<float> progress;
-    list->SmoothScrollTo(9000, 1, {.viewport = 0.5f, .row = 0.5f}, Ease::OutQuad, {this, [&](float now) { progress.push_back(now); }});
+    list->SmoothScrollTo(9000, 1, {.viewport = 0.5f, .row = 0.5f}, Ease::OutQuad,
+                         {this, [&](float now) { progress.push_back(now); }});
     RunSeconds(1.5f);
     EXPECT_EQ(std::ranges::count(progress, 1.0f), 1);
     EXPECT_NEAR(CentreOf("Row9000").y, middle.y, 0.2f);

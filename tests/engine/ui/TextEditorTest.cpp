@@ -1,9 +1,8 @@
-#include "engine/ui/controls/TextEditor.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/input/Clipboard.h"
 #include "engine/input/Input.h"
+#include "engine/ui/controls/TextEditor.h"
 
 TEST(TextEditor, KeepsOnlyWhatItsContentAndLimitAllow) {
     const struct {

@@ -36,7 +36,8 @@ protected:
     static void Drag(Vec2 from, Vec2 by) {
         constexpr int Steps = 10;
         Finger(FingerAction::Down, from);
-        for (int step = 1; step <= Steps; ++step) Finger(FingerAction::Move, from + by * static_cast<float>(step) / static_cast<float>(Steps));
+        for (int step = 1; step <= Steps; ++step)
+            Finger(FingerAction::Move, from + by * static_cast<float>(step) / static_cast<float>(Steps));
     }
 
     static void Press(Key key) {
