@@ -119,14 +119,16 @@ void Label::Validate(Problems& problems) {
 
 void Label::BuildMesh(Mesh& mesh) {
     const auto visibleCount = static_cast<size_t>(std::max(visibleCharacters, 0));
+    TextLook shown = look;
+    if (greyed) shown.outline.color = Color::Rgb(0x555555).WithAlpha(look.outline.color.a);
     if (!highlightedLink)
-        return TextPainter(Shaped(), Layout(), look, visibleCount).Paint(mesh, SharedMaterial().get());
+        return TextPainter(Shaped(), Layout(), shown, visibleCount).Paint(mesh, SharedMaterial().get());
 
     ShapedText highlighted = Shaped();
     for (RichText::Character& character : highlighted.rich.characters) {
         if (character.link == *highlightedLink) character.color = highlightColor;
     }
-    TextPainter(highlighted, Layout(), look, visibleCount).Paint(mesh, SharedMaterial().get());
+    TextPainter(highlighted, Layout(), shown, visibleCount).Paint(mesh, SharedMaterial().get());
 }
 
 void Label::Translate() {

@@ -51,6 +51,8 @@ public:
     void SetShadow(const TextLayer& value) { Change(look.shadow, value); }
     void SetGlow(const TextLayer& value) { Change(look.glow, value); }
     void SetGradient(const TextGradient& value) { Change(look.gradient, value); }
+    // Paints the outline grey, to go with a greyed-out button.
+    void SetGreyed(bool value) { Change(greyed, value); }
 
     // At the authored size, without wrapping.
     float PreferredWidth();
@@ -111,6 +113,7 @@ private:
     std::string term;
     TermParameters parameters;
     TextLook look;
+    bool greyed = false;
     int visibleCharacters = AllCharacters;
     std::optional<int> highlightedLink;
     Color highlightColor;

@@ -3,6 +3,7 @@
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
 #include "engine/ui/pointer/HitArea.h"
 
 inline namespace engine {
@@ -41,6 +42,9 @@ void Control::ShowInteractable() {
         const bool plain = !image->SharedMaterial() || image->SharedMaterial() == GreyMaterial();
         if (plain && image->GetNode().GetInParents<Control>() == this)
             image->SetSharedMaterial(interactable ? nullptr : GreyMaterial());
+    }
+    for (const Ref<Label>& label : GetNode().GetAllInChildren<Label>(Search::IncludeInactive)) {
+        if (label->GetNode().GetInParents<Control>() == this) label->SetGreyed(!interactable);
     }
 }
 
