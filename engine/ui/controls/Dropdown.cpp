@@ -5,6 +5,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Label.h"
+#include "engine/ui/layout/Layout.h"
 
 inline namespace engine {
 namespace {
@@ -61,12 +62,13 @@ void Dropdown::Open() {
     cover = CoverScreen();
     const Ref<Node> opened = Clone(list, list->Parent(), Activation::Inactive);
     opened->SetParent(cover, Keep::WorldPose);
-    KeepInside(*opened, *cover);
 
     const Ref<Button> pattern = opened->GetInChildren<Button>(Search::IncludeInactive);
     for (int index = 0; index < Count(options); ++index) AddRow(*Clone(pattern, pattern->GetNode().Parent()), index);
     pattern->SetActive(false);
     opened->SetActive(true);
+    Layout::RebuildNow(*opened);
+    KeepInside(*opened, *cover);
 }
 
 void Dropdown::Close() {

@@ -37,11 +37,13 @@ void Pointer::Follow(const Touch& touch) {
 }
 
 void Pointer::Hover(Vec2 position) {
+    Cancel();
     event.delta = position - event.position;
     Aim(position);
 }
 
 void Pointer::Leave() {
+    Cancel();
     overUi = false;
     SetHovered(nullptr);
 }
@@ -90,6 +92,12 @@ void Pointer::Hold() {
     heldSeconds += Time::UnscaledDelta();
     if (wasShort && heldSeconds >= LongClickSeconds && !strayed)
         SendPointerEvent(pressed, &PressHandler::OnPointerLongClick, event);
+}
+
+// Ends a press whose finger went while no frames were running.
+void Pointer::Cancel() {
+    event.eligibleForClick = false;
+    Release();
 }
 
 void Pointer::Release() {

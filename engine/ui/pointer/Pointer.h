@@ -27,6 +27,7 @@ private:
     void Move();
     void BeginDrag();
     void Hold();
+    void Cancel();
     void Release();
     bool ReleaseIsClick() const;
     void SetHovered(Ref<Node> node);

@@ -78,6 +78,15 @@ float RecyclingList::DefaultRowSize() const {
     return rowTemplate->Size()[Along()];
 }
 
+Ref<Node> RecyclingList::PatternOf(const std::string& templateId) const {
+    for (Node* child : GetNode().Children()) {
+        if (child->Name() == templateId) return child;
+    }
+    const Ref<Node> pattern = Instantiate(templateId, GetNode(), Activation::Inactive);
+    pattern->SetName(templateId);
+    return pattern;
+}
+
 float RecyclingList::RowSize(int index) const {
     return RowTemplate(index)->Size()[Along()];
 }

@@ -51,6 +51,8 @@ public:
 protected:
     // The node that the row is a copy of. Copies are reused among the rows of one template.
     virtual Ref<Node> RowTemplate(int index) const { return rowTemplate; }
+    // An inactive instance of a content template, made once, for RowTemplate to give.
+    Ref<Node> PatternOf(const std::string& templateId) const;
     // Its template's size unless overridden. Asked once, when the row is added.
     virtual float RowSize(int index) const;
     // Fills an active row that is coming into view.

@@ -34,6 +34,12 @@ TEST_F(PointerTest, EventsBubbleAndAReleaseElsewhereIsNoClick) {
     Finger(FingerAction::Down, middle);
     Finger(FingerAction::Cancel, middle);
     EXPECT_EQ(parent->Take(), "enter down up ");
+
+    Finger(FingerAction::Down, middle);
+    Input::Post(WindowInput::Minimised);
+    Input::BeginFrame();
+    RunFrames();
+    EXPECT_EQ(parent->Take(), "down up exit ");
 }
 
 TEST_F(PointerTest, UiBlocksTheWorldUntilItsGroupLetsThePointerThrough) {

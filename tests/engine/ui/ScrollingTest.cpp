@@ -92,6 +92,29 @@ TEST_F(Scrolling, ChangesAboveTheViewLeaveItStillAndChangesInItPushRowsDown) {
     EXPECT_EQ(CentreOf("Row52"), place - Vec2(0, 200));
 }
 
+struct MixedList : RecyclingList {
+    Ref<Node> RowTemplate(int index) const override {
+        return index % 2 == 1 ? PatternOf("test/wide") : RecyclingList::RowTemplate(index);
+    }
+};
+REGISTER_CLASS(MixedList);
+
+TEST_F(Scrolling, RowsOfTwoKindsKeepTheirOwnNodesInAHorizontalList) {
+    AddContent("test/wide.yaml", "{size: [300, 0], children: [{name: Wide}]}");
+    const Ref<MixedList> list = Show(R"(
+size: [600, 200]
+MixedList: {content: "@Content", rowTemplate: "@Row", horizontal: true, padding: {left: 20, top: 40}}
+children: [{name: Content}, {name: Row, size: [100, 0]}]
+)")
+                                    ->Get<MixedList>();
+    list->ResetItems(100);
+    list->ScrollTo(51);
+    for (const auto& [index, node] : list->VisibleRows()) EXPECT_EQ(node->ChildCount(), index % 2);
+    const Rect shown = Canvas::ScreenRect(*list->RowAt(52));
+    EXPECT_NEAR(glm::distance(shown.min, middle + Vec2(0, -100)), 0, 0.1f);
+    EXPECT_NEAR(glm::distance(shown.max, middle + Vec2(100, 60)), 0, 0.1f);
+}
+
 TEST_F(Scrolling, BindingTheLastRowMayAppendAPage) {
     const Ref<RecyclingList> list = ShowList(0);
     list->onBindRow.Add(this, [&](Node&, int index) {
