@@ -1,0 +1,62 @@
+#include "framework/core/pools/Pool.h"
+
+#include "framework/core/collections/ListExt.h"
+
+namespace zelto {
+namespace {
+
+void DropDestroyed(std::vector<Ref<Node>>& copies) {
+    std::erase_if(copies, [](const Ref<Node>& copy) { return !copy; });
+}
+
+void DestroyAll(std::vector<Ref<Node>>& copies) {
+    for (const Ref<Node>& copy : std::exchange(copies, {})) {
+        if (copy) copy->Destroy();
+    }
+}
+
+} // namespace
+
+Ref<Node> Pool::Take(int preloadCount) {
+    DropDestroyed(freeObjects);
+    if (freeObjects.empty()) Reclaim();
+    if (freeObjects.empty()) Preload(preloadCount);
+    return requiredObjects.emplace_back(ListExt::Shift(freeObjects));
+}
+
+void Pool::TakeBack(const Ref<Node>& copy) {
+    copy->SetActive(false);
+    copy->SetParent(container);
+    // A piece of UI has a rectangle, and stays where it was.
+    if (copy->Size() == Vec2(0)) copy->SetLocalPosition(Vec3(0));
+    std::erase(requiredObjects, copy);
+    if (!ListExt::Contains(freeObjects, copy)) freeObjects.push_back(copy);
+}
+
+void Pool::DestroyFreeCopies() {
+    Reclaim();
+    DestroyAll(freeObjects);
+}
+
+void Pool::DestroyAllCopies() {
+    DestroyAll(freeObjects);
+    DestroyAll(requiredObjects);
+}
+
+void Pool::Reclaim() {
+    DropDestroyed(requiredObjects);
+    for (const Ref<Node>& copy : std::vector(requiredObjects)) {
+        if (!copy->IsActiveSelf()) TakeBack(copy);
+    }
+}
+
+void Pool::Preload(int count) {
+    container->SetPosition(Vec3(0));
+    for (int i = 0; i < count; ++i) {
+        const Ref<Node> copy = freeObjects.emplace_back(source.MakeInactiveCopy(container));
+        copy->SetLocalPosition(Vec3(0));
+        copy->SetLocalEulerAngles(Vec3(0));
+    }
+}
+
+} // namespace zelto

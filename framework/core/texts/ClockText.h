@@ -1,0 +1,7 @@
+// The text of a countdown.
+#pragma once
+
+#include <string>
+
+// "12:34", from an hour on "12:34:56", from a day on "1d 02:03:04". Fractions and a minus sign are not shown.
+std::string ToHourFormat(double seconds);
