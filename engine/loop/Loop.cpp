@@ -7,6 +7,7 @@
 #include "engine/core/async/Strand.h"
 #include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
+#include "engine/motion/tweens/TweenPlayer.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Window.h"
@@ -56,6 +57,7 @@ void Loop::RunFrame(double seconds) {
     World::RunPendingStarts();
     World::RunUpdates();
     Strand::ResumeDue(ResumePhase::AfterUpdate);
+    TweenPlayer::Update();
     // End callbacks are game logic, so they run before anything is laid out.
     Audio::Update();
     World::RunLateUpdates();

@@ -1,0 +1,50 @@
+// The states of an animator, and the transitions between them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/motion/clips/Clip.h"
+
+inline namespace engine {
+
+class AnimatorState {
+public:
+    void Describe(Fields& f);
+    void OnAfterLoad();
+
+    // Bound on first use, so that a copy of the node binds to its own children.
+    Clip& ClipOn(Node& root);
+    bool Loops() const { return source.loop; }
+    bool LacksItsFile() const;
+
+    // The state that follows when the clip ends.
+    std::string next;
+    float speed = 1;
+    // A parameter that multiplies the speed.
+    std::string speedBy;
+    Signal<> onEnter;
+
+private:
+    // The id of a clip file, in place of tracks of its own.
+    std::string file;
+    ClipSource source;
+    std::optional<Clip> clip;
+};
+
+struct AnimatorTransition {
+    void Describe(Fields& f);
+
+    // Empty for any state.
+    std::string from;
+    std::string to;
+    // A trigger, which it uses up, or a flag that must be on.
+    std::string when;
+    // A flag that must be off.
+    std::string unless;
+    // Waits until the clip has played through once.
+    bool afterEnd = false;
+};
+
+} // namespace engine
