@@ -16,6 +16,8 @@
 #include "engine/ui/controls/TextField.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/pointer/Pointers.h"
+#include "engine/views/BackButton.h"
+#include "engine/views/Presentable.h"
 
 inline namespace engine {
 namespace {
@@ -55,7 +57,9 @@ void Loop::RunFrame(double seconds) {
     MainThread::RunPosted();
     RunFixedSteps();
     World::RunPendingStarts();
+    Presentable::BeginPendingShows();
     World::RunUpdates();
+    BackButton::Dispatch();
     Strand::ResumeDue(ResumePhase::AfterUpdate);
     TweenPlayer::Update();
     // End callbacks are game logic, so they run before anything is laid out.
