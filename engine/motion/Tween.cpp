@@ -37,6 +37,8 @@ Tween Tween::Extend(const Tween& part, Add add) const {
         timeline->settings.target = playback->settings.target;
         timeline->settings.movedNode = playback->settings.movedNode;
         timeline->settings.unscaled = playback->settings.unscaled;
+        timeline->settings.enginesOwn = playback->settings.enginesOwn;
+        timeline->settings.id = playback->settings.id;
         timeline->Append(playback);
     }
     if (part.IsActive()) add(*timeline, part.playback);

@@ -91,7 +91,7 @@ public:
     static Tween Delay(Owner owner, float seconds, std::function<void()> call);
 
     // Sequences. A part is set up before it is added, and from then on follows its sequence, not its own handle.
-    // On a single tween these give a new sequence that begins with it, and has its owner, target and clock.
+    // On a single tween these give a new sequence that begins with it, and has its owner, target, id and clock.
 
     static Tween Sequence(Owner owner);
     Tween Then(const Tween& next) const;
@@ -129,7 +129,7 @@ public:
 
     Tween OnStart(Owner owner, std::function<void()> call) const;
     Tween OnUpdate(Owner owner, std::function<void()> call) const;
-    // After each loop, the last included.
+    // After each loop, the last included. A delayed call keeps its function here, so Loops repeats it.
     Tween OnLoop(Owner owner, std::function<void()> call) const;
     Tween OnComplete(Owner owner, std::function<void()> call) const;
     Tween OnComplete(Callback<> callback) const;

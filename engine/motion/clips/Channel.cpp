@@ -80,6 +80,12 @@ std::optional<Channel> OfNode(Node& node, std::string_view name) {
     for (const PoseName& pose : PoseNames) {
         if (pose.name == name) return OfPose(node, pose);
     }
+    if (name == "offset") {
+        const Vec2 home = node.AnchoredPosition();
+        return Blended(
+            &node, [&node, home] { return node.AnchoredPosition() - home; },
+            [&node, home](Vec2 offset) { node.SetAnchoredPosition(home + offset); });
+    }
     if (name == "active") {
         return Channel{.owner = &node,
                        .switchTo = [&node](const Value& on) { node.SetActive(ReadAuthored<bool>(on)); }};

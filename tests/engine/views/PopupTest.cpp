@@ -1,0 +1,140 @@
+#include "engine/core/time/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/scene/Scenes.h"
+#include "engine/views/Popup.h"
+#include "tests/support/Harness.h"
+
+namespace test {
+
+using testing::ElementsAre;
+
+std::vector<std::string> story;
+
+class Teller : public Component {
+public:
+    std::string tag = "untagged";
+
+private:
+    void OnCreate() override {
+        Popup& popup = *Get<Popup>();
+        popup.onShowStart.Add(this, [this] { Tell("show"); });
+        popup.onShowFinish.Add(this, [this] { Tell("shown"); });
+        popup.onHideStart.Add(this, [this] { Tell("hide"); });
+        popup.onHideFinish.Add(this, [this] { Tell("hidden"); });
+    }
+    void OnStart() override { Tell("start"); }
+    void Tell(const std::string& what) const { story.push_back(tag + " " + what); }
+};
+REGISTER_CLASS(Teller);
+
+class PopupTest : public testing::Test {
+protected:
+    PopupTest() { Define("{}"); }
+
+    static void Define(const std::string& settings) {
+        AddContent("test/Note.popup.yaml", "{Popup: " + settings + ", test.Teller: {}, children: [{name: Container}]}");
+    }
+    static Ref<Popup> Show(const std::string& tag, Queueing queueing = Queueing::Queued) {
+        const Ref<Popup> popup = Popups::Create<Teller>("Note");
+        popup->Show(queueing);
+        popup->Get<Teller>()->tag = tag;
+        return popup;
+    }
+};
+
+TEST_F(PopupTest, QueuedPopupsShowInTurnAndSeeFieldsSetAfterShow) {
+    std::vector<int> counts;
+    Popups::onQueueUpdated.Add(App, [&] { counts.push_back(Popups::QueueCount()); });
+    const Ref<Popup> first = Show("a");
+    const Ref<Popup> second = Show("b");
+    RunSeconds(1);
+    EXPECT_THAT(Popups::Visible(), ElementsAre(first));
+    EXPECT_EQ(second->Get<CanvasGroup>()->Alpha(), 0);
+
+    first->Hide();
+    RunSeconds(1);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(second->Get<CanvasGroup>()->Alpha(), 1);
+    EXPECT_THAT(story,
+                ElementsAre("a start", "b start", "a show", "a shown", "a hide", "a hidden", "b show", "b shown"));
+    EXPECT_THAT(counts, ElementsAre(1, 2, 1));
+}
+
+TEST_F(PopupTest, HidingBeforeTheShowHasBegunStillRaisesBalancedNotifications) {
+    Show("a")->Hide();
+    RunFrames(2);
+    EXPECT_THAT(story, ElementsAre("a start", "a show", "a hide", "a hidden"));
+    EXPECT_FALSE(Popups::AnyVisible());
+}
+
+TEST_F(PopupTest, TheQueueGetsPastWithdrawnAndDestroyedPopups) {
+    const Ref<Popup> destroyed = Show("a");
+    Show("b")->Hide();
+    const Ref<Popup> last = Show("c");
+    destroyed->GetNode().Destroy();
+    RunSeconds(1);
+    EXPECT_TRUE(last->IsShown());
+    EXPECT_EQ(Popups::QueueCount(), 1);
+}
+
+TEST_F(PopupTest, OutlastsScenesKillAllAndAFrozenClock) {
+    AddContent("test/Bare.scene.yaml", "children: []");
+    Finish(Scenes::Load("Bare"));
+    Time::SetScale(0);
+    const Ref<Popup> popup = Show("a");
+    popup->SetAutoHide(1);
+    Finish(Scenes::Load("Bare"));
+    for (int frame = 0; frame < 70; ++frame) {
+        Tween::KillAll();
+        RunFrames();
+    }
+    EXPECT_TRUE(popup->IsShown());
+    RunFrames(30);
+    EXPECT_FALSE(popup);
+}
+
+TEST_F(PopupTest, AKeptPopupComesBackInItsRestPoseEvenFromItsOwnHideHandler) {
+    Define("{keep: true, hide: {move: left, rotate: 30}}");
+    const Ref<Popup> popup = Show("a");
+    Ref<Popup> again;
+    popup->onHideFinish.Add(App, [&] { again = Show("b"); });
+    RunFrames(5);
+    popup->Hide();
+    RunSeconds(1);
+    EXPECT_EQ(again, popup);
+    EXPECT_TRUE(popup->IsShown() && popup->GetNode().IsActive());
+    EXPECT_EQ(popup->Container().GetPlacement(), Placement());
+}
+
+TEST_F(PopupTest, BackReachesTheTopPopupOnlyAndHideAllSparesTheWaiting) {
+    Define("{hideOnBack: true}");
+    const Ref<Popup> under = Show("a");
+    const Ref<Popup> waiting = Show("b");
+    const Ref<Popup> over = Show("c", Queueing::AtOnce);
+    RunSeconds(1);
+    Input::Post(KeyInput{Key::Escape});
+    RunSeconds(1);
+    EXPECT_FALSE(over);
+    EXPECT_TRUE(under->IsShown());
+
+    Popups::HideAll(Pace::Instant);
+    EXPECT_THAT(Popups::Visible(), ElementsAre(waiting));
+}
+
+TEST_F(PopupTest, IsFoundByNameAndClassOrThroughTheResolver) {
+    AddContent("other/Note.popup.yaml", "{name: Other, Popup: {}, CanvasGroup: {}}");
+    EXPECT_EQ(Popups::Create<CanvasGroup>("Note")->GetNode().Name(), "Other");
+    EXPECT_TRUE(Popups::Create<Teller>("Note")->Get<Teller>());
+    EXPECT_FALSE(Popups::Create("Absent"));
+
+    AddContent("test/Late.popup.yaml", "Popup: {onDemand: true}");
+    const Document* loaded = nullptr;
+    Popups::resolver = [&](const std::string&) { return loaded; };
+    EXPECT_FALSE(Popups::Create("Late"));
+    loaded = Popups::LoadTemplate("Late");
+    EXPECT_TRUE(Popups::Create("Late"));
+}
+
+} // namespace test
