@@ -75,6 +75,19 @@ bool Sprite::Opaque() const {
     return Get().opaque;
 }
 
+Bitmap Sprite::ToBitmap() const {
+    if (!Page()) return {};
+    const Bitmap page = Page()->ToBitmap();
+    const Vec2 pageSize(page.Width(), page.Height());
+    const Int2 corner(glm::round(Uv({0, 1}) * pageSize));
+    const Int2 size = Int2(glm::round(Uv({1, 0}) * pageSize)) - corner;
+    Bitmap bitmap(size.x, size.y);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) bitmap.At(x, y) = page.At(corner.x + x, corner.y + y);
+    }
+    return bitmap;
+}
+
 const Sprite::Data& Sprite::Get() const {
     static const Data nothing;
     return data ? *data : nothing;

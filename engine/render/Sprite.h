@@ -10,6 +10,7 @@
 
 inline namespace engine {
 
+class Bitmap;
 class Texture;
 
 class Sprite {
@@ -34,6 +35,8 @@ public:
     // In canvas units: left, bottom, right, top.
     Vec4 Border() const;
     bool Opaque() const;
+    // A copy of its pixels, as the window's icon needs.
+    Bitmap ToBitmap() const;
 
 private:
     struct Data;
