@@ -13,6 +13,7 @@ Vec2 windowSize{540, 960};
 Vec2 screenSize = windowSize;
 Vec4 safeInsets{0};
 float dotsPerInch = 96;
+float renderScale = 1;
 
 } // namespace
 
@@ -45,6 +46,13 @@ float Screen::Dpi() {
 }
 void Screen::SetDpi(float dpi) {
     dotsPerInch = dpi;
+}
+
+float Screen::RenderScale() {
+    return renderScale;
+}
+void Screen::SetRenderScale(float scale) {
+    renderScale = scale;
 }
 
 void Screen::FitToWindow(int windowWidth, int windowHeight) {

@@ -20,6 +20,9 @@ public:
     static void SetSafeInsets(Vec4 insets);
     static float Dpi();
     static void SetDpi(float dpi);
+    // Below 1, the cameras draw at that share of the resolution. The overlay is always drawn in full.
+    static float RenderScale();
+    static void SetRenderScale(float scale);
 
     // Takes the largest centred area of the window whose shape lies between 9:21 and 3:4.
     static void FitToWindow(int windowWidth, int windowHeight);

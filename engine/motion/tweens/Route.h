@@ -9,6 +9,9 @@ inline namespace engine {
 
 enum class PathShape { CatmullRom, Straight };
 
+// The uniform Catmull-Rom curve from `from`, at 0, to `to`, at 1.
+Vec3 CatmullRom(Vec3 before, Vec3 from, Vec3 to, Vec3 after, float t);
+
 class Route {
 public:
     // Needs at least one point.

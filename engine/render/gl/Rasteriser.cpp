@@ -17,13 +17,6 @@ constexpr std::size_t QuadCorners = 4;
 constexpr std::array<GLuint, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 constexpr GLuint AllStencilBits = 0xff;
 
-void Scissor(const Rect& screenRect) {
-    const Vec2 origin = Screen::Viewport().min;
-    const Int2 low(glm::round(origin + screenRect.min));
-    const Int2 high(glm::round(origin + screenRect.max));
-    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
-}
-
 void ClearTo(const Color& color) {
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -64,24 +57,20 @@ Rasteriser::Rasteriser() {
     attribute(4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, accent));
     attribute(4, GL_FLOAT, offsetof(GpuVertex, params));
 
-    glGenFramebuffers(1, &target);
-    glGenRenderbuffers(1, &targetColor);
-    glGenRenderbuffers(1, &targetStencil);
     glDisable(GL_DITHER);
 }
 
 void Rasteriser::DrawToWindow(const DrawList& list) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    Draw(list);
+    Draw(list, 0);
 }
 
 void Rasteriser::DrawOffscreen(const DrawList& list) {
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-    ResizeTarget(Screen::WindowSize());
-    Draw(list);
+    offscreen.Bind(Screen::WindowSize());
+    Draw(list, offscreen.Framebuffer());
 }
 
 Bitmap Rasteriser::ReadBack() const {
+    const Int2 targetSize = offscreen.Size();
     Bitmap bitmap(targetSize.x, targetSize.y);
     glReadPixels(0, 0, targetSize.x, targetSize.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Data());
     for (int y = 0; y < targetSize.y / 2; ++y)
@@ -91,30 +80,57 @@ Bitmap Rasteriser::ReadBack() const {
     return bitmap;
 }
 
-void Rasteriser::ResizeTarget(Int2 size) {
-    if (size == targetSize) return;
-    targetSize = size;
-    const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-    };
-    attach(targetColor, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(targetStencil, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+void Rasteriser::Draw(const DrawList& list, unsigned framebuffer) {
+    textures.ReleaseUnused();
+    const bool isReduced = Screen::RenderScale() < 1;
+    if (isReduced) {
+        DrawCamerasReduced(list, framebuffer);
+    } else {
+        Begin(framebuffer, Screen::Viewport());
+    }
+    for (const DrawList::Pass& pass : list.Passes()) {
+        if (!isReduced || !pass.camera) DrawPass(list, pass);
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
-void Rasteriser::Draw(const DrawList& list) {
-    textures.ReleaseUnused();
+// Leaves the framebuffer ready for the overlay, with the cameras' smaller picture stretched over the screen.
+void Rasteriser::DrawCamerasReduced(const DrawList& list, unsigned framebuffer) {
+    const Int2 size(glm::ceil(Screen::Size() * Screen::RenderScale()));
+    reduced.Bind(size);
+    Begin(reduced.Framebuffer(), {Vec2(0), size});
+    for (const DrawList::Pass& pass : list.Passes()) {
+        if (pass.camera) DrawPass(list, pass);
+    }
+
+    Begin(framebuffer, Screen::Viewport());
+    const Int2 low(surface.min);
+    const Int2 high(surface.max);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reduced.Framebuffer());
+    glBlitFramebuffer(0, 0, size.x, size.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+}
+
+void Rasteriser::Begin(unsigned framebuffer, const Rect& area) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     stencilledMask = DrawnGraphic::NoMask;
     ClearTo({0, 0, 0, 1});
 
-    const Int2 origin(Screen::Viewport().min);
-    glViewport(origin.x, origin.y, Screen::Width(), Screen::Height());
+    surface = area;
+    const Int2 origin(area.min);
+    const Int2 size(area.Size());
+    glViewport(origin.x, origin.y, size.x, size.y);
     glEnable(GL_SCISSOR_TEST);
-    for (const DrawList::Pass& pass : list.Passes()) DrawPass(list, pass);
-    glDisable(GL_SCISSOR_TEST);
+    Scissor(Screen::Area());
+}
+
+void Rasteriser::Scissor(const Rect& screenRect) const {
+    const Vec2 scale = surface.Size() / Screen::Size();
+    const Int2 low(glm::round(surface.min + screenRect.min * scale));
+    const Int2 high(glm::round(surface.min + screenRect.max * scale));
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
 void Rasteriser::DrawPass(const DrawList& list, const DrawList::Pass& pass) {

@@ -3,6 +3,7 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/gl/Batcher.h"
+#include "engine/render/gl/RenderTarget.h"
 #include "engine/render/gl/ShaderCache.h"
 #include "engine/render/gl/TextureCache.h"
 
@@ -27,7 +28,10 @@ private:
         Vec4 params;
     };
 
-    void Draw(const DrawList& list);
+    void Draw(const DrawList& list, unsigned framebuffer);
+    void DrawCamerasReduced(const DrawList& list, unsigned framebuffer);
+    void Begin(unsigned framebuffer, const Rect& area);
+    void Scissor(const Rect& screenRect) const;
     void DrawPass(const DrawList& list, const DrawList::Pass& pass);
     void Apply(const Batcher::State& state);
     void ApplyMask(const DrawList& list, int mask);
@@ -35,7 +39,6 @@ private:
     void Append(const DrawnGraphic& drawn, std::span<const Vertex> source);
     void Flush();
     void ReserveIndices(std::size_t quads);
-    void ResizeTarget(Int2 size);
 
     Batcher batcher;
     ShaderCache shaders;
@@ -43,10 +46,10 @@ private:
     std::vector<GpuVertex> vertices;
     std::size_t indexedQuads = 0;
     int stencilledMask = DrawnGraphic::NoMask;
-    unsigned target = 0;
-    unsigned targetColor = 0;
-    unsigned targetStencil = 0;
-    Int2 targetSize{0};
+    RenderTarget offscreen;
+    RenderTarget reduced;
+    // Where the screen lies in the picture that is being drawn.
+    Rect surface;
 };
 
 } // namespace engine

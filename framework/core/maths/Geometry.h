@@ -16,3 +16,6 @@ float AngleY(Vec2 from, Vec2 to);
 
 // The turn about z that points an object's up direction from `end` toward `start`.
 Quat Rotate2D(Vec3 start, Vec3 end);
+
+// One step of a critically damped approach, which never overshoots. `velocity` carries over from step to step.
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float maxSpeed, float seconds);

@@ -19,11 +19,11 @@ REGISTER_CLASS(TestCatalogue);
 namespace {
 
 void LoadEmptyScene() {
-    AddContent("test/Empty.scene.yaml", "children: []");
     Finish(Scenes::Load("Empty"));
 }
 
 TEST(Singleton, AServiceIsMadeOnFirstUseAndOutlivesScenes) {
+    LoadEmptyScene();
     const Ref<Node> inactive = Node::Create("Inactive");
     inactive->SetActive(false);
     inactive->Add<TestService>();
@@ -36,6 +36,7 @@ TEST(Singleton, AServiceIsMadeOnFirstUseAndOutlivesScenes) {
 }
 
 TEST(Singleton, AServiceOnAChildEndsWithItsSceneAndIsNotMadeAgain) {
+    LoadEmptyScene();
     const Ref<TestService> placed = Node::Create("Child", Node::Create("Root"))->Add<TestService>();
     EXPECT_EQ(TestService::Ins(), placed);
     LoadEmptyScene();

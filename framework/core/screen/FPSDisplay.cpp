@@ -1,0 +1,29 @@
+#include "framework/core/screen/FPSDisplay.h"
+
+#include "engine/core/maths/Numbers.h"
+#include "engine/core/time/Time.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Template.h"
+#include "engine/text/Label.h"
+
+namespace zelto {
+namespace {
+
+constexpr float Smoothing = 0.1f;
+constexpr int TargetFrameRate = 60;
+
+} // namespace
+
+REGISTER_CLASS(FPSDisplay);
+
+void FPSDisplay::OnCreate() {
+    readings = Instantiate("framework/core/fps-display", this)->GetInChildren<Label>(Search::IncludeInactive);
+}
+
+void FPSDisplay::OnUpdate() {
+    deltaTime = Lerp(deltaTime, Time::UnscaledDelta(), Smoothing);
+    readings->SetText(fmt::format("{:.1f} ms {:.0f}/{} fps\n({},{})|{:g} DPI", deltaTime * 1000, 1 / deltaTime,
+                                  TargetFrameRate, Screen::Width(), Screen::Height(), Screen::Dpi()));
+}
+
+} // namespace zelto

@@ -1,0 +1,77 @@
+#include "framework/core/pools/PoolSystem.h"
+#include "tests/support/Harness.h"
+
+namespace zelto {
+namespace {
+
+struct Pools : testing::Test {
+    Pools() { AddContent("test/spark.yaml", "name: Spark"); }
+
+    std::vector<Ref<Node>> Take(int count) const {
+        std::vector<Ref<Node>> copies;
+        for (int i = 0; i < count; ++i) copies.push_back(PoolSystem::RequireObject(spark));
+        return copies;
+    }
+    static int CopyCount() { return World::FindNode("sparks")->ChildCount(); }
+
+    const Template<> spark{"test/spark"};
+    LogCapture log;
+};
+
+TEST_F(Pools, CopiesAreMadeFiveAtATimeAfterTheAbandonedAreReclaimed) {
+    const std::vector<Ref<Node>> copies = Take(5);
+    EXPECT_EQ(CopyCount(), 5);
+    copies[1]->SetActive(false);
+    copies[2]->Destroy();
+    RunFrames();
+
+    EXPECT_EQ(Take(1)[0], copies[1]);
+    EXPECT_TRUE(copies[1]->IsActive());
+    Take(1);
+    EXPECT_EQ(CopyCount(), 9);
+}
+
+TEST_F(Pools, AReturnedCopyWaitsItsTurnAndOnlyLoansAreTakenBack) {
+    const Ref<Node> copy = Take(1)[0];
+    copy->SetParent(Node::Create("Board"));
+    copy->SetPosition({3, 4, 0});
+    PoolSystem::ReturnObject(copy);
+    EXPECT_FALSE(copy->IsActive());
+    EXPECT_EQ(copy->Position(), Vec3(0));
+
+    const Ref<Node> stranger = Node::Create("Stranger");
+    PoolSystem::ReturnObject(stranger);
+    PoolSystem::ReturnObject(copy);
+    EXPECT_EQ(log.Count("does not exist in Prefab Object Maps"), 2);
+    EXPECT_TRUE(stranger->IsActive());
+    EXPECT_EQ(Take(5).back(), copy);
+}
+
+TEST_F(Pools, CleanupSparesLoansAndReleaseDoesNot) {
+    const Ref<Node> held = Take(1)[0];
+    PoolSystem::Cleanup();
+    RunFrames();
+    EXPECT_EQ(CopyCount(), 1);
+
+    PoolSystem::ReleasePool(spark);
+    Take(1);
+    PoolSystem::ReturnObject(held);
+    EXPECT_TRUE(log.Has("does not have pool"));
+    RunFrames();
+    EXPECT_FALSE(held);
+    EXPECT_EQ(CopyCount(), 5);
+}
+
+TEST_F(Pools, AKeyNamesASourceOrATemplateAndIsMissedOnce) {
+    PoolSystem::SetObject("coin", Node::Create("Coin"));
+    EXPECT_EQ(PoolSystem::RequireObject("coin")->Parent()->Name(), "Coins");
+    EXPECT_TRUE(PoolSystem::RequireObject("test/spark"));
+
+    EXPECT_FALSE(PoolSystem::RequireObject("nothing"));
+    EXPECT_FALSE(PoolSystem::RequireObject("nothing"));
+    EXPECT_EQ(log.Count("DefaultPool failed to load"), 1);
+    EXPECT_EQ(log.Count("Call SetObject first"), 1);
+}
+
+} // namespace
+} // namespace zelto
