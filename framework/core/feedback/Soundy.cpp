@@ -2,6 +2,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/motion/Tween.h"
+#include "framework/core/definitions/config/GlobalConfig.h"
 
 namespace zelto::Soundy {
 namespace {
@@ -17,6 +18,18 @@ void FadeTo(const std::string& volumeParam, float target, float duration) {
 }
 
 } // namespace
+
+std::string MusicParam() {
+    return GlobalConfig::Ins()->musicParam;
+}
+
+std::string SfxParam() {
+    return GlobalConfig::Ins()->sfxParam;
+}
+
+std::string IngameSfxParam() {
+    return GlobalConfig::Ins()->ingameSfxParam;
+}
 
 void ToMute(const std::string& volumeParam, float duration) {
     FadeTo(volumeParam, Mixer::SilentDecibels, duration);
