@@ -1,0 +1,128 @@
+#include "framework/core/playerdata/LocalData.h"
+
+#include <stdexcept>
+
+#include "engine/content/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/core/text/Base64.h"
+#include "engine/core/time/Time.h"
+#include "engine/loop/Loop.h"
+#include "platform/storage/SaveFile.h"
+#include "platform/storage/Settings.h"
+
+namespace zelto {
+namespace {
+
+constexpr float SaveDataFrequency = 20;
+constexpr std::string_view DefaultPassword = "kirobendul";
+
+platform::SaveFile FileOf(const std::string& className) {
+    const std::string password = platform::Settings::Text("saves.password", DefaultPassword);
+    return {EncodeBase64(className), {.password = password}};
+}
+
+} // namespace
+
+REGISTER_CLASS(LocalData);
+
+BaseUserData* LocalData::Load(const std::type_info& type, Factory create) {
+    const Ref<LocalData> service = Ins();
+    if (!service) return nullptr;
+
+    const std::string className = ShortClassName(type);
+    const bool isLoaded = service->userDatas.Contains(className) || service->TryLoadFile(className, create);
+    if (!isLoaded) service->CreateNew(className, create);
+
+    BaseUserData& data = *service->userDatas[className];
+    if (typeid(data) != type) throw std::logic_error("Two saved classes are called " + className);
+    return &data;
+}
+
+bool LocalData::TryLoadFile(const std::string& className, Factory create) {
+    const platform::SaveFile file = FileOf(className);
+    if (!file.Exists()) return false;
+    try {
+        const Value stored = file.Load();
+        if (!stored.IsMap()) throw std::runtime_error("The save file holds nothing for " + className);
+        BaseUserData& data = *(userDatas[className] = create());
+        FromValue(stored, data);
+        data.OnLoad();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Warning("LocalData failed to {} data with Exeception: {}", className, error.what());
+        file.SetAside();
+        return false;
+    }
+}
+
+void LocalData::CreateNew(const std::string& className, Factory create) {
+    BaseUserData& data = *(userDatas[className] = create());
+    data.OnInit();
+    data.OnLoad();
+    Save(data);
+}
+
+void LocalData::Save(BaseUserData& data) {
+    if (!data.saveLocally) return;
+    const std::string className = ShortClassName(typeid(data));
+    data.dirty = false;
+    try {
+        FileOf(className).Save(ToValue(data));
+    } catch (const std::exception& error) {
+        Log::Error("LocalData failed to save {}: {}", className, error.what());
+        data.dirty = true;
+    }
+}
+
+void LocalData::DeleteAll() {
+    const Ref<LocalData> service = Ins();
+    if (!service) return;
+    for (const Ref<BaseUserData>& loaded : service->Loaded()) {
+        BaseUserData& data = *loaded;
+        if (data.preventDelete) continue;
+        data.OnWillDeleted();
+        const std::string className = ShortClassName(typeid(data));
+        FileOf(className).Delete();
+        service->userDatas.Remove(className);
+    }
+}
+
+void LocalData::OnCreate() {
+    // Components that hear of a pause or a quit after this one may still change records.
+    Loop::OnHalt().Add(this, [this] { SaveAll(false); });
+}
+
+void LocalData::OnLateUpdate() {
+    if (nextSaveTime < Time::PreciseUnscaledNow()) SaveChangesAndWait();
+}
+
+void LocalData::OnPause(bool paused) {
+    if (!paused) return;
+    for (const Ref<BaseUserData>& data : Loaded()) RunGuarded(data, [&] { data->OnPause(); });
+    SaveChangesAndWait();
+}
+
+void LocalData::OnQuit() {
+    for (const Ref<BaseUserData>& data : Loaded()) RunGuarded(data, [&] { data->OnQuit(); });
+    SaveAll(true);
+}
+
+std::vector<Ref<BaseUserData>> LocalData::Loaded() const {
+    std::vector<Ref<BaseUserData>> loaded;
+    for (const auto& [className, data] : userDatas) loaded.emplace_back(data.get());
+    return loaded;
+}
+
+void LocalData::SaveAll(bool forced) {
+    if (!allowSave) return;
+    for (const Ref<BaseUserData>& data : Loaded()) {
+        if (forced || data->dirty) Save(*data);
+    }
+}
+
+void LocalData::SaveChangesAndWait() {
+    SaveAll(false);
+    nextSaveTime = Time::PreciseUnscaledNow() + SaveDataFrequency;
+}
+
+} // namespace zelto
