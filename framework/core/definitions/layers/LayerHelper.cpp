@@ -3,6 +3,7 @@
 #include <map>
 
 #include "framework/core/definitions/layers/LayerAsset.h"
+#include "framework/core/playerdata/profile/UserData.h"
 
 namespace zelto {
 namespace {
@@ -15,6 +16,10 @@ std::map<int, const LayerDetail*> activeLayers;
 const LayerDetail* LayerHelper::GetActiveLayer(int statId) {
     const auto found = activeLayers.find(statId);
     return found == activeLayers.end() ? nullptr : found->second;
+}
+
+void LayerHelper::UpdateActiveLayer(int statId) {
+    activeLayers[statId] = LayerAsset::Ins()->FindLayerByRequireValue(statId, UserData::Stat(statId).AsInt());
 }
 
 const std::vector<RewardDetail>* LayerHelper::GetRewards(const std::vector<LayerRewardList>& layerRewards,

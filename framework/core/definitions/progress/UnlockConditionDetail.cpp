@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "framework/core/definitions/properties/UserPropertyAsset.h"
+#include "framework/core/playerdata/profile/UserData.h"
 
 namespace zelto {
 
@@ -11,6 +12,10 @@ void UnlockConditionDetail::Describe(Fields& f) {
     f.Optional("groupId", groupId);
     f.Optional("statId", statId);
     f.Optional("requireValue", requireValue);
+}
+
+bool UnlockConditionDetail::Satify() const {
+    return UserData::Stat(statId).AsInt() >= requireValue;
 }
 
 UnlockConditionGroup::UnlockConditionGroup(const ::StatDefinition& stat)
