@@ -1,0 +1,121 @@
+#include "engine/core/Files.h"
+#include "engine/loop/Loop.h"
+#include "framework/core/playerdata/LocalData.h"
+#include "framework/core/playerdata/UserSocialData.h"
+#include "platform/storage/DataFolder.h"
+#include "tests/framework/core/playerdata/PlayerWorld.h"
+
+namespace zelto {
+namespace {
+
+using Saving = PlayerWorld;
+
+TEST_F(Saving, AKilledGameKeepsWhatTheLastIntervalSaved) {
+    EarlierRun([] {
+        UserCurrency::Get(Cash)->AddValue(100);
+        RunFrames(2);
+        UserCurrency::Get(Cash)->AddValue(20);
+        RunSeconds(21);
+        UserCurrency::Get(Cash)->AddValue(3);
+        RunSeconds(5);
+    });
+    EXPECT_EQ(UserCurrency::Get("Cash")->Value(), 120);
+}
+
+TEST_F(Saving, PauseWritesTheDirtyAndQuitWritesAll) {
+    EarlierRun([] {
+        UserData::SetStat("Luck", 0.1f);
+        UserData::SetMusicOn(false);
+        UserData::CreateOfflineUserIdIfNotExists();
+        UserSocialData::Ins()->AddClaimedInviteRewards(5);
+        Loop::SetPaused(true);
+    });
+    EarlierRun([] {
+        UserData::Ins()->lifeTime = 9;
+        UserCurrency::Ins()->saveLocally = false;
+        UserCurrency::Get(Cash)->AddValue(1);
+        Loop::Quit();
+    });
+    EXPECT_EQ(UserData::Stat(Luck), 0.1f);
+    EXPECT_FALSE(UserData::MusicOn());
+    EXPECT_TRUE(UserData::SfxOn());
+    EXPECT_EQ(UserData::UserId().size(), 36u);
+    EXPECT_EQ(UserData::ProfileId().size(), 6u);
+    EXPECT_FALSE(UserSocialData::Ins()->CanClaimInviteReward(5));
+    EXPECT_EQ(UserData::Ins()->lifeTime, 9);
+    EXPECT_EQ(UserCurrency::Get(Cash)->Value(), 0);
+}
+
+TEST_F(Saving, ADamagedProfileIsSetAsideAndTheCashSurvives) {
+    EarlierRun([] {
+        UserData::SetStat(Level, 3);
+        UserCurrency::Get(Cash)->AddValue(100);
+        Loop::Quit();
+    });
+    const std::filesystem::path file = platform::DataFolder::Path() / "VXNlckRhdGE=";
+    std::string bytes = ReadFile(file).value();
+    bytes[bytes.size() / 2] ^= 1;
+    ReplaceFile(file, bytes);
+
+    LogCapture log;
+    EXPECT_EQ(UserData::Stat(Level), 0);
+    EXPECT_TRUE(log.Has("LocalData failed to UserData data with Exeception: "));
+    EXPECT_EQ(ReadFile(file.string() + ".unreadable-1"), bytes);
+    EXPECT_EQ(UserCurrency::Get(Cash)->Value(), 100);
+}
+
+TEST_F(Saving, AFolderThatCannotBeWrittenIsLoggedAndTriedAgain) {
+    ReplaceFile(TestFolder() / "blocked", "a file where a folder should be");
+    platform::DataFolder::Use(TestFolder() / "blocked/data");
+    LogCapture log;
+    platform::DataFolder::Lock();
+    UserData::SetStat(Level, 3);
+    UserCurrency::Get(Cash)->AddValue(100, true);
+    RunFrames(2);
+    EXPECT_TRUE(log.Has("failed to save UserCurrency"));
+    EXPECT_TRUE(UserData::Ins()->dirty && UserCurrency::Ins()->dirty);
+
+    std::filesystem::remove(TestFolder() / "blocked");
+    RunSeconds(21);
+    EXPECT_FALSE(UserData::Ins()->dirty || UserCurrency::Ins()->dirty);
+}
+
+TEST_F(Saving, ValuesOutliveAnUpdateThatLacksTheirDefinitions) {
+    EarlierRun([] {
+        UserData::SetStat(Level, 3);
+        UserCurrency::Get(Cash)->AddValue(100);
+        UserInventory::Find(Hammer)->AddAmount(1);
+        Loop::Quit();
+    });
+    EarlierRun([] {
+        SetCatalogue("GameDefinitionAsset", "currencies: [{id: 99, name: Other}]");
+        SetCatalogue("UserPropertyAsset", "properties: {stats: [{id: 21, name: Renamed}]}");
+        SetCatalogue("ItemAsset", "definitions: [{id: 1, name: NoClass}]\nitems: [{id: 30, definitionId: 1}]");
+        LogCapture log;
+        EXPECT_FALSE(UserData::HaveStat(Level));
+        EXPECT_EQ(UserData::GetStatName(Xp), "Renamed");
+        EXPECT_FALSE(UserCurrency::Get(Cash));
+        EXPECT_FALSE(UserInventory::Find(Hammer));
+        EXPECT_TRUE(log.Has("NoClass"));
+        Loop::Quit();
+    });
+    EXPECT_EQ(UserData::Stat(Level), 3);
+    EXPECT_EQ(UserCurrency::Get(Cash)->Value(), 100);
+    EXPECT_EQ(UserInventory::Find<Gadget>(Hammer)->Amount(), 9);
+}
+
+TEST_F(Saving, DeleteAllStartsAfreshExceptWhatIsProtected) {
+    UserData::SetStat(Level, 3);
+    UserData::Ins()->Save();
+    UserCurrency::Get(Cash)->AddValue(100);
+    UserCurrency::Ins()->preventDelete = true;
+    int deletions = 0;
+    UserData::Ins()->onDelete.Add(App, [&] { ++deletions; });
+    LocalData::DeleteAll();
+    EXPECT_EQ(deletions, 1);
+    EXPECT_EQ(UserData::Stat(Level), 0);
+    EXPECT_EQ(UserCurrency::Get(Cash)->Value(), 100);
+}
+
+} // namespace
+} // namespace zelto
