@@ -1,0 +1,97 @@
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "tests/engine/scene/Probe.h"
+
+namespace {
+
+TEST(Hooks, RunParentFirstAndNeverOnAnInactiveNode) {
+    const Ref<Node> root = Build(R"(
+        name: A
+        Probe:
+        children:
+          - {name: B, Probe: {enabled: false}}
+          - {name: C, Probe: {}, active: false}
+          - {name: D, Probe: {}})");
+    EXPECT_EQ(Probe::TakeHistory(), "A.create A.enable B.create D.create D.enable");
+    RunFrames();
+    EXPECT_EQ(Probe::TakeHistory(), "A.start D.start A.update D.update");
+
+    root->Destroy();
+    EXPECT_TRUE(root);
+    RunFrames();
+    EXPECT_EQ(Probe::TakeHistory(), "A.update D.update A.disable D.disable A.destroy B.destroy D.destroy");
+    EXPECT_FALSE(root);
+}
+
+TEST(Hooks, AComponentMaySwitchItselfOffInsideThem) {
+    Build("{name: A, Probe: {hidesIn: create}, children: [{name: B, Probe: {}}]}");
+    EXPECT_EQ(Probe::TakeHistory(), "A.create");
+    Build("{name: C, Probe: {hidesIn: enable}}");
+    RunFrames();
+    EXPECT_EQ(Probe::TakeHistory(), "C.create C.enable C.disable");
+}
+
+TEST(Hooks, AnExceptionEndsOneHookAndNamesItsOwner) {
+    const LogCapture log;
+    Build("{name: A, Probe: {throwsIn: start}, children: [{name: B, Probe: {}}]}");
+    Probe::TakeHistory();
+    RunFrames();
+    EXPECT_EQ(Probe::TakeHistory(), "A.start B.start A.update B.update");
+    EXPECT_TRUE(log.Has("thrown in start (in Probe on A)"));
+}
+
+TEST(Destruction, FromInsideTheNodesOwnEventSilencesItAfterThatFrame) {
+    Event<> event;
+    int calls = 0;
+    const Ref<Probe> probe = Build("Probe:")->Get<Probe>();
+    event.Add(probe, [&] {
+        ++calls;
+        probe->GetNode().Destroy();
+    });
+    event();
+    RunFrames();
+    event();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(Destruction, CanBeDelayed) {
+    const Ref<Node> node = Node::Create("Spark");
+    node->Destroy(1);
+    RunSeconds(0.9f);
+    EXPECT_TRUE(node);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(node);
+}
+
+TEST(Scenes, ReplaceAllButTheKeptNodes) {
+    AddContent("test/First.scene.yaml", "children: [{name: Kept, Probe: {}}, {name: Old, Probe: {}}]");
+    AddContent("test/Second.scene.yaml", "{index: 77, children: [{name: New, Probe: {}}]}");
+    Finish(Scenes::Load("First"));
+    World::FindNode("Kept")->KeepAcrossScenes();
+    Probe::TakeHistory();
+
+    const Task<> loading = Scenes::Load(77);
+    EXPECT_EQ(Scenes::CurrentName(), "First");
+    Finish(loading);
+    EXPECT_EQ(Probe::TakeHistory(), "Old.disable Old.destroy New.create New.enable New.start Kept.update New.update");
+    EXPECT_TRUE(World::SendMessage("New", "SetNumber", 4));
+    EXPECT_EQ(World::FindAll<Probe>().back()->number, 4);
+    EXPECT_THROW(Scenes::Load("Nowhere").Result(), std::runtime_error);
+}
+
+TEST(Nodes, FollowTheirAnchorsAndKeepTheirWorldPoseWhenMoved) {
+    const Ref<Node> root = Build(R"(
+        size: [400, 200]
+        children:
+          - {name: Bar, anchor: top-stretch, pivot: top, size: [-20, 50]}
+          - {name: Turned, at: [30, 40], rotation: 90, scale: 2})");
+    const Ref<Node> bar = root->FindChild("Bar");
+    root->SetSize({600, 300});
+    EXPECT_EQ(bar->WorldCorners()[0], Vec3(-290, 100, 0));
+
+    bar->SetParent(root->FindChild("Turned"));
+    EXPECT_LT(glm::distance(bar->WorldCorners()[0], Vec3(-290, 100, 0)), 1e-2f);
+    EXPECT_THROW(root->SetParent(bar), std::logic_error);
+}
+
+} // namespace
