@@ -1,5 +1,27 @@
-#include "main/Wiring.h"
+#include <cstdio>
 
-int main() {
-    InstallFloors();
+#include <fmt/core.h>
+
+#include "engine/audio/Audio.h"
+#include "engine/loop/WindowLoop.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Window.h"
+#include "main/Startup.h"
+
+int main(int argc, char** argv) {
+    const Options options = Options::ForGame(argc, argv);
+    try {
+        StartApp(options);
+        const Int2 size = options.size.value_or(Int2(0));
+        Window::Open("Tarnowvale", size.x, size.y);
+        Window::SetIcon(Sprite::Find("kit/window-icon").ToBitmap());
+        Audio::OpenDevice();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+    if (!options.scene.empty()) OpenSceneAfterBoot(options.scene);
+    RunWindowLoop();
+    Window::Close();
 }

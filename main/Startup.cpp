@@ -1,0 +1,52 @@
+#include "main/Startup.h"
+
+#include <random>
+#include <stdexcept>
+
+#include "engine/core/Random.h"
+#include "engine/scene/Scenes.h"
+#include "framework/core/definitions/config/GlobalConfig.h"
+#include "main/Wiring.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Settings.h"
+
+namespace {
+
+constexpr int BootScene = 0;
+
+void OverrideSettings(const Options& options) {
+    Value::Map remote = platform::Settings::Section("remote");
+    for (const std::string& assignment : options.remote) {
+        const size_t equals = assignment.find('=');
+        remote[assignment.substr(0, equals)] = assignment.substr(equals + 1);
+    }
+    platform::Settings::Override("remote", remote);
+    if (!options.link.empty()) platform::Settings::Override("link", options.link);
+}
+
+void ChooseProfile(const Options& options) {
+    const std::string name = options.profile.empty() ? platform::Settings::Text("profile") : options.profile;
+    if (!name.empty() && !zelto::GlobalConfig::Ins()->ChooseProfile(name)) {
+        throw std::runtime_error("There is no profile \"" + name + "\". Choose default, services or developer.");
+    }
+    zelto::GlobalConfig::Ins()->SelectProfile();
+}
+
+} // namespace
+
+void StartApp(const Options& options) {
+    if (!options.data.empty()) platform::DataFolder::Use(options.data);
+    platform::DataFolder::Lock();
+    Random::Seed(options.seed ? *options.seed : std::random_device()());
+    OverrideSettings(options);
+    ChooseProfile(options);
+    InstallFloors();
+    if (Scenes::Exists("Boot")) Scenes::Load(BootScene);
+}
+
+Task<> OpenSceneAfterBoot(std::string name) {
+    if (!Scenes::Exists(name)) throw std::runtime_error("There is no scene \"" + name + "\"");
+    co_await NextFrame();
+    co_await Until([] { return Scenes::CurrentIndex() != BootScene || !Scenes::Exists("Main"); });
+    co_await Scenes::Load(name);
+}

@@ -1,0 +1,247 @@
+#include "tools/drive/Player.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "engine/core/Files.h"
+#include "engine/core/Random.h"
+#include "engine/core/maths/Numbers.h"
+#include "engine/core/text/Strings.h"
+#include "engine/core/time/Calendar.h"
+#include "engine/core/time/Time.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Loop.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Window.h"
+#include "engine/scene/World.h"
+#include "main/Startup.h"
+#include "platform/http/Http.h"
+#include "tools/drive/Sight.h"
+
+namespace {
+
+constexpr int FramesPerSecond = 60;
+constexpr double FrameSeconds = 1.0 / FramesPerSecond;
+constexpr int PatienceSeconds = 60;
+constexpr int FramesPerDragSegment = 6;
+
+int64_t FramesIn(double seconds) {
+    return RoundToInt<int64_t>(seconds * FramesPerSecond);
+}
+
+// Each command reads its whole line before it acts, so that a bad line changes nothing.
+template <class T>
+T Last(const ScriptLine& line, T argument) {
+    line.End();
+    return argument;
+}
+
+double Percentile(std::vector<double> samples, double share) {
+    if (samples.empty()) return 0;
+    std::ranges::sort(samples);
+    return samples[CeilToInt<size_t>(share * static_cast<double>(samples.size())) - 1];
+}
+
+double ResidentMegabytes() {
+    const std::vector<std::string> pages = Split(ReadFile("/proc/self/statm").value_or("0 0"), ' ');
+    return ParseDouble(pages.at(1)).value_or(0) * getpagesize() / (1024 * 1024);
+}
+
+} // namespace
+
+std::string Player::Answer(const std::string& text) {
+    static const OrderedMap<std::string, void (Player::*)(ScriptLine&)> commands{
+        {"wait", &Player::WaitFor},      {"until", &Player::WaitUntil},  {"gone", &Player::WaitUntilGone},
+        {"expect", &Player::Expect},     {"tap", &Player::Tap},          {"drag", &Player::Drag},
+        {"down", &Player::Down},         {"move", &Player::Move},        {"up", &Player::Up},
+        {"key", &Player::PressKey},      {"type", &Player::Type},        {"dump", &Player::Dump},
+        {"shot", &Player::Shoot},        {"scene", &Player::LoadScene},  {"clock", &Player::MoveClock},
+        {"pause", &Player::Pause},       {"net", &Player::SwitchNetwork}, {"monkey", &Player::RunMonkey},
+        {"stats", &Player::ReportStats},
+    };
+    try {
+        ScriptLine line(text);
+        if (line.AtEnd()) return "ok";
+        const std::string word = line.TakeWord("a command");
+        const auto* command = commands.Find(word);
+        if (!command) throw Failure("there is no command '" + word + "'; docs/driver.md lists them");
+        report.reset();
+        (this->**command)(line);
+        return report ? report->ToJson() : "ok";
+    } catch (const std::exception& error) {
+        return "fail: " + Replace(error.what(), "\n", " ");
+    }
+}
+
+void Player::WaitFor(ScriptLine& line) {
+    Run(Last(line, line.TakeSeconds()));
+}
+
+void Player::WaitUntil(ScriptLine& line) {
+    const Target target = Last(line, line.TakeTarget());
+    RunUntil([&] { return Sight::Find(target).has_value(); }, target.ToString() + " did not appear");
+}
+
+void Player::WaitUntilGone(ScriptLine& line) {
+    const Target target = Last(line, line.TakeTarget());
+    RunUntil([&] { return !Sight::Find(target); }, target.ToString() + " did not go");
+}
+
+void Player::Expect(ScriptLine& line) {
+    const Target target = Last(line, line.TakeTarget());
+    if (!Sight::Find(target)) throw Failure(target.ToString() + " is not on screen");
+}
+
+void Player::Tap(ScriptLine& line) {
+    const Vec2 point = line.AtTarget() ? Sight::AimAt(Last(line, line.TakeTarget())) : Last(line, line.TakePoint());
+    DragThrough({&point, 1});
+}
+
+void Player::Drag(ScriptLine& line) {
+    std::vector<Vec2> points;
+    while (points.size() < 2 || !line.AtEnd()) points.push_back(line.TakePoint());
+    DragThrough(points);
+}
+
+void Player::Down(ScriptLine& line) {
+    Touch(FingerAction::Down, Last(line, line.TakePoint()));
+}
+
+void Player::Move(ScriptLine& line) {
+    Touch(FingerAction::Move, Last(line, line.TakePoint()));
+}
+
+void Player::Up(ScriptLine& line) {
+    line.End();
+    Touch(FingerAction::Up, heldAt.value_or(Vec2(0)));
+}
+
+void Player::PressKey(ScriptLine& line) {
+    const std::string name = Last(line, line.TakeWord("a key's name"));
+    const std::optional<Key> key = KeyFromName(name);
+    if (!key) throw Failure("there is no key '" + name + "'");
+    for (const bool down : {true, false}) {
+        Input::Post(KeyInput{*key, down});
+        Step();
+    }
+}
+
+void Player::Type(ScriptLine& line) {
+    Input::Post(TextInput{Last(line, line.TakeWord("\"text\""))});
+    Step();
+}
+
+void Player::Dump(ScriptLine& line) {
+    report = Last(line, Sight::Dump());
+}
+
+void Player::Shoot(ScriptLine& line) {
+    const std::string file = Last(line, line.TakeWord("a file name"));
+    if (!Window::Capture().SavePng(file)) throw Failure("can't write " + file);
+}
+
+void Player::LoadScene(ScriptLine& line) {
+    const Task<> loading = OpenSceneAfterBoot(Last(line, line.TakeWord("a scene's name")));
+    RunUntil([&] { return loading.IsDone(); }, "the boot did not end");
+    loading.Result();
+}
+
+void Player::MoveClock(ScriptLine& line) {
+    Calendar::SetUtcNow(Calendar::UtcNow().AddSeconds(Last(line, line.TakeNumber("a number of seconds"))));
+}
+
+void Player::Pause(ScriptLine& line) {
+    const double seconds = Last(line, line.TakeSeconds());
+    Loop::SetPaused(true);
+    Time::PassWhilePaused(seconds);
+    Loop::SetPaused(false);
+    Step();
+}
+
+void Player::SwitchNetwork(ScriptLine& line) {
+    const std::string state = Last(line, line.TakeWord("on or off"));
+    if (state != "on" && state != "off") throw Failure("expected on or off");
+    platform::Http::SetReachable(state == "on");
+}
+
+void Player::RunMonkey(ScriptLine& line) {
+    const int64_t end = Time::FrameCount() + FramesIn(Last(line, line.TakeSeconds()));
+    while (Time::FrameCount() < end) {
+        MakeMonkeyMove();
+        const int64_t rest = std::min(Random::Monkey().Range(int64_t{1}, FramesIn(0.6)), end - Time::FrameCount());
+        Run(static_cast<double>(rest) * FrameSeconds);
+    }
+}
+
+void Player::ReportStats(ScriptLine& line) {
+    line.End();
+    report = Value::Map{
+        {"frames", frameMilliseconds.size()},
+        {"logic_ms_p50", Percentile(frameMilliseconds, 0.5)},
+        {"logic_ms_p99", Percentile(frameMilliseconds, 0.99)},
+        {"draw_calls", DrawList::Current().DrawCalls()},
+        {"nodes", World::NodeCount()},
+        {"rss_mb", ResidentMegabytes()},
+    };
+    frameMilliseconds.clear();
+}
+
+void Player::Step() {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    Loop::RunFrame(FrameSeconds);
+    frameMilliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    // A real server needs real time, or every time-out would win the race.
+    if (platform::Http::OpenRequests() > 0) {
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(FrameSeconds));
+    }
+}
+
+void Player::Run(double seconds) {
+    for (int64_t frames = FramesIn(seconds); frames > 0; --frames) Step();
+}
+
+void Player::RunUntil(const std::function<bool()>& condition, const std::string& complaint) {
+    for (int64_t frames = FramesIn(PatienceSeconds); !condition(); --frames) {
+        if (frames == 0) throw Failure(fmt::format("{} within {} seconds", complaint, PatienceSeconds));
+        Step();
+    }
+}
+
+void Player::Touch(FingerAction action, Vec2 point) {
+    if (heldAt && action == FingerAction::Down) throw Failure("a finger is down already");
+    if (!heldAt && action != FingerAction::Down) throw Failure("no finger is down");
+    heldAt = action == FingerAction::Up ? std::nullopt : std::optional(point);
+    Input::Post(FingerInput{action, point});
+    Step();
+}
+
+void Player::DragThrough(std::span<const Vec2> points) {
+    Touch(FingerAction::Down, points.front());
+    for (size_t next = 1; next < points.size(); ++next) {
+        for (int frame = 1; frame <= FramesPerDragSegment; ++frame) {
+            const float progress = static_cast<float>(frame) / FramesPerDragSegment;
+            Touch(FingerAction::Move, Lerp(points[next - 1], points[next], progress));
+        }
+    }
+    Touch(FingerAction::Up, points.back());
+}
+
+void Player::MakeMonkeyMove() {
+    constexpr float AimedShare = 0.85f;
+    constexpr float DragShare = 0.1f;
+    RandomStream& random = Random::Monkey();
+    const auto anywhere = [&] { return Screen::Area().At({random.Unit(), random.Unit()}); };
+
+    const std::vector<Sight::Thing> things = Sight::Tappables();
+    const bool isAimed = random.Unit() < AimedShare && !things.empty();
+    std::vector<Vec2> points{isAimed ? things[random.Index(things.size())].point : anywhere()};
+    if (random.Unit() < DragShare) points.push_back(anywhere());
+    DragThrough(points);
+}

@@ -1,0 +1,52 @@
+// Carries out script lines on the app in this process.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Value.h"
+#include "engine/input/InputEvent.h"
+#include "tools/drive/ScriptLine.h"
+
+class Player {
+public:
+    // "ok", "fail: why", or JSON.
+    std::string Answer(const std::string& text);
+
+private:
+    void WaitFor(ScriptLine& line);
+    void WaitUntil(ScriptLine& line);
+    void WaitUntilGone(ScriptLine& line);
+    void Expect(ScriptLine& line);
+    void Tap(ScriptLine& line);
+    void Drag(ScriptLine& line);
+    void Down(ScriptLine& line);
+    void Move(ScriptLine& line);
+    void Up(ScriptLine& line);
+    void PressKey(ScriptLine& line);
+    void Type(ScriptLine& line);
+    void Dump(ScriptLine& line);
+    void Shoot(ScriptLine& line);
+    void LoadScene(ScriptLine& line);
+    void MoveClock(ScriptLine& line);
+    void Pause(ScriptLine& line);
+    void SwitchNetwork(ScriptLine& line);
+    void RunMonkey(ScriptLine& line);
+    void ReportStats(ScriptLine& line);
+
+    void Step();
+    void Run(double seconds);
+    void RunUntil(const std::function<bool()>& condition, const std::string& complaint);
+    // Posts the event and runs the frame that takes it.
+    void Touch(FingerAction action, Vec2 point);
+    void DragThrough(std::span<const Vec2> points);
+    void MakeMonkeyMove();
+
+    std::optional<Value> report;
+    std::optional<Vec2> heldAt;
+    // Since the last `stats`.
+    std::vector<double> frameMilliseconds;
+};
