@@ -57,11 +57,11 @@ double ResidentMegabytes() {
 
 std::string Player::Answer(const std::string& text) {
     static const OrderedMap<std::string, void (Player::*)(ScriptLine&)> commands{
-        {"wait", &Player::WaitFor},      {"until", &Player::WaitUntil},  {"gone", &Player::WaitUntilGone},
-        {"expect", &Player::Expect},     {"tap", &Player::Tap},          {"drag", &Player::Drag},
-        {"down", &Player::Down},         {"move", &Player::Move},        {"up", &Player::Up},
-        {"key", &Player::PressKey},      {"type", &Player::Type},        {"dump", &Player::Dump},
-        {"shot", &Player::Shoot},        {"scene", &Player::LoadScene},  {"clock", &Player::MoveClock},
+        {"wait", &Player::WaitFor},      {"until", &Player::WaitUntil},   {"gone", &Player::WaitUntilGone},
+        {"expect", &Player::Expect},     {"tap", &Player::Tap},           {"drag", &Player::Drag},
+        {"down", &Player::Down},         {"move", &Player::Move},         {"up", &Player::Up},
+        {"key", &Player::PressKey},      {"type", &Player::Type},         {"dump", &Player::Dump},
+        {"shot", &Player::Shoot},        {"scene", &Player::LoadScene},   {"clock", &Player::MoveClock},
         {"pause", &Player::Pause},       {"net", &Player::SwitchNetwork}, {"monkey", &Player::RunMonkey},
         {"stats", &Player::ReportStats},
     };

@@ -42,18 +42,24 @@ Rect RectOnScreen(const DrawnGraphic& drawn) {
         const Vec2 point = Screen::Area().At((Vec2(clip) / clip.w + 1.0f) / 2.0f);
         return Rect{point, point};
     };
-    return project({0, 0}).Union(project({0, 1})).Union(project({1, 0})).Union(project({1, 1})).Intersection(drawn.clip);
+    return project({0, 0})
+        .Union(project({0, 1}))
+        .Union(project({1, 0}))
+        .Union(project({1, 1}))
+        .Intersection(drawn.clip);
 }
 
 Rect RectOnScreen(const BoxCollider& collider, const Camera& camera) {
-    const auto project = [&](Vec3 world) { return Rect{Vec2(camera.WorldToScreen(world)), Vec2(camera.WorldToScreen(world))}; };
+    const auto project = [&](Vec3 world) {
+        return Rect{Vec2(camera.WorldToScreen(world)), Vec2(camera.WorldToScreen(world))};
+    };
     const Bounds bounds = collider.WorldBounds();
     return project(bounds.min).Union(project(bounds.max)).Intersection(Screen::Area());
 }
 
 void AddIfReached(std::vector<Thing>& things, const Ref<Node>& node, Rect rect, int depth) {
     if (!node || rect.IsEmpty() || std::ranges::count(things, node, &Thing::node) > 0) return;
-    for (const Vec2 probe : Probes) {
+    for (const Vec2& probe : Probes) {
         if (ReceiverAt(rect.At(probe)) != node) continue;
         things.push_back({node, "", rect, rect.At(probe), depth});
         return;
@@ -168,13 +174,17 @@ Value Dump() {
     Value::List views, popups, texts, tappable;
     for (const Ref<View>& view : View::Visible()) views.emplace_back(view->Id());
     for (const Ref<Popup>& popup : Popups::Visible()) popups.emplace_back(popup->Name());
-    for (const Thing& text : Texts()) texts.emplace_back(Value::Map{{"text", text.text}, {"rect", WindowRect(text.rect)}});
+    for (const Thing& text : Texts())
+        texts.emplace_back(Value::Map{{"text", text.text}, {"rect", WindowRect(text.rect)}});
     for (const Thing& thing : Tappables()) {
         tappable.emplace_back(
             Value::Map{{"name", thing.node->Name()}, {"text", thing.text}, {"rect", WindowRect(thing.rect)}});
     }
-    return Value::Map{
-        {"scene", Scenes::CurrentName()}, {"views", views}, {"popups", popups}, {"texts", texts}, {"tappable", tappable}};
+    return Value::Map{{"scene", Scenes::CurrentName()},
+                      {"views", views},
+                      {"popups", popups},
+                      {"texts", texts},
+                      {"tappable", tappable}};
 }
 
 } // namespace Sight
