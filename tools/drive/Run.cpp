@@ -12,7 +12,6 @@
 #include "engine/core/time/Calendar.h"
 #include "engine/loop/Loop.h"
 #include "engine/render/Screen.h"
-#include "engine/render/Window.h"
 #include "main/Startup.h"
 #include "platform/http/Http.h"
 #include "tools/drive/Player.h"
@@ -70,7 +69,6 @@ int Serve(int socket, const Options& options, const Surroundings& surroundings) 
     Player player;
     while (const std::optional<std::string> line = ReceiveLine(socket)) Reply(socket, player.Answer(*line));
     Loop::Quit();
-    Window::Close();
     return Log::Count(LogLevel::Exception) > 0;
 }
 
