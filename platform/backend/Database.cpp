@@ -1,0 +1,104 @@
+#include "platform/backend/Database.h"
+
+#include <sqlite3.h>
+
+namespace platform::backend {
+namespace {
+
+// A game and a server may share one file.
+constexpr int BusyMilliseconds = 1000;
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+void Check(int code, int expected = SQLITE_OK) {
+    if (code != expected) throw std::runtime_error(fmt::format("Database: {}", sqlite3_errstr(code)));
+}
+
+int Bind(sqlite3_stmt* statement, int mark, const Value& value) {
+    if (value.IsNull()) return sqlite3_bind_null(statement, mark);
+    if (value.IsBool()) return sqlite3_bind_int(statement, mark, value.AsBool());
+    if (value.IsInteger()) return sqlite3_bind_int64(statement, mark, value.AsInt64());
+    if (value.IsNumber()) return sqlite3_bind_double(statement, mark, value.AsDouble());
+    const std::string text = value.ToString();
+    return sqlite3_bind_text64(statement, mark, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+Value Cell(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER:
+            return sqlite3_column_int64(statement, column);
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(statement, column);
+        default:
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            return std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+    }
+}
+
+Value Row(sqlite3_stmt* statement) {
+    Value row;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        row.Set(sqlite3_column_name(statement, column), Cell(statement, column));
+    }
+    return row;
+}
+
+} // namespace
+
+Database::Database(const std::filesystem::path& file) {
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    try {
+        Check(sqlite3_open(file.c_str(), &connection));
+        Check(sqlite3_busy_timeout(connection, BusyMilliseconds));
+        // In the game's own process a commit is part of a frame, so it must not wait for the disk.
+        Execute("PRAGMA journal_mode = WAL");
+        Execute("PRAGMA synchronous = NORMAL");
+    } catch (...) {
+        sqlite3_close(connection);
+        throw;
+    }
+}
+
+Database::~Database() {
+    sqlite3_close(connection);
+}
+
+Value::List Database::Query(Sql statement, const Value::List& parameters) {
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(connection, statement.text, -1, &prepared, nullptr) != SQLITE_OK) {
+        throw std::runtime_error(fmt::format("Database: {}", sqlite3_errmsg(connection)));
+    }
+    const Statement finalizer(prepared, sqlite3_finalize);
+    for (int mark = 1; const Value& parameter : parameters) Check(Bind(prepared, mark++, parameter));
+
+    Value::List rows;
+    int step = sqlite3_step(prepared);
+    for (; step == SQLITE_ROW; step = sqlite3_step(prepared)) rows.push_back(Row(prepared));
+    Check(step, SQLITE_DONE);
+    return rows;
+}
+
+Value Database::First(Sql statement, const Value::List& parameters) {
+    const Value::List rows = Query(statement, parameters);
+    return rows.empty() ? Value() : rows.front();
+}
+
+int Database::Execute(Sql statement, const Value::List& parameters) {
+    Query(statement, parameters);
+    return sqlite3_changes(connection);
+}
+
+void Database::Transact(const std::function<void()>& work) {
+    Execute("BEGIN");
+    try {
+        work();
+        Execute("COMMIT");
+    } catch (...) {
+        if (!sqlite3_get_autocommit(connection)) Execute("ROLLBACK");
+        throw;
+    }
+}
+
+} // namespace platform::backend
