@@ -4,10 +4,11 @@
 #include "engine/scene/Template.h"
 #include "framework/core/definitions/records/RefreshConfig.h"
 #include "framework/core/definitions/rewards/RewardDetail.h"
+#include "platform/store/Product.h"
 
 namespace zelto {
 
-enum class ProductType { Consumable, NonConsumable, Subscription };
+using platform::ProductType;
 
 struct IAPPackage : BaseData {
     IAPPackage() = default;
