@@ -117,6 +117,14 @@ void Fill(std::vector<T>& list, int amount, Creator creator) {
     while (Count(list) < amount) list.push_back(creator());
 }
 
+// False, adding nothing, when the list has the item already.
+template <class T>
+bool AddUnique(std::vector<T>& list, std::type_identity_t<T> item) {
+    if (std::ranges::find(list, item) != list.end()) return false;
+    list.push_back(std::move(item));
+    return true;
+}
+
 // Does nothing for an index outside the list.
 template <class T>
 void Replace(std::vector<T>& list, std::type_identity_t<T> item, int index) {
