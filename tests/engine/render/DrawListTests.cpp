@@ -1,0 +1,113 @@
+#include "engine/render/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/Screen.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> NamesOnScreen() {
+    RunFrames();
+    std::vector<std::string> names;
+    for (const DrawnGraphic& drawn : DrawList::Current().Graphics()) {
+        if (drawn.OnScreen()) names.push_back(drawn.graphic->GetNode().Name());
+    }
+    return names;
+}
+
+TEST(DrawList, OrdersByCameraLayerOrderAndDistanceWithGroupsKeptWhole) {
+    Build(R"(
+children:
+  - {name: Overlay, size: 1, Canvas: {}, Image: {}}
+  - {at: [0, 0, -10], Camera: {depth: 1, layers: [3]}}
+  - {at: [0, 0, -10], Camera: {layers: [0]}}
+  - {name: Upper, layer: 3, size: 1, Image: {sortingLayer: Background}}
+  - {name: Front, size: 1, Image: {sortingLayer: Foreground, sortingOrder: -5}}
+  - {name: Second, size: 1, Image: {sortingOrder: 2}}
+  - SortingGroup: {sortingOrder: 1}
+    children:
+      - {name: GroupHigh, size: 1, Image: {sortingOrder: 99}}
+      - {name: GroupLow, size: 1, Image: {sortingOrder: -99}}
+  - {name: Near, size: 1, Image: {}}
+  - {name: Far, at: [0, 0, 1], size: 1, Image: {}}
+)");
+    EXPECT_THAT(NamesOnScreen(),
+                ElementsAre("Far", "Near", "GroupLow", "GroupHigh", "Second", "Front", "Upper", "Overlay"));
+}
+
+TEST(DrawList, FadedAndClippedGraphicsAreOffScreenAndANestedCanvasEscapesTheClip) {
+    Build(R"(
+Canvas: {}
+children:
+  - {CanvasGroup: {alpha: 0}, children: [{name: Faded, size: 50, Image: {}}]}
+  - size: 100
+    RectClip: {}
+    children:
+      - {name: Escaped, at: [300, 0], size: 50, Canvas: {overrideSorting: true, sortingOrder: 1}, Image: {}}
+      - {name: Clipped, at: [300, 0], size: 50, Image: {}}
+      - {name: Inside, size: 50, Image: {}}
+)");
+    EXPECT_THAT(NamesOnScreen(), ElementsAre("Inside", "Escaped"));
+}
+
+TEST(DrawList, DrawCallsFollowDepthAndNotTheNumberOfGraphics) {
+    const Ref<Node> canvas = Build("Canvas: {}");
+    for (int row = -8; row <= 8; ++row) {
+        Build("{size: [400, 90], Image: {sprite: kit/white}, children: [{size: 40, Image: {}}]}", canvas)
+            ->SetAnchoredPosition({0, row * 100});
+    }
+    RunFrames();
+    EXPECT_EQ(DrawList::Current().DrawCalls(), 2);
+
+    Build("{size: 60, Image: {sprite: kit/white}}", canvas);
+    RunFrames();
+    EXPECT_EQ(DrawList::Current().DrawCalls(), 3) << "what covers a later batch may not jump ahead of it";
+}
+
+TEST(Canvas, EveryKindOfCanvasPutsANodeOnTheSamePixelsAtAnyWindowShape) {
+    const std::string corner = "children: [{name: Corner, anchor: bottom-left, pivot: bottom-left, size: [200, 100]}]";
+    const Ref<Node> overlay = Build("{Canvas: {}, " + corner + "}")->FindChild("Corner");
+    const Ref<Node> bound = Build("{Canvas: {mode: Camera}, " + corner + "}")->FindChild("Corner");
+    const Ref<Camera> camera = Build("{at: [1, 2, -10], rotation: [30, 0, 0], Camera: {}}")->Get<Camera>();
+
+    const std::tuple<Int2, Vec2, bool> cases[] = {
+        {{540, 960}, {540, 960}, true}, {{2000, 960}, {720, 960}, false}, {{540, 2000}, {540, 1260}, true}};
+    for (const auto& [window, screen, orthographic] : cases) {
+        Screen::FitToWindow(window.x, window.y);
+        camera->orthographic = orthographic;
+        RunFrames();
+        EXPECT_EQ(Screen::Size(), screen);
+        EXPECT_EQ(Screen::FromWindow(Vec2(window) / 2.0f), screen / 2.0f);
+        for (const Ref<Node>& node : {overlay, bound}) {
+            EXPECT_LT(glm::distance(Canvas::ScreenRect(*node).max, Vec2(100, 50)), 0.05f);
+            EXPECT_LT(glm::distance(Canvas::ScreenToLocal(*node, {50, 25}), Vec2(100, 50)), 0.05f);
+        }
+        EXPECT_LT(glm::distance(Canvas::MatchPosition(*overlay, *bound), bound->Position()), 0.01f);
+    }
+}
+
+TEST(BoxCollider, PicksTheNearestEnabledBoxOfTheWantedLayers) {
+    const Ref<Node> root = Build(R"(
+children:
+  - {at: [0, 0, -10], Camera: {orthographic: false}}
+  - {name: Far, at: [2, 0, 1], BoxCollider: {size: 2}}
+  - {name: Near, at: [2, 0, -1], rotation: 45, layer: 4, BoxCollider: {}}
+)");
+    const Ray ray = Camera::Main()->ScreenPointToRay(Camera::Main()->WorldToScreen({2, 0, -1}));
+    const auto picked = [&](LayerMask layers) {
+        return BoxCollider::Raycast(ray, 100, layers).value().collider->GetNode().Name();
+    };
+    EXPECT_EQ(picked({}), "Near");
+    EXPECT_EQ(picked(LayerMask::Only(0)), "Far");
+    EXPECT_FALSE(BoxCollider::Raycast(ray, 5));
+    EXPECT_TRUE(BoxCollider::OverlapPoint({2.65f, 0}, LayerMask::Only(4)));
+    EXPECT_FALSE(BoxCollider::OverlapPoint({2.45f, 0.45f}, LayerMask::Only(4))) << "the box is turned";
+    root->FindChild("Near")->SetActive(false);
+    EXPECT_EQ(picked({}), "Far");
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Window.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+constexpr Color32 Black{0, 0, 0};
+constexpr Color32 Red{255, 0, 0};
+constexpr Color32 Green{0, 255, 0};
+constexpr Color32 Blue{0, 0, 255};
+constexpr Color32 White{};
+
+// Points are in canvas units from the middle of the screen.
+void ExpectPixels(std::initializer_list<std::pair<Vec2, Color32>> expected) {
+    const Bitmap frame = Window::Capture();
+    for (const auto& [point, color] : expected) {
+        const Int2 pixel = Screen::ToWindow((Screen::Size() + point) / 2.0f);
+        EXPECT_EQ(frame.At(pixel.x, pixel.y).ToColor().ToHex(), color.ToColor().ToHex())
+            << "at " << point.x << ", " << point.y;
+    }
+}
+
+// 40 units square: red and green above, blue and white below. It goes through a PNG on its way.
+Sprite Quarters(float border = 0) {
+    Bitmap bitmap(40, 40);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) bitmap.At(x, y) = y < 20 ? (x < 20 ? Red : Green) : (x < 20 ? Blue : White);
+    }
+    return Sprite::Create(Texture::Decode(bitmap.EncodePng()), 1, Vec4(border));
+}
+
+TEST(Pixels, AnImageShowsTheRightPartsOfItsSprite) {
+    struct Case {
+        std::string fields;
+        float border;
+        Vec2 point;
+        Color32 color;
+    };
+    const Case cases[] = {
+        {"", 0, {-100, 50}, Red},
+        {"flipX: true", 0, {-100, 50}, Green},
+        {"flipY: true", 0, {-100, 50}, Blue},
+        {"keepAspect: true", 0, {-150, 50}, Black},
+        {"", 10, {195, -95}, White},
+        {"type: Tiled", 0, {-170, -70}, Green},
+        {"fillAmount: 0.25", 0, {-150, 50}, Red},
+        {"fillAmount: 0.25", 0, {-50, 50}, Black},
+        {"fill: Clockwise, fillAmount: 0.25", 0, {190, 90}, Green},
+        {"fill: Clockwise, fillAmount: 0.25", 0, {100, -50}, Black},
+        {"fill: CounterClockwise, fillAmount: 0.5", 0, {-100, -50}, Blue},
+    };
+    const Ref<Node> canvas = Build("Canvas: {}");
+    for (const auto& [fields, border, point, color] : cases) {
+        SCOPED_TRACE(fields);
+        const Ref<Node> node = Build("{size: [400, 200], Image: {" + fields + "}}", canvas);
+        node->Get<Image>()->SetSprite(Quarters(border));
+        ExpectPixels({{point, color}});
+        node->SetActive(false);
+    }
+}
+
+TEST(Pixels, NestedMasksCutBothThePictureAndTheTouches) {
+    Build(R"(
+Canvas: {}
+children:
+  - size: 400
+    Image: {}
+    Mask: {}
+    children:
+      - {size: 100, Image: {}, Mask: {inverted: true}, children: [{size: 800, Image: {color: "#f00"}}]}
+)");
+    ExpectPixels({{{0, 0}, Black}, {{120, 0}, Red}, {{300, 0}, Black}});
+    const DrawList& list = DrawList::Current();
+    const auto covers = [&](float x) {
+        return list.Covers(list.Graphics().back(), (Screen::Size() + Vec2(x, 0)) / 2.0f);
+    };
+    EXPECT_FALSE(covers(0));
+    EXPECT_TRUE(covers(120));
+    EXPECT_FALSE(covers(300));
+}
+
+TEST(Pixels, MaterialsBlendAndAGraphicsOwnCopyIsItsAlone) {
+    const Ref<Node> canvas = Build(R"(
+Canvas: {}
+children:
+  - {name: Own, at: [-200, 0], size: 200, Image: {material: materials/grey}}
+  - {name: Shared, at: [200, 0], size: 200, Image: {material: materials/grey}}
+  - {at: [0, 300], size: 100, Image: {color: "#f00"}}
+  - {at: [0, 300], size: 100, Image: {color: "#0ff", material: materials/additive}}
+  - {at: [0, -300], size: 100, Image: {color: "#00f", material: materials/shine}}
+)");
+    for (const char* name : {"Own", "Shared"}) canvas->FindChild(name)->Get<Image>()->SetSprite(Quarters());
+    canvas->FindChild("Own")->Get<Image>()->OwnMaterial().SetFloat("_Amount", 0);
+    const LogCapture log;
+    ExpectPixels({{{-150, 50}, Green}, {{250, 50}, {150, 150, 150}}, {{0, 300}, White}, {{0, -300}, Blue}});
+    EXPECT_FALSE(log.Has("Shader"));
+}
+
+TEST(Pixels, ALineHasRoundCornersAndEndsOverTheCamerasBackground) {
+    Build(R"(
+children:
+  - {at: [0, 0, -10], Camera: {clear: true, background: "#00f"}}
+  - Line: {points: [[-2, 0], [2, 0], [2, 0], [2, 3]], width: 1}
+)");
+    ExpectPixels({{{0, 0}, White},
+                  {{0, 70}, Blue},
+                  {{228, -28}, White},
+                  {{246, -46}, Blue},
+                  {{-240, 0}, White},
+                  {{200, 340}, White}});
+}
+
+} // namespace
