@@ -23,6 +23,7 @@ public:
     // For the collect animation: the amount before the last change, and that with a share (0 to 1) of the change.
     virtual void ShowLastValue();
     virtual void ShowLastValueWithPercent(float percent);
+    void ShowBalance() { UpdateUI(); }
 
     void OnNotify(IObservable& data, const Scopes& scopes) final;
     void Describe(Fields& f) override;

@@ -9,6 +9,9 @@ namespace zelto {
 
 class UIUserStat : public AffixedLabel, public IObserver {
 public:
+    UserStatId StatId() const { return stat; }
+    virtual void UpdateText(const std::string& statValue);
+
     void OnNotify(IObservable& data, const Scopes& scopes) override;
     void Describe(Fields& f) override;
     void Validate(Problems& problems) override;
@@ -16,7 +19,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    virtual void UpdateText(const std::string& statValue);
 
     UserStatId stat = -1;
 };

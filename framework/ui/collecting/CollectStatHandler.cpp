@@ -1,0 +1,55 @@
+#include "framework/ui/collecting/CollectStatHandler.h"
+
+#include "engine/scene/SceneFields.h"
+#include "framework/core/playerdata/profile/UserData.h"
+#include "framework/core/playerdata/widgets/UIUserStat.h"
+#include "framework/core/timing/Executer.h"
+#include "framework/ui/collecting/AnimConfig.h"
+
+namespace zelto {
+
+REGISTER_CLASS(CollectStatHandler);
+
+void CollectStatHandler::Describe(Fields& f) {
+    CollectHandler::Describe(f);
+    f.Optional("uiUserStat", uiUserStat);
+    f.Optional("statId", statId);
+}
+
+void CollectStatHandler::OnEnable() {
+    if (uiUserStat && uiUserStat->StatId() != NoId) statId = uiUserStat->StatId();
+    CollectHandler::OnEnable();
+    if (statId == NoId) return;
+    currentValue = lastValue = UserData::Stat(statId).AsInt();
+    UserData::Ins()->Subscribe(statId.ToString(), this, &CollectStatHandler::OnStatChanged);
+}
+
+void CollectStatHandler::OnDisable() {
+    CollectHandler::OnDisable();
+    if (const Ref<UserData> profile = UserData::Ins()) profile->Unsubscribe(statId.ToString(), this);
+}
+
+void CollectStatHandler::OnStatChanged() {
+    lastValue = std::exchange(currentValue, UserData::Stat(statId).AsInt());
+    diff = currentValue - lastValue;
+    if (diff < 1 || !animConfig || !animConfig->IsActiveAndEnabled()) return;
+    if (CollectingManager::Ins()->FindStat(statId, false)) return;
+
+    if (uiUserStat) uiUserStat->UpdateText(std::to_string(lastValue));
+    LateExe::Executer(this).DelayExecuteByFrame(1, [request = std::make_shared<CollectStat>(statId, diff)] {
+        CollectingManager::Ins()->AddRequest(request, true);
+    });
+}
+
+void CollectStatHandler::PlayAnim() {
+    if (const auto request = CollectingManager::Ins()->FindStat(statId, true)) DoPlay(*request);
+}
+
+void CollectStatHandler::OnAnimDone(int count, float percent) {
+    CollectHandler::OnAnimDone(count, percent);
+    if (!uiUserStat) return;
+    const float shown = static_cast<float>(diff) * percent + static_cast<float>(lastValue);
+    uiUserStat->UpdateText(percent >= 1 ? std::to_string(currentValue) : fmt::format("{:.7g}", shown));
+}
+
+} // namespace zelto

@@ -1,0 +1,7 @@
+#include "framework/ui/layout/FixContentSizeFitter.h"
+
+namespace zelto {
+
+REGISTER_CLASS(FixContentSizeFitter);
+
+} // namespace zelto

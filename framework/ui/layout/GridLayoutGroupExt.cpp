@@ -1,0 +1,7 @@
+#include "framework/ui/layout/GridLayoutGroupExt.h"
+
+namespace zelto {
+
+REGISTER_CLASS(GridLayoutGroupExt);
+
+} // namespace zelto

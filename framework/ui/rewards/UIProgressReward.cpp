@@ -1,0 +1,3 @@
+#include "framework/ui/rewards/UIProgressReward.h"
+
+REGISTER_CLASS(UIProgressReward);

@@ -1,0 +1,7 @@
+#include "framework/ui/tabs/UITabContent.h"
+
+namespace zelto {
+
+REGISTER_CLASS(UITabContent);
+
+} // namespace zelto
