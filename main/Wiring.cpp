@@ -1,3 +1,7 @@
 #include "main/Wiring.h"
 
-void InstallFloors() {}
+#include "framework/services/InstallServices.h"
+
+void InstallFloors() {
+    zelto::InstallServices();
+}

@@ -110,6 +110,10 @@ void Window::SetIcon(const Bitmap& icon) {
     SDL_FreeSurface(surface);
 }
 
+void Window::KeepScreenOn(bool keep) {
+    keep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
 bool Window::IsMinimised() {
     return onDesktop && (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
 }

@@ -17,6 +17,8 @@ public:
     static bool IsOpen();
 
     static void SetIcon(const Bitmap& icon);
+    // Holds off the screen saver.
+    static void KeepScreenOn(bool keep);
     static bool IsMinimised();
     // Turns the mouse's coordinates into window pixels, which differ on a high-DPI display.
     static float PixelsPerPoint();

@@ -17,13 +17,16 @@ constexpr float SaveDataFrequency = 20;
 constexpr std::string_view DefaultPassword = "kirobendul";
 
 platform::SaveFile FileOf(const std::string& className) {
-    const std::string password = platform::Settings::Text("saves.password", DefaultPassword);
-    return {EncodeBase64(className), {.password = password}};
+    return {EncodeBase64(className), {.password = LocalData::Password()}};
 }
 
 } // namespace
 
 REGISTER_CLASS(LocalData);
+
+std::string LocalData::Password() {
+    return platform::Settings::Text("saves.password", DefaultPassword);
+}
 
 BaseUserData* LocalData::Load(const std::type_info& type, Factory create) {
     const Ref<LocalData> service = Ins();

@@ -26,6 +26,8 @@ public:
     static void Save(BaseUserData& data);
     // Forgets the loaded records and deletes their files; each starts afresh when it is next asked for.
     static void DeleteAll();
+    // What the saves are sealed with.
+    static std::string Password();
 
     // Switches off the saves that happen by themselves.
     static inline bool allowSave = true;

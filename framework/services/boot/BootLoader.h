@@ -1,7 +1,6 @@
 // Runs the boot steps at and below its node, one a frame at most, then loads the first scene.
 #pragma once
 
-#include "engine/core/async/Task.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Signal.h"
 
@@ -39,7 +38,6 @@ private:
     void OnStepCompleted();
     void OnStatusUpdate(const std::string& status);
     void OnStepsExhausted();
-    Task<> LoadFirstScene();
     void OnSceneLoad();
     void BootCompleted();
     void OnNoConnection();

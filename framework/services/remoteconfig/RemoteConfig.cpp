@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/text/Strings.h"
-#include "framework/services/remoteconfig/RemoteConfigProvider.h"
+#include "framework/services/remoteconfig/FirebaseConfigProvider.h"
 
 namespace zelto {
 namespace {
@@ -20,6 +20,11 @@ std::optional<bool> ParseSwitch(std::string_view text) {
 std::unique_ptr<RemoteConfigProvider>& RemoteConfig::Provider() {
     static std::unique_ptr<RemoteConfigProvider> configProvider = std::make_unique<DefaultsConfigProvider>();
     return configProvider;
+}
+
+void RemoteConfig::Init() {
+    Provider() = std::make_unique<FirebaseConfigProvider>();
+    Provider()->Init();
 }
 
 int RemoteConfig::GetInt(std::string_view key, int defaultValue) {

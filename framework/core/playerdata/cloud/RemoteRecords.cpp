@@ -1,19 +1,12 @@
 #include "framework/core/playerdata/cloud/RemoteRecords.h"
 
 #include "engine/content/Fields.h"
-#include "engine/core/Log.h"
+#include "framework/core/playerdata/cloud/MapConverters.h"
 
 using zelto::remotedata::RemoteItemStats;
 
 void engine::Codec<RemoteItemStats>::Read(RemoteItemStats& field, const Value& value, Reader&) {
-    field.clear();
-    for (const auto& [key, member] : value.Members()) {
-        if (const std::optional<int> number = ParseInt(member.ToString())) {
-            field[key] = *number;
-        } else {
-            Log::Warning("[REMOTE DATA] Skip invalid string-int entry: key='{}', value='{}'.", key, member.ToString());
-        }
-    }
+    field = {zelto::remotedata::StringIntMapConverter::FromFirestore(value)};
 }
 
 Value engine::Codec<RemoteItemStats>::Write(const RemoteItemStats& field) {

@@ -1,0 +1,180 @@
+#include <csignal>
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
+#include "engine/content/Content.h"
+#include "engine/core/text/Strings.h"
+#include "engine/loop/Loop.h"
+#include "framework/core/playerdata/cloud/FirestoreUserData.h"
+#include "framework/core/playerdata/cloud/MapConverters.h"
+#include "framework/core/playerdata/currencies/Currency.h"
+#include "framework/core/playerdata/currencies/UserCurrency.h"
+#include "framework/core/playerdata/profile/UserData.h"
+#include "framework/services/remotedata/RemoteDataManager.h"
+#include "platform/cloud/CloudDocument.h"
+#include "platform/http/Http.h"
+#include "platform/storage/Settings.h"
+#include "tests/framework/services/ServicesWorld.h"
+
+namespace zelto::remotedata {
+namespace {
+
+using namespace platform;
+
+// tarnowvale-backend on a free port, to which the services are pointed.
+class RealServer {
+public:
+    RealServer() {
+        const std::string program = Content::Directory().parent_path() / "tarnowvale-backend";
+        const std::string data = TestFolder() / "server";
+        int ends[2];
+        if (pipe(ends) != 0) throw std::runtime_error("no pipe");
+        process = fork();
+        if (process == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            dup2(ends[1], STDOUT_FILENO);
+            _exit(execl(program.c_str(), program.c_str(), "--port", "0", "--data", data.c_str(), nullptr));
+        }
+        close(ends[1]);
+        std::array<char, 64> address{};
+        if (read(ends[0], address.data(), address.size() - 1) <= 0) throw std::runtime_error("no server");
+        close(ends[0]);
+        Settings::Override("services.url", Trim(address.data()));
+    }
+    ~RealServer() {
+        kill(process, SIGKILL);
+        waitpid(process, nullptr, 0);
+    }
+
+private:
+    pid_t process;
+};
+
+class Mirror : public ServicesWorld {
+protected:
+    static Ref<Currency> Cash() { return UserCurrency::Get("Cash"); }
+    static CloudDocument Document() { return {"Users", UserData::UserId()}; }
+
+    static void Settle(const std::function<bool()>& isDone) {
+        const auto waitForNetwork = [&] {
+            if (Http::OpenRequests() > 0) usleep(2000);
+            return isDone();
+        };
+        RunUntil(waitForNetwork, 120);
+    }
+
+    static void Upload() {
+        Settle([] { return FirestoreUserData::Requests().All().empty(); });
+    }
+
+    static Value Stored() {
+        const auto read = Document().Read();
+        Settle([&] { return read.IsDone(); });
+        return read.Result().value_or(Value());
+    }
+
+    static double StoredCash() { return Stored()["Currencies"]["1001"].AsDouble(); }
+
+    // Leaves 100 in cash on the device and `onServer` on the server.
+    void PlayFirstRun(double onServer = 100) {
+        EarlierRun([=, this] {
+            Boot("services");
+            Cash()->AddValue(100 - Cash()->Value());
+            Upload();
+            const Task<> edit = Document().Update({{"Currencies.1001", onServer}});
+            Settle([&] { return edit.IsDone(); });
+            Loop::Quit();
+        });
+    }
+};
+
+TEST_F(Mirror, TheFirstBootCreatesTheDocumentAndTwoGainsAreOneUpdate) {
+    Boot("services");
+    Upload();
+    EXPECT_EQ(Stored()["ProfileId"].AsText(), UserData::ProfileId());
+    EXPECT_EQ(Stored()["LoginDay"].AsInt(), 1);
+
+    requests.clear();
+    Cash()->AddValue(5);
+    Cash()->AddValue(7);
+    RunSeconds(2);
+    EXPECT_EQ(Requests("/update").size(), 1u);
+    EXPECT_EQ(StoredCash(), Cash()->Value());
+
+    Finish(RemoteDataManager::DeleteAll());
+    EXPECT_TRUE(Stored().IsNull());
+}
+
+TEST_F(Mirror, OverRealHttpABalanceEditedOnTheServerShowsAfterARestart) {
+    const RealServer server;
+    PlayFirstRun(777);
+    Boot("services");
+    EXPECT_EQ(Cash()->Value(), 777);
+    EXPECT_EQ(UserData::LoginDay(), 1);
+    EXPECT_TRUE(requests.empty());
+}
+
+TEST_F(Mirror, AGainMadeWhileTheServerWasStoppedSurvives) {
+    std::optional<RealServer> server(std::in_place);
+    PlayFirstRun();
+    server.reset();
+    EarlierRun([this] {
+        Boot("services");
+        Cash()->AddValue(50);
+        UserCurrency::Ins()->Save();
+    });
+    server.emplace();
+    Boot("services");
+    EXPECT_EQ(Cash()->Value(), 150);
+    EXPECT_EQ(StoredCash(), 150);
+}
+
+TEST_F(Mirror, AFailedReadLeavesTheStoredDocumentAlone) {
+    PlayFirstRun(777);
+    for (const HttpResponse& failure :
+         {HttpResponse::Answer(500), HttpResponse::Answer(404), HttpResponse::Answer(200, "{}"),
+          HttpResponse::Answer(200, "\xff"), HttpResponse::Failure("timed out"),
+          HttpResponse::Answer(200, R"({"exists": true, "fields": {"Currencies": {"1001": "much"}}})")}) {
+        EarlierRun([&] {
+            Answer("/documents/", failure);
+            Boot("services");
+            RunSeconds(1);
+            EXPECT_EQ(Cash()->Value(), 100);
+            EXPECT_EQ(Requests("/documents/").size(), 1u) << failure.body;
+        });
+    }
+    Boot("services");
+    EXPECT_EQ(Cash()->Value(), 777);
+}
+
+TEST_F(Mirror, AFailedUpdateIsSentAgainButARefusedOneIsDropped) {
+    Boot("services");
+    Upload();
+    Answer("/update", HttpResponse::Answer(503));
+    Cash()->AddValue(5);
+    RunSeconds(2);
+    answers.clear();
+    Upload();
+    const double accepted = Cash()->Value();
+    EXPECT_EQ(StoredCash(), accepted);
+
+    Answer("/update", HttpResponse::Answer(400));
+    Cash()->AddValue(5);
+    Upload();
+    EXPECT_EQ(StoredCash(), accepted);
+}
+
+TEST(MapConverters, TolerantOnesSkipWhatStrictOnesRefuse) {
+    const Value stored = Value::Map{{" 1 ", "2.5"}, {"x", 3}, {"4", "many"}};
+    EXPECT_EQ(IntDoubleMapConverter::ToFirestore(IntDoubleMapConverter::FromFirestore(stored)),
+              Value(Value::Map{{"1", 2.5}}));
+    EXPECT_EQ(StringIntMapConverter::FromFirestore(stored).size(), 1u);
+    EXPECT_EQ(IntStringMapConverter::FromFirestore(stored).size(), 2u);
+    EXPECT_TRUE(IntMapConverter::FromFirestore({}).empty());
+    EXPECT_ANY_THROW(StringDoubleMapConverter::FromFirestore(stored));
+    EXPECT_ANY_THROW(StringStringMapConverter::FromFirestore({}));
+}
+
+} // namespace
+} // namespace zelto::remotedata
