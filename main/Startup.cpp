@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
+#include "framework/services/boot/BootLoader.h"
 #include "main/Wiring.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Settings.h"
@@ -46,7 +47,6 @@ void StartApp(const Options& options) {
 
 Task<> OpenSceneAfterBoot(std::string name) {
     if (!Scenes::Exists(name)) throw std::runtime_error("There is no scene \"" + name + "\"");
-    co_await NextFrame();
-    co_await Until([] { return Scenes::CurrentIndex() != BootScene || !Scenes::Exists("Main"); });
+    co_await Until([] { return zelto::BootLoader::Ins() && zelto::BootLoader::Ins()->HasBooted(); });
     co_await Scenes::Load(name);
 }

@@ -15,6 +15,8 @@ public:
     static Ref<BootLoader> Ins();
 
     void StartBoot();
+    // Whether the first boot has ended.
+    bool HasBooted() const { return !firstBoot; }
 
     void Describe(Fields& f) override;
 

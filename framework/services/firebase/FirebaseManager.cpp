@@ -4,8 +4,8 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
-#include "framework/services/TrackingHooks.h"
 #include "framework/core/timing/MainThreadDispatcher.h"
+#include "framework/services/TrackingHooks.h"
 #include "platform/cloud/Cloud.h"
 #include "platform/cloud/Messaging.h"
 
@@ -20,7 +20,8 @@ CloudAnalyticsSetup::Consent consent;
 
 void SetAnalyticsDefaults() {
     const char* allowsPersonalisedAds = consent.adPersonalization ? "True" : "False";
-    TrackingHooks::setUpCloudAnalytics({consent, {{"allow_personalized_ads", allowsPersonalisedAds}, {"store", Store}}});
+    TrackingHooks::setUpCloudAnalytics(
+        {consent, {{"allow_personalized_ads", allowsPersonalisedAds}, {"store", Store}}});
 }
 
 Task<> CheckDependencies() {

@@ -27,16 +27,21 @@ Task<std::optional<std::string>> TryFetch() {
 
 void ReportFailure(const std::string& failure, int attempts, bool servesEarlierValues) {
     if (servesEarlierValues) {
-        Log::Warning("[RemoteConfig] fetch failed after {} attempt(s) ({}), but a config activated by an earlier "
-                     "session is still live; serving those values.",
-                     attempts, failure);
+        Log::Warning(
+            "[RemoteConfig] fetch failed after {} attempt(s) ({}), but a config activated by an earlier "
+            "session is still live; serving those values.",
+            attempts, failure);
     } else {
-        Log::Error("[RemoteConfig] fetch FAILED after {} attempt(s) ({}) and no server config has ever been activated. "
-                   "This session runs entirely on built-in defaults and the user is enrolled in NO Firebase A/B "
-                   "experiment.",
-                   attempts, failure);
+        Log::Error(
+            "[RemoteConfig] fetch FAILED after {} attempt(s) ({}) and no server config has ever been activated. "
+            "This session runs entirely on built-in defaults and the user is enrolled in NO Firebase A/B "
+            "experiment.",
+            attempts, failure);
     }
-    TrackingHooks::sendEvent("remote_config_fetch_failed", {{"reason", failure.substr(0, MaxReasonLength)}, {"attempts", attempts}, {"served", servesEarlierValues ? "cached_remote" : "defaults"}});
+    TrackingHooks::sendEvent("remote_config_fetch_failed",
+                             {{"reason", failure.substr(0, MaxReasonLength)},
+                              {"attempts", attempts},
+                              {"served", servesEarlierValues ? "cached_remote" : "defaults"}});
 }
 
 // Whether the server's values are in force afterwards.

@@ -33,11 +33,11 @@ HttpResponse RemoteValues(const Call&) {
 }
 
 const Routes routes({}, {
-    {HttpMethod::Get, "/probe/{}", Probe},
-    {HttpMethod::Get, "/get/geo", Country},
-    {HttpMethod::Get, "/igp/game-selections", PromotedGames},
-    {HttpMethod::Get, "/config", RemoteValues},
-});
+                            {HttpMethod::Get, "/probe/{}", Probe},
+                            {HttpMethod::Get, "/get/geo", Country},
+                            {HttpMethod::Get, "/igp/game-selections", PromotedGames},
+                            {HttpMethod::Get, "/config", RemoteValues},
+                        });
 
 } // namespace
 } // namespace platform::backend

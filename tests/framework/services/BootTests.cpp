@@ -77,7 +77,8 @@ TEST_F(Boots, StepsRunOneAFrameAndASecondBootLeavesOutTheRunOnce) {
 TEST_F(Boots, AFailingStepIsLoggedAndTheBootGoesOn) {
     Install();
     const LogCapture log;
-    StartLoader("[{name: Throws, zelto.NamedStep: {}}, {name: Fails, zelto.NamedStep: {}}, {name: C, zelto.NamedStep: {}}]");
+    StartLoader(
+        "[{name: Throws, zelto.NamedStep: {}}, {name: Fails, zelto.NamedStep: {}}, {name: C, zelto.NamedStep: {}}]");
     RunFrames(10);
     EXPECT_THAT(NamedStep::ran, ElementsAre("Throws", "Fails", "C"));
     EXPECT_TRUE(log.Has("thrown") && log.Has("failed"));

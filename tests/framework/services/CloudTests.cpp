@@ -4,8 +4,8 @@
 #include "engine/core/time/Time.h"
 #include "engine/loop/Loop.h"
 #include "engine/scene/World.h"
-#include "framework/services/TrackingHooks.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
+#include "framework/services/TrackingHooks.h"
 #include "framework/services/account/Authenticate.h"
 #include "framework/services/appstore/GameRating.h"
 #include "framework/services/appstore/GameUpdator.h"
@@ -30,7 +30,8 @@ protected:
     // What the fetch run announces.
     bool FetchRemoteValues() {
         const CompletionSource<bool> outcome;
-        FirebaseManager::onRemoteConfigFetchedCompleted.Add(App, [outcome](bool fetched) { outcome.Complete(fetched); });
+        FirebaseManager::onRemoteConfigFetchedCompleted.Add(App,
+                                                            [outcome](bool fetched) { outcome.Complete(fetched); });
         RemoteConfig::Init();
         FirebaseManager::Init();
         return Finish(outcome.GetTask());
@@ -49,7 +50,8 @@ struct Tuning {
 
 TEST_F(Clouds, RemoteValuesAreReadByTypeUnderTheSettings) {
     Install();
-    AddContent("test/values.remote.yaml", "{wide: 4294967297, word: abc, flag: true, mine: 1, part: {a: 7}, bad: {a: 7, b: x}}");
+    AddContent("test/values.remote.yaml",
+               "{wide: 4294967297, word: abc, flag: true, mine: 1, part: {a: 7}, bad: {a: 7, b: x}}");
     Settings::Override("remote", Value::Map{{"mine", "2.5"}});
     EXPECT_EQ(RemoteConfig::GetInt("wide", 9), 9);
 
@@ -81,7 +83,8 @@ TEST_F(Clouds, AThrottledFirstFetchLeavesTheDefaults) {
     Install();
     Answer("/config", HttpResponse::Answer(429));
     Value report;
-    TrackingHooks::sendEvent = {App, [&](const std::string& name, const Value::Map& fields) { report.Set(name, fields); }};
+    TrackingHooks::sendEvent = {App,
+                                [&](const std::string& name, const Value::Map& fields) { report.Set(name, fields); }};
     EXPECT_FALSE(FetchRemoteValues());
     EXPECT_EQ(report["remote_config_fetch_failed"]["served"].AsText(), "defaults");
     EXPECT_EQ(Requests("/config").size(), 1u);
@@ -137,7 +140,8 @@ TEST_F(Clouds, LeavingSchedulesTheRemindersAndReturningCancelsThem) {
     PushNotification::RemoveNotification(PushNotification::AddNotification("Removed", "", 5));
     PushNotification::AddNotification("Later", "", 3600);
 
-    const std::pair<DateTime, DateTime> cases[] = {{{2026, 1, 5, 10}, {2026, 1, 5, 20}}, {{2026, 1, 5, 19, 30}, {2026, 1, 6, 8}}};
+    const std::pair<DateTime, DateTime> cases[] = {{{2026, 1, 5, 10}, {2026, 1, 5, 20}},
+                                                   {{2026, 1, 5, 19, 30}, {2026, 1, 6, 8}}};
     for (const auto& [now, first] : cases) {
         Calendar::SetUtcNow(Calendar::ToUtc(now));
         Loop::SetPaused(true);

@@ -39,7 +39,8 @@ TEST_F(Net, TheWatcherIsQuickWhenTheInterfaceIsDownAndPatientWhenItIsUp) {
 
 TEST_F(Net, AnyServerButACaptivePortalProvesTheConnection) {
     Install();
-    for (const auto& [status, online] : std::map<int, bool>{{200, false}, {204, true}, {404, true}, {500, true}, {511, false}}) {
+    for (const auto& [status, online] :
+         std::map<int, bool>{{200, false}, {204, true}, {404, true}, {500, true}, {511, false}}) {
         Answer("/probe/", HttpResponse::Answer(status));
         EXPECT_EQ(Finish(Watcher::CheckInternet()), online) << status;
     }

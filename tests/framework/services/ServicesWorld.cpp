@@ -30,11 +30,13 @@ void ServicesWorld::Boot(std::string_view profile) {
     Install(profile);
     StartLoader(R"([{zelto.SystemBoot: {}}, {zelto.AuthenticateUser: {}}, {zelto.SyncRemoteData: {}},
                     {zelto.UpdateUserLogin: {}}, {zelto.UpdatePostLogin: {}}])");
-    RunUntil([this] {
-        // Frames outrun a real network.
-        if (Http::OpenRequests() > 0) usleep(2000);
-        return bootsCompleted > 0;
-    }, 120);
+    RunUntil(
+        [this] {
+            // Frames outrun a real network.
+            if (Http::OpenRequests() > 0) usleep(2000);
+            return bootsCompleted > 0;
+        },
+        120);
 }
 
 void ServicesWorld::StartLoader(const std::string& steps) {

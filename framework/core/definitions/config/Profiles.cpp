@@ -20,6 +20,7 @@ void ProfileConfig::Describe(Fields& f) {
     f.Optional("authenticateUser", authenticateUser);
     f.Optional("storeRemoteData", storeRemoteData);
     f.Optional("fakeUserId", fakeUserId);
+    f.Optional("leaderboardUrl", leaderboardUrl);
     f.Optional("environment", environment);
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneFields.h"
-#include "framework/services/TrackingHooks.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
 #include "framework/core/playerdata/profile/UserData.h"
+#include "framework/services/TrackingHooks.h"
 #include "framework/services/boot/BootHooks.h"
 #include "framework/services/consent/ConsentInfoUpdator.h"
 #include "framework/services/firebase/FirebaseManager.h"

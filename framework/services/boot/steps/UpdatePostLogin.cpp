@@ -3,10 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/views/Popups.h"
-#include "framework/services/TrackingHooks.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
 #include "framework/core/feedback/Soundy.h"
 #include "framework/core/playerdata/profile/UserData.h"
+#include "framework/services/TrackingHooks.h"
 #include "framework/services/appstore/GameUpdator.h"
 #include "framework/services/boot/BootHooks.h"
 
@@ -61,9 +61,8 @@ void UpdatePostLogin::TrackButtons() {
 void UpdatePostLogin::UpdateLevelTrackingParam() {
     if (!UserData::HaveStat(LevelStat)) return;
     UserData::Ins()->Unsubscribe(LevelStat, this);
-    UserData::Ins()->Subscribe(LevelStat, this, [] {
-        TrackingHooks::setDefaultEventParameter("level", UserData::Stat(LevelStat).AsInt());
-    });
+    UserData::Ins()->Subscribe(
+        LevelStat, this, [] { TrackingHooks::setDefaultEventParameter("level", UserData::Stat(LevelStat).AsInt()); });
 }
 
 } // namespace zelto
