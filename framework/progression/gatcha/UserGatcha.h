@@ -1,0 +1,52 @@
+// Which game of chance the player has at present, a prize wheel or a board of lucky boxes, and until when.
+#pragma once
+
+#include "framework/core/playerdata/LocalData.h"
+#include "framework/progression/gatcha/LuckyBoxes.h"
+#include "framework/progression/gatcha/Spin.h"
+
+namespace zelto {
+
+// Its times are the device's, and its periods end at local midnight.
+class UserGatcha : public BaseUserData {
+public:
+    static Ref<UserGatcha> Ins() { return LocalData::Get<UserGatcha>(); }
+
+    // Each is null unless it runs. One that runs has a Detail.
+    std::shared_ptr<zelto::Spin> Spin() const { return spin; }
+    std::shared_ptr<zelto::LuckyBoxes> LuckyBoxes() const { return luckyBoxes; }
+    // Until the wheel's and the boxes' periods end; negative once they have.
+    float LastSeconds() const;
+    float LastLuckyBoxSeconds() const;
+
+    // A period that has ended replaces whatever runs; when both have, the boxes win.
+    void UpdateNewDayLogin();
+    // Starts a wheel, or prolongs the running one once its period is over. The boxes stay.
+    void CreateOrUpdateSpinData();
+    // Fills the wheel's daily counters.
+    void RefreshSpinData();
+
+    void Describe(Fields& f) override;
+
+    // The wheel and the threshold.
+    Event<zelto::Spin&, int> onPointRewardClaimed;
+
+protected:
+    void OnInit() override;
+    void OnLoad() override;
+
+private:
+    // These two say whether the catalogue had one to start.
+    bool StartWheel();
+    bool StartBoxes();
+    void BeginWheelPeriod();
+    void CountSwitch() { type = (type + 1) % 2; }
+
+    int type = 0;
+    std::shared_ptr<zelto::Spin> spin;
+    std::shared_ptr<zelto::LuckyBoxes> luckyBoxes;
+    DateTime endTime;
+    DateTime luckyBoxTime;
+};
+
+} // namespace zelto
