@@ -2,8 +2,10 @@
 
 #include "framework/progression/InstallProgression.h"
 #include "framework/services/InstallServices.h"
+#include "framework/ui/InstallUI.h"
 
 void InstallFloors() {
     zelto::InstallServices();
+    zelto::InstallUI();
     zelto::InstallProgression();
 }

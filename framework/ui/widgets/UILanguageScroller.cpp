@@ -3,6 +3,7 @@
 #include "engine/content/Terms.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/ui/scrolling/ScrollView.h"
+#include "framework/core/definitions/records/Lookup.h"
 #include "framework/core/playerdata/profile/UserData.h"
 
 namespace zelto {
@@ -17,10 +18,14 @@ void UILanguageScroller::Describe(Fields& f) {
 }
 
 void UILanguageScroller::OnStart() {
-    listContainer.SetList(container, GlobalConfig::Ins()->languages, [this](UILanguageButton& button) {
+    const std::vector<Language>& languages = GlobalConfig::Ins()->languages;
+    // A player who has never chosen has no code stored.
+    const bool hasChosen = FindBy(languages, &Language::code, UserData::Language());
+    const std::string inUse = hasChosen ? UserData::Language() : Terms::Language();
+    listContainer.SetList(container, languages, [&](UILanguageButton& button) {
         button.onClick = {this, &UILanguageScroller::Pick};
         button.SetSelected(false);
-        if (button.GetLanguage().code == UserData::Language()) selectedButton = &button;
+        if (button.GetLanguage().code == inUse) selectedButton = &button;
     });
     if (!selectedButton) return;
     Pick(*selectedButton);

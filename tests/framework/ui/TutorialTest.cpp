@@ -1,0 +1,87 @@
+#include "engine/ui/controls/Button.h"
+#include "framework/core/definitions/actions/ActionDefinition.h"
+#include "framework/core/hub/CoreHandler.h"
+#include "framework/ui/tutorial/TutorialManager.h"
+#include "framework/ui/tutorial/UserTutorial.h"
+#include "tests/support/Harness.h"
+
+namespace zelto {
+
+namespace {
+
+class Tutorial : public testing::Test {
+protected:
+    enum Id { Loose = 1, Timed, Driven };
+
+    Tutorial() {
+        AddContent("framework/ui/TutorialAsset.asset.yaml", R"(
+            class: zelto.TutorialAsset
+            tutorials:
+              - {id: 1, name: Loose, nonForce: true, resetOnSkip: true}
+              - {id: 2, name: Timed}
+              - {id: 3, name: Driven}
+            steps:
+              - {id: 11, tutorialId: 1}
+              - {id: 21, tutorialId: 2, autoCloseStep: true, closeAfterSeconds: 1}
+              - {id: 31, tutorialId: 3, autoNextStep: false, actionTrigger: 5}
+              - {id: 32, tutorialId: 3, autoNextStep: false}
+              - {id: 33, tutorialId: 3})");
+        manager = TutorialManager::Ins();
+    }
+
+    static bool IsDone(int id) { return UserTutorial::Ins()->IsTutorialPlayed(id); }
+
+    LogCapture log;
+    Ref<TutorialManager> manager;
+};
+
+TEST_F(Tutorial, WhatAnEndedTutorialLeftBehindSparesTheNext) {
+    const Ref<Button> other = Build("Button: {}")->Get<Button>();
+    for (const int id : {Loose, Timed}) {
+        manager->StartTutorial(id);
+        RunFrames(3);
+        manager->SkipTutorial();
+    }
+    EXPECT_FALSE(IsDone(Loose));
+    EXPECT_TRUE(IsDone(Timed));
+
+    manager->StartTutorial(Driven);
+    int exits = 0;
+    manager->onTutorialStepExit.Add(App, [&] { ++exits; });
+    other->Click();
+    manager->DropTutorial(Loose);
+    manager->StartTutorial(Timed);
+    RunSeconds(2);
+    EXPECT_TRUE(manager->IsPlayingStep(Driven, 31));
+    EXPECT_EQ(exits, 0);
+    EXPECT_TRUE(IsDone(Loose));
+    EXPECT_TRUE(log.Has("Tutorial Driven is running. Can not start tutorial Timed"));
+}
+
+TEST_F(Tutorial, AnotherButtonCompletesANonForcedOne) {
+    const Ref<Button> other = Build("Button: {}")->Get<Button>();
+    manager->StartTutorial(Loose);
+    other->Click();
+    EXPECT_TRUE(IsDone(Loose) && !manager->IsTutorialPlaying());
+}
+
+TEST_F(Tutorial, StepsWaitForTheirActionOrForTheGame) {
+    manager->StartTutorial(Driven);
+    manager->CloseStep();
+    CoreHandler::DoAction({4});
+    EXPECT_TRUE(manager->IsPlayingStep(Driven, 31));
+    CoreHandler::DoAction({5});
+    manager->CloseStep();
+    CoreHandler::DoAction({5});
+    EXPECT_TRUE(manager->IsPlayingStep(Driven, 32));
+
+    ActionData sent;
+    CoreHandler::onGameActionEvent.Add(App, [&](const ActionData& action) { sent = action; });
+    manager->ProcessNextStep(Driven);
+    manager->CloseStep();
+    EXPECT_EQ(sent, ActionDefinition::CompleteTutorial(Driven));
+}
+
+} // namespace
+
+} // namespace zelto
