@@ -10,6 +10,7 @@
 #include "framework/ui/popups/BaseToast.h"
 #include "framework/ui/popups/BaseTooltip.h"
 #include "framework/ui/popups/InfoPopup.h"
+#include "framework/ui/rewards/UIBaseRewardNode.h"
 #include "framework/ui/rewards/UIRewardDetail.h"
 #include "framework/ui/widgets/UICountDownTime.h"
 #include "framework/ui/widgets/UIProgress.h"
@@ -19,6 +20,7 @@ namespace zelto {
 namespace {
 
 constexpr int SampleGain = 250;
+constexpr int SampleWins = 5;
 constexpr int SampleRows = 500;
 constexpr float SampleSeconds = 3700;
 
@@ -50,10 +52,12 @@ REGISTER_CLASS(WidgetBench);
 void WidgetBench::Describe(Fields& f) {
     Component::Describe(f);
     f.Optional("rewards", rewards);
+    f.Optional("claimable", claimable);
     f.Optional("progress", progress);
     f.Optional("countdowns", countdowns);
     f.Optional("list", list);
     f.Action("GainBehindPopup", &WidgetBench::GainBehindPopup);
+    f.Action("GainStat", &WidgetBench::GainStat);
     f.Action("ShowInfo", &WidgetBench::ShowInfo);
     f.Action("ShowToast", &WidgetBench::ShowToast);
     f.Action("ShowTooltip", &WidgetBench::ShowTooltip);
@@ -64,9 +68,16 @@ void WidgetBench::OnStart() {
     CollectingManager::Ins()->Init();
     Terms::SetLanguage(UserData::Language());
 
-    if (rewards)
-        rewards->SetData(
-            {SampleReward(CurrencyDefinition::kCash, 25000), SampleReward(CurrencyDefinition::kCoin, SampleGain)});
+    const RewardDetail bundle = RewardDetail::Of(
+        {SampleReward(CurrencyDefinition::kCash, 25000), SampleReward(CurrencyDefinition::kCoin, SampleGain)});
+    if (rewards) rewards->SetData(bundle);
+    if (claimable) {
+        claimable->SetReward(bundle);
+        claimable->onClaimClicked.Add(this, [this] {
+            claimable->SetCanClaim(false);
+            claimable->SetClaimed(true);
+        });
+    }
     if (progress) progress->SetProgress(3, 4, 0.5f);
     for (const Ref<UICountDownTime>& countdown : countdowns) countdown->StartWithDuration(SampleSeconds);
     if (!list) return;
@@ -78,6 +89,10 @@ void WidgetBench::OnStart() {
 void WidgetBench::GainBehindPopup() {
     QueuedInfo::Show("Your coins fly in when this closes.");
     UserCurrency::Get(CurrencyDefinition::kCoin)->AddValue(SampleGain);
+}
+
+void WidgetBench::GainStat() {
+    UserData::AddStat("MatchCount", SampleWins);
 }
 
 void WidgetBench::ShowInfo(const std::string& text) {

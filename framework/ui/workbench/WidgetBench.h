@@ -11,6 +11,7 @@ class UIProgress;
 
 namespace zelto {
 
+class UIBaseRewardNode;
 class UICountDownTime;
 class UIRewardDetail;
 
@@ -21,11 +22,13 @@ public:
 private:
     void OnStart() override;
     void GainBehindPopup();
+    void GainStat();
     void ShowInfo(const std::string& text);
     void ShowToast();
     void ShowTooltip(const std::string& nodeName);
 
     Ref<UIRewardDetail> rewards;
+    Ref<UIBaseRewardNode> claimable;
     Ref<UIProgress> progress;
     std::vector<Ref<UICountDownTime>> countdowns;
     Ref<RecyclingList> list;
