@@ -9,8 +9,24 @@
 // The first twelve are also the places of the deal screen's slots in both rows.
 enum class ImmersiveAdsPlacementName {
     None = -1,
-    CaseTransition, CaseAnim, FollowCase, PickACase, CaseSelection, ShowACase, ShowMoneyBar, PhoneCall, BankOffer,
-    SwapCase, EndGame, ConfirmPopup, CpcLoading, CpcInGame, MatchLoading, MatchInGame, Match3Loading, Match3InGame,
+    CaseTransition,
+    CaseAnim,
+    FollowCase,
+    PickACase,
+    CaseSelection,
+    ShowACase,
+    ShowMoneyBar,
+    PhoneCall,
+    BankOffer,
+    SwapCase,
+    EndGame,
+    ConfirmPopup,
+    CpcLoading,
+    CpcInGame,
+    MatchLoading,
+    MatchInGame,
+    Match3Loading,
+    Match3InGame,
 };
 
 class AdsManager : public Component {

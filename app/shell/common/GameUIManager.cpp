@@ -7,8 +7,12 @@
 namespace {
 
 constexpr int NameDigits = 4;
-constexpr std::array NameAdjectives{"Lucky", "Golden", "Bold", "Swift", "Clever", "Brave", "Happy", "Mighty", "Shiny", "Cosmic", "Royal", "Sly", "Witty", "Daring", "Jolly", "Silent", "Rapid", "Fancy", "Wild", "Calm", "Sunny", "Frosty", "Epic", "Noble"};
-constexpr std::array NameNouns{"Tiger", "Falcon", "Panda", "Fox", "Dealer", "Banker", "Shark", "Eagle", "Wolf", "Otter", "Lion", "Raven", "Dragon", "Comet", "Phoenix", "Koala", "Hawk", "Bear", "Jaguar", "Dolphin", "Owl", "Rocket", "Ace", "Tycoon"};
+constexpr std::array NameAdjectives{"Lucky", "Golden", "Bold",  "Swift", "Clever", "Brave",  "Happy", "Mighty",
+                                    "Shiny", "Cosmic", "Royal", "Sly",   "Witty",  "Daring", "Jolly", "Silent",
+                                    "Rapid", "Fancy",  "Wild",  "Calm",  "Sunny",  "Frosty", "Epic",  "Noble"};
+constexpr std::array NameNouns{"Tiger", "Falcon", "Panda",  "Fox",     "Dealer", "Banker", "Shark",   "Eagle",
+                               "Wolf",  "Otter",  "Lion",   "Raven",   "Dragon", "Comet",  "Phoenix", "Koala",
+                               "Hawk",  "Bear",   "Jaguar", "Dolphin", "Owl",    "Rocket", "Ace",     "Tycoon"};
 
 } // namespace
 

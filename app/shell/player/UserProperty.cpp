@@ -3,7 +3,7 @@
 using zelto::UserData;
 
 std::string UserProperty::CountryLeaderboardId() {
-    return UserData::Attr(kCountryLeaderboardId).text;
+    return UserData::Attr(kCountryLeaderboardId).AsString();
 }
 
 Task<> UserProperty::AddTimeBySecond(Ref<zelto::SynchronizableTime> time, int seconds) {

@@ -79,7 +79,9 @@ struct UserProperty {
     static void SetUserId(std::string id) { zelto::UserData::SetUserId(std::move(id)); }
     static void SetName(std::string name) { zelto::UserData::SetUserName(std::move(name)); }
     static void SetLanguage(std::string language) { zelto::UserData::SetLanguage(std::move(language)); }
-    static void SetCountryLeaderboardId(std::string id) { zelto::UserData::SetAttr(kCountryLeaderboardId, std::move(id)); }
+    static void SetCountryLeaderboardId(std::string id) {
+        zelto::UserData::SetAttr(kCountryLeaderboardId, std::move(id));
+    }
 
     static bool Linked() { return zelto::UserData::Linked(); }
     static bool MusicOn() { return zelto::UserData::MusicOn(); }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/OrderedMap.h"
 #include "engine/core/time/DateTime.h"
 #include "framework/core/playerdata/BaseUserData.h"
 
