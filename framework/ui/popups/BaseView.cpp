@@ -1,5 +1,7 @@
 #include "framework/ui/popups/BaseView.h"
 
+#include "framework/services/analytics/TrackingManager.h"
+
 namespace zelto {
 
 void BaseView::OnCreate() {
@@ -7,6 +9,8 @@ void BaseView::OnCreate() {
     GetView().onHideFinish.Add(this, &BaseView::OnHide);
 }
 
-void BaseView::OnShow() {}
+void BaseView::OnShow() {
+    tracking::TrackingManager::OnEnterView(GetView().Name());
+}
 
 } // namespace zelto

@@ -8,6 +8,7 @@
 #include "framework/core/definitions/actions/ActionDefinition.h"
 #include "framework/core/hub/CoreHandler.h"
 #include "framework/core/nodes/RectTransormExt.h"
+#include "framework/services/analytics/TrackingManager.h"
 #include "framework/ui/tutorial/UITutorialDialog.h"
 #include "framework/ui/tutorial/UITutorialFocus.h"
 #include "framework/ui/tutorial/UITutorialHand.h"
@@ -76,6 +77,7 @@ void TutorialManager::StartTutorial(int tutorialId) {
     if (tutorial->nonForce) ListenToOtherButtons();
     onTutorialStart(*wanted);
     if (tutorial != wanted) return;
+    if (allowSendTracking) tracking::TrackingManager::OnTutorialBegin(tutorial->trackingId);
 
     const int savedStep = UserTutorial::Ins()->GetCurrentStep(tutorialId);
     const auto resumeAt = std::ranges::find(tutorialSteps, savedStep, &TutorialStep::id);
@@ -194,9 +196,11 @@ void TutorialManager::CloseStep() {
     Raise(onTutorialStepExit, &TutorialStepHandler::onExit);
     // A handler may have ended the tutorial, or moved it on.
     if (currentStep != step) return;
+    if (allowSendTracking) tracking::TrackingManager::OnTutorialStepCompleted(tutorial->trackingId, stepCount);
     ClearStep();
 
     if (tutorialSteps.empty()) {
+        if (allowSendTracking) tracking::TrackingManager::OnTutorialCompleted(tutorial->trackingId);
         return EndTutorial();
     }
     if (step->autoNextStep) return EnterNextStep();
@@ -220,6 +224,7 @@ void TutorialManager::ClearStep() {
 
 void TutorialManager::SkipTutorial() {
     if (!tutorial) return;
+    if (allowSendTracking) tracking::TrackingManager::OnTutorialSkipped(tutorial->trackingId, stepCount);
     EndTutorial(true);
 }
 
