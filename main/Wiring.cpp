@@ -2,10 +2,12 @@
 
 #include "framework/progression/InstallProgression.h"
 #include "framework/services/InstallServices.h"
+#include "framework/store/InstallStore.h"
 #include "framework/ui/InstallUI.h"
 
 void InstallFloors() {
     zelto::InstallServices();
     zelto::InstallUI();
+    zelto::InstallStore();
     zelto::InstallProgression();
 }

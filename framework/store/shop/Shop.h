@@ -63,7 +63,7 @@ private:
     OrderedMap<int, std::shared_ptr<ShopItem>> shopItems;
     int layerId = NoId;
     bool refreshing = false;
-    double retryTime = 0;
+    DateTime retryTime;
 };
 
 } // namespace zelto

@@ -43,8 +43,6 @@ protected:
     Ref<Label> promotionPriceText;
 
 private:
-    void OnStoreInitialized();
-
     std::shared_ptr<zelto::InStorePackage> package;
 };
 

@@ -20,6 +20,7 @@ namespace zelto {
 class InStorePackage;
 class InStorePackageGroup;
 class UICountDownTime;
+class UIRewardDetail;
 
 // It is drawn once the store's products have arrived. Every part is optional.
 class UIIAPPackage : public BaseUIData<std::shared_ptr<InStorePackage>>, public IObserver {
@@ -39,7 +40,6 @@ protected:
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     virtual void UpdateUI();
     virtual void UpdatePromotion();
@@ -55,7 +55,6 @@ protected:
     Ref<Label> oldPriceText;
 
 private:
-    void OnStoreInitialized();
     void OnPromotionTick();
     void Subscribe();
     void Unsubscribe();
@@ -65,8 +64,7 @@ private:
     void ShowMarkers();
     void ShowPromotion();
 
-    // A UIRewardDetail, which lies on a higher floor.
-    Ref<Node> rewards;
+    Ref<UIRewardDetail> rewards;
     Ref<Label> quantityText;
     std::string quantityParamName = "count";
     Ref<Node> promotionNode;

@@ -1,0 +1,49 @@
+#include "framework/store/purchases/IAPPackageProcess.h"
+
+#include "engine/core/Log.h"
+#include "framework/core/definitions/shop/IAPPackageAsset.h"
+#include "framework/core/hooks/AnalyticsHooks.h"
+#include "framework/core/hub/RewardConsumer.h"
+#include "framework/store/packages/UserStore.h"
+#include "platform/store/Order.h"
+
+namespace zelto::IAPPackageProcess {
+namespace {
+
+std::shared_ptr<InStorePackage> FindPackage(const std::string& productId) {
+    const IAPPackage* definition = IAPPackageAsset::Ins()->Find(productId);
+    if (!definition) {
+        Log::Error("Can not find IAP Package Detail with product id {} in IAP Package Asset", productId);
+        return nullptr;
+    }
+    std::shared_ptr<InStorePackage> package = UserStore::Ins()->Find(definition->id);
+    if (!package) Log::Error("Can not find In Store Package with product id {} in User Store", productId);
+    return package;
+}
+
+void SendTrackingPurchasing(const platform::Product& product, const InStorePackage& package) {
+    AnalyticsHooks::onIAPPurchased(product.metadata.localizedPrice, product.metadata.isoCurrencyCode, 1,
+                                   product.definition.id, package.RewardId());
+}
+
+} // namespace
+
+bool ProcessPurchase(const platform::Order& order, std::shared_ptr<InStorePackage> inStorePackage) {
+    const platform::Product& product = order.cart.at(0);
+    Log::Info("IAPConsumer ProcessPurchase(PurchaseEventArgs {})", product.definition.id);
+    if (!inStorePackage) inStorePackage = FindPackage(product.definition.id);
+    if (!inStorePackage) return false;
+
+    SendTrackingPurchasing(product, *inStorePackage);
+    ConsumePackage(product.definition.id, inStorePackage);
+    return true;
+}
+
+void ConsumePackage(const std::string& productId, std::shared_ptr<InStorePackage> inStorePackage) {
+    RewardConsumer::ConsumeIAPPackage(productId, *inStorePackage->Detail(), inStorePackage->RewardDetail(),
+                                      inStorePackage->PaysDouble() ? 2 : 1);
+    UserStore::Ins()->UpdateBuyPackage(inStorePackage);
+    if (UserStore::Ins()->TotalBuy() == 1) AnalyticsHooks::onFirstIAPPurchased();
+}
+
+} // namespace zelto::IAPPackageProcess

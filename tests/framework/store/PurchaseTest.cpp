@@ -1,0 +1,134 @@
+#include "framework/core/hooks/AnalyticsHooks.h"
+#include "framework/store/purchases/PurchasedProducts.h"
+#include "platform/storage/Preferences.h"
+#include "tests/framework/store/StoreWorld.h"
+
+namespace zelto {
+namespace {
+
+using testing::ElementsAre;
+using Payment = platform::LocalStore::Payment;
+
+class Purchases : public StoreWorld {};
+
+TEST_F(Purchases, FirstBuyPaysDoubleThenSingleAndBothAreReported) {
+    std::vector<std::string> reports;
+    AnalyticsHooks::onFirstIAPPurchased = {App, [&] { reports.emplace_back("first"); }};
+    AnalyticsHooks::onIAPPurchased = {App, [&](double revenue, auto& currency, int, auto& productId, auto&) {
+                                          reports.push_back(fmt::format("{} {} {}", productId, revenue, currency));
+                                      }};
+    StartStore();
+    Buy(Purse);
+    EXPECT_EQ(Amount(Coin), 200);
+    Buy(Purse);
+    EXPECT_EQ(Amount(Coin), 300);
+    EXPECT_THAT(reports, ElementsAre("purse 1.5 USD", "first", "purse 1.5 USD"));
+}
+
+TEST_F(Purchases, OrderPaidBeforeAKillIsGrantedOnce) {
+    EarlierRun([this] {
+        StartStore();
+        Pay(Purse);
+    });
+    EarlierRun([this] { StartStore(); });
+    StartStore();
+    EXPECT_EQ(Amount(Coin), 200);
+    EXPECT_THAT(diary->heard, ElementsAre());
+}
+
+TEST_F(Purchases, EveryWayOfNotBuyingEndsTheAttempt) {
+    StartStore();
+    Buy(Purse, "CancelPurchase");
+    LocalStore().script.payment = Payment::Decline;
+    Buy(Purse);
+    LocalStore().script.payment = Payment::Defer;
+    Buy(Purse);
+    EXPECT_THAT(diary->heard,
+                ElementsAre("begin", "UserCancelled", "begin", "PaymentDeclined", "begin", "AwaitingApproval"));
+    EXPECT_EQ(Amount(Coin), 0);
+}
+
+TEST_F(Purchases, LateOrderDoesNotTakeThePackageOfARunningPurchase) {
+    StartStore();
+    LocalStore().script.payment = Payment::Defer;
+    Buy(Purse);
+    LocalStore().script.payment = Payment::Approve;
+    Pay(Chest);
+    IAPManager::Ins()->DoPurchase(UserStore::Ins()->Find(Crown));
+    EXPECT_EQ(IAPManager::Ins()->ProcessingPackage()->DetailId(), Chest);
+
+    LocalStore().ApproveDeferred();
+    RunFrames(2);
+    EXPECT_EQ(Amount(Coin), 200);
+    EXPECT_EQ(Amount(Hint), 0);
+    RunSeconds(1.2f);
+    EXPECT_EQ(Amount(Hint), 10);
+}
+
+TEST_F(Purchases, OwnedProductIsNeverGrantedAgain) {
+    StartStore();
+    Buy(Crown);
+    Buy(Crown);
+    IAPManager::Ins()->RestoreTransaction();
+    RunSeconds(1);
+    LocalStore().script.restores = false;
+    IAPManager::Ins()->RestoreTransaction();
+    RunSeconds(1);
+    EXPECT_THAT(diary->heard, ElementsAre("begin", "got crown", "begin", "AlreadyOwned", "restored 1", "not restored"));
+    EXPECT_EQ(Amount(Coin), 2);
+}
+
+TEST_F(Purchases, EntitlementThatTheDeviceHasForgottenIsGranted) {
+    EarlierRun([this] {
+        StartStore();
+        Buy(Crown);
+        platform::Preferences::SetString("zeltos-products", "{broken");
+        platform::Preferences::Save();
+    });
+    StartStore();
+    LocalStore().script.restoreMethod = platform::RestoreMethod::FetchPurchases;
+    IAPManager::Ins()->RestoreTransaction();
+    RunFrames(5);
+    EXPECT_THAT(diary->heard, ElementsAre("got crown", "restored 0"));
+    EXPECT_EQ(platform::Preferences::GetString("zeltos-products"), R"(["crown"])");
+}
+
+TEST_F(Purchases, OrderWithoutAPackageFailsAndStaysUnconfirmed) {
+    AnalyticsHooks::onIAPPurchased = {App, [](auto&&...) { ADD_FAILURE() << "Revenue was reported"; }};
+    StartStore();
+    LocalStore().FetchProducts({{"stray", "stray"}});
+    RunFrames(3);
+    LocalStore().Purchase(*LocalStore().FindProduct("stray"));
+    Answer();
+    RunSeconds(1.2f);
+    LocalStore().FetchPurchases();
+    RunFrames(2);
+    EXPECT_THAT(diary->heard, ElementsAre("ProductUnavailable", "ProductUnavailable"));
+}
+
+TEST_F(Purchases, NothingIsSoldWithoutAConnection) {
+    LogCapture log;
+    LocalStore().script.connects = false;
+    StartStore();
+    IAPManager::Ins()->DoPurchase(UserStore::Ins()->Find(Purse));
+    EXPECT_FALSE(IAPManager::Ins()->Initialized());
+    EXPECT_TRUE(log.Has("No product has id purse"));
+    EXPECT_THAT(diary->heard, ElementsAre());
+}
+
+TEST_F(Purchases, SubscriptionIsSwitchedAndADowngradeIsNotProrated) {
+    LogCapture log;
+    StartStore();
+    Buy(Gold);
+    IAPManager& manager = *IAPManager::Ins();
+    manager.UpdateSubscription("silver", "gold", platform::ReplacementMode::ChargeProratedPrice);
+    Answer();
+    RunSeconds(1.2f);
+    manager.GetSubscriptionInfos();
+    EXPECT_TRUE(log.Has("Falling back to WithTimeProration"));
+    EXPECT_TRUE(manager.GetSubscriptionInfo("silver"));
+    EXPECT_FALSE(manager.GetSubscriptionInfo("gold"));
+}
+
+} // namespace
+} // namespace zelto
