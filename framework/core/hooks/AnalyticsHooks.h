@@ -19,13 +19,6 @@ struct AnalyticsHooks {
     // The total play time in seconds, every frame.
     static inline Callback<double> setLifeTime;
     static inline Callback<> onFirstLoginDay;
-
-    // These two take the product's id.
-    static inline Callback<const std::string&> onIAPPurchaseStart;
-    static inline Callback<const std::string&> onIAPPurchaseFailed;
-    // The revenue, its currency, the quantity, the product's id and the reward's id.
-    static inline Callback<double, const std::string&, int, const std::string&, const std::string&> onIAPPurchased;
-    static inline Callback<> onFirstIAPPurchased;
 };
 
 } // namespace zelto

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneFields.h"
 #include "framework/core/definitions/shop/IAPPackageAsset.h"
-#include "framework/core/hooks/AnalyticsHooks.h"
+#include "framework/services/analytics/TrackingManager.h"
 #include "framework/store/packages/InStorePackage.h"
 #include "framework/store/purchases/IAPPackageProcess.h"
 #include "framework/store/purchases/PurchasedProducts.h"
@@ -182,7 +182,7 @@ void IAPManager::DoPurchase(const std::shared_ptr<InStorePackage>& inStorePackag
     purchaseInProgress = true;
     Tell(&IPurchaseListener::OnPurchaseBegin);
     store->Purchase(*product);
-    AnalyticsHooks::onIAPPurchaseStart(productId);
+    TrackingManager::OnIAPPurchaseStart(productId);
 }
 
 void IAPManager::OnPurchasePending(const Order& order) {
@@ -231,7 +231,7 @@ bool IAPManager::Grant(const Order& order, const std::shared_ptr<InStorePackage>
 void IAPManager::OnPurchaseFailed(const platform::FailedOrder& order) {
     const std::string productId = ReportedProductId(order);
     Log::Info("Purchase Failed: {}|{}|{}", productId, EnumName(order.reason), order.details);
-    if (!productId.empty()) AnalyticsHooks::onIAPPurchaseFailed(productId);
+    if (!productId.empty()) TrackingManager::OnIAPPurchaseFailed(productId);
     Tell(&IPurchaseListener::OnPurchaseFailed, store->FindProduct(productId), order.reason);
     ResetPurchaseState();
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/core/definitions/shop/IAPPackageAsset.h"
-#include "framework/core/hooks/AnalyticsHooks.h"
+#include "framework/services/analytics/TrackingManager.h"
 #include "framework/core/hub/RewardConsumer.h"
 #include "framework/store/packages/UserStore.h"
 #include "platform/store/Order.h"
@@ -22,7 +22,7 @@ std::shared_ptr<InStorePackage> FindPackage(const std::string& productId) {
 }
 
 void SendTrackingPurchasing(const platform::Product& product, const InStorePackage& package) {
-    AnalyticsHooks::onIAPPurchased(product.metadata.localizedPrice, product.metadata.isoCurrencyCode, 1,
+    TrackingManager::OnIAPPurchased(product.metadata.localizedPrice, product.metadata.isoCurrencyCode, 1,
                                    product.definition.id, package.RewardId());
 }
 
@@ -43,7 +43,7 @@ void ConsumePackage(const std::string& productId, std::shared_ptr<InStorePackage
     RewardConsumer::ConsumeIAPPackage(productId, *inStorePackage->Detail(), inStorePackage->RewardDetail(),
                                       inStorePackage->PaysDouble() ? 2 : 1);
     UserStore::Ins()->UpdateBuyPackage(inStorePackage);
-    if (UserStore::Ins()->TotalBuy() == 1) AnalyticsHooks::onFirstIAPPurchased();
+    if (UserStore::Ins()->TotalBuy() == 1) TrackingManager::OnFirstIAPPurchased();
 }
 
 } // namespace zelto::IAPPackageProcess

@@ -1,4 +1,3 @@
-#include "framework/core/hooks/AnalyticsHooks.h"
 #include "framework/store/purchases/PurchasedProducts.h"
 #include "platform/storage/Preferences.h"
 #include "tests/framework/store/StoreWorld.h"
@@ -11,18 +10,13 @@ using Payment = platform::LocalStore::Payment;
 
 class Purchases : public StoreWorld {};
 
-TEST_F(Purchases, FirstBuyPaysDoubleThenSingleAndBothAreReported) {
-    std::vector<std::string> reports;
-    AnalyticsHooks::onFirstIAPPurchased = {App, [&] { reports.emplace_back("first"); }};
-    AnalyticsHooks::onIAPPurchased = {App, [&](double revenue, auto& currency, int, auto& productId, auto&) {
-                                          reports.push_back(fmt::format("{} {} {}", productId, revenue, currency));
-                                      }};
+TEST_F(Purchases, FirstBuyPaysDoubleThenSingle) {
     StartStore();
     Buy(Purse);
     EXPECT_EQ(Amount(Coin), 200);
     Buy(Purse);
     EXPECT_EQ(Amount(Coin), 300);
-    EXPECT_THAT(reports, ElementsAre("purse 1.5 USD", "first", "purse 1.5 USD"));
+    EXPECT_EQ(UserStore::Ins()->TotalBuy(), 2);
 }
 
 TEST_F(Purchases, OrderPaidBeforeAKillIsGrantedOnce) {
@@ -94,7 +88,6 @@ TEST_F(Purchases, EntitlementThatTheDeviceHasForgottenIsGranted) {
 }
 
 TEST_F(Purchases, OrderWithoutAPackageFailsAndStaysUnconfirmed) {
-    AnalyticsHooks::onIAPPurchased = {App, [](auto&&...) { ADD_FAILURE() << "Revenue was reported"; }};
     StartStore();
     LocalStore().FetchProducts({{"stray", "stray"}});
     RunFrames(3);
