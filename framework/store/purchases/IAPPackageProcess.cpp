@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "framework/core/definitions/shop/IAPPackageAsset.h"
-#include "framework/services/analytics/TrackingManager.h"
 #include "framework/core/hub/RewardConsumer.h"
+#include "framework/services/analytics/TrackingManager.h"
 #include "framework/store/packages/UserStore.h"
 #include "platform/store/Order.h"
 
@@ -23,7 +23,7 @@ std::shared_ptr<InStorePackage> FindPackage(const std::string& productId) {
 
 void SendTrackingPurchasing(const platform::Product& product, const InStorePackage& package) {
     TrackingManager::OnIAPPurchased(product.metadata.localizedPrice, product.metadata.isoCurrencyCode, 1,
-                                   product.definition.id, package.RewardId());
+                                    product.definition.id, package.RewardId());
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "framework/store/refunds/AppleRefundManager.h"
 #include "engine/core/Enum.h"
+#include "framework/store/refunds/AppleRefundManager.h"
 #include "tests/support/Harness.h"
 
 namespace zelto {
