@@ -24,6 +24,8 @@ struct NativeAdsPlacementName;
 
 // One paid impression.
 struct AdRevenue {
+    static constexpr const char* Dollars = "USD";
+
     AdsType adsType;
     std::string adNetwork;
     std::string adsSourceName;

@@ -11,6 +11,7 @@ struct Device {
 
     std::string appIdentifier = "com.zeltos.tarnowvale";
     std::string appVersion = "1.0.0";
+    bool isDevelopmentBuild = false;
     std::string operatingSystem;
     std::string model;
     // Two letters, "en" when the system doesn't say.

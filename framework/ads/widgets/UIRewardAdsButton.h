@@ -1,30 +1,19 @@
-// A button that shows a rewarded ad and reports how it ended.
+// A button that shows a rewarded ad and reports how it ended. It hides while rewarded ads aren't displayable.
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "engine/scene/Signal.h"
-
-inline namespace engine {
-class Button;
-}
+#include "framework/ads/widgets/UIAdsButton.h"
 
 namespace zelto::ads {
 
-class UIRewardAdsButton : public Component {
+class UIRewardAdsButton : public UIAdsButton {
 public:
     void Describe(Fields& f) override;
 
-    Ref<Button> button; // the node's own, unless given
-    Ref<Node> readyNode;
-    Ref<Node> notAvailableNode;
     std::string action = "default"; // the request's context
-    std::string adsPlacementName;
-    Signal<bool> showAdsCompleted;
     Signal<> onAdsRewarded;
     Signal<> onAdsCanceled;
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -33,8 +22,7 @@ protected:
     virtual void UpdateAvailabilityAds();
 
 private:
-    void RefreshReadyState();
-    void OnButtonClicked();
+    void ShowAd() override;
     void UpdateShowAdsCompleted(bool completed);
 };
 

@@ -1,0 +1,40 @@
+#include "framework/ads/networks/AdsFactory.h"
+
+#include "@EN@"
+#include "framework/ads/applovin/AppLovinAds.h"
+#include "framework/ads/controllers/AppOpenAdsController.h"
+#include "framework/ads/controllers/BannerController.h"
+#include "framework/ads/controllers/InterstitialController.h"
+#include "framework/ads/controllers/NativeAdsController.h"
+#include "framework/ads/controllers/RewardAdsController.h"
+#include "framework/ads/controllers/RewardInterController.h"
+
+namespace zelto::ads {
+namespace {
+
+[[noreturn]] void ThrowNoCreator(std::string_view name) {
+    throw std::out_of_range("Can not find creator of " + std::string(name));
+}
+
+} // namespace
+
+std::unique_ptr<AdsNetwork> AdsFactory::CreateAdsNetwork(const AdsNetworkConfig& config) {
+    switch (config.id) {
+    case AdsNetworkID::APPLOVIN: return std::make_unique<AppLovinAds>(config);
+    default: ThrowNoCreator(EnumName(config.id));
+    }
+}
+
+std::unique_ptr<AdsController> AdsFactory::CreateAdsController(AdsType adsType, const BaseAdsSetting* adsSetting) {
+    switch (adsType) {
+    case AdsType::BANNER: return std::make_unique<BannerController>(adsType, adsSetting);
+    case AdsType::INTERSTITIAL: return std::make_unique<InterstitialController>(adsType, adsSetting);
+    case AdsType::REWARDED: return std::make_unique<RewardAdsController>(adsType, adsSetting);
+    case AdsType::NATIVE: return std::make_unique<NativeAdsController>(adsType, adsSetting);
+    case AdsType::RWD_INTER: return std::make_unique<RewardInterController>(adsType, adsSetting);
+    case AdsType::APP_OPEN: return std::make_unique<AppOpenAdsController>(adsType, adsSetting);
+    }
+    ThrowNoCreator(EnumName(adsType));
+}
+
+} // namespace zelto::ads

@@ -1,0 +1,77 @@
+#include "platform/ads/BannerAds.h"
+
+#include "engine/render/Screen.h"
+#include "platform/ads/local/AdScript.h"
+#include "platform/ads/screens/TestAdView.h"
+
+namespace platform {
+namespace {
+
+constexpr float PointsPerInch = 160;
+constexpr float AdaptiveShareOfHeight = 1.0f / 16;
+constexpr float RetrySeconds = 10;
+
+} // namespace
+
+float BannerAds::AdaptiveHeight() {
+    return Screen::Size().y * AdaptiveShareOfHeight * PointsPerInch / Screen::Dpi();
+}
+
+float BannerAds::ToPixels(float points) {
+    return points * Screen::Dpi() / PointsPerInch;
+}
+
+void BannerAds::Create(const std::string& adUnit) {
+    retries = true;
+    Load(adUnit);
+}
+
+void BannerAds::Load(const std::string& adUnit) {
+    onRequested(adUnit);
+    const AdScript script = AdScript::For(adUnit);
+    const auto filled = [this, loaded = script.Info("BANNER")] {
+        ad = loaded;
+        isPaidFor = false;
+        onLoaded(loaded.adUnitIdentifier, loaded);
+        Refresh();
+    };
+    script.AnswerLoad(this, filled, [this, adUnit](const AdError& error) {
+        onLoadFailed(adUnit, error);
+        if (retries) AnswerLater(this, RetrySeconds, [this, adUnit] { Load(adUnit); });
+    });
+}
+
+void BannerAds::Show() {
+    isWanted = true;
+    Refresh();
+}
+
+void BannerAds::Hide() {
+    isWanted = false;
+    Refresh();
+}
+
+void BannerAds::Refresh() {
+    if (view) view->SetActive(isWanted);
+    if (!isWanted || !ad) return;
+
+    if (!view) {
+        view = TestAdView::Create("platform/ads/banner");
+        view->SetBackgroundColor(backgroundColor);
+        view->onClicked.Add(this, [this] { onClicked(ad->adUnitIdentifier, *ad); });
+        Screen::onResized.Add(this, &BannerAds::Fit);
+    }
+    Fit();
+    if (std::exchange(isPaidFor, true)) return;
+    AnswerLater(this, 0, [this] {
+        onDisplayed(ad->adUnitIdentifier, *ad);
+        onRevenuePaid(ad->adUnitIdentifier, *ad);
+    });
+}
+
+void BannerAds::Fit() {
+    const float height = ToPixels(fixedHeight.value_or(AdaptiveHeight()));
+    view->Place(Screen::SafeArea().min, {Screen::SafeArea().Size().x, height});
+}
+
+} // namespace platform

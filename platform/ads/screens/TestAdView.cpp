@@ -1,0 +1,93 @@
+#include "platform/ads/screens/TestAdView.h"
+
+#include "engine/content/Resources.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/scene/Template.h"
+#include "engine/text/Label.h"
+
+namespace platform {
+
+// The made-up products that test ads show.
+struct TestAdCreatives : Record {
+    struct Creative {
+        void Describe(Fields& f) {
+            f.Required("picture", picture);
+            f.Required("headline", headline);
+            f.Required("slogan", slogan);
+        }
+
+        Sprite picture;
+        std::string headline;
+        std::string slogan;
+    };
+
+    void Describe(Fields& f) override { f.Required("creatives", creatives); }
+    const Creative& Next() { return creatives.at(shown++ % creatives.size()); }
+
+    std::vector<Creative> creatives;
+    size_t shown = 0;
+};
+
+REGISTER_CLASS(TestAdCreatives);
+REGISTER_CLASS(TestAdView);
+
+Ref<TestAdView> TestAdView::Create(std::string_view templateId) {
+    const Ref<Node> root = Instantiate(templateId);
+    root->KeepAcrossScenes();
+    const Ref<TestAdView> view = root->Get<TestAdView>();
+    view->authoredHeight = view->frame->Size().y;
+    view->ShowNextCreative();
+    return view;
+}
+
+void TestAdView::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Required("frame", frame);
+    f.Optional("background", background);
+    f.Required("picture", picture);
+    f.Required("headline", headline);
+    f.Required("slogan", slogan);
+    f.Required("actionText", actionText);
+    f.Optional("minWidth", minWidth);
+    f.Action("OnAction", &TestAdView::OnAction);
+}
+
+void TestAdView::Place(Vec2 corner, Vec2 size) {
+    Canvas::FitAll();
+    const float pixelsPerUnit = Get<Canvas>()->ScaleFactor();
+    const float zoom = std::min(size.y / authoredHeight, size.x / minWidth);
+    if (!(zoom > 0)) return;
+    frame->SetAnchoredPosition(corner / pixelsPerUnit);
+    frame->SetLocalScale(zoom / pixelsPerUnit);
+    frame->SetSize(size / zoom);
+}
+
+void TestAdView::SetTextColors(Color text, Color action) {
+    headline->SetColor(text);
+    actionText->SetColor(action);
+}
+
+void TestAdView::SetBackgroundColor(Color color) {
+    background->SetColor(color);
+}
+
+void TestAdView::ShowNextCreative() {
+    const auto& creative = Resources::Load<TestAdCreatives>("GameAssets/TestAdCreatives")->Next();
+    picture->SetSprite(creative.picture);
+    headline->SetTerm(creative.headline);
+    slogan->SetTerm(creative.slogan);
+}
+
+void TestAdView::Remove() {
+    SetActive(false);
+    GetNode().Destroy();
+}
+
+void TestAdView::OnAction() {
+    slogan->SetTerm("TXT_TEST_AD_MADE_UP");
+    onClicked();
+}
+
+} // namespace platform

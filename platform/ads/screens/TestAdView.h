@@ -1,0 +1,44 @@
+// A test ad on a canvas of its own, over the game: one of a few made-up products, in turn.
+#pragma once
+
+#include "engine/core/maths/Color.h"
+#include "engine/scene/Component.h"
+
+inline namespace engine {
+class Image;
+class Label;
+}
+
+namespace platform {
+
+class TestAdView : public Component {
+public:
+    // It outlives scenes.
+    static Ref<TestAdView> Create(std::string_view templateId);
+
+    // In screen pixels, from the bottom left. The frame is scaled to the height and stretched to the width.
+    void Place(Vec2 corner, Vec2 size);
+    void SetTextColors(Color text, Color action);
+    void SetBackgroundColor(Color color);
+    void ShowNextCreative();
+    void Remove();
+
+    void Describe(Fields& f) override;
+
+    Event<> onClicked;
+
+private:
+    void OnAction();
+
+    Ref<Node> frame;
+    Ref<Image> background;
+    Ref<Image> picture;
+    Ref<Label> headline;
+    Ref<Label> slogan;
+    Ref<Label> actionText;
+    // However narrow the place, the frame is laid out at least this wide.
+    float minWidth = 0;
+    float authoredHeight = 0;
+};
+
+} // namespace platform
