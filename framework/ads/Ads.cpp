@@ -2,7 +2,7 @@
 #include "framework/ads/Ads.h"
 
 #include "engine/audio/Audio.h"
-#include "@EN@"
+#include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/core/time/Time.h"
 #include "engine/motion/Routine.h"

@@ -1,5 +1,5 @@
 // How the facade builds its networks, controllers and displayers, and applies kill switches and level gates.
-#include "@EN@"
+#include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "framework/ads/Ads.h"
 #include "framework/ads/applovin/AdsTrackingDefaultEventParameterController.h"

@@ -1,7 +1,7 @@
 #include "framework/ads/applovin/AdsTrackingDefaultEventParameterController.h"
 
 #include "framework/ads/Ads.h"
-#include "@TM@"
+#include "framework/services/analytics/TrackingManager.h"
 #include "platform/ads/MaxSdk.h"
 
 namespace zelto::ads {

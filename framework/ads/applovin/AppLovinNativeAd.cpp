@@ -4,7 +4,7 @@
 #include "framework/ads/Ads.h"
 #include "framework/ads/applovin/AppLovinAds.h"
 #include "framework/ads/networks/AdsValue.h"
-#include "@TM@"
+#include "framework/services/analytics/TrackingManager.h"
 #include "platform/ads/AdPlugins.h"
 #include "platform/ads/AdSource.h"
 #include "platform/device/Plugins.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "@EN@"
+#include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/core/text/Strings.h"
 #include "framework/ads/Ads.h"
@@ -11,7 +11,7 @@
 #include "framework/ads/config/RemoteConfigKey.h"
 #include "framework/ads/networks/AdsDisplayer.h"
 #include "framework/services/remoteconfig/RemoteConfig.h"
-#include "@TM@"
+#include "framework/services/analytics/TrackingManager.h"
 #include "platform/ads/MaxSdk.h"
 
 namespace zelto::ads::MaxBidFloor {

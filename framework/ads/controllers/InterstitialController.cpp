@@ -3,7 +3,7 @@
 #include "framework/ads/Ads.h"
 #include "framework/ads/config/RemoteConfigKey.h"
 #include "framework/services/remoteconfig/RemoteConfig.h"
-#include "@TM@"
+#include "framework/services/analytics/TrackingManager.h"
 
 namespace zelto::ads {
 

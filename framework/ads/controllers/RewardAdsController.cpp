@@ -1,7 +1,7 @@
 #include "framework/ads/controllers/RewardAdsController.h"
 
 #include "framework/ads/Ads.h"
-#include "@TM@"
+#include "framework/services/analytics/TrackingManager.h"
 
 namespace zelto::ads {
 

@@ -1,7 +1,7 @@
 #include "framework/ads/native/NativeAdsDisplayer.h"
 
 #include "framework/ads/native/NativeAdsEvent.h"
-#include "@TM@"
+#include "framework/services/analytics/TrackingManager.h"
 
 namespace zelto::ads {
 

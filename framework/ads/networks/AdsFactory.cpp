@@ -1,6 +1,6 @@
 #include "framework/ads/networks/AdsFactory.h"
 
-#include "@EN@"
+#include "engine/core/Enum.h"
 #include "framework/ads/applovin/AppLovinAds.h"
 #include "framework/ads/controllers/AppOpenAdsController.h"
 #include "framework/ads/controllers/BannerController.h"

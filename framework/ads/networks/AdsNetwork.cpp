@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
-#include "@EN@"
+#include "engine/core/Enum.h"
 #include "framework/ads/Ads.h"
 #include "framework/core/device/ApplicationExt.h"
-#include "@TM@"
+#include "framework/services/analytics/TrackingManager.h"
 
 namespace zelto::ads {
 

@@ -7,7 +7,7 @@
 #include "framework/ads/Ads.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
 #include "framework/core/hub/CoreHandler.h"
-#include "@TM@"
+#include "framework/services/analytics/TrackingManager.h"
 
 namespace zelto::ads {
 
