@@ -1,5 +1,6 @@
 #include "main/Wiring.h"
 
+#include "framework/ads/InstallAds.h"
 #include "framework/progression/InstallProgression.h"
 #include "framework/services/InstallServices.h"
 #include "framework/store/InstallStore.h"
@@ -8,6 +9,7 @@
 void InstallFloors() {
     zelto::InstallServices();
     zelto::InstallUI();
+    zelto::ads::InstallAds();
     zelto::InstallStore();
     zelto::InstallProgression();
 }

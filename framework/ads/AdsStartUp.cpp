@@ -87,7 +87,8 @@ void Ads::CreateControllers() {
         if (ForceDisabledByRemoteConfig(format.type)) {
             engine::Log::Warning("{} is disabled by Remote Config", EnumName(format.type));
         } else if (!adsControllers.Contains(format.type)) {
-            adsControllers.AddNew(format.type, AdsFactory::CreateAdsController(format.type, GetAdsSetting(format.type)));
+            adsControllers.AddNew(format.type,
+                                  AdsFactory::CreateAdsController(format.type, GetAdsSetting(format.type)));
         }
     }
     for (const auto& [type, controller] : adsControllers) controller->Init();
@@ -114,12 +115,18 @@ void Ads::CreateDisplayers(const AdsFormatConfig& format) {
 
 const BaseAdsSetting* Ads::GetAdsSetting(AdsType adsType) {
     switch (adsType) {
-    case AdsType::BANNER: return &Config().banner;
-    case AdsType::INTERSTITIAL: return &Config().interstitial;
-    case AdsType::REWARDED: return &Config().rewardedAds;
-    case AdsType::NATIVE: return &Config().nativeAds;
-    case AdsType::APP_OPEN: return &Config().appOpenAds;
-    case AdsType::RWD_INTER: break;
+        case AdsType::BANNER:
+            return &Config().banner;
+        case AdsType::INTERSTITIAL:
+            return &Config().interstitial;
+        case AdsType::REWARDED:
+            return &Config().rewardedAds;
+        case AdsType::NATIVE:
+            return &Config().nativeAds;
+        case AdsType::APP_OPEN:
+            return &Config().appOpenAds;
+        case AdsType::RWD_INTER:
+            break;
     }
     return nullptr;
 }

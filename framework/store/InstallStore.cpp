@@ -4,6 +4,7 @@
 #include "framework/services/boot/BootHooks.h"
 #include "framework/store/offers/IAPTriggerController.h"
 #include "framework/store/packages/UserStore.h"
+#include "framework/store/purchases/AppOpenPurchaseHandler.h"
 #include "framework/store/purchases/IAPManager.h"
 #include "framework/store/shop/UserShop.h"
 
@@ -12,6 +13,12 @@ namespace {
 
 // As of the last login, before which no shop rotates.
 std::vector<Ref<Shop>> refreshableShops;
+
+void InitPurchases() {
+    static AppOpenPurchaseHandler appOpenHandler;
+    IAPManager::Ins()->AddListener(&appOpenHandler);
+    IAPManager::Ins()->Init();
+}
 
 void TakeRefreshableShops() {
     refreshableShops.clear();
@@ -39,7 +46,7 @@ void ReportAction(const ActionData& action, int64_t) {
 void InstallStore() {
     BootHooks::linkUserShop = {App, [] { UserShop::Ins()->CreateRemoteUpdater(); }};
     BootHooks::linkUserStore = {App, [] { UserStore::Ins()->CreateRemoteUpdater(); }};
-    BootHooks::initPurchases = {App, [] { IAPManager::Ins()->Init(); }};
+    BootHooks::initPurchases = {App, &InitPurchases};
 
     StoreHooks::initOfferTriggers = {App, [] { IAPTriggerController::Ins()->Init(); }};
     StoreHooks::onUserAction = {App, &ReportAction};

@@ -64,18 +64,25 @@ void AppLovinAds::OnSDKInitialized() {
 
 std::unique_ptr<AdsDisplayer> AppLovinAds::CreateAdsDisplayer(AdsType type, const DisplayConfig& displayConfig) {
     switch (type) {
-    case AdsType::BANNER: return std::make_unique<AppLovinBanner>(type, *this, displayConfig);
-    case AdsType::INTERSTITIAL: return std::make_unique<AppLovinInterstitial>(type, *this, displayConfig);
-    case AdsType::REWARDED: return std::make_unique<AppLovinRewardAds>(type, *this, displayConfig);
-    case AdsType::APP_OPEN: return std::make_unique<AppLovinAppOpenAd>(type, *this, displayConfig);
-    case AdsType::NATIVE: return std::make_unique<AppLovinNativeAd>(type, *this, displayConfig);
-    case AdsType::RWD_INTER: break;
+        case AdsType::BANNER:
+            return std::make_unique<AppLovinBanner>(type, *this, displayConfig);
+        case AdsType::INTERSTITIAL:
+            return std::make_unique<AppLovinInterstitial>(type, *this, displayConfig);
+        case AdsType::REWARDED:
+            return std::make_unique<AppLovinRewardAds>(type, *this, displayConfig);
+        case AdsType::APP_OPEN:
+            return std::make_unique<AppLovinAppOpenAd>(type, *this, displayConfig);
+        case AdsType::NATIVE:
+            return std::make_unique<AppLovinNativeAd>(type, *this, displayConfig);
+        case AdsType::RWD_INTER:
+            break;
     }
     RefuseUndefined("USE_MAX_SDK", type);
 }
 
 void AppLovinAds::ReportRevenue(AdsType type, const platform::AdInfo& ad) {
-    const AdRevenue revenue{type, Name, ad.networkName, ad.adUnitIdentifier, ad.adFormat, AdRevenue::Dollars, ad.revenue};
+    const AdRevenue revenue{type,      Name, ad.networkName, ad.adUnitIdentifier, ad.adFormat, AdRevenue::Dollars,
+                            ad.revenue};
     ReportImpression(PlatformName, revenue);
 }
 

@@ -18,7 +18,8 @@ void AppLovinBanner::Init() {
         onAdsLoadFailed(error.code, error.message);
     });
     banner.onClicked.Add(this, [this] { onAdsClicked(); });
-    banner.onRevenuePaid.Add(this, [this](const std::string&, const AdInfo& ad) { AppLovinAds::ReportRevenue(type, ad); });
+    banner.onRevenuePaid.Add(this,
+                             [this](const std::string&, const AdInfo& ad) { AppLovinAds::ReportRevenue(type, ad); });
     banner.Create(Placement());
     banner.backgroundColor = Color::Black();
 }

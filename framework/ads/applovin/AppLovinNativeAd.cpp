@@ -53,8 +53,9 @@ bool AppLovinNativeAd::IsAdsReady(const NativeAdsPlacementName& placementName, N
 
 void AppLovinNativeAd::OnPaidEvent(const AdsValue& paid) {
     if (TrackingManager::IsBadImpressionRevenue(paid.valueMicros)) {
-        return TrackingManager::OnAdRevenueError(AppLovinAds::PlatformName, AppLovinAds::Name, paid.adsSourceName,
-                                                 paid.adUnit, paid.adsFormat, AdRevenue::Dollars, paid.valueMicros);
+        // Analytics report it as an error, and the game doesn't hear of it.
+        return TrackingManager::OnAdsImpress({AppLovinAds::PlatformName, AppLovinAds::Name, paid.adsSourceName,
+                                              paid.adUnit, paid.adsFormat, AdRevenue::Dollars, paid.valueMicros});
     }
     AppLovinAds::ReportRevenue(type, {paid.adUnit, paid.adsFormat, paid.adsSourceName, paid.valueMicros});
 }

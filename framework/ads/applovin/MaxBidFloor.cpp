@@ -10,8 +10,8 @@
 #include "framework/ads/config/AdsConfig.h"
 #include "framework/ads/config/RemoteConfigKey.h"
 #include "framework/ads/networks/AdsDisplayer.h"
-#include "framework/services/remoteconfig/RemoteConfig.h"
 #include "framework/services/analytics/TrackingManager.h"
+#include "framework/services/remoteconfig/RemoteConfig.h"
 #include "platform/ads/MaxSdk.h"
 
 namespace zelto::ads::MaxBidFloor {

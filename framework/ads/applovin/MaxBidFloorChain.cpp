@@ -47,7 +47,8 @@ void MaxBidFloorChain::Kick() {
 
 void MaxBidFloorChain::LoadTier(size_t tier) {
     loadingTier = tier;
-    Ads::Log(fmt::format("{} load {} {} - cycle {}/{}", tag, tiers[tier].name, tiers[tier].adUnit, cycle + 1, MaxCycles));
+    Ads::Log(
+        fmt::format("{} load {} {} - cycle {}/{}", tag, tiers[tier].name, tiers[tier].adUnit, cycle + 1, MaxCycles));
     const auto watchdog = [this, tier, seq = ++loadSeq] {
         if (seq == loadSeq) OnWatchdog(tier);
     };

@@ -2,8 +2,8 @@
 
 #include "framework/ads/Ads.h"
 #include "framework/ads/config/RemoteConfigKey.h"
-#include "framework/services/remoteconfig/RemoteConfig.h"
 #include "framework/services/analytics/TrackingManager.h"
+#include "framework/services/remoteconfig/RemoteConfig.h"
 
 namespace zelto::ads {
 

@@ -66,11 +66,16 @@ std::unique_ptr<AdsDisplayer> FBInstantAds::CreateAdsDisplayer(AdsType type, con
         return std::make_unique<FBInstantFullScreenAd>(type, *this, displayConfig, host);
     };
     switch (type) {
-    case AdsType::BANNER: return std::make_unique<FBInstantBanner>(type, *this, displayConfig);
-    case AdsType::INTERSTITIAL: return fullScreen(FBInstantPlugin::interstitial);
-    case AdsType::REWARDED: return fullScreen(FBInstantPlugin::rewardedAd);
-    case AdsType::RWD_INTER: return fullScreen(FBInstantPlugin::rewardInter);
-    default: RefuseUndefined("USE_FB_INSTANT_ADS", type);
+        case AdsType::BANNER:
+            return std::make_unique<FBInstantBanner>(type, *this, displayConfig);
+        case AdsType::INTERSTITIAL:
+            return fullScreen(FBInstantPlugin::interstitial);
+        case AdsType::REWARDED:
+            return fullScreen(FBInstantPlugin::rewardedAd);
+        case AdsType::RWD_INTER:
+            return fullScreen(FBInstantPlugin::rewardInter);
+        default:
+            RefuseUndefined("USE_FB_INSTANT_ADS", type);
     }
 }
 

@@ -39,10 +39,14 @@ template <const FBInstantFormat& Format, FBInstantObject::Outcome Heard>
 void FBInstantObject::OnAdMessage() {
     Trace(MessageName(Format, Heard));
     switch (Heard) {
-    case Outcome::Loaded: return Format.onReady();
-    case Outcome::LoadFailed: return Format.onLoadFailed();
-    case Outcome::ShowSucceeded: return Format.onShowSucceeded();
-    case Outcome::ShowFailed: return Format.onShowFailed();
+        case Outcome::Loaded:
+            return Format.onReady();
+        case Outcome::LoadFailed:
+            return Format.onLoadFailed();
+        case Outcome::ShowSucceeded:
+            return Format.onShowSucceeded();
+        case Outcome::ShowFailed:
+            return Format.onShowFailed();
     }
 }
 

@@ -73,7 +73,9 @@ void FBInstantPlugin::HideBanner() {
 
 Task<std::optional<FBIGProfileData>> FBInstantPlugin::GetMyProfile() {
     const CompletionSource<std::optional<FBIGProfileData>> profile;
-    const auto complete = [profile](const std::string& text, bool failed) { profile.Complete(ReadProfile(text, failed)); };
+    const auto complete = [profile](const std::string& text, bool failed) {
+        profile.Complete(ReadProfile(text, failed));
+    };
     graphCallbacks[ProfileQuery] = {App, complete};
     InstantHost::Call("GraphJS", ProfileQuery);
     return profile.GetTask();

@@ -23,8 +23,8 @@ void AdsNetwork::RefuseUndefined(std::string_view buildSwitch, AdsType type) {
 }
 
 void AdsNetwork::ReportImpression(const std::string& platformName, const AdRevenue& revenue) {
-    TrackingManager::OnAdsImpress(platformName, revenue.adNetwork, revenue.adsSourceName, revenue.adUnit,
-                                  revenue.adsFormat, revenue.currencyCode, revenue.value);
+    TrackingManager::OnAdsImpress({platformName, revenue.adNetwork, revenue.adsSourceName, revenue.adUnit,
+                                   revenue.adsFormat, revenue.currencyCode, revenue.value});
     Ads::onAdRevenuePaid(revenue);
 }
 

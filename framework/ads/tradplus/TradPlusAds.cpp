@@ -23,7 +23,8 @@ void SetPrivacy() {
     const ConsentResults& consent = ConsentInfoUpdator::PurposeConsentsResult();
     const auto isConsented = [&](int purpose) { return consent.CheckPurposeConsentsAt(purpose); };
     TradPlusSdk& sdk = TradPlusSdk::Ins();
-    sdk.gdprDataCollection = !consent.HavePurposeConsents() || std::ranges::all_of(PersonalisationPurposes, isConsented);
+    sdk.gdprDataCollection =
+        !consent.HavePurposeConsents() || std::ranges::all_of(PersonalisationPurposes, isConsented);
     sdk.ccpaDoNotSell = true;
     sdk.coppaIsAgeRestrictedUser = false;
 }
@@ -76,10 +77,14 @@ void TradPlusAds::OnInitFinish(bool success) {
 
 std::unique_ptr<AdsDisplayer> TradPlusAds::CreateAdsDisplayer(AdsType type, const DisplayConfig& displayConfig) {
     switch (type) {
-    case AdsType::BANNER: return std::make_unique<TradPlusBanner>(type, *this, displayConfig);
-    case AdsType::INTERSTITIAL: return std::make_unique<TradPlusInterstitial>(type, *this, displayConfig);
-    case AdsType::REWARDED: return std::make_unique<TradPlusRewardAds>(type, *this, displayConfig);
-    default: RefuseFormat("TradPlus has no displayer for ", type);
+        case AdsType::BANNER:
+            return std::make_unique<TradPlusBanner>(type, *this, displayConfig);
+        case AdsType::INTERSTITIAL:
+            return std::make_unique<TradPlusInterstitial>(type, *this, displayConfig);
+        case AdsType::REWARDED:
+            return std::make_unique<TradPlusRewardAds>(type, *this, displayConfig);
+        default:
+            RefuseFormat("TradPlus has no displayer for ", type);
     }
 }
 

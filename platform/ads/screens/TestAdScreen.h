@@ -6,7 +6,7 @@
 inline namespace engine {
 class Label;
 class ProgressBar;
-}
+} // namespace engine
 
 namespace platform {
 

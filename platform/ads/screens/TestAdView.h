@@ -7,7 +7,7 @@
 inline namespace engine {
 class Image;
 class Label;
-}
+} // namespace engine
 
 namespace platform {
 
