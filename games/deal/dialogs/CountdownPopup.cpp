@@ -1,0 +1,52 @@
+#include "games/deal/dialogs/CountdownPopup.h"
+
+#include "engine/core/time/Time.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+
+REGISTER_CLASS(CountdownPopup);
+
+void CountdownPopup::Show(const std::string& title, int duration, Callback<> onEnd) {
+    ShowWithParams<CountdownPopup>("CountdownPopup", title, duration, onEnd);
+}
+
+void CountdownPopup::SetParams(const std::string& title, int seconds, Callback<> onRunOut) {
+    txtTitle->SetTerm(title);
+    duration = seconds;
+    onEnd = std::move(onRunOut);
+}
+
+void CountdownPopup::CancelCountdown() {
+    onEnd = {};
+    countdownRoutine.Stop();
+    Hide();
+}
+
+void CountdownPopup::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Required("txtTitle", txtTitle);
+    f.Required("txtCountdown", txtCountdown);
+}
+
+void CountdownPopup::OnCreate() {
+    BasePopup::OnCreate();
+    instance = this;
+}
+
+void CountdownPopup::OnShow() {
+    BasePopup::OnShow();
+    countdownRoutine = StartRoutine(this, CountDown());
+}
+
+Routine CountdownPopup::CountDown() {
+    for (int remaining = duration; remaining > 0; --remaining) {
+        txtCountdown->SetText(std::to_string(remaining));
+        for (float elapsed = 0; elapsed < 1; elapsed += paused ? 0 : Time::UnscaledDelta()) co_await NextFrame();
+    }
+    txtCountdown->SetText("0");
+    co_await While([this] { return paused; });
+
+    countdownRoutine.Stop();
+    onEnd();
+    Hide();
+}

@@ -1,0 +1,129 @@
+#include "games/deal/screens/EndGameView.h"
+
+#include "app/features/modifiers/GameplayModifierService.h"
+#include "app/shell/ads/AdsManager.h"
+#include "app/shell/common/GameUIManager.h"
+#include "app/shell/common/MoneyText.h"
+#include "app/shell/player/Currencies.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "engine/views/GameEventBus.h"
+#include "framework/ads/widgets/UIRewardAdsButton.h"
+#include "framework/services/analytics/TrackingManager.h"
+#include "games/deal/GameManager.h"
+#include "games/deal/sound/SoundPlayerManager.h"
+
+namespace {
+
+int& Prize() {
+    return GameManager::Ins()->acceptedOffer;
+}
+
+} // namespace
+
+REGISTER_CLASS(EndGameView);
+
+void EndGameView::Show(bool won) {
+    isWin = won;
+    GameEventBus::Send("GoToEndGame");
+}
+
+void EndGameView::Describe(Fields& f) {
+    BaseView::Describe(f);
+    f.Required("txtWinMoney", txtWinMoney);
+    f.Required("endGameContent", endGameContent);
+    f.Required("btnContinue", btnContinue);
+    f.Required("x2RewardBtn", x2RewardBtn);
+    f.Optional("continueDelay", continueDelay);
+    f.Action("OnDoubleReward", &EndGameView::OnDoubleReward);
+    f.Action("OnContinue", &EndGameView::OnContinue);
+}
+
+void EndGameView::OnShow() {
+    BaseView::OnShow();
+    endGameContent->SetActive(true);
+    btnContinue->SetActive(false);
+    x2RewardBtn->SetActive(false);
+    rewardDoubled = paid = false;
+    txtWinMoney->SetText(MoneyText(Prize()));
+    StartRoutine(this, PlayBoostEffects());
+
+    UserSaveData::Ins()->IncrementGameCount();
+    UserSaveData::Ins()->IncrementDealCount();
+    SoundPlayerManager::Ins()->PlayBgMusic(GameDefine::BGMusicPhase::FirstOfBeginning, true);
+    SoundPlayerManager::Ins()->PlayAndDuckSfx(isWin ? "AWin" : "ALose", SoundPlayerManager::Others::LeavePlaying);
+}
+
+Routine EndGameView::PlayBoostEffects() {
+    co_await PlayBoostEffect(ModifierTarget::ExtraMoney);
+    co_await PlayBoostEffect(ModifierTarget::FirstReward);
+    co_await UnscaledSeconds(0.5f);
+
+    x2RewardBtn->SetActive(true);
+    StartX2Pulse();
+    const bool adIsReady = x2RewardBtn->readyNode && x2RewardBtn->readyNode->IsActiveSelf();
+    co_await UnscaledSeconds(adIsReady ? continueDelay : 0);
+    btnContinue->SetActive(true);
+}
+
+Routine EndGameView::PlayBoostEffect(std::string target) {
+    const Ref<GameplayModifierService> modifiers = GameplayModifierService::Ins();
+    const int before = Prize();
+    Prize() = RoundToInt(modifiers->Apply(target, static_cast<float>(before)));
+    if (Prize() == before) co_return;
+
+    if (target == ModifierTarget::FirstReward) {
+        for (const auto& modifier : modifiers->GetActiveModifiers(target)) modifiers->Consume(*modifier);
+    }
+    co_await CountAmount(before, Prize(), 0.3f);
+}
+
+Tween EndGameView::CountAmount(int from, int to, float seconds) {
+    return Tween::Int(this, from, to, seconds, [this](int64_t amount) { txtWinMoney->SetText(MoneyText(amount)); });
+}
+
+void EndGameView::StartX2Pulse() {
+    StopX2Pulse();
+    if (x2RewardBtn->readyNode) x2Pulse = Tween::Scale(x2RewardBtn->readyNode, 1.08f, 0.5f).Ease(Ease::InOutSine).Yoyo();
+}
+
+void EndGameView::StopX2Pulse() {
+    x2Pulse.Kill();
+    if (x2RewardBtn->readyNode) x2RewardBtn->readyNode->SetLocalScale(1);
+}
+
+void EndGameView::OnDoubleReward() {
+    if (paid || std::exchange(rewardDoubled, true)) return;
+    StopX2Pulse();
+    StopRoutines(this);
+    btnContinue->SetActive(false);
+    x2RewardBtn->SetActive(false);
+    StartRoutine(this, Double());
+}
+
+Routine EndGameView::Double() {
+    const int before = std::exchange(Prize(), Saturate<int>(int64_t{2} * Prize()));
+    Tween::Scale(txtWinMoney, 1.3f, 0.5f).Then(Tween::Scale(txtWinMoney, 1.0f, 0.25f));
+    co_await CountAmount(before, Prize(), 0.75f).Ease(Ease::InCubic);
+    Log::Info("Besk - acceptedOffer: {}", Prize());
+    co_await UnscaledSeconds(0.25f);
+    btnContinue->SetActive(true);
+}
+
+void EndGameView::OnContinue() {
+    if (std::exchange(paid, true)) return;
+    StopX2Pulse();
+    const std::string mode(EnumName(GameManager::Ins()->currentMode));
+    Cash::AddValue(Prize(), rewardDoubled ? "deal_game_ad" : "deal_game", mode);
+    AdsManager::Ins()->HideAll();
+    EndGame();
+}
+
+void EndGameView::EndGame() {
+    GameDefine::is_show_IGP = false;
+    GameUIManager::onEndGame = true;
+    endGameContent->SetActive(false);
+    zelto::TrackingManager::OnMatchFinished();
+    GameManager::Ins()->CloseGame();
+}

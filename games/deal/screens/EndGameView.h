@@ -1,0 +1,47 @@
+// The end of a game: it boosts the prize, offers to double it, and is the one place where it enters the player's cash.
+#pragma once
+
+#include "engine/motion/Routine.h"
+#include "engine/motion/Tween.h"
+#include "framework/ui/popups/BaseView.h"
+
+inline namespace engine {
+class Label;
+}
+namespace zelto::ads {
+class UIRewardAdsButton;
+}
+
+class EndGameView : public zelto::BaseView {
+public:
+    static void Show(bool won);
+    void Describe(Fields& f) override;
+
+private:
+    void OnShow() override;
+    void OnDisable() override { StopX2Pulse(); }
+
+    Routine PlayBoostEffects();
+    Routine PlayBoostEffect(std::string target);
+    Tween CountAmount(int from, int to, float seconds);
+    void StartX2Pulse();
+    void StopX2Pulse();
+
+    void OnDoubleReward();
+    Routine Double();
+    void OnContinue();
+    void EndGame();
+
+    static inline bool isWin = false;
+
+    Ref<Label> txtWinMoney;
+    Ref<Node> endGameContent;
+    Ref<Node> btnContinue;
+    Ref<zelto::ads::UIRewardAdsButton> x2RewardBtn;
+    // How long the doubling button stands alone when an ad is ready.
+    float continueDelay = 1.5f;
+
+    Tween x2Pulse;
+    bool rewardDoubled = false;
+    bool paid = false;
+};

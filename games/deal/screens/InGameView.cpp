@@ -1,0 +1,266 @@
+#include "games/deal/screens/InGameView.h"
+
+#include "engine/content/Terms.h"
+#include "engine/core/Log.h"
+#include "engine/motion/Tween.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/views/GameEventBus.h"
+#include "framework/services/analytics/TrackingManager.h"
+#include "games/deal/DealTracking.h"
+#include "games/deal/board/CaseInGame.h"
+#include "games/deal/dialogs/ConfirmDialog.h"
+#include "games/deal/dialogs/CountdownPopup.h"
+#include "games/deal/screens/MC.h"
+#include "games/deal/screens/PreviousOfferUI.h"
+#include "games/deal/screens/UIToggleShowMoneyBar.h"
+#include "games/deal/sound/SoundPlayerManager.h"
+
+namespace {
+
+// After this many openings the host explains which values are good to find.
+constexpr int OpeningsBeforeAdvice = 2;
+
+GameManager& Game() {
+    return *GameManager::Ins();
+}
+
+void Bounce(const Ref<Button>& button) {
+    Tween::Scale(button, 1.2f, 0.2f).Then(Tween::Scale(button, 1.0f, 0.2f));
+}
+
+} // namespace
+
+REGISTER_CLASS(InGameView);
+
+void InGameView::Show() {
+    GameEventBus::Send("GoToIngame");
+}
+
+void InGameView::DealAccept(bool accept) {
+    if (std::exchange(hasPressDeal, true)) return;
+    StopRoutines(this);
+    for (const Ref<Button>& button : {buttonDeal, buttonNoDeal}) {
+        Tween::Kill(button);
+        button->GetNode().SetLocalScale(1);
+        button->SetEnabled(false);
+    }
+    Game().onDealAccept(accept);
+    dealAccepted = accept;
+}
+
+void InGameView::HideBoardButtons() {
+    HideExitButton();
+    buttonSetting->SetActive(false);
+    uiToggleShowMoneyBar->SetActive(false);
+}
+
+void InGameView::HideExitButton() {
+    buttonReplay->SetActive(false);
+}
+
+void InGameView::HideHost() {
+    mc->Hide();
+}
+
+void InGameView::SetBankScreenHidden(bool hidden) {
+    bankScreenHidden = hidden;
+    Node* const parts[] = {&Game().GetPhase(Phase::BankOfferPhase)->GetNode(), buttonDeal->GetNode().Parent(),
+                           &previousOfferUI->GetNode()};
+    for (Node* part : parts) {
+        const Ref<CanvasGroup> group = part->GetOrAdd<CanvasGroup>();
+        group->SetAlpha(hidden ? 0 : 1);
+        group->interactable = group->blocksRaycasts = !hidden;
+    }
+}
+
+void InGameView::Describe(Fields& f) {
+    BaseView::Describe(f);
+    f.Required("topCaseTrans", topCaseTrans);
+    f.Required("selectCaseTopBar", selectCaseTopBar);
+    f.Required("casesToOpen", casesToOpen);
+    f.Required("mc", mc);
+    f.Required("buttonDeal", buttonDeal);
+    f.Required("buttonNoDeal", buttonNoDeal);
+    f.Required("buttonReplay", buttonReplay);
+    f.Required("buttonSetting", buttonSetting);
+    f.Required("uiToggleShowMoneyBar", uiToggleShowMoneyBar);
+    f.Required("previousOfferUI", previousOfferUI);
+    f.Action("DealAccept", &InGameView::DealAccept);
+    f.Action("OnReplay", &InGameView::OnReplay);
+}
+
+void InGameView::OnEnable() {
+    Game().onChangePhase.Add(this, &InGameView::OnChangePhase);
+    Game().onPickMineCase.Add(this, &InGameView::OnPickCase);
+    Game().on24PickMineCase.Add(this, &InGameView::OnPickCase);
+    Game().onAskForVKRL.Add(this, &InGameView::OnAskForVKRL);
+}
+
+void InGameView::OnDisable() {
+    if (!GameManager::Ins()) return;
+    Game().onChangePhase.Remove(this);
+    Game().onPickMineCase.Remove(this);
+    Game().on24PickMineCase.Remove(this);
+    Game().onAskForVKRL.Remove(this);
+}
+
+void InGameView::OnShow() {
+    BaseView::OnShow();
+    selectCaseTopBar->SetActive(false);
+    mc->SetActive(false);
+    previousOfferUI->Hide();
+    ShowAnswerButtons(false);
+    HideBoardButtons();
+    hasPressDeal = dealAccepted = false;
+    SoundPlayerManager::Ins()->PlayBgMusic(GameDefine::BGMusicPhase::InGame);
+}
+
+void InGameView::OnChangePhase(Phase phase, Leaving, const PhaseParams& params) {
+    Log::Info("OnChangePhase: {}", EnumName(phase));
+    ResetPeek();
+    HideExitButton();
+    uiToggleShowMoneyBar->SetActive(false);
+
+    switch (phase) {
+        case Phase::CaseTransitionPhase:
+            return OnCaseTransitionPhase();
+        case Phase::FollowCasePhase:
+            return HostSays(&MC::TalkShuffle);
+        case Phase::PickACasePhase:
+            return OnPickACasePhase();
+        case Phase::CaseSelectionPhase:
+            return OnCaseSelectionPhase(IsUndoWindow(params));
+        case Phase::ShowACasePhase:
+            ShowAnswerButtons(false);
+            buttonSetting->SetActive(false);
+            if (!dealAccepted) HideHost();
+            return;
+        case Phase::PhoneCallPhase:
+            buttonSetting->SetActive(false);
+            selectCaseTopBar->SetActive(false);
+            return HostSays([](MC& host) { host.TalkOnboarding(MC::Onboarding::BankerCalls); });
+        case Phase::BankOfferPhase:
+            return OnBankOfferPhase();
+        default:
+            if (phase < Phase::ShowMoneyBarPhase_500 || phase > Phase::TopUpPhase) return;
+            buttonSetting->SetActive(false);
+            HideHost();
+    }
+}
+
+void InGameView::OnCaseTransitionPhase() {
+    HideBoardButtons();
+    ShowAnswerButtons(false);
+    mc->SetActive(false);
+    selectCaseTopBar->SetActive(false);
+    previousOfferUI->Hide();
+    if (Game().pickUPCase) Game().pickUPCase->SetActive(false);
+    if (Game().gameRound == 1) HostSays([](MC& host) { host.TalkOnboarding(MC::Onboarding::OwnCaseChosen); });
+}
+
+void InGameView::OnPickACasePhase() {
+    buttonReplay->SetActive(true);
+    SoundPlayerManager::Ins()->PlayAndDuckSfx(fmt::format("MC_PickOneCase{}", Game().GetCurrentModeMoney().back()),
+                                              SoundPlayerManager::Others::LeavePlaying);
+    HostSays([](MC& host) { host.Talk(0); });
+}
+
+void InGameView::OnCaseSelectionPhase(bool undoWindow) {
+    GameManager& game = Game();
+    buttonReplay->SetActive(!dealAccepted);
+    buttonSetting->SetActive(!dealAccepted);
+    uiToggleShowMoneyBar->SetActive(!dealAccepted);
+    casesToOpen->SetParameter("count", game.Board().CasesToNextBreak(game.round));
+    const bool isDecided = dealAccepted || game.caseSwappedDone;
+    selectCaseTopBar->SetActive(!isDecided && !undoWindow && !game.IsAtLastBreak());
+    if (game.pickUPCase) game.pickUPCase->SetActive(true);
+    ShowAnswerButtons(false);
+    previousOfferUI->Hide();
+
+    if (isDecided) {
+        SoundPlayerManager::Ins()->StopAndPlaySfx("FinalCase");
+        HostSays(&MC::TalkFinalCase);
+        Tween::Delay(game.GameOwner(), 1.5f,
+                     [] { Game().ChangePhase(Phase::ShowACasePhase, Leaving::Hides, Game().pickUPCase); });
+    } else if (game.IsAtLastBreak() && !undoWindow) {
+        Tween::Delay(game.GameOwner(), 0.5f, [] { Game().ChangePhase(Phase::SwapCasePhase, Leaving::StaysShown); });
+    } else if (game.round == OpeningsBeforeAdvice) {
+        HostSays([](MC& host) { host.TalkOnboarding(MC::Onboarding::LowValuesAreGood); });
+    } else {
+        HostSays([](MC& host) { host.Talk(Game().round + 1); });
+    }
+    Log::Info("Game Round: {}", game.round);
+}
+
+void InGameView::OnBankOfferPhase() {
+    HideHost();
+    hasPressDeal = false;
+    buttonSetting->SetActive(false);
+    ShowAnswerButtons(false);
+    previousOfferUI->Show(Game().previousOffer);
+}
+
+void InGameView::OnPickCase(Ref<CaseInGame> own) {
+    mc->TalkOwnCase(own->caseIndex);
+    casesToOpen->SetParameter("count", Game().Board().CasesToNextBreak(0));
+    selectCaseTopBar->SetActive(true);
+}
+
+void InGameView::HostSays(std::function<void(MC&)> line) {
+    mc->Show({this, [this, line = std::move(line)] { line(*mc); }});
+}
+
+void InGameView::OnAskForVKRL() {
+    Log::Info("Ask VKRL");
+    ShowAnswerButtons(true);
+    StartRoutine(this, VKRLAnim());
+}
+
+Routine InGameView::VKRLAnim() {
+    co_await Seconds(1.5f);
+    Bounce(buttonDeal);
+    co_await Seconds(0.8f);
+    Bounce(buttonNoDeal);
+}
+
+void InGameView::ShowAnswerButtons(bool shown) {
+    for (const Ref<Button>& button : {buttonDeal, buttonNoDeal}) {
+        button->SetEnabled(true);
+        button->SetActive(shown);
+    }
+}
+
+void InGameView::OnReplay() {
+    ConfirmDialog::Show(Terms::Get("TXT_EXIT_DETAIL"), {this, &InGameView::LeaveGame}, {}, Game().GetCashOutOffer(),
+                        {this, &InGameView::CashOutAndEnd});
+}
+
+void InGameView::LeaveGame() {
+    if (const Ref<CountdownPopup> countdown = CountdownPopup::Ins()) countdown->CancelCountdown();
+    UIToggleShowMoneyBar::ShowMoneyBoard(false);
+    Game().CloseGame();
+    dealAccepted = false;
+    Game().caseSwappedDone = false;
+}
+
+void InGameView::CashOutAndEnd(int amount) {
+    GameManager& game = Game();
+    if (amount < 1 || !game.pickUPCase || game.hasPressDealOrEndGame) return;
+    game.cashOutOffer = game.acceptedOffer = amount;
+    game.isWin = game.pickUPCase->money < amount;
+    dealAccepted = hasPressDeal = true;
+    UIToggleShowMoneyBar::ShowMoneyBoard(false);
+    game.onDealAccept(true);
+
+    zelto::TrackingManager::SendEvent("cash_out_end", {{"round", game.round}, {"amount", amount}});
+    DealTracking::LevelEnd("CashOut", amount);
+    game.ChangePhase(Phase::CaseSelectionPhase, Leaving::StaysShown);
+}
+
+void InGameView::ResetPeek() {
+    uiToggleShowMoneyBar->ForceOff();
+    if (bankScreenHidden) SetBankScreenHidden(false);
+}

@@ -1,0 +1,147 @@
+#include "games/deal/screens/MainView.h"
+
+#include "app/shell/common/GameUIManager.h"
+#include "app/shell/player/UserProperty.h"
+#include "engine/core/Log.h"
+#include "engine/core/time/Time.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/views/GameEventBus.h"
+#include "framework/core/definitions/config/GlobalConfig.h"
+#include "games/deal/DealTracking.h"
+#include "games/deal/GameBroker.h"
+#include "games/deal/GameManager.h"
+
+namespace {
+
+constexpr double BlockSceneWatchdogSeconds = 30;
+constexpr double BlockAfterFocusSeconds = 1;
+
+} // namespace
+
+REGISTER_CLASS(MainView);
+
+void MainView::Show() {
+    GameEventBus::Send("BackToMain");
+}
+
+void MainView::PlayMode(DealMode mode) {
+    if (!hasPressPlay) StartGame(mode, false);
+}
+
+void MainView::PlayModeByAds(DealMode mode) {
+    StartGame(mode, true);
+}
+
+void MainView::Describe(Fields& f) {
+    BaseView::Describe(f);
+    f.Required("menuParts", menuParts);
+    f.Required("blockScene", blockScene);
+    f.Action("PlayMode", &MainView::PlayMode);
+    f.Action("PlayModeByAds", &MainView::PlayModeByAds);
+    f.Action("FailRewardAds", &MainView::FailRewardAds);
+    f.Action("OnReturnMainMenu", &MainView::OnReturnMainMenu);
+}
+
+void MainView::OnCreate() {
+    BaseView::OnCreate();
+    instance = this;
+    SetBlockScene(true);
+    GameUIManager::onEndGame = false;
+    GameUIManager::gameManagerReadyHandle.Add(this, &MainView::OnGameManagerReady);
+    if (GameUIManager::isGameManagerReady) OnGameManagerReady();
+}
+
+void MainView::OnEnable() {
+    GameBroker::Subscribe("PurchaseCompleted", this, &MainView::PurchaseCompleted);
+    blockSceneShownAt = Time::RealNow();
+    TryReleaseBlockScene();
+}
+
+void MainView::OnDisable() {
+    GameBroker::Unsubscribe("PurchaseCompleted", this);
+}
+
+// The tap that brings the app back must not land on a table.
+void MainView::OnFocus(bool focused) {
+    blockSceneHoldUntil = focused ? Time::RealNow() + BlockAfterFocusSeconds : std::numeric_limits<double>::max();
+    if (!focused) SetBlockScene(true);
+}
+
+void MainView::OnShow() {
+    BaseView::OnShow();
+    isInHome = true;
+    if (std::exchange(hasBeenShown, true)) {
+        OnReturn();
+    } else {
+        OnFirstShow();
+    }
+    GameUIManager::onEndGame = false;
+    OnReturnMainMenu();
+}
+
+void MainView::StartGame(DealMode mode, bool unlockedByAds) {
+    hasPressPlay = true;
+    GameManager::Ins()->currentMode = mode;
+    GameManager::Ins()->currentModeType = GameDefine::TableOf(mode)->type;
+    DealTracking::LevelStart(unlockedByAds);
+    SetMenuShown(false);
+    GameUIManager::doPlayGameAction();
+}
+
+void MainView::PurchaseCompleted() {
+    if (!GameUIManager::isNoAds) PlayMode(GameUIManager::isPlayMode24_10Mil ? DealMode::p24_10Mil : DealMode::p10Mil);
+}
+
+void MainView::OnReturnMainMenu() {
+    hasPressPlay = false;
+    SetMenuShown(true);
+}
+
+void MainView::SetMenuShown(bool shown) {
+    for (const Ref<Node>& part : menuParts) part->SetActive(shown);
+}
+
+void MainView::OnFirstShow() {
+    const std::string name = UserProperty::Name();
+    if (name.empty() || GameUIManager::IsOldDefaultName(name)) UserProperty::SetName(GameUIManager::RandomUserName());
+}
+
+void MainView::OnReturn() {
+    UserSaveData& saved = *UserSaveData::Ins();
+    ++saved.playCount;
+    saved.dirty = true;
+    if (GameUIManager::onEndGame) CheckRandomIndex();
+}
+
+void MainView::CheckRandomIndex() {
+    const DealMode mode = GameManager::Ins()->currentMode;
+    int& index = GameUIManager::randomResultIndex.at(static_cast<size_t>(mode));
+    if (++index >= Count(GameDefine::TableOf(mode)->randomCaseRate)) index = 0;
+}
+
+void MainView::SetBlockScene(bool active) {
+    if (active && !blockScene->IsActiveSelf()) blockSceneShownAt = Time::RealNow();
+    blockScene->SetActive(active);
+}
+
+void MainView::TryReleaseBlockScene() {
+    if (!blockScene->IsActiveSelf() || Time::RealNow() < blockSceneHoldUntil) return;
+    const double upFor = Time::RealNow() - blockSceneShownAt;
+    if (GameManager::Ins()) {
+        ReleaseBlockScene("GameManager available");
+    } else if (upFor >= BlockSceneWatchdogSeconds) {
+        ReleaseBlockScene(fmt::format("watchdog - no GameManager after {:.1f}s", upFor));
+    }
+}
+
+void MainView::ReleaseBlockScene(const std::string& reason) {
+    if (zelto::GlobalConfig::Ins()->VerboseLog()) {
+        Log::Info("[MainView] menu interactive at t+{:.1f}s (blocker up for {:.1f}s, {})", Time::RealNow(),
+                  Time::RealNow() - blockSceneShownAt, reason);
+    }
+    SetBlockScene(false);
+}
+
+void MainView::OnGameManagerReady() {
+    if (blockScene->IsActiveSelf()) ReleaseBlockScene("GameManager ready");
+}
