@@ -9,8 +9,8 @@
 #include "engine/ui/pointer/HitTest.h"
 #include "engine/views/Popups.h"
 #include "framework/core/collections/ListExt.h"
-#include "framework/services/remoteconfig/RemoteConfig.h"
 #include "framework/services/analytics/TrackingManager.h"
+#include "framework/services/remoteconfig/RemoteConfig.h"
 #include "games/deal/GameManager.h"
 #include "games/deal/board/CaseInGame.h"
 #include "games/deal/board/Reshuffle.h"
@@ -98,7 +98,8 @@ bool GameManager::IsTopValueMoney(int money) const {
 int GameManager::GetCashOutOffer() const {
     const bool isChoosing = currentPhase == Phase::CaseSelectionPhase && canPick && !isUndoInProgress;
     if (!pickUPCase || !isChoosing || IsFinalCaseReveal() || IsAtLastBreak()) return 0;
-    const float average = GameplayModifierService::Ins()->Apply(ModifierTarget::BankOffer, AverageValue(ValuesInPlay()));
+    const float average =
+        GameplayModifierService::Ins()->Apply(ModifierTarget::BankOffer, AverageValue(ValuesInPlay()));
     const double multiplier = zelto::RemoteConfig::GetDouble(RemoteConfigDefine::CashOutAvgMultiplier, 0.8);
     return CashOutOffer(average, static_cast<float>(multiplier));
 }

@@ -1,5 +1,6 @@
 #include "games/deal/board/CaseInGame.h"
 
+#include "app/shell/common/MoneyText.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/BoxCollider.h"
@@ -8,7 +9,6 @@
 #include "engine/text/Label.h"
 #include "games/deal/GameBroker.h"
 #include "games/deal/GameManager.h"
-#include "app/shell/common/MoneyText.h"
 #include "games/deal/screens/InGameView.h"
 
 namespace {

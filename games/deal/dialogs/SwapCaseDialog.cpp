@@ -21,7 +21,8 @@ Ref<CaseInGame> GetFinalCase() {
 
 // In a player's first games a swap never loses, unless a tip has already told them that it will.
 void ProtectNewPlayer(CaseInGame& own, CaseInGame& other) {
-    const bool isNew = zelto::RemoteConfig::GetInt(RemoteConfigDefine::SwapProtectGames, 3) >= UserSaveData::Ins()->gameCount;
+    const bool isNew =
+        zelto::RemoteConfig::GetInt(RemoteConfigDefine::SwapProtectGames, 3) >= UserSaveData::Ins()->gameCount;
     if (isNew && !other.tipped && other.money < own.money) std::swap(own.money, other.money);
 }
 

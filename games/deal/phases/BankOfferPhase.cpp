@@ -2,6 +2,7 @@
 
 #include "app/features/modifiers/GameplayModifierService.h"
 #include "app/shell/ads/AdsManager.h"
+#include "app/shell/common/MoneyText.h"
 #include "engine/core/Log.h"
 #include "engine/motion/Animator.h"
 #include "engine/scene/SceneFields.h"
@@ -9,7 +10,6 @@
 #include "engine/text/Label.h"
 #include "games/deal/DealTracking.h"
 #include "games/deal/GameManager.h"
-#include "app/shell/common/MoneyText.h"
 #include "games/deal/board/CaseInGame.h"
 #include "games/deal/rules/Offers.h"
 #include "games/deal/sound/SoundPlayerManager.h"
@@ -127,7 +127,8 @@ void BankOfferPhase::FloatPercentLabel(int percent) {
     const Vec3 topRight = amount.LocalToWorld(Vec3(txtOfferMoney->TextBounds().max, 0));
     const Vec3 centre = amount.Position();
     node.SetLocalScale(amount.LocalScale() * 0.45f);
-    node.SetPosition({std::min(topRight.x + 0.4f, GetNode().Position().x + 2.4f), (centre.y + topRight.y) / 2, centre.z});
+    node.SetPosition(
+        {std::min(topRight.x + 0.4f, GetNode().Position().x + 2.4f), (centre.y + topRight.y) / 2, centre.z});
 
     Tween::MoveY(label, node.Position().y + 0.25f, 1.2f).Ease(Ease::OutCubic);
     Tween::Fade(label, 0, 1.2f).Ease(Ease::InQuad);

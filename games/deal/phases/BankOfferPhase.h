@@ -8,7 +8,7 @@
 inline namespace engine {
 class Animator;
 class Label;
-}
+} // namespace engine
 
 class BankOfferPhase : public GamePhase {
 public:

@@ -119,7 +119,8 @@ Routine CaseAnimationPhase::DoPatternAnim(ShuffleStep step) {
         Tween move;
         for (size_t place = 0; place < cases.size(); ++place) {
             const int slot = cases[place]->caseIndex = pattern.patternIndex[pattern.NextPlace(place)];
-            move = Tween::AnchorMove(cases[place], Vec2(casePos[slot - 1].anchoredPosition), step.secondsPerLoop).Unscaled();
+            move = Tween::AnchorMove(cases[place], Vec2(casePos[slot - 1].anchoredPosition), step.secondsPerLoop)
+                       .Unscaled();
         }
         Sounds().PlaySfx("CaseSwap");
         co_await move;

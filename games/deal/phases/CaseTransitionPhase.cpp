@@ -62,7 +62,8 @@ Routine CaseTransitionPhase::Welcome() {
     caseAnim->SetActive(true);
     co_await Seconds(CaseIntroSeconds);
 
-    Game().ChangePhase(Game().Is16Cases() ? Phase::CaseAnimationPhase : Phase::Case24AnimationPhase, Leaving::StaysShown);
+    Game().ChangePhase(Game().Is16Cases() ? Phase::CaseAnimationPhase : Phase::Case24AnimationPhase,
+                       Leaving::StaysShown);
     imgWelcome->SetActive(false);
     Hide();
 }

@@ -1,11 +1,11 @@
 #include "games/deal/phases/ShowMoneyBarPhase.h"
 
 #include "app/shell/ads/AdsManager.h"
+#include "app/shell/common/MoneyText.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "games/deal/GameManager.h"
-#include "app/shell/common/MoneyText.h"
 #include "games/deal/sound/SoundPlayerManager.h"
 
 REGISTER_CLASS(ShowMoneyBarPhase);

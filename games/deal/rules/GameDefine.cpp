@@ -140,7 +140,8 @@ std::vector<int> MoneyTable(DealMode mode, DealModeType type, int multiplier) {
 void GetDataRemote() {
     using zelto::RemoteConfig;
     for (size_t i = 0; i < tables.size(); ++i) {
-        std::vector<int> rules = GetIntsFromString(RemoteConfig::GetString(RemoteRules[i].key, RemoteRules[i].fallback));
+        std::vector<int> rules =
+            GetIntsFromString(RemoteConfig::GetString(RemoteRules[i].key, RemoteRules[i].fallback));
         if (!rules.empty()) tables[i].randomCaseRate = std::move(rules);
     }
     board16.limitRoundProtectCase = RemoteConfig::GetInt("limit_round_protect_case", 1);

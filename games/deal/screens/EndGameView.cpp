@@ -85,7 +85,8 @@ Tween EndGameView::CountAmount(int from, int to, float seconds) {
 
 void EndGameView::StartX2Pulse() {
     StopX2Pulse();
-    if (x2RewardBtn->readyNode) x2Pulse = Tween::Scale(x2RewardBtn->readyNode, 1.08f, 0.5f).Ease(Ease::InOutSine).Yoyo();
+    if (x2RewardBtn->readyNode)
+        x2Pulse = Tween::Scale(x2RewardBtn->readyNode, 1.08f, 0.5f).Ease(Ease::InOutSine).Yoyo();
 }
 
 void EndGameView::StopX2Pulse() {

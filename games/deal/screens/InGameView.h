@@ -10,7 +10,7 @@
 inline namespace engine {
 class Button;
 class Label;
-}
+} // namespace engine
 class MC;
 class PreviousOfferUI;
 class UIToggleShowMoneyBar;

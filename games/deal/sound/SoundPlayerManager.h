@@ -23,8 +23,8 @@ public:
     void StopAndPlaySfx(std::string_view sfxName, Callback<> onDone = {});
     void PlayFromDatabase(std::string_view databaseName, std::string_view sfxName, Callback<> onDone = {});
     // Falls back on the game's own database. False, with no callback, when neither has the sound.
-    bool PlayCustomDatabaseSfx(std::string_view databaseName, std::string_view sfxName, Callback<> onDone, Others others,
-                               Callback<> onAlmostDone = {}, float almostDoneOffset = 0);
+    bool PlayCustomDatabaseSfx(std::string_view databaseName, std::string_view sfxName, Callback<> onDone,
+                               Others others, Callback<> onAlmostDone = {}, float almostDoneOffset = 0);
     void StopSoundSfx();
 
     // A voice line. A missing one takes two seconds.

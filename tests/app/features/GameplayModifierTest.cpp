@@ -31,7 +31,8 @@ TEST(GameplayModifiers, ApplyOnceEachInTheOrderOfTheirProviders) {
 TEST(GameplayModifiers, AFirstGameBonusComesBackWithTheNextDate) {
     const Ref<GameplayModifierService> service = GameplayModifierService::Ins();
     const Provider provider(
-        "[{target: prize, value: 1}, {target: prize, value: 10, condition: FirstGameOfDay, consumePolicy: OnLevelWin}]");
+        "[{target: prize, value: 1}, {target: prize, value: 10, condition: FirstGameOfDay, consumePolicy: "
+        "OnLevelWin}]");
     service->Consume("prize", ConsumePolicy::Never);
     EXPECT_EQ(service->Apply("prize", 0), 11);
 
