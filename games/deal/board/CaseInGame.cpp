@@ -41,6 +41,7 @@ void CaseInGame::SetIndex(int index) {
 
 void CaseInGame::SetIndexShown(bool shown) {
     txtIndex->SetActive(shown);
+    if (emblem) emblem->SetActive(!shown);
 }
 
 void CaseInGame::SetGlow(bool on) {
@@ -111,6 +112,7 @@ void CaseInGame::Describe(Fields& f) {
     f.Optional("glowObj", glowObj);
     f.Optional("boxCollider2D", boxCollider2D);
     f.Optional("ownLook", ownLook);
+    f.Optional("emblem", emblem);
 }
 
 void CaseInGame::OnCreate() {

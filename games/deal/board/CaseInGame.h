@@ -56,5 +56,7 @@ private:
     Ref<BoxCollider> boxCollider2D;
     // Laid over the case's front while it is the player's own.
     Ref<Node> ownLook;
+    // Stands in for the number while that is hidden.
+    Ref<Node> emblem;
     Color glowColor;
 };
