@@ -1,5 +1,6 @@
 #include "platform/ads/FullScreenAds.h"
 
+#include "engine/scene/World.h"
 #include "platform/ads/local/AdScript.h"
 #include "platform/ads/screens/TestAdScreen.h"
 
@@ -30,7 +31,8 @@ void FullScreenAds::Load(const std::string& adUnit) {
 
 void FullScreenAds::Show(const std::string& adUnit) {
     const auto spent = ready.extract(adUnit);
-    if (spent && !AdScript::For(adUnit).failShow) return Display(spent.mapped());
+    const bool isScreenTaken = static_cast<bool>(World::Find<TestAdScreen>());
+    if (spent && !isScreenTaken && !AdScript::For(adUnit).failShow) return Display(spent.mapped());
     AnswerLater(this, 0, [this, adUnit, error = spent ? DisplayFailed : NotReady] { onDisplayFailed(adUnit, error); });
 }
 

@@ -16,7 +16,7 @@ public:
 
     void Load(const std::string& adUnit);
     bool IsReady(const std::string& adUnit) const { return ready.contains(adUnit); }
-    // Spends the loaded ad. Without one, the display fails.
+    // Spends the loaded ad. Without one, or over another ad, the display fails.
     void Show(const std::string& adUnit);
 
     // By ad unit, then by key.
