@@ -32,11 +32,14 @@ struct TrackingEvent {
     std::optional<TrackingAdsEvent> ads;
 };
 
+// A parameter as the vendors that take only text get it: a flag is "True" or "False".
+std::string ParameterText(const Value& parameter);
+
 // Registered classes of this namespace are what the configuration can name.
 class TrackingVendor : public Record {
 public:
-    virtual void Init() = 0;
-    virtual void OnEvent(const TrackingEvent& trackingEvent) = 0;
+    virtual void Init() {}
+    virtual void OnEvent(const TrackingEvent& trackingEvent) {}
     virtual void OnAppQuit() {}
     virtual void OnUserLogin(const std::string& authId) {}
     virtual void OnSetUserProperty(const std::string& key, const std::string& value) {}

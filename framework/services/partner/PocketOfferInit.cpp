@@ -1,0 +1,42 @@
+#include "framework/services/partner/PocketOfferInit.h"
+
+#include "engine/content/Fields.h"
+#include "engine/core/time/Time.h"
+#include "USERDATA"
+
+namespace pocket_offer {
+namespace {
+
+constexpr double UserIdTimeoutSeconds = 20;
+constexpr float PollSeconds = 0.1f;
+
+} // namespace
+
+REGISTER_CLASS(PocketOfferInit);
+
+void PocketOfferInit::Describe(Fields& f) {
+    BootStep::Describe(f);
+    f.Optional("enableDebugLogs", log.enableDebugLogs);
+}
+
+void PocketOfferInit::OnStep() {
+    VerifyInitPocketOffer(log);
+    Complete();
+}
+
+Task<> PocketOfferInit::VerifyInitPocketOffer(PartnerLog log) {
+    using zelto::UserData;
+    const double deadline = Time::RealNow() + UserIdTimeoutSeconds;
+    while (UserData::UserId().empty() && Time::RealNow() < deadline) co_await UnscaledSeconds(PollSeconds);
+
+    initReady = !UserData::UserId().empty();
+    if (initReady) {
+        log.Success("verify UserData success userId: {}", UserData::UserId());
+    } else {
+        log.Warning("verify UserData is time out! ");
+    }
+    log.Info("init ready: {}", initReady ? "True" : "False");
+    onInit();
+}
+
+} // namespace pocket_offer
