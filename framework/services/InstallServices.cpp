@@ -2,7 +2,10 @@
 
 #include "framework/core/definitions/records/PeriodConfig.h"
 #include "framework/core/device/ApplicationHelper.h"
+#include "framework/core/hooks/AnalyticsHooks.h"
 #include "framework/core/hooks/CloudHooks.h"
+#include "framework/services/analytics/TrackingManager.h"
+#include "framework/services/attribution/AppsFlyerTracking.h"
 #include "framework/services/functions/SyncDate.h"
 #include "framework/services/net/GameServiceAPI.h"
 #include "framework/services/remotedata/RemoteDataManager.h"
@@ -36,6 +39,13 @@ void InstallServices() {
     platform::LocalBackend::Serve();
     platform::PhonePlugins::ProvideStandIns();
     remotedata::RemoteDataManager::KeepUnsentWrites();
+
+    tracking::AppsFlyerTracking::ForwardAdRevenue();
+    AnalyticsHooks::onEarnCurrency = {App, TrackingManager::OnEarnCurrency};
+    AnalyticsHooks::onSpendCurrency = {App, TrackingManager::OnSpendCurrency};
+    AnalyticsHooks::setUserProperty = {App, TrackingManager::SetUserProperty};
+    AnalyticsHooks::setLifeTime = {App, [](double seconds) { TrackingManager::lifeTime = seconds; }};
+    AnalyticsHooks::onFirstLoginDay = {App, TrackingManager::OnFirstLoginDay};
 
     ApplicationHelper::askGameService = AskGameService;
     CloudHooks::upload = {App, remotedata::RemoteDataManager::Update};

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
-#include "USERDATA"
+#include "framework/core/playerdata/profile/UserData.h"
 #include "framework/services/analytics/TrackingConfig.h"
 #include "framework/services/analytics/TrackingManager.h"
 #include "framework/services/attribution/AttributionTracking.h"

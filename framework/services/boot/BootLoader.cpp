@@ -10,7 +10,7 @@
 #include "framework/core/hub/CoreHandler.h"
 #include "framework/core/screen/FPSDisplay.h"
 #include "framework/core/timing/Executer.h"
-#include "framework/services/TrackingHooks.h"
+#include "framework/services/analytics/TrackingManager.h"
 #include "framework/services/boot/BootHooks.h"
 #include "framework/services/boot/BootMessages.h"
 #include "framework/services/boot/BootStep.h"
@@ -139,7 +139,7 @@ void BootLoader::PerformBootStep() {
     if (LogsSteps()) Log::Info("Boot - Step [{}]", step.ToString());
     if (const std::string status = step.Status(); !status.empty()) OnStatusUpdate(status);
     ProgressMessage::SendEvent(progressEvent, static_cast<float>(stepCount) / static_cast<float>(maxStep), "");
-    TrackingHooks::onBootStep(step.StepOrder());
+    TrackingManager::OnBootStep(step.StepOrder());
     step.StepIn({this, &BootLoader::OnStepCompleted}, {this, [this] { stepCancel = true; }});
 }
 
@@ -174,7 +174,7 @@ void BootLoader::OnSceneLoad() {
 void BootLoader::BootCompleted() {
     firstBoot = false;
     endBootEvent();
-    TrackingHooks::onBootCompleted();
+    TrackingManager::OnBootCompleted();
     BootHooks::openQuestProgressDrawer();
     if (!bootCompletedEvent.empty()) GameEventBus::Send(bootCompletedEvent);
 }

@@ -5,7 +5,8 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "framework/core/timing/MainThreadDispatcher.h"
-#include "framework/services/TrackingHooks.h"
+#include "platform/analytics/AttributionSdk.h"
+#include "platform/analytics/CloudAnalytics.h"
 #include "platform/cloud/Cloud.h"
 #include "platform/cloud/Messaging.h"
 
@@ -15,13 +16,15 @@ namespace {
 using namespace platform;
 
 constexpr const char* Store = "gplay";
+constexpr int SessionTimeoutMinutes = 30;
 
-CloudAnalyticsSetup::Consent consent;
+CloudAnalytics::Consent consent;
 
 void SetAnalyticsDefaults() {
-    const char* allowsPersonalisedAds = consent.adPersonalization ? "True" : "False";
-    TrackingHooks::setUpCloudAnalytics(
-        {consent, {{"allow_personalized_ads", allowsPersonalisedAds}, {"store", Store}}});
+    CloudAnalytics::SetConsent(consent);
+    CloudAnalytics::SetUserProperty("allow_personalized_ads", consent.adPersonalization ? "True" : "False");
+    CloudAnalytics::SetUserProperty("store", Store);
+    CloudAnalytics::EnableCollection(SessionTimeoutMinutes);
 }
 
 Task<> CheckDependencies() {
@@ -31,7 +34,7 @@ Task<> CheckDependencies() {
 
 void OnTokenReceived(const std::string& token) {
     Log::Info("A messaging registration token was received");
-    TrackingHooks::updateServerUninstallToken(token);
+    AttributionSdk::UpdateServerUninstallToken(token);
 }
 
 void InitializeMessaging() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Value.h"
 #include "engine/core/async/Task.h"
 #include "framework/services/partner/PartnerLog.h"
 #include "platform/http/HttpMessage.h"

@@ -3,7 +3,7 @@
 #include "engine/content/Fields.h"
 #include "framework/core/device/ApplicationExt.h"
 #include "framework/core/device/ApplicationHelper.h"
-#include "USERDATA"
+#include "framework/core/playerdata/profile/UserData.h"
 #include "framework/services/attribution/AppsFlyerTracking.h"
 #include "framework/services/attribution/LinkQuery.h"
 #include "framework/services/partner/JwtPayload.h"
@@ -152,12 +152,12 @@ Task<> PocketOffer::InitializeQuestTracking() {
     log.Info("Get User Device Finger Print done: {}", fingerprint);
     api.deviceFingerPrint = fingerprint;
 
-    if (!api.jwt.empty()) co_return co_await Validate();
+    if (!api.jwt.empty()) co_return co_await ValidateSession();
     log.Warning("JWT is empty, cannot validate tracking session! deepLink: {}", deepLinkDicString);
     if (startFromDeepLink) api.TrackDeepLink(deepLinkDicString);
 }
 
-Task<> PocketOffer::Validate() {
+Task<> PocketOffer::ValidateSession() {
     isIniting = true;
     log.Info("JWT session info {}", JwtPayload::Decode(api.jwt).value_or(JwtPayload{}).Summary());
     try {
@@ -189,12 +189,12 @@ void PocketOffer::ListenToAdRevenue() {
 
     platform::MaxSdk& sdk = platform::MaxSdk::Ins();
     for (auto* onPaid : {&sdk.banner.onRevenuePaid, &sdk.interstitial.onRevenuePaid, &sdk.rewarded.onRevenuePaid}) {
-        onPaid->Add(this, [this](const platform::AdInfo& ad) {
+        onPaid->Add(this, [this](const std::string&, const platform::AdInfo& ad) {
             log.Info("MaxAd Receive Rev {} - {}", ad.adFormat, ad.revenue);
             TrackEstimateRevenue(ad.networkName, ad.adFormat, ad.revenue);
         });
     }
-    sdk.appOpen.onRevenuePaid.Add(this, [this](const platform::AdInfo& ad) {
+    sdk.appOpen.onRevenuePaid.Add(this, [this](const std::string&, const platform::AdInfo& ad) {
         log.Info("MaxAd Receive AppOpen Rev {} - {}", ad.adFormat, ad.revenue);
         TrackAppsFlyerRevenue(ad.adFormat, ad.revenue);
         TrackEstimateRevenue(ad.networkName, ad.adFormat, ad.revenue);

@@ -36,7 +36,7 @@ private:
 
     void OnPocketOfferInit();
     Task<> InitializeQuestTracking();
-    Task<> Validate();
+    Task<> ValidateSession();
     Task<> TryGetCountryCode();
 
     void ListenToAdRevenue();

@@ -2,7 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/core/time/Time.h"
-#include "USERDATA"
+#include "framework/core/playerdata/profile/UserData.h"
 
 namespace pocket_offer {
 namespace {

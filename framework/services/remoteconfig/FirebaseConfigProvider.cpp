@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "framework/services/TrackingHooks.h"
+#include "framework/services/analytics/TrackingManager.h"
 #include "framework/services/firebase/FirebaseManager.h"
 #include "platform/cloud/RemoteValues.h"
 
@@ -38,7 +38,7 @@ void ReportFailure(const std::string& failure, int attempts, bool servesEarlierV
             "experiment.",
             attempts, failure);
     }
-    TrackingHooks::sendEvent("remote_config_fetch_failed",
+    TrackingManager::SendEvent("remote_config_fetch_failed",
                              {{"reason", failure.substr(0, MaxReasonLength)},
                               {"attempts", attempts},
                               {"served", servesEarlierValues ? "cached_remote" : "defaults"}});

@@ -1,7 +1,6 @@
 #include "engine/core/time/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
-#include "framework/services/TrackingHooks.h"
 #include "framework/services/boot/BootHooks.h"
 #include "framework/services/boot/BootLoader.h"
 #include "framework/services/boot/BootMessages.h"
@@ -127,13 +126,11 @@ TEST_F(Boots, AnUnansweredConsentFormHoldsItTenSecondsAndALateAnswerOnlyCounts) 
 TEST_F(Boots, AStoredAnswerReachesAnalyticsWithoutAForm) {
     Settings::Override("standIns.consent.required", true);
     Preferences::SetString("IABTCF_PurposeConsents", "1101111");
-    CloudAnalyticsSetup setup;
-    TrackingHooks::setUpCloudAnalytics = {App, [&](const CloudAnalyticsSetup& given) { setup = given; }};
     Boot();
     EXPECT_LT(Time::Now(), 1);
-    EXPECT_TRUE(setup.consent.analyticsStorage && setup.consent.adStorage && setup.consent.adUserData);
-    EXPECT_FALSE(setup.consent.adPersonalization);
-    EXPECT_EQ(setup.userProperties["allow_personalized_ads"], "False");
+    EXPECT_EQ(Recorded("set_consent").at(0),
+              Yaml("{analytics_storage: true, ad_storage: true, ad_user_data: true, ad_personalization: false}"));
+    EXPECT_EQ(Recorded("set_user_property").at(0)["allow_personalized_ads"].AsText(), "False");
 }
 
 TEST_F(Boots, AFailedConsentRequestEndsByTheTimeOut) {

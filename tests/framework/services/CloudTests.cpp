@@ -5,7 +5,7 @@
 #include "engine/loop/Loop.h"
 #include "engine/scene/World.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
-#include "framework/services/TrackingHooks.h"
+#include "framework/services/analytics/TrackingManager.h"
 #include "framework/services/account/Authenticate.h"
 #include "framework/services/appstore/GameRating.h"
 #include "framework/services/appstore/GameUpdator.h"
@@ -82,11 +82,10 @@ TEST_F(Clouds, AFailedFetchTriesThreeTimesAndServesAnEarlierRunsValues) {
 TEST_F(Clouds, AThrottledFirstFetchLeavesTheDefaults) {
     Install();
     Answer("/config", HttpResponse::Answer(429));
-    Value report;
-    TrackingHooks::sendEvent = {App,
-                                [&](const std::string& name, const Value::Map& fields) { report.Set(name, fields); }};
+    TrackingManager::Init();
     EXPECT_FALSE(FetchRemoteValues());
-    EXPECT_EQ(report["remote_config_fetch_failed"]["served"].AsText(), "defaults");
+    RunFrames(2);
+    EXPECT_THAT(Requests("remote_config_fetch_failed").at(0).body, testing::HasSubstr("served=defaults"));
     EXPECT_EQ(Requests("/config").size(), 1u);
 }
 

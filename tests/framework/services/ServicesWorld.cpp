@@ -6,6 +6,9 @@
 #include "framework/services/InstallServices.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/LocalBackend.h"
+#include "engine/core/Files.h"
+#include "engine/core/text/Strings.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/http/Http.h"
 
 namespace zelto {
@@ -51,6 +54,15 @@ std::vector<HttpRequest> ServicesWorld::Requests(std::string_view piece) const {
     std::vector<HttpRequest> found;
     std::ranges::copy_if(requests, std::back_inserter(found),
                          [&](const HttpRequest& request) { return Contains(request.url, piece); });
+    return found;
+}
+
+std::vector<Value> ServicesWorld::Recorded(std::string_view name, std::string_view service) {
+    std::vector<Value> found;
+    for (const std::string& text : Split(ReadFile(platform::DataFolder::Path() / "analytics.jsonl").value_or(""), '\n')) {
+        const Value line = Value::ParseJson(text).value_or(Value());
+        if (line["name"].AsText() == name && line["service"].AsText() == service) found.push_back(line["values"]);
+    }
     return found;
 }
 

@@ -19,6 +19,9 @@ protected:
     void Answer(const std::string& piece, platform::HttpResponse response);
     std::vector<platform::HttpRequest> Requests(std::string_view piece) const;
 
+    // The values of the analytics file's lines of that name.
+    static std::vector<Value> Recorded(std::string_view name, std::string_view service = "cloud");
+
     int bootsCompleted = 0;
     std::vector<platform::HttpRequest> requests;
     std::map<std::string, platform::HttpResponse> answers;

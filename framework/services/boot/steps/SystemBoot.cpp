@@ -4,7 +4,7 @@
 #include "engine/scene/SceneFields.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
 #include "framework/core/playerdata/profile/UserData.h"
-#include "framework/services/TrackingHooks.h"
+#include "framework/services/analytics/TrackingManager.h"
 #include "framework/services/boot/BootHooks.h"
 #include "framework/services/consent/ConsentInfoUpdator.h"
 #include "framework/services/firebase/FirebaseManager.h"
@@ -28,7 +28,7 @@ void SystemBoot::OnStart() {
 
 void SystemBoot::OnStep() {
     if (!GlobalConfig::Ins()->AuthenticateUser()) UserData::CreateOfflineUserIdIfNotExists();
-    TrackingHooks::init();
+    TrackingManager::Init();
     if (CustomRequestConsentInfo() || consentHandled) return Complete();
 
     ConsentInfoUpdator::onUpdateCompleted.Add(this, &SystemBoot::OnUpdateConsentCompleted);

@@ -6,7 +6,7 @@
 #include "framework/core/definitions/config/GlobalConfig.h"
 #include "framework/core/feedback/Soundy.h"
 #include "framework/core/playerdata/profile/UserData.h"
-#include "framework/services/TrackingHooks.h"
+#include "framework/services/analytics/TrackingManager.h"
 #include "framework/services/appstore/GameUpdator.h"
 #include "framework/services/boot/BootHooks.h"
 
@@ -33,7 +33,7 @@ void MuteWhatIsOff() {
 
 void OnButtonAction(Button& button, ButtonAction action) {
     if (action != ButtonAction::Click || button.Category() == "General") return;
-    TrackingHooks::onButtonClick(button.Category(), button.ButtonName());
+    TrackingManager::OnButtonClick(button.Category(), button.ButtonName());
 }
 
 } // namespace
@@ -48,7 +48,7 @@ void UpdatePostLogin::OnStep() {
     Timed("GameUpdator.CheckForUpdate", [] { GameUpdator::Ins()->CheckForUpdate(); });
     Timed("Ads.HandleRemoteConfig", BootHooks::handleAdsRemoteConfig);
     Timed("UpdateLevelTrackingParam", [this] { UpdateLevelTrackingParam(); });
-    Timed("UpdatePlatformTrackingParam", [] { TrackingHooks::setDefaultEventParameter("platform", "android"); });
+    Timed("UpdatePlatformTrackingParam", [] { TrackingManager::SetDefaultEventParameters("platform", "android"); });
     Complete();
 }
 
@@ -62,7 +62,7 @@ void UpdatePostLogin::UpdateLevelTrackingParam() {
     if (!UserData::HaveStat(LevelStat)) return;
     UserData::Ins()->Unsubscribe(LevelStat, this);
     UserData::Ins()->Subscribe(
-        LevelStat, this, [] { TrackingHooks::setDefaultEventParameter("level", UserData::Stat(LevelStat).AsInt()); });
+        LevelStat, this, [] { TrackingManager::SetDefaultEventParameters("level", UserData::Stat(LevelStat).AsInt()); });
 }
 
 } // namespace zelto
