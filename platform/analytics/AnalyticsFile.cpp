@@ -16,8 +16,8 @@ constexpr std::string_view TokenCharacters = "abcdefghijklmnopqrstuvwxyz01234567
 std::optional<size_t> TokenOffset(std::string_view lowered) {
     // A web token opens with an encoded '{"'. A malformed one is known by the parameter that carries it.
     if (lowered.starts_with("eyj")) return 0;
-    for (const std::string_view label :
-         {"pocket_params=", "pocket_params%3d", "pocket_params%253d", "pocket_params\":\"", "pocket_params = ", "\"jwt\":\""}) {
+    for (const std::string_view label : {"pocket_params=", "pocket_params%3d", "pocket_params%253d",
+                                         "pocket_params\":\"", "pocket_params = ", "\"jwt\":\""}) {
         if (lowered.starts_with(label)) return label.size();
     }
     return std::nullopt;
@@ -52,7 +52,8 @@ std::string MaskTokens(std::string_view text) {
         const size_t start = at + *offset;
         const size_t end = std::min(lowered.find_first_not_of(TokenCharacters, start), text.size());
         const std::string_view token = text.substr(start, end - start);
-        masked.append(text.substr(at, *offset)).append(token.size() > ShownTokenLength ? MaskToken(token) : std::string(token));
+        masked.append(text.substr(at, *offset))
+            .append(token.size() > ShownTokenLength ? MaskToken(token) : std::string(token));
         at = end;
     }
     return masked;

@@ -49,8 +49,11 @@ void SendEvent(const std::string& name, const Value::Map& values) {
 
 void LogAdRevenue(const AdRevenue& revenue, const Value::Map& extras) {
     RecordAnalytics(Service, "ad_revenue",
-                    {{"monetization_network", revenue.monetizationNetwork}, {"mediation_network", revenue.mediationNetwork},
-                     {"currency", revenue.currency}, {"revenue", revenue.revenue}, {"extras", extras}});
+                    {{"monetization_network", revenue.monetizationNetwork},
+                     {"mediation_network", revenue.mediationNetwork},
+                     {"currency", revenue.currency},
+                     {"revenue", revenue.revenue},
+                     {"extras", extras}});
 }
 
 void SetAdditionalData(const Value::Map& data) {

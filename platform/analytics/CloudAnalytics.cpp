@@ -15,8 +15,10 @@ bool mayStore = true;
 void CloudAnalytics::SetConsent(const Consent& consent) {
     mayStore = consent.analyticsStorage;
     RecordAnalytics(Service, "set_consent",
-                    {{"analytics_storage", consent.analyticsStorage}, {"ad_storage", consent.adStorage},
-                     {"ad_user_data", consent.adUserData}, {"ad_personalization", consent.adPersonalization}});
+                    {{"analytics_storage", consent.analyticsStorage},
+                     {"ad_storage", consent.adStorage},
+                     {"ad_user_data", consent.adUserData},
+                     {"ad_personalization", consent.adPersonalization}});
 }
 
 void CloudAnalytics::EnableCollection(int sessionTimeoutMinutes) {

@@ -12,7 +12,8 @@ std::string TrackingEvent::ToString() const {
 
 std::string ParameterText(const Value& parameter) {
     if (parameter.IsBool()) return parameter.AsBool() ? "True" : "False";
-    return parameter.IsNumber() && !parameter.IsInteger() ? fmt::format("{}", parameter.AsDouble()) : parameter.ToString();
+    return parameter.IsNumber() && !parameter.IsInteger() ? fmt::format("{}", parameter.AsDouble())
+                                                          : parameter.ToString();
 }
 
 } // namespace zelto::tracking

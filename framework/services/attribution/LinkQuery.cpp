@@ -9,7 +9,8 @@ Value::Map LinkQuery::ParseQueryString(std::string_view url) {
     url.remove_prefix(url.find('?') + 1);
     Value::Map parameters;
     for (auto& [name, value] : platform::Url::DecodeForm(url.substr(0, url.find('#')))) {
-        const auto same = std::ranges::find_if(parameters, [&](const auto& each) { return EqualsIgnoringCase(each.first, name); });
+        const auto same =
+            std::ranges::find_if(parameters, [&](const auto& each) { return EqualsIgnoringCase(each.first, name); });
         parameters[same == parameters.end() ? name : same->first] = std::move(value);
     }
     return parameters;

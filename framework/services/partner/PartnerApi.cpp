@@ -44,13 +44,15 @@ Task<> PartnerApi::ValidateJwtTracking() {
 Task<> PartnerApi::TrackDeepLink(std::string deeplink) {
     log.Info("TrackDeeplink called with deeplink: {}", deeplink);
     if (deviceFingerPrint.empty()) co_return log.Error("Device fingerprint is required. Cannot track deeplink.");
-    const Value payload = Value::Map{{"deeplink", deeplink}, {"deviceFingerprint", deviceFingerPrint}, {"platform", Platform}};
+    const Value payload =
+        Value::Map{{"deeplink", deeplink}, {"deviceFingerprint", deviceFingerPrint}, {"platform", Platform}};
     log.Info("Deeplink tracking data to encrypt: {}", payload.ToJson());
     try {
         const Value reply = co_await MakePostRequest("quests/trackingDeeplink",
                                                      Value::Map{{"gameId", gameId}, {"data", EncryptPayload(payload)}});
         if (CodeOf(reply) != 0) {
-            co_return log.Warning("TrackDeeplink returned non-zero code: {}, message: {}", CodeOf(reply), reply["message"].AsText());
+            co_return log.Warning("TrackDeeplink returned non-zero code: {}, message: {}", CodeOf(reply),
+                                  reply["message"].AsText());
         }
         log.Info("Successfully tracked deeplink: {}, deviceFingerprint: {}, platform: {}, message: {}", deeplink,
                  deviceFingerPrint, Platform, reply["message"].AsText());
@@ -70,10 +72,11 @@ Task<> PartnerApi::TrackEstimateRevenue(EstimateRevenueData report) {
         const Value reply = co_await MakePostRequest("questUserTrackings/trackingEstimateRevenue",
                                                      Value::Map{{"data", EncryptPayload(payload)}});
         if (CodeOf(reply) != 0) co_return;
-        log.Info("Successfully tracked estimate adFormat: {}, adSource: {}, revenue: {}, country: {}, biddingType: {}, "
-                 "instanceName: {}, message: {}",
-                 report.adFormat, report.adSource, report.revenue, report.country.value_or(""), report.biddingType,
-                 report.instanceName, reply["message"].AsText());
+        log.Info(
+            "Successfully tracked estimate adFormat: {}, adSource: {}, revenue: {}, country: {}, biddingType: {}, "
+            "instanceName: {}, message: {}",
+            report.adFormat, report.adSource, report.revenue, report.country.value_or(""), report.biddingType,
+            report.instanceName, reply["message"].AsText());
     } catch (const std::runtime_error& error) {
         log.Error("TrackEstimateRevenue failed: {}", error.what());
     }
@@ -97,7 +100,8 @@ Task<Value> PartnerApi::MakePostRequest(std::string endpoint, Value requestBody)
 Task<Value> PartnerApi::MakeGetRequest(std::string endpoint, platform::FormFields queryParams) {
     const std::string query = queryParams.empty() ? "" : "?" + platform::Url::EncodeForm(queryParams);
     HttpRequest request = HttpRequest::Get(url + "/" + endpoint + query);
-    request.headers = {{"Authorization", "Bearer " + jwt}, {"Content-Type", "application/json"}, {FingerprintHeader, "tarnowvale"}};
+    request.headers = {
+        {"Authorization", "Bearer " + jwt}, {"Content-Type", "application/json"}, {FingerprintHeader, "tarnowvale"}};
     request.timeoutSeconds = 30;
     log.Info("GET Request: {}", request.url);
     try {
@@ -113,7 +117,8 @@ std::string PartnerApi::XXTEAEncrypt(std::string_view data) {
 }
 
 std::string PartnerApi::XXTEADecrypt(std::string_view encryptedData) const {
-    if (auto plain = platform::Xxtea::DecryptBase64(encryptedData, platform::PartnerProtocol::CipherKey())) return *plain;
+    if (auto plain = platform::Xxtea::DecryptBase64(encryptedData, platform::PartnerProtocol::CipherKey()))
+        return *plain;
     constexpr const char* Reason = "the text is damaged, or of another key";
     log.Error("XXTEA decryption failed: {}", Reason);
     throw std::runtime_error(Reason);

@@ -55,7 +55,8 @@ std::string PocketOffer::DeviceFingerPrint() {
 void PocketOffer::SendTrackingLevel(const std::string& level) {
     if (!usePocketOffer || isIniting) return;
     if (!isReady) return InitializeQuestTracking().IgnoreFailure();
-    Attribution::SendEvent("af_level_achieved", {{"jwt", api.jwt}, {"deviceFingerPrint", api.deviceFingerPrint}, {"af_level", level}});
+    Attribution::SendEvent("af_level_achieved",
+                           {{"jwt", api.jwt}, {"deviceFingerPrint", api.deviceFingerPrint}, {"af_level", level}});
     log.Info("Tracking Event:  ,af_level: {}  {}", level, platform::MaskToken(api.jwt));
 }
 

@@ -39,9 +39,9 @@ void ReportFailure(const std::string& failure, int attempts, bool servesEarlierV
             attempts, failure);
     }
     TrackingManager::SendEvent("remote_config_fetch_failed",
-                             {{"reason", failure.substr(0, MaxReasonLength)},
-                              {"attempts", attempts},
-                              {"served", servesEarlierValues ? "cached_remote" : "defaults"}});
+                               {{"reason", failure.substr(0, MaxReasonLength)},
+                                {"attempts", attempts},
+                                {"served", servesEarlierValues ? "cached_remote" : "defaults"}});
 }
 
 // Whether the server's values are in force afterwards.

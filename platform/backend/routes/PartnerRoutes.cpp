@@ -40,9 +40,12 @@ HttpResponse KeepReport(const Call& call, const char* kind) {
 
 HttpResponse ValidateSession(const Call& call) {
     const Value session = SessionOf(call);
-    call.database.Execute("INSERT OR IGNORE INTO partner_sessions VALUES (?, ?)", {session["userId"], FingerprintOf(call)});
-    return Accept(Value::Map{
-        {"userId", session["userId"]}, {"gameId", session["gameId"]}, {"sessionId", session["sessionId"]}, {"isValid", true}});
+    call.database.Execute("INSERT OR IGNORE INTO partner_sessions VALUES (?, ?)",
+                          {session["userId"], FingerprintOf(call)});
+    return Accept(Value::Map{{"userId", session["userId"]},
+                             {"gameId", session["gameId"]},
+                             {"sessionId", session["sessionId"]},
+                             {"isValid", true}});
 }
 
 HttpResponse ReportDeepLink(const Call& call) {

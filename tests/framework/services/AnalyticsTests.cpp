@@ -111,7 +111,8 @@ TEST(TikTokBody, LeavesOutWhatThePlatformRefuses) {
     const Value::Map parameters{{"1st", 1}, {"nan", double{NAN}}, {"session_id", 2}, {"ok", true}};
     EXPECT_EQ(BuildBody("c", "s", "e", parameters, std::string(99, 'p') + "😀", ""),
               R"({"schemaVersion":1,"clientId":"c","sessionId":"s","event":{"name":"e","params":{"ok":true}},)"
-              R"("context":{"platform":")" + std::string(99, 'p') + R"(","build":"unknown"}})");
+              R"("context":{"platform":")" +
+                  std::string(99, 'p') + R"(","build":"unknown"}})");
     std::string reason;
     EXPECT_FALSE(IsValidEventName("first_open", reason));
     EXPECT_EQ(reason, "reserved GA4 name");
@@ -148,7 +149,9 @@ TEST_F(Partner, ALinksTokenIsValidatedAndTagsReportsButIsNeverWrittenOut) {
     MaxSdk::Ins().rewarded.onRevenuePaid("unit", {"unit", "REWARDED", "net", 0.0015});
     PocketOffer::Ins()->SendTrackingLevel("12");
     RunSeconds(1);
-    EXPECT_EQ(LastReport(), Yaml("{adSource: net, adFormat: REWARDED, revenue: 0.0015, country: US, biddingType: '', instanceName: ''}"));
+    EXPECT_EQ(
+        LastReport(),
+        Yaml("{adSource: net, adFormat: REWARDED, revenue: 0.0015, country: US, biddingType: '', instanceName: ''}"));
     EXPECT_EQ(Recorded("af_level_achieved", "attribution").at(0)["af_level"].AsText(), "12");
 
     EXPECT_TRUE(log.Has("eyJhbGciOiJIUzI1NiJ9..."));

@@ -1,15 +1,14 @@
 #include "tests/framework/services/ServicesWorld.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/text/Strings.h"
 #include "engine/views/GameEventBus.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
 #include "framework/services/InstallServices.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/LocalBackend.h"
-#include "engine/core/Files.h"
-#include "engine/core/text/Strings.h"
-#include "platform/storage/DataFolder.h"
 #include "platform/http/Http.h"
+#include "platform/storage/DataFolder.h"
 
 namespace zelto {
 
@@ -59,7 +58,8 @@ std::vector<HttpRequest> ServicesWorld::Requests(std::string_view piece) const {
 
 std::vector<Value> ServicesWorld::Recorded(std::string_view name, std::string_view service) {
     std::vector<Value> found;
-    for (const std::string& text : Split(ReadFile(platform::DataFolder::Path() / "analytics.jsonl").value_or(""), '\n')) {
+    for (const std::string& text :
+         Split(ReadFile(platform::DataFolder::Path() / "analytics.jsonl").value_or(""), '\n')) {
         const Value line = Value::ParseJson(text).value_or(Value());
         if (line["name"].AsText() == name && line["service"].AsText() == service) found.push_back(line["values"]);
     }

@@ -36,7 +36,8 @@ public:
 
     void OnEvent(const TrackingEvent& trackingEvent) override {
         if (AppsFlyerTracking::IsStarted()) {
-            platform::AttributionSdk::SendEvent(GetMappingEvent(trackingEvent.name), ConvertToParams(trackingEvent.contents));
+            platform::AttributionSdk::SendEvent(GetMappingEvent(trackingEvent.name),
+                                                ConvertToParams(trackingEvent.contents));
         } else {
             pendingEvents.push_back(trackingEvent);
         }

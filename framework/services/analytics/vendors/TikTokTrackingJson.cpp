@@ -16,7 +16,25 @@ constexpr size_t MaxEventNameLength = 40;
 constexpr size_t MaxStringLength = 100;
 constexpr size_t MaxIdLength = 128;
 
-constexpr std::string_view ReservedNames[] = {"ad_activeview", "ad_click", "ad_exposure", "ad_query", "adunit_exposure", "app_clear_data", "app_remove", "app_update", "error", "first_open", "first_visit", "in_app_purchase", "session_start", "user_engagement", "notification_dismiss", "notification_foreground", "notification_open", "notification_receive", "os_update"};
+constexpr std::string_view ReservedNames[] = {"ad_activeview",
+                                              "ad_click",
+                                              "ad_exposure",
+                                              "ad_query",
+                                              "adunit_exposure",
+                                              "app_clear_data",
+                                              "app_remove",
+                                              "app_update",
+                                              "error",
+                                              "first_open",
+                                              "first_visit",
+                                              "in_app_purchase",
+                                              "session_start",
+                                              "user_engagement",
+                                              "notification_dismiss",
+                                              "notification_foreground",
+                                              "notification_open",
+                                              "notification_receive",
+                                              "os_update"};
 constexpr std::string_view ServerOwnedParams[] = {"session_id", "engagement_time_msec", "debug_mode"};
 
 bool IsLetter(char c) {
@@ -66,7 +84,8 @@ bool IsValidEventName(std::string_view name, std::string& reason) {
 }
 
 bool IsValidKey(std::string_view key) {
-    return !key.empty() && key.size() <= MaxKeyLength && IsLetter(key.front()) && std::ranges::all_of(key, IsNameCharacter);
+    return !key.empty() && key.size() <= MaxKeyLength && IsLetter(key.front()) &&
+           std::ranges::all_of(key, IsNameCharacter);
 }
 
 std::string BuildBody(std::string_view clientId, std::string_view sessionId, std::string_view eventName,

@@ -24,8 +24,9 @@ constexpr const char* NeverSet = "9999";
 
 // The spellings, and a banner's counting as native, are what the backend expects.
 const OrderedMap<std::string, std::string> AdTypes{
-    {"native", "native"},          {"native_no_fill", "native"},          {"banner", "native"},   {"banner_no_fill", "banner"},
-    {"interstitial", "intersial"}, {"interstitial_no_fill", "intersial"}, {"rewarded", "reward"}, {"rewarded_no_fill", "reward"},
+    {"native", "native"},         {"native_no_fill", "native"},   {"banner", "native"},
+    {"banner_no_fill", "banner"}, {"interstitial", "intersial"},  {"interstitial_no_fill", "intersial"},
+    {"rewarded", "reward"},       {"rewarded_no_fill", "reward"},
 };
 const OrderedMap<std::string, std::string> IapStatuses{{"iap_start", "processing"}, {"iap_success", "purchased"}};
 
@@ -83,7 +84,8 @@ public:
         Preferences::SetFloat(SessionTimeKey, secondsToday);
         Preferences::SetInt(SessionCountKey, sessionsToday);
         Preferences::Save();
-        Post("closeApp/", {{"avgSession", RoundToInt(secondsToday / static_cast<float>(sessionsToday))}}).IgnoreFailure();
+        Post("closeApp/", {{"avgSession", RoundToInt(secondsToday / static_cast<float>(sessionsToday))}})
+            .IgnoreFailure();
     }
 
 private:

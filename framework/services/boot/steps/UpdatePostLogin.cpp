@@ -61,8 +61,9 @@ void UpdatePostLogin::TrackButtons() {
 void UpdatePostLogin::UpdateLevelTrackingParam() {
     if (!UserData::HaveStat(LevelStat)) return;
     UserData::Ins()->Unsubscribe(LevelStat, this);
-    UserData::Ins()->Subscribe(
-        LevelStat, this, [] { TrackingManager::SetDefaultEventParameters("level", UserData::Stat(LevelStat).AsInt()); });
+    UserData::Ins()->Subscribe(LevelStat, this, [] {
+        TrackingManager::SetDefaultEventParameters("level", UserData::Stat(LevelStat).AsInt());
+    });
 }
 
 } // namespace zelto
