@@ -1,5 +1,7 @@
 #include "main/Wiring.h"
 
+#include "games/deal/InstallDeal.h"
+#include "app/shell/InstallShell.h"
 #include "framework/ads/InstallAds.h"
 #include "framework/progression/InstallProgression.h"
 #include "framework/services/InstallServices.h"
@@ -12,4 +14,6 @@ void InstallFloors() {
     zelto::ads::InstallAds();
     zelto::InstallStore();
     zelto::InstallProgression();
+    InstallShell();
+    InstallDeal();
 }

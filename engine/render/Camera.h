@@ -52,12 +52,11 @@ public:
     // Whether it paints its background over the cameras below.
     bool clear = false;
     Color background{0, 0, 0, 1};
+    bool main = false;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
-
-    bool main = false;
 };
 
 } // namespace engine

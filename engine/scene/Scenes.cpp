@@ -21,6 +21,7 @@ struct PendingLoad {
 
 std::vector<PendingLoad> pending;
 const Document* current = nullptr;
+int loadCount = 0;
 
 int IndexOf(const Document& scene) {
     return scene.Root()["index"].AsInt(-1);
@@ -46,6 +47,7 @@ void SwitchTo(const Document& scene) {
         Scenes::onBeforeFirstScene();
     }
     current = &scene;
+    ++loadCount;
     NodeBuilder::PlaceChildrenAsRoots(NodeBuilder::Build(Blueprint::Of(scene)));
     Scenes::onLoaded(scene.name);
     if (!previous) Scenes::onAfterFirstScene();
@@ -86,6 +88,10 @@ const std::string& Scenes::CurrentName() {
 
 int Scenes::CurrentIndex() {
     return current ? IndexOf(*current) : -1;
+}
+
+int Scenes::CurrentHandle() {
+    return loadCount;
 }
 
 void Scenes::RunPendingLoads() {

@@ -21,6 +21,8 @@ public:
     static const std::string& CurrentName();
     // -1 for a scene without one.
     static int CurrentIndex();
+    // Differs for each load, even of the same scene.
+    static int CurrentHandle();
 
     // Start-up hooks, raised once around the first load.
     static inline Event<> onBeforeFirstScene;

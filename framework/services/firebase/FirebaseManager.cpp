@@ -59,6 +59,7 @@ void FirebaseManager::OnInitialized(DependencyStatus status) {
     initialized = status == DependencyStatus::Available;
     if (!initialized) {
         Log::Error("Could not resolve all Firebase dependencies: {}", EnumName(status));
+        isRemoteConfigSettled = true;
         return onInitializeFailed();
     }
     SetAnalyticsDefaults();

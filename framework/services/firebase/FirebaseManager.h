@@ -21,8 +21,11 @@ public:
 
     // Whether the server's values are in force. While not, wait for onRemoteConfigFetchedCompleted.
     static bool IsRemoteConfigFetched() { return isRemoteConfigFetched; }
+    // Whether there is nothing more to wait for: a fetch has ended, either way, or the start-up has failed.
+    static bool IsRemoteConfigSettled() { return isRemoteConfigSettled; }
     static void NotifyRemoteConfigFetchedCompleted(bool fetched) {
         isRemoteConfigFetched = fetched;
+        isRemoteConfigSettled = true;
         onRemoteConfigFetchedCompleted(fetched);
     }
 
@@ -34,6 +37,7 @@ public:
 private:
     static inline bool initialized = false;
     static inline bool isRemoteConfigFetched = false;
+    static inline bool isRemoteConfigSettled = false;
 };
 
 } // namespace zelto

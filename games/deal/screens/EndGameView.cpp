@@ -1,5 +1,9 @@
 #include "games/deal/screens/EndGameView.h"
 
+#include "app/shell/player/UserProperty.h"
+#include "app/shell/loading/FadeLoadingController.h"
+#include "app/shell/player/TrackingHandler.h"
+#include "app/shell/popups/ChangeNamePopup.h"
 #include "app/features/modifiers/GameplayModifierService.h"
 #include "app/shell/ads/AdsManager.h"
 #include "app/shell/common/GameUIManager.h"
@@ -49,8 +53,12 @@ void EndGameView::OnShow() {
     txtWinMoney->SetText(MoneyText(Prize()));
     StartRoutine(this, PlayBoostEffects());
 
+    TrackingHandler::SendLevelEnd();
+    TrackingHandler::SendLevelAchieved(UserProperty::MatchCount());
     UserSaveData::Ins()->IncrementGameCount();
     UserSaveData::Ins()->IncrementDealCount();
+    FadeLoadingController::ToggleConfettiRain(true);
+    FadeLoadingController::PlayFireworkEffect();
     SoundPlayerManager::Ins()->PlayBgMusic(GameDefine::BGMusicPhase::FirstOfBeginning, true);
     SoundPlayerManager::Ins()->PlayAndDuckSfx(isWin ? "AWin" : "ALose", SoundPlayerManager::Others::LeavePlaying);
 }
@@ -118,7 +126,13 @@ void EndGameView::OnContinue() {
     const std::string mode(EnumName(GameManager::Ins()->currentMode));
     Cash::AddValue(Prize(), rewardDoubled ? "deal_game_ad" : "deal_game", mode);
     AdsManager::Ins()->HideAll();
-    EndGame();
+    FadeLoadingController::ToggleConfettiRain(false);
+    FadeLoadingController::StopFireworkEffect();
+
+    UserSaveData& saved = *UserSaveData::Ins();
+    if (!std::exchange(saved.isFirstPlay, false)) return EndGame();
+    saved.dirty = true;
+    ChangeNamePopup::Show()->onHide = {this, &EndGameView::EndGame};
 }
 
 void EndGameView::EndGame() {

@@ -1,5 +1,6 @@
 #include "games/deal/screens/InGameView.h"
 
+#include "app/shell/popups/SettingDialog.h"
 #include "engine/content/Terms.h"
 #include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
@@ -88,6 +89,7 @@ void InGameView::Describe(Fields& f) {
     f.Required("buttonSetting", buttonSetting);
     f.Required("uiToggleShowMoneyBar", uiToggleShowMoneyBar);
     f.Required("previousOfferUI", previousOfferUI);
+    f.Action("OnClickSettingButton", &InGameView::OnClickSettingButton);
     f.Action("DealAccept", &InGameView::DealAccept);
     f.Action("OnReplay", &InGameView::OnReplay);
 }
@@ -231,6 +233,10 @@ void InGameView::ShowAnswerButtons(bool shown) {
         button->SetEnabled(true);
         button->SetActive(shown);
     }
+}
+
+void InGameView::OnClickSettingButton() {
+    SettingDialog::Show();
 }
 
 void InGameView::OnReplay() {

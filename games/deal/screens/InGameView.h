@@ -55,6 +55,7 @@ private:
     void ShowAnswerButtons(bool shown);
 
     void OnReplay();
+    void OnClickSettingButton();
     void LeaveGame();
     void CashOutAndEnd(int amount);
     void ResetPeek();

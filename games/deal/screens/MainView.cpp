@@ -1,5 +1,10 @@
 #include "games/deal/screens/MainView.h"
 
+#include "app/shell/connectivity/InternetGate.h"
+#include "app/shell/loading/LoadingFadeControl.h"
+#include "app/shell/player/TrackingHandler.h"
+#include "app/shell/popups/RatingPopup.h"
+#include "app/shell/popups/SettingDialog.h"
 #include "app/shell/common/GameUIManager.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Log.h"
@@ -15,6 +20,7 @@ namespace {
 
 constexpr double BlockSceneWatchdogSeconds = 30;
 constexpr double BlockAfterFocusSeconds = 1;
+constexpr int PlaysBeforeRating = 3;
 
 } // namespace
 
@@ -38,6 +44,7 @@ void MainView::Describe(Fields& f) {
     f.Required("blockScene", blockScene);
     f.Action("PlayMode", &MainView::PlayMode);
     f.Action("PlayModeByAds", &MainView::PlayModeByAds);
+    f.Action("OpenSetting", &MainView::OpenSetting);
     f.Action("FailRewardAds", &MainView::FailRewardAds);
     f.Action("OnReturnMainMenu", &MainView::OnReturnMainMenu);
 }
@@ -70,6 +77,7 @@ void MainView::OnFocus(bool focused) {
 void MainView::OnShow() {
     BaseView::OnShow();
     isInHome = true;
+    InternetGate::LevelEnded();
     if (std::exchange(hasBeenShown, true)) {
         OnReturn();
     } else {
@@ -84,6 +92,7 @@ void MainView::StartGame(DealMode mode, bool unlockedByAds) {
     GameManager::Ins()->currentMode = mode;
     GameManager::Ins()->currentModeType = GameDefine::TableOf(mode)->type;
     DealTracking::LevelStart(unlockedByAds);
+    TrackingHandler::SendLevelStart();
     SetMenuShown(false);
     GameUIManager::doPlayGameAction();
 }
@@ -101,7 +110,12 @@ void MainView::SetMenuShown(bool shown) {
     for (const Ref<Node>& part : menuParts) part->SetActive(shown);
 }
 
+void MainView::OpenSetting() {
+    SettingDialog::Show();
+}
+
 void MainView::OnFirstShow() {
+    LoadingFadeControl::FadeOut();
     const std::string name = UserProperty::Name();
     if (name.empty() || GameUIManager::IsOldDefaultName(name)) UserProperty::SetName(GameUIManager::RandomUserName());
 }
@@ -110,6 +124,7 @@ void MainView::OnReturn() {
     UserSaveData& saved = *UserSaveData::Ins();
     ++saved.playCount;
     saved.dirty = true;
+    if (!saved.isRated && saved.playCount == PlaysBeforeRating) RatingPopup::Show();
     if (GameUIManager::onEndGame) CheckRandomIndex();
 }
 

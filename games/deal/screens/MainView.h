@@ -34,6 +34,7 @@ private:
     void OnReturnMainMenu();
     void SetMenuShown(bool shown);
 
+    void OpenSetting();
     void OnFirstShow();
     void OnReturn();
     static void CheckRandomIndex();

@@ -1,0 +1,20 @@
+// What the shell asks of the deal game, its home mode, which fills these in.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Callback.h"
+#include "engine/scene/Node.h"
+
+struct DealHooks {
+    // With one scope of the game's broker.
+    static inline Callback<const std::string&> notifyBroker;
+    static inline Callback<> stopBgm;
+    // Stops the other effects first.
+    static inline Callback<const std::string&> stopAndPlaySfx;
+    // Puts the game's store listener on a node that lasts the run.
+    static inline Callback<Node&> addPurchaseListener;
+    // Empty outside the deal scene.
+    static inline std::function<std::string()> phaseName = [] { return std::string(); };
+};

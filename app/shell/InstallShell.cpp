@@ -1,0 +1,12 @@
+#include "app/shell/InstallShell.h"
+
+#include "app/shell/loading/PopupTemplateResolver.h"
+#include "app/shell/modes/GameModeController.h"
+#include "engine/core/Enum.h"
+#include "engine/scene/Scenes.h"
+#include "engine/views/Navigation.h"
+
+void InstallShell() {
+    Navigation::currentMode = [] { return std::string(EnumName(GameModeController::CurrentMode())); };
+    Scenes::onBeforeFirstScene.Add(App, PopupTemplateResolver::Install);
+}

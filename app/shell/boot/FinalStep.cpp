@@ -1,0 +1,24 @@
+#include "app/shell/boot/FinalStep.h"
+
+#include "app/shell/DealHooks.h"
+#include "engine/content/Terms.h"
+#include "engine/scene/SceneFields.h"
+
+namespace {
+
+Node& CreateLastingNode(std::string name) {
+    const Ref<Node> node = Node::Create(std::move(name));
+    node->KeepAcrossScenes();
+    return *node;
+}
+
+} // namespace
+
+REGISTER_CLASS(FinalStep);
+
+void FinalStep::OnStep() {
+    DealHooks::addPurchaseListener(CreateLastingNode("Handlers"));
+    Terms::SetLanguage("en");
+    DealHooks::notifyBroker("FinalBoot");
+    Complete();
+}

@@ -1,0 +1,73 @@
+#include "app/shell/modes/GameModeNavigator.h"
+
+#include "app/shell/loading/FadeLoadingController.h"
+#include "app/shell/modes/GameEvents.h"
+#include "engine/motion/Tween.h"
+#include "engine/views/GameEventBus.h"
+#include "engine/views/View.h"
+
+// Every wait here is App's, as the scene that started it is unloaded half-way.
+namespace {
+
+using tevrinquass::GameEvents::onChangeGameMode;
+
+constexpr const char* HomeEvent = "GoToMain";
+
+// The popup covers the change of scene, and the menu is sent for as it ends.
+void TravelBehindPopup(GameModeEnum mode, float popupSeconds, float changeAfter, const char* menuEvent) {
+    FadeLoadingController::Show(mode, popupSeconds);
+    Tween::Sequence(App)
+        .ThenWait(changeAfter)
+        .ThenCall(App, [mode] { onChangeGameMode(mode); })
+        .ThenWait(popupSeconds - changeAfter)
+        .ThenCall(App, [menuEvent] { GameEventBus::Send(menuEvent); });
+}
+
+// Its popup keeps its own time.
+void GoToTevrinQuass() {
+    FadeLoadingController::Show(GameModeEnum::TevrinQuass, 0);
+    Tween::Delay(App, 0.5f, [] {
+        onChangeGameMode(GameModeEnum::TevrinQuass);
+        GameEventBus::Send("GoToTQMainMenu");
+    });
+}
+
+void GoToHZ() {
+    if (View::Visible().empty() || View::Visible().front()->Id() != "General/MainMenu") return;
+    GameEventBus::Send("GoToEmpty");
+    onChangeGameMode(GameModeEnum::HZ);
+}
+
+void LeaveThenCover(float popupSeconds) {
+    onChangeGameMode(GameModeEnum::Deal);
+    Tween::Delay(App, 0.1f, [popupSeconds] {
+        FadeLoadingController::Show(GameModeEnum::Deal, popupSeconds);
+        Tween::Delay(App, 1, [] { GameEventBus::Send(HomeEvent); });
+    });
+}
+
+} // namespace
+
+void GameModeNavigator::GoTo(GameModeEnum mode) {
+    switch (mode) {
+        case GameModeEnum::Deal: return;
+        case GameModeEnum::TevrinQuass: return GoToTevrinQuass();
+        case GameModeEnum::HZ: return GoToHZ();
+        case GameModeEnum::Match3: return TravelBehindPopup(mode, 6, 0.6f, "GoToMatch3MainMenu");
+        case GameModeEnum::Match: return TravelBehindPopup(mode, 6, 0.6f, "GoToMatchMainMenu");
+        case GameModeEnum::ZMR: return TravelBehindPopup(mode, 5, 0.5f, "GoToZMRMainMenu");
+        case GameModeEnum::WaterSort: return TravelBehindPopup(mode, 6, 0.6f, "GoToWSMainMenu");
+    }
+}
+
+void GameModeNavigator::GoHomeFrom(GameModeEnum mode) {
+    switch (mode) {
+        case GameModeEnum::Deal: return;
+        case GameModeEnum::TevrinQuass:
+        case GameModeEnum::ZMR: return LeaveThenCover(3);
+        case GameModeEnum::HZ: return LeaveThenCover(4);
+        case GameModeEnum::Match3:
+        case GameModeEnum::Match:
+        case GameModeEnum::WaterSort: return TravelBehindPopup(GameModeEnum::Deal, 4, 1, HomeEvent);
+    }
+}

@@ -1,0 +1,46 @@
+#include "app/shell/player/TrackingHandler.h"
+
+#include "framework/services/partner/PocketOffer.h"
+#include "platform/analytics/AttributionSdk.h"
+#include "app/shell/connectivity/InternetGate.h"
+#include "framework/services/remoteconfig/RemoteConfig.h"
+
+namespace TrackingHandler {
+namespace {
+
+using pocket_offer::PocketOffer;
+
+constexpr int AttributionLevelStep = 5;
+
+void SendAfLevelAchieved(int level) {
+    if (level < 1 || level % AttributionLevelStep != 0) return;
+    const std::string fingerPrint = PocketOffer::DeviceFingerPrint();
+    if (fingerPrint.empty()) return;
+    platform::AttributionSdk::SendEvent(fmt::format("af_level_achieved_{}", level),
+                                        {{"jwt", PocketOffer::Ins()->JWT()}, {"deviceFingerPrint", fingerPrint}});
+}
+
+} // namespace
+
+int GameCountStartTracking() {
+    return zelto::RemoteConfig::GetInt("game_count_start_tracking", 1);
+}
+
+int GameCountEndTracking() {
+    return zelto::RemoteConfig::GetInt("game_count_end_tracking", 3);
+}
+
+void SendLevelStart() {
+    InternetGate::LevelStarted();
+}
+
+void SendLevelEnd() {
+    InternetGate::LevelEnded();
+}
+
+void SendLevelAchieved(int level) {
+    PocketOffer::Ins()->SendTrackingLevel(std::to_string(level));
+    SendAfLevelAchieved(level);
+}
+
+} // namespace TrackingHandler

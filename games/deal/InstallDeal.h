@@ -1,0 +1,4 @@
+// Joins the deal game to the shell.
+#pragma once
+
+void InstallDeal();
