@@ -1,12 +1,12 @@
 #include "main/Wiring.h"
 
-#include "games/deal/InstallDeal.h"
 #include "app/shell/InstallShell.h"
 #include "framework/ads/InstallAds.h"
 #include "framework/progression/InstallProgression.h"
 #include "framework/services/InstallServices.h"
 #include "framework/store/InstallStore.h"
 #include "framework/ui/InstallUI.h"
+#include "games/deal/InstallDeal.h"
 
 void InstallFloors() {
     zelto::InstallServices();

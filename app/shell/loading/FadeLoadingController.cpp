@@ -86,7 +86,8 @@ Routine FadeLoadingController::LaunchFireworks(int count, float delay, float int
 
 Routine FadeLoadingController::Burst(Vec2 area) {
     RandomStream& chance = Random::Effects();
-    const Ref<Particles> burst = fireworkTemplates[chance.Index(fireworkTemplates.size())].Instantiate(fireworkContainer);
+    const Ref<Particles> burst =
+        fireworkTemplates[chance.Index(fireworkTemplates.size())].Instantiate(fireworkContainer);
     burst->GetNode().SetLocalScale(particleScale.Draw());
     burst->GetNode().SetAnchoredPosition(area * Vec2{chance.Range(-0.5f, 0.5f), chance.Range(-0.5f, 0.5f)});
     if (fireworkExplosionSfx) Replay(*fireworkExplosionSfx);

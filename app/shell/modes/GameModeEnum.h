@@ -5,8 +5,8 @@
 
 enum class GameModeEnum { Deal, TevrinQuass, HZ, Match3, Match, ZMR, WaterSort };
 
-inline constexpr std::array AllGameModes{GameModeEnum::Deal,  GameModeEnum::TevrinQuass, GameModeEnum::HZ,
-                                         GameModeEnum::Match3, GameModeEnum::Match,       GameModeEnum::ZMR,
+inline constexpr std::array AllGameModes{GameModeEnum::Deal,     GameModeEnum::TevrinQuass, GameModeEnum::HZ,
+                                         GameModeEnum::Match3,   GameModeEnum::Match,       GameModeEnum::ZMR,
                                          GameModeEnum::WaterSort};
 
 // A mode's row of a table that is written in the order above. Null for a number that is no mode.

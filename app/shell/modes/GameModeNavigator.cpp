@@ -50,24 +50,35 @@ void LeaveThenCover(float popupSeconds) {
 
 void GameModeNavigator::GoTo(GameModeEnum mode) {
     switch (mode) {
-        case GameModeEnum::Deal: return;
-        case GameModeEnum::TevrinQuass: return GoToTevrinQuass();
-        case GameModeEnum::HZ: return GoToHZ();
-        case GameModeEnum::Match3: return TravelBehindPopup(mode, 6, 0.6f, "GoToMatch3MainMenu");
-        case GameModeEnum::Match: return TravelBehindPopup(mode, 6, 0.6f, "GoToMatchMainMenu");
-        case GameModeEnum::ZMR: return TravelBehindPopup(mode, 5, 0.5f, "GoToZMRMainMenu");
-        case GameModeEnum::WaterSort: return TravelBehindPopup(mode, 6, 0.6f, "GoToWSMainMenu");
+        case GameModeEnum::Deal:
+            return;
+        case GameModeEnum::TevrinQuass:
+            return GoToTevrinQuass();
+        case GameModeEnum::HZ:
+            return GoToHZ();
+        case GameModeEnum::Match3:
+            return TravelBehindPopup(mode, 6, 0.6f, "GoToMatch3MainMenu");
+        case GameModeEnum::Match:
+            return TravelBehindPopup(mode, 6, 0.6f, "GoToMatchMainMenu");
+        case GameModeEnum::ZMR:
+            return TravelBehindPopup(mode, 5, 0.5f, "GoToZMRMainMenu");
+        case GameModeEnum::WaterSort:
+            return TravelBehindPopup(mode, 6, 0.6f, "GoToWSMainMenu");
     }
 }
 
 void GameModeNavigator::GoHomeFrom(GameModeEnum mode) {
     switch (mode) {
-        case GameModeEnum::Deal: return;
+        case GameModeEnum::Deal:
+            return;
         case GameModeEnum::TevrinQuass:
-        case GameModeEnum::ZMR: return LeaveThenCover(3);
-        case GameModeEnum::HZ: return LeaveThenCover(4);
+        case GameModeEnum::ZMR:
+            return LeaveThenCover(3);
+        case GameModeEnum::HZ:
+            return LeaveThenCover(4);
         case GameModeEnum::Match3:
         case GameModeEnum::Match:
-        case GameModeEnum::WaterSort: return TravelBehindPopup(GameModeEnum::Deal, 4, 1, HomeEvent);
+        case GameModeEnum::WaterSort:
+            return TravelBehindPopup(GameModeEnum::Deal, 4, 1, HomeEvent);
     }
 }

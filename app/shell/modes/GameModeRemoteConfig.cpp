@@ -12,12 +12,9 @@ struct StatusKey {
 };
 
 constexpr std::array GameModeKeys{
-    StatusKey{"p_deal", 0},
-    StatusKey{"p_tevrin_quass", Hidden},
-    StatusKey{"p_ordo_vantle", 4},
-    StatusKey{"p_velmire_match", Hidden},
-    StatusKey{"p_velmire_pair", 2},
-    StatusKey{"p_zanto_mell_rik", 0},
+    StatusKey{"p_deal", 0},         StatusKey{"p_tevrin_quass", Hidden},
+    StatusKey{"p_ordo_vantle", 4},  StatusKey{"p_velmire_match", Hidden},
+    StatusKey{"p_velmire_pair", 2}, StatusKey{"p_zanto_mell_rik", 0},
     StatusKey{"p_brisa_nulve", 2},
 };
 

@@ -13,12 +13,18 @@ struct PopupNames {
 PopupNames NamesOf(GameModeEnum mode) {
     switch (mode) {
         case GameModeEnum::Deal:
-        case GameModeEnum::TevrinQuass: return {.ladder = "TevrinQuass_StreakPopup"};
-        case GameModeEnum::HZ: return {.ladder = "HZ_StreakPopup", .save = "SaveStreak_HZ"};
-        case GameModeEnum::Match3: return {.ladder = "Match3_StreakPopup", .save = NoPopup};
-        case GameModeEnum::ZMR: return {.ladder = "Streak_ZMR", .save = "StreakSave_ZMR", .resume = "StreakContinue_ZMR"};
-        case GameModeEnum::WaterSort: return {.ladder = "WS_StreakPopup"};
-        default: return {};
+        case GameModeEnum::TevrinQuass:
+            return {.ladder = "TevrinQuass_StreakPopup"};
+        case GameModeEnum::HZ:
+            return {.ladder = "HZ_StreakPopup", .save = "SaveStreak_HZ"};
+        case GameModeEnum::Match3:
+            return {.ladder = "Match3_StreakPopup", .save = NoPopup};
+        case GameModeEnum::ZMR:
+            return {.ladder = "Streak_ZMR", .save = "StreakSave_ZMR", .resume = "StreakContinue_ZMR"};
+        case GameModeEnum::WaterSort:
+            return {.ladder = "WS_StreakPopup"};
+        default:
+            return {};
     }
 }
 

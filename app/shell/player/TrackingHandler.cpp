@@ -1,9 +1,9 @@
 #include "app/shell/player/TrackingHandler.h"
 
-#include "framework/services/partner/PocketOffer.h"
-#include "platform/analytics/AttributionSdk.h"
 #include "app/shell/connectivity/InternetGate.h"
+#include "framework/services/partner/PocketOffer.h"
 #include "framework/services/remoteconfig/RemoteConfig.h"
+#include "platform/analytics/AttributionSdk.h"
 
 namespace TrackingHandler {
 namespace {
