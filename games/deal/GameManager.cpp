@@ -13,6 +13,8 @@
 #include "framework/services/firebase/FirebaseManager.h"
 #include "framework/services/remoteconfig/RemoteConfig.h"
 #include "games/deal/board/CaseInGame.h"
+#include "games/deal/helps/HelpSystemManager.h"
+#include "games/deal/phases/BankOfferPhase.h"
 #include "games/deal/phases/ShowMoneyBarPhase.h"
 #include "games/deal/sound/SoundPlayerManager.h"
 #include "platform/storage/Preferences.h"
@@ -55,7 +57,16 @@ Ref<ShowMoneyBarPhase> GameManager::MoneyBoard() const {
     return GetPhase(GameDefine::MoneyBoardPhaseOf(currentMode)).As<ShowMoneyBarPhase>();
 }
 
+Ref<BankOfferPhase> GameManager::BankOffer() const {
+    return GetPhase(Phase::BankOfferPhase).As<BankOfferPhase>();
+}
+
+bool GameManager::IsOnCaseScreen() const {
+    return currentPhase == Phase::PickACasePhase || (currentPhase == Phase::CaseSelectionPhase && !IsFinalCaseReveal());
+}
+
 void GameManager::CloseGame() {
+    helpSystemManager->EndHelpInUse();
     game = std::make_shared<Object>();
     StopRoutines(this);
     for (const auto& [key, phase] : phases) StopRoutines(phase.Get());
@@ -64,6 +75,8 @@ void GameManager::CloseGame() {
 }
 
 void GameManager::ResetAllPhase() {
+    helpSystemManager->EndHelpInUse();
+    helpSystemManager->ResetHelpUses();
     game = std::make_shared<Object>();
     StopRoutines(this);
     for (const auto& [key, phase] : phases) {
@@ -108,6 +121,7 @@ void GameManager::Describe(Fields& f) {
     f.Required("caseInGames", caseInGames);
     f.Required("case24InGames", case24InGames);
     f.Required("detachedCases", detachedCases);
+    f.Required("helpSystemManager", helpSystemManager);
 }
 
 void GameManager::OnCreate() {
@@ -122,6 +136,8 @@ void GameManager::OnCreate() {
     // The controller hears of a switch and of an answer before anyone else.
     onChangePhase.Add(this, &GameManager::SwithPhase);
     onDealAccept.Add(this, &GameManager::RecordAnswer);
+    helpSystemManager->onHelpUsed.Add(this, &GameManager::OnHelpUsed);
+    helpSystemManager->onDeactiveHelp.Add(this, &GameManager::OnDeactiveHelp);
     RegisterPhases();
 }
 
@@ -169,6 +185,8 @@ void GameManager::SwithPhase(Phase newPhase, Leaving leaving, const PhaseParams&
 }
 
 void GameManager::RecordAnswer(bool deal) {
+    // A cash-out can come in the middle of a help.
+    helpSystemManager->EndHelpInUse();
     if (deal) hasPressDealOrEndGame = true;
     zelto::TrackingManager::SendEvent(deal ? "deal_accept" : "deal_refuse", {{"round", round}});
 }

@@ -10,6 +10,8 @@
 #include "games/deal/phases/GamePhase.h"
 #include "games/deal/rules/CaseValues.h"
 
+class BankOfferPhase;
+class HelpSystemManager;
 class ShowMoneyBarPhase;
 
 enum class Leaving { StaysShown, Hides };
@@ -80,6 +82,9 @@ public:
     void HidePhase(Phase phase) const;
     // The current table's.
     Ref<ShowMoneyBarPhase> MoneyBoard() const;
+    Ref<BankOfferPhase> BankOffer() const;
+    // The cases are up for the own pick or for a round.
+    bool IsOnCaseScreen() const;
 
     // Owns what must outlast a popup but not the game, such as a delayed switch of phase.
     Owner GameOwner() const { return game; }
@@ -98,9 +103,15 @@ public:
     bool IsAtLastBreak() const { return round >= Board().LastBreak(); }
     bool IsFinalCaseReveal() const { return caseSwappedDone || hasPressDealOrEndGame; }
 
+    bool CanPickOwnCase() const { return currentPhase == Phase::PickACasePhase && !pickUPCase; }
+    bool CanOpenCase() const;
+
     // What a tap on the case does. They do nothing when the game doesn't allow it now.
     void PickOwnCase(const Ref<CaseInGame>& picked);
     void PickCaseToOpen(const Ref<CaseInGame>& picked);
+    // The same picks, unchecked and unreported, for autoplay.
+    void SelectFirstCase(const Ref<CaseInGame>& picked);
+    void SelectCase(const Ref<CaseInGame>& picked);
     // Lifts a case off the board, so that it is drawn above the others and stays when they are hidden.
     void Detach(const Ref<CaseInGame>& lifted) const;
 
@@ -121,7 +132,10 @@ public:
 
     static bool BoosterHintEnabled();
     static BoosterUseScope BoosterHintUseScope();
+    static bool BoosterUndoEnabled();
     static BoosterUseScope BoosterUndoUseScope();
+    bool CanUndo() const;
+    void DoUndo();
     bool CanUseHint() const { return BoosterHintEnabled() && !hasUsedHint; }
     void ResetPerRoundBoosters();
     Routine DoShuffleAfterHint();
@@ -136,10 +150,14 @@ public:
     // The own case has been picked, on the small board or on the large.
     Event<Ref<CaseInGame>> onPickMineCase, on24PickMineCase;
     Event<Ref<CaseInGame>> onPickACase;
+    // A help has exchanged the own case, and the round goes on.
+    Event<> onCasesSwapped;
     // The offer stands and waits for an answer.
     Event<> onAskForVKRL;
     // True for a deal or a cash-out.
     Event<bool> onDealAccept;
+
+    Ref<HelpSystemManager> helpSystemManager;
 
     // These outlast the reset: the main screen reads them afterwards.
     Mode currentMode = Mode::p500;
@@ -160,7 +178,9 @@ private:
     void OnInterAdsShowed();
     void OnAppOpenAdShowed();
 
+    Routine Undo(LastOpenSnapshot opening);
     void ApplyOwnCaseBias();
+    bool ProtectsValueOf(const CaseInGame& picked) const;
     std::vector<CaseState*> CaseStates() const;
 
     static inline Ref<GameManager> instance;

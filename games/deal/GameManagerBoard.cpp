@@ -55,25 +55,43 @@ bool GameManager::IsPickingCase() const {
     return currentPhase == Phase::CaseSelectionPhase && !canPick;
 }
 
+bool GameManager::CanOpenCase() const {
+    return currentPhase == Phase::CaseSelectionPhase && canPick && !IsAtLastBreak();
+}
+
 void GameManager::PickOwnCase(const Ref<CaseInGame>& picked) {
-    if (currentPhase != Phase::PickACasePhase || pickUPCase) return;
-    pickUPCase = picked;
-    ApplyOwnCaseBias();
-    for (const Ref<CaseInGame>& each : CurrentCaseList()) each->SetGlow(false);
-    (Is16Cases() ? onPickMineCase : on24PickMineCase)(picked);
+    if (!CanPickOwnCase()) return;
+    SelectFirstCase(picked);
     if (isFirstTime) TrackingManager::SendEvent("case_pick_mine", {{"case", picked->caseIndex}});
 }
 
 void GameManager::PickCaseToOpen(const Ref<CaseInGame>& picked) {
-    if (currentPhase != Phase::CaseSelectionPhase || !canPick || IsAtLastBreak() || picked->hasPickUp) return;
+    if (!CanOpenCase() || picked->hasPickUp) return;
+    if (isFirstTime && ProtectsValueOf(*picked)) {
+        TrackingManager::SendEvent("case_pick_other", {{"round", round}, {"case", picked->caseIndex}});
+    }
+    SelectCase(picked);
+}
+
+void GameManager::SelectFirstCase(const Ref<CaseInGame>& picked) {
+    pickUPCase = picked;
+    ApplyOwnCaseBias();
+    for (const Ref<CaseInGame>& each : CurrentCaseList()) each->SetGlow(false);
+    (Is16Cases() ? onPickMineCase : on24PickMineCase)(picked);
+}
+
+void GameManager::SelectCase(const Ref<CaseInGame>& picked) {
     canPick = false;
     currentSelectCase = picked;
-    if (currentUseHelpType != HelpType::MarketManipulation && !picked->tipped) {
+    if (ProtectsValueOf(*picked)) {
         const MarkedValues marked{GameUIManager::moneyCaseProtect, GameUIManager::moneyCaseHope};
         KeepMarkedValuesInPlay(*picked, CaseStates(), marked, gameRound, Board());
-        if (isFirstTime) TrackingManager::SendEvent("case_pick_other", {{"round", round}, {"case", picked->caseIndex}});
     }
     onPickACase(picked);
+}
+
+bool GameManager::ProtectsValueOf(const CaseInGame& picked) const {
+    return currentUseHelpType != HelpType::MarketManipulation && !picked.tipped;
 }
 
 void GameManager::Detach(const Ref<CaseInGame>& lifted) const {

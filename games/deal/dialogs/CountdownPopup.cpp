@@ -3,6 +3,7 @@
 #include "engine/core/time/Time.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
+#include "games/deal/boosters/CaseScreenLayout.h"
 
 REGISTER_CLASS(CountdownPopup);
 
@@ -35,7 +36,12 @@ void CountdownPopup::OnCreate() {
 
 void CountdownPopup::OnShow() {
     BasePopup::OnShow();
+    CaseScreenLayout::Ins()->UndoOnTopBegin(GetNode());
     countdownRoutine = StartRoutine(this, CountDown());
+}
+
+void CountdownPopup::OnDisable() {
+    if (const Ref<CaseScreenLayout> row = CaseScreenLayout::Ins()) row->UndoOnTopEnd();
 }
 
 Routine CountdownPopup::CountDown() {

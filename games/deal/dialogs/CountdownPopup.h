@@ -29,6 +29,7 @@ public:
 private:
     void OnCreate() override;
     void OnShow() override;
+    void OnDisable() override;
     Routine CountDown();
 
     static inline Ref<CountdownPopup> instance;

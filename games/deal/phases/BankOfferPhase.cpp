@@ -9,9 +9,12 @@
 #include "engine/scene/Template.h"
 #include "engine/text/Label.h"
 #include "games/deal/DealTracking.h"
+#include "games/deal/GameBroker.h"
 #include "games/deal/GameManager.h"
 #include "games/deal/board/CaseInGame.h"
+#include "games/deal/helps/HelpSystemManager.h"
 #include "games/deal/rules/Offers.h"
+#include "games/deal/screens/InGameView.h"
 #include "games/deal/sound/SoundPlayerManager.h"
 
 namespace {
@@ -24,6 +27,8 @@ REGISTER_CLASS(BankOfferPhase);
 
 void BankOfferPhase::OnRegistered() {
     Game().onDealAccept.Add(this, &BankOfferPhase::OnDealAccept);
+    Game().helpSystemManager->onCounterOfferMade.Add(this, &BankOfferPhase::OnCounterOfferMade);
+    Game().helpSystemManager->onBankDecision.Add(this, &BankOfferPhase::OnBankerDecision);
 }
 
 void BankOfferPhase::Show() {
@@ -49,6 +54,14 @@ void BankOfferPhase::Hide() {
 void BankOfferPhase::ResetPhase() {
     currentRound = 0;
     offerRevealed = false;
+}
+
+void BankOfferPhase::AutoDeal(bool force) {
+    GameBroker::IngameView()->DealAccept(force || Random::Range(0, 100) < 50);
+}
+
+void BankOfferPhase::OnHelpButtonClicked() {
+    Game().helpSystemManager->ExplainOrUse(HelpType::ProfitMaximization, true);
 }
 
 void BankOfferPhase::OnCounterOfferMade(int newOffer) {
@@ -78,6 +91,7 @@ void BankOfferPhase::Describe(Fields& f) {
     f.Required("txtOfferMoney", txtOfferMoney);
     f.Required("buttonDeal", buttonDeal);
     f.Required("bankOfferAnim", bankOfferAnim);
+    f.Action("OnHelpButtonClicked", &BankOfferPhase::OnHelpButtonClicked);
 }
 
 void BankOfferPhase::StartReveal() {

@@ -20,10 +20,9 @@ public:
     int GetCurrentOffer() const { return currentOffer; }
     // It may be answered or boosted.
     bool OfferRevealed() const { return offerRevealed; }
-    bool IsFirstOffer() const { return currentRound == 1; }
 
-    void OnCounterOfferMade(int newOffer);
-    void OnBankerDecision(bool approve);
+    // Answers as the buttons do: with a deal if forced, else by the toss of a coin.
+    void AutoDeal(bool force);
     void ApplyBankerPanic(float multiplier);
 
     void Describe(Fields& f) override;
@@ -35,6 +34,10 @@ private:
     void AskForAnswer();
     Tween CountAmount(int from, int to, float seconds);
     void FloatPercentLabel(int percent);
+
+    void OnHelpButtonClicked();
+    void OnCounterOfferMade(int newOffer);
+    void OnBankerDecision(bool approve);
 
     void OnDealAccept(bool deal);
     Routine Answer(bool deal);

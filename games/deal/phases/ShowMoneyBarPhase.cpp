@@ -86,6 +86,9 @@ Routine ShowMoneyBarPhase::Strike(int selectedMoney) {
 void ShowMoneyBarPhase::GoOn() const {
     const auto isStruck = [](const Ref<CanvasGroup>& bar) { return !bar->GetNode().IsActiveSelf(); };
     const bool bankerCalls = Game().Board().IsBreakPoint(static_cast<int>(std::ranges::count_if(moneyBar, isStruck)));
+    if (bankerCalls && Game().CanUndo()) {
+        return Game().ChangePhase(Phase::CaseSelectionPhase, Leaving::Hides, EnterMode::UndoWindow);
+    }
     Game().ChangePhase(bankerCalls ? Phase::PhoneCallPhase : Phase::CaseSelectionPhase, Leaving::Hides);
 }
 

@@ -33,3 +33,18 @@ float AverageValue(std::span<const int> valuesInPlay) {
 int CashOutOffer(float average, float multiplier) {
     return std::max(RoundToInt(average * multiplier), 1);
 }
+
+int CounterOffer(int bankOffer, float percentMore) {
+    return RoundToInt((percentMore / 100 + 1) * static_cast<float>(bankOffer));
+}
+
+float AcceptanceChance(int counterOffer, int originalOffer) {
+    const float ratio = static_cast<float>(counterOffer) / static_cast<float>(std::max(originalOffer, 1));
+    if (ratio <= 1.1f) return 0.8f;
+    if (ratio <= 1.15f) return 0.6f;
+    return ratio <= 1.2f ? 0.4f : 0.2f;
+}
+
+bool DecideBankAcceptance(int counterOffer, int originalOffer, RandomStream& random) {
+    return random.Range(0.0f, 1.0f) < AcceptanceChance(counterOffer, originalOffer);
+}

@@ -16,3 +16,9 @@ float AverageValue(std::span<const int> valuesInPlay);
 
 // For leaving in mid-game; never less than a dollar.
 int CashOutOffer(float average, float multiplier);
+
+int CounterOffer(int bankOffer, float percentMore);
+
+// The greedier the counter offer, the less likely the banker is to accept it.
+float AcceptanceChance(int counterOffer, int originalOffer);
+bool DecideBankAcceptance(int counterOffer, int originalOffer, RandomStream& random);

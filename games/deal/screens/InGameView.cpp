@@ -8,12 +8,17 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Toggle.h"
 #include "engine/views/GameEventBus.h"
+#include "framework/ads/Ads.h"
 #include "framework/services/analytics/TrackingManager.h"
 #include "games/deal/DealTracking.h"
 #include "games/deal/board/CaseInGame.h"
+#include "games/deal/boosters/HintController.h"
 #include "games/deal/dialogs/ConfirmDialog.h"
 #include "games/deal/dialogs/CountdownPopup.h"
+#include "games/deal/helps/HelpInfoPopup.h"
+#include "games/deal/helps/HelpSystemManager.h"
 #include "games/deal/screens/MC.h"
 #include "games/deal/screens/PreviousOfferUI.h"
 #include "games/deal/screens/UIToggleShowMoneyBar.h"
@@ -77,6 +82,10 @@ void InGameView::SetBankScreenHidden(bool hidden) {
     }
 }
 
+bool InGameView::IsPeeking() const {
+    return uiToggleShowMoneyBar->Get<Toggle>()->IsOn();
+}
+
 void InGameView::Describe(Fields& f) {
     BaseView::Describe(f);
     f.Required("topCaseTrans", topCaseTrans);
@@ -89,9 +98,18 @@ void InGameView::Describe(Fields& f) {
     f.Required("buttonSetting", buttonSetting);
     f.Required("uiToggleShowMoneyBar", uiToggleShowMoneyBar);
     f.Required("previousOfferUI", previousOfferUI);
+    f.Required("hintController", hintController);
+    f.Required("guideHintGroup", guideHintGroup);
+    f.Required("supportButtonsGroup", supportButtonsGroup);
+    f.Action("OnShowHelpPopup", &InGameView::OnShowHelpPopup);
     f.Action("OnClickSettingButton", &InGameView::OnClickSettingButton);
     f.Action("DealAccept", &InGameView::DealAccept);
     f.Action("OnReplay", &InGameView::OnReplay);
+}
+
+void InGameView::OnCreate() {
+    BaseView::OnCreate();
+    hintController->onHintClick.Add(this, [this] { guideHintGroup->SetActive(false); });
 }
 
 void InGameView::OnEnable() {
@@ -99,6 +117,9 @@ void InGameView::OnEnable() {
     Game().onPickMineCase.Add(this, &InGameView::OnPickCase);
     Game().on24PickMineCase.Add(this, &InGameView::OnPickCase);
     Game().onAskForVKRL.Add(this, &InGameView::OnAskForVKRL);
+    Game().helpSystemManager->onHelpUsed.Add(this, &InGameView::OnHelpUsed);
+    Game().helpSystemManager->onDeactiveHelp.Add(this, &InGameView::OnHelpDone);
+    Game().helpSystemManager->onBankDecision.Add(this, &InGameView::OnBankerDecision);
 }
 
 void InGameView::OnDisable() {
@@ -107,6 +128,12 @@ void InGameView::OnDisable() {
     Game().onPickMineCase.Remove(this);
     Game().on24PickMineCase.Remove(this);
     Game().onAskForVKRL.Remove(this);
+
+    const Ref<HelpSystemManager> helps = Game().helpSystemManager;
+    if (!helps) return;
+    helps->onHelpUsed.Remove(this);
+    helps->onDeactiveHelp.Remove(this);
+    helps->onBankDecision.Remove(this);
 }
 
 void InGameView::OnShow() {
@@ -123,6 +150,8 @@ void InGameView::OnShow() {
 void InGameView::OnChangePhase(Phase phase, Leaving, const PhaseParams& params) {
     Log::Info("OnChangePhase: {}", EnumName(phase));
     ResetPeek();
+    guideHintGroup->SetActive(false);
+    supportButtonsGroup->SetActive(false);
     HideExitButton();
     uiToggleShowMoneyBar->SetActive(false);
 
@@ -167,6 +196,8 @@ void InGameView::OnPickACasePhase() {
     buttonReplay->SetActive(true);
     SoundPlayerManager::Ins()->PlayAndDuckSfx(fmt::format("MC_PickOneCase{}", Game().GetCurrentModeMoney().back()),
                                               SoundPlayerManager::Others::LeavePlaying);
+    const bool adIsReady = zelto::ads::Ads::IsAvailable(zelto::ads::AdsType::REWARDED);
+    guideHintGroup->SetActive(adIsReady && Game().CanUseHint());
     HostSays([](MC& host) { host.Talk(0); });
 }
 
@@ -187,7 +218,10 @@ void InGameView::OnCaseSelectionPhase(bool undoWindow) {
         HostSays(&MC::TalkFinalCase);
         Tween::Delay(game.GameOwner(), 1.5f,
                      [] { Game().ChangePhase(Phase::ShowACasePhase, Leaving::Hides, Game().pickUPCase); });
-    } else if (game.IsAtLastBreak() && !undoWindow) {
+    } else if (undoWindow) {
+        // Her next line belongs to the round after the offer.
+        HideHost();
+    } else if (game.IsAtLastBreak()) {
         Tween::Delay(game.GameOwner(), 0.5f, [] { Game().ChangePhase(Phase::SwapCasePhase, Leaving::StaysShown); });
     } else if (game.round == OpeningsBeforeAdvice) {
         HostSays([](MC& host) { host.TalkOnboarding(MC::Onboarding::LowValuesAreGood); });
@@ -207,12 +241,31 @@ void InGameView::OnBankOfferPhase() {
 
 void InGameView::OnPickCase(Ref<CaseInGame> own) {
     mc->TalkOwnCase(own->caseIndex);
+    guideHintGroup->SetActive(false);
     casesToOpen->SetParameter("count", Game().Board().CasesToNextBreak(0));
     selectCaseTopBar->SetActive(true);
 }
 
 void InGameView::HostSays(std::function<void(MC&)> line) {
     mc->Show({this, [this, line = std::move(line)] { line(*mc); }});
+}
+
+void InGameView::OnShowHelpPopup() {
+    HelpInfoPopup::Show(HelpType::RiskAssessment, false);
+}
+
+void InGameView::OnHelpUsed(HelpType help) {
+    const HelpData* data = Game().helpSystemManager->GetHelpData(help);
+    if (data && help != HelpType::ProfitMaximization) mc->Interject(data->descriptionText);
+}
+
+void InGameView::OnHelpDone(HelpType help) {
+    if (help != HelpType::ProfitMaximization && !IsPeeking()) HostSays([](MC& host) { host.Talk(Game().round + 1); });
+}
+
+// A raised offer is revealed afresh, and can't be answered until it is.
+void InGameView::OnBankerDecision(bool approve) {
+    if (approve) ShowAnswerButtons(false);
 }
 
 void InGameView::OnAskForVKRL() {

@@ -11,6 +11,7 @@ inline namespace engine {
 class Button;
 class Label;
 } // namespace engine
+class HintController;
 class MC;
 class PreviousOfferUI;
 class UIToggleShowMoneyBar;
@@ -30,6 +31,7 @@ public:
     // For a peek at the money board during the offer.
     void SetBankScreenHidden(bool hidden);
     bool BankScreenHidden() const { return bankScreenHidden; }
+    bool IsPeeking() const;
 
     void Describe(Fields& f) override;
 
@@ -37,6 +39,7 @@ public:
     Ref<Node> topCaseTrans;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnShow() override;
@@ -49,6 +52,11 @@ private:
     void OnPickCase(Ref<CaseInGame> own);
     // Opens the host's panel, and then lets `line` choose what she says.
     void HostSays(std::function<void(MC&)> line);
+
+    void OnShowHelpPopup();
+    void OnHelpUsed(HelpType help);
+    void OnHelpDone(HelpType help);
+    void OnBankerDecision(bool approve);
 
     void OnAskForVKRL();
     Routine VKRLAnim();
@@ -68,6 +76,9 @@ private:
     Ref<Button> buttonReplay, buttonSetting;
     Ref<UIToggleShowMoneyBar> uiToggleShowMoneyBar;
     Ref<PreviousOfferUI> previousOfferUI;
+    Ref<HintController> hintController;
+    Ref<Node> guideHintGroup;
+    Ref<Node> supportButtonsGroup;
 
     // A deal or a cash-out has been taken.
     bool dealAccepted = false;

@@ -45,6 +45,11 @@ void MC::TalkShuffle() {
     TalkOnboarding(Onboarding::Follow500K);
 }
 
+void MC::Interject(const std::string& term) {
+    slide.Complete();
+    TalkWithTerm(term);
+}
+
 void MC::TalkWithTerm(const std::string& term) {
     mcTalkText->SetTerm(term);
     mcTalkText->SetActive(true);

@@ -26,6 +26,8 @@ public:
     void TalkOnboarding(Onboarding line);
     // The line that names the table's top prize.
     void TalkShuffle();
+    // Says this even if the panel is still opening for another line.
+    void Interject(const std::string& term);
     void TalkWithTerm(const std::string& term);
     void TalkWithText(const std::string& text);
 

@@ -4,6 +4,7 @@
 #include "engine/ui/controls/Toggle.h"
 #include "games/deal/GameBroker.h"
 #include "games/deal/GameManager.h"
+#include "games/deal/boosters/CaseScreenLayout.h"
 #include "games/deal/phases/ShowMoneyBarPhase.h"
 #include "games/deal/screens/InGameView.h"
 #include "games/deal/screens/MC.h"
@@ -55,5 +56,5 @@ void UIToggleShowMoneyBar::Peek(bool isShow) {
         chooseCasePhase->SetActive(!isShow);
     }
     if (!isShow) openedOnBank = false;
-    ShowMoneyBoard(isShow);
+    CaseScreenLayout::Ins()->OnMoneyBoard(isShow, ShowMoneyBoard(isShow));
 }
