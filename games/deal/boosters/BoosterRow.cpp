@@ -55,6 +55,7 @@ RowRoom BoosterRow::PlainRoom() const {
             .floor = Canvas::ScreenRect(*bottomLimit).max.y};
 }
 
+// The deal screen has no layout with large ads.
 bool BoosterRow::HasLargeAds(AdsManager::Placement) {
     return false;
 }
