@@ -3,9 +3,13 @@
 
 #include <string>
 
+#include "engine/core/async/Task.h"
+
 namespace PlayerName {
 
 // A player who has none gets a made-up one, and enters the leaderboard under it.
 std::string GetOrMakeUp();
+// Ends when the leaderboard has been told, or has failed to answer.
+Task<> Change(std::string name);
 
 } // namespace PlayerName

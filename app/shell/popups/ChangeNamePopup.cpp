@@ -38,10 +38,9 @@ void ChangeNamePopup::OnHide() {
     if (ads && coveredAds.immersive != AdsManager::Placement::None) ads->ShowImmersive(coveredAds.immersive);
 }
 
-void ChangeNamePopup::CreateUserData() {
-    const std::string& name = inputField->Text();
-    if (name.empty()) return;
-    if (name == UserProperty::Name()) return Hide();
-    UserProperty::SetName(name);
+Task<> ChangeNamePopup::CreateUserData() {
+    const std::string name = inputField->Text();
+    if (name.empty()) co_return;
+    if (name != UserProperty::Name()) co_await PlayerName::Change(name);
     Hide();
 }

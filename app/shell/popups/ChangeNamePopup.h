@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/shell/ads/AdsManager.h"
+#include "engine/core/async/Task.h"
 #include "framework/ui/popups/BasePopup.h"
 
 inline namespace engine {
@@ -21,7 +22,7 @@ private:
     void OnShow() override;
     void OnShowDone() override;
     void OnHide() override;
-    void CreateUserData();
+    Task<> CreateUserData();
 
     static inline Ref<ChangeNamePopup> instance;
 

@@ -4,6 +4,8 @@
 #include "app/shell/ads/AdsManager.h"
 #include "app/shell/common/GameUIManager.h"
 #include "app/shell/common/MoneyText.h"
+#include "app/shell/leaderboard/CashLeaderboard.h"
+#include "app/shell/leaderboard/LeaderboardRankUpPopup.h"
 #include "app/shell/loading/FadeLoadingController.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/TrackingHandler.h"
@@ -130,9 +132,15 @@ void EndGameView::OnContinue() {
     FadeLoadingController::StopFireworkEffect();
 
     UserSaveData& saved = *UserSaveData::Ins();
-    if (!std::exchange(saved.isFirstPlay, false)) return EndGame();
+    if (!std::exchange(saved.isFirstPlay, false)) return ShowRankUp();
     saved.dirty = true;
-    ChangeNamePopup::Show()->onHide = {this, &EndGameView::EndGame};
+    ChangeNamePopup::Show()->onHide = {this, &EndGameView::ShowRankUp};
+}
+
+void EndGameView::ShowRankUp() {
+    CashLeaderboard::SubmitCash();
+    AdsManager::Ins()->HideAll();
+    LeaderboardRankUpPopup::Show()->onHide = {this, &EndGameView::EndGame};
 }
 
 void EndGameView::EndGame() {

@@ -30,6 +30,7 @@ private:
     void OnDoubleReward();
     Routine Double();
     void OnContinue();
+    void ShowRankUp();
     void EndGame();
 
     static inline bool isWin = false;

@@ -2,6 +2,8 @@
 
 #include "app/shell/common/GameUIManager.h"
 #include "app/shell/connectivity/InternetGate.h"
+#include "app/shell/leaderboard/CashLeaderboard.h"
+#include "app/shell/leaderboard/LeaderboardDialog.h"
 #include "app/shell/loading/LoadingFadeControl.h"
 #include "app/shell/player/TrackingHandler.h"
 #include "app/shell/player/UserProperty.h"
@@ -45,6 +47,7 @@ void MainView::Describe(Fields& f) {
     f.Action("PlayMode", &MainView::PlayMode);
     f.Action("PlayModeByAds", &MainView::PlayModeByAds);
     f.Action("OpenSetting", &MainView::OpenSetting);
+    f.Action("OpenLeaderboard", &MainView::OpenLeaderboard);
     f.Action("FailRewardAds", &MainView::FailRewardAds);
     f.Action("OnReturnMainMenu", &MainView::OnReturnMainMenu);
 }
@@ -114,10 +117,19 @@ void MainView::OpenSetting() {
     SettingDialog::Show();
 }
 
+void MainView::OpenLeaderboard() {
+    LeaderboardDialog::Show();
+}
+
 void MainView::OnFirstShow() {
     LoadingFadeControl::FadeOut();
+    FirstSetupLeaderboard();
+}
+
+void MainView::FirstSetupLeaderboard() {
     const std::string name = UserProperty::Name();
     if (name.empty() || GameUIManager::IsOldDefaultName(name)) UserProperty::SetName(GameUIManager::RandomUserName());
+    CashLeaderboard::Enter();
 }
 
 void MainView::OnReturn() {

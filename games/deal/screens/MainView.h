@@ -35,7 +35,9 @@ private:
     void SetMenuShown(bool shown);
 
     void OpenSetting();
+    void OpenLeaderboard();
     void OnFirstShow();
+    void FirstSetupLeaderboard();
     void OnReturn();
     static void CheckRandomIndex();
 

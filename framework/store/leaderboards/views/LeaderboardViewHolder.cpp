@@ -8,13 +8,13 @@ LeaderboardViewHolder::LeaderboardViewHolder(Node& root, int itemIndex)
     : itemIndex(itemIndex), ui(root.Get<UILeaderboardRecord>()), canvasGroup(root.Get<CanvasGroup>()) {}
 
 void LeaderboardViewHolder::SetData(const ScoreRow& score) const {
-    if (canvasGroup) canvasGroup->alpha = 1;
+    if (canvasGroup) canvasGroup->SetAlpha(1);
     ui->SetData(score);
 }
 
 void LeaderboardViewHolder::SetEmpty() const {
     if (canvasGroup) {
-        canvasGroup->alpha = 0;
+        canvasGroup->SetAlpha(0);
     } else {
         Log::Error("CanvasGroup is missing. Add CanvasGroup to SetEmpty for UILeaderboardRecord");
     }

@@ -1,6 +1,7 @@
 // Shows the player's row climbing from the rank held before a submission to the new one.
 #pragma once
 
+#include "engine/core/async/Task.h"
 #include "engine/motion/Routine.h"
 #include "engine/motion/TweenAnimation.h"
 #include "engine/render/Particles.h"

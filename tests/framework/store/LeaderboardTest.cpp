@@ -1,0 +1,143 @@
+#include "engine/core/time/Calendar.h"
+#include "framework/core/definitions/config/GlobalConfig.h"
+#include "framework/core/playerdata/profile/UserData.h"
+#include "framework/store/leaderboards/Leaderboard.h"
+#include "framework/store/leaderboards/LeaderboardRestAPI.h"
+#include "framework/store/leaderboards/views/RankUpAnimController.h"
+#include "framework/store/leaderboards/views/UITopLeaderboardOSA.h"
+#include "platform/backend/Backend.h"
+#include "platform/backend/LocalBackend.h"
+#include "platform/http/Http.h"
+#include "platform/storage/Settings.h"
+#include "tests/support/Harness.h"
+
+namespace zelto {
+namespace {
+
+using namespace platform;
+using enum LeaderboardTimespan;
+
+const std::string ListFields = R"({content: "@Content", rowTemplate: "@Row"})";
+const std::string ListRows = R"([{name: Content, children: [{name: Row, size: [100, 100], CanvasGroup: {}, Label: {},
+                                  zelto.UILeaderboardRecord: {nameText: "@"}}]}])";
+
+class Leaderboards : public testing::Test {
+protected:
+    Leaderboards() {
+        GlobalConfig::Ins()->SelectProfile();
+        UserData::SetUserId("me");
+        Http::ServeLocally(std::string(LocalBackend::Origin), [this](const HttpRequest& request) {
+            ++requests;
+            return LocalBackend::Instance().Handle(request);
+        });
+    }
+
+    // "p1" has 1000, "p2" 990, and so on.
+    static void Fill(int players) {
+        Settings::Override("backend.rivals", 0);
+        for (int place = 1; place <= players; ++place) Report(fmt::format("p{}", place), 1010 - 10 * place);
+    }
+    static void Report(const std::string& userId, int score, bool isOverride = false) {
+        Finish(LeaderboardRestAPI::ReportScoreAsync(userId, "B", static_cast<uint64_t>(score), "", isOverride));
+    }
+    static ScoreRow Submit(uint64_t score, bool isOverride = false) {
+        Finish(Leaderboard::SubmitScoreAsync("B", score, "", isOverride));
+        return Finish(Leaderboard::LoadMyScore("B", AllTime));
+    }
+    static Ref<RankUpAnimController> PlayClimb() {
+        const Ref<Node> root = Build(R"({zelto.RankUpAnimController: {leaderboardId: B, rankUpOSA: "@List",
+                myScore: "@Me", myScoreAnimation: "@Me"}, children: [
+            {name: Me, zelto.UILeaderboardRecord: {}, TweenAnimation: {kind: Scale, to: 1, autoPlay: false}},
+            {name: List, size: [100, 400], zelto.UILeaderboardRankUpOSA: )" +
+                                     ListFields + ", children: " + ListRows + "}]}");
+        RunSeconds(4);
+        return root->Get<RankUpAnimController>();
+    }
+
+    int requests = 0;
+};
+
+TEST_F(Leaderboards, TheBestScoreStaysUnlessOverriddenAndATieGoesToTheEarlier) {
+    Fill(3);
+    EXPECT_EQ(Submit(990)->ToString(), "3:me:990");
+    EXPECT_EQ(Submit(5)->ToString(), "3:me:990");
+    EXPECT_EQ(Submit(5, true)->ToString(), "4:me:5");
+}
+
+TEST_F(Leaderboards, ANameMayComeBeforeTheScoreAndIsPatchedAtOnce) {
+    UserData::SetUserName("Early");
+    Finish(Leaderboard::UpdateName(std::vector<std::string>{"A", "B"}));
+    const ScoreRow mine = Submit(1);
+    EXPECT_EQ(mine->userName, "Early");
+    EXPECT_GT(mine->rank, 100) << "a new board has rivals";
+    UserData::SetUserName("Late");
+    Leaderboard::UpdateName("B");
+    EXPECT_EQ(mine->userName, "Late");
+}
+
+TEST_F(Leaderboards, AWeekEndsAndBecomesTheLast) {
+    Calendar::SetUtcNow({2026, 1, 11, 23});
+    Fill(1);
+    Calendar::SetUtcNow({2026, 1, 12, 1});
+    EXPECT_EQ(Finish(Leaderboard::LoadTopScores("B", Weekly))->size(), 0u);
+    EXPECT_EQ(Finish(Leaderboard::LoadTopScores("B", Weekly, LeaderboardTimeForm::Last))->size(), 1u);
+}
+
+TEST_F(Leaderboards, LoadsShareARequestAndAFailureIsNotCached) {
+    Http::SetReachable(false);
+    EXPECT_EQ(Finish(Leaderboard::LoadTopScores("B", AllTime)), nullptr);
+    Http::SetReachable(true);
+    requests = 0;
+    const auto first = Leaderboard::LoadTopScores("B", AllTime);
+    const auto second = Finish(Leaderboard::LoadTopScores("B", AllTime));
+    EXPECT_EQ(Finish(first), second);
+    EXPECT_EQ(second->size(), 25u);
+    EXPECT_EQ(requests, 1);
+}
+
+TEST_F(Leaderboards, AWindowPagesUntilAShortPage) {
+    Fill(40);
+    EXPECT_EQ(Finish(Leaderboard::LoadScoresByRange("B", 700, 990))->size(), 25u);
+    EXPECT_FALSE(Leaderboard::HasAllScoresByRange("B", 700, 990));
+    EXPECT_EQ(Finish(Leaderboard::LoadMoreScoresByRange("B", 700, 990)).size(), 5u);
+    EXPECT_TRUE(Leaderboard::HasAllScoresByRange("B", 700, 990));
+}
+
+TEST_F(Leaderboards, AListPagesToItsEndWithoutRepeatsAndShowsNamesLiterally) {
+    Fill(60);
+    Finish(LeaderboardRestAPI::UpdateNameAsync("p1", "B", "<size=900>Hi"));
+    const auto list = Build(R"({size: [100, 400], zelto.UITopLeaderboardOSA: {leaderboardId: B, content: "@Content",
+                                rowTemplate: "@Row"}, children: )" +
+                            ListRows + "}")
+                          ->Get<UITopLeaderboardOSA>();
+    RunSeconds(1);
+    EXPECT_EQ(list->RowAt(0)->Get<Label>()->PlainText(), "<size=900>Hi");
+    for (const int rows : {25, 50, 60, 60}) {
+        ASSERT_EQ(list->ItemCount(), rows);
+        list->ScrollTo(rows - 1);
+        RunSeconds(1);
+    }
+    int rank = 0;
+    for (const ScoreRow& row : list->Scores()) EXPECT_EQ(row->rank, ++rank);
+}
+
+TEST_F(Leaderboards, AClimbEndsOnTheNewRankAndStandingStillShowsNone) {
+    Fill(30);
+    Submit(1);
+    // In place near the foot of the board, then scrolling.
+    for (const auto& [score, rank] : {std::pair{715u, 30}, {975u, 4}}) {
+        Finish(Leaderboard::SubmitScoreAsync("B", score, "", false));
+        const Ref<RankUpAnimController> climb = PlayClimb();
+        EXPECT_TRUE(climb->HaveRankUp());
+        EXPECT_EQ(climb->GetNode().FindChild("Me")->Get<UILeaderboardRecord>()->Score()->rank, rank);
+    }
+    EXPECT_FALSE(PlayClimb()->GetNode().IsActiveSelf());
+}
+
+TEST_F(Leaderboards, WithoutTheServiceThereIsNoClimb) {
+    Http::SetReachable(false);
+    EXPECT_FALSE(PlayClimb()->GetNode().IsActiveSelf());
+}
+
+} // namespace
+} // namespace zelto
