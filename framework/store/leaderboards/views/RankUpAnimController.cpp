@@ -181,7 +181,7 @@ Routine RankUpAnimController::ClimbScrolling(Climb climb) {
     co_await UnscaledSeconds(startDelay);
 
     NotifyOnStart();
-    rankUpOSA->SmoothScrollTo(0, scrollDuration, {.viewport = 0.5f, .row = 0.5f}, Ease::InOutSine,
+    rankUpOSA->SmoothScrollTo(0, scrollDuration, {.viewport = 0.5f, .row = 0.5f}, Ease::Linear,
                               {this, [this, climb](float progress) { OnScrolled(climb, progress); }});
     Tween::AnchorMoveY(myScore, HeightOf(climb.newIndex, maxVisibleRow), moveDuration);
     myScoreAnimation->RestartById(animationStartKey);
