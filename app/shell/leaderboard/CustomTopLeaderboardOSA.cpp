@@ -39,7 +39,8 @@ void CustomTopLeaderboardOSA::ShowFirstPage(ScoreList& page) {
 void CustomTopLeaderboardOSA::ShowNextPage(const ScoreList& page) {
     UITopLeaderboardOSA::ShowNextPage(WithRanks(page, FirstListedRank));
     for (const ScoreRow& filler : MakeUpMissingRanks(Scores(), FirstListedRank)) {
-        const auto below = std::ranges::find_if(Scores(), [&](const ScoreRow& row) { return row->rank > filler->rank; });
+        const auto below =
+            std::ranges::find_if(Scores(), [&](const ScoreRow& row) { return row->rank > filler->rank; });
         InsertRows(static_cast<int>(below - Scores().begin()), {filler});
     }
 }

@@ -15,7 +15,8 @@ REGISTER_CLASS(NumberImageControl);
 
 void NumberImageControl::SetupNumber(int number) {
     const std::string digits = std::to_string(std::max(number, 0));
-    const float scale = Clamp(1 - ShrinkPerDigit * static_cast<float>(Count(digits) - FullSizeDigits), SmallestScale, 1);
+    const float scale =
+        Clamp(1 - ShrinkPerDigit * static_cast<float>(Count(digits) - FullSizeDigits), SmallestScale, 1);
     GetNode().SetLocalScale({scale, scale, 1});
 
     while (numberImageList.size() < digits.size()) numberImageList.push_back(Clone(numberPrefab, numberTrans));

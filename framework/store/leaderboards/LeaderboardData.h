@@ -9,7 +9,9 @@ namespace zelto {
 struct LeaderboardData {
     bool Exist() const { return data != nullptr; }
     // The cache's own list; null unless it exists.
-    std::shared_ptr<ScoreList> Scores() const { return data ? std::shared_ptr<ScoreList>(data, &data->scores) : nullptr; }
+    std::shared_ptr<ScoreList> Scores() const {
+        return data ? std::shared_ptr<ScoreList>(data, &data->scores) : nullptr;
+    }
     ScoreRow PlayerScore() const { return data ? data->playerScore : nullptr; }
     int MaxRange() const { return data ? data->maxRange : LeaderboardDataInternal::UnknownRange; }
 

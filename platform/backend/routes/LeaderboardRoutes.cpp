@@ -21,10 +21,14 @@ std::string PeriodName(Span span, int periodsAgo = 0) {
     const DateTime now = Calendar::UtcNow();
     const int sinceMonday = (static_cast<int>(now.Weekday()) + DaysInWeek - 1) % DaysInWeek;
     switch (span) {
-        case Span::Daily: return "day " + now.AddDays(-periodsAgo).Format("yyyy-MM-dd");
-        case Span::Weekly: return "week " + now.AddDays(-sinceMonday - periodsAgo * DaysInWeek).Format("yyyy-MM-dd");
-        case Span::Monthly: return "month " + now.AddMonths(-periodsAgo).Format("yyyy-MM");
-        case Span::AllTime: return "all";
+        case Span::Daily:
+            return "day " + now.AddDays(-periodsAgo).Format("yyyy-MM-dd");
+        case Span::Weekly:
+            return "week " + now.AddDays(-sinceMonday - periodsAgo * DaysInWeek).Format("yyyy-MM-dd");
+        case Span::Monthly:
+            return "month " + now.AddMonths(-periodsAgo).Format("yyyy-MM");
+        case Span::AllTime:
+            return "all";
     }
     throw Refusal("There is no such time span");
 }
@@ -58,7 +62,8 @@ int64_t MaxRow(const Value& fields) {
 class Ranking {
 public:
     Ranking(Database& database, const Value& fields) : database(database), board(RequireText(fields, "id")) {
-        const auto span = fields.Find("timeSpan") ? static_cast<Span>(RequireBetween(fields, "timeSpan", 0, 3)) : Span::AllTime;
+        const auto span =
+            fields.Find("timeSpan") ? static_cast<Span>(RequireBetween(fields, "timeSpan", 0, 3)) : Span::AllTime;
         const int64_t periodsAgo = fields.Find("timeForm") ? RequireBetween(fields, "timeForm", 0, 1) : 0;
         period = PeriodName(span, static_cast<int>(periodsAgo));
         if (database.Execute("INSERT OR IGNORE INTO leaderboard_periods VALUES (?, ?)", {board, period})) AddRivals();
@@ -73,19 +78,22 @@ public:
 
     // Null for a player without a score.
     Value RowOf(const Value& userId) const {
-        return database.First("SELECT userId, userName, value, rank, metadata FROM leaderboard_rows "
-                              "WHERE board = ? AND period = ? AND userId = ?",
-                              {board, period, userId});
+        return database.First(
+            "SELECT userId, userName, value, rank, metadata FROM leaderboard_rows "
+            "WHERE board = ? AND period = ? AND userId = ?",
+            {board, period, userId});
     }
 
     Value::List Rows(int64_t fromRow, int64_t maxRow, int64_t minScore = 0, int64_t maxScore = HighestScore) const {
-        return database.Query("SELECT userId, userName, value, rank, metadata FROM leaderboard_rows "
-                              "WHERE board = ? AND period = ? AND value BETWEEN ? AND ? ORDER BY rank LIMIT ? OFFSET ?",
-                              {board, period, minScore, maxScore, maxRow, fromRow});
+        return database.Query(
+            "SELECT userId, userName, value, rank, metadata FROM leaderboard_rows "
+            "WHERE board = ? AND period = ? AND value BETWEEN ? AND ? ORDER BY rank LIMIT ? OFFSET ?",
+            {board, period, minScore, maxScore, maxRow, fromRow});
     }
 
     HttpResponse Answer(const Value::List& rows, const Value& playerRow = {}) const {
-        return JsonAnswer(Value::Map{{"code", 0}, {"scores", rows}, {"playerScore", playerRow}, {"maxRange", Length()}});
+        return JsonAnswer(
+            Value::Map{{"code", 0}, {"scores", rows}, {"playerScore", playerRow}, {"maxRange", Length()}});
     }
 
 private:
