@@ -1,5 +1,6 @@
 #include "app/shell/InstallShell.h"
 
+#include "app/shell/unlocks/FeatureLoader.h"
 #include "app/shell/loading/PopupTemplateResolver.h"
 #include "app/shell/modes/GameModeController.h"
 #include "engine/core/Enum.h"
@@ -9,4 +10,5 @@
 void InstallShell() {
     Navigation::currentMode = [] { return std::string(EnumName(GameModeController::CurrentMode())); };
     Scenes::onBeforeFirstScene.Add(App, PopupTemplateResolver::Install);
+    Scenes::onAfterFirstScene.Add(App, FeatureLoader::LoadFeature);
 }

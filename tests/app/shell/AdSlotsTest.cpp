@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "app/shell/ads/AdsManager.h"
+#include "app/shell/popups/ChangeNamePopup.h"
+#include "engine/scene/Template.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+TEST(AdSlots, EachLoadOfTheSceneHasItsOwnManager) {
+    const Ref<Node> first = Instantiate("app/shell/ads/deal-slots");
+    ASSERT_TRUE(AdsManager::Ins());
+    first->Destroy();
+    RunFrames();
+    EXPECT_FALSE(AdsManager::Ins());
+    const Ref<Node> second = Instantiate("app/shell/ads/deal-slots");
+    EXPECT_TRUE(AdsManager::Ins()->GetNode().IsWithin(*second));
+}
+
+TEST(AdSlots, TheRenamePopupPutsBackTheSlotThatItCovered) {
+    Instantiate("app/shell/ads/deal-slots");
+    AdsManager& ads = *AdsManager::Ins();
+    ads.ShowNative(AdsManager::Placement::BankOffer);
+    RunSeconds(0.5f);
+    const Ref<ChangeNamePopup> popup = ChangeNamePopup::Show();
+    RunSeconds(1);
+    EXPECT_EQ(ads.GetShowing().native, AdsManager::Placement::None);
+    popup->Hide();
+    RunSeconds(1);
+    EXPECT_EQ(ads.GetShowing().native, AdsManager::Placement::BankOffer);
+    EXPECT_EQ(ads.GetShowing().immersive, AdsManager::Placement::None);
+}
+
+} // namespace

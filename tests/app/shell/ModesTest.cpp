@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "app/shell/loading/SceneController.h"
+#include "app/shell/hub/UIGameModeButton.h"
+#include "app/shell/loading/FadeLoadingController.h"
+#include "app/shell/loading/LoadingBuyPopup.h"
+#include "app/shell/loading/LoadingPopup.h"
+#include "app/shell/loading/PopupTemplateResolver.h"
+#include "app/shell/modes/GameEvents.h"
+#include "app/shell/modes/GameModeAsset.h"
+#include "app/shell/modes/GameModeController.h"
+#include "app/shell/modes/GameModeNavigator.h"
+#include "app/shell/player/UserSaveData.h"
+#include "engine/scene/Scenes.h"
+#include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/views/GameEventBus.h"
+#include "tests/app/shell/RemoteValues.h"
+
+namespace {
+
+using enum GameModeEnum;
+using tevrinquass::GameEvents::onChangeGameMode;
+using Names = std::vector<std::string>;
+
+class Modes : public testing::Test {
+protected:
+    Modes() {
+        for (GameModeConfig& config : GameModeAsset::Ins()->gameModes) config.enable = config.mode != Match3;
+        AddContent("games/deal/Main.scene.yaml", "children: [{name: Home}]");
+        AddContent("test/WaterSort.scene.yaml", "children: [{name: Tubes}]");
+        Finish(Scenes::Load("Main"));
+        Instantiate("app/shell/services");
+        GameEventBus::onAny.Add(App, [this](const std::string& event) { events.push_back(event); });
+    }
+
+    static Names ShownButtons(const Node& hub) {
+        Names names;
+        for (const auto& button : hub.GetAllInChildren<UIGameModeButton>()) names.emplace_back(EnumName(button->Mode()));
+        return names;
+    }
+
+    Names events;
+};
+
+TEST_F(Modes, StatusesChooseAndOrderTheButtonsOfTheBuild) {
+    const Ref<Node> hub = Instantiate("app/shell/hub");
+    RunFrames(2);
+    EXPECT_EQ(ShownButtons(*hub), (Names{"TevrinQuass", "HZ", "Match", "ZMR", "WaterSort"}));
+
+    FetchRemoteValues({{"p_tevrin_quass", "-1"}, {"p_ordo_vantle", "4"}, {"p_velmire_match", "0"},
+                       {"p_velmire_pair", "2"}, {"p_zanto_mell_rik", "0"}, {"p_brisa_nulve", "2"}});
+    EXPECT_EQ(ShownButtons(*hub), (Names{"ZMR", "Match", "WaterSort", "HZ"}));
+}
+
+TEST_F(Modes, AButtonIsLockedUntilEnoughDealsArePlayed) {
+    UserSaveData::Ins()->dealCount = 2;
+    const Ref<Node> hub = Instantiate("app/shell/hub");
+    FetchRemoteValues({{"p_brisa_nulve", "0"}, {"mini_game_unlock_deal_play_count", "3"}});
+    const Ref<Node> water = hub->FindDescendant("GoToWaterSort");
+    const Ref<Label> hint = water->FindDescendant("LockHint")->Get<Label>();
+    EXPECT_FALSE(water->Get<Button>()->Interactable());
+    EXPECT_TRUE(hint->GetNode().IsActive());
+    EXPECT_EQ(hint->Text(), "Complete 3 deal game\nto unlock this minigame");
+
+    hub->SetActive(false);
+    UserSaveData::Ins()->IncrementDealCount();
+    hub->SetActive(true);
+    EXPECT_TRUE(water->Get<Button>()->Interactable());
+    EXPECT_FALSE(hint->GetNode().IsActive());
+}
+
+TEST_F(Modes, ADoubleTapEntersOnceAndHomeReturns) {
+    std::vector<float> popups;
+    FadeLoadingController::RegisterLoadingPopup(WaterSort, {App, [&](float seconds, Callback<>) { popups.push_back(seconds); }});
+    const Ref<Button> water = Instantiate("app/shell/hub")->FindDescendant("GoToWaterSort")->Get<Button>();
+    water->Click();
+    RunSeconds(0.5f);
+    water->Click();
+    EXPECT_EQ(Scenes::CurrentName(), "Main");
+    RunSeconds(5.4f);
+    EXPECT_EQ(Scenes::CurrentName(), "WaterSort");
+    EXPECT_EQ(GameModeController::CurrentMode(), WaterSort);
+    EXPECT_TRUE(events.empty());
+    RunSeconds(2);
+    EXPECT_EQ(popups, std::vector{6.0f});
+
+    GameModeNavigator::GoHomeFrom(WaterSort);
+    RunSeconds(2);
+    EXPECT_EQ(Popups::Top()->Name(), "Loading_Deal");
+    RunSeconds(3);
+    EXPECT_EQ(Scenes::CurrentName(), "Main");
+    EXPECT_EQ(events, (Names{"GoToWSMainMenu", "GoToMain"}));
+    EXPECT_FALSE(Popups::AnyVisible());
+}
+
+TEST_F(Modes, AChangeDuringALoadIsDroppedAndAMissingSceneLeadsHome) {
+    const LogCapture log;
+    onChangeGameMode(WaterSort);
+    onChangeGameMode(Match);
+    RunFrames(3);
+    EXPECT_EQ(Scenes::CurrentName(), "WaterSort");
+
+    World::Find<SceneController>()->LoadSceneByName("Nowhere");
+    RunFrames(3);
+    EXPECT_EQ(log.Count("failed to load."), 1);
+    EXPECT_EQ(Scenes::CurrentName(), "Main");
+}
+
+TEST_F(Modes, ASwitchTurnsTheModesNodesOnUnlessTheBuildLacksIt) {
+    const Ref<Node> root = Build(R"(
+GameModeController: {gameModeNodes: ["@Deal", "@Screws"]}
+children: [{name: Deal, GameModeNode: {mode: Deal}}, {name: Screws, active: false, GameModeNode: {mode: HZ}}])");
+    GameModeController::Ins()->SwitchGameMode(Match3);
+    EXPECT_EQ(GameModeController::CurrentMode(), Deal);
+    GameModeController::Ins()->SwitchGameMode(HZ);
+    EXPECT_FALSE(root->Child(0).IsActive());
+    EXPECT_TRUE(root->Child(1).IsActive());
+}
+
+TEST_F(Modes, EveryLoadingPopupEndsAndCallsBack) {
+    int calls = 0;
+    const Callback<> count{App, [&] { ++calls; }};
+    FadeLoadingController::Show(HZ, 5, count);
+    EXPECT_FALSE(LoadingPopup::Show(0, count));
+    EXPECT_EQ(calls, 2);
+
+    LoadingPopup::Show(1, count);
+    LoadingPopup::Show(2, count);
+    EXPECT_TRUE(LoadingBuyPopup::Show());
+    EXPECT_FALSE(LoadingBuyPopup::Show());
+    LoadingBuyPopup::Dismiss();
+    RunSeconds(3);
+    EXPECT_EQ(calls, 4);
+    EXPECT_FALSE(Popups::AnyVisible());
+}
+
+TEST_F(Modes, FireworksRunUntilStoppedAndClearUp) {
+    const Ref<Node> sky = World::FindNode("Sky");
+    FadeLoadingController::PlayFireworkEffect();
+    RunSeconds(4.3f);
+    EXPECT_GT(sky->ChildCount(), 0);
+    FadeLoadingController::StopFireworkEffect();
+    RunSeconds(2);
+    EXPECT_EQ(sky->ChildCount(), 0);
+}
+
+TEST(PopupTemplates, AnOnDemandPopupOpensOnceItHasLoaded) {
+    AddContent("test/Lazy.popup.yaml", "Popup: {onDemand: true}");
+    PopupTemplateResolver::Install();
+    EXPECT_FALSE(Popups::Create("Lazy"));
+    RunFrames(2);
+    EXPECT_TRUE(Popups::Create("Lazy"));
+}
+
+} // namespace
