@@ -1,4 +1,5 @@
 // The controller's life and its phases. GameManagerBoard.cpp has its taps and its money.
+#include "app/shell/popups/PurchaseFailDialog.h"
 #include "games/deal/GameManager.h"
 
 #include "app/shell/ads/AdsManager.h"
@@ -72,6 +73,10 @@ void GameManager::CloseGame() {
     for (const auto& [key, phase] : phases) StopRoutines(phase.Get());
     gameRound = ClosingRound;
     ChangePhase(Phase::CaseTransitionPhase, Leaving::Hides);
+}
+
+void GameManager::HandleFailedPurchase() {
+    PurchaseFailDialog::Show();
 }
 
 void GameManager::ResetAllPhase() {

@@ -91,6 +91,7 @@ public:
     // Cancels all that is pending and plays the closing sequence.
     void CloseGame();
     void ResetAllPhase();
+    static void HandleFailedPurchase();
 
     // The board
 

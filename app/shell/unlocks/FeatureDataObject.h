@@ -30,7 +30,7 @@ public:
     virtual bool RefreshByTime();
     virtual void DoStart();
     virtual void DoEnd();
-    virtual zelto::ConsumedRewards DoClaim() { return {}; }
+    virtual ConsumedRewards DoClaim() { return {}; }
 
     void Describe(Fields& f) override;
 

@@ -40,7 +40,7 @@ public:
         data.DoEnd();
         Announce(data);
     }
-    virtual zelto::ConsumedRewards DoClaim(Data& data) {
+    virtual ConsumedRewards DoClaim(Data& data) {
         dirty = true;
         return data.DoClaim();
     }
