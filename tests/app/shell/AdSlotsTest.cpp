@@ -18,16 +18,18 @@ TEST(AdSlots, EachLoadOfTheSceneHasItsOwnManager) {
 }
 
 TEST(AdSlots, TheRenamePopupPutsBackTheSlotThatItCovered) {
-    Instantiate("app/shell/ads/deal-slots");
+    Build(R"(
+AdsManager: {nativeAds: ["@Native"], immersiveAds: ["@Square"], immersiveAdsGroup: "@Group"}
+children: [{name: Native, active: false}, {name: Group, children: [{name: Square, active: false}]}])");
     AdsManager& ads = *AdsManager::Ins();
-    ads.ShowNative(AdsManager::Placement::BankOffer);
+    ads.ShowNative(AdsManager::Placement::CaseTransition);
     RunSeconds(0.5f);
     const Ref<ChangeNamePopup> popup = ChangeNamePopup::Show();
     RunSeconds(1);
     EXPECT_EQ(ads.GetShowing().native, AdsManager::Placement::None);
     popup->Hide();
     RunSeconds(1);
-    EXPECT_EQ(ads.GetShowing().native, AdsManager::Placement::BankOffer);
+    EXPECT_EQ(ads.GetShowing().native, AdsManager::Placement::CaseTransition);
     EXPECT_EQ(ads.GetShowing().immersive, AdsManager::Placement::None);
 }
 
