@@ -11,6 +11,7 @@ inline void FetchRemoteValues(const Value::Map& values) {
     zelto::InstallServices();
     platform::Settings::Override("remote", values);
     zelto::RemoteConfig::Init();
+    zelto::FirebaseManager::Init();
     RunUntil(zelto::FirebaseManager::IsRemoteConfigFetched);
     RunFrames(2);
 }
