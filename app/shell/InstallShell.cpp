@@ -1,8 +1,8 @@
 #include "app/shell/InstallShell.h"
 
-#include "app/shell/unlocks/FeatureLoader.h"
 #include "app/shell/loading/PopupTemplateResolver.h"
 #include "app/shell/modes/GameModeController.h"
+#include "app/shell/unlocks/FeatureLoader.h"
 #include "engine/core/Enum.h"
 #include "engine/scene/Scenes.h"
 #include "engine/views/Navigation.h"

@@ -1,11 +1,11 @@
 // The controller's life and its phases. GameManagerBoard.cpp has its taps and its money.
-#include "app/shell/popups/PurchaseFailDialog.h"
 #include "games/deal/GameManager.h"
 
 #include "app/shell/ads/AdsManager.h"
 #include "app/shell/common/GameUIManager.h"
 #include "app/shell/common/RemoteConfigDefine.h"
 #include "app/shell/player/UserProperty.h"
+#include "app/shell/popups/PurchaseFailDialog.h"
 #include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"

@@ -58,7 +58,8 @@ uint64_t GenerateUserId() {
 // Summer time runs from March's second Sunday to November's first, changing at 02:00 on the local clock.
 DateTime GetCurrentUsTime() {
     const DateTime standard = Calendar::UtcNow().AddSeconds(-6 * SecondsPerHour);
-    const bool isSummer = standard >= SundayFrom({standard.Year(), 3, 8, 2}) && standard < SundayFrom({standard.Year(), 11, 1, 1});
+    const bool isSummer =
+        standard >= SundayFrom({standard.Year(), 3, 8, 2}) && standard < SundayFrom({standard.Year(), 11, 1, 1});
     return isSummer ? standard.AddSeconds(SecondsPerHour) : standard;
 }
 
@@ -124,7 +125,8 @@ void MoveOut(Node& node, Direction_Define to, float time, bool disableWhenHide, 
     });
 }
 
-Tween MoveSplineToPosition(Node& node, Vec3 target, float midPointOffset, Direction_Define from, float time, Ease ease) {
+Tween MoveSplineToPosition(Node& node, Vec3 target, float midPointOffset, Direction_Define from, float time,
+                           Ease ease) {
     const Vec3 start = node.Position();
     Vec3 middle = (start + target) / 2.0f;
     if (IsSideways(from)) {
@@ -135,7 +137,8 @@ Tween MoveSplineToPosition(Node& node, Vec3 target, float midPointOffset, Direct
     return Tween::Path(node, {start, middle, target, target}, time).Ease(ease);
 }
 
-Tween MoveSplineToTarget(Node& node, const Node& target, float midPointOffset, Direction_Define from, float time, Ease ease) {
+Tween MoveSplineToTarget(Node& node, const Node& target, float midPointOffset, Direction_Define from, float time,
+                         Ease ease) {
     const Vec3 point = Canvas::RootOf(target) ? Vec3(GetWorldPosOfRectTrans(target), 0) : target.Position();
     return MoveSplineToPosition(node, point, midPointOffset, from, time, ease);
 }

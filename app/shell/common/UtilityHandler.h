@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "engine/core/time/DateTime.h"
 #include "engine/motion/Routine.h"
 #include "engine/motion/Tween.h"
-#include "engine/core/time/DateTime.h"
 #include "engine/render/Bounds.h"
 #include "engine/scene/Node.h"
 
@@ -48,7 +48,8 @@ void MoveOut(Node& node, Direction_Define to, float time, bool disableWhenHide, 
 
 // Along a curve that bows upwards from the left or right, and sideways from the top or bottom.
 Tween MoveSplineToPosition(Node& node, Vec3 target, float midPointOffset, Direction_Define from, float time, Ease ease);
-Tween MoveSplineToTarget(Node& node, const Node& target, float midPointOffset, Direction_Define from, float time, Ease ease);
+Tween MoveSplineToTarget(Node& node, const Node& target, float midPointOffset, Direction_Define from, float time,
+                         Ease ease);
 
 // In a straight line, a step after each frame is drawn.
 Routine MoveOverSpeed(Ref<Node> node, Vec3 end, float speed, Callback<> callback = {});

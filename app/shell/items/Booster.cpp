@@ -23,5 +23,6 @@ const zelto::AttributeValue& BoosterDetail::Attr(int attributeId) const {
 }
 
 Ref<Booster> Booster::GetBooster(BoosterType type) {
-    return ListExt::Find(FindAll(), [type](const Ref<Booster>& booster) { return booster->TypedDetail().Type() == type; });
+    return ListExt::Find(FindAll(),
+                         [type](const Ref<Booster>& booster) { return booster->TypedDetail().Type() == type; });
 }

@@ -16,8 +16,9 @@ public:
 
     // In the catalogue's order.
     static const std::vector<View>& FindAll() {
-        static const std::vector<View> database = ListExt::Map(
-            zelto::ItemAsset::Ins()->FindByDefinition(View::Kind), [](const zelto::ItemDetail* entry) { return View(entry); });
+        static const std::vector<View> database =
+            ListExt::Map(zelto::ItemAsset::Ins()->FindByDefinition(View::Kind),
+                         [](const zelto::ItemDetail* entry) { return View(entry); });
         return database;
     }
     static std::vector<View> FindAll(const std::function<bool(const View&)>& predicate) {

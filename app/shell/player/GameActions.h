@@ -19,7 +19,9 @@ struct GameActions {
     static ActionData UseCurrency(int currencyId) { return {kUseCurrency, currencyId}; }
     static ActionData OpenChest(int chestDetailId) { return {kOpenChest, chestDetailId}; }
     static ActionData GainCurrency(int currencyId) { return {kGainCurrency, currencyId}; }
-    static ActionData RoundCompleted(int value, int value2, int value3) { return {kRoundCompleted, value, value2, value3}; }
+    static ActionData RoundCompleted(int value, int value2, int value3) {
+        return {kRoundCompleted, value, value2, value3};
+    }
     static ActionData CaseOpened(int value, int value2, int value3) { return {kCaseOpened, value, value2, value3}; }
     static ActionData TotalWin(int value, int value2, int value3) { return {kTotalWin, value, value2, value3}; }
     static ActionData FullStreak(int value, int value2, int value3) { return {kFullStreak, value, value2, value3}; }

@@ -18,7 +18,8 @@ struct RemoteConfigDetail {
 };
 
 template <class T>
-concept RemoteValueType = std::same_as<T, int> || std::same_as<T, double> || std::same_as<T, bool> || std::same_as<T, std::string>;
+concept RemoteValueType =
+    std::same_as<T, int> || std::same_as<T, double> || std::same_as<T, bool> || std::same_as<T, std::string>;
 
 class FeatureConfigs : public zelto::SingletonScriptObject<FeatureConfigs> {
 public:

@@ -47,10 +47,14 @@ int FeatureTimingConfig::GetRemainSecond() const {
 
 DateTime FeatureTimingConfig::GetEndDate(DateTime start, zelto::PeriodType type, int duration) {
     switch (type) {
-        case zelto::PeriodType::Second: return start.AddSeconds(duration);
-        case zelto::PeriodType::Day: return start.AddDays(duration);
-        case zelto::PeriodType::Week: return start.AddDays(double{DaysPerWeek} * duration);
-        case zelto::PeriodType::Month: return start.AddMonths(duration);
+        case zelto::PeriodType::Second:
+            return start.AddSeconds(duration);
+        case zelto::PeriodType::Day:
+            return start.AddDays(duration);
+        case zelto::PeriodType::Week:
+            return start.AddDays(double{DaysPerWeek} * duration);
+        case zelto::PeriodType::Month:
+            return start.AddMonths(duration);
     }
     return Calendar::Now();
 }

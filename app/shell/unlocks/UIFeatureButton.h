@@ -1,4 +1,5 @@
-// The base of a feature's button: it shows the lock, what is available, a countdown and a badge, and jumps on unlocking.
+// The base of a feature's button: it shows the lock, what is available, a countdown and a badge, and jumps on
+// unlocking.
 #pragma once
 
 #include <vector>

@@ -12,7 +12,8 @@ struct FeatureUnlockConfig;
 class UnlockWatches {
 public:
     // Does nothing for a feature that is watched already, that is unlocked, or whose stat the player doesn't have.
-    void Watch(int featureId, const FeatureUnlockConfig& unlock, std::function<bool()> isUnlocked, Callback<> onUnlocked);
+    void Watch(int featureId, const FeatureUnlockConfig& unlock, std::function<bool()> isUnlocked,
+               Callback<> onUnlocked);
 
 private:
     // Each owns one subscription, which ends with it.

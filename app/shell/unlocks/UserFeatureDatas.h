@@ -20,7 +20,8 @@ public:
         return Get([id](const Data& data) { return data.Id() == id; });
     }
     Ref<Data> Get(std::string_view partOfName) const {
-        return Get([partOfName](const Data& data) { return data.Detail()->name.find(partOfName) != std::string::npos; });
+        return Get(
+            [partOfName](const Data& data) { return data.Detail()->name.find(partOfName) != std::string::npos; });
     }
 
     virtual void UpdateLogin() {
@@ -65,8 +66,8 @@ private:
             FeatureManager::Ins()->AddFeatureUpdate(watched->Id());
             OnUnlockCallback(*watched);
         };
-        unlockWatches.Watch(data.Id(), data.Detail()->unlockConfig, [watched] { return watched && watched->IsUnlocked(); },
-                            {this, onUnlocked});
+        unlockWatches.Watch(data.Id(), data.Detail()->unlockConfig,
+                            [watched] { return watched && watched->IsUnlocked(); }, {this, onUnlocked});
         RefreshByTime(data);
         RegisterRequireHandler(data);
     }

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "app/shell/loading/SceneController.h"
 #include "app/shell/hub/UIGameModeButton.h"
 #include "app/shell/loading/FadeLoadingController.h"
 #include "app/shell/loading/LoadingBuyPopup.h"
 #include "app/shell/loading/LoadingPopup.h"
 #include "app/shell/loading/PopupTemplateResolver.h"
+#include "app/shell/loading/SceneController.h"
 #include "app/shell/modes/GameEvents.h"
 #include "app/shell/modes/GameModeAsset.h"
 #include "app/shell/modes/GameModeController.h"
@@ -36,7 +36,8 @@ protected:
 
     static Names ShownButtons(const Node& hub) {
         Names names;
-        for (const auto& button : hub.GetAllInChildren<UIGameModeButton>()) names.emplace_back(EnumName(button->Mode()));
+        for (const auto& button : hub.GetAllInChildren<UIGameModeButton>())
+            names.emplace_back(EnumName(button->Mode()));
         return names;
     }
 
@@ -48,8 +49,12 @@ TEST_F(Modes, StatusesChooseAndOrderTheButtonsOfTheBuild) {
     RunFrames(2);
     EXPECT_EQ(ShownButtons(*hub), (Names{"TevrinQuass", "HZ", "Match", "ZMR", "WaterSort"}));
 
-    FetchRemoteValues({{"p_tevrin_quass", "-1"}, {"p_ordo_vantle", "4"}, {"p_velmire_match", "0"},
-                       {"p_velmire_pair", "2"}, {"p_zanto_mell_rik", "0"}, {"p_brisa_nulve", "2"}});
+    FetchRemoteValues({{"p_tevrin_quass", "-1"},
+                       {"p_ordo_vantle", "4"},
+                       {"p_velmire_match", "0"},
+                       {"p_velmire_pair", "2"},
+                       {"p_zanto_mell_rik", "0"},
+                       {"p_brisa_nulve", "2"}});
     EXPECT_EQ(ShownButtons(*hub), (Names{"ZMR", "Match", "WaterSort", "HZ"}));
 }
 
@@ -72,7 +77,8 @@ TEST_F(Modes, AButtonIsLockedUntilEnoughDealsArePlayed) {
 
 TEST_F(Modes, ADoubleTapEntersOnceAndHomeReturns) {
     std::vector<float> popups;
-    FadeLoadingController::RegisterLoadingPopup(WaterSort, {App, [&](float seconds, Callback<>) { popups.push_back(seconds); }});
+    FadeLoadingController::RegisterLoadingPopup(WaterSort,
+                                                {App, [&](float seconds, Callback<>) { popups.push_back(seconds); }});
     const Ref<Button> water = Instantiate("app/shell/hub")->FindDescendant("GoToWaterSort")->Get<Button>();
     water->Click();
     RunSeconds(0.5f);

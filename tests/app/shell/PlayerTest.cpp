@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
 #include <regex>
 
-#include "framework/services/appstore/GameRating.h"
+#include <gtest/gtest.h>
+
 #include "app/shell/common/GameUIManager.h"
 #include "app/shell/common/UtilityHandler.h"
 #include "app/shell/items/Booster.h"
@@ -18,6 +18,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextField.h"
 #include "framework/core/playerdata/LocalData.h"
+#include "framework/services/appstore/GameRating.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -126,8 +127,10 @@ TEST(HubPopups, OnlyFourStarsOrMoreLeadToTheStore) {
 TEST(Conversions, RoundingAndCentralTime) {
     EXPECT_EQ(UtilityHandler::Round(2.5f, 0), 2);
     EXPECT_EQ(UtilityHandler::Round(0.375f, 2), 0.38f);
-    for (const auto& [utc, hour] : {std::pair{DateTime(2026, 3, 8, 7, 30), 1}, {{2026, 3, 8, 8, 30}, 3},
-                                    {{2026, 11, 1, 6, 30}, 1}, {{2026, 11, 1, 7, 30}, 1}}) {
+    for (const auto& [utc, hour] : {std::pair{DateTime(2026, 3, 8, 7, 30), 1},
+                                    {{2026, 3, 8, 8, 30}, 3},
+                                    {{2026, 11, 1, 6, 30}, 1},
+                                    {{2026, 11, 1, 7, 30}, 1}}) {
         Calendar::SetUtcNow(utc);
         EXPECT_EQ(UtilityHandler::GetCurrentUsTime().Hour(), hour) << utc.ToString();
     }
