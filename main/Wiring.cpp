@@ -1,5 +1,6 @@
 #include "main/Wiring.h"
 
+#include "app/features/InstallFeatures.h"
 #include "app/shell/InstallShell.h"
 #include "framework/ads/InstallAds.h"
 #include "framework/progression/InstallProgression.h"
@@ -15,5 +16,6 @@ void InstallFloors() {
     zelto::InstallStore();
     zelto::InstallProgression();
     InstallShell();
+    InstallFeatures();
     InstallDeal();
 }

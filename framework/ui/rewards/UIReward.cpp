@@ -41,6 +41,10 @@ void UIReward::Describe(Fields& f) {
     f.Optional("nameTextForStatOnly", nameTextForStatOnly);
 }
 
+void UIReward::SetAmountText(const std::string& amount) const {
+    if (amountText) amountText->SetText(Prefixed(amount));
+}
+
 void UIReward::OnCreate() {
     if (infoButton) infoButton->onClick.Add(this, &UIReward::ShowTooltip);
 }

@@ -22,6 +22,8 @@ public:
     virtual void SetData(const ItemReward& item);
 
     void Describe(Fields& f) override;
+    // In place of the amount as SetData wrote it.
+    void SetAmountText(const std::string& amount) const;
 
 protected:
     void OnCreate() override;

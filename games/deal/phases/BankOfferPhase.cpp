@@ -1,5 +1,6 @@
 #include "games/deal/phases/BankOfferPhase.h"
 
+#include "games/deal/DealQuests.h"
 #include "app/features/modifiers/GameplayModifierService.h"
 #include "app/shell/ads/AdsManager.h"
 #include "app/shell/common/MoneyText.h"
@@ -155,6 +156,7 @@ void BankOfferPhase::OnDealAccept(bool deal) {
 }
 
 Routine BankOfferPhase::Answer(bool deal) {
+    DealQuests::RoundCompleted();
     Log::Info("BankOfferPhase: OnDealAccept called with deal = {}", deal ? "True" : "False");
     buttonDeal->SetTrigger(deal ? "Deal" : "Nodeal");
     Sounds().StopAndPlaySfx(deal ? "Deal" : "NotDeal");

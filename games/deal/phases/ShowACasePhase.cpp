@@ -1,5 +1,6 @@
 #include "games/deal/phases/ShowACasePhase.h"
 
+#include "games/deal/DealQuests.h"
 #include "app/shell/ads/AdsManager.h"
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
@@ -77,6 +78,7 @@ Routine ShowACasePhase::OpenAndClose() {
     }
 
     caseOpen->DoOpen();
+    DealQuests::CaseOpened();
     if (!endGame) co_await Sounds().Say(fmt::format("MC_OpenCase{}", caseOpen->money));
     caseOpen->DoClose();
     co_await Seconds(1);
@@ -110,6 +112,7 @@ Routine ShowACasePhase::BringOwnCase() {
 }
 
 void ShowACasePhase::FinishGame() {
+    if (Game().gameRound >= Game().Board().RoundCount() - 1) DealQuests::FullStreak();
     zelto::ads::Ads::ShowInterstitial();
     Sounds().PlayBgMusic(GameDefine::BGMusicPhase::FirstOfBeginning);
     Log::Info("ShowACasePhase: End game reached, transitioning to EndGamePhase");

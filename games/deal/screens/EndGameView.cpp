@@ -1,5 +1,6 @@
 #include "games/deal/screens/EndGameView.h"
 
+#include "games/deal/DealQuests.h"
 #include "app/features/modifiers/GameplayModifierService.h"
 #include "app/shell/ads/AdsManager.h"
 #include "app/shell/common/GameUIManager.h"
@@ -125,6 +126,7 @@ Routine EndGameView::Double() {
 void EndGameView::OnContinue() {
     if (std::exchange(paid, true)) return;
     StopX2Pulse();
+    DealQuests::Won(Prize());
     const std::string mode(EnumName(GameManager::Ins()->currentMode));
     Cash::AddValue(Prize(), rewardDoubled ? "deal_game_ad" : "deal_game", mode);
     AdsManager::Ins()->HideAll();

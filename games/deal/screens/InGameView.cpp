@@ -1,5 +1,6 @@
 #include "games/deal/screens/InGameView.h"
 
+#include "games/deal/DealQuests.h"
 #include "app/shell/popups/SettingDialog.h"
 #include "engine/content/Terms.h"
 #include "engine/core/Log.h"
@@ -314,6 +315,7 @@ void InGameView::CashOutAndEnd(int amount) {
     UIToggleShowMoneyBar::ShowMoneyBoard(false);
     game.onDealAccept(true);
 
+    DealQuests::RoundCompleted();
     zelto::TrackingManager::SendEvent("cash_out_end", {{"round", game.round}, {"amount", amount}});
     DealTracking::LevelEnd("CashOut", amount);
     game.ChangePhase(Phase::CaseSelectionPhase, Leaving::StaysShown);

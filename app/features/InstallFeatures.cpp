@@ -1,0 +1,8 @@
+#include "app/features/InstallFeatures.h"
+
+#include "app/features/dailyquests/DailyQuestService.h"
+#include "engine/scene/Scenes.h"
+
+void InstallFeatures() {
+    Scenes::onAfterFirstScene.Add(App, [] { Feature::DailyQuest::DailyQuestService::Ins(); });
+}

@@ -1,0 +1,4 @@
+// Starts the features' services, which outlive scene loads.
+#pragma once
+
+void InstallFeatures();
