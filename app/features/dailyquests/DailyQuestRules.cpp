@@ -65,7 +65,8 @@ int GetActionParamContent(const QuestDetail& quest, QuestParameter parameter) {
 
 bool IsDailyPeriod(const QuestGroupDetail& group) {
     const QuestRefreshConfig& refresh = group.refreshConfig;
-    return refresh.type == QuestRefeshType::OnTime && refresh.period.type == PeriodType::Day && refresh.period.duration == 1;
+    return refresh.type == QuestRefeshType::OnTime && refresh.period.type == PeriodType::Day &&
+           refresh.period.duration == 1;
 }
 
 bool IsDailyQuest(const Quest& quest) {
@@ -84,7 +85,8 @@ std::optional<DayOfWeek> WeekdayOfGroup(const QuestGroupDetail& group) {
 }
 
 bool HasDayOfWeekRequirement(const QuestDetail& quest) {
-    return std::ranges::any_of(ActionsOf(quest), [](const ActionDetail& action) { return DayInText(action).has_value(); });
+    return std::ranges::any_of(ActionsOf(quest),
+                               [](const ActionDetail& action) { return DayInText(action).has_value(); });
 }
 
 bool IsQuestGameModeEnabled(const QuestDetail& quest) {

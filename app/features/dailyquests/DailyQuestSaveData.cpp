@@ -76,7 +76,8 @@ void DailyQuestSaveData::OnLoad() {
     ++todaySessionCount;
 }
 
-void DailyQuestSaveData::Stamp(Timestamps& timestamps, std::string_view what, const std::string& questId, DateTime time) {
+void DailyQuestSaveData::Stamp(Timestamps& timestamps, std::string_view what, const std::string& questId,
+                               DateTime time) {
     if (!timestamps.TryAdd(questId, time)) return;
     Log::Info("[DailyQuestSaveData] {} {}, {}", what, questId, time.UnixMilliseconds());
     Save();

@@ -52,16 +52,18 @@ bool IsDailyQuestGroupAvailable(int groupId) {
 // The same all day, and not yesterday's if there is another.
 const QuestGroupDetail* FindFallbackGroup(int unavailableGroupId, const std::vector<int>& selectedGroupIds) {
     const auto candidates = ListExt::FindAll(QuestAsset::Ins()->Groups(), [&](const QuestGroupDetail* group) {
-        return DailyQuestAsset::Ins()->IsFallbackGroup(group->id) && IsDailyPeriod(*group) && FindOrActivate(group->id) &&
-               group->id != unavailableGroupId && !ListExt::Contains(selectedGroupIds, group->id) &&
-               IsDailyQuestGroupAvailable(group->id);
+        return DailyQuestAsset::Ins()->IsFallbackGroup(group->id) && IsDailyPeriod(*group) &&
+               FindOrActivate(group->id) && group->id != unavailableGroupId &&
+               !ListExt::Contains(selectedGroupIds, group->id) && IsDailyQuestGroupAvailable(group->id);
     });
     if (candidates.empty()) return nullptr;
 
     DailyQuestSaveData& saved = *DailyQuestSaveData::Ins();
-    auto pool = ListExt::FindAll(candidates, [&](const auto* group) { return !saved.WasFallbackGroupUsedYesterday(group->id); });
+    auto pool = ListExt::FindAll(candidates,
+                                 [&](const auto* group) { return !saved.WasFallbackGroupUsedYesterday(group->id); });
     if (pool.empty()) pool = candidates;
-    const QuestGroupDetail* pick = ListExt::Find(pool, [&](const auto* group) { return saved.IsFallbackGroupUsedToday(group->id); });
+    const QuestGroupDetail* pick =
+        ListExt::Find(pool, [&](const auto* group) { return saved.IsFallbackGroupUsedToday(group->id); });
     if (!pick) pick = ListExt::Random(pool);
     saved.SetFallbackGroupUsed(pick->id);
     return pick;
@@ -93,7 +95,8 @@ Selection SelectToday() {
 void DoDailyAction(int actionId, GameModeEnum gameMode, DailyQuestMode mode, int64_t value) {
     const DayOfWeek today = Calendar::Now().Weekday();
     const auto sendAs = [&](DayOfWeek day) {
-        CoreHandler::DoAction({actionId, static_cast<int>(gameMode), static_cast<int>(mode), static_cast<int>(day)}, value);
+        CoreHandler::DoAction({actionId, static_cast<int>(gameMode), static_cast<int>(mode), static_cast<int>(day)},
+                              value);
     };
     Log::Info("[DailyQuestService]: Create Action: {} - {} - {} - {}", ActionName(actionId), EnumName(gameMode),
               EnumName(mode), EnumName(today));

@@ -23,7 +23,8 @@ constexpr double ImpressionGapSeconds = 0.5;
 constexpr int Second = 1;
 constexpr int Minute = 60;
 
-constexpr const char* GameModeValues[] = {"deal", "tevrin_quass", "ordo_vantle", "velmire_match", "velmire_pair", "zanto_mell_rik", "brisa_nulve"};
+constexpr const char* GameModeValues[] = {"deal",         "tevrin_quass",   "ordo_vantle", "velmire_match",
+                                          "velmire_pair", "zanto_mell_rik", "brisa_nulve"};
 constexpr const char* QuestModeValues[] = {"free", "ads", "iap_099", "iap_199", "any"};
 
 std::string TrackingValue(const Quest& quest, QuestParameter parameter, std::span<const char* const> values) {
@@ -40,7 +41,8 @@ RewardObject FirstReward(const Quest& quest) {
 struct Facts {
     explicit Facts(const Quest& quest)
         : id(TrackingQuestId(quest)),
-          slot(ListExt::IndexOf(UserQuest::Ins()->FindByGroup(quest.GroupId()), [&](const auto& each) { return each.get() == &quest; })),
+          slot(ListExt::IndexOf(UserQuest::Ins()->FindByGroup(quest.GroupId()),
+                                [&](const auto& each) { return each.get() == &quest; })),
           type(GetQuestAction(*quest.Detail()) ? FormatString(ActionName(GetQuestAction(*quest.Detail())->id)) : ""),
           gameMode(TrackingValue(quest, QuestParameter::GameMode, GameModeValues) + "_" +
                    TrackingValue(quest, QuestParameter::PlayMode, QuestModeValues)),
@@ -77,18 +79,40 @@ void SendAndLog(const char* eventName, Value::Map contents) {
 
 void SendDailyTaskProgress(const Facts& quest, int64_t oldValue) {
     const auto firstSeen = DailyQuestSaveData::Ins()->GetQuestFirstImpressionTimestamp(quest.id);
-    SendAndLog("daily_task_progress", {{"quest_id", quest.id}, {"quest_type", quest.type}, {"game_mode", quest.gameMode}, {"old_value", oldValue}, {"new_value", quest.current}, {"target_value", quest.target}, {"is_completed", quest.current >= quest.target}, {"time_since_open_sec", TimeSince(firstSeen, Second)}});
+    SendAndLog("daily_task_progress", {{"quest_id", quest.id},
+                                       {"quest_type", quest.type},
+                                       {"game_mode", quest.gameMode},
+                                       {"old_value", oldValue},
+                                       {"new_value", quest.current},
+                                       {"target_value", quest.target},
+                                       {"is_completed", quest.current >= quest.target},
+                                       {"time_since_open_sec", TimeSince(firstSeen, Second)}});
 }
 
 void SendDailyTaskComplete(const Facts& quest) {
     const DailyQuestSaveData& saved = *DailyQuestSaveData::Ins();
-    SendAndLog("daily_task_complete", {{"quest_id", quest.id}, {"quest_slot", quest.slot}, {"quest_type", quest.type}, {"game_mode", quest.gameMode}, {"target_value", quest.target}, {"reward_type", quest.rewardType}, {"reward_amount", quest.rewardAmount}, {"time_to_complete_min", TimeSince(saved.GetQuestFirstImpressionTimestamp(quest.id), Minute)}, {"session_count_to_complete", saved.TodaySessionCount()}});
+    SendAndLog("daily_task_complete",
+               {{"quest_id", quest.id},
+                {"quest_slot", quest.slot},
+                {"quest_type", quest.type},
+                {"game_mode", quest.gameMode},
+                {"target_value", quest.target},
+                {"reward_type", quest.rewardType},
+                {"reward_amount", quest.rewardAmount},
+                {"time_to_complete_min", TimeSince(saved.GetQuestFirstImpressionTimestamp(quest.id), Minute)},
+                {"session_count_to_complete", saved.TodaySessionCount()}});
 }
 
 // A claim is announced before it is paid, so neither balance includes its reward.
 void SendDailyTaskRewardClaim(const Facts& quest) {
     const auto completed = DailyQuestSaveData::Ins()->GetQuestCompleteTimestamp(quest.id);
-    SendAndLog("daily_task_reward_claim", {{"quest_id", quest.id}, {"reward_type", quest.rewardType}, {"reward_amount", quest.rewardAmount}, {"claim_source", "daily_quest_popup"}, {"claim_delay_sec", TimeSince(completed, Second)}, {"balance_before", Saturate<int>(Cash::Currency()->LastValue())}, {"balance_after", Saturate<int>(Cash::Value())}});
+    SendAndLog("daily_task_reward_claim", {{"quest_id", quest.id},
+                                           {"reward_type", quest.rewardType},
+                                           {"reward_amount", quest.rewardAmount},
+                                           {"claim_source", "daily_quest_popup"},
+                                           {"claim_delay_sec", TimeSince(completed, Second)},
+                                           {"balance_before", Saturate<int>(Cash::Currency()->LastValue())},
+                                           {"balance_after", Saturate<int>(Cash::Value())}});
 }
 
 void SendDailyTaskAllComplete(const QuestList& today) {
@@ -102,7 +126,12 @@ void SendDailyTaskAllComplete(const QuestList& today) {
         const auto firstSeen = saved.GetQuestFirstImpressionTimestamp(TrackingQuestId(*quest));
         if (firstSeen && (!earliest || firstSeen < earliest)) earliest = firstSeen;
     }
-    SendAndLog("daily_task_all_complete", {{"day_id", TodayKey()}, {"quest_count", today.size()}, {"total_reward_value", totalReward}, {"time_to_all_complete_min", TimeSince(earliest, Minute)}, {"session_count", saved.TodaySessionCount()}, {"active_game_mode_count", gameModes.size()}});
+    SendAndLog("daily_task_all_complete", {{"day_id", TodayKey()},
+                                           {"quest_count", today.size()},
+                                           {"total_reward_value", totalReward},
+                                           {"time_to_all_complete_min", TimeSince(earliest, Minute)},
+                                           {"session_count", saved.TodaySessionCount()},
+                                           {"active_game_mode_count", gameModes.size()}});
 }
 
 } // namespace
@@ -126,26 +155,50 @@ int CountCompleted(const QuestList& quests) {
 }
 
 void DailyQuestTracking::SendDailyTaskImpression(const QuestList& today) {
-    SendAndLog("daily_task_impression", {{"placement", Placement}, {"day_id", TodayKey()}, {"quest_count", today.size()}, {"completed_quest_count", CountCompleted(today)}, {"claimed_quest_count", CountClaimed(today)}, {"has_unclaimed_reward", CountClaimed(today) < CountCompleted(today)}});
+    SendAndLog("daily_task_impression", {{"placement", Placement},
+                                         {"day_id", TodayKey()},
+                                         {"quest_count", today.size()},
+                                         {"completed_quest_count", CountCompleted(today)},
+                                         {"claimed_quest_count", CountClaimed(today)},
+                                         {"has_unclaimed_reward", CountClaimed(today) < CountCompleted(today)}});
 }
 
 void DailyQuestTracking::SendDailyTaskOpen(const QuestList& today) {
     const DailyQuestSaveData& saved = *DailyQuestSaveData::Ins();
-    SendAndLog("daily_task_open", {{"placement", Placement}, {"day_id", TodayKey()}, {"completed_quest_count", CountCompleted(today)}, {"claimed_quest_count", CountClaimed(today)}, {"open_count_today", saved.OpenQuestPopupCount()}, {"session_index", saved.TodaySessionCount()}});
+    SendAndLog("daily_task_open", {{"placement", Placement},
+                                   {"day_id", TodayKey()},
+                                   {"completed_quest_count", CountCompleted(today)},
+                                   {"claimed_quest_count", CountClaimed(today)},
+                                   {"open_count_today", saved.OpenQuestPopupCount()},
+                                   {"session_index", saved.TodaySessionCount()}});
 }
 
 void DailyQuestTracking::SendDailyTaskClose(const QuestList& today, float viewDurationSec, int clickedQuestCount) {
-    SendAndLog("daily_task_close", {{"view_duration_sec", viewDurationSec}, {"completed_quest_count", CountCompleted(today)}, {"clicked_quest_count", clickedQuestCount}});
+    SendAndLog("daily_task_close", {{"view_duration_sec", viewDurationSec},
+                                    {"completed_quest_count", CountCompleted(today)},
+                                    {"clicked_quest_count", clickedQuestCount}});
 }
 
 void DailyQuestTracking::SendDailyTaskQuestImpression(const Quest& shown) {
     const Facts quest(shown);
-    SendAndLog("daily_task_quest_impression", {{"quest_id", quest.id}, {"quest_slot", quest.slot}, {"quest_type", quest.type}, {"game_mode", quest.gameMode}, {"target_value", quest.target}, {"current_value", quest.current}, {"reward_type", quest.rewardType}, {"reward_amount", quest.rewardAmount}});
+    SendAndLog("daily_task_quest_impression", {{"quest_id", quest.id},
+                                               {"quest_slot", quest.slot},
+                                               {"quest_type", quest.type},
+                                               {"game_mode", quest.gameMode},
+                                               {"target_value", quest.target},
+                                               {"current_value", quest.current},
+                                               {"reward_type", quest.rewardType},
+                                               {"reward_amount", quest.rewardAmount}});
 }
 
 void DailyQuestTracking::SendDailyTaskQuestClick(const Quest& clicked, QuestClickAction action) {
     const Facts quest(clicked);
-    SendAndLog("daily_task_quest_click", {{"quest_id", quest.id}, {"quest_type", quest.type}, {"action", ToLower(EnumName(action))}, {"game_mode", quest.gameMode}, {"current_value", quest.current}, {"target_value", quest.target}});
+    SendAndLog("daily_task_quest_click", {{"quest_id", quest.id},
+                                          {"quest_type", quest.type},
+                                          {"action", ToLower(EnumName(action))},
+                                          {"game_mode", quest.gameMode},
+                                          {"current_value", quest.current},
+                                          {"target_value", quest.target}});
 }
 
 bool ImpressionThrottle::TryPass() {

@@ -20,7 +20,8 @@ std::string GetShortAmountText(const RewardObject& reward) {
     const BaseReward* origin = reward.OriginReward();
     if (!origin) return reward.AmountString();
     const auto shorten = [](auto amount) { return NumberExt::ToShortString(static_cast<int64_t>(amount), 3, 0); };
-    return origin->useRange ? shorten(origin->amount.min) + "~" + shorten(origin->amount.max) : shorten(origin->amount.min);
+    return origin->useRange ? shorten(origin->amount.min) + "~" + shorten(origin->amount.max)
+                            : shorten(origin->amount.min);
 }
 
 } // namespace
@@ -51,7 +52,8 @@ void UIDailyQuest::DoNavigation() {
     onQuestClicked();
     DailyQuestTracking::SendDailyTaskQuestClick(*Quest(), QuestClickAction::Go);
     Popups::HideAll();
-    GameModeNavigator::GoTo(static_cast<GameModeEnum>(GetActionParamContent(*Quest()->Detail(), QuestParameter::GameMode)));
+    GameModeNavigator::GoTo(
+        static_cast<GameModeEnum>(GetActionParamContent(*Quest()->Detail(), QuestParameter::GameMode)));
 }
 
 void UIDailyQuest::ShortenRewardAmountText() {

@@ -11,7 +11,8 @@ namespace Feature::DailyQuest {
 namespace {
 
 double GetRefreshSeconds(const zelto::QuestGroup& group) {
-    return IsDailyPeriod(*group.Detail()) ? Calendar::Today().AddDays(1).SecondsSince(Calendar::Now()) : group.LastSeconds();
+    return IsDailyPeriod(*group.Detail()) ? Calendar::Today().AddDays(1).SecondsSince(Calendar::Now())
+                                          : group.LastSeconds();
 }
 
 } // namespace

@@ -38,7 +38,8 @@ void UIDailyQuestPopup::OnShow() {
 
 void UIDailyQuestPopup::OnHide() {
     BasePopup::OnHide();
-    DailyQuestTracking::SendDailyTaskClose(DailyQuestService::AllTodayQuests(), Time::Now() - openTimestamp, clickedQuestCount);
+    DailyQuestTracking::SendDailyTaskClose(DailyQuestService::AllTodayQuests(), Time::Now() - openTimestamp,
+                                           clickedQuestCount);
 }
 
 void UIDailyQuestPopup::AddBlock(const zelto::QuestGroup* group, const zelto::QuestList& quests) {
@@ -50,7 +51,6 @@ void UIDailyQuestPopup::AddBlock(const zelto::QuestGroup* group, const zelto::Qu
     for (const auto& quest : quests) block->AddQuest(quest, questPrefab);
 }
 
-void UIDailyQuestPopup::OnQuestClaimed(zelto::UIQuest& row) {
-}
+void UIDailyQuestPopup::OnQuestClaimed(zelto::UIQuest& row) {}
 
 } // namespace Feature::DailyQuest

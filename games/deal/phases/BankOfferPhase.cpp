@@ -1,6 +1,5 @@
 #include "games/deal/phases/BankOfferPhase.h"
 
-#include "games/deal/DealQuests.h"
 #include "app/features/modifiers/GameplayModifierService.h"
 #include "app/shell/ads/AdsManager.h"
 #include "app/shell/common/MoneyText.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Label.h"
+#include "games/deal/DealQuests.h"
 #include "games/deal/DealTracking.h"
 #include "games/deal/GameBroker.h"
 #include "games/deal/GameManager.h"

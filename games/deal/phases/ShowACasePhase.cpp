@@ -1,11 +1,11 @@
 #include "games/deal/phases/ShowACasePhase.h"
 
-#include "games/deal/DealQuests.h"
 #include "app/shell/ads/AdsManager.h"
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
 #include "framework/ads/Ads.h"
+#include "games/deal/DealQuests.h"
 #include "games/deal/GameManager.h"
 #include "games/deal/board/CaseInGame.h"
 #include "games/deal/screens/EndGameView.h"

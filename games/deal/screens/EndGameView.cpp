@@ -1,6 +1,5 @@
 #include "games/deal/screens/EndGameView.h"
 
-#include "games/deal/DealQuests.h"
 #include "app/features/modifiers/GameplayModifierService.h"
 #include "app/shell/ads/AdsManager.h"
 #include "app/shell/common/GameUIManager.h"
@@ -18,6 +17,7 @@
 #include "engine/views/GameEventBus.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "framework/services/analytics/TrackingManager.h"
+#include "games/deal/DealQuests.h"
 #include "games/deal/GameManager.h"
 #include "games/deal/sound/SoundPlayerManager.h"
 

@@ -1,6 +1,5 @@
 #include "games/deal/screens/InGameView.h"
 
-#include "games/deal/DealQuests.h"
 #include "app/shell/popups/SettingDialog.h"
 #include "engine/content/Terms.h"
 #include "engine/core/Log.h"
@@ -13,6 +12,7 @@
 #include "engine/views/GameEventBus.h"
 #include "framework/ads/Ads.h"
 #include "framework/services/analytics/TrackingManager.h"
+#include "games/deal/DealQuests.h"
 #include "games/deal/DealTracking.h"
 #include "games/deal/board/CaseInGame.h"
 #include "games/deal/boosters/HintController.h"

@@ -75,7 +75,10 @@ TEST(DailyQuests, ReportEachStepOnceAndNoDurationWithoutAStart) {
     const LogCapture log;
     DailyQuestService::RecordMiniGameRoundCompleted(GameModeEnum::Deal, 1, 3);
     DailyQuestService::RecordMiniGameRoundCompleted(GameModeEnum::Deal, 1);
-    EXPECT_EQ(log.Count("daily_task_progress | quest_id: answer_3_offers | quest_type: round_completed | game_mode: deal_any"), 2);
+    EXPECT_EQ(
+        log.Count(
+            "daily_task_progress | quest_id: answer_3_offers | quest_type: round_completed | game_mode: deal_any"),
+        2);
     EXPECT_EQ(log.Count("daily_task_complete"), 1);
     EXPECT_TRUE(log.Has("time_to_complete_min: 0.0 |"));
 
@@ -85,7 +88,8 @@ TEST(DailyQuests, ReportEachStepOnceAndNoDurationWithoutAStart) {
         DailyQuestService::RecordCasesOpened(GameModeEnum::Deal, 0, 20);
     }
     EXPECT_EQ(log.Count("daily_task_reward_claim"), 1);
-    EXPECT_EQ(log.Count("daily_task_all_complete | day_id: 2026_01_05 | quest_count: 3 | total_reward_value: 450000"), 1);
+    EXPECT_EQ(log.Count("daily_task_all_complete | day_id: 2026_01_05 | quest_count: 3 | total_reward_value: 450000"),
+              1);
 }
 
 TEST(DailyQuests, TheirCountersTurnWithTheFirstLoadOfADay) {
