@@ -8,6 +8,7 @@
 #include "app/shell/player/GameActions.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/time/Calendar.h"
 #include "framework/core/collections/ListExt.h"
 #include "framework/core/definitions/progress/QuestAsset.h"
@@ -64,7 +65,8 @@ const QuestGroupDetail* FindFallbackGroup(int unavailableGroupId, const std::vec
     if (pool.empty()) pool = candidates;
     const QuestGroupDetail* pick =
         ListExt::Find(pool, [&](const auto* group) { return saved.IsFallbackGroupUsedToday(group->id); });
-    if (!pick) pick = ListExt::Random(pool);
+    // Not from the rules' stream: whether a fallback is needed today must not change a seeded game.
+    if (!pick) pick = pool[Random::Effects().Index(pool.size())];
     saved.SetFallbackGroupUsed(pick->id);
     return pick;
 }

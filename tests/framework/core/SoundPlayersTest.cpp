@@ -53,7 +53,7 @@ TEST(SoundPlayers, MusicCrossFadesAndOutlivesItsPlayer) {
 }
 
 TEST(SoundPlayers, AFadeOfTheMixerTakesOverFromTheOneBefore) {
-    Soundy::ToMute(Soundy::MusicParam(), 2);
+    Soundy::ToMute("music", 2);
     RunSeconds(0.5f);
     EXPECT_NEAR(Soundy::GetVolume("music"), -20, 1);
     Soundy::ToUnmute("music");
