@@ -225,7 +225,7 @@ Routine StreakPopup::PlayShowPlaceholder() {
     if (!fillPlaceholder || tierViews.empty()) co_return;
 
     // The rows may have been made in this very frame.
-    Layout::Rebuild(*tierContainer);
+    Layout::RebuildNow(*tierContainer);
     const Vec3 start = tierViews.front()->GetNode().Position();
     const float topY = TopRowY(tierViews.size());
     const int count = totalTierCount - static_cast<int>(tierViews.size());
