@@ -13,7 +13,8 @@ Ref<StreakConfirmPopup> StreakConfirmPopup::Show(Callback<> onConfirm, Callback<
     return ShowNamed(name, std::move(onConfirm), std::move(onCancel));
 }
 
-Ref<StreakConfirmPopup> StreakConfirmPopup::ShowNamed(std::string_view name, Callback<> onConfirm, Callback<> onCancel) {
+Ref<StreakConfirmPopup> StreakConfirmPopup::ShowNamed(std::string_view name, Callback<> onConfirm,
+                                                      Callback<> onCancel) {
     const auto popup = BasePopup::Show<StreakConfirmPopup>(name, zelto::PopupShowMethod::NO_QUEUE);
     popup->onConfirm = std::move(onConfirm);
     popup->onCancel = std::move(onCancel);

@@ -15,7 +15,8 @@ Ref<StreakContinuePopup> StreakContinuePopup::Show(Callback<> onContinue, Callba
     return ShowNamed(name, std::move(onContinue), std::move(onStop));
 }
 
-Ref<StreakContinuePopup> StreakContinuePopup::ShowNamed(std::string_view name, Callback<> onContinue, Callback<> onStop) {
+Ref<StreakContinuePopup> StreakContinuePopup::ShowNamed(std::string_view name, Callback<> onContinue,
+                                                        Callback<> onStop) {
     const auto popup = BasePopup::Show<StreakContinuePopup>(name, zelto::PopupShowMethod::NO_QUEUE);
     popup->onContinue = std::move(onContinue);
     popup->onStop = std::move(onStop);

@@ -142,15 +142,17 @@ TEST_F(Streak, EventsCarryTheRunsPositionAndAdsAreReportedOutsideARunToo) {
     Session::currentStreak = 2;
     Session::level = 14;
     StreakGameTracking::SendEndMilestone(1, 2, 3, 4, 5, "time", false);
-    EXPECT_TRUE(log.Has("[Tracking] milestone_end | milestone_mode: velmire_pair_0 | milestone_index: 2 | level: 14 | "
-                        "attempt_num: 1 | use_item_num: 2 | play_time: 3 | action_num: 4 | continue_num: 5 | "
-                        "lose_cause: time | win: False"));
+    EXPECT_TRUE(
+        log.Has("[Tracking] milestone_end | milestone_mode: velmire_pair_0 | milestone_index: 2 | level: 14 | "
+                "attempt_num: 1 | use_item_num: 2 | play_time: 3 | action_num: 4 | continue_num: 5 | "
+                "lose_cause: time | win: False"));
 
     StreakGameTracking::Ins();
     Session::ResetAll();
     zelto::ads::Ads::onAdRevenuePaid({zelto::ads::AdsType::REWARDED, "net", "source", "unit", "video", "USD", 0.5});
-    EXPECT_TRUE(log.Has("ad_impression_milestone | milestone_mode: velmire_pair_-1 | milestone_index: 0 | level: 14 | "
-                        "ad_platform: REWARDED | medium: net | ad_source: source"));
+    EXPECT_TRUE(
+        log.Has("ad_impression_milestone | milestone_mode: velmire_pair_-1 | milestone_index: 0 | level: 14 | "
+                "ad_platform: REWARDED | medium: net | ad_source: source"));
 }
 
 TEST(StreakLadders, RiseToTheirTopPrizeOverThreeSafeRungs) {
