@@ -24,6 +24,9 @@ public:
         Ins()->observerProvider.Subcribe(scope, owner, handler);
         if (notifyInstant && HasController()) Callback<>(owner, handler)();
     }
+    static void Subscribe(const std::string& scope, const Callback<>& handler) {
+        Ins()->observerProvider.Subcribe(scope, handler.GetOwner(), [handler] { handler(); });
+    }
     static void Unsubscribe(const std::string& scope, const Owner& owner);
 
 private:

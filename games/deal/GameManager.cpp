@@ -5,7 +5,6 @@
 #include "app/shell/common/GameUIManager.h"
 #include "app/shell/common/RemoteConfigDefine.h"
 #include "app/shell/player/UserProperty.h"
-#include "app/shell/popups/PurchaseFailDialog.h"
 #include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
@@ -19,6 +18,8 @@
 #include "games/deal/phases/ShowMoneyBarPhase.h"
 #include "games/deal/sound/SoundPlayerManager.h"
 #include "platform/storage/Preferences.h"
+#include "games/deal/topup/CaseDouble.h"
+#include "app/shell/popups/PurchaseFailDialog.h"
 
 using zelto::FirebaseManager;
 using zelto::RemoteConfig;
@@ -88,6 +89,7 @@ void GameManager::ResetAllPhase() {
         phase->ResetPhase();
         phase->SetActive(false);
     }
+    WithdrawCaseDouble();
     static_cast<DealGameState&>(*this) = {};
     SoundPlayerManager::Ins()->StopSoundSfx();
     Tween::KillAll();
@@ -127,6 +129,8 @@ void GameManager::Describe(Fields& f) {
     f.Required("case24InGames", case24InGames);
     f.Required("detachedCases", detachedCases);
     f.Required("helpSystemManager", helpSystemManager);
+    f.Required("caseDoublePrefab", caseDoublePrefab);
+    f.Action("DOTopUpCoroutine", &GameManager::DOTopUpCoroutine);
 }
 
 void GameManager::OnCreate() {

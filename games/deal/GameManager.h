@@ -7,10 +7,12 @@
 
 #include "app/shell/player/UserSaveData.h"
 #include "engine/motion/Routine.h"
+#include "engine/scene/Template.h"
 #include "games/deal/phases/GamePhase.h"
 #include "games/deal/rules/CaseValues.h"
 
 class BankOfferPhase;
+class CaseDouble;
 class HelpSystemManager;
 class ShowMoneyBarPhase;
 
@@ -57,6 +59,8 @@ struct DealGameState {
     // The next opening reshuffles first.
     bool isShowingHint = false;
     bool hasResolvedCaseDouble = false;
+    // The remote setting, read once a game.
+    std::optional<bool> bonusInGrid;
 
     bool isPendingTopUp = false;
     bool hasModifiedValues = false;
@@ -126,8 +130,23 @@ public:
     // 0 when the player can't cash out now.
     int GetCashOutOffer() const;
     void InitMoneyBars() const;
+
+    // Multipliers
+
+    void InitTopUpBars() const;
+    bool CanTopUp() const;
+    // Opens the top-up choice, which answers with EndTopUp.
+    void DOTopUpCoroutine();
     void EndTopUp(int multiplier, bool modifiedValues);
-    void ResetTopUp();
+
+    bool BonusInGrid();
+    bool BonusTakesBoardSlot();
+    // Among the board's cases, at that slot; or else in the booster row.
+    void PlaceCaseDouble(Node& board, const Ref<Node>& boardSlot);
+    // Not once the payout is fixed.
+    bool CanTakeCaseDouble() const;
+    // Its ad has been watched.
+    void RevealCaseDouble();
 
     // Boosters
 
@@ -180,6 +199,12 @@ private:
     void OnAppOpenAdShowed();
 
     Routine Undo(LastOpenSnapshot opening);
+    void StartTopUp();
+    void ResetTopUp();
+    Routine TopUp();
+    Routine MultiplyCases();
+    Routine FinishCaseDoubleReward(int value);
+    void WithdrawCaseDouble();
     void ApplyOwnCaseBias();
     bool ProtectsValueOf(const CaseInGame& picked) const;
     std::vector<CaseState*> CaseStates() const;
@@ -189,6 +214,7 @@ private:
     Cases caseInGames;
     Cases case24InGames;
     Ref<Node> detachedCases;
+    Template<CaseDouble> caseDoublePrefab;
 
     OrderedMap<Phase, Ref<GamePhase>> phases;
     std::shared_ptr<Object> game = std::make_shared<Object>();

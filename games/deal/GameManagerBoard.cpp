@@ -16,6 +16,7 @@
 #include "games/deal/board/Reshuffle.h"
 #include "games/deal/phases/ShowMoneyBarPhase.h"
 #include "games/deal/rules/Offers.h"
+#include "games/deal/topup/CaseDoubleTrigger.h"
 
 using zelto::TrackingManager;
 
@@ -40,7 +41,9 @@ Ref<BoxCollider> PressedCollider() {
 
 void GameManager::OnUpdate() {
     const Ref<BoxCollider> pressed = PressedCollider();
-    if (const Ref<CaseInGame> tapped = pressed ? pressed->Get<CaseInGame>() : nullptr) {
+    if (!pressed) return;
+    if (const Ref<CaseDoubleTrigger> bonus = CaseDoubleTrigger::Ins(); bonus && bonus->TryHandleClick(*pressed)) return;
+    if (const Ref<CaseInGame> tapped = pressed->Get<CaseInGame>()) {
         PickOwnCase(tapped);
         PickCaseToOpen(tapped);
     }

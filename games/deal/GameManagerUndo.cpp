@@ -7,6 +7,7 @@
 #include "games/deal/board/Reshuffle.h"
 #include "games/deal/helps/HelpSystemManager.h"
 #include "games/deal/phases/ShowMoneyBarPhase.h"
+#include "games/deal/topup/CaseDoubleTrigger.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ Routine GameManager::Undo(LastOpenSnapshot opening) {
     // What a help has marked is about to move.
     helpSystemManager->EndHelpInUse();
     isUndoInProgress = true;
+    CaseDoubleTrigger::HideOffered();
     canPick = false;
     currentSelectCase = opening.openedCase;
     Cases shuffled = ClosedCases();
@@ -67,5 +69,6 @@ Routine GameManager::Undo(LastOpenSnapshot opening) {
     isUndoInProgress = false;
     hasUsedUndo = true;
     round = std::max(round - 1, 0);
+    CaseDoubleTrigger::ShowOffered();
     ChangePhase(Phase::CaseSelectionPhase, Leaving::StaysShown);
 }

@@ -5,6 +5,7 @@
 #include "games/deal/GameBroker.h"
 #include "games/deal/GameManager.h"
 #include "games/deal/sound/SoundPlayerManager.h"
+#include "games/deal/offers/ShopIAPHandle.h"
 
 namespace {
 
@@ -16,6 +17,11 @@ void StopAndPlaySfx(const std::string& name) {
     if (const Ref<SoundPlayerManager> sounds = SoundPlayerManager::Ins()) sounds->StopAndPlaySfx(name);
 }
 
+void EndTopUp(int multiplier, bool modifiedValues) {
+    const Ref<GameManager> game = GameManager::Ins();
+    if (game && game->isPendingTopUp) game->EndTopUp(multiplier, modifiedValues);
+}
+
 std::string PhaseName() {
     const Ref<GameManager> game = GameManager::Ins();
     return game ? std::string(EnumName(game->currentPhase)) : std::string();
@@ -25,6 +31,9 @@ std::string PhaseName() {
 
 void InstallDeal() {
     DealHooks::notifyBroker = {App, [](const std::string& scope) { GameBroker::Notify({scope}); }};
+    DealHooks::subscribeToBroker = {App, [](const std::string& scope, Callback<> handler) { GameBroker::Subscribe(scope, handler); }};
+    DealHooks::endTopUp = {App, EndTopUp};
+    DealHooks::addPurchaseListener = {App, [](Node& lasting) { lasting.Add<ShopIAPHandle>(); }};
     DealHooks::stopBgm = {App, StopBgm};
     DealHooks::stopAndPlaySfx = {App, StopAndPlaySfx};
     DealHooks::phaseName = PhaseName;

@@ -11,6 +11,7 @@
 #include "games/deal/boosters/UIButtonUndo.h"
 #include "games/deal/dialogs/CountdownPopup.h"
 #include "games/deal/phases/ShowMoneyBarPhase.h"
+#include "games/deal/topup/UICaseDoubleButton.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ void CaseScreenLayout::ShowButtonStates() {
     const bool isStill = !game.isUndoInProgress;
     SetLook(*peek, isCounting ? 0 : 1, !isCounting && isStill);
     ShowState(*undo, !openBoard, undo->Get<UIButtonUndo>()->IsUsable());
-    ShowState(*caseDouble, isClear, isStill);
+    ShowState(*caseDouble, isClear, isStill && caseDouble->Get<UICaseDoubleButton>()->Usable());
     ShowState(*hint, isClear, isStill && hintCtl->HintUsable());
 }
 
@@ -128,7 +129,8 @@ void CaseScreenLayout::ShowState(Node& button, bool visible, bool usable) {
 }
 
 CaseDoublePlace CaseScreenLayout::PlaceOfCaseDouble() const {
-    return caseDouble->IsActive() ? CaseDoublePlace::Slotted : CaseDoublePlace::Empty;
+    if (caseDouble->Get<UICaseDoubleButton>()->Slotted()) return CaseDoublePlace::Slotted;
+    return GameManager::Ins()->BonusInGrid() ? CaseDoublePlace::OnBoard : CaseDoublePlace::Empty;
 }
 
 void CaseScreenLayout::RestoreBoard() {

@@ -4,6 +4,7 @@
 #include "framework/core/collections/ListExt.h"
 #include "games/deal/GameManager.h"
 #include "games/deal/board/CaseInGame.h"
+#include "games/deal/topup/CaseDoubleTrigger.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ void HintController::Hint_Action() {
     const bool isOwnPick = game.currentPhase == Phase::PickACasePhase;
     game.hasUsedHint = game.isShowingHint = true;
     hintUsable = false;
+    CaseDoubleTrigger::HideOffered();
     hintTextObj->SetActive(isOwnPick);
     for (const Ref<CaseInGame>& hinted : HintedCases(game.ClosedCases(), isOwnPick)) hinted->SetGlow(true);
 }

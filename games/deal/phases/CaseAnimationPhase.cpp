@@ -178,4 +178,5 @@ void CaseAnimationPhase::CloseRanks() {
     for (const Ref<CaseInGame>& each : caseInGames) {
         if (!each->hasPickUp) Tween::Move(each, boardPos.at(nextSlot++)->Position(), 0.2f);
     }
+    Game().PlaceCaseDouble(*board, nextSlot < boardPos.size() ? boardPos[nextSlot] : nullptr);
 }

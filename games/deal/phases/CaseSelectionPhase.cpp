@@ -7,6 +7,7 @@
 #include "games/deal/dialogs/CountdownPopup.h"
 #include "games/deal/screens/InGameView.h"
 #include "games/deal/sound/SoundPlayerManager.h"
+#include "games/deal/topup/CaseDoubleTrigger.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void CaseSelectionPhase::ShowWithParams(const PhaseParams& params) {
 
 void CaseSelectionPhase::Hide() {
     ForEachBoardCase(&CaseInGame::DoFadeOut);
+    CaseDoubleTrigger::HideOffered();
     casesFadedOut = true;
     deactivateTween.Kill();
     deactivateTween = Tween::Delay(this, LingerSeconds, [this] { GamePhase::Hide(); });
@@ -58,6 +60,7 @@ void CaseSelectionPhase::ShowBoard() {
     GamePhase::Show();
     AdsManager::Ins()->ShowSlots(ImmersiveAdsPlacementName::CaseSelection);
     ForEachBoardCase(&CaseInGame::DoFadeIn);
+    CaseDoubleTrigger::ShowOffered();
 }
 
 void CaseSelectionPhase::HandleUndoWindow() {

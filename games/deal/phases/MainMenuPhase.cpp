@@ -17,5 +17,6 @@ void MainMenuPhase::OnPlay() {
     Game().round = 0;
     Game().gameRound = 0;
     Game().InitMoneyBars();
+    Game().InitTopUpBars();
     Game().ChangePhase(Phase::CaseTransitionPhase, Leaving::StaysShown);
 }

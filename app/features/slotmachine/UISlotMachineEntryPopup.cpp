@@ -1,0 +1,39 @@
+#include "app/features/slotmachine/UISlotMachineEntryPopup.h"
+
+#include "app/features/slotmachine/UISlotMachinePopup.h"
+#include "app/shell/DealHooks.h"
+#include "engine/core/Random.h"
+#include "engine/scene/SceneFields.h"
+
+namespace Feature::SlotMachine {
+
+REGISTER_CLASS(UISlotMachineEntryPopup);
+
+Ref<UISlotMachineEntryPopup> UISlotMachineEntryPopup::Show() {
+    return BasePopup::Show<UISlotMachineEntryPopup>("SlotMachineEntryPopup", zelto::PopupShowMethod::NO_QUEUE);
+}
+
+void UISlotMachineEntryPopup::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Action("OnNormalClick", &UISlotMachineEntryPopup::OnNormalClick);
+    f.Action("OnAdsClick", &UISlotMachineEntryPopup::OnAdsClick);
+}
+
+// The popup is kept, so a purchase that completes while it is hidden still gets its spin.
+void UISlotMachineEntryPopup::OnCreate() {
+    BasePopup::OnCreate();
+    DealHooks::subscribeToBroker("PurchaseTopUpCompleted", {this, &UISlotMachineEntryPopup::OnIAPClick});
+}
+
+void UISlotMachineEntryPopup::OnNormalClick() {
+    DealHooks::endTopUp(1, false);
+    Hide();
+}
+
+void UISlotMachineEntryPopup::Reveal(std::span<const int> values) {
+    const int value = values[Random::Rules().Index(values.size())];
+    UISlotMachinePopup::Show(value, {App, [value] { DealHooks::endTopUp(value, true); }});
+    Hide();
+}
+
+} // namespace Feature::SlotMachine
