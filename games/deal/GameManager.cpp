@@ -5,6 +5,7 @@
 #include "app/shell/common/GameUIManager.h"
 #include "app/shell/common/RemoteConfigDefine.h"
 #include "app/shell/player/UserProperty.h"
+#include "app/shell/popups/PurchaseFailDialog.h"
 #include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
@@ -17,9 +18,8 @@
 #include "games/deal/phases/BankOfferPhase.h"
 #include "games/deal/phases/ShowMoneyBarPhase.h"
 #include "games/deal/sound/SoundPlayerManager.h"
-#include "platform/storage/Preferences.h"
 #include "games/deal/topup/CaseDouble.h"
-#include "app/shell/popups/PurchaseFailDialog.h"
+#include "platform/storage/Preferences.h"
 
 using zelto::FirebaseManager;
 using zelto::RemoteConfig;

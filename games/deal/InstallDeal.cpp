@@ -4,8 +4,8 @@
 #include "engine/core/Enum.h"
 #include "games/deal/GameBroker.h"
 #include "games/deal/GameManager.h"
-#include "games/deal/sound/SoundPlayerManager.h"
 #include "games/deal/offers/ShopIAPHandle.h"
+#include "games/deal/sound/SoundPlayerManager.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ std::string PhaseName() {
 
 void InstallDeal() {
     DealHooks::notifyBroker = {App, [](const std::string& scope) { GameBroker::Notify({scope}); }};
-    DealHooks::subscribeToBroker = {App, [](const std::string& scope, Callback<> handler) { GameBroker::Subscribe(scope, handler); }};
+    DealHooks::subscribeToBroker = {
+        App, [](const std::string& scope, Callback<> handler) { GameBroker::Subscribe(scope, handler); }};
     DealHooks::endTopUp = {App, EndTopUp};
     DealHooks::addPurchaseListener = {App, [](Node& lasting) { lasting.Add<ShopIAPHandle>(); }};
     DealHooks::stopBgm = {App, StopBgm};

@@ -106,7 +106,8 @@ std::shared_ptr<Material> RevealCelebration::CreatePlateMaterial() const {
 void RevealCelebration::SpawnSparkle(const UIReelItem& item, float delay) {
     const Vec2 cell = item.GetNode().Size();
     const Vec2 size(cell.x * Between(sparkleSize.x, sparkleSize.y));
-    const Ref<Image> sparkle = SlotFxFactory::CreateImage("Sparkle", item, SlotFxFactory::Sparkle(), sparkleColor, size);
+    const Ref<Image> sparkle =
+        SlotFxFactory::CreateImage("Sparkle", item, SlotFxFactory::Sparkle(), sparkleColor, size);
     fx.push_back(sparkle);
     sparkle->GetNode().SetAnchoredPosition(cell * Vec2{Between(-0.45f, 0.45f), Between(-0.35f, 0.35f)});
     sparkle->GetNode().SetLocalScale(0);

@@ -30,7 +30,8 @@ void UISlotReel::Spin(const ReelTiming& timing, ReelPlan newPlan, Ref<zelto::Sou
         const ReelMotion::State now = motion.Evaluate(time);
         Layout(now.position, motion.BlurAt(now.speed));
     };
-    spin = Tween::Sequence(this).Then(Tween::Float(this, 0, motion.LandEnd(), motion.LandEnd(), tick).Ease(Ease::Linear));
+    spin =
+        Tween::Sequence(this).Then(Tween::Float(this, 0, motion.LandEnd(), motion.LandEnd(), tick).Ease(Ease::Linear));
     if (const auto time = motion.AnticipationTime()) spin.InsertCall(*time, this, [this] { ShowAnticipation(); });
     spin.OnComplete(this, [=, this, row = motion.TargetPos()] {
         spin = {};

@@ -35,7 +35,8 @@ TEST(ReelMotion, LandsOnAWholeRowOnTimeWithoutAJump) {
         ReelTiming timing;
         NearMiss nearMiss;
         int target;
-    } cases[] = {{{0, 1.3f}, NearMiss::None, 15}, {{0.06f, 1.75f}, NearMiss::Below, 11}, {LastOfThree, NearMiss::None, 62}};
+    } cases[] = {
+        {{0, 1.3f}, NearMiss::None, 15}, {{0.06f, 1.75f}, NearMiss::Below, 11}, {LastOfThree, NearMiss::None, 62}};
     for (const auto& [timing, nearMiss, target] : cases) {
         const ReelMotion motion(Tuning, RowHeight, timing, nearMiss);
         EXPECT_EQ(motion.TargetPos(), target);
