@@ -38,6 +38,7 @@ void ConfirmDialog::Describe(Fields& f) {
 
 void ConfirmDialog::OnShow() {
     BasePopup::OnShow();
+    instance = this;
     adsBefore = AdsManager::Ins()->GetShowing();
     AdsManager::Ins()->HideAll();
 }

@@ -12,9 +12,14 @@ class Label;
 
 class ConfirmDialog : public zelto::BasePopup {
 public:
+    // Empty unless one is showing.
+    static Ref<ConfirmDialog> Ins() { return instance; }
     // The cash-out, paid for by a rewarded ad, shows when there is an amount and someone to pay it.
     static void Show(std::string content, Callback<> yes, Callback<> no, int cashOut = 0, Callback<int> onCashOut = {});
     void SetParams(const std::string& content, Callback<> yes, Callback<> no, int cashOut, Callback<int> onCashOut);
+
+    // Hides it without an answer. False when it has been closed already.
+    bool Close();
 
     void Describe(Fields& f) override;
 
@@ -25,8 +30,8 @@ private:
     void OnYesClick();
     void OnNoClick();
     void OnCashOutRewarded();
-    // False for every answer after the first.
-    bool Close();
+
+    static inline Ref<ConfirmDialog> instance;
 
     Ref<Label> contentText;
     Ref<Node> cashOutGroup;

@@ -8,7 +8,8 @@
 REGISTER_CLASS(CountdownPopup);
 
 void CountdownPopup::Show(const std::string& title, int duration, Callback<> onEnd) {
-    ShowWithParams<CountdownPopup>("CountdownPopup", title, duration, onEnd);
+    // Outside the queue, where it would hold back the dialogs of the buttons that stay usable beneath it.
+    ShowWithParamsAndMethod<CountdownPopup>("CountdownPopup", zelto::PopupShowMethod::NO_QUEUE, title, duration, onEnd);
 }
 
 void CountdownPopup::SetParams(const std::string& title, int seconds, Callback<> onRunOut) {

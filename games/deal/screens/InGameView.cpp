@@ -176,6 +176,10 @@ void InGameView::OnChangePhase(Phase phase, Leaving, const PhaseParams& params) 
             return HostSays([](MC& host) { host.TalkOnboarding(MC::Onboarding::BankerCalls); });
         case Phase::BankOfferPhase:
             return OnBankOfferPhase();
+        case Phase::EndGamePhase:
+            // The final reveal runs on beneath the question, and leaving now would forfeit a prize already won.
+            if (const Ref<ConfirmDialog> question = ConfirmDialog::Ins()) question->Close();
+            return;
         default:
             if (phase < Phase::ShowMoneyBarPhase_500 || phase > Phase::TopUpPhase) return;
             buttonSetting->SetActive(false);
