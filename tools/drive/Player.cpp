@@ -63,7 +63,7 @@ std::string Player::Answer(const std::string& text) {
         {"key", &Player::PressKey},      {"type", &Player::Type},         {"dump", &Player::Dump},
         {"shot", &Player::Shoot},        {"scene", &Player::LoadScene},   {"clock", &Player::MoveClock},
         {"pause", &Player::Pause},       {"net", &Player::SwitchNetwork}, {"monkey", &Player::RunMonkey},
-        {"stats", &Player::ReportStats},
+        {"stats", &Player::ReportStats}, {"seed", &Player::Reseed},
     };
     try {
         ScriptLine line(text);
@@ -154,6 +154,10 @@ void Player::LoadScene(ScriptLine& line) {
 
 void Player::MoveClock(ScriptLine& line) {
     Calendar::SetUtcNow(Calendar::UtcNow().AddSeconds(Last(line, line.TakeNumber("a number of seconds"))));
+}
+
+void Player::Reseed(ScriptLine& line) {
+    Random::Seed(Saturate<uint32_t>(Last(line, line.TakeNumber("a seed"))));
 }
 
 void Player::Pause(ScriptLine& line) {

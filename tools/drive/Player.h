@@ -32,6 +32,7 @@ private:
     void Shoot(ScriptLine& line);
     void LoadScene(ScriptLine& line);
     void MoveClock(ScriptLine& line);
+    void Reseed(ScriptLine& line);
     void Pause(ScriptLine& line);
     void SwitchNetwork(ScriptLine& line);
     void RunMonkey(ScriptLine& line);
