@@ -50,6 +50,17 @@ void UpdateServerUninstallToken(const std::string& token);
 inline Event<const Value&> onConversionData;
 inline Event<const DeepLink&> onDeepLink;
 
+// What the service says besides, each with a text. The stand-in has nothing to say.
+using Notice = Event<const std::string&>;
+inline Notice onConversionDataFail;
+inline Notice onAppOpenAttribution;
+inline Notice onAppOpenAttributionFailure;
+inline Notice onInviteLinkGenerated;
+inline Notice onInviteLinkGeneratedFailure;
+inline Notice onOpenStoreLinkGenerated;
+inline Notice didReceivePurchaseRevenueValidationInfo;
+inline Notice didReceivePurchaseRevenueError;
+
 // The link that the app was started with (--link); empty without one.
 std::string LaunchAddress();
 // A link that arrives while the app runs.

@@ -89,6 +89,8 @@ const RewardDetail* UserArena::GetReward(const BattlePassLevel* battlePassLevel,
 
 void UserArena::ClaimReward(int levelNumber, bool premium) {
     if (std::erase(premium ? premiumClaims : claims, levelNumber) == 0) return;
+    // A grant is saved at once, so each claim is too: a crash must not reopen it.
+    Save();
     if (const RewardDetail* reward = GetReward(Catalogue().FindLevel(levelNumber), premium)) {
         RewardConsumer::ConsumeReward(*reward);
     }
@@ -100,6 +102,7 @@ void UserArena::ClaimFinalReward() {
     // Before the grant, whose listeners must not find it claimable still.
     exp = 0;
     ++level;
+    Save();
     RewardConsumer::ConsumeReward(Catalogue().finalLevel.reward);
     AnnounceUpdate();
 }
@@ -108,6 +111,7 @@ void UserArena::ClaimLeagueReward() {
     if (!CanClaimLeagueReward()) return;
     if (const LeagueDetail* league = Catalogue().FindLeague(leagueReward)) {
         leagueReward = None;
+        Save();
         RewardConsumer::ConsumeReward(league->reward);
         onLeagueRewardClaimed();
     }

@@ -40,7 +40,8 @@ const LuckyBoxConfig* LuckyBoxes::OpenRandomBox() const {
 void LuckyBoxes::SetBoxOpened(LuckyBox& box, const LuckyBoxConfig& config) {
     openedBoxIds.push_back(config.id);
     box.Open(config.id);
-    UserGatcha::Ins()->dirty = true;
+    // At once, as its prize will be: a crash must not close the box again.
+    UserGatcha::Ins()->Save();
     onBoxOpened(box);
 }
 

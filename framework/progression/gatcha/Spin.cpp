@@ -78,7 +78,7 @@ bool Spin::CanClaim(int threshold) const {
 
 void Spin::DoClaim(int threshold) {
     if (!ListExt::AddUnique(claimedPoints, threshold)) return;
-    UserGatcha::Ins()->dirty = true;
+    UserGatcha::Ins()->Save();
     UserGatcha::Ins()->onPointRewardClaimed(*this, threshold);
 }
 

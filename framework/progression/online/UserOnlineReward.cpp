@@ -76,7 +76,8 @@ void UserOnlineReward::ClaimReward() {
     if (!current || RemainingSeconds() > 0) return;
     RestartCount();
     current->claimed = true;
-    DirtyAndNotify();
+    // At once, as the grant is: a crash must not reopen it.
+    SaveAndNotify();
     onRewardClaimed(*current);
     if (current->Reward()) RewardConsumer::ConsumeReward(*current->Reward());
 }

@@ -26,7 +26,7 @@ bool QuestGroup::CanClaim(int threshold) const {
 void QuestGroup::DoClaim(int threshold) {
     if (!CanClaim(threshold)) return;
     pointClaimeds.push_back(threshold);
-    UserQuest::Ins()->DirtyAndNotify({Scope()});
+    UserQuest::Ins()->SaveAndNotify({Scope()});
     UserQuest::Ins()->onGroupUpdated(*this);
 }
 

@@ -112,7 +112,8 @@ void UserQuest::Claim(const std::shared_ptr<Quest>& quest, QuestGroup& group, in
     if (rewardMultiply > 0 && !paysPointsOnly) RewardConsumer::ConsumeReward(group.GetReward(*quest), rewardMultiply);
 
     if (UpdateGroupCompleted(group)) ActiveNewGroups(groupDetail.activeOnCompleteds);
-    dirty = true;
+    // The reward is on disk already, so a crash must not find the quest unclaimed.
+    Save();
     if (group.Removed()) return;
 
     if (!newQuests.empty()) onGroupActiveNewQuests(group, newQuests);

@@ -82,6 +82,8 @@ std::shared_ptr<ConsumedRewards> UserProgress::ClaimAndReturnConsumedRewards(int
     const auto granted =
         group && progressDetail ? group->ClaimAndReturnConsumedRewards(*progressDetail, premium) : nullptr;
     if (!granted) return nullptr;
+    // The reward is on disk already, so a crash must not find the step unclaimed.
+    Save();
     Announce(*group);
     onClaimed(*group, premium);
     return granted;

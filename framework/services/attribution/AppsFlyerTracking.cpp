@@ -24,6 +24,22 @@ void OnConversionDataSuccess(const Value& conversionData) {
     AttributionTracking::OnConversionData(conversionData);
 }
 
+void LogNotices() {
+    const std::pair<Sdk::Notice*, const char*> notices[] = {
+        {&Sdk::onConversionDataFail, "didReceiveConversionDataWithError"},
+        {&Sdk::onAppOpenAttribution, "onAppOpenAttribution"},
+        {&Sdk::onAppOpenAttributionFailure, "onAppOpenAttributionFailure"},
+        {&Sdk::onInviteLinkGenerated, "onInviteLinkGenerated"},
+        {&Sdk::onInviteLinkGeneratedFailure, "onInviteLinkGeneratedFailure"},
+        {&Sdk::onOpenStoreLinkGenerated, "onOpenStoreLinkGenerated"},
+        {&Sdk::didReceivePurchaseRevenueValidationInfo, "didReceivePurchaseRevenueValidationInfo"},
+        {&Sdk::didReceivePurchaseRevenueError, "didReceivePurchaseRevenueError"},
+    };
+    for (const auto& [notice, method] : notices) {
+        notice->Add(App, [name = method](const std::string& text) { LogSdkLine(name, text); });
+    }
+}
+
 void OnDeepLink(const Sdk::DeepLink& link) {
     if (link.status != Sdk::LinkStatus::Found) {
         LogSdkLine("OnDeepLink", link.status == Sdk::LinkStatus::NotFound ? "Deep link not found" : "Deep link error");
@@ -88,6 +104,7 @@ void AppsFlyerTracking::Init() {
     try {
         Sdk::onConversionData.Add(App, OnConversionDataSuccess);
         Sdk::onDeepLink.Add(App, OnDeepLink);
+        LogNotices();
         onPreStart();
         Sdk::Start({.developerKey = appToken,
                     .appId = GlobalConfig::Ins()->iosAppId,

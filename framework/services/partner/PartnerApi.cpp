@@ -10,9 +10,12 @@ namespace pocket_offer {
 namespace {
 
 using platform::HttpRequest;
+using platform::HttpResponse;
 
 constexpr int MaxJwtRetries = 2;
 constexpr float RetrySeconds = 2;
+constexpr float PostTimeoutSeconds = 60;
+constexpr float GetTimeoutSeconds = 30;
 constexpr const char* Platform = "android";
 constexpr const char* FingerprintHeader = "x-device-fingerprint";
 
@@ -31,6 +34,7 @@ Task<> PartnerApi::ValidateJwtTracking() {
             co_return;
         } catch (const std::runtime_error& error) {
             log.Error("JWT validation failed (attempt {}): {}", attempt, error.what());
+            log.Error("Exception details: {}: {}", ShortClassName(typeid(error)), error.what());
             if (attempt == MaxJwtRetries) {
                 log.Error("JWT validation failed after {} attempts. Giving up.", MaxJwtRetries);
                 throw;
@@ -83,14 +87,20 @@ Task<> PartnerApi::TrackEstimateRevenue(EstimateRevenueData report) {
 }
 
 Task<Value> PartnerApi::MakePostRequest(std::string endpoint, Value requestBody) {
+    log.Info("MakePostRequest called with endpoint: {}", endpoint);
     HttpRequest request = HttpRequest::Post(url + "/" + endpoint, requestBody.ToJson(), "application/json");
-    if (!jwt.empty()) request.headers["Authorization"] = "Bearer " + jwt;
-    if (!deviceFingerPrint.empty()) request.headers[FingerprintHeader] = deviceFingerPrint;
-    request.timeoutSeconds = 60;
+    log.Info("Created URL: {}", request.url);
+    log.Info("Request handlers set");
+    IdentifySession(request);
+    request.timeoutSeconds = PostTimeoutSeconds;
     log.Info("POST Request: {}", request.url);
     log.Info("Request Body: {}", request.body);
+    log.Info("About to send web request...");
     try {
-        co_return co_await Exchange(std::move(request));
+        const HttpResponse response = co_await platform::Http::Send(std::move(request));
+        log.Info("Web request sent. Result: {}", EnumName(response.result));
+        if (!response.Succeeded()) FailPost(response);
+        co_return ReadReply(response);
     } catch (const std::runtime_error& error) {
         log.Error("HTTP POST request failed: {}", error.what());
         throw;
@@ -102,10 +112,12 @@ Task<Value> PartnerApi::MakeGetRequest(std::string endpoint, platform::FormField
     HttpRequest request = HttpRequest::Get(url + "/" + endpoint + query);
     request.headers = {
         {"Authorization", "Bearer " + jwt}, {"Content-Type", "application/json"}, {FingerprintHeader, "tarnowvale"}};
-    request.timeoutSeconds = 30;
+    request.timeoutSeconds = GetTimeoutSeconds;
     log.Info("GET Request: {}", request.url);
     try {
-        co_return co_await Exchange(std::move(request));
+        const HttpResponse response = co_await platform::Http::Send(std::move(request));
+        if (response.Succeeded()) co_return ReadReply(response);
+        throw std::runtime_error(fmt::format("HTTP Error: {} - {}", response.error, response.status));
     } catch (const std::runtime_error& error) {
         log.Error("HTTP GET request failed: {}", error.what());
         throw;
@@ -131,6 +143,7 @@ Task<> PartnerApi::AttemptValidation() {
     if (jwt.empty()) throw std::runtime_error("JWT token is empty or null");
     if (deviceFingerPrint.empty()) throw std::runtime_error("Device fingerprint is empty or null");
 
+    log.Info("About to make POST request...");
     const Value reply = co_await MakePostRequest("quests/validateJwtTracking", Value::Map{});
     if (CodeOf(reply) != 0) {
         log.Error("JWT validation failed with code {}: {}", CodeOf(reply), reply["message"].AsText());
@@ -139,17 +152,30 @@ Task<> PartnerApi::AttemptValidation() {
     log.Success("JWT tracking session validated successfully");
 }
 
-Task<Value> PartnerApi::Exchange(HttpRequest request) {
-    const platform::HttpResponse response = co_await platform::Http::Send(std::move(request));
-    log.Info("Web request sent. Result: {}", EnumName(response.result));
-    if (!response.Succeeded()) {
-        const std::string body = response.body.empty() ? "No response body" : response.body;
-        throw std::runtime_error(fmt::format("HTTP Error: {} - {} - {}", response.error, response.status, body));
+void PartnerApi::IdentifySession(HttpRequest& request) const {
+    if (!jwt.empty()) {
+        log.Info("Setting Authorization header with JWT: {}", platform::MaskToken(jwt));
+        request.headers["Authorization"] = "Bearer " + jwt;
     }
+    if (!deviceFingerPrint.empty()) {
+        log.Info("Setting device fingerprint header: {}", deviceFingerPrint);
+        request.headers[FingerprintHeader] = deviceFingerPrint;
+    }
+}
+
+void PartnerApi::FailPost(const HttpResponse& response) const {
+    const std::string body = response.body.empty() ? "No response body" : response.body;
+    log.Error("HTTP Error: {}", response.error);
+    log.Error("Response Code: {}", response.status);
+    log.Error("Response Body: {}", body);
+    throw std::runtime_error(fmt::format("HTTP Error: {} - {} - {}", response.error, response.status, body));
+}
+
+Value PartnerApi::ReadReply(const HttpResponse& response) const {
     log.Info("Response: {}", response.body);
     const std::optional<Value> reply = Value::ParseJson(response.body);
     if (!reply || !reply->IsMap()) throw std::runtime_error("The reply is no JSON object");
-    co_return *reply;
+    return *reply;
 }
 
 std::string PartnerApi::EncryptPayload(const Value& payload) const {

@@ -45,7 +45,9 @@ public:
 
 private:
     Task<> AttemptValidation();
-    Task<Value> Exchange(platform::HttpRequest request);
+    void IdentifySession(platform::HttpRequest& request) const;
+    [[noreturn]] void FailPost(const platform::HttpResponse& response) const;
+    Value ReadReply(const platform::HttpResponse& response) const;
     std::string EncryptPayload(const Value& payload) const;
 };
 

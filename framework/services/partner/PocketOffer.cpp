@@ -32,11 +32,13 @@ Value::Map ParseParameterText(const std::string& text) {
     return {{decoded.substr(0, equals), decoded.substr(equals + 1)}};
 }
 
-std::string AdvertisingId() {
+std::string AdvertisingId(const PartnerLog& log) {
     try {
-        return ApplicationExt::GetGAID();
+        const std::string id = ApplicationExt::GetGAID();
+        if (!id.empty()) log.Success("get advertisingId success: {}", id);
+        return id;
     } catch (const std::exception& error) {
-        PartnerLog().Error("get advertisingId failed! error: {}", error.what());
+        log.Error("get advertisingId failed! error: {}", error.what());
         return {};
     }
 }
@@ -45,10 +47,18 @@ std::string AdvertisingId() {
 
 REGISTER_CLASS(PocketOffer);
 
-std::string PocketOffer::DeviceFingerPrint() {
+std::string PocketOffer::DeviceFingerPrint(const PartnerLog& log) {
     const std::string attributionId = Attribution::Id();
-    const std::string advertisingId = AdvertisingId();
-    if (attributionId.empty() || advertisingId.empty() || advertisingId == NoAdvertisingId) return {};
+    if (attributionId.empty()) {
+        log.Error("AppsFlyer get AfId failed!");
+        return {};
+    }
+    log.Success("get afId success: {}", attributionId);
+    const std::string advertisingId = AdvertisingId(log);
+    if (advertisingId.empty() || advertisingId == NoAdvertisingId) {
+        log.Warning("advertisingId is empty!");
+        return {};
+    }
     return fmt::format("{}${}${}", zelto::UserData::UserId(), attributionId, advertisingId);
 }
 
@@ -148,7 +158,7 @@ Task<> PocketOffer::InitializeQuestTracking() {
     if (isIniting) co_return;
 
     log.Info("Initializing quest tracking system...");
-    const std::string fingerprint = DeviceFingerPrint();
+    const std::string fingerprint = DeviceFingerPrint(log);
     if (fingerprint.empty()) co_return log.Error("Device fingerprint is empty!");
     log.Info("Get User Device Finger Print done: {}", fingerprint);
     api.deviceFingerPrint = fingerprint;

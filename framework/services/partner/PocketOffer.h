@@ -12,7 +12,7 @@ namespace pocket_offer {
 class PocketOffer : public zelto::SingletonMono<PocketOffer> {
 public:
     // The user id, the attribution id and the advertising id, joined by "$". Empty without the last two.
-    static std::string DeviceFingerPrint();
+    static std::string DeviceFingerPrint(const PartnerLog& log = {.enableDebugLogs = false});
 
     const std::string& JWT() const { return api.jwt; }
     // The partner has accepted the session.

@@ -29,6 +29,7 @@ Task<> PocketOfferInit::VerifyInitPocketOffer(PartnerLog log) {
     const double deadline = Time::RealNow() + UserIdTimeoutSeconds;
     while (UserData::UserId().empty() && Time::RealNow() < deadline) co_await UnscaledSeconds(PollSeconds);
 
+    attAuthorized = true;
     initReady = !UserData::UserId().empty();
     if (initReady) {
         log.Success("verify UserData success userId: {}", UserData::UserId());
@@ -36,6 +37,10 @@ Task<> PocketOfferInit::VerifyInitPocketOffer(PartnerLog log) {
         log.Warning("verify UserData is time out! ");
     }
     log.Info("init ready: {}", initReady ? "True" : "False");
+    if (!initReady) {
+        log.Warning("User ID: {}", UserData::UserId());
+        log.Warning("ATTAuthorized: True");
+    }
     onInit();
 }
 

@@ -9,6 +9,8 @@ namespace pocket_offer {
 class PocketOfferInit : public zelto::BootStep {
 public:
     static bool InitReady() { return initReady; }
+    // Nothing here asks for leave to track, so it holds as soon as the wait has ended.
+    static bool ATTAuthorized() { return attAuthorized; }
     void Describe(Fields& f) override;
 
     // When the wait for a user id has ended, either way.
@@ -19,6 +21,7 @@ private:
     static Task<> VerifyInitPocketOffer(PartnerLog log);
 
     static inline bool initReady = false;
+    static inline bool attAuthorized = false;
     PartnerLog log;
 };
 

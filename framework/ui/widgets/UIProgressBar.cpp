@@ -29,6 +29,8 @@ void UIProgressBar::SetPercent(float value) {
 }
 
 void UIProgressBar::SetPercent(float value, float animDuration, float delay, Callback<> callback) {
+    // A longer one that is still running would have the last word.
+    animation.Kill(true);
     const float from = std::exchange(percent, std::clamp(value, 0.0f, 1.0f));
     const auto show = [this](float shown) {
         image->SetFillAmount(shown);

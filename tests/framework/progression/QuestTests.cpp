@@ -54,6 +54,22 @@ TEST_F(Quests, AClaimPaysOnceAndTheNextDayRefillsTheGroup) {
     EXPECT_NEAR(Find(1)->QuestGroup()->LastSeconds(), Day / 2, 5);
 }
 
+TEST_F(Quests, ClaimsOutlastAKill) {
+    UseDailyGroup();
+    EarlierRun([] {
+        LogIn();
+        WinGames(3);
+        UserQuest::DoClaim(Find(1));
+        Find(1)->QuestGroup()->DoClaim(5);
+    });
+    LogIn();
+    WinGames(3);
+    UserQuest::DoClaim(Find(1));
+    EXPECT_EQ(Balance(), 7);
+    EXPECT_FALSE(UserQuest::Ins()->HavePointReward(100));
+    EXPECT_EQ(Find(2)->Progress().value, 1);
+}
+
 TEST_F(Quests, AStatQuestCatchesUpAndNeverFalls) {
     UseDailyGroup();
     UserData::SetStat(Xp, 9);

@@ -55,6 +55,17 @@ TEST_F(Season, LevelsPayOnceAcrossRestartsAndMerges) {
     EXPECT_EQ(arena->Require(), 300);
 }
 
+TEST_F(Season, AClaimOutlastsAKill) {
+    const auto reachAndClaim = [] {
+        LogIn();
+        UserData::SetStat(Xp, 150);
+        UserArena::Ins()->ClaimReward(1, false);
+    };
+    EarlierRun(reachAndClaim);
+    reachAndClaim();
+    EXPECT_EQ(Balance(), 1);
+}
+
 TEST_F(Season, AMissingLevelStopsTheClimbAndTheNextSeasonStartsAfresh) {
     UseFinalLevel(9);
     LogIn();
@@ -105,6 +116,18 @@ TEST_F(Tracks, AStepPaysOnceAcrossRestartsAndMerges) {
     UserData::SetStat(Pass, 1);
     EXPECT_THAT(Track()->CanClaims(), ElementsAre(2));
     EXPECT_THAT(Track()->PremiumCanClaims(), ElementsAre(1));
+}
+
+TEST_F(Tracks, AClaimOutlastsAKill) {
+    UseTrack("");
+    const auto reachAndClaim = [] {
+        LogIn();
+        UserData::SetStat(Xp, 150);
+        Claim(1, false);
+    };
+    EarlierRun(reachAndClaim);
+    reachAndClaim();
+    EXPECT_EQ(Balance(), 1);
 }
 
 TEST_F(Tracks, AnIncrementalTrackPaysOnceForEachLoop) {

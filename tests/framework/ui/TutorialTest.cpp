@@ -1,7 +1,10 @@
+#include "engine/scene/World.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/core/definitions/actions/ActionDefinition.h"
 #include "framework/core/hub/CoreHandler.h"
 #include "framework/ui/tutorial/TutorialManager.h"
+#include "framework/ui/tutorial/UITutorialDialog.h"
+#include "framework/ui/tutorial/UITutorialHand.h"
 #include "framework/ui/tutorial/UserTutorial.h"
 #include "tests/support/Harness.h"
 
@@ -11,7 +14,7 @@ namespace {
 
 class Tutorial : public testing::Test {
 protected:
-    enum Id { Loose = 1, Timed, Driven };
+    enum Id { Loose = 1, Timed, Driven, Pointed };
 
     Tutorial() {
         AddContent("framework/ui/TutorialAsset.asset.yaml", R"(
@@ -20,12 +23,16 @@ protected:
               - {id: 1, name: Loose, nonForce: true, resetOnSkip: true}
               - {id: 2, name: Timed}
               - {id: 3, name: Driven}
+              - {id: 4, name: Pointed}
             steps:
               - {id: 11, tutorialId: 1}
               - {id: 21, tutorialId: 2, autoCloseStep: true, closeAfterSeconds: 1}
               - {id: 31, tutorialId: 3, autoNextStep: false, actionTrigger: 5}
               - {id: 32, tutorialId: 3, autoNextStep: false}
-              - {id: 33, tutorialId: 3})");
+              - {id: 33, tutorialId: 3}
+              - {id: 41, tutorialId: 4, dialogTitle: Hello, customDialog: framework/ui/tutorial/dialog,
+                 autoCloseStep: true, closeAfterSeconds: 1}
+              - {id: 42, tutorialId: 4, latelyFocus: true, latelyDelay: 1, rewind: 2})");
         manager = TutorialManager::Ins();
     }
 
@@ -80,6 +87,37 @@ TEST_F(Tutorial, StepsWaitForTheirActionOrForTheGame) {
     manager->ProcessNextStep(Driven);
     manager->CloseStep();
     EXPECT_EQ(sent, ActionDefinition::CompleteTutorial(Driven));
+}
+
+TEST_F(Tutorial, AStepsOwnDialogClosesItselfAndALateTargetTakesItsTaps) {
+    manager->StartTutorial(Pointed);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(World::Find<UITutorialDialog>());
+    RunSeconds(1);
+    EXPECT_FALSE(World::Find<UITutorialDialog>());
+
+    const Ref<Button> target =
+        Build(
+            "{size: [100, 40], Button: {}, zelto.UITutorialStepFocus: {button: '@', tutorialStepIds: [{stepId: 42}]}}")
+            ->Get<Button>();
+    target->Click();
+    RunSeconds(1.1f);
+    target->Click();
+    EXPECT_TRUE(manager->IsPlayingStep(Pointed, 42) && manager->StepRewinding());
+    target->Click();
+    EXPECT_TRUE(IsDone(Pointed));
+}
+
+TEST_F(Tutorial, TheHandDragsAgainAndAgain) {
+    manager->StartTutorial(Driven);
+    RunFrames(3);
+    manager->PlayHandDrag({100, 100}, {400, 100}, 0.5f, true);
+    const Node& hand = World::Find<UITutorialHand>()->GetNode();
+    const float start = hand.AnchoredPosition().x;
+    for (int drag = 0; drag < 3; ++drag) {
+        RunUntil([&] { return hand.AnchoredPosition().x > start + 100; }, 2);
+        RunUntil([&] { return hand.AnchoredPosition().x == start; }, 2);
+    }
 }
 
 } // namespace

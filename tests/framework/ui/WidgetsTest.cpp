@@ -1,3 +1,4 @@
+#include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
@@ -6,6 +7,7 @@
 #include "framework/ui/lists/UIListContainer.h"
 #include "framework/ui/tabs/UIPages.h"
 #include "framework/ui/widgets/UICountDownTimeV2.h"
+#include "framework/ui/widgets/UIProgressBar.h"
 #include "tests/support/Harness.h"
 
 namespace zelto {
@@ -54,6 +56,15 @@ TEST(UIPages, ADragBegunInMidSlideLeavesOnePageActive) {
 
     EXPECT_EQ(World::FindAll<UITabContent>(), std::vector{pages->TabItem(2)->tabContent});
     EXPECT_NEAR(pages->CurrTabContent()->GetNode().AnchoredPosition().x, 0, 0.01f);
+}
+
+TEST(UIProgressBar, EndsOnTheLastValueThoughAnEarlierAnimationWasLonger) {
+    const Ref<Node> node = Build("{Image: {}, UIProgressBar: {image: '@'}}");
+    node->Get<UIProgressBar>()->SetPercent(1, 2);
+    RunFrames(5);
+    node->Get<UIProgressBar>()->SetPercent(0.25f, 0.1f);
+    RunSeconds(3);
+    EXPECT_FLOAT_EQ(node->Get<Image>()->FillAmount(), 0.25f);
 }
 
 TEST(Countdown, EachMagnitudeHasItsFormAndTheEndComesOnceAfterZero) {
