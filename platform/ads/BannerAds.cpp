@@ -14,7 +14,9 @@ constexpr float RetrySeconds = 10;
 } // namespace
 
 float BannerAds::AdaptiveHeight() {
-    return Screen::Size().y * AdaptiveShareOfHeight * PointsPerInch / Screen::Dpi();
+    // A screen taller than 9:16 gets no taller banner.
+    const float height = std::min(Screen::Size().y, Screen::Size().x * 16 / 9);
+    return height * AdaptiveShareOfHeight * PointsPerInch / Screen::Dpi();
 }
 
 float BannerAds::ToPixels(float points) {

@@ -105,6 +105,10 @@ void AdsManager::ShowOnly(const Row& row, Placement slot, float delay) {
     for (const Ref<Node>& each : row) {
         if (each) each->SetActive(false);
     }
+    if (const Ref<Node> shown = SlotOf(row, slot)) Tween::Delay(this, delay, [shown] { shown->SetActive(true); });
+}
+
+Ref<Node> AdsManager::SlotOf(const Row& row, Placement slot) {
     const auto index = static_cast<size_t>(slot);
-    if (index < row.size()) Tween::Delay(this, delay, [shown = row[index]] { shown->SetActive(true); });
+    return index < row.size() ? row[index] : nullptr;
 }

@@ -55,6 +55,11 @@ public:
     Showing GetShowing() const;
     void Restore(Showing showing);
 
+    // Empty for a placement without a slot.
+    Ref<Node> NativeSlot(Placement slot) const { return SlotOf(nativeAds, slot); }
+    Ref<Node> ImmersiveSlot(Placement slot) const { return SlotOf(immersiveAds, slot); }
+    size_t RowCount() const { return std::max(nativeAds.size(), immersiveAds.size()); }
+
     // Whether the placement may have an immersive square.
     bool GetStatusShowImmersiveAds(Placement placement) const;
     bool CheckReduceImmersiveAds(Placement placement) const;
@@ -66,6 +71,8 @@ public:
 
 private:
     using Row = std::vector<Ref<Node>>;
+
+    static Ref<Node> SlotOf(const Row& row, Placement slot);
 
     void OnCreate() override;
     void OnStart() override;

@@ -1,6 +1,7 @@
 #include "app/shell/boot/FinalStep.h"
 
 #include "app/shell/DealHooks.h"
+#include "app/shell/ads/policy/CheckAds.h"
 #include "engine/content/Terms.h"
 #include "engine/scene/SceneFields.h"
 
@@ -18,6 +19,7 @@ REGISTER_CLASS(FinalStep);
 
 void FinalStep::OnStep() {
     DealHooks::addPurchaseListener(CreateLastingNode("Handlers"));
+    CreateLastingNode("CheckAds").Add<CheckAds>();
     Terms::SetLanguage("en");
     DealHooks::notifyBroker("FinalBoot");
     Complete();

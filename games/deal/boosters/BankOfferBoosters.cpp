@@ -62,7 +62,7 @@ void BankOfferBoosters::OnCreate() {
 }
 
 void BankOfferBoosters::OnLateUpdate() {
-    bankStand->SetLocalScale(HasLargeAds(AdSlot) ? standScaleA : 1);
+    bankStand->SetLocalScale(AdsRowLayout::BigScreen(AdSlot) ? standScaleA : 1);
     SetRowShown(IsOfferRevealed());
     if (IsOfferRevealed()) {
         ShowRow();

@@ -9,7 +9,6 @@ void BoosterRow::Describe(Fields& f) {
     Component::Describe(f);
     f.Required("peek", peek);
     f.Required("rowGroup", rowGroup);
-    f.Required("bottomLimit", bottomLimit);
     measures.Describe(f);
 }
 
@@ -24,14 +23,6 @@ void BoosterRow::SetLook(Node& button, float alpha, bool takesTaps) {
     CanvasGroup& group = *button.GetOrAdd<CanvasGroup>();
     group.SetAlpha(alpha);
     group.interactable = group.blocksRaycasts = takesTaps;
-}
-
-void BoosterRow::Place(Node& node, const Rect& onScreen) {
-    const Node& parent = *node.Parent();
-    const Rect local{Canvas::ScreenToLocal(parent, onScreen.min), Canvas::ScreenToLocal(parent, onScreen.max)};
-    node.SetAnchors(Vec2(0.5f), Vec2(0.5f));
-    node.SetSizeDelta(local.Size());
-    node.SetAnchoredPosition(local.Centre() - parent.LocalRect().Centre());
 }
 
 void BoosterRow::SetRowShown(bool shown) {
@@ -50,20 +41,23 @@ void BoosterRow::ReturnPeek() {
 }
 
 RowRoom BoosterRow::PlainRoom() const {
+    const Ref<AdsRowLayout> ads = AdsRowLayout::Ins();
     return {.screen = Screen::Size(),
             .k = Canvas::RootOf(GetNode())->ScaleFactor(),
-            .floor = Canvas::ScreenRect(*bottomLimit).max.y};
+            .floor = ads ? ads->RowScreen().max.y : 0};
 }
 
-// The deal screen has no layout with large ads.
-bool BoosterRow::HasLargeAds(AdsManager::Placement) {
-    return false;
+std::optional<float> BoosterRow::LargeAdTop(AdsManager::Placement placement) {
+    const Ref<Node> slot = AdsManager::Ins()->NativeSlot(placement);
+    if (!slot || !AdsRowLayout::BigScreen(placement)) return std::nullopt;
+    return Canvas::ScreenRect(*slot).max.y;
 }
 
-std::optional<float> BoosterRow::LargeAdTop(AdsManager::Placement) {
-    return std::nullopt;
-}
-
-std::optional<Rect> BoosterRow::SquareAd(AdsManager::Placement) {
-    return std::nullopt;
+std::optional<Rect> BoosterRow::SquareAd(AdsManager::Placement placement) {
+    const AdsManager& ads = *AdsManager::Ins();
+    const Ref<Node> slot = ads.ImmersiveSlot(placement);
+    if (!slot || !AdsRowLayout::BigScreen(placement)) return std::nullopt;
+    if (!slot->Parent()->IsActive() || !ads.GetStatusShowImmersiveAds(placement)) return std::nullopt;
+    const Rect square = Canvas::ScreenRect(*slot);
+    return square.Width() > 1 ? std::optional(square) : std::nullopt;
 }

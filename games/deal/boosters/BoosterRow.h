@@ -1,7 +1,7 @@
 // The base of the two rows of boosters: a group that comes and goes, and borrows the money board's toggle.
 #pragma once
 
-#include "app/shell/ads/AdsManager.h"
+#include "app/shell/ads/layout/AdsRowLayout.h"
 #include "games/deal/boosters/RowGeometry.h"
 
 inline namespace engine {
@@ -17,7 +17,7 @@ protected:
 
     // Sets how much of a button shows, and whether it takes taps.
     static void SetLook(Node& button, float alpha, bool takesTaps);
-    static void Place(Node& node, const Rect& onScreen);
+    static void Place(Node& node, const Rect& onScreen) { AdsRowLayout::PlaceInScreen(node, onScreen); }
     void SetRowShown(bool shown);
 
     bool HoldsPeek() const { return peek->Parent() == &GetNode(); }
@@ -27,7 +27,6 @@ protected:
 
     // The screen with no ad but the row of ads at its foot.
     RowRoom PlainRoom() const;
-    static bool HasLargeAds(AdsManager::Placement placement);
     // These two are for the layout with large ads, and give nothing in the other.
     static std::optional<float> LargeAdTop(AdsManager::Placement placement);
     static std::optional<Rect> SquareAd(AdsManager::Placement placement);
@@ -37,8 +36,6 @@ protected:
 
 private:
     Ref<CanvasGroup> rowGroup;
-    // What the row stands on when there is no row of ads.
-    Ref<Node> bottomLimit;
     Ref<Node> peekHome;
     int peekHomeIndex = 0;
     Placement peekPlacement;

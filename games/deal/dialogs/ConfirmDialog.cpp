@@ -1,5 +1,6 @@
 #include "games/deal/dialogs/ConfirmDialog.h"
 
+#include "app/shell/ads/layout/ObjectImmersiveLayoutController.h"
 #include "app/shell/common/MoneyText.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
@@ -21,6 +22,7 @@ void ConfirmDialog::SetParams(const std::string& content, Callback<> yes, Callba
     cashOutGroup->SetActive(cashOutAmount > 0);
     if (cashOutAmount <= 0) return;
     cashOutText->SetParameter("0", MoneyText(cashOutAmount));
+    if (const auto layout = dialog->Get<ObjectImmersiveRectContrller>()) return layout->AddHeight(cashOutExtraHeight);
     dialog->SetSizeDelta(dialog->SizeDelta() + Vec2(0, cashOutExtraHeight));
 }
 

@@ -1,7 +1,7 @@
 #include "games/deal/screens/EndGameView.h"
 
 #include "app/features/modifiers/GameplayModifierService.h"
-#include "app/shell/ads/AdsManager.h"
+#include "app/shell/ads/layout/AdsRowLayout.h"
 #include "app/shell/common/GameUIManager.h"
 #include "app/shell/common/MoneyText.h"
 #include "app/shell/leaderboard/CashLeaderboard.h"
@@ -12,6 +12,8 @@
 #include "app/shell/player/UserProperty.h"
 #include "app/shell/popups/ChangeNamePopup.h"
 #include "engine/core/Log.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/views/GameEventBus.h"
@@ -43,8 +45,40 @@ void EndGameView::Describe(Fields& f) {
     f.Required("btnContinue", btnContinue);
     f.Required("x2RewardBtn", x2RewardBtn);
     f.Optional("continueDelay", continueDelay);
+    f.Optional("continueSize", continueSize);
+    f.Optional("buttonSpacing", buttonSpacing);
+    f.Optional("rowGap", rowGap);
     f.Action("OnDoubleReward", &EndGameView::OnDoubleReward);
     f.Action("OnContinue", &EndGameView::OnContinue);
+}
+
+void EndGameView::OnCreate() {
+    BaseView::OnCreate();
+    x2Size = x2RewardBtn->GetNode().Size();
+    AdsRowLayout::Remember(x2RewardBtn->GetNode());
+    AdsRowLayout::Remember(*btnContinue);
+}
+
+void EndGameView::OnLateUpdate() {
+    if (!AdsRowLayout::BigScreen(ImmersiveAdsPlacementName::EndGame)) return LayoutButtons();
+    AdsRowLayout::Restore(x2RewardBtn->GetNode());
+    AdsRowLayout::Restore(*btnContinue);
+}
+
+// Side by side, centred above the ad row.
+void EndGameView::LayoutButtons() {
+    const Ref<AdsRowLayout> row = AdsRowLayout::Ins();
+    if (!row) return;
+    const float scale = Canvas::RootOf(*btnContinue)->ScaleFactor();
+    const Vec2 middle(Screen::Size().x / 2,
+                      row->RowScreen().max.y + scale * (rowGap + std::max(x2Size.y, continueSize.y) / 2));
+    const auto place = [&](Node& button, float x, Vec2 size) {
+        AdsRowLayout::PlaceInScreen(button, Rect::FromCentre(middle + Vec2(scale * x, 0), scale * size));
+    };
+
+    Node& doubling = x2RewardBtn->GetNode();
+    place(doubling, -(continueSize.x + buttonSpacing) / 2, x2Size);
+    place(*btnContinue, doubling.IsActiveSelf() ? (x2Size.x + buttonSpacing) / 2 : 0, continueSize);
 }
 
 void EndGameView::OnShow() {

@@ -18,12 +18,15 @@ public:
     void Describe(Fields& f) override;
 
 private:
+    void OnCreate() override;
     void OnShow() override;
+    void OnLateUpdate() override;
     void OnDisable() override { StopX2Pulse(); }
 
     Routine PlayBoostEffects();
     Routine PlayBoostEffect(std::string target);
     Tween CountAmount(int from, int to, float seconds);
+    void LayoutButtons();
     void StartX2Pulse();
     void StopX2Pulse();
 
@@ -41,7 +44,12 @@ private:
     Ref<zelto::ads::UIRewardAdsButton> x2RewardBtn;
     // How long the doubling button stands alone when an ad is ready.
     float continueDelay = 1.5f;
+    Vec2 continueSize{300, 100};
+    float buttonSpacing = 40;
+    // Between the ad row and the buttons.
+    float rowGap = 40;
 
+    Vec2 x2Size{0};
     Tween x2Pulse;
     bool rewardDoubled = false;
     bool paid = false;

@@ -48,8 +48,8 @@ void TestAdView::Describe(Fields& f) {
     f.Optional("background", background);
     f.Required("picture", picture);
     f.Required("headline", headline);
-    f.Required("slogan", slogan);
-    f.Required("actionText", actionText);
+    f.Optional("slogan", slogan);
+    f.Optional("actionText", actionText);
     f.Optional("minWidth", minWidth);
     f.Action("OnAction", &TestAdView::OnAction);
 }
@@ -77,7 +77,7 @@ void TestAdView::ShowNextCreative() {
     const auto& creative = Resources::Load<TestAdCreatives>("GameAssets/TestAdCreatives")->Next();
     picture->SetSprite(creative.picture);
     headline->SetTerm(creative.headline);
-    slogan->SetTerm(creative.slogan);
+    if (slogan) slogan->SetTerm(creative.slogan);
 }
 
 void TestAdView::Remove() {
@@ -86,7 +86,7 @@ void TestAdView::Remove() {
 }
 
 void TestAdView::OnAction() {
-    slogan->SetTerm("TXT_TEST_AD_MADE_UP");
+    (slogan ? slogan : headline)->SetTerm("TXT_TEST_AD_MADE_UP");
     onClicked();
 }
 

@@ -1,0 +1,160 @@
+#include <thread>
+
+#include "app/shell/ads/GameModeAdsController.h"
+#include "app/shell/ads/immersive/ImmersiveAdsController.h"
+#include "app/shell/ads/layout/AdsRowLayout.h"
+#include "app/shell/ads/layout/ObjectImmersiveGridController.h"
+#include "app/shell/ads/policy/AdsECPM.h"
+#include "app/shell/ads/policy/TradPlusAbTest.h"
+#include "app/shell/player/UserProperty.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/World.h"
+#include "tests/app/shell/RemoteValues.h"
+
+namespace {
+
+using enum ImmersiveAdsPlacementName;
+
+AdsManager& DealSlots(int width = 1080, int height = 2048) {
+    Screen::FitToWindow(width, height);
+    Instantiate("app/shell/ads/deal-slots");
+    RunFrames(2);
+    return *AdsManager::Ins();
+}
+
+void ShowRow(AdsManager& ads, ImmersiveAdsPlacementName row) {
+    ads.ShowSlots(row);
+    RunSeconds(0.5f);
+}
+
+void ExpectRect(const Rect& rect, float x, float width, float height) {
+    EXPECT_NEAR(rect.min.x, x, 0.01f);
+    EXPECT_NEAR(rect.Width(), width, 0.01f);
+    EXPECT_NEAR(rect.Height(), height, 0.01f);
+}
+
+TEST(AdRow, FillsTheWidthUntilItIsTooHighAndThenNarrows) {
+    const AdRow tall = AdRowShape().Fit({1080, 1920}, 1, 0);
+    ExpectRect(tall.whole, 40, 1000, 208.8f);
+    ExpectRect(tall.Native(true), 40, 775.2f, 208.8f);
+    ExpectRect(tall.Native(false), 152.4f, 775.2f, 208.8f);
+    ExpectRect(tall.Square(), 831.2f, 208.8f, 208.8f);
+    ExpectRect(AdRowShape().Fit({1080, 600}, 1, 0).whole, 374.5f, 331, 75);
+}
+
+TEST(AdRow, RefitsOnResizeButMovesANativeAdOnlyOnceItIsHidden) {
+    AdsManager& ads = DealSlots();
+    ShowRow(ads, PickACase);
+    const Node& native = *ads.NativeSlot(PickACase);
+    const Placement before = native.GetPlacement();
+
+    Screen::FitToWindow(540, 1260);
+    RunFrames(2);
+    ExpectRect(Canvas::ScreenRect(ImmersiveAdsPresenter::Current()->GetNode()), 415.6f, 104.4f, 104.4f);
+    EXPECT_EQ(native.GetPlacement(), before);
+    ShowRow(ads, BankOffer);
+    EXPECT_NEAR(Canvas::ScreenRect(native).min.y, AdsRowLayout::Ins()->RowScreen().min.y, 0.01f);
+}
+
+TEST(AdRow, VariantABringsBackTheAuthoredSlotsButForTheMoneyBar) {
+    AdsManager& ads = DealSlots();
+    EXPECT_EQ(AdsRowLayout::ArmLabel(), "");
+    FetchRemoteValues({{"ads_layout_ab", " a "}});
+    EXPECT_EQ(AdsRowLayout::ArmLabel(), "A");
+    EXPECT_FALSE(AdsRowLayout::BigScreen(CpcLoading));
+    EXPECT_EQ(ads.NativeSlot(BankOffer)->Size().x, 1040);
+    EXPECT_NEAR(ads.NativeSlot(ShowMoneyBar)->Size().x, 775.2f, 0.01f);
+}
+
+TEST(AdRow, AnEmptySquareShowsOurLogoBesideANativeAdAndOtherwiseNothing) {
+    platform::Settings::Override("ads", Yaml("{all: {fill: false}}"));
+    AdsManager& ads = DealSlots();
+    const LogCapture log;
+    ShowRow(ads, PickACase);
+    EXPECT_TRUE(log.Has("Normal -> Hidden"));
+    ads.NativeSlot(PickACase)->FindChild("Background")->SetActive(true);
+    RunFrames(2);
+    EXPECT_NEAR(World::FindNode("RowLogo")->Size().x, 0.86f * 208.8f, 0.01f);
+}
+
+TEST(ImmersiveAds, ThePresenterCoversTheNewestSquareUntilThePlayerBuysNoAds) {
+    const Ref<Node> root = Build(R"(
+use: kit/canvas
+children:
+  - {use: app/shell/ads/immersive-ads}
+  - {name: Large, use: app/shell/ads/square}
+  - {name: Small, use: app/shell/ads/square, size: [164, 164]})");
+    ImmersiveAdsPresenter& presenter = *ImmersiveAdsPresenter::Current();
+    EXPECT_FLOAT_EQ(presenter.nativeAdHolder->adResizeScale, 0.5f);
+    root->FindChild("Small")->SetActive(false);
+    EXPECT_FLOAT_EQ(presenter.nativeAdHolder->adResizeScale, 1);
+
+    RunSeconds(16);
+    EXPECT_EQ(presenter.nativeAdHolder->adDisplay->ChildCount(), 1);
+    UserProperty::Vip.Set(2);
+    RunFrames(2);
+    EXPECT_FALSE(presenter.GetNode().IsActive());
+    EXPECT_FALSE(root->FindChild("Large")->IsActive());
+}
+
+TEST(ImmersiveAds, NoFillsBackOffAndRequestsFromAnyThreadAreCapped) {
+    platform::Settings::Override("ads", Yaml("{all: {fill: false}}"));
+    const LogCapture log;
+    Build("{use: kit/canvas, children: [{use: app/shell/ads/immersive-ads}, {use: app/shell/ads/square}]}");
+    platform::NativeAdHolder& holder = *ImmersiveAdsPresenter::Current()->nativeAdHolder;
+    RunSeconds(44);
+    EXPECT_FALSE(holder.IsActiveAndEnabled());
+    EXPECT_TRUE(log.Has("no fill #2, next fetch in >= 30 s"));
+    EXPECT_FALSE(log.Has("no fill #3"));
+    RunSeconds(185);
+    EXPECT_TRUE(log.Has("no fill #5, next fetch in >= 120 s"));
+
+    std::thread([&] {
+        for (int i = 0; i < 5; ++i) holder.onAdRequest();
+    }).join();
+    RunFrames();
+    World::Find<ImmersiveAdsController>()->FetchAds();
+    EXPECT_TRUE(log.Has("cap: 6 requests in 60 s"));
+}
+
+TEST(CaseGrid, CentresAPartialRowAndMakesRoomForTheBonusSlot) {
+    const Ref<Node> grid = Build(R"(
+ObjectImmersiveGridController: {inGameAdsPlacementNames: CaseSelection, rows: 2, columns: 3, rowSpace: 10, columnSpace: 100,
+                                caseObjects: ["@Case1", "@Case2", "@Case3", "@Case4"]}
+children: [{name: "Case${number}", repeat: 5}])");
+    EXPECT_EQ(grid->Child(0).LocalPosition(), Vec3(-100, 15, 0));
+    EXPECT_EQ(grid->Child(3).LocalPosition(), Vec3(0, 5, 0));
+    grid->Get<ObjectImmersiveGridController>()->ArrangeBoardSlots(&grid->Child(4));
+    EXPECT_EQ(grid->Child(3).LocalPosition(), Vec3(-50, 5, 0));
+    EXPECT_EQ(grid->Child(4).LocalPosition(), Vec3(50, 5, 0));
+    EXPECT_EQ(grid->Get<ObjectImmersiveGridController>()->TryGetLowestY(), 5);
+}
+
+TEST(AdPolicy, TheFirstFourBannersEarnNothingAndABandBeginsAtItsLimit) {
+    const Ref<BannerAdsECPM> banners = Node::Create("Trackers")->Add<BannerAdsECPM>();
+    banners->OnImpressionDataReady("interstitial", 9);
+    for (int i = 0; i < 5; ++i) banners->OnImpressionDataReady("BANNER", 0.002f);
+    EXPECT_EQ(UserProperty::BannerImpressionCount(), 5);
+    EXPECT_FLOAT_EQ(banners->CalculateECPMValue(), 2);
+
+    UserProperty::InterstitialImpressionCount.Set(50);
+    UserProperty::InterstitialImpressionRev.Set(3);
+    EXPECT_EQ(banners->GetNode().Add<InterstitialAdsECPM>()->DeterminateECPMGroup(), 1);
+}
+
+TEST(AdPolicy, TheSecondNetworkWaitsForTheRemoteValuesAndHearsOnce) {
+    std::vector<bool> answers;
+    TradPlusAbTest::Decide([&](bool start) { answers.push_back(start); });
+    EXPECT_TRUE(answers.empty());
+    FetchRemoteValues({{"tradplus_enabled", true}});
+    zelto::FirebaseManager::NotifyRemoteConfigFetchedCompleted(true);
+    EXPECT_EQ(answers, std::vector{true});
+}
+
+TEST(AdPolicy, PlacementNamesLeaveOutEmptyParts) {
+    EXPECT_EQ(GameModeAdsController::GetBannerAdsPlacementName(GameModeEnum::Deal), "deal_banner");
+    EXPECT_EQ(GameModeAdsController::JoinSubStrings("_", {"", "win_level", ""}), "win_level");
+}
+
+} // namespace
