@@ -1,6 +1,7 @@
 #include "games/deal/phases/CaseAnimationPhase.h"
 
 #include "app/shell/ads/AdsManager.h"
+#include "app/shell/ads/layout/ObjectImmersiveGridController.h"
 #include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
@@ -174,9 +175,16 @@ Routine CaseAnimationPhase::FlyOwnCase(Ref<CaseInGame> own) {
 
 void CaseAnimationPhase::CloseRanks() {
     ListExt::SortAsc(caseInGames, &CaseInGame::caseIndex);
+    ArrangeBoardForBonus(caseInGames.size() - 1);
     size_t nextSlot = 0;
     for (const Ref<CaseInGame>& each : caseInGames) {
         if (!each->hasPickUp) Tween::Move(each, boardPos.at(nextSlot++)->Position(), 0.2f);
     }
     Game().PlaceCaseDouble(*board, nextSlot < boardPos.size() ? boardPos[nextSlot] : nullptr);
+}
+
+void CaseAnimationPhase::ArrangeBoardForBonus(size_t bonusIndex) {
+    const auto grid = boardPos.front()->GetInParents<ObjectImmersiveGridController>();
+    const bool hasBonus = Game().BonusTakesBoardSlot() && bonusIndex < boardPos.size();
+    if (grid) grid->ArrangeBoardSlots(hasBonus ? boardPos[bonusIndex] : nullptr);
 }

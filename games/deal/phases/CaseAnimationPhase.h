@@ -26,6 +26,7 @@ private:
     void OnCaseSelect(Ref<CaseInGame> own);
     Routine FlyOwnCase(Ref<CaseInGame> own);
     void CloseRanks();
+    void ArrangeBoardForBonus(size_t bonusIndex);
 
     // The parent of the cases.
     Ref<Node> board;
