@@ -43,7 +43,8 @@ void GameModeAdsController::ShowBanner(GameModeEnum mode) {
 
 void GameModeAdsController::ShowInterstitial(GameModeEnum mode, std::string_view subKey, std::string context,
                                              Callback<bool> onDone) {
-    Ads::ShowInterstitial(std::move(context), std::move(onDone), JoinSubStrings("_", {GetAdsPlacementName(mode), subKey}));
+    Ads::ShowInterstitial(std::move(context), std::move(onDone),
+                          JoinSubStrings("_", {GetAdsPlacementName(mode), subKey}));
 }
 
 std::string GameModeAdsController::JoinSubStrings(std::string_view separator,

@@ -13,7 +13,8 @@ public:
     static std::string GetAdsPlacementName(GameModeEnum mode);
     static std::string GetBannerAdsPlacementName(GameModeEnum mode);
     static void ShowBanner(GameModeEnum mode);
-    static void ShowInterstitial(GameModeEnum mode, std::string_view subKey, std::string context, Callback<bool> onDone);
+    static void ShowInterstitial(GameModeEnum mode, std::string_view subKey, std::string context,
+                                 Callback<bool> onDone);
 
     // Leaves out the empty parts.
     static std::string JoinSubStrings(std::string_view separator, std::initializer_list<std::string_view> parts);

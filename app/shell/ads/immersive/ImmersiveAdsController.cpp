@@ -4,10 +4,10 @@
 
 #include "app/shell/ads/immersive/ImmersiveAdsConfig.h"
 #include "engine/core/Log.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/World.h"
 #include "platform/ads/immersive/Viewability.h"
-#include "engine/core/time/Time.h"
 
 namespace {
 
@@ -33,7 +33,8 @@ void ImmersiveAdsController::RegisterFriendlyCanvases() {
 
 void ImmersiveAdsController::FetchAds() {
     if (!Holder()) return;
-    while (!requestTimes.empty() && requestTimes.front() < Time::UnscaledNow() - RequestWindow) requestTimes.pop_front();
+    while (!requestTimes.empty() && requestTimes.front() < Time::UnscaledNow() - RequestWindow)
+        requestTimes.pop_front();
     if (requestTimes.size() >= MaxRequestsPerWindow) {
         Log::Info("[ImmersiveAds] cap: {} requests in {:.0f} s, fetch skipped", requestTimes.size(), RequestWindow);
         return Park();

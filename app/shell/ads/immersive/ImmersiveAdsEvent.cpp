@@ -19,7 +19,8 @@ constexpr std::pair<Event<> NativeAdHolder::*, const char*> PlainEvents[] = {
 REGISTER_CLASS(ImmersiveAdsEvent);
 
 void ImmersiveAdsTracking::Send(std::string eventName, std::string placement, const Value::Map& extras) {
-    Value::Map contents{{"ad_network", "pub_scale"}, {"placement", std::move(placement)}, {"ad_format", "immersive_ads"}};
+    Value::Map contents{
+        {"ad_network", "pub_scale"}, {"placement", std::move(placement)}, {"ad_format", "immersive_ads"}};
     if (const std::string layout = arm ? arm() : ""; !layout.empty()) contents["layout"] = layout;
     for (const auto& [key, value] : extras) contents[key] = value;
     zelto::TrackingManager::SendEvent(std::move(eventName), std::move(contents));

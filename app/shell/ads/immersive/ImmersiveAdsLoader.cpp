@@ -1,8 +1,8 @@
 #include "app/shell/ads/immersive/ImmersiveAdsLoader.h"
 
 #include "app/shell/ads/immersive/ImmersiveAdsConfig.h"
-#include "engine/scene/SceneFields.h"
 #include "engine/core/time/Time.h"
+#include "engine/scene/SceneFields.h"
 
 REGISTER_CLASS(ImmersiveAdsLoader);
 

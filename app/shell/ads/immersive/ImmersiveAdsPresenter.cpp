@@ -4,10 +4,10 @@
 
 #include "app/shell/ads/immersive/ImmersiveAdsConfig.h"
 #include "engine/core/Log.h"
-#include "engine/render/Canvas.h"
-#include "engine/scene/SceneFields.h"
 #include "engine/core/text/Strings.h"
 #include "engine/core/time/Time.h"
+#include "engine/render/Canvas.h"
+#include "engine/scene/SceneFields.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "app/shell/ads/immersive/ImmersiveAdsPresenter.h"
 #include "app/shell/ads/layout/ObjectImmersiveLayoutController.h"
 #include "engine/core/Log.h"
+#include "engine/core/text/Strings.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/layout/LayoutGroup.h"
 #include "framework/services/firebase/FirebaseManager.h"
 #include "framework/services/remoteconfig/RemoteConfig.h"
-#include "engine/core/text/Strings.h"
 
 using enum ImmersiveAdsPlacementName;
 

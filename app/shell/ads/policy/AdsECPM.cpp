@@ -5,10 +5,10 @@
 
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Log.h"
+#include "engine/core/text/Strings.h"
 #include "engine/scene/SceneFields.h"
 #include "framework/ads/Ads.h"
 #include "framework/ads/networks/AdsValue.h"
-#include "engine/core/text/Strings.h"
 
 using zelto::ads::Ads;
 

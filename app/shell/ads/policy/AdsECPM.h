@@ -15,7 +15,9 @@ public:
     // Those that count towards the price.
     float GetImpressionCount() const;
 
-    void OnImpressionDataReady(const std::string& format, float revenue) { OnAdStateChanged(format, revenue, "TestAds"); }
+    void OnImpressionDataReady(const std::string& format, float revenue) {
+        OnAdStateChanged(format, revenue, "TestAds");
+    }
 
 protected:
     struct Rules;

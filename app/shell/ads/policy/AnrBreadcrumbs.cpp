@@ -3,12 +3,12 @@
 #include "app/shell/DealHooks.h"
 #include "app/shell/ads/AdsManager.h"
 #include "engine/core/Enum.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/views/Popups.h"
 #include "framework/ads/Ads.h"
 #include "framework/services/firebase/FirebaseManager.h"
 #include "platform/cloud/CrashKeys.h"
-#include "engine/core/time/Time.h"
 
 using zelto::FirebaseManager;
 using zelto::ads::Ads;
