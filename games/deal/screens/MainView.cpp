@@ -2,6 +2,8 @@
 
 #include "app/shell/common/GameUIManager.h"
 #include "app/shell/connectivity/InternetGate.h"
+#include "app/shell/counters/UICustomCurrency.h"
+#include "app/shell/counters/UIMainMenuCurrencyAnimationController.h"
 #include "app/shell/leaderboard/CashLeaderboard.h"
 #include "app/shell/leaderboard/LeaderboardDialog.h"
 #include "app/shell/loading/LoadingFadeControl.h"
@@ -22,6 +24,8 @@ namespace {
 
 constexpr double BlockSceneWatchdogSeconds = 30;
 constexpr double BlockAfterFocusSeconds = 1;
+// Should the cash animation be cut short, the cover still falls after this long.
+constexpr double BlockForWinningsSeconds = 3;
 constexpr int PlaysBeforeRating = 3;
 
 } // namespace
@@ -44,6 +48,8 @@ void MainView::Describe(Fields& f) {
     BaseView::Describe(f);
     f.Required("menuParts", menuParts);
     f.Required("blockScene", blockScene);
+    f.Required("mmCurrencyAnimCtl", mmCurrencyAnimCtl);
+    f.Required("customCurrency", customCurrency);
     f.Action("PlayMode", &MainView::PlayMode);
     f.Action("PlayModeByAds", &MainView::PlayModeByAds);
     f.Action("OpenSetting", &MainView::OpenSetting);
@@ -86,8 +92,8 @@ void MainView::OnShow() {
     } else {
         OnFirstShow();
     }
-    GameUIManager::onEndGame = false;
     OnReturnMainMenu();
+    if (std::exchange(GameUIManager::onEndGame, false)) ShowWinnings();
 }
 
 void MainView::StartGame(DealMode mode, bool unlockedByAds) {
@@ -138,6 +144,20 @@ void MainView::OnReturn() {
     saved.dirty = true;
     if (!saved.isRated && saved.playCount == PlaysBeforeRating) RatingPopup::Show();
     if (GameUIManager::onEndGame) CheckRandomIndex();
+}
+
+void MainView::ShowWinnings() {
+    const auto holdBalance = [this] {
+        blockSceneHoldUntil = Time::RealNow() + BlockForWinningsSeconds;
+        SetBlockScene(true);
+        customCurrency->ShowLastValue(true);
+    };
+    const auto rollBalance = [this] {
+        blockSceneHoldUntil = 0;
+        SetBlockScene(false);
+        customCurrency->ShowCurrentValue(false);
+    };
+    mmCurrencyAnimCtl->Play(GameManager::Ins()->acceptedOffer, {this, holdBalance}, {this, rollBalance});
 }
 
 void MainView::CheckRandomIndex() {

@@ -6,6 +6,9 @@
 #include "framework/ui/popups/BaseView.h"
 #include "games/deal/rules/DealTypes.h"
 
+class UICustomCurrency;
+class UIMainMenuCurrencyAnimationController;
+
 class MainView : public zelto::BaseView {
 public:
     static Ref<MainView> Ins() { return instance; }
@@ -39,6 +42,7 @@ private:
     void OnFirstShow();
     void FirstSetupLeaderboard();
     void OnReturn();
+    void ShowWinnings();
     static void CheckRandomIndex();
 
     // The cover that keeps taps off the menu.
@@ -52,6 +56,8 @@ private:
     // All that goes when a game starts: title, top bar, tables and the features' buttons.
     std::vector<Ref<Node>> menuParts;
     Ref<Node> blockScene;
+    Ref<UIMainMenuCurrencyAnimationController> mmCurrencyAnimCtl;
+    Ref<UICustomCurrency> customCurrency;
 
     bool hasPressPlay = false;
     bool hasBeenShown = false;

@@ -69,7 +69,7 @@ void UICurrency::ShowLastValueWithPercent(float percent) {
     if (currency) ShowAmount(std::max(0.0, currency->LastValue() + currency->Modifier() * percent));
 }
 
-void UICurrency::ShowAmount(double amount) const {
+void UICurrency::ShowAmount(double amount) {
     if (valueText) valueText->SetText(NumberExt::ToShortString(amount, digit, 0));
 }
 

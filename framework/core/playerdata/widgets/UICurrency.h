@@ -38,13 +38,11 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     virtual void UpdateUI();
+    virtual void ShowAmount(double amount);
 
     Ref<Label> valueText;
     int digit = 8;
     Ref<ICountdown> growCountdown;
-
-private:
-    void ShowAmount(double amount) const;
 };
 
 } // namespace zelto
