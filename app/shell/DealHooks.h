@@ -14,6 +14,8 @@ struct DealHooks {
     static inline Callback<const std::string&, Callback<>> subscribeToBroker;
     // With the multiplier, and whether the cases are to take it.
     static inline Callback<int, bool> endTopUp;
+    // Starts the 16-case $1M table from the menu.
+    static inline Callback<> playMode16_1000;
     static inline Callback<> stopBgm;
     // Stops the other effects first.
     static inline Callback<const std::string&> stopAndPlaySfx;

@@ -5,9 +5,14 @@
 #include "games/deal/GameBroker.h"
 #include "games/deal/GameManager.h"
 #include "games/deal/offers/ShopIAPHandle.h"
+#include "games/deal/screens/MainView.h"
 #include "games/deal/sound/SoundPlayerManager.h"
 
 namespace {
+
+void PlayMode16_1000() {
+    if (const Ref<MainView> menu = MainView::Ins()) menu->PlayMode(DealMode::p1000);
+}
 
 void StopBgm() {
     if (const Ref<SoundPlayerManager> sounds = SoundPlayerManager::Ins()) sounds->StopBgm();
@@ -35,6 +40,7 @@ void InstallDeal() {
         App, [](const std::string& scope, Callback<> handler) { GameBroker::Subscribe(scope, handler); }};
     DealHooks::endTopUp = {App, EndTopUp};
     DealHooks::addPurchaseListener = {App, [](Node& lasting) { lasting.Add<ShopIAPHandle>(); }};
+    DealHooks::playMode16_1000 = {App, PlayMode16_1000};
     DealHooks::stopBgm = {App, StopBgm};
     DealHooks::stopAndPlaySfx = {App, StopAndPlaySfx};
     DealHooks::phaseName = PhaseName;

@@ -1,5 +1,7 @@
 #include "games/deal/phases/BankOfferPhase.h"
 
+#include "app/features/collection/CollectionManager.h"
+#include "app/features/collection/UICollectionEffectController.h"
 #include "app/features/modifiers/GameplayModifierService.h"
 #include "app/shell/ads/AdsManager.h"
 #include "app/shell/common/MoneyText.h"
@@ -116,7 +118,17 @@ Routine BankOfferPhase::Reveal() {
 }
 
 Routine BankOfferPhase::CountUpBoost() {
-    co_await CountAmount(std::exchange(currentOffer, offerMoneyAfterBoost), offerMoneyAfterBoost, 0.3f);
+    using namespace Feature::Collection;
+    // Raised at once, because the player may answer before the effect ends.
+    const int before = std::exchange(currentOffer, offerMoneyAfterBoost);
+    const CollectionGroup* group = CollectionManager::Ins()->GetActiveBoostGroup(ModifierTarget::BankOffer);
+    if (const auto effect = UICollectionEffectController::Ins(); effect && group) {
+        const auto countUp = [this, before] { CountAmount(before, currentOffer, 0.3f); };
+        effect->PlayEffect(group, txtOfferMoney->GetNode(), {this, countUp});
+        co_await Seconds(1);
+    } else {
+        co_await CountAmount(before, currentOffer, 0.3f);
+    }
 }
 
 void BankOfferPhase::AskForAnswer() {

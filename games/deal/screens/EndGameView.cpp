@@ -1,5 +1,7 @@
 #include "games/deal/screens/EndGameView.h"
 
+#include "app/features/collection/CollectionManager.h"
+#include "app/features/collection/UICollectionEffectController.h"
 #include "app/features/modifiers/GameplayModifierService.h"
 #include "app/shell/ads/layout/AdsRowLayout.h"
 #include "app/shell/common/GameUIManager.h"
@@ -114,12 +116,17 @@ Routine EndGameView::PlayBoostEffects() {
 
 Routine EndGameView::PlayBoostEffect(std::string target) {
     const Ref<GameplayModifierService> modifiers = GameplayModifierService::Ins();
+    // Asked first: a first-game reward is no longer active once it is used.
+    const auto* group = Feature::Collection::CollectionManager::Ins()->GetActiveBoostGroup(target);
     const int before = Prize();
     Prize() = RoundToInt(modifiers->Apply(target, static_cast<float>(before)));
     if (Prize() == before) co_return;
 
     if (target == ModifierTarget::FirstReward) {
         for (const auto& modifier : modifiers->GetActiveModifiers(target)) modifiers->Consume(*modifier);
+    }
+    if (const auto effect = Feature::Collection::UICollectionEffectController::Ins()) {
+        co_await effect->PlayEffect(group, txtWinMoney->GetNode());
     }
     co_await CountAmount(before, Prize(), 0.3f);
 }
