@@ -131,7 +131,8 @@ void CollectionManager::UnlockItem(int groupId, const CollectionItem& item) {
     const CollectionAsset& catalogue = *CollectionAsset::Ins();
     if (saved.GetUnlockedItemCount() != catalogue.ItemCount()) return;
     CollectionTracking::SendItemCompleteAll(saved.GetUnlockedItemCount(), Count(saved.BoughtPieces()),
-                                            Saturate<int>(catalogue.TotalCost()), saved.GetDaysSinceFirstPiecePurchase());
+                                            Saturate<int>(catalogue.TotalCost()),
+                                            saved.GetDaysSinceFirstPiecePurchase());
 }
 
 } // namespace Feature::Collection

@@ -59,7 +59,8 @@ void SendNoMoneyPopupShow(int itemId, int pieceId, int piecePrice, int softCurre
                                  {"soft_currency_balance", softCurrencyBalance}});
 }
 
-void SendNoMoneyPopupChoice(const std::string& choice, int itemId, int pieceId, int piecePrice, int softCurrencyBalance) {
+void SendNoMoneyPopupChoice(const std::string& choice, int itemId, int pieceId, int piecePrice,
+                            int softCurrencyBalance) {
     Send("no_money_popup_choice", {{"choice", choice},
                                    {"item_id", std::to_string(itemId)},
                                    {"piece_id", std::to_string(pieceId)},

@@ -11,7 +11,8 @@ constexpr float JitterShare = 0.3f;
 
 } // namespace
 
-std::vector<Vec2> GenerateEvenRandomPositions(int count, Vec2 focus, const Rect& container, Vec2 spawnAreaSize, float padding) {
+std::vector<Vec2> GenerateEvenRandomPositions(int count, Vec2 focus, const Rect& container, Vec2 spawnAreaSize,
+                                              float padding) {
     if (count <= 0 || container.IsEmpty()) return {};
     const Vec2 margin = glm::min(container.Size() * LargestMarginShare, Vec2(padding));
     const Rect usable = Rect::FromCorner(container.min + margin, glm::max(container.Size() - 2.0f * margin, Vec2(1)));

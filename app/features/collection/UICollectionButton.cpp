@@ -32,7 +32,8 @@ void UICollectionButton::OnEnable() {
 }
 
 void UICollectionButton::OnStart() {
-    while (Count(recentItems) < recentItemCount) recentItems.push_back(recentItemPrefab.Instantiate(recentItemContainer));
+    while (Count(recentItems) < recentItemCount)
+        recentItems.push_back(recentItemPrefab.Instantiate(recentItemContainer));
     RefreshRecentItem();
 }
 

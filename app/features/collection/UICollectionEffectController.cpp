@@ -11,14 +11,15 @@ namespace Feature::Collection {
 
 REGISTER_CLASS(UICollectionEffectController);
 
-Tween UICollectionEffectController::PlayEffect(const CollectionGroup* boostGroup, const Node& focus, Callback<> onComplete) {
+Tween UICollectionEffectController::PlayEffect(const CollectionGroup* boostGroup, const Node& focus,
+                                               Callback<> onComplete) {
     if (!boostGroup || boostGroup->items.empty()) {
         onComplete();
         return {};
     }
     const Vec2 landing(effectContainer->WorldToLocal(Canvas::MatchPosition(focus, *effectContainer)));
-    const std::vector<Vec2> starts = GenerateEvenRandomPositions(Count(boostGroup->items), landing,
-                                                                 effectContainer->LocalRect(), spawnAreaSize, screenPadding);
+    const std::vector<Vec2> starts = GenerateEvenRandomPositions(
+        Count(boostGroup->items), landing, effectContainer->LocalRect(), spawnAreaSize, screenPadding);
     float moveDelay = 0;
     float longest = 0;
     for (size_t i = 0; i < boostGroup->items.size(); ++i) {

@@ -29,7 +29,8 @@ void Restart(const Ref<zelto::SoundyPlayer>& sound) {
 REGISTER_CLASS(UICollectionItemPopup);
 
 Ref<UICollectionItemPopup> UICollectionItemPopup::Show(const CollectionGroup& group, const CollectionItem& item) {
-    return ShowWithParamsAndMethod<UICollectionItemPopup>("CollectionItemPopup", zelto::PopupShowMethod::NO_QUEUE, group, item);
+    return ShowWithParamsAndMethod<UICollectionItemPopup>("CollectionItemPopup", zelto::PopupShowMethod::NO_QUEUE,
+                                                          group, item);
 }
 
 void UICollectionItemPopup::SetParams(const CollectionGroup& itsGroup, const CollectionItem& shown) {

@@ -51,7 +51,8 @@ void UICollectionPiece::OnClick() {
     const int balanceBefore = Saturate<int>(Cash::Value());
     const PurchaseResult result = CollectionManager::Ins()->BuyPiece(groupId, itemId, piece->id);
     const std::string outcome(EnumName(result));
-    CollectionTracking::SendPiecePurchaseResult(groupId, itemId, piece->id, outcome, outcome, piece->value, balanceBefore);
+    CollectionTracking::SendPiecePurchaseResult(groupId, itemId, piece->id, outcome, outcome, piece->value,
+                                                balanceBefore);
 
     if (result == PurchaseResult::Success) {
         onPieceBought();

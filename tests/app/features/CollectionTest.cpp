@@ -96,7 +96,8 @@ TEST(CollectionEffect, EndsAFadeAfterTheLastPictureAndReusesItsPictures) {
     const Ref<Node> flight = overlay->FindDescendant("Flight");
     int ended = 0;
     for (int run = 0; run < 2; ++run) {
-        UICollectionEffectController::Ins()->PlayEffect(CollectionManager::Ins()->GetGroup(0), *flight, {App, [&] { ++ended; }});
+        UICollectionEffectController::Ins()->PlayEffect(CollectionManager::Ins()->GetGroup(0), *flight,
+                                                        {App, [&] { ++ended; }});
         RunSeconds(2.35f);
         EXPECT_EQ(ended, run);
         RunSeconds(0.15f);
