@@ -2,6 +2,7 @@
 
 #include "framework/core/hooks/StoreHooks.h"
 #include "framework/services/boot/BootHooks.h"
+#include "framework/store/commerce/TikTokStoreBootstrap.h"
 #include "framework/store/offers/IAPTriggerController.h"
 #include "framework/store/packages/UserStore.h"
 #include "framework/store/purchases/AppOpenPurchaseHandler.h"
@@ -16,6 +17,7 @@ std::vector<Ref<Shop>> refreshableShops;
 
 void InitPurchases() {
     static AppOpenPurchaseHandler appOpenHandler;
+    tiktok::TikTokStoreBootstrap::Register();
     IAPManager::Ins()->AddListener(&appOpenHandler);
     IAPManager::Ins()->Init();
 }

@@ -2,15 +2,19 @@
 
 #include <cstring>
 
+#include "app/shell/common/GameUIManager.h"
+#include "app/shell/leaderboard/CashLeaderboard.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneFields.h"
 #include "framework/services/account/Authenticate.h"
+#include "framework/store/leaderboards/Leaderboard.h"
 #include "platform/storage/Crypto.h"
 
 namespace {
 
 constexpr int SocialLoginTimeoutMs = 8000;
+constexpr int LeaderboardTimeoutMs = 5000;
 
 // The work goes on after the limit, unheard.
 template <class T>
@@ -36,6 +40,20 @@ Task<std::string> FindName() {
     co_return "User_" + GenerateID();
 }
 
+Task<> UpdateLeaderboard() {
+    try {
+        const Task<> rename = zelto::Leaderboard::UpdateName(GameUIManager::LeaderboardID);
+        if (co_await EndsWithin(rename, LeaderboardTimeoutMs)) {
+            rename.Result();
+        } else {
+            Log::Warning("[Social Login] - Leaderboard.UpdateName timed out after {}ms", LeaderboardTimeoutMs);
+        }
+        CashLeaderboard::SubmitCash();
+    } catch (const std::exception& error) {
+        Log::Error("[Social Login] - leaderboard update failed: {}", error.what());
+    }
+}
+
 } // namespace
 
 REGISTER_CLASS(SocialLogin);
@@ -52,6 +70,7 @@ Task<> SocialLogin::RunAsync() {
         UserProperty::SetName(co_await FindName());
         UserProperty::IsGetStoreName.Set(1);
         Log::Info("[Social Login] - {} {}", UserProperty::Name(), UserProperty::UserId());
+        co_await UpdateLeaderboard();
     } catch (const std::exception& error) {
         Log::Error("[Social Login] - unexpected failure: {}", error.what());
     }

@@ -1,0 +1,167 @@
+#include <fstream>
+
+#include "framework/core/playerdata/profile/UserData.h"
+#include "framework/store/commerce/TikTokIapClient.h"
+#include "framework/store/commerce/TikTokLocalStore.h"
+#include "framework/store/commerce/TikTokStoreBootstrap.h"
+#include "framework/store/commerce/TikTokStoreBridge.h"
+#include "framework/store/missions/TikTokMissions.h"
+#include "platform/backend/Backend.h"
+#include "platform/backend/LocalBackend.h"
+#include "platform/http/Http.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Settings.h"
+#include "tests/framework/store/StoreWorld.h"
+
+namespace zelto::tiktok {
+namespace {
+
+using platform::HttpRequest;
+using platform::HttpResponse;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr const char* TopUp = "com.zeltos.tarnowvale.top_up";
+
+class Commerce : public StoreWorld {
+protected:
+    Commerce() {
+        SetCatalogue("IAPPackageAsset", R"(
+groups: [{id: 10, name: Packs}]
+datas:
+  - {id: 11, groupId: 10, name: Purse, productId: com.zeltos.tarnowvale.top_up,
+     rewards: [{currencies: [{contentId: 1002, amount: 100}]}]}
+  - {id: 13, groupId: 10, name: Crown, productId: com.zeltos.tarnowvale.no_ads, type: NonConsumable,
+     rewards: [{currencies: [{contentId: 1002, amount: 1}]}]})");
+        platform::Http::ServeLocally(std::string(platform::LocalBackend::Origin), [this](const HttpRequest& request) {
+            if (request.url.ends_with("/login")) ++logins;
+            for (const auto& [piece, answer] : forced) {
+                if (request.url.find(piece) != std::string::npos) return answer;
+            }
+            return platform::LocalBackend::Instance().Handle(request);
+        });
+    }
+
+    void Start() {
+        UserData::SetUserId("ann");
+        platform::Settings::Override("commerce.enabled", true);
+        TikTokStoreBootstrap::Register();
+        StartStore();
+        RunSeconds(1);
+    }
+
+    static void Order(int packageId) {
+        IAPManager::Ins()->DoPurchase(UserStore::Ins()->Find(packageId));
+        RunSeconds(2);
+    }
+
+    static size_t GrantsOnHold() {
+        TikTokIapClient client;
+        return Finish(client.FetchGrantsAsync()).size();
+    }
+
+    // Answers in the backend's place, by a piece of the address.
+    std::map<std::string, HttpResponse> forced;
+    int logins = 0;
+};
+
+TEST_F(Commerce, APurchaseIsGrantedAndAcknowledgedAndAnExpiredTokenCostsOneLogin) {
+    Start();
+    const double before = Amount(Coin);
+    EXPECT_EQ(IAPManager::Ins()->GetProduct(TopUp)->metadata.localizedPriceString, "99 Beans");
+    platform::LocalBackend::Instance().Data().Execute("DELETE FROM commerce_sessions");
+    Order(Purse);
+    Order(Crown);
+    IAPManager::Ins()->RestoreTransaction();
+    RunSeconds(2);
+
+    EXPECT_EQ(Amount(Coin), before + 101);
+    EXPECT_EQ(logins, 2);
+    EXPECT_EQ(GrantsOnHold(), 0u);
+}
+
+TEST_F(Commerce, ARefusedAcknowledgementAndARestartGrantNothingTwice) {
+    EarlierRun([this] {
+        forced["/ack"] = HttpResponse::Answer(503);
+        Start();
+        Order(Purse);
+        EXPECT_EQ(GrantsOnHold(), 1u);
+    });
+    const LogCapture log;
+    Start();
+    EXPECT_TRUE(log.Has("already applied locally"));
+    EXPECT_THAT(diary->heard, ElementsAre());
+    EXPECT_EQ(GrantsOnHold(), 0u);
+    EXPECT_EQ(logins, 0);
+}
+
+TEST_F(Commerce, AGrantThatNeverArrivedIsPaidAtTheNextStart) {
+    UserData::SetUserId("ann");
+    TikTokIapClient client;
+    Finish(client.PurchaseAsync(TopUp));
+    Start();
+    EXPECT_THAT(diary->heard, testing::Contains(std::string("got ") + TopUp).Times(1));
+    EXPECT_EQ(GrantsOnHold(), 0u);
+}
+
+TEST_F(Commerce, ThePollsLastWordEndsThePurchase) {
+    Start();
+    for (const auto& [reply, heard] : {std::pair{R"({"status": "CANCELLED"})", "UserCancelled"},
+                                       {R"({"order": {"order_id": "7", "status": "refund_review"}})", "Unknown"},
+                                       {"<html>", "Unknown"},
+                                       {R"({"status": "payment_pending"})", "Unknown"}}) {
+        forced["/orders/"] = HttpResponse::Answer(200, reply);
+        diary->heard.clear();
+        Order(Purse);
+        RunUntil([this] { return diary->heard.size() > 1; }, 100);
+        EXPECT_THAT(diary->heard, ElementsAre("begin", heard)) << reply;
+    }
+}
+
+TEST_F(Commerce, TheTokenIsNeitherStoredInTheClearNorLogged) {
+    const LogCapture log;
+    forced["/login"] = HttpResponse::Answer(500, R"({"sessionToken": "s3cret"})");
+    Start();
+    EXPECT_TRUE(log.Has("auth failed (500)"));
+    EXPECT_FALSE(log.Has("s3cret"));
+
+    TikTokLocalStore::Save("token", "s3cret");
+    const auto file = platform::DataFolder::Path() / "token";
+    std::ifstream stored(file);
+    EXPECT_THAT(std::string(std::istreambuf_iterator<char>(stored), {}), testing::Not(HasSubstr("s3cret")));
+    EXPECT_EQ(status(file).permissions() & std::filesystem::perms::others_read, std::filesystem::perms::none);
+    EXPECT_EQ(TikTokLocalStore::Load("token"), "s3cret");
+}
+
+TEST_F(Commerce, TheStubClientSellsWithoutAService) {
+    platform::Settings::Override("commerce.stub", true);
+    Start();
+    Order(Purse);
+    EXPECT_THAT(diary->heard, ElementsAre("begin", std::string("got ") + TopUp));
+    EXPECT_EQ(logins, 0);
+}
+
+TEST(HostBridge, ARequestEndsOnceByItsReplyOrItsTimeOut) {
+    TikTokStoreBridge& bridge = TikTokStoreBridge::Ins();
+    const auto cancelled = bridge.CreateRequest(5);
+    const auto late = bridge.CreateRequest(1);
+    bridge.OnBridgeResult(R"({"requestId": "1", "ok": false, "error": "Cancelled by user"})");
+    RunSeconds(2);
+    bridge.OnBridgeResult(R"({"requestId": "2", "ok": true})");
+
+    EXPECT_THROW(cancelled.answer.Result(), TikTokPurchaseCancelledException);
+    EXPECT_THAT([&] { late.answer.Result(); }, ThrowsMessage<TikTokStoreException>("bridge_timeout after 1s"));
+}
+
+TEST(HostBridge, AMissionTakesOneRequestAtATimeAndIsFreeOnceItCompletes) {
+    std::vector<std::string> heard;
+    const Callback<const std::string&> note{App, [&](const std::string& error) { heard.push_back(error); }};
+    const auto askAgain = [&] { TiktokCreateShortcutGame::GetShortcutMissionReward({}, note, {}); };
+    TiktokCreateShortcutGame::AddShortcut({}, {App, [&](const std::string& error) { note(error), askAgain(); }}, {App, askAgain});
+    EXPECT_THAT(heard, ElementsAre("api_not_supported:addShortcut", "request_in_progress",
+                                   "api_not_supported:getShortcutMissionReward"));
+}
+
+} // namespace
+} // namespace zelto::tiktok
