@@ -21,7 +21,8 @@ std::string BodyOf(const TikTokSession::Response& response, std::string_view lab
 }
 
 [[noreturn]] void ThrowFailure(const std::string& orderId, const std::string& status) {
-    const std::string message = fmt::format("order {} ended as {}: {}", orderId, status, TikTokOrderStatus::Describe(status));
+    const std::string message =
+        fmt::format("order {} ended as {}: {}", orderId, status, TikTokOrderStatus::Describe(status));
     if (TikTokOrderStatus::IsCancelled(status)) throw TikTokPurchaseCancelledException(message);
     throw TikTokStoreException(message);
 }

@@ -14,7 +14,7 @@ template <class Work>
 void WithFile(const std::string& key, std::string_view verb, Work work) {
     if (key.empty()) return;
     try {
-        work(platform::SaveFile(key, {.password = LocalData::Password(), .access = platform::FileAccess::OwnerOnly}));
+        work(platform::SaveFile(key, {.password = LocalData::Password(), .access = FileAccess::OwnerOnly}));
     } catch (const std::exception& error) {
         Log::Warning("[TikTokStore] Could not {} {}: {}", verb, key, error.what());
     }

@@ -15,15 +15,17 @@ struct Failure {
 constexpr Failure Failures[] = {
     {"payment_failed", "TikTok reported the payment as failed"},
     {"cancelled", "the player cancelled the payment"},
-    {"sandbox_verified", "sandbox payment verified but the backend refused the grant; enable "
-                         "runtimeFlags.allowSandboxEntitlements in Commerce Admin"},
+    {"sandbox_verified",
+     "sandbox payment verified but the backend refused the grant; enable "
+     "runtimeFlags.allowSandboxEntitlements in Commerce Admin"},
     {"create_failed", "TikTok refused to create the trade order"},
     {"create_unknown", "TikTok order creation timed out; upstream state unknown"},
     {"refund_review", "order is under refund review"},
 };
 
 const Failure* FindFailure(std::string_view status) {
-    const auto found = std::ranges::find_if(Failures, [&](const Failure& f) { return EqualsIgnoringCase(f.status, status); });
+    const auto found =
+        std::ranges::find_if(Failures, [&](const Failure& f) { return EqualsIgnoringCase(f.status, status); });
     return found == std::end(Failures) ? nullptr : found;
 }
 

@@ -40,7 +40,8 @@ Task<std::string> TikTokSession::EnsureSessionAsync(bool forceRefresh) {
     const Value login = Value::Map{{"code", code}, {"userId", UserData::UserId()}};
     const Response response =
         co_await SendAsync(HttpMethod::Post, TikTokStoreConfig::Ins()->Url("/auth/tiktok/login"), login.ToJson(), {});
-    if (!IsSuccess(response.status)) throw TikTokStoreException(fmt::format("auth failed ({}): {}", response.status, Redacted));
+    if (!IsSuccess(response.status))
+        throw TikTokStoreException(fmt::format("auth failed ({}): {}", response.status, Redacted));
 
     const Value reply = Value::ParseJson(response.body).value_or(Value());
     const std::string& token = reply["sessionToken"].AsText();
@@ -53,7 +54,8 @@ Task<std::string> TikTokSession::EnsureSessionAsync(bool forceRefresh) {
     co_return token;
 }
 
-Task<TikTokSession::Response> TikTokSession::SendAuthorizedAsync(HttpMethod method, std::string path, std::string bodyJson) {
+Task<TikTokSession::Response> TikTokSession::SendAuthorizedAsync(HttpMethod method, std::string path,
+                                                                 std::string bodyJson) {
     const std::string url = TikTokStoreConfig::Ins()->Url(path);
     const Response response = co_await SendAsync(method, url, bodyJson, co_await EnsureSessionAsync(false));
     if (response.status != Unauthorized) co_return response;

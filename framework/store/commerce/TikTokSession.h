@@ -26,7 +26,8 @@ public:
     Task<Response> SendAuthorizedAsync(platform::HttpMethod method, std::string path, std::string bodyJson = {});
 
 private:
-    Task<Response> SendAsync(platform::HttpMethod method, std::string url, std::string bodyJson, std::string sessionToken);
+    Task<Response> SendAsync(platform::HttpMethod method, std::string url, std::string bodyJson,
+                             std::string sessionToken);
 
     std::string playerId;
 };

@@ -17,15 +17,17 @@ ProductMetadata BuildMetadata(const TikTokProductDto& product) {
     const double amount = product.json["priceAmount"].AsDouble();
     const double price = amount > 0 ? amount : config.BeansToCurrency(product.json["beans"].AsInt());
     if (price <= 0) {
-        Log::Warning("[TikTokStore] Product {} has no Beans or numeric price; revenue tracking for it will be incomplete.",
-                     product.ProductId());
+        Log::Warning(
+            "[TikTokStore] Product {} has no Beans or numeric price; revenue tracking for it will be incomplete.",
+            product.ProductId());
     }
     const std::string& currency = product.json["currency"].AsText();
     return {price, product.DisplayPrice(), currency.empty() ? config.reportedCurrency : currency};
 }
 
 Order MakeOrder(const Product& product, const std::string& payload, const std::string& transactionId) {
-    const Value receipt = Value::Map{{"Payload", payload}, {"Store", TikTokStore::StoreName}, {"TransactionID", transactionId}};
+    const Value receipt =
+        Value::Map{{"Payload", payload}, {"Store", TikTokStore::StoreName}, {"TransactionID", transactionId}};
     return {{product}, {transactionId, {}, receipt.ToJson()}};
 }
 
@@ -62,8 +64,9 @@ Task<> TikTokStore::FetchProductsAsync(std::vector<ProductDefinition> definition
         }
         if (!missing.empty()) Log::Warning("[TikTokStore] Missing from the TikTok catalog: {}", Join(missing, ", "));
         if (!found.empty()) co_return ReportProducts(found);
-        onProductsFetchFailed({FetchFailureReason::ProductsUnavailable, "None of the requested products exist in the TikTok catalog."},
-                              definitions);
+        onProductsFetchFailed(
+            {FetchFailureReason::ProductsUnavailable, "None of the requested products exist in the TikTok catalog."},
+            definitions);
     } catch (const std::exception& error) {
         Log::Error("[TikTokStore] FetchProducts failed: {}", error.what());
         onProductsFetchFailed({FetchFailureReason::Unknown, error.what()}, definitions);
@@ -118,7 +121,9 @@ void TikTokStore::TakeOwned(const ITikTokIapClient::Ids& ownedIds, Orders& order
         }
         ownedStoreIds.insert(id);
 
-        const auto isItsGrant = [&id](const Order& order) { return order.cart.front().definition.storeSpecificId == id; };
+        const auto isItsGrant = [&id](const Order& order) {
+            return order.cart.front().definition.storeSpecificId == id;
+        };
         if (std::ranges::any_of(orders.pending, isItsGrant)) continue;
         if (TikTokProcessedProducts().Contains(id)) {
             ++skipped;
@@ -127,8 +132,10 @@ void TikTokStore::TakeOwned(const ITikTokIapClient::Ids& ownedIds, Orders& order
         }
     }
     if (skipped > 0) {
-        Log::Info("[TikTokStore] {} owned non-consumable(s) were already processed on an earlier run; not re-emitted as orders.",
-                  skipped);
+        Log::Info(
+            "[TikTokStore] {} owned non-consumable(s) were already processed on an earlier run; not re-emitted as "
+            "orders.",
+            skipped);
     }
 }
 
@@ -145,9 +152,10 @@ Task<> TikTokStore::PurchaseAsync(Product product) {
         const TikTokFulfilledOrder result = co_await client->PurchaseAsync(storeId);
         if (!product.definition.IsConsumable()) ownedStoreIds.insert(storeId);
         if (result.order.GrantId().empty()) {
-            Log::Warning("[TikTokStore] Fulfilled order {} carries no grantId; falling back to the order id, which cannot be "
-                         "acknowledged.",
-                         result.order.OrderId());
+            Log::Warning(
+                "[TikTokStore] Fulfilled order {} carries no grantId; falling back to the order id, which cannot be "
+                "acknowledged.",
+                result.order.OrderId());
         }
         onPurchasePending(MakeOrder(product, result.rawJson, result.AckId()));
     } catch (const TikTokPurchaseCancelledException& cancelled) {
@@ -178,7 +186,8 @@ void TikTokStore::CheckEntitlement(Product product) {
 }
 
 const Product* TikTokStore::FindByStoreId(const std::string& storeId) const {
-    const auto found = std::ranges::find(Products(), storeId, [](const Product& p) { return p.definition.storeSpecificId; });
+    const auto found =
+        std::ranges::find(Products(), storeId, [](const Product& p) { return p.definition.storeSpecificId; });
     return found == Products().end() ? nullptr : &*found;
 }
 

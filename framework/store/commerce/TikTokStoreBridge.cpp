@@ -53,7 +53,8 @@ void TikTokStoreBridge::OnBridgeResult(const std::string& json) {
     // A reply can hold the login code, so the log gets none of it.
     if (!parsed) return Log::Error("[TikTokStore] Unreadable bridge result '<redacted>': it is not JSON");
     const Value& result = *parsed;
-    if (result["requestId"].AsText().empty()) return Log::Error("[TikTokStore] Bridge result without request id: <redacted>");
+    if (result["requestId"].AsText().empty())
+        return Log::Error("[TikTokStore] Bridge result without request id: <redacted>");
     Resolve(result["requestId"].AsText(), result["ok"].AsBool(), result["value"].AsText(), result["error"].AsText());
 }
 

@@ -43,10 +43,12 @@ void MissionBridge::OnRequestCompleted(Text) {
 }
 
 void TikTokRevisitGame::StartEntranceMission(Callback<> onSuccess, Callback<Text> onFail, Callback<> onComplete) {
-    Instance<TikTokRevisitGame>().Ask("startEntranceMission", {.succeeded = onSuccess, .failed = onFail, .completed = onComplete});
+    Instance<TikTokRevisitGame>().Ask("startEntranceMission",
+                                      {.succeeded = onSuccess, .failed = onFail, .completed = onComplete});
 }
 
-void TikTokRevisitGame::GetEntranceMissionReward(Callback<bool> onSuccess, Callback<Text> onFail, Callback<> onComplete) {
+void TikTokRevisitGame::GetEntranceMissionReward(Callback<bool> onSuccess, Callback<Text> onFail,
+                                                 Callback<> onComplete) {
     Instance<TikTokRevisitGame>().Ask("getEntranceMissionReward",
                                       {.rewardChecked = onSuccess, .failed = onFail, .completed = onComplete});
 }
@@ -58,10 +60,12 @@ void TikTokRevisitGame::Describe(Fields& f) {
 }
 
 void TiktokCreateShortcutGame::AddShortcut(Callback<> onSuccess, Callback<Text> onFail, Callback<> onComplete) {
-    Instance<TiktokCreateShortcutGame>().Ask("addShortcut", {.succeeded = onSuccess, .failed = onFail, .completed = onComplete});
+    Instance<TiktokCreateShortcutGame>().Ask("addShortcut",
+                                             {.succeeded = onSuccess, .failed = onFail, .completed = onComplete});
 }
 
-void TiktokCreateShortcutGame::GetShortcutMissionReward(Callback<bool> onSuccess, Callback<Text> onFail, Callback<> onComplete) {
+void TiktokCreateShortcutGame::GetShortcutMissionReward(Callback<bool> onSuccess, Callback<Text> onFail,
+                                                        Callback<> onComplete) {
     Instance<TiktokCreateShortcutGame>().Ask("getShortcutMissionReward",
                                              {.rewardChecked = onSuccess, .failed = onFail, .completed = onComplete});
 }

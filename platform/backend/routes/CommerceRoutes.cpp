@@ -94,28 +94,31 @@ HttpResponse CreateOrder(const Call& call) {
 
 HttpResponse PollOrder(const Call& call) {
     const std::string playerId = AuthorizedPlayer(call);
-    call.database.Execute("UPDATE commerce_orders SET grantId = ? WHERE playerId = ? AND orderId = ? AND grantId IS NULL",
-                          {Crypto::NewGuid(), playerId, call.arguments[1]});
+    call.database.Execute(
+        "UPDATE commerce_orders SET grantId = ? WHERE playerId = ? AND orderId = ? AND grantId IS NULL",
+        {Crypto::NewGuid(), playerId, call.arguments[1]});
     return ReadOrder(call, playerId, call.arguments[1]);
 }
 
 HttpResponse Acknowledge(const Call& call) {
-    const int changed = call.database.Execute("UPDATE commerce_orders SET isAcknowledged = 1 WHERE playerId = ? AND grantId = ?",
-                                              {AuthorizedPlayer(call), call.arguments[1]});
+    const int changed =
+        call.database.Execute("UPDATE commerce_orders SET isAcknowledged = 1 WHERE playerId = ? AND grantId = ?",
+                              {AuthorizedPlayer(call), call.arguments[1]});
     if (changed == 0) throw Refusal("There is no such grant", Status::NotFound);
     return Ok("grantId", call.arguments[1]);
 }
 
-const Routes routes({"CREATE TABLE IF NOT EXISTS commerce_sessions (digest TEXT PRIMARY KEY, playerId TEXT)",
-                     "CREATE TABLE IF NOT EXISTS commerce_orders (orderId TEXT PRIMARY KEY, tradeOrderId TEXT, playerId TEXT, "
-                     "productId TEXT, isConsumable INTEGER, grantId TEXT, isAcknowledged INTEGER)"},
-                    {{HttpMethod::Post, "/api/v1/games/{}/auth/tiktok/login", Login},
-                     {HttpMethod::Get, "/api/v1/games/{}/iap/products", Products},
-                     {HttpMethod::Get, "/api/v1/games/{}/iap/entitlements", Entitlements},
-                     {HttpMethod::Get, "/api/v1/games/{}/iap/grants", Grants},
-                     {HttpMethod::Post, "/api/v1/games/{}/iap/orders", CreateOrder},
-                     {HttpMethod::Get, "/api/v1/games/{}/iap/orders/{}", PollOrder},
-                     {HttpMethod::Post, "/api/v1/games/{}/iap/grants/{}/ack", Acknowledge}});
+const Routes routes(
+    {"CREATE TABLE IF NOT EXISTS commerce_sessions (digest TEXT PRIMARY KEY, playerId TEXT)",
+     "CREATE TABLE IF NOT EXISTS commerce_orders (orderId TEXT PRIMARY KEY, tradeOrderId TEXT, playerId TEXT, "
+     "productId TEXT, isConsumable INTEGER, grantId TEXT, isAcknowledged INTEGER)"},
+    {{HttpMethod::Post, "/api/v1/games/{}/auth/tiktok/login", Login},
+     {HttpMethod::Get, "/api/v1/games/{}/iap/products", Products},
+     {HttpMethod::Get, "/api/v1/games/{}/iap/entitlements", Entitlements},
+     {HttpMethod::Get, "/api/v1/games/{}/iap/grants", Grants},
+     {HttpMethod::Post, "/api/v1/games/{}/iap/orders", CreateOrder},
+     {HttpMethod::Get, "/api/v1/games/{}/iap/orders/{}", PollOrder},
+     {HttpMethod::Post, "/api/v1/games/{}/iap/grants/{}/ack", Acknowledge}});
 
 } // namespace
 } // namespace platform::backend

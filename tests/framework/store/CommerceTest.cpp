@@ -158,7 +158,8 @@ TEST(HostBridge, AMissionTakesOneRequestAtATimeAndIsFreeOnceItCompletes) {
     std::vector<std::string> heard;
     const Callback<const std::string&> note{App, [&](const std::string& error) { heard.push_back(error); }};
     const auto askAgain = [&] { TiktokCreateShortcutGame::GetShortcutMissionReward({}, note, {}); };
-    TiktokCreateShortcutGame::AddShortcut({}, {App, [&](const std::string& error) { note(error), askAgain(); }}, {App, askAgain});
+    TiktokCreateShortcutGame::AddShortcut({}, {App, [&](const std::string& error) { note(error), askAgain(); }},
+                                          {App, askAgain});
     EXPECT_THAT(heard, ElementsAre("api_not_supported:addShortcut", "request_in_progress",
                                    "api_not_supported:getShortcutMissionReward"));
 }
