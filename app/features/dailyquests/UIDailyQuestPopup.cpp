@@ -4,8 +4,11 @@
 #include "app/features/dailyquests/DailyQuestService.h"
 #include "app/features/dailyquests/UIDailyQuest.h"
 #include "app/features/dailyquests/UIDailyQuestGroup.h"
+#include "app/shell/counters/UICustomCurrency.h"
+#include "app/shell/counters/UIMainMenuCurrencyAnimationController.h"
 #include "engine/core/time/Time.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/scene/World.h"
 
 namespace Feature::DailyQuest {
 
@@ -20,6 +23,7 @@ void UIDailyQuestPopup::Describe(Fields& f) {
     f.Required("containerQuestGroup", containerQuestGroup);
     f.Required("questGroupPrefab", questGroupPrefab);
     f.Required("questPrefab", questPrefab);
+    f.Required("customCurrency", customCurrency);
 }
 
 void UIDailyQuestPopup::OnShow() {
@@ -51,6 +55,13 @@ void UIDailyQuestPopup::AddBlock(const zelto::QuestGroup* group, const zelto::Qu
     for (const auto& quest : quests) block->AddQuest(quest, questPrefab);
 }
 
-void UIDailyQuestPopup::OnQuestClaimed(zelto::UIQuest& row) {}
+void UIDailyQuestPopup::OnQuestClaimed(zelto::UIQuest& row) {
+    const auto counter = World::Find<UIMainMenuCurrencyAnimationController>();
+    const RewardDetail* reward = row.Quest()->Reward();
+    if (!counter || !reward || reward->currencies.empty()) return;
+    counter->Play(Saturate<int>(reward->currencies.front().amount.min),
+                  {this, [this] { customCurrency->ShowLastValue(true); }},
+                  {this, [this] { customCurrency->ShowCurrentValue(false); }});
+}
 
 } // namespace Feature::DailyQuest

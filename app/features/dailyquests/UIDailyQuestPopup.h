@@ -9,6 +9,8 @@ namespace zelto {
 class UIQuest;
 }
 
+class UICustomCurrency;
+
 namespace Feature::DailyQuest {
 
 class UIDailyQuest;
@@ -28,6 +30,7 @@ private:
     Ref<Node> containerQuestGroup;
     Template<UIDailyQuestGroup> questGroupPrefab;
     Template<UIDailyQuest> questPrefab;
+    Ref<UICustomCurrency> customCurrency;
 
     float openTimestamp = 0;
     // Go-button clicks of the whole run, since the popup is kept.
