@@ -4,6 +4,7 @@
 #include "app/features/collection/CollectionTutorial.h"
 #include "app/features/collection/PieceImage.h"
 #include "app/features/collection/UICollectionPiece.h"
+#include "app/shell/flying/UIObjectFlyingAnimation.h"
 #include "app/shell/loading/FadeLoadingController.h"
 #include "engine/motion/Animator.h"
 #include "engine/render/Particles.h"
@@ -14,6 +15,8 @@
 namespace Feature::Collection {
 namespace {
 
+constexpr int FlyingStars = 10;
+constexpr float FlightSeconds = 1.5f;
 constexpr float FadeSeconds = 0.5f;
 constexpr float PauseBeforeCelebration = 0.5f;
 constexpr float SparkleLift = 50;
@@ -51,12 +54,15 @@ void UICollectionItemPopup::Describe(Fields& f) {
     f.Required("nameText", nameText);
     f.Optional("unlockColor", unlockColor);
     f.Optional("lockColor", lockColor);
+    f.Required("cashImage", cashImage);
+    f.Optional("objectFlyingAnimation", objectFlyingAnimation);
     f.Optional("animator", animator);
     f.Optional("glowParticle", glowParticle);
     f.Optional("starParticle", starParticle);
     f.Optional("sparkParticle", sparkParticle);
     f.Optional("frontParticles", frontParticles);
     f.Optional("backParticles", backParticles);
+    f.Optional("coinSfx", coinSfx);
     f.Optional("boughtPieceSfx", boughtPieceSfx);
 }
 
@@ -122,10 +128,14 @@ Ref<UICollectionPiece> UICollectionItemPopup::GetFirstBuyablePiece() const {
 }
 
 float UICollectionItemPopup::DelayTime() const {
-    return 0;
+    return objectFlyingAnimation ? FlightSeconds : 0;
 }
 
 void UICollectionItemPopup::DoUnlockTransition(const UICollectionPiece& button, const Ref<Image>& image) {
+    if (objectFlyingAnimation) {
+        objectFlyingAnimation->AnimateStar(cashImage->Position(), button.GetNode().Position(), FlyingStars,
+                                           {this, [this] { Restart(coinSfx); }});
+    }
     Tween::Tint(image, unlockColor, FadeSeconds).Delay(DelayTime()).OnStart(this, [this, image] {
         Restart(boughtPieceSfx);
         ShowDecoration(true);

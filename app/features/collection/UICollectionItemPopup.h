@@ -13,6 +13,8 @@ class Label;
 class Particles;
 } // namespace engine
 
+class UIObjectFlyingAnimation;
+
 namespace zelto {
 class SoundyPlayer;
 }
@@ -60,12 +62,15 @@ private:
     Ref<Label> nameText;
     Color unlockColor = Color::White();
     Color lockColor = Color::White();
+    Ref<Node> cashImage;
+    Ref<UIObjectFlyingAnimation> objectFlyingAnimation;
     Ref<Animator> animator;
     Ref<Particles> glowParticle;
     Ref<Particles> starParticle;
     Ref<Particles> sparkParticle;
     Ref<Node> frontParticles;
     Ref<Node> backParticles;
+    Ref<zelto::SoundyPlayer> coinSfx;
     Ref<zelto::SoundyPlayer> boughtPieceSfx;
 
     const CollectionGroup* group = nullptr;
