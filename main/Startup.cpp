@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
+#include "framework/ads/Ads.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
 #include "framework/services/boot/BootLoader.h"
 #include "main/Wiring.h"
@@ -49,4 +50,5 @@ Task<> OpenSceneAfterBoot(std::string name) {
     if (!Scenes::Exists(name)) throw std::runtime_error("There is no scene \"" + name + "\"");
     co_await Until([] { return zelto::BootLoader::Ins() && zelto::BootLoader::Ins()->HasBooted(); });
     co_await Scenes::Load(name);
+    zelto::ads::Ads::HideBanner(); // A workbench uses the whole screen.
 }
