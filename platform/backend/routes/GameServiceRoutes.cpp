@@ -1,5 +1,7 @@
 // The connectivity probes, the game service and the remote values.
 #include "engine/content/Content.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Sprite.h"
 #include "platform/backend/Routes.h"
 #include "platform/storage/Settings.h"
 
@@ -23,6 +25,12 @@ HttpResponse PromotedGames(const Call&) {
     return JsonAnswer(Value::Map{{"result", 0}, {"data", games}});
 }
 
+HttpResponse PromotionPicture(const Call& call) {
+    const Sprite picture = Sprite::Find("platform/backend/promoted/" + call.arguments[0]);
+    if (!picture) throw Refusal("There is no such picture", Status::NotFound);
+    return HttpResponse::Answer(Status::Ok, picture.ToBitmap().EncodePng());
+}
+
 // The members of every "NAME.remote.yaml", each as a text.
 HttpResponse RemoteValues(const Call&) {
     Value::Map entries;
@@ -36,6 +44,7 @@ const Routes routes({}, {
                             {HttpMethod::Get, "/probe/{}", Probe},
                             {HttpMethod::Get, "/get/geo", Country},
                             {HttpMethod::Get, "/igp/game-selections", PromotedGames},
+ {HttpMethod::Get, "/igp/pictures/{}", PromotionPicture},
                             {HttpMethod::Get, "/config", RemoteValues},
                         });
 

@@ -1,0 +1,69 @@
+#include "engine/scene/Node.h"
+#include "framework/core/hub/RewardConsumer.h"
+#include "framework/core/playerdata/currencies/Currency.h"
+#include "framework/progression/gatcha/UserGatcha.h"
+#include "framework/progression/gatcha/widgets/UISpin.h"
+#include "framework/progression/gatcha/widgets/UISpinItem.h"
+#include "tests/framework/progression/ProgressionWorld.h"
+
+namespace zelto {
+
+class SpinScreen : public ProgressionWorld {
+protected:
+    void SetUp() override {
+        SetCatalogue("GatchaAsset", R"(
+spins:
+  - {id: 1, cost: {currencyId: 10, value: 100}, limitSpinAmount: 9,
+     spinItems: [{id: 1, reward: PAY(1)}, {id: 2, reward: PAY(2)}, {id: 3, reward: PAY(3)}]})");
+        UserGatcha::Ins()->CreateOrUpdateSpinData();
+        UserCurrency::Get(Cash)->SetValue(1000);
+        wheel = Build(R"(
+zelto.UISpin: {rotator: "@Rotator", price: "@One", multiSpinPrice: "@Many", rotateDuration: 0.5, delayPerSpin: 0.5}
+children:
+  - {name: "${item}", each: [One, Many], use: framework/store/price, with: {currency: 10}}
+  - name: Rotator
+    children: [{name: Slot, each: [0, 120, 240], rotation: "${item}", zelto.UISpinItem: {}}])")
+                    ->Get<UISpin>();
+        wheel->onSpinStop.Add(App, [this](Ref<UISpinItem> item) {
+            EXPECT_GT((item->GetNode().Rotation() * Vec3(0, 1, 0)).y, 0.96f) << "the prize isn't at the top";
+            won += item->Config()->id;
+            ++stops;
+        });
+        RunFrames(2);
+    }
+
+    Ref<UISpin> wheel;
+    int won = 0;
+    int stops = 0;
+};
+
+TEST_F(SpinScreen, EverySpinStopsOnItsPrizeAndNoneIsSoldDuringAnother) {
+    wheel->Spin();
+    wheel->MultiSpin();
+    RunSeconds(1);
+    EXPECT_EQ(Balance(), 1000 + won);
+    wheel->Spin();
+    RunSeconds(1);
+    EXPECT_EQ(Balance(), 900 + won);
+
+    wheel->MultiSpin();
+    RunUntil([&] { return stops == 3; });
+    wheel->Spin();
+    RunSeconds(8);
+    EXPECT_EQ(stops, 7);
+    EXPECT_EQ(Balance(), 500 + won);
+    EXPECT_EQ(UserGatcha::Ins()->Spin()->SpinRemain(), 7);
+}
+
+TEST_F(SpinScreen, ClosingPaysWhatIsOwed) {
+    int grants = 0;
+    UserCurrency::Get(Cash)->SetValue(400);
+    RewardConsumer::onRewardConsumed.Add(App, [&grants](RewardConsumer::Result) { ++grants; });
+    wheel->MultiSpin();
+    RunSeconds(1.2f);
+    wheel->GetNode().Destroy();
+    RunSeconds(8);
+    EXPECT_EQ(grants, 5);
+}
+
+} // namespace zelto
