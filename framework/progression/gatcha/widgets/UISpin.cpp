@@ -75,12 +75,14 @@ void UISpin::OnEnable() {
     UpdateUI();
 }
 
-void UISpin::OnDestroy() {
+void UISpin::PayOwedSpins() {
+    if (!IsBusy()) return;
     // Paying a spin notifies, and the screen's parts may be gone.
     spin = nullptr;
-    for (SpinTicket& ticket : tickets) {
+    for (SpinTicket& ticket : std::exchange(tickets, {})) {
         while (ticket.SpinsLeft() > 0) ticket.Redeem(comingPrize ? *std::exchange(comingPrize, nullptr) : *DrawPrize());
     }
+    UserGatcha::Ins()->Save();
 }
 
 std::string UISpin::SpinTrackingName() const {

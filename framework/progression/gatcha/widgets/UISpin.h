@@ -29,7 +29,7 @@ class UISpinPointProgress;
 
 using SpinEvent = Signal<Ref<UISpinItem>>;
 
-// Spins that are still owed when it is destroyed are paid at once.
+// Spins that are still owed when it is destroyed, or the app quits, are paid at once.
 class UISpin : public Component, public IObserver {
 public:
     std::string SpinTrackingName() const;
@@ -50,7 +50,8 @@ public:
 protected:
     void OnStart() override;
     void OnEnable() override;
-    void OnDestroy() override;
+    void OnDestroy() override { PayOwedSpins(); }
+    void OnQuit() override { PayOwedSpins(); }
 
     virtual void UpdateSpinDetail();
     virtual void UpdateUI();
@@ -65,6 +66,7 @@ private:
     void Accept(SpinTicket ticket);
     void StartTicket();
     void EndTicket();
+    void PayOwedSpins();
     const SpinItemConfig* DrawPrize() const;
     Tween TurnTo(const UISpinItem& item);
 
