@@ -11,7 +11,8 @@
 namespace zelto {
 
 // Its scopes are the group ids, in decimal.
-class UserAchievement : public BaseUserDataGroup<Achievement, AchievementDetail, AchievementGroup, AchievementGroupDetail> {
+class UserAchievement
+    : public BaseUserDataGroup<Achievement, AchievementDetail, AchievementGroup, AchievementGroupDetail> {
 public:
     static Ref<UserAchievement> Ins() { return LocalData::Get<UserAchievement>(); }
 

@@ -79,7 +79,8 @@ bool HaveGameSelection() {
 }
 
 void OpenStore(const IGPGameInfo& game) {
-    if (!game.identifier.empty()) platform::Browser::Open("market://details?id=" + platform::Url::Escape(game.identifier));
+    if (!game.identifier.empty())
+        platform::Browser::Open("market://details?id=" + platform::Url::Escape(game.identifier));
 }
 
 void OpenPolicy(const IGPGameInfo& game) {

@@ -24,7 +24,8 @@ void TextureData::Describe(Fields& f) {
 
 TextureData TextureData::Of(const Texture& texture, DateTime expiredTime) {
     const Bitmap bitmap = texture.ToBitmap();
-    const std::string_view bytes(reinterpret_cast<const char*>(bitmap.Data()), ByteCount(bitmap.Width(), bitmap.Height()));
+    const std::string_view bytes(reinterpret_cast<const char*>(bitmap.Data()),
+                                 ByteCount(bitmap.Width(), bitmap.Height()));
     return {EncodeBase64(bytes), expiredTime, bitmap.Width(), bitmap.Height(), Texture::Format::Color};
 }
 

@@ -44,7 +44,7 @@ const Routes routes({}, {
                             {HttpMethod::Get, "/probe/{}", Probe},
                             {HttpMethod::Get, "/get/geo", Country},
                             {HttpMethod::Get, "/igp/game-selections", PromotedGames},
- {HttpMethod::Get, "/igp/pictures/{}", PromotionPicture},
+                            {HttpMethod::Get, "/igp/pictures/{}", PromotionPicture},
                             {HttpMethod::Get, "/config", RemoteValues},
                         });
 

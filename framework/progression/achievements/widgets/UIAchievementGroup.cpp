@@ -5,7 +5,6 @@
 #include "framework/progression/achievements/UserAchievement.h"
 #include "framework/progression/achievements/widgets/UIAchievement.h"
 
-
 namespace zelto {
 
 REGISTER_CLASS(UIAchievementGroup);

@@ -35,8 +35,9 @@ void UILuckyBoxesController::UpdateBoxDetails() {
     const std::shared_ptr<LuckyBoxes> running = UserGatcha::Ins()->LuckyBoxes();
     if (!running || running == luckyBoxes) return;
     luckyBoxes = running;
-    widgets.SetList(boxContainer, luckyBoxes->Boxes(),
-                    [this](UILuckyBox& widget) { widget.onBoxClicked = {this, &UILuckyBoxesController::OnBoxClicked}; });
+    widgets.SetList(boxContainer, luckyBoxes->Boxes(), [this](UILuckyBox& widget) {
+        widget.onBoxClicked = {this, &UILuckyBoxesController::OnBoxClicked};
+    });
     price->SetPrice(luckyBoxes->Detail()->cost);
 }
 

@@ -233,7 +233,8 @@ void UISpin::ShowAdSpin() {
     ShowRemaining(spinWithAdsRemainText, spin->SpinWithAdsSpinRemain(), limit);
 
     const bool isUsedUp = limit > 0 && spin->SpinWithAdsSpinRemain() <= 0;
-    const float seconds = isUsedUp ? UserGatcha::Ins()->LastSeconds() : static_cast<float>(spin->NextSpinWithAdsSeconds());
+    const float seconds =
+        isUsedUp ? UserGatcha::Ins()->LastSeconds() : static_cast<float>(spin->NextSpinWithAdsSeconds());
     const bool isWaiting = seconds > 0 && !isAvailable;
     if (spinWithAdsStatusText) {
         spinWithAdsStatusText->SetTerm(isUsedUp ? refreshIn : nextIn);

@@ -13,7 +13,8 @@ void UIGameRankPoint::Describe(Fields& f) {
 
 void UIGameRankPoint::SetValue(float value) {
     if (stars.empty()) stars = GetNode().GetAllInChildren<Image>(Search::IncludeInactive);
-    for (size_t i = 0; i < stars.size(); ++i) stars[i]->SetFillAmount(std::clamp(value - static_cast<float>(i), 0.0f, 1.0f));
+    for (size_t i = 0; i < stars.size(); ++i)
+        stars[i]->SetFillAmount(std::clamp(value - static_cast<float>(i), 0.0f, 1.0f));
 }
 
 } // namespace zelto
