@@ -4,7 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/async/Task.h"
 #include "engine/render/Texture.h"
-#include "framework/progression/promotion/IGPGameInfo.h"
+#include "framework/services/net/IGPGameInfo.h"
 
 namespace zelto::IGP {
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/async/Task.h"
 #include "engine/render/Texture.h"
-#include "framework/progression/promotion/IGPGameInfo.h"
+#include "framework/services/net/IGPGameInfo.h"
 
 namespace zelto::IGPResourceManager {
 

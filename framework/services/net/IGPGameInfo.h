@@ -1,4 +1,4 @@
-// The game service's list of games to promote, as "/igp/game-selections" gives it.
+// The game service's list of games to promote, as "/igp/game-selections" gives it. Nothing in it can be trusted.
 #pragma once
 
 #include <string>

@@ -5,8 +5,8 @@
 #include "engine/render/Texture.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
-#include "framework/progression/promotion/IGPGameInfo.h"
 #include "framework/progression/promotion/widgets/UIGameRankPoint.h"
+#include "framework/services/net/IGPGameInfo.h"
 
 namespace zelto {
 
