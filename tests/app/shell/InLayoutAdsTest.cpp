@@ -57,6 +57,16 @@ TEST(AdRow, RefitsOnResizeButMovesANativeAdOnlyOnceItIsHidden) {
     EXPECT_NEAR(Canvas::ScreenRect(native).min.y, AdsRowLayout::Ins()->RowScreen().min.y, 0.01f);
 }
 
+TEST(AdRow, KeepsItsShapeAndSinksByTheBannerWhenThePlayerBuysNoAds) {
+    DealSlots();
+    const Rect& row = AdsRowLayout::Ins()->RowScreen();
+    EXPECT_NEAR(row.min.y, 136, 0.01f);
+    UserProperty::Vip.Set(1);
+    RunFrames(2);
+    EXPECT_NEAR(row.min.y, 8, 0.01f);
+    ExpectRect(row, 40, 1000, 208.8f);
+}
+
 TEST(AdRow, VariantABringsBackTheAuthoredSlotsButForTheMoneyBar) {
     AdsManager& ads = DealSlots();
     EXPECT_EQ(AdsRowLayout::ArmLabel(), "");

@@ -135,6 +135,8 @@ void AdsRowLayout::OnCreate() {
 
 void AdsRowLayout::OnLateUpdate() {
     if (Screen::Size() != lastScreen) return FitAll();
+    // The row sinks with the screens around it when the banner's space is freed.
+    if (anchor && std::abs(RowBottom() - row.whole.min.y) > 1) return FitAll();
     const Ref<AdsManager> ads = AdsManager::Ins();
     for (size_t index = 0; ads && index < fitted.size(); ++index) {
         const auto pair = static_cast<ImmersiveAdsPlacementName>(index);
