@@ -109,7 +109,7 @@ void RevealCelebration::SpawnSparkle(const UIReelItem& item, float delay) {
     const Ref<Image> sparkle =
         SlotFxFactory::CreateImage("Sparkle", item, SlotFxFactory::Sparkle(), sparkleColor, size);
     fx.push_back(sparkle);
-    sparkle->GetNode().SetAnchoredPosition(cell * Vec2{Between(-0.45f, 0.45f), Between(-0.35f, 0.35f)});
+    sparkle->GetNode().SetAnchoredPosition(cell * Vec2{Between(-0.45f, 0.45f), Between(-0.35f, 0.45f)});
     sparkle->GetNode().SetLocalScale(0);
 
     const Tween twinkles = Tween::Sequence(sparkle).ThenWait(delay + Between(0, 0.3f));

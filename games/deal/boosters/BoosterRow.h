@@ -10,6 +10,10 @@ class CanvasGroup;
 
 class BoosterRow : public Component {
 public:
+    // These two are for the layout with large ads, and give nothing in the other.
+    static std::optional<float> LargeAdTop(AdsManager::Placement placement);
+    static std::optional<Rect> SquareAd(AdsManager::Placement placement);
+
     void Describe(Fields& f) override;
 
 protected:
@@ -27,9 +31,6 @@ protected:
 
     // The screen with no ad but the row of ads at its foot.
     RowRoom PlainRoom() const;
-    // These two are for the layout with large ads, and give nothing in the other.
-    static std::optional<float> LargeAdTop(AdsManager::Placement placement);
-    static std::optional<Rect> SquareAd(AdsManager::Placement placement);
 
     RowMeasures measures;
     Ref<Node> peek;

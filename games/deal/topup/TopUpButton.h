@@ -9,6 +9,7 @@ public:
 
 private:
     void OnLateUpdate() override;
+    void KeepClearOfAd() const;
 
     Ref<Node> button;
 };
