@@ -1,10 +1,3 @@
-#include <csignal>
-
-#include <sys/prctl.h>
-#include <sys/wait.h>
-
-#include "engine/content/Content.h"
-#include "engine/core/text/Strings.h"
 #include "engine/loop/Loop.h"
 #include "framework/core/playerdata/cloud/FirestoreUserData.h"
 #include "framework/core/playerdata/cloud/MapConverters.h"
@@ -16,53 +9,17 @@
 #include "platform/http/Http.h"
 #include "platform/storage/Settings.h"
 #include "tests/framework/services/ServicesWorld.h"
+#include "tests/support/RealServer.h"
 
 namespace zelto::remotedata {
 namespace {
 
 using namespace platform;
 
-// tarnowvale-backend on a free port, to which the services are pointed.
-class RealServer {
-public:
-    RealServer() {
-        const std::string program = Content::Directory().parent_path() / "tarnowvale-backend";
-        const std::string data = TestFolder() / "server";
-        int ends[2];
-        if (pipe(ends) != 0) throw std::runtime_error("no pipe");
-        process = fork();
-        if (process == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            dup2(ends[1], STDOUT_FILENO);
-            _exit(execl(program.c_str(), program.c_str(), "--port", "0", "--data", data.c_str(), nullptr));
-        }
-        close(ends[1]);
-        std::array<char, 64> address{};
-        if (read(ends[0], address.data(), address.size() - 1) <= 0) throw std::runtime_error("no server");
-        close(ends[0]);
-        Settings::Override("services.url", Trim(address.data()));
-    }
-    ~RealServer() {
-        kill(process, SIGKILL);
-        waitpid(process, nullptr, 0);
-    }
-
-private:
-    pid_t process;
-};
-
 class Mirror : public ServicesWorld {
 protected:
     static Ref<Currency> Cash() { return UserCurrency::Get("Cash"); }
     static CloudDocument Document() { return {"Users", UserData::UserId()}; }
-
-    static void Settle(const std::function<bool()>& isDone) {
-        const auto waitForNetwork = [&] {
-            if (Http::OpenRequests() > 0) usleep(2000);
-            return isDone();
-        };
-        RunUntil(waitForNetwork, 120);
-    }
 
     static void Upload() {
         Settle([] { return FirestoreUserData::Requests().All().empty(); });

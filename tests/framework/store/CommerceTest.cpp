@@ -12,6 +12,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Settings.h"
 #include "tests/framework/store/StoreWorld.h"
+#include "tests/support/RealServer.h"
 
 namespace zelto::tiktok {
 namespace {
@@ -58,7 +59,9 @@ datas:
 
     static size_t GrantsOnHold() {
         TikTokIapClient client;
-        return Finish(client.FetchGrantsAsync()).size();
+        const auto grants = client.FetchGrantsAsync();
+        Settle([&] { return grants.IsDone(); });
+        return grants.Result().size();
     }
 
     // Answers in the backend's place, by a piece of the address.
@@ -79,6 +82,19 @@ TEST_F(Commerce, APurchaseIsGrantedAndAcknowledgedAndAnExpiredTokenCostsOneLogin
     EXPECT_EQ(Amount(Coin), before + 101);
     EXPECT_EQ(logins, 2);
     EXPECT_EQ(GrantsOnHold(), 0u);
+}
+
+TEST_F(Commerce, OverRealHttpAnUnknownTokenIsReplacedAndAPurchaseIsAcknowledged) {
+    const RealServer server;
+    TikTokLocalStore::Save("tiktok_session_token", "expired");
+    Start();
+    Settle([] { return IAPManager::Ins()->Initialized() && platform::Http::OpenRequests() == 0; });
+    Order(Purse);
+    Settle([this] { return diary->heard.size() > 1 && platform::Http::OpenRequests() == 0; });
+
+    EXPECT_THAT(diary->heard, ElementsAre("begin", std::string("got ") + TopUp));
+    EXPECT_EQ(GrantsOnHold(), 0u);
+    EXPECT_EQ(logins, 0) << "The backend in this process was asked";
 }
 
 TEST_F(Commerce, ARefusedAcknowledgementAndARestartGrantNothingTwice) {
