@@ -18,7 +18,8 @@ void UserAchievement::Claim(std::shared_ptr<Achievement> achievement) {
         onAchievementRemoved(*achievement);
     }
     achievement->Notify();
-    DirtyAndNotify({std::to_string(detail.groupId)});
+    // The reward is on disk already, so a crash must not find it unclaimed.
+    SaveAndNotify({std::to_string(detail.groupId)});
 }
 
 bool UserAchievement::HaveAchievementReward(int groupId) {

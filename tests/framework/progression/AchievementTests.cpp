@@ -1,4 +1,3 @@
-#include "engine/loop/Loop.h"
 #include "framework/core/playerdata/profile/UserData.h"
 #include "framework/progression/achievements/UserAchievement.h"
 #include "tests/framework/progression/ProgressionWorld.h"
@@ -7,7 +6,7 @@ namespace zelto {
 
 using Achievements = ProgressionWorld;
 
-TEST_F(Achievements, EachPaysOnceAcrossARestart) {
+TEST_F(Achievements, EachPaysOnceAcrossAKill) {
     SetCatalogue("AchievementAsset", R"(
 groups: [{id: 1}]
 datas:
@@ -21,8 +20,8 @@ datas:
         UserData::SetStat(static_cast<int>(Xp), 3);
         EXPECT_TRUE(UserAchievement::Ins()->HaveAchievementReward(1));
         claimAll();
-        Loop::Quit();
     });
+    UserData::SetStat(static_cast<int>(Xp), 3);
     EXPECT_FALSE(UserAchievement::Ins()->HaveAchievementReward(1));
     EXPECT_FALSE(UserAchievement::Ins()->Contains(1));
     claimAll();
