@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/core/maths/Rect.h"
-#include "engine/render/Sorting.h"
+#include "engine/render/sorting/Sorting.h"
 #include "engine/scene/Component.h"
 
 inline namespace engine {

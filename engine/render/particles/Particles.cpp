@@ -1,4 +1,4 @@
-#include "engine/render/Particles.h"
+#include "engine/render/particles/Particles.h"
 
 #include <glm/gtc/noise.hpp>
 

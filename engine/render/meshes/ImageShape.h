@@ -1,8 +1,8 @@
 // Cuts a sprite into the quads that fill a rectangle: whole, in nine slices or in tiles, and all or a part of it.
 #pragma once
 
-#include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/meshes/Mesh.h"
 
 inline namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/Sorting.h"
+#include "engine/render/sorting/Sorting.h"
 
 #include "engine/content/Fields.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/ImageShape.h"
+#include "engine/render/meshes/ImageShape.h"
 
 #include "engine/core/maths/Numbers.h"
 

@@ -1,7 +1,7 @@
 // Draws everything at and below its node as one thing, sorted among itself.
 #pragma once
 
-#include "engine/render/Sorting.h"
+#include "engine/render/sorting/Sorting.h"
 #include "engine/scene/Component.h"
 
 inline namespace engine {

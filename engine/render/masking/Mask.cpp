@@ -1,4 +1,4 @@
-#include "engine/render/Mask.h"
+#include "engine/render/masking/Mask.h"
 
 #include "engine/content/Fields.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/Material.h"
+#include "engine/render/meshes/Material.h"
 
 #include "engine/content/Content.h"
 #include "engine/content/Fields.h"

@@ -1,4 +1,4 @@
-#include "engine/render/SortingGroup.h"
+#include "engine/render/sorting/SortingGroup.h"
 
 #include "engine/content/Fields.h"
 

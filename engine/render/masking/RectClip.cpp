@@ -1,4 +1,4 @@
-#include "engine/render/RectClip.h"
+#include "engine/render/masking/RectClip.h"
 
 inline namespace engine {
 
