@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/meshes/Color32.h"
+#include "engine/render/Color32.h"
 
 inline namespace engine {
 

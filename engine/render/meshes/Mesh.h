@@ -8,7 +8,7 @@
 #include "engine/core/maths/Rect.h"
 #include "engine/core/maths/Vectors.h"
 #include "engine/render/Bounds.h"
-#include "engine/render/meshes/Color32.h"
+#include "engine/render/Color32.h"
 
 inline namespace engine {
 

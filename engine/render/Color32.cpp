@@ -1,4 +1,4 @@
-#include "engine/render/meshes/Color32.h"
+#include "engine/render/Color32.h"
 
 inline namespace engine {
 
