@@ -1,3 +1,4 @@
+#include "engine/core/time/Time.h"
 #include "engine/motion/Animator.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/Template.h"
@@ -105,6 +106,26 @@ Animator:
     animator.Queue("out");
     RunSeconds(2);
     EXPECT_THAT(events, ElementsAre("landed", "beat", "beat", "cut"));
+}
+
+Task<float> SecondsUntilFinished(Ref<Animator> animator) {
+    const float start = Time::Now();
+    co_await animator->Finished();
+    co_return Time::Now() - start;
+}
+
+TEST(Animator, FinishedWaitsForTheClipToPlayThroughOrGiveWay) {
+    const Ref<Node> node = Build("Animator: {states: {in: {length: 0.5}, out: {length: 2}}}");
+    const Ref<Animator> animator = node->Get<Animator>();
+
+    animator->Play("in");
+    EXPECT_NEAR(Finish(SecondsUntilFinished(animator)), 0.5f, 0.05f);
+
+    animator->Play("out");
+    const Task<float> replaced = SecondsUntilFinished(animator);
+    RunSeconds(0.25f);
+    animator->Play("in");
+    EXPECT_NEAR(Finish(replaced), 0.25f, 0.05f);
 }
 
 TEST(Animator, TheContentCheckNamesEachMistake) {
