@@ -20,10 +20,6 @@ static_assert(std::size(Names) == KeyCount);
 
 } // namespace
 
-std::string_view KeyName(Key key) {
-    return Names[static_cast<int>(key)];
-}
-
 std::optional<Key> KeyFromName(std::string_view name) {
     if (EqualsIgnoringCase(name, "Back")) return Key::Escape;
     if (EqualsIgnoringCase(name, "Enter")) return Key::Return;
