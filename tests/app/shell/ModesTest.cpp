@@ -15,6 +15,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/views/GameEventBus.h"
+#include "platform/backend/LocalBackend.h"
 #include "tests/app/shell/RemoteValues.h"
 
 namespace {
@@ -26,6 +27,8 @@ using Names = std::vector<std::string>;
 class Modes : public testing::Test {
 protected:
     Modes() {
+        // The services probe the network; the local backend answers them without the real resolver.
+        platform::LocalBackend::Serve();
         for (GameModeConfig& config : GameModeAsset::Ins()->gameModes) config.enable = config.mode != Match3;
         AddContent("games/deal/Main.scene.yaml", "children: [{name: Home}]");
         AddContent("test/WaterSort.scene.yaml", "children: [{name: Tubes}]");
