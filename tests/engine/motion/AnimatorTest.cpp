@@ -91,8 +91,9 @@ TEST(Animator, QueuesLoopsAndLetsAnEventSwitchClips) {
 Animator:
   states:
     in: {length: 0.5, events: {0.25: landed}}
-    idle: {length: 0.5, events: {0: beat}}
-    out: {events: {0.1: [cut, never]}})");
+    idle: {length: 0.5, events: {0: beat}, onEnter: test.Dial.Ring}
+    out: {events: {0.1: [cut, never]}}
+test.Dial: {})");
     Animator& animator = *node->Get<Animator>();
     std::vector<std::string> events;
     animator.onEvent.Add(node, [&](const std::string& name) {
@@ -106,6 +107,8 @@ Animator:
     animator.Queue("out");
     RunSeconds(2);
     EXPECT_THAT(events, ElementsAre("landed", "beat", "beat", "cut"));
+    // A looping state is entered once, however often it comes round.
+    EXPECT_EQ(node->Get<Dial>()->rings, 1);
 }
 
 Task<float> SecondsUntilFinished(Ref<Animator> animator) {
