@@ -4,6 +4,8 @@
 #include "framework/store/leaderboards/Leaderboard.h"
 #include "framework/store/leaderboards/LeaderboardRestAPI.h"
 #include "framework/store/leaderboards/views/RankUpAnimController.h"
+#include "framework/store/leaderboards/views/UICenterLeaderboard.h"
+#include "framework/store/leaderboards/views/UIRangeLeaderboardOSA.h"
 #include "framework/store/leaderboards/views/UITopLeaderboardOSA.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/LocalBackend.h"
@@ -132,6 +134,53 @@ TEST_F(Leaderboards, AClimbEndsOnTheNewRankAndStandingStillShowsNone) {
         EXPECT_EQ(climb->GetNode().FindChild("Me")->Get<UILeaderboardRecord>()->Score()->rank, rank);
     }
     EXPECT_FALSE(PlayClimb()->GetNode().IsActiveSelf());
+}
+
+TEST_F(Leaderboards, TheCentreShowsThePlayersNeighboursAndFollowsTheChosenSpan) {
+    Fill(30);
+    Submit(855);
+    const auto centre = Build(R"({zelto.UICenterLeaderboard: {leaderboardId: B, container: "@Rows", prefab: "@Row",
+                                  maxRow: 5}, children: [{name: Rows},
+                                  {name: Row, active: false, zelto.UILeaderboardRecord: {}}]})")
+                            ->Get<UICenterLeaderboard>();
+    RunSeconds(1);
+    std::vector<int> ranks;
+    std::vector<std::string> players;
+    for (const ScoreRow& row : centre->List()) {
+        ranks.push_back(row->rank);
+        players.push_back(row->userId);
+    }
+    EXPECT_EQ(ranks, (std::vector<int>{14, 15, 16, 17, 18}));
+    EXPECT_EQ(players.at(2), "me");
+    EXPECT_EQ(centre->UIList().at(2)->Score()->userId, "me");
+
+    // Nobody has played this week: an empty board shows no rows.
+    Calendar::SetUtcNow(Calendar::UtcNow().AddDays(8));
+    centre->SetTimeSpan(Weekly);
+    RunSeconds(1);
+    EXPECT_TRUE(centre->List().empty());
+}
+
+TEST_F(Leaderboards, ARangeListWaitsForItsWindowThenPagesWithinIt) {
+    Fill(40);
+    const int filled = requests;
+    const auto list = Build(R"({size: [100, 400], zelto.UIRangeLeaderboardOSA: {leaderboardId: B, content: "@Content",
+                                rowTemplate: "@Row"}, children: )" +
+                            ListRows + "}")
+                          ->Get<UIRangeLeaderboardOSA>();
+    RunSeconds(1);
+    EXPECT_EQ(requests, filled);
+    list->SetScoreRange(700, 990, true);
+    RunSeconds(1);
+    for (const int rows : {25, 30, 30}) {
+        ASSERT_EQ(list->ItemCount(), rows);
+        list->ScrollTo(rows - 1);
+        RunSeconds(1);
+    }
+    for (const ScoreRow& row : list->Scores()) {
+        EXPECT_GE(row->value, 700);
+        EXPECT_LE(row->value, 990);
+    }
 }
 
 TEST_F(Leaderboards, WithoutTheServiceThereIsNoClimb) {
