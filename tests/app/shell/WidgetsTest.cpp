@@ -9,6 +9,8 @@
 #include "app/shell/widgets/UICustomTabItem.h"
 #include "app/shell/widgets/UIProgressBar_Custom.h"
 #include "engine/input/Clipboard.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
 #include "engine/ui/progress/ProgressBar.h"
@@ -168,4 +170,23 @@ children: [{name: Digits}, {name: Digit, active: false, Image: {}}]
     digits->SetupNumber(-3);
     EXPECT_EQ(shown(), (std::vector<std::string>{"kit/circle"}));
     EXPECT_FLOAT_EQ(node->LocalScale().x, 1);
+}
+
+TEST(CameraFinder, BindsTheCanvasToTheNamedCameraOnceItAppears) {
+    const Ref<Node> canvas = Build("{Canvas: {}, FindCamera: {cameraName: Board}}");
+    Build("{name: Other, Camera: {}}");
+    RunFrames(2);
+    const Ref<Node> board = Build("{name: Board, Camera: {}}");
+    RunFrames(2);
+    EXPECT_EQ(canvas->Get<Canvas>()->WorldCamera(), board->Get<Camera>());
+}
+
+TEST(NodeNames, AreCopiedOneToALineOnlyWhenSwitchedOn) {
+    Clipboard::SetText("before");
+    Build(R"({GetInGamePrefabsName: {objects: ["@A"]}, children: [{name: A}]})");
+    RunFrames(2);
+    EXPECT_EQ(Clipboard::Text(), "before");
+    Build(R"({GetInGamePrefabsName: {enable: true, objects: ["@A", "@B"]}, children: [{name: A}, {name: B}]})");
+    RunFrames(2);
+    EXPECT_EQ(Clipboard::Text(), "A\nB\n");
 }
