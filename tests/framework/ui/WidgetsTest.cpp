@@ -2,9 +2,14 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
+#include "engine/views/GameEventBus.h"
+#include "framework/core/definitions/rewards/ConsumedRewards.h"
 #include "framework/core/playerdata/currencies/Currency.h"
 #include "framework/ui/InstallUI.h"
 #include "framework/ui/lists/UIListContainer.h"
+#include "framework/ui/navigation/NavigationListener.h"
+#include "framework/ui/rewards/UIConsumedReward.h"
+#include "framework/ui/rewards/UIConsumedRewards.h"
 #include "framework/ui/tabs/UIPages.h"
 #include "framework/ui/widgets/UICountDownTimeV2.h"
 #include "framework/ui/widgets/UIProgressBar.h"
@@ -83,6 +88,67 @@ TEST(Countdown, EachMagnitudeHasItsFormAndTheEndComesOnceAfterZero) {
     EXPECT_EQ(ends, 0);
     RunSeconds(3);
     EXPECT_EQ(ends, 1);
+}
+
+TEST(ConsumedRewards, EachGrantHasARowCopiedFromTheFirst) {
+    const Ref<Node> node = Build(R"(
+zelto.UIConsumedRewards: {}
+children: [{name: Row, zelto.UIConsumedReward: {amountText: "@Amount"}, children: [{name: Amount, Label: {}}]}]
+)");
+    ConsumedRewards granted;
+    for (const int amount : {500, 3, 1}) granted.list.push_back(std::make_shared<ConsumedReward>("gain", amount));
+    const auto rewards = node->Get<UIConsumedRewards>();
+    rewards->SetData(granted);
+    std::vector<std::string> amounts;
+    for (const Ref<UIConsumedReward>& row : rewards->UIRewards()) {
+        amounts.push_back(row->GetNode().FindChild("Amount")->Get<Label>()->Text());
+    }
+    EXPECT_EQ(amounts, (std::vector<std::string>{"x500", "x3", "x1"}));
+    granted.list.resize(1);
+    rewards->SetData(granted);
+    EXPECT_EQ(rewards->UIRewards().size(), 3u);
+    EXPECT_FALSE(rewards->UIRewards().at(1)->GetNode().IsActiveSelf());
+}
+
+TEST(SquareRatio, TakesTheCanvassLongSideAndCentresItself) {
+    const Ref<Node> canvas = Build(R"(
+Canvas: {}
+size: [1080, 1920]
+children:
+  - {name: Tall, at: [30, 40], size: [300, 300], zelto.KeepSquareRatio: {}}
+  - {name: Wide, at: [30, 40], size: [300, 300], zelto.KeepSquareRatio: {isHorizontalScreen: true}}
+)");
+    RunFrames(2);
+    const Ref<Node> tall = canvas->FindChild("Tall");
+    const Ref<Node> wide = canvas->FindChild("Wide");
+    EXPECT_EQ(tall->SizeDelta(), Vec2(1920, 300));
+    EXPECT_EQ(wide->SizeDelta(), Vec2(300, 1080));
+    EXPECT_EQ(tall->AnchoredPosition(), Vec2(0));
+}
+
+TEST(FixedSizeFitter, FitsItsContentAsTheEnginesDoes) {
+    const Ref<Node> column = Build(R"(
+size: [400, 0]
+VerticalLayout: {spacing: 10}
+zelto.FixContentSizeFitter: {verticalFit: PreferredSize}
+children: [{size: [100, 50]}, {size: [100, 70]}]
+)");
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(column->Size().y, 130);
+}
+
+TEST(NavigationListeners, AnswerOnlyTheirEventAndForgetCodesHandlersWhenDisabled) {
+    const Ref<Node> node = Build("zelto.NavigationListener: {gameEvent: FocusShop}");
+    int heard = 0;
+    const auto listener = node->Get<NavigationListener>();
+    listener->onEvent.Add({App, [&](const Ref<Node>& from) { heard += from == node ? 1 : 100; }});
+    GameEventBus::Send("FocusMap");
+    GameEventBus::Send("FocusShop");
+    EXPECT_EQ(heard, 1);
+    node->SetActive(false);
+    node->SetActive(true);
+    GameEventBus::Send("FocusShop");
+    EXPECT_EQ(heard, 1);
 }
 
 } // namespace
