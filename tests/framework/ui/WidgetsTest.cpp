@@ -6,6 +6,8 @@
 #include "framework/core/definitions/rewards/ConsumedRewards.h"
 #include "framework/core/playerdata/currencies/Currency.h"
 #include "framework/ui/InstallUI.h"
+#include "framework/ui/collecting/CollectHandler.h"
+#include "framework/ui/collecting/CollectingManager.h"
 #include "framework/ui/lists/UIListContainer.h"
 #include "framework/ui/navigation/NavigationListener.h"
 #include "framework/ui/rewards/UIConsumedReward.h"
@@ -45,6 +47,31 @@ TEST(Collecting, TheCounterNeverPassesTheBalanceAndEndsOnIt) {
     coins->AddValue(0.5);
     coins->AddValue(0.5);
     EXPECT_EQ(counter->Text(), "54");
+}
+
+TEST(Collecting, AnItemHandlerPlaysItsOwnKindAndTheKeysHandlerTheKeys) {
+    LoadBench();
+    const Ref<Node> node = Build(R"(
+children:
+  - {name: Hammers, zelto.CollectItemHandler: {itemType: 3}, children: [
+      {name: Icon}, {name: Drop, zelto.AnimDropConfig: {target: "@Icon", maxUnit: 2}}]}
+  - {name: Keys, zelto.CollectChestKeyHandler: {}, children: [
+      {name: Icon}, {name: Drop, zelto.AnimDropConfig: {target: "@Icon", maxUnit: 2}}]}
+)");
+    std::vector<std::string> ended;
+    for (const char* name : {"Hammers", "Keys"}) {
+        node->FindChild(name)->Get<CollectHandler>()->onEnd.Add(App, [&ended, name] { ended.push_back(name); });
+    }
+    CollectingManager& manager = *CollectingManager::Ins();
+    manager.AddRequest(std::make_shared<CollectItem>(4, 5, Sprite()), true);
+    manager.AddRequest(std::make_shared<CollectItem>(3, 2, Sprite()), true);
+    RunSeconds(4);
+    EXPECT_EQ(ended, (std::vector<std::string>{"Hammers"}));
+    EXPECT_EQ(manager.FindItems(4, false).size(), 1u);
+
+    manager.AddRequest(std::make_shared<CollectRequest>(CollectType::ChestKey, 1, Sprite()), true);
+    RunSeconds(4);
+    EXPECT_EQ(ended, (std::vector<std::string>{"Hammers", "Keys"}));
 }
 
 TEST(UIPages, ADragBegunInMidSlideLeavesOnePageActive) {
