@@ -74,6 +74,25 @@ children:
     EXPECT_EQ(ended, (std::vector<std::string>{"Hammers", "Keys"}));
 }
 
+TEST(Refills, TheSecondCountdownRunsOnlyBelowTheRefillsCap) {
+    AddContent("framework/core/GameDefinitionAsset.asset.yaml", R"(
+class: zelto.GameDefinitionAsset
+currencies: [{id: 11, name: Lives, initialValue: 20, maxValue: 100, growOverTime: true, growMaxValue: 20,
+              growPeriod: 600}])");
+    const Ref<Node> node = Build(R"(
+Label: {}
+zelto.UICurrencyExt: {currencyId: 11, valueText: "@", growCountdown2: "@Next"}
+children: [{name: Next, Label: {}, zelto.UICountDownTimeV2: {}}]
+)");
+    const Ref<Node> next = node->FindChild("Next");
+    EXPECT_FALSE(next->IsActiveSelf());
+    UserCurrency::Get(11)->AddValue(-5);
+    RunFrames();
+    EXPECT_TRUE(next->IsActiveSelf());
+    EXPECT_EQ(node->Get<Label>()->Text(), "15");
+    EXPECT_EQ(next->Get<Label>()->Text(), "10:00");
+}
+
 TEST(UIPages, ADragBegunInMidSlideLeavesOnePageActive) {
     LoadBench();
     const Ref<UIPages> pages = World::Find<UIPages>();
