@@ -1,13 +1,17 @@
 #include <thread>
 
 #include "app/shell/ads/GameModeAdsController.h"
+#include "app/shell/ads/immersive/CheckLogo.h"
 #include "app/shell/ads/immersive/ImmersiveAdsController.h"
 #include "app/shell/ads/layout/AdsRowLayout.h"
 #include "app/shell/ads/layout/ObjectImmersiveGridController.h"
 #include "app/shell/ads/policy/AdsECPM.h"
 #include "app/shell/ads/policy/TradPlusAbTest.h"
+#include "app/shell/ads/widgets/UIAdsPopup.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "tests/app/shell/RemoteValues.h"
@@ -165,6 +169,53 @@ TEST(AdPolicy, TheSecondNetworkWaitsForTheRemoteValuesAndHearsOnce) {
 TEST(AdPolicy, PlacementNamesLeaveOutEmptyParts) {
     EXPECT_EQ(GameModeAdsController::GetBannerAdsPlacementName(GameModeEnum::Deal), "deal_banner");
     EXPECT_EQ(GameModeAdsController::JoinSubStrings("_", {"", "win_level", ""}), "win_level");
+}
+
+TEST(ImmersiveAds, TheBigPictureShowsOnlyWhenTheAdvertiserSentNoLogo) {
+    const Ref<Node> root = Build(R"(
+platform.NativeAdHolder: {creative: platform/ads/immersive, adBadgeFrame: "@Badge", adDisplay: "@Display",
+                          fixedAspectRatioFormats: ["@Display"], logo: "@Logo"}
+children:
+  - {name: Display}
+  - {name: Badge}
+  - {name: Logo, Image: {sprite: kit/star}}
+  - {name: Big, CanvasGroup: {}, CheckLogo: {bigImgCanvasGrp: "@"}}
+)");
+    const Ref<CanvasGroup> big = root->FindChild("Big")->Get<CanvasGroup>();
+    const Ref<Image> logo = root->FindChild("Logo")->Get<Image>();
+    platform::NativeAdHolder& holder = *root->Get<platform::NativeAdHolder>();
+    EXPECT_FALSE(logo->GetSprite());
+    for (const bool sentLogo : {true, false}) {
+        holder.onAdLoaded();
+        if (sentLogo) logo->SetSprite(Sprite::Find("kit/star"));
+        RunSeconds(0.6f);
+        EXPECT_EQ(big->GetColor().a, sentLogo ? 0 : 1) << sentLogo;
+        logo->SetSprite({});
+    }
+}
+
+// The ad popup has no Show of its own: its subclasses have.
+struct AdsPopupOpener : zelto::BasePopup {
+    static Ref<UIAdsPopup> Open() { return Show<UIAdsPopup>("AdsPopup"); }
+};
+
+TEST(AdPopups, ThePlaceForAnAdOpensAfterTheShowUnlessThePlayerBoughtNoAds) {
+    AddContent("test/AdsPopup.popup.yaml", R"(
+Popup: {}
+UIAdsPopup: {adsNode: "@Ad", containerRect: "@Frame", noAdsSize: [800, 600], adsSize: [800, 900], delayTime: 0.5}
+children: [{name: Frame}, {name: Ad}]
+)");
+    for (const int vip : {0, 1}) {
+        UserProperty::Vip.Set(vip);
+        const Ref<UIAdsPopup> popup = AdsPopupOpener::Open();
+        RunSeconds(0.2f);
+        EXPECT_FALSE(popup->GetNode().FindChild("Ad")->IsActiveSelf());
+        RunSeconds(2);
+        EXPECT_EQ(popup->GetNode().FindChild("Frame")->SizeDelta().y, vip ? 600 : 900);
+        EXPECT_EQ(popup->GetNode().FindChild("Ad")->IsActiveSelf(), vip == 0);
+        popup->Hide();
+        RunSeconds(2);
+    }
 }
 
 } // namespace
