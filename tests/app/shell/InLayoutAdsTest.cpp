@@ -8,6 +8,7 @@
 #include "app/shell/ads/policy/AdsECPM.h"
 #include "app/shell/ads/policy/TradPlusAbTest.h"
 #include "app/shell/ads/widgets/UIAdsPopup.h"
+#include "app/shell/ads/widgets/UIPopupNativeAds.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
@@ -194,9 +195,12 @@ children:
     }
 }
 
-// The ad popup has no Show of its own: its subclasses have.
-struct AdsPopupOpener : zelto::BasePopup {
-    static Ref<UIAdsPopup> Open() { return Show<UIAdsPopup>("AdsPopup"); }
+// Neither ad popup has a Show of its own: the popups that derive from them have.
+struct PopupOpener : zelto::BasePopup {
+    template <class T = UIPopupNativeAds>
+    static Ref<T> Open(std::string_view name, zelto::PopupShowMethod method = zelto::PopupShowMethod::QUEUE) {
+        return Show<T>(name, method);
+    }
 };
 
 TEST(AdPopups, ThePlaceForAnAdOpensAfterTheShowUnlessThePlayerBoughtNoAds) {
@@ -207,7 +211,7 @@ children: [{name: Frame}, {name: Ad}]
 )");
     for (const int vip : {0, 1}) {
         UserProperty::Vip.Set(vip);
-        const Ref<UIAdsPopup> popup = AdsPopupOpener::Open();
+        const Ref<UIAdsPopup> popup = PopupOpener::Open<UIAdsPopup>("AdsPopup");
         RunSeconds(0.2f);
         EXPECT_FALSE(popup->GetNode().FindChild("Ad")->IsActiveSelf());
         RunSeconds(2);
@@ -216,6 +220,31 @@ children: [{name: Frame}, {name: Ad}]
         popup->Hide();
         RunSeconds(2);
     }
+}
+
+TEST(AdPopups, ANativeAdPopupHidesItsAdsWhileAnotherPopupCoversIt) {
+    AddContent("test/NativePopup.popup.yaml", R"(
+Popup: {}
+UIPopupNativeAds: {uiNativeAds: "@Native", uiImmersiveAds: "@Square", showNativeAdsDelay: 0.2}
+children: [{name: Native}, {name: Square, size: [314, 314], UIPopupImmersiveAds: {contentAds: "@"}}]
+)");
+    AddContent("test/Cover.popup.yaml", "{Popup: {}, UIAdsPopup: {adsNode: '@'}}");
+    const Ref<UIPopupNativeAds> popup = PopupOpener::Open("NativePopup");
+    const Ref<Node> native = popup->GetNode().FindChild("Native");
+    const Ref<Node> square = popup->GetNode().FindChild("Square");
+    EXPECT_FALSE(native->IsActiveSelf());
+    RunSeconds(2);
+    EXPECT_TRUE(native->IsActiveSelf() && square->IsActiveSelf());
+
+    const Ref<UIAdsPopup> cover = PopupOpener::Open<UIAdsPopup>("Cover", zelto::PopupShowMethod::NO_QUEUE);
+    RunSeconds(1);
+    EXPECT_FALSE(native->IsActiveSelf() || square->IsActiveSelf());
+    cover->Hide();
+    RunSeconds(1);
+    EXPECT_TRUE(native->IsActiveSelf() && square->IsActiveSelf());
+    popup->Hide();
+    RunFrames();
+    EXPECT_FALSE(native && native->IsActiveSelf());
 }
 
 } // namespace
