@@ -11,10 +11,12 @@
 #include "app/shell/modes/GameModeController.h"
 #include "app/shell/modes/GameModeNavigator.h"
 #include "app/shell/player/UserSaveData.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/views/GameEventBus.h"
+#include "framework/core/feedback/Soundy.h"
 #include "tests/app/shell/RemoteValues.h"
 
 namespace {
@@ -122,6 +124,27 @@ children: [{name: Deal, GameModeNode: {mode: Deal}}, {name: Screws, active: fals
     GameModeController::Ins()->SwitchGameMode(HZ);
     EXPECT_FALSE(root->Child(0).IsActive());
     EXPECT_TRUE(root->Child(1).IsActive());
+}
+
+TEST_F(Modes, AModesMusicFadesInOnEntryAndStopsWhenAnotherModeIsEntered) {
+    const Ref<Node> root = Build(R"(
+GameModeController: {}
+children:
+  - {name: Music, GameModeSound: {mode: HZ, bgSound: "@", soundOn: 0, soundOff: -80},
+     zelto.SoundyPlayer: {soundyData: Workbench/Theme}})");
+    GameModeController::Ins()->SwitchGameMode(HZ);
+    RunSeconds(0.5f);
+    ASSERT_EQ(Audio::Playing().size(), 1u);
+    EXPECT_GT(zelto::Soundy::GetVolume(zelto::Soundy::MusicParam()), -80);
+    EXPECT_LT(zelto::Soundy::GetVolume(zelto::Soundy::MusicParam()), 0);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(zelto::Soundy::GetVolume(zelto::Soundy::MusicParam()), 0);
+
+    GameModeController::Ins()->SwitchGameMode(HZ);
+    EXPECT_EQ(Audio::Playing().size(), 1u);
+    GameModeController::Ins()->SwitchGameMode(WaterSort);
+    RunFrames();
+    EXPECT_TRUE(Audio::Playing().empty());
 }
 
 TEST_F(Modes, EveryLoadingPopupEndsAndCallsBack) {
