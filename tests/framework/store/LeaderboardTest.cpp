@@ -1,6 +1,7 @@
 #include "engine/core/time/Calendar.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
 #include "framework/core/playerdata/profile/UserData.h"
+#include "framework/store/leaderboards/FakeName.h"
 #include "framework/store/leaderboards/Leaderboard.h"
 #include "framework/store/leaderboards/LeaderboardRestAPI.h"
 #include "framework/store/leaderboards/views/RankUpAnimController.h"
@@ -9,6 +10,7 @@
 #include "framework/store/leaderboards/views/UITopLeaderboardOSA.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/LocalBackend.h"
+#include "platform/backend/SampleRivals.h"
 #include "platform/http/Http.h"
 #include "platform/storage/Settings.h"
 #include "tests/support/Harness.h"
@@ -186,6 +188,14 @@ TEST_F(Leaderboards, ARangeListWaitsForItsWindowThenPagesWithinIt) {
 TEST_F(Leaderboards, WithoutTheServiceThereIsNoClimb) {
     Http::SetReachable(false);
     EXPECT_FALSE(PlayClimb()->GetNode().IsActiveSelf());
+}
+
+TEST(FakeNames, AreDrawnFromTheRivalsNicknames) {
+    std::set<std::string> drawn;
+    for (int i = 0; i < 50; ++i) drawn.insert(FakeName::RandomName());
+    EXPECT_GT(drawn.size(), 10u);
+    const Value::List& names = backend::Nicknames();
+    for (const std::string& name : drawn) EXPECT_NE(std::ranges::find(names, Value(name)), names.end()) << name;
 }
 
 } // namespace
