@@ -5,6 +5,7 @@
 #include "app/shell/ads/immersive/ImmersiveAdsController.h"
 #include "app/shell/ads/layout/AdsRowLayout.h"
 #include "app/shell/ads/layout/ObjectImmersiveGridController.h"
+#include "app/shell/ads/layout/ObjectImmersiveLayoutController.h"
 #include "app/shell/ads/policy/AdsECPM.h"
 #include "app/shell/ads/policy/TradPlusAbTest.h"
 #include "app/shell/ads/widgets/UIAdsPopup.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
+#include "engine/ui/layout/GridLayout.h"
 #include "tests/app/shell/RemoteValues.h"
 
 namespace {
@@ -144,6 +146,33 @@ children: [{name: "Case${number}", repeat: 5}])");
     EXPECT_EQ(grid->Child(3).LocalPosition(), Vec3(-50, 5, 0));
     EXPECT_EQ(grid->Child(4).LocalPosition(), Vec3(50, 5, 0));
     EXPECT_EQ(grid->Get<ObjectImmersiveGridController>()->TryGetLowestY(), 5);
+}
+
+TEST(ImmersiveAds, ScreenPartsMakeRoomOnlyWhereTheirSquareShows) {
+    DealSlots();
+    const auto build = [](const char* placement) {
+        return Build(fmt::format(R"(
+ObjectImmersivePositionController: {{inGameAdsPlacementNames: {}, localPosWithImmersiveAds: [0, 100, 0],
+                                    localPosWithoutImmersiveAds: [0, -100, 0]}}
+ObjectImmersiveGridLayoutController: {{inGameAdsPlacementNames: {}, gridLayoutGroup: "@"}}
+GridLayout: {{}})",
+                                 placement, placement));
+    };
+    const Ref<Node> shown = build("PickACase");
+    const Ref<Node> reduced = build("FollowCase");
+    EXPECT_EQ(shown->AnchoredPosition().y, 100);
+    EXPECT_FALSE(shown->Get<GridLayout>()->IsEnabled());
+    EXPECT_EQ(reduced->AnchoredPosition().y, -100);
+    EXPECT_TRUE(reduced->Get<GridLayout>()->IsEnabled());
+
+    FetchRemoteValues({{"reduce_immersive_ads", "2"}});
+    // The position follows each time it is shown; the grid is set up when it is made, or when asked.
+    shown->SetActive(false);
+    shown->SetActive(true);
+    EXPECT_EQ(shown->AnchoredPosition().y, -100);
+    EXPECT_FALSE(shown->Get<GridLayout>()->IsEnabled());
+    shown->Get<ObjectImmersiveGridLayoutController>()->SetupUI();
+    EXPECT_TRUE(shown->Get<GridLayout>()->IsEnabled());
 }
 
 TEST(AdPolicy, TheFirstFourBannersEarnNothingAndABandBeginsAtItsLimit) {
