@@ -4,6 +4,7 @@
 #include "app/shell/developer/UILogText.h"
 #include "app/shell/flying/UIObjectFlyingAnimation.h"
 #include "app/shell/leaderboard/NumberImageControl.h"
+#include "app/shell/widgets/CollectTimeHandler.h"
 #include "app/shell/widgets/ProgressTargetRectTransform.h"
 #include "app/shell/widgets/ProgressTargetTextFade.h"
 #include "app/shell/widgets/UICustomTabItem.h"
@@ -14,7 +15,9 @@
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
 #include "engine/ui/progress/ProgressBar.h"
+#include "framework/core/playerdata/SynchronizableTime.h"
 #include "framework/core/playerdata/currencies/Currency.h"
+#include "framework/core/playerdata/profile/UserData.h"
 #include "tests/support/Harness.h"
 
 TEST(CashCounter, HoldsTheOldBalanceThenRollsToTheExactNewOne) {
@@ -189,4 +192,29 @@ TEST(NodeNames, AreCopiedOneToALineOnlyWhenSwitchedOn) {
     Build(R"({GetInGamePrefabsName: {enable: true, objects: ["@A", "@B"]}, children: [{name: A}, {name: B}]})");
     RunFrames(2);
     EXPECT_EQ(Clipboard::Text(), "A\nB\n");
+}
+
+// The deadline's owner announces a change under the deadline's id.
+TEST(DeadlineGains, AnIconFliesInOnlyWhenTheDeadlineMovesForward) {
+    AddContent("framework/core/UserPropertyAsset.asset.yaml", R"(
+class: zelto.UserPropertyAsset
+properties: {stats: [{id: 2131416274, name: Vip}], times: [{id: 5, name: Gift, displayIcon: kit/star}]})");
+    const Ref<Node> node = Build(R"(
+CollectTimeHandler: {timeId: 5}
+children: [{name: Icon}, {name: Drop, zelto.AnimDropConfig: {target: "@Icon", maxUnit: 1}}]
+)");
+    int flights = 0;
+    node->Get<CollectTimeHandler>()->onStart.Add(App, [&] { ++flights; });
+    zelto::SynchronizableTime& gift = *zelto::UserData::Time(5);
+    const auto move = [&](int seconds) {
+        Finish(gift.UpdateTimeBySecond("gift", seconds));
+        zelto::UserData::Ins()->Notify({"5"});
+        RunSeconds(2);
+    };
+    move(600);
+    EXPECT_EQ(flights, 1);
+    move(60);
+    EXPECT_EQ(flights, 1);
+    move(6000);
+    EXPECT_EQ(flights, 2);
 }
