@@ -8,6 +8,7 @@
 #include "app/shell/widgets/ProgressTargetRectTransform.h"
 #include "app/shell/widgets/ProgressTargetTextFade.h"
 #include "app/shell/widgets/UICustomTabItem.h"
+#include "app/shell/widgets/UIIAPPackageExt.h"
 #include "app/shell/widgets/UIProgressBar_Custom.h"
 #include "engine/input/Clipboard.h"
 #include "engine/render/Camera.h"
@@ -18,6 +19,7 @@
 #include "framework/core/playerdata/SynchronizableTime.h"
 #include "framework/core/playerdata/currencies/Currency.h"
 #include "framework/core/playerdata/profile/UserData.h"
+#include "framework/store/purchases/IAPManager.h"
 #include "tests/support/Harness.h"
 
 TEST(CashCounter, HoldsTheOldBalanceThenRollsToTheExactNewOne) {
@@ -217,4 +219,15 @@ children: [{name: Icon}, {name: Drop, zelto.AnimDropConfig: {target: "@Icon", ma
     EXPECT_EQ(flights, 1);
     move(6000);
     EXPECT_EQ(flights, 2);
+}
+
+TEST(ShellPackages, ThePriceTakesItsOwnColour) {
+    zelto::IAPManager::Ins()->Init();
+    RunFrames(10);
+    const Ref<Node> node = Build(R"(
+UIIAPPackageExt: {packageId: {groupId: 7000, id: 7002}, priceText: "@Price", colorPriceTextHex: ffd700}
+children: [{name: Price, Label: {}}]
+)");
+    RunFrames(3);
+    EXPECT_EQ(node->FindChild("Price")->Get<Label>()->Text(), "<color=#ffd700>$0.99</color>");
 }
