@@ -2,6 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/views/GameEventBus.h"
 #include "framework/core/definitions/rewards/ConsumedRewards.h"
 #include "framework/core/playerdata/currencies/Currency.h"
@@ -195,6 +196,26 @@ TEST(NavigationListeners, AnswerOnlyTheirEventAndForgetCodesHandlersWhenDisabled
     node->SetActive(true);
     GameEventBus::Send("FocusShop");
     EXPECT_EQ(heard, 1);
+}
+
+TEST(NavigationListeners, AButtonAnswersTheEventNamedAfterItAndOnlyTheListenerCountsAsAClick) {
+    AddContent("framework/core/GameDefinitionAsset.asset.yaml",
+               "{class: zelto.GameDefinitionAsset, events: [{id: 1, name: Shop}, {id: 2, name: Map}]}");
+    const Ref<Node> root = Build(R"(
+children:
+  - {name: Shop, Button: {}, zelto.NavigationButton: {}}
+  - {name: Other, Button: {}, zelto.NavigationButtonListener: {navigationPathId: 2}}
+)");
+    std::vector<std::string> pressed;
+    std::vector<std::string> reported;
+    for (const char* name : {"Shop", "Other"}) {
+        root->FindChild(name)->Get<Button>()->onClick.Add({App, [&pressed, name] { pressed.push_back(name); }});
+    }
+    Button::AnyAction.Add(App, [&](Button& button, ButtonAction) { reported.push_back(button.GetNode().Name()); });
+    GameEventBus::Send("Shop");
+    GameEventBus::Send("Map");
+    EXPECT_EQ(pressed, (std::vector<std::string>{"Shop", "Other"}));
+    EXPECT_EQ(reported, (std::vector<std::string>{"Other"}));
 }
 
 } // namespace
