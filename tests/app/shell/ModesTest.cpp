@@ -12,6 +12,7 @@
 #include "app/shell/modes/GameModeNavigator.h"
 #include "app/shell/player/UserSaveData.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
@@ -124,6 +125,22 @@ children: [{name: Deal, GameModeNode: {mode: Deal}}, {name: Screws, active: fals
     GameModeController::Ins()->SwitchGameMode(HZ);
     EXPECT_FALSE(root->Child(0).IsActive());
     EXPECT_TRUE(root->Child(1).IsActive());
+}
+
+TEST_F(Modes, AModesCameraIsTheMainOneOnlyWhileItsModeIs) {
+    const Ref<Node> root = Build(R"(
+GameModeController: {gameModeCameras: ["@DealCamera", "@ScrewCamera"]}
+children:
+  - {name: DealCamera, Camera: {}, GameModeCamera: {mode: Deal, camera: "@"}}
+  - {name: ScrewCamera, active: false, Camera: {}, GameModeCamera: {mode: HZ, camera: "@"}}])");
+    const Ref<Node> deal = root->FindChild("DealCamera");
+    const Ref<Node> screws = root->FindChild("ScrewCamera");
+    GameModeController::Ins()->SwitchGameMode(HZ);
+    EXPECT_TRUE(screws->IsActiveSelf() && screws->Get<Camera>()->main);
+    EXPECT_FALSE(deal->IsActiveSelf() || deal->Get<Camera>()->main);
+    GameModeController::Ins()->SwitchGameMode(Deal);
+    EXPECT_TRUE(deal->IsActiveSelf() && deal->Get<Camera>()->main);
+    EXPECT_FALSE(screws->IsActiveSelf());
 }
 
 TEST_F(Modes, AModesMusicFadesInOnEntryAndStopsWhenAnotherModeIsEntered) {

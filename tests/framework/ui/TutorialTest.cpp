@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Dropdown.h"
+#include "engine/views/GameEventBus.h"
 #include "framework/core/definitions/actions/ActionDefinition.h"
 #include "framework/core/hub/CoreHandler.h"
 #include "framework/ui/tutorial/TutorialManager.h"
@@ -141,6 +142,26 @@ TEST_F(Tutorial, TheTestersButtonsHideThenSkipTheRunningOneAndReplayTheChosenOne
     choice->SetValue(1);
     replay->FindChild("Replay")->Get<Button>()->Click();
     EXPECT_FALSE(IsDone(Timed));
+}
+
+TEST_F(Tutorial, AScreensHandlerHearsTheEntryAndExitOfItsStep) {
+    Build(R"(
+zelto.GameEventTrigger: {}
+zelto.TutorialHandler:
+  stepHandlers:
+    - tutorialStep: {tutorialId: 3, stepId: 31}
+      onEnter: {call: zelto.GameEventTrigger.TriggerEvent, with: In}
+      onExit: {call: zelto.GameEventTrigger.TriggerEvent, with: Out}
+)");
+    std::vector<std::string> heard;
+    GameEventBus::onAny.Add(App, [&](const std::string& name) { heard.push_back(name); });
+    manager->StartTutorial(Driven);
+    RunFrames(2);
+    manager->CloseStep();
+    CoreHandler::DoAction({5});
+    RunFrames(2);
+    EXPECT_TRUE(manager->IsPlayingStep(Driven, 32));
+    EXPECT_EQ(heard, (std::vector<std::string>{"In", "Out"}));
 }
 
 } // namespace
