@@ -1,3 +1,4 @@
+#include "engine/content/Fields.h"
 #include "engine/core/time/Calendar.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
 #include "framework/core/playerdata/profile/UserData.h"
@@ -188,6 +189,27 @@ TEST_F(Leaderboards, ARangeListWaitsForItsWindowThenPagesWithinIt) {
 TEST_F(Leaderboards, WithoutTheServiceThereIsNoClimb) {
     Http::SetReachable(false);
     EXPECT_FALSE(PlayClimb()->GetNode().IsActiveSelf());
+}
+
+struct Badge {
+    void Describe(Fields& f) { f.Optional("stars", stars); }
+    int stars = 0;
+};
+
+TEST_F(Leaderboards, MetadataAndANameReachTheCachedRowAtOnceAndTheServerToo) {
+    Fill(3);
+    const ScoreRow mine = Submit(995);
+    Finish(Leaderboard::UpdateMetaData("B", Badge{3}));
+    EXPECT_EQ(mine->GetMetaObject<Badge>().stars, 3);
+
+    UserData::SetUserName("Ada");
+    Finish(Leaderboard::UpdateUserData("B", R"({"stars": 5})"));
+    EXPECT_EQ(mine->userName, "Ada");
+    const LeaderboardDataInternal server = Finish(LeaderboardRestAPI::LoadScores("B", AllTime, 0, 10));
+    const auto row = std::ranges::find(server.scores, std::string("me"), [](const ScoreRow& r) { return r->userId; });
+    ASSERT_NE(row, server.scores.end());
+    EXPECT_EQ((*row)->userName, "Ada");
+    EXPECT_EQ((*row)->GetMetaObject<Badge>().stars, 5);
 }
 
 TEST(FakeNames, AreDrawnFromTheRivalsNicknames) {
