@@ -18,6 +18,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/views/GameEventBus.h"
 #include "framework/core/feedback/Soundy.h"
+#include "platform/backend/LocalBackend.h"
 #include "tests/app/shell/RemoteValues.h"
 
 namespace {
@@ -29,6 +30,8 @@ using Names = std::vector<std::string>;
 class Modes : public testing::Test {
 protected:
     Modes() {
+        // The connectivity probes of the services must find the backend, or the "Internet" popup opens.
+        platform::LocalBackend::Serve();
         for (GameModeConfig& config : GameModeAsset::Ins()->gameModes) config.enable = config.mode != Match3;
         AddContent("games/deal/Main.scene.yaml", "children: [{name: Home}]");
         AddContent("test/WaterSort.scene.yaml", "children: [{name: Tubes}]");
@@ -132,7 +135,7 @@ TEST_F(Modes, AModesCameraIsTheMainOneOnlyWhileItsModeIs) {
 GameModeController: {gameModeCameras: ["@DealCamera", "@ScrewCamera"]}
 children:
   - {name: DealCamera, Camera: {}, GameModeCamera: {mode: Deal, camera: "@"}}
-  - {name: ScrewCamera, active: false, Camera: {}, GameModeCamera: {mode: HZ, camera: "@"}}])");
+  - {name: ScrewCamera, active: false, Camera: {}, GameModeCamera: {mode: HZ, camera: "@"}})");
     const Ref<Node> deal = root->FindChild("DealCamera");
     const Ref<Node> screws = root->FindChild("ScrewCamera");
     GameModeController::Ins()->SwitchGameMode(HZ);
