@@ -30,12 +30,12 @@ using Names = std::vector<std::string>;
 class Modes : public testing::Test {
 protected:
     Modes() {
-        // The connectivity probes of the services must find the backend, or the "Internet" popup opens.
-        platform::LocalBackend::Serve();
         for (GameModeConfig& config : GameModeAsset::Ins()->gameModes) config.enable = config.mode != Match3;
         AddContent("games/deal/Main.scene.yaml", "children: [{name: Home}]");
         AddContent("test/WaterSort.scene.yaml", "children: [{name: Tubes}]");
         Finish(Scenes::Load("Main"));
+        // As in the app, the connectivity probes are answered here rather than looked up on the network.
+        platform::LocalBackend::Serve();
         Instantiate("app/shell/services");
         GameEventBus::onAny.Add(App, [this](const std::string& event) { events.push_back(event); });
     }
