@@ -15,6 +15,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/views/GameEventBus.h"
+#include "platform/backend/LocalBackend.h"
 #include "tests/app/shell/RemoteValues.h"
 
 namespace {
@@ -30,6 +31,8 @@ protected:
         AddContent("games/deal/Main.scene.yaml", "children: [{name: Home}]");
         AddContent("test/WaterSort.scene.yaml", "children: [{name: Tubes}]");
         Finish(Scenes::Load("Main"));
+        // As in the app, the connectivity probes are answered here rather than looked up on the network.
+        platform::LocalBackend::Serve();
         Instantiate("app/shell/services");
         GameEventBus::onAny.Add(App, [this](const std::string& event) { events.push_back(event); });
     }
