@@ -58,9 +58,9 @@ const Damage Damages[] = {
     {"cut to its first bytes", [](std::string bytes) { return bytes.substr(0, 3); }},
     {"cut in half", [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); }},
     {"one byte short", [](std::string bytes) { return bytes.substr(0, bytes.size() - 1); }},
-    {"a high bit set in the middle",
+    {"its middle byte's high bit flipped",
      [](std::string bytes) {
-         bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] | 0x80);
+         bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x80);
          return bytes;
      }},
     {"its last bit flipped",
