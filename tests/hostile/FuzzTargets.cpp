@@ -94,15 +94,15 @@ void ReadRichText(std::string_view bytes) {
     CheckRichText(ParseLiteralText(bytes), bytes);
 }
 
-// The first byte picks the status, the rest is the body.
+// The first byte picks the status, the second the client, and the rest is the body.
 void ReadReply(std::string_view bytes) {
     constexpr int Statuses[] = {200, 201, 204, 400, 401, 404, 429, 500};
-    if (bytes.empty()) return;
+    if (bytes.size() < 2) return;
     const int status = Statuses[static_cast<unsigned char>(bytes[0]) % std::size(Statuses)];
-    for (const ClientCalls::Call& call : ClientCalls::All()) {
-        ClientCalls::Answer(call, platform::HttpResponse::Answer(status, std::string(bytes.substr(1))));
-        if (ClientCalls::Play(call) == "unfinished") throw Fault{fmt::format("The {} never ended", call.name)};
-    }
+    const ClientCalls::Call& call =
+        ClientCalls::All()[static_cast<unsigned char>(bytes[1]) % ClientCalls::All().size()];
+    ClientCalls::Answer(call, platform::HttpResponse::Answer(status, std::string(bytes.substr(2))));
+    if (ClientCalls::Play(call) == "unfinished") throw Fault{fmt::format("The {} never ended", call.name)};
 }
 
 constexpr Target Targets[] = {

@@ -15,10 +15,12 @@ mapfile -t keys < <({
 } | tr -d '"' | sort -u)
 [ ${#keys[@]} -gt 40 ] || { echo "only ${#keys[@]} remote keys were found" >&2; exit 1; }
 
+# A mode's status is a switch whose negative values hide the mode, so those keep their served values.
 options=()
-for key in "${keys[@]}"; do options+=(--remote "$key=$value"); done
+for key in "${keys[@]}"; do [[ $key == p_* ]] || options+=(--remote "$key=$value"); done
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
-# The monkey finds its way into the game, its offers and popups; a logged exception fails the run.
-printf 'gone @BootLogo\nmonkey 45\nnet off\nmonkey 15\nnet on\nrestart\ngone @BootLogo\nmonkey 30\n' >"$folder/script"
+# A game starts, and the monkey plays on through its offers and popups; a logged exception fails the run.
+printf '%s\n' 'until @btn16Play500000' 'gone @BootLogo' 'wait 1' 'tap @btn16Play500000' 'until "Pick up your case"' 'tap @Case7' \
+    'monkey 45' 'net off' 'monkey 15' 'net on' 'restart' 'gone @BootLogo' 'monkey 30' >"$folder/script"
 TZ=UTC "$drive" --seed 3 "${options[@]}" "$folder/script"
