@@ -21,6 +21,7 @@ for key in "${keys[@]}"; do [[ $key == p_* ]] || options+=(--remote "$key=$value
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 # A game starts, and the monkey plays on through its offers and popups; a logged exception fails the run.
-printf '%s\n' 'until @btn16Play500000' 'gone @BootLogo' 'wait 1' 'tap @btn16Play500000' 'until "Pick up your case"' 'tap @Case7' \
-    'monkey 45' 'net off' 'monkey 15' 'net on' 'restart' 'gone @BootLogo' 'monkey 30' >"$folder/script"
+printf '%s\n' 'until @btn16Play500000' 'gone @BootLogo' 'wait 1' 'tap @btn16Play500000' \
+    'until "Pick up your case"' 'tap @Case7' 'monkey 45' 'net off' 'monkey 15' 'net on' 'restart' \
+    'gone @BootLogo' 'monkey 30' >"$folder/script"
 TZ=UTC "$drive" --seed 3 "${options[@]}" "$folder/script"

@@ -4,6 +4,7 @@
 #include "framework/core/playerdata/UserSocialData.h"
 #include "platform/storage/Crypto.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/Settings.h"
 #include "tests/framework/core/playerdata/PlayerWorld.h"
 
 namespace zelto {
@@ -105,6 +106,18 @@ TEST_F(Saving, EachDamageToARecordLosesThatRecordAlone) {
         });
         EarlierRun([] { EXPECT_EQ(UserData::Stat(Level), 4) << "the fresh record was not saved"; });
     }
+}
+
+TEST_F(Saving, AnEmptyPasswordSettingKeepsTheSealedRecords) {
+    EarlierRun([] {
+        UserCurrency::Get(Cash)->AddValue(100);
+        Loop::Quit();
+    });
+    platform::Settings::Override("saves.password", "");
+    LogCapture log;
+    EXPECT_EQ(UserCurrency::Get(Cash)->Value(), 100);
+    EXPECT_TRUE(log.Has("\"saves.password\" is empty"));
+    EXPECT_FALSE(std::filesystem::exists(platform::DataFolder::Path() / "VXNlckN1cnJlbmN5.unreadable-1"));
 }
 
 TEST_F(Saving, AFolderThatCannotBeWrittenIsLoggedAndTriedAgain) {
