@@ -58,7 +58,7 @@ int Settings::Int(std::string_view path, int fallback) {
     const Value found = Find(path, &Value::IsInteger, "a whole number");
     // A number beyond an int's range would be read as the nearest end of it, which the setting never meant.
     if (found.IsInteger() && found.AsInt64() != found.AsInt()) {
-        WarnOnce(path, "a whole number of at most ten digits");
+        WarnOnce(path, "a whole number from -2147483648 to 2147483647");
         return fallback;
     }
     return found.AsInt(fallback);

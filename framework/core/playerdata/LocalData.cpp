@@ -28,8 +28,8 @@ std::string LocalData::Password() {
     const std::string password = platform::Settings::Text("saves.password", DefaultPassword);
     if (!password.empty()) return password;
     // An empty one would write the records in the clear, and set aside every sealed one.
-    static const bool warned = (Log::Warning("The setting \"saves.password\" is empty: using the default"), true);
-    (void)warned;
+    static bool warned = false;
+    if (!std::exchange(warned, true)) Log::Warning("The setting \"saves.password\" is empty: using the default");
     return std::string(DefaultPassword);
 }
 
