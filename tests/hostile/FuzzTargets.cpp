@@ -7,8 +7,11 @@
 #include "app/features/dailyquests/DailyQuestSaveData.h"
 #include "app/features/modifiers/GameplayModifierSaveData.h"
 #include "app/shell/player/UserSaveData.h"
+#include "engine/content/Content.h"
 #include "engine/content/Fields.h"
 #include "engine/core/time/Calendar.h"
+#include "engine/scene/Template.h"
+#include "engine/text/Label.h"
 #include "engine/text/layout/RichText.h"
 #include "framework/core/playerdata/UserSocialData.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
@@ -89,9 +92,31 @@ void CheckRichText(const RichText& text, std::string_view bytes) {
     (void)text.Plain();
 }
 
+// Names that the leaderboard's service sends reach labels like this one, and so does every translated text.
+Label& WrappingLabel() {
+    static const Ref<Label> label = [] {
+        Content::Add("hostile/Label.yaml",
+                     *Value::ParseJson(R"({"Label": {"fontSize": 40, "wrap": true, "shrink": true}})"));
+        const Ref<Node> node = Instantiate("hostile/Label");
+        node->SetSize({300, 120});
+        return node->Get<Label>();
+    }();
+    return *label;
+}
+
 void ReadRichText(std::string_view bytes) {
-    CheckRichText(ParseRichText(bytes, 36), bytes);
+    const RichText rich = ParseRichText(bytes, 36);
+    CheckRichText(rich, bytes);
     CheckRichText(ParseLiteralText(bytes), bytes);
+
+    Label& label = WrappingLabel();
+    for (const bool literal : {false, true}) {
+        label.SetLiteral(literal);
+        label.SetText(bytes);
+        (void)label.CurrentMesh();
+        const int count = static_cast<int>((literal ? ParseLiteralText(bytes) : rich).characters.size());
+        for (const int character : {0, count / 2, count}) (void)label.CaretRect(character);
+    }
 }
 
 // The first byte picks the status, the second the client, and the rest is the body.
