@@ -2,6 +2,8 @@
 #include "engine/core/Files.h"
 #include "engine/loop/Loop.h"
 #include "framework/core/playerdata/LocalData.h"
+#include "framework/core/playerdata/cloud/FirestoreUserData.h"
+#include "framework/services/remotedata/RemoteDataManager.h"
 #include "framework/store/commerce/TikTokLocalStore.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/cloud/RemoteValues.h"
@@ -42,6 +44,16 @@ const Kind Kinds[] = {
      [] { return std::to_string(OrderBook().Entries().size()) + " orders"; }, "1 orders", "0 orders"},
     {TokenKey, true, [] { zelto::tiktok::TikTokLocalStore::Save(TokenKey, "a token"); },
      [] { return zelto::tiktok::TikTokLocalStore::Load(TokenKey); }, "a token", ""},
+    {"unsent-writes", true,
+     [] {
+         zelto::remotedata::RemoteDataManager::KeepUnsentWrites();
+         zelto::remotedata::FirestoreUserData::Requests().Add("Currencies.Cash", 100);
+     },
+     [] {
+         zelto::remotedata::RemoteDataManager::KeepUnsentWrites();
+         return std::to_string(zelto::remotedata::FirestoreUserData::Requests().All().size()) + " writes";
+     },
+     "1 writes", "0 writes"},
 };
 
 enum class Breaks { Both, PlainOnly, SealedOnly };
