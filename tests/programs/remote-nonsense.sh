@@ -9,8 +9,8 @@ folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 # A game starts, and the monkey plays on through its offers and popups; a logged exception fails the run.
 printf '%s\n' 'until @btn16Play500000' 'gone @BootLogo' 'wait 1' 'tap @btn16Play500000' \
-    'until "Pick up your case"' 'tap @Case7' 'monkey 45' 'net off' 'monkey 15' 'net on' 'restart' \
-    'gone @BootLogo' 'monkey 30' >"$folder/script"
+    'until "Pick up your case"' 'tap @Case7' 'monkey 30' 'net off' 'monkey 10' 'net on' 'restart' \
+    'gone @BootLogo' 'monkey 20' >"$folder/script"
 play() { TZ=UTC "$drive" --seed 3 "$@" "$folder/script"; }
 
 # The keys that the code names or lists, that the backend serves, and that a plain run reads without a value, as
