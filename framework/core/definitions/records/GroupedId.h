@@ -1,27 +1,28 @@
-// The ids by which content points at a wheel and at one of its prizes.
+// Ids of a record inside a group, such as a quest of a quest group. They convert to and from the id.
 #pragma once
+
+#include <string>
 
 #include "engine/content/Fields.h"
 #include "framework/core/definitions/records/BaseData.h"
-#include "framework/core/definitions/records/TypedId.h"
 
 namespace zelto {
 
-using SpinId = TypedId<struct SpinIdTag>;
-
 // Content writes it as a map of both ids.
-struct SpinItemId {
-    constexpr SpinItemId(int itemId = NoId) : id(itemId) {}
+template <class Catalogue>
+struct GroupedId {
+    constexpr GroupedId() = default;
+    constexpr GroupedId(int id) : id(id) {}
     constexpr operator int() const { return id; }
 
     void Describe(Fields& f) {
-        f.Optional("spinId", spinId);
+        f.Optional("groupId", groupId);
         f.Optional("id", id);
     }
     std::string ToString() const { return std::to_string(id); }
 
-    int spinId = NoId;
-    int id;
+    int groupId = NoId;
+    int id = NoId;
 };
 
 } // namespace zelto
