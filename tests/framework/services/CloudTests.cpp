@@ -121,9 +121,12 @@ TEST_F(Clouds, AFailedCallIsNoEmptyAnswer) {
     EXPECT_FALSE(Finish(SyncDate::Gets("a")));
     EXPECT_FALSE(Finish(CloudFunctionHelper::RevokeToken("code")));
 
+    // An answer that isn't the list of pushes fails them too, rather than make each deadline due at once.
     Answer("/functions/", HttpResponse::Answer(200, R"({"result": "{\"season\": 3}"})"));
-    EXPECT_EQ(Finish(SyncDate::PushSeconds("a", 1, 10)), 0);
+    EXPECT_ANY_THROW(Finish(SyncDate::PushSeconds("a", 1, 10)));
     EXPECT_FALSE(Finish(SyncArena::GetArena()));
+    Answer("/functions/", HttpResponse::Answer(200, R"({"result": "[{\"id\": 2, \"seconds\": 5}]"})"));
+    EXPECT_EQ(Finish(SyncDate::PushSeconds("a", 1, 10)), 0) << "a push that the list leaves out";
 }
 
 TEST_F(Clouds, SignInGivesTheAccountOrFails) {
