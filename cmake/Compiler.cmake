@@ -15,7 +15,12 @@ set(COMMON_FLAGS -std=c++20 -pthread -ffp-contract=off -fno-color-diagnostics -W
 # The standard library's own stable_sort trips this warning under Clang.
 list(APPEND COMMON_FLAGS -Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold -pthread)
-if(TARNOWVALE_CHECKED)
+if(TARNOWVALE_FUZZ)
+    # Every object reports its coverage; only the fuzzers themselves link the fuzzing engine.
+    set(sanitizers -fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all)
+    list(APPEND COMMON_FLAGS -O1 -gline-tables-only -D_GLIBCXX_ASSERTIONS -fsanitize=fuzzer-no-link ${sanitizers})
+    add_link_options(${sanitizers})
+elseif(TARNOWVALE_CHECKED)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all)
     list(APPEND COMMON_FLAGS -O0 -gline-tables-only -Werror -D_GLIBCXX_ASSERTIONS ${sanitizers})
     add_link_options(${sanitizers})

@@ -1,7 +1,6 @@
 #include "engine/input/Key.h"
 
-#include <algorithm>
-#include <cctype>
+#include "engine/core/text/Strings.h"
 
 inline namespace engine {
 namespace {
@@ -19,22 +18,13 @@ constexpr std::string_view Names[] = {
 // clang-format on
 static_assert(std::size(Names) == KeyCount);
 
-bool SameName(std::string_view a, std::string_view b) {
-    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-    return std::ranges::equal(a, b, {}, lower, lower);
-}
-
 } // namespace
 
-std::string_view KeyName(Key key) {
-    return Names[static_cast<int>(key)];
-}
-
 std::optional<Key> KeyFromName(std::string_view name) {
-    if (SameName(name, "Back")) return Key::Escape;
-    if (SameName(name, "Enter")) return Key::Return;
+    if (EqualsIgnoringCase(name, "Back")) return Key::Escape;
+    if (EqualsIgnoringCase(name, "Enter")) return Key::Return;
     for (int index = 0; index < KeyCount; ++index) {
-        if (SameName(name, Names[index])) return static_cast<Key>(index);
+        if (EqualsIgnoringCase(name, Names[index])) return static_cast<Key>(index);
     }
     return std::nullopt;
 }

@@ -19,10 +19,7 @@ enum class Key {
 
 inline constexpr int KeyCount = static_cast<int>(Key::BackQuote) + 1;
 
-// "A", "7", "F1", "Escape" and so on.
-std::string_view KeyName(Key key);
-
-// Ignores case, and also knows "Back" and "Enter".
+// "A", "7", "F1", "Escape" and so on. Ignores case, and also knows "Back" and "Enter".
 std::optional<Key> KeyFromName(std::string_view name);
 
 } // namespace engine

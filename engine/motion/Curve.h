@@ -25,7 +25,6 @@ public:
     explicit Curve(std::vector<Key> keys) : keys(std::move(keys)) {}
 
     static Curve Linear(float startTime, float startValue, float endTime, float endValue);
-    static Curve EaseInOut(float startTime, float startValue, float endTime, float endValue);
 
     // Holds its first and last value beyond its ends. An empty curve is 0.
     float Evaluate(float time) const;

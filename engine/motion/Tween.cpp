@@ -109,10 +109,6 @@ Tween Tween::Relative(bool relative) const {
     return Set([&](Settings& s) { s.values.relative = relative; });
 }
 
-Tween Tween::Snapped(bool snapped) const {
-    return Set([&](Settings& s) { s.values.snapped = snapped; });
-}
-
 Tween Tween::Id(std::string id) const {
     return Set([&](Settings& s) { s.id = std::move(id); });
 }
@@ -208,14 +204,6 @@ void Tween::KillAll(bool complete) {
     KillEach(TweenPlayer::Find(isFairGame), complete);
 }
 
-void Tween::CompleteAllOf(const TweenTarget& target) {
-    for (const Tween& tween : Of(target)) tween.Complete();
-}
-
-bool Tween::IsTweening(const TweenTarget& target) {
-    return std::ranges::any_of(Of(target), &Tween::IsPlaying);
-}
-
 std::vector<Tween> Tween::Of(const TweenTarget& target) {
     const Owner given = target.Given();
     if (!given.IsAlive()) return {};
@@ -241,10 +229,6 @@ bool Tween::IsComplete() const {
 
 float Tween::Duration() const {
     return IsActive() ? static_cast<float>(playback->TotalLength() - playback->settings.delay) : 0;
-}
-
-float Tween::Elapsed() const {
-    return IsActive() ? static_cast<float>(std::max(playback->Position() - playback->settings.delay, 0.0)) : 0;
 }
 
 Wait Tween::operator co_await() const {

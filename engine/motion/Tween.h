@@ -116,8 +116,6 @@ public:
     Tween Speed(float factor) const;
     // The end value is added to the start.
     Tween Relative(bool relative = true) const;
-    // Moves in whole units.
-    Tween Snapped(bool snapped = true) const;
     Tween Id(std::string id) const;
     Tween Target(const TweenTarget& target) const;
     // Outlives its end, so that it can be restarted or played backwards.
@@ -158,8 +156,6 @@ public:
     static void KillId(std::string_view id, bool complete = false);
     // Spares App's tweens and the engine's own.
     static void KillAll(bool complete = false);
-    static void CompleteAllOf(const TweenTarget& target);
-    static bool IsTweening(const TweenTarget& target);
     static std::vector<Tween> Of(const TweenTarget& target);
     static std::vector<Tween> WithId(std::string_view id);
 
@@ -168,9 +164,8 @@ public:
     explicit operator bool() const { return IsActive(); }
     bool IsPlaying() const;
     bool IsComplete() const;
-    // Both leave the delay out and count every loop.
+    // Leaves the delay out and counts every loop.
     float Duration() const;
-    float Elapsed() const;
 
     // Resumes when it completes or is killed.
     Wait operator co_await() const;

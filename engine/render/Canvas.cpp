@@ -84,11 +84,6 @@ void Canvas::SetWorldCamera(Ref<Camera> value) {
     Fit();
 }
 
-void Canvas::SetMatch(std::optional<float> value) {
-    match = value;
-    Fit();
-}
-
 void Canvas::OnEnable() {
     Enabled().emplace_back(this);
     Fit();

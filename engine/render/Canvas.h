@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/core/maths/Rect.h"
-#include "engine/render/Sorting.h"
+#include "engine/render/sorting/Sorting.h"
 #include "engine/scene/Component.h"
 
 inline namespace engine {
@@ -44,8 +44,6 @@ public:
     Ref<Camera> WorldCamera() const;
     // Binds it to a camera, or with none makes it an overlay.
     void SetWorldCamera(Ref<Camera> value);
-    // 0 fits the reference width, 1 the height; without a value the whole reference size fits.
-    void SetMatch(std::optional<float> value);
 
     void Describe(Fields& f) override;
 
@@ -62,6 +60,7 @@ private:
     Ref<Camera> camera;
     float planeDistance = 10;
     Vec2 referenceSize{1080, 1920};
+    // 0 fits the reference width, 1 the height; without a value the whole reference size fits.
     std::optional<float> match;
 };
 

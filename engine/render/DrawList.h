@@ -7,7 +7,7 @@
 
 #include "engine/core/maths/Color.h"
 #include "engine/core/maths/Rect.h"
-#include "engine/render/Sorting.h"
+#include "engine/render/sorting/Sorting.h"
 #include "engine/scene/Component.h"
 
 inline namespace engine {

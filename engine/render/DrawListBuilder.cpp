@@ -5,10 +5,10 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Graphic.h"
-#include "engine/render/Mask.h"
-#include "engine/render/RectClip.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SortingGroup.h"
+#include "engine/render/masking/Mask.h"
+#include "engine/render/masking/RectClip.h"
+#include "engine/render/sorting/SortingGroup.h"
 #include "engine/scene/Node.h"
 
 inline namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/render/Graphic.h"
 
-#include "engine/render/Mask.h"
+#include "engine/render/masking/Mask.h"
 #include "engine/scene/SceneFields.h"
 
 inline namespace engine {

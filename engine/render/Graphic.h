@@ -3,9 +3,9 @@
 #pragma once
 
 #include "engine/core/maths/Color.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/Sorting.h"
+#include "engine/render/meshes/Material.h"
+#include "engine/render/meshes/Mesh.h"
+#include "engine/render/sorting/Sorting.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Tinted.h"
 

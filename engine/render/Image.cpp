@@ -1,7 +1,7 @@
 #include "engine/render/Image.h"
 
 #include "engine/core/maths/Numbers.h"
-#include "engine/render/ImageShape.h"
+#include "engine/render/meshes/ImageShape.h"
 #include "engine/scene/SceneFields.h"
 
 inline namespace engine {

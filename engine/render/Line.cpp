@@ -28,26 +28,6 @@ float FlatDistance(Vec3 a, Vec3 b) {
 
 } // namespace
 
-void Line::AddPoint(Vec3 point) {
-    points.push_back(point);
-    SetMeshDirty();
-}
-
-void Line::SetPointCount(std::size_t count) {
-    points.resize(count);
-    SetMeshDirty();
-}
-
-void Line::SetWidths(float start, float end) {
-    Change(width, start);
-    Change(endWidth, std::optional(end));
-}
-
-void Line::SetColors(const Color& start, const Color& end) {
-    Change(startColor, start);
-    Change(endColor, end);
-}
-
 void Line::BuildMesh(Mesh& mesh) {
     float total = 0;
     for (std::size_t i = 1; i < points.size(); ++i) total += FlatDistance(points[i - 1], points[i]);

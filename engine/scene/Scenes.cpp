@@ -38,11 +38,10 @@ Task<> Request(const Document* scene, const std::string& description) {
 }
 
 void SwitchTo(const Document& scene) {
-    const Document* previous = current;
-    if (previous) {
+    const bool isFirst = !current;
+    if (!isFirst) {
         World::DestroyScene();
         World::RunDestruction();
-        Scenes::onUnloaded(previous->name);
     } else {
         Scenes::onBeforeFirstScene();
     }
@@ -50,7 +49,7 @@ void SwitchTo(const Document& scene) {
     ++loadCount;
     NodeBuilder::PlaceChildrenAsRoots(NodeBuilder::Build(Blueprint::Of(scene)));
     Scenes::onLoaded(scene.name);
-    if (!previous) Scenes::onAfterFirstScene();
+    if (isFirst) Scenes::onAfterFirstScene();
 }
 
 const ContentCheck checkScenes([] {

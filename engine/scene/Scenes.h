@@ -28,7 +28,6 @@ public:
     static inline Event<> onBeforeFirstScene;
     static inline Event<> onAfterFirstScene;
     // With the scene's name.
-    static inline Event<const std::string&> onUnloaded;
     static inline Event<const std::string&> onLoaded;
 
     // For the frame loop.

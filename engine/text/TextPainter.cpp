@@ -1,7 +1,7 @@
 #include "engine/text/TextPainter.h"
 
-#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "engine/render/meshes/Material.h"
 #include "engine/text/glyphs/GlyphAtlas.h"
 #include "engine/text/glyphs/GlyphFile.h"
 

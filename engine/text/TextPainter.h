@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "engine/render/Mesh.h"
+#include "engine/render/meshes/Mesh.h"
 #include "engine/text/layout/ShapedText.h"
 #include "engine/text/layout/TextLayout.h"
 

@@ -1,5 +1,7 @@
 #include "platform/cloud/Messaging.h"
 
+#include <vector>
+
 #include "platform/storage/Crypto.h"
 #include "platform/storage/Settings.h"
 
@@ -15,10 +17,6 @@ Task<> Subscribe(std::string topic) {
     if (std::ranges::count(topics, topic) > 0) co_return;
     topics.push_back(std::move(topic));
     if (topics.size() == 1) onTokenReceived(Crypto::NewGuid());
-}
-
-const std::vector<std::string>& Topics() {
-    return topics;
 }
 
 Task<bool> RequestPermission() {

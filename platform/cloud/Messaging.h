@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/async/Task.h"
@@ -11,7 +10,6 @@ namespace platform::Messaging {
 
 // The first subscription registers the device, which raises onTokenReceived.
 Task<> Subscribe(std::string topic);
-const std::vector<std::string>& Topics();
 // The setting "standIns.messaging.fail" makes it a no.
 Task<bool> RequestPermission();
 

@@ -37,6 +37,12 @@ HttpResponse Unreachable() {
     return HttpResponse::Failure("The network is unreachable");
 }
 
+// Such a name never resolves, so it is answered here and no lookup leaves the machine.
+bool IsReservedUnresolvable(std::string_view url) {
+    const std::string host = Url::Host(url);
+    return host == "invalid" || host.ends_with(".invalid");
+}
+
 std::optional<HttpResponse> Refusal(const HttpRequest& request) {
     if (!Url::IsWeb(request.url)) return HttpResponse::Failure("The address is not http or https");
     if (HasBrokenHeader(request)) return HttpResponse::Failure("A header holds a control character");
@@ -60,6 +66,10 @@ Task<HttpResponse> Send(HttpRequest request) {
     if (const LocalServer server = LocalServerOf(request.url)) {
         co_await NextFrame();
         co_return isReachable ? Ask(server, request) : Unreachable();
+    }
+    if (IsReservedUnresolvable(request.url)) {
+        co_await NextFrame();
+        co_return HttpResponse::Failure("There is no server for " + Url::Host(request.url));
     }
 
     Transfer transfer(request);

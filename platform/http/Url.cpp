@@ -79,4 +79,16 @@ bool IsWeb(std::string_view url) {
     return scheme == "http" || scheme == "https";
 }
 
+std::string Host(std::string_view url) {
+    const size_t start = url.find("://");
+    if (start == std::string_view::npos) return {};
+    std::string_view authority = url.substr(start + 3);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    if (const size_t user = authority.rfind('@'); user != std::string_view::npos) authority.remove_prefix(user + 1);
+    const size_t port = authority.find(':', authority.starts_with('[') ? authority.find(']') : 0);
+    std::string host = ToLower(authority.substr(0, port));
+    if (host.ends_with('.')) host.pop_back();
+    return host;
+}
+
 } // namespace platform::Url

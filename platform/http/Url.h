@@ -26,6 +26,8 @@ FormFields DecodeForm(std::string_view text);
 std::string Scheme(std::string_view url);
 // Whether the scheme is http or https.
 bool IsWeb(std::string_view url);
+// The host's name in lower case, without the user, the port or a final dot: "a.b" of "https://me@A.b.:8080/x".
+std::string Host(std::string_view url);
 
 } // namespace Url
 } // namespace platform

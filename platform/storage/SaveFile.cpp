@@ -44,7 +44,9 @@ Value SaveFile::Load() const {
 Value SaveFile::LoadOrSetAside() const {
     if (!Exists()) return {};
     try {
-        return Load();
+        Value document = Load();
+        if (!document.IsMap()) throw std::runtime_error("The file holds no JSON object");
+        return document;
     } catch (const std::exception& error) {
         Log::Warning("Can't read {}: {}", path.string(), error.what());
         SetAside();

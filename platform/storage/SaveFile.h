@@ -27,7 +27,8 @@ public:
 
     // Throws when the file is missing, damaged or encoded with another password.
     Value Load() const;
-    // Null when there is no file. One that can't be read is set aside with a warning, and gives null too.
+    // Null when there is no file. One that can't be read, or holds no JSON object, is set aside with a warning, and
+    // gives null too.
     Value LoadOrSetAside() const;
 
     // Throws when it can't be written, and then leaves the old bytes.

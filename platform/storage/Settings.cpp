@@ -55,7 +55,13 @@ bool Settings::Bool(std::string_view path, bool fallback) {
 }
 
 int Settings::Int(std::string_view path, int fallback) {
-    return Find(path, &Value::IsInteger, "a whole number").AsInt(fallback);
+    const Value found = Find(path, &Value::IsInteger, "a whole number");
+    // A number beyond an int's range would be read as the nearest end of it, which the setting never meant.
+    if (found.IsInteger() && found.AsInt64() != found.AsInt()) {
+        WarnOnce(path, "a whole number from -2147483648 to 2147483647");
+        return fallback;
+    }
+    return found.AsInt(fallback);
 }
 
 double Settings::Number(std::string_view path, double fallback) {

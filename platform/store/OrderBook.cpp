@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/core/time/Calendar.h"
 
 namespace platform {
@@ -16,7 +17,15 @@ void OrderBook::Entry::Describe(Fields& f) {
 
 OrderBook::OrderBook() {
     const Value stored = file.LoadOrSetAside();
-    if (stored.IsMap()) FromValue(stored, *this);
+    if (!stored.IsMap()) return;
+    try {
+        FromValue(stored, *this);
+    } catch (const std::runtime_error& error) {
+        Log::Warning("Can't read {}: {}", file.Path().string(), error.what());
+        file.SetAside();
+        orderCount = 0;
+        entries.clear();
+    }
 }
 
 void OrderBook::Describe(Fields& f) {

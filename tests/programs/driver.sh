@@ -23,3 +23,7 @@ for option in "--size 540" "--now today" "--profile nobody" "--remote key"; do
     complaint=$("$drive" $option - 2>&1 </dev/null) && fail "$option was taken"
     [[ $complaint == *"such as"* || $complaint == *"Choose"* ]] || fail "$option got no advice: $complaint"
 done
+complaint=$("$drive" --sise=540x960 --seeed=4 - 2>&1 </dev/null) && fail "a misspelt option was taken"
+[ "$complaint" = "tarnowvale-drive: There is no option --sise. Did you mean --size?
+There is no option --seeed. Did you mean --seed?
+tarnowvale-drive --help lists every option." ] || fail "a misspelt option got no suggestion: $complaint"

@@ -3,7 +3,7 @@
 #include "app/features/collection/CollectionAsset.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
-#include "engine/render/Particles.h"
+#include "engine/render/particles/Particles.h"
 #include "engine/scene/SceneFields.h"
 
 namespace Feature::Collection {

@@ -7,7 +7,7 @@
 #include "app/shell/flying/UIObjectFlyingAnimation.h"
 #include "app/shell/loading/FadeLoadingController.h"
 #include "engine/motion/Animator.h"
-#include "engine/render/Particles.h"
+#include "engine/render/particles/Particles.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "framework/core/feedback/SoundyPlayer.h"

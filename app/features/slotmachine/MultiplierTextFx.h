@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "engine/render/Material.h"
+#include "engine/render/meshes/Material.h"
 #include "engine/text/Label.h"
 
 namespace Feature::SlotMachine {

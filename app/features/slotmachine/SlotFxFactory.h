@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/render/Image.h"
-#include "engine/render/Particles.h"
+#include "engine/render/particles/Particles.h"
 
 namespace Feature::SlotMachine::SlotFxFactory {
 

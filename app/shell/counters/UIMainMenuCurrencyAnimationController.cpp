@@ -3,7 +3,7 @@
 #include "engine/core/text/Strings.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
-#include "engine/render/Particles.h"
+#include "engine/render/particles/Particles.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/layout/SizeFitter.h"

@@ -1,7 +1,7 @@
 #include "app/shell/flying/UIPoint.h"
 
 #include "engine/render/Image.h"
-#include "engine/render/Particles.h"
+#include "engine/render/particles/Particles.h"
 #include "engine/scene/SceneFields.h"
 
 REGISTER_CLASS(UIPoint);

@@ -7,7 +7,7 @@
 #include "app/shell/modes/GameModeEnum.h"
 #include "engine/core/Callback.h"
 #include "engine/motion/Routine.h"
-#include "engine/render/Particles.h"
+#include "engine/render/particles/Particles.h"
 #include "engine/scene/Template.h"
 
 namespace zelto {

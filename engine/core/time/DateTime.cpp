@@ -61,10 +61,6 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     *this = FromUnixMilliseconds(midnight + hour * PerHour + minute * PerMinute + second * PerSecond);
 }
 
-DateTime DateTime::FromUnixSeconds(int64_t seconds) {
-    return FromUnixMilliseconds(Clamp(seconds, Earliest / PerSecond, Latest / PerSecond) * PerSecond);
-}
-
 DateTime DateTime::FromUnixMilliseconds(int64_t milliseconds) {
     DateTime time;
     time.milliseconds = Clamp(milliseconds, Earliest, Latest);
@@ -112,10 +108,6 @@ int DateTime::Minute() const {
 
 int DateTime::Second() const {
     return static_cast<int>(MillisecondOfDay() % PerMinute / PerSecond);
-}
-
-int DateTime::DayOfYear() const {
-    return static_cast<int>((milliseconds - DateTime(Year(), 1, 1).milliseconds) / PerDay) + 1;
 }
 
 DayOfWeek DateTime::Weekday() const {

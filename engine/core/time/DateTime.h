@@ -17,7 +17,6 @@ public:
     DateTime() = default;
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
-    static DateTime FromUnixSeconds(int64_t seconds);
     static DateTime FromUnixMilliseconds(int64_t milliseconds);
     // "2026-12-26", optionally followed by "T13:05:00", a fraction, and "Z" or an offset (which is taken off).
     static std::optional<DateTime> Parse(std::string_view text);
@@ -31,7 +30,6 @@ public:
     int Hour() const;
     int Minute() const;
     int Second() const;
-    int DayOfYear() const;
     DayOfWeek Weekday() const;
     // The midnight that began this day.
     DateTime Date() const;

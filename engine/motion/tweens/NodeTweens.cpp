@@ -18,7 +18,7 @@ Tween StartOnNode(const TweenTarget& target, NodeProperty property, Axes axes, f
     const Ref<Node> node = target.GetNode();
     const auto motion = std::make_shared<Motion>(node, seconds, [=](ValueOptions options) {
         return [=, valueAt = plan(property.get(*node), options)](float progress) {
-            const Vec3 value = options.snapped && progress != 1 ? glm::roundEven(valueAt(progress)) : valueAt(progress);
+            const Vec3 value = valueAt(progress);
             property.set(*node, axes == All ? value : glm::mix(property.get(*node), value, axes));
         };
     });

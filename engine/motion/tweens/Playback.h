@@ -12,7 +12,6 @@ inline namespace engine {
 // How a tween reads and writes its values.
 struct ValueOptions {
     bool relative = false;
-    bool snapped = false;
 };
 
 class Playback {

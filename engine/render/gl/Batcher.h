@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/render/DrawList.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/meshes/Mesh.h"
 
 inline namespace engine {
 

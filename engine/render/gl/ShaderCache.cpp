@@ -9,8 +9,8 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/time/Time.h"
-#include "engine/render/Material.h"
 #include "engine/render/gl/TextureCache.h"
+#include "engine/render/meshes/Material.h"
 
 inline namespace engine {
 

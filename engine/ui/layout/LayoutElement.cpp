@@ -26,26 +26,10 @@ void LayoutElement::SetIgnoreLayout(bool ignore) {
     if (std::exchange(ignoreLayout, ignore) != ignore) GetNode().TouchLayout();
 }
 
-void LayoutElement::SetMin(Axis axis, std::optional<float> size) {
-    Change(Along(axis).min, size);
-}
-
-void LayoutElement::SetPreferred(Axis axis, std::optional<float> size) {
-    Change(Along(axis).preferred, size);
-}
-
-void LayoutElement::SetFlexible(Axis axis, std::optional<float> share) {
-    Change(Along(axis).flexible, share);
-}
-
 LayoutSize LayoutElement::Overrule(LayoutSize size, Axis axis) const {
     const Wishes& wishes = axis == Axis::Horizontal ? width : height;
     return {wishes.min.value_or(size.min), wishes.preferred.value_or(size.preferred),
             wishes.flexible.value_or(size.flexible)};
-}
-
-void LayoutElement::Change(std::optional<float>& wish, std::optional<float> value) {
-    if (std::exchange(wish, value) != value) GetNode().TouchLayout();
 }
 
 } // namespace engine

@@ -15,10 +15,6 @@ public:
 
     bool IgnoresLayout() const { return ignoreLayout; }
     void SetIgnoreLayout(bool ignore);
-    // Without a value the node's content decides again.
-    void SetMin(Axis axis, std::optional<float> size);
-    void SetPreferred(Axis axis, std::optional<float> size);
-    void SetFlexible(Axis axis, std::optional<float> share);
 
     LayoutSize Overrule(LayoutSize size, Axis axis) const;
 
@@ -31,9 +27,6 @@ private:
         std::optional<float> preferred;
         std::optional<float> flexible;
     };
-
-    void Change(std::optional<float>& wish, std::optional<float> value);
-    Wishes& Along(Axis axis) { return axis == Axis::Horizontal ? width : height; }
 
     Wishes width;
     Wishes height;

@@ -63,16 +63,6 @@ void ScrollView::GlideTo(Vec2 offset, float seconds, Ease ease, Callback<float> 
     glide = Glide{Offset(), Clamped(offset), seconds, ease, std::move(onProgress)};
 }
 
-Vec2 ScrollView::ScrolledFraction() const {
-    const Vec2 offset = Offset();
-    return {InverseLerp(0, Range(Axis::Horizontal).max, offset.x), InverseLerp(0, Range(Axis::Vertical).max, offset.y)};
-}
-
-void ScrollView::SetScrolledFraction(Vec2 fraction) {
-    Layout::Update();
-    SetOffset(fraction * Vec2(Range(Axis::Horizontal).max, Range(Axis::Vertical).max));
-}
-
 void ScrollView::StopMovement() {
     axes = {};
     grip.reset();

@@ -31,9 +31,6 @@ public:
     void SetOffset(Vec2 offset);
     // Runs on unscaled time and reports its progress, 1 last. Only another scroll or the player ends it early.
     void GlideTo(Vec2 offset, float seconds, Ease ease = Ease::OutQuad, Callback<float> onProgress = {});
-    // From 0 at the left or top to 1 at the right or bottom.
-    Vec2 ScrolledFraction() const;
-    void SetScrolledFraction(Vec2 fraction);
     void StopMovement();
     bool IsDragging() const { return grip.has_value(); }
 

@@ -25,7 +25,12 @@ platform::SaveFile FileOf(const std::string& className) {
 REGISTER_CLASS(LocalData);
 
 std::string LocalData::Password() {
-    return platform::Settings::Text("saves.password", DefaultPassword);
+    const std::string password = platform::Settings::Text("saves.password", DefaultPassword);
+    if (!password.empty()) return password;
+    // An empty one would write the records in the clear, and set aside every sealed one.
+    static bool warned = false;
+    if (!std::exchange(warned, true)) Log::Warning("The setting \"saves.password\" is empty: using the default");
+    return std::string(DefaultPassword);
 }
 
 BaseUserData* LocalData::Load(const std::type_info& type, Factory create) {

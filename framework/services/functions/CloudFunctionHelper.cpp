@@ -19,7 +19,8 @@ Task<Value> Call(std::string name, Value data) {
 }
 
 Value ReadReply(const Value& reply) {
-    if (!reply.IsText()) return {};
+    // The protocol sends JSON as text; anything else is as unreadable as broken JSON.
+    if (!reply.IsText()) throw platform::CloudError("The function's reply is no JSON text", 0);
     std::optional<Value> json = Value::ParseJson(reply.AsText());
     if (!json) throw platform::CloudError("The function's reply is not JSON", 0);
     return std::move(*json);

@@ -6,7 +6,7 @@
 
 namespace zelto::CloudFunctionHelper {
 
-// Null when the reply is no text. Fails when the call does, or the text isn't JSON.
+// Fails when the call does, or its reply isn't JSON written as a text.
 Task<Value> Call(std::string name, Value data = {});
 Value ReadReply(const Value& reply);
 // The reply's "seconds", if it has them. Throws when they are no number.

@@ -33,12 +33,13 @@ struct RequestResponse {
 // By function and key.
 OrderedMap<std::pair<std::string, std::string>, std::vector<PushRequest>> pushRequests;
 
+// A reply that can't be read fails the whole batch: taking it as no entries would move every deadline to now.
 std::vector<RequestResponse> ReadResponses(const Value& reply) {
     try {
         return FromValue<std::vector<RequestResponse>>(ReadReply(reply));
     } catch (const std::runtime_error& error) {
         Log::Error("{}", error.what());
-        return {};
+        throw;
     }
 }
 

@@ -1,5 +1,8 @@
 #include "framework/services/remoteconfig/FirebaseConfigProvider.h"
 
+#include <set>
+
+#include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "framework/services/analytics/TrackingManager.h"
@@ -72,6 +75,10 @@ Task<> RunFetch() {
 } // namespace
 
 void FirebaseConfigProvider::Init() {
+    // The shipped values stand until a fetch brings the server's.
+    for (const Document* file : Content::OfKind("remote")) {
+        for (const auto& [key, value] : file->Root().Members()) SetDefault(key, value);
+    }
     if (FirebaseManager::Initialized()) {
         RunFetch();
     } else {
@@ -86,7 +93,9 @@ void FirebaseConfigProvider::SetDefault(std::string_view key, const Value& defau
 std::optional<std::string> FirebaseConfigProvider::Find(std::string_view key, std::string_view getter,
                                                         std::optional<std::string_view> shownDefault) const {
     std::optional<std::string> text = RemoteValues::Find(key);
-    if (!text) {
+    // Some keys are read every frame: one line a key is enough.
+    static std::set<std::string, std::less<>> reported;
+    if (!text && reported.emplace(key).second) {
         Log::Warning("[RemoteConfig] {} key='{}' has no remote/local value, using default{}", getter, key,
                      shownDefault ? fmt::format("='{}'", *shownDefault) : "");
     }

@@ -25,7 +25,14 @@ void WithFile(const std::string& key, std::string_view verb, Work work) {
 std::string TikTokLocalStore::Load(const std::string& key) {
     std::string text;
     WithFile(key, "read", [&](const platform::SaveFile& file) {
-        if (file.Exists()) text = file.Load().AsText();
+        if (!file.Exists()) return;
+        try {
+            text = file.Load().AsText();
+        } catch (const std::exception&) {
+            // Kept for a look, as every unreadable file is: the next save would write over it.
+            file.SetAside();
+            throw;
+        }
     });
     return text;
 }

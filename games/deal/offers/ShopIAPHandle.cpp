@@ -23,6 +23,12 @@ void RecordPurchase(std::string_view productId) {
     if (!GameUIManager::isNoAds) GameUIManager::isPlayMode24_10Mil = is24;
 }
 
+// A cancel, a purchase awaiting approval and a product already owned are no fault to tell the player of.
+bool WentWrong(zelto::PurchaseFailureReason reason) {
+    using enum zelto::PurchaseFailureReason;
+    return reason == Unknown || reason == PaymentDeclined || reason == ProductUnavailable;
+}
+
 } // namespace
 
 void ShopIAPHandle::OnPurchaseBegin() {
@@ -43,9 +49,10 @@ void ShopIAPHandle::OnPurchaseCompleted(const zelto::Product& product) {
     LoadingBuyPopup::Dismiss();
 }
 
-void ShopIAPHandle::OnPurchaseFailed(const zelto::Product*, zelto::PurchaseFailureReason) {
+void ShopIAPHandle::OnPurchaseFailed(const zelto::Product*, zelto::PurchaseFailureReason reason) {
     NotifyBothBrokers("PurchaseFailed");
     LoadingBuyPopup::Dismiss();
+    if (WentWrong(reason)) GameManager::HandleFailedPurchase();
 }
 
 void ShopIAPHandle::OnRestorePurchaseBegin() {
@@ -61,4 +68,5 @@ void ShopIAPHandle::OnRestorePurchaseSuccess(int) {
 void ShopIAPHandle::OnRestorePurchaseFailed() {
     GameBroker::Notify({"OnRestorePurchaseFailed"});
     LoadingBuyPopup::Dismiss();
+    GameManager::HandleFailedPurchase();
 }

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "engine/render/Image.h"
-#include "engine/render/Particles.h"
+#include "engine/render/particles/Particles.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Label.h"
 

@@ -1,15 +1,22 @@
 #include <thread>
 
 #include "app/shell/ads/GameModeAdsController.h"
+#include "app/shell/ads/immersive/CheckLogo.h"
 #include "app/shell/ads/immersive/ImmersiveAdsController.h"
 #include "app/shell/ads/layout/AdsRowLayout.h"
 #include "app/shell/ads/layout/ObjectImmersiveGridController.h"
+#include "app/shell/ads/layout/ObjectImmersiveLayoutController.h"
 #include "app/shell/ads/policy/AdsECPM.h"
 #include "app/shell/ads/policy/TradPlusAbTest.h"
+#include "app/shell/ads/widgets/UIAdsPopup.h"
+#include "app/shell/ads/widgets/UIPopupNativeAds.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
+#include "engine/ui/layout/GridLayout.h"
 #include "tests/app/shell/RemoteValues.h"
 
 namespace {
@@ -141,6 +148,33 @@ children: [{name: "Case${number}", repeat: 5}])");
     EXPECT_EQ(grid->Get<ObjectImmersiveGridController>()->TryGetLowestY(), 5);
 }
 
+TEST(ImmersiveAds, ScreenPartsMakeRoomOnlyWhereTheirSquareShows) {
+    DealSlots();
+    const auto build = [](const char* placement) {
+        return Build(fmt::format(R"(
+ObjectImmersivePositionController: {{inGameAdsPlacementNames: {}, localPosWithImmersiveAds: [0, 100, 0],
+                                    localPosWithoutImmersiveAds: [0, -100, 0]}}
+ObjectImmersiveGridLayoutController: {{inGameAdsPlacementNames: {}, gridLayoutGroup: "@"}}
+GridLayout: {{}})",
+                                 placement, placement));
+    };
+    const Ref<Node> shown = build("PickACase");
+    const Ref<Node> reduced = build("FollowCase");
+    EXPECT_EQ(shown->AnchoredPosition().y, 100);
+    EXPECT_FALSE(shown->Get<GridLayout>()->IsEnabled());
+    EXPECT_EQ(reduced->AnchoredPosition().y, -100);
+    EXPECT_TRUE(reduced->Get<GridLayout>()->IsEnabled());
+
+    FetchRemoteValues({{"reduce_immersive_ads", "2"}});
+    // The position follows each time it is shown; the grid is set up when it is made, or when asked.
+    shown->SetActive(false);
+    shown->SetActive(true);
+    EXPECT_EQ(shown->AnchoredPosition().y, -100);
+    EXPECT_FALSE(shown->Get<GridLayout>()->IsEnabled());
+    shown->Get<ObjectImmersiveGridLayoutController>()->SetupUI();
+    EXPECT_TRUE(shown->Get<GridLayout>()->IsEnabled());
+}
+
 TEST(AdPolicy, TheFirstFourBannersEarnNothingAndABandBeginsAtItsLimit) {
     const Ref<BannerAdsECPM> banners = Node::Create("Trackers")->Add<BannerAdsECPM>();
     banners->OnImpressionDataReady("interstitial", 9);
@@ -165,6 +199,81 @@ TEST(AdPolicy, TheSecondNetworkWaitsForTheRemoteValuesAndHearsOnce) {
 TEST(AdPolicy, PlacementNamesLeaveOutEmptyParts) {
     EXPECT_EQ(GameModeAdsController::GetBannerAdsPlacementName(GameModeEnum::Deal), "deal_banner");
     EXPECT_EQ(GameModeAdsController::JoinSubStrings("_", {"", "win_level", ""}), "win_level");
+}
+
+TEST(ImmersiveAds, TheBigPictureShowsOnlyWhenTheAdvertiserSentNoLogo) {
+    const Ref<Node> root = Build(R"(
+platform.NativeAdHolder: {creative: platform/ads/immersive, adBadgeFrame: "@Badge", adDisplay: "@Display",
+                          fixedAspectRatioFormats: ["@Display"], logo: "@Logo"}
+children:
+  - {name: Display}
+  - {name: Badge}
+  - {name: Logo, Image: {sprite: kit/star}}
+  - {name: Big, CanvasGroup: {}, CheckLogo: {bigImgCanvasGrp: "@"}}
+)");
+    const Ref<CanvasGroup> big = root->FindChild("Big")->Get<CanvasGroup>();
+    const Ref<Image> logo = root->FindChild("Logo")->Get<Image>();
+    platform::NativeAdHolder& holder = *root->Get<platform::NativeAdHolder>();
+    EXPECT_FALSE(logo->GetSprite());
+    for (const bool sentLogo : {true, false}) {
+        holder.onAdLoaded();
+        if (sentLogo) logo->SetSprite(Sprite::Find("kit/star"));
+        RunSeconds(0.6f);
+        EXPECT_EQ(big->GetColor().a, sentLogo ? 0 : 1) << sentLogo;
+        logo->SetSprite({});
+    }
+}
+
+// Neither ad popup has a Show of its own: the popups that derive from them have.
+struct PopupOpener : zelto::BasePopup {
+    template <class T = UIPopupNativeAds>
+    static Ref<T> Open(std::string_view name, zelto::PopupShowMethod method = zelto::PopupShowMethod::QUEUE) {
+        return Show<T>(name, method);
+    }
+};
+
+TEST(AdPopups, ThePlaceForAnAdOpensAfterTheShowUnlessThePlayerBoughtNoAds) {
+    AddContent("test/AdsPopup.popup.yaml", R"(
+Popup: {}
+UIAdsPopup: {adsNode: "@Ad", containerRect: "@Frame", noAdsSize: [800, 600], adsSize: [800, 900], delayTime: 0.5}
+children: [{name: Frame}, {name: Ad}]
+)");
+    for (const int vip : {0, 1}) {
+        UserProperty::Vip.Set(vip);
+        const Ref<UIAdsPopup> popup = PopupOpener::Open<UIAdsPopup>("AdsPopup");
+        RunSeconds(0.2f);
+        EXPECT_FALSE(popup->GetNode().FindChild("Ad")->IsActiveSelf());
+        RunSeconds(2);
+        EXPECT_EQ(popup->GetNode().FindChild("Frame")->SizeDelta().y, vip ? 600 : 900);
+        EXPECT_EQ(popup->GetNode().FindChild("Ad")->IsActiveSelf(), vip == 0);
+        popup->Hide();
+        RunSeconds(2);
+    }
+}
+
+TEST(AdPopups, ANativeAdPopupHidesItsAdsWhileAnotherPopupCoversIt) {
+    AddContent("test/NativePopup.popup.yaml", R"(
+Popup: {}
+UIPopupNativeAds: {uiNativeAds: "@Native", uiImmersiveAds: "@Square", showNativeAdsDelay: 0.2}
+children: [{name: Native}, {name: Square, size: [314, 314], UIPopupImmersiveAds: {contentAds: "@"}}]
+)");
+    AddContent("test/Cover.popup.yaml", "{Popup: {}, UIAdsPopup: {adsNode: '@'}}");
+    const Ref<UIPopupNativeAds> popup = PopupOpener::Open("NativePopup");
+    const Ref<Node> native = popup->GetNode().FindChild("Native");
+    const Ref<Node> square = popup->GetNode().FindChild("Square");
+    EXPECT_FALSE(native->IsActiveSelf());
+    RunSeconds(2);
+    EXPECT_TRUE(native->IsActiveSelf() && square->IsActiveSelf());
+
+    const Ref<UIAdsPopup> cover = PopupOpener::Open<UIAdsPopup>("Cover", zelto::PopupShowMethod::NO_QUEUE);
+    RunSeconds(1);
+    EXPECT_FALSE(native->IsActiveSelf() || square->IsActiveSelf());
+    cover->Hide();
+    RunSeconds(1);
+    EXPECT_TRUE(native->IsActiveSelf() && square->IsActiveSelf());
+    popup->Hide();
+    RunFrames();
+    EXPECT_FALSE(native && native->IsActiveSelf());
 }
 
 } // namespace

@@ -11,10 +11,14 @@
 #include "app/shell/modes/GameModeController.h"
 #include "app/shell/modes/GameModeNavigator.h"
 #include "app/shell/player/UserSaveData.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/views/GameEventBus.h"
+#include "framework/core/feedback/Soundy.h"
+#include "platform/backend/LocalBackend.h"
 #include "tests/app/shell/RemoteValues.h"
 
 namespace {
@@ -30,6 +34,8 @@ protected:
         AddContent("games/deal/Main.scene.yaml", "children: [{name: Home}]");
         AddContent("test/WaterSort.scene.yaml", "children: [{name: Tubes}]");
         Finish(Scenes::Load("Main"));
+        // As in the app, the connectivity probes are answered here rather than looked up on the network.
+        platform::LocalBackend::Serve();
         Instantiate("app/shell/services");
         GameEventBus::onAny.Add(App, [this](const std::string& event) { events.push_back(event); });
     }
@@ -122,6 +128,43 @@ children: [{name: Deal, GameModeNode: {mode: Deal}}, {name: Screws, active: fals
     GameModeController::Ins()->SwitchGameMode(HZ);
     EXPECT_FALSE(root->Child(0).IsActive());
     EXPECT_TRUE(root->Child(1).IsActive());
+}
+
+TEST_F(Modes, AModesCameraIsTheMainOneOnlyWhileItsModeIs) {
+    const Ref<Node> root = Build(R"(
+GameModeController: {gameModeCameras: ["@DealCamera", "@ScrewCamera"]}
+children:
+  - {name: DealCamera, Camera: {}, GameModeCamera: {mode: Deal, camera: "@"}}
+  - {name: ScrewCamera, active: false, Camera: {}, GameModeCamera: {mode: HZ, camera: "@"}})");
+    const Ref<Node> deal = root->FindChild("DealCamera");
+    const Ref<Node> screws = root->FindChild("ScrewCamera");
+    GameModeController::Ins()->SwitchGameMode(HZ);
+    EXPECT_TRUE(screws->IsActiveSelf() && screws->Get<Camera>()->main);
+    EXPECT_FALSE(deal->IsActiveSelf() || deal->Get<Camera>()->main);
+    GameModeController::Ins()->SwitchGameMode(Deal);
+    EXPECT_TRUE(deal->IsActiveSelf() && deal->Get<Camera>()->main);
+    EXPECT_FALSE(screws->IsActiveSelf());
+}
+
+TEST_F(Modes, AModesMusicFadesInOnEntryAndStopsWhenAnotherModeIsEntered) {
+    const Ref<Node> root = Build(R"(
+GameModeController: {}
+children:
+  - {name: Music, GameModeSound: {mode: HZ, bgSound: "@", soundOn: 0, soundOff: -80},
+     zelto.SoundyPlayer: {soundyData: Workbench/Theme}})");
+    GameModeController::Ins()->SwitchGameMode(HZ);
+    RunSeconds(0.5f);
+    ASSERT_EQ(Audio::Playing().size(), 1u);
+    EXPECT_GT(zelto::Soundy::GetVolume(zelto::Soundy::MusicParam()), -80);
+    EXPECT_LT(zelto::Soundy::GetVolume(zelto::Soundy::MusicParam()), 0);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(zelto::Soundy::GetVolume(zelto::Soundy::MusicParam()), 0);
+
+    GameModeController::Ins()->SwitchGameMode(HZ);
+    EXPECT_EQ(Audio::Playing().size(), 1u);
+    GameModeController::Ins()->SwitchGameMode(WaterSort);
+    RunFrames();
+    EXPECT_TRUE(Audio::Playing().empty());
 }
 
 TEST_F(Modes, EveryLoadingPopupEndsAndCallsBack) {

@@ -5,6 +5,7 @@
 #include "app/shell/common/GameUIManager.h"
 #include "app/shell/common/UtilityHandler.h"
 #include "app/shell/items/Booster.h"
+#include "app/shell/items/Skins.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "app/shell/player/UserSaveData.h"
@@ -74,6 +75,22 @@ items:
     EXPECT_EQ(Booster::GetBooster(BoosterType::Undo)->TypedDetail().Id(), 10);
     EXPECT_FALSE(Booster::GetBooster(BoosterType::Tube));
     EXPECT_EQ(BoosterDetail::Find(12).Id(), 0);
+}
+
+TEST(Player, ThemesAndTubesAreKindsOfTheirOwn) {
+    AddContent("framework/core/ItemAsset.asset.yaml", R"(
+class: zelto.ItemAsset
+definitions: [{id: 2, name: Theme}, {id: 3, name: Tube}]
+items:
+  - {id: 20, name: Night, displayName: Night sky, definitionId: 2}
+  - {id: 30, name: Glass, definitionId: 3})");
+    Theme::FindOrCreate(20);
+    Tube::FindOrCreate(30);
+    ASSERT_EQ(Theme::FindAll().size(), 1u);
+    EXPECT_EQ(Theme::FindAll().front()->Name(), "Night sky");
+    ASSERT_EQ(Tube::FindAll().size(), 1u);
+    EXPECT_EQ(Tube::FindAll().front()->TypedDetail().Id(), 30);
+    EXPECT_FALSE(Theme::Find(30));
 }
 
 TEST(MixerControl, ASwitchedOffChannelStaysSilentAndComesBackAtItsLevel) {

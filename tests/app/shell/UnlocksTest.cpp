@@ -4,6 +4,7 @@
 #include "app/shell/unlocks/BaseFeatureAsset.h"
 #include "app/shell/unlocks/FeatureConfigs.h"
 #include "app/shell/unlocks/FeatureLoader.h"
+#include "app/shell/unlocks/FeatureRewards.h"
 #include "app/shell/unlocks/UserFeatureDatas.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/text/Label.h"
@@ -127,6 +128,28 @@ TEST(Unlocks, ARecordRunsEndsAndRestartsWhenDue) {
     EXPECT_FALSE(race.IsActive());
     SetMondayAt(13);
     EXPECT_TRUE(race.IsActive());
+}
+
+TEST(FeatureRewards, ARankMatchesItsRangeOrItsOnePlaceAndARandomBundleDrawsDistinctRewards) {
+    const auto rank = [](const std::string& yaml) { return FromValue<FeatureRewardDetail>(Yaml(yaml)); };
+    const FeatureRewardDetail range = rank("{isRankRange: true, rankMin: 4, rankMax: 10}");
+    const FeatureRewardDetail first = rank("{rankMin: 1, rankMax: 10}");
+    EXPECT_EQ(range.GetRankString(), "4 - 10");
+    EXPECT_EQ(first.GetRankString(), "1");
+    for (const auto& [place, inRange, isFirst] :
+         {std::tuple{1, false, true}, {4, true, false}, {10, true, false}, {11, false, false}}) {
+        EXPECT_EQ(range.Satify(place), inRange) << place;
+        EXPECT_EQ(first.Satify(place), isFirst) << place;
+    }
+
+    const auto bundle = FromValue<RewardDetailExt>(Yaml(R"(
+{requireValue: 3, randomRewardObject: true, randomRewardObjectAmount: 2,
+ currencies: [{contentId: 1001, amount: 1}, {contentId: 1001, amount: 2}, {contentId: 1001, amount: 3}]})"));
+    EXPECT_FALSE(bundle.Satify(2));
+    EXPECT_TRUE(bundle.Satify(3));
+    const std::vector<RewardObject> drawn = bundle.GetRandomRewards();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_NE(drawn[0].Currency()->amount, drawn[1].Currency()->amount);
 }
 
 } // namespace

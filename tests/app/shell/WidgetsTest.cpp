@@ -1,12 +1,25 @@
+#include "app/shell/counters/CashTextIncreaseAnim.h"
 #include "app/shell/counters/UICustomCurrency.h"
 #include "app/shell/developer/TakePictureOfPrefab.h"
 #include "app/shell/developer/UILogText.h"
 #include "app/shell/flying/UIObjectFlyingAnimation.h"
+#include "app/shell/leaderboard/NumberImageControl.h"
+#include "app/shell/widgets/CollectTimeHandler.h"
+#include "app/shell/widgets/ProgressTargetRectTransform.h"
+#include "app/shell/widgets/ProgressTargetTextFade.h"
+#include "app/shell/widgets/UICustomTabItem.h"
+#include "app/shell/widgets/UIIAPPackageExt.h"
 #include "app/shell/widgets/UIProgressBar_Custom.h"
 #include "engine/input/Clipboard.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
+#include "engine/ui/progress/ProgressBar.h"
+#include "framework/core/playerdata/SynchronizableTime.h"
 #include "framework/core/playerdata/currencies/Currency.h"
+#include "framework/core/playerdata/profile/UserData.h"
+#include "framework/store/purchases/IAPManager.h"
 #include "tests/support/Harness.h"
 
 TEST(CashCounter, HoldsTheOldBalanceThenRollsToTheExactNewOne) {
@@ -67,4 +80,154 @@ TEST(LogConsole, FiltersWhatItKeepsAndCopiesTheNewest) {
 
 TEST(Screenshots, ANameCannotLeaveTheFolder) {
     EXPECT_EQ(TakePictureOfPrefab::FileFor("../../x").parent_path(), TakePictureOfPrefab::FileFor("x").parent_path());
+}
+
+TEST(CashGain, ShowsTheGainThenRisesFadesAndGoes) {
+    const Ref<Node> node = Build("{Label: {}, CashTextIncreaseAnim: {text: '@', richTextCashSprite: '$'}}");
+    const auto gain = node->Get<CashTextIncreaseAnim>();
+    gain->SetValue(250);
+    EXPECT_EQ(node->Get<Label>()->Text(), "+250 $");
+    const float startY = node->Position().y;
+    gain->AnimUIText();
+    RunSeconds(1.6f);
+    ASSERT_TRUE(node);
+    EXPECT_GT(node->Position().y, startY);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(node);
+}
+
+TEST(ComponentSwitches, EachEntryActsAtItsOwnMomentOnlyOnTheNamedClass) {
+    const Ref<Node> node = Build(R"(
+Image: {}
+Label: {}
+OnOffComponentHandler:
+  components:
+    - {component: Image, node: "@", active: false, call: OnCreate}
+    - {component: Label, node: "@", active: false, call: OnDisable}
+    - {component: Image, node: "@", active: true, call: OnEnable}
+)",
+                                 {});
+    EXPECT_TRUE(node->Get<Image>()->IsEnabled());
+    EXPECT_TRUE(node->Get<Label>()->IsEnabled());
+    node->SetActive(false);
+    EXPECT_FALSE(node->Get<Label>()->IsEnabled());
+    EXPECT_TRUE(node->Get<Image>()->IsEnabled());
+}
+
+TEST(ProgressTargets, MoveAndFadeWithTheBarFromTheirStartingPose) {
+    const Ref<Node> node = Build(R"(
+ProgressBar: {max: 10}
+children:
+  - {name: Mover, ProgressTargetRectTransform: {sizeBy: [100, 0], scaleBy: 1, moveBy: [0, 40],
+                                                 startPosition: [10, 20], startSize: [100, 50]}}
+  - {name: Fader, Label: {color: "#ffffff"}, ProgressTargetTextFade: {inverse: true}}
+)");
+    const Ref<Node> mover = node->FindChild("Mover");
+    const auto bar = node->Get<ProgressBar>();
+    bar->SetValueAtOnce(5);
+    EXPECT_EQ(mover->AnchoredPosition(), Vec2(10, 40));
+    EXPECT_EQ(mover->SizeDelta(), Vec2(150, 50));
+    EXPECT_FLOAT_EQ(mover->LocalScale().x, 1.5f);
+    EXPECT_FLOAT_EQ(node->FindChild("Fader")->Get<Label>()->GetColor().a, 0.5f);
+    bar->SetValueAtOnce(10);
+    EXPECT_FLOAT_EQ(node->FindChild("Fader")->Get<Label>()->GetColor().a, 0);
+
+    // The pose of a full bar becomes that of no progress.
+    mover->Get<ProgressTargetRectTransform>()->OnResetData();
+    bar->SetValueAtOnce(0);
+    EXPECT_EQ(mover->AnchoredPosition(), Vec2(10, 60));
+    EXPECT_EQ(mover->SizeDelta(), Vec2(200, 50));
+}
+
+TEST(CustomTabs, TheSelectedTabShowsItsOtherMarker) {
+    const Ref<Node> node = Build(R"(
+UICustomTabItem: {normalNote: "@Normal", selectedNote: "@Selected"}
+children: [{name: Normal}, {name: Selected, active: false}]
+)");
+    const auto tab = node->Get<UICustomTabItem>();
+    for (const bool selected : {true, false}) {
+        tab->SetSelected(selected);
+        EXPECT_EQ(node->FindChild("Selected")->IsActiveSelf(), selected);
+        EXPECT_EQ(node->FindChild("Normal")->IsActiveSelf(), !selected);
+    }
+}
+
+TEST(DigitPictures, ShowOnePictureADigitAndShrinkLongNumbers) {
+    const Ref<Node> node = Build(R"(
+NumberImageControl:
+  numberTrans: "@Digits"
+  numberPrefab: "@Digit"
+  numberSprites: [kit/circle, kit/coin, kit/chip, kit/knob, kit/cross, kit/dot, kit/down, kit/left, kit/bulb,
+                  kit/minus]
+children: [{name: Digits}, {name: Digit, active: false, Image: {}}]
+)");
+    const auto digits = node->Get<NumberImageControl>();
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (const Ref<Image>& image : node->FindChild("Digits")->GetAllInChildren<Image>()) {
+            names.push_back(image->GetSprite().Name());
+        }
+        return names;
+    };
+    digits->SetupNumber(2051);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"kit/chip", "kit/circle", "kit/dot", "kit/coin"}));
+    EXPECT_FLOAT_EQ(node->LocalScale().x, 0.7f);
+    digits->SetupNumber(-3);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"kit/circle"}));
+    EXPECT_FLOAT_EQ(node->LocalScale().x, 1);
+}
+
+TEST(CameraFinder, BindsTheCanvasToTheNamedCameraOnceItAppears) {
+    const Ref<Node> canvas = Build("{Canvas: {}, FindCamera: {cameraName: Board}}");
+    Build("{name: Other, Camera: {}}");
+    RunFrames(2);
+    const Ref<Node> board = Build("{name: Board, Camera: {}}");
+    RunFrames(2);
+    EXPECT_EQ(canvas->Get<Canvas>()->WorldCamera(), board->Get<Camera>());
+}
+
+TEST(NodeNames, AreCopiedOneToALineOnlyWhenSwitchedOn) {
+    Clipboard::SetText("before");
+    Build(R"({GetInGamePrefabsName: {objects: ["@A"]}, children: [{name: A}]})");
+    RunFrames(2);
+    EXPECT_EQ(Clipboard::Text(), "before");
+    Build(R"({GetInGamePrefabsName: {enable: true, objects: ["@A", "@B"]}, children: [{name: A}, {name: B}]})");
+    RunFrames(2);
+    EXPECT_EQ(Clipboard::Text(), "A\nB\n");
+}
+
+// The deadline's owner announces a change under the deadline's id.
+TEST(DeadlineGains, AnIconFliesInOnlyWhenTheDeadlineMovesForward) {
+    AddContent("framework/core/UserPropertyAsset.asset.yaml", R"(
+class: zelto.UserPropertyAsset
+properties: {stats: [{id: 2131416274, name: Vip}], times: [{id: 5, name: Gift, displayIcon: kit/star}]})");
+    const Ref<Node> node = Build(R"(
+CollectTimeHandler: {timeId: 5}
+children: [{name: Icon}, {name: Drop, zelto.AnimDropConfig: {target: "@Icon", maxUnit: 1}}]
+)");
+    int flights = 0;
+    node->Get<CollectTimeHandler>()->onStart.Add(App, [&] { ++flights; });
+    zelto::SynchronizableTime& gift = *zelto::UserData::Time(5);
+    const auto move = [&](int seconds) {
+        Finish(gift.UpdateTimeBySecond("gift", seconds));
+        zelto::UserData::Ins()->Notify({"5"});
+        RunSeconds(2);
+    };
+    move(600);
+    EXPECT_EQ(flights, 1);
+    move(60);
+    EXPECT_EQ(flights, 1);
+    move(6000);
+    EXPECT_EQ(flights, 2);
+}
+
+TEST(ShellPackages, ThePriceTakesItsOwnColour) {
+    zelto::IAPManager::Ins()->Init();
+    RunFrames(10);
+    const Ref<Node> node = Build(R"(
+UIIAPPackageExt: {packageId: {groupId: 7000, id: 7002}, priceText: "@Price", colorPriceTextHex: ffd700}
+children: [{name: Price, Label: {}}]
+)");
+    RunFrames(3);
+    EXPECT_EQ(node->FindChild("Price")->Get<Label>()->Text(), "<color=#ffd700>$0.99</color>");
 }

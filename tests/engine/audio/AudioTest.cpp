@@ -50,7 +50,7 @@ TEST_F(Sounds, AnEndCallbackMayStopAndStartOthers) {
     EXPECT_EQ(Audio::Playing().size(), 1u);
 }
 
-TEST_F(Sounds, TheGlobalPauseHoldsEverythingAndUndoesNoOtherPause) {
+TEST_F(Sounds, TheGlobalPauseUndoesNoOtherPauseButResumeAllDoes) {
     const Ref<AudioSource> source = Source();
     const Ref<Sound> held = Audio::Play("Test", "Beep");
     Audio::PauseAll();
@@ -60,6 +60,11 @@ TEST_F(Sounds, TheGlobalPauseHoldsEverythingAndUndoesNoOtherPause) {
     RunSeconds(0.5f);
     EXPECT_EQ(held->Position(), 0);
     EXPECT_NEAR(source->Position(), 0.5f, 0.02f);
+
+    Audio::ResumeAll();
+    RunSeconds(0.25f);
+    EXPECT_NEAR(held->Position(), 0.25f, 0.02f);
+    EXPECT_NEAR(source->Position(), 0.75f, 0.02f);
 
     Audio::StopAll();
     EXPECT_FALSE(held);

@@ -47,4 +47,11 @@ TEST(Input, ARepeatingKeyTypesAgainButGoesDownOnce) {
     EXPECT_FALSE(Input::GetKeyDown(Key::Escape));
     EXPECT_FALSE(Input::BackPressed());
     EXPECT_EQ(Input::Keystrokes().size(), 1u);
+
+    Input::Post(KeyInput{Key::Escape, false});
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetKeyUp(Key::Escape));
+    EXPECT_FALSE(Input::GetKey(Key::Escape));
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::GetKeyUp(Key::Escape));
 }

@@ -1,3 +1,4 @@
+#include "engine/core/time/Time.h"
 #include "engine/motion/Animator.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/Template.h"
@@ -90,8 +91,9 @@ TEST(Animator, QueuesLoopsAndLetsAnEventSwitchClips) {
 Animator:
   states:
     in: {length: 0.5, events: {0.25: landed}}
-    idle: {length: 0.5, events: {0: beat}}
-    out: {events: {0.1: [cut, never]}})");
+    idle: {length: 0.5, events: {0: beat}, onEnter: test.Dial.Ring}
+    out: {events: {0.1: [cut, never]}}
+test.Dial: {})");
     Animator& animator = *node->Get<Animator>();
     std::vector<std::string> events;
     animator.onEvent.Add(node, [&](const std::string& name) {
@@ -105,6 +107,28 @@ Animator:
     animator.Queue("out");
     RunSeconds(2);
     EXPECT_THAT(events, ElementsAre("landed", "beat", "beat", "cut"));
+    // A looping state is entered once, however often it comes round.
+    EXPECT_EQ(node->Get<Dial>()->rings, 1);
+}
+
+Task<float> SecondsUntilFinished(Ref<Animator> animator) {
+    const float start = Time::Now();
+    co_await animator->Finished();
+    co_return Time::Now() - start;
+}
+
+TEST(Animator, FinishedWaitsForTheClipToPlayThroughOrGiveWay) {
+    const Ref<Node> node = Build("Animator: {states: {in: {length: 0.5}, out: {length: 2}}}");
+    const Ref<Animator> animator = node->Get<Animator>();
+
+    animator->Play("in");
+    EXPECT_NEAR(Finish(SecondsUntilFinished(animator)), 0.5f, 0.05f);
+
+    animator->Play("out");
+    const Task<float> replaced = SecondsUntilFinished(animator);
+    RunSeconds(0.25f);
+    animator->Play("in");
+    EXPECT_NEAR(Finish(replaced), 0.25f, 0.05f);
 }
 
 TEST(Animator, TheContentCheckNamesEachMistake) {

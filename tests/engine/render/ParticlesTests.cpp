@@ -1,4 +1,4 @@
-#include "engine/render/Particles.h"
+#include "engine/render/particles/Particles.h"
 #include "tests/support/Harness.h"
 
 namespace {

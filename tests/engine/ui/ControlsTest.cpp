@@ -116,6 +116,9 @@ children: [{name: Text, anchor: fill, Label: {align: Left}}, {name: Hint}]
                                      ->Get<TextField>();
     std::vector<std::string> submitted;
     field->onSubmit.Add(this, [&](const std::string& text) { submitted.push_back(text); });
+    std::vector<std::string> edits;
+    field->onBeginEdit.Add(this, [&] { edits.emplace_back("begin"); });
+    field->onEndEdit.Add(this, [&](const std::string& text) { edits.push_back("end " + text); });
 
     Input::Post(TextInput{"unheard"});
     Tap(middle);
@@ -134,6 +137,8 @@ children: [{name: Text, anchor: fill, Label: {align: Left}}, {name: Hint}]
     Tap(middle);
     Tap({10, 10});
     EXPECT_FALSE(field->IsFocused());
+    const std::string ended = "end <b>A rather long name";
+    EXPECT_THAT(edits, ElementsAre("begin", ended, "begin", ended, "begin", ended));
 }
 
 TEST_F(Controls, AProgressBarMovesItsTargetsAndArrivesWhenHidden) {
@@ -144,10 +149,16 @@ children:
   - {name: Text, Label: {}, ProgressText: {show: ValueOfMax}}
 )")
                                      ->Get<ProgressBar>();
+    std::vector<float> progress;
+    bar->onProgressChanged.Add(this, [&](float share) { progress.push_back(share); });
     bar->SetValue(99);
     RunFrames(15);
     EXPECT_NEAR(Find("Fill").Get<Image>()->FillAmount(), 0.75f, 0.001f);
     EXPECT_EQ(Find("Text").Get<Label>()->Text(), "5/20");
+    ASSERT_FALSE(progress.empty());
+    EXPECT_NEAR(progress.back(), 0.25f, 0.001f);
+    EXPECT_TRUE(std::ranges::is_sorted(progress));
     bar->SetActive(false);
     EXPECT_EQ(bar->Value(), 20);
+    EXPECT_EQ(progress.back(), 1);
 }

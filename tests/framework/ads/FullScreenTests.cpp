@@ -192,6 +192,21 @@ TEST_F(BidFloor, StepsThroughItsTiersParksAndIsRevivedByAnAttempt) {
     EXPECT_EQ(Reported("ad_show_attempt").back()["tier"], "max_medium");
 }
 
+TEST_F(BidFloor, AppOpenAdsHaveAChainOfTheirOwn) {
+    Texts loads;
+    platform::MaxSdk::Ins().appOpen.onRequested.Add(App, [&](const std::string& unit) { loads.push_back(unit); });
+    Script("{openhigh: {fill: false}, open: {fill: false}}");
+    Start(R"(
+maxBidFloor: {appOpenDefault: true}
+android:
+  formats:
+    - {type: APP_OPEN, displays: [{networkId: APPLOVIN, placement: open, placementHigh: openhigh}]}
+)",
+          20);
+    EXPECT_EQ(loads, (Texts{"openhigh", "open", "openhigh", "open", "openhigh", "open"}));
+    EXPECT_TRUE(log.Has("AppOpenChain 3 empty cycles - parked"));
+}
+
 TEST_F(BidFloor, TheGuardEndsAShowThatNeverClosesAndSparesTheNext) {
     Start("maxBidFloor: {rewardedDefault: true}");
     Ads::ShowRewardAds(Answer());

@@ -4,9 +4,14 @@
 #include "framework/ads/native/NativeAdsEvent.h"
 #include "framework/ads/networks/AdsNetwork.h"
 #include "framework/ads/tradplus/TradPlusStartGate.h"
+#include "framework/services/consent/ConsentInfoUpdator.h"
 #include "platform/ads/AdPlugins.h"
 #include "platform/ads/InstantHost.h"
+#include "platform/ads/MaxSdk.h"
 #include "platform/ads/TradPlusSdk.h"
+#include "platform/cloud/PhonePlugins.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/Settings.h"
 #include "tests/framework/ads/AdsWorld.h"
 
 namespace zelto::ads {
@@ -18,6 +23,23 @@ const std::string TwoNetworks = R"(
 networks: [{id: APPLOVIN, enabled: true}, {id: TRADPLUS, enabled: true}]
 android: {formats: [{type: REWARDED, displays: [{networkId: APPLOVIN, placement: first},
                                                 {networkId: TRADPLUS, order: 2, placement: second}]}]})";
+
+TEST_F(Networks, TheMainNetworkHearsEachConsentAnswerAndTheUsOptOut) {
+    platform::PhonePlugins::ProvideStandIns();
+    Start();
+    EXPECT_TRUE(platform::MaxSdk::Ins().hasUserConsent);
+    const std::tuple<const char*, bool, bool> answers[] = {
+        {"2~13011", false, false}, {"2~1301~dv.2878", true, false}, {"2~1301~dv.2878", true, true}};
+    for (const auto& [providers, consents, optedOut] : answers) {
+        platform::Preferences::SetString("IABTCF_PurposeConsents", "1111111111");
+        platform::Preferences::SetString("IABTCF_AddtlConsent", providers);
+        platform::Settings::Override("standIns.consent.usOptedOut", optedOut);
+        ConsentInfoUpdator::LoadStoredConsent();
+        ConsentInfoUpdator::onUpdateCompleted();
+        EXPECT_EQ(platform::MaxSdk::Ins().hasUserConsent, consents) << providers;
+        EXPECT_EQ(platform::MaxSdk::Ins().doNotSell, optedOut) << providers;
+    }
+}
 
 TEST_F(Networks, TheBetterPriceShows) {
     const std::pair<const char*, const char*> cases[] = {

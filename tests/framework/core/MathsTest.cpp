@@ -2,6 +2,7 @@
 #include "framework/core/maths/Geometry.h"
 #include "framework/core/maths/Range.h"
 #include "framework/core/maths/Xorshift.h"
+#include "framework/core/nodes/TweenExt.h"
 #include "tests/support/Harness.h"
 
 namespace zelto {
@@ -34,6 +35,22 @@ TEST(Maths, XorshiftShiftsKeepTheSign) {
     Xorshift generator{1, 2, 3, -4};
     EXPECT_EQ(generator.Next(), 3 ^ 2049 ^ 8);
     EXPECT_EQ(generator.z, -4);
+}
+
+TEST(Maths, AJumpRisesToItsPowerAtHalfWayAndLandsOnTheTarget) {
+    const Ref<Node> node = Build("{}");
+    TweenExt::DOJump3D(node, {10, 0, 0}, 4, 1).Ease(Ease::Linear);
+    float highest = 0;
+    for (int frame = 0; frame < 70; ++frame) {
+        RunFrames();
+        highest = std::max(highest, node->Position().y);
+    }
+    EXPECT_NEAR(highest, 4, 0.2f);
+    EXPECT_EQ(node->Position(), Vec3(10, 0, 0));
+
+    TweenExt::DOJump3D(node, {10, 9, 0}, 0.5f, Vec3(0, 1, 0), Vec3(0, -1, 0));
+    RunSeconds(0.6f);
+    EXPECT_EQ(node->Position(), Vec3(10, 9, 0));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/content/Fields.h"
 #include "engine/core/Files.h"
 #include "engine/core/text/Base64.h"
 #include "engine/core/text/Strings.h"
@@ -8,6 +9,7 @@
 #include "framework/services/analytics/vendors/TikTokTrackingJson.h"
 #include "framework/services/attribution/AttributionTracking.h"
 #include "framework/services/attribution/LinkQuery.h"
+#include "framework/services/partner/PartnerQuests.h"
 #include "framework/services/partner/PocketOffer.h"
 #include "platform/ads/MaxSdk.h"
 #include "platform/analytics/AttributionSdk.h"
@@ -187,4 +189,26 @@ TEST_F(Partner, WithoutATokenTheLinkItselfIsReported) {
 }
 
 } // namespace
+TEST(PartnerQuests, AReplyOfTrackedQuestsIsReadByNameAndAMissingDateStaysEmpty) {
+    const auto reply = FromValue<pocket_offer::QuestUserTrackingListResponse>(*Value::ParseJson(R"({
+        "code": 0, "message": "ok", "extra": 1,
+        "data": {"meta": {"total": 1, "page": 1, "limit": 20, "totalPages": 1},
+                 "items": [{"_id": "t1", "questId": "q7", "verified": true,
+                            "createdAt": "2026-01-05T12:00:00Z", "updatedAt": "2026-01-06T08:30:00Z",
+                            "conditionProgress": [{"conditionKey": "wins", "currentValue": 3, "targetValue": 5},
+                                                  {"conditionKey": "cash", "completed": true,
+                                                   "completedAt": "2026-01-06T08:30:00Z"}]}]}})"));
+    ASSERT_EQ(reply.data.items.size(), 1u);
+    const pocket_offer::QuestUserTracking& tracked = reply.data.items[0];
+    EXPECT_EQ(tracked.id, "t1");
+    EXPECT_EQ(tracked.questId, "q7");
+    EXPECT_TRUE(tracked.verified);
+    EXPECT_EQ(tracked.updatedAt.SecondsSince(tracked.createdAt), 20.5 * 3600);
+    ASSERT_EQ(tracked.conditionProgress.size(), 2u);
+    EXPECT_EQ(tracked.conditionProgress[0].currentValue, 3);
+    EXPECT_FALSE(tracked.conditionProgress[0].completedAt);
+    EXPECT_EQ(tracked.conditionProgress[1].completedAt, tracked.updatedAt);
+    EXPECT_EQ(reply.data.meta.totalPages, 1);
+}
+
 } // namespace zelto

@@ -60,7 +60,10 @@ TEST_F(Clouds, RemoteValuesAreReadByTypeUnderTheSettings) {
     EXPECT_EQ(RemoteConfig::GetLong("word", 9), 9);
     EXPECT_EQ(RemoteConfig::GetDouble("mine"), 2.5);
     EXPECT_TRUE(RemoteConfig::GetBool("flag"));
+    const LogCapture log;
     EXPECT_EQ(RemoteConfig::GetString("absent", "default"), "default");
+    EXPECT_EQ(RemoteConfig::GetInt("absent", 3), 3);
+    EXPECT_EQ(log.Count("key='absent' has no remote/local value"), 1);
     EXPECT_EQ(ToValue(RemoteConfig::Get("part", Tuning{})), Yaml("{a: 7, b: 2}"));
     EXPECT_EQ(ToValue(RemoteConfig::Get("bad", Tuning{})), Yaml("{a: 1, b: 2}"));
 }
@@ -79,11 +82,13 @@ TEST_F(Clouds, AFailedFetchTriesThreeTimesAndServesAnEarlierRunsValues) {
     EXPECT_EQ(RemoteConfig::GetString("word"), "abc");
 }
 
-TEST_F(Clouds, AThrottledFirstFetchLeavesTheDefaults) {
+TEST_F(Clouds, AThrottledFirstFetchLeavesTheShippedValues) {
     Install();
+    AddContent("test/values.remote.yaml", "{word: abc}");
     Answer("/config", HttpResponse::Answer(429));
     TrackingManager::Init();
     EXPECT_FALSE(FetchRemoteValues());
+    EXPECT_EQ(RemoteConfig::GetString("word"), "abc");
     RunFrames(2);
     EXPECT_THAT(Requests("remote_config_fetch_failed").at(0).body, testing::HasSubstr("served=defaults"));
     EXPECT_EQ(Requests("/config").size(), 1u);
@@ -116,9 +121,12 @@ TEST_F(Clouds, AFailedCallIsNoEmptyAnswer) {
     EXPECT_FALSE(Finish(SyncDate::Gets("a")));
     EXPECT_FALSE(Finish(CloudFunctionHelper::RevokeToken("code")));
 
+    // An answer that isn't the list of pushes fails them too, rather than make each deadline due at once.
     Answer("/functions/", HttpResponse::Answer(200, R"({"result": "{\"season\": 3}"})"));
-    EXPECT_EQ(Finish(SyncDate::PushSeconds("a", 1, 10)), 0);
+    EXPECT_ANY_THROW(Finish(SyncDate::PushSeconds("a", 1, 10)));
     EXPECT_FALSE(Finish(SyncArena::GetArena()));
+    Answer("/functions/", HttpResponse::Answer(200, R"({"result": "[{\"id\": 2, \"seconds\": 5}]"})"));
+    EXPECT_EQ(Finish(SyncDate::PushSeconds("a", 1, 10)), 0) << "a push that the list leaves out";
 }
 
 TEST_F(Clouds, SignInGivesTheAccountOrFails) {

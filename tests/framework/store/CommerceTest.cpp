@@ -171,13 +171,21 @@ TEST(HostBridge, ARequestEndsOnceByItsReplyOrItsTimeOut) {
 }
 
 TEST(HostBridge, AMissionTakesOneRequestAtATimeAndIsFreeOnceItCompletes) {
-    std::vector<std::string> heard;
-    const Callback<const std::string&> note{App, [&](const std::string& error) { heard.push_back(error); }};
-    const auto askAgain = [&] { TiktokCreateShortcutGame::GetShortcutMissionReward({}, note, {}); };
-    TiktokCreateShortcutGame::AddShortcut({}, {App, [&](const std::string& error) { note(error), askAgain(); }},
-                                          {App, askAgain});
-    EXPECT_THAT(heard, ElementsAre("api_not_supported:addShortcut", "request_in_progress",
-                                   "api_not_supported:getShortcutMissionReward"));
+    using Start = void (*)(Callback<>, Callback<const std::string&>, Callback<>);
+    using Reward = void (*)(Callback<bool>, Callback<const std::string&>, Callback<>);
+    const std::tuple<Start, Reward, std::string, std::string> missions[] = {
+        {&TiktokCreateShortcutGame::AddShortcut, &TiktokCreateShortcutGame::GetShortcutMissionReward, "addShortcut",
+         "getShortcutMissionReward"},
+        {&TikTokRevisitGame::StartEntranceMission, &TikTokRevisitGame::GetEntranceMissionReward, "startEntranceMission",
+         "getEntranceMissionReward"}};
+    for (const auto& [start, reward, startName, rewardName] : missions) {
+        std::vector<std::string> heard;
+        const Callback<const std::string&> note{App, [&](const std::string& error) { heard.push_back(error); }};
+        const auto askAgain = [&, reward] { reward({}, note, {}); };
+        start({}, {App, [&](const std::string& error) { note(error), askAgain(); }}, {App, askAgain});
+        EXPECT_THAT(heard, ElementsAre("api_not_supported:" + startName, "request_in_progress",
+                                       "api_not_supported:" + rewardName));
+    }
 }
 
 } // namespace

@@ -1,12 +1,17 @@
+#include "engine/content/Fields.h"
 #include "engine/core/time/Calendar.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
 #include "framework/core/playerdata/profile/UserData.h"
+#include "framework/store/leaderboards/FakeName.h"
 #include "framework/store/leaderboards/Leaderboard.h"
 #include "framework/store/leaderboards/LeaderboardRestAPI.h"
 #include "framework/store/leaderboards/views/RankUpAnimController.h"
+#include "framework/store/leaderboards/views/UICenterLeaderboard.h"
+#include "framework/store/leaderboards/views/UIRangeLeaderboardOSA.h"
 #include "framework/store/leaderboards/views/UITopLeaderboardOSA.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/LocalBackend.h"
+#include "platform/backend/SampleRivals.h"
 #include "platform/http/Http.h"
 #include "platform/storage/Settings.h"
 #include "tests/support/Harness.h"
@@ -134,9 +139,85 @@ TEST_F(Leaderboards, AClimbEndsOnTheNewRankAndStandingStillShowsNone) {
     EXPECT_FALSE(PlayClimb()->GetNode().IsActiveSelf());
 }
 
+TEST_F(Leaderboards, TheCentreShowsThePlayersNeighboursAndFollowsTheChosenSpan) {
+    Fill(30);
+    Submit(855);
+    const auto centre = Build(R"({zelto.UICenterLeaderboard: {leaderboardId: B, container: "@Rows", prefab: "@Row",
+                                  maxRow: 5}, children: [{name: Rows},
+                                  {name: Row, active: false, zelto.UILeaderboardRecord: {}}]})")
+                            ->Get<UICenterLeaderboard>();
+    RunSeconds(1);
+    std::vector<int> ranks;
+    std::vector<std::string> players;
+    for (const ScoreRow& row : centre->List()) {
+        ranks.push_back(row->rank);
+        players.push_back(row->userId);
+    }
+    EXPECT_EQ(ranks, (std::vector<int>{14, 15, 16, 17, 18}));
+    EXPECT_EQ(players.at(2), "me");
+    EXPECT_EQ(centre->UIList().at(2)->Score()->userId, "me");
+
+    // Nobody has played this week: an empty board shows no rows.
+    Calendar::SetUtcNow(Calendar::UtcNow().AddDays(8));
+    centre->SetTimeSpan(Weekly);
+    RunSeconds(1);
+    EXPECT_TRUE(centre->List().empty());
+}
+
+TEST_F(Leaderboards, ARangeListWaitsForItsWindowThenPagesWithinIt) {
+    Fill(40);
+    const int filled = requests;
+    const auto list = Build(R"({size: [100, 400], zelto.UIRangeLeaderboardOSA: {leaderboardId: B, content: "@Content",
+                                rowTemplate: "@Row"}, children: )" +
+                            ListRows + "}")
+                          ->Get<UIRangeLeaderboardOSA>();
+    RunSeconds(1);
+    EXPECT_EQ(requests, filled);
+    list->SetScoreRange(700, 990, true);
+    RunSeconds(1);
+    for (const int rows : {25, 30, 30}) {
+        ASSERT_EQ(list->ItemCount(), rows);
+        list->ScrollTo(rows - 1);
+        RunSeconds(1);
+    }
+    for (const ScoreRow& row : list->Scores()) {
+        EXPECT_GE(row->value, 700);
+        EXPECT_LE(row->value, 990);
+    }
+}
+
 TEST_F(Leaderboards, WithoutTheServiceThereIsNoClimb) {
     Http::SetReachable(false);
     EXPECT_FALSE(PlayClimb()->GetNode().IsActiveSelf());
+}
+
+struct Badge {
+    void Describe(Fields& f) { f.Optional("stars", stars); }
+    int stars = 0;
+};
+
+TEST_F(Leaderboards, MetadataAndANameReachTheCachedRowAtOnceAndTheServerToo) {
+    Fill(3);
+    const ScoreRow mine = Submit(995);
+    Finish(Leaderboard::UpdateMetaData("B", Badge{3}));
+    EXPECT_EQ(mine->GetMetaObject<Badge>().stars, 3);
+
+    UserData::SetUserName("Ada");
+    Finish(Leaderboard::UpdateUserData("B", R"({"stars": 5})"));
+    EXPECT_EQ(mine->userName, "Ada");
+    const LeaderboardDataInternal server = Finish(LeaderboardRestAPI::LoadScores("B", AllTime, 0, 10));
+    const auto row = std::ranges::find(server.scores, std::string("me"), [](const ScoreRow& r) { return r->userId; });
+    ASSERT_NE(row, server.scores.end());
+    EXPECT_EQ((*row)->userName, "Ada");
+    EXPECT_EQ((*row)->GetMetaObject<Badge>().stars, 5);
+}
+
+TEST(FakeNames, AreDrawnFromTheRivalsNicknames) {
+    std::set<std::string> drawn;
+    for (int i = 0; i < 50; ++i) drawn.insert(FakeName::RandomName());
+    EXPECT_GT(drawn.size(), 10u);
+    const Value::List& names = backend::Nicknames();
+    for (const std::string& name : drawn) EXPECT_NE(std::ranges::find(names, Value(name)), names.end()) << name;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "engine/views/GameEventBus.h"
 #include "framework/core/definitions/actions/ActionDefinition.h"
 #include "framework/core/hub/CoreHandler.h"
 #include "framework/ui/tutorial/TutorialManager.h"
@@ -118,6 +120,48 @@ TEST_F(Tutorial, TheHandDragsAgainAndAgain) {
         RunUntil([&] { return hand.AnchoredPosition().x > start + 100; }, 2);
         RunUntil([&] { return hand.AnchoredPosition().x == start; }, 2);
     }
+}
+
+TEST_F(Tutorial, TheTestersButtonsHideThenSkipTheRunningOneAndReplayTheChosenOne) {
+    const Ref<Node> skip = Build("{Button: {}, zelto.CheatSkipButton: {}}");
+    const Ref<Node> replay = Build(R"({zelto.CheatTutorial: {replayButton: "@Replay", dropdown: "@Choice"},
+                                       children: [{name: Replay, Button: {}}, {name: Choice, use: kit/dropdown}]})");
+    EXPECT_FALSE(skip->IsActiveSelf());
+    EXPECT_FALSE(replay->IsActiveSelf());
+    skip->SetActive(true);
+    replay->SetActive(true);
+    RunFrames(2);
+
+    manager->StartTutorial(Timed);
+    RunFrames(2);
+    skip->Get<Button>()->Click();
+    EXPECT_TRUE(IsDone(Timed));
+
+    const Ref<Dropdown> choice = replay->FindChild("Choice")->Get<Dropdown>();
+    ASSERT_EQ(choice->Options().size(), 4u);
+    choice->SetValue(1);
+    replay->FindChild("Replay")->Get<Button>()->Click();
+    EXPECT_FALSE(IsDone(Timed));
+}
+
+TEST_F(Tutorial, AScreensHandlerHearsTheEntryAndExitOfItsStep) {
+    Build(R"(
+zelto.GameEventTrigger: {}
+zelto.TutorialHandler:
+  stepHandlers:
+    - tutorialStep: {tutorialId: 3, stepId: 31}
+      onEnter: {call: zelto.GameEventTrigger.TriggerEvent, with: In}
+      onExit: {call: zelto.GameEventTrigger.TriggerEvent, with: Out}
+)");
+    std::vector<std::string> heard;
+    GameEventBus::onAny.Add(App, [&](const std::string& name) { heard.push_back(name); });
+    manager->StartTutorial(Driven);
+    RunFrames(2);
+    manager->CloseStep();
+    CoreHandler::DoAction({5});
+    RunFrames(2);
+    EXPECT_TRUE(manager->IsPlayingStep(Driven, 32));
+    EXPECT_EQ(heard, (std::vector<std::string>{"In", "Out"}));
 }
 
 } // namespace

@@ -2,9 +2,17 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/views/GameEventBus.h"
+#include "framework/core/definitions/rewards/ConsumedRewards.h"
 #include "framework/core/playerdata/currencies/Currency.h"
 #include "framework/ui/InstallUI.h"
+#include "framework/ui/collecting/CollectHandler.h"
+#include "framework/ui/collecting/CollectingManager.h"
 #include "framework/ui/lists/UIListContainer.h"
+#include "framework/ui/navigation/NavigationListener.h"
+#include "framework/ui/rewards/UIConsumedReward.h"
+#include "framework/ui/rewards/UIConsumedRewards.h"
 #include "framework/ui/tabs/UIPages.h"
 #include "framework/ui/widgets/UICountDownTimeV2.h"
 #include "framework/ui/widgets/UIProgressBar.h"
@@ -40,6 +48,50 @@ TEST(Collecting, TheCounterNeverPassesTheBalanceAndEndsOnIt) {
     coins->AddValue(0.5);
     coins->AddValue(0.5);
     EXPECT_EQ(counter->Text(), "54");
+}
+
+TEST(Collecting, AnItemHandlerPlaysItsOwnKindAndTheKeysHandlerTheKeys) {
+    LoadBench();
+    const Ref<Node> node = Build(R"(
+children:
+  - {name: Hammers, zelto.CollectItemHandler: {itemType: 3}, children: [
+      {name: Icon}, {name: Drop, zelto.AnimDropConfig: {target: "@Icon", maxUnit: 2}}]}
+  - {name: Keys, zelto.CollectChestKeyHandler: {}, children: [
+      {name: Icon}, {name: Drop, zelto.AnimDropConfig: {target: "@Icon", maxUnit: 2}}]}
+)");
+    std::vector<std::string> ended;
+    for (const char* name : {"Hammers", "Keys"}) {
+        node->FindChild(name)->Get<CollectHandler>()->onEnd.Add(App, [&ended, name] { ended.push_back(name); });
+    }
+    CollectingManager& manager = *CollectingManager::Ins();
+    manager.AddRequest(std::make_shared<CollectItem>(4, 5, Sprite()), true);
+    manager.AddRequest(std::make_shared<CollectItem>(3, 2, Sprite()), true);
+    RunSeconds(4);
+    EXPECT_EQ(ended, (std::vector<std::string>{"Hammers"}));
+    EXPECT_EQ(manager.FindItems(4, false).size(), 1u);
+
+    manager.AddRequest(std::make_shared<CollectRequest>(CollectType::ChestKey, 1, Sprite()), true);
+    RunSeconds(4);
+    EXPECT_EQ(ended, (std::vector<std::string>{"Hammers", "Keys"}));
+}
+
+TEST(Refills, TheSecondCountdownRunsOnlyBelowTheRefillsCap) {
+    AddContent("framework/core/GameDefinitionAsset.asset.yaml", R"(
+class: zelto.GameDefinitionAsset
+currencies: [{id: 11, name: Lives, initialValue: 20, maxValue: 100, growOverTime: true, growMaxValue: 20,
+              growPeriod: 600}])");
+    const Ref<Node> node = Build(R"(
+Label: {}
+zelto.UICurrencyExt: {currencyId: 11, valueText: "@", growCountdown2: "@Next"}
+children: [{name: Next, Label: {}, zelto.UICountDownTimeV2: {}}]
+)");
+    const Ref<Node> next = node->FindChild("Next");
+    EXPECT_FALSE(next->IsActiveSelf());
+    UserCurrency::Get(11)->AddValue(-5);
+    RunFrames();
+    EXPECT_TRUE(next->IsActiveSelf());
+    EXPECT_EQ(node->Get<Label>()->Text(), "15");
+    EXPECT_EQ(next->Get<Label>()->Text(), "10:00");
 }
 
 TEST(UIPages, ADragBegunInMidSlideLeavesOnePageActive) {
@@ -83,6 +135,87 @@ TEST(Countdown, EachMagnitudeHasItsFormAndTheEndComesOnceAfterZero) {
     EXPECT_EQ(ends, 0);
     RunSeconds(3);
     EXPECT_EQ(ends, 1);
+}
+
+TEST(ConsumedRewards, EachGrantHasARowCopiedFromTheFirst) {
+    const Ref<Node> node = Build(R"(
+zelto.UIConsumedRewards: {}
+children: [{name: Row, zelto.UIConsumedReward: {amountText: "@Amount"}, children: [{name: Amount, Label: {}}]}]
+)");
+    ConsumedRewards granted;
+    for (const int amount : {500, 3, 1}) granted.list.push_back(std::make_shared<ConsumedReward>("gain", amount));
+    const auto rewards = node->Get<UIConsumedRewards>();
+    rewards->SetData(granted);
+    std::vector<std::string> amounts;
+    for (const Ref<UIConsumedReward>& row : rewards->UIRewards()) {
+        amounts.push_back(row->GetNode().FindChild("Amount")->Get<Label>()->Text());
+    }
+    EXPECT_EQ(amounts, (std::vector<std::string>{"x500", "x3", "x1"}));
+    granted.list.resize(1);
+    rewards->SetData(granted);
+    EXPECT_EQ(rewards->UIRewards().size(), 3u);
+    EXPECT_FALSE(rewards->UIRewards().at(1)->GetNode().IsActiveSelf());
+}
+
+TEST(SquareRatio, TakesTheCanvassLongSideAndCentresItself) {
+    const Ref<Node> canvas = Build(R"(
+Canvas: {}
+size: [1080, 1920]
+children:
+  - {name: Tall, at: [30, 40], size: [300, 300], zelto.KeepSquareRatio: {}}
+  - {name: Wide, at: [30, 40], size: [300, 300], zelto.KeepSquareRatio: {isHorizontalScreen: true}}
+)");
+    RunFrames(2);
+    const Ref<Node> tall = canvas->FindChild("Tall");
+    const Ref<Node> wide = canvas->FindChild("Wide");
+    EXPECT_EQ(tall->SizeDelta(), Vec2(1920, 300));
+    EXPECT_EQ(wide->SizeDelta(), Vec2(300, 1080));
+    EXPECT_EQ(tall->AnchoredPosition(), Vec2(0));
+}
+
+TEST(FixedSizeFitter, FitsItsContentAsTheEnginesDoes) {
+    const Ref<Node> column = Build(R"(
+size: [400, 0]
+VerticalLayout: {spacing: 10}
+zelto.FixContentSizeFitter: {verticalFit: PreferredSize}
+children: [{size: [100, 50]}, {size: [100, 70]}]
+)");
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(column->Size().y, 130);
+}
+
+TEST(NavigationListeners, AnswerOnlyTheirEventAndForgetCodesHandlersWhenDisabled) {
+    const Ref<Node> node = Build("zelto.NavigationListener: {gameEvent: FocusShop}");
+    int heard = 0;
+    const auto listener = node->Get<NavigationListener>();
+    listener->onEvent.Add({App, [&](const Ref<Node>& from) { heard += from == node ? 1 : 100; }});
+    GameEventBus::Send("FocusMap");
+    GameEventBus::Send("FocusShop");
+    EXPECT_EQ(heard, 1);
+    node->SetActive(false);
+    node->SetActive(true);
+    GameEventBus::Send("FocusShop");
+    EXPECT_EQ(heard, 1);
+}
+
+TEST(NavigationListeners, AButtonAnswersTheEventNamedAfterItAndOnlyTheListenerCountsAsAClick) {
+    AddContent("framework/core/GameDefinitionAsset.asset.yaml",
+               "{class: zelto.GameDefinitionAsset, events: [{id: 1, name: Shop}, {id: 2, name: Map}]}");
+    const Ref<Node> root = Build(R"(
+children:
+  - {name: Shop, Button: {}, zelto.NavigationButton: {}}
+  - {name: Other, Button: {}, zelto.NavigationButtonListener: {navigationPathId: 2}}
+)");
+    std::vector<std::string> pressed;
+    std::vector<std::string> reported;
+    for (const char* name : {"Shop", "Other"}) {
+        root->FindChild(name)->Get<Button>()->onClick.Add({App, [&pressed, name] { pressed.push_back(name); }});
+    }
+    Button::AnyAction.Add(App, [&](Button& button, ButtonAction) { reported.push_back(button.GetNode().Name()); });
+    GameEventBus::Send("Shop");
+    GameEventBus::Send("Map");
+    EXPECT_EQ(pressed, (std::vector<std::string>{"Shop", "Other"}));
+    EXPECT_EQ(reported, (std::vector<std::string>{"Other"}));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/http/Http.h"
+#include "platform/http/Url.h"
 #include "tests/support/Harness.h"
 
 namespace platform {
@@ -123,6 +124,25 @@ TEST(Http, ALocalServerAnswersItsOwnOriginOnALaterFrame) {
 
     Http::Send(HttpRequest::Get("http://127.0.0.1:12/probe"));
     EXPECT_EQ(Http::OpenRequests(), 1);
+}
+
+TEST(Http, AnInvalidNameIsRefusedWithoutALookup) {
+    for (const auto& [url, host] : std::vector<std::pair<std::string, std::string>>{
+             {"https://backend.invalid/probe/2", "backend.invalid"},
+             {"http://me:secret@Some.Host.:8080/a?b#c", "some.host"},
+             {"http://[::1]:80/", "[::1]"},
+             {"https://example.com", "example.com"},
+             {"no address", ""},
+         }) {
+        EXPECT_EQ(Url::Host(url), host) << url;
+    }
+
+    const Task<HttpResponse> answer = Http::Send(HttpRequest::Get("https://backend.invalid/probe/2"));
+    EXPECT_EQ(Http::OpenRequests(), 0);
+    const HttpResponse response = Finish(answer);
+    EXPECT_EQ(response.result, HttpResult::ConnectionError);
+    EXPECT_THAT(response.error, HasSubstr("backend.invalid"));
+    EXPECT_EQ(Finish(Http::Send(HttpRequest::Get("https://x.INVALID./a"))).result, HttpResult::ConnectionError);
 }
 
 } // namespace

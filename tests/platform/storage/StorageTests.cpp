@@ -53,6 +53,29 @@ TEST(Settings, NonsenseGivesOneWarningAndTheDefault) {
     EXPECT_EQ(Settings::Text("net.host"), "here");
 }
 
+TEST(Settings, AnyFileGivesTheDefaultsAndSaysWhy) {
+    const std::pair<std::string, const char*> files[] = {
+        {"", "settings.json"},
+        {std::string("\0\xff\xfe garbage", 12), "settings.json"},
+        {"[1, 2]", "settings.json"},
+        {std::string(5000, '[') + std::string(5000, ']'), "settings.json"},
+        {R"({"net": "everywhere"})", "inside a section"},
+        {R"({"net": {"port": 1e400}})", "settings.json"},
+        {R"({"net": {"port": 99999999999999999999}})", "a whole number"},
+        {R"({"net": {"port": -9999999999}})", "a whole number"},
+    };
+    for (const auto& [text, complaint] : files) {
+        SCOPED_TRACE(text.substr(0, 40));
+        EarlierRun([&] {
+            ReplaceFile(DataFolder::SettingsPath(), text);
+            LogCapture log;
+            EXPECT_EQ(Settings::Int("net.port", 80), 80);
+            EXPECT_EQ(Settings::Text("net.host", "here"), "here");
+            EXPECT_TRUE(log.Has(complaint)) << testing::PrintToString(log.lines);
+        });
+    }
+}
+
 TEST(Crypto, DigestsMatchTheStandards) {
     EXPECT_EQ(Crypto::ToHex(Crypto::Md5("abc")), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_THAT(Crypto::ToHex(Crypto::Sha256("abc")), testing::StartsWith("ba7816bf8f01cfea414140de5dae2223"));

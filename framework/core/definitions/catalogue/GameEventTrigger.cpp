@@ -8,6 +8,7 @@ namespace zelto {
 REGISTER_CLASS(GameEventTrigger);
 
 void GameEventTrigger::Describe(Fields& f) {
+    Component::Describe(f);
     f.Optional("gameEvent", gameEvent);
     f.Action("Trigger", &GameEventTrigger::Trigger);
     f.Action("TriggerEvent", &GameEventTrigger::TriggerEvent);

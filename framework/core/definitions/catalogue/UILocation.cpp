@@ -8,6 +8,7 @@ namespace zelto {
 REGISTER_CLASS(UILocation);
 
 void UILocation::Describe(Fields& f) {
+    Component::Describe(f);
     f.Optional("location", location);
 }
 

@@ -4,7 +4,7 @@
 #include "engine/core/async/Task.h"
 #include "engine/motion/Routine.h"
 #include "engine/motion/TweenAnimation.h"
-#include "engine/render/Particles.h"
+#include "engine/render/particles/Particles.h"
 #include "framework/core/feedback/SoundyPlayer.h"
 #include "framework/store/leaderboards/LeaderboardProtocol.h"
 #include "framework/store/leaderboards/views/UILeaderboardRankUpOSA.h"

@@ -2,12 +2,15 @@
 #include "engine/loop/Loop.h"
 #include "engine/text/Label.h"
 #include "engine/views/GameEventBus.h"
+#include "framework/core/definitions/catalogue/GameEventTrigger.h"
 #include "framework/core/definitions/rewards/RewardDetail.h"
 #include "framework/core/hooks/AnalyticsHooks.h"
 #include "framework/core/hooks/ProgressionHooks.h"
+#include "framework/core/hooks/StoreHooks.h"
 #include "framework/core/hub/CoreHandler.h"
 #include "framework/core/hub/RewardConsumer.h"
 #include "framework/core/playerdata/widgets/UICurrency.h"
+#include "framework/core/playerdata/widgets/UIUnlockInfo.h"
 #include "framework/core/requests/NavigationHandler.h"
 #include "framework/core/requests/Tooltip.h"
 #include "tests/framework/core/playerdata/PlayerWorld.h"
@@ -203,6 +206,34 @@ TEST_F(Widgets, FollowTheProfileWhileEnabled) {
     stat->SetActive(false);
     UserData::SetStat(Level, 3);
     EXPECT_EQ(stat->Get<Label>()->Text() + name->Get<Label>()->Text() + id->Get<Label>()->Text(), "Lv 2!AdaABC123");
+}
+
+TEST_F(Widgets, AnUnlockConditionIsShownByNameAndAnUnknownOneLeavesTheLabel) {
+    SetCatalogue("UnlockContentAsset", "datas: [{id: 30, name: Rookie, statId: 1, requireValue: 2}]");
+    const Ref<Node> node = Build(R"({Label: {text: before}, zelto.UIUnlockInfo: {prefix: "[", suffix: "]"}})");
+    const auto info = node->Get<UIUnlockInfo>();
+    info->SetUnlockId(9);
+    EXPECT_EQ(node->Get<Label>()->Text(), "before");
+    info->SetUnlockId(30);
+    EXPECT_EQ(node->Get<Label>()->Text(), "[Rookie]");
+}
+
+TEST_F(Requests, ALocationIsEnteredWhenItsNodeIsAndATriggerSendsOnlyANamedEvent) {
+    std::vector<int> entered;
+    StoreHooks::onEnterLocation = {App, [&](int location) { entered.push_back(location); }};
+    std::vector<std::string> sent;
+    GameEventBus::onAny.Add(App, [&](const std::string& name) { sent.push_back(name); });
+
+    const Ref<Node> node = Build(R"({zelto.UILocation: {location: 7}, zelto.GameEventTrigger: {gameEvent: GoToShop}})");
+    node->SetActive(false);
+    node->SetActive(true);
+    Build("{zelto.UILocation: {location: 8, enabled: false}}");
+    EXPECT_THAT(entered, ElementsAre(7, 7));
+    const auto trigger = node->Get<GameEventTrigger>();
+    trigger->Trigger();
+    trigger->TriggerEvent("");
+    trigger->TriggerEvent("GoToMap");
+    EXPECT_THAT(sent, ElementsAre("GoToShop", "GoToMap"));
 }
 
 TEST_F(Requests, ANavigationSendsItsEventsInTurnAndSkipsUnknownOnes) {

@@ -2,7 +2,9 @@
 #include "engine/loop/Loop.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "framework/core/playerdata/UserSocialData.h"
+#include "platform/storage/Crypto.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/Settings.h"
 #include "tests/framework/core/playerdata/PlayerWorld.h"
 
 namespace zelto {
@@ -62,6 +64,60 @@ TEST_F(Saving, ADamagedProfileIsSetAsideAndTheCashSurvives) {
     EXPECT_TRUE(log.Has("LocalData failed to UserData data with Exeception: "));
     EXPECT_EQ(ReadFile(file.string() + ".unreadable-1"), bytes);
     EXPECT_EQ(UserCurrency::Get(Cash)->Value(), 100);
+}
+
+TEST_F(Saving, EachDamageToARecordLosesThatRecordAlone) {
+    const auto seal = [](std::string_view json) { return platform::Crypto::Seal(json, LocalData::Password()); };
+    const std::pair<const char*, std::function<std::string(std::string)>> damages[] = {
+        {"emptied", [](std::string) { return std::string(); }},
+        {"cut after its mark", [](std::string bytes) { return bytes.substr(0, 4); }},
+        {"cut in half", [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); }},
+        {"one byte short", [](std::string bytes) { return bytes.substr(0, bytes.size() - 1); }},
+        {"a bit flipped in its nonce", [](std::string bytes) { return bytes[5] ^= 4, bytes; }},
+        {"a bit flipped in its tag", [](std::string bytes) { return bytes.back() ^= 1, bytes; }},
+        {"garbage", [](std::string bytes) { return std::string(bytes.size(), '\xa5'); }},
+        {"plain JSON", [](std::string) { return std::string(R"({"stats": {}})"); }},
+        {"a sealed list", [&](std::string) { return seal("[1, 2]"); }},
+        {"sealed fields of the wrong kinds", [&](std::string) { return seal(R"({"loginDay": "first", "stats": 4})"); }},
+    };
+    const std::filesystem::path root = TestFolder();
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        platform::DataFolder::Use(root / name);
+        EarlierRun([] {
+            UserData::SetStat(Level, 3);
+            UserCurrency::Get(Cash)->AddValue(100);
+            UserInventory::Find(Hammer)->AddAmount(1);
+            Loop::Quit();
+        });
+        const std::filesystem::path file = platform::DataFolder::Path() / "VXNlckRhdGE=";
+        const std::string bytes = damage(ReadFile(file).value());
+        ReplaceFile(file, bytes);
+
+        EarlierRun([&] {
+            LogCapture log;
+            EXPECT_EQ(UserData::Stat(Level), 0);
+            EXPECT_TRUE(log.Has("LocalData failed to UserData data"));
+            EXPECT_EQ(UserCurrency::Get(Cash)->Value(), 100);
+            EXPECT_EQ(UserInventory::Find(Hammer)->Amount(), 9);
+            EXPECT_EQ(ReadFile(file.string() + ".unreadable-1"), bytes);
+            UserData::SetStat(Level, 4);
+            Loop::Quit();
+        });
+        EarlierRun([] { EXPECT_EQ(UserData::Stat(Level), 4) << "the fresh record was not saved"; });
+    }
+}
+
+TEST_F(Saving, AnEmptyPasswordSettingKeepsTheSealedRecords) {
+    EarlierRun([] {
+        UserCurrency::Get(Cash)->AddValue(100);
+        Loop::Quit();
+    });
+    platform::Settings::Override("saves.password", "");
+    LogCapture log;
+    EXPECT_EQ(UserCurrency::Get(Cash)->Value(), 100);
+    EXPECT_TRUE(log.Has("\"saves.password\" is empty"));
+    EXPECT_FALSE(std::filesystem::exists(platform::DataFolder::Path() / "VXNlckN1cnJlbmN5.unreadable-1"));
 }
 
 TEST_F(Saving, AFolderThatCannotBeWrittenIsLoggedAndTriedAgain) {

@@ -1,0 +1,15 @@
+#include "engine/render/masking/Mask.h"
+
+#include "engine/content/Fields.h"
+
+inline namespace engine {
+
+REGISTER_CLASS(Mask);
+
+void Mask::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("inverted", inverted);
+    f.Optional("showGraphic", showGraphic);
+}
+
+} // namespace engine

@@ -1,0 +1,157 @@
+#include "tests/hostile/FuzzTargets.h"
+
+#include <cmath>
+
+#include "app/features/adunlock/CustomRewardAdsSaveData.h"
+#include "app/features/collection/CollectionSaveData.h"
+#include "app/features/dailyquests/DailyQuestSaveData.h"
+#include "app/features/modifiers/GameplayModifierSaveData.h"
+#include "app/shell/player/UserSaveData.h"
+#include "engine/content/Content.h"
+#include "engine/content/Fields.h"
+#include "engine/core/time/Calendar.h"
+#include "engine/scene/Template.h"
+#include "engine/text/Label.h"
+#include "engine/text/layout/RichText.h"
+#include "framework/core/playerdata/UserSocialData.h"
+#include "framework/core/playerdata/currencies/UserCurrency.h"
+#include "framework/core/playerdata/inventory/UserInventory.h"
+#include "framework/core/playerdata/profile/UserData.h"
+#include "framework/progression/achievements/UserAchievement.h"
+#include "framework/progression/adoffers/UserRewards.h"
+#include "framework/progression/arena/UserArena.h"
+#include "framework/progression/gatcha/UserGatcha.h"
+#include "framework/progression/online/UserOnlineReward.h"
+#include "framework/progression/quests/UserQuest.h"
+#include "framework/progression/tracks/UserProgress.h"
+#include "framework/store/packages/UserStore.h"
+#include "framework/store/shop/UserShop.h"
+#include "framework/ui/tutorial/UserTutorial.h"
+#include "platform/storage/Crypto.h"
+#include "platform/storage/Xxtea.h"
+#include "tests/hostile/ClientCalls.h"
+
+namespace FuzzTargets {
+namespace {
+
+using namespace zelto;
+
+// What a record read from a file must survive: being saved and read again to the same thing. A file that loads once
+// and not after its next save would lose the player's progress.
+template <class Record>
+void ReadRecord(const Value& document) {
+    Record loaded;
+    try {
+        FromValue(document, loaded);
+    } catch (const std::exception&) {
+        return; // The file is set aside, as LocalData does.
+    }
+    const Value saved = ToValue(loaded);
+    Record reloaded;
+    try {
+        FromValue(saved, reloaded);
+    } catch (const std::exception& error) {
+        throw Fault{fmt::format("{} can't read back what it saved: {}", ShortClassName(typeid(Record)), error.what())};
+    }
+    if (ToValue(reloaded) != saved) {
+        throw Fault{fmt::format("{} saved {} and read back {}", ShortClassName(typeid(Record)), saved.ToJson(),
+                                ToValue(reloaded).ToJson())};
+    }
+}
+
+template <class... Records>
+void ReadRecords(const Value& document) {
+    (ReadRecord<Records>(document), ...);
+}
+
+void ReadSave(std::string_view bytes) {
+    // Whatever the bytes, the seal refuses them: no key in this process made them.
+    if (platform::Crypto::Unseal(bytes, "fuzz")) throw Fault{"bytes that no key sealed were unsealed"};
+    (void)platform::Xxtea::DecryptBase64(bytes, "fuzz");
+
+    const std::optional<Value> document = Value::ParseJson(bytes);
+    if (!document) return;
+    if (Value::ParseJson(document->ToJson()) != document)
+        throw Fault{"JSON that doesn't read back: " + document->ToJson()};
+    ReadRecords<UserData, UserCurrency, UserInventory, UserSocialData, UserTutorial, UserStore, UserShop, UserRewards,
+                UserQuest, UserProgress, UserOnlineReward, UserGatcha, UserArena, UserAchievement, UserSaveData,
+                GameplayModifierSaveData, ::Feature::DailyQuest::DailyQuestSaveData, CustomRewardAdsSaveData,
+                ::Feature::Collection::CollectionSaveData>(*document);
+}
+
+void CheckRichText(const RichText& text, std::string_view bytes) {
+    for (const RichText::Character& character : text.characters) {
+        if (character.sprite != RichText::None && static_cast<size_t>(character.sprite) >= text.sprites.size())
+            throw Fault{"a picture without its sprite"};
+        if (character.link != RichText::None && static_cast<size_t>(character.link) >= text.links.size())
+            throw Fault{"a letter in a link that isn't there"};
+        if (!std::isfinite(character.scale) || character.scale <= 0) throw Fault{"a letter of no size"};
+        if (!(character.alpha >= 0 && character.alpha <= 1)) throw Fault{"an alpha outside 0 to 1"};
+    }
+    if (text.characters.size() > bytes.size()) throw Fault{"more characters than bytes"};
+    (void)text.Plain();
+}
+
+// Names that the leaderboard's service sends reach labels like this one, and so does every translated text.
+Label& WrappingLabel() {
+    static const Ref<Label> label = [] {
+        Content::Add("hostile/Label.yaml",
+                     *Value::ParseJson(R"({"Label": {"fontSize": 40, "wrap": true, "shrink": true}})"));
+        const Ref<Node> node = Instantiate("hostile/Label");
+        node->SetSize({300, 120});
+        return node->Get<Label>();
+    }();
+    return *label;
+}
+
+void ReadRichText(std::string_view bytes) {
+    const RichText rich = ParseRichText(bytes, 36);
+    CheckRichText(rich, bytes);
+    CheckRichText(ParseLiteralText(bytes), bytes);
+
+    Label& label = WrappingLabel();
+    for (const bool literal : {false, true}) {
+        label.SetLiteral(literal);
+        label.SetText(bytes);
+        (void)label.CurrentMesh();
+        const int count = static_cast<int>((literal ? ParseLiteralText(bytes) : rich).characters.size());
+        for (const int character : {0, count / 2, count}) (void)label.CaretRect(character);
+    }
+}
+
+// The first byte picks the status, the second the client, and the rest is the body.
+void ReadReply(std::string_view bytes) {
+    constexpr int Statuses[] = {200, 201, 204, 400, 401, 404, 429, 500};
+    if (bytes.size() < 2) return;
+    const int status = Statuses[static_cast<unsigned char>(bytes[0]) % std::size(Statuses)];
+    const ClientCalls::Call& call =
+        ClientCalls::All()[static_cast<unsigned char>(bytes[1]) % ClientCalls::All().size()];
+    ClientCalls::Answer(call, platform::HttpResponse::Answer(status, std::string(bytes.substr(2))));
+    if (ClientCalls::Play(call) == "unfinished") throw Fault{fmt::format("The {} never ended", call.name)};
+}
+
+constexpr Target Targets[] = {
+    {"save-reader", ReadSave},
+    {"rich-text", ReadRichText},
+    {"replies", ReadReply},
+};
+
+} // namespace
+
+std::span<const Target> All() {
+    return Targets;
+}
+
+const Target* Find(std::string_view name) {
+    const auto found = std::ranges::find(Targets, name, &Target::name);
+    return found == std::end(Targets) ? nullptr : found;
+}
+
+void Prepare() {
+    static bool isPrepared = false;
+    if (std::exchange(isPrepared, true)) return;
+    Calendar::SetUtcNow(DateTime(2026, 1, 5, 12));
+    ClientCalls::Prepare();
+}
+
+} // namespace FuzzTargets

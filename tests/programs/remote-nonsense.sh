@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# usage: remote-nonsense.sh DRIVER VALUE    plays from the menu with VALUE as every remote value that the game reads
+set -euo pipefail
+drive=$1
+value=$2
+root=$(cd "$(dirname "$0")/../.." && pwd)
+
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+# A game starts, and the monkey plays on through its offers and popups; a logged exception fails the run.
+printf '%s\n' 'until @btn16Play500000' 'gone @BootLogo' 'wait 1' 'tap @btn16Play500000' \
+    'until "Pick up your case"' 'tap @Case7' 'monkey 30' 'net off' 'monkey 10' 'net on' 'restart' \
+    'gone @BootLogo' 'monkey 20' >"$folder/script"
+play() { TZ=UTC "$drive" --seed 3 "$@" "$folder/script"; }
+
+# The keys that the code names or lists, that the backend serves, and that a plain run reads without a value, as
+# content names some of them.
+play 2>"$folder/plain.log" >/dev/null || { cat "$folder/plain.log" >&2; exit 1; }
+mapfile -t keys < <({
+    grep -rhoE 'RemoteConfig::Get[A-Za-z]*(<[^>]*>)?\(\s*"[A-Za-z0-9_]+"' "$root"/framework "$root"/app "$root"/games |
+        grep -oE '"[^"]+"' | tr -d '"'
+    grep -rhoE 'constexpr const char\* [A-Za-z0-9]+ = "[A-Za-z0-9_]+"' "$root"/app --include='*Define*.h' \
+        --include='ImmersiveAdsConfig.h' | grep -oE '"[^"]+"' | tr -d '"'
+    find "$root"/content -name '*.remote.yaml' -exec grep -hoE '^[A-Za-z0-9_]+:' {} + | tr -d ':'
+    grep -oE "\[RemoteConfig\] Get[^ ]* key='[^']+'" "$folder/plain.log" | sed -E "s/.*key='([^']+)'/\1/"
+} | sort -u)
+[ ${#keys[@]} -gt 40 ] || { echo "only ${#keys[@]} remote keys were found" >&2; exit 1; }
+
+# A mode's status is a switch whose negative values hide the mode, so those keep their served values.
+options=()
+for key in "${keys[@]}"; do [[ $key == p_* ]] || options+=(--remote "$key=$value"); done
+echo "$((${#options[@]} / 2)) remote values set to '$value'"
+play "${options[@]}"
