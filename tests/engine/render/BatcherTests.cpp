@@ -1,10 +1,10 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
-#include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Batcher.h"
+#include "engine/render/meshes/Material.h"
 #include "tests/support/Harness.h"
 
 namespace {
