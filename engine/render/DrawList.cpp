@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/gl/Batcher.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/World.h"
 
 inline namespace engine {
 
@@ -49,13 +50,29 @@ DrawList& DrawList::Current() {
 }
 
 void DrawList::Rebuild() {
-    static DrawListBuilder builder;
     Canvas::FitAll();
+    Clear();
+    const std::vector<Node*> roots = World::Roots();
+    for (const Ref<Camera>& camera : Camera::All()) Builder().AddPass(*this, camera, roots);
+    Builder().AddPass(*this, nullptr, roots);
+}
+
+void DrawList::RebuildOverlay(Node& root) {
+    Canvas::FitAll();
+    Clear();
+    Node* const roots[] = {&root};
+    Builder().AddPass(*this, nullptr, roots);
+}
+
+DrawListBuilder& DrawList::Builder() {
+    static DrawListBuilder builder;
+    return builder;
+}
+
+void DrawList::Clear() {
     graphics.clear();
     passes.clear();
     masks.clear();
-    for (const Ref<Camera>& camera : Camera::All()) builder.AddPass(*this, camera);
-    builder.AddPass(*this, nullptr);
 }
 
 bool DrawList::Covers(const DrawnGraphic& drawn, Vec2 screenPoint) const {

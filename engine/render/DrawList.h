@@ -14,6 +14,7 @@ inline namespace engine {
 
 class Camera;
 class Canvas;
+class DrawListBuilder;
 class Graphic;
 class Mask;
 class Mesh;
@@ -65,6 +66,8 @@ public:
     static DrawList& Current();
 
     void Rebuild();
+    // Only what the overlay draws of one node and those below it, as if nothing else were there.
+    void RebuildOverlay(Node& root);
 
     std::span<const DrawnGraphic> Graphics() const { return graphics; }
     std::span<const Pass> Passes() const { return passes; }
@@ -80,6 +83,9 @@ public:
 
 private:
     friend class DrawListBuilder;
+
+    static DrawListBuilder& Builder();
+    void Clear();
 
     std::vector<DrawnGraphic> graphics;
     std::vector<Pass> passes;

@@ -10,7 +10,6 @@
 #include "engine/render/masking/RectClip.h"
 #include "engine/render/sorting/SortingGroup.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/World.h"
 
 inline namespace engine {
 
@@ -76,14 +75,14 @@ struct Roles {
 
 } // namespace
 
-void DrawListBuilder::AddPass(DrawList& target, Ref<Camera> passCamera) {
+void DrawListBuilder::AddPass(DrawList& target, Ref<Camera> passCamera, std::span<Node* const> roots) {
     list = &target;
     camera = std::move(passCamera);
     if (camera) forward = camera->GetNode().Rotation() * Vec3(0, 0, 1);
     entries.clear();
     found.clear();
     namedMasks.clear();
-    for (const Node* root : World::Roots()) Visit(*root, {.clip = Screen::Area()});
+    for (const Node* root : roots) Visit(*root, {.clip = Screen::Area()});
 
     // The farther first; what ties is drawn in hierarchy order.
     std::ranges::sort(entries, [](const Entry& a, const Entry& b) {

@@ -1,6 +1,8 @@
 // Walks the scene for one camera, or for the overlay, and adds what it finds to a draw list in drawing order.
 #pragma once
 
+#include <span>
+
 #include "engine/render/DrawList.h"
 
 inline namespace engine {
@@ -9,7 +11,8 @@ class CanvasGroup;
 
 class DrawListBuilder {
 public:
-    void AddPass(DrawList& target, Ref<Camera> passCamera);
+    // What the camera, or the overlay when it is empty, draws of the given roots and those below them.
+    void AddPass(DrawList& target, Ref<Camera> passCamera, std::span<Node* const> roots);
 
 private:
     static constexpr int None = -1;

@@ -24,6 +24,8 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     Format PixelFormat() const { return format; }
+    // The pictures read from files, which don't change, have smaller copies for being drawn small.
+    bool HasMipmaps() const { return !file.empty() && format == Format::Color; }
 
     // Replaces a block of pixels, given top row first in the texture's own format.
     void Write(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> block);

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/Rasteriser.h"
 
@@ -61,14 +62,18 @@ Int2 SizeForDisplay() {
     return glm::round(Vec2(height * PortraitAspect, height));
 }
 
-void DrawOffscreen() {
+void DrawOffscreen(const DrawList& list) {
     if (!rasteriser) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         StartVideo();
         CreateContext("", SmallestSize, SDL_WINDOW_HIDDEN);
     }
+    rasteriser->DrawOffscreen(list);
+}
+
+void DrawSceneOffscreen() {
     DrawList::Current().Rebuild();
-    rasteriser->DrawOffscreen(DrawList::Current());
+    DrawOffscreen(DrawList::Current());
 }
 
 } // namespace
@@ -138,13 +143,23 @@ void Window::Present() {
 }
 
 Bitmap Window::Capture() {
-    DrawOffscreen();
+    DrawSceneOffscreen();
     return rasteriser->ReadBack();
 }
 
 void Window::DrawAndWait() {
-    DrawOffscreen();
+    DrawList::Current().Rebuild();
+    DrawAndWait(DrawList::Current());
+}
+
+void Window::DrawAndWait(const DrawList& list) {
+    DrawOffscreen(list);
     glFinish();
+}
+
+std::string Window::Renderer() {
+    const auto* name = context ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : nullptr;
+    return name ? name : "";
 }
 
 } // namespace engine

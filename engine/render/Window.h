@@ -8,6 +8,7 @@
 inline namespace engine {
 
 class Bitmap;
+class DrawList;
 
 class Window {
 public:
@@ -31,6 +32,10 @@ public:
     static Bitmap Capture();
     // Draws the scene as it stands and waits until the pixels are done, for measuring.
     static void DrawAndWait();
+    // The same for a list that has just been rebuilt.
+    static void DrawAndWait(const DrawList& list);
+    // What OpenGL draws with, such as "llvmpipe (LLVM 19.1.7, 256 bits)"; empty before it starts.
+    static std::string Renderer();
 };
 
 } // namespace engine

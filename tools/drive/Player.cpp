@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "engine/core/Files.h"
@@ -17,6 +18,7 @@
 #include "engine/loop/Loop.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameTiming.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/scene/World.h"
@@ -48,9 +50,26 @@ double Percentile(std::vector<double> samples, double share) {
     return samples[CeilToInt<size_t>(share * static_cast<double>(samples.size())) - 1];
 }
 
+constexpr double BytesPerMegabyte = 1024 * 1024;
+
 double ResidentMegabytes() {
     const std::vector<std::string> pages = Split(ReadFile("/proc/self/statm").value_or("0 0"), ' ');
-    return ParseDouble(pages.at(1)).value_or(0) * getpagesize() / (1024 * 1024);
+    return ParseDouble(pages.at(1)).value_or(0) * getpagesize() / BytesPerMegabyte;
+}
+
+// The most that has been resident at once in this process's life.
+double PeakResidentMegabytes() {
+    for (const std::string& line : Split(ReadFile("/proc/self/status").value_or(""), '\n')) {
+        if (!line.starts_with("VmHWM:")) continue;
+        return ParseDouble(Trim(Replace(line.substr(6), "kB", ""))).value_or(0) / 1024;
+    }
+    return 0;
+}
+
+// What the program holds on the heap now, in every arena and in blocks of their own.
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / BytesPerMegabyte;
 }
 
 } // namespace
@@ -63,7 +82,7 @@ std::string Player::Answer(const std::string& text) {
         {"key", &Player::PressKey},      {"type", &Player::Type},         {"dump", &Player::Dump},
         {"shot", &Player::Shoot},        {"scene", &Player::LoadScene},   {"clock", &Player::MoveClock},
         {"pause", &Player::Pause},       {"net", &Player::SwitchNetwork}, {"monkey", &Player::RunMonkey},
-        {"stats", &Player::ReportStats}, {"seed", &Player::Reseed},
+        {"stats", &Player::ReportStats}, {"seed", &Player::Reseed},       {"draw", &Player::TimeDrawing},
     };
     try {
         ScriptLine line(text);
@@ -189,11 +208,25 @@ void Player::ReportStats(ScriptLine& line) {
         {"frames", frameMilliseconds.size()},
         {"logic_ms_p50", Percentile(frameMilliseconds, 0.5)},
         {"logic_ms_p99", Percentile(frameMilliseconds, 0.99)},
+        {"logic_ms_max", Percentile(frameMilliseconds, 1)},
         {"draw_calls", DrawList::Current().DrawCalls()},
         {"nodes", World::NodeCount()},
         {"rss_mb", ResidentMegabytes()},
+        {"peak_rss_mb", PeakResidentMegabytes()},
+        {"heap_mb", HeapMegabytes()},
     };
     frameMilliseconds.clear();
+}
+
+// Runs no frame, so the screen stays as it is while it is drawn again and again.
+void Player::TimeDrawing(ScriptLine& line) {
+    line.End();
+    const FrameTiming::Times times = FrameTiming::Measure();
+    report = Value::Map{
+        {"draw_ms", times.scene * 1000},  {"reference_ms", times.reference * 1000},
+        {"ratio", times.Ratio()},         {"draw_calls", DrawList::Current().DrawCalls()},
+        {"renderer", Window::Renderer()},
+    };
 }
 
 void Player::Step() {

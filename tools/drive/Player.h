@@ -37,6 +37,7 @@ private:
     void SwitchNetwork(ScriptLine& line);
     void RunMonkey(ScriptLine& line);
     void ReportStats(ScriptLine& line);
+    void TimeDrawing(ScriptLine& line);
 
     void Step();
     void Run(double seconds);

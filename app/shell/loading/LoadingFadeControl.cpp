@@ -1,5 +1,6 @@
 #include "app/shell/loading/LoadingFadeControl.h"
 
+#include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
 
@@ -42,4 +43,6 @@ Routine LoadingFadeControl::HandOver() {
     container->SetActive(false);
     co_await Tween::Fade(fade, 0, FadeSeconds).Delay(DarkSeconds);
     fade->SetActive(false);
+    // The start-up's time is taken up to here.
+    Log::Info("Boot - the menu is up");
 }

@@ -3,8 +3,45 @@
 #include <ranges>
 
 #include "engine/render/Graphic.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 
 inline namespace engine {
+
+namespace {
+
+// The built-in shader samples with a bias of -0.75, so a level below the texture itself is taken only where one pixel
+// spans more than 2^1.25 texels. A little less than that, for rounding.
+constexpr float MostTexelsPerPixel = 2.25f;
+
+// Whether any pixel would sample the texture's smaller copies. Worked out as OpenGL does: in each triangle, from the
+// steps in texels of one pixel across and one pixel up.
+bool Minifies(const DrawnGraphic& drawn, const Texture& texture, std::span<const Vertex> vertices) {
+    const Mat4 toClip = drawn.MeshToClip();
+    // Under perspective the steps change across a triangle.
+    if (toClip[0][3] != 0 || toClip[1][3] != 0 || toClip[2][3] != 0) return true;
+    Vec2 pixelsPerUnit = Screen::Viewport().Size() * 0.5f / toClip[3][3];
+    if (drawn.camera && Screen::RenderScale() < 1) pixelsPerUnit *= Screen::RenderScale();
+    const Vec2 texels(texture.Width(), texture.Height());
+    const auto pixel = [&](const Vertex& vertex) { return Vec2(toClip * Vec4(vertex.position, 1)) * pixelsPerUnit; };
+
+    for (std::size_t quad = 0; quad + 3 < vertices.size(); quad += 4) {
+        const Vertex* corner = &vertices[quad];
+        for (const auto& [b, c] : {std::pair{1, 2}, std::pair{2, 3}}) {
+            const glm::mat2 across(pixel(corner[b]) - pixel(corner[0]), pixel(corner[c]) - pixel(corner[0]));
+            const float area = glm::determinant(across);
+            if (std::abs(area) < 1e-6f) continue;
+            const glm::mat2 steps =
+                glm::mat2((corner[b].uv - corner[0].uv) * texels, (corner[c].uv - corner[0].uv) * texels) *
+                glm::inverse(across);
+            const float most = MostTexelsPerPixel * MostTexelsPerPixel;
+            if (glm::dot(steps[0], steps[0]) > most || glm::dot(steps[1], steps[1]) > most) return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 void Batcher::Build(std::span<const DrawnGraphic> graphics) {
     batches.clear();
@@ -18,8 +55,11 @@ void Batcher::Build(std::span<const DrawnGraphic> graphics) {
             if (part.vertexCount == 0) continue;
             const Material* material = part.material ? part.material.get() : drawn.graphic->SharedMaterial().get();
             const bool opaque = part.opaque && !material && drawn.alpha >= 1;
-            Add({part.texture.get(), material, drawn.clip, drawn.mask, opaque},
-                {&drawn, mesh.Vertices().subspan(part.firstVertex, part.vertexCount), bounds});
+            const std::span<const Vertex> vertices = mesh.Vertices().subspan(part.firstVertex, part.vertexCount);
+            // A material's own shader may sample without the bias.
+            const bool minified =
+                part.texture && part.texture->HasMipmaps() && (material || Minifies(drawn, *part.texture, vertices));
+            Add({part.texture.get(), material, drawn.clip, drawn.mask, opaque}, {&drawn, vertices, bounds, minified});
         }
     }
 }
@@ -30,12 +70,13 @@ void Batcher::Add(const State& state, const Piece& piece) {
 
     Batch* batch = EarliestPlace(state, piece.bounds);
     if (!batch) {
-        batches.push_back({state, piece.bounds, index, index});
+        batches.push_back({state, piece.bounds, piece.minified, index, index});
         return;
     }
     pieces[static_cast<std::size_t>(batch->last)].next = index;
     batch->last = index;
     batch->bounds = batch->bounds.Union(piece.bounds);
+    batch->minified |= piece.minified;
 }
 
 // The earliest leaves the most room for what is drawn over the piece later.

@@ -27,12 +27,16 @@ public:
         const DrawnGraphic* drawn = nullptr;
         std::span<const Vertex> vertices;
         Rect bounds;
+        // Drawn small enough that the texture's smaller copies are sampled.
+        bool minified = false;
         int next = End;
     };
 
     struct Batch {
         State state;
         Rect bounds;
+        // Whether any of its pieces is; the rest come out the same either way.
+        bool minified = false;
         int first = End;
         int last = End;
     };

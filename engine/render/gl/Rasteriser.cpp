@@ -141,14 +141,14 @@ void Rasteriser::DrawPass(const DrawList& list, const DrawList::Pass& pass) {
     batcher.Build(list.GraphicsOf(pass));
     for (const Batcher::Batch& batch : batcher.Batches()) {
         ApplyMask(list, batch.state.mask);
-        Apply(batch.state);
+        Apply(batch.state, batch.minified);
         for (int index = batch.first; index != Batcher::End; index = batcher.PieceAt(index).next)
             Append(*batcher.PieceAt(index).drawn, batcher.PieceAt(index).vertices);
         Flush();
     }
 }
 
-void Rasteriser::Apply(const Batcher::State& state) {
+void Rasteriser::Apply(const Batcher::State& state, bool minified) {
     Scissor(state.clip);
     if (state.material) {
         shaders.Use(*state.material, textures);
@@ -157,7 +157,7 @@ void Rasteriser::Apply(const Batcher::State& state) {
         shaders.Use(state.texture ? ShaderCache::BuiltIn::Textured : ShaderCache::BuiltIn::Plain);
         SetBlend(state.opaque ? Blend::Opaque : Blend::Alpha);
     }
-    textures.Bind(0, state.texture);
+    textures.Bind(0, state.texture, minified);
 }
 
 void Rasteriser::ApplyMask(const DrawList& list, int mask) {

@@ -33,7 +33,7 @@ private:
     void Begin(unsigned framebuffer, const Rect& area);
     void Scissor(const Rect& screenRect) const;
     void DrawPass(const DrawList& list, const DrawList::Pass& pass);
-    void Apply(const Batcher::State& state);
+    void Apply(const Batcher::State& state, bool minified);
     void ApplyMask(const DrawList& list, int mask);
     int WriteStencil(const DrawList& list, int mask);
     void Append(const DrawnGraphic& drawn, std::span<const Vertex> source);

@@ -33,9 +33,18 @@ Bitmap PixelsOf(const Texture& texture) {
 
 } // namespace
 
-TextureCache::TextureCache() : white(Texture::Create(Bitmap(1, 1))) {}
+TextureCache::TextureCache() : white(Texture::Create(Bitmap(1, 1))) {
+    for (unsigned* sampler : {&plainSampler, &mipmapSampler}) {
+        glGenSamplers(1, sampler);
+        glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(*sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    }
+    glSamplerParameteri(plainSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(mipmapSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
 
-void TextureCache::Bind(int unit, const Texture* texture) {
+void TextureCache::Bind(int unit, const Texture* texture, bool minified) {
     if (!texture) texture = white.get();
     Entry& entry = entries[texture];
     if (entry.name == 0) {
@@ -44,9 +53,11 @@ void TextureCache::Bind(int unit, const Texture* texture) {
     }
     glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
     glBindTexture(GL_TEXTURE_2D, entry.name);
+    glBindSampler(static_cast<GLuint>(unit), entry.mipmapped && minified ? mipmapSampler : plainSampler);
     if (entry.version == texture->version) return;
     entry.version = texture->version;
-    Upload(*texture);
+    entry.mipmapped = Upload(*texture);
+    glBindSampler(static_cast<GLuint>(unit), entry.mipmapped && minified ? mipmapSampler : plainSampler);
 }
 
 void TextureCache::ReleaseUnused() {
@@ -58,25 +69,22 @@ void TextureCache::ReleaseUnused() {
     });
 }
 
-void TextureCache::Upload(const Texture& texture) {
+bool TextureCache::Upload(const Texture& texture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     if (texture.format == Texture::Format::SingleChannel) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width, texture.height, 0, GL_RED, GL_UNSIGNED_BYTE,
                      texture.bytes.data());
-        return;
+        return false;
     }
 
     Bitmap pixels = PixelsOf(texture);
     Premultiply(pixels);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.Data());
-    if (texture.file.empty()) return;
+    if (!texture.HasMipmaps()) return false;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SmallestMipLevel);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glGenerateMipmap(GL_TEXTURE_2D);
+    return true;
 }
 
 } // namespace engine

@@ -12,8 +12,9 @@ class TextureCache {
 public:
     TextureCache();
 
-    // Uploads it first if it is new or has changed. Null binds plain white.
-    void Bind(int unit, const Texture* texture);
+    // Uploads it first if it is new or has changed. Null binds plain white. Unless it is drawn small enough for its
+    // smaller copies to be sampled, it is filtered without them, which gives the same pixels for less work.
+    void Bind(int unit, const Texture* texture, bool minified = true);
     void ReleaseUnused();
 
 private:
@@ -21,12 +22,16 @@ private:
         std::weak_ptr<const Texture> source;
         unsigned name = 0;
         int version = -1;
+        bool mipmapped = false;
     };
 
-    static void Upload(const Texture& texture);
+    // Says whether it made the smaller copies.
+    static bool Upload(const Texture& texture);
 
     std::unordered_map<const Texture*, Entry> entries;
     std::shared_ptr<const Texture> white;
+    unsigned plainSampler = 0;
+    unsigned mipmapSampler = 0;
 };
 
 } // namespace engine
