@@ -21,7 +21,7 @@ struct DealHooks {
     static inline Callback<const std::string&> stopAndPlaySfx;
     // Puts the game's store listener on a node that lasts the run.
     static inline Callback<Node&> addPurchaseListener;
-    // That listener's scopes, for another mode's broker to pass on.
+    // That listener's scopes, for another mode's broker to pass on; none of the modes built so far listens.
     static inline Event<const std::string&> onPurchaseNews;
     // Empty outside the deal scene.
     static inline std::function<std::string()> phaseName = [] { return std::string(); };

@@ -10,6 +10,7 @@
 #include "framework/core/device/Texture2DExt.h"
 #include "framework/core/playerdata/profile/UserData.h"
 #include "framework/services/functions/CloudFunctionHelper.h"
+#include "framework/services/functions/SyncArena.h"
 #include "framework/services/functions/SyncDate.h"
 #include "framework/services/net/GameServiceAPI.h"
 #include "framework/services/net/IGPGameInfo.h"
@@ -77,6 +78,28 @@ Task<std::string> Deadlines() {
     co_return fmt::format("{} deadlines", deadlines->size());
 }
 
+Task<std::string> PushDay() {
+    co_return Seconds(co_await SyncDate::PushDays(Player, DeadlineId + 2, 1));
+}
+
+Task<std::string> PushMonth() {
+    co_return Seconds(co_await SyncDate::PushMonth(Player, DeadlineId + 3, 1));
+}
+
+Task<std::string> DeleteDeadlines() {
+    co_await SyncDate::Delete(Player);
+    co_return "deleted";
+}
+
+Task<std::string> Arena() {
+    const std::optional<ArenaInfo> arena = co_await SyncArena::GetArena();
+    co_return arena ? fmt::format("season {}", arena->season) : "none";
+}
+
+Task<std::string> RevokeToken() {
+    co_return (co_await CloudFunctionHelper::RevokeToken("code")) ? "revoked" : "failed";
+}
+
 Task<std::string> RefreshToken() {
     const std::string token = co_await CloudFunctionHelper::GetRefreshToken("code");
     co_return token.empty() ? "failed" : "a token";
@@ -87,6 +110,34 @@ Task<std::string> TopScores() {
         Player, "B", LeaderboardTimespan::AllTime, LeaderboardTimeForm::Current, 10);
     if (reply.code == LeaderboardDataInternal::ClientFailure) co_return "failed";
     co_return fmt::format("code {}, {} rows", reply.code, reply.scores.size());
+}
+
+std::string Rows(const LeaderboardDataInternal& reply) {
+    if (reply.code == LeaderboardDataInternal::ClientFailure) return "failed";
+    return fmt::format("code {}, {} rows", reply.code, reply.scores.size());
+}
+
+Task<std::string> CentreScores() {
+    co_return Rows(co_await LeaderboardRestAPI::LoadCenterScores(Player, "B", LeaderboardTimespan::AllTime,
+                                                                 LeaderboardTimeForm::Current, 10));
+}
+
+Task<std::string> MoreScores() {
+    const ScorePageToken page{.leaderboardId = "B", .markedRow = 10};
+    co_return Rows(co_await LeaderboardRestAPI::LoadMoreScore(Player, page, LeaderboardTimeForm::Current, 10));
+}
+
+Task<std::string> Scores() {
+    co_return Rows(co_await LeaderboardRestAPI::LoadScores("B", LeaderboardTimespan::AllTime, 0, 10));
+}
+
+Task<std::string> ScoresInRange() {
+    co_return Rows(co_await LeaderboardRestAPI::LoadScoresByRange("B", 0, 1000, 0, 10));
+}
+
+Task<std::string> UpdateName() {
+    co_await LeaderboardRestAPI::UpdateNameAsync(Player, "B", "Ann");
+    co_return "sent";
 }
 
 Task<std::string> ReportScore() {
@@ -170,7 +221,7 @@ Task<std::string> PartnerRevenue() {
     co_return "sent";
 }
 
-// Route pieces are searched for in this order, so a longer one comes before a piece of it.
+// Kept cases pick a call by its place in this list, so new calls go at its end.
 constexpr Call Calls[] = {
     {"remote values", "/config", RemoteValues},
     {"cloud document", "/documents/", Document},
@@ -194,6 +245,16 @@ constexpr Call Calls[] = {
     {"partner session", "/partner/quests/validateJwtTracking", PartnerSession},
     {"partner deep link", "/partner/quests/trackingDeeplink", PartnerDeepLink},
     {"partner revenue", "/trackingEstimateRevenue", PartnerRevenue},
+    {"daily deadline", "/functions/syncdate-pushdays", PushDay},
+    {"monthly deadline", "/functions/syncdate-pushmonth", PushMonth},
+    {"deadlines deleted", "/functions/syncdate-delete", DeleteDeadlines},
+    {"arena season", "/functions/arena-get", Arena},
+    {"token revocation", "/functions/apple-revoketoken", RevokeToken},
+    {"centre scores", "/leaderboard/center", CentreScores},
+    {"more scores", "/leaderboard/more", MoreScores},
+    {"scores", "/leaderboard/scores", Scores},
+    {"scores in range", "/leaderboard/range-scores", ScoresInRange},
+    {"name update", "/leaderboard/update-name", UpdateName},
 };
 
 } // namespace

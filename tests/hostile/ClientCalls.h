@@ -1,5 +1,5 @@
-// One call of each client to each route of the backend, for trying them against replies that a server should never
-// send.
+// One call of each client to each route of the backend whose reply it reads, and to one of the leaderboard's writes,
+// which only log theirs, for trying them against replies that a server should never send.
 #pragma once
 
 #include <span>

@@ -33,13 +33,14 @@ const Reply Replies[] = {
     {"too many requests", HttpResponse::Answer(429, R"({"retryAfter": 60})")},
 };
 
-// Readers that may take these replies as an answer: only the status counts for an acknowledgement, a country is
-// whatever document the service sends, and a few lists read a reply without them as empty.
+// Readers that may take these replies as an answer: only the status counts for an acknowledgement, and any result for
+// a deletion; a country is whatever document the service sends, and a few lists read a reply without them as empty.
 bool MayTake(std::string_view call, std::string_view reply) {
-    if (call == "acknowledgement" || call == "country") return true;
+    if (call == "acknowledgement" || call == "deadlines deleted" || call == "country") return true;
     const bool holdsNoList =
         reply == "wrong kinds everywhere" || reply == "an empty object" || reply == "an empty body";
-    for (const char* tolerant : {"top scores", "board registration", "promoted games", "entitlements", "grants"}) {
+    for (const char* tolerant : {"top scores", "centre scores", "more scores", "scores", "scores in range",
+                                 "board registration", "promoted games", "entitlements", "grants"}) {
         if (holdsNoList && call == tolerant) return true;
     }
     return false;

@@ -4,6 +4,7 @@
 #include "engine/core/time/Calendar.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
+#include "framework/core/texts/ClockText.h"
 #include "games/deal/offers/OfferGameplayPopup.h"
 
 namespace {
@@ -37,8 +38,7 @@ void OfferGameplayManager::OnUpdate() {
     if (!offerGameplaybtn->IsActive()) return;
     const double remaining = UserSaveData::Ins()->timeOfferGameplayAccepted.SecondsSince(Calendar::UtcNow());
     if (remaining <= 0) return SetOfferSaved(false);
-    const int seconds = FloorToInt(remaining);
-    timeText->SetText(fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60));
+    timeText->SetText(ToMinuteFormat(remaining));
 }
 
 void OfferGameplayManager::SetOfferSaved(bool isSaved) {

@@ -1,3 +1,4 @@
+#include "app/features/streak/StreakAudioConfig.h"
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/streak/StreakGameTracking.h"
 #include "app/features/streak/StreakPopup.h"
@@ -167,6 +168,22 @@ TEST(StreakLadders, RiseToTheirTopPrizeOverThreeSafeRungs) {
             EXPECT_EQ(std::ranges::adjacent_find(prizes, std::greater_equal(), &StreakPrizeData::money), prizes.end());
         }
     }
+}
+
+TEST(StreakAudio, TheFirstEntryOfAKeyCountsAndAnEmptyKeyOrAnotherModeFindsNothing) {
+    AddContent("test/StreakAudioConfig.asset.yaml", R"(
+class: Feature.Streak.StreakAudioConfig
+gameModeStreaks:
+  - gameMode: WaterSort
+    audioEntries: [{key: "", audioClip: Kit/Toggle}, {key: win, audioClip: Kit/Coin}, {key: win, audioClip: Kit/Reward}]
+)");
+    const StreakAudioConfig& config = *StreakAudioConfig::Ins();
+    EXPECT_EQ(config.GetAudioClip(GameModeEnum::WaterSort, "win"), AudioClip::Find("Kit/Coin"));
+    EXPECT_TRUE(AudioClip::Find("Kit/Coin"));
+    EXPECT_EQ(config.GetAudioEntry(GameModeEnum::WaterSort, ""), nullptr);
+    EXPECT_EQ(config.GetAudioEntry(GameModeEnum::WaterSort, "lose"), nullptr);
+    EXPECT_EQ(config.GetAudioEntry(GameModeEnum::Match, "win"), nullptr);
+    EXPECT_FALSE(config.GetAudioClip(GameModeEnum::Match, "win"));
 }
 
 } // namespace

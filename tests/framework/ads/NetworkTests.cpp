@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/core/time/Time.h"
 #include "framework/ads/admob/NativeAdmob.h"
 #include "framework/ads/fbinstant/FBInstantPlugin.h"
@@ -10,6 +12,7 @@
 #include "platform/ads/MaxSdk.h"
 #include "platform/ads/TradPlusSdk.h"
 #include "platform/cloud/PhonePlugins.h"
+#include "platform/device/Plugins.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Settings.h"
 #include "tests/framework/ads/AdsWorld.h"
@@ -130,6 +133,18 @@ TEST_F(Networks, ThePlugInsMessagesBecomeEventsUnlessMalformed) {
     RunFrames(2);
     EXPECT_EQ(heard, (Texts{"unit", "app_open 0.0025005 EUR", "5 coins"}));
     EXPECT_EQ(log.Count("Malformed"), 2);
+}
+
+TEST_F(Networks, ACallToTheHostActivityRunsOnTheNextFrameWithItsArguments) {
+    Value::List heard;
+    platform::Plugins::Provide("activity", "openSettings", [&](const Value::List& arguments) {
+        heard = arguments;
+        return Value();
+    });
+    std::thread([] { Ads::CallJavaFunc("openSettings", {"sound", 2}); }).join();
+    EXPECT_TRUE(heard.empty());
+    RunFrames(1);
+    EXPECT_EQ(heard, (Value::List{"sound", 2}));
 }
 
 TEST_F(Networks, AHostPageServesRewardedInterstitials) {

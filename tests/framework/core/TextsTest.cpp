@@ -54,6 +54,11 @@ TEST(Texts, Clocks) {
         {86399, "23:59:59"}, {86400, "1d 00:00:00"}, {93784, "1d 02:03:04"},
     };
     for (const auto& [seconds, expected] : cases) EXPECT_EQ(ToHourFormat(seconds), expected);
+    // The saved offer's countdown shows only the minutes and seconds, even of a wait that a clock set back made longer.
+    for (const auto& [seconds, expected] :
+         {std::pair{299.99, "04:59"}, {3599.0, "59:59"}, {3600.0, "00:00"}, {93784.0, "03:04"}, {-61.0, "01:01"}}) {
+        EXPECT_EQ(ToMinuteFormat(seconds), expected) << seconds;
+    }
 }
 
 TEST(Texts, NumbersAndAddressesAreToldFromOtherTexts) {

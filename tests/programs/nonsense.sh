@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# usage: remote-nonsense.sh DRIVER VALUE    plays from the menu with VALUE as every remote value that the game reads
+# usage: nonsense.sh DRIVER remote|settings VALUE    plays from the menu with VALUE as every remote value, or as every
+# setting, that the game reads
 set -euo pipefail
 drive=$1
-value=$2
+kind=$2
+value=$3
 root=$(cd "$(dirname "$0")/../.." && pwd)
 
 folder=$(mktemp -d)
@@ -12,6 +14,41 @@ printf '%s\n' 'until @btn16Play500000' 'gone @BootLogo' 'wait 1' 'tap @btn16Play
     'until "Pick up your case"' 'tap @Case7' 'monkey 30' 'net off' 'monkey 10' 'net on' 'restart' \
     'gone @BootLogo' 'monkey 20' >"$folder/script"
 play() { TZ=UTC "$drive" --seed 3 "$@" "$folder/script"; }
+code=("$root"/engine "$root"/platform "$root"/framework "$root"/app "$root"/games "$root"/main)
+
+if [ "$kind" = settings ]; then
+    # The keys that the code reads, and the address of each service. A profile that doesn't exist stops the game
+    # before it starts, and the remote map is the remote values' own.
+    mapfile -t keys < <({
+        grep -rhoE 'Settings::(Text|Bool|Int|Number|Section)\(\s*"[A-Za-z0-9_.]+"' "${code[@]}" | grep -oE '"[^"]+"' |
+            tr -d '"'
+        grep -rhoE 'ServiceAddress\(\s*(fmt::format\()?"[a-z0-9{}]+"' "${code[@]}" | grep -oE '"[^"]+"' | tr -d '"' |
+            sed -E 's/^/services./; s/^(.*)\{\}$/\11\n\12/'
+    } | grep -vxE 'profile|remote' | sort -u)
+    [ ${#keys[@]} -gt 25 ] || { echo "only ${#keys[@]} settings were found" >&2; exit 1; }
+    mkdir "$folder/data"
+    # A value that reads as JSON is written as such, and any other as a text.
+    python3 - "$folder/data/settings.json" "$value" "${keys[@]}" <<'WRITE'
+import json, sys
+
+path, text, keys = sys.argv[1], sys.argv[2], sys.argv[3:]
+try:
+    value = json.loads(text)
+except ValueError:
+    value = text
+settings = {}
+for key in keys:
+    *sections, name = key.split(".")
+    place = settings
+    for section in sections:
+        place = place.setdefault(section, {})
+    place[name] = value
+json.dump(settings, open(path, "w"), indent=1)
+WRITE
+    echo "${#keys[@]} settings set to '$value'"
+    play --data "$folder/data"
+    exit
+fi
 
 # The keys that the code names or lists, that the backend serves, and that a plain run reads without a value, as
 # content names some of them.
