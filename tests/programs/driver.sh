@@ -23,3 +23,8 @@ for option in "--size 540" "--now today" "--profile nobody" "--remote key"; do
     complaint=$("$drive" $option - 2>&1 </dev/null) && fail "$option was taken"
     [[ $complaint == *"such as"* || $complaint == *"Choose"* ]] || fail "$option got no advice: $complaint"
 done
+
+# Seed 2 keeps its connection here, so nothing changes the empty screen.
+complaint=$(printf 'scene Empty\nmonkey 250\n' | "$drive" --seed 2 - 2>/dev/null | tail -1)
+[[ $complaint == "fail: no way on for 180 seconds from scene Empty, showing nothing" ]] ||
+    fail "a screen with no way on went unseen: $complaint"

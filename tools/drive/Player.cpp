@@ -19,7 +19,11 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/views/Popup.h"
+#include "engine/views/Popups.h"
+#include "engine/views/View.h"
 #include "main/Startup.h"
 #include "platform/http/Http.h"
 #include "tools/drive/Sight.h"
@@ -126,10 +130,7 @@ void Player::PressKey(ScriptLine& line) {
     const std::string name = Last(line, line.TakeWord("a key's name"));
     const std::optional<Key> key = KeyFromName(name);
     if (!key) throw Failure("there is no key '" + name + "'");
-    for (const bool down : {true, false}) {
-        Input::Post(KeyInput{*key, down});
-        Step();
-    }
+    Press(*key);
 }
 
 void Player::Type(ScriptLine& line) {
@@ -161,11 +162,7 @@ void Player::Reseed(ScriptLine& line) {
 }
 
 void Player::Pause(ScriptLine& line) {
-    const double seconds = Last(line, line.TakeSeconds());
-    Loop::SetPaused(true);
-    Time::PassWhilePaused(seconds);
-    Loop::SetPaused(false);
-    Step();
+    Minimise(Last(line, line.TakeSeconds()));
 }
 
 void Player::SwitchNetwork(ScriptLine& line) {
@@ -176,11 +173,21 @@ void Player::SwitchNetwork(ScriptLine& line) {
 
 void Player::RunMonkey(ScriptLine& line) {
     const int64_t end = Time::FrameCount() + FramesIn(Last(line, line.TakeSeconds()));
+    // A stream of their own, so that the detours take no draws from the taps.
+    RandomStream detours(Random::Monkey().NextBits());
+    const bool wasOnline = platform::Http::IsReachable();
+    deadEndLook.clear();
     while (Time::FrameCount() < end) {
-        MakeMonkeyMove();
+        const std::vector<Sight::Thing> things = Sight::Tappables();
+        WatchForDeadEnd(things.empty());
+        MakeMonkeyMove(things);
+        MakeMonkeyDetour(detours);
         const int64_t rest = std::min(Random::Monkey().Range(int64_t{1}, FramesIn(0.6)), end - Time::FrameCount());
         Run(static_cast<double>(rest) * FrameSeconds);
     }
+    // The script goes on as it was.
+    netReturnsAt.reset();
+    platform::Http::SetReachable(wasOnline);
 }
 
 void Player::ReportStats(ScriptLine& line) {
@@ -194,6 +201,20 @@ void Player::ReportStats(ScriptLine& line) {
         {"rss_mb", ResidentMegabytes()},
     };
     frameMilliseconds.clear();
+}
+
+void Player::Press(Key key) {
+    for (const bool down : {true, false}) {
+        Input::Post(KeyInput{key, down});
+        Step();
+    }
+}
+
+void Player::Minimise(double seconds) {
+    Loop::SetPaused(true);
+    Time::PassWhilePaused(seconds);
+    Loop::SetPaused(false);
+    Step();
 }
 
 void Player::Step() {
@@ -237,15 +258,64 @@ void Player::DragThrough(std::span<const Vec2> points) {
     Touch(FingerAction::Up, points.back());
 }
 
-void Player::MakeMonkeyMove() {
+void Player::MakeMonkeyMove(const std::vector<Sight::Thing>& things) {
     constexpr float AimedShare = 0.85f;
     constexpr float DragShare = 0.1f;
     RandomStream& random = Random::Monkey();
     const auto anywhere = [&] { return Screen::Area().At({random.Unit(), random.Unit()}); };
 
-    const std::vector<Sight::Thing> things = Sight::Tappables();
     const bool isAimed = random.Unit() < AimedShare && !things.empty();
     std::vector<Vec2> points{isAimed ? things[random.Index(things.size())].point : anywhere()};
     if (random.Unit() < DragShare) points.push_back(anywhere());
     DragThrough(points);
+}
+
+void Player::MakeMonkeyDetour(RandomStream& random) {
+    constexpr float BackShare = 0.03f;
+    constexpr float PauseShare = 0.004f;
+    constexpr float NetShare = 0.004f;
+    constexpr float DateShare = 0.003f;
+    constexpr double Hour = 3600;
+
+    if (netReturnsAt && Time::FrameCount() >= *netReturnsAt) {
+        netReturnsAt.reset();
+        platform::Http::SetReachable(true);
+    }
+    float roll = random.Unit();
+    if ((roll -= BackShare) < 0) {
+        Press(Key::Escape);
+    } else if ((roll -= PauseShare) < 0) {
+        // Mostly a glance at another app, sometimes the rest of the day.
+        const double seconds = random.Unit() < 0.7f ? random.Range(1.0f, 60.0f) : random.Range(1.0f, 4.0f) * Hour;
+        Calendar::SetUtcNow(Calendar::UtcNow().AddSeconds(seconds));
+        Minimise(seconds);
+    } else if ((roll -= NetShare) < 0) {
+        if (netReturnsAt || !platform::Http::IsReachable()) return;
+        platform::Http::SetReachable(false);
+        netReturnsAt = Time::FrameCount() + FramesIn(random.Range(5.0f, 120.0f));
+    } else if ((roll -= DateShare) < 0) {
+        const double hours = random.Unit() < 0.5f ? random.Range(1, 13) : 24 * random.Range(1, 4);
+        Calendar::SetUtcNow(Calendar::UtcNow().AddSeconds(hours * Hour));
+    }
+}
+
+void Player::WatchForDeadEnd(bool isNothingTappable) {
+    // Longer than any loading screen or timed wait; those change what they show, and so restart the count.
+    constexpr int DeadEndSeconds = 180;
+    if (!isNothingTappable) {
+        deadEndLook.clear();
+        return;
+    }
+    std::string look = "scene " + Scenes::CurrentName();
+    for (const Ref<View>& view : View::Visible()) look += ", view " + view->Id();
+    for (const Ref<Popup>& popup : Popups::Visible()) look += ", popup " + popup->Name();
+    std::string texts;
+    for (const Sight::Thing& text : Sight::Texts()) texts += " \"" + text.text + '"';
+    look += ", showing" + (texts.empty() ? " nothing" : texts);
+    if (look != deadEndLook) {
+        deadEndLook = std::move(look);
+        deadEndSince = Time::FrameCount();
+    } else if (Time::FrameCount() - deadEndSince > FramesIn(DeadEndSeconds)) {
+        throw Failure(fmt::format("no way on for {} seconds from {}", DeadEndSeconds, look));
+    }
 }
