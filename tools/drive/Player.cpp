@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include <fmt/format.h>
@@ -27,6 +28,7 @@
 #include "main/Startup.h"
 #include "platform/http/Http.h"
 #include "tools/drive/Sight.h"
+#include "tools/drive/Wallet.h"
 
 namespace {
 
@@ -67,7 +69,7 @@ std::string Player::Answer(const std::string& text) {
         {"key", &Player::PressKey},      {"type", &Player::Type},         {"dump", &Player::Dump},
         {"shot", &Player::Shoot},        {"scene", &Player::LoadScene},   {"clock", &Player::MoveClock},
         {"pause", &Player::Pause},       {"net", &Player::SwitchNetwork}, {"monkey", &Player::RunMonkey},
-        {"stats", &Player::ReportStats}, {"seed", &Player::Reseed},
+        {"stats", &Player::ReportStats}, {"seed", &Player::Reseed},       {"wallet", &Player::ReportWallet},
     };
     try {
         ScriptLine line(text);
@@ -203,6 +205,12 @@ void Player::ReportStats(ScriptLine& line) {
     frameMilliseconds.clear();
 }
 
+void Player::ReportWallet(ScriptLine& line) {
+    line.End();
+    const std::optional<Value::Map> held = Wallet::Held();
+    report = Value::Map{{"saved", Wallet::Saved()}, {"held", held ? Value(*held) : Value()}};
+}
+
 void Player::Press(Key key) {
     for (const bool down : {true, false}) {
         Input::Post(KeyInput{key, down});
@@ -222,6 +230,11 @@ void Player::Step() {
     const Clock::time_point start = Clock::now();
     Loop::RunFrame(FrameSeconds);
     frameMilliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    if (heartbeat) {
+        heartbeat->utcMilliseconds = Calendar::UtcNow().UnixMilliseconds();
+        heartbeat->heldCash = Wallet::HeldCash().value_or(std::nan(""));
+        heartbeat->frames = Time::FrameCount();
+    }
     // A real server needs real time, or every time-out would win the race.
     if (platform::Http::OpenRequests() > 0) {
         std::this_thread::sleep_until(start + std::chrono::duration<double>(FrameSeconds));

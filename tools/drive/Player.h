@@ -10,11 +10,15 @@
 #include "engine/core/Random.h"
 #include "engine/core/Value.h"
 #include "engine/input/InputEvent.h"
+#include "tools/drive/Heartbeat.h"
 #include "tools/drive/ScriptLine.h"
 #include "tools/drive/Sight.h"
 
 class Player {
 public:
+    // Tells the heartbeat of every frame.
+    explicit Player(Heartbeat* heartbeat = nullptr) : heartbeat(heartbeat) {}
+
     // "ok", "fail: why", or JSON.
     std::string Answer(const std::string& text);
 
@@ -39,6 +43,7 @@ private:
     void SwitchNetwork(ScriptLine& line);
     void RunMonkey(ScriptLine& line);
     void ReportStats(ScriptLine& line);
+    void ReportWallet(ScriptLine& line);
 
     void Step();
     void Run(double seconds);
@@ -54,6 +59,7 @@ private:
     // Throws a Failure naming the screen when it has offered no way on for too long.
     void WatchForDeadEnd(bool isNothingTappable);
 
+    Heartbeat* heartbeat;
     std::optional<Value> report;
     std::optional<Vec2> heldAt;
     // Since the last `stats`.
