@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include <fmt/format.h>
@@ -21,10 +22,15 @@
 #include "engine/render/FrameTiming.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/views/Popup.h"
+#include "engine/views/Popups.h"
+#include "engine/views/View.h"
 #include "main/Startup.h"
 #include "platform/http/Http.h"
 #include "tools/drive/Sight.h"
+#include "tools/drive/Wallet.h"
 
 namespace {
 
@@ -76,13 +82,14 @@ double HeapMegabytes() {
 
 std::string Player::Answer(const std::string& text) {
     static const OrderedMap<std::string, void (Player::*)(ScriptLine&)> commands{
-        {"wait", &Player::WaitFor},      {"until", &Player::WaitUntil},   {"gone", &Player::WaitUntilGone},
-        {"expect", &Player::Expect},     {"tap", &Player::Tap},           {"drag", &Player::Drag},
-        {"down", &Player::Down},         {"move", &Player::Move},         {"up", &Player::Up},
-        {"key", &Player::PressKey},      {"type", &Player::Type},         {"dump", &Player::Dump},
-        {"shot", &Player::Shoot},        {"scene", &Player::LoadScene},   {"clock", &Player::MoveClock},
-        {"pause", &Player::Pause},       {"net", &Player::SwitchNetwork}, {"monkey", &Player::RunMonkey},
-        {"stats", &Player::ReportStats}, {"seed", &Player::Reseed},       {"draw", &Player::TimeDrawing},
+        {"wait", &Player::WaitFor},        {"until", &Player::WaitUntil},   {"gone", &Player::WaitUntilGone},
+        {"expect", &Player::Expect},       {"tap", &Player::Tap},           {"drag", &Player::Drag},
+        {"down", &Player::Down},           {"move", &Player::Move},         {"up", &Player::Up},
+        {"key", &Player::PressKey},        {"type", &Player::Type},         {"dump", &Player::Dump},
+        {"shot", &Player::Shoot},          {"scene", &Player::LoadScene},   {"clock", &Player::MoveClock},
+        {"pause", &Player::Pause},         {"net", &Player::SwitchNetwork}, {"monkey", &Player::RunMonkey},
+        {"stats", &Player::ReportStats},   {"seed", &Player::Reseed},       {"draw", &Player::TimeDrawing},
+        {"wallet", &Player::ReportWallet},
     };
     try {
         ScriptLine line(text);
@@ -145,10 +152,7 @@ void Player::PressKey(ScriptLine& line) {
     const std::string name = Last(line, line.TakeWord("a key's name"));
     const std::optional<Key> key = KeyFromName(name);
     if (!key) throw Failure("there is no key '" + name + "'");
-    for (const bool down : {true, false}) {
-        Input::Post(KeyInput{*key, down});
-        Step();
-    }
+    Press(*key);
 }
 
 void Player::Type(ScriptLine& line) {
@@ -180,11 +184,7 @@ void Player::Reseed(ScriptLine& line) {
 }
 
 void Player::Pause(ScriptLine& line) {
-    const double seconds = Last(line, line.TakeSeconds());
-    Loop::SetPaused(true);
-    Time::PassWhilePaused(seconds);
-    Loop::SetPaused(false);
-    Step();
+    Minimise(Last(line, line.TakeSeconds()));
 }
 
 void Player::SwitchNetwork(ScriptLine& line) {
@@ -195,11 +195,21 @@ void Player::SwitchNetwork(ScriptLine& line) {
 
 void Player::RunMonkey(ScriptLine& line) {
     const int64_t end = Time::FrameCount() + FramesIn(Last(line, line.TakeSeconds()));
+    // A stream of their own, so that the detours take no draws from the taps.
+    RandomStream detours(Random::Monkey().NextBits());
+    const bool wasOnline = platform::Http::IsReachable();
+    deadEndLook.clear();
     while (Time::FrameCount() < end) {
-        MakeMonkeyMove();
+        const std::vector<Sight::Thing> things = Sight::Tappables();
+        WatchForDeadEnd(things.empty());
+        MakeMonkeyMove(things);
+        MakeMonkeyDetour(detours);
         const int64_t rest = std::min(Random::Monkey().Range(int64_t{1}, FramesIn(0.6)), end - Time::FrameCount());
         Run(static_cast<double>(rest) * FrameSeconds);
     }
+    // The script goes on as it was.
+    netReturnsAt.reset();
+    platform::Http::SetReachable(wasOnline);
 }
 
 void Player::ReportStats(ScriptLine& line) {
@@ -229,11 +239,36 @@ void Player::TimeDrawing(ScriptLine& line) {
     };
 }
 
+void Player::ReportWallet(ScriptLine& line) {
+    line.End();
+    const std::optional<Value::Map> held = Wallet::Held();
+    report = Value::Map{{"saved", Wallet::Saved()}, {"held", held ? Value(*held) : Value()}};
+}
+
+void Player::Press(Key key) {
+    for (const bool down : {true, false}) {
+        Input::Post(KeyInput{key, down});
+        Step();
+    }
+}
+
+void Player::Minimise(double seconds) {
+    Loop::SetPaused(true);
+    Time::PassWhilePaused(seconds);
+    Loop::SetPaused(false);
+    Step();
+}
+
 void Player::Step() {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     Loop::RunFrame(FrameSeconds);
     frameMilliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    if (heartbeat) {
+        heartbeat->utcMilliseconds = Calendar::UtcNow().UnixMilliseconds();
+        heartbeat->heldCash = Wallet::HeldCash().value_or(std::nan(""));
+        heartbeat->frames = Time::FrameCount();
+    }
     // A real server needs real time, or every time-out would win the race.
     if (platform::Http::OpenRequests() > 0) {
         std::this_thread::sleep_until(start + std::chrono::duration<double>(FrameSeconds));
@@ -270,15 +305,64 @@ void Player::DragThrough(std::span<const Vec2> points) {
     Touch(FingerAction::Up, points.back());
 }
 
-void Player::MakeMonkeyMove() {
+void Player::MakeMonkeyMove(const std::vector<Sight::Thing>& things) {
     constexpr float AimedShare = 0.85f;
     constexpr float DragShare = 0.1f;
     RandomStream& random = Random::Monkey();
     const auto anywhere = [&] { return Screen::Area().At({random.Unit(), random.Unit()}); };
 
-    const std::vector<Sight::Thing> things = Sight::Tappables();
     const bool isAimed = random.Unit() < AimedShare && !things.empty();
     std::vector<Vec2> points{isAimed ? things[random.Index(things.size())].point : anywhere()};
     if (random.Unit() < DragShare) points.push_back(anywhere());
     DragThrough(points);
+}
+
+void Player::MakeMonkeyDetour(RandomStream& random) {
+    constexpr float BackShare = 0.03f;
+    constexpr float PauseShare = 0.004f;
+    constexpr float NetShare = 0.004f;
+    constexpr float DateShare = 0.003f;
+    constexpr double Hour = 3600;
+
+    if (netReturnsAt && Time::FrameCount() >= *netReturnsAt) {
+        netReturnsAt.reset();
+        platform::Http::SetReachable(true);
+    }
+    float roll = random.Unit();
+    if ((roll -= BackShare) < 0) {
+        Press(Key::Escape);
+    } else if ((roll -= PauseShare) < 0) {
+        // Mostly a glance at another app, sometimes the rest of the day.
+        const double seconds = random.Unit() < 0.7f ? random.Range(1.0f, 60.0f) : random.Range(1.0f, 4.0f) * Hour;
+        Calendar::SetUtcNow(Calendar::UtcNow().AddSeconds(seconds));
+        Minimise(seconds);
+    } else if ((roll -= NetShare) < 0) {
+        if (netReturnsAt || !platform::Http::IsReachable()) return;
+        platform::Http::SetReachable(false);
+        netReturnsAt = Time::FrameCount() + FramesIn(random.Range(5.0f, 120.0f));
+    } else if ((roll -= DateShare) < 0) {
+        const double hours = random.Unit() < 0.5f ? random.Range(1, 13) : 24 * random.Range(1, 4);
+        Calendar::SetUtcNow(Calendar::UtcNow().AddSeconds(hours * Hour));
+    }
+}
+
+void Player::WatchForDeadEnd(bool isNothingTappable) {
+    // Longer than any loading screen or timed wait; those change what they show, and so restart the count.
+    constexpr int DeadEndSeconds = 180;
+    if (!isNothingTappable) {
+        deadEndLook.clear();
+        return;
+    }
+    std::string look = "scene " + Scenes::CurrentName();
+    for (const Ref<View>& view : View::Visible()) look += ", view " + view->Id();
+    for (const Ref<Popup>& popup : Popups::Visible()) look += ", popup " + popup->Name();
+    std::string texts;
+    for (const Sight::Thing& text : Sight::Texts()) texts += " \"" + text.text + '"';
+    look += ", showing" + (texts.empty() ? " nothing" : texts);
+    if (look != deadEndLook) {
+        deadEndLook = std::move(look);
+        deadEndSince = Time::FrameCount();
+    } else if (Time::FrameCount() - deadEndSince > FramesIn(DeadEndSeconds)) {
+        throw Failure(fmt::format("no way on for {} seconds from {}", DeadEndSeconds, look));
+    }
 }

@@ -7,12 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/core/Value.h"
 #include "engine/input/InputEvent.h"
+#include "tools/drive/Heartbeat.h"
 #include "tools/drive/ScriptLine.h"
+#include "tools/drive/Sight.h"
 
 class Player {
 public:
+    // Tells the heartbeat of every frame.
+    explicit Player(Heartbeat* heartbeat = nullptr) : heartbeat(heartbeat) {}
+
     // "ok", "fail: why", or JSON.
     std::string Answer(const std::string& text);
 
@@ -38,6 +44,7 @@ private:
     void RunMonkey(ScriptLine& line);
     void ReportStats(ScriptLine& line);
     void TimeDrawing(ScriptLine& line);
+    void ReportWallet(ScriptLine& line);
 
     void Step();
     void Run(double seconds);
@@ -45,10 +52,23 @@ private:
     // Posts the event and runs the frame that takes it.
     void Touch(FingerAction action, Vec2 point);
     void DragThrough(std::span<const Vec2> points);
-    void MakeMonkeyMove();
+    void Press(Key key);
+    void Minimise(double seconds);
+    void MakeMonkeyMove(const std::vector<Sight::Thing>& things);
+    // Now and then does what else a player does: the back key, a pause, a lost connection, a later date.
+    void MakeMonkeyDetour(RandomStream& random);
+    // Throws a Failure naming the screen when it has offered no way on for too long.
+    void WatchForDeadEnd(bool isNothingTappable);
 
+    Heartbeat* heartbeat;
     std::optional<Value> report;
     std::optional<Vec2> heldAt;
     // Since the last `stats`.
     std::vector<double> frameMilliseconds;
+
+    // The monkey's connection comes back at this frame.
+    std::optional<int64_t> netReturnsAt;
+    // What the screen showed when it last offered nothing to tap, and since when.
+    std::string deadEndLook;
+    int64_t deadEndSince = 0;
 };

@@ -1,9 +1,13 @@
 #include "tools/drive/Run.h"
 
+#include <cmath>
 #include <csignal>
 #include <system_error>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,7 +57,7 @@ void Reply(int socket, const std::string& answer) {
 }
 
 // The child's whole life. Gives its exit status.
-int Serve(int socket, const Options& options, const Surroundings& surroundings) {
+int Serve(int socket, const Options& options, const Surroundings& surroundings, Heartbeat& heartbeat) {
     const Int2 size = options.size.value_or(DefaultSize);
     Screen::FitToWindow(size.x, size.y);
     Calendar::SetUtcNow(surroundings.utcNow);
@@ -66,7 +70,7 @@ int Serve(int socket, const Options& options, const Surroundings& surroundings) 
     }
     Reply(socket, "ok");
 
-    Player player;
+    Player player(&heartbeat);
     while (const std::optional<std::string> line = ReceiveLine(socket)) Reply(socket, player.Answer(*line));
     Loop::Quit();
     return Log::Count(LogLevel::Exception) > 0;
@@ -74,7 +78,12 @@ int Serve(int socket, const Options& options, const Surroundings& surroundings) 
 
 } // namespace
 
-Run::Run(const Options& options, const Surroundings& surroundings) : surroundings(surroundings) {
+Run::Run(const Options& options, const Surroundings& surroundings)
+    : dataFolder(options.data), surroundings(surroundings) {
+    void* shared = mmap(nullptr, sizeof(Heartbeat), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED)
+        throw std::system_error(errno, std::generic_category(), "Can't share memory with the app");
+    heartbeat = new (shared) Heartbeat;
     int ends[2];
     std::fflush(nullptr);
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0 || (process = fork()) < 0) {
@@ -85,7 +94,7 @@ Run::Run(const Options& options, const Surroundings& surroundings) : surrounding
         // Standard input and output are the script's and its answers' alone.
         dup2(open("/dev/null", O_RDONLY), STDIN_FILENO);
         dup2(STDERR_FILENO, STDOUT_FILENO);
-        std::exit(Serve(ends[1], options, surroundings));
+        std::exit(Serve(ends[1], options, surroundings, *heartbeat));
     }
     close(ends[1]);
     socket = ends[0];
@@ -93,6 +102,11 @@ Run::Run(const Options& options, const Surroundings& surroundings) : surrounding
         Reap();
         throw std::runtime_error(answer);
     }
+}
+
+Run::~Run() {
+    Kill();
+    munmap(heartbeat, sizeof(Heartbeat));
 }
 
 std::string Run::Answer(const std::string& line) {
@@ -107,6 +121,60 @@ void Run::Quit() {
 void Run::Kill() {
     if (process > 0) kill(process, SIGKILL);
     Reap();
+}
+
+std::string Run::KillWhilePlaying(double seconds, bool inMidSave, RandomStream& random) {
+    const int64_t start = heartbeat->frames;
+    const int64_t moment = start + random.Range(int64_t{0}, static_cast<int64_t>(seconds * 60));
+    const int watch = inMidSave ? inotify_init1(IN_NONBLOCK | IN_CLOEXEC) : -1;
+    if (inMidSave && (watch < 0 || inotify_add_watch(watch, dataFolder.c_str(), IN_CREATE) < 0)) {
+        return "fail: can't watch the data folder " + dataFolder.string();
+    }
+    SendLine(socket, fmt::format("monkey {}", seconds));
+    std::optional<std::string> draft;
+    const bool isPlaying = WaitForFrame(moment) && (!inMidSave || (draft = WaitForSave(watch)));
+    if (isPlaying) kill(process, SIGKILL);
+    if (watch >= 0) close(watch);
+    if (!isPlaying) {
+        if (std::string answer = Receive(); answer != "ok") return answer;
+    }
+    const double cash = heartbeat->heldCash;
+    // The monkey's lost connections are its own, and end with its line.
+    surroundings.utcNow = DateTime::FromUnixMilliseconds(heartbeat->utcMilliseconds);
+    Kill();
+
+    std::error_code ignored;
+    return Value(Value::Map{
+                     {"played", static_cast<double>(heartbeat->frames - start) / 60},
+                     {"cash", std::isnan(cash) ? Value() : Value(cash)},
+                     // The draft is gone once the save has ended.
+                     {"midSave", draft && std::filesystem::exists(dataFolder / *draft, ignored)},
+                 })
+        .ToJson();
+}
+
+bool Run::WaitForFrame(int64_t frame) const {
+    pollfd answer{.fd = socket, .events = POLLIN};
+    while (heartbeat->frames < frame) {
+        if (poll(&answer, 1, 1) != 0) return false;
+    }
+    return true;
+}
+
+std::optional<std::string> Run::WaitForSave(int watch) const {
+    // What was written before the moment doesn't count.
+    alignas(inotify_event) char events[4096];
+    while (read(watch, events, sizeof events) > 0) {
+    }
+    pollfd waits[] = {{.fd = socket, .events = POLLIN}, {.fd = watch, .events = POLLIN}};
+    while (poll(waits, 2, -1) > 0 && waits[0].revents == 0) {
+        for (ssize_t size = read(watch, events, sizeof events), at = 0; at < size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            if (event->len > 0 && std::string_view(event->name).ends_with(".draft")) return event->name;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    return std::nullopt;
 }
 
 std::string Run::Receive() {

@@ -2,11 +2,16 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include <sys/types.h>
 
+#include "engine/core/Random.h"
+#include "engine/core/Value.h"
 #include "main/Options.h"
+#include "tools/drive/Heartbeat.h"
 
 // What one run hands on to the next.
 struct Surroundings {
@@ -19,11 +24,15 @@ public:
     // Throws std::runtime_error when the app can't start.
     Run(const Options& options, const Surroundings& surroundings);
     Run(const Run&) = delete;
-    ~Run() { Kill(); }
+    ~Run();
 
     std::string Answer(const std::string& line);
     void Quit();
     void Kill();
+    // Lets the monkey play for up to `seconds` and kills the app at a random moment of it, or, when `inMidSave`, as
+    // soon as a save begins after that moment. Gives JSON on what the app held when it died, or "fail: why" when it
+    // failed or crashed first.
+    std::string KillWhilePlaying(double seconds, bool inMidSave, RandomStream& random);
 
     const Surroundings& Left() const { return surroundings; }
     // It logged an exception, crashed, or quit with an error.
@@ -34,8 +43,16 @@ private:
     // Says whether the process ended by itself with no error.
     bool Reap();
 
+    // Each says whether it came before the app answered, which it does only when the monkey has ended.
+    bool WaitForFrame(int64_t frame) const;
+    // That the app starts to write a file of its data folder. Gives the draft's name.
+    std::optional<std::string> WaitForSave(int watch) const;
+
     pid_t process = 0;
     int socket = -1;
+    std::filesystem::path dataFolder;
+    // Shared with the app's process.
+    Heartbeat* heartbeat = nullptr;
     Surroundings surroundings;
     bool hadFault = false;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/text/Strings.h"
 #include "engine/core/time/Calendar.h"
 #include "tools/drive/Run.h"
+#include "tools/drive/ScriptLine.h"
 
 namespace {
 
@@ -33,18 +34,36 @@ public:
     explicit Runs(Options given) : options(std::move(given)) {
         if (options.data.empty()) options.data = folder.emplace().path;
         options.seed = options.seed.value_or(DefaultSeed);
+        kills = RandomStream(*options.seed);
         run.emplace(options, Surroundings{Calendar::ToUtc(options.now.value_or(DefaultNow))});
     }
 
     std::string Answer(const std::string& line) {
-        const std::string_view command = Trim(std::string_view(line).substr(0, line.find('#')));
-        if (command != "restart" && command != "kill") return run->Answer(line);
-        command == "kill" ? run->Kill() : run->Quit();
+        std::string answer = "ok";
+        try {
+            ScriptLine words(line);
+            const std::string command = words.AtEnd() ? "" : words.TakeWord("a command");
+            if (command != "restart" && command != "kill") return run->Answer(line);
+            if (command == "restart") {
+                words.End();
+                run->Quit();
+            } else if (words.AtEnd()) {
+                run->Kill();
+            } else {
+                const double seconds = words.TakeSeconds();
+                const bool inMidSave = !words.AtEnd();
+                if (inMidSave && words.TakeWord("saving") != "saving") throw Failure("expected saving, or nothing");
+                words.End();
+                answer = run->KillWhilePlaying(seconds, inMidSave, kills);
+            }
+        } catch (const Failure& failure) {
+            return std::string("fail: ") + failure.what();
+        }
         hadFault |= run->HadFault();
         // As on a real machine, the next run draws other numbers.
         ++*options.seed;
         run.emplace(options, Surroundings(run->Left()));
-        return "ok";
+        return answer;
     }
 
     // Says whether every run was free of faults.
@@ -57,6 +76,8 @@ private:
     Options options;
     std::optional<TemporaryFolder> folder;
     std::optional<Run> run;
+    // When `kill S` strikes.
+    RandomStream kills;
     bool hadFault = false;
 };
 

@@ -46,6 +46,11 @@ BaseUserData* LocalData::Load(const std::type_info& type, Factory create) {
     return &data;
 }
 
+Value LocalData::StoredAs(const std::string& className) {
+    const platform::SaveFile file = FileOf(className);
+    return file.Exists() ? file.Load() : Value();
+}
+
 bool LocalData::TryLoadFile(const std::string& className, Factory create) {
     const platform::SaveFile file = FileOf(className);
     if (!file.Exists()) return false;

@@ -22,6 +22,13 @@ public:
         return loaded;
     }
 
+    // What T's file holds now, unsealed as a load would, without loading the record. Null when there is no file;
+    // throws when it can't be read.
+    template <std::derived_from<BaseUserData> T>
+    static Value Stored() {
+        return StoredAs(ShortClassName(typeid(T)));
+    }
+
     // Writes the record now. A failure is logged, and leaves it dirty.
     static void Save(BaseUserData& data);
     // Forgets the loaded records and deletes their files; each starts afresh when it is next asked for.
@@ -43,6 +50,7 @@ private:
     using Factory = Holder (*)();
 
     static BaseUserData* Load(const std::type_info& type, Factory create);
+    static Value StoredAs(const std::string& className);
     bool TryLoadFile(const std::string& className, Factory create);
     void CreateNew(const std::string& className, Factory create);
 

@@ -42,6 +42,8 @@ void SpinTicket::Redeem(const SpinItemConfig& prize) {
     } else if (kind != Kind::Free && isFirst) {
         wheel->UpdateSpinRemain(1);
     }
+    // Before the grant, which is saved at once: a kill must not find the spin unspent and its prize paid.
+    UserGatcha::Ins()->Save();
     RewardConsumer::ConsumeReward(prize.reward, 1, Source(), TrackingName(*wheel->Detail()));
 }
 

@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 #include "framework/core/hub/RewardConsumer.h"
 #include "framework/core/playerdata/currencies/Currency.h"
+#include "framework/progression/gatcha/SpinTicket.h"
 #include "framework/progression/gatcha/UserGatcha.h"
 #include "framework/progression/gatcha/widgets/UISpin.h"
 #include "framework/progression/gatcha/widgets/UISpinItem.h"
@@ -64,6 +65,22 @@ TEST_F(SpinScreen, ClosingPaysWhatIsOwed) {
     wheel->GetNode().Destroy();
     RunSeconds(8);
     EXPECT_EQ(grants, 5);
+}
+
+using SpinAcrossAKill = ProgressionWorld;
+
+TEST_F(SpinAcrossAKill, TheFreeSpinPaysOnce) {
+    SetCatalogue("GatchaAsset", R"(
+spins: [{id: 1, cost: {currencyId: 10, value: 100}, limitSpinAmount: 9, spinItems: [{id: 1, reward: PAY(5)}]}])");
+    EarlierRun([] {
+        UserGatcha::Ins()->CreateOrUpdateSpinData();
+        const std::shared_ptr<Spin> wheel = UserGatcha::Ins()->Spin();
+        ASSERT_TRUE(wheel->FreeSpin());
+        SpinTicket::BuySingle(wheel).Redeem(wheel->Detail()->spinItems.front());
+    });
+    EXPECT_EQ(Balance(), 5);
+    UserGatcha::Ins()->CreateOrUpdateSpinData();
+    EXPECT_FALSE(UserGatcha::Ins()->Spin()->FreeSpin()) << "the prize was paid, but the spin is free again";
 }
 
 } // namespace zelto

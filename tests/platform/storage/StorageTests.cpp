@@ -1,5 +1,14 @@
-#include <sys/file.h>
+#include <chrono>
+#include <climits>
+#include <csignal>
+#include <thread>
 
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+
+#include "engine/core/Random.h"
 #include "engine/loop/Loop.h"
 #include "platform/storage/Crypto.h"
 #include "platform/storage/DataFolder.h"
@@ -12,6 +21,18 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Says whether a write began in the watched folder within a few seconds.
+bool WaitForDraft(int watch) {
+    alignas(inotify_event) char event[sizeof(inotify_event) + NAME_MAX + 1];
+    pollfd waiting{.fd = watch, .events = POLLIN};
+    while (poll(&waiting, 1, 5000) > 0) {
+        while (read(watch, event, sizeof event) > 0) {
+            if (std::string_view(event + sizeof(inotify_event)).ends_with(".draft")) return true;
+        }
+    }
+    return false;
+}
 
 TEST(DataFolder, RefusesNamesThatLeaveIt) {
     DataFolder::Use(TestFolder());
@@ -105,6 +126,40 @@ TEST(SaveFile, KeepsEveryUnreadableFileBesideTheNewOne) {
     EXPECT_THAT(*ReadFile(file.Path()), Not(testing::HasSubstr("cash")));
     EXPECT_EQ(ReadFile(DataFolder::Path() / "profile.unreadable-1"), "first");
     EXPECT_EQ(ReadFile(DataFolder::Path() / "profile.unreadable-2"), "second");
+}
+
+TEST(SaveFile, AWriterKilledAtAnyMomentLeavesTheOldDocumentOrANewOne) {
+    const SaveFile file("profile", {.password = "secret"});
+    const std::string padding(1 << 16, 'x');
+    const auto version = [&](int64_t count) { return Value(Value::Map{{"count", count}, {"padding", padding}}); };
+    file.Save(version(0));
+    // Each kill falls soon after a write has begun: inside it, just after it, or inside the next one.
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(inotify_add_watch(watch, DataFolder::Path().c_str(), IN_CREATE), 0);
+
+    RandomStream random(7);
+    int64_t last = 0;
+    int inMidWrite = 0;
+    for (int kill = 0; kill < 60; ++kill) {
+        std::fflush(nullptr);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            for (int64_t count = last + 1;; ++count) file.Save(version(count));
+        }
+        EXPECT_TRUE(WaitForDraft(watch)) << "no write began";
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 2000)));
+        ::kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        inMidWrite += fs::exists(file.Path().string() + ".draft");
+
+        const Value document = file.Load();
+        EXPECT_GE(document["count"].AsInt64(), last);
+        EXPECT_EQ(document["padding"].AsText(), padding);
+        last = document["count"].AsInt64();
+    }
+    close(watch);
+    EXPECT_GT(inMidWrite, 10) << "too few kills fell inside a write to show anything";
+    EXPECT_GT(last, 10) << "a draft left by a kill stopped later saves";
 }
 
 TEST(Preferences, ReachTheDiskByThemselvesAndOnQuit) {
