@@ -117,8 +117,9 @@ TEST_F(Score, PraiseFollowsOnePlacementAfterAnother) {
     placement.currentShapeCount = 1;
     const ScoreOutcome outcome = ScorePlacement(state, config, placement, random);
     // Combo 1 at 0.2 (the last shape of a hard set), then Great, then New score, then Amazing.
-    EXPECT_THAT(outcome.praises, ElementsAre(FieldsAre(Praise::Combo, 0.2f, 1), FieldsAre(Praise::Great, 0.9f, 0),
-                                             FieldsAre(Praise::NewScore, 1.9f, 0), FieldsAre(Praise::Amazing, 1.9f, 0)));
+    EXPECT_THAT(outcome.praises,
+                ElementsAre(FieldsAre(Praise::Combo, 0.2f, 1), FieldsAre(Praise::Great, 0.9f, 0),
+                            FieldsAre(Praise::NewScore, 1.9f, 0), FieldsAre(Praise::Amazing, 1.9f, 0)));
     EXPECT_TRUE(outcome.newBest);
     EXPECT_FLOAT_EQ(state.TakeAllClearDelay(), 3.2f);
     EXPECT_TRUE(state.IsNewScore());
@@ -142,8 +143,10 @@ TEST_F(Score, MoneyPaysOnlyWithoutAGemAndGemsCountDownTheirGoals) {
     state.StartGame(PlayMode::Adventure, 0);
     TargetData target{static_cast<int>(TargetType::GoalIem), 0, {{1, 2}, {3, 1}}};
     state.SetTarget(PlayMode::Adventure, &target);
-    const std::vector<ClearedCell> cleared{{GoalItemType::None, true},     {GoalItemType::GemBlue, true},
-                                           {GoalItemType::GemGreen, false}, {GoalItemType::GemGreen, false},
+    const std::vector<ClearedCell> cleared{{GoalItemType::None, true},
+                                           {GoalItemType::GemBlue, true},
+                                           {GoalItemType::GemGreen, false},
+                                           {GoalItemType::GemGreen, false},
                                            {GoalItemType::GemRed, false}};
     Placement placement = Lines(1, 0);
     placement.cleared = cleared;

@@ -23,12 +23,19 @@ struct Catalogue {
         return nullptr;
     }
 
-    std::vector<std::shared_ptr<ShapeData>> owned = {
-        MakeShape({"#"}, "Dot"),          MakeShape({"##"}, "Bar2"),         MakeShape({"###"}, "Bar3"),
-        MakeShape({"#", "#", "#"}, "Col3"), MakeShape({"##", "#."}, "CornerA"), MakeShape({"##", ".#"}, "CornerB"),
-        MakeShape({"#.", "##"}, "CornerD"), MakeShape({"##", "##"}, "Square2"), MakeShape({"###", "###"}, "Block2x3"),
-        MakeShape({"##", "##", "##"}, "Block3x2"), MakeShape({"###", "###", "###"}, "Square3"),
-        MakeShape({"###", "#..", "#.."}, "Corner5"), MakeShape({"#.", "#.", "##"}, "L4")};
+    std::vector<std::shared_ptr<ShapeData>> owned = {MakeShape({"#"}, "Dot"),
+                                                     MakeShape({"##"}, "Bar2"),
+                                                     MakeShape({"###"}, "Bar3"),
+                                                     MakeShape({"#", "#", "#"}, "Col3"),
+                                                     MakeShape({"##", "#."}, "CornerA"),
+                                                     MakeShape({"##", ".#"}, "CornerB"),
+                                                     MakeShape({"#.", "##"}, "CornerD"),
+                                                     MakeShape({"##", "##"}, "Square2"),
+                                                     MakeShape({"###", "###"}, "Block2x3"),
+                                                     MakeShape({"##", "##", "##"}, "Block3x2"),
+                                                     MakeShape({"###", "###", "###"}, "Square3"),
+                                                     MakeShape({"###", "#..", "#.."}, "Corner5"),
+                                                     MakeShape({"#.", "#.", "##"}, "L4")};
     std::vector<const ShapeData*> shapes;
 };
 
@@ -74,17 +81,17 @@ TEST(BoardAnalyzerBeauty, AFullerBoardWithLinesAndWithoutHolesScoresHigher) {
     const Catalogue catalogue;
     EXPECT_FLOAT_EQ(BoardAnalyzerBeauty::GetBestBeautyScore(BoardMatrix::Empty(), *catalogue.Named("Square2")), 0.625f);
     // Completing row 7 scores 100 and the fill.
-    const BoardMatrix almost = MakeBoard({"........", "........", "........", "........", "........", "........",
-                                          "........", "#####..."});
+    const BoardMatrix almost =
+        MakeBoard({"........", "........", "........", "........", "........", "........", "........", "#####..."});
     EXPECT_FLOAT_EQ(BoardAnalyzerBeauty::GetBestBeautyScore(almost, *catalogue.Named("Bar3")), 100 + 80.0f / 64);
     // A free inner cell with three occupied neighbours costs 5; on the edge it costs nothing.
     const IntGrid dot{{1}};
-    const BoardMatrix pocket = MakeBoard({"........", "..#.....", ".#......", "........", "........", "........",
-                                          "........", "........"});
+    const BoardMatrix pocket =
+        MakeBoard({"........", "..#.....", ".#......", "........", "........", "........", "........", "........"});
     EXPECT_FLOAT_EQ(BoardAnalyzerBeauty::EvaluatePlacementVirtual(pocket, dot, 5, 5, 8, 8), 30.0f / 64);
     EXPECT_FLOAT_EQ(BoardAnalyzerBeauty::EvaluatePlacementVirtual(pocket, dot, 2, 3, 8, 8), 30.0f / 64 - 5);
-    const BoardMatrix edge = MakeBoard({".#......", "#.......", "........", "........", "........", "........",
-                                        "........", "........"});
+    const BoardMatrix edge =
+        MakeBoard({".#......", "#.......", "........", "........", "........", "........", "........", "........"});
     EXPECT_FLOAT_EQ(BoardAnalyzerBeauty::EvaluatePlacementVirtual(edge, dot, 1, 1, 8, 8), 30.0f / 64);
     const std::vector<const ShapeData*> best =
         BoardAnalyzerBeauty::AnalyzeBoardAndSuggestBeautifulShapes(almost, catalogue.shapes);
@@ -96,8 +103,8 @@ TEST(BoardAnalyzerBeauty, AFullerBoardWithLinesAndWithoutHolesScoresHigher) {
 TEST(Spawner, OccupancyChoosesTheKindOfOffer) {
     const ShapeSpawnerConfig defaults;
     const std::vector<std::pair<int, ShapeSpawnType>> cases = {
-        {19, ShapeSpawnType::Normal},    {20, ShapeSpawnType::OneBeauty},   {38, ShapeSpawnType::OneBeauty},
-        {39, ShapeSpawnType::TwoBeauty}, {51, ShapeSpawnType::TwoBeauty},   {52, ShapeSpawnType::ThreeBeauty},
+        {19, ShapeSpawnType::Normal},     {20, ShapeSpawnType::OneBeauty}, {38, ShapeSpawnType::OneBeauty},
+        {39, ShapeSpawnType::TwoBeauty},  {51, ShapeSpawnType::TwoBeauty}, {52, ShapeSpawnType::ThreeBeauty},
         {64, ShapeSpawnType::ThreeBeauty}};
     for (const auto& [cells, type] : cases) {
         const float occupancy = static_cast<float>(cells) / 64;
@@ -175,8 +182,8 @@ TEST(Spawner, OffersAreFeasibleOrEndWithARescue) {
     EXPECT_TRUE(SmartBoardSim::IsSequencePossible(BoardMatrix::Empty(), upcoming));
 
     // No room for three squares of 3 by 3: six tries, then slot 2 takes the rescue.
-    const BoardMatrix tight = MakeBoard({".#######", "#.######", "##.#####", "###.####", "####.###", "#####.##",
-                                         "######.#", "#######."});
+    const BoardMatrix tight =
+        MakeBoard({".#######", "#.######", "##.#####", "###.####", "####.###", "#####.##", "######.#", "#######."});
     upcoming = Spawner::CreateSmartShape(copy, shared, lists, tight, 0, random);
     EXPECT_THAT(Names({upcoming.begin(), upcoming.end()}), ElementsAre("Square3", "Square3", "Dot"));
 
@@ -191,9 +198,9 @@ TEST(Spawner, OffersAreFeasibleOrEndWithARescue) {
         wide.PoolShapeConfigs[0].ShapeRatios.clear();
         for (const auto& shape : catalogue.owned) wide.PoolShapeConfigs[0].ShapeRatios.push_back(ShapeRatio::Of(shape));
         ShapeSpawnerConfig wideCopy = wide;
-        const Spawner::Upcoming offer = Spawner::CreateShapesFollowType(
-            Spawner::OfferTypeOf(board.Occupancy(), wide, Spawner::OfferRule::TurnFlow), wideCopy, wide, lists, board, 0,
-            random);
+        const Spawner::Upcoming offer =
+            Spawner::CreateShapesFollowType(Spawner::OfferTypeOf(board.Occupancy(), wide, Spawner::OfferRule::TurnFlow),
+                                            wideCopy, wide, lists, board, 0, random);
         if (SmartBoardSim::IsSequencePossible(board, offer)) continue;
         // Only the rescue is untested.
         EXPECT_EQ(offer[2], catalogue.shapes[0]);
