@@ -11,6 +11,11 @@ namespace tevrinquass::SmartBoardSim {
 
 using Sequence = std::vector<const ShapeData*>;
 
+// The placement test, the placement and the clearing of full lines, on copies of the board.
+using tevrinquass::CanPlace;
+using tevrinquass::CloneAndPlace;
+using tevrinquass::SimulateClearLines;
+
 // False for no shapes or a missing one. Orderings are tried in the order of GetPermutations, and for each the anchors
 // row by row. A failing search of three shapes visits up to 6 x 64^3 boards, so a board of 0s and 1s of at most 8 by
 // 8 runs on bits; any other takes the plain search, which gives the same answers.
