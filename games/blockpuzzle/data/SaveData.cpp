@@ -213,6 +213,24 @@ int CountRestorableSlots(const ShapeSpawnerConfig& config, const BoardData& data
     return count;
 }
 
+BoardData BuildBoardData(const ShapeSpawnerConfig& config, int level, const BoardCells& cells,
+                         std::span<const OfferedSlot> slots, const ScoreState& score, bool canWatchAds) {
+    BoardData data;
+    data.level = level;
+    data.rows = static_cast<int>(cells.size());
+    data.columns = cells.empty() ? 0 : static_cast<int>(cells[0].size());
+    data.goalItems = score.goalItemTargets;
+    data.currentScore = score.totalScore;
+    data.canWatchAds = canWatchAds;
+    data.cash = score.cashTemp;
+    for (size_t slot = 0; slot < 3; ++slot) {
+        const OfferedSlot offered = slot < slots.size() ? slots[slot] : OfferedSlot{};
+        data.shapesSaveData.push_back(SaveShapeSlot(config, offered.shape, offered.gem, offered.gemSquares));
+    }
+    data.tiles = SaveTiles(cells);
+    return data;
+}
+
 std::vector<BoardTileSaveData> SaveTiles(const BoardCells& cells) {
     std::vector<BoardTileSaveData> tiles;
     for (size_t r = 0; r < cells.size(); ++r) {

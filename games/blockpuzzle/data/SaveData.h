@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,18 @@ const ShapeData* ResolveShapeSlot(const ShapeSpawnerConfig& config, const ShapeS
 // How many of the three slots a restore fills: those that resolve to a shape. A slot that names a pool or index that
 // no longer exists is counted empty, so the offer refills once the others are placed.
 int CountRestorableSlots(const ShapeSpawnerConfig& config, const BoardData& data);
+
+// An offered slot as the board shows it; no shape for an empty slot.
+struct OfferedSlot {
+    const ShapeData* shape = nullptr;
+    GoalItemType gem = GoalItemType::None;
+    // Squares carrying the gem, in square order.
+    std::vector<int> gemSquares;
+};
+
+// A snapshot of the board: the three slots (missing ones empty), the cells, and the score's state at the time.
+BoardData BuildBoardData(const ShapeSpawnerConfig& config, int level, const BoardCells& cells,
+                         std::span<const OfferedSlot> slots, const ScoreState& score, bool canWatchAds);
 
 // The cells to save, row by row: those filled or holding a gem.
 std::vector<BoardTileSaveData> SaveTiles(const BoardCells& cells);

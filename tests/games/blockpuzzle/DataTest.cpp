@@ -121,6 +121,41 @@ TEST_F(Pools, ARestoreCountsOnlyTheSlotsThatResolve) {
     EXPECT_EQ(CountRestorableSlots(config, data), 0);
 }
 
+TEST_F(Pools, ASnapshotSurvivesTheSaveFile) {
+    BoardCells cells(8, std::vector<BoardCell>(8));
+    cells[3][3] = {true, 2, GoalItemType::None, false};
+    cells[3][4] = {true, -1, GoalItemType::GemPink, false};
+    ScoreState score;
+    score.totalScore = 120;
+    score.cashTemp = 300;
+    score.goalItemTargets = {{GoalItemType::GemPink, 2}, {GoalItemType::GemBlue, 0}};
+    const std::vector<OfferedSlot> slots{{square.get(), GoalItemType::GemPink, {0, 3}}, {}};
+    const BoardData data = BuildBoardData(config, 6, cells, slots, score, false);
+    ASSERT_EQ(data.shapesSaveData.size(), 3u);
+    EXPECT_EQ(data.shapesSaveData[2].shapeType, ShapeType::None);
+
+    const BoardData read = FromValue<BoardData>(Value::ParseJson(ToValue(data).ToJson()).value());
+    EXPECT_EQ(read.level, 6);
+    EXPECT_EQ(read.currentScore, 120);
+    EXPECT_EQ(read.cash, 300);
+    EXPECT_FALSE(read.canWatchAds);
+    EXPECT_EQ(read.goalItems, score.goalItemTargets);
+    EXPECT_EQ(ResolveShapeSlot(config, read.shapesSaveData[0]), square.get());
+    EXPECT_EQ(read.shapesSaveData[0].itemIndexList, (std::vector<int>{0, 3}));
+    EXPECT_EQ(read.shapesSaveData[1].itemIndexList, std::nullopt);
+    EXPECT_EQ(RestoreTiles(read, 8, 8, 7), cells);
+
+    TQSaveData run;
+    run.AddLevelPlayed(4);
+    run.BoosterAmounts = BoosterAmounts{{BoosterType::Reroll, 2}};
+    run.MoneyModeEnum = MoneyModeEnum::M10M;
+    TQSaveData back;
+    FromValue(Value::ParseJson(ToValue(run).ToJson()).value(), back);
+    EXPECT_EQ(back.LevelPlayed, (std::set<int>{4}));
+    EXPECT_EQ(back.BoosterAmounts, run.BoosterAmounts);
+    EXPECT_EQ(back.MoneyModeEnum, MoneyModeEnum::M10M);
+}
+
 TEST(BoardSnapshot, CellsRoundTripAndBadTilesAreSkipped) {
     BoardCells cells(8, std::vector<BoardCell>(8));
     cells[0][0] = {true, 3, GoalItemType::None, false};
