@@ -34,9 +34,8 @@ void main() {
     color.rgb = mix(color.rgb, _RimColor.rgb * color.a, rim * _RimColor.a);
 
     if (_CenterTexRect.z != 0.0) {
-        // The picture grows with the cover up to a third of the short side, and turns with it.
-        float shortSide = min(size.x, size.y) / halfDiagonal;
-        float extent = shortSide * 0.34 * clamp(radius / 0.6, 0.0, 1.0);
+        // The picture grows with the cover, well inside it, to a fifth of the half diagonal, and turns with it.
+        float extent = min(radius * 0.55, 0.2);
         vec2 inPicture = point / max(extent, 1e-4) * 0.5 + 0.5;
         if (all(greaterThanEqual(inPicture, vec2(0.0))) && all(lessThanEqual(inPicture, vec2(1.0)))) {
             vec4 picture = texture(_CenterTex, _CenterTexRect.xy + inPicture * _CenterTexRect.zw);

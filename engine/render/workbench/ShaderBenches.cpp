@@ -290,10 +290,14 @@ void PiecesBench::Describe(Fields& f) {
     f.Optional("rolling", rolling);
     f.Optional("step", step);
     f.Optional("wavePause", wavePause);
+    f.Optional("samples", samples);
+    f.Optional("sampleBlurs", sampleBlurs);
 }
 
 void PiecesBench::OnStart() {
     for (const Ref<Node>& piece : board) homes.push_back(piece->LocalPosition());
+    for (std::size_t index = 0; index < samples.size() && index < sampleBlurs.size(); ++index)
+        samples[index]->Get<Image>()->OwnMaterial().SetFloat("_Blur", sampleBlurs[index]);
 }
 
 namespace {

@@ -100,6 +100,9 @@ private:
     int rows = 6;
     std::vector<int> rolling;
     float step = 1.3f;
+    // Pieces at rest, each with its blur.
+    std::vector<Ref<Node>> samples;
+    std::vector<float> sampleBlurs;
     float wavePause = 2.2f;
 
     std::vector<Vec3> homes;
