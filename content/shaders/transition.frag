@@ -27,10 +27,10 @@ void main() {
 
     float radius = max(_Radius, 0.0);
     float edge = radius * (1.0 - ScallopDepth * (0.5 + 0.5 * cos(atan(point.y, point.x) * Scallops)));
-    float cover = 1.0 - smoothstep(edge - pixel, edge + pixel, distance);
+    float cover = (1.0 - smoothstep(edge - pixel, edge + pixel, distance)) * step(0.0001, radius);
     vec4 color = texture(uTexture, vUv) * vTint;
     // Light along the rim, fading in from the edge.
-    float rim = smoothstep(edge - 0.06, edge, distance) * cover * step(0.001, radius);
+    float rim = smoothstep(edge - 0.06, edge, distance) * cover;
     color.rgb = mix(color.rgb, _RimColor.rgb * color.a, rim * _RimColor.a);
 
     if (_CenterTexRect.z != 0.0) {
