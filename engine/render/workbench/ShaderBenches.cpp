@@ -8,11 +8,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/time/Time.h"
 #include "engine/motion/tweens/Ease.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Image.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneFields.h"
 
 inline namespace engine {
 
+REGISTER_CLASS(WorkbenchCamera);
 REGISTER_CLASS(LiquidBench);
 REGISTER_CLASS(TransitionBench);
 REGISTER_CLASS(PiecesBench);
@@ -57,6 +60,18 @@ Color Lighter(const Color& color) {
 }
 
 } // namespace
+
+void WorkbenchCamera::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("width", width);
+    f.Optional("height", height);
+}
+
+void WorkbenchCamera::OnLateUpdate() {
+    const Vec2 screen = Screen::Size();
+    if (const Ref<Camera> camera = Get<Camera>(); camera && screen.x > 0)
+        camera->orthographicSize = std::max(height, width / 2 * screen.y / screen.x);
+}
 
 void LiquidBench::Tube::Describe(Fields& f) {
     f.Required("node", node);

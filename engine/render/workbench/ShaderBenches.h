@@ -9,8 +9,22 @@
 
 inline namespace engine {
 
+class Camera;
 class Image;
 class Material;
+
+// Keeps the orthographic camera on its node at the height of the screen's reference, unless that would cut off
+// `width` units across: on a narrow screen it draws back until they fit.
+class WorkbenchCamera : public Component {
+public:
+    void Describe(Fields& f) override;
+
+private:
+    void OnLateUpdate() override;
+
+    float width = 10.8f;
+    float height = 9.6f;
+};
 
 // A rack of tubes of liquid. Each pour lifts a tube, carries it over another, tilts it and pours its top run of one
 // colour across; the pours listed run in turn, for ever, and a hidden layer that comes to the top fades in.
