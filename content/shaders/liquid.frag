@@ -25,9 +25,12 @@ void main() {
     vec4 inside = texture(uTexture, vUv) * vTint;
     vec2 point = vLocal.xy;
     vec2 up = vLocal.zw;
-    // The point's height above the bottom of the axis and its place across, both square to the world.
+    // The point's height above the bottom of the axis and its place across, both square to the world, across counted
+    // from where the level crosses the axis.
+    float level = mix(_Range.x, _Range.y, clamp(_FillAmount, 0.0, 1.0)) - _Range.x;
     vec2 fromBottom = point - vec2(0.0, _Range.x);
-    float across = dot(fromBottom, vec2(up.y, -up.x));
+    vec2 right = vec2(up.y, -up.x);
+    float across = dot(fromBottom - vec2(0.0, level * _SARM), right);
     float height = dot(fromBottom, up) - _Curve.x * across * across;
     // A line that crosses the axis at a given height keeps the volume below it as the tube turns.
     float scale = _SARM * up.y;
@@ -35,7 +38,6 @@ void main() {
 
     float ripple = Wave(across, _Frequence, _Height, _Speed);
     float surfaceWave = Wave(across, _Elip_Wave_Frequence, _Elip_Wave_Height, _Elip_Wave_Speed);
-    float level = mix(_Range.x, _Range.y, clamp(_FillAmount, 0.0, 1.0)) - _Range.x;
     float surface = level * scale + surfaceWave;
     float wet = (1.0 - smoothstep(-pixel, pixel, height - surface)) * step(_Range.x, point.y) *
                 step(point.y, _Range.y) * step(0.001, level);
