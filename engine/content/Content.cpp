@@ -47,6 +47,12 @@ Document::Document(std::string_view file, uint16_t fileNumber, std::string packe
     : file(file), fileNumber(fileNumber), packed(std::move(packed)) {
     const size_t nameStart = file.rfind('/') + 1;
     const std::string_view stem = file.substr(0, file.rfind('.'));
+    if (!file.ends_with(".yaml")) {
+        id = stem;
+        name = id.substr(nameStart);
+        kind = TextKind;
+        return;
+    }
     const size_t dot = stem.find('.', nameStart);
     id = stem.substr(0, dot);
     name = id.substr(nameStart);
