@@ -13,6 +13,7 @@ Tween TypingText::Type(const Ref<Label>& label, int from, int to, float seconds)
         const int shown = from + static_cast<int>(std::trunc(progress * static_cast<float>(to - from)));
         label->SetVisibleCharacters(progress >= 1 ? to : shown);
     };
+    label->SetVisibleCharacters(from);
     return Tween::Float(label, 0, 1, seconds, show).Ease(Ease::Linear).Target(label);
 }
 
@@ -60,7 +61,6 @@ void TypingText::Run(Tween& tween, int from, int to, const std::function<void()>
         label->SetVisibleCharacters(to);
         return done();
     }
-    label->SetVisibleCharacters(from);
     tween = Type(label, from, to, seconds).Unscaled(unscaled).OnComplete(this, done);
 }
 

@@ -7,14 +7,14 @@
 TEST(Unicode, LowersEveryScriptOneCharacterForOne) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"Hello WORLD 42", "hello world 42"},
-        {"ÀÉÎÕÜ Ÿ Ǹ", "àéîõü ÿ ǹ"},     // Latin, with a mapping far off its neighbours
+        {"ÀÉÎÕÜ Ÿ Ǹ", "àéîõü ÿ ǹ"},           // Latin, with a mapping far off its neighbours
         {"ĀĒĪŌŪ ǍĚǏǑǓ Ǖǘ", "āēīōū ǎěǐǒǔ ǖǘ"}, // pinyin, the caron vowels alternating capital and small
-        {"ĐẠI HỌC Ơ Ư", "đại học ơ ư"},     // Vietnamese
+        {"ĐẠI HỌC Ơ Ư", "đại học ơ ư"},       // Vietnamese
         {"ПРИВЕТ, МИР! ЁЖ Ї Ґ", "привет, мир! ёж ї ґ"},
-        {"ΣΟΦΊΑ ΆΈ", "σοφία άέ"},         // a capital sigma is always σ, even at the end
-        {"İ I ı", "i i ı"},               // the same in every language: no dotless i from I
-        {"ǄǅǇ", "ǆǆǉ"},                   // title-case digraphs
-        {"ＡＢＣ 𐐀", "ａｂｃ 𐐨"},              // full width, and beyond U+FFFF
+        {"ΣΟΦΊΑ ΆΈ", "σοφία άέ"}, // a capital sigma is always σ, even at the end
+        {"İ I ı", "i i ı"},       // the same in every language: no dotless i from I
+        {"ǄǅǇ", "ǆǆǉ"},           // title-case digraphs
+        {"ＡＢＣ 𐐀", "ａｂｃ 𐐨"}, // full width, and beyond U+FFFF
         {"日本語 😀 ✓", "日本語 😀 ✓"},
     };
     for (const auto& [text, lowered] : cases) EXPECT_EQ(Unicode::ToLower(text), lowered) << text;
@@ -26,13 +26,16 @@ TEST(Unicode, TellsLettersDigitsNumbersAndSpaces) {
         bool letter, digit, number, space;
     };
     const Case cases[] = {
-        {U'a', true, false, false, false},  {U'Z', true, false, false, false},  {U'ǎ', true, false, false, false},
-        {U'ж', true, false, false, false},  {U'Ω', true, false, false, false},  {U'日', true, false, false, false},
-        {U'ก', true, false, false, false},  {U'7', false, true, true, false},   {U'٣', false, true, true, false},
-        {U'７', false, true, true, false},  {U'½', false, false, true, false},  {U'²', false, false, true, false},
-        {U'Ⅻ', false, false, true, false}, {U'_', false, false, false, false}, {U'-', false, false, false, false},
-        {U'😀', false, false, false, false}, {U' ', false, false, false, true},  {U'\t', false, false, false, true},
-        {U'\u00a0', false, false, false, true}, {U'\u3000', false, false, false, true},
+        {U'a', true, false, false, false},       {U'Z', true, false, false, false},
+        {U'ǎ', true, false, false, false},       {U'ж', true, false, false, false},
+        {U'Ω', true, false, false, false},       {U'日', true, false, false, false},
+        {U'ก', true, false, false, false},       {U'7', false, true, true, false},
+        {U'٣', false, true, true, false},        {U'７', false, true, true, false},
+        {U'½', false, false, true, false},       {U'²', false, false, true, false},
+        {U'Ⅻ', false, false, true, false},       {U'_', false, false, false, false},
+        {U'-', false, false, false, false},      {U'😀', false, false, false, false},
+        {U' ', false, false, false, true},       {U'\t', false, false, false, true},
+        {U'\u00a0', false, false, false, true},  {U'\u3000', false, false, false, true},
         {U'\u200b', false, false, false, false}, // zero width, yet no space
     };
     for (const Case& c : cases) {
@@ -46,9 +49,8 @@ TEST(Unicode, TellsLettersDigitsNumbersAndSpaces) {
 
 TEST(Unicode, CountsUtf16UnitsAndTrimsEveryKindOfSpace) {
     const std::tuple<std::string_view, size_t, size_t> lengths[] = {
-        {"", 0, 0},       {"Anna", 4, 4},         {"Đức", 3, 3},      {"日本", 2, 2},
-        {"😀", 2, 1},     {"a😀b", 4, 3},          {"👍🏽", 4, 2},       {"🇻🇳", 4, 2},
-        {"\xff", 1, 1}, // a broken byte is one U+FFFD
+        {"", 0, 0},     {"Anna", 4, 4}, {"Đức", 3, 3}, {"日本", 2, 2}, {"😀", 2, 1},
+        {"a😀b", 4, 3}, {"👍🏽", 4, 2}, {"🇻🇳", 4, 2},  {"\xff", 1, 1}, // a broken byte is one U+FFFD
     };
     for (const auto& [text, units, characters] : lengths) {
         EXPECT_EQ(Unicode::Utf16Length(text), units) << text;
@@ -67,7 +69,7 @@ TEST(DateTime, NamesTheMonthsInEnglish) {
         {DateTime(2026, 5, 1), "MMM ", "May "},
         {DateTime(2027, 12, 24, 7, 8, 9), "dd MMM yyyy HH:mm:ss", "24 Dec 2027 07:08:09"},
         {DateTime(2026, 1, 2), "yyyy-MM-dd MMMM", "2026-01-02 January"},
-        {DateTime(2026, 2, 1), "MMMMM", "FebruaryM"}, // the longest first
+        {DateTime(2026, 2, 1), "MMMMM", "FebruaryM"},       // the longest first
         {DateTime(2026, 6, 1), "Play MMM d", "Play Jun d"}, // what is no field stands
     };
     for (const auto& [date, pattern, text] : cases) EXPECT_EQ(date.Format(pattern), text) << pattern;

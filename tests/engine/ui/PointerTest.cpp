@@ -102,8 +102,9 @@ TEST_F(PointerTest, TheRightAndMiddleButtonsReachOnlyTheHandlersThatHearThem) {
     }
     Tap(middle);
     RunFrames();
-    EXPECT_EQ(hearing->Take(), "right down right up right click middle down middle up middle click "
-                               "left down left up left click ");
+    EXPECT_EQ(hearing->Take(),
+              "right down right up right click middle down middle up middle click "
+              "left down left up left click ");
     // The handler above hears no button of the square's, and hovers only with the left.
     EXPECT_EQ(deaf->Take(), "enter exit ");
 
