@@ -13,8 +13,8 @@ inline namespace engine {
 
 class TypingText : public Component {
 public:
-    // The typing tween alone: shows `from` characters at once, then over `seconds`, evenly, one more (or one fewer) at a
-    // time until `to`. It is linear, belongs to the label and has it for its target; loop it back and forth for dots
+    // The typing tween alone: shows `from` characters at once, then over `seconds`, evenly, one more (or one fewer) at
+    // a time until `to`. It is linear, belongs to the label and has it for its target; loop it back and forth for dots
     // that type in and out.
     static Tween Type(const Ref<Label>& label, int from, int to, float seconds);
 
