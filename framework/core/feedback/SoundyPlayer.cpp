@@ -35,6 +35,11 @@ std::string SoundyPlayer::Database() const {
     return soundyData.Id().substr(0, soundyData.Id().find('/'));
 }
 
+std::string SoundyPlayer::SoundName() const {
+    const size_t slash = soundyData.Id().find('/');
+    return slash == std::string::npos ? std::string() : soundyData.Id().substr(slash + 1);
+}
+
 void SoundyPlayer::SetSoundName(std::string_view name) {
     SetSound(Database(), name);
 }

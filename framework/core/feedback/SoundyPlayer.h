@@ -17,6 +17,8 @@ public:
     void SetSoundName(std::string_view name);
     void SetSound(std::string_view database, std::string_view name);
     std::string Database() const;
+    // Its clip's name within the database; empty without a clip.
+    std::string SoundName() const;
     // The length of its clip; 0 without one.
     float Seconds() const { return soundyData.Seconds(); }
 

@@ -39,6 +39,7 @@ TEST(SoundPlayers, AnEffectSwapsItsClipByNameAndKnowsItsLength) {
 
     player->SetSoundName("Reward");
     EXPECT_EQ(player->soundyData.Id(), "Kit/Reward");
+    EXPECT_EQ(player->SoundName(), "Reward");
     EXPECT_FLOAT_EQ(player->Seconds(), AudioClip::Find("Kit/Reward").Seconds());
     player->Play();
     ASSERT_EQ(Audio::Playing().size(), 1u);
@@ -50,6 +51,7 @@ TEST(SoundPlayers, AnEffectSwapsItsClipByNameAndKnowsItsLength) {
     player->SetSoundName("Nothing");
     EXPECT_TRUE(log.Has("has no sound Kit/Nothing"));
     EXPECT_EQ(player->Seconds(), 0);
+    EXPECT_EQ(player->SoundName(), "");
     player->Stop();
     RunFrames();
     player->Play();
