@@ -39,22 +39,25 @@ public:
     explicit ButtonPress(MouseButton button) : button(button) { event.button = button; }
 
     void Follow() {
-        if (Input::GetMouseButtonDown(button)) return Press();
-        if (!pressed) return;
-        // A button that stopped being held without going up went while no frames ran.
         const bool released = Input::GetMouseButtonUp(button);
-        if (!released && Input::GetMouseButton(button)) return;
-        Aim();
-        const Ref<Node> target = std::exchange(pressed, nullptr);
-        SendToHearing(target, &PressHandler::OnPointerUp, event);
-        if (released && event.eligibleForClick && NearestHearing(event.hit) == target)
-            SendToHearing(target, &PressHandler::OnPointerClick, event);
+        // A button that stopped being held without going up went while no frames ran.
+        if (pressed && (released || !Input::GetMouseButton(button) || Input::GetMouseButtonDown(button)))
+            Release(released);
+        if (Input::GetMouseButtonDown(button)) Press();
     }
 
 private:
     void Aim() {
         event.position = Input::PointerPosition();
         event.hit = HitTest::At(event.position);
+    }
+
+    void Release(bool click) {
+        Aim();
+        const Ref<Node> target = std::exchange(pressed, nullptr);
+        SendToHearing(target, &PressHandler::OnPointerUp, event);
+        if (click && event.eligibleForClick && NearestHearing(event.hit) == target)
+            SendToHearing(target, &PressHandler::OnPointerClick, event);
     }
 
     void Press() {
