@@ -17,7 +17,7 @@ TEST(TextResources, AreFoundByIdOrByTheEndOfItAndKeepTheirBytes) {
         {"forbidden_names", "Bad, Word\r\nworse\n"},
         {"text/forbidden_names", "Bad, Word\r\nworse\n"},
         {"Levels/Level_2", std::nullopt},
-        {"Level_3", std::nullopt},
+        {"blocks/Levels/Level_3", std::nullopt},
         {"els/Level_1", std::nullopt}, // ends must begin at a folder
         {"test/blocks/Levels/Level_1.json", std::nullopt},
     };
