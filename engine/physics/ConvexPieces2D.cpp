@@ -104,7 +104,8 @@ Path2D Bridge(Path2D outline, std::vector<Path2D> holes) {
 }
 
 bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
-    return Turn(a, b, p) > Tiny && Turn(b, c, p) > Tiny && Turn(c, a, p) > Tiny;
+    // On an edge counts as inside: a corner of the path there would be cut off.
+    return Turn(a, b, p) >= -Tiny && Turn(b, c, p) >= -Tiny && Turn(c, a, p) >= -Tiny;
 }
 
 // Ear clipping of a counter-clockwise simple path, whose cuts may repeat points.
@@ -126,6 +127,8 @@ std::vector<Path2D> Triangulate(const Path2D& path) {
                 if (k == ia || k == i || k == ic) continue;
                 const Vec2 p = left[k];
                 if (p == a || p == b || p == c) continue;
+                // Only a reflex corner can spoil an ear.
+                if (Turn(left[(k + left.size() - 1) % left.size()], p, left[(k + 1) % left.size()]) > Tiny) continue;
                 if (InTriangle(p, a, b, c)) empty = false;
             }
             if (!empty) continue;
