@@ -16,7 +16,7 @@
 inline namespace engine {
 namespace {
 
-constexpr float PixelsPerUnit = 64;
+constexpr float PixelsPerUnit = 50;
 constexpr float Thickness = 0.42f;
 constexpr float HoleRadius = 0.25f;
 constexpr float ScrewRadius = 0.2f;
@@ -56,22 +56,29 @@ std::vector<PlateShape> Shapes() {
     const auto at = [](int column, int row) { return Vec2(-3.3f + 3.3f * column, 5.1f - 3.4f * row); };
     std::vector<PlateShape> shapes = {
         {at(0, 0), {{{-1, 0.8f}, {-1, -0.8f}}, {{-1, -0.8f}, {1, -0.8f}}}, {{-1, 0.8f}, {1, -0.8f}}},
-        {at(1, 0), {{{-1.1f, 0.7f}, {-1.1f, -0.7f}}, {{-1.1f, -0.7f}, {1.1f, -0.7f}}, {{1.1f, -0.7f}, {1.1f, 0.7f}}},
+        {at(1, 0),
+         {{{-1.1f, 0.7f}, {-1.1f, -0.7f}}, {{-1.1f, -0.7f}, {1.1f, -0.7f}}, {{1.1f, -0.7f}, {1.1f, 0.7f}}},
          {{-1.1f, 0.7f}}},
         {at(2, 0), {{{-1.1f, 0.8f}, {1.1f, 0.8f}}, {{0, 0.8f}, {0, -0.9f}}}, {{-1.1f, 0.8f}, {1.1f, 0.8f}, {0, -0.9f}}},
         {at(0, 1), {{{-1.1f, -0.8f}, {1.1f, 0.8f}}}, {{-1.1f, -0.8f}, {1.1f, 0.8f}}},
-        {at(1, 1), {{{-0.9f, 0.9f}, {0.9f, 0.9f}}, {{0.9f, 0.9f}, {0.9f, -0.9f}}, {{0.9f, -0.9f}, {-0.9f, -0.9f}},
-                    {{-0.9f, -0.9f}, {-0.9f, 0.9f}}},
+        {at(1, 1),
+         {{{-0.9f, 0.9f}, {0.9f, 0.9f}},
+          {{0.9f, 0.9f}, {0.9f, -0.9f}},
+          {{0.9f, -0.9f}, {-0.9f, -0.9f}},
+          {{-0.9f, -0.9f}, {-0.9f, 0.9f}}},
          {{-0.9f, 0.9f}, {0.9f, 0.9f}, {0.9f, -0.9f}, {-0.9f, -0.9f}}},
         {at(2, 1), {{{0.9f, 0.9f}, {0.9f, -0.6f}}, {{0.9f, -0.6f}, {-0.9f, -0.9f}}}, {{0.9f, 0.9f}}},
-        {at(0, 2), {{{-1.1f, 0.7f}, {1.1f, 0.7f}}, {{-1.1f, 0.7f}, {-1.1f, -0.9f}}, {{1.1f, 0.7f}, {1.1f, -0.9f}}},
+        {at(0, 2),
+         {{{-1.1f, 0.7f}, {1.1f, 0.7f}}, {{-1.1f, 0.7f}, {-1.1f, -0.9f}}, {{1.1f, 0.7f}, {1.1f, -0.9f}}},
          {{-1.1f, 0.7f}, {1.1f, 0.7f}, {1.1f, -0.9f}}},
         {at(1, 2), {{{-1.1f, 0}, {1.1f, 0}}, {{0, 0.9f}, {0, -0.9f}}}, {{-1.1f, 0}, {0, 0.9f}}},
         {at(2, 2), {{{-0.9f, 0.9f}, {0.9f, -0.9f}}, {{-0.9f, -0.9f}, {0.9f, 0.9f}}}, {{0.9f, 0.9f}}},
         {at(0, 3), {{{-1.1f, 0.6f}, {0.9f, 0.6f}}, {{0.9f, 0.6f}, {0.9f, -0.9f}}}, {{-1.1f, 0.6f}, {0.9f, -0.9f}}},
-        {at(1, 3), {{{-1.1f, 0.8f}, {1.1f, 0.8f}}, {{-1.1f, -0.8f}, {1.1f, -0.8f}}, {{0, 0.8f}, {0, -0.8f}}},
+        {at(1, 3),
+         {{{-1.1f, 0.8f}, {1.1f, 0.8f}}, {{-1.1f, -0.8f}, {1.1f, -0.8f}}, {{0, 0.8f}, {0, -0.8f}}},
          {{-1.1f, 0.8f}, {1.1f, -0.8f}, {-1.1f, -0.8f}, {1.1f, 0.8f}}},
-        {at(2, 3), {{{-0.9f, 0.8f}, {-0.9f, -0.8f}}, {{-0.9f, -0.8f}, {0.9f, -0.8f}}, {{0.9f, -0.8f}, {0.9f, 0.4f}}},
+        {at(2, 3),
+         {{{-0.9f, 0.8f}, {-0.9f, -0.8f}}, {{-0.9f, -0.8f}, {0.9f, -0.8f}}, {{0.9f, -0.8f}, {0.9f, 0.4f}}},
          {{-0.9f, 0.8f}, {0.9f, 0.4f}, {-0.9f, -0.8f}}},
     };
     for (size_t i = 0; i < shapes.size(); ++i) {
@@ -120,7 +127,8 @@ Sprite PlateSprite(const PlateShape& shape, Vec2& centre) {
     const float pixel = 1 / PixelsPerUnit;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const Vec2 p = Vec2(low.x + (static_cast<float>(x) + 0.5f) * pixel, high.y - (static_cast<float>(y) + 0.5f) * pixel);
+            const Vec2 p =
+                Vec2(low.x + (static_cast<float>(x) + 0.5f) * pixel, high.y - (static_cast<float>(y) + 0.5f) * pixel);
             const float d = PlateDistance(shape, p);
             const float alpha = std::clamp(0.5f - d / pixel, 0.0f, 1.0f);
             if (alpha <= 0) continue;
@@ -174,7 +182,8 @@ void PlatesWorkbench::Describe(Fields& f) {
 void PlatesWorkbench::OnCreate() {
     // Plates of one layer meet each other and the screws; plates of two layers pass behind each other.
     for (int a = 0; a < PlateLayers; ++a)
-        for (int b = 0; b < PlateLayers; ++b) PhysicsLayers::SetCollide(FirstPlateLayer + a, FirstPlateLayer + b, a == b);
+        for (int b = 0; b < PlateLayers; ++b)
+            PhysicsLayers::SetCollide(FirstPlateLayer + a, FirstPlateLayer + b, a == b);
     PhysicsLayers::SetCollide(ScrewLayer, ScrewLayer, false);
     Build();
 }
@@ -221,7 +230,8 @@ void PlatesWorkbench::Build() {
 
 int PlatesWorkbench::PinsOf(int plate) const {
     const Plate& held = plates.at(static_cast<size_t>(plate));
-    return static_cast<int>(std::ranges::count_if(held.screws, [&](int screw) { return screws[static_cast<size_t>(screw)].in; }));
+    return static_cast<int>(
+        std::ranges::count_if(held.screws, [&](int screw) { return screws[static_cast<size_t>(screw)].in; }));
 }
 
 bool PlatesWorkbench::HasScrew(int screw) const {
@@ -282,7 +292,8 @@ void PlatesWorkbench::OnFixedUpdate() {
         for (int i = 0; i < ScrewCount(); ++i)
             if (HasScrew(i)) left.push_back(i);
         RandomStream chance(scriptSeed++);
-        if (left.empty()) scriptLeft = 0;
+        if (left.empty())
+            scriptLeft = 0;
         else {
             Unscrew(left[chance.Index(left.size())]);
             --scriptLeft;
@@ -301,7 +312,8 @@ void PlatesWorkbench::OnFixedUpdate() {
             continue;
         }
         // A loose plate that came to rest across a screw slides off it.
-        if (glm::dot(plate.body->Velocity(), plate.body->Velocity()) < 0.1f && std::abs(plate.body->AngularVelocity()) < 1) {
+        if (glm::dot(plate.body->Velocity(), plate.body->Velocity()) < 0.1f &&
+            std::abs(plate.body->AngularVelocity()) < 1) {
             const float away = plate.body->Position().x < 0 ? -1.0f : 1.0f;
             plate.body->AddForce(Vec2(away * RestNudge * plate.body->Mass(), 0), ForceMode2D::Impulse);
         }
@@ -316,8 +328,12 @@ void PlatesWorkbench::OnUpdate() {
     int nearest = -1;
     for (const Ref<Collider2D>& hit : Physics2D::OverlapCircleAll(point, TouchRadius, LayerMask::Only(ScrewLayer))) {
         for (int i = 0; i < ScrewCount(); ++i) {
-            if (!HasScrew(i) || &screws[static_cast<size_t>(i)].node->Get<Collider2D>().Get()->GetNode() != &hit->GetNode()) continue;
-            const auto distance = [&](int s) { return glm::distance(Vec2(screws[static_cast<size_t>(s)].node->Position()), point); };
+            if (!HasScrew(i) ||
+                &screws[static_cast<size_t>(i)].node->Get<Collider2D>().Get()->GetNode() != &hit->GetNode())
+                continue;
+            const auto distance = [&](int s) {
+                return glm::distance(Vec2(screws[static_cast<size_t>(s)].node->Position()), point);
+            };
             if (nearest < 0 || distance(i) < distance(nearest)) nearest = i;
         }
     }

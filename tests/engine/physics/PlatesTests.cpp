@@ -14,10 +14,9 @@ using Pose = PlatesWorkbench::Pose;
 
 Ref<PlatesWorkbench> Board(PlatesWorkbench::Hang hang = PlatesWorkbench::Hang::Contact) {
     Build("{at: [0, 0, -10], Camera: {main: true, orthographicSize: 9.6}}");
-    const Ref<PlatesWorkbench> board =
-        Build(std::string("{PlatesWorkbench: {hang: ") + (hang == PlatesWorkbench::Hang::Hinge ? "Hinge" : "Contact") +
-              "}}")
-            ->Get<PlatesWorkbench>();
+    const Ref<PlatesWorkbench> board = Build(std::string("{PlatesWorkbench: {hang: ") +
+                                             (hang == PlatesWorkbench::Hang::Hinge ? "Hinge" : "Contact") + "}}")
+                                           ->Get<PlatesWorkbench>();
     RunFrames();
     return board;
 }
