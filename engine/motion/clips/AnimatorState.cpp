@@ -45,6 +45,7 @@ void AnimatorTransition::Describe(Fields& f) {
     f.Optional("from", from);
     f.Required("to", to);
     f.Optional("when", when);
+    f.Optional("equals", equals);
     f.Optional("unless", unless);
     f.Optional("afterEnd", afterEnd);
 }

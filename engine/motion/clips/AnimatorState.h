@@ -46,6 +46,8 @@ struct AnimatorTransition {
     std::string to;
     // A trigger, which it uses up, or a flag that must be on.
     std::string when;
+    // With `when` naming a whole number: the value that it must have.
+    std::optional<int> equals;
     // A flag that must be off.
     std::string unless;
     // Waits until the clip has played through once.
