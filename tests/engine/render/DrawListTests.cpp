@@ -94,9 +94,9 @@ TEST(Canvas, AMatchSetWhileItRunsRefitsItAtOnce) {
     Screen::FitToWindow(2000, 960);
     const Ref<Canvas> canvas = Build("Canvas: {match: 0}")->Get<Canvas>();
     RunFrames();
-    const std::pair<std::optional<float>, Vec2> cases[] = {
-        {1.0f, {1440, 1920}}, {0.0f, {1080, 1440}}, {0.5f, {1247.08f, 1662.77f}}, {std::nullopt, {1440, 1920}},
-        {7.0f, {1440, 1920}}, {-1.0f, {1080, 1440}}};
+    const std::pair<std::optional<float>, Vec2> cases[] = {{1.0f, {1440, 1920}},         {0.0f, {1080, 1440}},
+                                                           {0.5f, {1247.08f, 1662.77f}}, {std::nullopt, {1440, 1920}},
+                                                           {7.0f, {1440, 1920}},         {-1.0f, {1080, 1440}}};
     for (const auto& [match, size] : cases) {
         canvas->SetMatch(match);
         EXPECT_LT(glm::distance(canvas->GetNode().Size(), size), 0.1f) << match.value_or(-99);
