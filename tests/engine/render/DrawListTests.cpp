@@ -104,6 +104,21 @@ TEST(Canvas, AMatchSetWhileItRunsRefitsItAtOnce) {
     }
 }
 
+TEST(Sorting, TakesALayerByItsName) {
+    Sorting sorting{SortingLayer::Effects, 3};
+    for (const auto& [name, known, layer] :
+         std::initializer_list<std::tuple<const char*, bool, SortingLayer>>{{"UI", true, SortingLayer::UI},
+                                                                            {"Popup", true, SortingLayer::Popup},
+                                                                            {"ui", false, SortingLayer::Popup},
+                                                                            {"", false, SortingLayer::Popup},
+                                                                            {"Default", true, SortingLayer::Default}}) {
+        EXPECT_EQ(sorting.SetLayerName(name), known) << name;
+        EXPECT_EQ(sorting.layer, layer) << name;
+        EXPECT_EQ(sorting.order, 3);
+    }
+    EXPECT_EQ(sorting.LayerName(), "Default");
+}
+
 TEST(BoxCollider, PicksTheNearestEnabledBoxOfTheWantedLayers) {
     const Ref<Node> root = Build(R"(
 children:
