@@ -101,6 +101,10 @@ TEST(SkeletonAnimation, ALoopRaisesItsEventsOncePerPassHoweverLongTheFrames) {
     }
 }
 
+Task<> UntilFinished(Ref<SkeletonAnimation> skeleton) {
+    co_await skeleton->Finished(0);
+}
+
 TEST(SkeletonAnimation, AnEventThatSetsAnotherAnimationEndsTheFirstThere) {
     // As a screw does: its "out" event loops the idle, and its "in" event ends the drop.
     const Ref<Node> node = Build(R"(
@@ -126,7 +130,7 @@ SkeletonAnimation:
     TrackEntry drop = screw.SetAnimation(0, "anim-in", false);
     drop.SetTimeScale(0.467f / 0.7f);
     const float started = Time::Now();
-    Finish([](SkeletonAnimation& s) -> Task<> { co_await s.Finished(0); }(screw));
+    Finish(UntilFinished(&screw));
     EXPECT_NEAR(Time::Now() - started, 0.7f, 0.02f);
     EXPECT_THAT(*events, ElementsAre("in", "done anim-in"));
     EXPECT_TRUE(drop.IsComplete());
