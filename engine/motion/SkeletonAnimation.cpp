@@ -121,6 +121,7 @@ TrackEntry SkeletonAnimation::SetAnimation(int track, std::string_view name, boo
     if (!entry) return {};
     Lane& lane = LaneAt(track);
     lane.queued.clear();
+    if (updating) entry->heldInFrame = Time::FrameCount();
     Begin(lane, entry);
     return TrackEntry(entry);
 }
@@ -132,6 +133,7 @@ TrackEntry SkeletonAnimation::AddAnimation(int track, std::string_view name, boo
     if (lane.current && (lane.current->loop || lane.current->passes == 0)) {
         lane.queued.push_back(entry);
     } else {
+        if (updating) entry->heldInFrame = Time::FrameCount();
         Begin(lane, entry);
     }
     return TrackEntry(entry);
@@ -142,7 +144,7 @@ void SkeletonAnimation::ClearTrack(int track) {
 }
 
 void SkeletonAnimation::ClearTracks() {
-    lanes.clear();
+    for (Lane& lane : lanes) lane = {};
 }
 
 TrackEntry SkeletonAnimation::GetCurrent(int track) const {
@@ -172,7 +174,7 @@ void SkeletonAnimation::Begin(Lane& lane, Entry entry) {
 void SkeletonAnimation::Advance(Lane& lane, float seconds) {
     for (int pass = 0; pass < MostPassesInAFrame; ++pass) {
         const Entry entry = lane.current;
-        if (!entry || (!entry->loop && entry->passes > 0)) return;
+        if (!entry || (!entry->loop && entry->passes > 0) || entry->heldInFrame == Time::FrameCount()) return;
         Clip& clip = *entry->clip;
         const float rate = std::max(entry->timeScale, 0.0f);
         const float length = clip.Length();

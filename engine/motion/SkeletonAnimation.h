@@ -53,7 +53,8 @@ private:
         float time = 0;
         size_t nextCue = 0;
         int passes = 0;
-        bool started = false;
+        // Set from a callback during an update, it waits for the next frame, as on any other track.
+        int64_t heldInFrame = -1;
     };
 
     explicit TrackEntry(const std::shared_ptr<State>& state) : state(state) {}
@@ -125,7 +126,9 @@ private:
     float timeScale = 1;
     Color color = Color::White();
 
-    std::vector<Lane> lanes;
+    // A deque, and only ever emptied in place, so that a callback that adds or clears tracks leaves each lane where it
+    // was.
+    std::deque<Lane> lanes;
     bool updating = false;
     // What it last gave each part, so that a colour set since, by a clip or by code, becomes the part's own.
     struct Part {

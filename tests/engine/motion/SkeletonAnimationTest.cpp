@@ -117,6 +117,9 @@ SkeletonAnimation:
     const auto events = Record(screw);
     screw.onEvent.Add(node, [&](const std::string& name) {
         if (name == "out") screw.SetAnimation(0, "anim-idle", true);
+        // Tracks that a callback adds or clears don't pull the ground from under the one that raised it.
+        if (name == "out") screw.SetAnimation(9, "anim-idle", false);
+        if (name == "idle") screw.ClearTracks(), screw.SetAnimation(0, "anim-idle", true);
     });
 
     screw.SetAnimation(0, "anim-out", false);
