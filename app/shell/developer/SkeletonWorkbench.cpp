@@ -41,8 +41,8 @@ void SkeletonWorkbench::OnStart() {
 }
 
 void SkeletonWorkbench::Listen(const Ref<SkeletonAnimation>& skeleton, const std::string& who) {
-    skeleton->onEvent.Add(this, [this, who](const std::string& name) { Note(who + " event \"" + name + "\""); });
-    skeleton->onComplete.Add(this, [this, who](const std::string& name) { Note(who + " played \"" + name + "\""); });
+    skeleton->onEvent.Add(this, [this, who](const std::string& name) { Note(who + " event: " + name); });
+    skeleton->onComplete.Add(this, [this, who](const std::string& name) { Note(who + " played: " + name); });
 }
 
 void SkeletonWorkbench::Note(const std::string& line) {
