@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr size_t LinesShown = 9;
+constexpr size_t LinesShown = 8;
 constexpr float FastSpeed = 8;
 
 } // namespace
