@@ -107,8 +107,8 @@ SkeletonAnimation::Entry SkeletonAnimation::Make(int track, std::string_view nam
         return nullptr;
     }
     Clip* clip = &animation->ClipOn(GetNode());
-    return std::make_shared<TrackEntry::State>(TrackEntry::State{
-        .name = std::string(name), .track = track, .animation = animation, .clip = clip, .loop = loops});
+    return std::make_shared<TrackEntry::State>(
+        TrackEntry::State{.name = std::string(name), .track = track, .clip = clip, .loop = loops});
 }
 
 SkeletonAnimation::Lane& SkeletonAnimation::LaneAt(int track) {

@@ -46,7 +46,6 @@ private:
     struct State {
         std::string name;
         int track = 0;
-        ClipSlot* animation = nullptr;
         Clip* clip = nullptr;
         bool loop = false;
         float timeScale = 1;
