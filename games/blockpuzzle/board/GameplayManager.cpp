@@ -4,6 +4,7 @@
 #include "app/features/streak/StreakPopup.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/core/time/Time.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
@@ -42,6 +43,8 @@ void AfterInterstitial(bool show, const char* context, const char* placement, st
 
 void GameplayManager::OnCreate() {
     instance = this;
+    // One finger moves one shape.
+    Input::SetMultiTouch(false);
     CurrentShapeCount = 0;
     PlayMode = PlayMode::Adventure;
     CanWatchAds = true;

@@ -7,7 +7,7 @@
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Log.h"
-#include "engine/motion/Animator.h"
+#include "engine/motion/SkeletonAnimation.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/views/GameEventBus.h"
@@ -88,7 +88,7 @@ void MainMenu::OnHide() {
 
 Routine MainMenu::TitleRoutine() {
     while (true) {
-        if (titleAnim) titleAnim->Play("animation");
+        if (titleAnim) titleAnim->SetAnimation(0, "animation", false);
         co_await Seconds(3);
     }
 }

@@ -10,7 +10,7 @@
 
 inline namespace engine {
 class Label;
-class Animator;
+class SkeletonAnimation;
 } // namespace engine
 
 namespace tevrinquass {
@@ -58,7 +58,7 @@ private:
     Ref<Label> matchText;
     Ref<Node> buttonsOld;
     Ref<Node> buttonsNew;
-    Ref<Animator> titleAnim;
+    Ref<SkeletonAnimation> titleAnim;
     RoutineHandle titleAnimRoutine;
     bool isClickedBack = false;
     // One start a showing: a double tap on a start button acts once.
