@@ -35,7 +35,36 @@ void TQStreakPopup::Describe(Fields& f) {
     StreakPopup::Describe(f);
     f.Optional("currentMoneyText", currentMoneyText);
     f.Optional("matchPlayButton", matchPlayButton);
+    f.Optional("popupRect", popupRect);
+    f.Optional("ladderRect", ladderRect);
+    f.Optional("moneyNode", moneyNode);
     f.Action("OnClickStartGame", &TQStreakPopup::OnClickStartGame);
+}
+
+void TQStreakPopup::OnShow() {
+    StreakPopup::OnShow();
+    FixPopupSize();
+    SetButtonPosition();
+}
+
+void TQStreakPopup::FixPopupSize() {
+    if (!popupRect || !ladderRect || tierHeight <= 0) return;
+    const auto rungs = static_cast<float>(Rungs().size());
+    if (rungs < 1) return;
+    const float ladder = tierHeight * rungs + tierSpacing * (rungs - 1);
+    const float margin = popupRect->SizeDelta().y - ladderRect->SizeDelta().y;
+    ladderRect->SetSizeDelta(Vec2(ladderRect->SizeDelta().x, ladder));
+    popupRect->SetSizeDelta(Vec2(popupRect->SizeDelta().x, ladder + margin));
+}
+
+void TQStreakPopup::SetButtonPosition() {
+    if (!popupRect) return;
+    const Vec2 centre = popupRect->AnchoredPosition();
+    const float half = popupRect->SizeDelta().y / 2;
+    for (const Ref<Button>& button : {matchPlayButton, continueButton, claimButton}) {
+        if (button) button->GetNode().SetAnchoredPosition(Vec2(0, centre.y - half - 110));
+    }
+    if (moneyNode) moneyNode->SetAnchoredPosition(Vec2(0, centre.y + half + 110));
 }
 
 void TQStreakPopup::SetCurrentMoneyText(int value) {

@@ -18,16 +18,23 @@ public:
     void OnClickStartGame();
 
 protected:
+    void OnShow() override;
     void RefreshTiers(bool showCurrent, bool showAllIdle) override;
     Routine PlayTierIntroOnce() override;
     Routine PlayCompleteTier() override;
     Routine PlayFailTier() override;
 
 private:
+    // The panel as tall as the ladder, and the buttons and the money below and above it.
+    void FixPopupSize();
+    void SetButtonPosition();
     void SetCurrentMoneyText(int value);
     void AutoClaim();
 
     Ref<Label> currentMoneyText;
+    Ref<Node> popupRect;
+    Ref<Node> ladderRect;
+    Ref<Node> moneyNode;
     Ref<Button> matchPlayButton;
     bool started = false;
 };
