@@ -6,9 +6,10 @@
 
 void InstallBlockPuzzle() {
     // The popup keeps its own time and hides itself; what follows its hide runs then.
-    FadeLoadingController::RegisterLoadingPopup(GameModeEnum::TevrinQuass, {App, [](float, Callback<> onComplete) {
-                                                    const Ref<tevrinquass::PopupFakeLoading> popup =
-                                                        tevrinquass::PopupFakeLoading::Show();
-                                                    popup->onHide = std::move(onComplete);
-                                                }});
+    FadeLoadingController::RegisterLoadingPopup(GameModeEnum::TevrinQuass,
+                                                {App, [](float, Callback<> onComplete) {
+                                                     const Ref<tevrinquass::PopupFakeLoading> popup =
+                                                         tevrinquass::PopupFakeLoading::Show();
+                                                     popup->onHide = std::move(onComplete);
+                                                 }});
 }

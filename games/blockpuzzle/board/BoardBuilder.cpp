@@ -9,9 +9,12 @@ namespace tevrinquass {
 REGISTER_CLASS(BoardBuilder);
 
 BoardContext::BoardContext(int rows, int columns)
-    : Board(static_cast<size_t>(rows), std::vector<Ref<Tile>>(static_cast<size_t>(columns))), RowsCount(rows),
-      ColumnsCount(columns), LineColumnPositions(static_cast<size_t>(columns) + 1, 0),
-      LineRowPositions(static_cast<size_t>(rows) + 1, 0), Rows(static_cast<size_t>(rows)),
+    : Board(static_cast<size_t>(rows), std::vector<Ref<Tile>>(static_cast<size_t>(columns))),
+      RowsCount(rows),
+      ColumnsCount(columns),
+      LineColumnPositions(static_cast<size_t>(columns) + 1, 0),
+      LineRowPositions(static_cast<size_t>(rows) + 1, 0),
+      Rows(static_cast<size_t>(rows)),
       Columns(static_cast<size_t>(columns)) {}
 
 void BoardBuilder::Describe(Fields& f) {

@@ -18,7 +18,9 @@ REGISTER_CLASS(BoardManager);
 
 namespace {
 
-const TevrinQuassConfig& Config() { return *TevrinQuassConfig::Ins(); }
+const TevrinQuassConfig& Config() {
+    return *TevrinQuassConfig::Ins();
+}
 
 const TileColor* PaletteColour(int index) {
     const std::vector<TileColor>& colours = Config().TileColorConfig->ColorSprites;
@@ -60,7 +62,9 @@ void BoardManager::OnCreate() {
     builder->Init(context);
 }
 
-void BoardManager::OnStart() { StartGame(); }
+void BoardManager::OnStart() {
+    StartGame();
+}
 
 void BoardManager::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
@@ -110,11 +114,14 @@ TileAddress BoardManager::GetIndexRowColByTransform(const Node& square) const {
     return {row, column};
 }
 
-bool BoardManager::CanPlaceByShapeData(const ShapeData& data) const { return FitsAnywhere(Matrix(), data); }
+bool BoardManager::CanPlaceByShapeData(const ShapeData& data) const {
+    return FitsAnywhere(Matrix(), data);
+}
 
 std::vector<TileAddress> BoardManager::CellsUnder(const Shape& shape) const {
     std::vector<TileAddress> cells;
-    for (const Ref<ShapeSquare>& square : shape.CurrentShape()) cells.push_back(GetIndexRowColByTransform(square->GetNode()));
+    for (const Ref<ShapeSquare>& square : shape.CurrentShape())
+        cells.push_back(GetIndexRowColByTransform(square->GetNode()));
     return cells;
 }
 
@@ -181,7 +188,9 @@ void BoardManager::RestartGame(const TargetData* target) {
                                     BoosterManager::Amounts());
 }
 
-void BoardManager::RestartLevel() { RestartGame(LoadLevel()); }
+void BoardManager::RestartLevel() {
+    RestartGame(LoadLevel());
+}
 
 void BoardManager::NextLevel() {
     const TargetData* target = LoadLevel();

@@ -4,15 +4,15 @@
 #include "app/features/streak/StreakPopup.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/core/time/Time.h"
+#include "engine/input/Input.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/views/GameEventBus.h"
-#include "games/blockpuzzle/board/Consts.h"
 #include "framework/ads/Ads.h"
 #include "games/blockpuzzle/board/BoardManager.h"
 #include "games/blockpuzzle/board/BoosterManager.h"
+#include "games/blockpuzzle/board/Consts.h"
 #include "games/blockpuzzle/board/ScoreManager.h"
 #include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/board/TQManager.h"
@@ -31,7 +31,9 @@ REGISTER_CLASS(GameplayManager);
 
 namespace {
 
-const EffectConfig& Effects() { return *TevrinQuassConfig::Ins()->EffectConfig; }
+const EffectConfig& Effects() {
+    return *TevrinQuassConfig::Ins()->EffectConfig;
+}
 
 // Runs `next` after an interstitial when one may show, else at once.
 void AfterInterstitial(bool show, const char* context, const char* placement, std::function<void()> next) {
@@ -54,7 +56,9 @@ void GameplayManager::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
 }
 
-float GameplayManager::CalculateOccupiedOfBoard() const { return BoardManager::Ins()->Matrix().Occupancy(); }
+float GameplayManager::CalculateOccupiedOfBoard() const {
+    return BoardManager::Ins()->Matrix().Occupancy();
+}
 
 void GameplayManager::OnPlaceShapeSuccess() {
     --CurrentShapeCount;
@@ -67,9 +71,8 @@ void GameplayManager::OnPlaceShapeSuccess() {
 }
 
 void GameplayManager::OnNeedCreateShapesEvents() {
-    const ShapeSpawnType type = Spawner::OfferTypeOf(CalculateOccupiedOfBoard(),
-                                                     *TevrinQuassConfig::Ins()->ShapeSpawnerConfig,
-                                                     Spawner::OfferRule::TurnFlow);
+    const ShapeSpawnType type = Spawner::OfferTypeOf(
+        CalculateOccupiedOfBoard(), *TevrinQuassConfig::Ins()->ShapeSpawnerConfig, Spawner::OfferRule::TurnFlow);
     ShapeSpawner::Ins()->OnNeedCreateShapes(type);
 }
 

@@ -21,7 +21,9 @@ REGISTER_CLASS(ScoreManager);
 
 namespace {
 
-const TevrinQuassConfig& Config() { return *TevrinQuassConfig::Ins(); }
+const TevrinQuassConfig& Config() {
+    return *TevrinQuassConfig::Ins();
+}
 
 } // namespace
 
@@ -37,7 +39,9 @@ void GoalItemView::Init(GoalItemType gem, int count) {
     SetCount(count);
 }
 
-void GoalItemView::SetCount(int count) { countText->SetText(std::to_string(std::max(count, 0))); }
+void GoalItemView::SetCount(int count) {
+    countText->SetText(std::to_string(std::max(count, 0)));
+}
 
 void ScoreManager::Describe(Fields& f) {
     Component::Describe(f);
@@ -54,7 +58,9 @@ void ScoreManager::Describe(Fields& f) {
     f.Action("CheatWin", &ScoreManager::CheatWin);
 }
 
-void ScoreManager::OnCreate() { instance = this; }
+void ScoreManager::OnCreate() {
+    instance = this;
+}
 
 void ScoreManager::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;

@@ -10,7 +10,9 @@ REGISTER_CLASS(Tile);
 
 namespace {
 
-const TileColorConfig& Colours() { return *TevrinQuassConfig::Ins()->TileColorConfig; }
+const TileColorConfig& Colours() {
+    return *TevrinQuassConfig::Ins()->TileColorConfig;
+}
 
 void Show(const Ref<Image>& image, bool shown) {
     if (image) image->GetNode().SetActive(shown);
@@ -91,7 +93,9 @@ void Tile::SetHover(const Sprite& sprite, bool isHover) {
     SetHover(isHover);
 }
 
-void Tile::SetHoverMoney() { SetHover(Colours().MoneyTile, true); }
+void Tile::SetHoverMoney() {
+    SetHover(Colours().MoneyTile, true);
+}
 
 void Tile::SetVirtualScore(const Sprite& sprite) {
     if (goalItemType != GoalItemType::None || HasMoney) return;
@@ -99,11 +103,17 @@ void Tile::SetVirtualScore(const Sprite& sprite) {
     Show(hightLightScore, true);
 }
 
-void Tile::UnSetVirtualScore() { Show(hightLightScore, false); }
+void Tile::UnSetVirtualScore() {
+    Show(hightLightScore, false);
+}
 
-void Tile::SetVirtualBomb(bool enabled) { Show(virtualBombImage, enabled); }
+void Tile::SetVirtualBomb(bool enabled) {
+    Show(virtualBombImage, enabled);
+}
 
-Sprite Tile::GetSpriteActive() const { return SquareOccupied ? activeImage->GetSprite() : Sprite(); }
+Sprite Tile::GetSpriteActive() const {
+    return SquareOccupied ? activeImage->GetSprite() : Sprite();
+}
 
 Sprite Tile::GetSpriteVirtual() const {
     if (goalItemType != GoalItemType::None) {
@@ -114,9 +124,13 @@ Sprite Tile::GetSpriteVirtual() const {
     return hightLightScore->GetSprite();
 }
 
-void Tile::SetIntro(const Sprite& sprite) { ShowFor(sprite, TevrinQuassConfig::Ins()->EffectConfig->IntroTileHide); }
+void Tile::SetIntro(const Sprite& sprite) {
+    ShowFor(sprite, TevrinQuassConfig::Ins()->EffectConfig->IntroTileHide);
+}
 
-void Tile::SetLose(const Sprite& sprite) { ShowFor(sprite, TevrinQuassConfig::Ins()->EffectConfig->EndTileHide); }
+void Tile::SetLose(const Sprite& sprite) {
+    ShowFor(sprite, TevrinQuassConfig::Ins()->EffectConfig->EndTileHide);
+}
 
 void Tile::ShowFor(const Sprite& sprite, float seconds) {
     if (!introImage) return;

@@ -46,7 +46,9 @@ void ResetAll() {
     UpdateStreakTrackingParam();
 }
 
-bool CheckBigWin() { return StreakProperty::CheckBigWin(); }
+bool CheckBigWin() {
+    return StreakProperty::CheckBigWin();
+}
 
 bool InterstitialMayShow() {
     using zelto::ads::Ads;

@@ -1,12 +1,12 @@
 #include "games/blockpuzzle/ladder/TQStreakPopup.h"
 
 #include "app/features/streak/StreakMoneyTierView.h"
-#include "framework/core/playerdata/widgets/UICurrency.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/views/GameEventBus.h"
+#include "framework/core/playerdata/widgets/UICurrency.h"
 #include "games/blockpuzzle/board/BoardManager.h"
 #include "games/blockpuzzle/board/Consts.h"
 #include "games/blockpuzzle/board/GameplayManager.h"

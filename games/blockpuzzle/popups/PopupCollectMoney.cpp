@@ -38,7 +38,9 @@ void PopupCollectMoney::Describe(Fields& f) {
     f.Action("OnClickContinue", &PopupCollectMoney::OnClickContinue);
 }
 
-void PopupCollectMoney::OnStart() { InitialMilestone(); }
+void PopupCollectMoney::OnStart() {
+    InitialMilestone();
+}
 
 void PopupCollectMoney::InitialMilestone() {
     int amount = 0;

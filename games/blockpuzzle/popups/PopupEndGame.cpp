@@ -103,7 +103,9 @@ void PopupEndClassic::Replay() {
     Hide();
 }
 
-void PopupEndClassic::SetScore(int score) { scoreText->SetText(Utility::FormatNumber(score)); }
+void PopupEndClassic::SetScore(int score) {
+    scoreText->SetText(Utility::FormatNumber(score));
+}
 
 void PopupEndClassic::SetTitle(bool isNewScore) {
     if (titleImg) titleImg->SetSprite(isNewScore ? winSprite : loseSprite);

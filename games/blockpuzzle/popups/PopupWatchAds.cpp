@@ -44,7 +44,9 @@ void PopupWatchAds::SpawnShape() {
     }
 }
 
-bool PopupWatchAds::Answer() { return !std::exchange(answered, true); }
+bool PopupWatchAds::Answer() {
+    return !std::exchange(answered, true);
+}
 
 void PopupWatchAds::OnWatchAdsReward() {
     if (!Answer()) return;

@@ -14,7 +14,9 @@ namespace tevrinquass {
 REGISTER_CLASS(IAPPurchaseHandler);
 REGISTER_CLASS(AdsChecker);
 
-void IAPPurchaseHandler::OnPurchaseBegin() { LoadingBuyPopup::Show(); }
+void IAPPurchaseHandler::OnPurchaseBegin() {
+    LoadingBuyPopup::Show();
+}
 
 void IAPPurchaseHandler::OnPurchaseFailed(const zelto::Product*, zelto::PurchaseFailureReason) {
     MainMenu::ClearPendingPurchase();
@@ -35,17 +37,25 @@ void IAPPurchaseHandler::OnPurchaseCompleted(const zelto::Product& product) {
     if (ten && pending == MoneyModeEnum::M10M) MainMenu::OnLadderPurchased(MoneyModeEnum::M10M);
 }
 
-void IAPPurchaseHandler::OnRestorePurchaseBegin() { LoadingBuyPopup::Show(); }
+void IAPPurchaseHandler::OnRestorePurchaseBegin() {
+    LoadingBuyPopup::Show();
+}
 
-void IAPPurchaseHandler::OnRestorePurchaseFailed() { LoadingBuyPopup::Dismiss(); }
+void IAPPurchaseHandler::OnRestorePurchaseFailed() {
+    LoadingBuyPopup::Dismiss();
+}
 
-void IAPPurchaseHandler::OnRestorePurchaseSuccess(int) { LoadingBuyPopup::Dismiss(); }
+void IAPPurchaseHandler::OnRestorePurchaseSuccess(int) {
+    LoadingBuyPopup::Dismiss();
+}
 
 void AdsChecker::OnEnable() {
     UserProperty::Subscribe(UserProperty::Vip.Scope(), this, &AdsChecker::OnChanged);
 }
 
-void AdsChecker::OnDisable() { UserProperty::Unsubscribe(UserProperty::Vip.Scope(), this); }
+void AdsChecker::OnDisable() {
+    UserProperty::Unsubscribe(UserProperty::Vip.Scope(), this);
+}
 
 void AdsChecker::OnChanged() {
     using zelto::ads::Ads;

@@ -105,7 +105,9 @@ void MainMenu::UpdateParam() {
     matchText->SetText("Match: " + Utility::FormatNumber(UserProperty::MatchCount() - 1));
 }
 
-bool MainMenu::Starting() { return !std::exchange(started, true); }
+bool MainMenu::Starting() {
+    return !std::exchange(started, true);
+}
 
 void MainMenu::ClassicMode() {
     if (!Starting()) return;

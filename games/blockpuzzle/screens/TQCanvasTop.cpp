@@ -36,9 +36,13 @@ void TQCanvasTop::Describe(Fields& f) {
     f.Action("OnClickStop", &TQCanvasTop::OnClickStop);
 }
 
-void TQCanvasTop::OnCreate() { instance = this; }
+void TQCanvasTop::OnCreate() {
+    instance = this;
+}
 
-void TQCanvasTop::OnUpdate() { Refresh(); }
+void TQCanvasTop::OnUpdate() {
+    Refresh();
+}
 
 void TQCanvasTop::Refresh() {
     const Ref<GameplayManager> game = GameplayManager::Ins();
@@ -84,7 +88,9 @@ void Cheat::Describe(Fields& f) {
     f.Action("CheatAddScore", &Cheat::CheatAddScore);
 }
 
-void Cheat::OnCreate() { GetNode().SetActive(TQManager::EnableCheat); }
+void Cheat::OnCreate() {
+    GetNode().SetActive(TQManager::EnableCheat);
+}
 
 void Cheat::OnStart() {
     content->SetActive(false);

@@ -20,7 +20,9 @@ REGISTER_CLASS(ShapeRevive);
 
 namespace {
 
-const TevrinQuassConfig& Config() { return *TevrinQuassConfig::Ins(); }
+const TevrinQuassConfig& Config() {
+    return *TevrinQuassConfig::Ins();
+}
 
 } // namespace
 
@@ -47,7 +49,9 @@ void ShapeSquare::SetMoney() {
     SetSprite(Config().TileColorConfig->MoneyTile);
 }
 
-void ShapeSquare::SetVirtual(const Sprite& shown) { occupiedImage->SetSprite(shown); }
+void ShapeSquare::SetVirtual(const Sprite& shown) {
+    occupiedImage->SetSprite(shown);
+}
 
 void ShapeSquare::SetUnVirtual() {
     if (sprite) occupiedImage->SetSprite(sprite);
@@ -212,7 +216,9 @@ void Shape::OnPointerDown(PointerEvent& event) {
     pressed = true;
 }
 
-void Shape::OnBeginDrag(PointerEvent& event) { event.eligibleForClick = false; }
+void Shape::OnBeginDrag(PointerEvent& event) {
+    event.eligibleForClick = false;
+}
 
 void Shape::OnDrag(PointerEvent& event) {
     const Ref<GameplayManager> game = GameplayManager::Ins();
@@ -280,6 +286,8 @@ void ShapeRevive::RequestNewShape(const ShapeData& shapeData, const TileColor* t
     SetTileColor(tileColor);
 }
 
-void ShapeRevive::DestroyShape() { Empty(); }
+void ShapeRevive::DestroyShape() {
+    Empty();
+}
 
 } // namespace tevrinquass

@@ -15,7 +15,9 @@ REGISTER_CLASS(ShapeSpawner);
 
 namespace {
 
-const TevrinQuassConfig& Config() { return *TevrinQuassConfig::Ins(); }
+const TevrinQuassConfig& Config() {
+    return *TevrinQuassConfig::Ins();
+}
 
 } // namespace
 

@@ -33,8 +33,7 @@ void SendContinueMilestone(int phase, std::string_view itemUsed, std::string_vie
 
 void SendEndMilestone(int playTime, std::string_view loseCause, bool win) {
     const Ref<TQSaveData> save = TQSaveData::Ins();
-    const int attempt =
-        save->GetMilestoneEntryCount(StreakGameSession::selectedMode, StreakGameSession::currentStreak);
+    const int attempt = save->GetMilestoneEntryCount(StreakGameSession::selectedMode, StreakGameSession::currentStreak);
     ::TrackingHandler::SendLevelEnd();
     StreakGameTracking::SendEndMilestone(attempt, save->ItemUsed, playTime, save->ActionNum, save->ContinueNum,
                                          loseCause, win);
@@ -49,7 +48,9 @@ void SendEndMilestone(int playTime, std::string_view loseCause, bool win) {
     user->dirty = true;
 }
 
-void SendUseBooster(std::string_view itemUsed) { StreakGameTracking::SendUseBooster(itemUsed); }
+void SendUseBooster(std::string_view itemUsed) {
+    StreakGameTracking::SendUseBooster(itemUsed);
+}
 
 void SendBuyIAPSuccess(std::string_view name) {
     std::string lower(name);
