@@ -175,6 +175,8 @@ Options Options::ForDriver(int argc, char** argv) {
     app.add_option_function<std::string>(
            "--now", [&](const std::string& text) { options.now = ParseNow(text); }, "The local time at the start")
         ->type_name("YYYY-MM-DDTHH:MM:SS");
+    app.add_flag("--sound", options.sound,
+                 "Play the sound on the sound device, and run no faster than real time so that it is heard as played");
     app.add_option("SCRIPT", options.script, "A file, or - to answer each line of standard input")->required();
     ParseOrExit(app, argc, argv);
     return options;
