@@ -190,6 +190,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    // Dims the cases while a tap on them would not count.
+    void LightBoard() const;
 
     void RegisterPhases();
     void SwithPhase(Phase newPhase, Leaving leaving, const PhaseParams& params);

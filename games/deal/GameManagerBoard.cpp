@@ -40,6 +40,7 @@ Ref<BoxCollider> PressedCollider() {
 } // namespace
 
 void GameManager::OnUpdate() {
+    LightBoard();
     const Ref<BoxCollider> pressed = PressedCollider();
     if (!pressed) return;
     if (const Ref<CaseDoubleTrigger> bonus = CaseDoubleTrigger::Ins(); bonus && bonus->TryHandleClick(*pressed)) return;
@@ -47,6 +48,11 @@ void GameManager::OnUpdate() {
         PickOwnCase(tapped);
         PickCaseToOpen(tapped);
     }
+}
+
+void GameManager::LightBoard() const {
+    const bool countsTaps = (CanPickOwnCase() || CanOpenCase()) && !Popups::AnyVisible();
+    for (const Ref<CaseInGame>& each : CurrentCaseList()) each->SetLit(countsTaps || each->hasPickUp);
 }
 
 GameManager::Cases GameManager::ClosedCases() const {
