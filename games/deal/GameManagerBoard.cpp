@@ -150,7 +150,8 @@ void GameManager::ResetTopUp() {
 
 Routine GameManager::DoShuffleAfterHint() {
     for (const Ref<CaseInGame>& each : CurrentCaseList()) each->SetGlow(false);
-    co_await C_DoShuffleAnim(ClosedCases());
+    const Cases closed = ClosedCases();
+    co_await C_DoShuffleAnim(closed, ShelfPlaces(closed.size()));
     isShowingHint = false;
 }
 
