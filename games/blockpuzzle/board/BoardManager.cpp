@@ -63,7 +63,13 @@ void BoardManager::OnCreate() {
 }
 
 void BoardManager::OnStart() {
+    started = true;
     StartGame();
+}
+
+void BoardManager::EnterGameplay() {
+    const Ref<BoardManager> board = Ins();
+    if (board && board->started) board->RestartLevel();
 }
 
 void BoardManager::OnDestroy() {

@@ -43,6 +43,10 @@ public:
     TileAddress GetIndexRowColByTransform(const Node& square) const;
     bool CanPlaceByShapeData(const ShapeData& data) const;
 
+    // Whether the first game has started: until then the board starts itself as its view first shows.
+    bool HasStarted() const { return started; }
+    // A later entry into the gameplay screen: the level or the Classic game starts again.
+    static void EnterGameplay();
     void StartGame();
     void RestartGame(const TargetData* target);
     void RestartLevel();
@@ -93,6 +97,7 @@ private:
     ScoredCells scored;
     std::vector<TileAddress> previewed;
     std::vector<TileAddress> highlighted;
+    bool started = false;
 };
 
 } // namespace tevrinquass

@@ -94,6 +94,7 @@ void GameplayManager::RestartGame() {
     IsInGame = true;
     IsHardTurn = false;
     CurrentShapeCount = 0;
+    if (const Ref<TQCanvasTop> top = TQCanvasTop::Ins()) top->DisableWinEffect();
     if (DraggingShape) DraggingShape->BackToPos();
     DraggingShape = nullptr;
     OnStartGame();
@@ -263,6 +264,7 @@ void GameplayManager::OnWinGame(const TargetData* targetData) {
     Log::Info("Clear Adventure");
     (void)targetData;
     Tween::Delay(this, 1, [this] {
+        if (const Ref<TQCanvasTop> top = TQCanvasTop::Ins()) top->ShowVictory();
         const float victory = TQCanvasTop::Ins() ? TQCanvasTop::Ins()->GetTimeVictoryEffect() : 0;
         Tween::Delay(this, victory, [] {
             PopupEndAdventure::Show(

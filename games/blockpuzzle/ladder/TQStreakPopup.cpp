@@ -175,9 +175,9 @@ void TQStreakPopup::OnClickStartGame() {
     if (std::exchange(started, true)) return;
     TQManager::Ins()->InMenuToGameplay = true;
     GameplayManager::Ins()->CanWatchAds = true;
-    // The first entry starts the board as the gameplay view first shows; later ones restart it.
-    if (const Ref<BoardManager> board = BoardManager::Ins()) board->RestartLevel();
+    // The screen shows first: the first entry starts the board as it first shows, later ones restart it on it.
     GameEventBus::Send(Consts::GOTOTQGAMEPLAY);
+    BoardManager::EnterGameplay();
     TrackingHandler::SendStartMilestone();
     StopRoutines(this);
     Hide();

@@ -1,11 +1,14 @@
 #include "games/blockpuzzle/popups/PopupRemind.h"
 
+#include "app/shell/player/UserProperty.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Toggle.h"
 #include "games/blockpuzzle/board/Consts.h"
 #include "games/blockpuzzle/data/Utility.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
+#include "games/blockpuzzle/popups/PopupExtras.h"
 
 namespace tevrinquass {
 
@@ -55,7 +58,46 @@ Ref<PopupSetting> PopupSetting::Show(Action home) {
 
 void PopupSetting::Describe(Fields& f) {
     BasePopup::Describe(f);
+    f.Required("musicBtn2", musicBtn2);
+    f.Required("soundBtn2", soundBtn2);
+    f.Required("vibrationBtn2", vibrationBtn2);
     f.Action("OnClickHome", &PopupSetting::OnClickHome);
+    f.Action("OnClickMore", &PopupSetting::OnClickMore);
+    f.Action("ToggleMusic", &PopupSetting::ToggleMusic);
+    f.Action("ToggleSound", &PopupSetting::ToggleSound);
+    f.Action("ToggleVibration", &PopupSetting::ToggleVibration);
+}
+
+void PopupSetting::OnStart() {
+    musicBtn2->SetIsOnWithoutNotify(UserProperty::MusicOn());
+    soundBtn2->SetIsOnWithoutNotify(UserProperty::SfxOn());
+    vibrationBtn2->SetIsOnWithoutNotify(UserProperty::HapticOn());
+    isClickedHome = false;
+}
+
+void PopupSetting::ToggleMusic(bool) {
+    const bool on = !UserProperty::MusicOn();
+    UserProperty::SetMusicOn(on);
+    musicBtn2->SetIsOnWithoutNotify(on);
+    UserProperty::Save();
+}
+
+void PopupSetting::ToggleSound(bool) {
+    const bool on = !UserProperty::SfxOn();
+    UserProperty::SetSfxOn(on);
+    soundBtn2->SetIsOnWithoutNotify(on);
+    UserProperty::Save();
+}
+
+void PopupSetting::ToggleVibration(bool) {
+    const bool on = !UserProperty::HapticOn();
+    UserProperty::SetHapticOn(on);
+    vibrationBtn2->SetIsOnWithoutNotify(on);
+    UserProperty::Save();
+}
+
+void PopupSetting::OnClickMore() {
+    PopupMoreSettings::Show();
 }
 
 void PopupSetting::OnClickHome() {

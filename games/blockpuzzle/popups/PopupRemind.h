@@ -8,7 +8,8 @@
 
 inline namespace engine {
 class Label;
-}
+class Toggle;
+} // namespace engine
 
 namespace tevrinquass {
 
@@ -41,8 +42,18 @@ public:
     void Describe(Fields& f) override;
 
     void OnClickHome();
+    void OnClickMore();
+    // Each flips the player's switch, whatever the toggle says, and shows the new state.
+    void ToggleMusic(bool);
+    void ToggleSound(bool);
+    void ToggleVibration(bool);
 
 private:
+    void OnStart() override;
+
+    Ref<Toggle> musicBtn2;
+    Ref<Toggle> soundBtn2;
+    Ref<Toggle> vibrationBtn2;
     Action homeAction;
     bool isClickedHome = false;
 };

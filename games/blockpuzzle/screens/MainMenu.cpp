@@ -29,15 +29,6 @@ REGISTER_CLASS(UIButtonMode);
 
 using Feature::Streak::StreakPopup;
 
-namespace {
-
-// The board restarts on an entry after its first; the first starts it as the gameplay view first shows.
-void EnterGameplay() {
-    if (const Ref<BoardManager> board = BoardManager::Ins()) board->RestartLevel();
-}
-
-} // namespace
-
 void UIButtonMode::Describe(Fields& f) {
     Component::Describe(f);
     f.Optional("MoneyModeEnum", MoneyModeEnum);
@@ -114,8 +105,9 @@ void MainMenu::ClassicMode() {
     const Ref<GameplayManager> game = GameplayManager::Ins();
     game->PlayMode = PlayMode::Classic;
     game->CanWatchAds = true;
-    EnterGameplay();
+    // The screen shows first, so that the board's intro runs on it.
     GameEventBus::Send(Consts::GOTOTQGAMEPLAY);
+    BoardManager::EnterGameplay();
 }
 
 void MainMenu::AdventureMode() {
@@ -215,7 +207,7 @@ void MainMenu::OnContinue() {
     game->CanWatchAds = true;
     started = true;
     GameEventBus::Send(Consts::GOTOTQGAMEPLAY);
-    EnterGameplay();
+    BoardManager::EnterGameplay();
 }
 
 void MainMenu::OnCollectCash(int /*cash*/) {

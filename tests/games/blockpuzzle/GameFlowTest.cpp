@@ -90,6 +90,18 @@ TEST_F(GameFlow, TwoDropsInsideTheEndTestsWindowWinALevelOnce) {
     EXPECT_EQ(Shown<PopupEndAdventure>(), 1);
 }
 
+TEST_F(GameFlow, ALaterEntryStartsAgainOnTheShownScreenAndOffersItsShapes) {
+    Enter(PlayMode::Classic);
+    GameEventBus::Send("GoToTQMainMenu");
+    RunSeconds(1);
+    World::Find<MainMenu>()->ClassicMode();
+    RunSeconds(2.5f);
+
+    const Node& offer = *Slot(0)->GetNode().Parent();
+    EXPECT_FLOAT_EQ(offer.LocalScale().x, 1);
+    EXPECT_EQ(GameplayManager::Ins()->CurrentShapeCount, 3);
+}
+
 TEST_F(GameFlow, AClassicGameLeavesTheLadderRunAlone) {
     StreakManager::StartMode(MoneyModeEnum::M1M);
     TQSaveData::Ins()->SetHasProgress(false);
