@@ -135,20 +135,29 @@ TEST_F(GameFlow, ALossSendsAHeldShapeHomeSoThatAReviveCanMoveAnother) {
 TEST_F(GameFlow, TheDropScoresTheLinesItCompletesNotThoseOfTheLastPreview) {
     Enter(PlayMode::Classic);
     BoardManager& board = *BoardManager::Ins();
-    // A row that lacks its first cell, previewed full by a held shape; then the shape moves and drops elsewhere in
-    // the frame of its release.
+    // The bottom row full but for the cells that the first shape fills when it stands in the bottom left corner.
+    const ShapeData& shape = *Slot(0)->CurrentShapeData();
+    const int top = 8 - shape.rows;
     for (int row = 0; row < 8; ++row) {
         for (int column = 0; column < 8; ++column) board.Context().At(row, column)->ResetSquare();
     }
-    for (int column = 1; column < 8; ++column) board.Context().At(7, column)->ActivateSquare();
-    Hold(0, 7, 0);
+    for (int column = 0; column < 8; ++column) {
+        if (!shape(7 - top, column)) board.Context().At(7, column)->ActivateSquare();
+    }
+    const TileAddress first = shape.Squares().front();
+    // Held there for a frame, the preview completes the row; then the shape moves and drops at the top in the frame
+    // of its release.
+    Hold(0, top + first.rowIndex, first.columnIndex);
     RunFrames(1);
-    Hold(0, 0, 0);
+    Hold(0, first.rowIndex, first.columnIndex + 8 - shape.columns);
     board.OnPlaceOnGrid();
 
     EXPECT_TRUE(board.Scored().all.empty());
-    EXPECT_TRUE(board.Context().At(7, 1)->SquareOccupied);
-    EXPECT_TRUE(board.Context().At(0, 0)->SquareOccupied);
+    EXPECT_EQ(board.Matrix().CountOccupied(),
+              8 -
+                  static_cast<int>(
+                      std::ranges::count_if(shape.Squares(), [&](TileAddress a) { return a.rowIndex == 7 - top; })) +
+                  shape.GetCountNode());
 }
 
 TEST_F(GameFlow, ASavedShapeThatNoPoolHoldsLeavesItsSlotEmpty) {
