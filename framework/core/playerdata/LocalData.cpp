@@ -8,6 +8,7 @@
 #include "engine/core/time/Time.h"
 #include "engine/loop/Loop.h"
 #include "platform/storage/SaveFile.h"
+#include "platform/storage/SaveGroup.h"
 #include "platform/storage/Settings.h"
 
 namespace zelto {
@@ -16,8 +17,12 @@ namespace {
 constexpr float SaveDataFrequency = 20;
 constexpr std::string_view DefaultPassword = "kirobendul";
 
+platform::SaveFile::Options Sealing() {
+    return {.password = LocalData::Password()};
+}
+
 platform::SaveFile FileOf(const std::string& className) {
-    return {EncodeBase64(className), {.password = LocalData::Password()}};
+    return {EncodeBase64(className), Sealing()};
 }
 
 } // namespace
@@ -36,6 +41,7 @@ std::string LocalData::Password() {
 BaseUserData* LocalData::Load(const std::type_info& type, Factory create) {
     const Ref<LocalData> service = Ins();
     if (!service) return nullptr;
+    ReplayOnce();
 
     const std::string className = ShortClassName(type);
     const bool isLoaded = service->userDatas.Contains(className) || service->TryLoadFile(className, create);
@@ -46,7 +52,13 @@ BaseUserData* LocalData::Load(const std::type_info& type, Factory create) {
     return &data;
 }
 
+void LocalData::ReplayOnce() {
+    static bool replayed = false;
+    if (!std::exchange(replayed, true)) platform::SaveGroup::Replay(Sealing());
+}
+
 Value LocalData::StoredAs(const std::string& className) {
+    ReplayOnce();
     const platform::SaveFile file = FileOf(className);
     return file.Exists() ? file.Load() : Value();
 }
@@ -77,7 +89,15 @@ void LocalData::CreateNew(const std::string& className, Factory create) {
 
 void LocalData::Save(BaseUserData& data) {
     if (!data.saveLocally) return;
+    if (togetherDepth > 0) {
+        waiting.emplace_back(&data);
+        return;
+    }
     const std::string className = ShortClassName(typeid(data));
+    if (!unfinishedGroup.empty()) {
+        WriteTogether({&data});
+        return;
+    }
     data.dirty = false;
     try {
         FileOf(className).Save(ToValue(data));
@@ -87,9 +107,64 @@ void LocalData::Save(BaseUserData& data) {
     }
 }
 
+bool LocalData::SaveTogether(std::initializer_list<Ref<BaseUserData>> records) {
+    if (togetherDepth > 0) {
+        waiting.insert(waiting.end(), records.begin(), records.end());
+        return true;
+    }
+    return WriteTogether(records);
+}
+
+bool LocalData::WriteTogether(std::vector<Ref<BaseUserData>> records) {
+    const Ref<LocalData> service = Ins();
+    if (!service) return false;
+    // What an unfinished group holds now is newer than its journal, which must not come back.
+    for (const std::string& className : unfinishedGroup) {
+        if (const Holder* data = service->userDatas.Find(className)) records.emplace_back(data->get());
+    }
+    platform::SaveGroup group(Sealing());
+    std::vector<BaseUserData*> written;
+    for (const Ref<BaseUserData>& record : records) {
+        if (!record || !record->saveLocally || std::ranges::find(written, &*record) != written.end()) continue;
+        written.push_back(&*record);
+        group.Add(EncodeBase64(ShortClassName(typeid(*record))), ToValue(*record));
+    }
+    if (written.empty()) return true;
+    for (BaseUserData* record : written) record->dirty = false;
+    try {
+        const bool complete = group.Save();
+        unfinishedGroup.clear();
+        if (complete) return true;
+        for (BaseUserData* record : written) unfinishedGroup.insert(ShortClassName(typeid(*record)));
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("LocalData failed to save {} records together: {}", written.size(), error.what());
+        for (BaseUserData* record : written) record->dirty = true;
+        return false;
+    }
+}
+
+LocalData::Together::Together(std::initializer_list<Ref<BaseUserData>> records) {
+    ++togetherDepth;
+    waiting.insert(waiting.end(), records.begin(), records.end());
+}
+
+LocalData::Together::~Together() {
+    if (--togetherDepth > 0) return;
+    try {
+        WriteTogether(std::exchange(waiting, {}));
+    } catch (const std::exception& error) {
+        Log::Error("LocalData failed to save records together: {}", error.what());
+    }
+}
+
 void LocalData::DeleteAll() {
     const Ref<LocalData> service = Ins();
     if (!service) return;
+    // A group that a kill left unfinished must not bring deleted records back.
+    ReplayOnce();
+    platform::SaveGroup::Discard();
+    unfinishedGroup.clear();
     for (const Ref<BaseUserData>& loaded : service->Loaded()) {
         BaseUserData& data = *loaded;
         if (data.preventDelete) continue;
