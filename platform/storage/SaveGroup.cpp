@@ -49,7 +49,8 @@ void SaveGroup::Add(std::string_view name, Value document) {
 
 bool SaveGroup::Save() const {
     Value::List entries;
-    for (const auto& [name, document] : documents) entries.push_back(Value::Map{{"name", name}, {"document", document}});
+    for (const auto& [name, document] : documents)
+        entries.push_back(Value::Map{{"name", name}, {"document", document}});
     Step(0);
     Journal(options).Save(Value::Map{{"files", std::move(entries)}});
     return WriteFiles(documents, options, 1);

@@ -41,10 +41,10 @@ std::string LocalData::Password() {
 BaseUserData* LocalData::Load(const std::type_info& type, Factory create) {
     const Ref<LocalData> service = Ins();
     if (!service) return nullptr;
-    ReplayOnce();
 
     const std::string className = ShortClassName(type);
-    const bool isLoaded = service->userDatas.Contains(className) || service->TryLoadFile(className, create);
+    const bool isLoaded =
+        service->userDatas.Contains(className) || (ReplayJournal(), service->TryLoadFile(className, create));
     if (!isLoaded) service->CreateNew(className, create);
 
     BaseUserData& data = *service->userDatas[className];
@@ -52,13 +52,13 @@ BaseUserData* LocalData::Load(const std::type_info& type, Factory create) {
     return &data;
 }
 
-void LocalData::ReplayOnce() {
-    static bool replayed = false;
-    if (!std::exchange(replayed, true)) platform::SaveGroup::Replay(Sealing());
+void LocalData::ReplayJournal() {
+    // A journal that this process could not finish holds less than the records in memory, which save it again.
+    if (unfinishedGroup.empty()) platform::SaveGroup::Replay(Sealing());
 }
 
 Value LocalData::StoredAs(const std::string& className) {
-    ReplayOnce();
+    ReplayJournal();
     const platform::SaveFile file = FileOf(className);
     return file.Exists() ? file.Load() : Value();
 }
@@ -126,8 +126,9 @@ bool LocalData::WriteTogether(std::vector<Ref<BaseUserData>> records) {
     std::vector<BaseUserData*> written;
     for (const Ref<BaseUserData>& record : records) {
         if (!record || !record->saveLocally || std::ranges::find(written, &*record) != written.end()) continue;
-        written.push_back(&*record);
-        group.Add(EncodeBase64(ShortClassName(typeid(*record))), ToValue(*record));
+        BaseUserData& data = *record;
+        written.push_back(&data);
+        group.Add(EncodeBase64(ShortClassName(typeid(data))), ToValue(data));
     }
     if (written.empty()) return true;
     for (BaseUserData* record : written) record->dirty = false;
@@ -162,7 +163,7 @@ void LocalData::DeleteAll() {
     const Ref<LocalData> service = Ins();
     if (!service) return;
     // A group that a kill left unfinished must not bring deleted records back.
-    ReplayOnce();
+    ReplayJournal();
     platform::SaveGroup::Discard();
     unfinishedGroup.clear();
     for (const Ref<BaseUserData>& loaded : service->Loaded()) {

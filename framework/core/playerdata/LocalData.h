@@ -67,8 +67,8 @@ private:
     using Factory = Holder (*)();
 
     static BaseUserData* Load(const std::type_info& type, Factory create);
-    // Completes a group save that a kill cut short, once, before any record is read.
-    static void ReplayOnce();
+    // Completes a group save that a kill cut short, before a record is read.
+    static void ReplayJournal();
     static bool WriteTogether(std::vector<Ref<BaseUserData>> records);
     static Value StoredAs(const std::string& className);
     bool TryLoadFile(const std::string& className, Factory create);

@@ -170,9 +170,7 @@ protected:
     static constexpr std::array Names{"wallet", "run"};
     static constexpr SaveFile::Options Sealed() { return {.password = "secret"}; }
 
-    static Value Version(int64_t count) {
-        return Value::Map{{"count", count}, {"padding", std::string(1 << 15, 'x')}};
-    }
+    static Value Version(int64_t count) { return Value::Map{{"count", count}, {"padding", std::string(1 << 15, 'x')}}; }
     static void SaveVersion(int64_t count) {
         SaveGroup group(Sealed());
         for (const char* name : Names) group.Add(name, Version(count));
@@ -244,7 +242,8 @@ TEST_F(SavedTogether, KillsAtRandomInstantsNeverSplitTheGroup) {
 TEST_F(SavedTogether, ADamagedJournalIsSetAsideAndTheOldFilesStand) {
     SaveVersion(1);
     for (const std::string& journal : {std::string("garbage"), Crypto::Seal(R"({"files": [{"name": "../out",
-        "document": {}}]})", "secret")}) {
+        "document": {}}]})",
+                                                                            "secret")}) {
         ReplaceFile(DataFolder::Path() / SaveGroup::JournalName, journal);
         LogCapture log;
         EXPECT_THAT(Loaded(), testing::ElementsAre(1, 1));
