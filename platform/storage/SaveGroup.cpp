@@ -51,6 +51,12 @@ bool SaveGroup::Save() const {
     Value::List entries;
     for (const auto& [name, document] : documents)
         entries.push_back(Value::Map{{"name", name}, {"document", document}});
+    if (onBegin) onBegin(*this);
+    struct Ending {
+        ~Ending() {
+            if (onEnd) onEnd();
+        }
+    } ending;
     Step(0);
     Journal(options).Save(Value::Map{{"files", std::move(entries)}});
     return WriteFiles(documents, options, 1);

@@ -20,6 +20,8 @@ public:
     // Throws std::invalid_argument for a name that leaves the data folder. A name added twice keeps the later document.
     void Add(std::string_view name, Value document);
     bool Empty() const { return documents.empty(); }
+    // The file names and their new documents, in the order of Add.
+    const std::vector<std::pair<std::string, Value>>& Documents() const { return documents; }
 
     // Throws when the journal can't be written, and then nothing has changed. True once every file holds its new
     // document; false when a file couldn't be written after the journal was, which leaves the group to the next
@@ -37,6 +39,9 @@ public:
     // For tests: called before each write, with the steps counted from 0 (the journal, then each file in the order of
     // Add, then the journal's removal).
     static inline std::function<void(int step)> onStep;
+    // For the test driver: before a group's first write, and once its last has ended, however it went.
+    static inline std::function<void(const SaveGroup&)> onBegin;
+    static inline std::function<void()> onEnd;
 
 private:
     std::vector<std::pair<std::string, Value>> documents;

@@ -18,7 +18,9 @@
 #include "engine/render/Screen.h"
 #include "main/Startup.h"
 #include "platform/http/Http.h"
+#include "platform/storage/SaveGroup.h"
 #include "tools/drive/Player.h"
+#include "tools/drive/Wallet.h"
 
 namespace {
 
@@ -70,6 +72,20 @@ int Serve(int socket, const Options& options, const Surroundings& surroundings, 
     }
     Reply(socket, "ok");
 
+    platform::SaveGroup::onBegin = [&heartbeat](const platform::SaveGroup& group) {
+        try {
+            const Wallet::Books before = Wallet::SavedBooks();
+            const Wallet::Books after = Wallet::BooksAfter(group);
+            heartbeat.cashBefore = before.cash;
+            heartbeat.dealsBefore = before.deals;
+            heartbeat.cashAfter = after.cash;
+            heartbeat.dealsAfter = after.deals;
+            heartbeat.inGroup = true;
+        } catch (const std::exception& error) {
+            Log::Warning("The driver can't read the books before a group save: {}", error.what());
+        }
+    };
+    platform::SaveGroup::onEnd = [&heartbeat] { heartbeat.inGroup = false; };
     Player player(&heartbeat);
     while (const std::optional<std::string> line = ReceiveLine(socket)) Reply(socket, player.Answer(*line));
     Loop::Quit();
@@ -123,7 +139,8 @@ void Run::Kill() {
     Reap();
 }
 
-std::string Run::KillWhilePlaying(double seconds, bool inMidSave, RandomStream& random) {
+std::string Run::KillWhilePlaying(double seconds, Strike strike, RandomStream& random) {
+    const bool inMidSave = strike != Strike::Anywhere;
     const int64_t start = heartbeat->frames;
     const int64_t moment = start + random.Range(int64_t{0}, static_cast<int64_t>(seconds * 60));
     const int watch = inMidSave ? inotify_init1(IN_NONBLOCK | IN_CLOEXEC) : -1;
@@ -132,13 +149,17 @@ std::string Run::KillWhilePlaying(double seconds, bool inMidSave, RandomStream& 
     }
     SendLine(socket, fmt::format("monkey {}", seconds));
     std::optional<std::string> draft;
-    const bool isPlaying = WaitForFrame(moment) && (!inMidSave || (draft = WaitForSave(watch)));
+    const std::string_view prefix = strike == Strike::InGroup ? platform::SaveGroup::JournalName : "";
+    const bool isPlaying = WaitForFrame(moment) && (!inMidSave || (draft = WaitForSave(watch, prefix)));
+    // Anywhere from the journal's first byte to a little after the group's end.
+    if (isPlaying && strike == Strike::InGroup) usleep(static_cast<useconds_t>(random.Range(0, 3000)));
     if (isPlaying) kill(process, SIGKILL);
     if (watch >= 0) close(watch);
     if (!isPlaying) {
         if (std::string answer = Receive(); answer != "ok") return answer;
     }
     const double cash = heartbeat->heldCash;
+    const bool inGroup = isPlaying && heartbeat->inGroup;
     // The monkey's lost connections are its own, and end with its line.
     surroundings.utcNow = DateTime::FromUnixMilliseconds(heartbeat->utcMilliseconds);
     Kill();
@@ -149,6 +170,12 @@ std::string Run::KillWhilePlaying(double seconds, bool inMidSave, RandomStream& 
                      {"cash", std::isnan(cash) ? Value() : Value(cash)},
                      // The draft is gone once the save has ended.
                      {"midSave", draft && std::filesystem::exists(dataFolder / *draft, ignored)},
+                     // What the disk held before the group and what it brings, when the kill fell inside one.
+                     {"group", inGroup ? Value(Value::Map{{"before", Value::List{heartbeat->cashBefore.load(),
+                                                                              heartbeat->dealsBefore.load()}},
+                                                          {"after", Value::List{heartbeat->cashAfter.load(),
+                                                                             heartbeat->dealsAfter.load()}}})
+                                       : Value()},
                  })
         .ToJson();
 }
@@ -161,7 +188,7 @@ bool Run::WaitForFrame(int64_t frame) const {
     return true;
 }
 
-std::optional<std::string> Run::WaitForSave(int watch) const {
+std::optional<std::string> Run::WaitForSave(int watch, std::string_view prefix) const {
     // What was written before the moment doesn't count.
     alignas(inotify_event) char events[4096];
     while (read(watch, events, sizeof events) > 0) {
@@ -170,7 +197,8 @@ std::optional<std::string> Run::WaitForSave(int watch) const {
     while (poll(waits, 2, -1) > 0 && waits[0].revents == 0) {
         for (ssize_t size = read(watch, events, sizeof events), at = 0; at < size;) {
             const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-            if (event->len > 0 && std::string_view(event->name).ends_with(".draft")) return event->name;
+            const std::string_view name = event->len > 0 ? event->name : "";
+            if (name.starts_with(prefix) && name.ends_with(".draft")) return event->name;
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
     }

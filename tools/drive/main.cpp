@@ -51,10 +51,14 @@ public:
                 run->Kill();
             } else {
                 const double seconds = words.TakeSeconds();
-                const bool inMidSave = !words.AtEnd();
-                if (inMidSave && words.TakeWord("saving") != "saving") throw Failure("expected saving, or nothing");
+                Run::Strike strike = Run::Strike::Anywhere;
+                if (!words.AtEnd()) {
+                    const std::string where = words.TakeWord("saving or together");
+                    if (where != "saving" && where != "together") throw Failure("expected saving, together, or nothing");
+                    strike = where == "saving" ? Run::Strike::InSave : Run::Strike::InGroup;
+                }
                 words.End();
-                answer = run->KillWhilePlaying(seconds, inMidSave, kills);
+                answer = run->KillWhilePlaying(seconds, strike, kills);
             }
         } catch (const Failure& failure) {
             return std::string("fail: ") + failure.what();
