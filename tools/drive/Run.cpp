@@ -165,18 +165,19 @@ std::string Run::KillWhilePlaying(double seconds, Strike strike, RandomStream& r
     Kill();
 
     std::error_code ignored;
-    return Value(Value::Map{
-                     {"played", static_cast<double>(heartbeat->frames - start) / 60},
-                     {"cash", std::isnan(cash) ? Value() : Value(cash)},
-                     // The draft is gone once the save has ended.
-                     {"midSave", draft && std::filesystem::exists(dataFolder / *draft, ignored)},
-                     // What the disk held before the group and what it brings, when the kill fell inside one.
-                     {"group", inGroup ? Value(Value::Map{{"before", Value::List{heartbeat->cashBefore.load(),
-                                                                              heartbeat->dealsBefore.load()}},
-                                                          {"after", Value::List{heartbeat->cashAfter.load(),
-                                                                             heartbeat->dealsAfter.load()}}})
-                                       : Value()},
-                 })
+    return Value(
+               Value::Map{
+                   {"played", static_cast<double>(heartbeat->frames - start) / 60},
+                   {"cash", std::isnan(cash) ? Value() : Value(cash)},
+                   // The draft is gone once the save has ended.
+                   {"midSave", draft && std::filesystem::exists(dataFolder / *draft, ignored)},
+                   // What the disk held before the group and what it brings, when the kill fell inside one.
+                   {"group",
+                    inGroup ? Value(Value::Map{
+                                  {"before", Value::List{heartbeat->cashBefore.load(), heartbeat->dealsBefore.load()}},
+                                  {"after", Value::List{heartbeat->cashAfter.load(), heartbeat->dealsAfter.load()}}})
+                            : Value()},
+               })
         .ToJson();
 }
 

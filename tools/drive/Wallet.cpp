@@ -1,10 +1,10 @@
 #include "tools/drive/Wallet.h"
 
 #include "app/shell/player/Currencies.h"
-#include "framework/core/playerdata/LocalData.h"
-#include "framework/core/playerdata/currencies/Currency.h"
 #include "app/shell/player/UserSaveData.h"
 #include "engine/core/text/Base64.h"
+#include "framework/core/playerdata/LocalData.h"
+#include "framework/core/playerdata/currencies/Currency.h"
 #include "framework/services/boot/BootLoader.h"
 #include "platform/storage/SaveGroup.h"
 

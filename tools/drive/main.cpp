@@ -54,7 +54,8 @@ public:
                 Run::Strike strike = Run::Strike::Anywhere;
                 if (!words.AtEnd()) {
                     const std::string where = words.TakeWord("saving or together");
-                    if (where != "saving" && where != "together") throw Failure("expected saving, together, or nothing");
+                    if (where != "saving" && where != "together")
+                        throw Failure("expected saving, together, or nothing");
                     strike = where == "saving" ? Run::Strike::InSave : Run::Strike::InGroup;
                 }
                 words.End();
