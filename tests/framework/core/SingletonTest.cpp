@@ -6,6 +6,7 @@
 namespace zelto {
 
 class TestService : public SingletonMono<TestService> {};
+REGISTER_CLASS(TestService);
 
 class TestCatalogue : public SingletonScriptObject<TestCatalogue> {
 public:
@@ -41,6 +42,19 @@ TEST(Singleton, AServiceOnAChildEndsWithItsSceneAndIsNotMadeAgain) {
     EXPECT_EQ(TestService::Ins(), placed);
     LoadEmptyScene();
     EXPECT_FALSE(TestService::Ins());
+}
+
+TEST(Singleton, ASceneLoadedAgainBringsItsServiceBack) {
+    AddContent("test/Served.scene.yaml",
+               "children: [{name: Root, children: [{name: Service, zelto.TestService: {}}]}]");
+    for (int load = 0; load < 3; ++load) {
+        Finish(Scenes::Load("Served"));
+        const Ref<TestService> service = TestService::Ins();
+        ASSERT_TRUE(service) << load;
+        EXPECT_EQ(service->GetNode().Name(), "Service");
+        LoadEmptyScene();
+        EXPECT_FALSE(TestService::Ins()) << "a service was made while none should be";
+    }
 }
 
 TEST(Singleton, AnAssetIsInitialisedOncePerLoad) {
