@@ -8,6 +8,16 @@ namespace zelto {
 class TestService : public SingletonMono<TestService> {};
 REGISTER_CLASS(TestService);
 
+// Asks for the service as soon as it is made, before the service has started.
+class TestServiceUser : public Component {
+public:
+    static inline std::vector<bool> found;
+
+private:
+    void OnCreate() override { found.push_back(static_cast<bool>(TestService::Ins())); }
+};
+REGISTER_CLASS(TestServiceUser);
+
 class TestCatalogue : public SingletonScriptObject<TestCatalogue> {
 public:
     static inline int inits = 0;
@@ -45,8 +55,8 @@ TEST(Singleton, AServiceOnAChildEndsWithItsSceneAndIsNotMadeAgain) {
 }
 
 TEST(Singleton, ASceneLoadedAgainBringsItsServiceBack) {
-    AddContent("test/Served.scene.yaml",
-               "children: [{name: Root, children: [{name: Service, zelto.TestService: {}}]}]");
+    AddContent("test/Served.scene.yaml", R"(
+children: [{name: Root, children: [{name: Service, zelto.TestService: {}}, {name: User, zelto.TestServiceUser: {}}]}])");
     for (int load = 0; load < 3; ++load) {
         Finish(Scenes::Load("Served"));
         const Ref<TestService> service = TestService::Ins();
@@ -55,6 +65,7 @@ TEST(Singleton, ASceneLoadedAgainBringsItsServiceBack) {
         LoadEmptyScene();
         EXPECT_FALSE(TestService::Ins()) << "a service was made while none should be";
     }
+    EXPECT_THAT(TestServiceUser::found, testing::ElementsAre(true, true, true));
 }
 
 TEST(Singleton, AnAssetIsInitialisedOncePerLoad) {
