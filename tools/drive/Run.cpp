@@ -85,7 +85,11 @@ int Serve(int socket, const Options& options, const Surroundings& surroundings, 
             Log::Warning("The driver can't read the books before a group save: {}", error.what());
         }
     };
-    platform::SaveGroup::onEnd = [&heartbeat] { heartbeat.inGroup = false; };
+    platform::SaveGroup::onEnd = [&heartbeat] {
+        heartbeat.inGroup = false;
+        heartbeat.groupStep = -1;
+    };
+    platform::SaveGroup::onStep = [&heartbeat](int step) { heartbeat.groupStep = step; };
     Player player(&heartbeat);
     while (const std::optional<std::string> line = ReceiveLine(socket)) Reply(socket, player.Answer(*line));
     Loop::Quit();
@@ -140,19 +144,27 @@ void Run::Kill() {
 }
 
 std::string Run::KillWhilePlaying(double seconds, Strike strike, RandomStream& random) {
-    const bool inMidSave = strike != Strike::Anywhere;
+    const int64_t moment = heartbeat->frames + random.Range(int64_t{0}, static_cast<int64_t>(seconds * 60));
+    return KillDuring(fmt::format("monkey {}", seconds), moment, strike, random);
+}
+
+std::string Run::KillWhilePlaying(const std::string& line, RandomStream& random) {
+    return KillDuring(line, heartbeat->frames, Strike::InGroup, random);
+}
+
+std::string Run::KillDuring(const std::string& line, int64_t moment, Strike strike, RandomStream& random) {
     const int64_t start = heartbeat->frames;
-    const int64_t moment = start + random.Range(int64_t{0}, static_cast<int64_t>(seconds * 60));
+    const bool inMidSave = strike != Strike::Anywhere;
     const int watch = inMidSave ? inotify_init1(IN_NONBLOCK | IN_CLOEXEC) : -1;
     if (inMidSave && (watch < 0 || inotify_add_watch(watch, dataFolder.c_str(), IN_CREATE) < 0)) {
         return "fail: can't watch the data folder " + dataFolder.string();
     }
-    SendLine(socket, fmt::format("monkey {}", seconds));
+    SendLine(socket, line);
     std::optional<std::string> draft;
     const std::string_view prefix = strike == Strike::InGroup ? platform::SaveGroup::JournalName : "";
     const bool isPlaying = WaitForFrame(moment) && (!inMidSave || (draft = WaitForSave(watch, prefix)));
     // Anywhere from the journal's first byte to a little after the group's end.
-    if (isPlaying && strike == Strike::InGroup) usleep(static_cast<useconds_t>(random.Range(0, 3000)));
+    if (isPlaying && strike == Strike::InGroup) AwaitGroupStep(random.Range(0, 3), random);
     if (isPlaying) kill(process, SIGKILL);
     if (watch >= 0) close(watch);
     if (!isPlaying) {
@@ -179,6 +191,12 @@ std::string Run::KillWhilePlaying(double seconds, Strike strike, RandomStream& r
                             : Value()},
                })
         .ToJson();
+}
+
+void Run::AwaitGroupStep(int step, RandomStream& random) const {
+    // Each write of the group is as likely a moment as the next, however long it takes.
+    for (int polls = 0; heartbeat->groupStep < step && heartbeat->inGroup && polls < 200'000; ++polls) usleep(5);
+    usleep(static_cast<useconds_t>(random.Range(0, 400)));
 }
 
 bool Run::WaitForFrame(int64_t frame) const {

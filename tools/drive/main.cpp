@@ -49,6 +49,9 @@ public:
                 run->Quit();
             } else if (words.AtEnd()) {
                 run->Kill();
+            } else if (line.find("kill together ") == 0) {
+                // Inside the first group that the rest of the line, played in the app, saves.
+                answer = run->KillWhilePlaying(line.substr(std::string_view("kill together ").size()), kills);
             } else {
                 const double seconds = words.TakeSeconds();
                 Run::Strike strike = Run::Strike::Anywhere;
