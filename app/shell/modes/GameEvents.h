@@ -2,22 +2,11 @@
 // created or enabled, and removes it when it is destroyed or disabled; an event raised without handlers does nothing.
 #pragma once
 
+#include "app/shell/modes/GameEventTypes.h"
 #include "app/shell/modes/GameModeEnum.h"
 #include "engine/core/Event.h"
 
-namespace tevrinquass {
-
-// The kind of offer that a new set of shapes is drawn for.
-enum class ShapeSpawnType { Normal, OneBeauty, TwoBeauty, ThreeBeauty, Perfect };
-
-// How hard, and along which axes, the camera shakes.
-struct ShakeParam {
-    float severity = 0;
-    bool vertical = false;
-    bool horizontal = false;
-};
-
-namespace GameEvents {
+namespace tevrinquass::GameEvents {
 
 // A game is entered from the menu or the ladder.
 inline Event<> onEnterGameplay;
@@ -54,5 +43,4 @@ inline Event<int> onCollectCash;
 // The mode's loading screen has finished.
 inline Event<> onCompleteLoading;
 
-} // namespace GameEvents
-} // namespace tevrinquass
+} // namespace tevrinquass::GameEvents
