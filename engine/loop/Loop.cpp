@@ -7,6 +7,7 @@
 #include "engine/core/async/Strand.h"
 #include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsStep.h"
 #include "engine/motion/tweens/TweenPlayer.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawList.h"
@@ -35,6 +36,7 @@ void ReadInput() {
 void RunFixedSteps() {
     for (unsteppedTime += Time::Delta(); unsteppedTime >= Time::FixedDelta; unsteppedTime -= Time::FixedDelta) {
         World::RunFixedUpdates();
+        PhysicsStep::Run(Time::FixedDelta);
     }
 }
 
