@@ -23,6 +23,8 @@ constexpr int KinematicFlags = btCollisionObject::CF_KINEMATIC_OBJECT;
 
 } // namespace
 
+Collider3D::Collider3D() = default;
+
 Collider3D::~Collider3D() {
     Remove();
 }
@@ -87,7 +89,8 @@ void Collider3D::Build() {
         btRigidBody::btRigidBodyConstructionInfo info(mass, motion.get(), shape.get(), inertia);
         info.m_friction = friction;
         info.m_restitution = bounciness;
-        info.m_rollingFriction = 0;
+        info.m_rollingFriction = 0.05f;
+        info.m_spinningFriction = 0.05f;
         auto rigid = std::make_unique<btRigidBody>(info);
         if (kinematic) {
             rigid->setCollisionFlags(rigid->getCollisionFlags() | KinematicFlags);
@@ -130,6 +133,7 @@ bool Collider3D::PullFromNode() {
     const Node& node = GetNode();
     const Mat4& pose = node.WorldMatrix();
     if (pose == lastPose) return false;
+
     lastPose = pose;
 
     const Vec3 scale = glm::abs(node.WorldScale());

@@ -21,6 +21,7 @@ class Rigidbody3D;
 
 class Collider3D : public Component {
 public:
+    Collider3D();
     ~Collider3D() override;
 
     // The body that moves it; empty for one that stands still.

@@ -30,6 +30,8 @@ int LayerOf(const btCollisionObject* object) {
     return collider ? collider->GetNode().Layer() : 0;
 }
 
+int dampingRound = 0;
+
 // Pairs meet only when their layers collide.
 struct LayerFilter final : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
@@ -38,9 +40,42 @@ struct LayerFilter final : btOverlapFilterCallback {
     }
 };
 
+// A body that touches others and barely moves is only trembling in the solver: it keeps a share of that motion each
+// substep, so that piles come to rest. A body in free fall, or one that really slides or topples, is faster than this.
+constexpr float RestingSpeed = 0.5f;
+constexpr float RestingTurn = 1.0f;
+constexpr float RestingShare = 0.9f;
+
+void DampResting(btDynamicsWorld* world, btScalar) {
+    btDispatcher* dispatcher = world->getDispatcher();
+    for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+        const btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(i);
+        if (manifold->getNumContacts() == 0) continue;
+        for (const btCollisionObject* object : {manifold->getBody0(), manifold->getBody1()}) {
+            btRigidBody* body = btRigidBody::upcast(const_cast<btCollisionObject*>(object));
+            if (!body || body->isStaticOrKinematicObject() || !body->isActive()) continue;
+            if (body->getLinearVelocity().length2() > RestingSpeed * RestingSpeed ||
+                body->getAngularVelocity().length2() > RestingTurn * RestingTurn)
+                continue;
+            // Marked for this substep, so that a body with many contacts is damped once.
+            if (body->getUserIndex2() == dampingRound) continue;
+            body->setUserIndex2(dampingRound);
+            body->setLinearVelocity(body->getLinearVelocity() * RestingShare);
+            body->setAngularVelocity(body->getAngularVelocity() * RestingShare);
+        }
+    }
+    ++dampingRound;
+}
+
 struct State {
     State() : dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration) {
         world.setGravity({0, -9.81f, 0});
+        // A body still for this long goes to sleep, which is what lets a pile come to rest.
+        gDeactivationTime = 0.2f;
+        world.getSolverInfo().m_numIterations = 40;
+        world.setInternalTickCallback(&DampResting);
+        world.getSolverInfo().m_solverMode |=
+            SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_ENABLE_FRICTION_DIRECTION_CACHING;
         world.getPairCache()->setOverlapFilterCallback(&filter);
     }
 
@@ -140,7 +175,7 @@ void PhysicsWorld3D::Step(float seconds) {
     State& state = TheState();
     if (state.colliders.empty()) return;
     SyncTransforms();
-    state.world.stepSimulation(seconds, 0, seconds);
+    state.world.stepSimulation(seconds, 2, seconds / 2);
     for (Collider3D* collider : state.colliders) collider->PushToNode();
 }
 

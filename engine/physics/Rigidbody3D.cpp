@@ -22,8 +22,8 @@ Vec3 FromBullet(const btVector3& v) {
 }
 
 // Below these speeds for a while, a body goes to sleep, in units and radians a second.
-constexpr float SleepingSpeed = 0.08f;
-constexpr float SleepingTurn = 0.1f;
+constexpr float SleepingSpeed = 0.25f;
+constexpr float SleepingTurn = 0.4f;
 
 } // namespace
 
@@ -59,7 +59,7 @@ void Rigidbody3D::Configure(btRigidBody& body) {
     body.getCollisionShape()->getAabb(btTransform::getIdentity(), low, high);
     const btVector3 extent = high - low;
     const float thinnest = std::min({extent.x(), extent.y(), extent.z()});
-    body.setCcdMotionThreshold(thinnest * 0.5f);
+    body.setCcdMotionThreshold(0 * thinnest * 0.5f);
     body.setCcdSweptSphereRadius(thinnest * 0.4f);
 }
 
