@@ -72,7 +72,7 @@ struct State {
         world.setGravity({0, -9.81f, 0});
         // A body still for this long goes to sleep, which is what lets a pile come to rest.
         gDeactivationTime = 0.2f;
-        world.getSolverInfo().m_numIterations = 40;
+        world.getSolverInfo().m_numIterations = 10;
         world.setInternalTickCallback(&DampResting);
         world.getSolverInfo().m_solverMode |=
             SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_ENABLE_FRICTION_DIRECTION_CACHING;
@@ -175,7 +175,7 @@ void PhysicsWorld3D::Step(float seconds) {
     State& state = TheState();
     if (state.colliders.empty()) return;
     SyncTransforms();
-    state.world.stepSimulation(seconds, 2, seconds / 2);
+    state.world.stepSimulation(seconds, 0, seconds);
     for (Collider3D* collider : state.colliders) collider->PushToNode();
 }
 

@@ -22,8 +22,8 @@ Vec3 FromBullet(const btVector3& v) {
 }
 
 // Below these speeds for a while, a body goes to sleep, in units and radians a second.
-constexpr float SleepingSpeed = 0.25f;
-constexpr float SleepingTurn = 0.4f;
+constexpr float SleepingSpeed = 0.3f;
+constexpr float SleepingTurn = 0.5f;
 
 } // namespace
 

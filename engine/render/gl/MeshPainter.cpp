@@ -157,8 +157,13 @@ GLuint Link(const std::string& vertex, const std::string& fragment) {
     throw std::runtime_error(log.data());
 }
 
+// Looking a uniform up by name costs more than setting it, and every mesh sets a dozen.
 GLint At(GLuint program, const char* name) {
-    return glGetUniformLocation(program, name);
+    static std::unordered_map<GLuint, std::unordered_map<std::string, GLint>> known;
+    auto& locations = known[program];
+    const auto found = locations.find(name);
+    if (found != locations.end()) return found->second;
+    return locations[name] = glGetUniformLocation(program, name);
 }
 
 void SetMatrix(GLuint program, const char* name, const Mat4& matrix) {
@@ -265,8 +270,30 @@ void MeshPainter::DrawShadows(const DrawList& list) {
     ReleaseUnused();
     hasShadows = false;
     const Ref<Light> light = Light::Main();
-    if (!light || !light->shadows || light->shadowStrength <= 0 || list.Meshes().empty()) return;
+    if (!light || !light->shadows || light->shadowStrength <= 0 || list.Meshes().empty()) {
+        drawnShadowScene.clear();
+        return;
+    }
     const int size = std::clamp(light->shadowResolution, 64, 4096);
+    const Mat4 lightViewProjection = light->ShadowViewProjection();
+    shadowScene.clear();
+    const auto remember = [&](const Mat4& matrix) {
+        for (int column = 0; column < 4; ++column)
+            for (int row = 0; row < 4; ++row) shadowScene.push_back(matrix[column][row]);
+    };
+    remember(lightViewProjection);
+    shadowScene.push_back(static_cast<float>(size));
+    for (const Ref<MeshRenderer>& renderer : MeshRenderer::All()) {
+        if (!renderer->castShadows || renderer->IsTransparent() || !renderer->GetMesh()) continue;
+        remember(renderer->GetNode().WorldMatrix());
+        shadowScene.push_back(static_cast<float>(renderer->GetMesh()->Version()));
+        shadowScene.push_back(static_cast<float>(reinterpret_cast<std::uintptr_t>(renderer->GetMesh().get()) % 65521));
+    }
+    if (shadowScene == drawnShadowScene && size == shadowSize) {
+        hasShadows = true;
+        return;
+    }
+    std::swap(shadowScene, drawnShadowScene);
     if (size != shadowSize) {
         if (shadowTexture == 0) {
             glGenTextures(1, &shadowTexture);
@@ -304,7 +331,7 @@ void MeshPainter::DrawShadows(const DrawList& list) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 4);
     glUseProgram(shadowProgram);
-    shadowViewProjection = light->ShadowViewProjection();
+    shadowViewProjection = lightViewProjection;
     SetMatrix(shadowProgram, "uShadowViewProjection", shadowViewProjection);
     for (const Ref<MeshRenderer>& renderer : MeshRenderer::All()) {
         if (!renderer->castShadows || renderer->IsTransparent()) continue;

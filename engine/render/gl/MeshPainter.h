@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 
@@ -48,6 +49,9 @@ private:
     int shadowSize = 0;
     bool hasShadows = false;
     Mat4 shadowViewProjection{1};
+    // What the shadow map was drawn from: a still scene draws it once.
+    std::vector<float> shadowScene;
+    std::vector<float> drawnShadowScene;
 };
 
 } // namespace engine

@@ -32,7 +32,7 @@ constexpr float OutlineSeconds = 0.12f;
 } // namespace
 
 void PileWorkbench::OnStart() {
-    const std::shared_ptr<Mesh3D> mesh = Mesh3D::RoundedBox(tileSize, tileRounding, 2);
+    const std::shared_ptr<Mesh3D> mesh = Mesh3D::RoundedBox(tileSize, tileRounding, 1);
     // As the games pour: one tile every (n × 0.02 + 0.5) / n seconds.
     const float pourSeconds = static_cast<float>(count) * 0.02f + 0.5f;
     RandomStream& random = Random::Rules();
