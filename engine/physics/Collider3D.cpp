@@ -89,8 +89,8 @@ void Collider3D::Build() {
         btRigidBody::btRigidBodyConstructionInfo info(mass, motion.get(), shape.get(), inertia);
         info.m_friction = friction;
         info.m_restitution = bounciness;
-        info.m_rollingFriction = 0.05f;
-        info.m_spinningFriction = 0.05f;
+        info.m_rollingFriction = 0.1f;
+        info.m_spinningFriction = 0.1f;
         auto rigid = std::make_unique<btRigidBody>(info);
         if (kinematic) {
             rigid->setCollisionFlags(rigid->getCollisionFlags() | KinematicFlags);

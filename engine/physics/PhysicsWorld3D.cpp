@@ -42,9 +42,9 @@ struct LayerFilter final : btOverlapFilterCallback {
 
 // A body that touches others and barely moves is only trembling in the solver: it keeps a share of that motion each
 // substep, so that piles come to rest. A body in free fall, or one that really slides or topples, is faster than this.
-constexpr float RestingSpeed = 0.5f;
-constexpr float RestingTurn = 1.0f;
-constexpr float RestingShare = 0.9f;
+constexpr float RestingSpeed = 0.4f;
+constexpr float RestingTurn = 0.5f;
+constexpr float RestingShare = 0.75f;
 
 void DampResting(btDynamicsWorld* world, btScalar) {
     btDispatcher* dispatcher = world->getDispatcher();

@@ -26,32 +26,48 @@ namespace {
 
 constexpr GLint ShadowUnit = 7;
 
+// Each mesh that is drawn is an instance: its node's matrix, its colour, the rectangles of its pictures in their
+// textures and its fade, intensity, face scale and whether it has a face (for the outline, its width).
 constexpr const char* VertexSource = R"(#version 300 es
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
 layout(location = 3) in float face;
-uniform mat4 uModel, uViewProjection, uShadowViewProjection;
-uniform mat3 uNormalMatrix;
-// In pixels, for the outline pass; the screen's size in pixels.
-uniform float uOutline;
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in vec4 iColor;
+layout(location = 9) in vec4 iMainRect;
+layout(location = 10) in vec4 iFaceRect;
+layout(location = 11) in vec4 iParams;
+uniform mat4 uViewProjection, uShadowViewProjection;
+uniform vec3 uLightDirection, uCameraPosition;
+// 1 for the outline pass; the screen's size in pixels.
+uniform float uOutlinePass;
 uniform vec2 uScreen;
 out vec3 vNormal, vWorld;
 out vec2 vUv;
 out float vFace;
 out vec4 vShadowPosition;
+// A soft shine where the light glances off towards the eye, worked out at the corners, which costs far less.
+out float vSheen;
+flat out vec4 vColor, vMainRect, vFaceRect, vParams;
 void main() {
-    vec4 world = uModel * vec4(position, 1.0);
+    vec4 world = iModel * vec4(position, 1.0);
     vWorld = world.xyz;
-    vNormal = normalize(uNormalMatrix * normal);
+    vNormal = normalize(transpose(inverse(mat3(iModel))) * normal);
     vUv = uv;
     vFace = face;
+    vColor = iColor;
+    vMainRect = iMainRect;
+    vFaceRect = iFaceRect;
+    vParams = iParams;
     vShadowPosition = uShadowViewProjection * world;
+    vec3 halfway = normalize(normalize(uCameraPosition - world.xyz) - uLightDirection);
+    vSheen = pow(max(dot(vNormal, halfway), 0.0), 20.0) * 0.22;
     vec4 clip = uViewProjection * world;
-    if (uOutline > 0.0) {
+    if (uOutlinePass > 0.5) {
         vec2 across = (uViewProjection * vec4(vNormal, 0.0)).xy;
         float length = max(length(across), 1e-6);
-        clip.xy += across / length * uOutline * 2.0 / uScreen * clip.w;
+        clip.xy += across / length * iParams.x * 2.0 / uScreen * clip.w;
     }
     gl_Position = clip;
 })";
@@ -63,6 +79,8 @@ in vec3 vNormal, vWorld;
 in vec2 vUv;
 in float vFace;
 in vec4 vShadowPosition;
+in float vSheen;
+flat in vec4 vColor, vMainRect, vFaceRect, vParams;
 uniform vec3 uLightDirection, uLightColor, uAmbient, uCameraPosition;
 uniform float uShadowStrength, uReceiveShadows, uTime;
 uniform sampler2DShadow uShadowMap;
@@ -72,61 +90,79 @@ float Shadow() {
     if (uReceiveShadows < 0.5 || uShadowStrength <= 0.0) return 1.0;
     vec3 p = vShadowPosition.xyz / vShadowPosition.w * 0.5 + 0.5;
     if (any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
-    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
-    float lit = 0.0;
-    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * texel, p.z));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * texel, p.z));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * texel, p.z));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * texel, p.z));
-    return mix(1.0, lit / 4.0, uShadowStrength);
+    // The map is filtered, so one look softens the edge over four of its texels.
+    return mix(1.0, texture(uShadowMap, p), uShadowStrength);
 }
 vec3 SurfaceNormal() {
     vec3 n = normalize(vNormal);
     return gl_FrontFacing ? n : -n;
 }
-// A colour under the light: ambient everywhere, the light's own where it falls, with a soft sheen.
+// A colour under the light: ambient everywhere, the light's own where it falls, with the sheen.
 vec3 Lit(vec3 albedo) {
     vec3 n = SurfaceNormal();
     float diffuse = max(dot(n, -uLightDirection), 0.0);
     float shadow = Shadow();
-    vec3 toEye = normalize(uCameraPosition - vWorld);
-    float sheen = pow(max(dot(n, normalize(toEye - uLightDirection)), 0.0), 24.0) * 0.25;
-    return albedo * (uAmbient + uLightColor * diffuse * shadow) + uLightColor * sheen * shadow;
+    return albedo * (uAmbient + uLightColor * diffuse * shadow) + uLightColor * (vSheen * shadow);
 }
 #line 1
 )";
 
-// The lit shader of a material that names none: `_Color` times `_MainTex`, the picture `_FaceTex` on the face at
+// The lit shader of a material that names none: the colour times `_MainTex`, the picture `_FaceTex` on the face at
 // `_FaceScale` of its width, `_Intensity` brightening it and `_Fade` fading it out.
-constexpr const char* LitSource = R"(uniform vec4 _Color, _MainTexRect, _FaceTexRect;
-uniform sampler2D _MainTex, _FaceTex;
-uniform float _Fade, _Intensity, _FaceScale, _HasFace;
+constexpr const char* LitSource = R"(uniform sampler2D _MainTex, _FaceTex;
 void main() {
-    vec4 base = _Color * texture(_MainTex, _MainTexRect.xy + vec2(vUv.x, 1.0 - vUv.y) * _MainTexRect.zw);
-    if (vFace > 0.5 && _HasFace > 0.5) {
-        vec2 p = (vUv - 0.5) / _FaceScale + 0.5;
+    vec4 base = vColor * texture(_MainTex, vMainRect.xy + vec2(vUv.x, 1.0 - vUv.y) * vMainRect.zw);
+    if (vFace > 0.5 && vParams.w > 0.5) {
+        vec2 p = (vUv - 0.5) / vParams.z + 0.5;
         if (all(greaterThanEqual(p, vec2(0.0))) && all(lessThanEqual(p, vec2(1.0)))) {
-            vec4 picture = texture(_FaceTex, _FaceTexRect.xy + vec2(p.x, 1.0 - p.y) * _FaceTexRect.zw);
+            vec4 picture = texture(_FaceTex, vFaceRect.xy + vec2(p.x, 1.0 - p.y) * vFaceRect.zw);
             base.rgb = base.rgb * (1.0 - picture.a) + picture.rgb * base.a;
         }
     }
-    vec3 colour = Lit(base.rgb) + vec3(_Intensity * 0.3);
-    float alpha = base.a * _Fade;
+    vec3 colour = Lit(base.rgb) + vec3(vParams.y * 0.3);
+    float alpha = base.a * vParams.x;
     fragColor = vec4(colour * alpha, alpha);
 })";
 
 constexpr const char* ShadowVertexSource = R"(#version 300 es
 layout(location = 0) in vec3 position;
-uniform mat4 uModel, uShadowViewProjection;
-void main() { gl_Position = uShadowViewProjection * uModel * vec4(position, 1.0); })";
+layout(location = 4) in mat4 iModel;
+uniform mat4 uShadowViewProjection;
+void main() { gl_Position = uShadowViewProjection * iModel * vec4(position, 1.0); })";
 
 constexpr const char* EmptyFragmentSource = R"(#version 300 es
 precision mediump float;
 out vec4 fragColor;
 void main() { fragColor = vec4(1.0); })";
 
-constexpr const char* OutlineSource = R"(uniform vec4 uOutlineColor;
-void main() { fragColor = vec4(uOutlineColor.rgb * uOutlineColor.a, uOutlineColor.a); })";
+constexpr const char* OutlineSource = "void main() { fragColor = vec4(vColor.rgb * vColor.a, vColor.a); }";
+
+// The properties that every renderer has, which reach the shader with its instance.
+constexpr std::array<std::string_view, 6> InstanceProperties{"_Color",     "_Fade",    "_Intensity",
+                                                             "_FaceScale", "_MainTex", "_FaceTex"};
+
+bool IsInstanceProperty(std::string_view name) {
+    return std::ranges::find(InstanceProperties, name) != InstanceProperties.end();
+}
+
+Sprite SpriteOf(const MeshRenderer& renderer, std::string_view name) {
+    const auto own = renderer.Properties().find(name);
+    if (own != renderer.Properties().end()) {
+        if (const auto* sprite = std::get_if<Sprite>(&own->second)) return *sprite;
+    }
+    const Material* material = renderer.SharedMaterial().get();
+    return material ? material->GetTexture(name) : Sprite();
+}
+
+Vec4 RectOf(const Sprite& sprite) {
+    const Vec2 origin = sprite ? sprite.Uv({0, 0}) : Vec2(0, 1);
+    const Vec2 extent = sprite ? sprite.Uv({1, 1}) - origin : Vec2(1, -1);
+    return {origin, extent};
+}
+
+const Texture* PageOf(const Sprite& sprite) {
+    return sprite ? sprite.Page().get() : nullptr;
+}
 
 using InfoLog = std::array<char, 2048>;
 
@@ -174,30 +210,34 @@ void SetVector3(GLuint program, const char* name, Vec3 value) {
     glUniform3f(At(program, name), value.x, value.y, value.z);
 }
 
-void SetModel(GLuint program, const Node& node) {
-    const Mat4& model = node.WorldMatrix();
-    SetMatrix(program, "uModel", model);
-    const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(model)));
-    glUniformMatrix3fv(At(program, "uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normals));
-}
-
 // Triangles wind outward; a mirrored node turns them over.
-void CullFor(const Node& node, GLenum faces) {
-    const bool mirrored = glm::determinant(glm::mat3(node.WorldMatrix())) < 0;
+void CullFor(bool mirrored, GLenum faces) {
     glFrontFace(mirrored ? GL_CCW : GL_CW);
     glCullFace(faces);
 }
 
-void DrawMesh(GLuint vertexArray, int indexCount) {
-    glBindVertexArray(vertexArray);
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+bool Mirrored(const Node& node) {
+    return glm::determinant(glm::mat3(node.WorldMatrix())) < 0;
 }
 
 } // namespace
 
 MeshPainter::MeshPainter()
     : shadowProgram(Link(ShadowVertexSource, EmptyFragmentSource)),
-      outlineProgram(Link(VertexSource, FragmentPrelude + std::string(OutlineSource))) {}
+      outlineProgram(Link(VertexSource, FragmentPrelude + std::string(OutlineSource))) {
+    glGenBuffers(1, &instanceBuffer);
+}
+
+void MeshPainter::DrawInstances(const GpuMesh& mesh) {
+    if (instances.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
+                 GL_STREAM_DRAW);
+    glBindVertexArray(mesh.vertexArray);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(instances.size()));
+    instances.clear();
+}
 
 const MeshPainter::GpuMesh& MeshPainter::Upload(const std::shared_ptr<Mesh3D>& mesh) {
     GpuMesh& entry = meshes[mesh.get()];
@@ -227,6 +267,18 @@ const MeshPainter::GpuMesh& MeshPainter::Upload(const std::shared_ptr<Mesh3D>& m
     attribute(1, 3, offsetof(Vertex3D, normal));
     attribute(2, 2, offsetof(Vertex3D, uv));
     attribute(3, 1, offsetof(Vertex3D, face));
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    const auto perInstance = [](GLuint location, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<const void*>(offset));
+        glVertexAttribDivisor(location, 1);
+    };
+    for (GLuint column = 0; column < 4; ++column)
+        perInstance(4 + column, offsetof(Instance, model) + column * sizeof(Vec4));
+    perInstance(8, offsetof(Instance, color));
+    perInstance(9, offsetof(Instance, mainRect));
+    perInstance(10, offsetof(Instance, faceRect));
+    perInstance(11, offsetof(Instance, params));
     entry.indexCount = static_cast<int>(mesh->Indices().size());
     return entry;
 }
@@ -270,7 +322,8 @@ void MeshPainter::DrawShadows(const DrawList& list) {
     ReleaseUnused();
     hasShadows = false;
     const Ref<Light> light = Light::Main();
-    if (!light || !light->shadows || light->shadowStrength <= 0 || list.Meshes().empty()) {
+    if (list.Meshes().empty()) return;
+    if (!light || !light->shadows || light->shadowStrength <= 0) {
         drawnShadowScene.clear();
         return;
     }
@@ -333,13 +386,18 @@ void MeshPainter::DrawShadows(const DrawList& list) {
     glUseProgram(shadowProgram);
     shadowViewProjection = lightViewProjection;
     SetMatrix(shadowProgram, "uShadowViewProjection", shadowViewProjection);
+    // One draw for each mesh, whatever casts it.
+    std::vector<MeshRenderer*> casters;
     for (const Ref<MeshRenderer>& renderer : MeshRenderer::All()) {
-        if (!renderer->castShadows || renderer->IsTransparent()) continue;
-        const std::shared_ptr<Mesh3D>& mesh = renderer->GetMesh();
-        if (!mesh) continue;
-        SetMatrix(shadowProgram, "uModel", renderer->GetNode().WorldMatrix());
-        const GpuMesh& gpu = Upload(mesh);
-        DrawMesh(gpu.vertexArray, gpu.indexCount);
+        if (renderer->castShadows && !renderer->IsTransparent() && renderer->GetMesh())
+            casters.push_back(renderer.Get());
+    }
+    std::ranges::stable_sort(casters, {}, [](MeshRenderer* renderer) { return renderer->GetMesh().get(); });
+    for (std::size_t i = 0; i < casters.size(); ++i) {
+        MeshRenderer& renderer = *casters[i];
+        instances.push_back({.model = renderer.GetNode().WorldMatrix()});
+        const bool last = i + 1 == casters.size() || casters[i + 1]->GetMesh() != renderer.GetMesh();
+        if (last) DrawInstances(Upload(renderer.GetMesh()));
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -365,44 +423,55 @@ void MeshPainter::SetLight(unsigned program, const Mat4& viewProjection, Vec3 ey
     glUniform1i(At(program, "uShadowMap"), ShadowUnit);
 }
 
-void MeshPainter::SetProperties(unsigned program, const MeshRenderer& renderer, TextureCache& textures) {
+MeshPainter::Instance MeshPainter::InstanceOf(MeshRenderer& renderer) {
     const Material* material = renderer.SharedMaterial().get();
     Color tint = renderer.GetColor();
     if (material && material->Has("_Color")) tint = tint * material->GetColor("_Color");
-    glUniform4f(At(program, "_Color"), tint.r, tint.g, tint.b, tint.a);
-    glUniform1f(At(program, "_Fade"), renderer.HasProperty("_Fade") ? renderer.GetFloat("_Fade") : 1);
-    glUniform1f(At(program, "_FaceScale"), renderer.HasProperty("_FaceScale") ? renderer.GetFloat("_FaceScale") : 1);
-    glUniform1f(At(program, "_HasFace"), renderer.HasProperty("_FaceTex") ? 1 : 0);
+    const auto number = [&](std::string_view name, float otherwise) {
+        return renderer.HasProperty(name) ? renderer.GetFloat(name) : otherwise;
+    };
+    const Sprite face = SpriteOf(renderer, "_FaceTex");
+    return {.model = renderer.GetNode().WorldMatrix(),
+            .color = {tint.r, tint.g, tint.b, tint.a},
+            .mainRect = RectOf(SpriteOf(renderer, "_MainTex")),
+            .faceRect = RectOf(face),
+            .params = {number("_Fade", 1), number("_Intensity", 0), number("_FaceScale", 1), face ? 1 : 0}};
+}
+
+bool MeshPainter::DrawsAlone(const MeshRenderer& renderer) {
+    for (const auto& [name, value] : renderer.Properties())
+        if (!IsInstanceProperty(name)) return true;
+    return false;
+}
+
+void MeshPainter::SetUniforms(unsigned program, MeshRenderer& renderer, bool withOwn, TextureCache& textures) {
+    textures.Bind(0, PageOf(SpriteOf(renderer, "_MainTex")), true);
+    glUniform1i(At(program, "_MainTex"), 0);
+    textures.Bind(1, PageOf(SpriteOf(renderer, "_FaceTex")), true);
+    glUniform1i(At(program, "_FaceTex"), 1);
     glUniform1f(At(program, "uReceiveShadows"), renderer.receiveShadows ? 1 : 0);
 
-    int unit = 0;
-    const auto bindTexture = [&](const std::string& name, const Sprite& sprite) {
-        textures.Bind(unit, sprite ? sprite.Page().get() : nullptr, true);
-        glUniform1i(At(program, name.c_str()), unit);
-        const Vec2 origin = sprite ? sprite.Uv({0, 0}) : Vec2(0, 1);
-        const Vec2 extent = sprite ? sprite.Uv({1, 1}) - origin : Vec2(1, -1);
-        glUniform4f(At(program, (name + "Rect").c_str()), origin.x, origin.y, extent.x, extent.y);
-        ++unit;
-    };
-    // A picture left unset samples plain white.
-    for (const char* name : {"_MainTex", "_FaceTex"}) {
-        if (!renderer.HasProperty(name)) bindTexture(name, {});
-    }
+    int unit = 2;
     const auto apply = [&](const Material::PropertyMap& properties) {
         for (const auto& [name, value] : properties) {
-            if (name == "_Color") continue;
+            if (IsInstanceProperty(name)) continue;
             const GLint location = At(program, name.c_str());
             if (location < 0) continue;
-            if (const auto* number = std::get_if<float>(&value))
+            if (const auto* number = std::get_if<float>(&value)) {
                 glUniform1f(location, *number);
-            else if (const auto* vector = std::get_if<Vec4>(&value))
+            } else if (const auto* vector = std::get_if<Vec4>(&value)) {
                 glUniform4f(location, vector->x, vector->y, vector->z, vector->w);
-            else if (unit < ShadowUnit)
-                bindTexture(name, std::get<Sprite>(value));
+            } else if (unit < ShadowUnit) {
+                const Sprite& sprite = std::get<Sprite>(value);
+                textures.Bind(unit, PageOf(sprite), true);
+                glUniform1i(location, unit++);
+                const Vec4 rect = RectOf(sprite);
+                glUniform4f(At(program, (name + "Rect").c_str()), rect.x, rect.y, rect.z, rect.w);
+            }
         }
     };
-    if (material) apply(material->Properties());
-    apply(renderer.Properties());
+    if (const Material* material = renderer.SharedMaterial().get()) apply(material->Properties());
+    if (withOwn) apply(renderer.Properties());
 }
 
 void MeshPainter::DrawPass(const DrawList& list, const DrawList::Pass& pass, TextureCache& textures) {
@@ -427,29 +496,67 @@ void MeshPainter::DrawPass(const DrawList& list, const DrawList::Pass& pass, Tex
         glUseProgram(program);
         SetLight(program, viewProjection, eye);
     };
-    const auto drawOne = [&](const DrawnMesh& mesh) {
-        MeshRenderer& renderer = *mesh.renderer;
-        if (mesh.transparent) {
+
+    // What one instanced draw shares. Renderers with values of their own beyond the instance's are drawn alone.
+    struct Key {
+        const Mesh3D* mesh;
+        const Material* material;
+        const Texture* main;
+        const Texture* face;
+        bool receivesShadows;
+        bool mirrored;
+        bool operator==(const Key&) const = default;
+    };
+    const auto keyOf = [](MeshRenderer& renderer) {
+        return Key{renderer.GetMesh().get(),
+                   renderer.SharedMaterial().get(),
+                   PageOf(SpriteOf(renderer, "_MainTex")),
+                   PageOf(SpriteOf(renderer, "_FaceTex")),
+                   renderer.receiveShadows,
+                   Mirrored(renderer.GetNode())};
+    };
+    const auto setBlend = [](const MeshRenderer& renderer, bool transparent) {
+        if (transparent) {
             glEnable(GL_BLEND);
-            glBlendFunc(GL_ONE, renderer.SharedMaterial() && renderer.SharedMaterial()->BlendMode() == Blend::Additive
-                                    ? GL_ONE
-                                    : GL_ONE_MINUS_SRC_ALPHA);
+            const bool additive =
+                renderer.SharedMaterial() && renderer.SharedMaterial()->BlendMode() == Blend::Additive;
+            glBlendFunc(GL_ONE, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
         } else {
             glDisable(GL_BLEND);
             glDepthMask(GL_TRUE);
         }
-        use(ProgramOf(renderer.SharedMaterial().get()));
-        glUniform1f(At(current, "uOutline"), 0);
-        SetModel(current, renderer.GetNode());
-        SetProperties(current, renderer, textures);
-        CullFor(renderer.GetNode(), GL_BACK);
-        const GpuMesh& gpu = Upload(renderer.GetMesh());
-        DrawMesh(gpu.vertexArray, gpu.indexCount);
+    };
+    const auto drawGroup = [&](std::span<MeshRenderer* const> group, bool transparent) {
+        MeshRenderer& first = *group.front();
+        setBlend(first, transparent);
+        use(ProgramOf(first.SharedMaterial().get()));
+        glUniform1f(At(current, "uOutlinePass"), 0);
+        SetUniforms(current, first, group.size() == 1, textures);
+        CullFor(Mirrored(first.GetNode()), GL_BACK);
+        const GpuMesh& gpu = Upload(first.GetMesh());
+        for (MeshRenderer* renderer : group) instances.push_back(InstanceOf(*renderer));
+        DrawInstances(gpu);
     };
 
-    for (const DrawnMesh& mesh : drawn)
-        if (mesh.renderer && !mesh.transparent) drawOne(mesh);
+    // The opaque ones by kind, each kind in the order of its nearest, each instance nearest first.
+    std::vector<std::pair<Key, std::vector<MeshRenderer*>>> kinds;
+    for (const DrawnMesh& mesh : drawn) {
+        if (!mesh.renderer || mesh.transparent) continue;
+        MeshRenderer& renderer = *mesh.renderer;
+        if (DrawsAlone(renderer)) {
+            kinds.push_back({Key{}, {&renderer}});
+            continue;
+        }
+        const Key key = keyOf(renderer);
+        const auto found =
+            std::ranges::find_if(kinds, [&](const auto& kind) { return kind.first.mesh && kind.first == key; });
+        if (found != kinds.end())
+            found->second.push_back(&renderer);
+        else
+            kinds.push_back({key, {&renderer}});
+    }
+    for (const auto& [key, group] : kinds) drawGroup(group, false);
 
     // Outlines: the back faces pushed out by the width, behind the meshes already drawn.
     glDisable(GL_BLEND);
@@ -459,17 +566,23 @@ void MeshPainter::DrawPass(const DrawList& list, const DrawList::Pass& pass, Tex
         const Ref<Outline> outline = mesh.renderer->GetNode().Get<Outline>();
         if (!outline || !outline->IsActiveAndEnabled() || outline->width <= 0) continue;
         use(outlineProgram);
-        glUniform1f(At(current, "uOutline"), outline->width);
-        glUniform4f(At(current, "uOutlineColor"), outline->color.r, outline->color.g, outline->color.b,
-                    outline->color.a);
-        SetModel(current, mesh.renderer->GetNode());
-        CullFor(mesh.renderer->GetNode(), GL_FRONT);
+        glUniform1f(At(current, "uOutlinePass"), 1);
+        CullFor(Mirrored(mesh.renderer->GetNode()), GL_FRONT);
         const GpuMesh& gpu = Upload(mesh.renderer->GetMesh());
-        DrawMesh(gpu.vertexArray, gpu.indexCount);
+        const Color colour = outline->color;
+        instances.push_back({.model = mesh.renderer->GetNode().WorldMatrix(),
+                             .color = {colour.r, colour.g, colour.b, colour.a},
+                             .params = {outline->width, 0, 0, 0}});
+        DrawInstances(gpu);
     }
 
-    for (const DrawnMesh& mesh : drawn)
-        if (mesh.renderer && mesh.transparent) drawOne(mesh);
+    // The transparent ones one by one, farthest first.
+    for (const DrawnMesh& mesh : drawn) {
+        if (mesh.renderer && mesh.transparent) {
+            MeshRenderer* renderer = mesh.renderer.Get();
+            drawGroup(std::span(&renderer, 1), true);
+        }
+    }
 
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/maths/Vectors.h"
 #include "engine/render/DrawList.h"
 
 inline namespace engine {
@@ -34,14 +35,30 @@ private:
         int indexCount = 0;
     };
 
+    // What each drawn mesh gives its shader through the instance buffer.
+    struct Instance {
+        Mat4 model{1};
+        Vec4 color{1};
+        Vec4 mainRect{0, 1, 1, -1};
+        Vec4 faceRect{0, 1, 1, -1};
+        Vec4 params{1, 0, 1, 0};
+    };
+
     const GpuMesh& Upload(const std::shared_ptr<Mesh3D>& mesh);
     unsigned ProgramOf(const Material* material);
     void SetLight(unsigned program, const Mat4& viewProjection, Vec3 eye);
-    void SetProperties(unsigned program, const MeshRenderer& renderer, TextureCache& textures);
+    static Instance InstanceOf(MeshRenderer& renderer);
+    static bool DrawsAlone(const MeshRenderer& renderer);
+    // The pictures and the material's values; a renderer drawn alone adds its own.
+    void SetUniforms(unsigned program, MeshRenderer& renderer, bool withOwn, TextureCache& textures);
+    // Draws what has been put in `instances`, and empties it.
+    void DrawInstances(const GpuMesh& mesh);
     void ReleaseUnused();
 
     std::unordered_map<const Mesh3D*, GpuMesh> meshes;
     std::map<std::string, unsigned> programs;
+    std::vector<Instance> instances;
+    unsigned instanceBuffer = 0;
     unsigned shadowProgram = 0;
     unsigned outlineProgram = 0;
     unsigned shadowFramebuffer = 0;
