@@ -38,7 +38,11 @@ const std::shared_ptr<Mesh3D>& MeshRenderer::GetMesh() {
         case Shape::None:
             if (model.empty()) break;
             if (const std::shared_ptr<const Model3D> loaded = Model3D::Find(model)) {
-                if (const Model3D::Surface* surface = loaded->SurfaceOf(part)) builtMesh = surface->mesh;
+                if (const Model3D::Surface* surface = loaded->SurfaceOf(part)) {
+                    builtMesh = surface->mesh;
+                    modelColor = surface->color;
+                    modelTexture = surface->texture;
+                }
             }
             break;
     }

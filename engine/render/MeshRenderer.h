@@ -45,6 +45,10 @@ public:
     // The picture on the mesh's face, `_FaceTex`.
     void SetFace(Sprite sprite) { SetTexture("_FaceTex", std::move(sprite)); }
 
+    // What a model gives its part, which the colour and `_MainTex` build on: white and none otherwise.
+    Color ModelColor() const { return modelColor; }
+    const Sprite& ModelTexture() const { return modelTexture; }
+
     Bounds WorldBounds();
     // Drawn blended and without writing depth.
     bool IsTransparent() const;
@@ -72,6 +76,8 @@ private:
     Material::PropertyMap properties;
     std::shared_ptr<Mesh3D> givenMesh;
     std::shared_ptr<Mesh3D> builtMesh;
+    Color modelColor{1, 1, 1, 1};
+    Sprite modelTexture;
 };
 
 } // namespace engine

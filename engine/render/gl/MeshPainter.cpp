@@ -151,7 +151,8 @@ Sprite SpriteOf(const MeshRenderer& renderer, std::string_view name) {
         if (const auto* sprite = std::get_if<Sprite>(&own->second)) return *sprite;
     }
     const Material* material = renderer.SharedMaterial().get();
-    return material ? material->GetTexture(name) : Sprite();
+    if (material && material->Has(name)) return material->GetTexture(name);
+    return name == "_MainTex" ? renderer.ModelTexture() : Sprite();
 }
 
 Vec4 RectOf(const Sprite& sprite) {
@@ -425,7 +426,7 @@ void MeshPainter::SetLight(unsigned program, const Mat4& viewProjection, Vec3 ey
 
 MeshPainter::Instance MeshPainter::InstanceOf(MeshRenderer& renderer) {
     const Material* material = renderer.SharedMaterial().get();
-    Color tint = renderer.GetColor();
+    Color tint = renderer.GetColor() * renderer.ModelColor();
     if (material && material->Has("_Color")) tint = tint * material->GetColor("_Color");
     const auto number = [&](std::string_view name, float otherwise) {
         return renderer.HasProperty(name) ? renderer.GetFloat(name) : otherwise;
