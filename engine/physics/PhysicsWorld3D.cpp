@@ -41,7 +41,9 @@ struct LayerFilter final : btOverlapFilterCallback {
 };
 
 // A body that touches others and barely moves is only trembling in the solver: it keeps a share of that motion each
-// substep, so that piles come to rest. A body in free fall, or one that really slides or topples, is faster than this.
+// step, so that piles come to rest. A body in free fall, or one that really slides or topples, soon goes faster than
+// this: gravity alone would keep it at 0.75 × 0.196 / 0.25 = 0.59 units a second, above the speed below which it is
+// damped.
 constexpr float RestingSpeed = 0.4f;
 constexpr float RestingTurn = 0.5f;
 constexpr float RestingShare = 0.75f;
