@@ -104,7 +104,8 @@ Path2D Bridge(Path2D outline, std::vector<Path2D> holes) {
 }
 
 bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
-    return Turn(a, b, p) > Tiny && Turn(b, c, p) > Tiny && Turn(c, a, p) > Tiny;
+    // On an edge counts as inside: a corner of the path there would be cut off.
+    return Turn(a, b, p) >= -Tiny && Turn(b, c, p) >= -Tiny && Turn(c, a, p) >= -Tiny;
 }
 
 // Ear clipping of a counter-clockwise simple path, whose cuts may repeat points.
@@ -126,6 +127,8 @@ std::vector<Path2D> Triangulate(const Path2D& path) {
                 if (k == ia || k == i || k == ic) continue;
                 const Vec2 p = left[k];
                 if (p == a || p == b || p == c) continue;
+                // Only a reflex corner can spoil an ear.
+                if (Turn(left[(k + left.size() - 1) % left.size()], p, left[(k + 1) % left.size()]) > Tiny) continue;
                 if (InTriangle(p, a, b, c)) empty = false;
             }
             if (!empty) continue;
@@ -139,8 +142,8 @@ std::vector<Path2D> Triangulate(const Path2D& path) {
             size_t flattest = 0;
             float least = std::numeric_limits<float>::max();
             for (size_t i = 0; i < left.size(); ++i) {
-                const float turn = std::abs(Turn(left[(i + left.size() - 1) % left.size()], left[i],
-                                                 left[(i + 1) % left.size()]));
+                const float turn =
+                    std::abs(Turn(left[(i + left.size() - 1) % left.size()], left[i], left[(i + 1) % left.size()]));
                 if (turn < least) least = turn, flattest = i;
             }
             left.erase(left.begin() + static_cast<long>(flattest));
@@ -176,8 +179,7 @@ void Merge(std::vector<Path2D>& pieces, int maxVertices) {
                         for (size_t k = 0; k < a.size(); ++k) joined.push_back(a[(i + 1 + k) % a.size()]);
                         for (size_t k = 0; k + 2 < b.size(); ++k) joined.push_back(b[(j + 2 + k) % b.size()]);
                         joined = Clean(joined);
-                        if (joined.empty() || !IsConvex(joined) || static_cast<int>(joined.size()) > maxVertices)
-                            break;
+                        if (joined.empty() || !IsConvex(joined) || static_cast<int>(joined.size()) > maxVertices) break;
                         pieces[p] = std::move(joined);
                         pieces.erase(pieces.begin() + static_cast<long>(q));
                         merged = true;
@@ -219,9 +221,9 @@ Path2D Simplify(std::span<const Vec2> closed, float tolerance) {
     if (closed.size() < 4) return {closed.begin(), closed.end()};
     // Begin at the lowest of the leftmost points, which is a corner of any shape, and split at the point farthest from
     // it, so that both halves are open runs.
-    const size_t first = static_cast<size_t>(std::ranges::min_element(closed, [](Vec2 a, Vec2 b) {
-                                                 return a.x < b.x || (a.x == b.x && a.y < b.y);
-                                             }) - closed.begin());
+    const size_t first = static_cast<size_t>(
+        std::ranges::min_element(closed, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }) -
+        closed.begin());
     if (first != 0) {
         Path2D turned(closed.begin() + static_cast<long>(first), closed.end());
         turned.insert(turned.end(), closed.begin(), closed.begin() + static_cast<long>(first));
@@ -257,7 +259,8 @@ std::vector<Path2D> SplitConvex(std::span<const Path2D> paths, int maxVertices) 
         float smallest = std::numeric_limits<float>::max();
         for (size_t j = 0; j < clean.size(); ++j) {
             if (i == j || depth[j] != depth[i] - 1 || !Contains(clean[j], clean[i][0])) continue;
-            if (const float area = std::abs(SignedArea2(clean[j])); area < smallest) smallest = area, parent[i] = static_cast<int>(j);
+            if (const float area = std::abs(SignedArea2(clean[j])); area < smallest)
+                smallest = area, parent[i] = static_cast<int>(j);
         }
     }
     std::vector<Path2D> pieces;

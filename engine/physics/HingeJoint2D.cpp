@@ -1,8 +1,8 @@
 #include "engine/physics/HingeJoint2D.h"
 
 #include "engine/content/Fields.h"
-#include "engine/scene/SceneFields.h"
 #include "engine/physics/PhysicsWorld2D.h"
+#include "engine/scene/SceneFields.h"
 
 inline namespace engine {
 

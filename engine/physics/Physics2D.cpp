@@ -44,7 +44,8 @@ std::vector<Ref<Collider2D>> Unique(const std::vector<b2Fixture*>& fixtures) {
     std::vector<Ref<Collider2D>> colliders;
     for (const b2Fixture* fixture : fixtures) {
         Collider2D* collider = PhysicsWorld2D::ColliderOf(fixture);
-        if (std::ranges::find(colliders, Ref<Collider2D>(collider)) == colliders.end()) colliders.emplace_back(collider);
+        if (std::ranges::find(colliders, Ref<Collider2D>(collider)) == colliders.end())
+            colliders.emplace_back(collider);
     }
     return colliders;
 }
@@ -180,15 +181,15 @@ std::vector<RaycastHit2D> Physics2D::BoxCastAll(Vec2 origin, Vec2 size, float an
             }
             b2ShapeCastOutput output;
             if (!b2ShapeCast(&output, &input)) continue;
-            KeepNearest(hits, {collider, FromB2(output.point), FromB2(output.normal), output.lambda * distance, output.lambda});
+            KeepNearest(
+                hits, {collider, FromB2(output.point), FromB2(output.normal), output.lambda * distance, output.lambda});
         }
     }
     SortByDistance(hits);
     return hits;
 }
 
-RaycastHit2D Physics2D::BoxCast(Vec2 origin, Vec2 size, float angle, Vec2 direction, float distance,
-                                LayerMask layers) {
+RaycastHit2D Physics2D::BoxCast(Vec2 origin, Vec2 size, float angle, Vec2 direction, float distance, LayerMask layers) {
     const std::vector<RaycastHit2D> all = BoxCastAll(origin, size, angle, direction, distance, layers);
     return all.empty() ? RaycastHit2D{} : all.front();
 }
@@ -200,15 +201,16 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, flo
     const Vec2 unit = direction / length;
     distance = std::min(distance, Far);
     // A ray that begins inside a collider hits it where it begins.
-    for (const Ref<Collider2D>& inside : OverlapPointAll(origin, layers)) KeepNearest(hits, {inside, origin, -unit, 0, 0});
+    for (const Ref<Collider2D>& inside : OverlapPointAll(origin, layers))
+        KeepNearest(hits, {inside, origin, -unit, 0, 0});
     struct Gather final : b2RayCastCallback {
         std::vector<RaycastHit2D>* hits;
         LayerMask layers;
         float distance;
         float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
             if (Allowed(fixture, layers))
-                KeepNearest(*hits, {PhysicsWorld2D::ColliderOf(fixture), FromB2(point), FromB2(normal), fraction * distance,
-                             fraction});
+                KeepNearest(*hits, {PhysicsWorld2D::ColliderOf(fixture), FromB2(point), FromB2(normal),
+                                    fraction * distance, fraction});
             return 1;
         }
     } gather;
@@ -241,8 +243,8 @@ ColliderDistance2D Physics2D::Distance(const Collider2D& a, const Collider2D& b)
                     cache.count = 0;
                     b2DistanceOutput output;
                     b2Distance(&output, &cache, &input);
-                    const bool overlapped = b2TestOverlap(fa->GetShape(), ca, fb->GetShape(), cb,
-                                                          input.transformA, input.transformB);
+                    const bool overlapped =
+                        b2TestOverlap(fa->GetShape(), ca, fb->GetShape(), cb, input.transformA, input.transformB);
                     const float distance = overlapped ? 0 : output.distance;
                     if (!result.isValid || distance < result.distance) {
                         result = {true, distance, overlapped, FromB2(output.pointA), FromB2(output.pointB)};

@@ -89,8 +89,8 @@ Ref<Collider2D> OverlapCircle(Vec2 centre, float radius, LayerMask layers = {});
 std::vector<Ref<Collider2D>> OverlapBoxAll(Vec2 centre, Vec2 size, float angle, LayerMask layers = {});
 
 // Nearest first, with the point where the moving box first touches each collider.
-std::vector<RaycastHit2D> BoxCastAll(Vec2 origin, Vec2 size, float angle, Vec2 direction,
-                                     float distance = Unlimited, LayerMask layers = {});
+std::vector<RaycastHit2D> BoxCastAll(Vec2 origin, Vec2 size, float angle, Vec2 direction, float distance = Unlimited,
+                                     LayerMask layers = {});
 RaycastHit2D BoxCast(Vec2 origin, Vec2 size, float angle, Vec2 direction, float distance = Unlimited,
                      LayerMask layers = {});
 std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = Unlimited, LayerMask layers = {});

@@ -41,7 +41,8 @@ class LayerFilter final : public b2ContactFilter {
 
 class JointWatch final : public b2DestructionListener {
     void SayGoodbye(b2Joint* joint) override {
-        if (auto* hinge = reinterpret_cast<HingeJoint2D*>(joint->GetUserData().pointer)) PhysicsWorld2D::ForgetJoint(*hinge);
+        if (auto* hinge = reinterpret_cast<HingeJoint2D*>(joint->GetUserData().pointer))
+            PhysicsWorld2D::ForgetJoint(*hinge);
     }
     void SayGoodbye(b2Fixture*) override {}
 };
@@ -190,7 +191,11 @@ void Deliver(const Touch& touch, Phase phase, bool aHears) {
         });
         return;
     }
-    Collision2D collision{self, other, self->AttachedRigidbody(), other->AttachedRigidbody(), touch.points,
+    Collision2D collision{self,
+                          other,
+                          self->AttachedRigidbody(),
+                          other->AttachedRigidbody(),
+                          touch.points,
                           aHears ? touch.relativeVelocity : -touch.relativeVelocity};
     if (!aHears)
         for (ContactPoint2D& point : collision.contacts) point.normal = -point.normal;
@@ -253,7 +258,9 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rigidbody) {
         if (collider->owner == &rigidbody) moved.push_back(collider);
     for (Collider2D* collider : moved) Unfit(*collider);
     DestroyBody(std::exchange(rigidbody.body, nullptr));
-    for (Collider2D* collider : moved) Fit(*collider);
+    // Those that stay, as when the body alone is switched off, find another body; a node going out takes them along.
+    for (Collider2D* collider : moved)
+        if (collider->GetNode().IsActive() && collider->IsEnabled()) Fit(*collider);
 }
 
 void PhysicsWorld2D::Fit(Collider2D& collider) {

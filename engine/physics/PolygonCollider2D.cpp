@@ -1,5 +1,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 
+#include <utility>
+
 #include "engine/content/Fields.h"
 #include "engine/physics/Shapes2D.h"
 #include "engine/physics/SpriteOutline2D.h"
@@ -19,13 +21,25 @@ void PolygonCollider2D::OnCreate() {
     if (sprite && paths.empty()) SetPathsFromSprite(sprite, spriteScale);
 }
 
+void PolygonCollider2D::OnFieldsChanged() {
+    piecesStale = true;
+    Collider2D::OnFieldsChanged();
+}
+
+const std::vector<Path2D>& PolygonCollider2D::Pieces() const {
+    if (std::exchange(piecesStale, false)) pieces = SplitConvex(paths, b2_maxPolygonVertices);
+    return pieces;
+}
+
 void PolygonCollider2D::SetPathCount(int count) {
     paths.resize(static_cast<size_t>(std::max(0, count)));
+    piecesStale = true;
     Refit();
 }
 
 void PolygonCollider2D::SetPath(int index, std::span<const Vec2> points) {
     paths.at(static_cast<size_t>(index)).assign(points.begin(), points.end());
+    piecesStale = true;
     Refit();
 }
 
@@ -33,18 +47,19 @@ void PolygonCollider2D::SetPathsFromSprite(const Sprite& from, Vec2 scale) {
     paths = SpriteOutline(from);
     for (Path2D& path : paths)
         for (Vec2& point : path) point *= scale;
+    piecesStale = true;
     Refit();
 }
 
 int PolygonCollider2D::PieceCount() const {
-    return static_cast<int>(SplitConvex(paths).size());
+    return static_cast<int>(Pieces().size());
 }
 
 void PolygonCollider2D::BuildShapes(const glm::mat3& toBody, std::vector<std::unique_ptr<b2Shape>>& shapes) const {
-    std::vector<Path2D> moved = paths;
-    for (Path2D& path : moved)
-        for (Vec2& point : path) point += Offset();
-    for (const Path2D& piece : SplitConvex(moved, b2_maxPolygonVertices)) AddPolygon(piece, toBody, shapes);
+    for (Path2D piece : Pieces()) {
+        for (Vec2& point : piece) point += Offset();
+        AddPolygon(piece, toBody, shapes);
+    }
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ConvexPieces2D.h"
 #include "engine/render/Sprite.h"
 
 inline namespace engine {
@@ -24,12 +25,18 @@ public:
     int PieceCount() const;
 
     void Describe(Fields& f) override;
+    void OnFieldsChanged() override;
     void BuildShapes(const glm::mat3& toBody, std::vector<std::unique_ptr<b2Shape>>& shapes) const override;
 
 private:
     void OnCreate() override;
 
-    std::vector<std::vector<Vec2>> paths;
+    const std::vector<Path2D>& Pieces() const;
+
+    std::vector<Path2D> paths;
+    // Split once for each change of the paths.
+    mutable std::vector<Path2D> pieces;
+    mutable bool piecesStale = true;
     // Content may name a sprite instead of giving paths.
     Sprite sprite;
     Vec2 spriteScale{1};

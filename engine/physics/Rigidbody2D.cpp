@@ -126,20 +126,26 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
     if (!body) return;
-    if (mode == ForceMode2D::Impulse) body->ApplyLinearImpulseToCenter(ToB2(force), true);
-    else body->ApplyForceToCenter(ToB2(force), true);
+    if (mode == ForceMode2D::Impulse)
+        body->ApplyLinearImpulseToCenter(ToB2(force), true);
+    else
+        body->ApplyForceToCenter(ToB2(force), true);
 }
 
 void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 position, ForceMode2D mode) {
     if (!body) return;
-    if (mode == ForceMode2D::Impulse) body->ApplyLinearImpulse(ToB2(force), ToB2(position), true);
-    else body->ApplyForce(ToB2(force), ToB2(position), true);
+    if (mode == ForceMode2D::Impulse)
+        body->ApplyLinearImpulse(ToB2(force), ToB2(position), true);
+    else
+        body->ApplyForce(ToB2(force), ToB2(position), true);
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     if (!body) return;
-    if (mode == ForceMode2D::Impulse) body->ApplyAngularImpulse(torque, true);
-    else body->ApplyTorque(torque, true);
+    if (mode == ForceMode2D::Impulse)
+        body->ApplyAngularImpulse(torque, true);
+    else
+        body->ApplyTorque(torque, true);
 }
 
 bool Rigidbody2D::IsSleeping() const {

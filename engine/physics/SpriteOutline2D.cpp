@@ -19,13 +19,17 @@ std::vector<Path2D> TraceOutline(const Bitmap& bitmap, Vec2 size, int threshold,
         for (int x = 0; x <= w; ++x) {
             // Horizontal edge at the top of pixel row y, from corner (x, y) to (x + 1, y).
             if (x < w && solid(x, y) != solid(x, y - 1)) {
-                if (solid(x, y)) next.emplace(corner(x + 1, y), corner(x, y));
-                else next.emplace(corner(x, y), corner(x + 1, y));
+                if (solid(x, y))
+                    next.emplace(corner(x + 1, y), corner(x, y));
+                else
+                    next.emplace(corner(x, y), corner(x + 1, y));
             }
             // Vertical edge at the left of pixel column x.
             if (y < h && solid(x, y) != solid(x - 1, y)) {
-                if (solid(x, y)) next.emplace(corner(x, y), corner(x, y + 1));
-                else next.emplace(corner(x, y + 1), corner(x, y));
+                if (solid(x, y))
+                    next.emplace(corner(x, y), corner(x, y + 1));
+                else
+                    next.emplace(corner(x, y + 1), corner(x, y));
             }
         }
     }

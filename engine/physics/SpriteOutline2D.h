@@ -9,7 +9,7 @@
 inline namespace engine {
 
 // Alpha above `threshold` is solid; the staircase of pixel edges is smoothed to within `tolerance` pixels.
-std::vector<Path2D> TraceOutline(const Bitmap& bitmap, Vec2 size, int threshold = 128, float tolerance = 1.0f);
+std::vector<Path2D> TraceOutline(const Bitmap& bitmap, Vec2 size, int threshold = 128, float tolerance = 1.5f);
 // Traced once for each sprite and kept.
 const std::vector<Path2D>& SpriteOutline(const Sprite& sprite);
 

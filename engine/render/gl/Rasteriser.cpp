@@ -33,6 +33,13 @@ void SetBlend(Blend blend) {
                 blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 }
 
+// The world's up in a mesh's own units: the normal of the lines that stay level whatever turns or scales the mesh.
+Vec2 UpIn(const Mat4& meshToWorld) {
+    const Vec2 normal(meshToWorld[0][1], meshToWorld[1][1]);
+    const float length = glm::length(normal);
+    return length > 1e-6f ? normal / length : Vec2(0, 1);
+}
+
 std::uint8_t Times(std::uint8_t a, std::uint8_t b) {
     return static_cast<std::uint8_t>((a * b + 127) / 255);
 }
@@ -57,6 +64,7 @@ Rasteriser::Rasteriser() {
     attribute(4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, color));
     attribute(4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, accent));
     attribute(4, GL_FLOAT, offsetof(GpuVertex, params));
+    attribute(4, GL_FLOAT, offsetof(GpuVertex, local));
 
     glDisable(GL_DITHER);
 }
@@ -203,12 +211,14 @@ int Rasteriser::WriteStencil(const DrawList& list, int mask) {
 void Rasteriser::Append(const DrawnGraphic& drawn, std::span<const Vertex> source) {
     const Color32 tint = Color32::From(drawn.graphic->GetColor().WithAlpha(drawn.alpha));
     const Mat4 meshToClip = drawn.MeshToClip();
+    const Vec2 up = UpIn(drawn.graphic->MeshToWorld());
     for (const Vertex& vertex : source) {
         const Color32 own = vertex.color;
         const Color32 tinted{Times(own.r, tint.r), Times(own.g, tint.g), Times(own.b, tint.b), Times(own.a, tint.a)};
         Color32 accent = vertex.accent;
         accent.a = Times(accent.a, tint.a);
-        vertices.push_back({meshToClip * Vec4(vertex.position, 1), vertex.uv, tinted, accent, vertex.params});
+        vertices.push_back({meshToClip * Vec4(vertex.position, 1), vertex.uv, tinted, accent, vertex.params,
+                            Vec4(vertex.position.x, vertex.position.y, up.x, up.y)});
     }
 }
 

@@ -27,6 +27,8 @@ private:
         Color32 color;
         Color32 accent;
         Vec4 params;
+        // The point in its node's units, and which way is up in the world, as a unit vector in those units.
+        Vec4 local;
     };
 
     void Draw(const DrawList& list, unsigned framebuffer);

@@ -22,8 +22,9 @@ layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
 layout(location = 3) in vec4 accent;
 layout(location = 4) in vec4 params;
+layout(location = 5) in vec4 local;
 out vec2 vUv;
-out vec4 vColor, vTint, vAccent, vParams;
+out vec4 vColor, vTint, vAccent, vParams, vLocal;
 void main() {
     gl_Position = position;
     vUv = uv;
@@ -31,12 +32,13 @@ void main() {
     vTint = vec4(color.rgb * color.a, color.a);
     vAccent = accent;
     vParams = params;
+    vLocal = local;
 })";
 
 constexpr const char* FragmentPrelude = R"(#version 300 es
 precision highp float;
 in vec2 vUv;
-in vec4 vColor, vTint, vAccent, vParams;
+in vec4 vColor, vTint, vAccent, vParams, vLocal;
 uniform sampler2D uTexture;
 uniform float uTime;
 out vec4 fragColor;

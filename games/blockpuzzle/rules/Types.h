@@ -1,0 +1,36 @@
+// The block puzzle's small enumerations. Saves, level files and the settings hold their numbers.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/OrderedMap.h"
+
+namespace tevrinquass {
+
+// The gem that a cell or a shape's square carries.
+enum class GoalItemType : uint8_t { None, GemBlue, GemPink, GemGreen, GemRed, GemYellow };
+inline constexpr int kGemKinds = 5;
+
+// The gems a level still asks for, in the order they were set.
+using GoalTable = OrderedMap<GoalItemType, int>;
+
+enum class PlayMode { Classic, Adventure };
+
+// What wins a level: the score, the gems, or both.
+enum class TargetType { Score, GoalIem, Both };
+
+// The pool a shape is drawn from; also its key in a saved offer, so `None` is an empty slot.
+enum class ShapeType { None, Big, Small, Line, Complex };
+
+enum class GrowType { Increase, Decrease };
+
+// How many of an offer's shapes are swapped for ones that suit the board.
+enum class ShapeSpawnType { Normal, OneBeauty, TwoBeauty, ThreeBeauty, Perfect };
+
+enum class BoosterType { None, Bomb, EraseShape, Reroll, OneTile };
+
+// The money ladders: the first free, the second after an ad, the others bought.
+enum class MoneyModeEnum : int32_t { M500K, M1M, M5M, M10M };
+inline constexpr int kMoneyModes = 4;
+
+} // namespace tevrinquass
