@@ -140,16 +140,18 @@ void PileWorkbench::ToggleHighlight() {
     if (cover) cover->SetActive(highlighted != nullptr);
 }
 
+// Laying a text out costs more than a step of the pile, so it changes only with what it says.
 void PileWorkbench::Report() {
     if (!status) return;
-    if (released < tiles.size()) {
-        status->SetText(fmt::format("Pouring {} of {}", released, tiles.size()));
-    } else if (!settleSeconds) {
-        status->SetText(fmt::format("Settling\nkinetic energy {:.4f} J", KineticEnergy()));
-    } else {
-        status->SetText(
-            fmt::format("Settled in {:.2f} s\nresting energy {:.6f} J\ntaken {}", *settleSeconds, restingPeak, taken));
-    }
+    std::string text;
+    if (released < tiles.size())
+        text = "Pouring";
+    else if (!settleSeconds)
+        text = "Settling";
+    else
+        text =
+            fmt::format("Settled in {:.2f} s\nresting energy {:.6f} J\ntaken {}", *settleSeconds, restingPeak, taken);
+    if (text != shown) status->SetText(shown = std::move(text));
 }
 
 void PileWorkbench::Describe(Fields& f) {

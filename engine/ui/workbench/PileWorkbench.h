@@ -66,6 +66,7 @@ private:
     float restingPeak = 0;
     int taken = 0;
     Ref<Node> highlighted;
+    std::string shown;
 };
 
 // A tile of the pile: pressed, it shows its outline; clicked, the workbench takes it.
