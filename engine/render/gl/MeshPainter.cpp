@@ -47,8 +47,9 @@ out vec3 vNormal, vWorld;
 out vec2 vUv;
 out float vFace;
 out vec4 vShadowPosition;
-// A soft shine where the light glances off towards the eye, worked out at the corners, which costs far less.
-out float vSheen;
+// How much of the light falls on the surface, and a soft shine where it glances off towards the eye: worked out at
+// the corners, which costs far less than at every pixel, and is exact on flat faces.
+out float vDiffuse, vSheen;
 flat out vec4 vColor, vMainRect, vFaceRect, vParams;
 void main() {
     vec4 world = iModel * vec4(position, 1.0);
@@ -63,6 +64,7 @@ void main() {
     vShadowPosition = uShadowViewProjection * world;
     vec3 halfway = normalize(normalize(uCameraPosition - world.xyz) - uLightDirection);
     vSheen = pow(max(dot(vNormal, halfway), 0.0), 20.0) * 0.22;
+    vDiffuse = max(dot(vNormal, -uLightDirection), 0.0);
     vec4 clip = uViewProjection * world;
     if (uOutlinePass > 0.5) {
         vec2 across = (uViewProjection * vec4(vNormal, 0.0)).xy;
@@ -79,7 +81,7 @@ in vec3 vNormal, vWorld;
 in vec2 vUv;
 in float vFace;
 in vec4 vShadowPosition;
-in float vSheen;
+in float vDiffuse, vSheen;
 flat in vec4 vColor, vMainRect, vFaceRect, vParams;
 uniform vec3 uLightDirection, uLightColor, uAmbient, uCameraPosition;
 uniform float uShadowStrength, uReceiveShadows, uTime;
@@ -99,10 +101,8 @@ vec3 SurfaceNormal() {
 }
 // A colour under the light: ambient everywhere, the light's own where it falls, with the sheen.
 vec3 Lit(vec3 albedo) {
-    vec3 n = SurfaceNormal();
-    float diffuse = max(dot(n, -uLightDirection), 0.0);
     float shadow = Shadow();
-    return albedo * (uAmbient + uLightColor * diffuse * shadow) + uLightColor * (vSheen * shadow);
+    return albedo * (uAmbient + uLightColor * (vDiffuse * shadow)) + uLightColor * (vSheen * shadow);
 }
 #line 1
 )";
