@@ -101,7 +101,8 @@ vec3 SurfaceNormal() {
 }
 // A colour under the light: ambient everywhere, the light's own where it falls, with the sheen.
 vec3 Lit(vec3 albedo) {
-    float shadow = Shadow();
+    // A side turned away from the light needs no look into the shadow map.
+    float shadow = vDiffuse > 0.0 ? Shadow() : 1.0;
     return albedo * (uAmbient + uLightColor * (vDiffuse * shadow)) + uLightColor * (vSheen * shadow);
 }
 #line 1

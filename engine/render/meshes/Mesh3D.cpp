@@ -61,13 +61,80 @@ void Mesh3D::ComputeNormals() {
     ++version;
 }
 
-std::shared_ptr<Mesh3D> Mesh3D::RoundedBox(Vec3 size, float radius, int segments) {
+namespace {
+
+// One step round the edges: a face for each side, a strip for each edge and a triangle for each corner, whose
+// normals are those of the sides that they join, so that the light rounds them. A third of the triangles of the grid.
+std::shared_ptr<Mesh3D> Bevelled(Vec3 half, Vec3 inner) {
     auto mesh = std::make_shared<Mesh3D>();
     mesh->name = "RoundedBox";
+    const auto vertex = [&](Vec3 position, Vec3 normal) {
+        const bool top = normal.y > 0.5f;
+        return mesh->AddVertex({.position = position,
+                                .normal = normal,
+                                .uv = {position.x / (2 * half.x) + 0.5f, 0.5f - position.z / (2 * half.z)},
+                                .face = top ? 1.0f : 0.0f});
+    };
+    // A point on the side of outward axis `axis` (sign `sign`), over the inner box elsewhere.
+    const auto onSide = [&](int axis, float sign, Vec3 signs) {
+        Vec3 position = signs * inner;
+        position[axis] = sign * half[axis];
+        Vec3 normal(0);
+        normal[axis] = sign;
+        return vertex(position, normal);
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+        const int u = (axis + 1) % 3;
+        const int v = (axis + 2) % 3;
+        for (const float sign : {1.0f, -1.0f}) {
+            const auto at = [&](float su, float sv) {
+                Vec3 signs(0);
+                signs[u] = su;
+                signs[v] = sv;
+                return onSide(axis, sign, signs);
+            };
+            const std::uint32_t a = at(-1, -1), b = at(1, -1), c = at(1, 1), d = at(-1, 1);
+            mesh->AddOutward(a, b, c);
+            mesh->AddOutward(a, c, d);
+            // The strips along this side's edges towards the next axis's sides.
+            for (const float other : {1.0f, -1.0f}) {
+                const auto pair = [&](float along) {
+                    Vec3 signs(0);
+                    signs[u] = other;
+                    signs[v] = along;
+                    Vec3 turned(0);
+                    turned[axis] = sign;
+                    turned[v] = along;
+                    return std::pair(onSide(axis, sign, signs), onSide(u, other, turned));
+                };
+                const auto [p, q] = pair(-1);
+                const auto [r, s] = pair(1);
+                mesh->AddOutward(p, q, s);
+                mesh->AddOutward(p, s, r);
+            }
+        }
+    }
+    for (const float x : {1.0f, -1.0f}) {
+        for (const float y : {1.0f, -1.0f}) {
+            for (const float z : {1.0f, -1.0f}) {
+                const Vec3 signs(x, y, z);
+                mesh->AddOutward(onSide(0, x, signs), onSide(1, y, signs), onSide(2, z, signs));
+            }
+        }
+    }
+    return mesh;
+}
+
+} // namespace
+
+std::shared_ptr<Mesh3D> Mesh3D::RoundedBox(Vec3 size, float radius, int segments) {
     const Vec3 half = glm::abs(size) * 0.5f;
     radius = std::clamp(radius, 0.0f, std::min({half.x, half.y, half.z}));
     segments = radius > 0 ? std::max(segments, 1) : 0;
     const Vec3 inner = half - radius;
+    if (segments == 1) return Bevelled(half, inner);
+    auto mesh = std::make_shared<Mesh3D>();
+    mesh->name = "RoundedBox";
 
     // Each face: its outward axis, and the two axes across it.
     struct Face {

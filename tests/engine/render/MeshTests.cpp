@@ -41,6 +41,7 @@ TEST(Meshes, ShapesFillTheirSizeAndFaceOutward) {
     };
     const Case cases[] = {
         {"box", Mesh3D::RoundedBox({1, 0.3f, 1.4f}, 0.1f, 3), {1, 0.3f, 1.4f}},
+        {"bevelled box", Mesh3D::RoundedBox({0.72f, 0.3f, 0.94f}, 0.07f, 1), {0.72f, 0.3f, 0.94f}},
         {"sharp box", Mesh3D::RoundedBox({2, 2, 2}, 0), {2, 2, 2}},
         {"rounding beyond the box", Mesh3D::RoundedBox({1, 0.2f, 1}, 5), {1, 0.2f, 1}},
         {"cylinder", Mesh3D::Cylinder(0.5f, 2, 16), {1, 2, 1}},
