@@ -55,7 +55,7 @@ children:
     std::vector<float> releases;
 };
 
-// The benchmark holds the workbench's pile to 2 s; over sixteen pours, two thirds make that and all of them 3 s.
+// The benchmark holds the workbench's pile to 2 s: of sixteen pours, ten make that and all of them make 3 s.
 TEST(Pile, OneHundredAndFiftyTilesPouredIntoTheBowlSettleAndLieStill) {
     Pile pile;
     pile.Pour();
