@@ -9,6 +9,7 @@
 #include "games/blockpuzzle/board/TQManager.h"
 #include "games/blockpuzzle/data/Utility.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
+#include "games/blockpuzzle/ladder/StreakViewController.h"
 #include "games/blockpuzzle/popups/PopupRemind.h"
 
 namespace tevrinquass {
@@ -28,8 +29,6 @@ void GameplayScreen::OnClickStop() {
 
 void TQCanvasTop::Describe(Fields& f) {
     Component::Describe(f);
-    f.Optional("milestone", milestone);
-    f.Optional("milestoneText", milestoneText);
     f.Optional("victory", victory);
     f.Optional("stopButton", stopButton);
     f.Optional("victorySeconds", victorySeconds);
@@ -49,11 +48,17 @@ void TQCanvasTop::Refresh() {
     bool playing = false;
     for (const Ref<View>& view : View::Visible()) playing = playing || view->Id() == "TevrinQuass/Gameplay";
     const bool adventure = playing && game && game->PlayMode == PlayMode::Adventure;
-    if (milestone) milestone->SetActive(adventure);
-    if (milestoneText && adventure) {
-        const MilestoneData* rung = StreakProperty::GetCurrentMilestonData();
-        milestoneText->SetText("$" + Utility::FormatNumberWithoutPostFix(rung ? rung->Money : 0, ','));
+    const Ref<StreakViewController> tier = StreakViewController::Ins();
+    if (!tier) return;
+    if (!adventure) {
+        if (tier->Shown()) tier->HideMoneyTier();
+        shownRung = -1;
+        return;
     }
+    if (shownRung == StreakProperty::CurrentStreak && tier->Shown()) return;
+    shownRung = StreakProperty::CurrentStreak;
+    tier->ResetMoneyTierPosition();
+    if (tier->UpdateCurrentTierUI(true)) tier->EnableMoneyTier();
 }
 
 void TQCanvasTop::OnClickStop() {
@@ -68,7 +73,7 @@ void TQCanvasTop::OnClickStop() {
 }
 
 void TQCanvasTop::DisableUIMilestone() {
-    if (milestone) milestone->SetActive(false);
+    if (const Ref<StreakViewController> tier = StreakViewController::Ins()) tier->HideMoneyTier();
 }
 
 void TQCanvasTop::DisableWinEffect() {

@@ -1,4 +1,4 @@
-// What lies over the gameplay screen: the rung being played, the stop button and its dialog, and the victory banner.
+// What lies over the gameplay screen: the money tier of the rung being played, the stop dialog and the victory banner.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -29,11 +29,11 @@ private:
 
     static inline Ref<TQCanvasTop> instance;
 
-    Ref<Node> milestone;
-    Ref<Label> milestoneText;
     Ref<Node> victory;
     Ref<Node> stopButton;
     float victorySeconds = 1;
+    // The rung that the money tier shows; -1 while it is hidden.
+    int shownRung = -1;
     bool stopping = false;
 };
 
