@@ -1,5 +1,4 @@
 // The game on its real scene: the turn flow, the end of a game, the payout guards and the purchases.
-#include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/scene/Scenes.h"
