@@ -6,6 +6,7 @@
 
 #include "app/shell/unlocks/BaseFeatureAsset.h"
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 #include "framework/core/definitions/records/BaseData.h"
 
@@ -49,7 +50,7 @@ struct ComboRuntimeData {
 };
 
 // Counts one level's hits and totals. The keep-alive runs on game time through Tick.
-class ComboSystem {
+class ComboSystem : public Object {
 public:
     // The table it reads; the asset's when none is given.
     explicit ComboSystem(const ComboConfig* config = nullptr);
