@@ -55,7 +55,7 @@ inline Recipe RecipeOf(int level) {
     if (mixed) {
         recipe.keys = level % 2 == 0 ? 1 + (level > 100 ? 1 : 0) : 0;
         recipe.covers = level % 3 != 1 ? 1 + (level > 110 && superHard ? 1 : 0) : 0;
-        recipe.placeLock = level % 4 == 3;
+        recipe.placeLock = level % 4 == 2;
     }
     if (level >= kFirstHidden && level < kFirstKey) recipe.hidden = std::max(recipe.hidden, 2);
     return recipe;
