@@ -3,6 +3,7 @@
 #include <deque>
 #include <ranges>
 #include <stdexcept>
+#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -47,6 +48,12 @@ Document::Document(std::string_view file, uint16_t fileNumber, std::string packe
     : file(file), fileNumber(fileNumber), packed(std::move(packed)) {
     const size_t nameStart = file.rfind('/') + 1;
     const std::string_view stem = file.substr(0, file.rfind('.'));
+    if (!file.ends_with(".yaml")) {
+        id = stem;
+        name = id.substr(nameStart);
+        kind = TextKind;
+        return;
+    }
     const size_t dot = stem.find('.', nameStart);
     id = stem.substr(0, dot);
     name = id.substr(nameStart);
@@ -73,10 +80,13 @@ const Document* Content::FindByName(std::string_view name, std::string_view kind
 }
 
 std::vector<const Document*> Content::OfKind(std::string_view kind) {
+    // The latest of each id, where it stands.
     std::vector<const Document*> documents;
-    for (const Document& document : All()) {
-        if (document.kind == kind && Find(document.id, kind) == &document) documents.push_back(&document);
+    std::unordered_set<std::string_view> ids;
+    for (const Document& document : std::views::reverse(All())) {
+        if (document.kind == kind && ids.insert(document.id).second) documents.push_back(&document);
     }
+    std::ranges::reverse(documents);
     return documents;
 }
 

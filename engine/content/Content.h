@@ -1,5 +1,7 @@
 // The baked documents. "games/deal/Main.scene.yaml" has the id "games/deal/Main", the name "Main" and the kind "scene";
-// a file with no second extension is of the kind "template".
+// a YAML file with no second extension is of the kind "template". A file of another extension that the baker takes
+// (".json", ".bytes", ".txt") is a text: "levels/Level_1.json" has the id "levels/Level_1", the kind "text", and its
+// bytes, as they stand, for its root.
 #pragma once
 
 #include <filesystem>
@@ -14,6 +16,8 @@ inline namespace engine {
 
 class Document {
 public:
+    static constexpr std::string_view TextKind = "text";
+
     Document(std::string_view file, uint16_t fileNumber, std::string packed);
 
     // Unpacked on first use.

@@ -4,6 +4,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/Fields.h"
+#include "engine/core/Log.h"
 
 inline namespace engine {
 namespace {
@@ -16,6 +17,18 @@ auto& loaded = *new std::map<const Document*, std::shared_ptr<Record>>;
 const Document* FindAsset(std::string_view path) {
     if (path.starts_with(ByNamePrefix)) return Content::FindByName(path.substr(ByNamePrefix.size()), Kind);
     return Content::Find(path, Kind);
+}
+
+// A text whose id is the path, or ends with "/" and the path.
+std::vector<const Document*> FindTexts(std::string_view path) {
+    if (const Document* exact = Content::Find(path, Document::TextKind)) return {exact};
+    std::vector<const Document*> found;
+    for (const Document* text : Content::OfKind(Document::TextKind)) {
+        const std::string_view id = text->id;
+        if (id.size() > path.size() && id.ends_with(path) && id[id.size() - path.size() - 1] == '/')
+            found.push_back(text);
+    }
+    return found;
 }
 
 const ContentCheck checkAssets([] {
@@ -38,6 +51,16 @@ std::shared_ptr<Record> Resources::Load(std::string_view path) {
         Codec<std::shared_ptr<Record>>::Read(asset, document->Root(), reader);
     }
     return asset;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    const std::vector<const Document*> found = FindTexts(path);
+    if (found.size() > 1) {
+        Log::Error("The text '{}' could be content/{} or content/{}", path, found[0]->file, found[1]->file);
+        return std::nullopt;
+    }
+    if (found.empty()) return std::nullopt;
+    return found.front()->Root().AsText();
 }
 
 bool Resources::Exists(std::string_view path) {

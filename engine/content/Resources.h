@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,11 @@ Task<std::shared_ptr<T>> LoadAsync(std::string path) {
 }
 
 bool Exists(std::string_view path);
+
+// A text file of the content (".json", ".bytes" or ".txt"), by its id, "games/blockpuzzle/levels/Level_1", or by the
+// end of its id after any "/": "levels/Level_1", or "Level_1" alone. Empty when there is none, and also when the end
+// fits several, which it logs as the content's fault.
+std::optional<std::string> LoadText(std::string_view path);
 
 // The next Load reads the document again.
 void Unload(std::string_view path);

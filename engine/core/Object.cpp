@@ -1,5 +1,6 @@
 #include "engine/core/Object.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <typeindex>
 #include <unordered_map>
@@ -9,6 +10,11 @@
 #include "engine/core/text/Strings.h"
 
 inline namespace engine {
+
+int Object::NextInstanceId() {
+    static std::atomic<int> last = 0;
+    return ++last;
+}
 
 std::string Object::LogName() const {
     return ClassName(typeid(*this));

@@ -3,17 +3,22 @@
 #include <algorithm>
 #include <bitset>
 #include <deque>
+#include <set>
 #include <vector>
 
 inline namespace engine {
 namespace {
 
 using KeySet = std::bitset<KeyCount>;
+// The right and middle buttons.
+using ButtonSet = std::bitset<3>;
 
 // What is true for one frame only.
 struct FrameInput {
     KeySet keysDown;
     KeySet keysUp;
+    ButtonSet buttonsDown;
+    ButtonSet buttonsUp;
     Vec2 wheel{};
     bool backPressed = false;
     std::vector<Keystroke> keystrokes;
@@ -23,6 +28,10 @@ struct FrameInput {
 std::deque<InputEvent> queue;
 std::vector<Touch> touches;
 KeySet keysHeld;
+ButtonSet buttonsHeld;
+bool multiTouch = true;
+// Fingers that went down while multi-touch was off and another was held.
+std::set<int> ignoredFingers;
 Vec2 pointerPosition{};
 bool mouseInWindow = false;
 FrameInput frame;
@@ -36,7 +45,13 @@ Touch* FindTouch(int finger) {
     return found == touches.end() ? nullptr : &*found;
 }
 
+size_t Bit(MouseButton button) {
+    return static_cast<size_t>(button);
+}
+
 bool MustWait(const InputEvent& event) {
+    if (const auto* button = std::get_if<MouseButtonInput>(&event))
+        return frame.buttonsDown[Bit(button->button)] || frame.buttonsUp[Bit(button->button)];
     const auto* input = std::get_if<FingerInput>(&event);
     const Touch* touch = input ? FindTouch(input->finger) : nullptr;
     return touch && (touch->phase == TouchPhase::Began || touch->IsLifted());
@@ -52,7 +67,24 @@ void Continue(Touch& touch, const FingerInput& input) {
         touch.phase = TouchPhase::Cancelled;
 }
 
+bool AnyFingerHeld() {
+    return std::ranges::any_of(touches, [](const Touch& touch) { return !touch.IsLifted(); });
+}
+
+// Whether multi-touch being off keeps this finger out, from its press to its release.
+bool Ignores(const FingerInput& input) {
+    if (ignoredFingers.contains(input.finger)) {
+        if (input.action == FingerAction::Up || input.action == FingerAction::Cancel)
+            ignoredFingers.erase(input.finger);
+        return true;
+    }
+    if (multiTouch || input.action != FingerAction::Down || FindTouch(input.finger) || !AnyFingerHeld()) return false;
+    ignoredFingers.insert(input.finger);
+    return true;
+}
+
 void Apply(const FingerInput& input) {
+    if (Ignores(input)) return;
     if (input.finger == 0) pointerPosition = input.position;
     if (Touch* touch = FindTouch(input.finger))
         Continue(*touch, input);
@@ -60,6 +92,14 @@ void Apply(const FingerInput& input) {
         touches.push_back({.fingerId = input.finger, .position = input.position});
     else if (input.action == FingerAction::Move && input.finger == 0)
         mouseInWindow = true;
+}
+
+void Apply(const MouseButtonInput& input) {
+    pointerPosition = input.position;
+    const size_t bit = Bit(input.button);
+    if (buttonsHeld[bit] == input.down) return;
+    buttonsHeld[bit] = input.down;
+    (input.down ? frame.buttonsDown : frame.buttonsUp).set(bit);
 }
 
 void Apply(const WheelInput& input) {
@@ -85,6 +125,7 @@ void Apply(WindowInput input) {
     if (input != WindowInput::Minimised) return;
     // A minimised window never hears of the release.
     keysHeld.reset();
+    buttonsHeld.reset();
     for (Touch& touch : touches) {
         if (!touch.IsLifted()) touch.phase = TouchPhase::Cancelled;
     }
@@ -93,6 +134,8 @@ void Apply(WindowInput input) {
 } // namespace
 
 void Input::Post(InputEvent event) {
+    if (const auto* button = std::get_if<MouseButtonInput>(&event); button && button->button == MouseButton::Left)
+        event = FingerInput{button->down ? FingerAction::Down : FingerAction::Up, button->position};
     queue.push_back(std::move(event));
 }
 
@@ -144,6 +187,26 @@ bool Input::PointerHovers() {
 
 Vec2 Input::Wheel() {
     return frame.wheel;
+}
+
+bool Input::GetMouseButton(MouseButton button) {
+    return button == MouseButton::Left ? PointerHeld() : buttonsHeld[Bit(button)];
+}
+
+bool Input::GetMouseButtonDown(MouseButton button) {
+    return button == MouseButton::Left ? PointerDown() : frame.buttonsDown[Bit(button)];
+}
+
+bool Input::GetMouseButtonUp(MouseButton button) {
+    return button == MouseButton::Left ? PointerUp() : frame.buttonsUp[Bit(button)];
+}
+
+void Input::SetMultiTouch(bool enabled) {
+    multiTouch = enabled;
+}
+
+bool Input::MultiTouch() {
+    return multiTouch;
 }
 
 bool Input::GetKey(Key key) {

@@ -23,7 +23,8 @@ public:
     // sees every phase of even the quickest tap; the events behind it wait for the next frame.
     static void BeginFrame();
 
-    // In the order in which they went down. A lifted finger stays for the frame in which it ended.
+    // In the order in which they went down. A lifted finger stays for the frame in which it ended. The mouse, while its
+    // left button is down, is finger 0 here too, so code that reads only touches works with it.
     static std::span<const Touch> Touches();
     static int TouchCount();
     static Touch GetTouch(int index);
@@ -36,6 +37,16 @@ public:
     // True while a mouse is over the window with no button down.
     static bool PointerHovers();
     static Vec2 Wheel();
+
+    // The left button is finger 0, and so reads as held while finger 0 touches the screen. A button goes down or up
+    // at most once a frame.
+    static bool GetMouseButton(MouseButton button);
+    static bool GetMouseButtonDown(MouseButton button);
+    static bool GetMouseButtonUp(MouseButton button);
+
+    // While it is off, a finger that goes down while another is held is ignored until it lifts. On at the start.
+    static void SetMultiTouch(bool enabled);
+    static bool MultiTouch();
 
     static bool GetKey(Key key);
     static bool GetKeyDown(Key key);

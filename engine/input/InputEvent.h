@@ -18,6 +18,15 @@ struct FingerInput {
     int finger = 0;
 };
 
+enum class MouseButton { Left, Right, Middle };
+
+// The left button is finger 0, and goes into the queue as that finger; the others are buttons alone, and no touches.
+struct MouseButtonInput {
+    MouseButton button = MouseButton::Right;
+    bool down = true;
+    Vec2 position{}; // screen pixels from the bottom left
+};
+
 // In notches; positive y is away from the player.
 struct WheelInput {
     Vec2 notches{};
@@ -35,6 +44,6 @@ struct TextInput {
 
 enum class WindowInput { Minimised, Restored, Resized, Closed, PointerLeft };
 
-using InputEvent = std::variant<FingerInput, WheelInput, KeyInput, TextInput, WindowInput>;
+using InputEvent = std::variant<FingerInput, MouseButtonInput, WheelInput, KeyInput, TextInput, WindowInput>;
 
 } // namespace engine

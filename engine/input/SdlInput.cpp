@@ -61,9 +61,23 @@ Key Translate(const SDL_Keysym& symbol) {
     return Key::None;
 }
 
+Vec2 MousePosition(int x, int y) {
+    return Screen::FromWindow(Vec2(x, y) * Window::PixelsPerPoint());
+}
+
 void PostMouse(Uint32 device, FingerAction action, int x, int y) {
-    if (device != SDL_TOUCH_MOUSEID)
-        Input::Post(FingerInput{action, Screen::FromWindow(Vec2(x, y) * Window::PixelsPerPoint())});
+    if (device != SDL_TOUCH_MOUSEID) Input::Post(FingerInput{action, MousePosition(x, y)});
+}
+
+void PostButton(const SDL_MouseButtonEvent& event) {
+    const bool down = event.state == SDL_PRESSED;
+    if (event.button == SDL_BUTTON_LEFT)
+        return PostMouse(event.which, down ? FingerAction::Down : FingerAction::Up, event.x, event.y);
+    if (event.which == SDL_TOUCH_MOUSEID) return;
+    if (event.button == SDL_BUTTON_RIGHT)
+        Input::Post(MouseButtonInput{MouseButton::Right, down, MousePosition(event.x, event.y)});
+    else if (event.button == SDL_BUTTON_MIDDLE)
+        Input::Post(MouseButtonInput{MouseButton::Middle, down, MousePosition(event.x, event.y)});
 }
 
 int FreeFinger() {
@@ -105,11 +119,7 @@ void Post(const SDL_Event& event) {
             return PostMouse(event.motion.which, FingerAction::Move, event.motion.x, event.motion.y);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) {
-                const FingerAction action = event.button.state == SDL_PRESSED ? FingerAction::Down : FingerAction::Up;
-                PostMouse(event.button.which, action, event.button.x, event.button.y);
-            }
-            return;
+            return PostButton(event.button);
         case SDL_MOUSEWHEEL:
             return Input::Post(WheelInput{{event.wheel.preciseX, event.wheel.preciseY}});
         case SDL_FINGERDOWN:

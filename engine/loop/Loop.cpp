@@ -8,6 +8,7 @@
 #include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
 #include "engine/motion/tweens/TweenPlayer.h"
+#include "engine/physics/PhysicsStep.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Window.h"
@@ -35,6 +36,7 @@ void ReadInput() {
 void RunFixedSteps() {
     for (unsteppedTime += Time::Delta(); unsteppedTime >= Time::FixedDelta; unsteppedTime -= Time::FixedDelta) {
         World::RunFixedUpdates();
+        PhysicsStep::Run(Time::FixedDelta);
     }
 }
 
@@ -65,6 +67,7 @@ void Loop::RunFrame(double seconds) {
     // End callbacks are game logic, so they run before anything is laid out.
     Audio::Update();
     World::RunLateUpdates();
+    Strand::ResumeDue(ResumePhase::AfterLateUpdate);
     DrawFrame();
     Strand::ResumeDue(ResumePhase::EndOfFrame);
     World::RunDestruction();

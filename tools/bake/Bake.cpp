@@ -22,7 +22,7 @@ std::vector<std::string> ListFiles(const fs::path& folder) {
 // Whatever no step transforms, such as shaders, keeps its path.
 void CopyPlainFiles(const Bake& bake) {
     for (const std::string& file : bake.files) {
-        if (file.ends_with(".yaml") || file.ends_with(".svg") || file.ends_with(".abc")) continue;
+        if (file.ends_with(".yaml") || file.ends_with(".svg") || file.ends_with(".abc") || IsText(file)) continue;
         Publish(bake.sources / file, bake.output / file);
     }
 }

@@ -31,6 +31,8 @@ struct Bake {
 Bake BakeContent(const std::filesystem::path& sources, const std::filesystem::path& output,
                  const std::filesystem::path& cache);
 
+// YAML files, and the texts: ".json" (which must parse), ".bytes" and ".txt", kept as they stand.
+bool IsText(std::string_view file);
 void ReadDocuments(Bake& bake);
 void WriteDocuments(const Bake& bake);
 

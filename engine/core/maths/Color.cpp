@@ -39,7 +39,7 @@ std::optional<Color> Color::Parse(std::string_view text) {
     for (const auto& [name, color] : Named) {
         if (name == text) return color;
     }
-    return std::nullopt;
+    return ParseHex(text);
 }
 
 std::string Color::ToHex() const {

@@ -23,7 +23,7 @@ struct Color {
         return {channel(16), channel(8), channel(0), 1};
     }
 
-    // "#rgb", "#rgba", "#rrggbb", "#rrggbbaa", or a common name such as "red".
+    // "#rgb", "#rgba", "#rrggbb", "#rrggbbaa", the same digits without "#", or a common name such as "red".
     static std::optional<Color> Parse(std::string_view text);
     // "#RRGGBBAA"
     std::string ToHex() const;

@@ -1,5 +1,6 @@
 #include "engine/core/time/DateTime.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <fmt/format.h>
@@ -16,6 +17,10 @@ constexpr int64_t PerSecond = 1000;
 constexpr int64_t PerMinute = 60 * PerSecond;
 constexpr int64_t PerHour = 60 * PerMinute;
 constexpr int64_t PerDay = 24 * PerHour;
+
+// In English, whatever the player's language: "MMM" is the first three letters.
+constexpr std::string_view MonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
+                                           "July",    "August",   "September", "October", "November", "December"};
 
 chrono::sys_days DayOf(int64_t milliseconds) {
     return chrono::floor<chrono::days>(chrono::sys_time<chrono::milliseconds>(chrono::milliseconds(milliseconds)));
@@ -137,17 +142,30 @@ double DateTime::SecondsSince(DateTime earlier) const {
 }
 
 std::string DateTime::Format(std::string_view pattern) const {
-    const std::pair<std::string_view, int64_t> fields[] = {
-        {"yyyy", Year()},
-        {"MM", Month()},
-        {"dd", Day()},
-        {"HH", Hour()},
-        {"mm", Minute()},
-        {"ss", Second()},
-        {"fff", MillisecondOfDay() % PerSecond},
+    const std::string_view month = MonthNames[Month() - 1];
+    const std::pair<std::string_view, std::string> fields[] = {
+        {"yyyy", fmt::format("{:04}", Year())},
+        {"MMMM", std::string(month)},
+        {"MMM", std::string(month.substr(0, 3))},
+        {"MM", fmt::format("{:02}", Month())},
+        {"dd", fmt::format("{:02}", Day())},
+        {"HH", fmt::format("{:02}", Hour())},
+        {"mm", fmt::format("{:02}", Minute())},
+        {"ss", fmt::format("{:02}", Second())},
+        {"fff", fmt::format("{:03}", MillisecondOfDay() % PerSecond)},
     };
-    std::string text(pattern);
-    for (const auto& [mark, number] : fields) text = Replace(text, mark, fmt::format("{:0{}}", number, mark.size()));
+    std::string text;
+    while (!pattern.empty()) {
+        const auto field =
+            std::ranges::find_if(fields, [&](const auto& entry) { return pattern.starts_with(entry.first); });
+        if (field == std::end(fields)) {
+            text += pattern.front();
+            pattern.remove_prefix(1);
+        } else {
+            text += field->second;
+            pattern.remove_prefix(field->first.size());
+        }
+    }
     return text;
 }
 

@@ -40,7 +40,8 @@ public:
     DateTime AddMonths(int months) const;
     double SecondsSince(DateTime earlier) const;
 
-    // Replaces yyyy, MM, dd, HH, mm, ss and fff; the rest of the pattern stands.
+    // Replaces yyyy, MMMM (the month's English name, "March"), MMM ("Mar"), MM, dd, HH, mm, ss and fff, the longest
+    // first; the rest of the pattern stands.
     std::string Format(std::string_view pattern) const;
     // "2026-12-26T13:05:00.000"
     std::string ToString() const;

@@ -3,6 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/maths/Vectors.h"
+#include "engine/input/InputEvent.h"
 
 inline namespace engine {
 
@@ -11,6 +12,8 @@ class Node;
 // Positions are screen pixels from the bottom left.
 struct PointerEvent {
     int finger = 0;
+    // Left for touches. The mouse's other buttons reach only the press handlers that hear them.
+    MouseButton button = MouseButton::Left;
     Vec2 position;
     Vec2 pressPosition;
     // Since the last frame; in the frame that a drag begins, since the press.
@@ -34,6 +37,10 @@ public:
     virtual void OnPointerClick(PointerEvent& event) {}
     // Once, while the finger is still down.
     virtual void OnPointerLongClick(PointerEvent& event) {}
+
+    // Every press handler hears touches and the left button. One that says so here also hears the right and middle
+    // buttons: down, up and click, with `event.button` telling which, but no long click and no drag.
+    virtual bool HearsAllMouseButtons() const { return false; }
 
 protected:
     ~PressHandler() = default;

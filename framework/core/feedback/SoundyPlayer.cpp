@@ -1,5 +1,6 @@
 #include "framework/core/feedback/SoundyPlayer.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/time/Time.h"
 #include "engine/scene/SceneFields.h"
 
@@ -27,6 +28,26 @@ void SoundyPlayer::Play() {
 
     soundController = StartClip(soundyData);
     if (soundController && singleChannel) blockedUntil[soundyData.Id()] = Time::PreciseNow() + skipDuration;
+}
+
+std::string SoundyPlayer::Database() const {
+    if (!database.empty() || !soundyData) return database;
+    return soundyData.Id().substr(0, soundyData.Id().find('/'));
+}
+
+std::string SoundyPlayer::SoundName() const {
+    const size_t slash = soundyData.Id().find('/');
+    return slash == std::string::npos ? std::string() : soundyData.Id().substr(slash + 1);
+}
+
+void SoundyPlayer::SetSoundName(std::string_view name) {
+    SetSound(Database(), name);
+}
+
+void SoundyPlayer::SetSound(std::string_view newDatabase, std::string_view name) {
+    database = newDatabase;
+    soundyData = AudioClip::Find(database, name);
+    if (!soundyData) Log::Warning("{} has no sound {}/{}", GetNode().Path(), database, name);
 }
 
 void SoundyPlayer::Stop() {

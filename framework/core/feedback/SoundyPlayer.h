@@ -9,6 +9,18 @@ class SoundyPlayer : public ClipPlayer {
 public:
     void Play() override;
     void Stop();
+    // What it started last is still playing.
+    bool IsPlaying() const { return static_cast<bool>(soundController); }
+
+    // Takes another sound of the same database from the next Play on: that of the authored clip, or of the last
+    // SetSound. A name that the database lacks leaves the player silent until a name that it has.
+    void SetSoundName(std::string_view name);
+    void SetSound(std::string_view database, std::string_view name);
+    std::string Database() const;
+    // Its clip's name within the database; empty without a clip.
+    std::string SoundName() const;
+    // The length of its clip; 0 without one.
+    float Seconds() const { return soundyData.Seconds(); }
 
     void Describe(Fields& f) override;
 
@@ -19,6 +31,8 @@ public:
 
 private:
     Ref<Sound> soundController;
+    // Set by SetSound; until then the authored clip's.
+    std::string database;
 };
 
 } // namespace zelto

@@ -3,6 +3,7 @@
 #include "engine/content/ContentCheck.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Label.h"
+#include "engine/text/glyphs/Font.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -157,3 +158,12 @@ TEST(Label, WhatCannotBeShownFailsTheContentCheck) {
 }
 
 } // namespace
+
+TEST(Label, BothFacesShowThePinyinVowelsAndTheirNeighbours) {
+    for (const Typeface face : {Typeface::Black, Typeface::Bold}) {
+        for (const char32_t character : std::u32string(U"ǍǎǏǐǑǒǓǔǕǖǗǘǙǚǛǜāēīōūĐđƠơƯưẠỹ")) {
+            EXPECT_TRUE(Font::Get(face).CanShow(character)) << std::hex << static_cast<uint32_t>(character);
+        }
+        EXPECT_FALSE(Font::Get(face).CanShow(U'ǝ'));
+    }
+}

@@ -65,3 +65,59 @@ TEST_F(PointerTest, ANodeDestroyedUnderTheFingerIsForgotten) {
     Finger(FingerAction::Up, middle);
     EXPECT_FALSE(HitTest::At(middle));
 }
+
+namespace {
+
+// Hears which button did what.
+struct ButtonWitness : Component, PressHandler {
+    bool HearsAllMouseButtons() const override { return true; }
+    void OnPointerDown(PointerEvent& event) override { Note("down", event); }
+    void OnPointerUp(PointerEvent& event) override { Note("up", event); }
+    void OnPointerClick(PointerEvent& event) override { Note("click", event); }
+    void Note(std::string_view what, const PointerEvent& event) {
+        constexpr std::string_view Names[] = {"left", "right", "middle"};
+        heard += fmt::format("{} {} ", Names[static_cast<int>(event.button)], what);
+    }
+    std::string Take() { return std::exchange(heard, {}); }
+
+    std::string heard;
+};
+
+void Button(MouseButton button, bool down, Vec2 at) {
+    Input::Post(MouseButtonInput{button, down, at});
+    RunFrames();
+}
+
+} // namespace
+
+TEST_F(PointerTest, TheRightAndMiddleButtonsReachOnlyTheHandlersThatHearThem) {
+    const Ref<Node> square = Show("children: [{name: Square, size: [200, 200], HitArea: {}}]");
+    const Ref<ButtonWitness> hearing = square->FindDescendant("Square")->Add<ButtonWitness>();
+    const Ref<Witness> deaf = square->Add<Witness>();
+    deaf->Take();
+
+    for (const MouseButton button : {MouseButton::Right, MouseButton::Middle}) {
+        Button(button, true, middle);
+        Button(button, false, middle);
+    }
+    Tap(middle);
+    RunFrames();
+    EXPECT_EQ(hearing->Take(),
+              "right down right up right click middle down middle up middle click "
+              "left down left up left click ");
+    // The handler above hears no button of the square's, and hovers only with the left.
+    EXPECT_EQ(deaf->Take(), "enter exit ");
+
+    // Released off the square: no click. Both buttons at once keep apart.
+    Button(MouseButton::Right, true, middle);
+    Button(MouseButton::Middle, true, middle);
+    Button(MouseButton::Right, false, middle + Vec2(400, 0));
+    Button(MouseButton::Middle, false, middle);
+    EXPECT_EQ(hearing->Take(), "right down middle down right up middle up middle click ");
+
+    // Pressed and lost with the window: up, and no click.
+    Button(MouseButton::Right, true, middle);
+    Input::Post(WindowInput::Minimised);
+    RunFrames();
+    EXPECT_EQ(hearing->Take(), "right down right up ");
+}

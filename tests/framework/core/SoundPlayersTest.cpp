@@ -31,6 +31,40 @@ TEST(SoundPlayers, AnEffectIsNotRestartedAndItsChannelOpensAgainWithoutItsPlayer
     EXPECT_EQ(Audio::Playing().size(), 2u);
 }
 
+TEST(SoundPlayers, AnEffectSwapsItsClipByNameAndKnowsItsLength) {
+    const Ref<SoundyPlayer> player = Build("zelto.SoundyPlayer: {soundyData: Kit/Coin}")->Get<SoundyPlayer>();
+    EXPECT_EQ(player->Database(), "Kit");
+    EXPECT_FLOAT_EQ(player->Seconds(), AudioClip::Find("Kit/Coin").Seconds());
+    EXPECT_GT(player->Seconds(), 0);
+
+    player->SetSoundName("Reward");
+    EXPECT_EQ(player->soundyData.Id(), "Kit/Reward");
+    EXPECT_EQ(player->SoundName(), "Reward");
+    EXPECT_FLOAT_EQ(player->Seconds(), AudioClip::Find("Kit/Reward").Seconds());
+    player->Play();
+    ASSERT_EQ(Audio::Playing().size(), 1u);
+    EXPECT_EQ(Audio::Playing().front()->Clip().Id(), "Kit/Reward");
+    EXPECT_TRUE(player->IsPlaying());
+
+    // A missing name silences it, and keeps the database for the next.
+    const LogCapture log;
+    player->SetSoundName("Nothing");
+    EXPECT_TRUE(log.Has("has no sound Kit/Nothing"));
+    EXPECT_EQ(player->Seconds(), 0);
+    EXPECT_EQ(player->SoundName(), "");
+    player->Stop();
+    RunFrames();
+    player->Play();
+    EXPECT_TRUE(Audio::Playing().empty());
+    player->SetSoundName("Click");
+    EXPECT_EQ(player->soundyData.Id(), "Kit/Click");
+
+    player->SetSound("Slot", "Stop");
+    EXPECT_EQ(player->Database(), "Slot");
+    player->SetSoundName("Win2");
+    EXPECT_EQ(player->soundyData.Id(), "Slot/Win2");
+}
+
 TEST(SoundPlayers, MusicCrossFadesAndOutlivesItsPlayer) {
     StartMusic("Kit/Coin")->GetNode().Destroy();
     RunSeconds(1);

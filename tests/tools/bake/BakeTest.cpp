@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/content/Content.h"
+#include "engine/content/Pack.h"
 #include "engine/core/Files.h"
 #include "tools/bake/Bake.h"
 #include "tools/bake/jobs/Program.h"
@@ -106,10 +108,31 @@ TEST_F(Baker, ABrokenSourceIsNamed) {
          "taken by a.sounds.yaml"},
         {{{"a.sounds.yaml", "Ui: {Air: {tune: air.abc}}"}, {"air.abc", "X:1\nT:T\nM:4/4\nL:1/4\nK:C\nCDEF|CDE|C4|\n"}},
          "time units"},
+        {{{"lv/Level_1.json", R"({"level": 1, "tiles": [)"}}, "content/lv/Level_1.json is no JSON"},
     };
     for (const auto& [files, message] : cases) {
         EXPECT_THAT([&] { BakeMedia(files); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)));
     }
+}
+
+TEST_F(Baker, TextsArePackedAsTheyStandAndAreNoLongerPlainFiles) {
+    const Files files{
+        {"lv/Level_1.json", "{\"level\": 1}\n"},
+        {"lv/Level_2.bytes", std::string("{\0\xff\r\n", 5)}, // a .bytes file need not be JSON, nor even text
+        {"text/forbidden_names.txt", "one\r\ntwo\n"},
+    };
+    for (const auto& [file, text] : files) ReplaceFile(folder / "content" / file, text);
+    const Bake bake = BakeContent(folder / "content", folder / "baked", folder / "cache");
+
+    const std::string packed = ReadFile(folder / "baked" / Pack::FileName).value();
+    const Value documents = Pack::Decode(packed, 0);
+    for (const auto& [file, text] : files) {
+        const Document document(file, 1, documents[file].AsText());
+        EXPECT_EQ(document.kind, "text") << file;
+        EXPECT_EQ(document.Root().AsText(), text) << file;
+        EXPECT_FALSE(fs::exists(folder / "baked" / file)) << file;
+    }
+    EXPECT_EQ(Document("lv/Level_2.bytes", 1, "").id, "lv/Level_2");
 }
 
 TEST(Packing, PicturesStayInsideTheirPagesAndApart) {

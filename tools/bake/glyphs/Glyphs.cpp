@@ -25,6 +25,7 @@ constexpr Range Ranges[] = {
     {0x00a1, 0x017f, {40, 32}}, // Latin with accents
     {0x01a0, 0x01a1, {40, 32}}, // Vietnamese O with a horn
     {0x01af, 0x01b0, {40, 32}}, // Vietnamese U with a horn
+    {0x01cd, 0x01dc, {40, 32}}, // Pinyin vowels with a caron, and U with a diaeresis and a tone
     {0x0218, 0x021b, {40, 32}}, // Romanian
     {0x0300, 0x0309, {40, 32}}, // Combining accents
     {0x0400, 0x040f, {48, 32}}, // Cyrillic capitals beyond the basic alphabet

@@ -1,0 +1,79 @@
+#include "engine/physics/SpriteOutline2D.h"
+
+#include <map>
+#include <unordered_map>
+
+inline namespace engine {
+
+std::vector<Path2D> TraceOutline(const Bitmap& bitmap, Vec2 size, int threshold, float tolerance) {
+    const int w = bitmap.Width();
+    const int h = bitmap.Height();
+    const auto solid = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h && bitmap.At(x, y).a > threshold;
+    };
+    // Pixel corners are numbered y * (w + 1) + x, y down. Each edge between a solid and a clear pixel runs with the
+    // solid on its left as seen with y up, so outlines come counter-clockwise and holes clockwise.
+    const auto corner = [&](int x, int y) { return y * (w + 1) + x; };
+    std::unordered_multimap<int, int> next;
+    for (int y = 0; y <= h; ++y) {
+        for (int x = 0; x <= w; ++x) {
+            // Horizontal edge at the top of pixel row y, from corner (x, y) to (x + 1, y).
+            if (x < w && solid(x, y) != solid(x, y - 1)) {
+                if (solid(x, y))
+                    next.emplace(corner(x + 1, y), corner(x, y));
+                else
+                    next.emplace(corner(x, y), corner(x + 1, y));
+            }
+            // Vertical edge at the left of pixel column x.
+            if (y < h && solid(x, y) != solid(x - 1, y)) {
+                if (solid(x, y))
+                    next.emplace(corner(x, y), corner(x, y + 1));
+                else
+                    next.emplace(corner(x, y + 1), corner(x, y));
+            }
+        }
+    }
+    std::vector<Path2D> paths;
+    while (!next.empty()) {
+        const int start = next.begin()->first;
+        std::vector<int> loop;
+        int at = start;
+        while (true) {
+            const auto found = next.find(at);
+            if (found == next.end()) break;
+            loop.push_back(at);
+            at = found->second;
+            next.erase(found);
+            if (at == start) break;
+        }
+        if (loop.size() < 4) continue;
+        Path2D path;
+        for (const int c : loop) {
+            const float x = static_cast<float>(c % (w + 1));
+            const float y = static_cast<float>(c / (w + 1));
+            path.emplace_back(x, y);
+        }
+        path = Simplify(path, tolerance);
+        for (Vec2& p : path)
+            p = Vec2((p.x / static_cast<float>(w) - 0.5f) * size.x, (0.5f - p.y / static_cast<float>(h)) * size.y);
+        if (path.size() >= 3) paths.push_back(std::move(path));
+    }
+    return paths;
+}
+
+const std::vector<Path2D>& SpriteOutline(const Sprite& sprite) {
+    static std::map<std::string, std::vector<Path2D>> traced;
+    static const std::vector<Path2D> none;
+    if (!sprite) return none;
+    const auto found = traced.find(sprite.Name());
+    if (found != traced.end() && !sprite.Name().empty()) return found->second;
+    std::vector<Path2D> paths = TraceOutline(sprite.ToBitmap(), sprite.Size());
+    if (sprite.Name().empty()) {
+        static std::vector<Path2D> last;
+        last = std::move(paths);
+        return last;
+    }
+    return traced[sprite.Name()] = std::move(paths);
+}
+
+} // namespace engine

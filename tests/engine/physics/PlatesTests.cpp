@@ -1,0 +1,125 @@
+#include <fstream>
+
+#include "engine/core/Random.h"
+#include "engine/core/time/Time.h"
+#include "engine/loop/Loop.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/workbench/PlatesWorkbench.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+using Pose = PlatesWorkbench::Pose;
+
+Ref<PlatesWorkbench> Board(PlatesWorkbench::Hang hang = PlatesWorkbench::Hang::Contact) {
+    Build("{at: [0, 0, -10], Camera: {main: true, orthographicSize: 9.6}}");
+    const Ref<PlatesWorkbench> board = Build(std::string("{PlatesWorkbench: {hang: ") +
+                                             (hang == PlatesWorkbench::Hang::Hinge ? "Hinge" : "Contact") + "}}")
+                                           ->Get<PlatesWorkbench>();
+    RunFrames();
+    return board;
+}
+
+// Runs the same script with frames of another length each time, as a window gives them.
+std::vector<Pose> Scripted(uint32_t seed, bool uneven) {
+    const Ref<PlatesWorkbench> board = Board();
+    board->Script(seed, 14, 25);
+    RandomStream frames(99);
+    // Ends on the same fixed step either way: 8 s of game time.
+    constexpr int Steps = 400;
+    while (board->Steps() < Steps) {
+        const int left = Steps - board->Steps();
+        const float seconds = left <= 3 ? 0.005f : uneven ? frames.Range(0.004f, 0.05f) : 1.0f / 60;
+        Loop::RunFrame(seconds);
+    }
+    return board->Poses();
+}
+
+TEST(Plates, TheSameScriptGivesTheSamePosesHoweverTheFramesFall) {
+    // Even frames in a process of their own, as the driver has them; then frames as uneven as a window's.
+    EarlierRun([] {
+        std::ofstream out(TestFolder() / "even.txt");
+        out.precision(9);
+        for (const Pose& pose : Scripted(7, false))
+            out << pose.position.x << " " << pose.position.y << " " << pose.rotation << " " << pose.fallen << "\n";
+    });
+    std::vector<Pose> even;
+    std::ifstream in(TestFolder() / "even.txt");
+    for (Pose pose; in >> pose.position.x >> pose.position.y >> pose.rotation >> pose.fallen;) even.push_back(pose);
+    const std::vector<Pose> uneven = Scripted(7, true);
+    ASSERT_EQ(even.size(), uneven.size());
+    int moved = 0;
+    for (size_t i = 0; i < even.size(); ++i) {
+        EXPECT_EQ(even[i].position, uneven[i].position) << i;
+        EXPECT_EQ(even[i].rotation, uneven[i].rotation) << i;
+        EXPECT_EQ(even[i].fallen, uneven[i].fallen) << i;
+        moved += even[i].fallen || std::abs(even[i].rotation) > 1;
+    }
+    EXPECT_GT(moved, 2);
+}
+
+TEST(Plates, OnTwoScrewsAPlateStandsOnOneItSwingsOnNoneItFalls) {
+    for (const auto hang : {PlatesWorkbench::Hang::Contact, PlatesWorkbench::Hang::Hinge}) {
+        const Ref<PlatesWorkbench> board = Board(hang);
+        // A plate of the bottom row, with nothing under it, on screws 19 and 20.
+        constexpr int Plate = 9;
+        const Ref<Node> plate = board->PlateNode(Plate);
+        ASSERT_EQ(board->PinsOf(Plate), 2);
+        const Vec3 start = plate->Position();
+        RunSeconds(1);
+        EXPECT_EQ(plate->Position(), start);
+        board->Unscrew(20);
+        float least = 0, most = 0;
+        for (int frame = 0; frame < 180; ++frame) {
+            RunFrames();
+            least = std::min(least, plate->LocalEulerAngles().z);
+            most = std::max(most, plate->LocalEulerAngles().z);
+            // It hangs on the screw left: that stays in its hole.
+            const Vec2 pin(board->ScrewNode(19)->Position());
+            EXPECT_FALSE(plate->Get<PolygonCollider2D>()->OverlapPoint(pin));
+            EXPECT_LT(glm::distance(Vec2(plate->LocalToWorld(Vec3(-1.1f, 0.6f, 0))), pin), 0.12f);
+        }
+        EXPECT_GT(most - least, 20) << "swings";
+        board->Unscrew(19);
+        RunSeconds(4);
+        EXPECT_TRUE(board->Poses()[Plate].fallen);
+        EXPECT_FALSE(plate->IsActive());
+        board->GetNode().Destroy();
+        RunFrames();
+    }
+}
+
+// Screws come out at random, many times over fresh boards: no plate goes through a screw or leaves the sides, and
+// every plate whose screws are all out falls off the bottom.
+TEST(Plates, AThousandRandomUnscrewsLetNothingThrough) {
+    int unscrewed = 0;
+    for (uint32_t seed = 1; unscrewed < 1000; ++seed) {
+        const Ref<PlatesWorkbench> board = Board(PlatesWorkbench::Hang::Contact);
+        board->Script(seed * 7919, board->ScrewCount(), 6);
+        unscrewed += board->ScrewCount();
+        for (int frame = 0; frame < 60 * 9; ++frame) {
+            RunFrames();
+            for (int p = 0; p < board->PlateCount(); ++p) {
+                const Ref<Node>& plate = board->PlateNode(p);
+                if (!plate->IsActive()) continue;
+                const Bounds bounds = plate->Get<PolygonCollider2D>()->WorldBounds();
+                // A falling plate that glances off a screw may leave past a side while it drops, but one that flies
+                // far out, or above the screen's top, has left the world.
+                ASSERT_GT(bounds.min.x, -20) << "seed " << seed << " plate " << p;
+                ASSERT_LT(bounds.max.x, 20) << "seed " << seed << " plate " << p;
+                ASSERT_LT(bounds.max.y, 9.6f) << "seed " << seed << " plate " << p;
+                for (int s = 0; s < board->ScrewCount(); ++s) {
+                    if (!board->HasScrew(s)) continue;
+                    ASSERT_FALSE(plate->Get<PolygonCollider2D>()->OverlapPoint(Vec2(board->ScrewNode(s)->Position())))
+                        << "seed " << seed << " plate " << p << " screw " << s << " frame " << frame;
+                }
+            }
+        }
+        for (const Pose& pose : board->Poses()) EXPECT_TRUE(pose.fallen) << "seed " << seed;
+        board->GetNode().Destroy();
+        RunFrames();
+    }
+}
+
+} // namespace
