@@ -42,6 +42,7 @@ void WaterSortManager::Describe(Fields& f) {
     f.Optional("camera", camera);
     f.Optional("levelLabel", levelLabel);
     f.Optional("statusLabel", statusLabel);
+    f.Optional("tutorialHand", tutorialHand);
     f.Optional("startLevel", startLevel);
     f.Optional("paletteId", paletteId);
     f.Action("UndoClick", &WaterSortManager::UndoClick);
@@ -54,6 +55,7 @@ void WaterSortManager::Describe(Fields& f) {
 
 void WaterSortManager::OnCreate() {
     instance = this;
+    HideHand();
 }
 
 void WaterSortManager::OnDestroy() {
@@ -67,6 +69,7 @@ void WaterSortManager::PlayGame(int levelNumber, int tubeId, bool isTesting) {
     // An armed shuffle of the level left behind ends here, so the boosters work on the next.
     ExitShuffle();
     ResetCheckLevelFail();
+    HideHand();
     ClearLevel();
     isTestingLevel = isTesting;
     const WaterSortConfig* config = WaterSortConfig::Ins();
@@ -84,6 +87,7 @@ void WaterSortManager::PlayGame(int levelNumber, int tubeId, bool isTesting) {
         return;
     }
     BuildBoard(*levelConfig);
+    ShowHandLevel1();
     if (levelLabel) levelLabel->SetText(fmt::format("Level {}", level));
     ShowStatus("");
 }
@@ -183,7 +187,19 @@ void WaterSortManager::OnUpdate() {
     }
 }
 
+void WaterSortManager::ShowHandLevel1() {
+    if (!tutorialHand || level > 1 || tubes.empty()) return;
+    const Ref<TubeController> last = tubes.rbegin()->second;
+    tutorialHand->SetPosition(last->GetNode().Position() + Vec3(0.5f, -1.2f, -1));
+    tutorialHand->SetActive(true);
+}
+
+void WaterSortManager::HideHand() {
+    if (tutorialHand) tutorialHand->SetActive(false);
+}
+
 void WaterSortManager::Select(int tubeId) {
+    HideHand();
     selected = tubeId;
     tubes[tubeId]->SetSelected(true);
 }
@@ -221,6 +237,7 @@ void WaterSortManager::HandleTubeClick(int tubeId) {
     }
     if (selected == tubeId) {
         Unselect();
+        ShowHandLevel1();
         return;
     }
     if (board.PourAmount(selected, tubeId) > 0) {

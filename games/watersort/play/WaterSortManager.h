@@ -67,6 +67,8 @@ private:
     void ResetCheckLevelFail();
     void CheckFailLevel();
     void ShowStatus(std::string_view text);
+    void ShowHandLevel1();
+    void HideHand();
     void NextLevelClick();
     void PreviousLevelClick();
     void ReplayClick();
@@ -78,6 +80,8 @@ private:
     Ref<Camera> camera;
     Ref<Label> levelLabel;
     Ref<Label> statusLabel;
+    // Points at the last tube on level 1 until a tube is picked.
+    Ref<Node> tutorialHand;
     int startLevel = 1;
     int paletteId = 0;
 
