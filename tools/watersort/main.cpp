@@ -8,6 +8,7 @@
 //     tarnowvale-watersort random COLOURS EMPTIES [SEED]
 //     tarnowvale-watersort distribute TOTAL MAX_PER_ROW
 //     tarnowvale-watersort palette-hex PALETTE       each colour of the palette as RRGGBBAA
+//     tarnowvale-watersort arc COUNT SPACING HEIGHT SHARPNESS   the places of the arc layout
 //
 // LEVEL is a shipped level's number. A level is made from its number and an attempt, and kept on the first attempt
 // that keeps the content rules and that the search wins within its budget; the proofs search again with that budget.
@@ -20,6 +21,7 @@
 
 #include "engine/core/Log.h"
 #include "games/watersort/config/WaterSortConfig.h"
+#include "games/watersort/rules/ArcLayout.h"
 #include "games/watersort/rules/Solver.h"
 #include "tools/watersort/LevelMaker.h"
 
@@ -140,6 +142,14 @@ int main(int argc, char** argv) {
     }
     if (command == "distribute" && argc == 4) {
         for (const int row : ck::Distribute(std::atoi(argv[2]), std::atoi(argv[3]))) std::printf("%d ", row);
+        std::printf("\n");
+        return 0;
+    }
+    if (command == "arc" && argc == 6) {
+        for (const Vec3& place : ck::ArcPlaces(std::atoi(argv[2]), std::strtof(argv[3], nullptr),
+                                               std::strtof(argv[4], nullptr), std::strtof(argv[5], nullptr), false)) {
+            std::printf("(%g, %g) ", place.x, place.y);
+        }
         std::printf("\n");
         return 0;
     }

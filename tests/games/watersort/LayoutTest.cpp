@@ -1,6 +1,8 @@
 // Row splits, the places of the tubes, the camera fits and the liquid's layer boundaries.
+#include "games/watersort/rules/ArcLayout.h"
 #include "games/watersort/rules/TubeRows.h"
 #include "games/watersort/tubes/TubeShaderConfig.h"
+#include "games/watersort/widgets/SimpleHorizontalLayout.h"
 #include "tests/support/Harness.h"
 
 namespace CoreKavo {
@@ -69,6 +71,42 @@ TEST(WaterSortLayout, LayerBoundariesAreARunningSum) {
     ASSERT_EQ(shader.heights.size(), 2u);
     EXPECT_FLOAT_EQ(shader.heights[0], -1.68f);
     EXPECT_NEAR(shader.heights[1], 1.4f, 1e-6);
+}
+
+} // namespace
+} // namespace CoreKavo
+
+namespace CoreKavo {
+namespace {
+
+TEST(WaterSortArc, ThreeAndOne) {
+    const std::vector<Vec3> three = ArcPlaces(3, 3.5f, 2, 0.5f, false);
+    ASSERT_EQ(three.size(), 3u);
+    EXPECT_FLOAT_EQ(three[0].x, -3.5f);
+    EXPECT_FLOAT_EQ(three[0].y, 0);
+    EXPECT_FLOAT_EQ(three[1].x, 0);
+    EXPECT_FLOAT_EQ(three[1].y, 2);
+    EXPECT_FLOAT_EQ(three[2].x, 3.5f);
+    EXPECT_FLOAT_EQ(three[2].y, 0);
+    // A single child divides nothing by nothing: it stands at the top.
+    const std::vector<Vec3> one = ArcPlaces(1, 3.5f, 2, 0.5f, false);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_FLOAT_EQ(one[0].x, 0);
+    EXPECT_FLOAT_EQ(one[0].y, 2);
+    EXPECT_FLOAT_EQ(ArcPlaces(1, 3.5f, 2, 0.5f, true)[0].y, -2);
+    // Sharpness 0.5 squares the distance: halfway out stands three quarters up.
+    EXPECT_FLOAT_EQ(ArcPlaces(5, 1, 1, 0.5f, false)[1].y, 0.75f);
+    EXPECT_TRUE(ArcPlaces(0, 1, 1, 0.5f, false).empty());
+}
+
+TEST(WaterSortArc, TheComponentPlacesItsChildren) {
+    const Ref<Node> row = Build(R"(
+CoreKavo.SimpleHorizontalLayout: {spacing: 2, arcHeight: 1}
+children: [{name: A}, {name: B}, {name: C}]
+)");
+    row->Get<SimpleHorizontalLayout>()->ApplyLayout();
+    EXPECT_FLOAT_EQ(row->FindChild("A")->LocalPosition().x, -2);
+    EXPECT_FLOAT_EQ(row->FindChild("B")->LocalPosition().y, 1);
 }
 
 } // namespace
