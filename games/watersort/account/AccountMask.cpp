@@ -51,4 +51,16 @@ std::string MaskDisplayName(std::string_view name) {
     return Take(letters, 0, 2) + "***" + Take(letters, letters.size() - 1, 1);
 }
 
+std::string GetUserDisplayInfo(const AccountInfo* user) {
+    if (!user) return "Not logged in";
+    const std::string name = user->displayName.empty() ? "Player" : user->displayName;
+    const bool hasEmail = !user->email.empty();
+    if (user->emailLinked && hasEmail) return "Email\n" + MaskEmail(user->email);
+    if (user->googleLinked && hasEmail) return "Google\n" + MaskEmail(user->email);
+    if (user->appleLinked && hasEmail) return "Apple\n" + MaskEmail(user->email);
+    if (user->playGamesLinked) return "Play Games\n" + MaskDisplayName(name);
+    if (user->gameCenterLinked) return "Game Center\n" + MaskDisplayName(name);
+    return "Signed in with unknown provider";
+}
+
 } // namespace CoreKavo

@@ -24,5 +24,24 @@ TEST(WaterSortAccountMask, EmailsAndNames) {
     EXPECT_EQ(MaskDisplayName("Lưu"), "L***");
 }
 
+TEST(WaterSortAccountMask, DisplayInfoByProvider) {
+    EXPECT_EQ(GetUserDisplayInfo(nullptr), "Not logged in");
+    AccountInfo user;
+    EXPECT_EQ(GetUserDisplayInfo(&user), "Signed in with unknown provider");
+    user.playGamesLinked = true;
+    user.gameCenterLinked = true;
+    EXPECT_EQ(GetUserDisplayInfo(&user), "Play Games\nPl***r");
+    user.googleLinked = true;
+    EXPECT_EQ(GetUserDisplayInfo(&user), "Play Games\nPl***r") << "Google needs an e-mail";
+    user.email = "someone@mail.com";
+    EXPECT_EQ(GetUserDisplayInfo(&user), "Google\nsom***ne@m***.com");
+    user.emailLinked = true;
+    EXPECT_EQ(GetUserDisplayInfo(&user), "Email\nsom***ne@m***.com");
+    user = {};
+    user.gameCenterLinked = true;
+    user.displayName = "Kim";
+    EXPECT_EQ(GetUserDisplayInfo(&user), "Game Center\nK***");
+}
+
 } // namespace
 } // namespace CoreKavo
