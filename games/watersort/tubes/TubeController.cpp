@@ -24,6 +24,9 @@ Color Lighter(const Color& color) {
 
 void TubeController::Describe(Fields& f) {
     Component::Describe(f);
+    f.Optional("shakeAngle", shakeAngle);
+    f.Optional("timeShake", timeShake);
+    f.Optional("shakeLoop", shakeLoop);
 }
 
 void TubeController::SetId(int tubeId) {
@@ -38,11 +41,23 @@ void TubeController::SetHome(Vec3 place) {
 
 void TubeController::SetSelected(bool select) {
     selected = select;
-    Tween::LocalMove(GetNode(), home + Vec3(0, selected ? SelectLift : 0, 0), 0.12f);
+    motion.Kill();
+    isShaking = false;
+    GetNode().SetLocalEulerAngles({0, 0, 0});
+    motion = Tween::LocalMove(GetNode(), home + Vec3(0, selected ? SelectLift : 0, 0), 0.12f);
 }
 
 void TubeController::Shake() {
-    Tween::ShakePosition(GetNode(), {0.12f, 0, 0}, 0.3f);
+    if (selected || isShaking) return;
+    motion.Kill();
+    isShaking = true;
+    GetNode().SetLocalPosition(home);
+    GetNode().SetLocalEulerAngles({0, 0, -shakeAngle});
+    motion =
+        Tween::LocalRotate(GetNode(), {0, 0, shakeAngle}, timeShake / 4).Yoyo(2 * shakeLoop).OnComplete(this, [this] {
+            GetNode().SetLocalEulerAngles({0, 0, 0});
+            isShaking = false;
+        });
 }
 
 void TubeController::Show(const TubeModel& tube, const WaterSortConfig* config, int paletteId) {

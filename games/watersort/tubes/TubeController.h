@@ -2,6 +2,7 @@
 // and lifts when selected. The manager owns the rules (rules/Board.h); this draws what they say.
 #pragma once
 
+#include "engine/motion/Tween.h"
 #include "engine/scene/Component.h"
 #include "games/watersort/rules/TubeModel.h"
 
@@ -23,9 +24,17 @@ public:
     // Where the tube stands at rest; the manager's layout sets it.
     void SetHome(Vec3 home);
     Vec3 Home() const { return home; }
+    // A refused tap: 2 x shakeLoop swings of shakeAngle degrees, timeShake / 4 each; nothing while it shakes.
     void Shake();
+    bool IsShaking() const { return isShaking; }
+
+    float shakeAngle = 15;
+    float timeShake = 0.2f;
+    int shakeLoop = 4;
 
 private:
+    bool isShaking = false;
+    Tween motion;
     int id = 0;
     bool selected = false;
     Vec3 home{0};

@@ -1,6 +1,7 @@
 // Row splits, the places of the tubes, the camera fits and the liquid's layer boundaries.
 #include "games/watersort/rules/ArcLayout.h"
 #include "games/watersort/rules/TubeRows.h"
+#include "games/watersort/tubes/TubeController.h"
 #include "games/watersort/tubes/TubeShaderConfig.h"
 #include "games/watersort/widgets/SimpleHorizontalLayout.h"
 #include "tests/support/Harness.h"
@@ -107,6 +108,26 @@ children: [{name: A}, {name: B}, {name: C}]
     row->Get<SimpleHorizontalLayout>()->ApplyLayout();
     EXPECT_FLOAT_EQ(row->FindChild("A")->LocalPosition().x, -2);
     EXPECT_FLOAT_EQ(row->FindChild("B")->LocalPosition().y, 1);
+}
+
+} // namespace
+} // namespace CoreKavo
+
+namespace CoreKavo {
+namespace {
+
+TEST(WaterSortShake, EightSwingsThenStill) {
+    const Ref<Node> node = Build("CoreKavo.TubeController: {}");
+    TubeController& tube = *node->Get<TubeController>();
+    tube.Shake();
+    EXPECT_TRUE(tube.IsShaking());
+    RunSeconds(0.1f);
+    tube.Shake();
+    RunSeconds(0.2f);
+    EXPECT_TRUE(tube.IsShaking()) << "a second tap doesn't restart it";
+    RunSeconds(0.15f);
+    EXPECT_FALSE(tube.IsShaking());
+    EXPECT_NEAR(node->LocalEulerAngles().z, 0, 1e-3);
 }
 
 } // namespace
