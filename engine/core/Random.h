@@ -30,6 +30,14 @@ public:
         for (size_t count = std::size(items); count > 1; --count) swap(items[count - 1], items[Index(count)]);
     }
 
+    // The same mix walked from the front: each place in turn takes one of the items from there to the end.
+    template <class Items>
+    void ShuffleForward(Items& items) {
+        using std::swap;
+        const size_t size = std::size(items);
+        for (size_t i = 0; i + 1 < size; ++i) swap(items[i], items[i + Index(size - i)]);
+    }
+
 private:
     uint64_t state;
 };
