@@ -165,14 +165,16 @@ std::vector<Fall> Board::UpdateBoard(const std::vector<int>& removed, const std:
         for (size_t i = 0; i < balls.size(); ++i) {
             if (balls[i].Col == c) column.push_back(static_cast<int>(i));
         }
-        std::stable_sort(column.begin(), column.end(),
-                         [&](int a, int b) { return balls[static_cast<size_t>(a)].Row < balls[static_cast<size_t>(b)].Row; });
+        std::stable_sort(column.begin(), column.end(), [&](int a, int b) {
+            return balls[static_cast<size_t>(a)].Row < balls[static_cast<size_t>(b)].Row;
+        });
         const int k = static_cast<int>(column.size());
         std::vector<int> ids;
         for (int index : column) ids.push_back(balls[static_cast<size_t>(index)].id);
         for (int i = 0; i < rows; ++i) {
             if (i < k) {
-                Piece& piece = *std::find_if(balls.begin(), balls.end(), [&](const Piece& p) { return p.id == ids[static_cast<size_t>(i)]; });
+                Piece& piece = *std::find_if(balls.begin(), balls.end(),
+                                             [&](const Piece& p) { return p.id == ids[static_cast<size_t>(i)]; });
                 if (piece.Row > i) falls.push_back({piece.id, c, static_cast<float>(piece.Row), i});
                 piece.Row = i;
             } else {
@@ -261,10 +263,8 @@ const Piece* Board::Find(int id) const {
 
 std::vector<const Piece*> Board::GetAllNeighbors(const Piece& piece) const {
     std::vector<const Piece*> found;
-    const std::pair<int, int> cells[] = {{piece.Row - 1, piece.Col},
-                                         {piece.Row + 1, piece.Col},
-                                         {piece.Row, piece.Col - 1},
-                                         {piece.Row, piece.Col + 1}};
+    const std::pair<int, int> cells[] = {
+        {piece.Row - 1, piece.Col}, {piece.Row + 1, piece.Col}, {piece.Row, piece.Col - 1}, {piece.Row, piece.Col + 1}};
     for (const auto& [r, c] : cells) {
         const Piece* next = GetBall(r, c);
         if (next && std::find(found.begin(), found.end(), next) == found.end()) found.push_back(next);

@@ -60,8 +60,7 @@ public:
     std::vector<int> BottomRowItems() const;
     void Remove(const std::vector<int>& ids);
     // After the collection: gaps close downward, new pieces fill each column's top cells.
-    std::vector<Fall> RefillBoard(const std::vector<LevelGoalConfig>& goals, SpawnBudget& budget,
-                                  RandomStream& random);
+    std::vector<Fall> RefillBoard(const std::vector<LevelGoalConfig>& goals, SpawnBudget& budget, RandomStream& random);
 
     // Some four-connected group of three pieces of one type and colour.
     bool CanSolveBoard() const;

@@ -58,8 +58,8 @@ float RouletteTargetOffset(float startOffset, float patternHeight) {
 }
 
 std::vector<Vec2> ShowcasePattern() {
-    std::vector<Vec2> points = {{-0.5f, 3}, {0.5f, 3}, {-1, 2},  {0, 2},  {1, 2},  {-1, 1},     {0, 1},     {1, 1},
-                                {-1, 0},    {0, 0},    {1, 0},   {-1, -1}, {0, -1}, {1, -1}, {-0.5f, -2}, {0.5f, -2}};
+    std::vector<Vec2> points = {{-0.5f, 3}, {0.5f, 3}, {-1, 2}, {0, 2},   {1, 2},  {-1, 1}, {0, 1},      {1, 1},
+                                {-1, 0},    {0, 0},    {1, 0},  {-1, -1}, {0, -1}, {1, -1}, {-0.5f, -2}, {0.5f, -2}};
     Vec2 mean(0);
     for (Vec2 p : points) mean += p;
     mean /= static_cast<float>(points.size());

@@ -41,7 +41,8 @@ public:
             int value = 1;
             if (piece.type == ChessType::PAWN) {
                 for (const GameGoal& goal : goals) {
-                    if (goal.countRemaining > 0 && goal.chessType == ChessType::PAWN && goal.chessColor == piece.color) {
+                    if (goal.countRemaining > 0 && goal.chessType == ChessType::PAWN &&
+                        goal.chessColor == piece.color) {
                         value += 6;
                     }
                 }

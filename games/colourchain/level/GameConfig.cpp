@@ -69,8 +69,9 @@ CameraFit FitCamera(Vec2 screen, Vec3 cameraPosition, Vec3 boardCenter, float bo
     if (sizeW > sizeH) {
         fit.widthWins = true;
         if (allowHorizontalClipping) {
-            Log::Warning("[SetupCameraConsistent] width would clip but allowHorizontalClipping=true — board may be "
-                         "off-screen horizontally.");
+            Log::Warning(
+                "[SetupCameraConsistent] width would clip but allowHorizontalClipping=true — board may be "
+                "off-screen horizontally.");
         } else {
             size = sizeW;
             Log::Info("[SetupCameraConsistent] width requires larger ortho; increasing to satisfy width.");
@@ -117,12 +118,14 @@ SpriteId GameManager::MoneyIcon() const {
 
 SpriteId GameManager::GetGoalSprite(const LevelGoalConfig& goal) const {
     switch (goal.chessType) {
-    case ChessType::PAWN: {
-        const ColorConfig* config = GetColorConfig(goal.chessColor);
-        return config ? config->spriteConfig.sprite ? config->spriteConfig.sprite.Name() : SpriteId{} : SpriteId{};
-    }
-    case ChessType::BRIEFCASE: return MoneyIcon();
-    default: return goal.objectSprite;
+        case ChessType::PAWN: {
+            const ColorConfig* config = GetColorConfig(goal.chessColor);
+            return config ? config->spriteConfig.sprite ? config->spriteConfig.sprite.Name() : SpriteId{} : SpriteId{};
+        }
+        case ChessType::BRIEFCASE:
+            return MoneyIcon();
+        default:
+            return goal.objectSprite;
     }
 }
 

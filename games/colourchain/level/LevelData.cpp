@@ -108,10 +108,9 @@ LevelGoalWaveConfig BuildWave(const LevelGoalWaveRandomConfig& wave, const std::
             made.count = goal.count;
         }
         // Goals of one type and colour merge into the first of them.
-        auto same = std::find_if(built.levelGoalConfigs.begin(), built.levelGoalConfigs.end(),
-                                 [&](const LevelGoalConfig& g) {
-                                     return g.chessType == made.chessType && g.chessColor == made.chessColor;
-                                 });
+        auto same = std::find_if(
+            built.levelGoalConfigs.begin(), built.levelGoalConfigs.end(),
+            [&](const LevelGoalConfig& g) { return g.chessType == made.chessType && g.chessColor == made.chessColor; });
         if (same != built.levelGoalConfigs.end()) {
             same->count += made.count;
         } else {
@@ -138,7 +137,8 @@ std::shared_ptr<LevelData> RandomLevelConfig::CreateRandomLevelConfig(RandomStre
         }
         const int waves = random.Range(waveMin, waveMax + 1);
         for (int i = 0; i < waves; ++i) {
-            made->levelGoalWaveConfigs.push_back(BuildWave(levelGoalWaveRandomConfigs.front(), boardChessColors, random));
+            made->levelGoalWaveConfigs.push_back(
+                BuildWave(levelGoalWaveRandomConfigs.front(), boardChessColors, random));
         }
     } else {
         for (const LevelGoalWaveRandomConfig& wave : levelGoalWaveRandomConfigs) {
@@ -187,9 +187,11 @@ std::vector<const ObstacleFeature*> ObstacleFeatureConfig::GetNextFeatures(int l
     for (const ObstacleFeature& feature : obstacleFeatures) {
         if (feature.unlockLevel >= level) found.push_back(&feature);
     }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const ObstacleFeature* a, const ObstacleFeature* b) { return a->unlockLevel < b->unlockLevel; });
-    if (static_cast<int>(found.size()) > std::max(0, maxCount)) found.resize(static_cast<size_t>(std::max(0, maxCount)));
+    std::stable_sort(found.begin(), found.end(), [](const ObstacleFeature* a, const ObstacleFeature* b) {
+        return a->unlockLevel < b->unlockLevel;
+    });
+    if (static_cast<int>(found.size()) > std::max(0, maxCount))
+        found.resize(static_cast<size_t>(std::max(0, maxCount)));
     return found;
 }
 

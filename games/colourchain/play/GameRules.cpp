@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+
 #include <fmt/format.h>
 
 namespace ZMR {
@@ -112,7 +113,8 @@ void UpdateGoalCount(std::vector<GameGoal>& goals, const std::vector<Piece>& col
         const SpriteId& search = group.type == ChessType::BRIEFCASE && !moneyIcon.empty() ? moneyIcon : group.sprite;
         auto goal = std::find_if(goals.begin(), goals.end(),
                                  [&](const GameGoal& g) { return g.IsMatch(group.type, group.color, search); });
-        if (goal != goals.end()) goal->countRemaining -= group.type == ChessType::BRIEFCASE ? group.money : group.pieces;
+        if (goal != goals.end())
+            goal->countRemaining -= group.type == ChessType::BRIEFCASE ? group.money : group.pieces;
     }
     auto rainbow = std::find_if(goals.begin(), goals.end(),
                                 [](const GameGoal& g) { return g.chessColor == ChessColorEnum::RAINBOW; });

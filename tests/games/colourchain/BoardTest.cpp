@@ -15,12 +15,23 @@ Board Make(std::vector<std::string> rows) {
         const int r = height - 1 - i;
         for (int c = 0; c < static_cast<int>(rows[static_cast<size_t>(i)].size()); ++c) {
             switch (rows[static_cast<size_t>(i)][static_cast<size_t>(c)]) {
-            case 'R': board.Add(r, c, ChessType::PAWN, C::RED); break;
-            case 'B': board.Add(r, c, ChessType::PAWN, C::BLUE); break;
-            case 'G': board.Add(r, c, ChessType::PAWN, C::GREEN); break;
-            case 'o': board.Add(r, c, ChessType::OBJECT, C::NONE, "crown"); break;
-            case '$': board.Add(r, c, ChessType::BRIEFCASE, C::NONE, "money", 500); break;
-            default: break;
+                case 'R':
+                    board.Add(r, c, ChessType::PAWN, C::RED);
+                    break;
+                case 'B':
+                    board.Add(r, c, ChessType::PAWN, C::BLUE);
+                    break;
+                case 'G':
+                    board.Add(r, c, ChessType::PAWN, C::GREEN);
+                    break;
+                case 'o':
+                    board.Add(r, c, ChessType::OBJECT, C::NONE, "crown");
+                    break;
+                case '$':
+                    board.Add(r, c, ChessType::BRIEFCASE, C::NONE, "money", 500);
+                    break;
+                default:
+                    break;
             }
         }
     }
@@ -33,12 +44,12 @@ TEST(Solvable, NeedsThreeFourConnectedOfOneKind) {
         bool solvable;
     };
     const Case cases[] = {
-        {{"RB", "BR"}, false},             // only diagonal runs
-        {{"RRB", "BGG"}, false},           // two side by side
-        {{"RRB", "RGG"}, true},            // an L of three
-        {{"ooo", "RBG"}, true},            // three objects count too
-        {{"RBR", "BRB", "RBR"}, false},   // a chequer
-        {{"GBG", "GBR", "RBR"}, true},     // a column of three
+        {{"RB", "BR"}, false},          // only diagonal runs
+        {{"RRB", "BGG"}, false},        // two side by side
+        {{"RRB", "RGG"}, true},         // an L of three
+        {{"ooo", "RBG"}, true},         // three objects count too
+        {{"RBR", "BRB", "RBR"}, false}, // a chequer
+        {{"GBG", "GBR", "RBR"}, true},  // a column of three
     };
     for (const Case& c : cases) EXPECT_EQ(Make(c.rows).CanSolveBoard(), c.solvable) << c.rows[0];
 }
@@ -118,13 +129,13 @@ TEST(SpawnQueue, KeepsToTheBoardLimitTheBudgetAndTheFreeCells) {
         size_t expected;
     };
     const Case cases[] = {
-        {{"RB"}, 4, 3, 3, 10, 5, 3},   // the batch
-        {{"oo"}, 3, 3, 3, 10, 5, 1},   // the board limit
-        {{"RB"}, 4, 3, 3, 2, 5, 2},    // the budget
-        {{"RB"}, 4, 3, 3, 10, 1, 1},   // the free cells
-        {{"oo"}, 2, 1, 3, 10, 5, 0},   // at the limit
-        {{"RB"}, 4, 1, 3, 0, 5, 0},    // nothing left to drop
-        {{"RB"}, 4, 1, 3, 10, 0, 0},   // no slot
+        {{"RB"}, 4, 3, 3, 10, 5, 3}, // the batch
+        {{"oo"}, 3, 3, 3, 10, 5, 1}, // the board limit
+        {{"RB"}, 4, 3, 3, 2, 5, 2},  // the budget
+        {{"RB"}, 4, 3, 3, 10, 1, 1}, // the free cells
+        {{"oo"}, 2, 1, 3, 10, 5, 0}, // at the limit
+        {{"RB"}, 4, 1, 3, 0, 5, 0},  // nothing left to drop
+        {{"RB"}, 4, 1, 3, 10, 0, 0}, // no slot
     };
     for (const Case& c : cases) {
         const Board board = Make(c.rows);
@@ -149,7 +160,7 @@ TEST(ColourList, EveryColourAboutAsOftenAndNoneOrRainbowNever) {
     RandomStream random(9);
     const std::vector<ChessColorEnum> list = board.GetColorSpawnList(7, random);
     ASSERT_EQ(list.size(), 7u);
-    EXPECT_EQ(std::count(list.begin(), list.end(), C::RED), 5);  // listed twice: 0, 2, 3, 5, 6 of R B R
+    EXPECT_EQ(std::count(list.begin(), list.end(), C::RED), 5); // listed twice: 0, 2, 3, 5, 6 of R B R
     EXPECT_EQ(std::count(list.begin(), list.end(), C::BLUE), 2);
     board.Prepare(2, 2, {C::NONE}, "money");
     EXPECT_TRUE(board.GetColorSpawnList(4, random).empty());

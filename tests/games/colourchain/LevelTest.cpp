@@ -15,12 +15,11 @@ LevelChain ChainOf(int count, int startLoop) {
 TEST(LevelChainLookup, LoopsOverTheTailAndRefusesWhatFallsOutside) {
     struct Case {
         int count, startLoop, level;
-        std::optional<size_t> position;  // 1-based
+        std::optional<size_t> position; // 1-based
     };
     const Case cases[] = {
-        {30, 11, 30, 30}, {30, 11, 31, 11}, {30, 11, 40, 20}, {30, 11, 50, 30}, {30, 11, 51, 11},
-        {30, 11, 1, 1},   {30, 11, 0, {}},  {30, 11, -3, {}}, {10, 11, 11, {}}, {30, 0, 31, {}},
-        {30, 30, 45, 30},
+        {30, 11, 30, 30}, {30, 11, 31, 11}, {30, 11, 40, 20}, {30, 11, 50, 30}, {30, 11, 51, 11}, {30, 11, 1, 1},
+        {30, 11, 0, {}},  {30, 11, -3, {}}, {10, 11, 11, {}}, {30, 0, 31, {}},  {30, 30, 45, 30},
     };
     for (const Case& c : cases) {
         const std::optional<size_t> index = ChainOf(c.count, c.startLoop).IndexOf(c.level);

@@ -53,7 +53,8 @@ TEST(Conditions, MovesAddUpAndOnlyALoneTimeHidesTheCounter) {
 TEST(Level, ColoursGainTheGoalColoursOfEveryWaveOnce) {
     LevelData level;
     level.boardChessColors = {C::RED, C::BLUE};
-    level.levelGoalWaveConfigs = {{{PawnGoal(C::GREEN, 3), PawnGoal(C::RED, 2)}}, {{PawnGoal(C::GREEN, 1), MoneyGoal(9)}}};
+    level.levelGoalWaveConfigs = {{{PawnGoal(C::GREEN, 3), PawnGoal(C::RED, 2)}},
+                                  {{PawnGoal(C::GREEN, 1), MoneyGoal(9)}}};
     EXPECT_EQ(LevelColors(level), (std::vector<C>{C::RED, C::BLUE, C::GREEN}));
 }
 
@@ -82,7 +83,7 @@ TEST(Evaluate, WaveThenWinOtherwiseLossWithoutMoves) {
         int waveAfter;
     };
     const Case cases[] = {
-        {0, 1, 2, 5, Outcome::WaveDone, 2}, {-3, 2, 2, 0, Outcome::Won, 3},   {1, 1, 1, 3, Outcome::Playing, 1},
+        {0, 1, 2, 5, Outcome::WaveDone, 2}, {-3, 2, 2, 0, Outcome::Won, 3},  {1, 1, 1, 3, Outcome::Playing, 1},
         {1, 1, 1, 0, Outcome::Lost, 1},     {1, 1, 1, -1, Outcome::Lost, 1}, {0, 1, 1, 0, Outcome::Won, 2},
     };
     for (const Case& c : cases) {
@@ -146,15 +147,15 @@ TEST(Chain, ExtendsToTouchingPawnsOfItsColourAndStepsBack) {
     const std::vector<const Piece*> chain = {&a, &b};
     Piece object = Pawn(C::RED, 2, 2, 4);
     object.type = ChessType::OBJECT;
-    EXPECT_EQ(StepChain(chain, c), ChainStep::Extend);                        // above the last
-    EXPECT_EQ(StepChain(chain, Pawn(C::RED, 2, 2, 5)), ChainStep::Extend);   // diagonal
+    EXPECT_EQ(StepChain(chain, c), ChainStep::Extend);                     // above the last
+    EXPECT_EQ(StepChain(chain, Pawn(C::RED, 2, 2, 5)), ChainStep::Extend); // diagonal
     EXPECT_EQ(StepChain(chain, a), ChainStep::BackTrack);
     EXPECT_EQ(StepChain(chain, b), ChainStep::Ignore);
     EXPECT_EQ(StepChain(chain, Pawn(C::BLUE, 2, 1, 6)), ChainStep::Ignore);
-    EXPECT_EQ(StepChain(chain, Pawn(C::RED, 3, 1, 7)), ChainStep::Ignore);   // too far
+    EXPECT_EQ(StepChain(chain, Pawn(C::RED, 3, 1, 7)), ChainStep::Ignore); // too far
     EXPECT_EQ(StepChain(chain, object), ChainStep::Ignore);
     const std::vector<const Piece*> loop = {&a, &b, &c};
-    EXPECT_EQ(StepChain(loop, a), ChainStep::Ignore);  // never crosses itself
+    EXPECT_EQ(StepChain(loop, a), ChainStep::Ignore); // never crosses itself
 }
 
 TEST(Chain, OnlyTwoOrMoreCostAMove) {
@@ -179,7 +180,8 @@ TEST(Chain, OnlyTwoOrMoreCostAMove) {
 
 TEST(Pops, TimesAndSoundsOfAChain) {
     const PopTimeline five = PlanPops(5);
-    EXPECT_THAT(five.popTimes, ::testing::Pointwise(::testing::FloatNear(1e-5), std::vector<float>{0, 0.15f, 0.3f, 0.45f, 0.6f}));
+    EXPECT_THAT(five.popTimes,
+                ::testing::Pointwise(::testing::FloatNear(1e-5), std::vector<float>{0, 0.15f, 0.3f, 0.45f, 0.6f}));
     EXPECT_NEAR(five.boardUpdate, 0.95f, 1e-5);
     EXPECT_NEAR(five.end, 1.15f, 1e-5);
     EXPECT_NEAR(PlanPops(2, 0.15f, {}, 0.2f, 0, 3).end, 3.1f, 1e-5);
@@ -198,7 +200,7 @@ TEST(Keys, TwoAChainThenTheCaseOpensAndTheBarStartsAgain) {
     EXPECT_TRUE(bar.CheckKeyPreview(10));
     EXPECT_FALSE(bar.TryAwardKey(9));
     EXPECT_TRUE(bar.TryAwardKey(10));
-    EXPECT_FALSE(bar.TryAwardKey(12));  // one award in flight
+    EXPECT_FALSE(bar.TryAwardKey(12)); // one award in flight
     EXPECT_FALSE(bar.KeyLanded());
     EXPECT_FALSE(bar.KeyLanded());
     EXPECT_EQ(bar.Text(), "2/3");
@@ -263,16 +265,16 @@ TEST(Showcase, SixteenCasesOnSevenColumns) {
     const std::vector<std::pair<int, int>> few = MiddleRowsLayout(5, 1, 2);
     EXPECT_EQ(few[1], std::make_pair(0, 1));
     EXPECT_EQ(few[2], std::make_pair(-1, -1));
-    EXPECT_EQ(ColumnOfX(-5, -6), 0);   // half a column: to the even one
+    EXPECT_EQ(ColumnOfX(-5, -6), 0); // half a column: to the even one
     EXPECT_EQ(ColumnOfX(-3, -6), 2);
     EXPECT_EQ(ColumnOfX(-1.2f, -6), 2);
 }
 
 TEST(DrawBoard, StrokesStopAtFinishedLinesAndTheEdge) {
     EXPECT_TRUE(AreSegmentsIntersecting({0, 0}, {2, 2}, {0, 2}, {2, 0}));
-    EXPECT_TRUE(AreSegmentsIntersecting({0, 0}, {1, 1}, {1, 1}, {2, 0}));   // touching ends
-    EXPECT_FALSE(AreSegmentsIntersecting({0, 0}, {1, 0}, {0, 1}, {1, 1}));  // parallel
-    EXPECT_FALSE(AreSegmentsIntersecting({0, 0}, {1, 0}, {2, 0}, {3, 0}));  // collinear
+    EXPECT_TRUE(AreSegmentsIntersecting({0, 0}, {1, 1}, {1, 1}, {2, 0}));  // touching ends
+    EXPECT_FALSE(AreSegmentsIntersecting({0, 0}, {1, 0}, {0, 1}, {1, 1})); // parallel
+    EXPECT_FALSE(AreSegmentsIntersecting({0, 0}, {1, 0}, {2, 0}, {3, 0})); // collinear
     EXPECT_FALSE(AreSegmentsIntersecting({0, 0}, {1, 1}, {3, 0}, {3, 5}));
     const Rect2 area{-5, -5, 10, 10};
     const std::vector<std::vector<Vec2>> lines = {{{-4, 0}, {0, 0}, {4, 0}}};
@@ -285,10 +287,10 @@ TEST(Host, ALowerLineWaitsForTheCurrentOneToEnd) {
     HostVoice host;
     using D = HostVoice::Decision;
     EXPECT_EQ(host.Offer(MC_NORMAL, false), D::Play);            // a combo
-    EXPECT_EQ(host.Offer(MC_HIGH, true), D::PlayAndFadeCurrent);  // the low-move warning cuts it
-    EXPECT_EQ(host.Offer(MC_NORMAL, true), D::Dropped);           // a combo during the warning
-    EXPECT_EQ(host.Offer(MC_HIGH, true), D::PlayAndFadeCurrent);  // the same priority cuts in
-    EXPECT_EQ(host.Offer(MC_NORMAL, false), D::Play);             // after it ended
+    EXPECT_EQ(host.Offer(MC_HIGH, true), D::PlayAndFadeCurrent); // the low-move warning cuts it
+    EXPECT_EQ(host.Offer(MC_NORMAL, true), D::Dropped);          // a combo during the warning
+    EXPECT_EQ(host.Offer(MC_HIGH, true), D::PlayAndFadeCurrent); // the same priority cuts in
+    EXPECT_EQ(host.Offer(MC_NORMAL, false), D::Play);            // after it ended
 }
 
 } // namespace
