@@ -135,14 +135,17 @@ std::shared_ptr<LevelData> Make(int n, int attempt) {
         second_wave.levelGoalConfigs = {Pawns(second, 12 + (n - 35) / 2), Pawns(first, 8)};
         level->levelGoalWaveConfigs = {wave, second_wave};
         if (n > 42) {
-            LevelGoalWaveConfig third = second_wave;
+            // Ice of any wave lies from the start and counts only while its goal is open, so it comes first.
             LevelGoalConfig ice;
             ice.chessType = ChessType::ICE;
             ice.objectSprite = "games/colourchain/ice/ice-3";
             ice.iceMethod = IceSpawnMethod::Random;
-            ice.randomIceCount = 5;
-            ice.count = 5;
-            third.levelGoalConfigs = {ice, Pawns(level->boardChessColors[2], 10)};
+            ice.randomIceCount = 4 + (n - 43) / 3;
+            ice.count = ice.randomIceCount;
+            level->levelGoalWaveConfigs[0].levelGoalConfigs.insert(
+                level->levelGoalWaveConfigs[0].levelGoalConfigs.begin(), ice);
+            LevelGoalWaveConfig third = second_wave;
+            third.levelGoalConfigs = {Pawns(level->boardChessColors[2], 10), Pawns(second, 6)};
             level->levelGoalWaveConfigs.push_back(third);
         }
         return level;
@@ -227,9 +230,9 @@ int main(int argc, char** argv) {
         bool kept = false;
         for (int attempt = 0; attempt < 40 && !kept; ++attempt) {
             std::shared_ptr<LevelData> level = Make(n, attempt);
-            // Spare moves shrink from half again what the bot needed to a tenth.
-            const float spare = 1.5f - 0.4f * static_cast<float>(n) / kLevels;
-            const std::optional<int> moves = FitMoves(*level, spare);
+            // Spare moves shrink from twice what the bot needed, and eight more, to a tenth and two more.
+            const float spare = 2.0f - 0.9f * static_cast<float>(n) / kLevels;
+            const std::optional<int> moves = FitMoves(*level, spare, std::max(2, 8 - n / 8));
             if (!moves) continue;
             level->levelConditionConfigs = {{LevelCondition::MOVE, *moves}};
             if (!ProveLevel(*level)) continue;

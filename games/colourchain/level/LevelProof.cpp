@@ -32,7 +32,7 @@ bool ProveLevel(const LevelData& level) {
     return true;
 }
 
-std::optional<int> FitMoves(LevelData& level, float spare) {
+std::optional<int> FitMoves(LevelData& level, float spare, int extra) {
     level.levelConditionConfigs = {{LevelCondition::MOVE, 300}};
     const auto* made = dynamic_cast<const RandomLevelConfig*>(&level);
     int needed = 0;
@@ -52,8 +52,8 @@ std::optional<int> FitMoves(LevelData& level, float spare) {
         }
         if (needed == 1000) return std::nullopt;
     }
-    for (int moves = std::max(needed, static_cast<int>(std::ceil(static_cast<float>(needed) * spare)));
-         moves <= needed * 2 + 10; ++moves) {
+    for (int moves = std::max(needed + extra, static_cast<int>(std::ceil(static_cast<float>(needed) * spare)));
+         moves <= needed * 2 + extra + 10; ++moves) {
         level.levelConditionConfigs = {{LevelCondition::MOVE, moves}};
         if (ProveLevel(level)) return moves;
     }

@@ -15,8 +15,8 @@ inline constexpr const char* kMoneyIcon = "games/colourchain/money";
 // The seed that wins an authored level, or none.
 std::optional<int> WinningSeed(const LevelData& level);
 bool ProveLevel(const LevelData& level);
-// A move limit that leaves `spare` times the moves the bot needed, which the proof then passes; none when no
-// seed wins even with moves to spare.
-std::optional<int> FitMoves(LevelData& level, float spare);
+// A move limit of `spare` times the moves the bot needed, and at least `extra` more, which the proof then passes;
+// none when no seed wins even with moves to spare.
+std::optional<int> FitMoves(LevelData& level, float spare, int extra = 0);
 
 } // namespace ZMR

@@ -45,6 +45,23 @@ TEST_P(LevelProof, EveryLevelOfTheGroupIsWon) {
     }
 }
 
+TEST(LevelProofOfTheChain, FailsALevelWithoutMovesAndLoopsPastTheEnd) {
+    Log::SetInfoEnabled(false);
+    const std::shared_ptr<LevelChain> chain = GameManager::Ins()->levelChain.Load();
+    ASSERT_TRUE(chain);
+    for (int n : {3, 12, 25, 40, 55}) {
+        const std::shared_ptr<LevelData> shipped = chain->GetLevelData(n);
+        ASSERT_TRUE(shipped) << n;
+        const auto* made = dynamic_cast<const RandomLevelConfig*>(shipped.get());
+        std::shared_ptr<LevelData> starved =
+            made ? std::make_shared<RandomLevelConfig>(*made) : std::make_shared<LevelData>(*shipped);
+        starved->levelConditionConfigs = {{LevelCondition::MOVE, 1}};
+        EXPECT_FALSE(ProveLevel(*starved)) << n;
+    }
+    EXPECT_EQ(chain->GetLevelData(61), chain->GetLevelData(chain->levelStartLoop));
+    EXPECT_EQ(chain->GetLevelData(60 + 60 - chain->levelStartLoop + 2), chain->GetLevelData(chain->levelStartLoop));
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, LevelProof, ::testing::Values(1, 11, 21, 31, 41, 51));
 
 } // namespace
