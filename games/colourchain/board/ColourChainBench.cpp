@@ -1,0 +1,346 @@
+#include "games/colourchain/board/ColourChainBench.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/time/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "games/colourchain/level/GameConfig.h"
+#include "games/colourchain/level/LevelProof.h"
+
+namespace ZMR {
+
+REGISTER_CLASS(ColourChainBench);
+
+namespace {
+
+constexpr float Pitch = 2;
+constexpr float FallSpeed = 28;
+
+struct Look {
+    const char* sprite;
+    Color tint;
+};
+
+Look LookOf(const Piece& piece) {
+    if (piece.type == ChessType::BRIEFCASE) return {"kit/case", Color(1, 1, 1, 1)};
+    if (piece.type == ChessType::OBJECT) {
+        if (piece.sprite.ends_with("crown")) return {"kit/badge", Color(1, 1, 1, 1)};
+        if (piece.sprite.ends_with("shell")) return {"kit/bulb", Color(1, 1, 1, 1)};
+        return {"kit/coin", Color(1, 1, 1, 1)};
+    }
+    switch (piece.color) {
+        case ChessColorEnum::RED:
+            return {"workbench/pieces/pawn-coral", Color(1, 1, 1, 1)};
+        case ChessColorEnum::YELLOW:
+            return {"workbench/pieces/pawn-gold", Color(1, 1, 1, 1)};
+        case ChessColorEnum::BLUE:
+            return {"workbench/pieces/pawn-blue", Color(1, 1, 1, 1)};
+        case ChessColorEnum::MAGENTA:
+            return {"workbench/pieces/pawn-violet", Color(1, 1, 1, 1)};
+        case ChessColorEnum::CYAN:
+            return {"workbench/pieces/pawn-teal", Color(1, 1, 1, 1)};
+        case ChessColorEnum::GREEN:
+            return {"workbench/pieces/pawn-green", Color(1, 1, 1, 1)};
+        case ChessColorEnum::PINK:
+            return {"workbench/pieces/pawn-coral", Color(1, 0.7f, 0.9f, 1)};
+        case ChessColorEnum::ORANGE:
+            return {"workbench/pieces/pawn-gold", Color(1, 0.7f, 0.45f, 1)};
+        default:
+            return {"workbench/pieces/pawn-blue", Color(0.6f, 0.6f, 0.6f, 1)};
+    }
+}
+
+std::string GoalText(const GameGoal& goal) {
+    const int left = std::max(0, goal.countRemaining);
+    if (goal.goalType == GoalType::CollectMoney)
+        return fmt::format("${} of ${}", GroupedNumber(goal.targetMoneyAmount - left),
+                           GroupedNumber(goal.targetMoneyAmount));
+    if (goal.chessType == ChessType::ICE) return fmt::format("ice {}", left);
+    if (goal.chessType == ChessType::OBJECT) {
+        const size_t slash = goal.objectSprite.rfind('/');
+        return fmt::format("{} {}",
+                           slash == std::string::npos ? goal.objectSprite : goal.objectSprite.substr(slash + 1), left);
+    }
+    return fmt::format("{} {}", ColorName(goal.chessColor), left);
+}
+
+} // namespace
+
+void ColourChainBench::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Required("pieceTemplate", pieceTemplate);
+    f.Required("iceTemplate", iceTemplate);
+    f.Required("board", board);
+    f.Optional("frame", frame);
+    f.Optional("levelLabel", levelLabel);
+    f.Optional("movesLabel", movesLabel);
+    f.Optional("goalsLabel", goalsLabel);
+    f.Optional("statusLabel", statusLabel);
+    f.Optional("level", level);
+}
+
+void ColourChainBench::OnStart() {
+    StartLevel(level);
+}
+
+Vec3 ColourChainBench::CellCentre(int row, int col) const {
+    return {(1 - pieces.Cols()) + Pitch * static_cast<float>(col),
+            (1 - pieces.Rows()) + Pitch * static_cast<float>(row), 0};
+}
+
+void ColourChainBench::StartLevel(int number) {
+    for (auto& [id, node] : nodes) {
+        if (node) node->Destroy();
+    }
+    for (auto& [id, node] : iceNodes) {
+        if (node) node->Destroy();
+    }
+    nodes.clear();
+    iceNodes.clear();
+    selection.clear();
+    gate.Reset();
+    over = false;
+    level = std::max(1, number);
+    const GameManager* manager = GameManager::Ins();
+    const std::shared_ptr<LevelChain> chain = manager ? manager->levelChain.Load() : nullptr;
+    std::shared_ptr<LevelData> entry = chain ? chain->GetLevelData(level) : nullptr;
+    random = RandomStream(static_cast<uint64_t>(level));
+    data = entry ? ChooseLevel(entry, nullptr, random, nullptr) : nullptr;
+    if (!data || data->levelGoalWaveConfigs.empty()) {
+        Log::Error("Tolm - level config is null");
+        return;
+    }
+    if (levelLabel) levelLabel->SetText(fmt::format("Level {}", level));
+    currentWave = 1;
+    turns = MoveBudget(data->levelConditionConfigs);
+    const SpriteId money = manager->MoneyIcon();
+    goals = GoalsOfWave(data->levelGoalWaveConfigs.front(), money);
+    budget = InitializeObjectSpawns(data->levelGoalWaveConfigs.front());
+    if (data->gameMode == ZMR_GameMode::DRAW) {
+        pieces.Prepare(0, 0, {}, money);
+        if (statusLabel) statusLabel->SetText("A draw level: its board is not on this bench yet");
+        ShowTexts();
+        return;
+    }
+    pieces.Prepare(data->boardRow, data->boardColumn, LevelColors(*data), money);
+    pieces.SpawnRealPieces(data->levelGoalWaveConfigs.front().levelGoalConfigs, random);
+    ice.Prepare(*data, random);
+    if (!pieces.CanSolveBoard()) pieces.DoShuffleBalls(random);
+    if (const Ref<Camera> camera = Camera::Main()) {
+        const Vec2 screen = Screen::Size();
+        const Vec3 centre(0, -1.25f, 0);
+        const CameraFit fit = FitCamera(screen, camera->GetNode().Position(), centre, Pitch * pieces.Cols(),
+                                        Pitch * pieces.Rows(), 150 * screen.y / 960, 150 * screen.y / 960);
+        camera->orthographicSize = fit.orthographicSize;
+        camera->GetNode().SetPosition(fit.position);
+    }
+    // The clip covers the cells; the frame reaches one unit past the outer cell centres.
+    board->SetSize({Pitch * pieces.Cols(), Pitch * pieces.Rows()});
+    if (frame) frame->SetSize({Pitch * pieces.Cols() + 2, Pitch * pieces.Rows() + 2});
+    for (int r = 0; r < pieces.Rows(); ++r) {
+        for (int c = 0; c < pieces.Cols(); ++c) {
+            if (!ice.IsIce(r, c)) continue;
+            const Ref<Node> cell = iceTemplate.Instantiate(board);
+            cell->SetName(fmt::format("ICE_{}_{}", c, r));
+            cell->SetLocalPosition(CellCentre(r, c) + Vec3(0, 0, 0.1f));
+            iceNodes[c + r * pieces.Cols()] = cell;
+        }
+    }
+    if (statusLabel)
+        statusLabel->SetText(data->levelGoalWaveConfigs.size() > 1
+                                 ? fmt::format("Wave 1 of {}", data->levelGoalWaveConfigs.size())
+                                 : "");
+    Sync(true);
+    ShowTexts();
+}
+
+void ColourChainBench::ShowTexts() {
+    if (movesLabel) movesLabel->SetText(turns >= 0 ? fmt::format("Moves {}", turns) : "");
+    std::string text;
+    for (const GameGoal& goal : goals) text += (text.empty() ? "" : "   ") + GoalText(goal);
+    if (goalsLabel) goalsLabel->SetText(text);
+}
+
+void ColourChainBench::Sync(bool snap) {
+    std::vector<int> alive;
+    for (const Piece& piece : pieces.Balls()) {
+        alive.push_back(piece.id);
+        Ref<Node>& node = nodes[piece.id];
+        if (!node) {
+            node = pieceTemplate.Instantiate(board);
+            const Look look = LookOf(piece);
+            if (const Ref<Image> image = node->Get<Image>()) {
+                image->SetSprite(Sprite::Find(look.sprite));
+                image->SetColor(look.tint);
+            }
+            const Vec3 target = CellCentre(piece.Row, piece.Col);
+            node->SetLocalPosition(
+                snap ? target : Vec3(target.x, (1 - pieces.Rows()) + Pitch * (pieces.Rows() + 1 + piece.Row), 0));
+        }
+        node->SetName(fmt::format("{}_{}_{}_{}", TypeName(piece.type), ColorName(piece.color), piece.Col, piece.Row));
+        if (snap) node->SetLocalPosition(CellCentre(piece.Row, piece.Col));
+    }
+    for (auto it = nodes.begin(); it != nodes.end();) {
+        if (std::find(alive.begin(), alive.end(), it->first) == alive.end()) {
+            if (it->second) it->second->Destroy();
+            it = nodes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+const Piece* ColourChainBench::PieceUnderPointer() const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return nullptr;
+    const std::optional<RayHit> hit = BoxCollider::Raycast(camera->ScreenPointToRay(Input::PointerPosition()));
+    if (!hit) return nullptr;
+    const Node* node = &hit->collider->GetNode();
+    for (const auto& [id, piece] : nodes) {
+        if (piece.Get() == node) return pieces.Find(id);
+    }
+    return nullptr;
+}
+
+void ColourChainBench::OnFixedUpdate() {
+    if (!gate.CanDrag() || selection.empty()) return;
+    const Piece* hit = PieceUnderPointer();
+    if (!hit) return;
+    std::vector<const Piece*> chain;
+    for (int id : selection) chain.push_back(pieces.Find(id));
+    switch (StepChain(chain, *hit)) {
+        case ChainStep::Extend:
+            selection.push_back(hit->id);
+            nodes[hit->id]->SetLocalScale(Vec3(PulseScale(selection.size())));
+            break;
+        case ChainStep::BackTrack:
+            nodes[selection.back()]->SetLocalScale(Vec3(1));
+            selection.pop_back();
+            break;
+        case ChainStep::Ignore:
+            break;
+    }
+}
+
+void ColourChainBench::OnUpdate() {
+    if (Input::GetKeyDown(Key::N)) StartLevel(level + 1);
+    if (Input::GetKeyDown(Key::P)) StartLevel(level - 1);
+    if (Input::GetKeyDown(Key::R)) StartLevel(level);
+    // The falls: every piece moves toward its cell; the board is busy until all have landed.
+    bool moving = false;
+    const float step = FallSpeed * Time::Delta();
+    for (const Piece& piece : pieces.Balls()) {
+        const Ref<Node>& node = nodes[piece.id];
+        if (!node) continue;
+        const Vec3 target = CellCentre(piece.Row, piece.Col);
+        Vec3 at = node->LocalPosition();
+        if (std::abs(at.y - target.y) > 0.01f || std::abs(at.x - target.x) > 0.01f) {
+            moving = true;
+            at.x = target.x;
+            at.y = at.y > target.y ? std::max(target.y, at.y - step) : target.y;
+            node->SetLocalPosition(at);
+        }
+    }
+    gate.updatingBoard = moving;
+    gate.IsIngame = !over && data && data->gameMode == ZMR_GameMode::DEFAULT;
+    if (Input::PointerDown() && gate.CanStartChain()) {
+        const Piece* hit = PieceUnderPointer();
+        if (hit && hit->type == ChessType::PAWN) {
+            selection = {hit->id};
+            gate.isDragging = true;
+            nodes[hit->id]->SetLocalScale(Vec3(PulseScale(1)));
+        }
+    }
+    if (Input::PointerUp() && gate.isDragging) Release();
+}
+
+void ColourChainBench::Release() {
+    gate.isDragging = false;
+    for (int id : selection) {
+        if (nodes[id]) nodes[id]->SetLocalScale(Vec3(1));
+    }
+    const int comboCount = ZMRGameConfig::Ins() ? ZMRGameConfig::Ins()->comboSoundCount : 6;
+    if (!LinkNodes(selection.size(), turns, comboCount).linked) {
+        selection.clear();
+        return;
+    }
+    std::vector<Piece> popped;
+    for (int id : selection) popped.push_back(*pieces.Find(id));
+    UpdateGoalCount(goals, popped, pieces.Balls().empty() ? SpriteId{} : GameManager::Ins()->MoneyIcon());
+    for (const Piece& piece : popped) {
+        if (!ice.HitIce(piece.Row, piece.Col)) continue;
+        IceBroken(goals);
+        if (const Ref<Node> cell = iceNodes[piece.Col + piece.Row * pieces.Cols()]) cell->SetActive(false);
+    }
+    for (const Piece& piece : popped) {
+        if (ice.IsIce(piece.Row, piece.Col)) {
+            if (const Ref<Node> cell = iceNodes[piece.Col + piece.Row * pieces.Cols()]) {
+                if (const Ref<Image> image = cell->Get<Image>())
+                    image->SetColor(Color(0.75f, 0.92f, 1, static_cast<float>(ice.Layers(piece.Row, piece.Col)) / 3));
+            }
+        }
+    }
+    const std::vector<LevelGoalConfig>& waveGoals =
+        data->levelGoalWaveConfigs[static_cast<size_t>(currentWave - 1)].levelGoalConfigs;
+    pieces.UpdateBoard(selection, waveGoals, budget, random);
+    selection.clear();
+    Settle();
+}
+
+void ColourChainBench::Settle() {
+    const SpriteId money = GameManager::Ins()->MoneyIcon();
+    const std::vector<LevelGoalConfig>& waveGoals =
+        data->levelGoalWaveConfigs[static_cast<size_t>(currentWave - 1)].levelGoalConfigs;
+    // The bottom-row collection, done at once here: what reaches the bottom row counts for its goal and leaves.
+    while (true) {
+        const std::vector<int> items = pieces.BottomRowItems();
+        if (items.empty()) break;
+        for (int id : items) {
+            const Piece& item = *pieces.Find(id);
+            bool slot = false;
+            for (const GameGoal& goal : goals) {
+                slot = slot || (goal.goalType == GoalType::CollectMoney
+                                    ? item.type == ChessType::BRIEFCASE
+                                    : goal.objectSprite == (item.type == ChessType::BRIEFCASE ? money : item.sprite));
+            }
+            if (slot) UpdateGoalCount(goals, {item}, money);
+        }
+        pieces.Remove(items);
+        pieces.RefillBoard(waveGoals, budget, random);
+    }
+    if (!pieces.CanSolveBoard()) {
+        pieces.DoShuffleBalls(random);
+        Sync(true);
+    }
+    Sync(false);
+    const int waves = static_cast<int>(data->levelGoalWaveConfigs.size());
+    switch (EvaluateGameState(goals, currentWave, waves, turns)) {
+        case Outcome::WaveDone:
+            turns += data->levelGoalWaveConfigs[static_cast<size_t>(currentWave - 2)].waveCompleteBonusMoves;
+            goals = GoalsOfWave(data->levelGoalWaveConfigs[static_cast<size_t>(currentWave - 1)], money);
+            if (statusLabel) statusLabel->SetText(fmt::format("Wave {} of {}", currentWave, waves));
+            break;
+        case Outcome::Won:
+            over = true;
+            if (statusLabel) statusLabel->SetText("Level won: N for the next");
+            break;
+        case Outcome::Lost:
+            over = true;
+            if (statusLabel) statusLabel->SetText("Out of moves: R to retry");
+            break;
+        case Outcome::Playing:
+            break;
+    }
+    ShowTexts();
+}
+
+} // namespace ZMR

@@ -1,0 +1,61 @@
+// The colour chain's workbench: plays any level of the chain on the real rules, with the pieces drawn through the
+// piece material. Drag across pawns of one colour and let go; N and P go to the next and the previous level, R plays
+// the level again. Each piece is named like PAWN_RED_3_0 (type, colour, column, row) for the driver.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+#include "engine/text/Label.h"
+#include "games/colourchain/board/Board.h"
+#include "games/colourchain/play/GameRules.h"
+#include "games/colourchain/play/PlayGate.h"
+
+namespace ZMR {
+
+class ColourChainBench : public Component {
+public:
+    void Describe(Fields& f) override;
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnFixedUpdate() override;
+
+    void StartLevel(int number);
+    void Release();
+    void Settle();
+    void Sync(bool snap);
+    void ShowTexts();
+    const Piece* PieceUnderPointer() const;
+    Vec3 CellCentre(int row, int col) const;
+
+    Template<> pieceTemplate;
+    Template<> iceTemplate;
+    Ref<Node> board;
+    Ref<Node> frame;
+    Ref<Label> levelLabel;
+    Ref<Label> movesLabel;
+    Ref<Label> goalsLabel;
+    Ref<Label> statusLabel;
+    int level = 1;
+
+    std::shared_ptr<LevelData> data;
+    Board pieces;
+    IceGrid ice;
+    SpawnBudget budget;
+    std::vector<GameGoal> goals;
+    PlayGate gate;
+    int currentWave = 1;
+    int turns = -1;
+    bool over = false;
+    std::vector<int> selection;
+    std::map<int, Ref<Node>> nodes;
+    std::map<int, Ref<Node>> iceNodes;
+    RandomStream random{1};
+};
+
+} // namespace ZMR
