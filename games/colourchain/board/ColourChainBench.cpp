@@ -25,38 +25,16 @@ namespace {
 constexpr float Pitch = 2;
 constexpr float FallSpeed = 28;
 
-struct Look {
-    const char* sprite;
-    Color tint;
-};
+// A pawn shows its colour's sprite; an object or briefcase the picture its sprite names.
+Sprite SpriteOf(const Piece& piece) {
+    if (piece.type != ChessType::PAWN) return Sprite::Find(piece.sprite);
+    const GameManager* manager = GameManager::Ins();
+    const ColorConfig* config = manager ? manager->GetColorConfig(piece.color) : nullptr;
+    return config ? config->spriteConfig.sprite : Sprite();
+}
 
-Look LookOf(const Piece& piece) {
-    if (piece.type == ChessType::BRIEFCASE) return {"kit/case", Color(1, 1, 1, 1)};
-    if (piece.type == ChessType::OBJECT) {
-        if (piece.sprite.ends_with("crown")) return {"kit/badge", Color(1, 1, 1, 1)};
-        if (piece.sprite.ends_with("shell")) return {"kit/bulb", Color(1, 1, 1, 1)};
-        return {"kit/coin", Color(1, 1, 1, 1)};
-    }
-    switch (piece.color) {
-        case ChessColorEnum::RED:
-            return {"workbench/pieces/pawn-coral", Color(1, 1, 1, 1)};
-        case ChessColorEnum::YELLOW:
-            return {"workbench/pieces/pawn-gold", Color(1, 1, 1, 1)};
-        case ChessColorEnum::BLUE:
-            return {"workbench/pieces/pawn-blue", Color(1, 1, 1, 1)};
-        case ChessColorEnum::MAGENTA:
-            return {"workbench/pieces/pawn-violet", Color(1, 1, 1, 1)};
-        case ChessColorEnum::CYAN:
-            return {"workbench/pieces/pawn-teal", Color(1, 1, 1, 1)};
-        case ChessColorEnum::GREEN:
-            return {"workbench/pieces/pawn-green", Color(1, 1, 1, 1)};
-        case ChessColorEnum::PINK:
-            return {"workbench/pieces/pawn-coral", Color(1, 0.7f, 0.9f, 1)};
-        case ChessColorEnum::ORANGE:
-            return {"workbench/pieces/pawn-gold", Color(1, 0.7f, 0.45f, 1)};
-        default:
-            return {"workbench/pieces/pawn-blue", Color(0.6f, 0.6f, 0.6f, 1)};
-    }
+Sprite IceSprite(int layers) {
+    return Sprite::Find(fmt::format("games/colourchain/ice/ice-{}", std::clamp(layers, 1, 3)));
 }
 
 std::string GoalText(const GameGoal& goal) {
@@ -151,7 +129,7 @@ void ColourChainBench::StartLevel(int number) {
             if (!ice.IsIce(r, c)) continue;
             const Ref<Node> cell = iceTemplate.Instantiate(board);
             cell->SetName(fmt::format("ICE_{}_{}", c, r));
-            cell->SetLocalPosition(CellCentre(r, c) + Vec3(0, 0, 0.1f));
+            cell->SetLocalPosition(CellCentre(r, c));
             iceNodes[c + r * pieces.Cols()] = cell;
         }
     }
@@ -177,11 +155,7 @@ void ColourChainBench::Sync(bool snap) {
         Ref<Node>& node = nodes[piece.id];
         if (!node) {
             node = pieceTemplate.Instantiate(board);
-            const Look look = LookOf(piece);
-            if (const Ref<Image> image = node->Get<Image>()) {
-                image->SetSprite(Sprite::Find(look.sprite));
-                image->SetColor(look.tint);
-            }
+            if (const Ref<Image> image = node->Get<Image>()) image->SetSprite(SpriteOf(piece));
             const Vec3 target = CellCentre(piece.Row, piece.Col);
             node->SetLocalPosition(
                 snap ? target : Vec3(target.x, (1 - pieces.Rows()) + Pitch * (pieces.Rows() + 1 + piece.Row), 0));
@@ -285,7 +259,7 @@ void ColourChainBench::Release() {
         if (ice.IsIce(piece.Row, piece.Col)) {
             if (const Ref<Node> cell = iceNodes[piece.Col + piece.Row * pieces.Cols()]) {
                 if (const Ref<Image> image = cell->Get<Image>())
-                    image->SetColor(Color(0.75f, 0.92f, 1, static_cast<float>(ice.Layers(piece.Row, piece.Col)) / 3));
+                    image->SetSprite(IceSprite(ice.Layers(piece.Row, piece.Col)));
             }
         }
     }
