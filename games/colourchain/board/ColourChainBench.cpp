@@ -13,6 +13,8 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
+#include "games/colourchain/draw/DrawRules.h"
+#include "games/colourchain/level/ChainBot.h"
 #include "games/colourchain/level/GameConfig.h"
 #include "games/colourchain/level/LevelProof.h"
 
@@ -59,6 +61,9 @@ void ColourChainBench::Describe(Fields& f) {
     f.Required("iceTemplate", iceTemplate);
     f.Required("board", board);
     f.Optional("frame", frame);
+    f.Optional("chainLine", chainLine);
+    f.Optional("drawArea", drawArea);
+    f.Optional("lineTemplate", lineTemplate);
     f.Optional("levelLabel", levelLabel);
     f.Optional("movesLabel", movesLabel);
     f.Optional("goalsLabel", goalsLabel);
@@ -84,6 +89,19 @@ void ColourChainBench::StartLevel(int number) {
     }
     nodes.clear();
     iceNodes.clear();
+    // A draw level's pawns and strokes go with it.
+    for (DrawPawn& pawn : drawPawns) {
+        if (pawn.node) pawn.node->Destroy();
+    }
+    for (auto& [color, stroke] : completedStrokes) {
+        if (stroke.node) stroke.node->Destroy();
+    }
+    if (activeStroke && activeStroke->node) activeStroke->node->Destroy();
+    drawPawns.clear();
+    completedStrokes.clear();
+    activeStroke.reset();
+    startPawn = -1;
+    if (chainLine) chainLine->SetPoints({});
     selection.clear();
     gate.Reset();
     over = false;
@@ -105,7 +123,7 @@ void ColourChainBench::StartLevel(int number) {
     budget = InitializeObjectSpawns(data->levelGoalWaveConfigs.front());
     if (data->gameMode == ZMR_GameMode::DRAW) {
         pieces.Prepare(0, 0, {}, money);
-        if (statusLabel) statusLabel->SetText("A draw level: its board is not on this bench yet");
+        StartDraw();
         ShowTexts();
         return;
     }
@@ -139,6 +157,137 @@ void ColourChainBench::StartLevel(int number) {
                                  : "");
     Sync(true);
     ShowTexts();
+}
+
+void ColourChainBench::StartDraw() {
+    const Vec3 centre(kDrawArea.xMin + kDrawArea.width / 2, kDrawArea.yMin + kDrawArea.height / 2, 0);
+    if (const Ref<Camera> camera = Camera::Main()) {
+        const Vec2 screen = Screen::Size();
+        const CameraFit fit = FitCamera(screen, camera->GetNode().Position(), centre - Vec3(0, 1.25f, 0),
+                                        kDrawArea.width, kDrawArea.height, 150 * screen.y / 960, 150 * screen.y / 960);
+        camera->orthographicSize = fit.orthographicSize;
+        camera->GetNode().SetPosition(fit.position);
+    }
+    if (frame) frame->SetSize({kDrawArea.width + 1, kDrawArea.height + 1});
+    if (board) board->SetSize({0, 0});
+    for (const LevelGoalConfig& goal : data->levelGoalWaveConfigs.front().levelGoalConfigs) {
+        for (int i = 0; i < 2; ++i) {
+            const Vec2 at = GetRandomPos(kDrawArea, 0.5f, random);
+            const Ref<Node> node = pieceTemplate.Instantiate(drawArea);
+            Piece look;
+            look.color = goal.chessColor;
+            if (const Ref<Image> image = node->Get<Image>()) image->SetSprite(SpriteOf(look));
+            node->SetName(fmt::format("{}_{}_0_0", TypeName(goal.chessType), ColorName(goal.chessColor)));
+            node->SetPosition(Vec3(at, 0));
+            drawPawns.push_back({node, goal.chessColor});
+        }
+    }
+    if (statusLabel) statusLabel->SetText("Join each pair; strokes may not cross");
+}
+
+int ColourChainBench::DrawPawnUnderPointer() const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return -1;
+    const std::optional<RayHit> hit = BoxCollider::Raycast(camera->ScreenPointToRay(Input::PointerPosition()));
+    if (!hit) return -1;
+    for (size_t i = 0; i < drawPawns.size(); ++i) {
+        if (drawPawns[i].node.Get() == &hit->collider->GetNode()) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void ColourChainBench::ShowStroke(const Stroke& stroke) const {
+    const Ref<Line> line = stroke.node ? stroke.node->Get<Line>() : nullptr;
+    if (!line) return;
+    std::vector<Vec3> points;
+    for (Vec2 p : stroke.points) points.emplace_back(p, 0);
+    line->SetPoints(std::move(points));
+    const ColorConfig* config = GameManager::Ins()->GetColorConfig(stroke.color);
+    const Color tint = config ? config->color : Color(1, 1, 1, 1);
+    line->SetColors(tint, tint);
+}
+
+void ColourChainBench::UpdateDraw() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || over) return;
+    if (Input::PointerDown()) {
+        const int pressed = DrawPawnUnderPointer();
+        if (pressed >= 0) {
+            const ChessColorEnum color = drawPawns[static_cast<size_t>(pressed)].color;
+            if (auto done = completedStrokes.find(color); done != completedStrokes.end()) {
+                if (done->second.node) done->second.node->Destroy();
+                completedStrokes.erase(done);
+            }
+            if (activeStroke && activeStroke->node) activeStroke->node->Destroy();
+            Stroke stroke;
+            stroke.node = lineTemplate.Instantiate(drawArea);
+            stroke.color = color;
+            stroke.points = {Vec2(drawPawns[static_cast<size_t>(pressed)].node->Position())};
+            activeStroke = stroke;
+            startPawn = pressed;
+            ShowStroke(*activeStroke);
+        }
+    }
+    if (Input::PointerHeld() && activeStroke) {
+        const Vec2 at(camera->ScreenToWorld(Vec3(Input::PointerPosition(), 0)));
+        if (glm::distance(activeStroke->points.back(), at) > 0.1f) {
+            std::vector<std::vector<Vec2>> finished;
+            for (const auto& [color, stroke] : completedStrokes) finished.push_back(stroke.points);
+            if (!IsMoveValid(kDrawArea, activeStroke->points.back(), at, finished)) {
+                if (activeStroke->node) activeStroke->node->Destroy();
+                activeStroke.reset();
+                return;
+            }
+            activeStroke->points.push_back(at);
+            const int reached = DrawPawnUnderPointer();
+            if (reached >= 0 && reached != startPawn &&
+                drawPawns[static_cast<size_t>(reached)].color == activeStroke->color) {
+                activeStroke->points.push_back(Vec2(drawPawns[static_cast<size_t>(reached)].node->Position()));
+                const ChessColorEnum color = activeStroke->color;
+                completedStrokes[color] = *activeStroke;
+                ShowStroke(completedStrokes[color]);
+                activeStroke.reset();
+                DrawPairJoined(color);
+                return;
+            }
+            ShowStroke(*activeStroke);
+        }
+    }
+    if (Input::PointerUp() && activeStroke) {
+        if (activeStroke->node) activeStroke->node->Destroy();
+        activeStroke.reset();
+    }
+}
+
+void ColourChainBench::DrawPairJoined(ChessColorEnum color) {
+    DrawMatch(goals, color, ChessType::PAWN);
+    const int waves = static_cast<int>(data->levelGoalWaveConfigs.size());
+    const Outcome outcome = EvaluateGameState(goals, currentWave, waves, turns);
+    if (outcome == Outcome::Won) {
+        over = true;
+        if (statusLabel) statusLabel->SetText("Level won: N for the next");
+    } else if (outcome == Outcome::Lost) {
+        over = true;
+        if (statusLabel) statusLabel->SetText("Out of moves: R to retry");
+    }
+    ShowTexts();
+}
+
+void ColourChainBench::UpdateChainLine() {
+    if (!chainLine) return;
+    if (!gate.isDragging || selection.empty()) {
+        if (!chainLine->Points().empty()) chainLine->SetPoints({});
+        return;
+    }
+    std::vector<Vec3> points;
+    for (int id : selection) {
+        if (const Ref<Node>& node = nodes[id]) points.push_back(node->Position() + Vec3(0, 0, -0.2f));
+    }
+    chainLine->SetPoints(std::move(points));
+    const Piece* first = pieces.Find(selection.front());
+    const ColorConfig* config = first ? GameManager::Ins()->GetColorConfig(first->color) : nullptr;
+    const Color tint = config ? config->color : Color(1, 1, 1, 1);
+    chainLine->SetColors(tint, config ? tint.WithAlpha(0.7f) : tint);
 }
 
 void ColourChainBench::ShowTexts() {
@@ -209,6 +358,10 @@ void ColourChainBench::OnUpdate() {
     if (Input::GetKeyDown(Key::N)) StartLevel(level + 1);
     if (Input::GetKeyDown(Key::P)) StartLevel(level - 1);
     if (Input::GetKeyDown(Key::R)) StartLevel(level);
+    if (data && data->gameMode == ZMR_GameMode::DRAW) {
+        UpdateDraw();
+        return;
+    }
     // The falls: every piece moves toward its cell; the board is busy until all have landed.
     bool moving = false;
     const float step = FallSpeed * Time::Delta();
@@ -235,6 +388,7 @@ void ColourChainBench::OnUpdate() {
         }
     }
     if (Input::PointerUp() && gate.isDragging) Release();
+    UpdateChainLine();
 }
 
 void ColourChainBench::Release() {

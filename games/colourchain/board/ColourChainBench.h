@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/Line.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Label.h"
@@ -26,6 +27,10 @@ private:
     void OnFixedUpdate() override;
 
     void StartLevel(int number);
+    void StartDraw();
+    void UpdateDraw();
+    void DrawPairJoined(ChessColorEnum color);
+    void UpdateChainLine();
     void Release();
     void Settle();
     void Sync(bool snap);
@@ -37,6 +42,9 @@ private:
     Template<> iceTemplate;
     Ref<Node> board;
     Ref<Node> frame;
+    Ref<Line> chainLine;
+    Ref<Node> drawArea;
+    Template<> lineTemplate;
     Ref<Label> levelLabel;
     Ref<Label> movesLabel;
     Ref<Label> goalsLabel;
@@ -56,6 +64,23 @@ private:
     std::map<int, Ref<Node>> nodes;
     std::map<int, Ref<Node>> iceNodes;
     RandomStream random{1};
+
+    // The draw board: two pawns a goal, and the strokes between them.
+    struct Stroke {
+        Ref<Node> node;
+        ChessColorEnum color = ChessColorEnum::NONE;
+        std::vector<Vec2> points;
+    };
+    struct DrawPawn {
+        Ref<Node> node;
+        ChessColorEnum color = ChessColorEnum::NONE;
+    };
+    std::vector<DrawPawn> drawPawns;
+    std::optional<Stroke> activeStroke;
+    int startPawn = -1;
+    std::map<ChessColorEnum, Stroke> completedStrokes;
+    int DrawPawnUnderPointer() const;
+    void ShowStroke(const Stroke& stroke) const;
 };
 
 } // namespace ZMR
