@@ -7,10 +7,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
+#include "engine/motion/tweens/Ease.h"
 #include "engine/render/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
+#include "engine/render/meshes/Material.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "games/colourchain/draw/DrawRules.h"
@@ -26,6 +28,13 @@ namespace {
 
 constexpr float Pitch = 2;
 constexpr float FallSpeed = 28;
+constexpr float SpinDuration = 1;
+constexpr float DecelerationTime = 0.6f;
+constexpr float ColumnStagger = 0.3f;
+
+void SetBlur(const Ref<Node>& node, float blur) {
+    if (const Ref<Image> image = node ? node->Get<Image>() : nullptr) image->OwnMaterial().SetFloat("_Blur", blur);
+}
 
 // A pawn shows its colour's sprite; an object or briefcase the picture its sprite names.
 Sprite SpriteOf(const Piece& piece) {
@@ -104,6 +113,7 @@ void ColourChainBench::StartLevel(int number) {
     if (chainLine) chainLine->SetPoints({});
     selection.clear();
     gate.Reset();
+    rolls.clear();
     over = false;
     level = std::max(1, number);
     const GameManager* manager = GameManager::Ins();
@@ -157,6 +167,65 @@ void ColourChainBench::StartLevel(int number) {
                                  : "");
     Sync(true);
     ShowTexts();
+    StartRoll();
+}
+
+void ColourChainBench::StartRoll() {
+    if (!gate.RollsOnIntroSignal(true)) return;
+    rolls.assign(static_cast<size_t>(pieces.Cols()), {});
+    for (int c = 0; c < pieces.Cols(); ++c) {
+        ColumnRoll& roll = rolls[static_cast<size_t>(c)];
+        roll.speed = rollRandom.Range(40.0f, 70.0f);
+        roll.startOffset = roll.offset = rollRandom.Range(0.0f, 10.0f);
+        roll.stopTime = SpinDuration + ColumnStagger * static_cast<float>(c);
+        const bool hasPieces =
+            std::any_of(pieces.Balls().begin(), pieces.Balls().end(), [&](const Piece& p) { return p.Col == c; });
+        roll.done = !hasPieces;
+        gate.ColumnRollStarted(hasPieces);
+    }
+}
+
+void ColourChainBench::UpdateRoll() {
+    const float dt = Time::Delta();
+    for (int c = 0; c < static_cast<int>(rolls.size()); ++c) {
+        ColumnRoll& roll = rolls[static_cast<size_t>(c)];
+        if (roll.done) continue;
+        std::vector<const Piece*> column;
+        for (const Piece& piece : pieces.Balls()) {
+            if (piece.Col == c) column.push_back(&piece);
+        }
+        std::stable_sort(column.begin(), column.end(), [](const Piece* a, const Piece* b) { return a->Row < b->Row; });
+        const float height = Pitch * static_cast<float>(column.size());
+        float blur = 7.5f;
+        if (roll.elapsed < roll.stopTime) {
+            roll.offset += roll.speed * dt;
+            roll.elapsed += dt;
+        } else {
+            roll.decelerating += dt;
+            const float e = Eased(Ease::OutCubic, std::clamp(roll.decelerating / DecelerationTime, 0.0f, 1.0f));
+            roll.offset = roll.startOffset + (RouletteTargetOffset(roll.startOffset, height) - roll.startOffset) * e;
+            blur = 1 - e;
+            roll.done = roll.decelerating >= DecelerationTime;
+        }
+        for (size_t i = 0; i < column.size(); ++i) {
+            const Ref<Node>& node = nodes[column[i]->id];
+            if (!node) continue;
+            const Vec3 foot = CellCentre(0, c);
+            const float y = roll.done ? CellCentre(column[i]->Row, c).y
+                                      : foot.y + RouletteOffset(static_cast<int>(i), roll.offset, height);
+            node->SetLocalPosition(Vec3(foot.x, y, 0));
+            SetBlur(node, roll.done ? 0 : blur);
+        }
+        if (roll.done) gate.ColumnRollEnded();
+    }
+    // Play starts once every column has stopped, so that no stop undoes a shuffle.
+    if (gate.ReadyToStartPlay() && !rolls.empty()) {
+        rolls.clear();
+        if (!pieces.CanSolveBoard()) {
+            pieces.DoShuffleBalls(random);
+            Sync(true);
+        }
+    }
 }
 
 void ColourChainBench::StartDraw() {
@@ -360,6 +429,10 @@ void ColourChainBench::OnUpdate() {
     if (Input::GetKeyDown(Key::R)) StartLevel(level);
     if (data && data->gameMode == ZMR_GameMode::DRAW) {
         UpdateDraw();
+        return;
+    }
+    if (!rolls.empty()) {
+        UpdateRoll();
         return;
     }
     // The falls: every piece moves toward its cell; the board is busy until all have landed.

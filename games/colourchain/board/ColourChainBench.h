@@ -31,6 +31,8 @@ private:
     void UpdateDraw();
     void DrawPairJoined(ChessColorEnum color);
     void UpdateChainLine();
+    void StartRoll();
+    void UpdateRoll();
     void Release();
     void Settle();
     void Sync(bool snap);
@@ -80,6 +82,19 @@ private:
     int startPawn = -1;
     std::map<ChessColorEnum, Stroke> completedStrokes;
     int DrawPawnUnderPointer() const;
+
+    // The roulette roll that reveals a board and every new wave: each column scrolls, then slows into place.
+    struct ColumnRoll {
+        float speed = 0;
+        float startOffset = 0;
+        float offset = 0;
+        float elapsed = 0;
+        float stopTime = 0;
+        float decelerating = 0;
+        bool done = false;
+    };
+    std::vector<ColumnRoll> rolls;
+    RandomStream rollRandom{7};
     void ShowStroke(const Stroke& stroke) const;
 };
 
