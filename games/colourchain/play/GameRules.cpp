@@ -220,6 +220,10 @@ std::string GroupedNumber(long long value) {
     return value < 0 ? "-" + grouped : grouped;
 }
 
+BriefcaseLabel LabelOfBriefcase(int value) {
+    return {"$" + GroupedNumber(value), value >= 500000};
+}
+
 std::string BurstEffectName(ChessColorEnum color) {
     std::string name = "water_burst_";
     for (char c : ColorName(color)) name += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);

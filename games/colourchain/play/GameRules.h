@@ -91,6 +91,12 @@ std::string LinkSoundName(size_t popIndex);
 std::string GoalSoundName(int k);
 // Thousands with "," and no decimals, whatever the locale: 1234 is "1,234".
 std::string GroupedNumber(long long value);
+// A briefcase's label: "$" and its value grouped with commas; from 500,000 up it takes the gold gradient.
+struct BriefcaseLabel {
+    std::string text;
+    bool gradient = false;
+};
+BriefcaseLabel LabelOfBriefcase(int value);
 // "water_burst_red".
 std::string BurstEffectName(ChessColorEnum color);
 // The pulse of a chain's pieces grows with the chain.

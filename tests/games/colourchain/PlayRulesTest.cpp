@@ -216,6 +216,10 @@ TEST(Numbers, GroupedWithoutTheLocale) {
     EXPECT_EQ(GroupedNumber(999), "999");
     EXPECT_EQ(GroupedNumber(1000000), "1,000,000");
     EXPECT_EQ(GroupedNumber(-4500), "-4,500");
+    EXPECT_EQ(LabelOfBriefcase(499999).text, "$499,999");
+    EXPECT_FALSE(LabelOfBriefcase(499999).gradient);
+    EXPECT_EQ(LabelOfBriefcase(500000).text, "$500,000");
+    EXPECT_TRUE(LabelOfBriefcase(500000).gradient);
 }
 
 TEST(Flight, SharesSumToTheTotal) {
