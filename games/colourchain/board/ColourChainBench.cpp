@@ -114,6 +114,8 @@ void ColourChainBench::StartLevel(int number) {
     selection.clear();
     gate.Reset();
     rolls.clear();
+    keys.Reset();
+    money = 0;
     over = false;
     level = std::max(1, number);
     const GameManager* manager = GameManager::Ins();
@@ -360,7 +362,10 @@ void ColourChainBench::UpdateChainLine() {
 }
 
 void ColourChainBench::ShowTexts() {
-    if (movesLabel) movesLabel->SetText(turns >= 0 ? fmt::format("Moves {}", turns) : "");
+    if (movesLabel) {
+        movesLabel->SetText(fmt::format("{}Keys {}   ${}", turns >= 0 ? fmt::format("Moves {}   ", turns) : "",
+                                        keys.Text(), GroupedNumber(static_cast<long long>(money))));
+    }
     std::string text;
     for (const GameGoal& goal : goals) text += (text.empty() ? "" : "   ") + GoalText(goal);
     if (goalsLabel) goalsLabel->SetText(text);
@@ -473,6 +478,17 @@ void ColourChainBench::Release() {
     if (!LinkNodes(selection.size(), turns, comboCount).linked) {
         selection.clear();
         return;
+    }
+    // The keys fly at once here; the second to land may fill the bar and open the bonus case.
+    if (keys.TryAwardKey(static_cast<int>(selection.size()))) {
+        keys.KeyLanded();
+        if (keys.KeyLanded()) {
+            const std::vector<float>& values = GameManager::Ins()->caseValueArray;
+            const float value = values.empty() ? 0 : values[random.Index(values.size())];
+            money += value;
+            if (statusLabel)
+                statusLabel->SetText(fmt::format("Bonus case: +${}", GroupedNumber(static_cast<long long>(value))));
+        }
     }
     std::vector<Piece> popped;
     for (int id : selection) popped.push_back(*pieces.Find(id));

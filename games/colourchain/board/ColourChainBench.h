@@ -61,6 +61,9 @@ private:
     PlayGate gate;
     int currentWave = 1;
     int turns = -1;
+    // Two keys for a chain of ten or more; three open the bonus case, whose money the level keeps.
+    KeyBar keys;
+    float money = 0;
     bool over = false;
     std::vector<int> selection;
     std::map<int, Ref<Node>> nodes;
