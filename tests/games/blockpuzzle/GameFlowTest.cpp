@@ -170,6 +170,20 @@ TEST_F(GameFlow, ASavedShapeThatNoPoolHoldsLeavesItsSlotEmpty) {
     EXPECT_FALSE(Slot(1)->CurrentShapeData());
 }
 
+TEST_F(GameFlow, ARestoredOfferThatFitsNowhereEndsTheGame) {
+    Enter(PlayMode::Classic);
+    BoardManager& board = *BoardManager::Ins();
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 8; ++column) board.Context().At(row, column)->ActivateSquare();
+    }
+    const BoardData saved = board.Snapshot();
+    GameplayManager::Ins()->LoadProgressData(&saved);
+    EXPECT_TRUE(GameplayManager::Ins()->IsInGame);
+    RunSeconds(0.5f);
+
+    EXPECT_FALSE(GameplayManager::Ins()->IsInGame);
+}
+
 TEST_F(GameFlow, AStopEndsThePlayTimeAndTheRunAsALoss) {
     Enter(PlayMode::Adventure);
     GameplayManager::Ins()->StopGame();
