@@ -61,7 +61,7 @@ std::string LevelFileName(int number) {
 }
 
 std::string ToJson(const JSONLevelConfig& level) {
-    return ToValue(level).ToJson(1) + "\n";
+    return ToValue(level).ToJson() + "\n";
 }
 
 std::optional<JSONLevelConfig> ParseLevel(std::string_view text, std::string& error) {
