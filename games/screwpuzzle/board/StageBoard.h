@@ -42,6 +42,11 @@ public:
     void SetFalloutY(float y) { falloutY = y; }
 
     int HoleCount() const { return static_cast<int>(holes.size()); }
+    const Ref<Node>& HoleNode(int hole) const { return holes.at(static_cast<size_t>(hole)).node; }
+    int ScrewCount() const { return static_cast<int>(screws.size()); }
+    const Ref<Node>& ScrewNode(int screw) const { return screws.at(static_cast<size_t>(screw)).node; }
+    // The screw in the hole, -1 for none.
+    int ScrewIn(int hole) const { return holes.at(static_cast<size_t>(hole)).screw; }
     Vec2 HolePosition(int hole) const;
     bool HasScrew(int hole) const { return holes.at(static_cast<size_t>(hole)).screw >= 0; }
     // Under a plate's body, or crossed by the rim of a plate's hole.
