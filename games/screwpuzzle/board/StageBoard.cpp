@@ -190,7 +190,98 @@ bool StageBoard::Move(int from, int to) {
     if (from < 0 || from >= HoleCount() || to < 0 || to >= HoleCount() || from == to) return false;
     const int screw = holes[static_cast<size_t>(from)].screw;
     if (screw < 0 || HasScrew(to) || IsCoveredByBlocks(to)) return false;
+    if (lifted == screw) lifted = -1;
     SeatScrew(screw, to);
+    return true;
+}
+
+StageBoard::Tap StageBoard::TapHole(int index) {
+    if (index < 0 || index >= HoleCount()) return Tap::Nothing;
+    const int screw = holes[static_cast<size_t>(index)].screw;
+    if (screw >= 0 && screw == lifted) {
+        PutDown();
+        return Tap::PutDown;
+    }
+    if (screw >= 0) {
+        if (lifted >= 0)
+            PutDown();
+        else
+            ++loosenedNotices;
+        lifted = screw;
+        ++nActions;
+        return Tap::Lifted;
+    }
+    if (lifted < 0) return Tap::Nothing;
+    if (IsCoveredByBlocks(index)) {
+        PutDown();
+        return Tap::Refused;
+    }
+    ++nActions;
+    Screw& moving = screws[static_cast<size_t>(lifted)];
+    snapshots.push_back(
+        {GetSnapshotStates(), moving.node->InstanceId(), holes[static_cast<size_t>(moving.hole)].node->InstanceId()});
+    const int from = moving.hole;
+    lifted = -1;
+    Move(from, index);
+    return Tap::Moved;
+}
+
+void StageBoard::PutDown() {
+    lifted = -1;
+}
+
+std::vector<StageBoard::BlockState> StageBoard::GetSnapshotStates() const {
+    std::vector<BlockState> states;
+    for (const Plate& plate : plates) {
+        if (plate.fallen) continue;
+        const float angle = std::fmod(plate.node->LocalEulerAngles().z, 360.0f);
+        states.push_back({plate.node->InstanceId(), Flat(plate.node->Position()), angle < 0 ? angle + 360 : angle});
+    }
+    return states;
+}
+
+void StageBoard::SetPhysicsActiveToAllBlocks(bool on) {
+    for (Plate& plate : plates) {
+        if (!plate.fallen) plate.body->SetSimulated(on);
+    }
+}
+
+bool StageBoard::Undo() {
+    if (snapshots.empty()) return false;
+    const Snapshot entry = snapshots.back();
+    snapshots.pop_back();
+    // In the simulation while the plates are put back, so that the screw finds their holes; no step runs meanwhile.
+    SetPhysicsActiveToAllBlocks(true);
+    for (const BlockState& state : entry.blockStates) {
+        const auto found =
+            std::ranges::find_if(plates, [&](const Plate& p) { return p.node->InstanceId() == state.blockId; });
+        if (found == plates.end()) continue;
+        if (found->fallen) {
+            found->fallen = false;
+            found->node->SetActive(true);
+        }
+        found->node->SetPosition(Vec3(state.pos, 0));
+        found->node->SetLocalEulerAngles(Vec3(0, 0, state.rotation));
+        found->body->SetVelocity(Vec2(0));
+        found->body->SetAngularVelocity(0);
+    }
+    Physics2D::SyncTransforms();
+    const auto screw =
+        std::ranges::find_if(screws, [&](const Screw& s) { return s.node->InstanceId() == entry.screwId; });
+    const auto hole = std::ranges::find_if(holes, [&](const Hole& h) { return h.node->InstanceId() == entry.holeId; });
+    if (screw != screws.end() && hole != holes.end()) {
+        const int index = static_cast<int>(screw - screws.begin());
+        // A screw that is up when its move is taken back goes down first, or it would stay lifted in its old hole.
+        if (lifted == index) PutDown();
+        if (hole->screw < 0 || hole->screw == index) SeatScrew(index, static_cast<int>(hole - holes.begin()));
+    }
+    SetPhysicsActiveToAllBlocks(false);
+    for (Plate& plate : plates) {
+        if (plate.fallen) continue;
+        plate.body->SetVelocity(Vec2(0));
+        plate.body->SetAngularVelocity(0);
+    }
+    physicsHeldUntil = steps + 35;
     return true;
 }
 
@@ -251,7 +342,11 @@ void StageBoard::UnpinPlate(int index, int blockHole) {
 
 void StageBoard::OnFixedUpdate() {
     ++steps;
-    if (!playing) return;
+    if (physicsHeldUntil > 0 && steps >= physicsHeldUntil) {
+        physicsHeldUntil = 0;
+        if (playing) SetPhysicsActiveToAllBlocks(true);
+    }
+    if (!playing || IsPhysicsHeld()) return;
     for (size_t i = 0; i < plates.size(); ++i) StepPlate(static_cast<int>(i));
 }
 

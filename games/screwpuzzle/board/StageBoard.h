@@ -63,6 +63,36 @@ public:
     // The screw of `from` into `to`: false, changing nothing, when `from` has no screw or `to` is taken or covered.
     bool Move(int from, int to);
 
+    // What a tap on a hole did, by the tap rule.
+    enum class Tap { Nothing, Lifted, PutDown, Refused, Moved };
+    // A seated screw is lifted (one lifted before goes back down); the lifted one's own hole puts it down; a free
+    // hole takes it, with an undo entry; a covered one refuses it.
+    Tap TapHole(int hole);
+    // The hole of the lifted screw, -1 for none.
+    int LiftedHole() const { return lifted < 0 ? -1 : screws[static_cast<size_t>(lifted)].hole; }
+    // Lifts plus moves.
+    int NActions() const { return nActions; }
+    // Lifts made while no other screw was up: what the lift sound and the tutorial hear.
+    int LoosenedNotices() const { return loosenedNotices; }
+
+    // One plate's pose as an undo entry keeps it: the world position and the angle in [0, 360).
+    struct BlockState {
+        int blockId = 0;
+        Vec2 pos{0};
+        float rotation = 0;
+    };
+    struct Snapshot {
+        std::vector<BlockState> blockStates;
+        int screwId = 0;
+        int holeId = 0;
+    };
+    int UndoCount() const { return static_cast<int>(snapshots.size()); }
+    // Takes back the last move: the plates to their poses, fallen ones back on the board, the screw into the hole it
+    // left (put down first when it is lifted), and the plates' physics off for 0.7 s. False on an empty stack.
+    bool Undo();
+    bool IsPhysicsHeld() const { return physicsHeldUntil > steps; }
+    std::vector<BlockState> GetSnapshotStates() const;
+
     int PlateCount() const { return static_cast<int>(plates.size()); }
     int LivePlates() const;
     bool Cleared() const { return LivePlates() == 0; }
@@ -122,6 +152,14 @@ private:
     bool Touching(const Plate& plate, LayerMask mask, const Collider2D* except) const;
     std::vector<Support> Supports(const Plate& plate) const;
 
+    void PutDown();
+    void SetPhysicsActiveToAllBlocks(bool on);
+
+    std::vector<Snapshot> snapshots;
+    int lifted = -1;
+    int nActions = 0;
+    int loosenedNotices = 0;
+    int physicsHeldUntil = 0;
     std::vector<Hole> holes;
     std::vector<Plate> plates;
     std::vector<Screw> screws;
