@@ -67,6 +67,7 @@ void Loop::RunFrame(double seconds) {
     // End callbacks are game logic, so they run before anything is laid out.
     Audio::Update();
     World::RunLateUpdates();
+    Strand::ResumeDue(ResumePhase::AfterLateUpdate);
     DrawFrame();
     Strand::ResumeDue(ResumePhase::EndOfFrame);
     World::RunDestruction();

@@ -180,6 +180,7 @@ bool Animator::IsTriggered(std::string_view name) const {
 bool Animator::Allows(const AnimatorTransition& transition) const {
     if (!transition.from.empty() && transition.from != playing.name) return false;
     if ((transition.afterEnd && !playing.playedThrough) || GetBool(transition.unless)) return false;
+    if (transition.equals) return GetInteger(transition.when) == *transition.equals && transition.to != playing.name;
     if (IsTriggered(transition.when)) return true;
     // A flag that stays on must not restart its state on every frame.
     return (transition.when.empty() || GetBool(transition.when)) && transition.to != playing.name;

@@ -39,6 +39,8 @@ public:
     void ResetTrigger(const std::string& name);
     void SetBool(const std::string& name, bool value) { SetFloat(name, value ? 1 : 0); }
     bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
+    void SetInteger(const std::string& name, int value) { SetFloat(name, static_cast<float>(value)); }
+    int GetInteger(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
     void SetFloat(const std::string& name, float value) { parameters[name] = value; }
     float GetFloat(std::string_view name) const { return parameters.GetOr(name); }
 

@@ -39,6 +39,12 @@ const std::vector<Tween>& TweenAnimation::Tweens() {
     return tweens;
 }
 
+void TweenAnimation::SetDelay(float seconds) {
+    recipe.delay = seconds;
+    // Made again, with the new delay, when it is next played.
+    if (!tweens.empty()) tweens.front().Kill();
+}
+
 void TweenAnimation::Play() {
     for (const Tween& tween : Tweens()) tween.Play();
 }

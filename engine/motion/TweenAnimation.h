@@ -24,6 +24,9 @@ public:
 
     // Of one loop of the first tween, without its delay.
     float Duration() const { return recipe.duration; }
+    // The wait of the first tween before it starts, from its next restart on.
+    float Delay() const { return recipe.delay; }
+    void SetDelay(float seconds);
     bool IsPlaying() const;
     // Whether it restarts each time it is enabled.
     void SetAutoPlay(bool value) { autoPlay = value; }

@@ -93,6 +93,11 @@ void Canvas::OnDisable() {
     std::erase(Enabled(), this);
 }
 
+void Canvas::SetMatch(std::optional<float> value) {
+    match = value ? std::optional(Clamp01(*value)) : std::nullopt;
+    if (IsActiveAndEnabled()) Fit();
+}
+
 void Canvas::Fit() {
     if (mode == Mode::World || !IsRoot()) return;
     Node& node = GetNode();

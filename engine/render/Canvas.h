@@ -44,6 +44,10 @@ public:
     Ref<Camera> WorldCamera() const;
     // Binds it to a camera, or with none makes it an overlay.
     void SetWorldCamera(Ref<Camera> value);
+    // How a root canvas meets a screen of another shape: 0 fits the reference width, 1 the height, and between them
+    // it blends; none fits the whole reference size. A change refits it at once.
+    std::optional<float> Match() const { return match; }
+    void SetMatch(std::optional<float> value);
 
     void Describe(Fields& f) override;
 

@@ -1,5 +1,7 @@
 #include "engine/render/DrawListBuilder.h"
 
+#include <map>
+
 #include "engine/core/maths/Numbers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -82,7 +84,9 @@ void DrawListBuilder::AddPass(DrawList& target, Ref<Camera> passCamera, std::spa
     entries.clear();
     found.clear();
     namedMasks.clear();
+    rangedMasks.clear();
     for (const Node* root : roots) Visit(*root, {.clip = Screen::Area()});
+    CutByRangedMasks();
 
     // The farther first; what ties is drawn in hierarchy order.
     std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
@@ -157,7 +161,32 @@ void DrawListBuilder::AddGraphic(Graphic& graphic, const Mask* shapeOf, Inherite
                      .shown = !shapeOf || shapeOf->showGraphic,
                      .mask = graphic.mask ? NamedMask(*graphic.mask) : inherited.mask});
     AddEntry(node, inherited, graphic.sorting, drawnIndex);
-    if (shapeOf) inherited.mask = AddMask(*shapeOf, found.back());
+    if (shapeOf && shapeOf->customRange) {
+        rangedMasks.emplace_back(shapeOf, drawnIndex);
+    } else if (shapeOf) {
+        inherited.mask = AddMask(*shapeOf, found.back());
+    }
+}
+
+// Each graphic in range is cut by the masks in the order that they were found, after any mask of its own.
+void DrawListBuilder::CutByRangedMasks() {
+    if (rangedMasks.empty()) return;
+    std::map<std::pair<int, size_t>, int> chains;
+    for (size_t index = 0; index < found.size(); ++index) {
+        DrawnGraphic& drawn = found[index];
+        for (size_t ranged = 0; ranged < rangedMasks.size(); ++ranged) {
+            const auto& [mask, shape] = rangedMasks[ranged];
+            if (static_cast<size_t>(shape) == index || !drawn.graphic || !mask->InRange(drawn.graphic->sorting))
+                continue;
+            const auto [chain, isNew] = chains.try_emplace({drawn.mask, ranged}, 0);
+            if (isNew) {
+                DrawnGraphic cut = found[static_cast<size_t>(shape)];
+                cut.mask = drawn.mask;
+                chain->second = AddMask(*mask, cut);
+            }
+            drawn.mask = chain->second;
+        }
+    }
 }
 
 // Returns the number under which the entry's own members are grouped.

@@ -48,6 +48,7 @@ private:
     int NamedMask(const Mask& mask);
     bool Sees(const Node& node) const;
     float DepthOf(const Node& node) const;
+    void CutByRangedMasks();
     void Emit(int group);
 
     DrawList* list = nullptr;
@@ -56,6 +57,8 @@ private:
     std::vector<Entry> entries;
     std::vector<DrawnGraphic> found;
     std::vector<std::pair<const Mask*, int>> namedMasks;
+    // Masks with a custom range, by the index of their shape in `found`.
+    std::vector<std::pair<const Mask*, int>> rangedMasks;
 };
 
 } // namespace engine

@@ -164,6 +164,8 @@ public:
     void SetPosition(Vec3 position);
     Quat Rotation() const;
     void SetRotation(Quat rotation);
+    // Turns the node's +z toward a world point, with its +y as near `up` as it can be.
+    void LookAt(Vec3 target, Vec3 up = {0, 1, 0});
     Vec3 WorldScale() const;
 
     const Mat4& WorldMatrix() const;

@@ -79,6 +79,10 @@ void Node::SetRotation(Quat rotation) {
     SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
 }
 
+void Node::LookAt(Vec3 target, Vec3 up) {
+    if (glm::length(target - Position()) > 1e-6f) SetRotation(LookRotation(target - Position(), up));
+}
+
 Vec3 Node::WorldScale() const {
     return parent ? parent->WorldScale() * placement.scale : placement.scale;
 }

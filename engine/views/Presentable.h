@@ -25,6 +25,10 @@ public:
     bool IsShown() const { return state == State::Shown; }
     bool IsHiding() const { return state == State::Hiding || (state == State::Pending && hideOnceBegun); }
 
+    // Changes count from the next show or hide on.
+    Transition& ShowTransition() { return show; }
+    Transition& HideTransition() { return hide; }
+
     // The node that is animated: the authored one, or else the child "Container", or else its own.
     Node& Container() const;
     Ref<CanvasGroup> ContainerGroup() const;

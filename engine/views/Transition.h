@@ -39,11 +39,10 @@ public:
     // Undoes what the parts change, and nothing else.
     void Restore(Node& node, const Placement& rest) const;
 
-    float duration = 0.25f;
-
-private:
     using Part = TransitionPart;
 
+    // Code may change these between shows, as a popup that is made to fade only does.
+    float duration = 0.25f;
     Ease ease = DefaultEase;
     // An offset, or the side of the parent to leave by: left, right, top or bottom.
     std::optional<Part> move;

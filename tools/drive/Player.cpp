@@ -269,8 +269,8 @@ void Player::Step() {
         heartbeat->heldCash = Wallet::HeldCash().value_or(std::nan(""));
         heartbeat->frames = Time::FrameCount();
     }
-    // A real server needs real time, or every time-out would win the race.
-    if (platform::Http::OpenRequests() > 0) {
+    // A real server needs real time, or every time-out would win the race; so does a sound that is heard.
+    if (realTime || platform::Http::OpenRequests() > 0) {
         std::this_thread::sleep_until(start + std::chrono::duration<double>(FrameSeconds));
     }
 }

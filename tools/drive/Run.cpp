@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/loop/Loop.h"
@@ -68,9 +69,10 @@ int Serve(int socket, const Options& options, const Surroundings& surroundings, 
         Reply(socket, error.what());
         return 1;
     }
+    if (options.sound) Audio::OpenDevice();
     Reply(socket, "ok");
 
-    Player player(&heartbeat);
+    Player player(&heartbeat, options.sound);
     while (const std::optional<std::string> line = ReceiveLine(socket)) Reply(socket, player.Answer(*line));
     Loop::Quit();
     return Log::Count(LogLevel::Exception) > 0;

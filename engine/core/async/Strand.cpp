@@ -11,7 +11,7 @@ using Strands = std::vector<std::shared_ptr<Strand>>;
 
 // Never destroyed: unwinding waiting coroutines while the process exits would run game code.
 Strands& all = *new Strands;
-std::array<Strands, 2>& waiting = *new std::array<Strands, 2>;
+std::array<Strands, 3>& waiting = *new std::array<Strands, 3>;
 
 } // namespace
 

@@ -10,7 +10,7 @@
 
 inline namespace engine {
 
-enum class ResumePhase { AfterUpdate, EndOfFrame };
+enum class ResumePhase { AfterUpdate, AfterLateUpdate, EndOfFrame };
 
 class Strand : public std::enable_shared_from_this<Strand> {
 public:

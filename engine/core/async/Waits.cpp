@@ -24,6 +24,10 @@ Wait Frames(int count) {
     return {[end = Time::FrameCount() + count] { return Time::FrameCount() >= end; }};
 }
 
+Wait LateUpdate() {
+    return {[] { return true; }, ResumePhase::AfterLateUpdate};
+}
+
 Wait EndOfFrame() {
     return {[] { return true; }, ResumePhase::EndOfFrame};
 }

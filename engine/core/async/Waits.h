@@ -23,6 +23,8 @@ struct [[nodiscard]] Wait {
 
 Wait NextFrame();
 Wait Frames(int count);
+// After this frame's late updates, before it is laid out and drawn.
+Wait LateUpdate();
 // After this frame has been drawn.
 Wait EndOfFrame();
 

@@ -21,4 +21,36 @@ Vec3 ToEuler(Quat rotation) {
     return {wrap(radians.x), wrap(radians.y), wrap(radians.z)};
 }
 
+Quat LookRotation(Vec3 forward, Vec3 up) {
+    const float length = glm::length(forward);
+    if (length < 1e-6f) return glm::identity<Quat>();
+    const Vec3 z = forward / length;
+    Vec3 x = glm::cross(up, z);
+    if (glm::length(x) < 1e-6f) x = glm::cross(std::abs(z.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(0, 0, -1), z);
+    x = glm::normalize(x);
+    return glm::normalize(glm::quat_cast(glm::mat3(x, glm::cross(z, x), z)));
+}
+
+Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
+    const float dot = std::min(std::abs(glm::dot(from, to)), 1.0f);
+    const float degrees = 2 * std::acos(dot) * RadiansToDegrees;
+    if (degrees <= std::max(maxDegrees, 0.0f) || degrees < 1e-4f) return to;
+    return glm::slerp(from, to, std::max(maxDegrees, 0.0f) / degrees);
+}
+
+float Angle(Vec3 from, Vec3 to) {
+    const float lengths = glm::length(from) * glm::length(to);
+    if (lengths < 1e-12f) return 0;
+    return std::acos(Clamp(glm::dot(from, to) / lengths, -1, 1)) * RadiansToDegrees;
+}
+
+float SignedAngle(Vec2 from, Vec2 to) {
+    if (glm::length(from) < 1e-6f || glm::length(to) < 1e-6f) return 0;
+    return std::atan2(from.x * to.y - from.y * to.x, glm::dot(from, to)) * RadiansToDegrees;
+}
+
+float DirectionAngle(Vec2 direction) {
+    return glm::length(direction) < 1e-6f ? 0 : std::atan2(direction.y, direction.x) * RadiansToDegrees;
+}
+
 } // namespace engine

@@ -16,24 +16,28 @@ const ContentCheck checkClips([] {
 
 } // namespace
 
-void AnimatorState::Describe(Fields& f) {
+void ClipSlot::Describe(Fields& f) {
     source.Describe(f);
     f.Optional("clip", file);
+}
+
+void AnimatorState::Describe(Fields& f) {
+    ClipSlot::Describe(f);
     f.Optional("next", next);
     f.Optional("speed", speed);
     f.Optional("speedBy", speedBy);
     f.Optional("onEnter", onEnter);
 }
 
-void AnimatorState::OnAfterLoad() {
+void ClipSlot::OnAfterLoad() {
     if (const Document* document = Content::Find(file, Kind)) source = ReadAuthored(document->Root(), source);
 }
 
-bool AnimatorState::LacksItsFile() const {
+bool ClipSlot::LacksItsFile() const {
     return !file.empty() && !Content::Find(file, Kind);
 }
 
-Clip& AnimatorState::ClipOn(Node& root) {
+Clip& ClipSlot::ClipOn(Node& root) {
     return clip ? *clip : clip.emplace(source, root);
 }
 
@@ -41,6 +45,7 @@ void AnimatorTransition::Describe(Fields& f) {
     f.Optional("from", from);
     f.Required("to", to);
     f.Optional("when", when);
+    f.Optional("equals", equals);
     f.Optional("unless", unless);
     f.Optional("afterEnd", afterEnd);
 }

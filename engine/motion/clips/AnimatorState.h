@@ -9,7 +9,8 @@
 
 inline namespace engine {
 
-class AnimatorState {
+// A clip authored in place, or named by its "NAME.clip.yaml" file with `clip`.
+class ClipSlot {
 public:
     void Describe(Fields& f);
     void OnAfterLoad();
@@ -19,18 +20,22 @@ public:
     bool Loops() const { return source.loop; }
     bool LacksItsFile() const;
 
+private:
+    std::string file;
+    ClipSource source;
+    std::optional<Clip> clip;
+};
+
+class AnimatorState : public ClipSlot {
+public:
+    void Describe(Fields& f);
+
     // The state that follows when the clip ends.
     std::string next;
     float speed = 1;
     // A parameter that multiplies the speed.
     std::string speedBy;
     Signal<> onEnter;
-
-private:
-    // The id of a clip file, in place of tracks of its own.
-    std::string file;
-    ClipSource source;
-    std::optional<Clip> clip;
 };
 
 struct AnimatorTransition {
@@ -41,6 +46,8 @@ struct AnimatorTransition {
     std::string to;
     // A trigger, which it uses up, or a flag that must be on.
     std::string when;
+    // With `when` naming a whole number: the value that it must have.
+    std::optional<int> equals;
     // A flag that must be off.
     std::string unless;
     // Waits until the clip has played through once.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <compare>
+#include <string_view>
 
 inline namespace engine {
 
@@ -17,6 +18,10 @@ struct Sorting {
 
     // Lists `sortingLayer` and `sortingOrder` among its owner's fields.
     void Describe(Fields& f);
+
+    // For code that keeps the layer by its name: false, and no change, for a name that is no layer.
+    bool SetLayerName(std::string_view name);
+    std::string_view LayerName() const;
 };
 
 } // namespace engine

@@ -17,6 +17,12 @@ void DestroyAll(std::vector<Ref<Node>>& copies) {
 
 } // namespace
 
+void RunPoolHooks(Node& copy, void (Poolable::*hook)()) {
+    for (const Ref<Component>& component : copy.GetAllInChildren<Component>(Search::IncludeInactive)) {
+        if (auto* poolable = dynamic_cast<Poolable*>(component.Get())) (poolable->*hook)();
+    }
+}
+
 Ref<Node> Pool::Take(int preloadCount) {
     DropDestroyed(freeObjects);
     if (freeObjects.empty()) Reclaim();
@@ -30,7 +36,9 @@ void Pool::TakeBack(const Ref<Node>& copy) {
     // A piece of UI has a rectangle, and stays where it was.
     if (copy->Size() == Vec2(0)) copy->SetLocalPosition(Vec3(0));
     std::erase(requiredObjects, copy);
-    if (!ListExt::Contains(freeObjects, copy)) freeObjects.push_back(copy);
+    if (ListExt::Contains(freeObjects, copy)) return;
+    freeObjects.push_back(copy);
+    RunPoolHooks(*copy, &Poolable::OnRelease);
 }
 
 void Pool::DestroyFreeCopies() {

@@ -4,8 +4,12 @@
 #include <vector>
 
 #include "framework/core/pools/PoolSource.h"
+#include "framework/core/pools/Poolable.h"
 
 namespace zelto {
+
+// Calls a hook on every Poolable component of the copy and of those below it.
+void RunPoolHooks(Node& copy, void (Poolable::*hook)());
 
 class Pool {
 public:

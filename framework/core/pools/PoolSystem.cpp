@@ -46,6 +46,7 @@ Ref<Node> PoolSystem::RequireCopy(const PoolSource& source, int preloadCount) {
     // Recorded first, since a copy may hand itself back as it is switched on.
     system->loans[copy.Life()] = {pool, source};
     copy->SetActive(true);
+    if (copy) RunPoolHooks(*copy, &Poolable::OnReuse);
     return copy;
 }
 

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/content/Content.h"
 #include "engine/content/Fields.h"
-#include "engine/core/Files.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "games/blockpuzzle/data/TevrinQuassConfig.h"
 
@@ -76,9 +75,7 @@ namespace LevelJsonSystem {
 namespace {
 
 TextSource& Source() {
-    static TextSource source = [](const std::string& name) {
-        return ReadFile(Content::Directory() / (name + ".json"));
-    };
+    static TextSource source = [](const std::string& name) { return Resources::LoadText(name); };
     return source;
 }
 

@@ -97,8 +97,8 @@ std::string ResourceName(std::string_view folder, std::string_view prefix, int f
 // Null for text that is no level.
 std::shared_ptr<LevelJsonData> Parse(std::string_view json);
 
-// Reads a level's text by its resource name; none when there is no such level. By default the baked content's copy of
-// "NAME.json".
+// Reads a level's text by its resource name; none when there is no such level. By default the baked text resource of
+// that name.
 using TextSource = std::function<std::optional<std::string>(const std::string& resourceName)>;
 void SetTextSource(TextSource source);
 

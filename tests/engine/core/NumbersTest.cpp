@@ -23,6 +23,43 @@ TEST(Rotations, TurnAboutZThenXThenYAndComeBack) {
     EXPECT_LT(glm::distance(ToEuler(FromEuler({20, 200, 310})), Vec3(20, 200, 310)), 1e-2f);
 }
 
+TEST(Rotations, LookAlongADirectionAndMeasureAngles) {
+    struct Look {
+        Vec3 forward;
+        Vec3 up;
+    };
+    for (const Look& look : {Look{{0, 0, 1}, {0, 1, 0}}, Look{{1, 0, 0}, {0, 1, 0}}, Look{{0, 0, -3}, {0, 1, 0}},
+                             Look{{1, 2, 3}, {0, 1, 0}}, Look{{0, 5, 0}, {0, 1, 0}}, Look{{0, -1, 0}, {0, 1, 0}},
+                             Look{{1, 0, 0}, {0, 0, 1}}}) {
+        SCOPED_TRACE(testing::Message() << look.forward.x << " " << look.forward.y << " " << look.forward.z);
+        const Quat rotation = LookRotation(look.forward, look.up);
+        const Vec3 turnedUp = rotation * Vec3(0, 1, 0);
+        EXPECT_LT(glm::distance(rotation * Vec3(0, 0, 1), glm::normalize(look.forward)), 1e-5f);
+        EXPECT_NEAR(glm::dot(turnedUp, glm::normalize(look.forward)), 0, 1e-5f);
+        // Up stays on the side of `up`, unless the two are parallel.
+        if (Angle(look.forward, look.up) > 1 && Angle(look.forward, look.up) < 179)
+            EXPECT_GT(glm::dot(turnedUp, look.up), 0);
+    }
+    EXPECT_EQ(LookRotation({0, 0, 0}), glm::identity<Quat>());
+
+    const Quat quarter = FromEuler({0, 90, 0});
+    EXPECT_NEAR(Angle(RotateTowards(glm::identity<Quat>(), quarter, 30) * Vec3(0, 0, 1), Vec3(0, 0, 1)), 30, 1e-3f);
+    EXPECT_EQ(RotateTowards(glm::identity<Quat>(), quarter, 120), quarter);
+
+    struct Turn {
+        Vec2 from;
+        Vec2 to;
+        float degrees;
+    };
+    for (const Turn& turn : {Turn{{1, 0}, {0, 1}, 90}, Turn{{1, 0}, {0, -2}, -90}, Turn{{0, 1}, {0, 1}, 0},
+                             Turn{{1, 0}, {-1, 0}, 180}, Turn{{0, 0}, {1, 1}, 0}}) {
+        EXPECT_NEAR(SignedAngle(turn.from, turn.to), turn.degrees, 1e-3f);
+    }
+    EXPECT_NEAR(DirectionAngle({-1, 1}), 135, 1e-3f);
+    EXPECT_EQ(DirectionAngle({0, 0}), 0);
+    EXPECT_NEAR(Angle({0, 0, 1}, {0, 3, 3}), 45, 1e-3f);
+}
+
 TEST(Random, StreamsAreRepeatableAndApart) {
     const auto draw = [](bool withSparks) {
         Random::Seed(7);

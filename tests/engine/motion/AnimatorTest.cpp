@@ -111,6 +111,37 @@ test.Dial: {})");
     EXPECT_EQ(node->Get<Dial>()->rings, 1);
 }
 
+TEST(Animator, AWholeNumberPicksTheStateThatItEquals) {
+    const Ref<Node> node = Build(R"(
+Animator:
+  start: fly
+  states: {fly: {}, rest: {}, preen: {}, sleep: {}}
+  transitions:
+    - {from: fly, to: rest, when: idleType, equals: 0, unless: flying}
+    - {from: fly, to: preen, when: idleType, equals: 1, unless: flying}
+    - {to: sleep, when: idleType, equals: 2}
+    - {to: fly, when: flying})");
+    Animator& animator = *node->Get<Animator>();
+    struct Case {
+        int idleType;
+        bool flying;
+        const char* state;
+    };
+    for (const Case& c : {Case{0, false, "rest"}, Case{1, false, "preen"}, Case{2, false, "sleep"},
+                          Case{1, true, "fly"}, Case{7, false, "fly"}, Case{-1, false, "fly"}}) {
+        SCOPED_TRACE(c.idleType);
+        animator.SetBool("flying", true);
+        animator.SetInteger("idleType", -1);
+        RunFrames();
+        ASSERT_EQ(animator.CurrentState(), "fly");
+        animator.SetInteger("idleType", c.idleType);
+        animator.SetBool("flying", c.flying);
+        RunFrames(2);
+        EXPECT_EQ(animator.CurrentState(), c.state);
+        EXPECT_EQ(animator.GetInteger("idleType"), c.idleType);
+    }
+}
+
 Task<float> SecondsUntilFinished(Ref<Animator> animator) {
     const float start = Time::Now();
     co_await animator->Finished();

@@ -83,4 +83,31 @@ TEST_F(Routines, AwaitOtherRoutinesAndTasksAndLogWhatTheyDontCatch) {
     EXPECT_EQ(log.Count("from inside (in Actor on Stage)"), 1);
 }
 
+// Writes down when each step of the frame reaches it.
+struct Steps : Component {
+    void OnUpdate() override { order += "update "; }
+    void OnLateUpdate() override { order += "late "; }
+
+    Routine Wait(const char* name, engine::Wait (*wait)()) {
+        for (int i = 0; i < 2; ++i) {
+            co_await wait();
+            order += std::string(name) + " ";
+        }
+    }
+
+    std::string order;
+};
+
+TEST(RoutineWaits, ResumeAfterTheUpdatesAfterTheLateUpdatesOrAfterTheDrawing) {
+    const Ref<Steps> steps = Node::Create("Stage")->Add<Steps>();
+    RunFrames();
+    for (const auto& [name, wait] : std::initializer_list<std::pair<const char*, engine::Wait (*)()>>{
+             {"end", &EndOfFrame}, {"after-late", &LateUpdate}, {"next", &NextFrame}}) {
+        StartRoutine(steps.Get(), steps->Wait(name, wait));
+    }
+    steps->order.clear();
+    RunFrames(2);
+    EXPECT_EQ(steps->order, "update next late after-late end update next late after-late end ");
+}
+
 } // namespace

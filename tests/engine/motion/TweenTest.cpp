@@ -214,4 +214,22 @@ TEST_F(TweenTest, AnAuthoredTweenPlaysRewindsAndSurvivesKillAll) {
     EXPECT_THAT(notes, ElementsAre("done", "done"));
 }
 
+TEST_F(TweenTest, AnAuthoredTweenTakesAStartDelaySetWhileItRuns) {
+    node = Build("TweenAnimation: {kind: Move, from: [10, 0], to: [30, 0], duration: 0.5, ease: Linear, delay: 0.2}");
+    const Ref<TweenAnimation> animation = node->Get<TweenAnimation>();
+    RunSeconds(0.1f);
+    for (const float delay : {0.6f, 0.0f, 1.5f}) {
+        SCOPED_TRACE(delay);
+        animation->Rewind();
+        animation->SetDelay(delay);
+        animation->Restart();
+        RunSeconds(delay);
+        EXPECT_NEAR(X(), 10, 0.5);
+        RunSeconds(0.25f);
+        EXPECT_NEAR(X(), 20, 0.5);
+        RunSeconds(0.3f);
+        EXPECT_EQ(X(), 30);
+    }
+}
+
 } // namespace

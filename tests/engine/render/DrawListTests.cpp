@@ -90,6 +90,35 @@ TEST(Canvas, EveryKindOfCanvasPutsANodeOnTheSamePixelsAtAnyWindowShape) {
     }
 }
 
+TEST(Canvas, AMatchSetWhileItRunsRefitsItAtOnce) {
+    Screen::FitToWindow(2000, 960);
+    const Ref<Canvas> canvas = Build("Canvas: {match: 0}")->Get<Canvas>();
+    RunFrames();
+    const std::pair<std::optional<float>, Vec2> cases[] = {{1.0f, {1440, 1920}},         {0.0f, {1080, 1440}},
+                                                           {0.5f, {1247.08f, 1662.77f}}, {std::nullopt, {1440, 1920}},
+                                                           {7.0f, {1440, 1920}},         {-1.0f, {1080, 1440}}};
+    for (const auto& [match, size] : cases) {
+        canvas->SetMatch(match);
+        EXPECT_LT(glm::distance(canvas->GetNode().Size(), size), 0.1f) << match.value_or(-99);
+        EXPECT_LT(glm::distance(Canvas::ScreenRect(canvas->GetNode()).max, Screen::Size()), 0.05f);
+    }
+}
+
+TEST(Sorting, TakesALayerByItsName) {
+    Sorting sorting{SortingLayer::Effects, 3};
+    for (const auto& [name, known, layer] :
+         std::initializer_list<std::tuple<const char*, bool, SortingLayer>>{{"UI", true, SortingLayer::UI},
+                                                                            {"Popup", true, SortingLayer::Popup},
+                                                                            {"ui", false, SortingLayer::Popup},
+                                                                            {"", false, SortingLayer::Popup},
+                                                                            {"Default", true, SortingLayer::Default}}) {
+        EXPECT_EQ(sorting.SetLayerName(name), known) << name;
+        EXPECT_EQ(sorting.layer, layer) << name;
+        EXPECT_EQ(sorting.order, 3);
+    }
+    EXPECT_EQ(sorting.LayerName(), "Default");
+}
+
 TEST(BoxCollider, PicksTheNearestEnabledBoxOfTheWantedLayers) {
     const Ref<Node> root = Build(R"(
 children:

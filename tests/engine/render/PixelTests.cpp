@@ -82,6 +82,37 @@ children:
     EXPECT_FALSE(covers(300));
 }
 
+TEST(Pixels, MasksWithARangeCutTheGraphicsOfThatRangeWhereverTheyStand) {
+    const Ref<Node> canvas = Build(R"(
+Canvas: {}
+children:
+  - {name: Back, size: [800, 200], Image: {color: "#00f", sortingOrder: 2}}
+  - {name: Plate, size: [600, 200], Image: {color: "#f00", sortingOrder: 4}}
+  - name: Holes
+    children:
+      - {at: [-150, 0], size: 80, Image: {}, Mask: {inverted: true, customRange: true, frontSortingOrder: 4, backSortingOrder: 3}}
+      - at: [150, 0]
+        size: 80
+        Image: {}
+        Mask: {inverted: true, customRange: true, frontSortingOrder: 4, backSortingOrder: 3}
+        children: [{name: Screw, size: 30, Image: {color: "#0f0", sortingOrder: 9}}]
+  - {name: Rim, size: 40, Image: {color: "#0f0", sortingOrder: 5}}
+)");
+    ExpectPixels({{{-150, 0}, Blue},
+                  {{150, 30}, Blue},
+                  {{150, 0}, Green},
+                  {{0, 0}, Green},
+                  {{250, 0}, Red},
+                  {{-250, 0}, Red},
+                  {{380, 0}, Blue}});
+    const DrawList& list = DrawList::Current();
+    const auto plate =
+        std::ranges::find(list.Graphics(), canvas->FindChild("Plate")->Get<Graphic>(), &DrawnGraphic::graphic);
+    ASSERT_NE(plate, list.Graphics().end());
+    EXPECT_FALSE(list.Covers(*plate, (Screen::Size() + Vec2(-150, 0)) / 2.0f));
+    EXPECT_TRUE(list.Covers(*plate, (Screen::Size() + Vec2(-250, 0)) / 2.0f));
+}
+
 TEST(Pixels, MaterialsBlendAndAGraphicsOwnCopyIsItsAlone) {
     const Ref<Node> canvas = Build(R"(
 Canvas: {}

@@ -94,4 +94,21 @@ TEST(Nodes, FollowTheirAnchorsAndKeepTheirWorldPoseWhenMoved) {
     EXPECT_THROW(root->SetParent(bar), std::logic_error);
 }
 
+TEST(Nodes, LookAtAWorldPointUnderATurnedParent) {
+    const Ref<Node> parent = Node::Create("Pivot");
+    parent->SetPosition({1, 2, 3});
+    parent->SetLocalEulerAngles({0, 0, 70});
+    const Ref<Node> eye = Node::Create("Eye", parent);
+    eye->SetLocalPosition({2, 0, 0});
+    const Vec3 target(-4, 6, 10);
+    eye->LookAt(target);
+    EXPECT_LT(glm::distance(eye->Rotation() * Vec3(0, 0, 1), glm::normalize(target - eye->Position())), 1e-4f);
+    // Looking at its own place changes nothing.
+    const Quat before = eye->Rotation();
+    eye->LookAt(eye->Position());
+    EXPECT_LT(glm::distance(Vec4(eye->Rotation().x, eye->Rotation().y, eye->Rotation().z, eye->Rotation().w),
+                            Vec4(before.x, before.y, before.z, before.w)),
+              1e-5f);
+}
+
 } // namespace

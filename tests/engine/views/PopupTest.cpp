@@ -95,6 +95,30 @@ TEST_F(PopupTest, OutlastsScenesKillAllAndAFrozenClock) {
     EXPECT_FALSE(popup);
 }
 
+TEST_F(PopupTest, AShowChangedAtRunTimeFadesOnlyFromTheNextShowOn) {
+    Define("{keep: true, show: {duration: 0.4, move: left, scale: 0.5, rotate: 20}}");
+    const Ref<Popup> popup = Show("a");
+    RunFrames(6);
+    EXPECT_NE(popup->Container().GetPlacement(), Placement());
+
+    Transition& show = popup->ShowTransition();
+    show.move.reset();
+    show.scale.reset();
+    show.rotate.reset();
+    show.fade.emplace(TransitionPart{.away = Value(0.0), .duration = 0.5f});
+    RunSeconds(1);
+    popup->Hide();
+    RunSeconds(1);
+    popup->Show(Queueing::AtOnce);
+    RunFrames(16);
+    EXPECT_EQ(popup->Container().GetPlacement(), Placement());
+    const float alpha = popup->ContainerGroup()->Alpha();
+    EXPECT_GT(alpha, 0.1f);
+    EXPECT_LT(alpha, 0.9f);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(popup->IsShown());
+}
+
 TEST_F(PopupTest, AKeptPopupComesBackInItsRestPoseEvenFromItsOwnHideHandler) {
     Define("{keep: true, hide: {move: left, rotate: 30}}");
     const Ref<Popup> popup = Show("a");

@@ -1,8 +1,16 @@
 #include "framework/core/pools/PoolSystem.h"
+#include "framework/core/pools/Poolable.h"
 #include "tests/support/Harness.h"
 
 namespace zelto {
 namespace {
+
+struct Flash : Component, Poolable {
+    void OnReuse() override { hooks += IsActiveAndEnabled() ? "reuse " : "reuse-while-off "; }
+    void OnRelease() override { hooks += GetNode().IsActiveSelf() ? "release-while-on " : "release "; }
+    std::string hooks;
+};
+REGISTER_CLASS(Flash);
 
 struct Pools : testing::Test {
     Pools() { AddContent("test/spark.yaml", "name: Spark"); }
@@ -45,6 +53,22 @@ TEST_F(Pools, AReturnedCopyWaitsItsTurnAndOnlyLoansAreTakenBack) {
     EXPECT_EQ(log.Count("does not exist in Prefab Object Maps"), 2);
     EXPECT_TRUE(stranger->IsActive());
     EXPECT_EQ(Take(5).back(), copy);
+}
+
+TEST_F(Pools, EveryHandOutAndEveryReturnRunsTheHooksOfTheCopyAndItsChildren) {
+    AddContent("test/flash.yaml",
+               "{name: Flash, zelto.Flash: {}, children: [{name: Glow, active: false, zelto.Flash: {}}]}");
+    const Template<> flash{"test/flash"};
+    const Ref<Node> copy = PoolSystem::RequireObject(flash, 1);
+    const Ref<Flash> own = copy->Get<Flash>();
+    const Ref<Flash> glow = copy->FindChild("Glow")->Get<Flash>();
+    PoolSystem::ReturnObject(copy);
+    EXPECT_EQ(PoolSystem::RequireObject(flash, 1), copy);
+    // Switched off by its holder, it is found and taken back when a copy is next wanted.
+    copy->SetActive(false);
+    EXPECT_EQ(PoolSystem::RequireObject(flash, 1), copy);
+    EXPECT_EQ(own->hooks, "reuse release reuse release reuse ");
+    EXPECT_EQ(glow->hooks, "reuse-while-off release reuse-while-off release reuse-while-off ");
 }
 
 TEST_F(Pools, CleanupSparesLoansAndReleaseDoesNot) {
