@@ -110,6 +110,16 @@ TEST(Board, APinnedPlateBelowTheScreenStaysUntilItsLastScrewGoes) {
     RunUntil([&] { return board->Cleared(); }, 2);
 }
 
+TEST(Board, ALoosePlateBalancedOnAScrewSlidesOffAndFalls) {
+    // No screw in the bar's holes; one right under its middle, where it lands balanced.
+    ChildLevelConfig stage = BarStage({0, 0}, false);
+    stage.holes[0].haveScrew = false;
+    stage.holes[4] = {{0, -2}, 0, true, false, {}};
+    const Board board(stage);
+    EXPECT_EQ(board->PinsOfPlate(0), 0);
+    RunUntil([&] { return board->Cleared(); }, 20);
+}
+
 TEST(Board, UndoTakesBackMovesAndBringsAFallenPlateBack) {
     const Board board(BarStage({0, 0}));
     EXPECT_FALSE(board->Undo());
