@@ -147,7 +147,7 @@ bool WellMade(const ChildLevelConfig& stage, const HZConfig& config) {
         done = true;
         int free = 0;
         for (int h = 0; h < board.HoleCount(); ++h) {
-            if (!board.HasScrew(h) && !board.IsCoveredByBlocks(h)) ++free;
+            if (!board.IsLockedByAds(h) && !board.HasScrew(h) && !board.IsCoveredByBlocks(h)) ++free;
             if (board.HasScrew(h) && board.PinsAt(h) == 0) ok = false;
         }
         if (free == 0) ok = false;
@@ -173,7 +173,8 @@ StagePlay::Result Solve(const ChildLevelConfig& stage, const HZConfig& config, i
             int fewest = 99;
             for (int plate : plates) fewest = std::min(fewest, board.PinsOfPlate(plate));
             for (int to = 0; to < board.HoleCount(); ++to) {
-                if (to == from || board.HasScrew(to) || board.IsCoveredByBlocks(to)) continue;
+                if (to == from || board.IsLockedByAds(to) || board.HasScrew(to) || board.IsCoveredByBlocks(to))
+                    continue;
                 float score = -10.0f * static_cast<float>(fewest) + board.HolePosition(to).y * 0.1f -
                               (board.WouldPin(to) ? 20.0f : 0.0f);
                 if (rollout > 0) score += random.Range(0.0f, 15.0f);

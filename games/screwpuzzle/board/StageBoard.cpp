@@ -8,6 +8,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/SpriteOutline2D.h"
+#include "games/screwpuzzle/rules/AdHoleGrid.h"
 
 namespace HZ {
 namespace {
@@ -52,18 +53,11 @@ void StageBoard::Build(const ChildLevelConfig& stage, const HZConfig& config) {
         sliding = config.blockGeneralConfig->slidingForce;
     }
     for (size_t i = 0; i < stage.holes.size(); ++i) {
-        const LevelHoleConfig& record = stage.holes[i];
-        const Ref<Node> node = Node::Create("Hole (" + std::to_string(i) + ")", GetNode());
-        node->SetLayer(HoleLayer);
-        node->SetLocalPosition(Vec3(record.pos, 0));
-        node->SetLocalEulerAngles(Vec3(0, 0, record.rot));
-        const Ref<CircleCollider2D> hitbox = node->Add<CircleCollider2D>();
-        hitbox->SetRadius(HoleRadius);
-        hitbox->SetTrigger(true);
-        holes.push_back({node, hitbox, -1});
+        AddHole(stage.holes[i].pos, stage.holes[i].rot, false, "Hole (" + std::to_string(i) + ")");
     }
     for (size_t i = 0; i < stage.blocks.size(); ++i) AddPlate(stage.blocks[i], config, static_cast<int>(i));
     Physics2D::SyncTransforms();
+    PlaceAdHoles(stage);
     for (size_t i = 0; i < stage.holes.size(); ++i) {
         if (!stage.holes[i].haveScrew) continue;
         const Ref<Node> node = Node::Create("Screw (" + std::to_string(i) + ")", GetNode());
@@ -73,6 +67,51 @@ void StageBoard::Build(const ChildLevelConfig& stage, const HZConfig& config) {
         screws.push_back({node, hitbox, -1, {}});
         SeatScrew(static_cast<int>(screws.size()) - 1, static_cast<int>(i));
     }
+}
+
+void StageBoard::AddHole(Vec2 pos, float rot, bool locked, const std::string& name) {
+    const Ref<Node> node = Node::Create(name, GetNode());
+    node->SetLayer(HoleLayer);
+    node->SetLocalPosition(Vec3(pos, 0));
+    node->SetLocalEulerAngles(Vec3(0, 0, rot));
+    const Ref<CircleCollider2D> hitbox = node->Add<CircleCollider2D>();
+    hitbox->SetRadius(HoleRadius);
+    hitbox->SetTrigger(true);
+    holes.push_back({node, hitbox, -1, locked});
+}
+
+// On a grid of one hole diameter: a point is free when a circle of three hole radii around it meets no hole and no
+// plate; each hole placed counts for the points after it.
+void StageBoard::PlaceAdHoles(const ChildLevelConfig& stage) {
+    if (stage.nAdsHoles < 1 || stage.holes.empty()) return;
+    Vec2 low(127, 127), high(-128, -128);
+    for (const LevelHoleConfig& hole : stage.holes) {
+        low = glm::min(low, hole.pos);
+        high = glm::max(high, hole.pos);
+    }
+    const Vec2 origin = Flat(GetNode().Position());
+    int placed = 0;
+    HZ::PlaceAdHoles(low, high, 2 * HoleRadius, stage.nAdsHoles, [&](Vec2 at) {
+        const LayerMask mask = AllBlockLayers() | LayerMask::Only(HoleLayer);
+        if (!Physics2D::OverlapCircleAll(origin + at, 3 * HoleRadius, mask).empty()) return false;
+        AddHole(at, 0, true, "Hole (adsHole) (" + std::to_string(++placed) + ")");
+        Physics2D::SyncTransforms();
+        return true;
+    });
+}
+
+void StageBoard::UnlockHole(int index) {
+    Hole& hole = holes.at(static_cast<size_t>(index));
+    if (!hole.isLockedByAds) return;
+    hole.isLockedByAds = false;
+    if (lifted < 0) return;
+    Screw& moving = screws[static_cast<size_t>(lifted)];
+    snapshots.push_back(
+        {GetSnapshotStates(), moving.node->InstanceId(), holes[static_cast<size_t>(moving.hole)].node->InstanceId()});
+    ++nActions;
+    const int screw = lifted;
+    lifted = -1;
+    SeatScrew(screw, index);
 }
 
 void StageBoard::AddPlate(const LevelBlockConfig& record, const HZConfig& config, int index) {
@@ -143,7 +182,7 @@ bool StageBoard::IsCoveredByBlocks(int index) const {
 
 bool StageBoard::AreAllHolesCovered() const {
     for (int i = 0; i < HoleCount(); ++i) {
-        if (!HasScrew(i) && !IsCoveredByBlocks(i)) return false;
+        if (!IsLockedByAds(i) && !HasScrew(i) && !IsCoveredByBlocks(i)) return false;
     }
     return true;
 }
@@ -189,14 +228,14 @@ int StageBoard::LivePlates() const {
 bool StageBoard::Move(int from, int to) {
     if (from < 0 || from >= HoleCount() || to < 0 || to >= HoleCount() || from == to) return false;
     const int screw = holes[static_cast<size_t>(from)].screw;
-    if (screw < 0 || HasScrew(to) || IsCoveredByBlocks(to)) return false;
+    if (screw < 0 || IsLockedByAds(to) || HasScrew(to) || IsCoveredByBlocks(to)) return false;
     if (lifted == screw) lifted = -1;
     SeatScrew(screw, to);
     return true;
 }
 
 StageBoard::Tap StageBoard::TapHole(int index) {
-    if (index < 0 || index >= HoleCount()) return Tap::Nothing;
+    if (index < 0 || index >= HoleCount() || IsLockedByAds(index)) return Tap::Nothing;
     const int screw = holes[static_cast<size_t>(index)].screw;
     if (screw >= 0 && screw == lifted) {
         PutDown();

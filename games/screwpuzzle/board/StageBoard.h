@@ -51,8 +51,12 @@ public:
     bool HasScrew(int hole) const { return holes.at(static_cast<size_t>(hole)).screw >= 0; }
     // Under a plate's body, or crossed by the rim of a plate's hole.
     bool IsCoveredByBlocks(int hole) const;
-    // No hole is at once empty and not covered.
+    // No hole is at once unlocked, empty and not covered.
     bool AreAllHolesCovered() const;
+    // The extra holes of nAdsHoles come after the configured ones, locked until a rewarded ad unlocks them.
+    bool IsLockedByAds(int hole) const { return holes.at(static_cast<size_t>(hole)).isLockedByAds; }
+    // The ad's reward: the hole opens, and a lifted screw goes into it without the covered test.
+    void UnlockHole(int hole);
     // How many plate holes the screw in this hole pins; 0 for an empty hole.
     int PinsAt(int hole) const;
     // The plates that the screw in this hole pins.
@@ -139,11 +143,14 @@ private:
         Ref<Node> node;
         Ref<CircleCollider2D> hitbox;
         int screw = -1;
+        bool isLockedByAds = false;
     };
 
     void OnCreate() override;
     void OnFixedUpdate() override;
 
+    void AddHole(Vec2 pos, float rot, bool locked, const std::string& name);
+    void PlaceAdHoles(const ChildLevelConfig& stage);
     void AddPlate(const LevelBlockConfig& record, const HZConfig& config, int index);
     void SeatScrew(int screw, int hole);
     void PinPlate(int plate, int blockHole);

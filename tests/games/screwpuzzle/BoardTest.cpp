@@ -120,6 +120,38 @@ TEST(Board, ALoosePlateBalancedOnAScrewSlidesOffAndFalls) {
     RunUntil([&] { return board->Cleared(); }, 20);
 }
 
+TEST(Board, AdHolesAreLockedAndCountForNothingUntilUnlocked) {
+    EXPECT_EQ(Board(BarStage({0, 0}))->HoleCount(), 5);
+    // Only the bar's two screws and the hole under its middle: every usable hole is taken or covered.
+    ChildLevelConfig stage = BarStage({0, 0});
+    stage.holes = {stage.holes[0], stage.holes[1], stage.holes[3]};
+    stage.nAdsHoles = 2;
+    const Board board(stage);
+    ASSERT_EQ(board->HoleCount(), 5);
+    for (int h = 3; h < 5; ++h) {
+        EXPECT_TRUE(board->IsLockedByAds(h));
+        EXPECT_EQ(board->HoleNode(h)->Name(), "Hole (adsHole) (" + std::to_string(h - 2) + ")");
+        for (int other = 0; other < h; ++other) {
+            EXPECT_GE(glm::distance(board->HolePosition(h), board->HolePosition(other)), 4 * StageBoard::HoleRadius);
+        }
+        EXPECT_FALSE(board->IsCoveredByBlocks(h));
+    }
+    EXPECT_TRUE(board->AreAllHolesCovered());
+    board->TapHole(0);
+    EXPECT_EQ(board->TapHole(3), StageBoard::Tap::Nothing);
+    board->TapHole(0);
+    // Unlocked with nothing lifted, the hole is only open.
+    board->UnlockHole(3);
+    EXPECT_FALSE(board->IsLockedByAds(3));
+    EXPECT_FALSE(board->HasScrew(3));
+    EXPECT_FALSE(board->AreAllHolesCovered());
+    // Unlocked with a screw up, the screw goes in.
+    board->TapHole(1);
+    board->UnlockHole(4);
+    EXPECT_TRUE(board->HasScrew(4));
+    EXPECT_EQ(board->UndoCount(), 1);
+}
+
 TEST(Board, UndoTakesBackMovesAndBringsAFallenPlateBack) {
     const Board board(BarStage({0, 0}));
     EXPECT_FALSE(board->Undo());

@@ -86,7 +86,7 @@ void ExpectWellMade(const ChildLevelConfig& stage, const HZConfig& config, int l
         Zone zone;
         for (int h = 0; h < board.HoleCount(); ++h) {
             if (board.HasScrew(h)) EXPECT_GT(board.PinsAt(h), 0) << where << ": a screw that pins nothing";
-            if (!board.HasScrew(h) && !board.IsCoveredByBlocks(h)) ++free;
+            if (!board.IsLockedByAds(h) && !board.HasScrew(h) && !board.IsCoveredByBlocks(h)) ++free;
             zone.Add(board.HolePosition(h) - Vec2(StageBoard::HoleRadius));
             zone.Add(board.HolePosition(h) + Vec2(StageBoard::HoleRadius));
         }
