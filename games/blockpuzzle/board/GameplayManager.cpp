@@ -149,11 +149,8 @@ void GameplayManager::SaveBoard() {
 void GameplayManager::OnLoseGame(Action replay, Action nextLevel) {
     TQSaveData::Ins()->SetHasProgress(false);
     SoundManager::PlaySfx("loseFX");
-    if (PlayMode == PlayMode::Adventure) {
-        BoardSaveData::Ins()->ClearAdventure();
-    } else {
-        BoardSaveData::Ins()->ClearClassic();
-    }
+    // A Classic board stays saved until its cash is paid with its end (PopupEndClassic::SetCash).
+    if (PlayMode == PlayMode::Adventure) BoardSaveData::Ins()->ClearAdventure();
     IsInGame = false;
     // A shape held as the game ends goes home, or after a revive none could be picked up.
     if (DraggingShape) DraggingShape->BackToPos();
@@ -203,7 +200,6 @@ void GameplayManager::LoseGameLogic(Action replay, Action /*nextLevel*/, bool wa
         });
         return;
     }
-    BoardSaveData::Ins()->ClearClassic();
     Tween::Delay(this, delay, [this, replay] {
         AfterInterstitial(StreakManager::CheckInterAdsCaseLose(), "inter_level_restart", "tevrinquass_inter_loss",
                           [this, replay] {
