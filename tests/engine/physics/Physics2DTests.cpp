@@ -23,9 +23,10 @@ public:
     void OnCollisionStay2D(const Collision2D&) override { ++stays; }
     void OnCollisionExit2D(const Collision2D&) override { ++exits; }
     void OnTriggerEnter2D(Collider2D& other) override { ++triggerEnters; }
+    void OnTriggerStay2D(Collider2D& other) override { ++triggerStays; }
     void OnTriggerExit2D(Collider2D& other) override { ++triggerExits; }
 
-    int enters = 0, stays = 0, exits = 0, triggerEnters = 0, triggerExits = 0;
+    int enters = 0, stays = 0, exits = 0, triggerEnters = 0, triggerStays = 0, triggerExits = 0;
     size_t points = 0;
     Vec2 normal{0};
     std::function<void(const Collision2D&)> onEnter;
@@ -120,13 +121,34 @@ TEST(Physics2D, ContactsArriveAfterTheStepWithPointsAndChangesInThemWait) {
 }
 
 TEST(Physics2D, EnterStayExitAndTriggers) {
-    const Ref<Node> zone = Build("{at: [0, 0], BoxCollider2D: {isTrigger: true, size: [2, 2]}}");
-    const Ref<Node> mover = Build("{at: [-3, 0], Rigidbody2D: {gravityScale: 0}, CircleCollider2D: {radius: 0.25}}");
+    // A ball lands on the ground, rests there, and is thrown up off it.
+    Ground();
+    const Ref<Node> ball = Build("{at: [6, 0.5], Rigidbody2D: {}, CircleCollider2D: {radius: 0.5}}");
+    const Ref<Listener> landed = ball->Add<Listener>();
+    RunSeconds(1);
+    EXPECT_EQ(landed->enters, 1);
+    EXPECT_GT(landed->stays, 10);
+    EXPECT_EQ(landed->exits, 0);
+    ball->Get<Rigidbody2D>()->SetVelocity(Vec2(0, 5));
+    RunSeconds(0.3f);
+    const int stays = landed->stays;
+    RunSeconds(0.1f);
+    EXPECT_EQ(landed->enters, 1);
+    EXPECT_EQ(landed->stays, stays) << "in the air";
+    EXPECT_EQ(landed->exits, 1);
+
+    // A ball passes through a trigger high above.
+    const Ref<Node> zone = Build("{at: [0, 5], BoxCollider2D: {isTrigger: true, size: [2, 2]}}");
+    const Ref<Node> mover = Build("{at: [-3, 5], Rigidbody2D: {gravityScale: 0}, CircleCollider2D: {radius: 0.25}}");
     const Ref<Listener> listener = mover->Add<Listener>();
     mover->Get<Rigidbody2D>()->SetVelocity(Vec2(3, 0));
     RunSeconds(2.5f);
     EXPECT_EQ(listener->triggerEnters, 1);
+    EXPECT_GT(listener->triggerStays, 10);
     EXPECT_EQ(listener->triggerExits, 1);
+    const int inside = listener->triggerStays;
+    RunSeconds(0.2f);
+    EXPECT_EQ(listener->triggerStays, inside);
     EXPECT_EQ(listener->enters, 0);
 }
 
