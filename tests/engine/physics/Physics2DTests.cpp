@@ -1,3 +1,4 @@
+#include "engine/core/time/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
@@ -44,6 +45,20 @@ TEST(Physics2D, ABodyFallsOnTheGroundAndRestsThere) {
     RunSeconds(3);
     EXPECT_NEAR(ball->Position().y, 0.0f, 0.05f);
     EXPECT_TRUE(ball->Get<Rigidbody2D>()->IsSleeping() || glm::length(ball->Get<Rigidbody2D>()->Velocity()) < 0.01f);
+}
+
+// The world steps 0.02 s of game time at a time: paused, it stands; at double speed, a second of frames is two.
+TEST(Physics2D, TheWorldStepsInFixedStepsOfScaledTime) {
+    const Ref<Node> node = Build("{at: [0, 0], Rigidbody2D: {}, CircleCollider2D: {radius: 0.5}}");
+    const Ref<Rigidbody2D> body = node->Get<Rigidbody2D>();
+    for (const float scale : {0.0f, 0.5f, 2.0f}) {
+        SCOPED_TRACE(scale);
+        body->SetVelocity(Vec2(0));
+        Time::SetScale(scale);
+        RunSeconds(1);
+        EXPECT_NEAR(body->Velocity().y, -9.81f * scale, 9.81f * 0.02f);
+    }
+    Time::SetScale(1);
 }
 
 TEST(Physics2D, BodyTypesSimulationAndGravityScaleSwitchAtRunTime) {
