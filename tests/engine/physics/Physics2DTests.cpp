@@ -106,9 +106,15 @@ TEST(Physics2D, ABodyUnderAScaledParentIsFittedAtThatScale) {
     EXPECT_NEAR(bounds.Size().x, 2, 0.05f);
     EXPECT_NEAR(bounds.Size().y, 3, 0.05f);
     EXPECT_NEAR(box->Get<Rigidbody2D>()->Mass(), 0, 1e-6f);
+    // A moving body's mass is its area as the world has it, at a density of 1.
+    const Ref<Node> crate =
+        Build("{at: [5, 0], Rigidbody2D: {gravityScale: 0}, BoxCollider2D: {size: [1, 1]}}", parent);
+    RunFrames();
+    EXPECT_NEAR(crate->Get<Rigidbody2D>()->Mass(), 6, 1e-3f);
     parent->SetLocalScale(Vec3(1, 1, 1));
     Physics2D::SyncTransforms();
     EXPECT_NEAR(box->Get<BoxCollider2D>()->WorldBounds().Size().y, 1, 0.05f);
+    EXPECT_NEAR(crate->Get<Rigidbody2D>()->Mass(), 1, 1e-3f);
 }
 
 TEST(Physics2D, ContactsArriveAfterTheStepWithPointsAndChangesInThemWait) {
