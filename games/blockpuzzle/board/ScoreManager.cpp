@@ -1,5 +1,6 @@
 #include "games/blockpuzzle/board/ScoreManager.h"
 
+#include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
@@ -60,9 +61,11 @@ void ScoreManager::Describe(Fields& f) {
 
 void ScoreManager::OnCreate() {
     instance = this;
+    GameEvents::onPlaceOnGrid.Add(this, &ScoreManager::OnGetScore);
 }
 
 void ScoreManager::OnDestroy() {
+    GameEvents::onPlaceOnGrid.Remove(this);
     if (instance.Get() == this) instance = nullptr;
 }
 
