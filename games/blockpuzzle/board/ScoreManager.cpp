@@ -159,7 +159,41 @@ void ScoreManager::OnBombUsed(const std::vector<Ref<Tile>>& tiles) {
     Tween::Delay(this, 0.2f, [this] { CheckEndGame(); }).Unscaled();
 }
 
+namespace {
+
+void RaisePraise(const PraiseAt& at) {
+    switch (at.praise) {
+        case Praise::Combo:
+            return GameEvents::comboEfect(at.combo);
+        case Praise::Good:
+            return GameEvents::goodEffect();
+        case Praise::Great:
+            return GameEvents::greatEffect();
+        case Praise::Excellent:
+            return GameEvents::excellentEffect();
+        case Praise::Perfect:
+            return GameEvents::perfectEffect();
+        case Praise::NewScore:
+            return GameEvents::newScoreEffect();
+        case Praise::Amazing:
+            return GameEvents::amazingEffect();
+    }
+}
+
+} // namespace
+
 void ScoreManager::Play(const ScoreOutcome& outcome) {
+    // The camera shakes only when something listens for it.
+    if (outcome.shake && GameEvents::shakeCam.HasHandlers()) {
+        GameEvents::shakeCam(ShakeParam{outcome.shake->severity, outcome.shake->vertical, outcome.shake->horizontal});
+    }
+    for (const PraiseAt& at : outcome.praises) {
+        if (at.delay <= 0) {
+            RaisePraise(at);
+        } else {
+            Tween::Delay(this, at.delay, [at] { RaisePraise(at); }).Unscaled();
+        }
+    }
     if (outcome.newBest) UserProperty::TevrinQuassBestScore.Set(state.totalScore);
     for (const GemFlight& flight : outcome.gems) {
         for (const Ref<GoalItemView>& view : goalViews) {
