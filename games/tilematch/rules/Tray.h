@@ -1,0 +1,60 @@
+// The tray of the triple mode without pictures: where a tapped object goes, when three alike leave, when the tray
+// is full, and what the hint plays.
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+namespace Match3 {
+
+// An object in the tray, known by `key` (one object, whatever its name).
+struct TrayObject {
+    int key = 0;
+    int tileId = 0;
+    // Its place in the tray's order.
+    int realIndex = -1;
+    // The slot it is shown at; it lags behind the order while a triple's removal runs.
+    int index = -1;
+};
+
+struct TrayInsert {
+    int realIndex = -1;
+    int index = -1;
+    // The keys of the three that leave, in tray order; empty when none do.
+    std::vector<int> triple;
+    // No triple and every playable slot taken: the level is lost unless the player continues.
+    bool full = false;
+};
+
+class TrayModel {
+public:
+    explicit TrayModel(int matchAmount = 3) : matchAmount(matchAmount) {}
+
+    // The object goes after the last of its tile, else after the last object; those behind it move one on. When it
+    // makes `matchAmount` of its tile they leave the order at once, and the objects behind them close up in order;
+    // their slots close up when `SettleSlots` says the removal has ended.
+    TrayInsert Insert(int key, int tileId, int slotAmount);
+    // The end of a triple's removal: every object is shown at its place in the order.
+    void SettleSlots();
+    // The throw-out: every object goes back to the pile.
+    void Clear() { objects.clear(); }
+
+    // In insertion order.
+    std::span<const TrayObject> Objects() const { return objects; }
+    const TrayObject* Find(int key) const;
+    int Count() const { return static_cast<int>(objects.size()); }
+    int CountOf(int tileId) const;
+
+private:
+    int matchAmount;
+    std::vector<TrayObject> objects;
+};
+
+// The hint's target {tile id, objects to send}: for an empty tray the first remaining object's tile and
+// `matchAmount` (-1 when none is left); else the first tray object, in tray order, whose triple fits the free
+// playable slots; else {-1, 0}.
+std::array<int, 2> HintTarget(std::span<const TrayObject> tray, int playableSlots, int matchAmount,
+                              int firstRemainingTile);
+
+} // namespace Match3
