@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "games/tilematch/rules/CodeUtility.h"
+
 namespace Match3 {
 
 TrayInsert TrayModel::Insert(int key, int tileId, int slotAmount) {
@@ -54,6 +56,27 @@ const TrayObject* TrayModel::Find(int key) const {
 
 int TrayModel::CountOf(int tileId) const {
     return static_cast<int>(std::ranges::count(objects, tileId, &TrayObject::tileId));
+}
+
+TraySlots ParseTraySlots(std::string_view slotMahjongDefault) {
+    TraySlots slots;
+    const size_t dash = slotMahjongDefault.find('-');
+    int number = 0;
+    if (CodeUtility::TryParseInt(slotMahjongDefault.substr(0, dash), number)) slots.totalAmount = number;
+    if (dash != std::string_view::npos && CodeUtility::TryParseInt(slotMahjongDefault.substr(dash + 1), number)) {
+        slots.adsSlotAmount = number;
+    }
+    slots.slotAmount = slots.totalAmount - slots.adsSlotAmount;
+    if (slots.slotAmount < 4) slots.slotAmount = 3;
+    return slots;
+}
+
+float SlotX(int index, int totalAmount) {
+    return (static_cast<float>(index) - static_cast<float>(totalAmount - 1) / 2) * 1.5f;
+}
+
+float TrayScale(float basketWidth, int totalAmount) {
+    return std::min(1.0f, basketWidth / (static_cast<float>(totalAmount) * 1.5f + 0.5f));
 }
 
 std::array<int, 2> HintTarget(std::span<const TrayObject> tray, int playableSlots, int matchAmount,

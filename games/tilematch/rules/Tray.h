@@ -4,6 +4,7 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace Match3 {
@@ -50,6 +51,19 @@ private:
     int matchAmount;
     std::vector<TrayObject> objects;
 };
+
+// The tray's slots from the remote "slot_mahjong_default" ("7-1": seven slots, the last one behind an ad). A part that
+// is no whole number keeps its default, 8 and 1; fewer than 4 playable slots become 3.
+struct TraySlots {
+    int totalAmount = 8;
+    int adsSlotAmount = 1;
+    int slotAmount = 7;
+};
+TraySlots ParseTraySlots(std::string_view slotMahjongDefault);
+// A slot's local x, 1.5 apart about the middle.
+float SlotX(int index, int totalAmount);
+// The tray's scale, so that its slots fit the basket's width.
+float TrayScale(float basketWidth, int totalAmount);
 
 // The hint's target {tile id, objects to send}: for an empty tray the first remaining object's tile and
 // `matchAmount` (-1 when none is left); else the first tray object, in tray order, whose triple fits the free

@@ -240,6 +240,26 @@ TEST(TileMatchTray, FullOnlyWithoutATriple) {
     EXPECT_EQ(tray.Count(), 3);
 }
 
+TEST(TileMatchTray, SlotsFromTheRemoteText) {
+    struct Case {
+        const char* text;
+        int total, ads, playable;
+    };
+    const Case cases[] = {
+        {"7-1", 7, 1, 6}, {"5-3", 5, 3, 3}, {"10-0", 10, 0, 10}, {"x-2", 8, 2, 6}, {"9", 9, 1, 8}, {"", 8, 1, 7},
+    };
+    for (const Case& c : cases) {
+        const TraySlots slots = ParseTraySlots(c.text);
+        EXPECT_EQ(slots.totalAmount, c.total) << c.text;
+        EXPECT_EQ(slots.adsSlotAmount, c.ads) << c.text;
+        EXPECT_EQ(slots.slotAmount, c.playable) << c.text;
+    }
+    EXPECT_FLOAT_EQ(SlotX(0, 7), -4.5f);
+    EXPECT_FLOAT_EQ(SlotX(6, 7), 4.5f);
+    EXPECT_FLOAT_EQ(TrayScale(100, 10), 1);
+    EXPECT_FLOAT_EQ(TrayScale(10, 10), 10 / 15.5f);
+}
+
 TEST(TileMatchTray, HintTarget) {
     const auto tray = [](std::vector<int> tiles) {
         std::vector<TrayObject> objects;
