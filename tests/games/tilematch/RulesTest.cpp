@@ -3,6 +3,7 @@
 #include "games/tilematch/rules/CodeUtility.h"
 #include "games/tilematch/rules/LevelList.h"
 #include "games/tilematch/rules/LevelPick.h"
+#include "games/tilematch/rules/LevelRun.h"
 #include "games/tilematch/rules/Merge.h"
 #include "games/tilematch/rules/Pile.h"
 #include "games/tilematch/rules/TilePool.h"
@@ -408,6 +409,32 @@ TEST(TileMatchBolt, PointsBendOnlySideways) {
         EXPECT_NEAR(points[2].y, 2, 0.2f + 1e-5f);
         for (const Vec3& p : points) EXPECT_EQ(p.z, 5);
     }
+}
+
+TEST(TileMatchLevelRun, TimerTextRoundsHalvesToEven) {
+    struct Case {
+        float seconds;
+        const char* text;
+    };
+    const Case cases[] = {{90.5f, "01:30"}, {91.5f, "01:32"}, {90.4f, "01:30"},
+                          {90.6f, "01:31"}, {0.5f, "00:00"},  {299.5f, "05:00"}};
+    for (const Case& c : cases) EXPECT_EQ(LevelTimeText(c.seconds), c.text) << c.seconds;
+    EXPECT_EQ(RoundHalfToEven(-0.5f), 0);
+    EXPECT_EQ(RoundHalfToEven(-1.5f), -2);
+}
+
+TEST(TileMatchLevelRun, CountersAndTheEntryGate) {
+    LevelCounters counters{2, 3, 40, 95.5f};
+    counters.Reset();
+    EXPECT_EQ(counters.actionNum, 0);
+    // The seconds of play start again too, so that a milestone reports one level's time.
+    EXPECT_EQ(counters.playTime, 0);
+    LevelEntryGate gate;
+    EXPECT_TRUE(gate.Request());
+    // A double tap on play, with or without the loading screen: one entry.
+    EXPECT_FALSE(gate.Request());
+    gate.Started();
+    EXPECT_TRUE(gate.Request());
 }
 
 } // namespace
