@@ -1,6 +1,10 @@
 // The settings asset's checks: what would stop a level from being set up or won is refused by the content check.
+#include "app/shell/player/UserProperty.h"
 #include "engine/content/ContentCheck.h"
+#include "framework/services/firebase/FirebaseManager.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/config/RemoteConfigManager.h"
+#include "tests/app/shell/RemoteValues.h"
 #include "tests/support/Harness.h"
 #include "tools/tilematch/LevelText.h"
 
@@ -82,6 +86,29 @@ TEST(TileMatchTools, CsvAndTileChain) {
                             "{tileID: -1, amount: 6}]}\n"),
               std::string::npos);
     EXPECT_FALSE(LevelText::WithLists("no marker", config));
+}
+
+} // namespace
+} // namespace Match3
+
+namespace Match3 {
+namespace {
+
+TEST(TileMatchRemote, DefaultsUntilFetchedThenTheServersValues) {
+    using Feature::FeatureUnlock;
+    EXPECT_EQ(RemoteConfigManager::GetFeatureLevelUnlock(FeatureUnlock::FreeAdsReward), 0);
+    EXPECT_EQ(RemoteConfigManager::GetFeatureLevelUnlock(FeatureUnlock::LuckyBox), 13);
+    EXPECT_EQ(RemoteConfigManager::GetFeatureLevelUnlock(FeatureUnlock::Piggy), 6);
+    EXPECT_FLOAT_EQ(RemoteConfigManager::FakeLoadingDuration(), 5);
+    FetchRemoteValues({{"daily_login_unlock", 20}, {"level_show_loading_popup", 3}, {"loading_popup_ads", 7}});
+    // Below the loading screen's level no loading screen.
+    UserProperty::Match3Level.Set(2);
+    EXPECT_FLOAT_EQ(RemoteConfigManager::FakeLoadingDuration(), 0);
+    EXPECT_EQ(RemoteConfigManager::GetFeatureLevelUnlock(FeatureUnlock::DailyLogin), 20);
+    UserProperty::Match3Level.Set(3);
+    EXPECT_FLOAT_EQ(RemoteConfigManager::FakeLoadingDuration(), 7);
+    RemoteConfigManager::Ins()->remoteConfigEnabled = false;
+    EXPECT_EQ(RemoteConfigManager::GetFeatureLevelUnlock(FeatureUnlock::DailyLogin), 13);
 }
 
 } // namespace
