@@ -83,8 +83,15 @@ std::string CheckScene(const std::string& name) {
     if (Scenes::Exists(name)) return "";
     const std::vector<std::string> names = SceneNames();
     const std::string closest = Closest(name, names);
-    return fmt::format("there is no such scene. {}The scenes are {}.",
+    return fmt::format("there is no scene \"{}\". {}The scenes are {}.", name,
                        closest.empty() ? "" : fmt::format("Did you mean {}? ", closest), Join(names, ", "));
+}
+
+// The profiles that the game's configuration holds; a settings file may still name another, which the start refuses.
+std::string CheckProfile(const std::string& name) {
+    static const std::vector<std::string> Profiles{"default", "services", "developer"};
+    if (std::ranges::find(Profiles, name) != Profiles.end()) return "";
+    return fmt::format("there is no profile \"{}\". Choose {}.", name, Join(Profiles, ", "));
 }
 
 // Every long name that the command line takes, such as "--size".
@@ -134,7 +141,9 @@ void AddSharedOptions(CLI::App& app, Options& options) {
            "--size", [&](const std::string& text) { options.size = ParseSize(text); },
            "The window's size in pixels; by default it fits the screen")
         ->type_name("WxH");
-    app.add_option("--profile", options.profile, "default, services or developer")->type_name("NAME");
+    app.add_option("--profile", options.profile, "default, services or developer")
+        ->type_name("NAME")
+        ->check(CheckProfile);
     app.add_option("--remote", options.remote, "Override a remote value; may be repeated")
         ->type_name("KEY=VALUE")
         ->allow_extra_args(false)
@@ -175,6 +184,8 @@ Options Options::ForDriver(int argc, char** argv) {
     app.add_option_function<std::string>(
            "--now", [&](const std::string& text) { options.now = ParseNow(text); }, "The local time at the start")
         ->type_name("YYYY-MM-DDTHH:MM:SS");
+    app.add_flag("--sound", options.sound,
+                 "Play the sound on the sound device, and run no faster than real time so that it is heard as played");
     app.add_option("SCRIPT", options.script, "A file, or - to answer each line of standard input")->required();
     ParseOrExit(app, argc, argv);
     return options;

@@ -25,4 +25,6 @@ struct Options {
     std::string link;
     std::string scene;
     std::string script;
+    // The driver plays the sound on the sound device, in real time.
+    bool sound = false;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
+#include "engine/views/Popups.h"
 #include "framework/ads/Ads.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
 #include "framework/services/boot/BootLoader.h"
@@ -49,6 +50,8 @@ void StartApp(const Options& options) {
 Task<> OpenSceneAfterBoot(std::string name) {
     if (!Scenes::Exists(name)) throw std::runtime_error("There is no scene \"" + name + "\"");
     co_await Until([] { return zelto::BootLoader::Ins() && zelto::BootLoader::Ins()->HasBooted(); });
+    // What the last scene left open would cover the next one.
+    Popups::HideAll(Pace::Instant);
     co_await Scenes::Load(name);
     zelto::ads::Ads::HideBanner(); // A workbench uses the whole screen.
 }

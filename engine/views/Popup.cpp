@@ -1,6 +1,7 @@
 #include "engine/views/Popup.h"
 
 #include "engine/scene/SceneFields.h"
+#include "engine/ui/controls/Button.h"
 
 inline namespace engine {
 
@@ -52,7 +53,15 @@ void Popup::SetAutoHide(float seconds) {
 
 void Popup::PressBack() {
     onBack();
-    if (hideOnBack) Hide();
+    if (hideOnBack) return Hide();
+    if (!onBack.HasHandlers()) PressCloseControl();
+}
+
+// The frame's corner button, named "Close" in every template of a popup that has one.
+void Popup::PressCloseControl() {
+    const Ref<Node> close = GetNode().FindDescendant("Close");
+    const Ref<Button> button = close ? close->Get<Button>() : nullptr;
+    if (button && button->IsUsable()) button->Click();
 }
 
 void Popup::OnShown() {

@@ -23,6 +23,7 @@ public:
     void Hide(Pace pace = Pace::Animated);
     // Hides it this many unscaled seconds after its show has finished.
     void SetAutoHide(float seconds);
+    // The popup's own answer to the back key; without one, what its close control does, when it has a usable one.
     void PressBack();
 
     void Describe(Fields& f) override;
@@ -36,6 +37,7 @@ private:
     void PutAway() override;
 
     void HideAnimated() { Hide(); }
+    void PressCloseControl();
     void TakeTurn();
 
     bool keep = false;

@@ -86,6 +86,8 @@ public:
     void HidePhase(Phase phase) const;
     // The current table's.
     Ref<ShowMoneyBarPhase> MoneyBoard() const;
+    // The board's first `count` places, shelf by shelf.
+    std::vector<Vec3> ShelfPlaces(size_t count) const;
     Ref<BankOfferPhase> BankOffer() const;
     // The cases are up for the own pick or for a round.
     bool IsOnCaseScreen() const;
@@ -190,6 +192,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    // Dims the cases while a tap on them would not count.
+    void LightBoard() const;
 
     void RegisterPhases();
     void SwithPhase(Phase newPhase, Leaving leaving, const PhaseParams& params);

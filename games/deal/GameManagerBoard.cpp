@@ -40,6 +40,7 @@ Ref<BoxCollider> PressedCollider() {
 } // namespace
 
 void GameManager::OnUpdate() {
+    LightBoard();
     const Ref<BoxCollider> pressed = PressedCollider();
     if (!pressed) return;
     if (const Ref<CaseDoubleTrigger> bonus = CaseDoubleTrigger::Ins(); bonus && bonus->TryHandleClick(*pressed)) return;
@@ -47,6 +48,11 @@ void GameManager::OnUpdate() {
         PickOwnCase(tapped);
         PickCaseToOpen(tapped);
     }
+}
+
+void GameManager::LightBoard() const {
+    const bool countsTaps = (CanPickOwnCase() || CanOpenCase()) && !Popups::AnyVisible();
+    for (const Ref<CaseInGame>& each : CurrentCaseList()) each->SetLit(countsTaps || each->hasPickUp);
 }
 
 GameManager::Cases GameManager::ClosedCases() const {
@@ -144,7 +150,8 @@ void GameManager::ResetTopUp() {
 
 Routine GameManager::DoShuffleAfterHint() {
     for (const Ref<CaseInGame>& each : CurrentCaseList()) each->SetGlow(false);
-    co_await C_DoShuffleAnim(ClosedCases());
+    const Cases closed = ClosedCases();
+    co_await C_DoShuffleAnim(closed, ShelfPlaces(closed.size()));
     isShowingHint = false;
 }
 

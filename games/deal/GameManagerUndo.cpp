@@ -62,7 +62,7 @@ Routine GameManager::Undo(LastOpenSnapshot opening) {
     opening.openedCase->SetMoneyShown(false);
     HideValueAmong(*opening.openedCase, shuffled);
     shuffled.push_back(opening.openedCase);
-    co_await C_DoShuffleAnim(shuffled);
+    co_await C_DoShuffleAnim(shuffled, ShelfPlaces(shuffled.size()));
     co_await Seconds(0.3f);
 
     lastOpen.reset();

@@ -9,8 +9,13 @@ help=$("$game" --help) || fail "--help failed"
     fail "the help leaves out the options, the settings or the keys: $help"
 
 complaint=$("$game" --scene kti 2>&1) && fail "a scene that doesn't exist was taken"
-[[ $complaint == *"Did you mean Kit?"* && $complaint == *"Collection, "* ]] ||
+[[ $complaint == *'"kti"'* && $complaint == *"Did you mean Kit?"* && $complaint == *"Collection, "* ]] ||
     fail "a misspelt scene got no suggestion: $complaint"
+
+complaint=$("$game" --profile foo 2>&1)
+status=$?
+[[ $status -ne 0 && $status -ne 1 && $complaint == 'tarnowvale: --profile: there is no profile "foo". '*"developer"* &&
+    $complaint == *"--help lists every option."* ]] || fail "--profile foo got no short advice ($status): $complaint"
 
 complaint=$("$game" --size 5 2>&1) && fail "--size 5 was taken"
 [[ $complaint == "tarnowvale: --size 5: "*"such as 540x960"* && $complaint != *"Options:"* ]] ||

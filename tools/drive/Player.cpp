@@ -242,7 +242,9 @@ void Player::TimeDrawing(ScriptLine& line) {
 void Player::ReportWallet(ScriptLine& line) {
     line.End();
     const std::optional<Value::Map> held = Wallet::Held();
-    report = Value::Map{{"saved", Wallet::Saved()}, {"held", held ? Value(*held) : Value()}};
+    report = Value::Map{{"saved", Wallet::Saved()},
+                        {"held", held ? Value(*held) : Value()},
+                        {"savedDeals", Wallet::SavedBooks().deals}};
 }
 
 void Player::Press(Key key) {
@@ -269,8 +271,8 @@ void Player::Step() {
         heartbeat->heldCash = Wallet::HeldCash().value_or(std::nan(""));
         heartbeat->frames = Time::FrameCount();
     }
-    // A real server needs real time, or every time-out would win the race.
-    if (platform::Http::OpenRequests() > 0) {
+    // A real server needs real time, or every time-out would win the race; so does a sound that is heard.
+    if (realTime || platform::Http::OpenRequests() > 0) {
         std::this_thread::sleep_until(start + std::chrono::duration<double>(FrameSeconds));
     }
 }

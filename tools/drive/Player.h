@@ -17,7 +17,7 @@
 class Player {
 public:
     // Tells the heartbeat of every frame.
-    explicit Player(Heartbeat* heartbeat = nullptr) : heartbeat(heartbeat) {}
+    explicit Player(Heartbeat* heartbeat = nullptr, bool realTime = false) : heartbeat(heartbeat), realTime(realTime) {}
 
     // "ok", "fail: why", or JSON.
     std::string Answer(const std::string& text);
@@ -61,6 +61,7 @@ private:
     void WatchForDeadEnd(bool isNothingTappable);
 
     Heartbeat* heartbeat;
+    bool realTime;
     std::optional<Value> report;
     std::optional<Vec2> heldAt;
     // Since the last `stats`.

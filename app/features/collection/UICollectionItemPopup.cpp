@@ -52,6 +52,7 @@ void UICollectionItemPopup::Describe(Fields& f) {
     f.Optional("autoCenter", autoCenter);
     f.Required("nameImage", nameImage);
     f.Required("nameText", nameText);
+    f.Optional("hintText", hintText);
     f.Optional("unlockColor", unlockColor);
     f.Optional("lockColor", lockColor);
     f.Required("cashImage", cashImage);
@@ -164,6 +165,7 @@ void UICollectionItemPopup::Celebrate() {
 }
 
 void UICollectionItemPopup::ShowUnlocked(const std::string& trigger) {
+    if (hintText) hintText->SetText(Terms::Get("TXT_COLLECTION_PIECES_OWNED"));
     if (animator) animator->SetTrigger(trigger);
     if (glowParticle) glowParticle->Play();
     if (sparkParticle) sparkParticle->SetActive(true);

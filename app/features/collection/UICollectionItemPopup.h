@@ -60,6 +60,8 @@ private:
     bool autoCenter = true;
     Ref<Image> nameImage;
     Ref<Label> nameText;
+    // Says what is still to do, and that the item is owned once it is.
+    Ref<Label> hintText;
     Color unlockColor = Color::White();
     Color lockColor = Color::White();
     Ref<Node> cashImage;

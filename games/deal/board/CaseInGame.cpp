@@ -16,6 +16,9 @@ namespace {
 constexpr TextGradient TopPrizeColours{Color::Rgb(0xFFE800), Color::Rgb(0xFEFF00), Color::Rgb(0xFFBB00),
                                        Color::Rgb(0xFF2700)};
 
+constexpr float UnlitAlpha = 0.55f;
+constexpr float UnlitSeconds = 0.2f;
+
 } // namespace
 
 REGISTER_CLASS(CaseInGame);
@@ -66,6 +69,16 @@ void CaseInGame::SetOwnLook(bool own) {
     if (ownLook) ownLook->SetActive(own);
 }
 
+void CaseInGame::SetLit(bool lit) {
+    if (!unlit || lit == isLit) return;
+    isLit = lit;
+    Tween::Kill(unlit);
+    unlit->SetActive(!lit);
+    if (lit) return;
+    unlit->SetAlpha(0);
+    Tween::Fade(unlit, UnlitAlpha, UnlitSeconds);
+}
+
 void CaseInGame::DoOpen() {
     SetMoneyShown(true);
     txtMoney->SetAlpha(1);
@@ -96,6 +109,7 @@ void CaseInGame::ResetCase() {
     SetActive(true);
     SetInteractable(true);
     SetOwnLook(false);
+    SetLit(true);
     animator->Play("caseDefault");
     hasPickUp = false;
     tipped = false;
@@ -113,6 +127,7 @@ void CaseInGame::Describe(Fields& f) {
     f.Optional("boxCollider2D", boxCollider2D);
     f.Optional("ownLook", ownLook);
     f.Optional("emblem", emblem);
+    f.Optional("unlit", unlit);
 }
 
 void CaseInGame::OnCreate() {

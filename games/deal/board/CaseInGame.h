@@ -30,6 +30,8 @@ public:
     void SetInteractable(bool interactable);
     // The player's own case is golden.
     void SetOwnLook(bool own);
+    // Unlit, the lid is dimmed: a tap on the case would not count now. It dims softly and lights up at once.
+    void SetLit(bool lit);
 
     void DoOpen();
     void DoClose();
@@ -58,5 +60,8 @@ private:
     Ref<Node> ownLook;
     // Stands in for the number while that is hidden.
     Ref<Node> emblem;
+    // Laid over the lid while the case is unlit.
+    Ref<Image> unlit;
+    bool isLit = true;
     Color glowColor;
 };

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/maths/Vectors.h"
 #include "engine/motion/Routine.h"
 
 class CaseInGame;
 
-// The cases gather, and spread to each other's places. They keep their numbers and values.
-Routine C_DoShuffleAnim(std::vector<Ref<CaseInGame>> cases);
+// The cases gather, and spread to each other's places, or to `shelves` when there is one for each, so that they fill
+// the shelves in order. They keep their numbers and values.
+Routine C_DoShuffleAnim(std::vector<Ref<CaseInGame>> cases, std::vector<Vec3> shelves = {});

@@ -23,6 +23,7 @@
 namespace {
 
 constexpr float AmountScale = 1.1f;
+constexpr float AmountPopSeconds = 0.3f;
 
 } // namespace
 
@@ -112,7 +113,10 @@ Routine BankOfferPhase::Reveal() {
     co_await Seconds(Random::Range(2.0f, 3.0f));
     co_await Tween::Scale(bankOfferAnim, 1.2f, 0.1f).Then(Tween::Scale(bankOfferAnim, 0.0f, 0.1f));
     txtOfferMoney->SetActive(true);
-    co_await Tween::Scale(txtOfferMoney, AmountScale, 0.3f).Ease(Ease::OutBack);
+    // The amount counts up as it pops in, and stands at the offer when the pop ends.
+    CountAmount(0, currentOffer, AmountPopSeconds).Ease(Ease::OutCubic);
+    co_await Tween::Scale(txtOfferMoney, AmountScale, AmountPopSeconds).Ease(Ease::OutBack);
+    txtOfferMoney->SetText(MoneyText(currentOffer));
     if (currentOffer != offerMoneyAfterBoost) co_await CountUpBoost();
     AskForAnswer();
 }
