@@ -37,7 +37,7 @@ LevelConfig MakeLevel(int number, int attempt, int tileCount) {
     } else if (number == 2) {
         level.levelDetails = {{18, 3}, {24, 3}, {30, 3}, {36, 3}};
     } else {
-        const int kinds = std::min({3 + (number + 1) / 4, 30, tileCount});
+        const int kinds = std::min({3 + number / 8, 18, tileCount});
         const int objects = std::max(3 * kinds, 12 + number * 6 / 5 + random.Range(0, 3) * 3);
         level.levelDetails = PoolDetails(kinds, objects, random);
     }
