@@ -1,6 +1,9 @@
-// The merge as the objects live it, and the glow pool's reuse.
+// The merge as the objects live it, the glow pool's reuse, and the highlight outline.
+#include "engine/render/Outline.h"
 #include "engine/render/particles/Particles.h"
+#include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/effects/MatchAnimation.h"
+#include "games/tilematch/pile/ItemOutline.h"
 #include "tests/support/Harness.h"
 
 namespace Match3 {
@@ -52,6 +55,37 @@ children:
     pool->PlayEffect({0, 1, 0});
     EXPECT_EQ(pool->LsGlowStar().size(), 3u);
     EXPECT_EQ(pool->LsGlowStar()[1]->Position(), Vec3(0, 1, 0));
+}
+
+} // namespace
+} // namespace Match3
+
+namespace Match3 {
+namespace {
+
+TEST(TileMatchOutline, GrowsToTheWidthAndShrinksAwayOrGoesAtOnce) {
+    const Ref<Node> node = Build("{Outline: {enabled: false}, Match3.ItemOutline: {}}");
+    const Ref<ItemOutline> item = node->Get<ItemOutline>();
+    const Ref<Outline> outline = node->Get<Outline>();
+    const Match3GameConfig& config = *Match3GameConfig::Ins();
+    item->SetOutline(true);
+    EXPECT_TRUE(item->Enabled());
+    RunSeconds(config.hideLineDuration + 0.05f);
+    EXPECT_FLOAT_EQ(outline->width, config.outLineWidth);
+    item->SetOutline(false);
+    RunSeconds(config.hideLineDuration / 2);
+    EXPECT_TRUE(item->Enabled());
+    EXPECT_GT(outline->width, 0);
+    RunSeconds(config.hideLineDuration);
+    EXPECT_FALSE(item->Enabled());
+    EXPECT_FLOAT_EQ(outline->width, 0);
+    // Into the tray: gone at once, and a running tween doesn't bring it back.
+    item->SetOutline(true);
+    RunFrames(2);
+    item->DisableOutlineWhenAddBox();
+    RunSeconds(config.hideLineDuration);
+    EXPECT_FALSE(item->Enabled());
+    EXPECT_FLOAT_EQ(outline->width, 0);
 }
 
 } // namespace
