@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "tools/tilematch/LevelBot.h"
+#include "tools/tilematch/PileBot.h"
 
 namespace Match3::LevelMaker {
 namespace {
@@ -72,8 +73,15 @@ auto Proven(const char* what, int number, const Match3GameConfig& config, Make m
         if (!LevelFaults(record, config.matchAmount, ids).empty()) continue;
         const uint64_t seed = LevelBot::WinningSeed(record, ids, config.matchAmount);
         if (seed == 0) continue;
-        std::printf("%s %d: attempt %d, seed %llu, %d objects, %g s\n", what, number, attempt,
-                    static_cast<unsigned long long>(seed), record.GetTotalTile(), record.levelTime);
+        // And on the pile, tapping only what the camera sees.
+        uint64_t pileSeed = 0;
+        for (uint64_t s = 1; pileSeed == 0 && s <= LevelBot::kSeeds; ++s) {
+            if (PileBot::Play(record, LevelBot::NewPlayerPool(ids, s), config.matchAmount, s).won) pileSeed = s;
+        }
+        if (pileSeed == 0) continue;
+        std::printf("%s %d: attempt %d, seed %llu, pile seed %llu, %d objects, %g s\n", what, number, attempt,
+                    static_cast<unsigned long long>(seed), static_cast<unsigned long long>(pileSeed),
+                    record.GetTotalTile(), record.levelTime);
         return record;
     }
     std::fprintf(stderr, "%s %d is won by no attempt\n", what, number);

@@ -1,5 +1,6 @@
 // Makes the triple mode's levels from their numbers: the normal list, the streak records that the ladder's custom
-// sequences name, and the 31 daily puzzles. Each is kept only once the level bot clears it with one of its seeds.
+// sequences name, and the 31 daily puzzles. Each is kept only once the level bot clears it with one of its seeds, both
+// on the plain tray rules and on the pile of bodies, tapping what the camera sees.
 #pragma once
 
 #include <vector>
