@@ -7,6 +7,7 @@
 #include "framework/services/InstallServices.h"
 #include "framework/store/InstallStore.h"
 #include "framework/ui/InstallUI.h"
+#include "games/blockpuzzle/InstallBlockPuzzle.h"
 #include "games/deal/InstallDeal.h"
 
 void InstallFloors() {
@@ -18,4 +19,5 @@ void InstallFloors() {
     InstallShell();
     InstallFeatures();
     InstallDeal();
+    InstallBlockPuzzle();
 }

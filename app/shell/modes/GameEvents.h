@@ -21,7 +21,7 @@ inline Event<int> onNeedCreateShapesHaveItem;
 inline Event<> onStartGame;
 // A dropped shape filled its cells, and the full lines are listed but not yet cleared.
 inline Event<> onPlaceOnGrid;
-// Any press of a mouse button and any touch that begins, anywhere on the screen (raised by TapEffect).
+// Any press of a mouse button and any touch that begins, anywhere on the screen (raised by ClickEffectSpawner).
 inline Event<> onClickScreen;
 // The praise words.
 inline Event<> goodEffect;

@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/Screen.h"
+#include "engine/render/gl/Programs.h"
 #include "engine/render/gl/TextureCache.h"
 #include "engine/render/meshes/Material.h"
 #include "engine/render/meshes/Mesh3D.h"
@@ -166,35 +167,6 @@ const Texture* PageOf(const Sprite& sprite) {
     return sprite ? sprite.Page().get() : nullptr;
 }
 
-using InfoLog = std::array<char, 2048>;
-
-void Attach(GLuint program, GLenum stage, const std::string& source) {
-    const GLuint shader = glCreateShader(stage);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint compiled = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    InfoLog log{};
-    glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
-    if (!compiled) throw std::runtime_error(log.data());
-}
-
-GLuint Link(const std::string& vertex, const std::string& fragment) {
-    const GLuint program = glCreateProgram();
-    Attach(program, GL_VERTEX_SHADER, vertex);
-    Attach(program, GL_FRAGMENT_SHADER, fragment);
-    glLinkProgram(program);
-    GLint linked = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked) return program;
-    InfoLog log{};
-    glGetProgramInfoLog(program, log.size(), nullptr, log.data());
-    throw std::runtime_error(log.data());
-}
-
 // Looking a uniform up by name costs more than setting it, and every mesh sets a dozen.
 GLint At(GLuint program, const char* name) {
     static std::unordered_map<GLuint, std::unordered_map<std::string, GLint>> known;
@@ -225,8 +197,8 @@ bool Mirrored(const Node& node) {
 } // namespace
 
 MeshPainter::MeshPainter()
-    : shadowProgram(Link(ShadowVertexSource, EmptyFragmentSource)),
-      outlineProgram(Link(VertexSource, FragmentPrelude + std::string(OutlineSource))) {
+    : shadowProgram(LinkProgram(ShadowVertexSource, EmptyFragmentSource)),
+      outlineProgram(LinkProgram(VertexSource, FragmentPrelude + std::string(OutlineSource))) {
     glGenBuffers(1, &instanceBuffer);
 }
 
@@ -304,7 +276,7 @@ unsigned MeshPainter::ProgramOf(const Material* material) {
     const auto [entry, isNew] = programs.try_emplace(key, 0);
     if (!isNew) return entry->second;
     try {
-        entry->second = Link(VertexSource, FragmentPrelude + std::string(LitSource));
+        entry->second = LinkProgram(VertexSource, FragmentPrelude + std::string(LitSource));
         if (!key.empty()) {
             const std::optional<std::string> file = ReadFile(Content::Directory() / material->Shader());
             if (!file) throw std::runtime_error("the file is missing");
@@ -312,7 +284,7 @@ unsigned MeshPainter::ProgramOf(const Material* material) {
             for (const std::string& keyword : material->Keywords()) defines += fmt::format("#define {} 1\n", keyword);
             std::string prelude = FragmentPrelude;
             prelude.insert(prelude.find("precision highp float;"), defines);
-            entry->second = Link(VertexSource, prelude + *file);
+            entry->second = LinkProgram(VertexSource, prelude + *file);
         }
     } catch (const std::runtime_error& error) {
         Log::Error("Shader {}: {}", key.empty() ? "lit" : key, error.what());

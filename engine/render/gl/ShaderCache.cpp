@@ -1,7 +1,5 @@
 #include "engine/render/gl/ShaderCache.h"
 
-#include <array>
-
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
@@ -9,6 +7,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/time/Time.h"
+#include "engine/render/gl/Programs.h"
 #include "engine/render/gl/TextureCache.h"
 #include "engine/render/meshes/Material.h"
 
@@ -50,33 +49,8 @@ constexpr const char* PlainSource = "void main() { fragColor = vTint; }";
 constexpr const char* StencilSource =
     "void main() { if (texture(uTexture, vUv).a < 0.5) discard; fragColor = vec4(0); }";
 
-using InfoLog = std::array<char, 2048>;
-
-void Attach(GLuint program, GLenum stage, const std::string& source) {
-    const GLuint shader = glCreateShader(stage);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint compiled = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    InfoLog log{};
-    glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
-    if (!compiled) throw std::runtime_error(log.data());
-}
-
 GLuint Link(const std::string& fragmentBody) {
-    const GLuint program = glCreateProgram();
-    Attach(program, GL_VERTEX_SHADER, VertexSource);
-    Attach(program, GL_FRAGMENT_SHADER, FragmentPrelude + fragmentBody);
-    glLinkProgram(program);
-    GLint linked = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked) return program;
-    InfoLog log{};
-    glGetProgramInfoLog(program, log.size(), nullptr, log.data());
-    throw std::runtime_error(log.data());
+    return LinkProgram(VertexSource, FragmentPrelude + fragmentBody);
 }
 
 std::string SourceOf(const Material& material) {

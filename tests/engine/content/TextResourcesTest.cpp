@@ -7,15 +7,15 @@ TEST(TextResources, AreFoundByIdOrByTheEndOfItAndKeepTheirBytes) {
     const std::string bytes("\x01\0\xff{", 4);
     Content::Add("test/blocks/Levels/Level_1.json", Value(level));
     Content::Add("test/screws/Levels/Level_1.bytes", Value(bytes));
-    Content::Add("test/text/forbidden_names.txt", Value("Bad, Word\r\nworse\n"));
+    Content::Add("test/text/unsayable_words.txt", Value("Bad, Word\r\nworse\n"));
     Content::Add("test/blocks/Levels/Level_2.yaml", Yaml("{level: 2}")); // a template, and no text
 
     const std::pair<std::string_view, std::optional<std::string>> cases[] = {
         {"test/blocks/Levels/Level_1", level},
         {"blocks/Levels/Level_1", level},
         {"screws/Levels/Level_1", bytes},
-        {"forbidden_names", "Bad, Word\r\nworse\n"},
-        {"text/forbidden_names", "Bad, Word\r\nworse\n"},
+        {"unsayable_words", "Bad, Word\r\nworse\n"},
+        {"text/unsayable_words", "Bad, Word\r\nworse\n"},
         {"Levels/Level_2", std::nullopt},
         {"blocks/Levels/Level_3", std::nullopt},
         {"els/Level_1", std::nullopt}, // ends must begin at a folder
@@ -27,5 +27,5 @@ TEST(TextResources, AreFoundByIdOrByTheEndOfItAndKeepTheirBytes) {
     EXPECT_EQ(Resources::LoadText("Levels/Level_1"), std::nullopt);
     EXPECT_TRUE(
         log.Has("could be content/test/blocks/Levels/Level_1.json or content/test/screws/Levels/Level_1.bytes"));
-    EXPECT_EQ(Content::Find("test/text/forbidden_names", "text")->name, "forbidden_names");
+    EXPECT_EQ(Content::Find("test/text/unsayable_words", "text")->name, "unsayable_words");
 }

@@ -1,3 +1,4 @@
+#include "engine/core/time/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
@@ -23,9 +24,10 @@ public:
     void OnCollisionStay2D(const Collision2D&) override { ++stays; }
     void OnCollisionExit2D(const Collision2D&) override { ++exits; }
     void OnTriggerEnter2D(Collider2D& other) override { ++triggerEnters; }
+    void OnTriggerStay2D(Collider2D& other) override { ++triggerStays; }
     void OnTriggerExit2D(Collider2D& other) override { ++triggerExits; }
 
-    int enters = 0, stays = 0, exits = 0, triggerEnters = 0, triggerExits = 0;
+    int enters = 0, stays = 0, exits = 0, triggerEnters = 0, triggerStays = 0, triggerExits = 0;
     size_t points = 0;
     Vec2 normal{0};
     std::function<void(const Collision2D&)> onEnter;
@@ -43,6 +45,20 @@ TEST(Physics2D, ABodyFallsOnTheGroundAndRestsThere) {
     RunSeconds(3);
     EXPECT_NEAR(ball->Position().y, 0.0f, 0.05f);
     EXPECT_TRUE(ball->Get<Rigidbody2D>()->IsSleeping() || glm::length(ball->Get<Rigidbody2D>()->Velocity()) < 0.01f);
+}
+
+// The world steps 0.02 s of game time at a time: paused, it stands; at double speed, a second of frames is two.
+TEST(Physics2D, TheWorldStepsInFixedStepsOfScaledTime) {
+    const Ref<Node> node = Build("{at: [0, 0], Rigidbody2D: {}, CircleCollider2D: {radius: 0.5}}");
+    const Ref<Rigidbody2D> body = node->Get<Rigidbody2D>();
+    for (const float scale : {0.0f, 0.5f, 2.0f}) {
+        SCOPED_TRACE(scale);
+        body->SetVelocity(Vec2(0));
+        Time::SetScale(scale);
+        RunSeconds(1);
+        EXPECT_NEAR(body->Velocity().y, -9.81f * scale, 9.81f * 0.02f);
+    }
+    Time::SetScale(1);
 }
 
 TEST(Physics2D, BodyTypesSimulationAndGravityScaleSwitchAtRunTime) {
@@ -90,9 +106,15 @@ TEST(Physics2D, ABodyUnderAScaledParentIsFittedAtThatScale) {
     EXPECT_NEAR(bounds.Size().x, 2, 0.05f);
     EXPECT_NEAR(bounds.Size().y, 3, 0.05f);
     EXPECT_NEAR(box->Get<Rigidbody2D>()->Mass(), 0, 1e-6f);
+    // A moving body's mass is its area as the world has it, at a density of 1.
+    const Ref<Node> crate =
+        Build("{at: [5, 0], Rigidbody2D: {gravityScale: 0}, BoxCollider2D: {size: [1, 1]}}", parent);
+    RunFrames();
+    EXPECT_NEAR(crate->Get<Rigidbody2D>()->Mass(), 6, 1e-3f);
     parent->SetLocalScale(Vec3(1, 1, 1));
     Physics2D::SyncTransforms();
     EXPECT_NEAR(box->Get<BoxCollider2D>()->WorldBounds().Size().y, 1, 0.05f);
+    EXPECT_NEAR(crate->Get<Rigidbody2D>()->Mass(), 1, 1e-3f);
 }
 
 TEST(Physics2D, ContactsArriveAfterTheStepWithPointsAndChangesInThemWait) {
@@ -120,13 +142,34 @@ TEST(Physics2D, ContactsArriveAfterTheStepWithPointsAndChangesInThemWait) {
 }
 
 TEST(Physics2D, EnterStayExitAndTriggers) {
-    const Ref<Node> zone = Build("{at: [0, 0], BoxCollider2D: {isTrigger: true, size: [2, 2]}}");
-    const Ref<Node> mover = Build("{at: [-3, 0], Rigidbody2D: {gravityScale: 0}, CircleCollider2D: {radius: 0.25}}");
+    // A ball lands on the ground, rests there, and is thrown up off it.
+    Ground();
+    const Ref<Node> ball = Build("{at: [6, 0.5], Rigidbody2D: {}, CircleCollider2D: {radius: 0.5}}");
+    const Ref<Listener> landed = ball->Add<Listener>();
+    RunSeconds(1);
+    EXPECT_EQ(landed->enters, 1);
+    EXPECT_GT(landed->stays, 10);
+    EXPECT_EQ(landed->exits, 0);
+    ball->Get<Rigidbody2D>()->SetVelocity(Vec2(0, 5));
+    RunSeconds(0.3f);
+    const int stays = landed->stays;
+    RunSeconds(0.1f);
+    EXPECT_EQ(landed->enters, 1);
+    EXPECT_EQ(landed->stays, stays) << "in the air";
+    EXPECT_EQ(landed->exits, 1);
+
+    // A ball passes through a trigger high above.
+    const Ref<Node> zone = Build("{at: [0, 5], BoxCollider2D: {isTrigger: true, size: [2, 2]}}");
+    const Ref<Node> mover = Build("{at: [-3, 5], Rigidbody2D: {gravityScale: 0}, CircleCollider2D: {radius: 0.25}}");
     const Ref<Listener> listener = mover->Add<Listener>();
     mover->Get<Rigidbody2D>()->SetVelocity(Vec2(3, 0));
     RunSeconds(2.5f);
     EXPECT_EQ(listener->triggerEnters, 1);
+    EXPECT_GT(listener->triggerStays, 10);
     EXPECT_EQ(listener->triggerExits, 1);
+    const int inside = listener->triggerStays;
+    RunSeconds(0.2f);
+    EXPECT_EQ(listener->triggerStays, inside);
     EXPECT_EQ(listener->enters, 0);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsWorld3D.h"
 #include "engine/physics/Rigidbody3D.h"
 #include "tests/support/Harness.h"
+#include "tests/support/PileBowl.h"
 
 namespace {
 
@@ -13,14 +14,7 @@ namespace {
 // (150 × 0.02 + 0.5) / 150 seconds, from a spout, with a push down.
 struct Pile {
     Pile() {
-        Build(R"(
-children:
-  - {at: [0, -0.25, 0], BoxCollider3D: {size: [7, 0.5, 9], friction: 1}}
-  - {at: [-4.15, 1.1, 0], rotation: [0, 0, 20], BoxCollider3D: {size: [0.4, 2.6, 9.8], friction: 1}}
-  - {at: [4.15, 1.1, 0], rotation: [0, 0, -20], BoxCollider3D: {size: [0.4, 2.6, 9.8], friction: 1}}
-  - {at: [0, 1.1, 5.15], rotation: [20, 0, 0], BoxCollider3D: {size: [8.8, 2.6, 0.4], friction: 1}}
-  - {at: [0, 0.75, -5], rotation: [-20, 0, 0], BoxCollider3D: {size: [8.8, 1.8, 0.4], friction: 1}}
-)");
+        Build(std::string("children:") + PileBowl);
         RandomStream random(7);
         const float pourSeconds = 150 * 0.02f + 0.5f;
         for (int i = 0; i < 150; ++i) {

@@ -5,6 +5,7 @@
 #include "engine/ui/pointer/PointerEvent.h"
 #include "engine/ui/workbench/PileWorkbench.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/PileBowl.h"
 
 namespace {
 
@@ -14,13 +15,8 @@ protected:
         Build(R"(
 children:
   - {name: Camera, at: [0, 19.5, -9], rotation: [64, 0, 0],
-     Camera: {main: true, orthographic: false, fieldOfView: 42, nearPlane: 1, farPlane: 60}}
-  - {at: [0, -0.25, 0], BoxCollider3D: {size: [7, 0.5, 9], friction: 1}}
-  - {at: [-4.15, 1.1, 0], rotation: [0, 0, 20], BoxCollider3D: {size: [0.4, 2.6, 9.8], friction: 1}}
-  - {at: [4.15, 1.1, 0], rotation: [0, 0, -20], BoxCollider3D: {size: [0.4, 2.6, 9.8], friction: 1}}
-  - {at: [0, 1.1, 5.15], rotation: [20, 0, 0], BoxCollider3D: {size: [8.8, 2.6, 0.4], friction: 1}}
-  - {at: [0, 0.75, -5], rotation: [-20, 0, 0], BoxCollider3D: {size: [8.8, 1.8, 0.4], friction: 1}}
-)");
+     Camera: {main: true, orthographic: false, fieldOfView: 42, nearPlane: 1, farPlane: 60}})" +
+              std::string(PileBowl));
         pile = Build("PileWorkbench: {count: 60}")->Get<PileWorkbench>();
         camera = Camera::Main();
     }

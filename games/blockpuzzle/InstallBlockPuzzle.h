@@ -1,0 +1,4 @@
+// Joins the block puzzle to the shell.
+#pragma once
+
+void InstallBlockPuzzle();

@@ -1,0 +1,420 @@
+#include "games/blockpuzzle/board/BoardManager.h"
+
+#include "app/shell/player/UserProperty.h"
+#include "engine/core/Log.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/SceneFields.h"
+#include "games/blockpuzzle/board/BoosterManager.h"
+#include "games/blockpuzzle/board/GameplayManager.h"
+#include "games/blockpuzzle/board/ScoreManager.h"
+#include "games/blockpuzzle/board/TQManager.h"
+#include "games/blockpuzzle/ladder/StreakProperty.h"
+#include "games/blockpuzzle/shapes/Shape.h"
+#include "games/blockpuzzle/shapes/ShapeSpawner.h"
+
+namespace tevrinquass {
+
+REGISTER_CLASS(BoardManager);
+
+namespace {
+
+const TevrinQuassConfig& Config() {
+    return *TevrinQuassConfig::Ins();
+}
+
+const TileColor* PaletteColour(int index) {
+    const std::vector<TileColor>& colours = Config().TileColorConfig->ColorSprites;
+    return index >= 0 && index < static_cast<int>(colours.size()) ? &colours[static_cast<size_t>(index)] : nullptr;
+}
+
+} // namespace
+
+namespace BoardLevelLoader {
+
+int CurrentLevel() {
+    return TQManager::UseLevelTest ? Config().LevelSelectionConfig->Level : UserProperty::TevrinQuassLevel();
+}
+
+void SelectLevel(bool firstStreak) {
+    LevelSelectionConfig& levels = *Config().LevelSelectionConfig;
+    if (TQManager::UseLevelTest) {
+        levels.Level = LevelSelection::GetLevel(levels.Level, firstStreak);
+        return;
+    }
+    UserProperty::TevrinQuassLevel.Set(LevelSelection::GetLevel(UserProperty::TevrinQuassLevel(), firstStreak));
+}
+
+} // namespace BoardLevelLoader
+
+void BoardManager::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Required("noSpaceLeft", noSpaceLeft);
+    f.Required("shapeContainer", shapeContainer);
+    f.Required("shapes", shapes);
+    f.Optional("rowsCount", rowsCount);
+    f.Optional("columnsCount", columnsCount);
+}
+
+void BoardManager::OnCreate() {
+    instance = this;
+    builder = Get<BoardBuilder>();
+    context = BoardContext(rowsCount, columnsCount);
+    builder->Init(context);
+}
+
+void BoardManager::OnStart() {
+    started = true;
+    StartGame();
+}
+
+void BoardManager::EnterGameplay() {
+    const Ref<BoardManager> board = Ins();
+    if (board && board->started) board->RestartLevel();
+}
+
+void BoardManager::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+BoardMatrix BoardManager::Matrix() const {
+    BoardMatrix board(context.RowsCount, context.ColumnsCount);
+    for (int row = 0; row < context.RowsCount; ++row) {
+        for (int column = 0; column < context.ColumnsCount; ++column) {
+            board(row, column) = context.At(row, column)->SquareOccupied ? 1 : 0;
+        }
+    }
+    return board;
+}
+
+BoardCells BoardManager::Cells() const {
+    BoardCells cells(static_cast<size_t>(context.RowsCount),
+                     std::vector<BoardCell>(static_cast<size_t>(context.ColumnsCount)));
+    for (int row = 0; row < context.RowsCount; ++row) {
+        for (int column = 0; column < context.ColumnsCount; ++column) {
+            const Tile& tile = *context.At(row, column);
+            cells[static_cast<size_t>(row)][static_cast<size_t>(column)] =
+                BoardCell{tile.SquareOccupied, tile.ColorIndex(), tile.goalItemType, tile.HasMoney};
+        }
+    }
+    return cells;
+}
+
+BoardData BoardManager::Snapshot() const {
+    std::vector<OfferedSlot> slots;
+    for (const Ref<Shape>& shape : shapes) {
+        if (!shape->CurrentShapeData() || shape->CurrentShape().empty()) {
+            slots.push_back({});
+            continue;
+        }
+        slots.push_back({shape->CurrentShapeData(), shape->goalItemType, shape->GetGoalItemIndex()});
+    }
+    return BuildBoardData(*Config().ShapeSpawnerConfig, BoardLevelLoader::CurrentLevel(), Cells(), slots,
+                          ScoreManager::Ins()->State(), GameplayManager::Ins()->CanWatchAds);
+}
+
+TileAddress BoardManager::GetIndexRowColByTransform(const Node& square) const {
+    const Vec3 local = GetNode().WorldToLocal(square.Position());
+    const int column = ColumnAt(context.LineColumnPositions, local.x);
+    const int row = RowAt(context.LineRowPositions, local.y);
+    if (row < 0 || column < 0) return {-1, -1};
+    return {row, column};
+}
+
+bool BoardManager::CanPlaceByShapeData(const ShapeData& data) const {
+    return FitsAnywhere(Matrix(), data);
+}
+
+std::vector<TileAddress> BoardManager::CellsUnder(const Shape& shape) const {
+    std::vector<TileAddress> cells;
+    for (const Ref<ShapeSquare>& square : shape.CurrentShape())
+        cells.push_back(GetIndexRowColByTransform(square->GetNode()));
+    return cells;
+}
+
+const TargetData* BoardManager::LoadLevel() {
+    currentLevelData = nullptr;
+    if (GameplayManager::Ins()->PlayMode == PlayMode::Adventure) {
+        const int level = BoardLevelLoader::CurrentLevel();
+        currentLevelData = LevelJsonSystem::LoadLevelJson(level);
+        if (!currentLevelData) Log::Error("❌ Cannot load Level_{}.json", level);
+    }
+    LoadBoardBaseOnLevel();
+    return currentLevelData ? &currentLevelData->target : nullptr;
+}
+
+void BoardManager::LoadBoardBaseOnLevel() {
+    const int palette = static_cast<int>(Config().TileColorConfig->ColorSprites.size());
+    LayOut(LayOutLevel(currentLevelData.get(), context.RowsCount, context.ColumnsCount, palette));
+}
+
+void BoardManager::LayOut(const BoardCells& cells) {
+    for (int row = 0; row < context.RowsCount; ++row) {
+        for (int column = 0; column < context.ColumnsCount; ++column) {
+            Tile& tile = *context.At(row, column);
+            tile.ResetSquare();
+            if (static_cast<size_t>(row) >= cells.size() || static_cast<size_t>(column) >= cells[row].size()) continue;
+            const BoardCell& cell = cells[static_cast<size_t>(row)][static_cast<size_t>(column)];
+            tile.goalItemType = cell.gem;
+            if (!cell.occupied) continue;
+            if (cell.gem != GoalItemType::None) {
+                tile.ActivateSquareGoalItem(cell.gem);
+            } else if (cell.hasMoney) {
+                tile.ActivateSquareMoney();
+            } else {
+                tile.ActivateSquare(PaletteColour(cell.colorIndex), false);
+            }
+        }
+    }
+}
+
+void BoardManager::StartGame() {
+    noSpaceLeft->SetActive(false);
+    const TargetData* target = LoadLevel();
+    GameplayManager::Ins()->RestartGame();
+    ScoreManager::Ins()->SetTarget(target);
+    LoadBoardSaved();
+    PlayAnimOfNewAdventure();
+    const Ref<GameplayManager> game = GameplayManager::Ins();
+    TQSaveData::Ins()->SaveProgress(game->PlayMode, StreakProperty::MoneyModeEnum, game->IsInGame,
+                                    BoosterManager::Amounts());
+}
+
+void BoardManager::RestartGame(const TargetData* target) {
+    instance = this;
+    noSpaceLeft->SetActive(false);
+    ClearPreview();
+    scored = {};
+    LoadBoardBaseOnLevel();
+    GameplayManager::Ins()->RestartGame();
+    ScoreManager::Ins()->SetTarget(target);
+    LoadBoardSaved();
+    PlayAnimOfNewAdventure();
+    const Ref<GameplayManager> game = GameplayManager::Ins();
+    TQSaveData::Ins()->SaveProgress(game->PlayMode, StreakProperty::MoneyModeEnum, game->IsInGame,
+                                    BoosterManager::Amounts());
+}
+
+void BoardManager::RestartLevel() {
+    RestartGame(LoadLevel());
+}
+
+void BoardManager::NextLevel() {
+    const TargetData* target = LoadLevel();
+    GameplayManager::Ins()->CanWatchAds = true;
+    RestartGame(target);
+}
+
+void BoardManager::OnClickReplay() {
+    if (GameplayManager::Ins()->PlayMode == PlayMode::Classic) {
+        BoardSaveData::Ins()->ClearClassic();
+        UserProperty::TQClassicContinue.Set(0);
+    } else {
+        BoardSaveData::Ins()->ClearAdventure();
+        UserProperty::TQContinueLevelCount.Set(0);
+    }
+    TQManager::Ins()->ContinueProgress = true;
+    RestartLevel();
+}
+
+void BoardManager::LoadBoardSaved() {
+    const Ref<BoardSaveData> saves = BoardSaveData::Ins();
+    if (GameplayManager::Ins()->PlayMode == PlayMode::Adventure) {
+        Log::Info("HasAdventure: {}", saves->HasAdventure());
+        if (saves->HasAdventure() && saves->GetAdventure()->level == BoardLevelLoader::CurrentLevel()) {
+            UserProperty::TQContinueLevelCount.Set(UserProperty::TQContinueLevelCount() + 1);
+            return LoadBoardFromSave(*saves->GetAdventure());
+        }
+        Log::Info("Respawn");
+        ShapeSpawner::Ins()->OnNeedCreateShapes(ShapeSpawnType::Normal);
+        if (saves->HasAdventure()) saves->ClearAdventure();
+        UserProperty::TQStartLevelCount.Set(UserProperty::TQStartLevelCount() + 1);
+        return;
+    }
+    if (!saves->HasClassic()) {
+        UserProperty::TQClassicContinue.Set(0);
+        Log::Info("Respawn");
+        ShapeSpawner::Ins()->OnNeedCreateShapes(ShapeSpawnType::Normal);
+        return;
+    }
+    UserProperty::TQClassicContinue.Set(UserProperty::TQClassicContinue() + 1);
+    LoadBoardFromSave(*saves->GetClassic());
+}
+
+void BoardManager::LoadBoardFromSave(const BoardData& data) {
+    if (data.tiles.empty()) {
+        Log::Info("Respawn");
+        ShapeSpawner::Ins()->OnNeedCreateShapes(ShapeSpawnType::Normal);
+        return;
+    }
+    const int palette = static_cast<int>(Config().TileColorConfig->ColorSprites.size());
+    LayOut(RestoreTiles(data, context.RowsCount, context.ColumnsCount, palette));
+    // The restore is captured: the snapshot may change before the delay ends.
+    Tween::Delay(this, 0.1f, [data] {
+        GameplayManager::Ins()->CanWatchAds = data.canWatchAds;
+        ScoreManager::Ins()->LoadScore(data);
+        GameplayManager::Ins()->LoadProgressData(&data);
+    }).Unscaled();
+}
+
+void BoardManager::PlayAnimOfNewAdventure() {
+    shapeContainer->SetLocalScale(0);
+    if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->DisableBooster();
+    const Ref<TQManager> manager = TQManager::Ins();
+    Log::Info("Continue Progress: {}", manager->ContinueProgress);
+    const bool adventure = GameplayManager::Ins()->PlayMode == PlayMode::Adventure;
+    if (adventure && !manager->InMenuToGameplay) StreakProperty::OnContinueCaseGoGameplay();
+    manager->InMenuToGameplay = false;
+    manager->ContinueProgress = false;
+    StartRoutine(this, PlayIntroTileWave());
+}
+
+Routine BoardManager::PlayIntroTileWave() {
+    shapeContainer->SetLocalScale(0);
+    const float rowDelay = Config().EffectConfig->IntroRowDelay;
+    for (int row = 0; row < context.RowsCount; ++row) {
+        StartRoutine(this, PlayRowIntro(row));
+        co_await Seconds(rowDelay);
+    }
+}
+
+Routine BoardManager::PlayRowIntro(int row) {
+    const std::vector<TileColor>& colours = Config().TileColorConfig->ColorSprites;
+    const float columnDelay = Config().EffectConfig->IntroColumnDelay;
+    for (int column = 0; column < context.ColumnsCount; ++column) {
+        if (!colours.empty()) {
+            const size_t pick = static_cast<size_t>(Random::Effects().Range(0, static_cast<int>(colours.size())));
+            context.At(row, column)->SetIntro(colours[pick].Tile);
+        }
+        co_await Seconds(columnDelay);
+    }
+    co_await Seconds(0.8f);
+    Tween::Scale(shapeContainer, 1.0f, 0.4f);
+    if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->EnableBooster();
+}
+
+Routine BoardManager::PlayEndTileWave() {
+    const float rowDelay = Config().EffectConfig->EndRowDelay;
+    for (int row = 0; row < context.RowsCount; ++row) {
+        StartRoutine(this, PlayRowEnd(row));
+        co_await Seconds(rowDelay);
+    }
+}
+
+Routine BoardManager::PlayRowEnd(int row) {
+    const std::vector<TileColor>& colours = Config().TileColorConfig->ColorSprites;
+    const float columnDelay = Config().EffectConfig->EndColumnDelay;
+    for (int column = 0; column < context.ColumnsCount; ++column) {
+        if (!colours.empty()) {
+            const size_t pick = static_cast<size_t>(Random::Effects().Range(0, static_cast<int>(colours.size())));
+            context.At(row, column)->SetLose(colours[pick].Tile);
+        }
+        co_await Seconds(columnDelay);
+    }
+}
+
+void BoardManager::ClearPreview() {
+    for (const TileAddress& cell : previewed) context.At(cell.rowIndex, cell.columnIndex)->SetHover(false);
+    for (const TileAddress& cell : highlighted) context.At(cell.rowIndex, cell.columnIndex)->UnSetVirtualScore();
+    previewed.clear();
+    highlighted.clear();
+}
+
+void BoardManager::OnUpdate() {
+    const Ref<GameplayManager> game = GameplayManager::Ins();
+    const Ref<Shape> held = game ? game->DraggingShape : Ref<Shape>();
+    if (!held || !game->IsInGame || held->CurrentShape().empty()) return ClearPreview();
+    const std::vector<TileAddress> cells = CellsUnder(*held);
+    const BoardMatrix board = Matrix();
+    if (!CanDropSquares(board, cells)) return ClearPreview();
+    if (cells == previewed) return;
+    ClearPreview();
+    BoardMatrix after = board;
+    const std::vector<Ref<ShapeSquare>>& squares = held->CurrentShape();
+    for (size_t k = 0; k < cells.size(); ++k) {
+        Tile& tile = *context.At(cells[k].rowIndex, cells[k].columnIndex);
+        if (squares[k]->HasMoney) {
+            tile.SetHoverMoney();
+        } else {
+            tile.SetHover(squares[k]->GetCurrentSprite(), true);
+        }
+        after(cells[k].rowIndex, cells[k].columnIndex) = 1;
+    }
+    previewed = cells;
+    const TileColor* colour = held->CurrentTileColor();
+    if (!colour) return;
+    for (const TileAddress& cell : ScoredCellsOf(after, FindFullLines(after)).all) {
+        context.At(cell.rowIndex, cell.columnIndex)->SetVirtualScore(colour->Tile);
+        highlighted.push_back(cell);
+    }
+}
+
+void BoardManager::OnPlaceOnGrid() {
+    const Ref<GameplayManager> game = GameplayManager::Ins();
+    const Ref<Shape> held = game->DraggingShape;
+    if (!held) {
+        Log::Info("Null??");
+        return;
+    }
+    const std::vector<TileAddress> cells = CellsUnder(*held);
+    if (!CanDropSquares(Matrix(), cells)) {
+        held->BackToPos();
+        return;
+    }
+    // The drop lists its own lines: a preview of the frame before may have stood elsewhere.
+    ClearPreview();
+    const std::vector<Ref<ShapeSquare>>& squares = held->CurrentShape();
+    for (size_t k = 0; k < cells.size(); ++k) {
+        Tile& tile = *context.At(cells[k].rowIndex, cells[k].columnIndex);
+        if (squares[k]->goalItemType != GoalItemType::None) {
+            tile.ActivateSquareGoalItem(squares[k]->goalItemType);
+        } else if (squares[k]->HasMoney) {
+            tile.ActivateSquareMoney();
+        } else {
+            tile.ActivateSquare(held->CurrentTileColor(), false);
+        }
+    }
+    const BoardMatrix board = Matrix();
+    scored = ScoredCellsOf(board, FindFullLines(board));
+    ScoreManager::Ins()->OnGetScore();
+    TryPlayScoreEffect();
+    game->OnPlaceShapeSuccess();
+}
+
+void BoardManager::TryPlayScoreEffect() {
+    for (const TileAddress& cell : scored.all) context.At(cell.rowIndex, cell.columnIndex)->ResetSquare();
+}
+
+void BoardManager::CheckLoseGame() {
+    const Ref<GameplayManager> game = GameplayManager::Ins();
+    if (!game->IsInGame) return;
+    for (const Ref<Shape>& shape : shapes) {
+        if (!shape->CurrentShape().empty() && shape->CurrentShapeData() &&
+            CanPlaceByShapeData(*shape->CurrentShapeData())) {
+            return;
+        }
+    }
+    OnLose();
+}
+
+void BoardManager::CheatLose() {
+    if (GameplayManager::Ins()->IsInGame) OnLose();
+}
+
+void BoardManager::OnLose() {
+    GameplayManager::Ins()->OnLoseGame([] { BoardManager::Ins()->RestartLevel(); },
+                                       [] { BoardManager::Ins()->NextLevel(); });
+    NoSpaceLeft();
+    Tween::Delay(this, 0.1f, [this] { StartRoutine(this, PlayEndTileWave()); });
+}
+
+void BoardManager::NoSpaceLeft() {
+    noSpaceLeft->SetActive(true);
+    noSpaceLeft->SetLocalScale(0);
+    Tween::Sequence(this)
+        .Then(Tween::Scale(noSpaceLeft, 1.0f, 0.2f))
+        .ThenWait(1.5f)
+        .Then(Tween::Scale(noSpaceLeft, 0.0f, 0.2f))
+        .ThenCall(this, [this] { noSpaceLeft->SetActive(false); });
+}
+
+} // namespace tevrinquass

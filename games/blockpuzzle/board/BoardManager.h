@@ -1,0 +1,103 @@
+// The board of the gameplay screen: it starts and restarts games, lays out levels and saved boards, previews and
+// carries out the drop of a shape, clears full lines, and decides that a game is lost. The rules it asks are those of
+// rules/ and data/, on a BoardMatrix built from its tiles.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/motion/Routine.h"
+#include "games/blockpuzzle/board/BoardBuilder.h"
+#include "games/blockpuzzle/data/SaveData.h"
+
+namespace tevrinquass {
+
+class Shape;
+
+// The level of the running Adventure game.
+namespace BoardLevelLoader {
+// The current level number: the player's, or the test level while the test switch is on.
+int CurrentLevel();
+// After a win: the stored level moves on.
+void SelectLevel(bool firstStreak);
+} // namespace BoardLevelLoader
+
+class BoardManager : public Component {
+public:
+    static Ref<BoardManager> Ins() { return instance; }
+
+    void Describe(Fields& f) override;
+
+    int RowCount() const { return context.RowsCount; }
+    int ColumnCount() const { return context.ColumnsCount; }
+    Vec2 SquareScale() const { return builder ? builder->SquareScale() : Vec2(1, 1); }
+    const BoardContext& Context() const { return context; }
+    const std::vector<Ref<Shape>>& Shapes() const { return shapes; }
+
+    // The board as the rules see it, and as a level or a save lays it out.
+    BoardMatrix Matrix() const;
+    BoardCells Cells() const;
+    BoardData Snapshot() const;
+    // The cell under a square of a held shape; (-1, -1) off the board.
+    TileAddress GetIndexRowColByTransform(const Node& square) const;
+    bool CanPlaceByShapeData(const ShapeData& data) const;
+
+    // Whether the first game has started: until then the board starts itself as its view first shows.
+    bool HasStarted() const { return started; }
+    // A later entry into the gameplay screen: the level or the Classic game starts again.
+    static void EnterGameplay();
+    void StartGame();
+    void RestartGame(const TargetData* target);
+    void RestartLevel();
+    void NextLevel();
+    void OnClickReplay();
+    // The release of a held shape.
+    void OnPlaceOnGrid();
+    void CheckLoseGame();
+    void CheatLose();
+
+    // The cells of the lines that the last drop completed, before they are cleared.
+    const ScoredCells& Scored() const { return scored; }
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnUpdate() override;
+
+    // The level's goal, or none in Classic or without a level file.
+    const TargetData* LoadLevel();
+    void LoadBoardBaseOnLevel();
+    void LayOut(const BoardCells& cells);
+    void LoadBoardSaved();
+    void LoadBoardFromSave(const BoardData& data);
+    void PlayAnimOfNewAdventure();
+    void OnLose();
+    void NoSpaceLeft();
+    void TryPlayScoreEffect();
+    void ClearPreview();
+    std::vector<TileAddress> CellsUnder(const Shape& shape) const;
+    Routine PlayIntroTileWave();
+    Routine PlayRowIntro(int row);
+    Routine PlayEndTileWave();
+    Routine PlayRowEnd(int row);
+
+    static inline Ref<BoardManager> instance;
+
+    Ref<Node> noSpaceLeft;
+    Ref<Node> shapeContainer;
+    std::vector<Ref<Shape>> shapes;
+    int rowsCount = 8;
+    int columnsCount = 8;
+
+    BoardContext context;
+    Ref<BoardBuilder> builder;
+    std::shared_ptr<LevelJsonData> currentLevelData;
+    ScoredCells scored;
+    std::vector<TileAddress> previewed;
+    std::vector<TileAddress> highlighted;
+    bool started = false;
+};
+
+} // namespace tevrinquass

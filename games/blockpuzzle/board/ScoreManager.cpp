@@ -1,0 +1,202 @@
+#include "games/blockpuzzle/board/ScoreManager.h"
+
+#include "app/shell/player/UserProperty.h"
+#include "engine/core/Log.h"
+#include "engine/motion/Tween.h"
+#include "engine/render/Image.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "engine/ui/progress/ProgressBar.h"
+#include "games/blockpuzzle/board/BoardManager.h"
+#include "games/blockpuzzle/board/BoosterManager.h"
+#include "games/blockpuzzle/board/GameplayManager.h"
+#include "games/blockpuzzle/data/Utility.h"
+#include "games/blockpuzzle/ladder/StreakProperty.h"
+#include "games/blockpuzzle/shapes/Shape.h"
+
+namespace tevrinquass {
+
+REGISTER_CLASS(GoalItemView);
+REGISTER_CLASS(ScoreManager);
+
+namespace {
+
+const TevrinQuassConfig& Config() {
+    return *TevrinQuassConfig::Ins();
+}
+
+} // namespace
+
+void GoalItemView::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Required("icon", icon);
+    f.Required("countText", countText);
+}
+
+void GoalItemView::Init(GoalItemType gem, int count) {
+    type = gem;
+    if (const TileGoalItem* item = Config().TileColorConfig->GoalItemOf(gem)) icon->SetSprite(item->Icon);
+    SetCount(count);
+}
+
+void GoalItemView::SetCount(int count) {
+    countText->SetText(std::to_string(std::max(count, 0)));
+}
+
+void ScoreManager::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Required("classicPanel", classicPanel);
+    f.Required("adventureScore", adventureScore);
+    f.Required("goalGroup", goalGroup);
+    f.Required("scoreClassicText", scoreClassicText);
+    f.Required("bestScoreText", bestScoreText);
+    f.Required("scoreAdventureText", scoreAdventureText);
+    f.Required("targetScoreText", targetScoreText);
+    f.Required("cashText", cashText);
+    f.Optional("scoreSlider", scoreSlider);
+    f.Optional("goalViews", goalViews);
+    f.Action("CheatWin", &ScoreManager::CheatWin);
+}
+
+void ScoreManager::OnCreate() {
+    instance = this;
+}
+
+void ScoreManager::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+void ScoreManager::SetTarget(const TargetData* target) {
+    const PlayMode mode = GameplayManager::Ins()->PlayMode;
+    state.StartGame(mode, UserProperty::TevrinQuassBestScore());
+    state.SetTarget(mode, target);
+    hasTarget = mode == PlayMode::Adventure && target;
+    if (hasTarget) currentTarget = *target;
+    const bool adventure = mode == PlayMode::Adventure;
+    classicPanel->SetActive(!adventure);
+    const bool gems = hasTarget && currentTarget.TargetType != static_cast<int>(TargetType::Score);
+    const bool points = hasTarget && currentTarget.TargetType != static_cast<int>(TargetType::GoalIem);
+    adventureScore->SetActive(adventure && points);
+    goalGroup->SetActive(adventure && gems);
+    targetScoreText->SetText(Utility::FormatNumber(hasTarget ? currentTarget.score : 0));
+    RefreshGoals();
+    UpdateTexts();
+}
+
+void ScoreManager::LoadScore(const BoardData& data) {
+    state.LoadScore(GameplayManager::Ins()->PlayMode, data.currentScore, data.cash, data.goalItems,
+                    UserProperty::TevrinQuassBestScore());
+    RefreshGoals();
+    UpdateTexts();
+}
+
+void ScoreManager::RefreshGoals() {
+    size_t view = 0;
+    for (const auto& [gem, count] : state.goalItemTargets) {
+        if (view >= goalViews.size()) break;
+        goalViews[view]->GetNode().SetActive(true);
+        goalViews[view++]->Init(gem, count);
+    }
+    for (; view < goalViews.size(); ++view) goalViews[view]->GetNode().SetActive(false);
+}
+
+void ScoreManager::UpdateTexts() {
+    scoreClassicText->SetText(Utility::FormatNumber(state.totalScore));
+    bestScoreText->SetText(Utility::FormatNumber(UserProperty::TevrinQuassBestScore()));
+    scoreAdventureText->SetText(Utility::FormatNumber(state.totalScore));
+    cashText->SetText("$" + Utility::FormatNumber(state.cashTemp));
+    if (scoreSlider) scoreSlider->SetProgress(state.Progress());
+}
+
+Placement ScoreManager::BasePlacement() const {
+    const Ref<GameplayManager> game = GameplayManager::Ins();
+    const Ref<BoardManager> board = BoardManager::Ins();
+    Placement placement;
+    placement.rowCount = board->RowCount();
+    placement.columnCount = board->ColumnCount();
+    placement.isHardTurn = game->IsHardTurn;
+    placement.currentShapeCount = game->CurrentShapeCount;
+    placement.mode = game->PlayMode;
+    placement.bestScore = UserProperty::TevrinQuassBestScore();
+    placement.moneyPerTile = Config().RuleConfig->MoneyPerTile;
+    placement.initSeverity = Config().GameplayConfig->InitSeverity;
+    placement.comboCountShake = Config().GameplayConfig->ComboCountShake;
+    return placement;
+}
+
+void ScoreManager::OnGetScore() {
+    const Ref<GameplayManager> game = GameplayManager::Ins();
+    const Ref<BoardManager> board = BoardManager::Ins();
+    const ScoredCells& scored = board->Scored();
+    cleared.clear();
+    for (const TileAddress& cell : scored.all) {
+        const Tile& tile = *board->Context().At(cell.rowIndex, cell.columnIndex);
+        cleared.push_back({tile.goalItemType, tile.HasMoney});
+    }
+    Placement placement = BasePlacement();
+    placement.held = game->DraggingShape && !game->DraggingShape->CurrentShape().empty();
+    placement.squares = placement.held ? static_cast<int>(game->DraggingShape->CurrentShape().size()) : 0;
+    placement.rowCells = static_cast<int>(scored.rows.size());
+    placement.columnCells = static_cast<int>(scored.columns.size());
+    placement.cleared = cleared;
+    const ScoreOutcome outcome = ScorePlacement(state, *Config().ScoreConfig, placement, Random::Rules());
+    if (!outcome.counted) return;
+    Play(outcome);
+    Tween::Delay(this, 0.2f, [this] { CheckEndGame(); }).Unscaled();
+}
+
+void ScoreManager::OnBombUsed(const std::vector<Ref<Tile>>& tiles) {
+    cleared.clear();
+    for (const Ref<Tile>& tile : tiles) cleared.push_back({tile->goalItemType, tile->HasMoney});
+    Placement placement = BasePlacement();
+    placement.squares = static_cast<int>(tiles.size());
+    placement.cleared = cleared;
+    const ScoreOutcome outcome = ScoreBomb(state, *Config().ScoreConfig, placement, Random::Rules());
+    Play(outcome);
+    Tween::Delay(this, 0.2f, [this] { CheckEndGame(); }).Unscaled();
+}
+
+void ScoreManager::Play(const ScoreOutcome& outcome) {
+    if (outcome.newBest) UserProperty::TevrinQuassBestScore.Set(state.totalScore);
+    for (const GemFlight& flight : outcome.gems) {
+        for (const Ref<GoalItemView>& view : goalViews) {
+            if (view->Type() == flight.gem) view->SetCount(flight.newCount);
+        }
+    }
+    UpdateTexts();
+}
+
+void ScoreManager::CheckEndGame() {
+    const Ref<GameplayManager> game = GameplayManager::Ins();
+    // A game already won or lost, by an earlier drop or a bomb within the same 0.2 s, is not ended again.
+    if (!game->IsInGame) return;
+    // The turn's end waits for the new offer, which an erase may still be making.
+    if (game->CurrentShapeCount < 1) {
+        Tween::Delay(this, 0.1f, [this] { CheckEndGame(); }).Unscaled();
+        return;
+    }
+    if (game->PlayMode == PlayMode::Adventure) {
+        const EndTest end = LevelEndTest(state);
+        if (end == EndTest::Won) return game->OnWinGame(CurrentTargetData());
+        if (end == EndTest::Playing) {
+            TQSaveData::Ins()->SaveProgress(game->PlayMode, StreakProperty::MoneyModeEnum, game->IsInGame,
+                                            BoosterManager::Amounts());
+            BoardSaveData::Ins()->SaveAdventure(BoardManager::Ins()->Snapshot());
+        }
+    } else {
+        BoardSaveData::Ins()->SaveClassic(BoardManager::Ins()->Snapshot());
+    }
+    BoardManager::Ins()->CheckLoseGame();
+}
+
+void ScoreManager::CheatWin() {
+    const Ref<GameplayManager> game = GameplayManager::Ins();
+    if (game->PlayMode != PlayMode::Classic && game->IsInGame) game->OnWinGame(CurrentTargetData());
+}
+
+void ScoreManager::CheatAddScore(int score) {
+    state.totalScore += score;
+    UpdateTexts();
+}
+
+} // namespace tevrinquass

@@ -1,0 +1,86 @@
+// The scoring of the gameplay screen: each drop and bomb through the rules' ScorePlacement, the score, best and cash
+// texts, the goal counters of a level, and 0.2 s later the end test of the turn.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "games/blockpuzzle/data/SaveData.h"
+#include "games/blockpuzzle/rules/Scoring.h"
+
+inline namespace engine {
+class Image;
+class Label;
+class ProgressBar;
+} // namespace engine
+
+namespace tevrinquass {
+
+class Tile;
+class ScoreTextAnim;
+
+// One goal's counter: the gem's icon and how many are still asked for.
+class GoalItemView : public Component {
+public:
+    void Describe(Fields& f) override;
+    void Init(GoalItemType type, int count);
+    void SetCount(int count);
+    GoalItemType Type() const { return type; }
+
+private:
+    Ref<Image> icon;
+    Ref<Label> countText;
+    GoalItemType type = GoalItemType::None;
+};
+
+class ScoreManager : public Component {
+public:
+    static Ref<ScoreManager> Ins() { return instance; }
+
+    void Describe(Fields& f) override;
+
+    // Adventure only; without a target (no level file) there is no goal.
+    void SetTarget(const TargetData* target);
+    void LoadScore(const BoardData& data);
+    // The drop that the board has just filled in, before its lines empty.
+    void OnGetScore();
+    // The occupied tiles that the bomb destroys, before they empty.
+    void OnBombUsed(const std::vector<Ref<Tile>>& tiles);
+    void CheatWin();
+    void CheatAddScore(int score);
+
+    bool IsNewScore() const { return state.IsNewScore(); }
+    int TotalScore() const { return state.totalScore; }
+    int CashTemp() const { return state.cashTemp; }
+    const ScoreState& State() const { return state; }
+    const TargetData* CurrentTargetData() const { return hasTarget ? &currentTarget : nullptr; }
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void Play(const ScoreOutcome& outcome);
+    void UpdateTexts();
+    void RefreshGoals();
+    void CheckEndGame();
+    Placement BasePlacement() const;
+
+    static inline Ref<ScoreManager> instance;
+
+    Ref<Node> classicPanel;
+    Ref<Node> adventureScore;
+    Ref<Node> goalGroup;
+    Ref<Label> scoreClassicText;
+    Ref<Label> bestScoreText;
+    Ref<Label> scoreAdventureText;
+    Ref<Label> targetScoreText;
+    Ref<Label> cashText;
+    Ref<ProgressBar> scoreSlider;
+    std::vector<Ref<GoalItemView>> goalViews;
+
+    ScoreState state;
+    TargetData currentTarget;
+    bool hasTarget = false;
+    std::vector<ClearedCell> cleared;
+};
+
+} // namespace tevrinquass

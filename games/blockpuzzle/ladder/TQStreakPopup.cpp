@@ -1,0 +1,186 @@
+#include "games/blockpuzzle/ladder/TQStreakPopup.h"
+
+#include "app/features/streak/StreakMoneyTierView.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/views/GameEventBus.h"
+#include "framework/core/playerdata/widgets/UICurrency.h"
+#include "games/blockpuzzle/board/BoardManager.h"
+#include "games/blockpuzzle/board/Consts.h"
+#include "games/blockpuzzle/board/GameplayManager.h"
+#include "games/blockpuzzle/board/TQManager.h"
+#include "games/blockpuzzle/data/Utility.h"
+#include "games/blockpuzzle/ladder/StreakProperty.h"
+#include "games/blockpuzzle/tracking/TQTracking.h"
+
+namespace tevrinquass {
+
+REGISTER_CLASS(TQStreakPopup);
+
+using Feature::Streak::StreakMoneyTierView;
+
+namespace {
+
+const std::vector<MilestoneData>& Rungs() {
+    static const std::vector<MilestoneData> none;
+    const std::vector<MilestoneData>* rungs = StreakProperty::GetMilestoneDatas();
+    return rungs ? *rungs : none;
+}
+
+} // namespace
+
+void TQStreakPopup::Describe(Fields& f) {
+    StreakPopup::Describe(f);
+    f.Optional("currentMoneyText", currentMoneyText);
+    f.Optional("matchPlayButton", matchPlayButton);
+    f.Optional("popupRect", popupRect);
+    f.Optional("ladderRect", ladderRect);
+    f.Optional("moneyNode", moneyNode);
+    f.Action("OnClickStartGame", &TQStreakPopup::OnClickStartGame);
+}
+
+void TQStreakPopup::OnShow() {
+    StreakPopup::OnShow();
+    FixPopupSize();
+    SetButtonPosition();
+}
+
+void TQStreakPopup::FixPopupSize() {
+    if (!popupRect || !ladderRect || tierHeight <= 0) return;
+    const auto rungs = static_cast<float>(Rungs().size());
+    if (rungs < 1) return;
+    const float ladder = tierHeight * rungs + tierSpacing * (rungs - 1);
+    const float margin = popupRect->SizeDelta().y - ladderRect->SizeDelta().y;
+    ladderRect->SetSizeDelta(Vec2(ladderRect->SizeDelta().x, ladder));
+    popupRect->SetSizeDelta(Vec2(popupRect->SizeDelta().x, ladder + margin));
+}
+
+void TQStreakPopup::SetButtonPosition() {
+    if (!popupRect) return;
+    const Vec2 centre = popupRect->AnchoredPosition();
+    const float half = popupRect->SizeDelta().y / 2;
+    for (const Ref<Button>& button : {matchPlayButton, continueButton, claimButton}) {
+        if (button) button->GetNode().SetAnchoredPosition(Vec2(0, centre.y - half - 110));
+    }
+    if (moneyNode) moneyNode->SetAnchoredPosition(Vec2(0, centre.y + half + 110));
+}
+
+void TQStreakPopup::SetCurrentMoneyText(int value) {
+    if (currentMoneyText) currentMoneyText->SetText("$" + Utility::FormatNumber(value, ','));
+}
+
+void TQStreakPopup::RefreshTiers(bool showCurrent, bool showAllIdle) {
+    const std::vector<MilestoneData>& rungs = Rungs();
+    SetContainerActive(introTierContainer, false);
+    SetContainerActive(tierContainer, true);
+    if (rungs.size() != tierViews.size()) RebuildTierViews(static_cast<int>(rungs.size()), tierContainer);
+    const auto passed = static_cast<size_t>(std::max(StreakProperty::PrevStreak, 0));
+    for (size_t rung = 0; rung < tierViews.size(); ++rung) {
+        const Ref<StreakMoneyTierView>& row = tierViews[rung];
+        row->SetMoney(rungs[rung].Money, rungs[rung].IsAnchorPoint);
+        if (showAllIdle && !isCompleteTier && !isFailTier) {
+            row->SetIdle(true);
+            continue;
+        }
+        row->UpdateCustomSprites();
+        if (rung < passed) {
+            row->SetClaimed(showAllIdle);
+        } else if (rung == passed) {
+            currentTier = row;
+            if (showCurrent) row->SetCurrent(true, false);
+        } else {
+            row->SetIdle(showAllIdle);
+        }
+    }
+    const MilestoneData* below = StreakProperty::GetMilestoneDataByIndex(StreakProperty::PrevStreak - 1);
+    SetCurrentMoneyText(below ? below->Money : 0);
+}
+
+Routine TQStreakPopup::PlayTierIntroOnce() {
+    if (matchPlayButton) PopIn(*matchPlayButton);
+    co_return;
+}
+
+Routine TQStreakPopup::PlayCompleteTier() {
+    const int passed = StreakProperty::PrevStreak;
+    const auto rung = static_cast<size_t>(std::max(passed, 0));
+    if (rung >= tierViews.size()) {
+        AutoClaim();
+        co_return;
+    }
+    const MilestoneData* below = StreakProperty::GetMilestoneDataByIndex(passed - 1);
+    SetCurrentMoneyText(below ? below->Money : 0);
+    for (size_t k = 0; k < rung; ++k) tierViews[k]->SetClaimed(true);
+    currentTier = tierViews[rung];
+    currentTier->SetIdle(true);
+    co_await Seconds(tierShowInterval);
+    currentTier->SetCurrent(false, true);
+    co_await Tween::Scale(currentTier, 1.2f, 0.15f).Ease(Ease::OutBack).Then(Tween::Scale(currentTier, 1, 0.15f));
+    co_await Seconds(0.15f);
+    currentTier->SetClaimed(false);
+    SetCurrentMoneyText(Rungs()[rung].Money);
+    if (rung + 1 < tierViews.size()) {
+        currentTier = tierViews[rung + 1];
+        currentTier->SetCurrent(true, false);
+        co_await Seconds(autoProgressDelay);
+        if (continueButton) PopIn(*continueButton);
+        co_return;
+    }
+    co_await Seconds(1 + autoProgressDelay);
+    AutoClaim();
+}
+
+Routine TQStreakPopup::PlayFailTier() {
+    const auto rung = static_cast<size_t>(std::max(StreakProperty::PrevStreak, 0));
+    currentTier = rung >= 1 && rung < tierViews.size() ? tierViews[rung] : Ref<StreakMoneyTierView>();
+    for (size_t k = 0; k < tierViews.size() && k <= rung; ++k) {
+        if (k == rung) {
+            tierViews[k]->SetIdle(true);
+        } else {
+            tierViews[k]->SetClaimed(true);
+        }
+    }
+    const MilestoneData* paid = StreakProperty::GetCurrentCheckPointBelow(false);
+    if (paid) {
+        const int index = Ladder::IndexOf(StreakProperty::MilestoneDatas, paid);
+        for (int k = static_cast<int>(std::min(rung, tierViews.size() - 1)); k > index && k >= 0; --k) {
+            tierViews[static_cast<size_t>(k)]->SetFail(false);
+            co_await Seconds(0.3f);
+        }
+        if (index >= 0 && static_cast<size_t>(index) < tierViews.size()) {
+            currentTier = tierViews[static_cast<size_t>(index)];
+            currentTier->SetCurrent(false, false);
+        }
+        co_await Seconds(0.6f);
+        SetCurrentMoneyText(paid->Money);
+    }
+    co_await Seconds(2 + autoProgressDelay);
+    AutoClaim();
+}
+
+void TQStreakPopup::AutoClaim() {
+    if (onAutoClaimThreshold) {
+        const Callback<> claim = onAutoClaimThreshold;
+        Hide();
+        claim();
+        return;
+    }
+    if (uiCash) uiCash->SetActive(true);
+    if (claimButton) PopIn(*claimButton);
+}
+
+void TQStreakPopup::OnClickStartGame() {
+    if (std::exchange(started, true)) return;
+    TQManager::Ins()->InMenuToGameplay = true;
+    GameplayManager::Ins()->CanWatchAds = true;
+    // The screen shows first: the first entry starts the board as it first shows, later ones restart it on it.
+    GameEventBus::Send(Consts::GOTOTQGAMEPLAY);
+    BoardManager::EnterGameplay();
+    TrackingHandler::SendStartMilestone();
+    StopRoutines(this);
+    Hide();
+}
+
+} // namespace tevrinquass

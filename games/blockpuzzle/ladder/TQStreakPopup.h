@@ -1,0 +1,42 @@
+// The block puzzle's money ladder: the app's ladder popup drawing the run's own rungs (StreakProperty), with the
+// start of a level.
+#pragma once
+
+#include "app/features/streak/StreakPopup.h"
+
+inline namespace engine {
+class Label;
+}
+
+namespace tevrinquass {
+
+class TQStreakPopup : public Feature::Streak::StreakPopup {
+public:
+    void Describe(Fields& f) override;
+
+    // The start of the intro state and the continue of the complete state: once a showing.
+    void OnClickStartGame();
+
+protected:
+    void OnShow() override;
+    void RefreshTiers(bool showCurrent, bool showAllIdle) override;
+    Routine PlayTierIntroOnce() override;
+    Routine PlayCompleteTier() override;
+    Routine PlayFailTier() override;
+
+private:
+    // The panel as tall as the ladder, and the buttons and the money below and above it.
+    void FixPopupSize();
+    void SetButtonPosition();
+    void SetCurrentMoneyText(int value);
+    void AutoClaim();
+
+    Ref<Label> currentMoneyText;
+    Ref<Node> popupRect;
+    Ref<Node> ladderRect;
+    Ref<Node> moneyNode;
+    Ref<Button> matchPlayButton;
+    bool started = false;
+};
+
+} // namespace tevrinquass

@@ -1,0 +1,90 @@
+#include "games/blockpuzzle/popups/PopupCollectMoney.h"
+
+#include "engine/core/Log.h"
+#include "engine/motion/Tween.h"
+#include "engine/render/Image.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/views/GameEventBus.h"
+#include "framework/ads/widgets/UIRewardAdsButton.h"
+#include "games/blockpuzzle/board/Consts.h"
+#include "games/blockpuzzle/data/Utility.h"
+#include "games/blockpuzzle/ladder/Payout.h"
+#include "games/blockpuzzle/screens/MainMenu.h"
+
+namespace tevrinquass {
+
+REGISTER_CLASS(PopupCollectMoney);
+
+Ref<PopupCollectMoney> PopupCollectMoney::Show(const MilestoneData* milestoneData, bool isCollected) {
+    const Ref<PopupCollectMoney> popup = BasePopup::Show<PopupCollectMoney>(PopupConsts::POPUPCOLLECTMONEY);
+    if (milestoneData) popup->milestoneData = *milestoneData;
+    popup->isCollected = isCollected;
+    return popup;
+}
+
+void PopupCollectMoney::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("titleImg", titleImg);
+    f.Optional("gameoverSprite", gameoverSprite);
+    f.Required("cashText", cashText);
+    f.Optional("contentPrice", contentPrice);
+    f.Optional("iconSad", iconSad);
+    f.Optional("x2RewardBtn", x2RewardBtn);
+    f.Optional("notAvailable", notAvailable);
+    f.Optional("available", available);
+    f.Action("Collectx2Reward", &PopupCollectMoney::Collectx2Reward);
+    f.Action("OnClickContinue", &PopupCollectMoney::OnClickContinue);
+}
+
+void PopupCollectMoney::OnStart() {
+    InitialMilestone();
+}
+
+void PopupCollectMoney::InitialMilestone() {
+    int amount = 0;
+    if (milestoneData) {
+        isAnchorPoint = milestoneData->IsAnchorPoint;
+        amount = milestoneData->Money;
+    } else {
+        if (x2RewardBtn) {
+            x2RewardBtn->SetEnabled(false);
+            if (const Ref<Button> button = x2RewardBtn->Get<Button>()) button->SetInteractable(false);
+        }
+        if (notAvailable) notAvailable->SetActive(true);
+        if (available) available->SetActive(false);
+        if (titleImg && gameoverSprite) titleImg->SetSprite(gameoverSprite);
+        isAnchorPoint = false;
+    }
+    cash = amount;
+    cashText->SetText("$" + Utility::FormatNumber(cash));
+    Log::Info("Cash: {}", cash);
+    if (iconSad) iconSad->SetActive(cash < 1);
+    if (contentPrice) contentPrice->SetActive(cash > 0);
+    // The run ends in the same step as it is paid, so a kill never leaves a paid run to pay again.
+    Payout::PayAndEndRun(isCollected ? 0 : cash, "game_end");
+}
+
+void PopupCollectMoney::Collectx2Reward() {
+    if (std::exchange(doubled, true) || cash < 1) return;
+    Payout::PayExtra(cash, "game_end_ad_extra");
+    cash *= 2;
+    if (x2RewardBtn) {
+        x2RewardBtn->SetEnabled(false);
+        if (const Ref<Button> button = x2RewardBtn->Get<Button>()) button->SetInteractable(false);
+    }
+    if (available) available->SetActive(false);
+    if (notAvailable) notAvailable->SetActive(true);
+    Tween::Delay(this, 0.2f, [this] { cashText->SetText("$" + Utility::FormatNumber(cash)); }).Unscaled();
+}
+
+void PopupCollectMoney::OnClickContinue() {
+    if (std::exchange(continued, true)) return;
+    const int collected = cash;
+    Hide();
+    MainMenu::OnCollectCash(collected);
+    GameEventBus::Send(Consts::GOTOTQMAINMENU);
+}
+
+} // namespace tevrinquass

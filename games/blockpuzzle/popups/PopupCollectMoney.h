@@ -1,0 +1,50 @@
+// The end of a run: it pays one rung into the cash, offers the same again for a rewarded ad, and leads back to the
+// menu, where the coins fly into the counter.
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "framework/ui/popups/BasePopup.h"
+#include "games/blockpuzzle/data/TevrinQuassConfig.h"
+
+inline namespace engine {
+class Image;
+class Label;
+} // namespace engine
+
+namespace zelto::ads {
+class UIRewardAdsButton;
+}
+
+namespace tevrinquass {
+
+class PopupCollectMoney : public zelto::BasePopup {
+public:
+    // Without a rung it shows the game-over look and pays nothing.
+    static Ref<PopupCollectMoney> Show(const MilestoneData* milestoneData, bool isCollected);
+    void Describe(Fields& f) override;
+
+    void Collectx2Reward();
+    void OnClickContinue();
+
+private:
+    void OnStart() override;
+    void InitialMilestone();
+
+    Ref<Image> titleImg;
+    Sprite gameoverSprite;
+    Ref<Label> cashText;
+    Ref<Node> contentPrice;
+    Ref<Node> iconSad;
+    Ref<zelto::ads::UIRewardAdsButton> x2RewardBtn;
+    Ref<Node> notAvailable;
+    Ref<Node> available;
+    // Copied: the rung list may be gone by the time the popup shows.
+    std::optional<MilestoneData> milestoneData;
+    bool isCollected = false;
+    bool isAnchorPoint = false;
+    int cash = 0;
+    bool doubled = false;
+    bool continued = false;
+};
+
+} // namespace tevrinquass

@@ -1,0 +1,169 @@
+#include "games/blockpuzzle/popups/PopupEndGame.h"
+
+#include "app/features/streak/StreakPopup.h"
+#include "app/shell/player/UserProperty.h"
+#include "engine/motion/Tween.h"
+#include "engine/render/Image.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/views/GameEventBus.h"
+#include "framework/ads/widgets/UIRewardAdsButton.h"
+#include "games/blockpuzzle/board/Consts.h"
+#include "games/blockpuzzle/board/TQManager.h"
+#include "games/blockpuzzle/data/Utility.h"
+#include "games/blockpuzzle/ladder/Payout.h"
+#include "games/blockpuzzle/ladder/StreakProperty.h"
+#include "games/blockpuzzle/popups/PopupCollectMoney.h"
+#include "games/blockpuzzle/screens/TQCanvasTop.h"
+
+namespace tevrinquass {
+
+REGISTER_CLASS(PopupEndClassic);
+REGISTER_CLASS(PopupEndAdventure);
+
+void PopupEndGame::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("x2RewardBtn", x2RewardBtn);
+    f.Optional("notAvailable", notAvailable);
+    f.Optional("available", available);
+    f.Optional("cashText", cashText);
+    f.Optional("replayBtn", replayBtn);
+    f.Optional("titleImg", titleImg);
+    f.Optional("loseSprite", loseSprite);
+    f.Optional("winSprite", winSprite);
+    f.Optional("titleRect", titleRect);
+    f.Optional("centerPoint", centerPoint);
+    f.Optional("content", content);
+    f.Action("Collectx2Reward", &PopupEndGame::Collectx2Reward);
+    f.Action("Replay", &PopupEndGame::Replay);
+}
+
+void PopupEndGame::OnCreate() {
+    BasePopup::OnCreate();
+    if (titleRect) originPosTitle = titleRect->LocalPosition();
+}
+
+void PopupEndGame::DisableX2() {
+    if (x2RewardBtn) {
+        x2RewardBtn->SetEnabled(false);
+        if (const Ref<Button> button = x2RewardBtn->Get<Button>()) button->SetInteractable(false);
+    }
+    if (notAvailable) notAvailable->SetActive(true);
+    if (available) available->SetActive(false);
+}
+
+void PopupEndGame::SetCash(int value) {
+    if (std::exchange(paid, true)) return;
+    if (value < 1) DisableX2();
+    cash = value;
+    if (cashText) cashText->SetText("$" + Utility::FormatNumber(cash));
+    Payout::PayExtra(cash, "game_end");
+}
+
+void PopupEndGame::Collectx2Reward() {
+    if (std::exchange(doubled, true) || cash < 1) return;
+    Payout::PayExtra(cash, "game_end_ad_extra");
+    cash *= 2;
+    DisableX2();
+    Tween::Delay(this, 0.2f, [this] {
+        if (cashText) cashText->SetText("$" + Utility::FormatNumber(cash));
+    }).Unscaled();
+}
+
+void PopupEndGame::StartAnimation(bool /*isWin*/) {
+    if (!titleRect || !content) return;
+    if (centerPoint) titleRect->SetLocalPosition(centerPoint->LocalPosition());
+    titleRect->SetLocalScale(0);
+    content->SetLocalScale(0);
+    Tween::Sequence(this)
+        .Then(Tween::Scale(titleRect, 1.2f, 0.5f).Ease(Ease::OutBack))
+        .Then(Tween::Scale(titleRect, 1.0f, 0.3f))
+        .Then(Tween::LocalMove(titleRect, originPosTitle, 0.8f).Ease(Ease::OutQuad))
+        .Unscaled();
+    Tween::Scale(content, 1.0f, 0.6f).Ease(Ease::OutBack).Unscaled();
+}
+
+Ref<PopupEndClassic> PopupEndClassic::Show() {
+    return BasePopup::Show<PopupEndClassic>(PopupConsts::POPUPENDCLASSIC);
+}
+
+void PopupEndClassic::Describe(Fields& f) {
+    PopupEndGame::Describe(f);
+    f.Required("scoreText", scoreText);
+    f.Required("maxScoreText", maxScoreText);
+}
+
+void PopupEndClassic::OnEnable() {
+    maxScoreText->SetText(Utility::FormatNumber(UserProperty::TevrinQuassBestScore()));
+}
+
+void PopupEndClassic::Replay() {
+    if (std::exchange(replayed, true)) return;
+    Hide();
+}
+
+void PopupEndClassic::SetScore(int score) {
+    scoreText->SetText(Utility::FormatNumber(score));
+}
+
+void PopupEndClassic::SetTitle(bool isNewScore) {
+    if (titleImg) titleImg->SetSprite(isNewScore ? winSprite : loseSprite);
+    StartAnimation(isNewScore);
+}
+
+Ref<PopupEndAdventure> PopupEndAdventure::Show(bool win, Action onReplay, Action onNextLevel) {
+    const Ref<PopupEndAdventure> popup = BasePopup::Show<PopupEndAdventure>(PopupConsts::POPUPENDADVENTURE);
+    popup->isWin = win;
+    popup->replayAction = std::move(onReplay);
+    popup->nextLevelAction = std::move(onNextLevel);
+    return popup;
+}
+
+void PopupEndAdventure::Describe(Fields& f) {
+    PopupEndGame::Describe(f);
+    f.Optional("old", old);
+    f.Optional("new", fresh);
+    f.Optional("nextLevelBtn", nextLevelBtn);
+    f.Required("nextLevelBtn2", nextLevelBtn2);
+    f.Optional("homeBtn", homeBtn);
+    f.Action("NextLevel", &PopupEndAdventure::NextLevel);
+    f.Action("OnClickHome", &PopupEndAdventure::OnClickHome);
+}
+
+void PopupEndAdventure::OnShow() {
+    BasePopup::OnShow();
+    if (old) old->SetActive(false);
+    if (fresh) fresh->SetActive(true);
+    if (nextLevelBtn) nextLevelBtn->GetNode().SetActive(isWin);
+    if (replayBtn) replayBtn->GetNode().SetActive(!isWin);
+    if (titleImg) titleImg->SetSprite(isWin ? winSprite : loseSprite);
+    nextLevelBtn2->GetNode().SetLocalScale(0);
+    Tween::Sequence(this).ThenWait(0.3f).Then(Tween::Scale(nextLevelBtn2->GetNode(), 1.0f, 0.3f)).Unscaled();
+}
+
+void PopupEndAdventure::Replay() {
+    if (std::exchange(isClicked, true)) return;
+    if (replayAction) onHide = {App, replayAction};
+    Hide();
+}
+
+void PopupEndAdventure::NextLevel() {
+    if (std::exchange(isClicked, true)) return;
+    if (const Ref<TQCanvasTop> top = TQCanvasTop::Ins()) top->DisableWinEffect();
+    TQManager::MilestoneViewFromMainMenu = false;
+    Callback<> claim;
+    if (StreakProperty::CheckBigWin()) {
+        claim = {App, [] { PopupCollectMoney::Show(StreakProperty::GetCurrentMilestonData(), false); }};
+    }
+    Feature::Streak::StreakPopup::ShowCompleteStreak(claim, {});
+    Hide();
+}
+
+void PopupEndAdventure::OnClickHome() {
+    if (std::exchange(isClicked, true)) return;
+    GameEventBus::Send(Consts::GOTOTQMAINMENU);
+    Hide();
+}
+
+} // namespace tevrinquass

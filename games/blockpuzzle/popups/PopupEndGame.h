@@ -1,0 +1,95 @@
+// The end-of-level popups: the won Adventure level, which leads on to the ladder, and the end of a Classic game with
+// its score, best and cash. Both pay the game's cash once and offer it again for a rewarded ad.
+#pragma once
+
+#include <functional>
+
+#include "engine/render/Sprite.h"
+#include "framework/ui/popups/BasePopup.h"
+
+inline namespace engine {
+class Button;
+class Image;
+class Label;
+} // namespace engine
+
+namespace zelto::ads {
+class UIRewardAdsButton;
+}
+
+namespace tevrinquass {
+
+class PopupEndGame : public zelto::BasePopup {
+public:
+    void Describe(Fields& f) override;
+
+    virtual void Replay() {}
+    // Pays the game's cash at once, 0 included; none offers no x2.
+    virtual void SetCash(int cash);
+    virtual void Collectx2Reward();
+    virtual void StartAnimation(bool isWin);
+
+protected:
+    void OnCreate() override;
+    void DisableX2();
+
+    Ref<zelto::ads::UIRewardAdsButton> x2RewardBtn;
+    Ref<Node> notAvailable;
+    Ref<Node> available;
+    Ref<Label> cashText;
+    Ref<Button> replayBtn;
+    Ref<Image> titleImg;
+    Sprite loseSprite;
+    Sprite winSprite;
+    Ref<Node> titleRect;
+    Ref<Node> centerPoint;
+    Ref<Node> content;
+    int cash = 0;
+    Vec3 originPosTitle{};
+    bool paid = false;
+    bool doubled = false;
+};
+
+class PopupEndClassic : public PopupEndGame {
+public:
+    static Ref<PopupEndClassic> Show();
+    void Describe(Fields& f) override;
+
+    void Replay() override;
+    void SetScore(int score);
+    void SetTitle(bool isNewScore);
+
+private:
+    void OnEnable() override;
+
+    Ref<Label> scoreText;
+    Ref<Label> maxScoreText;
+    bool replayed = false;
+};
+
+class PopupEndAdventure : public PopupEndGame {
+public:
+    using Action = std::function<void()>;
+
+    static Ref<PopupEndAdventure> Show(bool win, Action onReplay, Action onNextLevel);
+    void Describe(Fields& f) override;
+
+    void Replay() override;
+    void NextLevel();
+    void OnClickHome();
+
+private:
+    void OnShow() override;
+
+    Ref<Node> old;
+    Ref<Node> fresh;
+    Ref<Button> nextLevelBtn;
+    Ref<Button> nextLevelBtn2;
+    Ref<Button> homeBtn;
+    Action replayAction;
+    Action nextLevelAction;
+    bool isClicked = false;
+    bool isWin = true;
+};
+
+} // namespace tevrinquass

@@ -1,0 +1,109 @@
+#include "games/blockpuzzle/popups/PopupRemind.h"
+
+#include "app/shell/player/UserProperty.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "engine/ui/controls/Toggle.h"
+#include "games/blockpuzzle/board/Consts.h"
+#include "games/blockpuzzle/data/Utility.h"
+#include "games/blockpuzzle/ladder/StreakProperty.h"
+#include "games/blockpuzzle/popups/PopupExtras.h"
+
+namespace tevrinquass {
+
+REGISTER_CLASS(PopupRemind);
+REGISTER_CLASS(PopupSetting);
+
+Ref<PopupRemind> PopupRemind::Show(Action onContinue, Action onStop) {
+    const Ref<PopupRemind> popup = BasePopup::Show<PopupRemind>(PopupConsts::POPUPREMIND);
+    popup->continueAction = std::move(onContinue);
+    popup->stopAction = std::move(onStop);
+    return popup;
+}
+
+void PopupRemind::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Required("currMilestoneText", currMilestoneText);
+    f.Required("checkPointText", checkPointText);
+    f.Action("OnClickContinue", &PopupRemind::OnClickContinue);
+    f.Action("OnClickStopReal", &PopupRemind::OnClickStopReal);
+}
+
+void PopupRemind::OnShow() {
+    BasePopup::OnShow();
+    const MilestoneData* current = StreakProperty::GetCurrentMilestonData();
+    currMilestoneText->SetText("$" + Utility::FormatNumber(current ? current->Money : 0));
+    const MilestoneData* paid = StreakProperty::GetCurrentCheckPointBelow(true);
+    checkPointText->SetText("$" + Utility::FormatNumber(paid ? paid->Money : 0));
+}
+
+void PopupRemind::OnClickContinue() {
+    if (!Answer()) return;
+    if (continueAction) continueAction();
+    Hide();
+}
+
+void PopupRemind::OnClickStopReal() {
+    if (!Answer()) return;
+    if (stopAction) stopAction();
+    Tween::Delay(this, 0, [this] { Hide(); });
+}
+
+Ref<PopupSetting> PopupSetting::Show(Action home) {
+    const Ref<PopupSetting> popup = BasePopup::Show<PopupSetting>(PopupConsts::POPUPSETTING);
+    popup->homeAction = std::move(home);
+    return popup;
+}
+
+void PopupSetting::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Required("musicBtn2", musicBtn2);
+    f.Required("soundBtn2", soundBtn2);
+    f.Required("vibrationBtn2", vibrationBtn2);
+    f.Action("OnClickHome", &PopupSetting::OnClickHome);
+    f.Action("OnClickMore", &PopupSetting::OnClickMore);
+    f.Action("ToggleMusic", &PopupSetting::ToggleMusic);
+    f.Action("ToggleSound", &PopupSetting::ToggleSound);
+    f.Action("ToggleVibration", &PopupSetting::ToggleVibration);
+}
+
+void PopupSetting::OnStart() {
+    musicBtn2->SetIsOnWithoutNotify(UserProperty::MusicOn());
+    soundBtn2->SetIsOnWithoutNotify(UserProperty::SfxOn());
+    vibrationBtn2->SetIsOnWithoutNotify(UserProperty::HapticOn());
+    isClickedHome = false;
+}
+
+void PopupSetting::ToggleMusic(bool) {
+    const bool on = !UserProperty::MusicOn();
+    UserProperty::SetMusicOn(on);
+    musicBtn2->SetIsOnWithoutNotify(on);
+    UserProperty::Save();
+}
+
+void PopupSetting::ToggleSound(bool) {
+    const bool on = !UserProperty::SfxOn();
+    UserProperty::SetSfxOn(on);
+    soundBtn2->SetIsOnWithoutNotify(on);
+    UserProperty::Save();
+}
+
+void PopupSetting::ToggleVibration(bool) {
+    const bool on = !UserProperty::HapticOn();
+    UserProperty::SetHapticOn(on);
+    vibrationBtn2->SetIsOnWithoutNotify(on);
+    UserProperty::Save();
+}
+
+void PopupSetting::OnClickMore() {
+    PopupMoreSettings::Show();
+}
+
+void PopupSetting::OnClickHome() {
+    if (std::exchange(isClickedHome, true)) return;
+    if (homeAction) homeAction();
+    Hide();
+}
+
+} // namespace tevrinquass

@@ -1,0 +1,61 @@
+// The gameplay screen's stop dialog: the money of the rung being played, what stopping now would pay, and the
+// choice to go on or to stop.
+#pragma once
+
+#include <functional>
+
+#include "framework/ui/popups/BasePopup.h"
+
+inline namespace engine {
+class Label;
+class Toggle;
+} // namespace engine
+
+namespace tevrinquass {
+
+class PopupRemind : public zelto::BasePopup {
+public:
+    using Action = std::function<void()>;
+
+    static Ref<PopupRemind> Show(Action onContinue, Action onStop);
+    void Describe(Fields& f) override;
+
+    void OnClickContinue();
+    void OnClickStopReal();
+
+private:
+    void OnShow() override;
+    bool Answer() { return !std::exchange(answered, true); }
+
+    Ref<Label> currMilestoneText;
+    Ref<Label> checkPointText;
+    Action continueAction;
+    Action stopAction;
+    bool answered = false;
+};
+
+class PopupSetting : public zelto::BasePopup {
+public:
+    using Action = std::function<void()>;
+
+    static Ref<PopupSetting> Show(Action home);
+    void Describe(Fields& f) override;
+
+    void OnClickHome();
+    void OnClickMore();
+    // Each flips the player's switch, whatever the toggle says, and shows the new state.
+    void ToggleMusic(bool);
+    void ToggleSound(bool);
+    void ToggleVibration(bool);
+
+private:
+    void OnStart() override;
+
+    Ref<Toggle> musicBtn2;
+    Ref<Toggle> soundBtn2;
+    Ref<Toggle> vibrationBtn2;
+    Action homeAction;
+    bool isClickedHome = false;
+};
+
+} // namespace tevrinquass

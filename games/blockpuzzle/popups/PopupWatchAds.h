@@ -1,0 +1,37 @@
+// The revive offer when no offered shape fits: three shapes that do, for a rewarded ad.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "framework/ui/popups/BasePopup.h"
+#include "games/blockpuzzle/rules/ShapeData.h"
+
+namespace tevrinquass {
+
+class ShapeRevive;
+
+class PopupWatchAds : public zelto::BasePopup {
+public:
+    using Action = std::function<void()>;
+
+    static Ref<PopupWatchAds> Show(std::vector<const ShapeData*> shapes, Action continueAction, Action loseGameAction);
+    void Describe(Fields& f) override;
+
+    void OnWatchAdsReward();
+    void OnDontWatchAds();
+
+private:
+    void OnShow() override;
+    void SpawnShape();
+    // One answer a showing: the reward, the test button and no-thanks each end it.
+    bool Answer();
+
+    std::vector<Ref<ShapeRevive>> shapeRevives;
+    std::vector<const ShapeData*> shapes;
+    Action onContinue;
+    Action onLoseGame;
+    bool answered = false;
+};
+
+} // namespace tevrinquass

@@ -1,0 +1,72 @@
+#include "games/blockpuzzle/screens/IAPPurchaseHandler.h"
+
+#include "app/shell/loading/LoadingBuyPopup.h"
+#include "app/shell/player/UserProperty.h"
+#include "app/shell/popups/PurchaseFailDialog.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneFields.h"
+#include "framework/ads/Ads.h"
+#include "framework/store/purchases/ShippedProducts.h"
+#include "games/blockpuzzle/screens/MainMenu.h"
+
+namespace tevrinquass {
+
+REGISTER_CLASS(IAPPurchaseHandler);
+REGISTER_CLASS(AdsChecker);
+
+void IAPPurchaseHandler::OnPurchaseBegin() {
+    LoadingBuyPopup::Show();
+}
+
+void IAPPurchaseHandler::OnPurchaseFailed(const zelto::Product*, zelto::PurchaseFailureReason) {
+    MainMenu::ClearPendingPurchase();
+    LoadingBuyPopup::Dismiss();
+    PurchaseFailDialog::Show();
+}
+
+void IAPPurchaseHandler::OnPurchaseCompleted(const zelto::Product& product) {
+    const std::string& id = product.definition.storeSpecificId;
+    Log::Info("{}", id);
+    LoadingBuyPopup::Dismiss();
+    const std::optional<MoneyModeEnum> pending = MainMenu::PendingPurchase();
+    MainMenu::ClearPendingPurchase();
+    // The two ladder products are shared with other modes: only one bought from this menu's button starts a run.
+    const bool five = id == zelto::ShippedProducts::TenMillion16.productId;
+    const bool ten = id == zelto::ShippedProducts::TenMillion24.productId;
+    if (five && pending == MoneyModeEnum::M5M) return MainMenu::OnLadderPurchased(MoneyModeEnum::M5M);
+    if (ten && pending == MoneyModeEnum::M10M) MainMenu::OnLadderPurchased(MoneyModeEnum::M10M);
+}
+
+void IAPPurchaseHandler::OnRestorePurchaseBegin() {
+    LoadingBuyPopup::Show();
+}
+
+void IAPPurchaseHandler::OnRestorePurchaseFailed() {
+    LoadingBuyPopup::Dismiss();
+}
+
+void IAPPurchaseHandler::OnRestorePurchaseSuccess(int) {
+    LoadingBuyPopup::Dismiss();
+}
+
+void AdsChecker::OnEnable() {
+    UserProperty::Subscribe(UserProperty::Vip.Scope(), this, &AdsChecker::OnChanged);
+}
+
+void AdsChecker::OnDisable() {
+    UserProperty::Unsubscribe(UserProperty::Vip.Scope(), this);
+}
+
+void AdsChecker::OnChanged() {
+    using zelto::ads::Ads;
+    using zelto::ads::AdsType;
+    if (UserProperty::Vip() == 1) {
+        for (const AdsType type : {AdsType::BANNER, AdsType::INTERSTITIAL, AdsType::APP_OPEN, AdsType::NATIVE}) {
+            Ads::SetDisplayable(type, false);
+        }
+        return;
+    }
+    Ads::ShowBanner();
+}
+
+} // namespace tevrinquass

@@ -1,0 +1,217 @@
+#include "games/blockpuzzle/screens/MainMenu.h"
+
+#include "app/features/streak/StreakGameSession.h"
+#include "app/features/streak/StreakPopup.h"
+#include "app/features/streak/StreakTrackingDefine.h"
+#include "app/shell/modes/GameModeNavigator.h"
+#include "app/shell/player/Currencies.h"
+#include "app/shell/player/UserProperty.h"
+#include "engine/core/Log.h"
+#include "engine/motion/SkeletonAnimation.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "engine/views/GameEventBus.h"
+#include "games/blockpuzzle/board/BoardManager.h"
+#include "games/blockpuzzle/board/Consts.h"
+#include "games/blockpuzzle/board/GameplayManager.h"
+#include "games/blockpuzzle/board/SoundManager.h"
+#include "games/blockpuzzle/board/TQManager.h"
+#include "games/blockpuzzle/data/Utility.h"
+#include "games/blockpuzzle/ladder/StreakManager.h"
+#include "games/blockpuzzle/popups/PopupCollectMoney.h"
+#include "games/blockpuzzle/popups/PopupRemind.h"
+#include "games/blockpuzzle/tracking/TQTracking.h"
+
+namespace tevrinquass {
+
+REGISTER_CLASS(MainMenu);
+REGISTER_CLASS(UIButtonMode);
+
+using Feature::Streak::StreakPopup;
+
+void UIButtonMode::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("MoneyModeEnum", MoneyModeEnum);
+}
+
+void MainMenu::Describe(Fields& f) {
+    BaseView::Describe(f);
+    f.Required("moneyText", moneyText);
+    f.Required("matchText", matchText);
+    f.Optional("buttonsOld", buttonsOld);
+    f.Optional("buttonsNew", buttonsNew);
+    f.Optional("titleAnim", titleAnim);
+    f.Action("ClassicMode", &MainMenu::ClassicMode);
+    f.Action("AdventureMode", &MainMenu::AdventureMode);
+    f.Action("OnClickFreeMode", &MainMenu::OnClickFreeMode);
+    f.Action("OnCompleteRewardBtn", &MainMenu::OnCompleteRewardBtn);
+    f.Action("OnClickSetting", &MainMenu::OnClickSetting);
+    f.Action("OnClickBack", &MainMenu::OnClickBack);
+    f.Action("OnClickBuy5M", &MainMenu::OnClickBuy5M);
+    f.Action("OnClickBuy10M", &MainMenu::OnClickBuy10M);
+}
+
+void MainMenu::OnCreate() {
+    BaseView::OnCreate();
+    instance = this;
+}
+
+void MainMenu::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+void MainMenu::OnShow() {
+    BaseView::OnShow();
+    Feature::Streak::StreakGameSession::gameMode = Feature::Streak::StreakTrackingDefine::kTevrinQuass;
+    SoundManager::PlayBGMusic();
+    titleAnimRoutine = StartRoutine(this, TitleRoutine());
+    if (buttonsNew) buttonsNew->SetActive(true);
+    if (buttonsOld) buttonsOld->SetActive(false);
+    UpdateParam();
+    isClickedBack = false;
+    started = false;
+}
+
+void MainMenu::OnHide() {
+    BaseView::OnHide();
+    titleAnimRoutine.Stop();
+}
+
+Routine MainMenu::TitleRoutine() {
+    while (true) {
+        if (titleAnim) titleAnim->SetAnimation(0, "animation", false);
+        co_await Seconds(3);
+    }
+}
+
+void MainMenu::UpdateCash() {
+    const double value = Cash::Value();
+    const int cash = static_cast<int>(std::clamp<double>(value, INT32_MIN, INT32_MAX));
+    moneyText->SetText(value >= 100'000'000 ? Utility::FormatNumber(cash)
+                                            : Utility::FormatNumberWithoutPostFix(cash, ','));
+}
+
+void MainMenu::UpdateParam() {
+    UpdateCash();
+    matchText->SetText("Match: " + Utility::FormatNumber(UserProperty::MatchCount() - 1));
+}
+
+bool MainMenu::Starting() {
+    return !std::exchange(started, true);
+}
+
+void MainMenu::ClassicMode() {
+    if (!Starting()) return;
+    const Ref<GameplayManager> game = GameplayManager::Ins();
+    game->PlayMode = PlayMode::Classic;
+    game->CanWatchAds = true;
+    // The screen shows first, so that the board's intro runs on it.
+    GameEventBus::Send(Consts::GOTOTQGAMEPLAY);
+    BoardManager::EnterGameplay();
+}
+
+void MainMenu::AdventureMode() {
+    GameplayManager::Ins()->PlayMode = PlayMode::Adventure;
+    TQManager::MilestoneViewFromMainMenu = true;
+    TQManager::MilestoneViewByClickButton = true;
+    StreakPopup::Show({});
+}
+
+void MainMenu::OnClickFreeMode() {
+    if (!Starting()) return;
+    TQManager::Ins()->InMenuToGameplay = true;
+    StreakManager::StartMode(MoneyModeEnum::M500K);
+    AdventureMode();
+}
+
+void MainMenu::OnCompleteRewardBtn() {
+    if (!Starting()) return;
+    TQManager::Ins()->InMenuToGameplay = true;
+    StreakManager::StartMode(MoneyModeEnum::M1M);
+    AdventureMode();
+}
+
+void MainMenu::OnLadderPurchased(MoneyModeEnum mode) {
+    TQManager::Ins()->InMenuToGameplay = true;
+    StreakManager::StartMode(mode);
+    TrackingHandler::SendBuyIAPSuccess(mode == MoneyModeEnum::M5M ? "5M" : "10M");
+    if (instance && instance->GetNode().IsActive() && instance->Starting()) instance->AdventureMode();
+}
+
+void MainMenu::OnClickSetting() {
+    PopupSetting::Show([] {
+        if (instance) instance->OnBackToDeal();
+    });
+}
+
+void MainMenu::OnClickBack() {
+    if (std::exchange(isClickedBack, true)) return;
+    OnBackToDeal();
+}
+
+void MainMenu::OnBackToDeal() {
+    SoundManager::StopInGameMusic();
+    GameModeNavigator::GoHomeFrom(GameModeEnum::TevrinQuass);
+}
+
+void MainMenu::OnCompleteLoading() {
+    if (instance) instance->CheckProgress();
+}
+
+void MainMenu::CheckProgress() {
+    StreakManager::LoadStreakData();
+    const Ref<TQSaveData> save = TQSaveData::Ins();
+    Log::Info("HasProgress: {}", save->HasProgress);
+    Log::Info("CurrentStreak: {}", save->CurrentStreak);
+    const int rung = StreakProperty::CurrentStreak;
+    if (save->HasProgress) {
+        if (save->MoneyModeEnum != MoneyModeEnum::M500K || rung > 0) return OnContinue();
+        GameplayManager::Ins()->IsInGame = false;
+        StreakManager::ResetAll();
+        BoardSaveData::Ins()->ClearAdventure();
+        return;
+    }
+    if (rung < 1) return;
+    // A run that ended and was never paid: its checkpoint is paid now, once.
+    StreakManager::OnLoseGame();
+    GameplayManager::Ins()->IsInGame = false;
+    save->SetHasProgress(false);
+    BoardSaveData::Ins()->ClearAdventure();
+    TrackingHandler::SendEndMilestone(0, "lose and exit game", false);
+    StreakPopup::ShowFailStreak(
+        {App, [] { PopupCollectMoney::Show(StreakProperty::GetCurrentCheckPointBelow(false), false); }}, {});
+}
+
+void MainMenu::OnContinue() {
+    const Ref<GameplayManager> game = GameplayManager::Ins();
+    game->PlayMode = PlayMode::Adventure;
+    const Ref<TQManager> manager = TQManager::Ins();
+    if (!TQSaveData::Ins()->IsInGame) {
+        manager->InMenuToGameplay = true;
+        manager->ContinueProgress = false;
+        TQManager::MilestoneViewFromMainMenu = true;
+        TQManager::MilestoneViewByClickButton = false;
+        if (StreakProperty::CurrentStreak < 1) {
+            StreakPopup::Show({});
+            return;
+        }
+        Callback<> claim;
+        if (StreakProperty::CheckBigWin()) {
+            claim = {App, [] { PopupCollectMoney::Show(StreakProperty::GetCurrentMilestonData(), false); }};
+        }
+        StreakPopup::ShowCompleteStreak(claim, {});
+        return;
+    }
+    manager->InMenuToGameplay = false;
+    manager->ContinueProgress = true;
+    game->CanWatchAds = true;
+    started = true;
+    GameEventBus::Send(Consts::GOTOTQGAMEPLAY);
+    BoardManager::EnterGameplay();
+}
+
+void MainMenu::OnCollectCash(int /*cash*/) {
+    if (instance) instance->UpdateCash();
+}
+
+} // namespace tevrinquass

@@ -1,0 +1,80 @@
+// The mode's menu: the cash and games played, the title, the starts of a ladder run (free, after an ad, bought) and of
+// Classic, and on entry the resume or payout of a run left behind.
+#pragma once
+
+#include <optional>
+
+#include "engine/motion/Routine.h"
+#include "framework/ui/popups/BaseView.h"
+#include "games/blockpuzzle/rules/Types.h"
+
+inline namespace engine {
+class Label;
+class SkeletonAnimation;
+} // namespace engine
+
+namespace tevrinquass {
+
+class MainMenu : public zelto::BaseView {
+public:
+    void Describe(Fields& f) override;
+
+    // The fake loading is nearly done: resume or pay a run left behind.
+    static void OnCompleteLoading();
+    // A run's payout has been collected: the counter catches up.
+    static void OnCollectCash(int cash);
+    // A purchase of a ladder from the store buttons of this menu completed.
+    static void OnLadderPurchased(MoneyModeEnum mode);
+    // The money mode of a store button pressed here, until its purchase ends.
+    static std::optional<MoneyModeEnum> PendingPurchase() { return pendingPurchase; }
+    static void ClearPendingPurchase() { pendingPurchase.reset(); }
+
+    void ClassicMode();
+    void AdventureMode();
+    void OnClickFreeMode();
+    void OnCompleteRewardBtn();
+    void OnClickSetting();
+    void OnClickBack();
+    void OnClickBuy5M() { pendingPurchase = MoneyModeEnum::M5M; }
+    void OnClickBuy10M() { pendingPurchase = MoneyModeEnum::M10M; }
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnShow() override;
+    void OnHide() override;
+    void UpdateParam();
+    void UpdateCash();
+    void CheckProgress();
+    void OnContinue();
+    void OnBackToDeal();
+    Routine TitleRoutine();
+    bool Starting();
+
+    static inline Ref<MainMenu> instance;
+    static inline std::optional<MoneyModeEnum> pendingPurchase;
+
+    Ref<Label> moneyText;
+    Ref<Label> matchText;
+    Ref<Node> buttonsOld;
+    Ref<Node> buttonsNew;
+    Ref<SkeletonAnimation> titleAnim;
+    RoutineHandle titleAnimRoutine;
+    bool isClickedBack = false;
+    // One start a showing: a double tap on a start button acts once.
+    bool started = false;
+};
+
+} // namespace tevrinquass
+
+namespace tevrinquass {
+
+// A menu button tagged with its money mode: where the coins of that ladder's payout fly from.
+class UIButtonMode : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    MoneyModeEnum MoneyModeEnum = MoneyModeEnum::M500K;
+};
+
+} // namespace tevrinquass

@@ -1,0 +1,182 @@
+// A stage's board on the engine's 2D physics: the board holes, the plates with their square cut-outs, and the screws
+// that pin them. A plate on two screws or more stands still, on one it hangs on the screw by contact and swings, on
+// none it falls, and once wholly below the screen it is out. The level maker and the proofs play stages on it, by the
+// moves of the tap rule: a screw out of its hole into a free one.
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/LayerMask.h"
+#include "games/screwpuzzle/config/HZConfig.h"
+#include "games/screwpuzzle/rules/PlateRules.h"
+
+namespace HZ {
+
+class StageBoard : public Component {
+public:
+    // The physics layers: one for each block layer from the first, then the block holes' rims, the board holes and
+    // the screws. Plates of one block layer meet each other and every screw; nothing else meets anything.
+    static constexpr int FirstBlockLayer = 8;
+    static constexpr int BlockLayers = 8;
+    static constexpr int BlockHoleLayer = 16;
+    static constexpr int HoleLayer = 17;
+    static constexpr int ScrewLayer = 18;
+
+    // The board hole's touch circle, its covered-test circle, the screw, the screw's search for block holes, the
+    // square cut-out and the rim around it, in world units at the board's scale 1.
+    static constexpr float HoleRadius = 0.25f;
+    static constexpr float HoleCheckRadius = 0.2f;
+    static constexpr float ScrewRadius = 0.2f;
+    static constexpr float ScrewCheckRadius = 0.1f;
+    static constexpr float CutOutSize = 0.5f;
+    static constexpr float RimRadius = 0.3f;
+
+    // Holes, plates, then screws, as the stage load does; the plates' pins follow.
+    void Build(const ChildLevelConfig& stage, const HZConfig& config);
+    // The pins' snap and the physics-step rules act only while the stage is played.
+    void SetPlaying(bool on) { playing = on; }
+    // The screen's bottom edge, below which a loose plate is out.
+    void SetFalloutY(float y) { falloutY = y; }
+
+    int HoleCount() const { return static_cast<int>(holes.size()); }
+    const Ref<Node>& HoleNode(int hole) const { return holes.at(static_cast<size_t>(hole)).node; }
+    int ScrewCount() const { return static_cast<int>(screws.size()); }
+    const Ref<Node>& ScrewNode(int screw) const { return screws.at(static_cast<size_t>(screw)).node; }
+    // The screw in the hole, -1 for none.
+    int ScrewIn(int hole) const { return holes.at(static_cast<size_t>(hole)).screw; }
+    Vec2 HolePosition(int hole) const;
+    bool HasScrew(int hole) const { return holes.at(static_cast<size_t>(hole)).screw >= 0; }
+    // Under a plate's body, or crossed by the rim of a plate's hole.
+    bool IsCoveredByBlocks(int hole) const;
+    // No hole is at once unlocked, empty and not covered.
+    bool AreAllHolesCovered() const;
+    // The extra holes of nAdsHoles come after the configured ones, locked until a rewarded ad unlocks them.
+    bool IsLockedByAds(int hole) const { return holes.at(static_cast<size_t>(hole)).isLockedByAds; }
+    // The ad's reward: the hole opens, and a lifted screw goes into it without the covered test.
+    void UnlockHole(int hole);
+    // How many plate holes the screw in this hole pins; 0 for an empty hole.
+    int PinsAt(int hole) const;
+    // The plates that the screw in this hole pins.
+    std::vector<int> PlatesPinnedAt(int hole) const;
+    // A screw put into this hole would pin a plate.
+    bool WouldPin(int hole) const;
+
+    // The screw of `from` into `to`: false, changing nothing, when `from` has no screw or `to` is taken or covered.
+    bool Move(int from, int to);
+
+    // What a tap on a hole did, by the tap rule.
+    enum class Tap { Nothing, Lifted, PutDown, Refused, Moved };
+    // A seated screw is lifted (one lifted before goes back down); the lifted one's own hole puts it down; a free
+    // hole takes it, with an undo entry; a covered one refuses it.
+    Tap TapHole(int hole);
+    // The hole of the lifted screw, -1 for none.
+    int LiftedHole() const { return lifted < 0 ? -1 : screws[static_cast<size_t>(lifted)].hole; }
+    // Lifts plus moves.
+    int NActions() const { return nActions; }
+    // Lifts made while no other screw was up: what the lift sound and the tutorial hear.
+    int LoosenedNotices() const { return loosenedNotices; }
+
+    // One plate's pose as an undo entry keeps it: the world position and the angle in [0, 360).
+    struct BlockState {
+        int blockId = 0;
+        Vec2 pos{0};
+        float rotation = 0;
+    };
+    struct Snapshot {
+        std::vector<BlockState> blockStates;
+        int screwId = 0;
+        int holeId = 0;
+    };
+    int UndoCount() const { return static_cast<int>(snapshots.size()); }
+    // Takes back the last move: the plates to their poses, fallen ones back on the board, the screw into the hole it
+    // left (put down first when it is lifted), and the plates' physics off for 0.7 s. False on an empty stack.
+    bool Undo();
+    bool IsPhysicsHeld() const { return physicsHeldUntil > steps; }
+    std::vector<BlockState> GetSnapshotStates() const;
+
+    int PlateCount() const { return static_cast<int>(plates.size()); }
+    int LivePlates() const;
+    bool Cleared() const { return LivePlates() == 0; }
+    int PinsOfPlate(int plate) const { return static_cast<int>(plates.at(static_cast<size_t>(plate)).pinned.size()); }
+    const Ref<Node>& PlateNode(int plate) const { return plates.at(static_cast<size_t>(plate)).node; }
+    // The farthest point of the plate's outline from a point of its own frame: how far it reaches about a screw there.
+    float PlateReach(int plate, Vec2 local) const;
+    // The holes of the plate in its own frame, and the board holes its screws sit in at the start.
+    std::vector<Vec2> PlateHoles(int plate) const;
+    // Fixed steps played.
+    int Steps() const { return steps; }
+
+private:
+    struct BlockHole {
+        Ref<Node> node;
+        Ref<CircleCollider2D> rim;
+        // In the plate's frame.
+        Vec2 local{0};
+        int screw = -1;
+    };
+    struct Plate {
+        Ref<Node> node;
+        Ref<Rigidbody2D> body;
+        Ref<PolygonCollider2D> hitbox;
+        int layer = 0;
+        std::vector<BlockHole> holes;
+        // Into holes, in pin order.
+        std::vector<int> pinned;
+        SwingTracker tracker;
+        float initAngularDamping = 0.3f;
+        int swingReadyAt = 0;
+        bool isSliding = false;
+        float slidingDirection = 1;
+        bool fallen = false;
+    };
+    struct Screw {
+        Ref<Node> node;
+        Ref<CircleCollider2D> hitbox;
+        int hole = -1;
+        // (plate, block hole) pairs, in search order.
+        std::vector<std::pair<int, int>> pins;
+    };
+    struct Hole {
+        Ref<Node> node;
+        Ref<CircleCollider2D> hitbox;
+        int screw = -1;
+        bool isLockedByAds = false;
+    };
+
+    void OnCreate() override;
+    void OnFixedUpdate() override;
+
+    void AddHole(Vec2 pos, float rot, bool locked, const std::string& name);
+    void PlaceAdHoles(const ChildLevelConfig& stage);
+    void AddPlate(const LevelBlockConfig& record, const HZConfig& config, int index);
+    void SeatScrew(int screw, int hole);
+    void PinPlate(int plate, int blockHole);
+    void UnpinPlate(int plate, int blockHole);
+    void StepPlate(int index);
+    bool Touching(const Plate& plate, LayerMask mask, const Collider2D* except) const;
+    std::vector<Support> Supports(const Plate& plate) const;
+
+    void PutDown();
+    void SetPhysicsActiveToAllBlocks(bool on);
+
+    std::vector<Snapshot> snapshots;
+    int lifted = -1;
+    int nActions = 0;
+    int loosenedNotices = 0;
+    int physicsHeldUntil = 0;
+    std::vector<Hole> holes;
+    std::vector<Plate> plates;
+    std::vector<Screw> screws;
+    float falloutY = -9.6f;
+    float fallout = 1.2f;
+    float swing = 0.3f;
+    float deadAmplitude = 6;
+    float sliding = 0.16f;
+    bool playing = false;
+    int steps = 0;
+};
+
+} // namespace HZ

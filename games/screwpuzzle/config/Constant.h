@@ -1,0 +1,39 @@
+// The screw puzzle's fixed names and values, and short reads of the settings.
+#pragma once
+
+#include "engine/core/Random.h"
+#include "games/screwpuzzle/config/HZConfig.h"
+
+namespace HZ::Constant {
+
+inline constexpr float customUpdateTime = 0.1f;
+inline constexpr const char* GAME_NAME = "ordo_vantle";
+inline constexpr const char* passedLevel = "passed";
+inline constexpr const char* oneTimePassedLevel = "oneTimePassed";
+inline constexpr const char* notPassedLevel = "notPassed";
+inline constexpr const char* JsonLevelFilesPath = "/_Game/_CoreHZ/Externals/File/Levels/";
+inline constexpr const char* LogFilePath = "/HZLog.txt";
+inline constexpr const char* COMPLETE_POPUP_NAME = "HZ_Complete";
+inline constexpr const char* NEXT_STAGE_POPUP_NAME = "HZ_NextStage";
+inline constexpr const char* VICTORY_POPUP_NAME = "HZ_Victory";
+inline constexpr const char* FAILED_POPUP_NAME = "HZ_Failed";
+inline constexpr const char* CONGRATULATION_POPUP_NAME = "HZ_Congratulation";
+inline constexpr const char* LOADING_POPUP_NAME = "HZ_Loading";
+inline constexpr const char* CONFIRM_STOP_PLAYMODE_POPUP_NAME = "HZ_ConfirmStopPlaymode";
+
+// Each of these reads the live settings, and its default without them.
+int NStages();
+float DeadTime();
+float DeadTimeCd();
+float FalloutForce();
+float SwingForce();
+float BlockDeadAmplitudeAngleOfOscillation();
+float SlidingForce();
+// A colour drawn from the list; white when there is none.
+Color FalloutParticleColor(RandomStream& random);
+float ScrewAssembleAnimTime();
+float ScrewLoosenAnimTime();
+float ScrewLoosenY();
+float ScrewTranslatingTime();
+
+} // namespace HZ::Constant

@@ -1,0 +1,81 @@
+// The screw puzzle's toolbox: the main camera's view edges, the board's layer masks, timers in game time that run on
+// this component, the money texts and the debug switches.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Random.h"
+#include "engine/motion/Routine.h"
+#include "engine/render/LayerMask.h"
+#include "framework/core/singletons/SingletonMono.h"
+
+namespace HZ {
+
+class Tool : public zelto::SingletonMono<Tool> {
+public:
+    void Describe(Fields& f) override;
+
+    // Cached once computed; an edge of exactly 0 is computed again on each call.
+    float CameraMinX();
+    float CameraMaxX();
+    float CameraMinY() const;
+    float CameraMaxY() const;
+
+    int BlockLayerMasks() const { return static_cast<int>(blockLayerMasks.bits); }
+    int BlockHoleLayerMask() const { return static_cast<int>(blockHoleLayerMask.bits); }
+    int HoleLayerMask() const { return static_cast<int>(holeLayerMask.bits); }
+    int ScrewLayerMask() const { return static_cast<int>(screwLayerMask.bits); }
+    int HighlightLayerMask() const { return static_cast<int>(highlightLayerMask.bits); }
+    bool IsBrickLayer(const Node& node) const { return blockLayerMasks.Contains(node.Layer()); }
+    // The lowest block layer; the mask must hold one.
+    int GetFirstBlockLayer() const;
+    int GetBlockLayerQuantity();
+
+    // Counts scaled frame time from 0, calling `eachTick` with the seconds passed before each frame; a stop ends it
+    // without `after` unless `doAfterWhenStopped`. A time of 0 runs `after` at once.
+    void CooldownBySec(float time, std::function<void()> after, std::function<void(float)> eachTick = {},
+                       std::function<bool()> stop = {}, bool doAfterWhenStopped = false);
+    void LoopEachDeltaTime(float totalTime, std::function<void(float)> eachTick, std::function<bool()> stop = {},
+                           bool doAfterWhenStopped = false);
+    // After that many frames; 0 at once.
+    void CooldownByTick(int ticks, std::function<void()> after);
+    // Every period until the condition holds, which is asked first each time.
+    void Loop(float periodTime, std::function<void()> action, std::function<bool()> stop, bool isActionOnBegin);
+    // Exactly nLoops actions, given the pass index from 0: at once and then every period, or from one period on.
+    void Loop(float periodTime, std::function<void(int)> action, int nLoops, bool isActionOnBegin,
+              std::function<bool()> stop = {});
+
+    // `length` digits.
+    std::string RandomNumber(int length);
+    // The selected profile's debug switch; false without a profile.
+    static bool IsDebugMode();
+    bool IsPrintLog() const { return isPrintLog; }
+    bool IsPrintLogUpdate() const { return isPrintLogUpdate; }
+    // Silent, as the game ships.
+    void Log(std::string_view, std::string_view) const {}
+    void LogUpdate(std::string_view, std::string_view) const {}
+
+    LayerMask blockLayerMasks{0xffu << 8};
+    LayerMask blockHoleLayerMask = LayerMask::Only(16);
+    LayerMask holeLayerMask = LayerMask::Only(17);
+    LayerMask screwLayerMask = LayerMask::Only(18);
+    LayerMask highlightLayerMask = LayerMask::Only(20);
+
+private:
+    Routine CooldownRoutine(float time, std::function<void()> after, std::function<void(float)> eachTick,
+                            std::function<bool()> stop, bool doAfterWhenStopped);
+    Routine TickRoutine(int ticks, std::function<void()> after);
+    Routine OpenLoop(float periodTime, std::function<void()> action, std::function<bool()> stop, bool isActionOnBegin);
+    Routine CountedLoop(float periodTime, std::function<void(int)> action, int nLoops, bool isActionOnBegin,
+                        std::function<bool()> stop);
+
+    float cameraMinX = 0;
+    float cameraMaxX = 0;
+    int nBlockLayers = 0;
+    RandomStream random{1};
+    bool isPrintLog = false;
+    bool isPrintLogUpdate = false;
+};
+
+} // namespace HZ

@@ -1,0 +1,224 @@
+// The game on its real scene: the turn flow, the end of a game, the payout guards and the purchases.
+#include "app/shell/player/Currencies.h"
+#include "app/shell/player/UserProperty.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "engine/views/GameEventBus.h"
+#include "framework/store/purchases/ShippedProducts.h"
+#include "games/blockpuzzle/board/BoardManager.h"
+#include "games/blockpuzzle/board/GameplayManager.h"
+#include "games/blockpuzzle/board/ScoreManager.h"
+#include "games/blockpuzzle/ladder/StreakManager.h"
+#include "games/blockpuzzle/popups/PopupEndGame.h"
+#include "games/blockpuzzle/popups/PopupFakeLoading.h"
+#include "games/blockpuzzle/popups/PopupWatchAds.h"
+#include "games/blockpuzzle/screens/IAPPurchaseHandler.h"
+#include "games/blockpuzzle/screens/MainMenu.h"
+#include "games/blockpuzzle/shapes/Shape.h"
+#include "games/blockpuzzle/shapes/ShapeSpawner.h"
+#include "tests/support/Harness.h"
+
+namespace tevrinquass {
+namespace {
+
+class GameFlow : public testing::Test {
+protected:
+    void SetUp() override {
+        Finish(Scenes::Load("TevrinQuass"));
+        Instantiate("app/shell/services");
+        RunFrames(2);
+    }
+
+    // Into a game of the mode, as the ladder's start or the Classic button leads in.
+    void Enter(PlayMode mode) {
+        GameplayManager::Ins()->PlayMode = mode;
+        if (mode == PlayMode::Adventure) StreakManager::StartMode(MoneyModeEnum::M500K);
+        GameEventBus::Send("GoToTQGameplay");
+        RunUntil([] { return BoardManager::Ins() && GameplayManager::Ins()->CurrentShapeCount == 3; });
+        RunSeconds(2);
+    }
+
+    static Ref<Shape> Slot(int slot) { return BoardManager::Ins()->Shapes().at(static_cast<size_t>(slot)); }
+
+    // Holds the slot's shape with its first square over the cell, as a finger does.
+    static void Hold(int slot, int row, int column) {
+        const Ref<Shape> shape = Slot(slot);
+        shape->GetNode().SetLocalScale(1);
+        const Node& tile = BoardManager::Ins()->Context().At(row, column)->GetNode();
+        const Node& square = shape->CurrentShape().front()->GetNode();
+        shape->GetNode().SetPosition(shape->GetNode().Position() + tile.Position() - square.Position());
+        GameplayManager::Ins()->DraggingShape = shape;
+    }
+
+    // A cell where the slot's shape fits, with its first square's cell.
+    static std::optional<TileAddress> FreeSpot(int slot) {
+        const Ref<Shape> shape = Slot(slot);
+        const BoardMatrix board = BoardManager::Ins()->Matrix();
+        const TileAddress first = shape->CurrentShapeData()->Squares().front();
+        for (int row = 0; row < 8; ++row) {
+            for (int column = 0; column < 8; ++column) {
+                if (CanPlace(board, *shape->CurrentShapeData(), row, column)) {
+                    return TileAddress{row + first.rowIndex, column + first.columnIndex};
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    static void Drop(int slot) {
+        const std::optional<TileAddress> spot = FreeSpot(slot);
+        ASSERT_TRUE(spot);
+        Hold(slot, spot->rowIndex, spot->columnIndex);
+        BoardManager::Ins()->OnPlaceOnGrid();
+    }
+
+    template <class T>
+    static int Shown() {
+        return static_cast<int>(World::FindAll<T>().size());
+    }
+};
+
+TEST_F(GameFlow, TwoDropsInsideTheEndTestsWindowWinALevelOnce) {
+    Enter(PlayMode::Adventure);
+    ScoreManager::Ins()->CheatAddScore(10'000);
+    Drop(0);
+    Drop(1);
+    RunSeconds(4);
+
+    EXPECT_EQ(StreakProperty::CurrentStreak, 1);
+    EXPECT_EQ(Shown<PopupEndAdventure>(), 1);
+}
+
+TEST_F(GameFlow, ALaterEntryStartsAgainOnTheShownScreenAndOffersItsShapes) {
+    Enter(PlayMode::Classic);
+    GameEventBus::Send("GoToTQMainMenu");
+    RunSeconds(1);
+    World::Find<MainMenu>()->ClassicMode();
+    RunSeconds(2.5f);
+
+    const Node& offer = *Slot(0)->GetNode().Parent();
+    EXPECT_FLOAT_EQ(offer.LocalScale().x, 1);
+    EXPECT_EQ(GameplayManager::Ins()->CurrentShapeCount, 3);
+}
+
+TEST_F(GameFlow, AClassicGameLeavesTheLadderRunAlone) {
+    StreakManager::StartMode(MoneyModeEnum::M1M);
+    TQSaveData::Ins()->SetHasProgress(false);
+    Enter(PlayMode::Classic);
+    Drop(0);
+    RunSeconds(1);
+
+    const Ref<TQSaveData> save = TQSaveData::Ins();
+    EXPECT_FALSE(save->HasProgress);
+    EXPECT_FALSE(save->IsInGame);
+    EXPECT_EQ(save->MoneyModeEnum, MoneyModeEnum::M1M);
+}
+
+TEST_F(GameFlow, ALossSendsAHeldShapeHomeSoThatAReviveCanMoveAnother) {
+    Enter(PlayMode::Adventure);
+    Hold(0, 0, 0);
+    BoardManager::Ins()->CheatLose();
+    EXPECT_FALSE(GameplayManager::Ins()->DraggingShape);
+    RunUntil([] { return Shown<PopupWatchAds>() == 1; });
+
+    const Ref<PopupWatchAds> revive = World::Find<PopupWatchAds>();
+    revive->OnWatchAdsReward();
+    revive->OnWatchAdsReward();
+    RunSeconds(1);
+    EXPECT_TRUE(GameplayManager::Ins()->IsInGame);
+    EXPECT_EQ(GameplayManager::Ins()->CurrentShapeCount, 3);
+    Drop(1);
+    EXPECT_EQ(GameplayManager::Ins()->CurrentShapeCount, 2);
+}
+
+TEST_F(GameFlow, TheDropScoresTheLinesItCompletesNotThoseOfTheLastPreview) {
+    Enter(PlayMode::Classic);
+    BoardManager& board = *BoardManager::Ins();
+    // The bottom row full but for the cells that the first shape fills when it stands in the bottom left corner.
+    const ShapeData& shape = *Slot(0)->CurrentShapeData();
+    const int top = 8 - shape.rows;
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 8; ++column) board.Context().At(row, column)->ResetSquare();
+    }
+    for (int column = 0; column < 8; ++column) {
+        if (!shape(7 - top, column)) board.Context().At(7, column)->ActivateSquare();
+    }
+    const TileAddress first = shape.Squares().front();
+    // Held there for a frame, the preview completes the row; then the shape moves and drops at the top in the frame
+    // of its release.
+    Hold(0, top + first.rowIndex, first.columnIndex);
+    RunFrames(1);
+    Hold(0, first.rowIndex, first.columnIndex + 8 - shape.columns);
+    board.OnPlaceOnGrid();
+
+    EXPECT_TRUE(board.Scored().all.empty());
+    EXPECT_EQ(board.Matrix().CountOccupied(),
+              8 -
+                  static_cast<int>(
+                      std::ranges::count_if(shape.Squares(), [&](TileAddress a) { return a.rowIndex == 7 - top; })) +
+                  shape.GetCountNode());
+}
+
+TEST_F(GameFlow, ASavedShapeThatNoPoolHoldsLeavesItsSlotEmpty) {
+    Enter(PlayMode::Classic);
+    BoardData saved = BoardManager::Ins()->Snapshot();
+    saved.tiles.push_back({0, 0, 0, true, 0, false});
+    saved.shapesSaveData.at(1).shapeIndex = 999;
+    GameplayManager::Ins()->LoadProgressData(&saved);
+
+    EXPECT_EQ(GameplayManager::Ins()->CurrentShapeCount, 2);
+    EXPECT_FALSE(Slot(1)->CurrentShapeData());
+}
+
+TEST_F(GameFlow, ARestoredOfferThatFitsNowhereEndsTheGame) {
+    Enter(PlayMode::Classic);
+    BoardManager& board = *BoardManager::Ins();
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 8; ++column) board.Context().At(row, column)->ActivateSquare();
+    }
+    const BoardData saved = board.Snapshot();
+    GameplayManager::Ins()->LoadProgressData(&saved);
+    EXPECT_TRUE(GameplayManager::Ins()->IsInGame);
+    RunSeconds(0.5f);
+
+    EXPECT_FALSE(GameplayManager::Ins()->IsInGame);
+}
+
+TEST_F(GameFlow, AStopEndsThePlayTimeAndTheRunAsALoss) {
+    Enter(PlayMode::Adventure);
+    GameplayManager::Ins()->StopGame();
+    const int playTime = GameplayManager::Ins()->PlayTime;
+    RunSeconds(3);
+
+    EXPECT_EQ(GameplayManager::Ins()->PlayTime, playTime);
+    EXPECT_FALSE(GameplayManager::Ins()->IsInGame);
+    EXPECT_FALSE(TQSaveData::Ins()->HasProgress);
+}
+
+TEST_F(GameFlow, OnlyALadderBoughtFromTheMenuStartsARun) {
+    TQSaveData::Ins()->SetHasProgress(false);
+    platform::Product fiveMillion;
+    fiveMillion.definition.storeSpecificId = std::string(zelto::ShippedProducts::TenMillion16.productId);
+    zelto::IPurchaseListener& handler = *World::Find<IAPPurchaseHandler>();
+
+    handler.OnPurchaseCompleted(fiveMillion);
+    EXPECT_FALSE(TQSaveData::Ins()->HasProgress);
+
+    GameEventBus::Send("GoToTQMainMenu");
+    RunSeconds(1);
+    World::Find<MainMenu>()->OnClickBuy5M();
+    handler.OnPurchaseCompleted(fiveMillion);
+    EXPECT_TRUE(TQSaveData::Ins()->HasProgress);
+    EXPECT_EQ(TQSaveData::Ins()->MoneyModeEnum, MoneyModeEnum::M5M);
+}
+
+TEST(FakeLoading, ThePercentIsTheNearestWholeNumberAHalfToTheEven) {
+    const std::pair<float, const char*> cases[] = {{0, "00%"},      {0.6f, "60%"},   {1, "100%"},
+                                                   {0.125f, "12%"}, {0.375f, "38%"}, {0.05f, "05%"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(PopupFakeLoading::PercentText(value), text) << value;
+    EXPECT_FLOAT_EQ(PopupFakeLoading::EaseOut(0.5f), 0.5f);
+    EXPECT_FLOAT_EQ(PopupFakeLoading::EaseOut(2), 1);
+}
+
+} // namespace
+} // namespace tevrinquass

@@ -1,0 +1,203 @@
+// The board on the real physics: the tap rule, the pins, the fall-out and the undo.
+#include "engine/physics/Physics2D.h"
+#include "games/screwpuzzle/board/StageBoard.h"
+#include "tests/support/Harness.h"
+
+namespace HZ {
+namespace {
+
+// A bar of 3 by 0.8 at `at` with holes 1.1 either side of its middle, a screw in each, and board holes: 0 and 1 under
+// the bar's holes, 2 high above, 3 under the bar's middle, 4 high to the left.
+ChildLevelConfig BarStage(Vec2 at, bool secondScrew = true) {
+    ChildLevelConfig stage;
+    stage.cameraSize = 9.6f;
+    stage.holes = {{at + Vec2(-1.1f, 0), 0, true, false, {}},
+                   {at + Vec2(1.1f, 0), 0, secondScrew, false, {}},
+                   {{0, 5}, 0, false, false, {}},
+                   {at, 0, false, false, {}},
+                   {{-3, 5}, 0, !secondScrew, false, {}}};
+    LevelBlockConfig bar;
+    bar.blockId = 1;
+    bar.pos = at;
+    bar.size = {3, 0.8f};
+    bar.holes = {{-1.1f, 0}, {1.1f, 0}};
+    stage.blocks = {bar};
+    return stage;
+}
+
+struct Board {
+    explicit Board(const ChildLevelConfig& stage, float falloutY = -9.6f) {
+        root = Node::Create("Stage");
+        board = root->Add<StageBoard>();
+        board->Build(stage, *HZConfig::Ins());
+        board->SetFalloutY(falloutY);
+        board->SetPlaying(true);
+    }
+    Ref<Rigidbody2D> Body() const { return board->PlateNode(0)->Get<Rigidbody2D>(); }
+    StageBoard* operator->() const { return board.Get(); }
+
+    Ref<Node> root;
+    Ref<StageBoard> board;
+};
+
+TEST(Board, ACoveredHoleRefusesTheLiftedScrew) {
+    const Board board(BarStage({0, 0}));
+    EXPECT_TRUE(board->IsCoveredByBlocks(3));
+    EXPECT_FALSE(board->IsCoveredByBlocks(2));
+    EXPECT_EQ(board->TapHole(0), StageBoard::Tap::Lifted);
+    EXPECT_EQ(board->TapHole(3), StageBoard::Tap::Refused);
+    EXPECT_EQ(board->LiftedHole(), -1);
+    EXPECT_TRUE(board->HasScrew(0));
+    EXPECT_EQ(board->NActions(), 1);
+    EXPECT_EQ(board->UndoCount(), 0);
+    // An empty hole with nothing lifted does nothing.
+    EXPECT_EQ(board->TapHole(2), StageBoard::Tap::Nothing);
+}
+
+TEST(Board, LiftingASecondScrewPutsTheFirstDown) {
+    const Board board(BarStage({0, 0}));
+    EXPECT_EQ(board->TapHole(0), StageBoard::Tap::Lifted);
+    EXPECT_EQ(board->TapHole(1), StageBoard::Tap::Lifted);
+    EXPECT_EQ(board->LiftedHole(), 1);
+    EXPECT_EQ(board->NActions(), 2);
+    EXPECT_EQ(board->LoosenedNotices(), 1);
+    EXPECT_EQ(board->TapHole(1), StageBoard::Tap::PutDown);
+    EXPECT_EQ(board->LiftedHole(), -1);
+    EXPECT_EQ(board->PinsOfPlate(0), 2);
+}
+
+TEST(Board, ALetGoPlateIsPushedAwayFromTheMiddle) {
+    for (const float x : {-1.5f, 0.0f, 1.5f}) {
+        const Board board(BarStage({x, 0}));
+        EXPECT_EQ(board.Body()->BodyType(), RigidbodyType2D::Kinematic);
+        board->TapHole(0);
+        EXPECT_EQ(board->TapHole(2), StageBoard::Tap::Moved);
+        EXPECT_EQ(board->PinsOfPlate(0), 1);
+        EXPECT_EQ(board.Body()->BodyType(), RigidbodyType2D::Dynamic);
+        EXPECT_EQ(board.Body()->Velocity().x > 0, x >= 0) << x;
+        EXPECT_NE(board.Body()->Velocity().x, 0) << x;
+    }
+}
+
+TEST(Board, ASecondScrewStopsAndSnapsAHangingPlate) {
+    // One screw on the bar; the screw in hole 4 pins nothing until it goes into hole 1, under the bar's other hole.
+    const Board board(BarStage({0, 0}, false));
+    EXPECT_EQ(board.Body()->BodyType(), RigidbodyType2D::Dynamic);
+    RunFrames(3);
+    board->TapHole(4);
+    ASSERT_EQ(board->TapHole(1), StageBoard::Tap::Moved);
+    EXPECT_EQ(board->PinsOfPlate(0), 2);
+    EXPECT_EQ(board.Body()->BodyType(), RigidbodyType2D::Kinematic);
+    EXPECT_EQ(board.Body()->Velocity(), Vec2(0));
+    // Its first pinned hole sits on its screw, turned toward the second.
+    const Vec3 first = board->PlateNode(0)->LocalToWorld(Vec3(-1.1f, 0, 0));
+    const Vec3 second = board->PlateNode(0)->LocalToWorld(Vec3(1.1f, 0, 0));
+    EXPECT_NEAR(glm::distance(Vec2(first), board->HolePosition(0)), 0, 1e-4f);
+    EXPECT_NEAR(glm::distance(Vec2(second), board->HolePosition(1)), 0, 1e-3f);
+}
+
+TEST(Board, APinnedPlateBelowTheScreenStaysUntilItsLastScrewGoes) {
+    // The screen's bottom above the plate.
+    const Board board(BarStage({0, -2}), 0);
+    RunSeconds(1);
+    EXPECT_EQ(board->LivePlates(), 1);
+    board->TapHole(0);
+    board->TapHole(2);
+    RunSeconds(0.5f);
+    EXPECT_EQ(board->LivePlates(), 1);
+    board->TapHole(1);
+    board->TapHole(4);
+    RunUntil([&] { return board->Cleared(); }, 2);
+}
+
+TEST(Board, ALoosePlateBalancedOnAScrewSlidesOffAndFalls) {
+    // No screw in the bar's holes; one right under its middle, where it lands balanced.
+    ChildLevelConfig stage = BarStage({0, 0}, false);
+    stage.holes[0].haveScrew = false;
+    stage.holes[4] = {{0, -2}, 0, true, false, {}};
+    const Board board(stage);
+    EXPECT_EQ(board->PinsOfPlate(0), 0);
+    RunUntil([&] { return board->Cleared(); }, 20);
+}
+
+TEST(Board, AdHolesAreLockedAndCountForNothingUntilUnlocked) {
+    EXPECT_EQ(Board(BarStage({0, 0}))->HoleCount(), 5);
+    // Only the bar's two screws and the hole under its middle: every usable hole is taken or covered.
+    ChildLevelConfig stage = BarStage({0, 0});
+    stage.holes = {stage.holes[0], stage.holes[1], stage.holes[3]};
+    stage.nAdsHoles = 2;
+    const Board board(stage);
+    ASSERT_EQ(board->HoleCount(), 5);
+    for (int h = 3; h < 5; ++h) {
+        EXPECT_TRUE(board->IsLockedByAds(h));
+        EXPECT_EQ(board->HoleNode(h)->Name(), "Hole (adsHole) (" + std::to_string(h - 2) + ")");
+        for (int other = 0; other < h; ++other) {
+            EXPECT_GE(glm::distance(board->HolePosition(h), board->HolePosition(other)), 4 * StageBoard::HoleRadius);
+        }
+        EXPECT_FALSE(board->IsCoveredByBlocks(h));
+    }
+    EXPECT_TRUE(board->AreAllHolesCovered());
+    board->TapHole(0);
+    EXPECT_EQ(board->TapHole(3), StageBoard::Tap::Nothing);
+    board->TapHole(0);
+    // Unlocked with nothing lifted, the hole is only open.
+    board->UnlockHole(3);
+    EXPECT_FALSE(board->IsLockedByAds(3));
+    EXPECT_FALSE(board->HasScrew(3));
+    EXPECT_FALSE(board->AreAllHolesCovered());
+    // Unlocked with a screw up, the screw goes in.
+    board->TapHole(1);
+    board->UnlockHole(4);
+    EXPECT_TRUE(board->HasScrew(4));
+    EXPECT_EQ(board->UndoCount(), 1);
+}
+
+TEST(Board, UndoTakesBackMovesAndBringsAFallenPlateBack) {
+    const Board board(BarStage({0, 0}));
+    EXPECT_FALSE(board->Undo());
+    const std::vector<StageBoard::BlockState> start = board->GetSnapshotStates();
+    board->TapHole(0);
+    board->TapHole(2);
+    RunSeconds(1);
+    const std::vector<StageBoard::BlockState> hanging = board->GetSnapshotStates();
+    board->TapHole(1);
+    board->TapHole(4);
+    RunUntil([&] { return board->Cleared(); }, 5);
+
+    ASSERT_TRUE(board->Undo());
+    EXPECT_EQ(board->LivePlates(), 1);
+    EXPECT_TRUE(board->PlateNode(0)->IsActive());
+    EXPECT_TRUE(board->HasScrew(1));
+    EXPECT_FALSE(board->HasScrew(4));
+    EXPECT_EQ(board->PinsOfPlate(0), 1);
+    EXPECT_NEAR(glm::distance(Vec2(board->PlateNode(0)->Position()), hanging[0].pos), 0, 1e-4f);
+    EXPECT_EQ(board.Body()->Velocity(), Vec2(0));
+    // Held still for 0.7 s.
+    EXPECT_TRUE(board->IsPhysicsHeld());
+    RunSeconds(0.5f);
+    EXPECT_NEAR(glm::distance(Vec2(board->PlateNode(0)->Position()), hanging[0].pos), 0, 1e-4f);
+
+    ASSERT_TRUE(board->Undo());
+    EXPECT_TRUE(board->HasScrew(0));
+    EXPECT_FALSE(board->HasScrew(2));
+    EXPECT_EQ(board->PinsOfPlate(0), 2);
+    EXPECT_EQ(board.Body()->BodyType(), RigidbodyType2D::Kinematic);
+    EXPECT_NEAR(glm::distance(Vec2(board->PlateNode(0)->Position()), start[0].pos), 0, 1e-4f);
+    EXPECT_NEAR(board->GetSnapshotStates()[0].rotation, start[0].rotation, 1e-3f);
+    EXPECT_FALSE(board->Undo());
+}
+
+TEST(Board, UndoingTheLiftedScrewsMovePutsItDownFirst) {
+    const Board board(BarStage({0, 0}));
+    board->TapHole(0);
+    board->TapHole(2);
+    EXPECT_EQ(board->TapHole(2), StageBoard::Tap::Lifted);
+    ASSERT_TRUE(board->Undo());
+    EXPECT_EQ(board->LiftedHole(), -1);
+    EXPECT_TRUE(board->HasScrew(0));
+    // The screw is down in its hole: a tap on an empty hole moves nothing.
+    EXPECT_EQ(board->TapHole(2), StageBoard::Tap::Nothing);
+}
+
+} // namespace
+} // namespace HZ

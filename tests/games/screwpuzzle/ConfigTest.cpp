@@ -1,0 +1,85 @@
+// The shipped settings: the three play modes' ladders, the timings, the shapes, materials and boosters.
+#include "engine/physics/SpriteOutline2D.h"
+#include "games/screwpuzzle/config/Constant.h"
+#include "tests/support/Harness.h"
+
+namespace HZ {
+namespace {
+
+TEST(HZConfig, ThreePlayModesClimbTheirOwnLadders) {
+    const HZConfig* config = HZConfig::Ins();
+    ASSERT_TRUE(config && config->playModeGeneralConfig);
+    struct Case {
+        int id;
+        PlayModeRequirement requirement;
+        size_t rungs;
+        int64_t first, top;
+        std::vector<int> checkpoints;
+        int boosters;
+    };
+    for (const Case& c : {Case{0, PlayModeRequirement::FREE, 10, 1'000, 100'000, {4, 8}, 1},
+                          Case{1, PlayModeRequirement::ADS, 12, 5'000, 1'000'000, {4, 8}, 2},
+                          Case{2, PlayModeRequirement::IAP, 15, 20'000, 10'000'000, {5, 10}, 3}}) {
+        const PlayModeConfig* mode = config->GetPlayModeConfig(c.id);
+        ASSERT_TRUE(mode) << c.id;
+        EXPECT_EQ(mode->requirement, c.requirement);
+        EXPECT_EQ(config->GetPlayModeConfigIdx(c.id), c.id);
+        EXPECT_EQ(mode->nBooster, c.boosters);
+        const std::vector<WinStreakStepConfig>& steps = mode->winStreakConfig.steps;
+        ASSERT_EQ(steps.size(), c.rungs);
+        EXPECT_EQ(steps.front().cash, c.first);
+        EXPECT_EQ(steps.back().cash, c.top);
+        std::vector<int> checkpoints;
+        for (size_t i = 0; i < steps.size(); ++i) {
+            if (steps[i].isCheckpoint) checkpoints.push_back(static_cast<int>(i) + 1);
+            if (i > 0) EXPECT_GT(steps[i].cash, steps[i - 1].cash);
+            EXPECT_LE(steps[i].cash, std::numeric_limits<int32_t>::max());
+        }
+        EXPECT_EQ(checkpoints, c.checkpoints);
+        EXPECT_GE(mode->winStreakCheckpointStartTimes.size(), checkpoints.size());
+    }
+    if (const PlayModeConfig* iap = config->GetPlayModeConfig(PlayModeRequirement::IAP))
+        EXPECT_GE(iap->iapPackageId, 0);
+    const LogCapture log;
+    EXPECT_EQ(config->GetPlayModeConfig(7), nullptr);
+    EXPECT_TRUE(log.Has("Play Mode Config with play mode ID 7 is not found."));
+}
+
+TEST(HZConfig, TimingsShapesMaterialsAndBoosters) {
+    EXPECT_EQ(Constant::DeadTime(), 10);
+    EXPECT_EQ(Constant::DeadTimeCd(), 3);
+    EXPECT_EQ(Constant::NStages(), 2);
+    for (float time : {Constant::ScrewAssembleAnimTime(), Constant::ScrewLoosenAnimTime(),
+                       Constant::ScrewTranslatingTime(), Constant::ScrewLoosenY()}) {
+        EXPECT_GT(time, 0);
+    }
+    const HZConfig* config = HZConfig::Ins();
+    ASSERT_TRUE(config && config->blockGeneralConfig);
+    EXPECT_GE(config->blockGeneralConfig->blocks.size(), 8u);
+    // Some shapes are concave: their outline fills clearly less than its box.
+    int concave = 0;
+    for (const BlockConfig& shape : config->blockGeneralConfig->blocks) {
+        ASSERT_TRUE(shape.shapeSprite) << shape.shapeSpriteName;
+        const std::vector<Path2D>& outline = SpriteOutline(shape.shapeSprite);
+        ASSERT_EQ(outline.size(), 1u) << shape.shapeSpriteName;
+        float area = 0;
+        Vec2 low(1e9f), high(-1e9f);
+        for (size_t i = 0; i < outline[0].size(); ++i) {
+            const Vec2 a = outline[0][i];
+            const Vec2 b = outline[0][(i + 1) % outline[0].size()];
+            area += a.x * b.y - b.x * a.y;
+            low = glm::min(low, a);
+            high = glm::max(high, a);
+        }
+        if (std::abs(area) / 2 < 0.8f * (high.x - low.x) * (high.y - low.y)) ++concave;
+    }
+    EXPECT_GE(concave, 4);
+    ASSERT_EQ(config->blockGeneralConfig->materialTextures.size(), 5u);
+    EXPECT_EQ(config->GetDefaultBlockMaterial(), config->blockGeneralConfig->materialTextures[0].texture);
+    for (int type = 0; type < kBoosterTypes; ++type) {
+        EXPECT_TRUE(config->GetBoosterConfig(static_cast<BoosterType>(type))) << type;
+    }
+}
+
+} // namespace
+} // namespace HZ
