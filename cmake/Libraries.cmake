@@ -3,7 +3,7 @@
 find_package(PkgConfig REQUIRED)
 
 set(engine_core_PACKAGES fmt)
-set(engine_render_PACKAGES sdl2 SDL2_image glesv2 egl)
+set(engine_render_PACKAGES sdl2 SDL2_image glesv2 egl tinygltf)
 set(engine_text_PACKAGES freetype2 harfbuzz)
 set(engine_audio_PACKAGES openal vorbisfile)
 set(engine_input_PACKAGES sdl2)

@@ -30,6 +30,14 @@ public:
         for (size_t count = std::size(items); count > 1; --count) swap(items[count - 1], items[Index(count)]);
     }
 
+    // From the front: place i - 1 takes the item of a place from i - 1 to the end, for i from 1 up to the size.
+    template <class Items>
+    void ShuffleForward(Items& items) {
+        using std::swap;
+        const size_t size = std::size(items);
+        for (size_t place = 0; place + 1 < size; ++place) swap(items[place], items[place + Index(size - place)]);
+    }
+
 private:
     uint64_t state;
 };

@@ -73,6 +73,7 @@ void DrawList::Clear() {
     graphics.clear();
     passes.clear();
     masks.clear();
+    meshes.clear();
 }
 
 bool DrawList::Covers(const DrawnGraphic& drawn, Vec2 screenPoint) const {

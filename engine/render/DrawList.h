@@ -18,6 +18,15 @@ class DrawListBuilder;
 class Graphic;
 class Mask;
 class Mesh;
+class MeshRenderer;
+
+// A lit mesh as one camera draws it, with depth, before the graphics of its pass.
+struct DrawnMesh {
+    Ref<MeshRenderer> renderer;
+    // Along the camera's view.
+    float distance = 0;
+    bool transparent = false;
+};
 
 // One graphic as a camera or the overlay draws it. Rectangles are in screen pixels.
 struct DrawnGraphic {
@@ -55,6 +64,9 @@ public:
         Ref<Camera> camera;
         std::size_t first = 0;
         std::size_t end = 0;
+        // A range of Meshes(): the opaque nearest first, then the transparent farthest first.
+        std::size_t firstMesh = 0;
+        std::size_t endMesh = 0;
     };
 
     struct DrawnMask {
@@ -74,6 +86,10 @@ public:
     std::span<const DrawnGraphic> GraphicsOf(const Pass& pass) const {
         return Graphics().subspan(pass.first, pass.end - pass.first);
     }
+    std::span<const DrawnMesh> Meshes() const { return meshes; }
+    std::span<const DrawnMesh> MeshesOf(const Pass& pass) const {
+        return Meshes().subspan(pass.firstMesh, pass.endMesh - pass.firstMesh);
+    }
     const DrawnMask& MaskAt(int index) const { return masks[static_cast<std::size_t>(index)]; }
 
     // Whether a screen point lies in the graphic's rect and is left by its clip and its masks.
@@ -90,6 +106,7 @@ private:
     std::vector<DrawnGraphic> graphics;
     std::vector<Pass> passes;
     std::vector<DrawnMask> masks;
+    std::vector<DrawnMesh> meshes;
 };
 
 } // namespace engine

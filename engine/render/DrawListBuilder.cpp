@@ -7,6 +7,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/masking/Mask.h"
 #include "engine/render/masking/RectClip.h"
@@ -96,7 +97,24 @@ void DrawListBuilder::AddPass(DrawList& target, Ref<Camera> passCamera, std::spa
     });
     const std::size_t first = list->graphics.size();
     Emit(RootGroup);
-    list->passes.push_back({camera, first, list->graphics.size()});
+    const std::size_t firstMesh = list->meshes.size();
+    if (camera) AddMeshes();
+    list->passes.push_back({camera, first, list->graphics.size(), firstMesh, list->meshes.size()});
+}
+
+void DrawListBuilder::AddMeshes() {
+    const Vec3 eye = camera->GetNode().Position();
+    const std::size_t first = list->meshes.size();
+    for (const Ref<MeshRenderer>& renderer : MeshRenderer::All()) {
+        const Node& node = renderer->GetNode();
+        if (!camera->layers.Contains(node.Layer()) || !renderer->GetMesh()) continue;
+        list->meshes.push_back({renderer, glm::dot(node.Position() - eye, forward), renderer->IsTransparent()});
+    }
+    std::sort(list->meshes.begin() + static_cast<std::ptrdiff_t>(first), list->meshes.end(),
+              [](const DrawnMesh& a, const DrawnMesh& b) {
+                  if (a.transparent != b.transparent) return b.transparent;
+                  return a.transparent ? a.distance > b.distance : a.distance < b.distance;
+              });
 }
 
 void DrawListBuilder::Visit(const Node& node, Inherited inherited) {

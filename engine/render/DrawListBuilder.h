@@ -40,6 +40,7 @@ private:
     };
 
     void Visit(const Node& node, Inherited inherited);
+    void AddMeshes();
     bool Enter(const Canvas& canvas, Inherited& inherited);
     static void Apply(const CanvasGroup& group, Inherited& inherited);
     void AddGraphic(Graphic& graphic, const Mask* shapeOf, Inherited& inherited);

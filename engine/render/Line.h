@@ -1,6 +1,9 @@
 // A ribbon through points, flat in the xy plane, whose width and colour run from its start to its end.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/render/Graphic.h"
 
 inline namespace engine {
@@ -8,6 +11,17 @@ inline namespace engine {
 class Line : public Graphic {
 public:
     void Describe(Fields& f) override;
+
+    const std::vector<Vec3>& Points() const { return points; }
+    void SetPoints(std::vector<Vec3> value) {
+        points = std::move(value);
+        SetMeshDirty();
+    }
+    void SetColors(Color start, Color end) {
+        startColor = start;
+        endColor = end;
+        SetMeshDirty();
+    }
 
 private:
     void BuildMesh(Mesh& mesh) override;

@@ -4,6 +4,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/motion/tweens/AuthoredValue.h"
 #include "engine/scene/Blueprint.h"
 #include "engine/scene/Scenes.h"
@@ -30,6 +31,8 @@ struct Table {
 
 std::vector<std::string> current;
 
+// The current mode's table, else one without a mode, else the only one that names the event. Where several modes'
+// tables name it and none is current, the event is another mode's, and leads nowhere here.
 std::optional<Table> TableFor(std::string_view event) {
     const std::string mode = Navigation::currentMode ? Navigation::currentMode() : "";
     const auto fit = [&](const Document* table) {
@@ -39,7 +42,12 @@ std::optional<Table> TableFor(std::string_view event) {
     std::vector<const Document*> tables = Content::OfKind(Kind);
     std::erase_if(tables, [event](const Document* table) { return !table->Root()["routes"].Find(event); });
     if (tables.empty()) return {};
-    return ReadAuthored<Table>(std::ranges::max(tables, {}, fit)->Root());
+    const Document* best = std::ranges::max(tables, {}, fit);
+    if (fit(best) == std::pair(false, false) && tables.size() > 1) {
+        Log::Warning("No table of the mode \"{}\" routes {}", mode, event);
+        return {};
+    }
+    return ReadAuthored<Table>(best->Root());
 }
 
 template <class Act>

@@ -61,6 +61,17 @@ void Presentable::Unveil() {
     group->blocksRaycasts = true;
 }
 
+void Presentable::Disarm() {
+    const Ref<CanvasGroup> group = Body().GetOrAdd<CanvasGroup>();
+    if (!std::exchange(disarmed, true)) wasInteractable = group->interactable;
+    group->interactable = false;
+}
+
+void Presentable::Rearm() {
+    if (!std::exchange(disarmed, false)) return;
+    if (const Ref<CanvasGroup> group = Body().Get<CanvasGroup>()) group->interactable = wasInteractable;
+}
+
 void Presentable::PutAwayAfterStart() {
     if (!IsHidden()) return;
     Veil();
@@ -75,6 +86,7 @@ void Presentable::Replay(Pace pace) {
     // Every hide that has started also finishes, so that listeners see them in pairs.
     if (state == State::Hiding) animation.Kill(true);
     hideOnceBegun = false;
+    Rearm();
     pendingPace = pace;
     if (state == State::Pending) return;
 
@@ -107,11 +119,13 @@ void Presentable::Dismiss(Pace pace) {
     if (state == State::Pending) {
         // Hide hooks count on the show hook having run.
         hideOnceBegun = true;
+        Disarm();
     } else if (state == State::Hiding) {
         if (pace == Pace::Instant) animation.Complete();
     } else if (!IsHidden()) {
         animation.Kill();
         state = State::Hiding;
+        Disarm();
         onHideStart();
         if (state == State::Hiding) Animate(hide, Transition::Direction::Out, pace, &Presentable::FinishHide);
     }
@@ -120,6 +134,7 @@ void Presentable::Dismiss(Pace pace) {
 void Presentable::FinishHide() {
     state = State::Hidden;
     RestorePose();
+    Rearm();
     OnHidden();
     onHideFinish();
     PutAway();

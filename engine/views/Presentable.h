@@ -69,6 +69,9 @@ private:
     void FinishShow();
     void FinishHide();
     void Unveil();
+    // While it hides, its controls take no touches, which still end on it rather than on what lies beneath.
+    void Disarm();
+    void Rearm();
     void Animate(const Transition& transition, Transition::Direction direction, Pace pace,
                  void (Presentable::*finish)());
     void RestorePose();
@@ -83,6 +86,9 @@ private:
     Pace pendingPace = Pace::Animated;
     bool hideOnceBegun = false;
     bool veiled = false;
+    bool disarmed = false;
+    // What the group allowed before the hide.
+    bool wasInteractable = true;
     Tween animation;
     // Where the container belongs, while an animation has it elsewhere.
     std::optional<Placement> rest;

@@ -10,4 +10,14 @@ struct Heartbeat {
     std::atomic<int64_t> utcMilliseconds = 0;
     // NaN until the boot has ended.
     std::atomic<double> heldCash = 0;
+
+    // The records saved together as a kill strikes: whether a group is being written, and the cash and the deals
+    // played that the disk holds before it and that it brings.
+    std::atomic<bool> inGroup = false;
+    // The write that the group has begun: its journal is 0, its files follow, and the journal's removal ends it.
+    std::atomic<int> groupStep = -1;
+    std::atomic<double> cashBefore = 0;
+    std::atomic<double> cashAfter = 0;
+    std::atomic<int64_t> dealsBefore = 0;
+    std::atomic<int64_t> dealsAfter = 0;
 };

@@ -242,7 +242,9 @@ void Player::TimeDrawing(ScriptLine& line) {
 void Player::ReportWallet(ScriptLine& line) {
     line.End();
     const std::optional<Value::Map> held = Wallet::Held();
-    report = Value::Map{{"saved", Wallet::Saved()}, {"held", held ? Value(*held) : Value()}};
+    report = Value::Map{{"saved", Wallet::Saved()},
+                        {"held", held ? Value(*held) : Value()},
+                        {"savedDeals", Wallet::SavedBooks().deals}};
 }
 
 void Player::Press(Key key) {

@@ -19,7 +19,9 @@
 #include "engine/render/Screen.h"
 #include "main/Startup.h"
 #include "platform/http/Http.h"
+#include "platform/storage/SaveGroup.h"
 #include "tools/drive/Player.h"
+#include "tools/drive/Wallet.h"
 
 namespace {
 
@@ -72,6 +74,24 @@ int Serve(int socket, const Options& options, const Surroundings& surroundings, 
     if (options.sound) Audio::OpenDevice();
     Reply(socket, "ok");
 
+    platform::SaveGroup::onBegin = [&heartbeat](const platform::SaveGroup& group) {
+        try {
+            const Wallet::Books before = Wallet::SavedBooks();
+            const Wallet::Books after = Wallet::BooksAfter(group);
+            heartbeat.cashBefore = before.cash;
+            heartbeat.dealsBefore = before.deals;
+            heartbeat.cashAfter = after.cash;
+            heartbeat.dealsAfter = after.deals;
+            heartbeat.inGroup = true;
+        } catch (const std::exception& error) {
+            Log::Warning("The driver can't read the books before a group save: {}", error.what());
+        }
+    };
+    platform::SaveGroup::onEnd = [&heartbeat] {
+        heartbeat.inGroup = false;
+        heartbeat.groupStep = -1;
+    };
+    platform::SaveGroup::onStep = [&heartbeat](int step) { heartbeat.groupStep = step; };
     Player player(&heartbeat, options.sound);
     while (const std::optional<std::string> line = ReceiveLine(socket)) Reply(socket, player.Answer(*line));
     Loop::Quit();
@@ -125,34 +145,60 @@ void Run::Kill() {
     Reap();
 }
 
-std::string Run::KillWhilePlaying(double seconds, bool inMidSave, RandomStream& random) {
+std::string Run::KillWhilePlaying(double seconds, Strike strike, RandomStream& random) {
+    const int64_t moment = heartbeat->frames + random.Range(int64_t{0}, static_cast<int64_t>(seconds * 60));
+    return KillDuring(fmt::format("monkey {}", seconds), moment, strike, random);
+}
+
+std::string Run::KillWhilePlaying(const std::string& line, RandomStream& random) {
+    return KillDuring(line, heartbeat->frames, Strike::InGroup, random);
+}
+
+std::string Run::KillDuring(const std::string& line, int64_t moment, Strike strike, RandomStream& random) {
     const int64_t start = heartbeat->frames;
-    const int64_t moment = start + random.Range(int64_t{0}, static_cast<int64_t>(seconds * 60));
+    const bool inMidSave = strike != Strike::Anywhere;
     const int watch = inMidSave ? inotify_init1(IN_NONBLOCK | IN_CLOEXEC) : -1;
     if (inMidSave && (watch < 0 || inotify_add_watch(watch, dataFolder.c_str(), IN_CREATE) < 0)) {
         return "fail: can't watch the data folder " + dataFolder.string();
     }
-    SendLine(socket, fmt::format("monkey {}", seconds));
+    SendLine(socket, line);
     std::optional<std::string> draft;
-    const bool isPlaying = WaitForFrame(moment) && (!inMidSave || (draft = WaitForSave(watch)));
+    const std::string_view prefix = strike == Strike::InGroup ? platform::SaveGroup::JournalName : "";
+    const bool isPlaying = WaitForFrame(moment) && (!inMidSave || (draft = WaitForSave(watch, prefix)));
+    // Anywhere from the journal's first byte to a little after the group's end.
+    if (isPlaying && strike == Strike::InGroup) AwaitGroupStep(random.Range(0, 3), random);
     if (isPlaying) kill(process, SIGKILL);
     if (watch >= 0) close(watch);
     if (!isPlaying) {
         if (std::string answer = Receive(); answer != "ok") return answer;
     }
     const double cash = heartbeat->heldCash;
+    const bool inGroup = isPlaying && heartbeat->inGroup;
     // The monkey's lost connections are its own, and end with its line.
     surroundings.utcNow = DateTime::FromUnixMilliseconds(heartbeat->utcMilliseconds);
     Kill();
 
     std::error_code ignored;
-    return Value(Value::Map{
-                     {"played", static_cast<double>(heartbeat->frames - start) / 60},
-                     {"cash", std::isnan(cash) ? Value() : Value(cash)},
-                     // The draft is gone once the save has ended.
-                     {"midSave", draft && std::filesystem::exists(dataFolder / *draft, ignored)},
-                 })
+    return Value(
+               Value::Map{
+                   {"played", static_cast<double>(heartbeat->frames - start) / 60},
+                   {"cash", std::isnan(cash) ? Value() : Value(cash)},
+                   // The draft is gone once the save has ended.
+                   {"midSave", draft && std::filesystem::exists(dataFolder / *draft, ignored)},
+                   // What the disk held before the group and what it brings, when the kill fell inside one.
+                   {"group",
+                    inGroup ? Value(Value::Map{
+                                  {"before", Value::List{heartbeat->cashBefore.load(), heartbeat->dealsBefore.load()}},
+                                  {"after", Value::List{heartbeat->cashAfter.load(), heartbeat->dealsAfter.load()}}})
+                            : Value()},
+               })
         .ToJson();
+}
+
+void Run::AwaitGroupStep(int step, RandomStream& random) const {
+    // Each write of the group is as likely a moment as the next, however long it takes.
+    for (int polls = 0; heartbeat->groupStep < step && heartbeat->inGroup && polls < 200'000; ++polls) usleep(5);
+    usleep(static_cast<useconds_t>(random.Range(0, 400)));
 }
 
 bool Run::WaitForFrame(int64_t frame) const {
@@ -163,7 +209,7 @@ bool Run::WaitForFrame(int64_t frame) const {
     return true;
 }
 
-std::optional<std::string> Run::WaitForSave(int watch) const {
+std::optional<std::string> Run::WaitForSave(int watch, std::string_view prefix) const {
     // What was written before the moment doesn't count.
     alignas(inotify_event) char events[4096];
     while (read(watch, events, sizeof events) > 0) {
@@ -172,7 +218,8 @@ std::optional<std::string> Run::WaitForSave(int watch) const {
     while (poll(waits, 2, -1) > 0 && waits[0].revents == 0) {
         for (ssize_t size = read(watch, events, sizeof events), at = 0; at < size;) {
             const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-            if (event->len > 0 && std::string_view(event->name).ends_with(".draft")) return event->name;
+            const std::string_view name = event->len > 0 ? event->name : "";
+            if (name.starts_with(prefix) && name.ends_with(".draft")) return event->name;
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
     }

@@ -5,6 +5,10 @@
 
 #include "engine/core/Value.h"
 
+namespace platform {
+class SaveGroup;
+}
+
 namespace Wallet {
 
 // Each currency's amount by its name, as the file on disk holds it now. Throws when the file can't be read.
@@ -12,5 +16,13 @@ Value::Map Saved();
 // Empty until the boot has ended, since asking sooner would load the wallet ahead of the game.
 std::optional<Value::Map> Held();
 std::optional<double> HeldCash();
+
+// The cash, and the deals played to their payout, that the disk holds, or will once the group has been written.
+struct Books {
+    double cash = 0;
+    int64_t deals = 0;
+};
+Books SavedBooks();
+Books BooksAfter(const platform::SaveGroup& group);
 
 } // namespace Wallet

@@ -49,12 +49,20 @@ public:
                 run->Quit();
             } else if (words.AtEnd()) {
                 run->Kill();
+            } else if (line.find("kill together ") == 0) {
+                // Inside the first group that the rest of the line, played in the app, saves.
+                answer = run->KillWhilePlaying(line.substr(std::string_view("kill together ").size()), kills);
             } else {
                 const double seconds = words.TakeSeconds();
-                const bool inMidSave = !words.AtEnd();
-                if (inMidSave && words.TakeWord("saving") != "saving") throw Failure("expected saving, or nothing");
+                Run::Strike strike = Run::Strike::Anywhere;
+                if (!words.AtEnd()) {
+                    const std::string where = words.TakeWord("saving or together");
+                    if (where != "saving" && where != "together")
+                        throw Failure("expected saving, together, or nothing");
+                    strike = where == "saving" ? Run::Strike::InSave : Run::Strike::InGroup;
+                }
                 words.End();
-                answer = run->KillWhilePlaying(seconds, inMidSave, kills);
+                answer = run->KillWhilePlaying(seconds, strike, kills);
             }
         } catch (const Failure& failure) {
             return std::string("fail: ") + failure.what();

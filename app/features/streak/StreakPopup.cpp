@@ -54,7 +54,7 @@ Ref<StreakPopup> StreakPopup::ShowFailStreak(Callback<> onAutoClaimThreshold, Ca
 Ref<StreakPopup> StreakPopup::Open(Callback<> onAutoClaimThreshold, Callback<> onActionClick) {
     const std::string_view name = StreakDefine::GetStreakPopupName(GameModeController::CurrentMode());
     const Ref<StreakPopup> popup = BasePopup::Show<StreakPopup>(name, zelto::PopupShowMethod::NO_QUEUE);
-    popup->showIntroSequence = popup->isCompleteTier = popup->isFailTier = false;
+    popup->showIntroSequence = popup->isCompleteTier = popup->isFailTier = popup->answered = false;
     popup->onAutoClaimThreshold = std::move(onAutoClaimThreshold);
     popup->onActionClick = std::move(onActionClick);
     return popup;
@@ -86,7 +86,7 @@ void StreakPopup::Describe(Fields& f) {
     f.Optional("autoProgressDelay", autoProgressDelay);
     f.Optional("resultShowDelay", resultShowDelay);
     f.Optional("tierSfxInterval", tierSfxInterval);
-    f.Action("OnContinueClick", &StreakPopup::OnContinueClick);
+    f.Action("OnContinueClick", &StreakPopup::PressContinue);
 }
 
 void StreakPopup::OnCreate() {
@@ -94,8 +94,8 @@ void StreakPopup::OnCreate() {
     for (const Ref<Button>& button : {playButton, claimButton, continueButton}) {
         if (button) button->GetNode().SetLocalScale(0);
     }
-    claimButton->onClick.Add(this, &StreakPopup::OnClaimClick);
-    if (continueButton) continueButton->onClick.Add(this, &StreakPopup::OnContinueClick);
+    claimButton->onClick.Add(this, &StreakPopup::PressClaim);
+    if (continueButton) continueButton->onClick.Add(this, &StreakPopup::PressContinue);
     if (tierPrefab && tierVerticalLayoutGroup) MeasureRows();
 }
 
@@ -254,7 +254,7 @@ Routine StreakPopup::PlayCompleteTier() {
     currentTier = tierViews[rung];
     if (rung + 1 < tierViews.size()) {
         co_await ClimbFrom(rung);
-        OnContinueClick();
+        PressContinue();
     } else {
         co_await CelebrateTop();
         Claim();
@@ -334,6 +334,14 @@ bool StreakPopup::TryPlayTierSfx() {
     if (Time::UnscaledNow() - lastTierSfxTime < tierSfxInterval) return false;
     lastTierSfxTime = Time::UnscaledNow();
     return true;
+}
+
+void StreakPopup::PressClaim() {
+    if (!std::exchange(answered, true)) OnClaimClick();
+}
+
+void StreakPopup::PressContinue() {
+    if (!std::exchange(answered, true)) OnContinueClick();
 }
 
 void StreakPopup::OnClaimClick() {

@@ -47,6 +47,7 @@ protected:
     // Whether a row's sound is due. It plays none itself.
     virtual bool TryPlayTierSfx();
     virtual void RebuildTierViews(int count, const Ref<Node>& parent);
+    // Reached through the buttons, which answer the first press of a showing only.
     virtual void OnClaimClick();
     virtual void OnContinueClick();
 
@@ -100,10 +101,14 @@ protected:
     bool isFailTier = false;
     Callback<> onActionClick;
     Callback<> onAutoClaimThreshold;
+    // The player has claimed or continued in this showing.
+    bool answered = false;
     float lastTierSfxTime = -10;
 
 private:
     static Ref<StreakPopup> Open(Callback<> onAutoClaimThreshold, Callback<> onActionClick);
+    void PressClaim();
+    void PressContinue();
 
     void MeasureRows();
     Routine PlayShowSequence();

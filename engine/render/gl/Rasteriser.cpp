@@ -51,6 +51,7 @@ Rasteriser::Rasteriser() {
     glGenBuffers(buffers.size(), buffers.data());
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    vertexBuffer = buffers[0];
 
     GLuint location = 0;
     const auto attribute = [&](GLint count, GLenum type, std::size_t offset) {
@@ -90,6 +91,7 @@ Bitmap Rasteriser::ReadBack() const {
 
 void Rasteriser::Draw(const DrawList& list, unsigned framebuffer) {
     textures.ReleaseUnused();
+    meshPainter.DrawShadows(list);
     const bool isReduced = Screen::RenderScale() < 1;
     if (isReduced) {
         DrawCamerasReduced(list, framebuffer);
@@ -146,6 +148,8 @@ void Rasteriser::DrawPass(const DrawList& list, const DrawList::Pass& pass) {
         Scissor(Screen::Area());
         ClearTo(pass.camera->background);
     }
+    meshPainter.DrawPass(list, pass, textures);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     batcher.Build(list.GraphicsOf(pass));
     for (const Batcher::Batch& batch : batcher.Batches()) {
         ApplyMask(list, batch.state.mask);

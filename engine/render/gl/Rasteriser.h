@@ -3,6 +3,7 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/gl/Batcher.h"
+#include "engine/render/gl/MeshPainter.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/gl/ShaderCache.h"
 #include "engine/render/gl/TextureCache.h"
@@ -43,8 +44,10 @@ private:
     void ReserveIndices(std::size_t quads);
 
     Batcher batcher;
+    unsigned vertexBuffer = 0;
     ShaderCache shaders;
     TextureCache textures;
+    MeshPainter meshPainter;
     std::vector<GpuVertex> vertices;
     std::size_t indexedQuads = 0;
     int stencilledMask = DrawnGraphic::NoMask;

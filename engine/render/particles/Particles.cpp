@@ -1,6 +1,7 @@
 #include "engine/render/particles/Particles.h"
 
 #include <glm/gtc/noise.hpp>
+#include <glm/gtx/quaternion.hpp>
 
 #include "engine/core/Random.h"
 #include "engine/core/time/Time.h"
@@ -184,8 +185,8 @@ void Particles::Spawn(Vec3 worldOrigin) {
     }
     particles.push_back({
         .position = position,
-        .velocity = Vec2(heading) * settings.speed.Draw(),
-        .drift = {settings.velocityX.Draw(), settings.velocityY.Draw()},
+        .velocity = heading * settings.speed.Draw(),
+        .drift = {settings.velocityX.Draw(), settings.velocityY.Draw(), 0},
         .lifetime = std::max(settings.lifetime.Draw(), ShortestRound),
         .size = settings.size.Draw(),
         .rotation = settings.rotation.Draw(),
@@ -201,17 +202,26 @@ void Particles::Move(Particle& particle, float seconds, float unit) const {
     particle.age += seconds;
     particle.velocity.y -= settings.gravity * seconds;
     particle.velocity /= 1 + settings.drag * seconds;
-    Vec2 velocity = particle.velocity + particle.drift;
+    Vec3 velocity = particle.velocity + particle.drift;
     if (settings.noiseStrength != 0 && unit > 0) {
         const Vec2 place = Vec2(particle.position) / unit * settings.noiseFrequency + noiseTime;
-        velocity += Vec2(glm::perlin(place), glm::perlin(place + SecondNoise)) * settings.noiseStrength;
+        velocity += Vec3(glm::perlin(place), glm::perlin(place + SecondNoise), 0) * settings.noiseStrength;
     }
-    particle.position += Vec3(velocity * (seconds * unit), 0);
+    particle.position += velocity * (seconds * unit);
 }
 
 void Particles::BuildMesh(Mesh& mesh) {
     const float unit = Unit();
+    tilt = Tilt();
     for (const Particle& particle : particles) AddQuad(mesh, particle, unit);
+}
+
+Quat Particles::Tilt() const {
+    if (!settings.worldSpace) return {1, 0, 0, 0};
+    const Vec3 facing = GetNode().Rotation() * Vec3(0, 0, 1);
+    if (glm::dot(facing, Vec3(0, 0, 1)) > 0.9999f) return {1, 0, 0, 0};
+    if (glm::dot(facing, Vec3(0, 0, 1)) < -0.9999f) return glm::angleAxis(Pi, Vec3(0, 1, 0));
+    return glm::rotation(Vec3(0, 0, 1), facing);
 }
 
 void Particles::AddQuad(Mesh& mesh, const Particle& particle, float unit) const {
@@ -222,14 +232,14 @@ void Particles::AddQuad(Mesh& mesh, const Particle& particle, float unit) const 
     color.a *= settings.alphaOverLife.At(life, 1);
 
     float angle = particle.rotation + particle.spin * particle.age;
-    const Vec2 velocity = particle.velocity + particle.drift;
+    const Vec3 velocity = glm::inverse(tilt) * (particle.velocity + particle.drift);
     if (settings.alignToVelocity) angle += std::atan2(velocity.y, velocity.x) * RadiansToDegrees;
     const Vec2 right = Heading(angle) * (particle.size * unit * settings.sizeOverLife.At(life, 1));
     const float tallness = sprite ? sprite.Size().y / sprite.Size().x : 1;
     const Vec2 up = Vec2(-right.y, right.x) * (tallness * std::cos(2 * Pi * particle.tumble * particle.age));
 
     const auto corner = [&, tint = Color32::From(color)](Vec2 at) {
-        return Vertex{.position = particle.position + Vec3(right * (at.x - 0.5f) + up * (at.y - 0.5f), 0),
+        return Vertex{.position = particle.position + tilt * Vec3(right * (at.x - 0.5f) + up * (at.y - 0.5f), 0),
                       .uv = sprite ? sprite.Uv(at) : at,
                       .color = tint,
                       .params = {at, 1, 1}};

@@ -9,8 +9,9 @@ inline namespace engine {
 struct Particle {
     // In the node's space, or in the world's for an effect in world space.
     Vec3 position{0};
-    Vec2 velocity{0};
-    Vec2 drift{0};
+    // In the space that it lives in; only an effect in world space, tilted out of the xy plane, moves in z.
+    Vec3 velocity{0};
+    Vec3 drift{0};
     float age = 0;
     float lifetime = 1;
     float size = 1;
@@ -65,6 +66,9 @@ private:
     void Move(Particle& particle, float seconds, float unit) const;
     void AddQuad(Mesh& mesh, const Particle& particle, float unit) const;
     float Unit() const;
+    // What takes the xy plane to the plane that the emitter faces: none in its own space, and none for one turned
+    // only about z, so that a flat effect stays as it was.
+    Quat Tilt() const;
     void Finish();
 
     std::vector<Particle> particles;
@@ -75,6 +79,7 @@ private:
     float noiseTime = 0;
     float owed = 0;
     std::optional<Vec3> lastPosition;
+    Quat tilt{1, 0, 0, 0};
 };
 
 } // namespace engine

@@ -2,6 +2,8 @@
 
 #include <ranges>
 
+#include "engine/physics/Collider3D.h"
+#include "engine/physics/PhysicsWorld3D.h"
 #include "engine/render/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -22,8 +24,10 @@ Ref<Node> WorldAt(Vec2 screenPoint) {
     if (!Screen::Area().Contains(screenPoint)) return nullptr;
     for (const Ref<Camera>& camera : Camera::All() | std::views::reverse) {
         const Ray ray = camera->ScreenPointToRay(screenPoint);
-        if (const std::optional<RayHit> hit = BoxCollider::Raycast(ray, camera->farPlane, camera->layers))
-            return &hit->collider->GetNode();
+        const std::optional<RayHit> box = BoxCollider::Raycast(ray, camera->farPlane, camera->layers);
+        const std::optional<RaycastHit3D> body = PhysicsWorld3D::Raycast(ray, camera->farPlane, camera->layers);
+        if (body && (!box || body->distance < box->distance)) return &body->collider->GetNode();
+        if (box) return &box->collider->GetNode();
     }
     return nullptr;
 }

@@ -12,7 +12,7 @@ class Node;
 
 class HitTest {
 public:
-    // The topmost UI that takes the pointer; where there is none, the nearest box collider.
+    // The topmost UI that takes the pointer; where there is none, the nearest box or 3D collider that a camera sees.
     static Ref<Node> At(Vec2 screenPoint);
     // All the UI that takes the pointer there, topmost first.
     static std::vector<Ref<Node>> UiAt(Vec2 screenPoint);

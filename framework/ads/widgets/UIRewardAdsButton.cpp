@@ -1,6 +1,7 @@
 #include "framework/ads/widgets/UIRewardAdsButton.h"
 
 #include "engine/scene/SceneFields.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/ads/Ads.h"
 
 namespace zelto::ads {
@@ -22,7 +23,7 @@ void UIRewardAdsButton::OnStart() {
 void UIRewardAdsButton::OnEnable() {
     Ads::Subscribe(this, &UIRewardAdsButton::UpdateAvailabilityAds, false);
     Ads::Subscribe(AdsType::REWARDED, this, &UIRewardAdsButton::UpdateAvailabilityAds, true);
-    if (Ads::Initialized()) ShowAvailability(Ads::IsAvailable(AdsType::REWARDED));
+    if (Ads::Initialized()) ShowRewardedAvailability();
 }
 
 void UIRewardAdsButton::OnDisable() {
@@ -33,10 +34,21 @@ void UIRewardAdsButton::OnDisable() {
 void UIRewardAdsButton::UpdateAvailabilityAds() {
     if (!Ads::Initialized()) return;
     SetActive(Ads::IsDisplayable(AdsType::REWARDED));
+    ShowRewardedAvailability();
+}
+
+void UIRewardAdsButton::ShowRewardedAvailability() {
     ShowAvailability(Ads::IsAvailable(AdsType::REWARDED));
+    if ((awaitingReward || held) && button) button->SetInteractable(false);
+}
+
+void UIRewardAdsButton::Hold(bool value) {
+    held = value;
+    if (Ads::Initialized()) ShowRewardedAvailability();
 }
 
 void UIRewardAdsButton::ShowAd() {
+    awaitingReward = true;
     Ads::ShowRewardAds(action, {this, &UIRewardAdsButton::UpdateShowAdsCompleted}, adsPlacementName);
 }
 
@@ -44,6 +56,9 @@ void UIRewardAdsButton::UpdateShowAdsCompleted(bool completed) {
     UpdateAvailabilityAds();
     showAdsCompleted(completed);
     (completed ? onAdsRewarded : onAdsCanceled)();
+    awaitingReward = false;
+    // What the handlers switched off stays off.
+    if (Ads::Initialized()) ShowRewardedAvailability();
 }
 
 } // namespace zelto::ads

@@ -9,6 +9,10 @@ class UIRewardAdsButton : public UIAdsButton {
 public:
     void Describe(Fields& f) override;
 
+    // A handler of onAdsRewarded whose grant goes on after it returns, a count of the reward, holds the button off
+    // until the grant has ended, however many ads load meanwhile: Hold(true), then Hold(false).
+    void Hold(bool held);
+
     std::string action = "default"; // the request's context
     Signal<> onAdsRewarded;
     Signal<> onAdsCanceled;
@@ -24,6 +28,11 @@ protected:
 private:
     void ShowAd() override;
     void UpdateShowAdsCompleted(bool completed);
+    void ShowRewardedAvailability();
+
+    // From the click to the end of the handlers of the ad's answer: an ad that loads meanwhile leaves it off.
+    bool awaitingReward = false;
+    bool held = false;
 };
 
 } // namespace zelto::ads

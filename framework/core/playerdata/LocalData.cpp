@@ -8,6 +8,7 @@
 #include "engine/core/time/Time.h"
 #include "engine/loop/Loop.h"
 #include "platform/storage/SaveFile.h"
+#include "platform/storage/SaveGroup.h"
 #include "platform/storage/Settings.h"
 
 namespace zelto {
@@ -16,8 +17,12 @@ namespace {
 constexpr float SaveDataFrequency = 20;
 constexpr std::string_view DefaultPassword = "kirobendul";
 
+platform::SaveFile::Options Sealing() {
+    return {.password = LocalData::Password()};
+}
+
 platform::SaveFile FileOf(const std::string& className) {
-    return {EncodeBase64(className), {.password = LocalData::Password()}};
+    return {EncodeBase64(className), Sealing()};
 }
 
 } // namespace
@@ -38,7 +43,8 @@ BaseUserData* LocalData::Load(const std::type_info& type, Factory create) {
     if (!service) return nullptr;
 
     const std::string className = ShortClassName(type);
-    const bool isLoaded = service->userDatas.Contains(className) || service->TryLoadFile(className, create);
+    const bool isLoaded =
+        service->userDatas.Contains(className) || (ReplayJournal(), service->TryLoadFile(className, create));
     if (!isLoaded) service->CreateNew(className, create);
 
     BaseUserData& data = *service->userDatas[className];
@@ -46,7 +52,13 @@ BaseUserData* LocalData::Load(const std::type_info& type, Factory create) {
     return &data;
 }
 
+void LocalData::ReplayJournal() {
+    // A journal that this process could not finish holds less than the records in memory, which save it again.
+    if (unfinishedGroup.empty()) platform::SaveGroup::Replay(Sealing());
+}
+
 Value LocalData::StoredAs(const std::string& className) {
+    ReplayJournal();
     const platform::SaveFile file = FileOf(className);
     return file.Exists() ? file.Load() : Value();
 }
@@ -77,7 +89,15 @@ void LocalData::CreateNew(const std::string& className, Factory create) {
 
 void LocalData::Save(BaseUserData& data) {
     if (!data.saveLocally) return;
+    if (togetherDepth > 0) {
+        waiting.emplace_back(&data);
+        return;
+    }
     const std::string className = ShortClassName(typeid(data));
+    if (!unfinishedGroup.empty()) {
+        WriteTogether({&data});
+        return;
+    }
     data.dirty = false;
     try {
         FileOf(className).Save(ToValue(data));
@@ -87,9 +107,65 @@ void LocalData::Save(BaseUserData& data) {
     }
 }
 
+bool LocalData::SaveTogether(std::initializer_list<Ref<BaseUserData>> records) {
+    if (togetherDepth > 0) {
+        waiting.insert(waiting.end(), records.begin(), records.end());
+        return true;
+    }
+    return WriteTogether(records);
+}
+
+bool LocalData::WriteTogether(std::vector<Ref<BaseUserData>> records) {
+    const Ref<LocalData> service = Ins();
+    if (!service) return false;
+    // What an unfinished group holds now is newer than its journal, which must not come back.
+    for (const std::string& className : unfinishedGroup) {
+        if (const Holder* data = service->userDatas.Find(className)) records.emplace_back(data->get());
+    }
+    platform::SaveGroup group(Sealing());
+    std::vector<BaseUserData*> written;
+    for (const Ref<BaseUserData>& record : records) {
+        if (!record || !record->saveLocally || std::ranges::find(written, &*record) != written.end()) continue;
+        BaseUserData& data = *record;
+        written.push_back(&data);
+        group.Add(EncodeBase64(ShortClassName(typeid(data))), ToValue(data));
+    }
+    if (written.empty()) return true;
+    for (BaseUserData* record : written) record->dirty = false;
+    try {
+        const bool complete = group.Save();
+        unfinishedGroup.clear();
+        if (complete) return true;
+        for (BaseUserData* record : written) unfinishedGroup.insert(ShortClassName(typeid(*record)));
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("LocalData failed to save {} records together: {}", written.size(), error.what());
+        for (BaseUserData* record : written) record->dirty = true;
+        return false;
+    }
+}
+
+LocalData::Together::Together(std::initializer_list<Ref<BaseUserData>> records) {
+    ++togetherDepth;
+    waiting.insert(waiting.end(), records.begin(), records.end());
+}
+
+LocalData::Together::~Together() {
+    if (--togetherDepth > 0) return;
+    try {
+        WriteTogether(std::exchange(waiting, {}));
+    } catch (const std::exception& error) {
+        Log::Error("LocalData failed to save records together: {}", error.what());
+    }
+}
+
 void LocalData::DeleteAll() {
     const Ref<LocalData> service = Ins();
     if (!service) return;
+    // A group that a kill left unfinished must not bring deleted records back.
+    ReplayJournal();
+    platform::SaveGroup::Discard();
+    unfinishedGroup.clear();
     for (const Ref<BaseUserData>& loaded : service->Loaded()) {
         BaseUserData& data = *loaded;
         if (data.preventDelete) continue;

@@ -1,7 +1,9 @@
 // Owns the player's records: loads each on first use, and saves the changed ones now and then, on pause and on quit.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -29,8 +31,23 @@ public:
         return StoredAs(ShortClassName(typeid(T)));
     }
 
-    // Writes the record now. A failure is logged, and leaves it dirty.
+    // Writes the record now. A failure is logged, and leaves it dirty. Inside a Together, it waits for the group.
     static void Save(BaseUserData& data);
+    // Writes the records as one: after a kill at any instant, either all of their new versions load or none. Records
+    // that pay and records that say what was paid for go together, `LocalData::SaveTogether({UserCurrency::Ins(),
+    // TQSaveData::Ins()})`. False when nothing was written; a failure is logged, and leaves them dirty.
+    static bool SaveTogether(std::initializer_list<Ref<BaseUserData>> records);
+
+    // While one lives, every Save waits, and at the end of the outermost all of them are written together, with the
+    // records it names. Changes made under it on a later frame are not covered: it lasts no longer than a call.
+    class Together {
+    public:
+        explicit Together(std::initializer_list<Ref<BaseUserData>> records = {});
+        ~Together();
+        Together(const Together&) = delete;
+        Together& operator=(const Together&) = delete;
+    };
+
     // Forgets the loaded records and deletes their files; each starts afresh when it is next asked for.
     static void DeleteAll();
     // What the saves are sealed with.
@@ -50,6 +67,9 @@ private:
     using Factory = Holder (*)();
 
     static BaseUserData* Load(const std::type_info& type, Factory create);
+    // Completes a group save that a kill cut short, before a record is read.
+    static void ReplayJournal();
+    static bool WriteTogether(std::vector<Ref<BaseUserData>> records);
     static Value StoredAs(const std::string& className);
     bool TryLoadFile(const std::string& className, Factory create);
     void CreateNew(const std::string& className, Factory create);
@@ -61,6 +81,11 @@ private:
 
     OrderedMap<std::string, Holder> userDatas;
     double nextSaveTime = 0;
+    // The records of a group whose journal is still down, written with every later save until it is gone.
+    static inline std::set<std::string> unfinishedGroup;
+    // Those that wait for the outermost Together.
+    static inline int togetherDepth = 0;
+    static inline std::vector<Ref<BaseUserData>> waiting;
 };
 
 } // namespace zelto

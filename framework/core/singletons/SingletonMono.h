@@ -9,12 +9,13 @@ namespace zelto {
 template <class T>
 class SingletonMono : public Component {
 public:
-    // Empty for the rest of the run once the instance has been destroyed.
+    // Once an instance has been destroyed, one is no longer made, but one that a scene brings is found: a scene that
+    // holds the service and is loaded again has it again. Empty in between.
     static Ref<T> Ins() {
-        if (instance || applicationIsQuitting) return instance;
+        if (instance) return instance;
         Ref<T> found = World::Find<T>();
-        if (!found) found = Node::Create("(Singleton) " + ClassName(typeid(T)))->template Add<T>();
-        Register(found);
+        if (!found && !anyDestroyed) found = Node::Create("(Singleton) " + ClassName(typeid(T)))->template Add<T>();
+        if (found) Register(found);
         return instance;
     }
 
@@ -23,7 +24,7 @@ protected:
         if (!instance) Register(Get<T>());
     }
 
-    void OnDestroy() override { applicationIsQuitting = true; }
+    void OnDestroy() override { anyDestroyed = true; }
 
 private:
     static void Register(const Ref<T>& service) {
@@ -33,7 +34,7 @@ private:
     }
 
     static inline Ref<T> instance;
-    static inline bool applicationIsQuitting = false;
+    static inline bool anyDestroyed = false;
 };
 
 } // namespace zelto

@@ -1,5 +1,7 @@
 #include "framework/progression/achievements/UserAchievement.h"
 
+#include "framework/core/playerdata/LocalData.h"
+
 namespace zelto {
 
 void UserAchievement::Describe(Fields& f) {
@@ -10,6 +12,8 @@ void UserAchievement::Describe(Fields& f) {
 void UserAchievement::Claim(std::shared_ptr<Achievement> achievement) {
     if (!achievement || !achievement->AwaitsClaim()) return;
     const AchievementDetail& detail = *achievement->Detail();
+    // The claim and its reward reach the disk in one write.
+    const LocalData::Together together;
     achievement->SetClaimed(true);
     onAchievementClaimed(*achievement, RewardConsumer::ConsumeReward(detail.reward, 1));
     if (detail.removeOnClaimed) {
@@ -18,7 +22,6 @@ void UserAchievement::Claim(std::shared_ptr<Achievement> achievement) {
         onAchievementRemoved(*achievement);
     }
     achievement->Notify();
-    // The reward is on disk already, so a crash must not find it unclaimed.
     SaveAndNotify({std::to_string(detail.groupId)});
 }
 

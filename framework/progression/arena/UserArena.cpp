@@ -89,7 +89,8 @@ const RewardDetail* UserArena::GetReward(const BattlePassLevel* battlePassLevel,
 
 void UserArena::ClaimReward(int levelNumber, bool premium) {
     if (std::erase(premium ? premiumClaims : claims, levelNumber) == 0) return;
-    // A grant is saved at once, so each claim is too: a crash must not reopen it.
+    // The claim and its reward reach the disk in one write.
+    const LocalData::Together together;
     Save();
     if (const RewardDetail* reward = GetReward(Catalogue().FindLevel(levelNumber), premium)) {
         RewardConsumer::ConsumeReward(*reward);
@@ -99,6 +100,7 @@ void UserArena::ClaimReward(int levelNumber, bool premium) {
 
 void UserArena::ClaimFinalReward() {
     if (!CanClaimFinalReward()) return;
+    const LocalData::Together together;
     // Before the grant, whose listeners must not find it claimable still.
     exp = 0;
     ++level;
@@ -110,6 +112,7 @@ void UserArena::ClaimFinalReward() {
 void UserArena::ClaimLeagueReward() {
     if (!CanClaimLeagueReward()) return;
     if (const LeagueDetail* league = Catalogue().FindLeague(leagueReward)) {
+        const LocalData::Together together;
         leagueReward = None;
         Save();
         RewardConsumer::ConsumeReward(league->reward);

@@ -11,13 +11,13 @@ SpinTicket SpinTicket::BuySingle(const std::shared_ptr<Spin>& wheel) {
         wheel->SetFreeSpin(false);
         return {wheel, Kind::Free};
     }
-    const SpinTicket ticket(wheel, Kind::Paid);
+    SpinTicket ticket(wheel, Kind::Paid);
     ticket.Charge(wheel->Detail()->cost);
     return ticket;
 }
 
 SpinTicket SpinTicket::BuyMulti(const std::shared_ptr<Spin>& wheel) {
-    const SpinTicket ticket(wheel, Kind::Multi, std::max(1, wheel->Detail()->multiSpin));
+    SpinTicket ticket(wheel, Kind::Multi, std::max(1, wheel->Detail()->multiSpin));
     ticket.Charge(MultiPrice(*wheel->Detail()));
     return ticket;
 }
@@ -35,6 +35,7 @@ std::string SpinTicket::TrackingName(const SpinDetail& wheel) {
 }
 
 void SpinTicket::Redeem(const SpinItemConfig& prize) {
+    const LocalData::Together together({UserGatcha::Ins()});
     const bool isFirst = redeemed++ == 0;
     if (wheel->Detail()->pointEnabled) wheel->AddPoint(1);
     if (kind == Kind::Ad) {
@@ -42,8 +43,7 @@ void SpinTicket::Redeem(const SpinItemConfig& prize) {
     } else if (kind != Kind::Free && isFirst) {
         wheel->UpdateSpinRemain(1);
     }
-    // Before the grant, which is saved at once: a kill must not find the spin unspent and its prize paid.
-    UserGatcha::Ins()->Save();
+    if (owedTicket != 0) UserGatcha::Ins()->PayOwed(owedTicket);
     RewardConsumer::ConsumeReward(prize.reward, 1, Source(), TrackingName(*wheel->Detail()));
 }
 
@@ -52,10 +52,13 @@ const char* SpinTicket::Source() const {
     return SourceByKind[static_cast<size_t>(kind)];
 }
 
-void SpinTicket::Charge(const PriceConfig& price) const {
-    UserCurrency::Get(price.currencyId)
-        ->AddValue(-static_cast<double>(price.value), true, Source(), TrackingName(*wheel->Detail()));
-    UserGatcha::Ins()->dirty = true;
+void SpinTicket::Charge(const PriceConfig& price) {
+    // The payment and the debt that it leaves are saved as one.
+    const LocalData::Together together({UserGatcha::Ins()});
+    const Ref<Currency> currency = UserCurrency::Get(price.currencyId);
+    const double before = currency->Value();
+    currency->AddValue(-static_cast<double>(price.value), true, Source(), TrackingName(*wheel->Detail()));
+    owedTicket = UserGatcha::Ins()->Owe(price.currencyId, before - currency->Value(), spins);
 }
 
 } // namespace zelto

@@ -17,7 +17,8 @@ public:
 
     bool IsMulti() const { return kind == Kind::Multi; }
     int SpinsLeft() const { return spins - redeemed; }
-    // Ends one spin: adds its point and grants its prize. Only a ticket's first spin counts against the day's limits.
+    // Ends one spin: adds its point and grants its prize, saved with the spin's payment, so that after a kill a spin
+    // is either paid or refunded. Only a ticket's first spin counts against the day's limits.
     void Redeem(const SpinItemConfig& prize);
 
 private:
@@ -27,12 +28,14 @@ private:
         : wheel(std::move(wheel)), kind(kind), spins(spins) {}
 
     const char* Source() const;
-    void Charge(const PriceConfig& price) const;
+    void Charge(const PriceConfig& price);
 
     std::shared_ptr<Spin> wheel;
     Kind kind;
     int spins;
     int redeemed = 0;
+    // Its entry among UserGatcha's owed spins; 0 for one that cost no currency.
+    int64_t owedTicket = 0;
 };
 
 } // namespace zelto

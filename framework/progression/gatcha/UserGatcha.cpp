@@ -4,6 +4,7 @@
 #include "engine/core/time/Calendar.h"
 #include "framework/core/collections/ListExt.h"
 #include "framework/core/definitions/records/Lookup.h"
+#include "framework/core/playerdata/currencies/Currency.h"
 
 namespace zelto {
 
@@ -13,6 +14,39 @@ void UserGatcha::Describe(Fields& f) {
     f.Optional("luckyBoxes", luckyBoxes);
     f.Optional("endTime", endTime);
     f.Optional("luckyBoxTime", luckyBoxTime);
+    f.Optional("owedSpins", owedSpins);
+    f.Optional("lastTicket", lastTicket);
+}
+
+void OwedSpins::Describe(Fields& f) {
+    f.Optional("ticket", ticket);
+    f.Optional("currencyId", currencyId);
+    f.Optional("paid", paid);
+    f.Optional("spins", spins);
+}
+
+int64_t UserGatcha::Owe(int currencyId, double paid, int spins) {
+    owedSpins.push_back({.ticket = ++lastTicket, .currencyId = currencyId, .paid = paid, .spins = std::max(1, spins)});
+    dirty = true;
+    return lastTicket;
+}
+
+void UserGatcha::PayOwed(int64_t ticket) {
+    const auto owed = std::ranges::find(owedSpins, ticket, &OwedSpins::ticket);
+    if (owed == owedSpins.end()) return;
+    owed->paid -= owed->paid / owed->spins;
+    if (--owed->spins <= 0) owedSpins.erase(owed);
+    dirty = true;
+}
+
+void UserGatcha::RefundOwed() {
+    if (owedSpins.empty()) return;
+    const LocalData::Together together({this});
+    for (const OwedSpins& owed : std::exchange(owedSpins, {})) {
+        if (const Ref<Currency> currency = UserCurrency::Get(owed.currencyId)) {
+            currency->AddValue(owed.paid, true, "spin_refund");
+        }
+    }
 }
 
 void UserGatcha::OnInit() {
@@ -21,6 +55,7 @@ void UserGatcha::OnInit() {
 }
 
 void UserGatcha::OnLoad() {
+    RefundOwed();
     if (spin && !spin->Detail()) spin = nullptr;
     if (luckyBoxes && !luckyBoxes->Detail()) luckyBoxes = nullptr;
 }

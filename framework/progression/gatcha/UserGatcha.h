@@ -7,6 +7,17 @@
 
 namespace zelto {
 
+// A ticket bought with currency whose spins the wheel still owes. The next load refunds what is left of it, since its
+// prizes were never drawn.
+struct OwedSpins {
+    void Describe(Fields& f);
+
+    int64_t ticket = 0;
+    int currencyId = 0;
+    double paid = 0;
+    int spins = 0;
+};
+
 // Its times are the device's, and its periods end at local midnight.
 class UserGatcha : public BaseUserData {
 public:
@@ -25,6 +36,12 @@ public:
     void CreateOrUpdateSpinData();
     // Fills the wheel's daily counters.
     void RefreshSpinData();
+
+    // Notes a ticket's payment, to be saved with it. Gives the ticket's number.
+    int64_t Owe(int currencyId, double paid, int spins);
+    // One spin of that ticket has its prize, which is saved with this.
+    void PayOwed(int64_t ticket);
+    const std::vector<OwedSpins>& Owed() const { return owedSpins; }
 
     void Describe(Fields& f) override;
 
@@ -45,8 +62,12 @@ private:
     int type = 0;
     std::shared_ptr<zelto::Spin> spin;
     std::shared_ptr<zelto::LuckyBoxes> luckyBoxes;
+    void RefundOwed();
+
     DateTime endTime;
     DateTime luckyBoxTime;
+    std::vector<OwedSpins> owedSpins;
+    int64_t lastTicket = 0;
 };
 
 } // namespace zelto

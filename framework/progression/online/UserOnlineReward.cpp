@@ -6,6 +6,7 @@
 #include "framework/core/definitions/records/Lookup.h"
 #include "framework/core/hooks/CloudHooks.h"
 #include "framework/core/hub/RewardConsumer.h"
+#include "framework/core/playerdata/LocalData.h"
 #include "framework/core/playerdata/profile/UserData.h"
 
 namespace zelto {
@@ -74,9 +75,10 @@ void UserOnlineReward::ClaimReward() {
     UpdateOnlineDuration();
     const std::shared_ptr<OnlineReward> current = CurrentReward();
     if (!current || RemainingSeconds() > 0) return;
+    // The claim and its reward reach the disk in one write.
+    const LocalData::Together together;
     RestartCount();
     current->claimed = true;
-    // At once, as the grant is: a crash must not reopen it.
     SaveAndNotify();
     onRewardClaimed(*current);
     if (current->Reward()) RewardConsumer::ConsumeReward(*current->Reward());

@@ -2,6 +2,7 @@
 #include "framework/core/collections/ListExt.h"
 #include "framework/core/hub/CoreHandler.h"
 #include "framework/core/hub/RewardConsumer.h"
+#include "framework/core/playerdata/LocalData.h"
 #include "framework/core/playerdata/profile/UserData.h"
 #include "framework/progression/quests/UserQuest.h"
 
@@ -100,6 +101,8 @@ void UserQuest::DoClaim(std::shared_ptr<Quest> quest, int rewardMultiply) {
 void UserQuest::Claim(const std::shared_ptr<Quest>& quest, QuestGroup& group, int rewardMultiply) {
     const QuestDetail& detail = *quest->Detail();
     const QuestGroupDetail& groupDetail = *group.Detail();
+    // The claim and its reward reach the disk in one write.
+    const LocalData::Together together;
 
     quest->SetClaimed(true);
     CoreHandler::DoAction(ActionDefinition::CompleteQuestAction(group.Id()));
@@ -112,7 +115,6 @@ void UserQuest::Claim(const std::shared_ptr<Quest>& quest, QuestGroup& group, in
     if (rewardMultiply > 0 && !paysPointsOnly) RewardConsumer::ConsumeReward(group.GetReward(*quest), rewardMultiply);
 
     if (UpdateGroupCompleted(group)) ActiveNewGroups(groupDetail.activeOnCompleteds);
-    // The reward is on disk already, so a crash must not find the quest unclaimed.
     Save();
     if (group.Removed()) return;
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "app/shell/modes/GameEventTypes.h"
 #include "engine/core/OrderedMap.h"
 
 namespace tevrinquass {
@@ -23,9 +24,6 @@ enum class TargetType { Score, GoalIem, Both };
 enum class ShapeType { None, Big, Small, Line, Complex };
 
 enum class GrowType { Increase, Decrease };
-
-// How many of an offer's shapes are swapped for ones that suit the board.
-enum class ShapeSpawnType { Normal, OneBeauty, TwoBeauty, ThreeBeauty, Perfect };
 
 enum class BoosterType { None, Bomb, EraseShape, Reroll, OneTile };
 

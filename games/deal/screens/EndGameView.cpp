@@ -20,6 +20,7 @@
 #include "engine/text/Label.h"
 #include "engine/views/GameEventBus.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
+#include "framework/core/playerdata/LocalData.h"
 #include "framework/services/analytics/TrackingManager.h"
 #include "games/deal/DealQuests.h"
 #include "games/deal/GameManager.h"
@@ -95,7 +96,6 @@ void EndGameView::OnShow() {
     TrackingHandler::SendLevelEnd();
     TrackingHandler::SendLevelAchieved(UserProperty::MatchCount());
     UserSaveData::Ins()->IncrementGameCount();
-    UserSaveData::Ins()->IncrementDealCount();
     FadeLoadingController::ToggleConfettiRain(true);
     FadeLoadingController::PlayFireworkEffect();
     SoundPlayerManager::Ins()->PlayBgMusic(GameDefine::BGMusicPhase::FirstOfBeginning, true);
@@ -167,9 +167,14 @@ Routine EndGameView::Double() {
 void EndGameView::OnContinue() {
     if (std::exchange(paid, true)) return;
     StopX2Pulse();
-    DealQuests::Won(Prize());
-    const std::string mode(EnumName(GameManager::Ins()->currentMode));
-    Cash::AddValue(Prize(), rewardDoubled ? "deal_game_ad" : "deal_game", mode);
+    {
+        // The prize and the deal counted as played reach the disk as one.
+        const zelto::LocalData::Together together({zelto::UserCurrency::Ins(), UserSaveData::Ins()});
+        DealQuests::Won(Prize());
+        const std::string mode(EnumName(GameManager::Ins()->currentMode));
+        Cash::AddValue(Prize(), rewardDoubled ? "deal_game_ad" : "deal_game", mode);
+        UserSaveData::Ins()->IncrementDealCount();
+    }
     AdsManager::Ins()->HideAll();
     FadeLoadingController::ToggleConfettiRain(false);
     FadeLoadingController::StopFireworkEffect();

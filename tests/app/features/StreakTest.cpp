@@ -101,7 +101,21 @@ TEST_F(Streak, TheTopRungIsClaimedOnceHoweverOftenTheButtonIsTapped) {
     EXPECT_EQ(Looks(), "+++++");
     Find("Claim")->Get<Button>()->Click();
     Find("Claim")->Get<Button>()->Click();
+    // Nor does the other button answer once one has.
+    Find("Play")->SetActive(true);
+    Find("Play")->Get<Button>()->Click();
     EXPECT_EQ(actions, 1);
+}
+
+TEST_F(Streak, ThePlayButtonAnswersTheFirstPressOfEachShowing) {
+    for (const int showing : {1, 2}) {
+        popup = StreakPopup::Show(action);
+        RunUntil([&] { return Find("Play")->IsActive(); });
+        Find("Play")->Get<Button>()->Click();
+        Find("Play")->Get<Button>()->Click();
+        EXPECT_EQ(actions, showing);
+        RunUntil([&] { return !popup; });
+    }
 }
 
 TEST_F(Streak, ALossMarksTheSafeRungAndFailsThoseAbove) {

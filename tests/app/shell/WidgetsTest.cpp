@@ -4,6 +4,8 @@
 #include "app/shell/developer/UILogText.h"
 #include "app/shell/flying/UIObjectFlyingAnimation.h"
 #include "app/shell/leaderboard/NumberImageControl.h"
+#include "app/shell/modes/GameEvents.h"
+#include "app/shell/widgets/ClickEffectSpawner.h"
 #include "app/shell/widgets/CollectTimeHandler.h"
 #include "app/shell/widgets/ProgressTargetRectTransform.h"
 #include "app/shell/widgets/ProgressTargetTextFade.h"
@@ -11,9 +13,12 @@
 #include "app/shell/widgets/UIIAPPackageExt.h"
 #include "app/shell/widgets/UIProgressBar_Custom.h"
 #include "engine/input/Clipboard.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
+#include "engine/render/Screen.h"
+#include "engine/render/particles/Particles.h"
 #include "engine/text/Label.h"
 #include "engine/ui/progress/ProgressBar.h"
 #include "framework/core/playerdata/SynchronizableTime.h"
@@ -230,4 +235,33 @@ children: [{name: Price, Label: {}}]
 )");
     RunFrames(3);
     EXPECT_EQ(node->FindChild("Price")->Get<Label>()->Text(), "<color=#ffd700>$0.99</color>");
+}
+
+TEST(ClickEffect, EveryPressPlaysTheEffectThereAndIsTold) {
+    Screen::FitToWindow(540, 960);
+    Build(R"(
+children:
+  - {name: Camera, Camera: {orthographicSize: 4.8}, at: [0, 0, -10]}
+  - {name: Effect, Particles: {duration: 0.2, bursts: [{count: 3}], lifetime: 0.2}}
+  - {name: Spawner, ClickEffectSpawner: {effect: "@Effect", mainCam: "@Camera"}})");
+    int clicks = 0;
+    tevrinquass::GameEvents::onClickScreen.Add(App, [&] { ++clicks; });
+    const auto finger = [](FingerAction action, Vec2 at, int id = 0) {
+        Input::Post(FingerInput{action, at, id});
+        RunFrames(1);
+    };
+    // The middle of the screen, then its top right; a second finger and a drag add nothing.
+    finger(FingerAction::Down, {270, 480});
+    const Ref<Particles> effect = World::Find<Particles>();
+    EXPECT_NEAR(effect->GetNode().Position().x, 0, 0.01f);
+    EXPECT_TRUE(effect->IsAlive());
+    finger(FingerAction::Down, {540, 960}, 1);
+    finger(FingerAction::Move, {300, 500});
+    finger(FingerAction::Up, {300, 500});
+    finger(FingerAction::Up, {540, 960}, 1);
+    finger(FingerAction::Down, {540, 960});
+    finger(FingerAction::Up, {540, 960});
+    EXPECT_EQ(clicks, 2);
+    EXPECT_NEAR(effect->GetNode().Position().x, 2.7f, 0.01f);
+    EXPECT_NEAR(effect->GetNode().Position().y, 4.8f, 0.01f);
 }

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/core/Random.h"
 #include "engine/core/Value.h"
 #include "engine/core/maths/Numbers.h"
@@ -58,6 +60,31 @@ TEST(Rotations, LookAlongADirectionAndMeasureAngles) {
     EXPECT_NEAR(DirectionAngle({-1, 1}), 135, 1e-3f);
     EXPECT_EQ(DirectionAngle({0, 0}), 0);
     EXPECT_NEAR(Angle({0, 0, 1}, {0, 3, 3}), 45, 1e-3f);
+}
+
+TEST(Random, ShuffleForwardReachesEveryOrderEvenly) {
+    // Place i takes an item from itself to the end, front first: each of the six orders of three about a sixth.
+    RandomStream stream(5);
+    std::map<std::vector<int>, int> seen;
+    for (int round = 0; round < 6000; ++round) {
+        std::vector<int> items{1, 2, 3};
+        stream.ShuffleForward(items);
+        ++seen[items];
+    }
+    ASSERT_EQ(seen.size(), 6u);
+    for (const auto& [order, count] : seen) EXPECT_NEAR(count, 1000, 120);
+    // The same draws in the other direction give other orders.
+    RandomStream forward(9);
+    RandomStream backward(9);
+    int differ = 0;
+    for (int round = 0; round < 20; ++round) {
+        std::vector<int> a{1, 2, 3, 4, 5};
+        std::vector<int> b = a;
+        forward.ShuffleForward(a);
+        backward.Shuffle(b);
+        differ += a != b;
+    }
+    EXPECT_GT(differ, 10);
 }
 
 TEST(Random, StreamsAreRepeatableAndApart) {

@@ -40,4 +40,31 @@ TEST(Particles, OnlyParticlesInWorldSpaceStayBehind) {
     }
 }
 
+TEST(Particles, AnEmitterInWorldSpaceTiltedOutOfTheScreenEmitsAndDrawsInItsOwnPlane) {
+    // Turned about x to face down: its "up" is the world's +z, and its quads lie flat in xz.
+    const Ref<Node> node =
+        Build("{rotation: [90, 0, 0], Particles: {worldSpace: true, speed: 2, direction: 90, size: 1, lifetime: 9}}");
+    const Ref<Particles> effect = node->Get<Particles>();
+    effect->Emit(1);
+    RunSeconds(0.5f);
+    ASSERT_EQ(effect->Live().size(), 1u);
+    const Particle& particle = effect->Live()[0];
+    EXPECT_NEAR(particle.velocity.z, 2, 1e-4f);
+    EXPECT_NEAR(particle.velocity.y, 0, 1e-4f);
+    EXPECT_GT(particle.position.z, 0.5f);
+    const Bounds bounds = effect->WorldBounds();
+    EXPECT_NEAR(bounds.Size().y, 0, 1e-4f);
+    EXPECT_NEAR(bounds.Size().x, 1, 1e-4f);
+    EXPECT_NEAR(bounds.Size().z, 1, 1e-4f);
+
+    // Turned only about z, it draws upright in the xy plane as before.
+    const Ref<Particles> flat =
+        Build("{rotation: [0, 0, 30], Particles: {worldSpace: true, speed: 2, size: 1, lifetime: 9}}")
+            ->Get<Particles>();
+    flat->Emit(1);
+    RunFrames(1);
+    EXPECT_NEAR(flat->WorldBounds().Size().z, 0, 1e-4f);
+    EXPECT_NEAR(flat->Live()[0].velocity.z, 0, 1e-4f);
+}
+
 } // namespace

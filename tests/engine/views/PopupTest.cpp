@@ -3,7 +3,9 @@
 #include "engine/render/CanvasGroup.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/views/Popup.h"
+#include "tests/engine/ui/UiFixture.h"
 #include "tests/support/Harness.h"
 
 namespace test {
@@ -159,6 +161,33 @@ TEST_F(PopupTest, IsFoundByNameAndClassOrThroughTheResolver) {
     EXPECT_FALSE(Popups::Create("Late"));
     loaded = Popups::LoadTemplate("Late");
     EXPECT_TRUE(Popups::Create("Late"));
+}
+
+using HidingPopup = UiFixture;
+
+TEST_F(HidingPopup, TakesNoSecondTapAndAnswersAgainOnceShownAgain) {
+    AddContent("test/Ask.popup.yaml", R"(
+Popup: {keep: true, hide: {duration: 0.5, fade: 0}}
+children: [{name: Container, children: [{name: Yes, size: [300, 200], Image: {}, Button: {}}]}])");
+    const Ref<Popup> popup = Popups::Create<Popup>("Ask");
+    int answers = 0;
+    popup->GetNode().FindDescendant("Yes")->Get<Button>()->onClick.Add(App, [&] {
+        ++answers;
+        popup->Hide();
+    });
+    const auto tapYes = [&] { Tap(Canvas::ScreenRect(*popup->GetNode().FindDescendant("Yes")).Centre()); };
+    for (const int round : {1, 2}) {
+        popup->Show(Queueing::AtOnce);
+        RunSeconds(1);
+        tapYes();
+        ASSERT_TRUE(popup->IsHiding());
+        tapYes();
+        RunFrames(3);
+        tapYes();
+        EXPECT_EQ(answers, round);
+        RunSeconds(1);
+        EXPECT_TRUE(popup->IsHidden());
+    }
 }
 
 } // namespace test

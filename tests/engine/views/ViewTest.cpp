@@ -51,6 +51,31 @@ TEST_F(ViewTest, EventsSwitchViewsByTheCurrentMode) {
     EXPECT_FALSE(Menu().GetNode().IsActive());
 }
 
+TEST_F(ViewTest, AnEventThatSeveralModesShareGoesToTheCurrentModesView) {
+    AddContent("test/Modes.scene.yaml", R"(
+children:
+  - {name: HomeGame, active: false, View: {category: Home, name: HomeGame}}
+  - {name: PairGame, active: false, View: {category: Pair, name: PairGame}}
+  - {name: TripleGame, active: false, View: {category: Triple, name: TripleGame}})");
+    for (const char* mode : {"Home", "Pair", "Triple"}) {
+        AddContent(fmt::format("test/{}.navigation.yaml", mode),
+                   fmt::format("{{mode: {0}, routes: {{GoToIngame: [{0}/{0}Game]}}}}", mode));
+    }
+    Finish(Scenes::Load("Modes"));
+    const std::pair<const char*, std::vector<std::string>> cases[] = {{"Pair", {"PairGame"}},
+                                                                      {"Home", {"HomeGame"}},
+                                                                      {"Triple", {"TripleGame"}},
+                                                                      // No table of this mode: what is on screen stays.
+                                                                      {"Board", {"TripleGame"}}};
+    for (const auto& [mode, views] : cases) {
+        SCOPED_TRACE(mode);
+        Navigation::currentMode = [mode] { return mode; };
+        LogCapture log;
+        EXPECT_THAT(OnScreenAfter("GoToIngame"), testing::ElementsAreArray(views));
+        EXPECT_EQ(log.Has("routes GoToIngame"), std::string_view(mode) == "Board");
+    }
+}
+
 TEST_F(ViewTest, TheCurrentViewShowsWhenItsSceneLoadsLater) {
     for (const std::string name : {"Menu", "Board"}) {
         GameEventBus::Send("To" + name);

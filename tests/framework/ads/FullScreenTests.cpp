@@ -1,7 +1,10 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/core/time/Time.h"
+#include "engine/motion/Tween.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/ads/controllers/AppOpenAdsController.h"
+#include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
 #include "framework/core/playerdata/profile/UserData.h"
 #include "platform/ads/MaxSdk.h"
@@ -48,6 +51,34 @@ TEST_F(FullScreen, RewardedFreezesTheGameAndPaysOnceOnlyWhenWatched) {
     Ads::ResumeGame();
     RunFrames(2);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(FullScreen, TheRewardButtonStaysOffUntilItsRewardHasBeenGranted) {
+    Start();
+    const Ref<UIRewardAdsButton> widget =
+        Build("{Button: {}, zelto.ads.UIRewardAdsButton: {}}")->Get<UIRewardAdsButton>();
+    RunFrames(2);
+    const Ref<Button> button = widget->button;
+    ASSERT_TRUE(button->IsUsable());
+    int rewards = 0;
+    // The reward counts up for three seconds, and only then is it granted.
+    widget->onAdsRewarded.Add(App, [&] {
+        ++rewards;
+        widget->Hold(true);
+        Tween::Delay(App, 3, [&] { widget->Hold(false); });
+    });
+    button->onClick();
+    for (int second = 0; second < 3; ++second) {
+        RunSeconds(1.1f);
+        EXPECT_FALSE(button->IsUsable()) << second;
+    }
+    CloseAd();
+    RunSeconds(0.6f);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_TRUE(Ads::IsAvailable(REWARDED)) << "no new ad loaded during the count";
+    EXPECT_FALSE(button->IsUsable());
+    RunSeconds(3);
+    EXPECT_TRUE(button->IsUsable());
 }
 
 TEST_F(FullScreen, InterstitialsKeepTheirGapUnlessForcedOnce) {

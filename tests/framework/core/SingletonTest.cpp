@@ -6,6 +6,17 @@
 namespace zelto {
 
 class TestService : public SingletonMono<TestService> {};
+REGISTER_CLASS(TestService);
+
+// Asks for the service as soon as it is made, before the service has started.
+class TestServiceUser : public Component {
+public:
+    static inline std::vector<bool> found;
+
+private:
+    void OnCreate() override { found.push_back(static_cast<bool>(TestService::Ins())); }
+};
+REGISTER_CLASS(TestServiceUser);
 
 class TestCatalogue : public SingletonScriptObject<TestCatalogue> {
 public:
@@ -41,6 +52,20 @@ TEST(Singleton, AServiceOnAChildEndsWithItsSceneAndIsNotMadeAgain) {
     EXPECT_EQ(TestService::Ins(), placed);
     LoadEmptyScene();
     EXPECT_FALSE(TestService::Ins());
+}
+
+TEST(Singleton, ASceneLoadedAgainBringsItsServiceBack) {
+    AddContent("test/Served.scene.yaml", R"(
+children: [{name: Root, children: [{name: Service, zelto.TestService: {}}, {name: User, zelto.TestServiceUser: {}}]}])");
+    for (int load = 0; load < 3; ++load) {
+        Finish(Scenes::Load("Served"));
+        const Ref<TestService> service = TestService::Ins();
+        ASSERT_TRUE(service) << load;
+        EXPECT_EQ(service->GetNode().Name(), "Service");
+        LoadEmptyScene();
+        EXPECT_FALSE(TestService::Ins()) << "a service was made while none should be";
+    }
+    EXPECT_THAT(TestServiceUser::found, testing::ElementsAre(true, true, true));
 }
 
 TEST(Singleton, AnAssetIsInitialisedOncePerLoad) {

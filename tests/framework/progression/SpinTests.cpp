@@ -5,6 +5,7 @@
 #include "framework/progression/gatcha/UserGatcha.h"
 #include "framework/progression/gatcha/widgets/UISpin.h"
 #include "framework/progression/gatcha/widgets/UISpinItem.h"
+#include "platform/storage/SaveGroup.h"
 #include "tests/framework/progression/ProgressionWorld.h"
 
 namespace zelto {
@@ -81,6 +82,57 @@ spins: [{id: 1, cost: {currencyId: 10, value: 100}, limitSpinAmount: 9, spinItem
     EXPECT_EQ(Balance(), 5);
     UserGatcha::Ins()->CreateOrUpdateSpinData();
     EXPECT_FALSE(UserGatcha::Ins()->Spin()->FreeSpin()) << "the prize was paid, but the spin is free again";
+}
+
+TEST_F(SpinAcrossAKill, APaidSpinIsRefundedOrPaid) {
+    SetCatalogue("GatchaAsset", R"(
+spins: [{id: 1, cost: {currencyId: 10, value: 100}, limitSpinAmount: 9, multiSpin: 2, multiSpinDiscount: 1,
+         spinItems: [{id: 1, reward: PAY(5)}]}])");
+    const auto buy = [](bool multi) {
+        UserGatcha::Ins()->CreateOrUpdateSpinData();
+        const std::shared_ptr<Spin> wheel = UserGatcha::Ins()->Spin();
+        if (wheel->FreeSpin()) SpinTicket::BuySingle(wheel).Redeem(wheel->Detail()->spinItems.front());
+        return multi ? SpinTicket::BuyMulti(wheel) : SpinTicket::BuySingle(wheel);
+    };
+    const auto redeem = [](SpinTicket& ticket) {
+        ticket.Redeem(UserGatcha::Ins()->Spin()->Detail()->spinItems.front());
+    };
+    const struct {
+        const char* kill;
+        std::function<void()> play;
+        int64_t balance;
+    } cases[] = {
+        // From 1005 after the free spin's prize.
+        {"while the wheel turns", [&] { buy(false); }, 1005},
+        {"inside the prize's save",
+         [&] {
+             SpinTicket ticket = buy(false);
+             platform::SaveGroup::onStep = [](int step) {
+                 if (step == 2) _exit(0);
+             };
+             redeem(ticket);
+         },
+         1005 - 100 + 5},
+        {"after one of a multi-spin's two prizes",
+         [&] {
+             SpinTicket ticket = buy(true);
+             redeem(ticket);
+         },
+         1005 - 200 + 5 + 100},
+    };
+    for (const auto& [kill, play, balance] : cases) {
+        SCOPED_TRACE(kill);
+        EarlierRun([&] {
+            UserCurrency::Get(Cash)->SetValue(1000);
+            UserCurrency::Ins()->Save();
+            play();
+        });
+        // The wheel's record refunds as it loads, which the login does at the start.
+        EXPECT_TRUE(UserGatcha::Ins()->Owed().empty());
+        EXPECT_EQ(Balance(), balance);
+        EarlierRun([] { EXPECT_TRUE(LocalData::Stored<UserGatcha>()["owedSpins"].Items().empty()); });
+        LocalData::DeleteAll();
+    }
 }
 
 } // namespace zelto

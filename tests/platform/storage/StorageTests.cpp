@@ -14,6 +14,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SaveFile.h"
+#include "platform/storage/SaveGroup.h"
 #include "platform/storage/Settings.h"
 #include "tests/support/Harness.h"
 
@@ -22,13 +23,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Says whether a write began in the watched folder within a few seconds.
-bool WaitForDraft(int watch) {
+// Says whether a write began in the watched folder within a few seconds, of a file whose name starts so.
+bool WaitForDraft(int watch, std::string_view name = "") {
     alignas(inotify_event) char event[sizeof(inotify_event) + NAME_MAX + 1];
     pollfd waiting{.fd = watch, .events = POLLIN};
     while (poll(&waiting, 1, 5000) > 0) {
         while (read(watch, event, sizeof event) > 0) {
-            if (std::string_view(event + sizeof(inotify_event)).ends_with(".draft")) return true;
+            const std::string_view created(event + sizeof(inotify_event));
+            if (created.starts_with(name) && created.ends_with(".draft")) return true;
         }
     }
     return false;
@@ -160,6 +162,94 @@ TEST(SaveFile, AWriterKilledAtAnyMomentLeavesTheOldDocumentOrANewOne) {
     close(watch);
     EXPECT_GT(inMidWrite, 10) << "too few kills fell inside a write to show anything";
     EXPECT_GT(last, 10) << "a draft left by a kill stopped later saves";
+}
+
+// Two documents that must agree: a wallet, and the run that paid into it.
+class SavedTogether : public testing::Test {
+protected:
+    static constexpr std::array Names{"wallet", "run"};
+    static constexpr SaveFile::Options Sealed() { return {.password = "secret"}; }
+
+    static Value Version(int64_t count) { return Value::Map{{"count", count}, {"padding", std::string(1 << 15, 'x')}}; }
+    static void SaveVersion(int64_t count) {
+        SaveGroup group(Sealed());
+        for (const char* name : Names) group.Add(name, Version(count));
+        group.Save();
+    }
+    // What a restart loads: the journal first, then each file.
+    static std::vector<int64_t> Loaded() {
+        SaveGroup::Replay(Sealed());
+        std::vector<int64_t> counts;
+        for (const char* name : Names) counts.push_back(SaveFile(name, Sealed()).Load()["count"].AsInt64());
+        return counts;
+    }
+    static bool JournalLies() { return fs::exists(DataFolder::Path() / SaveGroup::JournalName); }
+};
+
+TEST_F(SavedTogether, AKillAtEveryStepLoadsAllOfTheOldOrAllOfTheNew) {
+    // The journal, the two files, the journal's removal, and past the end.
+    for (int stop = 0; stop <= 4; ++stop) {
+        SCOPED_TRACE(stop);
+        SaveVersion(1);
+        std::fflush(nullptr);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            SaveGroup::onStep = [stop](int step) {
+                if (step == stop) _exit(0);
+            };
+            SaveVersion(2);
+            _exit(0);
+        }
+        waitpid(writer, nullptr, 0);
+        EXPECT_EQ(JournalLies(), stop >= 1 && stop <= 3);
+        const int64_t expected = stop == 0 ? 1 : 2;
+        EXPECT_THAT(Loaded(), testing::ElementsAre(expected, expected));
+        EXPECT_FALSE(JournalLies());
+        // A second restart finds the same.
+        EXPECT_THAT(Loaded(), testing::ElementsAre(expected, expected));
+    }
+}
+
+TEST_F(SavedTogether, KillsAtRandomInstantsNeverSplitTheGroup) {
+    SaveVersion(0);
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(inotify_add_watch(watch, DataFolder::Path().c_str(), IN_CREATE), 0);
+    RandomStream random(11);
+    int64_t last = 0;
+    int withJournal = 0;
+    for (int kill = 0; kill < 60; ++kill) {
+        std::fflush(nullptr);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            for (int64_t count = last + 1;; ++count) SaveVersion(count);
+        }
+        // Soon after the first file is replaced: before the second is, while it is, or in the next group.
+        EXPECT_TRUE(WaitForDraft(watch, "run")) << "no write began";
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 600)));
+        ::kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        withJournal += JournalLies();
+
+        const std::vector<int64_t> counts = Loaded();
+        EXPECT_EQ(counts[0], counts[1]) << "kill " << kill;
+        EXPECT_GE(counts[0], last);
+        last = counts[0];
+    }
+    close(watch);
+    EXPECT_GT(withJournal, 5) << "too few kills fell between the journal and its removal to show anything";
+}
+
+TEST_F(SavedTogether, ADamagedJournalIsSetAsideAndTheOldFilesStand) {
+    SaveVersion(1);
+    for (const std::string& journal : {std::string("garbage"), Crypto::Seal(R"({"files": [{"name": "../out",
+        "document": {}}]})",
+                                                                            "secret")}) {
+        ReplaceFile(DataFolder::Path() / SaveGroup::JournalName, journal);
+        LogCapture log;
+        EXPECT_THAT(Loaded(), testing::ElementsAre(1, 1));
+        EXPECT_FALSE(JournalLies());
+        EXPECT_FALSE(fs::exists(DataFolder::Path().parent_path() / "out"));
+    }
 }
 
 TEST(Preferences, ReachTheDiskByThemselvesAndOnQuit) {

@@ -4,6 +4,7 @@
 #include "framework/core/playerdata/UserSocialData.h"
 #include "platform/storage/Crypto.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/SaveGroup.h"
 #include "platform/storage/Settings.h"
 #include "tests/framework/core/playerdata/PlayerWorld.h"
 
@@ -22,6 +23,41 @@ TEST_F(Saving, AKilledGameKeepsWhatTheLastIntervalSaved) {
         RunSeconds(5);
     });
     EXPECT_EQ(UserCurrency::Get("Cash")->Value(), 120);
+}
+
+TEST_F(Saving, RecordsSavedTogetherLoadTogetherAfterAKill) {
+    const auto payAndCount = [](int cash, int level) {
+        UserCurrency::Get(Cash)->AddValue(cash, true);
+        UserData::SetStat(Level, level);
+        UserData::Ins()->Save();
+    };
+    // Killed inside the group's writes, once its journal and first file are down.
+    EarlierRun([&] {
+        platform::SaveGroup::onStep = [](int step) {
+            if (step == 2) _exit(0);
+        };
+        const LocalData::Together together;
+        payAndCount(100, 3);
+    });
+    // Killed before the group was written: the saves inside wait for it.
+    EarlierRun([&] {
+        const LocalData::Together together;
+        payAndCount(5, 4);
+        _exit(0);
+    });
+    // The call form, which a single save after it leaves whole.
+    EarlierRun([&] {
+        UserCurrency::Get(Cash)->AddValue(20);
+        UserData::SetStat(Level, 7);
+        EXPECT_TRUE(LocalData::SaveTogether({UserCurrency::Ins(), UserData::Ins()}));
+        EXPECT_FALSE(UserCurrency::Ins()->dirty || UserData::Ins()->dirty);
+        UserData::SetMusicOn(false);
+        UserData::Ins()->Save();
+    });
+    EXPECT_EQ(UserCurrency::Get(Cash)->Value(), 120);
+    EXPECT_EQ(UserData::Stat(Level), 7);
+    EXPECT_FALSE(UserData::MusicOn());
+    EXPECT_FALSE(std::filesystem::exists(platform::DataFolder::Path() / platform::SaveGroup::JournalName));
 }
 
 TEST_F(Saving, PauseWritesTheDirtyAndQuitWritesAll) {

@@ -1,0 +1,31 @@
+#include "app/shell/widgets/ClickEffectSpawner.h"
+
+#include "app/shell/modes/GameEvents.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/particles/Particles.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneFields.h"
+
+REGISTER_CLASS(ClickEffectSpawner);
+
+void ClickEffectSpawner::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("effect", effect);
+    f.Optional("mainCam", mainCam);
+}
+
+void ClickEffectSpawner::OnUpdate() {
+    // The left button is finger 0 here, so a press that is both counts once.
+    if (Input::PointerDown()) return Tap(Input::PointerPosition());
+    if (Input::TouchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began) Tap(Input::GetTouch(0).position);
+}
+
+void ClickEffectSpawner::Tap(Vec2 screen) {
+    const Ref<Camera> camera = mainCam ? mainCam : Camera::Main();
+    if (effect && camera) {
+        effect->GetNode().SetPosition(camera->ScreenToWorld({screen, 0}));
+        effect->Play();
+    }
+    tevrinquass::GameEvents::onClickScreen();
+}

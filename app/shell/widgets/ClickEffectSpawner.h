@@ -1,0 +1,22 @@
+// Plays a small effect where the screen is pressed, and tells the modes of every press (GameEvents::onClickScreen).
+#pragma once
+
+#include "engine/scene/Component.h"
+
+inline namespace engine {
+class Camera;
+class Particles;
+} // namespace engine
+
+class ClickEffectSpawner : public Component {
+public:
+    void Describe(Fields& f) override;
+
+private:
+    void OnUpdate() override;
+    void Tap(Vec2 screen);
+
+    Ref<Particles> effect;
+    // The main camera when empty.
+    Ref<Camera> mainCam;
+};

@@ -1,0 +1,595 @@
+#include "engine/render/gl/MeshPainter.h"
+
+#include <array>
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/content/Content.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/time/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/TextureCache.h"
+#include "engine/render/meshes/Material.h"
+#include "engine/render/meshes/Mesh3D.h"
+#include "engine/scene/Node.h"
+
+inline namespace engine {
+
+namespace {
+
+constexpr GLint ShadowUnit = 7;
+
+// Each mesh that is drawn is an instance: its node's matrix, its colour, the rectangles of its pictures in their
+// textures and its fade, intensity, face scale and whether it has a face (for the outline, its width).
+constexpr const char* VertexSource = R"(#version 300 es
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in float face;
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in vec4 iColor;
+layout(location = 9) in vec4 iMainRect;
+layout(location = 10) in vec4 iFaceRect;
+layout(location = 11) in vec4 iParams;
+uniform mat4 uViewProjection, uShadowViewProjection;
+uniform vec3 uLightDirection, uCameraPosition;
+// 1 for the outline pass; the screen's size in pixels.
+uniform float uOutlinePass;
+uniform vec2 uScreen;
+out vec3 vNormal, vWorld;
+out vec2 vUv;
+out float vFace;
+out vec4 vShadowPosition;
+// How much of the light falls on the surface, and a soft shine where it glances off towards the eye: worked out at
+// the corners, which costs far less than at every pixel, and is exact on flat faces.
+out float vDiffuse, vSheen;
+flat out vec4 vColor, vMainRect, vFaceRect, vParams;
+void main() {
+    vec4 world = iModel * vec4(position, 1.0);
+    vWorld = world.xyz;
+    vNormal = normalize(transpose(inverse(mat3(iModel))) * normal);
+    vUv = uv;
+    vFace = face;
+    vColor = iColor;
+    vMainRect = iMainRect;
+    vFaceRect = iFaceRect;
+    vParams = iParams;
+    vShadowPosition = uShadowViewProjection * world;
+    vec3 halfway = normalize(normalize(uCameraPosition - world.xyz) - uLightDirection);
+    vSheen = pow(max(dot(vNormal, halfway), 0.0), 20.0) * 0.22;
+    vDiffuse = max(dot(vNormal, -uLightDirection), 0.0);
+    vec4 clip = uViewProjection * world;
+    if (uOutlinePass > 0.5) {
+        vec2 across = (uViewProjection * vec4(vNormal, 0.0)).xy;
+        float length = max(length(across), 1e-6);
+        clip.xy += across / length * iParams.x * 2.0 / uScreen * clip.w;
+    }
+    gl_Position = clip;
+})";
+
+constexpr const char* FragmentPrelude = R"(#version 300 es
+precision highp float;
+precision highp sampler2DShadow;
+in vec3 vNormal, vWorld;
+in vec2 vUv;
+in float vFace;
+in vec4 vShadowPosition;
+in float vDiffuse, vSheen;
+flat in vec4 vColor, vMainRect, vFaceRect, vParams;
+uniform vec3 uLightDirection, uLightColor, uAmbient, uCameraPosition;
+uniform float uShadowStrength, uReceiveShadows, uTime;
+uniform sampler2DShadow uShadowMap;
+out vec4 fragColor;
+// 1 in full light, less in shadow.
+float Shadow() {
+    if (uReceiveShadows < 0.5 || uShadowStrength <= 0.0) return 1.0;
+    vec3 p = vShadowPosition.xyz / vShadowPosition.w * 0.5 + 0.5;
+    if (any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
+    // The map is filtered, so one look softens the edge over four of its texels.
+    return mix(1.0, texture(uShadowMap, p), uShadowStrength);
+}
+vec3 SurfaceNormal() {
+    vec3 n = normalize(vNormal);
+    return gl_FrontFacing ? n : -n;
+}
+// A colour under the light: ambient everywhere, the light's own where it falls, with the sheen.
+vec3 Lit(vec3 albedo) {
+    // A side turned away from the light needs no look into the shadow map.
+    float shadow = vDiffuse > 0.0 ? Shadow() : 1.0;
+    return albedo * (uAmbient + uLightColor * (vDiffuse * shadow)) + uLightColor * (vSheen * shadow);
+}
+#line 1
+)";
+
+// The lit shader of a material that names none: the colour times `_MainTex`, the picture `_FaceTex` on the face at
+// `_FaceScale` of its width, `_Intensity` brightening it and `_Fade` fading it out.
+constexpr const char* LitSource = R"(uniform sampler2D _MainTex, _FaceTex;
+void main() {
+    vec4 base = vColor * texture(_MainTex, vMainRect.xy + vec2(vUv.x, 1.0 - vUv.y) * vMainRect.zw);
+    if (vFace > 0.5 && vParams.w > 0.5) {
+        vec2 p = (vUv - 0.5) / vParams.z + 0.5;
+        if (all(greaterThanEqual(p, vec2(0.0))) && all(lessThanEqual(p, vec2(1.0)))) {
+            vec4 picture = texture(_FaceTex, vFaceRect.xy + vec2(p.x, 1.0 - p.y) * vFaceRect.zw);
+            base.rgb = base.rgb * (1.0 - picture.a) + picture.rgb * base.a;
+        }
+    }
+    vec3 colour = Lit(base.rgb) + vec3(vParams.y * 0.3);
+    float alpha = base.a * vParams.x;
+    fragColor = vec4(colour * alpha, alpha);
+})";
+
+constexpr const char* ShadowVertexSource = R"(#version 300 es
+layout(location = 0) in vec3 position;
+layout(location = 4) in mat4 iModel;
+uniform mat4 uShadowViewProjection;
+void main() { gl_Position = uShadowViewProjection * iModel * vec4(position, 1.0); })";
+
+constexpr const char* EmptyFragmentSource = R"(#version 300 es
+precision mediump float;
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); })";
+
+constexpr const char* OutlineSource = "void main() { fragColor = vec4(vColor.rgb * vColor.a, vColor.a); }";
+
+// The properties that every renderer has, which reach the shader with its instance.
+constexpr std::array<std::string_view, 6> InstanceProperties{"_Color",     "_Fade",    "_Intensity",
+                                                             "_FaceScale", "_MainTex", "_FaceTex"};
+
+bool IsInstanceProperty(std::string_view name) {
+    return std::ranges::find(InstanceProperties, name) != InstanceProperties.end();
+}
+
+Sprite SpriteOf(const MeshRenderer& renderer, std::string_view name) {
+    const auto own = renderer.Properties().find(name);
+    if (own != renderer.Properties().end()) {
+        if (const auto* sprite = std::get_if<Sprite>(&own->second)) return *sprite;
+    }
+    const Material* material = renderer.SharedMaterial().get();
+    if (material && material->Has(name)) return material->GetTexture(name);
+    return name == "_MainTex" ? renderer.ModelTexture() : Sprite();
+}
+
+Vec4 RectOf(const Sprite& sprite) {
+    const Vec2 origin = sprite ? sprite.Uv({0, 0}) : Vec2(0, 1);
+    const Vec2 extent = sprite ? sprite.Uv({1, 1}) - origin : Vec2(1, -1);
+    return {origin, extent};
+}
+
+const Texture* PageOf(const Sprite& sprite) {
+    return sprite ? sprite.Page().get() : nullptr;
+}
+
+using InfoLog = std::array<char, 2048>;
+
+void Attach(GLuint program, GLenum stage, const std::string& source) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    InfoLog log{};
+    glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    if (!compiled) throw std::runtime_error(log.data());
+}
+
+GLuint Link(const std::string& vertex, const std::string& fragment) {
+    const GLuint program = glCreateProgram();
+    Attach(program, GL_VERTEX_SHADER, vertex);
+    Attach(program, GL_FRAGMENT_SHADER, fragment);
+    glLinkProgram(program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked) return program;
+    InfoLog log{};
+    glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+    throw std::runtime_error(log.data());
+}
+
+// Looking a uniform up by name costs more than setting it, and every mesh sets a dozen.
+GLint At(GLuint program, const char* name) {
+    static std::unordered_map<GLuint, std::unordered_map<std::string, GLint>> known;
+    auto& locations = known[program];
+    const auto found = locations.find(name);
+    if (found != locations.end()) return found->second;
+    return locations[name] = glGetUniformLocation(program, name);
+}
+
+void SetMatrix(GLuint program, const char* name, const Mat4& matrix) {
+    glUniformMatrix4fv(At(program, name), 1, GL_FALSE, glm::value_ptr(matrix));
+}
+
+void SetVector3(GLuint program, const char* name, Vec3 value) {
+    glUniform3f(At(program, name), value.x, value.y, value.z);
+}
+
+// Triangles wind outward; a mirrored node turns them over.
+void CullFor(bool mirrored, GLenum faces) {
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+    glCullFace(faces);
+}
+
+bool Mirrored(const Node& node) {
+    return glm::determinant(glm::mat3(node.WorldMatrix())) < 0;
+}
+
+} // namespace
+
+MeshPainter::MeshPainter()
+    : shadowProgram(Link(ShadowVertexSource, EmptyFragmentSource)),
+      outlineProgram(Link(VertexSource, FragmentPrelude + std::string(OutlineSource))) {
+    glGenBuffers(1, &instanceBuffer);
+}
+
+void MeshPainter::DrawInstances(const GpuMesh& mesh) {
+    if (instances.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
+                 GL_STREAM_DRAW);
+    glBindVertexArray(mesh.vertexArray);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(instances.size()));
+    instances.clear();
+}
+
+const MeshPainter::GpuMesh& MeshPainter::Upload(const std::shared_ptr<Mesh3D>& mesh) {
+    GpuMesh& entry = meshes[mesh.get()];
+    if (entry.vertexArray == 0 || entry.source.expired()) {
+        if (entry.vertexArray == 0) {
+            glGenVertexArrays(1, &entry.vertexArray);
+            glGenBuffers(2, entry.buffers);
+        }
+        entry.source = mesh;
+        entry.version = -1;
+    }
+    if (entry.version == mesh->Version()) return entry;
+    entry.version = mesh->Version();
+    glBindVertexArray(entry.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, entry.buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->Vertices().size() * sizeof(Vertex3D)),
+                 mesh->Vertices().data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->Indices().size() * sizeof(std::uint32_t)),
+                 mesh->Indices().data(), GL_STATIC_DRAW);
+    const auto attribute = [](GLuint location, GLint count, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, sizeof(Vertex3D),
+                              reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 3, offsetof(Vertex3D, position));
+    attribute(1, 3, offsetof(Vertex3D, normal));
+    attribute(2, 2, offsetof(Vertex3D, uv));
+    attribute(3, 1, offsetof(Vertex3D, face));
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    const auto perInstance = [](GLuint location, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<const void*>(offset));
+        glVertexAttribDivisor(location, 1);
+    };
+    for (GLuint column = 0; column < 4; ++column)
+        perInstance(4 + column, offsetof(Instance, model) + column * sizeof(Vec4));
+    perInstance(8, offsetof(Instance, color));
+    perInstance(9, offsetof(Instance, mainRect));
+    perInstance(10, offsetof(Instance, faceRect));
+    perInstance(11, offsetof(Instance, params));
+    entry.indexCount = static_cast<int>(mesh->Indices().size());
+    return entry;
+}
+
+void MeshPainter::ReleaseUnused() {
+    std::erase_if(meshes, [](const auto& pair) {
+        const GpuMesh& entry = pair.second;
+        if (!entry.source.expired()) return false;
+        glDeleteVertexArrays(1, &entry.vertexArray);
+        glDeleteBuffers(2, entry.buffers);
+        return true;
+    });
+}
+
+unsigned MeshPainter::ProgramOf(const Material* material) {
+    std::string key;
+    if (material && !material->Shader().empty()) {
+        key = material->Shader();
+        for (const std::string& keyword : material->Keywords()) key.append(" ").append(keyword);
+    }
+    const auto [entry, isNew] = programs.try_emplace(key, 0);
+    if (!isNew) return entry->second;
+    try {
+        entry->second = Link(VertexSource, FragmentPrelude + std::string(LitSource));
+        if (!key.empty()) {
+            const std::optional<std::string> file = ReadFile(Content::Directory() / material->Shader());
+            if (!file) throw std::runtime_error("the file is missing");
+            std::string defines;
+            for (const std::string& keyword : material->Keywords()) defines += fmt::format("#define {} 1\n", keyword);
+            std::string prelude = FragmentPrelude;
+            prelude.insert(prelude.find("precision highp float;"), defines);
+            entry->second = Link(VertexSource, prelude + *file);
+        }
+    } catch (const std::runtime_error& error) {
+        Log::Error("Shader {}: {}", key.empty() ? "lit" : key, error.what());
+    }
+    return entry->second;
+}
+
+void MeshPainter::DrawShadows(const DrawList& list) {
+    ReleaseUnused();
+    hasShadows = false;
+    const Ref<Light> light = Light::Main();
+    if (list.Meshes().empty()) return;
+    if (!light || !light->shadows || light->shadowStrength <= 0) {
+        drawnShadowScene.clear();
+        return;
+    }
+    const int size = std::clamp(light->shadowResolution, 64, 4096);
+    const Mat4 lightViewProjection = light->ShadowViewProjection();
+    shadowScene.clear();
+    const auto remember = [&](const Mat4& matrix) {
+        for (int column = 0; column < 4; ++column)
+            for (int row = 0; row < 4; ++row) shadowScene.push_back(matrix[column][row]);
+    };
+    remember(lightViewProjection);
+    shadowScene.push_back(static_cast<float>(size));
+    for (const Ref<MeshRenderer>& renderer : MeshRenderer::All()) {
+        if (!renderer->castShadows || renderer->IsTransparent() || !renderer->GetMesh()) continue;
+        remember(renderer->GetNode().WorldMatrix());
+        shadowScene.push_back(static_cast<float>(renderer->GetMesh()->Version()));
+        shadowScene.push_back(static_cast<float>(reinterpret_cast<std::uintptr_t>(renderer->GetMesh().get()) % 65521));
+    }
+    if (shadowScene == drawnShadowScene && size == shadowSize) {
+        hasShadows = true;
+        return;
+    }
+    std::swap(shadowScene, drawnShadowScene);
+    if (size != shadowSize) {
+        if (shadowTexture == 0) {
+            glGenTextures(1, &shadowTexture);
+            glGenFramebuffers(1, &shadowFramebuffer);
+        }
+        shadowSize = size;
+        glActiveTexture(GL_TEXTURE0 + ShadowUnit);
+        glBindTexture(GL_TEXTURE_2D, shadowTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                     nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+    }
+
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, size, size);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_BLEND);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2, 4);
+    glUseProgram(shadowProgram);
+    shadowViewProjection = lightViewProjection;
+    SetMatrix(shadowProgram, "uShadowViewProjection", shadowViewProjection);
+    // One draw for each mesh, whatever casts it.
+    std::vector<MeshRenderer*> casters;
+    for (const Ref<MeshRenderer>& renderer : MeshRenderer::All()) {
+        if (renderer->castShadows && !renderer->IsTransparent() && renderer->GetMesh())
+            casters.push_back(renderer.Get());
+    }
+    std::ranges::stable_sort(casters, {}, [](MeshRenderer* renderer) { return renderer->GetMesh().get(); });
+    for (std::size_t i = 0; i < casters.size(); ++i) {
+        MeshRenderer& renderer = *casters[i];
+        instances.push_back({.model = renderer.GetNode().WorldMatrix()});
+        const bool last = i + 1 == casters.size() || casters[i + 1]->GetMesh() != renderer.GetMesh();
+        if (last) DrawInstances(Upload(renderer.GetMesh()));
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    hasShadows = true;
+}
+
+void MeshPainter::SetLight(unsigned program, const Mat4& viewProjection, Vec3 eye) {
+    const Ref<Light> light = Light::Main();
+    SetMatrix(program, "uViewProjection", viewProjection);
+    SetMatrix(program, "uShadowViewProjection", shadowViewProjection);
+    SetVector3(program, "uCameraPosition", eye);
+    SetVector3(program, "uLightDirection", light ? light->Direction() : Vec3(0, -1, 0));
+    const Color colour = light ? light->color * light->intensity : Color::Black();
+    SetVector3(program, "uLightColor", {colour.r, colour.g, colour.b});
+    const Color ambient = light ? light->ambient : Color::White();
+    SetVector3(program, "uAmbient", {ambient.r, ambient.g, ambient.b});
+    glUniform1f(At(program, "uShadowStrength"), hasShadows && light ? light->shadowStrength : 0);
+    glUniform1f(At(program, "uTime"), Time::Now());
+    glUniform2f(At(program, "uScreen"), Screen::Size().x, Screen::Size().y);
+    glUniform1i(At(program, "uShadowMap"), ShadowUnit);
+}
+
+MeshPainter::Instance MeshPainter::InstanceOf(MeshRenderer& renderer) {
+    const Material* material = renderer.SharedMaterial().get();
+    Color tint = renderer.GetColor() * renderer.ModelColor();
+    if (material && material->Has("_Color")) tint = tint * material->GetColor("_Color");
+    const auto number = [&](std::string_view name, float otherwise) {
+        return renderer.HasProperty(name) ? renderer.GetFloat(name) : otherwise;
+    };
+    const Sprite face = SpriteOf(renderer, "_FaceTex");
+    return {.model = renderer.GetNode().WorldMatrix(),
+            .color = {tint.r, tint.g, tint.b, tint.a},
+            .mainRect = RectOf(SpriteOf(renderer, "_MainTex")),
+            .faceRect = RectOf(face),
+            .params = {number("_Fade", 1), number("_Intensity", 0), number("_FaceScale", 1), face ? 1 : 0}};
+}
+
+bool MeshPainter::DrawsAlone(const MeshRenderer& renderer) {
+    for (const auto& [name, value] : renderer.Properties())
+        if (!IsInstanceProperty(name)) return true;
+    return false;
+}
+
+void MeshPainter::SetUniforms(unsigned program, MeshRenderer& renderer, bool withOwn, TextureCache& textures) {
+    textures.Bind(0, PageOf(SpriteOf(renderer, "_MainTex")), true);
+    glUniform1i(At(program, "_MainTex"), 0);
+    textures.Bind(1, PageOf(SpriteOf(renderer, "_FaceTex")), true);
+    glUniform1i(At(program, "_FaceTex"), 1);
+    glUniform1f(At(program, "uReceiveShadows"), renderer.receiveShadows ? 1 : 0);
+
+    int unit = 2;
+    const auto apply = [&](const Material::PropertyMap& properties) {
+        for (const auto& [name, value] : properties) {
+            if (IsInstanceProperty(name)) continue;
+            const GLint location = At(program, name.c_str());
+            if (location < 0) continue;
+            if (const auto* number = std::get_if<float>(&value)) {
+                glUniform1f(location, *number);
+            } else if (const auto* vector = std::get_if<Vec4>(&value)) {
+                glUniform4f(location, vector->x, vector->y, vector->z, vector->w);
+            } else if (unit < ShadowUnit) {
+                const Sprite& sprite = std::get<Sprite>(value);
+                textures.Bind(unit, PageOf(sprite), true);
+                glUniform1i(location, unit++);
+                const Vec4 rect = RectOf(sprite);
+                glUniform4f(At(program, (name + "Rect").c_str()), rect.x, rect.y, rect.z, rect.w);
+            }
+        }
+    };
+    if (const Material* material = renderer.SharedMaterial().get()) apply(material->Properties());
+    if (withOwn) apply(renderer.Properties());
+}
+
+void MeshPainter::DrawPass(const DrawList& list, const DrawList::Pass& pass, TextureCache& textures) {
+    const std::span<const DrawnMesh> drawn = list.MeshesOf(pass);
+    if (drawn.empty() || !pass.camera) return;
+    const Mat4 viewProjection = pass.camera->ViewProjection();
+    const Vec3 eye = pass.camera->GetNode().Position();
+
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glActiveTexture(GL_TEXTURE0 + ShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    glBindSampler(ShadowUnit, 0);
+
+    unsigned current = 0;
+    const auto use = [&](unsigned program) {
+        if (program == current) return;
+        current = program;
+        glUseProgram(program);
+        SetLight(program, viewProjection, eye);
+    };
+
+    // What one instanced draw shares. Renderers with values of their own beyond the instance's are drawn alone.
+    struct Key {
+        const Mesh3D* mesh;
+        const Material* material;
+        const Texture* main;
+        const Texture* face;
+        bool receivesShadows;
+        bool mirrored;
+        bool operator==(const Key&) const = default;
+    };
+    const auto keyOf = [](MeshRenderer& renderer) {
+        return Key{renderer.GetMesh().get(),
+                   renderer.SharedMaterial().get(),
+                   PageOf(SpriteOf(renderer, "_MainTex")),
+                   PageOf(SpriteOf(renderer, "_FaceTex")),
+                   renderer.receiveShadows,
+                   Mirrored(renderer.GetNode())};
+    };
+    const auto setBlend = [](const MeshRenderer& renderer, bool transparent) {
+        if (transparent) {
+            glEnable(GL_BLEND);
+            const bool additive =
+                renderer.SharedMaterial() && renderer.SharedMaterial()->BlendMode() == Blend::Additive;
+            glBlendFunc(GL_ONE, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        } else {
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+        }
+    };
+    const auto drawGroup = [&](std::span<MeshRenderer* const> group, bool transparent) {
+        MeshRenderer& first = *group.front();
+        setBlend(first, transparent);
+        use(ProgramOf(first.SharedMaterial().get()));
+        glUniform1f(At(current, "uOutlinePass"), 0);
+        SetUniforms(current, first, group.size() == 1, textures);
+        CullFor(Mirrored(first.GetNode()), GL_BACK);
+        const GpuMesh& gpu = Upload(first.GetMesh());
+        for (MeshRenderer* renderer : group) instances.push_back(InstanceOf(*renderer));
+        DrawInstances(gpu);
+    };
+
+    // The opaque ones by kind, each kind in the order of its nearest, each instance nearest first.
+    std::vector<std::pair<Key, std::vector<MeshRenderer*>>> kinds;
+    for (const DrawnMesh& mesh : drawn) {
+        if (!mesh.renderer || mesh.transparent) continue;
+        MeshRenderer& renderer = *mesh.renderer;
+        if (DrawsAlone(renderer)) {
+            kinds.push_back({Key{}, {&renderer}});
+            continue;
+        }
+        const Key key = keyOf(renderer);
+        const auto found =
+            std::ranges::find_if(kinds, [&](const auto& kind) { return kind.first.mesh && kind.first == key; });
+        if (found != kinds.end())
+            found->second.push_back(&renderer);
+        else
+            kinds.push_back({key, {&renderer}});
+    }
+    for (const auto& [key, group] : kinds) drawGroup(group, false);
+
+    // Outlines: the back faces pushed out by the width, behind the meshes already drawn.
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (const DrawnMesh& mesh : drawn) {
+        if (!mesh.renderer) continue;
+        const Ref<Outline> outline = mesh.renderer->GetNode().Get<Outline>();
+        if (!outline || !outline->IsActiveAndEnabled() || outline->width <= 0) continue;
+        use(outlineProgram);
+        glUniform1f(At(current, "uOutlinePass"), 1);
+        CullFor(Mirrored(mesh.renderer->GetNode()), GL_FRONT);
+        const GpuMesh& gpu = Upload(mesh.renderer->GetMesh());
+        const Color colour = outline->color;
+        instances.push_back({.model = mesh.renderer->GetNode().WorldMatrix(),
+                             .color = {colour.r, colour.g, colour.b, colour.a},
+                             .params = {outline->width, 0, 0, 0}});
+        DrawInstances(gpu);
+    }
+
+    // The transparent ones one by one, farthest first.
+    for (const DrawnMesh& mesh : drawn) {
+        if (mesh.renderer && mesh.transparent) {
+            MeshRenderer* renderer = mesh.renderer.Get();
+            drawGroup(std::span(&renderer, 1), true);
+        }
+    }
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
+}
+
+} // namespace engine

@@ -1,0 +1,74 @@
+// Draws the lit meshes of a pass with depth, their outlines, and the light's shadow map before them. What it creates
+// goes with the context.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/maths/Vectors.h"
+#include "engine/render/DrawList.h"
+
+inline namespace engine {
+
+class Material;
+class Mesh3D;
+class TextureCache;
+
+class MeshPainter {
+public:
+    MeshPainter();
+
+    // Once a frame, before the passes; does nothing without a light that casts shadows.
+    void DrawShadows(const DrawList& list);
+    // Leaves depth off, and the vertex state as it was.
+    void DrawPass(const DrawList& list, const DrawList::Pass& pass, TextureCache& textures);
+
+private:
+    struct GpuMesh {
+        std::weak_ptr<const Mesh3D> source;
+        unsigned vertexArray = 0;
+        unsigned buffers[2]{};
+        int version = -1;
+        int indexCount = 0;
+    };
+
+    // What each drawn mesh gives its shader through the instance buffer.
+    struct Instance {
+        Mat4 model{1};
+        Vec4 color{1};
+        Vec4 mainRect{0, 1, 1, -1};
+        Vec4 faceRect{0, 1, 1, -1};
+        Vec4 params{1, 0, 1, 0};
+    };
+
+    const GpuMesh& Upload(const std::shared_ptr<Mesh3D>& mesh);
+    unsigned ProgramOf(const Material* material);
+    void SetLight(unsigned program, const Mat4& viewProjection, Vec3 eye);
+    static Instance InstanceOf(MeshRenderer& renderer);
+    static bool DrawsAlone(const MeshRenderer& renderer);
+    // The pictures and the material's values; a renderer drawn alone adds its own.
+    void SetUniforms(unsigned program, MeshRenderer& renderer, bool withOwn, TextureCache& textures);
+    // Draws what has been put in `instances`, and empties it.
+    void DrawInstances(const GpuMesh& mesh);
+    void ReleaseUnused();
+
+    std::unordered_map<const Mesh3D*, GpuMesh> meshes;
+    std::map<std::string, unsigned> programs;
+    std::vector<Instance> instances;
+    unsigned instanceBuffer = 0;
+    unsigned shadowProgram = 0;
+    unsigned outlineProgram = 0;
+    unsigned shadowFramebuffer = 0;
+    unsigned shadowTexture = 0;
+    int shadowSize = 0;
+    bool hasShadows = false;
+    Mat4 shadowViewProjection{1};
+    // What the shadow map was drawn from: a still scene draws it once.
+    std::vector<float> shadowScene;
+    std::vector<float> drawnShadowScene;
+};
+
+} // namespace engine

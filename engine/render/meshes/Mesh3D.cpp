@@ -1,0 +1,226 @@
+#include "engine/render/meshes/Mesh3D.h"
+
+#include <array>
+#include <cmath>
+
+#include "engine/core/maths/Numbers.h"
+
+inline namespace engine {
+
+namespace {
+
+// Offsets along one axis of a box's face, from its -half edge to its +half edge. Points on the cube beyond the inner
+// box at r·tan(θ) are pushed out onto the rounding at the angle θ.
+std::vector<float> FaceSteps(float half, float radius, int segments) {
+    const float inner = half - radius;
+    std::vector<float> steps;
+    for (int k = segments; k >= 1; --k)
+        steps.push_back(-inner - radius * std::tan(Pi / 4 * static_cast<float>(k) / static_cast<float>(segments)));
+    steps.push_back(-inner);
+    if (inner > 0) steps.push_back(inner);
+    for (int k = 1; k <= segments; ++k)
+        steps.push_back(inner + radius * std::tan(Pi / 4 * static_cast<float>(k) / static_cast<float>(segments)));
+    return steps;
+}
+
+} // namespace
+
+std::uint32_t Mesh3D::AddVertex(const Vertex3D& vertex) {
+    vertices.push_back(vertex);
+    bounds.Encapsulate(vertex.position);
+    ++version;
+    return static_cast<std::uint32_t>(vertices.size() - 1);
+}
+
+void Mesh3D::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    indices.insert(indices.end(), {a, b, c});
+    ++version;
+}
+
+void Mesh3D::AddOutward(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    const Vec3 pa = vertices[a].position;
+    const Vec3 out = glm::cross(vertices[b].position - pa, vertices[c].position - pa);
+    const Vec3 normal = vertices[a].normal + vertices[b].normal + vertices[c].normal;
+    if (glm::dot(out, normal) < 0) std::swap(b, c);
+    AddTriangle(a, b, c);
+}
+
+void Mesh3D::ComputeNormals() {
+    for (Vertex3D& vertex : vertices) vertex.normal = Vec3(0);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        Vertex3D& a = vertices[indices[i]];
+        Vertex3D& b = vertices[indices[i + 1]];
+        Vertex3D& c = vertices[indices[i + 2]];
+        const Vec3 out = glm::cross(b.position - a.position, c.position - a.position);
+        a.normal += out;
+        b.normal += out;
+        c.normal += out;
+    }
+    for (Vertex3D& vertex : vertices)
+        vertex.normal = glm::length(vertex.normal) > 0 ? glm::normalize(vertex.normal) : Vec3(0, 1, 0);
+    ++version;
+}
+
+namespace {
+
+// One step round the edges: a face for each side, a strip for each edge and a triangle for each corner, whose
+// normals are those of the sides that they join, so that the light rounds them. A third of the triangles of the grid.
+std::shared_ptr<Mesh3D> Bevelled(Vec3 half, Vec3 inner) {
+    auto mesh = std::make_shared<Mesh3D>();
+    mesh->name = "RoundedBox";
+    const auto vertex = [&](Vec3 position, Vec3 normal) {
+        const bool top = normal.y > 0.5f;
+        return mesh->AddVertex({.position = position,
+                                .normal = normal,
+                                .uv = {position.x / (2 * half.x) + 0.5f, 0.5f - position.z / (2 * half.z)},
+                                .face = top ? 1.0f : 0.0f});
+    };
+    // A point on the side of outward axis `axis` (sign `sign`), over the inner box elsewhere.
+    const auto onSide = [&](int axis, float sign, Vec3 signs) {
+        Vec3 position = signs * inner;
+        position[axis] = sign * half[axis];
+        Vec3 normal(0);
+        normal[axis] = sign;
+        return vertex(position, normal);
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+        const int u = (axis + 1) % 3;
+        const int v = (axis + 2) % 3;
+        for (const float sign : {1.0f, -1.0f}) {
+            const auto at = [&](float su, float sv) {
+                Vec3 signs(0);
+                signs[u] = su;
+                signs[v] = sv;
+                return onSide(axis, sign, signs);
+            };
+            const std::uint32_t a = at(-1, -1), b = at(1, -1), c = at(1, 1), d = at(-1, 1);
+            mesh->AddOutward(a, b, c);
+            mesh->AddOutward(a, c, d);
+            // The strips along this side's edges towards the next axis's sides.
+            for (const float other : {1.0f, -1.0f}) {
+                const auto pair = [&](float along) {
+                    Vec3 signs(0);
+                    signs[u] = other;
+                    signs[v] = along;
+                    Vec3 turned(0);
+                    turned[axis] = sign;
+                    turned[v] = along;
+                    return std::pair(onSide(axis, sign, signs), onSide(u, other, turned));
+                };
+                const auto [p, q] = pair(-1);
+                const auto [r, s] = pair(1);
+                mesh->AddOutward(p, q, s);
+                mesh->AddOutward(p, s, r);
+            }
+        }
+    }
+    for (const float x : {1.0f, -1.0f}) {
+        for (const float y : {1.0f, -1.0f}) {
+            for (const float z : {1.0f, -1.0f}) {
+                const Vec3 signs(x, y, z);
+                mesh->AddOutward(onSide(0, x, signs), onSide(1, y, signs), onSide(2, z, signs));
+            }
+        }
+    }
+    return mesh;
+}
+
+} // namespace
+
+std::shared_ptr<Mesh3D> Mesh3D::RoundedBox(Vec3 size, float radius, int segments) {
+    const Vec3 half = glm::abs(size) * 0.5f;
+    radius = std::clamp(radius, 0.0f, std::min({half.x, half.y, half.z}));
+    segments = radius > 0 ? std::max(segments, 1) : 0;
+    const Vec3 inner = half - radius;
+    if (segments == 1) return Bevelled(half, inner);
+    auto mesh = std::make_shared<Mesh3D>();
+    mesh->name = "RoundedBox";
+
+    // Each face: its outward axis, and the two axes across it.
+    struct Face {
+        int out;
+        float sign;
+        int u;
+        int v;
+    };
+    constexpr std::array<Face, 6> faces{
+        {{1, 1, 0, 2}, {1, -1, 0, 2}, {0, 1, 2, 1}, {0, -1, 2, 1}, {2, 1, 0, 1}, {2, -1, 0, 1}}};
+    for (const Face& face : faces) {
+        const std::vector<float> us = FaceSteps(half[face.u], radius, segments);
+        const std::vector<float> vs = FaceSteps(half[face.v], radius, segments);
+        const auto first = static_cast<std::uint32_t>(mesh->vertices.size());
+        for (const float v : vs) {
+            for (const float u : us) {
+                Vec3 cube(0);
+                cube[face.out] = face.sign * half[face.out];
+                cube[face.u] = u;
+                cube[face.v] = v;
+                const Vec3 core = glm::clamp(cube, -inner, inner);
+                const Vec3 offset = cube - core;
+                Vec3 normal(0);
+                normal[face.out] = face.sign;
+                if (radius > 0 && glm::length(offset) > 0) normal = glm::normalize(offset);
+                const bool top = face.out == 1 && face.sign > 0;
+                mesh->AddVertex({.position = core + normal * radius,
+                                 .normal = normal,
+                                 .uv = {u / (2 * half.x) + 0.5f, 0.5f - v / (2 * half.z)},
+                                 .face = top ? 1.0f : 0.0f});
+            }
+        }
+        const auto columns = static_cast<std::uint32_t>(us.size());
+        for (std::uint32_t row = 0; row + 1 < vs.size(); ++row) {
+            for (std::uint32_t column = 0; column + 1 < columns; ++column) {
+                const std::uint32_t a = first + row * columns + column;
+                mesh->AddOutward(a, a + 1, a + columns + 1);
+                mesh->AddOutward(a, a + columns + 1, a + columns);
+            }
+        }
+    }
+    return mesh;
+}
+
+std::shared_ptr<Mesh3D> Mesh3D::Quad(Vec2 size) {
+    auto mesh = std::make_shared<Mesh3D>();
+    mesh->name = "Quad";
+    const Vec2 half = size * 0.5f;
+    const Vec3 normal(0, 0, -1);
+    const std::uint32_t a = mesh->AddVertex({{-half.x, -half.y, 0}, normal, {0, 1}, 1});
+    const std::uint32_t b = mesh->AddVertex({{-half.x, half.y, 0}, normal, {0, 0}, 1});
+    const std::uint32_t c = mesh->AddVertex({{half.x, half.y, 0}, normal, {1, 0}, 1});
+    const std::uint32_t d = mesh->AddVertex({{half.x, -half.y, 0}, normal, {1, 1}, 1});
+    mesh->AddOutward(a, b, c);
+    mesh->AddOutward(a, c, d);
+    return mesh;
+}
+
+std::shared_ptr<Mesh3D> Mesh3D::Cylinder(float radius, float height, int sides) {
+    auto mesh = std::make_shared<Mesh3D>();
+    mesh->name = "Cylinder";
+    sides = std::max(sides, 3);
+    const float top = height / 2;
+    for (int side = 0; side <= sides; ++side) {
+        const float turn = static_cast<float>(side) / static_cast<float>(sides);
+        const Vec3 normal(std::cos(turn * 2 * Pi), 0, std::sin(turn * 2 * Pi));
+        mesh->AddVertex({normal * radius + Vec3(0, -top, 0), normal, {turn, 1}, 0});
+        mesh->AddVertex({normal * radius + Vec3(0, top, 0), normal, {turn, 0}, 0});
+        if (side == 0) continue;
+        const auto last = static_cast<std::uint32_t>(side * 2);
+        mesh->AddOutward(last - 2, last, last + 1);
+        mesh->AddOutward(last - 2, last + 1, last - 1);
+    }
+    for (const float y : {top, -top}) {
+        const Vec3 normal(0, y > 0 ? 1 : -1, 0);
+        const float face = y > 0 ? 1 : 0;
+        const std::uint32_t centre = mesh->AddVertex({{0, y, 0}, normal, {0.5f, 0.5f}, face});
+        for (int side = 0; side <= sides; ++side) {
+            const float angle = static_cast<float>(side) / static_cast<float>(sides) * 2 * Pi;
+            const Vec2 round(std::cos(angle), std::sin(angle));
+            const std::uint32_t rim = mesh->AddVertex(
+                {{round.x * radius, y, round.y * radius}, normal, {0.5f + round.x / 2, 0.5f - round.y / 2}, face});
+            if (side > 0) mesh->AddOutward(centre, rim - 1, rim);
+        }
+    }
+    return mesh;
+}
+
+} // namespace engine

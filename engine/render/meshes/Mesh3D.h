@@ -1,0 +1,54 @@
+// Triangles with normals for the lit world: built in code or loaded from a model file. Shared between renderers and
+// colliders, and uploaded to the graphics card when first drawn.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/maths/Vectors.h"
+#include "engine/render/Bounds.h"
+
+inline namespace engine {
+
+struct Vertex3D {
+    Vec3 position{0};
+    Vec3 normal{0, 1, 0};
+    Vec2 uv{0};
+    // 1 on the face that shows a picture (`_FaceTex`), 0 elsewhere.
+    float face = 0;
+};
+
+class Mesh3D {
+public:
+    // A box with rounded edges and corners, centred on the origin. Its top (+y) is the picture's face, with uv (0, 0)
+    // at its -x, +z corner. `segments` steps round each edge.
+    static std::shared_ptr<Mesh3D> RoundedBox(Vec3 size, float radius, int segments = 2);
+    // A rectangle in the xy plane facing -z, its uv (0, 0) at the top left, all of it face.
+    static std::shared_ptr<Mesh3D> Quad(Vec2 size);
+    // Upright along y, centred on the origin, with caps; the top cap is the face.
+    static std::shared_ptr<Mesh3D> Cylinder(float radius, float height, int sides = 24);
+
+    // Triangles wind so that the cross product of their edges points out: AddTriangle takes them as given, and
+    // AddOutward turns them to agree with their vertices' normals.
+    void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+    void AddOutward(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+    std::uint32_t AddVertex(const Vertex3D& vertex);
+    // Normals of length one from the triangles, shared where vertices are.
+    void ComputeNormals();
+
+    const std::vector<Vertex3D>& Vertices() const { return vertices; }
+    const std::vector<std::uint32_t>& Indices() const { return indices; }
+    const Bounds& LocalBounds() const { return bounds; }
+    // Grows whenever the triangles change, so that what was uploaded is replaced.
+    int Version() const { return version; }
+    std::string name;
+
+private:
+    std::vector<Vertex3D> vertices;
+    std::vector<std::uint32_t> indices;
+    Bounds bounds;
+    int version = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,127 @@
+#include "games/watersort/tubes/TubeController.h"
+
+#include <fmt/format.h>
+
+#include "engine/content/Fields.h"
+#include "engine/motion/Tween.h"
+#include "engine/render/Image.h"
+#include "games/watersort/config/WaterSortConfig.h"
+#include "games/watersort/tubes/TubeShaderConfig.h"
+
+namespace CoreKavo {
+
+REGISTER_CLASS(TubeController);
+
+namespace {
+
+constexpr float SelectLift = 0.5f;
+
+Color Lighter(const Color& color) {
+    return {color.r + (1 - color.r) * 0.35f, color.g + (1 - color.g) * 0.35f, color.b + (1 - color.b) * 0.35f, 1};
+}
+
+} // namespace
+
+void TubeController::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("shakeAngle", shakeAngle);
+    f.Optional("timeShake", timeShake);
+    f.Optional("shakeLoop", shakeLoop);
+}
+
+void TubeController::SetId(int tubeId) {
+    id = tubeId;
+    GetNode().SetName(fmt::format("Tube_{}", tubeId));
+}
+
+void TubeController::SetHome(Vec3 place) {
+    home = place;
+    GetNode().SetLocalPosition(place + Vec3(0, selected ? SelectLift : 0, 0));
+}
+
+void TubeController::SetSelected(bool select) {
+    selected = select;
+    motion.Kill();
+    isShaking = false;
+    GetNode().SetLocalEulerAngles({0, 0, 0});
+    motion = Tween::LocalMove(GetNode(), home + Vec3(0, selected ? SelectLift : 0, 0), 0.12f);
+}
+
+void TubeController::Shake() {
+    if (selected || isShaking) return;
+    motion.Kill();
+    isShaking = true;
+    GetNode().SetLocalPosition(home);
+    GetNode().SetLocalEulerAngles({0, 0, -shakeAngle});
+    motion =
+        Tween::LocalRotate(GetNode(), {0, 0, shakeAngle}, timeShake / 4).Yoyo(2 * shakeLoop).OnComplete(this, [this] {
+            GetNode().SetLocalEulerAngles({0, 0, 0});
+            isShaking = false;
+        });
+}
+
+void TubeController::Show(const TubeModel& tube, const WaterSortConfig* config, int paletteId) {
+    const Ref<Node> liquid = GetNode().FindChild("Liquid");
+    if (!liquid) return;
+    Material& material = liquid->Get<Image>()->OwnMaterial();
+    TubeShaderConfig shader;
+    if (const TubeShaderConfig* shared = TubeShaderConfig::Ins()) shader = *shared;
+    shader.GenerateHeights(tube.maxCapacity);
+    material.SetVector("_Range", {shader.waterRange.x, shader.waterRange.y, 0, 0});
+    for (int boundary = 0; boundary <= tube.maxCapacity; ++boundary) {
+        material.SetFloat(fmt::format("_Height{}", boundary), shader.heights[static_cast<size_t>(boundary)]);
+    }
+    for (int position = 0; position < kMaxCapacity; ++position) {
+        const bool filled = position < tube.CurrentCapacity();
+        Color color = Color::Clear();
+        if (filled) {
+            const ColorLiquidConfig* liquidColor =
+                config ? config->FindColor(paletteId, tube.colors[static_cast<size_t>(position)]) : nullptr;
+            color = liquidColor ? liquidColor->color : Color::Clear();
+        }
+        const bool hidden = filled && tube.IsHidden(position);
+        material.SetColor(fmt::format("_Color0{}", position + 1), color);
+        material.SetFloat(fmt::format("_ShowColor0{}", position + 1), hidden ? 0.0f : 1.0f);
+        if (const Ref<Node> mark = GetNode().FindChild(fmt::format("Mark{}", position + 1))) {
+            mark->SetActive(position < tube.maxCapacity);
+            const float middle = (shader.heights[static_cast<size_t>(std::min(position, tube.maxCapacity - 1))] +
+                                  shader.heights[static_cast<size_t>(std::min(position + 1, tube.maxCapacity))]) /
+                                 2;
+            mark->SetLocalPosition({0, middle, 0});
+            mark->Get<Image>()->SetColor({1, 1, 1, hidden ? 1.0f : 0.0f});
+        }
+    }
+    const float fill = static_cast<float>(tube.CurrentCapacity()) / static_cast<float>(tube.maxCapacity);
+    material.SetFloat("_FillAmount", fill);
+    material.SetFloat("_UseElip", fill > 0 ? 1.0f : 0.0f);
+    if (!tube.IsEmpty()) {
+        const ColorLiquidConfig* top = config ? config->FindColor(paletteId, tube.GetTopColorId()) : nullptr;
+        const bool topShown = !tube.IsHidden(tube.CurrentCapacity() - 1);
+        material.SetColor("_ElipColor", topShown && top ? Lighter(top->color) : Color(0.33f, 0.31f, 0.5f, 1));
+    }
+    material.SetVector("_ElipWidth", {0.55f, 0.55f, 0, 0});
+    material.SetVector("_ElipHeight", {0.11f, 0.11f, 0, 0});
+    material.SetFloat("_Elip_Wave_Height", 0.025f);
+    material.SetFloat("_Elip_Wave_Frequence", 5);
+    material.SetFloat("_Elip_Wave_Speed", 3.5f);
+    material.SetColor("_HiddenColor", Color(0.16f, 0.13f, 0.36f, 1));
+
+    if (const Ref<Node> cover = GetNode().FindChild("Cover")) {
+        cover->SetActive(tube.isCovered);
+        const ColorLiquidConfig* colour = config ? config->FindColor(paletteId, tube.RequireColorId()) : nullptr;
+        if (colour) cover->Get<Image>()->SetColor(colour->color);
+    }
+    if (const Ref<Node> chain = GetNode().FindChild("Chain")) chain->SetActive(tube.isChainLocked);
+    if (const Ref<Node> lock = GetNode().FindChild("Padlock")) lock->SetActive(tube.isPlaceLocked);
+    if (const Ref<Node> key = GetNode().FindChild("Key")) {
+        const int k = tube.Data() ? tube.Data()->KeyLayerIndex() : -1;
+        key->SetActive(tube.hasKey && k >= 0);
+        if (k >= 0 && k < tube.maxCapacity) {
+            key->SetLocalPosition(
+                {0, (shader.heights[static_cast<size_t>(k)] + shader.heights[static_cast<size_t>(k + 1)]) / 2, 0});
+        }
+    }
+    if (const Ref<Node> tick = GetNode().FindChild("Tick")) tick->SetActive(tube.IsTubeCompleted());
+}
+
+} // namespace CoreKavo

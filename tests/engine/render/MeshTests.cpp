@@ -1,0 +1,252 @@
+#include <cstring>
+
+#include <fmt/format.h>
+
+#include "engine/core/text/Base64.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Window.h"
+#include "engine/render/meshes/Mesh3D.h"
+#include "engine/render/meshes/Model3D.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+// Every triangle winds outward, the way its vertices' normals point; on a closed shape about the origin, they point
+// away from it.
+void ExpectOutward(const Mesh3D& mesh, bool closed = true) {
+    const auto& vertices = mesh.Vertices();
+    const auto& indices = mesh.Indices();
+    ASSERT_EQ(indices.size() % 3, 0u);
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        const Vertex3D& a = vertices[indices[i]];
+        const Vertex3D& b = vertices[indices[i + 1]];
+        const Vertex3D& c = vertices[indices[i + 2]];
+        const Vec3 out = glm::cross(b.position - a.position, c.position - a.position);
+        if (glm::length(out) < 1e-7f) continue;
+        ASSERT_GT(glm::dot(out, a.normal + b.normal + c.normal), 0) << "triangle " << i / 3;
+        if (closed) ASSERT_GT(glm::dot(a.position, a.normal), 0) << "vertex " << indices[i];
+    }
+}
+
+TEST(Meshes, ShapesFillTheirSizeAndFaceOutward) {
+    struct Case {
+        std::string name;
+        std::shared_ptr<Mesh3D> mesh;
+        Vec3 size;
+    };
+    const Case cases[] = {
+        {"box", Mesh3D::RoundedBox({1, 0.3f, 1.4f}, 0.1f, 3), {1, 0.3f, 1.4f}},
+        {"bevelled box", Mesh3D::RoundedBox({0.72f, 0.3f, 0.94f}, 0.07f, 1), {0.72f, 0.3f, 0.94f}},
+        {"sharp box", Mesh3D::RoundedBox({2, 2, 2}, 0), {2, 2, 2}},
+        {"rounding beyond the box", Mesh3D::RoundedBox({1, 0.2f, 1}, 5), {1, 0.2f, 1}},
+        {"cylinder", Mesh3D::Cylinder(0.5f, 2, 16), {1, 2, 1}},
+    };
+    for (const auto& [name, mesh, size] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_NEAR(mesh->LocalBounds().Size().x, size.x, 1e-4f);
+        EXPECT_NEAR(mesh->LocalBounds().Size().y, size.y, 1e-4f);
+        EXPECT_NEAR(mesh->LocalBounds().Size().z, size.z, 1e-4f);
+        EXPECT_NEAR(glm::length(mesh->LocalBounds().Centre()), 0, 1e-4f);
+        ExpectOutward(*mesh);
+    }
+}
+
+TEST(Meshes, OnlyTheTopOfABoxIsItsFaceAndItsUvCoversIt) {
+    const auto box = Mesh3D::RoundedBox({1, 0.3f, 2}, 0.05f);
+    Vec2 least(1), most(0);
+    for (const Vertex3D& vertex : box->Vertices()) {
+        // The face runs out over the rounding to where the sides begin, at 45 degrees, and to the corners.
+        if (vertex.normal.y > 0.71f) EXPECT_GT(vertex.face, 0.5f);
+        if (vertex.face < 0.5f) continue;
+        EXPECT_GE(vertex.normal.y, 0.57f);
+        least = glm::min(least, vertex.uv);
+        most = glm::max(most, vertex.uv);
+    }
+    EXPECT_NEAR(least.x, 0, 1e-4f);
+    EXPECT_NEAR(most.y, 1, 1e-4f);
+    // The corner at -x, +z is the picture's top left.
+    const auto corner = std::ranges::min_element(box->Vertices(), {}, [](const Vertex3D& vertex) {
+        return vertex.face > 0.5f ? vertex.position.x - vertex.position.z : 1e9f;
+    });
+    EXPECT_NEAR(corner->uv.x, 0, 0.05f);
+    EXPECT_NEAR(corner->uv.y, 0, 0.05f);
+}
+
+// A model file with its buffer inside: a parent part "Body" holding a triangle whose child "Wing" holds it again,
+// turned and moved, coloured red, with 16-bit indices.
+std::string SmallModel(const std::string& extra = {}, int indexCount = 3) {
+    std::string buffer;
+    const float positions[] = {0, 0, 0, 1, 0, 0, 0, 0, 1};
+    const std::uint16_t indices[] = {0, 1, 2, 0};
+    buffer.append(reinterpret_cast<const char*>(positions), sizeof positions);
+    buffer.append(reinterpret_cast<const char*>(indices), sizeof indices);
+    return fmt::format(R"({{
+  "asset": {{"version": "2.0"}},
+  "scene": 0,
+  "scenes": [{{"nodes": [0]}}],
+  "nodes": [{{"name": "Body", "mesh": 0, "children": [1]}},
+            {{"name": "Wing", "mesh": 0, "translation": [2, 0, 0], "rotation": [0, 0.7071068, 0, 0.7071068]}}],
+  "meshes": [{{"primitives": [{{"attributes": {{"POSITION": 0}}, "indices": 1, "material": 0}}]}}],
+  "materials": [{{"pbrMetallicRoughness": {{"baseColorFactor": [1, 0, 0, 1]}}}}],
+  "accessors": [{{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3",
+                  "min": [0, 0, 0], "max": [1, 0, 1]}},
+                {{"bufferView": 1, "componentType": 5123, "count": {}, "type": "SCALAR"}}],
+  "bufferViews": [{{"buffer": 0, "byteOffset": 0, "byteLength": 36}}, {{"buffer": 0, "byteOffset": 36, "byteLength": 8}}],
+  "buffers": [{{"byteLength": 44, "uri": "data:application/octet-stream;base64,{}"}}]{}
+}})",
+                       indexCount, EncodeBase64(buffer), extra);
+}
+
+TEST(Models, AGltfFileGivesItsPartsAndMeshesInOurSpace) {
+    const std::shared_ptr<Model3D> model = Model3D::Parse(SmallModel(), "test");
+    ASSERT_EQ(model->Parts().size(), 2u);
+    const Model3D::Part& body = model->Parts()[0];
+    const Model3D::Part& wing = model->Parts()[1];
+    EXPECT_EQ(body.name, "Body");
+    EXPECT_EQ(wing.parent, 0);
+    // Mirrored in x: the wing stands at -2, and its quarter turn about y goes the other way.
+    EXPECT_NEAR(wing.position.x, -2, 1e-5f);
+    EXPECT_NEAR(glm::dot(wing.rotation * Vec3(0, 0, 1), Vec3(-1, 0, 0)), 1, 1e-4f);
+
+    const Model3D::Surface* surface = model->SurfaceOf("Wing");
+    ASSERT_TRUE(surface);
+    EXPECT_EQ(surface->color.ToHex(), Color(1, 0, 0, 1).ToHex());
+    const Mesh3D& mesh = *surface->mesh;
+    ASSERT_EQ(mesh.Vertices().size(), 3u);
+    EXPECT_EQ(mesh.Vertices()[1].position, Vec3(-1, 0, 0));
+    // The normal was computed, and the mirrored triangle still winds towards it.
+    ExpectOutward(mesh, false);
+    EXPECT_NEAR(std::abs(mesh.Vertices()[0].normal.y), 1, 1e-5f);
+
+    const Ref<Node> root = model->Instantiate({});
+    ASSERT_EQ(root->Children().size(), 1u);
+    const Node& bodyNode = *root->Children()[0];
+    EXPECT_TRUE(bodyNode.Get<MeshRenderer>());
+    ASSERT_EQ(bodyNode.Children().size(), 1u);
+    EXPECT_EQ(bodyNode.Children()[0]->Name(), "Wing");
+    EXPECT_NEAR(bodyNode.Children()[0]->Position().x, -2, 1e-5f);
+    EXPECT_EQ(bodyNode.Children()[0]->Get<MeshRenderer>()->GetMesh().get(), surface->mesh.get());
+}
+
+TEST(Models, ABrokenFileIsRefusedWithItsReason) {
+    struct Case {
+        std::string name;
+        std::string text;
+        std::string reason;
+    };
+    std::string outside = SmallModel();
+    outside.replace(outside.find("data:application"),
+                    outside.find('"', outside.find("data:application")) - outside.find("data:application"),
+                    "../../secret.bin");
+    const Case cases[] = {
+        {"not a model", "hello", ""},
+        {"indices past the buffer", SmallModel({}, 40), "past"},
+        {"a triangle left open", SmallModel({}, 4), "broken triangle"},
+        {"an outside file", outside, ""},
+    };
+    for (const auto& [name, text, reason] : cases) {
+        SCOPED_TRACE(name);
+        try {
+            Model3D::Parse(text, "test");
+            ADD_FAILURE() << "loaded";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(reason));
+        }
+    }
+}
+
+// The colour at a point of the screen, from its middle in pixels of the reference canvas.
+Color32 PixelAt(const Bitmap& frame, Vec2 point) {
+    const Int2 pixel = Screen::ToWindow((Screen::Size() + point) / 2.0f);
+    return frame.At(pixel.x, pixel.y);
+}
+
+// A camera looking down at a grey floor, lit from above and a little aside.
+Ref<Node> LitScene(const std::string& more) {
+    return Build(R"(
+children:
+  - {at: [0, 10, 0], rotation: [90, 0, 0], Camera: {orthographic: false, fieldOfView: 40, clear: true, background: "#000"}}
+  - {rotation: [55, 0, 0], at: [0, 10, 0], Light: {ambient: "#333", shadowStrength: 1, shadowSize: 8}}
+  - {name: Floor, MeshRenderer: {shape: Box, size: [20, 0.2, 20], radius: 0, color: "#888"}}
+)" + more);
+}
+
+TEST(Pixels, ALitBoxShowsItsColourAndHidesWhatLiesBehindIt) {
+    // The far box comes last, and still the near one hides it.
+    LitScene(R"(
+  - {name: Near, at: [0, 2, 0], MeshRenderer: {shape: Box, size: [2, 1, 2], color: "#f00"}}
+  - {name: Far, at: [0, 1, 0], MeshRenderer: {shape: Box, size: [4, 1, 4], radius: 0, color: "#00f"}}
+)");
+    RunFrames(2);
+    const Bitmap frame = Window::Capture();
+    const Color middle = PixelAt(frame, {0, 0}).ToColor();
+    EXPECT_GT(middle.r, 0.5f);
+    EXPECT_LT(middle.b, 0.2f);
+    const Color aside = PixelAt(frame, {0, -0.5f * Screen::Size().y}).ToColor();
+    EXPECT_GT(aside.b, 0.4f);
+    EXPECT_LT(aside.r, 0.2f);
+}
+
+TEST(Pixels, ABoxCastsAShadowOnTheFloor) {
+    const Ref<Node> scene = LitScene(R"(
+  - {name: Box, at: [0, 3, 0], MeshRenderer: {shape: Box, size: [2, 2, 2], radius: 0.2, color: "#fff"}}
+)");
+    RunFrames(2);
+    // The light leans towards +z, so the shadow falls on the floor beyond the box in z (up the screen).
+    const Light& light = *scene->Children()[1]->Get<Light>();
+    const Vec3 fall = light.Direction();
+    ASSERT_GT(fall.z, 0.1f);
+    const Bitmap frame = Window::Capture();
+    const float far = 0.65f * Screen::Size().y;
+    const float shaded = PixelAt(frame, {0, far}).ToColor().g;
+    const float open = PixelAt(frame, {0, -far}).ToColor().g;
+    EXPECT_LT(shaded, open * 0.7f) << shaded << " against " << open;
+
+    scene->Children()[1]->Get<Light>()->shadows = false;
+    RunFrames(1);
+    EXPECT_GT(PixelAt(Window::Capture(), {0, far}).ToColor().g, shaded * 1.6f);
+}
+
+TEST(Pixels, ATilePictureShowsOnItsFaceAndAnOutlineAroundIt) {
+    const Ref<Node> scene = LitScene(R"(
+  - {name: Tile, at: [0, 1, 0], MeshRenderer: {shape: Box, size: [3, 0.5, 3], radius: 0.1, color: "#fff"},
+     Outline: {width: 0, color: "#0f0"}}
+)");
+    Bitmap picture(8, 8, Color32{0, 0, 255});
+    const Ref<Node> tile = scene->Children()[3];
+    tile->Get<MeshRenderer>()->SetFace(Sprite::Create(Texture::Create(picture)));
+    RunFrames(2);
+    Bitmap frame = Window::Capture();
+    const Color face = PixelAt(frame, {0, 0}).ToColor();
+    EXPECT_GT(face.b, 0.4f);
+    EXPECT_LT(face.r, 0.2f);
+    // Just beyond the tile's edge, on the floor.
+    const float edge = 1.5f / (8.75f * std::tan(glm::radians(20.0f))) * Screen::Size().y;
+    const Color beside = PixelAt(frame, {edge + 12, 0}).ToColor();
+    EXPECT_LT(beside.g - beside.r, 0.1f);
+
+    tile->Get<Outline>()->width = 14;
+    RunFrames(1);
+    frame = Window::Capture();
+    const Color lined = PixelAt(frame, {edge + 12, 0}).ToColor();
+    EXPECT_GT(lined.g - lined.r, 0.5f);
+}
+
+TEST(Pixels, ACameraDrawsOnlyTheMeshesOfItsLayers) {
+    const Ref<Node> scene = LitScene(R"(
+  - {name: Hidden, layer: 20, at: [0, 2, 0], MeshRenderer: {shape: Box, size: [2, 1, 2], color: "#f00"}}
+)");
+    RunFrames(1);
+    EXPECT_GT(PixelAt(Window::Capture(), {0, 0}).ToColor().r, 0.5f);
+    scene->Children()[0]->Get<Camera>()->layers = LayerMask::Only(0);
+    RunFrames(1);
+    const Color floor = PixelAt(Window::Capture(), {0, 0}).ToColor();
+    EXPECT_NEAR(floor.r, floor.b, 0.1f);
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+// The masked account texts.
+#include "games/watersort/account/AccountMask.h"
+#include "tests/support/Harness.h"
+
+namespace CoreKavo {
+namespace {
+
+TEST(WaterSortAccountMask, EmailsAndNames) {
+    const std::pair<const char*, const char*> emails[] = {
+        {"abcdefghi@mail.com", "abc***hi@m***.com"},
+        {"abcd@mail.com", "ab***d@m***.com"},
+        {"a@mail.co.uk", "a***@m***.co.uk"},
+        {"ab@x.org", "ab***@x***.org"},
+        {"no-at-sign", "no-at-sign"},
+        {"", ""},
+        {"abcde@mail.com@more", "abc***de@m***.com"},
+        {"éèàùç@mail.com", "éèà***ùç@m***.com"},
+    };
+    for (const auto& [email, masked] : emails) EXPECT_EQ(MaskEmail(email), masked) << email;
+    EXPECT_EQ(MaskDisplayName(""), "Player");
+    EXPECT_EQ(MaskDisplayName("Ann"), "A***");
+    EXPECT_EQ(MaskDisplayName("Anna"), "An***a");
+    EXPECT_EQ(MaskDisplayName("Player"), "Pl***r");
+    EXPECT_EQ(MaskDisplayName("Lưu"), "L***");
+}
+
+TEST(WaterSortAccountMask, DisplayInfoByProvider) {
+    EXPECT_EQ(GetUserDisplayInfo(nullptr), "Not logged in");
+    AccountInfo user;
+    EXPECT_EQ(GetUserDisplayInfo(&user), "Signed in with unknown provider");
+    user.playGamesLinked = true;
+    user.gameCenterLinked = true;
+    EXPECT_EQ(GetUserDisplayInfo(&user), "Play Games\nPl***r");
+    user.googleLinked = true;
+    EXPECT_EQ(GetUserDisplayInfo(&user), "Play Games\nPl***r") << "Google needs an e-mail";
+    user.email = "someone@mail.com";
+    EXPECT_EQ(GetUserDisplayInfo(&user), "Google\nsom***ne@m***.com");
+    user.emailLinked = true;
+    EXPECT_EQ(GetUserDisplayInfo(&user), "Email\nsom***ne@m***.com");
+    user = {};
+    user.gameCenterLinked = true;
+    user.displayName = "Kim";
+    EXPECT_EQ(GetUserDisplayInfo(&user), "Game Center\nK***");
+}
+
+} // namespace
+} // namespace CoreKavo

@@ -1,0 +1,79 @@
+// The combo's tiers and totals, the frozen tier and the time-out.
+#include "games/watersort/combo/ComboSystem.h"
+#include "tests/support/Harness.h"
+
+namespace CoreKavo {
+namespace {
+
+class WaterSortCombo : public ::testing::Test {
+protected:
+    WaterSortCombo() {
+        AddContent("test/ComboConfig.asset.yaml", R"(
+class: CoreKavo.ComboConfig
+configs:
+  - {id: 1, name: A, hitRequired: 0, scorePerHit: 10, cashPerHit: 1, keepTime: 5}
+  - {id: 2, name: B, hitRequired: 3, scorePerHit: 20, cashPerHit: 2, keepTime: -1}
+)");
+        ComboConfig::Reload();
+    }
+};
+
+TEST_F(WaterSortCombo, HitsArePaidByTheTierHeldBefore) {
+    const ComboConfig* config = ComboConfig::Ins();
+    ASSERT_TRUE(config);
+    ComboSystem combo(config);
+    std::vector<std::string> reached;
+    combo.OnComboUpdated.Add(Owner(&combo), [&](const ComboRuntimeData& data) {
+        if (data.flyFrom || data.hitCount > 0) reached.push_back(data.tier->name);
+    });
+    EXPECT_EQ(combo.AddHit(1, nullptr)->name, "A");
+    combo.AddHit(1, nullptr);
+    EXPECT_EQ(combo.AddHit(1, nullptr)->name, "A");
+    EXPECT_FLOAT_EQ(combo.TotalScore(), 30);
+    EXPECT_FLOAT_EQ(combo.TotalCash(), 3);
+    EXPECT_EQ(combo.CurrentTierSafe()->name, "B");
+    LogCapture log;
+    EXPECT_EQ(combo.AddHit(1, nullptr)->name, "B");
+    EXPECT_FLOAT_EQ(combo.TotalScore(), 50);
+    EXPECT_TRUE(log.Has("Freeze Combo Tier"));
+    EXPECT_TRUE(log.Has("Combo | Tier: B | Hit: 4 | Score: 50 | Cash: 5 | TimeLeft: -1.00s"));
+    EXPECT_FALSE(combo.TimerRunning());
+    combo.Tick(100);
+    EXPECT_EQ(combo.HitCount(), 4) << "a frozen tier never times out";
+    combo.ResetCombo();
+    EXPECT_FLOAT_EQ(combo.TotalScore(), 0);
+    EXPECT_FLOAT_EQ(combo.TotalCash(), 0);
+    EXPECT_EQ(combo.HitCount(), 0);
+}
+
+TEST_F(WaterSortCombo, TheKeepAliveClearsTheCombo) {
+    ComboSystem combo(ComboConfig::Ins());
+    int resets = 0;
+    combo.OnComboReset.Add(Owner(&combo), [&] { ++resets; });
+    combo.AddHit(1, nullptr);
+    combo.Tick(4.9f);
+    EXPECT_EQ(combo.HitCount(), 1);
+    EXPECT_NEAR(combo.TimeLeft(), 0.1f, 1e-4);
+    combo.Tick(0.2f);
+    EXPECT_EQ(combo.HitCount(), 0);
+    EXPECT_EQ(resets, 1);
+    EXPECT_FLOAT_EQ(combo.TotalScore(), 10) << "a time-out keeps the totals";
+    EXPECT_EQ(combo.AddHit(1, nullptr)->name, "A");
+}
+
+TEST(WaterSortComboTiers, LastMetTierInListOrder) {
+    AddContent("test/ComboConfig.asset.yaml", R"(
+class: CoreKavo.ComboConfig
+configs:
+  - {id: 1, name: High, hitRequired: 5}
+  - {id: 2, name: Low, hitRequired: 2}
+)");
+    ComboConfig::Reload();
+    const ComboConfig* config = ComboConfig::Ins();
+    EXPECT_EQ(config->GetTierByHit(1), nullptr);
+    EXPECT_EQ(config->GetTierByHit(6)->name, "Low");
+    EXPECT_EQ(config->First()->name, "High");
+}
+
+} // namespace
+} // namespace CoreKavo

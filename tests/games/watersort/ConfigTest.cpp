@@ -1,0 +1,158 @@
+// The settings asset: level and skin lookups, palettes, the shop and the unlockable items.
+#include "framework/core/playerdata/currencies/Currency.h"
+#include "framework/core/playerdata/currencies/UserCurrency.h"
+#include "framework/core/playerdata/profile/UserData.h"
+#include "games/watersort/config/WaterSortConfig.h"
+#include "tests/support/Harness.h"
+
+namespace CoreKavo {
+namespace {
+
+TEST(WaterSortConfig, LevelsMapByTheirFirstId) {
+    AddContent("test/WaterSortConfig.asset.yaml", R"(
+class: CoreKavo.WaterSortConfig
+levelConfigs:
+  - {id: 7, name: first}
+  - {id: 7, name: second}
+  - null
+  - {id: 8, name: eight}
+tubeConfigs:
+  - null
+  - {id: 3, name: skin}
+)");
+    WaterSortConfig::Reload();
+    const WaterSortConfig* config = WaterSortConfig::Ins();
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->FindLevel(7)->name, "first");
+    EXPECT_EQ(config->TotalLevels(), 2);
+    const LevelDetailConfig* found = nullptr;
+    EXPECT_FALSE(config->TryFindLevel(9, found));
+    EXPECT_EQ(found, nullptr);
+    EXPECT_EQ(config->FindTube(3)->name, "skin");
+    EXPECT_EQ(config->FindTube(0), nullptr);
+    WaterSortConfig empty;
+    empty.RebuildLevelDictionary();
+    EXPECT_EQ(empty.TotalLevels(), 0);
+    EXPECT_EQ(empty.FindLevel(1), nullptr);
+}
+
+TEST(WaterSortConfig, ShippedDefaultsAndContent) {
+    const WaterSortConfig* config = WaterSortConfig::Ins();
+    ASSERT_TRUE(config);
+    EXPECT_EQ(WaterSortConfig::MaxCapacity, 4);
+    EXPECT_EQ(config->totalTubes, 15);
+    EXPECT_EQ(config->levelTutGroup, 4);
+    EXPECT_EQ(config->levelCompleteReward.contentId, 1589423867);
+    for (const int palette : {0, 1}) {
+        ASSERT_TRUE(config->FindFirstColor(palette)) << palette;
+        for (int colour = 0; colour < 12; ++colour) EXPECT_TRUE(config->FindColor(palette, colour)) << colour;
+    }
+    EXPECT_EQ(config->FindColor(5, 0), nullptr);
+    EXPECT_EQ(config->FindDefaultColor(0), config->FindColor(0, 0));
+    // Every count of tubes that a board reaches has rows and a geometry, the continues' extra tubes too.
+    for (int count = 1; count <= config->totalTubes + 2; ++count) {
+        const RowDistributionDetail* split = config->rowDistributionConfig.Find(count);
+        ASSERT_TRUE(split) << count;
+        EXPECT_EQ(split->Total(), count);
+        EXPECT_TRUE(config->rowDistributionConfig.FindLayout(split->layoutId)) << count;
+    }
+}
+
+TEST(WaterSortPalette, HexAndColour) {
+    ColorLiquidConfig colour;
+    colour.hex = "FF000080";
+    colour.HexToColor();
+    EXPECT_FLOAT_EQ(colour.color.r, 1);
+    EXPECT_FLOAT_EQ(colour.color.g, 0);
+    EXPECT_NEAR(colour.color.a, 0.502f, 1e-3);
+    colour.hex = "XYZ";
+    colour.HexToColor();
+    EXPECT_NEAR(colour.color.a, 0.502f, 1e-3) << "unparsed digits leave the colour";
+    colour.hex = "red";
+    colour.HexToColor();
+    EXPECT_NEAR(colour.color.a, 0.502f, 1e-3) << "digits only, not names";
+    colour.hex = "";
+    colour.HexToColor();
+    EXPECT_EQ(colour.color, Color::White());
+    colour.color = {0, 0.5f, 1, 1};
+    colour.ColorToHex();
+    EXPECT_EQ(colour.hex, "0080FFFF");
+}
+
+TEST(WaterSortPalette, ValidColorsGivesMissingIdsByIndex) {
+    PaletteAsset palette;
+    palette.colors.emplace_back().id = 6;
+    palette.colors[0].name = "authored";
+    std::vector<ColorLiquidConfig> defines(3);
+    defines[0].id = 5;
+    defines[1].id = 6;
+    defines[2].id = 7;
+    palette.ValidColors(&defines);
+    ASSERT_EQ(palette.colors.size(), 3u);
+    EXPECT_EQ(palette.colors[0].id, 5);
+    EXPECT_EQ(palette.colors[0].name, "authored");
+    EXPECT_EQ(palette.colors[1].id, 6);
+    EXPECT_EQ(palette.colors[2].id, 7);
+    palette.ValidColors(nullptr);
+    EXPECT_EQ(palette.colors.size(), 3u);
+}
+
+TEST(WaterSortShop, BuysAtTheExactBalance) {
+    const Ref<zelto::Currency> coins = zelto::UserCurrency::Get(1002);
+    ASSERT_TRUE(coins);
+    coins->SetValue(100);
+    const zelto::UserStatId stat = 448484164;
+    const int before = zelto::UserData::Stat(stat).AsInt();
+    ShopItemConfig item;
+    item.statId = stat;
+    item.price = {1002, 100};
+    item.quantity = 2;
+    EXPECT_TRUE(item.CanBuy());
+    EXPECT_EQ(item.Buy(), 2);
+    EXPECT_EQ(coins->Value(), 0);
+    EXPECT_EQ(zelto::UserData::Stat(stat).AsInt(), before + 2);
+    EXPECT_FALSE(item.CanBuy());
+    EXPECT_EQ(item.Buy(), 0);
+    EXPECT_EQ(zelto::UserData::Stat(stat).AsInt(), before + 2);
+    // A price in no currency the player has is not bought, and says so.
+    LogCapture log;
+    item.price = {424242, 1};
+    EXPECT_FALSE(item.CanBuy());
+    EXPECT_EQ(item.Buy(), 0);
+    EXPECT_TRUE(log.Has("No currency 424242"));
+}
+
+TEST(WaterSortUnlocks, FindsAndRefusesDuplicates) {
+    UnlockStatConfig config;
+    const auto asset = [](int id, int unlockId, int stat, int value) {
+        UnlockStatAsset a;
+        a.id = id;
+        a.unlockStatId = unlockId;
+        a.requireStatId = stat;
+        a.requireValue = value;
+        return a;
+    };
+    const UnlockStatAsset a = asset(1, 10, 5, 3);
+    const UnlockStatAsset b = asset(2, 20, 5, 4);
+    const UnlockStatAsset c = asset(3, 30, 6, 1);
+    EXPECT_TRUE(config.Add(&a) && config.Add(&b) && config.Add(&c));
+    EXPECT_FALSE(config.Add(&a));
+    const UnlockStatAsset negative = asset(-2, 0, 0, 0);
+    EXPECT_FALSE(config.Add(&negative));
+    EXPECT_FALSE(config.Add(nullptr));
+    EXPECT_EQ(config.FindById(-1), nullptr);
+    EXPECT_EQ(config.FindById(2)->unlockStatId, 20);
+    EXPECT_EQ(config.FindByUnlockId(30)->id, 3);
+    EXPECT_EQ(config.FindStatsUnlocked(5, 3), (std::vector<const UnlockStatAsset*>{&config.assets[0]}));
+    EXPECT_FALSE(config.HasDuplicateUnlockIds());
+    config.assets.push_back(asset(2, 0, 0, 0));
+    config.assets.push_back(asset(1, 0, 0, 0));
+    config.assets.push_back(asset(2, 0, 0, 0));
+    EXPECT_EQ(config.GetDuplicateUnlockIds(), (std::vector<int>{2, 1}));
+    UnlockStatAsset unset;
+    EXPECT_FALSE(unset.CanUnlock());
+    EXPECT_EQ(unset.prefixValue, "Lv.");
+}
+
+} // namespace
+} // namespace CoreKavo
