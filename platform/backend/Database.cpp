@@ -8,8 +8,6 @@ namespace {
 // A game and a server may share one file.
 constexpr int BusyMilliseconds = 1000;
 
-using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
-
 void Check(int code, int expected = SQLITE_OK) {
     if (code != expected) throw std::runtime_error(fmt::format("Database: {}", sqlite3_errstr(code)));
 }
@@ -62,20 +60,32 @@ Database::Database(const std::filesystem::path& file) {
 }
 
 Database::~Database() {
+    for (const auto& [text, statement] : prepared) sqlite3_finalize(statement);
     sqlite3_close(connection);
 }
 
-Value::List Database::Query(Sql statement, const Value::List& parameters) {
-    sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(connection, statement.text, -1, &prepared, nullptr) != SQLITE_OK) {
+sqlite3_stmt* Database::Prepared(Sql statement) {
+    sqlite3_stmt*& kept = prepared[statement.text];
+    if (!kept &&
+        sqlite3_prepare_v3(connection, statement.text, -1, SQLITE_PREPARE_PERSISTENT, &kept, nullptr) != SQLITE_OK) {
+        prepared.erase(statement.text);
         throw std::runtime_error(fmt::format("Database: {}", sqlite3_errmsg(connection)));
     }
-    const Statement finalizer(prepared, sqlite3_finalize);
-    for (int mark = 1; const Value& parameter : parameters) Check(Bind(prepared, mark++, parameter));
+    return kept;
+}
+
+Value::List Database::Query(Sql statement, const Value::List& parameters) {
+    sqlite3_stmt* const compiled = Prepared(statement);
+    // Left ready for the next use however this one ends, so that it holds no lock on the file meanwhile.
+    const std::unique_ptr<sqlite3_stmt, void (*)(sqlite3_stmt*)> rewinder(compiled, [](sqlite3_stmt* used) {
+        sqlite3_reset(used);
+        sqlite3_clear_bindings(used);
+    });
+    for (int mark = 1; const Value& parameter : parameters) Check(Bind(compiled, mark++, parameter));
 
     Value::List rows;
-    int step = sqlite3_step(prepared);
-    for (; step == SQLITE_ROW; step = sqlite3_step(prepared)) rows.push_back(Row(prepared));
+    int step = sqlite3_step(compiled);
+    for (; step == SQLITE_ROW; step = sqlite3_step(compiled)) rows.push_back(Row(compiled));
     Check(step, SQLITE_DONE);
     return rows;
 }

@@ -3,10 +3,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <unordered_map>
 
 #include "engine/core/Value.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace platform::backend {
 
@@ -34,7 +36,11 @@ public:
     void Transact(const std::function<void()>& work);
 
 private:
+    // Each literal is compiled once and kept: compiling costs more than running most statements.
+    sqlite3_stmt* Prepared(Sql statement);
+
     sqlite3* connection = nullptr;
+    std::unordered_map<const char*, sqlite3_stmt*> prepared;
 };
 
 } // namespace platform::backend

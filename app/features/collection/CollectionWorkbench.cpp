@@ -1,4 +1,5 @@
-// The button of the collection's workbench scene, which hands out cash under a profile that allows cheats.
+// The collection's workbench scene: it opens on the collection, and hands out cash under a profile that allows cheats.
+#include "app/features/collection/UICollectionPopup.h"
 #include "app/shell/player/Currencies.h"
 #include "engine/scene/SceneFields.h"
 
@@ -12,6 +13,8 @@ public:
     }
 
 private:
+    void OnStart() override { UICollectionPopup::Show(); }
+
     void AddCash(int amount) { Cash::AddValue(amount); }
 };
 

@@ -20,10 +20,16 @@ void ShellWorkbench::Describe(Fields& f) {
     Component::Describe(f);
     f.Required("flying", flying);
     f.Required("currencyId", currencyId);
+    f.Optional("sampleAmount", sampleAmount);
     f.Action("Ask", &ShellWorkbench::Ask);
     f.Action("Reward", &ShellWorkbench::Reward);
     f.Action("Fly", &ShellWorkbench::Fly);
     f.Action("Burst", &ShellWorkbench::Burst);
+}
+
+void ShellWorkbench::OnStart() {
+    const Ref<zelto::Currency> currency = zelto::UserCurrency::Get(currencyId);
+    if (sampleAmount > 0 && currency->Value() <= 0) currency->AddValue(sampleAmount);
 }
 
 void ShellWorkbench::Ask() {

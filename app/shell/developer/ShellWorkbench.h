@@ -10,6 +10,7 @@ public:
     void Describe(Fields& f) override;
 
 private:
+    void OnStart() override;
     void Ask();
     void Reward();
     void Fly();
@@ -17,4 +18,6 @@ private:
 
     Ref<UIObjectFlyingAnimation> flying;
     int currencyId = 0;
+    // Given when the player has none of the currency, so that the full and the short amount tell apart.
+    int sampleAmount = 0;
 };

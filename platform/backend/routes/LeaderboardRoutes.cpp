@@ -224,6 +224,8 @@ const Routes routes(
         "(board TEXT, userId TEXT, userName TEXT, metadata TEXT, PRIMARY KEY (board, userId))",
         "CREATE TABLE IF NOT EXISTS leaderboard_scores "
         "(board TEXT, period TEXT, userId TEXT, value INTEGER, turn INTEGER, PRIMARY KEY (board, period, userId))",
+        // The order of the ranks, so that a page of them is read rather than sorted.
+        "CREATE INDEX IF NOT EXISTS leaderboard_order ON leaderboard_scores (board, period, value DESC, turn)",
         "CREATE VIEW IF NOT EXISTS leaderboard_rows AS SELECT board, period, userId, userName, value, metadata, "
         "ROW_NUMBER() OVER (PARTITION BY board, period ORDER BY value DESC, turn) AS rank "
         "FROM leaderboard_scores JOIN leaderboard_players USING (board, userId)",

@@ -1,4 +1,5 @@
 #include "platform/backend/Backend.h"
+#include "platform/backend/Database.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/storage/Settings.h"
 #include "platform/storage/Xxtea.h"
@@ -43,6 +44,32 @@ TEST_F(Backends, ABadRequestGetsA4xxAndChangesNothing) {
     for (const auto& [path, body, status] : cases) EXPECT_EQ(Post(path, body), status) << path << body;
     EXPECT_EQ(Fields("/documents/Users/a"), R"({"Kept":1})");
     EXPECT_TRUE(backend.Data().Query("SELECT * FROM deadlines").empty());
+}
+
+TEST(Database, AKeptStatementStartsAfreshEachTime) {
+    Database database(TestFolder() / "kept.sqlite");
+    database.Execute("CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT)");
+    const auto insert = [&](const Value& id) { return database.Execute("INSERT INTO t VALUES (?, 'a')", {id}); };
+    EXPECT_EQ(insert(1), 1);
+    EXPECT_THROW(insert(1), std::runtime_error);
+    EXPECT_EQ(insert(2), 1);
+    // A mark left out is null, not the last value bound to it.
+    const auto pair = [&](const Value::List& marks) { return database.First("SELECT ?1 AS a, ?2 AS b", marks); };
+    EXPECT_EQ(pair({1, 2}).ToJson(), R"({"a":1,"b":2})");
+    EXPECT_EQ(pair({3}).ToJson(), R"({"a":3,"b":null})");
+    const auto all = [&] { return database.Query("SELECT * FROM t ORDER BY id"); };
+    EXPECT_EQ(all().size(), 2);
+    EXPECT_THROW(database.Transact([&] {
+        insert(3);
+        throw std::runtime_error("undone");
+    }),
+                 std::runtime_error);
+    database.Execute("ALTER TABLE t ADD COLUMN extra INTEGER DEFAULT 7");
+    EXPECT_EQ(Value(all()).ToJson(), R"([{"id":1,"name":"a","extra":7},{"id":2,"name":"a","extra":7}])");
+    // A second connection writes while the first has read: the kept statement holds no lock on the file.
+    Database other(TestFolder() / "kept.sqlite");
+    EXPECT_EQ(other.Execute("INSERT INTO t VALUES (4, 'b', 0)"), 1);
+    EXPECT_EQ(all().size(), 3);
 }
 
 TEST(ServiceAddresses, TheSettingsMoveAllServicesOrOne) {
