@@ -1,5 +1,6 @@
 #include "games/blockpuzzle/board/BoardManager.h"
 
+#include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
@@ -60,6 +61,8 @@ void BoardManager::OnCreate() {
     builder = Get<BoardBuilder>();
     context = BoardContext(rowsCount, columnsCount);
     builder->Init(context);
+    GameEvents::onEnterGameplay.Add(this, &BoardManager::OnEnterGameplay);
+    GameEvents::checkIfShapeCanPlaced.Add(this, &BoardManager::OnPlaceOnGrid);
 }
 
 void BoardManager::OnStart() {
@@ -67,12 +70,13 @@ void BoardManager::OnStart() {
     StartGame();
 }
 
-void BoardManager::EnterGameplay() {
-    const Ref<BoardManager> board = Ins();
-    if (board && board->started) board->RestartLevel();
+void BoardManager::OnEnterGameplay() {
+    if (started) RestartLevel();
 }
 
 void BoardManager::OnDestroy() {
+    GameEvents::onEnterGameplay.Remove(this);
+    GameEvents::checkIfShapeCanPlaced.Remove(this);
     if (instance.Get() == this) instance = nullptr;
 }
 
@@ -225,7 +229,7 @@ void BoardManager::LoadBoardSaved() {
             return LoadBoardFromSave(*saves->GetAdventure());
         }
         Log::Info("Respawn");
-        ShapeSpawner::Ins()->OnNeedCreateShapes(ShapeSpawnType::Normal);
+        GameEvents::onNeedCreateShapes(ShapeSpawnType::Normal);
         if (saves->HasAdventure()) saves->ClearAdventure();
         UserProperty::TQStartLevelCount.Set(UserProperty::TQStartLevelCount() + 1);
         return;
@@ -233,7 +237,7 @@ void BoardManager::LoadBoardSaved() {
     if (!saves->HasClassic()) {
         UserProperty::TQClassicContinue.Set(0);
         Log::Info("Respawn");
-        ShapeSpawner::Ins()->OnNeedCreateShapes(ShapeSpawnType::Normal);
+        GameEvents::onNeedCreateShapes(ShapeSpawnType::Normal);
         return;
     }
     UserProperty::TQClassicContinue.Set(UserProperty::TQClassicContinue() + 1);
@@ -243,7 +247,7 @@ void BoardManager::LoadBoardSaved() {
 void BoardManager::LoadBoardFromSave(const BoardData& data) {
     if (data.tiles.empty()) {
         Log::Info("Respawn");
-        ShapeSpawner::Ins()->OnNeedCreateShapes(ShapeSpawnType::Normal);
+        GameEvents::onNeedCreateShapes(ShapeSpawnType::Normal);
         return;
     }
     const int palette = static_cast<int>(Config().TileColorConfig->ColorSprites.size());
@@ -375,7 +379,7 @@ void BoardManager::OnPlaceOnGrid() {
     }
     const BoardMatrix board = Matrix();
     scored = ScoredCellsOf(board, FindFullLines(board));
-    ScoreManager::Ins()->OnGetScore();
+    GameEvents::onPlaceOnGrid();
     TryPlayScoreEffect();
     game->OnPlaceShapeSuccess();
 }

@@ -46,7 +46,7 @@ public:
     // Whether the first game has started: until then the board starts itself as its view first shows.
     bool HasStarted() const { return started; }
     // A later entry into the gameplay screen: the level or the Classic game starts again.
-    static void EnterGameplay();
+    void OnEnterGameplay();
     void StartGame();
     void RestartGame(const TargetData* target);
     void RestartLevel();

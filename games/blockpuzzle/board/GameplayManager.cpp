@@ -2,6 +2,7 @@
 
 #include "app/features/dailyquests/DailyQuestService.h"
 #include "app/features/streak/StreakPopup.h"
+#include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Log.h"
 #include "engine/core/time/Time.h"
@@ -50,9 +51,15 @@ void GameplayManager::OnCreate() {
     CurrentShapeCount = 0;
     PlayMode = PlayMode::Adventure;
     CanWatchAds = true;
+    GameEvents::onClickScreen.Add(this, &GameplayManager::OnClickScreen);
+    GameEvents::onStartGame.Add(this, &GameplayManager::OnStartGame);
+    GameEvents::onEndGame.Add(this, &GameplayManager::OnEndGame);
 }
 
 void GameplayManager::OnDestroy() {
+    GameEvents::onClickScreen.Remove(this);
+    GameEvents::onStartGame.Remove(this);
+    GameEvents::onEndGame.Remove(this);
     if (instance.Get() == this) instance = nullptr;
 }
 
@@ -73,7 +80,7 @@ void GameplayManager::OnPlaceShapeSuccess() {
 void GameplayManager::OnNeedCreateShapesEvents() {
     const ShapeSpawnType type = Spawner::OfferTypeOf(
         CalculateOccupiedOfBoard(), *TevrinQuassConfig::Ins()->ShapeSpawnerConfig, Spawner::OfferRule::TurnFlow);
-    ShapeSpawner::Ins()->OnNeedCreateShapes(type);
+    GameEvents::onNeedCreateShapes(type);
 }
 
 void GameplayManager::OnEraseShape() {
@@ -97,7 +104,7 @@ void GameplayManager::RestartGame() {
     if (const Ref<TQCanvasTop> top = TQCanvasTop::Ins()) top->DisableWinEffect();
     if (DraggingShape) DraggingShape->BackToPos();
     DraggingShape = nullptr;
-    OnStartGame();
+    GameEvents::onStartGame();
 }
 
 void GameplayManager::OnStartGame() {
@@ -149,11 +156,8 @@ void GameplayManager::SaveBoard() {
 void GameplayManager::OnLoseGame(Action replay, Action nextLevel) {
     TQSaveData::Ins()->SetHasProgress(false);
     SoundManager::PlaySfx("loseFX");
-    if (PlayMode == PlayMode::Adventure) {
-        BoardSaveData::Ins()->ClearAdventure();
-    } else {
-        BoardSaveData::Ins()->ClearClassic();
-    }
+    // A Classic board stays saved until its cash is paid with its end (PopupEndClassic::SetCash).
+    if (PlayMode == PlayMode::Adventure) BoardSaveData::Ins()->ClearAdventure();
     IsInGame = false;
     // A shape held as the game ends goes home, or after a revive none could be picked up.
     if (DraggingShape) DraggingShape->BackToPos();
@@ -188,7 +192,7 @@ void GameplayManager::ShowFailLadder() {
 void GameplayManager::LoseGameLogic(Action replay, Action /*nextLevel*/, bool wait) {
     StreakManager::OnLoseGame();
     SoundManager::PlaySfx("loseFX");
-    OnEndGame();
+    GameEvents::onEndGame();
     IsInGame = false;
     Log::Info("Lose");
     const float delay = wait ? Effects().ReviveDelay(8, 8) : 0.1f;
@@ -203,7 +207,6 @@ void GameplayManager::LoseGameLogic(Action replay, Action /*nextLevel*/, bool wa
         });
         return;
     }
-    BoardSaveData::Ins()->ClearClassic();
     Tween::Delay(this, delay, [this, replay] {
         AfterInterstitial(StreakManager::CheckInterAdsCaseLose(), "inter_level_restart", "tevrinquass_inter_loss",
                           [this, replay] {
@@ -224,7 +227,7 @@ void GameplayManager::LoseGameLogic(Action replay, Action /*nextLevel*/, bool wa
 void GameplayManager::StopGame() {
     // Counted as a loss, cause "Quit": the run ends and pays its checkpoint; a Classic stop pays nothing.
     StopCounters();
-    OnEndGame();
+    GameEvents::onEndGame();
     IsInGame = false;
     if (DraggingShape) DraggingShape->BackToPos();
     DraggingShape = nullptr;
@@ -247,7 +250,7 @@ void GameplayManager::StopGame() {
 void GameplayManager::OnWinGame(const TargetData* targetData) {
     SendTracking(true);
     IsInGame = false;
-    OnEndGame();
+    GameEvents::onEndGame();
     if (DraggingShape) DraggingShape->BackToPos();
     DraggingShape = nullptr;
     const int mode = MapMoneyModeToStreakMode(StreakProperty::MoneyModeEnum);
@@ -293,7 +296,7 @@ void GameplayManager::LoadProgressData(const BoardData* boardData) {
         ShapeSpawner::Ins()->ReSpawnFollowData(*boardData);
     } else {
         Log::Info("Dont have shape in save data!");
-        ShapeSpawner::Ins()->OnNeedCreateShapes(ShapeSpawnType::Normal);
+        GameEvents::onNeedCreateShapes(ShapeSpawnType::Normal);
     }
     // A restored offer may already be unplayable.
     Tween::Delay(this, 0.2f, [this] {

@@ -1,5 +1,6 @@
 #include "games/blockpuzzle/board/ScoreManager.h"
 
+#include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
@@ -60,9 +61,11 @@ void ScoreManager::Describe(Fields& f) {
 
 void ScoreManager::OnCreate() {
     instance = this;
+    GameEvents::onPlaceOnGrid.Add(this, &ScoreManager::OnGetScore);
 }
 
 void ScoreManager::OnDestroy() {
+    GameEvents::onPlaceOnGrid.Remove(this);
     if (instance.Get() == this) instance = nullptr;
 }
 
@@ -156,7 +159,41 @@ void ScoreManager::OnBombUsed(const std::vector<Ref<Tile>>& tiles) {
     Tween::Delay(this, 0.2f, [this] { CheckEndGame(); }).Unscaled();
 }
 
+namespace {
+
+void RaisePraise(const PraiseAt& at) {
+    switch (at.praise) {
+        case Praise::Combo:
+            return GameEvents::comboEfect(at.combo);
+        case Praise::Good:
+            return GameEvents::goodEffect();
+        case Praise::Great:
+            return GameEvents::greatEffect();
+        case Praise::Excellent:
+            return GameEvents::excellentEffect();
+        case Praise::Perfect:
+            return GameEvents::perfectEffect();
+        case Praise::NewScore:
+            return GameEvents::newScoreEffect();
+        case Praise::Amazing:
+            return GameEvents::amazingEffect();
+    }
+}
+
+} // namespace
+
 void ScoreManager::Play(const ScoreOutcome& outcome) {
+    // The camera shakes only when something listens for it.
+    if (outcome.shake && GameEvents::shakeCam.HasHandlers()) {
+        GameEvents::shakeCam(ShakeParam{outcome.shake->severity, outcome.shake->vertical, outcome.shake->horizontal});
+    }
+    for (const PraiseAt& at : outcome.praises) {
+        if (at.delay <= 0) {
+            RaisePraise(at);
+        } else {
+            Tween::Delay(this, at.delay, [at] { RaisePraise(at); }).Unscaled();
+        }
+    }
     if (outcome.newBest) UserProperty::TevrinQuassBestScore.Set(state.totalScore);
     for (const GemFlight& flight : outcome.gems) {
         for (const Ref<GoalItemView>& view : goalViews) {

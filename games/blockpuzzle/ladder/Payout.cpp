@@ -4,15 +4,31 @@
 
 #include "app/shell/leaderboard/CashLeaderboard.h"
 #include "app/shell/player/Currencies.h"
+#include "framework/core/playerdata/LocalData.h"
+#include "framework/core/playerdata/currencies/UserCurrency.h"
+#include "games/blockpuzzle/data/SaveData.h"
 #include "games/blockpuzzle/ladder/StreakManager.h"
 
 namespace tevrinquass::Payout {
 
 void PayAndEndRun(int cash, std::string_view source) {
-    TQSaveData::Ins()->ClearProgress();
-    BoardSaveData::Ins()->ClearAdventure();
-    StreakManager::ResetAll();
-    Cash::AddValue(cash, std::string(source), "tevrin_quass", true);
+    {
+        const zelto::LocalData::Together together(
+            {zelto::UserCurrency::Ins(), TQSaveData::Ins(), BoardSaveData::Ins()});
+        TQSaveData::Ins()->ClearProgress();
+        BoardSaveData::Ins()->ClearAdventure();
+        StreakManager::ResetAll();
+        Cash::AddValue(cash, std::string(source), "tevrin_quass", true);
+    }
+    CashLeaderboard::SubmitCash();
+}
+
+void PayClassicEnd(int cash, std::string_view source) {
+    {
+        const zelto::LocalData::Together together({zelto::UserCurrency::Ins(), BoardSaveData::Ins()});
+        BoardSaveData::Ins()->ClearClassic();
+        Cash::AddValue(cash, std::string(source), "tevrin_quass", true);
+    }
     CashLeaderboard::SubmitCash();
 }
 

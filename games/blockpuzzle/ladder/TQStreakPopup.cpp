@@ -1,6 +1,7 @@
 #include "games/blockpuzzle/ladder/TQStreakPopup.h"
 
 #include "app/features/streak/StreakMoneyTierView.h"
+#include "app/shell/modes/GameEvents.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
@@ -177,7 +178,7 @@ void TQStreakPopup::OnClickStartGame() {
     GameplayManager::Ins()->CanWatchAds = true;
     // The screen shows first: the first entry starts the board as it first shows, later ones restart it on it.
     GameEventBus::Send(Consts::GOTOTQGAMEPLAY);
-    BoardManager::EnterGameplay();
+    GameEvents::onEnterGameplay();
     TrackingHandler::SendStartMilestone();
     StopRoutines(this);
     Hide();

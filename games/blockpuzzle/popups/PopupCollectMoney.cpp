@@ -1,5 +1,6 @@
 #include "games/blockpuzzle/popups/PopupCollectMoney.h"
 
+#include "app/shell/modes/GameEvents.h"
 #include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Image.h"
@@ -83,7 +84,7 @@ void PopupCollectMoney::OnClickContinue() {
     if (std::exchange(continued, true)) return;
     const int collected = cash;
     Hide();
-    MainMenu::OnCollectCash(collected);
+    GameEvents::onCollectCash(collected);
     GameEventBus::Send(Consts::GOTOTQMAINMENU);
 }
 

@@ -58,7 +58,7 @@ void PopupEndGame::SetCash(int value) {
     if (value < 1) DisableX2();
     cash = value;
     if (cashText) cashText->SetText("$" + Utility::FormatNumber(cash));
-    Payout::PayExtra(cash, "game_end");
+    Payout::PayClassicEnd(cash, "game_end");
 }
 
 void PopupEndGame::Collectx2Reward() {

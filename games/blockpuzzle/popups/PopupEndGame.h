@@ -24,7 +24,7 @@ public:
     void Describe(Fields& f) override;
 
     virtual void Replay() {}
-    // Pays the game's cash at once, 0 included; none offers no x2.
+    // Pays the Classic game's cash at once, 0 included, saved together with the end of its board; none offers no x2.
     virtual void SetCash(int cash);
     virtual void Collectx2Reward();
     virtual void StartAnimation(bool isWin);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/shell/modes/GameEvents.h"
 #include "engine/core/Random.h"
 #include "engine/core/time/Time.h"
 #include "engine/scene/SceneFields.h"
@@ -66,7 +67,7 @@ Routine PopupFakeLoading::LoadingFlow() {
     co_await Seconds(1);
     const float d = Random::Effects().Range(1.0f, 2.4f);
     co_await AnimateTo(0.95f, 0.95f * d);
-    MainMenu::OnCompleteLoading();
+    GameEvents::onCompleteLoading();
     co_await AnimateTo(1, 0.05f * d);
     Hide();
 }

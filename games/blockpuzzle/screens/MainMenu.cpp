@@ -3,6 +3,7 @@
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/streak/StreakPopup.h"
 #include "app/features/streak/StreakTrackingDefine.h"
+#include "app/shell/modes/GameEvents.h"
 #include "app/shell/modes/GameModeNavigator.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
@@ -54,9 +55,21 @@ void MainMenu::Describe(Fields& f) {
 void MainMenu::OnCreate() {
     BaseView::OnCreate();
     instance = this;
+    GameEvents::onCollectCash.Add(this, &MainMenu::OnCollectCash);
+}
+
+void MainMenu::OnEnable() {
+    BaseView::OnEnable();
+    GameEvents::onCompleteLoading.Add(this, &MainMenu::OnCompleteLoading);
+}
+
+void MainMenu::OnDisable() {
+    GameEvents::onCompleteLoading.Remove(this);
+    BaseView::OnDisable();
 }
 
 void MainMenu::OnDestroy() {
+    GameEvents::onCollectCash.Remove(this);
     if (instance.Get() == this) instance = nullptr;
 }
 
@@ -107,7 +120,7 @@ void MainMenu::ClassicMode() {
     game->CanWatchAds = true;
     // The screen shows first, so that the board's intro runs on it.
     GameEventBus::Send(Consts::GOTOTQGAMEPLAY);
-    BoardManager::EnterGameplay();
+    GameEvents::onEnterGameplay();
 }
 
 void MainMenu::AdventureMode() {
@@ -155,7 +168,7 @@ void MainMenu::OnBackToDeal() {
 }
 
 void MainMenu::OnCompleteLoading() {
-    if (instance) instance->CheckProgress();
+    CheckProgress();
 }
 
 void MainMenu::CheckProgress() {
@@ -207,11 +220,11 @@ void MainMenu::OnContinue() {
     game->CanWatchAds = true;
     started = true;
     GameEventBus::Send(Consts::GOTOTQGAMEPLAY);
-    BoardManager::EnterGameplay();
+    GameEvents::onEnterGameplay();
 }
 
-void MainMenu::OnCollectCash(int /*cash*/) {
-    if (instance) instance->UpdateCash();
+void MainMenu::OnCollectCash() {
+    UpdateCash();
 }
 
 } // namespace tevrinquass

@@ -19,10 +19,6 @@ class MainMenu : public zelto::BaseView {
 public:
     void Describe(Fields& f) override;
 
-    // The fake loading is nearly done: resume or pay a run left behind.
-    static void OnCompleteLoading();
-    // A run's payout has been collected: the counter catches up.
-    static void OnCollectCash(int cash);
     // A purchase of a ladder from the store buttons of this menu completed.
     static void OnLadderPurchased(MoneyModeEnum mode);
     // The money mode of a store button pressed here, until its purchase ends.
@@ -40,7 +36,13 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
+    // The fake loading is nearly done (GameEvents::onCompleteLoading, while enabled): resume or pay a run left behind.
+    void OnCompleteLoading();
+    // A run's payout has been collected (GameEvents::onCollectCash): the counter catches up.
+    void OnCollectCash();
     void OnShow() override;
     void OnHide() override;
     void UpdateParam();

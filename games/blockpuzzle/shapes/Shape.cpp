@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/shell/modes/GameEvents.h"
 #include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Canvas.h"
@@ -238,9 +239,7 @@ void Shape::OnPointerUp(PointerEvent& event) {
     if (game->DraggingShape.Get() != this) return;
     // Placing destroys the squares; let the release handler finish first.
     event.eligibleForClick = false;
-    Tween::Delay(this, 0, [] {
-        if (const Ref<BoardManager> board = BoardManager::Ins()) board->OnPlaceOnGrid();
-    });
+    Tween::Delay(this, 0, [] { GameEvents::checkIfShapeCanPlaced(); });
 }
 
 void Shape::OnPointerClick(PointerEvent& event) {

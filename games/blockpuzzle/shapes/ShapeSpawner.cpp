@@ -1,5 +1,6 @@
 #include "games/blockpuzzle/shapes/ShapeSpawner.h"
 
+#include "app/shell/modes/GameEvents.h"
 #include "engine/scene/SceneFields.h"
 #include "games/blockpuzzle/board/BoardManager.h"
 #include "games/blockpuzzle/board/BoosterManager.h"
@@ -24,9 +25,11 @@ const TevrinQuassConfig& Config() {
 void ShapeSpawner::OnCreate() {
     instance = this;
     spawnerConfig = Clone(*Config().ShapeSpawnerConfig);
+    GameEvents::onNeedCreateShapes.Add(this, &ShapeSpawner::OnNeedCreateShapes);
 }
 
 void ShapeSpawner::OnDestroy() {
+    GameEvents::onNeedCreateShapes.Remove(this);
     if (instance.Get() == this) instance = nullptr;
 }
 

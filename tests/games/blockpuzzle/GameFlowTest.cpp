@@ -1,4 +1,5 @@
 // The game on its real scene: the turn flow, the end of a game, the payout guards and the purchases.
+#include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/scene/Scenes.h"
@@ -193,6 +194,32 @@ TEST_F(GameFlow, AStopEndsThePlayTimeAndTheRunAsALoss) {
     EXPECT_EQ(GameplayManager::Ins()->PlayTime, playTime);
     EXPECT_FALSE(GameplayManager::Ins()->IsInGame);
     EXPECT_FALSE(TQSaveData::Ins()->HasProgress);
+}
+
+TEST_F(GameFlow, ALostClassicBoardStaysSavedUntilItsCashIsPaidWithIt) {
+    Enter(PlayMode::Classic);
+    Drop(0);
+    RunSeconds(1);
+    ASSERT_TRUE(BoardSaveData::Ins()->GetClassic());
+    const double cash = Cash::Value();
+    BoardManager::Ins()->CheatLose();
+    RunUntil([] { return Shown<PopupWatchAds>() == 1; });
+    // A kill here resumes the lost board, which ends again and pays.
+    EXPECT_TRUE(BoardSaveData::Ins()->GetClassic());
+
+    World::Find<PopupWatchAds>()->OnDontWatchAds();
+    RunUntil([] { return Shown<PopupEndClassic>() == 1; });
+    EXPECT_FALSE(BoardSaveData::Ins()->GetClassic());
+    EXPECT_EQ(Cash::Value(), cash + ScoreManager::Ins()->CashTemp());
+}
+
+TEST_F(GameFlow, AReleasedShapeIsDroppedByTheBoardThroughTheSharedEvent) {
+    Enter(PlayMode::Classic);
+    const std::optional<TileAddress> spot = FreeSpot(0);
+    ASSERT_TRUE(spot);
+    Hold(0, spot->rowIndex, spot->columnIndex);
+    GameEvents::checkIfShapeCanPlaced();
+    EXPECT_EQ(GameplayManager::Ins()->CurrentShapeCount, 2);
 }
 
 TEST_F(GameFlow, OnlyALadderBoughtFromTheMenuStartsARun) {
