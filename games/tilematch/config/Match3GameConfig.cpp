@@ -1,0 +1,265 @@
+#include "games/tilematch/config/Match3GameConfig.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "engine/content/ContentCheck.h"
+#include "engine/content/Fields.h"
+
+namespace Match3 {
+
+REGISTER_CLASS(BaseLevelConfig);
+REGISTER_CLASS(LevelConfig);
+REGISTER_CLASS(DailyPuzzleConfig);
+REGISTER_CLASS(ShopConfig);
+REGISTER_CLASS(BonusConfig);
+REGISTER_CLASS(PiggyConfig);
+REGISTER_CLASS(FortuneConfig);
+REGISTER_CLASS(AvatarConfig);
+REGISTER_CLASS(GemsCollectionConfig);
+REGISTER_CLASS(Match3GameConfig);
+
+void LevelDetail::Describe(Fields& f) {
+    f.Required("tileID", tileID);
+    f.Required("amount", amount);
+}
+
+void BaseLevelConfig::Describe(Fields& f) {
+    BaseData::Describe(f);
+    f.Optional("levelTime", levelTime);
+    f.Optional("objectScale", objectScale);
+    f.Optional("levelDetails", levelDetails);
+}
+
+int BaseLevelConfig::GetTotalTile() const {
+    int total = 0;
+    for (const LevelDetail& detail : levelDetails) total += detail.amount;
+    return total;
+}
+
+std::vector<DetailTile> BaseLevelConfig::Tiles() const {
+    std::vector<DetailTile> tiles;
+    for (const LevelDetail& detail : levelDetails) tiles.push_back({detail.tileID, detail.amount});
+    return tiles;
+}
+
+void LevelConfig::Describe(Fields& f) {
+    BaseLevelConfig::Describe(f);
+    f.Required("level", level);
+}
+
+void DailyPuzzleConfig::Describe(Fields& f) {
+    BaseLevelConfig::Describe(f);
+    f.Required("day", day);
+    f.Optional("isRandom", isRandom);
+}
+
+void TileConfig::Describe(Fields& f) {
+    f.Required("tileID", tileID);
+    f.Required("sprite", sprite);
+}
+
+void ShopElement::Describe(Fields& f) {
+    f.Required("packageId", packageId);
+}
+
+void ShopConfig::Describe(Fields& f) {
+    BaseData::Describe(f);
+    f.Optional("shopElements", shopElements);
+}
+
+void BonusConfig::Describe(Fields& f) {
+    BaseData::Describe(f);
+    f.Optional("rewardDetail", rewardDetail);
+}
+
+void Range::Describe(Fields& f) {
+    f.Optional("min", min);
+    f.Optional("max", max);
+}
+
+void PiggyConfig::Describe(Fields& f) {
+    BaseData::Describe(f);
+    f.Optional("unlockValue", unlockValue);
+    f.Optional("piggyValue", piggyValue);
+    f.Optional("packageId", packageId);
+    f.Optional("description", description);
+}
+
+void Match3GameConfig::Describe(Fields& f) {
+    SingletonScriptObject::Describe(f);
+    f.Optional("levelConfigs", levelConfigs);
+    f.Optional("streakLevelConfigs", streakLevelConfigs);
+    f.Optional("dailyPuzzleConfigs", dailyPuzzleConfigs);
+    f.Optional("tileConfigs", tileConfigs);
+    f.Optional("fortuneConfigs", fortuneConfigs);
+    f.Optional("avatarConfigs", avatarConfigs);
+    f.Optional("gemsCollectionConfigs", gemsCollectionConfigs);
+    f.Optional("shopConfigs", shopConfigs);
+    f.Optional("bonusConfigs", bonusConfigs);
+    f.Optional("piggyConfigs", piggyConfigs);
+    f.Optional("matchAmount", matchAmount);
+    f.Optional("waitPlayDuration", waitPlayDuration);
+    f.Optional("itemScaleDelay", itemScaleDelay);
+    f.Optional("itemScaleDuration", itemScaleDuration);
+    f.Optional("itemMoveDuration", itemMoveDuration);
+    f.Optional("itemRotateDuration", itemRotateDuration);
+    f.Optional("itemRotateChainDuration", itemRotateChainDuration);
+    f.Optional("itemReturnPoolDuration", itemReturnPoolDuration);
+    f.Optional("itemShuffleDuration", itemShuffleDuration);
+    f.Optional("itemShuffleChainDuration", itemShuffleChainDuration);
+    f.Optional("itemScaleInBox", itemScaleInBox);
+    f.Optional("itemOffsetInBoxX", itemOffsetInBoxX);
+    f.Optional("itemOffsetInBoxY", itemOffsetInBoxY);
+    f.Optional("itemOffsetInBoxZ", itemOffsetInBoxZ);
+    f.Optional("itemScaleX", itemScaleX);
+    f.Optional("itemScaleY", itemScaleY);
+    f.Optional("itemScaleZ", itemScaleZ);
+    f.Optional("itemClickScaleOffset", itemClickScaleOffset);
+    f.Optional("maxStarAnimAmount", maxStarAnimAmount);
+    f.Optional("starAnimSpeed", starAnimSpeed);
+    f.Optional("starAnimSpace", starAnimSpace);
+    f.Optional("starBoostDuration_1to5", starBoostDuration_1to5);
+    f.Optional("starBoostDuration_6to10", starBoostDuration_6to10);
+    f.Optional("starBoostDuration_11to15", starBoostDuration_11to15);
+    f.Optional("starBoostDuration_16to99", starBoostDuration_16to99);
+    f.Optional("starBoostDuration_99toInf", starBoostDuration_99toInf);
+    f.Optional("resetStarBoostDuration", resetStarBoostDuration);
+    f.Optional("bonusTime", bonusTime);
+    f.Optional("freezeDuration", freezeDuration);
+    f.Optional("needleDuration", needleDuration);
+    f.Optional("timeUpCost", timeUpCost);
+    f.Optional("outOfBoxCost", outOfBoxCost);
+    f.Optional("throwOutCost", throwOutCost);
+    f.Optional("refillLifeCost", refillLifeCost);
+    f.Optional("magnetShopCost", magnetShopCost);
+    f.Optional("clockShopCost", clockShopCost);
+    f.Optional("magnetShopAmount", magnetShopAmount);
+    f.Optional("clockShopAmount", clockShopAmount);
+    f.Optional("startLevelRepeat", startLevelRepeat);
+    f.Optional("levelReset", levelReset);
+    f.Optional("levelChestStamp", levelChestStamp);
+    f.Optional("levelChestCoin", levelChestCoin);
+    f.Optional("levelChestBossterAmount", levelChestBossterAmount);
+    f.Optional("starChestAmount", starChestAmount);
+    f.Optional("starChestCoin", starChestCoin);
+    f.Optional("starChestBossterAmount", starChestBossterAmount);
+    f.Optional("hintUnlockLevel", hintUnlockLevel);
+    f.Optional("freezeUnlockLevel", freezeUnlockLevel);
+    f.Optional("throwOutUnlockLevel", throwOutUnlockLevel);
+    f.Optional("shuffleUnlockLevel", shuffleUnlockLevel);
+    f.Optional("magnetUnlockLevel", magnetUnlockLevel);
+    f.Optional("clockUnlockLevel", clockUnlockLevel);
+    f.Optional("isShopActive", isShopActive);
+    f.Optional("winDecorAmount", winDecorAmount);
+    f.Optional("winCoinAmount", winCoinAmount);
+    f.Optional("outLineWidth", outLineWidth);
+    f.Optional("hideLineDuration", hideLineDuration);
+    f.Optional("lightningDuration", lightningDuration);
+    f.Optional("lightningWaitDuration", lightningWaitDuration);
+    f.Optional("leaderboardCoinReward", leaderboardCoinReward);
+    f.Optional("dailyPuzzleWinCoins", dailyPuzzleWinCoins);
+    f.Optional("threshHoldCont", threshHoldCont);
+    f.Optional("collectDelay", collectDelay);
+    f.Optional("loadingDurForVip", loadingDurForVip);
+    f.Optional("adsPackagedItemBonus", adsPackagedItemBonus);
+    f.Optional("adsSize", adsSize);
+    f.Optional("magnetAmount", magnetAmount);
+    f.Optional("hintShopCost", hintShopCost);
+    f.Optional("freezeShopCost", freezeShopCost);
+    f.Optional("throwOutShopCost", throwOutShopCost);
+    f.Optional("shuffleShopCost", shuffleShopCost);
+    f.Optional("hintShopAmount", hintShopAmount);
+    f.Optional("freezeShopAmount", freezeShopAmount);
+    f.Optional("throwOutShopAmount", throwOutShopAmount);
+    f.Optional("shuffleShopAmount", shuffleShopAmount);
+    f.Optional("missionPassUnlockLevel", missionPassUnlockLevel);
+    f.Optional("dailyPuzzleUnlockLevel", dailyPuzzleUnlockLevel);
+    f.Optional("interAdsLevel", interAdsLevel);
+    f.Optional("dailyPuzzleWins3Coins", dailyPuzzleWins3Coins);
+    f.Optional("dailyPuzzleWins10Coins", dailyPuzzleWins10Coins);
+    f.Optional("dailyPuzzleWins30Coins", dailyPuzzleWins30Coins);
+    f.Optional("threshHoldLose", threshHoldLose);
+    f.Optional("showSpecialOfferCount", showSpecialOfferCount);
+}
+
+const TileConfig* Match3GameConfig::Tile(int tileID) const {
+    const auto found = std::ranges::find(tileConfigs, tileID, &TileConfig::tileID);
+    return found == tileConfigs.end() ? nullptr : &*found;
+}
+
+std::vector<int> Match3GameConfig::LevelNumbers() const {
+    std::vector<int> numbers;
+    for (const LevelConfig& level : levelConfigs) numbers.push_back(level.level);
+    return numbers;
+}
+
+std::vector<int> Match3GameConfig::StreakLevelNumbers() const {
+    std::vector<int> numbers;
+    for (const LevelConfig& level : streakLevelConfigs) numbers.push_back(level.level);
+    return numbers;
+}
+
+std::vector<int> Match3GameConfig::DailyDays() const {
+    std::vector<int> days;
+    for (const DailyPuzzleConfig& daily : dailyPuzzleConfigs) days.push_back(daily.day);
+    return days;
+}
+
+std::vector<int> Match3GameConfig::TileIds() const {
+    std::vector<int> ids;
+    for (const TileConfig& tile : tileConfigs) ids.push_back(tile.tileID);
+    return ids;
+}
+
+std::vector<std::string> LevelFaults(const BaseLevelConfig& level, int matchAmount, std::span<const int> tileIds) {
+    std::vector<std::string> faults;
+    if (level.levelDetails.empty()) faults.push_back("no details");
+    if (level.levelTime <= 0) faults.push_back("no time");
+    if (level.objectScale <= 0) faults.push_back("no object scale");
+    std::set<int> named;
+    int fromPool = 0;
+    for (const LevelDetail& detail : level.levelDetails) {
+        if (detail.amount <= 0 || matchAmount <= 0 || detail.amount % matchAmount != 0) {
+            faults.push_back("a detail whose amount is no multiple of " + std::to_string(matchAmount));
+        }
+        if (detail.tileID == -1) {
+            ++fromPool;
+            continue;
+        }
+        if (std::ranges::find(tileIds, detail.tileID) == tileIds.end()) {
+            faults.push_back("tile " + std::to_string(detail.tileID) + " has no record");
+        }
+        if (!named.insert(detail.tileID).second)
+            faults.push_back("two details of tile " + std::to_string(detail.tileID));
+    }
+    if (fromPool > static_cast<int>(tileIds.size())) faults.push_back("more pool details than tile records");
+    return faults;
+}
+
+void Match3GameConfig::Validate(Problems& problems) {
+    if (matchAmount != 3) problems.Add("matchAmount 3: three alike merge in this mode");
+    if (startLevelRepeat < 1) problems.Add("a startLevelRepeat of 1 or more");
+    const std::vector<int> ids = TileIds();
+    for (int i = 0; i < static_cast<int>(tileConfigs.size()); ++i) {
+        if (std::ranges::count(ids, i) != 1) problems.Add("tile ids 0 to the count less one, each once");
+        if (!tileConfigs[static_cast<size_t>(i)].sprite) problems.Add("a picture for every tile");
+    }
+    if (levelConfigs.empty()) problems.Add("at least one level record");
+    // The repeat rule and the remote sequence can name any number from 1 to the count.
+    const std::vector<int> numbers = LevelNumbers();
+    for (int n = 1; n <= static_cast<int>(numbers.size()); ++n) {
+        if (std::ranges::find(numbers, n) == numbers.end()) problems.Add("a level record for every number 1 to N");
+    }
+    const auto check = [&](const BaseLevelConfig& level, const std::string& what) {
+        for (const std::string& fault : LevelFaults(level, matchAmount, ids)) problems.Add(what + ": " + fault);
+    };
+    for (const LevelConfig& level : levelConfigs) check(level, "level " + std::to_string(level.level));
+    for (const LevelConfig& level : streakLevelConfigs) check(level, "streak level " + std::to_string(level.level));
+    for (const DailyPuzzleConfig& daily : dailyPuzzleConfigs) {
+        if (!daily.isRandom) check(daily, "daily puzzle " + std::to_string(daily.day));
+    }
+}
+
+} // namespace Match3

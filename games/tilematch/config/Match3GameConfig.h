@@ -1,0 +1,214 @@
+// The triple mode's one settings asset, "GameAssets/Match3GameConfig": the level lists, the tiles, the shop, bonus
+// and piggy records and the tuning of play. The code only reads it; remote keys shadow some values where they are
+// read. The level lists are made by tools/tilematch.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "framework/core/definitions/records/BaseData.h"
+#include "framework/core/definitions/records/TypedId.h"
+#include "framework/core/definitions/rewards/RewardDetail.h"
+#include "framework/core/singletons/SingletonScriptObject.h"
+#include "games/tilematch/rules/TilePool.h"
+
+namespace Match3 {
+
+// `amount` objects of tile `tileID`; -1 takes the next id of the saved shuffled pool.
+struct LevelDetail {
+    void Describe(Fields& f);
+
+    int tileID = 0;
+    int amount = 0;
+};
+
+struct BaseLevelConfig : zelto::BaseData {
+    void Describe(Fields& f) override;
+
+    int GetTotalTile() const;
+    int GetTotalTileType() const { return static_cast<int>(levelDetails.size()); }
+    std::vector<DetailTile> Tiles() const;
+
+    float levelTime = 300;
+    // Sets the margins and the heights of random places on the pile.
+    float objectScale = 0.8f;
+    std::vector<LevelDetail> levelDetails;
+};
+
+struct LevelConfig : BaseLevelConfig {
+    void Describe(Fields& f) override;
+
+    int level = 0;
+};
+
+// The puzzle of a day of the month; `isRandom` plays the normal level that the daily-puzzle feature chose.
+struct DailyPuzzleConfig : BaseLevelConfig {
+    void Describe(Fields& f) override;
+
+    int day = 0;
+    bool isRandom = true;
+};
+
+struct TileConfig {
+    void Describe(Fields& f);
+
+    int tileID = 0;
+    Sprite sprite;
+};
+
+struct ShopElement {
+    void Describe(Fields& f);
+
+    zelto::IAPPackageId packageId;
+};
+
+// A shop group, found by its name: a week-day key or "all".
+struct ShopConfig : zelto::BaseData {
+    void Describe(Fields& f) override;
+
+    std::vector<ShopElement> shopElements;
+};
+
+struct BonusConfig : zelto::BaseData {
+    void Describe(Fields& f) override;
+
+    RewardDetail rewardDetail;
+};
+
+struct Range {
+    void Describe(Fields& f);
+
+    float min = 0;
+    float max = 0;
+};
+
+struct PiggyConfig : zelto::BaseData {
+    void Describe(Fields& f) override;
+
+    int unlockValue = 0;
+    Range piggyValue;
+    zelto::IAPPackageId packageId;
+    std::string description;
+};
+
+// The side features' records; their fields belong to those features.
+struct FortuneConfig : zelto::BaseData {};
+struct AvatarConfig : zelto::BaseData {};
+struct GemsCollectionConfig : zelto::BaseData {};
+
+class Match3GameConfig : public zelto::SingletonScriptObject<Match3GameConfig> {
+public:
+    void Describe(Fields& f) override;
+    // Whatever would stop a level from being set up: see the checks in the source.
+    void Validate(Problems& problems) override;
+
+    // Null when there is none.
+    const TileConfig* Tile(int tileID) const;
+    std::vector<int> LevelNumbers() const;
+    std::vector<int> StreakLevelNumbers() const;
+    std::vector<int> DailyDays() const;
+    std::vector<int> TileIds() const;
+
+    std::vector<LevelConfig> levelConfigs;
+    std::vector<LevelConfig> streakLevelConfigs;
+    std::vector<DailyPuzzleConfig> dailyPuzzleConfigs;
+    std::vector<TileConfig> tileConfigs;
+    std::vector<FortuneConfig> fortuneConfigs;
+    std::vector<AvatarConfig> avatarConfigs;
+    std::vector<GemsCollectionConfig> gemsCollectionConfigs;
+    std::vector<ShopConfig> shopConfigs;
+    std::vector<BonusConfig> bonusConfigs;
+    std::vector<PiggyConfig> piggyConfigs;
+    int matchAmount = 3;
+    float waitPlayDuration = 0;
+    float itemScaleDelay = 0;
+    float itemScaleDuration = 0;
+    float itemMoveDuration = 0;
+    float itemRotateDuration = 0;
+    float itemRotateChainDuration = 0;
+    float itemReturnPoolDuration = 0;
+    float itemShuffleDuration = 0;
+    float itemShuffleChainDuration = 0;
+    float itemScaleInBox = 0;
+    float itemOffsetInBoxX = 0;
+    float itemOffsetInBoxY = 0;
+    float itemOffsetInBoxZ = 0;
+    float itemScaleX = 0;
+    float itemScaleY = 0;
+    float itemScaleZ = 0;
+    float itemClickScaleOffset = 0;
+    int maxStarAnimAmount = 20;
+    float starAnimSpeed = 0.5f;
+    float starAnimSpace = 0.05f;
+    float starBoostDuration_1to5 = 0;
+    float starBoostDuration_6to10 = 0;
+    float starBoostDuration_11to15 = 0;
+    float starBoostDuration_16to99 = 0;
+    float starBoostDuration_99toInf = 0;
+    float resetStarBoostDuration = 0;
+    float bonusTime = 0;
+    float freezeDuration = 0;
+    float needleDuration = 0;
+    int timeUpCost = 0;
+    int outOfBoxCost = 0;
+    int throwOutCost = 0;
+    int refillLifeCost = 0;
+    int magnetShopCost = 0;
+    int clockShopCost = 0;
+    int magnetShopAmount = 0;
+    int clockShopAmount = 0;
+    int startLevelRepeat = 1;
+    int levelReset = 0;
+    int levelChestStamp = 0;
+    int levelChestCoin = 0;
+    int levelChestBossterAmount = 0;
+    int starChestAmount = 0;
+    int starChestCoin = 0;
+    int starChestBossterAmount = 0;
+    int hintUnlockLevel = 0;
+    int freezeUnlockLevel = 0;
+    int throwOutUnlockLevel = 0;
+    int shuffleUnlockLevel = 0;
+    int magnetUnlockLevel = 0;
+    int clockUnlockLevel = 0;
+    bool isShopActive = false;
+    int winDecorAmount = 0;
+    int winCoinAmount = 0;
+    float outLineWidth = 5;
+    float hideLineDuration = 1;
+    float lightningDuration = 0;
+    float lightningWaitDuration = 0;
+    int leaderboardCoinReward = 0;
+    int dailyPuzzleWinCoins = 0;
+    int threshHoldCont = 0;
+    float collectDelay = 0;
+    float loadingDurForVip = 0;
+    int adsPackagedItemBonus = 0;
+    float adsSize = 0;
+    // Authored, read by no code of this mode.
+    int magnetAmount = 0;
+    int hintShopCost = 0;
+    int freezeShopCost = 0;
+    int throwOutShopCost = 0;
+    int shuffleShopCost = 0;
+    int hintShopAmount = 0;
+    int freezeShopAmount = 0;
+    int throwOutShopAmount = 0;
+    int shuffleShopAmount = 0;
+    int missionPassUnlockLevel = 0;
+    int dailyPuzzleUnlockLevel = 0;
+    int interAdsLevel = 0;
+    int dailyPuzzleWins3Coins = 0;
+    int dailyPuzzleWins10Coins = 0;
+    int dailyPuzzleWins30Coins = 0;
+    int threshHoldLose = 0;
+    int showSpecialOfferCount = 0;
+};
+
+// The faults of one level record that would break its set-up or its win, one text each; the content check and the
+// level tool share them. `tileIds` are the ids of the tile records.
+std::vector<std::string> LevelFaults(const BaseLevelConfig& level, int matchAmount, std::span<const int> tileIds);
+
+} // namespace Match3

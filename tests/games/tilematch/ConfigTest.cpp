@@ -1,0 +1,115 @@
+// The settings asset's checks: what would stop a level from being set up or won is refused by the content check.
+#include "app/shell/player/UserProperty.h"
+#include "engine/content/ContentCheck.h"
+#include "framework/services/firebase/FirebaseManager.h"
+#include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/config/RemoteConfigManager.h"
+#include "tests/app/shell/RemoteValues.h"
+#include "tests/support/Harness.h"
+#include "tools/tilematch/LevelText.h"
+
+namespace Match3 {
+namespace {
+
+TEST(TileMatchConfig, LevelFaults) {
+    const std::vector<int> ids{0, 1, 2};
+    struct Case {
+        std::vector<LevelDetail> details;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {{{0, 3}, {1, 6}}, nullptr},
+        {{{0, 3}, {-1, 3}, {-1, 3}, {-1, 3}}, nullptr},
+        {{}, "no details"},
+        {{{0, 4}}, "no multiple of 3"},
+        {{{0, 0}}, "no multiple of 3"},
+        {{{7, 3}}, "tile 7 has no record"},
+        {{{1, 3}, {1, 3}}, "two details of tile 1"},
+        {{{-1, 3}, {-1, 3}, {-1, 3}, {-1, 3}}, "more pool details than tile records"},
+    };
+    for (const Case& c : cases) {
+        BaseLevelConfig level;
+        level.levelDetails = c.details;
+        const std::vector<std::string> faults = LevelFaults(level, 3, ids);
+        if (!c.fault) {
+            EXPECT_TRUE(faults.empty()) << faults.front();
+        } else {
+            EXPECT_TRUE(std::ranges::any_of(faults, [&](const std::string& f) { return f.find(c.fault) != f.npos; }))
+                << c.fault;
+        }
+    }
+}
+
+TEST(TileMatchConfig, TheShippedAssetIsSound) {
+    const Match3GameConfig* config = Match3GameConfig::Ins();
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->matchAmount, 3);
+    ASSERT_EQ(config->tileConfigs.size(), 40u);
+    for (const TileConfig& tile : config->tileConfigs) EXPECT_TRUE(tile.sprite) << tile.tileID;
+    // The boosters unlock at distinct levels, so their tutorials never meet.
+    const std::set<int> unlocks{config->hintUnlockLevel,   config->shuffleUnlockLevel, config->throwOutUnlockLevel,
+                                config->freezeUnlockLevel, config->magnetUnlockLevel,  config->clockUnlockLevel};
+    EXPECT_EQ(unlocks.size(), 6u);
+    EXPECT_GE(config->startLevelRepeat, 1);
+}
+
+TEST(TileMatchTools, CsvAndTileChain) {
+    Match3GameConfig config;
+    for (int i = 0; i < 3; ++i) {
+        LevelConfig level;
+        level.level = i + 1;
+        level.levelTime = i == 1 ? 90.5f : 120;
+        level.levelDetails = {{-1, 6}, {-1, static_cast<int>(3 * (i + 1))}};
+        config.levelConfigs.push_back(level);
+    }
+    EXPECT_EQ(LevelText::Csv(config), "Level,Time,Total Type, Total Tile\n0,120,2,9\n1,90.5,2,12\n2,120,2,15\n");
+    std::string why;
+    // A short chain, or a piece that is no number, writes nothing.
+    EXPECT_FALSE(LevelText::ReadChain("17 5", 3, why));
+    EXPECT_NE(why.find("2 entries for 3 levels"), std::string::npos);
+    EXPECT_FALSE(LevelText::ReadChain("17 x 5", 3, why));
+    EXPECT_FALSE(LevelText::ReadChain("17  5 4", 3, why));
+    const auto chain = LevelText::ReadChain("30 17 5", 3, why);
+    ASSERT_TRUE(chain);
+    LevelText::ApplyChain(config, 1, *chain);
+    EXPECT_EQ(config.levelConfigs[0].levelDetails.size(), 2u);
+    ASSERT_EQ(config.levelConfigs[1].levelDetails.size(), 2u);
+    EXPECT_EQ(config.levelConfigs[1].GetTotalTile(), 12);
+    EXPECT_TRUE(config.levelConfigs[2].levelDetails.empty());
+    // The lists are written below the marker alone.
+    const std::string asset =
+        "class: Match3.Match3GameConfig\nmatchAmount: 3\n" + std::string(LevelText::kMarker) + "levelConfigs: []\n";
+    const std::optional<std::string> written = LevelText::WithLists(asset, config);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->find("matchAmount: 3\n"), 31u);
+    EXPECT_NE(written->find("  - {level: 2, levelTime: 90.5, objectScale: 0.8, levelDetails: [{tileID: -1, amount: 6}, "
+                            "{tileID: -1, amount: 6}]}\n"),
+              std::string::npos);
+    EXPECT_FALSE(LevelText::WithLists("no marker", config));
+}
+
+} // namespace
+} // namespace Match3
+
+namespace Match3 {
+namespace {
+
+TEST(TileMatchRemote, DefaultsUntilFetchedThenTheServersValues) {
+    using Feature::FeatureUnlock;
+    EXPECT_EQ(RemoteConfigManager::GetFeatureLevelUnlock(FeatureUnlock::FreeAdsReward), 0);
+    EXPECT_EQ(RemoteConfigManager::GetFeatureLevelUnlock(FeatureUnlock::LuckyBox), 13);
+    EXPECT_EQ(RemoteConfigManager::GetFeatureLevelUnlock(FeatureUnlock::Piggy), 6);
+    EXPECT_FLOAT_EQ(RemoteConfigManager::FakeLoadingDuration(), 5);
+    FetchRemoteValues({{"daily_login_unlock", 20}, {"level_show_loading_popup", 3}, {"loading_popup_ads", 7}});
+    // Below the loading screen's level no loading screen.
+    UserProperty::Match3Level.Set(2);
+    EXPECT_FLOAT_EQ(RemoteConfigManager::FakeLoadingDuration(), 0);
+    EXPECT_EQ(RemoteConfigManager::GetFeatureLevelUnlock(FeatureUnlock::DailyLogin), 20);
+    UserProperty::Match3Level.Set(3);
+    EXPECT_FLOAT_EQ(RemoteConfigManager::FakeLoadingDuration(), 7);
+    RemoteConfigManager::Ins()->remoteConfigEnabled = false;
+    EXPECT_EQ(RemoteConfigManager::GetFeatureLevelUnlock(FeatureUnlock::DailyLogin), 13);
+}
+
+} // namespace
+} // namespace Match3

@@ -1,0 +1,92 @@
+// The merge as the objects live it, the glow pool's reuse, and the highlight outline.
+#include "engine/render/Outline.h"
+#include "engine/render/particles/Particles.h"
+#include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/effects/MatchAnimation.h"
+#include "games/tilematch/pile/ItemOutline.h"
+#include "tests/support/Harness.h"
+
+namespace Match3 {
+namespace {
+
+TEST(TileMatchMergeAnimation, ThreeGatherOnTheCentreAndVanishThenTheCallerHears) {
+    const Ref<Node> root = Build(R"(
+Match3.MatchAnimation: {}
+children:
+  - {name: Right, at: [2, 0, 0]}
+  - {name: Left, at: [-2, 0, 0]}
+  - {name: Centre, at: [0, 0, 0]}
+)");
+    const std::vector<Ref<Node>> items{root->FindChild("Right"), root->FindChild("Left"), root->FindChild("Centre")};
+    int heard = 0;
+    root->Get<MatchAnimation>()->AnimateMatch(items, Vec3(0), [&] { ++heard; });
+    // Risen, and spread out by the side offset: the objects are ordered by x, not by the list.
+    RunSeconds(0.95f);
+    EXPECT_NEAR(items[1]->Position().x, -2.5f, 0.05f);
+    EXPECT_NEAR(items[1]->Position().y, 1, 0.05f);
+    RunSeconds(0.35f);
+    // Gathered at the centre's raised point, not yet shrunk.
+    EXPECT_NEAR(items[1]->Position().x, 0, 0.05f);
+    EXPECT_NEAR(items[1]->Position().y, 0.9f, 0.05f);
+    EXPECT_EQ(heard, 0);
+    RunSeconds(0.4f);
+    EXPECT_EQ(heard, 1);
+    for (const Ref<Node>& item : items) EXPECT_NEAR(item->LocalScale().x, 0, 1e-4f);
+}
+
+TEST(TileMatchGlowPool, AFreeBurstIsReusedAndABusyPoolGrowsByOne) {
+    const Ref<Node> root = Build(R"(
+Match3.GlowStarEffectPool: {glowTemplate: "@Template"}
+children:
+  - {name: Template, active: false, Particles: {}}
+  - {name: First, active: false, Particles: {}}
+)");
+    RunFrames(1);
+    const Ref<GlowStarEffectPool> pool = GlowStarEffectPool::Ins();
+    ASSERT_TRUE(pool);
+    ASSERT_EQ(pool->LsGlowStar().size(), 2u);
+    pool->PlayEffect({1, 2, 3});
+    pool->PlayEffect({4, 5, 6});
+    // Both that were there now play; the next one is new.
+    pool->PlayEffect({7, 8, 9});
+    ASSERT_EQ(pool->LsGlowStar().size(), 3u);
+    EXPECT_EQ(pool->LsGlowStar()[2]->Position(), Vec3(7, 8, 9));
+    pool->LsGlowStar()[1]->SetActive(false);
+    pool->PlayEffect({0, 1, 0});
+    EXPECT_EQ(pool->LsGlowStar().size(), 3u);
+    EXPECT_EQ(pool->LsGlowStar()[1]->Position(), Vec3(0, 1, 0));
+}
+
+} // namespace
+} // namespace Match3
+
+namespace Match3 {
+namespace {
+
+TEST(TileMatchOutline, GrowsToTheWidthAndShrinksAwayOrGoesAtOnce) {
+    const Ref<Node> node = Build("{Outline: {enabled: false}, Match3.ItemOutline: {}}");
+    const Ref<ItemOutline> item = node->Get<ItemOutline>();
+    const Ref<Outline> outline = node->Get<Outline>();
+    const Match3GameConfig& config = *Match3GameConfig::Ins();
+    item->SetOutline(true);
+    EXPECT_TRUE(item->Enabled());
+    RunSeconds(config.hideLineDuration + 0.05f);
+    EXPECT_FLOAT_EQ(outline->width, config.outLineWidth);
+    item->SetOutline(false);
+    RunSeconds(config.hideLineDuration / 2);
+    EXPECT_TRUE(item->Enabled());
+    EXPECT_GT(outline->width, 0);
+    RunSeconds(config.hideLineDuration);
+    EXPECT_FALSE(item->Enabled());
+    EXPECT_FLOAT_EQ(outline->width, 0);
+    // Into the tray: gone at once, and a running tween doesn't bring it back.
+    item->SetOutline(true);
+    RunFrames(2);
+    item->DisableOutlineWhenAddBox();
+    RunSeconds(config.hideLineDuration);
+    EXPECT_FALSE(item->Enabled());
+    EXPECT_FLOAT_EQ(outline->width, 0);
+}
+
+} // namespace
+} // namespace Match3

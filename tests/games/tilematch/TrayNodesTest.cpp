@@ -1,0 +1,72 @@
+// The tray's slots laid out from the remote value, scaled to the basket, and one unlocked by an ad.
+#include "games/tilematch/mode/GameEventController.h"
+#include "games/tilematch/pile/Tray.h"
+#include "tests/app/shell/RemoteValues.h"
+#include "tests/support/Harness.h"
+
+namespace Match3 {
+namespace {
+
+const char* const kTray = R"(
+children:
+  - name: Basket
+    Match3.BasketSetEdge: {leftEdge: "@Left", rightEdge: "@Right", leftPoint: "@LeftPoint", rightPoint: "@RightPoint"}
+    children:
+      - {name: Left, at: [-3, 0, 0]}
+      - {name: Right, at: [3, 0, 0]}
+      - {name: LeftPoint, at: [-4, 5, 0]}
+      - {name: RightPoint, at: [4, 5, 0]}
+  - name: Tray
+    Match3.BoxManager: {}
+    children:
+      - name: Slot
+        Match3.SlotController: {line: "@Line", adsButton: "@Ads"}
+        children:
+          - {name: Line}
+          - {name: Ads}
+)";
+
+TEST(TileMatchTrayNodes, SlotsFromTheRemoteValueFitTheBasket) {
+    FetchRemoteValues({{"slot_mahjong_default", "10-0"}});
+    const Ref<Node> root = Build(kTray);
+    RunFrames(1);
+    // The walls stand at their points: 8 apart.
+    EXPECT_FLOAT_EQ(BasketSetEdge::GetBasketWidth(), 8);
+    const Ref<BoxManager> tray = root->FindChild("Tray")->Get<BoxManager>();
+    tray->Init();
+    EXPECT_EQ(tray->TotalAmount(), 10);
+    EXPECT_EQ(tray->SlotAmount(), 10);
+    EXPECT_FLOAT_EQ(tray->GetNode().LocalScale().x, 8 / 15.5f);
+    EXPECT_FLOAT_EQ(tray->GetSlot(0)->GetNode().LocalPosition().x, -6.75f);
+    EXPECT_FALSE(tray->GetSlot(0)->line->IsActiveSelf());
+    EXPECT_TRUE(tray->GetSlot(1)->line->IsActiveSelf());
+    EXPECT_EQ(tray->GetSlotPos(99), tray->GetSlot(9)->GetNode().Position());
+    EXPECT_FALSE(tray->GetSlot(10));
+    EXPECT_FALSE(tray->GetSlot(-1));
+}
+
+TEST(TileMatchTrayNodes, AnAdOpensTheLockedSlotForTheLevel) {
+    const Ref<Node> root = Build(kTray);
+    RunFrames(1);
+    const Ref<BoxManager> tray = root->FindChild("Tray")->Get<BoxManager>();
+    tray->Init();
+    // "7-1" by default: seven slots, the last behind an ad.
+    ASSERT_EQ(tray->SlotAmount(), 6);
+    int changes = 0;
+    GameEventController::OnMahjongBoxChanged.Add(root, [&] { ++changes; });
+    EXPECT_FALSE(tray->GetSlot(6)->isUnlock);
+    tray->GetSlot(6)->UnlockASlot();
+    EXPECT_EQ(tray->SlotAmount(), 7);
+    EXPECT_TRUE(tray->GetSlot(6)->isUnlock);
+    EXPECT_FALSE(tray->GetSlot(6)->adsButton->IsActiveSelf());
+    EXPECT_EQ(changes, 1);
+    // Nothing left to unlock; the next level locks it again.
+    tray->OnUnlockSlot();
+    EXPECT_EQ(changes, 1);
+    tray->Init();
+    EXPECT_EQ(tray->SlotAmount(), 6);
+    EXPECT_FALSE(tray->GetSlot(6)->isUnlock);
+}
+
+} // namespace
+} // namespace Match3

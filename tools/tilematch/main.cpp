@@ -1,0 +1,95 @@
+// The triple mode's level tools.
+//
+//     tarnowvale-tilematch levels ASSET            makes and proves every level list and writes them into ASSET
+//     tarnowvale-tilematch csv FILE                writes the level list as CSV
+//     tarnowvale-tilematch chain ASSET START CHAIN rebuilds the details of the levels from START on from a tile chain
+//
+// ASSET is content/games/tilematch/Match3GameConfig.asset.yaml; everything below its level marker is rewritten.
+// The settings are read as the build baked them.
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "app/features/streak/StreakConfig.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "games/tilematch/rules/CodeUtility.h"
+#include "games/tilematch/rules/LevelPick.h"
+#include "tools/tilematch/LevelMaker.h"
+#include "tools/tilematch/LevelText.h"
+
+namespace {
+
+// Every number that a custom level sequence of the mode's ladder names.
+std::vector<int> StreakNumbers() {
+    std::set<int> numbers;
+    if (const Feature::Streak::StreakConfig* streak = Feature::Streak::StreakConfig::Ins()) {
+        for (const Feature::Streak::StreakTierData& tier : (*streak)[GameModeEnum::Match3]) {
+            if (!tier.useCustomLevelSequence) continue;
+            for (const Feature::Streak::StreakPrizeData& prize : tier.prizes) {
+                const auto sequence = Match3::ParseCustomLevelSequence(prize.customLevelSequence);
+                if (!sequence) continue;
+                for (const int number : *sequence) {
+                    if (number != 0) numbers.insert(number);
+                }
+            }
+        }
+    }
+    return {numbers.begin(), numbers.end()};
+}
+
+bool Write(const std::string& assetPath, const Match3::Match3GameConfig& config) {
+    const std::optional<std::string> asset = ReadFile(assetPath);
+    const std::optional<std::string> text = asset ? Match3::LevelText::WithLists(*asset, config) : std::nullopt;
+    if (!text) {
+        std::fprintf(stderr, "%s has no level marker\n", assetPath.c_str());
+        return false;
+    }
+    ReplaceFile(assetPath, *text);
+    return true;
+}
+
+int Usage(const char* program) {
+    std::fprintf(stderr, "usage: %s levels ASSET | csv FILE | chain ASSET START CHAIN\n", program);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) return Usage(argv[0]);
+    Log::SetInfoEnabled(false);
+    const std::string command = argv[1];
+    const Match3::Match3GameConfig* baked = Match3::Match3GameConfig::Ins();
+    if (!baked) {
+        std::fprintf(stderr, "the triple mode's settings are missing\n");
+        return 1;
+    }
+    Match3::Match3GameConfig config = *baked;
+    if (command == "levels") {
+        if (!Match3::LevelMaker::MakeAll(config, StreakNumbers())) return 1;
+        return Write(argv[2], config) ? 0 : 1;
+    }
+    if (command == "csv") {
+        ReplaceFile(argv[2], Match3::LevelText::Csv(config));
+        std::printf("CSV exported to: %s\n", argv[2]);
+        return 0;
+    }
+    if (command == "chain" && argc == 5) {
+        int start = 0;
+        std::string why;
+        const auto chain =
+            Match3::CodeUtility::TryParseInt(argv[3], start)
+                ? Match3::LevelText::ReadChain(argv[4], static_cast<int>(config.levelConfigs.size()), why)
+                : std::nullopt;
+        if (!chain) {
+            std::fprintf(stderr, "nothing written: %s\n", why.empty() ? "START is no whole number" : why.c_str());
+            return 1;
+        }
+        Match3::LevelText::ApplyChain(config, start, *chain);
+        if (!Write(argv[2], config)) return 1;
+        std::printf("Done Import from level %d\n", start);
+        return 0;
+    }
+    return Usage(argv[0]);
+}
