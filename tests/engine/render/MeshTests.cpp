@@ -1,4 +1,5 @@
 #include <cstring>
+#include <fstream>
 
 #include <fmt/format.h>
 
@@ -10,6 +11,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
+#include "engine/render/meshes/Material.h"
 #include "engine/render/meshes/Mesh3D.h"
 #include "engine/render/meshes/Model3D.h"
 #include "tests/support/Harness.h"
@@ -247,6 +249,57 @@ TEST(Pixels, ACameraDrawsOnlyTheMeshesOfItsLayers) {
     RunFrames(1);
     const Color floor = PixelAt(Window::Capture(), {0, 0}).ToColor();
     EXPECT_NEAR(floor.r, floor.b, 0.1f);
+}
+
+// A shader of its own reads a picture `_FillTex` and a vector `_Size` that each renderer sets for itself: three boxes
+// of one material, two with values of their own and one that falls back on the material's, show three colours.
+TEST(Pixels, ValuesSetOnARendererReachItsOwnShaderAndStayItsOwn) {
+    const std::filesystem::path shader = TestFolder() / "fill.frag";
+    std::ofstream(shader) << R"(uniform sampler2D _FillTex;
+uniform vec4 _FillTexRect, _Size;
+void main() {
+    vec4 fill = texture(_FillTex, _FillTexRect.xy + vec2(vUv.x, 1.0 - vUv.y) * _FillTexRect.zw);
+    fragColor = vec4(_Size.x, _Size.y, fill.b, 1.0);
+})";
+    const std::shared_ptr<Material> material = Material::Create(shader.string(), Blend::Opaque);
+    const auto picture = [](uint8_t blue) {
+        return Sprite::Create(Texture::Create(Bitmap(4, 4, Color32{0, 0, blue})));
+    };
+    material->SetVector("_Size", Vec4(0));
+    material->SetTexture("_FillTex", picture(255));
+    const Ref<Node> scene = LitScene(R"(
+  - {name: Left, at: [-1.1, 1, 0], MeshRenderer: {shape: Box, size: [0.8, 1, 0.8], radius: 0}}
+  - {name: Middle, at: [0, 1, 0], MeshRenderer: {shape: Box, size: [0.8, 1, 0.8], radius: 0}}
+  - {name: Right, at: [1.1, 1, 0], MeshRenderer: {shape: Box, size: [0.8, 1, 0.8], radius: 0}}
+)");
+    const Ref<MeshRenderer> left = scene->FindChild("Left")->Get<MeshRenderer>();
+    const Ref<MeshRenderer> right = scene->FindChild("Right")->Get<MeshRenderer>();
+    // One mesh too, as the tiles of a pile share theirs, so that only their own values keep them apart in a draw.
+    const std::shared_ptr<Mesh3D> mesh = left->GetMesh();
+    for (const Ref<MeshRenderer>& renderer : {left, right, scene->FindChild("Middle")->Get<MeshRenderer>()}) {
+        renderer->SetSharedMaterial(material);
+        renderer->SetMesh(mesh);
+    }
+    left->SetVector("_Size", Vec4(1, 0, 0, 0));
+    left->SetTexture("_FillTex", picture(0));
+    right->SetVector("_Size", Vec4(0, 1, 0, 0));
+    right->SetTexture("_FillTex", picture(128));
+    RunFrames(2);
+    const Bitmap frame = Window::Capture();
+    // The tops stand 8.5 units under the camera.
+    const auto at = [&](float x) {
+        return PixelAt(frame, {x / (8.5f * std::tan(glm::radians(20.0f))) * Screen::Size().y, 0}).ToColor();
+    };
+    const struct {
+        float x;
+        Color expected;
+    } cases[] = {{-1.1f, {1, 0, 0, 1}}, {0, {0, 0, 1, 1}}, {1.1f, {0, 1, 0.5f, 1}}};
+    for (const auto& [x, expected] : cases) {
+        const Color seen = at(x);
+        EXPECT_NEAR(seen.r, expected.r, 0.05f) << x;
+        EXPECT_NEAR(seen.g, expected.g, 0.05f) << x;
+        EXPECT_NEAR(seen.b, expected.b, 0.05f) << x;
+    }
 }
 
 } // namespace

@@ -1,7 +1,10 @@
+#include "engine/content/Content.h"
 #include "engine/physics/BoxCollider3D.h"
 #include "engine/physics/PhysicsWorld3D.h"
 #include "engine/physics/Rigidbody3D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/pointer/PointerEvent.h"
 #include "engine/ui/workbench/PileWorkbench.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -69,6 +72,45 @@ TEST_F(PileTest, ATapOnATileUnderAPanelDoesNothingAndOnAFreeOneTakesIt) {
     ASSERT_TRUE(next);
     Tap(nextAt);
     EXPECT_EQ(pile->Taken(), 2);
+}
+
+// The workbench's butterfly, as its scene has it: over a beat each wing turns about the edge along the body, which
+// stays where it is, while its tip sweeps up and down.
+TEST(Butterfly, ItsWingsTurnAboutTheirHingesOverABeat) {
+    const Ref<Node> scene = Instantiate(*Content::FindByName("Pile", "scene"));
+    const Ref<Node> butterfly = scene->FindDescendant("Butterfly");
+    ASSERT_TRUE(butterfly);
+    RunFrames();
+    for (const char* name : {"WingLeft", "WingRight"}) {
+        SCOPED_TRACE(name);
+        const Ref<Node> wing = butterfly->FindChild(name);
+        ASSERT_TRUE(wing);
+        const std::shared_ptr<Mesh3D>& mesh = wing->Get<MeshRenderer>()->GetMesh();
+        ASSERT_TRUE(mesh);
+        // The wing's corners nearest the body and farthest from it.
+        Vec3 hinge = mesh->Vertices().front().position;
+        Vec3 tip = hinge;
+        for (const Vertex3D& vertex : mesh->Vertices()) {
+            if (std::abs(vertex.position.x) < std::abs(hinge.x)) hinge = vertex.position;
+            if (std::abs(vertex.position.x) > std::abs(tip.x)) tip = vertex.position;
+        }
+        ASSERT_GT(std::abs(tip.x - hinge.x), 0.3f);
+        const Vec3 hingeAt = wing->LocalToWorld(hinge);
+        const Vec3 tipAt = wing->LocalToWorld(tip);
+        const float angle = wing->LocalEulerAngles().z;
+        float least = angle, most = angle, farthest = 0;
+        // A beat is 0.32 s.
+        for (int frame = 0; frame < 20; ++frame) {
+            RunFrames();
+            least = std::min(least, wing->LocalEulerAngles().z);
+            most = std::max(most, wing->LocalEulerAngles().z);
+            EXPECT_LT(glm::distance(wing->LocalToWorld(hinge), hingeAt), 0.05f) << "frame " << frame;
+            farthest = std::max(farthest, glm::distance(wing->LocalToWorld(tip), tipAt));
+        }
+        EXPECT_GT(most - least, 40) << "turns";
+        // At the scene's scale of 2.4 a turn of 60 degrees takes the tip about 1.3 units.
+        EXPECT_GT(farthest, 0.8f) << "sweeps";
+    }
 }
 
 struct Witness : Component, PressHandler, HoverHandler {
