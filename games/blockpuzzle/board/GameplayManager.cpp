@@ -68,7 +68,11 @@ float GameplayManager::CalculateOccupiedOfBoard() const {
 }
 
 void GameplayManager::OnPlaceShapeSuccess() {
-    --CurrentShapeCount;
+    if (DraggingShape.As<ShapeBooster>()) {
+        BoosterManager::UseBooster(BoosterType::OneTile);
+    } else {
+        --CurrentShapeCount;
+    }
     if (DraggingShape) DraggingShape->DestroyShape();
     DraggingShape = nullptr;
     if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->CheckReCreateShape();

@@ -7,6 +7,7 @@
 #include "engine/views/GameEventBus.h"
 #include "framework/store/purchases/ShippedProducts.h"
 #include "games/blockpuzzle/board/BoardManager.h"
+#include "games/blockpuzzle/board/BoosterManager.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/ScoreManager.h"
 #include "games/blockpuzzle/ladder/StreakManager.h"
@@ -158,6 +159,19 @@ TEST_F(GameFlow, TheDropScoresTheLinesItCompletesNotThoseOfTheLastPreview) {
                   static_cast<int>(
                       std::ranges::count_if(shape.Squares(), [&](TileAddress a) { return a.rowIndex == 7 - top; })) +
                   shape.GetCountNode());
+}
+
+TEST_F(GameFlow, TheOneTileBoostersPieceSpendsTheBoosterAndLeavesTheOfferWhole) {
+    Enter(PlayMode::Adventure);
+    const int stock = BoosterManager::Amounts()[BoosterType::OneTile];
+    ASSERT_GT(stock, 0);
+    const Ref<Node> piece = Node::Create("OneTile", *Slot(0)->GetNode().Parent());
+    GameplayManager::Ins()->DraggingShape = piece->Add<ShapeBooster>();
+    GameplayManager::Ins()->OnPlaceShapeSuccess();
+
+    EXPECT_EQ(GameplayManager::Ins()->CurrentShapeCount, 3);
+    EXPECT_EQ(BoosterManager::Amounts()[BoosterType::OneTile], stock - 1);
+    EXPECT_FALSE(GameplayManager::Ins()->DraggingShape);
 }
 
 TEST_F(GameFlow, ASavedShapeThatNoPoolHoldsLeavesItsSlotEmpty) {
