@@ -11,6 +11,7 @@
 #include "games/blockpuzzle/board/BoardManager.h"
 #include "games/blockpuzzle/board/BoosterManager.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
+#include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/data/Utility.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/shapes/Shape.h"
@@ -124,6 +125,7 @@ Placement ScoreManager::BasePlacement() const {
     placement.moneyPerTile = Config().RuleConfig->MoneyPerTile;
     placement.initSeverity = Config().GameplayConfig->InitSeverity;
     placement.comboCountShake = Config().GameplayConfig->ComboCountShake;
+    placement.comboSounds = static_cast<int>(SoundManager::comboScoreFXs.size());
     return placement;
 }
 

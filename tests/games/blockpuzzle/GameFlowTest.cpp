@@ -74,6 +74,22 @@ protected:
         BoardManager::Ins()->OnPlaceOnGrid();
     }
 
+    // Drops the slot's shape in the bottom left corner of an emptied board whose bottom row it completes.
+    static void DropCompletingTheBottomRow(int slot) {
+        BoardManager& board = *BoardManager::Ins();
+        const ShapeData& shape = *Slot(slot)->CurrentShapeData();
+        const int top = 8 - shape.rows;
+        for (int row = 0; row < 8; ++row) {
+            for (int column = 0; column < 8; ++column) board.Context().At(row, column)->ResetSquare();
+        }
+        for (int column = 0; column < 8; ++column) {
+            if (!shape(7 - top, column)) board.Context().At(7, column)->ActivateSquare();
+        }
+        const TileAddress first = shape.Squares().front();
+        Hold(slot, top + first.rowIndex, first.columnIndex);
+        board.OnPlaceOnGrid();
+    }
+
     template <class T>
     static int Shown() {
         return static_cast<int>(World::FindAll<T>().size());
@@ -172,6 +188,14 @@ TEST_F(GameFlow, TheOneTileBoostersPieceSpendsTheBoosterAndLeavesTheOfferWhole) 
     EXPECT_EQ(GameplayManager::Ins()->CurrentShapeCount, 3);
     EXPECT_EQ(BoosterManager::Amounts()[BoosterType::OneTile], stock - 1);
     EXPECT_FALSE(GameplayManager::Ins()->DraggingShape);
+}
+
+TEST_F(GameFlow, LinesOnTwoDropsRunTheComboSoundsOn) {
+    Enter(PlayMode::Classic);
+    DropCompletingTheBottomRow(0);
+    EXPECT_EQ(ScoreManager::Ins()->State().comboSoundIdx, 0);
+    DropCompletingTheBottomRow(1);
+    EXPECT_EQ(ScoreManager::Ins()->State().comboSoundIdx, 1);
 }
 
 TEST_F(GameFlow, ASavedShapeThatNoPoolHoldsLeavesItsSlotEmpty) {
