@@ -147,7 +147,10 @@ void ScoreManager::OnGetScore() {
     const ScoreOutcome outcome = ScorePlacement(state, *Config().ScoreConfig, placement, Random::Rules());
     if (!outcome.counted) return;
     Play(outcome);
-    Tween::Delay(this, 0.2f, [this] { CheckEndGame(); }).Unscaled();
+    Tween::Delay(this, 0.2f, [this] {
+        CheckAllClear();
+        CheckEndGame();
+    }).Unscaled();
 }
 
 void ScoreManager::OnBombUsed(const std::vector<Ref<Tile>>& tiles) {
@@ -203,6 +206,12 @@ void ScoreManager::Play(const ScoreOutcome& outcome) {
         }
     }
     UpdateTexts();
+}
+
+void ScoreManager::CheckAllClear() {
+    if (BoardManager::Ins()->Matrix().CountOccupied() > 0) return;
+    // Praised after the words that this drop has already asked for.
+    Tween::Delay(this, state.TakeAllClearDelay(), [] { GameEvents::allClearEffect(); }).Unscaled();
 }
 
 void ScoreManager::CheckEndGame() {

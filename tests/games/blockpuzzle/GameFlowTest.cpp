@@ -90,6 +90,28 @@ protected:
         board.OnPlaceOnGrid();
     }
 
+    // Drops the slot's shape in the bottom left corner of a board whose only tiles fill the rest of its rows, so that
+    // the drop empties the board, or leaves the top left tile.
+    static void DropClearingTheBoard(int slot, bool leaveATile = false) {
+        BoardManager& board = *BoardManager::Ins();
+        const ShapeData& shape = *Slot(slot)->CurrentShapeData();
+        const int top = 8 - shape.rows;
+        for (int row = 0; row < 8; ++row) {
+            for (int column = 0; column < 8; ++column) {
+                const bool filled = row >= top && !shape(row - top, column);
+                if (filled) {
+                    board.Context().At(row, column)->ActivateSquare();
+                } else {
+                    board.Context().At(row, column)->ResetSquare();
+                }
+            }
+        }
+        if (leaveATile) board.Context().At(0, 0)->ActivateSquare();
+        const TileAddress first = shape.Squares().front();
+        Hold(slot, top + first.rowIndex, first.columnIndex);
+        board.OnPlaceOnGrid();
+    }
+
     template <class T>
     static int Shown() {
         return static_cast<int>(World::FindAll<T>().size());
@@ -196,6 +218,26 @@ TEST_F(GameFlow, LinesOnTwoDropsRunTheComboSoundsOn) {
     EXPECT_EQ(ScoreManager::Ins()->State().comboSoundIdx, 0);
     DropCompletingTheBottomRow(1);
     EXPECT_EQ(ScoreManager::Ins()->State().comboSoundIdx, 1);
+}
+
+TEST_F(GameFlow, ADropThatEmptiesTheBoardIsPraisedAfterItsOtherWords) {
+    Enter(PlayMode::Classic);
+    const Ref<Node> listener = Node::Create("Listener");
+    int allClear = 0;
+    GameEvents::allClearEffect.Add(listener, [&allClear] { ++allClear; });
+    DropClearingTheBoard(0);
+    ASSERT_EQ(BoardManager::Ins()->Matrix().CountOccupied(), 0);
+    // The praise of the drop's lines and combo come first.
+    RunSeconds(0.3f);
+    EXPECT_EQ(allClear, 0);
+    RunSeconds(3);
+    EXPECT_EQ(allClear, 1);
+
+    // A drop that leaves a tile is no all clear.
+    DropClearingTheBoard(1, true);
+    RunSeconds(4);
+    EXPECT_EQ(allClear, 1);
+    GameEvents::allClearEffect.Remove(listener);
 }
 
 TEST_F(GameFlow, ASavedShapeThatNoPoolHoldsLeavesItsSlotEmpty) {
