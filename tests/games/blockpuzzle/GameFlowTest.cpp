@@ -1,7 +1,9 @@
 // The game on its real scene: the turn flow, the end of a game, the payout guards and the purchases.
+#include "app/features/streak/StreakPopup.h"
 #include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/views/GameEventBus.h"
@@ -238,6 +240,43 @@ TEST_F(GameFlow, ADropThatEmptiesTheBoardIsPraisedAfterItsOtherWords) {
     RunSeconds(4);
     EXPECT_EQ(allClear, 1);
     GameEvents::allClearEffect.Remove(listener);
+}
+
+// An ad may leave the time scale changed; each end and ladder popup sets it back one frame after it opens.
+TEST_F(GameFlow, EveryEndPopupRunsAtNormalSpeedFromItsSecondFrame) {
+    const auto classicLoss = [] {
+        BoardManager::Ins()->CheatLose();
+        RunUntil([] { return Shown<PopupWatchAds>() == 1; });
+        Time::SetScale(0.5f);
+        World::Find<PopupWatchAds>()->OnDontWatchAds();
+        return [] { return Shown<PopupEndClassic>() == 1; };
+    };
+    const auto win = [] {
+        ScoreManager::Ins()->CheatWin();
+        Time::SetScale(0.5f);
+        return [] { return Shown<PopupEndAdventure>() == 1; };
+    };
+    const auto stop = [] {
+        Time::SetScale(0.5f);
+        GameplayManager::Ins()->StopGame();
+        return [] { return Shown<Feature::Streak::StreakPopup>() > 0; };
+    };
+    struct Case {
+        const char* name;
+        PlayMode mode;
+        std::function<std::function<bool()>()> end;
+    };
+    for (const Case& c : {Case{"classic loss", PlayMode::Classic, classicLoss}, Case{"win", PlayMode::Adventure, win},
+                          Case{"stop", PlayMode::Adventure, stop}}) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Enter(c.mode);
+        RunUntil(c.end());
+        EXPECT_FLOAT_EQ(Time::Scale(), 0.5f);
+        RunFrames(2);
+        EXPECT_FLOAT_EQ(Time::Scale(), 1);
+        Time::SetScale(1);
+    }
 }
 
 TEST_F(GameFlow, ASavedShapeThatNoPoolHoldsLeavesItsSlotEmpty) {
