@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/views/GameEventBus.h"
+#include "framework/core/playerdata/LocalData.h"
 #include "framework/store/purchases/ShippedProducts.h"
 #include "games/blockpuzzle/board/BoardManager.h"
 #include "games/blockpuzzle/board/BoosterManager.h"
@@ -277,6 +278,16 @@ TEST_F(GameFlow, EveryEndPopupRunsAtNormalSpeedFromItsSecondFrame) {
         EXPECT_FLOAT_EQ(Time::Scale(), 1);
         Time::SetScale(1);
     }
+}
+
+TEST_F(GameFlow, AnAddedBoosterIsWrittenAtOnce) {
+    Enter(PlayMode::Adventure);
+    const auto stored = [] { return zelto::LocalData::Stored<TQSaveData>()["BoosterAmounts"]["Bomb"].AsInt(-1); };
+    const int bombs = stored();
+    ASSERT_GE(bombs, 0);
+    BoosterManager::AddBooster(BoosterType::Bomb);
+    EXPECT_EQ(stored(), bombs + 1);
+    EXPECT_FALSE(TQSaveData::Ins()->dirty);
 }
 
 TEST_F(GameFlow, ASavedShapeThatNoPoolHoldsLeavesItsSlotEmpty) {
