@@ -14,6 +14,7 @@
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/ScoreManager.h"
 #include "games/blockpuzzle/ladder/StreakManager.h"
+#include "games/blockpuzzle/ladder/StreakViewController.h"
 #include "games/blockpuzzle/popups/PopupEndGame.h"
 #include "games/blockpuzzle/popups/PopupFakeLoading.h"
 #include "games/blockpuzzle/popups/PopupWatchAds.h"
@@ -288,6 +289,15 @@ TEST_F(GameFlow, AnAddedBoosterIsWrittenAtOnce) {
     BoosterManager::AddBooster(BoosterType::Bomb);
     EXPECT_EQ(stored(), bombs + 1);
     EXPECT_FALSE(TQSaveData::Ins()->dirty);
+}
+
+TEST_F(GameFlow, TheMoneyTierShowsOnlyOnALadderRunsGameplayScreen) {
+    const Ref<Node> tier = StreakViewController::Ins()->GetNode().FindDescendant("MoneyTier");
+    ASSERT_TRUE(tier);
+    RunSeconds(1);
+    EXPECT_FALSE(tier->IsActive());
+    Enter(PlayMode::Adventure);
+    EXPECT_TRUE(tier->IsActive());
 }
 
 TEST_F(GameFlow, ASavedShapeThatNoPoolHoldsLeavesItsSlotEmpty) {
