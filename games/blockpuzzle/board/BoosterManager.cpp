@@ -23,7 +23,8 @@ void BoosterManager::AddBooster(BoosterType type) {
     const Ref<TQSaveData> save = TQSaveData::Ins();
     if (!save->BoosterAmounts) save->BoosterAmounts.emplace();
     ++(*save->BoosterAmounts)[type];
-    save->dirty = true;
+    // A booster is got by a rewarded ad: it is written at once, as the ad is.
+    save->Save();
 }
 
 } // namespace tevrinquass

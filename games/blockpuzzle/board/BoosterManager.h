@@ -17,8 +17,8 @@ public:
     // After a placement: the one-tile booster's piece is offered again while it is in use; none here yet.
     void CheckReCreateShape() {}
     // One fewer of that booster; saved with the run.
-    void UseBooster(BoosterType type);
-    void AddBooster(BoosterType type);
+    static void UseBooster(BoosterType type);
+    static void AddBooster(BoosterType type);
     // The stock as the save holds it; empty without a run.
     static BoosterAmounts Amounts();
 

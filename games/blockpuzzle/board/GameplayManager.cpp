@@ -68,7 +68,11 @@ float GameplayManager::CalculateOccupiedOfBoard() const {
 }
 
 void GameplayManager::OnPlaceShapeSuccess() {
-    --CurrentShapeCount;
+    if (DraggingShape.As<ShapeBooster>()) {
+        BoosterManager::UseBooster(BoosterType::OneTile);
+    } else {
+        --CurrentShapeCount;
+    }
     if (DraggingShape) DraggingShape->DestroyShape();
     DraggingShape = nullptr;
     if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->CheckReCreateShape();
@@ -142,6 +146,15 @@ Routine GameplayManager::WaitRoutine() {
     }
 }
 
+void GameplayManager::ResetTimescaleAfterInter() {
+    StartRoutine(this, WaitOneFrameToTimeScale1());
+}
+
+Routine GameplayManager::WaitOneFrameToTimeScale1() {
+    co_await NextFrame();
+    Time::SetScale(1);
+}
+
 void GameplayManager::SaveBoard() {
     const Ref<BoardManager> board = BoardManager::Ins();
     if (!board) return;
@@ -185,6 +198,7 @@ void GameplayManager::OnLoseGame(Action replay, Action nextLevel) {
 
 void GameplayManager::ShowFailLadder() {
     if (const Ref<TQCanvasTop> top = TQCanvasTop::Ins()) top->DisableUIMilestone();
+    if (instance) instance->ResetTimescaleAfterInter();
     Feature::Streak::StreakPopup::ShowFailStreak(
         {App, [] { PopupCollectMoney::Show(StreakProperty::GetCurrentCheckPointBelow(false), false); }}, {});
 }
@@ -212,6 +226,7 @@ void GameplayManager::LoseGameLogic(Action replay, Action /*nextLevel*/, bool wa
                           [this, replay] {
                               if (!instance) return;
                               SendTracking(false);
+                              ResetTimescaleAfterInter();
                               const Ref<ScoreManager> score = ScoreManager::Ins();
                               const Ref<PopupEndClassic> popup = PopupEndClassic::Show();
                               popup->SetScore(score->TotalScore());
@@ -269,7 +284,8 @@ void GameplayManager::OnWinGame(const TargetData* targetData) {
     Tween::Delay(this, 1, [this] {
         if (const Ref<TQCanvasTop> top = TQCanvasTop::Ins()) top->ShowVictory();
         const float victory = TQCanvasTop::Ins() ? TQCanvasTop::Ins()->GetTimeVictoryEffect() : 0;
-        Tween::Delay(this, victory, [] {
+        Tween::Delay(this, victory, [this] {
+            ResetTimescaleAfterInter();
             PopupEndAdventure::Show(
                 true, [] { BoardManager::Ins()->RestartLevel(); }, [] { BoardManager::Ins()->NextLevel(); });
         });

@@ -33,6 +33,9 @@ public:
     void StopGame();
     void OnClickScreen() { waitTime = 0; }
     void TestIndex(int index);
+    // An ad may have changed the time scale: an end or ladder popup opened after one runs at normal speed from its
+    // second frame.
+    void ResetTimescaleAfterInter();
     static int MapMoneyModeToStreakMode(MoneyModeEnum mode);
 
     Ref<Shape> DraggingShape;
@@ -51,6 +54,7 @@ private:
     void StopCounters();
     Routine CountTime();
     Routine WaitRoutine();
+    static Routine WaitOneFrameToTimeScale1();
     // The Adventure loss and the stop: the fail state of the ladder, which pays the checkpoint.
     static void ShowFailLadder();
     void SaveBoard();

@@ -11,6 +11,7 @@
 #include "games/blockpuzzle/board/BoardManager.h"
 #include "games/blockpuzzle/board/BoosterManager.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
+#include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/data/Utility.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/shapes/Shape.h"
@@ -124,6 +125,7 @@ Placement ScoreManager::BasePlacement() const {
     placement.moneyPerTile = Config().RuleConfig->MoneyPerTile;
     placement.initSeverity = Config().GameplayConfig->InitSeverity;
     placement.comboCountShake = Config().GameplayConfig->ComboCountShake;
+    placement.comboSounds = static_cast<int>(SoundManager::comboScoreFXs.size());
     return placement;
 }
 
@@ -145,7 +147,10 @@ void ScoreManager::OnGetScore() {
     const ScoreOutcome outcome = ScorePlacement(state, *Config().ScoreConfig, placement, Random::Rules());
     if (!outcome.counted) return;
     Play(outcome);
-    Tween::Delay(this, 0.2f, [this] { CheckEndGame(); }).Unscaled();
+    Tween::Delay(this, 0.2f, [this] {
+        CheckAllClear();
+        CheckEndGame();
+    }).Unscaled();
 }
 
 void ScoreManager::OnBombUsed(const std::vector<Ref<Tile>>& tiles) {
@@ -201,6 +206,12 @@ void ScoreManager::Play(const ScoreOutcome& outcome) {
         }
     }
     UpdateTexts();
+}
+
+void ScoreManager::CheckAllClear() {
+    if (BoardManager::Ins()->Matrix().CountOccupied() > 0) return;
+    // Praised after the words that this drop has already asked for.
+    Tween::Delay(this, state.TakeAllClearDelay(), [] { GameEvents::allClearEffect(); }).Unscaled();
 }
 
 void ScoreManager::CheckEndGame() {

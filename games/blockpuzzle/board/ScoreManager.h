@@ -61,6 +61,8 @@ private:
     void Play(const ScoreOutcome& outcome);
     void UpdateTexts();
     void RefreshGoals();
+    // After a drop that has emptied the board, the all-clear praise.
+    void CheckAllClear();
     void CheckEndGame();
     Placement BasePlacement() const;
 

@@ -17,6 +17,8 @@ void StreakViewController::Describe(Fields& f) {
 void StreakViewController::OnCreate() {
     if (instance && instance.Get() != this) instance->GetNode().Destroy();
     instance = this;
+    // Hidden until a ladder run's gameplay screen shows it: the menu's cash pill stands where it would.
+    moneyTier->GetNode().SetActive(false);
     moneyTier->SetAlpha(0);
 }
 
@@ -25,6 +27,7 @@ void StreakViewController::OnDestroy() {
 }
 
 bool StreakViewController::UpdateCurrentTierUI(bool useCurrentStep) {
+    this->useCurrentStep = useCurrentStep;
     const MilestoneData* rung =
         useCurrentStep ? StreakProperty::GetCurrentMilestonData() : StreakProperty::GetPrevMilestonData();
     if (!rung) return false;
@@ -56,7 +59,10 @@ void StreakViewController::ShowMoneyTier() {
 
 void StreakViewController::EnableMoneyTier() {
     shown = true;
+    const bool waking = !moneyTier->GetNode().IsActiveSelf();
     moneyTier->GetNode().SetActive(true);
+    // The row sets its own idle look when it first wakes: the rung goes on it again after that.
+    if (waking) UpdateCurrentTierUI(useCurrentStep);
     moneyTier->SetAlpha(1);
 }
 

@@ -40,6 +40,7 @@ private:
     Ref<Feature::Streak::StreakMoneyTierView> moneyTier;
     Ref<Node> inGamePoint;
     bool shown = false;
+    bool useCurrentStep = true;
 };
 
 } // namespace tevrinquass

@@ -17,6 +17,7 @@ namespace tevrinquass {
 
 REGISTER_CLASS(ShapeSquare);
 REGISTER_CLASS(Shape);
+REGISTER_CLASS(ShapeBooster);
 REGISTER_CLASS(ShapeRevive);
 
 namespace {

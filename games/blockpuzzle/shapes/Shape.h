@@ -106,6 +106,9 @@ protected:
     bool pressed = false;
 };
 
+// The one-tile booster's piece: placed like any shape, it spends the booster and leaves the offer as it is.
+class ShapeBooster : public Shape {};
+
 class ShapeRevive : public ShapeBase {
 public:
     void RequestNewShape(const ShapeData& shapeData, const TileColor* tileColor);

@@ -1,15 +1,20 @@
 // The game on its real scene: the turn flow, the end of a game, the payout guards and the purchases.
+#include "app/features/streak/StreakPopup.h"
 #include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/views/GameEventBus.h"
+#include "framework/core/playerdata/LocalData.h"
 #include "framework/store/purchases/ShippedProducts.h"
 #include "games/blockpuzzle/board/BoardManager.h"
+#include "games/blockpuzzle/board/BoosterManager.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/ScoreManager.h"
 #include "games/blockpuzzle/ladder/StreakManager.h"
+#include "games/blockpuzzle/ladder/StreakViewController.h"
 #include "games/blockpuzzle/popups/PopupEndGame.h"
 #include "games/blockpuzzle/popups/PopupFakeLoading.h"
 #include "games/blockpuzzle/popups/PopupWatchAds.h"
@@ -71,6 +76,44 @@ protected:
         ASSERT_TRUE(spot);
         Hold(slot, spot->rowIndex, spot->columnIndex);
         BoardManager::Ins()->OnPlaceOnGrid();
+    }
+
+    // Drops the slot's shape in the bottom left corner of an emptied board whose bottom row it completes.
+    static void DropCompletingTheBottomRow(int slot) {
+        BoardManager& board = *BoardManager::Ins();
+        const ShapeData& shape = *Slot(slot)->CurrentShapeData();
+        const int top = 8 - shape.rows;
+        for (int row = 0; row < 8; ++row) {
+            for (int column = 0; column < 8; ++column) board.Context().At(row, column)->ResetSquare();
+        }
+        for (int column = 0; column < 8; ++column) {
+            if (!shape(7 - top, column)) board.Context().At(7, column)->ActivateSquare();
+        }
+        const TileAddress first = shape.Squares().front();
+        Hold(slot, top + first.rowIndex, first.columnIndex);
+        board.OnPlaceOnGrid();
+    }
+
+    // Drops the slot's shape in the bottom left corner of a board whose only tiles fill the rest of its rows, so that
+    // the drop empties the board, or leaves the top left tile.
+    static void DropClearingTheBoard(int slot, bool leaveATile = false) {
+        BoardManager& board = *BoardManager::Ins();
+        const ShapeData& shape = *Slot(slot)->CurrentShapeData();
+        const int top = 8 - shape.rows;
+        for (int row = 0; row < 8; ++row) {
+            for (int column = 0; column < 8; ++column) {
+                const bool filled = row >= top && !shape(row - top, column);
+                if (filled) {
+                    board.Context().At(row, column)->ActivateSquare();
+                } else {
+                    board.Context().At(row, column)->ResetSquare();
+                }
+            }
+        }
+        if (leaveATile) board.Context().At(0, 0)->ActivateSquare();
+        const TileAddress first = shape.Squares().front();
+        Hold(slot, top + first.rowIndex, first.columnIndex);
+        board.OnPlaceOnGrid();
     }
 
     template <class T>
@@ -158,6 +201,103 @@ TEST_F(GameFlow, TheDropScoresTheLinesItCompletesNotThoseOfTheLastPreview) {
                   static_cast<int>(
                       std::ranges::count_if(shape.Squares(), [&](TileAddress a) { return a.rowIndex == 7 - top; })) +
                   shape.GetCountNode());
+}
+
+TEST_F(GameFlow, TheOneTileBoostersPieceSpendsTheBoosterAndLeavesTheOfferWhole) {
+    Enter(PlayMode::Adventure);
+    const int stock = BoosterManager::Amounts()[BoosterType::OneTile];
+    ASSERT_GT(stock, 0);
+    const Ref<Node> piece = Node::Create("OneTile", *Slot(0)->GetNode().Parent());
+    GameplayManager::Ins()->DraggingShape = piece->Add<ShapeBooster>();
+    GameplayManager::Ins()->OnPlaceShapeSuccess();
+
+    EXPECT_EQ(GameplayManager::Ins()->CurrentShapeCount, 3);
+    EXPECT_EQ(BoosterManager::Amounts()[BoosterType::OneTile], stock - 1);
+    EXPECT_FALSE(GameplayManager::Ins()->DraggingShape);
+}
+
+TEST_F(GameFlow, LinesOnTwoDropsRunTheComboSoundsOn) {
+    Enter(PlayMode::Classic);
+    DropCompletingTheBottomRow(0);
+    EXPECT_EQ(ScoreManager::Ins()->State().comboSoundIdx, 0);
+    DropCompletingTheBottomRow(1);
+    EXPECT_EQ(ScoreManager::Ins()->State().comboSoundIdx, 1);
+}
+
+TEST_F(GameFlow, ADropThatEmptiesTheBoardIsPraisedAfterItsOtherWords) {
+    Enter(PlayMode::Classic);
+    const Ref<Node> listener = Node::Create("Listener");
+    int allClear = 0;
+    GameEvents::allClearEffect.Add(listener, [&allClear] { ++allClear; });
+    DropClearingTheBoard(0);
+    ASSERT_EQ(BoardManager::Ins()->Matrix().CountOccupied(), 0);
+    // The praise of the drop's lines and combo come first.
+    RunSeconds(0.3f);
+    EXPECT_EQ(allClear, 0);
+    RunSeconds(3);
+    EXPECT_EQ(allClear, 1);
+
+    // A drop that leaves a tile is no all clear.
+    DropClearingTheBoard(1, true);
+    RunSeconds(4);
+    EXPECT_EQ(allClear, 1);
+    GameEvents::allClearEffect.Remove(listener);
+}
+
+// An ad may leave the time scale changed; each end and ladder popup sets it back one frame after it opens.
+TEST_F(GameFlow, EveryEndPopupRunsAtNormalSpeedFromItsSecondFrame) {
+    const auto classicLoss = [] {
+        BoardManager::Ins()->CheatLose();
+        RunUntil([] { return Shown<PopupWatchAds>() == 1; });
+        Time::SetScale(0.5f);
+        World::Find<PopupWatchAds>()->OnDontWatchAds();
+        return [] { return Shown<PopupEndClassic>() == 1; };
+    };
+    const auto win = [] {
+        ScoreManager::Ins()->CheatWin();
+        Time::SetScale(0.5f);
+        return [] { return Shown<PopupEndAdventure>() == 1; };
+    };
+    const auto stop = [] {
+        Time::SetScale(0.5f);
+        GameplayManager::Ins()->StopGame();
+        return [] { return Shown<Feature::Streak::StreakPopup>() > 0; };
+    };
+    struct Case {
+        const char* name;
+        PlayMode mode;
+        std::function<std::function<bool()>()> end;
+    };
+    for (const Case& c : {Case{"classic loss", PlayMode::Classic, classicLoss}, Case{"win", PlayMode::Adventure, win},
+                          Case{"stop", PlayMode::Adventure, stop}}) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Enter(c.mode);
+        RunUntil(c.end());
+        EXPECT_FLOAT_EQ(Time::Scale(), 0.5f);
+        RunFrames(2);
+        EXPECT_FLOAT_EQ(Time::Scale(), 1);
+        Time::SetScale(1);
+    }
+}
+
+TEST_F(GameFlow, AnAddedBoosterIsWrittenAtOnce) {
+    Enter(PlayMode::Adventure);
+    const auto stored = [] { return zelto::LocalData::Stored<TQSaveData>()["BoosterAmounts"]["Bomb"].AsInt(-1); };
+    const int bombs = stored();
+    ASSERT_GE(bombs, 0);
+    BoosterManager::AddBooster(BoosterType::Bomb);
+    EXPECT_EQ(stored(), bombs + 1);
+    EXPECT_FALSE(TQSaveData::Ins()->dirty);
+}
+
+TEST_F(GameFlow, TheMoneyTierShowsOnlyOnALadderRunsGameplayScreen) {
+    const Ref<Node> tier = StreakViewController::Ins()->GetNode().FindDescendant("MoneyTier");
+    ASSERT_TRUE(tier);
+    RunSeconds(1);
+    EXPECT_FALSE(tier->IsActive());
+    Enter(PlayMode::Adventure);
+    EXPECT_TRUE(tier->IsActive());
 }
 
 TEST_F(GameFlow, ASavedShapeThatNoPoolHoldsLeavesItsSlotEmpty) {
