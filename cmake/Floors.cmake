@@ -8,14 +8,22 @@ function(find_sources folder result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+# The checked build has some forty programs, each holding every floor below it under the sanitizers: as shared
+# libraries the floors are on disk once (about 1 GB in all, against 7 GB linked into each program).
+set(FLOOR_KIND OBJECT)
+if(TARNOWVALE_CHECKED)
+    set(FLOOR_KIND SHARED)
+endif()
+
 function(add_floors)
     foreach(floor IN LISTS FLOORS)
         string(REPLACE "/" "_" name ${floor})
         find_sources(${floor} sources)
         list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
         if(sources)
-            # Object libraries are linked whole, which keeps the classes that only content names.
-            add_library(${name} OBJECT ${sources})
+            # Object libraries are linked whole, and shared ones are loaded whole, which keeps the classes that only
+            # content names.
+            add_library(${name} ${FLOOR_KIND} ${sources})
             target_compile_options(${name} PRIVATE ${PRECOMPILED})
             use_packages(${name} ${${name}_PACKAGES})
         endif()

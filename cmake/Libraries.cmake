@@ -17,6 +17,7 @@ function(use_packages target)
     foreach(package IN LISTS ARGN)
         pkg_check_modules(${package} REQUIRED QUIET ${package})
         target_include_directories(${target} SYSTEM PRIVATE ${${package}_INCLUDE_DIRS})
-        target_link_libraries(${target} PRIVATE ${${package}_LIBRARIES})
+        # Public: what includes a floor uses its packages too, and a shared floor would not pass them on otherwise.
+        target_link_libraries(${target} PUBLIC ${${package}_LIBRARIES})
     endforeach()
 endfunction()
