@@ -127,7 +127,8 @@ TEST_F(GameFlow, TwoDropsInsideTheEndTestsWindowWinALevelOnce) {
     ScoreManager::Ins()->CheatAddScore(10'000);
     Drop(0);
     Drop(1);
-    RunSeconds(4);
+    // The banner and the well-done panel play before the popup opens.
+    RunSeconds(7);
 
     EXPECT_EQ(StreakProperty::CurrentStreak, 1);
     EXPECT_EQ(Shown<PopupEndAdventure>(), 1);

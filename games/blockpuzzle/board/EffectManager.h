@@ -1,0 +1,37 @@
+// The mode's celebrations: the win of a level (the banner, flashes and confetti, then the well-done panel).
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "games/blockpuzzle/rules/TargetData.h"
+
+namespace tevrinquass {
+
+class EffectManager : public Component {
+public:
+    static Ref<EffectManager> Ins() { return instance; }
+    void Describe(Fields& f) override;
+
+    // The banner drops in, four flashes and bursts of confetti follow 0.2 s later, 0.3 s apart, and the well-done
+    // panel comes in once the banner has played (real time throughout).
+    void WinAdventure(const TargetData& targetData);
+    static constexpr float victoryEffectSeconds = 1.86f;
+    static constexpr int bursts = 4;
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void SpawnBurst(const std::vector<Ref<Node>>& pool, int index);
+
+    static inline Ref<EffectManager> instance;
+
+    std::vector<Ref<Node>> flashes;
+    std::vector<Ref<Node>> confetti;
+    float minX = -380;
+    float maxX = 380;
+    float minY = -200;
+    float maxY = 500;
+};
+
+} // namespace tevrinquass
