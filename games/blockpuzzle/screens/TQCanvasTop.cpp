@@ -35,7 +35,6 @@ void TQCanvasTop::Describe(Fields& f) {
     f.Optional("victory", victory);
     f.Optional("victoryTopPos", victoryTopPos);
     f.Optional("welldone", welldone);
-    f.Optional("welldoneScore", welldoneScore);
     f.Action("OnClickStop", &TQCanvasTop::OnClickStop);
 }
 
@@ -147,17 +146,11 @@ void TQCanvasTop::PlayAnim() {
         });
 }
 
-void TQCanvasTop::PlayWellDone(const TargetData& targetData) {
+void TQCanvasTop::PlayWellDone(const TargetData& /*targetData*/) {
     if (!welldone) return;
     Tween::Kill(welldone);
     welldone->SetActive(true);
     welldone->SetLocalPosition({0, 0, 0});
-    if (welldoneScore) {
-        const bool score = targetData.TargetType == static_cast<int>(TargetType::Score);
-        welldoneScore->GetNode().SetActive(score);
-        if (score && ScoreManager::Ins())
-            welldoneScore->SetText(Utility::FormatNumber(ScoreManager::Ins()->TotalScore()));
-    }
     welldone->SetLocalScale(0);
     Tween::Sequence(welldone)
         .Then(Tween::Scale(welldone, 1.1f, 0.35f).Ease(Ease::OutBack))

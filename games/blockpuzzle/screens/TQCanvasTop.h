@@ -48,7 +48,6 @@ private:
     Ref<Node> victory;
     Ref<Node> victoryTopPos;
     Ref<Node> welldone;
-    Ref<Label> welldoneScore;
     Ref<Node> stopButton;
     Vec3 startVictoryPos{};
     // The rung that the money tier shows; -1 while it is hidden.
