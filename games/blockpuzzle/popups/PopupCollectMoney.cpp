@@ -1,5 +1,6 @@
 #include "games/blockpuzzle/popups/PopupCollectMoney.h"
 
+#include "app/shell/leaderboard/LeaderboardRankUpPopup.h"
 #include "app/shell/modes/GameEvents.h"
 #include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
@@ -83,9 +84,13 @@ void PopupCollectMoney::Collectx2Reward() {
 void PopupCollectMoney::OnClickContinue() {
     if (std::exchange(continued, true)) return;
     const int collected = cash;
+    // Home through the leaderboard's climb, however that popup closes.
+    LeaderboardRankUpPopup::Show()->onHide = {App, [collected] {
+                                                  GameEvents::onBackMainMenu(true);
+                                                  GameEvents::onCollectCash(collected);
+                                                  GameEventBus::Send(Consts::GOTOTQMAINMENU);
+                                              }};
     Hide();
-    GameEvents::onCollectCash(collected);
-    GameEventBus::Send(Consts::GOTOTQMAINMENU);
 }
 
 } // namespace tevrinquass
