@@ -105,10 +105,10 @@ void ScoreManager::RefreshGoals() {
 }
 
 void ScoreManager::UpdateTexts() {
-    scoreClassicText->SetText(Utility::FormatNumber(state.totalScore));
-    bestScoreText->SetText(Utility::FormatNumber(UserProperty::TevrinQuassBestScore()));
-    scoreAdventureText->SetText(Utility::FormatNumber(state.totalScore));
-    cashText->SetText("$" + Utility::FormatNumber(state.cashTemp));
+    scoreClassicText->SetScore(state.totalScore);
+    bestScoreText->SetScore(UserProperty::TevrinQuassBestScore());
+    scoreAdventureText->SetScore(state.totalScore);
+    cashText->SetScore(state.cashTemp);
     if (scoreSlider) scoreSlider->SetProgress(state.Progress());
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "games/blockpuzzle/board/ScoreTextAnim.h"
 #include "games/blockpuzzle/data/SaveData.h"
 #include "games/blockpuzzle/rules/Scoring.h"
 
@@ -71,11 +72,11 @@ private:
     Ref<Node> classicPanel;
     Ref<Node> adventureScore;
     Ref<Node> goalGroup;
-    Ref<Label> scoreClassicText;
-    Ref<Label> bestScoreText;
-    Ref<Label> scoreAdventureText;
+    Ref<ScoreTextAnim> scoreClassicText;
+    Ref<ScoreTextAnim> bestScoreText;
+    Ref<ScoreTextAnim> scoreAdventureText;
     Ref<Label> targetScoreText;
-    Ref<Label> cashText;
+    Ref<ScoreTextAnim> cashText;
     Ref<ProgressBar> scoreSlider;
     std::vector<Ref<GoalItemView>> goalViews;
 

@@ -31,7 +31,7 @@ void PopupEndGame::Describe(Fields& f) {
     f.Optional("x2RewardBtn", x2RewardBtn);
     f.Optional("notAvailable", notAvailable);
     f.Optional("available", available);
-    f.Optional("cashText", cashText);
+    f.Optional("cashTextAnim", cashTextAnim);
     f.Optional("replayBtn", replayBtn);
     f.Optional("titleImg", titleImg);
     f.Optional("loseSprite", loseSprite);
@@ -61,7 +61,7 @@ void PopupEndGame::SetCash(int value) {
     if (std::exchange(paid, true)) return;
     if (value < 1) DisableX2();
     cash = value;
-    if (cashText) cashText->SetText("$" + Utility::FormatNumber(cash));
+    if (cashTextAnim) cashTextAnim->SetScoreImmediate(cash);
     Payout::PayClassicEnd(cash, "game_end");
 }
 
@@ -71,7 +71,7 @@ void PopupEndGame::Collectx2Reward() {
     cash *= 2;
     DisableX2();
     Tween::Delay(this, 0.2f, [this] {
-        if (cashText) cashText->SetText("$" + Utility::FormatNumber(cash));
+        if (cashTextAnim) cashTextAnim->SetScore(cash);
     }).Unscaled();
 }
 

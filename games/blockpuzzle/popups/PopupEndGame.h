@@ -6,6 +6,7 @@
 
 #include "engine/render/Sprite.h"
 #include "framework/ui/popups/BasePopup.h"
+#include "games/blockpuzzle/board/ScoreTextAnim.h"
 
 inline namespace engine {
 class Button;
@@ -36,7 +37,7 @@ protected:
     Ref<zelto::ads::UIRewardAdsButton> x2RewardBtn;
     Ref<Node> notAvailable;
     Ref<Node> available;
-    Ref<Label> cashText;
+    Ref<ScoreTextAnim> cashTextAnim;
     Ref<Button> replayBtn;
     Ref<Image> titleImg;
     Sprite loseSprite;
