@@ -17,6 +17,8 @@ public:
     // panel comes in once the banner has played (real time throughout).
     void WinAdventure(const TargetData& targetData);
     static constexpr float victoryEffectSeconds = 1.86f;
+    // The board frame's combo glow; the frame has none of its own yet.
+    void EndComboBoard() {}
     static constexpr int bursts = 4;
 
 private:

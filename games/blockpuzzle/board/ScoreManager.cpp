@@ -10,6 +10,7 @@
 #include "engine/ui/progress/ProgressBar.h"
 #include "games/blockpuzzle/board/BoardManager.h"
 #include "games/blockpuzzle/board/BoosterManager.h"
+#include "games/blockpuzzle/board/EffectManager.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/data/Utility.h"
@@ -63,16 +64,38 @@ void ScoreManager::Describe(Fields& f) {
 void ScoreManager::OnCreate() {
     instance = this;
     GameEvents::onPlaceOnGrid.Add(this, &ScoreManager::OnGetScore);
+    GameEvents::onStartGame.Add(this, &ScoreManager::StartGame);
 }
 
 void ScoreManager::OnDestroy() {
     GameEvents::onPlaceOnGrid.Remove(this);
+    GameEvents::onStartGame.Remove(this);
     if (instance.Get() == this) instance = nullptr;
+}
+
+void ScoreManager::StartGame() {
+    instance = this;
+    const PlayMode mode = GameplayManager::Ins()->PlayMode;
+    state.StartGame(mode, UserProperty::TevrinQuassBestScore());
+    hasTarget = false;
+    if (const Ref<EffectManager> effects = EffectManager::Ins()) effects->EndComboBoard();
+    SwitchMode(mode);
+    bestScoreText->SetScoreImmediate(UserProperty::TevrinQuassBestScore());
+    scoreClassicText->RefreshScore();
+    scoreAdventureText->RefreshScore();
+    cashText->RefreshScore();
+    if (scoreSlider) scoreSlider->SetProgress(0);
+}
+
+void ScoreManager::SwitchMode(PlayMode mode) {
+    const bool adventure = mode == PlayMode::Adventure;
+    adventureScore->SetActive(false);
+    goalGroup->SetActive(false);
+    classicPanel->SetActive(!adventure);
 }
 
 void ScoreManager::SetTarget(const TargetData* target) {
     const PlayMode mode = GameplayManager::Ins()->PlayMode;
-    state.StartGame(mode, UserProperty::TevrinQuassBestScore());
     state.SetTarget(mode, target);
     hasTarget = mode == PlayMode::Adventure && target;
     if (hasTarget) currentTarget = *target;

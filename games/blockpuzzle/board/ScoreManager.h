@@ -41,6 +41,8 @@ public:
     void Describe(Fields& f) override;
 
     // Adventure only; without a target (no level file) there is no goal.
+    // A new game or level (`GameEvents::onStartGame`): no score, no cash, no goal, the mode's panel.
+    void StartGame();
     void SetTarget(const TargetData* target);
     void LoadScore(const BoardData& data);
     // The drop that the board has just filled in, before its lines empty.
@@ -59,6 +61,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void SwitchMode(PlayMode mode);
     void Play(const ScoreOutcome& outcome);
     void UpdateTexts();
     void RefreshGoals();
