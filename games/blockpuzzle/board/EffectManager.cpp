@@ -2,6 +2,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
 #include "engine/render/particles/Particles.h"
 #include "engine/scene/SceneFields.h"
 #include "games/blockpuzzle/screens/TQCanvasTop.h"
@@ -41,6 +43,46 @@ void EffectManager::WinAdventure(const TargetData& targetData) {
     Tween::Delay(this, victoryEffectSeconds + 0.3f, [targetData] {
         if (const Ref<TQCanvasTop> top = TQCanvasTop::Ins()) top->PlayWellDone(targetData);
     }).Unscaled();
+}
+
+Ref<Node> EffectManager::SpawnImage(const char* name, const Sprite& sprite, const Node& space, Vec3 position, Vec2 size,
+                                    bool sliced) {
+    const Ref<Node> node = Node::Create(name, GetNode());
+    node->SetSize(size);
+    node->SetPosition(Canvas::ScreenToWorld(*node, Canvas::WorldToScreen(space, position)));
+    const Ref<Image> image = node->Add<Image>();
+    image->SetSprite(sprite);
+    if (sliced) image->SetType(Image::Type::Sliced);
+    // Gone 2 s later in real time, whatever the game's time scale.
+    Tween::Delay(node, 2, [node] { node->Destroy(); }).Unscaled();
+    return node;
+}
+
+void EffectManager::RequireBreakTile(const Sprite& sprite, const Node& space, Vec3 position, Vec2 size) {
+    const Ref<Node> node = SpawnImage("BreakTile", sprite, space, position, size, false);
+    const Vec3 start = node->LocalPosition();
+    const float side = Random::Effects().Range(-160.0f, 160.0f);
+    Tween::Sequence(node)
+        .Then(Tween::LocalMove(node, start + Vec3{side * 0.4f, 140, 0}, 0.25f).Ease(Ease::OutQuad))
+        .Then(Tween::LocalMove(node, start + Vec3{side, -1400, 0}, 0.9f).Ease(Ease::InQuad))
+        .Unscaled();
+    Tween::LocalRotate(node, {0, 0, side > 0 ? -240.0f : 240.0f}, 1.15f).Unscaled();
+    Tween::Sequence(node).ThenWait(0.6f).Then(Tween::Fade(node->Get<Image>(), 0, 0.5f)).Unscaled();
+}
+
+void EffectManager::PlayLineClear(const Sprite& sprite, const Node& space, Vec3 position, Vec2 size, bool vertical) {
+    const Ref<Node> node = SpawnImage(vertical ? "ColumnClear" : "RowClear", sprite, space, position, size, true);
+    const Vec3 grown = vertical ? Vec3{1.35f, 1.05f, 1} : Vec3{1.05f, 1.35f, 1};
+    Tween::Scale(node, grown, 0.35f).Ease(Ease::OutQuad).Unscaled();
+    Tween::Fade(node->Get<Image>(), 0, 0.45f).Ease(Ease::InQuad).Unscaled();
+}
+
+void EffectManager::PlayRowClearEffect(const Sprite& sprite, const Node& space, Vec3 position, Vec2 size) {
+    PlayLineClear(sprite, space, position, size, false);
+}
+
+void EffectManager::PlayColumnClearEffect(const Sprite& sprite, const Node& space, Vec3 position, Vec2 size) {
+    PlayLineClear(sprite, space, position, size, true);
 }
 
 void EffectManager::SpawnBurst(const std::vector<Ref<Node>>& pool, int index) {

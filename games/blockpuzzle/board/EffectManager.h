@@ -1,8 +1,10 @@
-// The mode's celebrations: the win of a level (the banner, flashes and confetti, then the well-done panel).
+// The mode's effects: the flash of a cleared line, the fall of broken tiles, and the win of a level (the banner,
+// flashes and confetti, then the well-done panel). They stand over the board, at the places the board gives.
 #pragma once
 
 #include <vector>
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "games/blockpuzzle/rules/TargetData.h"
 
@@ -17,6 +19,11 @@ public:
     // panel comes in once the banner has played (real time throughout).
     void WinAdventure(const TargetData& targetData);
     static constexpr float victoryEffectSeconds = 1.86f;
+    // Positions are world positions of `space`'s canvas. A tile knocked off the board hops, spins and falls away.
+    void RequireBreakTile(const Sprite& sprite, const Node& space, Vec3 position, Vec2 size);
+    // A cleared line flashes in the shape's colour along its length.
+    void PlayRowClearEffect(const Sprite& sprite, const Node& space, Vec3 position, Vec2 size);
+    void PlayColumnClearEffect(const Sprite& sprite, const Node& space, Vec3 position, Vec2 size);
     // The board frame's combo glow; the frame has none of its own yet.
     void EndComboBoard() {}
     static constexpr int bursts = 4;
@@ -25,6 +32,9 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void SpawnBurst(const std::vector<Ref<Node>>& pool, int index);
+    Ref<Node> SpawnImage(const char* name, const Sprite& sprite, const Node& space, Vec3 position, Vec2 size,
+                         bool sliced);
+    void PlayLineClear(const Sprite& sprite, const Node& space, Vec3 position, Vec2 size, bool vertical);
 
     static inline Ref<EffectManager> instance;
 
