@@ -268,12 +268,36 @@ void BoardManager::PlayAnimOfNewAdventure() {
     shapeContainer->SetLocalScale(0);
     if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->DisableBooster();
     const Ref<TQManager> manager = TQManager::Ins();
+    const Ref<EffectManager> effects = EffectManager::Ins();
+    // Delayed steps outlive the level: the goal is kept by value.
+    const std::optional<TargetData> target = ScoreManager::Ins()->CurrentTargetData()
+                                                 ? std::optional(*ScoreManager::Ins()->CurrentTargetData())
+                                                 : std::nullopt;
+    if (effects) effects->EnableMilestone(false);
     Log::Info("Continue Progress: {}", manager->ContinueProgress);
+    Tween sequence = Tween::Sequence(this);
+    if (manager->ContinueProgress) {
+        if (effects) effects->UpdateMilestone();
+    } else {
+        sequence = sequence.ThenWait(0.1f).ThenCall(this, [effects] {
+            if (effects) effects->PlayAnimMoveMilestone();
+        });
+    }
+    sequence = sequence.ThenWait(0.1f);
+    const auto begin = [this, effects, target] {
+        StartRoutine(this, PlayIntroTileWave());
+        if (effects) effects->PlayAnimStartTarget(target ? &*target : nullptr);
+    };
     const bool adventure = GameplayManager::Ins()->PlayMode == PlayMode::Adventure;
-    if (adventure && !manager->InMenuToGameplay) StreakProperty::OnContinueCaseGoGameplay();
-    manager->InMenuToGameplay = false;
+    if (adventure && !manager->InMenuToGameplay) {
+        // The rung played for comes in first. The ladder takes the rung at once, so a quick stop pays as it shows.
+        StreakProperty::OnContinueCaseGoGameplay();
+        if (effects) sequence = sequence.Then(effects->PlayAnimMoneyAdventure());
+    } else {
+        manager->InMenuToGameplay = false;
+    }
+    sequence.ThenCall(this, begin);
     manager->ContinueProgress = false;
-    StartRoutine(this, PlayIntroTileWave());
 }
 
 Routine BoardManager::PlayIntroTileWave() {

@@ -1,11 +1,18 @@
 #include "games/blockpuzzle/board/EffectManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/particles/Particles.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "games/blockpuzzle/board/GameplayManager.h"
+#include "games/blockpuzzle/board/ScoreManager.h"
+#include "games/blockpuzzle/data/Utility.h"
+#include "games/blockpuzzle/ladder/StreakProperty.h"
+#include "games/blockpuzzle/ladder/StreakViewController.h"
 #include "games/blockpuzzle/screens/TQCanvasTop.h"
 
 namespace tevrinquass {
@@ -14,6 +21,11 @@ REGISTER_CLASS(EffectManager);
 
 void EffectManager::Describe(Fields& f) {
     Component::Describe(f);
+    f.Optional("moneyIntro", moneyIntro);
+    f.Optional("moneyIntroText", moneyIntroText);
+    f.Optional("targetIntro", targetIntro);
+    f.Optional("targetIntroTitle", targetIntroTitle);
+    f.Optional("targetIntroText", targetIntroText);
     f.Optional("flashes", flashes);
     f.Optional("confetti", confetti);
     f.Optional("minX", minX);
@@ -24,12 +36,84 @@ void EffectManager::Describe(Fields& f) {
 
 void EffectManager::OnCreate() {
     instance = this;
+    if (moneyIntro) moneyIntro->SetActive(false);
+    if (targetIntro) targetIntro->SetActive(false);
     for (const Ref<Node>& node : flashes) node->SetActive(false);
     for (const Ref<Node>& node : confetti) node->SetActive(false);
 }
 
 void EffectManager::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
+}
+
+void EffectManager::EnableMilestone(bool enable) {
+    if (!moneyIntro) return;
+    Tween::Kill(moneyIntro);
+    moneyIntro->SetActive(enable);
+}
+
+void EffectManager::UpdateMilestone() {
+    if (const Ref<StreakViewController> tier = StreakViewController::Ins()) tier->UpdateCurrentTierUI(true);
+}
+
+Tween EffectManager::PlayAnimMoveMilestone() {
+    const Ref<StreakViewController> tier = StreakViewController::Ins();
+    if (!tier) {
+        Log::Info("StreakView null !!!!!");
+        return Tween::Sequence(this);
+    }
+    tier->UpdateCurrentTierUI(true);
+    return Tween::PunchScale(tier->GetNode(), {0.12f, 0.12f, 0}, 0.4f);
+}
+
+Tween EffectManager::PlayAnimMoneyAdventure() {
+    Tween sequence = Tween::Sequence(this);
+    const MilestoneData* rung = StreakProperty::GetCurrentMilestonData();
+    if (!moneyIntro || !rung) return sequence;
+    const Ref<Node> panel = moneyIntro;
+    Tween::Kill(panel);
+    if (moneyIntroText) moneyIntroText->SetText("$" + Utility::FormatNumberWithoutPostFix(rung->Money, ','));
+    panel->SetActive(true);
+    panel->SetLocalScale(0);
+    return sequence.Then(Tween::Scale(panel, 1.0f, 0.35f).Ease(Ease::OutBack))
+        .ThenWait(TimeWwaitAnimMoneyAdventure - 0.65f)
+        .Then(Tween::Scale(panel, 0.0f, 0.3f).Ease(Ease::InBack))
+        .ThenCall(this, [panel] { panel->SetActive(false); });
+}
+
+void EffectManager::PlayAnimStartTarget(const TargetData* targetData) {
+    if (!targetIntro) return;
+    const Ref<Node> intro = targetIntro;
+    Tween::Kill(intro);
+    const Ref<GameplayManager> game = GameplayManager::Ins();
+    if (!targetData || !game || game->PlayMode == PlayMode::Classic) return intro->SetActive(false);
+    const bool score = targetData->TargetType == static_cast<int>(TargetType::Score);
+    if (targetIntroTitle) targetIntroTitle->SetTerm(score ? "TXT_TQ_TARGET_SCORE" : "TXT_TQ_TARGET_GEMS");
+    if (targetIntroText) {
+        int gems = 0;
+        for (const GoalItemEntry& entry : targetData->goalItems) gems += entry.count;
+        targetIntroText->SetText(Utility::FormatNumber(score ? targetData->score : gems));
+    }
+    intro->SetActive(true);
+    intro->SetLocalPosition({0, 0, 0});
+    intro->SetLocalScale(0);
+    const Ref<ScoreManager> scores = ScoreManager::Ins();
+    Tween::Sequence(intro)
+        .Then(Tween::Scale(intro, 1.0f, 0.3f).Ease(Ease::OutSine))
+        .ThenWait(0.9f)
+        .ThenCall(intro, [intro, scores] {
+            const Ref<Node> place = scores ? scores->TargetPlace() : Ref<Node>();
+            if (!place) return;
+            // Down to a dip, then up to the score panel, growing a little on the way.
+            const Vec3 end = Canvas::MatchPosition(*place, *intro);
+            const Vec3 start = intro->Position();
+            const Vec3 dip = (start + end) / 2.0f - Vec3{0, 7 * glm::length(end - start) / 100, 0};
+            Tween::Sequence(intro)
+                .Then(Tween::Move(intro, dip, 0.27f).Ease(Ease::OutQuad))
+                .Then(Tween::Move(intro, end, 0.33f).Ease(Ease::InBack))
+                .With(Tween::Scale(intro, 0.3f, 0.33f).Ease(Ease::InQuad))
+                .ThenCall(intro, [intro] { intro->SetActive(false); });
+        });
 }
 
 void EffectManager::WinAdventure(const TargetData& targetData) {

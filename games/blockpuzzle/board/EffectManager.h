@@ -4,9 +4,14 @@
 
 #include <vector>
 
+#include "engine/motion/Tween.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "games/blockpuzzle/rules/TargetData.h"
+
+inline namespace engine {
+class Label;
+}
 
 namespace tevrinquass {
 
@@ -24,6 +29,15 @@ public:
     // A cleared line flashes in the shape's colour along its length.
     void PlayRowClearEffect(const Sprite& sprite, const Node& space, Vec3 position, Vec2 size);
     void PlayColumnClearEffect(const Sprite& sprite, const Node& space, Vec3 position, Vec2 size);
+    // The start of a level: the rung being played for comes in and goes (2.5 s), then the goal shows and flies to the
+    // score panel. Classic has no goal to show.
+    Tween PlayAnimMoneyAdventure();
+    void PlayAnimStartTarget(const TargetData* targetData);
+    void EnableMilestone(bool enable);
+    // The money tier at its place on the gameplay screen at once, or with a pop.
+    void UpdateMilestone();
+    Tween PlayAnimMoveMilestone();
+    static constexpr float TimeWwaitAnimMoneyAdventure = 2.5f;
     // The board frame's combo glow; the frame has none of its own yet.
     void EndComboBoard() {}
     static constexpr int bursts = 4;
@@ -38,6 +52,11 @@ private:
 
     static inline Ref<EffectManager> instance;
 
+    Ref<Node> moneyIntro;
+    Ref<Label> moneyIntroText;
+    Ref<Node> targetIntro;
+    Ref<Label> targetIntroTitle;
+    Ref<Label> targetIntroText;
     std::vector<Ref<Node>> flashes;
     std::vector<Ref<Node>> confetti;
     float minX = -380;

@@ -110,6 +110,11 @@ void ScoreManager::SetTarget(const TargetData* target) {
     UpdateTexts();
 }
 
+Ref<Node> ScoreManager::TargetPlace() const {
+    if (goalGroup && goalGroup->IsActiveSelf()) return goalGroup;
+    return adventureScore;
+}
+
 void ScoreManager::LoadScore(const BoardData& data) {
     state.LoadScore(GameplayManager::Ins()->PlayMode, data.currentScore, data.cash, data.goalItems,
                     UserProperty::TevrinQuassBestScore());

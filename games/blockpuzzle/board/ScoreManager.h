@@ -44,6 +44,8 @@ public:
     // A new game or level (`GameEvents::onStartGame`): no score, no cash, no goal, the mode's panel.
     void StartGame();
     void SetTarget(const TargetData* target);
+    // Where the level's goal shows: the score bar, or the gems.
+    Ref<Node> TargetPlace() const;
     void LoadScore(const BoardData& data);
     // The drop that the board has just filled in, before its lines empty.
     void OnGetScore();

@@ -41,7 +41,9 @@ protected:
         if (mode == PlayMode::Adventure) StreakManager::StartMode(MoneyModeEnum::M500K);
         GameEventBus::Send("GoToTQGameplay");
         RunUntil([] { return BoardManager::Ins() && GameplayManager::Ins()->CurrentShapeCount == 3; });
-        RunSeconds(2);
+        // The slots grow in once the level's intro has played.
+        RunUntil([] { return Slot(0)->GetNode().Parent()->LocalScale().x >= 1; });
+        RunSeconds(0.2f);
     }
 
     static Ref<Shape> Slot(int slot) { return BoardManager::Ins()->Shapes().at(static_cast<size_t>(slot)); }
