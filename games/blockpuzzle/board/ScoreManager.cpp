@@ -8,6 +8,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/progress/ProgressBar.h"
+#include "framework/core/feedback/HapticSource.h"
 #include "games/blockpuzzle/board/BoardManager.h"
 #include "games/blockpuzzle/board/BoosterManager.h"
 #include "games/blockpuzzle/board/EffectManager.h"
@@ -58,6 +59,7 @@ void ScoreManager::Describe(Fields& f) {
     f.Required("cashText", cashText);
     f.Optional("scoreSlider", scoreSlider);
     f.Optional("goalViews", goalViews);
+    f.Optional("hapticSource", hapticSource);
     f.Action("CheatWin", &ScoreManager::CheatWin);
 }
 
@@ -216,6 +218,8 @@ void RaisePraise(const PraiseAt& at) {
 } // namespace
 
 void ScoreManager::Play(const ScoreOutcome& outcome) {
+    // Every counted placement and bomb gives a pulse, unless the player has switched haptics off.
+    if (hapticSource) hapticSource->Play();
     // The camera shakes only when something listens for it.
     if (outcome.shake && GameEvents::shakeCam.HasHandlers()) {
         GameEvents::shakeCam(ShakeParam{outcome.shake->severity, outcome.shake->vertical, outcome.shake->horizontal});

@@ -15,6 +15,10 @@ class Label;
 class ProgressBar;
 } // namespace engine
 
+namespace zelto {
+class HapticSource;
+}
+
 namespace tevrinquass {
 
 class Tile;
@@ -82,6 +86,7 @@ private:
     Ref<ScoreTextAnim> scoreAdventureText;
     Ref<Label> targetScoreText;
     Ref<ScoreTextAnim> cashText;
+    Ref<zelto::HapticSource> hapticSource;
     Ref<ProgressBar> scoreSlider;
     std::vector<Ref<GoalItemView>> goalViews;
 

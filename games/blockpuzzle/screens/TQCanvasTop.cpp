@@ -1,5 +1,6 @@
 #include "games/blockpuzzle/screens/TQCanvasTop.h"
 
+#include "app/shell/modes/GameEvents.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
@@ -202,6 +203,13 @@ void Cheat::Describe(Fields& f) {
     f.Action("CheatWin", &Cheat::CheatWin);
     f.Action("CheatLose", &Cheat::CheatLose);
     f.Action("CheatAddScore", &Cheat::CheatAddScore);
+    f.Action("CheatGood", &Cheat::CheatGood);
+    f.Action("CheatGreat", &Cheat::CheatGreat);
+    f.Action("CheatPerfect", &Cheat::CheatPerfect);
+    f.Action("CheatAmazing", &Cheat::CheatAmazing);
+    f.Action("CheatExcellent", &Cheat::CheatExcellent);
+    f.Action("CheatNewScore", &Cheat::CheatNewScore);
+    f.Action("CheatAllClear", &Cheat::CheatAllClear);
 }
 
 void Cheat::OnCreate() {
@@ -224,6 +232,43 @@ void Cheat::CheatWin() {
 
 void Cheat::CheatLose() {
     if (const Ref<BoardManager> board = BoardManager::Ins()) board->CheatLose();
+}
+
+namespace {
+
+// A praise event, raised only when something listens for it.
+void RaisePraise(Event<>& praise) {
+    if (praise.HasHandlers()) praise();
+}
+
+} // namespace
+
+void Cheat::CheatGood() {
+    RaisePraise(GameEvents::goodEffect);
+}
+
+void Cheat::CheatGreat() {
+    RaisePraise(GameEvents::greatEffect);
+}
+
+void Cheat::CheatPerfect() {
+    RaisePraise(GameEvents::perfectEffect);
+}
+
+void Cheat::CheatAmazing() {
+    RaisePraise(GameEvents::amazingEffect);
+}
+
+void Cheat::CheatExcellent() {
+    RaisePraise(GameEvents::excellentEffect);
+}
+
+void Cheat::CheatNewScore() {
+    RaisePraise(GameEvents::newScoreEffect);
+}
+
+void Cheat::CheatAllClear() {
+    RaisePraise(GameEvents::allClearEffect);
 }
 
 void Cheat::CheatAddScore() {

@@ -71,6 +71,14 @@ public:
     void CheatWin();
     void CheatLose();
     void CheatAddScore();
+    // The praise words, as a placement raises them.
+    void CheatGood();
+    void CheatGreat();
+    void CheatPerfect();
+    void CheatAmazing();
+    void CheatExcellent();
+    void CheatNewScore();
+    void CheatAllClear();
 
 private:
     void OnCreate() override;
