@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Toggle.h"
 #include "games/blockpuzzle/board/Consts.h"
 #include "games/blockpuzzle/board/CoroutineExt.h"
+#include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/data/Utility.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/popups/PopupExtras.h"
@@ -81,6 +82,7 @@ void PopupSetting::ToggleMusic(bool) {
     UserProperty::SetMusicOn(on);
     musicBtn2->SetIsOnWithoutNotify(on);
     UserProperty::Save();
+    SoundManager::SetMusicEnabled(on);
 }
 
 void PopupSetting::ToggleSound(bool) {
@@ -88,6 +90,7 @@ void PopupSetting::ToggleSound(bool) {
     UserProperty::SetSfxOn(on);
     soundBtn2->SetIsOnWithoutNotify(on);
     UserProperty::Save();
+    SoundManager::SetSfxEnabled(on);
 }
 
 void PopupSetting::ToggleVibration(bool) {
