@@ -5,7 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
+#include "games/blockpuzzle/board/BoardOutlineRenderer.h"
 #include "games/blockpuzzle/board/BoosterManager.h"
+#include "games/blockpuzzle/board/EffectManager.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/ScoreManager.h"
 #include "games/blockpuzzle/board/TQManager.h"
@@ -61,6 +63,8 @@ void BoardManager::OnCreate() {
     builder = Get<BoardBuilder>();
     context = BoardContext(rowsCount, columnsCount);
     builder->Init(context);
+    outlines = Get<BoardOutlineRenderer>();
+    if (outlines) outlines->Init(context);
     GameEvents::onEnterGameplay.Add(this, &BoardManager::OnEnterGameplay);
     GameEvents::checkIfShapeCanPlaced.Add(this, &BoardManager::OnPlaceOnGrid);
 }
@@ -264,12 +268,36 @@ void BoardManager::PlayAnimOfNewAdventure() {
     shapeContainer->SetLocalScale(0);
     if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->DisableBooster();
     const Ref<TQManager> manager = TQManager::Ins();
+    const Ref<EffectManager> effects = EffectManager::Ins();
+    // Delayed steps outlive the level: the goal is kept by value.
+    const std::optional<TargetData> target = ScoreManager::Ins()->CurrentTargetData()
+                                                 ? std::optional(*ScoreManager::Ins()->CurrentTargetData())
+                                                 : std::nullopt;
+    if (effects) effects->EnableMilestone(false);
     Log::Info("Continue Progress: {}", manager->ContinueProgress);
+    Tween sequence = Tween::Sequence(this);
+    if (manager->ContinueProgress) {
+        if (effects) effects->UpdateMilestone();
+    } else {
+        sequence = sequence.ThenWait(0.1f).ThenCall(this, [effects] {
+            if (effects) effects->PlayAnimMoveMilestone();
+        });
+    }
+    sequence = sequence.ThenWait(0.1f);
+    const auto begin = [this, effects, target] {
+        StartRoutine(this, PlayIntroTileWave());
+        if (effects) effects->PlayAnimStartTarget(target ? &*target : nullptr);
+    };
     const bool adventure = GameplayManager::Ins()->PlayMode == PlayMode::Adventure;
-    if (adventure && !manager->InMenuToGameplay) StreakProperty::OnContinueCaseGoGameplay();
-    manager->InMenuToGameplay = false;
+    if (adventure && !manager->InMenuToGameplay) {
+        // The rung played for comes in first. The ladder takes the rung at once, so a quick stop pays as it shows.
+        StreakProperty::OnContinueCaseGoGameplay();
+        if (effects) sequence = sequence.Then(effects->PlayAnimMoneyAdventure());
+    } else {
+        manager->InMenuToGameplay = false;
+    }
+    sequence.ThenCall(this, begin);
     manager->ContinueProgress = false;
-    StartRoutine(this, PlayIntroTileWave());
 }
 
 Routine BoardManager::PlayIntroTileWave() {
@@ -319,6 +347,11 @@ Routine BoardManager::PlayRowEnd(int row) {
 void BoardManager::ClearPreview() {
     for (const TileAddress& cell : previewed) context.At(cell.rowIndex, cell.columnIndex)->SetHover(false);
     for (const TileAddress& cell : highlighted) context.At(cell.rowIndex, cell.columnIndex)->UnSetVirtualScore();
+    if (previewShape) {
+        for (const Ref<ShapeSquare>& square : previewShape->CurrentShape()) square->SetUnVirtual();
+    }
+    if (outlines) outlines->HideAllOutlines();
+    previewShape = nullptr;
     previewed.clear();
     highlighted.clear();
 }
@@ -330,8 +363,9 @@ void BoardManager::OnUpdate() {
     const std::vector<TileAddress> cells = CellsUnder(*held);
     const BoardMatrix board = Matrix();
     if (!CanDropSquares(board, cells)) return ClearPreview();
-    if (cells == previewed) return;
+    if (cells == previewed && held == previewShape) return;
     ClearPreview();
+    previewShape = held;
     BoardMatrix after = board;
     const std::vector<Ref<ShapeSquare>>& squares = held->CurrentShape();
     for (size_t k = 0; k < cells.size(); ++k) {
@@ -345,10 +379,31 @@ void BoardManager::OnUpdate() {
     }
     previewed = cells;
     const TileColor* colour = held->CurrentTileColor();
-    if (!colour) return;
-    for (const TileAddress& cell : ScoredCellsOf(after, FindFullLines(after)).all) {
-        context.At(cell.rowIndex, cell.columnIndex)->SetVirtualScore(colour->Tile);
-        highlighted.push_back(cell);
+    const FullLines lines = FindFullLines(after);
+    if (!colour || lines.Empty()) return;
+    const TileColorConfig& palette = *Config().TileColorConfig;
+    const int rainbowFrom = Config().GameplayConfig->CountStartRainbow;
+    const bool rainbow = lines.Count() >= rainbowFrom;
+    if (outlines) {
+        outlines->HighlightOutlineByScore(lines.rows, lines.columns,
+                                          rainbow ? palette.RainbowOutlineHorizontal : colour->OutlineHorizontal,
+                                          rainbow ? palette.RainbowOutlineVertical : colour->OutlineVertical);
+    }
+    const ScoredCells scoredCells = ScoredCellsOf(after, lines);
+    for (const PreviewPaint& paint :
+         PaintPreview(scoredCells, lines.Count(), rainbowFrom, static_cast<int>(palette.RainBowHorizontal.size()),
+                      static_cast<int>(palette.RainBowVertical.size()))) {
+        const auto& list = paint.vertical ? palette.RainBowVertical : palette.RainBowHorizontal;
+        const Sprite& sprite = paint.rainbow < 0 ? colour->Tile : list[static_cast<size_t>(paint.rainbow)].Tile;
+        context.At(paint.cell.rowIndex, paint.cell.columnIndex)->SetVirtualScore(sprite);
+        highlighted.push_back(paint.cell);
+    }
+    // The held squares that complete lines take their highlight's colour.
+    for (size_t k = 0; k < cells.size(); ++k) {
+        if (std::ranges::find(scoredCells.all, cells[k]) == scoredCells.all.end()) continue;
+        const Tile& tile = *context.At(cells[k].rowIndex, cells[k].columnIndex);
+        if (squares[k]->HasMoney || squares[k]->goalItemType != GoalItemType::None) continue;
+        squares[k]->SetVirtual(tile.GetSpriteVirtual());
     }
 }
 
@@ -380,12 +435,44 @@ void BoardManager::OnPlaceOnGrid() {
     const BoardMatrix board = Matrix();
     scored = ScoredCellsOf(board, FindFullLines(board));
     GameEvents::onPlaceOnGrid();
-    TryPlayScoreEffect();
+    TryPlayScoreEffect(held->CurrentTileColor());
     game->OnPlaceShapeSuccess();
 }
 
-void BoardManager::TryPlayScoreEffect() {
-    for (const TileAddress& cell : scored.all) context.At(cell.rowIndex, cell.columnIndex)->ResetSquare();
+void BoardManager::TryPlayScoreEffect(const TileColor* colour) {
+    if (scored.all.empty()) return;
+    const int lines = LinesOf(scored, context.ColumnsCount, context.RowsCount);
+    const bool rainbow = lines >= Config().GameplayConfig->CountStartRainbow;
+    const Ref<EffectManager> effects = EffectManager::Ins();
+    for (const TileAddress& cell : scored.all) {
+        Tile& tile = *context.At(cell.rowIndex, cell.columnIndex);
+        if (rainbow && effects) {
+            effects->RequireBreakTile(tile.GetSpriteVirtual(), GetNode(), tile.GetNode().Position(),
+                                      tile.GetNode().Size());
+        }
+        tile.ResetSquare();
+    }
+    if (rainbow || !effects || !colour) return;
+    // One flash along each full line, at its centre.
+    const Vec2 cell = context.At(0, 0)->GetNode().Size();
+    const auto centre = [this](const std::vector<TileAddress>& cells, size_t from, size_t count) {
+        Vec3 sum{};
+        for (size_t k = from; k < from + count; ++k)
+            sum += context.At(cells[k].rowIndex, cells[k].columnIndex)->GetNode().Position();
+        return sum / static_cast<float>(count);
+    };
+    const size_t rowLength = static_cast<size_t>(context.ColumnsCount);
+    const size_t columnLength = static_cast<size_t>(context.RowsCount);
+    const float width = context.LineColumnPositions.back() - context.LineColumnPositions.front();
+    const float height = context.LineRowPositions.front() - context.LineRowPositions.back();
+    for (size_t k = 0; k + rowLength <= scored.rows.size(); k += rowLength) {
+        effects->PlayRowClearEffect(colour->OutlineHorizontal, GetNode(), centre(scored.rows, k, rowLength),
+                                    {width, cell.y});
+    }
+    for (size_t k = 0; k + columnLength <= scored.columns.size(); k += columnLength) {
+        effects->PlayColumnClearEffect(colour->OutlineVertical, GetNode(), centre(scored.columns, k, columnLength),
+                                       {cell.x, height});
+    }
 }
 
 void BoardManager::CheckLoseGame() {

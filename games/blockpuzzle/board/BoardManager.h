@@ -13,6 +13,7 @@
 
 namespace tevrinquass {
 
+class BoardOutlineRenderer;
 class Shape;
 
 // The level of the running Adventure game.
@@ -75,7 +76,7 @@ private:
     void PlayAnimOfNewAdventure();
     void OnLose();
     void NoSpaceLeft();
-    void TryPlayScoreEffect();
+    void TryPlayScoreEffect(const TileColor* colour);
     void ClearPreview();
     std::vector<TileAddress> CellsUnder(const Shape& shape) const;
     Routine PlayIntroTileWave();
@@ -93,6 +94,9 @@ private:
 
     BoardContext context;
     Ref<BoardBuilder> builder;
+    Ref<BoardOutlineRenderer> outlines;
+    // The shape that the preview was drawn for.
+    Ref<Shape> previewShape;
     std::shared_ptr<LevelJsonData> currentLevelData;
     ScoredCells scored;
     std::vector<TileAddress> previewed;

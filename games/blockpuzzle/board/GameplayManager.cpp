@@ -14,6 +14,7 @@
 #include "games/blockpuzzle/board/BoardManager.h"
 #include "games/blockpuzzle/board/BoosterManager.h"
 #include "games/blockpuzzle/board/Consts.h"
+#include "games/blockpuzzle/board/EffectManager.h"
 #include "games/blockpuzzle/board/ScoreManager.h"
 #include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/board/TQManager.h"
@@ -277,19 +278,23 @@ void GameplayManager::OnWinGame(const TargetData* targetData) {
     StreakManager::OnWinGame(PlayMode, false);
     const bool bigWin = StreakProperty::CheckBigWin();
     if (bigWin) Feature::DailyQuest::DailyQuestService::RecordFullStreak(GameModeEnum::TevrinQuass, mode, 1);
-    SoundManager::PlaySfx(StreakProperty::IsCheckPointByIndex(StreakProperty::PrevStreak) ? "winCheckpoint" : "win");
+    SoundManager::PlayWinGame(StreakProperty::IsCheckPointByIndex(StreakProperty::PrevStreak), bigWin);
     BoardSaveData::Ins()->ClearAdventure();
     Log::Info("Clear Adventure");
-    (void)targetData;
-    Tween::Delay(this, 1, [this] {
-        if (const Ref<TQCanvasTop> top = TQCanvasTop::Ins()) top->ShowVictory();
-        const float victory = TQCanvasTop::Ins() ? TQCanvasTop::Ins()->GetTimeVictoryEffect() : 0;
-        Tween::Delay(this, victory, [this] {
+    // Delayed calls outlive the game: the goal is kept by value.
+    const TargetData target = targetData ? *targetData : TargetData{};
+    Tween::Delay(this, 1, [this, target] {
+        if (const Ref<EffectManager> effects = EffectManager::Ins()) {
+            effects->WinAdventure(target);
+        } else if (const Ref<TQCanvasTop> top = TQCanvasTop::Ins()) {
+            top->PlayAnimVictory();
+        }
+        Tween::Delay(this, TQCanvasTop::GetTimeVictoryEffect(target.TargetType), [this] {
             ResetTimescaleAfterInter();
             PopupEndAdventure::Show(
                 true, [] { BoardManager::Ins()->RestartLevel(); }, [] { BoardManager::Ins()->NextLevel(); });
-        });
-    });
+        }).Unscaled();
+    }).Unscaled();
 }
 
 void GameplayManager::SendTracking(bool win) {

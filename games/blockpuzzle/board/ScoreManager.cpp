@@ -8,8 +8,10 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/progress/ProgressBar.h"
+#include "framework/core/feedback/HapticSource.h"
 #include "games/blockpuzzle/board/BoardManager.h"
 #include "games/blockpuzzle/board/BoosterManager.h"
+#include "games/blockpuzzle/board/EffectManager.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/data/Utility.h"
@@ -57,22 +59,45 @@ void ScoreManager::Describe(Fields& f) {
     f.Required("cashText", cashText);
     f.Optional("scoreSlider", scoreSlider);
     f.Optional("goalViews", goalViews);
+    f.Optional("hapticSource", hapticSource);
     f.Action("CheatWin", &ScoreManager::CheatWin);
 }
 
 void ScoreManager::OnCreate() {
     instance = this;
     GameEvents::onPlaceOnGrid.Add(this, &ScoreManager::OnGetScore);
+    GameEvents::onStartGame.Add(this, &ScoreManager::StartGame);
 }
 
 void ScoreManager::OnDestroy() {
     GameEvents::onPlaceOnGrid.Remove(this);
+    GameEvents::onStartGame.Remove(this);
     if (instance.Get() == this) instance = nullptr;
+}
+
+void ScoreManager::StartGame() {
+    instance = this;
+    const PlayMode mode = GameplayManager::Ins()->PlayMode;
+    state.StartGame(mode, UserProperty::TevrinQuassBestScore());
+    hasTarget = false;
+    if (const Ref<EffectManager> effects = EffectManager::Ins()) effects->EndComboBoard();
+    SwitchMode(mode);
+    bestScoreText->SetScoreImmediate(UserProperty::TevrinQuassBestScore());
+    scoreClassicText->RefreshScore();
+    scoreAdventureText->RefreshScore();
+    cashText->RefreshScore();
+    if (scoreSlider) scoreSlider->SetProgress(0);
+}
+
+void ScoreManager::SwitchMode(PlayMode mode) {
+    const bool adventure = mode == PlayMode::Adventure;
+    adventureScore->SetActive(false);
+    goalGroup->SetActive(false);
+    classicPanel->SetActive(!adventure);
 }
 
 void ScoreManager::SetTarget(const TargetData* target) {
     const PlayMode mode = GameplayManager::Ins()->PlayMode;
-    state.StartGame(mode, UserProperty::TevrinQuassBestScore());
     state.SetTarget(mode, target);
     hasTarget = mode == PlayMode::Adventure && target;
     if (hasTarget) currentTarget = *target;
@@ -85,6 +110,11 @@ void ScoreManager::SetTarget(const TargetData* target) {
     targetScoreText->SetText(Utility::FormatNumber(hasTarget ? currentTarget.score : 0));
     RefreshGoals();
     UpdateTexts();
+}
+
+Ref<Node> ScoreManager::TargetPlace() const {
+    if (goalGroup && goalGroup->IsActiveSelf()) return goalGroup;
+    return adventureScore;
 }
 
 void ScoreManager::LoadScore(const BoardData& data) {
@@ -105,10 +135,10 @@ void ScoreManager::RefreshGoals() {
 }
 
 void ScoreManager::UpdateTexts() {
-    scoreClassicText->SetText(Utility::FormatNumber(state.totalScore));
-    bestScoreText->SetText(Utility::FormatNumber(UserProperty::TevrinQuassBestScore()));
-    scoreAdventureText->SetText(Utility::FormatNumber(state.totalScore));
-    cashText->SetText("$" + Utility::FormatNumber(state.cashTemp));
+    scoreClassicText->SetScore(state.totalScore);
+    bestScoreText->SetScore(UserProperty::TevrinQuassBestScore());
+    scoreAdventureText->SetScore(state.totalScore);
+    cashText->SetScore(state.cashTemp);
     if (scoreSlider) scoreSlider->SetProgress(state.Progress());
 }
 
@@ -188,6 +218,8 @@ void RaisePraise(const PraiseAt& at) {
 } // namespace
 
 void ScoreManager::Play(const ScoreOutcome& outcome) {
+    // Every counted placement and bomb gives a pulse, unless the player has switched haptics off.
+    if (hapticSource) hapticSource->Play();
     // The camera shakes only when something listens for it.
     if (outcome.shake && GameEvents::shakeCam.HasHandlers()) {
         GameEvents::shakeCam(ShakeParam{outcome.shake->severity, outcome.shake->vertical, outcome.shake->horizontal});

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "games/blockpuzzle/board/ScoreTextAnim.h"
 #include "games/blockpuzzle/data/SaveData.h"
 #include "games/blockpuzzle/rules/Scoring.h"
 
@@ -13,6 +14,10 @@ class Image;
 class Label;
 class ProgressBar;
 } // namespace engine
+
+namespace zelto {
+class HapticSource;
+}
 
 namespace tevrinquass {
 
@@ -40,7 +45,11 @@ public:
     void Describe(Fields& f) override;
 
     // Adventure only; without a target (no level file) there is no goal.
+    // A new game or level (`GameEvents::onStartGame`): no score, no cash, no goal, the mode's panel.
+    void StartGame();
     void SetTarget(const TargetData* target);
+    // Where the level's goal shows: the score bar, or the gems.
+    Ref<Node> TargetPlace() const;
     void LoadScore(const BoardData& data);
     // The drop that the board has just filled in, before its lines empty.
     void OnGetScore();
@@ -58,6 +67,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void SwitchMode(PlayMode mode);
     void Play(const ScoreOutcome& outcome);
     void UpdateTexts();
     void RefreshGoals();
@@ -71,11 +81,12 @@ private:
     Ref<Node> classicPanel;
     Ref<Node> adventureScore;
     Ref<Node> goalGroup;
-    Ref<Label> scoreClassicText;
-    Ref<Label> bestScoreText;
-    Ref<Label> scoreAdventureText;
+    Ref<ScoreTextAnim> scoreClassicText;
+    Ref<ScoreTextAnim> bestScoreText;
+    Ref<ScoreTextAnim> scoreAdventureText;
     Ref<Label> targetScoreText;
-    Ref<Label> cashText;
+    Ref<ScoreTextAnim> cashText;
+    Ref<zelto::HapticSource> hapticSource;
     Ref<ProgressBar> scoreSlider;
     std::vector<Ref<GoalItemView>> goalViews;
 

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "framework/core/observers/IObserver.h"
 
 namespace tevrinquass {
 
-class TQManager : public Component {
+class TQManager : public Component, public zelto::IObservable {
 public:
     // Empty while the mode's scene is not loaded.
     static Ref<TQManager> Ins() { return instance; }

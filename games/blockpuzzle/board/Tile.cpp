@@ -1,8 +1,8 @@
 #include "games/blockpuzzle/board/Tile.h"
 
-#include "engine/motion/Tween.h"
 #include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
+#include "games/blockpuzzle/board/CoroutineExt.h"
 
 namespace tevrinquass {
 
@@ -136,7 +136,7 @@ void Tile::ShowFor(const Sprite& sprite, float seconds) {
     if (!introImage) return;
     introImage->SetSprite(sprite);
     Show(introImage, true);
-    Tween::Delay(this, seconds, [this] { Show(introImage, false); });
+    CoroutineExt::WaitThenExecute(*this, seconds, [this] { Show(introImage, false); });
 }
 
 int Tile::ColorIndex() const {

@@ -27,6 +27,30 @@ const MilestoneData* CheckPointBelow(const std::vector<MilestoneData>* rungs, in
     return found;
 }
 
+ResultRung WalkResult(const std::vector<MilestoneData>* rungs, int prevStreak, bool win) {
+    if (prevStreak < 0) return {};
+    if (!rungs) {
+        Log::Error("Don't gave");
+        return {-1, nullptr};
+    }
+    const int count = static_cast<int>(rungs->size());
+    if (win) {
+        if (prevStreak >= count) return {-1, nullptr};
+        return {prevStreak, &(*rungs)[static_cast<size_t>(prevStreak)]};
+    }
+    if (prevStreak == 0) return {};
+    int i = prevStreak - 1;
+    if (i >= count) {
+        Log::Error("Invalid index: {}", i);
+        return {-1, nullptr};
+    }
+    for (; i > 0; --i) {
+        if ((*rungs)[static_cast<size_t>(i)].IsAnchorPoint) break;
+    }
+    Log::Info("IndexRes: {}", i);
+    return {i, &(*rungs)[static_cast<size_t>(i)]};
+}
+
 bool IsBigWin(const std::vector<MilestoneData>* rungs, int currentStreak, int prevStreak) {
     if (!rungs || rungs->empty()) return false;
     const int count = static_cast<int>(rungs->size());

@@ -54,6 +54,13 @@ namespace Ladder {
 const MilestoneData* CheckPointBelow(const std::vector<MilestoneData>* rungs, int limit);
 bool IsBigWin(const std::vector<MilestoneData>* rungs, int currentStreak, int prevStreak);
 const MilestoneData* CurrentRung(const std::vector<MilestoneData>* rungs, int currentStreak, int prevStreak);
+// The result's walk from the rung reached before the last level (`prevStreak`): a win pays that rung; a loss pays the
+// nearest anchor below it, or rung 0; none before any rung. The index is -1 for a missing list or a start past its end.
+struct ResultRung {
+    int index = 0;
+    const MilestoneData* rung = nullptr;
+};
+ResultRung WalkResult(const std::vector<MilestoneData>* rungs, int prevStreak, bool win);
 // A rung's index is its first place in its list; -1 for one not in it.
 int IndexOf(const std::vector<MilestoneData>* rungs, const MilestoneData* rung);
 

@@ -1,5 +1,6 @@
 #include "games/blockpuzzle/popups/PopupCollectMoney.h"
 
+#include "app/shell/leaderboard/LeaderboardRankUpPopup.h"
 #include "app/shell/modes/GameEvents.h"
 #include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
@@ -29,7 +30,7 @@ void PopupCollectMoney::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Optional("titleImg", titleImg);
     f.Optional("gameoverSprite", gameoverSprite);
-    f.Required("cashText", cashText);
+    f.Required("cashTextAnim", cashTextAnim);
     f.Optional("contentPrice", contentPrice);
     f.Optional("iconSad", iconSad);
     f.Optional("x2RewardBtn", x2RewardBtn);
@@ -59,7 +60,7 @@ void PopupCollectMoney::InitialMilestone() {
         isAnchorPoint = false;
     }
     cash = amount;
-    cashText->SetText("$" + Utility::FormatNumber(cash));
+    cashTextAnim->SetCashForAdventure(cash, isAnchorPoint);
     Log::Info("Cash: {}", cash);
     if (iconSad) iconSad->SetActive(cash < 1);
     if (contentPrice) contentPrice->SetActive(cash > 0);
@@ -77,15 +78,19 @@ void PopupCollectMoney::Collectx2Reward() {
     }
     if (available) available->SetActive(false);
     if (notAvailable) notAvailable->SetActive(true);
-    Tween::Delay(this, 0.2f, [this] { cashText->SetText("$" + Utility::FormatNumber(cash)); }).Unscaled();
+    Tween::Delay(this, 0.2f, [this] { cashTextAnim->SetCashForAdventure(cash, isAnchorPoint); }).Unscaled();
 }
 
 void PopupCollectMoney::OnClickContinue() {
     if (std::exchange(continued, true)) return;
     const int collected = cash;
+    // Home through the leaderboard's climb, however that popup closes.
+    LeaderboardRankUpPopup::Show()->onHide = {App, [collected] {
+                                                  GameEvents::onBackMainMenu(true);
+                                                  GameEvents::onCollectCash(collected);
+                                                  GameEventBus::Send(Consts::GOTOTQMAINMENU);
+                                              }};
     Hide();
-    GameEvents::onCollectCash(collected);
-    GameEventBus::Send(Consts::GOTOTQMAINMENU);
 }
 
 } // namespace tevrinquass

@@ -4,6 +4,7 @@
 
 #include "engine/render/Sprite.h"
 #include "framework/ui/popups/BasePopup.h"
+#include "games/blockpuzzle/board/ScoreTextAnim.h"
 #include "games/blockpuzzle/data/TevrinQuassConfig.h"
 
 inline namespace engine {
@@ -32,7 +33,7 @@ private:
 
     Ref<Image> titleImg;
     Sprite gameoverSprite;
-    Ref<Label> cashText;
+    Ref<ScoreTextAnim> cashTextAnim;
     Ref<Node> contentPrice;
     Ref<Node> iconSad;
     Ref<zelto::ads::UIRewardAdsButton> x2RewardBtn;

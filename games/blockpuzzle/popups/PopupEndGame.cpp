@@ -1,6 +1,7 @@
 #include "games/blockpuzzle/popups/PopupEndGame.h"
 
 #include "app/features/streak/StreakPopup.h"
+#include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Image.h"
@@ -8,12 +9,15 @@
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/views/GameEventBus.h"
+#include "framework/ads/Ads.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "games/blockpuzzle/board/Consts.h"
 #include "games/blockpuzzle/board/TQManager.h"
 #include "games/blockpuzzle/data/Utility.h"
 #include "games/blockpuzzle/ladder/Payout.h"
+#include "games/blockpuzzle/ladder/StreakManager.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
+#include "games/blockpuzzle/ladder/StreakViewController.h"
 #include "games/blockpuzzle/popups/PopupCollectMoney.h"
 #include "games/blockpuzzle/screens/TQCanvasTop.h"
 
@@ -27,7 +31,7 @@ void PopupEndGame::Describe(Fields& f) {
     f.Optional("x2RewardBtn", x2RewardBtn);
     f.Optional("notAvailable", notAvailable);
     f.Optional("available", available);
-    f.Optional("cashText", cashText);
+    f.Optional("cashTextAnim", cashTextAnim);
     f.Optional("replayBtn", replayBtn);
     f.Optional("titleImg", titleImg);
     f.Optional("loseSprite", loseSprite);
@@ -57,7 +61,7 @@ void PopupEndGame::SetCash(int value) {
     if (std::exchange(paid, true)) return;
     if (value < 1) DisableX2();
     cash = value;
-    if (cashText) cashText->SetText("$" + Utility::FormatNumber(cash));
+    if (cashTextAnim) cashTextAnim->SetScoreImmediate(cash);
     Payout::PayClassicEnd(cash, "game_end");
 }
 
@@ -67,7 +71,7 @@ void PopupEndGame::Collectx2Reward() {
     cash *= 2;
     DisableX2();
     Tween::Delay(this, 0.2f, [this] {
-        if (cashText) cashText->SetText("$" + Utility::FormatNumber(cash));
+        if (cashTextAnim) cashTextAnim->SetScore(cash);
     }).Unscaled();
 }
 
@@ -127,6 +131,10 @@ void PopupEndAdventure::Describe(Fields& f) {
     f.Optional("nextLevelBtn", nextLevelBtn);
     f.Required("nextLevelBtn2", nextLevelBtn2);
     f.Optional("homeBtn", homeBtn);
+    f.Optional("goalTransform", goalTransform);
+    f.Optional("goalItems", goalItems);
+    f.Optional("score", score);
+    f.Optional("moneyTierPos", moneyTierPos);
     f.Action("NextLevel", &PopupEndAdventure::NextLevel);
     f.Action("OnClickHome", &PopupEndAdventure::OnClickHome);
 }
@@ -138,12 +146,84 @@ void PopupEndAdventure::OnShow() {
     if (nextLevelBtn) nextLevelBtn->GetNode().SetActive(isWin);
     if (replayBtn) replayBtn->GetNode().SetActive(!isWin);
     if (titleImg) titleImg->SetSprite(isWin ? winSprite : loseSprite);
+    if (isWin) {
+        StartAnimationWin();
+    } else {
+        StartAnimationLose();
+    }
+}
+
+void PopupEndAdventure::ShowNextLevelButton() {
+    Tween::Scale(nextLevelBtn2->GetNode(), 1.0f, 0.3f).Unscaled();
+}
+
+void PopupEndAdventure::StartAnimationWin() {
+    if (score) score->SetActive(false);
+    if (goalItems) goalItems->SetActive(false);
+    if (titleImg) titleImg->GetNode().SetActive(false);
     nextLevelBtn2->GetNode().SetLocalScale(0);
-    Tween::Sequence(this).ThenWait(0.3f).Then(Tween::Scale(nextLevelBtn2->GetNode(), 1.0f, 0.3f)).Unscaled();
+    Tween sequence = Tween::Sequence(this).Unscaled();
+    if (const Ref<TQCanvasTop> top = TQCanvasTop::Ins()) {
+        sequence =
+            sequence.Then(top->DOCompleteAnimVictoryWin(titleRect)).With(top->DOCompleteAnimWellDoneWin(goalTransform));
+    }
+    sequence.ThenWait(0.3f)
+        .ThenCall(this,
+                  [this] {
+                      const Ref<StreakViewController> tier = StreakViewController::Ins();
+                      const auto onComplete = [this] {
+                          if (!StreakManager::CheckInterAdsCaseWin()) return ShowNextLevelButton();
+                          zelto::ads::Ads::ShowInterstitial("inter_level_completed",
+                                                            {this, [this](bool) { ShowNextLevelButton(); }},
+                                                            "tevrinquass_inter_win");
+                      };
+                      if (tier) {
+                          tier->DoCompleteStreakTierAnimation(onComplete);
+                      } else {
+                          onComplete();
+                      }
+                  })
+        .OnComplete(this,
+                    [this] {
+                        finished = true;
+                        ShowNextLevelButton();
+                    })
+        .OnKill(this, [this] {
+            if (!finished) nextLevelBtn2->GetNode().SetLocalScale(1);
+        });
+}
+
+void PopupEndAdventure::StartAnimationLose() {
+    nextLevelBtn2->GetNode().SetLocalScale(0);
+    if (titleRect && content) {
+        if (centerPoint) titleRect->SetLocalPosition(centerPoint->LocalPosition());
+        titleRect->SetLocalScale(0);
+        content->SetLocalScale(0);
+        Tween::Sequence(this)
+            .Then(Tween::Scale(titleRect, 1.2f, 0.5f).Ease(Ease::OutBack))
+            .Then(Tween::Scale(titleRect, 1.0f, 0.3f))
+            .Then(Tween::LocalMove(titleRect, originPosTitle, 0.8f).Ease(Ease::OutQuad))
+            .Unscaled();
+        Tween::Scale(content, 1.0f, 0.6f).Ease(Ease::OutBack).Unscaled();
+    }
+    Tween::Sequence(this)
+        .ThenWait(0.5f)
+        .ThenCall(this,
+                  [this] {
+                      const Ref<StreakViewController> tier = StreakViewController::Ins();
+                      if (!tier) return;
+                      if (moneyTierPos) tier->SetMoneyTierPosition(moneyTierPos->Position());
+                      tier->DoFailStreakTierAnimation({});
+                  })
+        .ThenWait(0.5f)
+        .Then(Tween::Scale(nextLevelBtn2->GetNode(), 1.0f, 0.3f))
+        .OnComplete(this, [this] { nextLevelBtn2->GetNode().SetLocalScale(1); })
+        .Unscaled();
 }
 
 void PopupEndAdventure::Replay() {
     if (std::exchange(isClicked, true)) return;
+    if (const Ref<TQCanvasTop> top = TQCanvasTop::Ins()) top->DisableWinEffect();
     if (replayAction) onHide = {App, replayAction};
     Hide();
 }
@@ -162,7 +242,9 @@ void PopupEndAdventure::NextLevel() {
 
 void PopupEndAdventure::OnClickHome() {
     if (std::exchange(isClicked, true)) return;
+    if (const Ref<TQCanvasTop> top = TQCanvasTop::Ins()) top->DisableWinEffect();
     GameEventBus::Send(Consts::GOTOTQMAINMENU);
+    GameEvents::onBackMainMenu(true);
     Hide();
 }
 

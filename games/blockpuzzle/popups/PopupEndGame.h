@@ -6,6 +6,7 @@
 
 #include "engine/render/Sprite.h"
 #include "framework/ui/popups/BasePopup.h"
+#include "games/blockpuzzle/board/ScoreTextAnim.h"
 
 inline namespace engine {
 class Button;
@@ -36,7 +37,7 @@ protected:
     Ref<zelto::ads::UIRewardAdsButton> x2RewardBtn;
     Ref<Node> notAvailable;
     Ref<Node> available;
-    Ref<Label> cashText;
+    Ref<ScoreTextAnim> cashTextAnim;
     Ref<Button> replayBtn;
     Ref<Image> titleImg;
     Sprite loseSprite;
@@ -78,11 +79,22 @@ public:
     void NextLevel();
     void OnClickHome();
 
+    // The banner and the well-done panel fly into the title and goal places, the ladder's tier completes, an
+    // interstitial may show, and the next-level button grows in.
+    void StartAnimationWin();
+    void StartAnimationLose();
+    bool Finished() const { return finished; }
+
 private:
     void OnShow() override;
+    void ShowNextLevelButton();
 
     Ref<Node> old;
     Ref<Node> fresh;
+    Ref<Node> goalTransform;
+    Ref<Node> goalItems;
+    Ref<Node> score;
+    Ref<Node> moneyTierPos;
     Ref<Button> nextLevelBtn;
     Ref<Button> nextLevelBtn2;
     Ref<Button> homeBtn;
@@ -90,6 +102,7 @@ private:
     Action nextLevelAction;
     bool isClicked = false;
     bool isWin = true;
+    bool finished = false;
 };
 
 } // namespace tevrinquass

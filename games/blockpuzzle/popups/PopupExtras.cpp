@@ -1,13 +1,19 @@
 #include "games/blockpuzzle/popups/PopupExtras.h"
 
+#include "app/shell/modes/GameEvents.h"
+#include "engine/core/Log.h"
+#include "engine/motion/Tween.h"
 #include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
+#include "engine/views/GameEventBus.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "framework/core/links/LinkUrl.h"
 #include "framework/ui/widgets/UIRating.h"
 #include "games/blockpuzzle/board/BoosterManager.h"
 #include "games/blockpuzzle/board/Consts.h"
+#include "games/blockpuzzle/data/SaveData.h"
+#include "games/blockpuzzle/data/TevrinQuassConfig.h"
 #include "games/blockpuzzle/data/Utility.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/popups/PopupCollectMoney.h"
@@ -50,23 +56,42 @@ void PopupResult::Describe(Fields& f) {
 }
 
 int PopupResult::SetResultLogic(bool win) {
-    if (win && StreakProperty::CheckBigWin()) return StreakProperty::GetMaxIndex();
-    const MilestoneData* paid = StreakProperty::GetCurrentCheckPointBelow(false);
-    return paid ? Ladder::IndexOf(StreakProperty::MilestoneDatas, paid) : -1;
+    TQSaveData::Ins()->ClearProgress();
+    BoardSaveData::Ins()->ClearAdventure();
+    StreakProperty::CurrentStreak = 0;
+    const Ladder::ResultRung result =
+        Ladder::WalkResult(TevrinQuassConfig::Ins()->MoneyAdventureConfig->GetListMilestoneData(moneyModeEnum),
+                           StreakProperty::PrevStreak, win);
+    milestoneData.reset();
+    if (result.rung) milestoneData = *result.rung;
+    return result.index;
 }
 
-void PopupResult::InitialMilestone(MoneyModeEnum /*moneyModeEnum*/, bool win) {
-    const int index = SetResultLogic(win);
-    const MilestoneData* rung = index >= 0 ? StreakProperty::GetMilestoneDataByIndex(index) : nullptr;
-    if (rung) milestoneData = *rung;
-    resultText->SetText("$" + Utility::FormatNumberWithoutPostFix(rung ? rung->Money : 0, ','));
+void PopupResult::InitialMilestone(MoneyModeEnum mode, bool win) {
+    moneyModeEnum = mode;
+    Tween::Delay(this, 0.05f, [this, win] {
+        const int index = SetResultLogic(win);
+        if (index < 0) return;
+        Tween::Delay(this, 0.7f, [this, win, index] { SetResult(win, index); });
+    });
+}
+
+void PopupResult::SetResult(bool win, int indexRes) {
+    Log::Info("IndexRes: {}", indexRes);
+    resultText->SetText("$" + Utility::FormatNumberWithoutPostFix(milestoneData ? milestoneData->Money : 0, ','));
+    // A win shows its rung for 2 s; a loss shows the fall for 3 s.
+    Tween::Delay(this, win && milestoneData ? 2.0f : 3.0f, [this] {
+        const std::optional<MilestoneData> rung = milestoneData;
+        PopupCollectMoney::Show(rung ? &*rung : nullptr, false);
+        Hide();
+    });
 }
 
 void PopupResult::OnClaim() {
     if (std::exchange(claimed, true)) return;
-    const std::optional<MilestoneData> rung = milestoneData;
-    Hide();
-    PopupCollectMoney::Show(rung ? &*rung : nullptr, false);
+    GameEvents::onBackMainMenu(true);
+    GameEventBus::Send(Consts::GOTOTQMAINMENU);
+    Tween::Delay(this, 0.2f, [this] { Hide(); }).Unscaled();
 }
 
 Ref<PopupAddBooster> PopupAddBooster::Show() {

@@ -40,13 +40,16 @@ public:
     static Ref<PopupResult> Show();
     void Describe(Fields& f) override;
 
+    // Ends the saved run, then shows the rung that it pays and hands over to the collect-money popup.
     void InitialMilestone(MoneyModeEnum moneyModeEnum, bool win);
-    // The index of the rung to pay, or -1.
-    static int SetResultLogic(bool win);
+    // The index of the rung to pay, or -1 when there is nothing to hand over.
+    int SetResultLogic(bool win);
+    void SetResult(bool win, int indexRes);
     void OnClaim();
 
 private:
     Ref<Label> resultText;
+    MoneyModeEnum moneyModeEnum{};
     std::optional<MilestoneData> milestoneData;
     bool claimed = false;
 };

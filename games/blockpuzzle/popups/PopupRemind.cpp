@@ -1,11 +1,12 @@
 #include "games/blockpuzzle/popups/PopupRemind.h"
 
 #include "app/shell/player/UserProperty.h"
-#include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Toggle.h"
 #include "games/blockpuzzle/board/Consts.h"
+#include "games/blockpuzzle/board/CoroutineExt.h"
+#include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/data/Utility.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/popups/PopupExtras.h"
@@ -47,7 +48,8 @@ void PopupRemind::OnClickContinue() {
 void PopupRemind::OnClickStopReal() {
     if (!Answer()) return;
     if (stopAction) stopAction();
-    Tween::Delay(this, 0, [this] { Hide(); });
+    // One frame later, so that the stop can open what follows first.
+    CoroutineExt::WaitOneFrame(*this, [this] { Hide(); });
 }
 
 Ref<PopupSetting> PopupSetting::Show(Action home) {
@@ -80,6 +82,7 @@ void PopupSetting::ToggleMusic(bool) {
     UserProperty::SetMusicOn(on);
     musicBtn2->SetIsOnWithoutNotify(on);
     UserProperty::Save();
+    SoundManager::SetMusicEnabled(on);
 }
 
 void PopupSetting::ToggleSound(bool) {
@@ -87,6 +90,7 @@ void PopupSetting::ToggleSound(bool) {
     UserProperty::SetSfxOn(on);
     soundBtn2->SetIsOnWithoutNotify(on);
     UserProperty::Save();
+    SoundManager::SetSfxEnabled(on);
 }
 
 void PopupSetting::ToggleVibration(bool) {

@@ -43,6 +43,7 @@ public:
 
     void OnClickHome();
     void OnClickMore();
+    bool HomeChosen() const { return isClickedHome; }
     // Each flips the player's switch, whatever the toggle says, and shows the new state.
     void ToggleMusic(bool);
     void ToggleSound(bool);

@@ -94,6 +94,28 @@ ScoredCells ScoredCellsOf(const BoardMatrix& board, const FullLines& lines) {
     return cells;
 }
 
+std::vector<PreviewPaint> PaintPreview(const ScoredCells& cells, int lines, int rainbowFrom, int horizontal,
+                                       int vertical) {
+    std::vector<PreviewPaint> paint;
+    if (lines < rainbowFrom || horizontal < 1 || vertical < 1) {
+        for (const TileAddress& cell : cells.all) paint.push_back({cell, false, -1});
+        return paint;
+    }
+    for (size_t k = 0; k < cells.rows.size(); ++k) {
+        paint.push_back({cells.rows[k], false, static_cast<int>(k % static_cast<size_t>(horizontal))});
+    }
+    for (size_t k = 0; k < cells.columns.size(); ++k) {
+        const PreviewPaint column{cells.columns[k], true, static_cast<int>(k % static_cast<size_t>(vertical))};
+        const auto crossing = std::ranges::find(paint, column.cell, &PreviewPaint::cell);
+        if (crossing != paint.end()) {
+            *crossing = column;
+        } else {
+            paint.push_back(column);
+        }
+    }
+    return paint;
+}
+
 int LinesOf(const ScoredCells& cells, int rowLength, int columnLength) {
     const int rows = rowLength > 0 ? static_cast<int>(cells.rows.size()) / rowLength : 0;
     const int columns = columnLength > 0 ? static_cast<int>(cells.columns.size()) / columnLength : 0;

@@ -74,6 +74,18 @@ struct ScoredCells {
     std::vector<TileAddress> all;
 };
 ScoredCells ScoredCellsOf(const BoardMatrix& board, const FullLines& lines);
+
+// The highlight of a cell that a drop would clear. Below `rainbowFrom` lines every cell takes the shape's colour
+// (`rainbow` -1); from there the k-th cell of the full rows takes horizontal colour k mod `horizontal`, then the k-th
+// of the full columns vertical colour k mod `vertical`, so a crossing ends with its column's colour.
+struct PreviewPaint {
+    TileAddress cell;
+    bool vertical = false;
+    int rainbow = -1;
+    bool operator==(const PreviewPaint&) const = default;
+};
+std::vector<PreviewPaint> PaintPreview(const ScoredCells& cells, int lines, int rainbowFrom, int horizontal,
+                                       int vertical);
 // Full rows and full columns counted from the cells of the lists, in integer division by the line length.
 int LinesOf(const ScoredCells& cells, int rowLength, int columnLength);
 

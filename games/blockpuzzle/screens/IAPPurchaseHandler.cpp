@@ -7,6 +7,7 @@
 #include "engine/scene/SceneFields.h"
 #include "framework/ads/Ads.h"
 #include "framework/store/purchases/ShippedProducts.h"
+#include "games/blockpuzzle/board/TQBroker.h"
 #include "games/blockpuzzle/screens/MainMenu.h"
 
 namespace tevrinquass {
@@ -16,9 +17,11 @@ REGISTER_CLASS(AdsChecker);
 
 void IAPPurchaseHandler::OnPurchaseBegin() {
     LoadingBuyPopup::Show();
+    TQBroker::Notify({"PurchaseBegin"});
 }
 
 void IAPPurchaseHandler::OnPurchaseFailed(const zelto::Product*, zelto::PurchaseFailureReason) {
+    TQBroker::Notify({"PurchaseFailed"});
     MainMenu::ClearPendingPurchase();
     LoadingBuyPopup::Dismiss();
     PurchaseFailDialog::Show();
@@ -39,13 +42,16 @@ void IAPPurchaseHandler::OnPurchaseCompleted(const zelto::Product& product) {
 
 void IAPPurchaseHandler::OnRestorePurchaseBegin() {
     LoadingBuyPopup::Show();
+    TQBroker::Notify({"OnRestorePurchaseBegin"});
 }
 
 void IAPPurchaseHandler::OnRestorePurchaseFailed() {
+    TQBroker::Notify({"OnRestorePurchaseFailed"});
     LoadingBuyPopup::Dismiss();
 }
 
 void IAPPurchaseHandler::OnRestorePurchaseSuccess(int) {
+    TQBroker::Notify({"OnRestorePurchaseSuccess"});
     LoadingBuyPopup::Dismiss();
 }
 

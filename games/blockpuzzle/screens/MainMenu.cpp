@@ -16,6 +16,7 @@
 #include "games/blockpuzzle/board/Consts.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/SoundManager.h"
+#include "games/blockpuzzle/board/TQBroker.h"
 #include "games/blockpuzzle/board/TQManager.h"
 #include "games/blockpuzzle/data/Utility.h"
 #include "games/blockpuzzle/ladder/StreakManager.h"
@@ -75,6 +76,7 @@ void MainMenu::OnDestroy() {
 
 void MainMenu::OnShow() {
     BaseView::OnShow();
+    TQBroker::Subscribe("PurchaseCompleted", this, &MainMenu::PurchaseCompleted, false);
     Feature::Streak::StreakGameSession::gameMode = Feature::Streak::StreakTrackingDefine::kTevrinQuass;
     SoundManager::PlayBGMusic();
     titleAnimRoutine = StartRoutine(this, TitleRoutine());
@@ -87,6 +89,7 @@ void MainMenu::OnShow() {
 
 void MainMenu::OnHide() {
     BaseView::OnHide();
+    TQBroker::Unsubscribe("PurchaseCompleted", this);
     titleAnimRoutine.Stop();
 }
 
@@ -148,7 +151,12 @@ void MainMenu::OnLadderPurchased(MoneyModeEnum mode) {
     TQManager::Ins()->InMenuToGameplay = true;
     StreakManager::StartMode(mode);
     TrackingHandler::SendBuyIAPSuccess(mode == MoneyModeEnum::M5M ? "5M" : "10M");
-    if (instance && instance->GetNode().IsActive() && instance->Starting()) instance->AdventureMode();
+    TQBroker::Notify({"PurchaseCompleted"});
+}
+
+void MainMenu::PurchaseCompleted() {
+    // Only while the menu is shown, once.
+    if (GetNode().IsActive() && Starting()) AdventureMode();
 }
 
 void MainMenu::OnClickSetting() {

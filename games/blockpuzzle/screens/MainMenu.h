@@ -21,6 +21,8 @@ public:
 
     // A purchase of a ladder from the store buttons of this menu completed.
     static void OnLadderPurchased(MoneyModeEnum mode);
+    // The broker's "PurchaseCompleted": a ladder bought from this menu starts.
+    void PurchaseCompleted();
     // The money mode of a store button pressed here, until its purchase ends.
     static std::optional<MoneyModeEnum> PendingPurchase() { return pendingPurchase; }
     static void ClearPendingPurchase() { pendingPurchase.reset(); }

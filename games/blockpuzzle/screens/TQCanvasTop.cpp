@@ -1,42 +1,54 @@
 #include "games/blockpuzzle/screens/TQCanvasTop.h"
 
+#include "app/shell/modes/GameEvents.h"
+#include "engine/render/Canvas.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/views/View.h"
 #include "games/blockpuzzle/board/BoardManager.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/ScoreManager.h"
+#include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/board/TQManager.h"
 #include "games/blockpuzzle/data/Utility.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/ladder/StreakViewController.h"
 #include "games/blockpuzzle/popups/PopupRemind.h"
+#include "games/blockpuzzle/rules/Types.h"
 
 namespace tevrinquass {
 
 REGISTER_CLASS(TQCanvasTop);
 REGISTER_CLASS(Cheat);
-REGISTER_CLASS(GameplayScreen);
+REGISTER_CLASS(GameplayView);
 
-void GameplayScreen::Describe(Fields& f) {
+void GameplayView::Describe(Fields& f) {
     Component::Describe(f);
-    f.Action("OnClickStop", &GameplayScreen::OnClickStop);
+    f.Action("OnClickSetting", &GameplayView::OnClickSetting);
 }
 
-void GameplayScreen::OnClickStop() {
+void GameplayView::OnClickSetting() {
     if (const Ref<TQCanvasTop> top = TQCanvasTop::Ins()) top->OnClickStop();
 }
 
 void TQCanvasTop::Describe(Fields& f) {
     Component::Describe(f);
     f.Optional("victory", victory);
-    f.Optional("stopButton", stopButton);
-    f.Optional("victorySeconds", victorySeconds);
+    f.Optional("victoryTopPos", victoryTopPos);
+    f.Optional("welldone", welldone);
     f.Action("OnClickStop", &TQCanvasTop::OnClickStop);
 }
 
 void TQCanvasTop::OnCreate() {
     instance = this;
+    if (victory) {
+        startVictoryPos = victory->LocalPosition();
+        victory->SetActive(false);
+    }
+}
+
+void TQCanvasTop::OnStart() {
+    if (welldone) welldone->SetActive(false);
 }
 
 void TQCanvasTop::OnUpdate() {
@@ -62,26 +74,126 @@ void TQCanvasTop::Refresh() {
 }
 
 void TQCanvasTop::OnClickStop() {
+    // Only while a game runs: between levels the button does nothing.
     const Ref<GameplayManager> game = GameplayManager::Ins();
     if (!game || !game->IsInGame || stopping) return;
     stopping = true;
-    PopupRemind::Show([this] { stopping = false; },
-                      [this] {
-                          stopping = false;
-                          if (const Ref<GameplayManager> running = GameplayManager::Ins()) running->StopGame();
-                      });
+    SoundManager::PlaySfx("quitgame");
+    const Ref<PopupSetting> settings = PopupSetting::Show([this] {
+        SoundManager::PlaySfx("quit");
+        PopupRemind::Show(
+            [this] {
+                stopping = false;
+                SoundManager::StopSfx("quit");
+            },
+            [this] {
+                stopping = false;
+                SoundManager::StopSfx("quit");
+                if (const Ref<GameplayManager> running = GameplayManager::Ins()) running->StopGame();
+            });
+    });
+    // Closed without going home: the game goes on and the button answers again.
+    settings->onHide = {this, [settings, this] {
+                            if (!settings->HomeChosen()) stopping = false;
+                        }};
 }
 
 void TQCanvasTop::DisableUIMilestone() {
     if (const Ref<StreakViewController> tier = StreakViewController::Ins()) tier->HideMoneyTier();
 }
 
-void TQCanvasTop::DisableWinEffect() {
-    if (victory) victory->SetActive(false);
+float TQCanvasTop::WelldoneTime(int targetType) {
+    return targetType == static_cast<int>(TargetType::Score) ? 3.65f : 2.85f;
 }
 
-void TQCanvasTop::ShowVictory() {
-    if (victory) victory->SetActive(true);
+float TQCanvasTop::GetTimeVictoryEffect(int targetType) {
+    return WelldoneTime(targetType) + victoryDropSeconds;
+}
+
+bool TQCanvasTop::VictoryShown() const {
+    return victory && victory->IsActiveSelf();
+}
+
+void TQCanvasTop::PlayAnimVictory() {
+    if (!victory) return;
+    victory->SetActive(true);
+    PlayAnim();
+}
+
+void TQCanvasTop::PlayAnim() {
+    if (!victory) return;
+    Tween::Kill(victory);
+    victory->SetLocalScale(3.5f);
+    victory->SetLocalPosition(startVictoryPos + Vec3{0, 600, 0});
+    const float startY = startVictoryPos.y;
+    const Ref<Node> banner = victory;
+    const Ref<Node> top = victoryTopPos;
+    Tween::Sequence(banner)
+        .Then(Tween::LocalMoveY(banner, startY, 0.4f).Ease(Ease::InQuad))
+        .With(Tween::Scale(banner, 1.0f, 0.4f).Ease(Ease::InQuad))
+        .Then(Tween::Scale(banner, 1.25f, 0.18f).Ease(Ease::OutQuad))
+        .Then(Tween::Scale(banner, 0.9f, 0.14f).Ease(Ease::InQuad))
+        .Then(Tween::Scale(banner, 1.0f, 0.14f).Ease(Ease::OutQuad))
+        .ThenCall(banner,
+                  [banner, startY] {
+                      Tween::Scale(banner, 1.05f, 0.4f).Ease(Ease::InOutSine).Yoyo().Id("tq-victory-loop");
+                      Tween::LocalMoveY(banner, startY + 20, 0.8f).Ease(Ease::InOutSine).Yoyo().Id("tq-victory-loop");
+                  })
+        .ThenWait(0.6f)
+        .ThenCall(banner, [banner, top] {
+            Tween::KillId("tq-victory-loop");
+            banner->SetLocalScale(1);
+            if (top) Tween::Move(banner, top->Position(), 0.6f).Ease(Ease::OutQuad);
+        });
+}
+
+void TQCanvasTop::PlayWellDone(const TargetData& /*targetData*/) {
+    if (!welldone) return;
+    Tween::Kill(welldone);
+    welldone->SetActive(true);
+    welldone->SetLocalPosition({0, 0, 0});
+    welldone->SetLocalScale(0);
+    Tween::Sequence(welldone)
+        .Then(Tween::Scale(welldone, 1.1f, 0.35f).Ease(Ease::OutBack))
+        .Then(Tween::Scale(welldone, 1.0f, 0.2f).Ease(Ease::InOutQuad));
+}
+
+Tween TQCanvasTop::CompleteAnim(Ref<Node> moving, Ref<Node> place) {
+    Tween sequence = Tween::Sequence(this).Unscaled();
+    if (!moving) return sequence;
+    // The place is read when the move starts: the popup has popped in by then.
+    return sequence.Then(Tween::Scale(moving, 1.2f, 0.5f).Ease(Ease::OutBack))
+        .Then(Tween::Scale(moving, 1.0f, 0.3f))
+        .ThenCall(
+            this,
+            [moving, place] {
+                Tween::Kill(moving);
+                if (place) {
+                    Tween::Move(moving, Canvas::MatchPosition(*place, *moving), 0.8f).Ease(Ease::OutQuad).Unscaled();
+                }
+            })
+        .ThenWait(0.8f);
+}
+
+Tween TQCanvasTop::DOCompleteAnimVictoryWin(Ref<Node> place) {
+    if (victory) Tween::KillId("tq-victory-loop");
+    return CompleteAnim(victory, place);
+}
+
+Tween TQCanvasTop::DOCompleteAnimWellDoneWin(Ref<Node> place) {
+    return CompleteAnim(welldone, place);
+}
+
+void TQCanvasTop::DisableWinEffect() {
+    Tween::KillId("tq-victory-loop");
+    if (victory) {
+        Tween::Kill(victory);
+        victory->SetActive(false);
+    }
+    if (welldone) {
+        Tween::Kill(welldone);
+        welldone->SetActive(false);
+    }
 }
 
 void Cheat::Describe(Fields& f) {
@@ -91,6 +203,13 @@ void Cheat::Describe(Fields& f) {
     f.Action("CheatWin", &Cheat::CheatWin);
     f.Action("CheatLose", &Cheat::CheatLose);
     f.Action("CheatAddScore", &Cheat::CheatAddScore);
+    f.Action("CheatGood", &Cheat::CheatGood);
+    f.Action("CheatGreat", &Cheat::CheatGreat);
+    f.Action("CheatPerfect", &Cheat::CheatPerfect);
+    f.Action("CheatAmazing", &Cheat::CheatAmazing);
+    f.Action("CheatExcellent", &Cheat::CheatExcellent);
+    f.Action("CheatNewScore", &Cheat::CheatNewScore);
+    f.Action("CheatAllClear", &Cheat::CheatAllClear);
 }
 
 void Cheat::OnCreate() {
@@ -113,6 +232,43 @@ void Cheat::CheatWin() {
 
 void Cheat::CheatLose() {
     if (const Ref<BoardManager> board = BoardManager::Ins()) board->CheatLose();
+}
+
+namespace {
+
+// A praise event, raised only when something listens for it.
+void RaisePraise(Event<>& praise) {
+    if (praise.HasHandlers()) praise();
+}
+
+} // namespace
+
+void Cheat::CheatGood() {
+    RaisePraise(GameEvents::goodEffect);
+}
+
+void Cheat::CheatGreat() {
+    RaisePraise(GameEvents::greatEffect);
+}
+
+void Cheat::CheatPerfect() {
+    RaisePraise(GameEvents::perfectEffect);
+}
+
+void Cheat::CheatAmazing() {
+    RaisePraise(GameEvents::amazingEffect);
+}
+
+void Cheat::CheatExcellent() {
+    RaisePraise(GameEvents::excellentEffect);
+}
+
+void Cheat::CheatNewScore() {
+    RaisePraise(GameEvents::newScoreEffect);
+}
+
+void Cheat::CheatAllClear() {
+    RaisePraise(GameEvents::allClearEffect);
 }
 
 void Cheat::CheatAddScore() {

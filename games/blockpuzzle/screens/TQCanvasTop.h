@@ -1,7 +1,9 @@
 // What lies over the gameplay screen: the money tier of the rung being played, the stop dialog and the victory banner.
 #pragma once
 
+#include "engine/motion/Tween.h"
 #include "engine/scene/Component.h"
+#include "games/blockpuzzle/rules/TargetData.h"
 
 inline namespace engine {
 class Label;
@@ -14,34 +16,50 @@ public:
     static Ref<TQCanvasTop> Ins() { return instance; }
     void Describe(Fields& f) override;
 
-    // The stop dialog; its stop ends the run as a loss.
+    // The settings popup, whose home button leads to the stop dialog; its stop ends the run as a loss.
     void OnClickStop();
     void DisableUIMilestone();
+    // Hides the banner and the well-done panel and stops their motion.
     void DisableWinEffect();
-    // Seconds that the victory banner plays before the end popup.
-    float GetTimeVictoryEffect() const { return victorySeconds; }
-    void ShowVictory();
+    // How long the win's banner and well-done panel play before the end popup opens.
+    static float GetTimeVictoryEffect(int targetType);
+    static float WelldoneTime(int targetType);
+    void PlayAnimVictory();
+    // The banner drops in from above, bounces, sways and rises to its resting place.
+    void PlayAnim();
+    void PlayWellDone(const TargetData& targetData);
+    // The exits into the end popup: each grows, settles and moves to where `place` shows on screen.
+    Tween DOCompleteAnimVictoryWin(Ref<Node> place);
+    Tween DOCompleteAnimWellDoneWin(Ref<Node> place);
+    bool VictoryShown() const;
     void Refresh();
+
+    // From the banner's first frame to the start of its rise.
+    static constexpr float victoryDropSeconds = 1.46f;
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnUpdate() override;
+    Tween CompleteAnim(Ref<Node> moving, Ref<Node> place);
 
     static inline Ref<TQCanvasTop> instance;
 
     Ref<Node> victory;
+    Ref<Node> victoryTopPos;
+    Ref<Node> welldone;
     Ref<Node> stopButton;
-    float victorySeconds = 1;
+    Vec3 startVictoryPos{};
     // The rung that the money tier shows; -1 while it is hidden.
     int shownRung = -1;
     bool stopping = false;
 };
 
 // The gameplay view's own actions, which go to the top canvas.
-class GameplayScreen : public Component {
+class GameplayView : public Component {
 public:
     void Describe(Fields& f) override;
-    void OnClickStop();
+    void OnClickSetting();
 };
 
 // The developer's panel on the gameplay screen: force a win, a loss, or more score.
@@ -53,6 +71,14 @@ public:
     void CheatWin();
     void CheatLose();
     void CheatAddScore();
+    // The praise words, as a placement raises them.
+    void CheatGood();
+    void CheatGreat();
+    void CheatPerfect();
+    void CheatAmazing();
+    void CheatExcellent();
+    void CheatNewScore();
+    void CheatAllClear();
 
 private:
     void OnCreate() override;

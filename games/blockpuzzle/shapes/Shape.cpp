@@ -11,6 +11,7 @@
 #include "games/blockpuzzle/board/BoardManager.h"
 #include "games/blockpuzzle/board/BoosterManager.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
+#include "games/blockpuzzle/board/SceneObjectExtensions.h"
 #include "games/blockpuzzle/board/SoundManager.h"
 
 namespace tevrinquass {
@@ -135,7 +136,7 @@ void ShapeBase::Empty() {
     goalItemType = GoalItemType::None;
     Tween::Kill(GetNode());
     currentShape.clear();
-    for (const Ref<Node>& child : GetNode().ChildRefs()) child->Destroy();
+    SceneObjectExtensions::DeleteChildren(GetNode());
     currentShapeData = nullptr;
     GetNode().SetLocalScale(shapeStartScale);
     GetNode().SetLocalPosition(initPos);

@@ -14,6 +14,10 @@
 
 namespace tevrinquass::TrackingHandler {
 
+namespace {
+void RecordLevelWon();
+}
+
 using Feature::Streak::StreakGameSession;
 using Feature::Streak::StreakGameTracking;
 
@@ -38,7 +42,12 @@ void SendEndMilestone(int playTime, std::string_view loseCause, bool win) {
     StreakGameTracking::SendEndMilestone(attempt, save->ItemUsed, playTime, save->ActionNum, save->ContinueNum,
                                          loseCause, win);
     save->RefreshTracking();
-    if (!win) return;
+    if (win) RecordLevelWon();
+}
+
+namespace {
+
+void RecordLevelWon() {
     const Ref<BoardSaveData> boards = BoardSaveData::Ins();
     ++boards->PlayCount;
     boards->dirty = true;
@@ -46,6 +55,86 @@ void SendEndMilestone(int playTime, std::string_view loseCause, bool win) {
     ::TrackingHandler::SendLevelAchieved(user->gameCount);
     ++user->gameCount;
     user->dirty = true;
+}
+
+void SendLevelEvent(const std::string& name, Value::Map contents) {
+    zelto::tracking::TrackingManager::SendEvent(name, std::move(contents));
+}
+
+void LevelEnd(std::string_view mode, int attemptNum, int levelScore, int continueNum, bool win) {
+    ::TrackingHandler::SendLevelEnd();
+    SendLevelEvent("level_end", {{"level_mode", std::string(mode)},
+                                 {"attempt_num", attemptNum},
+                                 {"level_score", levelScore},
+                                 {"use_item_num", 0},
+                                 {"action_num", 0},
+                                 {"continue_num", continueNum},
+                                 {"lose_cause", ""},
+                                 {"win", win}});
+    if (win) RecordLevelWon();
+}
+
+void LevelContinue(std::string_view mode, int score, int attemptNum) {
+    SendLevelEvent("level_continue", {{"level_mode", std::string(mode)},
+                                      {"level_score", score},
+                                      {"attempt_num", attemptNum},
+                                      {"phase", ""},
+                                      {"item_used", ""}});
+}
+
+} // namespace
+
+void OnLevelStart(std::string_view levelMode, int level, int attemptNum, int levelScore) {
+    ::TrackingHandler::SendLevelStart();
+    SendLevelEvent("level_start", {{"level_mode", std::string(levelMode)},
+                                   {"level", level},
+                                   {"attempt_num", attemptNum},
+                                   {"level_score", levelScore}});
+}
+
+void OnClassicStart(int attemptNum, int levelScore) {
+    ::TrackingHandler::SendLevelStart();
+    SendLevelEvent("level_start",
+                   {{"level_mode", "Classic"}, {"attempt_num", attemptNum}, {"level_score", levelScore}});
+}
+
+void OnAdventureStart(int level, int attemptNum, int levelScore) {
+    OnLevelStart("Adventure", level, attemptNum, levelScore);
+}
+
+void OnClassicContinue(int score, int attemptNum) {
+    LevelContinue("Classic", score, attemptNum);
+}
+
+void OnAdventureContinue(int score, int attemptNum) {
+    LevelContinue("Adventure", score, attemptNum);
+}
+
+void OnClassicEnd(int attemptNum, int levelScore, int /*playTime*/, int continueNum, bool win) {
+    LevelEnd("Classic", attemptNum, levelScore, continueNum, win);
+}
+
+void OnAdventureEnd(int attemptNum, int levelScore, int /*playTime*/, int continueNum, bool win) {
+    LevelEnd("Adventure", attemptNum, levelScore, continueNum, win);
+}
+
+void DefaultOnMatchStart(int level, std::string_view playMode, int startScore) {
+    ::TrackingHandler::SendLevelStart();
+    zelto::tracking::TrackingManager::OnLevelStart(level, std::string(playMode), 1, startScore);
+}
+
+void DefaultOnMatchContinue(int level, std::string_view playMode, int startScore) {
+    zelto::tracking::TrackingManager::OnLevelContinue(level, std::string(playMode), 1, "", "", startScore, "");
+}
+
+void DefaultOnMatchEnd(int level, std::string_view playMode, int startScore, bool isWin, int playTime, int actionNum) {
+    ::TrackingHandler::SendLevelEnd();
+    zelto::tracking::LevelResult result;
+    result.score = startScore;
+    result.win = isWin;
+    result.playTime = playTime;
+    result.actionNum = actionNum;
+    zelto::tracking::TrackingManager::OnLevelEnd(level, std::string(playMode), 1, result);
 }
 
 void SendUseBooster(std::string_view itemUsed) {

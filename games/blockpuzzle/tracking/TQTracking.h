@@ -12,4 +12,16 @@ void SendUseBooster(std::string_view itemUsed);
 // "5M" or "10M".
 void SendBuyIAPSuccess(std::string_view name);
 
+// The level events, offered to the mode's flows; a won end also counts the level as won, as a won rung does.
+void OnLevelStart(std::string_view levelMode, int level, int attemptNum, int levelScore);
+void OnClassicStart(int attemptNum, int levelScore);
+void OnAdventureStart(int level, int attemptNum, int levelScore);
+void OnClassicContinue(int score, int attemptNum);
+void OnAdventureContinue(int score, int attemptNum);
+void OnClassicEnd(int attemptNum, int levelScore, int playTime, int continueNum, bool win);
+void OnAdventureEnd(int attemptNum, int levelScore, int playTime, int continueNum, bool win);
+void DefaultOnMatchStart(int level, std::string_view playMode, int startScore);
+void DefaultOnMatchContinue(int level, std::string_view playMode, int startScore);
+void DefaultOnMatchEnd(int level, std::string_view playMode, int startScore, bool isWin, int playTime, int actionNum);
+
 } // namespace tevrinquass::TrackingHandler

@@ -43,6 +43,33 @@ TEST(BlockLines, FullRowsAndColumnsClearTogetherAndTheirCellsAreListedOnce) {
     }
 }
 
+TEST(BlockLines, ThePreviewTurnsToTheRainbowFromThreeLines) {
+    // Two rows and a column: below three lines the shape's colour, from three the rainbow.
+    const BoardMatrix board =
+        MakeBoard({"#.......", "#.......", "#.......", "#.......", "#.......", "#.......", "########", "########"});
+    const ScoredCells cells = ScoredCellsOf(board, FindFullLines(board));
+    const std::vector<PreviewPaint> plain = PaintPreview(cells, 3, 4, 7, 7);
+    ASSERT_EQ(plain.size(), cells.all.size());
+    EXPECT_TRUE(std::ranges::all_of(plain, [](const PreviewPaint& paint) { return paint.rainbow == -1; }));
+
+    const std::vector<PreviewPaint> rainbow = PaintPreview(cells, 3, 3, 7, 5);
+    ASSERT_EQ(rainbow.size(), cells.all.size());
+    struct Case {
+        TileAddress cell;
+        bool vertical;
+        int colour;
+    };
+    // Row cells count on through both rows; a crossing takes its column's colour, counted top to bottom.
+    const std::vector<Case> cases = {{{6, 1}, false, 1}, {{6, 7}, false, 0}, {{7, 3}, false, 4}, {{0, 0}, true, 0},
+                                     {{5, 0}, true, 0},  {{6, 0}, true, 1},  {{7, 0}, true, 2}};
+    for (const Case& test : cases) {
+        const auto found = std::ranges::find(rainbow, test.cell, &PreviewPaint::cell);
+        ASSERT_NE(found, rainbow.end()) << test.cell.rowIndex << "," << test.cell.columnIndex;
+        EXPECT_EQ(found->vertical, test.vertical) << test.cell.rowIndex << "," << test.cell.columnIndex;
+        EXPECT_EQ(found->rainbow, test.colour) << test.cell.rowIndex << "," << test.cell.columnIndex;
+    }
+}
+
 TEST(BlockDrop, EverySquareMustLieOverADistinctFreeCell) {
     const BoardMatrix board =
         MakeBoard({"#.......", "........", "........", "........", "........", "........", "........", "........"});

@@ -1,3 +1,6 @@
+#include "engine/scene/Node.h"
+#include "engine/text/Label.h"
+#include "games/blockpuzzle/board/CoroutineExt.h"
 #include "games/blockpuzzle/data/LevelData.h"
 #include "games/blockpuzzle/data/SaveData.h"
 #include "games/blockpuzzle/data/TQShapeCatalogue.h"
@@ -344,6 +347,53 @@ TEST(Utility, PointSetsForEffects) {
             EXPECT_GE(std::hypot(d.x, d.y), 20);
         }
     }
+}
+
+} // namespace
+} // namespace tevrinquass
+
+namespace tevrinquass {
+namespace {
+
+TEST(Routines, LoopsRepeatsAndConditionsStartInsideTheCall) {
+    const Ref<Label> owner = Node::Create("Owner")->Add<Label>();
+    int loops = 0;
+    CoroutineExt::LoopWithInterval(*owner, [&] { ++loops; }, 1, 3);
+    EXPECT_EQ(loops, 1);
+    RunSeconds(1.05f);
+    EXPECT_EQ(loops, 2);
+    RunSeconds(3);
+    EXPECT_EQ(loops, 3);
+
+    int none = 0;
+    CoroutineExt::LoopWithInterval(*owner, [&] { ++none; }, 1, 0);
+    CoroutineExt::LoopWithInterval(*owner, [&] { ++none; }, 1, 5, [] { return true; });
+    CoroutineExt::LoopWithInterval(*owner, [&] { ++none; }, 0, 5);
+    RunSeconds(2);
+    EXPECT_EQ(none, 0);
+
+    std::vector<std::string> calls;
+    CoroutineExt::RepeatEachFrame(*owner, 2, [&] { calls.push_back("call"); }, [&] { calls.push_back("done"); });
+    EXPECT_EQ(calls.size(), 1u);
+    RunFrames(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"call", "call", "done"}));
+    calls.clear();
+    CoroutineExt::RepeatEachFrame(*owner, 0, [&] { calls.push_back("call"); }, [&] { calls.push_back("done"); });
+    EXPECT_EQ(calls, std::vector<std::string>{"done"});
+
+    bool ready = true;
+    int waited = 0;
+    int ran = 0;
+    CoroutineExt::WaitForCondition(*owner, [&] { return ready; }, [&] { ++ran; }, [&] { ++waited; });
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(waited, 0);
+    ready = false;
+    CoroutineExt::WaitForCondition(*owner, [&] { return ready; }, [&] { ++ran; }, [&] { ++waited; });
+    RunSeconds(0.25f);
+    EXPECT_GE(waited, 2);
+    ready = true;
+    RunSeconds(0.15f);
+    EXPECT_EQ(ran, 2);
 }
 
 } // namespace

@@ -17,9 +17,11 @@
 #include "games/blockpuzzle/ladder/StreakViewController.h"
 #include "games/blockpuzzle/popups/PopupEndGame.h"
 #include "games/blockpuzzle/popups/PopupFakeLoading.h"
+#include "games/blockpuzzle/popups/PopupRemind.h"
 #include "games/blockpuzzle/popups/PopupWatchAds.h"
 #include "games/blockpuzzle/screens/IAPPurchaseHandler.h"
 #include "games/blockpuzzle/screens/MainMenu.h"
+#include "games/blockpuzzle/screens/TQCanvasTop.h"
 #include "games/blockpuzzle/shapes/Shape.h"
 #include "games/blockpuzzle/shapes/ShapeSpawner.h"
 #include "tests/support/Harness.h"
@@ -41,7 +43,9 @@ protected:
         if (mode == PlayMode::Adventure) StreakManager::StartMode(MoneyModeEnum::M500K);
         GameEventBus::Send("GoToTQGameplay");
         RunUntil([] { return BoardManager::Ins() && GameplayManager::Ins()->CurrentShapeCount == 3; });
-        RunSeconds(2);
+        // The slots grow in once the level's intro has played.
+        RunUntil([] { return Slot(0)->GetNode().Parent()->LocalScale().x >= 1; });
+        RunSeconds(0.2f);
     }
 
     static Ref<Shape> Slot(int slot) { return BoardManager::Ins()->Shapes().at(static_cast<size_t>(slot)); }
@@ -127,7 +131,8 @@ TEST_F(GameFlow, TwoDropsInsideTheEndTestsWindowWinALevelOnce) {
     ScoreManager::Ins()->CheatAddScore(10'000);
     Drop(0);
     Drop(1);
-    RunSeconds(4);
+    // The banner and the well-done panel play before the popup opens.
+    RunSeconds(7);
 
     EXPECT_EQ(StreakProperty::CurrentStreak, 1);
     EXPECT_EQ(Shown<PopupEndAdventure>(), 1);
@@ -334,6 +339,62 @@ TEST_F(GameFlow, AStopEndsThePlayTimeAndTheRunAsALoss) {
     EXPECT_EQ(GameplayManager::Ins()->PlayTime, playTime);
     EXPECT_FALSE(GameplayManager::Ins()->IsInGame);
     EXPECT_FALSE(TQSaveData::Ins()->HasProgress);
+}
+
+TEST_F(GameFlow, AWonLevelsBannerPlaysBeforeTheEndPopupWhichThenFinishesItsEntrance) {
+    Enter(PlayMode::Adventure);
+    ScoreManager::Ins()->CheatWin();
+    // The banner comes 1 s after the win; the popup the banner's and the well-done panel's time after that.
+    RunSeconds(1.2f);
+    EXPECT_TRUE(TQCanvasTop::Ins()->VictoryShown());
+    const int score = static_cast<int>(TargetType::Score);
+    const float popupAt = TQCanvasTop::GetTimeVictoryEffect(score);
+    EXPECT_FLOAT_EQ(popupAt, 3.65f + 1.46f);
+    EXPECT_FLOAT_EQ(TQCanvasTop::GetTimeVictoryEffect(static_cast<int>(TargetType::Both)), 2.85f + 1.46f);
+    RunSeconds(2.5f);
+    EXPECT_EQ(Shown<PopupEndAdventure>(), 0);
+    RunSeconds(3);
+    ASSERT_EQ(Shown<PopupEndAdventure>(), 1);
+    const Ref<PopupEndAdventure> popup = World::Find<PopupEndAdventure>();
+    EXPECT_FALSE(popup->Finished());
+    RunSeconds(3);
+    EXPECT_TRUE(popup->Finished());
+    popup->NextLevel();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(TQCanvasTop::Ins()->VictoryShown());
+}
+
+TEST_F(GameFlow, TheStopGoesThroughTheSettingsAndOnlyWhileAGameRuns) {
+    Enter(PlayMode::Adventure);
+    const Ref<TQCanvasTop> top = TQCanvasTop::Ins();
+    top->OnClickStop();
+    top->OnClickStop();
+    RunSeconds(0.5f);
+    ASSERT_EQ(Shown<PopupSetting>(), 1);
+    EXPECT_EQ(Shown<PopupRemind>(), 0);
+
+    // Home twice leads once to the stop question; the music switch flips, is saved and reaches the mixer.
+    const Ref<PopupSetting> settings = World::Find<PopupSetting>();
+    const bool music = UserProperty::MusicOn();
+    settings->ToggleMusic(true);
+    EXPECT_EQ(UserProperty::MusicOn(), !music);
+    settings->ToggleMusic(true);
+    EXPECT_EQ(UserProperty::MusicOn(), music);
+    settings->OnClickHome();
+    settings->OnClickHome();
+    RunSeconds(1);
+    EXPECT_EQ(Shown<PopupRemind>(), 1);
+    World::Find<PopupRemind>()->OnClickContinue();
+    RunSeconds(1);
+    EXPECT_TRUE(GameplayManager::Ins()->IsInGame);
+
+    // Between games the button does nothing.
+    GameplayManager::Ins()->StopGame();
+    RunSeconds(3);
+    const int settingsShown = Shown<PopupSetting>();
+    top->OnClickStop();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Shown<PopupSetting>(), settingsShown);
 }
 
 TEST_F(GameFlow, ALostClassicBoardStaysSavedUntilItsCashIsPaidWithIt) {

@@ -23,6 +23,26 @@ TEST(Ladder, ALossPaysTheHighestCheckpointPassed) {
     EXPECT_EQ(Ladder::CheckPointBelow(nullptr, 3), nullptr);
 }
 
+TEST(Ladder, TheResultWalksDownToTheNearestAnchor) {
+    const std::vector<MilestoneData> rungs = Rungs(8, {2, 6});
+    struct Case {
+        int prev;
+        bool win;
+        int index;
+        bool paid;
+    };
+    // A loss starts one rung below the one reached; rung 0 pays when no anchor lies below.
+    const std::vector<Case> cases = {{5, false, 2, true},   {7, false, 6, true},   {1, false, 0, true},
+                                     {0, false, 0, false},  {-1, false, 0, false}, {4, true, 4, true},
+                                     {9, false, -1, false}, {8, true, -1, false}};
+    for (const Case& c : cases) {
+        const Ladder::ResultRung result = Ladder::WalkResult(&rungs, c.prev, c.win);
+        EXPECT_EQ(result.index, c.index) << c.prev << " " << c.win;
+        EXPECT_EQ(result.rung, c.paid ? &rungs[static_cast<size_t>(c.index)] : nullptr) << c.prev << " " << c.win;
+    }
+    EXPECT_EQ(Ladder::WalkResult(nullptr, 3, false).index, -1);
+}
+
 TEST(Ladder, TheTopRungIsAFullStreak) {
     const std::vector<MilestoneData> rungs = Rungs(8, {2, 5});
     EXPECT_FALSE(Ladder::IsBigWin(&rungs, 7, 6));

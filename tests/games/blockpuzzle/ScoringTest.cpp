@@ -1,3 +1,8 @@
+#include <array>
+
+#include "engine/scene/Node.h"
+#include "engine/text/Label.h"
+#include "games/blockpuzzle/board/ScoreTextAnim.h"
 #include "games/blockpuzzle/rules/Scoring.h"
 #include "tests/support/Harness.h"
 
@@ -248,6 +253,48 @@ TEST(ScoreConfig, BonusRangesIncludeTheirTopAndUnknownCountsTakeTheLastRow) {
     EXPECT_EQ(sevens, (std::set<int>{30, 31}));
     EXPECT_EQ(config.GetBonusScore(1, random), 0);
     EXPECT_EQ(config.GetComboScore(4, random), 0);
+}
+
+} // namespace
+} // namespace tevrinquass
+
+namespace tevrinquass {
+namespace {
+
+TEST(ScoreText, CountsInStepsThatGrowWithTheChangeAndEndsOnTheTarget) {
+    // value, step, target, shown
+    const std::vector<std::array<int, 4>> snaps = {{37, 5, 97, 35},    {96, 5, 97, 97},  {92, 5, 97, 90},
+                                                   {123, 1, 500, 123}, {-7, 5, -40, -5}, {44, 10, 40, 40}};
+    for (const auto& [value, step, target, shown] : snaps) {
+        EXPECT_EQ(ScoreTextAnim::Snap(value, step, target), shown) << value << " " << step << " " << target;
+    }
+
+    const Ref<Label> label = Node::Create("Score")->Add<Label>();
+    const Ref<ScoreTextAnim> anim = label->GetNode().Add<ScoreTextAnim>();
+    EXPECT_EQ(anim->GetStep(29), 1);
+    EXPECT_EQ(anim->GetStep(30), 5);
+    EXPECT_EQ(anim->GetStep(150), 10);
+    EXPECT_FLOAT_EQ(anim->Duration(10), 0.3f);
+    EXPECT_FLOAT_EQ(anim->Duration(40), 0.5f);
+    EXPECT_FLOAT_EQ(anim->Duration(1000), 0.8f);
+
+    anim->SetScoreImmediate(37);
+    EXPECT_EQ(label->Text(), "37");
+    anim->SetScore(97);
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunSeconds(1.0f / 60);
+        if (shown.empty() || shown.back() != label->Text()) shown.push_back(label->Text());
+    }
+    ASSERT_GE(shown.size(), 3u);
+    // Multiples of the step on the way, the target at the end.
+    EXPECT_EQ(shown.back(), "97");
+    for (size_t i = 0; i + 1 < shown.size(); ++i) EXPECT_EQ(std::stoi(shown[i]) % 5, 0) << shown[i];
+
+    anim->SetCashForAdventure(97, true);
+    EXPECT_EQ(label->Text(), "<color=#F6E13B>97</color>");
+    anim->RefreshScore();
+    EXPECT_EQ(label->Text(), "0");
 }
 
 } // namespace
