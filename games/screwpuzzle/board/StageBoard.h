@@ -38,6 +38,8 @@ public:
     void Build(const ChildLevelConfig& stage, const HZConfig& config);
     // The pins' snap and the physics-step rules act only while the stage is played.
     void SetPlaying(bool on) { playing = on; }
+    // Holds or frees every plate on the board in the simulation (a pause, the end of a stage).
+    void SetPhysicsActive(bool on) { SetPhysicsActiveToAllBlocks(on); }
     // The screen's bottom edge, below which a loose plate is out.
     void SetFalloutY(float y) { falloutY = y; }
 

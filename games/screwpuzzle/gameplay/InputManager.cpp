@@ -1,0 +1,84 @@
+#include "games/screwpuzzle/gameplay/InputManager.h"
+
+#include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/ui/pointer/HitTest.h"
+#include "games/screwpuzzle/board/BoardLook.h"
+#include "games/screwpuzzle/effects/HZParticleManager.h"
+#include "games/screwpuzzle/gameplay/HZGameplay.h"
+#include "games/screwpuzzle/shell/HZManager.h"
+
+namespace HZ {
+
+REGISTER_CLASS(InputManager);
+
+void InputManager::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("touchSize", touchSize);
+}
+
+void InputManager::OnDestroy() {
+    OnInputModeChanged.Clear();
+}
+
+void InputManager::ToggleInputMode() {
+    inputMode = inputMode == InputMode::LOOSEN_SCREW ? InputMode::DESTROY_SCREW : InputMode::LOOSEN_SCREW;
+    OnInputModeChanged(inputMode);
+}
+
+void InputManager::EndStage() {
+    inputMode = InputMode::LOOSEN_SCREW;
+    OnInputModeChanged(inputMode);
+}
+
+void InputManager::OnUpdate() {
+    if (!Input::PointerDown()) return;
+    const Vec2 screen = Input::PointerPosition();
+    const Ref<HZManager> manager = HZManager::Ins();
+    const Ref<Camera> camera = Camera::Main();
+    if (manager && camera && manager->State() == GameState::PLAYING) {
+        const Vec3 world = camera->ScreenToWorld(Vec3(screen, -camera->GetNode().Position().z));
+        HandleTouch(Vec2(world));
+    }
+    OnTouchEvent(screen);
+    HZParticleManager::PlayTouchParticle(screen);
+    OnTouchButtonStatusEvent(HitTest::IsOverUi(screen));
+}
+
+int InputManager::ClosestHole(Vec2 point) const {
+    const Ref<HZManager> manager = HZManager::Ins();
+    const Ref<StageBoard> board = manager ? manager->GameplayManager()->Board() : Ref<StageBoard>();
+    if (!board) return -1;
+    int nearest = -1;
+    float best = 0;
+    for (const Ref<Collider2D>& hit :
+         Physics2D::OverlapCircleAll(point, touchSize, LayerMask::Only(StageBoard::HoleLayer))) {
+        for (int h = 0; h < board->HoleCount(); ++h) {
+            if (board->HoleNode(h).Get() != &hit->GetNode()) continue;
+            const float distance = glm::distance(board->HolePosition(h), point);
+            if (nearest < 0 || distance < best) {
+                nearest = h;
+                best = distance;
+            }
+        }
+    }
+    return nearest;
+}
+
+void InputManager::HandleTouch(Vec2 point) {
+    const Ref<HZManager> manager = HZManager::Ins();
+    if (!manager || isInteractDisabled) return;
+    const Ref<HZGameplay>& gameplay = manager->GameplayManager();
+    if (gameplay->IsGamePausing() || !gameplay->Board()) return;
+    // The unscrew booster's mode comes with the boosters; until then a press in it changes nothing.
+    if (inputMode == InputMode::DESTROY_SCREW) return;
+    const int hole = ClosestHole(point);
+    if (hole < 0) return;
+    const StageBoard& board = *gameplay->Board();
+    gameplay->Board()->TapHole(hole);
+    for (int h = 0; h < board.HoleCount(); ++h) ShowLifted(board, h, h == board.LiftedHole());
+}
+
+} // namespace HZ
