@@ -200,7 +200,7 @@ Ref<CongratulationPopup> CongratulationPopup::Show(int64_t cash, bool isBigWin) 
     popup->cash = cash;
     popup->isBigWin = isBigWin;
     popup->cashText->SetText(ToCommaCash(cash));
-    if (popup->titleText) popup->titleText->SetText(isBigWin ? "Top of the ladder!" : "Congratulations!");
+    if (popup->titleText) popup->titleText->SetText(isBigWin ? "Top of the ladder!" : "Your run pays out");
     return popup;
 }
 
