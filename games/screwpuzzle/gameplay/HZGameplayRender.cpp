@@ -12,6 +12,7 @@ REGISTER_CLASS(HZGameplayRender);
 namespace {
 constexpr float kWinToWinPopupShowedTime = 3;
 constexpr float kOutOfSight = 5000;
+constexpr float kSideMargin = 0.35f;
 } // namespace
 
 void HZGameplayRender::Describe(Fields& f) {
@@ -43,7 +44,11 @@ void HZGameplayRender::OnDestroy() {
 }
 
 void HZGameplayRender::InitStage(float cameraSize) {
-    if (const Ref<Camera> camera = Camera::Main()) camera->orthographicSize = cameraSize;
+    // A screen narrower than the stage was laid out for shows more above and below, so that the table's width fits.
+    if (const Ref<Camera> camera = Camera::Main()) {
+        const float halfWidth = (table ? initTableSize.x / 2 : 0) + kSideMargin;
+        camera->orthographicSize = std::max(cameraSize, halfWidth / std::max(camera->Aspect(), 0.1f));
+    }
     container->SetActive(true);
     const Vec3 at = container->LocalPosition();
     container->SetLocalPosition(Vec3(0, at.y, at.z));
