@@ -12,6 +12,7 @@
 #include "engine/ui/progress/ProgressBar.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
+#include "games/screwpuzzle/ads/AdsController.h"
 #include "games/screwpuzzle/audio/SoundManager.h"
 #include "games/screwpuzzle/audio/UIEventManager.h"
 #include "games/screwpuzzle/config/Constant.h"
@@ -333,8 +334,12 @@ void SettingPopup::HomeButtonClick() {
             if (ladder && ladder->GetCash(ladder->CurrentStep()) == 0) {
                 self->onHide = {App, [] { LosePopup::Show([] { GoToMenu(); }); }};
             }
-            if (const Ref<HZGameplay> game = Gameplay()) game->LossByExit();
-            self->Hide();
+            const Ref<HZGameplay> game = Gameplay();
+            if (!game) return self->Hide();
+            game->LossByExit();
+            AdsController::ShowHomeInterstitial(game->GetPlayModeRequirement(), [self] {
+                if (self) self->Hide();
+            });
         },
         [](WinStreak* ladder) {
             if (ladder && ladder->GetCash(-1) > 0) Feature::Streak::StreakPopup::ShowFailStreak({}, {});

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "games/screwpuzzle/ads/AdsController.h"
 #include "games/screwpuzzle/audio/SoundManager.h"
 #include "games/screwpuzzle/audio/UIEventManager.h"
 #include "games/screwpuzzle/config/Constant.h"
@@ -185,12 +186,16 @@ void HZGameplayUI::Win() {
     OnEndGameLogic();
     Tween::Delay(this, kWinToWinPopupShowedTime, [this] {
         OnEndGameAnim();
-        VictoryPopup::Show(gameplayManager->GetWinStreak().GetCash(-1));
+        const WinStreak& ladder = gameplayManager->GetWinStreak();
+        const int64_t cash = ladder.GetCash(-1);
+        AdsController::ShowWinInterstitial(gameplayManager->GetPlayModeRequirement(), ladder.MidStep(),
+                                           [cash] { VictoryPopup::Show(cash); });
     });
 }
 
 void HZGameplayUI::Loss() {
-    StreakPopup::ShowFailStreak({}, {});
+    AdsController::ShowLossInterstitial(gameplayManager->GetPlayModeRequirement(),
+                                        [] { StreakPopup::ShowFailStreak({}, {}); });
 }
 
 void HZGameplayUI::OnClickSetting() {
