@@ -8,9 +8,11 @@ namespace HZ::AdsController {
 namespace {
 
 void Show(const char* context, const char* placement, std::function<void()> onDone) {
-    zelto::ads::Ads::ShowInterstitial(context, {App, [onDone = std::move(onDone)](bool) {
-                                                    if (onDone) onDone();
-                                                }},
+    zelto::ads::Ads::ShowInterstitial(context,
+                                      {App,
+                                       [onDone = std::move(onDone)](bool) {
+                                           if (onDone) onDone();
+                                       }},
                                       placement);
 }
 
@@ -20,8 +22,9 @@ void ShowWinInterstitial(PlayModeRequirement requirement, int midStep, std::func
     static std::vector<int> freeSteps;
     static std::vector<int> rewardedSteps;
     const bool isFree = requirement == PlayModeRequirement::FREE;
-    const std::string remote = isFree ? zelto::RemoteConfig::GetString(kFreeStreakAdsKey, kFreeStreakAdsDefault)
-                                      : zelto::RemoteConfig::GetString(kRewardedStreakAdsKey, kRewardedStreakAdsDefault);
+    const std::string remote = isFree
+                                   ? zelto::RemoteConfig::GetString(kFreeStreakAdsKey, kFreeStreakAdsDefault)
+                                   : zelto::RemoteConfig::GetString(kRewardedStreakAdsKey, kRewardedStreakAdsDefault);
     if (!IsShowWinInterAds(requirement, midStep, isFree ? freeSteps : rewardedSteps, remote)) {
         if (onDone) onDone();
         return;
