@@ -69,6 +69,12 @@ public:
     // The screw of `from` into `to`: false, changing nothing, when `from` has no screw or `to` is taken or covered.
     bool Move(int from, int to);
 
+    // The unscrew booster's removal: the screw in the hole leaves the board, letting go of what it pinned. False,
+    // changing nothing, for an empty hole.
+    bool DestroyScrew(int hole);
+    // The hole of the screw whose node this is, -1 for none.
+    int HoleOfScrewNode(const Node& node) const;
+
     // What a tap on a hole did, by the tap rule.
     enum class Tap { Nothing, Lifted, PutDown, Refused, Moved };
     // A seated screw is lifted (one lifted before goes back down); the lifted one's own hole puts it down; a free

@@ -20,6 +20,11 @@ int BoosterManager::QuantityLeft(BoosterType type) const {
     return HZSaveData::Ins()->GetBoosterQty(type);
 }
 
+void BoosterManager::AddFree(BoosterType type) {
+    HZSaveData& save = *HZSaveData::Ins();
+    save.SetBoosterQty(type, save.GetBoosterQty(type) + 1);
+}
+
 bool BoosterManager::Use(BoosterType type) {
     HZSaveData& save = *HZSaveData::Ins();
     const int left = save.GetBoosterQty(type);

@@ -13,6 +13,8 @@ public:
     // A fresh run starts each booster with the play mode's number.
     void ResetQuantities(int nBooster);
     int QuantityLeft(BoosterType type) const;
+    // A use given for nothing, such as the unscrew after a dead-time continue.
+    void AddFree(BoosterType type);
     // False, using nothing, when none is left.
     bool Use(BoosterType type);
     // Boosters used since the level's first stage.

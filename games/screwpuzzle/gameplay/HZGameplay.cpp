@@ -53,6 +53,23 @@ void HZGameplay::OnCreate() {
     winStreak.endGameMode = [this] { EndGameMode(); };
 }
 
+void HZGameplay::OnEnable() {
+    // The timer stands still while the player picks a screw to remove.
+    if (const Ref<InputManager> input = Input()) {
+        input->OnInputModeChanged.Add(this, [this](InputMode mode) {
+            if (mode == InputMode::DESTROY_SCREW) {
+                ++pauseTimeSemaphore;
+            } else if (pauseTimeSemaphore >= 1) {
+                --pauseTimeSemaphore;
+            }
+        });
+    }
+}
+
+void HZGameplay::OnDisable() {
+    if (const Ref<InputManager> input = Input()) input->OnInputModeChanged.Remove(this);
+}
+
 void HZGameplay::LoadGame(int id, Callback<> onComplete) {
     const HZConfig& config = *HZConfig::Ins();
     const PlayModeConfig* mode = config.GetPlayModeConfig(id);
@@ -301,6 +318,12 @@ void HZGameplay::Continue() {
     if (road == ContinueRoad::DeadTime) {
         cause = "No more holes to move screws";
         OnDeadTimeStopEvent();
+        // A free screw's removal opens the board again.
+        Tool::Ins()->CooldownByTick(1, [] {
+            BoosterManager::Ins().AddFree(BoosterType::UNSCREW);
+            const Ref<InputManager> input = Input();
+            if (input && input->Mode() == InputMode::LOOSEN_SCREW) input->ToggleInputMode();
+        });
     } else {
         isTimeFreezing = false;
     }

@@ -82,6 +82,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnUpdate() override;
 
     // False, having logged and gone to the menu, when the level bag gave no level.

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/ui/pointer/HitTest.h"
 #include "games/screwpuzzle/board/BoardLook.h"
+#include "games/screwpuzzle/boosters/BoosterManager.h"
 #include "games/screwpuzzle/effects/HZParticleManager.h"
 #include "games/screwpuzzle/gameplay/HZGameplay.h"
 #include "games/screwpuzzle/shell/HZManager.h"
@@ -72,8 +73,26 @@ void InputManager::HandleTouch(Vec2 point) {
     if (!manager || isInteractDisabled) return;
     const Ref<HZGameplay>& gameplay = manager->GameplayManager();
     if (gameplay->IsGamePausing() || !gameplay->Board()) return;
-    // The unscrew booster's mode comes with the boosters; until then a press in it changes nothing.
-    if (inputMode == InputMode::DESTROY_SCREW) return;
+    if (inputMode == InputMode::DESTROY_SCREW) {
+        // The nearest screw goes, on one unscrew; a press that finds none keeps the mode armed.
+        const StageBoard& board = *gameplay->Board();
+        int hole = -1;
+        float best = 0;
+        for (const Ref<Collider2D>& hit :
+             Physics2D::OverlapCircleAll(point, touchSize, LayerMask::Only(StageBoard::ScrewLayer))) {
+            const int at = board.HoleOfScrewNode(hit->GetNode());
+            const float distance = glm::distance(Vec2(hit->GetNode().Position()), point);
+            if (at >= 0 && (hole < 0 || distance < best)) {
+                hole = at;
+                best = distance;
+            }
+        }
+        if (hole < 0 || !BoosterManager::Ins().Use(BoosterType::UNSCREW)) return;
+        gameplay->Board()->DestroyScrew(hole);
+        for (int h = 0; h < board.HoleCount(); ++h) ShowLifted(board, h, h == board.LiftedHole());
+        ToggleInputMode();
+        return;
+    }
     const int hole = ClosestHole(point);
     if (hole < 0) return;
     const StageBoard& board = *gameplay->Board();

@@ -13,6 +13,7 @@
 #include "games/screwpuzzle/audio/UIEventManager.h"
 #include "games/screwpuzzle/config/Constant.h"
 #include "games/screwpuzzle/gameplay/HZGameplay.h"
+#include "games/screwpuzzle/gameplay/InputManager.h"
 #include "games/screwpuzzle/popups/HZPopups.h"
 #include "games/screwpuzzle/rules/StageTimer.h"
 #include "games/screwpuzzle/shell/HZManager.h"
@@ -77,6 +78,13 @@ void HZGameplayUI::OnShow() {
         OnEndGameAnim();
     });
     generalContainer->SetActive(false);
+    if (continuePanel) continuePanel->SetActive(false);
+    if (const Ref<InputManager> input = HZManager::Ins()->GetInputManager()) {
+        // While a screw is to be picked for removal, the hint says so.
+        input->OnInputModeChanged.Add(this, [this](InputMode mode) {
+            if (continuePanel) continuePanel->SetActive(mode == InputMode::DESTROY_SCREW);
+        });
+    }
 }
 
 void HZGameplayUI::OnHide() {
@@ -89,6 +97,9 @@ void HZGameplayUI::OnDestroy() {
 }
 
 void HZGameplayUI::Unsubscribe() {
+    if (const Ref<HZManager> manager = HZManager::Ins()) {
+        if (const Ref<InputManager> input = manager->GetInputManager()) input->OnInputModeChanged.Remove(this);
+    }
     if (!gameplayManager) return;
     HZGameplay& game = *gameplayManager;
     for (EventBase* event : std::initializer_list<EventBase*>{

@@ -5,6 +5,7 @@
 #include "engine/scene/Template.h"
 #include "games/screwpuzzle/boosters/BoosterManager.h"
 #include "games/screwpuzzle/gameplay/HZGameplay.h"
+#include "games/screwpuzzle/gameplay/InputManager.h"
 #include "games/screwpuzzle/save/HZSaveData.h"
 #include "games/screwpuzzle/shell/HZManager.h"
 #include "tests/support/Harness.h"
@@ -92,6 +93,34 @@ TEST_F(Flow, APauseHoldsTheClockAndTheResumeFreesIt) {
     Game().ResumeGame();
     RunSeconds(2);
     EXPECT_LT(Game().TimeRemain(), held - 1.5f);
+}
+
+TEST_F(Flow, PickingAScrewToRemoveHoldsTheClockAndATapTakesTheNearestScrewOnOneUnscrew) {
+    EnterLevel();
+    Game().CheatWin();
+    RunSeconds(8);
+    Game().LoadLevel();
+    RunUntil([] { return State() == GameState::PLAYING; });
+    InputManager& input = *HZManager::Ins()->GetInputManager();
+    BoosterManager::Ins().AddFree(BoosterType::UNSCREW);
+    const int unscrews = BoosterManager::Ins().QuantityLeft(BoosterType::UNSCREW);
+    input.ToggleInputMode();
+    EXPECT_FALSE(Game().IsTimeRunning());
+    const float held = Game().TimeRemain();
+    RunSeconds(1);
+    EXPECT_EQ(Game().TimeRemain(), held);
+
+    const StageBoard& board = *Game().Board();
+    int hole = 0;
+    while (board.ScrewIn(hole) < 0) ++hole;
+    // A press far from every screw keeps the mode armed and spends nothing.
+    input.HandleTouch(Vec2(50, 50));
+    EXPECT_EQ(input.Mode(), InputMode::DESTROY_SCREW);
+    input.HandleTouch(board.HolePosition(hole) + Vec2(0.1f, 0));
+    EXPECT_EQ(board.ScrewIn(hole), -1);
+    EXPECT_EQ(input.Mode(), InputMode::LOOSEN_SCREW);
+    EXPECT_EQ(BoosterManager::Ins().QuantityLeft(BoosterType::UNSCREW), unscrews - 1);
+    EXPECT_TRUE(Game().IsTimeRunning());
 }
 
 } // namespace
