@@ -15,6 +15,7 @@
 #include "games/screwpuzzle/gameplay/HZGameplay.h"
 #include "games/screwpuzzle/gameplay/InputManager.h"
 #include "games/screwpuzzle/popups/HZPopups.h"
+#include "games/screwpuzzle/rules/Money.h"
 #include "games/screwpuzzle/rules/StageTimer.h"
 #include "games/screwpuzzle/shell/HZManager.h"
 
@@ -43,6 +44,7 @@ void HZGameplayUI::Describe(Fields& f) {
     f.Required("timeTxt", timeTxt);
     f.Required("settingBtn", settingBtn);
     f.Optional("continuePanel", continuePanel);
+    f.Optional("moneyTierText", moneyTierText);
     f.Action("OnClickSetting", &HZGameplayUI::OnClickSetting);
 }
 
@@ -127,6 +129,7 @@ void HZGameplayUI::InitLevel(Callback<> startStage) {
     levelText->SetText(fmt::format("Level {}", gameplayManager->Level()));
     for (const Ref<Image>& icon : stageIcons) icon->SetColor(kInactiveStage);
     const WinStreak& ladder = gameplayManager->GetWinStreak();
+    if (moneyTierText) moneyTierText->SetText(ToCommaCash(ladder.GetCash(ladder.CurrentStep() + 1)));
     UIEventManager::OnWinStreakStepStart();
     if (ladder.IsCheckpoint(ladder.CurrentStep() + 1)) SoundManager::PlaySound("hz-checkpoint-start");
     startStage();

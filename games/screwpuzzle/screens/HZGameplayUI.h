@@ -48,6 +48,8 @@ private:
     Ref<Label> timeTxt;
     Ref<Button> settingBtn;
     Ref<Node> continuePanel;
+    // The rung being played for.
+    Ref<Label> moneyTierText;
     bool isHurrySfxPlaying = false;
 };
 
