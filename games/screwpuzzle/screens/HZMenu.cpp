@@ -15,6 +15,7 @@
 #include "games/screwpuzzle/rules/Money.h"
 #include "games/screwpuzzle/save/HZSaveData.h"
 #include "games/screwpuzzle/tools/Tool.h"
+#include "games/screwpuzzle/tracking/TrackingController.h"
 
 namespace HZ {
 
@@ -34,6 +35,7 @@ void PlayModeMenuBtn::Describe(Fields& f) {
 void PlayModeMenuBtn::Init(const PlayModeConfig& config) {
     playModeId = config.id;
     iapPackageId = config.iapPackageId;
+    playModeName = config.name;
     freeBtn->SetActive(config.requirement == PlayModeRequirement::FREE);
     adsBtn->SetActive(config.requirement == PlayModeRequirement::ADS);
     iapBtn->SetActive(config.requirement == PlayModeRequirement::IAP);
@@ -53,8 +55,30 @@ void PlayModeMenuBtn::OnClick() {
     if (const Ref<HZManager> manager = HZManager::Ins()) manager->GoToGameplay(playModeId);
 }
 
+void PlayModeMenuBtn::OnCreate() {
+    live.emplace_back(this);
+}
+
+void PlayModeMenuBtn::OnDestroy() {
+    std::erase(live, Ref<PlayModeMenuBtn>(this));
+}
+
 void PlayModeMenuBtn::OnIAPClick() {
-    Log::Error("The store has no package {} for the play mode {}", iapPackageId, playModeId);
+    isIAPPurchasing = true;
+}
+
+void PlayModeMenuBtn::PurchaseCompleted() {
+    for (const Ref<PlayModeMenuBtn>& button : std::vector(live)) {
+        if (!button->GetNode().IsActive() || !std::exchange(button->isIAPPurchasing, false)) continue;
+        TrackingController::SendBuyIAPSuccess(button->playModeName);
+        button->OnClick();
+    }
+}
+
+void PlayModeMenuBtn::PurchaseFailed() {
+    for (const Ref<PlayModeMenuBtn>& button : std::vector(live)) {
+        if (button->GetNode().IsActive()) button->isIAPPurchasing = false;
+    }
 }
 
 void HZMenu::Describe(Fields& f) {

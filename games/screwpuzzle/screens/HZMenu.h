@@ -19,17 +19,27 @@ public:
     void Describe(Fields& f) override;
     void Init(const PlayModeConfig& config);
     void OnClick();
-    // The store's package for the play mode; the run starts when its purchase completes.
+    // The store's button was pressed: the run starts when its purchase completes.
     void OnIAPClick();
+    // From the mode's purchase listener: only the button whose purchase ran, while it shows, starts its run.
+    static void PurchaseCompleted();
+    static void PurchaseFailed();
     int PlayModeId() const { return playModeId; }
 
 private:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    static inline std::vector<Ref<PlayModeMenuBtn>> live;
+
     Ref<Node> freeBtn;
     Ref<Node> adsBtn;
     Ref<Node> iapBtn;
     Ref<Label> cashText;
     int playModeId = 0;
     int iapPackageId = -1;
+    std::string playModeName;
+    bool isIAPPurchasing = false;
 };
 
 class HZMenu : public zelto::BaseView {
