@@ -113,7 +113,7 @@ void HZMenu::OnShow() {
 void HZMenu::Load(const LoadMenuContext& context) {
     topbar->SetActive(false);
     title->SetActive(false);
-    matchCountText->SetText(fmt::format("MATCH:\t    {}", UserProperty::MatchCount() - 1));
+    matchCountText->SetText(fmt::format("<color=#FF983D>MATCH:</color>\t    {}", UserProperty::MatchCount() - 1));
     const bool first = isFirstUpdate;
     if (isFirstUpdate) {
         isFirstUpdate = false;

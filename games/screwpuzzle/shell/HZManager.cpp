@@ -1,6 +1,7 @@
 #include "games/screwpuzzle/shell/HZManager.h"
 
 #include "app/features/streak/StreakGameSession.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/views/GameEventBus.h"
 #include "games/screwpuzzle/audio/MC.h"
@@ -15,6 +16,7 @@ namespace HZ {
 
 REGISTER_CLASS(HZManager);
 REGISTER_CLASS(HZManagerUI);
+REGISTER_CLASS(HZManagerRender);
 
 void HZManager::Describe(Fields& f) {
     Component::Describe(f);
@@ -24,13 +26,44 @@ void HZManager::Describe(Fields& f) {
 
 void HZManager::OnCreate() {
     instance = this;
-    OnGameLoadedEvent.Add(this, [] { SoundManager::PlaySound("hz-start"); });
-    LoadMenuRenderEvent.Add(this, [] { SoundManager::PlayMenuMusic(); });
-    HideMenuRenderEvent.Add(this, [] { SoundManager::StopMenuMusic(); });
-    LoadGameplayRenderEvent.Add(this, [] { SoundManager::PlayGameplayMusic(); });
-    HideGameplayRenderEvent.Add(this, [] { SoundManager::StopGameplayMusic(); });
-    OnExitGameEvent.Add(this, [] { SoundManager::OnExitGame(); });
     OnLoadGameplayFromMenuEvent.Add(this, [](int id) { MC::OnLoadGameplayFromMenu(id); });
+}
+
+void HZManagerRender::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("uiCamera", uiCamera);
+    f.Optional("startGameSfx", startGameSfx);
+}
+
+void HZManagerRender::OnCreate() {
+    const Ref<HZManager> manager = GetNode().Get<HZManager>();
+    if (!manager) return;
+    manager->OnGameLoadedEvent.Add(this, [this] { SoundManager::PlaySound(startGameSfx); });
+    manager->LoadMenuRenderEvent.Add(this, [] { SoundManager::PlayMenuMusic(); });
+    manager->HideMenuRenderEvent.Add(this, [] { SoundManager::StopMenuMusic(); });
+    manager->LoadGameplayRenderEvent.Add(this, [] { SoundManager::PlayGameplayMusic(); });
+    manager->HideGameplayRenderEvent.Add(this, [] { SoundManager::StopGameplayMusic(); });
+    manager->OnExitGameEvent.Add(this, [this] {
+        SoundManager::OnExitGame();
+        if (uiCamera) uiCamera->orthographicSize = originUICameraSize;
+    });
+}
+
+void HZManagerRender::OnEnable() {
+    if (!uiCamera) return;
+    originUICameraSize = uiCamera->orthographicSize;
+    if (const ChildLevelConfig* first = HZConfig::Ins()->GetFirstStageConfig()) {
+        uiCamera->orthographicSize = first->cameraSize;
+    }
+}
+
+void HZManagerRender::OnDestroy() {
+    const Ref<HZManager> manager = GetNode().Get<HZManager>();
+    if (!manager) return;
+    for (Event<>* event :
+         {&manager->OnGameLoadedEvent, &manager->LoadMenuRenderEvent, &manager->HideMenuRenderEvent,
+          &manager->LoadGameplayRenderEvent, &manager->HideGameplayRenderEvent, &manager->OnExitGameEvent})
+        event->Remove(this);
 }
 
 void HZManager::OnDestroy() {

@@ -9,6 +9,10 @@
 #include "engine/scene/Component.h"
 #include "games/screwpuzzle/rules/Types.h"
 
+inline namespace engine {
+class Camera;
+}
+
 namespace HZ {
 
 struct AnimLoadingContext {
@@ -80,6 +84,21 @@ private:
     GameState state = GameState::MENU;
     LoadMenuContext loadMenuContext;
     int playModeId = 0;
+};
+
+// Turns the shell's events into sound and haptics, and hands the UI camera back as it was when the mode is left.
+class HZManagerRender : public Component {
+public:
+    void Describe(Fields& f) override;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+    Ref<Camera> uiCamera;
+    std::string startGameSfx = "hz-start";
+    float originUICameraSize = 0;
 };
 
 // Sends the UI's game events that bring the menu view or the in-game view on screen.
