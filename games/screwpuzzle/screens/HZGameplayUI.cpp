@@ -44,12 +44,14 @@ void HZGameplayUI::Describe(Fields& f) {
     f.Required("timeTxt", timeTxt);
     f.Required("settingBtn", settingBtn);
     f.Optional("continuePanel", continuePanel);
+    f.Optional("moneyTier", moneyTier);
     f.Optional("moneyTierText", moneyTierText);
     f.Action("OnClickSetting", &HZGameplayUI::OnClickSetting);
 }
 
 void HZGameplayUI::OnCreate() {
     BaseView::OnCreate();
+    if (moneyTier) moneyTierPlace = moneyTier->AnchoredPosition();
     GetView().onShowFinish.Add(this, [] {
         if (const Ref<HZManager> manager = HZManager::Ins()) manager->OnGameplayShowFinished();
     });
@@ -130,9 +132,33 @@ void HZGameplayUI::InitLevel(Callback<> startStage) {
     for (const Ref<Image>& icon : stageIcons) icon->SetColor(kInactiveStage);
     const WinStreak& ladder = gameplayManager->GetWinStreak();
     if (moneyTierText) moneyTierText->SetText(ToCommaCash(ladder.GetCash(ladder.CurrentStep() + 1)));
-    UIEventManager::OnWinStreakStepStart();
-    if (ladder.IsCheckpoint(ladder.CurrentStep() + 1)) SoundManager::PlaySound("hz-checkpoint-start");
-    startStage();
+    const bool isCheckpoint = ladder.IsCheckpoint(ladder.CurrentStep() + 1);
+    if (!moneyTier) {
+        UIEventManager::OnWinStreakStepStart();
+        if (isCheckpoint) SoundManager::PlaySound("hz-checkpoint-start");
+        startStage();
+        return;
+    }
+    // The rung comes to the middle, pulses, and settles in its place; then the stage starts.
+    moneyTier->SetAnchoredPosition(moneyTierPlace);
+    moneyTier->SetLocalScale(1.0f);
+    const Vec2 middle(0, moneyTierPlace.y - 600);
+    Tween::Sequence(this)
+        .Then(Tween::AnchorMove(moneyTier, middle, 0.5f).Ease(Ease::OutQuad))
+        .With(Tween::Scale(moneyTier, 1.4f, 0.5f).Ease(Ease::OutQuad))
+        .InsertCall(0, this,
+                    [isCheckpoint] {
+                        UIEventManager::OnWinStreakStepStart();
+                        if (isCheckpoint) SoundManager::PlaySound("hz-checkpoint-start");
+                    })
+        .ThenWait(0.2f)
+        .Then(Tween::Scale(moneyTier, 1.6f, 0.15f).Ease(Ease::OutQuad))
+        .Then(Tween::Scale(moneyTier, 1.4f, 0.15f).Ease(Ease::OutQuad))
+        .ThenWait(0.6f)
+        .Then(Tween::AnchorMove(moneyTier, moneyTierPlace, 0.6f).Ease(Ease::OutQuad))
+        .With(Tween::Scale(moneyTier, 1, 0.6f).Ease(Ease::OutQuad))
+        .ThenWait(0.1f)
+        .ThenCall(this, [startStage] { startStage(); });
 }
 
 void HZGameplayUI::PlayStage() {

@@ -48,8 +48,10 @@ private:
     Ref<Label> timeTxt;
     Ref<Button> settingBtn;
     Ref<Node> continuePanel;
-    // The rung being played for.
+    // The rung being played for; it comes to the middle at a level's start, pulses and settles in its place.
+    Ref<Node> moneyTier;
     Ref<Label> moneyTierText;
+    Vec2 moneyTierPlace{0};
     bool isHurrySfxPlaying = false;
 };
 
