@@ -2,6 +2,7 @@
 
 #include "app/features/streak/StreakPopup.h"
 #include "app/shell/leaderboard/CashLeaderboard.h"
+#include "app/shell/leaderboard/LeaderboardRankUpPopup.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserSaveData.h"
 #include "app/shell/popups/RatingPopup.h"
@@ -236,7 +237,17 @@ void CongratulationPopup::ClaimReward(int multi) {
                        Constant::GAME_NAME, true);
     }
     CashLeaderboard::SubmitCash();
-    onHide = {App, [] { GoToMenu(); }};
+    // The climb on the cash leaderboard, then the rating when it is due, then the menu.
+    onHide = {App, [] {
+                  LeaderboardRankUpPopup::Show()->onHide = {App, [] {
+                                                                const Ref<UserSaveData> user = UserSaveData::Ins();
+                                                                if (user->isRated || user->gameCount < 4)
+                                                                    return GoToMenu();
+                                                                user->isRated = true;
+                                                                user->Save();
+                                                                RatingPopup::Show()->onHide = {App, [] { GoToMenu(); }};
+                                                            }};
+              }};
     Tween::Delay(this, 2, [this] { Hide(); });
 }
 
