@@ -220,7 +220,37 @@ void CongratulationPopup::OnShow() {
     BasePopupExt::OnShow();
     claimBtn->SetInteractable(true);
     claimMultiByAdsBtn->SetInteractable(true);
+    claimMultiByAdsBtn->GetNode().SetLocalScale(0.0f);
+    claimBtn->GetNode().SetLocalScale(0.0f);
     UIEventManager::OnCongratulationPopupShow(isBigWin);
+}
+
+void CongratulationPopup::OnShowDone() {
+    BasePopupExt::OnShowDone();
+    PlayCashAnim(0, cash, {});
+    // The doubling comes first and keeps pulsing; the plain claim follows.
+    const Ref<Node> ad = &claimMultiByAdsBtn->GetNode();
+    Tween::Sequence(this)
+        .ThenWait(0.5f)
+        .Then(Tween::Scale(ad, 1.2f, 0.4f))
+        .Then(Tween::Scale(ad, 1, 0.2f))
+        .ThenCall(this, [ad] { Tween::Scale(ad, 1.05f, 1).Yoyo(); })
+        .ThenWait(1)
+        .Then(Tween::Scale(&claimBtn->GetNode(), 1, 0.5f));
+}
+
+void CongratulationPopup::PlayCashAnim(int64_t from, int64_t to, std::function<void()> onComplete) {
+    if (from == to) {
+        if (onComplete) onComplete();
+        return;
+    }
+    cashText->SetText(ToCommaCash(from));
+    Tween::Int(this, from, to, cashAnimTime, [this](int64_t value) { cashText->SetText(ToCommaCash(value)); })
+        .Ease(Ease::Linear)
+        .OnComplete(this, [this, to, onComplete = std::move(onComplete)] {
+            cashText->SetText(ToCommaCash(to));
+            if (onComplete) onComplete();
+        });
 }
 
 void CongratulationPopup::ClaimReward(int multi) {
@@ -228,7 +258,7 @@ void CongratulationPopup::ClaimReward(int multi) {
     claimBtn->SetInteractable(false);
     claimMultiByAdsBtn->SetInteractable(false);
     const int64_t lastCash = cash * multi;
-    cashText->SetText(ToCommaCash(lastCash));
+    PlayCashAnim(cash, lastCash, {});
     {
         // The run's end paid the prize already; it is taken out and credited once with its reason, in one save.
         const zelto::LocalData::Together together({zelto::UserCurrency::Ins()});

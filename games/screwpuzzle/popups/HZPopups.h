@@ -98,12 +98,16 @@ public:
 private:
     static constexpr int kMulti = 2;
     void OnShow() override;
+    void OnShowDone() override;
+    // The prize text counts from `from` to `to` over cashAnimTime; equal ends only run `onComplete`.
+    void PlayCashAnim(int64_t from, int64_t to, std::function<void()> onComplete);
     void ClaimReward(int multi);
 
     Ref<Label> cashText;
     Ref<Label> titleText;
     Ref<Button> claimBtn;
     Ref<Button> claimMultiByAdsBtn;
+    float cashAnimTime = 1;
     int64_t cash = 0;
     bool isBigWin = false;
 };
