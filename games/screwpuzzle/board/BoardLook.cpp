@@ -40,6 +40,11 @@ void DressBoard(const StageBoard& board, const ChildLevelConfig& record, const H
     for (int h = 0; h < board.HoleCount(); ++h) {
         Picture(board.HoleNode(h), "Rim", "kit/circle", Vec2(hole + 0.12f), -6, Color::Rgb(0x8d88b0));
         Picture(board.HoleNode(h), "Hollow", "kit/circle", Vec2(hole), -5, Color::Rgb(0x1b1446));
+        if (!board.IsLockedByAds(h)) continue;
+        // A hole behind an ad: a lock over it, and the ad's badge.
+        Picture(board.HoleNode(h), "Lock", "icon/lock", Vec2(hole + 0.1f), 120, Color::Rgb(0xffffff));
+        Picture(board.HoleNode(h), "unlockBtn", "kit/circle", Vec2(hole + 0.4f), -7,
+                Color::Rgb(0x5cc8ff).WithAlpha(0.9f));
     }
     for (int p = 0; p < board.PlateCount(); ++p) {
         const LevelBlockConfig& block = record.blocks[static_cast<size_t>(p)];
@@ -66,6 +71,12 @@ void DressBoard(const StageBoard& board, const ChildLevelConfig& record, const H
                 Color::Rgb(0x4a4570));
         Picture(board.ScrewNode(s), "Face", "kit/circle", Vec2(2 * StageBoard::ScrewRadius + 0.04f), 101,
                 Color::Rgb(0xf4f1ff));
+    }
+}
+
+void ShowUnlocked(const StageBoard& board, int hole) {
+    for (const Ref<Node>& child : board.HoleNode(hole)->Children()) {
+        if (child->Name() == "Lock" || child->Name() == "unlockBtn") child->SetActive(false);
     }
 }
 

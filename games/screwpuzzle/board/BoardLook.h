@@ -7,6 +7,8 @@
 namespace HZ {
 
 void DressBoard(const StageBoard& board, const ChildLevelConfig& record, const HZConfig& config);
+// A hole's ad has been watched: its lock goes.
+void ShowUnlocked(const StageBoard& board, int hole);
 // Raises or lowers the screw in the hole; nothing for an empty hole or -1.
 void ShowLifted(const StageBoard& board, int hole, bool up);
 

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/ui/pointer/HitTest.h"
+#include "framework/ads/Ads.h"
 #include "games/screwpuzzle/board/BoardLook.h"
 #include "games/screwpuzzle/boosters/BoosterManager.h"
 #include "games/screwpuzzle/effects/HZParticleManager.h"
@@ -46,6 +47,25 @@ void InputManager::OnUpdate() {
     OnTouchEvent(screen);
     HZParticleManager::PlayTouchParticle(screen);
     OnTouchButtonStatusEvent(HitTest::IsOverUi(screen));
+}
+
+void InputManager::UnlockByAd(int hole) {
+    using zelto::ads::Ads;
+    if (unlocking || !Ads::IsAvailable(zelto::ads::AdsType::REWARDED)) return;
+    unlocking = true;
+    const Ref<StageBoard> board = HZManager::Ins()->GameplayManager()->Board();
+    Ads::ShowRewardAds("hz_unlock_hole",
+                       {this,
+                        [this, board, hole](bool earned) {
+                            unlocking = false;
+                            // The stage may have ended or changed while the ad showed.
+                            if (!earned || !board || board != HZManager::Ins()->GameplayManager()->Board()) return;
+                            board->UnlockHole(hole);
+                            ShowUnlocked(*board, hole);
+                            for (int h = 0; h < board->HoleCount(); ++h)
+                                ShowLifted(*board, h, h == board->LiftedHole());
+                        }},
+                       "ordo_vantle_unlock_hole");
 }
 
 int InputManager::ClosestHole(Vec2 point) const {
@@ -96,6 +116,7 @@ void InputManager::HandleTouch(Vec2 point) {
     const int hole = ClosestHole(point);
     if (hole < 0) return;
     const StageBoard& board = *gameplay->Board();
+    if (board.IsLockedByAds(hole)) return UnlockByAd(hole);
     gameplay->Board()->TapHole(hole);
     for (int h = 0; h < board.HoleCount(); ++h) ShowLifted(board, h, h == board.LiftedHole());
 }

@@ -32,10 +32,13 @@ private:
     void OnDestroy() override;
     // The hole whose centre is nearest among those the touch circle meets; -1 for none.
     int ClosestHole(Vec2 point) const;
+    // A rewarded ad opens the hole; one at a time.
+    void UnlockByAd(int hole);
 
     float touchSize = 0.4f;
     InputMode inputMode = InputMode::LOOSEN_SCREW;
     bool isInteractDisabled = false;
+    bool unlocking = false;
 };
 
 } // namespace HZ
