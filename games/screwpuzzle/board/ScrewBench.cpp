@@ -8,34 +8,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
+#include "games/screwpuzzle/board/BoardLook.h"
 
 namespace HZ {
 namespace {
 
 constexpr float kTouchSize = 0.4f;
-// The plates' colours by material, as the swatches have them.
-constexpr Color kMaterialColours[] = {Color::Rgb(0xffc93c), Color::Rgb(0x7bea6a), Color::Rgb(0x5cc8ff),
-                                      Color::Rgb(0xff8a7a), Color::Rgb(0x9a7bff)};
-
-Ref<Image> Picture(const Ref<Node>& parent, std::string_view name, const char* sprite, Vec2 size, int order,
-                   Color colour) {
-    const Ref<Node> node = Node::Create(std::string(name), parent);
-    node->SetSize(size);
-    const Ref<Image> image = node->Add<Image>();
-    image->SetSprite(Sprite::Find(sprite));
-    image->SetColor(colour);
-    image->sorting.order = order;
-    return image;
-}
-
-int MaterialIndex(const HZConfig& config, const Sprite& material) {
-    const std::vector<BlockMaterialTextureConfig>& all = config.blockGeneralConfig->materialTextures;
-    for (size_t i = 0; i < all.size(); ++i) {
-        if (all[i].texture == material) return static_cast<int>(i);
-    }
-    return 0;
-}
-
 } // namespace
 
 REGISTER_CLASS(ScrewBench);
@@ -69,42 +47,7 @@ void ScrewBench::Load() {
     board->SetFalloutY(camera ? camera->GetNode().Position().y - camera->orthographicSize : -record->cameraSize);
     board->SetPlaying(true);
 
-    const int layers = [&] {
-        int most = 0;
-        for (const LevelBlockConfig& block : record->blocks) most = std::max(most, block.layer + 1);
-        return most;
-    }();
-    const float hole = 2 * StageBoard::HoleRadius;
-    for (int h = 0; h < board->HoleCount(); ++h) {
-        Picture(board->HoleNode(h), "Rim", "kit/circle", Vec2(hole + 0.12f), -6, Color::Rgb(0x8d88b0));
-        Picture(board->HoleNode(h), "Hollow", "kit/circle", Vec2(hole), -5, Color::Rgb(0x1b1446));
-    }
-    for (int p = 0; p < board->PlateCount(); ++p) {
-        const LevelBlockConfig& block = record->blocks[static_cast<size_t>(p)];
-        const BlockConfig* shape = config->GetBlock(block.blockId);
-        // Layer 0 in front; each layer's rims just above its plates.
-        const int order = 2 * (layers - block.layer);
-        const Ref<Node> picture = Node::Create("Picture", board->PlateNode(p));
-        picture->SetSize(glm::abs(block.size * block.scale));
-        const Ref<Image> image = picture->Add<Image>();
-        image->SetSprite(shape ? shape->shapeSprite : Sprite());
-        image->SetFlipX(block.scale.x < 0);
-        image->SetFlipY(block.scale.y < 0);
-        image->SetColor(kMaterialColours[MaterialIndex(*config, block.materialTexture) % 5].WithAlpha(0.92f));
-        image->sorting.order = order;
-        for (Vec2 at : board->PlateHoles(p)) {
-            const Ref<Image> rim =
-                Picture(board->PlateNode(p), "BlockHole", "kit/circle", Vec2(2 * StageBoard::RimRadius), order + 1,
-                        Color::Rgb(0x1b1446).WithAlpha(0.85f));
-            rim->GetNode().SetLocalPosition(Vec3(at, 0));
-        }
-    }
-    for (int s = 0; s < board->ScrewCount(); ++s) {
-        Picture(board->ScrewNode(s), "Head", "kit/circle", Vec2(2 * StageBoard::ScrewRadius + 0.14f), 100,
-                Color::Rgb(0x4a4570));
-        Picture(board->ScrewNode(s), "Face", "kit/circle", Vec2(2 * StageBoard::ScrewRadius + 0.04f), 101,
-                Color::Rgb(0xf4f1ff));
-    }
+    DressBoard(*board, *record, *config);
     if (caption) caption->SetText(fmt::format("Level {} · stage {}", level, stage));
 }
 
@@ -120,17 +63,9 @@ void ScrewBench::Next(int by) {
 }
 
 void ScrewBench::Lift(int hole) {
-    const auto raise = [&](int at, bool up) {
-        if (at < 0 || board->ScrewIn(at) < 0) return;
-        const Ref<Node>& screw = board->ScrewNode(board->ScrewIn(at));
-        for (const Ref<Node>& child : screw->Children()) {
-            child->SetLocalPosition(Vec3(0, up ? 0.35f : 0, 0));
-            child->SetLocalScale(up ? 1.2f : 1.0f);
-        }
-    };
-    raise(lifted, false);
+    ShowLifted(*board, lifted, false);
     lifted = hole;
-    raise(lifted, true);
+    ShowLifted(*board, lifted, true);
 }
 
 // The tap rule: lift a seated screw, put the lifted one back or into a free hole; a covered hole refuses it.

@@ -225,6 +225,28 @@ int StageBoard::LivePlates() const {
     return static_cast<int>(std::ranges::count(plates, false, &Plate::fallen));
 }
 
+bool StageBoard::DestroyScrew(int hole) {
+    if (hole < 0 || hole >= HoleCount()) return false;
+    const int index = holes[static_cast<size_t>(hole)].screw;
+    if (index < 0) return false;
+    if (lifted == index) lifted = -1;
+    Screw& screw = screws[static_cast<size_t>(index)];
+    holes[static_cast<size_t>(hole)].screw = -1;
+    const std::vector<std::pair<int, int>> released = std::exchange(screw.pins, {});
+    for (const auto& [plate, blockHole] : released) UnpinPlate(plate, blockHole);
+    screw.hole = -1;
+    screw.node->SetActive(false);
+    ++nActions;
+    return true;
+}
+
+int StageBoard::HoleOfScrewNode(const Node& node) const {
+    for (const Screw& screw : screws) {
+        if (screw.node.Get() == &node) return screw.hole;
+    }
+    return -1;
+}
+
 bool StageBoard::Move(int from, int to) {
     if (from < 0 || from >= HoleCount() || to < 0 || to >= HoleCount() || from == to) return false;
     const int screw = holes[static_cast<size_t>(from)].screw;

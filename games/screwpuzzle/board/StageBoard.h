@@ -38,6 +38,8 @@ public:
     void Build(const ChildLevelConfig& stage, const HZConfig& config);
     // The pins' snap and the physics-step rules act only while the stage is played.
     void SetPlaying(bool on) { playing = on; }
+    // Holds or frees every plate on the board in the simulation (a pause, the end of a stage).
+    void SetPhysicsActive(bool on) { SetPhysicsActiveToAllBlocks(on); }
     // The screen's bottom edge, below which a loose plate is out.
     void SetFalloutY(float y) { falloutY = y; }
 
@@ -66,6 +68,12 @@ public:
 
     // The screw of `from` into `to`: false, changing nothing, when `from` has no screw or `to` is taken or covered.
     bool Move(int from, int to);
+
+    // The unscrew booster's removal: the screw in the hole leaves the board, letting go of what it pinned. False,
+    // changing nothing, for an empty hole.
+    bool DestroyScrew(int hole);
+    // The hole of the screw whose node this is, -1 for none.
+    int HoleOfScrewNode(const Node& node) const;
 
     // What a tap on a hole did, by the tap rule.
     enum class Tap { Nothing, Lifted, PutDown, Refused, Moved };

@@ -1,0 +1,15 @@
+// The mode's UI notices, for the host voice and the in-layout ads.
+#pragma once
+
+#include "engine/core/Event.h"
+
+namespace HZ::UIEventManager {
+
+inline Event<> OnMenuReady;
+inline Event<> OnWinStreakStepStart;
+inline Event<> OnCompletePopupShow;
+inline Event<bool> OnCongratulationPopupShow;
+inline Event<> OnConfirmStopPlayModePopupShow;
+inline Event<int, int> OnReachWinStreakStep;
+
+} // namespace HZ::UIEventManager

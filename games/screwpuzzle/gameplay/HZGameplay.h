@@ -1,0 +1,124 @@
+// One play of the screw puzzle: a play mode's run, the level for the ladder's next rung, its stages one after
+// another, the stage timer in ticks of 0.1 s with the dead time, and the ends of a stage (complete, a loss that may be
+// continued, a final loss, an exit). The views listen to its events and call back in; it never calls a view.
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Callback.h"
+#include "engine/core/Event.h"
+#include "engine/motion/Routine.h"
+#include "engine/scene/Component.h"
+#include "games/screwpuzzle/board/StageBoard.h"
+#include "games/screwpuzzle/rules/StageTimer.h"
+#include "games/screwpuzzle/streak/WinStreak.h"
+
+namespace HZ {
+
+class HZGameplay : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    int Level() const { return level; }
+    int Stage() const { return stage; }
+    WinStreak& GetWinStreak() { return winStreak; }
+    PlayModeRequirement GetPlayModeRequirement() const { return playModeRequirement; }
+    const Ref<StageBoard>& Board() const { return board; }
+    bool IsInDeadTime() const { return clock.isInDeadTime; }
+    bool IsTimeAlmostUp() const { return clock.isTimeAlmostUp; }
+    bool IsContinueOldStreak() const { return isContinueOldStreak; }
+    bool IsGamePausing() const { return pauseGameSemaphore > 0; }
+    bool IsTimePausing() const { return pauseTimeSemaphore > 0; }
+    float TimeRemain() const { return clock.timeRemain; }
+    float DisplayTimeRemain() const { return clock.DisplayTimeRemain(); }
+    bool IsTimeRunning() const { return !isTimeFreezing && pauseTimeSemaphore <= 0 && !isCheatPauseTime; }
+    // The first stage of level 1 has no timer.
+    bool HasTimer() const { return level > 1; }
+
+    // Starts or resumes a play mode. An id that no configuration holds drops the saved run and shows the menu.
+    void LoadGame(int playModeId, Callback<> onComplete);
+    // The ladder popup's play button: the level for the next rung.
+    void LoadLevel();
+    void NextStage();
+    void Complete();
+    void LossTemp();
+    void Loss(bool isKeepWinStreak);
+    void LossByExit();
+    void Continue();
+    void StopGame();
+    // The run's prize into Cash, saved in one group with the run's end.
+    void EndGameMode();
+    void PauseGame();
+    void ResumeGame();
+    void PauseTime() { ++pauseTimeSemaphore; }
+    void ResumeTime() {
+        if (pauseTimeSemaphore > 0) --pauseTimeSemaphore;
+    }
+    void CheatWin();
+
+    // The stage starts: the canvas view calls this when its level intro ends.
+    void StartStage();
+
+    Event<> OnLoadGameEvent;
+    Event<Callback<>> OnInitLevelUIEvent;
+    Event<float> OnInitStageEvent;
+    Event<> OnInitStageCompleteEvent;
+    Event<> OnStageStartedEvent;
+    Event<> OnPlayStageEvent;
+    Event<> OnCooldownEvent;
+    Event<> OnDeadTimeStartEvent;
+    Event<> OnDeadTimeStopEvent;
+    Event<> OnTimeAlmostUpEvent;
+    Event<> OnCompleteEvent;
+    Event<> OnNextStageEvent;
+    Event<> OnWinEvent;
+    Event<> OnLossTempEvent;
+    Event<> OnLossWithContinueAllowedEvent;
+    Event<> OnLossEvent;
+    Event<> OnLossByExitEvent;
+    Event<> OnContinueEvent;
+    Event<> OnStopGameEvent;
+    Event<> OnLevelChangedEvent;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+
+    // False, having logged and gone to the menu, when the level bag gave no level.
+    bool NextLevel();
+    void LoadLevelLogic();
+    bool LoadStage();
+    void PlayStage();
+    void EndStage();
+    void Win();
+    void LossLogic(std::string_view cause, bool keep, bool confirm);
+    void CustomUpdate();
+    Routine TickLoop();
+    Routine StartStageSteps();
+    // The ladder's step after a level, with a payout and the run's end written together.
+    void CalculateStep(bool isWin, bool keep, bool confirm);
+    int ContinuesInLevel() const;
+    int PlayModeCount() const;
+
+    Ref<Node> container;
+    Ref<StageBoard> board;
+    PlayModeRequirement playModeRequirement = PlayModeRequirement::FREE;
+    WinStreak winStreak;
+    StageClock clock;
+    int playModeId = -1;
+    int level = 0;
+    int stage = 1;
+    int levelPlayedTime = 0;
+    int stagePlayedTime = 0;
+    bool isCountdown = false;
+    bool isTimeFreezing = false;
+    int pauseGameSemaphore = 0;
+    int pauseTimeSemaphore = 0;
+    bool isCheatPauseTime = false;
+    bool isContinueOldStreak = false;
+    int stagesPlayed = 0;
+};
+
+} // namespace HZ

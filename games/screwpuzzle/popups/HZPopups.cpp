@@ -1,0 +1,429 @@
+#include "games/screwpuzzle/popups/HZPopups.h"
+
+#include "app/features/streak/StreakPopup.h"
+#include "app/shell/leaderboard/CashLeaderboard.h"
+#include "app/shell/leaderboard/LeaderboardRankUpPopup.h"
+#include "app/shell/player/Currencies.h"
+#include "app/shell/player/UserSaveData.h"
+#include "app/shell/popups/RatingPopup.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/progress/ProgressBar.h"
+#include "framework/core/playerdata/LocalData.h"
+#include "framework/core/playerdata/currencies/UserCurrency.h"
+#include "games/screwpuzzle/ads/AdsController.h"
+#include "games/screwpuzzle/audio/SoundManager.h"
+#include "games/screwpuzzle/audio/UIEventManager.h"
+#include "games/screwpuzzle/config/Constant.h"
+#include "games/screwpuzzle/gameplay/HZGameplay.h"
+#include "games/screwpuzzle/rules/Money.h"
+#include "games/screwpuzzle/shell/HZManager.h"
+
+namespace HZ {
+
+REGISTER_CLASS(PopupExt);
+REGISTER_CLASS(VictoryPopup);
+REGISTER_CLASS(FailedPopup);
+REGISTER_CLASS(LosePopup);
+REGISTER_CLASS(CongratulationPopup);
+REGISTER_CLASS(LoadingPopup);
+REGISTER_CLASS(SettingPopup);
+REGISTER_CLASS(ConfirmStopPlayModePopup);
+
+using zelto::PopupShowMethod;
+
+namespace {
+
+Ref<HZGameplay> Gameplay() {
+    const Ref<HZManager> manager = HZManager::Ins();
+    return manager ? manager->GameplayManager() : Ref<HZGameplay>();
+}
+
+void GoToMenu() {
+    if (const Ref<HZManager> manager = HZManager::Ins()) manager->GoToMenu();
+}
+
+} // namespace
+
+void BasePopupExt::OnShow() {
+    BasePopup::OnShow();
+    answered = false;
+}
+
+// The stage notices.
+
+Ref<PopupExt> PopupExt::Show(std::string_view name) {
+    return BasePopup::Show<PopupExt>(name, PopupShowMethod::NO_QUEUE);
+}
+
+void PopupExt::Describe(Fields& f) {
+    BasePopupExt::Describe(f);
+    f.Optional("autoHideAfter", autoHideAfter);
+    f.Action("OnTap", &PopupExt::OnTap);
+}
+
+void PopupExt::OnShowDone() {
+    BasePopupExt::OnShowDone();
+    if (autoHideAfter > 0) Tween::Delay(this, autoHideAfter, [this] { OnTap(); });
+}
+
+void PopupExt::OnTap() {
+    if (Answer()) Hide();
+}
+
+// The level won.
+
+Ref<VictoryPopup> VictoryPopup::Show(int64_t cash) {
+    const Ref<VictoryPopup> popup =
+        BasePopup::Show<VictoryPopup>(Constant::VICTORY_POPUP_NAME, PopupShowMethod::NO_QUEUE);
+    popup->cash = cash;
+    popup->cashText->SetText(ToCommaCash(cash));
+    return popup;
+}
+
+void VictoryPopup::Describe(Fields& f) {
+    BasePopupExt::Describe(f);
+    f.Required("cashText", cashText);
+    f.Required("tapToContinueText", tapToContinueText);
+    f.Action("OnTap", &VictoryPopup::OnTap);
+}
+
+void VictoryPopup::OnShow() {
+    BasePopupExt::OnShow();
+    canTap = false;
+    tapToContinueText->SetLocalScale(0.0f);
+    const Ref<HZGameplay> game = Gameplay();
+    if (!game) return;
+    const WinStreak& ladder = game->GetWinStreak();
+    const int step = ladder.MidStep();
+    if (ladder.IsEndWinStreak() || step == ladder.Steps().Count()) {
+        SoundManager::PlaySound("hz-win-streak");
+    } else if (ladder.IsCheckpoint(step)) {
+        SoundManager::PlaySound("hz-win-checkpoint");
+    } else {
+        SoundManager::PlaySound("hz-win");
+    }
+}
+
+void VictoryPopup::OnShowDone() {
+    BasePopupExt::OnShowDone();
+    // The tap text comes once the title has settled; a tap before it does nothing.
+    Tween::Delay(this, 1, [this] {
+        canTap = true;
+        Tween::Scale(tapToContinueText, 1, 0.5f).Ease(Ease::OutBack);
+    });
+}
+
+void VictoryPopup::OnTap() {
+    if (canTap && Answer()) Hide();
+}
+
+void VictoryPopup::OnHide() {
+    BasePopupExt::OnHide();
+    const Ref<UserSaveData> user = UserSaveData::Ins();
+    if (user->isRated || user->gameCount < 7) {
+        Feature::Streak::StreakPopup::ShowCompleteStreak({}, {});
+        return;
+    }
+    const Ref<RatingPopup> rating = RatingPopup::Show();
+    rating->onHide = {App, [] { Feature::Streak::StreakPopup::ShowCompleteStreak({}, {}); }};
+}
+
+// A stage lost.
+
+Ref<FailedPopup> FailedPopup::Show() {
+    return BasePopup::Show<FailedPopup>(Constant::FAILED_POPUP_NAME, PopupShowMethod::NO_QUEUE);
+}
+
+void FailedPopup::Describe(Fields& f) {
+    BasePopupExt::Describe(f);
+    f.Required("homeBtn", homeBtn);
+    f.Optional("reasonText", reasonText);
+    f.Action("OnContinueBtnAdsCompleted", &FailedPopup::OnContinueBtnAdsCompleted);
+    f.Action("OnHomeBtnClicked", &FailedPopup::OnHomeBtnClicked);
+}
+
+void FailedPopup::OnShow() {
+    BasePopupExt::OnShow();
+    homeBtn->SetLocalScale(0.0f);
+    Tween::Delay(this, 1.5f, [this] { Tween::Scale(homeBtn, 1, 0.3f); });
+    const Ref<HZGameplay> game = Gameplay();
+    if (reasonText && game) {
+        reasonText->SetText(game->IsInDeadTime() ? "No more holes for the screws!" : "Time's up!");
+    }
+}
+
+void FailedPopup::OnContinueBtnAdsCompleted() {
+    if (!Answer()) return;
+    onHide = {App, [] {
+                  if (const Ref<HZGameplay> game = Gameplay()) game->Continue();
+              }};
+    Hide();
+}
+
+void FailedPopup::OnHomeBtnClicked() {
+    if (!Answer()) return;
+    onHide = {App, [] {
+                  if (const Ref<HZGameplay> game = Gameplay()) game->Loss(false);
+              }};
+    Hide();
+}
+
+// A run that pays nothing.
+
+Ref<LosePopup> LosePopup::Show(std::function<void()> onAction) {
+    const Ref<LosePopup> popup = BasePopup::Show<LosePopup>("HZ_LosePopup", PopupShowMethod::NO_QUEUE);
+    popup->onAction = std::move(onAction);
+    SoundManager::PlaySound("hz-lose");
+    return popup;
+}
+
+void LosePopup::Describe(Fields& f) {
+    BasePopupExt::Describe(f);
+    f.Action("OnTap", &LosePopup::OnTap);
+}
+
+void LosePopup::OnTap() {
+    if (Answer()) Hide();
+}
+
+void LosePopup::OnWillHide() {
+    BasePopupExt::OnWillHide();
+    if (const std::function<void()> action = std::exchange(onAction, {})) action();
+}
+
+// A finished run's prize.
+
+Ref<CongratulationPopup> CongratulationPopup::Show(int64_t cash, bool isBigWin) {
+    const Ref<CongratulationPopup> popup =
+        BasePopup::Show<CongratulationPopup>(Constant::CONGRATULATION_POPUP_NAME, PopupShowMethod::NO_QUEUE);
+    popup->cash = cash;
+    popup->isBigWin = isBigWin;
+    popup->cashText->SetText(ToCommaCash(cash));
+    if (popup->titleText) popup->titleText->SetText(isBigWin ? "Top of the ladder!" : "Your run pays out");
+    return popup;
+}
+
+void CongratulationPopup::Describe(Fields& f) {
+    BasePopupExt::Describe(f);
+    f.Required("cashText", cashText);
+    f.Optional("titleText", titleText);
+    f.Required("claimBtn", claimBtn);
+    f.Required("claimMultiByAdsBtn", claimMultiByAdsBtn);
+    f.Action("OnClaimBtnClicked", &CongratulationPopup::OnClaimBtnClicked);
+    f.Action("OnClaimMultiBtnClicked", &CongratulationPopup::OnClaimMultiBtnClicked);
+}
+
+void CongratulationPopup::OnShow() {
+    BasePopupExt::OnShow();
+    claimBtn->SetInteractable(true);
+    claimMultiByAdsBtn->SetInteractable(true);
+    claimMultiByAdsBtn->GetNode().SetLocalScale(0.0f);
+    claimBtn->GetNode().SetLocalScale(0.0f);
+    UIEventManager::OnCongratulationPopupShow(isBigWin);
+}
+
+void CongratulationPopup::OnShowDone() {
+    BasePopupExt::OnShowDone();
+    PlayCashAnim(0, cash, {});
+    // The doubling comes first and keeps pulsing; the plain claim follows.
+    const Ref<Node> ad = &claimMultiByAdsBtn->GetNode();
+    Tween::Sequence(this)
+        .ThenWait(0.5f)
+        .Then(Tween::Scale(ad, 1.2f, 0.4f))
+        .Then(Tween::Scale(ad, 1, 0.2f))
+        .ThenCall(this, [ad] { Tween::Scale(ad, 1.05f, 1).Yoyo(); })
+        .ThenWait(1)
+        .Then(Tween::Scale(&claimBtn->GetNode(), 1, 0.5f));
+}
+
+void CongratulationPopup::PlayCashAnim(int64_t from, int64_t to, std::function<void()> onComplete) {
+    if (from == to) {
+        if (onComplete) onComplete();
+        return;
+    }
+    cashText->SetText(ToCommaCash(from));
+    Tween::Int(this, from, to, cashAnimTime, [this](int64_t value) { cashText->SetText(ToCommaCash(value)); })
+        .Ease(Ease::Linear)
+        .OnComplete(this, [this, to, onComplete = std::move(onComplete)] {
+            cashText->SetText(ToCommaCash(to));
+            if (onComplete) onComplete();
+        });
+}
+
+void CongratulationPopup::ClaimReward(int multi) {
+    if (!Answer()) return;
+    claimBtn->SetInteractable(false);
+    claimMultiByAdsBtn->SetInteractable(false);
+    const int64_t lastCash = cash * multi;
+    PlayCashAnim(cash, lastCash, {});
+    {
+        // The run's end paid the prize already; it is taken out and credited once with its reason, in one save.
+        const zelto::LocalData::Together together({zelto::UserCurrency::Ins()});
+        Cash::SetValue(Cash::Value() - static_cast<double>(cash));
+        Cash::AddValue(static_cast<double>(lastCash), multi > 1 ? "claim_streak_ads" : "claim_streak",
+                       Constant::GAME_NAME, true);
+    }
+    CashLeaderboard::SubmitCash();
+    // The climb on the cash leaderboard, then the rating when it is due, then the menu.
+    onHide = {App, [] {
+                  LeaderboardRankUpPopup::Show()->onHide = {App, [] {
+                                                                const Ref<UserSaveData> user = UserSaveData::Ins();
+                                                                if (user->isRated || user->gameCount < 4)
+                                                                    return GoToMenu();
+                                                                user->isRated = true;
+                                                                user->Save();
+                                                                RatingPopup::Show()->onHide = {App, [] { GoToMenu(); }};
+                                                            }};
+              }};
+    Tween::Delay(this, 2, [this] { Hide(); });
+}
+
+// The loading screen.
+
+Ref<LoadingPopup> LoadingPopup::Show(Context context) {
+    if (instance) {
+        instance->context = std::move(context);
+        return instance;
+    }
+    const Ref<LoadingPopup> popup = BasePopup::Show<LoadingPopup>(Constant::LOADING_POPUP_NAME);
+    popup->context = std::move(context);
+    instance = popup;
+    return popup;
+}
+
+void LoadingPopup::Describe(Fields& f) {
+    BasePopupExt::Describe(f);
+    f.Required("bar", bar);
+    f.Optional("loadingScreenIdleTime", loadingScreenIdleTime);
+}
+
+void LoadingPopup::Run(const std::vector<std::function<void()>>& steps) {
+    for (const std::function<void()>& step : steps) {
+        if (step) step();
+    }
+}
+
+void LoadingPopup::OnShow() {
+    BasePopupExt::OnShow();
+    bar->SetValueAtOnce(0);
+    Run(context.onShowStarted);
+}
+
+void LoadingPopup::OnShowDone() {
+    BasePopupExt::OnShowDone();
+    Run(context.onShowFinished);
+    Tween::Float(this, 0, 1, loadingScreenIdleTime, [this](float value) { bar->SetValueAtOnce(value); })
+        .Ease(Ease::InOutQuint)
+        .OnComplete(this, [this] { Hide(); });
+}
+
+void LoadingPopup::OnWillHide() {
+    BasePopupExt::OnWillHide();
+    Run(context.onHideStarted);
+}
+
+void LoadingPopup::OnHide() {
+    BasePopupExt::OnHide();
+    if (instance.Get() == this) instance = nullptr;
+    const Context done = std::exchange(context, {});
+    Run(done.onHideFinished);
+}
+
+// The settings.
+
+Ref<SettingPopup> SettingPopup::Show() {
+    const Ref<HZManager> manager = HZManager::Ins();
+    const bool inMenu = !manager || manager->State() == GameState::MENU;
+    return BasePopup::Show<SettingPopup>(inMenu ? "HZ_SettingMenu" : "HZ_SettingIngame", PopupShowMethod::NO_QUEUE);
+}
+
+void SettingPopup::Describe(Fields& f) {
+    BasePopupExt::Describe(f);
+    f.Action("HomeButtonClick", &SettingPopup::HomeButtonClick);
+    f.Action("BackButtonClick", &SettingPopup::BackButtonClick);
+}
+
+void SettingPopup::OnShow() {
+    BasePopupExt::OnShow();
+    const Ref<HZManager> manager = HZManager::Ins();
+    paused = manager && manager->State() != GameState::MENU;
+    if (paused) manager->GameplayManager()->PauseGame();
+}
+
+void SettingPopup::OnHide() {
+    if (std::exchange(paused, false)) {
+        if (const Ref<HZGameplay> game = Gameplay()) game->ResumeGame();
+    }
+    BasePopupExt::OnHide();
+}
+
+void SettingPopup::BackButtonClick() {
+    Hide();
+}
+
+void SettingPopup::HomeButtonClick() {
+    const Ref<HZManager> manager = HZManager::Ins();
+    if (!manager || manager->State() == GameState::MENU) return;
+    const Ref<SettingPopup> self = this;
+    ConfirmStopPlayModePopup::Show(
+        &manager->GameplayManager()->GetWinStreak(),
+        [self](WinStreak* ladder) {
+            if (!self || !self->Answer()) return;
+            if (ladder && ladder->GetCash(ladder->CurrentStep()) == 0) {
+                self->onHide = {App, [] { LosePopup::Show([] { GoToMenu(); }); }};
+            }
+            const Ref<HZGameplay> game = Gameplay();
+            if (!game) return self->Hide();
+            game->LossByExit();
+            AdsController::ShowHomeInterstitial(game->GetPlayModeRequirement(), [self] {
+                if (self) self->Hide();
+            });
+        },
+        [](WinStreak* ladder) {
+            if (ladder && ladder->GetCash(-1) > 0) Feature::Streak::StreakPopup::ShowFailStreak({}, {});
+        });
+}
+
+// Giving a run up.
+
+Ref<ConfirmStopPlayModePopup> ConfirmStopPlayModePopup::Show(WinStreak* winStreak, Step onWillStopPlayMode,
+                                                             Step onStopPlayModeDone) {
+    const Ref<ConfirmStopPlayModePopup> popup = BasePopup::Show<ConfirmStopPlayModePopup>(
+        Constant::CONFIRM_STOP_PLAYMODE_POPUP_NAME, PopupShowMethod::NO_QUEUE);
+    popup->winStreak = winStreak;
+    popup->onWillStopPlayMode = std::move(onWillStopPlayMode);
+    popup->onStopPlayModeDone = std::move(onStopPlayModeDone);
+    return popup;
+}
+
+void ConfirmStopPlayModePopup::Describe(Fields& f) {
+    BasePopupExt::Describe(f);
+    f.Action("OnGiveUp", &ConfirmStopPlayModePopup::OnGiveUp);
+    f.Action("OnClose", &ConfirmStopPlayModePopup::OnClose);
+}
+
+void ConfirmStopPlayModePopup::OnShow() {
+    BasePopupExt::OnShow();
+    SoundManager::RepeatSound("hz-popup");
+    UIEventManager::OnConfirmStopPlayModePopupShow();
+}
+
+void ConfirmStopPlayModePopup::OnGiveUp() {
+    if (!Answer()) return;
+    WinStreak* ladder = winStreak;
+    const Step done = onStopPlayModeDone;
+    onHide = {App, [ladder, done] {
+                  if (done) done(ladder);
+              }};
+    if (onWillStopPlayMode) onWillStopPlayMode(ladder);
+    Hide();
+}
+
+void ConfirmStopPlayModePopup::OnClose() {
+    if (Answer()) Hide();
+}
+
+} // namespace HZ

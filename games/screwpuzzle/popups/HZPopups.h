@@ -1,0 +1,170 @@
+// The screw puzzle's popups: the stage notices, the results of a level and of a run, the loading screen, the
+// settings and the give-up question. Every button that answers acts on its first press of a showing only.
+#pragma once
+
+#include <functional>
+
+#include "engine/motion/Routine.h"
+#include "framework/ui/popups/BasePopup.h"
+
+inline namespace engine {
+class Label;
+class ProgressBar;
+class Button;
+} // namespace engine
+
+namespace HZ {
+
+class WinStreak;
+
+// The base of the mode's popups: one answer a showing.
+class BasePopupExt : public zelto::BasePopup {
+protected:
+    void OnShow() override;
+    // True on the first answer of a showing.
+    bool Answer() { return !std::exchange(answered, true); }
+
+private:
+    bool answered = false;
+};
+
+// "HZ_Complete" and "HZ_NextStage": a stage's notice. With `autoHideAfter` it shuts by itself; a tap shuts it too.
+class PopupExt : public BasePopupExt {
+public:
+    static Ref<PopupExt> Show(std::string_view name);
+    void Describe(Fields& f) override;
+    void OnTap();
+
+private:
+    void OnShowDone() override;
+
+    float autoHideAfter = 0;
+};
+
+// "HZ_Victory": the level won, then a tap to go on to the ladder.
+class VictoryPopup : public BasePopupExt {
+public:
+    static Ref<VictoryPopup> Show(int64_t cash);
+    void Describe(Fields& f) override;
+    void OnTap();
+
+private:
+    void OnShow() override;
+    void OnShowDone() override;
+    void OnHide() override;
+
+    Ref<Label> cashText;
+    Ref<Node> tapToContinueText;
+    int64_t cash = 0;
+    bool canTap = false;
+};
+
+// "HZ_Failed": a stage lost; a rewarded ad continues it, home ends the run.
+class FailedPopup : public BasePopupExt {
+public:
+    static Ref<FailedPopup> Show();
+    void Describe(Fields& f) override;
+    void OnContinueBtnAdsCompleted();
+    void OnHomeBtnClicked();
+
+private:
+    void OnShow() override;
+
+    Ref<Node> homeBtn;
+    Ref<Label> reasonText;
+};
+
+// "HZ_LosePopup": a run that ends with nothing; a tap and the menu.
+class LosePopup : public BasePopupExt {
+public:
+    static Ref<LosePopup> Show(std::function<void()> onAction);
+    void Describe(Fields& f) override;
+    void OnTap();
+
+private:
+    void OnWillHide() override;
+
+    std::function<void()> onAction;
+};
+
+// "HZ_Congratulation": a finished run's prize, claimed once or twice over after a rewarded ad.
+class CongratulationPopup : public BasePopupExt {
+public:
+    static Ref<CongratulationPopup> Show(int64_t cash, bool isBigWin);
+    void Describe(Fields& f) override;
+    void OnClaimBtnClicked() { ClaimReward(1); }
+    void OnClaimMultiBtnClicked() { ClaimReward(kMulti); }
+
+private:
+    static constexpr int kMulti = 2;
+    void OnShow() override;
+    void OnShowDone() override;
+    // The prize text counts from `from` to `to` over cashAnimTime; equal ends only run `onComplete`.
+    void PlayCashAnim(int64_t from, int64_t to, std::function<void()> onComplete);
+    void ClaimReward(int multi);
+
+    Ref<Label> cashText;
+    Ref<Label> titleText;
+    Ref<Button> claimBtn;
+    Ref<Button> claimMultiByAdsBtn;
+    float cashAnimTime = 1;
+    int64_t cash = 0;
+    bool isBigWin = false;
+};
+
+// "HZ_Loading": covers a menu load, running the load's callbacks as it shows and hides.
+class LoadingPopup : public BasePopupExt {
+public:
+    struct Context {
+        std::vector<std::function<void()>> onShowStarted, onShowFinished, onHideStarted, onHideFinished;
+    };
+    static Ref<LoadingPopup> Show(Context context);
+    static Ref<LoadingPopup> Ins() { return instance; }
+    void Describe(Fields& f) override;
+
+private:
+    void OnShow() override;
+    void OnShowDone() override;
+    void OnWillHide() override;
+    void OnHide() override;
+    static void Run(const std::vector<std::function<void()>>& steps);
+
+    static inline Ref<LoadingPopup> instance;
+    Ref<ProgressBar> bar;
+    float loadingScreenIdleTime = 1.6f;
+    Context context;
+};
+
+// "HZ_SettingMenu" in the menu, "HZ_SettingIngame" in play, where home gives the run up.
+class SettingPopup : public BasePopupExt {
+public:
+    static Ref<SettingPopup> Show();
+    void Describe(Fields& f) override;
+    void HomeButtonClick();
+    void BackButtonClick();
+
+private:
+    void OnShow() override;
+    void OnHide() override;
+
+    bool paused = false;
+};
+
+// "HZ_ConfirmStopPlaymode": give the running play mode up, or not.
+class ConfirmStopPlayModePopup : public BasePopupExt {
+public:
+    using Step = std::function<void(WinStreak*)>;
+    static Ref<ConfirmStopPlayModePopup> Show(WinStreak* winStreak, Step onWillStopPlayMode, Step onStopPlayModeDone);
+    void Describe(Fields& f) override;
+    void OnGiveUp();
+    void OnClose();
+
+private:
+    void OnShow() override;
+
+    WinStreak* winStreak = nullptr;
+    Step onWillStopPlayMode;
+    Step onStopPlayModeDone;
+};
+
+} // namespace HZ

@@ -1,0 +1,245 @@
+#include "games/screwpuzzle/screens/HZGameplayUI.h"
+
+#include <fmt/format.h>
+
+#include "app/features/streak/StreakPopup.h"
+#include "engine/motion/Tween.h"
+#include "engine/render/Image.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "games/screwpuzzle/ads/AdsController.h"
+#include "games/screwpuzzle/audio/SoundManager.h"
+#include "games/screwpuzzle/audio/UIEventManager.h"
+#include "games/screwpuzzle/config/Constant.h"
+#include "games/screwpuzzle/gameplay/HZGameplay.h"
+#include "games/screwpuzzle/gameplay/InputManager.h"
+#include "games/screwpuzzle/popups/HZPopups.h"
+#include "games/screwpuzzle/rules/Money.h"
+#include "games/screwpuzzle/rules/StageTimer.h"
+#include "games/screwpuzzle/shell/HZManager.h"
+
+namespace HZ {
+
+REGISTER_CLASS(HZGameplayUI);
+
+using Feature::Streak::StreakPopup;
+
+namespace {
+constexpr float kCompleteToCompletePopupShowedTime = 2;
+constexpr float kWinToWinPopupShowedTime = 3;
+const Color kActiveStage = Color::Rgb(0x7bea6a);
+const Color kInactiveStage = Color::Rgb(0x4a4570);
+} // namespace
+
+void HZGameplayUI::Describe(Fields& f) {
+    BaseView::Describe(f);
+    f.Required("gameplayManager", gameplayManager);
+    f.Required("generalContainer", generalContainer);
+    f.Required("levelPanel", levelPanel);
+    f.Required("levelText", levelText);
+    f.Required("levelStagePanel", levelStagePanel);
+    f.Required("stageIcons", stageIcons);
+    f.Required("timePanel", timePanel);
+    f.Required("timeTxt", timeTxt);
+    f.Required("settingBtn", settingBtn);
+    f.Optional("continuePanel", continuePanel);
+    f.Optional("moneyTier", moneyTier);
+    f.Optional("moneyTierText", moneyTierText);
+    f.Action("OnClickSetting", &HZGameplayUI::OnClickSetting);
+}
+
+void HZGameplayUI::OnCreate() {
+    BaseView::OnCreate();
+    if (moneyTier) moneyTierPlace = moneyTier->AnchoredPosition();
+    GetView().onShowFinish.Add(this, [] {
+        if (const Ref<HZManager> manager = HZManager::Ins()) manager->OnGameplayShowFinished();
+    });
+}
+
+void HZGameplayUI::OnShow() {
+    BaseView::OnShow();
+    HZGameplay& game = *gameplayManager;
+    Unsubscribe();
+    game.OnLoadGameEvent.Add(this, &HZGameplayUI::OnLoadGame);
+    game.OnInitLevelUIEvent.Add(this, &HZGameplayUI::InitLevel);
+    game.OnPlayStageEvent.Add(this, &HZGameplayUI::PlayStage);
+    game.OnCooldownEvent.Add(this, &HZGameplayUI::Cooldown);
+    game.OnCompleteEvent.Add(this, &HZGameplayUI::Complete);
+    game.OnWinEvent.Add(this, &HZGameplayUI::Win);
+    game.OnLossTempEvent.Add(this, [this] {
+        OnEndGameLogic();
+        OnEndGameAnim();
+    });
+    game.OnLossWithContinueAllowedEvent.Add(this, [] { FailedPopup::Show(); });
+    game.OnLossEvent.Add(this, &HZGameplayUI::Loss);
+    game.OnLossByExitEvent.Add(this, [this] {
+        OnEndGameLogic();
+        OnEndGameAnim();
+    });
+    game.OnStopGameEvent.Add(this, [this] {
+        OnEndGameLogic();
+        OnEndGameAnim();
+    });
+    generalContainer->SetActive(false);
+    if (continuePanel) continuePanel->SetActive(false);
+    if (const Ref<InputManager> input = HZManager::Ins()->GetInputManager()) {
+        // While a screw is to be picked for removal, the hint says so.
+        input->OnInputModeChanged.Add(this, [this](InputMode mode) {
+            if (continuePanel) continuePanel->SetActive(mode == InputMode::DESTROY_SCREW);
+        });
+    }
+}
+
+void HZGameplayUI::OnHide() {
+    BaseView::OnHide();
+    Unsubscribe();
+}
+
+void HZGameplayUI::OnDestroy() {
+    Unsubscribe();
+}
+
+void HZGameplayUI::Unsubscribe() {
+    if (const Ref<HZManager> manager = HZManager::Ins()) {
+        if (const Ref<InputManager> input = manager->GetInputManager()) input->OnInputModeChanged.Remove(this);
+    }
+    if (!gameplayManager) return;
+    HZGameplay& game = *gameplayManager;
+    for (EventBase* event : std::initializer_list<EventBase*>{
+             &game.OnLoadGameEvent, &game.OnInitLevelUIEvent, &game.OnPlayStageEvent, &game.OnCooldownEvent,
+             &game.OnCompleteEvent, &game.OnWinEvent, &game.OnLossTempEvent, &game.OnLossWithContinueAllowedEvent,
+             &game.OnLossEvent, &game.OnLossByExitEvent, &game.OnStopGameEvent})
+        event->Remove(this);
+}
+
+void HZGameplayUI::OnLoadGame() {
+    const WinStreak& ladder = gameplayManager->GetWinStreak();
+    if (gameplayManager->IsContinueOldStreak() && ladder.CurrentStep() > 0) {
+        StreakPopup::ShowCompleteStreak({}, {});
+    } else {
+        StreakPopup::Show({});
+    }
+}
+
+void HZGameplayUI::InitLevel(Callback<> startStage) {
+    levelPanel->SetActive(true);
+    generalContainer->SetActive(true);
+    levelStagePanel->SetActive(true);
+    timePanel->SetActive(false);
+    settingBtn->GetNode().SetActive(gameplayManager->Level() > 1);
+    levelText->SetText(fmt::format("Level {}", gameplayManager->Level()));
+    for (const Ref<Image>& icon : stageIcons) icon->SetColor(kInactiveStage);
+    const WinStreak& ladder = gameplayManager->GetWinStreak();
+    if (moneyTierText) moneyTierText->SetText(ToCommaCash(ladder.GetCash(ladder.CurrentStep() + 1)));
+    const bool isCheckpoint = ladder.IsCheckpoint(ladder.CurrentStep() + 1);
+    if (!moneyTier) {
+        UIEventManager::OnWinStreakStepStart();
+        if (isCheckpoint) SoundManager::PlaySound("hz-checkpoint-start");
+        startStage();
+        return;
+    }
+    // The rung comes to the middle, pulses, and settles in its place; then the stage starts.
+    moneyTier->SetAnchoredPosition(moneyTierPlace);
+    moneyTier->SetLocalScale(1.0f);
+    const Vec2 middle(0, moneyTierPlace.y - 600);
+    Tween::Sequence(this)
+        .Then(Tween::AnchorMove(moneyTier, middle, 0.5f).Ease(Ease::OutQuad))
+        .With(Tween::Scale(moneyTier, 1.4f, 0.5f).Ease(Ease::OutQuad))
+        .InsertCall(0, this,
+                    [isCheckpoint] {
+                        UIEventManager::OnWinStreakStepStart();
+                        if (isCheckpoint) SoundManager::PlaySound("hz-checkpoint-start");
+                    })
+        .ThenWait(0.2f)
+        .Then(Tween::Scale(moneyTier, 1.6f, 0.15f).Ease(Ease::OutQuad))
+        .Then(Tween::Scale(moneyTier, 1.4f, 0.15f).Ease(Ease::OutQuad))
+        .ThenWait(0.6f)
+        .Then(Tween::AnchorMove(moneyTier, moneyTierPlace, 0.6f).Ease(Ease::OutQuad))
+        .With(Tween::Scale(moneyTier, 1, 0.6f).Ease(Ease::OutQuad))
+        .ThenWait(0.1f)
+        .ThenCall(this, [startStage] { startStage(); });
+}
+
+void HZGameplayUI::PlayStage() {
+    levelPanel->SetActive(true);
+    generalContainer->SetActive(true);
+    const bool timed = gameplayManager->HasTimer();
+    timePanel->SetActive(timed);
+    settingBtn->GetNode().SetActive(gameplayManager->Level() > 1);
+    settingBtn->SetInteractable(true);
+    for (size_t i = 0; i < stageIcons.size(); ++i) {
+        stageIcons[i]->SetColor(static_cast<int>(i) < gameplayManager->Stage() ? kActiveStage : kInactiveStage);
+    }
+    Cooldown();
+}
+
+void HZGameplayUI::Cooldown() {
+    if (!timePanel->IsActive()) return;
+    const float t = gameplayManager->DisplayTimeRemain();
+    timeTxt->SetText(TimerText(t));
+    const bool playing = HZManager::Ins() && HZManager::Ins()->State() == GameState::PLAYING;
+    if (IsHurryTime(t, Constant::DeadTime())) {
+        timeTxt->SetColor(Color(1, 0, 0, 1));
+        if (playing) SetHurry(gameplayManager->IsTimeRunning());
+    } else {
+        timeTxt->SetColor(Color(1, 1, 1, 1));
+        if (playing) SetHurry(false);
+    }
+}
+
+void HZGameplayUI::SetHurry(bool on) {
+    if (on == isHurrySfxPlaying) return;
+    isHurrySfxPlaying = on;
+    if (on) {
+        SoundManager::RepeatSound("hz-hurry");
+    } else {
+        SoundManager::StopSound("hz-hurry");
+    }
+}
+
+void HZGameplayUI::OnEndGameLogic() {
+    settingBtn->SetInteractable(false);
+    SetHurry(false);
+}
+
+void HZGameplayUI::OnEndGameAnim() {
+    levelPanel->SetActive(false);
+    generalContainer->SetActive(false);
+}
+
+void HZGameplayUI::Complete() {
+    OnEndGameLogic();
+    Tween::Delay(this, kCompleteToCompletePopupShowedTime, [] {
+        const Ref<PopupExt> popup = PopupExt::Show(Constant::COMPLETE_POPUP_NAME);
+        SoundManager::RepeatSound("hz-complete");
+        UIEventManager::OnCompletePopupShow();
+        popup->onHide = {App, [] {
+                             PopupExt::Show(Constant::NEXT_STAGE_POPUP_NAME);
+                             if (const Ref<HZManager> manager = HZManager::Ins())
+                                 manager->GameplayManager()->NextStage();
+                         }};
+    });
+}
+
+void HZGameplayUI::Win() {
+    OnEndGameLogic();
+    Tween::Delay(this, kWinToWinPopupShowedTime, [this] {
+        OnEndGameAnim();
+        const WinStreak& ladder = gameplayManager->GetWinStreak();
+        const int64_t cash = ladder.GetCash(-1);
+        AdsController::ShowWinInterstitial(gameplayManager->GetPlayModeRequirement(), ladder.MidStep(),
+                                           [cash] { VictoryPopup::Show(cash); });
+    });
+}
+
+void HZGameplayUI::Loss() {
+    AdsController::ShowLossInterstitial(gameplayManager->GetPlayModeRequirement(),
+                                        [] { StreakPopup::ShowFailStreak({}, {}); });
+}
+
+void HZGameplayUI::OnClickSetting() {
+    SettingPopup::Show();
+}
+
+} // namespace HZ

@@ -1,0 +1,58 @@
+// The in-game view: the level and its stage strip, the timer with its hurry sound, the settings button, and the flows
+// that follow a stage's end (the stage notice, the victory, the failed popup, the ladder). It listens to the stage
+// flow while it shows, and calls back into it; it changes no game state itself.
+#pragma once
+
+#include "framework/ui/popups/BaseView.h"
+
+inline namespace engine {
+class Label;
+class Image;
+class Button;
+} // namespace engine
+
+namespace HZ {
+
+class HZGameplay;
+
+class HZGameplayUI : public zelto::BaseView {
+public:
+    void Describe(Fields& f) override;
+    void OnClickSetting();
+
+private:
+    void OnCreate() override;
+    void OnShow() override;
+    void OnHide() override;
+    void OnDestroy() override;
+    void Unsubscribe();
+
+    void OnLoadGame();
+    void InitLevel(Callback<> startStage);
+    void PlayStage();
+    void Cooldown();
+    void OnEndGameLogic();
+    void OnEndGameAnim();
+    void Complete();
+    void Win();
+    void Loss();
+    void SetHurry(bool on);
+
+    Ref<HZGameplay> gameplayManager;
+    Ref<Node> generalContainer;
+    Ref<Node> levelPanel;
+    Ref<Label> levelText;
+    Ref<Node> levelStagePanel;
+    std::vector<Ref<Image>> stageIcons;
+    Ref<Node> timePanel;
+    Ref<Label> timeTxt;
+    Ref<Button> settingBtn;
+    Ref<Node> continuePanel;
+    // The rung being played for; it comes to the middle at a level's start, pulses and settles in its place.
+    Ref<Node> moneyTier;
+    Ref<Label> moneyTierText;
+    Vec2 moneyTierPlace{0};
+    bool isHurrySfxPlaying = false;
+};
+
+} // namespace HZ

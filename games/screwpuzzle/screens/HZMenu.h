@@ -1,0 +1,73 @@
+// The mode's menu: one button a play mode (free, after a rewarded ad, bought), the match count, the settings and the
+// way home. Its first load after the mode's start-up goes straight back into a run that was saved in progress.
+#pragma once
+
+#include "framework/ui/popups/BaseView.h"
+#include "games/screwpuzzle/shell/HZManager.h"
+
+inline namespace engine {
+class Label;
+}
+
+namespace HZ {
+
+struct PlayModeConfig;
+
+// A play mode's button: the free, ad or store form as its requirement asks.
+class PlayModeMenuBtn : public Component {
+public:
+    void Describe(Fields& f) override;
+    void Init(const PlayModeConfig& config);
+    void OnClick();
+    // The store's button was pressed: the run starts when its purchase completes.
+    void OnIAPClick();
+    // From the mode's purchase listener: only the button whose purchase ran, while it shows, starts its run.
+    static void PurchaseCompleted();
+    static void PurchaseFailed();
+    int PlayModeId() const { return playModeId; }
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    static inline std::vector<Ref<PlayModeMenuBtn>> live;
+
+    Ref<Node> freeBtn;
+    Ref<Node> adsBtn;
+    Ref<Node> iapBtn;
+    Ref<Label> cashText;
+    int playModeId = 0;
+    int iapPackageId = -1;
+    std::string playModeName;
+    bool isIAPPurchasing = false;
+};
+
+class HZMenu : public zelto::BaseView {
+public:
+    void Describe(Fields& f) override;
+    void Load(const LoadMenuContext& context);
+    void GoToHome();
+    void OnClickSetting();
+    // One start a showing.
+    bool Starting() { return !std::exchange(started, true); }
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnShow() override;
+    void FirstLoadFinish();
+    void LaterLoadFinish();
+    void ShowButtons();
+
+    Ref<Node> container;
+    Ref<Node> topbar;
+    Ref<Node> title;
+    Ref<Label> matchCountText;
+    Ref<Node> playModeBtnContainer;
+    std::vector<Ref<PlayModeMenuBtn>> playModeBtns;
+    bool isFirstUpdate = true;
+    bool started = false;
+    bool leaving = false;
+};
+
+} // namespace HZ

@@ -1,0 +1,127 @@
+// The stage flow on the mode's real scene: a saved run that no play mode holds, a fresh run's boosters, the
+// payout of a run's end, the stage end taken once, and a pause that holds the clock.
+#include "app/shell/player/Currencies.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "games/screwpuzzle/boosters/BoosterManager.h"
+#include "games/screwpuzzle/gameplay/HZGameplay.h"
+#include "games/screwpuzzle/gameplay/InputManager.h"
+#include "games/screwpuzzle/save/HZSaveData.h"
+#include "games/screwpuzzle/shell/HZManager.h"
+#include "tests/support/Harness.h"
+
+namespace HZ {
+namespace {
+
+class Flow : public testing::Test {
+protected:
+    void SetUp() override {
+        Finish(Scenes::Load("OrdoVantle"));
+        Instantiate("app/shell/services");
+        RunFrames(2);
+    }
+
+    static HZGameplay& Game() { return *HZManager::Ins()->GameplayManager(); }
+    static GameState State() { return HZManager::Ins()->State(); }
+
+    // Into the free ladder's first level, up to its first playable frame.
+    static void EnterLevel() {
+        RunUntil([] { return State() == GameState::MENU; });
+        RunSeconds(4);
+        HZManager::Ins()->GoToGameplay(0);
+        RunSeconds(2);
+        Game().LoadLevel();
+        RunUntil([] { return State() == GameState::PLAYING; });
+    }
+};
+
+TEST_F(Flow, ASavedRunOfAPlayModeThatIsGoneIsDroppedForTheMenu) {
+    HZSaveData::Ins()->SetPlayingModeId(7);
+    HZSaveData::Ins()->SetWinStreakStep(3);
+    Finish(Scenes::Load("OrdoVantle"));
+    RunSeconds(8);
+    EXPECT_EQ(HZSaveData::Ins()->PlayingModeId(), -1);
+    EXPECT_EQ(HZSaveData::Ins()->WinStreakStep(), 0);
+    EXPECT_EQ(State(), GameState::MENU);
+}
+
+TEST_F(Flow, AFreshRunStartsEachBoosterWithItsModesNumberAndLevelOneHasNoTimer) {
+    HZSaveData::Ins()->SetBoosterQty(BoosterType::UNDO, 9);
+    EnterLevel();
+    EXPECT_EQ(BoosterManager::Ins().QuantityLeft(BoosterType::UNDO), 1);
+    EXPECT_EQ(Game().Level(), 1);
+    const float before = Game().TimeRemain();
+    RunSeconds(3);
+    EXPECT_EQ(Game().TimeRemain(), before);
+}
+
+TEST_F(Flow, TheLastStageWonOnceClimbsOneRungAndALaterCompleteDoesNothing) {
+    EnterLevel();
+    Game().CheatWin();
+    Game().Complete();
+    Game().CheatWin();
+    EXPECT_EQ(Game().GetWinStreak().CurrentStep(), 1);
+    EXPECT_EQ(HZSaveData::Ins()->WinStreakStep(), 1);
+    EXPECT_EQ(State(), GameState::ENDING);
+}
+
+TEST_F(Flow, ARunsEndPaysItsRungIntoCashWithTheRunsEndAndOnlyOnce) {
+    EnterLevel();
+    Game().CheatWin();
+    const double before = Cash::Value();
+    // Lost on the next level, confirmed: rung 1 is the consolation.
+    Game().Loss(false);
+    EXPECT_EQ(Cash::Value(), before + 1000);
+    EXPECT_EQ(HZSaveData::Ins()->PlayingModeId(), -1);
+    EXPECT_FALSE(HZSaveData::Ins()->IsInWinStreak());
+    Game().Loss(false);
+    EXPECT_EQ(Cash::Value(), before + 1000);
+}
+
+TEST_F(Flow, APauseHoldsTheClockAndTheResumeFreesIt) {
+    EnterLevel();
+    Game().CheatWin();
+    RunSeconds(8);
+    // The complete flow has not been pressed on: the next level by hand.
+    Game().LoadLevel();
+    RunUntil([] { return State() == GameState::PLAYING; });
+    ASSERT_GT(Game().Level(), 1);
+    Game().PauseGame();
+    const float held = Game().TimeRemain();
+    RunSeconds(2);
+    EXPECT_EQ(Game().TimeRemain(), held);
+    Game().ResumeGame();
+    RunSeconds(2);
+    EXPECT_LT(Game().TimeRemain(), held - 1.5f);
+}
+
+TEST_F(Flow, PickingAScrewToRemoveHoldsTheClockAndATapTakesTheNearestScrewOnOneUnscrew) {
+    EnterLevel();
+    Game().CheatWin();
+    RunSeconds(8);
+    Game().LoadLevel();
+    RunUntil([] { return State() == GameState::PLAYING; });
+    InputManager& input = *HZManager::Ins()->GetInputManager();
+    BoosterManager::Ins().AddFree(BoosterType::UNSCREW);
+    const int unscrews = BoosterManager::Ins().QuantityLeft(BoosterType::UNSCREW);
+    input.ToggleInputMode();
+    EXPECT_FALSE(Game().IsTimeRunning());
+    const float held = Game().TimeRemain();
+    RunSeconds(1);
+    EXPECT_EQ(Game().TimeRemain(), held);
+
+    const StageBoard& board = *Game().Board();
+    int hole = 0;
+    while (board.ScrewIn(hole) < 0) ++hole;
+    // A press far from every screw keeps the mode armed and spends nothing.
+    input.HandleTouch(Vec2(50, 50));
+    EXPECT_EQ(input.Mode(), InputMode::DESTROY_SCREW);
+    input.HandleTouch(board.HolePosition(hole) + Vec2(0.1f, 0));
+    EXPECT_EQ(board.ScrewIn(hole), -1);
+    EXPECT_EQ(input.Mode(), InputMode::LOOSEN_SCREW);
+    EXPECT_EQ(BoosterManager::Ins().QuantityLeft(BoosterType::UNSCREW), unscrews - 1);
+    EXPECT_TRUE(Game().IsTimeRunning());
+}
+
+} // namespace
+} // namespace HZ
