@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/Sound.h"
 #include "engine/core/Callback.h"
 
 namespace Match3 {
@@ -24,9 +25,10 @@ public:
 
     // --- The save record.
     // The shuffled pools of tile ids: normal levels and daily puzzles.
-    virtual std::vector<int> Pool(bool dpMode) { return {}; }
+    // The stand-in keeps its own for the run, made from the tile records and shuffled.
+    virtual std::vector<int> Pool(bool dpMode);
     // Shuffles the normal pool (or the daily one) again and saves.
-    virtual void ShufflePoolObjects(bool dpMode) {}
+    virtual void ShufflePoolObjects(bool dpMode);
     // Sets (or clears) the level-running flag and saves.
     virtual void EnterGame() {}
     virtual void EndGame() {}
@@ -57,7 +59,10 @@ public:
     virtual void GoHome() {}
 
     // --- Sounds of "Sfx_Match3" and the music.
-    virtual void PlayOneShot(const std::string& name) {}
+    // The stand-in plays them from the mode's sound bank while sound is on.
+    virtual void PlayOneShot(const std::string& name);
+    // Stops the sound that the last call returned; empty while sound is off.
+    virtual Ref<Sound> PlaySoundSfxReturn(const std::string& name);
     virtual void PlayInGameMusic() {}
     virtual void StopAllSounds() {}
 
@@ -89,6 +94,10 @@ public:
     // Whether the money-tier row shows in the level, and its text.
     virtual bool HasStreakTier() { return false; }
     virtual std::string StreakTierText() { return {}; }
+
+private:
+    std::vector<int> pools[2];
+    Ref<Sound> lastReturned;
 };
 
 } // namespace Match3
