@@ -149,8 +149,8 @@ std::vector<Thing> Tappables() {
         if (!collider->IsActiveAndEnabled()) continue;
         const Ref<Node> handler = NearestHandler<PressHandler>(&collider->GetNode());
         for (const Ref<Camera>& camera : Camera::All()) {
-            AddIfReached(things, handler ? handler : &collider->GetNode(), RectOnScreen(collider->WorldBounds(), *camera),
-                         -1);
+            AddIfReached(things, handler ? handler : &collider->GetNode(),
+                         RectOnScreen(collider->WorldBounds(), *camera), -1);
         }
     }
     int depth = -1;
