@@ -6,7 +6,9 @@
 #include "engine/physics/Rigidbody3D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/scene/World.h"
 #include "framework/ui/tutorial/TutorialManager.h"
+#include "framework/ui/tutorial/UITutorialFocus.h"
 #include "framework/ui/tutorial/UITutorialTrigger.h"
 #include "framework/ui/tutorial/UserTutorial.h"
 #include "games/tilematch/config/Match3GameConfig.h"
@@ -18,8 +20,16 @@
 namespace Match3::Tutorial {
 
 REGISTER_CLASS(TutorialController);
+REGISTER_CLASS(TutorialIntructionSetPos);
 
 namespace {
+
+// The pile stays touchable around the focus.
+void ReleaseFocusTouches() {
+    if (const Ref<zelto::UITutorialFocus> focus = World::Find<zelto::UITutorialFocus>(Search::IncludeInactive)) {
+        focus->ReleaseTouches();
+    }
+}
 
 bool IsTileName(std::string_view name) {
     return name.find(TutorialDefine::kMatchingMahjong) != std::string_view::npos ||
@@ -147,6 +157,7 @@ bool TutorialController::IsTileTutorial() const {
 
 void TutorialController::OnTutorialStepEnter(const zelto::TutorialStep&) {
     if (!nonForce) return;
+    ReleaseFocusTouches();
     if (!haveCloseStepEvent) {
         onCloseStep.Add(this, "HandleCloseStep", [this] { HandleCloseStep(); });
         haveCloseStepEvent = true;
@@ -207,6 +218,7 @@ void TutorialController::HandToObject() {
         const Ref<Camera> camera = Camera::Main();
         if (!tutorials || !camera) return;
         tutorials->FocusToPosition(Vec2(camera->WorldToScreen(free->GetNode().Position())), {100, 100});
+        if (nonForce) ReleaseFocusTouches();
         if (haveSkipInstructionEvent && tutorials->IsTutorialPlaying()) {
             haveSkipInstructionEvent = false;
             tutorials->ProcessNextStep(currentTutorialId);
@@ -241,6 +253,7 @@ void TutorialController::HandToHoldToFlip() {
     if (const Ref<zelto::TutorialManager> tutorials = zelto::TutorialManager::Ins()) {
         if (const Ref<Camera> camera = Camera::Main()) {
             tutorials->FocusToPosition(Vec2(camera->WorldToScreen(flipped->GetNode().Position())), {100, 100});
+            if (nonForce) ReleaseFocusTouches();
         }
     }
     isHandFlipPlaying = true;
@@ -288,6 +301,20 @@ void TutorialController::OnTutorialEnd(const zelto::TutorialDetail& detail) {
     if (manager && manager->IsGameStarted() && !manager->IsEndGame() && !manager->IsGamePausing()) {
         GameBroker::Notify("Resume");
     }
+}
+
+void TutorialIntructionSetPos::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("intructionRectt", intructionRectt);
+    f.Optional("upPoint", upPoint);
+    f.Optional("downPoint", downPoint);
+}
+
+void TutorialIntructionSetPos::OnEnable() {
+    Node& box = intructionRectt ? *intructionRectt : GetNode();
+    const Ref<TutorialController> tutorial = TutorialController::Ins();
+    const bool down = tutorial && tutorial->InstructionDownPointY();
+    box.SetAnchoredPosition({box.AnchoredPosition().x, down ? downPoint : upPoint});
 }
 
 } // namespace Match3::Tutorial

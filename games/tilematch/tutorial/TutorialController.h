@@ -115,5 +115,18 @@ private:
     bool instructionDownPointY = false;
 };
 
+// The instruction box stands low for the first level's tutorials, whose pile fills the middle, and high otherwise.
+class TutorialIntructionSetPos : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    Ref<Node> intructionRectt;
+    float upPoint = 1480;
+    float downPoint = 270;
+
+private:
+    void OnEnable() override;
+};
+
 } // namespace Tutorial
 } // namespace Match3
