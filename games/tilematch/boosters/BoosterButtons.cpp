@@ -12,7 +12,9 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/core/Log.h"
 #include "framework/ads/Ads.h"
+#include "framework/ui/collecting/CollectingManager.h"
 #include "framework/core/playerdata/currencies/Currency.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "framework/ui/tutorial/TutorialManager.h"
@@ -35,6 +37,9 @@ REGISTER_CLASS(UIFreezeButton);
 REGISTER_CLASS(UILockBooster);
 REGISTER_CLASS(UIToggleBooster);
 REGISTER_CLASS(UIGroupButton);
+REGISTER_CLASS(UIClockButton);
+REGISTER_CLASS(UIMagnetButton);
+REGISTER_CLASS(CheckIngameCollect);
 
 namespace {
 
@@ -331,11 +336,14 @@ void UILockBooster::Check(int level) {
 
 void UIToggleBooster::Describe(Fields& f) {
     Component::Describe(f);
-    f.Required("button", button);
+    f.Optional("button", button);
     f.Optional("check", check);
     f.Optional("lockMask", lockMask);
     f.Optional("currency", currency);
-    f.Action("OnClick", &UIToggleBooster::OnClick);
+}
+
+void UIToggleBooster::OnStart() {
+    if (button) button->onClick.Add(this, &UIToggleBooster::OnClick);
 }
 
 void UIToggleBooster::OnEnable() {
@@ -356,6 +364,50 @@ void UIToggleBooster::OnClick() {
                                              RemoteConfigManager::GetInt("hint_cost", config.magnetShopCost));
     } else {
         ShellServices::Ins().ShowShopBooster(id, config.clockShopAmount, "Add 60 seconds", config.clockShopCost);
+    }
+}
+
+void UIClockButton::Describe(Fields& f) {
+    UIToggleBooster::Describe(f);
+    f.Optional("clockButton", button);
+}
+
+void UIMagnetButton::Describe(Fields& f) {
+    UIToggleBooster::Describe(f);
+    f.Optional("magnetButton", button);
+}
+
+namespace {
+constexpr std::array kIgnoredCurrencies{"Decor", "Hint", "Shuffle", "Freeze", "ThrowOut"};
+}
+
+void CheckIngameCollect::OnEnable() {
+    GameBroker::Subscribe("AddIngoredCurrency", this, &CheckIngameCollect::AddIgnored);
+    GameBroker::Subscribe("RemoveIngoredCurrency", this, &CheckIngameCollect::RemoveIgnored);
+}
+
+void CheckIngameCollect::OnDisable() {
+    GameBroker::Unsubscribe("AddIngoredCurrency", this);
+    GameBroker::Unsubscribe("RemoveIngoredCurrency", this);
+}
+
+void CheckIngameCollect::AddIgnored() {
+    Log::Info("Add Ingored");
+    const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins();
+    if (!collecting) return;
+    for (const char* name : kIgnoredCurrencies) {
+        if (const Ref<zelto::Currency> currency = zelto::UserCurrency::Get(name)) collecting->AddIgnoredCurrency(currency->Id());
+    }
+}
+
+void CheckIngameCollect::RemoveIgnored() {
+    Log::Info("Remove Ingored");
+    const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins();
+    if (!collecting) return;
+    for (const char* name : kIgnoredCurrencies) {
+        if (const Ref<zelto::Currency> currency = zelto::UserCurrency::Get(name)) {
+            collecting->RemoveIgnoredCurrency(currency->Id());
+        }
     }
 }
 

@@ -154,7 +154,29 @@ public:
     std::string currency = "Clock";
 
 private:
+    void OnStart() override;
     void OnEnable() override;
+};
+
+class UIClockButton : public UIToggleBooster {
+public:
+    UIClockButton() { currency = "Clock"; }
+    void Describe(Fields& f) override;
+};
+
+class UIMagnetButton : public UIToggleBooster {
+public:
+    UIMagnetButton() { currency = "Magnet"; }
+    void Describe(Fields& f) override;
+};
+
+// Switches off the rewards' collect animation for the boosters while the booster shop is open.
+class CheckIngameCollect : public Component {
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void AddIgnored();
+    void RemoveIgnored();
 };
 
 class UIGroupButton : public Component {

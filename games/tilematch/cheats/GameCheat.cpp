@@ -28,6 +28,8 @@ REGISTER_CLASS(CheatWinInGame);
 REGISTER_CLASS(UIGameCheatButton);
 REGISTER_CLASS(UICheatPropertyButton);
 REGISTER_CLASS(UICheatPropertyButtonExt);
+REGISTER_CLASS(UICheatButton);
+REGISTER_CLASS(UITimeScaleCheatButton);
 
 namespace {
 
@@ -161,6 +163,33 @@ void UIGameCheatButton::OnStart() {
         button->onClick.Add(this, [] {
             if (const Ref<GameCheat> cheat = GameCheat::Ins()) cheat->CheatButton();
         });
+}
+
+void UICheatButton::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("button", button);
+    f.Optional("cheatContainer", cheatContainer);
+}
+
+void UICheatButton::OnStart() {
+    if (!CheatsOn()) return GetNode().Destroy();
+    if (!button) button = Get<Button>();
+    if (button) button->onClick.Add(this, [this] {
+            if (cheatContainer) cheatContainer->SetActive(!cheatContainer->IsActiveSelf());
+        });
+}
+
+void UITimeScaleCheatButton::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("button", button);
+    f.Optional("timeScale", timeScale);
+}
+
+void UITimeScaleCheatButton::OnCreate() {
+    GetNode().SetActive(CheatsOn());
+    if (!CheatsOn()) return;
+    if (!button) button = Get<Button>();
+    if (button) button->onClick.Add(this, [this] { Time::SetScale(Time::Scale() == 0 ? timeScale : 0.0f); });
 }
 
 void UICheatPropertyButton::Describe(Fields& f) {

@@ -63,6 +63,30 @@ private:
     void OnStart() override;
 };
 
+// Toggles a container of cheats.
+class UICheatButton : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    Ref<Button> button;
+    Ref<Node> cheatContainer;
+
+private:
+    void OnStart() override;
+};
+
+// Freezes the game's time and lets it go again at `timeScale`.
+class UITimeScaleCheatButton : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    Ref<Button> button;
+    float timeScale = 1;
+
+private:
+    void OnCreate() override;
+};
+
 // Sets or adds a player stat: the field's whole number, or `value` while it is empty.
 class UICheatPropertyButton : public Component {
 public:

@@ -22,29 +22,29 @@ void LightningManager::Describe(Fields& f) {
 void LightningManager::OnStart() {
     instance = Get<LightningManager>();
     widthScale = tilematch::kMatch3.boltWidth;
-    if (tilematch::kMatch3.boltsFoundAtStart) bolts = GetNode().GetAllInChildren<Line>(Search::IncludeInactive);
-    for (const Ref<Line>& bolt : bolts) bolt->GetNode().SetActive(false);
+    if (tilematch::kMatch3.boltsFoundAtStart) lsLightning = GetNode().GetAllInChildren<Line>(Search::IncludeInactive);
+    for (const Ref<Line>& bolt : lsLightning) bolt->GetNode().SetActive(false);
 }
 
 void LightningManager::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
 }
 
-Ref<Line> LightningManager::FreeBolt() {
-    for (const Ref<Line>& bolt : bolts) {
+Ref<Line> LightningManager::CreateNewLightning() {
+    for (const Ref<Line>& bolt : lsLightning) {
         if (bolt && !bolt->GetNode().IsActiveSelf()) return bolt;
     }
-    if (bolts.empty()) return {};
-    const Ref<Line> copy = Clone(bolts.front(), GetNode().Parent() ? &GetNode() : NodeRef{}, Activation::Inactive);
-    bolts.push_back(copy);
+    if (lsLightning.empty()) return {};
+    const Ref<Line> copy = Clone(lsLightning.front(), GetNode().Parent() ? &GetNode() : NodeRef{}, Activation::Inactive);
+    lsLightning.push_back(copy);
     return copy;
 }
 
-void LightningManager::Strike(Vec3 target, float duration, float wait) {
-    const Ref<Line> bolt = FreeBolt();
+void LightningManager::PerformLightning(Vec3 target, float duration, float wait) {
+    const Ref<Line> bolt = CreateNewLightning();
     if (!bolt) return;
     Node& node = bolt->GetNode();
-    // The bolts lie in their node's plane, which faces the camera.
+    // The lsLightning lie in their node's plane, which faces the camera.
     const Vec3 head = node.WorldToLocal(target);
     const Vec3 start = head + Vec3(Random::Effects().Range(-2.0f, 2.0f), height, 0);
     const std::array<Vec3, 5> points = tilematch::BoltPoints(start, head, offset, Random::Effects());

@@ -20,9 +20,9 @@ public:
     static Ref<LightningManager> Ins() { return instance; }
 
     // Strikes the world point for `duration`, then hides after `wait` more (real time).
-    void Strike(Vec3 target, float duration, float wait);
+    void PerformLightning(Vec3 target, float duration, float wait);
 
-    // Where the bolt comes from, in the bolts' frame, above the target by this much.
+    // Where the bolt comes from, in the lsLightning' frame, above the target by this much.
     float height = 14;
     float offset = 0.6f;
     // The pair mode reads its own; the triple's bolt is three times as wide.
@@ -31,9 +31,10 @@ public:
 private:
     void OnStart() override;
     void OnDestroy() override;
-    Ref<Line> FreeBolt();
+    // The first free bolt, or a copy of the first.
+    Ref<Line> CreateNewLightning();
 
-    std::vector<Ref<Line>> bolts;
+    std::vector<Ref<Line>> lsLightning;
     static inline Ref<LightningManager> instance;
 };
 

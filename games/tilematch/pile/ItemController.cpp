@@ -254,8 +254,8 @@ void ItemController::ResetRotate() {
 
 void ItemController::AutoMatch() {
     const Match3GameConfig& config = Config();
-    if (const Ref<LightningManager> bolts = LightningManager::Ins()) {
-        bolts->Strike(GetNode().Position(), config.lightningDuration, config.lightningWaitDuration);
+    if (const Ref<LightningManager> lsLightning = LightningManager::Ins()) {
+        lsLightning->PerformLightning(GetNode().Position(), config.lightningDuration, config.lightningWaitDuration);
     }
     const Ref<ItemController> self = Get<ItemController>();
     Tween::Sequence(this)
