@@ -4,6 +4,7 @@
 
 #include "app/features/streak/StreakGameTracking.h"
 #include "app/shell/player/UserProperty.h"
+#include "engine/core/Log.h"
 #include "engine/core/async/Waits.h"
 #include "engine/core/text/Strings.h"
 #include "engine/motion/Animator.h"
@@ -12,11 +13,10 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
-#include "engine/core/Log.h"
 #include "framework/ads/Ads.h"
-#include "framework/ui/collecting/CollectingManager.h"
 #include "framework/core/playerdata/currencies/Currency.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
+#include "framework/ui/collecting/CollectingManager.h"
 #include "framework/ui/tutorial/TutorialManager.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/RemoteConfigManager.h"
@@ -396,7 +396,8 @@ void CheckIngameCollect::AddIgnored() {
     const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins();
     if (!collecting) return;
     for (const char* name : kIgnoredCurrencies) {
-        if (const Ref<zelto::Currency> currency = zelto::UserCurrency::Get(name)) collecting->AddIgnoredCurrency(currency->Id());
+        if (const Ref<zelto::Currency> currency = zelto::UserCurrency::Get(name))
+            collecting->AddIgnoredCurrency(currency->Id());
     }
 }
 

@@ -174,7 +174,8 @@ void UICheatButton::Describe(Fields& f) {
 void UICheatButton::OnStart() {
     if (!CheatsOn()) return GetNode().Destroy();
     if (!button) button = Get<Button>();
-    if (button) button->onClick.Add(this, [this] {
+    if (button)
+        button->onClick.Add(this, [this] {
             if (cheatContainer) cheatContainer->SetActive(!cheatContainer->IsActiveSelf());
         });
 }

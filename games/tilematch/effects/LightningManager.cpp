@@ -35,7 +35,8 @@ Ref<Line> LightningManager::CreateNewLightning() {
         if (bolt && !bolt->GetNode().IsActiveSelf()) return bolt;
     }
     if (lsLightning.empty()) return {};
-    const Ref<Line> copy = Clone(lsLightning.front(), GetNode().Parent() ? &GetNode() : NodeRef{}, Activation::Inactive);
+    const Ref<Line> copy =
+        Clone(lsLightning.front(), GetNode().Parent() ? &GetNode() : NodeRef{}, Activation::Inactive);
     lsLightning.push_back(copy);
     return copy;
 }

@@ -10,6 +10,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/motion/SkeletonAnimation.h"
 #include "engine/render/CanvasGroup.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
@@ -21,6 +22,7 @@
 #include "games/tilematch/boosters/BoosterButtons.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/RemoteConfigManager.h"
+#include "games/tilematch/effects/Butterfly.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/play/GameManager.h"
@@ -291,6 +293,15 @@ void UIWinLogoAnimation::Show(Callback<> onDone) {
 
 void UIWinLogoAnimation::WinLogoIn() {
     if (logoSkeleton) logoSkeleton->SetAnimation(0, "in", false);
+    // Butterflies rise from either side of the logo, and sun butterflies from under it.
+    const Vec2 screen = Screen::Size();
+    if (const Ref<Butterfly::UIButterflyEffectPool> pool = Butterfly::UIButterflyEffectPool::Ins()) {
+        pool->Match({screen.x * 0.25f, screen.y * 0.45f});
+        pool->Match({screen.x * 0.75f, screen.y * 0.45f});
+    }
+    if (const Ref<Butterfly::UISunButterflyEffectPool> sun = Butterfly::UISunButterflyEffectPool::Ins()) {
+        sun->Match({screen.x * 0.5f, screen.y * 0.35f});
+    }
 }
 
 void UIWinLogoAnimation::WinLogoLoop() {
