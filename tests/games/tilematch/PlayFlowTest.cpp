@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <map>
 
+#include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
+#include "engine/text/Label.h"
+#include "framework/ui/widgets/UICountDownTime.h"
+#include "games/tilematch/boosters/BoosterButtons.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/pile/ItemController.h"
 #include "games/tilematch/play/GameManager.h"
 #include "games/tilematch/screens/InGameView.h"
+#include "games/tilematch/screens/UITimer.h"
 #include "tests/support/Harness.h"
 
 namespace Match3 {
@@ -198,6 +203,78 @@ TEST_F(TileMatchPlay, ALevelThatIsNotThereSendsThePlayerHome) {
     EXPECT_EQ(asked->goHome, 1);
     EXPECT_TRUE(manager->items.empty());
     EXPECT_FALSE(GameBroker::isPendingEnterLevel.Pending());
+}
+
+template <class T>
+Ref<T> Booster(const Ref<Node>& root) {
+    return root->GetInChildren<T>(Search::IncludeInactive);
+}
+
+TEST_F(TileMatchPlay, BoostersLockBelowTheirLevelAndAnAdRefillsAnEmptyStock) {
+    Hint::SetValue(0);
+    Enter(5);
+    const Ref<UIHintButton> hint = Booster<UIHintButton>(root);
+    const Ref<UIShuffleButton> shuffle = Booster<UIShuffleButton>(root);
+    EXPECT_TRUE(hint->groupUnlock->IsActiveSelf());
+    EXPECT_FALSE(shuffle->groupUnlock->IsActiveSelf());
+    EXPECT_EQ(shuffle->txtLevel->PlainText(), "LV 6");
+    EXPECT_TRUE(hint->adsNode->IsActiveSelf());
+    // No stock: the click does nothing.
+    hint->OnClick();
+    RunSeconds(1);
+    EXPECT_TRUE(manager->itemBox.empty());
+    hint->OnAdsRewarded();
+    RunFrames(1);
+    EXPECT_EQ(Hint::Value(), 5);
+    EXPECT_FALSE(hint->adsNode->IsActiveSelf());
+    hint->OnClick();
+    RunSeconds(3);
+    EXPECT_EQ(Hint::Value(), 4);
+    EXPECT_EQ(manager->useItemNum, 1);
+    // The hint's triple came and went.
+    EXPECT_TRUE(manager->itemBox.empty());
+    EXPECT_EQ(static_cast<int>(manager->items.size()), Match3GameConfig::Ins()->levelConfigs[4].GetTotalTile() - 3);
+}
+
+TEST_F(TileMatchPlay, APauseDuringAFreezeLeavesItWhole) {
+    Freeze::SetValue(1);
+    Enter(12);
+    const Ref<UIFreezeButton> freeze = Booster<UIFreezeButton>(root);
+    const Ref<UITimer> clock = view->timeControl;
+    freeze->OnClick();
+    ASSERT_TRUE(clock->freezeTween);
+    const float frozenAt = clock->Seconds();
+    RunSeconds(4);
+    GameBroker::PauseGame();
+    RunSeconds(20);
+    GameBroker::ResumeGame();
+    // Four of the freeze's ten seconds went before the pause; six remain after it.
+    RunSeconds(5);
+    EXPECT_TRUE(clock->freezeTween);
+    EXPECT_FLOAT_EQ(clock->Seconds(), frozenAt);
+    RunSeconds(3);
+    EXPECT_FALSE(clock->freezeTween);
+    EXPECT_LT(clock->Seconds(), frozenAt);
+}
+
+TEST_F(TileMatchPlay, AShuffleHoldsThePileUntilEveryObjectLiesFlat) {
+    Shuffle::SetValue(1);
+    Enter(8);
+    RunSeconds(0.5f);
+    Booster<UIShuffleButton>(root)->OnClick();
+    EXPECT_FALSE(manager->IsInGame());
+    EXPECT_TRUE(view->interactMask->IsActiveSelf());
+    RunUntil([this] { return manager->IsInGame(); }, 20);
+    EXPECT_FALSE(view->interactMask->IsActiveSelf());
+    // Lying on one another they lean a little, no more.
+    const auto lean = [](float angle) {
+        return std::min(std::fmod(angle + 720, 360.0f), 360 - std::fmod(angle + 720, 360.0f));
+    };
+    for (const Ref<ItemController>& item : manager->items) {
+        const Vec3 angles = item->GetNode().LocalEulerAngles();
+        EXPECT_LT(lean(angles.x), 12);
+        EXPECT_LT(lean(angles.z), 12);
+    }
 }
 
 } // namespace
