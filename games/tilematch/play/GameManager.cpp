@@ -143,18 +143,19 @@ void GameManager::LogInfo(const std::string& message) const {
 }
 
 void GameManager::OnPlayButtonClick() {
-    // The press holds the entry gate at once, so that a second press in the next 0.2 s pours nothing.
+    // The press holds the entry gate at once, so that a second press in the next 0.2 s pours nothing. The gate
+    // outlives the scene, so what opens it again belongs to the app.
     if (!GameBroker::isPendingEnterLevel.Request()) return;
     Shell().SetDPMode(false);
-    Tween::Sequence(this)
+    Tween::Sequence(App)
         .ThenWait(0.1f)
-        .ThenCall(this,
+        .ThenCall(App,
                   [] {
                       Shell().HideAllPopups();
                       InGameView::Show();
                   })
         .ThenWait(0.1f)
-        .ThenCall(this, [] {
+        .ThenCall(App, [] {
             GameBroker::isPendingEnterLevel.Started();
             GameBroker::EnterLevel(false, true);
             Shell().EnterGame();
@@ -164,8 +165,18 @@ void GameManager::OnPlayButtonClick() {
 
 void GameManager::EnterLevel(bool isRestart) {
     // The gate stays shut until this entry has poured, so a second request meanwhile is dropped.
-    GameBroker::isPendingEnterLevel.Request();
+    holdsEntryGate = GameBroker::isPendingEnterLevel.Request() || holdsEntryGate;
+    entry.Stop();
     entry = StartRoutine(this, HandleEnterLevel(isRestart));
+}
+
+void GameManager::ReleaseEntryGate() {
+    if (std::exchange(holdsEntryGate, false)) GameBroker::isPendingEnterLevel.Started();
+}
+
+void GameManager::OnDestroy() {
+    // A scene left in the middle of an entry lets the next one in.
+    ReleaseEntryGate();
 }
 
 void GameManager::ResetTrackingValues() {
@@ -218,7 +229,7 @@ Routine GameManager::HandleEnterLevel(bool isRestart) {
     winReported = false;
     if (!InitGameLevel(bonusTime)) {
         // Nothing to build: the player goes home rather than into an empty level.
-        GameBroker::isPendingEnterLevel.Started();
+        ReleaseEntryGate();
         Shell().GoHome();
         co_return;
     }
@@ -251,7 +262,7 @@ Routine GameManager::HandleEnterLevel(bool isRestart) {
     if (flip) {
         for (const Ref<ItemController>& item : items) item->GetNode().SetLocalEulerAngles({0, 0, -180});
     }
-    GameBroker::isPendingEnterLevel.Started();
+    ReleaseEntryGate();
     co_await Seconds(Config().waitPlayDuration);
     if (!tutorialLayout) {
         PipeSpawnTile();

@@ -104,6 +104,8 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnPause(bool paused) override;
+    void OnDestroy() override;
+    void ReleaseEntryGate();
     Routine HandleEnterLevel(bool isRestart);
     bool InitGameLevel(bool withBonusTime);
     void LoadAndInstOj(bool isMahjongTutorial);
@@ -137,6 +139,7 @@ private:
     Ref<Sound> pourSound;
     int pourSoundRepeats = 0;
     RoutineHandle entry;
+    bool holdsEntryGate = false;
 };
 
 } // namespace Match3
