@@ -69,12 +69,6 @@ void UITutorialFocus::Reveal(bool active) {
     frame.SetColor(frame.GetColor().WithAlpha(showMaskedFocus ? 1 : 0));
 }
 
-void UITutorialFocus::ReleaseTouches() {
-    zoom.Kill();
-    lockTouchMask->raycastTarget = false;
-    unmaskedNode->SetActive(false);
-}
-
 void UITutorialFocus::Hide() {
     unmaskedNode->SetActive(false);
     SetActive(false);

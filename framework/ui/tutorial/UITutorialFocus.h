@@ -20,8 +20,6 @@ public:
     // At an anchored position, and without padding.
     void FocusToPosition(Vec2 position, Vec2 size);
     void Hide();
-    // Leaves the screen around the focus touchable, for a tutorial that doesn't force its taps.
-    void ReleaseTouches();
 
     void Describe(Fields& f) override;
 

@@ -9,6 +9,7 @@
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/play/GameManager.h"
+#include "games/tilematch/tutorial/TutorialController.h"
 
 namespace Match3 {
 
@@ -74,6 +75,10 @@ void TileTripleBench::SetMask(bool on) {
 
 void TileTripleBench::AskToContinue(const std::string& cause, const std::string& title) {
     loseCause = cause;
+    // The popup's give-up and continue close the tutorial's open step, as the mode's popups do.
+    if (const Ref<Tutorial::TutorialController> tutorial = Tutorial::TutorialController::Ins()) {
+        tutorial->NotifyCloseStep();
+    }
     choiceTitle->SetText(title);
     choice->SetActive(true);
     if (cause == "out_of_box") GameBroker::PauseGame();

@@ -24,10 +24,10 @@ REGISTER_CLASS(TutorialIntructionSetPos);
 
 namespace {
 
-// The pile stays touchable around the focus.
+// A tutorial that forces nothing dims nothing and blocks no touch: the hand alone shows the way.
 void ReleaseFocusTouches() {
     if (const Ref<zelto::UITutorialFocus> focus = World::Find<zelto::UITutorialFocus>(Search::IncludeInactive)) {
-        focus->ReleaseTouches();
+        focus->Hide();
     }
 }
 
@@ -143,6 +143,11 @@ bool TutorialController::StartTutorial(zelto::TutorialId id) {
 bool TutorialController::StartTutorialByName(std::string_view tutorialName) {
     const zelto::TutorialDetail* detail = GetTutorialDetailByName(tutorialName);
     return detail && StartTutorial(detail->id);
+}
+
+void TutorialController::OnLateUpdate() {
+    // A tutorial that doesn't force its taps dims nothing: the hand alone shows the way.
+    if (nonForce && currentTutorialDetail && IsTutorialPlaying()) ReleaseFocusTouches();
 }
 
 void TutorialController::OnTutorialStart(const zelto::TutorialDetail& detail) {

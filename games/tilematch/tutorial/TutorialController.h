@@ -92,6 +92,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnLateUpdate() override;
     void OnTutorialStart(const zelto::TutorialDetail& detail);
     void OnTutorialStepEnter(const zelto::TutorialStep& step);
     void OnTutorialEnd(const zelto::TutorialDetail& detail);
