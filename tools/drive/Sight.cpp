@@ -5,11 +5,13 @@
 
 #include "engine/core/maths/Numbers.h"
 #include "engine/core/text/Strings.h"
+#include "engine/physics/Collider3D.h"
 #include "engine/render/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/pointer/Bubbling.h"
 #include "engine/ui/pointer/HitTest.h"
@@ -55,6 +57,18 @@ Rect RectOnScreen(const BoxCollider& collider, const Camera& camera) {
     };
     const Bounds bounds = collider.WorldBounds();
     return project(bounds.min).Union(project(bounds.max)).Intersection(Screen::Area());
+}
+
+// The box that a body in the world covers on the screen.
+Rect RectOnScreen(const Bounds& bounds, const Camera& camera) {
+    std::optional<Rect> rect;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 world((corner & 1) ? bounds.max.x : bounds.min.x, (corner & 2) ? bounds.max.y : bounds.min.y,
+                         (corner & 4) ? bounds.max.z : bounds.min.z);
+        const Vec2 point(camera.WorldToScreen(world));
+        rect = rect ? rect->Union(Rect{point, point}) : Rect{point, point};
+    }
+    return rect->Intersection(Screen::Area());
 }
 
 void AddIfReached(std::vector<Thing>& things, const Ref<Node>& node, Rect rect, int depth) {
@@ -128,6 +142,15 @@ std::vector<Thing> Tappables() {
         const Ref<Node> handler = NearestHandler<PressHandler>(&collider->GetNode());
         for (const Ref<Camera>& camera : Camera::All()) {
             AddIfReached(things, handler ? handler : &collider->GetNode(), RectOnScreen(*collider, *camera), -1);
+        }
+    }
+    // Bodies in the world, such as the tiles of a pile, where a tap reaches them.
+    for (const Ref<Collider3D>& collider : World::FindAll<Collider3D>()) {
+        if (!collider->IsActiveAndEnabled()) continue;
+        const Ref<Node> handler = NearestHandler<PressHandler>(&collider->GetNode());
+        for (const Ref<Camera>& camera : Camera::All()) {
+            AddIfReached(things, handler ? handler : &collider->GetNode(),
+                         RectOnScreen(collider->WorldBounds(), *camera), -1);
         }
     }
     int depth = -1;

@@ -16,6 +16,7 @@ public:
     void SetFocusTab(const Ref<UITabItem>& tabItem) override;
     void AddTab(const Ref<UITabItem>& tabItem, const Ref<UITabContent>& tabContent) override;
     void UpdateListTab() override;
+    void SetPageDragEnable(bool enable) override { dragEnabled = enable; }
 
     void OnInitializePotentialDrag(PointerEvent& event) override;
     void OnBeginDrag(PointerEvent& event) override;

@@ -31,6 +31,8 @@ public:
     // Finds the tabs afresh.
     virtual void UpdateListTab();
     void PlayCursorAnim(const NodeRef& target);
+    // Whether a drag across the pages turns them; tabs that don't slide ignore it.
+    virtual void SetPageDragEnable(bool enable) {}
 
     void Describe(Fields& f) override;
 

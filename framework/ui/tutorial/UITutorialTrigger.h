@@ -13,6 +13,7 @@ public:
     void TriggerUpdate() { StartRoutine(this, Check()); }
     // Whether the tutorial that it depends on, if any, is done.
     virtual bool CheckCondition();
+    TutorialId GetTutorialId() const { return tutorialId; }
 
     void Describe(Fields& f) override;
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Template.h"
 #include "framework/ads/Ads.h"
 #include "games/tilematch/config/RemoteConfigManager.h"
+#include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/GameEventController.h"
 #include "games/tilematch/rules/Tray.h"
 
@@ -50,6 +51,30 @@ void SlotController::Bounce() {
     Tween::LocalMoveY(slotContainer, 4, 0.2f)
         .Ease(Ease::OutQuad)
         .Then(Tween::LocalMoveY(slotContainer, 0, 0.35f).Ease(Ease::OutBounce));
+}
+
+void SlotController::OnAdsButtonClick() {
+    if (isUnlock || !zelto::ads::Ads::IsAvailable(zelto::ads::AdsType::REWARDED)) return;
+    GameBroker::PauseGame();
+    // The reward outlives the scene only as far as the broker does.
+    zelto::ads::Ads::ShowRewardAds(Callback<bool>(this,
+                                                  [this](bool rewarded) {
+                                                      if (rewarded) {
+                                                          OnAdsRewarded();
+                                                      } else {
+                                                          OnAdsCanceled();
+                                                      }
+                                                  }),
+                                   "velmire_match_extra_slot");
+}
+
+void SlotController::OnAdsRewarded() {
+    GameBroker::ResumeGame();
+    UnlockASlot();
+}
+
+void SlotController::OnAdsCanceled() {
+    GameBroker::ResumeGame();
 }
 
 void BoxManager::Describe(Fields& f) {

@@ -22,6 +22,10 @@ public:
     // Asks the tray that holds this slot for one more playable slot.
     void UnlockASlot();
     void Bounce();
+    // The extra slot's rewarded ad: play pauses while it shows; a reward opens the slot for this level.
+    void OnAdsButtonClick();
+    void OnAdsRewarded();
+    void OnAdsCanceled();
 
     bool isUnlock = false;
     Ref<Node> line;
@@ -66,6 +70,8 @@ public:
 
     // The world distance from the left wall to the right; 1 without walls in the scene.
     static float GetBasketWidth();
+    // The last one started; empty without walls in the scene.
+    static Ref<BasketSetEdge> Ins() { return instance; }
 
     Ref<Node> topEdge, leftEdge, rightEdge, botEdge;
     Ref<Node> topPoint, leftPoint, rightPoint, botPoint;

@@ -110,6 +110,27 @@ TEST(UIPages, ADragBegunInMidSlideLeavesOnePageActive) {
     EXPECT_NEAR(pages->CurrTabContent()->GetNode().AnchoredPosition().x, 0, 0.01f);
 }
 
+TEST(UIPages, TheDragSwitchThroughTheTabStopsAndRestoresSwiping) {
+    LoadBench();
+    const Ref<UIPages> pages = World::Find<UIPages>();
+    RunFrames(5);
+    const Ref<UITabContent> first = pages->CurrTabContent();
+    UITab& tab = *pages;
+    tab.SetPageDragEnable(false);
+    PointerEvent drag{.position = {100, 400}, .pressPosition = {500, 400}, .delta = {-400, 0}};
+    pages->OnBeginDrag(drag);
+    pages->OnDrag(drag);
+    pages->OnEndDrag(drag);
+    RunSeconds(1);
+    EXPECT_EQ(pages->CurrTabContent(), first);
+    tab.SetPageDragEnable(true);
+    pages->OnBeginDrag(drag);
+    pages->OnDrag(drag);
+    pages->OnEndDrag(drag);
+    RunSeconds(1);
+    EXPECT_NE(pages->CurrTabContent(), first);
+}
+
 TEST(UIProgressBar, EndsOnTheLastValueThoughAnEarlierAnimationWasLonger) {
     const Ref<Node> node = Build("{Image: {}, UIProgressBar: {image: '@'}}");
     node->Get<UIProgressBar>()->SetPercent(1, 2);

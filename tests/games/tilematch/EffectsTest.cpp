@@ -2,6 +2,7 @@
 #include "engine/render/Outline.h"
 #include "engine/render/particles/Particles.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/effects/Butterfly.h"
 #include "games/tilematch/effects/MatchAnimation.h"
 #include "games/tilematch/pile/ItemOutline.h"
 #include "tests/support/Harness.h"
@@ -55,6 +56,33 @@ children:
     pool->PlayEffect({0, 1, 0});
     EXPECT_EQ(pool->LsGlowStar().size(), 3u);
     EXPECT_EQ(pool->LsGlowStar()[1]->Position(), Vec3(0, 1, 0));
+}
+
+TEST(TileMatchButterflies, WingsRunThroughTheirFramesAndTurnsGrowWithAge) {
+    using Butterfly::SteerHeading;
+    using Butterfly::WingFrame;
+    // p = |0.15 - (t mod 0.3)|: the frames run out and back every 0.3 s.
+    struct Frame {
+        float lifeTime;
+        int burst;
+        int sun;
+    };
+    for (const Frame& c : {Frame{0.15f, 0, 0}, Frame{0.2f, 1, 0}, Frame{0.25f, 2, 1}, Frame{0.28f, 3, 2},
+                           Frame{0.3f, 4, 2}, Frame{0.45f, 0, 0}}) {
+        EXPECT_EQ(WingFrame(c.lifeTime, false), c.burst) << c.lifeTime;
+        EXPECT_EQ(WingFrame(c.lifeTime, true), c.sun) << c.lifeTime;
+    }
+    // A target to the left turns the heading counter-clockwise, limited by age, twice (four times) a frame.
+    EXPECT_FLOAT_EQ(SteerHeading(0, {0, 0}, {-100, 0}, 0.5f, 0.1f, false), 22.5f * 2 * 0.1f);
+    EXPECT_FLOAT_EQ(SteerHeading(0, {0, 0}, {-100, 0}, 3, 0.1f, false), 45 * 2 * 0.1f);
+    EXPECT_FLOAT_EQ(SteerHeading(0, {0, 0}, {-100, 0}, 0.625f, 0.1f, true), 45 * 4 * 0.1f);
+    // The shortest way round: from 170 to a target at -170 is 20 degrees on.
+    EXPECT_FLOAT_EQ(SteerHeading(170, {0, 0}, {std::sin(170 * 3.14159265f / 180), std::cos(190 * 3.14159265f / 180)}, 3,
+                                 0.1f, false) -
+                        170,
+                    2.0f * 20 * 0.1f);
+    // At its destination it heads straight up.
+    EXPECT_FLOAT_EQ(SteerHeading(10, {5, 5}, {5, 5}, 3, 0.1f, false), 10 - 2 * 10 * 0.1f);
 }
 
 } // namespace

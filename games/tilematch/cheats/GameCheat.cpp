@@ -1,0 +1,251 @@
+#include "games/tilematch/cheats/GameCheat.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "app/shell/player/Currencies.h"
+#include "app/shell/player/UserProperty.h"
+#include "engine/core/time/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/TextField.h"
+#include "framework/core/definitions/config/GlobalConfig.h"
+#include "framework/core/playerdata/profile/UserData.h"
+#include "framework/ui/tutorial/TutorialManager.h"
+#include "games/tilematch/config/RemoteConfigManager.h"
+#include "games/tilematch/mode/GameBroker.h"
+#include "games/tilematch/play/GameManager.h"
+#include "games/tilematch/tutorial/TutorialController.h"
+
+namespace Match3::Cheat {
+
+REGISTER_CLASS(GameCheat);
+REGISTER_CLASS(CheatWinInGame);
+REGISTER_CLASS(UIGameCheatButton);
+REGISTER_CLASS(UICheatPropertyButton);
+REGISTER_CLASS(UICheatPropertyButtonExt);
+REGISTER_CLASS(UICheatButton);
+REGISTER_CLASS(UITimeScaleCheatButton);
+
+namespace {
+
+bool CheatsOn() {
+    const zelto::GlobalConfig* config = zelto::GlobalConfig::Ins();
+    return config && config->CheatEnabled();
+}
+
+Ref<GameManager> Manager() {
+    const Ref<GameBroker> broker = GameBroker::Ins();
+    return broker ? broker->GetGameManager() : Ref<GameManager>{};
+}
+
+void CloseTutorialStep() {
+    if (const Ref<Tutorial::TutorialController> tutorial = Tutorial::TutorialController::Ins()) {
+        tutorial->CloseCurrentStep();
+    }
+}
+
+} // namespace
+
+void GameCheat::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("container", container);
+    f.Action("CheatTimeScale", &GameCheat::CheatTimeScale);
+    f.Action("CheatButton", &GameCheat::CheatButton);
+    f.Action("CheatWin", &GameCheat::CheatWin);
+    f.Action("CheatEndFisrtLevelStartTutorial", &GameCheat::CheatEndFisrtLevelStartTutorial);
+    f.Action("CheatFullLifeClick", &GameCheat::CheatFullLifeClick);
+    f.Action("CheatChangeVip", &GameCheat::CheatChangeVip);
+    f.Action("CheatTimeUp", &GameCheat::CheatTimeUp);
+    f.Action("CheatReset", &GameCheat::CheatReset);
+}
+
+void GameCheat::OnCreate() {
+    instance = Get<GameCheat>();
+}
+
+void GameCheat::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+void GameCheat::OnStart() {
+    if (!CheatsOn()) return GetNode().Destroy();
+    if (container) container->SetActive(false);
+    cheatInitialized = true;
+}
+
+void GameCheat::OnUpdate() {
+    if (!cheatInitialized) return;
+    if (Input::GetKeyDown(Key::T)) CheatTimeScale();
+    if (Input::GetKeyDown(Key::C)) CheatButton();
+    if (Input::GetKeyDown(Key::V)) UserProperty::Vip.Set(UserProperty::Vip() == 0 ? 1 : 0);
+    if (Input::GetKeyDown(Key::S)) {
+        const Ref<zelto::TutorialManager> tutorials = zelto::TutorialManager::Ins();
+        if (tutorials && tutorials->IsTutorialPlaying()) CloseTutorialStep();
+    }
+    if (Input::GetKeyDown(Key::W)) CheatWin();
+    if (Input::GetKeyDown(Key::E)) CheatEndFisrtLevelStartTutorial();
+    if (Input::GetKeyDown(Key::L)) CheatTimeUp();
+}
+
+void GameCheat::CheatTimeScale() {
+    Time::SetScale(Time::Scale() == 1 ? 8.0f : 1.0f);
+}
+
+void GameCheat::CheatButton() {
+    if (container) container->SetActive(!container->IsActiveSelf());
+}
+
+void GameCheat::CheatWin() {
+    const Ref<zelto::TutorialManager> tutorials = zelto::TutorialManager::Ins();
+    if (tutorials && tutorials->IsTutorialPlaying()) CloseTutorialStep();
+    if (const Ref<GameManager> manager = Manager()) manager->ForceWinGame();
+}
+
+void GameCheat::CheatTimeUp() {
+    if (const Ref<GameManager> manager = Manager()) manager->TimeUp();
+}
+
+void GameCheat::CheatEndFisrtLevelStartTutorial() {
+    const int last = RemoteConfigManager::LevelCompleteTutorial();
+    if (UserProperty::ProgressLevel() >= last) return;
+    UserProperty::Match3Level.Set(last);
+    UserProperty::ProgressLevel.Set(last - 1);
+    CloseTutorialStep();
+    CheatWin();
+}
+
+void GameCheat::CheatFullLifeClick() {
+    Life::SetValue(Life::Currency()->MaxValue());
+}
+
+void GameCheat::CheatChangeVip() {
+    UserProperty::Vip.Set(std::abs(UserProperty::Vip() - 1));
+}
+
+void GameCheat::CheatReset() {
+    for (const auto& currency :
+         {Coin::Currency(), Decor::Currency(), Magnet::Currency(), Hint::Currency(), Clock::Currency(),
+          Freeze::Currency(), ThrowOut::Currency(), Shuffle::Currency(), Life::Currency()}) {
+        if (currency) currency->SetValue(0);
+    }
+}
+
+void CheatWinInGame::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Action("CheatWin", &CheatWinInGame::CheatWin);
+}
+
+void CheatWinInGame::OnStart() {
+    if (!CheatsOn()) GetNode().Destroy();
+}
+
+void CheatWinInGame::CheatWin() {
+    if (const Ref<GameManager> manager = Manager()) manager->ForceWinGame();
+}
+
+void UIGameCheatButton::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("button", button);
+}
+
+void UIGameCheatButton::OnCreate() {
+    if (!CheatsOn()) GetNode().SetActive(false);
+}
+
+void UIGameCheatButton::OnStart() {
+    if (!button) button = Get<Button>();
+    if (button)
+        button->onClick.Add(this, [] {
+            if (const Ref<GameCheat> cheat = GameCheat::Ins()) cheat->CheatButton();
+        });
+}
+
+void UICheatButton::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("button", button);
+    f.Optional("cheatContainer", cheatContainer);
+}
+
+void UICheatButton::OnStart() {
+    if (!CheatsOn()) return GetNode().Destroy();
+    if (!button) button = Get<Button>();
+    if (button)
+        button->onClick.Add(this, [this] {
+            if (cheatContainer) cheatContainer->SetActive(!cheatContainer->IsActiveSelf());
+        });
+}
+
+void UITimeScaleCheatButton::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("button", button);
+    f.Optional("timeScale", timeScale);
+}
+
+void UITimeScaleCheatButton::OnCreate() {
+    GetNode().SetActive(CheatsOn());
+    if (!CheatsOn()) return;
+    if (!button) button = Get<Button>();
+    if (button) button->onClick.Add(this, [this] { Time::SetScale(Time::Scale() == 0 ? timeScale : 0.0f); });
+}
+
+void UICheatPropertyButton::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("userStatId", userStatId);
+    f.Optional("value", value);
+    f.Optional("isOverride", isOverride);
+    f.Optional("inputField", inputField);
+    f.Optional("nameText", nameText);
+    f.Optional("button", button);
+}
+
+void UICheatPropertyButton::OnCreate() {
+    if (nameText) {
+        nameText->SetText(fmt::format("{} - {}", isOverride ? "Set" : "Add", zelto::UserData::GetStatName(userStatId)));
+    }
+}
+
+void UICheatPropertyButton::OnStart() {
+    if (!button) button = Get<Button>();
+    if (button) button->onClick.Add(this, &UICheatPropertyButton::SetValue);
+}
+
+void UICheatPropertyButton::Apply(int statId, int amount) const {
+    if (statId <= 0) return;
+    if (isOverride) {
+        zelto::UserData::SetStat(statId, amount);
+    } else {
+        zelto::UserData::AddStat(statId, amount);
+    }
+}
+
+void UICheatPropertyButton::SetValue() {
+    cheatValue = value;
+    if (inputField && !inputField->Text().empty()) {
+        std::string digits = inputField->Text();
+        std::erase(digits, ' ');
+        try {
+            cheatValue = std::stoi(digits);
+        } catch (const std::exception&) {
+            cheatValue = value;
+        }
+    }
+    Apply(userStatId, cheatValue);
+}
+
+void UICheatPropertyButtonExt::Describe(Fields& f) {
+    UICheatPropertyButton::Describe(f);
+    f.Optional("userStatDepends", userStatDepends);
+    f.Optional("differenceValue", differenceValue);
+}
+
+void UICheatPropertyButtonExt::SetValue() {
+    UICheatPropertyButton::SetValue();
+    for (const int stat : userStatDepends) Apply(stat, cheatValue + differenceValue);
+}
+
+} // namespace Match3::Cheat

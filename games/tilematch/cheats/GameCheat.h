@@ -1,0 +1,122 @@
+// The triple mode's developer panel and keys: win or time out the level, skip the first levels' tutorial, speed up
+// time, switch VIP, set currencies and stats. None of it exists unless the app's cheat switch is on.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+inline namespace engine {
+class Button;
+class Label;
+class TextField;
+} // namespace engine
+
+namespace Match3::Cheat {
+
+class GameCheat : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    static Ref<GameCheat> Ins() { return instance; }
+
+    void CheatTimeScale();
+    void CheatButton();
+    void CheatWin();
+    void CheatEndFisrtLevelStartTutorial();
+    void CheatFullLifeClick();
+    void CheatChangeVip();
+    void CheatTimeUp();
+    void CheatReset();
+
+    Ref<Node> container;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+    bool cheatInitialized = false;
+    static inline Ref<GameCheat> instance;
+};
+
+// An in-level button that wins at once.
+class CheatWinInGame : public Component {
+public:
+    void Describe(Fields& f) override;
+    void CheatWin();
+
+private:
+    void OnStart() override;
+};
+
+// Opens and closes the panel.
+class UIGameCheatButton : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    Ref<Button> button;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+};
+
+// Toggles a container of cheats.
+class UICheatButton : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    Ref<Button> button;
+    Ref<Node> cheatContainer;
+
+private:
+    void OnStart() override;
+};
+
+// Freezes the game's time and lets it go again at `timeScale`.
+class UITimeScaleCheatButton : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    Ref<Button> button;
+    float timeScale = 1;
+
+private:
+    void OnCreate() override;
+};
+
+// Sets or adds a player stat: the field's whole number, or `value` while it is empty.
+class UICheatPropertyButton : public Component {
+public:
+    void Describe(Fields& f) override;
+    virtual void SetValue();
+
+    int userStatId = 0;
+    int value = 0;
+    bool isOverride = false;
+    Ref<TextField> inputField;
+    Ref<Label> nameText;
+    Ref<Button> button;
+    int cheatValue = 0;
+
+protected:
+    void Apply(int statId, int amount) const;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+};
+
+// Moves dependent stats along, each by the same amount plus `differenceValue`.
+class UICheatPropertyButtonExt : public UICheatPropertyButton {
+public:
+    void Describe(Fields& f) override;
+    void SetValue() override;
+
+    std::vector<int> userStatDepends;
+    int differenceValue = 0;
+};
+
+} // namespace Match3::Cheat

@@ -1,0 +1,343 @@
+#include "games/tilematch/screens/InGameView.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "app/shell/loading/FadeLoadingController.h"
+#include "app/shell/player/UserProperty.h"
+#include "engine/core/text/Strings.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/SkeletonAnimation.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/views/GameEventBus.h"
+#include "engine/views/Popups.h"
+#include "framework/core/texts/ClockText.h"
+#include "framework/services/analytics/TrackingManager.h"
+#include "framework/ui/widgets/UICountDownTime.h"
+#include "games/tilematch/boosters/BoosterButtons.h"
+#include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/config/RemoteConfigManager.h"
+#include "games/tilematch/effects/Butterfly.h"
+#include "games/tilematch/mode/GameBroker.h"
+#include "games/tilematch/mode/ShellServices.h"
+#include "games/tilematch/play/GameManager.h"
+#include "games/tilematch/screens/UITimer.h"
+#include "games/tilematch/tutorial/TutorialController.h"
+
+namespace Match3 {
+
+REGISTER_CLASS(InGameView);
+REGISTER_CLASS(UIWinLogoAnimation);
+
+namespace {
+
+const Match3GameConfig& Config() {
+    static const Match3GameConfig fallback;
+    const Match3GameConfig* config = Match3GameConfig::Ins();
+    return config ? *config : fallback;
+}
+
+} // namespace
+
+void InGameView::Describe(Fields& f) {
+    zelto::BaseView::Describe(f);
+    f.Optional("levelText", levelText);
+    f.Optional("interactMask", interactMask);
+    f.Required("timeControl", timeControl);
+    f.Optional("starTMP", starTMP);
+    f.Optional("starBoostTMP", starBoostTMP);
+    f.Optional("topFrame", topFrame);
+    f.Optional("bottomFrame", bottomFrame);
+    f.Optional("winAnimation", winAnimation);
+    f.Optional("ingameImmersiveAds", ingameImmersiveAds);
+    f.Optional("delayAds", delayAds);
+    f.Optional("streakMoneyTierView", streakMoneyTierView);
+    f.Optional("streakMoneyText", streakMoneyText);
+    f.Optional("starBoostMask", starBoostMask);
+}
+
+void InGameView::Show() {
+    GameEventBus::Send("GoToIngame");
+}
+
+void InGameView::OnEnable() {
+    const Match3GameConfig& config = Config();
+    starBoostDuration_1to5 =
+        static_cast<float>(RemoteConfigManager::GetDouble("time_combo_1_5", config.starBoostDuration_1to5));
+    starBoostDuration_6to10 =
+        static_cast<float>(RemoteConfigManager::GetDouble("time_combo_6_10", config.starBoostDuration_6to10));
+    starBoostDuration_11to15 =
+        static_cast<float>(RemoteConfigManager::GetDouble("time_combo_11_15", config.starBoostDuration_11to15));
+    starBoostDuration_16to99 =
+        static_cast<float>(RemoteConfigManager::GetDouble("time_combo_16_99", config.starBoostDuration_16to99));
+    GameBroker::Subscribe("PreEnterLevel", this, &InGameView::PreEnterLevel);
+    GameBroker::Subscribe("EndGame", this, &InGameView::EndGame);
+    GameBroker::Subscribe("Match", this, &InGameView::MatchHandle);
+    GameBroker::Subscribe("Pause", this, &InGameView::PauseHandle);
+    GameBroker::Subscribe("Resume", this, &InGameView::ResumeHandle);
+    GameBroker::Subscribe("Add Bonus Time", this, &InGameView::ResumeHandle);
+    GameBroker::Subscribe("ShuffleItem", this, &InGameView::ShuffleHandle);
+    GameBroker::Subscribe("StarAnimEnd", this, &InGameView::UpdateUI);
+}
+
+void InGameView::OnDisable() {
+    for (const char* scope :
+         {"PreEnterLevel", "EndGame", "Match", "Pause", "Resume", "Add Bonus Time", "ShuffleItem", "StarAnimEnd"}) {
+        GameBroker::Unsubscribe(scope, this);
+    }
+    UIGroupButton::onStart.Remove(this, &InGameView::Play);
+}
+
+void InGameView::OnUpdate() {
+    if (!ingameImmersiveAds) return;
+    if (Popups::AnyVisible()) {
+        if (ingameImmersiveAds->IsActiveSelf()) {
+            ingameImmersiveAds->SetActive(false);
+            isAdsHiding = true;
+        }
+    } else if (isAdsHiding && !ingameImmersiveAds->IsActiveSelf()) {
+        ingameImmersiveAds->SetActive(true);
+        isAdsHiding = false;
+    }
+}
+
+void InGameView::PreEnterLevel(GameManager& manager) {
+    ShellServices& shell = ShellServices::Ins();
+    if (levelText) {
+        levelText->SetText(shell.DPMode() ? shell.DPTitle() : fmt::format("Level {}", UserProperty::Match3Level()));
+    }
+    if (interactMask) interactMask->SetActive(true);
+    if (const Ref<CanvasGroup> group = Get<CanvasGroup>()) Tween::Fade(group, 1, 0.2f);
+    starBoostTween.Kill();
+    starBoostTween = {};
+    starBoost = 1;
+    UpdateStarUI(0);
+    if (starBoostMask) {
+        starBoostMask->SetAnchoredPosition({-starBoostMask->Size().x, starBoostMask->AnchoredPosition().y});
+    }
+    sumStarBoost = 0;
+    numMatch = 0;
+    const float bonus = static_cast<float>(RemoteConfigManager::GetDouble("bonus_time", Config().bonusTime));
+    if (streakMoneyTierView) streakMoneyTierView->SetActive(false);
+    FramesIn();
+    levelTime = manager.time;
+    UIGroupButton::onStart.Remove(this, &InGameView::Play);
+    if (manager.bonusTime) {
+        const Ref<GameManager> owner = &manager;
+        Tween::Float(this, manager.time, manager.time + bonus, 1, [this, owner](float value) {
+            owner->time = value;
+            if (timeControl && timeControl->timer) {
+                if (const Ref<Label> label = timeControl->timer->GetNode().Get<Label>()) {
+                    label->SetText(ToHourFormat(RoundHalfToEven(value)));
+                }
+            }
+        }).OnComplete(this, [this, owner] {
+            levelTime = owner->time;
+            UIGroupButton::onStart.Add(this, &InGameView::Play);
+        });
+    } else {
+        UIGroupButton::onStart.Add(this, &InGameView::Play);
+    }
+}
+
+void InGameView::FramesIn() {
+    DelayAds();
+    const Ref<Animator> top = topFrame;
+    const Ref<Animator> bottom = bottomFrame;
+    Tween::Sequence(this)
+        .ThenWait(0.3f)
+        .ThenCall(this,
+                  [top] {
+                      if (top) top->SetTrigger("Show");
+                  })
+        .ThenWait(0.3f)
+        .ThenCall(this, [bottom] {
+            if (bottom) bottom->SetTrigger("Show");
+        });
+}
+
+void InGameView::DelayAds() {
+    if (!ingameImmersiveAds) return;
+    ingameImmersiveAds->SetActive(false);
+    const Ref<Node> ads = ingameImmersiveAds;
+    Tween::Delay(this, delayAds, [ads] {
+        if (ads) ads->SetActive(true);
+    });
+}
+
+void InGameView::Play() {
+    if (timeControl) timeControl->ResumeTimerWith(levelTime);
+    if (starBoostTween) starBoostTween.Play();
+    if (const Ref<GameBroker> broker = GameBroker::Ins()) {
+        if (const Ref<GameManager> manager = broker->GetGameManager()) manager->HandleStartGame();
+    }
+    if (const Ref<Tutorial::TutorialController> tutorial = Tutorial::TutorialController::Ins()) {
+        tutorial->StartTutorialInGame();
+    }
+    UIGroupButton::onStart.Remove(this, &InGameView::Play);
+}
+
+void InGameView::EndGame(GameManager& manager) {
+    if (interactMask) interactMask->SetActive(true);
+    if (timeControl) timeControl->Pause();
+    if (starBoostTween) starBoostTween.Pause();
+    const int level = UserProperty::Match3Level();
+    const int used = static_cast<int>(manager.time) - static_cast<int>(timeControl ? timeControl->Seconds() : 0);
+    zelto::tracking::TrackingManager::SendEvent(fmt::format("time_{}", level), {{"action", used}});
+    if (!ShellServices::Ins().DPMode()) {
+        const float combo = numMatch == 0 ? 0.0f : static_cast<float>(sumStarBoost) / static_cast<float>(numMatch);
+        zelto::tracking::TrackingManager::SendEvent(fmt::format("level_{}_combo", level),
+                                                    {{"action", fmt::format("{:.2f}", combo)}});
+    }
+}
+
+void InGameView::PauseHandle() {
+    if (starBoostTween) starBoostTween.Pause();
+}
+
+float InGameView::GetStarBoostDuration() const {
+    if (starBoost <= 5) return starBoostDuration_1to5;
+    if (starBoost <= 10) return starBoostDuration_6to10;
+    if (starBoost <= 15) return starBoostDuration_11to15;
+    if (starBoost <= 99) return starBoostDuration_16to99;
+    return Config().starBoostDuration_99toInf;
+}
+
+void InGameView::ResumeHandle(GameManager& manager) {
+    if (!starBoostTween) return;
+    if (!manager.continueFromLose) {
+        starBoostTween.Play();
+        return;
+    }
+    manager.continueFromLose = false;
+    starBoostTween.Kill();
+    if (!starBoostMask) return;
+    const float width = starBoostMask->Size().x;
+    starBoostTween = Tween::AnchorMoveX(starBoostMask, 0, Config().resetStarBoostDuration)
+                         .Then(Tween::AnchorMoveX(starBoostMask, -width, GetStarBoostDuration()))
+                         .OnComplete(this, [this] {
+                             starBoostTween = {};
+                             starBoost = 1;
+                             UpdateStarUI(-1);
+                         });
+}
+
+void InGameView::ShuffleHandle() {
+    if (interactMask) interactMask->SetActive(!interactMask->IsActiveSelf());
+}
+
+void InGameView::UpdateUI(GameManager& manager) {
+    if (starTMP) starTMP->SetText(GroupThousands(manager.star));
+    UpdateStarUI(-1);
+}
+
+void InGameView::UpdateStarUI(int star) {
+    if (star != -1 && starTMP) starTMP->SetText(std::to_string(star));
+    if (starBoostTMP) starBoostTMP->SetText(fmt::format("x{}", starBoost));
+}
+
+void InGameView::ToggleInGameFrames(bool value) {
+    if (!value) {
+        if (ingameImmersiveAds) ingameImmersiveAds->SetActive(false);
+        if (topFrame) topFrame->SetTrigger("Hide");
+        if (bottomFrame) bottomFrame->SetTrigger("Hide");
+        return;
+    }
+    if (topFrame) topFrame->SetTrigger("Show");
+    if (bottomFrame) bottomFrame->SetTrigger("Show");
+    DelayAds();
+}
+
+void InGameView::ToggleStreakNode(bool value) {
+    if (streakMoneyTierView) streakMoneyTierView->SetActive(value);
+}
+
+void InGameView::UpdateStreakValue() {
+    ShellServices& shell = ShellServices::Ins();
+    if (!streakMoneyTierView || !shell.HasStreakTier()) return;
+    streakMoneyTierView->SetActive(true);
+    if (streakMoneyText) streakMoneyText->SetText(shell.StreakTierText());
+}
+
+void UIWinLogoAnimation::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("winLogoAnimator", winLogoAnimator);
+    f.Optional("logoSkeleton", logoSkeleton);
+    f.Optional("tapToContinueText", tapToContinueText);
+    f.Optional("tapToContinueButton", tapToContinueButton);
+    f.Action("WinLogoIn", &UIWinLogoAnimation::WinLogoIn);
+    f.Action("WinLogoLoop", &UIWinLogoAnimation::WinLogoLoop);
+    f.Action("WinLogoOut", &UIWinLogoAnimation::WinLogoOut);
+    f.Action("WinLogoShowComplete", &UIWinLogoAnimation::WinLogoShowComplete);
+    f.Action("OnProgressClick", &UIWinLogoAnimation::OnProgressClick);
+}
+
+void UIWinLogoAnimation::Show(Callback<> onDone) {
+    FadeLoadingController::ToggleConfettiRain(true);
+    tapContinueLoopTween.Kill();
+    tapReady = false;
+    if (tapToContinueText) tapToContinueText->GetNode().SetLocalScale(0);
+    if (tapToContinueButton) tapToContinueButton->SetInteractable(false);
+    ShellServices::Ins().PlayVictoryMusic();
+    ShellServices::Ins().PlayHandClap();
+    GetNode().SetActive(true);
+    if (winLogoAnimator) winLogoAnimator->SetTrigger("show");
+    onComplete = std::move(onDone);
+    FadeLoadingController::PlayFireworkEffect(FadeLoadingController::UntilStopped, 0.5f, 1);
+}
+
+void UIWinLogoAnimation::WinLogoIn() {
+    if (logoSkeleton) logoSkeleton->SetAnimation(0, "in", false);
+    // Butterflies rise from either side of the logo, and sun butterflies from under it.
+    const Vec2 screen = Screen::Size();
+    if (const Ref<Butterfly::UIButterflyEffectPool> pool = Butterfly::UIButterflyEffectPool::Ins()) {
+        pool->Match({screen.x * 0.25f, screen.y * 0.45f});
+        pool->Match({screen.x * 0.75f, screen.y * 0.45f});
+    }
+    if (const Ref<Butterfly::UISunButterflyEffectPool> sun = Butterfly::UISunButterflyEffectPool::Ins()) {
+        sun->Match({screen.x * 0.5f, screen.y * 0.35f});
+    }
+}
+
+void UIWinLogoAnimation::WinLogoLoop() {
+    if (logoSkeleton) logoSkeleton->SetAnimation(0, "loop", true);
+}
+
+void UIWinLogoAnimation::WinLogoShowComplete() {
+    if (const Ref<GameBroker> broker = GameBroker::Ins()) {
+        if (const Ref<InGameView> view = broker->GetInGameView()) view->ToggleStreakNode(false);
+    }
+    ShellServices::Ins().DoCompleteStreakTierAnimation(Callback<>(this, [this] { ShowProgressToNextStep(); }));
+}
+
+void UIWinLogoAnimation::ShowProgressToNextStep() {
+    tapContinueLoopTween.Kill();
+    if (tapToContinueText) {
+        const Ref<Node> text = &tapToContinueText->GetNode();
+        text->SetLocalScale(0);
+        Tween::Scale(text, 1, 0.5f).OnComplete(this, [this, text] {
+            tapContinueLoopTween = Tween::Scale(text, 1.05f, 0.5f).Yoyo();
+        });
+    }
+    if (tapToContinueButton) tapToContinueButton->SetInteractable(true);
+    tapReady = true;
+}
+
+void UIWinLogoAnimation::OnProgressClick() {
+    // Once a win: a second tap would complete the tier twice.
+    if (!std::exchange(tapReady, false)) return;
+    if (tapToContinueButton) tapToContinueButton->SetInteractable(false);
+    tapContinueLoopTween.Kill();
+    if (winLogoAnimator) winLogoAnimator->SetTrigger("idle");
+    FadeLoadingController::ToggleConfettiRain(false);
+    FadeLoadingController::StopFireworkEffect();
+    const Callback<> done = std::exchange(onComplete, {});
+    done();
+}
+
+} // namespace Match3
