@@ -1,5 +1,7 @@
 #include "games/watersort/play/WaterSortManager.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/content/Fields.h"
@@ -9,7 +11,10 @@
 #include "engine/render/BoxCollider.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/views/Popups.h"
+#include "games/watersort/boosters/BoosterManager.h"
 #include "games/watersort/config/WaterSortConfig.h"
+#include "games/watersort/play/WSEvent.h"
+#include "games/watersort/play/WaterSortShell.h"
 #include "games/watersort/rules/GameLog.h"
 #include "games/watersort/rules/LevelChoice.h"
 #include "games/watersort/rules/TubeRows.h"
@@ -43,6 +48,10 @@ void WaterSortManager::Describe(Fields& f) {
     f.Optional("levelLabel", levelLabel);
     f.Optional("statusLabel", statusLabel);
     f.Optional("tutorialHand", tutorialHand);
+    f.Optional("filterBlack", filterBlack);
+    f.Optional("showWhenPlay", showWhenPlay);
+    f.Optional("hideWhenPlay", hideWhenPlay);
+    f.Optional("encourageInterval", encourageInterval);
     f.Optional("startLevel", startLevel);
     f.Optional("paletteId", paletteId);
     f.Action("UndoClick", &WaterSortManager::UndoClick);
@@ -55,44 +64,100 @@ void WaterSortManager::Describe(Fields& f) {
 
 void WaterSortManager::OnCreate() {
     instance = this;
+    WSEvent::OnCompleteColorId.Add(this, &WaterSortManager::OnCompleteColorId);
     HideHand();
+    if (filterBlack) filterBlack->SetActive(false);
+    OnPlayObjectHandle(false);
 }
 
 void WaterSortManager::OnDestroy() {
+    WSEvent::OnCompleteColorId.Remove(this);
     if (instance == this) instance = nullptr;
 }
 
-void WaterSortManager::PlayGame(int levelNumber, int tubeId, bool isTesting) {
-    level = ClampLevel(levelNumber);
-    GameLog::Info(fmt::format("KAVO - Level: {}, Level Loop: {}", levelNumber, level));
+void WaterSortManager::OnPlayObjectHandle(bool active) {
+    for (const Ref<Node>& node : showWhenPlay) {
+        if (node) node->SetActive(active);
+    }
+    for (const Ref<Node>& node : hideWhenPlay) {
+        if (node) node->SetActive(!active);
+    }
+}
+
+void WaterSortManager::OnPlayButtonClick() {
+    if (isPendingClickPlayButton) return;
+    isPendingClickPlayButton = true;
+    Tween::Delay(this, 0.1f, [this] {
+        Popups::HideAll();
+        WaterSortShell::Current().OnButtonClick("play");
+        WaterSortShell::Current().GoToIngame();
+        isPendingClickPlayButton = false;
+    }).Unscaled();
+}
+
+void WaterSortManager::PlayGame(int levelNumber, int skinId, bool isTesting) {
+    GameLog::Info(fmt::format("KAVO - Level: {}, Level Loop: {}", levelNumber, ClampLevel(levelNumber)));
+    HideHand();
     countStep = 0;
-    // An armed shuffle of the level left behind ends here, so the boosters work on the next.
+    countUseContinue = 0;
+    encourageTimer = encourageInterval;
+    // An armed shuffle of the level left behind ends here, unspent, so the boosters work on the next.
     ExitShuffle();
     ResetCheckLevelFail();
-    HideHand();
+    isPreparingLevel = true;
+    canNextLevel = false;
     ClearLevel();
+    WSEvent::OnPreStartGame(true);
+    level = ClampLevel(levelNumber);
+    tubeId = skinId;
     isTestingLevel = isTesting;
     const WaterSortConfig* config = WaterSortConfig::Ins();
+    const int tutorial = config ? config->levelTutGroup : 4;
     LevelChoice choice;
     choice.isTesting = isTesting;
     choice.levelTest = config ? &config->levelTest : nullptr;
-    choice.savedLevel = level;
-    choice.levelTutGroup = config ? config->levelTutGroup : 4;
+    choice.savedLevel = WaterSortShell::Current().UserLevel();
+    choice.levelTutGroup = tutorial;
     choice.level = level;
     levelConfig =
         ChooseLevel(choice, [config](int id) { return config ? config->FindLevel(id) : nullptr; }, Random::Rules());
     if (!levelConfig) {
         GameLog::Error(fmt::format("No level {} in WaterSortConfig", level), LogTag::Gameplay);
-        ShowStatus("No such level");
+        isPreparingLevel = false;
+        WaterSortShell::Current().BackToLobby();
         return;
     }
+    isShowHint = levelConfig->showHint;
     BuildBoard(*levelConfig);
-    ShowHandLevel1();
-    if (levelLabel) levelLabel->SetText(fmt::format("Level {}", level));
+    isPreparingLevel = false;
+    canNextLevel = true;
+    WSEvent::OnLockIngame(false);
+    WaterSortShell& shell = WaterSortShell::Current();
+    if (level > tutorial) {
+        combo.ResetCombo();
+        shell.OnLevelStart();
+    } else {
+        if (level <= 1) {
+            shell.OnLevelStart();
+            combo.ResetCombo();
+            ShowHandLevel1();
+        }
+        shell.OnTutorialBegin();
+    }
+    const std::string label =
+        level > tutorial ? fmt::format("Level {}", level - tutorial + 1) : fmt::format("Level 1.{}", level);
+    if (levelLabel) levelLabel->SetText(label);
     ShowStatus("");
+    WSEvent::OnStartGame(true);
+    WSEvent::OnUpdateLevel(label);
+    WSEvent::OnPouring(IsPouring());
+    if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->onGameStart();
 }
 
 void WaterSortManager::ClearLevel() {
+    ExitShuffle();
+    needCheckLevelFail = false;
+    currentCDLevelFail = 0;
     ++generation;
     isCompleteLevel = false;
     selected = -1;
@@ -164,8 +229,8 @@ void WaterSortManager::RedrawAll() {
 }
 
 void WaterSortManager::OnUpdate() {
-    if (isCompleteLevel || tubes.empty()) return;
-    if (Input::PointerDown() && !Popups::AnyVisible() && Camera::Main()) {
+    if (isPaused || isPreparingLevel || isCompleteLevel || tubes.empty()) return;
+    if (Input::PointerDown() && !Popups::AnyVisible() && !isLoading && Camera::Main()) {
         const std::optional<RayHit> hit =
             BoxCollider::Raycast(Camera::Main()->ScreenPointToRay(Input::PointerPosition()));
         Ref<Node> node = hit ? Ref<Node>(&hit->collider->GetNode()) : nullptr;
@@ -175,16 +240,28 @@ void WaterSortManager::OnUpdate() {
             HandleTubeClick(tube->Id());
         } else if (isChooseShuffle && !hit) {
             ExitShuffle();
-            DoNeedCheckLevelFail();
         }
     }
-    if (needCheckLevelFail && !isTestingLevel) {
-        currentCDLevelFail += Time::Delta();
-        if (currentCDLevelFail >= delayCheckLevelFail) {
-            ResetCheckLevelFail();
-            CheckFailLevel();
+    if (needCheckLevelFail) {
+        WSEvent::OnGameCheckingLevelFail(true);
+        const int rounded = static_cast<int>(std::nearbyint(currentCDLevelFail));
+        if (rounded != logShow) {
+            PreCheckFailLevel();
+            if (needCheckLevelFail) {
+                logShow = rounded;
+                GameLog::Warn(fmt::format("Check Level Failed: {}", rounded), LogTag::Gameplay);
+            }
+        }
+        if (needCheckLevelFail) {
+            currentCDLevelFail += Time::Delta();
+            if (currentCDLevelFail >= delayCheckLevelFail) {
+                ResetCheckLevelFail();
+                CheckFailLevel();
+            }
         }
     }
+    combo.Tick(Time::Delta());
+    if (encourageTimer > 0) encourageTimer -= Time::Delta();
 }
 
 void WaterSortManager::ShowHandLevel1() {
@@ -218,11 +295,16 @@ void WaterSortManager::HandleTubeClick(int tubeId) {
     }
     if (isChooseShuffle) {
         Unselect();
-        ExitShuffle();
-        if (board.UserChooseShuffleTube(tubeId, Random::Rules())) {
-            ++boostersUsed;
-            Redraw(tubeId);
+        if (!board.UserChooseShuffleTube(tubeId, Random::Rules())) {
+            ExitShuffle();
+            return;
         }
+        isChooseShuffle = false;
+        Redraw(tubeId);
+        if (filterBlack) filterBlack->SetActive(false);
+        ShowStatus("");
+        if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->DoShuffleEnd(true);
+        WSEvent::OnPouring(IsPouring());
         DoNeedCheckLevelFail();
         return;
     }
@@ -253,6 +335,7 @@ void WaterSortManager::HandleTubeClick(int tubeId) {
 void WaterSortManager::StartPour(int from, int to) {
     board.Pour(from, to);
     ResetCheckLevelFail();
+    WSEvent::OnPouring(true);
     const Ref<TubeController> source = tubes[from];
     const Ref<TubeController> target = tubes[to];
     const bool toTheLeft = target->Home().x < source->Home().x;
@@ -284,31 +367,98 @@ void WaterSortManager::EndPour(int pour, int from, int to) {
         if (tube.state == TubeState::OpenChain) board.EndOpenChain(tube.id);
     }
     RedrawAll();
+    if (end.completed) {
+        if (end.firstCompletion && tubes.contains(to)) combo.AddHit(1, &tubes[to]->GetNode());
+        WSEvent::OnCompleteColorId(end.colorId);
+    }
+    if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->onBoosterRefresh(BoosterType::Undo);
     if (board.PoursInFlight() > 0) return;
     CheckCompleteLevel();
     if (!isCompleteLevel) DoNeedCheckLevelFail();
 }
 
+void WaterSortManager::OnCompleteColorId(int colorId) {
+    if (encourageTimer <= 0) {
+        encourageTimer = encourageInterval;
+        WaterSortShell::Current().PlayEncourage();
+    }
+    // The board lifts the colour's covers as the completing pour ends; a completion told from elsewhere lifts here.
+    for (const int lifting : board.OnCompleteColorId(colorId)) board.EndUncover(lifting);
+}
+
 void WaterSortManager::CheckCompleteLevel() {
-    if (isTestingLevel || !board.CheckIsLevelCompleted()) return;
+    if (isTestingLevel || isCompleteLevel || !board.CheckIsLevelCompleted()) return;
     isCompleteLevel = true;
+    CompleteLevelHandle();
+}
+
+void WaterSortManager::CompleteLevelHandle() {
     board.isCompleteLevel = true;
     ResetCheckLevelFail();
+    WSEvent::OnLockIngame(true);
+    WSEvent::OnLevelComplete();
     GameLog::Success(fmt::format("Level {} complete in {} pours", level, countStep), LogTag::Gameplay);
+    WaterSortShell& shell = WaterSortShell::Current();
     const WaterSortConfig* config = WaterSortConfig::Ins();
     const int tutorial = config ? config->levelTutGroup : 4;
     if (level < tutorial) {
+        shell.OnTutorialStepCompleted(level);
+        shell.PlayCompleteSegment();
+        shell.SetNextLevel();
         ShowStatus("Well done!");
-        Tween::Delay(this, config ? config->timeDelayNextTut + 0.5f : 1, [this] { PlayGame(level + 1, 0, false); });
+        const int board = generation;
+        Tween::Delay(this, config ? config->timeDelayNextTut : 0.5f, [this, board] {
+            // A level left meanwhile (back to the lobby) builds nothing behind it.
+            if (board != generation || !isCompleteLevel) return;
+            WaterSortShell& current = WaterSortShell::Current();
+            PlayGame(current.UserLevel(), current.UserTubeId(), false);
+            current.OnLoadingDonePlayGame();
+        }).Unscaled();
         return;
     }
+    shell.StopMusic();
+    if (level == tutorial) shell.OnTutorialCompleted();
+    shell.OnLevelComplete();
     ShowStatus("Level complete!");
-    onLevelWon(level);
+    const int board = generation;
+    Tween::Delay(this, config ? config->timeDelayShowComplete : 0.5f, [this, board] {
+        if (board != generation || !isCompleteLevel) return;
+        WaterSortShell& current = WaterSortShell::Current();
+        if (!useCustomWaterStreak) {
+            WSEvent::OnLockIngame(false);
+            current.ShowWinLogo(Callback<>(this, &WaterSortManager::OnPreCompletePopupDone));
+            return;
+        }
+        GameLog::Info("Level Complete!", LogTag::Gameplay);
+        current.AddWaterStreak(1);
+        current.SetNextLevel();
+        current.ShowCompleteLevelPopup(level);
+    }).Unscaled();
+}
+
+void WaterSortManager::OnPreCompletePopupDone() {
+    GameLog::Info("Level Complete!", LogTag::Gameplay);
+    WaterSortShell& shell = WaterSortShell::Current();
+    shell.SetNextLevel();
+    shell.SetCachedCompleteStreak();
+    shell.ShowCompleteStreak(Callback<>(this,
+                                        [] {
+                                            WaterSortShell& current = WaterSortShell::Current();
+                                            current.CompleteCurrentTier();
+                                            current.ClaimCurrentThreshold(true);
+                                        }),
+                             Callback<>(this, [] {
+                                 WaterSortShell::Current().CompleteCurrentTier();
+                                 if (WaterSortManager* manager = WaterSortManager::Ins()) manager->OnPlayButtonClick();
+                             }));
 }
 
 void WaterSortManager::ResetCheckLevelFail() {
     needCheckLevelFail = false;
     currentCDLevelFail = 0;
+    logShow = -1;
+    WSEvent::OnPouring(IsPouring());
+    WSEvent::OnGameCheckingLevelFail(false);
 }
 
 void WaterSortManager::DoNeedCheckLevelFail() {
@@ -316,25 +466,51 @@ void WaterSortManager::DoNeedCheckLevelFail() {
     needCheckLevelFail = true;
 }
 
+void WaterSortManager::PreCheckFailLevel() {
+    if (isTestingLevel || isCompleteLevel) return;
+    if (board.PreCheckFail()) {
+        ResetCheckLevelFail();
+        WSEvent::OnPouring(IsPouring());
+        return;
+    }
+    GameLog::Fail("Wait Check Game Over", LogTag::Gameplay);
+}
+
 void WaterSortManager::CheckFailLevel() {
     if (isTestingLevel || isCompleteLevel || IsPouring()) return;
     switch (board.CheckFail()) {
         case FailCheck::Uncovering:
+            // Re-armed: the lift's end would otherwise leave a dead board open.
             DoNeedCheckLevelFail();
             return;
         case FailCheck::Move:
+            WSEvent::OnPouring(IsPouring());
             return;
         case FailCheck::Lost:
-            GameLog::Fail(fmt::format("Level {} lost", level), LogTag::Gameplay);
-            ShowStatus("No moves left");
-            onLevelLost(level);
+            LoseLevel();
             return;
     }
 }
 
+void WaterSortManager::LoseLevel() {
+    GameLog::Fail("Game Over", LogTag::Gameplay);
+    ShowStatus("No moves left");
+    WaterSortShell& shell = WaterSortShell::Current();
+    shell.OnLevelFail();
+    if (!useCustomWaterStreak) {
+        shell.ShowFailedLevelPopup();
+        return;
+    }
+    shell.ShowFailedLevelWSPopup(Callback<>(this, [] { WaterSortShell::Current().LevelFailTryAgain(); }),
+                                 Callback<>(this, [] {
+                                     WaterSortShell& current = WaterSortShell::Current();
+                                     current.ResetWaterStreak();
+                                     current.BackToLobby();
+                                 }));
+}
+
 bool WaterSortManager::BoosterUndo() {
     if (!board.BoosterUndo()) return false;
-    ++boostersUsed;
     ResetCheckLevelFail();
     Unselect();
     RedrawAll();
@@ -346,47 +522,93 @@ bool WaterSortManager::BoosterShuffle() {
     if (isCompleteLevel || IsPouring() || tubes.empty()) return false;
     Unselect();
     isChooseShuffle = true;
-    ShowStatus("Pick a tube to shuffle");
+    if (filterBlack) filterBlack->SetActive(true);
+    ResetCheckLevelFail();
+    ShowStatus("Tap a tube to shuffle");
     return true;
 }
 
 void WaterSortManager::ExitShuffle() {
     if (!isChooseShuffle) return;
+    Unselect();
+    if (filterBlack) filterBlack->SetActive(false);
     isChooseShuffle = false;
     ShowStatus("");
+    if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->DoShuffleEnd(false);
+    WSEvent::OnPouring(IsPouring());
+    if (!tubes.empty()) DoNeedCheckLevelFail();
+}
+
+bool WaterSortManager::CanBoosterTube(bool isFull) const {
+    const WaterSortConfig* config = WaterSortConfig::Ins();
+    return board.CanBoosterTube(isFull, config ? config->totalTubes : 15, 1);
 }
 
 bool WaterSortManager::BoosterFullTube() {
-    const WaterSortConfig* config = WaterSortConfig::Ins();
-    if (isCompleteLevel || IsPouring() || !board.CanBoosterTube(true, config ? config->totalTubes : 15, 1)) {
-        return false;
-    }
-    const int tubeId = board.AddFullTubeEmpty(1);
-    const Ref<TubeController> tube = tubePrefab.Instantiate(layout);
-    tube->SetId(tubeId);
-    tube->GetNode().SetLocalScale({1, 0.5f, 1});
-    tubes[tubeId] = tube;
-    ++boostersUsed;
-    LayOut(true);
-    Redraw(tubeId);
-    DoNeedCheckLevelFail();
+    if (isCompleteLevel || IsPouring() || tubes.empty() || !CanBoosterTube(true)) return false;
+    AddFullTubeEmpty();
+    ResetCheckLevelFail();
     return true;
+}
+
+void WaterSortManager::AddFullTubeEmpty() {
+    if (!layout) return;
+    const int newId = board.AddFullTubeEmpty(1);
+    WaterSortShell::Current().PlaySfx("tube_down_sfx");
+    const Ref<TubeController> tube = tubePrefab.Instantiate(layout);
+    tube->SetId(newId);
+    tube->GetNode().SetLocalScale({1, 0.5f, 1});
+    tubes[newId] = tube;
+    LayOut(true);
+    Redraw(newId);
+}
+
+void WaterSortManager::UndoClick() {
+    if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->DoUndo();
+}
+
+void WaterSortManager::ShuffleClick() {
+    if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->DoShuffle();
+}
+
+void WaterSortManager::TubeClick() {
+    if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->DoTube();
+}
+
+void WaterSortManager::CheatCompleteLevel() {
+    if (!canNextLevel) return;
+    canNextLevel = false;
+    isCompleteLevel = true;
+    CompleteLevelHandle();
+}
+
+void WaterSortManager::CheatNextLevel() {
+    WaterSortShell& shell = WaterSortShell::Current();
+    shell.SetNextLevel();
+    PlayGame(shell.UserLevel(), shell.UserTubeId(), false);
+}
+
+void WaterSortManager::CheatPreviousLevel() {
+    WaterSortShell& shell = WaterSortShell::Current();
+    shell.SetPreviousLevel();
+    PlayGame(shell.UserLevel(), shell.UserTubeId(), false);
+}
+
+void WaterSortManager::CheatFailLevel() {
+    LoseLevel();
+}
+
+void WaterSortManager::CheatReplayLevel() {
+    ClearLevel();
+    PlayGame(level, tubeId, isTestingLevel);
+}
+
+void WaterSortManager::PlayLevelTest() {
+    PlayGame(1, 1, true);
 }
 
 void WaterSortManager::ShowStatus(std::string_view text) {
     if (statusLabel) statusLabel->SetText(text);
-}
-
-void WaterSortManager::NextLevelClick() {
-    PlayGame(level + 1, 0, false);
-}
-
-void WaterSortManager::PreviousLevelClick() {
-    PlayGame(level - 1, 0, false);
-}
-
-void WaterSortManager::ReplayClick() {
-    PlayGame(level, 0, false);
 }
 
 } // namespace CoreKavo
