@@ -1,0 +1,206 @@
+// The session manager on the workbench scene: the level end through the shell's hooks for both streaks, the
+// tutorial chain, the boosters' spending, leaving midway, the play button, and the mode's broker and events.
+#include <memory>
+
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "games/watersort/boosters/BoosterManager.h"
+#include "games/watersort/play/GameBroker.h"
+#include "games/watersort/play/WSEvent.h"
+#include "games/watersort/play/WaterSortManager.h"
+#include "games/watersort/play/WaterSortShell.h"
+#include "tests/support/Harness.h"
+
+namespace CoreKavo {
+namespace {
+
+// Records every hook the manager calls; the win logo and the ladder hold their callbacks for the test to run.
+class RecordingShell : public Object, public WaterSortShell {
+public:
+    std::vector<std::string> calls;
+    Callback<> winLogoDone;
+    Callback<> ladderAction;
+    int ingameEntries = 0;
+
+    void SetNextLevel() override {
+        calls.push_back("next");
+        WaterSortShell::SetNextLevel();
+    }
+    void GoToIngame() override {
+        ++ingameEntries;
+        WaterSortShell::GoToIngame();
+    }
+    void ShowWinLogo(Callback<> onComplete) override {
+        calls.push_back("winlogo");
+        winLogoDone = onComplete;
+    }
+    void SetCachedCompleteStreak() override { calls.push_back("cached"); }
+    void ShowCompleteStreak(Callback<>, Callback<> onAction) override {
+        calls.push_back("ladder");
+        ladderAction = onAction;
+    }
+    void CompleteCurrentTier() override { calls.push_back("tier"); }
+    void AddWaterStreak(int amount) override { calls.push_back("streak+" + std::to_string(amount)); }
+    void ShowCompleteLevelPopup(int level) override { calls.push_back("complete" + std::to_string(level)); }
+    void ShowFailedLevelPopup() override { calls.push_back("failed"); }
+    void ShowFailedLevelWSPopup(Callback<>, Callback<>) override { calls.push_back("failedws"); }
+    void PlayEncourage() override { calls.push_back("encourage"); }
+    void OnTutorialCompleted() override { calls.push_back("tutorial done"); }
+
+    void SetLevel(int level) { userLevel = level; }
+};
+
+class WaterSortPlay : public testing::Test {
+protected:
+    void SetUp() override {
+        Finish(Scenes::Load("WaterSortBench"));
+        RunFrames(2);
+        shell = std::make_shared<RecordingShell>();
+        WaterSortShell::Install(shell.get(), shell);
+    }
+    void TearDown() override { WaterSortShell::Uninstall(shell.get()); }
+
+    static WaterSortManager& Manager() { return *WaterSortManager::Ins(); }
+
+    void Play(int level) {
+        shell->SetLevel(level);
+        Manager().PlayGame(level, 0, false);
+        shell->calls.clear();
+    }
+
+    std::shared_ptr<RecordingShell> shell;
+};
+
+TEST_F(WaterSortPlay, TutorialLevelsChainWithoutPopups) {
+    Play(2);
+    Manager().CheatCompleteLevel();
+    EXPECT_TRUE(Manager().IsCompleteLevel());
+    RunSeconds(0.3f);
+    EXPECT_EQ(Manager().Level(), 2);
+    RunSeconds(0.4f);
+    EXPECT_EQ(Manager().Level(), 3);
+    EXPECT_FALSE(Manager().IsCompleteLevel());
+    EXPECT_EQ(shell->calls, (std::vector<std::string>{"next"}));
+    // A tutorial level left before the next one starts builds nothing behind the lobby.
+    Manager().CheatCompleteLevel();
+    Manager().ClearLevel();
+    RunSeconds(1);
+    EXPECT_TRUE(Manager().Board().Tubes().empty());
+    EXPECT_EQ(Manager().Level(), 3);
+}
+
+TEST_F(WaterSortPlay, MoneyStreakAdvancesTheLevelWhenTheWinLogoEnds) {
+    Play(4);
+    Manager().CheatCompleteLevel();
+    Manager().CheatCompleteLevel();
+    RunSeconds(0.6f);
+    EXPECT_EQ(shell->calls, (std::vector<std::string>{"tutorial done", "winlogo"}));
+    EXPECT_EQ(shell->UserLevel(), 4);
+    shell->winLogoDone();
+    EXPECT_EQ(shell->calls, (std::vector<std::string>{"tutorial done", "winlogo", "next", "cached", "ladder"}));
+    EXPECT_EQ(shell->UserLevel(), 5);
+    shell->ladderAction();
+    RunSeconds(0.2f);
+    EXPECT_EQ(shell->calls.back(), "tier");
+    EXPECT_EQ(shell->ingameEntries, 1);
+    EXPECT_EQ(Manager().Level(), 5);
+}
+
+TEST_F(WaterSortPlay, WaterStreakAddsOneAndShowsTheRewardPopup) {
+    Manager().useCustomWaterStreak = true;
+    Play(9);
+    Manager().CheatCompleteLevel();
+    RunSeconds(0.3f);
+    EXPECT_TRUE(shell->calls.empty());
+    RunSeconds(0.3f);
+    EXPECT_EQ(shell->calls, (std::vector<std::string>{"streak+1", "next", "complete9"}));
+    EXPECT_EQ(shell->UserLevel(), 10);
+    Manager().CheatFailLevel();
+    EXPECT_EQ(shell->calls.back(), "failedws");
+    Manager().useCustomWaterStreak = false;
+    Manager().CheatFailLevel();
+    EXPECT_EQ(shell->calls.back(), "failed");
+}
+
+TEST_F(WaterSortPlay, BoostersEndCleanlyWhenTheLevelIsLeft) {
+    Play(10);
+    BoosterManager& boosters = *BoosterManager::Ins();
+    std::vector<std::pair<BoosterType, bool>> ends;
+    boosters.onBoosterEnd.Add(shell, [&](BoosterType type, bool success) { ends.emplace_back(type, success); });
+    // Undo with an empty log is not even tried; the shuffle stays armed until the level is left.
+    boosters.DoUndo();
+    EXPECT_TRUE(ends.empty());
+    boosters.DoShuffle();
+    EXPECT_TRUE(Manager().IsChooseShuffle());
+    EXPECT_FALSE(boosters.CheckTubeAvailable());
+    Manager().PlayGame(10, 0, false);
+    EXPECT_FALSE(Manager().IsChooseShuffle());
+    EXPECT_FALSE(boosters.IsDoingShuffle());
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0], std::make_pair(BoosterType::Shuffle, false));
+    // The extra tube works, and is refused once the board holds the cap.
+    const size_t before = Manager().Board().Tubes().size();
+    boosters.DoTube();
+    EXPECT_EQ(ends.back(), std::make_pair(BoosterType::Tube, true));
+    EXPECT_EQ(Manager().Board().Tubes().size(), before + 1);
+    while (Manager().CanBoosterTube(true)) Manager().AddFullTubeEmpty();
+    EXPECT_EQ(Manager().Board().Tubes().size(), 15u);
+    boosters.DoTube();
+    EXPECT_EQ(ends.back(), std::make_pair(BoosterType::Tube, false));
+    EXPECT_EQ(Manager().Board().Tubes().size(), 15u);
+}
+
+TEST_F(WaterSortPlay, PlayButtonPressedTwiceEntersOnce) {
+    Play(6);
+    Manager().OnPlayButtonClick();
+    Manager().OnPlayButtonClick();
+    RunSeconds(0.05f);
+    EXPECT_EQ(shell->ingameEntries, 0);
+    RunSeconds(0.1f);
+    EXPECT_EQ(shell->ingameEntries, 1);
+    Manager().OnPlayButtonClick();
+    RunSeconds(0.2f);
+    EXPECT_EQ(shell->ingameEntries, 2);
+}
+
+TEST_F(WaterSortPlay, EncouragementAtMostOncePerInterval) {
+    Play(6);
+    WSEvent::OnCompleteColorId(1);
+    RunSeconds(0.1f);
+    EXPECT_TRUE(shell->calls.empty());
+    Manager().encourageInterval = 0.5f;
+    Play(6);
+    RunSeconds(0.6f);
+    WSEvent::OnCompleteColorId(1);
+    WSEvent::OnCompleteColorId(2);
+    EXPECT_EQ(shell->calls, (std::vector<std::string>{"encourage"}));
+}
+
+TEST_F(WaterSortPlay, BrokerTellsItsScopesAndASecondReplacesTheFirst) {
+    struct Listener : Object {
+        int heard = 0;
+        void Hear(WaterSortManager&) { ++heard; }
+    };
+    const auto listener = std::make_shared<Listener>();
+    GameBroker::Subscribe("PurchaseCompleted", listener.get(), &Listener::Hear, true);
+    EXPECT_EQ(listener->heard, 1);
+    GameBroker::Subscribe("PurchaseCompleted", listener.get(), &Listener::Hear, false);
+    GameBroker::Notify({"PurchaseCompleted"});
+    EXPECT_EQ(listener->heard, 2);
+    GameBroker::Notify();
+    EXPECT_EQ(listener->heard, 2);
+    GameBroker::Unsubscribe("PurchaseCompleted", listener.get());
+    GameBroker::Notify({"PurchaseCompleted"});
+    EXPECT_EQ(listener->heard, 2);
+    const Ref<GameBroker> first = GameBroker::Ins();
+    const Ref<GameBroker> second = Node::Create("Second broker")->Add<GameBroker>();
+    RunFrames(1);
+    EXPECT_EQ(GameBroker::Ins(), second);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(GameBroker::WaterSortManager());
+    // An event without listeners is raised harmlessly.
+    WSEvent::OnContinueGame();
+}
+
+} // namespace
+} // namespace CoreKavo
