@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "games/watersort/boosters/BoosterManager.h"
+#include "games/watersort/boosters/UIBoosterButton.h"
 #include "games/watersort/play/GameBroker.h"
 #include "games/watersort/play/WSEvent.h"
 #include "games/watersort/play/WaterSortManager.h"
@@ -148,6 +149,84 @@ TEST_F(WaterSortPlay, BoostersEndCleanlyWhenTheLevelIsLeft) {
     boosters.DoTube();
     EXPECT_EQ(ends.back(), std::make_pair(BoosterType::Tube, false));
     EXPECT_EQ(Manager().Board().Tubes().size(), 15u);
+}
+
+// The bench's button of that booster.
+Ref<UIBoosterButton> ButtonOf(BoosterType type) {
+    for (const Ref<UIBoosterButton>& button : World::FindAll<UIBoosterButton>()) {
+        if (button->boosterType == type) return button;
+    }
+    return nullptr;
+}
+
+// A first pour that the board allows, as two taps.
+void PourOnce(WaterSortManager& manager) {
+    for (const TubeModel& from : manager.Board().Tubes()) {
+        for (const TubeModel& to : manager.Board().Tubes()) {
+            if (from.id != to.id && manager.Board().PourAmount(from.id, to.id) > 0) {
+                manager.HandleTubeClick(from.id);
+                manager.HandleTubeClick(to.id);
+                return;
+            }
+        }
+    }
+    ADD_FAILURE() << "no pour";
+}
+
+TEST_F(WaterSortPlay, ABoosterCostsOneOnlyWhenItWorks) {
+    Play(10);
+    RunFrames(1);
+    for (const BoosterType type : {BoosterType::Undo, BoosterType::Shuffle, BoosterType::Tube}) {
+        Booster::GetBooster(type)->SetAmount(3);
+        ASSERT_TRUE(ButtonOf(type)) << static_cast<int>(type);
+        EXPECT_TRUE(ButtonOf(type)->IsUnlocked());
+    }
+    const auto amount = [](BoosterType type) { return Booster::GetBooster(type)->Amount(); };
+    const auto click = [](BoosterType type) { ButtonOf(type)->boosterButton->onClick(); };
+    // Undo needs a pour behind it, and refuses one still in flight without a charge.
+    EXPECT_FALSE(ButtonOf(BoosterType::Undo)->IsAvailable());
+    PourOnce(Manager());
+    click(BoosterType::Undo);
+    EXPECT_EQ(amount(BoosterType::Undo), 3);
+    RunSeconds(1.5f);
+    EXPECT_TRUE(ButtonOf(BoosterType::Undo)->IsAvailable());
+    click(BoosterType::Undo);
+    EXPECT_EQ(amount(BoosterType::Undo), 2);
+    EXPECT_TRUE(Manager().Board().logs.empty());
+    // A cancelled shuffle is free; a made one costs one, whichever tubes refused on the way.
+    click(BoosterType::Shuffle);
+    EXPECT_FALSE(ButtonOf(BoosterType::Tube)->IsAvailable());
+    Manager().ExitShuffle();
+    EXPECT_EQ(amount(BoosterType::Shuffle), 3);
+    for (const TubeModel& tube : std::vector<TubeModel>(Manager().Board().Tubes())) {
+        click(BoosterType::Shuffle);
+        Manager().HandleTubeClick(tube.id);
+        if (amount(BoosterType::Shuffle) < 3) break;
+    }
+    EXPECT_EQ(amount(BoosterType::Shuffle), 2);
+    EXPECT_FALSE(Manager().IsChooseShuffle());
+    click(BoosterType::Tube);
+    EXPECT_EQ(amount(BoosterType::Tube), 2);
+    // With none left a tap does nothing, and the ad offer shows; its reward adds five.
+    Booster::GetBooster(BoosterType::Tube)->SetAmount(0);
+    const size_t tubes = Manager().Board().Tubes().size();
+    click(BoosterType::Tube);
+    EXPECT_EQ(Manager().Board().Tubes().size(), tubes);
+    ButtonOf(BoosterType::Tube)->rewardAdsButton->onAdsRewarded();
+    EXPECT_EQ(amount(BoosterType::Tube), 5);
+}
+
+TEST_F(WaterSortPlay, ALockedBoosterShowsItsUnlockLevel) {
+    Play(2);
+    RunFrames(1);
+    const Ref<UIBoosterButton> shuffle = ButtonOf(BoosterType::Shuffle);
+    EXPECT_FALSE(shuffle->IsUnlocked());
+    EXPECT_TRUE(shuffle->lockedNode->IsActive());
+    EXPECT_EQ(shuffle->levelUnlockText->Text(), "Lv4");
+    EXPECT_FALSE(shuffle->boosterButton->Interactable());
+    Play(7);
+    EXPECT_TRUE(shuffle->IsUnlocked());
+    EXPECT_TRUE(shuffle->boosterButton->Interactable());
 }
 
 TEST_F(WaterSortPlay, PlayButtonPressedTwiceEntersOnce) {
