@@ -1,5 +1,6 @@
 #include "games/watersort/play/WaterSortManager.h"
 
+#include <array>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -27,11 +28,21 @@ namespace {
 
 WaterSortManager* instance = nullptr;
 
-constexpr float LiftSeconds = 0.2f;
-constexpr float PourSeconds = 0.45f;
+constexpr float LiftSeconds = 0.25f;
 constexpr float BackSeconds = 0.25f;
-// The source's mouth stands this far above and beside the target's.
-constexpr Vec3 OverMouth(0.9f, 2.6f, 0);
+constexpr float MouthHeight = 2.0f;
+
+// The tilt at which a tube holding that many layers pours, in degrees.
+float PourAngle(int layers) {
+    static constexpr std::array<float, 5> Angles{95, 86, 77, 68, 58};
+    return Angles[static_cast<size_t>(std::clamp(layers, 0, 4))];
+}
+
+// Seconds that a pour of that many layers takes.
+float PourTime(int height) {
+    static constexpr std::array<float, 4> Times{0.35f, 0.48f, 0.6f, 0.72f};
+    return Times[static_cast<size_t>(std::clamp(height, 1, 4) - 1)];
+}
 
 } // namespace
 
@@ -159,6 +170,10 @@ void WaterSortManager::ClearLevel() {
     needCheckLevelFail = false;
     currentCDLevelFail = 0;
     ++generation;
+    for (const auto& [from, sound] : pourSounds) {
+        if (sound) sound->Stop();
+    }
+    pourSounds.clear();
     isCompleteLevel = false;
     selected = -1;
     board.Clear();
@@ -301,6 +316,8 @@ void WaterSortManager::HandleTubeClick(int tubeId) {
         }
         isChooseShuffle = false;
         Redraw(tubeId);
+        if (const Ref<TubeSFX> sounds = tubes[tubeId]->SFX()) TubeSFX::Play(sounds->shuffle);
+        if (const Ref<TubeVFX> effects = tubes[tubeId]->VFX()) TubeVFX::Play(effects->shuffle);
         if (filterBlack) filterBlack->SetActive(false);
         ShowStatus("");
         if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->DoShuffleEnd(true);
@@ -333,41 +350,91 @@ void WaterSortManager::HandleTubeClick(int tubeId) {
 }
 
 void WaterSortManager::StartPour(int from, int to) {
-    board.Pour(from, to);
+    const TubeModel* before = board.Find(from);
+    const int capacityFrom = before ? before->CurrentCapacity() : 0;
+    const int colorId = before ? before->GetTopColorId() : -1;
+    const int height = board.Pour(from, to);
     ResetCheckLevelFail();
     WSEvent::OnPouring(true);
     const Ref<TubeController> source = tubes[from];
     const Ref<TubeController> target = tubes[to];
     const bool toTheLeft = target->Home().x < source->Home().x;
-    const Vec3 over = target->Home() + Vec3(toTheLeft ? OverMouth.x : -OverMouth.x, OverMouth.y, -0.5f);
-    const float tilt = toTheLeft ? 70.0f : -70.0f;
+    const float sign = toTheLeft ? 1.0f : -1.0f;
+    const float angleStart = sign * PourAngle(capacityFrom);
+    const float angleEnd = sign * PourAngle(capacityFrom - height);
+    const float pourTime = PourTime(height);
+    // The source's mouth comes to stand just above the target's, tilted to the start angle.
+    const float radians = glm::radians(angleStart);
+    const Vec3 over = target->Home() + Vec3(0, MouthHeight + 0.8f, -0.5f) -
+                      Vec3(-MouthHeight * std::sin(radians), MouthHeight * std::cos(radians), 0);
+    const WaterSortConfig* config = WaterSortConfig::Ins();
+    const ColorLiquidConfig* liquid = config ? config->FindColor(paletteId, colorId) : nullptr;
+    const Color color = liquid ? liquid->color : Color::Clear();
     const int pour = generation;
     // The tweens and calls belong to the source's node: a cleared board takes them with it.
     Tween::LocalMove(source->GetNode(), over, LiftSeconds)
-        .Then(Tween::LocalRotate(source->GetNode(), {0, 0, tilt}, PourSeconds))
+        .With(Tween::LocalRotate(source->GetNode(), {0, 0, angleStart}, LiftSeconds))
+        .ThenCall(&source->GetNode(),
+                  [this, pour, from, to, height, color] {
+                      if (pour != generation || !tubes.contains(from) || !tubes.contains(to)) return;
+                      const Ref<TubeController> pouring = tubes[from];
+                      const Ref<TubeController> receiving = tubes[to];
+                      pouring->ShowStream(*receiving, color);
+                      if (const Ref<TubeSFX> sounds = pouring->SFX()) pourSounds[from] = sounds->PlayPouring(height);
+                      if (const Ref<TubeVFX> effects = receiving->VFX()) TubeVFX::Play(effects->receive);
+                      Redraw(from);
+                      Redraw(to);
+                  })
+        .Then(Tween::LocalRotate(source->GetNode(), {0, 0, angleEnd}, pourTime))
         .ThenCall(&source->GetNode(),
                   [this, pour, from, to] {
-                      if (pour == generation) {
-                          Redraw(from);
-                          Redraw(to);
-                      }
+                      if (pour != generation) return;
+                      EndStream(from, to);
                   })
         .Then(Tween::LocalRotate(source->GetNode(), {0, 0, 0}, BackSeconds))
-        .Then(Tween::LocalMove(source->GetNode(), source->Home(), BackSeconds))
+        .With(Tween::LocalMove(source->GetNode(), source->Home(), BackSeconds))
         .ThenCall(&source->GetNode(), [this, pour, from, to] { EndPour(pour, from, to); });
+}
+
+void WaterSortManager::EndStream(int from, int to) {
+    if (const auto found = tubes.find(from); found != tubes.end()) found->second->HideStream();
+    if (const auto sound = pourSounds.find(from); sound != pourSounds.end()) {
+        if (sound->second) sound->second->Stop();
+        pourSounds.erase(sound);
+    }
+    const TubeModel* target = board.Find(to);
+    const auto receiving = tubes.find(to);
+    if (!target || receiving == tubes.end()) return;
+    // The splash goes on while another pour still falls into the same tube.
+    if (target->incoming > 1) return;
+    if (const Ref<TubeVFX> effects = receiving->second->VFX()) {
+        TubeVFX::Stop(effects->receive);
+        TubeVFX::Play(effects->receiveDone);
+    }
 }
 
 void WaterSortManager::EndPour(int pour, int from, int to) {
     if (pour != generation) return;
     ++countStep;
-    board.EndPourOut(from);
+    const std::vector<int> chainsByReveal = board.EndPourOut(from);
+    const TubeModel* target = board.Find(to);
+    const bool wasPlaceLocked = target && target->isPlaceLocked;
     const ReceiveEnd end = board.EndReceive(to);
     for (const int lifting : end.uncovering) board.EndUncover(lifting);
     for (TubeModel& tube : board.Tubes()) {
         if (tube.state == TubeState::OpenChain) board.EndOpenChain(tube.id);
     }
     RedrawAll();
+    std::vector<int> opened = chainsByReveal;
+    opened.insert(opened.end(), end.chainsOpened.begin(), end.chainsOpened.end());
+    for (const int chained : opened) {
+        if (const auto found = tubes.find(chained); found != tubes.end()) {
+            if (const Ref<TubeSFX> sounds = found->second->SFX()) TubeSFX::Play(sounds->chainOpen);
+            if (const Ref<TubeVFX> effects = found->second->VFX()) TubeVFX::Play(effects->chainOpen);
+        }
+    }
     if (end.completed) {
+        PlayCompletion(to, end, wasPlaceLocked);
         if (end.firstCompletion && tubes.contains(to)) combo.AddHit(1, &tubes[to]->GetNode());
         WSEvent::OnCompleteColorId(end.colorId);
     }
@@ -375,6 +442,41 @@ void WaterSortManager::EndPour(int pour, int from, int to) {
     if (board.PoursInFlight() > 0) return;
     CheckCompleteLevel();
     if (!isCompleteLevel) DoNeedCheckLevelFail();
+}
+
+void WaterSortManager::PlayCompletion(int tubeId, const ReceiveEnd& end, bool wasPlaceLocked) {
+    const auto found = tubes.find(tubeId);
+    if (found == tubes.end()) return;
+    const Ref<TubeController> tube = found->second;
+    const Ref<TubeSFX> sounds = tube->SFX();
+    const Ref<TubeVFX> effects = tube->VFX();
+    if (sounds) TubeSFX::Play(sounds->complete);
+    if (effects) TubeVFX::Play(effects->complete);
+    if (wasPlaceLocked) {
+        if (sounds) TubeSFX::Play(sounds->tubeUnlock);
+        if (effects) TubeVFX::Play(effects->unlock);
+    }
+    Tween::PunchScale(tube->GetNode(), {0.12f, 0.12f, 0}, 0.35f);
+    for (const int lifting : end.uncovering) {
+        if (const auto covered = tubes.find(lifting); covered != tubes.end()) {
+            if (const Ref<TubeSFX> coverSounds = covered->second->SFX()) TubeSFX::Play(coverSounds->tubeUncover);
+            if (const Ref<TubeVFX> coverEffects = covered->second->VFX()) TubeVFX::Play(coverEffects->uncover);
+        }
+    }
+}
+
+void WaterSortManager::PlayWin() {
+    const WaterSortConfig* config = WaterSortConfig::Ins();
+    const float spread = config ? config->timeDelayShowComplete : 0.5f;
+    const float step = tubes.empty() ? 0 : spread / static_cast<float>(tubes.size());
+    int index = 0;
+    for (const auto& [id, tube] : tubes) {
+        const Ref<TubeController> held = tube;
+        Tween::Delay(&tube->GetNode(), step * static_cast<float>(index++), [held] {
+            if (const Ref<TubeVFX> effects = held->VFX()) TubeVFX::Play(effects->win);
+        });
+    }
+    WaterSortShell::Current().PlaySfx("win");
 }
 
 void WaterSortManager::OnCompleteColorId(int colorId) {
@@ -405,6 +507,7 @@ void WaterSortManager::CompleteLevelHandle() {
         shell.OnTutorialStepCompleted(level);
         shell.PlayCompleteSegment();
         shell.SetNextLevel();
+        PlayWin();
         ShowStatus("Well done!");
         const int board = generation;
         Tween::Delay(this, config ? config->timeDelayNextTut : 0.5f, [this, board] {
@@ -417,6 +520,7 @@ void WaterSortManager::CompleteLevelHandle() {
         return;
     }
     shell.StopMusic();
+    PlayWin();
     if (level == tutorial) shell.OnTutorialCompleted();
     shell.OnLevelComplete();
     ShowStatus("Level complete!");

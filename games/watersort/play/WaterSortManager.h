@@ -96,6 +96,10 @@ private:
     void Unselect();
     void StartPour(int from, int to);
     void EndPour(int generation, int from, int to);
+    // The stream stops falling: its sound ends, and the target's splash with the last pour into it.
+    void EndStream(int from, int to);
+    void PlayCompletion(int tubeId, const ReceiveEnd& end, bool wasPlaceLocked);
+    void PlayWin();
     void CheckCompleteLevel();
     void CompleteLevelHandle();
     void OnPreCompletePopupDone();
@@ -130,6 +134,8 @@ private:
     const LevelDetailConfig* levelConfig = nullptr;
     Ref<Node> layout;
     std::map<int, Ref<TubeController>> tubes;
+    // The pour sound of each source while its stream falls.
+    std::map<int, Ref<Sound>> pourSounds;
     int selected = -1;
     int level = 1;
     bool isTestingLevel = false;

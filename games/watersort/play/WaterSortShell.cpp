@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "games/watersort/config/WaterSortConfig.h"
 #include "games/watersort/play/WaterSortManager.h"
 #include "games/watersort/rules/GameLog.h"
@@ -87,7 +89,9 @@ void WaterSortShell::ShowFailedLevelPopup() {}
 
 void WaterSortShell::ShowFailedLevelWSPopup(Callback<>, Callback<>) {}
 
-void WaterSortShell::PlaySfx(std::string_view) {}
+void WaterSortShell::PlaySfx(std::string_view key) {
+    if (const AudioClip clip = AudioClip::Find("WaterSort", key)) Audio::Play(clip);
+}
 
 void WaterSortShell::PlayBooster(BoosterType) {}
 

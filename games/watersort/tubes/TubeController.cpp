@@ -5,6 +5,7 @@
 #include "engine/content/Fields.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Image.h"
+#include "engine/scene/SceneFields.h"
 #include "games/watersort/config/WaterSortConfig.h"
 #include "games/watersort/tubes/TubeShaderConfig.h"
 
@@ -15,6 +16,8 @@ REGISTER_CLASS(TubeController);
 namespace {
 
 constexpr float SelectLift = 0.5f;
+// The mouth stands this far above the tube's centre, in its own units.
+constexpr float MouthHeight = 2.0f;
 
 Color Lighter(const Color& color) {
     return {color.r + (1 - color.r) * 0.35f, color.g + (1 - color.g) * 0.35f, color.b + (1 - color.b) * 0.35f, 1};
@@ -27,6 +30,27 @@ void TubeController::Describe(Fields& f) {
     f.Optional("shakeAngle", shakeAngle);
     f.Optional("timeShake", timeShake);
     f.Optional("shakeLoop", shakeLoop);
+    f.Optional("pourStream", pourStream);
+    f.Optional("cap", cap);
+}
+
+Vec3 TubeController::Mouth() const {
+    return GetNode().LocalToWorld({0, MouthHeight, 0});
+}
+
+void TubeController::ShowStream(const TubeController& target, Color color) {
+    if (!pourStream) return;
+    // The stream falls from the lip of the tilted mouth to the target's inside, in world points.
+    const Vec3 lip = GetNode().LocalToWorld({GetNode().LocalEulerAngles().z > 0 ? -0.55f : 0.55f, MouthHeight, 0});
+    const Vec3 into = target.GetNode().LocalToWorld({0, -0.6f, 0});
+    pourStream->GetNode().SetActive(true);
+    // The line's points are in the world.
+    pourStream->SetPoints({lip, {into.x, lip.y - 0.25f, lip.z - 0.1f}, {into.x, into.y, lip.z - 0.1f}});
+    pourStream->SetColors(color, color);
+}
+
+void TubeController::HideStream() {
+    if (pourStream) pourStream->GetNode().SetActive(false);
 }
 
 void TubeController::SetId(int tubeId) {
@@ -40,6 +64,9 @@ void TubeController::SetHome(Vec3 place) {
 }
 
 void TubeController::SetSelected(bool select) {
+    if (const Ref<TubeSFX> sounds = SFX(); sounds && select != selected) {
+        TubeSFX::Play(select ? sounds->moveUp : sounds->moveDown);
+    }
     selected = select;
     motion.Kill();
     isShaking = false;
@@ -51,6 +78,7 @@ void TubeController::Shake() {
     if (selected || isShaking) return;
     motion.Kill();
     isShaking = true;
+    if (const Ref<TubeSFX> sounds = SFX()) TubeSFX::Play(sounds->shake);
     GetNode().SetLocalPosition(home);
     GetNode().SetLocalEulerAngles({0, 0, -shakeAngle});
     motion =
@@ -121,7 +149,11 @@ void TubeController::Show(const TubeModel& tube, const WaterSortConfig* config, 
                 {0, (shader.heights[static_cast<size_t>(k)] + shader.heights[static_cast<size_t>(k + 1)]) / 2, 0});
         }
     }
-    if (const Ref<Node> tick = GetNode().FindChild("Tick")) tick->SetActive(tube.IsTubeCompleted());
+    if (cap) cap->SetActive(tube.IsTubeCompleted());
+    if (const Ref<TubeVFX> effects = VFX(); effects && effects->bubble) {
+        const bool full = tube.IsFull() && !tube.IsTubeCompleted();
+        if (full != effects->bubble->GetNode().IsActiveSelf()) effects->bubble->GetNode().SetActive(full);
+    }
 }
 
 } // namespace CoreKavo
