@@ -19,6 +19,7 @@
 #include "games/watersort/rules/GameLog.h"
 #include "games/watersort/rules/LevelChoice.h"
 #include "games/watersort/rules/TubeRows.h"
+#include "games/watersort/tubes/TubeHint.h"
 
 namespace CoreKavo {
 
@@ -294,11 +295,40 @@ void WaterSortManager::Select(int tubeId) {
     HideHand();
     selected = tubeId;
     tubes[tubeId]->SetSelected(true);
+    ShowHints();
 }
 
 void WaterSortManager::Unselect() {
     if (selected >= 0 && tubes.contains(selected)) tubes[selected]->SetSelected(false);
     selected = -1;
+    HideHint(false);
+}
+
+void WaterSortManager::ShowHints() {
+    if (!isShowHint || selected < 0) return;
+    const TubeHints hints = board.GetHint(selected);
+    for (const int correct : hints.correct) {
+        if (const Ref<TubeHint> hint = tubes.contains(correct) ? tubes[correct]->Get<TubeHint>() : nullptr) {
+            hint->ShowCorrect();
+        }
+    }
+    for (const int wrong : hints.wrong) {
+        if (const Ref<TubeHint> hint = tubes.contains(wrong) ? tubes[wrong]->Get<TubeHint>() : nullptr) {
+            hint->ShowWrong();
+        }
+    }
+}
+
+void WaterSortManager::HideHint(bool force) {
+    if (!isShowHint && !force) return;
+    for (const auto& [id, tube] : tubes) {
+        if (const Ref<TubeHint> hint = tube->Get<TubeHint>()) hint->HideAll(true);
+    }
+}
+
+Ref<TubeController> WaterSortManager::FindTubeController(int tubeId) const {
+    const auto found = tubes.find(tubeId);
+    return found != tubes.end() ? found->second : nullptr;
 }
 
 void WaterSortManager::HandleTubeClick(int tubeId) {

@@ -50,6 +50,10 @@ public:
     // The extra tube, also the continue after a loss.
     void AddFullTubeEmpty();
     void DoNeedCheckLevelFail();
+    // The board tube with that id, or null.
+    Ref<TubeController> FindTubeController(int tubeId) const;
+    // Both markers off on every tube; nothing on a level without hints unless forced.
+    void HideHint(bool force);
     // Encouragement at most once per encourageInterval.
     void OnCompleteColorId(int colorId);
 
@@ -94,6 +98,7 @@ private:
     void RedrawAll();
     void Select(int tubeId);
     void Unselect();
+    void ShowHints();
     void StartPour(int from, int to);
     void EndPour(int generation, int from, int to);
     // The stream stops falling: its sound ends, and the target's splash with the last pour into it.
