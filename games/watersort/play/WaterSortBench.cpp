@@ -5,6 +5,7 @@
 #include "engine/content/Fields.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
+#include "games/watersort/play/WSEvent.h"
 #include "games/watersort/play/WaterSortManager.h"
 #include "games/watersort/rules/GameLog.h"
 
@@ -17,15 +18,23 @@ void WaterSortBench::Describe(Fields& f) {
     f.Optional("level", level);
     f.Optional("nextDelay", nextDelay);
     f.Optional("statusLabel", statusLabel);
+    f.Optional("difficulty", difficulty);
 }
 
 void WaterSortBench::OnCreate() {
     userLevel = level;
     Install(this, this);
+    WSEvent::OnUpdateLevel.Add(this, &WaterSortBench::OnUpdateLevel);
 }
 
 void WaterSortBench::OnDestroy() {
+    WSEvent::OnUpdateLevel.Remove(this);
     Uninstall(this);
+}
+
+void WaterSortBench::OnUpdateLevel() {
+    const WaterSortManager* manager = WaterSortManager::Ins();
+    if (difficulty && manager && manager->LevelConfig()) difficulty->SetData(manager->LevelConfig()->difficulty);
 }
 
 void WaterSortBench::OnStart() {

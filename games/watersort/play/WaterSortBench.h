@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/text/Label.h"
 #include "games/watersort/play/WaterSortShell.h"
+#include "games/watersort/widgets/UILevelDifficulty.h"
 
 namespace CoreKavo {
 
@@ -22,10 +23,13 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     void Say(std::string_view text);
+    // As the in-game view does: the badge follows the level label.
+    void OnUpdateLevel();
 
     int level = 1;
     float nextDelay = 1.5f;
     Ref<Label> statusLabel;
+    Ref<UILevelDifficulty> difficulty;
 };
 
 } // namespace CoreKavo
