@@ -89,6 +89,10 @@ void WaterSortShell::ShowFailedLevelPopup() {}
 
 void WaterSortShell::ShowFailedLevelWSPopup(Callback<>, Callback<>) {}
 
+void WaterSortShell::ShowToast(std::string_view message) {
+    GameLog::Info(message, LogTag::UI);
+}
+
 void WaterSortShell::PlaySfx(std::string_view key) {
     if (const AudioClip clip = AudioClip::Find("WaterSort", key)) Audio::Play(clip);
 }

@@ -51,6 +51,9 @@ public:
     virtual void ShowFailedLevelPopup();
     virtual void ShowFailedLevelWSPopup(Callback<> onTryAgain, Callback<> onHome);
 
+    // A short message over the screen, outside the popup queue.
+    virtual void ShowToast(std::string_view message);
+
     // Sounds and voice lines.
     virtual void PlaySfx(std::string_view key);
     virtual void StopMusic() {}
