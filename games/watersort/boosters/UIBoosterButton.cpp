@@ -6,6 +6,7 @@
 #include "engine/scene/SceneFields.h"
 #include "framework/core/playerdata/inventory/UserInventory.h"
 #include "games/watersort/boosters/BoosterManager.h"
+#include "games/watersort/boosters/ShopBoosterPopup.h"
 #include "games/watersort/config/WaterSortConfig.h"
 #include "games/watersort/play/WaterSortShell.h"
 
@@ -46,6 +47,11 @@ void UIBoosterButton::Describe(Fields& f) {
     f.Optional("shopNode", shopNode);
     f.Optional("levelUnlockText", levelUnlockText);
     f.Optional("levelUnlockPrefix", levelUnlockPrefix);
+    f.Action("OpenShop", &UIBoosterButton::OpenShop);
+}
+
+void UIBoosterButton::OpenShop() {
+    if (booster) ShopBoosterPopup::Show(booster);
 }
 
 void UIBoosterButton::OnStart() {

@@ -53,6 +53,8 @@ protected:
     virtual void OnAdsRewarded();
     virtual void OnBoosterClick();
     virtual void HandleBooster();
+    // The shop node's tap: the booster's shop.
+    void OpenShop();
 
 private:
     void OnStart() override;

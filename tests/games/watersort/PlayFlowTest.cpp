@@ -2,9 +2,12 @@
 // tutorial chain, the boosters' spending, leaving midway, the play button, and the mode's broker and events.
 #include <memory>
 
+#include "app/shell/player/Currencies.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/views/Popups.h"
 #include "games/watersort/boosters/BoosterManager.h"
+#include "games/watersort/boosters/ShopBoosterPopup.h"
 #include "games/watersort/boosters/UIBoosterButton.h"
 #include "games/watersort/play/GameBroker.h"
 #include "games/watersort/play/WSEvent.h"
@@ -227,6 +230,34 @@ TEST_F(WaterSortPlay, ALockedBoosterShowsItsUnlockLevel) {
     Play(7);
     EXPECT_TRUE(shuffle->IsUnlocked());
     EXPECT_TRUE(shuffle->boosterButton->Interactable());
+}
+
+TEST_F(WaterSortPlay, TheShopSellsABundleAtTheExactBalanceAndRefusesLess) {
+    Play(10);
+    const Ref<Booster> tube = Booster::GetBooster(BoosterType::Tube);
+    tube->SetAmount(0);
+    RunFrames(1);
+    ButtonOf(BoosterType::Tube)->shopNode->Get<Button>()->onClick();
+    RunSeconds(0.5f);
+    Ref<ShopBoosterPopup> shop = World::Find<ShopBoosterPopup>();
+    ASSERT_TRUE(shop);
+    const int cost = shop->CalculateCoinCost();
+    EXPECT_EQ(cost, tube->TypedDetail().CoinPrice() * tube->TypedDetail().AmountByCoin());
+    EXPECT_EQ(shop->coinCostText->Text(), std::to_string(cost));
+    Cash::SetValue(cost - 1);
+    shop->OnBuyWithCoin();
+    RunSeconds(0.5f);
+    EXPECT_EQ(tube->Amount(), 0);
+    EXPECT_EQ(Cash::Value(), cost - 1);
+    EXPECT_FALSE(Popups::AnyVisible());
+    Cash::SetValue(cost);
+    shop = ShopBoosterPopup::Show(tube);
+    shop->OnBuyWithCoin();
+    EXPECT_EQ(tube->Amount(), tube->TypedDetail().AmountByCoin());
+    EXPECT_EQ(Cash::Value(), 0);
+    shop = ShopBoosterPopup::Show(tube);
+    shop->OnBuyWithAds();
+    EXPECT_EQ(tube->Amount(), tube->TypedDetail().AmountByCoin() + tube->TypedDetail().AmountByAds());
 }
 
 TEST_F(WaterSortPlay, PlayButtonPressedTwiceEntersOnce) {
