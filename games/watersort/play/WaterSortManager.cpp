@@ -187,12 +187,29 @@ void WaterSortManager::BuildBoard(const LevelDetailConfig& config) {
     board.Build(config);
     layout = Node::Create("Layout", GetNode());
     for (const TubeModel& model : board.Tubes()) {
-        const Ref<TubeController> tube = tubePrefab.Instantiate(layout);
+        const Ref<TubeController> tube = MakeTube(kMaxCapacity);
         tube->SetId(model.id);
         tubes[model.id] = tube;
     }
     LayOut(false);
     RedrawAll();
+}
+
+Ref<TubeController> WaterSortManager::MakeTube(int capacity) {
+    const WaterSortConfig* config = WaterSortConfig::Ins();
+    const TubeConfig* skin = config ? config->FindTube(tubeId) : nullptr;
+    if (!skin && config) skin = config->FindTube(0);
+    const Template<>* prefab = skin ? skin->GetPrefab(capacity) : nullptr;
+    if (prefab && *prefab) {
+        const Ref<Node> made = prefab->Instantiate(layout);
+        if (const Ref<TubeController> tube = made->Get<TubeController>()) return tube;
+        made->Destroy();
+    }
+    GameLog::Warn(fmt::format("No tube of skin {} for {} layers: the plain tube stands in", tubeId, capacity),
+                  LogTag::Gameplay);
+    const Ref<TubeController> tube = tubePrefab.Instantiate(layout);
+    if (capacity < kMaxCapacity) tube->GetNode().SetLocalScale({1, 0.5f, 1});
+    return tube;
 }
 
 void WaterSortManager::LayOut(bool glide) {
@@ -689,9 +706,8 @@ void WaterSortManager::AddFullTubeEmpty() {
     if (!layout) return;
     const int newId = board.AddFullTubeEmpty(1);
     WaterSortShell::Current().PlaySfx("tube_down_sfx");
-    const Ref<TubeController> tube = tubePrefab.Instantiate(layout);
+    const Ref<TubeController> tube = MakeTube(1);
     tube->SetId(newId);
-    tube->GetNode().SetLocalScale({1, 0.5f, 1});
     tubes[newId] = tube;
     LayOut(true);
     Redraw(newId);

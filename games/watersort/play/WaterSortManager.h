@@ -93,6 +93,8 @@ private:
     void OnDestroy() override;
 
     void BuildBoard(const LevelDetailConfig& config);
+    // The tube of the level's skin for that capacity; the plain template when the skin has none.
+    Ref<TubeController> MakeTube(int capacity);
     void LayOut(bool glide);
     void Redraw(int tubeId);
     void RedrawAll();

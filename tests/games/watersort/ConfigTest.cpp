@@ -1,8 +1,10 @@
 // The settings asset: level and skin lookups, palettes, the shop and the unlockable items.
+#include "engine/render/Image.h"
 #include "framework/core/playerdata/currencies/Currency.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "framework/core/playerdata/profile/UserData.h"
 #include "games/watersort/config/WaterSortConfig.h"
+#include "games/watersort/tubes/TubeController.h"
 #include "tests/support/Harness.h"
 
 namespace CoreKavo {
@@ -152,6 +154,31 @@ TEST(WaterSortUnlocks, FindsAndRefusesDuplicates) {
     UnlockStatAsset unset;
     EXPECT_FALSE(unset.CanUnlock());
     EXPECT_EQ(unset.prefixValue, "Lv.");
+}
+
+} // namespace
+} // namespace CoreKavo
+
+namespace CoreKavo {
+namespace {
+
+TEST(WaterSortSkins, BothSkinsBuildTheBoardTubeAndTheExtraTube) {
+    const WaterSortConfig* config = WaterSortConfig::Ins();
+    ASSERT_TRUE(config);
+    for (const int skin : {0, 1}) {
+        const TubeConfig* tubes = config->FindTube(skin);
+        ASSERT_TRUE(tubes) << skin;
+        for (const int capacity : {WaterSortConfig::MaxCapacity, 1}) {
+            const Template<>* prefab = tubes->GetPrefab(capacity);
+            ASSERT_TRUE(prefab && *prefab) << skin << " " << capacity;
+            const Ref<Node> tube = prefab->Instantiate();
+            EXPECT_TRUE(tube->Get<TubeController>()) << prefab->id;
+            EXPECT_FLOAT_EQ(tube->LocalScale().y, capacity == 1 ? 0.5f : 1.0f) << prefab->id;
+            tube->Destroy();
+        }
+    }
+    const Ref<Node> frost = config->FindTube(1)->GetPrefab(4)->Instantiate();
+    EXPECT_NE(frost->FindChild("Glass")->Get<Image>()->GetColor(), Color::White());
 }
 
 } // namespace
