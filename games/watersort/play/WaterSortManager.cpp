@@ -482,7 +482,11 @@ void WaterSortManager::EndPour(int pour, int from, int to) {
     }
     if (end.completed) {
         PlayCompletion(to, end, wasPlaceLocked);
-        if (end.firstCompletion && tubes.contains(to)) combo.AddHit(1, &tubes[to]->GetNode());
+        if (end.firstCompletion && tubes.contains(to)) {
+            // The tier held before the hit pays it, in thousands of the app's money.
+            const ComboTierConfig* paying = combo.AddHit(1, &tubes[to]->GetNode());
+            if (paying && paying->cashPerHit > 0) tubes[to]->PopCash(int64_t{paying->cashPerHit} * 1000);
+        }
         WSEvent::OnCompleteColorId(end.colorId);
     }
     if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->onBoosterRefresh(BoosterType::Undo);

@@ -5,6 +5,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/render/Line.h"
 #include "engine/scene/Component.h"
+#include "engine/text/Label.h"
 #include "games/watersort/rules/TubeModel.h"
 #include "games/watersort/tubes/TubeEffects.h"
 
@@ -34,6 +35,8 @@ public:
     // The stream from this tube's mouth into the target, in the colour poured; Hide takes it away.
     void ShowStream(const TubeController& target, Color color);
     void HideStream();
+    // The cash of a combo hit rises over the tube and fades.
+    void PopCash(int64_t cash);
     // Null when the template has none.
     Ref<TubeSFX> SFX() const { return Get<TubeSFX>(); }
     Ref<TubeVFX> VFX() const { return Get<TubeVFX>(); }
@@ -45,6 +48,8 @@ public:
     Ref<Line> pourStream;
     // Closes a completed tube.
     Ref<Node> cap;
+    Ref<Node> cashPop;
+    Ref<Label> cashText;
 
 private:
     bool isShaking = false;

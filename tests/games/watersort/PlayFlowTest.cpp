@@ -50,6 +50,7 @@ public:
     void ShowFailedLevelWSPopup(Callback<>, Callback<>) override { calls.push_back("failedws"); }
     void PlayEncourage() override { calls.push_back("encourage"); }
     void OnTutorialCompleted() override { calls.push_back("tutorial done"); }
+    void BackToLobby() override { calls.push_back("lobby"); }
 
     void SetLevel(int level) { userLevel = level; }
 };
@@ -258,6 +259,21 @@ TEST_F(WaterSortPlay, TheShopSellsABundleAtTheExactBalanceAndRefusesLess) {
     shop = ShopBoosterPopup::Show(tube);
     shop->OnBuyWithAds();
     EXPECT_EQ(tube->Amount(), tube->TypedDetail().AmountByCoin() + tube->TypedDetail().AmountByAds());
+}
+
+TEST_F(WaterSortPlay, ALevelWithoutAConfigurationGoesBackToTheLobby) {
+    Play(3);
+    shell->SetLevel(600);
+    Manager().PlayGame(600, 0, false);
+    EXPECT_EQ(shell->calls, (std::vector<std::string>{"lobby"}));
+    EXPECT_TRUE(Manager().Board().Tubes().empty());
+    EXPECT_FALSE(Manager().IsPreparingLevel());
+    // The numbers are clamped first: 0 plays level 1 and 1500 asks for level 1000.
+    Manager().PlayGame(0, 0, false);
+    EXPECT_EQ(Manager().Level(), 1);
+    EXPECT_FALSE(Manager().Board().Tubes().empty());
+    Manager().PlayGame(1500, 0, false);
+    EXPECT_EQ(Manager().Level(), 1000);
 }
 
 TEST_F(WaterSortPlay, PlayButtonPressedTwiceEntersOnce) {
