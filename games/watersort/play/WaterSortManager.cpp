@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/BoxCollider.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/views/Popups.h"
 #include "games/watersort/boosters/BoosterManager.h"
@@ -141,9 +142,13 @@ void WaterSortManager::PlayGame(int levelNumber, int skinId, bool isTesting) {
     }
     isShowHint = levelConfig->showHint;
     BuildBoard(*levelConfig);
-    isPreparingLevel = false;
-    canNextLevel = true;
-    WSEvent::OnLockIngame(false);
+    if (doneLayout) {
+        SlideIn();
+    } else {
+        isPreparingLevel = false;
+        canNextLevel = true;
+        WSEvent::OnLockIngame(false);
+    }
     WaterSortShell& shell = WaterSortShell::Current();
     if (level > tutorial) {
         combo.ResetCombo();
@@ -181,6 +186,25 @@ void WaterSortManager::ClearLevel() {
     tubes.clear();
     if (layout) layout->Destroy();
     layout = nullptr;
+}
+
+void WaterSortManager::SlideIn() {
+    constexpr float SlideSeconds = 0.5f;
+    const float aspect = Screen::Height() > 0 ? static_cast<float>(Screen::Width()) / Screen::Height() : 0.5625f;
+    const float width = (camera ? camera->orthographicSize : 11.25f) * aspect * 2 + 2;
+    layout->SetLocalPosition({width, 0, 0});
+    Tween::LocalMove(*layout, {0, 0, 0}, SlideSeconds).Ease(Ease::InOutQuad);
+    Tween::LocalMove(*doneLayout, doneLayout->LocalPosition() + Vec3(-width, 0, 0), SlideSeconds).Ease(Ease::InOutQuad);
+    const int board = generation;
+    Tween::Delay(this, SlideSeconds, [this, board] {
+        if (doneLayout) doneLayout->Destroy();
+        doneLayout = nullptr;
+        if (board != generation) return;
+        isPreparingLevel = false;
+        canNextLevel = true;
+        ShowHandLevel1();
+        WSEvent::OnLockIngame(false);
+    });
 }
 
 void WaterSortManager::BuildBoard(const LevelDetailConfig& config) {
@@ -564,6 +588,10 @@ void WaterSortManager::CompleteLevelHandle() {
         Tween::Delay(this, config ? config->timeDelayNextTut : 0.5f, [this, board] {
             // A level left meanwhile (back to the lobby) builds nothing behind it.
             if (board != generation || !isCompleteLevel) return;
+            // The finished board slides out while the next slides in.
+            if (doneLayout) doneLayout->Destroy();
+            doneLayout = layout;
+            layout = nullptr;
             WaterSortShell& current = WaterSortShell::Current();
             PlayGame(current.UserLevel(), current.UserTubeId(), false);
             current.OnLoadingDonePlayGame();

@@ -93,6 +93,8 @@ private:
     void OnDestroy() override;
 
     void BuildBoard(const LevelDetailConfig& config);
+    // The new board slides in from the right while the finished tutorial board slides out to the left.
+    void SlideIn();
     // The tube of the level's skin for that capacity; the plain template when the skin has none.
     Ref<TubeController> MakeTube(int capacity);
     void LayOut(bool glide);
@@ -140,6 +142,8 @@ private:
     WaterSortBoard board;
     const LevelDetailConfig* levelConfig = nullptr;
     Ref<Node> layout;
+    // The finished tutorial board while it slides out.
+    Ref<Node> doneLayout;
     std::map<int, Ref<TubeController>> tubes;
     // The pour sound of each source while its stream falls.
     std::map<int, Ref<Sound>> pourSounds;
