@@ -20,6 +20,7 @@
 #include "games/watersort/rules/GameLog.h"
 #include "games/watersort/rules/LevelChoice.h"
 #include "games/watersort/rules/TubeRows.h"
+#include "games/watersort/tubes/PourAnimationConfig.h"
 #include "games/watersort/tubes/TubeHint.h"
 
 namespace CoreKavo {
@@ -30,20 +31,12 @@ namespace {
 
 WaterSortManager* instance = nullptr;
 
-constexpr float LiftSeconds = 0.25f;
-constexpr float BackSeconds = 0.25f;
 constexpr float MouthHeight = 2.0f;
 
-// The tilt at which a tube holding that many layers pours, in degrees.
-float PourAngle(int layers) {
-    static constexpr std::array<float, 5> Angles{95, 86, 77, 68, 58};
-    return Angles[static_cast<size_t>(std::clamp(layers, 0, 4))];
-}
-
-// Seconds that a pour of that many layers takes.
-float PourTime(int height) {
-    static constexpr std::array<float, 4> Times{0.35f, 0.48f, 0.6f, 0.72f};
-    return Times[static_cast<size_t>(std::clamp(height, 1, 4) - 1)];
+const PourAnimationConfig& PourSettings() {
+    static const PourAnimationConfig fallback;
+    const PourAnimationConfig* shared = PourAnimationConfig::Ins();
+    return shared ? *shared : fallback;
 }
 
 } // namespace
@@ -431,9 +424,11 @@ void WaterSortManager::StartPour(int from, int to) {
     const Ref<TubeController> target = tubes[to];
     const bool toTheLeft = target->Home().x < source->Home().x;
     const float sign = toTheLeft ? 1.0f : -1.0f;
-    const float angleStart = sign * PourAngle(capacityFrom);
-    const float angleEnd = sign * PourAngle(capacityFrom - height);
-    const float pourTime = PourTime(height);
+    const PourAnimationConfig& settings = PourSettings();
+    const float angleStart = sign * settings.FindAnglePour(capacityFrom).angle;
+    const float angleEnd = sign * settings.FindAnglePour(capacityFrom - height).angle;
+    const float pourTime = settings.FindTimePour(height);
+    const float moveTime = settings.timeMove;
     // The source's mouth comes to stand just above the target's, tilted to the start angle.
     const float radians = glm::radians(angleStart);
     const Vec3 over = target->Home() + Vec3(0, MouthHeight + 0.8f, -0.5f) -
@@ -443,8 +438,9 @@ void WaterSortManager::StartPour(int from, int to) {
     const Color color = liquid ? liquid->color : Color::Clear();
     const int pour = generation;
     // The tweens and calls belong to the source's node: a cleared board takes them with it.
-    Tween::LocalMove(source->GetNode(), over, LiftSeconds)
-        .With(Tween::LocalRotate(source->GetNode(), {0, 0, angleStart}, LiftSeconds))
+    Tween::LocalMove(source->GetNode(), over, moveTime)
+        .Ease(settings.moveCurve)
+        .With(Tween::LocalRotate(source->GetNode(), {0, 0, angleStart}, moveTime).Ease(settings.moveCurve))
         .ThenCall(&source->GetNode(),
                   [this, pour, from, to, height, color] {
                       if (pour != generation || !tubes.contains(from) || !tubes.contains(to)) return;
@@ -456,14 +452,14 @@ void WaterSortManager::StartPour(int from, int to) {
                       Redraw(from);
                       Redraw(to);
                   })
-        .Then(Tween::LocalRotate(source->GetNode(), {0, 0, angleEnd}, pourTime))
+        .Then(Tween::LocalRotate(source->GetNode(), {0, 0, angleEnd}, pourTime).Ease(settings.rotateCurve))
         .ThenCall(&source->GetNode(),
                   [this, pour, from, to] {
                       if (pour != generation) return;
                       EndStream(from, to);
                   })
-        .Then(Tween::LocalRotate(source->GetNode(), {0, 0, 0}, BackSeconds))
-        .With(Tween::LocalMove(source->GetNode(), source->Home(), BackSeconds))
+        .Then(Tween::LocalRotate(source->GetNode(), {0, 0, 0}, moveTime).Ease(settings.backCurve))
+        .With(Tween::LocalMove(source->GetNode(), source->Home(), moveTime).Ease(settings.backCurve))
         .ThenCall(&source->GetNode(), [this, pour, from, to] { EndPour(pour, from, to); });
 }
 

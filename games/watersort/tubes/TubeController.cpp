@@ -11,6 +11,7 @@
 #include "engine/scene/SceneFields.h"
 #include "framework/core/texts/NumberExt.h"
 #include "games/watersort/config/WaterSortConfig.h"
+#include "games/watersort/tubes/PourAnimationConfig.h"
 #include "games/watersort/tubes/TubeShaderConfig.h"
 
 namespace CoreKavo {
@@ -166,9 +167,11 @@ void TubeController::Show(const TubeModel& tube, const WaterSortConfig* config, 
     }
     material.SetVector("_ElipWidth", {0.55f, 0.55f, 0, 0});
     material.SetVector("_ElipHeight", {0.11f, 0.11f, 0, 0});
-    material.SetFloat("_Elip_Wave_Height", 0.025f);
-    material.SetFloat("_Elip_Wave_Frequence", 5);
-    material.SetFloat("_Elip_Wave_Speed", 3.5f);
+    const PourAnimationConfig* pour = PourAnimationConfig::Ins();
+    const WaterWaveData wave = pour ? pour->FindWaterWaveData(WaveState::Idle) : WaterWaveData{};
+    material.SetFloat("_Elip_Wave_Height", wave.waveHeight);
+    material.SetFloat("_Elip_Wave_Frequence", wave.waveFrequence);
+    material.SetFloat("_Elip_Wave_Speed", wave.waveSpeed);
     material.SetColor("_HiddenColor", Color(0.16f, 0.13f, 0.36f, 1));
 
     if (const Ref<Node> cover = GetNode().FindChild("Cover")) {

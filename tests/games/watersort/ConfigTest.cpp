@@ -4,6 +4,7 @@
 #include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "framework/core/playerdata/profile/UserData.h"
 #include "games/watersort/config/WaterSortConfig.h"
+#include "games/watersort/tubes/PourAnimationConfig.h"
 #include "games/watersort/tubes/TubeController.h"
 #include "tests/support/Harness.h"
 
@@ -179,6 +180,31 @@ TEST(WaterSortSkins, BothSkinsBuildTheBoardTubeAndTheExtraTube) {
     }
     const Ref<Node> frost = config->FindTube(1)->GetPrefab(4)->Instantiate();
     EXPECT_NE(frost->FindChild("Glass")->Get<Image>()->GetColor(), Color::White());
+}
+
+} // namespace
+} // namespace CoreKavo
+
+namespace CoreKavo {
+namespace {
+
+TEST(WaterSortPour, AnglesAndTimesTakeTheNearestEntry) {
+    AddContent("test/PourAnimationConfig.asset.yaml", R"(
+class: CoreKavo.PourAnimationConfig
+angles: [{capacity: 1, angle: 80}, {capacity: 3, angle: 60}]
+timeData: [{height: 2, time: 0.4}, {height: 4, time: 0.8}]
+waterWaveDatas: [{state: Idle, waveHeight: 0.02}, {state: Pour, waveHeight: 0.09}]
+)");
+    PourAnimationConfig::Reload();
+    const PourAnimationConfig& config = *PourAnimationConfig::Ins();
+    const std::pair<int, float> angles[] = {{0, 80}, {1, 80}, {2, 80}, {3, 60}, {9, 60}};
+    for (const auto& [capacity, angle] : angles)
+        EXPECT_FLOAT_EQ(config.FindAnglePour(capacity).angle, angle) << capacity;
+    const std::pair<int, float> times[] = {{1, 0.4f}, {3, 0.4f}, {4, 0.8f}, {6, 0.8f}};
+    for (const auto& [height, time] : times) EXPECT_FLOAT_EQ(config.FindTimePour(height), time) << height;
+    EXPECT_FLOAT_EQ(config.FindWaterWaveData(WaveState::Pour).waveHeight, 0.09f);
+    EXPECT_FLOAT_EQ(config.FindWaterWaveData(WaveState::Receive).waveHeight, 0.02f);
+    EXPECT_FLOAT_EQ(PourAnimationConfig().FindTimePour(2), 0.5f);
 }
 
 } // namespace
