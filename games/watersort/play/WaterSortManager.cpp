@@ -492,14 +492,8 @@ void WaterSortManager::EndPour(int pour, int from, int to) {
         if (tube.state == TubeState::OpenChain) board.EndOpenChain(tube.id);
     }
     RedrawAll();
-    std::vector<int> opened = chainsByReveal;
-    opened.insert(opened.end(), end.chainsOpened.begin(), end.chainsOpened.end());
-    for (const int chained : opened) {
-        if (const auto found = tubes.find(chained); found != tubes.end()) {
-            if (const Ref<TubeSFX> sounds = found->second->SFX()) TubeSFX::Play(sounds->chainOpen);
-            if (const Ref<TubeVFX> effects = found->second->VFX()) TubeVFX::Play(effects->chainOpen);
-        }
-    }
+    for (const int chained : chainsByReveal) FlyKey(from, chained);
+    for (const int chained : end.chainsOpened) FlyKey(to, chained);
     if (end.completed) {
         PlayCompletion(to, end, wasPlaceLocked);
         if (end.firstCompletion && tubes.contains(to)) {
@@ -513,6 +507,31 @@ void WaterSortManager::EndPour(int pour, int from, int to) {
     if (board.PoursInFlight() > 0) return;
     CheckCompleteLevel();
     if (!isCompleteLevel) DoNeedCheckLevelFail();
+}
+
+void WaterSortManager::FlyKey(int keyTube, int chained) {
+    const auto source = tubes.find(keyTube);
+    const auto target = tubes.find(chained);
+    if (source == tubes.end() || target == tubes.end() || !layout) return;
+    const Ref<Node> key = source->second->GetNode().FindChild("Key");
+    const Ref<Node> chain = target->second->GetNode().FindChild("Chain");
+    if (!key || !chain) return;
+    // The chain stays on until the key reaches it; the key's copy belongs to the board and dies with it.
+    chain->SetActive(true);
+    const Ref<Node> flying = Instantiate("games/watersort/tube/flying-key", layout);
+    flying->SetPosition(key->Position() + Vec3(0, 0, -0.3f));
+    constexpr float FlySeconds = 0.45f;
+    Tween::Move(*flying, chain->Position() + Vec3(0, 0, -0.3f), FlySeconds).Ease(Ease::InOutQuad);
+    Tween::PunchScale(*flying, {0.4f, 0.4f, 0}, FlySeconds);
+    const Ref<TubeController> opened = target->second;
+    Tween::Delay(&*flying, FlySeconds, [flying, chain, opened] {
+        if (chain) chain->SetActive(false);
+        if (opened) {
+            if (const Ref<TubeSFX> sounds = opened->SFX()) TubeSFX::Play(sounds->chainOpen);
+            if (const Ref<TubeVFX> effects = opened->VFX()) TubeVFX::Play(effects->chainOpen);
+        }
+        if (flying) flying->Destroy();
+    });
 }
 
 void WaterSortManager::PlayCompletion(int tubeId, const ReceiveEnd& end, bool wasPlaceLocked) {

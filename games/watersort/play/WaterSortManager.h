@@ -108,6 +108,8 @@ private:
     // The stream stops falling: its sound ends, and the target's splash with the last pour into it.
     void EndStream(int from, int to);
     void PlayCompletion(int tubeId, const ReceiveEnd& end, bool wasPlaceLocked);
+    // The released key flies to the chain it opens, which then falls away.
+    void FlyKey(int keyTube, int chained);
     void PlayWin();
     void CheckCompleteLevel();
     void CompleteLevelHandle();
