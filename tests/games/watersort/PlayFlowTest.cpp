@@ -9,6 +9,7 @@
 #include "games/watersort/boosters/BoosterManager.h"
 #include "games/watersort/boosters/ShopBoosterPopup.h"
 #include "games/watersort/boosters/UIBoosterButton.h"
+#include "games/watersort/config/WaterSortConfig.h"
 #include "games/watersort/play/GameBroker.h"
 #include "games/watersort/play/WSEvent.h"
 #include "games/watersort/play/WaterSortManager.h"
@@ -274,6 +275,68 @@ TEST_F(WaterSortPlay, ALevelWithoutAConfigurationGoesBackToTheLobby) {
     EXPECT_FALSE(Manager().Board().Tubes().empty());
     Manager().PlayGame(1500, 0, false);
     EXPECT_EQ(Manager().Level(), 1000);
+}
+
+TEST_F(WaterSortPlay, AnUndoneCompletionTakesTheCapOff) {
+    Play(1);
+    Manager().HandleTubeClick(0);
+    Manager().HandleTubeClick(2);
+    RunSeconds(1.5f);
+    Manager().HandleTubeClick(1);
+    Manager().HandleTubeClick(0);
+    RunSeconds(1.5f);
+    const Ref<TubeController> completed = Manager().FindTubeController(0);
+    ASSERT_TRUE(completed && completed->cap);
+    ASSERT_TRUE(Manager().Board().Find(0)->IsTubeCompleted());
+    EXPECT_TRUE(completed->cap->IsActiveSelf());
+    EXPECT_TRUE(Manager().BoosterUndo());
+    EXPECT_FALSE(Manager().Board().Find(0)->IsTubeCompleted());
+    EXPECT_FALSE(completed->cap->IsActiveSelf());
+    EXPECT_FALSE(Manager().IsCompleteLevel());
+}
+
+// A level of its own, numbered after the shipped ones: tubes of colour ids, bottom first.
+int AddLevel(std::vector<std::vector<int>> tubes) {
+    WaterSortConfig& config = *WaterSortConfig::Ins();
+    auto level = std::make_shared<LevelDetailConfig>();
+    level->id = config.TotalLevels() + 1;
+    for (const std::vector<int>& colours : tubes) {
+        TubeData& tube = level->tubes.emplace_back();
+        for (const int colour : colours) tube.waterDatas.emplace_back(colour);
+    }
+    config.levelConfigs.push_back(level);
+    config.RebuildLevelDictionary();
+    return level->id;
+}
+
+TEST_F(WaterSortPlay, ADeadBoardBesideACompleteTubeIsLost) {
+    // Pouring the 1 on top of the second tube completes the first; the two full tubes left can't move.
+    const int dead = AddLevel({{1, 1, 1}, {2, 3, 2, 1}, {2, 3, 2, 3}});
+    Play(dead);
+    Manager().HandleTubeClick(1);
+    Manager().HandleTubeClick(0);
+    RunSeconds(1.2f);
+    EXPECT_TRUE(Manager().Board().Find(0)->IsTubeCompleted());
+    EXPECT_TRUE(shell->calls.empty());
+    RunSeconds(1.2f);
+    EXPECT_EQ(shell->calls, (std::vector<std::string>{"failed"}));
+    EXPECT_FALSE(Manager().IsCompleteLevel());
+    // The continue's extra tube opens it again.
+    Manager().AddFullTubeEmpty();
+    EXPECT_EQ(Manager().Board().Tubes().size(), 4u);
+
+    // The same board with the last tube under a cover of the completed colour: the lift leaves it dead, and lost.
+    const int covered = AddLevel({{1, 1, 1}, {2, 3, 2, 1}, {2, 3, 2, 3}});
+    TubeData& cover = WaterSortConfig::Ins()->levelConfigs.back()->tubes.back();
+    cover.isCovered = true;
+    cover.uncoverColorId = 1;
+    Play(covered);
+    EXPECT_TRUE(Manager().Board().Find(2)->isCovered);
+    Manager().HandleTubeClick(1);
+    Manager().HandleTubeClick(0);
+    RunSeconds(2.4f);
+    EXPECT_FALSE(Manager().Board().Find(2)->isCovered);
+    EXPECT_EQ(shell->calls, (std::vector<std::string>{"failed"}));
 }
 
 TEST_F(WaterSortPlay, PlayButtonPressedTwiceEntersOnce) {
