@@ -1,5 +1,8 @@
 #include "games/watersort/play/WaterSortManager.h"
 
+#include <array>
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/content/Fields.h"
@@ -7,12 +10,18 @@
 #include "engine/input/Input.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/BoxCollider.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/views/Popups.h"
+#include "games/watersort/boosters/BoosterManager.h"
 #include "games/watersort/config/WaterSortConfig.h"
+#include "games/watersort/play/WSEvent.h"
+#include "games/watersort/play/WaterSortShell.h"
 #include "games/watersort/rules/GameLog.h"
 #include "games/watersort/rules/LevelChoice.h"
 #include "games/watersort/rules/TubeRows.h"
+#include "games/watersort/tubes/PourAnimationConfig.h"
+#include "games/watersort/tubes/TubeHint.h"
 
 namespace CoreKavo {
 
@@ -22,11 +31,13 @@ namespace {
 
 WaterSortManager* instance = nullptr;
 
-constexpr float LiftSeconds = 0.2f;
-constexpr float PourSeconds = 0.45f;
-constexpr float BackSeconds = 0.25f;
-// The source's mouth stands this far above and beside the target's.
-constexpr Vec3 OverMouth(0.9f, 2.6f, 0);
+constexpr float MouthHeight = 2.0f;
+
+const PourAnimationConfig& PourSettings() {
+    static const PourAnimationConfig fallback;
+    const PourAnimationConfig* shared = PourAnimationConfig::Ins();
+    return shared ? *shared : fallback;
+}
 
 } // namespace
 
@@ -43,6 +54,10 @@ void WaterSortManager::Describe(Fields& f) {
     f.Optional("levelLabel", levelLabel);
     f.Optional("statusLabel", statusLabel);
     f.Optional("tutorialHand", tutorialHand);
+    f.Optional("filterBlack", filterBlack);
+    f.Optional("showWhenPlay", showWhenPlay);
+    f.Optional("hideWhenPlay", hideWhenPlay);
+    f.Optional("encourageInterval", encourageInterval);
     f.Optional("startLevel", startLevel);
     f.Optional("paletteId", paletteId);
     f.Action("UndoClick", &WaterSortManager::UndoClick);
@@ -55,45 +70,109 @@ void WaterSortManager::Describe(Fields& f) {
 
 void WaterSortManager::OnCreate() {
     instance = this;
+    WSEvent::OnCompleteColorId.Add(this, &WaterSortManager::OnCompleteColorId);
     HideHand();
+    if (filterBlack) filterBlack->SetActive(false);
+    OnPlayObjectHandle(false);
 }
 
 void WaterSortManager::OnDestroy() {
+    WSEvent::OnCompleteColorId.Remove(this);
     if (instance == this) instance = nullptr;
 }
 
-void WaterSortManager::PlayGame(int levelNumber, int tubeId, bool isTesting) {
-    level = ClampLevel(levelNumber);
-    GameLog::Info(fmt::format("KAVO - Level: {}, Level Loop: {}", levelNumber, level));
+void WaterSortManager::OnPlayObjectHandle(bool active) {
+    for (const Ref<Node>& node : showWhenPlay) {
+        if (node) node->SetActive(active);
+    }
+    for (const Ref<Node>& node : hideWhenPlay) {
+        if (node) node->SetActive(!active);
+    }
+}
+
+void WaterSortManager::OnPlayButtonClick() {
+    if (isPendingClickPlayButton) return;
+    isPendingClickPlayButton = true;
+    Tween::Delay(this, 0.1f, [this] {
+        Popups::HideAll();
+        WaterSortShell::Current().OnButtonClick("play");
+        WaterSortShell::Current().GoToIngame();
+        isPendingClickPlayButton = false;
+    }).Unscaled();
+}
+
+void WaterSortManager::PlayGame(int levelNumber, int skinId, bool isTesting) {
+    GameLog::Info(fmt::format("KAVO - Level: {}, Level Loop: {}", levelNumber, ClampLevel(levelNumber)));
+    HideHand();
     countStep = 0;
-    // An armed shuffle of the level left behind ends here, so the boosters work on the next.
+    countUseContinue = 0;
+    encourageTimer = encourageInterval;
+    // An armed shuffle of the level left behind ends here, unspent, so the boosters work on the next.
     ExitShuffle();
     ResetCheckLevelFail();
-    HideHand();
+    isPreparingLevel = true;
+    canNextLevel = false;
     ClearLevel();
+    WSEvent::OnPreStartGame(true);
+    level = ClampLevel(levelNumber);
+    tubeId = skinId;
     isTestingLevel = isTesting;
     const WaterSortConfig* config = WaterSortConfig::Ins();
+    const int tutorial = config ? config->levelTutGroup : 4;
     LevelChoice choice;
     choice.isTesting = isTesting;
     choice.levelTest = config ? &config->levelTest : nullptr;
-    choice.savedLevel = level;
-    choice.levelTutGroup = config ? config->levelTutGroup : 4;
+    choice.savedLevel = WaterSortShell::Current().UserLevel();
+    choice.levelTutGroup = tutorial;
     choice.level = level;
     levelConfig =
         ChooseLevel(choice, [config](int id) { return config ? config->FindLevel(id) : nullptr; }, Random::Rules());
     if (!levelConfig) {
         GameLog::Error(fmt::format("No level {} in WaterSortConfig", level), LogTag::Gameplay);
-        ShowStatus("No such level");
+        isPreparingLevel = false;
+        WaterSortShell::Current().BackToLobby();
         return;
     }
+    isShowHint = levelConfig->showHint;
     BuildBoard(*levelConfig);
-    ShowHandLevel1();
-    if (levelLabel) levelLabel->SetText(fmt::format("Level {}", level));
+    if (doneLayout) {
+        SlideIn();
+    } else {
+        isPreparingLevel = false;
+        canNextLevel = true;
+        WSEvent::OnLockIngame(false);
+    }
+    WaterSortShell& shell = WaterSortShell::Current();
+    if (level > tutorial) {
+        combo.ResetCombo();
+        shell.OnLevelStart();
+    } else {
+        if (level <= 1) {
+            shell.OnLevelStart();
+            combo.ResetCombo();
+            ShowHandLevel1();
+        }
+        shell.OnTutorialBegin();
+    }
+    const std::string label =
+        level > tutorial ? fmt::format("Level {}", level - tutorial + 1) : fmt::format("Level 1.{}", level);
+    if (levelLabel) levelLabel->SetText(label);
     ShowStatus("");
+    WSEvent::OnStartGame(true);
+    WSEvent::OnUpdateLevel(label);
+    WSEvent::OnPouring(IsPouring());
+    if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->onGameStart();
 }
 
 void WaterSortManager::ClearLevel() {
+    ExitShuffle();
+    needCheckLevelFail = false;
+    currentCDLevelFail = 0;
     ++generation;
+    for (const auto& [from, sound] : pourSounds) {
+        if (sound) sound->Stop();
+    }
+    pourSounds.clear();
     isCompleteLevel = false;
     selected = -1;
     board.Clear();
@@ -102,16 +181,52 @@ void WaterSortManager::ClearLevel() {
     layout = nullptr;
 }
 
+void WaterSortManager::SlideIn() {
+    constexpr float SlideSeconds = 0.5f;
+    const float aspect = Screen::Height() > 0 ? static_cast<float>(Screen::Width()) / Screen::Height() : 0.5625f;
+    const float width = (camera ? camera->orthographicSize : 11.25f) * aspect * 2 + 2;
+    layout->SetLocalPosition({width, 0, 0});
+    Tween::LocalMove(*layout, {0, 0, 0}, SlideSeconds).Ease(Ease::InOutQuad);
+    Tween::LocalMove(*doneLayout, doneLayout->LocalPosition() + Vec3(-width, 0, 0), SlideSeconds).Ease(Ease::InOutQuad);
+    const int board = generation;
+    Tween::Delay(this, SlideSeconds, [this, board] {
+        if (doneLayout) doneLayout->Destroy();
+        doneLayout = nullptr;
+        if (board != generation) return;
+        isPreparingLevel = false;
+        canNextLevel = true;
+        ShowHandLevel1();
+        WSEvent::OnLockIngame(false);
+    });
+}
+
 void WaterSortManager::BuildBoard(const LevelDetailConfig& config) {
     board.Build(config);
     layout = Node::Create("Layout", GetNode());
     for (const TubeModel& model : board.Tubes()) {
-        const Ref<TubeController> tube = tubePrefab.Instantiate(layout);
+        const Ref<TubeController> tube = MakeTube(kMaxCapacity);
         tube->SetId(model.id);
         tubes[model.id] = tube;
     }
     LayOut(false);
     RedrawAll();
+}
+
+Ref<TubeController> WaterSortManager::MakeTube(int capacity) {
+    const WaterSortConfig* config = WaterSortConfig::Ins();
+    const TubeConfig* skin = config ? config->FindTube(tubeId) : nullptr;
+    if (!skin && config) skin = config->FindTube(0);
+    const Template<>* prefab = skin ? skin->GetPrefab(capacity) : nullptr;
+    if (prefab && *prefab) {
+        const Ref<Node> made = prefab->Instantiate(layout);
+        if (const Ref<TubeController> tube = made->Get<TubeController>()) return tube;
+        made->Destroy();
+    }
+    GameLog::Warn(fmt::format("No tube of skin {} for {} layers: the plain tube stands in", tubeId, capacity),
+                  LogTag::Gameplay);
+    const Ref<TubeController> tube = tubePrefab.Instantiate(layout);
+    if (capacity < kMaxCapacity) tube->GetNode().SetLocalScale({1, 0.5f, 1});
+    return tube;
 }
 
 void WaterSortManager::LayOut(bool glide) {
@@ -164,8 +279,8 @@ void WaterSortManager::RedrawAll() {
 }
 
 void WaterSortManager::OnUpdate() {
-    if (isCompleteLevel || tubes.empty()) return;
-    if (Input::PointerDown() && !Popups::AnyVisible() && Camera::Main()) {
+    if (isPaused || isPreparingLevel || isCompleteLevel || tubes.empty()) return;
+    if (Input::PointerDown() && !Popups::AnyVisible() && !isLoading && Camera::Main()) {
         const std::optional<RayHit> hit =
             BoxCollider::Raycast(Camera::Main()->ScreenPointToRay(Input::PointerPosition()));
         Ref<Node> node = hit ? Ref<Node>(&hit->collider->GetNode()) : nullptr;
@@ -175,16 +290,28 @@ void WaterSortManager::OnUpdate() {
             HandleTubeClick(tube->Id());
         } else if (isChooseShuffle && !hit) {
             ExitShuffle();
-            DoNeedCheckLevelFail();
         }
     }
-    if (needCheckLevelFail && !isTestingLevel) {
-        currentCDLevelFail += Time::Delta();
-        if (currentCDLevelFail >= delayCheckLevelFail) {
-            ResetCheckLevelFail();
-            CheckFailLevel();
+    if (needCheckLevelFail) {
+        WSEvent::OnGameCheckingLevelFail(true);
+        const int rounded = static_cast<int>(std::nearbyint(currentCDLevelFail));
+        if (rounded != logShow) {
+            PreCheckFailLevel();
+            if (needCheckLevelFail) {
+                logShow = rounded;
+                GameLog::Warn(fmt::format("Check Level Failed: {}", rounded), LogTag::Gameplay);
+            }
+        }
+        if (needCheckLevelFail) {
+            currentCDLevelFail += Time::Delta();
+            if (currentCDLevelFail >= delayCheckLevelFail) {
+                ResetCheckLevelFail();
+                CheckFailLevel();
+            }
         }
     }
+    combo.Tick(Time::Delta());
+    if (encourageTimer > 0) encourageTimer -= Time::Delta();
 }
 
 void WaterSortManager::ShowHandLevel1() {
@@ -202,11 +329,40 @@ void WaterSortManager::Select(int tubeId) {
     HideHand();
     selected = tubeId;
     tubes[tubeId]->SetSelected(true);
+    ShowHints();
 }
 
 void WaterSortManager::Unselect() {
     if (selected >= 0 && tubes.contains(selected)) tubes[selected]->SetSelected(false);
     selected = -1;
+    HideHint(false);
+}
+
+void WaterSortManager::ShowHints() {
+    if (!isShowHint || selected < 0) return;
+    const TubeHints hints = board.GetHint(selected);
+    for (const int correct : hints.correct) {
+        if (const Ref<TubeHint> hint = tubes.contains(correct) ? tubes[correct]->Get<TubeHint>() : nullptr) {
+            hint->ShowCorrect();
+        }
+    }
+    for (const int wrong : hints.wrong) {
+        if (const Ref<TubeHint> hint = tubes.contains(wrong) ? tubes[wrong]->Get<TubeHint>() : nullptr) {
+            hint->ShowWrong();
+        }
+    }
+}
+
+void WaterSortManager::HideHint(bool force) {
+    if (!isShowHint && !force) return;
+    for (const auto& [id, tube] : tubes) {
+        if (const Ref<TubeHint> hint = tube->Get<TubeHint>()) hint->HideAll(true);
+    }
+}
+
+Ref<TubeController> WaterSortManager::FindTubeController(int tubeId) const {
+    const auto found = tubes.find(tubeId);
+    return found != tubes.end() ? found->second : nullptr;
 }
 
 void WaterSortManager::HandleTubeClick(int tubeId) {
@@ -218,11 +374,18 @@ void WaterSortManager::HandleTubeClick(int tubeId) {
     }
     if (isChooseShuffle) {
         Unselect();
-        ExitShuffle();
-        if (board.UserChooseShuffleTube(tubeId, Random::Rules())) {
-            ++boostersUsed;
-            Redraw(tubeId);
+        if (!board.UserChooseShuffleTube(tubeId, Random::Rules())) {
+            ExitShuffle();
+            return;
         }
+        isChooseShuffle = false;
+        Redraw(tubeId);
+        if (const Ref<TubeSFX> sounds = tubes[tubeId]->SFX()) TubeSFX::Play(sounds->shuffle);
+        if (const Ref<TubeVFX> effects = tubes[tubeId]->VFX()) TubeVFX::Play(effects->shuffle);
+        if (filterBlack) filterBlack->SetActive(false);
+        ShowStatus("");
+        if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->DoShuffleEnd(true);
+        WSEvent::OnPouring(IsPouring());
         DoNeedCheckLevelFail();
         return;
     }
@@ -251,64 +414,249 @@ void WaterSortManager::HandleTubeClick(int tubeId) {
 }
 
 void WaterSortManager::StartPour(int from, int to) {
-    board.Pour(from, to);
+    const TubeModel* before = board.Find(from);
+    const int capacityFrom = before ? before->CurrentCapacity() : 0;
+    const int colorId = before ? before->GetTopColorId() : -1;
+    const int height = board.Pour(from, to);
     ResetCheckLevelFail();
+    WSEvent::OnPouring(true);
     const Ref<TubeController> source = tubes[from];
     const Ref<TubeController> target = tubes[to];
     const bool toTheLeft = target->Home().x < source->Home().x;
-    const Vec3 over = target->Home() + Vec3(toTheLeft ? OverMouth.x : -OverMouth.x, OverMouth.y, -0.5f);
-    const float tilt = toTheLeft ? 70.0f : -70.0f;
+    const float sign = toTheLeft ? 1.0f : -1.0f;
+    const PourAnimationConfig& settings = PourSettings();
+    const float angleStart = sign * settings.FindAnglePour(capacityFrom).angle;
+    const float angleEnd = sign * settings.FindAnglePour(capacityFrom - height).angle;
+    const float pourTime = settings.FindTimePour(height);
+    const float moveTime = settings.timeMove;
+    // The source's mouth comes to stand just above the target's, tilted to the start angle.
+    const float radians = glm::radians(angleStart);
+    const Vec3 over = target->Home() + Vec3(0, MouthHeight + 0.8f, -0.5f) -
+                      Vec3(-MouthHeight * std::sin(radians), MouthHeight * std::cos(radians), 0);
+    const WaterSortConfig* config = WaterSortConfig::Ins();
+    const ColorLiquidConfig* liquid = config ? config->FindColor(paletteId, colorId) : nullptr;
+    const Color color = liquid ? liquid->color : Color::Clear();
     const int pour = generation;
     // The tweens and calls belong to the source's node: a cleared board takes them with it.
-    Tween::LocalMove(source->GetNode(), over, LiftSeconds)
-        .Then(Tween::LocalRotate(source->GetNode(), {0, 0, tilt}, PourSeconds))
+    Tween::LocalMove(source->GetNode(), over, moveTime)
+        .Ease(settings.moveCurve)
+        .With(Tween::LocalRotate(source->GetNode(), {0, 0, angleStart}, moveTime).Ease(settings.moveCurve))
+        .ThenCall(&source->GetNode(),
+                  [this, pour, from, to, height, color] {
+                      if (pour != generation || !tubes.contains(from) || !tubes.contains(to)) return;
+                      const Ref<TubeController> pouring = tubes[from];
+                      const Ref<TubeController> receiving = tubes[to];
+                      pouring->ShowStream(*receiving, color);
+                      if (const Ref<TubeSFX> sounds = pouring->SFX()) pourSounds[from] = sounds->PlayPouring(height);
+                      if (const Ref<TubeVFX> effects = receiving->VFX()) TubeVFX::Play(effects->receive);
+                      Redraw(from);
+                      Redraw(to);
+                  })
+        .Then(Tween::LocalRotate(source->GetNode(), {0, 0, angleEnd}, pourTime).Ease(settings.rotateCurve))
         .ThenCall(&source->GetNode(),
                   [this, pour, from, to] {
-                      if (pour == generation) {
-                          Redraw(from);
-                          Redraw(to);
-                      }
+                      if (pour != generation) return;
+                      EndStream(from, to);
                   })
-        .Then(Tween::LocalRotate(source->GetNode(), {0, 0, 0}, BackSeconds))
-        .Then(Tween::LocalMove(source->GetNode(), source->Home(), BackSeconds))
+        .Then(Tween::LocalRotate(source->GetNode(), {0, 0, 0}, moveTime).Ease(settings.backCurve))
+        .With(Tween::LocalMove(source->GetNode(), source->Home(), moveTime).Ease(settings.backCurve))
         .ThenCall(&source->GetNode(), [this, pour, from, to] { EndPour(pour, from, to); });
+}
+
+void WaterSortManager::EndStream(int from, int to) {
+    if (const auto found = tubes.find(from); found != tubes.end()) found->second->HideStream();
+    if (const auto sound = pourSounds.find(from); sound != pourSounds.end()) {
+        if (sound->second) sound->second->Stop();
+        pourSounds.erase(sound);
+    }
+    const TubeModel* target = board.Find(to);
+    const auto receiving = tubes.find(to);
+    if (!target || receiving == tubes.end()) return;
+    // The splash goes on while another pour still falls into the same tube.
+    if (target->incoming > 1) return;
+    if (const Ref<TubeVFX> effects = receiving->second->VFX()) {
+        TubeVFX::Stop(effects->receive);
+        TubeVFX::Play(effects->receiveDone);
+    }
 }
 
 void WaterSortManager::EndPour(int pour, int from, int to) {
     if (pour != generation) return;
     ++countStep;
-    board.EndPourOut(from);
+    const std::vector<int> chainsByReveal = board.EndPourOut(from);
+    const TubeModel* target = board.Find(to);
+    const bool wasPlaceLocked = target && target->isPlaceLocked;
     const ReceiveEnd end = board.EndReceive(to);
     for (const int lifting : end.uncovering) board.EndUncover(lifting);
     for (TubeModel& tube : board.Tubes()) {
         if (tube.state == TubeState::OpenChain) board.EndOpenChain(tube.id);
     }
     RedrawAll();
+    for (const int chained : chainsByReveal) FlyKey(from, chained);
+    for (const int chained : end.chainsOpened) FlyKey(to, chained);
+    if (end.completed) {
+        PlayCompletion(to, end, wasPlaceLocked);
+        if (end.firstCompletion && tubes.contains(to)) {
+            // The tier held before the hit pays it, in thousands of the app's money.
+            const ComboTierConfig* paying = combo.AddHit(1, &tubes[to]->GetNode());
+            if (paying && paying->cashPerHit > 0) tubes[to]->PopCash(int64_t{paying->cashPerHit} * 1000);
+        }
+        WSEvent::OnCompleteColorId(end.colorId);
+    }
+    if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->onBoosterRefresh(BoosterType::Undo);
     if (board.PoursInFlight() > 0) return;
     CheckCompleteLevel();
     if (!isCompleteLevel) DoNeedCheckLevelFail();
 }
 
+void WaterSortManager::FlyKey(int keyTube, int chained) {
+    const auto source = tubes.find(keyTube);
+    const auto target = tubes.find(chained);
+    if (source == tubes.end() || target == tubes.end() || !layout) return;
+    const Ref<Node> key = source->second->GetNode().FindChild("Key");
+    const Ref<Node> chain = target->second->GetNode().FindChild("Chain");
+    if (!key || !chain) return;
+    // The chain stays on until the key reaches it; the key's copy belongs to the board and dies with it.
+    chain->SetActive(true);
+    const Ref<Node> flying = Instantiate("games/watersort/tube/flying-key", layout);
+    flying->SetPosition(key->Position() + Vec3(0, 0, -0.3f));
+    constexpr float FlySeconds = 0.45f;
+    Tween::Move(*flying, chain->Position() + Vec3(0, 0, -0.3f), FlySeconds).Ease(Ease::InOutQuad);
+    Tween::PunchScale(*flying, {0.4f, 0.4f, 0}, FlySeconds);
+    const Ref<TubeController> opened = target->second;
+    Tween::Delay(&*flying, FlySeconds, [flying, chain, opened] {
+        if (chain) chain->SetActive(false);
+        if (opened) {
+            if (const Ref<TubeSFX> sounds = opened->SFX()) TubeSFX::Play(sounds->chainOpen);
+            if (const Ref<TubeVFX> effects = opened->VFX()) TubeVFX::Play(effects->chainOpen);
+        }
+        if (flying) flying->Destroy();
+    });
+}
+
+void WaterSortManager::PlayCompletion(int tubeId, const ReceiveEnd& end, bool wasPlaceLocked) {
+    const auto found = tubes.find(tubeId);
+    if (found == tubes.end()) return;
+    const Ref<TubeController> tube = found->second;
+    const Ref<TubeSFX> sounds = tube->SFX();
+    const Ref<TubeVFX> effects = tube->VFX();
+    if (sounds) TubeSFX::Play(sounds->complete);
+    if (effects) TubeVFX::Play(effects->complete);
+    if (wasPlaceLocked) {
+        if (sounds) TubeSFX::Play(sounds->tubeUnlock);
+        if (effects) TubeVFX::Play(effects->unlock);
+    }
+    Tween::PunchScale(tube->GetNode(), {0.12f, 0.12f, 0}, 0.35f);
+    for (const int lifting : end.uncovering) {
+        if (const auto covered = tubes.find(lifting); covered != tubes.end()) {
+            if (const Ref<TubeSFX> coverSounds = covered->second->SFX()) TubeSFX::Play(coverSounds->tubeUncover);
+            if (const Ref<TubeVFX> coverEffects = covered->second->VFX()) TubeVFX::Play(coverEffects->uncover);
+        }
+    }
+}
+
+void WaterSortManager::PlayWin() {
+    const WaterSortConfig* config = WaterSortConfig::Ins();
+    const float spread = config ? config->timeDelayShowComplete : 0.5f;
+    const float step = tubes.empty() ? 0 : spread / static_cast<float>(tubes.size());
+    int index = 0;
+    for (const auto& [id, tube] : tubes) {
+        const Ref<TubeController> held = tube;
+        Tween::Delay(&tube->GetNode(), step * static_cast<float>(index++), [held] {
+            if (const Ref<TubeVFX> effects = held->VFX()) TubeVFX::Play(effects->win);
+        });
+    }
+    WaterSortShell::Current().PlaySfx("win");
+}
+
+void WaterSortManager::OnCompleteColorId(int colorId) {
+    if (encourageTimer <= 0) {
+        encourageTimer = encourageInterval;
+        WaterSortShell::Current().PlayEncourage();
+    }
+    // The board lifts the colour's covers as the completing pour ends; a completion told from elsewhere lifts here.
+    for (const int lifting : board.OnCompleteColorId(colorId)) board.EndUncover(lifting);
+}
+
 void WaterSortManager::CheckCompleteLevel() {
-    if (isTestingLevel || !board.CheckIsLevelCompleted()) return;
+    if (isTestingLevel || isCompleteLevel || !board.CheckIsLevelCompleted()) return;
     isCompleteLevel = true;
+    CompleteLevelHandle();
+}
+
+void WaterSortManager::CompleteLevelHandle() {
     board.isCompleteLevel = true;
     ResetCheckLevelFail();
+    WSEvent::OnLockIngame(true);
+    WSEvent::OnLevelComplete();
     GameLog::Success(fmt::format("Level {} complete in {} pours", level, countStep), LogTag::Gameplay);
+    WaterSortShell& shell = WaterSortShell::Current();
     const WaterSortConfig* config = WaterSortConfig::Ins();
     const int tutorial = config ? config->levelTutGroup : 4;
     if (level < tutorial) {
+        shell.OnTutorialStepCompleted(level);
+        shell.PlayCompleteSegment();
+        shell.SetNextLevel();
+        PlayWin();
         ShowStatus("Well done!");
-        Tween::Delay(this, config ? config->timeDelayNextTut + 0.5f : 1, [this] { PlayGame(level + 1, 0, false); });
+        const int board = generation;
+        Tween::Delay(this, config ? config->timeDelayNextTut : 0.5f, [this, board] {
+            // A level left meanwhile (back to the lobby) builds nothing behind it.
+            if (board != generation || !isCompleteLevel) return;
+            // The finished board slides out while the next slides in.
+            if (doneLayout) doneLayout->Destroy();
+            doneLayout = layout;
+            layout = nullptr;
+            WaterSortShell& current = WaterSortShell::Current();
+            PlayGame(current.UserLevel(), current.UserTubeId(), false);
+            current.OnLoadingDonePlayGame();
+        }).Unscaled();
         return;
     }
+    shell.StopMusic();
+    PlayWin();
+    if (level == tutorial) shell.OnTutorialCompleted();
+    shell.OnLevelComplete();
     ShowStatus("Level complete!");
-    onLevelWon(level);
+    const int board = generation;
+    Tween::Delay(this, config ? config->timeDelayShowComplete : 0.5f, [this, board] {
+        if (board != generation || !isCompleteLevel) return;
+        WaterSortShell& current = WaterSortShell::Current();
+        if (!useCustomWaterStreak) {
+            WSEvent::OnLockIngame(false);
+            current.ShowWinLogo(Callback<>(this, &WaterSortManager::OnPreCompletePopupDone));
+            return;
+        }
+        GameLog::Info("Level Complete!", LogTag::Gameplay);
+        current.AddWaterStreak(1);
+        current.SetNextLevel();
+        current.ShowCompleteLevelPopup(level);
+    }).Unscaled();
+}
+
+void WaterSortManager::OnPreCompletePopupDone() {
+    GameLog::Info("Level Complete!", LogTag::Gameplay);
+    WaterSortShell& shell = WaterSortShell::Current();
+    shell.SetNextLevel();
+    shell.SetCachedCompleteStreak();
+    shell.ShowCompleteStreak(Callback<>(this,
+                                        [] {
+                                            WaterSortShell& current = WaterSortShell::Current();
+                                            current.CompleteCurrentTier();
+                                            current.ClaimCurrentThreshold(true);
+                                        }),
+                             Callback<>(this, [] {
+                                 WaterSortShell::Current().CompleteCurrentTier();
+                                 if (WaterSortManager* manager = WaterSortManager::Ins()) manager->OnPlayButtonClick();
+                             }));
 }
 
 void WaterSortManager::ResetCheckLevelFail() {
     needCheckLevelFail = false;
     currentCDLevelFail = 0;
+    logShow = -1;
+    WSEvent::OnPouring(IsPouring());
+    WSEvent::OnGameCheckingLevelFail(false);
 }
 
 void WaterSortManager::DoNeedCheckLevelFail() {
@@ -316,25 +664,51 @@ void WaterSortManager::DoNeedCheckLevelFail() {
     needCheckLevelFail = true;
 }
 
+void WaterSortManager::PreCheckFailLevel() {
+    if (isTestingLevel || isCompleteLevel) return;
+    if (board.PreCheckFail()) {
+        ResetCheckLevelFail();
+        WSEvent::OnPouring(IsPouring());
+        return;
+    }
+    GameLog::Fail("Wait Check Game Over", LogTag::Gameplay);
+}
+
 void WaterSortManager::CheckFailLevel() {
     if (isTestingLevel || isCompleteLevel || IsPouring()) return;
     switch (board.CheckFail()) {
         case FailCheck::Uncovering:
+            // Re-armed: the lift's end would otherwise leave a dead board open.
             DoNeedCheckLevelFail();
             return;
         case FailCheck::Move:
+            WSEvent::OnPouring(IsPouring());
             return;
         case FailCheck::Lost:
-            GameLog::Fail(fmt::format("Level {} lost", level), LogTag::Gameplay);
-            ShowStatus("No moves left");
-            onLevelLost(level);
+            LoseLevel();
             return;
     }
 }
 
+void WaterSortManager::LoseLevel() {
+    GameLog::Fail("Game Over", LogTag::Gameplay);
+    ShowStatus("No moves left");
+    WaterSortShell& shell = WaterSortShell::Current();
+    shell.OnLevelFail();
+    if (!useCustomWaterStreak) {
+        shell.ShowFailedLevelPopup();
+        return;
+    }
+    shell.ShowFailedLevelWSPopup(Callback<>(this, [] { WaterSortShell::Current().LevelFailTryAgain(); }),
+                                 Callback<>(this, [] {
+                                     WaterSortShell& current = WaterSortShell::Current();
+                                     current.ResetWaterStreak();
+                                     current.BackToLobby();
+                                 }));
+}
+
 bool WaterSortManager::BoosterUndo() {
     if (!board.BoosterUndo()) return false;
-    ++boostersUsed;
     ResetCheckLevelFail();
     Unselect();
     RedrawAll();
@@ -346,47 +720,92 @@ bool WaterSortManager::BoosterShuffle() {
     if (isCompleteLevel || IsPouring() || tubes.empty()) return false;
     Unselect();
     isChooseShuffle = true;
-    ShowStatus("Pick a tube to shuffle");
+    if (filterBlack) filterBlack->SetActive(true);
+    ResetCheckLevelFail();
+    ShowStatus("Tap a tube to shuffle");
     return true;
 }
 
 void WaterSortManager::ExitShuffle() {
     if (!isChooseShuffle) return;
+    Unselect();
+    if (filterBlack) filterBlack->SetActive(false);
     isChooseShuffle = false;
     ShowStatus("");
+    if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->DoShuffleEnd(false);
+    WSEvent::OnPouring(IsPouring());
+    if (!tubes.empty()) DoNeedCheckLevelFail();
+}
+
+bool WaterSortManager::CanBoosterTube(bool isFull) const {
+    const WaterSortConfig* config = WaterSortConfig::Ins();
+    return board.CanBoosterTube(isFull, config ? config->totalTubes : 15, 1);
 }
 
 bool WaterSortManager::BoosterFullTube() {
-    const WaterSortConfig* config = WaterSortConfig::Ins();
-    if (isCompleteLevel || IsPouring() || !board.CanBoosterTube(true, config ? config->totalTubes : 15, 1)) {
-        return false;
-    }
-    const int tubeId = board.AddFullTubeEmpty(1);
-    const Ref<TubeController> tube = tubePrefab.Instantiate(layout);
-    tube->SetId(tubeId);
-    tube->GetNode().SetLocalScale({1, 0.5f, 1});
-    tubes[tubeId] = tube;
-    ++boostersUsed;
-    LayOut(true);
-    Redraw(tubeId);
-    DoNeedCheckLevelFail();
+    if (isCompleteLevel || IsPouring() || tubes.empty() || !CanBoosterTube(true)) return false;
+    AddFullTubeEmpty();
+    ResetCheckLevelFail();
     return true;
+}
+
+void WaterSortManager::AddFullTubeEmpty() {
+    if (!layout) return;
+    const int newId = board.AddFullTubeEmpty(1);
+    WaterSortShell::Current().PlaySfx("tube_down_sfx");
+    const Ref<TubeController> tube = MakeTube(1);
+    tube->SetId(newId);
+    tubes[newId] = tube;
+    LayOut(true);
+    Redraw(newId);
+}
+
+void WaterSortManager::UndoClick() {
+    if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->DoUndo();
+}
+
+void WaterSortManager::ShuffleClick() {
+    if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->DoShuffle();
+}
+
+void WaterSortManager::TubeClick() {
+    if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->DoTube();
+}
+
+void WaterSortManager::CheatCompleteLevel() {
+    if (!canNextLevel) return;
+    canNextLevel = false;
+    isCompleteLevel = true;
+    CompleteLevelHandle();
+}
+
+void WaterSortManager::CheatNextLevel() {
+    WaterSortShell& shell = WaterSortShell::Current();
+    shell.SetNextLevel();
+    PlayGame(shell.UserLevel(), shell.UserTubeId(), false);
+}
+
+void WaterSortManager::CheatPreviousLevel() {
+    WaterSortShell& shell = WaterSortShell::Current();
+    shell.SetPreviousLevel();
+    PlayGame(shell.UserLevel(), shell.UserTubeId(), false);
+}
+
+void WaterSortManager::CheatFailLevel() {
+    LoseLevel();
+}
+
+void WaterSortManager::CheatReplayLevel() {
+    ClearLevel();
+    PlayGame(level, tubeId, isTestingLevel);
+}
+
+void WaterSortManager::PlayLevelTest() {
+    PlayGame(1, 1, true);
 }
 
 void WaterSortManager::ShowStatus(std::string_view text) {
     if (statusLabel) statusLabel->SetText(text);
-}
-
-void WaterSortManager::NextLevelClick() {
-    PlayGame(level + 1, 0, false);
-}
-
-void WaterSortManager::PreviousLevelClick() {
-    PlayGame(level - 1, 0, false);
-}
-
-void WaterSortManager::ReplayClick() {
-    PlayGame(level, 0, false);
 }
 
 } // namespace CoreKavo

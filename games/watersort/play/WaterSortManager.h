@@ -1,6 +1,7 @@
 // Runs one water-sort level at a time: builds the tubes of the chosen level in rows, turns taps into selections and
 // pours, animates each pour while the rules move the layers at once, runs the boosters, and tests the win and, a
-// second after the last pour, the loss. The board of rules owns the level's state; the tube nodes draw it.
+// second after the last pour, the loss. The board of rules owns the level's state; the tube nodes draw it. The level's
+// end goes up to the mode's screens through WaterSortShell, and the screens follow the level through WSEvent.
 #pragma once
 
 #include <map>
@@ -11,28 +12,58 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Label.h"
+#include "framework/core/observers/IObserver.h"
+#include "games/watersort/combo/ComboSystem.h"
 #include "games/watersort/rules/Board.h"
 #include "games/watersort/tubes/TubeController.h"
 
 namespace CoreKavo {
 
-class WaterSortManager : public Component {
+class WaterSortManager : public Component, public zelto::IObservable {
 public:
     // Null while there is none.
     static WaterSortManager* Ins();
 
     void Describe(Fields& f) override;
 
+    // The level is clamped to 1..1000. A level without a configuration goes back to the lobby.
     void PlayGame(int level, int tubeId, bool isTesting);
-    // No tubes, no pours, no log; delayed calls of the old tubes die with them.
+    // No tubes, no pours, no log; delayed calls of the old tubes die with them, and an armed shuffle ends unspent.
     void ClearLevel();
     void HandleTubeClick(int tubeId);
+    // While paused neither taps nor the lost test run.
+    void PauseGame(bool pause) { isPaused = pause; }
+    // Set by the screens while a loading screen is up: taps are ignored.
+    void SetLoading(bool loading) { isLoading = loading; }
+    // True: every showWhenPlay object on and every hideWhenPlay object off; false the reverse.
+    void OnPlayObjectHandle(bool active);
+    // Enters the game screen 0.1 s later; a second press meanwhile is ignored.
+    void OnPlayButtonClick();
 
     bool BoosterUndo();
     // Arms the shuffle: the next tap on a tube picks it, a tap elsewhere cancels.
     bool BoosterShuffle();
     bool BoosterFullTube();
+    // Cancels an armed pick; the booster is not spent.
     void ExitShuffle();
+    bool CanBoosterTube(bool isFull) const;
+    // The extra tube, also the continue after a loss.
+    void AddFullTubeEmpty();
+    void DoNeedCheckLevelFail();
+    // The board tube with that id, or null.
+    Ref<TubeController> FindTubeController(int tubeId) const;
+    // Both markers off on every tube; nothing on a level without hints unless forced.
+    void HideHint(bool force);
+    // Encouragement at most once per encourageInterval.
+    void OnCompleteColorId(int colorId);
+
+    void CheatCompleteLevel();
+    void CheatNextLevel();
+    void CheatPreviousLevel();
+    void CheatFailLevel();
+    void CheatReplayLevel();
+    // The test level, which is never won or lost.
+    void PlayLevelTest();
 
     const WaterSortBoard& Board() const { return board; }
     int Level() const { return level; }
@@ -40,14 +71,21 @@ public:
     bool IsPouring() const { return board.PoursInFlight() > 0; }
     bool IsChooseShuffle() const { return isChooseShuffle; }
     int CountStep() const { return countStep; }
-    int BoostersUsed() const { return boostersUsed; }
-
-    // The hooks that the mode's shell fills: a won level from the tutorial group on, and a lost one.
-    Event<int> onLevelWon;
-    Event<int> onLevelLost;
+    int CountUseContinue() const { return countUseContinue; }
+    // The level-failed popups' continue counts itself here.
+    void AddUseContinue() { ++countUseContinue; }
+    int TubeId() const { return tubeId; }
+    bool IsTestingLevel() const { return isTestingLevel; }
+    bool IsPreparingLevel() const { return isPreparingLevel; }
+    bool IsPaused() const { return isPaused; }
+    bool CanNextLevel() const { return canNextLevel; }
+    bool IsShowHint() const { return isShowHint; }
+    const LevelDetailConfig* LevelConfig() const { return levelConfig; }
+    ComboSystem& Combo() { return combo; }
 
     bool useCustomWaterStreak = false;
     float delayCheckLevelFail = 1;
+    float encourageInterval = 20;
 
 private:
     void OnCreate() override;
@@ -55,26 +93,40 @@ private:
     void OnDestroy() override;
 
     void BuildBoard(const LevelDetailConfig& config);
+    // The new board slides in from the right while the finished tutorial board slides out to the left.
+    void SlideIn();
+    // The tube of the level's skin for that capacity; the plain template when the skin has none.
+    Ref<TubeController> MakeTube(int capacity);
     void LayOut(bool glide);
     void Redraw(int tubeId);
     void RedrawAll();
     void Select(int tubeId);
     void Unselect();
+    void ShowHints();
     void StartPour(int from, int to);
     void EndPour(int generation, int from, int to);
+    // The stream stops falling: its sound ends, and the target's splash with the last pour into it.
+    void EndStream(int from, int to);
+    void PlayCompletion(int tubeId, const ReceiveEnd& end, bool wasPlaceLocked);
+    // The released key flies to the chain it opens, which then falls away.
+    void FlyKey(int keyTube, int chained);
+    void PlayWin();
     void CheckCompleteLevel();
-    void DoNeedCheckLevelFail();
+    void CompleteLevelHandle();
+    void OnPreCompletePopupDone();
     void ResetCheckLevelFail();
+    void PreCheckFailLevel();
     void CheckFailLevel();
+    void LoseLevel();
     void ShowStatus(std::string_view text);
     void ShowHandLevel1();
     void HideHand();
-    void NextLevelClick();
-    void PreviousLevelClick();
-    void ReplayClick();
-    void UndoClick() { BoosterUndo(); }
-    void ShuffleClick() { BoosterShuffle(); }
-    void TubeClick() { BoosterFullTube(); }
+    void NextLevelClick() { CheatNextLevel(); }
+    void PreviousLevelClick() { CheatPreviousLevel(); }
+    void ReplayClick() { CheatReplayLevel(); }
+    void UndoClick();
+    void ShuffleClick();
+    void TubeClick();
 
     Template<TubeController> tubePrefab;
     Ref<Camera> camera;
@@ -82,13 +134,21 @@ private:
     Ref<Label> statusLabel;
     // Points at the last tube on level 1 until a tube is picked.
     Ref<Node> tutorialHand;
+    // The dark overlay while the shuffle waits for a pick.
+    Ref<Node> filterBlack;
+    std::vector<Ref<Node>> showWhenPlay;
+    std::vector<Ref<Node>> hideWhenPlay;
     int startLevel = 1;
     int paletteId = 0;
 
     WaterSortBoard board;
     const LevelDetailConfig* levelConfig = nullptr;
     Ref<Node> layout;
+    // The finished tutorial board while it slides out.
+    Ref<Node> doneLayout;
     std::map<int, Ref<TubeController>> tubes;
+    // The pour sound of each source while its stream falls.
+    std::map<int, Ref<Sound>> pourSounds;
     int selected = -1;
     int level = 1;
     bool isTestingLevel = false;
@@ -96,8 +156,18 @@ private:
     bool isChooseShuffle = false;
     bool needCheckLevelFail = false;
     float currentCDLevelFail = 0;
+    bool isPaused = false;
+    bool isLoading = false;
+    bool isPreparingLevel = false;
+    bool canNextLevel = false;
+    bool isShowHint = false;
+    bool isPendingClickPlayButton = false;
+    int logShow = -1;
+    int tubeId = 0;
     int countStep = 0;
-    int boostersUsed = 0;
+    int countUseContinue = 0;
+    float encourageTimer = 0;
+    ComboSystem combo;
     // A pour's end that comes after the board was rebuilt is dropped.
     int generation = 0;
 };

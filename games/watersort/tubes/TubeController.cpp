@@ -1,11 +1,17 @@
 #include "games/watersort/tubes/TubeController.h"
 
+#include <cctype>
+
 #include <fmt/format.h>
 
 #include "engine/content/Fields.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
+#include "engine/scene/SceneFields.h"
+#include "framework/core/texts/NumberExt.h"
 #include "games/watersort/config/WaterSortConfig.h"
+#include "games/watersort/tubes/PourAnimationConfig.h"
 #include "games/watersort/tubes/TubeShaderConfig.h"
 
 namespace CoreKavo {
@@ -15,6 +21,8 @@ REGISTER_CLASS(TubeController);
 namespace {
 
 constexpr float SelectLift = 0.5f;
+// The mouth stands this far above the tube's centre, in its own units.
+constexpr float MouthHeight = 2.0f;
 
 Color Lighter(const Color& color) {
     return {color.r + (1 - color.r) * 0.35f, color.g + (1 - color.g) * 0.35f, color.b + (1 - color.b) * 0.35f, 1};
@@ -27,6 +35,60 @@ void TubeController::Describe(Fields& f) {
     f.Optional("shakeAngle", shakeAngle);
     f.Optional("timeShake", timeShake);
     f.Optional("shakeLoop", shakeLoop);
+    f.Optional("pourStream", pourStream);
+    f.Optional("cap", cap);
+    f.Optional("cashPop", cashPop);
+    f.Optional("cashText", cashText);
+}
+
+void TubeController::PopCash(int64_t cash) {
+    if (!cashPop) return;
+    if (cashText) {
+        // "1.50K" reads "1.5K", and "1.00K" reads "1K".
+        std::string text = NumberExt::ToShortString(cash);
+        const size_t dot = text.find('.');
+        if (dot != std::string::npos) {
+            size_t end = dot + 1;
+            while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+            size_t keep = end;
+            while (keep > dot + 1 && text[keep - 1] == '0') --keep;
+            if (keep == dot + 1) keep = dot;
+            text.erase(keep, end - keep);
+        }
+        cashText->SetText("+$" + text);
+    }
+    cashPop->SetActive(true);
+    const Vec3 start(0, 2.9f, -0.2f);
+    cashPop->SetLocalPosition(start);
+    cashPop->SetLocalScale(0.006f);
+    Tween::Scale(*cashPop, 0.01f, 0.25f).Ease(Ease::OutBack);
+    Tween::LocalMove(*cashPop, start + Vec3(0, 1.1f, 0), 1.1f).Ease(Ease::OutQuad);
+    if (const Ref<CanvasGroup> group = cashPop->Get<CanvasGroup>()) {
+        group->SetColor(Color::White());
+        Tween::Fade(group, 0, 0.35f).Delay(0.75f);
+    }
+    Tween::Delay(&*cashPop, 1.15f, [node = cashPop] {
+        if (node) node->SetActive(false);
+    });
+}
+
+Vec3 TubeController::Mouth() const {
+    return GetNode().LocalToWorld({0, MouthHeight, 0});
+}
+
+void TubeController::ShowStream(const TubeController& target, Color color) {
+    if (!pourStream) return;
+    // The stream falls from the lip of the tilted mouth to the target's inside, in world points.
+    const Vec3 lip = GetNode().LocalToWorld({GetNode().LocalEulerAngles().z > 0 ? -0.55f : 0.55f, MouthHeight, 0});
+    const Vec3 into = target.GetNode().LocalToWorld({0, -0.6f, 0});
+    pourStream->GetNode().SetActive(true);
+    // The line's points are in the world.
+    pourStream->SetPoints({lip, {into.x, lip.y - 0.25f, lip.z - 0.1f}, {into.x, into.y, lip.z - 0.1f}});
+    pourStream->SetColors(color, color);
+}
+
+void TubeController::HideStream() {
+    if (pourStream) pourStream->GetNode().SetActive(false);
 }
 
 void TubeController::SetId(int tubeId) {
@@ -40,6 +102,9 @@ void TubeController::SetHome(Vec3 place) {
 }
 
 void TubeController::SetSelected(bool select) {
+    if (const Ref<TubeSFX> sounds = SFX(); sounds && select != selected) {
+        TubeSFX::Play(select ? sounds->moveUp : sounds->moveDown);
+    }
     selected = select;
     motion.Kill();
     isShaking = false;
@@ -51,6 +116,7 @@ void TubeController::Shake() {
     if (selected || isShaking) return;
     motion.Kill();
     isShaking = true;
+    if (const Ref<TubeSFX> sounds = SFX()) TubeSFX::Play(sounds->shake);
     GetNode().SetLocalPosition(home);
     GetNode().SetLocalEulerAngles({0, 0, -shakeAngle});
     motion =
@@ -101,9 +167,11 @@ void TubeController::Show(const TubeModel& tube, const WaterSortConfig* config, 
     }
     material.SetVector("_ElipWidth", {0.55f, 0.55f, 0, 0});
     material.SetVector("_ElipHeight", {0.11f, 0.11f, 0, 0});
-    material.SetFloat("_Elip_Wave_Height", 0.025f);
-    material.SetFloat("_Elip_Wave_Frequence", 5);
-    material.SetFloat("_Elip_Wave_Speed", 3.5f);
+    const PourAnimationConfig* pour = PourAnimationConfig::Ins();
+    const WaterWaveData wave = pour ? pour->FindWaterWaveData(WaveState::Idle) : WaterWaveData{};
+    material.SetFloat("_Elip_Wave_Height", wave.waveHeight);
+    material.SetFloat("_Elip_Wave_Frequence", wave.waveFrequence);
+    material.SetFloat("_Elip_Wave_Speed", wave.waveSpeed);
     material.SetColor("_HiddenColor", Color(0.16f, 0.13f, 0.36f, 1));
 
     if (const Ref<Node> cover = GetNode().FindChild("Cover")) {
@@ -121,7 +189,11 @@ void TubeController::Show(const TubeModel& tube, const WaterSortConfig* config, 
                 {0, (shader.heights[static_cast<size_t>(k)] + shader.heights[static_cast<size_t>(k + 1)]) / 2, 0});
         }
     }
-    if (const Ref<Node> tick = GetNode().FindChild("Tick")) tick->SetActive(tube.IsTubeCompleted());
+    if (cap) cap->SetActive(tube.IsTubeCompleted());
+    if (const Ref<TubeVFX> effects = VFX(); effects && effects->bubble) {
+        const bool full = tube.IsFull() && !tube.IsTubeCompleted();
+        if (full != effects->bubble->GetNode().IsActiveSelf()) effects->bubble->GetNode().SetActive(full);
+    }
 }
 
 } // namespace CoreKavo

@@ -15,6 +15,7 @@
 #include "framework/services/functions/SyncDate.h"
 #include "framework/services/notifications/PushNotification.h"
 #include "framework/services/remoteconfig/RemoteConfig.h"
+#include "platform/cloud/Auth.h"
 #include "platform/cloud/Notifications.h"
 #include "platform/device/Browser.h"
 #include "platform/storage/Settings.h"
@@ -201,6 +202,20 @@ TEST_F(Clouds, TheStorePageFollowsAReviewCardThatWasShown) {
     EXPECT_TRUE(World::SendMessage("ReviewCard", "Answer", true));
     RunFrames();
     EXPECT_EQ(pages, 1);
+}
+
+TEST(AuthStandIn, GivesTheAccountThatTheSettingsDescribeOrNobody) {
+    EXPECT_TRUE(platform::Auth::CurrentUser()->isAnonymous);
+    Settings::Override("standIns.auth.anonymous", false);
+    Settings::Override("standIns.auth.name", "Ada");
+    Settings::Override("standIns.auth.providers", "google.com,,playgames.google.com");
+    const std::optional<platform::AuthUser> user = platform::Auth::CurrentUser();
+    ASSERT_TRUE(user);
+    EXPECT_FALSE(user->isAnonymous);
+    EXPECT_EQ(user->displayName, "Ada");
+    EXPECT_EQ(user->providers, (std::vector<std::string>{"google.com", "playgames.google.com"}));
+    Settings::Override("standIns.auth.signedIn", false);
+    EXPECT_FALSE(platform::Auth::CurrentUser());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // The masked account texts.
 #include "games/watersort/account/AccountMask.h"
+#include "games/watersort/account/LinkAccountManager.h"
+#include "platform/storage/Settings.h"
 #include "tests/support/Harness.h"
 
 namespace CoreKavo {
@@ -41,6 +43,32 @@ TEST(WaterSortAccountMask, DisplayInfoByProvider) {
     user.gameCenterLinked = true;
     user.displayName = "Kim";
     EXPECT_EQ(GetUserDisplayInfo(&user), "Game Center\nK***");
+}
+
+} // namespace
+} // namespace CoreKavo
+
+namespace CoreKavo {
+namespace {
+
+TEST(WaterSortLinkedAccounts, ProvidersSetTheFlagsAndTheDisplay) {
+    LinkAccountManager& links = *LinkAccountManager::Ins();
+    platform::Settings::Override("standIns.auth.providers", "");
+    links.CheckLinkedAccounts();
+    EXPECT_TRUE(links.IsAnonymous());
+    platform::Settings::Override("standIns.auth.providers", "password,playgames.google.com");
+    platform::Settings::Override("standIns.auth.email", "abcdefghi@mail.com");
+    links.CheckLinkedAccounts();
+    EXPECT_FALSE(links.IsAnonymous());
+    EXPECT_TRUE(links.IsEmailLinked());
+    EXPECT_TRUE(links.IsPlayGamesLinked());
+    EXPECT_FALSE(links.IsGoogleLinked() || links.IsAppleLinked() || links.IsGameCenterLinked());
+    EXPECT_EQ(links.GetUserDisplayInfo(), "Email\nabc***hi@m***.com");
+    platform::Settings::Override("standIns.auth.signedIn", false);
+    links.CheckLinkedAccounts();
+    EXPECT_TRUE(links.IsAnonymous());
+    EXPECT_TRUE(links.IsEmailLinked());
+    EXPECT_EQ(links.GetUserDisplayInfo(), "Not logged in");
 }
 
 } // namespace

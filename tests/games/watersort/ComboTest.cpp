@@ -1,5 +1,6 @@
 // The combo's tiers and totals, the frozen tier and the time-out.
 #include "games/watersort/combo/ComboSystem.h"
+#include "games/watersort/combo/UIComboView.h"
 #include "tests/support/Harness.h"
 
 namespace CoreKavo {
@@ -73,6 +74,42 @@ configs:
     EXPECT_EQ(config->GetTierByHit(1), nullptr);
     EXPECT_EQ(config->GetTierByHit(6)->name, "Low");
     EXPECT_EQ(config->First()->name, "High");
+}
+
+} // namespace
+} // namespace CoreKavo
+
+namespace CoreKavo {
+namespace {
+
+TEST(WaterSortComboBadge, ShowsTheTierAndHitsAndHidesForAHiddenTier) {
+    const Ref<Node> badge = Build(R"(
+CoreKavo.UIComboView: {txtCombo: "@Text", icon: "@Icon", progressor: "@Bar"}
+children:
+  - {name: Icon, Image: {}}
+  - {name: Text, Label: {text: ""}}
+  - {name: Bar, ProgressBar: {}}
+)");
+    UIComboView& view = *badge->Get<UIComboView>();
+    ComboTierConfig great;
+    great.name = "Great";
+    great.icon = Sprite::Find("icon/star");
+    ComboRuntimeData data;
+    data.hitCount = 3;
+    data.timeLeft = 2;
+    data.maxTime = 8;
+    data.tier = &great;
+    view.UpdateUI(data);
+    EXPECT_EQ(view.txtCombo->Text(), "Great\nX3");
+    EXPECT_TRUE(view.icon->GetNode().IsActiveSelf());
+    EXPECT_FLOAT_EQ(view.progressor->Progress(), 0.25f);
+    RunSeconds(1.6f);
+    EXPECT_FALSE(view.icon->GetNode().IsActiveSelf());
+    EXPECT_TRUE(view.txtCombo->GetNode().IsActiveSelf());
+    great.showUI = false;
+    view.UpdateUI(data);
+    EXPECT_FALSE(view.txtCombo->GetNode().IsActiveSelf());
+    EXPECT_FALSE(view.progressor->GetNode().IsActiveSelf());
 }
 
 } // namespace

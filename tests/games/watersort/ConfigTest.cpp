@@ -1,8 +1,11 @@
 // The settings asset: level and skin lookups, palettes, the shop and the unlockable items.
+#include "engine/render/Image.h"
 #include "framework/core/playerdata/currencies/Currency.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "framework/core/playerdata/profile/UserData.h"
 #include "games/watersort/config/WaterSortConfig.h"
+#include "games/watersort/tubes/PourAnimationConfig.h"
+#include "games/watersort/tubes/TubeController.h"
 #include "tests/support/Harness.h"
 
 namespace CoreKavo {
@@ -152,6 +155,56 @@ TEST(WaterSortUnlocks, FindsAndRefusesDuplicates) {
     UnlockStatAsset unset;
     EXPECT_FALSE(unset.CanUnlock());
     EXPECT_EQ(unset.prefixValue, "Lv.");
+}
+
+} // namespace
+} // namespace CoreKavo
+
+namespace CoreKavo {
+namespace {
+
+TEST(WaterSortSkins, BothSkinsBuildTheBoardTubeAndTheExtraTube) {
+    const WaterSortConfig* config = WaterSortConfig::Ins();
+    ASSERT_TRUE(config);
+    for (const int skin : {0, 1}) {
+        const TubeConfig* tubes = config->FindTube(skin);
+        ASSERT_TRUE(tubes) << skin;
+        for (const int capacity : {WaterSortConfig::MaxCapacity, 1}) {
+            const Template<>* prefab = tubes->GetPrefab(capacity);
+            ASSERT_TRUE(prefab && *prefab) << skin << " " << capacity;
+            const Ref<Node> tube = prefab->Instantiate();
+            EXPECT_TRUE(tube->Get<TubeController>()) << prefab->id;
+            EXPECT_FLOAT_EQ(tube->LocalScale().y, capacity == 1 ? 0.5f : 1.0f) << prefab->id;
+            tube->Destroy();
+        }
+    }
+    const Ref<Node> frost = config->FindTube(1)->GetPrefab(4)->Instantiate();
+    EXPECT_NE(frost->FindChild("Glass")->Get<Image>()->GetColor(), Color::White());
+}
+
+} // namespace
+} // namespace CoreKavo
+
+namespace CoreKavo {
+namespace {
+
+TEST(WaterSortPour, AnglesAndTimesTakeTheNearestEntry) {
+    AddContent("test/PourAnimationConfig.asset.yaml", R"(
+class: CoreKavo.PourAnimationConfig
+angles: [{capacity: 1, angle: 80}, {capacity: 3, angle: 60}]
+timeData: [{height: 2, time: 0.4}, {height: 4, time: 0.8}]
+waterWaveDatas: [{state: Idle, waveHeight: 0.02}, {state: Pour, waveHeight: 0.09}]
+)");
+    PourAnimationConfig::Reload();
+    const PourAnimationConfig& config = *PourAnimationConfig::Ins();
+    const std::pair<int, float> angles[] = {{0, 80}, {1, 80}, {2, 80}, {3, 60}, {9, 60}};
+    for (const auto& [capacity, angle] : angles)
+        EXPECT_FLOAT_EQ(config.FindAnglePour(capacity).angle, angle) << capacity;
+    const std::pair<int, float> times[] = {{1, 0.4f}, {3, 0.4f}, {4, 0.8f}, {6, 0.8f}};
+    for (const auto& [height, time] : times) EXPECT_FLOAT_EQ(config.FindTimePour(height), time) << height;
+    EXPECT_FLOAT_EQ(config.FindWaterWaveData(WaveState::Pour).waveHeight, 0.09f);
+    EXPECT_FLOAT_EQ(config.FindWaterWaveData(WaveState::Receive).waveHeight, 0.02f);
+    EXPECT_FLOAT_EQ(PourAnimationConfig().FindTimePour(2), 0.5f);
 }
 
 } // namespace

@@ -11,6 +11,14 @@ int RandomId() {
     return Random::Range(0, std::numeric_limits<int>::max());
 }
 
+std::shared_ptr<BaseData> CloneByType(const BaseData& record) {
+    std::shared_ptr<BaseData> copy = Classes::Create<BaseData>(ClassName(typeid(record)));
+    if (!copy) return nullptr;
+    FromValue(ToValue(record), *copy);
+    copy->id = RandomId();
+    return copy;
+}
+
 BaseData::BaseData(std::string name) : BaseData(RandomId(), std::move(name)) {}
 
 BaseData::BaseData(int id, std::string name) : id(id), name(std::move(name)) {}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <concepts>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,11 @@ struct BaseData : Record {
     int id = 0;
     std::string name;
 };
+
+// A copy of the record's run-time class, through its fields, with an id of its own: a record reached through a base
+// keeps what its own class adds. Fields that the class doesn't list come back as their defaults. Null when the class
+// isn't registered.
+std::shared_ptr<BaseData> CloneByType(const BaseData& record);
 
 // Marks a definition, as opposed to a detail that points to one.
 struct BaseDefinition : BaseData {

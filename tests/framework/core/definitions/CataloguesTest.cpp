@@ -16,6 +16,17 @@ using namespace zelto;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+// A record whose class adds a field, for the clone by run-time type.
+struct ClonedPrize : BaseData {
+    void Describe(Fields& f) override {
+        BaseData::Describe(f);
+        f.Optional("amount", amount);
+    }
+    int amount = 0;
+};
+
+REGISTER_CLASS(ClonedPrize);
+
 namespace {
 
 void AddAsset(const std::string& name, const std::string& fields) {
@@ -130,6 +141,22 @@ TEST(Rewards, ABundleListsChestsFirstAndShowsAmounts) {
     EXPECT_TRUE(bundle.Rewards()[1].Icon());
     EXPECT_FALSE(bundle.Rewards()[0].Icon());
     EXPECT_NE(Clone(bundle).id, bundle.id);
+}
+
+TEST(Records, ACloneByTypeKeepsWhatTheRecordsOwnClassAdds) {
+    ClonedPrize prize;
+    prize.id = 7;
+    prize.name = "Prize";
+    prize.amount = 5;
+    const BaseData& base = prize;
+    const std::shared_ptr<BaseData> copy = CloneByType(base);
+    const auto* typed = dynamic_cast<const ClonedPrize*>(copy.get());
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->name, "Prize");
+    EXPECT_EQ(typed->amount, 5);
+    EXPECT_NE(typed->id, 7);
+    // A class that content can't name has no clone.
+    EXPECT_FALSE(CloneByType(FromValue<RewardDetail>(Yaml("{id: 4}"))));
 }
 
 TEST(Actions, IdsHaveAWildcardAndNumbersAreMinimums) {

@@ -1,0 +1,64 @@
+// "GameAssets/PourAnimationConfig": how a pour moves. The tilt at which a tube pours by the layers it holds, the time
+// a pour takes by the layers poured, the liquid's wave in each state, and the draw orders and times of a selection.
+// A count without an entry takes the nearest entry's value.
+#pragma once
+
+#include <vector>
+
+#include "engine/motion/Curve.h"
+#include "framework/core/singletons/SingletonScriptObject.h"
+
+namespace CoreKavo {
+
+enum class WaveState { Idle, Select, Pour, Receive };
+
+struct PourAnimationData {
+    void Describe(Fields& f);
+    // Layers held.
+    int capacity = 0;
+    float angle = 0;
+};
+
+struct PourTimeData {
+    void Describe(Fields& f);
+    // Layers poured.
+    int height = 1;
+    float time = 0.5f;
+};
+
+struct WaterWaveData {
+    void Describe(Fields& f);
+    WaveState state = WaveState::Idle;
+    float waveHeight = 0.025f;
+    float waveSpeed = 3.5f;
+    float waveFrequence = 5;
+};
+
+class PourAnimationConfig : public zelto::SingletonScriptObject<PourAnimationConfig> {
+public:
+    void Describe(Fields& f) override;
+
+    // The nearest entry by capacity; a level 90-degree tilt without entries.
+    PourAnimationData FindAnglePour(int capacity) const;
+    // The nearest entry by height; half a second without entries.
+    float FindTimePour(int height) const;
+    // The Idle entry when the state has none; the defaults without entries.
+    WaterWaveData FindWaterWaveData(WaveState state) const;
+
+    std::vector<PourAnimationData> angles;
+    std::vector<PourTimeData> timeData;
+    std::vector<WaterWaveData> waterWaveDatas;
+    // The ease of the move over the target, the tilt, the move back and the liquid's lean.
+    Curve moveCurve;
+    Curve rotateCurve;
+    Curve backCurve;
+    Curve liquidParabol;
+    int orderLayerSelected = 10;
+    int orderLayerUnselect = 0;
+    float timeFadeColor = 0.3f;
+    float timeMoveUp = 0.12f;
+    float timeMoveDown = 0.12f;
+    float timeMove = 0.25f;
+};
+
+} // namespace CoreKavo

@@ -1,0 +1,395 @@
+// The session manager on the workbench scene: the level end through the shell's hooks for both streaks, the
+// tutorial chain, the boosters' spending, leaving midway, the play button, and the mode's broker and events.
+#include <memory>
+
+#include "app/shell/player/Currencies.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "engine/views/Popups.h"
+#include "games/watersort/boosters/BoosterManager.h"
+#include "games/watersort/boosters/ShopBoosterPopup.h"
+#include "games/watersort/boosters/UIBoosterButton.h"
+#include "games/watersort/config/WaterSortConfig.h"
+#include "games/watersort/play/GameBroker.h"
+#include "games/watersort/play/WSEvent.h"
+#include "games/watersort/play/WaterSortManager.h"
+#include "games/watersort/play/WaterSortShell.h"
+#include "tests/support/Harness.h"
+
+namespace CoreKavo {
+namespace {
+
+// Records every hook the manager calls; the win logo and the ladder hold their callbacks for the test to run.
+class RecordingShell : public Object, public WaterSortShell {
+public:
+    std::vector<std::string> calls;
+    Callback<> winLogoDone;
+    Callback<> ladderAction;
+    int ingameEntries = 0;
+
+    void SetNextLevel() override {
+        calls.push_back("next");
+        WaterSortShell::SetNextLevel();
+    }
+    void GoToIngame() override {
+        ++ingameEntries;
+        WaterSortShell::GoToIngame();
+    }
+    void ShowWinLogo(Callback<> onComplete) override {
+        calls.push_back("winlogo");
+        winLogoDone = onComplete;
+    }
+    void SetCachedCompleteStreak() override { calls.push_back("cached"); }
+    void ShowCompleteStreak(Callback<>, Callback<> onAction) override {
+        calls.push_back("ladder");
+        ladderAction = onAction;
+    }
+    void CompleteCurrentTier() override { calls.push_back("tier"); }
+    void AddWaterStreak(int amount) override { calls.push_back("streak+" + std::to_string(amount)); }
+    void ShowCompleteLevelPopup(int level) override { calls.push_back("complete" + std::to_string(level)); }
+    void ShowFailedLevelPopup() override { calls.push_back("failed"); }
+    void ShowFailedLevelWSPopup(Callback<>, Callback<>) override { calls.push_back("failedws"); }
+    void PlayEncourage() override { calls.push_back("encourage"); }
+    void OnTutorialCompleted() override { calls.push_back("tutorial done"); }
+    void BackToLobby() override { calls.push_back("lobby"); }
+
+    void SetLevel(int level) { userLevel = level; }
+};
+
+class WaterSortPlay : public testing::Test {
+protected:
+    void SetUp() override {
+        Finish(Scenes::Load("WaterSortBench"));
+        RunFrames(2);
+        shell = std::make_shared<RecordingShell>();
+        WaterSortShell::Install(shell.get(), shell);
+    }
+    void TearDown() override { WaterSortShell::Uninstall(shell.get()); }
+
+    static WaterSortManager& Manager() { return *WaterSortManager::Ins(); }
+
+    void Play(int level) {
+        shell->SetLevel(level);
+        Manager().PlayGame(level, 0, false);
+        shell->calls.clear();
+    }
+
+    std::shared_ptr<RecordingShell> shell;
+};
+
+TEST_F(WaterSortPlay, TutorialLevelsChainWithoutPopups) {
+    Play(2);
+    Manager().CheatCompleteLevel();
+    EXPECT_TRUE(Manager().IsCompleteLevel());
+    RunSeconds(0.3f);
+    EXPECT_EQ(Manager().Level(), 2);
+    RunSeconds(0.4f);
+    EXPECT_EQ(Manager().Level(), 3);
+    EXPECT_FALSE(Manager().IsCompleteLevel());
+    EXPECT_EQ(shell->calls, (std::vector<std::string>{"next"}));
+    // A tutorial level left before the next one starts builds nothing behind the lobby.
+    Manager().CheatCompleteLevel();
+    Manager().ClearLevel();
+    RunSeconds(1);
+    EXPECT_TRUE(Manager().Board().Tubes().empty());
+    EXPECT_EQ(Manager().Level(), 3);
+}
+
+TEST_F(WaterSortPlay, MoneyStreakAdvancesTheLevelWhenTheWinLogoEnds) {
+    Play(4);
+    Manager().CheatCompleteLevel();
+    Manager().CheatCompleteLevel();
+    RunSeconds(0.6f);
+    EXPECT_EQ(shell->calls, (std::vector<std::string>{"tutorial done", "winlogo"}));
+    EXPECT_EQ(shell->UserLevel(), 4);
+    shell->winLogoDone();
+    EXPECT_EQ(shell->calls, (std::vector<std::string>{"tutorial done", "winlogo", "next", "cached", "ladder"}));
+    EXPECT_EQ(shell->UserLevel(), 5);
+    shell->ladderAction();
+    RunSeconds(0.2f);
+    EXPECT_EQ(shell->calls.back(), "tier");
+    EXPECT_EQ(shell->ingameEntries, 1);
+    EXPECT_EQ(Manager().Level(), 5);
+}
+
+TEST_F(WaterSortPlay, WaterStreakAddsOneAndShowsTheRewardPopup) {
+    Manager().useCustomWaterStreak = true;
+    Play(9);
+    Manager().CheatCompleteLevel();
+    RunSeconds(0.3f);
+    EXPECT_TRUE(shell->calls.empty());
+    RunSeconds(0.3f);
+    EXPECT_EQ(shell->calls, (std::vector<std::string>{"streak+1", "next", "complete9"}));
+    EXPECT_EQ(shell->UserLevel(), 10);
+    Manager().CheatFailLevel();
+    EXPECT_EQ(shell->calls.back(), "failedws");
+    Manager().useCustomWaterStreak = false;
+    Manager().CheatFailLevel();
+    EXPECT_EQ(shell->calls.back(), "failed");
+}
+
+TEST_F(WaterSortPlay, BoostersEndCleanlyWhenTheLevelIsLeft) {
+    Play(10);
+    BoosterManager& boosters = *BoosterManager::Ins();
+    std::vector<std::pair<BoosterType, bool>> ends;
+    boosters.onBoosterEnd.Add(shell, [&](BoosterType type, bool success) { ends.emplace_back(type, success); });
+    // Undo with an empty log is not even tried; the shuffle stays armed until the level is left.
+    boosters.DoUndo();
+    EXPECT_TRUE(ends.empty());
+    boosters.DoShuffle();
+    EXPECT_TRUE(Manager().IsChooseShuffle());
+    EXPECT_FALSE(boosters.CheckTubeAvailable());
+    Manager().PlayGame(10, 0, false);
+    EXPECT_FALSE(Manager().IsChooseShuffle());
+    EXPECT_FALSE(boosters.IsDoingShuffle());
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0], std::make_pair(BoosterType::Shuffle, false));
+    // The extra tube works, and is refused once the board holds the cap.
+    const size_t before = Manager().Board().Tubes().size();
+    boosters.DoTube();
+    EXPECT_EQ(ends.back(), std::make_pair(BoosterType::Tube, true));
+    EXPECT_EQ(Manager().Board().Tubes().size(), before + 1);
+    while (Manager().CanBoosterTube(true)) Manager().AddFullTubeEmpty();
+    EXPECT_EQ(Manager().Board().Tubes().size(), 15u);
+    boosters.DoTube();
+    EXPECT_EQ(ends.back(), std::make_pair(BoosterType::Tube, false));
+    EXPECT_EQ(Manager().Board().Tubes().size(), 15u);
+}
+
+// The bench's button of that booster.
+Ref<UIBoosterButton> ButtonOf(BoosterType type) {
+    for (const Ref<UIBoosterButton>& button : World::FindAll<UIBoosterButton>()) {
+        if (button->boosterType == type) return button;
+    }
+    return nullptr;
+}
+
+// A first pour that the board allows, as two taps.
+void PourOnce(WaterSortManager& manager) {
+    for (const TubeModel& from : manager.Board().Tubes()) {
+        for (const TubeModel& to : manager.Board().Tubes()) {
+            if (from.id != to.id && manager.Board().PourAmount(from.id, to.id) > 0) {
+                manager.HandleTubeClick(from.id);
+                manager.HandleTubeClick(to.id);
+                return;
+            }
+        }
+    }
+    ADD_FAILURE() << "no pour";
+}
+
+TEST_F(WaterSortPlay, ABoosterCostsOneOnlyWhenItWorks) {
+    Play(10);
+    RunFrames(1);
+    for (const BoosterType type : {BoosterType::Undo, BoosterType::Shuffle, BoosterType::Tube}) {
+        Booster::GetBooster(type)->SetAmount(3);
+        ASSERT_TRUE(ButtonOf(type)) << static_cast<int>(type);
+        EXPECT_TRUE(ButtonOf(type)->IsUnlocked());
+    }
+    const auto amount = [](BoosterType type) { return Booster::GetBooster(type)->Amount(); };
+    const auto click = [](BoosterType type) { ButtonOf(type)->boosterButton->onClick(); };
+    // Undo needs a pour behind it, and refuses one still in flight without a charge.
+    EXPECT_FALSE(ButtonOf(BoosterType::Undo)->IsAvailable());
+    PourOnce(Manager());
+    click(BoosterType::Undo);
+    EXPECT_EQ(amount(BoosterType::Undo), 3);
+    RunSeconds(1.5f);
+    EXPECT_TRUE(ButtonOf(BoosterType::Undo)->IsAvailable());
+    click(BoosterType::Undo);
+    EXPECT_EQ(amount(BoosterType::Undo), 2);
+    EXPECT_TRUE(Manager().Board().logs.empty());
+    // A cancelled shuffle is free; a made one costs one, whichever tubes refused on the way.
+    click(BoosterType::Shuffle);
+    EXPECT_FALSE(ButtonOf(BoosterType::Tube)->IsAvailable());
+    Manager().ExitShuffle();
+    EXPECT_EQ(amount(BoosterType::Shuffle), 3);
+    for (const TubeModel& tube : std::vector<TubeModel>(Manager().Board().Tubes())) {
+        click(BoosterType::Shuffle);
+        Manager().HandleTubeClick(tube.id);
+        if (amount(BoosterType::Shuffle) < 3) break;
+    }
+    EXPECT_EQ(amount(BoosterType::Shuffle), 2);
+    EXPECT_FALSE(Manager().IsChooseShuffle());
+    click(BoosterType::Tube);
+    EXPECT_EQ(amount(BoosterType::Tube), 2);
+    // With none left a tap does nothing, and the ad offer shows; its reward adds five.
+    Booster::GetBooster(BoosterType::Tube)->SetAmount(0);
+    const size_t tubes = Manager().Board().Tubes().size();
+    click(BoosterType::Tube);
+    EXPECT_EQ(Manager().Board().Tubes().size(), tubes);
+    ButtonOf(BoosterType::Tube)->rewardAdsButton->onAdsRewarded();
+    EXPECT_EQ(amount(BoosterType::Tube), 5);
+}
+
+TEST_F(WaterSortPlay, ALockedBoosterShowsItsUnlockLevel) {
+    Play(2);
+    RunFrames(1);
+    const Ref<UIBoosterButton> shuffle = ButtonOf(BoosterType::Shuffle);
+    EXPECT_FALSE(shuffle->IsUnlocked());
+    EXPECT_TRUE(shuffle->lockedNode->IsActive());
+    EXPECT_EQ(shuffle->levelUnlockText->Text(), "Lv4");
+    EXPECT_FALSE(shuffle->boosterButton->Interactable());
+    Play(7);
+    EXPECT_TRUE(shuffle->IsUnlocked());
+    EXPECT_TRUE(shuffle->boosterButton->Interactable());
+}
+
+TEST_F(WaterSortPlay, TheShopSellsABundleAtTheExactBalanceAndRefusesLess) {
+    Play(10);
+    const Ref<Booster> tube = Booster::GetBooster(BoosterType::Tube);
+    tube->SetAmount(0);
+    RunFrames(1);
+    ButtonOf(BoosterType::Tube)->shopNode->Get<Button>()->onClick();
+    RunSeconds(0.5f);
+    Ref<ShopBoosterPopup> shop = World::Find<ShopBoosterPopup>();
+    ASSERT_TRUE(shop);
+    const int cost = shop->CalculateCoinCost();
+    EXPECT_EQ(cost, tube->TypedDetail().CoinPrice() * tube->TypedDetail().AmountByCoin());
+    EXPECT_EQ(shop->coinCostText->Text(), std::to_string(cost));
+    Cash::SetValue(cost - 1);
+    shop->OnBuyWithCoin();
+    RunSeconds(0.5f);
+    EXPECT_EQ(tube->Amount(), 0);
+    EXPECT_EQ(Cash::Value(), cost - 1);
+    EXPECT_FALSE(Popups::AnyVisible());
+    Cash::SetValue(cost);
+    shop = ShopBoosterPopup::Show(tube);
+    shop->OnBuyWithCoin();
+    EXPECT_EQ(tube->Amount(), tube->TypedDetail().AmountByCoin());
+    EXPECT_EQ(Cash::Value(), 0);
+    shop = ShopBoosterPopup::Show(tube);
+    shop->OnBuyWithAds();
+    EXPECT_EQ(tube->Amount(), tube->TypedDetail().AmountByCoin() + tube->TypedDetail().AmountByAds());
+}
+
+TEST_F(WaterSortPlay, ALevelWithoutAConfigurationGoesBackToTheLobby) {
+    Play(3);
+    shell->SetLevel(600);
+    Manager().PlayGame(600, 0, false);
+    EXPECT_EQ(shell->calls, (std::vector<std::string>{"lobby"}));
+    EXPECT_TRUE(Manager().Board().Tubes().empty());
+    EXPECT_FALSE(Manager().IsPreparingLevel());
+    // The numbers are clamped first: 0 plays level 1 and 1500 asks for level 1000.
+    Manager().PlayGame(0, 0, false);
+    EXPECT_EQ(Manager().Level(), 1);
+    EXPECT_FALSE(Manager().Board().Tubes().empty());
+    Manager().PlayGame(1500, 0, false);
+    EXPECT_EQ(Manager().Level(), 1000);
+}
+
+TEST_F(WaterSortPlay, AnUndoneCompletionTakesTheCapOff) {
+    Play(1);
+    Manager().HandleTubeClick(0);
+    Manager().HandleTubeClick(2);
+    RunSeconds(1.5f);
+    Manager().HandleTubeClick(1);
+    Manager().HandleTubeClick(0);
+    RunSeconds(1.5f);
+    const Ref<TubeController> completed = Manager().FindTubeController(0);
+    ASSERT_TRUE(completed && completed->cap);
+    ASSERT_TRUE(Manager().Board().Find(0)->IsTubeCompleted());
+    EXPECT_TRUE(completed->cap->IsActiveSelf());
+    EXPECT_TRUE(Manager().BoosterUndo());
+    EXPECT_FALSE(Manager().Board().Find(0)->IsTubeCompleted());
+    EXPECT_FALSE(completed->cap->IsActiveSelf());
+    EXPECT_FALSE(Manager().IsCompleteLevel());
+}
+
+// A level of its own, numbered after the shipped ones: tubes of colour ids, bottom first.
+int AddLevel(std::vector<std::vector<int>> tubes) {
+    WaterSortConfig& config = *WaterSortConfig::Ins();
+    auto level = std::make_shared<LevelDetailConfig>();
+    level->id = config.TotalLevels() + 1;
+    for (const std::vector<int>& colours : tubes) {
+        TubeData& tube = level->tubes.emplace_back();
+        for (const int colour : colours) tube.waterDatas.emplace_back(colour);
+    }
+    config.levelConfigs.push_back(level);
+    config.RebuildLevelDictionary();
+    return level->id;
+}
+
+TEST_F(WaterSortPlay, ADeadBoardBesideACompleteTubeIsLost) {
+    // Pouring the 1 on top of the second tube completes the first; the two full tubes left can't move.
+    const int dead = AddLevel({{1, 1, 1}, {2, 3, 2, 1}, {2, 3, 2, 3}});
+    Play(dead);
+    Manager().HandleTubeClick(1);
+    Manager().HandleTubeClick(0);
+    RunSeconds(1.2f);
+    EXPECT_TRUE(Manager().Board().Find(0)->IsTubeCompleted());
+    EXPECT_TRUE(shell->calls.empty());
+    RunSeconds(1.2f);
+    EXPECT_EQ(shell->calls, (std::vector<std::string>{"failed"}));
+    EXPECT_FALSE(Manager().IsCompleteLevel());
+    // The continue's extra tube opens it again.
+    Manager().AddFullTubeEmpty();
+    EXPECT_EQ(Manager().Board().Tubes().size(), 4u);
+
+    // The same board with the last tube under a cover of the completed colour: the lift leaves it dead, and lost.
+    const int covered = AddLevel({{1, 1, 1}, {2, 3, 2, 1}, {2, 3, 2, 3}});
+    TubeData& cover = WaterSortConfig::Ins()->levelConfigs.back()->tubes.back();
+    cover.isCovered = true;
+    cover.uncoverColorId = 1;
+    Play(covered);
+    EXPECT_TRUE(Manager().Board().Find(2)->isCovered);
+    Manager().HandleTubeClick(1);
+    Manager().HandleTubeClick(0);
+    RunSeconds(2.4f);
+    EXPECT_FALSE(Manager().Board().Find(2)->isCovered);
+    EXPECT_EQ(shell->calls, (std::vector<std::string>{"failed"}));
+}
+
+TEST_F(WaterSortPlay, PlayButtonPressedTwiceEntersOnce) {
+    Play(6);
+    Manager().OnPlayButtonClick();
+    Manager().OnPlayButtonClick();
+    RunSeconds(0.05f);
+    EXPECT_EQ(shell->ingameEntries, 0);
+    RunSeconds(0.1f);
+    EXPECT_EQ(shell->ingameEntries, 1);
+    Manager().OnPlayButtonClick();
+    RunSeconds(0.2f);
+    EXPECT_EQ(shell->ingameEntries, 2);
+}
+
+TEST_F(WaterSortPlay, EncouragementAtMostOncePerInterval) {
+    Play(6);
+    WSEvent::OnCompleteColorId(1);
+    RunSeconds(0.1f);
+    EXPECT_TRUE(shell->calls.empty());
+    Manager().encourageInterval = 0.5f;
+    Play(6);
+    RunSeconds(0.6f);
+    WSEvent::OnCompleteColorId(1);
+    WSEvent::OnCompleteColorId(2);
+    EXPECT_EQ(shell->calls, (std::vector<std::string>{"encourage"}));
+}
+
+TEST_F(WaterSortPlay, BrokerTellsItsScopesAndASecondReplacesTheFirst) {
+    struct Listener : Object {
+        int heard = 0;
+        void Hear(WaterSortManager&) { ++heard; }
+    };
+    const auto listener = std::make_shared<Listener>();
+    GameBroker::Subscribe("PurchaseCompleted", listener.get(), &Listener::Hear, true);
+    EXPECT_EQ(listener->heard, 1);
+    GameBroker::Subscribe("PurchaseCompleted", listener.get(), &Listener::Hear, false);
+    GameBroker::Notify({"PurchaseCompleted"});
+    EXPECT_EQ(listener->heard, 2);
+    GameBroker::Notify();
+    EXPECT_EQ(listener->heard, 2);
+    GameBroker::Unsubscribe("PurchaseCompleted", listener.get());
+    GameBroker::Notify({"PurchaseCompleted"});
+    EXPECT_EQ(listener->heard, 2);
+    const Ref<GameBroker> first = GameBroker::Ins();
+    const Ref<GameBroker> second = Node::Create("Second broker")->Add<GameBroker>();
+    RunFrames(1);
+    EXPECT_EQ(GameBroker::Ins(), second);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(GameBroker::WaterSortManager());
+    // An event without listeners is raised harmlessly.
+    WSEvent::OnContinueGame();
+}
+
+} // namespace
+} // namespace CoreKavo
