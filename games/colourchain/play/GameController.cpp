@@ -266,14 +266,7 @@ void GameController::PickObject() {
     if (!gate.CanPick() || levelOver) return;
     const Piece* hit = PieceUnderPointer();
     if (hit && activeBoosterAbility) {
-        const BoostType type = activeBoosterAbility->Type();
-        if (!Hooks().UseBooster(type)) return;
-        ++boosterUse;
-        Hooks().SendUseBooster(type);
-        runningBooster = std::move(activeBoosterAbility);
-        runningBooster->Execute(*this, hit);
-        if (runningBooster) runningBooster->ShowPreview(*this, hit);
-        Hooks().SetActiveBooster(std::nullopt);
+        FireBoosterAt(*hit);
         return;
     }
     // A running booster takes no chain.
@@ -355,7 +348,12 @@ void GameController::DropObject() {
             keys.KeyLanded();
             const bool full = keys.KeyLanded();
             if (ingameView) ingameView->SetKeys(full ? 3 : keys.Collected());
-            if (full) OpenBonusBriefcase();
+            if (!full) return;
+            OpenBonusBriefcase();
+            // The full bar shows a moment, then starts again.
+            Tween::Delay(this, 1.5f, [this, gen] {
+                if (gen == generation && ingameView) ingameView->SetKeys(keys.Collected());
+            });
         });
     }
     DoChainMatch(chain, {}, {}, 0);
@@ -623,6 +621,23 @@ void GameController::ActivateBooster(std::unique_ptr<IBoosterAbility> ability) {
     }
     SoundManager::PlayUseBooster(type);
     Hooks().SetActiveBooster(type);
+}
+
+bool GameController::FireBoosterAt(const Piece& target) {
+    if (!activeBoosterAbility) return false;
+    const BoostType type = activeBoosterAbility->Type();
+    if (!Hooks().UseBooster(type)) return false;
+    ++boosterUse;
+    Hooks().SendUseBooster(type);
+    gate.boosterArmed = false;
+    // The piece may go during the effect: the booster works on a copy.
+    const Piece hit = target;
+    runningBooster = std::move(activeBoosterAbility);
+    IBoosterAbility& booster = *runningBooster;
+    booster.Execute(*this, &hit);
+    if (runningBooster.get() == &booster) booster.ShowPreview(*this, &hit);
+    Hooks().SetActiveBooster(std::nullopt);
+    return true;
 }
 
 void GameController::CancelActiveBooster() {

@@ -48,6 +48,9 @@ public:
     bool CanUseBooster() const { return gate.CanUseBooster(); }
     void ActivateBooster(std::unique_ptr<IBoosterAbility> ability);
     void CancelActiveBooster();
+    // A tap on a piece while a booster is armed: one is spent and it fires there. False when none is armed or the
+    // stock refuses, and the booster stays armed.
+    bool FireBoosterAt(const Piece& target);
     // A booster's effect has ended.
     void FinishBooster();
     // Resolves a booster's hit pieces as a chain that takes no move; nothing for an empty list.

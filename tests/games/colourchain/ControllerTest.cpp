@@ -1,0 +1,204 @@
+#include "engine/views/Popups.h"
+#include "games/colourchain/level/SaveData.h"
+#include "games/colourchain/play/GameController.h"
+#include "tests/support/Harness.h"
+
+namespace ZMR {
+namespace {
+
+using C = ChessColorEnum;
+
+// The chain board, the draw board and the in-game view, as the mode's scene wires them.
+const char* const kScene = R"(
+children:
+  - {name: Camera, at: [0, 0, -10], Camera: {main: true, orthographicSize: 12}}
+  - name: DefaultNode
+    children:
+      - {name: Frame, Image: {}}
+      - {name: Board, RectClip: {}}
+      - {name: ChainLine, Line: {width: 0.4}}
+  - name: DrawNode
+    children: [{name: DrawArea}, {name: DrawFrame, Image: {}}]
+  - {name: Ingame, use: games/colourchain/ingame}
+  - name: Game
+    ZMR.ChessController: {pieceTemplate: games/colourchain/piece, iceTemplate: games/colourchain/ice-cell,
+                          board: "@Board", frame: "@Frame"}
+    ZMR.DrawBoardController: {pawnTemplate: games/colourchain/piece, lineTemplate: games/colourchain/draw-line,
+                              drawArea: "@DrawArea", frame: "@DrawFrame"}
+    ZMR.GameController: {chessController: "@Game", drawLineController: "@Game", ingameView: "@Ingame",
+                         DefaultNode: "@DefaultNode", DrawNode: "@DrawNode", chainLineRenderer: "@ChainLine"}
+)";
+
+// A booster that waits for a target and clears it and its row, as the challenge's boosters do.
+class RowBooster : public BoosterAbility {
+public:
+    bool RequiresTarget() const override { return true; }
+    BoostType Type() const override { return BoostType::ROCKET; }
+    void Execute(GameController& game, const Piece* target) override {
+        std::vector<int> row;
+        for (const Piece& piece : game.Pieces().Balls()) {
+            if (piece.Row == target->Row) row.push_back(piece.id);
+        }
+        game.DoBoosterMatch(row, {}, [&game] { game.FinishBooster(); });
+    }
+};
+
+class TestHooks : public ChallengeHooks {
+public:
+    std::unique_ptr<IBoosterAbility> CreateAbilityForType(BoostType) override { return std::make_unique<RowBooster>(); }
+    bool UseBooster(BoostType) override { return ++used, true; }
+    int used = 0;
+};
+
+struct Play {
+    Play() {
+        SetChallengeHooks(&hooks);
+        root = Build(kScene);
+        game = GameController::Ins();
+    }
+    ~Play() {
+        SetChallengeHooks(nullptr);
+        Popups::HideAll(Pace::Instant);
+        if (root) root->Destroy();
+        RunFrames(2);
+    }
+    void Start(int level) {
+        ZMR_UserSaveData::Ins()->Level = level;
+        ZMR_UserSaveData::Ins()->curLevelConfig = nullptr;
+        game->ResetGame();
+        game->HandleEndLevel();
+        game->PrepareGame(level);
+        RunUntil([&] { return game->Gate().IsIngame; });
+    }
+    void Settle() {
+        RunUntil([&] {
+            const PlayGate& gate = game->Gate();
+            return !gate.isDoingChessAnimation && !gate.BoardBusy() && !gate.IsUsingBooster;
+        });
+    }
+    std::vector<int> PawnsOf(C color) const {
+        std::vector<int> ids;
+        for (const Piece& piece : game->Pieces().Balls()) {
+            if (piece.type == ChessType::PAWN && piece.color == color) ids.push_back(piece.id);
+        }
+        return ids;
+    }
+    TestHooks hooks;
+    Ref<Node> root;
+    GameController* game = nullptr;
+};
+
+TEST(Controller, ClearingTheGoalWinsOnceAndTheSavedLevelRisesOnce) {
+    Play play;
+    play.Start(1);
+    GameController& game = *play.game;
+    const int cells = game.Pieces().Rows() * game.Pieces().Cols();
+    ASSERT_EQ(game.TurnRemaining(), 10);
+    // Level 1 wants blue pawns; booster hits take no move and count like chains.
+    for (int round = 0; round < 10 && game.Goals()[0].countRemaining > 0; ++round) {
+        game.DoBoosterMatch(play.PawnsOf(C::BLUE), {});
+        play.Settle();
+        EXPECT_EQ(static_cast<int>(game.Pieces().Balls().size()), cells) << "the board refills";
+    }
+    EXPECT_LE(game.Goals()[0].countRemaining, 0);
+    EXPECT_EQ(game.TurnRemaining(), 10);
+    RunUntil([] { return Popups::LastShownName() == "LevelWin_ZMR" && Popups::AnyVisible(); });
+    EXPECT_EQ(ZMR_UserSaveData::Ins()->Level, 2);
+    game.EvaluateGameState();
+    RunSeconds(3);
+    EXPECT_EQ(ZMR_UserSaveData::Ins()->Level, 2) << "a second look at a won level wins nothing more";
+    EXPECT_EQ(game.Goals()[0].countRemainingUI, 0) << "every token reached its slot";
+}
+
+TEST(Controller, OutOfMovesFailsAndARevivePlaysOnTheSameBoard) {
+    Play play;
+    play.Start(1);
+    GameController& game = *play.game;
+    const int left = game.Goals()[0].countRemaining;
+    std::vector<int> ids;
+    for (const Piece& piece : game.Pieces().Balls()) ids.push_back(piece.id);
+    game.SetTurn(0);
+    game.EvaluateGameState();
+    RunUntil([] { return Popups::LastShownName() == "LevelFailed_ZMR" && Popups::AnyVisible(); });
+    EXPECT_FALSE(game.Gate().IsIngame);
+    Popups::HideAll(Pace::Instant);
+    game.ReviveLevel();
+    EXPECT_EQ(game.TurnRemaining(), 5);
+    EXPECT_TRUE(game.Gate().IsIngame);
+    EXPECT_EQ(game.Goals()[0].countRemaining, left);
+    std::vector<int> after;
+    for (const Piece& piece : game.Pieces().Balls()) after.push_back(piece.id);
+    EXPECT_EQ(after, ids) << "the same pieces";
+    EXPECT_EQ(game.ContinueNum(), 1);
+}
+
+TEST(Controller, AResetMidResolutionLeavesNothingRunningIntoTheNextBoard) {
+    Play play;
+    play.Start(1);
+    GameController& game = *play.game;
+    game.DoBoosterMatch(play.PawnsOf(C::MAGENTA), {});
+    RunSeconds(0.3f);
+    ASSERT_TRUE(game.Gate().isDoingChessAnimation);
+    play.Start(1);
+    RunSeconds(3);
+    const PlayGate& gate = game.Gate();
+    EXPECT_FALSE(gate.isDoingChessAnimation);
+    EXPECT_FALSE(gate.BoardBusy());
+    EXPECT_EQ(gate.spinningColumnCount, 0);
+    EXPECT_TRUE(gate.CanStartChain());
+    EXPECT_EQ(game.Goals()[0].countRemaining, game.Goals()[0].count) << "the old pops counted nothing";
+    EXPECT_EQ(static_cast<int>(game.Pieces().Balls().size()), game.Pieces().Rows() * game.Pieces().Cols());
+}
+
+TEST(Controller, ABoosterArmsDisarmsFiresAndNeverOutlivesAReset) {
+    Play play;
+    play.Start(1);
+    GameController& game = *play.game;
+    game.OnBoosterBtnClick(BoostType::ROCKET);
+    EXPECT_TRUE(game.Gate().IsUsingBooster);
+    EXPECT_TRUE(game.Gate().CanStartChain()) << "an armed booster waits for a tap on a piece";
+    game.OnBoosterBtnClick(BoostType::ROCKET);
+    EXPECT_FALSE(game.Gate().IsUsingBooster) << "the same button again disarms it";
+    EXPECT_EQ(play.hooks.used, 0);
+
+    // Fired on a piece, it clears the row, spends one, costs no move, and ends.
+    const int moves = game.TurnRemaining();
+    const Piece target = game.Pieces().Balls().front();
+    EXPECT_FALSE(game.FireBoosterAt(target)) << "nothing is armed";
+    game.OnBoosterBtnClick(BoostType::ROCKET);
+    ASSERT_TRUE(game.FireBoosterAt(target));
+    EXPECT_TRUE(game.Gate().IsUsingBooster);
+    EXPECT_FALSE(game.Gate().CanStartChain()) << "no chain while the rocket flies";
+    play.Settle();
+    EXPECT_EQ(play.hooks.used, 1);
+    EXPECT_EQ(game.BoosterUse(), 1);
+    EXPECT_EQ(game.TurnRemaining(), moves);
+    EXPECT_EQ(game.Pieces().Find(target.id), nullptr);
+    EXPECT_EQ(static_cast<int>(game.Pieces().Balls().size()), game.Pieces().Rows() * game.Pieces().Cols());
+
+    // Armed, then the level resets: boosters, settings and picks are free again.
+    game.OnBoosterBtnClick(BoostType::ROCKET);
+    ASSERT_TRUE(game.Gate().IsUsingBooster);
+    play.Start(1);
+    EXPECT_FALSE(game.Gate().IsUsingBooster);
+    EXPECT_TRUE(game.CanUseBooster());
+}
+
+TEST(Controller, AColourBlastWithNoPawnToTurnEndsAtOnce) {
+    Play play;
+    play.Start(1);
+    GameController& game = *play.game;
+    std::vector<int> all;
+    for (const Piece& piece : game.Pieces().Balls()) all.push_back(piece.id);
+    game.Pieces().Remove(all);
+    game.Gate().IsUsingBooster = true;
+    bool done = false;
+    game.ActivateShuffleBooster([&] { done = true; });
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(game.Gate().IsUsingBooster);
+    EXPECT_FALSE(game.Gate().isColumnSpinning);
+    EXPECT_TRUE(game.CanUseBooster());
+}
+
+} // namespace
+} // namespace ZMR
