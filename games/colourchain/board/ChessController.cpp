@@ -52,6 +52,7 @@ void ChessController::Describe(Fields& f) {
     f.Required("iceTemplate", iceTemplate);
     f.Required("board", board);
     f.Optional("frame", frame);
+    f.Optional("previewTemplate", previewTemplate);
 }
 
 void ChessController::OnDestroy() {
@@ -80,6 +81,7 @@ void ChessController::ClearAllChess() {
     nodes.clear();
     iceNodes.clear();
     rolls.clear();
+    HideAreaPreview();
     pieces.Clear();
 }
 
@@ -253,6 +255,53 @@ void ChessController::StopAndResetChess(int id) {
     Tween::Kill(node);
     node->SetLocalScale(Vec3(1));
     node->SetActive(true);
+}
+
+void ChessController::TriggerBoardWave(float waveInterval) {
+    for (const Piece& piece : pieces.Balls()) {
+        const Ref<Node> node = NodeOf(piece.id);
+        if (!node) continue;
+        Tween::Delay(node, waveInterval * static_cast<float>(piece.Row + piece.Col), [node] {
+            Tween::Kill(node);
+            node->SetLocalScale(Vec3(1));
+            Tween::PunchScale(node, Vec3(0.12f), 0.35f);
+        });
+    }
+}
+
+void ChessController::ShowPreviewCells(const std::vector<std::pair<int, int>>& cells) {
+    HideAreaPreview();
+    if (!previewTemplate || !board) return;
+    for (const auto& [row, col] : cells) {
+        if (row < 0 || col < 0 || row >= pieces.Rows() || col >= pieces.Cols()) continue;
+        const Ref<Node> cell = previewTemplate.Instantiate(board);
+        cell->SetLocalPosition(CellCentre(row, col) + Vec3(0, 0, 0.05f));
+        previewNodes.push_back(cell);
+    }
+}
+
+void ChessController::ShowAreaPreview(const Piece& target, int radius) {
+    std::vector<std::pair<int, int>> cells;
+    for (int r = target.Row - radius; r <= target.Row + radius; ++r) {
+        for (int c = target.Col - radius; c <= target.Col + radius; ++c) cells.emplace_back(r, c);
+    }
+    ShowPreviewCells(cells);
+}
+
+void ChessController::ShowCrossPreview(const Piece& target) {
+    std::vector<std::pair<int, int>> cells;
+    for (int c = 0; c < pieces.Cols(); ++c) cells.emplace_back(target.Row, c);
+    for (int r = 0; r < pieces.Rows(); ++r) {
+        if (r != target.Row) cells.emplace_back(r, target.Col);
+    }
+    ShowPreviewCells(cells);
+}
+
+void ChessController::HideAreaPreview() {
+    for (const Ref<Node>& node : previewNodes) {
+        if (node) node->Destroy();
+    }
+    previewNodes.clear();
 }
 
 const Piece* ChessController::PieceAt(const Node& node) const {

@@ -40,6 +40,12 @@ public:
     // A chain's pulse on a piece, or back at rest.
     void Pulse(int id, size_t chainLength);
     void StopAndResetChess(int id);
+    // The idle shine: a ripple runs over the board from its bottom-left corner, `waveInterval` a diagonal step.
+    void TriggerBoardWave(float waveInterval);
+    // The cells a booster would clear light up: a square of `radius` cells round the target, or its row and column.
+    void ShowAreaPreview(const Piece& target, int radius);
+    void ShowCrossPreview(const Piece& target);
+    void HideAreaPreview();
     // The ice of a cell lost a layer: its picture follows, and a broken one hides.
     void ShowIce(int row, int col);
 
@@ -64,6 +70,9 @@ private:
     IceGrid ice;
     std::map<int, Ref<Node>> nodes;
     std::map<int, Ref<Node>> iceNodes;
+    Template<> previewTemplate;
+    std::vector<Ref<Node>> previewNodes;
+    void ShowPreviewCells(const std::vector<std::pair<int, int>>& cells);
 
     struct ColumnRoll {
         float speed = 0;

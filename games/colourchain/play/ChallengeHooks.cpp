@@ -1,5 +1,7 @@
 #include "games/colourchain/play/ChallengeHooks.h"
 
+#include "games/colourchain/play/GameController.h"
+
 namespace ZMR {
 
 namespace {
@@ -17,6 +19,8 @@ void SetChallengeHooks(ChallengeHooks* hooks) {
     installedHooks = hooks;
 }
 
-void BoosterAbility::HidePreview(GameController&) {}
+void BoosterAbility::HidePreview(GameController& game) {
+    game.Chess().HideAreaPreview();
+}
 
 } // namespace ZMR

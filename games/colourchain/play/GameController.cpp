@@ -235,7 +235,7 @@ void GameController::OnUpdate() {
     if (settling && !gate.updatingBoard) SettleStep();
     if (gate.IsIngame && !gate.isDragging && !gate.BoardBusy() && (shineTimer -= Time::Delta()) <= 0) {
         shineTimer = random.Range(shinyIntervalMin, shinyIntervalMax);
-        if (ingameView) ingameView->Shine();
+        chessController->TriggerBoardWave(0.1f);
     }
     if (Input::PointerDown()) {
         if (Hooks().IsHintShowing()) {
@@ -457,7 +457,20 @@ void GameController::SettleStep() {
         UpdateGoalCount(gameGoals, collected, moneyIcon);
         for (const Piece& piece : collected) {
             chessController->PopChess(piece.id, 0.3f);
-            if (piece.type == ChessType::BRIEFCASE) SoundManager::PlayOneShot("sfx_moneyvalicount");
+            if (piece.type == ChessType::BRIEFCASE) {
+                // The case opens and its money flies to the counter: the level keeps what lands.
+                SoundManager::PlayOneShot("sfx_case_open");
+                const float value = static_cast<float>(piece.moneyValue);
+                const Vec3 at = chessController->WorldCentre(piece.Row, piece.Col);
+                if (ingameView) {
+                    const int gen = generation;
+                    ingameView->FlyMoney(at, value, [this, gen](float share) {
+                        if (gen == generation) AddMoney(share);
+                    });
+                } else {
+                    AddMoney(value);
+                }
+            }
             for (size_t g = 0; g < gameGoals.size(); ++g) {
                 if (!SendsToken(gameGoals[g], before[g], piece) || !ingameView) continue;
                 ingameView->FlyToken(chessController->WorldCentre(piece.Row, piece.Col), piece.type, piece.color,

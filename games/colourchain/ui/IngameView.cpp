@@ -12,6 +12,7 @@
 #include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
+#include "games/colourchain/fx/FxRules.h"
 #include "games/colourchain/level/GameConfig.h"
 #include "games/colourchain/play/GameController.h"
 #include "games/colourchain/sound/SoundManager.h"
@@ -247,6 +248,52 @@ void IngameView::FlyKeys(const Ref<Node>& from) {
             .Then(Tween::Move(key, key->Position() + Vec3(0, 120, 0), 0.25f).Ease(Ease::OutQuad))
             .Then(Tween::Move(key, keyBar->Position(), 0.35f).Ease(Ease::InQuad))
             .OnComplete(key, [key] { key->SetActive(false); });
+    }
+}
+
+void IngameView::FlyMoney(Vec3 world, float value, std::function<void(float)> onShare) {
+    const Ref<Camera> camera = Camera::Main();
+    const GameManager* manager = GameManager::Ins();
+    if (!camera || !manager || !moneyNode) {
+        if (onShare) onShare(value);
+        return;
+    }
+    const MoneyFlyTier tier = manager->GetMoneyTier(static_cast<int>(value));
+    const std::vector<float> shares = MoneyShares(value, std::max(1, tier.iconCount));
+    const Vec3 from = Canvas::ScreenToWorld(*tokenRoot, Vec2(camera->WorldToScreen(world)));
+    // The burst: a glow that swells and fades where the case opened.
+    const Ref<Node> burst = FromPool("money_burst", tokenTemplate, tokenRoot);
+    burst->SetPosition(from);
+    burst->SetLocalScale(Vec3(0.6f));
+    if (const Ref<Image> image = burst->Get<Image>()) {
+        image->SetSprite(Sprite::Find("kit/glow"));
+        image->SetColor(Color::Parse("#ffc93c").value_or(Color(1, 1, 1, 1)));
+    }
+    Tween::Scale(burst, 2.2f, 0.4f).Ease(Ease::OutQuad).OnComplete(burst, [burst] { burst->SetActive(false); });
+    for (size_t i = 0; i < shares.size(); ++i) {
+        const Ref<Node> icon = FromPool("money_icon", tokenTemplate, tokenRoot);
+        if (const Ref<Image> image = icon->Get<Image>()) {
+            image->SetSprite(Sprite::Find("icon/cash"));
+            image->SetColor(Color(1, 1, 1, 1));
+        }
+        icon->SetPosition(from);
+        icon->SetLocalScale(Vec3(0));
+        const float share = shares[i];
+        const Ref<Node> target = moneyNode;
+        Tween::Sequence(icon)
+            .Then(Tween::Delay(icon, tier.spawnInterval * static_cast<float>(i), [] {}))
+            .Then(Tween::Scale(icon, 0.8f, 0.15f).Ease(Ease::OutBack))
+            .Then(Tween::Move(icon, target->Position(), tier.flightDuration).Ease(Ease::InQuad))
+            .OnComplete(icon, [icon, target, share, onShare] {
+                icon->SetActive(false);
+                SoundManager::PlayOneShot("sfx_singlemoneycountwithcoin");
+                if (target) {
+                    Tween::Kill(target);
+                    target->SetLocalScale(Vec3(1));
+                    Tween::PunchScale(target, Vec3(0.12f), 0.2f);
+                }
+                if (onShare) onShare(share);
+            });
     }
 }
 

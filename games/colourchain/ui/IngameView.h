@@ -38,6 +38,9 @@ public:
     void FlyKeys(const Ref<Node>& from);
     // A goal token jumps from a board point and flies to its goal's slot; its landing counts the slot down.
     void FlyToken(Vec3 world, ChessType type, ChessColorEnum color, const SpriteId& sprite, int worth);
+    // A briefcase's money: a burst at the board point, then its money tier's icons fly to the money counter, each
+    // adding its share as it lands.
+    void FlyMoney(Vec3 world, float value, std::function<void(float share)> onShare);
     // The coloured splash of a popped piece, from the pool of its colour.
     void Burst(Vec3 world, ChessColorEnum color);
     // The board's idle shine.

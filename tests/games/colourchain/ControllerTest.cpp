@@ -1,6 +1,7 @@
 #include "engine/views/Popups.h"
 #include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/play/GameController.h"
+#include "games/colourchain/popups/LevelPopups.h"
 #include "tests/support/Harness.h"
 
 namespace ZMR {
@@ -108,6 +109,39 @@ TEST(Controller, ClearingTheGoalWinsOnceAndTheSavedLevelRisesOnce) {
     RunSeconds(3);
     EXPECT_EQ(ZMR_UserSaveData::Ins()->Level, 2) << "a second look at a won level wins nothing more";
     EXPECT_EQ(game.Goals()[0].countRemainingUI, 0) << "every token reached its slot";
+}
+
+TEST(Controller, AFinishedWaveShowsItsPopupWhoseContinueAddsTheBonusAndRollsTheNextWave) {
+    Play play;
+    play.Start(35);
+    GameController& game = *play.game;
+    ASSERT_EQ(game.WaveCount(), 2);
+    const int moves = game.TurnRemaining();
+    // Every piece that some goal of the wave wants goes, until the wave is done.
+    for (int round = 0; round < 20 && !Popups::AnyVisible(); ++round) {
+        std::vector<int> wanted;
+        for (const Piece& piece : game.Pieces().Balls()) {
+            for (const GameGoal& goal : game.Goals()) {
+                if (goal.countRemaining > 0 && goal.IsMatch(piece.type, piece.color, piece.sprite)) {
+                    wanted.push_back(piece.id);
+                    break;
+                }
+            }
+        }
+        if (!wanted.empty()) game.DoBoosterMatch(wanted, {});
+        play.Settle();
+        RunSeconds(2.5f);
+    }
+    RunUntil([] { return Popups::LastShownName() == "LevelWaveWin_ZMR" && Popups::AnyVisible(); });
+    EXPECT_EQ(game.CurrentWave(), 2);
+    EXPECT_FALSE(game.Gate().IsIngame);
+    Popups::Top()->Get<LevelWaveWinPopup>()->OnContinueBtnClick();
+    RunUntil([&] { return game.Gate().IsIngame; });
+    EXPECT_EQ(game.TurnRemaining(), moves + 5) << "the wave's bonus moves";
+    ASSERT_EQ(game.Goals().size(), 2u) << "the second wave's goals";
+    EXPECT_EQ(game.Goals()[0].chessColor, C::RED);
+    EXPECT_EQ(game.Goals()[0].countRemainingUI, 12);
+    EXPECT_EQ(game.WaveRewards().size(), 1u);
 }
 
 TEST(Controller, OutOfMovesFailsAndARevivePlaysOnTheSameBoard) {
