@@ -15,6 +15,7 @@
 #include "games/colourchain/fx/FxRules.h"
 #include "games/colourchain/level/GameConfig.h"
 #include "games/colourchain/play/GameRules.h"
+#include "games/colourchain/sound/SoundManager.h"
 
 namespace ZMR {
 
@@ -130,7 +131,8 @@ void ChessController::ShowIce(int row, int col) {
     if (const Ref<Image> image = it->second->Get<Image>()) image->SetSprite(IceSprite(ice.Layers(row, col)));
 }
 
-void ChessController::TriggerRoulette(PlayGate& gate) {
+void ChessController::TriggerRoulette(PlayGate& gate, std::optional<ChessColorEnum> recolour) {
+    rollColour = recolour;
     rolls.assign(static_cast<size_t>(pieces.Cols()), {});
     for (int c = 0; c < pieces.Cols(); ++c) {
         ColumnRoll& roll = rolls[static_cast<size_t>(c)];
@@ -177,12 +179,30 @@ bool ChessController::UpdateRoll(PlayGate& gate) {
             node->SetLocalPosition(Vec3(foot.x, y, 0));
             SetBlur(node, roll.done ? 0 : blur);
         }
-        if (roll.done) gate.ColumnRollEnded();
+        if (roll.done) {
+            if (rollColour) RevealColumnColor(c, *rollColour);
+            SoundManager::PlayOneShot("sfx_singlelinestop");
+            gate.ColumnRollEnded();
+        }
     }
     // The board is ready once every column has stopped, so that no stop undoes a shuffle.
     if (!gate.ReadyToStartPlay()) return false;
     rolls.clear();
     return true;
+}
+
+void ChessController::RevealColumnColor(int col, ChessColorEnum color) {
+    for (Piece& piece : pieces.Balls()) {
+        if (piece.Col != col || piece.type != ChessType::PAWN) continue;
+        piece.color = color;
+        const Ref<Node> node = NodeOf(piece.id);
+        if (!node) continue;
+        if (const Ref<Image> image = node->Get<Image>()) image->SetSprite(SpriteOfPiece(piece));
+        node->SetName(fmt::format("{}_{}_{}_{}", TypeName(piece.type), ColorName(piece.color), piece.Col, piece.Row));
+        Tween::Kill(node);
+        node->SetLocalScale(Vec3(1));
+        Tween::PunchScale(node, Vec3(0.25f), 0.25f);
+    }
 }
 
 bool ChessController::UpdateFalls() {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -25,7 +26,8 @@ public:
     void ClearAllChess();
 
     // Every column scrolls, then slows into place one after another; `gate` counts the columns still rolling.
-    void TriggerRoulette(PlayGate& gate);
+    // With `recolour`, each pawn takes that colour as its column stops (the colour blast).
+    void TriggerRoulette(PlayGate& gate, std::optional<ChessColorEnum> recolour = std::nullopt);
     // One frame of the roll; true on the frame that the last column stops.
     bool UpdateRoll(PlayGate& gate);
     bool Rolling() const { return !rolls.empty(); }
@@ -85,6 +87,8 @@ private:
     };
     std::vector<ColumnRoll> rolls;
     RandomStream rollRandom{7};
+    std::optional<ChessColorEnum> rollColour;
+    void RevealColumnColor(int col, ChessColorEnum color);
 };
 
 } // namespace ZMR

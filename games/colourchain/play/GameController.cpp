@@ -146,6 +146,8 @@ void GameController::ResetGame() {
     settling = false;
     settleEvaluates = false;
     levelOver = false;
+    blastColour.reset();
+    blastDone = nullptr;
     activeBoosterAbility.reset();
     runningBooster.reset();
     Hooks().SetActiveBooster(std::nullopt);
@@ -220,6 +222,10 @@ void GameController::OnUpdate() {
     }
     if (chessController->Rolling()) {
         if (chessController->UpdateRoll(gate)) {
+            if (blastColour) {
+                FinishBlast();
+                return;
+            }
             SoundManager::PlayRollLoop(false);
             SoundManager::PlayOneShot("sfx_rollstop");
             // Play starts on a board that has a chain to make.
@@ -679,33 +685,59 @@ void GameController::DoBoosterMatch(const std::vector<int>& targets, const std::
     DoChainMatch(targets, customPopTime, std::move(onComplete), delayBooster);
 }
 
+ChessColorEnum GameController::DetermineGoalColor() {
+    std::vector<ChessColorEnum> open;
+    for (const GameGoal& goal : gameGoals) {
+        if (goal.countRemaining >= 1 && goal.chessColor != ChessColorEnum::RAINBOW) open.push_back(goal.chessColor);
+    }
+    if (!open.empty()) return open[random.Index(open.size())];
+    std::vector<ChessColorEnum> colours;
+    for (ChessColorEnum colour : Pieces().Colors()) {
+        if (colour != ChessColorEnum::NONE && colour != ChessColorEnum::RAINBOW &&
+            std::find(colours.begin(), colours.end(), colour) == colours.end()) {
+            colours.push_back(colour);
+        }
+    }
+    return colours.empty() ? ChessColorEnum::NONE : colours[random.Index(colours.size())];
+}
+
 void GameController::ActivateShuffleBooster(std::function<void()> onComplete) {
-    // The colour of the blast: the board's most common pawn colour.
-    std::map<ChessColorEnum, int> counts;
-    for (const Piece& piece : Pieces().Balls()) {
-        if (piece.type == ChessType::PAWN) ++counts[piece.color];
-    }
-    if (counts.empty()) {
-        // No pawn to turn: the blast ends at once, with nothing spent.
-        gate.BlastFoundNoTarget();
-        FinishBooster();
-        if (onComplete) onComplete();
-        return;
-    }
-    ChessColorEnum color = counts.begin()->first;
-    for (const auto& [c, n] : counts) {
-        if (n > counts[color]) color = c;
-    }
+    if (gate.isColumnSpinning) return;
+    blastDone = std::move(onComplete);
+    blastColour = DetermineGoalColor();
+    SoundManager::PlayRollLoop(true);
+    chessController->TriggerRoulette(gate, blastColour);
+    // A board without pieces has nothing to roll.
+    if (gate.ReadyToStartPlay() && chessController->UpdateRoll(gate)) FinishBlast();
+}
+
+// The roll of the blast has stopped: its colour's pawns pop as one match.
+void GameController::FinishBlast() {
+    const ChessColorEnum colour = blastColour.value_or(ChessColorEnum::NONE);
+    blastColour.reset();
+    SoundManager::PlayRollLoop(false);
     std::vector<int> targets;
     for (const Piece& piece : Pieces().Balls()) {
-        if (piece.type == ChessType::PAWN && piece.color == color) targets.push_back(piece.id);
+        if (piece.type == ChessType::PAWN && piece.color == colour) targets.push_back(piece.id);
     }
+    auto done = std::exchange(blastDone, nullptr);
+    if (targets.empty()) {
+        // Nothing to pop: the blast ends at once and spends nothing.
+        gate.BlastFoundNoTarget();
+        FinishBooster();
+        if (done) done();
+        return;
+    }
+    gate.isColumnSpinning = true;
     DoBoosterMatch(
-        targets, [this](size_t i) { return popInterval * 0.5f * static_cast<float>(i); },
-        [this, onComplete = std::move(onComplete)] {
+        targets, [](size_t i) { return 0.05f * static_cast<float>(i); },
+        [this, done = std::move(done)] {
+            Hooks().UseBooster(BoostType::COLOR_BLAST);
+            gate.isColumnSpinning = false;
             FinishBooster();
-            if (onComplete) onComplete();
-        });
+            if (done) done();
+        },
+        0.75f);
 }
 
 void GameController::OpenBonusBriefcase() {

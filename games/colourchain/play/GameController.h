@@ -56,8 +56,12 @@ public:
     // Resolves a booster's hit pieces as a chain that takes no move; nothing for an empty list.
     void DoBoosterMatch(const std::vector<int>& targets, const std::function<float(size_t)>& customPopTime,
                         std::function<void()> onComplete = {}, float delayBooster = 0);
-    // The colour blast: every column spins and each pawn turns to one colour that the board then clears.
+    // The colour blast: every column spins, each pawn turns to one goal colour as its column stops, and all pawns of
+    // that colour pop as one booster match; one colour blast is spent when it ends. With no pawn of the colour the
+    // blast ends at once and spends nothing. `onComplete` runs at its end either way.
     void ActivateShuffleBooster(std::function<void()> onComplete = {});
+    // The blast's colour: an open goal's, else one of the board's colours.
+    ChessColorEnum DetermineGoalColor();
 
     // The in-game view's full key bar.
     void OpenBonusBriefcase();
@@ -150,6 +154,9 @@ private:
     RandomStream random{1};
     float shineTimer = 0;
     float lastGoalSound = -1;
+    std::optional<ChessColorEnum> blastColour;
+    std::function<void()> blastDone;
+    void FinishBlast();
     // Everything timed for one level; cancelled together by the reset.
     int generation = 0;
 };

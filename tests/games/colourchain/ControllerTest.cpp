@@ -218,6 +218,23 @@ TEST(Controller, ABoosterArmsDisarmsFiresAndNeverOutlivesAReset) {
     EXPECT_TRUE(game.CanUseBooster());
 }
 
+TEST(Controller, AColourBlastTurnsEveryPawnToAnOpenGoalsColourAndPopsThem) {
+    Play play;
+    play.Start(1);
+    GameController& game = *play.game;
+    game.Gate().IsUsingBooster = true;
+    bool done = false;
+    game.ActivateShuffleBooster([&] { done = true; });
+    EXPECT_TRUE(game.Gate().isColumnSpinning);
+    EXPECT_FALSE(game.Gate().CanPick());
+    RunUntil([&] { return done; });
+    EXPECT_FALSE(game.Gate().IsUsingBooster);
+    EXPECT_EQ(play.hooks.used, 1) << "spent at its end";
+    // Level 1's blue goal took every pawn of the board.
+    EXPECT_LE(game.Goals()[0].countRemaining, 0);
+    EXPECT_EQ(game.TurnRemaining(), 10);
+}
+
 TEST(Controller, AColourBlastWithNoPawnToTurnEndsAtOnce) {
     Play play;
     play.Start(1);
@@ -232,6 +249,9 @@ TEST(Controller, AColourBlastWithNoPawnToTurnEndsAtOnce) {
     EXPECT_FALSE(game.Gate().IsUsingBooster);
     EXPECT_FALSE(game.Gate().isColumnSpinning);
     EXPECT_TRUE(game.CanUseBooster());
+    EXPECT_EQ(play.hooks.used, 0) << "nothing spent";
+    RunSeconds(1);
+    EXPECT_TRUE(game.Gate().IsIngame) << "play goes on";
 }
 
 } // namespace
