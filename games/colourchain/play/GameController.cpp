@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "app/shell/player/TrackingHandler.h"
+#include "app/shell/player/UserSaveData.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/time/Time.h"
@@ -13,8 +15,10 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/views/Popups.h"
+#include "framework/ads/Ads.h"
 #include "games/colourchain/level/GameConfig.h"
 #include "games/colourchain/level/SaveData.h"
+#include "games/colourchain/level/TrackingData.h"
 #include "games/colourchain/popups/LevelPopups.h"
 #include "games/colourchain/sound/SoundManager.h"
 #include "games/colourchain/ui/IngameView.h"
@@ -41,6 +45,7 @@ void GameController::Describe(Fields& f) {
     f.Optional("DefaultNode", DefaultNode);
     f.Optional("DrawNode", DrawNode);
     f.Optional("chainLineRenderer", chainLineRenderer);
+    f.Optional("timer", timer);
     f.Optional("popInterval", popInterval);
     f.Optional("popScaleDuration", popScaleDuration);
     f.Optional("starJumpDuration", starJumpDuration);
@@ -90,6 +95,7 @@ void GameController::PrepareGame(int level) {
         return;
     }
     ResetGame();
+    if (timer) timer->StartCount();
     data = chosen;
     if (save && generated) {
         save->curLevelConfig = generated;
@@ -120,6 +126,7 @@ void GameController::PrepareGame(int level) {
     Hooks().RefreshBoosterButtons();
     const int attempt = Hooks().RecordMilestoneEntry();
     Hooks().SendStartMilestone(attempt);
+    if (const Ref<TrackingData> tracking = TrackingData::Ins()) tracking->UserTrackingPlay(levelNumber);
     Hooks().StartReplayTimer();
     StartWave();
 }
@@ -543,6 +550,7 @@ void GameController::WaveEnd(int bonus) {
     Tween::Delay(this, starJumpDuration + starFlyDuration, [this, gen, bonus] {
         if (gen != generation) return;
         Popups::HideAll();
+        zelto::ads::Ads::ShowInterstitial("segment_complete", {}, "zanto_rik_segment_complete");
         Audio::Play("Sounds", "Congratulation");
         LevelWaveWinPopup::Show(money, bonus, [this, gen] {
             if (gen != generation) return;
@@ -580,8 +588,18 @@ void GameController::ShowLevelEndPopup(bool isWin) {
     report.actionCount = actionCount;
     report.continueNum = continueNum;
     report.won = isWin;
+    if (timer) {
+        timer->EndCount();
+        report.playSeconds = static_cast<int>(timer->PlayTime());
+    }
+    const Ref<TrackingData> tracking = TrackingData::Ins();
     if (isWin) {
+        if (tracking) tracking->UserTrackingWin(levelNumber, actionCount);
         Hooks().SendEndMilestone(report);
+        if (const Ref<UserSaveData> user = UserSaveData::Ins()) {
+            TrackingHandler::SendLevelAchieved(user->gameCount);
+            user->IncrementGameCount();
+        }
         const int prizes = Hooks().PrizeCount();
         const bool fullStreak = Hooks().ClaimedCount() >= prizes - 1;
         const bool checkpoint = Hooks().CurrentStreak() < prizes && Hooks().PrizeHighlighted(Hooks().CurrentStreak());
@@ -590,6 +608,7 @@ void GameController::ShowLevelEndPopup(bool isWin) {
         return;
     }
     report.reason = "out_of_moves";
+    if (tracking) tracking->UserTrackingFail(levelNumber, actionCount);
     Hooks().SendEndMilestone(report);
     SoundManager::PlayLoseGame();
     LevelFailedPopup::Show(
@@ -605,7 +624,9 @@ void GameController::ShowLevelEndPopup(bool isWin) {
 }
 
 void GameController::ReviveLevel() {
+    if (timer) timer->ContinueCount();
     ++continueNum;
+    if (const Ref<TrackingData> tracking = TrackingData::Ins()) tracking->UserTrackingRevive(levelNumber);
     Hooks().SendContinueMilestone(Hooks().GetMilestoneEntryCount(), continueNum);
     levelOver = false;
     AddTurn(ZMRGameConfig::Ins() ? ZMRGameConfig::Ins()->extraMoveAmount : 5);

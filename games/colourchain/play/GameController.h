@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/shell/tracking/PlayTimeTracking.h"
 #include "engine/render/Line.h"
 #include "engine/scene/Component.h"
 #include "games/colourchain/board/ChessController.h"
@@ -128,6 +129,7 @@ private:
     Ref<Node> DefaultNode;
     Ref<Node> DrawNode;
     Ref<Line> chainLineRenderer;
+    Ref<Ziriz2::PlayTimeTracking> timer;
 
     std::shared_ptr<LevelData> data;
     int levelNumber = 1;

@@ -77,6 +77,14 @@ void IngameView::Describe(Fields& f) {
     f.Optional("congratText", congratText);
     f.Optional("caseNode", caseNode);
     f.Optional("caseText", caseText);
+    f.Action("OnClickAddTurnAdButton", &IngameView::OnClickAddTurnAdButton);
+}
+
+void IngameView::OnClickAddTurnAdButton() {
+    GameController* game = GameController::Ins();
+    if (!game || !game->Gate().IsIngame) return;
+    game->AddTurn(ZMRGameConfig::Ins() ? ZMRGameConfig::Ins()->extraMoveAmount : 5);
+    SetMoves(game->TurnRemaining(), true);
 }
 
 void IngameView::OnDestroy() {

@@ -49,6 +49,8 @@ public:
     void ShowCongratText(CongratTextType type, float duration = 1.5f);
     // The bonus case opens over the board and its money flies to the money counter in 20 shares.
     void OpenCase(float value, std::function<void(float share)> onShare);
+    // The add-moves button's ad was watched: the configured extra moves.
+    void OnClickAddTurnAdButton();
     // Chain count, key bar, praise and case: off.
     void ResetTransient();
 
