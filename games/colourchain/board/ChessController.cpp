@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/meshes/Material.h"
 #include "engine/scene/SceneFields.h"
+#include "games/colourchain/fx/CameraShaker.h"
 #include "games/colourchain/fx/FxRules.h"
 #include "games/colourchain/level/GameConfig.h"
 #include "games/colourchain/play/GameRules.h"
@@ -101,6 +102,7 @@ void ChessController::PrepareBoard(const LevelData& level, const std::vector<Lev
                                         Pitch * pieces.Rows(), 250 * screen.y / 960, 170 * screen.y / 960, 1.5f, 0.9f);
         camera->orthographicSize = fit.orthographicSize;
         camera->GetNode().SetPosition(fit.position);
+        if (CameraShaker* shaker = CameraShaker::Ins()) shaker->SetBasePos(fit.position);
     }
     // The clip covers the cells; the frame reaches one unit past the outer cell centres.
     board->SetActive(true);

@@ -12,6 +12,7 @@
 #include "engine/scene/SceneFields.h"
 #include "games/colourchain/board/Board.h"
 #include "games/colourchain/draw/DrawRules.h"
+#include "games/colourchain/fx/CameraShaker.h"
 #include "games/colourchain/level/ChainBot.h"
 #include "games/colourchain/level/GameConfig.h"
 
@@ -57,6 +58,7 @@ void DrawBoardController::SpawnPawns(const std::vector<LevelGoalConfig>& goals, 
                       kDrawArea.height, 250 * screen.y / 960, 170 * screen.y / 960, 1.5f, 0.9f);
         camera->orthographicSize = fit.orthographicSize;
         camera->GetNode().SetPosition(fit.position);
+        if (CameraShaker* shaker = CameraShaker::Ins()) shaker->SetBasePos(fit.position);
     }
     if (frame) {
         frame->SetActive(true);

@@ -48,11 +48,16 @@ const char* CongratWord(CongratTextType type) {
         case CongratTextType::Great:
             return "Great";
         case CongratTextType::Perfect:
-            return "Excellent";
+            return "Perfect";
         case CongratTextType::Fantastic:
             return "Fantastic";
     }
     return "Good";
+}
+
+// The praise's voice: "Perfect" is spoken as "Excellent".
+const char* CongratVoice(CongratTextType type) {
+    return type == CongratTextType::Perfect ? "Excellent" : CongratWord(type);
 }
 
 } // namespace
@@ -335,7 +340,7 @@ void IngameView::ShowCongratText(CongratTextType type, float duration) {
     const Ref<Node> node = Ref<Node>(&congratText->GetNode());
     node->SetActive(true);
     congratText->SetText(fmt::format("{}!", CongratWord(type)));
-    SoundManager::PlayPraise(CongratWord(type));
+    SoundManager::PlayPraise(CongratVoice(type));
     node->SetLocalScale(Vec3(0));
     Tween::Scale(node, 1.0f, 0.35f).Ease(Ease::OutBack).Unscaled();
     Tween::Delay(node, duration, [node] { node->SetActive(false); }).Unscaled();

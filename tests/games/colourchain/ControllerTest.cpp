@@ -1,4 +1,5 @@
 #include "engine/views/Popups.h"
+#include "games/colourchain/fx/CameraShaker.h"
 #include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/play/GameController.h"
 #include "games/colourchain/popups/LevelPopups.h"
@@ -252,6 +253,25 @@ TEST(Controller, AColourBlastWithNoPawnToTurnEndsAtOnce) {
     EXPECT_EQ(play.hooks.used, 0) << "nothing spent";
     RunSeconds(1);
     EXPECT_TRUE(game.Gate().IsIngame) << "play goes on";
+}
+
+TEST(CameraShake, EachShakeEndsWhereTheCameraStood) {
+    const Ref<Node> camera = Build("{at: [1, 2, -10], ZMR.CameraShaker: {}}");
+    CameraShaker& shaker = *camera->Get<CameraShaker>();
+    EXPECT_EQ(CameraShaker::Ins(), &shaker);
+    shaker.ShakeVertical(0.15f, 0.2f);
+    RunSeconds(0.08f);
+    EXPECT_GT(camera->Position().y, 2.05f) << "it bobs up first";
+    RunSeconds(0.2f);
+    EXPECT_EQ(camera->Position(), Vec3(1, 2, -10));
+    shaker.ShakeHorizontal(0.5f, 0.5f);
+    RunSeconds(0.6f);
+    EXPECT_EQ(camera->Position(), Vec3(1, 2, -10));
+    shaker.SetBasePos({0, -1, -10});
+    shaker.Shake(0.3f, 0.4f);
+    RunSeconds(0.4f);
+    EXPECT_EQ(camera->Position(), Vec3(0, -1, -10)) << "the fit's new place";
+    camera->Destroy();
 }
 
 } // namespace
