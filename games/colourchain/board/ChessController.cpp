@@ -104,8 +104,9 @@ void ChessController::PrepareBoard(const LevelData& level, const std::vector<Lev
         camera->GetNode().SetPosition(fit.position);
         if (CameraShaker* shaker = CameraShaker::Ins()) shaker->SetBasePos(fit.position);
     }
-    // The clip covers the cells; the frame reaches one unit past the outer cell centres.
-    board->SetActive(true);
+    // The clip covers the cells; the frame reaches one unit past the outer cell centres. The pieces stay hidden
+    // until the roll reveals them.
+    board->SetActive(false);
     board->SetSize({Pitch * pieces.Cols(), Pitch * pieces.Rows()});
     if (frame) {
         frame->SetActive(true);
@@ -135,6 +136,7 @@ void ChessController::ShowIce(int row, int col) {
 
 void ChessController::TriggerRoulette(PlayGate& gate, std::optional<ChessColorEnum> recolour) {
     rollColour = recolour;
+    if (board) board->SetActive(true);
     rolls.assign(static_cast<size_t>(pieces.Cols()), {});
     for (int c = 0; c < pieces.Cols(); ++c) {
         ColumnRoll& roll = rolls[static_cast<size_t>(c)];

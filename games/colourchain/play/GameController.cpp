@@ -132,14 +132,23 @@ void GameController::PrepareGame(int level) {
 }
 
 void GameController::StartWave() {
-    // Every wave opens with the board's reveal: a draw board has none and plays at once.
-    if (IsDrawLevel()) {
-        OnEntryAnimationComplete();
-        return;
-    }
-    if (gate.RollsOnIntroSignal(true)) {
-        SoundManager::PlayRollLoop(true);
-        chessController->TriggerRoulette(gate);
+    // Every wave opens with the intro banner, whose end rolls the board; a draw board has no roll and plays at once.
+    const int gen = generation;
+    auto reveal = [this, gen] {
+        if (gen != generation) return;
+        if (IsDrawLevel()) {
+            OnEntryAnimationComplete();
+            return;
+        }
+        if (gate.RollsOnIntroSignal(true)) {
+            SoundManager::PlayRollLoop(true);
+            chessController->TriggerRoulette(gate);
+        }
+    };
+    if (ingameView) {
+        ingameView->PlayIntro(levelNumber, currentWave, WaveCount(), reveal);
+    } else {
+        reveal();
     }
 }
 

@@ -82,6 +82,8 @@ void IngameView::Describe(Fields& f) {
     f.Optional("congratText", congratText);
     f.Optional("caseNode", caseNode);
     f.Optional("caseText", caseText);
+    f.Optional("introBanner", introBanner);
+    f.Optional("introText", introText);
     f.Action("OnClickAddTurnAdButton", &IngameView::OnClickAddTurnAdButton);
 }
 
@@ -377,7 +379,38 @@ void IngameView::OpenCase(float value, std::function<void(float)> onShare) {
     }).Unscaled();
 }
 
+void IngameView::PlayIntro(int level, int wave, int waves, std::function<void()> onDone) {
+    if (!introBanner) {
+        if (onDone) onDone();
+        return;
+    }
+    const Ref<Node> banner = introBanner;
+    Tween::Kill(banner);
+    banner->SetActive(true);
+    if (introText) {
+        introText->SetText(waves > 1 ? fmt::format("Level {} - Wave {} of {}", level, wave, waves)
+                                     : fmt::format("Level {}", level));
+    }
+    const Vec3 home = banner->LocalPosition();
+    banner->SetLocalScale(Vec3(0));
+    SoundManager::PlayOneShot("sfx_levelroundstartbanner");
+    Tween::Sequence(banner)
+        .Then(Tween::Scale(banner, 1.0f, 0.25f).Ease(Ease::OutBack))
+        .Then(Tween::Delay(banner, 0.4f, [] { SoundManager::PlayOneShot("sfx_bannergouptop"); }))
+        .Then(Tween::LocalMove(banner, home + Vec3(0, 260, 0), 0.25f).Ease(Ease::InQuad))
+        .OnComplete(banner, [banner, home, onDone] {
+            banner->SetActive(false);
+            banner->SetLocalPosition(home);
+            banner->SetLocalScale(Vec3(1));
+            if (onDone) onDone();
+        });
+}
+
 void IngameView::ResetTransient() {
+    if (introBanner) {
+        Tween::Kill(introBanner);
+        introBanner->SetActive(false);
+    }
     SetChain(0, ChessColorEnum::NONE);
     SetKeys(0);
     SetKeyPreview(false);

@@ -51,6 +51,8 @@ public:
     void OpenCase(float value, std::function<void(float share)> onShare);
     // The add-moves button's ad was watched: the configured extra moves.
     void OnClickAddTurnAdButton();
+    // The level's intro banner: it drops in with the level and wave, rises away, then `onDone` (which rolls the board).
+    void PlayIntro(int level, int wave, int waves, std::function<void()> onDone);
     // Chain count, key bar, praise and case: off.
     void ResetTransient();
 
@@ -79,6 +81,8 @@ private:
     Ref<Label> congratText;
     Ref<Node> caseNode;
     Ref<Label> caseText;
+    Ref<Node> introBanner;
+    Ref<Label> introText;
 
     struct Slot {
         Ref<Node> node;
