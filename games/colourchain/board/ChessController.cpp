@@ -1,6 +1,7 @@
 #include "games/colourchain/board/ChessController.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -55,6 +56,7 @@ void ChessController::Describe(Fields& f) {
     f.Required("board", board);
     f.Optional("frame", frame);
     f.Optional("previewTemplate", previewTemplate);
+    f.Optional("caseDisplayTime", caseDisplayTime);
 }
 
 void ChessController::OnDestroy() {
@@ -84,6 +86,7 @@ void ChessController::ClearAllChess() {
     iceNodes.clear();
     rolls.clear();
     HideAreaPreview();
+    ClearShowcase();
     pieces.Clear();
 }
 
@@ -122,6 +125,93 @@ void ChessController::PrepareBoard(const LevelData& level, const std::vector<Lev
         }
     }
     Sync(true);
+}
+
+void ChessController::ClearShowcase() {
+    ++showcaseGeneration;
+    for (const Ref<Node>& node : showcase) {
+        if (!node) continue;
+        Tween::Kill(node);
+        node->Destroy();
+    }
+    showcase.clear();
+}
+
+void ChessController::RunShowcase(std::vector<int> values, PlayGate& gate,
+                                  std::function<void(const std::vector<Ref<Node>>&, const std::vector<int>&)> onOpen,
+                                  std::function<void()> onClose) {
+    ClearShowcase();
+    std::sort(values.begin(), values.end());
+    const std::vector<Vec2> pattern = ShowcasePattern();
+    if (values.size() > pattern.size()) values.resize(pattern.size());
+    const Ref<Node> parent = frame ? frame : board;
+    const Vec3 centre((1 - pieces.Cols()) + (pieces.Cols() - 1.0f), (1 - pieces.Rows()) + (pieces.Rows() - 1.0f),
+                      -0.1f);
+    const GameManager* manager = GameManager::Ins();
+    for (size_t i = 0; i < values.size(); ++i) {
+        const Ref<Node> node = pieceTemplate.Instantiate(parent);
+        node->SetName(fmt::format("SHOWCASE_{}", i));
+        if (const Ref<Image> image = node->Get<Image>())
+            image->SetSprite(Sprite::Find(manager ? manager->MoneyIcon() : ""));
+        node->SetLocalPosition(centre);
+        node->SetLocalScale(Vec3(0));
+        Tween::Scale(node, 1.0f, 0.35f).Ease(Ease::OutBack);
+        showcase.push_back(node);
+    }
+    gate.showcaseRunning = true;
+    const int gen = showcaseGeneration;
+    PlayGate* g = &gate;
+    const Ref<Node> self(&GetNode());
+    auto at = [this, self, gen](float seconds, std::function<void()> step) {
+        Tween::Delay(self, seconds, [this, gen, step = std::move(step)] {
+            if (gen == showcaseGeneration) step();
+        });
+    };
+    at(0.5f, [this, pattern, centre] {
+        for (size_t i = 0; i < showcase.size(); ++i) {
+            const Vec3 to = centre + Vec3(2 * pattern[i].x, 2 * pattern[i].y, 0);
+            Tween::LocalMove(showcase[i], to, 0.45f).Ease(Ease::OutBack);
+        }
+    });
+    const float open = 0.5f + 0.45f + 0.5f;
+    at(open, [this, values, onOpen] {
+        SoundManager::PlayOneShot("sfx_case_open");
+        if (onOpen) onOpen(showcase, values);
+    });
+    at(open + caseDisplayTime, [onClose] {
+        if (onClose) onClose();
+    });
+    const float lineUp = open + caseDisplayTime + 0.35f;
+    at(lineUp, [this] {
+        const std::vector<std::pair<int, int>> cells =
+            MiddleRowsLayout(static_cast<int>(showcase.size()), pieces.Rows(), pieces.Cols());
+        for (size_t i = 0; i < showcase.size() && i < cells.size(); ++i) {
+            if (cells[i].first < 0) continue;
+            Tween::LocalMove(showcase[i], CellCentre(cells[i].first, cells[i].second) + Vec3(0, 0, -0.1f), 0.4f)
+                .Ease(Ease::OutQuad);
+        }
+    });
+    at(lineUp + 0.45f + 1, [this, g] {
+        // Column by column the cases drop out through the bottom while the real board rolls in behind them.
+        const float drop = 2.0f * static_cast<float>(pieces.Rows() + 1);
+        float delay = 0;
+        for (int c = 0; c < pieces.Cols(); ++c) {
+            bool any = false;
+            for (const Ref<Node>& node : showcase) {
+                if (!node || ColumnOfX(node->LocalPosition().x, 1.0f - pieces.Cols()) != c) continue;
+                any = true;
+                const Vec3 to = node->LocalPosition() - Vec3(0, drop, 0);
+                Tween::Delay(node, delay, [node, to] {
+                    Tween::Scale(node, 0.0f, 0.45f).Ease(Ease::InQuad);
+                    Tween::LocalMove(node, to, 0.45f).Ease(Ease::InQuad).OnComplete(node, [node] { node->Destroy(); });
+                });
+            }
+            if (any) delay += 0.12f;
+        }
+        g->showcaseRunning = false;
+        SoundManager::PlayRollLoop(true);
+        TriggerRoulette(*g);
+    });
 }
 
 void ChessController::ShowIce(int row, int col) {

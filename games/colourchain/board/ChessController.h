@@ -28,6 +28,12 @@ public:
     // Every column scrolls, then slows into place one after another; `gate` counts the columns still rolling.
     // With `recolour`, each pawn takes that colour as its column stops (the colour blast).
     void TriggerRoulette(PlayGate& gate, std::optional<ChessColorEnum> recolour = std::nullopt);
+    // The money level's showcase: briefcases with the goal's values (the 16 smallest, in order) grow in the middle of
+    // the board, form a block, open for `caseDisplayTime`, close, line up in the middle rows and drop out while the
+    // board rolls in behind them. `onOpen` and `onClose` let the view show and hide their values.
+    void RunShowcase(std::vector<int> values, PlayGate& gate,
+                     std::function<void(const std::vector<Ref<Node>>&, const std::vector<int>&)> onOpen,
+                     std::function<void()> onClose);
     // One frame of the roll; true on the frame that the last column stops.
     bool UpdateRoll(PlayGate& gate);
     bool Rolling() const { return !rolls.empty(); }
@@ -74,6 +80,10 @@ private:
     std::map<int, Ref<Node>> iceNodes;
     Template<> previewTemplate;
     std::vector<Ref<Node>> previewNodes;
+    std::vector<Ref<Node>> showcase;
+    float caseDisplayTime = 1.2f;
+    int showcaseGeneration = 0;
+    void ClearShowcase();
     void ShowPreviewCells(const std::vector<std::pair<int, int>>& cells);
 
     struct ColumnRoll {

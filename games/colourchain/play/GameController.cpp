@@ -140,6 +140,25 @@ void GameController::StartWave() {
             OnEntryAnimationComplete();
             return;
         }
+        // A money level's first board is revealed by its showcase; every later wave rolls.
+        if (currentWave == 1 && !showcaseDone) {
+            const LevelGoalConfig* money = nullptr;
+            for (const LevelGoalConfig& goal : WaveGoals()) {
+                if (!money && goal.goalType == GoalType::CollectMoney) money = &goal;
+            }
+            if (money && !money->randomBriefcaseValues.empty()) {
+                showcaseDone = true;
+                chessController->RunShowcase(
+                    money->randomBriefcaseValues, gate,
+                    [this](const std::vector<Ref<Node>>& cases, const std::vector<int>& values) {
+                        if (ingameView) ingameView->ShowCaseValues(cases, values);
+                    },
+                    [this] {
+                        if (ingameView) ingameView->HideCaseValues();
+                    });
+                return;
+            }
+        }
         if (gate.RollsOnIntroSignal(true)) {
             SoundManager::PlayRollLoop(true);
             chessController->TriggerRoulette(gate);
@@ -164,6 +183,7 @@ void GameController::ResetGame() {
     levelOver = false;
     blastColour.reset();
     blastDone = nullptr;
+    showcaseDone = false;
     activeBoosterAbility.reset();
     runningBooster.reset();
     Hooks().SetActiveBooster(std::nullopt);

@@ -74,6 +74,8 @@ public:
 
     Board& Pieces() { return chessController->Pieces(); }
     ChessController& Chess() { return *chessController; }
+    // The in-game view, for the boosters' drops and the bar; none on a bare board.
+    IngameView* View() { return ingameView.Get(); }
     const PlayGate& Gate() const { return gate; }
     PlayGate& Gate() { return gate; }
     const std::vector<GameGoal>& Goals() const { return gameGoals; }
@@ -157,6 +159,7 @@ private:
     float shineTimer = 0;
     float lastGoalSound = -1;
     std::optional<ChessColorEnum> blastColour;
+    bool showcaseDone = false;
     std::function<void()> blastDone;
     void FinishBlast();
     // Everything timed for one level; cancelled together by the reset.

@@ -83,6 +83,7 @@ void IngameView::Describe(Fields& f) {
     f.Optional("caseNode", caseNode);
     f.Optional("caseText", caseText);
     f.Optional("introBanner", introBanner);
+    f.Optional("caseValueTemplate", caseValueTemplate);
     f.Optional("introText", introText);
     f.Action("OnClickAddTurnAdButton", &IngameView::OnClickAddTurnAdButton);
 }
@@ -312,6 +313,32 @@ void IngameView::FlyMoney(Vec3 world, float value, std::function<void(float)> on
     }
 }
 
+void IngameView::SpawnBoosterDrop(const Sprite& sprite, Vec3 fromUI, Vec3 toWorld, float duration,
+                                  std::function<void()> onArrived) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) {
+        if (onArrived) onArrived();
+        return;
+    }
+    const Ref<Node> drop = FromPool("booster_drop", tokenTemplate, tokenRoot);
+    if (const Ref<Image> image = drop->Get<Image>()) {
+        image->SetSprite(sprite);
+        image->SetColor(Color(1, 1, 1, 1));
+    }
+    drop->SetPosition(fromUI);
+    drop->SetLocalScale(Vec3(1.3f));
+    const Vec3 to = Canvas::ScreenToWorld(*tokenRoot, Vec2(camera->WorldToScreen(toWorld)));
+    // A high arc: up first, then down onto the piece.
+    const Vec3 top((fromUI.x + to.x) / 2, std::max(fromUI.y, to.y) + 260, fromUI.z);
+    Tween::Sequence(drop)
+        .Then(Tween::Move(drop, top, duration * 0.45f).Ease(Ease::OutQuad))
+        .Then(Tween::Move(drop, to, duration * 0.55f).Ease(Ease::InQuad))
+        .OnComplete(drop, [drop, onArrived] {
+            drop->SetActive(false);
+            if (onArrived) onArrived();
+        });
+}
+
 void IngameView::Burst(Vec3 world, ChessColorEnum color) {
     const Ref<Node> burst = FromPool(BurstEffectName(color), burstTemplate, effectsRoot);
     burst->SetPosition(world + Vec3(0, 0, -0.3f));
@@ -406,7 +433,32 @@ void IngameView::PlayIntro(int level, int wave, int waves, std::function<void()>
         });
 }
 
+void IngameView::ShowCaseValues(const std::vector<Ref<Node>>& cases, const std::vector<int>& values) {
+    HideCaseValues();
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !caseValueTemplate) return;
+    for (size_t i = 0; i < cases.size() && i < values.size(); ++i) {
+        if (!cases[i]) continue;
+        const Ref<Node> label = caseValueTemplate.Instantiate(tokenRoot);
+        label->SetPosition(Canvas::ScreenToWorld(*tokenRoot, Vec2(camera->WorldToScreen(cases[i]->Position()))) +
+                           Vec3(0, 0, 0));
+        const BriefcaseLabel text = LabelOfBriefcase(values[i]);
+        if (const Ref<Label> value = label->Get<Label>()) value->SetText(text.text);
+        label->SetLocalScale(Vec3(0));
+        Tween::Scale(label, 1.0f, 0.2f).Ease(Ease::OutBack);
+        caseValues.push_back(label);
+    }
+}
+
+void IngameView::HideCaseValues() {
+    for (const Ref<Node>& label : caseValues) {
+        if (label) label->Destroy();
+    }
+    caseValues.clear();
+}
+
 void IngameView::ResetTransient() {
+    HideCaseValues();
     if (introBanner) {
         Tween::Kill(introBanner);
         introBanner->SetActive(false);

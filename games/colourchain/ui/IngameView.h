@@ -41,6 +41,10 @@ public:
     // A briefcase's money: a burst at the board point, then its money tier's icons fly to the money counter, each
     // adding its share as it lands.
     void FlyMoney(Vec3 world, float value, std::function<void(float share)> onShare);
+    // A booster's drop: its picture flies from a point of the view (its bar button) to a board point, and
+    // `onArrived` runs as it lands.
+    void SpawnBoosterDrop(const Sprite& sprite, Vec3 fromUI, Vec3 toWorld, float duration,
+                          std::function<void()> onArrived);
     // The coloured splash of a popped piece, from the pool of its colour.
     void Burst(Vec3 world, ChessColorEnum color);
     // The board's idle shine.
@@ -53,6 +57,9 @@ public:
     void OnClickAddTurnAdButton();
     // The level's intro banner: it drops in with the level and wave, rises away, then `onDone` (which rolls the board).
     void PlayIntro(int level, int wave, int waves, std::function<void()> onDone);
+    // The showcase's open cases show their money above them; `HideCaseValues` fades it.
+    void ShowCaseValues(const std::vector<Ref<Node>>& cases, const std::vector<int>& values);
+    void HideCaseValues();
     // Chain count, key bar, praise and case: off.
     void ResetTransient();
 
@@ -82,6 +89,8 @@ private:
     Ref<Node> caseNode;
     Ref<Label> caseText;
     Ref<Node> introBanner;
+    Template<> caseValueTemplate;
+    std::vector<Ref<Node>> caseValues;
     Ref<Label> introText;
 
     struct Slot {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/views/Popups.h"
 #include "games/colourchain/fx/CameraShaker.h"
 #include "games/colourchain/level/SaveData.h"
@@ -143,6 +145,27 @@ TEST(Controller, AFinishedWaveShowsItsPopupWhoseContinueAddsTheBonusAndRollsTheN
     EXPECT_EQ(game.Goals()[0].chessColor, C::RED);
     EXPECT_EQ(game.Goals()[0].countRemainingUI, 12);
     EXPECT_EQ(game.WaveRewards().size(), 1u);
+}
+
+TEST(Controller, AMoneyLevelOpensWithItsShowcaseThenPlays) {
+    Play play;
+    ZMR_UserSaveData::Ins()->Level = 21;
+    ZMR_UserSaveData::Ins()->curLevelConfig = nullptr;
+    GameController& game = *play.game;
+    game.ResetGame();
+    game.HandleEndLevel();
+    game.PrepareGame(21);
+    RunSeconds(2.6f);
+    // The cases stand open in their block: one for each of the goal's eight values, and no pick meanwhile.
+    EXPECT_TRUE(game.Gate().showcaseRunning);
+    EXPECT_FALSE(game.Gate().CanPick());
+    int cases = 0;
+    for (int i = 0; i < 16; ++i) cases += play.root->FindDescendant(fmt::format("SHOWCASE_{}", i)) ? 1 : 0;
+    EXPECT_EQ(cases, 8);
+    RunUntil([&] { return game.Gate().IsIngame; });
+    EXPECT_FALSE(game.Gate().showcaseRunning);
+    EXPECT_EQ(game.Gate().spinningColumnCount, 0);
+    EXPECT_FALSE(play.root->FindDescendant("SHOWCASE_0")) << "the cases dropped out";
 }
 
 TEST(Controller, OutOfMovesFailsAndARevivePlaysOnTheSameBoard) {
