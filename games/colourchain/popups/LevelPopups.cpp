@@ -1,12 +1,18 @@
 #include "games/colourchain/popups/LevelPopups.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
+#include "app/shell/common/RemoteConfigDefine.h"
+#include "app/shell/common/StepList.h"
 #include "app/shell/modes/GameModeNavigator.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/views/Popups.h"
+#include "framework/ads/Ads.h"
+#include "framework/services/remoteconfig/RemoteConfig.h"
 #include "games/colourchain/level/GameConfig.h"
 #include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/play/GameController.h"
@@ -114,7 +120,18 @@ void LevelWinPopup::OnShow() {
 void LevelWinPopup::OnContinueBtnClick() {
     if (std::exchange(answered, true)) return;
     Hide();
-    if (Hooks().AdvanceLadder() && Hooks().ShowLadderFromWin()) {
+    const bool ladder = Hooks().AdvanceLadder();
+    // The free and the rewarded-ad runs show an interstitial after the ladder steps the remote lists name.
+    const int mode = Hooks().SelectedMode();
+    if (ladder && (mode == 0 || mode == 1)) {
+        const std::string steps = zelto::RemoteConfig::GetString(
+            mode == 0 ? RemoteConfigDefine::MinigameAdsStreak1 : RemoteConfigDefine::MinigameAdsStreak2,
+            mode == 0 ? "3 6 9" : "4 8 10 12");
+        const std::vector<int> after = ParseStepList(steps);
+        if (std::find(after.begin(), after.end(), Hooks().CurrentStreak()) != after.end())
+            zelto::ads::Ads::ShowInterstitial("win_level", {}, "zanto_rik_win_level");
+    }
+    if (ladder && Hooks().ShowLadderFromWin()) {
         if (GameController* game = GameController::Ins()) game->ResetGame();
         return;
     }
