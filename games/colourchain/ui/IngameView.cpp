@@ -101,6 +101,34 @@ void IngameView::OnDestroy() {
     }
 }
 
+void IngameView::OnLateUpdate() {
+    GameController* game = GameController::Ins();
+    const Ref<Camera> camera = Camera::Main();
+    if (!game || !camera || !caseValueTemplate || !tokenRoot) return;
+    std::map<int, Ref<Node>> shown;
+    for (const Piece& piece : game->Pieces().Balls()) {
+        if (piece.type != ChessType::BRIEFCASE) continue;
+        const Ref<Node> node = game->Chess().NodeOf(piece.id);
+        if (!node || !node->IsActive()) continue;
+        Ref<Node> label;
+        if (auto it = briefcaseValues.find(piece.id); it != briefcaseValues.end() && it->second) {
+            label = it->second;
+            briefcaseValues.erase(it);
+        } else {
+            label = caseValueTemplate.Instantiate(tokenRoot);
+            label->SetName(fmt::format("Value_{}", piece.id));
+            if (const Ref<Label> text = label->Get<Label>()) text->SetText(LabelOfBriefcase(piece.moneyValue).text);
+        }
+        label->SetPosition(Canvas::ScreenToWorld(*tokenRoot, Vec2(camera->WorldToScreen(node->Position()))));
+        label->SetLocalScale(node->LocalScale());
+        shown[piece.id] = label;
+    }
+    for (auto& [id, label] : briefcaseValues) {
+        if (label) label->Destroy();
+    }
+    briefcaseValues = std::move(shown);
+}
+
 void IngameView::SetLevel(int level, bool showMoves) {
     if (levelText) levelText->SetText(fmt::format("Level {}", level));
     if (movesNode) movesNode->SetActive(showMoves);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -68,6 +69,8 @@ public:
 
 private:
     void OnDestroy() override;
+    // Each briefcase on the board shows its money, following its piece.
+    void OnLateUpdate() override;
     Ref<Node> FromPool(const std::string& name, const Template<>& tmpl, const Ref<Node>& parent);
 
     Ref<Label> levelText;
@@ -91,6 +94,7 @@ private:
     Ref<Node> introBanner;
     Template<> caseValueTemplate;
     std::vector<Ref<Node>> caseValues;
+    std::map<int, Ref<Node>> briefcaseValues;
     Ref<Label> introText;
 
     struct Slot {
