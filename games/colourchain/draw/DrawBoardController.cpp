@@ -76,7 +76,7 @@ void DrawBoardController::SpawnPawns(const std::vector<LevelGoalConfig>& goals, 
             look.color = goal.chessColor;
             if (const Ref<Image> image = node->Get<Image>()) image->SetSprite(SpriteOfPiece(look));
             node->SetName(fmt::format("{}_{}_{}_0", TypeName(goal.chessType), ColorName(goal.chessColor), i));
-            node->SetPosition(Vec3(at, 0));
+            node->SetPosition(Vec3(at, -0.1f));
             pawns.push_back({node, goal.chessColor});
         }
     }

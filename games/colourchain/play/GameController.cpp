@@ -121,7 +121,7 @@ void GameController::PrepareGame(int level) {
         if (DrawNode) DrawNode->SetActive(false);
         chessController->PrepareBoard(*data, WaveGoals(), LevelColors(*data), random);
     }
-    if (ingameView) ingameView->SetLevel(levelNumber, ShowsMoveCounter(data->levelConditionConfigs));
+    if (ingameView) ingameView->SetLevel(levelNumber, ShowsMoveCounter(data->levelConditionConfigs), IsDrawLevel());
     RefreshView();
     Hooks().RefreshBoosterButtons();
     const int attempt = Hooks().RecordMilestoneEntry();

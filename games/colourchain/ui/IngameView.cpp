@@ -83,6 +83,7 @@ void IngameView::Describe(Fields& f) {
     f.Optional("caseNode", caseNode);
     f.Optional("caseText", caseText);
     f.Optional("introBanner", introBanner);
+    f.Optional("addMovesBtn", addMovesBtn);
     f.Optional("caseValueTemplate", caseValueTemplate);
     f.Optional("introText", introText);
     f.Action("OnClickAddTurnAdButton", &IngameView::OnClickAddTurnAdButton);
@@ -129,9 +130,11 @@ void IngameView::OnLateUpdate() {
     briefcaseValues = std::move(shown);
 }
 
-void IngameView::SetLevel(int level, bool showMoves) {
+void IngameView::SetLevel(int level, bool showMoves, bool drawLevel) {
     if (levelText) levelText->SetText(fmt::format("Level {}", level));
     if (movesNode) movesNode->SetActive(showMoves);
+    if (keyBar) keyBar->SetActive(!drawLevel);
+    if (addMovesBtn) addMovesBtn->SetActive(!drawLevel && showMoves);
 }
 
 void IngameView::SetMoves(int value, bool animated) {

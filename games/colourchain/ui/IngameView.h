@@ -24,7 +24,8 @@ class IngameView : public Component {
 public:
     void Describe(Fields& f) override;
 
-    void SetLevel(int level, bool showMoves);
+    // A draw level has no chains: no key bar and no moves to buy.
+    void SetLevel(int level, bool showMoves, bool drawLevel = false);
     void SetMoves(int moves, bool animated = false);
     // One slot a goal, in order; the counts shown are the goals' countRemainingUI.
     void SetGoals(const std::vector<GameGoal>& goals);
@@ -92,6 +93,7 @@ private:
     Ref<Node> caseNode;
     Ref<Label> caseText;
     Ref<Node> introBanner;
+    Ref<Node> addMovesBtn;
     Template<> caseValueTemplate;
     std::vector<Ref<Node>> caseValues;
     std::map<int, Ref<Node>> briefcaseValues;
