@@ -198,8 +198,25 @@ void GameController::ResetGame() {
     if (ingameView) ingameView->ResetTransient();
 }
 
+void GameController::StartIdleVoiceTimer() {
+    idleRunning = true;
+    idleElapsed = 0;
+}
+
+void GameController::StopIdleVoiceTimer() {
+    idleRunning = false;
+    idleElapsed = 0;
+}
+
+void GameController::ResetIdleVoiceTimer() {
+    if (std::exchange(idleDue, false)) SoundManager::PlayIdlePrompt();
+    StopIdleVoiceTimer();
+    if (gate.IsIngame) StartIdleVoiceTimer();
+}
+
 void GameController::OnEntryAnimationComplete() {
     gate.IsIngame = true;
+    StartIdleVoiceTimer();
     shineTimer = random.Range(shinyIntervalMin, shinyIntervalMax);
     Log::Info("Roulette animation finished. Game Start!");
 }
@@ -252,6 +269,12 @@ void GameController::RefreshView() {
 // Input: pick and drop each frame, the drag in the fixed step.
 void GameController::OnUpdate() {
     if (!data) return;
+    // The idle voice's clock runs while the level is played and nothing resolves or covers it.
+    if (idleRunning && gate.IsIngame && !gate.isDoingChessAnimation && !Popups::AnyVisible() &&
+        (idleElapsed += Time::Delta()) >= idleVoiceDelay) {
+        idleElapsed = 0;
+        idleDue = true;
+    }
     if (IsDrawLevel()) {
         drawLineController->UpdateInput(gate.IsIngame && !levelOver);
         return;
@@ -311,6 +334,7 @@ void GameController::PickObject() {
         FireBoosterAt(*hit);
         return;
     }
+    ResetIdleVoiceTimer();
     // A running booster takes no chain.
     if (!gate.CanStartChain()) return;
     if (hit && hit->type == ChessType::PAWN) {
@@ -595,6 +619,7 @@ void GameController::WaveEnd(int bonus) {
 void GameController::HandleEndLevel() {
     gate.IsIngame = false;
     isPrepared = false;
+    StopIdleVoiceTimer();
     if (Hooks().IsHintShowing()) Hooks().StopHint();
     Popups::HideAll();
 }
@@ -663,6 +688,7 @@ void GameController::ReviveLevel() {
 }
 
 void GameController::OnBoosterBtnClick(BoostType type) {
+    ResetIdleVoiceTimer();
     if (activeBoosterAbility) {
         if (activeBoosterAbility->Type() == type) {
             CancelActiveBooster();

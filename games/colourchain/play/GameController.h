@@ -44,6 +44,13 @@ public:
     // Leaves play: no input, popups hidden.
     void HandleEndLevel();
 
+    // The idle voice: after `idleVoiceDelay` seconds of play without a pick the next pick or booster button first
+    // hears the host's prompt.
+    void StartIdleVoiceTimer();
+    void StopIdleVoiceTimer();
+    void ResetIdleVoiceTimer();
+    bool IdleVoiceDue() const { return idleDue; }
+
     // The boosters.
     void OnBoosterBtnClick(BoostType type);
     bool CanUseBooster() const { return gate.CanUseBooster(); }
@@ -158,6 +165,9 @@ private:
     RandomStream random{1};
     float shineTimer = 0;
     float lastGoalSound = -1;
+    bool idleRunning = false;
+    bool idleDue = false;
+    float idleElapsed = 0;
     std::optional<ChessColorEnum> blastColour;
     bool showcaseDone = false;
     std::function<void()> blastDone;

@@ -208,6 +208,16 @@ void IngameView::SetMoney(float money) {
 }
 
 void IngameView::SetKeys(int collected) {
+    // A key that lights up now pops in.
+    for (size_t i = static_cast<size_t>(std::max(0, keysLit)); i < keyIcons.size() && static_cast<int>(i) < collected;
+         ++i) {
+        if (!keyIcons[i]) continue;
+        const Ref<Node> key(&keyIcons[i]->GetNode());
+        Tween::Kill(key);
+        key->SetLocalScale(Vec3(1));
+        Tween::PunchScale(key, Vec3(0.4f), 0.35f);
+    }
+    keysLit = collected;
     for (size_t i = 0; i < keyIcons.size(); ++i) {
         if (keyIcons[i])
             keyIcons[i]->SetColor(static_cast<int>(i) < collected ? Color(1, 1, 1, 1) : Color(1, 1, 1, 0.25f));

@@ -109,6 +109,7 @@ private:
     // Inactive copies wait here by name for their next use.
     std::vector<std::pair<std::string, Ref<Node>>> pool;
     int moves = -1;
+    int keysLit = 0;
     float caseRemaining = 0;
 };
 

@@ -168,6 +168,23 @@ TEST(Controller, AMoneyLevelOpensWithItsShowcaseThenPlays) {
     EXPECT_FALSE(play.root->FindDescendant("SHOWCASE_0")) << "the cases dropped out";
 }
 
+TEST(Controller, TheIdleVoiceIsDueAfterAQuietSpellAndTheNextTouchHearsIt) {
+    Play play;
+    play.Start(1);
+    GameController& game = *play.game;
+    game.idleVoiceDelay = 2;
+    game.ResetIdleVoiceTimer();
+    RunSeconds(1.5f);
+    EXPECT_FALSE(game.IdleVoiceDue());
+    RunSeconds(1);
+    EXPECT_TRUE(game.IdleVoiceDue());
+    game.ResetIdleVoiceTimer();
+    EXPECT_FALSE(game.IdleVoiceDue()) << "the prompt played and the clock starts again";
+    game.HandleEndLevel();
+    RunSeconds(3);
+    EXPECT_FALSE(game.IdleVoiceDue()) << "no prompt out of play";
+}
+
 TEST(Controller, OutOfMovesFailsAndARevivePlaysOnTheSameBoard) {
     Play play;
     play.Start(1);
