@@ -225,6 +225,31 @@ TEST(Controller, AResetMidResolutionLeavesNothingRunningIntoTheNextBoard) {
     EXPECT_EQ(static_cast<int>(game.Pieces().Balls().size()), game.Pieces().Rows() * game.Pieces().Cols());
 }
 
+TEST(Controller, AResetMidCollectionLeavesTheNextBoardWhole) {
+    Play play;
+    play.Start(35);
+    GameController& game = *play.game;
+    // Everything under the objects goes, so that they fall into the bottom row and the collection starts.
+    std::vector<int> below;
+    for (const Piece& object : game.Pieces().Balls()) {
+        if (object.type != ChessType::OBJECT) continue;
+        for (const Piece& piece : game.Pieces().Balls()) {
+            if (piece.Col == object.Col && piece.Row < object.Row) below.push_back(piece.id);
+        }
+    }
+    ASSERT_FALSE(below.empty());
+    game.DoBoosterMatch(below, {});
+    RunUntil([&] { return game.Gate().collecting; });
+    play.Start(35);
+    RunSeconds(3);
+    const PlayGate& gate = game.Gate();
+    EXPECT_FALSE(gate.collecting);
+    EXPECT_FALSE(gate.BoardBusy());
+    EXPECT_TRUE(gate.CanStartChain());
+    for (const GameGoal& goal : game.Goals()) EXPECT_EQ(goal.countRemaining, goal.count) << "nothing of the old board";
+    EXPECT_EQ(static_cast<int>(game.Pieces().Balls().size()), game.Pieces().Rows() * game.Pieces().Cols());
+}
+
 TEST(Controller, ABoosterArmsDisarmsFiresAndNeverOutlivesAReset) {
     Play play;
     play.Start(1);
