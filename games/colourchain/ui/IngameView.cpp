@@ -85,6 +85,7 @@ void IngameView::Describe(Fields& f) {
     f.Optional("introBanner", introBanner);
     f.Optional("addMovesBtn", addMovesBtn);
     f.Optional("caseValueTemplate", caseValueTemplate);
+    f.Optional("moneyBurstTemplate", moneyBurstTemplate);
     f.Optional("introText", introText);
     f.Action("OnClickAddTurnAdButton", &IngameView::OnClickAddTurnAdButton);
 }
@@ -318,15 +319,18 @@ void IngameView::FlyMoney(Vec3 world, float value, std::function<void(float)> on
     const MoneyFlyTier tier = manager->GetMoneyTier(static_cast<int>(value));
     const std::vector<float> shares = MoneyShares(value, std::max(1, tier.iconCount));
     const Vec3 from = Canvas::ScreenToWorld(*tokenRoot, Vec2(camera->WorldToScreen(world)));
-    // The burst: a glow that swells and fades where the case opened.
-    const Ref<Node> burst = FromPool("money_burst", tokenTemplate, tokenRoot);
-    burst->SetPosition(from);
-    burst->SetLocalScale(Vec3(0.6f));
-    if (const Ref<Image> image = burst->Get<Image>()) {
-        image->SetSprite(Sprite::Find("kit/glow"));
-        image->SetColor(Color::Parse("#ffc93c").value_or(Color(1, 1, 1, 1)));
+    // The burst where the case opened: the star pops, the ring spreads, the glow swells, then all fade.
+    if (moneyBurstTemplate) {
+        const Ref<Node> burst = FromPool("money_burst", moneyBurstTemplate, tokenRoot);
+        burst->SetPosition(from);
+        burst->SetLocalScale(Vec3(0.4f));
+        if (const Ref<Node> ring = burst->FindChild("shockwave")) {
+            ring->SetLocalScale(Vec3(0.5f));
+            Tween::Scale(ring, 2.4f, 0.45f).Ease(Ease::OutQuad);
+        }
+        Tween::Scale(burst, 1.2f, 0.3f).Ease(Ease::OutBack);
+        Tween::Delay(burst, 0.5f, [burst] { burst->SetActive(false); });
     }
-    Tween::Scale(burst, 2.2f, 0.4f).Ease(Ease::OutQuad).OnComplete(burst, [burst] { burst->SetActive(false); });
     for (size_t i = 0; i < shares.size(); ++i) {
         const Ref<Node> icon = FromPool("money_icon", tokenTemplate, tokenRoot);
         if (const Ref<Image> image = icon->Get<Image>()) {

@@ -95,6 +95,7 @@ private:
     Ref<Node> introBanner;
     Ref<Node> addMovesBtn;
     Template<> caseValueTemplate;
+    Template<> moneyBurstTemplate;
     std::vector<Ref<Node>> caseValues;
     std::map<int, Ref<Node>> briefcaseValues;
     Ref<Label> introText;
