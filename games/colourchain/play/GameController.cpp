@@ -503,6 +503,7 @@ void GameController::DoChainMatch(const std::vector<int>& ids, const std::functi
 void GameController::ExecuteBoardUpdate(const std::vector<int>& ids) {
     Pieces().UpdateBoard(ids, WaveGoals(), objectSpawnRemaining, random);
     chessController->Sync(false);
+    SoundManager::PlayOneShot("sfx_ball_fill_casual");
     // The board is busy from here until its last refill has landed.
     gate.updatingBoard = true;
     settling = true;
