@@ -1,5 +1,7 @@
 #include "games/colourchain/draw/DrawRules.h"
 
+#include <algorithm>
+
 namespace ZMR {
 
 bool AreSegmentsIntersecting(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
@@ -29,6 +31,21 @@ bool IsMoveValid(const Rect2& area, Vec2 last, Vec2 next, const std::vector<std:
         }
     }
     return true;
+}
+
+std::vector<Vec2> PlacePawns(const Rect2& area, size_t count, float padding, float minDistance, RandomStream& random) {
+    std::vector<Vec2> points;
+    for (size_t i = 0; i < count; ++i) {
+        Vec2 at = GetRandomPos(area, padding, random);
+        for (int attempt = 0; attempt < 60; ++attempt) {
+            const bool clear = std::all_of(points.begin(), points.end(),
+                                           [&](Vec2 other) { return glm::distance(at, other) >= minDistance; });
+            if (clear) break;
+            at = GetRandomPos(area, padding, random);
+        }
+        points.push_back(at);
+    }
+    return points;
 }
 
 } // namespace ZMR

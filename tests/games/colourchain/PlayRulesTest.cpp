@@ -1,7 +1,9 @@
+#include "app/shell/common/StepList.h"
 #include "games/colourchain/draw/DrawRules.h"
 #include "games/colourchain/fx/FxRules.h"
 #include "games/colourchain/play/GameRules.h"
 #include "games/colourchain/sound/HostVoice.h"
+#include "games/colourchain/sound/SoundManager.h"
 #include "tests/support/Harness.h"
 
 namespace ZMR {
@@ -285,6 +287,40 @@ TEST(DrawBoard, StrokesStopAtFinishedLinesAndTheEdge) {
     EXPECT_FALSE(IsMoveValid(area, {1, -1}, {1, 1}, lines));
     EXPECT_TRUE(IsMoveValid(area, {1, 1}, {2, 2}, lines));
     EXPECT_FALSE(IsMoveValid(area, {4, 4}, {6, 4}, lines));
+}
+
+TEST(DrawBoard, PawnsStandApartInsideTheArea) {
+    const Rect2 area{-5.5f, -7, 11, 14};
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        RandomStream random(seed);
+        const std::vector<Vec2> pawns = PlacePawns(area, 8, 1, 2.4f, random);
+        ASSERT_EQ(pawns.size(), 8u);
+        for (size_t i = 0; i < pawns.size(); ++i) {
+            EXPECT_GE(pawns[i].x, area.xMin + 1);
+            EXPECT_LE(pawns[i].y, area.yMin + area.height - 1);
+            for (size_t j = 0; j < i; ++j) EXPECT_GE(glm::distance(pawns[i], pawns[j]), 2.4f) << seed;
+        }
+    }
+}
+
+TEST(Sounds, LadderLinesAndPicksThatNeverRepeat) {
+    EXPECT_EQ(SoundManager::MilestoneLineName(0, 3), "Mode_1_3");
+    EXPECT_EQ(SoundManager::MilestoneLineName(3, 12), "Mode_4_12");
+    int last = -1;
+    for (float draw : {0.1f, 0.1f, 0.1f, 0.9f, 0.9f, 0.5f}) {
+        const int before = last;
+        const int pick = SoundManager::NoRepeatPick(3, last, draw);
+        EXPECT_NE(pick, before);
+        EXPECT_GE(pick, 0);
+        EXPECT_LT(pick, 3);
+    }
+}
+
+TEST(RemoteSteps, MalformedPartsAreSkipped) {
+    EXPECT_EQ(ParseStepList("3 6 9"), (std::vector<int>{3, 6, 9}));
+    EXPECT_EQ(ParseStepList("4  8 ten 10 12x -2"), (std::vector<int>{4, 8, 10, -2}));
+    EXPECT_EQ(ParseStepList(" 5 \n"), (std::vector<int>{5}));
+    EXPECT_TRUE(ParseStepList("").empty());
 }
 
 TEST(Host, ALowerLineWaitsForTheCurrentOneToEnd) {

@@ -1,0 +1,433 @@
+#include "games/colourchain/board/ChessController.h"
+
+#include <algorithm>
+#include <functional>
+
+#include <fmt/format.h>
+
+#include "engine/core/time/Time.h"
+#include "engine/motion/Tween.h"
+#include "engine/motion/tweens/Ease.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/Screen.h"
+#include "engine/render/meshes/Material.h"
+#include "engine/scene/SceneFields.h"
+#include "games/colourchain/fx/CameraShaker.h"
+#include "games/colourchain/fx/FxRules.h"
+#include "games/colourchain/level/GameConfig.h"
+#include "games/colourchain/play/GameRules.h"
+#include "games/colourchain/sound/SoundManager.h"
+
+namespace ZMR {
+
+REGISTER_CLASS(ChessController);
+
+namespace {
+
+constexpr float Pitch = 2;
+constexpr float FallSpeed = 28;
+constexpr float SpinDuration = 1;
+constexpr float DecelerationTime = 0.6f;
+constexpr float ColumnStagger = 0.3f;
+
+void SetBlur(const Ref<Node>& node, float blur) {
+    if (const Ref<Image> image = node ? node->Get<Image>() : nullptr) image->OwnMaterial().SetFloat("_Blur", blur);
+}
+
+Sprite IceSprite(int layers) {
+    return Sprite::Find(fmt::format("games/colourchain/ice/ice-{}", std::clamp(layers, 1, 3)));
+}
+
+} // namespace
+
+// A pawn shows its colour's sprite; an object or briefcase the picture its sprite names.
+Sprite SpriteOfPiece(const Piece& piece) {
+    if (piece.type != ChessType::PAWN) return Sprite::Find(piece.sprite);
+    const GameManager* manager = GameManager::Ins();
+    const ColorConfig* config = manager ? manager->GetColorConfig(piece.color) : nullptr;
+    return config ? config->spriteConfig.sprite : Sprite();
+}
+
+void ChessController::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Required("pieceTemplate", pieceTemplate);
+    f.Required("iceTemplate", iceTemplate);
+    f.Required("board", board);
+    f.Optional("frame", frame);
+    f.Optional("previewTemplate", previewTemplate);
+    f.Optional("caseDisplayTime", caseDisplayTime);
+}
+
+void ChessController::OnDestroy() {
+    ClearAllChess();
+}
+
+Vec3 ChessController::CellCentre(int row, int col) const {
+    return {(1 - pieces.Cols()) + Pitch * static_cast<float>(col),
+            (1 - pieces.Rows()) + Pitch * static_cast<float>(row), 0};
+}
+
+Vec3 ChessController::WorldCentre(int row, int col) const {
+    return board ? board->Position() + CellCentre(row, col) : CellCentre(row, col);
+}
+
+void ChessController::ClearAllChess() {
+    for (auto& [id, node] : nodes) {
+        if (node) {
+            Tween::Kill(node);
+            node->Destroy();
+        }
+    }
+    for (auto& [id, node] : iceNodes) {
+        if (node) node->Destroy();
+    }
+    nodes.clear();
+    iceNodes.clear();
+    rolls.clear();
+    HideAreaPreview();
+    ClearShowcase();
+    pieces.Clear();
+}
+
+void ChessController::PrepareBoard(const LevelData& level, const std::vector<LevelGoalConfig>& goals,
+                                   std::vector<ChessColorEnum> colors, RandomStream& random) {
+    ClearAllChess();
+    const GameManager* manager = GameManager::Ins();
+    pieces.Prepare(level.boardRow, level.boardColumn, std::move(colors), manager ? manager->MoneyIcon() : SpriteId{});
+    pieces.SpawnRealPieces(goals, random);
+    ice.Prepare(level, random);
+    if (const Ref<Camera> camera = Camera::Main()) {
+        const Vec2 screen = Screen::Size();
+        // The board sits a little below the middle, clear of the goals above and the boosters below.
+        const Vec3 centre(0, -0.6f, 0);
+        const CameraFit fit = FitCamera(screen, camera->GetNode().Position(), centre, Pitch * pieces.Cols(),
+                                        Pitch * pieces.Rows(), 250 * screen.y / 960, 170 * screen.y / 960, 1.5f, 0.9f);
+        camera->orthographicSize = fit.orthographicSize;
+        camera->GetNode().SetPosition(fit.position);
+        if (CameraShaker* shaker = CameraShaker::Ins()) shaker->SetBasePos(fit.position);
+    }
+    // The clip covers the cells; the frame reaches one unit past the outer cell centres. The pieces stay hidden
+    // until the roll reveals them.
+    board->SetActive(false);
+    board->SetSize({Pitch * pieces.Cols(), Pitch * pieces.Rows()});
+    if (frame) {
+        frame->SetActive(true);
+        frame->SetSize({Pitch * pieces.Cols() + 2, Pitch * pieces.Rows() + 2});
+    }
+    for (int r = 0; r < pieces.Rows(); ++r) {
+        for (int c = 0; c < pieces.Cols(); ++c) {
+            if (!ice.IsIce(r, c)) continue;
+            const Ref<Node> cell = iceTemplate.Instantiate(board);
+            cell->SetName(fmt::format("ICE_{}_{}", c, r));
+            cell->SetLocalPosition(CellCentre(r, c));
+            iceNodes[c + r * pieces.Cols()] = cell;
+        }
+    }
+    Sync(true);
+}
+
+void ChessController::ClearShowcase() {
+    ++showcaseGeneration;
+    for (const Ref<Node>& node : showcase) {
+        if (!node) continue;
+        Tween::Kill(node);
+        node->Destroy();
+    }
+    showcase.clear();
+}
+
+void ChessController::RunShowcase(std::vector<int> values, PlayGate& gate,
+                                  std::function<void(const std::vector<Ref<Node>>&, const std::vector<int>&)> onOpen,
+                                  std::function<void()> onClose) {
+    ClearShowcase();
+    std::sort(values.begin(), values.end());
+    const std::vector<Vec2> pattern = ShowcasePattern();
+    if (values.size() > pattern.size()) values.resize(pattern.size());
+    const Ref<Node> parent = frame ? frame : board;
+    const Vec3 centre((1 - pieces.Cols()) + (pieces.Cols() - 1.0f), (1 - pieces.Rows()) + (pieces.Rows() - 1.0f),
+                      -0.1f);
+    const GameManager* manager = GameManager::Ins();
+    for (size_t i = 0; i < values.size(); ++i) {
+        const Ref<Node> node = pieceTemplate.Instantiate(parent);
+        node->SetName(fmt::format("SHOWCASE_{}", i));
+        if (const Ref<Image> image = node->Get<Image>())
+            image->SetSprite(Sprite::Find(manager ? manager->MoneyIcon() : ""));
+        node->SetLocalPosition(centre);
+        node->SetLocalScale(Vec3(0));
+        Tween::Scale(node, 1.0f, 0.35f).Ease(Ease::OutBack);
+        showcase.push_back(node);
+    }
+    gate.showcaseRunning = true;
+    const int gen = showcaseGeneration;
+    PlayGate* g = &gate;
+    const Ref<Node> self(&GetNode());
+    auto at = [this, self, gen](float seconds, std::function<void()> step) {
+        Tween::Delay(self, seconds, [this, gen, step = std::move(step)] {
+            if (gen == showcaseGeneration) step();
+        });
+    };
+    at(0.5f, [this, pattern, centre] {
+        for (size_t i = 0; i < showcase.size(); ++i) {
+            const Vec3 to = centre + Vec3(2 * pattern[i].x, 2 * pattern[i].y, 0);
+            Tween::LocalMove(showcase[i], to, 0.45f).Ease(Ease::OutBack);
+        }
+    });
+    const float open = 0.5f + 0.45f + 0.5f;
+    at(open, [this, values, onOpen] {
+        SoundManager::PlayOneShot("sfx_case_open");
+        if (onOpen) onOpen(showcase, values);
+    });
+    at(open + caseDisplayTime, [onClose] {
+        if (onClose) onClose();
+    });
+    const float lineUp = open + caseDisplayTime + 0.35f;
+    at(lineUp, [this] {
+        const std::vector<std::pair<int, int>> cells =
+            MiddleRowsLayout(static_cast<int>(showcase.size()), pieces.Rows(), pieces.Cols());
+        for (size_t i = 0; i < showcase.size() && i < cells.size(); ++i) {
+            if (cells[i].first < 0) continue;
+            Tween::LocalMove(showcase[i], CellCentre(cells[i].first, cells[i].second) + Vec3(0, 0, -0.1f), 0.4f)
+                .Ease(Ease::OutQuad);
+        }
+    });
+    at(lineUp + 0.45f + 1, [this, g] {
+        // Column by column the cases drop out through the bottom while the real board rolls in behind them.
+        const float drop = 2.0f * static_cast<float>(pieces.Rows() + 1);
+        float delay = 0;
+        for (int c = 0; c < pieces.Cols(); ++c) {
+            bool any = false;
+            for (const Ref<Node>& node : showcase) {
+                if (!node || ColumnOfX(node->LocalPosition().x, 1.0f - pieces.Cols()) != c) continue;
+                any = true;
+                const Vec3 to = node->LocalPosition() - Vec3(0, drop, 0);
+                Tween::Delay(node, delay, [node, to] {
+                    Tween::Scale(node, 0.0f, 0.45f).Ease(Ease::InQuad);
+                    Tween::LocalMove(node, to, 0.45f).Ease(Ease::InQuad).OnComplete(node, [node] { node->Destroy(); });
+                });
+            }
+            if (any) delay += 0.12f;
+        }
+        g->showcaseRunning = false;
+        SoundManager::PlayRollLoop(true);
+        TriggerRoulette(*g);
+    });
+}
+
+void ChessController::ShowIce(int row, int col) {
+    const auto it = iceNodes.find(col + row * pieces.Cols());
+    if (it == iceNodes.end() || !it->second) return;
+    if (!ice.IsIce(row, col)) {
+        it->second->SetActive(false);
+        return;
+    }
+    if (const Ref<Image> image = it->second->Get<Image>()) image->SetSprite(IceSprite(ice.Layers(row, col)));
+}
+
+void ChessController::TriggerRoulette(PlayGate& gate, std::optional<ChessColorEnum> recolour) {
+    rollColour = recolour;
+    if (board) board->SetActive(true);
+    rolls.assign(static_cast<size_t>(pieces.Cols()), {});
+    for (int c = 0; c < pieces.Cols(); ++c) {
+        ColumnRoll& roll = rolls[static_cast<size_t>(c)];
+        roll.speed = rollRandom.Range(40.0f, 70.0f);
+        roll.startOffset = roll.offset = rollRandom.Range(0.0f, 10.0f);
+        roll.stopTime = SpinDuration + ColumnStagger * static_cast<float>(c);
+        const bool hasPieces =
+            std::any_of(pieces.Balls().begin(), pieces.Balls().end(), [&](const Piece& p) { return p.Col == c; });
+        roll.done = !hasPieces;
+        gate.ColumnRollStarted(hasPieces);
+    }
+    if (rolls.empty()) rolls.push_back({.done = true});
+}
+
+bool ChessController::UpdateRoll(PlayGate& gate) {
+    if (rolls.empty()) return false;
+    const float dt = Time::Delta();
+    for (int c = 0; c < static_cast<int>(rolls.size()) && c < pieces.Cols(); ++c) {
+        ColumnRoll& roll = rolls[static_cast<size_t>(c)];
+        if (roll.done) continue;
+        std::vector<const Piece*> column;
+        for (const Piece& piece : pieces.Balls()) {
+            if (piece.Col == c) column.push_back(&piece);
+        }
+        std::stable_sort(column.begin(), column.end(), [](const Piece* a, const Piece* b) { return a->Row < b->Row; });
+        const float height = Pitch * static_cast<float>(column.size());
+        float blur = 7.5f;
+        if (roll.elapsed < roll.stopTime) {
+            roll.offset += roll.speed * dt;
+            roll.elapsed += dt;
+        } else {
+            roll.decelerating += dt;
+            const float e = Eased(Ease::OutCubic, std::clamp(roll.decelerating / DecelerationTime, 0.0f, 1.0f));
+            roll.offset = roll.startOffset + (RouletteTargetOffset(roll.startOffset, height) - roll.startOffset) * e;
+            blur = 1 - e;
+            roll.done = roll.decelerating >= DecelerationTime;
+        }
+        for (size_t i = 0; i < column.size(); ++i) {
+            const Ref<Node>& node = nodes[column[i]->id];
+            if (!node) continue;
+            const Vec3 foot = CellCentre(0, c);
+            const float y = roll.done ? CellCentre(column[i]->Row, c).y
+                                      : foot.y + RouletteOffset(static_cast<int>(i), roll.offset, height);
+            node->SetLocalPosition(Vec3(foot.x, y, 0));
+            SetBlur(node, roll.done ? 0 : blur);
+        }
+        if (roll.done) {
+            if (rollColour) RevealColumnColor(c, *rollColour);
+            SoundManager::PlayOneShot("sfx_singlelinestop");
+            gate.ColumnRollEnded();
+        }
+    }
+    // The board is ready once every column has stopped, so that no stop undoes a shuffle.
+    if (!gate.ReadyToStartPlay()) return false;
+    rolls.clear();
+    return true;
+}
+
+void ChessController::RevealColumnColor(int col, ChessColorEnum color) {
+    for (Piece& piece : pieces.Balls()) {
+        if (piece.Col != col || piece.type != ChessType::PAWN) continue;
+        piece.color = color;
+        const Ref<Node> node = NodeOf(piece.id);
+        if (!node) continue;
+        if (const Ref<Image> image = node->Get<Image>()) image->SetSprite(SpriteOfPiece(piece));
+        node->SetName(fmt::format("{}_{}_{}_{}", TypeName(piece.type), ColorName(piece.color), piece.Col, piece.Row));
+        Tween::Kill(node);
+        node->SetLocalScale(Vec3(1));
+        Tween::PunchScale(node, Vec3(0.25f), 0.25f);
+    }
+}
+
+bool ChessController::UpdateFalls() {
+    bool moving = false;
+    const float step = FallSpeed * Time::Delta();
+    for (const Piece& piece : pieces.Balls()) {
+        const auto it = nodes.find(piece.id);
+        if (it == nodes.end() || !it->second) continue;
+        const Vec3 target = CellCentre(piece.Row, piece.Col);
+        Vec3 at = it->second->LocalPosition();
+        if (std::abs(at.y - target.y) > 0.01f || std::abs(at.x - target.x) > 0.01f) {
+            moving = true;
+            at.x = target.x;
+            at.y = at.y > target.y ? std::max(target.y, at.y - step) : target.y;
+            it->second->SetLocalPosition(at);
+        }
+    }
+    return moving;
+}
+
+void ChessController::Sync(bool snap) {
+    std::vector<int> alive;
+    for (const Piece& piece : pieces.Balls()) {
+        alive.push_back(piece.id);
+        Ref<Node>& node = nodes[piece.id];
+        if (!node) {
+            node = pieceTemplate.Instantiate(board);
+            if (const Ref<Image> image = node->Get<Image>()) image->SetSprite(SpriteOfPiece(piece));
+            const Vec3 target = CellCentre(piece.Row, piece.Col);
+            node->SetLocalPosition(
+                snap ? target : Vec3(target.x, (1 - pieces.Rows()) + Pitch * (pieces.Rows() + 1 + piece.Row), 0));
+        }
+        node->SetName(fmt::format("{}_{}_{}_{}", TypeName(piece.type), ColorName(piece.color), piece.Col, piece.Row));
+        if (snap) node->SetLocalPosition(CellCentre(piece.Row, piece.Col));
+    }
+    for (auto it = nodes.begin(); it != nodes.end();) {
+        if (std::find(alive.begin(), alive.end(), it->first) == alive.end()) {
+            if (it->second) {
+                Tween::Kill(it->second);
+                it->second->Destroy();
+            }
+            it = nodes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void ChessController::PopChess(int id, float seconds) {
+    const Ref<Node> node = NodeOf(id);
+    if (!node) return;
+    Tween::Kill(node);
+    Tween::Scale(node, 0.0f, seconds).Ease(Ease::InBack).OnComplete(node, [node] {
+        node->SetActive(false);
+        node->SetLocalScale(Vec3(1));
+    });
+}
+
+void ChessController::Pulse(int id, size_t chainLength) {
+    const Ref<Node> node = NodeOf(id);
+    if (!node) return;
+    Tween::Kill(node);
+    node->SetLocalScale(Vec3(1));
+    Tween::Scale(node, PulseScale(chainLength), 0.15f).Ease(Ease::InOutSine).Loops(Tween::Forever, LoopKind::Yoyo);
+}
+
+void ChessController::StopAndResetChess(int id) {
+    const Ref<Node> node = NodeOf(id);
+    if (!node) return;
+    Tween::Kill(node);
+    node->SetLocalScale(Vec3(1));
+    node->SetActive(true);
+}
+
+void ChessController::TriggerBoardWave(float waveInterval) {
+    for (const Piece& piece : pieces.Balls()) {
+        const Ref<Node> node = NodeOf(piece.id);
+        if (!node) continue;
+        Tween::Delay(node, waveInterval * static_cast<float>(piece.Row + piece.Col), [node] {
+            Tween::Kill(node);
+            node->SetLocalScale(Vec3(1));
+            Tween::PunchScale(node, Vec3(0.12f), 0.35f);
+        });
+    }
+}
+
+void ChessController::ShowPreviewCells(const std::vector<std::pair<int, int>>& cells) {
+    HideAreaPreview();
+    if (!previewTemplate || !board) return;
+    for (const auto& [row, col] : cells) {
+        if (row < 0 || col < 0 || row >= pieces.Rows() || col >= pieces.Cols()) continue;
+        const Ref<Node> cell = previewTemplate.Instantiate(board);
+        cell->SetLocalPosition(CellCentre(row, col) + Vec3(0, 0, 0.05f));
+        previewNodes.push_back(cell);
+    }
+}
+
+void ChessController::ShowAreaPreview(const Piece& target, int radius) {
+    std::vector<std::pair<int, int>> cells;
+    for (int r = target.Row - radius; r <= target.Row + radius; ++r) {
+        for (int c = target.Col - radius; c <= target.Col + radius; ++c) cells.emplace_back(r, c);
+    }
+    ShowPreviewCells(cells);
+}
+
+void ChessController::ShowCrossPreview(const Piece& target) {
+    std::vector<std::pair<int, int>> cells;
+    for (int c = 0; c < pieces.Cols(); ++c) cells.emplace_back(target.Row, c);
+    for (int r = 0; r < pieces.Rows(); ++r) {
+        if (r != target.Row) cells.emplace_back(r, target.Col);
+    }
+    ShowPreviewCells(cells);
+}
+
+void ChessController::HideAreaPreview() {
+    for (const Ref<Node>& node : previewNodes) {
+        if (node) node->Destroy();
+    }
+    previewNodes.clear();
+}
+
+const Piece* ChessController::PieceAt(const Node& node) const {
+    for (const auto& [id, piece] : nodes) {
+        if (piece.Get() == &node) return pieces.Find(id);
+    }
+    return nullptr;
+}
+
+Ref<Node> ChessController::NodeOf(int id) const {
+    const auto it = nodes.find(id);
+    return it == nodes.end() ? nullptr : it->second;
+}
+
+} // namespace ZMR

@@ -1,0 +1,104 @@
+// The chain board's pieces on screen: one node a piece, named like PAWN_RED_3_0 (type, colour, column, row) for the
+// driver, the ice of its cells, the falls to each piece's cell, and the roulette roll that reveals a board and every
+// new wave. The rules of the board are `Board`'s; this moves the nodes to what it leaves.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+#include "games/colourchain/board/Board.h"
+#include "games/colourchain/play/PlayGate.h"
+
+namespace ZMR {
+
+class ChessController : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    // Lays the first board of a level and fits the camera to it; the roll starts with `TriggerRoulette`.
+    void PrepareBoard(const LevelData& level, const std::vector<LevelGoalConfig>& goals,
+                      std::vector<ChessColorEnum> colors, RandomStream& random);
+    // Every piece, cell and running roll goes.
+    void ClearAllChess();
+
+    // Every column scrolls, then slows into place one after another; `gate` counts the columns still rolling.
+    // With `recolour`, each pawn takes that colour as its column stops (the colour blast).
+    void TriggerRoulette(PlayGate& gate, std::optional<ChessColorEnum> recolour = std::nullopt);
+    // The money level's showcase: briefcases with the goal's values (the 16 smallest, in order) grow in the middle of
+    // the board, form a block, open for `caseDisplayTime`, close, line up in the middle rows and drop out while the
+    // board rolls in behind them. `onOpen` and `onClose` let the view show and hide their values.
+    void RunShowcase(std::vector<int> values, PlayGate& gate,
+                     std::function<void(const std::vector<Ref<Node>>&, const std::vector<int>&)> onOpen,
+                     std::function<void()> onClose);
+    // One frame of the roll; true on the frame that the last column stops.
+    bool UpdateRoll(PlayGate& gate);
+    bool Rolling() const { return !rolls.empty(); }
+
+    // One frame of the falls; true while a piece still moves.
+    bool UpdateFalls();
+    // New pieces get nodes above the board, gone pieces lose theirs; `snap` puts every node on its cell.
+    void Sync(bool snap);
+
+    // One piece pops: it shrinks to nothing over `seconds`, then hides.
+    void PopChess(int id, float seconds);
+    // A chain's pulse on a piece, or back at rest.
+    void Pulse(int id, size_t chainLength);
+    void StopAndResetChess(int id);
+    // The idle shine: a ripple runs over the board from its bottom-left corner, `waveInterval` a diagonal step.
+    void TriggerBoardWave(float waveInterval);
+    // The cells a booster would clear light up: a square of `radius` cells round the target, or its row and column.
+    void ShowAreaPreview(const Piece& target, int radius);
+    void ShowCrossPreview(const Piece& target);
+    void HideAreaPreview();
+    // The ice of a cell lost a layer: its picture follows, and a broken one hides.
+    void ShowIce(int row, int col);
+
+    const Piece* PieceAt(const Node& node) const;
+    Ref<Node> NodeOf(int id) const;
+    Vec3 WorldCentre(int row, int col) const;
+
+    Board& Pieces() { return pieces; }
+    const Board& Pieces() const { return pieces; }
+    IceGrid& Ice() { return ice; }
+
+private:
+    void OnDestroy() override;
+    Vec3 CellCentre(int row, int col) const;
+
+    Template<> pieceTemplate;
+    Template<> iceTemplate;
+    Ref<Node> board;
+    Ref<Node> frame;
+
+    Board pieces;
+    IceGrid ice;
+    std::map<int, Ref<Node>> nodes;
+    std::map<int, Ref<Node>> iceNodes;
+    Template<> previewTemplate;
+    std::vector<Ref<Node>> previewNodes;
+    std::vector<Ref<Node>> showcase;
+    float caseDisplayTime = 1.2f;
+    int showcaseGeneration = 0;
+    void ClearShowcase();
+    void ShowPreviewCells(const std::vector<std::pair<int, int>>& cells);
+
+    struct ColumnRoll {
+        float speed = 0;
+        float startOffset = 0;
+        float offset = 0;
+        float elapsed = 0;
+        float stopTime = 0;
+        float decelerating = 0;
+        bool done = false;
+    };
+    std::vector<ColumnRoll> rolls;
+    RandomStream rollRandom{7};
+    std::optional<ChessColorEnum> rollColour;
+    void RevealColumnColor(int col, ChessColorEnum color);
+};
+
+} // namespace ZMR

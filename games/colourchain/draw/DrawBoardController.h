@@ -1,0 +1,66 @@
+// The draw board: two pawns a goal, scattered over the draw area; the player strokes from one pawn to its twin, and
+// a stroke that leaves the area or crosses a joined pair's stroke drops. Pawns are named like PAWN_RED_0_0 for the
+// driver.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+#include "games/colourchain/level/LevelData.h"
+
+inline namespace engine {
+class RandomStream;
+}
+
+namespace ZMR {
+
+class DrawBoardController : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    // Two pawns for each goal of the wave, and the camera fit to the area.
+    void SpawnPawns(const std::vector<LevelGoalConfig>& goals, RandomStream& random);
+    // Every pawn and stroke goes.
+    void ClearAll();
+    // One frame of input while `canDraw`.
+    void UpdateInput(bool canDraw);
+
+    // Both pawns of a pair were joined.
+    std::function<void(ChessColorEnum color, Vec3 a, Vec3 b)> onPairJoined;
+    // A stroke dropped: it left the area or crossed another.
+    std::function<void()> onStrokeDropped;
+
+    bool IsDrawing() const { return activeStroke.has_value(); }
+    int JoinedPairs() const { return static_cast<int>(completedStrokes.size()); }
+
+private:
+    void OnDestroy() override;
+    int PawnUnderPointer() const;
+
+    struct Stroke {
+        Ref<Node> node;
+        ChessColorEnum color = ChessColorEnum::NONE;
+        std::vector<Vec2> points;
+    };
+    struct DrawPawn {
+        Ref<Node> node;
+        ChessColorEnum color = ChessColorEnum::NONE;
+    };
+    void ShowStroke(const Stroke& stroke) const;
+
+    Template<> pawnTemplate;
+    Template<> lineTemplate;
+    Ref<Node> drawArea;
+    Ref<Node> frame;
+
+    std::vector<DrawPawn> pawns;
+    std::optional<Stroke> activeStroke;
+    int startPawn = -1;
+    std::map<ChessColorEnum, Stroke> completedStrokes;
+};
+
+} // namespace ZMR

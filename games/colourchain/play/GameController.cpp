@@ -1,0 +1,834 @@
+#include "games/colourchain/play/GameController.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "app/shell/player/TrackingHandler.h"
+#include "app/shell/player/UserSaveData.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/time/Time.h"
+#include "engine/input/Input.h"
+#include "engine/motion/Tween.h"
+#include "engine/render/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/views/Popups.h"
+#include "framework/ads/Ads.h"
+#include "games/colourchain/level/GameConfig.h"
+#include "games/colourchain/level/SaveData.h"
+#include "games/colourchain/level/TrackingData.h"
+#include "games/colourchain/popups/LevelPopups.h"
+#include "games/colourchain/sound/SoundManager.h"
+#include "games/colourchain/ui/IngameView.h"
+
+namespace ZMR {
+
+REGISTER_CLASS(GameController);
+
+namespace {
+
+GameController* instance = nullptr;
+
+} // namespace
+
+GameController* GameController::Ins() {
+    return instance;
+}
+
+void GameController::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Required("chessController", chessController);
+    f.Required("drawLineController", drawLineController);
+    f.Optional("ingameView", ingameView);
+    f.Optional("DefaultNode", DefaultNode);
+    f.Optional("DrawNode", DrawNode);
+    f.Optional("chainLineRenderer", chainLineRenderer);
+    f.Optional("timer", timer);
+    f.Optional("popInterval", popInterval);
+    f.Optional("popScaleDuration", popScaleDuration);
+    f.Optional("starJumpDuration", starJumpDuration);
+    f.Optional("starFlyDuration", starFlyDuration);
+    f.Optional("delayBeforeBoardUpdating", delayBeforeBoardUpdating);
+    f.Optional("idleVoiceDelay", idleVoiceDelay);
+}
+
+void GameController::OnCreate() {
+    // The first controller made stays the one while it lives.
+    if (!instance) instance = this;
+}
+
+void GameController::OnDestroy() {
+    ++generation;
+    if (instance == this) instance = nullptr;
+}
+
+int GameController::WaveCount() const {
+    return data ? static_cast<int>(data->levelGoalWaveConfigs.size()) : 0;
+}
+
+bool GameController::IsDrawLevel() const {
+    return data && data->gameMode == ZMR_GameMode::DRAW;
+}
+
+const std::vector<LevelGoalConfig>& GameController::WaveGoals() const {
+    static const std::vector<LevelGoalConfig> none;
+    if (!data || currentWave < 1 || currentWave > WaveCount()) return none;
+    return data->levelGoalWaveConfigs[static_cast<size_t>(currentWave - 1)].levelGoalConfigs;
+}
+
+void GameController::PrepareGame(int level) {
+    if (isPrepared) return;
+    isPrepared = true;
+    const GameManager* manager = GameManager::Ins();
+    const std::shared_ptr<LevelChain> chain = manager ? manager->levelChain.Load() : nullptr;
+    levelNumber = std::max(1, level);
+    const std::shared_ptr<LevelData> entry = chain ? chain->GetLevelData(levelNumber) : nullptr;
+    random = RandomStream(static_cast<uint64_t>(levelNumber));
+    ZMR_UserSaveData* save = ZMR_UserSaveData::Ins().Get();
+    std::shared_ptr<LevelData> generated;
+    std::shared_ptr<LevelData> chosen =
+        entry ? ChooseLevel(entry, save ? save->curLevelConfig : nullptr, random, &generated) : nullptr;
+    if (!chosen || chosen->levelGoalWaveConfigs.empty()) {
+        Log::Error("Tolm - level config is null");
+        return;
+    }
+    ResetGame();
+    if (timer) timer->StartCount();
+    data = chosen;
+    if (save && generated) {
+        save->curLevelConfig = generated;
+        save->Save();
+    }
+    drawLineController->onPairJoined = [this](ChessColorEnum color, Vec3 a, Vec3 b) {
+        OnDrawMatchComplete(color, a, b);
+    };
+    drawLineController->onStrokeDropped = [] { SoundManager::PlayOneShot("sfx_linebreak"); };
+    turnRemaining = MoveBudget(data->levelConditionConfigs);
+    gameTime = TimeLimit(data->levelConditionConfigs);
+    objectSpawnRemaining = InitializeObjectSpawns(data->levelGoalWaveConfigs.front());
+    gameGoals = GoalsOfWave(data->levelGoalWaveConfigs.front(), manager->MoneyIcon());
+    if (Hooks().CurrentStreak() < 1) Hooks().SetBoostersAmountPerMode(Hooks().SelectedMode());
+    gate.IsIngame = false;
+    SoundManager::PlayInGameMusic();
+    if (IsDrawLevel()) {
+        if (DefaultNode) DefaultNode->SetActive(false);
+        if (DrawNode) DrawNode->SetActive(true);
+        drawLineController->SpawnPawns(WaveGoals(), random);
+    } else {
+        if (DefaultNode) DefaultNode->SetActive(true);
+        if (DrawNode) DrawNode->SetActive(false);
+        chessController->PrepareBoard(*data, WaveGoals(), LevelColors(*data), random);
+    }
+    if (ingameView) ingameView->SetLevel(levelNumber, ShowsMoveCounter(data->levelConditionConfigs), IsDrawLevel());
+    RefreshView();
+    Hooks().RefreshBoosterButtons();
+    const int attempt = Hooks().RecordMilestoneEntry();
+    Hooks().SendStartMilestone(attempt);
+    if (const Ref<TrackingData> tracking = TrackingData::Ins()) tracking->UserTrackingPlay(levelNumber);
+    Hooks().StartReplayTimer();
+    StartWave();
+}
+
+void GameController::StartWave() {
+    // Every wave opens with the intro banner, whose end rolls the board; a draw board has no roll and plays at once.
+    const int gen = generation;
+    auto reveal = [this, gen] {
+        if (gen != generation) return;
+        if (IsDrawLevel()) {
+            OnEntryAnimationComplete();
+            return;
+        }
+        // A money level's first board is revealed by its showcase; every later wave rolls.
+        if (currentWave == 1 && !showcaseDone) {
+            const LevelGoalConfig* money = nullptr;
+            for (const LevelGoalConfig& goal : WaveGoals()) {
+                if (!money && goal.goalType == GoalType::CollectMoney) money = &goal;
+            }
+            if (money && !money->randomBriefcaseValues.empty()) {
+                showcaseDone = true;
+                chessController->RunShowcase(
+                    money->randomBriefcaseValues, gate,
+                    [this](const std::vector<Ref<Node>>& cases, const std::vector<int>& values) {
+                        if (ingameView) ingameView->ShowCaseValues(cases, values);
+                    },
+                    [this] {
+                        if (ingameView) ingameView->HideCaseValues();
+                    });
+                return;
+            }
+        }
+        if (gate.RollsOnIntroSignal(true)) {
+            SoundManager::PlayRollLoop(true);
+            chessController->TriggerRoulette(gate);
+        }
+    };
+    if (ingameView) {
+        ingameView->PlayIntro(levelNumber, currentWave, WaveCount(), reveal);
+    } else {
+        reveal();
+    }
+}
+
+void GameController::ResetGame() {
+    ++generation;
+    chessController->ClearAllChess();
+    drawLineController->ClearAll();
+    selection.clear();
+    if (chainLineRenderer) chainLineRenderer->SetPoints({});
+    gate.Reset();
+    settling = false;
+    settleEvaluates = false;
+    levelOver = false;
+    blastColour.reset();
+    blastDone = nullptr;
+    showcaseDone = false;
+    activeBoosterAbility.reset();
+    runningBooster.reset();
+    Hooks().SetActiveBooster(std::nullopt);
+    turnRemaining = -1;
+    gameTime = -1;
+    currentWave = 1;
+    gameGoals.clear();
+    boosterUse = continueNum = actionCount = 0;
+    money = 0;
+    keys.Reset();
+    SoundManager::PlayRollLoop(false);
+    if (ingameView) ingameView->ResetTransient();
+}
+
+void GameController::StartIdleVoiceTimer() {
+    idleRunning = true;
+    idleElapsed = 0;
+}
+
+void GameController::StopIdleVoiceTimer() {
+    idleRunning = false;
+    idleElapsed = 0;
+}
+
+void GameController::ResetIdleVoiceTimer() {
+    if (std::exchange(idleDue, false)) SoundManager::PlayIdlePrompt();
+    StopIdleVoiceTimer();
+    if (gate.IsIngame) StartIdleVoiceTimer();
+}
+
+void GameController::OnEntryAnimationComplete() {
+    gate.IsIngame = true;
+    StartIdleVoiceTimer();
+    shineTimer = random.Range(shinyIntervalMin, shinyIntervalMax);
+    Log::Info("Roulette animation finished. Game Start!");
+}
+
+void GameController::AddTurn(int turn) {
+    turnRemaining = std::max(0, turnRemaining) + turn;
+    RefreshView();
+}
+
+void GameController::SetTurn(int turn) {
+    turnRemaining = turn;
+    RefreshView();
+}
+
+void GameController::AddMoney(float amount) {
+    money += amount;
+    UpdateMoneyUI();
+}
+
+void GameController::UpdateMoneyUI() {
+    if (ingameView) ingameView->SetMoney(money);
+}
+
+void GameController::OnGoalTokenArrived(ChessType type, ChessColorEnum color, const SpriteId& sprite, int worth) {
+    const float now = Time::Now();
+    if (now - lastGoalSound > 0.07f || lastGoalSound < 0) {
+        lastGoalSound = now;
+        SoundManager::PlayOneShot(GoalSoundName(random.Range(1, 4)));
+    }
+    // A RAINBOW goal takes pawns of every colour.
+    bool rainbow = false;
+    if (type == ChessType::PAWN) {
+        rainbow = std::none_of(gameGoals.begin(), gameGoals.end(),
+                               [&](const GameGoal& goal) { return goal.IsMatch(type, color, sprite); });
+    }
+    if (rainbow) color = ChessColorEnum::RAINBOW;
+    if (UpdateUISlot(gameGoals, color, type, sprite, worth)) SoundManager::PlayCorrect();
+    if (ingameView) ingameView->SetGoals(gameGoals);
+}
+
+void GameController::RefreshView() {
+    if (!ingameView) return;
+    ingameView->SetMoves(turnRemaining);
+    ingameView->SetGoals(gameGoals);
+    ingameView->SetMoney(money);
+    ingameView->SetKeys(keys.Collected());
+    ingameView->SetWave(currentWave, WaveCount());
+}
+
+// Input: pick and drop each frame, the drag in the fixed step.
+void GameController::OnUpdate() {
+    if (!data) return;
+    // The idle voice's clock runs while the level is played and nothing resolves or covers it.
+    if (idleRunning && gate.IsIngame && !gate.isDoingChessAnimation && !Popups::AnyVisible() &&
+        (idleElapsed += Time::Delta()) >= idleVoiceDelay) {
+        idleElapsed = 0;
+        idleDue = true;
+    }
+    if (IsDrawLevel()) {
+        drawLineController->UpdateInput(gate.IsIngame && !levelOver);
+        return;
+    }
+    if (chessController->Rolling()) {
+        if (chessController->UpdateRoll(gate)) {
+            if (blastColour) {
+                FinishBlast();
+                return;
+            }
+            SoundManager::PlayRollLoop(false);
+            SoundManager::PlayOneShot("sfx_rollstop");
+            // Play starts on a board that has a chain to make.
+            if (!Pieces().CanSolveBoard()) {
+                Pieces().DoShuffleBalls(random);
+                chessController->Sync(true);
+            }
+            OnEntryAnimationComplete();
+        }
+        return;
+    }
+    gate.updatingBoard = chessController->UpdateFalls();
+    if (settling && !gate.updatingBoard) SettleStep();
+    if (gate.IsIngame && !gate.isDragging && !gate.BoardBusy() && (shineTimer -= Time::Delta()) <= 0) {
+        shineTimer = random.Range(shinyIntervalMin, shinyIntervalMax);
+        chessController->TriggerBoardWave(0.1f);
+    }
+    if (Input::PointerDown()) {
+        if (Hooks().IsHintShowing()) {
+            Hooks().StopHint();
+            Hooks().StopReplayTimer();
+        }
+        PickObject();
+    }
+    if (Input::PointerUp()) {
+        if (gate.isDragging) DropObject();
+        if (!Hooks().IsHintShowing()) Hooks().StartReplayTimer();
+    }
+    UpdateChainLine();
+}
+
+void GameController::OnFixedUpdate() {
+    if (data && !IsDrawLevel()) DragObject();
+}
+
+const Piece* GameController::PieceUnderPointer() const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return nullptr;
+    const std::optional<RayHit> hit = BoxCollider::Raycast(camera->ScreenPointToRay(Input::PointerPosition()));
+    return hit ? chessController->PieceAt(hit->collider->GetNode()) : nullptr;
+}
+
+void GameController::PickObject() {
+    if (!gate.CanPick() || levelOver) return;
+    const Piece* hit = PieceUnderPointer();
+    if (hit && activeBoosterAbility) {
+        FireBoosterAt(*hit);
+        return;
+    }
+    ResetIdleVoiceTimer();
+    // A running booster takes no chain.
+    if (!gate.CanStartChain()) return;
+    if (hit && hit->type == ChessType::PAWN) {
+        ++actionCount;
+        selection = {hit->id};
+        gate.isDragging = true;
+        chessController->Pulse(hit->id, 1);
+        SoundManager::PlayOneShot("sfx_balltouchsingle");
+        if (ingameView) ingameView->SetChain(1, hit->color);
+    }
+}
+
+void GameController::DragObject() {
+    if (!gate.CanDrag() || selection.empty()) return;
+    const Piece* hit = PieceUnderPointer();
+    if (!hit) return;
+    std::vector<const Piece*> chain;
+    for (int id : selection) chain.push_back(Pieces().Find(id));
+    switch (StepChain(chain, *hit)) {
+        case ChainStep::Extend:
+            selection.push_back(hit->id);
+            chessController->Pulse(hit->id, selection.size());
+            SoundManager::PlayOneShot("sfx_balltouchsingle");
+            break;
+        case ChainStep::BackTrack:
+            chessController->StopAndResetChess(selection.back());
+            selection.pop_back();
+            SoundManager::PlayOneShot("sfx_bubblecountgoal_single-03");
+            break;
+        case ChainStep::Ignore:
+            return;
+    }
+    if (ingameView) {
+        ingameView->SetChain(static_cast<int>(selection.size()), chain.front()->color);
+        ingameView->SetKeyPreview(keys.CheckKeyPreview(static_cast<int>(selection.size())));
+    }
+}
+
+void GameController::UpdateChainLine() {
+    if (!chainLineRenderer) return;
+    if (!gate.isDragging || selection.empty()) {
+        if (!chainLineRenderer->Points().empty()) chainLineRenderer->SetPoints({});
+        return;
+    }
+    std::vector<Vec3> points;
+    for (int id : selection) {
+        if (const Ref<Node> node = chessController->NodeOf(id)) points.push_back(node->Position() + Vec3(0, 0, -0.2f));
+    }
+    chainLineRenderer->SetPoints(std::move(points));
+    const Piece* first = Pieces().Find(selection.front());
+    const ColorConfig* config = first ? GameManager::Ins()->GetColorConfig(first->color) : nullptr;
+    const Color tint = config ? config->color : Color(1, 1, 1, 1);
+    chainLineRenderer->SetColors(tint, config ? tint.WithAlpha(0.7f) : tint);
+}
+
+void GameController::DropObject() {
+    gate.isDragging = false;
+    if (chainLineRenderer) chainLineRenderer->SetPoints({});
+    if (selection.empty()) return;
+    const int comboCount = ZMRGameConfig::Ins() ? ZMRGameConfig::Ins()->comboSoundCount : 6;
+    const std::vector<int> chain = selection;
+    const int turnsBefore = turnRemaining;
+    const LinkResult link = LinkNodes(chain.size(), turnRemaining, comboCount);
+    if (!link.linked) {
+        CancelDrag();
+        return;
+    }
+    if (link.combo) SoundManager::PlayCombo();
+    if (link.lowMoveWarning) SoundManager::PlayLowMoveWarning();
+    if (ingameView && turnsBefore != turnRemaining) ingameView->SetMoves(turnRemaining, true);
+    // Two keys for a long chain; the second to land may fill the bar and open the bonus case.
+    if (keys.TryAwardKey(static_cast<int>(chain.size()))) {
+        const int gen = generation;
+        if (ingameView) ingameView->FlyKeys(chessController->NodeOf(chain.back()));
+        Tween::Delay(this, 0.6f, [this, gen] {
+            if (gen != generation) return;
+            keys.KeyLanded();
+            const bool full = keys.KeyLanded();
+            if (ingameView) ingameView->SetKeys(full ? 3 : keys.Collected());
+            if (!full) return;
+            OpenBonusBriefcase();
+            // The full bar shows a moment, then starts again.
+            Tween::Delay(this, 1.5f, [this, gen] {
+                if (gen == generation && ingameView) ingameView->SetKeys(keys.Collected());
+            });
+        });
+    }
+    DoChainMatch(chain, {}, {}, 0);
+    selection.clear();
+    if (ingameView) ingameView->SetChain(0, ChessColorEnum::NONE);
+}
+
+void GameController::CancelDrag() {
+    for (int id : selection) chessController->StopAndResetChess(id);
+    selection.clear();
+    gate.isDoingChessAnimation = false;
+    if (chainLineRenderer) chainLineRenderer->SetPoints({});
+    if (ingameView) {
+        ingameView->SetChain(0, ChessColorEnum::NONE);
+        ingameView->SetKeyPreview(false);
+    }
+}
+
+void GameController::DoChainMatch(const std::vector<int>& ids, const std::function<float(size_t)>& customPopTime,
+                                  std::function<void()> onComplete, float boosterDelay) {
+    gate.isDoingChessAnimation = true;
+    const SpriteId moneyIcon = GameManager::Ins()->MoneyIcon();
+    std::vector<int> before;
+    for (const GameGoal& goal : gameGoals) before.push_back(goal.countRemaining);
+    std::vector<Piece> popped;
+    for (int id : ids) {
+        if (const Piece* piece = Pieces().Find(id)) popped.push_back(*piece);
+    }
+    UpdateGoalCount(gameGoals, popped, moneyIcon);
+    std::vector<float> custom;
+    if (customPopTime) {
+        for (size_t i = 0; i < popped.size(); ++i) custom.push_back(customPopTime(i));
+    }
+    float latestArrival = -1;
+    const int gen = generation;
+    float lastSound = -1;
+    for (size_t i = 0; i < popped.size(); ++i) {
+        const Piece piece = popped[i];
+        const float at = customPopTime ? custom[i] : popInterval * static_cast<float>(i);
+        const bool sound = std::abs(at - lastSound) > 0.001f;
+        if (sound) lastSound = at;
+        Tween::Delay(this, at, [this, gen, piece, i, sound] {
+            if (gen != generation) return;
+            if (sound) SoundManager::PlayOneShot(LinkSoundName(i));
+            if (chessController->Ice().HitIce(piece.Row, piece.Col)) {
+                const std::optional<size_t> goal = IceBroken(gameGoals);
+                if (goal && ingameView) {
+                    SoundManager::PlayOneShot("sfx_popappear");
+                    ingameView->FlyToken(chessController->WorldCentre(piece.Row, piece.Col), ChessType::ICE,
+                                         ChessColorEnum::NONE, gameGoals[*goal].objectSprite, 1);
+                }
+            }
+            chessController->ShowIce(piece.Row, piece.Col);
+            chessController->PopChess(piece.id, popScaleDuration);
+            if (ingameView) ingameView->Burst(chessController->WorldCentre(piece.Row, piece.Col), piece.color);
+        });
+        for (size_t g = 0; g < gameGoals.size(); ++g) {
+            if (!SendsToken(gameGoals[g], before[g], piece)) continue;
+            const float arrive = at + popScaleDuration + starJumpDuration + starFlyDuration;
+            latestArrival = std::max(latestArrival, arrive);
+            Tween::Delay(this, at + popScaleDuration, [this, gen, piece] {
+                if (gen != generation || !ingameView) return;
+                ingameView->FlyToken(chessController->WorldCentre(piece.Row, piece.Col), piece.type, piece.color,
+                                     piece.sprite, piece.type == ChessType::BRIEFCASE ? piece.moneyValue : 1);
+            });
+        }
+    }
+    const PopTimeline plan =
+        PlanPops(popped.size(), popInterval, custom, delayBeforeBoardUpdating, boosterDelay, latestArrival);
+    Tween::Delay(this, plan.boardUpdate, [this, gen, ids] {
+        if (gen == generation) ExecuteBoardUpdate(ids);
+    });
+    Tween::Delay(this, plan.end, [this, gen, onComplete = std::move(onComplete)] {
+        if (gen != generation) return;
+        gate.isDoingChessAnimation = false;
+        selection.clear();
+        if (onComplete) onComplete();
+    });
+}
+
+void GameController::ExecuteBoardUpdate(const std::vector<int>& ids) {
+    Pieces().UpdateBoard(ids, WaveGoals(), objectSpawnRemaining, random);
+    chessController->Sync(false);
+    SoundManager::PlayOneShot("sfx_ball_fill_casual");
+    // The board is busy from here until its last refill has landed.
+    gate.updatingBoard = true;
+    settling = true;
+    settleEvaluates = true;
+}
+
+// One step of the settle, each time the falls have landed: the bottom row's objects and briefcases leave and count,
+// the gaps refill, and once nothing more leaves the board is made solvable and the move judged.
+void GameController::SettleStep() {
+    const std::vector<int> items = Pieces().BottomRowItems();
+    if (!items.empty()) {
+        gate.collecting = true;
+        const SpriteId moneyIcon = GameManager::Ins()->MoneyIcon();
+        std::vector<Piece> collected;
+        for (int id : items) collected.push_back(*Pieces().Find(id));
+        std::vector<int> before;
+        for (const GameGoal& goal : gameGoals) before.push_back(goal.countRemaining);
+        UpdateGoalCount(gameGoals, collected, moneyIcon);
+        for (const Piece& piece : collected) {
+            chessController->PopChess(piece.id, 0.3f);
+            if (piece.type == ChessType::BRIEFCASE) {
+                // The case opens and its money flies to the counter: the level keeps what lands.
+                SoundManager::PlayOneShot("sfx_case_open");
+                const float value = static_cast<float>(piece.moneyValue);
+                const Vec3 at = chessController->WorldCentre(piece.Row, piece.Col);
+                if (ingameView) {
+                    const int gen = generation;
+                    ingameView->FlyMoney(at, value, [this, gen](float share) {
+                        if (gen == generation) AddMoney(share);
+                    });
+                } else {
+                    AddMoney(value);
+                }
+            }
+            for (size_t g = 0; g < gameGoals.size(); ++g) {
+                if (!SendsToken(gameGoals[g], before[g], piece) || !ingameView) continue;
+                ingameView->FlyToken(chessController->WorldCentre(piece.Row, piece.Col), piece.type, piece.color,
+                                     piece.sprite, piece.type == ChessType::BRIEFCASE ? piece.moneyValue : 1);
+            }
+        }
+        settling = false;
+        const int gen = generation;
+        Tween::Delay(this, 0.35f, [this, gen, items] {
+            if (gen != generation) return;
+            Pieces().Remove(items);
+            Pieces().RefillBoard(WaveGoals(), objectSpawnRemaining, random);
+            chessController->Sync(false);
+            settling = true;
+        });
+        return;
+    }
+    settling = false;
+    gate.collecting = false;
+    if (!Pieces().CanSolveBoard()) {
+        Pieces().DoShuffleBalls(random);
+        chessController->Sync(true);
+    }
+    if (std::exchange(settleEvaluates, false)) EvaluateGameState();
+}
+
+void GameController::OnDrawMatchComplete(ChessColorEnum color, Vec3 a, Vec3 b) {
+    if (ingameView) {
+        ingameView->Burst(a, color);
+        ingameView->Burst(b, color);
+    }
+    if (DrawMatch(gameGoals, color, ChessType::PAWN)) SoundManager::PlayOneShot("sfx_completegoal_single_2");
+    RefreshView();
+    EvaluateGameState();
+}
+
+void GameController::EvaluateGameState() {
+    if (!data || levelOver) return;
+    const int bonus = data->levelGoalWaveConfigs[static_cast<size_t>(currentWave - 1)].waveCompleteBonusMoves;
+    switch (ZMR::EvaluateGameState(gameGoals, currentWave, WaveCount(), turnRemaining)) {
+        case Outcome::WaveDone:
+            WaveEnd(bonus);
+            break;
+        case Outcome::Won:
+            if (ZMR_UserSaveData* save = ZMR_UserSaveData::Ins().Get()) {
+                save->Level += 1;
+                save->curLevelConfig = nullptr;
+                save->Save();
+            }
+            LevelEnd(true);
+            break;
+        case Outcome::Lost:
+            LevelEnd(false);
+            break;
+        case Outcome::Playing:
+            break;
+    }
+}
+
+void GameController::WaveEnd(int bonus) {
+    gate.IsIngame = false;
+    const int gen = generation;
+    // The goal tokens land before the popup.
+    Tween::Delay(this, starJumpDuration + starFlyDuration, [this, gen, bonus] {
+        if (gen != generation) return;
+        Popups::HideAll();
+        zelto::ads::Ads::ShowInterstitial("segment_complete", {}, "zanto_rik_segment_complete");
+        Audio::Play("Sounds", "Congratulation");
+        LevelWaveWinPopup::Show(money, bonus, [this, gen] {
+            if (gen != generation) return;
+            gameGoals = GoalsOfWave(data->levelGoalWaveConfigs[static_cast<size_t>(currentWave - 1)],
+                                    GameManager::Ins()->MoneyIcon());
+            keys.Reset();
+            RefreshView();
+            StartWave();
+        });
+    });
+}
+
+void GameController::HandleEndLevel() {
+    gate.IsIngame = false;
+    isPrepared = false;
+    StopIdleVoiceTimer();
+    if (Hooks().IsHintShowing()) Hooks().StopHint();
+    Popups::HideAll();
+}
+
+void GameController::LevelEnd(bool isWin) {
+    levelOver = true;
+    HandleEndLevel();
+    const int gen = generation;
+    Tween::Delay(this, 1.5f + (isWin ? starJumpDuration + starFlyDuration : 0), [this, gen, isWin] {
+        if (gen != generation) return;
+        AddWaveReward(money);
+        ShowLevelEndPopup(isWin);
+    });
+}
+
+void GameController::ShowLevelEndPopup(bool isWin) {
+    LevelEndReport report;
+    report.attempt = Hooks().GetMilestoneEntryCount();
+    report.boosterUse = boosterUse;
+    report.actionCount = actionCount;
+    report.continueNum = continueNum;
+    report.won = isWin;
+    if (timer) {
+        timer->EndCount();
+        report.playSeconds = static_cast<int>(timer->PlayTime());
+    }
+    const Ref<TrackingData> tracking = TrackingData::Ins();
+    if (isWin) {
+        if (tracking) tracking->UserTrackingWin(levelNumber, actionCount);
+        Hooks().SendEndMilestone(report);
+        if (const Ref<UserSaveData> user = UserSaveData::Ins()) {
+            TrackingHandler::SendLevelAchieved(user->gameCount);
+            user->IncrementGameCount();
+        }
+        const int prizes = Hooks().PrizeCount();
+        const bool fullStreak = Hooks().ClaimedCount() >= prizes - 1;
+        const bool checkpoint = Hooks().CurrentStreak() < prizes && Hooks().PrizeHighlighted(Hooks().CurrentStreak());
+        SoundManager::PlayWinGame(checkpoint, fullStreak);
+        LevelWinPopup::Show(waveRewards.empty() ? 0 : waveRewards.front());
+        return;
+    }
+    report.reason = "out_of_moves";
+    if (tracking) tracking->UserTrackingFail(levelNumber, actionCount);
+    Hooks().SendEndMilestone(report);
+    SoundManager::PlayLoseGame();
+    LevelFailedPopup::Show(
+        [this] {
+            SoundManager::PlayOneShot("sfx_adsappear");
+            Popups::HideAll();
+            ReviveLevel();
+        },
+        [] {
+            Popups::HideAll();
+            if (!Hooks().ShowLadderFromLose()) LevelLosePopup::Show();
+        });
+}
+
+void GameController::ReviveLevel() {
+    if (timer) timer->ContinueCount();
+    ++continueNum;
+    if (const Ref<TrackingData> tracking = TrackingData::Ins()) tracking->UserTrackingRevive(levelNumber);
+    Hooks().SendContinueMilestone(Hooks().GetMilestoneEntryCount(), continueNum);
+    levelOver = false;
+    AddTurn(ZMRGameConfig::Ins() ? ZMRGameConfig::Ins()->extraMoveAmount : 5);
+    gate.IsIngame = true;
+}
+
+void GameController::OnBoosterBtnClick(BoostType type) {
+    ResetIdleVoiceTimer();
+    if (activeBoosterAbility) {
+        if (activeBoosterAbility->Type() == type) {
+            CancelActiveBooster();
+            return;
+        }
+        if (!Hooks().HasBooster(type)) return;
+        CancelActiveBooster();
+    } else if (!CanUseBooster() || !Hooks().HasBooster(type)) {
+        return;
+    }
+    Hooks().StopReplayTimer();
+    ActivateBooster(Hooks().CreateAbilityForType(type));
+}
+
+void GameController::ActivateBooster(std::unique_ptr<IBoosterAbility> ability) {
+    if (!ability) return;
+    const BoostType type = ability->Type();
+    gate.IsUsingBooster = true;
+    if (ability->RequiresTarget()) {
+        activeBoosterAbility = std::move(ability);
+        gate.boosterArmed = true;
+    } else {
+        runningBooster = std::move(ability);
+        runningBooster->Execute(*this, nullptr);
+    }
+    SoundManager::PlayUseBooster(type);
+    Hooks().SetActiveBooster(type);
+}
+
+bool GameController::FireBoosterAt(const Piece& target) {
+    if (!activeBoosterAbility) return false;
+    const BoostType type = activeBoosterAbility->Type();
+    if (!Hooks().UseBooster(type)) return false;
+    ++boosterUse;
+    Hooks().SendUseBooster(type);
+    gate.boosterArmed = false;
+    // The piece may go during the effect: the booster works on a copy.
+    const Piece hit = target;
+    runningBooster = std::move(activeBoosterAbility);
+    IBoosterAbility& booster = *runningBooster;
+    booster.Execute(*this, &hit);
+    if (runningBooster.get() == &booster) booster.ShowPreview(*this, &hit);
+    Hooks().SetActiveBooster(std::nullopt);
+    return true;
+}
+
+void GameController::CancelActiveBooster() {
+    if (!activeBoosterAbility) return;
+    activeBoosterAbility->HidePreview(*this);
+    activeBoosterAbility.reset();
+    gate.IsUsingBooster = false;
+    gate.boosterArmed = false;
+    Hooks().SetActiveBooster(std::nullopt);
+}
+
+void GameController::FinishBooster() {
+    gate.IsUsingBooster = false;
+    gate.boosterArmed = false;
+    Hooks().SetActiveBooster(std::nullopt);
+    // The booster object may be the caller: it goes at the end of the frame's tweens, not under its own feet.
+    if (runningBooster) {
+        std::shared_ptr<IBoosterAbility> done(std::move(runningBooster));
+        Tween::Delay(this, 0, [done] {});
+    }
+}
+
+void GameController::DoBoosterMatch(const std::vector<int>& targets, const std::function<float(size_t)>& customPopTime,
+                                    std::function<void()> onComplete, float delayBooster) {
+    if (targets.empty()) return;
+    DoChainMatch(targets, customPopTime, std::move(onComplete), delayBooster);
+}
+
+ChessColorEnum GameController::DetermineGoalColor() {
+    std::vector<ChessColorEnum> open;
+    for (const GameGoal& goal : gameGoals) {
+        if (goal.countRemaining >= 1 && goal.chessColor != ChessColorEnum::RAINBOW) open.push_back(goal.chessColor);
+    }
+    if (!open.empty()) return open[random.Index(open.size())];
+    std::vector<ChessColorEnum> colours;
+    for (ChessColorEnum colour : Pieces().Colors()) {
+        if (colour != ChessColorEnum::NONE && colour != ChessColorEnum::RAINBOW &&
+            std::find(colours.begin(), colours.end(), colour) == colours.end()) {
+            colours.push_back(colour);
+        }
+    }
+    return colours.empty() ? ChessColorEnum::NONE : colours[random.Index(colours.size())];
+}
+
+void GameController::ActivateShuffleBooster(std::function<void()> onComplete) {
+    if (gate.isColumnSpinning) return;
+    blastDone = std::move(onComplete);
+    blastColour = DetermineGoalColor();
+    SoundManager::PlayRollLoop(true);
+    chessController->TriggerRoulette(gate, blastColour);
+    // A board without pieces has nothing to roll.
+    if (gate.ReadyToStartPlay() && chessController->UpdateRoll(gate)) FinishBlast();
+}
+
+// The roll of the blast has stopped: its colour's pawns pop as one match.
+void GameController::FinishBlast() {
+    const ChessColorEnum colour = blastColour.value_or(ChessColorEnum::NONE);
+    blastColour.reset();
+    SoundManager::PlayRollLoop(false);
+    std::vector<int> targets;
+    for (const Piece& piece : Pieces().Balls()) {
+        if (piece.type == ChessType::PAWN && piece.color == colour) targets.push_back(piece.id);
+    }
+    auto done = std::exchange(blastDone, nullptr);
+    if (targets.empty()) {
+        // Nothing to pop: the blast ends at once and spends nothing.
+        gate.BlastFoundNoTarget();
+        FinishBooster();
+        if (done) done();
+        return;
+    }
+    gate.isColumnSpinning = true;
+    DoBoosterMatch(
+        targets, [](size_t i) { return 0.05f * static_cast<float>(i); },
+        [this, done = std::move(done)] {
+            Hooks().UseBooster(BoostType::COLOR_BLAST);
+            gate.isColumnSpinning = false;
+            FinishBooster();
+            if (done) done();
+        },
+        0.75f);
+}
+
+void GameController::OpenBonusBriefcase() {
+    const GameManager* manager = GameManager::Ins();
+    const std::vector<float>& values = manager ? manager->caseValueArray : std::vector<float>{};
+    const float value = values.empty() ? 0 : values[random.Index(values.size())];
+    SoundManager::PlayOneShot("sfx_bonusvaliappear");
+    if (ingameView) {
+        ingameView->ShowRandomCongratText(random);
+        ingameView->OpenCase(value, [this](float share) { AddMoney(share); });
+    } else {
+        AddMoney(value);
+    }
+    keys.Reset();
+}
+
+} // namespace ZMR

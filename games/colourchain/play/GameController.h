@@ -1,0 +1,179 @@
+// The colour chain's game controller: it prepares a level on the chain board or the draw board, takes the player's
+// chains and boosters, resolves them against the wave's goals, and decides after every move whether the wave is done,
+// the level won or lost, with the wave and level popups and the revive. The first controller made is `Ins` while it
+// lives. The challenge around it (ladder, booster stock, hint) answers through `Hooks()`.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/shell/tracking/PlayTimeTracking.h"
+#include "engine/render/Line.h"
+#include "engine/scene/Component.h"
+#include "games/colourchain/board/ChessController.h"
+#include "games/colourchain/draw/DrawBoardController.h"
+#include "games/colourchain/play/ChallengeHooks.h"
+#include "games/colourchain/play/GameRules.h"
+#include "games/colourchain/play/PlayGate.h"
+
+namespace ZMR {
+
+class IngameView;
+
+class GameController : public Component {
+public:
+    static GameController* Ins();
+    void Describe(Fields& f) override;
+
+    // Prepares and starts level number `level` (1-based); nothing while a level is prepared.
+    void PrepareGame(int level);
+    // Clears the level: the board, the chain, every timeline and routine that would run on into the next board.
+    void ResetGame();
+    // The board's reveal has ended: play starts.
+    void OnEntryAnimationComplete();
+    // After every settled move and joined pair: the wave done, the level won or lost, or play goes on.
+    void EvaluateGameState();
+    void AddTurn(int turn);
+    void SetTurn(int turn);
+    void AddWaveReward(float reward) { waveRewards.push_back(reward); }
+    void ClearWaveRewards() { waveRewards.clear(); }
+    // A lost level goes on with the configured extra moves on the same board.
+    void ReviveLevel();
+    // Leaves play: no input, popups hidden.
+    void HandleEndLevel();
+
+    // The idle voice: after `idleVoiceDelay` seconds of play without a pick the next pick or booster button first
+    // hears the host's prompt.
+    void StartIdleVoiceTimer();
+    void StopIdleVoiceTimer();
+    void ResetIdleVoiceTimer();
+    bool IdleVoiceDue() const { return idleDue; }
+
+    // The boosters.
+    void OnBoosterBtnClick(BoostType type);
+    bool CanUseBooster() const { return gate.CanUseBooster(); }
+    void ActivateBooster(std::unique_ptr<IBoosterAbility> ability);
+    void CancelActiveBooster();
+    // A tap on a piece while a booster is armed: one is spent and it fires there. False when none is armed or the
+    // stock refuses, and the booster stays armed.
+    bool FireBoosterAt(const Piece& target);
+    // A booster's effect has ended.
+    void FinishBooster();
+    // Resolves a booster's hit pieces as a chain that takes no move; nothing for an empty list.
+    void DoBoosterMatch(const std::vector<int>& targets, const std::function<float(size_t)>& customPopTime,
+                        std::function<void()> onComplete = {}, float delayBooster = 0);
+    // The colour blast: every column spins, each pawn turns to one goal colour as its column stops, and all pawns of
+    // that colour pop as one booster match; one colour blast is spent when it ends. With no pawn of the colour the
+    // blast ends at once and spends nothing. `onComplete` runs at its end either way.
+    void ActivateShuffleBooster(std::function<void()> onComplete = {});
+    // The blast's colour: an open goal's, else one of the board's colours.
+    ChessColorEnum DetermineGoalColor();
+
+    // The in-game view's full key bar.
+    void OpenBonusBriefcase();
+    // Adds money that the view's fly animation landed.
+    void AddMoney(float amount);
+    void UpdateMoneyUI();
+    // A goal token reached its slot: the slot shows its worth less (a briefcase's money, a piece otherwise).
+    void OnGoalTokenArrived(ChessType type, ChessColorEnum color, const SpriteId& sprite, int worth);
+
+    Board& Pieces() { return chessController->Pieces(); }
+    ChessController& Chess() { return *chessController; }
+    // The in-game view, for the boosters' drops and the bar; none on a bare board.
+    IngameView* View() { return ingameView.Get(); }
+    const PlayGate& Gate() const { return gate; }
+    PlayGate& Gate() { return gate; }
+    const std::vector<GameGoal>& Goals() const { return gameGoals; }
+    int TurnRemaining() const { return turnRemaining; }
+    int CurrentWave() const { return currentWave; }
+    int WaveCount() const;
+    int LevelNumber() const { return levelNumber; }
+    float Money() const { return money; }
+    bool IsPrepared() const { return isPrepared; }
+    bool IsDrawLevel() const;
+    const std::vector<float>& WaveRewards() const { return waveRewards; }
+    const std::vector<int>& Selection() const { return selection; }
+    int ActionCount() const { return actionCount; }
+    int BoosterUse() const { return boosterUse; }
+    int ContinueNum() const { return continueNum; }
+
+    float popInterval = 0.15f;
+    float popScaleDuration = 0.15f;
+    float starJumpDuration = 0.6f;
+    float starFlyDuration = 1;
+    float delayBeforeBoardUpdating = 0.2f;
+    float shinyIntervalMin = 4;
+    float shinyIntervalMax = 8;
+    float idleVoiceDelay = 30;
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnUpdate() override;
+    void OnFixedUpdate() override;
+
+    void PickObject();
+    void DragObject();
+    void DropObject();
+    void CancelDrag();
+    const Piece* PieceUnderPointer() const;
+    void UpdateChainLine();
+    void DoChainMatch(const std::vector<int>& ids, const std::function<float(size_t)>& customPopTime,
+                      std::function<void()> onComplete, float boosterDelay);
+    void ExecuteBoardUpdate(const std::vector<int>& ids);
+    void SettleStep();
+    void OnDrawMatchComplete(ChessColorEnum color, Vec3 a, Vec3 b);
+    void StartWave();
+    void WaveEnd(int bonus);
+    void LevelEnd(bool isWin);
+    void ShowLevelEndPopup(bool isWin);
+    void RefreshView();
+    const std::vector<LevelGoalConfig>& WaveGoals() const;
+
+    Ref<ChessController> chessController;
+    Ref<DrawBoardController> drawLineController;
+    Ref<IngameView> ingameView;
+    Ref<Node> DefaultNode;
+    Ref<Node> DrawNode;
+    Ref<Line> chainLineRenderer;
+    Ref<Ziriz2::PlayTimeTracking> timer;
+
+    std::shared_ptr<LevelData> data;
+    int levelNumber = 1;
+    int currentWave = 1;
+    std::vector<GameGoal> gameGoals;
+    SpawnBudget objectSpawnRemaining;
+    int turnRemaining = -1;
+    float gameTime = -1;
+    float money = 0;
+    std::vector<float> waveRewards;
+    bool isPrepared = false;
+    PlayGate gate;
+    int actionCount = 0;
+    int boosterUse = 0;
+    int continueNum = 0;
+    std::unique_ptr<IBoosterAbility> activeBoosterAbility;
+    std::unique_ptr<IBoosterAbility> runningBooster;
+    std::vector<int> selection;
+    // The board settles after a move: falls land, the bottom row collects, refills land, then the game state.
+    bool settling = false;
+    bool settleEvaluates = false;
+    bool levelOver = false;
+    KeyBar keys;
+    RandomStream random{1};
+    float shineTimer = 0;
+    float lastGoalSound = -1;
+    bool idleRunning = false;
+    bool idleDue = false;
+    float idleElapsed = 0;
+    std::optional<ChessColorEnum> blastColour;
+    bool showcaseDone = false;
+    std::function<void()> blastDone;
+    void FinishBlast();
+    // Everything timed for one level; cancelled together by the reset.
+    int generation = 0;
+};
+
+} // namespace ZMR

@@ -1,0 +1,204 @@
+#include "games/colourchain/popups/LevelPopups.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "app/shell/common/RemoteConfigDefine.h"
+#include "app/shell/common/StepList.h"
+#include "app/shell/modes/GameModeNavigator.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "engine/views/Popups.h"
+#include "framework/ads/Ads.h"
+#include "framework/services/remoteconfig/RemoteConfig.h"
+#include "games/colourchain/level/GameConfig.h"
+#include "games/colourchain/level/SaveData.h"
+#include "games/colourchain/play/GameController.h"
+#include "games/colourchain/play/GameRules.h"
+#include "games/colourchain/sound/SoundManager.h"
+
+namespace ZMR {
+
+REGISTER_CLASS(LevelWaveWinPopup);
+REGISTER_CLASS(LevelWinPopup);
+REGISTER_CLASS(LevelFailedPopup);
+REGISTER_CLASS(LevelLosePopup);
+
+namespace {
+
+std::string Money(float value) {
+    return "$" + GroupedNumber(std::llrint(value));
+}
+
+// The next level, or the same again, from the saved level.
+void PlaySavedLevel() {
+    GameController* game = GameController::Ins();
+    if (!game) return;
+    game->ResetGame();
+    game->ClearWaveRewards();
+    game->HandleEndLevel();
+    const ZMR_UserSaveData* save = ZMR_UserSaveData::Ins().Get();
+    game->PrepareGame(save ? save->Level : 1);
+}
+
+} // namespace
+
+Ref<LevelWaveWinPopup> LevelWaveWinPopup::Show(float money, int bonusMoves, std::function<void()> onWillHide) {
+    return ShowWithParams<LevelWaveWinPopup>("LevelWaveWin_ZMR", money, bonusMoves, std::move(onWillHide));
+}
+
+void LevelWaveWinPopup::SetParams(float value, int moves, std::function<void()> onWillHide) {
+    money = value;
+    bonusMoves = moves;
+    willHide = std::move(onWillHide);
+    if (moneyText) moneyText->SetText(Money(money));
+    if (movesText) movesText->SetText(bonusMoves > 0 ? fmt::format("+{} moves", bonusMoves) : "Next wave!");
+}
+
+void LevelWaveWinPopup::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("moneyText", moneyText);
+    f.Optional("movesText", movesText);
+    f.Action("OnContinueBtnClick", &LevelWaveWinPopup::OnContinueBtnClick);
+    f.Action("OnClaimX2BtnClick", &LevelWaveWinPopup::OnClaimX2BtnClick);
+}
+
+void LevelWaveWinPopup::Answer(bool doubled) {
+    if (std::exchange(answered, true)) return;
+    if (GameController* game = GameController::Ins()) {
+        game->AddTurn(bonusMoves);
+        game->AddWaveReward(doubled ? money * 2 : money);
+        if (doubled) game->AddMoney(money);
+    }
+    Hide();
+}
+
+void LevelWaveWinPopup::OnContinueBtnClick() {
+    Answer(false);
+}
+
+void LevelWaveWinPopup::OnClaimX2BtnClick() {
+    Answer(true);
+}
+
+void LevelWaveWinPopup::OnWillHide() {
+    BasePopup::OnWillHide();
+    // Hidden by a hide-all too: the next wave starts all the same, once.
+    if (auto call = std::exchange(willHide, nullptr)) call();
+}
+
+Ref<LevelWinPopup> LevelWinPopup::Show(float reward) {
+    return ShowWithParams<LevelWinPopup>("LevelWin_ZMR", reward);
+}
+
+void LevelWinPopup::SetParams(float value) {
+    reward = value;
+    if (moneyText) moneyText->SetText(Money(reward));
+}
+
+void LevelWinPopup::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("moneyText", moneyText);
+    f.Optional("title", title);
+    f.Action("OnContinueBtnClick", &LevelWinPopup::OnContinueBtnClick);
+}
+
+void LevelWinPopup::OnShow() {
+    BasePopup::OnShow();
+    // The title's "Start", then its "Loop".
+    if (!title) return;
+    title->SetLocalScale(Vec3(0));
+    Tween::Sequence(title)
+        .Then(Tween::Scale(title, 1.15f, 0.45f).Ease(Ease::OutBack))
+        .Then(Tween::Scale(title, 1.0f, 0.2f))
+        .Then(Tween::Scale(title, 1.05f, 0.8f).Ease(Ease::InOutSine).Yoyo())
+        .Unscaled();
+}
+
+void LevelWinPopup::OnContinueBtnClick() {
+    if (std::exchange(answered, true)) return;
+    Hide();
+    const bool ladder = Hooks().AdvanceLadder();
+    // The free and the rewarded-ad runs show an interstitial after the ladder steps the remote lists name.
+    const int mode = Hooks().SelectedMode();
+    if (ladder && (mode == 0 || mode == 1)) {
+        const std::string steps = zelto::RemoteConfig::GetString(
+            mode == 0 ? RemoteConfigDefine::MinigameAdsStreak1 : RemoteConfigDefine::MinigameAdsStreak2,
+            mode == 0 ? "3 6 9" : "4 8 10 12");
+        const std::vector<int> after = ParseStepList(steps);
+        if (std::find(after.begin(), after.end(), Hooks().CurrentStreak()) != after.end())
+            zelto::ads::Ads::ShowInterstitial("win_level", {}, "zanto_rik_win_level");
+    }
+    if (ladder && Hooks().ShowLadderFromWin()) {
+        if (GameController* game = GameController::Ins()) game->ResetGame();
+        return;
+    }
+    PlaySavedLevel();
+}
+
+Ref<LevelFailedPopup> LevelFailedPopup::Show(std::function<void()> onWatchAds, std::function<void()> onGiveUp) {
+    return ShowWithParams<LevelFailedPopup>("LevelFailed_ZMR", std::move(onWatchAds), std::move(onGiveUp));
+}
+
+void LevelFailedPopup::SetParams(std::function<void()> onWatchAds, std::function<void()> onGiveUp) {
+    watchAds = std::move(onWatchAds);
+    giveUp = std::move(onGiveUp);
+    const int extra = ZMRGameConfig::Ins() ? ZMRGameConfig::Ins()->extraMoveAmount : 5;
+    if (movesText) movesText->SetText(fmt::format("+{} moves", extra));
+}
+
+void LevelFailedPopup::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("movesText", movesText);
+    f.Action("OnWatchAdsRewarded", &LevelFailedPopup::OnWatchAdsRewarded);
+    f.Action("OnGiveUpBtnClick", &LevelFailedPopup::OnGiveUpBtnClick);
+}
+
+void LevelFailedPopup::OnWatchAdsRewarded() {
+    if (std::exchange(answered, true)) return;
+    SoundManager::PlayAdsAppear();
+    if (watchAds) watchAds();
+}
+
+void LevelFailedPopup::OnGiveUpBtnClick() {
+    if (std::exchange(answered, true)) return;
+    if (giveUp) giveUp();
+}
+
+Ref<LevelLosePopup> LevelLosePopup::Show() {
+    return BasePopup::Show<LevelLosePopup>("LevelLose_ZMR");
+}
+
+void LevelLosePopup::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Action("OnRetryBtnClick", &LevelLosePopup::OnRetryBtnClick);
+    f.Action("OnContinueRewarded", &LevelLosePopup::OnContinueRewarded);
+    f.Action("OnHomeBtnClick", &LevelLosePopup::OnHomeBtnClick);
+}
+
+void LevelLosePopup::OnRetryBtnClick() {
+    if (std::exchange(answered, true)) return;
+    Hide();
+    PlaySavedLevel();
+}
+
+void LevelLosePopup::OnContinueRewarded() {
+    if (std::exchange(answered, true)) return;
+    Hide();
+    if (GameController* game = GameController::Ins()) game->ReviveLevel();
+}
+
+void LevelLosePopup::OnHomeBtnClick() {
+    if (std::exchange(answered, true)) return;
+    if (GameController* game = GameController::Ins()) {
+        game->ResetGame();
+        game->ClearWaveRewards();
+        game->HandleEndLevel();
+    }
+    Popups::HideAll();
+    GameModeNavigator::GoHomeFrom(GameModeEnum::ZMR);
+}
+
+} // namespace ZMR

@@ -1,0 +1,85 @@
+// The four ends of a colour chain level: "LevelWaveWin_ZMR" between waves, "LevelWin_ZMR" after the last wave,
+// "LevelFailed_ZMR" when the moves run out (extra moves for an ad, or give up), and "LevelLose_ZMR" after giving up
+// (retry, continue for an ad, or home). Each answers the first press of a showing only.
+#pragma once
+
+#include <functional>
+
+#include "framework/ui/popups/BasePopup.h"
+
+inline namespace engine {
+class Label;
+}
+
+namespace ZMR {
+
+class LevelWaveWinPopup : public zelto::BasePopup {
+public:
+    // `onWillHide` starts the next wave; it runs once, however the popup goes.
+    static Ref<LevelWaveWinPopup> Show(float money, int bonusMoves, std::function<void()> onWillHide);
+    void SetParams(float money, int bonusMoves, std::function<void()> onWillHide);
+    void Describe(Fields& f) override;
+
+    void OnContinueBtnClick();
+    // The ad's reward: the wave's money counts twice.
+    void OnClaimX2BtnClick();
+
+private:
+    void OnWillHide() override;
+    void Answer(bool doubled);
+
+    Ref<Label> moneyText;
+    Ref<Label> movesText;
+    float money = 0;
+    int bonusMoves = 0;
+    bool answered = false;
+    std::function<void()> willHide;
+};
+
+class LevelWinPopup : public zelto::BasePopup {
+public:
+    static Ref<LevelWinPopup> Show(float reward);
+    void SetParams(float reward);
+    void Describe(Fields& f) override;
+
+    void OnContinueBtnClick();
+
+private:
+    void OnShow() override;
+
+    Ref<Label> moneyText;
+    Ref<Node> title;
+    float reward = 0;
+    bool answered = false;
+};
+
+class LevelFailedPopup : public zelto::BasePopup {
+public:
+    static Ref<LevelFailedPopup> Show(std::function<void()> onWatchAds, std::function<void()> onGiveUp);
+    void SetParams(std::function<void()> onWatchAds, std::function<void()> onGiveUp);
+    void Describe(Fields& f) override;
+
+    void OnWatchAdsRewarded();
+    void OnGiveUpBtnClick();
+
+private:
+    Ref<Label> movesText;
+    std::function<void()> watchAds;
+    std::function<void()> giveUp;
+    bool answered = false;
+};
+
+class LevelLosePopup : public zelto::BasePopup {
+public:
+    static Ref<LevelLosePopup> Show();
+    void Describe(Fields& f) override;
+
+    void OnRetryBtnClick();
+    void OnContinueRewarded();
+    void OnHomeBtnClick();
+
+private:
+    bool answered = false;
+};
+
+} // namespace ZMR

@@ -1,0 +1,523 @@
+#include "games/colourchain/ui/IngameView.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/Random.h"
+#include "engine/motion/Tween.h"
+#include "engine/motion/tweens/Ease.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "games/colourchain/fx/FxRules.h"
+#include "games/colourchain/level/GameConfig.h"
+#include "games/colourchain/play/GameController.h"
+#include "games/colourchain/sound/SoundManager.h"
+
+namespace ZMR {
+
+REGISTER_CLASS(IngameView);
+
+namespace {
+
+constexpr float SlotPitch = 170;
+
+Color ColourOf(ChessColorEnum color) {
+    const GameManager* manager = GameManager::Ins();
+    const ColorConfig* config = manager ? manager->GetColorConfig(color) : nullptr;
+    return config ? config->color : Color(1, 1, 1, 1);
+}
+
+Sprite GoalSprite(const GameGoal& goal) {
+    if (goal.chessType == ChessType::PAWN) {
+        const GameManager* manager = GameManager::Ins();
+        const ColorConfig* config = manager ? manager->GetColorConfig(goal.chessColor) : nullptr;
+        if (config && config->spriteConfig.sprite) return config->spriteConfig.sprite;
+        return Sprite::Find("kit/star");
+    }
+    return Sprite::Find(goal.objectSprite);
+}
+
+const char* CongratWord(CongratTextType type) {
+    switch (type) {
+        case CongratTextType::Good:
+            return "Good";
+        case CongratTextType::Great:
+            return "Great";
+        case CongratTextType::Perfect:
+            return "Perfect";
+        case CongratTextType::Fantastic:
+            return "Fantastic";
+    }
+    return "Good";
+}
+
+// The praise's voice: "Perfect" is spoken as "Excellent".
+const char* CongratVoice(CongratTextType type) {
+    return type == CongratTextType::Perfect ? "Excellent" : CongratWord(type);
+}
+
+} // namespace
+
+void IngameView::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("levelText", levelText);
+    f.Optional("movesText", movesText);
+    f.Optional("movesNode", movesNode);
+    f.Optional("moneyText", moneyText);
+    f.Optional("moneyNode", moneyNode);
+    f.Optional("waveText", waveText);
+    f.Required("goalBar", goalBar);
+    f.Required("goalSlotTemplate", goalSlotTemplate);
+    f.Required("tokenTemplate", tokenTemplate);
+    f.Required("burstTemplate", burstTemplate);
+    f.Optional("effectsRoot", effectsRoot);
+    f.Required("tokenRoot", tokenRoot);
+    f.Optional("keyIcons", keyIcons);
+    f.Optional("keyBar", keyBar);
+    f.Optional("chainText", chainText);
+    f.Optional("congratText", congratText);
+    f.Optional("caseNode", caseNode);
+    f.Optional("caseText", caseText);
+    f.Optional("introBanner", introBanner);
+    f.Optional("addMovesBtn", addMovesBtn);
+    f.Optional("caseValueTemplate", caseValueTemplate);
+    f.Optional("moneyBurstTemplate", moneyBurstTemplate);
+    f.Optional("introText", introText);
+    f.Action("OnClickAddTurnAdButton", &IngameView::OnClickAddTurnAdButton);
+}
+
+void IngameView::OnClickAddTurnAdButton() {
+    GameController* game = GameController::Ins();
+    if (!game || !game->Gate().IsIngame) return;
+    game->AddTurn(ZMRGameConfig::Ins() ? ZMRGameConfig::Ins()->extraMoveAmount : 5);
+    SetMoves(game->TurnRemaining(), true);
+}
+
+void IngameView::OnDestroy() {
+    for (auto& [name, node] : pool) {
+        if (node) Tween::Kill(node);
+    }
+}
+
+void IngameView::OnLateUpdate() {
+    GameController* game = GameController::Ins();
+    const Ref<Camera> camera = Camera::Main();
+    if (!game || !camera || !caseValueTemplate || !tokenRoot) return;
+    std::map<int, Ref<Node>> shown;
+    for (const Piece& piece : game->Pieces().Balls()) {
+        if (piece.type != ChessType::BRIEFCASE) continue;
+        const Ref<Node> node = game->Chess().NodeOf(piece.id);
+        if (!node || !node->IsActive()) continue;
+        Ref<Node> label;
+        if (auto it = briefcaseValues.find(piece.id); it != briefcaseValues.end() && it->second) {
+            label = it->second;
+            briefcaseValues.erase(it);
+        } else {
+            label = caseValueTemplate.Instantiate(tokenRoot);
+            label->SetName(fmt::format("Value_{}", piece.id));
+            if (const Ref<Label> text = label->Get<Label>()) text->SetText(LabelOfBriefcase(piece.moneyValue).text);
+        }
+        label->SetPosition(Canvas::ScreenToWorld(*tokenRoot, Vec2(camera->WorldToScreen(node->Position()))));
+        label->SetLocalScale(node->LocalScale());
+        shown[piece.id] = label;
+    }
+    for (auto& [id, label] : briefcaseValues) {
+        if (label) label->Destroy();
+    }
+    briefcaseValues = std::move(shown);
+}
+
+void IngameView::SetLevel(int level, bool showMoves, bool drawLevel) {
+    if (levelText) levelText->SetText(fmt::format("Level {}", level));
+    if (movesNode) movesNode->SetActive(showMoves);
+    if (keyBar) keyBar->SetActive(!drawLevel);
+    if (addMovesBtn) addMovesBtn->SetActive(!drawLevel && showMoves);
+}
+
+void IngameView::SetMoves(int value, bool animated) {
+    if (!movesText) return;
+    movesText->SetText(value < 0 ? "-" : fmt::format("{}", value));
+    movesText->SetColor(value >= 0 && value <= 3 ? Color::Parse("#ff8a7a").value_or(Color(1, 0.5f, 0.5f, 1))
+                                                 : Color(1, 1, 1, 1));
+    if (animated && value != moves) {
+        Tween::Kill(Ref<Node>(&movesText->GetNode()));
+        movesText->GetNode().SetLocalScale(Vec3(1));
+        Tween::PunchScale(Ref<Node>(&movesText->GetNode()), Vec3(0.3f), 0.3f);
+    }
+    moves = value;
+}
+
+void IngameView::SetGoals(const std::vector<GameGoal>& goals) {
+    // The slots are made again only when the goals change; else each shows its count.
+    bool same = slots.size() == goals.size();
+    for (size_t i = 0; same && i < goals.size(); ++i) {
+        same = slots[i].type == goals[i].chessType && slots[i].color == goals[i].chessColor &&
+               slots[i].sprite == goals[i].objectSprite;
+    }
+    if (!same) {
+        for (Slot& slot : slots) {
+            if (slot.node) slot.node->Destroy();
+        }
+        slots.clear();
+        const float left = -SlotPitch * static_cast<float>(goals.size() - 1) / 2;
+        for (size_t i = 0; i < goals.size(); ++i) {
+            const GameGoal& goal = goals[i];
+            const Ref<Node> node = goalSlotTemplate.Instantiate(goalBar);
+            node->SetName(fmt::format("Goal{}", i));
+            node->SetLocalPosition(Vec3(left + SlotPitch * static_cast<float>(i), 0, 0));
+            if (const Ref<Node> icon = node->FindChild("Icon")) {
+                if (const Ref<Image> image = icon->Get<Image>()) image->SetSprite(GoalSprite(goal));
+            }
+            slots.push_back({node, goal.chessType, goal.chessColor, goal.objectSprite});
+        }
+    }
+    for (size_t i = 0; i < goals.size(); ++i) {
+        const GameGoal& goal = goals[i];
+        const Ref<Node> count = slots[i].node->FindChild("Count");
+        const Ref<Node> tick = slots[i].node->FindChild("Tick");
+        const int left = std::max(0, goal.countRemainingUI);
+        if (const Ref<Label> label = count ? count->Get<Label>() : nullptr) {
+            label->SetText(goal.goalType == GoalType::CollectMoney ? "$" + GroupedNumber(left)
+                                                                   : fmt::format("{}", left));
+        }
+        if (count) count->SetActive(left > 0);
+        if (tick) tick->SetActive(left == 0);
+    }
+}
+
+Ref<Node> IngameView::GetGoalTransform(ChessType type, const SpriteId& sprite, ChessColorEnum color) const {
+    for (const Slot& slot : slots) {
+        if (slot.type != type) continue;
+        if (type == ChessType::PAWN ? (slot.color == color || slot.color == ChessColorEnum::RAINBOW)
+                                    : slot.sprite == sprite) {
+            return slot.node;
+        }
+    }
+    // A pawn of any colour feeds a RAINBOW goal.
+    for (const Slot& slot : slots) {
+        if (slot.color == ChessColorEnum::RAINBOW && type == ChessType::PAWN) return slot.node;
+    }
+    return nullptr;
+}
+
+void IngameView::SetMoney(float money) {
+    if (moneyText) moneyText->SetText("$" + GroupedNumber(static_cast<long long>(std::llround(money))));
+}
+
+void IngameView::SetKeys(int collected) {
+    // A key that lights up now pops in.
+    for (size_t i = static_cast<size_t>(std::max(0, keysLit)); i < keyIcons.size() && static_cast<int>(i) < collected;
+         ++i) {
+        if (!keyIcons[i]) continue;
+        const Ref<Node> key(&keyIcons[i]->GetNode());
+        Tween::Kill(key);
+        key->SetLocalScale(Vec3(1));
+        Tween::PunchScale(key, Vec3(0.4f), 0.35f);
+    }
+    keysLit = collected;
+    for (size_t i = 0; i < keyIcons.size(); ++i) {
+        if (keyIcons[i])
+            keyIcons[i]->SetColor(static_cast<int>(i) < collected ? Color(1, 1, 1, 1) : Color(1, 1, 1, 0.25f));
+    }
+}
+
+void IngameView::SetWave(int current, int total) {
+    if (!waveText) return;
+    waveText->GetNode().SetActive(total > 1);
+    waveText->SetText(fmt::format("Wave {} of {}", current, total));
+}
+
+void IngameView::SetChain(int count, ChessColorEnum color) {
+    if (!chainText) return;
+    chainText->GetNode().SetActive(count > 1);
+    chainText->SetText(fmt::format("x{}", count));
+    chainText->SetColor(ColourOf(color));
+}
+
+void IngameView::SetKeyPreview(bool on) {
+    if (keyBar) keyBar->SetLocalScale(Vec3(on ? 1.12f : 1.0f));
+}
+
+Ref<Node> IngameView::FromPool(const std::string& name, const Template<>& tmpl, const Ref<Node>& parent) {
+    for (auto& [key, node] : pool) {
+        if (key == name && node && !node->IsActiveSelf()) {
+            node->SetActive(true);
+            return node;
+        }
+    }
+    const Ref<Node> node = tmpl.Instantiate(parent);
+    node->SetName(name);
+    pool.emplace_back(name, node);
+    return node;
+}
+
+void IngameView::FlyToken(Vec3 world, ChessType type, ChessColorEnum color, const SpriteId& sprite, int worth) {
+    const Ref<Node> slot = GetGoalTransform(type, sprite, color);
+    const Ref<Camera> camera = Camera::Main();
+    if (!slot || !camera) return;
+    const Ref<Node> token = FromPool("goal_drop", tokenTemplate, tokenRoot);
+    const Vec3 from = Canvas::ScreenToWorld(*tokenRoot, Vec2(camera->WorldToScreen(world)));
+    token->SetPosition(from);
+    token->SetLocalScale(Vec3(type == ChessType::ICE ? 0.5f : 1.0f));
+    if (const Ref<Image> image = token->Get<Image>()) {
+        GameGoal look;
+        look.chessType = type;
+        look.chessColor = color;
+        look.objectSprite = sprite;
+        image->SetSprite(GoalSprite(look));
+        image->SetColor(type == ChessType::PAWN ? Color(1, 1, 1, 1) : Color(1, 1, 1, 1));
+    }
+    const GameController* game = GameController::Ins();
+    const float jump = game ? game->starJumpDuration : 0.6f;
+    const float fly = game ? game->starFlyDuration : 1;
+    const Vec3 up = from + Vec3(0, 90, 0);
+    Tween::Sequence(token)
+        .Then(Tween::Move(token, up, jump).Ease(Ease::OutQuad))
+        .Then(Tween::Move(token, slot->Position(), fly).Ease(Ease::InOutQuad))
+        .OnComplete(token, [token, slot, type, color, sprite, worth] {
+            token->SetActive(false);
+            if (slot) {
+                Tween::Kill(slot);
+                slot->SetLocalScale(Vec3(1));
+                Tween::PunchScale(slot, Vec3(0.25f), 0.25f);
+            }
+            if (GameController* owner = GameController::Ins()) owner->OnGoalTokenArrived(type, color, sprite, worth);
+        });
+}
+
+void IngameView::FlyKeys(const Ref<Node>& from) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!from || !camera || !keyBar) return;
+    const Vec3 start = Canvas::ScreenToWorld(*tokenRoot, Vec2(camera->WorldToScreen(from->Position())));
+    // Two keys, side by side, 220 apart.
+    for (int i = 0; i < 2; ++i) {
+        const Ref<Node> key = FromPool("key_drop", tokenTemplate, tokenRoot);
+        if (const Ref<Image> image = key->Get<Image>()) {
+            image->SetSprite(Sprite::Find("icon/key"));
+            image->SetColor(Color(1, 1, 1, 1));
+        }
+        key->SetPosition(start + Vec3(static_cast<float>(i * 2 - 1) * 110, 0, 0));
+        key->SetLocalScale(Vec3(1));
+        Tween::Sequence(key)
+            .Then(Tween::Move(key, key->Position() + Vec3(0, 120, 0), 0.25f).Ease(Ease::OutQuad))
+            .Then(Tween::Move(key, keyBar->Position(), 0.35f).Ease(Ease::InQuad))
+            .OnComplete(key, [key] { key->SetActive(false); });
+    }
+}
+
+void IngameView::FlyMoney(Vec3 world, float value, std::function<void(float)> onShare) {
+    const Ref<Camera> camera = Camera::Main();
+    const GameManager* manager = GameManager::Ins();
+    if (!camera || !manager || !moneyNode) {
+        if (onShare) onShare(value);
+        return;
+    }
+    const MoneyFlyTier tier = manager->GetMoneyTier(static_cast<int>(value));
+    const std::vector<float> shares = MoneyShares(value, std::max(1, tier.iconCount));
+    const Vec3 from = Canvas::ScreenToWorld(*tokenRoot, Vec2(camera->WorldToScreen(world)));
+    // The burst where the case opened: the star pops, the ring spreads, the glow swells, then all fade.
+    if (moneyBurstTemplate) {
+        const Ref<Node> burst = FromPool("money_burst", moneyBurstTemplate, tokenRoot);
+        burst->SetPosition(from);
+        burst->SetLocalScale(Vec3(0.4f));
+        if (const Ref<Node> ring = burst->FindChild("shockwave")) {
+            ring->SetLocalScale(Vec3(0.5f));
+            Tween::Scale(ring, 2.4f, 0.45f).Ease(Ease::OutQuad);
+        }
+        Tween::Scale(burst, 1.2f, 0.3f).Ease(Ease::OutBack);
+        Tween::Delay(burst, 0.5f, [burst] { burst->SetActive(false); });
+    }
+    for (size_t i = 0; i < shares.size(); ++i) {
+        const Ref<Node> icon = FromPool("money_icon", tokenTemplate, tokenRoot);
+        if (const Ref<Image> image = icon->Get<Image>()) {
+            image->SetSprite(Sprite::Find("icon/cash"));
+            image->SetColor(Color(1, 1, 1, 1));
+        }
+        icon->SetPosition(from);
+        icon->SetLocalScale(Vec3(0));
+        const float share = shares[i];
+        const Ref<Node> target = moneyNode;
+        Tween::Sequence(icon)
+            .Then(Tween::Delay(icon, tier.spawnInterval * static_cast<float>(i), [] {}))
+            .Then(Tween::Scale(icon, 0.8f, 0.15f).Ease(Ease::OutBack))
+            .Then(Tween::Move(icon, target->Position(), tier.flightDuration).Ease(Ease::InQuad))
+            .OnComplete(icon, [icon, target, share, onShare] {
+                icon->SetActive(false);
+                SoundManager::PlayOneShot("sfx_singlemoneycountwithcoin");
+                if (target) {
+                    Tween::Kill(target);
+                    target->SetLocalScale(Vec3(1));
+                    Tween::PunchScale(target, Vec3(0.12f), 0.2f);
+                }
+                if (onShare) onShare(share);
+            });
+    }
+}
+
+void IngameView::SpawnBoosterDrop(const Sprite& sprite, Vec3 fromUI, Vec3 toWorld, float duration,
+                                  std::function<void()> onArrived) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) {
+        if (onArrived) onArrived();
+        return;
+    }
+    const Ref<Node> drop = FromPool("booster_drop", tokenTemplate, tokenRoot);
+    if (const Ref<Image> image = drop->Get<Image>()) {
+        image->SetSprite(sprite);
+        image->SetColor(Color(1, 1, 1, 1));
+    }
+    drop->SetPosition(fromUI);
+    drop->SetLocalScale(Vec3(1.3f));
+    const Vec3 to = Canvas::ScreenToWorld(*tokenRoot, Vec2(camera->WorldToScreen(toWorld)));
+    // A high arc: up first, then down onto the piece.
+    const Vec3 top((fromUI.x + to.x) / 2, std::max(fromUI.y, to.y) + 260, fromUI.z);
+    Tween::Sequence(drop)
+        .Then(Tween::Move(drop, top, duration * 0.45f).Ease(Ease::OutQuad))
+        .Then(Tween::Move(drop, to, duration * 0.55f).Ease(Ease::InQuad))
+        .OnComplete(drop, [drop, onArrived] {
+            drop->SetActive(false);
+            if (onArrived) onArrived();
+        });
+}
+
+void IngameView::Burst(Vec3 world, ChessColorEnum color) {
+    const Ref<Node> burst = FromPool(BurstEffectName(color), burstTemplate, effectsRoot);
+    burst->SetPosition(world + Vec3(0, 0, -0.3f));
+    burst->SetLocalScale(Vec3(0.5f));
+    const Color tint = ColourOf(color);
+    if (const Ref<Image> image = burst->Get<Image>()) image->SetColor(tint);
+    Tween::Scale(burst, 1.6f, 0.35f).Ease(Ease::OutQuad);
+    Tween::Float(burst, 1, 0, 0.35f, [burst, tint](float a) {
+        if (const Ref<Image> image = burst->Get<Image>()) image->SetColor(tint.WithAlpha(a));
+    }).OnComplete(burst, [burst] { burst->SetActive(false); });
+}
+
+void IngameView::Shine() {
+    if (!goalBar) return;
+    Tween::Kill(goalBar);
+    goalBar->SetLocalScale(Vec3(1));
+    Tween::PunchScale(goalBar, Vec3(0.06f), 0.5f);
+}
+
+void IngameView::ShowRandomCongratText(RandomStream& random) {
+    const GameManager* manager = GameManager::Ins();
+    if (!manager || manager->congratTextInfos.empty()) return;
+    ShowCongratText(manager->congratTextInfos[random.Index(manager->congratTextInfos.size())].congratTextType, 2);
+}
+
+void IngameView::ShowCongratText(CongratTextType type, float duration) {
+    if (!congratText || congratText->GetNode().IsActiveSelf()) return;
+    const Ref<Node> node = Ref<Node>(&congratText->GetNode());
+    node->SetActive(true);
+    congratText->SetText(fmt::format("{}!", CongratWord(type)));
+    SoundManager::PlayPraise(CongratVoice(type));
+    node->SetLocalScale(Vec3(0));
+    Tween::Scale(node, 1.0f, 0.35f).Ease(Ease::OutBack).Unscaled();
+    Tween::Delay(node, duration, [node] { node->SetActive(false); }).Unscaled();
+}
+
+void IngameView::OpenCase(float value, std::function<void(float)> onShare) {
+    if (!caseNode) {
+        if (onShare) onShare(value);
+        return;
+    }
+    caseNode->SetActive(true);
+    caseNode->SetLocalScale(Vec3(0));
+    Tween::Scale(caseNode, 1.0f, 0.4f).Ease(Ease::OutBack).Unscaled();
+    caseRemaining = value;
+    if (caseText) caseText->SetText("+$" + GroupedNumber(static_cast<long long>(value)));
+    const Ref<Node> self = Ref<Node>(&GetNode());
+    constexpr int Shares = 20;
+    Tween::Delay(self, 1, [this, value, onShare] {
+        SoundManager::PlayOneShot("sfx_moneyvalicount");
+        for (int i = 0; i < Shares; ++i) {
+            Tween::Delay(Ref<Node>(&GetNode()), 0.05f * static_cast<float>(i), [this, value, onShare, i] {
+                const float share = value / Shares;
+                caseRemaining = std::max(0.0f, caseRemaining - share);
+                if (caseText) caseText->SetText("+$" + GroupedNumber(std::llrint(caseRemaining)));
+                if (onShare) onShare(share);
+                if (i + 1 == Shares) {
+                    SoundManager::PlayOneShot("sfx_moneycountdone");
+                    Tween::Delay(Ref<Node>(&GetNode()), 0.4f, [this] {
+                        if (caseNode) caseNode->SetActive(false);
+                    }).Unscaled();
+                }
+            }).Unscaled();
+        }
+    }).Unscaled();
+}
+
+void IngameView::PlayIntro(int level, int wave, int waves, std::function<void()> onDone) {
+    if (!introBanner) {
+        if (onDone) onDone();
+        return;
+    }
+    const Ref<Node> banner = introBanner;
+    Tween::Kill(banner);
+    banner->SetActive(true);
+    if (introText) {
+        introText->SetText(waves > 1 ? fmt::format("Level {} - Wave {} of {}", level, wave, waves)
+                                     : fmt::format("Level {}", level));
+    }
+    const Vec3 home = banner->LocalPosition();
+    banner->SetLocalScale(Vec3(0));
+    SoundManager::PlayOneShot("sfx_levelroundstartbanner");
+    Tween::Sequence(banner)
+        .Then(Tween::Scale(banner, 1.0f, 0.25f).Ease(Ease::OutBack))
+        .Then(Tween::Delay(banner, 0.4f, [] { SoundManager::PlayOneShot("sfx_bannergouptop"); }))
+        .Then(Tween::LocalMove(banner, home + Vec3(0, 260, 0), 0.25f).Ease(Ease::InQuad))
+        .OnComplete(banner, [banner, home, onDone] {
+            banner->SetActive(false);
+            banner->SetLocalPosition(home);
+            banner->SetLocalScale(Vec3(1));
+            if (onDone) onDone();
+        });
+}
+
+void IngameView::ShowCaseValues(const std::vector<Ref<Node>>& cases, const std::vector<int>& values) {
+    HideCaseValues();
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !caseValueTemplate) return;
+    for (size_t i = 0; i < cases.size() && i < values.size(); ++i) {
+        if (!cases[i]) continue;
+        const Ref<Node> label = caseValueTemplate.Instantiate(tokenRoot);
+        label->SetPosition(Canvas::ScreenToWorld(*tokenRoot, Vec2(camera->WorldToScreen(cases[i]->Position()))) +
+                           Vec3(0, 0, 0));
+        const BriefcaseLabel text = LabelOfBriefcase(values[i]);
+        if (const Ref<Label> value = label->Get<Label>()) value->SetText(text.text);
+        label->SetLocalScale(Vec3(0));
+        Tween::Scale(label, 1.0f, 0.2f).Ease(Ease::OutBack);
+        caseValues.push_back(label);
+    }
+}
+
+void IngameView::HideCaseValues() {
+    for (const Ref<Node>& label : caseValues) {
+        if (label) label->Destroy();
+    }
+    caseValues.clear();
+}
+
+void IngameView::ResetTransient() {
+    HideCaseValues();
+    if (introBanner) {
+        Tween::Kill(introBanner);
+        introBanner->SetActive(false);
+    }
+    SetChain(0, ChessColorEnum::NONE);
+    SetKeys(0);
+    SetKeyPreview(false);
+    if (congratText) congratText->GetNode().SetActive(false);
+    if (caseNode) caseNode->SetActive(false);
+    for (auto& [name, node] : pool) {
+        if (!node) continue;
+        Tween::Kill(node);
+        node->SetActive(false);
+    }
+}
+
+} // namespace ZMR

@@ -1,0 +1,117 @@
+// The colour chain's in-game view: the level, the moves left, the wave markers, one slot a goal with its count, the
+// money, the key bar, the chain count while a chain is drawn, the praise banner and the bonus case. Goal tokens fly
+// from a popped piece to its slot, and each landing counts the slot down.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+#include "games/colourchain/level/GameConfig.h"
+#include "games/colourchain/play/GameRules.h"
+
+inline namespace engine {
+class Label;
+class Image;
+class RandomStream;
+} // namespace engine
+
+namespace ZMR {
+
+class IngameView : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    // A draw level has no chains: no key bar and no moves to buy.
+    void SetLevel(int level, bool showMoves, bool drawLevel = false);
+    void SetMoves(int moves, bool animated = false);
+    // One slot a goal, in order; the counts shown are the goals' countRemainingUI.
+    void SetGoals(const std::vector<GameGoal>& goals);
+    void SetMoney(float money);
+    void SetKeys(int collected);
+    void SetWave(int current, int total);
+    // The chain's length and colour while it is drawn; 0 hides it.
+    void SetChain(int count, ChessColorEnum color);
+    // The chain has reached the key length: the key bar glows.
+    void SetKeyPreview(bool on);
+    // Two keys fly from the chain's end to the key bar.
+    void FlyKeys(const Ref<Node>& from);
+    // A goal token jumps from a board point and flies to its goal's slot; its landing counts the slot down.
+    void FlyToken(Vec3 world, ChessType type, ChessColorEnum color, const SpriteId& sprite, int worth);
+    // A briefcase's money: a burst at the board point, then its money tier's icons fly to the money counter, each
+    // adding its share as it lands.
+    void FlyMoney(Vec3 world, float value, std::function<void(float share)> onShare);
+    // A booster's drop: its picture flies from a point of the view (its bar button) to a board point, and
+    // `onArrived` runs as it lands.
+    void SpawnBoosterDrop(const Sprite& sprite, Vec3 fromUI, Vec3 toWorld, float duration,
+                          std::function<void()> onArrived);
+    // The coloured splash of a popped piece, from the pool of its colour.
+    void Burst(Vec3 world, ChessColorEnum color);
+    // The board's idle shine.
+    void Shine();
+    void ShowRandomCongratText(RandomStream& random);
+    void ShowCongratText(CongratTextType type, float duration = 1.5f);
+    // The bonus case opens over the board and its money flies to the money counter in 20 shares.
+    void OpenCase(float value, std::function<void(float share)> onShare);
+    // The add-moves button's ad was watched: the configured extra moves.
+    void OnClickAddTurnAdButton();
+    // The level's intro banner: it drops in with the level and wave, rises away, then `onDone` (which rolls the board).
+    void PlayIntro(int level, int wave, int waves, std::function<void()> onDone);
+    // The showcase's open cases show their money above them; `HideCaseValues` fades it.
+    void ShowCaseValues(const std::vector<Ref<Node>>& cases, const std::vector<int>& values);
+    void HideCaseValues();
+    // Chain count, key bar, praise and case: off.
+    void ResetTransient();
+
+    // Where a goal's slot is, for the tokens: none when the goal has no slot.
+    Ref<Node> GetGoalTransform(ChessType type, const SpriteId& sprite, ChessColorEnum color) const;
+
+private:
+    void OnDestroy() override;
+    // Each briefcase on the board shows its money, following its piece.
+    void OnLateUpdate() override;
+    Ref<Node> FromPool(const std::string& name, const Template<>& tmpl, const Ref<Node>& parent);
+
+    Ref<Label> levelText;
+    Ref<Label> movesText;
+    Ref<Node> movesNode;
+    Ref<Label> moneyText;
+    Ref<Node> moneyNode;
+    Ref<Label> waveText;
+    Ref<Node> goalBar;
+    Template<> goalSlotTemplate;
+    Template<> tokenTemplate;
+    Template<> burstTemplate;
+    Ref<Node> effectsRoot;
+    Ref<Node> tokenRoot;
+    std::vector<Ref<Image>> keyIcons;
+    Ref<Node> keyBar;
+    Ref<Label> chainText;
+    Ref<Label> congratText;
+    Ref<Node> caseNode;
+    Ref<Label> caseText;
+    Ref<Node> introBanner;
+    Ref<Node> addMovesBtn;
+    Template<> caseValueTemplate;
+    Template<> moneyBurstTemplate;
+    std::vector<Ref<Node>> caseValues;
+    std::map<int, Ref<Node>> briefcaseValues;
+    Ref<Label> introText;
+
+    struct Slot {
+        Ref<Node> node;
+        ChessType type = ChessType::PAWN;
+        ChessColorEnum color = ChessColorEnum::NONE;
+        SpriteId sprite;
+    };
+    std::vector<Slot> slots;
+    // Inactive copies wait here by name for their next use.
+    std::vector<std::pair<std::string, Ref<Node>>> pool;
+    int moves = -1;
+    int keysLit = 0;
+    float caseRemaining = 0;
+};
+
+} // namespace ZMR
