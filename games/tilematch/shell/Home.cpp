@@ -1,0 +1,35 @@
+#include "games/tilematch/shell/Home.h"
+
+#include "app/shell/loading/FadeLoadingController.h"
+#include "engine/motion/Tween.h"
+#include "engine/views/GameEventBus.h"
+#include "engine/views/Popups.h"
+#include "games/tilematch/shell/MatchLoadingPopup.h"
+
+namespace tilematch::shell::Home {
+
+namespace {
+bool& Showing(const ShellMode& mode) {
+    static bool triple = false, pair = false;
+    return mode.fork == streak::Fork::Triple ? triple : pair;
+}
+} // namespace
+
+bool IsInMain(const ShellMode& mode) {
+    return Showing(mode);
+}
+
+void SetInMain(const ShellMode& mode, bool showing) {
+    Showing(mode) = showing;
+}
+
+void BackToHome(const ShellMode& mode) {
+    if (IsInMain(mode)) return Popups::HideAll();
+    GameEventBus::Send("ClearPlaySpace");
+    FadeLoadingController::ToggleConfettiRain(false);
+    Popups::HideAll();
+    MatchLoadingPopup::Show(mode, 5, {});
+    Tween::Delay(App, 4.5f, [] { GameEventBus::Send("BackToMain"); }).Unscaled();
+}
+
+} // namespace tilematch::shell::Home
