@@ -1,6 +1,8 @@
 #include "games/tilematch/shell/Home.h"
 
 #include "app/shell/loading/FadeLoadingController.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/Sound.h"
 #include "engine/motion/Tween.h"
 #include "engine/views/GameEventBus.h"
 #include "engine/views/Popups.h"
@@ -13,7 +15,21 @@ bool& Showing(const ShellMode& mode) {
     static bool triple = false, pair = false;
     return mode.fork == streak::Fork::Triple ? triple : pair;
 }
+
+Ref<Sound>& Music() {
+    static Ref<Sound> playing;
+    return playing;
+}
 } // namespace
+
+void PlayMusic(const ShellMode& mode, std::string_view tune) {
+    StopMusic();
+    Music() = Audio::Play(AudioClip::Find(mode.musicDatabase, tune), {.loop = true});
+}
+
+void StopMusic() {
+    if (const Ref<Sound> playing = std::exchange(Music(), nullptr)) playing->Stop();
+}
 
 bool IsInMain(const ShellMode& mode) {
     return Showing(mode);

@@ -25,13 +25,17 @@ struct ShellMode {
     bool showsInternetPopup;
     // The sound bank of the shell's effects.
     std::string_view soundDatabase;
+    // Its tunes: "home", "level", "ladder".
+    std::string_view musicDatabase;
 
     std::string Popup(std::string_view name) const { return std::string(popupPrefix) + std::string(name); }
 };
 
 inline constexpr ShellMode kMatch3Shell{
-    GameModeEnum::Match3, tilematch::streak::Fork::Triple, "velmire_match", "Match3_", true, 0, false, "Sfx_Match3"};
+    GameModeEnum::Match3, tilematch::streak::Fork::Triple, "velmire_match", "Match3_", true, 0, false, "Sfx_Match3",
+    "Match3Music"};
 inline constexpr ShellMode kZiriz2Shell{
-    GameModeEnum::Match, tilematch::streak::Fork::Pair, "velmire_pair", "Match_", false, 50, true, "Sfx_Match"};
+    GameModeEnum::Match, tilematch::streak::Fork::Pair, "velmire_pair", "Match_", false, 50, true, "Sfx_Match",
+    "MatchMusic"};
 
 } // namespace tilematch

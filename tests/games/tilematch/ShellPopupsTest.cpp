@@ -1,0 +1,50 @@
+// The shells' loading popup and claim popup.
+#include "engine/scene/World.h"
+#include "engine/text/Label.h"
+#include "engine/views/Popups.h"
+#include "games/tilematch/popups/EndPopups.h"
+#include "games/tilematch/shell/MatchLoadingPopup.h"
+#include "tests/support/Harness.h"
+
+namespace tilematch::shell {
+namespace {
+
+TEST(TileMatchLoading, EachPopupKeepsItsOwnTimeAndHidesItself) {
+    int first = 0, second = 0;
+    const Ref<MatchLoadingPopup> a = MatchLoadingPopup::Show(kMatch3Shell, 5, {App, [&] { ++first; }});
+    RunSeconds(1);
+    const Ref<MatchLoadingPopup> b = MatchLoadingPopup::Show(kMatch3Shell, 2, {App, [&] { ++second; }});
+    EXPECT_EQ(MatchLoadingPopup::Ins(kMatch3Shell), a);
+    EXPECT_FLOAT_EQ(a->Duration(), 5);
+    EXPECT_FLOAT_EQ(b->Duration(), 2);
+    RunSeconds(2.6f);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(first, 0);
+    RunSeconds(2.5f);
+    EXPECT_EQ(first, 1);
+    EXPECT_FALSE(MatchLoadingPopup::Ins(kMatch3Shell));
+    EXPECT_EQ(Popups::VisibleCount(), 0);
+
+    int now = 0;
+    EXPECT_FALSE(MatchLoadingPopup::Show(kZiriz2Shell, 0, {App, [&] { ++now; }}));
+    EXPECT_EQ(now, 1);
+}
+
+TEST(TileMatchClaim, OneClaimPerPopupPaidAfterItsDelayEvenOnceHidden) {
+    int plain = 0, ads = 0;
+    const Ref<popups::ClaimRewardPopupBase> popup =
+        popups::ShowClaimReward(kMatch3Shell, 1234567, "streak", {App, [&] { ++plain; }}, {App, [&] { ++ads; }});
+    RunSeconds(1);
+    const auto amount = [] { return World::FindNode("Amount")->Get<Label>()->Text(); };
+    EXPECT_EQ(amount(), "$1,234,567");
+    popup->ClaimAdsButtonClick();
+    EXPECT_EQ(amount(), "$2,469,134");
+    popup->ClaimButtonClick();
+    popup->Hide();
+    RunSeconds(2);
+    EXPECT_EQ(ads, 1);
+    EXPECT_EQ(plain, 0);
+}
+
+} // namespace
+} // namespace tilematch::shell
