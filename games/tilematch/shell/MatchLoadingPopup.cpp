@@ -3,6 +3,7 @@
 #include "app/shell/widgets/UIOtherProgressBar.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/SceneFields.h"
+#include "platform/ads/immersive/Viewability.h"
 
 namespace Match3 {
 REGISTER_CLASS(LoadingPopup);
@@ -44,6 +45,7 @@ Ref<MatchLoadingPopup> MatchLoadingPopup::Ins(const ShellMode& mode) {
 void MatchLoadingPopup::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Optional("progressBar", progressBar);
+    f.Optional("background", background);
     f.Optional("destroyOnWillHideLs", destroyOnWillHideLs);
 }
 
@@ -54,7 +56,13 @@ void MatchLoadingPopup::OnShow() {
         progressBar->SetPercent(1, duration);
     }
     Audio::Play(mode.soundDatabase, "loading");
+    if (background && mode.fork == streak::Fork::Triple) platform::Viewability::AddFriendlyObstruction(background);
     HideInTime();
+}
+
+void MatchLoadingPopup::OnHide() {
+    BasePopup::OnHide();
+    if (background) platform::Viewability::RemoveFriendlyObstruction(background);
 }
 
 Task<> MatchLoadingPopup::HideInTime() {

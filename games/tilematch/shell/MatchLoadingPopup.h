@@ -32,10 +32,13 @@ protected:
 private:
     void OnShow() override;
     void OnWillHide() override;
+    void OnHide() override;
     Task<> HideInTime();
 
     const ShellMode& mode;
     Ref<Ziriz2::UIOtherProgressBar> progressBar;
+    // The triple mode's covers in-layout ads without hiding them while it shows.
+    Ref<Node> background;
     std::vector<Ref<Node>> destroyOnWillHideLs;
     float duration = 0;
 };

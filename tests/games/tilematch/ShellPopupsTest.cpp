@@ -4,6 +4,7 @@
 #include "engine/views/Popups.h"
 #include "games/tilematch/popups/EndPopups.h"
 #include "games/tilematch/shell/MatchLoadingPopup.h"
+#include "platform/ads/immersive/Viewability.h"
 #include "tests/support/Harness.h"
 
 namespace tilematch::shell {
@@ -17,6 +18,9 @@ TEST(TileMatchLoading, EachPopupKeepsItsOwnTimeAndHidesItself) {
     EXPECT_EQ(MatchLoadingPopup::Ins(kMatch3Shell), a);
     EXPECT_FLOAT_EQ(a->Duration(), 5);
     EXPECT_FLOAT_EQ(b->Duration(), 2);
+    // The background covers in-layout ads without hiding them while a popup shows.
+    RunFrames(3);
+    EXPECT_EQ(platform::Viewability::friendlyObstructions.size(), 2u);
     RunSeconds(2.6f);
     EXPECT_EQ(second, 1);
     EXPECT_EQ(first, 0);
@@ -24,6 +28,7 @@ TEST(TileMatchLoading, EachPopupKeepsItsOwnTimeAndHidesItself) {
     EXPECT_EQ(first, 1);
     EXPECT_FALSE(MatchLoadingPopup::Ins(kMatch3Shell));
     EXPECT_EQ(Popups::VisibleCount(), 0);
+    EXPECT_TRUE(platform::Viewability::friendlyObstructions.empty());
 
     int now = 0;
     EXPECT_FALSE(MatchLoadingPopup::Show(kZiriz2Shell, 0, {App, [&] { ++now; }}));
