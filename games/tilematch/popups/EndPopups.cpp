@@ -10,6 +10,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
+#include "games/tilematch/streak/StreakAudioController.h"
 
 namespace Match3 {
 REGISTER_CLASS(ClaimRewardPopup);
@@ -94,6 +95,7 @@ void ClaimRewardPopupBase::OnShow() {
     FadeLoadingController::ToggleConfettiRain(true);
     FadeLoadingController::PlayFireworkEffect(FadeLoadingController::UntilStopped, 0.5f, 1);
     Audio::Play(mode.soundDatabase, "win_popup");
+    streak::AudioOf(mode).PlayWinReward();
     Report(mode, "claim_reward");
     rewardText->SetText(MoneyText(reward));
     // The ad claim first, then the plain one.
@@ -147,6 +149,7 @@ void YouLosePopupBase::SetParams(Callback<> onClose) {
 void YouLosePopupBase::OnShow() {
     BasePopup::OnShow();
     Audio::Play(mode.soundDatabase, "lose");
+    streak::AudioOf(mode).PlayLose();
     Report(mode, "you_lose");
 }
 

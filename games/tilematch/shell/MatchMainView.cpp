@@ -11,6 +11,7 @@
 #include "engine/views/Popups.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "games/tilematch/shell/Home.h"
+#include "games/tilematch/streak/StreakAudioController.h"
 #include "games/tilematch/streak/StreakManager.h"
 
 namespace Match3 {
@@ -90,11 +91,14 @@ void MatchMainView::CheckStreakContinue() {
         ShowLadder();
     } else {
         Home::PlayMusic(mode, "home");
+        Tween::Delay(this, 1, [this] { streak::AudioOf(mode).PlayChooseGameMode(); }).Unscaled();
     }
 }
 
 void MatchMainView::ShowLadder() {
     Home::PlayMusic(mode, "ladder");
+    streak::AudioOf(mode).PlayChallengeIntro();
+    Tween::Delay(this, 3, [this] { streak::AudioOf(mode).PlayIntroRule(); }).Unscaled();
     StreakPopup::Show({this, [this] { PlayBtnClick(); }});
 }
 

@@ -4,6 +4,7 @@
 #include "app/shell/player/Currencies.h"
 #include "engine/views/Popups.h"
 #include "games/tilematch/popups/EndPopups.h"
+#include "games/tilematch/streak/StreakAudioController.h"
 #include "games/tilematch/streak/StreakManager.h"
 #include "tests/support/Harness.h"
 
@@ -95,6 +96,24 @@ TEST(TileMatchStreakFlow, InterstitialsFollowTheConfiguredWins) {
         }
         EXPECT_EQ(due, steps) << tier;
     }
+}
+
+TEST(TileMatchStreakFlow, TheVoiceSpeaksTheLineOfTheRunAndCutsTheLineItReplaces) {
+    StreakAudio& voice = AudioOf(tilematch::kMatch3Shell);
+    StreakGameSession::selectedMode = 1;
+    // The last of the rewarded tier's twelve rungs.
+    StreakGameSession::currentStreak = 11;
+    voice.PlayEnterChallenge();
+    voice.PlayTimeUp();
+    EXPECT_EQ(voice.Sounding(), (std::vector<std::string>{"action_2", "challenge_15"}));
+    voice.PlayEncourage();
+    const std::vector<std::string> sounding = voice.Sounding();
+    EXPECT_EQ(std::ranges::count(sounding, "action_2"), 0);
+    EXPECT_EQ(sounding.size(), 2u);
+    voice.PlayVictoryMusic();
+    EXPECT_EQ(std::ranges::count(voice.Sounding(), "victory_checkpoint"), 1);
+    voice.StopSfx();
+    EXPECT_TRUE(voice.Sounding().empty());
 }
 
 } // namespace
