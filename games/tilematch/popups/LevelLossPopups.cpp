@@ -1,0 +1,167 @@
+#include "games/tilematch/popups/LevelLossPopups.h"
+
+#include "app/features/streak/StreakGameSession.h"
+#include "app/features/streak/StreakGameTracking.h"
+#include "app/features/streak/StreakPopup.h"
+#include "app/features/tracking/MatchTracking.h"
+#include "app/shell/player/Currencies.h"
+#include "app/shell/player/UserProperty.h"
+#include "engine/audio/Audio.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "engine/views/Popups.h"
+#include "framework/ads/Ads.h"
+#include "framework/ads/config/AdsConfig.h"
+#include "framework/services/analytics/TrackingManager.h"
+#include "framework/services/remoteconfig/RemoteConfig.h"
+#include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/streak/StreakAudioController.h"
+#include "games/tilematch/streak/StreakManager.h"
+
+namespace Match3 {
+
+REGISTER_CLASS(TimeUpPopup);
+REGISTER_CLASS(OutOfBoxPopup);
+
+Ref<TimeUpPopup> TimeUpPopup::Show(tilematch::popups::LevelLossHooks hooks) {
+    return ShowWithParamsAndMethod<TimeUpPopup>("Match3_TimeUp", zelto::PopupShowMethod::NO_QUEUE, std::move(hooks));
+}
+
+Ref<OutOfBoxPopup> OutOfBoxPopup::Show(tilematch::popups::LevelLossHooks hooks) {
+    return ShowWithParamsAndMethod<OutOfBoxPopup>("Match3_OutOfBox", zelto::PopupShowMethod::NO_QUEUE,
+                                                  std::move(hooks));
+}
+
+} // namespace Match3
+
+namespace tilematch::popups {
+
+using Feature::Streak::StreakGameSession;
+using Match3::GameTrackingManager;
+using Match3::Match3GameConfig;
+
+void LevelLossPopup::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("continueAds", continueAds);
+    f.Optional("continueNoAds", continueNoAds);
+    f.Optional("continueCash", continueCash);
+    f.Optional("continueBooster", continueBooster);
+    f.Optional("giveupButton", giveupButton);
+    f.Optional("costText", costText);
+    f.Optional("scaleDuration", scaleDuration);
+    f.Action("ContinueAdsBtnClick", &LevelLossPopup::ContinueAdsBtnClick);
+    f.Action("ContinueNoAdsBtnClick", &LevelLossPopup::ContinueNoAdsBtnClick);
+    f.Action("ContinueCashClick", &LevelLossPopup::ContinueCashClick);
+    f.Action("ContinueBoosterClick", &LevelLossPopup::ContinueBoosterClick);
+    f.Action("GiveUpClick", &LevelLossPopup::GiveUpClick);
+}
+
+void LevelLossPopup::SetParams(LevelLossHooks levelHooks) {
+    hooks = std::move(levelHooks);
+}
+
+bool LevelLossPopup::IsContinueFree() {
+    const int level =
+        zelto::RemoteConfig::GetInt("rewarded_ads_show_level", zelto::ads::Ads::Config().rewardedAds.showAtLevel);
+    return UserProperty::Match3Level() < level;
+}
+
+bool LevelLossPopup::CanPayBoosters() {
+    return ThrowOut::Value() >= Match3GameConfig::Ins()->throwOutCost && Match3GameConfig::Ins()->throwOutCost > 0;
+}
+
+int LevelLossPopup::CashPrice() const {
+    return outOfBox ? Match3GameConfig::Ins()->outOfBoxCost : Match3GameConfig::Ins()->timeUpCost;
+}
+
+void LevelLossPopup::OnShow() {
+    BasePopup::OnShow();
+    Audio::Play(kMatch3Shell.soundDatabase, "lose");
+    streak::StreakAudio& voice = streak::AudioOf(kMatch3Shell);
+    voice.PlayLevelFailConfirm();
+    voice.PlayFailOrQuitMusic();
+    UserProperty::userContLose.Set(UserProperty::userContLose() + 1);
+    if (costText) costText->SetText(std::to_string(CashPrice()));
+    Reveal();
+}
+
+void LevelLossPopup::Reveal() {
+    for (const Ref<Node>& button : {continueAds, continueNoAds, continueCash, continueBooster, giveupButton}) {
+        if (button) button->SetActive(false);
+    }
+    const auto scaleIn = [this](const Ref<Node>& button, float delay) {
+        if (!button) return;
+        button->SetActive(true);
+        button->SetLocalScale(Vec3(0));
+        Tween::Scale(button, 1, scaleDuration).Delay(delay).Unscaled();
+    };
+    if (IsContinueFree()) return scaleIn(continueNoAds, 0.5f);
+    scaleIn(continueAds, 0.5f);
+    scaleIn(giveupButton, 2.5f + scaleDuration);
+}
+
+bool LevelLossPopup::Answer() {
+    if (std::exchange(answered, true)) return false;
+    Hide();
+    return true;
+}
+
+void LevelLossPopup::GoOn(std::string_view itemUsed, bool afterAd) {
+    if (afterAd || itemUsed == "free") streak::AudioOf(kMatch3Shell).PlayAdsContinueMusic();
+    if (outOfBox) {
+        hooks.cleanBox();
+    } else {
+        hooks.addBonusTime();
+    }
+    if (afterAd) {
+        const auto& record = *Match3::Match3StreakSaveData::Ins();
+        Feature::Streak::StreakGameTracking::SendContinueMilestone(
+            -1, "", LoseCause(),
+            record.GetMilestoneEntryCount(StreakGameSession::selectedMode, StreakGameSession::currentStreak),
+            GameTrackingManager::counters.continueNum + 1);
+    }
+    GameTrackingManager::SendLevelContinue(-1, itemUsed);
+}
+
+void LevelLossPopup::ContinueAdsBtnClick() {
+    if (Answer()) GoOn("ads", true);
+}
+
+void LevelLossPopup::ContinueNoAdsBtnClick() {
+    if (Answer()) GoOn("free", false);
+}
+
+void LevelLossPopup::ContinueCashClick() {
+    const int price = CashPrice();
+    if (Cash::Value() < price || !Answer()) return;
+    Cash::AddValue(-price, "continue", std::string(kMatch3Shell.word), true);
+    GoOn("cash", false);
+}
+
+void LevelLossPopup::ContinueBoosterClick() {
+    // The stock pays, as Cash does for its continue.
+    if (!outOfBox || !CanPayBoosters() || !Answer()) return;
+    ThrowOut::AddValue(-Match3GameConfig::Ins()->throwOutCost, {}, {}, true);
+    GoOn("booster", false);
+}
+
+void LevelLossPopup::GiveUpClick() {
+    if (std::exchange(answered, true)) return;
+    hooks.quitGame(LoseCause());
+    zelto::tracking::TrackingManager::SendEvent("give_up");
+    Popups::HideAll();
+    Match3::Match3StreakSaveData::Ins()->SetCachedResetStreak(true);
+    // The fail ladder settles the run: the reached safe rung's claim, or the loss.
+    Tween::Delay(App, 0.5f, [] {
+        Feature::Streak::StreakPopup::ShowFailStreak({App,
+                                                      [] {
+                                                          if (const auto manager = Match3::StreakManager::Ins()) {
+                                                              manager->ClaimCurrentThreshold(true);
+                                                          }
+                                                      }},
+                                                     {});
+    }).Unscaled();
+}
+
+} // namespace tilematch::popups

@@ -1,0 +1,80 @@
+// The triple mode's ends of a level lost by time ("Match3_TimeUp") or by a full tray ("Match3_OutOfBox"): a free
+// continue at the first levels, the ad continue later, a Cash continue, for a full tray a booster continue, and the
+// give-up that leads to the fail ladder and its settlement.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Callback.h"
+#include "framework/ui/popups/BasePopup.h"
+
+inline namespace engine {
+class Label;
+}
+
+namespace tilematch::popups {
+
+// What the level's game does when the player goes on or gives up.
+struct LevelLossHooks {
+    Callback<> addBonusTime;
+    Callback<> cleanBox;
+    // With the lose cause.
+    Callback<std::string> quitGame;
+};
+
+class LevelLossPopup : public zelto::BasePopup {
+public:
+    void SetParams(LevelLossHooks levelHooks);
+
+    void ContinueAdsBtnClick();
+    void ContinueNoAdsBtnClick();
+    void ContinueCashClick();
+    void ContinueBoosterClick();
+    void GiveUpClick();
+
+    // The free continue of the first levels, in place of the ad.
+    static bool IsContinueFree();
+    // The booster continue is offered only with the boosters to pay it.
+    static bool CanPayBoosters();
+
+    void Describe(Fields& f) override;
+
+protected:
+    explicit LevelLossPopup(bool outOfBox) : outOfBox(outOfBox) {}
+
+private:
+    void OnShow() override;
+    void Reveal();
+    // Once per popup: a second tap while it hides is lost.
+    bool Answer();
+    void GoOn(std::string_view itemUsed, bool afterAd);
+    std::string LoseCause() const { return outOfBox ? "out_of_box" : "times_up"; }
+    int CashPrice() const;
+
+    const bool outOfBox;
+    Ref<Node> continueAds;
+    Ref<Node> continueNoAds;
+    Ref<Node> continueCash;
+    Ref<Node> continueBooster;
+    Ref<Node> giveupButton;
+    Ref<Label> costText;
+    float scaleDuration = 0.3f;
+
+    LevelLossHooks hooks;
+    bool answered = false;
+};
+
+} // namespace tilematch::popups
+
+namespace Match3 {
+class TimeUpPopup : public tilematch::popups::LevelLossPopup {
+public:
+    TimeUpPopup() : LevelLossPopup(false) {}
+    static Ref<TimeUpPopup> Show(tilematch::popups::LevelLossHooks hooks);
+};
+class OutOfBoxPopup : public tilematch::popups::LevelLossPopup {
+public:
+    OutOfBoxPopup() : LevelLossPopup(true) {}
+    static Ref<OutOfBoxPopup> Show(tilematch::popups::LevelLossHooks hooks);
+};
+} // namespace Match3
