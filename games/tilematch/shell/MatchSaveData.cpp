@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/shell/player/UserProperty.h"
 #include "engine/content/Fields.h"
 #include "engine/core/time/Calendar.h"
 #include "framework/core/playerdata/LocalData.h"
@@ -29,6 +30,10 @@ REGISTER_CLASS(MatchSaveData);
 Ref<MatchSaveData> MatchSaveData::Ins() {
     return zelto::LocalData::Get<MatchSaveData>();
 }
+
+std::string MatchSaveData::TimeKey(int) const {
+    return UserProperty::UserId();
+}
 } // namespace Ziriz2
 
 namespace tilematch::shell {
@@ -49,6 +54,7 @@ void MatchSaveRecord::Describe(Fields& f) {
     f.Optional("HealthProtect30m", healthProtect[1]);
     f.Optional("HealthProtect6h", healthProtect[2]);
     f.Optional("HealthProtect8h", healthProtect[3]);
+    f.Optional("healthProtectTime", healthProtectTime);
 }
 
 void MatchSaveRecord::OnInit() {
@@ -57,12 +63,19 @@ void MatchSaveRecord::OnInit() {
     star = 0;
     lastLogin = Calendar::Today();
     inGameOnExit = false;
+    // The triple mode's protection deadline is timer 11.
+    healthProtectTime = mode.fork == streak::Fork::Triple ? zelto::SynchronizableTime(11) : zelto::SynchronizableTime();
     poolObjectReferenceDPInDex = NewPool(TileCount());
     poolObjectReferenceInDex = NewPool(TileCount());
 }
 
 void MatchSaveRecord::OnLoad() {
     BaseUserData::OnLoad();
+    // A record from before the protection deadline gets one that has run out.
+    if (mode.fork == streak::Fork::Triple && healthProtectTime.Id() != 11) {
+        healthProtectTime = zelto::SynchronizableTime(11);
+        dirty = true;
+    }
     // A pool that is not a permutation of the tiles names tiles that are not there: it is drawn again.
     if (RepairPool(poolObjectReferenceInDex, TileCount())) dirty = true;
     if (RepairPool(poolObjectReferenceDPInDex, TileCount())) dirty = true;

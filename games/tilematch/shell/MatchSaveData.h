@@ -9,6 +9,7 @@
 
 #include "engine/core/time/DateTime.h"
 #include "framework/core/playerdata/BaseUserData.h"
+#include "framework/core/playerdata/SynchronizableTime.h"
 #include "games/tilematch/shell/ShellMode.h"
 #include "games/tilematch/shell/ShellRules.h"
 
@@ -45,6 +46,11 @@ public:
     int userContProgress = 0;
     int SpecialOfferCount = 0;
     ProtectionGrants healthProtect{};
+    // The end of the lives protection: infinite lives until then.
+    zelto::SynchronizableTime healthProtectTime;
+
+    // The server key of the record's timers.
+    virtual std::string TimeKey(int id) const = 0;
 
 protected:
     explicit MatchSaveRecord(const ShellMode& mode) : mode(mode) {}
@@ -72,6 +78,9 @@ public:
 protected:
     int TileCount() const override;
     int LevelChestStamp() const override;
+
+public:
+    std::string TimeKey(int id) const override { return "kTime" + std::to_string(id); }
 };
 } // namespace Match3
 
@@ -85,5 +94,9 @@ public:
 protected:
     int TileCount() const override { return 0; }
     int LevelChestStamp() const override { return 5; }
+
+public:
+    // The pair mode keeps all of its deadlines under the player's one key.
+    std::string TimeKey(int) const override;
 };
 } // namespace Ziriz2

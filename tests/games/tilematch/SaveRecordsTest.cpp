@@ -4,6 +4,7 @@
 #include "engine/core/time/Calendar.h"
 #include "engine/loop/Loop.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/shell/Lives.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "tests/support/Harness.h"
 
@@ -54,6 +55,24 @@ TEST(TileMatchSaveRecord, DailyPuzzleDaysCountOnceAndStarsStopAtTheThreshold) {
     save->star = 9;
     save->AddStar(3, 10);
     EXPECT_EQ(save->star, 10);
+}
+
+TEST(TileMatchSaveRecord, ProtectionGrantsAddUpInOneDeadlineAndAreSpentOnce) {
+    EarlierRun([] {
+        Build("Match3.SetInfinityLive: {}");
+        Match3SaveData::Ins()->healthProtect = {1, 0, 0, 1};
+        SetInfinityLive::onSetInfinityLive();
+        RunFrames(2);
+    });
+    EXPECT_NEAR(SetInfinityLive::GetRemainTime(), 900 + 28800, 2);
+    EXPECT_EQ(Match3SaveData::Ins()->healthProtect, (tilematch::shell::ProtectionGrants{0, 0, 0, 0}));
+
+    Build("Match3.SetInfinityLive: {}");
+    Match3SaveData::Ins()->healthProtect = {0, 2, 0, 0};
+    SetInfinityLive::onSetInfinityLive();
+    RunFrames(2);
+    EXPECT_NEAR(SetInfinityLive::GetRemainTime(), 900 + 28800 + 1800, 3);
+    EXPECT_EQ(Match3SaveData::Ins()->healthProtect, (tilematch::shell::ProtectionGrants{0, 1, 0, 0}));
 }
 
 } // namespace
