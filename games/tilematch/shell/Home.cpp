@@ -7,6 +7,7 @@
 #include "engine/views/GameEventBus.h"
 #include "engine/views/Popups.h"
 #include "games/tilematch/shell/MatchLoadingPopup.h"
+#include "games/tilematch/shell/UserDataUpdateHandler.h"
 
 namespace tilematch::shell::Home {
 
@@ -43,6 +44,7 @@ void BackToHome(const ShellMode& mode) {
     if (IsInMain(mode)) return Popups::HideAll();
     GameEventBus::Send("ClearPlaySpace");
     FadeLoadingController::ToggleConfettiRain(false);
+    if (UserDataUpdater* updater = UpdaterOf(mode)) updater->SetAnimAction(0.2f);
     Popups::HideAll();
     MatchLoadingPopup::Show(mode, 5, {});
     Tween::Delay(App, 4.5f, [] { GameEventBus::Send("BackToMain"); }).Unscaled();

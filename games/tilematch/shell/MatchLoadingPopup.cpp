@@ -3,6 +3,7 @@
 #include "app/shell/widgets/UIOtherProgressBar.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/SceneFields.h"
+#include "games/tilematch/shell/UserDataUpdateHandler.h"
 #include "platform/ads/immersive/Viewability.h"
 
 namespace Match3 {
@@ -24,6 +25,7 @@ Ref<MatchLoadingPopup>& Registered(const ShellMode& mode) {
 Ref<MatchLoadingPopup> MatchLoadingPopup::Show(const ShellMode& mode, float duration, Callback<> callBack) {
     if (duration <= 0) {
         callBack();
+        if (UserDataUpdater* updater = UpdaterOf(mode)) updater->RunArmed();
         return nullptr;
     }
     const auto popup = BasePopup::Show<MatchLoadingPopup>(mode.Popup("Loading"), zelto::PopupShowMethod::NO_QUEUE);
@@ -63,6 +65,7 @@ void MatchLoadingPopup::OnShow() {
 void MatchLoadingPopup::OnHide() {
     BasePopup::OnHide();
     if (background) platform::Viewability::RemoveFriendlyObstruction(background);
+    if (UserDataUpdater* updater = UpdaterOf(mode)) updater->RunArmed();
 }
 
 Task<> MatchLoadingPopup::HideInTime() {

@@ -1,11 +1,14 @@
 // The matching modes' save records: a new record, pool repair at load, the first login of a day with its weekly cut,
 // and the daily puzzle's calendar.
+#include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/loop/Loop.h"
+#include "framework/core/playerdata/profile/UserData.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/shell/Lives.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shell/UserDataUpdateHandler.h"
 #include "tests/support/Harness.h"
 
 namespace Match3 {
@@ -73,6 +76,29 @@ TEST(TileMatchSaveRecord, ProtectionGrantsAddUpInOneDeadlineAndAreSpentOnce) {
     RunFrames(2);
     EXPECT_NEAR(SetInfinityLive::GetRemainTime(), 900 + 28800 + 1800, 3);
     EXPECT_EQ(Match3SaveData::Ins()->healthProtect, (tilematch::shell::ProtectionGrants{0, 1, 0, 0}));
+}
+
+TEST(TileMatchSaveRecord, PendingCoinsAndBoostersArePaidOnceAcrossAKill) {
+    EarlierRun([] {
+        Build("Match3.UserDataUpdateHandler: {}");
+        UserProperty::UserCoin.Set(3);
+        UserProperty::UserHint.Set(2);
+        zelto::UserData::Ins()->Save();
+        tilematch::shell::UpdaterOf(tilematch::kMatch3Shell)->UpdateUserData(false, 0);
+        RunFrames(2);
+    });
+    EXPECT_EQ(Coin::Value(), 3);
+    EXPECT_EQ(Hint::Value(), 2);
+    EXPECT_EQ(UserProperty::UserCoin(), 0);
+    EXPECT_EQ(UserProperty::UserHint(), 0);
+
+    // The pair mode pays its coins as Cash, 50 to a coin.
+    Build("Ziriz2.UserDataUpdateHandler: {}");
+    UserProperty::UserCoin.Set(2);
+    tilematch::shell::UpdaterOf(tilematch::kZiriz2Shell)->UpdateUserData(false, 0);
+    RunFrames(2);
+    EXPECT_EQ(Cash::Value(), 100);
+    EXPECT_EQ(Coin::Value(), 3);
 }
 
 } // namespace
