@@ -55,6 +55,7 @@ void MatchSaveRecord::Describe(Fields& f) {
     f.Optional("HealthProtect6h", healthProtect[2]);
     f.Optional("HealthProtect8h", healthProtect[3]);
     f.Optional("healthProtectTime", healthProtectTime);
+    f.Optional("coinAdsRewardTime", coinAdsRewardTime);
 }
 
 void MatchSaveRecord::OnInit() {

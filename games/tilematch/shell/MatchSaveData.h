@@ -48,6 +48,8 @@ public:
     ProtectionGrants healthProtect{};
     // The end of the lives protection: infinite lives until then.
     zelto::SynchronizableTime healthProtectTime;
+    // The end of the day's coin-for-ad budget.
+    zelto::SynchronizableTime coinAdsRewardTime;
 
     // The server key of the record's timers.
     virtual std::string TimeKey(int id) const = 0;

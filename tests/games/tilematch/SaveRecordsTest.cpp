@@ -9,6 +9,7 @@
 #include "games/tilematch/shell/Lives.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/UserDataUpdateHandler.h"
+#include "games/tilematch/widgets/CurrencyAdsReward.h"
 #include "tests/support/Harness.h"
 
 namespace Match3 {
@@ -99,6 +100,22 @@ TEST(TileMatchSaveRecord, PendingCoinsAndBoostersArePaidOnceAcrossAKill) {
     RunFrames(2);
     EXPECT_EQ(Cash::Value(), 100);
     EXPECT_EQ(Coin::Value(), 3);
+}
+
+TEST(TileMatchSaveRecord, ACoinForAnAdSpendsTheDaysBudgetOnceAcrossAKill) {
+    EarlierRun([] {
+        const Ref<Node> node = Build("Match3.UICurrencyAdsReward: {currencyId: 1002, value: 100}");
+        RunFrames(2);
+        EXPECT_EQ(UserProperty::CoinAdsReward(), 3);
+        node->Get<tilematch::widgets::CurrencyAdsReward>()->CollectReward();
+    });
+    EXPECT_EQ(Coin::Value(), 100);
+    EXPECT_EQ(UserProperty::CoinAdsReward(), 2);
+    const Ref<Node> node = Build("Match3.UICurrencyAdsReward: {currencyId: 1002, value: 100}");
+    RunFrames(2);
+    for (int i = 0; i < 4; ++i) node->Get<tilematch::widgets::CurrencyAdsReward>()->CollectReward();
+    EXPECT_EQ(Coin::Value(), 300);
+    EXPECT_EQ(UserProperty::CoinAdsReward(), 0);
 }
 
 } // namespace
