@@ -9,7 +9,9 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/views/GameEventBus.h"
 #include "engine/views/Popups.h"
+#include "engine/views/View.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
+#include "games/tilematch/popups/SettingPopup.h"
 #include "games/tilematch/shell/Home.h"
 #include "games/tilematch/streak/StreakAudioController.h"
 #include "games/tilematch/streak/StreakManager.h"
@@ -34,6 +36,7 @@ void MatchMainView::Describe(Fields& f) {
     f.Action("OnRewardAdsPlayClick", &MatchMainView::OnRewardAdsPlayClick);
     f.Action("PlayBtnClick", &MatchMainView::PlayBtnClick);
     f.Action("BackBtnClick", &MatchMainView::BackBtnClick);
+    f.Action("SettingBtnClick", &MatchMainView::SettingBtnClick);
 }
 
 void MatchMainView::Show() {
@@ -118,10 +121,17 @@ void MatchMainView::PlayBtnClick() {
     } else {
         Ziriz2::Tracking::GameTrackingManager::SendButtonClick("play");
     }
+    const std::string inLevel = std::string(mode.fork == streak::Fork::Triple ? "Match3" : "Match") + "/InGame";
+    // Without the mode's in-level view in the scene the home stays, with the ladder's run kept for later.
+    if (View::FindAll(inLevel).empty()) return;
     Popups::HideAll();
     Home::StopMusic();
     // The in-level view answers "GoToIngame" and enters the level.
     Tween::Delay(this, 0.7f, [] { GameEventBus::Send("GoToIngame"); });
+}
+
+void MatchMainView::SettingBtnClick() {
+    popups::ShowSetting(mode, false);
 }
 
 void MatchMainView::BackBtnClick() {

@@ -22,6 +22,7 @@ public:
     void OnRewardAdsPlayClick();
     void PlayBtnClick();
     void BackBtnClick();
+    void SettingBtnClick();
 
 protected:
     explicit MatchMainView(const ShellMode& mode) : mode(mode) {}

@@ -3,6 +3,7 @@
 #include "engine/text/Label.h"
 #include "engine/views/Popups.h"
 #include "games/tilematch/popups/EndPopups.h"
+#include "games/tilematch/popups/SettingPopup.h"
 #include "games/tilematch/shell/MatchLoadingPopup.h"
 #include "platform/ads/immersive/Viewability.h"
 #include "tests/support/Harness.h"
@@ -53,3 +54,34 @@ TEST(TileMatchClaim, OneClaimPerPopupPaidAfterItsDelayEvenOnceHidden) {
 
 } // namespace
 } // namespace tilematch::shell
+
+namespace tilematch::popups {
+namespace {
+
+TEST(TileMatchSettings, InALevelTheyHoldItAndHomeAsksTheLevelsQuit) {
+    int paused = 0, resumed = 0, quits = 0;
+    const LevelPause level{{App, [&] { ++paused; }}, {App, [&] { ++resumed; }}, {App, [&] { ++quits; }}};
+    Ref<SettingPopupBase> popup = ShowSetting(kMatch3Shell, true, level);
+    RunSeconds(1);
+    EXPECT_EQ(paused, 1);
+    popup->HomeButtonClick();
+    RunSeconds(1);
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(Popups::VisibleCount(), 1);
+    popup->BackButtonClick();
+    popup->BackButtonClick();
+    RunSeconds(1);
+    EXPECT_EQ(resumed, 1);
+    EXPECT_EQ(Popups::VisibleCount(), 0);
+
+    // At home there is nothing to hold.
+    popup = ShowSetting(kMatch3Shell, false, level);
+    RunSeconds(1);
+    popup->BackButtonClick();
+    RunSeconds(1);
+    EXPECT_EQ(paused, 1);
+    EXPECT_EQ(resumed, 1);
+}
+
+} // namespace
+} // namespace tilematch::popups
