@@ -1,10 +1,13 @@
 // The shells' loading popup and claim popup.
+#include "app/shell/player/UserProperty.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/views/Popups.h"
 #include "games/tilematch/popups/EndPopups.h"
 #include "games/tilematch/popups/SettingPopup.h"
+#include "games/tilematch/shell/CheckRating.h"
 #include "games/tilematch/shell/MatchLoadingPopup.h"
+#include "games/tilematch/shell/UserDataUpdateHandler.h"
 #include "platform/ads/immersive/Viewability.h"
 #include "tests/support/Harness.h"
 
@@ -85,3 +88,45 @@ TEST(TileMatchSettings, InALevelTheyHoldItAndHomeAsksTheLevelsQuit) {
 
 } // namespace
 } // namespace tilematch::popups
+
+namespace Match3 {
+namespace {
+
+TEST(TileMatchRating, AskedOnceAfterTheBarsFirstUpdateOnceTheNewLevelsAreDone) {
+    // The checker starts before the home's updater.
+    Build("Match3.CheckRating: {}");
+    RunFrames(2);
+    UserProperty::ProgressLevel.Set(2);
+    Build("Match3.UserDataUpdateHandler: {}");
+    RunFrames(2);
+    tilematch::shell::UpdaterOf(tilematch::kMatch3Shell)->UpdateUserData(true, 0);
+    RunSeconds(2);
+    EXPECT_EQ(UserProperty::IsRating(), 0);
+    EXPECT_EQ(Popups::VisibleCount(), 0);
+
+    UserProperty::ProgressLevel.Set(8);
+    CheckRating::CheckGameRating();
+    RunSeconds(1);
+    EXPECT_EQ(UserProperty::IsRating(), 1);
+    EXPECT_EQ(Popups::LastShownName(), "Rating");
+    Popups::HideAll();
+    RunSeconds(1);
+    CheckRating::CheckGameRating();
+    RunSeconds(1);
+    EXPECT_EQ(Popups::VisibleCount(), 0);
+}
+
+TEST(TileMatchRating, TheFirstUpdateAfterTheNewLevelsAsks) {
+    Build("Match3.CheckRating: {}");
+    UserProperty::ProgressLevel.Set(8);
+    RunFrames(2);
+    Build("Match3.UserDataUpdateHandler: {}");
+    RunFrames(2);
+    tilematch::shell::UpdaterOf(tilematch::kMatch3Shell)->UpdateUserData(true, 0);
+    RunSeconds(2);
+    EXPECT_EQ(UserProperty::IsRating(), 1);
+    EXPECT_EQ(Popups::VisibleCount(), 1);
+}
+
+} // namespace
+} // namespace Match3
