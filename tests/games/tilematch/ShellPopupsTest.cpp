@@ -3,6 +3,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/views/Popups.h"
+#include "framework/services/net/InternetConnectionWatcher.h"
 #include "games/tilematch/popups/EndPopups.h"
 #include "games/tilematch/popups/SettingPopup.h"
 #include "games/tilematch/shell/CheckRating.h"
@@ -130,3 +131,26 @@ TEST(TileMatchRating, TheFirstUpdateAfterTheNewLevelsAsks) {
 
 } // namespace
 } // namespace Match3
+
+namespace Ziriz2 {
+namespace {
+
+TEST(TileMatchInternet, ThePairModeShowsOnePopupWhileOfflineAndTheTripleModeOnlyHidesIt) {
+    Build("Match3.InternetHandler: {}");
+    zelto::InternetConnectionWatcher::onNoConnection();
+    RunSeconds(1);
+    EXPECT_EQ(Popups::VisibleCount(), 0);
+
+    Build("Ziriz2.InternetHandler: {}");
+    zelto::InternetConnectionWatcher::onNoConnection();
+    zelto::InternetConnectionWatcher::onNoConnection();
+    RunSeconds(1);
+    EXPECT_EQ(Popups::VisibleCount(), 1);
+    EXPECT_EQ(Popups::LastShownName(), "Internet");
+    zelto::InternetConnectionWatcher::onHaveConnection();
+    RunSeconds(1);
+    EXPECT_EQ(Popups::VisibleCount(), 0);
+}
+
+} // namespace
+} // namespace Ziriz2
