@@ -158,10 +158,10 @@ void YouLosePopupBase::Close() {
     Hide();
 }
 
-void YouLosePopupBase::OnHide() {
-    BasePopup::OnHide();
+void YouLosePopupBase::OnWillHide() {
+    BasePopup::OnWillHide();
     // Hiding ends the run, whoever hid it.
-    closeAction();
+    std::exchange(closeAction, {})();
 }
 
 } // namespace tilematch::popups

@@ -64,7 +64,7 @@ protected:
 
 private:
     void OnShow() override;
-    void OnHide() override;
+    void OnWillHide() override;
 
     const ShellMode& mode;
     Callback<> closeAction;

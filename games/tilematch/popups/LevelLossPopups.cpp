@@ -10,12 +10,14 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
+#include "engine/views/GameEventBus.h"
 #include "engine/views/Popups.h"
 #include "framework/ads/Ads.h"
 #include "framework/ads/config/AdsConfig.h"
 #include "framework/services/analytics/TrackingManager.h"
 #include "framework/services/remoteconfig/RemoteConfig.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/streak/StreakAudioController.h"
 #include "games/tilematch/streak/StreakManager.h"
 
@@ -23,6 +25,12 @@ namespace Match3 {
 
 REGISTER_CLASS(TimeUpPopup);
 REGISTER_CLASS(OutOfBoxPopup);
+REGISTER_CLASS(LevelQuitPopup);
+
+Ref<LevelQuitPopup> LevelQuitPopup::Show(bool toHome, bool levelFailed, tilematch::popups::LevelLossHooks hooks) {
+    return ShowWithParamsAndMethod<LevelQuitPopup>("Match3_LevelQuit", zelto::PopupShowMethod::NO_QUEUE, toHome,
+                                                   levelFailed, std::move(hooks));
+}
 
 Ref<TimeUpPopup> TimeUpPopup::Show(tilematch::popups::LevelLossHooks hooks) {
     return ShowWithParamsAndMethod<TimeUpPopup>("Match3_TimeUp", zelto::PopupShowMethod::NO_QUEUE, std::move(hooks));
@@ -152,16 +160,59 @@ void LevelLossPopup::GiveUpClick() {
     zelto::tracking::TrackingManager::SendEvent("give_up");
     Popups::HideAll();
     Match3::Match3StreakSaveData::Ins()->SetCachedResetStreak(true);
+    ShowFailLadder();
+}
+
+void ShowFailLadder(Callback<> afterClaim) {
     // The fail ladder settles the run: the reached safe rung's claim, or the loss.
-    Tween::Delay(App, 0.5f, [] {
+    Tween::Delay(App, 0.5f, [afterClaim] {
         Feature::Streak::StreakPopup::ShowFailStreak({App,
-                                                      [] {
+                                                      [afterClaim] {
                                                           if (const auto manager = Match3::StreakManager::Ins()) {
                                                               manager->ClaimCurrentThreshold(true);
                                                           }
+                                                          afterClaim();
                                                       }},
                                                      {});
     }).Unscaled();
+}
+
+void LevelQuitPopupBase::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("healthIcon", healthIcon);
+    f.Optional("healthProtectIcon", healthProtectIcon);
+    f.Optional("messText", messText);
+    f.Action("HomeBtnClick", &LevelQuitPopupBase::HomeBtnClick);
+}
+
+void LevelQuitPopupBase::SetParams(bool toHome, bool failed, LevelLossHooks levelHooks) {
+    returnToHome = toHome;
+    levelFailed = failed;
+    hooks = std::move(levelHooks);
+}
+
+void LevelQuitPopupBase::OnShow() {
+    BasePopup::OnShow();
+    streak::StreakAudio& voice = streak::AudioOf(kMatch3Shell);
+    voice.PlayLevelQuitConfirm();
+    voice.PlayFailOrQuitMusic();
+    const bool protectedLives = Match3::Match3SaveData::Ins()->healthProtectTime.DiffSeconds() > 0;
+    if (messText) messText->SetActive(!protectedLives);
+    if (healthProtectIcon) healthProtectIcon->SetActive(protectedLives);
+    if (healthIcon) healthIcon->SetActive(!protectedLives);
+}
+
+void LevelQuitPopupBase::HomeBtnClick() {
+    if (std::exchange(answered, true)) return;
+    hooks.quitGame("quit");
+    Popups::HideAll();
+    Match3::Match3StreakSaveData::Ins()->SetCachedResetStreak(true);
+    ShowFailLadder({App, [] {
+                        GameTrackingManager::SendButtonClick("home");
+                        zelto::tracking::TrackingManager::SendEvent("give_up");
+                        GameEventBus::Send("ClearPlaySpace");
+                        GameTrackingManager::SendLevelEnd(-1, false, "give_up");
+                    }});
 }
 
 } // namespace tilematch::popups

@@ -64,9 +64,36 @@ private:
     bool answered = false;
 };
 
+// The level's quit confirmation: a run's level left counts as given up; staying is the popup's own close.
+class LevelQuitPopupBase : public zelto::BasePopup {
+public:
+    void SetParams(bool toHome, bool failed, LevelLossHooks levelHooks);
+    void HomeBtnClick();
+
+    void Describe(Fields& f) override;
+
+private:
+    void OnShow() override;
+
+    Ref<Node> healthIcon;
+    Ref<Node> healthProtectIcon;
+    Ref<Node> messText;
+    bool returnToHome = true;
+    bool levelFailed = false;
+    LevelLossHooks hooks;
+    bool answered = false;
+};
+
+// The fail ladder after a level given up; its automatic claim settles the run.
+void ShowFailLadder(Callback<> afterClaim = {});
+
 } // namespace tilematch::popups
 
 namespace Match3 {
+class LevelQuitPopup : public tilematch::popups::LevelQuitPopupBase {
+public:
+    static Ref<LevelQuitPopup> Show(bool toHome, bool levelFailed, tilematch::popups::LevelLossHooks hooks);
+};
 class TimeUpPopup : public tilematch::popups::LevelLossPopup {
 public:
     TimeUpPopup() : LevelLossPopup(false) {}

@@ -93,5 +93,26 @@ TEST(TileMatchLevelLoss, AGiveUpMarksTheRunAndTheFailLadderPaysTheReachedRung) {
     EXPECT_FALSE(Match3::Match3StreakSaveData::Ins()->CachedResetStreak);
 }
 
+TEST(TileMatchLevelLoss, QuittingALevelGivesTheRunUpOnceAndALossEndsItAsItHides) {
+    Build("Match3.StreakManager: {}");
+    Match3::StreakManager::Ins()->StartMode(0);
+    Level play;
+    const Ref<Match3::LevelQuitPopup> popup = Match3::LevelQuitPopup::Show(true, false, play.Hooks());
+    RunSeconds(1);
+    EXPECT_TRUE(Shown("Heart"));
+    EXPECT_FALSE(Shown("Shield"));
+    popup->HomeBtnClick();
+    popup->HomeBtnClick();
+    EXPECT_EQ(play.quits, (std::vector<std::string>{"quit"}));
+    EXPECT_TRUE(Match3::Match3StreakSaveData::Ins()->CachedResetStreak);
+    RunUntil([] { return World::Find<YouLosePopupBase>() != nullptr; }, 20);
+    ASSERT_TRUE(World::Find<YouLosePopupBase>());
+    World::Find<YouLosePopupBase>()->Close();
+    RunSeconds(1);
+    EXPECT_EQ(Match3::Match3StreakSaveData::Ins()->SelectedMode, -1);
+    EXPECT_FALSE(Match3::Match3StreakSaveData::Ins()->CachedResetStreak);
+    EXPECT_EQ(Cash::Value(), 0);
+}
+
 } // namespace
 } // namespace tilematch::popups
