@@ -17,6 +17,7 @@
 #include "framework/services/analytics/TrackingManager.h"
 #include "framework/services/remoteconfig/RemoteConfig.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/shell/AdsLevelHandler.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/streak/StreakAudioController.h"
 #include "games/tilematch/streak/StreakManager.h"
@@ -160,7 +161,7 @@ void LevelLossPopup::GiveUpClick() {
     zelto::tracking::TrackingManager::SendEvent("give_up");
     Popups::HideAll();
     Match3::Match3StreakSaveData::Ins()->SetCachedResetStreak(true);
-    ShowFailLadder();
+    shell::AdsLevelHandler::CheckInterstitialAds(kMatch3Shell, "quit_level", {App, [] { ShowFailLadder(); }});
 }
 
 void ShowFailLadder(Callback<> afterClaim) {
@@ -207,12 +208,15 @@ void LevelQuitPopupBase::HomeBtnClick() {
     hooks.quitGame("quit");
     Popups::HideAll();
     Match3::Match3StreakSaveData::Ins()->SetCachedResetStreak(true);
-    ShowFailLadder({App, [] {
-                        GameTrackingManager::SendButtonClick("home");
-                        zelto::tracking::TrackingManager::SendEvent("give_up");
-                        GameEventBus::Send("ClearPlaySpace");
-                        GameTrackingManager::SendLevelEnd(-1, false, "give_up");
-                    }});
+    shell::AdsLevelHandler::CheckInterstitialAds(
+        kMatch3Shell, "quit_level", {App, [] {
+                                         ShowFailLadder({App, [] {
+                                                             GameTrackingManager::SendButtonClick("home");
+                                                             zelto::tracking::TrackingManager::SendEvent("give_up");
+                                                             GameEventBus::Send("ClearPlaySpace");
+                                                             GameTrackingManager::SendLevelEnd(-1, false, "give_up");
+                                                         }});
+                                     }});
 }
 
 } // namespace tilematch::popups

@@ -1,6 +1,7 @@
 // The shells' plain rules: the weekly cut, the first login, the protection grants, the daily puzzle's calendar, the
 // tile pools, the lose-progress state and the countdown texts.
 #include "engine/core/Random.h"
+#include "games/tilematch/shell/AdsLevelHandler.h"
 #include "games/tilematch/shell/ShellRules.h"
 #include "tests/support/Harness.h"
 
@@ -110,6 +111,12 @@ TEST(TileMatchShellRules, CountdownTexts) {
     const std::pair<double, const char*> custom[] = {
         {day, "26h 3m"}, {5000, "1h 23m"}, {59.9, "00m 59s"}, {3 * 86400.0, "72h 0m"}};
     for (const auto& [seconds, text] : custom) EXPECT_EQ(CustomCountDownText(seconds), text);
+}
+
+TEST(TileMatchShellRules, InterstitialGate) {
+    const std::tuple<int, int, bool> cases[] = {{1, 0, false}, {3, 0, false},  {4, 0, true},
+                                                {40, 0, true}, {40, 1, false}, {40, 2, false}};
+    for (const auto& [level, vip, wants] : cases) EXPECT_EQ(AdsLevelHandler::WantsInterstitial(level, vip), wants);
 }
 
 } // namespace
