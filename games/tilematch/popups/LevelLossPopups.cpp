@@ -18,7 +18,10 @@
 #include "framework/services/remoteconfig/RemoteConfig.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/shell/AdsLevelHandler.h"
+#include "games/tilematch/shell/MatchLoadingPopup.h"
+#include "games/tilematch/shell/MatchMainView.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shell/UserDataUpdateHandler.h"
 #include "games/tilematch/streak/StreakAudioController.h"
 #include "games/tilematch/streak/StreakManager.h"
 
@@ -27,6 +30,12 @@ namespace Match3 {
 REGISTER_CLASS(TimeUpPopup);
 REGISTER_CLASS(OutOfBoxPopup);
 REGISTER_CLASS(LevelQuitPopup);
+REGISTER_CLASS(LevelFailedPopup);
+
+Ref<LevelFailedPopup> LevelFailedPopup::Show(bool isOutBox, tilematch::popups::LevelLossHooks hooks) {
+    return ShowWithParamsAndMethod<LevelFailedPopup>("Match3_LevelFailed", zelto::PopupShowMethod::NO_QUEUE, isOutBox,
+                                                     std::move(hooks));
+}
 
 Ref<LevelQuitPopup> LevelQuitPopup::Show(bool toHome, bool levelFailed, tilematch::popups::LevelLossHooks hooks) {
     return ShowWithParamsAndMethod<LevelQuitPopup>("Match3_LevelQuit", zelto::PopupShowMethod::NO_QUEUE, toHome,
@@ -162,6 +171,132 @@ void LevelLossPopup::GiveUpClick() {
     Popups::HideAll();
     Match3::Match3StreakSaveData::Ins()->SetCachedResetStreak(true);
     shell::AdsLevelHandler::CheckInterstitialAds(kMatch3Shell, "quit_level", {App, [] { ShowFailLadder(); }});
+}
+
+void LevelFailedPopupBase::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("continueAdsButton", continueAdsButton);
+    f.Optional("continueFreeButton", continueFreeButton);
+    f.Optional("continueCoinButton", continueCoinButton);
+    f.Optional("continueBoosterButton", continueBoosterButton);
+    f.Optional("homeButton", homeButton);
+    f.Optional("continueGold", continueGold);
+    f.Optional("scaleDuration", scaleDuration);
+    f.Action("ContinueAdsBtnClick", &LevelFailedPopupBase::ContinueAdsBtnClick);
+    f.Action("ContinueNoAdsBtnClick", &LevelFailedPopupBase::ContinueNoAdsBtnClick);
+    f.Action("ContinueCoinBtnClick", &LevelFailedPopupBase::ContinueCoinBtnClick);
+    f.Action("ContinueBooster", &LevelFailedPopupBase::ContinueBooster);
+    f.Action("HomeBtnClick", &LevelFailedPopupBase::HomeBtnClick);
+}
+
+void LevelFailedPopupBase::SetParams(bool outBox, LevelLossHooks levelHooks) {
+    isOutBox = outBox;
+    hooks = std::move(levelHooks);
+}
+
+int LevelFailedPopupBase::Price() const {
+    return isOutBox ? Match3GameConfig::Ins()->outOfBoxCost : Match3GameConfig::Ins()->timeUpCost;
+}
+
+void LevelFailedPopupBase::OnEnable() {
+    BasePopup::OnEnable();
+    Cash::Subscribe(this, &LevelFailedPopupBase::ShowCashPrice);
+    ThrowOut::Subscribe(this, &LevelFailedPopupBase::OnBoostersChanged);
+}
+
+void LevelFailedPopupBase::OnDisable() {
+    Cash::Unsubscribe(this, &LevelFailedPopupBase::ShowCashPrice);
+    ThrowOut::Unsubscribe(this, &LevelFailedPopupBase::OnBoostersChanged);
+}
+
+void LevelFailedPopupBase::ShowCashPrice() {
+    if (!continueGold) return;
+    continueGold->SetText(std::to_string(Price()));
+    continueGold->SetColor(Cash::Value() >= Price() ? Color::White() : Color(1, 0, 0, 1));
+}
+
+void LevelFailedPopupBase::OnBoostersChanged() {
+    // Boosters got meanwhile pay for the full tray in place of Cash.
+    if (!isOutBox || !LevelLossPopup::CanPayBoosters() || answered) return;
+    if (continueBoosterButton) {
+        continueBoosterButton->SetActive(true);
+        continueBoosterButton->SetLocalScale(Vec3(1));
+    }
+    if (continueCoinButton) continueCoinButton->SetActive(false);
+}
+
+void LevelFailedPopupBase::OnShow() {
+    BasePopup::OnShow();
+    ShowCashPrice();
+    for (const Ref<Node>& button :
+         {continueAdsButton, continueFreeButton, continueCoinButton, continueBoosterButton, homeButton}) {
+        if (button) button->SetActive(false);
+    }
+    const auto scaleIn = [this](const Ref<Node>& button, float delay) {
+        if (!button) return;
+        button->SetActive(true);
+        button->SetLocalScale(Vec3(0));
+        Tween::Scale(button, 1, scaleDuration).Delay(delay).Unscaled();
+    };
+    scaleIn(LevelLossPopup::IsContinueFree() ? continueFreeButton : continueAdsButton, 0);
+    // The booster continue only for the boosters the player holds.
+    const bool boosters = isOutBox && LevelLossPopup::CanPayBoosters();
+    scaleIn(boosters ? continueBoosterButton : continueCoinButton, scaleDuration + 1);
+    scaleIn(homeButton, 2 * scaleDuration + 1);
+}
+
+bool LevelFailedPopupBase::Answer() {
+    if (std::exchange(answered, true)) return false;
+    Popups::HideAll();
+    return true;
+}
+
+void LevelFailedPopupBase::GoOn(std::string_view itemUsed) {
+    GameTrackingManager::SendLevelContinue(-1, itemUsed);
+    if (isOutBox) {
+        hooks.cleanBox();
+    } else {
+        hooks.addBonusTime();
+    }
+}
+
+void LevelFailedPopupBase::ContinueAdsBtnClick() {
+    if (Answer()) GoOn("ads");
+}
+
+void LevelFailedPopupBase::ContinueNoAdsBtnClick() {
+    if (Answer()) GoOn("free");
+}
+
+void LevelFailedPopupBase::ContinueCoinBtnClick() {
+    if (answered || Cash::Value() < Price()) return;
+    Answer();
+    Cash::AddValue(-Price(), "continue", std::string(kMatch3Shell.word), true);
+    GoOn("cash");
+}
+
+void LevelFailedPopupBase::ContinueBooster() {
+    // Paid from the stock, as Cash pays for its continue.
+    if (answered || !isOutBox || !LevelLossPopup::CanPayBoosters()) return;
+    ThrowOut::AddValue(-Match3GameConfig::Ins()->throwOutCost, {}, {}, true);
+    Answer();
+    GameTrackingManager::SendLevelContinue(-1, "booster");
+    hooks.cleanBox();
+}
+
+void LevelFailedPopupBase::HomeBtnClick() {
+    if (answered) return;
+    answered = true;
+    hooks.quitGame("");
+    zelto::tracking::TrackingManager::SendEvent("give_up");
+    Popups::HideAll();
+    shell::AdsLevelHandler::CheckInterstitialAds(
+        kMatch3Shell, "end", {App, [] {
+                                  if (shell::UserDataUpdater* updater = shell::UpdaterOf(kMatch3Shell))
+                                      updater->SetAnimAction(0.2f);
+                                  shell::MatchLoadingPopup::Show(kMatch3Shell, 5, {});
+                                  shell::MatchMainView::Show();
+                              }});
 }
 
 void ShowFailLadder(Callback<> afterClaim) {

@@ -84,12 +84,52 @@ private:
     bool answered = false;
 };
 
+// The triple mode's one popup for both losses, "Match3_LevelFailed": a free or ad continue at once, then the booster
+// continue for a full tray when the player holds the boosters it costs, else the Cash continue, then home.
+class LevelFailedPopupBase : public zelto::BasePopup {
+public:
+    void SetParams(bool outBox, LevelLossHooks levelHooks);
+
+    void ContinueAdsBtnClick();
+    void ContinueNoAdsBtnClick();
+    void ContinueCoinBtnClick();
+    void ContinueBooster();
+    void HomeBtnClick();
+
+    void Describe(Fields& f) override;
+
+private:
+    void OnShow() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnBoostersChanged();
+    void ShowCashPrice();
+    int Price() const;
+    bool Answer();
+    void GoOn(std::string_view itemUsed);
+
+    Ref<Node> continueAdsButton;
+    Ref<Node> continueFreeButton;
+    Ref<Node> continueCoinButton;
+    Ref<Node> continueBoosterButton;
+    Ref<Node> homeButton;
+    Ref<Label> continueGold;
+    float scaleDuration = 0.3f;
+    bool isOutBox = false;
+    LevelLossHooks hooks;
+    bool answered = false;
+};
+
 // The fail ladder after a level given up; its automatic claim settles the run.
 void ShowFailLadder(Callback<> afterClaim = {});
 
 } // namespace tilematch::popups
 
 namespace Match3 {
+class LevelFailedPopup : public tilematch::popups::LevelFailedPopupBase {
+public:
+    static Ref<LevelFailedPopup> Show(bool isOutBox, tilematch::popups::LevelLossHooks hooks);
+};
 class LevelQuitPopup : public tilematch::popups::LevelQuitPopupBase {
 public:
     static Ref<LevelQuitPopup> Show(bool toHome, bool levelFailed, tilematch::popups::LevelLossHooks hooks);

@@ -114,5 +114,26 @@ TEST(TileMatchLevelLoss, QuittingALevelGivesTheRunUpOnceAndALossEndsItAsItHides)
     EXPECT_EQ(Cash::Value(), 0);
 }
 
+TEST(TileMatchLevelLoss, TheOnePopupOffersBoostersForAFullTrayOnlyWhenTheyAreHeld) {
+    const int cost = Match3::Match3GameConfig::Ins()->throwOutCost;
+    UserProperty::Match3Level.Set(40);
+    const std::tuple<bool, int, bool> cases[] = {{true, cost, true}, {true, cost - 1, false}, {false, cost, false}};
+    for (const auto& [outBox, stock, boosters] : cases) {
+        ThrowOut::SetValue(stock);
+        Level play;
+        const Ref<Match3::LevelFailedPopup> popup = Match3::LevelFailedPopup::Show(outBox, play.Hooks());
+        RunSeconds(3);
+        EXPECT_EQ(Shown("continueBoosterButton"), boosters) << outBox << stock;
+        EXPECT_EQ(Shown("continueCoinButton"), !boosters) << outBox << stock;
+        EXPECT_TRUE(Shown("continueAdsButton"));
+        popup->ContinueBooster();
+        popup->ContinueAdsBtnClick();
+        RunSeconds(1);
+        EXPECT_EQ(play.cleaned + play.bonusTime, 1);
+        EXPECT_EQ(play.cleaned, outBox ? 1 : 0);
+        EXPECT_EQ(ThrowOut::Value(), boosters ? 0 : stock);
+    }
+}
+
 } // namespace
 } // namespace tilematch::popups
