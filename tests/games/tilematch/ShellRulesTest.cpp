@@ -1,8 +1,11 @@
 // The shells' plain rules: the weekly cut, the first login, the protection grants, the daily puzzle's calendar, the
 // tile pools, the lose-progress state and the countdown texts.
+#include "app/shell/player/UserProperty.h"
 #include "engine/core/Random.h"
 #include "games/tilematch/shell/AdsLevelHandler.h"
+#include "games/tilematch/shell/PairRemoteConfig.h"
 #include "games/tilematch/shell/ShellRules.h"
+#include "tests/app/shell/RemoteValues.h"
 #include "tests/support/Harness.h"
 
 namespace tilematch::shell {
@@ -121,3 +124,35 @@ TEST(TileMatchShellRules, InterstitialGate) {
 
 } // namespace
 } // namespace tilematch::shell
+
+namespace Ziriz2 {
+namespace {
+
+TEST(TileMatchShellRules, PairRemoteGate) {
+    Build("Ziriz2.RemoteConfigManager: {}");
+    const std::tuple<int, bool> levels[] = {{1, true}, {2, false}};
+    for (const auto& [level, free] : levels) {
+        UserProperty::MatchLevel.Set(level);
+        EXPECT_EQ(RemoteConfigManager::IsContinueLevelFailFree(), free);
+    }
+    const std::tuple<int, bool> progress[] = {{4, false}, {5, true}};
+    for (const auto& [level, done] : progress) {
+        UserProperty::ProgressLevel.Set(level);
+        EXPECT_EQ(RemoteConfigManager::IsCompleteNewUserTutorial(), done);
+    }
+    EXPECT_EQ(RemoteConfigManager::GetFeatureLevelUnlock(Feature::FeatureUnlock::Piggy), 0);
+    EXPECT_EQ(RemoteConfigManager::GetFeatureLevelUnlock(Feature::FeatureUnlock::LuckyBox), 13);
+
+    FetchRemoteValues({{"free_level_continue_max", 3}, {"daily_puzzle_unlock", 9}, {"level_segment", "1 2 3"}});
+    UserProperty::MatchLevel.Set(3);
+    EXPECT_TRUE(RemoteConfigManager::IsContinueLevelFailFree());
+    EXPECT_EQ(RemoteConfigManager::LevelSequence(), "1 2 3");
+    // Off, the gate gives every default, and the unlock levels still follow the server.
+    RemoteConfigManager::Ins()->remoteConfigEnabled = false;
+    EXPECT_FALSE(RemoteConfigManager::IsContinueLevelFailFree());
+    EXPECT_EQ(RemoteConfigManager::LevelSequence(), "");
+    EXPECT_EQ(RemoteConfigManager::GetFeatureLevelUnlock(Feature::FeatureUnlock::DailyPuzzle), 9);
+}
+
+} // namespace
+} // namespace Ziriz2
