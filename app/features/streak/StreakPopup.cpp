@@ -39,7 +39,8 @@ Ref<StreakPopup> StreakPopup::Show(Callback<> onActionClick) {
     return popup;
 }
 
-Ref<StreakPopup> StreakPopup::ShowCompleteStreak(Callback<> onAutoClaimThreshold, Callback<> onActionClick) {
+Ref<StreakPopup> StreakPopup::ShowCompleteStreak(Callback<> onAutoClaimThreshold, Callback<> onActionClick,
+                                                 const Tween& /*customAnimationTween*/) {
     const Ref<StreakPopup> popup = Open(std::move(onAutoClaimThreshold), std::move(onActionClick));
     popup->isCompleteTier = true;
     return popup;

@@ -159,7 +159,7 @@ void Facade::SendLevelEnd(int overrideLevel, bool win, std::string_view loseCaus
 void Facade::UpdateAndSendUseItem(std::string_view itemUsed) const {
     ++counters.useItemNum;
     if (counters.debugLog) Log::Info("[Tracking] item used count: {}", counters.useItemNum);
-    SendNamed("use_item", "action", itemUsed);
+    SendNamed(Ziriz2::Tracking::GameTrackingDefine::kUseItem, "action", itemUsed);
 }
 
 void Facade::SendNamed(std::string_view event, std::string_view key, std::string_view value) const {

@@ -61,7 +61,29 @@ public:
 
 } // namespace Match3
 
+namespace Ziriz2::Tracking {
+
+// The words of the matching modes' reports, the same in both.
+struct GameTrackingDefine {
+    static constexpr std::string_view kNormal = "normal";
+    static constexpr std::string_view kDailyPuzzle = "daily_puzzle";
+    static constexpr std::string_view kGiveUp = "give_up";
+    static constexpr std::string_view kUseItem = "use_item";
+    static constexpr std::string_view kPopup = "open_popup";
+    static constexpr std::string_view kButtonClick = "btn_click";
+    static constexpr std::string_view kPlayOnCoin = "play_on_coin";
+    static constexpr std::string_view kTime_ = "time_";
+    static constexpr std::string_view kLevel_ = "level_";
+    static constexpr std::string_view k_Combo = "_combo";
+    static constexpr std::string_view kStartStreak = "start_streak";
+    static constexpr std::string_view kBuyIAPSuccess = "buy_iap_success";
+};
+
+} // namespace Ziriz2::Tracking
+
 namespace MatchTracking {
+
+using Define = Ziriz2::Tracking::GameTrackingDefine;
 
 // What sets one mode's facade apart.
 struct Mode {
@@ -138,11 +160,15 @@ public:
         Use().SendLevelEnd(overrideLevel, win, loseCause, Clock());
     }
     static void UpdateAndSendUseItem(std::string_view itemUsed) { Use().UpdateAndSendUseItem(itemUsed); }
-    static void SendShowPopup(std::string_view popupName) { Use().SendNamed("open_popup", "name", popupName); }
-    static void SendButtonClick(std::string_view buttonName) { Use().SendNamed("btn_click", "name", buttonName); }
-    static void SendStartStreak(std::string_view streakName) { Use().SendNamed("start_streak", "type", streakName); }
+    static void SendShowPopup(std::string_view popupName) { Use().SendNamed(Define::kPopup, "name", popupName); }
+    static void SendButtonClick(std::string_view buttonName) {
+        Use().SendNamed(Define::kButtonClick, "name", buttonName);
+    }
+    static void SendStartStreak(std::string_view streakName) {
+        Use().SendNamed(Define::kStartStreak, "type", streakName);
+    }
     static void SendBuyIAPSuccess(std::string_view packageName) {
-        Use().SendNamed("buy_iap_success", "package", packageName);
+        Use().SendNamed(Define::kBuyIAPSuccess, "package", packageName);
     }
     static void SendBuyIAPSuccessAsEventName(std::string_view packageName) {
         Use().SendBuyIAPSuccessAsEventName(packageName);
@@ -180,6 +206,8 @@ public:
 } // namespace Ziriz2::Tracking
 
 namespace Match3 {
+
+using GameTrackingDefine = Ziriz2::Tracking::GameTrackingDefine;
 
 class GameTrackingManager
     : public MatchTracking::GameTrackingManagerOf<GameTrackingManager, MatchTracking::TripleMode> {};

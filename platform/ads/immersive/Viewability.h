@@ -14,6 +14,10 @@ struct Viewability {
         std::erase_if(friendlyObstructions, [&](const Ref<Node>& known) { return !known || known == node; });
         friendlyObstructions.push_back(node);
     }
+    // From then on it counts as hiding an ad again. Nothing happens for a node that was never added.
+    static void RemoveFriendlyObstruction(const Ref<Node>& node) {
+        std::erase_if(friendlyObstructions, [&](const Ref<Node>& known) { return !known || known == node; });
+    }
 
     static inline std::vector<Ref<Node>> friendlyObstructions;
     static inline Ref<Camera> activeCamera;

@@ -1,0 +1,357 @@
+#include "games/tilematch/popups/LevelLossPopups.h"
+
+#include "app/features/streak/StreakGameSession.h"
+#include "app/features/streak/StreakGameTracking.h"
+#include "app/features/streak/StreakPopup.h"
+#include "app/features/tracking/MatchTracking.h"
+#include "app/shell/player/Currencies.h"
+#include "app/shell/player/UserProperty.h"
+#include "engine/audio/Audio.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "engine/views/GameEventBus.h"
+#include "engine/views/Popups.h"
+#include "framework/ads/Ads.h"
+#include "framework/ads/config/AdsConfig.h"
+#include "framework/services/analytics/TrackingManager.h"
+#include "framework/services/remoteconfig/RemoteConfig.h"
+#include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/shell/AdsLevelHandler.h"
+#include "games/tilematch/shell/MatchLoadingPopup.h"
+#include "games/tilematch/shell/MatchMainView.h"
+#include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shell/UserDataUpdateHandler.h"
+#include "games/tilematch/streak/StreakAudioController.h"
+#include "games/tilematch/streak/StreakManager.h"
+
+namespace Match3 {
+
+REGISTER_CLASS(TimeUpPopup);
+REGISTER_CLASS(OutOfBoxPopup);
+REGISTER_CLASS(LevelQuitPopup);
+REGISTER_CLASS(LevelFailedPopup);
+
+Ref<LevelFailedPopup> LevelFailedPopup::Show(bool isOutBox, tilematch::popups::LevelLossHooks hooks) {
+    return ShowWithParamsAndMethod<LevelFailedPopup>("Match3_LevelFailed", zelto::PopupShowMethod::NO_QUEUE, isOutBox,
+                                                     std::move(hooks));
+}
+
+Ref<LevelQuitPopup> LevelQuitPopup::Show(bool toHome, bool levelFailed, tilematch::popups::LevelLossHooks hooks) {
+    return ShowWithParamsAndMethod<LevelQuitPopup>("Match3_LevelQuit", zelto::PopupShowMethod::NO_QUEUE, toHome,
+                                                   levelFailed, std::move(hooks));
+}
+
+Ref<TimeUpPopup> TimeUpPopup::Show(tilematch::popups::LevelLossHooks hooks) {
+    return ShowWithParamsAndMethod<TimeUpPopup>("Match3_TimeUp", zelto::PopupShowMethod::NO_QUEUE, std::move(hooks));
+}
+
+Ref<OutOfBoxPopup> OutOfBoxPopup::Show(tilematch::popups::LevelLossHooks hooks) {
+    return ShowWithParamsAndMethod<OutOfBoxPopup>("Match3_OutOfBox", zelto::PopupShowMethod::NO_QUEUE,
+                                                  std::move(hooks));
+}
+
+} // namespace Match3
+
+namespace tilematch::popups {
+
+using Feature::Streak::StreakGameSession;
+using Match3::GameTrackingManager;
+using Match3::Match3GameConfig;
+
+void LevelLossPopup::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("continueAds", continueAds);
+    f.Optional("continueNoAds", continueNoAds);
+    f.Optional("continueCash", continueCash);
+    f.Optional("continueBooster", continueBooster);
+    f.Optional("giveupButton", giveupButton);
+    f.Optional("costText", costText);
+    f.Optional("scaleDuration", scaleDuration);
+    f.Action("ContinueAdsBtnClick", &LevelLossPopup::ContinueAdsBtnClick);
+    f.Action("ContinueNoAdsBtnClick", &LevelLossPopup::ContinueNoAdsBtnClick);
+    f.Action("ContinueCashClick", &LevelLossPopup::ContinueCashClick);
+    f.Action("ContinueBoosterClick", &LevelLossPopup::ContinueBoosterClick);
+    f.Action("GiveUpClick", &LevelLossPopup::GiveUpClick);
+}
+
+void LevelLossPopup::SetParams(LevelLossHooks levelHooks) {
+    hooks = std::move(levelHooks);
+}
+
+bool LevelLossPopup::IsContinueFree() {
+    const int level =
+        zelto::RemoteConfig::GetInt("rewarded_ads_show_level", zelto::ads::Ads::Config().rewardedAds.showAtLevel);
+    return UserProperty::Match3Level() < level;
+}
+
+bool LevelLossPopup::CanPayBoosters() {
+    return ThrowOut::Value() >= Match3GameConfig::Ins()->throwOutCost && Match3GameConfig::Ins()->throwOutCost > 0;
+}
+
+int LevelLossPopup::CashPrice() const {
+    return outOfBox ? Match3GameConfig::Ins()->outOfBoxCost : Match3GameConfig::Ins()->timeUpCost;
+}
+
+void LevelLossPopup::OnShow() {
+    BasePopup::OnShow();
+    Audio::Play(kMatch3Shell.soundDatabase, "lose");
+    streak::StreakAudio& voice = streak::AudioOf(kMatch3Shell);
+    voice.PlayLevelFailConfirm();
+    voice.PlayFailOrQuitMusic();
+    UserProperty::userContLose.Set(UserProperty::userContLose() + 1);
+    if (costText) costText->SetText(std::to_string(CashPrice()));
+    Reveal();
+}
+
+void LevelLossPopup::Reveal() {
+    for (const Ref<Node>& button : {continueAds, continueNoAds, continueCash, continueBooster, giveupButton}) {
+        if (button) button->SetActive(false);
+    }
+    const auto scaleIn = [this](const Ref<Node>& button, float delay) {
+        if (!button) return;
+        button->SetActive(true);
+        button->SetLocalScale(Vec3(0));
+        Tween::Scale(button, 1, scaleDuration).Delay(delay).Unscaled();
+    };
+    if (IsContinueFree()) return scaleIn(continueNoAds, 0.5f);
+    scaleIn(continueAds, 0.5f);
+    scaleIn(giveupButton, 2.5f + scaleDuration);
+}
+
+bool LevelLossPopup::Answer() {
+    if (std::exchange(answered, true)) return false;
+    Hide();
+    return true;
+}
+
+void LevelLossPopup::GoOn(std::string_view itemUsed, bool afterAd) {
+    if (afterAd || itemUsed == "free") streak::AudioOf(kMatch3Shell).PlayAdsContinueMusic();
+    if (outOfBox) {
+        hooks.cleanBox();
+    } else {
+        hooks.addBonusTime();
+    }
+    if (afterAd) {
+        const auto& record = *Match3::Match3StreakSaveData::Ins();
+        Feature::Streak::StreakGameTracking::SendContinueMilestone(
+            -1, "", LoseCause(),
+            record.GetMilestoneEntryCount(StreakGameSession::selectedMode, StreakGameSession::currentStreak),
+            GameTrackingManager::counters.continueNum + 1);
+    }
+    GameTrackingManager::SendLevelContinue(-1, itemUsed);
+}
+
+void LevelLossPopup::ContinueAdsBtnClick() {
+    if (Answer()) GoOn("ads", true);
+}
+
+void LevelLossPopup::ContinueNoAdsBtnClick() {
+    if (Answer()) GoOn("free", false);
+}
+
+void LevelLossPopup::ContinueCashClick() {
+    const int price = CashPrice();
+    if (Cash::Value() < price || !Answer()) return;
+    Cash::AddValue(-price, "continue", std::string(kMatch3Shell.word), true);
+    GoOn("cash", false);
+}
+
+void LevelLossPopup::ContinueBoosterClick() {
+    // The stock pays, as Cash does for its continue.
+    if (!outOfBox || !CanPayBoosters() || !Answer()) return;
+    ThrowOut::AddValue(-Match3GameConfig::Ins()->throwOutCost, {}, {}, true);
+    GoOn("booster", false);
+}
+
+void LevelLossPopup::GiveUpClick() {
+    if (std::exchange(answered, true)) return;
+    hooks.quitGame(LoseCause());
+    zelto::tracking::TrackingManager::SendEvent("give_up");
+    Popups::HideAll();
+    Match3::Match3StreakSaveData::Ins()->SetCachedResetStreak(true);
+    shell::AdsLevelHandler::CheckInterstitialAds(kMatch3Shell, "quit_level", {App, [] { ShowFailLadder(); }});
+}
+
+void LevelFailedPopupBase::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("continueAdsButton", continueAdsButton);
+    f.Optional("continueFreeButton", continueFreeButton);
+    f.Optional("continueCoinButton", continueCoinButton);
+    f.Optional("continueBoosterButton", continueBoosterButton);
+    f.Optional("homeButton", homeButton);
+    f.Optional("continueGold", continueGold);
+    f.Optional("scaleDuration", scaleDuration);
+    f.Action("ContinueAdsBtnClick", &LevelFailedPopupBase::ContinueAdsBtnClick);
+    f.Action("ContinueNoAdsBtnClick", &LevelFailedPopupBase::ContinueNoAdsBtnClick);
+    f.Action("ContinueCoinBtnClick", &LevelFailedPopupBase::ContinueCoinBtnClick);
+    f.Action("ContinueBooster", &LevelFailedPopupBase::ContinueBooster);
+    f.Action("HomeBtnClick", &LevelFailedPopupBase::HomeBtnClick);
+}
+
+void LevelFailedPopupBase::SetParams(bool outBox, LevelLossHooks levelHooks) {
+    isOutBox = outBox;
+    hooks = std::move(levelHooks);
+}
+
+int LevelFailedPopupBase::Price() const {
+    return isOutBox ? Match3GameConfig::Ins()->outOfBoxCost : Match3GameConfig::Ins()->timeUpCost;
+}
+
+void LevelFailedPopupBase::OnEnable() {
+    BasePopup::OnEnable();
+    Cash::Subscribe(this, &LevelFailedPopupBase::ShowCashPrice);
+    ThrowOut::Subscribe(this, &LevelFailedPopupBase::OnBoostersChanged);
+}
+
+void LevelFailedPopupBase::OnDisable() {
+    Cash::Unsubscribe(this, &LevelFailedPopupBase::ShowCashPrice);
+    ThrowOut::Unsubscribe(this, &LevelFailedPopupBase::OnBoostersChanged);
+}
+
+void LevelFailedPopupBase::ShowCashPrice() {
+    if (!continueGold) return;
+    continueGold->SetText(std::to_string(Price()));
+    continueGold->SetColor(Cash::Value() >= Price() ? Color::White() : Color(1, 0, 0, 1));
+}
+
+void LevelFailedPopupBase::OnBoostersChanged() {
+    // Boosters got meanwhile pay for the full tray in place of Cash.
+    if (!isOutBox || !LevelLossPopup::CanPayBoosters() || answered) return;
+    if (continueBoosterButton) {
+        continueBoosterButton->SetActive(true);
+        continueBoosterButton->SetLocalScale(Vec3(1));
+    }
+    if (continueCoinButton) continueCoinButton->SetActive(false);
+}
+
+void LevelFailedPopupBase::OnShow() {
+    BasePopup::OnShow();
+    ShowCashPrice();
+    for (const Ref<Node>& button :
+         {continueAdsButton, continueFreeButton, continueCoinButton, continueBoosterButton, homeButton}) {
+        if (button) button->SetActive(false);
+    }
+    const auto scaleIn = [this](const Ref<Node>& button, float delay) {
+        if (!button) return;
+        button->SetActive(true);
+        button->SetLocalScale(Vec3(0));
+        Tween::Scale(button, 1, scaleDuration).Delay(delay).Unscaled();
+    };
+    scaleIn(LevelLossPopup::IsContinueFree() ? continueFreeButton : continueAdsButton, 0);
+    // The booster continue only for the boosters the player holds.
+    const bool boosters = isOutBox && LevelLossPopup::CanPayBoosters();
+    scaleIn(boosters ? continueBoosterButton : continueCoinButton, scaleDuration + 1);
+    scaleIn(homeButton, 2 * scaleDuration + 1);
+}
+
+bool LevelFailedPopupBase::Answer() {
+    if (std::exchange(answered, true)) return false;
+    Popups::HideAll();
+    return true;
+}
+
+void LevelFailedPopupBase::GoOn(std::string_view itemUsed) {
+    GameTrackingManager::SendLevelContinue(-1, itemUsed);
+    if (isOutBox) {
+        hooks.cleanBox();
+    } else {
+        hooks.addBonusTime();
+    }
+}
+
+void LevelFailedPopupBase::ContinueAdsBtnClick() {
+    if (Answer()) GoOn("ads");
+}
+
+void LevelFailedPopupBase::ContinueNoAdsBtnClick() {
+    if (Answer()) GoOn("free");
+}
+
+void LevelFailedPopupBase::ContinueCoinBtnClick() {
+    if (answered || Cash::Value() < Price()) return;
+    Answer();
+    Cash::AddValue(-Price(), "continue", std::string(kMatch3Shell.word), true);
+    GoOn("cash");
+}
+
+void LevelFailedPopupBase::ContinueBooster() {
+    // Paid from the stock, as Cash pays for its continue.
+    if (answered || !isOutBox || !LevelLossPopup::CanPayBoosters()) return;
+    ThrowOut::AddValue(-Match3GameConfig::Ins()->throwOutCost, {}, {}, true);
+    Answer();
+    GameTrackingManager::SendLevelContinue(-1, "booster");
+    hooks.cleanBox();
+}
+
+void LevelFailedPopupBase::HomeBtnClick() {
+    if (answered) return;
+    answered = true;
+    hooks.quitGame("");
+    zelto::tracking::TrackingManager::SendEvent("give_up");
+    Popups::HideAll();
+    shell::AdsLevelHandler::CheckInterstitialAds(
+        kMatch3Shell, "end", {App, [] {
+                                  if (shell::UserDataUpdater* updater = shell::UpdaterOf(kMatch3Shell))
+                                      updater->SetAnimAction(0.2f);
+                                  shell::MatchLoadingPopup::Show(kMatch3Shell, 5, {});
+                                  shell::MatchMainView::Show();
+                              }});
+}
+
+void ShowFailLadder(Callback<> afterClaim) {
+    // The fail ladder settles the run: the reached safe rung's claim, or the loss.
+    Tween::Delay(App, 0.5f, [afterClaim] {
+        Feature::Streak::StreakPopup::ShowFailStreak({App,
+                                                      [afterClaim] {
+                                                          if (const auto manager = Match3::StreakManager::Ins()) {
+                                                              manager->ClaimCurrentThreshold(true);
+                                                          }
+                                                          afterClaim();
+                                                      }},
+                                                     {});
+    }).Unscaled();
+}
+
+void LevelQuitPopupBase::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("healthIcon", healthIcon);
+    f.Optional("healthProtectIcon", healthProtectIcon);
+    f.Optional("messText", messText);
+    f.Action("HomeBtnClick", &LevelQuitPopupBase::HomeBtnClick);
+}
+
+void LevelQuitPopupBase::SetParams(bool toHome, bool failed, LevelLossHooks levelHooks) {
+    returnToHome = toHome;
+    levelFailed = failed;
+    hooks = std::move(levelHooks);
+}
+
+void LevelQuitPopupBase::OnShow() {
+    BasePopup::OnShow();
+    streak::StreakAudio& voice = streak::AudioOf(kMatch3Shell);
+    voice.PlayLevelQuitConfirm();
+    voice.PlayFailOrQuitMusic();
+    const bool protectedLives = Match3::Match3SaveData::Ins()->healthProtectTime.DiffSeconds() > 0;
+    if (messText) messText->SetActive(!protectedLives);
+    if (healthProtectIcon) healthProtectIcon->SetActive(protectedLives);
+    if (healthIcon) healthIcon->SetActive(!protectedLives);
+}
+
+void LevelQuitPopupBase::HomeBtnClick() {
+    if (std::exchange(answered, true)) return;
+    hooks.quitGame("quit");
+    Popups::HideAll();
+    Match3::Match3StreakSaveData::Ins()->SetCachedResetStreak(true);
+    shell::AdsLevelHandler::CheckInterstitialAds(
+        kMatch3Shell, "quit_level", {App, [] {
+                                         ShowFailLadder({App, [] {
+                                                             GameTrackingManager::SendButtonClick("home");
+                                                             zelto::tracking::TrackingManager::SendEvent("give_up");
+                                                             GameEventBus::Send("ClearPlaySpace");
+                                                             GameTrackingManager::SendLevelEnd(-1, false, "give_up");
+                                                         }});
+                                     }});
+}
+
+} // namespace tilematch::popups

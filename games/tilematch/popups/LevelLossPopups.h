@@ -1,0 +1,147 @@
+// The triple mode's ends of a level lost by time ("Match3_TimeUp") or by a full tray ("Match3_OutOfBox"): a free
+// continue at the first levels, the ad continue later, a Cash continue, for a full tray a booster continue, and the
+// give-up that leads to the fail ladder and its settlement.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Callback.h"
+#include "framework/ui/popups/BasePopup.h"
+
+inline namespace engine {
+class Label;
+}
+
+namespace tilematch::popups {
+
+// What the level's game does when the player goes on or gives up.
+struct LevelLossHooks {
+    Callback<> addBonusTime;
+    Callback<> cleanBox;
+    // With the lose cause.
+    Callback<std::string> quitGame;
+};
+
+class LevelLossPopup : public zelto::BasePopup {
+public:
+    void SetParams(LevelLossHooks levelHooks);
+
+    void ContinueAdsBtnClick();
+    void ContinueNoAdsBtnClick();
+    void ContinueCashClick();
+    void ContinueBoosterClick();
+    void GiveUpClick();
+
+    // The free continue of the first levels, in place of the ad.
+    static bool IsContinueFree();
+    // The booster continue is offered only with the boosters to pay it.
+    static bool CanPayBoosters();
+
+    void Describe(Fields& f) override;
+
+protected:
+    explicit LevelLossPopup(bool outOfBox) : outOfBox(outOfBox) {}
+
+private:
+    void OnShow() override;
+    void Reveal();
+    // Once per popup: a second tap while it hides is lost.
+    bool Answer();
+    void GoOn(std::string_view itemUsed, bool afterAd);
+    std::string LoseCause() const { return outOfBox ? "out_of_box" : "times_up"; }
+    int CashPrice() const;
+
+    const bool outOfBox;
+    Ref<Node> continueAds;
+    Ref<Node> continueNoAds;
+    Ref<Node> continueCash;
+    Ref<Node> continueBooster;
+    Ref<Node> giveupButton;
+    Ref<Label> costText;
+    float scaleDuration = 0.3f;
+
+    LevelLossHooks hooks;
+    bool answered = false;
+};
+
+// The level's quit confirmation: a run's level left counts as given up; staying is the popup's own close.
+class LevelQuitPopupBase : public zelto::BasePopup {
+public:
+    void SetParams(bool toHome, bool failed, LevelLossHooks levelHooks);
+    void HomeBtnClick();
+
+    void Describe(Fields& f) override;
+
+private:
+    void OnShow() override;
+
+    Ref<Node> healthIcon;
+    Ref<Node> healthProtectIcon;
+    Ref<Node> messText;
+    bool returnToHome = true;
+    bool levelFailed = false;
+    LevelLossHooks hooks;
+    bool answered = false;
+};
+
+// The triple mode's one popup for both losses, "Match3_LevelFailed": a free or ad continue at once, then the booster
+// continue for a full tray when the player holds the boosters it costs, else the Cash continue, then home.
+class LevelFailedPopupBase : public zelto::BasePopup {
+public:
+    void SetParams(bool outBox, LevelLossHooks levelHooks);
+
+    void ContinueAdsBtnClick();
+    void ContinueNoAdsBtnClick();
+    void ContinueCoinBtnClick();
+    void ContinueBooster();
+    void HomeBtnClick();
+
+    void Describe(Fields& f) override;
+
+private:
+    void OnShow() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnBoostersChanged();
+    void ShowCashPrice();
+    int Price() const;
+    bool Answer();
+    void GoOn(std::string_view itemUsed);
+
+    Ref<Node> continueAdsButton;
+    Ref<Node> continueFreeButton;
+    Ref<Node> continueCoinButton;
+    Ref<Node> continueBoosterButton;
+    Ref<Node> homeButton;
+    Ref<Label> continueGold;
+    float scaleDuration = 0.3f;
+    bool isOutBox = false;
+    LevelLossHooks hooks;
+    bool answered = false;
+};
+
+// The fail ladder after a level given up; its automatic claim settles the run.
+void ShowFailLadder(Callback<> afterClaim = {});
+
+} // namespace tilematch::popups
+
+namespace Match3 {
+class LevelFailedPopup : public tilematch::popups::LevelFailedPopupBase {
+public:
+    static Ref<LevelFailedPopup> Show(bool isOutBox, tilematch::popups::LevelLossHooks hooks);
+};
+class LevelQuitPopup : public tilematch::popups::LevelQuitPopupBase {
+public:
+    static Ref<LevelQuitPopup> Show(bool toHome, bool levelFailed, tilematch::popups::LevelLossHooks hooks);
+};
+class TimeUpPopup : public tilematch::popups::LevelLossPopup {
+public:
+    TimeUpPopup() : LevelLossPopup(false) {}
+    static Ref<TimeUpPopup> Show(tilematch::popups::LevelLossHooks hooks);
+};
+class OutOfBoxPopup : public tilematch::popups::LevelLossPopup {
+public:
+    OutOfBoxPopup() : LevelLossPopup(true) {}
+    static Ref<OutOfBoxPopup> Show(tilematch::popups::LevelLossHooks hooks);
+};
+} // namespace Match3

@@ -1,0 +1,18 @@
+// The matching modes' interstitial gate: none up to level 3 or for a player who pays; the callback runs once either
+// way, at once when no ad shows.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Callback.h"
+#include "games/tilematch/shell/ShellMode.h"
+
+namespace tilematch::shell::AdsLevelHandler {
+
+inline constexpr int levelStartShowInterstitial = 3;
+
+// Whether the gate asks for an ad at this level.
+bool WantsInterstitial(int level, int vip);
+void CheckInterstitialAds(const ShellMode& mode, const std::string& tracking, Callback<> callBack);
+
+} // namespace tilematch::shell::AdsLevelHandler

@@ -1,0 +1,53 @@
+#include "games/tilematch/shell/Home.h"
+
+#include "app/shell/loading/FadeLoadingController.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/Sound.h"
+#include "engine/motion/Tween.h"
+#include "engine/views/GameEventBus.h"
+#include "engine/views/Popups.h"
+#include "games/tilematch/shell/MatchLoadingPopup.h"
+#include "games/tilematch/shell/UserDataUpdateHandler.h"
+
+namespace tilematch::shell::Home {
+
+namespace {
+bool& Showing(const ShellMode& mode) {
+    static bool triple = false, pair = false;
+    return mode.fork == streak::Fork::Triple ? triple : pair;
+}
+
+Ref<Sound>& Music() {
+    static Ref<Sound> playing;
+    return playing;
+}
+} // namespace
+
+void PlayMusic(const ShellMode& mode, std::string_view tune) {
+    StopMusic();
+    Music() = Audio::Play(AudioClip::Find(mode.musicDatabase, tune), {.loop = true});
+}
+
+void StopMusic() {
+    if (const Ref<Sound> playing = std::exchange(Music(), nullptr)) playing->Stop();
+}
+
+bool IsInMain(const ShellMode& mode) {
+    return Showing(mode);
+}
+
+void SetInMain(const ShellMode& mode, bool showing) {
+    Showing(mode) = showing;
+}
+
+void BackToHome(const ShellMode& mode) {
+    if (IsInMain(mode)) return Popups::HideAll();
+    GameEventBus::Send("ClearPlaySpace");
+    FadeLoadingController::ToggleConfettiRain(false);
+    if (UserDataUpdater* updater = UpdaterOf(mode)) updater->SetAnimAction(0.2f);
+    Popups::HideAll();
+    MatchLoadingPopup::Show(mode, 5, {});
+    Tween::Delay(App, 4.5f, [] { GameEventBus::Send("BackToMain"); }).Unscaled();
+}
+
+} // namespace tilematch::shell::Home

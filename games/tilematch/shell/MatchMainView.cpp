@@ -1,0 +1,144 @@
+#include "games/tilematch/shell/MatchMainView.h"
+
+#include "app/features/streak/StreakGameSession.h"
+#include "app/features/streak/StreakPopup.h"
+#include "app/features/tracking/MatchTracking.h"
+#include "app/shell/modes/GameModeNavigator.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/views/GameEventBus.h"
+#include "engine/views/Popups.h"
+#include "engine/views/View.h"
+#include "framework/ads/widgets/UIRewardAdsButton.h"
+#include "games/tilematch/popups/SettingPopup.h"
+#include "games/tilematch/shell/Home.h"
+#include "games/tilematch/streak/StreakAudioController.h"
+#include "games/tilematch/streak/StreakManager.h"
+
+namespace Match3 {
+REGISTER_CLASS(MainView);
+}
+namespace Ziriz2 {
+REGISTER_CLASS(MainView);
+}
+
+namespace tilematch::shell {
+
+using Feature::Streak::StreakGameSession;
+using Feature::Streak::StreakPopup;
+
+void MatchMainView::Describe(Fields& f) {
+    BaseView::Describe(f);
+    f.Optional("normalPlayBtn", normalPlayBtn);
+    f.Optional("rewardAdsBtn", rewardAdsBtn);
+    f.Action("OnNormalPlayClick", &MatchMainView::OnNormalPlayClick);
+    f.Action("OnRewardAdsPlayClick", &MatchMainView::OnRewardAdsPlayClick);
+    f.Action("PlayBtnClick", &MatchMainView::PlayBtnClick);
+    f.Action("BackBtnClick", &MatchMainView::BackBtnClick);
+    f.Action("SettingBtnClick", &MatchMainView::SettingBtnClick);
+}
+
+void MatchMainView::Show() {
+    GameEventBus::Send("BackToMain");
+}
+
+streak::StreakManagerBase& MatchMainView::Streak() const {
+    if (mode.fork == streak::Fork::Triple) {
+        if (!Match3::StreakManager::Ins()) GetNode().Add<Match3::StreakManager>();
+        return *Match3::StreakManager::Ins();
+    }
+    if (!Ziriz2::StreakManager::Ins()) GetNode().Add<Ziriz2::StreakManager>();
+    return *Ziriz2::StreakManager::Ins();
+}
+
+void MatchMainView::OnStart() {
+    if (normalPlayBtn) {
+        if (const Ref<Button> button = normalPlayBtn->Get<Button>()) {
+            button->onClick.Add(this, &MatchMainView::OnNormalPlayClick);
+        }
+    }
+    if (!rewardAdsBtn) return;
+    if (const Ref<zelto::ads::UIRewardAdsButton> ad = rewardAdsBtn->Get<zelto::ads::UIRewardAdsButton>()) {
+        const std::string placement = std::string(mode.word) + "_play_1m_mode";
+        ad->action = placement;
+        ad->adsPlacementName = placement;
+    }
+}
+
+void MatchMainView::OnShow() {
+    BaseView::OnShow();
+    Home::SetInMain(mode, true);
+    leaving = false;
+    StreakGameSession::gameMode = std::string(mode.word);
+    Streak().LoadStreakData();
+    CheckStreakContinue();
+}
+
+void MatchMainView::OnHide() {
+    Home::SetInMain(mode, false);
+    BaseView::OnHide();
+}
+
+void MatchMainView::OnDisable() {
+    Home::SetInMain(mode, false);
+}
+
+void MatchMainView::CheckStreakContinue() {
+    const streak::StreakSaveRecord& record = Streak().Record();
+    if (record.CachedCompleteStreak) {
+        Streak().DoCompleteTier({this, [this] { PlayBtnClick(); }});
+    } else if (record.CachedResetStreak) {
+        StreakPopup::ShowFailStreak({App, [this] { Streak().ClaimCurrentThreshold(true); }}, {});
+    } else if (StreakGameSession::selectedMode != StreakGameSession::NoChallenge) {
+        ShowLadder();
+    } else {
+        Home::PlayMusic(mode, "home");
+        Tween::Delay(this, 1, [this] { streak::AudioOf(mode).PlayChooseGameMode(); }).Unscaled();
+    }
+}
+
+void MatchMainView::ShowLadder() {
+    Home::PlayMusic(mode, "ladder");
+    streak::AudioOf(mode).PlayChallengeIntro();
+    Tween::Delay(this, 3, [this] { streak::AudioOf(mode).PlayIntroRule(); }).Unscaled();
+    StreakPopup::Show({this, [this] { PlayBtnClick(); }});
+}
+
+void MatchMainView::OnNormalPlayClick() {
+    Streak().StartMode(0);
+    ShowLadder();
+}
+
+void MatchMainView::OnRewardAdsPlayClick() {
+    Streak().StartMode(1);
+    ShowLadder();
+}
+
+void MatchMainView::PlayBtnClick() {
+    if (mode.fork == streak::Fork::Triple) {
+        Match3::GameTrackingManager::SendButtonClick("play");
+    } else {
+        Ziriz2::Tracking::GameTrackingManager::SendButtonClick("play");
+    }
+    const std::string inLevel = std::string(mode.fork == streak::Fork::Triple ? "Match3" : "Match") + "/InGame";
+    // Without the mode's in-level view in the scene the home stays, with the ladder's run kept for later.
+    if (View::FindAll(inLevel).empty()) return;
+    Popups::HideAll();
+    Home::StopMusic();
+    // The in-level view answers "GoToIngame" and enters the level.
+    Tween::Delay(this, 0.7f, [] { GameEventBus::Send("GoToIngame"); });
+}
+
+void MatchMainView::SettingBtnClick() {
+    popups::ShowSetting(mode, false);
+}
+
+void MatchMainView::BackBtnClick() {
+    if (std::exchange(leaving, true)) return;
+    Popups::HideAll();
+    Home::StopMusic();
+    Tween::Delay(App, 0.1f, [mode = &mode] { GameModeNavigator::GoHomeFrom(mode->gameMode); }).Unscaled();
+}
+
+} // namespace tilematch::shell

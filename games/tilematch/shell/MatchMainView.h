@@ -1,0 +1,60 @@
+// A matching mode's home screen: the free and the rewarded-ad starts of a cash-streak run, the way back to the deal
+// game, and on each show the return to a run left behind.
+#pragma once
+
+#include "framework/ui/popups/BaseView.h"
+#include "games/tilematch/shell/ShellMode.h"
+
+namespace tilematch::streak {
+class StreakManagerBase;
+}
+
+namespace tilematch::shell {
+
+class MatchMainView : public zelto::BaseView {
+public:
+    void Describe(Fields& f) override;
+
+    // Sends "BackToMain", which the mode's navigation answers with this view.
+    static void Show();
+
+    void OnNormalPlayClick();
+    void OnRewardAdsPlayClick();
+    void PlayBtnClick();
+    void BackBtnClick();
+    void SettingBtnClick();
+
+protected:
+    explicit MatchMainView(const ShellMode& mode) : mode(mode) {}
+
+private:
+    void OnStart() override;
+    void OnShow() override;
+    void OnHide() override;
+    void OnDisable() override;
+
+    streak::StreakManagerBase& Streak() const;
+    void CheckStreakContinue();
+    void ShowLadder();
+
+    const ShellMode& mode;
+    Ref<Node> normalPlayBtn;
+    Ref<Node> rewardAdsBtn;
+    bool leaving = false;
+};
+
+} // namespace tilematch::shell
+
+namespace Match3 {
+class MainView : public tilematch::shell::MatchMainView {
+public:
+    MainView() : MatchMainView(tilematch::kMatch3Shell) {}
+};
+} // namespace Match3
+
+namespace Ziriz2 {
+class MainView : public tilematch::shell::MatchMainView {
+public:
+    MainView() : MatchMainView(tilematch::kZiriz2Shell) {}
+};
+} // namespace Ziriz2

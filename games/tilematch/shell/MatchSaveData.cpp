@@ -1,0 +1,154 @@
+#include "games/tilematch/shell/MatchSaveData.h"
+
+#include <algorithm>
+
+#include "app/shell/player/UserProperty.h"
+#include "engine/content/Fields.h"
+#include "engine/core/time/Calendar.h"
+#include "framework/core/playerdata/LocalData.h"
+#include "games/tilematch/config/Match3GameConfig.h"
+
+namespace Match3 {
+REGISTER_CLASS(Match3SaveData);
+
+Ref<Match3SaveData> Match3SaveData::Ins() {
+    return zelto::LocalData::Get<Match3SaveData>();
+}
+
+int Match3SaveData::TileCount() const {
+    return static_cast<int>(Match3GameConfig::Ins()->tileConfigs.size());
+}
+
+int Match3SaveData::LevelChestStamp() const {
+    return Match3GameConfig::Ins()->levelChestStamp;
+}
+} // namespace Match3
+
+namespace Ziriz2 {
+REGISTER_CLASS(MatchSaveData);
+
+Ref<MatchSaveData> MatchSaveData::Ins() {
+    return zelto::LocalData::Get<MatchSaveData>();
+}
+
+std::string MatchSaveData::TimeKey(int) const {
+    return UserProperty::UserId();
+}
+} // namespace Ziriz2
+
+namespace tilematch::shell {
+
+void MatchSaveRecord::Describe(Fields& f) {
+    BaseUserData::Describe(f);
+    f.Optional("nextLevelChest", nextLevelChest);
+    f.Optional("star", star);
+    f.Optional("inGameOnExit", inGameOnExit);
+    f.Optional("lastLogin", lastLogin);
+    f.Optional("poolObjectReferenceInDex", poolObjectReferenceInDex);
+    f.Optional("poolObjectReferenceDPInDex", poolObjectReferenceDPInDex);
+    f.Optional("dailyPuzzleDays", dailyPuzzleDays);
+    f.Optional("dailyPuzzleRewards", dailyPuzzleRewards);
+    f.Optional("userContProgress", userContProgress);
+    f.Optional("SpecialOfferCount", SpecialOfferCount);
+    f.Optional("HealthProtect15m", healthProtect[0]);
+    f.Optional("HealthProtect30m", healthProtect[1]);
+    f.Optional("HealthProtect6h", healthProtect[2]);
+    f.Optional("HealthProtect8h", healthProtect[3]);
+    f.Optional("healthProtectTime", healthProtectTime);
+    f.Optional("coinAdsRewardTime", coinAdsRewardTime);
+}
+
+void MatchSaveRecord::OnInit() {
+    BaseUserData::OnInit();
+    nextLevelChest = LevelChestStamp();
+    star = 0;
+    lastLogin = Calendar::Today();
+    inGameOnExit = false;
+    // The triple mode's protection deadline is timer 11.
+    healthProtectTime = mode.fork == streak::Fork::Triple ? zelto::SynchronizableTime(11) : zelto::SynchronizableTime();
+    poolObjectReferenceDPInDex = NewPool(TileCount());
+    poolObjectReferenceInDex = NewPool(TileCount());
+}
+
+void MatchSaveRecord::OnLoad() {
+    BaseUserData::OnLoad();
+    // A record from before the protection deadline gets one that has run out.
+    if (mode.fork == streak::Fork::Triple && healthProtectTime.Id() != 11) {
+        healthProtectTime = zelto::SynchronizableTime(11);
+        dirty = true;
+    }
+    // A pool that is not a permutation of the tiles names tiles that are not there: it is drawn again.
+    if (RepairPool(poolObjectReferenceInDex, TileCount())) dirty = true;
+    if (RepairPool(poolObjectReferenceDPInDex, TileCount())) dirty = true;
+}
+
+void MatchSaveRecord::Written() {
+    if (mode.saveAtOnce) {
+        Save();
+    } else {
+        dirty = true;
+    }
+}
+
+void MatchSaveRecord::EnterGame() {
+    inGameOnExit = true;
+    Written();
+}
+
+void MatchSaveRecord::EndGame() {
+    inGameOnExit = false;
+    Written();
+}
+
+void MatchSaveRecord::AddStar(int amount, int threshold) {
+    star = std::min(star + amount, threshold);
+    Save();
+}
+
+void MatchSaveRecord::UpdateNextLevelChest(int stamp) {
+    nextLevelChest += stamp;
+    Save();
+}
+
+int MatchSaveRecord::CheckFirstLoginInDay() {
+    const int days = DaysSinceLogin(lastLogin, Calendar::Now());
+    if (lastLogin.Date() == Calendar::Today()) return 0;
+    lastLogin = Calendar::Today();
+    Save();
+    return days;
+}
+
+void MatchSaveRecord::ShufflePoolObjects(bool dpMode) {
+    Pool(dpMode) = NewPool(TileCount());
+    Save();
+}
+
+void MatchSaveRecord::DPCompleteDay(DateTime date, int day) {
+    if (AddDailyPuzzleDay(dailyPuzzleDays, date, day)) Save();
+}
+
+void MatchSaveRecord::DPReceiveReward(DateTime date, int reward) {
+    if (AddDailyPuzzleDay(dailyPuzzleRewards, date, reward)) Save();
+}
+
+namespace {
+bool Holds(const DailyPuzzleDays& days, DateTime date, int value) {
+    const auto found = days.find(DailyPuzzleKey(date));
+    return found != days.end() && std::ranges::count(found->second, value) > 0;
+}
+} // namespace
+
+bool MatchSaveRecord::DPIsCompletedDay(DateTime date, int day) const {
+    return Holds(dailyPuzzleDays, date, day);
+}
+
+bool MatchSaveRecord::DPIsReceiveReward(DateTime date, int reward) const {
+    return Holds(dailyPuzzleRewards, date, reward);
+}
+
+int MatchSaveRecord::DPGetDaysCompleted(DateTime date) const {
+    const auto found = dailyPuzzleDays.find(DailyPuzzleKey(date));
+    return found == dailyPuzzleDays.end() ? 0 : static_cast<int>(found->second.size());
+}
+
+} // namespace tilematch::shell

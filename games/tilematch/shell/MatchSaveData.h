@@ -1,0 +1,104 @@
+// What outlives a level in a matching mode: the chest counters, the last login, the shuffled tile pools, the daily
+// puzzle's calendar, the pending lives protection and the level-running flag. One implementation; the triple mode's
+// record writes a level's entry and end at once, the pair mode's leaves them for the next save.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/time/DateTime.h"
+#include "framework/core/playerdata/BaseUserData.h"
+#include "framework/core/playerdata/SynchronizableTime.h"
+#include "games/tilematch/shell/ShellMode.h"
+#include "games/tilematch/shell/ShellRules.h"
+
+namespace tilematch::shell {
+
+class MatchSaveRecord : public zelto::BaseUserData {
+public:
+    void Describe(Fields& f) override;
+
+    void EnterGame();
+    void EndGame();
+    void AddStar(int amount, int threshold);
+    void UpdateNextLevelChest(int stamp);
+    // Days since the last login, 0 on the same day; a new day is recorded and saved.
+    int CheckFirstLoginInDay();
+    void ShufflePoolObjects(bool dpMode);
+    std::vector<int>& Pool(bool dpMode) { return dpMode ? poolObjectReferenceDPInDex : poolObjectReferenceInDex; }
+
+    // A day solved again is not counted again.
+    void DPCompleteDay(DateTime date, int day);
+    void DPReceiveReward(DateTime date, int reward);
+    bool DPIsCompletedDay(DateTime date, int day) const;
+    bool DPIsReceiveReward(DateTime date, int reward) const;
+    int DPGetDaysCompleted(DateTime date) const;
+
+    int nextLevelChest = 5;
+    int star = 0;
+    bool inGameOnExit = false;
+    DateTime lastLogin;
+    std::vector<int> poolObjectReferenceInDex;
+    std::vector<int> poolObjectReferenceDPInDex;
+    DailyPuzzleDays dailyPuzzleDays;
+    DailyPuzzleDays dailyPuzzleRewards;
+    int userContProgress = 0;
+    int SpecialOfferCount = 0;
+    ProtectionGrants healthProtect{};
+    // The end of the lives protection: infinite lives until then.
+    zelto::SynchronizableTime healthProtectTime;
+    // The end of the day's coin-for-ad budget.
+    zelto::SynchronizableTime coinAdsRewardTime;
+
+    // The server key of the record's timers.
+    virtual std::string TimeKey(int id) const = 0;
+
+protected:
+    explicit MatchSaveRecord(const ShellMode& mode) : mode(mode) {}
+
+    void OnInit() override;
+    void OnLoad() override;
+    // The tile records of the mode's configuration; 0 leaves the pools empty.
+    virtual int TileCount() const = 0;
+    virtual int LevelChestStamp() const = 0;
+
+private:
+    void Written();
+
+    const ShellMode& mode;
+};
+
+} // namespace tilematch::shell
+
+namespace Match3 {
+class Match3SaveData : public tilematch::shell::MatchSaveRecord {
+public:
+    Match3SaveData() : MatchSaveRecord(tilematch::kMatch3Shell) {}
+    static Ref<Match3SaveData> Ins();
+
+protected:
+    int TileCount() const override;
+    int LevelChestStamp() const override;
+
+public:
+    std::string TimeKey(int id) const override { return "kTime" + std::to_string(id); }
+};
+} // namespace Match3
+
+namespace Ziriz2 {
+// The pair mode's tiles come with its own configuration; until then its pools stay empty.
+class MatchSaveData : public tilematch::shell::MatchSaveRecord {
+public:
+    MatchSaveData() : MatchSaveRecord(tilematch::kZiriz2Shell) {}
+    static Ref<MatchSaveData> Ins();
+
+protected:
+    int TileCount() const override { return 0; }
+    int LevelChestStamp() const override { return 5; }
+
+public:
+    // The pair mode keeps all of its deadlines under the player's one key.
+    std::string TimeKey(int) const override;
+};
+} // namespace Ziriz2

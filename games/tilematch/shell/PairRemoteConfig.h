@@ -1,0 +1,56 @@
+// The pair mode's reader of remote values: the server's value once it has been fetched, while the switch is on;
+// otherwise the caller's default. It also answers a few questions from the player's stats.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "framework/core/singletons/SingletonMono.h"
+
+namespace Ziriz2 {
+
+namespace Feature {
+enum class FeatureUnlock { None, DailyPuzzle, DailyLogin, LuckyBox, FreeAdsReward, Piggy };
+}
+
+struct RemoteDefine {
+    static constexpr std::string_view kReffilLifeCost = "reffil_life_cost";
+    static constexpr std::string_view kStarChestThreshold = "star_chest_threshold";
+    static constexpr std::string_view kLevelTime = "level_time";
+    static constexpr std::string_view kBonusTime = "bonus_time";
+    static constexpr std::string_view kThresholdLose = "threshold_lose";
+    static constexpr std::string_view kLevelSegment = "level_segment";
+    static constexpr std::string_view kLevelCompleteTutorial = "level_complete_tutorial";
+    static constexpr std::string_view kFreeContinueLevelMax = "free_level_continue_max";
+    static constexpr std::string_view kDailyPuzzleUnlock = "daily_puzzle_unlock";
+    static constexpr std::string_view kDailyLoginUnlock = "daily_login_unlock";
+    static constexpr std::string_view kBreakAdsActive = "break_ads_active";
+};
+
+class RemoteConfigManager : public zelto::SingletonMono<RemoteConfigManager> {
+public:
+    void Describe(Fields& f) override;
+
+    static int GetInt(std::string_view key, int defaultValue);
+    static bool GetBool(std::string_view key, bool defaultValue);
+    static std::string GetString(std::string_view key, std::string_view defaultValue);
+    static double GetDouble(std::string_view key, double defaultValue);
+
+    static int FreeContinueLevelMax() { return GetInt(RemoteDefine::kFreeContinueLevelMax, 1); }
+    static int LevelCompleteTutorial() { return GetInt(RemoteDefine::kLevelCompleteTutorial, 5); }
+    static bool BreakAdsActive() { return GetBool(RemoteDefine::kBreakAdsActive, true); }
+    static std::string LevelTimeSequence() { return GetString(RemoteDefine::kLevelTime, ""); }
+    static std::string LevelSequence() { return GetString(RemoteDefine::kLevelSegment, ""); }
+    // The pair level at most the free continue's top.
+    static bool IsContinueLevelFailFree();
+    static bool IsCompleteNewUserTutorial();
+    // Asks the remote values past the switch.
+    static int GetFeatureLevelUnlock(Feature::FeatureUnlock feature);
+
+    bool remoteConfigEnabled = true;
+
+private:
+    static bool UseRemote();
+};
+
+} // namespace Ziriz2

@@ -1,0 +1,41 @@
+// What sets the two matching modes' shells apart: one implementation reads this table. The triple mode is `Match3`,
+// the pair mode `Ziriz2`.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/shell/modes/GameModeEnum.h"
+#include "games/tilematch/streak/StreakRules.h"
+
+namespace tilematch {
+
+struct ShellMode {
+    GameModeEnum gameMode;
+    tilematch::streak::Fork fork;
+    // The analytics word and the source content of its payments.
+    std::string_view word;
+    // The popups' prefix: "Match3_Loading", "Match_Loading".
+    std::string_view popupPrefix;
+    // The save record's level entry and end are written at once, or left for the next save.
+    bool saveAtOnce;
+    // Prices in `Coin`, or in `Cash` at this many to a coin.
+    int cashPerCoin;
+    // The "Internet" popup is shown when the connection goes, not only hidden when it comes back.
+    bool showsInternetPopup;
+    // The sound bank of the shell's effects.
+    std::string_view soundDatabase;
+    // Its tunes: "home", "level", "ladder".
+    std::string_view musicDatabase;
+
+    std::string Popup(std::string_view name) const { return std::string(popupPrefix) + std::string(name); }
+};
+
+inline constexpr ShellMode kMatch3Shell{
+    GameModeEnum::Match3, tilematch::streak::Fork::Triple, "velmire_match", "Match3_", true, 0, false, "Sfx_Match3",
+    "Match3Music"};
+inline constexpr ShellMode kZiriz2Shell{
+    GameModeEnum::Match, tilematch::streak::Fork::Pair, "velmire_pair", "Match_", false, 50, true, "Sfx_Match",
+    "MatchMusic"};
+
+} // namespace tilematch

@@ -1,0 +1,44 @@
+// A currency for a rewarded ad, up to three times a day: the budget refills to 3 once the day's deadline has passed.
+// The credit and the spent budget are written together, so a kill never pays again.
+#pragma once
+
+#include "engine/core/async/Task.h"
+#include "engine/scene/Component.h"
+#include "games/tilematch/shell/ShellMode.h"
+
+inline namespace engine {
+class Label;
+}
+
+namespace tilematch::widgets {
+
+class CurrencyAdsReward : public Component {
+public:
+    void CollectReward();
+    void CheckAdsAmount();
+
+    void Describe(Fields& f) override;
+
+protected:
+    explicit CurrencyAdsReward(const ShellMode& mode) : mode(mode) {}
+
+private:
+    void OnEnable() override;
+    void ShowAdsAmountText();
+
+    const ShellMode& mode;
+    int currencyId = 1002;
+    int value = 100;
+    Ref<Node> adsButton;
+    Ref<Node> AdsNotReadyNode;
+    Ref<Label> adsAmountText;
+};
+
+} // namespace tilematch::widgets
+
+namespace Match3 {
+class UICurrencyAdsReward : public tilematch::widgets::CurrencyAdsReward {
+public:
+    UICurrencyAdsReward() : CurrencyAdsReward(tilematch::kMatch3Shell) {}
+};
+} // namespace Match3

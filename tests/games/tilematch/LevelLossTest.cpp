@@ -1,0 +1,139 @@
+// The triple mode's time-up and full-tray popups: which continue a level offers, that each continue resumes the level
+// once, and that a give-up settles the run through the fail ladder.
+#include "app/features/streak/StreakGameSession.h"
+#include "app/shell/player/Currencies.h"
+#include "app/shell/player/UserProperty.h"
+#include "engine/scene/World.h"
+#include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/popups/EndPopups.h"
+#include "games/tilematch/popups/LevelLossPopups.h"
+#include "games/tilematch/streak/StreakManager.h"
+#include "tests/app/shell/RemoteValues.h"
+#include "tests/support/Harness.h"
+
+namespace tilematch::popups {
+namespace {
+
+struct Level {
+    int bonusTime = 0, cleaned = 0;
+    std::vector<std::string> quits;
+
+    LevelLossHooks Hooks() {
+        return {{App, [this] { ++bonusTime; }}, {App, [this] { ++cleaned; }}, {App, [this](std::string cause) {
+                                                                                   quits.push_back(std::move(cause));
+                                                                               }}};
+    }
+};
+
+bool Shown(const char* name) {
+    const Ref<Node> node = World::FindNode(name);
+    return node && node->IsActive();
+}
+
+TEST(TileMatchLevelLoss, TheFirstLevelsContinueForFreeAndLaterOnesAfterAnAd) {
+    FetchRemoteValues({{"rewarded_ads_show_level", "5"}});
+    const std::tuple<int, bool> levels[] = {{1, true}, {40, false}};
+    for (const auto& [level, free] : levels) {
+        UserProperty::Match3Level.Set(level);
+        Level play;
+        const Ref<Match3::TimeUpPopup> popup = Match3::TimeUpPopup::Show(play.Hooks());
+        RunSeconds(4);
+        EXPECT_EQ(Shown("continueNoAds"), free) << level;
+        EXPECT_EQ(Shown("continueAds"), !free) << level;
+        EXPECT_EQ(Shown("giveupButton"), !free) << level;
+        EXPECT_FALSE(Shown("continueCash"));
+        if (free) {
+            popup->ContinueNoAdsBtnClick();
+        } else {
+            popup->ContinueAdsBtnClick();
+        }
+        popup->ContinueAdsBtnClick();
+        RunSeconds(1);
+        EXPECT_EQ(play.bonusTime, 1) << level;
+        EXPECT_EQ(play.cleaned, 0);
+    }
+    EXPECT_EQ(UserProperty::userContLose(), 2);
+}
+
+TEST(TileMatchLevelLoss, AFullTrayIsEmptiedByBoostersOnlyWhenTheyAreThere) {
+    const int cost = Match3::Match3GameConfig::Ins()->throwOutCost;
+    ASSERT_GT(cost, 0);
+    Level play;
+    Ref<Match3::OutOfBoxPopup> popup = Match3::OutOfBoxPopup::Show(play.Hooks());
+    RunSeconds(1);
+    ThrowOut::SetValue(cost - 1);
+    popup->ContinueBoosterClick();
+    RunSeconds(1);
+    EXPECT_EQ(play.cleaned, 0);
+    EXPECT_EQ(ThrowOut::Value(), cost - 1);
+    ThrowOut::SetValue(cost);
+    popup->ContinueBoosterClick();
+    RunSeconds(1);
+    EXPECT_EQ(play.cleaned, 1);
+    EXPECT_EQ(ThrowOut::Value(), 0);
+}
+
+TEST(TileMatchLevelLoss, AGiveUpMarksTheRunAndTheFailLadderPaysTheReachedRung) {
+    Build("Match3.StreakManager: {}");
+    Match3::StreakManager::Ins()->StartMode(0);
+    Match3::StreakManager::Ins()->CompleteCurrentTier();
+    UserProperty::Match3Level.Set(40);
+    Level play;
+    const Ref<Match3::OutOfBoxPopup> popup = Match3::OutOfBoxPopup::Show(play.Hooks());
+    RunSeconds(4);
+    popup->GiveUpClick();
+    popup->GiveUpClick();
+    EXPECT_EQ(play.quits, (std::vector<std::string>{"out_of_box"}));
+    EXPECT_TRUE(Match3::Match3StreakSaveData::Ins()->CachedResetStreak);
+    RunUntil([] { return World::Find<ClaimRewardPopupBase>() != nullptr; }, 20);
+    ASSERT_TRUE(World::Find<ClaimRewardPopupBase>());
+    World::Find<ClaimRewardPopupBase>()->ClaimButtonClick();
+    RunSeconds(2);
+    EXPECT_EQ(Cash::Value(), 1000);
+    EXPECT_FALSE(Match3::Match3StreakSaveData::Ins()->CachedResetStreak);
+}
+
+TEST(TileMatchLevelLoss, QuittingALevelGivesTheRunUpOnceAndALossEndsItAsItHides) {
+    Build("Match3.StreakManager: {}");
+    Match3::StreakManager::Ins()->StartMode(0);
+    Level play;
+    const Ref<Match3::LevelQuitPopup> popup = Match3::LevelQuitPopup::Show(true, false, play.Hooks());
+    RunSeconds(1);
+    EXPECT_TRUE(Shown("Heart"));
+    EXPECT_FALSE(Shown("Shield"));
+    popup->HomeBtnClick();
+    popup->HomeBtnClick();
+    EXPECT_EQ(play.quits, (std::vector<std::string>{"quit"}));
+    EXPECT_TRUE(Match3::Match3StreakSaveData::Ins()->CachedResetStreak);
+    RunUntil([] { return World::Find<YouLosePopupBase>() != nullptr; }, 20);
+    ASSERT_TRUE(World::Find<YouLosePopupBase>());
+    World::Find<YouLosePopupBase>()->Close();
+    RunSeconds(1);
+    EXPECT_EQ(Match3::Match3StreakSaveData::Ins()->SelectedMode, -1);
+    EXPECT_FALSE(Match3::Match3StreakSaveData::Ins()->CachedResetStreak);
+    EXPECT_EQ(Cash::Value(), 0);
+}
+
+TEST(TileMatchLevelLoss, TheOnePopupOffersBoostersForAFullTrayOnlyWhenTheyAreHeld) {
+    const int cost = Match3::Match3GameConfig::Ins()->throwOutCost;
+    UserProperty::Match3Level.Set(40);
+    const std::tuple<bool, int, bool> cases[] = {{true, cost, true}, {true, cost - 1, false}, {false, cost, false}};
+    for (const auto& [outBox, stock, boosters] : cases) {
+        ThrowOut::SetValue(stock);
+        Level play;
+        const Ref<Match3::LevelFailedPopup> popup = Match3::LevelFailedPopup::Show(outBox, play.Hooks());
+        RunSeconds(3);
+        EXPECT_EQ(Shown("continueBoosterButton"), boosters) << outBox << stock;
+        EXPECT_EQ(Shown("continueCoinButton"), !boosters) << outBox << stock;
+        EXPECT_TRUE(Shown("continueAdsButton"));
+        popup->ContinueBooster();
+        popup->ContinueAdsBtnClick();
+        RunSeconds(1);
+        EXPECT_EQ(play.cleaned + play.bonusTime, 1);
+        EXPECT_EQ(play.cleaned, outBox ? 1 : 0);
+        EXPECT_EQ(ThrowOut::Value(), boosters ? 0 : stock);
+    }
+}
+
+} // namespace
+} // namespace tilematch::popups

@@ -1,0 +1,122 @@
+// The matching modes' save records: a new record, pool repair at load, the first login of a day with its weekly cut,
+// and the daily puzzle's calendar.
+#include "app/shell/player/Currencies.h"
+#include "app/shell/player/UserProperty.h"
+#include "engine/core/time/Calendar.h"
+#include "engine/loop/Loop.h"
+#include "framework/core/playerdata/profile/UserData.h"
+#include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/shell/Lives.h"
+#include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shell/UserDataUpdateHandler.h"
+#include "games/tilematch/widgets/CurrencyAdsReward.h"
+#include "tests/support/Harness.h"
+
+namespace Match3 {
+namespace {
+
+TEST(TileMatchSaveRecord, ANewRecordHoldsTwoSoundPoolsAndABadOneIsDrawnAgainAtLoad) {
+    const int tiles = static_cast<int>(Match3GameConfig::Ins()->tileConfigs.size());
+    ASSERT_GT(tiles, 3);
+    EarlierRun([] {
+        const Ref<Match3SaveData> save = Match3SaveData::Ins();
+        EXPECT_EQ(save->nextLevelChest, Match3GameConfig::Ins()->levelChestStamp);
+        // An id past the tiles and a short pool, as a damaged or older save would hold them.
+        save->poolObjectReferenceInDex.back() = 999;
+        save->poolObjectReferenceDPInDex.pop_back();
+        save->EnterGame();
+    });
+    const Ref<Match3SaveData> save = Match3SaveData::Ins();
+    EXPECT_TRUE(save->inGameOnExit);
+    EXPECT_TRUE(tilematch::shell::IsSoundPool(save->poolObjectReferenceInDex, tiles));
+    EXPECT_TRUE(tilematch::shell::IsSoundPool(save->poolObjectReferenceDPInDex, tiles));
+}
+
+TEST(TileMatchSaveRecord, TheFirstLoginOfAWeekCutsTheLevel) {
+    Calendar::SetUtcNow({2026, 12, 23, 12});
+    EarlierRun([] {
+        EXPECT_EQ(Match3SaveData::Ins()->CheckFirstLoginInDay(), 0);
+        UserProperty::Match3Level.Set(Match3GameConfig::Ins()->levelReset + 30);
+        Build("Match3.CheckNewDate: {}");
+        Loop::Quit();
+    });
+    EXPECT_EQ(UserProperty::Match3Level(), Match3GameConfig::Ins()->levelReset + 30);
+    Calendar::SetUtcNow({2026, 12, 28, 12});
+    Build("Match3.CheckNewDate: {}");
+    EXPECT_EQ(UserProperty::Match3Level(), Match3GameConfig::Ins()->levelReset);
+    EXPECT_EQ(Match3SaveData::Ins()->CheckFirstLoginInDay(), 0);
+}
+
+TEST(TileMatchSaveRecord, DailyPuzzleDaysCountOnceAndStarsStopAtTheThreshold) {
+    const Ref<Match3SaveData> save = Match3SaveData::Ins();
+    save->DPCompleteDay({2025, 3, 14}, 14);
+    save->DPCompleteDay({2025, 3, 14}, 14);
+    save->DPReceiveReward({2025, 3, 1}, 3);
+    EXPECT_EQ(save->DPGetDaysCompleted({2025, 3, 1}), 1);
+    EXPECT_TRUE(save->DPIsCompletedDay({2025, 3, 30}, 14));
+    EXPECT_FALSE(save->DPIsCompletedDay({2025, 4, 14}, 14));
+    EXPECT_TRUE(save->DPIsReceiveReward({2025, 3, 2}, 3));
+    save->star = 9;
+    save->AddStar(3, 10);
+    EXPECT_EQ(save->star, 10);
+}
+
+TEST(TileMatchSaveRecord, ProtectionGrantsAddUpInOneDeadlineAndAreSpentOnce) {
+    EarlierRun([] {
+        Build("Match3.SetInfinityLive: {}");
+        Match3SaveData::Ins()->healthProtect = {1, 0, 0, 1};
+        SetInfinityLive::onSetInfinityLive();
+        RunFrames(2);
+    });
+    EXPECT_NEAR(SetInfinityLive::GetRemainTime(), 900 + 28800, 2);
+    EXPECT_EQ(Match3SaveData::Ins()->healthProtect, (tilematch::shell::ProtectionGrants{0, 0, 0, 0}));
+
+    Build("Match3.SetInfinityLive: {}");
+    Match3SaveData::Ins()->healthProtect = {0, 2, 0, 0};
+    SetInfinityLive::onSetInfinityLive();
+    RunFrames(2);
+    EXPECT_NEAR(SetInfinityLive::GetRemainTime(), 900 + 28800 + 1800, 3);
+    EXPECT_EQ(Match3SaveData::Ins()->healthProtect, (tilematch::shell::ProtectionGrants{0, 1, 0, 0}));
+}
+
+TEST(TileMatchSaveRecord, PendingCoinsAndBoostersArePaidOnceAcrossAKill) {
+    EarlierRun([] {
+        Build("Match3.UserDataUpdateHandler: {}");
+        UserProperty::UserCoin.Set(3);
+        UserProperty::UserHint.Set(2);
+        zelto::UserData::Ins()->Save();
+        tilematch::shell::UpdaterOf(tilematch::kMatch3Shell)->UpdateUserData(false, 0);
+        RunFrames(2);
+    });
+    EXPECT_EQ(Coin::Value(), 3);
+    EXPECT_EQ(Hint::Value(), 2);
+    EXPECT_EQ(UserProperty::UserCoin(), 0);
+    EXPECT_EQ(UserProperty::UserHint(), 0);
+
+    // The pair mode pays its coins as Cash, 50 to a coin.
+    Build("Ziriz2.UserDataUpdateHandler: {}");
+    UserProperty::UserCoin.Set(2);
+    tilematch::shell::UpdaterOf(tilematch::kZiriz2Shell)->UpdateUserData(false, 0);
+    RunFrames(2);
+    EXPECT_EQ(Cash::Value(), 100);
+    EXPECT_EQ(Coin::Value(), 3);
+}
+
+TEST(TileMatchSaveRecord, ACoinForAnAdSpendsTheDaysBudgetOnceAcrossAKill) {
+    EarlierRun([] {
+        const Ref<Node> node = Build("Match3.UICurrencyAdsReward: {currencyId: 1002, value: 100}");
+        RunFrames(2);
+        EXPECT_EQ(UserProperty::CoinAdsReward(), 3);
+        node->Get<tilematch::widgets::CurrencyAdsReward>()->CollectReward();
+    });
+    EXPECT_EQ(Coin::Value(), 100);
+    EXPECT_EQ(UserProperty::CoinAdsReward(), 2);
+    const Ref<Node> node = Build("Match3.UICurrencyAdsReward: {currencyId: 1002, value: 100}");
+    RunFrames(2);
+    for (int i = 0; i < 4; ++i) node->Get<tilematch::widgets::CurrencyAdsReward>()->CollectReward();
+    EXPECT_EQ(Coin::Value(), 300);
+    EXPECT_EQ(UserProperty::CoinAdsReward(), 0);
+}
+
+} // namespace
+} // namespace Match3

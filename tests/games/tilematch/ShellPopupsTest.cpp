@@ -1,0 +1,156 @@
+// The shells' loading popup and claim popup.
+#include "app/shell/player/UserProperty.h"
+#include "engine/scene/World.h"
+#include "engine/text/Label.h"
+#include "engine/views/Popups.h"
+#include "framework/services/net/InternetConnectionWatcher.h"
+#include "games/tilematch/popups/EndPopups.h"
+#include "games/tilematch/popups/SettingPopup.h"
+#include "games/tilematch/shell/CheckRating.h"
+#include "games/tilematch/shell/MatchLoadingPopup.h"
+#include "games/tilematch/shell/UserDataUpdateHandler.h"
+#include "platform/ads/immersive/Viewability.h"
+#include "tests/support/Harness.h"
+
+namespace tilematch::shell {
+namespace {
+
+TEST(TileMatchLoading, EachPopupKeepsItsOwnTimeAndHidesItself) {
+    int first = 0, second = 0;
+    const Ref<MatchLoadingPopup> a = MatchLoadingPopup::Show(kMatch3Shell, 5, {App, [&] { ++first; }});
+    RunSeconds(1);
+    const Ref<MatchLoadingPopup> b = MatchLoadingPopup::Show(kMatch3Shell, 2, {App, [&] { ++second; }});
+    EXPECT_EQ(MatchLoadingPopup::Ins(kMatch3Shell), a);
+    EXPECT_FLOAT_EQ(a->Duration(), 5);
+    EXPECT_FLOAT_EQ(b->Duration(), 2);
+    // The background covers in-layout ads without hiding them while a popup shows.
+    RunFrames(3);
+    EXPECT_EQ(platform::Viewability::friendlyObstructions.size(), 2u);
+    RunSeconds(2.6f);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(first, 0);
+    RunSeconds(2.5f);
+    EXPECT_EQ(first, 1);
+    EXPECT_FALSE(MatchLoadingPopup::Ins(kMatch3Shell));
+    EXPECT_EQ(Popups::VisibleCount(), 0);
+    EXPECT_TRUE(platform::Viewability::friendlyObstructions.empty());
+
+    int now = 0;
+    EXPECT_FALSE(MatchLoadingPopup::Show(kZiriz2Shell, 0, {App, [&] { ++now; }}));
+    EXPECT_EQ(now, 1);
+}
+
+TEST(TileMatchClaim, OneClaimPerPopupPaidAfterItsDelayEvenOnceHidden) {
+    int plain = 0, ads = 0;
+    const Ref<popups::ClaimRewardPopupBase> popup =
+        popups::ShowClaimReward(kMatch3Shell, 1234567, "streak", {App, [&] { ++plain; }}, {App, [&] { ++ads; }});
+    RunSeconds(1);
+    const auto amount = [] { return World::FindNode("Amount")->Get<Label>()->Text(); };
+    EXPECT_EQ(amount(), "$1,234,567");
+    popup->ClaimAdsButtonClick();
+    EXPECT_EQ(amount(), "$2,469,134");
+    popup->ClaimButtonClick();
+    popup->Hide();
+    RunSeconds(2);
+    EXPECT_EQ(ads, 1);
+    EXPECT_EQ(plain, 0);
+}
+
+} // namespace
+} // namespace tilematch::shell
+
+namespace tilematch::popups {
+namespace {
+
+TEST(TileMatchSettings, InALevelTheyHoldItAndHomeAsksTheLevelsQuit) {
+    int paused = 0, resumed = 0, quits = 0;
+    const LevelPause level{{App, [&] { ++paused; }}, {App, [&] { ++resumed; }}, {App, [&] { ++quits; }}};
+    Ref<SettingPopupBase> popup = ShowSetting(kMatch3Shell, true, level);
+    RunSeconds(1);
+    EXPECT_EQ(paused, 1);
+    popup->HomeButtonClick();
+    RunSeconds(1);
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(Popups::VisibleCount(), 1);
+    popup->BackButtonClick();
+    popup->BackButtonClick();
+    RunSeconds(1);
+    EXPECT_EQ(resumed, 1);
+    EXPECT_EQ(Popups::VisibleCount(), 0);
+
+    // At home there is nothing to hold.
+    popup = ShowSetting(kMatch3Shell, false, level);
+    RunSeconds(1);
+    popup->BackButtonClick();
+    RunSeconds(1);
+    EXPECT_EQ(paused, 1);
+    EXPECT_EQ(resumed, 1);
+}
+
+} // namespace
+} // namespace tilematch::popups
+
+namespace Match3 {
+namespace {
+
+TEST(TileMatchRating, AskedOnceAfterTheBarsFirstUpdateOnceTheNewLevelsAreDone) {
+    // The checker starts before the home's updater.
+    Build("Match3.CheckRating: {}");
+    RunFrames(2);
+    UserProperty::ProgressLevel.Set(2);
+    Build("Match3.UserDataUpdateHandler: {}");
+    RunFrames(2);
+    tilematch::shell::UpdaterOf(tilematch::kMatch3Shell)->UpdateUserData(true, 0);
+    RunSeconds(2);
+    EXPECT_EQ(UserProperty::IsRating(), 0);
+    EXPECT_EQ(Popups::VisibleCount(), 0);
+
+    UserProperty::ProgressLevel.Set(8);
+    CheckRating::CheckGameRating();
+    RunSeconds(1);
+    EXPECT_EQ(UserProperty::IsRating(), 1);
+    EXPECT_EQ(Popups::LastShownName(), "Rating");
+    Popups::HideAll();
+    RunSeconds(1);
+    CheckRating::CheckGameRating();
+    RunSeconds(1);
+    EXPECT_EQ(Popups::VisibleCount(), 0);
+}
+
+TEST(TileMatchRating, TheFirstUpdateAfterTheNewLevelsAsks) {
+    Build("Match3.CheckRating: {}");
+    UserProperty::ProgressLevel.Set(8);
+    RunFrames(2);
+    Build("Match3.UserDataUpdateHandler: {}");
+    RunFrames(2);
+    tilematch::shell::UpdaterOf(tilematch::kMatch3Shell)->UpdateUserData(true, 0);
+    RunSeconds(2);
+    EXPECT_EQ(UserProperty::IsRating(), 1);
+    EXPECT_EQ(Popups::VisibleCount(), 1);
+}
+
+} // namespace
+} // namespace Match3
+
+namespace Ziriz2 {
+namespace {
+
+TEST(TileMatchInternet, ThePairModeShowsOnePopupWhileOfflineAndTheTripleModeOnlyHidesIt) {
+    Build("Match3.InternetHandler: {}");
+    zelto::InternetConnectionWatcher::onNoConnection();
+    RunSeconds(1);
+    EXPECT_EQ(Popups::VisibleCount(), 0);
+
+    Build("Ziriz2.InternetHandler: {}");
+    zelto::InternetConnectionWatcher::onNoConnection();
+    zelto::InternetConnectionWatcher::onNoConnection();
+    RunSeconds(1);
+    EXPECT_EQ(Popups::VisibleCount(), 1);
+    EXPECT_EQ(Popups::LastShownName(), "Internet");
+    zelto::InternetConnectionWatcher::onHaveConnection();
+    RunSeconds(1);
+    EXPECT_EQ(Popups::VisibleCount(), 0);
+}
+
+} // namespace
+} // namespace Ziriz2
