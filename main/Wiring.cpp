@@ -9,6 +9,7 @@
 #include "framework/ui/InstallUI.h"
 #include "games/blockpuzzle/InstallBlockPuzzle.h"
 #include "games/deal/InstallDeal.h"
+#include "games/watersort/InstallWaterSort.h"
 
 void InstallFloors() {
     zelto::InstallServices();
@@ -20,4 +21,5 @@ void InstallFloors() {
     InstallFeatures();
     InstallDeal();
     InstallBlockPuzzle();
+    InstallWaterSort();
 }

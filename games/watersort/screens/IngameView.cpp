@@ -1,0 +1,96 @@
+#include "games/watersort/screens/IngameView.h"
+
+#include "app/features/streak/StreakGameSession.h"
+#include "app/features/streak/StreakMoneyTierView.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "engine/views/GameEventBus.h"
+#include "games/watersort/popups/LevelPopups.h"
+#include "games/watersort/rules/GameLog.h"
+#include "games/watersort/screens/WaterSortProperty.h"
+
+namespace CoreKavo {
+
+REGISTER_CLASS(IngameView);
+
+using Feature::Streak::StreakGameSession;
+
+void IngameView::Show(Callback<> done) {
+    onShowDone = std::move(done);
+    if (instance && instance->isShowed) {
+        Callback<> call = std::move(onShowDone);
+        call();
+        return;
+    }
+    GameLog::Info("Game Event Message, Send Event GoToIngame");
+    GameEventBus::Send("GoToIngame");
+}
+
+void IngameView::Describe(Fields& f) {
+    BaseView::Describe(f);
+    f.Optional("txtLevel", txtLevel);
+    f.Optional("txtNotify", txtNotify);
+    f.Optional("objNotify", objNotify);
+    f.Optional("streakMoneyTierView", streakMoneyTierView);
+    f.Optional("prefixLevel", prefixLevel);
+    f.Action("OnMenuClick", &IngameView::OnMenuClick);
+}
+
+void IngameView::OnCreate() {
+    BaseView::OnCreate();
+    instance = this;
+    GetView().onShowFinish.Add(this, &IngameView::OnShowFinished);
+}
+
+void IngameView::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+void IngameView::OnShow() {
+    BaseView::OnShow();
+    if (objNotify) objNotify->SetActive(false);
+}
+
+void IngameView::OnShowFinished() {
+    isShowed = true;
+    Callback<> call = std::move(onShowDone);
+    call();
+}
+
+void IngameView::OnHide() {
+    BaseView::OnHide();
+    isShowed = false;
+}
+
+void IngameView::OnLoadingDonePlayGame() {
+    UpdateLevel();
+    UpdateStreakValue();
+}
+
+void IngameView::UpdateLevel() {
+    if (!instance || !instance->txtLevel) return;
+    instance->txtLevel->SetText(instance->prefixLevel + WaterSortProperty::IngameLevelUI());
+}
+
+void IngameView::ToggleStreakNode(bool visible) {
+    if (instance && instance->streakMoneyTierView) instance->streakMoneyTierView->GetNode().SetActive(visible);
+}
+
+void IngameView::UpdateStreakValue() {
+    if (!instance || !instance->streakMoneyTierView) return;
+    const auto prizes = StreakGameSession::Prizes();
+    const int rung = StreakGameSession::currentStreak;
+    if (rung < 0 || rung >= static_cast<int>(prizes.size())) {
+        ToggleStreakNode(false);
+        return;
+    }
+    ToggleStreakNode(true);
+    instance->streakMoneyTierView->SetMoney(prizes[rung].money, prizes[rung].isHighlighted);
+    instance->streakMoneyTierView->SetCurrent(false, false);
+}
+
+void IngameView::OnMenuClick() {
+    QuitLevelPopup::Show();
+}
+
+} // namespace CoreKavo

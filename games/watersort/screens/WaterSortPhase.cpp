@@ -1,0 +1,120 @@
+#include "games/watersort/screens/WaterSortPhase.h"
+
+#include "app/features/streak/StreakGameSession.h"
+#include "app/shell/ads/GameModeAdsController.h"
+#include "engine/content/Fields.h"
+#include "engine/motion/Tween.h"
+#include "engine/views/Popups.h"
+#include "framework/services/analytics/TrackingManager.h"
+#include "games/watersort/config/WaterSortConfig.h"
+#include "games/watersort/play/WaterSortManager.h"
+#include "games/watersort/popups/LevelPopups.h"
+#include "games/watersort/popups/LoadingPopup.h"
+#include "games/watersort/screens/IngameView.h"
+#include "games/watersort/screens/MainView.h"
+#include "games/watersort/screens/WaterSortProperty.h"
+#include "games/watersort/streak/StreakManager.h"
+#include "games/watersort/streak/WaterSortStreakSaveData.h"
+
+namespace CoreKavo {
+
+REGISTER_CLASS(WaterSortPhase);
+
+void WaterSortPhase::Describe(Fields& f) {
+    Component::Describe(f);
+}
+
+void WaterSortPhase::OnCreate() {
+    instance = this;
+}
+
+void WaterSortPhase::OnStart() {
+    if (WaterSortManager* manager = WaterSortManager::Ins()) {
+        manager->onLevelWon.Add(this, &WaterSortPhase::OnLevelWon);
+        manager->onLevelLost.Add(this, &WaterSortPhase::OnLevelLost);
+    }
+}
+
+void WaterSortPhase::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+void WaterSortPhase::OnPlayButtonClick() {
+    if (std::exchange(playClicked, true)) return;
+    Tween::Delay(App, 0.1f, [] {
+        playClicked = false;
+        Popups::HideAll();
+        zelto::TrackingManager::SendEvent("btn_click", {{"btn_name", "play"}});
+        GoToIngame();
+    }).Unscaled();
+}
+
+void WaterSortPhase::CheckResetLevel() {
+    if (WaterSortProperty::UserLevel() <= WaterSortProperty::Counts().levelTutGroup) WaterSortProperty::SetUserLevel(1);
+}
+
+void WaterSortPhase::StartLevel() {
+    WaterSortManager* manager = WaterSortManager::Ins();
+    if (!manager) return;
+    const int level = WaterSortProperty::GetLevelLoop(WaterSortProperty::UserLevel(), WaterSortProperty::Counts());
+    manager->PlayGame(level, WaterSortProperty::UserTubeId(), false);
+    IngameView::UpdateLevel();
+}
+
+void WaterSortPhase::GoToIngame() {
+    CheckResetLevel();
+    const WaterSortConfig* config = WaterSortConfig::Ins();
+    if (config && config->skipLoading) {
+        IngameView::Show({App, [] {
+                              StartLevel();
+                              IngameView::OnLoadingDonePlayGame();
+                          }});
+        return;
+    }
+    LoadingPopup::Show({App, [] { IngameView::Show({App, [] { StartLevel(); }}); }},
+                       {App, [] { IngameView::OnLoadingDonePlayGame(); }}, -1);
+}
+
+void WaterSortPhase::Replay() {
+    const WaterSortConfig* config = WaterSortConfig::Ins();
+    if (config && config->skipLoading) {
+        StartLevel();
+        IngameView::OnLoadingDonePlayGame();
+        return;
+    }
+    LoadingPopup::Show({App, [] { StartLevel(); }}, {App, [] { IngameView::OnLoadingDonePlayGame(); }}, -1);
+}
+
+void WaterSortPhase::BackToLobby() {
+    if (WaterSortManager* manager = WaterSortManager::Ins()) manager->ClearLevel();
+    LoadingPopup::Show({}, {App, [] { MainView::Show(); }}, -1);
+}
+
+void WaterSortPhase::OnLevelWon(int level) {
+    const WaterSortConfig* config = WaterSortConfig::Ins();
+    const float delay = config ? config->timeDelayShowComplete : 0.5f;
+    Tween::Delay(this, delay, [this, level] {
+        IngameView::ToggleStreakNode(false);
+        if (!StreakManager::CheckShowAds()) return ShowWinPrompt(level);
+        GameModeAdsController::ShowInterstitial(GameModeEnum::WaterSort, "win_level", "win_level",
+                                                {this, [this, level](bool) { ShowWinPrompt(level); }});
+    }).Unscaled();
+}
+
+void WaterSortPhase::ShowWinPrompt(int level) {
+    PreCompleteLevelPopup::Show({App, [level] {
+                                     ConfirmWin(level);
+                                     StreakManager::ShowCompleteStreak();
+                                 }});
+}
+
+void WaterSortPhase::ConfirmWin(int wonLevel) {
+    WaterSortProperty::SetUserLevel(WaterSortProperty::ClampLevel(wonLevel + 1, WaterSortProperty::Counts()));
+    WaterSortStreakSaveData::Ins()->SetCachedCompleteStreak(true);
+}
+
+void WaterSortPhase::OnLevelLost(int) {
+    FailedLevelPopup::Show();
+}
+
+} // namespace CoreKavo

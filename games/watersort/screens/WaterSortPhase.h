@@ -1,0 +1,39 @@
+// The mode's phases: from the main view into a level behind the loading cover, a level's end handed to the money
+// ladder, a replay, and back. It hangs on the scene's root and fills the puzzle's win and loss hooks.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace CoreKavo {
+
+class WaterSortPhase : public Component {
+public:
+    static Ref<WaterSortPhase> Ins() { return instance; }
+
+    void Describe(Fields& f) override;
+
+    // The play of the ladder popup and the main view: the first tap of a showing counts, and 0.1 s later every popup
+    // hides and the level starts.
+    static void OnPlayButtonClick();
+    static void GoToIngame();
+    static void Replay();
+    static void BackToLobby();
+    // The saved level, or 1 inside the tutorial group, so an interrupted group starts again from its first level.
+    static void CheckResetLevel();
+    // A won level's tap: the saved level moves on and the won rung waits in the save until the ladder takes it.
+    static void ConfirmWin(int wonLevel);
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnLevelWon(int level);
+    void OnLevelLost(int level);
+    void ShowWinPrompt(int level);
+    static void StartLevel();
+
+    static inline Ref<WaterSortPhase> instance;
+    static inline bool playClicked = false;
+};
+
+} // namespace CoreKavo
