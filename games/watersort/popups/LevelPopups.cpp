@@ -36,7 +36,12 @@ void PreCompleteLevelPopup::Describe(Fields& f) {
 
 void PreCompleteLevelPopup::OnShow() {
     BasePopup::OnShow();
-    if (txtLevel) txtLevel->SetText(fmt::format("Level {}", WaterSortProperty::IngameLevelUI()));
+    const WaterSortManager* manager = WaterSortManager::Ins();
+    const int level = manager ? manager->Level() : WaterSortProperty::UserLevel();
+    if (txtLevel) {
+        txtLevel->SetText(
+            fmt::format("Level {}", WaterSortProperty::ConvertToLevelString(level, WaterSortProperty::Counts())));
+    }
 }
 
 void PreCompleteLevelPopup::OnTapContinue() {

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/views/GameEventBus.h"
+#include "games/watersort/play/WaterSortManager.h"
 #include "games/watersort/popups/LevelPopups.h"
 #include "games/watersort/rules/GameLog.h"
 #include "games/watersort/screens/WaterSortProperty.h"
@@ -69,7 +70,16 @@ void IngameView::OnLoadingDonePlayGame() {
 
 void IngameView::UpdateLevel() {
     if (!instance || !instance->txtLevel) return;
-    instance->txtLevel->SetText(instance->prefixLevel + WaterSortProperty::IngameLevelUI());
+    const WaterSortManager* manager = WaterSortManager::Ins();
+    // The board moves through the tutorial group by itself, so the label follows the level on the board.
+    instance->shownLevel = manager ? manager->Level() : WaterSortProperty::UserLevel();
+    instance->txtLevel->SetText(instance->prefixLevel + WaterSortProperty::ConvertToLevelString(
+                                                            instance->shownLevel, WaterSortProperty::Counts()));
+}
+
+void IngameView::OnUpdate() {
+    const WaterSortManager* manager = WaterSortManager::Ins();
+    if (manager && manager->Level() != shownLevel) UpdateLevel();
 }
 
 void IngameView::ToggleStreakNode(bool visible) {

@@ -33,6 +33,7 @@ private:
     void OnShow() override;
     void OnHide() override;
     void OnShowFinished();
+    void OnUpdate() override;
 
     static inline Ref<IngameView> instance;
     static inline Callback<> onShowDone;
@@ -43,6 +44,7 @@ private:
     Ref<Feature::Streak::StreakMoneyTierView> streakMoneyTierView;
     std::string prefixLevel = "Level ";
     bool isShowed = false;
+    int shownLevel = 0;
 };
 
 } // namespace CoreKavo

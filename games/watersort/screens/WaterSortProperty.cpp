@@ -68,12 +68,12 @@ int GetLevelLoop(int level, const LevelCounts& counts) {
 
 std::string ConvertToLevelString(int level, const LevelCounts& counts) {
     if (level <= counts.levelTutGroup) return "1." + std::to_string(level);
-    return NumberExt::ToShortString(static_cast<int64_t>(level - counts.levelTutGroup + 1), 8, 2);
+    return NumberExt::ToShortString(static_cast<int64_t>(level - counts.levelTutGroup + 1), 8, 0);
 }
 
 std::string MainLevelString(int level, const LevelCounts& counts) {
     if (level <= counts.levelTutGroup) return "1";
-    return NumberExt::ToShortString(static_cast<int64_t>(level - counts.levelTutGroup + 1), 8, 2);
+    return NumberExt::ToShortString(static_cast<int64_t>(level - counts.levelTutGroup + 1), 8, 0);
 }
 
 int ConvertToLevelInt(int level, const LevelCounts& counts) {
