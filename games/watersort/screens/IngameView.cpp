@@ -8,7 +8,10 @@
 #include "games/watersort/play/WaterSortManager.h"
 #include "games/watersort/popups/LevelPopups.h"
 #include "games/watersort/rules/GameLog.h"
+#include "games/watersort/screens/WaterSortPhase.h"
 #include "games/watersort/screens/WaterSortProperty.h"
+#include "games/watersort/waterstreak/WaterStreakPopups.h"
+#include "games/watersort/waterstreak/WaterStreakSystem.h"
 
 namespace CoreKavo {
 
@@ -100,7 +103,17 @@ void IngameView::UpdateStreakValue() {
 }
 
 void IngameView::OnMenuClick() {
-    QuitLevelPopup::Show();
+    if (!WaterSortPhase::IsCustomStreak()) {
+        QuitLevelPopup::Show();
+        return;
+    }
+    const WaterSortManager* manager = WaterSortManager::Ins();
+    // A streak is only at stake once the level has been touched.
+    if (WaterStreakSystem::Streak() > 0 && manager && manager->CountStep() > 0) {
+        WaterStreakKeepPopup_Custom::Show(WaterStreakSystem::Streak());
+        return;
+    }
+    WaterSortPhase::BackToLobby();
 }
 
 } // namespace CoreKavo

@@ -19,6 +19,8 @@
 #include "games/watersort/screens/WaterSortProperty.h"
 #include "games/watersort/streak/StreakManager.h"
 #include "games/watersort/streak/WaterSortStreakSaveData.h"
+#include "games/watersort/waterstreak/WaterStreakPopups.h"
+#include "games/watersort/waterstreak/WaterStreakSystem.h"
 
 namespace CoreKavo {
 
@@ -42,6 +44,8 @@ void MainView::Describe(Fields& f) {
     f.Action("OnIAPPlayClick", &MainView::OnIAPPlayClick);
     f.Action("PlayBtnClick", &MainView::PlayBtnClick);
     f.Action("BackBtnClick", &MainView::BackBtnClick);
+    f.Optional("waterStreakButton", waterStreakButton);
+    f.Action("OnWaterStreakClick", &MainView::OnWaterStreakClick);
 }
 
 void MainView::OnCreate() {
@@ -68,6 +72,7 @@ void MainView::OnShow() {
     if (customStreakNode) customStreakNode->SetActive(custom);
     if (WaterSortManager* board = WaterSortManager::Ins()) board->ClearLevel();
     UpdateTexts();
+    if (waterStreakButton) waterStreakButton->SetActive(custom && WaterStreakSystem::Config().Release);
     if (custom) return;
     StreakGameSession::gameMode = Feature::Streak::StreakTrackingDefine::kWaterSort;
     StreakManager::LoadStreakData();
@@ -120,6 +125,11 @@ void MainView::OnLadderPurchased() {
     if (!instance || !isInMain) return;
     instance->started = true;
     StreakPopup::Show({App, [] { WaterSortPhase::OnPlayButtonClick(); }});
+}
+
+void MainView::OnWaterStreakClick() {
+    if (!WaterStreakSystem::Config().Release) return;
+    WaterStreakPopup::Show({.isWin = true, .showPopup = false, .streak = WaterStreakSystem::Streak()});
 }
 
 void MainView::PlayBtnClick() {

@@ -24,6 +24,8 @@ public:
     void OnIAPPlayClick();
     void PlayBtnClick();
     void BackBtnClick();
+    // The water streak's tube, to look at and claim from.
+    void OnWaterStreakClick();
     // A bought ladder has started (the purchase listener's doing): its popup opens.
     static void OnLadderPurchased();
 
@@ -43,6 +45,7 @@ private:
     Ref<Label> txtLevel;
     Ref<Node> normalStreakNode;
     Ref<Node> customStreakNode;
+    Ref<Node> waterStreakButton;
     bool started = false;
     bool leaving = false;
 };

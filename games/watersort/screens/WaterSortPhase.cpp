@@ -4,6 +4,7 @@
 #include "app/shell/ads/GameModeAdsController.h"
 #include "engine/content/Fields.h"
 #include "engine/motion/Tween.h"
+#include "engine/views/GameEventBus.h"
 #include "engine/views/Popups.h"
 #include "framework/services/analytics/TrackingManager.h"
 #include "games/watersort/config/WaterSortConfig.h"
@@ -15,6 +16,8 @@
 #include "games/watersort/screens/WaterSortProperty.h"
 #include "games/watersort/streak/StreakManager.h"
 #include "games/watersort/streak/WaterSortStreakSaveData.h"
+#include "games/watersort/waterstreak/WaterStreakPopups.h"
+#include "games/watersort/waterstreak/WaterStreakSystem.h"
 
 namespace CoreKavo {
 
@@ -22,6 +25,7 @@ REGISTER_CLASS(WaterSortPhase);
 
 void WaterSortPhase::Describe(Fields& f) {
     Component::Describe(f);
+    f.Optional("startEvent", startEvent);
 }
 
 void WaterSortPhase::OnCreate() {
@@ -33,6 +37,7 @@ void WaterSortPhase::OnStart() {
         manager->onLevelWon.Add(this, &WaterSortPhase::OnLevelWon);
         manager->onLevelLost.Add(this, &WaterSortPhase::OnLevelLost);
     }
+    if (!startEvent.empty()) GameEventBus::Send(startEvent);
 }
 
 void WaterSortPhase::OnDestroy() {
@@ -85,14 +90,37 @@ void WaterSortPhase::Replay() {
     LoadingPopup::Show({App, [] { StartLevel(); }}, {App, [] { IngameView::OnLoadingDonePlayGame(); }}, -1);
 }
 
+bool WaterSortPhase::IsCustomStreak() {
+    const WaterSortManager* manager = WaterSortManager::Ins();
+    return manager && manager->useCustomWaterStreak;
+}
+
 void WaterSortPhase::BackToLobby() {
     if (WaterSortManager* manager = WaterSortManager::Ins()) manager->ClearLevel();
     LoadingPopup::Show({}, {App, [] { MainView::Show(); }}, -1);
 }
 
+void WaterSortPhase::ContinueEndGame() {
+    if (WaterStreakSystem::Config().Release) return CheckStreak(true);
+    Replay();
+}
+
+void WaterSortPhase::CheckStreak(bool isWin) {
+    const int backup = WaterStreakSystem::StreakClone();
+    if (backup < 1) return Replay();
+    const Ref<WaterStreakPopup> popup = WaterStreakPopup::Show({.isWin = isWin, .showPopup = true, .streak = backup});
+    popup->onHide = {App, [] { Replay(); }};
+}
+
 void WaterSortPhase::OnLevelWon(int level) {
     const WaterSortConfig* config = WaterSortConfig::Ins();
     const float delay = config ? config->timeDelayShowComplete : 0.5f;
+    if (IsCustomStreak()) {
+        if (level > WaterSortProperty::Counts().levelTutGroup) WaterStreakSystem::AddStreak(1);
+        WaterSortProperty::SetUserLevel(WaterSortProperty::ClampLevel(level + 1, WaterSortProperty::Counts()));
+        Tween::Delay(this, delay, [level] { CompleteLevelPopup::Show(level, 0); }).Unscaled();
+        return;
+    }
     Tween::Delay(this, delay, [this, level] {
         IngameView::ToggleStreakNode(false);
         if (!StreakManager::CheckShowAds()) return ShowWinPrompt(level);
@@ -114,7 +142,14 @@ void WaterSortPhase::ConfirmWin(int wonLevel) {
 }
 
 void WaterSortPhase::OnLevelLost(int) {
-    FailedLevelPopup::Show();
+    if (!IsCustomStreak()) {
+        FailedLevelPopup::Show();
+        return;
+    }
+    FailedLevelWSPopup::Show({App, [] { LevelFailTryAgain(); }}, {App, [] {
+                                                                      WaterStreakSystem::ResetStreak();
+                                                                      BackToLobby();
+                                                                  }});
 }
 
 } // namespace CoreKavo

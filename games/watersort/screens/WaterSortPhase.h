@@ -2,6 +2,8 @@
 // ladder, a replay, and back. It hangs on the scene's root and fills the puzzle's win and loss hooks.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 
 namespace CoreKavo {
@@ -18,6 +20,11 @@ public:
     static void GoToIngame();
     static void Replay();
     static void BackToLobby();
+    static void LevelFailTryAgain() { Replay(); }
+    // After the water streak's level-complete popup: the streak screen when there is a streak, then the next level.
+    static void ContinueEndGame();
+    static void CheckStreak(bool isWin);
+    static bool IsCustomStreak();
     // The saved level, or 1 inside the tutorial group, so an interrupted group starts again from its first level.
     static void CheckResetLevel();
     // A won level's tap: the saved level moves on and the won rung waits in the save until the ladder takes it.
@@ -33,6 +40,8 @@ private:
     static void StartLevel();
 
     static inline Ref<WaterSortPhase> instance;
+    // A workbench copy of the scene sends its own way in.
+    std::string startEvent;
     static inline bool playClicked = false;
 };
 
