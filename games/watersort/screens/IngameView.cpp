@@ -7,6 +7,7 @@
 #include "engine/views/GameEventBus.h"
 #include "games/watersort/play/WaterSortManager.h"
 #include "games/watersort/popups/LevelPopups.h"
+#include "games/watersort/popups/SettingPopup.h"
 #include "games/watersort/rules/GameLog.h"
 #include "games/watersort/screens/WaterSortPhase.h"
 #include "games/watersort/screens/WaterSortProperty.h"
@@ -33,6 +34,7 @@ void IngameView::Show(Callback<> done) {
 void IngameView::Describe(Fields& f) {
     BaseView::Describe(f);
     f.Optional("txtLevel", txtLevel);
+    f.Action("OnSettingClick", &IngameView::OnSettingClick);
     f.Optional("txtNotify", txtNotify);
     f.Optional("objNotify", objNotify);
     f.Optional("streakMoneyTierView", streakMoneyTierView);
@@ -114,6 +116,10 @@ void IngameView::OnMenuClick() {
         return;
     }
     WaterSortPhase::BackToLobby();
+}
+
+void IngameView::OnSettingClick() {
+    SettingPopup::Show(true);
 }
 
 } // namespace CoreKavo

@@ -25,6 +25,7 @@ public:
     static void UpdateStreakValue();
 
     void Describe(Fields& f) override;
+    void OnSettingClick();
     void OnMenuClick();
 
 private:

@@ -15,6 +15,7 @@
 #include "engine/views/GameEventBus.h"
 #include "engine/views/Popups.h"
 #include "games/watersort/play/WaterSortManager.h"
+#include "games/watersort/popups/SettingPopup.h"
 #include "games/watersort/screens/WaterSortPhase.h"
 #include "games/watersort/screens/WaterSortProperty.h"
 #include "games/watersort/streak/StreakManager.h"
@@ -37,6 +38,7 @@ void MainView::Describe(Fields& f) {
     BaseView::Describe(f);
     f.Optional("txtCash", txtCash);
     f.Optional("txtLevel", txtLevel);
+    f.Action("OnSettingClick", &MainView::OnSettingClick);
     f.Optional("normalStreakNode", normalStreakNode);
     f.Optional("customStreakNode", customStreakNode);
     f.Action("OnNormalPlayClick", &MainView::OnNormalPlayClick);
@@ -147,6 +149,10 @@ void MainView::BackBtnClick() {
             .ThenWait(3)
             .ThenCall(App, [] { GameEventBus::Send("GoToMain"); });
     }).Unscaled();
+}
+
+void MainView::OnSettingClick() {
+    SettingPopup::Show(false);
 }
 
 } // namespace CoreKavo

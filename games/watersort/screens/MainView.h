@@ -18,6 +18,7 @@ public:
     static void Show();
 
     void Describe(Fields& f) override;
+    void OnSettingClick();
 
     void OnNormalPlayClick();
     void OnRewardAdsPlayDone();
