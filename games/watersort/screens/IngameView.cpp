@@ -5,12 +5,14 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/views/GameEventBus.h"
+#include "games/watersort/config/WaterSortConfig.h"
 #include "games/watersort/play/WaterSortManager.h"
 #include "games/watersort/popups/LevelPopups.h"
 #include "games/watersort/popups/SettingPopup.h"
 #include "games/watersort/rules/GameLog.h"
 #include "games/watersort/screens/WaterSortPhase.h"
 #include "games/watersort/screens/WaterSortProperty.h"
+#include "games/watersort/tutorial/UIDialogueView.h"
 #include "games/watersort/waterstreak/WaterStreakPopups.h"
 #include "games/watersort/waterstreak/WaterStreakSystem.h"
 
@@ -38,6 +40,7 @@ void IngameView::Describe(Fields& f) {
     f.Optional("txtNotify", txtNotify);
     f.Optional("objNotify", objNotify);
     f.Optional("streakMoneyTierView", streakMoneyTierView);
+    f.Optional("dialogue", dialogue);
     f.Optional("prefixLevel", prefixLevel);
     f.Action("OnMenuClick", &IngameView::OnMenuClick);
 }
@@ -54,6 +57,7 @@ void IngameView::OnDestroy() {
 
 void IngameView::OnShow() {
     BaseView::OnShow();
+    if (dialogue) dialogue->Hide();
     if (objNotify) objNotify->SetActive(false);
 }
 
@@ -71,6 +75,23 @@ void IngameView::OnHide() {
 void IngameView::OnLoadingDonePlayGame() {
     UpdateLevel();
     UpdateStreakValue();
+    ShowTutorial();
+}
+
+void IngameView::ShowTutorial() {
+    if (!instance || !instance->dialogue) return;
+    const WaterSortManager* manager = WaterSortManager::Ins();
+    const int level = manager ? manager->Level() : WaterSortProperty::UserLevel();
+    const WaterSortConfig* config = WaterSortConfig::Ins();
+    const WaterSortTutorialLines* lines = WaterSortTutorialLines::Ins();
+    const DialogueLine* line = level <= WaterSortProperty::Counts().levelTutGroup && lines
+                                   ? lines->LineFor(level, config ? config->FindLevel(level) : nullptr)
+                                   : nullptr;
+    if (line) {
+        instance->dialogue->Show(line);
+    } else {
+        instance->dialogue->Hide();
+    }
 }
 
 void IngameView::UpdateLevel() {
@@ -84,7 +105,16 @@ void IngameView::UpdateLevel() {
 
 void IngameView::OnUpdate() {
     const WaterSortManager* manager = WaterSortManager::Ins();
-    if (manager && manager->Level() != shownLevel) UpdateLevel();
+    if (!manager) return;
+    if (manager->Level() != shownLevel) {
+        UpdateLevel();
+        ShowTutorial();
+    }
+    // A won level takes its line away.
+    if (manager->IsCompleteLevel() != levelDone) {
+        levelDone = manager->IsCompleteLevel();
+        if (levelDone && dialogue) dialogue->Hide();
+    }
 }
 
 void IngameView::ToggleStreakNode(bool visible) {

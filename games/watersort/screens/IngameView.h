@@ -14,6 +14,10 @@ class StreakMoneyTierView;
 
 namespace CoreKavo {
 
+namespace Dialogue {
+class UIDialogueView;
+}
+
 class IngameView : public zelto::BaseView {
 public:
     static Ref<IngameView> Ins() { return instance; }
@@ -23,6 +27,8 @@ public:
     static void UpdateLevel();
     static void ToggleStreakNode(bool visible);
     static void UpdateStreakValue();
+    // The tutorial level's line, or none.
+    static void ShowTutorial();
 
     void Describe(Fields& f) override;
     void OnSettingClick();
@@ -43,6 +49,8 @@ private:
     Ref<Label> txtNotify;
     Ref<Node> objNotify;
     Ref<Feature::Streak::StreakMoneyTierView> streakMoneyTierView;
+    Ref<Dialogue::UIDialogueView> dialogue;
+    bool levelDone = false;
     std::string prefixLevel = "Level ";
     bool isShowed = false;
     int shownLevel = 0;
