@@ -19,6 +19,8 @@
 #include "games/watersort/rules/GameLog.h"
 #include "games/watersort/screens/WaterSortPhase.h"
 #include "games/watersort/screens/WaterSortProperty.h"
+#include "games/watersort/sound/StreakAudioController.h"
+#include "games/watersort/sound/WaterSortSound.h"
 #include "games/watersort/streak/StreakManager.h"
 #include "games/watersort/streak/WaterSortStreakSaveData.h"
 
@@ -51,6 +53,7 @@ void PreCompleteLevelPopup::OnShow() {
     BasePopup::OnShow();
     const WaterSortManager* manager = WaterSortManager::Ins();
     const int level = manager ? manager->Level() : WaterSortProperty::UserLevel();
+    WaterSortSound::PlaySfx(SfxKey::level_pre_complete_sfx);
     if (txtLevel) {
         txtLevel->SetText(
             fmt::format("Level {}", WaterSortProperty::ConvertToLevelString(level, WaterSortProperty::Counts())));
@@ -79,7 +82,9 @@ void FailedLevelPopup::Describe(Fields& f) {
 
 void FailedLevelPopup::OnShow() {
     BasePopup::OnShow();
-    zelto::TrackingManager::SendEvent("open_popup", {{"popup_name", "failed_level"}});
+    zelto::TrackingManager::SendEvent("level_failed");
+    WaterSortSound::StopMusic();
+    WaterSortSound::PlaySfx(SfxKey::level_fail_sfx);
     const WaterSortConfig* config = WaterSortConfig::Ins();
     if (txtPrice && config) txtPrice->SetText(std::to_string(config->shopConfig.continueLevel.price.value));
 }
@@ -103,6 +108,8 @@ void FailedLevelPopup::OnContinueByCoin() {
 
 void FailedLevelPopup::OnContinueByAd() {
     if (std::exchange(answered, true)) return;
+    StreakAudioController::PlayAdsContinueMusic();
+    zelto::TrackingManager::SendEvent("ads_tube");
     Continue();
 }
 
@@ -161,6 +168,7 @@ void CompleteLevelPopup::OnShow() {
 void CompleteLevelPopup::OnShowDone() {
     BasePopup::OnShowDone();
     if (machineRewardController) machineRewardController->StartMachine();
+    WaterSortSound::PlaySfx(SfxKey::level_complete_sfx);
     Tween::Delay(this, delayShowHome, [this] {
         if (btnHome && !collectDone) btnHome->SetActive(true);
     }).Unscaled();
@@ -239,6 +247,8 @@ void FailedLevelWSPopup::Describe(Fields& f) {
 void FailedLevelWSPopup::OnShow() {
     BasePopup::OnShow();
     zelto::TrackingManager::SendEvent("level_failed");
+    WaterSortSound::StopMusic();
+    WaterSortSound::PlaySfx(SfxKey::level_fail_sfx);
     if (txtTitle) txtTitle->SetText("Level " + WaterSortProperty::MainLevelUI());
     const WaterSortManager* manager = WaterSortManager::Ins();
     const WaterSortConfig* config = WaterSortConfig::Ins();
@@ -283,6 +293,12 @@ void QuitLevelPopup::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Action("OnGiveUp", &QuitLevelPopup::OnGiveUp);
     f.Action("OnKeepPlaying", &QuitLevelPopup::OnKeepPlaying);
+}
+
+void QuitLevelPopup::OnShow() {
+    BasePopup::OnShow();
+    StreakAudioController::PlayLevelQuitConfirm();
+    StreakAudioController::PlayFailOrQuitMusic();
 }
 
 void QuitLevelPopup::OnGiveUp() {

@@ -118,6 +118,8 @@ public:
     void OnKeepPlaying();
 
 private:
+    void OnShow() override;
+
     bool answered = false;
 };
 

@@ -16,6 +16,8 @@
 #include "games/watersort/play/WaterSortManager.h"
 #include "games/watersort/popups/LevelPopups.h"
 #include "games/watersort/screens/WaterSortPhase.h"
+#include "games/watersort/sound/StreakAudioController.h"
+#include "games/watersort/sound/WaterSortSound.h"
 #include "games/watersort/waterstreak/WaterStreakSystem.h"
 #include "platform/device/Browser.h"
 
@@ -106,6 +108,7 @@ void SettingPopup::OnCreate() {
 void SettingPopup::OnShow() {
     BasePopup::OnShow();
     zelto::TrackingManager::SendEvent("open_popup", {{"popup_name", "setting"}});
+    if (!WaterSortPhase::IsCustomStreak()) StreakAudioController::PlayQuit();
     if (homeButton) homeButton->SetActive(true);
     if (restartButton) restartButton->SetActive(CheatOn() && inGame);
     if (playerIdText) playerIdText->SetText("ID: " + UserProperty::UserId());
@@ -206,7 +209,9 @@ void SettingPopup::HomeButtonClick() {
         WaterSortPhase::BackToLobby();
         return;
     }
+    if (!WaterSortPhase::IsCustomStreak()) StreakAudioController::PlayQuitMusic();
     Tween::Delay(App, 0.1f, [] {
+        WaterSortSound::StopBGMusic();
         FadeLoadingController::Show(GameModeEnum::Deal, 4);
         Tween::Sequence(App)
             .ThenWait(1)

@@ -6,6 +6,8 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "framework/services/analytics/TrackingManager.h"
+#include "games/watersort/sound/StreakAudioController.h"
+#include "games/watersort/sound/WaterSortSound.h"
 
 namespace CoreKavo {
 
@@ -41,6 +43,8 @@ void ClaimRewardPopup::OnShow() {
     if (disableButtonContainer) disableButtonContainer->SetActive(false);
     FadeLoadingController::ToggleConfettiRain(true);
     FadeLoadingController::PlayFireworkEffect(-1, 0.5f, 1);
+    WaterSortSound::PlaySfx(SfxKey::level_complete_sfx);
+    StreakAudioController::PlayWinReward();
     zelto::TrackingManager::SendEvent("open_popup", {{"popup_name", "claim_reward"}});
     rewardText->SetText(MoneyText(reward));
     if (claimAdsButton) {
@@ -90,6 +94,11 @@ Ref<YouLosePopup> YouLosePopup::Show(Callback<> onAction) {
 
 void YouLosePopup::Describe(Fields& f) {
     BasePopup::Describe(f);
+}
+
+void YouLosePopup::OnShow() {
+    BasePopup::OnShow();
+    StreakAudioController::PlayLose();
 }
 
 void YouLosePopup::OnWillHide() {

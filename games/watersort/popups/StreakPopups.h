@@ -46,6 +46,7 @@ public:
     void Describe(Fields& f) override;
 
 private:
+    void OnShow() override;
     void OnWillHide() override;
 
     Callback<> onAction;

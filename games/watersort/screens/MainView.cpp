@@ -18,6 +18,8 @@
 #include "games/watersort/popups/SettingPopup.h"
 #include "games/watersort/screens/WaterSortPhase.h"
 #include "games/watersort/screens/WaterSortProperty.h"
+#include "games/watersort/sound/StreakAudioController.h"
+#include "games/watersort/sound/WaterSortSound.h"
 #include "games/watersort/streak/StreakManager.h"
 #include "games/watersort/streak/WaterSortStreakSaveData.h"
 #include "games/watersort/waterstreak/WaterStreakPopups.h"
@@ -75,7 +77,10 @@ void MainView::OnShow() {
     if (WaterSortManager* board = WaterSortManager::Ins()) board->ClearLevel();
     UpdateTexts();
     if (waterStreakButton) waterStreakButton->SetActive(custom && WaterStreakSystem::Config().Release);
-    if (custom) return;
+    if (custom) {
+        WaterSortSound::PlayBGMusic(WaterSortBgmEnum::Main);
+        return;
+    }
     StreakGameSession::gameMode = Feature::Streak::StreakTrackingDefine::kWaterSort;
     StreakManager::LoadStreakData();
     CheckOpenRun();
@@ -101,7 +106,10 @@ void MainView::CheckOpenRun() {
         StreakManager::ShowFailStreak();
     } else if (StreakGameSession::selectedMode != StreakGameSession::NoChallenge) {
         started = true;
-        StreakPopup::Show({App, [] { WaterSortPhase::OnPlayButtonClick(); }});
+        StreakManager::ShowLadder();
+    } else {
+        WaterSortSound::PlayBGMusic(WaterSortBgmEnum::Main);
+        Tween::Delay(this, 1, [] { StreakAudioController::PlayChooseGameMode(); }).Unscaled();
     }
 }
 
@@ -112,13 +120,13 @@ bool MainView::Starting() {
 void MainView::OnNormalPlayClick() {
     if (!Starting()) return;
     StreakManager::StartMode(0);
-    StreakPopup::Show({App, [] { WaterSortPhase::OnPlayButtonClick(); }});
+    StreakManager::ShowLadder();
 }
 
 void MainView::OnRewardAdsPlayDone() {
     if (!Starting()) return;
     StreakManager::StartMode(1);
-    StreakPopup::Show({App, [] { WaterSortPhase::OnPlayButtonClick(); }});
+    StreakManager::ShowLadder();
 }
 
 void MainView::OnIAPPlayClick() {}
@@ -126,7 +134,7 @@ void MainView::OnIAPPlayClick() {}
 void MainView::OnLadderPurchased() {
     if (!instance || !isInMain) return;
     instance->started = true;
-    StreakPopup::Show({App, [] { WaterSortPhase::OnPlayButtonClick(); }});
+    StreakManager::ShowLadder();
 }
 
 void MainView::OnWaterStreakClick() {

@@ -2,6 +2,7 @@
 
 #include "app/features/streak/StreakGameSession.h"
 #include "app/shell/ads/GameModeAdsController.h"
+#include "app/shell/loading/FadeLoadingController.h"
 #include "engine/content/Fields.h"
 #include "engine/motion/Tween.h"
 #include "engine/views/GameEventBus.h"
@@ -14,6 +15,8 @@
 #include "games/watersort/screens/IngameView.h"
 #include "games/watersort/screens/MainView.h"
 #include "games/watersort/screens/WaterSortProperty.h"
+#include "games/watersort/sound/StreakAudioController.h"
+#include "games/watersort/sound/WaterSortSound.h"
 #include "games/watersort/streak/StreakManager.h"
 #include "games/watersort/streak/WaterSortStreakSaveData.h"
 #include "games/watersort/waterstreak/WaterStreakPopups.h"
@@ -37,6 +40,7 @@ void WaterSortPhase::OnStart() {
         manager->onLevelWon.Add(this, &WaterSortPhase::OnLevelWon);
         manager->onLevelLost.Add(this, &WaterSortPhase::OnLevelLost);
     }
+    StreakAudioController::CheckPlayIntro();
     if (!startEvent.empty()) GameEventBus::Send(startEvent);
 }
 
@@ -66,28 +70,34 @@ void WaterSortPhase::StartLevel() {
     IngameView::UpdateLevel();
 }
 
+void WaterSortPhase::OnShowIngame() {
+    StreakAudioController::PlayEnterChallenge();
+    WaterSortSound::PlayBGMusic(WaterSortBgmEnum::Ingame);
+    IngameView::OnLoadingDonePlayGame();
+}
+
 void WaterSortPhase::GoToIngame() {
+    WaterSortSound::StopMusic();
     CheckResetLevel();
     const WaterSortConfig* config = WaterSortConfig::Ins();
     if (config && config->skipLoading) {
         IngameView::Show({App, [] {
                               StartLevel();
-                              IngameView::OnLoadingDonePlayGame();
+                              OnShowIngame();
                           }});
         return;
     }
-    LoadingPopup::Show({App, [] { IngameView::Show({App, [] { StartLevel(); }}); }},
-                       {App, [] { IngameView::OnLoadingDonePlayGame(); }}, -1);
+    LoadingPopup::Show({App, [] { IngameView::Show({App, [] { StartLevel(); }}); }}, {App, [] { OnShowIngame(); }}, -1);
 }
 
 void WaterSortPhase::Replay() {
     const WaterSortConfig* config = WaterSortConfig::Ins();
     if (config && config->skipLoading) {
         StartLevel();
-        IngameView::OnLoadingDonePlayGame();
+        OnShowIngame();
         return;
     }
-    LoadingPopup::Show({App, [] { StartLevel(); }}, {App, [] { IngameView::OnLoadingDonePlayGame(); }}, -1);
+    LoadingPopup::Show({App, [] { StartLevel(); }}, {App, [] { OnShowIngame(); }}, -1);
 }
 
 bool WaterSortPhase::IsCustomStreak() {
@@ -121,6 +131,10 @@ void WaterSortPhase::OnLevelWon(int level) {
         Tween::Delay(this, delay, [level] { CompleteLevelPopup::Show(level, 0); }).Unscaled();
         return;
     }
+    WaterSortSound::StopMusic();
+    StreakAudioController::PlayVictoryMusic();
+    StreakAudioController::PlayHandClap();
+    FadeLoadingController::ToggleConfettiRain(true);
     Tween::Delay(this, delay, [this, level] {
         IngameView::ToggleStreakNode(false);
         if (!StreakManager::CheckShowAds()) return ShowWinPrompt(level);
@@ -131,6 +145,7 @@ void WaterSortPhase::OnLevelWon(int level) {
 
 void WaterSortPhase::ShowWinPrompt(int level) {
     PreCompleteLevelPopup::Show({App, [level] {
+                                     FadeLoadingController::ToggleConfettiRain(false);
                                      ConfirmWin(level);
                                      StreakManager::ShowCompleteStreak();
                                  }});

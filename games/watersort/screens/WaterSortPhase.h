@@ -38,6 +38,8 @@ private:
     void OnLevelLost(int level);
     void ShowWinPrompt(int level);
     static void StartLevel();
+    // The level is on screen: the host, the level's music, the rung and the tutorial line.
+    static void OnShowIngame();
 
     static inline Ref<WaterSortPhase> instance;
     // A workbench copy of the scene sends its own way in.

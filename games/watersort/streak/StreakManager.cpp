@@ -24,6 +24,8 @@
 #include "games/watersort/popups/StreakPopups.h"
 #include "games/watersort/screens/MainView.h"
 #include "games/watersort/screens/WaterSortPhase.h"
+#include "games/watersort/sound/StreakAudioController.h"
+#include "games/watersort/sound/WaterSortSound.h"
 #include "games/watersort/streak/WaterSortStreakSaveData.h"
 
 namespace CoreKavo {
@@ -177,7 +179,13 @@ void BackToHome() {
     Tween::Delay(App, 4.5f, [] { MainView::Show(); }).Unscaled();
 }
 
+void ShowLadder() {
+    WaterSortSound::PlayStreakBGMusic();
+    StreakPopup::Show({App, [] { WaterSortPhase::OnPlayButtonClick(); }});
+}
+
 void ShowCompleteStreak() {
+    WaterSortSound::PlayStreakBGMusic();
     StreakPopup::ShowCompleteStreak({App,
                                      [] {
                                          CompleteCurrentTier();
@@ -190,6 +198,8 @@ void ShowCompleteStreak() {
 }
 
 void ShowFailStreak() {
+    WaterSortSound::PlayStreakBGMusic();
+    StreakAudioController::PlayFail();
     StreakPopup::ShowFailStreak({App, [] { ClaimCurrentThreshold(true); }}, {});
 }
 

@@ -41,6 +41,8 @@ void BackToHome();
 // Both ladder states of a won level: take the rung and claim at the top, or take it and play on.
 void ShowCompleteStreak();
 void ShowFailStreak();
+// The intro state, whose play starts the level.
+void ShowLadder();
 
 // The claim's payout: the cash and the run's end in the save are one group save, so a kill at any moment leaves both
 // or neither and a rung is paid once.
