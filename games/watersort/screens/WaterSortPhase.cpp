@@ -7,6 +7,8 @@
 #include "engine/motion/Tween.h"
 #include "engine/views/GameEventBus.h"
 #include "engine/views/Popups.h"
+#include "framework/core/playerdata/LocalData.h"
+#include "framework/core/playerdata/profile/UserData.h"
 #include "framework/services/analytics/TrackingManager.h"
 #include "games/watersort/config/WaterSortConfig.h"
 #include "games/watersort/play/WaterSortManager.h"
@@ -152,7 +154,10 @@ void WaterSortPhase::ShowWinPrompt(int level) {
 }
 
 void WaterSortPhase::ConfirmWin(int wonLevel) {
+    // The next level and the rung waiting to be taken are saved as one, so a restart never finds one without the other.
+    const zelto::LocalData::Together together({zelto::UserData::Ins(), WaterSortStreakSaveData::Ins()});
     WaterSortProperty::SetUserLevel(WaterSortProperty::ClampLevel(wonLevel + 1, WaterSortProperty::Counts()));
+    zelto::UserData::Ins()->dirty = true;
     WaterSortStreakSaveData::Ins()->SetCachedCompleteStreak(true);
 }
 
