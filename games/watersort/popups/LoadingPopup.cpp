@@ -5,9 +5,11 @@
 #include <fmt/format.h>
 
 #include "engine/core/time/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/progress/ProgressBar.h"
+#include "games/watersort/cheats/CheatManager.h"
 
 namespace CoreKavo {
 
@@ -53,6 +55,11 @@ Routine LoadingPopup::Fill() {
     if (progressBar) progressBar->SetValueAtOnce(1);
     if (percentText) percentText->SetText("100%");
     if (!std::exchange(hiding, true)) Hide();
+}
+
+void LoadingPopup::OnUpdate() {
+    // With the cheat switch on, Z skips what is left of the wait, and the level is still built first.
+    if (Input::GetKeyDown(Key::Z) && Cheat::CheatEnabled()) SkipWait();
 }
 
 void LoadingPopup::SkipWait() {

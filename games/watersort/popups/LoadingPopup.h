@@ -28,6 +28,7 @@ public:
 
 private:
     void OnShowDone() override;
+    void OnUpdate() override;
     void OnHide() override;
     void OnDestroy() override;
     void RunOnShow();

@@ -4,6 +4,7 @@
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "framework/core/playerdata/LocalData.h"
+#include "games/watersort/cheats/CheatManager.h"
 #include "games/watersort/screens/ShopIAPHandle.h"
 #include "games/watersort/screens/WaterSortProperty.h"
 #include "games/watersort/streak/StreakManager.h"
@@ -130,6 +131,22 @@ TEST(WaterSortStore, TheTwoLadderProductsStartTheBoughtTiers) {
     EXPECT_EQ(ShopIAPHandle::LadderOf("com.zeltos.tarnowvale.16_10m"), 2);
     EXPECT_EQ(ShopIAPHandle::LadderOf("com.zeltos.tarnowvale.24_10m"), 3);
     EXPECT_EQ(ShopIAPHandle::LadderOf("com.zeltos.tarnowvale.noads"), -1);
+}
+
+TEST(WaterSortCheats, TheInputAddsThreeAndTheLevelIsSet) {
+    using namespace Cheat;
+    EXPECT_EQ(CheatButton::InputValue(CheatValueType::Int, "10").intValue, 13);
+    EXPECT_EQ(CheatButton::InputValue(CheatValueType::Int, "ten").intValue, 3);
+    EXPECT_TRUE(CheatValue::Parse(CheatValueType::Bool, "On").boolValue);
+    EXPECT_FALSE(CheatValue::Parse(CheatValueType::Bool, "yes").boolValue);
+    EXPECT_DOUBLE_EQ(CheatValue::Parse(CheatValueType::Double, "2.5").GetAsDouble(), 2.5);
+    ASSERT_TRUE(CheatEnabled());
+    EXPECT_TRUE(ApplyCheat(KeyCheat::Level, CheatButton::InputValue(CheatValueType::Int, "10")));
+    EXPECT_EQ(UserLevel(), 13);
+    // A key without an effect is only logged.
+    EXPECT_FALSE(ApplyCheat(KeyCheat::Rating, {}));
+    EXPECT_EQ(KeyName(KeyCheat::Rating), "304");
+    EXPECT_EQ(KeyName(KeyCheat::BoosterTube), "BoosterTube");
 }
 
 } // namespace
