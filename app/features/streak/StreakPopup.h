@@ -5,6 +5,7 @@
 
 #include "app/features/streak/StreakMoneyTierView.h"
 #include "engine/motion/Routine.h"
+#include "engine/motion/Tween.h"
 #include "engine/scene/Template.h"
 #include "framework/ui/popups/BasePopup.h"
 
@@ -24,8 +25,10 @@ public:
     // These open the running mode's ladder. With `onAutoClaimThreshold` there is no claim button: it is called in the
     // button's place, and the popup stays until the caller hides it.
     static Ref<StreakPopup> Show(Callback<> onActionClick);
-    // While the session still stands on the rung just won; the callbacks move it on.
-    static Ref<StreakPopup> ShowCompleteStreak(Callback<> onAutoClaimThreshold, Callback<> onActionClick);
+    // While the session still stands on the rung just won; the callbacks move it on. The climb waits for `tween` (the
+    // mode's own animation of the rung won) when one is given and still running.
+    static Ref<StreakPopup> ShowCompleteStreak(Callback<> onAutoClaimThreshold, Callback<> onActionClick,
+                                               Tween tween = {});
     static Ref<StreakPopup> ShowFailStreak(Callback<> onAutoClaimThreshold, Callback<> onActionClick);
 
     void Describe(Fields& f) override;
@@ -101,6 +104,8 @@ protected:
     bool isFailTier = false;
     Callback<> onActionClick;
     Callback<> onAutoClaimThreshold;
+    // What the complete state waits for before it climbs.
+    Tween completeTween;
     // The player has claimed or continued in this showing.
     bool answered = false;
     float lastTierSfxTime = -10;
