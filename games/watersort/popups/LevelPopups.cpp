@@ -16,6 +16,7 @@
 #include "games/watersort/config/WaterSortConfig.h"
 #include "games/watersort/play/WaterSortManager.h"
 #include "games/watersort/popups/MachineRewardController.h"
+#include "games/watersort/popups/MenuPopups.h"
 #include "games/watersort/rules/GameLog.h"
 #include "games/watersort/screens/WaterSortPhase.h"
 #include "games/watersort/screens/WaterSortProperty.h"
@@ -101,7 +102,12 @@ void FailedLevelPopup::Continue() {
 void FailedLevelPopup::OnContinueByCoin() {
     if (answered) return;
     const WaterSortConfig* config = WaterSortConfig::Ins();
-    if (!config || config->shopConfig.continueLevel.Buy() <= 0) return;
+    if (!config || !config->shopConfig.continueLevel.CanBuy()) {
+        ToastPopup::Show("Not enough currency to continue!");
+        return;
+    }
+    if (config->shopConfig.continueLevel.Buy() <= 0) return;
+    zelto::TrackingManager::SendEvent("purchase_tube");
     answered = true;
     Continue();
 }

@@ -4,12 +4,16 @@
 
 #include <fmt/format.h>
 
+#include "app/shell/items/Booster.h"
+#include "engine/core/Random.h"
 #include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/progress/ProgressBar.h"
 #include "games/watersort/cheats/CheatManager.h"
+#include "games/watersort/sound/WaterSortSound.h"
 
 namespace CoreKavo {
 
@@ -21,6 +25,7 @@ Ref<LoadingPopup> LoadingPopup::Show(Callback<> onShow, Callback<> onComplete, f
     popup->onShow = std::move(onShow);
     popup->onComplete = std::move(onComplete);
     popup->loadingTime = Duration(loadingTime);
+    popup->UpdateUI();
     instance = popup;
     return popup;
 }
@@ -29,10 +34,27 @@ void LoadingPopup::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Optional("progressBar", progressBar);
     f.Optional("percentText", percentText);
+    f.Optional("imgIcon", imgIcon);
+    f.Optional("txtHint", txtHint);
+}
+
+int LoadingPopup::PickHint(int boosterCount, RandomStream& random) {
+    return boosterCount > 0 ? random.Range(0, boosterCount) : -1;
+}
+
+void LoadingPopup::UpdateUI() {
+    const auto& boosters = BoosterDetail::FindAll();
+    const int pick = PickHint(static_cast<int>(boosters.size()), Random::Effects());
+    if (imgIcon) {
+        imgIcon->GetNode().SetActive(pick >= 0);
+        if (pick >= 0) imgIcon->SetSprite(boosters[pick].PopupIcon());
+    }
+    if (txtHint) txtHint->SetText(pick >= 0 ? boosters[pick].Hint() : "");
 }
 
 void LoadingPopup::OnShowDone() {
     BasePopup::OnShowDone();
+    WaterSortSound::PlaySfx(SfxKey::loading_sfx);
     RunOnShow();
     StartRoutine(this, Fill());
 }

@@ -7,8 +7,10 @@
 #include "framework/ui/popups/BasePopup.h"
 
 inline namespace engine {
+class Image;
 class Label;
 class ProgressBar;
+class RandomStream;
 } // namespace engine
 
 namespace CoreKavo {
@@ -23,6 +25,8 @@ public:
     static float Duration(float loadingTime) { return loadingTime < 1 ? 5 : loadingTime; }
 
     void Describe(Fields& f) override;
+    // A booster of the catalogue at random for the hint, or -1 when there is none (the icon and hint stay empty).
+    static int PickHint(int boosterCount, RandomStream& random);
     // Skips what is left of the wait; `onShow` runs first if it has not yet.
     void SkipWait();
 
@@ -32,12 +36,15 @@ private:
     void OnHide() override;
     void OnDestroy() override;
     void RunOnShow();
+    void UpdateUI();
     Routine Fill();
 
     static inline Ref<LoadingPopup> instance;
 
     Ref<ProgressBar> progressBar;
     Ref<Label> percentText;
+    Ref<Image> imgIcon;
+    Ref<Label> txtHint;
     Callback<> onShow;
     Callback<> onComplete;
     float loadingTime = 5;

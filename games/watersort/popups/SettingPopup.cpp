@@ -15,9 +15,11 @@
 #include "framework/services/analytics/TrackingManager.h"
 #include "games/watersort/play/WaterSortManager.h"
 #include "games/watersort/popups/LevelPopups.h"
+#include "games/watersort/popups/MenuPopups.h"
 #include "games/watersort/screens/WaterSortPhase.h"
 #include "games/watersort/sound/StreakAudioController.h"
 #include "games/watersort/sound/WaterSortSound.h"
+#include "games/watersort/tracking/TrackingHandler.h"
 #include "games/watersort/waterstreak/WaterStreakSystem.h"
 #include "platform/device/Browser.h"
 
@@ -28,7 +30,7 @@ REGISTER_CLASS(SettingPopup);
 namespace {
 
 void Click(const char* name) {
-    zelto::TrackingManager::SendEvent("btn_click", {{"btn_name", name}});
+    TrackingHandler::OnButtonClick(name);
 }
 
 bool CheatOn() {
@@ -107,7 +109,7 @@ void SettingPopup::OnCreate() {
 
 void SettingPopup::OnShow() {
     BasePopup::OnShow();
-    zelto::TrackingManager::SendEvent("open_popup", {{"popup_name", "setting"}});
+    TrackingHandler::OnShowPopup("setting");
     if (!WaterSortPhase::IsCustomStreak()) StreakAudioController::PlayQuit();
     if (homeButton) homeButton->SetActive(true);
     if (restartButton) restartButton->SetActive(CheatOn() && inGame);
@@ -195,6 +197,7 @@ void SettingPopup::SupportButton() {
 
 void SettingPopup::CopyPlayerIdButton() {
     Clipboard::SetText(UserProperty::UserId());
+    ToastPopup::Show("Copied");
 }
 
 void SettingPopup::HomeButtonClick() {

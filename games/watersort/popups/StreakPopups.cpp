@@ -8,6 +8,7 @@
 #include "framework/services/analytics/TrackingManager.h"
 #include "games/watersort/sound/StreakAudioController.h"
 #include "games/watersort/sound/WaterSortSound.h"
+#include "games/watersort/tracking/TrackingHandler.h"
 
 namespace CoreKavo {
 
@@ -45,7 +46,7 @@ void ClaimRewardPopup::OnShow() {
     FadeLoadingController::PlayFireworkEffect(-1, 0.5f, 1);
     WaterSortSound::PlaySfx(SfxKey::level_complete_sfx);
     StreakAudioController::PlayWinReward();
-    zelto::TrackingManager::SendEvent("open_popup", {{"popup_name", "claim_reward"}});
+    TrackingHandler::OnShowPopup("claim_reward");
     rewardText->SetText(MoneyText(reward));
     if (claimAdsButton) {
         claimAdsButton->SetLocalScale(0);
@@ -74,14 +75,14 @@ void ClaimRewardPopup::Claimed(int shown) {
 
 void ClaimRewardPopup::ClaimButtonClick() {
     if (std::exchange(claimed, true)) return;
-    zelto::TrackingManager::SendEvent("btn_click", {{"btn_name", "claim"}});
+    TrackingHandler::OnButtonClick("claim");
     Claimed(reward);
     Tween::Delay(App, collectDelay + 0.5f, [call = onClaimNormal] { call(); }).Unscaled();
 }
 
 void ClaimRewardPopup::ClaimAdsButtonClick() {
     if (std::exchange(claimed, true)) return;
-    zelto::TrackingManager::SendEvent("btn_click", {{"btn_name", "claim_ad"}});
+    TrackingHandler::OnButtonClick("claim_ad");
     Claimed(reward * 2);
     Tween::Delay(App, collectDelay + 0.5f, [call = onClaimAds] { call(); }).Unscaled();
 }

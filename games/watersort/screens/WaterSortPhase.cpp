@@ -1,5 +1,7 @@
 #include "games/watersort/screens/WaterSortPhase.h"
 
+#include <fmt/format.h>
+
 #include "app/features/streak/StreakGameSession.h"
 #include "app/shell/ads/GameModeAdsController.h"
 #include "app/shell/loading/FadeLoadingController.h"
@@ -14,6 +16,8 @@
 #include "games/watersort/play/WaterSortManager.h"
 #include "games/watersort/popups/LevelPopups.h"
 #include "games/watersort/popups/LoadingPopup.h"
+#include "games/watersort/popups/MenuPopups.h"
+#include "games/watersort/rules/GameLog.h"
 #include "games/watersort/screens/IngameView.h"
 #include "games/watersort/screens/MainView.h"
 #include "games/watersort/screens/WaterSortProperty.h"
@@ -21,6 +25,8 @@
 #include "games/watersort/sound/WaterSortSound.h"
 #include "games/watersort/streak/StreakManager.h"
 #include "games/watersort/streak/WaterSortStreakSaveData.h"
+#include "games/watersort/tracking/TrackingHandler.h"
+#include "games/watersort/tracking/WaterSortSaveData.h"
 #include "games/watersort/waterstreak/WaterStreakPopups.h"
 #include "games/watersort/waterstreak/WaterStreakSystem.h"
 
@@ -55,7 +61,7 @@ void WaterSortPhase::OnPlayButtonClick() {
     Tween::Delay(App, 0.1f, [] {
         playClicked = false;
         Popups::HideAll();
-        zelto::TrackingManager::SendEvent("btn_click", {{"btn_name", "play"}});
+        TrackingHandler::OnButtonClick("play");
         GoToIngame();
     }).Unscaled();
 }
@@ -69,10 +75,25 @@ void WaterSortPhase::StartLevel() {
     if (!manager) return;
     const int level = WaterSortProperty::GetLevelLoop(WaterSortProperty::UserLevel(), WaterSortProperty::Counts());
     manager->PlayGame(level, WaterSortProperty::UserTubeId(), false);
+    trackedLevel = manager->Level();
+    TrackLevelStart(trackedLevel);
     IngameView::UpdateLevel();
 }
 
+void WaterSortPhase::CheckUnlockStats() {
+    const WaterSortConfig* config = WaterSortConfig::Ins();
+    if (!config) return;
+    const Ref<SaveData::WaterSortSaveData> save = SaveData::WaterSortSaveData::Ins();
+    for (const UnlockStatAsset& item : config->unlockStatConfig.assets) {
+        if (save->IsUnlock(item.id) || !item.CanUnlock()) continue;
+        UnlockItemPopup::Show(item.id);
+        GameLog::Info(fmt::format("Unlocked stat: {} (ID: {})", item.name, item.id));
+    }
+    save->Save();
+}
+
 void WaterSortPhase::OnShowIngame() {
+    CheckUnlockStats();
     StreakAudioController::PlayEnterChallenge();
     WaterSortSound::PlayBGMusic(WaterSortBgmEnum::Ingame);
     IngameView::OnLoadingDonePlayGame();
@@ -124,7 +145,27 @@ void WaterSortPhase::CheckStreak(bool isWin) {
     popup->onHide = {App, [] { Replay(); }};
 }
 
+void WaterSortPhase::TrackLevelStart(int level) {
+    const int tutorial = WaterSortProperty::Counts().levelTutGroup;
+    if (level <= tutorial) TrackingHandler::OnTutorialBegin();
+    if (level == 1 || level > tutorial) TrackingHandler::OnLevelStart();
+}
+
+void WaterSortPhase::OnUpdate() {
+    // The board plays through the tutorial group by itself: each level it moves to is a tutorial step won.
+    const WaterSortManager* manager = WaterSortManager::Ins();
+    if (!manager || manager->Level() == trackedLevel || trackedLevel == 0) return;
+    if (manager->Level() == trackedLevel + 1 && trackedLevel < WaterSortProperty::Counts().levelTutGroup) {
+        TrackingHandler::OnTutorialStepCompleted(trackedLevel);
+        StreakAudioController::PlayCompleteSegment();
+    }
+    trackedLevel = manager->Level();
+    TrackLevelStart(trackedLevel);
+}
+
 void WaterSortPhase::OnLevelWon(int level) {
+    if (level == WaterSortProperty::Counts().levelTutGroup) TrackingHandler::OnTutorialCompleted();
+    TrackingHandler::OnLevelComplete(0);
     const WaterSortConfig* config = WaterSortConfig::Ins();
     const float delay = config ? config->timeDelayShowComplete : 0.5f;
     if (IsCustomStreak()) {
@@ -162,6 +203,7 @@ void WaterSortPhase::ConfirmWin(int wonLevel) {
 }
 
 void WaterSortPhase::OnLevelLost(int) {
+    TrackingHandler::OnLevelFail();
     if (!IsCustomStreak()) {
         FailedLevelPopup::Show();
         return;

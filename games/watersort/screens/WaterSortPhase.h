@@ -27,6 +27,8 @@ public:
     static bool IsCustomStreak();
     // The saved level, or 1 inside the tutorial group, so an interrupted group starts again from its first level.
     static void CheckResetLevel();
+    // Each unlockable item whose requirement now holds is unlocked and announced, once.
+    static void CheckUnlockStats();
     // A won level's tap: the saved level moves on and the won rung waits in the save until the ladder takes it.
     static void ConfirmWin(int wonLevel);
 
@@ -34,10 +36,12 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+    void OnUpdate() override;
     void OnLevelWon(int level);
     void OnLevelLost(int level);
     void ShowWinPrompt(int level);
     static void StartLevel();
+    static void TrackLevelStart(int level);
     // The level is on screen: the host, the level's music, the rung and the tutorial line.
     static void OnShowIngame();
 
@@ -45,6 +49,8 @@ private:
     // A workbench copy of the scene sends its own way in.
     std::string startEvent;
     static inline bool playClicked = false;
+    // The board's level when it was last reported.
+    static inline int trackedLevel = 0;
 };
 
 } // namespace CoreKavo

@@ -27,6 +27,7 @@
 #include "games/watersort/sound/StreakAudioController.h"
 #include "games/watersort/sound/WaterSortSound.h"
 #include "games/watersort/streak/WaterSortStreakSaveData.h"
+#include "games/watersort/tracking/TrackingHandler.h"
 
 namespace CoreKavo {
 
@@ -95,7 +96,7 @@ std::string GetStreakName(int mode) {
 }
 
 void StartMode(int mode) {
-    zelto::TrackingManager::SendEvent("start_streak", {{"streak_name", GetStreakName(mode)}});
+    TrackingHandler::OnStartStreak(GetStreakName(mode));
     StreakGameSession::StartMode(mode);
     WaterSortStreakSaveData::Ins()->StartMode(mode);
     const auto* tier = StreakConfig::Ins()->GetTier(Mode, mode);
