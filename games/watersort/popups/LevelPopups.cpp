@@ -47,6 +47,8 @@ Ref<PreCompleteLevelPopup> PreCompleteLevelPopup::Show(Callback<> onContinue) {
 void PreCompleteLevelPopup::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Optional("txtLevel", txtLevel);
+    f.Optional("delayAfterAnim", delayAfterAnim);
+    f.Optional("delayAutoHide", delayAutoHide);
     f.Action("OnTapContinue", &PreCompleteLevelPopup::OnTapContinue);
 }
 
@@ -61,10 +63,18 @@ void PreCompleteLevelPopup::OnShow() {
     }
 }
 
+void PreCompleteLevelPopup::OnShowDone() {
+    BasePopup::OnShowDone();
+    Tween::Delay(this, delayAfterAnim + delayAutoHide, [this] { OnTapContinue(); }).Unscaled();
+}
+
 void PreCompleteLevelPopup::OnTapContinue() {
-    if (std::exchange(answered, true)) return;
+    if (!std::exchange(answered, true)) Hide();
+}
+
+void PreCompleteLevelPopup::OnWillHide() {
+    BasePopup::OnWillHide();
     Callback<> call = std::move(onContinue);
-    Hide();
     call();
 }
 

@@ -1,6 +1,5 @@
-// A level's end and leave in the money ladder: "WS_PreCompleteLevelPopup" waits for the tap after a win,
-// "WS_FailedLevelPopup" offers an extra tube (for coins or an ad) or ends the run, and "WS_QuitLevel" asks before
-// a level is given up.
+// A level's end and leave: "WS_PreCompleteLevelPopup" celebrates, "WS_FailedLevelPopup" offers an extra tube (for coins
+// or an ad) or ends the run, and "WS_QuitLevel" asks before a level is given up.
 #pragma once
 
 #include "framework/ui/popups/BasePopup.h"
@@ -16,6 +15,7 @@ class MachineRewardController;
 // The level-complete popup's reward: the level's combo score cut to a whole number, and at least 1.
 int LevelReward(float comboScore);
 
+// A short celebration that hides by itself (or on a tap) and calls back as it goes.
 class PreCompleteLevelPopup : public zelto::BasePopup {
 public:
     static Ref<PreCompleteLevelPopup> Show(Callback<> onContinue);
@@ -24,9 +24,13 @@ public:
 
 private:
     void OnShow() override;
+    void OnShowDone() override;
+    void OnWillHide() override;
 
     Ref<Label> txtLevel;
     Callback<> onContinue;
+    float delayAfterAnim = 1;
+    float delayAutoHide = 3;
     bool answered = false;
 };
 

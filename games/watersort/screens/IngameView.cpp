@@ -9,6 +9,7 @@
 #include "games/watersort/play/WaterSortManager.h"
 #include "games/watersort/popups/LevelPopups.h"
 #include "games/watersort/popups/SettingPopup.h"
+#include "games/watersort/popups/UIWinLogoAnimation.h"
 #include "games/watersort/rules/GameLog.h"
 #include "games/watersort/screens/WaterSortPhase.h"
 #include "games/watersort/screens/WaterSortProperty.h"
@@ -41,6 +42,7 @@ void IngameView::Describe(Fields& f) {
     f.Optional("objNotify", objNotify);
     f.Optional("streakMoneyTierView", streakMoneyTierView);
     f.Optional("dialogue", dialogue);
+    f.Optional("winAnimation", winAnimation);
     f.Optional("prefixLevel", prefixLevel);
     f.Action("OnMenuClick", &IngameView::OnMenuClick);
 }
@@ -76,6 +78,10 @@ void IngameView::OnLoadingDonePlayGame() {
     UpdateLevel();
     UpdateStreakValue();
     ShowTutorial();
+}
+
+Ref<UIWinLogoAnimation> IngameView::WinAnimation() {
+    return instance ? instance->winAnimation : nullptr;
 }
 
 void IngameView::ShowTutorial() {

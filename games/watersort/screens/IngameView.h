@@ -14,6 +14,8 @@ class StreakMoneyTierView;
 
 namespace CoreKavo {
 
+class UIWinLogoAnimation;
+
 namespace Dialogue {
 class UIDialogueView;
 }
@@ -29,6 +31,8 @@ public:
     static void UpdateStreakValue();
     // The tutorial level's line, or none.
     static void ShowTutorial();
+    // Null without one.
+    static Ref<UIWinLogoAnimation> WinAnimation();
 
     void Describe(Fields& f) override;
     void OnSettingClick();
@@ -50,6 +54,7 @@ private:
     Ref<Node> objNotify;
     Ref<Feature::Streak::StreakMoneyTierView> streakMoneyTierView;
     Ref<Dialogue::UIDialogueView> dialogue;
+    Ref<UIWinLogoAnimation> winAnimation;
     bool levelDone = false;
     std::string prefixLevel = "Level ";
     bool isShowed = false;

@@ -17,6 +17,7 @@
 #include "games/watersort/popups/LevelPopups.h"
 #include "games/watersort/popups/LoadingPopup.h"
 #include "games/watersort/popups/MenuPopups.h"
+#include "games/watersort/popups/UIWinLogoAnimation.h"
 #include "games/watersort/rules/GameLog.h"
 #include "games/watersort/screens/IngameView.h"
 #include "games/watersort/screens/MainView.h"
@@ -175,23 +176,17 @@ void WaterSortPhase::OnLevelWon(int level) {
         return;
     }
     WaterSortSound::StopMusic();
-    StreakAudioController::PlayVictoryMusic();
-    StreakAudioController::PlayHandClap();
-    FadeLoadingController::ToggleConfettiRain(true);
-    Tween::Delay(this, delay, [this, level] {
-        IngameView::ToggleStreakNode(false);
-        if (!StreakManager::CheckShowAds()) return ShowWinPrompt(level);
-        GameModeAdsController::ShowInterstitial(GameModeEnum::WaterSort, "win_level", "win_level",
-                                                {this, [this, level](bool) { ShowWinPrompt(level); }});
+    Tween::Delay(this, delay, [level] {
+        const auto onTap = Callback<>{App, [level] {
+                                          ConfirmWin(level);
+                                          StreakManager::ShowCompleteStreak();
+                                      }};
+        if (const Ref<UIWinLogoAnimation> logo = IngameView::WinAnimation()) {
+            logo->Show(onTap);
+        } else {
+            onTap();
+        }
     }).Unscaled();
-}
-
-void WaterSortPhase::ShowWinPrompt(int level) {
-    PreCompleteLevelPopup::Show({App, [level] {
-                                     FadeLoadingController::ToggleConfettiRain(false);
-                                     ConfirmWin(level);
-                                     StreakManager::ShowCompleteStreak();
-                                 }});
 }
 
 void WaterSortPhase::ConfirmWin(int wonLevel) {

@@ -39,7 +39,6 @@ private:
     void OnUpdate() override;
     void OnLevelWon(int level);
     void OnLevelLost(int level);
-    void ShowWinPrompt(int level);
     static void StartLevel();
     static void TrackLevelStart(int level);
     // The level is on screen: the host, the level's music, the rung and the tutorial line.
