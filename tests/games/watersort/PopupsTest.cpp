@@ -3,6 +3,7 @@
 #include "engine/text/Label.h"
 #include "games/watersort/popups/LoadingPopup.h"
 #include "games/watersort/popups/MenuPopups.h"
+#include "games/watersort/screens/StartUpPath.h"
 #include "games/watersort/tracking/WaterSortSaveData.h"
 #include "tests/support/Harness.h"
 
@@ -67,6 +68,43 @@ TEST(WaterSortSaveRecord, UnlocksAreListedOnceAndAttemptsCount) {
     save->SetLevelAttempt(4, -2);
     EXPECT_EQ(save->GetLevelAttemptNum(4), 0);
     EXPECT_EQ(save->levelAttemptMap.size(), 2u);
+}
+
+TEST(WaterSortStartUp, TheLoadingScreenHoldsAtItsFullBarUntilLetGo) {
+    const Ref<WSGameLoading> loading = Build(R"(
+CoreKavo.WSGameLoading: {objContainer: "@Box"}
+children: [{name: Box}]
+)")
+                                           ->Get<WSGameLoading>();
+    std::vector<std::string> calls;
+    loading->Show({App, [&] { calls.push_back("faded"); }}, {App, [&] { calls.push_back("done"); }}, false);
+    // A second show while it runs is ignored.
+    loading->Show({App, [&] { calls.push_back("again"); }}, {}, true);
+    RunSeconds(10);
+    EXPECT_EQ(calls, (std::vector<std::string>{"faded"}));
+    EXPECT_TRUE(loading->IsShowing());
+    loading->EnableNext();
+    RunSeconds(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"faded", "done"}));
+    EXPECT_FALSE(loading->IsShowing());
+    // Let go while it isn't showing changes nothing for the next show.
+    loading->EnableNext();
+    loading->Show({}, {App, [&] { calls.push_back("second"); }}, false);
+    RunSeconds(10);
+    EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST(WaterSortStartUp, TheCoverFadesAwayAndCallsBack) {
+    const Ref<FadeView> cover = Build("{CanvasGroup: {}, CoreKavo.FadeView: {}}")->Get<FadeView>();
+    RunFrames(2);
+    EXPECT_FALSE(cover->GetNode().IsActive());
+    cover->Show();
+    EXPECT_TRUE(cover->GetNode().IsActive());
+    bool faded = false;
+    cover->Fade(0.5f, {App, [&] { faded = true; }});
+    RunSeconds(1);
+    EXPECT_TRUE(faded);
+    EXPECT_FALSE(cover->GetNode().IsActive());
 }
 
 } // namespace
