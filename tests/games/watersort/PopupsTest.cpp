@@ -1,8 +1,11 @@
+#include "app/shell/player/UserProperty.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "games/watersort/popups/LoadingPopup.h"
 #include "games/watersort/popups/MenuPopups.h"
+#include "games/watersort/popups/SettingPopup.h"
 #include "games/watersort/screens/StartUpPath.h"
 #include "games/watersort/tracking/WaterSortSaveData.h"
 #include "tests/support/Harness.h"
@@ -105,6 +108,30 @@ TEST(WaterSortStartUp, TheCoverFadesAwayAndCallsBack) {
     RunSeconds(1);
     EXPECT_TRUE(faded);
     EXPECT_FALSE(cover->GetNode().IsActive());
+}
+
+TEST(WaterSortSettings, EachToggleWritesAllThreeSwitchesFromTheirIcons) {
+    UserProperty::SetSfxOn(true);
+    UserProperty::SetMusicOn(true);
+    UserProperty::SetHapticOn(true);
+    const Ref<SettingPopup> popup = SettingPopup::Show(false);
+    RunSeconds(1);
+    const auto tap = [&](const char* name) { popup->GetNode().FindDescendant(name)->Get<Button>()->Click(); };
+    tap("UISoundToggle");
+    // A second tap during the fade is ignored.
+    tap("UISoundToggle");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(UserProperty::SfxOn());
+    EXPECT_TRUE(UserProperty::MusicOn());
+    // A switch changed behind the popup's back is set again from its icon by the next toggle.
+    UserProperty::SetHapticOn(false);
+    tap("UIMusicToggle");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(UserProperty::SfxOn());
+    EXPECT_FALSE(UserProperty::MusicOn());
+    EXPECT_TRUE(UserProperty::HapticOn());
+    EXPECT_EQ(SettingPopup::Show(true), popup);
+    EXPECT_TRUE(popup->inGame);
 }
 
 } // namespace
