@@ -10,6 +10,7 @@
 #include "games/blockpuzzle/InstallBlockPuzzle.h"
 #include "games/deal/InstallDeal.h"
 #include "games/tilematch/shell/InstallShells.h"
+#include "games/watersort/InstallWaterSort.h"
 
 void InstallFloors() {
     zelto::InstallServices();
@@ -22,4 +23,5 @@ void InstallFloors() {
     InstallDeal();
     InstallBlockPuzzle();
     InstallTileMatchShells();
+    InstallWaterSort();
 }

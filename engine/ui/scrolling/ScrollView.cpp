@@ -1,5 +1,7 @@
 #include "engine/ui/scrolling/ScrollView.h"
 
+#include <algorithm>
+
 #include "engine/core/maths/Numbers.h"
 #include "engine/core/time/Time.h"
 #include "engine/render/Canvas.h"
@@ -137,6 +139,20 @@ void ScrollView::Shift(Vec2 distance) {
         glide->from += distance;
         glide->to += distance;
     }
+}
+
+float ScrollView::VerticalNormalizedPosition() const {
+    const ScrollRange range = Range(Axis::Vertical);
+    const float travel = range.max - range.min;
+    if (travel <= 0) return 0;
+    return std::clamp(1 - (Offset().y - range.min) / travel, 0.0f, 1.0f);
+}
+
+Vec2 ScrollView::OffsetAtVerticalNormalized(float position) const {
+    const ScrollRange range = Range(Axis::Vertical);
+    const float travel = range.max - range.min;
+    if (travel <= 0) return {Offset().x, range.min};
+    return {Offset().x, range.min + (1 - std::clamp(position, 0.0f, 1.0f)) * travel};
 }
 
 // Content that is smaller than the viewport rests where its pivot says.

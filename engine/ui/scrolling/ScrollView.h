@@ -32,6 +32,11 @@ public:
     // Runs on unscaled time and reports its progress, 1 last. Only another scroll or the player ends it early.
     void GlideTo(Vec2 offset, float seconds, Ease ease = Ease::OutQuad, Callback<float> onProgress = {});
     void StopMovement();
+    // The vertical place as a fraction of the travel: 1 with the content's top at the viewport's, 0 with its bottom at
+    // the viewport's bottom. Content no taller than the viewport has no travel, and reads and takes 0.
+    float VerticalNormalizedPosition() const;
+    // The offset of a vertical fraction, clamped to 0 to 1, for SetOffset and GlideTo.
+    Vec2 OffsetAtVerticalNormalized(float position) const;
     bool IsDragging() const { return grip.has_value(); }
 
     void OnInitializePotentialDrag(PointerEvent& event) override;

@@ -94,6 +94,20 @@ TEST_F(Streak, AWonRungLightsTheNextAndGoesOnByItself) {
     EXPECT_EQ(claims, 0);
 }
 
+TEST_F(Streak, AWonRungWaitsForTheModesOwnAnimationFirst) {
+    Session::currentStreak = 2;
+    float strip = 0;
+    const Tween animation = Tween::Float(App, 0, 1, 3, [&](float value) { strip = value; });
+    popup = StreakPopup::ShowCompleteStreak(claim, action, animation);
+    RunSeconds(2);
+    // Still idle: no rung has been climbed while the strip moves.
+    EXPECT_EQ(Looks(), ".....");
+    EXPECT_EQ(actions, 0);
+    RunUntil([&] { return actions > 0; });
+    EXPECT_EQ(strip, 1);
+    EXPECT_EQ(Looks(), "++CC.");
+}
+
 TEST_F(Streak, TheTopRungIsClaimedOnceHoweverOftenTheButtonIsTapped) {
     Session::currentStreak = 4;
     popup = StreakPopup::ShowCompleteStreak(nullptr, action);

@@ -62,6 +62,32 @@ children:
     EXPECT_NEAR(view->Offset().y, 400, 0.01f);
 }
 
+TEST_F(Scrolling, TheVerticalFractionRunsFromTheBottomToTheTopAndIsZeroWithoutTravel) {
+    const Ref<ScrollView> view = Show(R"(
+size: [600, 1000]
+ScrollView: {content: "@Content"}
+children:
+  - name: Content
+    anchor: top-stretch
+    VerticalLayout: {}
+    SizeFitter: {verticalFit: PreferredSize}
+    children: [{name: Tall, size: [100, 1400]}]
+)")
+                                     ->Get<ScrollView>();
+    EXPECT_FLOAT_EQ(view->VerticalNormalizedPosition(), 1);
+    view->SetOffset(view->OffsetAtVerticalNormalized(0));
+    EXPECT_NEAR(view->Offset().y, 400, 0.01f);
+    EXPECT_FLOAT_EQ(view->VerticalNormalizedPosition(), 0);
+    view->SetOffset(view->OffsetAtVerticalNormalized(0.25f));
+    EXPECT_NEAR(view->Offset().y, 300, 0.01f);
+    EXPECT_NEAR(view->OffsetAtVerticalNormalized(7).y, 0, 0.01f);
+
+    view->Content()->Child(0).SetSize({100, 600});
+    RunFrames();
+    EXPECT_EQ(view->VerticalNormalizedPosition(), 0);
+    EXPECT_EQ(view->OffsetAtVerticalNormalized(0.5f).y, view->OffsetAtVerticalNormalized(1).y);
+}
+
 TEST_F(Scrolling, TenThousandRowsKeepAScreenfulOfNodes) {
     const Ref<RecyclingList> list = ShowList(10'000);
     std::vector<float> progress;

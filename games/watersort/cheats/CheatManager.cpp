@@ -1,0 +1,256 @@
+#include "games/watersort/cheats/CheatManager.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include <fmt/format.h>
+
+#include "app/shell/items/Booster.h"
+#include "app/shell/player/Currencies.h"
+#include "app/shell/player/UserProperty.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/ui/controls/TextField.h"
+#include "engine/views/Popups.h"
+#include "framework/core/definitions/config/GlobalConfig.h"
+#include "games/watersort/play/WaterSortManager.h"
+#include "games/watersort/rules/GameLog.h"
+#include "games/watersort/screens/IngameView.h"
+#include "games/watersort/screens/WaterSortProperty.h"
+
+namespace CoreKavo::Cheat {
+
+REGISTER_CLASS(HotkeyConfig);
+REGISTER_CLASS(CheatManager);
+REGISTER_CLASS(CheatPopup);
+REGISTER_CLASS(CheatButton);
+REGISTER_CLASS(ButtonOpenCheat);
+
+void CheatValue::Describe(Fields& f) {
+    f.Optional("type", type);
+    f.Optional("intValue", intValue);
+    f.Optional("floatValue", floatValue);
+    f.Optional("doubleValue", doubleValue);
+    f.Optional("boolValue", boolValue);
+    f.Optional("stringValue", stringValue);
+}
+
+double CheatValue::GetAsDouble() const {
+    switch (type) {
+        case CheatValueType::Int:
+            return intValue;
+        case CheatValueType::Float:
+            return floatValue;
+        case CheatValueType::Double:
+            return doubleValue;
+        case CheatValueType::Bool:
+            return boolValue ? 1 : 0;
+        case CheatValueType::String:
+            break;
+    }
+    return 0;
+}
+
+CheatValue CheatValue::Parse(CheatValueType type, const std::string& text) {
+    CheatValue value;
+    value.type = type;
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    switch (type) {
+        case CheatValueType::Int:
+            if (std::from_chars(begin, end, value.intValue).ec != std::errc{}) value.intValue = 0;
+            break;
+        case CheatValueType::Float:
+            if (std::from_chars(begin, end, value.floatValue).ec != std::errc{}) value.floatValue = 0;
+            break;
+        case CheatValueType::Double:
+            if (std::from_chars(begin, end, value.doubleValue).ec != std::errc{}) value.doubleValue = 0;
+            break;
+        case CheatValueType::Bool: {
+            std::string lower = text;
+            std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+            value.boolValue = lower == "1" || lower == "true" || lower == "on";
+            break;
+        }
+        case CheatValueType::String:
+            value.stringValue = text;
+            break;
+    }
+    return value;
+}
+
+void HotkeyData::Describe(Fields& f) {
+    f.Optional("keyCode", keyCode);
+    f.Optional("key", key);
+    f.Optional("cheatIngame", cheatIngame);
+    f.Optional("cheatItemId", cheatItemId);
+    f.Optional("value", value);
+}
+
+void HotkeyConfig::Describe(Fields& f) {
+    f.Optional("hotkeys", hotkeys);
+}
+
+bool CheatEnabled() {
+    const zelto::GlobalConfig* config = zelto::GlobalConfig::Ins();
+    return !config || config->CheatEnabled();
+}
+
+std::string KeyName(KeyCheat key) {
+    const std::string_view name = EnumName(key);
+    return name.empty() ? std::to_string(static_cast<int>(key)) : std::string(name);
+}
+
+namespace {
+
+void StartSavedLevel() {
+    if (WaterSortManager* manager = WaterSortManager::Ins()) {
+        manager->PlayGame(WaterSortProperty::GetLevelLoop(WaterSortProperty::UserLevel(), WaterSortProperty::Counts()),
+                          WaterSortProperty::UserTubeId(), false);
+    }
+}
+
+void AddBooster(BoosterType type, int amount) {
+    if (const Ref<Booster> booster = Booster::GetBooster(type)) booster->AddAmount(amount);
+}
+
+} // namespace
+
+bool ApplyCheat(KeyCheat key, const CheatValue& value) {
+    WaterSortManager* manager = WaterSortManager::Ins();
+    const LevelCounts counts = WaterSortProperty::Counts();
+    bool applied = true;
+    switch (key) {
+        case KeyCheat::Level:
+            WaterSortProperty::SetUserLevel(WaterSortProperty::ClampLevel(value.intValue, counts));
+            StartSavedLevel();
+            break;
+        case KeyCheat::NextLevel:
+            WaterSortProperty::SetNextLevel();
+            StartSavedLevel();
+            break;
+        case KeyCheat::PreLevel:
+            WaterSortProperty::SetPreviousLevel();
+            StartSavedLevel();
+            break;
+        case KeyCheat::FailLevel:
+            if (manager && !manager->IsCompleteLevel()) manager->onLevelLost(manager->Level());
+            break;
+        case KeyCheat::CompleteLevel:
+            if (manager && !manager->IsCompleteLevel()) manager->onLevelWon(manager->Level());
+            break;
+        case KeyCheat::ReplayLevel:
+            if (manager) manager->PlayGame(manager->Level(), WaterSortProperty::UserTubeId(), false);
+            break;
+        case KeyCheat::Coin:
+            Cash::AddValue(value.GetAsDouble(), "cheat", "WATER_SORT", true);
+            break;
+        case KeyCheat::Vip:
+            UserProperty::Vip.Set(static_cast<int>(value.GetAsDouble()));
+            break;
+        case KeyCheat::BoosterShuffle:
+            AddBooster(BoosterType::Shuffle, value.intValue);
+            break;
+        case KeyCheat::BoosterUndo:
+            AddBooster(BoosterType::Undo, value.intValue);
+            break;
+        case KeyCheat::BoosterTube:
+            AddBooster(BoosterType::Tube, value.intValue);
+            break;
+        default:
+            Log::Warning("Cheat [{}] not setup | Value = {}", KeyName(key), value.GetAsDouble());
+            applied = false;
+            break;
+    }
+    CheatPopup::Dismiss();
+    return applied;
+}
+
+void CheatManager::OnEnable() {
+    if (!CheatEnabled()) GetNode().Destroy();
+}
+
+void CheatManager::OnUpdate() {
+    const HotkeyConfig* config = HotkeyConfig::Ins();
+    if (!CheatEnabled() || !config) return;
+    const Ref<IngameView> ingame = IngameView::Ins();
+    const bool inLevel = ingame && ingame->GetNode().IsActive();
+    for (const HotkeyData& hotkey : config->hotkeys) {
+        if (hotkey.cheatIngame && !inLevel) continue;
+        if (Input::GetKeyDown(hotkey.keyCode)) ApplyCheat(hotkey.key, hotkey.value);
+    }
+}
+
+Ref<CheatPopup> CheatPopup::Show() {
+    if (!instance) instance = BasePopup::Show<CheatPopup>("WS_CheatPopup", zelto::PopupShowMethod::NO_QUEUE);
+    return instance;
+}
+
+void CheatPopup::Dismiss() {
+    if (instance) instance->Hide();
+}
+
+void CheatPopup::Describe(Fields& f) {
+    BasePopup::Describe(f);
+}
+
+void CheatPopup::OnHide() {
+    if (instance.Get() == this) instance = nullptr;
+    BasePopup::OnHide();
+}
+
+void CheatButton::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("data", data);
+    f.Optional("inputValue", inputValue);
+    f.Optional("valueType", valueType);
+    f.Optional("defaultValue", defaultValue);
+    f.Action("OnClick", &CheatButton::OnClick);
+}
+
+void CheatButton::OnEnable() {
+    if (!CheatEnabled()) {
+        GetNode().SetActive(false);
+        GetNode().Destroy();
+        return;
+    }
+    if (inputValue && inputValue->Text().empty()) inputValue->SetText(defaultValue);
+}
+
+CheatValue CheatButton::InputValue(CheatValueType type, const std::string& text) {
+    CheatValue value = CheatValue::Parse(type, text);
+    value.intValue += 3;
+    return value;
+}
+
+void CheatButton::OnClick() {
+    if (!CheatEnabled()) return;
+    if (!inputValue) {
+        ApplyCheat(data.key, data.value);
+        return;
+    }
+    const CheatValue value = InputValue(valueType, inputValue->Text());
+    ApplyCheat(data.key, value);
+    GameLog::Success(fmt::format("UI Cheat [{}] -> {}", KeyName(data.key), value.GetAsDouble()));
+}
+
+void ButtonOpenCheat::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Action("OnClick", &ButtonOpenCheat::OnClick);
+}
+
+void ButtonOpenCheat::OnEnable() {
+    if (!CheatEnabled()) {
+        GetNode().SetActive(false);
+        GetNode().Destroy();
+    }
+}
+
+void ButtonOpenCheat::OnClick() {
+    if (!CheatEnabled()) return;
+    Popups::HideAll();
+    CheatPopup::Show();
+}
+
+} // namespace CoreKavo::Cheat

@@ -1,0 +1,137 @@
+// Water sort's debug console: hotkeys and the cheat popup's buttons set, skip, fail, win or replay levels and add
+// cash, boosters or the no-ads status. None of it exists while the cheat switch is off.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Enum.h"
+#include "engine/input/Key.h"
+#include "framework/core/singletons/SingletonScriptObject.h"
+#include "framework/ui/popups/BasePopup.h"
+
+inline namespace engine {
+class Label;
+class TextField;
+} // namespace engine
+
+namespace CoreKavo::Cheat {
+
+enum class KeyCheat {
+    Level = 0,
+    LevelTest = 1,
+    NextLevel = 2,
+    PreLevel = 3,
+    FailLevel = 4,
+    CompleteLevel = 5,
+    ReplayLevel = 6,
+    ClearRoom = 7,
+    Currency = 100,
+    Coin = 101,
+    Heart = 102,
+    DecoToken = 103,
+    Property = 150,
+    Vip = 151,
+    Booster = 200,
+    BoosterShuffle = 201,
+    BoosterUndo = 202,
+    BoosterTube = 203,
+    ShowUnlockItems = 300,
+    ShowWinStreak = 301,
+    ShowLoseStreak = 302,
+    FakeRank = 303,
+    Rating = 304,
+};
+
+} // namespace CoreKavo::Cheat
+
+// The keys from 300 on have no effect and are written as numbers.
+template <>
+inline constexpr int EnumMax<CoreKavo::Cheat::KeyCheat> = 210;
+
+namespace CoreKavo::Cheat {
+
+enum class CheatValueType { Int, Float, Double, Bool, String };
+
+struct CheatValue {
+    void Describe(Fields& f);
+    double GetAsDouble() const;
+    // A value of that type from a text: numbers that don't parse are 0; a bool is "1", "true" or "on".
+    static CheatValue Parse(CheatValueType type, const std::string& text);
+
+    CheatValueType type = CheatValueType::Int;
+    int intValue = 0;
+    float floatValue = 0;
+    double doubleValue = 0;
+    bool boolValue = false;
+    std::string stringValue;
+};
+
+struct HotkeyData {
+    void Describe(Fields& f);
+
+    Key keyCode = Key::None;
+    KeyCheat key = KeyCheat::Level;
+    // Only while the level screen is up.
+    bool cheatIngame = false;
+    int cheatItemId = -1;
+    CheatValue value;
+};
+
+class HotkeyConfig : public zelto::SingletonScriptObject<HotkeyConfig> {
+public:
+    void Describe(Fields& f) override;
+    std::vector<HotkeyData> hotkeys;
+};
+
+bool CheatEnabled();
+// Its name, or its number past the named ones.
+std::string KeyName(KeyCheat key);
+// Applies one cheat, then closes the cheat popup. False for a key without an effect, which is logged.
+bool ApplyCheat(KeyCheat key, const CheatValue& value);
+
+class CheatManager : public Component {
+private:
+    void OnEnable() override;
+    void OnUpdate() override;
+};
+
+class CheatPopup : public zelto::BasePopup {
+public:
+    static Ref<CheatPopup> Show();
+    static void Dismiss();
+    void Describe(Fields& f) override;
+
+private:
+    void OnHide() override;
+    static inline Ref<CheatPopup> instance;
+};
+
+// A button of the cheat popup; with an input field it applies the parsed value plus 3.
+class CheatButton : public Component {
+public:
+    void Describe(Fields& f) override;
+    void OnClick();
+    // The input's cheat: the parsed value, its whole number raised by 3.
+    static CheatValue InputValue(CheatValueType type, const std::string& text);
+
+private:
+    void OnEnable() override;
+
+    HotkeyData data;
+    Ref<TextField> inputValue;
+    CheatValueType valueType = CheatValueType::Int;
+    std::string defaultValue = "1";
+};
+
+// The way into the cheat popup.
+class ButtonOpenCheat : public Component {
+public:
+    void Describe(Fields& f) override;
+    void OnClick();
+
+private:
+    void OnEnable() override;
+};
+
+} // namespace CoreKavo::Cheat

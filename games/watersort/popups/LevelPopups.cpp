@@ -1,0 +1,330 @@
+#include "games/watersort/popups/LevelPopups.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "app/features/streak/StreakGameSession.h"
+#include "app/shell/common/MoneyText.h"
+#include "app/shell/player/Currencies.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "engine/views/Popups.h"
+#include "framework/services/analytics/TrackingManager.h"
+#include "games/watersort/ads/AdsExt.h"
+#include "games/watersort/config/WaterSortConfig.h"
+#include "games/watersort/play/WaterSortManager.h"
+#include "games/watersort/popups/MachineRewardController.h"
+#include "games/watersort/popups/MenuPopups.h"
+#include "games/watersort/rules/GameLog.h"
+#include "games/watersort/screens/WaterSortPhase.h"
+#include "games/watersort/screens/WaterSortProperty.h"
+#include "games/watersort/sound/StreakAudioController.h"
+#include "games/watersort/sound/WaterSortSound.h"
+#include "games/watersort/streak/StreakManager.h"
+#include "games/watersort/streak/WaterSortStreakSaveData.h"
+
+namespace CoreKavo {
+
+REGISTER_CLASS(PreCompleteLevelPopup);
+REGISTER_CLASS(FailedLevelPopup);
+REGISTER_CLASS(QuitLevelPopup);
+REGISTER_CLASS(CompleteLevelPopup);
+REGISTER_CLASS(FailedLevelWSPopup);
+
+int LevelReward(float comboScore) {
+    return std::max(1, static_cast<int>(comboScore));
+}
+
+Ref<PreCompleteLevelPopup> PreCompleteLevelPopup::Show(Callback<> onContinue) {
+    const Ref<PreCompleteLevelPopup> popup =
+        BasePopup::Show<PreCompleteLevelPopup>("WS_PreCompleteLevelPopup", zelto::PopupShowMethod::NO_QUEUE);
+    popup->onContinue = std::move(onContinue);
+    return popup;
+}
+
+void PreCompleteLevelPopup::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("txtLevel", txtLevel);
+    f.Optional("delayAfterAnim", delayAfterAnim);
+    f.Optional("delayAutoHide", delayAutoHide);
+    f.Action("OnTapContinue", &PreCompleteLevelPopup::OnTapContinue);
+}
+
+void PreCompleteLevelPopup::OnShow() {
+    BasePopup::OnShow();
+    const WaterSortManager* manager = WaterSortManager::Ins();
+    const int level = manager ? manager->Level() : WaterSortProperty::UserLevel();
+    WaterSortSound::PlaySfx(SfxKey::level_pre_complete_sfx);
+    if (txtLevel) {
+        txtLevel->SetText(
+            fmt::format("Level {}", WaterSortProperty::ConvertToLevelString(level, WaterSortProperty::Counts())));
+    }
+}
+
+void PreCompleteLevelPopup::OnShowDone() {
+    BasePopup::OnShowDone();
+    Tween::Delay(this, delayAfterAnim + delayAutoHide, [this] { OnTapContinue(); }).Unscaled();
+}
+
+void PreCompleteLevelPopup::OnTapContinue() {
+    if (!std::exchange(answered, true)) Hide();
+}
+
+void PreCompleteLevelPopup::OnWillHide() {
+    BasePopup::OnWillHide();
+    Callback<> call = std::move(onContinue);
+    call();
+}
+
+Ref<FailedLevelPopup> FailedLevelPopup::Show() {
+    return BasePopup::Show<FailedLevelPopup>("WS_FailedLevelPopup", zelto::PopupShowMethod::NO_QUEUE);
+}
+
+void FailedLevelPopup::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("txtPrice", txtPrice);
+    f.Optional("btnContinue", btnContinue);
+    f.Action("OnContinueByCoin", &FailedLevelPopup::OnContinueByCoin);
+    f.Action("OnContinueByAd", &FailedLevelPopup::OnContinueByAd);
+    f.Action("OnClose", &FailedLevelPopup::OnClose);
+}
+
+void FailedLevelPopup::OnShow() {
+    BasePopup::OnShow();
+    zelto::TrackingManager::SendEvent("level_failed");
+    WaterSortSound::StopMusic();
+    WaterSortSound::PlaySfx(SfxKey::level_fail_sfx);
+    const WaterSortConfig* config = WaterSortConfig::Ins();
+    if (txtPrice && config) txtPrice->SetText(std::to_string(config->shopConfig.continueLevel.price.value));
+}
+
+void FailedLevelPopup::Continue() {
+    Hide();
+    WaterSortManager* manager = WaterSortManager::Ins();
+    // With no room for a tube, the loss stands and the popup comes back.
+    if (!manager || !manager->BoosterFullTube()) {
+        Tween::Delay(App, 0.5f, [] { FailedLevelPopup::Show(); }).Unscaled();
+    }
+}
+
+void FailedLevelPopup::OnContinueByCoin() {
+    if (answered) return;
+    const WaterSortConfig* config = WaterSortConfig::Ins();
+    if (!config || !config->shopConfig.continueLevel.CanBuy()) {
+        ToastPopup::Show("Not enough currency to continue!");
+        return;
+    }
+    if (config->shopConfig.continueLevel.Buy() <= 0) return;
+    zelto::TrackingManager::SendEvent("purchase_tube");
+    answered = true;
+    Continue();
+}
+
+void FailedLevelPopup::OnContinueByAd() {
+    if (std::exchange(answered, true)) return;
+    StreakAudioController::PlayAdsContinueMusic();
+    zelto::TrackingManager::SendEvent("ads_tube");
+    Continue();
+}
+
+void FailedLevelPopup::OnClose() {
+    if (std::exchange(answered, true)) return;
+    GiveUp();
+}
+
+void FailedLevelPopup::GiveUp() {
+    WaterSortStreakSaveData::Ins()->SetCachedResetStreak(true);
+    Popups::HideAll();
+    StreakManager::ShowFailStreak();
+}
+
+Ref<CompleteLevelPopup> CompleteLevelPopup::Show(int level, float comboScore) {
+    if (instance) return instance;
+    const Ref<CompleteLevelPopup> popup =
+        BasePopup::Show<CompleteLevelPopup>("WS_CompleteLevelPopup", zelto::PopupShowMethod::NO_QUEUE);
+    popup->level = level;
+    popup->reward = LevelReward(comboScore);
+    instance = popup;
+    return popup;
+}
+
+void CompleteLevelPopup::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("txtRewardValue", txtRewardValue);
+    f.Optional("txtClaimX", txtClaimX);
+    f.Optional("btnHome", btnHome);
+    f.Optional("objLock", objLock);
+    f.Optional("machineRewardController", machineRewardController);
+    f.Optional("delayHide", delayHide);
+    f.Optional("delayShowHome", delayShowHome);
+    f.Optional("timeCoinUp", timeCoinUp);
+    f.Action("OnContinueClick", &CompleteLevelPopup::OnContinueClick);
+    f.Action("OnHomeClick", &CompleteLevelPopup::OnHomeClick);
+    f.Action("OnAdsClicked", &CompleteLevelPopup::OnAdsClicked);
+    f.Action("OnAdsRewarded", &CompleteLevelPopup::OnAdsRewarded);
+    f.Action("OnAdsCanceled", &CompleteLevelPopup::OnAdsCanceled);
+}
+
+void CompleteLevelPopup::OnShow() {
+    BasePopup::OnShow();
+    if (WaterSortManager* manager = WaterSortManager::Ins()) manager->ClearLevel();
+    if (objLock) objLock->SetActive(false);
+    if (btnHome) btnHome->SetActive(false);
+    if (txtRewardValue) txtRewardValue->SetText("+0");
+    if (machineRewardController) {
+        machineRewardController->OnUpdateUI.Add(this, [this](int value, const std::string& text, bool) {
+            multiplier = value;
+            if (txtClaimX) txtClaimX->SetText("Claim " + text);
+        });
+    }
+}
+
+void CompleteLevelPopup::OnShowDone() {
+    BasePopup::OnShowDone();
+    if (machineRewardController) machineRewardController->StartMachine();
+    WaterSortSound::PlaySfx(SfxKey::level_complete_sfx);
+    Tween::Delay(this, delayShowHome, [this] {
+        if (btnHome && !collectDone) btnHome->SetActive(true);
+    }).Unscaled();
+    CountUp(0, reward);
+}
+
+void CompleteLevelPopup::CountUp(int from, int to) {
+    if (!txtRewardValue) return;
+    Tween::Float(this, static_cast<float>(from), static_cast<float>(to), timeCoinUp, [this](float value) {
+        txtRewardValue->SetText("+" + MoneyText(static_cast<int64_t>(std::nearbyint(value))));
+    }).Ease(Ease::OutSine);
+}
+
+void CompleteLevelPopup::OnAdsClicked() {
+    if (machineRewardController) machineRewardController->StopMachine();
+}
+
+void CompleteLevelPopup::OnAdsCanceled() {
+    if (machineRewardController) machineRewardController->StartMachine();
+}
+
+void CompleteLevelPopup::OnAdsRewarded() {
+    if (std::exchange(collectDone, true)) return;
+    if (machineRewardController) machineRewardController->StopMachine();
+    Cash::AddValue(static_cast<double>(multiplier) * reward, "level_complete_ad", "WATER_SORT", true);
+    if (objLock) objLock->SetActive(true);
+    HideAfter(true);
+    CountUp(reward, multiplier * reward);
+}
+
+void CompleteLevelPopup::OnContinnue(bool nextLevel) {
+    if (std::exchange(collectDone, true)) return;
+    if (machineRewardController) machineRewardController->StopMachine();
+    Cash::AddValue(reward, "level_complete", "WATER_SORT", true);
+    if (objLock) objLock->SetActive(true);
+    HideAfter(nextLevel);
+}
+
+void CompleteLevelPopup::HideAfter(bool nextLevel) {
+    GameLog::Info(fmt::format("Hide after {}", delayHide), LogTag::Gameplay);
+    Tween::Delay(App, delayHide, [nextLevel] {
+        AdsExt::ShowInterstitial("level_completed", "");
+        if (nextLevel) {
+            WaterSortPhase::ContinueEndGame();
+        } else {
+            WaterSortPhase::BackToLobby();
+        }
+        if (instance) instance->Hide();
+    }).Unscaled();
+}
+
+void CompleteLevelPopup::OnHide() {
+    if (instance.Get() == this) instance = nullptr;
+    BasePopup::OnHide();
+}
+
+Ref<FailedLevelWSPopup> FailedLevelWSPopup::Show(Callback<> onTryAgain, Callback<> onHome) {
+    if (instance) return instance;
+    const Ref<FailedLevelWSPopup> popup =
+        BasePopup::Show<FailedLevelWSPopup>("WS_FailedLevelPopup2", zelto::PopupShowMethod::NO_QUEUE);
+    popup->onTryAgain = std::move(onTryAgain);
+    popup->onHome = std::move(onHome);
+    instance = popup;
+    return popup;
+}
+
+void FailedLevelWSPopup::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("txtTitle", txtTitle);
+    f.Optional("btnContinue", btnContinue);
+    f.Action("OnTryAgain", &FailedLevelWSPopup::OnTryAgain);
+    f.Action("OnClose", &FailedLevelWSPopup::OnClose);
+    f.Action("OnContinue", &FailedLevelWSPopup::OnContinue);
+}
+
+void FailedLevelWSPopup::OnShow() {
+    BasePopup::OnShow();
+    zelto::TrackingManager::SendEvent("level_failed");
+    WaterSortSound::StopMusic();
+    WaterSortSound::PlaySfx(SfxKey::level_fail_sfx);
+    if (txtTitle) txtTitle->SetText("Level " + WaterSortProperty::MainLevelUI());
+    const WaterSortManager* manager = WaterSortManager::Ins();
+    const WaterSortConfig* config = WaterSortConfig::Ins();
+    if (btnContinue && manager && config) {
+        btnContinue->SetActive(manager->Board().CanBoosterTube(true, config->totalTubes, 1));
+    }
+}
+
+void FailedLevelWSPopup::OnTryAgain() {
+    if (std::exchange(answered, true)) return;
+    AdsExt::ShowInterstitial("level_restart", AdsExt::Placement("_restart_level"));
+    Callback<> call = std::move(onTryAgain);
+    Hide();
+    call();
+}
+
+void FailedLevelWSPopup::OnClose() {
+    if (std::exchange(answered, true)) return;
+    AdsExt::ShowInterstitial("level_quit", AdsExt::Placement("_quit_level"));
+    Callback<> call = std::move(onHome);
+    Hide();
+    call();
+}
+
+void FailedLevelWSPopup::OnContinue() {
+    if (std::exchange(answered, true)) return;
+    zelto::TrackingManager::SendEvent("ads_tube");
+    Hide();
+    if (WaterSortManager* manager = WaterSortManager::Ins()) manager->BoosterFullTube();
+}
+
+void FailedLevelWSPopup::OnHide() {
+    if (instance.Get() == this) instance = nullptr;
+    BasePopup::OnHide();
+}
+
+Ref<QuitLevelPopup> QuitLevelPopup::Show() {
+    return BasePopup::Show<QuitLevelPopup>("WS_QuitLevel", zelto::PopupShowMethod::NO_QUEUE);
+}
+
+void QuitLevelPopup::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Action("OnGiveUp", &QuitLevelPopup::OnGiveUp);
+    f.Action("OnKeepPlaying", &QuitLevelPopup::OnKeepPlaying);
+}
+
+void QuitLevelPopup::OnShow() {
+    BasePopup::OnShow();
+    StreakAudioController::PlayLevelQuitConfirm();
+    StreakAudioController::PlayFailOrQuitMusic();
+}
+
+void QuitLevelPopup::OnGiveUp() {
+    if (std::exchange(answered, true)) return;
+    FailedLevelPopup::GiveUp();
+}
+
+void QuitLevelPopup::OnKeepPlaying() {
+    if (std::exchange(answered, true)) return;
+    Hide();
+}
+
+} // namespace CoreKavo

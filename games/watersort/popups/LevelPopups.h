@@ -1,0 +1,130 @@
+// A level's end and leave: "WS_PreCompleteLevelPopup" celebrates, "WS_FailedLevelPopup" offers an extra tube (for coins
+// or an ad) or ends the run, and "WS_QuitLevel" asks before a level is given up.
+#pragma once
+
+#include "framework/ui/popups/BasePopup.h"
+
+inline namespace engine {
+class Label;
+}
+
+namespace CoreKavo {
+
+class MachineRewardController;
+
+// The level-complete popup's reward: the level's combo score cut to a whole number, and at least 1.
+int LevelReward(float comboScore);
+
+// A short celebration that hides by itself (or on a tap) and calls back as it goes.
+class PreCompleteLevelPopup : public zelto::BasePopup {
+public:
+    static Ref<PreCompleteLevelPopup> Show(Callback<> onContinue);
+    void Describe(Fields& f) override;
+    void OnTapContinue();
+
+private:
+    void OnShow() override;
+    void OnShowDone() override;
+    void OnWillHide() override;
+
+    Ref<Label> txtLevel;
+    Callback<> onContinue;
+    float delayAfterAnim = 1;
+    float delayAutoHide = 3;
+    bool answered = false;
+};
+
+class FailedLevelPopup : public zelto::BasePopup {
+public:
+    static Ref<FailedLevelPopup> Show();
+    void Describe(Fields& f) override;
+
+    void OnContinueByCoin();
+    void OnContinueByAd();
+    void OnClose();
+    // What a close and a give-up both do: the lost run waits in the save, and the ladder settles it.
+    static void GiveUp();
+
+private:
+    void OnShow() override;
+    void Continue();
+
+    Ref<Label> txtPrice;
+    Ref<Node> btnContinue;
+    bool answered = false;
+};
+
+// The standalone water streak's win: the combo reward, paid as it is, or times the needle's multiplier after an ad;
+// then the next level (or home) a moment later. The first claim of a showing is the one paid.
+class CompleteLevelPopup : public zelto::BasePopup {
+public:
+    static Ref<CompleteLevelPopup> Show(int level, float comboScore);
+    void Describe(Fields& f) override;
+
+    void OnContinueClick() { OnContinnue(true); }
+    void OnHomeClick() { OnContinnue(false); }
+    void OnContinnue(bool nextLevel);
+    void OnAdsClicked();
+    void OnAdsRewarded();
+    void OnAdsCanceled();
+
+private:
+    void OnShow() override;
+    void OnShowDone() override;
+    void OnHide() override;
+    void HideAfter(bool nextLevel);
+    void CountUp(int from, int to);
+
+    static inline Ref<CompleteLevelPopup> instance;
+
+    Ref<Label> txtRewardValue;
+    Ref<Label> txtClaimX;
+    Ref<Node> btnHome;
+    Ref<Node> objLock;
+    Ref<MachineRewardController> machineRewardController;
+    float delayHide = 2;
+    float delayShowHome = 5;
+    float timeCoinUp = 1.5f;
+    int level = 0;
+    int reward = 1;
+    int multiplier = 1;
+    bool collectDone = false;
+};
+
+// The standalone water streak's loss: an extra tube after an ad, the level again, or home.
+class FailedLevelWSPopup : public zelto::BasePopup {
+public:
+    static Ref<FailedLevelWSPopup> Show(Callback<> onTryAgain, Callback<> onHome);
+    void Describe(Fields& f) override;
+
+    void OnTryAgain();
+    void OnClose();
+    void OnContinue();
+
+private:
+    void OnShow() override;
+    void OnHide() override;
+
+    static inline Ref<FailedLevelWSPopup> instance;
+
+    Ref<Label> txtTitle;
+    Ref<Node> btnContinue;
+    Callback<> onTryAgain;
+    Callback<> onHome;
+    bool answered = false;
+};
+
+class QuitLevelPopup : public zelto::BasePopup {
+public:
+    static Ref<QuitLevelPopup> Show();
+    void Describe(Fields& f) override;
+    void OnGiveUp();
+    void OnKeepPlaying();
+
+private:
+    void OnShow() override;
+
+    bool answered = false;
+};
+
+} // namespace CoreKavo

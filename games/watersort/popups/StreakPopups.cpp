@@ -1,0 +1,111 @@
+#include "games/watersort/popups/StreakPopups.h"
+
+#include "app/shell/common/MoneyText.h"
+#include "app/shell/loading/FadeLoadingController.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "framework/services/analytics/TrackingManager.h"
+#include "games/watersort/sound/StreakAudioController.h"
+#include "games/watersort/sound/WaterSortSound.h"
+#include "games/watersort/tracking/TrackingHandler.h"
+
+namespace CoreKavo {
+
+REGISTER_CLASS(ClaimRewardPopup);
+REGISTER_CLASS(YouLosePopup);
+
+Ref<ClaimRewardPopup> ClaimRewardPopup::Show(int value, std::string trackingName, Callback<> onClaimNormal,
+                                             Callback<> onClaimAds) {
+    const Ref<ClaimRewardPopup> popup =
+        BasePopup::Show<ClaimRewardPopup>("WS_ClaimReward", zelto::PopupShowMethod::NO_QUEUE);
+    popup->reward = value;
+    popup->trackingName = std::move(trackingName);
+    popup->onClaimNormal = onClaimNormal;
+    popup->onClaimAds = std::move(onClaimAds);
+    return popup;
+}
+
+void ClaimRewardPopup::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Required("rewardText", rewardText);
+    f.Optional("claimButtonContainer", claimButtonContainer);
+    f.Optional("disableButtonContainer", disableButtonContainer);
+    f.Optional("claimButton", claimButton);
+    f.Optional("claimAdsButton", claimAdsButton);
+    f.Optional("collectDelay", collectDelay);
+    f.Action("ClaimButtonClick", &ClaimRewardPopup::ClaimButtonClick);
+    f.Action("ClaimAdsButtonClick", &ClaimRewardPopup::ClaimAdsButtonClick);
+}
+
+void ClaimRewardPopup::OnShow() {
+    BasePopup::OnShow();
+    if (claimButtonContainer) claimButtonContainer->SetActive(true);
+    if (disableButtonContainer) disableButtonContainer->SetActive(false);
+    FadeLoadingController::ToggleConfettiRain(true);
+    FadeLoadingController::PlayFireworkEffect(-1, 0.5f, 1);
+    WaterSortSound::PlaySfx(SfxKey::level_complete_sfx);
+    StreakAudioController::PlayWinReward();
+    TrackingHandler::OnShowPopup("claim_reward");
+    rewardText->SetText(MoneyText(reward));
+    if (claimAdsButton) {
+        claimAdsButton->SetLocalScale(0);
+        Tween::Scale(claimAdsButton, 1.2f, 0.4f)
+            .Delay(0.5f)
+            .Unscaled()
+            .Then(Tween::Scale(claimAdsButton, 1, 0.2f).Unscaled());
+    }
+    if (claimButton) {
+        claimButton->SetLocalScale(0);
+        Tween::Scale(claimButton, 1, 0.5f).Delay(1.6f).Unscaled();
+    }
+}
+
+void ClaimRewardPopup::OnWillHide() {
+    BasePopup::OnWillHide();
+    FadeLoadingController::ToggleConfettiRain(false);
+    FadeLoadingController::StopFireworkEffect();
+}
+
+void ClaimRewardPopup::Claimed(int shown) {
+    if (claimButtonContainer) claimButtonContainer->SetActive(false);
+    if (disableButtonContainer) disableButtonContainer->SetActive(true);
+    rewardText->SetText(MoneyText(shown));
+}
+
+void ClaimRewardPopup::ClaimButtonClick() {
+    if (std::exchange(claimed, true)) return;
+    TrackingHandler::OnButtonClick("claim");
+    Claimed(reward);
+    Tween::Delay(App, collectDelay + 0.5f, [call = onClaimNormal] { call(); }).Unscaled();
+}
+
+void ClaimRewardPopup::ClaimAdsButtonClick() {
+    if (std::exchange(claimed, true)) return;
+    TrackingHandler::OnButtonClick("claim_ad");
+    Claimed(reward * 2);
+    Tween::Delay(App, collectDelay + 0.5f, [call = onClaimAds] { call(); }).Unscaled();
+}
+
+Ref<YouLosePopup> YouLosePopup::Show(Callback<> onAction) {
+    const Ref<YouLosePopup> popup = BasePopup::Show<YouLosePopup>("WS_YouLose", zelto::PopupShowMethod::NO_QUEUE);
+    popup->onAction = std::move(onAction);
+    return popup;
+}
+
+void YouLosePopup::Describe(Fields& f) {
+    BasePopup::Describe(f);
+}
+
+void YouLosePopup::OnShow() {
+    BasePopup::OnShow();
+    StreakAudioController::PlayLose();
+}
+
+void YouLosePopup::OnWillHide() {
+    BasePopup::OnWillHide();
+    Callback<> call = std::move(onAction);
+    call();
+}
+
+} // namespace CoreKavo

@@ -1,0 +1,161 @@
+#include "games/watersort/screens/IngameView.h"
+
+#include "app/features/streak/StreakGameSession.h"
+#include "app/features/streak/StreakMoneyTierView.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "engine/views/GameEventBus.h"
+#include "games/watersort/config/WaterSortConfig.h"
+#include "games/watersort/play/WaterSortManager.h"
+#include "games/watersort/popups/LevelPopups.h"
+#include "games/watersort/popups/SettingPopup.h"
+#include "games/watersort/popups/UIWinLogoAnimation.h"
+#include "games/watersort/rules/GameLog.h"
+#include "games/watersort/screens/WaterSortPhase.h"
+#include "games/watersort/screens/WaterSortProperty.h"
+#include "games/watersort/tutorial/UIDialogueView.h"
+#include "games/watersort/waterstreak/WaterStreakPopups.h"
+#include "games/watersort/waterstreak/WaterStreakSystem.h"
+
+namespace CoreKavo {
+
+REGISTER_CLASS(IngameView);
+
+using Feature::Streak::StreakGameSession;
+
+void IngameView::Show(Callback<> done) {
+    onShowDone = std::move(done);
+    if (instance && instance->isShowed) {
+        Callback<> call = std::move(onShowDone);
+        call();
+        return;
+    }
+    GameLog::Info("Game Event Message, Send Event GoToIngame");
+    GameEventBus::Send("GoToIngame");
+}
+
+void IngameView::Describe(Fields& f) {
+    BaseView::Describe(f);
+    f.Optional("txtLevel", txtLevel);
+    f.Action("OnSettingClick", &IngameView::OnSettingClick);
+    f.Optional("txtNotify", txtNotify);
+    f.Optional("objNotify", objNotify);
+    f.Optional("streakMoneyTierView", streakMoneyTierView);
+    f.Optional("dialogue", dialogue);
+    f.Optional("winAnimation", winAnimation);
+    f.Optional("prefixLevel", prefixLevel);
+    f.Action("OnMenuClick", &IngameView::OnMenuClick);
+}
+
+void IngameView::OnCreate() {
+    BaseView::OnCreate();
+    instance = this;
+    GetView().onShowFinish.Add(this, &IngameView::OnShowFinished);
+}
+
+void IngameView::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+void IngameView::OnShow() {
+    BaseView::OnShow();
+    if (dialogue) dialogue->Hide();
+    if (objNotify) objNotify->SetActive(false);
+}
+
+void IngameView::OnShowFinished() {
+    isShowed = true;
+    Callback<> call = std::move(onShowDone);
+    call();
+}
+
+void IngameView::OnHide() {
+    BaseView::OnHide();
+    isShowed = false;
+}
+
+void IngameView::OnLoadingDonePlayGame() {
+    UpdateLevel();
+    UpdateStreakValue();
+    ShowTutorial();
+}
+
+Ref<UIWinLogoAnimation> IngameView::WinAnimation() {
+    return instance ? instance->winAnimation : nullptr;
+}
+
+void IngameView::ShowTutorial() {
+    if (!instance || !instance->dialogue) return;
+    const WaterSortManager* manager = WaterSortManager::Ins();
+    const int level = manager ? manager->Level() : WaterSortProperty::UserLevel();
+    const WaterSortConfig* config = WaterSortConfig::Ins();
+    const WaterSortTutorialLines* lines = WaterSortTutorialLines::Ins();
+    const DialogueLine* line = level <= WaterSortProperty::Counts().levelTutGroup && lines
+                                   ? lines->LineFor(level, config ? config->FindLevel(level) : nullptr)
+                                   : nullptr;
+    if (line) {
+        instance->dialogue->Show(line);
+    } else {
+        instance->dialogue->Hide();
+    }
+}
+
+void IngameView::UpdateLevel() {
+    if (!instance || !instance->txtLevel) return;
+    const WaterSortManager* manager = WaterSortManager::Ins();
+    // The board moves through the tutorial group by itself, so the label follows the level on the board.
+    instance->shownLevel = manager ? manager->Level() : WaterSortProperty::UserLevel();
+    instance->txtLevel->SetText(instance->prefixLevel + WaterSortProperty::ConvertToLevelString(
+                                                            instance->shownLevel, WaterSortProperty::Counts()));
+}
+
+void IngameView::OnUpdate() {
+    const WaterSortManager* manager = WaterSortManager::Ins();
+    if (!manager) return;
+    if (manager->Level() != shownLevel) {
+        UpdateLevel();
+        ShowTutorial();
+    }
+    // A won level takes its line away.
+    if (manager->IsCompleteLevel() != levelDone) {
+        levelDone = manager->IsCompleteLevel();
+        if (levelDone && dialogue) dialogue->Hide();
+    }
+}
+
+void IngameView::ToggleStreakNode(bool visible) {
+    if (instance && instance->streakMoneyTierView) instance->streakMoneyTierView->GetNode().SetActive(visible);
+}
+
+void IngameView::UpdateStreakValue() {
+    if (!instance || !instance->streakMoneyTierView) return;
+    const auto prizes = StreakGameSession::Prizes();
+    const int rung = StreakGameSession::currentStreak;
+    if (rung < 0 || rung >= static_cast<int>(prizes.size())) {
+        ToggleStreakNode(false);
+        return;
+    }
+    ToggleStreakNode(true);
+    instance->streakMoneyTierView->SetMoney(prizes[rung].money, prizes[rung].isHighlighted);
+    instance->streakMoneyTierView->SetCurrent(false, false);
+}
+
+void IngameView::OnMenuClick() {
+    if (!WaterSortPhase::IsCustomStreak()) {
+        QuitLevelPopup::Show();
+        return;
+    }
+    const WaterSortManager* manager = WaterSortManager::Ins();
+    // A streak is only at stake once the level has been touched.
+    if (WaterStreakSystem::Streak() > 0 && manager && manager->CountStep() > 0) {
+        WaterStreakKeepPopup_Custom::Show(WaterStreakSystem::Streak());
+        return;
+    }
+    WaterSortPhase::BackToLobby();
+}
+
+void IngameView::OnSettingClick() {
+    SettingPopup::Show(true);
+}
+
+} // namespace CoreKavo

@@ -1,0 +1,64 @@
+// The screen around the tubes: the level label, the rung being played for, the notice bar, and the home button that
+// asks before a run is given up. `Show` runs its action once the view has finished showing, or at once when it has.
+#pragma once
+
+#include "framework/ui/popups/BaseView.h"
+
+inline namespace engine {
+class Label;
+}
+
+namespace Feature::Streak {
+class StreakMoneyTierView;
+}
+
+namespace CoreKavo {
+
+class UIWinLogoAnimation;
+
+namespace Dialogue {
+class UIDialogueView;
+}
+
+class IngameView : public zelto::BaseView {
+public:
+    static Ref<IngameView> Ins() { return instance; }
+    static void Show(Callback<> done);
+    // The level has started behind the cover and can be played.
+    static void OnLoadingDonePlayGame();
+    static void UpdateLevel();
+    static void ToggleStreakNode(bool visible);
+    static void UpdateStreakValue();
+    // The tutorial level's line, or none.
+    static void ShowTutorial();
+    // Null without one.
+    static Ref<UIWinLogoAnimation> WinAnimation();
+
+    void Describe(Fields& f) override;
+    void OnSettingClick();
+    void OnMenuClick();
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnShow() override;
+    void OnHide() override;
+    void OnShowFinished();
+    void OnUpdate() override;
+
+    static inline Ref<IngameView> instance;
+    static inline Callback<> onShowDone;
+
+    Ref<Label> txtLevel;
+    Ref<Label> txtNotify;
+    Ref<Node> objNotify;
+    Ref<Feature::Streak::StreakMoneyTierView> streakMoneyTierView;
+    Ref<Dialogue::UIDialogueView> dialogue;
+    Ref<UIWinLogoAnimation> winAnimation;
+    bool levelDone = false;
+    std::string prefixLevel = "Level ";
+    bool isShowed = false;
+    int shownLevel = 0;
+};
+
+} // namespace CoreKavo

@@ -1,0 +1,166 @@
+#include "games/watersort/screens/MainView.h"
+
+#include <fmt/format.h>
+
+#include "app/features/streak/StreakGameSession.h"
+#include "app/features/streak/StreakPopup.h"
+#include "app/features/streak/StreakTrackingDefine.h"
+#include "app/shell/common/MoneyText.h"
+#include "app/shell/loading/FadeLoadingController.h"
+#include "app/shell/modes/GameEvents.h"
+#include "app/shell/player/Currencies.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "engine/views/GameEventBus.h"
+#include "engine/views/Popups.h"
+#include "games/watersort/play/WaterSortManager.h"
+#include "games/watersort/popups/SettingPopup.h"
+#include "games/watersort/screens/WaterSortPhase.h"
+#include "games/watersort/screens/WaterSortProperty.h"
+#include "games/watersort/sound/StreakAudioController.h"
+#include "games/watersort/sound/WaterSortSound.h"
+#include "games/watersort/streak/StreakManager.h"
+#include "games/watersort/streak/WaterSortStreakSaveData.h"
+#include "games/watersort/waterstreak/WaterStreakPopups.h"
+#include "games/watersort/waterstreak/WaterStreakSystem.h"
+
+namespace CoreKavo {
+
+REGISTER_CLASS(MainView);
+
+using Feature::Streak::StreakGameSession;
+using Feature::Streak::StreakPopup;
+
+void MainView::Show() {
+    GameEventBus::Send("BackToMain");
+}
+
+void MainView::Describe(Fields& f) {
+    BaseView::Describe(f);
+    f.Optional("txtCash", txtCash);
+    f.Optional("txtLevel", txtLevel);
+    f.Action("OnSettingClick", &MainView::OnSettingClick);
+    f.Optional("normalStreakNode", normalStreakNode);
+    f.Optional("customStreakNode", customStreakNode);
+    f.Action("OnNormalPlayClick", &MainView::OnNormalPlayClick);
+    f.Action("OnRewardAdsPlayDone", &MainView::OnRewardAdsPlayDone);
+    f.Action("OnIAPPlayClick", &MainView::OnIAPPlayClick);
+    f.Action("PlayBtnClick", &MainView::PlayBtnClick);
+    f.Action("BackBtnClick", &MainView::BackBtnClick);
+    f.Optional("waterStreakButton", waterStreakButton);
+    f.Action("OnWaterStreakClick", &MainView::OnWaterStreakClick);
+}
+
+void MainView::OnCreate() {
+    BaseView::OnCreate();
+    if (instance && instance.Get() != this) instance->GetNode().Destroy();
+    instance = this;
+    GetView().onHideFinish.Add(this, [] { isInMain = false; });
+}
+
+void MainView::OnDestroy() {
+    if (instance.Get() == this) {
+        instance = nullptr;
+        isInMain = false;
+    }
+}
+
+void MainView::OnShow() {
+    BaseView::OnShow();
+    isInMain = true;
+    started = leaving = false;
+    const WaterSortManager* manager = WaterSortManager::Ins();
+    const bool custom = manager && manager->useCustomWaterStreak;
+    if (normalStreakNode) normalStreakNode->SetActive(!custom);
+    if (customStreakNode) customStreakNode->SetActive(custom);
+    if (WaterSortManager* board = WaterSortManager::Ins()) board->ClearLevel();
+    UpdateTexts();
+    if (waterStreakButton) waterStreakButton->SetActive(custom && WaterStreakSystem::Config().Release);
+    if (custom) {
+        WaterSortSound::PlayBGMusic(WaterSortBgmEnum::Main);
+        return;
+    }
+    StreakGameSession::gameMode = Feature::Streak::StreakTrackingDefine::kWaterSort;
+    StreakManager::LoadStreakData();
+    CheckOpenRun();
+}
+
+void MainView::OnHide() {
+    BaseView::OnHide();
+    isInMain = false;
+}
+
+void MainView::UpdateTexts() {
+    if (txtCash) txtCash->SetText(MoneyText(static_cast<int64_t>(Cash::Value())));
+    if (txtLevel) txtLevel->SetText(fmt::format("Level {}", WaterSortProperty::MainLevelUI()));
+}
+
+void MainView::CheckOpenRun() {
+    const Ref<WaterSortStreakSaveData> save = WaterSortStreakSaveData::Ins();
+    if (save->CachedCompleteStreak) {
+        started = true;
+        StreakManager::ShowCompleteStreak();
+    } else if (save->CachedResetStreak) {
+        started = true;
+        StreakManager::ShowFailStreak();
+    } else if (StreakGameSession::selectedMode != StreakGameSession::NoChallenge) {
+        started = true;
+        StreakManager::ShowLadder();
+    } else {
+        WaterSortSound::PlayBGMusic(WaterSortBgmEnum::Main);
+        Tween::Delay(this, 1, [] { StreakAudioController::PlayChooseGameMode(); }).Unscaled();
+    }
+}
+
+bool MainView::Starting() {
+    return !std::exchange(started, true);
+}
+
+void MainView::OnNormalPlayClick() {
+    if (!Starting()) return;
+    StreakManager::StartMode(0);
+    StreakManager::ShowLadder();
+}
+
+void MainView::OnRewardAdsPlayDone() {
+    if (!Starting()) return;
+    StreakManager::StartMode(1);
+    StreakManager::ShowLadder();
+}
+
+void MainView::OnIAPPlayClick() {}
+
+void MainView::OnLadderPurchased() {
+    if (!instance || !isInMain) return;
+    instance->started = true;
+    StreakManager::ShowLadder();
+}
+
+void MainView::OnWaterStreakClick() {
+    if (!WaterStreakSystem::Config().Release) return;
+    WaterStreakPopup::Show({.isWin = true, .showPopup = false, .streak = WaterStreakSystem::Streak()});
+}
+
+void MainView::PlayBtnClick() {
+    WaterSortPhase::OnPlayButtonClick();
+}
+
+void MainView::BackBtnClick() {
+    if (std::exchange(leaving, true)) return;
+    Popups::HideAll();
+    Tween::Delay(App, 0.1f, [] {
+        FadeLoadingController::Show(GameModeEnum::Deal, 4);
+        Tween::Sequence(App)
+            .ThenWait(1)
+            .ThenCall(App, [] { tevrinquass::GameEvents::onChangeGameMode(GameModeEnum::Deal); })
+            .ThenWait(3)
+            .ThenCall(App, [] { GameEventBus::Send("GoToMain"); });
+    }).Unscaled();
+}
+
+void MainView::OnSettingClick() {
+    SettingPopup::Show(false);
+}
+
+} // namespace CoreKavo

@@ -1,0 +1,54 @@
+// The mode's main screen: the cash, the level, and the choice of a money ladder (free, after an ad, bought). When it
+// shows it picks up a run left open: a won rung not taken, a lost run not settled, or a run that goes on.
+#pragma once
+
+#include "framework/ui/popups/BaseView.h"
+
+inline namespace engine {
+class Label;
+}
+
+namespace CoreKavo {
+
+class MainView : public zelto::BaseView {
+public:
+    static Ref<MainView> Ins() { return instance; }
+    static bool IsInMain() { return isInMain; }
+    // Sends "BackToMain".
+    static void Show();
+
+    void Describe(Fields& f) override;
+    void OnSettingClick();
+
+    void OnNormalPlayClick();
+    void OnRewardAdsPlayDone();
+    void OnIAPPlayClick();
+    void PlayBtnClick();
+    void BackBtnClick();
+    // The water streak's tube, to look at and claim from.
+    void OnWaterStreakClick();
+    // A bought ladder has started (the purchase listener's doing): its popup opens.
+    static void OnLadderPurchased();
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnShow() override;
+    void OnHide() override;
+    void CheckOpenRun();
+    void UpdateTexts();
+    bool Starting();
+
+    static inline Ref<MainView> instance;
+    static inline bool isInMain = false;
+
+    Ref<Label> txtCash;
+    Ref<Label> txtLevel;
+    Ref<Node> normalStreakNode;
+    Ref<Node> customStreakNode;
+    Ref<Node> waterStreakButton;
+    bool started = false;
+    bool leaving = false;
+};
+
+} // namespace CoreKavo

@@ -1,0 +1,58 @@
+#include "games/watersort/screens/ShopIAPHandle.h"
+
+#include "app/shell/loading/LoadingBuyPopup.h"
+#include "app/shell/popups/PurchaseFailDialog.h"
+#include "engine/scene/SceneFields.h"
+#include "framework/services/analytics/TrackingManager.h"
+#include "framework/store/purchases/ShippedProducts.h"
+#include "games/watersort/rules/GameLog.h"
+#include "games/watersort/screens/MainView.h"
+#include "games/watersort/streak/StreakManager.h"
+
+namespace CoreKavo {
+
+REGISTER_CLASS(ShopIAPHandle);
+
+int ShopIAPHandle::LadderOf(std::string_view productId) {
+    if (productId == zelto::ShippedProducts::TenMillion16.productId) return 2;
+    if (productId == zelto::ShippedProducts::TenMillion24.productId) return 3;
+    return -1;
+}
+
+void ShopIAPHandle::OnPurchaseBegin() {
+    LoadingBuyPopup::Show();
+}
+
+void ShopIAPHandle::OnPurchaseFailed(const zelto::Product*, zelto::PurchaseFailureReason) {
+    LoadingBuyPopup::Dismiss();
+    PurchaseFailDialog::Show();
+}
+
+void ShopIAPHandle::OnPurchaseCompleted(const zelto::Product& product) {
+    const std::string& id = product.definition.storeSpecificId;
+    GameLog::Info("IAPPurchase - ID: " + id);
+    const int ladder = LadderOf(id);
+    if (ladder >= 0) {
+        // The event of the pair-matching modes' purchases, which this mode reports under the same word.
+        zelto::TrackingManager::SendEvent(ladder == 2 ? "brisanulve_iap_5m" : "brisanulve_iap_10m",
+                                          {{"mode", "velmire_pair"}});
+        StreakManager::StartMode(ladder);
+    }
+    LoadingBuyPopup::Dismiss();
+    if (ladder >= 0) MainView::OnLadderPurchased();
+}
+
+void ShopIAPHandle::OnRestorePurchaseBegin() {
+    LoadingBuyPopup::Show();
+}
+
+void ShopIAPHandle::OnRestorePurchaseFailed() {
+    LoadingBuyPopup::Dismiss();
+    PurchaseFailDialog::Show();
+}
+
+void ShopIAPHandle::OnRestorePurchaseSuccess(int) {
+    LoadingBuyPopup::Dismiss();
+}
+
+} // namespace CoreKavo

@@ -1,0 +1,55 @@
+// The mode's phases: from the main view into a level behind the loading cover, a level's end handed to the money
+// ladder, a replay, and back. It hangs on the scene's root and fills the puzzle's win and loss hooks.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace CoreKavo {
+
+class WaterSortPhase : public Component {
+public:
+    static Ref<WaterSortPhase> Ins() { return instance; }
+
+    void Describe(Fields& f) override;
+
+    // The play of the ladder popup and the main view: the first tap of a showing counts, and 0.1 s later every popup
+    // hides and the level starts.
+    static void OnPlayButtonClick();
+    static void GoToIngame();
+    static void Replay();
+    static void BackToLobby();
+    static void LevelFailTryAgain() { Replay(); }
+    // After the water streak's level-complete popup: the streak screen when there is a streak, then the next level.
+    static void ContinueEndGame();
+    static void CheckStreak(bool isWin);
+    static bool IsCustomStreak();
+    // The saved level, or 1 inside the tutorial group, so an interrupted group starts again from its first level.
+    static void CheckResetLevel();
+    // Each unlockable item whose requirement now holds is unlocked and announced, once.
+    static void CheckUnlockStats();
+    // A won level's tap: the saved level moves on and the won rung waits in the save until the ladder takes it.
+    static void ConfirmWin(int wonLevel);
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnUpdate() override;
+    void OnLevelWon(int level);
+    void OnLevelLost(int level);
+    static void StartLevel();
+    static void TrackLevelStart(int level);
+    // The level is on screen: the host, the level's music, the rung and the tutorial line.
+    static void OnShowIngame();
+
+    static inline Ref<WaterSortPhase> instance;
+    // A workbench copy of the scene sends its own way in.
+    std::string startEvent;
+    static inline bool playClicked = false;
+    // The board's level when it was last reported.
+    static inline int trackedLevel = 0;
+};
+
+} // namespace CoreKavo

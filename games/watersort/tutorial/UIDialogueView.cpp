@@ -1,0 +1,74 @@
+#include "games/watersort/tutorial/UIDialogueView.h"
+
+#include "engine/render/Image.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "engine/text/TypingText.h"
+
+namespace CoreKavo {
+
+REGISTER_CLASS(WaterSortTutorialLines);
+
+namespace Dialogue {
+
+REGISTER_CLASS(UIDialogueView);
+
+void UIDialogueView::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("txtName", txtName);
+    f.Required("txtContent", txtContent);
+    f.Optional("iconAvt", iconAvt);
+    f.Optional("textAnimator", textAnimator);
+    f.Action("OnTyped", &UIDialogueView::OnTyped);
+    f.Action("InActive", &UIDialogueView::InActive);
+}
+
+void UIDialogueView::OnCreate() {
+    if (!textAnimator) textAnimator = txtContent->Get<TypingText>();
+    if (textAnimator) {
+        textAnimator->onShown.Add(this, [this] { isWriting = false; });
+        textAnimator->onGone.Add(this, [this] { InActive(); });
+    }
+}
+
+void UIDialogueView::Show(const DialogueLine* line) {
+    if (!line) return;
+    txtContent->SetText("");
+    GetNode().SetActive(true);
+    if (txtName) txtName->SetText(line->speakerName);
+    if (iconAvt) {
+        iconAvt->SetSprite(line->avatar);
+        iconAvt->SetEnabled(static_cast<bool>(line->avatar));
+    }
+    if (textAnimator) {
+        isWriting = true;
+        textAnimator->ShowText(line->content);
+    } else {
+        txtContent->SetText(line->content);
+        isWriting = false;
+    }
+}
+
+void UIDialogueView::Hide() {
+    InActive();
+}
+
+void UIDialogueView::InActive() {
+    isWriting = false;
+    txtContent->SetText("");
+    GetNode().SetActive(false);
+}
+
+} // namespace Dialogue
+
+void WaterSortTutorialLines::Describe(Fields& f) {
+    f.Optional("lines", lines);
+}
+
+const DialogueLine* WaterSortTutorialLines::LineFor(int level, const LevelDetailConfig* config) const {
+    if (config && config->showTutorial) return &config->tutDialog;
+    const auto found = lines.find(level);
+    return found == lines.end() ? nullptr : &found->second;
+}
+
+} // namespace CoreKavo

@@ -1,0 +1,138 @@
+#include "app/shell/player/UserProperty.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "games/watersort/popups/LoadingPopup.h"
+#include "games/watersort/popups/MenuPopups.h"
+#include "games/watersort/popups/SettingPopup.h"
+#include "games/watersort/screens/StartUpPath.h"
+#include "games/watersort/tracking/WaterSortSaveData.h"
+#include "tests/support/Harness.h"
+
+namespace CoreKavo {
+namespace {
+
+TEST(WaterSortLoading, OneCoverAtATimeAndItsOwnCallbacksOnly) {
+    EXPECT_EQ(LoadingPopup::Duration(0.5f), 5);
+    EXPECT_EQ(LoadingPopup::Duration(-1), 5);
+    EXPECT_EQ(LoadingPopup::Duration(6), 6);
+    std::vector<std::string> calls;
+    const Ref<LoadingPopup> first =
+        LoadingPopup::Show({App, [&] { calls.push_back("show 1"); }}, {App, [&] { calls.push_back("done 1"); }}, 2);
+    const Ref<LoadingPopup> second =
+        LoadingPopup::Show({App, [&] { calls.push_back("show 2"); }}, {App, [&] { calls.push_back("done 2"); }}, 2);
+    EXPECT_EQ(first, second);
+    RunSeconds(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"show 1"}));
+    EXPECT_TRUE(LoadingPopup::IsOpen());
+    RunSeconds(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"show 1", "done 1"}));
+    EXPECT_FALSE(LoadingPopup::IsOpen());
+}
+
+TEST(WaterSortLoading, ZSkipsTheWaitButTheLevelIsStillBuilt) {
+    std::vector<std::string> calls;
+    LoadingPopup::Show({App, [&] { calls.push_back("build"); }}, {App, [&] { calls.push_back("play"); }}, 5);
+    // At once, before the cover has even finished showing.
+    Input::Post(KeyInput{Key::Z, true});
+    RunFrames(2);
+    Input::Post(KeyInput{Key::Z, false});
+    RunSeconds(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"build", "play"}));
+    // Without a booster in the catalogue the hint stays empty rather than failing.
+    EXPECT_EQ(LoadingPopup::PickHint(0, ::engine::Random::Effects()), -1);
+    EXPECT_EQ(LoadingPopup::PickHint(1, ::engine::Random::Effects()), 0);
+}
+
+TEST(WaterSortToast, ANewMessageTakesTheOpenToastAndItHidesItself) {
+    const Ref<ToastPopup> toast = ToastPopup::Show("Copied");
+    RunSeconds(0.5f);
+    EXPECT_EQ(ToastPopup::Show("Not enough currency to continue!"), toast);
+    EXPECT_EQ(toast->GetNode().FindDescendant("Text")->Get<Label>()->Text(), "Not enough currency to continue!");
+    RunSeconds(ToastPopup::ShowSeconds + 1);
+    EXPECT_FALSE(toast && toast->GetNode().IsActive());
+}
+
+TEST(WaterSortSaveRecord, UnlocksAreListedOnceAndAttemptsCount) {
+    const Ref<SaveData::WaterSortSaveData> save = SaveData::WaterSortSaveData::Ins();
+    EXPECT_FALSE(save->IsUnlock(-1));
+    save->Unlock(-1);
+    EXPECT_TRUE(save->unlockStat.items.empty());
+    save->Unlock(7);
+    save->Unlock(7);
+    EXPECT_EQ(save->unlockStat.items.size(), 1u);
+    EXPECT_TRUE(save->IsUnlock(7));
+    EXPECT_FALSE(save->IsUnlock(8));
+    EXPECT_EQ(save->GetLevelAttemptNum(3), 0);
+    save->AddLevelAttempt(3);
+    save->AddLevelAttempt(3);
+    EXPECT_EQ(save->GetLevelAttemptNum(3), 2);
+    save->SetLevelAttempt(4, -2);
+    EXPECT_EQ(save->GetLevelAttemptNum(4), 0);
+    EXPECT_EQ(save->levelAttemptMap.size(), 2u);
+}
+
+TEST(WaterSortStartUp, TheLoadingScreenHoldsAtItsFullBarUntilLetGo) {
+    const Ref<WSGameLoading> loading = Build(R"(
+CoreKavo.WSGameLoading: {objContainer: "@Box"}
+children: [{name: Box}]
+)")
+                                           ->Get<WSGameLoading>();
+    std::vector<std::string> calls;
+    loading->Show({App, [&] { calls.push_back("faded"); }}, {App, [&] { calls.push_back("done"); }}, false);
+    // A second show while it runs is ignored.
+    loading->Show({App, [&] { calls.push_back("again"); }}, {}, true);
+    RunSeconds(10);
+    EXPECT_EQ(calls, (std::vector<std::string>{"faded"}));
+    EXPECT_TRUE(loading->IsShowing());
+    loading->EnableNext();
+    RunSeconds(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"faded", "done"}));
+    EXPECT_FALSE(loading->IsShowing());
+    // Let go while it isn't showing changes nothing for the next show.
+    loading->EnableNext();
+    loading->Show({}, {App, [&] { calls.push_back("second"); }}, false);
+    RunSeconds(10);
+    EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST(WaterSortStartUp, TheCoverFadesAwayAndCallsBack) {
+    const Ref<FadeView> cover = Build("{CanvasGroup: {}, CoreKavo.FadeView: {}}")->Get<FadeView>();
+    RunFrames(2);
+    EXPECT_FALSE(cover->GetNode().IsActive());
+    cover->Show();
+    EXPECT_TRUE(cover->GetNode().IsActive());
+    bool faded = false;
+    cover->Fade(0.5f, {App, [&] { faded = true; }});
+    RunSeconds(1);
+    EXPECT_TRUE(faded);
+    EXPECT_FALSE(cover->GetNode().IsActive());
+}
+
+TEST(WaterSortSettings, EachToggleWritesAllThreeSwitchesFromTheirIcons) {
+    UserProperty::SetSfxOn(true);
+    UserProperty::SetMusicOn(true);
+    UserProperty::SetHapticOn(true);
+    const Ref<SettingPopup> popup = SettingPopup::Show(false);
+    RunSeconds(1);
+    const auto tap = [&](const char* name) { popup->GetNode().FindDescendant(name)->Get<Button>()->Click(); };
+    tap("UISoundToggle");
+    // A second tap during the fade is ignored.
+    tap("UISoundToggle");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(UserProperty::SfxOn());
+    EXPECT_TRUE(UserProperty::MusicOn());
+    // A switch changed behind the popup's back is set again from its icon by the next toggle.
+    UserProperty::SetHapticOn(false);
+    tap("UIMusicToggle");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(UserProperty::SfxOn());
+    EXPECT_FALSE(UserProperty::MusicOn());
+    EXPECT_TRUE(UserProperty::HapticOn());
+    EXPECT_EQ(SettingPopup::Show(true), popup);
+    EXPECT_TRUE(popup->inGame);
+}
+
+} // namespace
+} // namespace CoreKavo

@@ -1,0 +1,103 @@
+#include "games/watersort/popups/LevelPopups.h"
+#include "games/watersort/popups/MachineRewardController.h"
+#include "games/watersort/sound/StreakAudioController.h"
+#include "games/watersort/waterstreak/WaterStreakPopups.h"
+#include "tests/support/Harness.h"
+
+namespace CoreKavo {
+namespace {
+
+using Feature::Streak::StreakPrizeData;
+
+std::vector<StreakPrizeData> Prizes(int count, std::vector<int> safe) {
+    std::vector<StreakPrizeData> prizes(count);
+    for (int i = 0; i < count; ++i) prizes[i].isHighlighted = std::ranges::find(safe, i) != safe.end();
+    return prizes;
+}
+
+TEST(WaterSortVoice, TheRungAnnouncedTheRuleAndTheVictory) {
+    // Rung, prizes, number announced.
+    const std::vector<std::tuple<int, int, int>> challenges = {{-1, 10, 0},  {0, 10, 1},   {8, 10, 9}, {9, 10, 15},
+                                                               {13, 30, 14}, {20, 30, 15}, {0, 0, 1}};
+    for (const auto& [rung, count, number] : challenges) {
+        EXPECT_EQ(VoiceRules::ChallengeNumber(rung, count), number) << rung << " of " << count;
+    }
+    const std::vector<std::pair<int, int>> rules = {{-1, 0}, {0, 2}, {1, 3}, {2, 4}, {3, 4}, {7, 2}};
+    for (const auto& [mode, number] : rules) EXPECT_EQ(VoiceRules::RuleNumber(mode), number) << mode;
+
+    const auto prizes = Prizes(5, {2, 4});
+    EXPECT_EQ(VoiceRules::VictoryKey(0, prizes), "victory");
+    EXPECT_EQ(VoiceRules::VictoryKey(2, prizes), "victory_checkpoint");
+    // The top rung is safe: the safe line wins over the final one.
+    EXPECT_EQ(VoiceRules::VictoryKey(4, prizes), "victory_checkpoint");
+    EXPECT_EQ(VoiceRules::VictoryKey(4, Prizes(5, {2})), "victory_final");
+    EXPECT_EQ(VoiceRules::VictoryKey(5, prizes), "");
+    EXPECT_EQ(VoiceRules::BoosterKey(1), "item_shuffle");
+    EXPECT_EQ(VoiceRules::BoosterKey(7), "item_");
+}
+
+TEST(WaterSortVoice, WaitingLinesFollowTheSafeRungsAndNeverRepeat) {
+    const auto prizes = Prizes(9, {2, 5, 8});
+    EXPECT_EQ(VoiceRules::WaitPool(0, prizes), (std::vector{1, 2}));
+    EXPECT_EQ(VoiceRules::WaitPool(2, prizes), (std::vector{3, 4}));
+    EXPECT_EQ(VoiceRules::WaitPool(5, prizes), (std::vector{5, 6}));
+    EXPECT_EQ(VoiceRules::WaitPool(7, Prizes(9, {2, 5})), (std::vector{1, 2}));
+
+    VoiceRules::Picker picker;
+    RandomStream random(5);
+    int last = picker.Pick("encourage", {1, 2, 3}, random);
+    for (int i = 0; i < 50; ++i) {
+        const int next = picker.Pick("encourage", {1, 2, 3}, random);
+        EXPECT_NE(next, last);
+        last = next;
+    }
+    // Two candidates alternate; one is always itself.
+    const int first = picker.Pick("wait", {1, 2}, random);
+    EXPECT_EQ(picker.Pick("wait", {1, 2}, random), 3 - first);
+    EXPECT_EQ(picker.Pick("wait", {7}, random), 7);
+}
+
+TEST(WaterSortRewards, AComboPaysItsWholePartAndAtLeastOne) {
+    const std::vector<std::pair<float, int>> cases = {{0, 1}, {1, 1}, {7.9f, 7}, {250.4f, 250}, {-3, 1}};
+    for (const auto& [score, reward] : cases) EXPECT_EQ(LevelReward(score), reward) << score;
+}
+
+TEST(WaterSortRewards, TheNeedlePaysTheFirstSegmentUnderItAndSweepsBothWays) {
+    const std::vector<std::pair<float, float>> spans = {{0, 100}, {100, 200}, {250, 200}};
+    EXPECT_EQ(MachineRules::SegmentAt(50, spans), 0);
+    // A shared boundary belongs to the earlier segment; a reversed one counts as well.
+    EXPECT_EQ(MachineRules::SegmentAt(100, spans), 0);
+    EXPECT_EQ(MachineRules::SegmentAt(225, spans), 2);
+    EXPECT_EQ(MachineRules::SegmentAt(300, spans), -1);
+
+    float time = 0.9f;
+    bool right = true;
+    MachineRules::Step(time, right, 0.5f, 1, true);
+    EXPECT_EQ(time, 1);
+    EXPECT_FALSE(right);
+    MachineRules::Step(time, right, 0.25f, 1, true);
+    EXPECT_FLOAT_EQ(time, 0.75f);
+    time = 0.9f;
+    right = true;
+    MachineRules::Step(time, right, 0.5f, 1, false);
+    EXPECT_EQ(time, 0);
+    EXPECT_TRUE(right);
+}
+
+TEST(WaterSortRewards, TheWaterStandsAtTheMilestoneReachedAndIsEmptyBelowTheFirst) {
+    const std::vector<float> ys = {180, 460, 740, 1020};
+    EXPECT_FLOAT_EQ(WaterStreakRules::ItemY(0, 4, 180, 1020), 180);
+    EXPECT_FLOAT_EQ(WaterStreakRules::ItemY(3, 4, 180, 1020), 1020);
+    EXPECT_FLOAT_EQ(WaterStreakRules::ItemY(0, 1, 180, 1020), 180);
+    EXPECT_NEAR(WaterStreakRules::ProgressAt(1, ys, 40, 980), (460 - 40) / 980.0f, 1e-6f);
+    // Below the first milestone, or one below it, there is no button to read: the tube is empty.
+    EXPECT_EQ(WaterStreakRules::ProgressAt(-1, ys, 40, 980), 0);
+    EXPECT_EQ(WaterStreakRules::ProgressAt(WaterStreakRules::PresetIndex(0, 2), ys, 40, 980), 0);
+    EXPECT_EQ(WaterStreakRules::ProgressAt(WaterStreakRules::PresetIndex(-1, 1), ys, 40, 980), 0);
+    // A tube with no height divides by nothing.
+    EXPECT_EQ(WaterStreakRules::ProgressAt(2, ys, 40, 0), 0);
+    EXPECT_EQ(WaterStreakRules::PresetIndex(3, 5), 2);
+}
+
+} // namespace
+} // namespace CoreKavo

@@ -1,0 +1,153 @@
+#include "app/features/streak/StreakGameSession.h"
+#include "app/features/streak/StreakRungList.h"
+#include "app/shell/items/Booster.h"
+#include "app/shell/player/Currencies.h"
+#include "app/shell/player/UserProperty.h"
+#include "framework/core/playerdata/LocalData.h"
+#include "games/watersort/cheats/CheatManager.h"
+#include "games/watersort/screens/ShopIAPHandle.h"
+#include "games/watersort/screens/WaterSortProperty.h"
+#include "games/watersort/streak/StreakManager.h"
+#include "games/watersort/streak/WaterSortStreakSaveData.h"
+#include "tests/support/Harness.h"
+
+namespace CoreKavo {
+namespace {
+
+using Feature::Streak::StreakGameSession;
+using namespace WaterSortProperty;
+
+TEST(WaterSortLevels, LabelsAndAnalyticsCountFromTheTutorialGroup) {
+    const LevelCounts counts{.levelTutGroup = 3, .loopLvFrom = 50, .loopLvTo = 100, .totalLevels = 100};
+    // Level, in-game label, main label, analytics number.
+    const std::vector<std::tuple<int, std::string, std::string, int>> cases = {
+        {1, "1.1", "1", 1}, {2, "1.2", "1", 1}, {3, "1.3", "1", 1}, {4, "2", "2", 2}, {1002, "1,000", "1,000", 1000}};
+    for (const auto& [level, ingame, main, reported] : cases) {
+        EXPECT_EQ(ConvertToLevelString(level, counts), ingame) << level;
+        EXPECT_EQ(MainLevelString(level, counts), main) << level;
+        EXPECT_EQ(ConvertToLevelInt(level, counts), reported) << level;
+    }
+}
+
+TEST(WaterSortLevels, PlayGoesRoundTheLoopPastItsEnd) {
+    const LevelCounts counts{.levelTutGroup = 3, .loopLvFrom = 50, .loopLvTo = 100, .totalLevels = 100};
+    const std::vector<std::pair<int, int>> cases = {{7, 7}, {100, 100}, {101, 50}, {151, 100}, {152, 50}};
+    for (const auto& [level, played] : cases) EXPECT_EQ(GetLevelLoop(level, counts), played) << level;
+    // A loop of no levels stays on its end rather than dividing by nothing.
+    EXPECT_EQ(GetLevelLoop(120, {.loopLvFrom = 101, .loopLvTo = 100}), 100);
+}
+
+TEST(WaterSortLevels, StepsStayWithinTheShippedLevels) {
+    const int total = Counts().totalLevels;
+    SetUserLevel(total);
+    SetNextLevel();
+    EXPECT_EQ(UserLevel(), total);
+    SetUserLevel(1);
+    SetPreviousLevel();
+    EXPECT_EQ(UserLevel(), 1);
+    SetNextLevel();
+    EXPECT_EQ(UserLevel(), 2);
+}
+
+TEST(WaterSortLadder, TheBoosterStringGivesOneStockForAllOrOneEach) {
+    using Stock = std::optional<std::array<int, 3>>;
+    const std::vector<std::pair<std::string, Stock>> cases = {
+        {"3", std::array{3, 3, 3}}, {"1, 2,5", std::array{1, 2, 5}}, {" 4 ", std::array{4, 4, 4}},
+        {"1,2", std::nullopt},      {"1,2,3,4", std::nullopt},       {"", std::nullopt},
+        {"a", std::nullopt},        {"1,,3", std::nullopt},          {"2.5", std::nullopt}};
+    for (const auto& [text, stock] : cases) EXPECT_EQ(StreakRules::ParseBoosterValues(text), stock) << text;
+}
+
+TEST(WaterSortLadder, ShippedTiersGiveEveryBoosterAStock) {
+    for (int tier = 0; tier < 4; ++tier) {
+        const auto* data = Feature::Streak::StreakConfig::Ins()->GetTier(GameModeEnum::WaterSort, tier);
+        ASSERT_NE(data, nullptr) << tier;
+        EXPECT_TRUE(StreakRules::ParseBoosterValues(data->boosterValueString)) << tier;
+    }
+}
+
+TEST(WaterSortLadder, InterstitialsFollowTheFreeAndAdTiersOnly) {
+    const std::vector<int> free = Feature::Streak::ParseRungList("3 6 9");
+    const std::vector<int> rewarded = Feature::Streak::ParseRungList("4 8 10 12");
+    std::vector<int> freeWins, rewardedWins, boughtWins;
+    for (int climbed = 0; climbed < 15; ++climbed) {
+        if (StreakRules::ShowAdsAfterWin(0, climbed, free, rewarded)) freeWins.push_back(climbed + 1);
+        if (StreakRules::ShowAdsAfterWin(1, climbed, free, rewarded)) rewardedWins.push_back(climbed + 1);
+        if (StreakRules::ShowAdsAfterWin(2, climbed, free, rewarded)) boughtWins.push_back(climbed + 1);
+        if (StreakRules::ShowAdsAfterWin(-1, climbed, free, rewarded)) boughtWins.push_back(climbed + 1);
+    }
+    EXPECT_EQ(freeWins, (std::vector{3, 6, 9}));
+    EXPECT_EQ(rewardedWins, (std::vector{4, 8, 10, 12}));
+    EXPECT_TRUE(boughtWins.empty());
+    // A malformed remote list keeps its good parts.
+    EXPECT_TRUE(StreakRules::ShowAdsAfterWin(0, 1, Feature::Streak::ParseRungList("2  x 5"), {}));
+    EXPECT_TRUE(StreakRules::ShowAdsAfterWin(0, 4, Feature::Streak::ParseRungList("2  x 5"), {}));
+}
+
+TEST(WaterSortLadder, AStartAndAnEndClearBothPendingFlags) {
+    const Ref<WaterSortStreakSaveData> save = WaterSortStreakSaveData::Ins();
+    save->CachedCompleteStreak = save->CachedResetStreak = true;
+    StreakManager::StartMode(2);
+    EXPECT_EQ(save->SelectedMode, 2);
+    EXPECT_FALSE(save->CachedCompleteStreak);
+    EXPECT_FALSE(save->CachedResetStreak);
+    // The bought tier's single number stocks all three boosters.
+    for (const BoosterType type : {BoosterType::Undo, BoosterType::Shuffle, BoosterType::Tube}) {
+        if (const Ref<Booster> booster = Booster::GetBooster(type)) EXPECT_EQ(booster->Amount(), 3);
+    }
+    save->CachedCompleteStreak = save->CachedResetStreak = true;
+    StreakManager::ResetStreak();
+    EXPECT_EQ(save->SelectedMode, -1);
+    EXPECT_FALSE(save->CachedCompleteStreak);
+    EXPECT_FALSE(save->CachedResetStreak);
+    EXPECT_EQ(StreakGameSession::selectedMode, StreakGameSession::NoChallenge);
+}
+
+TEST(WaterSortLadder, ARungIsTakenOnceAndNeverPastTheTop) {
+    StreakManager::StartMode(0);
+    WaterSortStreakSaveData::Ins()->SetCachedCompleteStreak(true);
+    StreakManager::CompleteCurrentTier();
+    EXPECT_EQ(StreakGameSession::currentStreak, 1);
+    EXPECT_EQ(WaterSortStreakSaveData::Ins()->CurrentStreak, 1);
+    EXPECT_FALSE(WaterSortStreakSaveData::Ins()->CachedCompleteStreak);
+    const int rungs =
+        static_cast<int>(Feature::Streak::StreakConfig::Ins()->GetPrizes(GameModeEnum::WaterSort, 0).size());
+    for (int i = 0; i < rungs + 3; ++i) StreakManager::CompleteCurrentTier();
+    EXPECT_EQ(StreakGameSession::currentStreak, rungs + 1);
+}
+
+TEST(WaterSortLadder, ThePayoutAndTheRunsEndAreSavedAsOne) {
+    StreakManager::StartMode(0);
+    StreakManager::CompleteCurrentTier();
+    const double before = Cash::Value();
+    StreakManager::PayAndEndRun(1000, "claim_streak");
+    EXPECT_DOUBLE_EQ(Cash::Value(), before + 1000);
+    const Value stored = zelto::LocalData::Stored<WaterSortStreakSaveData>();
+    EXPECT_EQ(stored["SelectedMode"].AsInt(), -1);
+    EXPECT_EQ(stored["CurrentStreak"].AsInt(), 0);
+}
+
+TEST(WaterSortStore, TheTwoLadderProductsStartTheBoughtTiers) {
+    EXPECT_EQ(ShopIAPHandle::LadderOf("com.zeltos.tarnowvale.16_10m"), 2);
+    EXPECT_EQ(ShopIAPHandle::LadderOf("com.zeltos.tarnowvale.24_10m"), 3);
+    EXPECT_EQ(ShopIAPHandle::LadderOf("com.zeltos.tarnowvale.noads"), -1);
+}
+
+TEST(WaterSortCheats, TheInputAddsThreeAndTheLevelIsSet) {
+    using namespace Cheat;
+    EXPECT_EQ(CheatButton::InputValue(CheatValueType::Int, "10").intValue, 13);
+    EXPECT_EQ(CheatButton::InputValue(CheatValueType::Int, "ten").intValue, 3);
+    EXPECT_TRUE(CheatValue::Parse(CheatValueType::Bool, "On").boolValue);
+    EXPECT_FALSE(CheatValue::Parse(CheatValueType::Bool, "yes").boolValue);
+    EXPECT_DOUBLE_EQ(CheatValue::Parse(CheatValueType::Double, "2.5").GetAsDouble(), 2.5);
+    ASSERT_TRUE(CheatEnabled());
+    EXPECT_TRUE(ApplyCheat(KeyCheat::Level, CheatButton::InputValue(CheatValueType::Int, "10")));
+    EXPECT_EQ(UserLevel(), 13);
+    // A key without an effect is only logged.
+    EXPECT_FALSE(ApplyCheat(KeyCheat::Rating, {}));
+    EXPECT_EQ(KeyName(KeyCheat::Rating), "304");
+    EXPECT_EQ(KeyName(KeyCheat::BoosterTube), "BoosterTube");
+}
+
+} // namespace
+} // namespace CoreKavo
