@@ -1,0 +1,58 @@
+#include "games/colourchain/streak/StreakPayout.h"
+
+#include <string>
+
+#include "app/shell/leaderboard/CashLeaderboard.h"
+#include "app/shell/player/Currencies.h"
+#include "framework/core/playerdata/LocalData.h"
+#include "framework/core/playerdata/currencies/UserCurrency.h"
+#include "games/colourchain/streak/StreakGameSession.h"
+#include "games/colourchain/streak/ZMR_UserSaveData.h"
+
+namespace ZMR::StreakPayout {
+
+namespace {
+
+constexpr const char* kGameName = "zanto_mell_rik";
+
+} // namespace
+
+int ClaimAmount(int money, bool doubled) {
+    return doubled ? money * 2 : money;
+}
+
+void PayAndEndRun(int cash, std::string_view source) {
+    {
+        const zelto::LocalData::Together together({zelto::UserCurrency::Ins(), ZMR_UserSaveData::Ins()});
+        ZMR_UserSaveData::Ins()->PendingStreakPayout = 0;
+        StreakGameSession::ClearSavedContinuation();
+        StreakGameSession::ResetAll();
+        if (cash > 0) Cash::AddValue(cash, std::string(source), kGameName, true);
+    }
+    CashLeaderboard::SubmitCash();
+}
+
+void LoseAndKeep(int cash) {
+    const zelto::LocalData::Together together({ZMR_UserSaveData::Ins()});
+    ZMR_UserSaveData::Ins()->PendingStreakPayout = cash;
+    StreakGameSession::LoseStreak();
+}
+
+int Pending() {
+    return ZMR_UserSaveData::Ins()->PendingStreakPayout;
+}
+
+int PayPending(std::string_view source) {
+    const int cash = Pending();
+    if (cash <= 0) return 0;
+    {
+        const zelto::LocalData::Together together({zelto::UserCurrency::Ins(), ZMR_UserSaveData::Ins()});
+        ZMR_UserSaveData::Ins()->PendingStreakPayout = 0;
+        ZMR_UserSaveData::Ins()->Save();
+        Cash::AddValue(cash, std::string(source), kGameName, true);
+    }
+    CashLeaderboard::SubmitCash();
+    return cash;
+}
+
+} // namespace ZMR::StreakPayout
