@@ -1,5 +1,6 @@
-// The boosters behind one ability interface, and what each needs of the game that plays it. The game controller fills
-// IBoosterGame; a booster keeps only piece ids across its waits, since the board's list moves as pieces come and go.
+// The three boosters on the controller's ability interface, and what each needs of the game that plays it. The
+// controller installs its IBoosterGame with SetBoosterGame. A booster keeps only piece ids and values across its waits:
+// the board's list moves as pieces come and go, and the controller lets go of the ability once it has fired.
 #pragma once
 
 #include <array>
@@ -9,9 +10,11 @@
 #include <vector>
 
 #include "games/colourchain/board/Board.h"
-#include "games/colourchain/boosters/BoostType.h"
+#include "games/colourchain/play/ChallengeHooks.h"
 
 namespace ZMR {
+
+inline constexpr std::array AllBoostTypes{BoostType::BOMB, BoostType::ROCKET, BoostType::COLOR_BLAST};
 
 // How the booster's drop flies from its bar image to the target.
 struct BoosterDrop {
@@ -42,54 +45,50 @@ public:
                                 float hop) = 0;
     virtual void Shake(bool vertical, float strength, float duration) = 0;
     virtual void PlayOneShot(std::string_view name) = 0;
-    // The colour roulette of the colour blast; it ends in BoosterFinished(COLOR_BLAST) once its clear is done.
+    // The colour roulette of the colour blast, which takes the blast from the stock once its clear is done.
     virtual void ActivateShuffleBooster() = 0;
-    // The effect is over: no booster in use, the bar's highlight off; a colour blast is taken from the stock here.
+    // The effect is over: no booster in use, the bar's highlight off.
     virtual void BoosterFinished(BoostType type) = 0;
 };
 
-class IBoosterAbility {
-public:
-    virtual ~IBoosterAbility() = default;
-
-    virtual bool RequiresTarget() const = 0;
-    virtual void Execute(IBoosterGame& game, const Piece* target) = 0;
-    virtual void ShowPreview(IBoosterGame& game, const Piece* target) = 0;
-    virtual void HidePreview(IBoosterGame& game) = 0;
-};
-
-class BoosterAbility : public IBoosterAbility, public std::enable_shared_from_this<BoosterAbility> {
-public:
-    void ShowPreview(IBoosterGame&, const Piece*) override {}
-    void HidePreview(IBoosterGame& game) override { game.HideAreaPreview(); }
-};
+// The game that boosters play on; not owned. Boosters do nothing while none is installed.
+void SetBoosterGame(IBoosterGame* game);
+IBoosterGame* BoosterGame();
 
 class BombBooster : public BoosterAbility {
 public:
     static constexpr int RADIUS = 2;
 
+    BoostType Type() const override { return BoostType::BOMB; }
     bool RequiresTarget() const override { return true; }
-    void Execute(IBoosterGame& game, const Piece* target) override;
-    void ShowPreview(IBoosterGame& game, const Piece* target) override;
+    void Execute(GameController& game, const Piece* target) override;
+    void ShowPreview(GameController& game, const Piece* target) override;
+    void HidePreview(GameController& game) override;
 };
 
 class CrossClearBooster : public BoosterAbility {
 public:
+    BoostType Type() const override { return BoostType::ROCKET; }
     bool RequiresTarget() const override { return true; }
-    void Execute(IBoosterGame& game, const Piece* target) override;
-    void ShowPreview(IBoosterGame& game, const Piece* target) override;
+    void Execute(GameController& game, const Piece* target) override;
+    void ShowPreview(GameController& game, const Piece* target) override;
+    void HidePreview(GameController& game) override;
 };
 
 class ColorBoardChangeBooster : public BoosterAbility {
 public:
+    BoostType Type() const override { return BoostType::COLOR_BLAST; }
     bool RequiresTarget() const override { return false; }
-    void Execute(IBoosterGame& game, const Piece* target) override;
-    void HidePreview(IBoosterGame&) override {}
+    void Execute(GameController& game, const Piece* target) override;
 };
 
+// The bomb's and the rocket's throw, landing and clear; their abilities call these on the installed game.
+void FireBomb(IBoosterGame& game, const Piece& target);
+void FireRocket(IBoosterGame& game, const Piece& target);
+
 // A new ability of the type; null for a number that is no booster.
-std::shared_ptr<BoosterAbility> CreateAbilityForType(BoostType type);
-// By the ability's class; BOMB for none.
+std::unique_ptr<IBoosterAbility> CreateAbilityForType(BoostType type);
+// BOMB for none.
 BoostType GetBoostTypeFromAbility(const IBoosterAbility* ability);
 
 } // namespace ZMR

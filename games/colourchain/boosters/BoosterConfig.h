@@ -9,7 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "framework/core/playerdata/BaseUserData.h"
 #include "framework/core/singletons/SingletonScriptObject.h"
-#include "games/colourchain/boosters/BoostType.h"
+#include "games/colourchain/play/ChallengeHooks.h"
 
 namespace ZMR {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "games/colourchain/board/Board.h"
-#include "games/colourchain/boosters/BoostType.h"
+#include "games/colourchain/play/ChallengeHooks.h"
 
 namespace ZMR {
 

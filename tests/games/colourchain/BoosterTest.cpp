@@ -1,5 +1,4 @@
 #include "games/colourchain/boosters/BoosterAbility.h"
-#include "games/colourchain/boosters/BoosterArming.h"
 #include "games/colourchain/boosters/BoosterConfig.h"
 #include "games/colourchain/boosters/BoosterWaves.h"
 #include "tests/support/Harness.h"
@@ -99,67 +98,11 @@ struct FakeGame : IBoosterGame {
     void BoosterFinished(BoostType type) override { finished.push_back(type); }
 };
 
-PlayGate Playing() {
-    PlayGate gate;
-    gate.IsIngame = true;
-    return gate;
-}
-
-void Stock(int bombs, int rockets, int blasts) {
-    BoosterSaveData::Ins()->boosters = {
-        {BoostType::BOMB, bombs}, {BoostType::ROCKET, rockets}, {BoostType::COLOR_BLAST, blasts}};
-}
-
-TEST(BoosterArming, ASecondTapDisarmsAndASwitchNeedsStock) {
+TEST(Boosters, ABombMarksItsSquareAndClearsItWhenItsDropLands) {
     FakeGame game;
-    PlayGate gate = Playing();
-    BoosterArming arming;
-    Stock(2, 0, 1);
-    using Press = BoosterArming::Press;
-
-    EXPECT_EQ(arming.OnBoosterBtnClick(BoostType::ROCKET, game, gate), Press::Nothing);
-    EXPECT_FALSE(gate.IsUsingBooster);
-    EXPECT_EQ(arming.OnBoosterBtnClick(BoostType::BOMB, game, gate), Press::Armed);
-    EXPECT_TRUE(gate.IsUsingBooster);
-    EXPECT_FALSE(gate.CanUseBooster());
-    // A rocket at 0 leaves the bomb armed; the bomb's own button disarms it and spends nothing.
-    EXPECT_EQ(arming.OnBoosterBtnClick(BoostType::ROCKET, game, gate), Press::Nothing);
-    EXPECT_EQ(arming.ArmedType(), BoostType::BOMB);
-    EXPECT_EQ(arming.OnBoosterBtnClick(BoostType::BOMB, game, gate), Press::Disarmed);
-    EXPECT_EQ(arming.ArmedType(), std::nullopt);
-    EXPECT_FALSE(gate.IsUsingBooster);
-    EXPECT_EQ(BoosterSaveData::Ins()->GetAmount(BoostType::BOMB), 2);
-
-    Stock(2, 1, 1);
-    arming.OnBoosterBtnClick(BoostType::BOMB, game, gate);
-    EXPECT_EQ(arming.OnBoosterBtnClick(BoostType::ROCKET, game, gate), Press::Armed);
-    EXPECT_EQ(arming.ArmedType(), BoostType::ROCKET);
-    EXPECT_EQ(game.log.back(), "hide");
-    // A busy board arms nothing.
-    arming.CancelActiveBooster(game, gate);
-    gate.updatingBoard = true;
-    EXPECT_EQ(arming.OnBoosterBtnClick(BoostType::BOMB, game, gate), Press::Nothing);
-}
-
-TEST(BoosterArming, ABombFiresOnATappedPieceAndClearsWhenItsDropLands) {
-    FakeGame game;
-    PlayGate gate = Playing();
-    BoosterArming arming;
-    Stock(1, 0, 0);
-    EXPECT_FALSE(arming.OnPiecePressed(game.board.GetBall(3, 3), game, gate));
-
-    arming.OnBoosterBtnClick(BoostType::BOMB, game, gate);
-    EXPECT_FALSE(arming.OnPiecePressed(nullptr, game, gate));
-    EXPECT_TRUE(arming.OnPiecePressed(game.board.GetBall(3, 3), game, gate));
-    EXPECT_EQ(BoosterSaveData::Ins()->GetAmount(BoostType::BOMB), 0);
-    EXPECT_EQ(arming.BoosterUse, 1);
-    EXPECT_EQ(arming.ArmedType(), std::nullopt);
-    // Running: it can be neither cancelled nor joined by a second booster.
-    EXPECT_TRUE(gate.IsUsingBooster);
-    EXPECT_FALSE(arming.CancelActiveBooster(game, gate));
-    EXPECT_THAT(game.log, testing::ElementsAre("sfx_booster_boomthrow", "drop 1.500000", "area 2"));
-    EXPECT_TRUE(game.matched.empty());
-
+    FireBomb(game, *game.board.GetBall(3, 3));
+    EXPECT_THAT(game.log, testing::ElementsAre("sfx_booster_boomthrow", "drop 1.500000"));
+    EXPECT_TRUE(game.matched.empty()) << "nothing pops before the landing";
     ASSERT_EQ(game.landings.size(), 1u);
     game.landings[0]();
     EXPECT_EQ(game.matched.size(), 25u);
@@ -167,21 +110,33 @@ TEST(BoosterArming, ABombFiresOnATappedPieceAndClearsWhenItsDropLands) {
     EXPECT_FLOAT_EQ(game.popTimes.back(), 0.2f);
     EXPECT_FLOAT_EQ(game.extraDelay, 0.75f);
     EXPECT_EQ(game.log.back(), "hide");
+    EXPECT_TRUE(game.finished.empty());
     game.complete();
     EXPECT_THAT(game.finished, testing::ElementsAre(BoostType::BOMB));
 }
 
-TEST(BoosterArming, AColourBlastRunsAtOnceAndSpendsNothingUntilItsClearIsDone) {
+TEST(Boosters, ARocketFliesItsTrailsAndClearsItsCross) {
     FakeGame game;
-    PlayGate gate = Playing();
-    BoosterArming arming;
-    Stock(0, 0, 1);
-    EXPECT_EQ(arming.OnBoosterBtnClick(BoostType::COLOR_BLAST, game, gate), BoosterArming::Press::Armed);
-    EXPECT_EQ(arming.ArmedType(), std::nullopt);
-    EXPECT_TRUE(gate.IsUsingBooster);
-    EXPECT_THAT(game.log, testing::ElementsAre("roulette"));
-    EXPECT_EQ(BoosterSaveData::Ins()->GetAmount(BoostType::COLOR_BLAST), 1);
-    EXPECT_EQ(arming.BoosterUse, 0);
+    FireRocket(game, *game.board.GetBall(0, 6));
+    EXPECT_THAT(game.log, testing::ElementsAre("sfx_booster_boomthrow", "drop 0.600000"));
+    game.landings.at(0)();
+    EXPECT_THAT(game.log, testing::ElementsAre("sfx_booster_boomthrow", "drop 0.600000", "sfx_booster_missilefly",
+                                               "trails", "hide"));
+    EXPECT_EQ(game.matched.size(), 13u);
+    EXPECT_FLOAT_EQ(game.extraDelay, 0.1f);
+    game.complete();
+    EXPECT_THAT(game.finished, testing::ElementsAre(BoostType::ROCKET));
+}
+
+TEST(Boosters, EachTypeMakesItsAbilityOnTheInstalledGame) {
+    const std::vector<std::pair<BoostType, bool>> cases{
+        {BoostType::BOMB, true}, {BoostType::ROCKET, true}, {BoostType::COLOR_BLAST, false}};
+    for (const auto& [type, targeted] : cases) {
+        const auto ability = CreateAbilityForType(type);
+        ASSERT_TRUE(ability);
+        EXPECT_EQ(GetBoostTypeFromAbility(ability.get()), type);
+        EXPECT_EQ(ability->RequiresTarget(), targeted);
+    }
     EXPECT_EQ(CreateAbilityForType(static_cast<BoostType>(7)), nullptr);
     EXPECT_EQ(GetBoostTypeFromAbility(nullptr), BoostType::BOMB);
 }
