@@ -8,6 +8,7 @@
 #include "framework/store/InstallStore.h"
 #include "framework/ui/InstallUI.h"
 #include "games/blockpuzzle/InstallBlockPuzzle.h"
+#include "games/colourchain/InstallColourChain.h"
 #include "games/deal/InstallDeal.h"
 
 void InstallFloors() {
@@ -20,4 +21,5 @@ void InstallFloors() {
     InstallFeatures();
     InstallDeal();
     InstallBlockPuzzle();
+    InstallColourChain();
 }

@@ -89,7 +89,13 @@ void StreakGameSession::SaveContinuation() {
 void StreakGameSession::SaveModeSelection() {
     ZMR_UserSaveData* save = Save();
     if (!save || SelectedMode < 0) return;
-    save->SaveStreakContinueData(SelectedMode, CurrentStreak, ClaimedCount, LastCheckpointStep, LastCheckpointMoney);
+    save->HasStreakContinueData = true;
+    save->StreakContinueMode = SelectedMode;
+    save->StreakContinueCurrentStreak = CurrentStreak;
+    save->StreakContinueClaimedCount = ClaimedCount;
+    save->StreakContinueLastCheckpointStep = LastCheckpointStep;
+    save->StreakContinueLastCheckpointMoney = LastCheckpointMoney;
+    save->Save();
 }
 
 bool StreakGameSession::RestoreContinuation() {
@@ -106,7 +112,15 @@ bool StreakGameSession::RestoreContinuation() {
 }
 
 void StreakGameSession::ClearSavedContinuation() {
-    if (ZMR_UserSaveData* save = Save()) save->ClearStreakContinueData();
+    ZMR_UserSaveData* save = Save();
+    if (!save) return;
+    save->HasStreakContinueData = false;
+    save->StreakContinueMode = -1;
+    save->StreakContinueCurrentStreak = 0;
+    save->StreakContinueClaimedCount = 0;
+    save->StreakContinueLastCheckpointStep = -1;
+    save->StreakContinueLastCheckpointMoney = 0;
+    save->Save();
 }
 
 } // namespace ZMR

@@ -4,6 +4,21 @@
 
 #include <string_view>
 
+#include "framework/core/playerdata/BaseUserData.h"
+
+namespace ZMR {
+
+// A lost run's prize, kept with the run's end until it is credited, so a quit before the claim loses nothing.
+class StreakPayoutData : public zelto::BaseUserData {
+public:
+    static Ref<StreakPayoutData> Ins();
+    void Describe(Fields& f) override;
+
+    int pendingPayout = 0;
+};
+
+} // namespace ZMR
+
 namespace ZMR::StreakPayout {
 
 // What a claim pays: twice the prize after the rewarded ad.

@@ -23,38 +23,16 @@ void ZMR_UserSaveData::Describe(Fields& f) {
     f.Optional("StreakContinueClaimedCount", StreakContinueClaimedCount);
     f.Optional("StreakContinueLastCheckpointStep", StreakContinueLastCheckpointStep);
     f.Optional("StreakContinueLastCheckpointMoney", StreakContinueLastCheckpointMoney);
-    f.Optional("PendingStreakPayout", PendingStreakPayout);
     f.Optional("MilestoneEntryCount", MilestoneEntryCount);
 }
 
-void ZMR_UserSaveData::SaveStreakContinueData(int mode, int currentStreak, int claimedCount, int lastCheckpointStep,
-                                              int lastCheckpointMoney) {
-    if (mode < 0) {
-        ClearStreakContinueData();
-        return;
-    }
-    HasStreakContinueData = true;
-    StreakContinueMode = mode;
-    StreakContinueCurrentStreak = currentStreak;
-    StreakContinueClaimedCount = claimedCount;
-    StreakContinueLastCheckpointStep = lastCheckpointStep;
-    StreakContinueLastCheckpointMoney = lastCheckpointMoney;
-    Save();
-}
+namespace {
 
-void ZMR_UserSaveData::ClearStreakContinueData() {
-    HasStreakContinueData = false;
-    StreakContinueMode = -1;
-    StreakContinueCurrentStreak = 0;
-    StreakContinueClaimedCount = 0;
-    StreakContinueLastCheckpointStep = -1;
-    StreakContinueLastCheckpointMoney = 0;
-    Save();
-}
-
-std::string ZMR_UserSaveData::MilestoneKey(int tierIndex, int prizeIndex) {
+std::string MilestoneKey(int tierIndex, int prizeIndex) {
     return fmt::format("{}_{}", tierIndex, prizeIndex);
 }
+
+} // namespace
 
 int ZMR_UserSaveData::RecordMilestoneEntry(int tierIndex, int prizeIndex) {
     const int count = ++MilestoneEntryCount[MilestoneKey(tierIndex, prizeIndex)];

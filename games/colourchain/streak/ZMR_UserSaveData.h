@@ -1,5 +1,5 @@
-// The colour chain's saved progress: the level to play next, the ladder run to continue, a lost run's prize still to
-// pay, and how often each rung was entered.
+// The colour chain's saved progress: the level to play next, the ladder run to continue, and how often each rung was
+// entered.
 #pragma once
 
 #include <map>
@@ -15,13 +15,6 @@ public:
 
     void Describe(Fields& f) override;
 
-    // A mode below 0 clears instead. Saves.
-    void SaveStreakContinueData(int mode, int currentStreak, int claimedCount, int lastCheckpointStep,
-                                int lastCheckpointMoney);
-    void ClearStreakContinueData();
-
-    // "2_5".
-    static std::string MilestoneKey(int tierIndex, int prizeIndex);
     // Adds 1, saves, and gives the new count.
     int RecordMilestoneEntry(int tierIndex, int prizeIndex);
     int GetMilestoneEntryCount(int tierIndex, int prizeIndex) const;
@@ -34,8 +27,6 @@ public:
     int StreakContinueClaimedCount = 0;
     int StreakContinueLastCheckpointStep = -1;
     int StreakContinueLastCheckpointMoney = 0;
-    // A lost run's prize, kept with the run's end until it is credited, so a quit before the claim loses nothing.
-    int PendingStreakPayout = 0;
     std::map<std::string, int> MilestoneEntryCount;
 };
 
