@@ -232,11 +232,12 @@ Routine StreakPopup::LoseFlow() {
     const auto& prizes = StreakGameSession::Prizes();
     const int paid = threshold ? static_cast<int>(threshold - prizes.data()) : -1;
     const int money = threshold ? threshold->Money : 0;
+    const int lost = std::min(GetPlayableTierIndex(), static_cast<int>(tierViews.size()) - 1);
     // The prize that the loss pays is kept with the run's end before anything is shown, so a quit loses nothing.
     StreakPayout::LoseAndKeep(money);
     co_await Seconds(0.4f);
     // The walk down: every rung from the one lost to the checkpoint fails in turn.
-    for (int i = std::min(GetPlayableTierIndex(), static_cast<int>(tierViews.size()) - 1); i > paid; --i) {
+    for (int i = lost; i > paid; --i) {
         tierViews[static_cast<size_t>(i)]->SetFail();
         co_await Seconds(0.12f);
     }
