@@ -4,6 +4,7 @@
 #include "app/shell/player/UserProperty.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/ui/controls/Toggle.h"
+#include "games/colourchain/streak/StreakSavePopup.h"
 #include "platform/device/Browser.h"
 #include "platform/storage/Settings.h"
 
@@ -63,7 +64,9 @@ void SettingPopup_ZMR::HomeButtonClick() {
     if (std::exchange(answered, true)) return;
     Hide();
     if (giveUp) {
-        giveUp();
+        // In a level: the save popup asks first; its give-up ends the level (before the ladder's lose flow, so that
+        // a retry prepares the level afresh) and its continue just goes back to the board.
+        StreakSavePopup::Show([] {}, giveUp);
     } else {
         GameModeNavigator::GoHomeFrom(GameModeEnum::ZMR);
     }

@@ -16,7 +16,7 @@ class SettingPopup_ZMR : public zelto::BasePopup {
 public:
     static constexpr const char* Name = "Setting_ZMR";
 
-    // `onGiveUp`: what home does in a level; without it home leaves the mode.
+    // `onGiveUp`: in a level, home asks through the save popup and gives up with this; without it home leaves the mode.
     static Ref<SettingPopup_ZMR> Show(std::function<void()> onGiveUp = {});
 
     void Describe(Fields& f) override;

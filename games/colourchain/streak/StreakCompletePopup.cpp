@@ -24,7 +24,7 @@ void StreakCompletePopup::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Required("moneyText", moneyText);
     f.Optional("titleText", titleText);
-    f.Action("OnClaimClick", &StreakCompletePopup::OnClaimClick);
+    f.Action("OnHomeBtnClick", &StreakCompletePopup::OnClaimClick);
     f.Action("OnWatchAdsClick", &StreakCompletePopup::OnWatchAdsClick);
 }
 

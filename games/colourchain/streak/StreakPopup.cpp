@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/shell/sequences/GlimmerUI.h"
 #include "engine/content/Terms.h"
 #include "engine/core/async/Waits.h"
 #include "engine/render/CanvasGroup.h"
@@ -142,10 +143,18 @@ void StreakPopup::RefreshTiers() {
         }
         tierViews.push_back(row);
     }
+    ResyncAllTierShinies();
     if (BG) {
         // Never shorter than its rows: 66 units a rung, and the title and margins.
         const float needed = static_cast<float>(n) * 66 + 170;
         BG->SetSize({BG->Size().x, std::max(BackgroundHeight(StreakGameSession::SelectedMode), needed)});
+    }
+}
+
+void StreakPopup::ResyncAllTierShinies() {
+    for (const Ref<StreakMoneyTierView>& row : tierViews) {
+        if (!row) continue;
+        if (const Ref<GlimmerUI> shine = row->GetNode().Get<GlimmerUI>()) shine->Restart();
     }
 }
 

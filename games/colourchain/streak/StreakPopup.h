@@ -47,6 +47,7 @@ private:
     void OnShowDone() override;
 
     void RefreshTiers();
+    void ResyncAllTierShinies();
     void ShowPlayButton(bool show);
     void SetCurrentMoneyText(int value, bool instant);
     int ReachedMoney(bool beforeWin) const;

@@ -5,6 +5,7 @@
 #include "app/shell/player/Currencies.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/text/Label.h"
 #include "engine/views/GameEventBus.h"
 #include "engine/views/Navigation.h"
 #include "engine/views/Popups.h"
@@ -12,12 +13,14 @@
 #include "games/colourchain/InstallColourChain.h"
 #include "games/colourchain/play/ChallengeHooks.h"
 #include "games/colourchain/screens/LoadingPopup_ZMR.h"
+#include "games/colourchain/screens/SettingPopup_ZMR.h"
 #include "games/colourchain/screens/ZMRMainView.h"
 #include "games/colourchain/streak/StreakCompletePopup.h"
 #include "games/colourchain/streak/StreakGameSession.h"
 #include "games/colourchain/streak/StreakMoneyTierView.h"
 #include "games/colourchain/streak/StreakPayout.h"
 #include "games/colourchain/streak/StreakPopup.h"
+#include "games/colourchain/streak/StreakSavePopup.h"
 #include "games/colourchain/streak/ZMR_UserSaveData.h"
 #include "tests/support/Harness.h"
 
@@ -153,6 +156,38 @@ TEST_F(ChallengeFlow, ALoadingShowWhileOneIsUpUpdatesThatOne) {
     EXPECT_FALSE(LoadingPopup_ZMR::Ins());
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
+}
+
+TEST_F(ChallengeFlow, HomeInALevelAsksFirstAndGivesUpOnlyWhenTold) {
+    ChooseFree();
+    StreakPopup::Ins()->OnPlayBtnClick();
+    for (int won = 0; won < 4; ++won) Hooks().AdvanceLadder();
+    RunSeconds(1);
+    int gaveUp = 0;
+    SettingPopup_ZMR::Show([&] { ++gaveUp; });
+    RunSeconds(1);
+    World::Find<SettingPopup_ZMR>()->HomeButtonClick();
+    RunSeconds(1);
+    Ref<StreakSavePopup> save = World::Find<StreakSavePopup>();
+    ASSERT_TRUE(save);
+    // The rung at step 4 is $10,000; a loss pays the checkpoint at rung 3.
+    const auto texts = [&] {
+        std::vector<std::string> all;
+        for (const Ref<Label>& label : save->GetNode().GetAllInChildren<Label>()) all.emplace_back(label->Text());
+        return all;
+    };
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"$10,000", "$5,000"}));
+    save->OnContinueBtnClick();
+    RunSeconds(1);
+    EXPECT_EQ(gaveUp, 0);
+
+    SettingPopup_ZMR::Show([&] { ++gaveUp; });
+    RunSeconds(1);
+    World::Find<SettingPopup_ZMR>()->HomeButtonClick();
+    RunSeconds(1);
+    World::Find<StreakSavePopup>()->OnGiveUpClick();
+    World::Find<StreakSavePopup>()->OnGiveUpClick();
+    EXPECT_EQ(gaveUp, 1);
 }
 
 TEST(ChallengeRestart, AQuitRunReopensInResumeModeOnce) {
