@@ -9,6 +9,7 @@
 #include "games/colourchain/streak/StreakGameSession.h"
 #include "games/colourchain/streak/StreakPopup.h"
 #include "games/colourchain/streak/ZMR_UserSaveData.h"
+#include "games/colourchain/tutorial/TutorialManagerExt.h"
 
 namespace ZMR {
 
@@ -97,6 +98,32 @@ void ZMRChallenge::RefreshBoosterButtons() {
     for (const Ref<BoosterViewController>& bar : BoosterViewController::Live()) {
         if (bar) bar->UpdateAllBoosterStates();
     }
+}
+
+bool ZMRChallenge::IsHintShowing() const {
+    const Ref<TutorialManagerExt> tutorials = TutorialManagerExt::Ins();
+    return tutorials && tutorials->IsHintActive();
+}
+
+void ZMRChallenge::StopHint() {
+    if (const Ref<TutorialManagerExt> tutorials = TutorialManagerExt::Ins()) {
+        tutorials->SetHintActive(false);
+        tutorials->StopHandAndHintLine();
+    }
+}
+
+void ZMRChallenge::StartReplayTimer() {
+    const Ref<TutorialManagerExt> tutorials = TutorialManagerExt::Ins();
+    if (!tutorials) return;
+    const int level = ZMR_UserSaveData::Ins()->Level;
+    if (!tutorials->IsTutorialPlaying() && CheckCanPlayTutorial(level)) {
+        tutorials->StartTutorial(TutorialConfig::Ins()->GetTutorialLevelData(level));
+    }
+    tutorials->StartReplayTimer();
+}
+
+void ZMRChallenge::StopReplayTimer() {
+    if (const Ref<TutorialManagerExt> tutorials = TutorialManagerExt::Ins()) tutorials->StopReplayTimer();
 }
 
 } // namespace ZMR

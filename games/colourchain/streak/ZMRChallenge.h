@@ -26,6 +26,12 @@ public:
     std::unique_ptr<IBoosterAbility> CreateAbilityForType(BoostType type) override;
     void SetActiveBooster(std::optional<BoostType> type) override;
     void RefreshBoosterButtons() override;
+
+    bool IsHintShowing() const override;
+    void StopHint() override;
+    // Play begins or a press ends: a level's tutorial not yet done starts first, then the idle count.
+    void StartReplayTimer() override;
+    void StopReplayTimer() override;
 };
 
 } // namespace ZMR
