@@ -145,8 +145,8 @@ void StreakPopup::RefreshTiers() {
     }
     ResyncAllTierShinies();
     if (BG) {
-        // Never shorter than its rows: 66 units a rung, and the title and margins.
-        const float needed = static_cast<float>(n) * 66 + 170;
+        // Never shorter than its rows: 66 units a rung, and the title, the money reached and the margins.
+        const float needed = static_cast<float>(n) * 66 + 260;
         BG->SetSize({BG->Size().x, std::max(BackgroundHeight(StreakGameSession::SelectedMode), needed)});
     }
 }
