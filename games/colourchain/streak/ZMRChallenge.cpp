@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/features/streak/StreakGameTracking.h"
 #include "engine/views/Popups.h"
 #include "games/colourchain/boosters/BoosterAbility.h"
 #include "games/colourchain/boosters/BoosterConfig.h"
@@ -42,6 +43,25 @@ int ZMRChallenge::RecordMilestoneEntry() {
 int ZMRChallenge::GetMilestoneEntryCount() const {
     return ZMR_UserSaveData::Ins()->GetMilestoneEntryCount(StreakGameSession::SelectedMode,
                                                            std::max(StreakGameSession::CurrentStreak, 0));
+}
+
+void ZMRChallenge::SendStartMilestone(int attempt) {
+    Feature::Streak::StreakGameTracking::SendStartMilestone(attempt);
+}
+
+void ZMRChallenge::SendEndMilestone(const LevelEndReport& report) {
+    Feature::Streak::StreakGameTracking::SendEndMilestone(report.attempt, report.boosterUse, report.playSeconds,
+                                                          report.actionCount, report.continueNum, report.reason,
+                                                          report.won);
+}
+
+void ZMRChallenge::SendContinueMilestone(int attempt, int continueNum) {
+    Feature::Streak::StreakGameTracking::SendContinueMilestone(StreakGameSession::CurrentStreak, "", "", attempt,
+                                                               continueNum);
+}
+
+void ZMRChallenge::SendUseBooster(BoostType type) {
+    Feature::Streak::StreakGameTracking::SendUseBooster(BoostTypeName(type));
 }
 
 bool ZMRChallenge::AdvanceLadder() {

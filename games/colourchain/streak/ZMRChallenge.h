@@ -14,6 +14,10 @@ public:
     bool PrizeHighlighted(int index) const override;
     int RecordMilestoneEntry() override;
     int GetMilestoneEntryCount() const override;
+    void SendStartMilestone(int attempt) override;
+    void SendEndMilestone(const LevelEndReport& report) override;
+    void SendContinueMilestone(int attempt, int continueNum) override;
+    void SendUseBooster(BoostType type) override;
 
     bool AdvanceLadder() override;
     bool ShowLadderFromWin() override;

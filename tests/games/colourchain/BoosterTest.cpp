@@ -1,6 +1,9 @@
+#include "engine/text/Label.h"
 #include "games/colourchain/boosters/BoosterAbility.h"
 #include "games/colourchain/boosters/BoosterConfig.h"
+#include "games/colourchain/boosters/BoosterViewController.h"
 #include "games/colourchain/boosters/BoosterWaves.h"
+#include "games/colourchain/streak/ZMR_UserSaveData.h"
 #include "tests/support/Harness.h"
 
 namespace ZMR {
@@ -167,6 +170,29 @@ TEST(BoosterStock, ANewPlayerGetsTheDefaultsAndARunTheLaddersStock) {
     EXPECT_TRUE(config.CheckIfBoosterIsUnlocked(BoostType::BOMB, 3));
     EXPECT_EQ(config.FindBoosterByType(BoostType::ROCKET)->UnlockLevel, 5);
     EXPECT_EQ(config.FindBoosterByType(BoostType::COLOR_BLAST)->UnlockLevel, 8);
+}
+
+TEST(BoosterBar, EachButtonIsNamedAfterItsBoosterAndShowsItsStockAndLock) {
+    const Ref<Node> bar = Build("{size: [700, 150], use: games/colourchain/boosters/bar}");
+    RunFrames(1);
+    const auto buttons = bar->GetAllInChildren<BoosterUIButton>();
+    ASSERT_EQ(buttons.size(), 3u);
+    for (const Ref<BoosterUIButton>& button : buttons) {
+        EXPECT_EQ(button->GetNode().Name(),
+                  "Booster - " + BoosterConfig::Ins()->FindBoosterByType(button->boostType)->BoosterName);
+    }
+    // A new player is on level 1: every booster is locked and shows its level.
+    const Ref<Node> bomb = bar->FindChild("Booster - Bomb");
+    EXPECT_TRUE(bomb->FindDescendant("Locked")->IsActiveSelf());
+    EXPECT_FALSE(bomb->FindDescendant("Count")->IsActiveSelf());
+    ZMR_UserSaveData::Ins()->Level = 3;
+    BoosterSaveData::Ins()->Add(BoostType::BOMB, 1);
+    EXPECT_FALSE(bomb->FindDescendant("Locked")->IsActiveSelf());
+    EXPECT_TRUE(bomb->FindDescendant("Count")->IsActiveSelf());
+    EXPECT_EQ(bomb->FindDescendant("Count")->FindDescendant("Text")->Get<Label>()->Text(), "2");
+    BoosterSaveData::Ins()->boosters[BoostType::BOMB] = 1;
+    BoosterSaveData::Ins()->Use(BoostType::BOMB);
+    EXPECT_TRUE(bomb->FindDescendant("Add")->IsActiveSelf()) << "at none the + offers more";
 }
 
 } // namespace

@@ -95,6 +95,9 @@ TEST_F(ChallengeFlow, AWinLightsTheNextRungAndTheTopRungPaysOnce) {
     EXPECT_EQ(Cash::Value() - before, 500'000);
     EXPECT_FALSE(ZMR_UserSaveData::Ins()->HasStreakContinueData);
     EXPECT_EQ(StreakGameSession::SelectedMode, -1);
+    // A quit right after the credit saves no finished run to be paid again.
+    Hooks().SaveContinuation();
+    EXPECT_FALSE(ZMR_UserSaveData::Ins()->HasStreakContinueData);
     // Back to the mode's menu behind the loading popup.
     RunUntil(
         [] {
