@@ -8,7 +8,7 @@
 #include "engine/ui/controls/Button.h"
 #include "games/colourchain/boosters/BoosterConfig.h"
 #include "games/colourchain/boosters/BoosterShopPopup.h"
-#include "games/colourchain/streak/ZMR_UserSaveData.h"
+#include "games/colourchain/level/SaveData.h"
 
 namespace ZMR {
 

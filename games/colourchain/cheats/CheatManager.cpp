@@ -10,8 +10,8 @@
 #include "engine/ui/controls/TextField.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
 #include "games/colourchain/boosters/BoosterConfig.h"
+#include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/streak/StreakGameSession.h"
-#include "games/colourchain/streak/ZMR_UserSaveData.h"
 
 namespace ZMR {
 

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "framework/services/analytics/TrackingManager.h"
+#include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/play/GameRules.h"
 #include "games/colourchain/screens/GameBroker.h"
 #include "games/colourchain/screens/SettingPopup_ZMR.h"
@@ -17,7 +18,6 @@
 #include "games/colourchain/streak/StreakGameSession.h"
 #include "games/colourchain/streak/StreakPayout.h"
 #include "games/colourchain/streak/StreakPopup.h"
-#include "games/colourchain/streak/ZMR_UserSaveData.h"
 
 namespace ZMR {
 

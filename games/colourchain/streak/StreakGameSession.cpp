@@ -4,7 +4,7 @@
 
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/streak/StreakThreshold.h"
-#include "games/colourchain/streak/ZMR_UserSaveData.h"
+#include "games/colourchain/level/SaveData.h"
 
 namespace ZMR {
 

@@ -7,8 +7,8 @@
 #include "engine/content/Fields.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
+#include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/streak/StreakGameSession.h"
-#include "games/colourchain/streak/ZMR_UserSaveData.h"
 
 namespace ZMR {
 

@@ -2,10 +2,10 @@
 
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
+#include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/play/GameRules.h"
 #include "games/colourchain/streak/StreakGameSession.h"
 #include "games/colourchain/streak/StreakMoneyTierView.h"
-#include "games/colourchain/streak/ZMR_UserSaveData.h"
 
 namespace ZMR {
 

@@ -7,9 +7,9 @@
 #include "games/colourchain/boosters/BoosterAbility.h"
 #include "games/colourchain/boosters/BoosterConfig.h"
 #include "games/colourchain/boosters/BoosterViewController.h"
+#include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/streak/StreakGameSession.h"
 #include "games/colourchain/streak/StreakPopup.h"
-#include "games/colourchain/streak/ZMR_UserSaveData.h"
 #include "games/colourchain/tutorial/TutorialManagerExt.h"
 
 namespace ZMR {

@@ -3,7 +3,7 @@
 #include "games/colourchain/boosters/BoosterConfig.h"
 #include "games/colourchain/boosters/BoosterViewController.h"
 #include "games/colourchain/boosters/BoosterWaves.h"
-#include "games/colourchain/streak/ZMR_UserSaveData.h"
+#include "games/colourchain/level/SaveData.h"
 #include "tests/support/Harness.h"
 
 namespace ZMR {

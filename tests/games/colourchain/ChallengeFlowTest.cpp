@@ -11,6 +11,7 @@
 #include "engine/views/Popups.h"
 #include "engine/views/View.h"
 #include "games/colourchain/InstallColourChain.h"
+#include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/play/ChallengeHooks.h"
 #include "games/colourchain/screens/LoadingPopup_ZMR.h"
 #include "games/colourchain/screens/SettingPopup_ZMR.h"
@@ -21,7 +22,6 @@
 #include "games/colourchain/streak/StreakPayout.h"
 #include "games/colourchain/streak/StreakPopup.h"
 #include "games/colourchain/streak/StreakSavePopup.h"
-#include "games/colourchain/streak/ZMR_UserSaveData.h"
 #include "tests/support/Harness.h"
 
 namespace ZMR {

@@ -2,7 +2,7 @@
 #include "engine/ui/controls/TextField.h"
 #include "games/colourchain/boosters/BoosterConfig.h"
 #include "games/colourchain/cheats/CheatManager.h"
-#include "games/colourchain/streak/ZMR_UserSaveData.h"
+#include "games/colourchain/level/SaveData.h"
 #include "tests/support/Harness.h"
 
 namespace ZMR {

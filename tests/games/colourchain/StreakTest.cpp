@@ -1,9 +1,9 @@
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/streak/StreakRungList.h"
 #include "app/shell/player/Currencies.h"
+#include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/streak/StreakGameSession.h"
 #include "games/colourchain/streak/StreakPayout.h"
-#include "games/colourchain/streak/ZMR_UserSaveData.h"
 #include "tests/support/Harness.h"
 
 namespace ZMR {

@@ -1,7 +1,8 @@
-#include "games/colourchain/streak/ZMR_UserSaveData.h"
+#include "games/colourchain/level/SaveData.h"
 
 #include <fmt/format.h>
 
+#include "engine/content/ContainerCodecs.h"
 #include "engine/content/Fields.h"
 #include "framework/core/playerdata/LocalData.h"
 
@@ -15,6 +16,7 @@ Ref<ZMR_UserSaveData> ZMR_UserSaveData::Ins() {
 
 void ZMR_UserSaveData::Describe(Fields& f) {
     BaseUserData::Describe(f);
+    f.Optional("curLevelConfig", curLevelConfig);
     f.Optional("ModeNum", ModeNum);
     f.Optional("Level", Level);
     f.Optional("HasStreakContinueData", HasStreakContinueData);
@@ -26,23 +28,15 @@ void ZMR_UserSaveData::Describe(Fields& f) {
     f.Optional("MilestoneEntryCount", MilestoneEntryCount);
 }
 
-namespace {
-
-std::string MilestoneKey(int tierIndex, int prizeIndex) {
-    return fmt::format("{}_{}", tierIndex, prizeIndex);
-}
-
-} // namespace
-
-int ZMR_UserSaveData::RecordMilestoneEntry(int tierIndex, int prizeIndex) {
-    const int count = ++MilestoneEntryCount[MilestoneKey(tierIndex, prizeIndex)];
+int ZMR_UserSaveData::RecordMilestoneEntry(int mode, int streak) {
+    const int count = ++MilestoneEntryCount[fmt::format("{}_{}", mode, streak)];
     Save();
     return count;
 }
 
-int ZMR_UserSaveData::GetMilestoneEntryCount(int tierIndex, int prizeIndex) const {
-    const auto found = MilestoneEntryCount.find(MilestoneKey(tierIndex, prizeIndex));
-    return found == MilestoneEntryCount.end() ? 0 : found->second;
+int ZMR_UserSaveData::GetMilestoneEntryCount(int mode, int streak) const {
+    const auto it = MilestoneEntryCount.find(fmt::format("{}_{}", mode, streak));
+    return it == MilestoneEntryCount.end() ? 0 : it->second;
 }
 
 } // namespace ZMR
