@@ -1,0 +1,50 @@
+// The matching modes' bars: a fill with an optional "0%" label, and the custom bar that shows a value out of a maximum.
+// The pair mode's loading popup and the colour chain's loading popup drive the plain bar.
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Callback.h"
+#include "engine/scene/Component.h"
+
+inline namespace engine {
+class Image;
+class Label;
+} // namespace engine
+
+namespace Ziriz2 {
+
+class UIOtherProgressBar : public Component {
+public:
+    float Percent() const { return percent; }
+    // Stores the value clamped to [0, 1] and fills to it; the label shows the value as given.
+    void SetPercent(float value);
+    // Runs from the stored percent to the new one. An earlier call's tween is left to run out.
+    void SetPercent(float value, float animDuration, float delay = 0, Callback<> callback = {});
+    // The fill alone, unclamped; the stored percent stays.
+    void SetMaskPercent(float value);
+    void SetText(std::string_view text);
+
+    void Describe(Fields& f) override;
+
+protected:
+    // The tween of every animated form: the fill moves from the stored percent to `target`, clamped, and `label`
+    // writes the text of each step.
+    void Animate(float target, float animDuration, float delay, Callback<> callback, std::function<void(float)> label);
+
+    Ref<Image> progressImage;
+    Ref<Label> progressText;
+    float percent = 0.5f;
+};
+
+// "{0} / {1}" of a value out of a maximum, or of the part of it within the last `coefficient` units below the maximum.
+class UICustomProgressbar : public UIOtherProgressBar {
+public:
+    using UIOtherProgressBar::SetPercent;
+    void SetPercent(float cur, float max, float animDuration, float delay, Callback<> callback = {});
+    void SetProgress(float coefficient, float cur, float max, float animDuration, float delay,
+                     Callback<> callback = {});
+    void SetPercent(float coefficient, float cur, float max, float animDuration, float delay, Callback<> callback = {});
+};
+
+} // namespace Ziriz2
