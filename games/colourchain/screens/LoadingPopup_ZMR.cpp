@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
+#include "app/shell/widgets/UIOtherProgressBar.h"
 #include "engine/core/async/Waits.h"
 #include "engine/core/time/Time.h"
 #include "engine/scene/SceneFields.h"
-#include "engine/text/Label.h"
-#include "engine/ui/progress/ProgressBar.h"
 
 namespace ZMR {
 
@@ -36,7 +33,6 @@ void LoadingPopup_ZMR::Dismiss() {
 void LoadingPopup_ZMR::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Required("uIProgressBar", uIProgressBar);
-    f.Optional("percentText", percentText);
     f.Optional("duration", duration);
 }
 
@@ -59,13 +55,11 @@ Routine LoadingPopup_ZMR::Fill() {
     const float total = std::max(duration, 0.01f);
     while (elapsed < total) {
         const float progress = std::clamp(elapsed / total, 0.0f, 1.0f);
-        uIProgressBar->SetProgressAtOnce(progress);
-        if (percentText) percentText->SetText(fmt::format("{:02}%", static_cast<int>(progress * 100)));
+        uIProgressBar->SetPercent(progress);
         co_await NextFrame();
         elapsed += Time::UnscaledDelta();
     }
-    uIProgressBar->SetProgressAtOnce(1);
-    if (percentText) percentText->SetText("100%");
+    uIProgressBar->SetPercent(1);
     Hide();
 }
 

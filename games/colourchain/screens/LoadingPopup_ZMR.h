@@ -6,10 +6,9 @@
 #include "engine/motion/Routine.h"
 #include "framework/ui/popups/BasePopup.h"
 
-inline namespace engine {
-class Label;
-class ProgressBar;
-} // namespace engine
+namespace Ziriz2 {
+class UIOtherProgressBar;
+} // namespace Ziriz2
 
 namespace ZMR {
 
@@ -33,8 +32,7 @@ private:
     void OnHide() override;
     Routine Fill();
 
-    Ref<ProgressBar> uIProgressBar;
-    Ref<Label> percentText;
+    Ref<Ziriz2::UIOtherProgressBar> uIProgressBar;
     Callback<> callBack;
     bool started = false;
 
