@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/shell/modes/GameEvents.h"
 #include "app/shell/sequences/GlimmerUI.h"
 #include "engine/content/Terms.h"
 #include "engine/core/async/Waits.h"
@@ -30,6 +31,8 @@ void StreakPopup::Describe(Fields& f) {
     f.Required("playButton", playButton);
     f.Optional("playButtonText", playButtonText);
     f.Required("currentMoneyText", currentMoneyText);
+    f.Optional("flyDuration", flyDuration);
+    f.Optional("offsetY", offsetY);
     f.Optional("claimOpenDelay", claimOpenDelay);
     f.Optional("claimAfterStateDelay", claimAfterStateDelay);
     f.Action("OnPlayBtnClick", &StreakPopup::OnPlayBtnClick);
@@ -182,16 +185,31 @@ void StreakPopup::SetCurrentMoneyText(int value, bool instant) {
 }
 
 Routine StreakPopup::IntroFlow() {
-    // The rungs rise into place from the bottom, then Play pops in.
-    for (size_t i = 0; i < tierViews.size(); ++i) tierViews[i]->SetAlpha(0);
-    co_await Seconds(0.2f);
-    for (size_t i = 0; i < tierViews.size(); ++i) {
-        if (!tierViews[i]) continue;
-        Tween::Fade(tierViews[i]->TierCanvasGroup, 1, 0.2f);
-        co_await Seconds(0.06f);
-    }
-    co_await Seconds(0.3f);
+    // Play stays usable while the rungs rise into place from the bottom and the host calls out the checkpoints.
     ShowPlayButton(true);
+    for (const Ref<StreakMoneyTierView>& row : tierViews) row->SetAlpha(0);
+    co_await Seconds(0.2f);
+    float elapsed = 0.2f;
+    for (const Ref<StreakMoneyTierView>& row : tierViews) {
+        Tween::Fade(row->TierCanvasGroup, 1, 0.2f);
+        co_await Seconds(0.06f);
+        elapsed += 0.06f;
+    }
+    const auto& prizes = StreakGameSession::Prizes();
+    int called = 0;
+    for (size_t i = 0; i < tierViews.size() && i < prizes.size(); ++i) {
+        if (!prizes[i].IsHighlighted || static_cast<int>(i) == GetPlayableTierIndex()) continue;
+        const float wait = RuleNumberTimestamp(StreakGameSession::SelectedMode, called++) - elapsed;
+        if (wait > 0) {
+            co_await Seconds(wait);
+            elapsed += wait;
+        }
+        const Ref<StreakMoneyTierView> row = tierViews[i];
+        row->SetGold(false);
+        co_await Seconds(0.35f);
+        elapsed += 0.35f;
+        row->SetIdle();
+    }
 }
 
 Routine StreakPopup::ResumeFlow() {
@@ -260,12 +278,56 @@ Routine StreakPopup::LoseFlow() {
     }
 }
 
+float StreakPopup::RuleNumberTimestamp(int mode, int n) {
+    static constexpr float times[3][3] = {{5.5f, 6.35f, 7.2f}, {5.8f, 6.65f, 7.5f}, {5.8f, 6.65f, 7.5f}};
+    return times[std::clamp(mode, 0, 2)][std::clamp(n, 0, 2)];
+}
+
 void StreakPopup::OnPlayBtnClick() {
     if (isStartingGame) return;
-    isStartingGame = true;
+    // Whatever the intro or the claim was doing stops here.
     StopRoutines(this);
-    Hide();
+    RefreshTiers();
+    isStartingGame = true;
+    StartRoutine(this, StartLevel());
+}
+
+Routine StreakPopup::StartLevel() {
+    const int n = static_cast<int>(tierViews.size());
+    if (n == 0) {
+        isStartingGame = false;
+        co_return;
+    }
+    ShowPlayButton(false);
+    const int step = GetPlayableTierIndex();
+    const Ref<StreakMoneyTierView> source = tierViews[static_cast<size_t>(step)];
+    const bool gold = StreakGameSession::Prizes()[static_cast<size_t>(step)].IsHighlighted;
+    source->StopScale();
+    source->SetStateImmediate(gold ? source->GoldGroup : source->ActiveGroup);
+    // A copy of the rung flies out of the ladder while the rest fades.
+    flyRow = tierPrefab.Instantiate(GetNode());
+    const Ref<StreakMoneyTierView> copy = flyRow->Get<StreakMoneyTierView>();
+    copy->SetMoney(StreakGameSession::Prizes()[static_cast<size_t>(step)].Money, gold);
+    copy->SetStateImmediate(gold ? copy->GoldGroup : copy->ActiveGroup);
+    flyRow->SetPosition(source->GetNode().Position());
+    source->SetAlpha(0);
+    if (BG) Tween::Fade(BG, 0, flyDuration * 0.5f).Ease(Ease::InOutSine);
+    for (const Ref<StreakMoneyTierView>& row : tierViews) {
+        if (row && row->TierCanvasGroup) Tween::Fade(row->TierCanvasGroup, 0, flyDuration * 0.5f).Ease(Ease::InOutSine);
+    }
+    co_await Seconds(1);
+    Vec3 target = tierContainer->Position();
+    target.y += offsetY;
+    co_await Tween::Sequence(this)
+        .Then(Tween::Move(flyRow, target, flyDuration).Ease(Ease::OutCubic))
+        .Insert(0, Tween::Scale(flyRow, 1.15f, flyDuration * 0.5f).Ease(Ease::OutQuad))
+        .Insert(flyDuration, Tween::Scale(flyRow, 1.0f, flyDuration * 0.25f).Ease(Ease::InQuad))
+        .ThenWait(flyDuration * 0.5f);
+    // The level's screen comes, and the game controller prepares the saved level.
     GameEventBus::Send("GoToZMRIngame");
+    tevrinquass::GameEvents::onEnterGameplay();
+    isStartingGame = false;
+    Hide();
 }
 
 void StreakPopup::OnHomeBtnClick() {

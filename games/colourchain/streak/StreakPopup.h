@@ -38,6 +38,10 @@ public:
     bool IsStartingGame() const { return isStartingGame; }
     // The popup's background height of a play mode.
     static float BackgroundHeight(int mode);
+    // The start flight: out to its target, the swell back and the pause, after the one-second wait.
+    static float FlightSeconds(float flyDuration) { return flyDuration + flyDuration * 0.25f + flyDuration * 0.5f; }
+    // When the intro calls out the n-th checkpoint (from 0), by the play mode: mode 3 keeps mode 2's times.
+    static float RuleNumberTimestamp(int mode, int n);
 
 private:
     static Ref<StreakPopup> Open(bool intro, bool resume, bool win, bool lose);
@@ -57,6 +61,7 @@ private:
     Routine ResumeFlow();
     Routine ClaimFlow();
     Routine LoseFlow();
+    Routine StartLevel();
 
     Ref<Node> BG;
     Ref<Node> tierContainer;
@@ -65,6 +70,8 @@ private:
     Ref<Node> playButton;
     Ref<Label> playButtonText;
     Ref<Label> currentMoneyText;
+    float flyDuration = 0.55f;
+    float offsetY = 0;
     float claimOpenDelay = 0.12f;
     float claimAfterStateDelay = 0.05f;
 
@@ -72,6 +79,7 @@ private:
     Tween moneyTween;
     float shownMoney = 0;
     bool isStartingGame = false;
+    Ref<Node> flyRow;
     bool showIntroSequence = false;
     bool showResumeSequence = false;
     bool showWinSequence = false;

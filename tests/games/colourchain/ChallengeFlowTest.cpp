@@ -2,6 +2,7 @@
 // purchases, and the loading popup.
 #include "app/shell/DealHooks.h"
 #include "app/shell/common/GameUIManager.h"
+#include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/Currencies.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -65,10 +66,20 @@ TEST_F(ChallengeFlow, AWinLightsTheNextRungAndTheTopRungPaysOnce) {
     ASSERT_TRUE(StreakPopup::Ins());
     EXPECT_EQ(StreakPopup::Ins()->TierViews().size(), 10u);
     EXPECT_TRUE(ZMR_UserSaveData::Ins()->HasStreakContinueData) << "the choice is saved at step 0";
+    int entered = 0;
+    tevrinquass::GameEvents::onEnterGameplay.Add(App, [&] { ++entered; });
     StreakPopup::Ins()->OnPlayBtnClick();
     StreakPopup::Ins()->OnPlayBtnClick();
-    RunSeconds(1);
+    EXPECT_TRUE(StreakPopup::Ins()->IsStartingGame());
+    // The rung waits a second, then flies for 0.9625 s, and the level comes.
+    EXPECT_FLOAT_EQ(StreakPopup::FlightSeconds(0.55f), 0.9625f);
+    RunSeconds(1.9f);
+    EXPECT_EQ(entered, 0);
+    RunSeconds(0.2f);
+    EXPECT_EQ(entered, 1);
+    RunSeconds(0.5f);
     EXPECT_FALSE(StreakPopup::Ins());
+    EXPECT_TRUE(View::Visible().front()->Id() == "ZMR/Ingame");
 
     ASSERT_TRUE(Hooks().AdvanceLadder());
     ASSERT_TRUE(Hooks().ShowLadderFromWin());
@@ -79,7 +90,7 @@ TEST_F(ChallengeFlow, AWinLightsTheNextRungAndTheTopRungPaysOnce) {
 
     // Up to the top from step 9.
     StreakPopup::Ins()->OnPlayBtnClick();
-    RunSeconds(1);
+    RunSeconds(2.5f);
     StreakGameSession::CurrentStreak = StreakGameSession::ClaimedCount = 9;
     Hooks().AdvanceLadder();
     EXPECT_EQ(StreakGameSession::ClaimedCount, 10);
@@ -110,7 +121,7 @@ TEST_F(ChallengeFlow, AWinLightsTheNextRungAndTheTopRungPaysOnce) {
 TEST_F(ChallengeFlow, ALossWalksDownAndKeepsTheCheckpointUntilItIsClaimed) {
     ChooseFree();
     StreakPopup::Ins()->OnPlayBtnClick();
-    RunSeconds(1);
+    RunSeconds(2.5f);
     // Lost at step 0: nothing to walk down, the level's own lose popup offers the retry.
     EXPECT_FALSE(Hooks().ShowLadderFromLose());
     EXPECT_EQ(StreakGameSession::SelectedMode, 0);
@@ -164,8 +175,8 @@ TEST_F(ChallengeFlow, ALoadingShowWhileOneIsUpUpdatesThatOne) {
 TEST_F(ChallengeFlow, HomeInALevelAsksFirstAndGivesUpOnlyWhenTold) {
     ChooseFree();
     StreakPopup::Ins()->OnPlayBtnClick();
+    RunSeconds(2.5f);
     for (int won = 0; won < 4; ++won) Hooks().AdvanceLadder();
-    RunSeconds(1);
     int gaveUp = 0;
     SettingPopup_ZMR::Show([&] { ++gaveUp; });
     RunSeconds(1);

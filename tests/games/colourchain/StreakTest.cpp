@@ -4,6 +4,7 @@
 #include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/streak/StreakGameSession.h"
 #include "games/colourchain/streak/StreakPayout.h"
+#include "games/colourchain/streak/StreakPopup.h"
 #include "tests/support/Harness.h"
 
 namespace ZMR {
@@ -136,6 +137,12 @@ TEST(ZMRPayout, ALostRunsPrizeOutlivesAQuitAndIsPaidOnceAtTheNextStart) {
     EXPECT_EQ(StreakPayout::PayPending("claim_streak"), 400);
     EXPECT_EQ(StreakPayout::PayPending("claim_streak"), 0);
     EXPECT_EQ(Cash::Value() - before, 400);
+}
+
+TEST(ZMRStreak, TheIntroCallsTheCheckpointsOnTheHostsTimes) {
+    const std::vector<std::tuple<int, int, float>> cases{{0, 0, 5.5f}, {0, 2, 7.2f}, {1, 1, 6.65f}, {2, 0, 5.8f},
+                                                         {3, 0, 5.8f}, {3, 2, 7.5f}, {3, 5, 7.5f},  {-1, 1, 6.35f}};
+    for (const auto& [mode, n, time] : cases) EXPECT_FLOAT_EQ(StreakPopup::RuleNumberTimestamp(mode, n), time) << mode;
 }
 
 } // namespace
