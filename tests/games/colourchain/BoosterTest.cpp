@@ -1,6 +1,7 @@
 #include "engine/text/Label.h"
 #include "games/colourchain/boosters/BoosterAbility.h"
 #include "games/colourchain/boosters/BoosterConfig.h"
+#include "games/colourchain/boosters/BoosterPurchaseHandler.h"
 #include "games/colourchain/boosters/BoosterViewController.h"
 #include "games/colourchain/boosters/BoosterWaves.h"
 #include "games/colourchain/level/SaveData.h"
@@ -170,6 +171,16 @@ TEST(BoosterStock, ANewPlayerGetsTheDefaultsAndARunTheLaddersStock) {
     EXPECT_TRUE(config.CheckIfBoosterIsUnlocked(BoostType::BOMB, 3));
     EXPECT_EQ(config.FindBoosterByType(BoostType::ROCKET)->UnlockLevel, 5);
     EXPECT_EQ(config.FindBoosterByType(BoostType::COLOR_BLAST)->UnlockLevel, 8);
+}
+
+TEST(BoosterStock, APurchaseIsToldToWhoeverListens) {
+    const Ref<BoosterPurchaseHandler> handler = Build("ZMR.BoosterPurchaseHandler: {}")->Get<BoosterPurchaseHandler>();
+    ASSERT_EQ(BoosterPurchaseHandler::Ins().Get(), handler.Get());
+    handler->NotifyBoosterPurchased(BoostType::BOMB);
+    std::vector<BoostType> heard;
+    handler->OnBoosterPurchased.Add(handler, [&](BoostType type) { heard.push_back(type); });
+    handler->NotifyBoosterPurchased(BoostType::ROCKET);
+    EXPECT_THAT(heard, testing::ElementsAre(BoostType::ROCKET));
 }
 
 TEST(BoosterBar, EachButtonIsNamedAfterItsBoosterAndShowsItsStockAndLock) {
