@@ -31,6 +31,8 @@ private:
 
     Ref<Label> moneyText;
     Ref<Label> titleText;
+    Ref<Node> claimButton;
+    Ref<Node> claimX2Button;
     int money = 0;
     bool lost = false;
     bool claimed = false;

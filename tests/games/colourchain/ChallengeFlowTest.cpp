@@ -66,8 +66,8 @@ TEST_F(ChallengeFlow, AWinLightsTheNextRungAndTheTopRungPaysOnce) {
     ASSERT_TRUE(StreakPopup::Ins());
     EXPECT_EQ(StreakPopup::Ins()->TierViews().size(), 10u);
     EXPECT_TRUE(ZMR_UserSaveData::Ins()->HasStreakContinueData) << "the choice is saved at step 0";
-    int entered = 0;
-    tevrinquass::GameEvents::onEnterGameplay.Add(App, [&] { ++entered; });
+    static int entered = 0;
+    tevrinquass::GameEvents::onEnterGameplay.Add(App, [] { ++entered; });
     StreakPopup::Ins()->OnPlayBtnClick();
     StreakPopup::Ins()->OnPlayBtnClick();
     EXPECT_TRUE(StreakPopup::Ins()->IsStartingGame());
