@@ -8,6 +8,7 @@
 #include "framework/store/InstallStore.h"
 #include "framework/ui/InstallUI.h"
 #include "games/blockpuzzle/InstallBlockPuzzle.h"
+#include "games/colourchain/InstallColourChain.h"
 #include "games/deal/InstallDeal.h"
 #include "games/tilematch/shell/InstallShells.h"
 #include "games/watersort/InstallWaterSort.h"
@@ -24,4 +25,5 @@ void InstallFloors() {
     InstallBlockPuzzle();
     InstallTileMatchShells();
     InstallWaterSort();
+    InstallColourChain();
 }

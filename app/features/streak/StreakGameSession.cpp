@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/features/streak/StreakThreshold.h"
 #include "app/shell/modes/GameModeController.h"
 
 namespace Feature::Streak {
@@ -43,9 +44,7 @@ const StreakPrizeData* StreakGameSession::GetCurrentThreshold(bool isGiveUp) {
     const auto climbed = static_cast<size_t>(currentStreak);
     if (isGiveUp && climbed <= prizes.size()) return &prizes[climbed - 1];
 
-    size_t rung = std::min(climbed, prizes.size()) - 1;
-    while (rung > 0 && !prizes[rung].isHighlighted) --rung;
-    return &prizes[rung];
+    return &prizes[ThresholdRung(currentStreak, prizes.size(), [&](size_t i) { return prizes[i].isHighlighted; })];
 }
 
 } // namespace Feature::Streak

@@ -18,6 +18,12 @@ void GlimmerUI::SetupGlimmer() {
     cycle = Tween::Delay(this, frequency, [this] { Sweep(); });
 }
 
+void GlimmerUI::Restart() {
+    if (!glimmer) return;
+    cycle.Kill();
+    Sweep();
+}
+
 void GlimmerUI::Describe(Fields& f) {
     Component::Describe(f);
     f.Optional("glimmer", glimmer);

@@ -12,6 +12,8 @@ class GlimmerUI : public Component {
 public:
     // Hides the strip and starts the wait for the next sweep afresh, so there is only ever one cycle.
     void SetupGlimmer();
+    // Sweeps from the start now, so that strips restarted together shine together.
+    void Restart();
 
     void Describe(Fields& f) override;
 

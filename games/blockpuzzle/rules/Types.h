@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/shell/modes/GameEventTypes.h"
+#include "app/shell/modes/MoneyModeEnum.h"
 #include "engine/core/OrderedMap.h"
 
 namespace tevrinquass {
@@ -27,8 +28,7 @@ enum class GrowType { Increase, Decrease };
 
 enum class BoosterType { None, Bomb, EraseShape, Reroll, OneTile };
 
-// The money ladders: the first free, the second after an ad, the others bought.
-enum class MoneyModeEnum : int32_t { M500K, M1M, M5M, M10M };
-inline constexpr int kMoneyModes = 4;
+using ::kMoneyModes;
+using ::MoneyModeEnum;
 
 } // namespace tevrinquass

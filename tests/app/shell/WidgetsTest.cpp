@@ -5,6 +5,7 @@
 #include "app/shell/flying/UIObjectFlyingAnimation.h"
 #include "app/shell/leaderboard/NumberImageControl.h"
 #include "app/shell/modes/GameEvents.h"
+#include "app/shell/sequences/GlimmerUI.h"
 #include "app/shell/widgets/ClickEffectSpawner.h"
 #include "app/shell/widgets/CollectTimeHandler.h"
 #include "app/shell/widgets/ProgressTargetRectTransform.h"
@@ -99,6 +100,27 @@ TEST(CashGain, ShowsTheGainThenRisesFadesAndGoes) {
     EXPECT_GT(node->Position().y, startY);
     RunSeconds(0.6f);
     EXPECT_FALSE(node);
+}
+
+TEST(Glimmer, StripsRestartedTogetherSweepTogether) {
+    const auto strip = [] {
+        return Build(
+            "{size: [400, 80], GlimmerUI: {glimmer: '@Strip', frequency: 1.5},"
+            " children: [{name: Strip, size: [60, 80], Image: {}}]}");
+    };
+    const Ref<Node> first = strip();
+    RunSeconds(1.0f);
+    const Ref<Node> second = strip();
+    const auto x = [](const Ref<Node>& row) { return row->FindChild("Strip")->AnchoredPosition().x; };
+    const auto alpha = [](const Ref<Node>& row) { return row->FindChild("Strip")->Get<Image>()->GetColor().a; };
+    RunSeconds(0.7f);
+    EXPECT_EQ(alpha(first), 1) << "the first sweeps";
+    EXPECT_EQ(alpha(second), 0) << "the second still waits";
+    first->Get<GlimmerUI>()->Restart();
+    second->Get<GlimmerUI>()->Restart();
+    RunSeconds(0.25f);
+    EXPECT_EQ(alpha(second), 1);
+    EXPECT_FLOAT_EQ(x(first), x(second));
 }
 
 TEST(ComponentSwitches, EachEntryActsAtItsOwnMomentOnlyOnTheNamedClass) {

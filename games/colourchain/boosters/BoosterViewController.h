@@ -1,0 +1,75 @@
+// A bar of booster buttons, on the in-game view and on the ladder popup: each entry shows its count, a lock below its
+// unlock level, a "+" at zero that opens the shop, and pulses while its booster is armed.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/motion/Tween.h"
+#include "engine/scene/Component.h"
+#include "games/colourchain/play/ChallengeHooks.h"
+
+inline namespace engine {
+class Button;
+class Label;
+} // namespace engine
+
+namespace ZMR {
+
+struct BoosterUI {
+    void Describe(Fields& f);
+
+    BoostType BoostType = BoostType::BOMB;
+    Ref<Node> BoosterBtnTransform;
+    Ref<Button> BoosterBtn;
+    Ref<Node> BoosterImage;
+    Ref<Node> Locked;
+    Ref<Node> Unlocked;
+    Ref<Node> Add;
+    Ref<Node> AmountTextGO;
+    Ref<Label> AmountText;
+    Ref<Label> UnlockAtLevelText;
+};
+
+class BoosterViewController : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    void UpdateAllBoosterStates();
+    void UpdateBoosterState(const BoosterUI& entry);
+    // Highlights that type's entry and no other; none un-highlights all.
+    void SetActiveBooster(std::optional<BoostType> type);
+    Ref<Node> GetTransform(BoostType type) const;
+    const std::vector<BoosterUI>& Entries() const { return boosters; }
+
+    // Every enabled bar.
+    static const std::vector<Ref<BoosterViewController>>& Live() { return live; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void SetBoosterActive(const BoosterUI& entry);
+    void SetBoosterInactive(const BoosterUI& entry);
+
+    std::vector<BoosterUI> boosters;
+    std::map<BoostType, Tween> activeTweens;
+    std::map<BoostType, Vec3> originalScales;
+
+    static inline std::vector<Ref<BoosterViewController>> live;
+};
+
+// On a bar button: its press arms the booster, or at zero stock opens the shop for it.
+class BoosterUIButton : public Component {
+public:
+    void Describe(Fields& f) override;
+    void Click();
+
+    BoostType boostType = BoostType::BOMB;
+
+    // The game's answer to a press with stock: the controller arms or disarms through it.
+    static inline std::function<void(BoostType)> onPressed;
+};
+
+} // namespace ZMR

@@ -1,0 +1,100 @@
+#include "games/colourchain/screens/ZMRMainView.h"
+
+#include "app/features/streak/StreakGameSession.h"
+#include "app/features/streak/StreakTrackingDefine.h"
+#include "app/shell/common/GameUIManager.h"
+#include "app/shell/modes/GameModeNavigator.h"
+#include "app/shell/player/Currencies.h"
+#include "engine/core/async/Waits.h"
+#include "engine/motion/SkeletonAnimation.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "framework/services/analytics/TrackingManager.h"
+#include "games/colourchain/level/SaveData.h"
+#include "games/colourchain/play/GameRules.h"
+#include "games/colourchain/screens/GameBroker.h"
+#include "games/colourchain/screens/SettingPopup_ZMR.h"
+#include "games/colourchain/streak/StreakCompletePopup.h"
+#include "games/colourchain/streak/StreakGameSession.h"
+#include "games/colourchain/streak/StreakPayout.h"
+#include "games/colourchain/streak/StreakPopup.h"
+
+namespace ZMR {
+
+REGISTER_CLASS(ZMRMainView);
+
+void ZMRMainView::Describe(Fields& f) {
+    BaseView::Describe(f);
+    f.Optional("titleAnim", titleAnim);
+    f.Optional("cashText", cashText);
+    f.Action("OnFreeModeClick", &ZMRMainView::OnFreeModeClick);
+    f.Action("OnRewardedModeClick", &ZMRMainView::OnRewardedModeClick);
+    f.Action("OnHomeBtnClick", &ZMRMainView::OnHomeBtnClick);
+    f.Action("OnSettingBtnClick", &ZMRMainView::OnSettingBtnClick);
+}
+
+void ZMRMainView::OnEnable() {
+    GameBroker::Subscribe("PurchaseCompleted", this, [this] { PurchaseCompleted(); });
+}
+
+void ZMRMainView::OnDisable() {
+    GameBroker::Unsubscribe("PurchaseCompleted", this);
+}
+
+void ZMRMainView::OnShow() {
+    BaseView::OnShow();
+    leaving = false;
+    Feature::Streak::StreakGameSession::gameMode = Feature::Streak::StreakTrackingDefine::kZantoMellRik;
+    UpdateCash();
+    StartRoutine(this, AnimateTitleText());
+    if (!std::exchange(isFirstLoad, false)) return;
+    if (StreakPayout::Pending() > 0) {
+        StreakCompletePopup::Show(StreakPayout::Pending(), true);
+    } else if (ZMR_UserSaveData::Ins()->HasStreakContinueData) {
+        ResumeSavedStreak();
+    }
+}
+
+void ZMRMainView::ResumeSavedStreak() {
+    if (StreakGameSession::RestoreContinuation()) StreakPopup::ShowResume();
+}
+
+void ZMRMainView::UpdateCash() {
+    if (cashText) cashText->SetText("$" + GroupedNumber(static_cast<long long>(Cash::Value())));
+}
+
+Routine ZMRMainView::AnimateTitleText() {
+    if (!titleAnim) co_return;
+    titleAnim->SetAnimation(0, "Start", false);
+    co_await Seconds(titleAnim->Duration("Start"));
+    titleAnim->SetAnimation(0, "Loop", true);
+}
+
+void ZMRMainView::OnStreakModeBtnClick(int modeNum) {
+    if (StreakPopup::Ins()) return;
+    const Ref<ZMR_UserSaveData> save = ZMR_UserSaveData::Ins();
+    save->ModeNum = modeNum;
+    save->Save();
+    StreakGameSession::StartMode(modeNum);
+    StreakGameSession::SaveModeSelection();
+    StreakPopup::Show();
+}
+
+void ZMRMainView::PurchaseCompleted() {
+    // The deal game's handler marks every product but the two ladder packs as the no-ads offer.
+    if (GameUIManager::isNoAds) return;
+    const bool large = GameUIManager::isPlayMode24_10Mil;
+    OnStreakModeBtnClick(large ? 3 : 2);
+    zelto::tracking::TrackingManager::SendEvent(large ? "zantorik_iap_10m" : "zantorik_iap_5m");
+}
+
+void ZMRMainView::OnHomeBtnClick() {
+    if (std::exchange(leaving, true)) return;
+    GameModeNavigator::GoHomeFrom(GameModeEnum::ZMR);
+}
+
+void ZMRMainView::OnSettingBtnClick() {
+    SettingPopup_ZMR::Show();
+}
+
+} // namespace ZMR

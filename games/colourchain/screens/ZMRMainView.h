@@ -1,0 +1,44 @@
+// The colour chain's menu: the title, the cash, and the four ladders (free, after a rewarded ad, and the two bought
+// packs). On its first show in a run of the app it reopens a saved ladder run, or the prize a lost run still owes.
+#pragma once
+
+#include "engine/motion/Routine.h"
+#include "framework/ui/popups/BaseView.h"
+
+inline namespace engine {
+class Label;
+class SkeletonAnimation;
+} // namespace engine
+
+namespace ZMR {
+
+class ZMRMainView : public zelto::BaseView {
+public:
+    void Describe(Fields& f) override;
+
+    void OnStreakModeBtnClick(int modeNum);
+    void OnFreeModeClick() { OnStreakModeBtnClick(0); }
+    // The rewarded ad's grant.
+    void OnRewardedModeClick() { OnStreakModeBtnClick(1); }
+    void OnHomeBtnClick();
+    void OnSettingBtnClick();
+    // A ladder pack bought: the larger one starts mode 3, the smaller mode 2. Any other product starts nothing.
+    void PurchaseCompleted();
+
+    // Once per run of the app, whatever the view's life.
+    static inline bool isFirstLoad = true;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnShow() override;
+    void ResumeSavedStreak();
+    void UpdateCash();
+    Routine AnimateTitleText();
+
+    Ref<SkeletonAnimation> titleAnim;
+    Ref<Label> cashText;
+    bool leaving = false;
+};
+
+} // namespace ZMR

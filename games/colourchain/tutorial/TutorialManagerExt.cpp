@@ -1,0 +1,298 @@
+#include "games/colourchain/tutorial/TutorialManagerExt.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/async/Waits.h"
+#include "engine/core/time/Time.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/scene/World.h"
+#include "engine/views/Popups.h"
+#include "framework/services/analytics/TrackingManager.h"
+#include "games/colourchain/tutorial/HintPath.h"
+#include "games/colourchain/tutorial/TutorialWidgets.h"
+
+namespace ZMR {
+
+REGISTER_CLASS(TutorialManagerExt);
+
+namespace {
+
+ITutorialGame* installedGame = nullptr;
+
+void Send(const std::string& name, const TutorialLevelData& tutorial, int step = -1) {
+    Value::Map contents{{"tutorial_id", Value(std::to_string(tutorial.LevelNum))}};
+    if (step >= 0) contents["step"] = Value(static_cast<int64_t>(step));
+    zelto::tracking::TrackingManager::SendEvent(name, std::move(contents));
+}
+
+} // namespace
+
+void SetTutorialGame(ITutorialGame* game) {
+    installedGame = game;
+}
+
+ITutorialGame* TutorialGame() {
+    return installedGame;
+}
+
+void TutorialManagerExt::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Required("instructionContainer", instructionContainer);
+    f.Optional("handParent", handParent);
+}
+
+void TutorialManagerExt::OnCreate() {
+    if (!instance) instance = this;
+}
+
+void TutorialManagerExt::OnDestroy() {
+    if (instance.Get() == this) instance = {};
+}
+
+void TutorialManagerExt::StartTutorial(const TutorialLevelData* tutorial) {
+    if (currentTutorial) {
+        Log::Error("Tutorial Level {0} is running. Can not start another tutorial", currentTutorial->LevelNum);
+        return;
+    }
+    if (!tutorial) {
+        Log::Error("Tutorial doesn't exist");
+        return;
+    }
+    currentTutorial = tutorial;
+    isTutorialPlaying = true;
+    Send("tutorial_begin", *tutorial);
+    currentStepIndex = 0;
+    currentStep = tutorial->TutorialStepDatas.empty() ? nullptr : &tutorial->TutorialStepDatas.front();
+    OnTutorialStart(*tutorial);
+    const TutorialConfig* config = TutorialConfig::Ins();
+    if (!config || !config->InstructionExt) {
+        Log::Error("InstructionExt prefab is null");
+    } else {
+        if (instructionExt) instructionExt->GetNode().Destroy();
+        const Ref<Node> box = config->InstructionExt.Instantiate(instructionContainer);
+        instructionExt = box->Get<UITutorialInstructionExt>();
+        box->SetActive(false);
+        instructionExt->OnClicked.Add(this, [this](const std::string& cause) { CloseStep(cause); });
+    }
+    stepProcessCoroutine = StartRoutine(this, StepProcess(currentStep));
+}
+
+Routine TutorialManagerExt::StepProcess(const TutorialStepData* step) {
+    if (!step) co_return;
+    currentStep = step;
+    while (!installedGame || !installedGame->IsIngame()) co_await NextFrame();
+    if (step->delayStart) {
+        float t = 0;
+        while (t < step->delayDuration) {
+            co_await NextFrame();
+            if (installedGame->IsDragging() || installedGame->IsDoingChessAnimation()) {
+                t = 0;
+            } else {
+                t += Time::Delta();
+            }
+        }
+    }
+    EnterStep();
+}
+
+void TutorialManagerExt::EnterStep() {
+    if (!currentStep) return;
+    // The last step's shrink would hide this step's box as it ends.
+    exitShrink.Kill();
+    OnTutorialStepEnter(*currentStep);
+    ShowStep(currentStep->Instruction);
+    if (currentStep->autoCloseStep) {
+        // Kept so that the step's exit cancels it: an old close never reaches the next step.
+        autoClose = Tween::Delay(this, currentStep->closeAfterSeconds, [this] { CloseStep("auto_close"); });
+        return;
+    }
+    if (instructionExt) instructionExt->EnableClick(currentStep->overlayRaycastTarget);
+}
+
+Ref<Node> TutorialManagerExt::FindFocusTransform(const std::string& path) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t end = path.find("->", start);
+        std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        part.erase(0, part.find_first_not_of(' '));
+        part.erase(part.find_last_not_of(' ') + 1);
+        if (!part.empty()) parts.push_back(part);
+        if (end == std::string::npos) break;
+        start = end + 2;
+    }
+    if (parts.empty()) return {};
+    Ref<Node> found = World::FindNode(parts[0]);
+    for (size_t i = 1; found && i < parts.size(); ++i) found = found->FindDescendant(parts[i]);
+    return found;
+}
+
+void TutorialManagerExt::ShowStep(const InstructionData& data) {
+    if (data.ShowHandDrag) ShowHintLine();
+    if (data.ShowHandTouch) {
+        if (const Ref<Node> target = FindFocusTransform(data.HandToFocusTransformName)) {
+            EnsureHand();
+            if (hand) {
+                hand->PositionOffset = data.overrideHandPosOffset ? data.handStartPosOffset : Vec3{};
+                hand->ShowTouch(target->Position());
+            }
+        }
+    }
+    if (!instructionExt) return;
+    const float alpha = currentStep ? currentStep->overlayAlpha : 1;
+    const bool raycast = currentStep ? currentStep->overlayRaycastTarget : true;
+    if (data.ShowInstructionBox) {
+        const Ref<Node> target = FindFocusTransform(data.InstructionBoxToTransformName);
+        if (!target) {
+            Log::Error("Tolm - Cannot find object with name {}", data.InstructionBoxToTransformName);
+            return;
+        }
+        instructionExt->SetEnableContainer(true);
+        const Ref<Node> box = instructionExt->Container();
+        box->SetPosition(target->Position());
+        box->SetLocalPosition(box->LocalPosition() + data.InstructionBoxOffset);
+        instructionExt->Show(data.Dialogue, data.FontSize, true, raycast, alpha, data.OverrideInstructionBoxSize,
+                             data.NewInstructionBoxSize);
+    } else {
+        instructionExt->Container()->SetLocalPosition(data.InstructionBoxOffset);
+        instructionExt->ShowEmpty(raycast);
+    }
+}
+
+void TutorialManagerExt::CloseStep(const std::string& callFrom) {
+    Log::Info("Tolm - calling from {}", callFrom);
+    if (!currentTutorial) return;
+    ExitStep(false);
+    ++currentStepIndex;
+    stepProcessCoroutine.Stop();
+    Send("tutorial_step", *currentTutorial, currentStepIndex);
+    const auto& steps = currentTutorial->TutorialStepDatas;
+    if (currentStepIndex >= static_cast<int>(steps.size())) {
+        EndTutorial();
+    } else {
+        stepProcessCoroutine = StartRoutine(this, StepProcess(&steps[static_cast<size_t>(currentStepIndex)]));
+    }
+}
+
+void TutorialManagerExt::ExitStep(bool destroyBox) {
+    if (currentStep) OnTutorialStepExit(*currentStep);
+    // The old step's close and shrink end with it, so neither closes nor hides the next step.
+    autoClose.Kill();
+    exitShrink.Kill();
+    if (instructionExt) {
+        instructionExt->EnableClick(false);
+        const Ref<UITutorialInstructionExt> box = instructionExt;
+        const Ref<Node> container = box->Container();
+        if (destroyBox) {
+            box->GetNode().Destroy(0.2f);
+            instructionExt = {};
+        } else {
+            exitShrink = Tween::Scale(container, 0, 0.2f).OnComplete(this, [box] {
+                if (box) box->GetNode().SetActive(false);
+            });
+        }
+    }
+    if (hand) {
+        hand->GetNode().Destroy();
+        hand = {};
+    }
+}
+
+void TutorialManagerExt::EndTutorial() {
+    const TutorialLevelData* tutorial = currentTutorial;
+    ExitStep(true);
+    OnTutorialEnd(*tutorial);
+    if (tutorial->SaveAfterShow) TutorialSaveData::Ins()->SaveTutorial(tutorial->id);
+    Send("tutorial_complete", *tutorial);
+    currentTutorial = nullptr;
+    currentStep = nullptr;
+    isTutorialPlaying = false;
+}
+
+void TutorialManagerExt::StartReplayTimer() {
+    replayRoutine.Stop();
+    replayRoutine = StartRoutine(this, Replay());
+}
+
+void TutorialManagerExt::StopReplayTimer() {
+    replayRoutine.Stop();
+    replayRoutine = {};
+}
+
+bool TutorialManagerExt::CanContinueReplayTimer() const {
+    const ITutorialGame* game = installedGame;
+    return game && !game->IsDoingChessAnimation() && !game->IsUsingBooster() && !game->IsColumnSpinning() &&
+           !game->IsUpdatingBoard() && !Popups::AnyVisible();
+}
+
+bool TutorialManagerExt::CanStartReplayTimer() const {
+    return installedGame && installedGame->IsIngame() && CanContinueReplayTimer();
+}
+
+Routine TutorialManagerExt::Replay() {
+    while (!CanStartReplayTimer()) co_await NextFrame();
+    float t = 0;
+    while (true) {
+        if (t >= 3.0f) {
+            ShowHintLine();
+            co_return;
+        }
+        if (installedGame->IsDragging()) co_return;
+        if (CanContinueReplayTimer()) {
+            t += Time::Delta();
+            co_await NextFrame();
+        } else {
+            while (!CanContinueReplayTimer()) co_await NextFrame();
+            t = 0;
+        }
+    }
+}
+
+void TutorialManagerExt::EnsureHand() {
+    if (hand) return;
+    const TutorialConfig* config = TutorialConfig::Ins();
+    if (!config || !config->HandPrefab) return;
+    hand = config->HandPrefab.Instantiate(handParent ? handParent : Ref<Node>(&GetNode()))->Get<UITutorialHandExt>();
+}
+
+void TutorialManagerExt::ShowHintLine() {
+    isHintActive = true;
+    ITutorialGame* game = installedGame;
+    if (!game) return;
+    const std::vector<const Piece*> path =
+        FindTutorialLine(game->TutorialBoard(), game->CurrentGoals(), game->BoardColors());
+    if (path.size() <= 1) return;
+    std::vector<int> ids;
+    std::vector<Vec3> points;
+    for (const Piece* piece : path) {
+        ids.push_back(piece->id);
+        points.push_back(game->PieceWorldPosition(piece->id));
+    }
+    game->StartTutorialLine(ids);
+    EnsureHand();
+    if (!hand) return;
+    hand->OnReachNode = [](int index) {
+        if (installedGame) installedGame->ExtendTutorialLine(index);
+    };
+    hand->OnLoopRestart = [this] {
+        if (isHintActive && installedGame) installedGame->ResetTutorialLine();
+    };
+    hand->ShowMultiStepDrag(points);
+}
+
+void TutorialManagerExt::StopHand() {
+    if (!hand) return;
+    hand->StopTween();
+    hand->GetNode().Destroy();
+    hand = {};
+}
+
+void TutorialManagerExt::StopExtendRoutine() {}
+
+void TutorialManagerExt::StopHandAndHintLine() {
+    StopHand();
+    StopExtendRoutine();
+    StopReplayTimer();
+    if (installedGame) installedGame->StopTutorialLine();
+}
+
+} // namespace ZMR

@@ -1,0 +1,229 @@
+// The challenge on its real scene: the ladder's climb, the top rung's claim, a loss at a checkpoint and at step 0, the
+// purchases, and the loading popup.
+#include "app/shell/DealHooks.h"
+#include "app/shell/common/GameUIManager.h"
+#include "app/shell/modes/GameEvents.h"
+#include "app/shell/player/Currencies.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "engine/text/Label.h"
+#include "engine/views/GameEventBus.h"
+#include "engine/views/Navigation.h"
+#include "engine/views/Popups.h"
+#include "engine/views/View.h"
+#include "games/colourchain/InstallColourChain.h"
+#include "games/colourchain/level/SaveData.h"
+#include "games/colourchain/play/ChallengeHooks.h"
+#include "games/colourchain/screens/LoadingPopup_ZMR.h"
+#include "games/colourchain/screens/SettingPopup_ZMR.h"
+#include "games/colourchain/screens/ZMRMainView.h"
+#include "games/colourchain/streak/StreakCompletePopup.h"
+#include "games/colourchain/streak/StreakGameSession.h"
+#include "games/colourchain/streak/StreakMoneyTierView.h"
+#include "games/colourchain/streak/StreakPayout.h"
+#include "games/colourchain/streak/StreakPopup.h"
+#include "games/colourchain/streak/StreakSavePopup.h"
+#include "tests/support/Harness.h"
+
+namespace ZMR {
+namespace {
+
+class ChallengeFlow : public testing::Test {
+protected:
+    void SetUp() override { Start(); }
+
+public:
+    static void Start() {
+        InstallColourChain();
+        // The shell names the mode that shared events resolve by.
+        Navigation::currentMode = [] { return std::string("ZMR"); };
+        Finish(Scenes::Load("ZantoMellRik"));
+        Instantiate("app/shell/services");
+        RunFrames(2);
+        GameEventBus::Send("GoToZMRMainMenu");
+        RunSeconds(1);
+    }
+
+    static void ChooseFree() {
+        World::Find<ZMRMainView>()->OnFreeModeClick();
+        RunSeconds(3);
+    }
+
+    static Ref<StreakCompletePopup> Complete() {
+        RunUntil([] { return static_cast<bool>(World::Find<StreakCompletePopup>()); }, 10);
+        return World::Find<StreakCompletePopup>();
+    }
+
+    static std::vector<std::string> Looks() {
+        std::vector<std::string> looks;
+        for (const auto& row : StreakPopup::Ins()->TierViews()) looks.push_back(row->Look());
+        return looks;
+    }
+};
+
+TEST_F(ChallengeFlow, AWinLightsTheNextRungAndTheTopRungPaysOnce) {
+    ChooseFree();
+    ASSERT_TRUE(StreakPopup::Ins());
+    EXPECT_EQ(StreakPopup::Ins()->TierViews().size(), 10u);
+    EXPECT_TRUE(ZMR_UserSaveData::Ins()->HasStreakContinueData) << "the choice is saved at step 0";
+    static int entered = 0;
+    tevrinquass::GameEvents::onEnterGameplay.Add(App, [] { ++entered; });
+    StreakPopup::Ins()->OnPlayBtnClick();
+    StreakPopup::Ins()->OnPlayBtnClick();
+    EXPECT_TRUE(StreakPopup::Ins()->IsStartingGame());
+    // The rung waits a second, then flies for 0.9625 s, and the level comes.
+    EXPECT_FLOAT_EQ(StreakPopup::FlightSeconds(0.55f), 0.9625f);
+    RunSeconds(1.9f);
+    EXPECT_EQ(entered, 0);
+    RunSeconds(0.2f);
+    EXPECT_EQ(entered, 1);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(StreakPopup::Ins());
+    EXPECT_TRUE(View::Visible().front()->Id() == "ZMR/Ingame");
+
+    ASSERT_TRUE(Hooks().AdvanceLadder());
+    ASSERT_TRUE(Hooks().ShowLadderFromWin());
+    RunSeconds(2);
+    EXPECT_EQ(Looks()[0], "Claimed");
+    EXPECT_EQ(Looks()[1], "Active");
+    EXPECT_EQ(Looks()[2], "Idle");
+
+    // Up to the top from step 9.
+    StreakPopup::Ins()->OnPlayBtnClick();
+    RunSeconds(2.5f);
+    StreakGameSession::CurrentStreak = StreakGameSession::ClaimedCount = 9;
+    Hooks().AdvanceLadder();
+    EXPECT_EQ(StreakGameSession::ClaimedCount, 10);
+    EXPECT_EQ(StreakGameSession::CurrentStreak, 10);
+    Hooks().ShowLadderFromWin();
+    const Ref<StreakCompletePopup> complete = Complete();
+    EXPECT_EQ(complete->Money(), 500'000);
+    EXPECT_TRUE(ZMR_UserSaveData::Ins()->HasStreakContinueData) << "the run stays saved until the credit";
+
+    const double before = Cash::Value();
+    complete->OnClaimClick();
+    complete->OnClaimClick();
+    EXPECT_EQ(Cash::Value() - before, 500'000);
+    EXPECT_FALSE(ZMR_UserSaveData::Ins()->HasStreakContinueData);
+    EXPECT_EQ(StreakGameSession::SelectedMode, -1);
+    // A quit right after the credit saves no finished run to be paid again.
+    Hooks().SaveContinuation();
+    EXPECT_FALSE(ZMR_UserSaveData::Ins()->HasStreakContinueData);
+    // Back to the mode's menu behind the loading popup.
+    RunUntil(
+        [] {
+            return View::Visible().size() == 1 && View::Visible().front()->Id() == "ZMR/MainMenu" &&
+                   !LoadingPopup_ZMR::Ins();
+        },
+        10);
+}
+
+TEST_F(ChallengeFlow, ALossWalksDownAndKeepsTheCheckpointUntilItIsClaimed) {
+    ChooseFree();
+    StreakPopup::Ins()->OnPlayBtnClick();
+    RunSeconds(2.5f);
+    // Lost at step 0: nothing to walk down, the level's own lose popup offers the retry.
+    EXPECT_FALSE(Hooks().ShowLadderFromLose());
+    EXPECT_EQ(StreakGameSession::SelectedMode, 0);
+
+    for (int won = 0; won < 5; ++won) Hooks().AdvanceLadder();
+    ASSERT_TRUE(Hooks().ShowLadderFromLose());
+    RunSeconds(0.6f);
+    EXPECT_EQ(StreakPayout::Pending(), 5'000) << "kept before the walk-down shows";
+    EXPECT_FALSE(ZMR_UserSaveData::Ins()->HasStreakContinueData);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Looks()[4], "Fail");
+    EXPECT_EQ(Looks()[3], "Gold");
+    const Ref<StreakCompletePopup> complete = Complete();
+    EXPECT_EQ(complete->Money(), 5'000);
+    const double before = Cash::Value();
+    complete->OnWatchAdsClick();
+    EXPECT_EQ(Cash::Value() - before, 10'000);
+    EXPECT_EQ(StreakPayout::Pending(), 0);
+}
+
+TEST_F(ChallengeFlow, OnlyALadderPackStartsARunAndTheLargerOneMode3) {
+    const auto purchase = [](bool noAds, bool large) {
+        GameUIManager::isNoAds = noAds;
+        GameUIManager::isPlayMode24_10Mil = large;
+        DealHooks::onPurchaseNews("PurchaseCompleted");
+        RunSeconds(1);
+    };
+    purchase(true, true);
+    EXPECT_FALSE(StreakPopup::Ins()) << "the no-ads offer starts nothing";
+    EXPECT_EQ(StreakGameSession::SelectedMode, -1);
+    purchase(false, true);
+    EXPECT_EQ(StreakGameSession::SelectedMode, 3);
+    ASSERT_TRUE(StreakPopup::Ins());
+    EXPECT_EQ(StreakPopup::Ins()->TierViews().size(), 15u);
+}
+
+TEST_F(ChallengeFlow, ALoadingShowWhileOneIsUpUpdatesThatOne) {
+    int first = 0;
+    int second = 0;
+    LoadingPopup_ZMR::Show(false, 5, {App, [&] { ++first; }});
+    RunSeconds(1);
+    const Ref<LoadingPopup_ZMR> live = LoadingPopup_ZMR::Ins();
+    LoadingPopup_ZMR::Show(false, 1, {App, [&] { ++second; }});
+    EXPECT_EQ(LoadingPopup_ZMR::Ins().Get(), live.Get());
+    RunSeconds(2);
+    EXPECT_FALSE(LoadingPopup_ZMR::Ins());
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(ChallengeFlow, HomeInALevelAsksFirstAndGivesUpOnlyWhenTold) {
+    ChooseFree();
+    StreakPopup::Ins()->OnPlayBtnClick();
+    RunSeconds(2.5f);
+    for (int won = 0; won < 4; ++won) Hooks().AdvanceLadder();
+    int gaveUp = 0;
+    SettingPopup_ZMR::Show([&] { ++gaveUp; });
+    RunSeconds(1);
+    World::Find<SettingPopup_ZMR>()->HomeButtonClick();
+    RunSeconds(1);
+    Ref<StreakSavePopup> save = World::Find<StreakSavePopup>();
+    ASSERT_TRUE(save);
+    // The rung at step 4 is $10,000; a loss pays the checkpoint at rung 3.
+    const auto texts = [&] {
+        std::vector<std::string> all;
+        for (const Ref<Label>& label : save->GetNode().GetAllInChildren<Label>()) all.emplace_back(label->Text());
+        return all;
+    };
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"$10,000", "$5,000"}));
+    save->OnContinueBtnClick();
+    RunSeconds(1);
+    EXPECT_EQ(gaveUp, 0);
+
+    SettingPopup_ZMR::Show([&] { ++gaveUp; });
+    RunSeconds(1);
+    World::Find<SettingPopup_ZMR>()->HomeButtonClick();
+    RunSeconds(1);
+    World::Find<StreakSavePopup>()->OnGiveUpClick();
+    World::Find<StreakSavePopup>()->OnGiveUpClick();
+    EXPECT_EQ(gaveUp, 1);
+}
+
+TEST(ChallengeRestart, AQuitRunReopensInResumeModeOnce) {
+    EarlierRun([] {
+        ChallengeFlow::Start();
+        World::Find<ZMRMainView>()->OnFreeModeClick();
+        RunSeconds(3);
+        StreakPopup::Ins()->OnPlayBtnClick();
+        for (int won = 0; won < 3; ++won) Hooks().AdvanceLadder();
+        EXPECT_TRUE(ZMR_UserSaveData::Ins()->HasStreakContinueData);
+        EXPECT_EQ(StreakGameSession::CurrentStreak, 3);
+        RunFrames(2);
+    });
+    ASSERT_TRUE(ZMR_UserSaveData::Ins()->HasStreakContinueData);
+    ChallengeFlow::Start();
+    RunSeconds(1);
+    ASSERT_TRUE(StreakPopup::Ins());
+    EXPECT_EQ(StreakGameSession::CurrentStreak, 3);
+    // Rung 3 is a checkpoint: the one to play shows gold.
+    EXPECT_EQ(StreakPopup::Ins()->TierViews()[3]->Look(), "Gold");
+    EXPECT_EQ(StreakPopup::Ins()->TierViews()[2]->Look(), "Claimed");
+}
+
+} // namespace
+} // namespace ZMR
