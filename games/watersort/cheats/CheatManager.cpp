@@ -135,10 +135,10 @@ bool ApplyCheat(KeyCheat key, const CheatValue& value) {
             StartSavedLevel();
             break;
         case KeyCheat::FailLevel:
-            if (manager && !manager->IsCompleteLevel()) manager->onLevelLost(manager->Level());
+            if (manager) manager->CheatFailLevel();
             break;
         case KeyCheat::CompleteLevel:
-            if (manager && !manager->IsCompleteLevel()) manager->onLevelWon(manager->Level());
+            if (manager) manager->CheatCompleteLevel();
             break;
         case KeyCheat::ReplayLevel:
             if (manager) manager->PlayGame(manager->Level(), WaterSortProperty::UserTubeId(), false);

@@ -13,6 +13,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/views/Popups.h"
+#include "framework/core/playerdata/LocalData.h"
 #include "games/watersort/boosters/BoosterManager.h"
 #include "games/watersort/config/WaterSortConfig.h"
 #include "games/watersort/play/WSEvent.h"
@@ -637,8 +638,12 @@ void WaterSortManager::CompleteLevelHandle() {
 void WaterSortManager::OnPreCompletePopupDone() {
     GameLog::Info("Level Complete!", LogTag::Gameplay);
     WaterSortShell& shell = WaterSortShell::Current();
-    shell.SetNextLevel();
-    shell.SetCachedCompleteStreak();
+    {
+        // The next level and the rung won wait in the save together: a restart finds both or neither.
+        const zelto::LocalData::Together together;
+        shell.SetNextLevel();
+        shell.SetCachedCompleteStreak();
+    }
     shell.ShowCompleteStreak(Callback<>(this,
                                         [] {
                                             WaterSortShell& current = WaterSortShell::Current();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/features/streak/StreakGameSession.h"
+#include "app/features/streak/StreakPopup.h"
 #include "app/shell/ads/GameModeAdsController.h"
 #include "app/shell/loading/FadeLoadingController.h"
 #include "engine/content/Fields.h"
@@ -33,6 +34,62 @@
 
 namespace CoreKavo {
 
+namespace {
+
+// The puzzle's shell in the mode: each hook is the mode's own step.
+class PhaseShell : public WaterSortShell {
+public:
+    int UserLevel() override { return WaterSortProperty::UserLevel(); }
+    int UserTubeId() override { return WaterSortProperty::UserTubeId(); }
+    void SetNextLevel() override {
+        WaterSortProperty::SetUserLevel(
+            WaterSortProperty::ClampLevel(WaterSortProperty::UserLevel() + 1, WaterSortProperty::Counts()));
+        zelto::UserData::Ins()->Save();
+    }
+    void SetPreviousLevel() override { WaterSortProperty::SetPreviousLevel(); }
+
+    void GoToIngame() override { WaterSortPhase::GoToIngame(); }
+    void LevelFailTryAgain() override { WaterSortPhase::LevelFailTryAgain(); }
+    void BackToLobby() override { WaterSortPhase::BackToLobby(); }
+    void OnLoadingDonePlayGame() override { IngameView::OnLoadingDonePlayGame(); }
+
+    void ShowWinLogo(Callback<> onComplete) override {
+        if (const Ref<UIWinLogoAnimation> logo = IngameView::WinAnimation()) return logo->Show(std::move(onComplete));
+        onComplete();
+    }
+    // The board moves the saved level on just before: inside its group the won rung is saved with it, so a restart
+    // never finds one without the other.
+    void SetCachedCompleteStreak() override { WaterSortStreakSaveData::Ins()->SetCachedCompleteStreak(true); }
+    void ShowCompleteStreak(Callback<> onAutoClaim, Callback<> onAction) override {
+        WaterSortSound::PlayStreakBGMusic();
+        Feature::Streak::StreakPopup::ShowCompleteStreak(std::move(onAutoClaim), std::move(onAction));
+    }
+    void CompleteCurrentTier() override { StreakManager::CompleteCurrentTier(); }
+    void ClaimCurrentThreshold(bool autoAddMoney) override { StreakManager::ClaimCurrentThreshold(autoAddMoney); }
+    void AddWaterStreak(int amount) override { WaterStreakSystem::AddStreak(amount); }
+    void ResetWaterStreak() override { WaterStreakSystem::ResetStreak(); }
+    void ShowCompleteLevelPopup(int level) override { CompleteLevelPopup::Show(level, 0); }
+    void ShowFailedLevelPopup() override { FailedLevelPopup::Show(); }
+    void ShowFailedLevelWSPopup(Callback<> onTryAgain, Callback<> onHome) override {
+        FailedLevelWSPopup::Show(std::move(onTryAgain), std::move(onHome));
+    }
+
+    void PlaySfx(std::string_view key) override { WaterSortSound::PlaySfx(std::string(key)); }
+    void StopMusic() override { WaterSortSound::StopMusic(); }
+    void PlayEncourage() override { StreakAudioController::PlayEncourage(); }
+    void PlayCompleteSegment() override { StreakAudioController::PlayCompleteSegment(); }
+
+    void OnLevelStart() override { TrackingHandler::OnLevelStart(); }
+    void OnLevelComplete() override { TrackingHandler::OnLevelComplete(0); }
+    void OnLevelFail() override { TrackingHandler::OnLevelFail(); }
+    void OnTutorialBegin() override { TrackingHandler::OnTutorialBegin(); }
+    void OnTutorialCompleted() override { TrackingHandler::OnTutorialCompleted(); }
+    void OnTutorialStepCompleted(int level) override { TrackingHandler::OnTutorialStepCompleted(level); }
+    void OnButtonClick(std::string_view name) override { TrackingHandler::OnButtonClick(std::string(name)); }
+};
+
+} // namespace
+
 REGISTER_CLASS(WaterSortPhase);
 
 void WaterSortPhase::Describe(Fields& f) {
@@ -45,15 +102,14 @@ void WaterSortPhase::OnCreate() {
 }
 
 void WaterSortPhase::OnStart() {
-    if (WaterSortManager* manager = WaterSortManager::Ins()) {
-        manager->onLevelWon.Add(this, &WaterSortPhase::OnLevelWon);
-        manager->onLevelLost.Add(this, &WaterSortPhase::OnLevelLost);
-    }
+    shell = std::make_unique<PhaseShell>();
+    WaterSortShell::Install(shell.get(), this);
     StreakAudioController::CheckPlayIntro();
     if (!startEvent.empty()) GameEventBus::Send(startEvent);
 }
 
 void WaterSortPhase::OnDestroy() {
+    WaterSortShell::Uninstall(shell.get());
     if (instance.Get() == this) instance = nullptr;
 }
 
@@ -76,8 +132,6 @@ void WaterSortPhase::StartLevel() {
     if (!manager) return;
     const int level = WaterSortProperty::GetLevelLoop(WaterSortProperty::UserLevel(), WaterSortProperty::Counts());
     manager->PlayGame(level, WaterSortProperty::UserTubeId(), false);
-    trackedLevel = manager->Level();
-    TrackLevelStart(trackedLevel);
     IngameView::UpdateLevel();
 }
 
@@ -144,69 +198,6 @@ void WaterSortPhase::CheckStreak(bool isWin) {
     if (backup < 1) return Replay();
     const Ref<WaterStreakPopup> popup = WaterStreakPopup::Show({.isWin = isWin, .showPopup = true, .streak = backup});
     popup->onHide = {App, [] { Replay(); }};
-}
-
-void WaterSortPhase::TrackLevelStart(int level) {
-    const int tutorial = WaterSortProperty::Counts().levelTutGroup;
-    if (level <= tutorial) TrackingHandler::OnTutorialBegin();
-    if (level == 1 || level > tutorial) TrackingHandler::OnLevelStart();
-}
-
-void WaterSortPhase::OnUpdate() {
-    // The board plays through the tutorial group by itself: each level it moves to is a tutorial step won.
-    const WaterSortManager* manager = WaterSortManager::Ins();
-    if (!manager || manager->Level() == trackedLevel || trackedLevel == 0) return;
-    if (manager->Level() == trackedLevel + 1 && trackedLevel < WaterSortProperty::Counts().levelTutGroup) {
-        TrackingHandler::OnTutorialStepCompleted(trackedLevel);
-        StreakAudioController::PlayCompleteSegment();
-    }
-    trackedLevel = manager->Level();
-    TrackLevelStart(trackedLevel);
-}
-
-void WaterSortPhase::OnLevelWon(int level) {
-    if (level == WaterSortProperty::Counts().levelTutGroup) TrackingHandler::OnTutorialCompleted();
-    TrackingHandler::OnLevelComplete(0);
-    const WaterSortConfig* config = WaterSortConfig::Ins();
-    const float delay = config ? config->timeDelayShowComplete : 0.5f;
-    if (IsCustomStreak()) {
-        if (level > WaterSortProperty::Counts().levelTutGroup) WaterStreakSystem::AddStreak(1);
-        WaterSortProperty::SetUserLevel(WaterSortProperty::ClampLevel(level + 1, WaterSortProperty::Counts()));
-        Tween::Delay(this, delay, [level] { CompleteLevelPopup::Show(level, 0); }).Unscaled();
-        return;
-    }
-    WaterSortSound::StopMusic();
-    Tween::Delay(this, delay, [level] {
-        const auto onTap = Callback<>{App, [level] {
-                                          ConfirmWin(level);
-                                          StreakManager::ShowCompleteStreak();
-                                      }};
-        if (const Ref<UIWinLogoAnimation> logo = IngameView::WinAnimation()) {
-            logo->Show(onTap);
-        } else {
-            onTap();
-        }
-    }).Unscaled();
-}
-
-void WaterSortPhase::ConfirmWin(int wonLevel) {
-    // The next level and the rung waiting to be taken are saved as one, so a restart never finds one without the other.
-    const zelto::LocalData::Together together({zelto::UserData::Ins(), WaterSortStreakSaveData::Ins()});
-    WaterSortProperty::SetUserLevel(WaterSortProperty::ClampLevel(wonLevel + 1, WaterSortProperty::Counts()));
-    zelto::UserData::Ins()->dirty = true;
-    WaterSortStreakSaveData::Ins()->SetCachedCompleteStreak(true);
-}
-
-void WaterSortPhase::OnLevelLost(int) {
-    TrackingHandler::OnLevelFail();
-    if (!IsCustomStreak()) {
-        FailedLevelPopup::Show();
-        return;
-    }
-    FailedLevelWSPopup::Show({App, [] { LevelFailTryAgain(); }}, {App, [] {
-                                                                      WaterStreakSystem::ResetStreak();
-                                                                      BackToLobby();
-                                                                  }});
 }
 
 } // namespace CoreKavo

@@ -1,10 +1,13 @@
 // The mode's phases: from the main view into a level behind the loading cover, a level's end handed to the money
-// ladder, a replay, and back. It hangs on the scene's root and fills the puzzle's win and loss hooks.
+// ladder or the water streak, a replay, and back. It hangs on the scene's root, and while it lives its shell is the
+// puzzle's: the board asks it for the saved level, the level-end popups, the sounds and the analytics.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "games/watersort/play/WaterSortShell.h"
 
 namespace CoreKavo {
 
@@ -29,18 +32,12 @@ public:
     static void CheckResetLevel();
     // Each unlockable item whose requirement now holds is unlocked and announced, once.
     static void CheckUnlockStats();
-    // A won level's tap: the saved level moves on and the won rung waits in the save until the ladder takes it.
-    static void ConfirmWin(int wonLevel);
 
 private:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
-    void OnUpdate() override;
-    void OnLevelWon(int level);
-    void OnLevelLost(int level);
     static void StartLevel();
-    static void TrackLevelStart(int level);
     // The level is on screen: the host, the level's music, the rung and the tutorial line.
     static void OnShowIngame();
 
@@ -48,8 +45,7 @@ private:
     // A workbench copy of the scene sends its own way in.
     std::string startEvent;
     static inline bool playClicked = false;
-    // The board's level when it was last reported.
-    static inline int trackedLevel = 0;
+    std::unique_ptr<WaterSortShell> shell;
 };
 
 } // namespace CoreKavo
