@@ -34,7 +34,6 @@ const Color kInactiveStage = Color::Rgb(0x4a4570);
 
 void HZGameplayUI::Describe(Fields& f) {
     BaseView::Describe(f);
-    f.Required("gameplayManager", gameplayManager);
     f.Required("generalContainer", generalContainer);
     f.Required("levelPanel", levelPanel);
     f.Required("levelText", levelText);
@@ -59,8 +58,12 @@ void HZGameplayUI::OnCreate() {
 
 void HZGameplayUI::OnShow() {
     BaseView::OnShow();
-    HZGameplay& game = *gameplayManager;
+    // The shell's play, taken as the view starts to show and before the play loads.
+    const Ref<HZManager> manager = HZManager::Ins();
+    if (!manager) return;
     Unsubscribe();
+    gameplayManager = manager->GameplayManager();
+    HZGameplay& game = *gameplayManager;
     game.OnLoadGameEvent.Add(this, &HZGameplayUI::OnLoadGame);
     game.OnInitLevelUIEvent.Add(this, &HZGameplayUI::InitLevel);
     game.OnPlayStageEvent.Add(this, &HZGameplayUI::PlayStage);

@@ -22,7 +22,8 @@ void PurchaseHandler::OnPurchaseFailed(const zelto::Product*, zelto::PurchaseFai
 
 void PurchaseHandler::OnPurchaseCompleted(const zelto::Product& product) {
     LoadingBuyPopup::Dismiss();
-    if (product.definition.storeSpecificId != zelto::ShippedProducts::ScrewLadder.productId) return;
+    // The ladder's product is shared with other modes: only one bought from this menu's button starts a run.
+    if (product.definition.storeSpecificId != zelto::ShippedProducts::TenMillion24.productId) return;
     PlayModeMenuBtn::PurchaseCompleted();
 }
 
