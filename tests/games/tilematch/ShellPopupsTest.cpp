@@ -184,3 +184,22 @@ TEST(TileMatchSounds, OneTuneAtATimeTheLadderGivesWayToTheTuneBeforeItAndKeysHol
 
 } // namespace
 } // namespace tilematch::shell
+
+namespace Match3 {
+namespace {
+
+TEST(TileMatchSounds, TheBackgroundHoldsTheSoundsAndTheReturnLetsThemGoOn) {
+    Build("Match3.CheckApplication: {}");
+    RunFrames(2);
+    const Ref<Sound> line = Audio::Play("MatchVoice", "open_1");
+    ASSERT_TRUE(line);
+    World::NotifyPause(true);
+    RunSeconds(5);
+    EXPECT_TRUE(line);
+    World::NotifyPause(false);
+    RunSeconds(10);
+    EXPECT_FALSE(line);
+}
+
+} // namespace
+} // namespace Match3
