@@ -1,12 +1,11 @@
 #include "games/tilematch/shell/Home.h"
 
 #include "app/shell/loading/FadeLoadingController.h"
-#include "engine/audio/Audio.h"
-#include "engine/audio/Sound.h"
 #include "engine/motion/Tween.h"
 #include "engine/views/GameEventBus.h"
 #include "engine/views/Popups.h"
 #include "games/tilematch/shell/MatchLoadingPopup.h"
+#include "games/tilematch/shell/SoundManager.h"
 #include "games/tilematch/shell/UserDataUpdateHandler.h"
 
 namespace tilematch::shell::Home {
@@ -17,19 +16,22 @@ bool& Showing(const ShellMode& mode) {
     return mode.fork == streak::Fork::Triple ? triple : pair;
 }
 
-Ref<Sound>& Music() {
-    static Ref<Sound> playing;
+ModeSounds*& LastSounds() {
+    static ModeSounds* playing = nullptr;
     return playing;
 }
 } // namespace
 
 void PlayMusic(const ShellMode& mode, std::string_view tune) {
-    StopMusic();
-    Music() = Audio::Play(AudioClip::Find(mode.musicDatabase, tune), {.loop = true});
+    const BgmKind kind = tune == "home" ? BgmKind::Main : tune == "ladder" ? BgmKind::Streak : BgmKind::Ingame;
+    ModeSounds& sounds = SoundsOf(mode);
+    if (&sounds != LastSounds()) StopMusic();
+    LastSounds() = &sounds;
+    sounds.PlayBGMusic(kind);
 }
 
 void StopMusic() {
-    if (const Ref<Sound> playing = std::exchange(Music(), nullptr)) playing->Stop();
+    if (ModeSounds* sounds = std::exchange(LastSounds(), nullptr)) sounds->StopBGMusic();
 }
 
 bool IsInMain(const ShellMode& mode) {

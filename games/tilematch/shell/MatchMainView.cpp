@@ -15,6 +15,7 @@
 #include "games/tilematch/shell/Home.h"
 #include "games/tilematch/streak/StreakAudioController.h"
 #include "games/tilematch/streak/StreakManager.h"
+#include "games/tilematch/streak/StreakViewController.h"
 
 namespace Match3 {
 REGISTER_CLASS(MainView);
@@ -71,6 +72,9 @@ void MatchMainView::OnShow() {
     Home::SetInMain(mode, true);
     leaving = false;
     StreakGameSession::gameMode = std::string(mode.word);
+    if (mode.fork == streak::Fork::Triple && Match3::StreakViewController::Ins()) {
+        Match3::StreakViewController::Ins()->HideMoneyTier();
+    }
     Streak().LoadStreakData();
     CheckStreakContinue();
 }
@@ -87,6 +91,9 @@ void MatchMainView::OnDisable() {
 void MatchMainView::CheckStreakContinue() {
     const streak::StreakSaveRecord& record = Streak().Record();
     if (record.CachedCompleteStreak) {
+        if (mode.fork == streak::Fork::Triple && Match3::StreakViewController::Ins()) {
+            Match3::StreakViewController::Ins()->DoCompleteStreakTierAnimation({});
+        }
         Streak().DoCompleteTier({this, [this] { PlayBtnClick(); }});
     } else if (record.CachedResetStreak) {
         StreakPopup::ShowFailStreak({App, [this] { Streak().ClaimCurrentThreshold(true); }}, {});

@@ -8,6 +8,7 @@
 #include "games/tilematch/popups/EndPopups.h"
 #include "games/tilematch/popups/LevelLossPopups.h"
 #include "games/tilematch/streak/StreakManager.h"
+#include "games/tilematch/widgets/RewardAdsButton.h"
 #include "tests/app/shell/RemoteValues.h"
 #include "tests/support/Harness.h"
 
@@ -137,3 +138,22 @@ TEST(TileMatchLevelLoss, TheOnePopupOffersBoostersForAFullTrayOnlyWhenTheyAreHel
 
 } // namespace
 } // namespace tilematch::popups
+
+namespace Match3 {
+namespace {
+
+TEST(TileMatchLevelLoss, AnAdButtonWithNoAdToShowCancelsSoThePausedLevelGoesOn) {
+    const Ref<Node> node = Build("Match3.RewardAdsButton: {adsPlacementName: velmire_match_extra_slot}");
+    RunFrames(2);
+    const Ref<RewardAdsButton> button = node->Get<RewardAdsButton>();
+    int canceled = 0, rewarded = 0;
+    button->onAdsCanceled.Add(App, [&] { ++canceled; });
+    button->onAdsRewarded.Add(App, [&] { ++rewarded; });
+    button->OnButtonClicked();
+    RunSeconds(1);
+    EXPECT_EQ(canceled, 1);
+    EXPECT_EQ(rewarded, 0);
+}
+
+} // namespace
+} // namespace Match3

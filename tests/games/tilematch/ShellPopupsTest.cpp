@@ -1,5 +1,6 @@
 // The shells' loading popup and claim popup.
 #include "app/shell/player/UserProperty.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/views/Popups.h"
@@ -8,6 +9,7 @@
 #include "games/tilematch/popups/SettingPopup.h"
 #include "games/tilematch/shell/CheckRating.h"
 #include "games/tilematch/shell/MatchLoadingPopup.h"
+#include "games/tilematch/shell/SoundManager.h"
 #include "games/tilematch/shell/UserDataUpdateHandler.h"
 #include "platform/ads/immersive/Viewability.h"
 #include "tests/support/Harness.h"
@@ -154,3 +156,50 @@ TEST(TileMatchInternet, ThePairModeShowsOnePopupWhileOfflineAndTheTripleModeOnly
 
 } // namespace
 } // namespace Ziriz2
+
+namespace tilematch::shell {
+namespace {
+
+TEST(TileMatchSounds, OneTuneAtATimeTheLadderGivesWayToTheTuneBeforeItAndKeysHoldTheirOwnPlayback) {
+    ModeSounds& sounds = SoundsOf(kMatch3Shell);
+    sounds.PlayBGMusic(BgmKind::Main);
+    sounds.PlayStreakBGMusic();
+    EXPECT_EQ(sounds.Playing(), BgmKind::Streak);
+    sounds.StopStreakBGMusic();
+    EXPECT_EQ(sounds.Playing(), BgmKind::Main);
+    EXPECT_EQ(Audio::Playing().size(), 1u);
+    sounds.StopBGMusic();
+    EXPECT_EQ(sounds.Playing(), BgmKind::None);
+
+    const AudioClip long_ = AudioClip::Find("MatchVoice/open_1");
+    const AudioClip short_ = AudioClip::Find("MatchVoice/action_1_1");
+    ASSERT_TRUE(long_ && short_);
+    sounds.PlayAudioClipOneShot(long_, "line");
+    sounds.PlayAudioClipOneShot(short_, "line");
+    EXPECT_EQ(Audio::Playing().size(), 1u);
+    sounds.StopAudioClipSfx({"line"});
+    RunFrames(2);
+    EXPECT_TRUE(Audio::Playing().empty());
+}
+
+} // namespace
+} // namespace tilematch::shell
+
+namespace Match3 {
+namespace {
+
+TEST(TileMatchSounds, TheBackgroundHoldsTheSoundsAndTheReturnLetsThemGoOn) {
+    Build("Match3.CheckApplication: {}");
+    RunFrames(2);
+    const Ref<Sound> line = Audio::Play("MatchVoice", "open_1");
+    ASSERT_TRUE(line);
+    World::NotifyPause(true);
+    RunSeconds(5);
+    EXPECT_TRUE(line);
+    World::NotifyPause(false);
+    RunSeconds(10);
+    EXPECT_FALSE(line);
+}
+
+} // namespace
+} // namespace Match3

@@ -1,0 +1,61 @@
+#include "games/tilematch/widgets/RewardAdsButton.h"
+
+#include "engine/scene/SceneFields.h"
+#include "framework/ads/Ads.h"
+
+namespace Match3 {
+
+REGISTER_CLASS(RewardAdsButton);
+
+using zelto::ads::Ads;
+using zelto::ads::AdsType;
+
+void RewardAdsButton::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("readyNode", readyNode);
+    f.Optional("notAvailableNode", notAvailableNode);
+    f.Optional("action", action);
+    f.Optional("adsPlacementName", adsPlacementName);
+    f.Optional("onAdsRewarded", onAdsRewarded);
+    f.Optional("onAdsCanceled", onAdsCanceled);
+    f.Action("OnButtonClicked", &RewardAdsButton::OnButtonClicked);
+}
+
+void RewardAdsButton::OnEnable() {
+    Ads::onInitialized.Add(this, &RewardAdsButton::UpdateAvailabilityAds);
+    UpdateAvailabilityAds();
+}
+
+void RewardAdsButton::OnDisable() {
+    Ads::onInitialized.Remove(this);
+}
+
+void RewardAdsButton::UpdateAvailabilityAds() {
+    const bool available = Ads::IsAvailable(AdsType::REWARDED);
+    if (readyNode) readyNode->SetActive(available);
+    if (notAvailableNode) notAvailableNode->SetActive(!available);
+}
+
+void RewardAdsButton::OnButtonClicked() {
+    if (waiting) return;
+    // A refused request never ends by itself: it is a cancel now, so the paused level goes on.
+    if (!Ads::IsDisplayable() || !Ads::IsDisplayable(AdsType::REWARDED) || !Ads::IsAvailable(AdsType::REWARDED)) {
+        UpdateAvailabilityAds();
+        onAdsCanceled();
+        return;
+    }
+    waiting = true;
+    Ads::ShowRewardAds(action, {this, [this](bool rewarded) { OnCompleted(rewarded); }}, adsPlacementName);
+}
+
+void RewardAdsButton::OnCompleted(bool rewarded) {
+    waiting = false;
+    UpdateAvailabilityAds();
+    if (rewarded) {
+        onAdsRewarded();
+    } else {
+        onAdsCanceled();
+    }
+}
+
+} // namespace Match3

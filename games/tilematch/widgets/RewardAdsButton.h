@@ -1,0 +1,34 @@
+// The rewarded-ad button of the triple mode's play space. It shows only while rewarded ads can be displayed, and every
+// press ends in a reward or a cancel, also when no ad can be shown, so the level it paused always goes on.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Signal.h"
+
+namespace Match3 {
+
+class RewardAdsButton : public Component {
+public:
+    void OnButtonClicked();
+    virtual void UpdateAvailabilityAds();
+
+    void Describe(Fields& f) override;
+
+    Signal<> onAdsRewarded;
+    Signal<> onAdsCanceled;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnCompleted(bool rewarded);
+
+    Ref<Node> readyNode;
+    Ref<Node> notAvailableNode;
+    std::string action = "default";
+    std::string adsPlacementName;
+    bool waiting = false;
+};
+
+} // namespace Match3
