@@ -6,8 +6,8 @@
 
 namespace Feature::Streak {
 
-std::vector<int> ParseRungList(std::string_view text) {
-    std::vector<int> rungs;
+std::vector<int> ParseStepList(std::string_view text) {
+    std::vector<int> steps;
     size_t start = 0;
     while (start <= text.size()) {
         const size_t end = std::min(text.find(' ', start), text.size());
@@ -16,9 +16,15 @@ std::vector<int> ParseRungList(std::string_view text) {
         while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.back()))) piece.remove_suffix(1);
         int number = 0;
         const auto [rest, fault] = std::from_chars(piece.data(), piece.data() + piece.size(), number);
-        if (!piece.empty() && fault == std::errc() && rest == piece.data() + piece.size()) rungs.push_back(number - 1);
+        if (!piece.empty() && fault == std::errc() && rest == piece.data() + piece.size()) steps.push_back(number);
         start = end + 1;
     }
+    return steps;
+}
+
+std::vector<int> ParseRungList(std::string_view text) {
+    std::vector<int> rungs = ParseStepList(text);
+    for (int& rung : rungs) --rung;
     return rungs;
 }
 

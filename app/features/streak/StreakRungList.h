@@ -1,4 +1,5 @@
-// The remote lists of rungs after which a ladder may show an interstitial: "3 6 9", whole level counts from 1.
+// The remote lists of ladder steps after which a mode may show an interstitial: "3 6 9", whole numbers apart by
+// spaces.
 #pragma once
 
 #include <string_view>
@@ -6,8 +7,12 @@
 
 namespace Feature::Streak {
 
-// Rung indexes from 0: each piece between single spaces, trimmed, read as a whole decimal number and lowered by 1. A
-// piece that is no whole number (an empty one from two spaces, a letter, a fraction) is skipped.
+// The numbers as written: each piece between single spaces, trimmed, read as a whole decimal number. A piece that is
+// no whole number (an empty one from two spaces, a word, a fraction) is skipped, so a malformed value never stops a
+// flow.
+std::vector<int> ParseStepList(std::string_view text);
+
+// Rung indexes from 0: the steps of `ParseStepList`, which count levels from 1, each lowered by 1.
 std::vector<int> ParseRungList(std::string_view text);
 
 } // namespace Feature::Streak

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "app/features/streak/StreakRungList.h"
 #include "app/shell/common/RemoteConfigDefine.h"
-#include "app/shell/common/StepList.h"
 #include "app/shell/modes/GameModeNavigator.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
@@ -127,7 +127,7 @@ void LevelWinPopup::OnContinueBtnClick() {
         const std::string steps = zelto::RemoteConfig::GetString(
             mode == 0 ? RemoteConfigDefine::MinigameAdsStreak1 : RemoteConfigDefine::MinigameAdsStreak2,
             mode == 0 ? "3 6 9" : "4 8 10 12");
-        const std::vector<int> after = ParseStepList(steps);
+        const std::vector<int> after = Feature::Streak::ParseStepList(steps);
         if (std::find(after.begin(), after.end(), Hooks().CurrentStreak()) != after.end())
             zelto::ads::Ads::ShowInterstitial("win_level", {}, "zanto_rik_win_level");
     }

@@ -14,9 +14,6 @@ inline constexpr const char* kFreeStreakAdsDefault = "3 6 9";
 inline constexpr const char* kRewardedStreakAdsKey = "minigame_interstitial_ads_streak_2";
 inline constexpr const char* kRewardedStreakAdsDefault = "4 8 10 12";
 
-// "3 6 9" gives 3, 6, 9. A part that is no whole number (two spaces in a row, a word, 2.5) is skipped.
-std::vector<int> ParseStepList(std::string_view text);
-
 // `steps` is filled from `remoteText` on its first use and kept.
 bool IsShowWinInterAds(PlayModeRequirement requirement, int midStep, std::vector<int>& steps,
                        std::string_view remoteText);

@@ -2,6 +2,7 @@
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/streak/StreakGameTracking.h"
 #include "app/features/streak/StreakPopup.h"
+#include "app/features/streak/StreakRungList.h"
 #include "engine/render/Image.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/ads/Ads.h"
@@ -216,3 +217,10 @@ gameModeStreaks:
 
 } // namespace
 } // namespace Feature::Streak
+
+TEST(StreakStepList, MalformedPartsAreSkipped) {
+    EXPECT_EQ(Feature::Streak::ParseStepList("3 6 9"), (std::vector<int>{3, 6, 9}));
+    EXPECT_EQ(Feature::Streak::ParseStepList("4  8 ten 10 12x -2"), (std::vector<int>{4, 8, 10, -2}));
+    EXPECT_EQ(Feature::Streak::ParseStepList(" 5 \n"), (std::vector<int>{5}));
+    EXPECT_TRUE(Feature::Streak::ParseStepList("").empty());
+}

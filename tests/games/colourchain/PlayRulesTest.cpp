@@ -1,4 +1,3 @@
-#include "app/shell/common/StepList.h"
 #include "games/colourchain/draw/DrawRules.h"
 #include "games/colourchain/fx/FxRules.h"
 #include "games/colourchain/play/GameRules.h"
@@ -314,13 +313,6 @@ TEST(Sounds, LadderLinesAndPicksThatNeverRepeat) {
         EXPECT_GE(pick, 0);
         EXPECT_LT(pick, 3);
     }
-}
-
-TEST(RemoteSteps, MalformedPartsAreSkipped) {
-    EXPECT_EQ(ParseStepList("3 6 9"), (std::vector<int>{3, 6, 9}));
-    EXPECT_EQ(ParseStepList("4  8 ten 10 12x -2"), (std::vector<int>{4, 8, 10, -2}));
-    EXPECT_EQ(ParseStepList(" 5 \n"), (std::vector<int>{5}));
-    EXPECT_TRUE(ParseStepList("").empty());
 }
 
 TEST(Host, ALowerLineWaitsForTheCurrentOneToEnd) {
