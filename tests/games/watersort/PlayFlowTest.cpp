@@ -9,6 +9,7 @@
 #include "games/watersort/boosters/BoosterManager.h"
 #include "games/watersort/boosters/ShopBoosterPopup.h"
 #include "games/watersort/boosters/UIBoosterButton.h"
+#include "games/watersort/combo/UICashWallet.h"
 #include "games/watersort/config/WaterSortConfig.h"
 #include "games/watersort/play/GameBroker.h"
 #include "games/watersort/play/WSEvent.h"
@@ -337,6 +338,23 @@ TEST_F(WaterSortPlay, ADeadBoardBesideACompleteTubeIsLost) {
     RunSeconds(2.4f);
     EXPECT_FALSE(Manager().Board().Find(2)->isCovered);
     EXPECT_EQ(shell->calls, (std::vector<std::string>{"failed"}));
+}
+
+TEST_F(WaterSortPlay, TheWalletCountsTheComboCashAndHidesAtTheReset) {
+    Play(8);
+    const Ref<UICashWallet> wallet = World::Find<UICashWallet>(Search::IncludeInactive);
+    ASSERT_TRUE(wallet);
+    EXPECT_FALSE(wallet->GetNode().IsActiveSelf());
+    ComboSystem& combo = Manager().Combo();
+    combo.AddHit(1, nullptr);
+    combo.AddHit(1, nullptr);
+    RunSeconds(0.4f);
+    EXPECT_TRUE(wallet->GetNode().IsActiveSelf());
+    EXPECT_FLOAT_EQ(wallet->CurrentCash(), combo.TotalCash());
+    EXPECT_EQ(wallet->txtValue->Text(), std::to_string(static_cast<int>(combo.TotalCash())) + "K");
+    combo.ResetCombo();
+    EXPECT_FALSE(wallet->GetNode().IsActiveSelf());
+    EXPECT_EQ(wallet->txtValue->Text(), "0");
 }
 
 TEST_F(WaterSortPlay, PlayButtonPressedTwiceEntersOnce) {
