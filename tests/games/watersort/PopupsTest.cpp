@@ -1,8 +1,10 @@
+#include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "games/watersort/popups/LevelPopups.h"
 #include "games/watersort/popups/LoadingPopup.h"
 #include "games/watersort/popups/MenuPopups.h"
 #include "games/watersort/popups/SettingPopup.h"
@@ -132,6 +134,18 @@ TEST(WaterSortSettings, EachToggleWritesAllThreeSwitchesFromTheirIcons) {
     EXPECT_TRUE(UserProperty::HapticOn());
     EXPECT_EQ(SettingPopup::Show(true), popup);
     EXPECT_TRUE(popup->inGame);
+}
+
+TEST(WaterSortComplete, ContinueTwicePaysOnceAndALateAdPaysNothingMore) {
+    const double before = Cash::Value();
+    const Ref<CompleteLevelPopup> popup = CompleteLevelPopup::Show(5, 7.9f);
+    // A second show while it is open keeps it, and its reward.
+    EXPECT_EQ(CompleteLevelPopup::Show(5, 100), popup);
+    RunSeconds(1);
+    popup->OnContinueClick();
+    popup->OnContinueClick();
+    popup->OnAdsRewarded();
+    EXPECT_DOUBLE_EQ(Cash::Value(), before + 7);
 }
 
 } // namespace
