@@ -9,6 +9,7 @@
 #include "games/watersort/screens/WaterSortPhase.h"
 #include "games/watersort/sound/StreakAudioController.h"
 #include "games/watersort/streak/StreakManager.h"
+#include "games/watersort/streak/StreakViewController.h"
 
 namespace CoreKavo {
 
@@ -68,9 +69,16 @@ void UIWinLogoAnimation::WinLogoLoop() {
 void UIWinLogoAnimation::WinLogoShowComplete() {
     IngameView::ToggleStreakNode(false);
     if (WaterSortPhase::IsCustomStreak()) return;
-    if (!StreakManager::CheckShowAds()) return ShowProgressToNextStep();
-    GameModeAdsController::ShowInterstitial(GameModeEnum::WaterSort, "win_level", "win_level",
-                                            {this, [this](bool) { ShowProgressToNextStep(); }});
+    const auto afterRow = [this] {
+        if (!StreakManager::CheckShowAds()) return ShowProgressToNextStep();
+        GameModeAdsController::ShowInterstitial(GameModeEnum::WaterSort, "win_level", "win_level",
+                                                {this, [this](bool) { ShowProgressToNextStep(); }});
+    };
+    if (const Ref<StreakViewController> view = StreakViewController::Ins()) {
+        view->DoCompleteStreakTierAnimation({this, afterRow});
+        return;
+    }
+    afterRow();
 }
 
 void UIWinLogoAnimation::ShowProgressToNextStep() {

@@ -21,6 +21,7 @@
 #include "games/watersort/sound/StreakAudioController.h"
 #include "games/watersort/sound/WaterSortSound.h"
 #include "games/watersort/streak/StreakManager.h"
+#include "games/watersort/streak/StreakViewController.h"
 #include "games/watersort/streak/WaterSortStreakSaveData.h"
 #include "games/watersort/waterstreak/WaterStreakPopups.h"
 #include "games/watersort/waterstreak/WaterStreakSystem.h"
@@ -83,6 +84,7 @@ void MainView::OnShow() {
     }
     StreakGameSession::gameMode = Feature::Streak::StreakTrackingDefine::kWaterSort;
     StreakManager::LoadStreakData();
+    if (const Ref<StreakViewController> view = StreakViewController::Ins()) view->HideMoneyTier();
     CheckOpenRun();
 }
 

@@ -26,6 +26,7 @@
 #include "games/watersort/sound/StreakAudioController.h"
 #include "games/watersort/sound/WaterSortSound.h"
 #include "games/watersort/streak/StreakManager.h"
+#include "games/watersort/streak/StreakViewController.h"
 #include "games/watersort/streak/WaterSortStreakSaveData.h"
 #include "games/watersort/tracking/TrackingHandler.h"
 #include "games/watersort/tracking/WaterSortSaveData.h"
@@ -150,6 +151,16 @@ void WaterSortPhase::CheckUnlockStats() {
 void WaterSortPhase::OnShowIngame() {
     CheckUnlockStats();
     StreakAudioController::PlayEnterChallenge();
+    const Ref<StreakViewController> view = StreakViewController::Ins();
+    if (view && !IsCustomStreak()) {
+        IngameView::ToggleStreakNode(false);
+        view->DoShowStreakTierAnimation({App, [] { OnStreakShowDone(); }});
+        return;
+    }
+    OnStreakShowDone();
+}
+
+void WaterSortPhase::OnStreakShowDone() {
     WaterSortSound::PlayBGMusic(WaterSortBgmEnum::Ingame);
     IngameView::OnLoadingDonePlayGame();
 }

@@ -40,6 +40,8 @@ private:
     static void StartLevel();
     // The level is on screen: the host, the level's music, the rung and the tutorial line.
     static void OnShowIngame();
+    // The rung's row has landed: the level's music, its label and rung, the tutorial line.
+    static void OnStreakShowDone();
 
     static inline Ref<WaterSortPhase> instance;
     // A workbench copy of the scene sends its own way in.

@@ -1,12 +1,16 @@
+#include "app/features/streak/StreakGameSession.h"
+#include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "games/watersort/popups/LevelPopups.h"
 #include "games/watersort/popups/LoadingPopup.h"
 #include "games/watersort/popups/MenuPopups.h"
 #include "games/watersort/popups/SettingPopup.h"
 #include "games/watersort/screens/StartUpPath.h"
+#include "games/watersort/streak/StreakViewController.h"
 #include "games/watersort/tracking/WaterSortSaveData.h"
 #include "tests/support/Harness.h"
 
@@ -132,6 +136,50 @@ TEST(WaterSortSettings, EachToggleWritesAllThreeSwitchesFromTheirIcons) {
     EXPECT_TRUE(UserProperty::HapticOn());
     EXPECT_EQ(SettingPopup::Show(true), popup);
     EXPECT_TRUE(popup->inGame);
+}
+
+TEST(WaterSortComplete, ContinueTwicePaysOnceAndALateAdPaysNothingMore) {
+    const double before = Cash::Value();
+    const Ref<CompleteLevelPopup> popup = CompleteLevelPopup::Show(5, 7.9f);
+    // A second show while it is open keeps it, and its reward.
+    EXPECT_EQ(CompleteLevelPopup::Show(5, 100), popup);
+    RunSeconds(1);
+    popup->OnContinueClick();
+    popup->OnContinueClick();
+    popup->OnAdsRewarded();
+    EXPECT_DOUBLE_EQ(Cash::Value(), before + 7);
+}
+
+TEST(WaterSortLadderView, TheRowFliesInForAStartAndUpForAWin) {
+    Build("GameModeController: {mode: WaterSort}");
+    const Ref<StreakViewController> view = Build(R"(
+use: kit/canvas
+CoreKavo.StreakViewController:
+  moneyTier: "@Row"
+  centerPoint: "@Centre"
+  inGamePoint: "@InGame"
+  completePoint: "@Complete"
+children:
+  - {name: Centre}
+  - {name: InGame, at: [0, 600]}
+  - {name: Complete, at: [0, 300]}
+  - {name: Row, use: app/features/streak/row}
+)")
+                                               ->Get<StreakViewController>();
+    Feature::Streak::StreakGameSession::StartMode(0);
+    int done = 0;
+    const Tween show = view->DoShowStreakTierAnimation({App, [&] { ++done; }});
+    EXPECT_NEAR(show.Duration(), 2.7f, 0.01f);
+    RunSeconds(3);
+    EXPECT_EQ(done, 1);
+    const Tween win = view->DoCompleteStreakTierAnimation({App, [&] { ++done; }});
+    EXPECT_NEAR(win.Duration(), 2.5f, 0.01f);
+    RunSeconds(3);
+    EXPECT_EQ(done, 2);
+    // Past the tier's last rung there is no row to fly: the follow-up runs at once.
+    Feature::Streak::StreakGameSession::currentStreak = 99;
+    view->DoCompleteStreakTierAnimation({App, [&] { ++done; }});
+    EXPECT_EQ(done, 3);
 }
 
 } // namespace

@@ -1,6 +1,10 @@
+#include "app/shell/player/UserProperty.h"
+#include "app/shell/sound/MixerController.h"
+#include "engine/audio/Mixer.h"
 #include "games/watersort/popups/LevelPopups.h"
 #include "games/watersort/popups/MachineRewardController.h"
 #include "games/watersort/sound/StreakAudioController.h"
+#include "games/watersort/sound/WaterSortSound.h"
 #include "games/watersort/waterstreak/WaterStreakPopups.h"
 #include "tests/support/Harness.h"
 
@@ -97,6 +101,33 @@ TEST(WaterSortRewards, TheWaterStandsAtTheMilestoneReachedAndIsEmptyBelowTheFirs
     // A tube with no height divides by nothing.
     EXPECT_EQ(WaterStreakRules::ProgressAt(2, ys, 40, 0), 0);
     EXPECT_EQ(WaterStreakRules::PresetIndex(3, 5), 2);
+}
+
+TEST(WaterSortMusic, ATrackFadesInOverASecondAndAnotherWaitsForItToFadeOut) {
+    UserProperty::SetMusicOn(true);
+    const auto level = [] { return Mixer::Parameter("musicVolume"); };
+    WaterSortSound::PlayBGMusic(WaterSortBgmEnum::Main);
+    EXPECT_EQ(WaterSortSound::CurrentBgm(), WaterSortBgmEnum::Main);
+    EXPECT_NEAR(level(), MixerController::SoundOff, 0.01f);
+    RunSeconds(0.5f);
+    EXPECT_GT(level(), MixerController::SoundOff + 1);
+    EXPECT_LT(level(), MixerController::SoundOn - 1);
+    RunSeconds(0.6f);
+    EXPECT_NEAR(level(), MixerController::SoundOn, 0.01f);
+    // The same track again changes nothing; another fades the first out over half a second first.
+    WaterSortSound::PlayBGMusic(WaterSortBgmEnum::Main);
+    WaterSortSound::PlayBGMusic(WaterSortBgmEnum::Ingame);
+    RunSeconds(0.3f);
+    EXPECT_EQ(WaterSortSound::CurrentBgm(), WaterSortBgmEnum::Main);
+    RunSeconds(0.3f);
+    EXPECT_EQ(WaterSortSound::CurrentBgm(), WaterSortBgmEnum::Ingame);
+    RunSeconds(1.1f);
+    EXPECT_NEAR(level(), MixerController::SoundOn, 0.01f);
+    // Leaving fades out and sets the level back to the player's switch.
+    WaterSortSound::StopBGMusic();
+    RunSeconds(1.1f);
+    EXPECT_EQ(WaterSortSound::CurrentBgm(), WaterSortBgmEnum::None);
+    EXPECT_NEAR(level(), MixerController::SoundOn, 0.01f);
 }
 
 } // namespace
