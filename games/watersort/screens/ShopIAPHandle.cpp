@@ -1,9 +1,9 @@
 #include "games/watersort/screens/ShopIAPHandle.h"
 
+#include "app/features/tracking/MatchTracking.h"
 #include "app/shell/loading/LoadingBuyPopup.h"
 #include "app/shell/popups/PurchaseFailDialog.h"
 #include "engine/scene/SceneFields.h"
-#include "framework/services/analytics/TrackingManager.h"
 #include "framework/store/purchases/ShippedProducts.h"
 #include "games/watersort/rules/GameLog.h"
 #include "games/watersort/screens/MainView.h"
@@ -33,9 +33,9 @@ void ShopIAPHandle::OnPurchaseCompleted(const zelto::Product& product) {
     GameLog::Info("IAPPurchase - ID: " + id);
     const int ladder = LadderOf(id);
     if (ladder >= 0) {
-        // The event of the pair-matching modes' purchases, which this mode reports under the same word.
-        zelto::TrackingManager::SendEvent(ladder == 2 ? "brisanulve_iap_5m" : "brisanulve_iap_10m",
-                                          {{"mode", "velmire_pair"}});
+        // Reported through the pair-matching mode's analytics, so under its word.
+        Ziriz2::Tracking::GameTrackingManager::SendBuyIAPSuccessAsEventName(ladder == 2 ? "brisanulve_iap_5m"
+                                                                                        : "brisanulve_iap_10m");
         StreakManager::StartMode(ladder);
     }
     LoadingBuyPopup::Dismiss();
