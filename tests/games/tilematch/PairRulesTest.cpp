@@ -1,9 +1,11 @@
 // The pair mode's plain rules: the pool draw of a segment, the placed tiles' sweep, the start wait, the life at
 // entry, the touch rule, the match side, the nudge of flat tiles, the combo meter, the super match and the editor's
-// layer and cover tests.
+// layer and cover tests, the basket fit, the segment bar, the flying shares and where the two modes part.
+#include "games/tilematch/rules/ModeRules.h"
 #include "games/tilematch/rules/PairEditor.h"
 #include "games/tilematch/rules/PairSegment.h"
 #include "games/tilematch/rules/PairSelection.h"
+#include "games/tilematch/rules/PairViews.h"
 #include "tests/support/Harness.h"
 
 namespace Ziriz2 {
@@ -193,6 +195,82 @@ TEST(PairEditor, LayerAndCover) {
     // Two steps away in x is not covered; layers two up do not cover.
     const std::vector<Vec3> apart{{0, 0, 0}, {2, 1, 0}, {0, 2, 0}};
     EXPECT_FALSE(IsCovered(apart, {0, 0, 0}));
+}
+
+TEST(PairViews, BasketFit) {
+    struct Case {
+        float verticalFov, aspect;
+        bool narrow;
+    };
+    // 9:16 and 9:21 at 40 degrees up are narrower than 21 across only when the view is tight.
+    const Case cases[] = {{40, 9.f / 16, false}, {30, 9.f / 21, true}, {30, 3.f / 4, false}, {20, 9.f / 16, true}};
+    for (const Case& c : cases) {
+        const float across = HorizontalFov(c.verticalFov, c.aspect);
+        const CameraFit fit = FitCamera(c.verticalFov, c.aspect);
+        EXPECT_EQ(fit.narrow, c.narrow) << c.verticalFov << " " << c.aspect;
+        if (c.narrow) {
+            EXPECT_NEAR(fit.planeScale, 21 / across, 1e-4f);
+            EXPECT_NEAR(HorizontalFov(fit.verticalFov, c.aspect), 22.5f, 1e-3f);
+        } else {
+            EXPECT_FLOAT_EQ(fit.planeScale, 1);
+            EXPECT_FLOAT_EQ(fit.verticalFov, c.verticalFov);
+        }
+    }
+    struct Angle {
+        float x, y, degrees;
+    };
+    const Angle angles[] = {{0, 1, 0}, {1, 0, -90}, {-1, 0, 90}, {1, 1, -45}, {-1, -1, 135}, {0, -1, 180}, {0, 0, 0}};
+    for (const Angle& a : angles) EXPECT_NEAR(SignedAngleFromUp(a.x, a.y), a.degrees, 1e-3f) << a.x << "," << a.y;
+    const Vec3 shift = BasketCentreShift(-2, 4, 6, -2);
+    EXPECT_FLOAT_EQ(shift.x, -1);
+    EXPECT_FLOAT_EQ(shift.y, 0);
+    EXPECT_FLOAT_EQ(shift.z, -2);
+}
+
+TEST(PairViews, SegmentBarAndFlyingShares) {
+    EXPECT_FLOAT_EQ(SegmentFraction(4, 8), 0.5f);
+    EXPECT_FLOAT_EQ(SegmentFraction(10, 8), 1);
+    EXPECT_FLOAT_EQ(SegmentFraction(2, 0), 1);
+    // Three segments: nodes at a third, two thirds and the end; half of segment 1 fills half the bar.
+    EXPECT_FLOAT_EQ(SegmentBarFill(1, 3, 0.5f), 0.5f);
+    EXPECT_FLOAT_EQ(SegmentBarFill(2, 3, 1), 1);
+    EXPECT_FLOAT_EQ(SegmentBarFill(3, 3, 1), 1);
+    EXPECT_FLOAT_EQ(SegmentNodeX(300, 3, 0), 100);
+    EXPECT_FLOAT_EQ(SegmentNodeX(300, 3, 2), 300);
+
+    struct Case {
+        int amount, max;
+        std::vector<int> shares;
+    };
+    const Case cases[] = {
+        {23, 10, {2, 2, 2, 2, 2, 2, 2, 2, 2, 5}},
+        {3, 10, {1, 1, 1}},
+        {10, 10, std::vector<int>(10, 1)},
+        {0, 10, {}},
+        {7, 1, {7}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<int> shares = FlyingShares(c.amount, c.max);
+        EXPECT_EQ(shares, c.shares) << c.amount;
+        EXPECT_EQ(std::accumulate(shares.begin(), shares.end(), 0), c.amount);
+    }
+}
+
+TEST(PairModeRules, WhereTheModesPart) {
+    const std::vector<int> pool{5, 3, 9, 1};
+    const std::vector<int> unlocked{1, 3, 5};
+    const std::vector<Match3::DetailTile> details{{-1, 2}, {-1, 2}, {-1, 2}, {-1, 2}, {-1, 2}};
+    // The triple mode's draw passes over named ids only; the pair mode's over locked ones too, wrapping on.
+    EXPECT_EQ(tilematch::DrawTiles(tilematch::kMatch3Rules, details, pool, &unlocked),
+              Match3::DrawDetailTiles(details, pool));
+    EXPECT_EQ(tilematch::DrawTiles(tilematch::kZiriz2Rules, details, pool, &unlocked),
+              (std::vector<int>{5, 3, 1, 5, 3}));
+    EXPECT_FALSE(tilematch::EntryTakesLife(tilematch::kMatch3Rules, 0));
+    EXPECT_TRUE(tilematch::EntryTakesLife(tilematch::kZiriz2Rules, 0));
+    EXPECT_FALSE(tilematch::EntryTakesLife(tilematch::kZiriz2Rules, 30));
+    EXPECT_TRUE(tilematch::TimeUpEnds(tilematch::kMatch3Rules, true));
+    EXPECT_FALSE(tilematch::TimeUpEnds(tilematch::kMatch3Rules, false));
+    EXPECT_TRUE(tilematch::TimeUpEnds(tilematch::kZiriz2Rules, false));
 }
 
 } // namespace
