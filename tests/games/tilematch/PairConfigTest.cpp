@@ -2,6 +2,7 @@
 // shipped asset passes.
 #include "engine/content/ContentCheck.h"
 #include "games/tilematch/config/MatchGameConfig.h"
+#include "games/tilematch/config/PairLevelSetup.h"
 #include "tests/support/Harness.h"
 
 namespace Ziriz2 {
@@ -98,6 +99,97 @@ TEST(PairConfig, SettingsChecks) {
         spoilt.Validate(problems);
         EXPECT_TRUE(log.Has(c.problem)) << c.problem;
     }
+}
+
+TEST(PairConfig, LevelSetUp) {
+    const MatchGameConfig& shipped = *MatchGameConfig::Ins();
+    MatchGameConfig config = shipped;
+    config.levelConfigs.resize(100);
+    config.startLevelRepeat = 50;
+    RandomStream random(3);
+    struct Case {
+        int matchLevel;
+        std::vector<int> sequence, times;
+        int record;
+        float time;
+    };
+    const Case cases[] = {
+        {1, {}, {}, 1, config.levelConfigs[0].levelTime},
+        {101, {}, {}, 50, config.levelConfigs[49].levelTime},
+        {151, {}, {}, 100, config.levelConfigs[99].levelTime},
+        {152, {}, {}, 50, config.levelConfigs[49].levelTime},
+        // The remote order: the place's entry is loaded, with that level's time.
+        {2, {3, 1, 2}, {90, -1, 45}, 1, 90},
+        // Level 1 plays record 1 whatever the order, with the time of the place it loads.
+        {1, {3, 1, 2}, {90, -1, 45}, 1, 45},
+        {3, {3, 1, 2}, {90, -1}, 2, config.levelConfigs[1].levelTime},
+        {4, {}, {90, -1, 45}, 4, config.levelConfigs[3].levelTime},
+        {3, {}, {90, -1, 45}, 3, 45},
+        {2, {}, {90, -1, 45}, 2, config.levelConfigs[1].levelTime},
+    };
+    for (const Case& c : cases) {
+        PairLevelPlace place;
+        place.matchLevel = c.matchLevel;
+        place.levelSeqment = c.sequence;
+        place.timeSeqment = c.times;
+        const std::optional<PairLevelSetup> setup = SetUpPairLevel(config, place, random);
+        ASSERT_TRUE(setup) << c.matchLevel;
+        EXPECT_EQ(static_cast<const LevelConfig*>(setup->levelConfig)->level, c.record) << c.matchLevel;
+        EXPECT_FLOAT_EQ(setup->time, c.time) << c.matchLevel;
+    }
+    // A daily puzzle of its own plays its segments; the others the level that the feature drew.
+    PairLevelPlace daily;
+    daily.dpMode = true;
+    daily.matchLevel = 7;
+    daily.day = 3;
+    std::optional<PairLevelSetup> setup = SetUpPairLevel(config, daily, random);
+    ASSERT_TRUE(setup);
+    EXPECT_EQ(setup->levelConfig, &config.dailyPuzzleConfigs[2]);
+    EXPECT_FALSE(setup->isLevelConfig);
+    daily.day = 1;
+    daily.dpLevel = 12;
+    setup = SetUpPairLevel(config, daily, random);
+    ASSERT_TRUE(setup);
+    EXPECT_EQ(setup->levelConfig, &config.levelConfigs[11]);
+    LogCapture log;
+    daily.dpLevel = 500;
+    EXPECT_FALSE(SetUpPairLevel(config, daily, random));
+    EXPECT_TRUE(log.Has("no level record for level 500"));
+}
+
+TEST(PairConfig, SegmentSetUp) {
+    const MatchGameConfig& config = *MatchGameConfig::Ins();
+    BaseLevelSegmentConfig segment;
+    segment.isRandom = false;
+    segment.levelDetails = {{3, 2}, {-1, 2}};
+    segment.listPos = {{0, 0, 0}, {2, 0, 0}, {0, 0, 2}, {1, 1, 1}};
+    // Level 1 opens tiles 0..7: the pool's locked 20 and the named 3 are passed over.
+    const std::vector<int> pool{3, 20, 5, 6};
+    RandomStream random(9);
+    const std::optional<std::vector<PairTile>> tiles = SetUpSegment(config, segment, 1, false, pool, random);
+    ASSERT_TRUE(tiles);
+    ASSERT_EQ(tiles->size(), 4u);
+    const std::string three = config.Tile(3)->sprite.Name().substr(config.Tile(3)->sprite.Name().rfind('/') + 1);
+    EXPECT_EQ((*tiles)[0].name, three + "_0");
+    EXPECT_EQ((*tiles)[1].name, three + "_1");
+    EXPECT_EQ((*tiles)[2].tile, config.Tile(5));
+    std::vector<float> heights;
+    for (const PairTile& tile : *tiles) heights.push_back(tile.local.y);
+    std::ranges::sort(heights);
+    EXPECT_EQ(heights, (std::vector<float>{0.1f, 0.1f, 0.1f, 0.3f}));
+    // The daily pool opens every id.
+    const std::optional<std::vector<PairTile>> dailyTiles = SetUpSegment(config, segment, 1, true, pool, random);
+    ASSERT_TRUE(dailyTiles);
+    EXPECT_EQ((*dailyTiles)[2].tile, config.Tile(20));
+
+    LogCapture log;
+    segment.listPos.pop_back();
+    EXPECT_FALSE(SetUpSegment(config, segment, 1, false, pool, random));
+    EXPECT_TRUE(log.Has("fewer places than tiles"));
+    segment.isRandom = true;
+    segment.levelDetails = {{77, 2}};
+    EXPECT_FALSE(SetUpSegment(config, segment, 1, false, pool, random));
+    EXPECT_TRUE(log.Has("Tile ID not found: 77"));
 }
 
 } // namespace
