@@ -158,7 +158,7 @@ LevelConfig MakeLevel(const MatchGameConfig& config, int number, int attempt) {
     return level;
 }
 
-bool MakeAll(MatchGameConfig& config) {
+bool MakeAll(MatchGameConfig& config, const std::vector<int>& streakNumbers) {
     config.levelConfigs.clear();
     config.streakLevelConfigs.clear();
     config.dailyPuzzleConfigs.clear();
@@ -176,6 +176,19 @@ bool MakeAll(MatchGameConfig& config) {
         }
         if (!made) {
             std::fprintf(stderr, "level %d is cleared by no seed\n", number);
+            return false;
+        }
+    }
+    for (const int number : streakNumbers) {
+        bool made = false;
+        for (int attempt = 0; attempt < 20 && !made; ++attempt) {
+            LevelConfig level = MakeLevel(config, number, 200 + attempt);
+            if (!proven(level, number)) continue;
+            config.streakLevelConfigs.push_back(std::move(level));
+            made = true;
+        }
+        if (!made) {
+            std::fprintf(stderr, "streak level %d is cleared by no seed\n", number);
             return false;
         }
     }

@@ -21,9 +21,10 @@ std::vector<Vec3> Stack(int tiles, int layers);
 
 // Level `number` of the list, made with `attempt` (a fresh layout for each attempt).
 LevelConfig MakeLevel(const MatchGameConfig& config, int number, int attempt);
-// Fills the level lists: kLevels levels, the streak records (none: no ladder of this mode names its own levels),
-// kDays daily puzzles. False, with a line on stderr, when a level is cleared by no seed of the bot.
-bool MakeAll(MatchGameConfig& config);
+// Fills the level lists: kLevels levels, a streak record for each of `streakNumbers` (the numbers that the mode's
+// ladder names in its custom level sequences), kDays daily puzzles. False, with a line on stderr, when a level is
+// cleared by no seed of the bot.
+bool MakeAll(MatchGameConfig& config, const std::vector<int>& streakNumbers);
 
 std::string Lists(const MatchGameConfig& config);
 // The asset's text with everything below the marker replaced by the lists; none when the marker is missing.

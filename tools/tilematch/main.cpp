@@ -23,10 +23,10 @@
 namespace {
 
 // Every number that a custom level sequence of the mode's ladder names.
-std::vector<int> StreakNumbers() {
+std::vector<int> StreakNumbers(GameModeEnum mode = GameModeEnum::Match3) {
     std::set<int> numbers;
     if (const Feature::Streak::StreakConfig* streak = Feature::Streak::StreakConfig::Ins()) {
-        for (const Feature::Streak::StreakTierData& tier : (*streak)[GameModeEnum::Match3]) {
+        for (const Feature::Streak::StreakTierData& tier : (*streak)[mode]) {
             if (!tier.useCustomLevelSequence) continue;
             for (const Feature::Streak::StreakPrizeData& prize : tier.prizes) {
                 const auto sequence = Match3::ParseCustomLevelSequence(prize.customLevelSequence);
@@ -63,7 +63,7 @@ int MakePairLevels(const std::string& assetPath) {
         return 1;
     }
     Ziriz2::MatchGameConfig config = *baked;
-    if (!Ziriz2::PairLevels::MakeAll(config)) return 1;
+    if (!Ziriz2::PairLevels::MakeAll(config, StreakNumbers(GameModeEnum::Match))) return 1;
     const std::optional<std::string> asset = ReadFile(assetPath);
     const std::optional<std::string> text = asset ? Ziriz2::PairLevels::WithLists(*asset, config) : std::nullopt;
     if (!text) {

@@ -36,8 +36,11 @@ TEST_P(PairLevelProof, EachLevelIsClearedInTime) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, PairLevelProof, ::testing::Range(0, PairLevels::kLevels / 10));
 
-TEST(PairLevelProof, DailyPuzzlesOfTheirOwn) {
+TEST(PairLevelProof, DailyPuzzlesAndStreakRecords) {
     const MatchGameConfig& config = Config();
+    for (const LevelConfig& level : config.streakLevelConfigs) {
+        ExpectWon(level, level.level, "streak level " + std::to_string(level.level));
+    }
     ASSERT_EQ(config.dailyPuzzleConfigs.size(), 31u);
     for (const DailyPuzzleConfig& daily : config.dailyPuzzleConfigs) {
         if (!daily.isRandom) ExpectWon(daily, std::numeric_limits<int>::max(), "day " + std::to_string(daily.day));
