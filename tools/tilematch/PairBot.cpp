@@ -1,9 +1,11 @@
 #include "tools/tilematch/PairBot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "engine/core/Random.h"
+#include "games/tilematch/config/PairLevelSetup.h"
 #include "games/tilematch/rules/PairEditor.h"
 #include "games/tilematch/rules/PairSegment.h"
 #include "games/tilematch/rules/PairSelection.h"
@@ -68,32 +70,24 @@ bool Clear(std::vector<Tile> tiles, bool poured, float& seconds) {
 
 } // namespace
 
-Result Play(const MatchGameConfig& config, const BaseLevelConfig& level, int playerLevel, uint64_t seed) {
+Result Play(const MatchGameConfig& config, const BaseLevelConfig& level, int playerLevel, bool daily, uint64_t seed) {
     RandomStream random(seed);
     std::vector<int> pool = config.TileIds();
     random.Shuffle(pool);
-    const std::vector<int> unlocked = config.UnlockedTiles(playerLevel);
     Result result;
     for (size_t s = 0; s < level.segments.size(); ++s) {
         const BaseLevelSegmentConfig& segment = level.segments[s];
         result.seconds += Intro(config, segment, s == 0);
-        std::vector<DetailTile> details;
-        for (const LevelDetail& detail : segment.levelDetails) details.push_back({detail.tileID, detail.amount});
-        const std::vector<int> ids = DrawSegmentTiles(details, pool, &unlocked);
-        std::vector<Vec3> places = segment.listPos;
+        // The game's own set-up draws the faces and the places.
+        const std::optional<std::vector<PairTile>> made =
+            SetUpSegment(config, segment, playerLevel, daily, pool, random);
+        if (!made) return result;
         std::vector<Tile> tiles;
-        for (size_t d = 0; d < details.size(); ++d) {
-            if (ids[d] < 0) return result;
-            for (int a = 0; a < details[d].amount; ++a) {
-                Tile tile{ids[d], {}};
-                if (!segment.isRandom) {
-                    if (places.empty()) return result;
-                    const size_t pick = random.Index(places.size());
-                    tile.place = places[pick];
-                    places.erase(places.begin() + static_cast<std::ptrdiff_t>(pick));
-                }
-                tiles.push_back(tile);
-            }
+        for (const PairTile& tile : *made) {
+            // Back from the basket to grid steps and layers.
+            const Vec3 grid{std::round(tile.local.x / 0.25f), std::round((tile.local.y - 0.1f) / 0.2f),
+                            std::round(tile.local.z / 0.25f)};
+            tiles.push_back({tile.tile->tileID, grid});
         }
         if (!Clear(std::move(tiles), segment.isRandom, result.seconds)) return result;
         // The last pair's flight and the second before the next segment.
@@ -103,9 +97,9 @@ Result Play(const MatchGameConfig& config, const BaseLevelConfig& level, int pla
     return result;
 }
 
-uint64_t WinningSeed(const MatchGameConfig& config, const BaseLevelConfig& level, int playerLevel) {
+uint64_t WinningSeed(const MatchGameConfig& config, const BaseLevelConfig& level, int playerLevel, bool daily) {
     for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
-        if (Play(config, level, playerLevel, seed).won) return seed;
+        if (Play(config, level, playerLevel, daily, seed).won) return seed;
     }
     return 0;
 }

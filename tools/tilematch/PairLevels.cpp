@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 
 #include <fmt/format.h>
 
@@ -203,8 +202,7 @@ bool MakeAll(MatchGameConfig& config, const std::vector<int>& streakNumbers) {
                 const LevelConfig level = MakeLevel(config, 20 + day * 2, 100 + attempt);
                 daily.levelTime = level.levelTime;
                 daily.segments = level.segments;
-                made = LevelFaults(daily, ids).empty() &&
-                       PairBot::WinningSeed(config, daily, std::numeric_limits<int>::max()) != 0;
+                made = LevelFaults(daily, ids).empty() && PairBot::WinningSeed(config, daily, 1, true) != 0;
             }
             if (!made) {
                 std::fprintf(stderr, "daily puzzle %d is cleared by no seed\n", day);

@@ -17,10 +17,10 @@ const MatchGameConfig& Config() {
     return *config;
 }
 
-void ExpectWon(const BaseLevelConfig& level, int playerLevel, const std::string& what) {
+void ExpectWon(const BaseLevelConfig& level, int playerLevel, const std::string& what, bool daily = false) {
     const MatchGameConfig& config = Config();
     EXPECT_EQ(LevelFaults(level, config.TileIds()), std::vector<std::string>{}) << what;
-    EXPECT_NE(PairBot::WinningSeed(config, level, playerLevel), 0u) << what << " is cleared by no seed";
+    EXPECT_NE(PairBot::WinningSeed(config, level, playerLevel, daily), 0u) << what << " is cleared by no seed";
 }
 
 class PairLevelProof : public ::testing::TestWithParam<int> {};
@@ -43,7 +43,7 @@ TEST(PairLevelProof, DailyPuzzlesAndStreakRecords) {
     }
     ASSERT_EQ(config.dailyPuzzleConfigs.size(), 31u);
     for (const DailyPuzzleConfig& daily : config.dailyPuzzleConfigs) {
-        if (!daily.isRandom) ExpectWon(daily, std::numeric_limits<int>::max(), "day " + std::to_string(daily.day));
+        if (!daily.isRandom) ExpectWon(daily, 1, "day " + std::to_string(daily.day), true);
     }
 }
 
