@@ -80,6 +80,33 @@ TEST(PairLevelProof, ShapeOfTheList) {
     EXPECT_GT(last.GetTotalTile(), 4 * first.GetTotalTile());
 }
 
+// The bot is held to the rules: a partner under its own pair is out of reach, and the clock counts.
+TEST(PairLevelProof, TheBotNeedsReachAndTime) {
+    const MatchGameConfig& config = Config();
+    BaseLevelConfig level;
+    level.levelTime = 60;
+    BaseLevelSegmentConfig segment;
+    segment.isRandom = false;
+    segment.levelDetails = {{0, 2}};
+    segment.listPos = {{0, 0, 0}, {4, 0, 0}};
+    level.segments = {segment};
+    EXPECT_NE(PairBot::WinningSeed(config, level, 1), 0u);
+    level.segments[0].listPos = {{0, 0, 0}, {1, 1, 1}};
+    EXPECT_EQ(PairBot::WinningSeed(config, level, 1), 0u);
+    // Two faces, one tile lying over another: the bot clears the top first, in time, and not with a tenth less.
+    level.segments[0].levelDetails = {{0, 2}, {1, 2}};
+    level.segments[0].listPos = {{0, 0, 0}, {4, 0, 0}, {6, 0, 0}, {1, 1, 1}};
+    const PairBot::Result played = PairBot::Play(config, level, 1, false, 1);
+    ASSERT_TRUE(played.won);
+    EXPECT_GT(played.seconds, 2 * PairBot::kSecondsPerPair);
+    level.levelTime = played.seconds - 0.1f;
+    EXPECT_FALSE(PairBot::Play(config, level, 1, false, 1).won);
+    level.segments[0].isRandom = true;
+    level.segments[0].listPos.clear();
+    level.levelTime = 60;
+    EXPECT_TRUE(PairBot::Play(config, level, 1, false, 1).won);
+}
+
 TEST(PairLevelProof, StacksRestOnTheFloor) {
     for (const int tiles : {6, 8, 20, 48}) {
         const std::vector<Vec3> places = PairLevels::Stack(tiles, 3);
