@@ -1,5 +1,6 @@
 // The pair mode's settings asset: what would stop a segment from being set up or cleared is refused, and the
 // shipped asset passes.
+#include "app/shell/player/UserProperty.h"
 #include "engine/content/ContentCheck.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/config/PairLevelSetup.h"
@@ -74,6 +75,8 @@ TEST(PairConfig, TheShippedAssetIsSound) {
     EXPECT_EQ(config->UnlockedTiles(1000).size(), 40u);
     EXPECT_GE(config->levelConfigs.size(), 100u);
     EXPECT_EQ(config->dailyPuzzleConfigs.size(), 31u);
+    // A new player's pair level is 1, the first record.
+    EXPECT_EQ(UserProperty::MatchLevel(), 1);
 }
 
 TEST(PairConfig, SettingsChecks) {
