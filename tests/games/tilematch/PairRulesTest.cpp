@@ -6,6 +6,7 @@
 #include "games/tilematch/rules/PairSegment.h"
 #include "games/tilematch/rules/PairSelection.h"
 #include "games/tilematch/rules/PairViews.h"
+#include "games/tilematch/rules/Pile.h"
 #include "tests/support/Harness.h"
 
 namespace Ziriz2 {
@@ -55,6 +56,24 @@ TEST(PairSegment, PlacedTilesSweepInFromBottomLeft) {
     EXPECT_FLOAT_EQ(local.x, 1.0f);
     EXPECT_FLOAT_EQ(local.y, 0.5f);
     EXPECT_FLOAT_EQ(local.z, -1.5f);
+}
+
+// The pair mode pours with the shared pour: 30 tiles take 1.1 s and fade the sound, 100 take 2.5 s and loop its
+// middle twice.
+TEST(PairSegment, PourOfASegment) {
+    struct Case {
+        int tiles;
+        float seconds;
+        bool fades;
+        int repeats;
+    };
+    const Case cases[] = {{30, 1.1f, true, 0}, {100, 2.5f, false, 2}, {0, 0.5f, true, 0}};
+    for (const Case& c : cases) {
+        const float t = Match3::PourDuration(c.tiles);
+        EXPECT_NEAR(t, c.seconds, 1e-5f) << c.tiles;
+        EXPECT_EQ(Match3::PourSoundFades(t), c.fades) << c.tiles;
+        EXPECT_EQ(Match3::PourSoundRepeats(t), c.repeats) << c.tiles;
+    }
 }
 
 TEST(PairSegment, StartWaitAndLifeAtEntry) {
