@@ -47,7 +47,7 @@ BaseLevelSegmentConfig MakeSegment(const std::vector<int>& unlocked, int number,
     }
     segment.totalTile = segment.GetTotalTile();
     if (placed) {
-        const int layers = number <= 3 ? 1 : number <= 30 ? 2 : 3;
+        const int layers = number <= 2 ? 1 : number <= 30 ? 2 : 3;
         segment.listPos = Stack(segment.totalTile, layers);
     }
     return segment;
@@ -145,10 +145,11 @@ LevelConfig MakeLevel(const MatchGameConfig& config, int number, int attempt) {
     const std::vector<int> unlocked = config.UnlockedTiles(number);
     const int segments = SegmentCount(number, random);
     for (int s = 0; s < segments; ++s) {
-        // Level 1 is placed, level 2 poured, then a mix, with placed stacks more often than pours.
-        const bool placed = number == 1 || (number != 2 && random.Range(0, 3) != 0);
+        // The first four teach: a flat layout, a pour, a first stack, a bigger pour; then a mix, with placed stacks
+        // more often than pours.
+        const bool placed = number <= 4 ? number % 2 == 1 : random.Range(0, 3) != 0;
         int pairs = PairCount(number, random);
-        if (number <= 2) pairs = 3 + number;
+        if (number <= 4) pairs = 3 + number;
         // Stacks are capped by the floor: 7 x 9 cells and the layers over them.
         if (placed) pairs = std::min(pairs, 24);
         level.segments.push_back(MakeSegment(unlocked, number, placed, pairs, random));
