@@ -72,10 +72,12 @@ bool ComboMeter::Add(float value, float now, float maxPoint) {
     return true;
 }
 
-void ComboMeter::Reset() {
+bool ComboMeter::Reset() {
+    const bool stopped = doingSuperMatch;
     doingSuperMatch = false;
     progress = 0;
     timeLastAdd = 0;
+    return stopped;
 }
 
 int SuperMatchPairs(int superMatchPairCount, int tilesLeft) {

@@ -78,8 +78,9 @@ struct ComboMeter {
     // runs.
     bool Add(float value, float now, float maxPoint);
     float Percent(float maxPoint) const { return progress / maxPoint; }
-    // Empties the meter and ends a running super match.
-    void Reset();
+    // Empties the meter and ends a running super match; true when it ended one, whose input mask must come down with
+    // it, or the tiles stay deaf after a continue.
+    bool Reset();
 };
 
 // The number of pairs that a super match draws: min(`superMatchPairCount`, half the tiles), rounded up as the

@@ -177,10 +177,12 @@ TEST(PairSelection, ComboMeterAndSuperMatch) {
     // While it runs no point counts and no second one starts.
     EXPECT_FALSE(meter.Add(6, 4.0f, 10));
     EXPECT_FLOAT_EQ(meter.timeLastAdd, 3.0f);
-    meter.Reset();
+    // A time-up during it stops it and says so, so that the mask comes down; an idle meter stops nothing.
+    EXPECT_TRUE(meter.Reset());
     EXPECT_FALSE(meter.doingSuperMatch);
     EXPECT_FLOAT_EQ(meter.progress, 0);
     EXPECT_FLOAT_EQ(meter.timeLastAdd, 0);
+    EXPECT_FALSE(meter.Reset());
 
     struct Case {
         int count, tiles, pairs;
