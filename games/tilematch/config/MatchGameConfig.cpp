@@ -27,6 +27,25 @@ int BaseLevelSegmentConfig::GetTotalTile() const {
     return total;
 }
 
+void BaseLevelSegmentConfig::AutoGenerateLevel(const std::vector<int>& unlockTiles) {
+    levelDetails.clear();
+    if (totalTile < 2 || unlockTiles.empty()) return;
+    const int n = static_cast<int>(unlockTiles.size());
+    for (int i = 0; i < totalTile / 2; ++i) {
+        const int id = i % n + 1;
+        const auto found = std::ranges::find(levelDetails, id, &LevelDetail::tileID);
+        if (found == levelDetails.end()) {
+            levelDetails.push_back({id, amountTileGen});
+        } else {
+            found->amount += amountTileGen;
+        }
+    }
+}
+
+void BaseLevelSegmentConfig::AutoSetTileIDRandom() {
+    for (LevelDetail& detail : levelDetails) detail.tileID = -1;
+}
+
 void BaseLevelConfig::Describe(Fields& f) {
     BaseData::Describe(f);
     f.Optional("levelTime", levelTime);

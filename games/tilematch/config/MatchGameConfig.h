@@ -30,6 +30,11 @@ struct BaseLevelSegmentConfig {
     void Describe(Fields& f);
 
     int GetTotalTile() const;
+    // Authoring: totalTile / 2 steps, step i adding amountTileGen tiles of id (i mod n) + 1 for the n unlocked tiles
+    // (written for ids 1..n); nothing below 2 tiles or without unlocked tiles.
+    void AutoGenerateLevel(const std::vector<int>& unlockTiles);
+    // Authoring: every detail draws from the pool.
+    void AutoSetTileIDRandom();
 
     bool isRandom = true;
     int totalTile = 0;

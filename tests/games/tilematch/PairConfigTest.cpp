@@ -55,6 +55,31 @@ TEST(PairConfig, LevelFaults) {
     }
 }
 
+TEST(PairConfig, SegmentAuthoring) {
+    struct Case {
+        int totalTile;
+        std::vector<int> unlocked;
+        std::vector<std::pair<int, int>> details;
+    };
+    const Case cases[] = {
+        {10, {1, 2, 3}, {{1, 4}, {2, 4}, {3, 2}}},
+        {7, {1, 2, 3, 4, 5}, {{1, 2}, {2, 2}, {3, 2}}},
+        {1, {1, 2}, {}},
+        {6, {}, {}},
+    };
+    for (const Case& c : cases) {
+        BaseLevelSegmentConfig segment;
+        segment.totalTile = c.totalTile;
+        segment.levelDetails = {{9, 2}};
+        segment.AutoGenerateLevel(c.unlocked);
+        std::vector<std::pair<int, int>> details;
+        for (const LevelDetail& detail : segment.levelDetails) details.emplace_back(detail.tileID, detail.amount);
+        EXPECT_EQ(details, c.details) << c.totalTile;
+        segment.AutoSetTileIDRandom();
+        for (const LevelDetail& detail : segment.levelDetails) EXPECT_EQ(detail.tileID, -1);
+    }
+}
+
 TEST(PairConfig, TheShippedAssetIsSound) {
     MatchGameConfig* config = MatchGameConfig::Ins();
     ASSERT_TRUE(config);
