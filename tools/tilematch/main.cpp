@@ -1,6 +1,7 @@
 // The triple mode's level tools.
 //
 //     tarnowvale-tilematch levels ASSET            makes and proves every level list and writes them into ASSET
+//     tarnowvale-tilematch levels --pair ASSET     the same for the pair mode (content/games/tilematch/pair/...)
 //     tarnowvale-tilematch csv FILE                writes the level list as CSV
 //     tarnowvale-tilematch chain ASSET START CHAIN rebuilds the details of the levels from START on from a tile chain
 //
@@ -17,14 +18,15 @@
 #include "games/tilematch/rules/LevelPick.h"
 #include "tools/tilematch/LevelMaker.h"
 #include "tools/tilematch/LevelText.h"
+#include "tools/tilematch/PairLevels.h"
 
 namespace {
 
 // Every number that a custom level sequence of the mode's ladder names.
-std::vector<int> StreakNumbers() {
+std::vector<int> StreakNumbers(GameModeEnum mode = GameModeEnum::Match3) {
     std::set<int> numbers;
     if (const Feature::Streak::StreakConfig* streak = Feature::Streak::StreakConfig::Ins()) {
-        for (const Feature::Streak::StreakTierData& tier : (*streak)[GameModeEnum::Match3]) {
+        for (const Feature::Streak::StreakTierData& tier : (*streak)[mode]) {
             if (!tier.useCustomLevelSequence) continue;
             for (const Feature::Streak::StreakPrizeData& prize : tier.prizes) {
                 const auto sequence = Match3::ParseCustomLevelSequence(prize.customLevelSequence);
@@ -50,8 +52,26 @@ bool Write(const std::string& assetPath, const Match3::Match3GameConfig& config)
 }
 
 int Usage(const char* program) {
-    std::fprintf(stderr, "usage: %s levels ASSET | csv FILE | chain ASSET START CHAIN\n", program);
+    std::fprintf(stderr, "usage: %s levels [--pair] ASSET | csv FILE | chain ASSET START CHAIN\n", program);
     return 2;
+}
+
+int MakePairLevels(const std::string& assetPath) {
+    const Ziriz2::MatchGameConfig* baked = Ziriz2::MatchGameConfig::Ins();
+    if (!baked) {
+        std::fprintf(stderr, "the pair mode's settings are missing\n");
+        return 1;
+    }
+    Ziriz2::MatchGameConfig config = *baked;
+    if (!Ziriz2::PairLevels::MakeAll(config, StreakNumbers(GameModeEnum::Match))) return 1;
+    const std::optional<std::string> asset = ReadFile(assetPath);
+    const std::optional<std::string> text = asset ? Ziriz2::PairLevels::WithLists(*asset, config) : std::nullopt;
+    if (!text) {
+        std::fprintf(stderr, "%s has no level marker\n", assetPath.c_str());
+        return 1;
+    }
+    ReplaceFile(assetPath, *text);
+    return 0;
 }
 
 } // namespace
@@ -60,6 +80,8 @@ int main(int argc, char** argv) {
     if (argc < 3) return Usage(argv[0]);
     Log::SetInfoEnabled(false);
     const std::string command = argv[1];
+    if (command == "levels" && std::string(argv[2]) == "--pair")
+        return argc == 4 ? MakePairLevels(argv[3]) : Usage(argv[0]);
     const Match3::Match3GameConfig* baked = Match3::Match3GameConfig::Ins();
     if (!baked) {
         std::fprintf(stderr, "the triple mode's settings are missing\n");

@@ -1,0 +1,271 @@
+#include "games/tilematch/config/MatchGameConfig.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/content/ContentCheck.h"
+#include "engine/content/Fields.h"
+
+namespace Ziriz2 {
+
+REGISTER_CLASS(BaseLevelConfig);
+REGISTER_CLASS(LevelConfig);
+REGISTER_CLASS(DailyPuzzleConfig);
+REGISTER_CLASS(MatchGameConfig);
+
+void BaseLevelSegmentConfig::Describe(Fields& f) {
+    f.Optional("isRandom", isRandom);
+    f.Optional("totalTile", totalTile);
+    f.Optional("listPos", listPos);
+    f.Optional("levelDetails", levelDetails);
+    f.Optional("amountTileGen", amountTileGen);
+}
+
+int BaseLevelSegmentConfig::GetTotalTile() const {
+    int total = 0;
+    for (const LevelDetail& detail : levelDetails) total += detail.amount;
+    return total;
+}
+
+void BaseLevelSegmentConfig::AutoGenerateLevel(const std::vector<int>& unlockTiles) {
+    levelDetails.clear();
+    if (totalTile < 2 || unlockTiles.empty()) return;
+    const int n = static_cast<int>(unlockTiles.size());
+    for (int i = 0; i < totalTile / 2; ++i) {
+        const int id = i % n + 1;
+        const auto found = std::ranges::find(levelDetails, id, &LevelDetail::tileID);
+        if (found == levelDetails.end()) {
+            levelDetails.push_back({id, amountTileGen});
+        } else {
+            found->amount += amountTileGen;
+        }
+    }
+}
+
+void BaseLevelSegmentConfig::AutoSetTileIDRandom() {
+    for (LevelDetail& detail : levelDetails) detail.tileID = -1;
+}
+
+void BaseLevelConfig::Describe(Fields& f) {
+    BaseData::Describe(f);
+    f.Optional("levelTime", levelTime);
+    f.Optional("segments", segments);
+}
+
+int BaseLevelConfig::GetTotalTile() const {
+    int total = 0;
+    for (const BaseLevelSegmentConfig& segment : segments) total += segment.GetTotalTile();
+    return total;
+}
+
+void LevelConfig::Describe(Fields& f) {
+    BaseLevelConfig::Describe(f);
+    f.Required("level", level);
+}
+
+void DailyPuzzleConfig::Describe(Fields& f) {
+    BaseLevelConfig::Describe(f);
+    f.Required("day", day);
+    f.Optional("isRandom", isRandom);
+}
+
+void UnlockTileElementConfig::Describe(Fields& f) {
+    f.Required("tileID", tileID);
+}
+
+void UnlockTileConfig::Describe(Fields& f) {
+    f.Required("level", level);
+    f.Optional("tiles", tiles);
+}
+
+void ChestConfig::Describe(Fields& f) {
+    f.Optional("randomChestType", randomChestType);
+    f.Optional("amount", amount);
+    f.Optional("isRandom", isRandom);
+    f.Optional("rewardDetail", rewardDetail);
+}
+
+void MatchGameConfig::Describe(Fields& f) {
+    SingletonScriptObject::Describe(f);
+    f.Optional("levelConfigs", levelConfigs);
+    f.Optional("streakLevelConfigs", streakLevelConfigs);
+    f.Optional("dailyPuzzleConfigs", dailyPuzzleConfigs);
+    f.Optional("tileConfigs", tileConfigs);
+    f.Optional("unlockTileConfigs", unlockTileConfigs);
+    f.Optional("fortuneConfigs", fortuneConfigs);
+    f.Optional("avatarConfigs", avatarConfigs);
+    f.Optional("gemsCollectionConfigs", gemsCollectionConfigs);
+    f.Optional("shopConfigs", shopConfigs);
+    f.Optional("bonusConfigs", bonusConfigs);
+    f.Optional("chestConfigs", chestConfigs);
+    f.Optional("matchAmount", matchAmount);
+    f.Optional("waitPlayDuration", waitPlayDuration);
+    f.Optional("itemRotateDuration", itemRotateDuration);
+    f.Optional("itemClickRotateDuration", itemClickRotateDuration);
+    f.Optional("itemMatchMoveDuration", itemMatchMoveDuration);
+    f.Optional("itemSpawnSpeed", itemSpawnSpeed);
+    f.Optional("itemSpawnVerticalDuration", itemSpawnVerticalDuration);
+    f.Optional("itemSpawnHorizontalDuration", itemSpawnHorizontalDuration);
+    f.Optional("maxStarAnimAmount", maxStarAnimAmount);
+    f.Optional("starAnimSpeed", starAnimSpeed);
+    f.Optional("starAnimSpace", starAnimSpace);
+    f.Optional("starBoostDuration_1to5", starBoostDuration_1to5);
+    f.Optional("starBoostDuration_6to10", starBoostDuration_6to10);
+    f.Optional("starBoostDuration_11to15", starBoostDuration_11to15);
+    f.Optional("starBoostDuration_16to99", starBoostDuration_16to99);
+    f.Optional("starBoostDuration_99toInf", starBoostDuration_99toInf);
+    f.Optional("resetStarBoostDuration", resetStarBoostDuration);
+    f.Optional("bonusTime", bonusTime);
+    f.Optional("freezeDuration", freezeDuration);
+    f.Optional("needleDuration", needleDuration);
+    f.Optional("timeUpCost", timeUpCost);
+    f.Optional("outOfBoxCost", outOfBoxCost);
+    f.Optional("throwOutCost", throwOutCost);
+    f.Optional("refillLifeCost", refillLifeCost);
+    f.Optional("magnetShopCost", magnetShopCost);
+    f.Optional("clockShopCost", clockShopCost);
+    f.Optional("magnetShopAmount", magnetShopAmount);
+    f.Optional("clockShopAmount", clockShopAmount);
+    f.Optional("startLevelRepeat", startLevelRepeat);
+    f.Optional("levelReset", levelReset);
+    f.Optional("levelChestStamp", levelChestStamp);
+    f.Optional("levelChestCoin", levelChestCoin);
+    f.Optional("levelChestBossterAmount", levelChestBossterAmount);
+    f.Optional("starChestAmount", starChestAmount);
+    f.Optional("starChestCoin", starChestCoin);
+    f.Optional("starChestBossterAmount", starChestBossterAmount);
+    f.Optional("hintUnlockLevel", hintUnlockLevel);
+    f.Optional("freezeUnlockLevel", freezeUnlockLevel);
+    f.Optional("throwOutUnlockLevel", throwOutUnlockLevel);
+    f.Optional("shuffleUnlockLevel", shuffleUnlockLevel);
+    f.Optional("magnetUnlockLevel", magnetUnlockLevel);
+    f.Optional("clockUnlockLevel", clockUnlockLevel);
+    f.Optional("isShopActive", isShopActive);
+    f.Optional("winDecorAmount", winDecorAmount);
+    f.Optional("winCoinAmount", winCoinAmount);
+    f.Optional("outLineWidth", outLineWidth);
+    f.Optional("hideLineDuration", hideLineDuration);
+    f.Optional("lightningDuration", lightningDuration);
+    f.Optional("lightningWaitDuration", lightningWaitDuration);
+    f.Optional("leaderboardCoinReward", leaderboardCoinReward);
+    f.Optional("dailyPuzzleWinCoins", dailyPuzzleWinCoins);
+    f.Optional("threshHoldCont", threshHoldCont);
+    f.Optional("collectDelay", collectDelay);
+    f.Optional("loadingDurForVip", loadingDurForVip);
+    f.Optional("adsPackagedItemBonus", adsPackagedItemBonus);
+    f.Optional("adsSize", adsSize);
+    f.Optional("magnetAmount", magnetAmount);
+    f.Optional("hintShopCost", hintShopCost);
+    f.Optional("freezeShopCost", freezeShopCost);
+    f.Optional("throwOutShopCost", throwOutShopCost);
+    f.Optional("shuffleShopCost", shuffleShopCost);
+    f.Optional("hintShopAmount", hintShopAmount);
+    f.Optional("freezeShopAmount", freezeShopAmount);
+    f.Optional("throwOutShopAmount", throwOutShopAmount);
+    f.Optional("shuffleShopAmount", shuffleShopAmount);
+    f.Optional("missionPassUnlockLevel", missionPassUnlockLevel);
+    f.Optional("dailyPuzzleUnlockLevel", dailyPuzzleUnlockLevel);
+    f.Optional("interAdsLevel", interAdsLevel);
+    f.Optional("dailyPuzzleWins3Coins", dailyPuzzleWins3Coins);
+    f.Optional("dailyPuzzleWins10Coins", dailyPuzzleWins10Coins);
+    f.Optional("dailyPuzzleWins30Coins", dailyPuzzleWins30Coins);
+    f.Optional("threshHoldLose", threshHoldLose);
+    f.Optional("showSpecialOfferCount", showSpecialOfferCount);
+    f.Optional("comboMaxPoint", comboMaxPoint);
+    f.Optional("comboPointPerMatch", comboPointPerMatch);
+    f.Optional("comboDecayTime", comboDecayTime);
+    f.Optional("comboDecayDelayAfterMatch", comboDecayDelayAfterMatch);
+    f.Optional("superMatchPairCount", superMatchPairCount);
+    f.Optional("superMatchTime", superMatchTime);
+}
+
+const TileConfig* MatchGameConfig::Tile(int tileID) const {
+    const auto found = std::ranges::find(tileConfigs, tileID, &TileConfig::tileID);
+    return found == tileConfigs.end() ? nullptr : &*found;
+}
+
+std::vector<int> MatchGameConfig::TileIds() const {
+    std::vector<int> ids;
+    for (const TileConfig& tile : tileConfigs) ids.push_back(tile.tileID);
+    return ids;
+}
+
+std::vector<int> MatchGameConfig::UnlockedTiles(int level) const {
+    std::vector<int> ids;
+    for (const UnlockTileConfig& pack : unlockTileConfigs) {
+        if (pack.level > level) continue;
+        for (const UnlockTileElementConfig& tile : pack.tiles) ids.push_back(tile.tileID);
+    }
+    return ids;
+}
+
+std::vector<std::string> LevelFaults(const BaseLevelConfig& level, std::span<const int> tileIds) {
+    std::vector<std::string> faults;
+    if (level.levelTime <= 0) faults.push_back("no time");
+    if (level.segments.empty()) faults.push_back("no segments");
+    for (size_t s = 0; s < level.segments.size(); ++s) {
+        const BaseLevelSegmentConfig& segment = level.segments[s];
+        const std::string what = "segment " + std::to_string(s) + ": ";
+        if (segment.levelDetails.empty()) faults.push_back(what + "no details");
+        // Every id must pair off. A pool detail may draw any id, even a named one when nothing else is left, so
+        // each pool detail must pair off by itself.
+        std::map<int, int> counts;
+        for (const LevelDetail& detail : segment.levelDetails) {
+            if (detail.amount <= 0) faults.push_back(what + "a detail of no tiles");
+            counts[detail.tileID] += detail.amount;
+            if (detail.tileID != -1 && std::ranges::find(tileIds, detail.tileID) == tileIds.end()) {
+                faults.push_back(what + "tile " + std::to_string(detail.tileID) + " has no record");
+            }
+        }
+        for (const LevelDetail& detail : segment.levelDetails) {
+            if (detail.tileID == -1 && detail.amount % 2 != 0) faults.push_back(what + "an odd pool detail");
+        }
+        for (const auto& [id, count] : counts) {
+            if (id != -1 && count % 2 != 0) {
+                faults.push_back(what + "tile " + std::to_string(id) + " an odd number of times");
+            }
+        }
+        if (!segment.isRandom && static_cast<int>(segment.listPos.size()) < segment.GetTotalTile()) {
+            faults.push_back(what + "fewer places than tiles");
+        }
+    }
+    return faults;
+}
+
+void MatchGameConfig::Validate(Problems& problems) {
+    if (matchAmount != 2) problems.Add("matchAmount 2: pairs match in this mode");
+    if (startLevelRepeat < 1) problems.Add("a startLevelRepeat of 1 or more");
+    if (comboMaxPoint <= 0) problems.Add("a comboMaxPoint above 0");
+    if (superMatchPairCount <= 0) problems.Add("a superMatchPairCount above 0");
+    const std::vector<int> ids = TileIds();
+    for (int i = 0; i < static_cast<int>(tileConfigs.size()); ++i) {
+        if (std::ranges::count(ids, i) != 1) problems.Add("tile ids 0 to the count less one, each once");
+        if (!tileConfigs[static_cast<size_t>(i)].sprite) problems.Add("a picture for every tile");
+    }
+    // Packs open as levels rise; the first opens at level 1, so the pool has tiles from the start.
+    int lastLevel = 0;
+    for (const UnlockTileConfig& pack : unlockTileConfigs) {
+        if (pack.level <= lastLevel) problems.Add("tile packs opening at rising levels");
+        lastLevel = pack.level;
+        for (const UnlockTileElementConfig& tile : pack.tiles) {
+            if (!Tile(tile.tileID)) problems.Add("a pack tile " + std::to_string(tile.tileID) + " with no record");
+        }
+    }
+    if (unlockTileConfigs.empty() || unlockTileConfigs.front().level != 1) problems.Add("a tile pack open at level 1");
+    if (levelConfigs.empty()) problems.Add("at least one level record");
+    for (int n = 1; n <= static_cast<int>(levelConfigs.size()); ++n) {
+        if (std::ranges::find(levelConfigs, n, &LevelConfig::level) == levelConfigs.end()) {
+            problems.Add("a level record for every number 1 to N");
+        }
+    }
+    const auto check = [&](const BaseLevelConfig& level, const std::string& what) {
+        for (const std::string& fault : LevelFaults(level, ids)) problems.Add(what + ": " + fault);
+    };
+    for (const LevelConfig& level : levelConfigs) check(level, "level " + std::to_string(level.level));
+    for (const LevelConfig& level : streakLevelConfigs) check(level, "streak level " + std::to_string(level.level));
+    for (const DailyPuzzleConfig& daily : dailyPuzzleConfigs) {
+        if (!daily.isRandom) check(daily, "daily puzzle " + std::to_string(daily.day));
+    }
+}
+
+} // namespace Ziriz2

@@ -1,0 +1,203 @@
+// The pair mode's one settings asset, "GameAssets/MatchGameConfig": levels made of segments, the tiles and the packs
+// that open as the level rises, the shop, bonus and chest records, and the tuning of play and of the combo meter.
+// The code only reads it; the level lists are made by `tarnowvale-tilematch levels --pair`.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/maths/Vectors.h"
+#include "framework/core/definitions/records/BaseData.h"
+#include "framework/core/definitions/rewards/RewardDetail.h"
+#include "framework/core/singletons/SingletonScriptObject.h"
+#include "games/tilematch/config/Match3GameConfig.h"
+
+namespace Ziriz2 {
+
+using Match3::AvatarConfig;
+using Match3::BonusConfig;
+using Match3::FortuneConfig;
+using Match3::GemsCollectionConfig;
+using Match3::LevelDetail;
+using Match3::Range;
+using Match3::ShopConfig;
+using Match3::TileConfig;
+
+// One segment: poured from the pipe (`isRandom`), or placed, each tile on a point of `listPos` drawn without repeat:
+// x and z in grid steps, y the layer.
+struct BaseLevelSegmentConfig {
+    void Describe(Fields& f);
+
+    int GetTotalTile() const;
+    // Authoring: totalTile / 2 steps, step i adding amountTileGen tiles of id (i mod n) + 1 for the n unlocked tiles
+    // (written for ids 1..n); nothing below 2 tiles or without unlocked tiles.
+    void AutoGenerateLevel(const std::vector<int>& unlockTiles);
+    // Authoring: every detail draws from the pool.
+    void AutoSetTileIDRandom();
+
+    bool isRandom = true;
+    int totalTile = 0;
+    std::vector<Vec3> listPos;
+    std::vector<LevelDetail> levelDetails;
+    int amountTileGen = 2;
+};
+
+struct BaseLevelConfig : zelto::BaseData {
+    void Describe(Fields& f) override;
+
+    int GetTotalTile() const;
+
+    float levelTime = 300;
+    std::vector<BaseLevelSegmentConfig> segments;
+};
+
+struct LevelConfig : BaseLevelConfig {
+    void Describe(Fields& f) override;
+
+    int level = 0;
+};
+
+// The puzzle of a day of the month; `isRandom` plays the normal level that the daily-puzzle feature chose.
+struct DailyPuzzleConfig : BaseLevelConfig {
+    void Describe(Fields& f) override;
+
+    int day = 0;
+    bool isRandom = true;
+};
+
+struct UnlockTileElementConfig {
+    void Describe(Fields& f);
+
+    int tileID = 0;
+};
+
+// Tiles that the pool may hand out once the player's level reaches `level`.
+struct UnlockTileConfig {
+    void Describe(Fields& f);
+
+    int level = 0;
+    std::vector<UnlockTileElementConfig> tiles;
+};
+
+enum class RandomChestType { None = 0, Booster = 1, Coin = 2 };
+
+struct ChestConfig {
+    void Describe(Fields& f);
+
+    RandomChestType randomChestType = RandomChestType::None;
+    Range amount;
+    bool isRandom = false;
+    RewardDetail rewardDetail;
+};
+
+class MatchGameConfig : public zelto::SingletonScriptObject<MatchGameConfig> {
+public:
+    void Describe(Fields& f) override;
+    // Whatever would stop a level from being set up or cleared: see the checks in the source.
+    void Validate(Problems& problems) override;
+
+    // Null when there is none.
+    const TileConfig* Tile(int tileID) const;
+    std::vector<int> TileIds() const;
+    // The ids that the pool may hand out at `level`: every pack whose level is at most it.
+    std::vector<int> UnlockedTiles(int level) const;
+
+    std::vector<LevelConfig> levelConfigs;
+    std::vector<LevelConfig> streakLevelConfigs;
+    std::vector<DailyPuzzleConfig> dailyPuzzleConfigs;
+    std::vector<TileConfig> tileConfigs;
+    std::vector<UnlockTileConfig> unlockTileConfigs;
+    std::vector<FortuneConfig> fortuneConfigs;
+    std::vector<AvatarConfig> avatarConfigs;
+    std::vector<GemsCollectionConfig> gemsCollectionConfigs;
+    std::vector<ShopConfig> shopConfigs;
+    std::vector<BonusConfig> bonusConfigs;
+    std::vector<ChestConfig> chestConfigs;
+    int matchAmount = 2;
+    float waitPlayDuration = 0;
+    float itemRotateDuration = 0;
+    float itemClickRotateDuration = 0;
+    float itemMatchMoveDuration = 0;
+    float itemSpawnSpeed = 0;
+    float itemSpawnVerticalDuration = 0;
+    float itemSpawnHorizontalDuration = 0;
+    int maxStarAnimAmount = 20;
+    float starAnimSpeed = 0.5f;
+    float starAnimSpace = 0.05f;
+    float starBoostDuration_1to5 = 0;
+    float starBoostDuration_6to10 = 0;
+    float starBoostDuration_11to15 = 0;
+    float starBoostDuration_16to99 = 0;
+    float starBoostDuration_99toInf = 0;
+    float resetStarBoostDuration = 0;
+    float bonusTime = 0;
+    float freezeDuration = 0;
+    float needleDuration = 0;
+    int timeUpCost = 0;
+    int outOfBoxCost = 0;
+    int throwOutCost = 0;
+    int refillLifeCost = 0;
+    int magnetShopCost = 0;
+    int clockShopCost = 0;
+    int magnetShopAmount = 0;
+    int clockShopAmount = 0;
+    int startLevelRepeat = 1;
+    int levelReset = 0;
+    int levelChestStamp = 0;
+    int levelChestCoin = 0;
+    int levelChestBossterAmount = 0;
+    int starChestAmount = 0;
+    int starChestCoin = 0;
+    int starChestBossterAmount = 0;
+    int hintUnlockLevel = 0;
+    int freezeUnlockLevel = 0;
+    int throwOutUnlockLevel = 0;
+    int shuffleUnlockLevel = 0;
+    int magnetUnlockLevel = 0;
+    int clockUnlockLevel = 0;
+    bool isShopActive = false;
+    int winDecorAmount = 0;
+    int winCoinAmount = 0;
+    float outLineWidth = 5;
+    float hideLineDuration = 1;
+    float lightningDuration = 0;
+    float lightningWaitDuration = 0;
+    int leaderboardCoinReward = 0;
+    int dailyPuzzleWinCoins = 0;
+    int threshHoldCont = 0;
+    float collectDelay = 0;
+    float loadingDurForVip = 0;
+    int adsPackagedItemBonus = 0;
+    float adsSize = 0;
+    int magnetAmount = 0;
+    int hintShopCost = 0;
+    int freezeShopCost = 0;
+    int throwOutShopCost = 0;
+    int shuffleShopCost = 0;
+    int hintShopAmount = 0;
+    int freezeShopAmount = 0;
+    int throwOutShopAmount = 0;
+    int shuffleShopAmount = 0;
+    int missionPassUnlockLevel = 0;
+    int dailyPuzzleUnlockLevel = 0;
+    int interAdsLevel = 0;
+    int dailyPuzzleWins3Coins = 0;
+    int dailyPuzzleWins10Coins = 0;
+    int dailyPuzzleWins30Coins = 0;
+    int threshHoldLose = 0;
+    int showSpecialOfferCount = 0;
+    float comboMaxPoint = 0;
+    float comboPointPerMatch = 0;
+    // Authored; the meter has no decay.
+    float comboDecayTime = 0;
+    float comboDecayDelayAfterMatch = 0;
+    int superMatchPairCount = 0;
+    float superMatchTime = 0;
+};
+
+// The faults of one level record that would break its set-up or its clearing, one text each; the content check and
+// the level tool share them. `tileIds` are the ids of the tile records.
+std::vector<std::string> LevelFaults(const BaseLevelConfig& level, std::span<const int> tileIds);
+
+} // namespace Ziriz2
