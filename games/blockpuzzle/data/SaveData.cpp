@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "app/features/streak/MilestoneEntries.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "framework/core/playerdata/LocalData.h"
 
 namespace tevrinquass {
+
+namespace MilestoneEntries = Feature::Streak::MilestoneEntries;
 
 REGISTER_CLASS(TQSaveData);
 REGISTER_CLASS(BoardSaveData);
@@ -90,23 +93,18 @@ void TQSaveData::RefreshTracking() {
     dirty = true;
 }
 
-std::string TQSaveData::MilestoneKey(int tierIndex, int prizeIndex) {
-    return std::to_string(tierIndex) + "_" + std::to_string(prizeIndex);
-}
-
 int TQSaveData::RecordMilestoneEntry(int tierIndex, int prizeIndex) {
-    const int count = ++MilestoneEntryCount[MilestoneKey(tierIndex, prizeIndex)];
+    const int count = MilestoneEntries::Record(MilestoneEntryCount, tierIndex, prizeIndex);
     Save();
     return count;
 }
 
 int TQSaveData::GetMilestoneEntryCount(int tierIndex, int prizeIndex) const {
-    const auto found = MilestoneEntryCount.find(MilestoneKey(tierIndex, prizeIndex));
-    return found == MilestoneEntryCount.end() ? 0 : found->second;
+    return MilestoneEntries::Count(MilestoneEntryCount, tierIndex, prizeIndex);
 }
 
 void TQSaveData::ResetMilestoneTier(int tierIndex, int prizeCount) {
-    for (int prize = 0; prize < prizeCount; ++prize) MilestoneEntryCount.erase(MilestoneKey(tierIndex, prize));
+    MilestoneEntries::ResetTier(MilestoneEntryCount, tierIndex, prizeCount);
     Save();
 }
 

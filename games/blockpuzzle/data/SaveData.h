@@ -45,7 +45,6 @@ public:
     void RefreshTracking();
 
     // "tier_rung".
-    static std::string MilestoneKey(int tierIndex, int prizeIndex);
     // Adds 1, saves, and gives the new count.
     int RecordMilestoneEntry(int tierIndex, int prizeIndex);
     int GetMilestoneEntryCount(int tierIndex, int prizeIndex) const;

@@ -1,12 +1,13 @@
 #include "games/colourchain/level/SaveData.h"
 
-#include <fmt/format.h>
-
+#include "app/features/streak/MilestoneEntries.h"
 #include "engine/content/ContainerCodecs.h"
 #include "engine/content/Fields.h"
 #include "framework/core/playerdata/LocalData.h"
 
 namespace ZMR {
+
+namespace MilestoneEntries = Feature::Streak::MilestoneEntries;
 
 REGISTER_CLASS(ZMR_UserSaveData);
 
@@ -29,14 +30,13 @@ void ZMR_UserSaveData::Describe(Fields& f) {
 }
 
 int ZMR_UserSaveData::RecordMilestoneEntry(int mode, int streak) {
-    const int count = ++MilestoneEntryCount[fmt::format("{}_{}", mode, streak)];
+    const int count = MilestoneEntries::Record(MilestoneEntryCount, mode, streak);
     Save();
     return count;
 }
 
 int ZMR_UserSaveData::GetMilestoneEntryCount(int mode, int streak) const {
-    const auto it = MilestoneEntryCount.find(fmt::format("{}_{}", mode, streak));
-    return it == MilestoneEntryCount.end() ? 0 : it->second;
+    return MilestoneEntries::Count(MilestoneEntryCount, mode, streak);
 }
 
 } // namespace ZMR

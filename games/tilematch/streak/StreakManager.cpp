@@ -1,5 +1,6 @@
 #include "games/tilematch/streak/StreakManager.h"
 
+#include "app/features/streak/MilestoneEntries.h"
 #include "app/features/streak/StreakConfig.h"
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/streak/StreakPopup.h"
@@ -19,6 +20,8 @@
 
 namespace tilematch::streak {
 
+namespace MilestoneEntries = Feature::Streak::MilestoneEntries;
+
 using Feature::Streak::StreakConfig;
 using Feature::Streak::StreakGameSession;
 using Feature::Streak::StreakPopup;
@@ -34,23 +37,18 @@ void StreakSaveRecord::Describe(Fields& f) {
     f.Optional("MilestoneEntryCount", MilestoneEntryCount);
 }
 
-std::string StreakSaveRecord::MilestoneKey(int tierIndex, int prizeIndex) {
-    return fmt::format("{}_{}", tierIndex, prizeIndex);
-}
-
 int StreakSaveRecord::RecordMilestoneEntry(int tierIndex, int prizeIndex) {
-    const int count = ++MilestoneEntryCount[MilestoneKey(tierIndex, prizeIndex)];
+    const int count = MilestoneEntries::Record(MilestoneEntryCount, tierIndex, prizeIndex);
     Save();
     return count;
 }
 
 int StreakSaveRecord::GetMilestoneEntryCount(int tierIndex, int prizeIndex) const {
-    const auto found = MilestoneEntryCount.find(MilestoneKey(tierIndex, prizeIndex));
-    return found == MilestoneEntryCount.end() ? 0 : found->second;
+    return MilestoneEntries::Count(MilestoneEntryCount, tierIndex, prizeIndex);
 }
 
 void StreakSaveRecord::ResetMilestoneTier(int tierIndex, int prizeCount) {
-    for (int i = 0; i < prizeCount; ++i) MilestoneEntryCount.erase(MilestoneKey(tierIndex, i));
+    MilestoneEntries::ResetTier(MilestoneEntryCount, tierIndex, prizeCount);
     Save();
 }
 

@@ -20,7 +20,6 @@ public:
     void Describe(Fields& f) override;
 
     // "tier_rung".
-    static std::string MilestoneKey(int tierIndex, int prizeIndex);
     // Adds 1, saves, gives the new count.
     int RecordMilestoneEntry(int tierIndex, int prizeIndex);
     int GetMilestoneEntryCount(int tierIndex, int prizeIndex) const;

@@ -1,11 +1,12 @@
 #include "games/watersort/streak/WaterSortStreakSaveData.h"
 
-#include <fmt/format.h>
-
+#include "app/features/streak/MilestoneEntries.h"
 #include "engine/content/Fields.h"
 #include "framework/core/playerdata/LocalData.h"
 
 namespace CoreKavo {
+
+namespace MilestoneEntries = Feature::Streak::MilestoneEntries;
 
 REGISTER_CLASS(WaterSortStreakSaveData);
 
@@ -60,23 +61,18 @@ void WaterSortStreakSaveData::SetCachedCompleteStreak(bool value) {
     Save();
 }
 
-std::string WaterSortStreakSaveData::MilestoneKey(int tier, int prize) {
-    return fmt::format("{}_{}", tier, prize);
-}
-
 int WaterSortStreakSaveData::RecordMilestoneEntry(int tier, int prize) {
-    const int count = ++MilestoneEntryCount[MilestoneKey(tier, prize)];
+    const int count = MilestoneEntries::Record(MilestoneEntryCount, tier, prize);
     Save();
     return count;
 }
 
 int WaterSortStreakSaveData::GetMilestoneEntryCount(int tier, int prize) const {
-    const auto found = MilestoneEntryCount.find(MilestoneKey(tier, prize));
-    return found == MilestoneEntryCount.end() ? 0 : found->second;
+    return MilestoneEntries::Count(MilestoneEntryCount, tier, prize);
 }
 
 void WaterSortStreakSaveData::ResetMilestoneTier(int tier, int prizeCount) {
-    for (int prize = 0; prize < prizeCount; ++prize) MilestoneEntryCount.erase(MilestoneKey(tier, prize));
+    MilestoneEntries::ResetTier(MilestoneEntryCount, tier, prizeCount);
     Save();
 }
 

@@ -23,7 +23,6 @@ public:
     void SetCachedResetStreak(bool value);
     void SetCachedCompleteStreak(bool value);
 
-    static std::string MilestoneKey(int tier, int prize);
     int RecordMilestoneEntry(int tier, int prize);
     int GetMilestoneEntryCount(int tier, int prize) const;
     void ResetMilestoneTier(int tier, int prizeCount);

@@ -1,3 +1,4 @@
+#include "app/features/streak/MilestoneEntries.h"
 #include "app/features/streak/StreakAudioConfig.h"
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/streak/StreakGameTracking.h"
@@ -223,4 +224,20 @@ TEST(StreakStepList, MalformedPartsAreSkipped) {
     EXPECT_EQ(Feature::Streak::ParseStepList("4  8 ten 10 12x -2"), (std::vector<int>{4, 8, 10, -2}));
     EXPECT_EQ(Feature::Streak::ParseStepList(" 5 \n"), (std::vector<int>{5}));
     EXPECT_TRUE(Feature::Streak::ParseStepList("").empty());
+}
+
+TEST(StreakMilestoneEntries, CountEachRungOfEachTierApartAndForgetATierWhole) {
+    namespace Entries = Feature::Streak::MilestoneEntries;
+    Entries::Counts counts;
+    EXPECT_EQ(Entries::Record(counts, 1, 2), 1);
+    EXPECT_EQ(Entries::Record(counts, 1, 2), 2);
+    EXPECT_EQ(Entries::Record(counts, 12, 0), 1);
+    EXPECT_EQ(Entries::Record(counts, 0, 3), 1);
+    // "1_20" and "12_0" would meet without the separator's place.
+    EXPECT_EQ(Entries::Count(counts, 1, 20), 0);
+    EXPECT_EQ(counts.at("1_2"), 2);
+    Entries::ResetTier(counts, 1, 3);
+    EXPECT_EQ(Entries::Count(counts, 1, 2), 0);
+    EXPECT_EQ(Entries::Count(counts, 12, 0), 1);
+    EXPECT_EQ(Entries::Count(counts, 0, 3), 1);
 }
