@@ -9,32 +9,6 @@ namespace Ziriz2 {
 
 REGISTER_CLASS(RemoteConfigManager);
 
-void RemoteConfigManager::Describe(Fields& f) {
-    SingletonMono::Describe(f);
-    f.Optional("remoteConfigEnabled", remoteConfigEnabled);
-}
-
-bool RemoteConfigManager::UseRemote() {
-    const Ref<RemoteConfigManager> manager = Ins();
-    return manager && manager->remoteConfigEnabled && zelto::FirebaseManager::IsRemoteConfigFetched();
-}
-
-int RemoteConfigManager::GetInt(std::string_view key, int defaultValue) {
-    return UseRemote() ? zelto::RemoteConfig::GetInt(key, defaultValue) : defaultValue;
-}
-
-bool RemoteConfigManager::GetBool(std::string_view key, bool defaultValue) {
-    return UseRemote() ? zelto::RemoteConfig::GetBool(key, defaultValue) : defaultValue;
-}
-
-std::string RemoteConfigManager::GetString(std::string_view key, std::string_view defaultValue) {
-    return UseRemote() ? zelto::RemoteConfig::GetString(key, defaultValue) : std::string(defaultValue);
-}
-
-double RemoteConfigManager::GetDouble(std::string_view key, double defaultValue) {
-    return UseRemote() ? zelto::RemoteConfig::GetDouble(key, defaultValue) : defaultValue;
-}
-
 bool RemoteConfigManager::IsContinueLevelFailFree() {
     return UserProperty::MatchLevel() <= FreeContinueLevelMax();
 }

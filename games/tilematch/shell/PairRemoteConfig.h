@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/core/singletons/SingletonMono.h"
+#include "games/tilematch/config/RemoteValues.h"
 
 namespace Ziriz2 {
 
@@ -27,15 +27,8 @@ struct RemoteDefine {
     static constexpr std::string_view kBreakAdsActive = "break_ads_active";
 };
 
-class RemoteConfigManager : public zelto::SingletonMono<RemoteConfigManager> {
+class RemoteConfigManager : public tilematch::RemoteValuesOf<RemoteConfigManager> {
 public:
-    void Describe(Fields& f) override;
-
-    static int GetInt(std::string_view key, int defaultValue);
-    static bool GetBool(std::string_view key, bool defaultValue);
-    static std::string GetString(std::string_view key, std::string_view defaultValue);
-    static double GetDouble(std::string_view key, double defaultValue);
-
     static int FreeContinueLevelMax() { return GetInt(RemoteDefine::kFreeContinueLevelMax, 1); }
     static int LevelCompleteTutorial() { return GetInt(RemoteDefine::kLevelCompleteTutorial, 5); }
     static bool BreakAdsActive() { return GetBool(RemoteDefine::kBreakAdsActive, true); }
@@ -46,11 +39,6 @@ public:
     static bool IsCompleteNewUserTutorial();
     // Asks the remote values past the switch.
     static int GetFeatureLevelUnlock(Feature::FeatureUnlock feature);
-
-    bool remoteConfigEnabled = true;
-
-private:
-    static bool UseRemote();
 };
 
 } // namespace Ziriz2
