@@ -12,6 +12,7 @@
 #include "games/blockpuzzle/board/Consts.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/TQManager.h"
+#include "games/blockpuzzle/board/WaitTimeCache.h"
 #include "games/blockpuzzle/data/Utility.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/tracking/TQTracking.h"
@@ -116,20 +117,20 @@ Routine TQStreakPopup::PlayCompleteTier() {
     for (size_t k = 0; k < rung; ++k) tierViews[k]->SetClaimed(true);
     currentTier = tierViews[rung];
     currentTier->SetIdle(true);
-    co_await Seconds(tierShowInterval);
+    co_await WaitTimeCache::Get(tierShowInterval);
     currentTier->SetCurrent(false, true);
     co_await Tween::Scale(currentTier, 1.2f, 0.15f).Ease(Ease::OutBack).Then(Tween::Scale(currentTier, 1, 0.15f));
-    co_await Seconds(0.15f);
+    co_await WaitTimeCache::Get(0.15f);
     currentTier->SetClaimed(false);
     SetCurrentMoneyText(Rungs()[rung].Money);
     if (rung + 1 < tierViews.size()) {
         currentTier = tierViews[rung + 1];
         currentTier->SetCurrent(true, false);
-        co_await Seconds(autoProgressDelay);
+        co_await WaitTimeCache::Get(autoProgressDelay);
         if (continueButton) PopIn(*continueButton);
         co_return;
     }
-    co_await Seconds(1 + autoProgressDelay);
+    co_await WaitTimeCache::Get(1 + autoProgressDelay);
     AutoClaim();
 }
 
@@ -148,16 +149,16 @@ Routine TQStreakPopup::PlayFailTier() {
         const int index = Ladder::IndexOf(StreakProperty::MilestoneDatas, paid);
         for (int k = static_cast<int>(std::min(rung, tierViews.size() - 1)); k > index && k >= 0; --k) {
             tierViews[static_cast<size_t>(k)]->SetFail(false);
-            co_await Seconds(0.3f);
+            co_await WaitTimeCache::Get(0.3f);
         }
         if (index >= 0 && static_cast<size_t>(index) < tierViews.size()) {
             currentTier = tierViews[static_cast<size_t>(index)];
             currentTier->SetCurrent(false, false);
         }
-        co_await Seconds(0.6f);
+        co_await WaitTimeCache::Get(0.6f);
         SetCurrentMoneyText(paid->Money);
     }
-    co_await Seconds(2 + autoProgressDelay);
+    co_await WaitTimeCache::Get(2 + autoProgressDelay);
     AutoClaim();
 }
 
