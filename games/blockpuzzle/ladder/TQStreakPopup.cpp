@@ -17,6 +17,7 @@
 #include "games/blockpuzzle/board/WaitTimeCache.h"
 #include "games/blockpuzzle/data/Utility.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
+#include "games/blockpuzzle/ladder/StreakViewController.h"
 #include "games/blockpuzzle/tracking/TQTracking.h"
 
 namespace tevrinquass {
@@ -199,6 +200,9 @@ Routine TQStreakPopup::PlayCompleteTier() {
     currentTier = tierViews[rung];
     currentTier->SetIdle(true);
     co_await WaitTimeCache::Get(tierShowInterval);
+    if (const Ref<StreakViewController> tier = StreakViewController::Ins()) {
+        co_await tier->DoCompleteStreakTierAnimation(currentTier->GetNode().Position(), {});
+    }
     currentTier->SetCurrent(false, true);
     co_await Tween::Scale(currentTier, 1.2f, 0.15f).Ease(Ease::OutBack).Then(Tween::Scale(currentTier, 1, 0.15f));
     co_await WaitTimeCache::Get(0.15f);
