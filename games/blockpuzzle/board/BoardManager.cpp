@@ -11,6 +11,7 @@
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/ScoreManager.h"
 #include "games/blockpuzzle/board/TQManager.h"
+#include "games/blockpuzzle/board/WaitTimeCache.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/shapes/Shape.h"
 #include "games/blockpuzzle/shapes/ShapeSpawner.h"
@@ -305,7 +306,7 @@ Routine BoardManager::PlayIntroTileWave() {
     const float rowDelay = Config().EffectConfig->IntroRowDelay;
     for (int row = 0; row < context.RowsCount; ++row) {
         StartRoutine(this, PlayRowIntro(row));
-        co_await Seconds(rowDelay);
+        co_await WaitTimeCache::Get(rowDelay);
     }
 }
 
@@ -317,9 +318,9 @@ Routine BoardManager::PlayRowIntro(int row) {
             const size_t pick = static_cast<size_t>(Random::Effects().Range(0, static_cast<int>(colours.size())));
             context.At(row, column)->SetIntro(colours[pick].Tile);
         }
-        co_await Seconds(columnDelay);
+        co_await WaitTimeCache::Get(columnDelay);
     }
-    co_await Seconds(0.8f);
+    co_await WaitTimeCache::Get(0.8f);
     Tween::Scale(shapeContainer, 1.0f, 0.4f);
     if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->EnableBooster();
 }
@@ -328,7 +329,7 @@ Routine BoardManager::PlayEndTileWave() {
     const float rowDelay = Config().EffectConfig->EndRowDelay;
     for (int row = 0; row < context.RowsCount; ++row) {
         StartRoutine(this, PlayRowEnd(row));
-        co_await Seconds(rowDelay);
+        co_await WaitTimeCache::Get(rowDelay);
     }
 }
 
@@ -340,7 +341,7 @@ Routine BoardManager::PlayRowEnd(int row) {
             const size_t pick = static_cast<size_t>(Random::Effects().Range(0, static_cast<int>(colours.size())));
             context.At(row, column)->SetLose(colours[pick].Tile);
         }
-        co_await Seconds(columnDelay);
+        co_await WaitTimeCache::Get(columnDelay);
     }
 }
 

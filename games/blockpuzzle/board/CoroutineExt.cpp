@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/async/Waits.h"
+#include "games/blockpuzzle/board/WaitTimeCache.h"
 
 namespace tevrinquass::CoroutineExt {
 
@@ -15,7 +16,7 @@ Routine WaitOneFrame(Action callback) {
 Routine WaitForCondition(Condition condition, Action callback, Action onWait, float interval) {
     while (!condition()) {
         if (onWait) onWait();
-        co_await Seconds(interval);
+        co_await WaitTimeCache::Get(interval);
     }
     callback();
 }
@@ -38,7 +39,7 @@ Routine LoopWithInterval(Action callback, float interval, int numberOfLoops, Con
         if (numberOfLoops >= 0 && loops >= numberOfLoops) co_return;
         if (stopCondition && stopCondition()) co_return;
         callback();
-        co_await Seconds(interval);
+        co_await WaitTimeCache::Get(interval);
     }
 }
 
@@ -53,7 +54,7 @@ Routine RepeatEachFrame(int count, Action callback, Action onComplete) {
 } // namespace
 
 Routine WaitThenExecute(float wait, Action callback) {
-    co_await Seconds(wait);
+    co_await WaitTimeCache::Get(wait);
     callback();
 }
 

@@ -18,6 +18,7 @@
 #include "games/blockpuzzle/board/ScoreManager.h"
 #include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/board/TQManager.h"
+#include "games/blockpuzzle/board/WaitTimeCache.h"
 #include "games/blockpuzzle/ladder/StreakManager.h"
 #include "games/blockpuzzle/popups/PopupCollectMoney.h"
 #include "games/blockpuzzle/popups/PopupEndGame.h"
@@ -131,14 +132,14 @@ void GameplayManager::StopCounters() {
 
 Routine GameplayManager::CountTime() {
     while (true) {
-        co_await Seconds(1);
+        co_await WaitTimeCache::Wait1;
         ++PlayTime;
     }
 }
 
 Routine GameplayManager::WaitRoutine() {
     while (true) {
-        co_await Seconds(1);
+        co_await WaitTimeCache::Wait1;
         if (!canNotifyWait) continue;
         if (++waitTime >= 120) {
             waitTime = 0;

@@ -12,6 +12,7 @@ void StreakViewController::Describe(Fields& f) {
     Component::Describe(f);
     f.Required("moneyTier", moneyTier);
     f.Optional("inGamePoint", inGamePoint);
+    f.Optional("completePoint", completePoint);
 }
 
 void StreakViewController::OnCreate() {
@@ -37,9 +38,52 @@ bool StreakViewController::UpdateCurrentTierUI(bool useCurrentStep) {
     return true;
 }
 
-void StreakViewController::DoCompleteStreakTierAnimation(const Action& onComplete) {
-    moneyTier->SetClaimed(true);
-    if (onComplete) onComplete();
+// After a won level: the tier rises from its place on the screen to the popup's, grows, flashes and pulses.
+Tween StreakViewController::DoCompleteStreakTierAnimation(const Action& onComplete) {
+    Node& tier = moneyTier->GetNode();
+    Tween::Kill(tier);
+    moneyTier->SetAlpha(1);
+    tier.SetActive(true);
+    shown = true;
+    if (inGamePoint) tier.SetPosition(inGamePoint->Position());
+    moneyTier->SetCurrent(false, false);
+    const Vec3 to = completePoint ? completePoint->Position() : tier.Position();
+    return Tween::Sequence(this)
+        .Then(Tween::Move(tier, to, 1).Ease(Ease::InOutQuint).With(Tween::Scale(tier, 1.2f, 1).Ease(Ease::OutQuad)))
+        .ThenWait(0.2f)
+        .ThenCall(this, [this] { moneyTier->PlayEffect(); })
+        .Then(Tween::Scale(tier, 1.3f, 0.15f).Ease(Ease::OutQuad))
+        .Then(Tween::Scale(tier, 1.2f, 0.15f).Ease(Ease::OutQuad))
+        .ThenWait(1)
+        .OnComplete(this, [onComplete] {
+            if (onComplete) onComplete();
+        });
+}
+
+// The ladder's climb: the tier flies into the row of the rung just won and leaves it there.
+Tween StreakViewController::DoCompleteStreakTierAnimation(Vec3 position, const Action& onComplete) {
+    completeSequence.Kill();
+    Node& tier = moneyTier->GetNode();
+    Tween::Kill(tier);
+    tier.SetActive(true);
+    moneyTier->SetAlpha(1);
+    shown = true;
+    completeSequence = Tween::Sequence(this)
+                           .Then(Tween::Move(tier, position, 1)
+                                     .Ease(Ease::InOutQuint)
+                                     .With(Tween::Scale(tier, 1, 1).Ease(Ease::OutQuad)))
+                           .ThenWait(0.3f)
+                           .ThenCall(this,
+                                     [this] {
+                                         // Gone into the row: the screen shows it again at its own place.
+                                         moneyTier->SetAlpha(0);
+                                         shown = false;
+                                     })
+                           .ThenWait(0.3f)
+                           .OnComplete(this, [onComplete] {
+                               if (onComplete) onComplete();
+                           });
+    return completeSequence;
 }
 
 void StreakViewController::DoFailStreakTierAnimation(const Action& onComplete) {
@@ -71,6 +115,7 @@ void StreakViewController::SetMoneyTierPosition(Vec3 position) {
 }
 
 void StreakViewController::ResetMoneyTierPosition() {
+    moneyTier->GetNode().SetLocalScale(1);
     if (inGamePoint) moneyTier->GetNode().SetPosition(inGamePoint->Position());
 }
 

@@ -1,9 +1,10 @@
-// The in-game money tier: one ladder row on the gameplay screen that shows the rung being played. Its animations are
-// set at once for now: the flights between the ladder and the screen come with the effects.
+// The in-game money tier: one ladder row on the gameplay screen that shows the rung being played, flies up to the
+// level-end popup when the rung is won, and from there into the ladder's row.
 #pragma once
 
 #include <functional>
 
+#include "engine/motion/Tween.h"
 #include "engine/scene/Component.h"
 
 namespace Feature::Streak {
@@ -21,7 +22,10 @@ public:
 
     // The rung being played (or the one just passed) on the tier; false without one.
     bool UpdateCurrentTierUI(bool useCurrentStep);
-    void DoCompleteStreakTierAnimation(const Action& onComplete);
+    // 2.5 s, then `onComplete`.
+    Tween DoCompleteStreakTierAnimation(const Action& onComplete);
+    // 1.6 s, then `onComplete`; it stops the one before.
+    Tween DoCompleteStreakTierAnimation(Vec3 position, const Action& onComplete);
     void DoFailStreakTierAnimation(const Action& onComplete);
     void HideMoneyTier();
     void ShowMoneyTier();
@@ -39,6 +43,9 @@ private:
 
     Ref<Feature::Streak::StreakMoneyTierView> moneyTier;
     Ref<Node> inGamePoint;
+    // Where a won rung's tier stands over the level-end popup.
+    Ref<Node> completePoint;
+    Tween completeSequence;
     bool shown = false;
     bool useCurrentStep = true;
 };

@@ -1,5 +1,7 @@
 #include "games/blockpuzzle/ladder/TQStreakPopup.h"
 
+#include <algorithm>
+
 #include "app/features/streak/StreakMoneyTierView.h"
 #include "app/shell/modes/GameEvents.h"
 #include "engine/motion/Tween.h"
@@ -12,8 +14,10 @@
 #include "games/blockpuzzle/board/Consts.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/TQManager.h"
+#include "games/blockpuzzle/board/WaitTimeCache.h"
 #include "games/blockpuzzle/data/Utility.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
+#include "games/blockpuzzle/ladder/StreakViewController.h"
 #include "games/blockpuzzle/tracking/TQTracking.h"
 
 namespace tevrinquass {
@@ -39,6 +43,7 @@ void TQStreakPopup::Describe(Fields& f) {
     f.Optional("popupRect", popupRect);
     f.Optional("ladderRect", ladderRect);
     f.Optional("moneyNode", moneyNode);
+    f.Optional("greenFadeDur", greenFadeDur);
     f.Action("OnClickStartGame", &TQStreakPopup::OnClickStartGame);
 }
 
@@ -99,9 +104,87 @@ void TQStreakPopup::RefreshTiers(bool showCurrent, bool showAllIdle) {
     SetCurrentMoneyText(below ? below->Money : 0);
 }
 
+// The ladder is laid out once, rung by rung from the lowest, and walked over before the player starts: a pile at the
+// bottom lifts, the rows fall into place, a ripple runs up the ladder, and each safe rung lights in turn.
 Routine TQStreakPopup::PlayTierIntroOnce() {
+    const std::vector<MilestoneData>& rungs = Rungs();
     if (matchPlayButton) PopIn(*matchPlayButton);
-    co_return;
+    if (rungs.empty() || !introTierContainer || !tierPrefab) co_return;
+    SetContainerActive(tierContainer, false);
+    SetContainerActive(introTierContainer, true);
+    ClearContainer(introTierContainer);
+
+    const float pitch = RowPitch();
+    const float startY = introPadding + tierHeight / 2 - introTierContainer->Size().y / 2;
+    std::vector<Ref<StreakMoneyTierView>> rows;
+    for (const MilestoneData& rung : rungs) {
+        const Ref<StreakMoneyTierView> row = tierPrefab.Instantiate(introTierContainer);
+        row->SetMoney(rung.Money, rung.IsAnchorPoint);
+        Node& node = row->GetNode();
+        // Higher rungs behind lower ones.
+        node.SetSiblingIndex(0);
+        node.SetAnchoredPosition(Vec2(0, startY));
+        node.SetLocalScale(introSpawnScale);
+        row->SetAlpha(rows.empty() ? 1 : 0.25f);
+        rows.push_back(row);
+    }
+
+    const Tween lift = Tween::Sequence(this);
+    for (const Ref<StreakMoneyTierView>& row : rows) {
+        lift.With(Tween::AnchorMoveY(row, startY, introLiftDuration).Ease(Ease::InOutQuint))
+            .With(Tween::Scale(row, 1, introLiftDuration).Ease(Ease::OutCubic));
+    }
+    co_await lift;
+
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Ref<StreakMoneyTierView>& row = rows[i];
+        const float delay = introCascadeDelay * static_cast<float>(i);
+        Tween::AnchorMoveY(row, startY + pitch * static_cast<float>(i), introCascadeDuration)
+            .Ease(Ease::InOutQuint)
+            .Delay(delay)
+            .OnComplete(this, [this] { TryPlayTierSfx(); });
+        Tween::PunchScale(row, Vec3(0.08f), introCascadeDuration + 0.05f, {.vibrato = 1, .elasticity = 0.5f})
+            .Delay(delay);
+        if (i > 0) Tween::Delay(row, delay + 0.7f * introCascadeDuration, [row] { row->FadeToFull(0.25f); });
+    }
+    co_await WaitTimeCache::Get(introCascadeDuration + introCascadeDelay * static_cast<float>(rows.size()) + 0.05f);
+
+    std::ranges::stable_sort(rows, {}, &StreakMoneyTierView::Money);
+    co_await WaitTimeCache::Get(1.5f);
+    co_await WaitTimeCache::Wait0_5;
+    for (const Ref<StreakMoneyTierView>& row : rows) {
+        row->fadeDuration = greenFadeDur;
+        row->SetCurrent(false, true);
+        row->SetIdle(false);
+        co_await WaitTimeCache::Wait0_1;
+    }
+    co_await WaitTimeCache::Get(IntroPauseSeconds(StreakProperty::MoneyModeEnum));
+
+    const bool free = StreakProperty::MoneyModeEnum == MoneyModeEnum::M500K;
+    for (const Ref<StreakMoneyTierView>& row : rows) {
+        if (!row->IsSpecialTier()) continue;
+        row->fadeDuration = 0.2f;
+        row->SetHighlight(false);
+        co_await WaitTimeCache::Wait0_2;
+        row->fadeDuration = 2;
+        row->SetIdle(false);
+        co_await WaitTimeCache::Get(free ? 0.8f : 0.5f);
+    }
+    co_await WaitTimeCache::Wait0_5;
+    co_await WaitTimeCache::Get(12);
+    co_await WaitTimeCache::Wait1;
+    SetContainerActive(introTierContainer, false);
+}
+
+float TQStreakPopup::IntroPauseSeconds(MoneyModeEnum mode) {
+    switch (mode) {
+        case MoneyModeEnum::M500K:
+            return 4;
+        case MoneyModeEnum::M1M:
+            return 4.6f;
+        default:
+            return 4.39f;
+    }
 }
 
 Routine TQStreakPopup::PlayCompleteTier() {
@@ -116,20 +199,23 @@ Routine TQStreakPopup::PlayCompleteTier() {
     for (size_t k = 0; k < rung; ++k) tierViews[k]->SetClaimed(true);
     currentTier = tierViews[rung];
     currentTier->SetIdle(true);
-    co_await Seconds(tierShowInterval);
+    co_await WaitTimeCache::Get(tierShowInterval);
+    if (const Ref<StreakViewController> tier = StreakViewController::Ins()) {
+        co_await tier->DoCompleteStreakTierAnimation(currentTier->GetNode().Position(), {});
+    }
     currentTier->SetCurrent(false, true);
     co_await Tween::Scale(currentTier, 1.2f, 0.15f).Ease(Ease::OutBack).Then(Tween::Scale(currentTier, 1, 0.15f));
-    co_await Seconds(0.15f);
+    co_await WaitTimeCache::Get(0.15f);
     currentTier->SetClaimed(false);
     SetCurrentMoneyText(Rungs()[rung].Money);
     if (rung + 1 < tierViews.size()) {
         currentTier = tierViews[rung + 1];
         currentTier->SetCurrent(true, false);
-        co_await Seconds(autoProgressDelay);
+        co_await WaitTimeCache::Get(autoProgressDelay);
         if (continueButton) PopIn(*continueButton);
         co_return;
     }
-    co_await Seconds(1 + autoProgressDelay);
+    co_await WaitTimeCache::Get(1 + autoProgressDelay);
     AutoClaim();
 }
 
@@ -148,16 +234,16 @@ Routine TQStreakPopup::PlayFailTier() {
         const int index = Ladder::IndexOf(StreakProperty::MilestoneDatas, paid);
         for (int k = static_cast<int>(std::min(rung, tierViews.size() - 1)); k > index && k >= 0; --k) {
             tierViews[static_cast<size_t>(k)]->SetFail(false);
-            co_await Seconds(0.3f);
+            co_await WaitTimeCache::Get(0.3f);
         }
         if (index >= 0 && static_cast<size_t>(index) < tierViews.size()) {
             currentTier = tierViews[static_cast<size_t>(index)];
             currentTier->SetCurrent(false, false);
         }
-        co_await Seconds(0.6f);
+        co_await WaitTimeCache::Get(0.6f);
         SetCurrentMoneyText(paid->Money);
     }
-    co_await Seconds(2 + autoProgressDelay);
+    co_await WaitTimeCache::Get(2 + autoProgressDelay);
     AutoClaim();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/features/streak/StreakPopup.h"
+#include "games/blockpuzzle/rules/Types.h"
 
 inline namespace engine {
 class Label;
@@ -30,6 +31,8 @@ private:
     void SetButtonPosition();
     void SetCurrentMoneyText(int value);
     void AutoClaim();
+    // The pause after the intro's ripple, the length of the mode's spoken rule.
+    static float IntroPauseSeconds(MoneyModeEnum mode);
 
     Ref<Label> currentMoneyText;
     Ref<Node> popupRect;
@@ -37,6 +40,8 @@ private:
     Ref<Node> moneyNode;
     Ref<Button> matchPlayButton;
     bool started = false;
+    // How slowly the intro's ripple fades from each row.
+    float greenFadeDur = 1;
 };
 
 } // namespace tevrinquass

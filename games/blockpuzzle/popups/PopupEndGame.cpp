@@ -171,7 +171,9 @@ void PopupEndAdventure::StartAnimationWin() {
         .ThenCall(this,
                   [this] {
                       const Ref<StreakViewController> tier = StreakViewController::Ins();
-                      const auto onComplete = [this] {
+                      // The tier's flight outlasts a quick tap on the next level: only a popup still shown goes on.
+                      const auto onComplete = [self = Ref<PopupEndAdventure>(this), this] {
+                          if (!self || !GetNode().IsActive()) return;
                           if (!StreakManager::CheckInterAdsCaseWin()) return ShowNextLevelButton();
                           zelto::ads::Ads::ShowInterstitial("inter_level_completed",
                                                             {this, [this](bool) { ShowNextLevelButton(); }},

@@ -11,6 +11,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/progress/ProgressBar.h"
 #include "games/blockpuzzle/board/Consts.h"
+#include "games/blockpuzzle/board/WaitTimeCache.h"
 #include "games/blockpuzzle/screens/MainMenu.h"
 
 namespace tevrinquass {
@@ -62,9 +63,9 @@ Routine PopupFakeLoading::AnimateTo(float target, float duration) {
 }
 
 Routine PopupFakeLoading::LoadingFlow() {
-    co_await Seconds(1);
+    co_await WaitTimeCache::Wait1;
     co_await AnimateTo(0.6f, 1.7f);
-    co_await Seconds(1);
+    co_await WaitTimeCache::Wait1;
     const float d = Random::Effects().Range(1.0f, 2.4f);
     co_await AnimateTo(0.95f, 0.95f * d);
     GameEvents::onCompleteLoading();

@@ -18,6 +18,7 @@
 #include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/board/TQBroker.h"
 #include "games/blockpuzzle/board/TQManager.h"
+#include "games/blockpuzzle/board/WaitTimeCache.h"
 #include "games/blockpuzzle/data/Utility.h"
 #include "games/blockpuzzle/ladder/StreakManager.h"
 #include "games/blockpuzzle/popups/PopupCollectMoney.h"
@@ -96,7 +97,7 @@ void MainMenu::OnHide() {
 Routine MainMenu::TitleRoutine() {
     while (true) {
         if (titleAnim) titleAnim->SetAnimation(0, "animation", false);
-        co_await Seconds(3);
+        co_await WaitTimeCache::Wait3;
     }
 }
 

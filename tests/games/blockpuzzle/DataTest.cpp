@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "games/blockpuzzle/board/CoroutineExt.h"
+#include "games/blockpuzzle/board/WaitTimeCache.h"
 #include "games/blockpuzzle/data/LevelData.h"
 #include "games/blockpuzzle/data/SaveData.h"
 #include "games/blockpuzzle/data/TQShapeCatalogue.h"
@@ -394,6 +395,29 @@ TEST(Routines, LoopsRepeatsAndConditionsStartInsideTheCall) {
     ready = true;
     RunSeconds(0.15f);
     EXPECT_EQ(ran, 2);
+}
+
+TEST(Routines, SharedWaitsAreOnePerLengthAndTheCommonOnesReadyMade) {
+    EXPECT_EQ(&WaitTimeCache::Get(0.3f), &WaitTimeCache::Get(0.3f));
+    EXPECT_NE(&WaitTimeCache::Get(0.3f), &WaitTimeCache::Get(0.35f));
+    EXPECT_EQ(&WaitTimeCache::Get(1), &WaitTimeCache::Wait1);
+    const std::pair<const SharedWait*, float> fixed[] = {
+        {&WaitTimeCache::Wait0_1, 0.1f}, {&WaitTimeCache::Wait0_2, 0.2f}, {&WaitTimeCache::Wait0_25, 0.25f},
+        {&WaitTimeCache::Wait0_5, 0.5f}, {&WaitTimeCache::Wait1, 1},      {&WaitTimeCache::Wait2, 2},
+        {&WaitTimeCache::Wait3, 3},      {&WaitTimeCache::Wait5, 5},
+    };
+    for (const auto& [wait, seconds] : fixed) EXPECT_EQ(wait->Length(), seconds);
+
+    // One wait shared by two delayed calls started half a second apart times each from its own start.
+    const Ref<Label> owner = Node::Create("Owner")->Add<Label>();
+    std::vector<std::string> calls;
+    CoroutineExt::WaitThenExecute(*owner, 1, [&] { calls.push_back("first"); });
+    RunSeconds(0.5f);
+    CoroutineExt::WaitThenExecute(*owner, 1, [&] { calls.push_back("second"); });
+    RunSeconds(0.55f);
+    EXPECT_EQ(calls, std::vector<std::string>{"first"});
+    RunSeconds(0.5f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The game on its real scene: the turn flow, the end of a game, the payout guards and the purchases.
+#include "app/features/streak/StreakMoneyTierView.h"
 #include "app/features/streak/StreakPopup.h"
 #include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/Currencies.h"
@@ -14,6 +15,7 @@
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/ScoreManager.h"
 #include "games/blockpuzzle/ladder/StreakManager.h"
+#include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/ladder/StreakViewController.h"
 #include "games/blockpuzzle/popups/PopupEndGame.h"
 #include "games/blockpuzzle/popups/PopupFakeLoading.h"
@@ -294,6 +296,33 @@ TEST_F(GameFlow, AnAddedBoosterIsWrittenAtOnce) {
     BoosterManager::AddBooster(BoosterType::Bomb);
     EXPECT_EQ(stored(), bombs + 1);
     EXPECT_FALSE(TQSaveData::Ins()->dirty);
+}
+
+// A new run's ladder is laid out lowest rung first, each higher rung one row above the last, and then walked over:
+// the ripple leaves every row idle, and only after the whole intro does the first rung turn current.
+TEST_F(GameFlow, ANewRunsLadderRisesFromItsLowestRungAndThenMarksTheFirst) {
+    StreakManager::StartMode(MoneyModeEnum::M500K);
+    const Ref<Feature::Streak::StreakPopup> popup = Feature::Streak::StreakPopup::Show({});
+    RunSeconds(0.1f);
+    const Ref<Node> stage = popup->GetNode().FindDescendant("IntroRows");
+    const Ref<Node> ladder = popup->GetNode().FindDescendant("Rows");
+    ASSERT_TRUE(stage && ladder);
+    RunSeconds(2);
+    ASSERT_TRUE(stage->IsActive());
+    EXPECT_FALSE(ladder->IsActive());
+    std::vector<std::pair<int, float>> rows;
+    for (const Ref<Node>& row : stage->ChildRefs()) {
+        rows.emplace_back(row->Get<Feature::Streak::StreakMoneyTierView>()->Money(), row->AnchoredPosition().y);
+    }
+    ASSERT_EQ(rows.size(), StreakProperty::MilestoneDatas->size());
+    std::ranges::sort(rows);
+    for (size_t i = 1; i < rows.size(); ++i) EXPECT_GT(rows[i].second, rows[i - 1].second) << rows[i].first;
+
+    RunSeconds(20);
+    EXPECT_TRUE(stage->IsActive()) << "the intro lasts until the safe rungs have been shown";
+    RunSeconds(4);
+    EXPECT_FALSE(stage->IsActive());
+    EXPECT_TRUE(ladder->IsActive());
 }
 
 TEST_F(GameFlow, TheMoneyTierShowsOnlyOnALadderRunsGameplayScreen) {
