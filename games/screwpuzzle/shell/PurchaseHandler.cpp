@@ -22,8 +22,7 @@ void PurchaseHandler::OnPurchaseFailed(const zelto::Product*, zelto::PurchaseFai
 
 void PurchaseHandler::OnPurchaseCompleted(const zelto::Product& product) {
     LoadingBuyPopup::Dismiss();
-    // The ladder's product is shared with other modes: only one bought from this menu's button starts a run.
-    if (product.definition.storeSpecificId != zelto::ShippedProducts::TenMillion24.productId) return;
+    if (product.definition.storeSpecificId != zelto::ShippedProducts::ScrewLadder.productId) return;
     PlayModeMenuBtn::PurchaseCompleted();
 }
 

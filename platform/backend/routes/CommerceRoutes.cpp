@@ -16,7 +16,8 @@ struct Listing {
 constexpr Listing Listings[] = {{"com.zeltos.tarnowvale.no_ads", 299, false},
                                 {"com.zeltos.tarnowvale.16_10m", 99, true},
                                 {"com.zeltos.tarnowvale.24_10m", 199, true},
-                                {"com.zeltos.tarnowvale.top_up", 99, true}};
+                                {"com.zeltos.tarnowvale.top_up", 99, true},
+                                {"com.zeltos.tarnowvale.screw_ladder", 199, true}};
 
 std::string Digest(std::string_view token) {
     return Crypto::ToHex(Crypto::Sha256(token));
