@@ -20,6 +20,7 @@
 #include "games/tilematch/streak/StreakAudioController.h"
 #include "games/tilematch/streak/StreakManager.h"
 #include "games/tilematch/streak/StreakViewController.h"
+#include "games/tilematch/tutorial/TutorialController.h"
 
 namespace Match3 {
 
@@ -71,6 +72,12 @@ tilematch::popups::LevelLossHooks LossHooks() {
     };
 }
 
+void CloseTutorialStep() {
+    if (const Ref<Tutorial::TutorialController> tutorial = Tutorial::TutorialController::Ins()) {
+        tutorial->NotifyCloseStep();
+    }
+}
+
 class Match3Services : public ShellServices {
 public:
     std::vector<int> Pool(bool dpMode) override {
@@ -108,8 +115,15 @@ public:
     int DPDay() override { return Calendar::Today().Day(); }
     std::string DPTitle() override { return Calendar::Today().Format("MMMM dd"); }
 
-    void ShowOutOfBox() override { OutOfBoxPopup::Show(LossHooks()); }
-    void ShowTimeUp() override { TimeUpPopup::Show(LossHooks()); }
+    // The popup closes the tutorial's open step, so that its hand and text leave the popup alone.
+    void ShowOutOfBox() override {
+        CloseTutorialStep();
+        OutOfBoxPopup::Show(LossHooks());
+    }
+    void ShowTimeUp() override {
+        CloseTutorialStep();
+        TimeUpPopup::Show(LossHooks());
+    }
     void ShowSettings(bool inGame) override {
         tilematch::popups::LevelPause level;
         if (inGame) {
