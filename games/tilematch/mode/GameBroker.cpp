@@ -5,6 +5,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/World.h"
+#include "engine/views/GameEventBus.h"
 #include "framework/ui/tabs/UITab.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/pile/ItemController.h"
@@ -24,9 +25,12 @@ void GameBroker::Describe(Fields& f) {
 void GameBroker::OnCreate() {
     if (instance && instance.Get() != this) instance->DestroyComponent();
     instance = Get<GameBroker>();
+    // The shell's way home empties the pile and the tray first.
+    GameEventBus::On("ClearPlaySpace").Add(this, [] { ClearPlaySpace(); });
 }
 
 void GameBroker::OnDestroy() {
+    GameEventBus::On("ClearPlaySpace").Remove(this);
     if (instance.Get() == this) instance = nullptr;
 }
 

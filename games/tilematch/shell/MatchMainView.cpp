@@ -11,6 +11,8 @@
 #include "engine/views/Popups.h"
 #include "engine/views/View.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
+#include "games/tilematch/mode/GameBroker.h"
+#include "games/tilematch/play/GameManager.h"
 #include "games/tilematch/popups/SettingPopup.h"
 #include "games/tilematch/shell/Home.h"
 #include "games/tilematch/streak/StreakAudioController.h"
@@ -133,6 +135,16 @@ void MatchMainView::PlayBtnClick() {
     if (View::FindAll(inLevel).empty()) return;
     Popups::HideAll();
     Home::StopMusic();
+    if (mode.fork == streak::Fork::Triple) {
+        // The level's own play press shows the in-level view by "GoToIngame" and pours the level, once.
+        Tween::Delay(this, 0.7f, [] {
+            const Ref<Match3::GameBroker> broker = Match3::GameBroker::Ins();
+            if (const Ref<Match3::GameManager> manager = broker ? broker->GetGameManager() : nullptr) {
+                manager->OnPlayButtonClick();
+            }
+        });
+        return;
+    }
     // The in-level view answers "GoToIngame" and enters the level.
     Tween::Delay(this, 0.7f, [] { GameEventBus::Send("GoToIngame"); });
 }

@@ -82,19 +82,23 @@ children:
         for (const Ref<ItemController>& item : manager->itemBox) ++inTray[item->id];
         const int count = static_cast<int>(manager->itemBox.size());
         const int slots = manager->box->SlotAmount();
-        std::vector<Ref<ItemController>> finishing, safe;
+        // A tile already in the tray is taken before a new one, and a new one only while the tray keeps room to
+        // finish every tile in it, so that the tray never fills with singles.
+        std::vector<Ref<ItemController>> finishing, pairing, opening;
+        int missing = 0;
+        for (const auto& [tile, n] : inTray) missing += matchAmount - n;
         for (const Ref<ItemController>& item : manager->items) {
             if (item->inBox || !Reached(*item, *camera)) continue;
             const int have = inTray[item->id];
             if (have + 1 == matchAmount) {
                 finishing.push_back(item);
-                continue;
+            } else if (have > 0) {
+                if (count + 1 < slots) pairing.push_back(item);
+            } else if (count + missing + matchAmount <= slots + 1) {
+                opening.push_back(item);
             }
-            bool finishable = matchAmount - (have + 1) <= slots - (count + 1);
-            for (const auto& [tile, n] : inTray) finishable = finishable || matchAmount - n <= slots - (count + 1);
-            if (count + 1 < slots && finishable) safe.push_back(item);
         }
-        const auto& choices = !finishing.empty() && (safe.empty() || random.Unit() < 0.8f) ? finishing : safe;
+        const auto& choices = !finishing.empty() ? finishing : !pairing.empty() ? pairing : opening;
         if (choices.empty()) {
             // Nothing safe in reach: let the pile move a little.
             RunSeconds(0.3f);
@@ -113,7 +117,7 @@ children:
 }
 
 // The first levels teach; later ones bite.
-INSTANTIATE_TEST_SUITE_P(Levels, TileMatchScenePile, ::testing::Values(1, 2, 3, 10, 25));
+INSTANTIATE_TEST_SUITE_P(Levels, TileMatchScenePile, ::testing::Values(1, 2, 3, 10, 25, 50));
 
 } // namespace
 } // namespace Match3
