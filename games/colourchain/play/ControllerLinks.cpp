@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/time/Time.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Line.h"
@@ -51,7 +52,11 @@ bool ControllerLinks::SpawnBoosterDrop(BoostType type, int targetId, const Boost
     const Piece* target = game.Pieces().Find(targetId);
     const BoosterConfig* config = BoosterConfig::Ins();
     const BoosterData* record = config ? config->FindBoosterByType(type) : nullptr;
-    if (!view || !target || !record) return false;
+    if (!view || !target || !record) {
+        Log::Warning("ZMR booster drop without view {} target {} record {}", view != nullptr, target != nullptr,
+                     record != nullptr);
+        return false;
+    }
     // The drop leaves from the bar of the level's screen, the one that shares the view's canvas.
     Ref<Node> from;
     for (const Ref<BoosterViewController>& bar : BoosterViewController::Live()) {
@@ -61,7 +66,10 @@ bool ControllerLinks::SpawnBoosterDrop(BoostType type, int targetId, const Boost
             if (bar->GetNode().IsWithin(view->GetNode())) break;
         }
     }
-    if (!from) return false;
+    if (!from) {
+        Log::Warning("ZMR booster drop without a bar");
+        return false;
+    }
     view->SpawnBoosterDrop(record->BoosterSprite, from->Position(), game.Chess().WorldCentre(target->Row, target->Col),
                            drop.travelDuration, std::move(onLanded));
     return true;
