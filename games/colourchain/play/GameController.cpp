@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/TrackingHandler.h"
 #include "app/shell/player/UserSaveData.h"
 #include "engine/audio/Audio.h"
@@ -16,10 +17,13 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/views/Popups.h"
 #include "framework/ads/Ads.h"
+#include "games/colourchain/boosters/BoosterViewController.h"
 #include "games/colourchain/level/GameConfig.h"
 #include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/level/TrackingData.h"
+#include "games/colourchain/play/ControllerLinks.h"
 #include "games/colourchain/popups/LevelPopups.h"
+#include "games/colourchain/screens/SettingPopup_ZMR.h"
 #include "games/colourchain/sound/SoundManager.h"
 #include "games/colourchain/ui/IngameView.h"
 
@@ -46,6 +50,8 @@ void GameController::Describe(Fields& f) {
     f.Optional("DrawNode", DrawNode);
     f.Optional("chainLineRenderer", chainLineRenderer);
     f.Optional("timer", timer);
+    f.Optional("playRoot", playRoot);
+    f.Optional("screen", screen);
     f.Optional("popInterval", popInterval);
     f.Optional("popScaleDuration", popScaleDuration);
     f.Optional("starJumpDuration", starJumpDuration);
@@ -55,13 +61,42 @@ void GameController::Describe(Fields& f) {
 }
 
 void GameController::OnCreate() {
-    // The first controller made stays the one while it lives.
-    if (!instance) instance = this;
+    // The first controller made stays the one while it lives, and the boosters, tutorials and cheats play on it.
+    if (instance) return;
+    instance = this;
+    links = std::make_unique<ControllerLinks>(*this);
+    SetBoosterGame(links.get());
+    SetTutorialGame(links.get());
+    SetCheatGame(links.get());
+    BoosterUIButton::onPressed = [](BoostType type) {
+        if (GameController* game = GameController::Ins()) game->OnBoosterBtnClick(type);
+    };
+    tevrinquass::GameEvents::onEnterGameplay.Add(this, &GameController::OnEnterGameplay);
 }
 
 void GameController::OnDestroy() {
     ++generation;
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    tevrinquass::GameEvents::onEnterGameplay.Remove(this);
+    BoosterUIButton::onPressed = nullptr;
+    SetBoosterGame(nullptr);
+    SetTutorialGame(nullptr);
+    SetCheatGame(nullptr);
+}
+
+void GameController::OnEnterGameplay() {
+    const ZMR_UserSaveData* save = ZMR_UserSaveData::Ins().Get();
+    PrepareGame(save ? save->Level : 1);
+}
+
+void GameController::OnSettingBtnClick() {
+    if (!gate.CanOpenSettings()) return;
+    SettingPopup_ZMR::Show([this] {
+        // The level's end is reported before the ladder walks down, so that a retry prepares the level again.
+        HandleEndLevel();
+        if (!Hooks().ShowLadderFromLose()) LevelLosePopup::Show();
+    });
 }
 
 int GameController::WaveCount() const {
@@ -81,6 +116,7 @@ const std::vector<LevelGoalConfig>& GameController::WaveGoals() const {
 void GameController::PrepareGame(int level) {
     if (isPrepared) return;
     isPrepared = true;
+    if (playRoot) playRoot->SetActive(true);
     const GameManager* manager = GameManager::Ins();
     const std::shared_ptr<LevelChain> chain = manager ? manager->levelChain.Load() : nullptr;
     levelNumber = std::max(1, level);
@@ -177,6 +213,7 @@ void GameController::ResetGame() {
     drawLineController->ClearAll();
     selection.clear();
     if (chainLineRenderer) chainLineRenderer->SetPoints({});
+    if (links) links->StopTutorialLine();
     gate.Reset();
     settling = false;
     settleEvaluates = false;
@@ -268,6 +305,10 @@ void GameController::RefreshView() {
 
 // Input: pick and drop each frame, the drag in the fixed step.
 void GameController::OnUpdate() {
+    if (playRoot && screen) {
+        const bool show = screen->IsActive() || isPrepared;
+        if (playRoot->IsActiveSelf() != show) playRoot->SetActive(show);
+    }
     if (!data) return;
     // The idle voice's clock runs while the level is played and nothing resolves or covers it.
     if (idleRunning && gate.IsIngame && !gate.isDoingChessAnimation && !Popups::AnyVisible() &&

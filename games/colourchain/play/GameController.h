@@ -21,6 +21,7 @@
 namespace ZMR {
 
 class IngameView;
+class ControllerLinks;
 
 class GameController : public Component {
 public:
@@ -50,6 +51,12 @@ public:
     void StopIdleVoiceTimer();
     void ResetIdleVoiceTimer();
     bool IdleVoiceDue() const { return idleDue; }
+
+    // The settings button of the level's screen: the settings popup, whose give-up ends the level and walks the
+    // ladder down (or shows the lose popup without one).
+    void OnSettingBtnClick();
+    // The ladder's Play: the saved level is prepared.
+    void OnEnterGameplay();
 
     // The boosters.
     void OnBoosterBtnClick(BoostType type);
@@ -109,6 +116,8 @@ public:
     float idleVoiceDelay = 30;
 
 private:
+    friend class ControllerLinks;
+
     void OnCreate() override;
     void OnDestroy() override;
     void OnUpdate() override;
@@ -139,6 +148,9 @@ private:
     Ref<Node> DrawNode;
     Ref<Line> chainLineRenderer;
     Ref<Ziriz2::PlayTimeTracking> timer;
+    // In the mode's scene: the board and its view show while the level's screen does, or a level is prepared.
+    Ref<Node> playRoot;
+    Ref<Node> screen;
 
     std::shared_ptr<LevelData> data;
     int levelNumber = 1;
@@ -174,6 +186,7 @@ private:
     void FinishBlast();
     // Everything timed for one level; cancelled together by the reset.
     int generation = 0;
+    std::unique_ptr<ControllerLinks> links;
 };
 
 } // namespace ZMR

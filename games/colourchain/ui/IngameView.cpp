@@ -88,6 +88,11 @@ void IngameView::Describe(Fields& f) {
     f.Optional("moneyBurstTemplate", moneyBurstTemplate);
     f.Optional("introText", introText);
     f.Action("OnClickAddTurnAdButton", &IngameView::OnClickAddTurnAdButton);
+    f.Action("OnSettingBtnClick", &IngameView::OnSettingBtnClick);
+}
+
+void IngameView::OnSettingBtnClick() {
+    if (GameController* game = GameController::Ins()) game->OnSettingBtnClick();
 }
 
 void IngameView::OnClickAddTurnAdButton() {

@@ -57,6 +57,8 @@ public:
     void OpenCase(float value, std::function<void(float share)> onShare);
     // The add-moves button's ad was watched: the configured extra moves.
     void OnClickAddTurnAdButton();
+    // The settings button: the controller's settings popup.
+    void OnSettingBtnClick();
     // The level's intro banner: it drops in with the level and wave, rises away, then `onDone` (which rolls the board).
     void PlayIntro(int level, int wave, int waves, std::function<void()> onDone);
     // The showcase's open cases show their money above them; `HideCaseValues` fades it.
