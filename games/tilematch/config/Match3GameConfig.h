@@ -12,6 +12,7 @@
 #include "framework/core/definitions/records/TypedId.h"
 #include "framework/core/definitions/rewards/RewardDetail.h"
 #include "framework/core/singletons/SingletonScriptObject.h"
+#include "games/tilematch/config/MatchSettings.h"
 #include "games/tilematch/rules/TilePool.h"
 
 namespace Match3 {
@@ -98,7 +99,7 @@ struct FortuneConfig : zelto::BaseData {};
 struct AvatarConfig : zelto::BaseData {};
 struct GemsCollectionConfig : zelto::BaseData {};
 
-class Match3GameConfig : public zelto::SingletonScriptObject<Match3GameConfig> {
+class Match3GameConfig : public zelto::SingletonScriptObject<Match3GameConfig>, public tilematch::MatchSettings {
 public:
     void Describe(Fields& f) override;
     // Whatever would stop a level from being set up: see the checks in the source.
@@ -122,11 +123,9 @@ public:
     std::vector<BonusConfig> bonusConfigs;
     std::vector<PiggyConfig> piggyConfigs;
     int matchAmount = 3;
-    float waitPlayDuration = 0;
     float itemScaleDelay = 0;
     float itemScaleDuration = 0;
     float itemMoveDuration = 0;
-    float itemRotateDuration = 0;
     float itemRotateChainDuration = 0;
     float itemReturnPoolDuration = 0;
     float itemShuffleDuration = 0;
@@ -139,72 +138,6 @@ public:
     float itemScaleY = 0;
     float itemScaleZ = 0;
     float itemClickScaleOffset = 0;
-    int maxStarAnimAmount = 20;
-    float starAnimSpeed = 0.5f;
-    float starAnimSpace = 0.05f;
-    float starBoostDuration_1to5 = 0;
-    float starBoostDuration_6to10 = 0;
-    float starBoostDuration_11to15 = 0;
-    float starBoostDuration_16to99 = 0;
-    float starBoostDuration_99toInf = 0;
-    float resetStarBoostDuration = 0;
-    float bonusTime = 0;
-    float freezeDuration = 0;
-    float needleDuration = 0;
-    int timeUpCost = 0;
-    int outOfBoxCost = 0;
-    int throwOutCost = 0;
-    int refillLifeCost = 0;
-    int magnetShopCost = 0;
-    int clockShopCost = 0;
-    int magnetShopAmount = 0;
-    int clockShopAmount = 0;
-    int startLevelRepeat = 1;
-    int levelReset = 0;
-    int levelChestStamp = 0;
-    int levelChestCoin = 0;
-    int levelChestBossterAmount = 0;
-    int starChestAmount = 0;
-    int starChestCoin = 0;
-    int starChestBossterAmount = 0;
-    int hintUnlockLevel = 0;
-    int freezeUnlockLevel = 0;
-    int throwOutUnlockLevel = 0;
-    int shuffleUnlockLevel = 0;
-    int magnetUnlockLevel = 0;
-    int clockUnlockLevel = 0;
-    bool isShopActive = false;
-    int winDecorAmount = 0;
-    int winCoinAmount = 0;
-    float outLineWidth = 5;
-    float hideLineDuration = 1;
-    float lightningDuration = 0;
-    float lightningWaitDuration = 0;
-    int leaderboardCoinReward = 0;
-    int dailyPuzzleWinCoins = 0;
-    int threshHoldCont = 0;
-    float collectDelay = 0;
-    float loadingDurForVip = 0;
-    int adsPackagedItemBonus = 0;
-    float adsSize = 0;
-    // Authored, read by no code of this mode.
-    int magnetAmount = 0;
-    int hintShopCost = 0;
-    int freezeShopCost = 0;
-    int throwOutShopCost = 0;
-    int shuffleShopCost = 0;
-    int hintShopAmount = 0;
-    int freezeShopAmount = 0;
-    int throwOutShopAmount = 0;
-    int shuffleShopAmount = 0;
-    int missionPassUnlockLevel = 0;
-    int dailyPuzzleUnlockLevel = 0;
-    int interAdsLevel = 0;
-    int dailyPuzzleWins3Coins = 0;
-    int dailyPuzzleWins10Coins = 0;
-    int dailyPuzzleWins30Coins = 0;
-    int threshHoldLose = 0;
-    int showSpecialOfferCount = 0;
 };
 
 // The faults of one level record that would break its set-up or its win, one text each; the content check and the
