@@ -93,4 +93,23 @@ void PlayFail() {
     PlaySfx("fail");
 }
 
+void PlayUseBooster(BoosterType type) {
+    switch (type) {
+        case BoosterType::Bomb:
+            PlaySfx("useBomb");
+            break;
+        case BoosterType::EraseShape:
+            PlaySfx("useErase");
+            break;
+        case BoosterType::Reroll:
+            PlaySfx("useReroll");
+            break;
+        case BoosterType::OneTile:
+            PlaySfx("useOneTile");
+            break;
+        case BoosterType::None:
+            break;
+    }
+}
+
 } // namespace tevrinquass::SoundManager

@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "games/blockpuzzle/rules/Types.h"
+
 namespace tevrinquass::SoundManager {
 
 inline constexpr std::string_view Database = "TevrinQuass";
@@ -30,5 +32,7 @@ void PlayEnterMinigame();
 void PlayChooseGameModeToBegin();
 void PlayCompleteTier();
 void PlayFail();
+// The sound of a booster as it is taken up.
+void PlayUseBooster(BoosterType type);
 
 } // namespace tevrinquass::SoundManager

@@ -16,6 +16,8 @@ class Image;
 
 namespace tevrinquass {
 
+class Booster;
+
 class ShapeSquare : public Component {
 public:
     void Describe(Fields& f) override;
@@ -106,8 +108,28 @@ protected:
     bool pressed = false;
 };
 
-// The one-tile booster's piece: placed like any shape, it spends the booster and leaves the offer as it is.
-class ShapeBooster : public Shape {};
+// The one-tile booster's piece: placed like any shape, it spends the booster and leaves the offer as it is. It acts
+// only while its button has stock, and marks the booster in use while it is held.
+class ShapeBooster : public Shape {
+public:
+    void SetHost(const Ref<Booster>& host) { this->host = host; }
+    void BackToPos() override;
+    void DestroyShape() override;
+
+protected:
+    void OnPointerDown(PointerEvent& event) override;
+    void OnPointerUp(PointerEvent& event) override;
+    void OnPointerClick(PointerEvent& event) override;
+    void OnDrag(PointerEvent& event) override;
+    void OnBeginDrag(PointerEvent& event) override;
+    void OnEndDrag(PointerEvent& event) override;
+
+private:
+    bool Usable() const;
+    void Hold();
+
+    Ref<Booster> host;
+};
 
 class ShapeRevive : public ShapeBase {
 public:

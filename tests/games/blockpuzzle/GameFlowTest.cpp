@@ -293,7 +293,7 @@ TEST_F(GameFlow, AnAddedBoosterIsWrittenAtOnce) {
     const auto stored = [] { return zelto::LocalData::Stored<TQSaveData>()["BoosterAmounts"]["Bomb"].AsInt(-1); };
     const int bombs = stored();
     ASSERT_GE(bombs, 0);
-    BoosterManager::AddBooster(BoosterType::Bomb);
+    BoosterManager::Ins()->AddBooster(BoosterType::Bomb);
     EXPECT_EQ(stored(), bombs + 1);
     EXPECT_FALSE(TQSaveData::Ins()->dirty);
 }
