@@ -146,6 +146,9 @@ void BoosterManager::EnableEraseShape(bool on) {
     if (canvasGroup && barParent) canvasGroup->GetNode().SetParent(barParent, Keep::LocalPose);
     if (const Ref<BoardManager> board = BoardManager::Ins()) {
         for (const Ref<Shape>& shape : board->Shapes()) {
+            // The squares take the tap that chooses the shape to erase.
+            for (const Ref<ShapeSquare>& square : shape->CurrentShape())
+                if (const Ref<Graphic> image = square->GetNode().Get<Graphic>()) image->raycastTarget = on;
             if (on) {
                 Tween::Kill(shape->GetNode());
                 const Vec3 scale = shape->GetNode().LocalScale();
