@@ -96,16 +96,16 @@ void PlayFail() {
 void PlayUseBooster(BoosterType type) {
     switch (type) {
         case BoosterType::Bomb:
-            PlaySfx("useBomb");
+            PlaySfx("itemBomb");
             break;
         case BoosterType::EraseShape:
-            PlaySfx("useErase");
+            PlaySfx("itemDelete");
             break;
         case BoosterType::Reroll:
-            PlaySfx("useReroll");
+            PlaySfx("itemReroll");
             break;
         case BoosterType::OneTile:
-            PlaySfx("useOneTile");
+            PlaySfx("itemBlock");
             break;
         case BoosterType::None:
             break;

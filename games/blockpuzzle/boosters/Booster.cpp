@@ -245,7 +245,8 @@ void BoosterOneTille::CheckReCreateTile() {
     if (!shape->CurrentShape().empty()) return;
     const ShapeData* one = TQShapeCatalogue::Ins()->BoosterShape();
     if (!one) return;
-    const int pick = Random::Rules().Range(0, static_cast<int>(tileColors.size()));
+    // Apart from the offers' stream, as the piece's money roll is.
+    const int pick = Random::Effects().Range(0, static_cast<int>(tileColors.size()));
     shape->RequestNewShape(*one, tileColors.empty() ? nullptr : &tileColors[static_cast<size_t>(pick)]);
 }
 

@@ -194,7 +194,7 @@ void Shape::SetMoney() {
     if (currentShape.empty() || goalItemType != GoalItemType::None) return;
     std::vector<GoalItemType> gems;
     for (const Ref<ShapeSquare>& square : currentShape) gems.push_back(square->goalItemType);
-    ShapeBase::SetMoney(ShapeBuild::RollMoneySquares(gems, Config().RuleConfig->MaxTileHaveMoney, Random::Rules()));
+    ShapeBase::SetMoney(ShapeBuild::RollMoneySquares(gems, Config().RuleConfig->MaxTileHaveMoney, Chance()));
 }
 
 bool Shape::Ignored() const {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/pointer/PointerEvent.h"
 #include "games/blockpuzzle/data/TevrinQuassConfig.h"
@@ -102,6 +103,8 @@ protected:
     void OnBeginDrag(PointerEvent& event) override;
 
     bool Ignored() const;
+    // The stream that the money roll draws from.
+    virtual RandomStream& Chance() const { return Random::Rules(); }
     Vec2 PointerInParent(const PointerEvent& event) const;
 
     Vec2 offset{0, 0};
@@ -123,6 +126,9 @@ protected:
     void OnDrag(PointerEvent& event) override;
     void OnBeginDrag(PointerEvent& event) override;
     void OnEndDrag(PointerEvent& event) override;
+
+    // The piece is drawn apart from the offers, so that a booster in stock changes no offer.
+    RandomStream& Chance() const override { return Random::Effects(); }
 
 private:
     bool Usable() const;

@@ -14,6 +14,7 @@
 #include "games/blockpuzzle/board/BoosterManager.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/ScoreManager.h"
+#include "games/blockpuzzle/boosters/Booster.h"
 #include "games/blockpuzzle/ladder/StreakManager.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/ladder/StreakViewController.h"
@@ -296,6 +297,99 @@ TEST_F(GameFlow, AnAddedBoosterIsWrittenAtOnce) {
     BoosterManager::Ins()->AddBooster(BoosterType::Bomb);
     EXPECT_EQ(stored(), bombs + 1);
     EXPECT_FALSE(TQSaveData::Ins()->dirty);
+}
+
+// The bomb blasts the occupied cells of its 3 x 3 and spends one only when it hits something.
+TEST_F(GameFlow, TheBombClearsWhatItHitsAndSpendsOnlyThen) {
+    Enter(PlayMode::Adventure);
+    BoosterManager& boosters = *BoosterManager::Ins();
+    BoardManager& board = *BoardManager::Ins();
+    const Ref<Bomb> bomb = World::FindAll<Bomb>().at(0);
+    const auto stock = [] { return BoosterManager::Amounts()[BoosterType::Bomb]; };
+    boosters.AddBooster(BoosterType::Bomb);
+    struct Case {
+        const char* what;
+        TileAddress at;
+        std::vector<TileAddress> filled;
+        int spent;
+    };
+    const Case cases[] = {
+        {"a corner reaches four cells", {0, 0}, {{0, 0}, {1, 1}, {2, 2}, {0, 2}}, 1},
+        {"an edge reaches six", {0, 4}, {{0, 3}, {1, 5}, {2, 4}}, 1},
+        {"nothing under it costs nothing", {4, 4}, {{0, 0}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int row = 0; row < 8; ++row) {
+            for (int column = 0; column < 8; ++column) board.Context().At(row, column)->ResetSquare();
+        }
+        for (const TileAddress& cell : c.filled) board.Context().At(cell.rowIndex, cell.columnIndex)->ActivateSquare();
+        const int before = stock();
+        bomb->GetNode().SetPosition(board.Context().At(c.at.rowIndex, c.at.columnIndex)->GetNode().Position());
+        boosters.BombDragging = bomb;
+        boosters.BoosterTypeUsing = BoosterType::Bomb;
+        boosters.CheckBombPlace();
+        EXPECT_EQ(stock(), before - c.spent);
+        for (const TileAddress& cell : c.filled) {
+            const bool reached =
+                std::abs(cell.rowIndex - c.at.rowIndex) <= 1 && std::abs(cell.columnIndex - c.at.columnIndex) <= 1;
+            EXPECT_EQ(board.Context().At(cell.rowIndex, cell.columnIndex)->SquareOccupied, !reached);
+        }
+        EXPECT_FALSE(boosters.BombDragging);
+        EXPECT_EQ(boosters.BoosterTypeUsing, BoosterType::None);
+        RunSeconds(0.3f);
+    }
+}
+
+// A Classic game writes its own slot when the stock changes; the Adventure slot is left as it was.
+TEST_F(GameFlow, AClassicBoosterChangeSavesTheClassicBoard) {
+    Enter(PlayMode::Classic);
+    BoardSaveData::Ins()->ClearAll();
+    BoosterManager::Ins()->AddBooster(BoosterType::Reroll);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(BoardSaveData::Ins()->GetClassic());
+    EXPECT_FALSE(BoardSaveData::Ins()->HasAdventure());
+}
+
+// A reroll onto a board where nothing fits ends the game, as a placement's would.
+TEST_F(GameFlow, ARerollThatLeavesNoFitLosesTheGame) {
+    Enter(PlayMode::Adventure);
+    BoardManager& board = *BoardManager::Ins();
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 8; ++column) board.Context().At(row, column)->ActivateSquare();
+    }
+    const Ref<BoosterReroll> reroll = World::FindAll<BoosterReroll>().at(0);
+    BoosterManager::Ins()->AddBooster(BoosterType::Reroll);
+    reroll->OnClickUse();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(GameplayManager::Ins()->IsInGame);
+}
+
+// A game that ends takes back a held bomb and leaves erase mode: nothing is spent after it.
+TEST_F(GameFlow, TheEndOfAGameReturnsTheBombAndCancelsErase) {
+    Enter(PlayMode::Adventure);
+    BoosterManager& boosters = *BoosterManager::Ins();
+    boosters.AddBooster(BoosterType::EraseShape);
+    const Ref<Bomb> bomb = World::FindAll<Bomb>().at(0);
+    const Vec3 home = bomb->GetNode().LocalPosition();
+    bomb->GetNode().SetPosition(BoardManager::Ins()->Context().At(3, 3)->GetNode().Position());
+    boosters.BombDragging = bomb;
+    boosters.BoosterTypeUsing = BoosterType::Bomb;
+    RunFrames(2);
+    const Ref<BoosterEraseShape> erase = World::FindAll<BoosterEraseShape>().at(0);
+    GameplayManager::Ins()->StopGame();
+    EXPECT_FALSE(boosters.BombDragging);
+    EXPECT_EQ(bomb->GetNode().LocalPosition(), home);
+    EXPECT_FALSE(BoardManager::Ins()->Context().At(3, 3)->GetNode().FindChild("BombMark")->IsActive());
+
+    // Erase entered just before the end is gone with it.
+    boosters.BoosterTypeUsing = BoosterType::None;
+    GameplayManager::Ins()->IsInGame = true;
+    erase->OnClickUseBooster();
+    ASSERT_EQ(boosters.BoosterTypeUsing, BoosterType::EraseShape);
+    GameplayManager::Ins()->StopGame();
+    EXPECT_EQ(boosters.BoosterTypeUsing, BoosterType::None);
+    EXPECT_FALSE(World::FindAll<BoosterEraseShape>().at(0)->GetNode().Parent()->Name() == "FrontOverlay");
 }
 
 // A new run's ladder is laid out lowest rung first, each higher rung one row above the last, and then walked over:
