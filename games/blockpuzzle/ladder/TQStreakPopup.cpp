@@ -13,6 +13,7 @@
 #include "games/blockpuzzle/board/BoardManager.h"
 #include "games/blockpuzzle/board/Consts.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
+#include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/board/TQManager.h"
 #include "games/blockpuzzle/board/WaitTimeCache.h"
 #include "games/blockpuzzle/data/Utility.h"
@@ -113,6 +114,7 @@ Routine TQStreakPopup::PlayTierIntroOnce() {
     SetContainerActive(tierContainer, false);
     SetContainerActive(introTierContainer, true);
     ClearContainer(introTierContainer);
+    SoundManager::PlayRuleMode(StreakProperty::MoneyModeEnum);
 
     const float pitch = RowPitch();
     const float startY = introPadding + tierHeight / 2 - introTierContainer->Size().y / 2;
@@ -151,6 +153,7 @@ Routine TQStreakPopup::PlayTierIntroOnce() {
 
     std::ranges::stable_sort(rows, {}, &StreakMoneyTierView::Money);
     co_await WaitTimeCache::Get(1.5f);
+    SoundManager::PlayIntroRule(StreakProperty::MoneyModeEnum);
     co_await WaitTimeCache::Wait0_5;
     for (const Ref<StreakMoneyTierView>& row : rows) {
         row->fadeDuration = greenFadeDur;
@@ -161,9 +164,11 @@ Routine TQStreakPopup::PlayTierIntroOnce() {
     co_await WaitTimeCache::Get(IntroPauseSeconds(StreakProperty::MoneyModeEnum));
 
     const bool free = StreakProperty::MoneyModeEnum == MoneyModeEnum::M500K;
+    int point = 0;
     for (const Ref<StreakMoneyTierView>& row : rows) {
         if (!row->IsSpecialTier()) continue;
         row->fadeDuration = 0.2f;
+        SoundManager::PlayPoint(point++);
         row->SetHighlight(false);
         co_await WaitTimeCache::Wait0_2;
         row->fadeDuration = 2;
@@ -171,7 +176,12 @@ Routine TQStreakPopup::PlayTierIntroOnce() {
         co_await WaitTimeCache::Get(free ? 0.8f : 0.5f);
     }
     co_await WaitTimeCache::Wait0_5;
+    // The boosters are named one by one over the next 12 s, their first 3 s after the rule.
+    SoundManager::PlayBoosterRule();
+    for (int item = 0; item < SoundManager::itemIntroLines; ++item)
+        Tween::Delay(this, 3 + 1.0f * static_cast<float>(item), [item] { SoundManager::PlayItemIntro(item); });
     co_await WaitTimeCache::Get(12);
+    SoundManager::PlayChallengeIntro();
     co_await WaitTimeCache::Wait1;
     SetContainerActive(introTierContainer, false);
 }
@@ -196,6 +206,7 @@ Routine TQStreakPopup::PlayCompleteTier() {
     }
     const MilestoneData* below = StreakProperty::GetMilestoneDataByIndex(passed - 1);
     SetCurrentMoneyText(below ? below->Money : 0);
+    SoundManager::PlayCompleteTier(StreakProperty::MoneyModeEnum, passed);
     for (size_t k = 0; k < rung; ++k) tierViews[k]->SetClaimed(true);
     currentTier = tierViews[rung];
     currentTier->SetIdle(true);
@@ -243,6 +254,7 @@ Routine TQStreakPopup::PlayFailTier() {
         co_await WaitTimeCache::Get(0.6f);
         SetCurrentMoneyText(paid->Money);
     }
+    SoundManager::PlayFail();
     co_await WaitTimeCache::Get(2 + autoProgressDelay);
     AutoClaim();
 }
@@ -265,6 +277,7 @@ void TQStreakPopup::OnClickStartGame() {
     // The screen shows first: the first entry starts the board as it first shows, later ones restart it on it.
     GameEventBus::Send(Consts::GOTOTQGAMEPLAY);
     GameEvents::onEnterGameplay();
+    SoundManager::PlayChallenge();
     TrackingHandler::SendStartMilestone();
     StopRoutines(this);
     Hide();

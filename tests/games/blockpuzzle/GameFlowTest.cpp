@@ -4,6 +4,7 @@
 #include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/time/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -18,6 +19,7 @@
 #include "games/blockpuzzle/ladder/StreakManager.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/ladder/StreakViewController.h"
+#include "games/blockpuzzle/ladder/TQStreakPopup.h"
 #include "games/blockpuzzle/popups/PopupEndGame.h"
 #include "games/blockpuzzle/popups/PopupFakeLoading.h"
 #include "games/blockpuzzle/popups/PopupRemind.h"
@@ -390,6 +392,36 @@ TEST_F(GameFlow, TheEndOfAGameReturnsTheBombAndCancelsErase) {
     GameplayManager::Ins()->StopGame();
     EXPECT_EQ(boosters.BoosterTypeUsing, BoosterType::None);
     EXPECT_FALSE(World::FindAll<BoosterEraseShape>().at(0)->GetNode().Parent()->Name() == "FrontOverlay");
+}
+
+// A new run's intro speaks its lines in order, from the ladder's rule to the challenge of the first rung.
+TEST_F(GameFlow, TheLadderIntroIsVoicedFromItsRuleToTheChallenge) {
+    StreakManager::StartMode(MoneyModeEnum::M500K);
+    const Ref<TQStreakPopup> popup = Feature::Streak::StreakPopup::Show({}).As<TQStreakPopup>();
+    ASSERT_TRUE(popup);
+    std::vector<std::string> heard;
+    const auto listen = [&heard] {
+        for (const Ref<Sound>& sound : Audio::Playing()) {
+            const std::string& id = sound->Clip().Id();
+            if (id.starts_with("TevrinQuassVoice/") && std::ranges::find(heard, id) == heard.end()) heard.push_back(id);
+        }
+    };
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        RunFrames(1);
+        listen();
+    }
+    popup->OnClickStartGame();
+    RunFrames(2);
+    listen();
+    const std::vector<std::string> expected{"mode500k",    "ruleMode0",   "points0",    "rule",
+                                            "itemIntros0", "itemIntros3", "openGames2", "challenges0"};
+    size_t at = 0;
+    for (const std::string& line : expected) {
+        const auto found =
+            std::find(heard.begin() + static_cast<std::ptrdiff_t>(at), heard.end(), "TevrinQuassVoice/" + line);
+        ASSERT_NE(found, heard.end()) << line << " not heard in its place";
+        at = static_cast<size_t>(found - heard.begin());
+    }
 }
 
 // A new run's ladder is laid out lowest rung first, each higher rung one row above the last, and then walked over:
