@@ -47,11 +47,32 @@ void StopSfx(std::string_view name) {
     Playing().erase(found);
 }
 
-void PlayBGMusic() {
-    if (music) return;
-    const AudioClip clip = AudioClip::Find(Database, "bgMusic");
+namespace {
+
+void StartMusic(std::string_view name, float volume, bool loop) {
+    StopInGameMusic();
+    const AudioClip clip = AudioClip::Find(Database, name);
     if (!clip) return;
-    music = Audio::Play(clip, {.loop = true, .group = "Music"});
+    music = Audio::Play(clip, {.volume = volume, .loop = loop, .group = "Music"});
+}
+
+} // namespace
+
+void PlayBGMusic() {
+    // Well under the effects.
+    StartMusic("BGMusic", 0.3f, true);
+}
+
+void PlayMainMenuMusic() {
+    PlayMusicIndex(0, true, true);
+}
+
+void PlayIngameMusic() {
+    PlayMusicIndex(Random::Effects().Range(0, ingameTracks), true, false);
+}
+
+void PlayMusicIndex(int current, bool isLoop, bool isMMN) {
+    StartMusic(isMMN ? std::string("MMN") : fmt::format("ingameTracks{}", current), 1, isLoop);
 }
 
 void StopInGameMusic() {

@@ -19,6 +19,11 @@ void PlaySfx(std::string_view name);
 // Stops every playing copy of the named sound.
 void StopSfx(std::string_view name);
 void PlayBGMusic();
+// Kept for the menu and for a choice of in-game tunes; the mode itself plays the one above.
+inline constexpr int ingameTracks = 2;
+void PlayMainMenuMusic();
+void PlayIngameMusic();
+void PlayMusicIndex(int current, bool isLoop, bool isMMN);
 void StopInGameMusic();
 void SetMusicEnabled(bool enabled);
 void SetSfxEnabled(bool enabled);

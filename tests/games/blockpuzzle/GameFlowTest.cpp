@@ -11,6 +11,7 @@
 #include "engine/views/GameEventBus.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "framework/store/purchases/ShippedProducts.h"
+#include "games/blockpuzzle/audio/VibrationManager.h"
 #include "games/blockpuzzle/board/BoardManager.h"
 #include "games/blockpuzzle/board/BoosterManager.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
@@ -29,6 +30,7 @@
 #include "games/blockpuzzle/screens/TQCanvasTop.h"
 #include "games/blockpuzzle/shapes/Shape.h"
 #include "games/blockpuzzle/shapes/ShapeSpawner.h"
+#include "platform/device/Haptics.h"
 #include "tests/support/Harness.h"
 
 namespace tevrinquass {
@@ -422,6 +424,34 @@ TEST_F(GameFlow, TheLadderIntroIsVoicedFromItsRuleToTheChallenge) {
         ASSERT_NE(found, heard.end()) << line << " not heard in its place";
         at = static_cast<size_t>(found - heard.begin());
     }
+}
+
+// The haptics switch gates every buzz, and each kind asks for its own length.
+TEST_F(GameFlow, VibrationFollowsTheSwitchAndTheKind) {
+    std::vector<int64_t> asked;
+    platform::Haptics::onVibrate.Add(App, [&asked](int64_t ms) { asked.push_back(ms); });
+    UserProperty::SetHapticOn(false);
+    VibrationManager::Play(VibrateType::Failure);
+    VibrationManager::Custom(40);
+    EXPECT_TRUE(asked.empty());
+    UserProperty::SetHapticOn(true);
+    VibrationManager::Play(VibrateType::Failure);
+    VibrationManager::Custom(40);
+    EXPECT_EQ(asked, (std::vector<int64_t>{150, 40}));
+}
+
+// A sound switch that is off shows its mute mark; pressing it turns the sound on and the mark away, and the choice
+// is the player's next time too.
+TEST_F(GameFlow, ASwitchedOffSoundShowsItsMuteMark) {
+    UserProperty::SetMusicOn(false);
+    const Ref<PopupSetting> popup = PopupSetting::Show({});
+    RunFrames(2);
+    const Ref<Node> mute = popup->GetNode().FindDescendant("musicMute");
+    ASSERT_TRUE(mute);
+    EXPECT_TRUE(mute->IsActive());
+    popup->ToggleMusic(true);
+    EXPECT_FALSE(mute->IsActive());
+    EXPECT_TRUE(UserProperty::MusicOn());
 }
 
 // A new run's ladder is laid out lowest rung first, each higher rung one row above the last, and then walked over:
