@@ -11,11 +11,13 @@
 #include "engine/views/GameEventBus.h"
 #include "framework/core/playerdata/widgets/UICurrency.h"
 #include "games/blockpuzzle/board/BoardManager.h"
+#include "games/blockpuzzle/board/BoosterManager.h"
 #include "games/blockpuzzle/board/Consts.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/board/TQManager.h"
 #include "games/blockpuzzle/board/WaitTimeCache.h"
+#include "games/blockpuzzle/boosters/Booster.h"
 #include "games/blockpuzzle/data/Utility.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/ladder/StreakViewController.h"
@@ -41,6 +43,8 @@ void TQStreakPopup::Describe(Fields& f) {
     StreakPopup::Describe(f);
     f.Optional("currentMoneyText", currentMoneyText);
     f.Optional("matchPlayButton", matchPlayButton);
+    f.Optional("boosterNode", boosterNode);
+    f.Optional("boosterRemainings", boosterRemainings);
     f.Optional("popupRect", popupRect);
     f.Optional("ladderRect", ladderRect);
     f.Optional("moneyNode", moneyNode);
@@ -52,6 +56,21 @@ void TQStreakPopup::OnShow() {
     StreakPopup::OnShow();
     FixPopupSize();
     SetButtonPosition();
+    CheckShowBoosterNode();
+    SetBoosterAmount();
+}
+
+void TQStreakPopup::CheckShowBoosterNode() {
+    if (boosterNode) boosterNode->SetActive(true);
+    for (const Ref<BoosterRemaining>& icon : boosterRemainings) icon->Refresh();
+}
+
+void TQStreakPopup::SetBoosterAmount() {
+    const BoosterAmounts amounts = BoosterManager::Amounts();
+    for (const Ref<BoosterRemaining>& icon : boosterRemainings) {
+        const auto found = amounts.find(icon->Type());
+        icon->SetCountRemaining(found == amounts.end() ? 0 : found->second);
+    }
 }
 
 void TQStreakPopup::FixPopupSize() {
@@ -178,8 +197,15 @@ Routine TQStreakPopup::PlayTierIntroOnce() {
     co_await WaitTimeCache::Wait0_5;
     // The boosters are named one by one over the next 12 s, their first 3 s after the rule.
     SoundManager::PlayBoosterRule();
-    for (int item = 0; item < SoundManager::itemIntroLines; ++item)
-        Tween::Delay(this, 3 + 1.0f * static_cast<float>(item), [item] { SoundManager::PlayItemIntro(item); });
+    const Tween items = Tween::Sequence(this).ThenWait(3);
+    int item = 0;
+    for (const Ref<BoosterRemaining>& icon : boosterRemainings) {
+        items.Then(Tween::Scale(icon->GetNode(), 1.1f, 0.15f).Ease(Ease::OutBack))
+            .ThenCall(this, [item] { SoundManager::PlayItemIntro(item); })
+            .Then(Tween::Scale(icon->GetNode(), 1, 0.15f).Ease(Ease::OutBack))
+            .ThenWait(0.7f);
+        ++item;
+    }
     co_await WaitTimeCache::Get(12);
     SoundManager::PlayChallengeIntro();
     co_await WaitTimeCache::Wait1;
