@@ -17,6 +17,7 @@
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/ScoreManager.h"
 #include "games/blockpuzzle/boosters/Booster.h"
+#include "games/blockpuzzle/effects/PraiseEffects.h"
 #include "games/blockpuzzle/ladder/StreakManager.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/ladder/StreakViewController.h"
@@ -452,6 +453,46 @@ TEST_F(GameFlow, ASwitchedOffSoundShowsItsMuteMark) {
     popup->ToggleMusic(true);
     EXPECT_FALSE(mute->IsActive());
     EXPECT_TRUE(UserProperty::MusicOn());
+}
+
+// Each praise event shows its own word with its own sound, only during a game, and the game's end hides them.
+TEST_F(GameFlow, EachPraiseShowsItsWordWithItsSound) {
+    Enter(PlayMode::Classic);
+    const Ref<Node> praise = &World::FindAll<NotifyTextEffect>().at(0)->GetNode();
+    struct Case {
+        Event<>* event;
+        const char* word;
+        const char* sound;
+    };
+    const Case cases[] = {
+        {&GameEvents::goodEffect, "good", "goodFX"},
+        {&GameEvents::greatEffect, "great", "greatFX"},
+        {&GameEvents::excellentEffect, "excellent", "excellentFX"},
+        {&GameEvents::perfectEffect, "perfect", "perfectFX"},
+        {&GameEvents::amazingEffect, "amazing", "amazingFX"},
+        {&GameEvents::newScoreEffect, "newScore", "newScoreFx"},
+        {&GameEvents::allClearEffect, "allClear", "allClearFX"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        (*c.event)();
+        RunFrames(2);
+        EXPECT_TRUE(praise->FindChild(c.word)->IsActive());
+        const auto playing = Audio::Playing();
+        EXPECT_TRUE(std::ranges::any_of(playing, [&c](const Ref<Sound>& sound) {
+            return sound->Clip().Id() == std::string("TevrinQuass/") + c.sound;
+        }));
+        RunSeconds(2);
+        EXPECT_FALSE(praise->FindChild(c.word)->IsActive());
+    }
+    GameEvents::comboEfect(12);
+    RunFrames(2);
+    EXPECT_TRUE(praise->FindChild("BigCombo")->IsActive());
+    EXPECT_FALSE(praise->FindDescendant("Digit3")->IsActive());
+    GameEvents::goodEffect();
+    GameEvents::onEndGame();
+    EXPECT_FALSE(praise->FindChild("good")->IsActive());
+    EXPECT_FALSE(praise->FindChild("BigCombo")->IsActive());
 }
 
 // A new run's ladder is laid out lowest rung first, each higher rung one row above the last, and then walked over:
