@@ -17,6 +17,7 @@
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/ScoreManager.h"
 #include "games/blockpuzzle/boosters/Booster.h"
+#include "games/blockpuzzle/effects/CameraShake.h"
 #include "games/blockpuzzle/effects/PraiseEffects.h"
 #include "games/blockpuzzle/ladder/StreakManager.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
@@ -493,6 +494,24 @@ TEST_F(GameFlow, EachPraiseShowsItsWordWithItsSound) {
     GameEvents::onEndGame();
     EXPECT_FALSE(praise->FindChild("good")->IsActive());
     EXPECT_FALSE(praise->FindChild("BigCombo")->IsActive());
+}
+
+// A shake moves the camera, and with it the screen, only along the axes asked for, and puts it back at its rest.
+TEST_F(GameFlow, AShakeMovesTheCameraAndRestoresItsRest) {
+    Enter(PlayMode::Classic);
+    Node& camera = World::FindAll<CameraShake>().at(0)->GetNode();
+    const Vec3 rest = camera.LocalPosition();
+    GameEvents::shakeCam(ShakeParam{15, true, false});
+    bool moved = false;
+    for (int frame = 0; frame < 6; ++frame) {
+        RunFrames(1);
+        EXPECT_EQ(camera.LocalPosition().x, rest.x);
+        moved = moved || camera.LocalPosition().y != rest.y;
+        EXPECT_LE(std::abs(camera.LocalPosition().y - rest.y), 0.15f + 1e-5f);
+    }
+    EXPECT_TRUE(moved);
+    RunSeconds(0.5f);
+    EXPECT_EQ(camera.LocalPosition(), rest);
 }
 
 // A new run's ladder is laid out lowest rung first, each higher rung one row above the last, and then walked over:
