@@ -15,6 +15,7 @@
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/data/Utility.h"
+#include "games/blockpuzzle/effects/StarScoreEffect.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/shapes/Shape.h"
 
@@ -60,6 +61,7 @@ void ScoreManager::Describe(Fields& f) {
     f.Optional("scoreSlider", scoreSlider);
     f.Optional("goalViews", goalViews);
     f.Optional("hapticSource", hapticSource);
+    f.Optional("starScoreEffect", starScoreEffect);
     f.Action("CheatWin", &ScoreManager::CheatWin);
 }
 
@@ -81,6 +83,7 @@ void ScoreManager::StartGame() {
     state.StartGame(mode, UserProperty::TevrinQuassBestScore());
     hasTarget = false;
     if (const Ref<EffectManager> effects = EffectManager::Ins()) effects->EndComboBoard();
+    if (starScoreEffect) starScoreEffect->EndCombo();
     SwitchMode(mode);
     bestScoreText->SetScoreImmediate(UserProperty::TevrinQuassBestScore());
     scoreClassicText->RefreshScore();
@@ -223,6 +226,15 @@ void ScoreManager::Play(const ScoreOutcome& outcome) {
     // The camera shakes only when something listens for it.
     if (outcome.shake && GameEvents::shakeCam.HasHandlers()) {
         GameEvents::shakeCam(ShakeParam{outcome.shake->severity, outcome.shake->vertical, outcome.shake->horizontal});
+    }
+    if (starScoreEffect) {
+        if (outcome.strongStar) {
+            starScoreEffect->PlayStrongEffect(2 * Config().GameplayConfig->Duration);
+        } else if (outcome.startCombo) {
+            starScoreEffect->StartCombo();
+        } else if (outcome.endCombo) {
+            starScoreEffect->EndCombo();
+        }
     }
     for (const PraiseAt& at : outcome.praises) {
         if (at.delay <= 0) {

@@ -19,6 +19,7 @@
 #include "games/blockpuzzle/boosters/Booster.h"
 #include "games/blockpuzzle/effects/CameraShake.h"
 #include "games/blockpuzzle/effects/PraiseEffects.h"
+#include "games/blockpuzzle/effects/StarScoreEffect.h"
 #include "games/blockpuzzle/ladder/StreakManager.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/ladder/StreakViewController.h"
@@ -512,6 +513,24 @@ TEST_F(GameFlow, AShakeMovesTheCameraAndRestoresItsRest) {
     EXPECT_TRUE(moved);
     RunSeconds(0.5f);
     EXPECT_EQ(camera.LocalPosition(), rest);
+}
+
+// The combo star comes in with the second line in a row and leaves when a new game starts.
+TEST_F(GameFlow, TheComboStarComesWithTheComboAndGoesWithTheGame) {
+    Enter(PlayMode::Classic);
+    const Ref<Node> star = &World::FindAll<StarScoreEffect>().at(0)->GetNode();
+    const Ref<Node> main = star->FindChild("StarMain");
+    EXPECT_FALSE(main->IsActive());
+    DropCompletingTheBottomRow(0);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(main->IsActive());
+    DropCompletingTheBottomRow(1);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(main->IsActive());
+    EXPECT_GT(main->LocalScale().x, 0.5f);
+    GameEvents::onStartGame();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(main->IsActive());
 }
 
 // A new run's ladder is laid out lowest rung first, each higher rung one row above the last, and then walked over:
