@@ -167,9 +167,11 @@ void ScoreManager::OnGetScore() {
     const Ref<BoardManager> board = BoardManager::Ins();
     const ScoredCells& scored = board->Scored();
     cleared.clear();
+    clearedAt.clear();
     for (const TileAddress& cell : scored.all) {
         const Tile& tile = *board->Context().At(cell.rowIndex, cell.columnIndex);
         cleared.push_back({tile.goalItemType, tile.HasMoney});
+        clearedAt.push_back(tile.GetNode().Position());
     }
     Placement placement = BasePlacement();
     placement.held = game->DraggingShape && !game->DraggingShape->CurrentShape().empty();
@@ -188,7 +190,11 @@ void ScoreManager::OnGetScore() {
 
 void ScoreManager::OnBombUsed(const std::vector<Ref<Tile>>& tiles) {
     cleared.clear();
-    for (const Ref<Tile>& tile : tiles) cleared.push_back({tile->goalItemType, tile->HasMoney});
+    clearedAt.clear();
+    for (const Ref<Tile>& tile : tiles) {
+        cleared.push_back({tile->goalItemType, tile->HasMoney});
+        clearedAt.push_back(tile->GetNode().Position());
+    }
     Placement placement = BasePlacement();
     placement.squares = static_cast<int>(tiles.size());
     placement.cleared = cleared;
@@ -244,9 +250,18 @@ void ScoreManager::Play(const ScoreOutcome& outcome) {
         }
     }
     if (outcome.newBest) UserProperty::TevrinQuassBestScore.Set(state.totalScore);
+    const Ref<EffectManager> effects = EffectManager::Ins();
     for (const GemFlight& flight : outcome.gems) {
         for (const Ref<GoalItemView>& view : goalViews) {
-            if (view->Type() == flight.gem) view->SetCount(flight.newCount);
+            if (view->Type() != flight.gem) continue;
+            const auto cell = static_cast<size_t>(flight.cell);
+            // The counter takes the new count as its gem lands.
+            if (effects && cell < clearedAt.size()) {
+                effects->PlayAnimGoalItemFly(clearedAt[cell], flight.gem, view, flight.newCount);
+            } else {
+                view->SetCount(flight.newCount);
+            }
+            break;
         }
     }
     UpdateTexts();

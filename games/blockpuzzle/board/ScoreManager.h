@@ -97,6 +97,8 @@ private:
     TargetData currentTarget;
     bool hasTarget = false;
     std::vector<ClearedCell> cleared;
+    // Where each cleared cell stood, for its gem's flight.
+    std::vector<Vec3> clearedAt;
 };
 
 } // namespace tevrinquass

@@ -8,12 +8,14 @@
 #include "engine/core/time/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/text/Label.h"
 #include "engine/views/GameEventBus.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "framework/store/purchases/ShippedProducts.h"
 #include "games/blockpuzzle/audio/VibrationManager.h"
 #include "games/blockpuzzle/board/BoardManager.h"
 #include "games/blockpuzzle/board/BoosterManager.h"
+#include "games/blockpuzzle/board/EffectManager.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/ScoreManager.h"
 #include "games/blockpuzzle/boosters/Booster.h"
@@ -531,6 +533,28 @@ TEST_F(GameFlow, TheComboStarComesWithTheComboAndGoesWithTheGame) {
     GameEvents::onStartGame();
     RunSeconds(0.5f);
     EXPECT_FALSE(main->IsActive());
+}
+
+// A collected gem flies from its cell to its counter, which shows the new count only as the gem lands.
+TEST_F(GameFlow, AGemFliesToItsCounterWhichCountsOnArrival) {
+    Enter(PlayMode::Adventure);
+    const Ref<Node> goals = ScoreManager::Ins()->GetNode().FindDescendant("Goals");
+    goals->SetActive(true);
+    const Ref<GoalItemView> counter = goals->FindChild("Goal0")->Get<GoalItemView>();
+    counter->GetNode().SetActive(true);
+    counter->SetCount(3);
+    const Ref<Label> count = counter->GetNode().FindChild("Count")->Get<Label>();
+    const Vec3 cell = BoardManager::Ins()->Context().At(6, 1)->GetNode().Position();
+    EffectManager::Ins()->PlayAnimGoalItemFly(cell, GoalItemType::GemBlue, counter, 2);
+    RunSeconds(0.5f);
+    const Ref<Node> gem = EffectManager::Ins()->GetNode().FindChild("GemFly");
+    ASSERT_TRUE(gem);
+    EXPECT_NE(gem->Position(), cell);
+    EXPECT_EQ(count->Text(), "3");
+    RunSeconds(0.6f);
+    EXPECT_EQ(count->Text(), "2");
+    RunFrames(2);
+    EXPECT_FALSE(EffectManager::Ins()->GetNode().FindChild("GemFly"));
 }
 
 // A new run's ladder is laid out lowest rung first, each higher rung one row above the last, and then walked over:
