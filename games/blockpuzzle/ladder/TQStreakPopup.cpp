@@ -90,6 +90,8 @@ void TQStreakPopup::SetButtonPosition() {
     for (const Ref<Button>& button : {matchPlayButton, continueButton, claimButton}) {
         if (button) button->GetNode().SetAnchoredPosition(Vec2(0, centre.y - half - 110));
     }
+    // The stock sits under the buttons.
+    if (boosterNode) boosterNode->SetAnchoredPosition(Vec2(0, centre.y - half - 250));
     if (moneyNode) moneyNode->SetAnchoredPosition(Vec2(0, centre.y + half + 110));
 }
 
