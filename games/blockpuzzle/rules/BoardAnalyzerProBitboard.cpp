@@ -201,7 +201,7 @@ float BoardAnalyzerProBitboard::CalculateBoardScore(const Bits& bits, int nodesP
            rectWeight * EvaluateRectangularityBit(bits) -
            holeWeight * static_cast<float>(EvaluateHolePenaltyBit(bits)) -
            groupWeight * static_cast<float>(CountEmptyComponents(bits)) -
-           newHoleWeight * static_cast<float>(EvaluateHolePenaltyBit(bits)) -
+           newHoleWeight * static_cast<float>(CountNewHolesCreated(bits)) -
            perimeterWeight * static_cast<float>(EvaluateNewPerimeterPenalty(bits)) +
            nodeWeight * static_cast<float>(nodesPlaced);
 }

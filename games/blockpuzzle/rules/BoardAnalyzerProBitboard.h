@@ -52,6 +52,8 @@ public:
     float EvaluateRectangularityBit(const Bits& bits) const;
     int EvaluateHolePenaltyBit(const Bits& bits) const;
     int CountEmptyComponents(const Bits& bits) const;
+    // The same count as the hole penalty.
+    int CountNewHolesCreated(const Bits& bits) const { return EvaluateHolePenaltyBit(bits); }
     int EvaluateNewPerimeterPenalty(const Bits& bits) const;
 
     static int PopCount(uint64_t word);

@@ -6,6 +6,7 @@
 #include "app/shell/player/UserProperty.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/time/Time.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
@@ -20,6 +21,7 @@
 #include "games/blockpuzzle/board/ScoreManager.h"
 #include "games/blockpuzzle/boosters/Booster.h"
 #include "games/blockpuzzle/effects/CameraShake.h"
+#include "games/blockpuzzle/effects/OutlineFade.h"
 #include "games/blockpuzzle/effects/PraiseEffects.h"
 #include "games/blockpuzzle/effects/StarScoreEffect.h"
 #include "games/blockpuzzle/ladder/StreakManager.h"
@@ -555,6 +557,33 @@ TEST_F(GameFlow, AGemFliesToItsCounterWhichCountsOnArrival) {
     EXPECT_EQ(count->Text(), "2");
     RunFrames(2);
     EXPECT_FALSE(EffectManager::Ins()->GetNode().FindChild("GemFly"));
+}
+
+// Lit outlines breathe together between the pulse's lowest and highest alpha; a hidden one has none.
+TEST_F(GameFlow, LitOutlinesPulseInStep) {
+    Enter(PlayMode::Classic);
+    Node& board = BoardManager::Ins()->GetNode();
+    std::vector<Ref<Image>> lit;
+    for (const char* name : {"LitA", "LitB"}) {
+        const Ref<Node> node = Node::Create(name, board);
+        lit.push_back(node->Add<Image>());
+        node->Add<OutlineScoreEffect>();
+    }
+    std::vector<float> seen;
+    for (int frame = 0; frame < 40; ++frame) {
+        RunFrames(1);
+        const float alpha = lit[0]->GetColor().a;
+        EXPECT_FLOAT_EQ(alpha, lit[1]->GetColor().a);
+        EXPECT_GE(alpha, 0.1f - 1e-5f);
+        EXPECT_LE(alpha, 0.55f + 1e-5f);
+        seen.push_back(alpha);
+    }
+    EXPECT_GT(*std::ranges::max_element(seen) - *std::ranges::min_element(seen), 0.3f);
+    lit[0]->GetNode().SetActive(false);
+    EXPECT_FLOAT_EQ(lit[0]->GetColor().a, 0);
+    const std::pair<float, float> phases[] = {{0, 0.325f}, {1.5707964f, 0.55f}, {4.712389f, 0.1f}};
+    for (const auto& [phase, alpha] : phases)
+        EXPECT_NEAR(OutlineFadeController::AlphaAt(phase, 0.1f, 0.55f), alpha, 1e-5f);
 }
 
 // A new run's ladder is laid out lowest rung first, each higher rung one row above the last, and then walked over:
