@@ -12,6 +12,7 @@
 #include "games/blockpuzzle/board/ScoreManager.h"
 #include "games/blockpuzzle/data/TevrinQuassConfig.h"
 #include "games/blockpuzzle/data/Utility.h"
+#include "games/blockpuzzle/effects/BoardGlow.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/ladder/StreakViewController.h"
 #include "games/blockpuzzle/rules/Bezier.h"
@@ -42,6 +43,18 @@ void EffectManager::OnCreate() {
     if (targetIntro) targetIntro->SetActive(false);
     for (const Ref<Node>& node : flashes) node->SetActive(false);
     for (const Ref<Node>& node : confetti) node->SetActive(false);
+}
+
+void EffectManager::HightLightBoard(bool isCombo) {
+    if (const Ref<BoardGlow> glow = BoardGlow::Ins()) glow->HightLightBoard(isCombo);
+}
+
+void EffectManager::StartComboBoard() {
+    if (const Ref<BoardGlow> glow = BoardGlow::Ins()) glow->StartComboBoard();
+}
+
+void EffectManager::EndComboBoard() {
+    if (const Ref<BoardGlow> glow = BoardGlow::Ins()) glow->EndComboBoard();
 }
 
 void EffectManager::OnDestroy() {

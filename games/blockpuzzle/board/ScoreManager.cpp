@@ -233,6 +233,11 @@ void ScoreManager::Play(const ScoreOutcome& outcome) {
     if (outcome.shake && GameEvents::shakeCam.HasHandlers()) {
         GameEvents::shakeCam(ShakeParam{outcome.shake->severity, outcome.shake->vertical, outcome.shake->horizontal});
     }
+    if (const Ref<EffectManager> board = EffectManager::Ins()) {
+        if (outcome.startCombo) board->StartComboBoard();
+        if (outcome.endCombo) board->EndComboBoard();
+        if (outcome.highlightBoard) board->HightLightBoard(state.isCombo);
+    }
     if (starScoreEffect) {
         if (outcome.strongStar) {
             starScoreEffect->PlayStrongEffect(2 * Config().GameplayConfig->Duration);

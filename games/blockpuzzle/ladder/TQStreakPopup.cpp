@@ -58,6 +58,7 @@ void TQStreakPopup::OnShow() {
     SetButtonPosition();
     CheckShowBoosterNode();
     SetBoosterAmount();
+    SoundManager::PlaySfx("moneyBoardAppear");
 }
 
 void TQStreakPopup::CheckShowBoosterNode() {

@@ -20,6 +20,7 @@
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/ScoreManager.h"
 #include "games/blockpuzzle/boosters/Booster.h"
+#include "games/blockpuzzle/effects/BoardGlow.h"
 #include "games/blockpuzzle/effects/CameraShake.h"
 #include "games/blockpuzzle/effects/OutlineFade.h"
 #include "games/blockpuzzle/effects/PraiseEffects.h"
@@ -584,6 +585,28 @@ TEST_F(GameFlow, LitOutlinesPulseInStep) {
     const std::pair<float, float> phases[] = {{0, 0.325f}, {1.5707964f, 0.55f}, {4.712389f, 0.1f}};
     for (const auto& [phase, alpha] : phases)
         EXPECT_NEAR(OutlineFadeController::AlphaAt(phase, 0.1f, 0.55f), alpha, 1e-5f);
+}
+
+// Pulses of the board frame that overlap start from its rest, so the frame never keeps a grown size; a combo's pulse
+// ends in the breathing glow, which the next line-less turn puts out.
+TEST_F(GameFlow, OverlappingBoardPulsesKeepTheFramesSize) {
+    Enter(PlayMode::Classic);
+    const Ref<BoardGlow> glow = BoardGlow::Ins();
+    ASSERT_TRUE(glow);
+    Node& pulse = *glow->GetNode().Parent()->FindChild("BoardPulse");
+    const Vec3 rest = pulse.LocalScale();
+    glow->HightLightBoard(false);
+    RunSeconds(0.1f);
+    glow->HightLightBoard(true);
+    RunSeconds(0.15f);
+    EXPECT_LE(pulse.LocalScale().x, rest.x * 1.05f + 1e-4f);
+    RunSeconds(0.5f);
+    EXPECT_EQ(pulse.LocalScale(), rest);
+    EXPECT_FALSE(pulse.IsActive());
+    Node& combo = *glow->GetNode().Parent()->FindChild("BoardCombo");
+    EXPECT_TRUE(combo.IsActive());
+    glow->EndComboBoard();
+    EXPECT_FALSE(combo.IsActive());
 }
 
 // A new run's ladder is laid out lowest rung first, each higher rung one row above the last, and then walked over:
