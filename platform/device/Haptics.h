@@ -1,6 +1,8 @@
 // The vibration motor. A desktop has none, so a pulse is only announced.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Event.h"
 
 namespace platform {
@@ -13,6 +15,13 @@ inline Event<HapticType> onPulse;
 
 inline void Play(HapticType type) {
     if (type != HapticType::None) onPulse(type);
+}
+
+// A buzz of a number of milliseconds; nothing for none.
+inline Event<int64_t> onVibrate;
+
+inline void Vibrate(int64_t milliseconds) {
+    if (milliseconds > 0) onVibrate(milliseconds);
 }
 
 } // namespace Haptics

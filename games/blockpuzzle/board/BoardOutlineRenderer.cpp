@@ -6,6 +6,7 @@
 
 #include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
+#include "games/blockpuzzle/effects/OutlineFade.h"
 
 namespace tevrinquass {
 
@@ -29,6 +30,8 @@ Ref<Image> BoardOutlineRenderer::SpawnOutline(const std::string& name, float lef
     node->SetSize({right - left, top - bottom});
     const Ref<Image> image = node->Add<Image>();
     image->SetType(Image::Type::Sliced);
+    // Every lit outline breathes with the board's one pulse.
+    node->Add<OutlineScoreEffect>();
     node->SetActive(false);
     return image;
 }

@@ -10,9 +10,12 @@
 #include "engine/text/Label.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/ScoreManager.h"
+#include "games/blockpuzzle/data/TevrinQuassConfig.h"
 #include "games/blockpuzzle/data/Utility.h"
+#include "games/blockpuzzle/effects/BoardGlow.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/ladder/StreakViewController.h"
+#include "games/blockpuzzle/rules/Bezier.h"
 #include "games/blockpuzzle/screens/TQCanvasTop.h"
 
 namespace tevrinquass {
@@ -40,6 +43,18 @@ void EffectManager::OnCreate() {
     if (targetIntro) targetIntro->SetActive(false);
     for (const Ref<Node>& node : flashes) node->SetActive(false);
     for (const Ref<Node>& node : confetti) node->SetActive(false);
+}
+
+void EffectManager::HightLightBoard(bool isCombo) {
+    if (const Ref<BoardGlow> glow = BoardGlow::Ins()) glow->HightLightBoard(isCombo);
+}
+
+void EffectManager::StartComboBoard() {
+    if (const Ref<BoardGlow> glow = BoardGlow::Ins()) glow->StartComboBoard();
+}
+
+void EffectManager::EndComboBoard() {
+    if (const Ref<BoardGlow> glow = BoardGlow::Ins()) glow->EndComboBoard();
 }
 
 void EffectManager::OnDestroy() {
@@ -140,6 +155,43 @@ Ref<Node> EffectManager::SpawnImage(const char* name, const Sprite& sprite, cons
     // Gone 2 s later in real time, whatever the game's time scale.
     Tween::Delay(node, 2, [node] { node->Destroy(); }).Unscaled();
     return node;
+}
+
+void EffectManager::PlayAnimGoalItemFly(Vec3 position, GoalItemType goalItemType, const Ref<GoalItemView>& target,
+                                        int newCount) {
+    if (!target) return;
+    const TileGoalItem* item = TevrinQuassConfig::Ins()->TileColorConfig->GoalItemOf(goalItemType);
+    if (!item) return target->SetCount(newCount);
+    const Ref<Node> gem = Node::Create("GemFly", GetNode());
+    gem->SetSize(Vec2(96, 96));
+    gem->Add<Image>()->SetSprite(item->Icon);
+    gem->SetPosition(position);
+    gem->SetLocalScale(0);
+    // World units: the dip is 3 down and 2 to the side that the gem started on.
+    const float side = gem->AnchoredPosition().x < 0 ? -2.0f : 2.0f;
+    const Vec3 p0 = position;
+    const Vec3 p3 = target->GetNode().Position();
+    const Vec3 p1 = p0 + Vec3(side, -3, 0);
+    const Vec3 p2 = (p0 + p3) * 0.5f + Vec3(side, -3, 0);
+    const auto fly = [gem, p0, p1, p2, p3](float e) {
+        const Vec3 at = CalculateBezier(p0, p1, p2, p3, e);
+        gem->SetPosition(at);
+        const Vec3 d = CalculateBezier(p0, p1, p2, p3, std::min(e + 0.01f, 1.0f)) - at;
+        if (glm::dot(d, d) > 0.0001f) {
+            const float angle = std::clamp(glm::degrees(std::atan2(d.y, d.x)), -45.0f, 45.0f);
+            gem->SetLocalRotation(glm::angleAxis(glm::radians(angle), Vec3(0, 0, 1)));
+        }
+        const float c = std::clamp(e, 0.0f, 1.0f);
+        gem->SetLocalScale(1 - 0.3f * (3 * c * c - 2 * c * c * c));
+    };
+    Tween::Sequence(gem)
+        .Then(Tween::Scale(gem, 1, 0.15f).Ease(Ease::OutBack))
+        .ThenWait(0.1f)
+        .Then(Tween::Float(gem, 0, 1, 0.6f, fly).Ease(Ease::InCubic))
+        .ThenCall(App, [gem, target, newCount] {
+            if (target) target->SetCount(newCount);
+            gem->Destroy();
+        });
 }
 
 void EffectManager::RequireBreakTile(const Sprite& sprite, const Node& space, Vec3 position, Vec2 size) {

@@ -15,6 +15,8 @@ class Label;
 
 namespace tevrinquass {
 
+class GoalItemView;
+
 class EffectManager : public Component {
 public:
     static Ref<EffectManager> Ins() { return instance; }
@@ -38,8 +40,13 @@ public:
     void UpdateMilestone();
     Tween PlayAnimMoveMilestone();
     static constexpr float TimeWwaitAnimMoneyAdventure = 2.5f;
-    // The board frame's combo glow; the frame has none of its own yet.
-    void EndComboBoard() {}
+    // The board frame's pulse and combo glow (`BoardGlow` on the board).
+    void HightLightBoard(bool isCombo);
+    void StartComboBoard();
+    void EndComboBoard();
+    // A collected gem grows at its cell, dips toward the side it started on and flies to its counter along a curve,
+    // which then shows the new count. Without a counter it does not fly.
+    void PlayAnimGoalItemFly(Vec3 position, GoalItemType goalItemType, const Ref<GoalItemView>& target, int newCount);
     static constexpr int bursts = 4;
 
 private:

@@ -71,7 +71,7 @@ float GameplayManager::CalculateOccupiedOfBoard() const {
 
 void GameplayManager::OnPlaceShapeSuccess() {
     if (DraggingShape.As<ShapeBooster>()) {
-        BoosterManager::UseBooster(BoosterType::OneTile);
+        BoosterManager::Ins()->UseBooster(BoosterType::OneTile);
     } else {
         --CurrentShapeCount;
     }

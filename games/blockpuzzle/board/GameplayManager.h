@@ -38,6 +38,9 @@ public:
     void ResetTimescaleAfterInter();
     static int MapMoneyModeToStreakMode(MoneyModeEnum mode);
 
+    // The board and the offer into the running mode's slot.
+    void SaveBoard();
+
     Ref<Shape> DraggingShape;
     int CurrentShapeCount = 0;
     bool IsInGame = true;
@@ -57,7 +60,6 @@ private:
     static Routine WaitOneFrameToTimeScale1();
     // The Adventure loss and the stop: the fail state of the ladder, which pays the checkpoint.
     static void ShowFailLadder();
-    void SaveBoard();
 
     static inline Ref<GameplayManager> instance;
 

@@ -15,6 +15,7 @@
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/data/Utility.h"
+#include "games/blockpuzzle/effects/StarScoreEffect.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/shapes/Shape.h"
 
@@ -60,6 +61,7 @@ void ScoreManager::Describe(Fields& f) {
     f.Optional("scoreSlider", scoreSlider);
     f.Optional("goalViews", goalViews);
     f.Optional("hapticSource", hapticSource);
+    f.Optional("starScoreEffect", starScoreEffect);
     f.Action("CheatWin", &ScoreManager::CheatWin);
 }
 
@@ -81,6 +83,7 @@ void ScoreManager::StartGame() {
     state.StartGame(mode, UserProperty::TevrinQuassBestScore());
     hasTarget = false;
     if (const Ref<EffectManager> effects = EffectManager::Ins()) effects->EndComboBoard();
+    if (starScoreEffect) starScoreEffect->EndCombo();
     SwitchMode(mode);
     bestScoreText->SetScoreImmediate(UserProperty::TevrinQuassBestScore());
     scoreClassicText->RefreshScore();
@@ -164,9 +167,11 @@ void ScoreManager::OnGetScore() {
     const Ref<BoardManager> board = BoardManager::Ins();
     const ScoredCells& scored = board->Scored();
     cleared.clear();
+    clearedAt.clear();
     for (const TileAddress& cell : scored.all) {
         const Tile& tile = *board->Context().At(cell.rowIndex, cell.columnIndex);
         cleared.push_back({tile.goalItemType, tile.HasMoney});
+        clearedAt.push_back(tile.GetNode().Position());
     }
     Placement placement = BasePlacement();
     placement.held = game->DraggingShape && !game->DraggingShape->CurrentShape().empty();
@@ -185,7 +190,11 @@ void ScoreManager::OnGetScore() {
 
 void ScoreManager::OnBombUsed(const std::vector<Ref<Tile>>& tiles) {
     cleared.clear();
-    for (const Ref<Tile>& tile : tiles) cleared.push_back({tile->goalItemType, tile->HasMoney});
+    clearedAt.clear();
+    for (const Ref<Tile>& tile : tiles) {
+        cleared.push_back({tile->goalItemType, tile->HasMoney});
+        clearedAt.push_back(tile->GetNode().Position());
+    }
     Placement placement = BasePlacement();
     placement.squares = static_cast<int>(tiles.size());
     placement.cleared = cleared;
@@ -224,6 +233,20 @@ void ScoreManager::Play(const ScoreOutcome& outcome) {
     if (outcome.shake && GameEvents::shakeCam.HasHandlers()) {
         GameEvents::shakeCam(ShakeParam{outcome.shake->severity, outcome.shake->vertical, outcome.shake->horizontal});
     }
+    if (const Ref<EffectManager> board = EffectManager::Ins()) {
+        if (outcome.startCombo) board->StartComboBoard();
+        if (outcome.endCombo) board->EndComboBoard();
+        if (outcome.highlightBoard) board->HightLightBoard(state.isCombo);
+    }
+    if (starScoreEffect) {
+        if (outcome.strongStar) {
+            starScoreEffect->PlayStrongEffect(2 * Config().GameplayConfig->Duration);
+        } else if (outcome.startCombo) {
+            starScoreEffect->StartCombo();
+        } else if (outcome.endCombo) {
+            starScoreEffect->EndCombo();
+        }
+    }
     for (const PraiseAt& at : outcome.praises) {
         if (at.delay <= 0) {
             RaisePraise(at);
@@ -232,9 +255,18 @@ void ScoreManager::Play(const ScoreOutcome& outcome) {
         }
     }
     if (outcome.newBest) UserProperty::TevrinQuassBestScore.Set(state.totalScore);
+    const Ref<EffectManager> effects = EffectManager::Ins();
     for (const GemFlight& flight : outcome.gems) {
         for (const Ref<GoalItemView>& view : goalViews) {
-            if (view->Type() == flight.gem) view->SetCount(flight.newCount);
+            if (view->Type() != flight.gem) continue;
+            const auto cell = static_cast<size_t>(flight.cell);
+            // The counter takes the new count as its gem lands.
+            if (effects && cell < clearedAt.size()) {
+                effects->PlayAnimGoalItemFly(clearedAt[cell], flight.gem, view, flight.newCount);
+            } else {
+                view->SetCount(flight.newCount);
+            }
+            break;
         }
     }
     UpdateTexts();

@@ -21,6 +21,8 @@ class HapticSource;
 
 namespace tevrinquass {
 
+class StarScoreEffect;
+
 class Tile;
 class ScoreTextAnim;
 
@@ -87,6 +89,7 @@ private:
     Ref<Label> targetScoreText;
     Ref<ScoreTextAnim> cashText;
     Ref<zelto::HapticSource> hapticSource;
+    Ref<StarScoreEffect> starScoreEffect;
     Ref<ProgressBar> scoreSlider;
     std::vector<Ref<GoalItemView>> goalViews;
 
@@ -94,6 +97,8 @@ private:
     TargetData currentTarget;
     bool hasTarget = false;
     std::vector<ClearedCell> cleared;
+    // Where each cleared cell stood, for its gem's flight.
+    std::vector<Vec3> clearedAt;
 };
 
 } // namespace tevrinquass

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "games/blockpuzzle/data/Utility.h"
+#include "games/blockpuzzle/rules/CountStep.h"
 
 namespace tevrinquass {
 
@@ -33,14 +34,11 @@ void ScoreTextAnim::OnEnable() {
 }
 
 int ScoreTextAnim::GetStep(int delta) const {
-    if (delta < 30) return smallStep;
-    return delta < 150 ? mediumStep : largeStep;
+    return CountStep::GetStep(delta, {smallStep, mediumStep, largeStep});
 }
 
 int ScoreTextAnim::Snap(int value, int step, int target) {
-    if (step < 2) return value;
-    const int snapped = value / step * step;
-    return std::abs(target - snapped) < step ? target : snapped;
+    return CountStep::Snap(value, step, target);
 }
 
 float ScoreTextAnim::Duration(int delta) const {

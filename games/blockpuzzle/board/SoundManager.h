@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "games/blockpuzzle/rules/Types.h"
+
 namespace tevrinquass::SoundManager {
 
 inline constexpr std::string_view Database = "TevrinQuass";
@@ -17,6 +19,11 @@ void PlaySfx(std::string_view name);
 // Stops every playing copy of the named sound.
 void StopSfx(std::string_view name);
 void PlayBGMusic();
+// Kept for the menu and for a choice of in-game tunes; the mode itself plays the one above.
+inline constexpr int ingameTracks = 2;
+void PlayMainMenuMusic();
+void PlayIngameMusic();
+void PlayMusicIndex(int current, bool isLoop, bool isMMN);
 void StopInGameMusic();
 void SetMusicEnabled(bool enabled);
 void SetSfxEnabled(bool enabled);
@@ -28,7 +35,35 @@ void PlayAdsAppear();
 void StopAdsAppear();
 void PlayEnterMinigame();
 void PlayChooseGameModeToBegin();
-void PlayCompleteTier();
 void PlayFail();
+// The sound of a booster as it is taken up.
+void PlayUseBooster(BoosterType type);
+
+// The host's voice over the ladder, from the "TevrinQuassVoice" list. A line that is still playing is not started
+// again.
+inline constexpr std::string_view VoiceDatabase = "TevrinQuassVoice";
+inline constexpr int challengeLines = 15;
+inline constexpr int pointLines = 5;
+inline constexpr int itemIntroLines = 4;
+inline constexpr int adsAppearLines = 3;
+// The rungs that each money mode's list of completes voices: 9, 12, 15 and 15.
+int CompleteLines(MoneyModeEnum mode);
+
+void PlayVoice(std::string_view name);
+void StopVoice(std::string_view name);
+void PlayRuleMode(MoneyModeEnum mode);
+void PlayIntroRule(MoneyModeEnum mode);
+void PlayBoosterRule();
+void PlayChallengeIntro();
+void PlayItemIntro(int index);
+void PlayPoint(int index);
+void StopTalkRule();
+void StopEnterMinigame();
+// The current rung's challenge, after the checkpoint's call on a checkpoint; the top rung has its own line.
+void PlayChallenge();
+// The idle line of the ladder popup, by the third of the ladder reached.
+void PlayWaitInMilestoneView();
+int GetCurrentPosOfMilestone();
+void PlayCompleteTier(MoneyModeEnum mode, int index);
 
 } // namespace tevrinquass::SoundManager

@@ -6,6 +6,7 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "framework/core/playerdata/LocalData.h"
+#include "games/blockpuzzle/rules/BoosterRules.h"
 
 namespace tevrinquass {
 
@@ -36,13 +37,9 @@ void TQSaveData::StartMode(tevrinquass::MoneyModeEnum mode, const MoneyAdventure
     MoneyModeEnum = mode;
     CurrentStreak = 0;
     HasProgress = true;
-    BoosterAmounts.emplace();
-    if (ladder) {
-        (*BoosterAmounts)[BoosterType::EraseShape] = ladder->EraseAmount;
-        (*BoosterAmounts)[BoosterType::Bomb] = ladder->BombAmount;
-        (*BoosterAmounts)[BoosterType::OneTile] = ladder->OneTileAmount;
-        (*BoosterAmounts)[BoosterType::Reroll] = ladder->RerollAmount;
-    }
+    BoosterAmounts = ladder ? BoosterRules::StartingStock(ladder->EraseAmount, ladder->BombAmount,
+                                                          ladder->OneTileAmount, ladder->RerollAmount)
+                            : tevrinquass::BoosterAmounts{};
     IsInGame = false;
     Save();
 }

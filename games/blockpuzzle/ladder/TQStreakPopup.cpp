@@ -11,10 +11,13 @@
 #include "engine/views/GameEventBus.h"
 #include "framework/core/playerdata/widgets/UICurrency.h"
 #include "games/blockpuzzle/board/BoardManager.h"
+#include "games/blockpuzzle/board/BoosterManager.h"
 #include "games/blockpuzzle/board/Consts.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
+#include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/board/TQManager.h"
 #include "games/blockpuzzle/board/WaitTimeCache.h"
+#include "games/blockpuzzle/boosters/Booster.h"
 #include "games/blockpuzzle/data/Utility.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/ladder/StreakViewController.h"
@@ -40,6 +43,8 @@ void TQStreakPopup::Describe(Fields& f) {
     StreakPopup::Describe(f);
     f.Optional("currentMoneyText", currentMoneyText);
     f.Optional("matchPlayButton", matchPlayButton);
+    f.Optional("boosterNode", boosterNode);
+    f.Optional("boosterRemainings", boosterRemainings);
     f.Optional("popupRect", popupRect);
     f.Optional("ladderRect", ladderRect);
     f.Optional("moneyNode", moneyNode);
@@ -51,6 +56,22 @@ void TQStreakPopup::OnShow() {
     StreakPopup::OnShow();
     FixPopupSize();
     SetButtonPosition();
+    CheckShowBoosterNode();
+    SetBoosterAmount();
+    SoundManager::PlaySfx("moneyBoardAppear");
+}
+
+void TQStreakPopup::CheckShowBoosterNode() {
+    if (boosterNode) boosterNode->SetActive(true);
+    for (const Ref<BoosterRemaining>& icon : boosterRemainings) icon->Refresh();
+}
+
+void TQStreakPopup::SetBoosterAmount() {
+    const BoosterAmounts amounts = BoosterManager::Amounts();
+    for (const Ref<BoosterRemaining>& icon : boosterRemainings) {
+        const auto found = amounts.find(icon->Type());
+        icon->SetCountRemaining(found == amounts.end() ? 0 : found->second);
+    }
 }
 
 void TQStreakPopup::FixPopupSize() {
@@ -70,6 +91,8 @@ void TQStreakPopup::SetButtonPosition() {
     for (const Ref<Button>& button : {matchPlayButton, continueButton, claimButton}) {
         if (button) button->GetNode().SetAnchoredPosition(Vec2(0, centre.y - half - 110));
     }
+    // The stock sits under the buttons.
+    if (boosterNode) boosterNode->SetAnchoredPosition(Vec2(0, centre.y - half - 250));
     if (moneyNode) moneyNode->SetAnchoredPosition(Vec2(0, centre.y + half + 110));
 }
 
@@ -113,6 +136,7 @@ Routine TQStreakPopup::PlayTierIntroOnce() {
     SetContainerActive(tierContainer, false);
     SetContainerActive(introTierContainer, true);
     ClearContainer(introTierContainer);
+    SoundManager::PlayRuleMode(StreakProperty::MoneyModeEnum);
 
     const float pitch = RowPitch();
     const float startY = introPadding + tierHeight / 2 - introTierContainer->Size().y / 2;
@@ -151,6 +175,7 @@ Routine TQStreakPopup::PlayTierIntroOnce() {
 
     std::ranges::stable_sort(rows, {}, &StreakMoneyTierView::Money);
     co_await WaitTimeCache::Get(1.5f);
+    SoundManager::PlayIntroRule(StreakProperty::MoneyModeEnum);
     co_await WaitTimeCache::Wait0_5;
     for (const Ref<StreakMoneyTierView>& row : rows) {
         row->fadeDuration = greenFadeDur;
@@ -161,9 +186,11 @@ Routine TQStreakPopup::PlayTierIntroOnce() {
     co_await WaitTimeCache::Get(IntroPauseSeconds(StreakProperty::MoneyModeEnum));
 
     const bool free = StreakProperty::MoneyModeEnum == MoneyModeEnum::M500K;
+    int point = 0;
     for (const Ref<StreakMoneyTierView>& row : rows) {
         if (!row->IsSpecialTier()) continue;
         row->fadeDuration = 0.2f;
+        SoundManager::PlayPoint(point++);
         row->SetHighlight(false);
         co_await WaitTimeCache::Wait0_2;
         row->fadeDuration = 2;
@@ -171,7 +198,19 @@ Routine TQStreakPopup::PlayTierIntroOnce() {
         co_await WaitTimeCache::Get(free ? 0.8f : 0.5f);
     }
     co_await WaitTimeCache::Wait0_5;
+    // The boosters are named one by one over the next 12 s, their first 3 s after the rule.
+    SoundManager::PlayBoosterRule();
+    const Tween items = Tween::Sequence(this).ThenWait(3);
+    int item = 0;
+    for (const Ref<BoosterRemaining>& icon : boosterRemainings) {
+        items.Then(Tween::Scale(icon->GetNode(), 1.1f, 0.15f).Ease(Ease::OutBack))
+            .ThenCall(this, [item] { SoundManager::PlayItemIntro(item); })
+            .Then(Tween::Scale(icon->GetNode(), 1, 0.15f).Ease(Ease::OutBack))
+            .ThenWait(0.7f);
+        ++item;
+    }
     co_await WaitTimeCache::Get(12);
+    SoundManager::PlayChallengeIntro();
     co_await WaitTimeCache::Wait1;
     SetContainerActive(introTierContainer, false);
 }
@@ -196,6 +235,7 @@ Routine TQStreakPopup::PlayCompleteTier() {
     }
     const MilestoneData* below = StreakProperty::GetMilestoneDataByIndex(passed - 1);
     SetCurrentMoneyText(below ? below->Money : 0);
+    SoundManager::PlayCompleteTier(StreakProperty::MoneyModeEnum, passed);
     for (size_t k = 0; k < rung; ++k) tierViews[k]->SetClaimed(true);
     currentTier = tierViews[rung];
     currentTier->SetIdle(true);
@@ -243,6 +283,7 @@ Routine TQStreakPopup::PlayFailTier() {
         co_await WaitTimeCache::Get(0.6f);
         SetCurrentMoneyText(paid->Money);
     }
+    SoundManager::PlayFail();
     co_await WaitTimeCache::Get(2 + autoProgressDelay);
     AutoClaim();
 }
@@ -265,6 +306,7 @@ void TQStreakPopup::OnClickStartGame() {
     // The screen shows first: the first entry starts the board as it first shows, later ones restart it on it.
     GameEventBus::Send(Consts::GOTOTQGAMEPLAY);
     GameEvents::onEnterGameplay();
+    SoundManager::PlayChallenge();
     TrackingHandler::SendStartMilestone();
     StopRoutines(this);
     Hide();

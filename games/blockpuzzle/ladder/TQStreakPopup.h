@@ -11,6 +11,8 @@ class Label;
 
 namespace tevrinquass {
 
+class BoosterRemaining;
+
 class TQStreakPopup : public Feature::Streak::StreakPopup {
 public:
     void Describe(Fields& f) override;
@@ -31,6 +33,9 @@ private:
     void SetButtonPosition();
     void SetCurrentMoneyText(int value);
     void AutoClaim();
+    // The run's stock under the ladder, one count per booster.
+    void CheckShowBoosterNode();
+    void SetBoosterAmount();
     // The pause after the intro's ripple, the length of the mode's spoken rule.
     static float IntroPauseSeconds(MoneyModeEnum mode);
 
@@ -39,6 +44,8 @@ private:
     Ref<Node> ladderRect;
     Ref<Node> moneyNode;
     Ref<Button> matchPlayButton;
+    Ref<Node> boosterNode;
+    std::vector<Ref<BoosterRemaining>> boosterRemainings;
     bool started = false;
     // How slowly the intro's ripple fades from each row.
     float greenFadeDur = 1;

@@ -11,6 +11,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/progress/ProgressBar.h"
 #include "games/blockpuzzle/board/Consts.h"
+#include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/board/WaitTimeCache.h"
 #include "games/blockpuzzle/screens/MainMenu.h"
 
@@ -63,6 +64,7 @@ Routine PopupFakeLoading::AnimateTo(float target, float duration) {
 }
 
 Routine PopupFakeLoading::LoadingFlow() {
+    SoundManager::PlayEnterMinigame();
     co_await WaitTimeCache::Wait1;
     co_await AnimateTo(0.6f, 1.7f);
     co_await WaitTimeCache::Wait1;
@@ -71,6 +73,7 @@ Routine PopupFakeLoading::LoadingFlow() {
     GameEvents::onCompleteLoading();
     co_await AnimateTo(1, 0.05f * d);
     Hide();
+    SoundManager::PlayChooseGameModeToBegin();
 }
 
 } // namespace tevrinquass

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Toggle.h"
+#include "games/blockpuzzle/audio/ButtonSound.h"
 #include "games/blockpuzzle/board/Consts.h"
 #include "games/blockpuzzle/board/CoroutineExt.h"
 #include "games/blockpuzzle/board/SoundManager.h"
@@ -70,17 +71,27 @@ void PopupSetting::Describe(Fields& f) {
     f.Action("ToggleVibration", &PopupSetting::ToggleVibration);
 }
 
+namespace {
+
+// The switch and its mute mark show the player's flag.
+void ShowSwitch(const Ref<Toggle>& toggle, bool on) {
+    toggle->SetIsOnWithoutNotify(on);
+    if (const Ref<ButtonSound> look = toggle->GetNode().Get<ButtonSound>()) look->SetState(on);
+}
+
+} // namespace
+
 void PopupSetting::OnStart() {
-    musicBtn2->SetIsOnWithoutNotify(UserProperty::MusicOn());
-    soundBtn2->SetIsOnWithoutNotify(UserProperty::SfxOn());
-    vibrationBtn2->SetIsOnWithoutNotify(UserProperty::HapticOn());
+    ShowSwitch(musicBtn2, UserProperty::MusicOn());
+    ShowSwitch(soundBtn2, UserProperty::SfxOn());
+    ShowSwitch(vibrationBtn2, UserProperty::HapticOn());
     isClickedHome = false;
 }
 
 void PopupSetting::ToggleMusic(bool) {
     const bool on = !UserProperty::MusicOn();
     UserProperty::SetMusicOn(on);
-    musicBtn2->SetIsOnWithoutNotify(on);
+    ShowSwitch(musicBtn2, on);
     UserProperty::Save();
     SoundManager::SetMusicEnabled(on);
 }
@@ -88,7 +99,7 @@ void PopupSetting::ToggleMusic(bool) {
 void PopupSetting::ToggleSound(bool) {
     const bool on = !UserProperty::SfxOn();
     UserProperty::SetSfxOn(on);
-    soundBtn2->SetIsOnWithoutNotify(on);
+    ShowSwitch(soundBtn2, on);
     UserProperty::Save();
     SoundManager::SetSfxEnabled(on);
 }
@@ -96,7 +107,7 @@ void PopupSetting::ToggleSound(bool) {
 void PopupSetting::ToggleVibration(bool) {
     const bool on = !UserProperty::HapticOn();
     UserProperty::SetHapticOn(on);
-    vibrationBtn2->SetIsOnWithoutNotify(on);
+    ShowSwitch(vibrationBtn2, on);
     UserProperty::Save();
 }
 

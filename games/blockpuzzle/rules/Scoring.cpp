@@ -165,11 +165,11 @@ void PlayEffect(ScoreState& state, ScoreOutcome& outcome, const Placement& place
     const bool horizontal = placement.rowCells > 0;
     if (combo >= placement.comboCountShake) {
         const int k = combo - placement.comboCountShake + 1;
-        outcome.shake = CameraShake{placement.initSeverity * static_cast<float>(k), vertical, horizontal};
+        outcome.shake = ShakeRequest{placement.initSeverity * static_cast<float>(k), vertical, horizontal};
         outcome.strongStar = true;
         outcome.highlightBoard = true;
     } else if (lines >= 2) {
-        outcome.shake = CameraShake{placement.initSeverity * static_cast<float>(lines - 1), vertical, horizontal};
+        outcome.shake = ShakeRequest{placement.initSeverity * static_cast<float>(lines - 1), vertical, horizontal};
         outcome.highlightBoard = true;
     }
 

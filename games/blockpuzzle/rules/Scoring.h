@@ -121,7 +121,7 @@ struct PraiseAt {
     int combo = 0;
 };
 
-struct CameraShake {
+struct ShakeRequest {
     float severity = 0;
     // A column was completed.
     bool vertical = false;
@@ -157,7 +157,7 @@ struct ScoreOutcome {
     bool startCombo = false;
     // A placement without a line while no combo runs.
     bool endCombo = false;
-    std::optional<CameraShake> shake;
+    std::optional<ShakeRequest> shake;
     // The strong star burst of a combo shake, for twice the shake's duration.
     bool strongStar = false;
     bool highlightBoard = false;

@@ -13,6 +13,7 @@
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/SceneObjectExtensions.h"
 #include "games/blockpuzzle/board/SoundManager.h"
+#include "games/blockpuzzle/boosters/Booster.h"
 
 namespace tevrinquass {
 
@@ -193,7 +194,7 @@ void Shape::SetMoney() {
     if (currentShape.empty() || goalItemType != GoalItemType::None) return;
     std::vector<GoalItemType> gems;
     for (const Ref<ShapeSquare>& square : currentShape) gems.push_back(square->goalItemType);
-    ShapeBase::SetMoney(ShapeBuild::RollMoneySquares(gems, Config().RuleConfig->MaxTileHaveMoney, Random::Rules()));
+    ShapeBase::SetMoney(ShapeBuild::RollMoneySquares(gems, Config().RuleConfig->MaxTileHaveMoney, Chance()));
 }
 
 bool Shape::Ignored() const {
@@ -289,6 +290,70 @@ void ShapeRevive::RequestNewShape(const ShapeData& shapeData, const TileColor* t
 
 void ShapeRevive::DestroyShape() {
     Empty();
+}
+
+} // namespace tevrinquass
+
+namespace tevrinquass {
+
+bool ShapeBooster::Usable() const {
+    const Ref<GameplayManager> game = GameplayManager::Ins();
+    return game && game->IsInGame && host && host->Amount > 0;
+}
+
+void ShapeBooster::Hold() {
+    host->OnUsing();
+    // The button grows while in use; the piece on it keeps its own size.
+    GetNode().SetLocalScale(Vec3(1 / host->usingScale));
+}
+
+void ShapeBooster::OnPointerDown(PointerEvent& event) {
+    if (!Usable()) return;
+    BoosterManager::Ins()->BoosterTypeUsing = BoosterType::OneTile;
+    Shape::OnPointerDown(event);
+    if (GameplayManager::Ins()->DraggingShape.Get() == this) Hold();
+}
+
+void ShapeBooster::OnBeginDrag(PointerEvent& event) {
+    if (!Usable()) return;
+    SoundManager::PlayUseBooster(BoosterType::OneTile);
+    BoosterManager::Ins()->BoosterTypeUsing = BoosterType::OneTile;
+    Shape::OnBeginDrag(event);
+    if (GameplayManager::Ins()->DraggingShape.Get() == this) Hold();
+}
+
+void ShapeBooster::OnDrag(PointerEvent& event) {
+    if (!Usable()) return;
+    BoosterManager::Ins()->BoosterTypeUsing = BoosterType::OneTile;
+    Shape::OnDrag(event);
+}
+
+void ShapeBooster::OnPointerUp(PointerEvent& event) {
+    if (!Usable()) return;
+    BoosterManager::Ins()->BoosterTypeUsing = BoosterType::None;
+    Shape::OnPointerUp(event);
+    host->OnEndUsing();
+}
+
+void ShapeBooster::OnEndDrag(PointerEvent& /*event*/) {
+    if (!Usable()) return;
+    BoosterManager::Ins()->BoosterTypeUsing = BoosterType::None;
+    host->OnEndUsing();
+}
+
+void ShapeBooster::OnPointerClick(PointerEvent& /*event*/) {
+    if (!Usable()) return;
+    BoosterManager::Ins()->BoosterTypeUsing = BoosterType::None;
+}
+
+void ShapeBooster::BackToPos() {
+    Shape::BackToPos();
+    if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->BoosterTypeUsing = BoosterType::None;
+}
+
+void ShapeBooster::DestroyShape() {
+    Shape::DestroyShape();
+    if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->BoosterTypeUsing = BoosterType::None;
 }
 
 } // namespace tevrinquass

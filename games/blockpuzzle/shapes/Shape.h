@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/pointer/PointerEvent.h"
 #include "games/blockpuzzle/data/TevrinQuassConfig.h"
@@ -15,6 +16,8 @@ class Image;
 }
 
 namespace tevrinquass {
+
+class Booster;
 
 class ShapeSquare : public Component {
 public:
@@ -100,14 +103,39 @@ protected:
     void OnBeginDrag(PointerEvent& event) override;
 
     bool Ignored() const;
+    // The stream that the money roll draws from.
+    virtual RandomStream& Chance() const { return Random::Rules(); }
     Vec2 PointerInParent(const PointerEvent& event) const;
 
     Vec2 offset{0, 0};
     bool pressed = false;
 };
 
-// The one-tile booster's piece: placed like any shape, it spends the booster and leaves the offer as it is.
-class ShapeBooster : public Shape {};
+// The one-tile booster's piece: placed like any shape, it spends the booster and leaves the offer as it is. It acts
+// only while its button has stock, and marks the booster in use while it is held.
+class ShapeBooster : public Shape {
+public:
+    void SetHost(const Ref<Booster>& host) { this->host = host; }
+    void BackToPos() override;
+    void DestroyShape() override;
+
+protected:
+    void OnPointerDown(PointerEvent& event) override;
+    void OnPointerUp(PointerEvent& event) override;
+    void OnPointerClick(PointerEvent& event) override;
+    void OnDrag(PointerEvent& event) override;
+    void OnBeginDrag(PointerEvent& event) override;
+    void OnEndDrag(PointerEvent& event) override;
+
+    // The piece is drawn apart from the offers, so that a booster in stock changes no offer.
+    RandomStream& Chance() const override { return Random::Effects(); }
+
+private:
+    bool Usable() const;
+    void Hold();
+
+    Ref<Booster> host;
+};
 
 class ShapeRevive : public ShapeBase {
 public:

@@ -8,6 +8,7 @@
 #include "games/blockpuzzle/board/ScoreManager.h"
 #include "games/blockpuzzle/data/TQShapeCatalogue.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
+#include "games/blockpuzzle/rules/BoardAnalyzerProBitboard.h"
 #include "games/blockpuzzle/shapes/Shape.h"
 
 namespace tevrinquass {
@@ -66,6 +67,11 @@ void ShapeSpawner::OnNeedCreateShapes(ShapeSpawnType type) {
         if (!FitsAnywhere(matrix, *upcoming[slot])) game->IsHardTurn = true;
     }
     game->CurrentShapeCount = 3;
+}
+
+std::vector<const ShapeData*> ShapeSpawner::CreateShapesPro() const {
+    BoardAnalyzerProBitboard analyzer(BoardManager::Ins()->Matrix(), Random::Rules());
+    return analyzer.SelectBestShapes(Lists().shapeDatas, 3);
 }
 
 void ShapeSpawner::ReSpawnFollowData(const BoardData& boardData) {

@@ -18,6 +18,9 @@ public:
     void ReSpawnFollowData(const BoardData& boardData);
     std::vector<const ShapeData*> GetShapeWatchAds() const;
     void SpawnShapeWatchAds(const std::vector<const ShapeData*>& selectedShapes);
+    // The bitboard selector's three best-suited catalogue shapes for the board as it stands: a ready alternative to
+    // the smart draw, which the offer flow does not use.
+    std::vector<const ShapeData*> CreateShapesPro() const;
 
 private:
     void OnCreate() override;

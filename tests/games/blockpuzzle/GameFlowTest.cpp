@@ -4,19 +4,31 @@
 #include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/time/Time.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/text/Label.h"
 #include "engine/views/GameEventBus.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "framework/store/purchases/ShippedProducts.h"
+#include "games/blockpuzzle/audio/VibrationManager.h"
 #include "games/blockpuzzle/board/BoardManager.h"
 #include "games/blockpuzzle/board/BoosterManager.h"
+#include "games/blockpuzzle/board/EffectManager.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/ScoreManager.h"
+#include "games/blockpuzzle/boosters/Booster.h"
+#include "games/blockpuzzle/effects/BoardGlow.h"
+#include "games/blockpuzzle/effects/CameraShake.h"
+#include "games/blockpuzzle/effects/OutlineFade.h"
+#include "games/blockpuzzle/effects/PraiseEffects.h"
+#include "games/blockpuzzle/effects/StarScoreEffect.h"
 #include "games/blockpuzzle/ladder/StreakManager.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/ladder/StreakViewController.h"
+#include "games/blockpuzzle/ladder/TQStreakPopup.h"
 #include "games/blockpuzzle/popups/PopupEndGame.h"
 #include "games/blockpuzzle/popups/PopupFakeLoading.h"
 #include "games/blockpuzzle/popups/PopupRemind.h"
@@ -26,6 +38,7 @@
 #include "games/blockpuzzle/screens/TQCanvasTop.h"
 #include "games/blockpuzzle/shapes/Shape.h"
 #include "games/blockpuzzle/shapes/ShapeSpawner.h"
+#include "platform/device/Haptics.h"
 #include "tests/support/Harness.h"
 
 namespace tevrinquass {
@@ -293,9 +306,307 @@ TEST_F(GameFlow, AnAddedBoosterIsWrittenAtOnce) {
     const auto stored = [] { return zelto::LocalData::Stored<TQSaveData>()["BoosterAmounts"]["Bomb"].AsInt(-1); };
     const int bombs = stored();
     ASSERT_GE(bombs, 0);
-    BoosterManager::AddBooster(BoosterType::Bomb);
+    BoosterManager::Ins()->AddBooster(BoosterType::Bomb);
     EXPECT_EQ(stored(), bombs + 1);
     EXPECT_FALSE(TQSaveData::Ins()->dirty);
+}
+
+// The bomb blasts the occupied cells of its 3 x 3 and spends one only when it hits something.
+TEST_F(GameFlow, TheBombClearsWhatItHitsAndSpendsOnlyThen) {
+    Enter(PlayMode::Adventure);
+    BoosterManager& boosters = *BoosterManager::Ins();
+    BoardManager& board = *BoardManager::Ins();
+    const Ref<Bomb> bomb = World::FindAll<Bomb>().at(0);
+    const auto stock = [] { return BoosterManager::Amounts()[BoosterType::Bomb]; };
+    boosters.AddBooster(BoosterType::Bomb);
+    struct Case {
+        const char* what;
+        TileAddress at;
+        std::vector<TileAddress> filled;
+        int spent;
+    };
+    const Case cases[] = {
+        {"a corner reaches four cells", {0, 0}, {{0, 0}, {1, 1}, {2, 2}, {0, 2}}, 1},
+        {"an edge reaches six", {0, 4}, {{0, 3}, {1, 5}, {2, 4}}, 1},
+        {"nothing under it costs nothing", {4, 4}, {{0, 0}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int row = 0; row < 8; ++row) {
+            for (int column = 0; column < 8; ++column) board.Context().At(row, column)->ResetSquare();
+        }
+        for (const TileAddress& cell : c.filled) board.Context().At(cell.rowIndex, cell.columnIndex)->ActivateSquare();
+        const int before = stock();
+        bomb->GetNode().SetPosition(board.Context().At(c.at.rowIndex, c.at.columnIndex)->GetNode().Position());
+        boosters.BombDragging = bomb;
+        boosters.BoosterTypeUsing = BoosterType::Bomb;
+        boosters.CheckBombPlace();
+        EXPECT_EQ(stock(), before - c.spent);
+        for (const TileAddress& cell : c.filled) {
+            const bool reached =
+                std::abs(cell.rowIndex - c.at.rowIndex) <= 1 && std::abs(cell.columnIndex - c.at.columnIndex) <= 1;
+            EXPECT_EQ(board.Context().At(cell.rowIndex, cell.columnIndex)->SquareOccupied, !reached);
+        }
+        EXPECT_FALSE(boosters.BombDragging);
+        EXPECT_EQ(boosters.BoosterTypeUsing, BoosterType::None);
+        RunSeconds(0.3f);
+    }
+}
+
+// A Classic game writes its own slot when the stock changes; the Adventure slot is left as it was.
+TEST_F(GameFlow, AClassicBoosterChangeSavesTheClassicBoard) {
+    Enter(PlayMode::Classic);
+    BoardSaveData::Ins()->ClearAll();
+    BoosterManager::Ins()->AddBooster(BoosterType::Reroll);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(BoardSaveData::Ins()->GetClassic());
+    EXPECT_FALSE(BoardSaveData::Ins()->HasAdventure());
+}
+
+// A reroll onto a board where nothing fits ends the game, as a placement's would.
+TEST_F(GameFlow, ARerollThatLeavesNoFitLosesTheGame) {
+    Enter(PlayMode::Adventure);
+    BoardManager& board = *BoardManager::Ins();
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 8; ++column) board.Context().At(row, column)->ActivateSquare();
+    }
+    const Ref<BoosterReroll> reroll = World::FindAll<BoosterReroll>().at(0);
+    BoosterManager::Ins()->AddBooster(BoosterType::Reroll);
+    reroll->OnClickUse();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(GameplayManager::Ins()->IsInGame);
+}
+
+// A game that ends takes back a held bomb and leaves erase mode: nothing is spent after it.
+TEST_F(GameFlow, TheEndOfAGameReturnsTheBombAndCancelsErase) {
+    Enter(PlayMode::Adventure);
+    BoosterManager& boosters = *BoosterManager::Ins();
+    boosters.AddBooster(BoosterType::EraseShape);
+    const Ref<Bomb> bomb = World::FindAll<Bomb>().at(0);
+    const Vec3 home = bomb->GetNode().LocalPosition();
+    bomb->GetNode().SetPosition(BoardManager::Ins()->Context().At(3, 3)->GetNode().Position());
+    boosters.BombDragging = bomb;
+    boosters.BoosterTypeUsing = BoosterType::Bomb;
+    RunFrames(2);
+    const Ref<BoosterEraseShape> erase = World::FindAll<BoosterEraseShape>().at(0);
+    GameplayManager::Ins()->StopGame();
+    EXPECT_FALSE(boosters.BombDragging);
+    EXPECT_EQ(bomb->GetNode().LocalPosition(), home);
+    EXPECT_FALSE(BoardManager::Ins()->Context().At(3, 3)->GetNode().FindChild("BombMark")->IsActive());
+
+    // Erase entered just before the end is gone with it.
+    boosters.BoosterTypeUsing = BoosterType::None;
+    GameplayManager::Ins()->IsInGame = true;
+    erase->OnClickUseBooster();
+    ASSERT_EQ(boosters.BoosterTypeUsing, BoosterType::EraseShape);
+    GameplayManager::Ins()->StopGame();
+    EXPECT_EQ(boosters.BoosterTypeUsing, BoosterType::None);
+    EXPECT_FALSE(World::FindAll<BoosterEraseShape>().at(0)->GetNode().Parent()->Name() == "FrontOverlay");
+}
+
+// A new run's intro speaks its lines in order, from the ladder's rule to the challenge of the first rung.
+TEST_F(GameFlow, TheLadderIntroIsVoicedFromItsRuleToTheChallenge) {
+    StreakManager::StartMode(MoneyModeEnum::M500K);
+    const Ref<TQStreakPopup> popup = Feature::Streak::StreakPopup::Show({}).As<TQStreakPopup>();
+    ASSERT_TRUE(popup);
+    std::vector<std::string> heard;
+    const auto listen = [&heard] {
+        for (const Ref<Sound>& sound : Audio::Playing()) {
+            const std::string& id = sound->Clip().Id();
+            if (id.starts_with("TevrinQuassVoice/") && std::ranges::find(heard, id) == heard.end()) heard.push_back(id);
+        }
+    };
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        RunFrames(1);
+        listen();
+    }
+    popup->OnClickStartGame();
+    RunFrames(2);
+    listen();
+    const std::vector<std::string> expected{"mode500k",    "ruleMode0",   "points0",    "rule",
+                                            "itemIntros0", "itemIntros3", "openGames2", "challenges0"};
+    size_t at = 0;
+    for (const std::string& line : expected) {
+        const auto found =
+            std::find(heard.begin() + static_cast<std::ptrdiff_t>(at), heard.end(), "TevrinQuassVoice/" + line);
+        ASSERT_NE(found, heard.end()) << line << " not heard in its place";
+        at = static_cast<size_t>(found - heard.begin());
+    }
+}
+
+// The haptics switch gates every buzz, and each kind asks for its own length.
+TEST_F(GameFlow, VibrationFollowsTheSwitchAndTheKind) {
+    std::vector<int64_t> asked;
+    platform::Haptics::onVibrate.Add(App, [&asked](int64_t ms) { asked.push_back(ms); });
+    UserProperty::SetHapticOn(false);
+    VibrationManager::Play(VibrateType::Failure);
+    VibrationManager::Custom(40);
+    EXPECT_TRUE(asked.empty());
+    UserProperty::SetHapticOn(true);
+    VibrationManager::Play(VibrateType::Failure);
+    VibrationManager::Custom(40);
+    EXPECT_EQ(asked, (std::vector<int64_t>{150, 40}));
+}
+
+// A sound switch that is off shows its mute mark; pressing it turns the sound on and the mark away, and the choice
+// is the player's next time too.
+TEST_F(GameFlow, ASwitchedOffSoundShowsItsMuteMark) {
+    UserProperty::SetMusicOn(false);
+    const Ref<PopupSetting> popup = PopupSetting::Show({});
+    RunFrames(2);
+    const Ref<Node> mute = popup->GetNode().FindDescendant("musicMute");
+    ASSERT_TRUE(mute);
+    EXPECT_TRUE(mute->IsActive());
+    popup->ToggleMusic(true);
+    EXPECT_FALSE(mute->IsActive());
+    EXPECT_TRUE(UserProperty::MusicOn());
+}
+
+// Each praise event shows its own word with its own sound, only during a game, and the game's end hides them.
+TEST_F(GameFlow, EachPraiseShowsItsWordWithItsSound) {
+    Enter(PlayMode::Classic);
+    const Ref<Node> praise = &World::FindAll<NotifyTextEffect>().at(0)->GetNode();
+    struct Case {
+        Event<>* event;
+        const char* word;
+        const char* sound;
+    };
+    const Case cases[] = {
+        {&GameEvents::goodEffect, "good", "goodFX"},
+        {&GameEvents::greatEffect, "great", "greatFX"},
+        {&GameEvents::excellentEffect, "excellent", "excellentFX"},
+        {&GameEvents::perfectEffect, "perfect", "perfectFX"},
+        {&GameEvents::amazingEffect, "amazing", "amazingFX"},
+        {&GameEvents::newScoreEffect, "newScore", "newScoreFx"},
+        {&GameEvents::allClearEffect, "allClear", "allClearFX"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        (*c.event)();
+        RunFrames(2);
+        EXPECT_TRUE(praise->FindChild(c.word)->IsActive());
+        const auto playing = Audio::Playing();
+        EXPECT_TRUE(std::ranges::any_of(playing, [&c](const Ref<Sound>& sound) {
+            return sound->Clip().Id() == std::string("TevrinQuass/") + c.sound;
+        }));
+        RunSeconds(2);
+        EXPECT_FALSE(praise->FindChild(c.word)->IsActive());
+    }
+    GameEvents::comboEfect(12);
+    RunFrames(2);
+    EXPECT_TRUE(praise->FindChild("BigCombo")->IsActive());
+    EXPECT_FALSE(praise->FindDescendant("Digit3")->IsActive());
+    GameEvents::goodEffect();
+    GameEvents::onEndGame();
+    EXPECT_FALSE(praise->FindChild("good")->IsActive());
+    EXPECT_FALSE(praise->FindChild("BigCombo")->IsActive());
+}
+
+// A shake moves the camera, and with it the screen, only along the axes asked for, and puts it back at its rest.
+TEST_F(GameFlow, AShakeMovesTheCameraAndRestoresItsRest) {
+    Enter(PlayMode::Classic);
+    Node& camera = World::FindAll<CameraShake>().at(0)->GetNode();
+    const Vec3 rest = camera.LocalPosition();
+    GameEvents::shakeCam(ShakeParam{15, true, false});
+    bool moved = false;
+    for (int frame = 0; frame < 6; ++frame) {
+        RunFrames(1);
+        EXPECT_EQ(camera.LocalPosition().x, rest.x);
+        moved = moved || camera.LocalPosition().y != rest.y;
+        EXPECT_LE(std::abs(camera.LocalPosition().y - rest.y), 0.15f + 1e-5f);
+    }
+    EXPECT_TRUE(moved);
+    RunSeconds(0.5f);
+    EXPECT_EQ(camera.LocalPosition(), rest);
+}
+
+// The combo star comes in with the second line in a row and leaves when a new game starts.
+TEST_F(GameFlow, TheComboStarComesWithTheComboAndGoesWithTheGame) {
+    Enter(PlayMode::Classic);
+    const Ref<Node> star = &World::FindAll<StarScoreEffect>().at(0)->GetNode();
+    const Ref<Node> main = star->FindChild("StarMain");
+    EXPECT_FALSE(main->IsActive());
+    DropCompletingTheBottomRow(0);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(main->IsActive());
+    DropCompletingTheBottomRow(1);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(main->IsActive());
+    EXPECT_GT(main->LocalScale().x, 0.5f);
+    GameEvents::onStartGame();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(main->IsActive());
+}
+
+// A collected gem flies from its cell to its counter, which shows the new count only as the gem lands.
+TEST_F(GameFlow, AGemFliesToItsCounterWhichCountsOnArrival) {
+    Enter(PlayMode::Adventure);
+    const Ref<Node> goals = ScoreManager::Ins()->GetNode().FindDescendant("Goals");
+    goals->SetActive(true);
+    const Ref<GoalItemView> counter = goals->FindChild("Goal0")->Get<GoalItemView>();
+    counter->GetNode().SetActive(true);
+    counter->SetCount(3);
+    const Ref<Label> count = counter->GetNode().FindChild("Count")->Get<Label>();
+    const Vec3 cell = BoardManager::Ins()->Context().At(6, 1)->GetNode().Position();
+    EffectManager::Ins()->PlayAnimGoalItemFly(cell, GoalItemType::GemBlue, counter, 2);
+    RunSeconds(0.5f);
+    const Ref<Node> gem = EffectManager::Ins()->GetNode().FindChild("GemFly");
+    ASSERT_TRUE(gem);
+    EXPECT_NE(gem->Position(), cell);
+    EXPECT_EQ(count->Text(), "3");
+    RunSeconds(0.6f);
+    EXPECT_EQ(count->Text(), "2");
+    RunFrames(2);
+    EXPECT_FALSE(EffectManager::Ins()->GetNode().FindChild("GemFly"));
+}
+
+// Lit outlines breathe together between the pulse's lowest and highest alpha; a hidden one has none.
+TEST_F(GameFlow, LitOutlinesPulseInStep) {
+    Enter(PlayMode::Classic);
+    Node& board = BoardManager::Ins()->GetNode();
+    std::vector<Ref<Image>> lit;
+    for (const char* name : {"LitA", "LitB"}) {
+        const Ref<Node> node = Node::Create(name, board);
+        lit.push_back(node->Add<Image>());
+        node->Add<OutlineScoreEffect>();
+    }
+    std::vector<float> seen;
+    for (int frame = 0; frame < 40; ++frame) {
+        RunFrames(1);
+        const float alpha = lit[0]->GetColor().a;
+        EXPECT_FLOAT_EQ(alpha, lit[1]->GetColor().a);
+        EXPECT_GE(alpha, 0.1f - 1e-5f);
+        EXPECT_LE(alpha, 0.55f + 1e-5f);
+        seen.push_back(alpha);
+    }
+    EXPECT_GT(*std::ranges::max_element(seen) - *std::ranges::min_element(seen), 0.3f);
+    lit[0]->GetNode().SetActive(false);
+    EXPECT_FLOAT_EQ(lit[0]->GetColor().a, 0);
+    const std::pair<float, float> phases[] = {{0, 0.325f}, {1.5707964f, 0.55f}, {4.712389f, 0.1f}};
+    for (const auto& [phase, alpha] : phases)
+        EXPECT_NEAR(OutlineFadeController::AlphaAt(phase, 0.1f, 0.55f), alpha, 1e-5f);
+}
+
+// Pulses of the board frame that overlap start from its rest, so the frame never keeps a grown size; a combo's pulse
+// ends in the breathing glow, which the next line-less turn puts out.
+TEST_F(GameFlow, OverlappingBoardPulsesKeepTheFramesSize) {
+    Enter(PlayMode::Classic);
+    const Ref<BoardGlow> glow = BoardGlow::Ins();
+    ASSERT_TRUE(glow);
+    Node& pulse = *glow->GetNode().Parent()->FindChild("BoardPulse");
+    const Vec3 rest = pulse.LocalScale();
+    glow->HightLightBoard(false);
+    RunSeconds(0.1f);
+    glow->HightLightBoard(true);
+    RunSeconds(0.15f);
+    EXPECT_LE(pulse.LocalScale().x, rest.x * 1.05f + 1e-4f);
+    RunSeconds(0.5f);
+    EXPECT_EQ(pulse.LocalScale(), rest);
+    EXPECT_FALSE(pulse.IsActive());
+    Node& combo = *glow->GetNode().Parent()->FindChild("BoardCombo");
+    EXPECT_TRUE(combo.IsActive());
+    glow->EndComboBoard();
+    EXPECT_FALSE(combo.IsActive());
 }
 
 // A new run's ladder is laid out lowest rung first, each higher rung one row above the last, and then walked over:

@@ -1,0 +1,28 @@
+// Shakes the gameplay camera, and with it every canvas that renders through it, when the game asks for a shake.
+#pragma once
+
+#include "app/shell/modes/GameEventTypes.h"
+#include "engine/motion/Routine.h"
+#include "engine/scene/Component.h"
+
+namespace tevrinquass {
+
+class CameraShake : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    void ShakeCam(ShakeParam shakeParam);
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    Routine Shake(ShakeParam shakeParam);
+
+    float duration = 0.2f;
+    // Severity is counted in canvas units; the camera moves in world units.
+    float unitScale = 0.01f;
+    Vec3 originalPosition{};
+};
+
+} // namespace tevrinquass

@@ -1,0 +1,78 @@
+#include "games/blockpuzzle/rules/Bezier.h"
+#include "games/blockpuzzle/rules/CountStep.h"
+#include "games/blockpuzzle/rules/LadderVoice.h"
+#include "games/blockpuzzle/rules/Vibration.h"
+#include "tests/support/Harness.h"
+
+using namespace tevrinquass;
+
+TEST(CountStep, StepsGrowWithTheChangeAndTheCountEndsOnItsTarget) {
+    const std::pair<int, int> steps[] = {{0, 1}, {29, 1}, {30, 5}, {149, 5}, {150, 10}, {5000, 10}};
+    for (const auto& [delta, step] : steps) EXPECT_EQ(CountStep::GetStep(delta), step) << delta;
+
+    struct Case {
+        int value, step, target, shown;
+    };
+    const Case cases[] = {
+        {37, 5, 97, 35},                                      // a start off the step shows the multiple toward zero
+        {41, 5, 97, 40},    {95, 5, 97, 97},                  // less than a step from the target: the target
+        {94, 5, 97, 90},    {90, 5, 97, 90}, {13, 1, 97, 13}, // step 1 shows every value
+        {-37, 5, -97, -35},                                   // toward zero below zero too
+        {0, 0, 10, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CountStep::Snap(c.value, c.step, c.target), c.shown) << c.value;
+
+    // A count from 37 to 97 in steps of 5.
+    std::vector<int> shown;
+    for (int x = 37; x <= 97; ++x) {
+        const int v = CountStep::Snap(x, 5, 97);
+        if (shown.empty() || shown.back() != v) shown.push_back(v);
+    }
+    EXPECT_EQ(shown.front(), 35);
+    EXPECT_EQ(shown[1], 40);
+    EXPECT_EQ(shown.back(), 97);
+}
+
+TEST(Bezier, TheCurveRunsFromItsFirstPointToItsLast) {
+    const Vec3 p0(0, 0, 0), p1(0, 10, 0), p2(10, 10, 0), p3(10, 0, 5);
+    EXPECT_EQ(CalculateBezier(p0, p1, p2, p3, 0), p0);
+    EXPECT_EQ(CalculateBezier(p0, p1, p2, p3, 1), p3);
+    const Vec3 middle = CalculateBezier(p0, p1, p2, p3, 0.5f);
+    EXPECT_FLOAT_EQ(middle.x, 5);
+    EXPECT_FLOAT_EQ(middle.y, 7.5f);
+    EXPECT_FLOAT_EQ(middle.z, 0.625f);
+    // Not clamped: past the end it goes on.
+    EXPECT_NE(CalculateBezier(p0, p1, p2, p3, 1.2f), p3);
+}
+
+TEST(LadderVoice, ThirdsOfEachLadderAndTheChallengeLineOfARung) {
+    struct Third {
+        MoneyModeEnum mode;
+        int streak, position;
+    };
+    const Third thirds[] = {
+        {MoneyModeEnum::M500K, 0, 1}, {MoneyModeEnum::M500K, 2, 1}, {MoneyModeEnum::M500K, 3, 2},
+        {MoneyModeEnum::M500K, 5, 2}, {MoneyModeEnum::M500K, 6, 3}, {MoneyModeEnum::M500K, 8, 3},
+        {MoneyModeEnum::M1M, 7, 2},   {MoneyModeEnum::M1M, 8, 3},   {MoneyModeEnum::M1M, 12, 1},
+        {MoneyModeEnum::M5M, 4, 1},   {MoneyModeEnum::M5M, 9, 2},   {MoneyModeEnum::M10M, 14, 3},
+        {MoneyModeEnum::M10M, -1, 1},
+    };
+    for (const Third& t : thirds)
+        EXPECT_EQ(LadderVoice::GetCurrentPosOfMilestone(t.mode, t.streak), t.position) << t.streak;
+
+    // Fifteen lines, a ladder of nine rungs (top index 8): rung 7 its 8th line, the top rung the 15th.
+    EXPECT_EQ(LadderVoice::ChallengeIndex(7, 8, 15), 7);
+    EXPECT_EQ(LadderVoice::ChallengeIndex(8, 8, 15), 14);
+    EXPECT_EQ(LadderVoice::ChallengeIndex(0, 14, 15), 0);
+    EXPECT_EQ(LadderVoice::ChallengeIndex(14, 14, 15), 14);
+    EXPECT_EQ(LadderVoice::ChallengeIndex(3, 8, 0), -1);
+}
+
+TEST(Vibration, EachKindBuzzesForItsOwnLength) {
+    const std::pair<VibrateType, int64_t> lengths[] = {
+        {VibrateType::Light, 30},          {VibrateType::Medium, 60},   {VibrateType::Heavy, 120},
+        {VibrateType::Success, 80},        {VibrateType::Failure, 150}, {VibrateType::Selection, 20},
+        {static_cast<VibrateType>(9), 50},
+    };
+    for (const auto& [type, ms] : lengths) EXPECT_EQ(VibrationMilliseconds(type), ms);
+}
