@@ -73,12 +73,18 @@ void StageBoard::Build(const ChildLevelConfig& stage, const HZConfig& config) {
     }
 }
 
-void StageBoard::OnStageStarted() {
+void StageBoard::OnHolesStageStarted() {
     for (const Ref<Hole>& hole : holes) hole->OnStageStarted();
+}
+
+void StageBoard::OnBlocksStageStarted() {
     for (const Ref<Block>& plate : plates) {
         plate->OnStageStartedAction();
         for (const Ref<BlockHole>& hole : plate->holes) hole->OnStageStartedAction();
     }
+}
+
+void StageBoard::OnScrewsStageStarted() {
     for (const Ref<Screw>& screw : screws) screw->OnStageStartedAction();
 }
 
@@ -88,12 +94,12 @@ void StageBoard::OnComplete() {
         for (const Ref<Screw>& screw : screws) {
             if (screw && screw->GetNode().IsActive()) screw->OnCompleteAction();
         }
-    });
+    }).Scaled();
     Tween::Delay(this, 2, [this] {
         for (const Ref<Hole>& hole : holes) {
             if (hole) hole->OnComplete();
         }
-    });
+    }).Scaled();
 }
 
 void StageBoard::AddHole(Vec2 pos, float rot, bool locked, const std::string& name) {

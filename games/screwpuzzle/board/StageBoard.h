@@ -4,6 +4,7 @@
 // moves of the tap rule: a screw out of its hole into a free one.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -121,8 +122,15 @@ public:
     // Fixed steps played.
     int Steps() const { return steps; }
 
-    // Every hole, plate, plate hole and screw hears that the stage starts, in list order.
-    void OnStageStarted();
+    // The stage starts in three steps, each in list order: the holes, the plates with their holes, the screws.
+    void OnHolesStageStarted();
+    void OnBlocksStageStarted();
+    void OnScrewsStageStarted();
+    // The plates' staged appearance, filled by their view: a layer's delay and the time until all have appeared.
+    std::function<float(int)> DelayStartTimeFunc;
+    std::function<float()> TotalStartTimeFunc;
+    float GetDelayStartTime(int layer) const { return DelayStartTimeFunc ? DelayStartTimeFunc(layer) : 0.0f; }
+    float TotalStartTime() const { return TotalStartTimeFunc ? TotalStartTimeFunc() : 0.4f; }
     // The stage is cleared: the screws go after 1 s, the holes after 2 s, of game time.
     void OnComplete();
     // A screw's view: a drop after a put-down or a move has ended.
