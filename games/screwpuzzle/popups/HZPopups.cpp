@@ -3,9 +3,13 @@
 #include "app/features/streak/StreakPopup.h"
 #include "app/shell/leaderboard/CashLeaderboard.h"
 #include "app/shell/leaderboard/LeaderboardRankUpPopup.h"
+#include "app/shell/loading/FadeLoadingController.h"
 #include "app/shell/player/Currencies.h"
+#include "app/shell/player/PlayerName.h"
 #include "app/shell/player/UserSaveData.h"
+#include "app/shell/popups/ChangeNamePopup.h"
 #include "app/shell/popups/RatingPopup.h"
+#include "engine/motion/SkeletonAnimation.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
@@ -20,6 +24,8 @@
 #include "games/screwpuzzle/gameplay/HZGameplay.h"
 #include "games/screwpuzzle/rules/Money.h"
 #include "games/screwpuzzle/shell/HZManager.h"
+#include "platform/device/Browser.h"
+#include "platform/storage/Settings.h"
 
 namespace HZ {
 
@@ -87,6 +93,8 @@ void VictoryPopup::Describe(Fields& f) {
     BasePopupExt::Describe(f);
     f.Required("cashText", cashText);
     f.Required("tapToContinueText", tapToContinueText);
+    f.Optional("titleRect", titleRect);
+    f.Optional("logoSkeleton", logoSkeleton);
     f.Action("OnTap", &VictoryPopup::OnTap);
 }
 
@@ -94,6 +102,8 @@ void VictoryPopup::OnShow() {
     BasePopupExt::OnShow();
     canTap = false;
     tapToContinueText->SetLocalScale(0.0f);
+    if (logoSkeleton) logoSkeleton->SetColor(logoSkeleton->GetColor().WithAlpha(0));
+    if (titleRect) titleRect->SetAnchoredPosition(Vec2(titleRect->AnchoredPosition().x, 0));
     const Ref<HZGameplay> game = Gameplay();
     if (!game) return;
     const WinStreak& ladder = game->GetWinStreak();
@@ -109,6 +119,10 @@ void VictoryPopup::OnShow() {
 
 void VictoryPopup::OnShowDone() {
     BasePopupExt::OnShowDone();
+    FadeLoadingController::ToggleConfettiRain(true);
+    FadeLoadingController::PlayFireworkEffect(FadeLoadingController::UntilStopped, 0.5f, 1);
+    if (logoSkeleton) Tween::Fade(logoSkeleton, 1, 1.0f / 12);
+    if (titleRect) Tween::AnchorMoveY(titleRect, 375, 1).Delay(2);
     // The tap text comes once the title has settled; a tap before it does nothing.
     Tween::Delay(this, 1, [this] {
         canTap = true;
@@ -120,8 +134,17 @@ void VictoryPopup::OnTap() {
     if (canTap && Answer()) Hide();
 }
 
+void VictoryPopup::OnWillHide() {
+    BasePopupExt::OnWillHide();
+    if (logoSkeleton) Tween::Fade(logoSkeleton, 0, 0.3f);
+    if (titleRect) Tween::AnchorMoveY(titleRect, 0, 0.3f);
+    Tween::Fade(tapToContinueText, 0, 0.3f);
+}
+
 void VictoryPopup::OnHide() {
     BasePopupExt::OnHide();
+    FadeLoadingController::ToggleConfettiRain(false);
+    FadeLoadingController::StopFireworkEffect();
     const Ref<UserSaveData> user = UserSaveData::Ins();
     if (user->isRated || user->gameCount < 7) {
         Feature::Streak::StreakPopup::ShowCompleteStreak({}, {});
@@ -210,6 +233,7 @@ void CongratulationPopup::Describe(Fields& f) {
     BasePopupExt::Describe(f);
     f.Required("cashText", cashText);
     f.Optional("titleText", titleText);
+    f.Optional("titleAnim", titleAnim);
     f.Required("claimBtn", claimBtn);
     f.Required("claimMultiByAdsBtn", claimMultiByAdsBtn);
     f.Action("OnClaimBtnClicked", &CongratulationPopup::OnClaimBtnClicked);
@@ -222,11 +246,17 @@ void CongratulationPopup::OnShow() {
     claimMultiByAdsBtn->SetInteractable(true);
     claimMultiByAdsBtn->GetNode().SetLocalScale(0.0f);
     claimBtn->GetNode().SetLocalScale(0.0f);
+    if (titleAnim) titleAnim->GetNode().SetActive(false);
     UIEventManager::OnCongratulationPopupShow(isBigWin);
 }
 
 void CongratulationPopup::OnShowDone() {
     BasePopupExt::OnShowDone();
+    if (titleAnim) {
+        titleAnim->GetNode().SetActive(true);
+        titleAnim->SetAnimation(0, k_titleAnimStart, false);
+        titleAnim->AddAnimation(0, k_titleAnimIdle, true);
+    }
     PlayCashAnim(0, cash, {});
     // The doubling comes first and keeps pulsing; the plain claim follows.
     const Ref<Node> ad = &claimMultiByAdsBtn->GetNode();
@@ -342,8 +372,11 @@ Ref<SettingPopup> SettingPopup::Show() {
 
 void SettingPopup::Describe(Fields& f) {
     BasePopupExt::Describe(f);
+    f.Optional("userNameText", userNameText);
     f.Action("HomeButtonClick", &SettingPopup::HomeButtonClick);
     f.Action("BackButtonClick", &SettingPopup::BackButtonClick);
+    f.Action("OnChangeNameBtnClick", &SettingPopup::OnChangeNameBtnClick);
+    f.Action("PrivacyButton", &SettingPopup::PrivacyButton);
 }
 
 void SettingPopup::OnShow() {
@@ -351,6 +384,20 @@ void SettingPopup::OnShow() {
     const Ref<HZManager> manager = HZManager::Ins();
     paused = manager && manager->State() != GameState::MENU;
     if (paused) manager->GameplayManager()->PauseGame();
+    // A player without a name is given one at once, and the cash leaderboard hears of it with a score of 0.
+    if (!paused) ShowName();
+}
+
+void SettingPopup::ShowName() {
+    if (userNameText) userNameText->SetText(PlayerName::GetOrMakeUp());
+}
+
+void SettingPopup::OnChangeNameBtnClick() {
+    ChangeNamePopup::Show()->onHide = {this, &SettingPopup::ShowName};
+}
+
+void SettingPopup::PrivacyButton() {
+    platform::Browser::Open(platform::Settings::Text("screwpuzzle.privacyUrl", "https://tarnowvale.example/privacy"));
 }
 
 void SettingPopup::OnHide() {

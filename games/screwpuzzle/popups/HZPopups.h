@@ -9,6 +9,7 @@
 
 inline namespace engine {
 class Label;
+class SkeletonAnimation;
 class ProgressBar;
 class Button;
 } // namespace engine
@@ -51,10 +52,14 @@ public:
 private:
     void OnShow() override;
     void OnShowDone() override;
+    void OnWillHide() override;
     void OnHide() override;
 
     Ref<Label> cashText;
     Ref<Node> tapToContinueText;
+    // The title, which comes in over the middle and then moves up out of the way.
+    Ref<Node> titleRect;
+    Ref<SkeletonAnimation> logoSkeleton;
     int64_t cash = 0;
     bool canTap = false;
 };
@@ -105,6 +110,10 @@ private:
 
     Ref<Label> cashText;
     Ref<Label> titleText;
+    // Comes in once with "start", then idles on "loof".
+    Ref<SkeletonAnimation> titleAnim;
+    static constexpr const char* k_titleAnimStart = "start";
+    static constexpr const char* k_titleAnimIdle = "loof";
     Ref<Button> claimBtn;
     Ref<Button> claimMultiByAdsBtn;
     float cashAnimTime = 1;
@@ -142,11 +151,16 @@ public:
     void Describe(Fields& f) override;
     void HomeButtonClick();
     void BackButtonClick();
+    void OnChangeNameBtnClick();
+    void PrivacyButton();
 
 private:
     void OnShow() override;
     void OnHide() override;
+    void ShowName();
 
+    // The menu's popup only: the player's name, and the way to change it.
+    Ref<Label> userNameText;
     bool paused = false;
 };
 
