@@ -6,6 +6,7 @@
 #include "app/shell/loading/FadeLoadingController.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/PlayerName.h"
+#include "app/shell/player/UserProperty.h"
 #include "app/shell/player/UserSaveData.h"
 #include "app/shell/popups/ChangeNamePopup.h"
 #include "app/shell/popups/RatingPopup.h"
@@ -53,9 +54,25 @@ void GoToMenu() {
 
 } // namespace
 
+void BasePopupExt::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("nativeAds", nativeAds);
+}
+
 void BasePopupExt::OnShow() {
     BasePopup::OnShow();
     answered = false;
+    if (nativeAds) nativeAds->SetActive(false);
+}
+
+void BasePopupExt::OnShowDone() {
+    BasePopup::OnShowDone();
+    if (nativeAds) nativeAds->SetActive(true);
+}
+
+void BasePopupExt::OnWillHide() {
+    BasePopup::OnWillHide();
+    if (nativeAds) nativeAds->SetActive(false);
 }
 
 // The stage notices.
@@ -344,6 +361,8 @@ void LoadingPopup::OnShow() {
 
 void LoadingPopup::OnShowDone() {
     BasePopupExt::OnShowDone();
+    // A player who has paid to be rid of ads sees none on the way in.
+    if (nativeAds && UserProperty::Vip() == 1) nativeAds->SetActive(false);
     Run(context.onShowFinished);
     Tween::Float(this, 0, 1, loadingScreenIdleTime, [this](float value) { bar->SetValueAtOnce(value); })
         .Ease(Ease::InOutQuint)

@@ -6,6 +6,7 @@
 
 #include "engine/motion/Routine.h"
 #include "framework/ui/popups/BasePopup.h"
+#include "games/screwpuzzle/ads/NativeAds.h"
 
 inline namespace engine {
 class Label;
@@ -20,10 +21,18 @@ class WinStreak;
 
 // The base of the mode's popups: one answer a showing.
 class BasePopupExt : public zelto::BasePopup {
+public:
+    void Describe(Fields& f) override;
+
 protected:
+    // A native ad in the popup is off while it comes and goes, and on once it has come.
     void OnShow() override;
+    void OnShowDone() override;
+    void OnWillHide() override;
     // True on the first answer of a showing.
     bool Answer() { return !std::exchange(answered, true); }
+
+    Ref<NativeAds> nativeAds;
 
 private:
     bool answered = false;
