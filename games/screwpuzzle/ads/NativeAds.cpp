@@ -1,7 +1,7 @@
 #include "games/screwpuzzle/ads/NativeAds.h"
 
-#include "engine/scene/SceneFields.h"
 #include "engine/render/Image.h"
+#include "engine/scene/SceneFields.h"
 #include "engine/views/Popups.h"
 #include "games/screwpuzzle/tools/Tool.h"
 

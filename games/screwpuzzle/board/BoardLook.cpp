@@ -10,6 +10,7 @@
 #include "games/screwpuzzle/config/Constant.h"
 #include "games/screwpuzzle/effects/HZParticleManager.h"
 #include "games/screwpuzzle/gameplay/HZGameplay.h"
+#include "games/screwpuzzle/gameplay/InputManager.h"
 #include "games/screwpuzzle/shell/HZManager.h"
 #include "games/screwpuzzle/tools/Tool.h"
 
@@ -131,6 +132,7 @@ void ScrewUI::Bind(const Ref<Screw>& target, const Ref<StageBoard>& board) {
     const Ref<Node> look = Instantiate("games/screwpuzzle/board/screw", &GetNode());
     picture = look->FindChild("Picture");
     pictureImage = picture->Get<Image>();
+    defaultLayer = picture->Layer();
     skeletonAnim = look->FindChild("Skeleton")->Get<SkeletonAnimation>();
     skeletonAnim->GetNode().SetActive(false);
     picture->SetLocalScale(0);
@@ -153,6 +155,25 @@ void ScrewUI::Bind(const Ref<Screw>& target, const Ref<StageBoard>& board) {
                                     [this](Callback<> onComplete) { Fade(false, [onComplete] { onComplete(); }); });
     screw->OnCompleteAction.Add(this, [this] { Fade(false, {}); });
     screw->OnSetUndoEvent.Add(this, &ScrewUI::SetUndo);
+}
+
+void ScrewUI::OnEnable() {
+    const Ref<HZManager> shell = HZManager::Ins();
+    if (const Ref<InputManager> input = shell ? shell->GetInputManager() : Ref<InputManager>()) {
+        input->OnInputModeChanged.Add(this, [this](InputMode mode) {
+            // A screw to pick for removal stands out over the dimmed board.
+            const bool picking = mode == InputMode::DESTROY_SCREW;
+            picture->SetLayer(picking ? highlightLayer : defaultLayer);
+            Tween::Scale(picture, picking ? 1.2f : 1.0f, 0.4f).Scaled();
+        });
+    }
+}
+
+void ScrewUI::OnDisable() {
+    const Ref<HZManager> shell = HZManager::Ins();
+    if (const Ref<InputManager> input = shell ? shell->GetInputManager() : Ref<InputManager>()) {
+        input->OnInputModeChanged.Remove(this);
+    }
 }
 
 void ScrewUI::OnDestroy() {

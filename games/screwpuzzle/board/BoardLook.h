@@ -39,6 +39,8 @@ public:
     static constexpr float k_baseLooseningAnimTime = 0.533f;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void StageStarted();
     void Loosen();
@@ -55,6 +57,7 @@ private:
     Ref<Image> pictureImage;
     Ref<SkeletonAnimation> skeletonAnim;
     bool isLastAssembleCorrect = true;
+    int defaultLayer = 0;
 };
 
 class BlockUI : public Component {

@@ -84,6 +84,9 @@ void HZGameplayUI::OnShow() {
         OnEndGameLogic();
         OnEndGameAnim();
     });
+    game.OnSetHighlightUIEvent.Add(this, [this](bool on) {
+        if (!on && continuePanel) continuePanel->SetActive(false);
+    });
     generalContainer->SetActive(false);
     if (continuePanel) continuePanel->SetActive(false);
     if (const Ref<InputManager> input = HZManager::Ins()->GetInputManager()) {
@@ -112,7 +115,7 @@ void HZGameplayUI::Unsubscribe() {
     for (EventBase* event : std::initializer_list<EventBase*>{
              &game.OnLoadGameEvent, &game.OnInitLevelUIEvent, &game.OnPlayStageEvent, &game.OnCooldownEvent,
              &game.OnCompleteEvent, &game.OnWinEvent, &game.OnLossTempEvent, &game.OnLossWithContinueAllowedEvent,
-             &game.OnLossEvent, &game.OnLossByExitEvent, &game.OnStopGameEvent})
+             &game.OnLossEvent, &game.OnLossByExitEvent, &game.OnStopGameEvent, &game.OnSetHighlightUIEvent})
         event->Remove(this);
 }
 
@@ -242,6 +245,8 @@ void HZGameplayUI::Loss() {
 }
 
 void HZGameplayUI::OnClickSetting() {
+    // Nothing opens over a highlight.
+    if (gameplayManager && gameplayManager->IsCameraHighlightOn()) return;
     SettingPopup::Show();
 }
 
