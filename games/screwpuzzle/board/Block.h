@@ -7,6 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Component.h"
@@ -28,7 +29,7 @@ public:
     Event<> OnStageStartedAction;
 };
 
-class Block : public Component {
+class Block : public Component, public ContactListener2D {
 public:
     Ref<Rigidbody2D> body;
     Ref<PolygonCollider2D> hitbox;
@@ -52,6 +53,11 @@ public:
     // The pose it had before the undo put it back: world position, angle.
     Event<Vec2, float> OnSetUndoEvent;
     Event<> OnAffectByBoosterEvent;
+    // It met something while turning or moving fast: the board's hit sound.
+    Event<> OnBlockHitAction;
+
+private:
+    void OnCollisionEnter2D(const Collision2D& collision) override;
 };
 
 } // namespace HZ

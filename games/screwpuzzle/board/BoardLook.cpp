@@ -424,6 +424,15 @@ void BlockManagerRender::Bind(const Ref<StageBoard>& board, const ChildLevelConf
     board->DelayStartTimeFunc = [this](int layer) { return GetDelayStartTime(layer); };
     board->TotalStartTimeFunc = [this] { return GetTotoalStartTime(); };
     board->OnBlockFalloutEvent.Add(this, [this] { SoundManager::RepeatSound(blockFallSfx); });
+    // Many plates meeting at once make one hit a tenth of a second.
+    for (int p = 0; p < board->PlateCount(); ++p) {
+        board->GetBlock(p)->OnBlockHitAction.Add(this, [this] {
+            if (State() != GameState::PLAYING || !canPlayBlockHitSfx) return;
+            canPlayBlockHitSfx = false;
+            SoundManager::RepeatSound(blockHitSfx);
+            Tween::Delay(this, k_blockHitSfxDistTime, [this] { canPlayBlockHitSfx = true; }).Scaled();
+        });
+    }
     if (firstStageOfLevel || board->PlateCount() == 0) return;
     // Beyond the first stage of a level, each layer's arrival is heard as the plates start.
     board->GetBlock(0)->OnStageStartedAction.Add(this, [this] {

@@ -46,6 +46,12 @@ std::array<Vec2, 2> Hole::GetRect() const {
     return {Vec2(bounds.min), Vec2(bounds.max)};
 }
 
+void Block::OnCollisionEnter2D(const Collision2D&) {
+    if (!body) return;
+    const Vec2 velocity = body->Velocity();
+    if (std::abs(body->AngularVelocity()) > 5 || glm::dot(velocity, velocity) > 1) OnBlockHitAction();
+}
+
 std::array<Vec2, 2> Block::GetWorldSpriteRect() const {
     const Bounds bounds = hitbox->WorldBounds();
     return {Vec2(bounds.min), Vec2(bounds.max)};
