@@ -13,6 +13,7 @@
 #include "engine/motion/SkeletonAnimation.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/progress/ProgressBar.h"
@@ -24,6 +25,7 @@
 #include "games/screwpuzzle/config/Constant.h"
 #include "games/screwpuzzle/gameplay/HZGameplay.h"
 #include "games/screwpuzzle/rules/Money.h"
+#include "games/screwpuzzle/screens/HZGameplayUI.h"
 #include "games/screwpuzzle/shell/HZManager.h"
 #include "platform/device/Browser.h"
 #include "platform/storage/Settings.h"
@@ -112,12 +114,15 @@ void VictoryPopup::Describe(Fields& f) {
     f.Required("tapToContinueText", tapToContinueText);
     f.Optional("titleRect", titleRect);
     f.Optional("logoSkeleton", logoSkeleton);
+    f.Optional("completePoint", completePoint);
     f.Action("OnTap", &VictoryPopup::OnTap);
 }
 
 void VictoryPopup::OnShow() {
     BasePopupExt::OnShow();
     canTap = false;
+    tapContinueLoopTween.Kill();
+    if (completePoint) completePoint->SetActive(true);
     tapToContinueText->SetLocalScale(0.0f);
     if (logoSkeleton) logoSkeleton->SetColor(logoSkeleton->GetColor().WithAlpha(0));
     if (titleRect) titleRect->SetAnchoredPosition(Vec2(titleRect->AnchoredPosition().x, 0));
@@ -140,10 +145,28 @@ void VictoryPopup::OnShowDone() {
     FadeLoadingController::PlayFireworkEffect(FadeLoadingController::UntilStopped, 0.5f, 1);
     if (logoSkeleton) Tween::Fade(logoSkeleton, 1, 1.0f / 12);
     if (titleRect) Tween::AnchorMoveY(titleRect, 375, 1).Delay(2);
-    // The tap text comes once the title has settled; a tap before it does nothing.
-    Tween::Delay(this, 1, [this] {
-        canTap = true;
-        Tween::Scale(tapToContinueText, 1, 0.5f).Ease(Ease::OutBack);
+    // Once the title has settled the rung won flies in, and then the tap text comes; a tap before it does nothing.
+    Tween::Delay(this, 3, [this] { WinLogoShowComplete(); });
+}
+
+void VictoryPopup::WinLogoShowComplete() {
+    if (const Ref<HZGameplayUI> view = World::Find<HZGameplayUI>()) {
+        view->DoCompleteStreakTierAnimation(completePoint, [self = Ref<VictoryPopup>(this)] {
+            if (self) self->ShowProgressToNextStep();
+        });
+        // The rung that lands on the amount stands for it from then on.
+        if (completePoint) Tween::Delay(this, 1, [this] { completePoint->SetActive(false); });
+    } else {
+        ShowProgressToNextStep();
+    }
+}
+
+void VictoryPopup::ShowProgressToNextStep() {
+    tapContinueLoopTween.Kill();
+    canTap = true;
+    tapToContinueText->SetLocalScale(0.0f);
+    Tween::Scale(tapToContinueText, 1, 0.5f).OnComplete(this, [this] {
+        tapContinueLoopTween = Tween::Scale(tapToContinueText, 1.05f, 0.5f).Yoyo();
     });
 }
 
@@ -160,6 +183,8 @@ void VictoryPopup::OnWillHide() {
 
 void VictoryPopup::OnHide() {
     BasePopupExt::OnHide();
+    tapContinueLoopTween.Kill();
+    if (const Ref<HZGameplayUI> view = World::Find<HZGameplayUI>()) view->ReturnMoneyTier();
     FadeLoadingController::ToggleConfettiRain(false);
     FadeLoadingController::StopFireworkEffect();
     const Ref<UserSaveData> user = UserSaveData::Ins();

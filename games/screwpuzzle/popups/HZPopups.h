@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/motion/Routine.h"
+#include "engine/motion/Tween.h"
 #include "framework/ui/popups/BasePopup.h"
 #include "games/screwpuzzle/ads/NativeAds.h"
 
@@ -63,9 +64,14 @@ private:
     void OnShowDone() override;
     void OnWillHide() override;
     void OnHide() override;
+    void WinLogoShowComplete();
+    void ShowProgressToNextStep();
 
     Ref<Label> cashText;
     Ref<Node> tapToContinueText;
+    Tween tapContinueLoopTween;
+    // Where the rung just won comes to rest over the popup.
+    Ref<Node> completePoint;
     // The title, which comes in over the middle and then moves up out of the way.
     Ref<Node> titleRect;
     Ref<SkeletonAnimation> logoSkeleton;

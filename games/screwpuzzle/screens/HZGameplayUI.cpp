@@ -8,6 +8,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/views/Popups.h"
 #include "games/screwpuzzle/ads/AdsController.h"
 #include "games/screwpuzzle/audio/SoundManager.h"
 #include "games/screwpuzzle/audio/UIEventManager.h"
@@ -129,6 +130,7 @@ void HZGameplayUI::OnLoadGame() {
 }
 
 void HZGameplayUI::InitLevel(Callback<> startStage) {
+    ReturnMoneyTier();
     levelPanel->SetActive(true);
     generalContainer->SetActive(true);
     levelStagePanel->SetActive(true);
@@ -242,6 +244,38 @@ void HZGameplayUI::Win() {
 void HZGameplayUI::Loss() {
     AdsController::ShowLossInterstitial(gameplayManager->GetPlayModeRequirement(),
                                         [] { StreakPopup::ShowFailStreak({}, {}); });
+}
+
+void HZGameplayUI::DoCompleteStreakTierAnimation(const Ref<Node>& completePoint, std::function<void()> onComplete) {
+    if (!moneyTier || !completePoint) {
+        if (onComplete) onComplete();
+        return;
+    }
+    Tween::Kill(moneyTier);
+    if (!moneyTierParent) moneyTierParent = moneyTier->Parent();
+    // Over every popup, from where it stood on the screen.
+    moneyTier->SetParent(&Popups::PopupCanvas(), Keep::WorldPose);
+    moneyTier->SetActive(true);
+    const Ref<Node> tier = moneyTier;
+    Tween::Sequence(this)
+        .Then(Tween::Move(tier, completePoint->Position(), 1).Ease(Ease::InOutQuint))
+        .With(Tween::Scale(tier, 1.2f, 1).Ease(Ease::OutQuad))
+        .ThenWait(0.2f)
+        .ThenCall(this, [] { SoundManager::PlaySound("hz-rung-won"); })
+        .Then(Tween::Scale(tier, 1.3f, 0.15f).Ease(Ease::OutQuad))
+        .Then(Tween::Scale(tier, 1.2f, 0.15f).Ease(Ease::OutQuad))
+        .ThenWait(1)
+        .OnComplete(this, [onComplete = std::move(onComplete)] {
+            if (onComplete) onComplete();
+        });
+}
+
+void HZGameplayUI::ReturnMoneyTier() {
+    if (!moneyTier || !moneyTierParent) return;
+    Tween::Kill(moneyTier);
+    moneyTier->SetParent(moneyTierParent, Keep::LocalPose);
+    moneyTier->SetAnchoredPosition(moneyTierPlace);
+    moneyTier->SetLocalScale(1.0f);
 }
 
 void HZGameplayUI::OnClickSetting() {
