@@ -7,6 +7,14 @@
 namespace HZ::AdsController {
 namespace {
 
+// The ad units' placements and the contexts that the reports give them.
+constexpr const char* winInterAdsPlacementName = "ordo_vantle_interstitial_ads_streak_";
+constexpr const char* winInterContext = "level_completed";
+constexpr const char* lossInterAdsPlacementName = "ordo_vantle_inter_loss";
+constexpr const char* lossInterContext = "level_restart";
+constexpr const char* settingHomeInterAdsPlacementName = "ordo_vantle_inter_home";
+constexpr const char* settingHomeInterContext = "level_setting_home";
+
 void Show(const char* context, const char* placement, std::function<void()> onDone) {
     zelto::ads::Ads::ShowInterstitial(context,
                                       {App,
@@ -29,7 +37,7 @@ void ShowWinInterstitial(PlayModeRequirement requirement, int midStep, std::func
         if (onDone) onDone();
         return;
     }
-    Show("hz_win", "ordo_vantle_win", std::move(onDone));
+    Show(winInterContext, winInterAdsPlacementName, std::move(onDone));
 }
 
 void ShowLossInterstitial(PlayModeRequirement requirement, std::function<void()> onDone) {
@@ -37,7 +45,7 @@ void ShowLossInterstitial(PlayModeRequirement requirement, std::function<void()>
         if (onDone) onDone();
         return;
     }
-    Show("hz_loss", "ordo_vantle_loss", std::move(onDone));
+    Show(lossInterContext, lossInterAdsPlacementName, std::move(onDone));
 }
 
 void ShowHomeInterstitial(PlayModeRequirement requirement, std::function<void()> onDone) {
@@ -45,7 +53,7 @@ void ShowHomeInterstitial(PlayModeRequirement requirement, std::function<void()>
         if (onDone) onDone();
         return;
     }
-    Show("hz_setting_home", "ordo_vantle_setting_home", std::move(onDone));
+    Show(settingHomeInterContext, settingHomeInterAdsPlacementName, std::move(onDone));
 }
 
 } // namespace HZ::AdsController

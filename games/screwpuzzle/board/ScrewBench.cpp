@@ -34,7 +34,6 @@ void ScrewBench::Load() {
         root->SetActive(false);
         root->Destroy();
     }
-    lifted = -1;
     clearedFor = 0;
     const HZConfig* config = HZConfig::Ins();
     const ChildLevelConfig* record = config ? config->GetStageConfig(level, stage) : nullptr;
@@ -48,6 +47,9 @@ void ScrewBench::Load() {
     board->SetPlaying(true);
 
     DressBoard(*board, *record, *config);
+    board->OnHolesStageStarted();
+    board->OnBlocksStageStarted();
+    board->OnScrewsStageStarted();
     if (caption) caption->SetText(fmt::format("Level {} · stage {}", level, stage));
 }
 
@@ -62,12 +64,6 @@ void ScrewBench::Next(int by) {
     Load();
 }
 
-void ScrewBench::Lift(int hole) {
-    ShowLifted(*board, lifted, false);
-    lifted = hole;
-    ShowLifted(*board, lifted, true);
-}
-
 // The tap rule: lift a seated screw, put the lifted one back or into a free hole; a covered hole refuses it.
 void ScrewBench::Tap(Vec2 point) {
     int nearest = -1;
@@ -80,15 +76,7 @@ void ScrewBench::Tap(Vec2 point) {
                 nearest = h;
         }
     }
-    if (nearest < 0) return;
-    if (board->HasScrew(nearest)) {
-        Lift(nearest == lifted ? -1 : nearest);
-        return;
-    }
-    if (lifted < 0) return;
-    const int from = lifted;
-    Lift(-1);
-    board->Move(from, nearest);
+    if (nearest >= 0) board->TapHole(nearest);
 }
 
 void ScrewBench::OnUpdate() {

@@ -21,12 +21,10 @@ private:
     void OnUpdate() override;
     void Load();
     void Tap(Vec2 point);
-    void Lift(int hole);
     void Next(int by);
 
     Ref<Node> root;
     Ref<StageBoard> board;
-    int lifted = -1;
     float clearedFor = 0;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/motion/Tween.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/SpriteOutline2D.h"
@@ -19,12 +20,6 @@ constexpr float kThresholdCollideDistance = 0.2f;
 // 3 s of fixed steps of 0.02 s.
 constexpr int kSwingForceCdSteps = 150;
 
-LayerMask AllBlockLayers() {
-    LayerMask mask{0};
-    for (int i = 0; i < StageBoard::BlockLayers; ++i) mask = mask | LayerMask::Only(StageBoard::FirstBlockLayer + i);
-    return mask;
-}
-
 Vec2 Flat(Vec3 v) {
     return {v.x, v.y};
 }
@@ -32,6 +27,12 @@ Vec2 Flat(Vec3 v) {
 } // namespace
 
 REGISTER_CLASS(StageBoard);
+
+LayerMask StageBoard::AllBlockLayers() {
+    LayerMask mask{0};
+    for (int i = 0; i < BlockLayers; ++i) mask = mask | LayerMask::Only(FirstBlockLayer + i);
+    return mask;
+}
 
 void StageBoard::OnCreate() {
     for (int a = 0; a < BlockLayers; ++a) {
@@ -58,26 +59,62 @@ void StageBoard::Build(const ChildLevelConfig& stage, const HZConfig& config) {
     for (size_t i = 0; i < stage.blocks.size(); ++i) AddPlate(stage.blocks[i], config, static_cast<int>(i));
     Physics2D::SyncTransforms();
     PlaceAdHoles(stage);
+    OnBlocksInitDoneAction();
     for (size_t i = 0; i < stage.holes.size(); ++i) {
         if (!stage.holes[i].haveScrew) continue;
         const Ref<Node> node = Node::Create("Screw (" + std::to_string(i) + ")", GetNode());
         node->SetLayer(ScrewLayer);
-        const Ref<CircleCollider2D> hitbox = node->Add<CircleCollider2D>();
-        hitbox->SetRadius(ScrewRadius);
-        screws.push_back({node, hitbox, -1, {}});
+        const Ref<Screw> screw = node->Add<Screw>();
+        screw->hitbox = node->Add<CircleCollider2D>();
+        screw->hitbox->SetRadius(ScrewRadius);
+        screws.push_back(screw);
         SeatScrew(static_cast<int>(screws.size()) - 1, static_cast<int>(i));
+        screw->canInteract = true;
     }
+}
+
+void StageBoard::OnHolesStageStarted() {
+    for (const Ref<Hole>& hole : holes) hole->OnStageStarted();
+}
+
+void StageBoard::OnBlocksStageStarted() {
+    for (const Ref<Block>& plate : plates) {
+        plate->OnStageStartedAction();
+        for (const Ref<BlockHole>& hole : plate->holes) hole->OnStageStartedAction();
+    }
+}
+
+void StageBoard::OnScrewsStageStarted() {
+    for (const Ref<Screw>& screw : screws) screw->OnStageStartedAction();
+}
+
+void StageBoard::OnComplete() {
+    // Tied to the board: a stage torn down before then hears nothing.
+    Tween::Delay(this, 1, [this] {
+        for (const Ref<Screw>& screw : screws) {
+            if (screw && screw->GetNode().IsActive()) screw->OnCompleteAction();
+        }
+    }).Scaled();
+    Tween::Delay(this, 2, [this] {
+        for (const Ref<Hole>& hole : holes) {
+            if (hole) hole->OnComplete();
+        }
+    }).Scaled();
 }
 
 void StageBoard::AddHole(Vec2 pos, float rot, bool locked, const std::string& name) {
     const Ref<Node> node = Node::Create(name, GetNode());
     node->SetLayer(HoleLayer);
+    // Placed before its circle exists, so that the physics meets it where it stays.
     node->SetLocalPosition(Vec3(pos, 0));
     node->SetLocalEulerAngles(Vec3(0, 0, rot));
-    const Ref<CircleCollider2D> hitbox = node->Add<CircleCollider2D>();
-    hitbox->SetRadius(HoleRadius);
-    hitbox->SetTrigger(true);
-    holes.push_back({node, hitbox, -1, locked});
+    const Ref<Hole> hole = node->Add<Hole>();
+    hole->hitbox = node->Add<CircleCollider2D>();
+    hole->hitbox->SetRadius(HoleRadius);
+    hole->hitbox->SetTrigger(true);
+    hole->checkRadius = HoleCheckRadius;
+    hole->Init(pos, rot, locked);
+    holes.push_back(hole);
 }
 
 // On a grid of one hole diameter: a point is free when a circle of three hole radii around it meets no hole and no
@@ -101,31 +138,32 @@ void StageBoard::PlaceAdHoles(const ChildLevelConfig& stage) {
 }
 
 void StageBoard::UnlockHole(int index) {
-    Hole& hole = holes.at(static_cast<size_t>(index));
-    if (!hole.isLockedByAds) return;
-    hole.isLockedByAds = false;
+    Hole& hole = *holes.at(static_cast<size_t>(index));
+    if (!hole.IsLockedByAds()) return;
+    hole.SetIsLockedByAds(false);
     if (lifted < 0) return;
-    Screw& moving = screws[static_cast<size_t>(lifted)];
-    snapshots.push_back(
-        {GetSnapshotStates(), moving.node->InstanceId(), holes[static_cast<size_t>(moving.hole)].node->InstanceId()});
+    Screw& moving = *screws[static_cast<size_t>(lifted)];
+    snapshots.push_back({GetSnapshotStates(), moving.GetNode().InstanceId(),
+                         holes[static_cast<size_t>(moving.holeAssembled)]->GetNode().InstanceId()});
     ++nActions;
     const int screw = lifted;
     lifted = -1;
-    SeatScrew(screw, index);
+    SeatScrew(screw, index, true);
 }
 
 void StageBoard::AddPlate(const LevelBlockConfig& record, const HZConfig& config, int index) {
     const BlockConfig* shape = config.GetBlock(record.blockId);
-    Plate plate;
+    const Ref<Node> node = Node::Create("Block (" + std::to_string(index) + ")", GetNode());
+    const Ref<Block> block = node->Add<Block>();
+    Block& plate = *block;
     plate.layer = std::clamp(record.layer, 0, BlockLayers - 1);
-    plate.node = Node::Create("Block (" + std::to_string(index) + ")", GetNode());
-    plate.node->SetLayer(FirstBlockLayer + plate.layer);
-    plate.node->SetLocalPosition(Vec3(record.pos, 0));
-    plate.body = plate.node->Add<Rigidbody2D>();
+    node->SetLayer(FirstBlockLayer + plate.layer);
+    node->SetLocalPosition(Vec3(record.pos, 0));
+    plate.body = node->Add<Rigidbody2D>();
     plate.body->SetContinuous(true);
     plate.body->SetAngularDamping(plate.initAngularDamping);
     if (config.blockGeneralConfig) plate.body->SetGravityScale(config.blockGeneralConfig->gravityScale);
-    plate.hitbox = plate.node->Add<PolygonCollider2D>();
+    plate.hitbox = node->Add<PolygonCollider2D>();
     // The outline at the plate's size, mirrored by a negative scale, with one square cut-out for each hole.
     std::vector<std::vector<Vec2>> paths;
     if (shape && shape->shapeSprite) {
@@ -142,42 +180,33 @@ void StageBoard::AddPlate(const LevelBlockConfig& record, const HZConfig& config
         const float half = CutOutSize / 2;
         paths.push_back({local + Vec2(-half, -half), local + Vec2(half, -half), local + Vec2(half, half),
                          local + Vec2(-half, half)});
-        BlockHole hole;
-        hole.local = local;
-        hole.node = Node::Create("BlockHole (" + std::to_string(j) + ")", plate.node);
-        hole.node->SetLayer(BlockHoleLayer);
-        hole.node->SetLocalPosition(Vec3(local, 0));
-        hole.rim = hole.node->Add<CircleCollider2D>();
-        hole.rim->SetRadius(RimRadius);
-        hole.rim->SetTrigger(true);
-        hole.rim->density = 0;
-        plate.holes.push_back(std::move(hole));
+        const Ref<Node> at = Node::Create("BlockHole (" + std::to_string(j) + ")", node);
+        at->SetLayer(BlockHoleLayer);
+        at->SetLocalPosition(Vec3(local, 0));
+        const Ref<BlockHole> hole = at->Add<BlockHole>();
+        hole->local = local;
+        hole->layer = plate.layer;
+        hole->rim = at->Add<CircleCollider2D>();
+        hole->rim->SetRadius(RimRadius);
+        hole->rim->SetTrigger(true);
+        hole->rim->density = 0;
+        plate.holes.push_back(hole);
     }
     plate.hitbox->SetPathCount(static_cast<int>(paths.size()));
     for (size_t p = 0; p < paths.size(); ++p) plate.hitbox->SetPath(static_cast<int>(p), paths[p]);
-    plate.node->SetLocalEulerAngles(Vec3(0, 0, record.rot));
+    node->SetLocalEulerAngles(Vec3(0, 0, record.rot));
     plate.tracker = SwingTracker(record.rot);
-    plates.push_back(std::move(plate));
+    plates.push_back(block);
+    plate.OnInitAction();
+    for (const Ref<BlockHole>& hole : plate.holes) hole->OnInit();
 }
 
 Vec2 StageBoard::HolePosition(int hole) const {
-    return Flat(holes.at(static_cast<size_t>(hole)).node->Position());
+    return Flat(holes.at(static_cast<size_t>(hole))->GetNode().Position());
 }
 
 bool StageBoard::IsCoveredByBlocks(int index) const {
-    const Hole& hole = holes.at(static_cast<size_t>(index));
-    const Vec2 c = Flat(hole.node->Position()) + hole.hitbox->Offset();
-    const float r = HoleCheckRadius * hole.node->WorldScale().x;
-    if (!Physics2D::OverlapCircleAll(c, r, AllBlockLayers()).empty()) return true;
-    for (const Ref<Collider2D>& found : Physics2D::OverlapCircleAll(c, r, LayerMask::Only(BlockHoleLayer))) {
-        const auto* rim = dynamic_cast<const CircleCollider2D*>(found.Get());
-        if (!rim) continue;
-        const Vec3 scale = glm::abs(rim->GetNode().WorldScale());
-        const Bounds bounds = rim->WorldBounds();
-        const Vec2 m = Flat((bounds.min + bounds.max) * 0.5f);
-        if (RimCrossesCircle(c, r, m, rim->Radius() * std::max(scale.x, scale.y))) return true;
-    }
-    return false;
+    return holes.at(static_cast<size_t>(index))->IsCoveredByBlocks();
 }
 
 bool StageBoard::AreAllHolesCovered() const {
@@ -188,15 +217,15 @@ bool StageBoard::AreAllHolesCovered() const {
 }
 
 int StageBoard::PinsAt(int hole) const {
-    const int screw = holes.at(static_cast<size_t>(hole)).screw;
-    return screw < 0 ? 0 : static_cast<int>(screws[static_cast<size_t>(screw)].pins.size());
+    const int screw = holes.at(static_cast<size_t>(hole))->screwAssembled;
+    return screw < 0 ? 0 : static_cast<int>(screws[static_cast<size_t>(screw)]->blockHolesAssembled.size());
 }
 
 std::vector<int> StageBoard::PlatesPinnedAt(int hole) const {
     std::vector<int> found;
-    const int screw = holes.at(static_cast<size_t>(hole)).screw;
+    const int screw = holes.at(static_cast<size_t>(hole))->screwAssembled;
     if (screw < 0) return found;
-    for (const auto& [plate, blockHole] : screws[static_cast<size_t>(screw)].pins) {
+    for (const auto& [plate, blockHole] : screws[static_cast<size_t>(screw)]->blockHolesAssembled) {
         if (std::ranges::find(found, plate) == found.end()) found.push_back(plate);
     }
     return found;
@@ -207,7 +236,7 @@ bool StageBoard::WouldPin(int hole) const {
 }
 
 float StageBoard::PlateReach(int index, Vec2 local) const {
-    const Plate& plate = plates.at(static_cast<size_t>(index));
+    const Block& plate = *plates.at(static_cast<size_t>(index));
     float reach = 0;
     for (int p = 0; p < plate.hitbox->PathCount(); ++p) {
         for (Vec2 point : plate.hitbox->GetPath(p)) reach = std::max(reach, glm::distance(point, local));
@@ -217,93 +246,112 @@ float StageBoard::PlateReach(int index, Vec2 local) const {
 
 std::vector<Vec2> StageBoard::PlateHoles(int index) const {
     std::vector<Vec2> found;
-    for (const BlockHole& hole : plates.at(static_cast<size_t>(index)).holes) found.push_back(hole.local);
+    for (const Ref<BlockHole>& hole : plates.at(static_cast<size_t>(index))->holes) found.push_back(hole->local);
     return found;
 }
 
 int StageBoard::LivePlates() const {
-    return static_cast<int>(std::ranges::count(plates, false, &Plate::fallen));
+    return static_cast<int>(std::ranges::count_if(plates, [](const Ref<Block>& plate) { return !plate->fallen; }));
 }
 
 bool StageBoard::DestroyScrew(int hole) {
     if (hole < 0 || hole >= HoleCount()) return false;
-    const int index = holes[static_cast<size_t>(hole)].screw;
+    const int index = holes[static_cast<size_t>(hole)]->screwAssembled;
     if (index < 0) return false;
     if (lifted == index) lifted = -1;
-    Screw& screw = screws[static_cast<size_t>(index)];
-    holes[static_cast<size_t>(hole)].screw = -1;
-    const std::vector<std::pair<int, int>> released = std::exchange(screw.pins, {});
+    Screw& screw = *screws[static_cast<size_t>(index)];
+    holes[static_cast<size_t>(hole)]->screwAssembled = -1;
+    const std::vector<std::pair<int, int>> released = std::exchange(screw.blockHolesAssembled, {});
     for (const auto& [plate, blockHole] : released) UnpinPlate(plate, blockHole);
-    screw.hole = -1;
-    screw.node->SetActive(false);
+    screw.holeAssembled = -1;
+    screw.GetNode().SetActive(false);
     ++nActions;
     return true;
 }
 
 int StageBoard::HoleOfScrewNode(const Node& node) const {
-    for (const Screw& screw : screws) {
-        if (screw.node.Get() == &node) return screw.hole;
+    for (const Ref<Screw>& screw : screws) {
+        if (&screw->GetNode() == &node) return screw->holeAssembled;
     }
     return -1;
 }
 
 bool StageBoard::Move(int from, int to) {
     if (from < 0 || from >= HoleCount() || to < 0 || to >= HoleCount() || from == to) return false;
-    const int screw = holes[static_cast<size_t>(from)].screw;
+    const int screw = holes[static_cast<size_t>(from)]->screwAssembled;
     if (screw < 0 || IsLockedByAds(to) || HasScrew(to) || IsCoveredByBlocks(to)) return false;
     if (lifted == screw) lifted = -1;
-    SeatScrew(screw, to);
+    SeatScrew(screw, to, true);
     return true;
 }
 
 StageBoard::Tap StageBoard::TapHole(int index) {
     if (index < 0 || index >= HoleCount() || IsLockedByAds(index)) return Tap::Nothing;
-    const int screw = holes[static_cast<size_t>(index)].screw;
+    const int screw = holes[static_cast<size_t>(index)]->screwAssembled;
     if (screw >= 0 && screw == lifted) {
         PutDown();
         return Tap::PutDown;
     }
     if (screw >= 0) {
+        // A screw still going in takes no tap.
+        Screw& lifting = *screws[static_cast<size_t>(screw)];
+        if (!lifting.canInteract) return Tap::Nothing;
+        lifting.isAssembling = false;
         if (lifted >= 0)
             PutDown();
-        else
+        else {
             ++loosenedNotices;
+            OnScrewLoosenedAction();
+        }
         lifted = screw;
         ++nActions;
+        lifting.OnLoosenAction();
         return Tap::Lifted;
     }
     if (lifted < 0) return Tap::Nothing;
     if (IsCoveredByBlocks(index)) {
-        PutDown();
+        Screw& refused = *screws[static_cast<size_t>(lifted)];
+        lifted = -1;
+        refused.BeginGoingIn();
+        refused.isAssembling = true;
+        refused.OnReassembleByIncorrectAssembleAction();
+        OnAssembledIncorrectAction();
         return Tap::Refused;
     }
     ++nActions;
-    Screw& moving = screws[static_cast<size_t>(lifted)];
-    snapshots.push_back(
-        {GetSnapshotStates(), moving.node->InstanceId(), holes[static_cast<size_t>(moving.hole)].node->InstanceId()});
-    const int from = moving.hole;
+    Screw& moving = *screws[static_cast<size_t>(lifted)];
+    snapshots.push_back({GetSnapshotStates(), moving.GetNode().InstanceId(),
+                         holes[static_cast<size_t>(moving.holeAssembled)]->GetNode().InstanceId()});
+    const int from = moving.holeAssembled;
     lifted = -1;
     Move(from, index);
     return Tap::Moved;
 }
 
+// Back down into its own hole.
 void StageBoard::PutDown() {
+    if (lifted < 0) return;
+    Screw& screw = *screws[static_cast<size_t>(lifted)];
     lifted = -1;
+    screw.BeginGoingIn();
+    screw.isAssembling = true;
+    screw.OnAssembleAction();
 }
 
 std::vector<StageBoard::BlockState> StageBoard::GetSnapshotStates() const {
     std::vector<BlockState> states;
-    for (const Plate& plate : plates) {
-        if (plate.fallen) continue;
-        const float angle = std::fmod(plate.node->LocalEulerAngles().z, 360.0f);
-        states.push_back({plate.node->InstanceId(), Flat(plate.node->Position()), angle < 0 ? angle + 360 : angle});
+    for (const Ref<Block>& plate : plates) {
+        if (plate->fallen) continue;
+        const Node& node = plate->GetNode();
+        const float angle = std::fmod(node.LocalEulerAngles().z, 360.0f);
+        states.push_back({node.InstanceId(), Flat(node.Position()), angle < 0 ? angle + 360 : angle});
     }
     return states;
 }
 
 void StageBoard::SetPhysicsActiveToAllBlocks(bool on) {
-    for (Plate& plate : plates) {
-        if (!plate.fallen) plate.body->SetSimulated(on);
+    for (const Ref<Block>& plate : plates) {
+        if (!plate->fallen) plate->body->SetSimulated(on);
     }
 }
 
@@ -313,67 +361,82 @@ bool StageBoard::Undo() {
     snapshots.pop_back();
     // In the simulation while the plates are put back, so that the screw finds their holes; no step runs meanwhile.
     SetPhysicsActiveToAllBlocks(true);
+    std::vector<std::pair<Ref<Block>, BlockState>> moved;
     for (const BlockState& state : entry.blockStates) {
-        const auto found =
-            std::ranges::find_if(plates, [&](const Plate& p) { return p.node->InstanceId() == state.blockId; });
+        const auto found = std::ranges::find_if(
+            plates, [&](const Ref<Block>& p) { return p->GetNode().InstanceId() == state.blockId; });
         if (found == plates.end()) continue;
-        if (found->fallen) {
-            found->fallen = false;
-            found->node->SetActive(true);
+        Block& plate = **found;
+        Node& node = plate.GetNode();
+        if (plate.fallen) {
+            plate.fallen = false;
+            node.SetActive(true);
         }
-        found->node->SetPosition(Vec3(state.pos, 0));
-        found->node->SetLocalEulerAngles(Vec3(0, 0, state.rotation));
-        found->body->SetVelocity(Vec2(0));
-        found->body->SetAngularVelocity(0);
+        moved.emplace_back(*found, BlockState{state.blockId, Flat(node.Position()), node.LocalEulerAngles().z});
+        node.SetPosition(Vec3(state.pos, 0));
+        node.SetLocalEulerAngles(Vec3(0, 0, state.rotation));
+        plate.body->SetVelocity(Vec2(0));
+        plate.body->SetAngularVelocity(0);
     }
     Physics2D::SyncTransforms();
     const auto screw =
-        std::ranges::find_if(screws, [&](const Screw& s) { return s.node->InstanceId() == entry.screwId; });
-    const auto hole = std::ranges::find_if(holes, [&](const Hole& h) { return h.node->InstanceId() == entry.holeId; });
+        std::ranges::find_if(screws, [&](const Ref<Screw>& s) { return s->GetNode().InstanceId() == entry.screwId; });
+    const auto hole =
+        std::ranges::find_if(holes, [&](const Ref<Hole>& h) { return h->GetNode().InstanceId() == entry.holeId; });
     if (screw != screws.end() && hole != holes.end()) {
         const int index = static_cast<int>(screw - screws.begin());
         // A screw that is up when its move is taken back goes down first, or it would stay lifted in its old hole.
         if (lifted == index) PutDown();
-        if (hole->screw < 0 || hole->screw == index) SeatScrew(index, static_cast<int>(hole - holes.begin()));
+        const int taken = (*hole)->screwAssembled;
+        if (taken < 0 || taken == index) {
+            const Vec2 was = Flat((*screw)->GetNode().Position());
+            SeatScrew(index, static_cast<int>(hole - holes.begin()));
+            (*screw)->OnSetUndoEvent(was, false);
+        }
     }
     SetPhysicsActiveToAllBlocks(false);
-    for (Plate& plate : plates) {
-        if (plate.fallen) continue;
-        plate.body->SetVelocity(Vec2(0));
-        plate.body->SetAngularVelocity(0);
+    for (const Ref<Block>& plate : plates) {
+        if (plate->fallen) continue;
+        plate->body->SetVelocity(Vec2(0));
+        plate->body->SetAngularVelocity(0);
     }
+    for (const auto& [plate, was] : moved) plate->OnSetUndoEvent(was.pos, was.rotation);
     physicsHeldUntil = steps + 35;
     return true;
 }
 
 // The screw leaves its hole, letting go of what it pinned in pin order, then pins every plate hole over its new one.
-void StageBoard::SeatScrew(int index, int hole) {
-    Screw& screw = screws[static_cast<size_t>(index)];
-    if (screw.hole >= 0) holes[static_cast<size_t>(screw.hole)].screw = -1;
-    const std::vector<std::pair<int, int>> released = std::exchange(screw.pins, {});
+void StageBoard::SeatScrew(int index, int hole, bool flight) {
+    Screw& screw = *screws[static_cast<size_t>(index)];
+    if (flight) screw.BeginGoingIn();
+    if (screw.holeAssembled >= 0) holes[static_cast<size_t>(screw.holeAssembled)]->screwAssembled = -1;
+    const std::vector<std::pair<int, int>> released = std::exchange(screw.blockHolesAssembled, {});
     for (const auto& [plate, blockHole] : released) UnpinPlate(plate, blockHole);
-    screw.hole = hole;
-    holes[static_cast<size_t>(hole)].screw = index;
+    screw.isAssembling = true;
+    screw.holeAssembled = hole;
+    holes[static_cast<size_t>(hole)]->screwAssembled = index;
+    const Vec2 was = Flat(screw.GetNode().Position());
     const Vec2 at = HolePosition(hole);
-    screw.node->SetPosition(Vec3(at, 0));
+    screw.GetNode().SetPosition(Vec3(at, 0));
     Physics2D::SyncTransforms();
     for (const Ref<Collider2D>& found :
          Physics2D::OverlapCircleAll(at, ScrewCheckRadius, LayerMask::Only(BlockHoleLayer))) {
         for (size_t p = 0; p < plates.size(); ++p) {
-            std::vector<BlockHole>& blockHoles = plates[p].holes;
+            std::vector<Ref<BlockHole>>& blockHoles = plates[p]->holes;
             for (size_t b = 0; b < blockHoles.size(); ++b) {
-                if (blockHoles[b].rim.Get() != found.Get()) continue;
-                blockHoles[b].screw = index;
-                screw.pins.emplace_back(static_cast<int>(p), static_cast<int>(b));
+                if (blockHoles[b]->rim.Get() != found.Get()) continue;
+                blockHoles[b]->screw = index;
+                screw.blockHolesAssembled.emplace_back(static_cast<int>(p), static_cast<int>(b));
                 PinPlate(static_cast<int>(p), static_cast<int>(b));
             }
         }
     }
     Physics2D::SyncTransforms();
+    if (flight) screw.OnTranslateAction(was);
 }
 
 void StageBoard::PinPlate(int index, int blockHole) {
-    Plate& plate = plates[static_cast<size_t>(index)];
+    Block& plate = *plates[static_cast<size_t>(index)];
     plate.pinned.push_back(blockHole);
     if (plate.pinned.size() < 2) return;
     plate.body->SetBodyType(RigidbodyType2D::Kinematic);
@@ -381,18 +444,18 @@ void StageBoard::PinPlate(int index, int blockHole) {
     plate.body->SetVelocity(Vec2(0));
     plate.body->SetAngularVelocity(0);
     if (plate.pinned.size() != 2) return;
-    const BlockHole& h1 = plate.holes[static_cast<size_t>(plate.pinned[0])];
-    const BlockHole& h2 = plate.holes[static_cast<size_t>(plate.pinned[1])];
-    const Vec2 s1 = Flat(screws[static_cast<size_t>(h1.screw)].node->Position());
-    const Vec2 s2 = Flat(screws[static_cast<size_t>(h2.screw)].node->Position());
+    const BlockHole& h1 = *plate.holes[static_cast<size_t>(plate.pinned[0])];
+    const BlockHole& h2 = *plate.holes[static_cast<size_t>(plate.pinned[1])];
+    const Vec2 s1 = Flat(screws[static_cast<size_t>(h1.screw)]->GetNode().Position());
+    const Vec2 s2 = Flat(screws[static_cast<size_t>(h2.screw)]->GetNode().Position());
     const Pose2D pose = SnapToTwoScrews(s1, s2, h1.local, h2.local);
-    plate.node->SetPosition(Vec3(pose.position, 0));
-    plate.node->SetLocalEulerAngles(Vec3(0, 0, pose.rotation));
+    plate.GetNode().SetPosition(Vec3(pose.position, 0));
+    plate.GetNode().SetLocalEulerAngles(Vec3(0, 0, pose.rotation));
 }
 
 void StageBoard::UnpinPlate(int index, int blockHole) {
-    Plate& plate = plates[static_cast<size_t>(index)];
-    plate.holes[static_cast<size_t>(blockHole)].screw = -1;
+    Block& plate = *plates[static_cast<size_t>(index)];
+    plate.holes[static_cast<size_t>(blockHole)]->screw = -1;
     std::erase(plate.pinned, blockHole);
     if (plate.pinned.size() > 1) return;
     plate.body->SetBodyType(RigidbodyType2D::Dynamic);
@@ -411,7 +474,7 @@ void StageBoard::OnFixedUpdate() {
     for (size_t i = 0; i < plates.size(); ++i) StepPlate(static_cast<int>(i));
 }
 
-bool StageBoard::Touching(const Plate& plate, LayerMask mask, const Collider2D* except) const {
+bool StageBoard::Touching(const Block& plate, LayerMask mask, const Collider2D* except) const {
     const Bounds bounds = plate.hitbox->WorldBounds();
     const Vec2 centre = Flat((bounds.min + bounds.max) * 0.5f);
     const Vec2 size = Flat(bounds.max - bounds.min) + Vec2(2 * kThresholdCollideDistance);
@@ -423,7 +486,7 @@ bool StageBoard::Touching(const Plate& plate, LayerMask mask, const Collider2D* 
     return false;
 }
 
-std::vector<Support> StageBoard::Supports(const Plate& plate) const {
+std::vector<Support> StageBoard::Supports(const Block& plate) const {
     const Bounds bounds = plate.hitbox->WorldBounds();
     const LayerMask mask = LayerMask::Only(FirstBlockLayer + plate.layer) | LayerMask::Only(ScrewLayer);
     std::vector<Support> supports;
@@ -442,12 +505,14 @@ std::vector<Support> StageBoard::Supports(const Plate& plate) const {
 }
 
 void StageBoard::StepPlate(int index) {
-    Plate& plate = plates[static_cast<size_t>(index)];
+    Block& plate = *plates[static_cast<size_t>(index)];
     if (plate.fallen) return;
     const Bounds bounds = plate.hitbox->WorldBounds();
     if (plate.pinned.empty() && bounds.max.y < falloutY) {
         plate.fallen = true;
-        plate.node->SetActive(false);
+        plate.OnBlockFalloutAction();
+        OnBlockFalloutEvent();
+        plate.GetNode().SetActive(false);
         return;
     }
     const auto restore = [&] { plate.body->SetAngularDamping(plate.initAngularDamping); };
@@ -458,8 +523,8 @@ void StageBoard::StepPlate(int index) {
     }
     if (plate.pinned.size() == 1) {
         plate.isSliding = false;
-        const Screw& pin = screws[static_cast<size_t>(plate.holes[static_cast<size_t>(plate.pinned[0])].screw)];
-        const Vec2 offset = Flat(pin.node->Position()) - plate.body->Position();
+        const Screw& pin = *screws[static_cast<size_t>(plate.holes[static_cast<size_t>(plate.pinned[0])]->screw)];
+        const Vec2 offset = Flat(pin.GetNode().Position()) - plate.body->Position();
         if (glm::dot(offset, offset) <= kMinHoleToCenterDistanceToSwing ||
             Touching(plate, LayerMask::Only(FirstBlockLayer + plate.layer), nullptr) ||
             Touching(plate, LayerMask::Only(ScrewLayer), pin.hitbox.Get())) {

@@ -4,14 +4,15 @@
 // moves of the tap rule: a screw out of its hole into a free one.
 #pragma once
 
+#include <functional>
 #include <vector>
 
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/PolygonCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/core/Event.h"
 #include "engine/render/LayerMask.h"
+#include "games/screwpuzzle/board/Block.h"
+#include "games/screwpuzzle/board/Hole.h"
+#include "games/screwpuzzle/board/Screw.h"
 #include "games/screwpuzzle/config/HZConfig.h"
-#include "games/screwpuzzle/rules/PlateRules.h"
 
 namespace HZ {
 
@@ -24,6 +25,7 @@ public:
     static constexpr int BlockHoleLayer = 16;
     static constexpr int HoleLayer = 17;
     static constexpr int ScrewLayer = 18;
+    static LayerMask AllBlockLayers();
 
     // The board hole's touch circle, its covered-test circle, the screw, the screw's search for block holes, the
     // square cut-out and the rim around it, in world units at the board's scale 1.
@@ -44,19 +46,21 @@ public:
     void SetFalloutY(float y) { falloutY = y; }
 
     int HoleCount() const { return static_cast<int>(holes.size()); }
-    const Ref<Node>& HoleNode(int hole) const { return holes.at(static_cast<size_t>(hole)).node; }
+    Ref<Node> HoleNode(int hole) const { return &holes.at(static_cast<size_t>(hole))->GetNode(); }
+    const Ref<Hole>& GetHole(int hole) const { return holes.at(static_cast<size_t>(hole)); }
     int ScrewCount() const { return static_cast<int>(screws.size()); }
-    const Ref<Node>& ScrewNode(int screw) const { return screws.at(static_cast<size_t>(screw)).node; }
+    Ref<Node> ScrewNode(int screw) const { return &screws.at(static_cast<size_t>(screw))->GetNode(); }
+    const Ref<Screw>& GetScrew(int screw) const { return screws.at(static_cast<size_t>(screw)); }
     // The screw in the hole, -1 for none.
-    int ScrewIn(int hole) const { return holes.at(static_cast<size_t>(hole)).screw; }
+    int ScrewIn(int hole) const { return holes.at(static_cast<size_t>(hole))->screwAssembled; }
     Vec2 HolePosition(int hole) const;
-    bool HasScrew(int hole) const { return holes.at(static_cast<size_t>(hole)).screw >= 0; }
+    bool HasScrew(int hole) const { return holes.at(static_cast<size_t>(hole))->HaveScrew(); }
     // Under a plate's body, or crossed by the rim of a plate's hole.
     bool IsCoveredByBlocks(int hole) const;
     // No hole is at once unlocked, empty and not covered.
     bool AreAllHolesCovered() const;
     // The extra holes of nAdsHoles come after the configured ones, locked until a rewarded ad unlocks them.
-    bool IsLockedByAds(int hole) const { return holes.at(static_cast<size_t>(hole)).isLockedByAds; }
+    bool IsLockedByAds(int hole) const { return holes.at(static_cast<size_t>(hole))->IsLockedByAds(); }
     // The ad's reward: the hole opens, and a lifted screw goes into it without the covered test.
     void UnlockHole(int hole);
     // How many plate holes the screw in this hole pins; 0 for an empty hole.
@@ -81,7 +85,7 @@ public:
     // hole takes it, with an undo entry; a covered one refuses it.
     Tap TapHole(int hole);
     // The hole of the lifted screw, -1 for none.
-    int LiftedHole() const { return lifted < 0 ? -1 : screws[static_cast<size_t>(lifted)].hole; }
+    int LiftedHole() const { return lifted < 0 ? -1 : screws[static_cast<size_t>(lifted)]->holeAssembled; }
     // Lifts plus moves.
     int NActions() const { return nActions; }
     // Lifts made while no other screw was up: what the lift sound and the tutorial hear.
@@ -108,8 +112,9 @@ public:
     int PlateCount() const { return static_cast<int>(plates.size()); }
     int LivePlates() const;
     bool Cleared() const { return LivePlates() == 0; }
-    int PinsOfPlate(int plate) const { return static_cast<int>(plates.at(static_cast<size_t>(plate)).pinned.size()); }
-    const Ref<Node>& PlateNode(int plate) const { return plates.at(static_cast<size_t>(plate)).node; }
+    int PinsOfPlate(int plate) const { return static_cast<int>(plates.at(static_cast<size_t>(plate))->pinned.size()); }
+    Ref<Node> PlateNode(int plate) const { return &plates.at(static_cast<size_t>(plate))->GetNode(); }
+    const Ref<Block>& GetBlock(int plate) const { return plates.at(static_cast<size_t>(plate)); }
     // The farthest point of the plate's outline from a point of its own frame: how far it reaches about a screw there.
     float PlateReach(int plate, Vec2 local) const;
     // The holes of the plate in its own frame, and the board holes its screws sit in at the start.
@@ -117,55 +122,43 @@ public:
     // Fixed steps played.
     int Steps() const { return steps; }
 
-private:
-    struct BlockHole {
-        Ref<Node> node;
-        Ref<CircleCollider2D> rim;
-        // In the plate's frame.
-        Vec2 local{0};
-        int screw = -1;
-    };
-    struct Plate {
-        Ref<Node> node;
-        Ref<Rigidbody2D> body;
-        Ref<PolygonCollider2D> hitbox;
-        int layer = 0;
-        std::vector<BlockHole> holes;
-        // Into holes, in pin order.
-        std::vector<int> pinned;
-        SwingTracker tracker;
-        float initAngularDamping = 0.3f;
-        int swingReadyAt = 0;
-        bool isSliding = false;
-        float slidingDirection = 1;
-        bool fallen = false;
-    };
-    struct Screw {
-        Ref<Node> node;
-        Ref<CircleCollider2D> hitbox;
-        int hole = -1;
-        // (plate, block hole) pairs, in search order.
-        std::vector<std::pair<int, int>> pins;
-    };
-    struct Hole {
-        Ref<Node> node;
-        Ref<CircleCollider2D> hitbox;
-        int screw = -1;
-        bool isLockedByAds = false;
-    };
+    // The stage starts in three steps, each in list order: the holes, the plates with their holes, the screws.
+    void OnHolesStageStarted();
+    void OnBlocksStageStarted();
+    void OnScrewsStageStarted();
+    // The plates' staged appearance, filled by their view: a layer's delay and the time until all have appeared.
+    std::function<float(int)> DelayStartTimeFunc;
+    std::function<float()> TotalStartTimeFunc;
+    float GetDelayStartTime(int layer) const { return DelayStartTimeFunc ? DelayStartTimeFunc(layer) : 0.0f; }
+    float TotalStartTime() const { return TotalStartTimeFunc ? TotalStartTimeFunc() : 0.4f; }
+    // The stage is cleared: the screws go after 1 s, the holes after 2 s, of game time.
+    void OnComplete();
+    // A screw's view: a drop after a put-down or a move has ended.
+    void OnScrewAssembledCompleted() { OnScrewAssembledAction(); }
 
+    // A drop after a put-down or a move has ended; a lift made while no other screw was up; a refused move; a
+    // plate out below the screen.
+    Event<> OnScrewAssembledAction;
+    Event<> OnScrewLoosenedAction;
+    Event<> OnAssembledIncorrectAction;
+    Event<> OnBlockFalloutEvent;
+    // Every plate exists, and so do the ad holes.
+    Event<> OnBlocksInitDoneAction;
+
+private:
     void OnCreate() override;
     void OnFixedUpdate() override;
 
     void AddHole(Vec2 pos, float rot, bool locked, const std::string& name);
     void PlaceAdHoles(const ChildLevelConfig& stage);
     void AddPlate(const LevelBlockConfig& record, const HZConfig& config, int index);
-    void SeatScrew(int screw, int hole);
+    // A move raises the screw's flight; the stage load and the undo do not.
+    void SeatScrew(int screw, int hole, bool flight = false);
     void PinPlate(int plate, int blockHole);
     void UnpinPlate(int plate, int blockHole);
     void StepPlate(int index);
-    bool Touching(const Plate& plate, LayerMask mask, const Collider2D* except) const;
-    std::vector<Support> Supports(const Plate& plate) const;
+    bool Touching(const Block& plate, LayerMask mask, const Collider2D* except) const;
+    std::vector<Support> Supports(const Block& plate) const;
 
     void PutDown();
     void SetPhysicsActiveToAllBlocks(bool on);
@@ -175,9 +168,9 @@ private:
     int nActions = 0;
     int loosenedNotices = 0;
     int physicsHeldUntil = 0;
-    std::vector<Hole> holes;
-    std::vector<Plate> plates;
-    std::vector<Screw> screws;
+    std::vector<Ref<Hole>> holes;
+    std::vector<Ref<Block>> plates;
+    std::vector<Ref<Screw>> screws;
     float falloutY = -9.6f;
     float fallout = 1.2f;
     float swing = 0.3f;

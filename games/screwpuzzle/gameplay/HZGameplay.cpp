@@ -178,10 +178,13 @@ Routine HZGameplay::StartStageSteps() {
     OnStageStartedEvent();
     co_await Seconds(0.2f);
     if (State() != GameState::INITIALIZING) co_return;
+    if (board) board->OnHolesStageStarted();
     co_await Seconds(kHoleStartTimeToBlockStartTime);
     if (State() != GameState::INITIALIZING) co_return;
-    co_await Seconds(kBlockStartTime);
+    if (board) board->OnBlocksStageStarted();
+    co_await Seconds(board ? board->TotalStartTime() : kBlockStartTime);
     if (State() != GameState::INITIALIZING) co_return;
+    if (board) board->OnScrewsStageStarted();
     PlayStage();
 }
 
@@ -242,6 +245,7 @@ void HZGameplay::EndStage() {
 void HZGameplay::Complete() {
     if (State() != GameState::PLAYING) return;
     EndStage();
+    if (board) board->OnComplete();
     if (stage >= Constant::NStages()) {
         Win();
     } else {

@@ -3,6 +3,7 @@
 // continued, a final loss, an exit). The views listen to its events and call back in; it never calls a view.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/core/Callback.h"
@@ -58,6 +59,17 @@ public:
 
     // The stage starts: the canvas view calls this when its level intro ends.
     void StartStage();
+
+    // The highlight camera over a dimmed board; with a rectangle, that UI element is lifted onto the highlight
+    // canvas, and its caller puts it back when the highlight ends.
+    void SetHighlight(bool on, const Ref<Node>& rect = {}) {
+        OnSetHighlightRenderEvent(on, rect);
+        OnSetHighlightUIEvent(on);
+    }
+    bool IsCameraHighlightOn() const { return IsCameraHighlightOnFunc && IsCameraHighlightOnFunc(); }
+    std::function<bool()> IsCameraHighlightOnFunc;
+    Event<bool, Ref<Node>> OnSetHighlightRenderEvent;
+    Event<bool> OnSetHighlightUIEvent;
 
     Event<> OnLoadGameEvent;
     Event<Callback<>> OnInitLevelUIEvent;

@@ -20,6 +20,9 @@ void HZGameplayRender::Describe(Fields& f) {
     f.Required("gameplayManager", gameplayManager);
     f.Required("container", container);
     f.Optional("table", table);
+    f.Optional("highlightCamera", highlightCamera);
+    f.Optional("highlightUICanvas", highlightUICanvas);
+    f.Optional("highlightCover", highlightCover);
 }
 
 void HZGameplayRender::OnCreate() {
@@ -32,6 +35,10 @@ void HZGameplayRender::OnCreate() {
     game.OnContinueEvent.Add(this, [this] { SetBoardShown(true); });
     game.OnLossByExitEvent.Add(this, &HZGameplayRender::EndGame);
     game.OnStopGameEvent.Add(this, &HZGameplayRender::EndGame);
+    game.OnSetHighlightRenderEvent.Add(this, &HZGameplayRender::SetHighlight);
+    game.IsCameraHighlightOnFunc = [this] { return IsHighlightCameraOn(); };
+    if (highlightCamera) highlightCamera->SetActive(false);
+    if (highlightCover) highlightCover->SetActive(false);
 }
 
 void HZGameplayRender::OnDestroy() {
@@ -41,6 +48,8 @@ void HZGameplayRender::OnDestroy() {
           &gameplayManager->OnContinueEvent, &gameplayManager->OnLossByExitEvent, &gameplayManager->OnStopGameEvent})
         event->Remove(this);
     gameplayManager->OnInitStageEvent.Remove(this);
+    gameplayManager->OnSetHighlightRenderEvent.Remove(this);
+    gameplayManager->IsCameraHighlightOnFunc = {};
 }
 
 void HZGameplayRender::InitStage(float cameraSize) {
@@ -73,6 +82,21 @@ void HZGameplayRender::SetBoardShown(bool shown) {
     if (table) table->SetActive(shown);
     const Vec3 at = container->LocalPosition();
     container->SetLocalPosition(Vec3(shown ? 0 : kOutOfSight, at.y, at.z));
+}
+
+void HZGameplayRender::SetHighlight(bool on, Ref<Node> rect) {
+    if (highlightCamera) {
+        // It sees what the stage camera sees.
+        if (const Ref<Camera> main = Camera::Main(); main && on) {
+            if (const Ref<Camera> camera = highlightCamera->Get<Camera>()) {
+                camera->orthographicSize = main->orthographicSize;
+                highlightCamera->SetPosition(main->GetNode().Position());
+            }
+        }
+        highlightCamera->SetActive(on);
+    }
+    if (highlightCover) highlightCover->SetActive(on);
+    if (on && rect && highlightUICanvas) rect->SetParent(highlightUICanvas, Keep::WorldPose);
 }
 
 } // namespace HZ

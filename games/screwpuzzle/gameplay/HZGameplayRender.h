@@ -1,5 +1,6 @@
-// The world side of a stage: the camera for the stage, the table under the board growing in as the stage starts, and
-// the board out of sight while a result shows.
+// The world side of a stage: the camera for the stage, the table under the board growing in as the stage starts, the
+// board out of sight while a result shows, and the highlight: a second camera that draws the highlight layer and its
+// canvas over a cover that dims the rest and takes every touch.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -23,10 +24,15 @@ private:
     void StartStage();
     void EndGame();
     void SetBoardShown(bool shown);
+    void SetHighlight(bool on, Ref<Node> rect);
+    bool IsHighlightCameraOn() const { return highlightCamera && highlightCamera->IsActiveSelf(); }
 
     Ref<HZGameplay> gameplayManager;
     Ref<Node> container;
     Ref<Node> table;
+    Ref<Node> highlightCamera;
+    Ref<Node> highlightUICanvas;
+    Ref<Node> highlightCover;
     Vec2 initTableSize{0};
 };
 

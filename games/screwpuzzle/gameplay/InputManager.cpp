@@ -61,9 +61,6 @@ void InputManager::UnlockByAd(int hole) {
                             // The stage may have ended or changed while the ad showed.
                             if (!earned || !board || board != HZManager::Ins()->GameplayManager()->Board()) return;
                             board->UnlockHole(hole);
-                            ShowUnlocked(*board, hole);
-                            for (int h = 0; h < board->HoleCount(); ++h)
-                                ShowLifted(*board, h, h == board->LiftedHole());
                         }},
                        "ordo_vantle_unlock_hole");
 }
@@ -109,7 +106,6 @@ void InputManager::HandleTouch(Vec2 point) {
         }
         if (hole < 0 || !BoosterManager::Ins().Use(BoosterType::UNSCREW)) return;
         gameplay->Board()->DestroyScrew(hole);
-        for (int h = 0; h < board.HoleCount(); ++h) ShowLifted(board, h, h == board.LiftedHole());
         ToggleInputMode();
         return;
     }
@@ -118,7 +114,6 @@ void InputManager::HandleTouch(Vec2 point) {
     const StageBoard& board = *gameplay->Board();
     if (board.IsLockedByAds(hole)) return UnlockByAd(hole);
     gameplay->Board()->TapHole(hole);
-    for (int h = 0; h < board.HoleCount(); ++h) ShowLifted(board, h, h == board.LiftedHole());
 }
 
 } // namespace HZ

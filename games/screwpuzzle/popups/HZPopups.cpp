@@ -3,11 +3,17 @@
 #include "app/features/streak/StreakPopup.h"
 #include "app/shell/leaderboard/CashLeaderboard.h"
 #include "app/shell/leaderboard/LeaderboardRankUpPopup.h"
+#include "app/shell/loading/FadeLoadingController.h"
 #include "app/shell/player/Currencies.h"
+#include "app/shell/player/PlayerName.h"
+#include "app/shell/player/UserProperty.h"
 #include "app/shell/player/UserSaveData.h"
+#include "app/shell/popups/ChangeNamePopup.h"
 #include "app/shell/popups/RatingPopup.h"
+#include "engine/motion/SkeletonAnimation.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/progress/ProgressBar.h"
@@ -19,7 +25,10 @@
 #include "games/screwpuzzle/config/Constant.h"
 #include "games/screwpuzzle/gameplay/HZGameplay.h"
 #include "games/screwpuzzle/rules/Money.h"
+#include "games/screwpuzzle/screens/HZGameplayUI.h"
 #include "games/screwpuzzle/shell/HZManager.h"
+#include "platform/device/Browser.h"
+#include "platform/storage/Settings.h"
 
 namespace HZ {
 
@@ -47,9 +56,25 @@ void GoToMenu() {
 
 } // namespace
 
+void BasePopupExt::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("nativeAds", nativeAds);
+}
+
 void BasePopupExt::OnShow() {
     BasePopup::OnShow();
     answered = false;
+    if (nativeAds) nativeAds->SetActive(false);
+}
+
+void BasePopupExt::OnShowDone() {
+    BasePopup::OnShowDone();
+    if (nativeAds) nativeAds->SetActive(true);
+}
+
+void BasePopupExt::OnWillHide() {
+    BasePopup::OnWillHide();
+    if (nativeAds) nativeAds->SetActive(false);
 }
 
 // The stage notices.
@@ -87,13 +112,20 @@ void VictoryPopup::Describe(Fields& f) {
     BasePopupExt::Describe(f);
     f.Required("cashText", cashText);
     f.Required("tapToContinueText", tapToContinueText);
+    f.Optional("titleRect", titleRect);
+    f.Optional("logoSkeleton", logoSkeleton);
+    f.Optional("completePoint", completePoint);
     f.Action("OnTap", &VictoryPopup::OnTap);
 }
 
 void VictoryPopup::OnShow() {
     BasePopupExt::OnShow();
     canTap = false;
+    tapContinueLoopTween.Kill();
+    if (completePoint) completePoint->SetActive(true);
     tapToContinueText->SetLocalScale(0.0f);
+    if (logoSkeleton) logoSkeleton->SetColor(logoSkeleton->GetColor().WithAlpha(0));
+    if (titleRect) titleRect->SetAnchoredPosition(Vec2(titleRect->AnchoredPosition().x, 0));
     const Ref<HZGameplay> game = Gameplay();
     if (!game) return;
     const WinStreak& ladder = game->GetWinStreak();
@@ -109,10 +141,32 @@ void VictoryPopup::OnShow() {
 
 void VictoryPopup::OnShowDone() {
     BasePopupExt::OnShowDone();
-    // The tap text comes once the title has settled; a tap before it does nothing.
-    Tween::Delay(this, 1, [this] {
-        canTap = true;
-        Tween::Scale(tapToContinueText, 1, 0.5f).Ease(Ease::OutBack);
+    FadeLoadingController::ToggleConfettiRain(true);
+    FadeLoadingController::PlayFireworkEffect(FadeLoadingController::UntilStopped, 0.5f, 1);
+    if (logoSkeleton) Tween::Fade(logoSkeleton, 1, 1.0f / 12);
+    if (titleRect) Tween::AnchorMoveY(titleRect, 375, 1).Delay(2);
+    // Once the title has settled the rung won flies in, and then the tap text comes; a tap before it does nothing.
+    Tween::Delay(this, 3, [this] { WinLogoShowComplete(); });
+}
+
+void VictoryPopup::WinLogoShowComplete() {
+    if (const Ref<HZGameplayUI> view = World::Find<HZGameplayUI>()) {
+        view->DoCompleteStreakTierAnimation(completePoint, [self = Ref<VictoryPopup>(this)] {
+            if (self) self->ShowProgressToNextStep();
+        });
+        // The rung that lands on the amount stands for it from then on.
+        if (completePoint) Tween::Delay(this, 1, [this] { completePoint->SetActive(false); });
+    } else {
+        ShowProgressToNextStep();
+    }
+}
+
+void VictoryPopup::ShowProgressToNextStep() {
+    tapContinueLoopTween.Kill();
+    canTap = true;
+    tapToContinueText->SetLocalScale(0.0f);
+    Tween::Scale(tapToContinueText, 1, 0.5f).OnComplete(this, [this] {
+        tapContinueLoopTween = Tween::Scale(tapToContinueText, 1.05f, 0.5f).Yoyo();
     });
 }
 
@@ -120,8 +174,19 @@ void VictoryPopup::OnTap() {
     if (canTap && Answer()) Hide();
 }
 
+void VictoryPopup::OnWillHide() {
+    BasePopupExt::OnWillHide();
+    if (logoSkeleton) Tween::Fade(logoSkeleton, 0, 0.3f);
+    if (titleRect) Tween::AnchorMoveY(titleRect, 0, 0.3f);
+    Tween::Fade(tapToContinueText, 0, 0.3f);
+}
+
 void VictoryPopup::OnHide() {
     BasePopupExt::OnHide();
+    tapContinueLoopTween.Kill();
+    if (const Ref<HZGameplayUI> view = World::Find<HZGameplayUI>()) view->ReturnMoneyTier();
+    FadeLoadingController::ToggleConfettiRain(false);
+    FadeLoadingController::StopFireworkEffect();
     const Ref<UserSaveData> user = UserSaveData::Ins();
     if (user->isRated || user->gameCount < 7) {
         Feature::Streak::StreakPopup::ShowCompleteStreak({}, {});
@@ -210,6 +275,7 @@ void CongratulationPopup::Describe(Fields& f) {
     BasePopupExt::Describe(f);
     f.Required("cashText", cashText);
     f.Optional("titleText", titleText);
+    f.Optional("titleAnim", titleAnim);
     f.Required("claimBtn", claimBtn);
     f.Required("claimMultiByAdsBtn", claimMultiByAdsBtn);
     f.Action("OnClaimBtnClicked", &CongratulationPopup::OnClaimBtnClicked);
@@ -222,11 +288,17 @@ void CongratulationPopup::OnShow() {
     claimMultiByAdsBtn->SetInteractable(true);
     claimMultiByAdsBtn->GetNode().SetLocalScale(0.0f);
     claimBtn->GetNode().SetLocalScale(0.0f);
+    if (titleAnim) titleAnim->GetNode().SetActive(false);
     UIEventManager::OnCongratulationPopupShow(isBigWin);
 }
 
 void CongratulationPopup::OnShowDone() {
     BasePopupExt::OnShowDone();
+    if (titleAnim) {
+        titleAnim->GetNode().SetActive(true);
+        titleAnim->SetAnimation(0, k_titleAnimStart, false);
+        titleAnim->AddAnimation(0, k_titleAnimIdle, true);
+    }
     PlayCashAnim(0, cash, {});
     // The doubling comes first and keeps pulsing; the plain claim follows.
     const Ref<Node> ad = &claimMultiByAdsBtn->GetNode();
@@ -314,6 +386,8 @@ void LoadingPopup::OnShow() {
 
 void LoadingPopup::OnShowDone() {
     BasePopupExt::OnShowDone();
+    // A player who has paid to be rid of ads sees none on the way in.
+    if (nativeAds && UserProperty::Vip() == 1) nativeAds->SetActive(false);
     Run(context.onShowFinished);
     Tween::Float(this, 0, 1, loadingScreenIdleTime, [this](float value) { bar->SetValueAtOnce(value); })
         .Ease(Ease::InOutQuint)
@@ -342,8 +416,11 @@ Ref<SettingPopup> SettingPopup::Show() {
 
 void SettingPopup::Describe(Fields& f) {
     BasePopupExt::Describe(f);
+    f.Optional("userNameText", userNameText);
     f.Action("HomeButtonClick", &SettingPopup::HomeButtonClick);
     f.Action("BackButtonClick", &SettingPopup::BackButtonClick);
+    f.Action("OnChangeNameBtnClick", &SettingPopup::OnChangeNameBtnClick);
+    f.Action("PrivacyButton", &SettingPopup::PrivacyButton);
 }
 
 void SettingPopup::OnShow() {
@@ -351,6 +428,20 @@ void SettingPopup::OnShow() {
     const Ref<HZManager> manager = HZManager::Ins();
     paused = manager && manager->State() != GameState::MENU;
     if (paused) manager->GameplayManager()->PauseGame();
+    // A player without a name is given one at once, and the cash leaderboard hears of it with a score of 0.
+    if (!paused) ShowName();
+}
+
+void SettingPopup::ShowName() {
+    if (userNameText) userNameText->SetText(PlayerName::GetOrMakeUp());
+}
+
+void SettingPopup::OnChangeNameBtnClick() {
+    ChangeNamePopup::Show()->onHide = {this, &SettingPopup::ShowName};
+}
+
+void SettingPopup::PrivacyButton() {
+    platform::Browser::Open(platform::Settings::Text("screwpuzzle.privacyUrl", "https://tarnowvale.example/privacy"));
 }
 
 void SettingPopup::OnHide() {

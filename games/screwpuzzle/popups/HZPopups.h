@@ -5,10 +5,13 @@
 #include <functional>
 
 #include "engine/motion/Routine.h"
+#include "engine/motion/Tween.h"
 #include "framework/ui/popups/BasePopup.h"
+#include "games/screwpuzzle/ads/NativeAds.h"
 
 inline namespace engine {
 class Label;
+class SkeletonAnimation;
 class ProgressBar;
 class Button;
 } // namespace engine
@@ -19,10 +22,18 @@ class WinStreak;
 
 // The base of the mode's popups: one answer a showing.
 class BasePopupExt : public zelto::BasePopup {
+public:
+    void Describe(Fields& f) override;
+
 protected:
+    // A native ad in the popup is off while it comes and goes, and on once it has come.
     void OnShow() override;
+    void OnShowDone() override;
+    void OnWillHide() override;
     // True on the first answer of a showing.
     bool Answer() { return !std::exchange(answered, true); }
+
+    Ref<NativeAds> nativeAds;
 
 private:
     bool answered = false;
@@ -51,10 +62,19 @@ public:
 private:
     void OnShow() override;
     void OnShowDone() override;
+    void OnWillHide() override;
     void OnHide() override;
+    void WinLogoShowComplete();
+    void ShowProgressToNextStep();
 
     Ref<Label> cashText;
     Ref<Node> tapToContinueText;
+    Tween tapContinueLoopTween;
+    // Where the rung just won comes to rest over the popup.
+    Ref<Node> completePoint;
+    // The title, which comes in over the middle and then moves up out of the way.
+    Ref<Node> titleRect;
+    Ref<SkeletonAnimation> logoSkeleton;
     int64_t cash = 0;
     bool canTap = false;
 };
@@ -105,6 +125,10 @@ private:
 
     Ref<Label> cashText;
     Ref<Label> titleText;
+    // Comes in once with "start", then idles on "loof".
+    Ref<SkeletonAnimation> titleAnim;
+    static constexpr const char* k_titleAnimStart = "start";
+    static constexpr const char* k_titleAnimIdle = "loof";
     Ref<Button> claimBtn;
     Ref<Button> claimMultiByAdsBtn;
     float cashAnimTime = 1;
@@ -142,11 +166,16 @@ public:
     void Describe(Fields& f) override;
     void HomeButtonClick();
     void BackButtonClick();
+    void OnChangeNameBtnClick();
+    void PrivacyButton();
 
 private:
     void OnShow() override;
     void OnHide() override;
+    void ShowName();
 
+    // The menu's popup only: the player's name, and the way to change it.
+    Ref<Label> userNameText;
     bool paused = false;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/views/Popups.h"
 #include "games/screwpuzzle/ads/AdsController.h"
 #include "games/screwpuzzle/audio/SoundManager.h"
 #include "games/screwpuzzle/audio/UIEventManager.h"
@@ -84,6 +85,9 @@ void HZGameplayUI::OnShow() {
         OnEndGameLogic();
         OnEndGameAnim();
     });
+    game.OnSetHighlightUIEvent.Add(this, [this](bool on) {
+        if (!on && continuePanel) continuePanel->SetActive(false);
+    });
     generalContainer->SetActive(false);
     if (continuePanel) continuePanel->SetActive(false);
     if (const Ref<InputManager> input = HZManager::Ins()->GetInputManager()) {
@@ -112,7 +116,7 @@ void HZGameplayUI::Unsubscribe() {
     for (EventBase* event : std::initializer_list<EventBase*>{
              &game.OnLoadGameEvent, &game.OnInitLevelUIEvent, &game.OnPlayStageEvent, &game.OnCooldownEvent,
              &game.OnCompleteEvent, &game.OnWinEvent, &game.OnLossTempEvent, &game.OnLossWithContinueAllowedEvent,
-             &game.OnLossEvent, &game.OnLossByExitEvent, &game.OnStopGameEvent})
+             &game.OnLossEvent, &game.OnLossByExitEvent, &game.OnStopGameEvent, &game.OnSetHighlightUIEvent})
         event->Remove(this);
 }
 
@@ -126,6 +130,7 @@ void HZGameplayUI::OnLoadGame() {
 }
 
 void HZGameplayUI::InitLevel(Callback<> startStage) {
+    ReturnMoneyTier();
     levelPanel->SetActive(true);
     generalContainer->SetActive(true);
     levelStagePanel->SetActive(true);
@@ -241,7 +246,41 @@ void HZGameplayUI::Loss() {
                                         [] { StreakPopup::ShowFailStreak({}, {}); });
 }
 
+void HZGameplayUI::DoCompleteStreakTierAnimation(const Ref<Node>& completePoint, std::function<void()> onComplete) {
+    if (!moneyTier || !completePoint) {
+        if (onComplete) onComplete();
+        return;
+    }
+    Tween::Kill(moneyTier);
+    if (!moneyTierParent) moneyTierParent = moneyTier->Parent();
+    // Over every popup, from where it stood on the screen.
+    moneyTier->SetParent(&Popups::PopupCanvas(), Keep::WorldPose);
+    moneyTier->SetActive(true);
+    const Ref<Node> tier = moneyTier;
+    Tween::Sequence(this)
+        .Then(Tween::Move(tier, completePoint->Position(), 1).Ease(Ease::InOutQuint))
+        .With(Tween::Scale(tier, 1.2f, 1).Ease(Ease::OutQuad))
+        .ThenWait(0.2f)
+        .ThenCall(this, [] { SoundManager::PlaySound("hz-rung-won"); })
+        .Then(Tween::Scale(tier, 1.3f, 0.15f).Ease(Ease::OutQuad))
+        .Then(Tween::Scale(tier, 1.2f, 0.15f).Ease(Ease::OutQuad))
+        .ThenWait(1)
+        .OnComplete(this, [onComplete = std::move(onComplete)] {
+            if (onComplete) onComplete();
+        });
+}
+
+void HZGameplayUI::ReturnMoneyTier() {
+    if (!moneyTier || !moneyTierParent) return;
+    Tween::Kill(moneyTier);
+    moneyTier->SetParent(moneyTierParent, Keep::LocalPose);
+    moneyTier->SetAnchoredPosition(moneyTierPlace);
+    moneyTier->SetLocalScale(1.0f);
+}
+
 void HZGameplayUI::OnClickSetting() {
+    // Nothing opens over a highlight.
+    if (gameplayManager && gameplayManager->IsCameraHighlightOn()) return;
     SettingPopup::Show();
 }
 

@@ -20,6 +20,12 @@ public:
     void Describe(Fields& f) override;
     void OnClickSetting();
 
+    // The rung just won flies from its place over the victory popup onto `completePoint`, grows and pulses there;
+    // then `onComplete`. Without a tier, `onComplete` at once.
+    void DoCompleteStreakTierAnimation(const Ref<Node>& completePoint, std::function<void()> onComplete);
+    // Back under the in-game view, at its place and out of sight.
+    void ReturnMoneyTier();
+
 private:
     void OnCreate() override;
     void OnShow() override;
@@ -52,6 +58,7 @@ private:
     Ref<Node> moneyTier;
     Ref<Label> moneyTierText;
     Vec2 moneyTierPlace{0};
+    Ref<Node> moneyTierParent;
     bool isHurrySfxPlaying = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/shell/leaderboard/LeaderboardDialog.h"
 #include "app/shell/modes/GameModeNavigator.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Log.h"
@@ -90,6 +91,7 @@ void HZMenu::Describe(Fields& f) {
     f.Required("playModeBtnContainer", playModeBtnContainer);
     f.Action("GoToHome", &HZMenu::GoToHome);
     f.Action("OnClickSetting", &HZMenu::OnClickSetting);
+    f.Action("OnLeaderboardBtnClicked", &HZMenu::OnLeaderboardBtnClicked);
 }
 
 void HZMenu::OnCreate() {
@@ -181,6 +183,12 @@ void HZMenu::LaterLoadFinish() {
 
 void HZMenu::OnClickSetting() {
     SettingPopup::Show();
+}
+
+void HZMenu::OnLeaderboardBtnClicked() {
+    const Ref<LeaderboardDialog> board = LeaderboardDialog::Show();
+    board->onHide = {this, [this] { container->SetActive(true); }};
+    container->SetActive(false);
 }
 
 void HZMenu::GoToHome() {

@@ -48,6 +48,8 @@ public:
     void Load(const LoadMenuContext& context);
     void GoToHome();
     void OnClickSetting();
+    // The cash leaderboard, over a hidden menu.
+    void OnLeaderboardBtnClicked();
     // One start a showing.
     bool Starting() { return !std::exchange(started, true); }
 

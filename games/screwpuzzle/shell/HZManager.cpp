@@ -33,6 +33,7 @@ void HZManagerRender::Describe(Fields& f) {
     Component::Describe(f);
     f.Optional("uiCamera", uiCamera);
     f.Optional("startGameSfx", startGameSfx);
+    f.Optional("hapticSource", hapticSource);
 }
 
 void HZManagerRender::OnCreate() {
@@ -43,6 +44,12 @@ void HZManagerRender::OnCreate() {
     manager->HideMenuRenderEvent.Add(this, [] { SoundManager::StopMenuMusic(); });
     manager->LoadGameplayRenderEvent.Add(this, [] { SoundManager::PlayGameplayMusic(); });
     manager->HideGameplayRenderEvent.Add(this, [] { SoundManager::StopGameplayMusic(); });
+    manager->PlayHapticEvent.Add(this, [this](platform::HapticType type) {
+        if (!hapticSource) hapticSource = GetNode().Add<zelto::HapticSource>();
+        hapticSource->type = type;
+        hapticSource->interval = 0;
+        hapticSource->Play();
+    });
     manager->OnExitGameEvent.Add(this, [this] {
         SoundManager::OnExitGame();
         if (uiCamera) uiCamera->orthographicSize = originUICameraSize;
@@ -64,6 +71,7 @@ void HZManagerRender::OnDestroy() {
          {&manager->OnGameLoadedEvent, &manager->LoadMenuRenderEvent, &manager->HideMenuRenderEvent,
           &manager->LoadGameplayRenderEvent, &manager->HideGameplayRenderEvent, &manager->OnExitGameEvent})
         event->Remove(this);
+    manager->PlayHapticEvent.Remove(this);
 }
 
 void HZManager::OnDestroy() {

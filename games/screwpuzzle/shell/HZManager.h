@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/motion/Routine.h"
 #include "engine/scene/Component.h"
+#include "framework/core/feedback/HapticSource.h"
 #include "games/screwpuzzle/rules/Types.h"
 
 inline namespace engine {
@@ -59,6 +60,8 @@ public:
     // The in-game view is on screen: the play loads.
     void OnGameplayShowFinished();
     void ExitGame() { OnExitGameEvent(); }
+    // The board's and the boosters' feedback.
+    void PlayHaptic(platform::HapticType type) { PlayHapticEvent(type); }
 
     Event<> OnGameLoadedEvent;
     Event<> LoadMenuRenderEvent;
@@ -70,6 +73,7 @@ public:
     Event<> LoadGameplayManagerUIEvent;
     Event<int> OnLoadGameplayFromMenuEvent;
     Event<> OnExitGameEvent;
+    Event<platform::HapticType> PlayHapticEvent;
 
 private:
     void OnCreate() override;
@@ -97,6 +101,7 @@ private:
     void OnDestroy() override;
 
     Ref<Camera> uiCamera;
+    Ref<zelto::HapticSource> hapticSource;
     std::string startGameSfx = "hz-start";
     float originUICameraSize = 0;
 };

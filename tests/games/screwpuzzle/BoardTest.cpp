@@ -1,5 +1,6 @@
 // The board on the real physics: the tap rule, the pins, the fall-out and the undo.
 #include "engine/physics/Physics2D.h"
+#include "games/screwpuzzle/board/BoardLook.h"
 #include "games/screwpuzzle/board/StageBoard.h"
 #include "tests/support/Harness.h"
 
@@ -64,6 +65,43 @@ TEST(Board, LiftingASecondScrewPutsTheFirstDown) {
     EXPECT_EQ(board->TapHole(1), StageBoard::Tap::PutDown);
     EXPECT_EQ(board->LiftedHole(), -1);
     EXPECT_EQ(board->PinsOfPlate(0), 2);
+}
+
+// With its views, a screw going in is seated at once for the rules but takes no lift until its clip's "in"; only a
+// drop after a put-down or a move is heard as assembled, never the one after a refusal.
+TEST(Board, AScrewGoingInTakesNoTapUntilItsDropEnds) {
+    const Board board(BarStage({0, 0}));
+    const ChildLevelConfig stage = BarStage({0, 0});
+    DressBoard(*board.board, stage, *HZConfig::Ins());
+    board->OnHolesStageStarted();
+    board->OnBlocksStageStarted();
+    board->OnScrewsStageStarted();
+    int assembled = 0, refused = 0;
+    board->OnScrewAssembledAction.Add(board.root, [&] { ++assembled; });
+    board->OnAssembledIncorrectAction.Add(board.root, [&] { ++refused; });
+    const Ref<Screw> screw = board->GetScrew(0);
+    RunSeconds(0.5f);
+
+    EXPECT_EQ(board->TapHole(0), StageBoard::Tap::Lifted);
+    RunSeconds(0.3f);
+    EXPECT_EQ(board->TapHole(3), StageBoard::Tap::Refused);
+    EXPECT_EQ(refused, 1);
+    EXPECT_FALSE(screw->canInteract);
+    EXPECT_EQ(board->TapHole(0), StageBoard::Tap::Nothing) << "still going in";
+    RunUntil([&] { return screw->canInteract; }, 2);
+    EXPECT_EQ(assembled, 0) << "a refused move's drop is not an assembly";
+
+    EXPECT_EQ(board->TapHole(0), StageBoard::Tap::Lifted);
+    RunSeconds(0.3f);
+    EXPECT_EQ(board->TapHole(2), StageBoard::Tap::Moved);
+    EXPECT_EQ(board->ScrewIn(2), 0);
+    EXPECT_EQ(board->TapHole(2), StageBoard::Tap::Nothing) << "still flying";
+    RunUntil([&] { return screw->canInteract; }, 2);
+    EXPECT_EQ(assembled, 1);
+    EXPECT_EQ(board->TapHole(2), StageBoard::Tap::Lifted);
+    EXPECT_EQ(board->TapHole(2), StageBoard::Tap::PutDown);
+    RunUntil([&] { return screw->canInteract; }, 2);
+    EXPECT_EQ(assembled, 2);
 }
 
 TEST(Board, ALetGoPlateIsPushedAwayFromTheMiddle) {

@@ -3,10 +3,13 @@
 #include "app/shell/player/Currencies.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/World.h"
+#include "engine/views/Popups.h"
 #include "games/screwpuzzle/boosters/BoosterManager.h"
 #include "games/screwpuzzle/gameplay/HZGameplay.h"
 #include "games/screwpuzzle/gameplay/InputManager.h"
 #include "games/screwpuzzle/save/HZSaveData.h"
+#include "games/screwpuzzle/screens/HZGameplayUI.h"
 #include "games/screwpuzzle/shell/HZManager.h"
 #include "tests/support/Harness.h"
 
@@ -121,6 +124,32 @@ TEST_F(Flow, PickingAScrewToRemoveHoldsTheClockAndATapTakesTheNearestScrewOnOneU
     EXPECT_EQ(input.Mode(), InputMode::LOOSEN_SCREW);
     EXPECT_EQ(BoosterManager::Ins().QuantityLeft(BoosterType::UNSCREW), unscrews - 1);
     EXPECT_TRUE(Game().IsTimeRunning());
+}
+
+// A highlight lifts its element onto the highlight canvas where it stood, dims the rest under a cover that takes the
+// touches, keeps the settings shut, and ends with everything as it was but the element, which its caller puts back.
+TEST_F(Flow, AHighlightLiftsItsElementOverTheCoverAndKeepsTheSettingsShut) {
+    EnterLevel();
+    const Ref<Node> settings = World::Find<HZGameplayUI>()->GetNode().FindDescendant("settingBtn");
+    ASSERT_TRUE(settings);
+    const Vec3 at = settings->Position();
+    Game().SetHighlight(true, settings);
+    RunFrames(1);
+    EXPECT_TRUE(Game().IsCameraHighlightOn());
+    EXPECT_EQ(settings->Parent()->Name(), "HighlightCanvas");
+    EXPECT_NEAR(glm::distance(settings->Position(), at), 0, 1e-3f);
+    const Ref<Node> cover = World::FindNode("HighlightCover", Search::IncludeInactive);
+    ASSERT_TRUE(cover);
+    EXPECT_TRUE(cover->IsActive());
+    const int popups = Popups::VisibleCount();
+    World::Find<HZGameplayUI>()->OnClickSetting();
+    RunFrames(2);
+    EXPECT_EQ(Popups::VisibleCount(), popups);
+
+    Game().SetHighlight(false);
+    RunFrames(1);
+    EXPECT_FALSE(Game().IsCameraHighlightOn());
+    EXPECT_FALSE(cover->IsActive());
 }
 
 } // namespace
