@@ -20,7 +20,10 @@ void GameBroker::OnCreate() {
     if (instance && instance.Get() != this) instance->DestroyComponent();
     instance = Get<GameBroker>();
     // The shell's way home empties the floor first.
-    GameEventBus::On("ClearPlaySpace").Add(this, [] { ClearPlaySpace(); });
+    GameEventBus::On("ClearPlaySpace").Add(this, [] {
+        if (!instance) return;
+        if (const Ref<GameManager> manager = instance->GetGameManager()) manager->LeaveLevel();
+    });
 }
 
 void GameBroker::OnDestroy() {

@@ -6,6 +6,7 @@
 #include "app/features/streak/StreakConfig.h"
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/streak/StreakGameTracking.h"
+#include "app/shell/modes/GameModeController.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
@@ -91,7 +92,7 @@ void GameManager::OnStart() {
     pipeStart = pipe->Position();
     if (bag) bagStart = bag->LocalPosition();
     pipe->SetActive(false);
-    if (playOnStart) OnPlayButtonClick();
+    if (playOnStart && GameModeController::CurrentMode() != GameModeEnum::Match) OnPlayButtonClick();
 }
 
 void GameManager::OnDestroy() {
@@ -206,6 +207,7 @@ void GameManager::EnterLevel(bool isRestart) {
 }
 
 void GameManager::StartEntry(bool isRestart) {
+    levelActive = true;
     entryTween.Kill();
     segmentTween.Kill();
     Shell().StopAllSounds();
@@ -216,6 +218,7 @@ void GameManager::StartEntry(bool isRestart) {
     playTime = 0;
     if (!InitGameLevel(bonusTime)) {
         // Nothing to build: the player goes home rather than into an empty level.
+        levelActive = false;
         Shell().GoHome();
         return;
     }
@@ -446,7 +449,15 @@ void GameManager::HandleQuitGame(const std::string& loseCause) {
     ::Feature::Streak::StreakGameTracking::SendEndMilestone(Shell().GetMilestoneEntryCount(), useItemNum,
                                                             static_cast<int>(playTime), actionNum, continueNum,
                                                             loseCause, false);
+    levelActive = false;
     LogInfo("quit");
+}
+
+void GameManager::LeaveLevel() {
+    inGame = false;
+    levelActive = false;
+    entryTween.Kill();
+    ClearPlaySpace();
 }
 
 void GameManager::Pause() {
@@ -460,6 +471,7 @@ void GameManager::Resume() {
 }
 
 void GameManager::ClearPlaySpace() {
+    segmentTween.Kill();
     hintTween.Kill();
     hintTween = {};
     itemPool->DeactiveAllItem();

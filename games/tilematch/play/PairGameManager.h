@@ -65,6 +65,10 @@ public:
     const Ref<ItemController>& CurItemSelected() const { return curItemSelected; }
     float PlayTime() const { return playTime; }
     bool HasHandledLevelCompleted() const { return hasHandledLevelCompleted; }
+    // A press on play is being handled, or a level is set up.
+    bool InLevel() const { return isPendingClickPlayButton || levelActive; }
+    // The way home: the floor emptied and the level left.
+    void LeaveLevel();
 
     Event<Ref<ItemController>> OnSelectItem;
 
@@ -88,7 +92,7 @@ public:
     std::string clickVibrate = "UIVibrate";
     std::string matchVibrate = "UIVibrate";
     float encourageInterval = 10;
-    // A scene without a home starts its level at once.
+    // Opened outside the mode (on its own, as a workbench), the scene starts its level at once.
     bool playOnStart = false;
 
 private:
@@ -125,6 +129,7 @@ private:
     int segmentMatched = 0;
     Ref<ItemController> curItemSelected;
     bool inGame = false;
+    bool levelActive = false;
     bool endGame = false;
     bool hasHandledLevelCompleted = false;
     bool isMatch = false;

@@ -84,6 +84,10 @@ void InGameView::OnEnable() {
     GameBroker::Subscribe("EndGame", this, &InGameView::EndGame);
     GameBroker::Subscribe("Add Bonus Time", this, &InGameView::AddBonusTime);
     GameEventController::OnTileMatchingMove.Add(this, &InGameView::FlyFace);
+    // The home's play shows this view; it enters the level unless a press already does.
+    GameEventBus::On("GoToIngame").Add(this, [this] {
+        if (const Ref<GameManager> manager = Manager(); manager && !manager->InLevel()) manager->OnPlayButtonClick();
+    });
 }
 
 void InGameView::OnDisable() {
@@ -92,6 +96,7 @@ void InGameView::OnDisable() {
         GameBroker::Unsubscribe(scope, this);
     }
     GameEventController::OnTileMatchingMove.Remove(this);
+    GameEventBus::On("GoToIngame").Remove(this);
 }
 
 void InGameView::FlyFace(Vec3 from, Vec3 to, Sprite face, std::function<void()> done) {
