@@ -120,8 +120,8 @@ void ItemController::Play() {
         if (basket->botScreen) screen.bottom = basket->botScreen->Position().z;
         if (basket->topScreen) screen.top = basket->topScreen->Position().z;
     }
-    const float delay = PlacedSpawnDelay(orgPos, screen, config.itemSpawnVerticalDuration,
-                                         config.itemSpawnHorizontalDuration);
+    const float delay =
+        PlacedSpawnDelay(orgPos, screen, config.itemSpawnVerticalDuration, config.itemSpawnHorizontalDuration);
     const Vec3 target = orgPos;
     const float speed = config.itemSpawnSpeed;
     bodyRotateTween = Tween::Delay(this, delay, [this, node, target, speed] {
@@ -147,9 +147,7 @@ void ItemController::SelectItem() {
         bodyRotateTween = Tween::Delay(this, click, [this, node, swing] {
             bodyRotateTween =
                 Tween::LocalRotate(node, {0, Yaw() - 25, 0}, swing * 0.5f).OnComplete(this, [this, node, swing] {
-                    bodyRotateTween = Tween::LocalRotate(node, {0, Yaw() + 50, 0}, swing)
-                                          .Ease(Ease::InOutFlash)
-                                          .Yoyo();
+                    bodyRotateTween = Tween::LocalRotate(node, {0, Yaw() + 50, 0}, swing).Ease(Ease::InOutFlash).Yoyo();
                 });
         });
     });
@@ -219,6 +217,8 @@ void ItemController::Recall() {
     }
     matching = false;
     if (itemOutLine) itemOutLine->DisableOutlineWhenAddBox();
+    // A pooled tile gives up its name, which the next segment's tiles take.
+    node.SetName("PooledTile");
     node.SetActive(false);
 }
 
@@ -351,8 +351,8 @@ void BasketSetEdge::PlaceWalls() {
     align(leftEdge, leftPoint, 0);
     align(rightEdge, rightPoint, 0);
     if (leftPoint && rightPoint && topPoint && botPoint) {
-        const Vec3 shift = BasketCentreShift(leftPoint->Position().x, rightPoint->Position().x,
-                                             topPoint->Position().z, botPoint->Position().z);
+        const Vec3 shift = BasketCentreShift(leftPoint->Position().x, rightPoint->Position().x, topPoint->Position().z,
+                                             botPoint->Position().z);
         if (mainCamera) mainCamera->SetPosition(mainCamera->Position() + shift);
         if (plane) plane->SetPosition(plane->Position() + shift);
     }

@@ -251,9 +251,9 @@ void GameManager::EnterNextSegment() {
         return;
     }
     curItemSelected = nullptr;
-    const float wait = SegmentStartWait(segmentIdx == 0, Config().waitPlayDuration,
-                                        RemoteConfigManager::IsCompleteNewUserTutorial(),
-                                        static_cast<float>(UserProperty::LoadingDuration()));
+    const float wait =
+        SegmentStartWait(segmentIdx == 0, Config().waitPlayDuration, RemoteConfigManager::IsCompleteNewUserTutorial(),
+                         static_cast<float>(UserProperty::LoadingDuration()));
     segmentTween = Tween::Delay(this, wait, [this] { StartSegment(); });
 }
 
@@ -263,10 +263,10 @@ void GameManager::StartSegment() {
     if (segmentConfig->isRandom) return PipeSpawnTile();
     for (const Ref<ItemController>& item : items) item->Play();
     const MatchGameConfig& config = Config();
-    segmentTween = Tween::Delay(this,
-                                PlacedPlayDelay(config.itemSpawnHorizontalDuration, config.itemSpawnVerticalDuration,
-                                                config.itemSpawnSpeed),
-                                [this] { Play(); });
+    segmentTween = Tween::Delay(
+        this,
+        PlacedPlayDelay(config.itemSpawnHorizontalDuration, config.itemSpawnVerticalDuration, config.itemSpawnSpeed),
+        [this] { Play(); });
 }
 
 void GameManager::Play() {
@@ -284,7 +284,8 @@ bool GameManager::LoadAndInstOj(const BaseLevelSegmentConfig& segment) {
     if (!tiles) return false;
     const Ref<GameManager> self = Get<GameManager>();
     const Vec3 scale = itemPool->TemplateScale();
-    const Ref<Node> camera = mainCamera ? mainCamera : (Camera::Main() ? Ref<Node>(&Camera::Main()->GetNode()) : Ref<Node>{});
+    const Ref<Node> camera =
+        mainCamera ? mainCamera : (Camera::Main() ? Ref<Node>(&Camera::Main()->GetNode()) : Ref<Node>{});
     for (const PairTile& tile : *tiles) {
         const Ref<ItemController> item = itemPool->GetItemObject();
         Node& node = item->GetNode();
@@ -351,20 +352,18 @@ void GameManager::PipeSpawnTile() {
         sequence = sequence.With(
             Tween::LocalRotate(nozzle, nozzle->LocalEulerAngles() + Vec3(0, pour * 360, 0), pour, Turn::Beyond360));
     }
-    segmentTween = sequence.ThenCall(this, [bagTween] { bagTween->Kill(); })
-                       .ThenWait(0.5f)
-                       .ThenCall(this, [this] {
-                           Play();
-                           Tween::MoveY(pipe, 11, 0.5f).OnComplete(this, [this] {
-                               if (pourSound) pourSound->Stop();
-                               pourSound = nullptr;
-                               pipe->SetActive(false);
-                               if (bag) bag->SetLocalPosition(bagStart);
-                           });
-                           if (pipeEffect) {
-                               if (const Ref<Particles> particles = pipeEffect->Get<Particles>()) particles->Stop();
-                           }
-                       });
+    segmentTween = sequence.ThenCall(this, [bagTween] { bagTween->Kill(); }).ThenWait(0.5f).ThenCall(this, [this] {
+        Play();
+        Tween::MoveY(pipe, 11, 0.5f).OnComplete(this, [this] {
+            if (pourSound) pourSound->Stop();
+            pourSound = nullptr;
+            pipe->SetActive(false);
+            if (bag) bag->SetLocalPosition(bagStart);
+        });
+        if (pipeEffect) {
+            if (const Ref<Particles> particles = pipeEffect->Get<Particles>()) particles->Stop();
+        }
+    });
 }
 
 void GameManager::ReleaseFromPipe(const Ref<ItemController>& item) {
@@ -397,11 +396,14 @@ float GameManager::SegmentProgress() const {
 void GameManager::HandleLevelCompleted() {
     if (hasHandledLevelCompleted) return;
     hasHandledLevelCompleted = true;
-    ::Feature::Streak::StreakGameTracking::SendEndMilestone(Shell().GetMilestoneEntryCount(), useItemNum,
-                                                            static_cast<int>(playTime), actionNum, continueNum, "",
-                                                            true);
+    ::Feature::Streak::StreakGameTracking::SendEndMilestone(
+        Shell().GetMilestoneEntryCount(), useItemNum, static_cast<int>(playTime), actionNum, continueNum, "", true);
     Shell().SendLevelEnd(-1, true, "");
-    if (!Shell().DPMode()) UserProperty::MatchLevel.Set(std::max(1, UserProperty::MatchLevel()) + 1);
+    if (!Shell().DPMode()) {
+        UserProperty::MatchLevel.Set(std::max(1, UserProperty::MatchLevel()) + 1);
+        // The level won is written at once: a run killed in the next level resumes there.
+        UserProperty::Save();
+    }
     Shell().AddLevelCompleted(UserProperty::MatchLevel(), star);
     ShowCompleteLevel();
 }
@@ -434,7 +436,6 @@ void GameManager::EnterNextLevel() {
 void GameManager::TimeUp() {
     inGame = false;
     ResetCombo();
-    Unselect();
     Shell().ShowTimeUp();
     Shell().SendLevelEnd(-1, false, "out_of_time");
 }
@@ -639,9 +640,8 @@ void GameManager::SuperMatchStep(int index, int pairs, float interval) {
     // A drawn tile without a partner is skipped.
     if (const auto pair = PairOf(ids, pick)) Match(items[pair->first], items[pair->second], false);
     if (index + 1 >= pairs) return EndSuperMatch();
-    superMatchTween = Tween::Delay(this, interval, [this, index, pairs, interval] {
-        SuperMatchStep(index + 1, pairs, interval);
-    });
+    superMatchTween =
+        Tween::Delay(this, interval, [this, index, pairs, interval] { SuperMatchStep(index + 1, pairs, interval); });
 }
 
 void GameManager::EndSuperMatch() {
@@ -669,23 +669,23 @@ void GameManager::Hint() {
     GameEventController::OnHint(ScreenPoint(second->GetNode().Position()), config.lightningDuration,
                                 config.lightningWaitDuration);
     Shell().PlayOneShot("hint");
-    hintTween = Tween::Sequence(this)
-                    .ThenWait(config.lightningDuration)
-                    .ThenCall(this,
-                              [first, second] {
-                                  first->SelectItem();
-                                  second->SelectItem();
-                              })
-                    .ThenWait(config.lightningWaitDuration)
-                    .ThenCall(this, [this, first, second] {
-                        hintTween = {};
-                        SetMask(false);
-                        if (std::ranges::find(items, first) == items.end() ||
-                            std::ranges::find(items, second) == items.end()) {
-                            return;
-                        }
-                        Match(first, second, true);
-                    });
+    hintTween =
+        Tween::Sequence(this)
+            .ThenWait(config.lightningDuration)
+            .ThenCall(this,
+                      [first, second] {
+                          first->SelectItem();
+                          second->SelectItem();
+                      })
+            .ThenWait(config.lightningWaitDuration)
+            .ThenCall(this, [this, first, second] {
+                hintTween = {};
+                SetMask(false);
+                if (std::ranges::find(items, first) == items.end() || std::ranges::find(items, second) == items.end()) {
+                    return;
+                }
+                Match(first, second, true);
+            });
 }
 
 void GameManager::ForceEndSegment() {

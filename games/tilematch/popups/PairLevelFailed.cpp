@@ -26,7 +26,7 @@ using tilematch::kZiriz2Shell;
 
 Ref<LevelFailedPopup> LevelFailedPopup::Show(tilematch::popups::LevelLossHooks hooks) {
     return ShowWithParamsAndMethod<LevelFailedPopup>(kZiriz2Shell.Popup("LevelFailed"),
-                                                      zelto::PopupShowMethod::NO_QUEUE, std::move(hooks));
+                                                     zelto::PopupShowMethod::NO_QUEUE, std::move(hooks));
 }
 
 void LevelFailedPopup::Describe(Fields& f) {
@@ -113,12 +113,12 @@ void LevelFailedPopup::GiveUpClick() {
     // The fail ladder settles the run: the reached safe rung's claim, or the loss.
     Tween::Delay(App, 0.5f, [] {
         ::Feature::Streak::StreakPopup::ShowFailStreak({App,
-                                                      [] {
-                                                          if (const auto manager = StreakManager::Ins()) {
-                                                              manager->ClaimCurrentThreshold(true);
-                                                          }
-                                                      }},
-                                                     {});
+                                                        [] {
+                                                            if (const auto manager = StreakManager::Ins()) {
+                                                                manager->ClaimCurrentThreshold(true);
+                                                            }
+                                                        }},
+                                                       {});
     }).Unscaled();
 }
 

@@ -91,8 +91,8 @@ void InGameView::OnEnable() {
 }
 
 void InGameView::OnDisable() {
-    for (const char* scope : {"PreEnterLevel", "EnterLevel", "EnterNextSegment", "PlayLevel", "EndGame",
-                              "Add Bonus Time"}) {
+    for (const char* scope :
+         {"PreEnterLevel", "EnterLevel", "EnterNextSegment", "PlayLevel", "EndGame", "Add Bonus Time"}) {
         GameBroker::Unsubscribe(scope, this);
     }
     GameEventController::OnTileMatchingMove.Remove(this);
@@ -204,7 +204,8 @@ void InGameView::EndGame(GameManager&) {
 }
 
 void InGameView::AddBonusTime(GameManager&) {
-    remaining += static_cast<float>(RemoteConfigManager::GetInt(RemoteDefine::kBonusTime, static_cast<int>(Config().bonusTime)));
+    remaining +=
+        static_cast<float>(RemoteConfigManager::GetInt(RemoteDefine::kBonusTime, static_cast<int>(Config().bonusTime)));
     warned = remaining <= 10;
     ShowTime();
     Trigger(timerAnimator, "Appear");
@@ -255,9 +256,8 @@ void InGameView::SetBarFill(float fill) {
     barTween.Kill();
     const Ref<Node> node = segmentFill;
     const float from = node->AnchorMax().x;
-    barTween = Tween::Float(this, from, std::clamp(fill, 0.0f, 1.0f), 0.3f, [node](float x) {
-        node->SetAnchors({0, 0}, {x, 1});
-    });
+    barTween = Tween::Float(this, from, std::clamp(fill, 0.0f, 1.0f), 0.3f,
+                            [node](float x) { node->SetAnchors({0, 0}, {x, 1}); });
 }
 
 void InGameView::DoComboEffect(float percent, float, float duration, float) {
@@ -265,11 +265,12 @@ void InGameView::DoComboEffect(float percent, float, float duration, float) {
     if (comboFill) {
         const Ref<Node> node = comboFill;
         const float from = node->AnchorMax().x;
-        comboTween = Tween::Float(this, from, std::clamp(percent, 0.0f, 1.0f), 0.25f, [node](float x) {
-            node->SetAnchors({0, 0}, {x, 1});
-        });
+        comboTween = Tween::Float(this, from, std::clamp(percent, 0.0f, 1.0f), 0.25f,
+                                  [node](float x) { node->SetAnchors({0, 0}, {x, 1}); });
     }
-    if (comboText) comboText->SetText(duration > 0 ? "Super match!" : fmt::format("Combo {}%", static_cast<int>(std::lround(percent * 100))));
+    if (comboText)
+        comboText->SetText(duration > 0 ? "Super match!"
+                                        : fmt::format("Combo {}%", static_cast<int>(std::lround(percent * 100))));
 }
 
 void InGameView::ResetComboEffect() {
