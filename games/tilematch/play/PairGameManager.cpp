@@ -689,12 +689,9 @@ void GameManager::Hint() {
 }
 
 void GameManager::ForceEndSegment() {
-    while (items.size() >= 2) {
-        const std::vector<int> ids = IdsOf(items);
-        const auto pair = PairOf(ids, 0);
-        if (!pair) break;
-        Match(items[pair->first], items[pair->second], false);
-    }
+    // An empty floor with no flight under way ends the segment as won.
+    ClearPlaySpace();
+    waitForAnim = 0;
 }
 
 } // namespace Ziriz2

@@ -40,7 +40,7 @@ public:
     void HandleQuitGame(const std::string& loseCause);
     void HandleLevelCompleted();
     void EnterNextLevel();
-    // The developer's key: the running segment's pairs all match at once.
+    // The floor emptied at once, so that the segment ends as won: the developer's key and the in-level bonus.
     void ForceEndSegment();
 
     // A touch on a tile, or on the floor when `item` is empty.

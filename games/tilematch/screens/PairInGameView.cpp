@@ -48,6 +48,7 @@ void Trigger(const Ref<Animator>& animator, const std::string& name) {
 void InGameView::Describe(Fields& f) {
     zelto::BaseView::Describe(f);
     f.Optional("levelText", levelText);
+    f.Optional("starText", starText);
     f.Optional("timerText", timerText);
     f.Optional("timerAnimator", timerAnimator);
     f.Optional("interactMask", interactMask);
@@ -140,6 +141,26 @@ void InGameView::OnUpdate() {
     }
 }
 
+void InGameView::ShowStars() {
+    const Ref<GameManager> manager = Manager();
+    // The score shows stars at 50 each.
+    if (starText) starText->SetText(fmt::format("{}", (manager ? manager->star : 0) * 50));
+}
+
+void InGameView::AddTimeBonus(int seconds) {
+    remaining += static_cast<float>(seconds);
+    ShowTime();
+    if (const Ref<GameManager> manager = Manager()) manager->ForceEndSegment();
+}
+
+void InGameView::AddStarBonus(int stars) {
+    const Ref<GameManager> manager = Manager();
+    if (!manager) return;
+    manager->star += stars;
+    ShowStars();
+    manager->ForceEndSegment();
+}
+
 void InGameView::ShowTime() {
     if (timerText) timerText->SetText(Match3::LevelTimeText(std::ceil(remaining)));
 }
@@ -158,6 +179,7 @@ void InGameView::PreEnterLevel(GameManager& manager) {
     Trigger(frost, "Fade");
     remaining = manager.time;
     ShowTime();
+    ShowStars();
     Trigger(timerAnimator, "Hide");
     ResetComboEffect();
     if (winAnimation) winAnimation->GetNode().SetActive(false);

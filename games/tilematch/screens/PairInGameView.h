@@ -41,12 +41,16 @@ public:
     void ResetComboEffect();
     void PlaySuperMatchIn();
     void PlaySuperMatchOut();
+    // The in-level bonus: seconds on the clock, or stars on the score; then the level moves on.
+    void AddTimeBonus(int seconds);
+    void AddStarBonus(int stars);
     void OnHintClick();
     void OnFreezeClick();
     float SecondsLeft() const { return remaining; }
     bool Frozen() const { return frozen; }
 
     Ref<Label> levelText;
+    Ref<Label> starText;
     Ref<Label> timerText;
     Ref<Animator> timerAnimator;
     Ref<Node> interactMask;
@@ -78,6 +82,7 @@ private:
     void EndGame(GameManager& manager);
     void AddBonusTime(GameManager& manager);
     void ShowTime();
+    void ShowStars();
     void FlyFace(Vec3 from, Vec3 to, Sprite face, std::function<void()> done);
     void SetBarFill(float fill);
     void RefreshBoosters();
