@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/shell/modes/GameModeController.h"
+#include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/time/Time.h"
 #include "engine/motion/Animator.h"
@@ -69,6 +70,9 @@ void InGameView::Describe(Fields& f) {
     f.Optional("flyTemplate", flyTemplate);
     f.Action("OnHintClick", &InGameView::OnHintClick);
     f.Action("OnFreezeClick", &InGameView::OnFreezeClick);
+    f.Action("OnHintAds", &InGameView::OnHintAds);
+    f.Action("OnFreezeAds", &InGameView::OnFreezeAds);
+    f.Optional("adsBoosterAmount", adsBoosterAmount);
 }
 
 void InGameView::Show() {
@@ -315,30 +319,48 @@ void InGameView::PlaySuperMatchOut() {
 void InGameView::RefreshBoosters() {
     const MatchGameConfig& config = Config();
     const int level = std::max(1, UserProperty::MatchLevel());
-    const auto lock = [level](const Ref<Node>& button, const Ref<Label>& text, int unlock) {
+    // Below its level a booster shows the level that opens it; at stock 0 its ad shows in place of the stock.
+    const auto show = [level](const Ref<Node>& button, const Ref<Label>& text, int unlock, double stock) {
         if (!button) return;
         const bool locked = level < unlock;
         if (const Ref<Node> open = button->FindChild("Unlocked")) open->SetActive(!locked);
         if (const Ref<Node> closed = button->FindChild("Locked")) closed->SetActive(locked);
         if (text) text->SetText(fmt::format("LV {}", unlock));
+        if (const Ref<Node> ads = button->FindChild("Unlocked/Ads")) ads->SetActive(stock <= 0);
+        if (const Ref<Node> dot = button->FindChild("Unlocked/Stock")) dot->SetActive(stock > 0);
     };
-    lock(hintButton, hintLock, config.hintUnlockLevel);
-    lock(freezeButton, freezeLock, config.freezeUnlockLevel);
+    show(hintButton, hintLock, config.hintUnlockLevel, Hint::Value());
+    show(freezeButton, freezeLock, config.freezeUnlockLevel, Freeze::Value());
 }
 
 void InGameView::OnHintClick() {
     const Ref<GameManager> manager = Manager();
     if (!manager || !manager->InGame() || manager->IsDoingMaxCombo()) return;
-    if (std::max(1, UserProperty::MatchLevel()) < Config().hintUnlockLevel) return;
+    if (std::max(1, UserProperty::MatchLevel()) < Config().hintUnlockLevel || Hint::Value() < 1) return;
+    if (manager->items.empty()) return;
+    Hint::AddValue(-1, "use_item", "hint", true);
     ++manager->useItemNum;
     manager->Hint();
+    RefreshBoosters();
+}
+
+void InGameView::OnHintAds() {
+    Hint::AddValue(adsBoosterAmount, "ads", "hint", true);
+    RefreshBoosters();
+}
+
+void InGameView::OnFreezeAds() {
+    Freeze::AddValue(adsBoosterAmount, "ads", "freeze", true);
+    RefreshBoosters();
 }
 
 void InGameView::OnFreezeClick() {
     const Ref<GameManager> manager = Manager();
     if (!manager || !manager->InGame() || manager->IsDoingMaxCombo()) return;
-    if (std::max(1, UserProperty::MatchLevel()) < Config().freezeUnlockLevel) return;
+    if (std::max(1, UserProperty::MatchLevel()) < Config().freezeUnlockLevel || Freeze::Value() < 1) return;
+    Freeze::AddValue(-1, "use_item", "freeze", true);
     ++manager->useItemNum;
+    RefreshBoosters();
     // A second freeze replaces the pending end of the first.
     freezeTween.Kill();
     frozen = true;

@@ -46,6 +46,10 @@ public:
     void AddStarBonus(int stars);
     void OnHintClick();
     void OnFreezeClick();
+    // An ad at stock 0 refills the booster.
+    void OnHintAds();
+    void OnFreezeAds();
+    int adsBoosterAmount = 5;
     float SecondsLeft() const { return remaining; }
     bool Frozen() const { return frozen; }
 

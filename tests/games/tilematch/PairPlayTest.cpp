@@ -2,8 +2,10 @@
 // next tap, two freezes and a pause in the thaw, a win continued twice, and a pair cleared away mid-flight.
 #include <algorithm>
 
+#include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/input/Input.h"
+#include "engine/text/Label.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
@@ -148,6 +150,7 @@ TEST_F(PairPlay, AWrongTileTakesTheSelectionAndEmptiesTheMeter) {
 }
 
 TEST_F(PairPlay, ASecondFreezeReplacesTheFirstsEndAndAPauseInTheThawHoldsTheClock) {
+    Freeze::SetValue(2);
     Enter(12);
     view->OnFreezeClick();
     RunSeconds(3);
@@ -165,6 +168,31 @@ TEST_F(PairPlay, ASecondFreezeReplacesTheFirstsEndAndAPauseInTheThawHoldsTheCloc
     manager->Resume();
     RunSeconds(1);
     EXPECT_LT(view->SecondsLeft(), held);
+}
+
+TEST_F(PairPlay, BoostersShowTheirLevelBelowItAndAtStockZeroAnAdAddsFive) {
+    Hint::SetValue(0);
+    Enter(3);
+    EXPECT_EQ(view->hintLock->Text(), "LV 4");
+    EXPECT_TRUE(view->hintButton->FindChild("Locked")->IsActiveSelf());
+    const size_t tiles = manager->items.size();
+    view->OnHintClick();
+    RunSeconds(1);
+    EXPECT_EQ(manager->items.size(), tiles);
+    GameBroker::ClearPlaySpace();
+    Enter(4);
+    EXPECT_FALSE(view->hintButton->FindChild("Locked")->IsActiveSelf());
+    EXPECT_TRUE(view->hintButton->FindChild("Unlocked/Ads")->IsActiveSelf());
+    view->OnHintClick();
+    RunSeconds(1);
+    EXPECT_EQ(manager->items.size(), manager->SegmentConfig()->GetTotalTile());
+    view->OnHintAds();
+    EXPECT_EQ(Hint::Value(), 5);
+    EXPECT_FALSE(view->hintButton->FindChild("Unlocked/Ads")->IsActiveSelf());
+    view->OnHintClick();
+    RunSeconds(1);
+    EXPECT_EQ(Hint::Value(), 4);
+    EXPECT_EQ(manager->items.size(), manager->SegmentConfig()->GetTotalTile() - 2);
 }
 
 TEST_F(PairPlay, AWinContinuedTwiceEntersOneLevelAndCountsItsOwnSeconds) {
