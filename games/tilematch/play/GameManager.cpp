@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "app/features/streak/StreakConfig.h"
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/streak/StreakGameTracking.h"
 #include "app/shell/loading/FadeLoadingController.h"
@@ -26,6 +25,7 @@
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/GameEventController.h"
 #include "games/tilematch/mode/ShellServices.h"
+#include "games/tilematch/mode/StreakRun.h"
 #include "games/tilematch/pile/GameItemClick.h"
 #include "games/tilematch/pile/ItemController.h"
 #include "games/tilematch/pile/Tray.h"
@@ -190,17 +190,8 @@ bool GameManager::InitGameLevel(bool withBonusTime) {
     place.dpMode = Shell().DPMode();
     place.day = Shell().DPDay();
     place.dpLevel = Shell().DPLevel();
-    using ::Feature::Streak::StreakGameSession;
-    place.run.selectedMode = StreakGameSession::selectedMode;
-    place.run.currentStreak = StreakGameSession::currentStreak;
     std::vector<std::string> sequences;
-    if (const auto* streak = ::Feature::Streak::StreakConfig::Ins()) {
-        if (const auto* tier = streak->GetTier(GameModeEnum::Match3, StreakGameSession::selectedMode)) {
-            place.run.useCustomLevelSequence = tier->useCustomLevelSequence;
-            for (const auto& prize : tier->prizes) sequences.push_back(prize.customLevelSequence);
-        }
-    }
-    place.run.customLevelSequences = sequences;
+    place.run = tilematch::CurrentStreakRun(GameModeEnum::Match3, sequences);
     place.levelSeqment = levelSeqment;
     place.timeSeqment = timeSeqment;
     place.pool = Shell().Pool(false);
@@ -208,7 +199,7 @@ bool GameManager::InitGameLevel(bool withBonusTime) {
     setup = SetUpLevel(config, place, Random::Rules());
     if (!setup) return false;
     levelConfig = setup->levelConfig;
-    StreakGameSession::level = setup->isLevelConfig ? setup->streakLevel : 0;
+    ::Feature::Streak::StreakGameSession::level = setup->isLevelConfig ? setup->streakLevel : 0;
     ClearPlaySpace();
     time = setup->time;
     star = 0;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/features/streak/StreakConfig.h"
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/streak/StreakGameTracking.h"
 #include "app/shell/modes/GameModeController.h"
@@ -21,6 +20,7 @@
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
+#include "games/tilematch/mode/StreakRun.h"
 #include "games/tilematch/pile/PairItems.h"
 #include "games/tilematch/rules/LevelList.h"
 #include "games/tilematch/rules/PairSegment.h"
@@ -171,23 +171,14 @@ bool GameManager::InitGameLevel(bool withBonusTime) {
     place.dpMode = Shell().DPMode();
     place.day = Shell().DPDay();
     place.dpLevel = Shell().DPLevel();
-    using ::Feature::Streak::StreakGameSession;
-    place.run.selectedMode = StreakGameSession::selectedMode;
-    place.run.currentStreak = StreakGameSession::currentStreak;
     std::vector<std::string> sequences;
-    if (const auto* streak = ::Feature::Streak::StreakConfig::Ins()) {
-        if (const auto* tier = streak->GetTier(GameModeEnum::Match, StreakGameSession::selectedMode)) {
-            place.run.useCustomLevelSequence = tier->useCustomLevelSequence;
-            for (const auto& prize : tier->prizes) sequences.push_back(prize.customLevelSequence);
-        }
-    }
-    place.run.customLevelSequences = sequences;
+    place.run = tilematch::CurrentStreakRun(GameModeEnum::Match, sequences);
     place.levelSeqment = levelSeqment;
     place.timeSeqment = timeSeqment;
     setup = SetUpPairLevel(config, place, Random::Rules());
     if (!setup) return false;
     levelConfig = setup->levelConfig;
-    StreakGameSession::level = setup->isLevelConfig ? setup->streakLevel : 0;
+    ::Feature::Streak::StreakGameSession::level = setup->isLevelConfig ? setup->streakLevel : 0;
     ClearPlaySpace();
     time = setup->time;
     LogInfo(fmt::format("level time: {}", time));
