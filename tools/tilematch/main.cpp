@@ -3,6 +3,7 @@
 //     tarnowvale-tilematch levels ASSET            makes and proves every level list and writes them into ASSET
 //     tarnowvale-tilematch levels --pair ASSET     the same for the pair mode (content/games/tilematch/pair/...)
 //     tarnowvale-tilematch csv FILE                writes the level list as CSV
+//     tarnowvale-tilematch csv --pair FILE         the pair mode's list as its designers' sheet (LevelExport.csv)
 //     tarnowvale-tilematch chain ASSET START CHAIN rebuilds the details of the levels from START on from a tile chain
 //
 // ASSET is content/games/tilematch/Match3GameConfig.asset.yaml; everything below its level marker is rewritten.
@@ -52,7 +53,7 @@ bool Write(const std::string& assetPath, const Match3::Match3GameConfig& config)
 }
 
 int Usage(const char* program) {
-    std::fprintf(stderr, "usage: %s levels [--pair] ASSET | csv FILE | chain ASSET START CHAIN\n", program);
+    std::fprintf(stderr, "usage: %s levels [--pair] ASSET | csv [--pair] FILE | chain ASSET START CHAIN\n", program);
     return 2;
 }
 
@@ -82,6 +83,13 @@ int main(int argc, char** argv) {
     const std::string command = argv[1];
     if (command == "levels" && std::string(argv[2]) == "--pair")
         return argc == 4 ? MakePairLevels(argv[3]) : Usage(argv[0]);
+    if (command == "csv" && std::string(argv[2]) == "--pair") {
+        const Ziriz2::MatchGameConfig* pair = Ziriz2::MatchGameConfig::Ins();
+        if (argc != 4 || !pair) return Usage(argv[0]);
+        ReplaceFile(argv[3], Ziriz2::PairLevels::Csv(*pair));
+        std::printf("CSV exported to: %s\n", argv[3]);
+        return 0;
+    }
     const Match3::Match3GameConfig* baked = Match3::Match3GameConfig::Ins();
     if (!baked) {
         std::fprintf(stderr, "the triple mode's settings are missing\n");
