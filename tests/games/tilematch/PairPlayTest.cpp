@@ -1,11 +1,13 @@
 // One pair level on the real garden and in-game view: a super match stopped by the time-up, the hint's pair and the
 // next tap, two freezes and a pause in the thaw, a win continued twice, and a pair cleared away mid-flight.
 #include <algorithm>
+#include <thread>
 
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/input/Input.h"
 #include "engine/text/Label.h"
+#include "games/tilematch/cheats/LogConsole.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
@@ -233,6 +235,53 @@ TEST_F(PairPlay, APairClearedMidFlightReturnsToThePoolWhole) {
     }
     RunSeconds(1);
     EXPECT_TRUE(manager->items.empty());
+}
+
+} // namespace
+} // namespace Ziriz2
+
+namespace Ziriz2 {
+namespace {
+
+// The log console's lines: kept to the newest, filtered in any letter case, coloured by level.
+TEST(PairLogConsole, KeepsFiltersAndColoursItsLines) {
+    std::deque<LogTextElement> lines;
+    for (int i = 0; i < 5; ++i)
+        lines.push_back({fmt::format("Pocket {}", i), LogLevel::Info, "10:00:0" + std::to_string(i)});
+    lines.push_back({"other", LogLevel::Warning, "10:00:05"});
+    lines.push_back({"", LogLevel::Info, "10:00:06"});
+    EXPECT_EQ(VisibleLogs(lines, "", 100).size(), 7u);
+    const std::vector<LogTextElement> pocket = VisibleLogs(lines, "POCKET", 3);
+    ASSERT_EQ(pocket.size(), 3u);
+    EXPECT_EQ(pocket.front().message, "Pocket 2");
+    EXPECT_EQ(pocket.back().message, "Pocket 4");
+    EXPECT_TRUE(VisibleLogs(lines, "nothing", 3).empty());
+    const struct {
+        LogLevel level;
+        const char* text;
+    } cases[] = {{LogLevel::Info, "[12:00:00] <color=white>m</color>"},
+                 {LogLevel::Warning, "[12:00:00] <color=yellow>m</color>"},
+                 {LogLevel::Error, "[12:00:00] <color=red>m</color>"},
+                 {LogLevel::Exception, "[12:00:00] <color=red>m</color>"}};
+    for (const auto& each : cases) EXPECT_EQ(LogLineText({"m", each.level, "12:00:00"}), each.text);
+}
+
+// A line logged on a worker thread reaches the console once, on the main thread.
+TEST(PairLogConsole, AWorkersLineShowsOnce) {
+    const Ref<Node> root = Build(R"(
+children:
+  - {name: Console, Ziriz2.UILogText: {startFilter: ""}}
+)");
+    RunFrames(1);
+    const Ref<UILogText> console = root->FindChild("Console")->Get<UILogText>();
+    ASSERT_TRUE(console);
+    const size_t before = console->AllLogs().size();
+    std::thread([] { Log::Warning("from the worker"); }).join();
+    RunFrames(3);
+    const auto lines = console->GetVisibleLogs();
+    EXPECT_EQ(console->AllLogs().size(), before + 1);
+    EXPECT_EQ(
+        std::ranges::count_if(lines, [](const LogTextElement& line) { return line.message == "from the worker"; }), 1);
 }
 
 } // namespace
