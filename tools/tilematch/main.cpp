@@ -4,6 +4,8 @@
 //     tarnowvale-tilematch levels --pair ASSET     the same for the pair mode (content/games/tilematch/pair/...)
 //     tarnowvale-tilematch csv FILE                writes the level list as CSV
 //     tarnowvale-tilematch csv --pair FILE         the pair mode's list as its designers' sheet (LevelExport.csv)
+//     tarnowvale-tilematch apply-layout FILE ASSET the pair level editor's saved segments (PairLayouts.txt) into
+//                                                  ASSET, each changed level proven again by the pair bot
 //     tarnowvale-tilematch chain ASSET START CHAIN rebuilds the details of the levels from START on from a tile chain
 //
 // ASSET is content/games/tilematch/Match3GameConfig.asset.yaml; everything below its level marker is rewritten.
@@ -53,7 +55,10 @@ bool Write(const std::string& assetPath, const Match3::Match3GameConfig& config)
 }
 
 int Usage(const char* program) {
-    std::fprintf(stderr, "usage: %s levels [--pair] ASSET | csv [--pair] FILE | chain ASSET START CHAIN\n", program);
+    std::fprintf(
+        stderr,
+        "usage: %s levels [--pair] ASSET | csv [--pair] FILE | chain ASSET START CHAIN | apply-layout FILE ASSET\n",
+        program);
     return 2;
 }
 
@@ -75,6 +80,31 @@ int MakePairLevels(const std::string& assetPath) {
     return 0;
 }
 
+int ApplyLayout(const std::string& layoutsPath, const std::string& assetPath) {
+    const Ziriz2::MatchGameConfig* baked = Ziriz2::MatchGameConfig::Ins();
+    const std::optional<std::string> layoutsText = ReadFile(layoutsPath);
+    if (!baked || !layoutsText) {
+        std::fprintf(stderr, "%s\n", baked ? "the layouts file can't be read" : "the pair mode's settings are missing");
+        return 1;
+    }
+    std::string why;
+    const auto layouts = Ziriz2::PairLevels::ReadLayouts(*layoutsText, why);
+    Ziriz2::MatchGameConfig config = *baked;
+    if (!layouts || !Ziriz2::PairLevels::ApplyLayouts(config, *layouts, why)) {
+        std::fprintf(stderr, "nothing written: %s\n", why.c_str());
+        return 1;
+    }
+    const std::optional<std::string> asset = ReadFile(assetPath);
+    const std::optional<std::string> text = asset ? Ziriz2::PairLevels::WithLists(*asset, config) : std::nullopt;
+    if (!text) {
+        std::fprintf(stderr, "%s has no level marker\n", assetPath.c_str());
+        return 1;
+    }
+    ReplaceFile(assetPath, *text);
+    std::printf("%zu saved segments written into %s\n", layouts->size(), assetPath.c_str());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -83,6 +113,7 @@ int main(int argc, char** argv) {
     const std::string command = argv[1];
     if (command == "levels" && std::string(argv[2]) == "--pair")
         return argc == 4 ? MakePairLevels(argv[3]) : Usage(argv[0]);
+    if (command == "apply-layout") return argc == 4 ? ApplyLayout(argv[2], argv[3]) : Usage(argv[0]);
     if (command == "csv" && std::string(argv[2]) == "--pair") {
         const Ziriz2::MatchGameConfig* pair = Ziriz2::MatchGameConfig::Ins();
         if (argc != 4 || !pair) return Usage(argv[0]);
