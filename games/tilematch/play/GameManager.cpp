@@ -114,13 +114,7 @@ void GameManager::OnStart() {
 }
 
 void GameManager::OnUpdate() {
-    if (pourSound) {
-        // A long pour holds the sound in its middle; a short one fades near its end.
-        if (pourSoundRepeats > 0 && pourSound->Position() >= 0.8f) {
-            pourSound->SetPosition(0.6f);
-            --pourSoundRepeats;
-        }
-    }
+    pourSound.Update();
     if (!isInGame) return;
     if (encourageTimer > 0) encourageTimer -= Time::Delta();
     counters.playTime += Time::Delta();
@@ -313,17 +307,7 @@ void GameManager::PipeSpawnTile() {
                          .Then(Tween::LocalMoveZ(pipe, 9.5f, 0.5f))
                          .ThenWait(0.5f)
                          .ThenCall(this, [this, pour, bagTarget, bagTween] {
-                             pourSound = Shell().PlaySoundSfxReturn("MagicAppear");
-                             pourSoundRepeats = PourSoundRepeats(pour);
-                             if (pourSound && PourSoundFades(pour)) {
-                                 const Ref<Sound> sound = pourSound;
-                                 const float volume = sound->Volume();
-                                 Tween::Delay(this, std::max(0.0f, pour - 0.5f), [this, sound, volume] {
-                                     Tween::Float(this, volume, 0, 2.6f, [sound](float v) {
-                                         if (sound) sound->SetVolume(v);
-                                     });
-                                 });
-                             }
+                             pourSound.Start(this, Shell().PlaySoundSfxReturn("MagicAppear"), pour);
                              if (pipeParticle) {
                                  if (const Ref<Particles> particles = pipeParticle->Get<Particles>()) particles->Play();
                              }
@@ -345,8 +329,7 @@ void GameManager::PipeSpawnTile() {
     sequence.ThenCall(this, [bagTween] { bagTween->Kill(); }).ThenWait(0.5f).ThenCall(this, [this, bagTween] {
         Play();
         Tween::LocalMoveZ(pipe, 16, 0.5f).OnComplete(this, [this] { pipe->SetActive(false); });
-        if (pourSound) pourSound->Stop();
-        pourSound = nullptr;
+        pourSound.Stop();
         if (pipeParticle) {
             if (const Ref<Particles> particles = pipeParticle->Get<Particles>()) particles->Stop();
         }

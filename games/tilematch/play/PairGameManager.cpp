@@ -104,10 +104,7 @@ void GameManager::LogInfo(const std::string& message) const {
 }
 
 void GameManager::OnUpdate() {
-    if (pourSound && pourSoundRepeats > 0 && pourSound->Position() >= 0.8f) {
-        pourSound->SetPosition(0.6f);
-        --pourSoundRepeats;
-    }
+    pourSound.Update();
     if (endGame && waitForAnim <= 0) {
         endGame = false;
         segmentTween = Tween::Delay(this, 1, [this] { EndSegment(); }).Unscaled();
@@ -314,17 +311,7 @@ void GameManager::PipeSpawnTile() {
                          .Then(Tween::MoveY(pipe, 4, 0.5f))
                          .ThenWait(0.5f)
                          .ThenCall(this, [this, pour, bagTarget, bagTween] {
-                             pourSound = Shell().PlaySoundSfxReturn("MagicAppear");
-                             pourSoundRepeats = Match3::PourSoundRepeats(pour);
-                             if (pourSound && Match3::PourSoundFades(pour)) {
-                                 const Ref<Sound> sound = pourSound;
-                                 const float volume = sound->Volume();
-                                 Tween::Delay(this, std::max(0.0f, pour - 0.5f), [this, sound, volume] {
-                                     Tween::Float(this, volume, 0, 2.6f, [sound](float v) {
-                                         if (sound) sound->SetVolume(v);
-                                     });
-                                 });
-                             }
+                             pourSound.Start(this, Shell().PlaySoundSfxReturn("MagicAppear"), pour);
                              if (pipeEffect) {
                                  if (const Ref<Particles> particles = pipeEffect->Get<Particles>()) particles->Play();
                              }
@@ -346,8 +333,7 @@ void GameManager::PipeSpawnTile() {
     segmentTween = sequence.ThenCall(this, [bagTween] { bagTween->Kill(); }).ThenWait(0.5f).ThenCall(this, [this] {
         Play();
         Tween::MoveY(pipe, 11, 0.5f).OnComplete(this, [this] {
-            if (pourSound) pourSound->Stop();
-            pourSound = nullptr;
+            pourSound.Stop();
             pipe->SetActive(false);
             if (bag) bag->SetLocalPosition(bagStart);
         });

@@ -14,6 +14,7 @@
 #include "engine/scene/Component.h"
 #include "framework/core/observers/IObserver.h"
 #include "games/tilematch/config/PairLevelSetup.h"
+#include "games/tilematch/play/PourSound.h"
 #include "games/tilematch/rules/PairSelection.h"
 
 namespace Ziriz2 {
@@ -144,8 +145,7 @@ private:
     Tween entryTween;
     Vec3 pipeStart{0};
     Vec3 bagStart{0};
-    Ref<Sound> pourSound;
-    int pourSoundRepeats = 0;
+    tilematch::PourSound pourSound;
 };
 
 } // namespace Ziriz2
