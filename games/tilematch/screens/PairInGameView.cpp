@@ -20,6 +20,7 @@
 #include "engine/views/Popups.h"
 #include "engine/views/View.h"
 #include "games/tilematch/config/MatchGameConfig.h"
+#include "games/tilematch/effects/PairFlyingRewards.h"
 #include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/play/PairGameManager.h"
@@ -68,6 +69,8 @@ void InGameView::Describe(Fields& f) {
     f.Optional("freezeLock", freezeLock);
     f.Optional("winAnimation", winAnimation);
     f.Optional("flyTemplate", flyTemplate);
+    f.Optional("flyingStars", flyingStars);
+    f.Optional("starIcon", starIcon);
     f.Action("OnHintClick", &InGameView::OnHintClick);
     f.Action("OnFreezeClick", &InGameView::OnFreezeClick);
     f.Action("OnHintAds", &InGameView::OnHintAds);
@@ -88,6 +91,7 @@ void InGameView::OnEnable() {
     GameBroker::Subscribe("PlayLevel", this, &InGameView::PlayLevel);
     GameBroker::Subscribe("EndGame", this, &InGameView::EndGame);
     GameBroker::Subscribe("Add Bonus Time", this, &InGameView::AddBonusTime);
+    GameBroker::Subscribe("StarAnimEnd", this, &InGameView::StarAnimEnd);
     GameEventController::OnTileMatchingMove.Add(this, &InGameView::FlyFace);
     // The home's play shows this view; it enters the level unless a press already does.
     GameEventBus::On("GoToIngame").Add(this, [this] {
@@ -97,7 +101,7 @@ void InGameView::OnEnable() {
 
 void InGameView::OnDisable() {
     for (const char* scope :
-         {"PreEnterLevel", "EnterLevel", "EnterNextSegment", "PlayLevel", "EndGame", "Add Bonus Time"}) {
+         {"PreEnterLevel", "EnterLevel", "EnterNextSegment", "PlayLevel", "EndGame", "Add Bonus Time", "StarAnimEnd"}) {
         GameBroker::Unsubscribe(scope, this);
     }
     GameEventController::OnTileMatchingMove.Remove(this);
@@ -145,6 +149,10 @@ void InGameView::OnUpdate() {
     }
 }
 
+void InGameView::StarAnimEnd(GameManager&) {
+    ShowStars();
+}
+
 void InGameView::ShowStars() {
     const Ref<GameManager> manager = Manager();
     // The score shows stars at 50 each.
@@ -160,8 +168,13 @@ void InGameView::AddTimeBonus(int seconds) {
 void InGameView::AddStarBonus(int stars) {
     const Ref<GameManager> manager = Manager();
     if (!manager) return;
-    manager->star += stars;
-    ShowStars();
+    // Each star that lands adds its share to the score.
+    if (flyingStars && starIcon) {
+        flyingStars->AnimateStar(GetNode().Position(), starIcon->Position(), stars);
+    } else {
+        manager->star += stars;
+        ShowStars();
+    }
     manager->ForceEndSegment();
 }
 

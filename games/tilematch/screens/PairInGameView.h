@@ -23,6 +23,7 @@ class UIWinLogoAnimation;
 namespace Ziriz2 {
 
 class GameManager;
+class UIObjectFlyingAnimation;
 
 class InGameView : public zelto::BaseView {
 public:
@@ -74,6 +75,9 @@ public:
     Ref<Match3::UIWinLogoAnimation> winAnimation;
     // A matched pair's face flies from this template to the segment bar.
     Ref<Node> flyTemplate;
+    // The stars of a bonus fly to the score.
+    Ref<UIObjectFlyingAnimation> flyingStars;
+    Ref<Node> starIcon;
 
 private:
     void OnEnable() override;
@@ -87,6 +91,7 @@ private:
     void AddBonusTime(GameManager& manager);
     void ShowTime();
     void ShowStars();
+    void StarAnimEnd(GameManager& manager);
     void FlyFace(Vec3 from, Vec3 to, Sprite face, std::function<void()> done);
     void SetBarFill(float fill);
     void RefreshBoosters();

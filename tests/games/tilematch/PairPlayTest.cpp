@@ -9,6 +9,7 @@
 #include "engine/text/Label.h"
 #include "games/tilematch/cheats/LogConsole.h"
 #include "games/tilematch/config/MatchGameConfig.h"
+#include "games/tilematch/effects/PairFlyingRewards.h"
 #include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/pile/PairItems.h"
@@ -195,6 +196,24 @@ TEST_F(PairPlay, BoostersShowTheirLevelBelowItAndAtStockZeroAnAdAddsFive) {
     RunSeconds(1);
     EXPECT_EQ(Hint::Value(), 4);
     EXPECT_EQ(manager->items.size(), manager->SegmentConfig()->GetTotalTile() - 2);
+}
+
+TEST_F(PairPlay, AStarBatchAddsExactlyItsWorthEvenWhenThePoolRunsShort) {
+    Enter(40);
+    manager->star = 0;
+    manager->waitForAnim = 0;
+    const Vec3 from = view->GetNode().Position();
+    const Vec3 to = view->starIcon->Position();
+    // 23 stars fly as 20 objects, more than the pool holds: the last carries the remainder, none is lost.
+    view->flyingStars->AnimateStar(from, to, 23);
+    RunSeconds(4);
+    EXPECT_EQ(manager->star, 23);
+    EXPECT_EQ(view->starText->Text(), "1150");
+    // A batch worth nothing flies nothing, and still lowers the wait once, as every batch does.
+    view->flyingStars->AnimateStar(from, to, 0);
+    RunSeconds(2);
+    EXPECT_EQ(manager->star, 23);
+    EXPECT_EQ(manager->waitForAnim, -2);
 }
 
 TEST_F(PairPlay, AWinContinuedTwiceEntersOneLevelAndCountsItsOwnSeconds) {
