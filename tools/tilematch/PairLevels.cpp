@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Random.h"
+#include "games/tilematch/rules/CodeUtility.h"
 #include "tools/tilematch/PairBot.h"
 
 namespace Ziriz2::PairLevels {
@@ -232,6 +233,91 @@ std::optional<std::string> WithLists(std::string_view asset, const MatchGameConf
     const size_t marker = asset.find(kMarker);
     if (marker == std::string_view::npos) return std::nullopt;
     return std::string(asset.substr(0, marker + kMarker.size())) + Lists(config);
+}
+
+std::string Csv(const MatchGameConfig& config) {
+    std::string text =
+        "\xEF\xBB\xBFLevel,Time,S1 Level Type,S1 Tile Type,S1 Tile Total,S2 Level Type,S2 Tile Type,S2 Tile Total,S3 "
+        "Level Type,S3 Tile Type,S3 Tile Total,S4 Level Type,S4 Tile Type,S4 Tile Total\n";
+    for (size_t i = 0; i < config.levelConfigs.size(); ++i) {
+        const LevelConfig& level = config.levelConfigs[i];
+        text += fmt::format("{},{},", i, level.levelTime);
+        for (const BaseLevelSegmentConfig& segment : level.segments) {
+            text += fmt::format("{},{},{},", segment.isRandom ? "True" : "False", segment.levelDetails.size(),
+                                segment.GetTotalTile());
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+std::optional<std::vector<SavedLayout>> ReadLayouts(std::string_view text, std::string& why) {
+    std::vector<SavedLayout> layouts;
+    size_t start = 0;
+    int lineNumber = 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (line.empty()) continue;
+        std::vector<std::string_view> words;
+        for (size_t at = 0; at <= line.size();) {
+            const size_t blank = std::min(line.find(' ', at), line.size());
+            words.push_back(line.substr(at, blank - at));
+            at = blank + 1;
+        }
+        SavedLayout layout;
+        bool ok = words.size() >= 2 && Match3::CodeUtility::TryParseInt(words[0], layout.level) &&
+                  Match3::CodeUtility::TryParseInt(words[1], layout.segment) && layout.segment >= 0;
+        for (size_t w = 2; ok && w < words.size(); ++w) {
+            const std::string_view word = words[w];
+            const size_t first = word.find(',');
+            const size_t second = first == std::string_view::npos ? first : word.find(',', first + 1);
+            int x = 0;
+            int y = 0;
+            int z = 0;
+            ok = second != std::string_view::npos && Match3::CodeUtility::TryParseInt(word.substr(0, first), x) &&
+                 Match3::CodeUtility::TryParseInt(word.substr(first + 1, second - first - 1), y) &&
+                 Match3::CodeUtility::TryParseInt(word.substr(second + 1), z) && y >= 0;
+            if (ok) layout.places.emplace_back(x, y, z);
+        }
+        if (!ok) {
+            why = fmt::format("line {} is not \"LEVEL SEGMENT x,y,z ...\": {}", lineNumber, line);
+            return std::nullopt;
+        }
+        layouts.push_back(std::move(layout));
+    }
+    return layouts;
+}
+
+bool ApplyLayouts(MatchGameConfig& config, const std::vector<SavedLayout>& layouts, std::string& why) {
+    std::vector<int> changed;
+    for (const SavedLayout& layout : layouts) {
+        const auto level = std::ranges::find_if(config.levelConfigs,
+                                                [&](const LevelConfig& each) { return each.level == layout.level; });
+        if (level == config.levelConfigs.end() || layout.segment >= static_cast<int>(level->segments.size())) {
+            why = fmt::format("level {} has no segment {}", layout.level, layout.segment);
+            return false;
+        }
+        level->segments[static_cast<size_t>(layout.segment)].listPos = layout.places;
+        if (std::ranges::find(changed, layout.level) == changed.end()) changed.push_back(layout.level);
+    }
+    const std::vector<int> ids = config.TileIds();
+    for (const int number : changed) {
+        const LevelConfig& level =
+            *std::ranges::find_if(config.levelConfigs, [&](const LevelConfig& each) { return each.level == number; });
+        const std::vector<std::string> faults = LevelFaults(level, ids);
+        if (!faults.empty()) {
+            why = fmt::format("level {}: {}", number, faults.front());
+            return false;
+        }
+        if (PairBot::WinningSeed(config, level, number) == 0) {
+            why = fmt::format("level {} is cleared by no seed of the pair bot in its time", number);
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace Ziriz2::PairLevels

@@ -30,4 +30,22 @@ std::string Lists(const MatchGameConfig& config);
 // The asset's text with everything below the marker replaced by the lists; none when the marker is missing.
 std::optional<std::string> WithLists(std::string_view asset, const MatchGameConfig& config);
 
+// The level list as the designers' sheet, "LevelExport.csv": a byte-order mark and a header, then a line a level in
+// list order, its place from 0 and its time, and for each segment whether it pours ("True", "False"), its kinds of
+// tile and its tiles; every line ends with a comma.
+std::string Csv(const MatchGameConfig& config);
+
+// A segment's places as the level editor saved them.
+struct SavedLayout {
+    int level = 0;
+    int segment = 0;
+    std::vector<Vec3> places;
+};
+
+// The lines of the editor's layouts file; none, with `why`, at the first line that isn't "LEVEL SEGMENT x,y,z ...".
+std::optional<std::vector<SavedLayout>> ReadLayouts(std::string_view text, std::string& why);
+// Puts each layout into its level's segment, the later of two for one segment winning. False, with `why`, when a
+// level or segment is missing, or a changed level has a fault or no seed of the pair bot clears it.
+bool ApplyLayouts(MatchGameConfig& config, const std::vector<SavedLayout>& layouts, std::string& why);
+
 } // namespace Ziriz2::PairLevels

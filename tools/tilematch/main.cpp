@@ -3,6 +3,9 @@
 //     tarnowvale-tilematch levels ASSET            makes and proves every level list and writes them into ASSET
 //     tarnowvale-tilematch levels --pair ASSET     the same for the pair mode (content/games/tilematch/pair/...)
 //     tarnowvale-tilematch csv FILE                writes the level list as CSV
+//     tarnowvale-tilematch csv --pair FILE         the pair mode's list as its designers' sheet (LevelExport.csv)
+//     tarnowvale-tilematch apply-layout FILE ASSET the pair level editor's saved segments (PairLayouts.txt) into
+//                                                  ASSET, each changed level proven again by the pair bot
 //     tarnowvale-tilematch chain ASSET START CHAIN rebuilds the details of the levels from START on from a tile chain
 //
 // ASSET is content/games/tilematch/Match3GameConfig.asset.yaml; everything below its level marker is rewritten.
@@ -52,7 +55,10 @@ bool Write(const std::string& assetPath, const Match3::Match3GameConfig& config)
 }
 
 int Usage(const char* program) {
-    std::fprintf(stderr, "usage: %s levels [--pair] ASSET | csv FILE | chain ASSET START CHAIN\n", program);
+    std::fprintf(
+        stderr,
+        "usage: %s levels [--pair] ASSET | csv [--pair] FILE | chain ASSET START CHAIN | apply-layout FILE ASSET\n",
+        program);
     return 2;
 }
 
@@ -74,6 +80,31 @@ int MakePairLevels(const std::string& assetPath) {
     return 0;
 }
 
+int ApplyLayout(const std::string& layoutsPath, const std::string& assetPath) {
+    const Ziriz2::MatchGameConfig* baked = Ziriz2::MatchGameConfig::Ins();
+    const std::optional<std::string> layoutsText = ReadFile(layoutsPath);
+    if (!baked || !layoutsText) {
+        std::fprintf(stderr, "%s\n", baked ? "the layouts file can't be read" : "the pair mode's settings are missing");
+        return 1;
+    }
+    std::string why;
+    const auto layouts = Ziriz2::PairLevels::ReadLayouts(*layoutsText, why);
+    Ziriz2::MatchGameConfig config = *baked;
+    if (!layouts || !Ziriz2::PairLevels::ApplyLayouts(config, *layouts, why)) {
+        std::fprintf(stderr, "nothing written: %s\n", why.c_str());
+        return 1;
+    }
+    const std::optional<std::string> asset = ReadFile(assetPath);
+    const std::optional<std::string> text = asset ? Ziriz2::PairLevels::WithLists(*asset, config) : std::nullopt;
+    if (!text) {
+        std::fprintf(stderr, "%s has no level marker\n", assetPath.c_str());
+        return 1;
+    }
+    ReplaceFile(assetPath, *text);
+    std::printf("%zu saved segments written into %s\n", layouts->size(), assetPath.c_str());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -82,6 +113,14 @@ int main(int argc, char** argv) {
     const std::string command = argv[1];
     if (command == "levels" && std::string(argv[2]) == "--pair")
         return argc == 4 ? MakePairLevels(argv[3]) : Usage(argv[0]);
+    if (command == "apply-layout") return argc == 4 ? ApplyLayout(argv[2], argv[3]) : Usage(argv[0]);
+    if (command == "csv" && std::string(argv[2]) == "--pair") {
+        const Ziriz2::MatchGameConfig* pair = Ziriz2::MatchGameConfig::Ins();
+        if (argc != 4 || !pair) return Usage(argv[0]);
+        ReplaceFile(argv[3], Ziriz2::PairLevels::Csv(*pair));
+        std::printf("CSV exported to: %s\n", argv[3]);
+        return 0;
+    }
     const Match3::Match3GameConfig* baked = Match3::Match3GameConfig::Ins();
     if (!baked) {
         std::fprintf(stderr, "the triple mode's settings are missing\n");

@@ -35,6 +35,8 @@ public:
     virtual void AddSpecialOfferCount() {}
     virtual void AddUserContProgress() {}
     virtual void AddLevelCompleted(int level, int star) {}
+    // The pair mode's entry: one life, unless the protection timer still runs.
+    virtual void CheckLife() {}
 
     // --- The daily puzzle that the play popup chose.
     virtual bool DPMode() { return false; }

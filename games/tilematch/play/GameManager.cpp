@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "app/features/streak/StreakConfig.h"
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/streak/StreakGameTracking.h"
 #include "app/shell/loading/FadeLoadingController.h"
@@ -26,6 +25,7 @@
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/GameEventController.h"
 #include "games/tilematch/mode/ShellServices.h"
+#include "games/tilematch/mode/StreakRun.h"
 #include "games/tilematch/pile/GameItemClick.h"
 #include "games/tilematch/pile/ItemController.h"
 #include "games/tilematch/pile/Tray.h"
@@ -114,13 +114,7 @@ void GameManager::OnStart() {
 }
 
 void GameManager::OnUpdate() {
-    if (pourSound) {
-        // A long pour holds the sound in its middle; a short one fades near its end.
-        if (pourSoundRepeats > 0 && pourSound->Position() >= 0.8f) {
-            pourSound->SetPosition(0.6f);
-            --pourSoundRepeats;
-        }
-    }
+    pourSound.Update();
     if (!isInGame) return;
     if (encourageTimer > 0) encourageTimer -= Time::Delta();
     counters.playTime += Time::Delta();
@@ -190,17 +184,8 @@ bool GameManager::InitGameLevel(bool withBonusTime) {
     place.dpMode = Shell().DPMode();
     place.day = Shell().DPDay();
     place.dpLevel = Shell().DPLevel();
-    using ::Feature::Streak::StreakGameSession;
-    place.run.selectedMode = StreakGameSession::selectedMode;
-    place.run.currentStreak = StreakGameSession::currentStreak;
     std::vector<std::string> sequences;
-    if (const auto* streak = ::Feature::Streak::StreakConfig::Ins()) {
-        if (const auto* tier = streak->GetTier(GameModeEnum::Match3, StreakGameSession::selectedMode)) {
-            place.run.useCustomLevelSequence = tier->useCustomLevelSequence;
-            for (const auto& prize : tier->prizes) sequences.push_back(prize.customLevelSequence);
-        }
-    }
-    place.run.customLevelSequences = sequences;
+    place.run = tilematch::CurrentStreakRun(GameModeEnum::Match3, sequences);
     place.levelSeqment = levelSeqment;
     place.timeSeqment = timeSeqment;
     place.pool = Shell().Pool(false);
@@ -208,7 +193,7 @@ bool GameManager::InitGameLevel(bool withBonusTime) {
     setup = SetUpLevel(config, place, Random::Rules());
     if (!setup) return false;
     levelConfig = setup->levelConfig;
-    StreakGameSession::level = setup->isLevelConfig ? setup->streakLevel : 0;
+    ::Feature::Streak::StreakGameSession::level = setup->isLevelConfig ? setup->streakLevel : 0;
     ClearPlaySpace();
     time = setup->time;
     star = 0;
@@ -322,17 +307,7 @@ void GameManager::PipeSpawnTile() {
                          .Then(Tween::LocalMoveZ(pipe, 9.5f, 0.5f))
                          .ThenWait(0.5f)
                          .ThenCall(this, [this, pour, bagTarget, bagTween] {
-                             pourSound = Shell().PlaySoundSfxReturn("MagicAppear");
-                             pourSoundRepeats = PourSoundRepeats(pour);
-                             if (pourSound && PourSoundFades(pour)) {
-                                 const Ref<Sound> sound = pourSound;
-                                 const float volume = sound->Volume();
-                                 Tween::Delay(this, std::max(0.0f, pour - 0.5f), [this, sound, volume] {
-                                     Tween::Float(this, volume, 0, 2.6f, [sound](float v) {
-                                         if (sound) sound->SetVolume(v);
-                                     });
-                                 });
-                             }
+                             pourSound.Start(this, Shell().PlaySoundSfxReturn("MagicAppear"), pour);
                              if (pipeParticle) {
                                  if (const Ref<Particles> particles = pipeParticle->Get<Particles>()) particles->Play();
                              }
@@ -354,8 +329,7 @@ void GameManager::PipeSpawnTile() {
     sequence.ThenCall(this, [bagTween] { bagTween->Kill(); }).ThenWait(0.5f).ThenCall(this, [this, bagTween] {
         Play();
         Tween::LocalMoveZ(pipe, 16, 0.5f).OnComplete(this, [this] { pipe->SetActive(false); });
-        if (pourSound) pourSound->Stop();
-        pourSound = nullptr;
+        pourSound.Stop();
         if (pipeParticle) {
             if (const Ref<Particles> particles = pipeParticle->Get<Particles>()) particles->Stop();
         }

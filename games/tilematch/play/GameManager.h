@@ -15,6 +15,7 @@
 #include "engine/scene/Component.h"
 #include "framework/core/observers/IObserver.h"
 #include "games/tilematch/config/LevelSetup.h"
+#include "games/tilematch/play/PourSound.h"
 #include "games/tilematch/rules/LevelRun.h"
 
 namespace Match3 {
@@ -136,8 +137,7 @@ private:
     LevelCounters counters;
     Vec3 pipeStart{0};
     Vec3 bagStart{0};
-    Ref<Sound> pourSound;
-    int pourSoundRepeats = 0;
+    tilematch::PourSound pourSound;
     RoutineHandle entry;
     bool holdsEntryGate = false;
 };

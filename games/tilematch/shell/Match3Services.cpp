@@ -6,18 +6,13 @@
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/tracking/MatchTracking.h"
 #include "app/shell/common/MoneyText.h"
-#include "engine/core/time/Calendar.h"
-#include "engine/views/Popups.h"
 #include "games/tilematch/mode/GameBroker.h"
-#include "games/tilematch/mode/ShellServices.h"
+#include "games/tilematch/mode/ModeServices.h"
 #include "games/tilematch/play/GameManager.h"
 #include "games/tilematch/popups/LevelLossPopups.h"
 #include "games/tilematch/popups/SettingPopup.h"
-#include "games/tilematch/shell/Home.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/ShellMode.h"
-#include "games/tilematch/shell/SoundManager.h"
-#include "games/tilematch/streak/StreakAudioController.h"
 #include "games/tilematch/streak/StreakManager.h"
 #include "games/tilematch/streak/StreakViewController.h"
 #include "games/tilematch/tutorial/TutorialController.h"
@@ -34,18 +29,6 @@ using tilematch::kMatch3Shell;
 Ref<GameManager> Manager() {
     const Ref<GameBroker> broker = GameBroker::Ins();
     return broker ? broker->GetGameManager() : Ref<GameManager>{};
-}
-
-bool InRun() {
-    return StreakGameSession::selectedMode != StreakGameSession::NoChallenge;
-}
-
-tilematch::streak::StreakAudio& Voice() {
-    return tilematch::streak::AudioOf(kMatch3Shell);
-}
-
-tilematch::shell::ModeSounds& Sounds() {
-    return tilematch::shell::SoundsOf(kMatch3Shell);
 }
 
 // What the level's game does when the player goes on after a loss, or gives up.
@@ -78,42 +61,12 @@ void CloseTutorialStep() {
     }
 }
 
-class Match3Services : public ShellServices {
+class Match3Services : public tilematch::ModeServices {
 public:
-    std::vector<int> Pool(bool dpMode) override {
-        const Ref<Match3SaveData> save = Match3SaveData::Ins();
-        return save ? save->Pool(dpMode) : ShellServices::Pool(dpMode);
-    }
-    void ShufflePoolObjects(bool dpMode) override {
-        if (const Ref<Match3SaveData> save = Match3SaveData::Ins()) {
-            save->ShufflePoolObjects(dpMode);
-        } else {
-            ShellServices::ShufflePoolObjects(dpMode);
-        }
-    }
-    void EnterGame() override {
-        if (const Ref<Match3SaveData> save = Match3SaveData::Ins()) save->EnterGame();
-    }
-    void EndGame() override {
-        if (const Ref<Match3SaveData> save = Match3SaveData::Ins()) save->EndGame();
-    }
-    void AddSpecialOfferCount() override {
-        if (const Ref<Match3SaveData> save = Match3SaveData::Ins()) {
-            ++save->SpecialOfferCount;
-            save->Save();
-        }
-    }
-    void AddUserContProgress() override {
-        if (const Ref<Match3SaveData> save = Match3SaveData::Ins()) {
-            ++save->userContProgress;
-            save->Save();
-        }
-    }
-
-    bool DPMode() override { return dpMode; }
-    void SetDPMode(bool on) override { dpMode = on; }
-    int DPDay() override { return Calendar::Today().Day(); }
-    std::string DPTitle() override { return Calendar::Today().Format("MMMM dd"); }
+    Match3Services()
+        : ModeServices(
+              kMatch3Shell, []() -> tilematch::shell::MatchSaveRecord* { return Match3SaveData::Ins().Get(); },
+              []() -> tilematch::streak::StreakSaveRecord* { return Match3StreakSaveData::Ins().Get(); }) {}
 
     // The popup closes the tutorial's open step, so that its hand and text leave the popup alone.
     void ShowOutOfBox() override {
@@ -133,14 +86,6 @@ public:
         }
         tilematch::popups::ShowSetting(kMatch3Shell, inGame, std::move(level));
     }
-    void HideAllPopups() override { Popups::HideAll(); }
-    bool AnyPopupVisible() override { return Popups::AnyVisible(); }
-    void GoHome() override { tilematch::shell::Home::BackToHome(kMatch3Shell); }
-
-    void PlayOneShot(const std::string& name) override { Sounds().PlayOneShot(name); }
-    Ref<Sound> PlaySoundSfxReturn(const std::string& name) override { return Sounds().PlaySoundSfxReturn(name); }
-    void PlayInGameMusic() override { tilematch::shell::Home::PlayMusic(kMatch3Shell, "level"); }
-    void StopAllSounds() override { Sounds().StopAllPoolClips(); }
 
     void SendLevelStart(const std::string& mode, int overrideLevel) override {
         GameTrackingManager::SendLevelStart(mode, overrideLevel);
@@ -175,27 +120,6 @@ public:
                                            }
                                        }});
     }
-    void SetCachedCompleteStreak() override {
-        if (!InRun()) return;
-        if (const Ref<Match3StreakSaveData> record = Match3StreakSaveData::Ins()) record->SetCachedCompleteStreak(true);
-    }
-    int RecordMilestoneEntry() override {
-        const Ref<Match3StreakSaveData> record = Match3StreakSaveData::Ins();
-        return record ? record->RecordMilestoneEntry(StreakGameSession::selectedMode, StreakGameSession::currentStreak)
-                      : 1;
-    }
-    int GetMilestoneEntryCount() override {
-        const Ref<Match3StreakSaveData> record = Match3StreakSaveData::Ins();
-        return record
-                   ? record->GetMilestoneEntryCount(StreakGameSession::selectedMode, StreakGameSession::currentStreak)
-                   : 0;
-    }
-    void PlayEnterChallenge() override { Voice().PlayEnterChallenge(); }
-    void PlayEncourage() override { Voice().PlayEncourage(); }
-    void PlayTimeUp() override { Voice().PlayTimeUp(); }
-    void PlayBooster(const std::string& currencyName) override { Voice().PlayBooster(currencyName); }
-    void PlayHandClap() override { Voice().PlayHandClap(); }
-    void PlayVictoryMusic() override { Voice().PlayVictoryMusic(); }
     bool HasStreakTier() override { return InRun() && !StreakTierText().empty(); }
     std::string StreakTierText() override {
         const auto* config = ::Feature::Streak::StreakConfig::Ins();
@@ -204,9 +128,6 @@ public:
         const auto rung = static_cast<size_t>(StreakGameSession::currentStreak);
         return rung < prizes.size() ? MoneyText(prizes[rung].money) : std::string{};
     }
-
-private:
-    bool dpMode = false;
 };
 
 } // namespace

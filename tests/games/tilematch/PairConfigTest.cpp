@@ -5,6 +5,7 @@
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/config/PairLevelSetup.h"
 #include "tests/support/Harness.h"
+#include "tools/tilematch/PairLevels.h"
 
 namespace Ziriz2 {
 namespace {
@@ -221,4 +222,35 @@ TEST(PairConfig, SegmentSetUp) {
 }
 
 } // namespace
+} // namespace Ziriz2
+
+namespace Ziriz2 {
+
+// The designers' sheet: a line a level by its place in the list, one group of columns a segment, whatever their
+// number, and every line ends with a comma.
+TEST(PairConfig, LevelSheet) {
+    MatchGameConfig config;
+    LevelConfig first;
+    first.level = 7;
+    first.levelTime = 90.5f;
+    BaseLevelSegmentConfig placed;
+    placed.isRandom = false;
+    placed.levelDetails = {{.tileID = 1, .amount = 2}, {.tileID = 2, .amount = 4}};
+    BaseLevelSegmentConfig poured;
+    poured.levelDetails = {{.tileID = -1, .amount = 6}};
+    first.segments = {placed, poured};
+    LevelConfig second;
+    second.level = 3;
+    second.levelTime = 300;
+    second.segments = {poured};
+    config.levelConfigs = {first, second};
+    const std::string sheet = PairLevels::Csv(config);
+    EXPECT_EQ(sheet,
+              "\xEF\xBB\xBF"
+              "Level,Time,S1 Level Type,S1 Tile Type,S1 Tile Total,S2 Level Type,S2 Tile Type,S2 Tile Total,S3 Level "
+              "Type,S3 Tile Type,S3 Tile Total,S4 Level Type,S4 Tile Type,S4 Tile Total\n"
+              "0,90.5,False,2,6,True,1,6,\n"
+              "1,300,True,1,6,\n");
+}
+
 } // namespace Ziriz2

@@ -1,0 +1,132 @@
+#include "games/tilematch/mode/ModeServices.h"
+
+#include "app/features/streak/StreakGameSession.h"
+#include "engine/core/time/Calendar.h"
+#include "engine/views/Popups.h"
+#include "games/tilematch/shell/Home.h"
+#include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shell/ShellMode.h"
+#include "games/tilematch/shell/SoundManager.h"
+#include "games/tilematch/streak/StreakAudioController.h"
+#include "games/tilematch/streak/StreakManager.h"
+
+namespace tilematch {
+
+using ::Feature::Streak::StreakGameSession;
+
+bool ModeServices::InRun() {
+    return StreakGameSession::selectedMode != StreakGameSession::NoChallenge;
+}
+
+std::vector<int> ModeServices::Pool(bool dpMode) {
+    shell::MatchSaveRecord* record = save();
+    return record ? record->Pool(dpMode) : ShellServices::Pool(dpMode);
+}
+
+void ModeServices::ShufflePoolObjects(bool dpMode) {
+    if (shell::MatchSaveRecord* record = save()) {
+        record->ShufflePoolObjects(dpMode);
+    } else {
+        ShellServices::ShufflePoolObjects(dpMode);
+    }
+}
+
+void ModeServices::EnterGame() {
+    if (shell::MatchSaveRecord* record = save()) record->EnterGame();
+}
+
+void ModeServices::EndGame() {
+    if (shell::MatchSaveRecord* record = save()) record->EndGame();
+}
+
+void ModeServices::AddSpecialOfferCount() {
+    if (shell::MatchSaveRecord* record = save()) {
+        ++record->SpecialOfferCount;
+        record->Save();
+    }
+}
+
+void ModeServices::AddUserContProgress() {
+    if (shell::MatchSaveRecord* record = save()) {
+        ++record->userContProgress;
+        record->Save();
+    }
+}
+
+int ModeServices::DPDay() {
+    return Calendar::Today().Day();
+}
+
+std::string ModeServices::DPTitle() {
+    return Calendar::Today().Format("MMMM dd");
+}
+
+void ModeServices::HideAllPopups() {
+    Popups::HideAll();
+}
+
+bool ModeServices::AnyPopupVisible() {
+    return Popups::AnyVisible();
+}
+
+void ModeServices::GoHome() {
+    shell::Home::BackToHome(mode);
+}
+
+void ModeServices::PlayOneShot(const std::string& name) {
+    shell::SoundsOf(mode).PlayOneShot(name);
+}
+
+Ref<Sound> ModeServices::PlaySoundSfxReturn(const std::string& name) {
+    return shell::SoundsOf(mode).PlaySoundSfxReturn(name);
+}
+
+void ModeServices::PlayInGameMusic() {
+    shell::Home::PlayMusic(mode, "level");
+}
+
+void ModeServices::StopAllSounds() {
+    shell::SoundsOf(mode).StopAllPoolClips();
+}
+
+void ModeServices::SetCachedCompleteStreak() {
+    if (!InRun()) return;
+    if (streak::StreakSaveRecord* record = streakSave()) record->SetCachedCompleteStreak(true);
+}
+
+int ModeServices::RecordMilestoneEntry() {
+    streak::StreakSaveRecord* record = streakSave();
+    return record ? record->RecordMilestoneEntry(StreakGameSession::selectedMode, StreakGameSession::currentStreak) : 1;
+}
+
+int ModeServices::GetMilestoneEntryCount() {
+    streak::StreakSaveRecord* record = streakSave();
+    return record ? record->GetMilestoneEntryCount(StreakGameSession::selectedMode, StreakGameSession::currentStreak)
+                  : 0;
+}
+
+void ModeServices::PlayEnterChallenge() {
+    streak::AudioOf(mode).PlayEnterChallenge();
+}
+
+void ModeServices::PlayEncourage() {
+    streak::AudioOf(mode).PlayEncourage();
+}
+
+void ModeServices::PlayTimeUp() {
+    streak::AudioOf(mode).PlayTimeUp();
+}
+
+void ModeServices::PlayBooster(const std::string& currencyName) {
+    streak::AudioOf(mode).PlayBooster(currencyName);
+}
+
+void ModeServices::PlayHandClap() {
+    streak::AudioOf(mode).PlayHandClap();
+}
+
+void ModeServices::PlayVictoryMusic() {
+    streak::AudioOf(mode).PlayVictoryMusic();
+}
+
+} // namespace tilematch

@@ -1,0 +1,70 @@
+// What both matching modes' shells answer alike behind their play: the save record's pools and counters, the daily
+// puzzle's choice, the popups' stack, the way home, the mode's sounds and music, the cash-streak record and the voice.
+// Each mode's link adds what is its own: its popups, its ladder's flow, its analytics.
+#pragma once
+
+#include "games/tilematch/mode/ShellServices.h"
+
+namespace tilematch {
+
+struct ShellMode;
+
+namespace shell {
+class MatchSaveRecord;
+}
+namespace streak {
+class StreakSaveRecord;
+}
+
+class ModeServices : public Match3::ShellServices {
+public:
+    using SaveOf = shell::MatchSaveRecord* (*)();
+    using StreakSaveOf = streak::StreakSaveRecord* (*)();
+
+    ModeServices(const ShellMode& mode, SaveOf save, StreakSaveOf streakSave)
+        : mode(mode), save(save), streakSave(streakSave) {}
+
+    std::vector<int> Pool(bool dpMode) override;
+    void ShufflePoolObjects(bool dpMode) override;
+    void EnterGame() override;
+    void EndGame() override;
+    void AddSpecialOfferCount() override;
+    void AddUserContProgress() override;
+
+    bool DPMode() override { return dpMode; }
+    void SetDPMode(bool on) override { dpMode = on; }
+    int DPDay() override;
+    std::string DPTitle() override;
+
+    void HideAllPopups() override;
+    bool AnyPopupVisible() override;
+    void GoHome() override;
+
+    void PlayOneShot(const std::string& name) override;
+    Ref<Sound> PlaySoundSfxReturn(const std::string& name) override;
+    void PlayInGameMusic() override;
+    void StopAllSounds() override;
+
+    void SetCachedCompleteStreak() override;
+    int RecordMilestoneEntry() override;
+    int GetMilestoneEntryCount() override;
+    void PlayEnterChallenge() override;
+    void PlayEncourage() override;
+    void PlayTimeUp() override;
+    void PlayBooster(const std::string& currencyName) override;
+    void PlayHandClap() override;
+    void PlayVictoryMusic() override;
+
+protected:
+    // Whether a cash-streak run is under way.
+    static bool InRun();
+
+    const ShellMode& mode;
+
+private:
+    SaveOf save;
+    StreakSaveOf streakSave;
+    bool dpMode = false;
+};
+
+} // namespace tilematch

@@ -1,0 +1,85 @@
+#include "games/tilematch/play/PairShellLink.h"
+
+#include <memory>
+
+#include "app/shell/player/Currencies.h"
+#include "games/tilematch/mode/ModeServices.h"
+#include "games/tilematch/mode/PairBroker.h"
+#include "games/tilematch/play/PairGameManager.h"
+#include "games/tilematch/popups/PairLevelFailed.h"
+#include "games/tilematch/popups/SettingPopup.h"
+#include "games/tilematch/rules/PairSegment.h"
+#include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shell/ShellMode.h"
+#include "games/tilematch/streak/StreakManager.h"
+
+namespace Ziriz2 {
+
+REGISTER_CLASS(ShellLink);
+
+namespace {
+
+using tilematch::kZiriz2Shell;
+
+Ref<GameManager> Manager() {
+    const Ref<GameBroker> broker = GameBroker::Ins();
+    return broker ? broker->GetGameManager() : Ref<GameManager>{};
+}
+
+tilematch::popups::LevelLossHooks LossHooks() {
+    return {
+        .addBonusTime = {App,
+                         [] {
+                             if (const Ref<GameManager> manager = Manager()) {
+                                 ++manager->continueNum;
+                                 manager->AddBonusTime();
+                             }
+                         }},
+        .cleanBox = {},
+        .quitGame = {App,
+                     [](std::string cause) {
+                         if (const Ref<GameManager> manager = Manager()) manager->HandleQuitGame(cause);
+                     }},
+    };
+}
+
+class PairServices : public tilematch::ModeServices {
+public:
+    PairServices()
+        : ModeServices(
+              kZiriz2Shell, []() -> tilematch::shell::MatchSaveRecord* { return MatchSaveData::Ins().Get(); },
+              []() -> tilematch::streak::StreakSaveRecord* { return MatchStreakSaveData::Ins().Get(); }) {}
+
+    // One life a level, restarts too, while no protection runs.
+    void CheckLife() override {
+        const Ref<MatchSaveData> save = MatchSaveData::Ins();
+        if (EntryTakesLife(save ? save->healthProtectTime.DiffSeconds() : 0)) Life::AddValue(-1, {}, {}, true);
+    }
+    void ShowTimeUp() override { LevelFailedPopup::Show(LossHooks()); }
+    void ShowSettings(bool inGame) override {
+        tilematch::popups::LevelPause level;
+        if (inGame) {
+            level.pause = {App, [] { GameBroker::PauseGame(); }};
+            level.resume = {App, [] { GameBroker::ResumeGame(); }};
+        }
+        tilematch::popups::ShowSetting(kZiriz2Shell, inGame, std::move(level));
+    }
+    // The won level's rung: the ladder climbs one and its play enters the next level; the top rung's claim pays.
+    void DoStreakFlow(Callback<> onContinue) override {
+        const Ref<StreakManager> streak = StreakManager::Ins();
+        if (!InRun() || !streak) return onContinue();
+        streak->DoCompleteTier(onContinue);
+    }
+};
+
+} // namespace
+
+void ShellLink::OnCreate() {
+    Match3::ShellServices::Install(std::make_unique<PairServices>());
+}
+
+void ShellLink::OnDestroy() {
+    Match3::ShellServices::Install(nullptr);
+}
+
+} // namespace Ziriz2

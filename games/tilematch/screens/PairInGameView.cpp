@@ -1,0 +1,393 @@
+#include "games/tilematch/screens/PairInGameView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "app/shell/modes/GameModeController.h"
+#include "app/shell/player/Currencies.h"
+#include "app/shell/player/UserProperty.h"
+#include "engine/core/time/Time.h"
+#include "engine/motion/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/scene/Template.h"
+#include "engine/text/Label.h"
+#include "engine/views/GameEventBus.h"
+#include "engine/views/Popups.h"
+#include "engine/views/View.h"
+#include "games/tilematch/config/MatchGameConfig.h"
+#include "games/tilematch/effects/PairFlyingRewards.h"
+#include "games/tilematch/mode/PairBroker.h"
+#include "games/tilematch/mode/ShellServices.h"
+#include "games/tilematch/play/PairGameManager.h"
+#include "games/tilematch/rules/LevelRun.h"
+#include "games/tilematch/rules/PairViews.h"
+#include "games/tilematch/screens/InGameView.h"
+#include "games/tilematch/shell/PairRemoteConfig.h"
+
+namespace Ziriz2 {
+
+REGISTER_CLASS(InGameView);
+
+namespace {
+
+const MatchGameConfig& Config() {
+    static const MatchGameConfig fallback;
+    const MatchGameConfig* config = MatchGameConfig::Ins();
+    return config ? *config : fallback;
+}
+
+void Trigger(const Ref<Animator>& animator, const std::string& name) {
+    if (animator) animator->SetTrigger(name);
+}
+
+} // namespace
+
+void InGameView::Describe(Fields& f) {
+    zelto::BaseView::Describe(f);
+    f.Optional("levelText", levelText);
+    f.Optional("starText", starText);
+    f.Optional("timerText", timerText);
+    f.Optional("timerAnimator", timerAnimator);
+    f.Optional("interactMask", interactMask);
+    f.Optional("topFrame", topFrame);
+    f.Optional("bottomFrame", bottomFrame);
+    f.Optional("segmentBar", segmentBar);
+    f.Optional("segmentFill", segmentFill);
+    f.Optional("segmentNodeTemplate", segmentNodeTemplate);
+    f.Optional("comboFill", comboFill);
+    f.Optional("comboText", comboText);
+    f.Optional("superMatchBanner", superMatchBanner);
+    f.Optional("frost", frost);
+    f.Optional("hintButton", hintButton);
+    f.Optional("freezeButton", freezeButton);
+    f.Optional("hintLock", hintLock);
+    f.Optional("freezeLock", freezeLock);
+    f.Optional("winAnimation", winAnimation);
+    f.Optional("flyTemplate", flyTemplate);
+    f.Optional("flyingStars", flyingStars);
+    f.Optional("starIcon", starIcon);
+    f.Action("OnHintClick", &InGameView::OnHintClick);
+    f.Action("OnFreezeClick", &InGameView::OnFreezeClick);
+    f.Action("OnHintAds", &InGameView::OnHintAds);
+    f.Action("OnFreezeAds", &InGameView::OnFreezeAds);
+    f.Optional("adsBoosterAmount", adsBoosterAmount);
+}
+
+void InGameView::Show() {
+    // In the mode the navigation shows it; a scene opened on its own shows it directly.
+    if (GameModeController::CurrentMode() == GameModeEnum::Match) return GameEventBus::Send("GoToIngame");
+    for (const Ref<View>& view : View::FindAll("Match/InGame")) view->Show();
+}
+
+void InGameView::OnEnable() {
+    GameBroker::Subscribe("PreEnterLevel", this, &InGameView::PreEnterLevel);
+    GameBroker::Subscribe("EnterLevel", this, &InGameView::EnterLevel);
+    GameBroker::Subscribe("EnterNextSegment", this, &InGameView::EnterNextSegment);
+    GameBroker::Subscribe("PlayLevel", this, &InGameView::PlayLevel);
+    GameBroker::Subscribe("EndGame", this, &InGameView::EndGame);
+    GameBroker::Subscribe("Add Bonus Time", this, &InGameView::AddBonusTime);
+    GameBroker::Subscribe("StarAnimEnd", this, &InGameView::StarAnimEnd);
+    GameEventController::OnTileMatchingMove.Add(this, &InGameView::FlyFace);
+    // The home's play shows this view; it enters the level unless a press already does.
+    GameEventBus::On("GoToIngame").Add(this, [this] {
+        if (const Ref<GameManager> manager = Manager(); manager && !manager->InLevel()) manager->OnPlayButtonClick();
+    });
+}
+
+void InGameView::OnDisable() {
+    for (const char* scope :
+         {"PreEnterLevel", "EnterLevel", "EnterNextSegment", "PlayLevel", "EndGame", "Add Bonus Time", "StarAnimEnd"}) {
+        GameBroker::Unsubscribe(scope, this);
+    }
+    GameEventController::OnTileMatchingMove.Remove(this);
+    GameEventBus::On("GoToIngame").Remove(this);
+}
+
+void InGameView::FlyFace(Vec3 from, Vec3 to, Sprite face, std::function<void()> done) {
+    if (!flyTemplate || !flyTemplate->Parent()) {
+        if (done) done();
+        return;
+    }
+    const Ref<Node> flyer = Clone(*flyTemplate, flyTemplate->Parent());
+    flyer->SetActive(true);
+    if (const Ref<Image> image = flyer->Get<Image>()) image->SetSprite(face);
+    flyer->SetPosition(Canvas::ScreenToWorld(*flyer, Vec2(from)));
+    const Vec3 target = Canvas::ScreenToWorld(*flyer, Vec2(to));
+    flyer->SetLocalScale(1.2f);
+    Tween::Sequence(this)
+        .Then(Tween::Move(flyer, target, 0.55f).Ease(Ease::InOutCubic))
+        .With(Tween::Scale(flyer, 0.6f, 0.55f))
+        .OnComplete(this, [flyer, done] {
+            flyer->Destroy();
+            if (done) done();
+        });
+}
+
+Ref<GameManager> InGameView::Manager() const {
+    const Ref<GameBroker> broker = GameBroker::Ins();
+    return broker ? broker->GetGameManager() : Ref<GameManager>{};
+}
+
+void InGameView::OnUpdate() {
+    const Ref<GameManager> manager = Manager();
+    if (!manager || !manager->InGame() || frozen || remaining <= 0) return;
+    remaining = std::max(0.0f, remaining - Time::Delta());
+    ShowTime();
+    if (!warned && remaining <= 10) {
+        warned = true;
+        Trigger(timerAnimator, "TimeOut");
+        Match3::ShellServices::Ins().PlayOneShot("time_warning");
+    }
+    if (remaining <= 0) {
+        Trigger(timerAnimator, "Hide");
+        manager->TimeUp();
+    }
+}
+
+void InGameView::StarAnimEnd(GameManager&) {
+    ShowStars();
+}
+
+void InGameView::ShowStars() {
+    const Ref<GameManager> manager = Manager();
+    // The score shows stars at 50 each.
+    if (starText) starText->SetText(fmt::format("{}", (manager ? manager->star : 0) * 50));
+}
+
+void InGameView::AddTimeBonus(int seconds) {
+    remaining += static_cast<float>(seconds);
+    ShowTime();
+    if (const Ref<GameManager> manager = Manager()) manager->ForceEndSegment();
+}
+
+void InGameView::AddStarBonus(int stars) {
+    const Ref<GameManager> manager = Manager();
+    if (!manager) return;
+    // Each star that lands adds its share to the score.
+    if (flyingStars && starIcon) {
+        flyingStars->AnimateStar(GetNode().Position(), starIcon->Position(), stars);
+    } else {
+        manager->star += stars;
+        ShowStars();
+    }
+    manager->ForceEndSegment();
+}
+
+void InGameView::ShowTime() {
+    if (timerText) timerText->SetText(Match3::LevelTimeText(std::ceil(remaining)));
+}
+
+void InGameView::PreEnterLevel(GameManager& manager) {
+    Match3::ShellServices& shell = Match3::ShellServices::Ins();
+    if (levelText) {
+        levelText->SetText(shell.DPMode() ? shell.DPTitle()
+                                          : fmt::format("Level {}", std::max(1, UserProperty::MatchLevel())));
+    }
+    SetInteractMask(true);
+    freezeTween.Kill();
+    freezeTween = {};
+    frozen = false;
+    warned = false;
+    Trigger(frost, "Fade");
+    remaining = manager.time;
+    ShowTime();
+    ShowStars();
+    Trigger(timerAnimator, "Hide");
+    ResetComboEffect();
+    if (winAnimation) winAnimation->GetNode().SetActive(false);
+    Trigger(topFrame, "Show");
+    Trigger(bottomFrame, "Show");
+    // One node per segment along the bar.
+    for (const Ref<Node>& node : segmentNodes) node->Destroy();
+    segmentNodes.clear();
+    if (segmentBar && segmentNodeTemplate) {
+        barWidth = segmentBar->LocalRect().Width();
+        const int count = manager.SegmentCount();
+        for (int i = 0; i < count; ++i) {
+            const Ref<Node> node = Clone(*segmentNodeTemplate, segmentBar);
+            node->SetName(fmt::format("Segment{}", i + 1));
+            node->SetActive(true);
+            node->SetAnchoredPosition({SegmentNodeX(barWidth, count, i), 0});
+            segmentNodes.push_back(node);
+        }
+    }
+    SetBarFill(0);
+    RefreshBoosters();
+}
+
+void InGameView::EnterLevel(GameManager&) {
+    RefreshBoosters();
+}
+
+void InGameView::EnterNextSegment(GameManager& manager) {
+    SetInteractMask(true);
+    UpdateSegmentProgress();
+    (void)manager;
+}
+
+void InGameView::PlayLevel(GameManager& manager) {
+    SetInteractMask(false);
+    if (manager.continueFromLose) manager.continueFromLose = false;
+    Trigger(timerAnimator, "Appear");
+    RefreshBoosters();
+}
+
+void InGameView::EndGame(GameManager&) {
+    SetInteractMask(true);
+    UpdateSegmentProgress();
+}
+
+void InGameView::AddBonusTime(GameManager&) {
+    remaining +=
+        static_cast<float>(RemoteConfigManager::GetInt(RemoteDefine::kBonusTime, static_cast<int>(Config().bonusTime)));
+    warned = remaining <= 10;
+    ShowTime();
+    Trigger(timerAnimator, "Appear");
+    SetInteractMask(false);
+}
+
+void InGameView::UpdateStreakValue() {}
+
+void InGameView::PlayWinLogo(Callback<> onComplete) {
+    Trigger(topFrame, "Hide");
+    Trigger(bottomFrame, "Hide");
+    SetBarFill(1);
+    if (winAnimation) {
+        winAnimation->Show(std::move(onComplete));
+    } else {
+        onComplete();
+    }
+}
+
+void InGameView::SetInteractMask(bool on) {
+    if (interactMask) interactMask->SetActive(on);
+}
+
+Vec3 InGameView::SegmentNodePoint() const {
+    const Ref<GameManager> manager = Manager();
+    const int index = manager ? std::clamp(manager->SegmentIdx(), 0, std::max(0, manager->SegmentCount() - 1)) : 0;
+    const Node* target = index < static_cast<int>(segmentNodes.size()) ? segmentNodes[static_cast<size_t>(index)].Get()
+                                                                       : segmentBar.Get();
+    if (!target) return Vec3(0);
+    const Ref<Camera> camera = Camera::Main();
+    return camera ? camera->WorldToScreen(target->Position()) : target->Position();
+}
+
+void InGameView::UpdateSegmentProgress() {
+    const Ref<GameManager> manager = Manager();
+    if (!manager) return;
+    const float fill = SegmentBarFill(manager->SegmentIdx(), manager->SegmentCount(), manager->SegmentProgress());
+    SetBarFill(fill);
+    for (size_t i = 0; i < segmentNodes.size(); ++i) {
+        const bool done = static_cast<int>(i) < manager->SegmentIdx() ||
+                          (static_cast<int>(i) == manager->SegmentIdx() && manager->SegmentProgress() >= 1);
+        if (const Ref<Node> tick = segmentNodes[i]->FindChild("Done")) tick->SetActive(done);
+    }
+}
+
+void InGameView::SetBarFill(float fill) {
+    if (!segmentFill) return;
+    barTween.Kill();
+    const Ref<Node> node = segmentFill;
+    const float from = node->AnchorMax().x;
+    barTween = Tween::Float(this, from, std::clamp(fill, 0.0f, 1.0f), 0.3f,
+                            [node](float x) { node->SetAnchors({0, 0}, {x, 1}); });
+}
+
+void InGameView::DoComboEffect(float percent, float, float duration, float) {
+    comboTween.Kill();
+    if (comboFill) {
+        const Ref<Node> node = comboFill;
+        const float from = node->AnchorMax().x;
+        comboTween = Tween::Float(this, from, std::clamp(percent, 0.0f, 1.0f), 0.25f,
+                                  [node](float x) { node->SetAnchors({0, 0}, {x, 1}); });
+    }
+    if (comboText)
+        comboText->SetText(duration > 0 ? "Super match!"
+                                        : fmt::format("Combo {}%", static_cast<int>(std::lround(percent * 100))));
+}
+
+void InGameView::ResetComboEffect() {
+    comboTween.Kill();
+    if (comboFill) comboFill->SetAnchors({0, 0}, {0, 1});
+    if (comboText) comboText->SetText("Combo");
+}
+
+void InGameView::PlaySuperMatchIn() {
+    if (superMatchBanner) {
+        superMatchBanner->GetNode().SetActive(true);
+        superMatchBanner->SetTrigger("Appear");
+    }
+}
+
+void InGameView::PlaySuperMatchOut() {
+    Trigger(superMatchBanner, "Disappear");
+}
+
+void InGameView::RefreshBoosters() {
+    const MatchGameConfig& config = Config();
+    const int level = std::max(1, UserProperty::MatchLevel());
+    // Below its level a booster shows the level that opens it; at stock 0 its ad shows in place of the stock.
+    const auto show = [level](const Ref<Node>& button, const Ref<Label>& text, int unlock, double stock) {
+        if (!button) return;
+        const bool locked = level < unlock;
+        if (const Ref<Node> open = button->FindChild("Unlocked")) open->SetActive(!locked);
+        if (const Ref<Node> closed = button->FindChild("Locked")) closed->SetActive(locked);
+        if (text) text->SetText(fmt::format("LV {}", unlock));
+        if (const Ref<Node> ads = button->FindChild("Unlocked/Ads")) ads->SetActive(stock <= 0);
+        if (const Ref<Node> dot = button->FindChild("Unlocked/Stock")) dot->SetActive(stock > 0);
+    };
+    show(hintButton, hintLock, config.hintUnlockLevel, Hint::Value());
+    show(freezeButton, freezeLock, config.freezeUnlockLevel, Freeze::Value());
+}
+
+void InGameView::OnHintClick() {
+    const Ref<GameManager> manager = Manager();
+    if (!manager || !manager->InGame() || manager->IsDoingMaxCombo()) return;
+    if (std::max(1, UserProperty::MatchLevel()) < Config().hintUnlockLevel || Hint::Value() < 1) return;
+    if (manager->items.empty()) return;
+    Hint::AddValue(-1, "use_item", "hint", true);
+    ++manager->useItemNum;
+    manager->Hint();
+    RefreshBoosters();
+}
+
+void InGameView::OnHintAds() {
+    Hint::AddValue(adsBoosterAmount, "ads", "hint", true);
+    RefreshBoosters();
+}
+
+void InGameView::OnFreezeAds() {
+    Freeze::AddValue(adsBoosterAmount, "ads", "freeze", true);
+    RefreshBoosters();
+}
+
+void InGameView::OnFreezeClick() {
+    const Ref<GameManager> manager = Manager();
+    if (!manager || !manager->InGame() || manager->IsDoingMaxCombo()) return;
+    if (std::max(1, UserProperty::MatchLevel()) < Config().freezeUnlockLevel || Freeze::Value() < 1) return;
+    Freeze::AddValue(-1, "use_item", "freeze", true);
+    ++manager->useItemNum;
+    RefreshBoosters();
+    // A second freeze replaces the pending end of the first.
+    freezeTween.Kill();
+    frozen = true;
+    Trigger(frost, "Appear");
+    Trigger(timerAnimator, "Freeze");
+    Match3::ShellServices::Ins().PlayOneShot("ice");
+    freezeTween = Tween::Delay(this, Config().freezeDuration, [this] {
+                      Trigger(frost, "Fade");
+                      freezeTween = Tween::Delay(this, 0.4f, [this] {
+                                        freezeTween = {};
+                                        frozen = false;
+                                        Trigger(timerAnimator, "Normal");
+                                    }).Unscaled();
+                  }).Unscaled();
+}
+
+} // namespace Ziriz2

@@ -1,0 +1,110 @@
+// The screen around a running pair level: the title, the clock, the segment bar with a node per segment, the combo
+// meter, the hint and freeze buttons, the frost of a freeze and the mask that keeps touches off the floor. It turns
+// the broker's scopes into screen changes, counts the level's time down while play runs and tells the game manager
+// at zero. The win logo plays on it.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Callback.h"
+#include "engine/motion/Tween.h"
+#include "engine/render/Sprite.h"
+#include "framework/ui/popups/BaseView.h"
+
+inline namespace engine {
+class Animator;
+class Label;
+} // namespace engine
+
+namespace Match3 {
+class UIWinLogoAnimation;
+}
+
+namespace Ziriz2 {
+
+class GameManager;
+class UIObjectFlyingAnimation;
+
+class InGameView : public zelto::BaseView {
+public:
+    void Describe(Fields& f) override;
+
+    // Brings the view up through the navigation's "GoToIngame".
+    static void Show();
+    void UpdateStreakValue();
+    void PlayWinLogo(Callback<> onComplete);
+    void SetInteractMask(bool on);
+    // Where a matched pair flies: the bar's node of the running segment, as a screen point.
+    Vec3 SegmentNodePoint() const;
+    void UpdateSegmentProgress();
+    // The combo meter at `percent`; `duration` < 0 pulses without end.
+    void DoComboEffect(float percent, float strength, float duration, float speed);
+    void ResetComboEffect();
+    void PlaySuperMatchIn();
+    void PlaySuperMatchOut();
+    // The in-level bonus: seconds on the clock, or stars on the score; then the level moves on.
+    void AddTimeBonus(int seconds);
+    void AddStarBonus(int stars);
+    void OnHintClick();
+    void OnFreezeClick();
+    // An ad at stock 0 refills the booster.
+    void OnHintAds();
+    void OnFreezeAds();
+    int adsBoosterAmount = 5;
+    float SecondsLeft() const { return remaining; }
+    bool Frozen() const { return frozen; }
+
+    Ref<Label> levelText;
+    Ref<Label> starText;
+    Ref<Label> timerText;
+    Ref<Animator> timerAnimator;
+    Ref<Node> interactMask;
+    Ref<Animator> topFrame;
+    Ref<Animator> bottomFrame;
+    Ref<Node> segmentBar;
+    Ref<Node> segmentFill;
+    Ref<Node> segmentNodeTemplate;
+    Ref<Node> comboFill;
+    Ref<Label> comboText;
+    Ref<Animator> superMatchBanner;
+    Ref<Animator> frost;
+    Ref<Node> hintButton;
+    Ref<Node> freezeButton;
+    Ref<Label> hintLock;
+    Ref<Label> freezeLock;
+    Ref<Match3::UIWinLogoAnimation> winAnimation;
+    // A matched pair's face flies from this template to the segment bar.
+    Ref<Node> flyTemplate;
+    // The stars of a bonus fly to the score.
+    Ref<UIObjectFlyingAnimation> flyingStars;
+    Ref<Node> starIcon;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+    void PreEnterLevel(GameManager& manager);
+    void EnterLevel(GameManager& manager);
+    void EnterNextSegment(GameManager& manager);
+    void PlayLevel(GameManager& manager);
+    void EndGame(GameManager& manager);
+    void AddBonusTime(GameManager& manager);
+    void ShowTime();
+    void ShowStars();
+    void StarAnimEnd(GameManager& manager);
+    void FlyFace(Vec3 from, Vec3 to, Sprite face, std::function<void()> done);
+    void SetBarFill(float fill);
+    void RefreshBoosters();
+    Ref<GameManager> Manager() const;
+
+    std::vector<Ref<Node>> segmentNodes;
+    float remaining = 0;
+    bool frozen = false;
+    bool warned = false;
+    Tween freezeTween;
+    Tween comboTween;
+    Tween barTween;
+    float barWidth = 0;
+};
+
+} // namespace Ziriz2

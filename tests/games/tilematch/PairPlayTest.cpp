@@ -1,0 +1,307 @@
+// One pair level on the real garden and in-game view: a super match stopped by the time-up, the hint's pair and the
+// next tap, two freezes and a pause in the thaw, a win continued twice, and a pair cleared away mid-flight.
+#include <algorithm>
+#include <thread>
+
+#include "app/shell/player/Currencies.h"
+#include "app/shell/player/UserProperty.h"
+#include "engine/input/Input.h"
+#include "engine/text/Label.h"
+#include "games/tilematch/cheats/LogConsole.h"
+#include "games/tilematch/config/MatchGameConfig.h"
+#include "games/tilematch/effects/PairFlyingRewards.h"
+#include "games/tilematch/mode/PairBroker.h"
+#include "games/tilematch/mode/ShellServices.h"
+#include "games/tilematch/pile/PairItems.h"
+#include "games/tilematch/play/PairGameManager.h"
+#include "games/tilematch/screens/InGameView.h"
+#include "games/tilematch/screens/PairInGameView.h"
+#include "tests/support/Harness.h"
+
+namespace Ziriz2 {
+namespace {
+
+struct Asked {
+    int timeUp = 0;
+    int goHome = 0;
+    int streakFlows = 0;
+    int lives = 0;
+    std::vector<bool> masks;
+};
+
+class RecordingShell : public Match3::ShellServices {
+public:
+    explicit RecordingShell(std::shared_ptr<Asked> asked) : asked(std::move(asked)) {}
+    void ShowTimeUp() override { ++asked->timeUp; }
+    void GoHome() override { ++asked->goHome; }
+    void CheckLife() override { ++asked->lives; }
+    void SetMask(bool on) override { asked->masks.push_back(on); }
+    void DoStreakFlow(Callback<> onContinue) override {
+        ++asked->streakFlows;
+        onContinue();
+    }
+
+private:
+    std::shared_ptr<Asked> asked;
+};
+
+const char* const kLevel = R"(
+children:
+  - {use: games/tilematch/pair/world}
+  - {name: Root, Ziriz2.GameBroker: {}}
+  - name: Screens
+    Canvas: {mode: Camera, camera: "@Camera", planeDistance: 3}
+    children:
+      - {use: games/tilematch/pair/in-game}
+)";
+
+class PairPlay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Match3::ShellServices::Install(std::make_unique<RecordingShell>(asked));
+        root = Build(kLevel);
+        RunFrames(2);
+        manager = GameBroker::Ins()->GetGameManager();
+        view = GameBroker::Ins()->GetInGameView();
+        view->GetNode().SetActive(true);
+        RunFrames(1);
+    }
+    void TearDown() override { Match3::ShellServices::Install(nullptr); }
+
+    void Enter(int level) {
+        UserProperty::MatchLevel.Set(level);
+        GameBroker::EnterLevel(false, false);
+        RunUntil([this] { return manager->InGame(); }, 20);
+    }
+    // A tile and its partner among those still in play.
+    std::pair<Ref<ItemController>, Ref<ItemController>> APair() const {
+        for (const Ref<ItemController>& a : manager->items) {
+            for (const Ref<ItemController>& b : manager->items) {
+                if (a != b && a->Id == b->Id) return {a, b};
+            }
+        }
+        return {};
+    }
+    Ref<ItemController> OtherThan(int id) const {
+        for (const Ref<ItemController>& item : manager->items) {
+            if (item->Id != id) return item;
+        }
+        return {};
+    }
+    const MatchGameConfig& Config() const { return *MatchGameConfig::Ins(); }
+
+    std::shared_ptr<Asked> asked = std::make_shared<Asked>();
+    Ref<Node> root;
+    Ref<GameManager> manager;
+    Ref<InGameView> view;
+};
+
+TEST_F(PairPlay, ATimeUpDuringASuperMatchLiftsItsMaskAndTheContinuedTilesAnswer) {
+    Enter(40);
+    EXPECT_EQ(asked->lives, 1);
+    manager->AddComboPoint(Config().comboMaxPoint);
+    ASSERT_TRUE(manager->IsDoingMaxCombo());
+    ASSERT_FALSE(asked->masks.empty());
+    EXPECT_TRUE(asked->masks.back());
+    manager->TimeUp();
+    EXPECT_EQ(asked->timeUp, 1);
+    EXPECT_FALSE(manager->IsDoingMaxCombo());
+    EXPECT_FALSE(asked->masks.back());
+    const size_t left = manager->items.size();
+    // The stopped routine matches nothing more.
+    RunSeconds(Config().superMatchTime + 1.5f);
+    EXPECT_EQ(manager->items.size(), left);
+    manager->AddBonusTime();
+    const Ref<ItemController> tile = manager->items.front();
+    manager->SelectItem(tile, false);
+    EXPECT_EQ(manager->CurItemSelected(), tile);
+}
+
+TEST_F(PairPlay, AHintsPairLeavesTheNextTapFreeToSelect) {
+    Enter(40);
+    const size_t before = manager->items.size();
+    manager->Hint();
+    RunSeconds(Config().lightningDuration + Config().lightningWaitDuration + 0.1f);
+    EXPECT_EQ(manager->items.size(), before - 2);
+    EXPECT_FALSE(manager->IsMatchHeld());
+    EXPECT_FALSE(asked->masks.back());
+    const Ref<ItemController> tile = manager->items.front();
+    manager->SelectItem(tile, false);
+    EXPECT_EQ(manager->CurItemSelected(), tile);
+    // A pair by the player's taps adds to the meter as the hint's did.
+    RunSeconds(Config().itemMatchMoveDuration + 0.1f);
+    EXPECT_NEAR(manager->ComboPercent(), Config().comboPointPerMatch / Config().comboMaxPoint, 1e-5f);
+}
+
+TEST_F(PairPlay, AWrongTileTakesTheSelectionAndEmptiesTheMeter) {
+    Enter(40);
+    const auto [a, b] = APair();
+    ASSERT_TRUE(a && b);
+    manager->SelectItem(a, false);
+    manager->SelectItem(b, false);
+    RunSeconds(Config().itemMatchMoveDuration + 0.1f);
+    EXPECT_GT(manager->ComboPercent(), 0.0f);
+    const auto [c, d] = APair();
+    const Ref<ItemController> other = OtherThan(c->Id);
+    manager->SelectItem(c, false);
+    manager->SelectItem(other, false);
+    EXPECT_EQ(manager->CurItemSelected(), other);
+    EXPECT_EQ(manager->ComboPercent(), 0.0f);
+    // The floor releases it.
+    manager->SelectItem({}, false);
+    EXPECT_FALSE(manager->CurItemSelected());
+}
+
+TEST_F(PairPlay, ASecondFreezeReplacesTheFirstsEndAndAPauseInTheThawHoldsTheClock) {
+    Freeze::SetValue(2);
+    Enter(12);
+    view->OnFreezeClick();
+    RunSeconds(3);
+    view->OnFreezeClick();
+    const float held = view->SecondsLeft();
+    // The first freeze's end would come here.
+    RunSeconds(Config().freezeDuration - 3 + 0.5f);
+    EXPECT_TRUE(view->Frozen());
+    EXPECT_EQ(view->SecondsLeft(), held);
+    // Into the thaw's wait, then a pause: the clock stays still until the level resumes.
+    RunSeconds(2.7f);
+    manager->Pause();
+    RunSeconds(1);
+    EXPECT_EQ(view->SecondsLeft(), held);
+    manager->Resume();
+    RunSeconds(1);
+    EXPECT_LT(view->SecondsLeft(), held);
+}
+
+TEST_F(PairPlay, BoostersShowTheirLevelBelowItAndAtStockZeroAnAdAddsFive) {
+    Hint::SetValue(0);
+    Enter(3);
+    EXPECT_EQ(view->hintLock->Text(), "LV 4");
+    EXPECT_TRUE(view->hintButton->FindChild("Locked")->IsActiveSelf());
+    const size_t tiles = manager->items.size();
+    view->OnHintClick();
+    RunSeconds(1);
+    EXPECT_EQ(manager->items.size(), tiles);
+    GameBroker::ClearPlaySpace();
+    Enter(4);
+    EXPECT_FALSE(view->hintButton->FindChild("Locked")->IsActiveSelf());
+    EXPECT_TRUE(view->hintButton->FindChild("Unlocked/Ads")->IsActiveSelf());
+    view->OnHintClick();
+    RunSeconds(1);
+    EXPECT_EQ(manager->items.size(), manager->SegmentConfig()->GetTotalTile());
+    view->OnHintAds();
+    EXPECT_EQ(Hint::Value(), 5);
+    EXPECT_FALSE(view->hintButton->FindChild("Unlocked/Ads")->IsActiveSelf());
+    view->OnHintClick();
+    RunSeconds(1);
+    EXPECT_EQ(Hint::Value(), 4);
+    EXPECT_EQ(manager->items.size(), manager->SegmentConfig()->GetTotalTile() - 2);
+}
+
+TEST_F(PairPlay, AStarBatchAddsExactlyItsWorthEvenWhenThePoolRunsShort) {
+    Enter(40);
+    manager->star = 0;
+    manager->waitForAnim = 0;
+    const Vec3 from = view->GetNode().Position();
+    const Vec3 to = view->starIcon->Position();
+    // 23 stars fly as 20 objects, more than the pool holds: the last carries the remainder, none is lost.
+    view->flyingStars->AnimateStar(from, to, 23);
+    RunSeconds(4);
+    EXPECT_EQ(manager->star, 23);
+    EXPECT_EQ(view->starText->Text(), "1150");
+    // A batch worth nothing flies nothing, and still lowers the wait once, as every batch does.
+    view->flyingStars->AnimateStar(from, to, 0);
+    RunSeconds(2);
+    EXPECT_EQ(manager->star, 23);
+    EXPECT_EQ(manager->waitForAnim, -2);
+}
+
+TEST_F(PairPlay, AWinContinuedTwiceEntersOneLevelAndCountsItsOwnSeconds) {
+    Enter(1);
+    RunSeconds(1.5f);
+    EXPECT_GT(manager->PlayTime(), 1.0f);
+    while (manager->items.size() >= 2) {
+        const auto [a, b] = APair();
+        manager->SelectItem(a, false);
+        manager->SelectItem(b, false);
+        RunSeconds(0.1f);
+    }
+    RunUntil([this] { return view->winAnimation->TapReady(); }, 10);
+    EXPECT_EQ(UserProperty::MatchLevel(), 2);
+    view->winAnimation->OnProgressClick();
+    view->winAnimation->OnProgressClick();
+    EXPECT_EQ(asked->streakFlows, 1);
+    RunUntil([this] { return manager->InGame(); }, 20);
+    EXPECT_EQ(UserProperty::MatchLevel(), 2);
+    EXPECT_EQ(asked->lives, 2);
+    EXPECT_EQ(static_cast<int>(manager->items.size()), Config().levelConfigs[1].GetTotalTile());
+    EXPECT_LT(manager->PlayTime(), 1.0f);
+}
+
+TEST_F(PairPlay, APairClearedMidFlightReturnsToThePoolWhole) {
+    Enter(40);
+    const auto [a, b] = APair();
+    const Node* home = a->GetNode().Parent();
+    const Vec3 scale = a->GetNode().LocalScale();
+    manager->SelectItem(a, false);
+    manager->SelectItem(b, false);
+    RunSeconds(Config().itemMatchMoveDuration * 0.7f);
+    manager->ClearPlaySpace();
+    for (const Ref<ItemController>& tile : {a, b}) {
+        EXPECT_FALSE(tile->GetNode().IsActiveSelf());
+        EXPECT_EQ(tile->GetNode().Parent(), home);
+        EXPECT_EQ(tile->GetNode().LocalScale(), scale);
+    }
+    RunSeconds(1);
+    EXPECT_TRUE(manager->items.empty());
+}
+
+} // namespace
+} // namespace Ziriz2
+
+namespace Ziriz2 {
+namespace {
+
+// The log console's lines: kept to the newest, filtered in any letter case, coloured by level.
+TEST(PairLogConsole, KeepsFiltersAndColoursItsLines) {
+    std::deque<LogTextElement> lines;
+    for (int i = 0; i < 5; ++i)
+        lines.push_back({fmt::format("Pocket {}", i), LogLevel::Info, "10:00:0" + std::to_string(i)});
+    lines.push_back({"other", LogLevel::Warning, "10:00:05"});
+    lines.push_back({"", LogLevel::Info, "10:00:06"});
+    EXPECT_EQ(VisibleLogs(lines, "", 100).size(), 7u);
+    const std::vector<LogTextElement> pocket = VisibleLogs(lines, "POCKET", 3);
+    ASSERT_EQ(pocket.size(), 3u);
+    EXPECT_EQ(pocket.front().message, "Pocket 2");
+    EXPECT_EQ(pocket.back().message, "Pocket 4");
+    EXPECT_TRUE(VisibleLogs(lines, "nothing", 3).empty());
+    const struct {
+        LogLevel level;
+        const char* text;
+    } cases[] = {{LogLevel::Info, "[12:00:00] <color=white>m</color>"},
+                 {LogLevel::Warning, "[12:00:00] <color=yellow>m</color>"},
+                 {LogLevel::Error, "[12:00:00] <color=red>m</color>"},
+                 {LogLevel::Exception, "[12:00:00] <color=red>m</color>"}};
+    for (const auto& each : cases) EXPECT_EQ(LogLineText({"m", each.level, "12:00:00"}), each.text);
+}
+
+// A line logged on a worker thread reaches the console once, on the main thread.
+TEST(PairLogConsole, AWorkersLineShowsOnce) {
+    const Ref<Node> root = Build(R"(
+children:
+  - {name: Console, Ziriz2.UILogText: {startFilter: ""}}
+)");
+    RunFrames(1);
+    const Ref<UILogText> console = root->FindChild("Console")->Get<UILogText>();
+    ASSERT_TRUE(console);
+    const size_t before = console->AllLogs().size();
+    std::thread([] { Log::Warning("from the worker"); }).join();
+    RunFrames(3);
+    const auto lines = console->GetVisibleLogs();
+    EXPECT_EQ(console->AllLogs().size(), before + 1);
+    EXPECT_EQ(
+        std::ranges::count_if(lines, [](const LogTextElement& line) { return line.message == "from the worker"; }), 1);
+}
+
+} // namespace
+} // namespace Ziriz2
