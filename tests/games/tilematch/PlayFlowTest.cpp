@@ -6,6 +6,8 @@
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "framework/core/playerdata/profile/UserData.h"
 #include "framework/ui/widgets/UICountDownTime.h"
 #include "games/tilematch/boosters/BoosterButtons.h"
 #include "games/tilematch/config/Match3GameConfig.h"
@@ -15,6 +17,8 @@
 #include "games/tilematch/play/GameManager.h"
 #include "games/tilematch/screens/InGameView.h"
 #include "games/tilematch/screens/UITimer.h"
+#include "games/tilematch/widgets/VibrateHandler.h"
+#include "platform/device/Haptics.h"
 #include "tests/support/Harness.h"
 
 namespace Match3 {
@@ -275,6 +279,61 @@ TEST_F(TileMatchPlay, AShuffleHoldsThePileUntilEveryObjectLiesFlat) {
         EXPECT_LT(lean(angles.x), 12);
         EXPECT_LT(lean(angles.z), 12);
     }
+}
+
+// A handler on its own source, which lets every pulse through.
+Ref<VibrateHandler> AddVibrateHandler(const Ref<Node>& parent, VibrateKey key) {
+    const Ref<Node> node = Node::Create("Haptics");
+    node->SetParent(parent);
+    node->SetActive(false);
+    node->Add<zelto::HapticSource>()->interval = 0;
+    const Ref<VibrateHandler> handler = node->Add<VibrateHandler>();
+    handler->listenKey = key;
+    node->SetActive(true);
+    return handler;
+}
+
+TEST_F(TileMatchPlay, HapticsPulseOnTapsAndClicksOrOnMatchesButNeverOnBackALongPressOrWhenSwitchedOff) {
+    int pulses = 0;
+    platform::Haptics::onPulse.Add(App, [&] { ++pulses; });
+    zelto::UserData::SetHapticOn(true);
+    Enter(1);
+    const auto tapTriple = [this] {
+        const auto tiles = PileByTile();
+        for (const Ref<ItemController>& item : tiles.begin()->second) {
+            item->OnPointerClick(false);
+            RunSeconds(0.2f);
+        }
+        RunSeconds(1);
+    };
+    const Ref<Button> play = Node::Create("Play")->Add<Button>();
+    const Ref<Button> back = Node::Create("Back")->Add<Button>();
+
+    // Taps and clicks, not matches: three taps and one click.
+    const Ref<VibrateHandler> ui = AddVibrateHandler(root, VibrateKey::UIVibrate);
+    tapTriple();
+    play->Click();
+    back->Click();
+    Button::AnyAction(*play, ButtonAction::LongClick);
+    EXPECT_EQ(std::exchange(pulses, 0), 4);
+
+    // Matches, not taps or clicks.
+    ui->GetNode().SetActive(false);
+    const Ref<VibrateHandler> match = AddVibrateHandler(root, VibrateKey::DoVibrate);
+    tapTriple();
+    play->Click();
+    EXPECT_EQ(std::exchange(pulses, 0), 1);
+
+    // Two handlers on taps answer one click each.
+    ui->GetNode().SetActive(true);
+    AddVibrateHandler(root, VibrateKey::UIVibrate);
+    play->Click();
+    EXPECT_EQ(std::exchange(pulses, 0), 2);
+
+    zelto::UserData::SetHapticOn(false);
+    play->Click();
+    tapTriple();
+    EXPECT_EQ(pulses, 0);
 }
 
 } // namespace
