@@ -336,5 +336,19 @@ TEST_F(TileMatchPlay, HapticsPulseOnTapsAndClicksOrOnMatchesButNeverOnBackALongP
     EXPECT_EQ(pulses, 0);
 }
 
+TEST_F(TileMatchPlay, AnObjectThatFallsOffTheBasketIsDroppedBackOntoThePile) {
+    Enter(3);
+    RunSeconds(1);
+    const Ref<ItemController> lost = PileByTile().begin()->second.front();
+    lost->GetNode().SetPosition({30, -40, 30});
+    RunSeconds(1.5f);
+    const Vec3 at = lost->GetNode().Position();
+    EXPECT_GT(at.y, -0.5f);
+    EXPECT_LT(std::abs(at.x), 5.0f);
+    EXPECT_LT(std::abs(at.z - 1.8f), 5.0f);
+    EXPECT_FALSE(lost->inBox);
+    EXPECT_EQ(std::count(manager->items.begin(), manager->items.end(), lost), 1);
+}
+
 } // namespace
 } // namespace Match3
