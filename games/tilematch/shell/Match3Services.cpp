@@ -21,6 +21,7 @@
 #include "games/tilematch/streak/StreakManager.h"
 #include "games/tilematch/streak/StreakViewController.h"
 #include "games/tilematch/tutorial/TutorialController.h"
+#include "games/tilematch/widgets/UIKit.h"
 
 namespace Match3 {
 
@@ -112,6 +113,7 @@ public:
 
     bool DPMode() override { return dpMode; }
     void SetDPMode(bool on) override { dpMode = on; }
+    void SetMask(bool on) override { MaskRaycastHandler::SetMask(on); }
     int DPDay() override { return Calendar::Today().Day(); }
     std::string DPTitle() override { return Calendar::Today().Format("MMMM dd"); }
 
