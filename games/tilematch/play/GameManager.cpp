@@ -9,6 +9,7 @@
 #include "app/features/streak/StreakGameTracking.h"
 #include "app/shell/loading/FadeLoadingController.h"
 #include "app/shell/player/UserProperty.h"
+#include "app/shell/sound/MixerController.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -40,6 +41,11 @@ namespace Match3 {
 REGISTER_CLASS(GameManager);
 
 namespace {
+
+// Back to the effects' level for a sound switched on; a switch that is off keeps them silent.
+void RestoreSfxVolume() {
+    if (const Ref<MixerController> mixer = MixerController::Ins()) mixer->SetSfxVolume(MixerController::SoundOn);
+}
 
 const Match3GameConfig& Config() {
     static const Match3GameConfig fallback;
@@ -334,31 +340,31 @@ void GameManager::PipeSpawnTile() {
     pipe->SetActive(true);
     const Ref<Node> nozzle = pipe->ChildCount() > 0 ? Ref<Node>(&pipe->Child(0)) : Ref<Node>{};
     const auto bagTween = std::make_shared<Tween>();
-    Tween sequence = Tween::Sequence(this)
-                         .ThenWait(0.5f)
-                         .Then(Tween::LocalMoveZ(pipe, 9.5f, 0.5f))
-                         .ThenWait(0.5f)
-                         .ThenCall(this, [this, pour, bagTarget, bagTween] {
-                             pourSound = Shell().PlaySoundSfxReturn("MagicAppear");
-                             pourSoundRepeats = PourSoundRepeats(pour);
-                             if (pourSound && PourSoundFades(pour)) {
-                                 const Ref<Sound> sound = pourSound;
-                                 const float volume = sound->Volume();
-                                 Tween::Delay(this, std::max(0.0f, pour - 0.5f), [this, sound, volume] {
-                                     Tween::Float(this, volume, 0, 2.6f, [sound](float v) {
-                                         if (sound) sound->SetVolume(v);
-                                     });
-                                 });
-                             }
-                             if (pipeParticle) {
-                                 if (const Ref<Particles> particles = pipeParticle->Get<Particles>()) particles->Play();
-                             }
-                             if (bag) {
-                                 *bagTween = Tween::LocalMove(bag, bagTarget, bagMoveDuration)
-                                                 .Ease(Ease::InOutSine)
-                                                 .Yoyo(BagTravels(pour, bagMoveDuration));
-                             }
-                         });
+    Tween sequence =
+        Tween::Sequence(this)
+            .ThenWait(0.5f)
+            .Then(Tween::LocalMoveZ(pipe, 9.5f, 0.5f))
+            .ThenWait(0.5f)
+            .ThenCall(this, [this, pour, bagTarget, bagTween] {
+                pourSound = Shell().PlaySoundSfxReturn("MagicAppear");
+                pourSoundRepeats = PourSoundRepeats(pour);
+                if (pourSound && PourSoundFades(pour)) {
+                    // The mixer's effects fade under a short pour's end, then follow the switch again.
+                    Tween::Delay(this, std::max(0.0f, pour - 0.5f), [] {
+                        if (const Ref<MixerController> mixer = MixerController::Ins()) {
+                            mixer->SetSfxVolume(MixerController::SoundOff, 2.6f, {App, [] { RestoreSfxVolume(); }});
+                        }
+                    });
+                }
+                if (pipeParticle) {
+                    if (const Ref<Particles> particles = pipeParticle->Get<Particles>()) particles->Play();
+                }
+                if (bag) {
+                    *bagTween = Tween::LocalMove(bag, bagTarget, bagMoveDuration)
+                                    .Ease(Ease::InOutSine)
+                                    .Yoyo(BagTravels(pour, bagMoveDuration));
+                }
+            });
     const Tween counter = Tween::Float(this, 0, static_cast<float>(n), pour, [this, order, released, n](float t) {
         const int due = ReleasedByCounter(t, n);
         while (*released < due) ReleaseFromPipe((*order)[static_cast<size_t>((*released)++)]);

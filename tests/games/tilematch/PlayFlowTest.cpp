@@ -5,8 +5,10 @@
 
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
+#include "app/shell/sound/MixerController.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "framework/core/feedback/Soundy.h"
 #include "framework/core/playerdata/profile/UserData.h"
 #include "framework/ui/widgets/UICountDownTime.h"
 #include "games/tilematch/boosters/BoosterButtons.h"
@@ -15,6 +17,7 @@
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/pile/ItemController.h"
 #include "games/tilematch/play/GameManager.h"
+#include "games/tilematch/rules/Pile.h"
 #include "games/tilematch/screens/InGameView.h"
 #include "games/tilematch/screens/UITimer.h"
 #include "games/tilematch/widgets/VibrateHandler.h"
@@ -348,6 +351,24 @@ TEST_F(TileMatchPlay, AnObjectThatFallsOffTheBasketIsDroppedBackOntoThePile) {
     EXPECT_LT(std::abs(at.z - 1.8f), 5.0f);
     EXPECT_FALSE(lost->inBox);
     EXPECT_EQ(std::count(manager->items.begin(), manager->items.end(), lost), 1);
+}
+
+TEST_F(TileMatchPlay, AShortPourFadesTheMixersEffectsUnderItsEndAndGivesThemBackAfter) {
+    const Ref<MixerController> mixer = Node::Create("Mixer")->Add<MixerController>();
+    zelto::UserData::SetSfxOn(true);
+    RunFrames(2);
+    const float on = zelto::Soundy::GetVolume(zelto::Soundy::SfxParam());
+    UserProperty::Match3Level.Set(2);
+    ASSERT_TRUE(PourSoundFades(PourDuration(Match3GameConfig::Ins()->levelConfigs[1].GetTotalTile())));
+    GameBroker::EnterLevel(false, true);
+    float lowest = on;
+    for (int frame = 0; frame < 600 && !manager->IsInGame(); ++frame) {
+        RunFrames(1);
+        lowest = std::min(lowest, zelto::Soundy::GetVolume(zelto::Soundy::SfxParam()));
+    }
+    EXPECT_LT(lowest, on - 20);
+    RunSeconds(4);
+    EXPECT_FLOAT_EQ(zelto::Soundy::GetVolume(zelto::Soundy::SfxParam()), on);
 }
 
 } // namespace
