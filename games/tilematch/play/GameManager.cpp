@@ -115,9 +115,26 @@ void GameManager::OnStart() {
 
 void GameManager::OnUpdate() {
     pourSound.Update();
+    KeepPileInBasket();
     if (!isInGame) return;
     if (encourageTimer > 0) encourageTimer -= Time::Delta();
     counters.playTime += Time::Delta();
+}
+
+void GameManager::KeepPileInBasket() {
+    // A tall pile may spill an object over a wall, and one that falls off the stage could never be tapped: it is
+    // dropped back onto the pile.
+    constexpr float kLostBelow = -3;
+    if (!itemContainer) return;
+    for (const Ref<ItemController>& item : items) {
+        if (!item || item->inBox || !item->IsPhysical() || item->GetNode().Position().y >= kLostBelow) continue;
+        Log::Warning("[gameplay] object {} fell off the basket; back onto the pile", item->GetNode().Name());
+        item->GetNode().SetPosition(itemContainer->LocalToWorld(GetRandomItemPosition(true)));
+        if (const Ref<Rigidbody3D> body = item->Rigid()) {
+            body->SetVelocity(Vec3(0));
+            body->SetAngularVelocity(Vec3(0));
+        }
+    }
 }
 
 void GameManager::OnPause(bool paused) {

@@ -108,6 +108,7 @@ private:
     void OnDestroy() override;
     void ReleaseEntryGate();
     Routine HandleEnterLevel(bool isRestart);
+    void KeepPileInBasket();
     bool InitGameLevel(bool withBonusTime);
     void LoadAndInstOj(bool isMahjongTutorial);
     void PipeSpawnTile();

@@ -1,5 +1,5 @@
 // The pour's sound, alike in both matching modes: a long pour holds it in its middle, jumping back from 0.8 s to
-// 0.6 s while loops remain; a short one fades it out from half a second before its end.
+// 0.6 s while loops remain; a short one fades the mixer's effects out from half a second before its end.
 #pragma once
 
 #include "engine/audio/Sound.h"

@@ -59,6 +59,7 @@ void InGameView::Describe(Fields& f) {
     f.Optional("streakMoneyTierView", streakMoneyTierView);
     f.Optional("streakMoneyText", streakMoneyText);
     f.Optional("starBoostMask", starBoostMask);
+    f.Action("OnSettingButtonClick", &InGameView::OnSettingButtonClick);
 }
 
 void InGameView::Show() {
@@ -180,6 +181,15 @@ void InGameView::Play() {
         tutorial->StartTutorialInGame();
     }
     UIGroupButton::onStart.Remove(this, &InGameView::Play);
+}
+
+void InGameView::OnSettingButtonClick() {
+    // Before the pour settles, after a win or under a loss popup the level is not live, and a pause would not hold.
+    const Ref<GameBroker> broker = GameBroker::Ins();
+    const Ref<GameManager> manager = broker ? broker->GetGameManager() : Ref<GameManager>{};
+    if (!manager || !manager->IsGameStarted() || !manager->IsInGame() || manager->IsEndGame()) return;
+    if (manager->IsGamePausing() || ShellServices::Ins().AnyPopupVisible()) return;
+    ShellServices::Ins().ShowSettings(true);
 }
 
 void InGameView::EndGame(GameManager& manager) {

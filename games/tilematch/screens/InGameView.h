@@ -33,6 +33,8 @@ public:
     void UpdateStreakValue();
     void Play();
     void UpdateStarUI(int star);
+    // The gear and the back key: the settings over a live level, which pause it until they close.
+    void OnSettingButtonClick();
 
     Ref<Label> levelText;
     Ref<Node> interactMask;

@@ -16,6 +16,7 @@
 #include "games/tilematch/streak/StreakManager.h"
 #include "games/tilematch/streak/StreakViewController.h"
 #include "games/tilematch/tutorial/TutorialController.h"
+#include "games/tilematch/widgets/UIKit.h"
 
 namespace Match3 {
 
@@ -67,6 +68,8 @@ public:
         : ModeServices(
               kMatch3Shell, []() -> tilematch::shell::MatchSaveRecord* { return Match3SaveData::Ins().Get(); },
               []() -> tilematch::streak::StreakSaveRecord* { return Match3StreakSaveData::Ins().Get(); }) {}
+
+    void SetMask(bool on) override { MaskRaycastHandler::SetMask(on); }
 
     // The popup closes the tutorial's open step, so that its hand and text leave the popup alone.
     void ShowOutOfBox() override {

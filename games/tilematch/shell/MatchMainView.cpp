@@ -18,6 +18,7 @@
 #include "games/tilematch/streak/StreakAudioController.h"
 #include "games/tilematch/streak/StreakManager.h"
 #include "games/tilematch/streak/StreakViewController.h"
+#include "games/tilematch/widgets/UIKit.h"
 
 namespace Match3 {
 REGISTER_CLASS(MainView);
@@ -77,6 +78,9 @@ void MatchMainView::OnShow() {
     if (mode.fork == streak::Fork::Triple && Match3::StreakViewController::Ins()) {
         Match3::StreakViewController::Ins()->HideMoneyTier();
     }
+    // A level left in the middle of the game's own moves would leave the home untouchable.
+    if (mode.fork == streak::Fork::Triple) Match3::MaskRaycastHandler::SetMask(false);
+    if (mode.fork == streak::Fork::Pair) Ziriz2::MaskRaycastHandler::SetMask(false);
     Streak().LoadStreakData();
     CheckStreakContinue();
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "framework/ui/tutorial/TutorialManager.h"
 #include "framework/ui/tutorial/UITutorialFocus.h"
+#include "framework/ui/tutorial/UITutorialHand.h"
 #include "framework/ui/tutorial/UITutorialTrigger.h"
 #include "framework/ui/tutorial/UserTutorial.h"
 #include "games/tilematch/config/Match3GameConfig.h"
@@ -65,7 +66,12 @@ void TutorialController::Describe(Fields& f) {
     f.Optional("nonForce", nonForce);
     f.Action("SetupTutorialMatching", &TutorialController::SetupTutorialMatching);
     f.Action("HandToObject", &TutorialController::HandToObject);
+    f.Optional("hand", hand);
     f.Action("SetupTutorialFlip", &TutorialController::SetupTutorialFlip);
+    f.Action("SetPageDrag", &TutorialController::SetPageDrag);
+    f.Action("SetUIHandPos", &TutorialController::SetUIHandPos);
+    f.Action("SetUIHandRotate", &TutorialController::SetUIHandRotate);
+    f.Action("SaveTutorialLv3", &TutorialController::SaveTutorialLv3);
 }
 
 void TutorialController::OnCreate() {
@@ -80,6 +86,7 @@ void TutorialController::OnDestroy() {
 void TutorialController::OnEnable() {
     const Ref<zelto::TutorialManager> manager = zelto::TutorialManager::Ins();
     if (!manager) return;
+    if (!hand) hand = manager->GetNode().GetInChildren<zelto::UITutorialHand>(Search::IncludeInactive);
     manager->onTutorialStepEnter.Add(this, &TutorialController::OnTutorialStepEnter);
     manager->onTutorialStart.Add(this, &TutorialController::OnTutorialStart);
     manager->onTutorialEnd.Add(this, &TutorialController::OnTutorialEnd);
@@ -290,6 +297,20 @@ void TutorialController::OnClickToCloseStepHandBoldToFlip() {
 
 void TutorialController::SetPageDrag(bool isDrag) {
     GameBroker::SetPageDragEnable(isDrag);
+}
+
+void TutorialController::SetUIHandPos(int value) {
+    if (!hand) return;
+    const Vec2 at = hand->GetNode().AnchoredPosition();
+    hand->GetNode().SetAnchoredPosition({at.x, at.y + static_cast<float>(value)});
+}
+
+void TutorialController::SetUIHandRotate(float value) {
+    if (hand) hand->GetNode().SetLocalEulerAngles({0, 0, value});
+}
+
+void TutorialController::SaveTutorialLv3() {
+    UserProperty::IsTutorial3.Set(1);
 }
 
 void TutorialController::OnTutorialEnd(const zelto::TutorialDetail& detail) {

@@ -16,6 +16,10 @@ namespace zelto {
 class UITutorialTrigger;
 }
 
+namespace zelto {
+class UITutorialHand;
+}
+
 namespace Match3 {
 
 class ItemController;
@@ -78,6 +82,11 @@ public:
     void HandToObject();
     void SetupTutorialFlip();
     void SetPageDrag(bool isDrag);
+    // Moves the pointing hand up by `value` units, or turns it to `value` degrees, at once.
+    void SetUIHandPos(int value);
+    void SetUIHandRotate(float value);
+    // The third level's lesson is done.
+    void SaveTutorialLv3();
 
     // The pile's hooks: a pause or a win closes the open step; an object into the tray, a pressed object.
     void CloseStep() { NotifyCloseStep(); }
@@ -86,6 +95,8 @@ public:
 
     std::vector<Ref<zelto::UITutorialTrigger>> triggers;
     bool nonForce = true;
+    // The tutorial system's pointing hand, found under it when not set.
+    Ref<zelto::UITutorialHand> hand;
 
 private:
     void OnCreate() override;

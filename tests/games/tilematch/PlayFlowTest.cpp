@@ -5,7 +5,11 @@
 
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
+#include "app/shell/sound/MixerController.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "framework/core/feedback/Soundy.h"
+#include "framework/core/playerdata/profile/UserData.h"
 #include "framework/ui/widgets/UICountDownTime.h"
 #include "games/tilematch/boosters/BoosterButtons.h"
 #include "games/tilematch/config/Match3GameConfig.h"
@@ -13,8 +17,11 @@
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/pile/ItemController.h"
 #include "games/tilematch/play/GameManager.h"
+#include "games/tilematch/rules/Pile.h"
 #include "games/tilematch/screens/InGameView.h"
 #include "games/tilematch/screens/UITimer.h"
+#include "games/tilematch/widgets/VibrateHandler.h"
+#include "platform/device/Haptics.h"
 #include "tests/support/Harness.h"
 
 namespace Match3 {
@@ -275,6 +282,93 @@ TEST_F(TileMatchPlay, AShuffleHoldsThePileUntilEveryObjectLiesFlat) {
         EXPECT_LT(lean(angles.x), 12);
         EXPECT_LT(lean(angles.z), 12);
     }
+}
+
+// A handler on its own source, which lets every pulse through.
+Ref<VibrateHandler> AddVibrateHandler(const Ref<Node>& parent, VibrateKey key) {
+    const Ref<Node> node = Node::Create("Haptics");
+    node->SetParent(parent);
+    node->SetActive(false);
+    node->Add<zelto::HapticSource>()->interval = 0;
+    const Ref<VibrateHandler> handler = node->Add<VibrateHandler>();
+    handler->listenKey = key;
+    node->SetActive(true);
+    return handler;
+}
+
+TEST_F(TileMatchPlay, HapticsPulseOnTapsAndClicksOrOnMatchesButNeverOnBackALongPressOrWhenSwitchedOff) {
+    int pulses = 0;
+    platform::Haptics::onPulse.Add(App, [&] { ++pulses; });
+    zelto::UserData::SetHapticOn(true);
+    Enter(1);
+    const auto tapTriple = [this] {
+        const auto tiles = PileByTile();
+        for (const Ref<ItemController>& item : tiles.begin()->second) {
+            item->OnPointerClick(false);
+            RunSeconds(0.2f);
+        }
+        RunSeconds(1);
+    };
+    const Ref<Button> play = Node::Create("Play")->Add<Button>();
+    const Ref<Button> back = Node::Create("Back")->Add<Button>();
+
+    // Taps and clicks, not matches: three taps and one click.
+    const Ref<VibrateHandler> ui = AddVibrateHandler(root, VibrateKey::UIVibrate);
+    tapTriple();
+    play->Click();
+    back->Click();
+    Button::AnyAction(*play, ButtonAction::LongClick);
+    EXPECT_EQ(std::exchange(pulses, 0), 4);
+
+    // Matches, not taps or clicks.
+    ui->GetNode().SetActive(false);
+    const Ref<VibrateHandler> match = AddVibrateHandler(root, VibrateKey::DoVibrate);
+    tapTriple();
+    play->Click();
+    EXPECT_EQ(std::exchange(pulses, 0), 1);
+
+    // Two handlers on taps answer one click each.
+    ui->GetNode().SetActive(true);
+    AddVibrateHandler(root, VibrateKey::UIVibrate);
+    play->Click();
+    EXPECT_EQ(std::exchange(pulses, 0), 2);
+
+    zelto::UserData::SetHapticOn(false);
+    play->Click();
+    tapTriple();
+    EXPECT_EQ(pulses, 0);
+}
+
+TEST_F(TileMatchPlay, AnObjectThatFallsOffTheBasketIsDroppedBackOntoThePile) {
+    Enter(3);
+    RunSeconds(1);
+    const Ref<ItemController> lost = PileByTile().begin()->second.front();
+    lost->GetNode().SetPosition({30, -40, 30});
+    RunSeconds(1.5f);
+    const Vec3 at = lost->GetNode().Position();
+    EXPECT_GT(at.y, -0.5f);
+    EXPECT_LT(std::abs(at.x), 5.0f);
+    EXPECT_LT(std::abs(at.z - 1.8f), 5.0f);
+    EXPECT_FALSE(lost->inBox);
+    EXPECT_EQ(std::count(manager->items.begin(), manager->items.end(), lost), 1);
+}
+
+TEST_F(TileMatchPlay, AShortPourFadesTheMixersEffectsUnderItsEndAndGivesThemBackAfter) {
+    const Ref<MixerController> mixer = Node::Create("Mixer")->Add<MixerController>();
+    zelto::UserData::SetSfxOn(true);
+    RunFrames(2);
+    const float on = zelto::Soundy::GetVolume(zelto::Soundy::SfxParam());
+    UserProperty::Match3Level.Set(2);
+    ASSERT_TRUE(PourSoundFades(PourDuration(Match3GameConfig::Ins()->levelConfigs[1].GetTotalTile())));
+    GameBroker::EnterLevel(false, true);
+    float lowest = on;
+    for (int frame = 0; frame < 600 && !manager->IsInGame(); ++frame) {
+        RunFrames(1);
+        lowest = std::min(lowest, zelto::Soundy::GetVolume(zelto::Soundy::SfxParam()));
+    }
+    EXPECT_LT(lowest, on - 20);
+    RunSeconds(4);
+    EXPECT_FLOAT_EQ(zelto::Soundy::GetVolume(zelto::Soundy::SfxParam()), on);
 }
 
 } // namespace

@@ -82,34 +82,72 @@ children:
         for (const Ref<ItemController>& item : manager->itemBox) ++inTray[item->id];
         const int count = static_cast<int>(manager->itemBox.size());
         const int slots = manager->box->SlotAmount();
-        // A tile already in the tray is taken before a new one, and a new one only while the tray keeps room to
+        // First a tile whose missing objects are all in reach and fit the tray, the one nearest done: it leaves at
+        // once. Else a tile already in the tray before a new one, and a new one only while the tray keeps room to
         // finish every tile in it, so that the tray never fills with singles.
-        std::vector<Ref<ItemController>> finishing, pairing, opening;
+        std::map<int, std::vector<Ref<ItemController>>> reachable;
+        for (const Ref<ItemController>& item : manager->items) {
+            if (!item->inBox && Reached(*item, *camera)) reachable[item->id].push_back(item);
+        }
+        std::vector<Ref<ItemController>> completing;
+        int fewest = matchAmount + 1;
+        for (const auto& [tile, items] : reachable) {
+            const auto held = inTray.find(tile);
+            const int need = matchAmount - (held == inTray.end() ? 0 : held->second);
+            if (static_cast<int>(items.size()) < need || count + need > slots || need > fewest) continue;
+            if (need < fewest) completing.clear();
+            fewest = need;
+            completing.insert(completing.end(), items.begin(), items.end());
+        }
         int missing = 0;
         for (const auto& [tile, n] : inTray) missing += matchAmount - n;
-        for (const Ref<ItemController>& item : manager->items) {
-            if (item->inBox || !Reached(*item, *camera)) continue;
-            const int have = inTray[item->id];
-            if (have + 1 == matchAmount) {
-                finishing.push_back(item);
-            } else if (have > 0) {
-                if (count + 1 < slots) pairing.push_back(item);
-            } else if (count + missing + matchAmount <= slots + 1) {
-                opening.push_back(item);
+        std::vector<Ref<ItemController>> finishing, pairing, opening;
+        for (const auto& [tile, items] : reachable) {
+            const int have = inTray[tile];
+            for (const Ref<ItemController>& item : items) {
+                if (have + 1 == matchAmount) {
+                    finishing.push_back(item);
+                } else if (have > 0) {
+                    if (count + 1 < slots) pairing.push_back(item);
+                } else if (count + missing + matchAmount <= slots + 1) {
+                    opening.push_back(item);
+                }
             }
         }
-        const auto& choices = !finishing.empty() ? finishing : !pairing.empty() ? pairing : opening;
+        const auto& choices = !completing.empty()  ? completing
+                              : !finishing.empty() ? finishing
+                              : !pairing.empty()   ? pairing
+                                                   : opening;
         if (choices.empty()) {
             // Nothing safe in reach: let the pile move a little.
             RunSeconds(0.3f);
             continue;
         }
-        choices[random.Index(choices.size())]->OnPointerClick(false);
+        // Among them, a tile with more of its objects in reach, and then one lying higher, which uncovers more; a
+        // seeded draw breaks the ties of a flat pile.
+        const auto score = [&](const Ref<ItemController>& item) {
+            return static_cast<float>(reachable[item->id].size()) * 10 + item->GetNode().Position().y +
+                   random.Range(0.0f, 0.5f);
+        };
+        Ref<ItemController> best;
+        float bestScore = -1e9f;
+        for (const Ref<ItemController>& item : choices) {
+            const float value = score(item);
+            if (value > bestScore) {
+                bestScore = value;
+                best = item;
+            }
+        }
+        best->OnPointerClick(false);
         ++taps;
         RunSeconds(random.Range(0.5f, 0.9f));
     }
     RunUntil([&] { return manager->IsEndGame() || !manager->items.empty(); }, 10);
-    EXPECT_TRUE(manager->items.empty()) << manager->items.size() << " left after " << taps << " taps";
+    int reach = 0;
+    for (const Ref<ItemController>& item : manager->items) reach += !item->inBox && Reached(*item, *camera);
+    EXPECT_TRUE(manager->items.empty()) << manager->items.size() << " left after " << taps << " taps; reachable "
+                                        << reach << " tray " << manager->itemBox.size() << " time "
+                                        << manager->PlayTime() << " of " << manager->time;
     EXPECT_TRUE(manager->IsEndGame());
     EXPECT_EQ(ends->timeUp, 0);
     EXPECT_EQ(ends->outOfBox, 0);
@@ -117,7 +155,8 @@ children:
 }
 
 // The first levels teach; later ones bite.
-INSTANTIATE_TEST_SUITE_P(Levels, TileMatchScenePile, ::testing::Values(1, 2, 3, 10, 25, 50));
+INSTANTIATE_TEST_SUITE_P(Levels, TileMatchScenePile,
+                         ::testing::Values(1, 2, 3, 5, 10, 15, 20, 25, 30, 40, 50, 60, 70, 75, 80, 90, 100, 110, 120));
 
 } // namespace
 } // namespace Match3

@@ -1,0 +1,24 @@
+#include "games/tilematch/shell/BootCompleteStep.h"
+
+#include "engine/scene/SceneFields.h"
+#include "games/tilematch/shell/CheckApplication.h"
+#include "games/tilematch/shell/CheckRating.h"
+#include "games/tilematch/shell/Lives.h"
+
+namespace Match3 {
+
+REGISTER_CLASS(BootCompleteStep);
+
+void BootCompleteStep::OnStep() {
+    const Ref<Node> controller = Node::Create("GameController");
+    controller->KeepAcrossScenes();
+    const Ref<Node> checking = Node::Create("GameChecking");
+    checking->KeepAcrossScenes();
+    checking->Add<SetInfinityLive>();
+    checking->Add<CheckRating>();
+    checking->Add<CheckApplication>();
+    onLoadCompleted();
+    Complete();
+}
+
+} // namespace Match3

@@ -1,0 +1,78 @@
+// The small pieces around the triple mode's tutorials: a hand that points at its button when the bus asks, a wave that
+// ripples out under the pointing hand and lets the booster steps' focus catch up with buttons that slide in, a step
+// focus that follows its button, and an instruction line that hides itself after a while.
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "framework/ui/tutorial/UITutorialStepFocus.h"
+
+inline namespace engine {
+class Animator;
+}
+
+namespace zelto {
+class UITutorialInstruction;
+struct TutorialStep;
+} // namespace zelto
+
+namespace Match3::Tutorial {
+
+// Focuses the tutorial on `buttonRect` whenever the bus raises "HandToButton".
+class TutorialButtonHand : public Component {
+public:
+    void Describe(Fields& f) override;
+    void ButtonTarget();
+
+    Ref<Node> buttonRect;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+class CreateFocusWave : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    // Moves the wave to the hand and starts its ripple; nothing while the hand is away.
+    void CreateWave();
+    // Asks the step focuses that follow their buttons to focus again.
+    void UpdateHandPos();
+
+    Ref<Animator> wave;
+    // The tutorial's pointing hand, when not set.
+    Ref<Node> handLocation;
+
+private:
+    Ref<Node> Hand();
+};
+
+class UITutorialStepFocusExt : public zelto::UITutorialStepFocus {
+public:
+    static inline Event<> onUpdateHandPos;
+
+    void OnUpdateHandPos();
+
+    const zelto::TutorialStep* step = nullptr;
+
+private:
+    // A destroyed focus drops out of the list by itself.
+    void OnStart() override;
+    bool StepPlayed() const;
+};
+
+// Hides the instruction line `delay` seconds, on real time, after each time it is enabled.
+class TutorialIntructionAutoHide : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    Ref<zelto::UITutorialInstruction> uITutorialInstruction;
+    float delay = 3;
+
+private:
+    void OnEnable() override;
+};
+
+} // namespace Match3::Tutorial

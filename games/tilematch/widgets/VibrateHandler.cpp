@@ -1,0 +1,5 @@
+#include "games/tilematch/widgets/VibrateHandler.h"
+
+namespace Match3 {
+REGISTER_CLASS(VibrateHandler);
+}
