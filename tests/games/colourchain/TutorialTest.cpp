@@ -88,15 +88,13 @@ TutorialList:
     manager->StartTutorial(TutorialConfig::Ins()->GetTutorialLevelData(9));
     EXPECT_EQ(manager->CurrentStepIndex(), 0) << "a second start is refused";
 
-    // Step 3 is reached early: step 2's own close, due later, must not close it.
+    // Step 3 is reached early by a tap: step 2's own close, due later, must not close it.
     RunFrames(1);
     box->OnInstructionClicked();
     EXPECT_EQ(manager->CurrentStepIndex(), 1);
     RunSeconds(0.5f);
     box->OnInstructionClicked();
-    EXPECT_EQ(manager->CurrentStepIndex(), 1) << "a step that closes by itself takes no tap";
-    manager->CloseStep("focus_button");
-    EXPECT_EQ(manager->CurrentStepIndex(), 2);
+    EXPECT_EQ(manager->CurrentStepIndex(), 2) << "a finished text's tap closes the step";
     RunFrames(1);
     box->OnInstructionClicked();
     EXPECT_EQ(manager->CurrentStepIndex(), 2) << "a tap while typing only completes the text";
