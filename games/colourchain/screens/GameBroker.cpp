@@ -1,5 +1,7 @@
 #include "games/colourchain/screens/GameBroker.h"
 
+#include <utility>
+
 #include "app/shell/DealHooks.h"
 
 namespace ZMR {
@@ -19,6 +21,9 @@ void GameBroker::Notify(const std::vector<std::string>& names) {
 }
 
 void GameBroker::ListenToDealPurchases() {
+    // Once for the app, however often the mode is installed.
+    static bool listening = false;
+    if (std::exchange(listening, true)) return;
     DealHooks::onPurchaseNews.Add(App, [](const std::string& scope) { Notify({scope}); });
 }
 

@@ -165,6 +165,7 @@ TEST(BoosterStock, ANewPlayerGetsTheDefaultsAndARunTheLaddersStock) {
     stock.SetBoostersAmountPerMode(9);
     EXPECT_EQ(stock.GetAmount(BoostType::BOMB), 3);
     EXPECT_EQ(changes, 2);
+    stock.OnBoosterChanged.Remove(&stock);
 
     const BoosterConfig& config = *BoosterConfig::Ins();
     EXPECT_FALSE(config.CheckIfBoosterIsUnlocked(BoostType::BOMB, 2));
