@@ -7,6 +7,7 @@
 #include "app/shell/player/Currencies.h"
 #include "engine/core/async/Waits.h"
 #include "engine/motion/SkeletonAnimation.h"
+#include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "framework/services/analytics/TrackingManager.h"
@@ -27,6 +28,7 @@ void ZMRMainView::Describe(Fields& f) {
     BaseView::Describe(f);
     f.Optional("titleAnim", titleAnim);
     f.Optional("cashText", cashText);
+    f.Optional("lights", lights);
     f.Action("OnFreeModeClick", &ZMRMainView::OnFreeModeClick);
     f.Action("OnRewardedModeClick", &ZMRMainView::OnRewardedModeClick);
     f.Action("OnHomeBtnClick", &ZMRMainView::OnHomeBtnClick);
@@ -47,6 +49,9 @@ void ZMRMainView::OnShow() {
     Feature::Streak::StreakGameSession::gameMode = Feature::Streak::StreakTrackingDefine::kZantoMellRik;
     UpdateCash();
     StartRoutine(this, AnimateTitleText());
+    for (const Ref<Node>& light : lights) {
+        if (light) StartLightSequence(*light);
+    }
     if (!std::exchange(isFirstLoad, false)) return;
     if (StreakPayout::Pending() > 0) {
         StreakCompletePopup::Show(StreakPayout::Pending(), true);
@@ -86,6 +91,15 @@ void ZMRMainView::PurchaseCompleted() {
     const bool large = GameUIManager::isPlayMode24_10Mil;
     OnStreakModeBtnClick(large ? 3 : 2);
     zelto::tracking::TrackingManager::SendEvent(large ? "zantorik_iap_10m" : "zantorik_iap_5m");
+}
+
+void ZMRMainView::StartLightSequence(Node& light) {
+    const float duration = lightRandom.Range(0.5f, 1.0f);
+    const float angle = lightRandom.Range(15.0f, 40.0f);
+    const float sign = lightRandom.Range(0.0f, 1.0f) > 0.5f ? 1.0f : -1.0f;
+    Tween::Kill(light);
+    light.SetLocalEulerAngles({});
+    Tween::LocalRotate(light, {0, 0, sign * angle}, duration).Ease(Ease::InOutSine).Yoyo();
 }
 
 void ZMRMainView::OnHomeBtnClick() {
