@@ -23,6 +23,7 @@
 #include "games/colourchain/level/TrackingData.h"
 #include "games/colourchain/play/ControllerLinks.h"
 #include "games/colourchain/popups/LevelPopups.h"
+#include "games/colourchain/screens/GameBroker.h"
 #include "games/colourchain/screens/SettingPopup_ZMR.h"
 #include "games/colourchain/sound/SoundManager.h"
 #include "games/colourchain/ui/IngameView.h"
@@ -399,6 +400,7 @@ void GameController::DragObject() {
             selection.push_back(hit->id);
             chessController->Pulse(hit->id, selection.size());
             SoundManager::PlayOneShot("sfx_balltouchsingle");
+            GameBroker::NotifyHaptic("Tolm - chain extended");
             break;
         case ChainStep::BackTrack:
             chessController->StopAndResetChess(selection.back());

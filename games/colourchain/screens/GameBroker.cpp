@@ -20,6 +20,10 @@ void GameBroker::Notify(const std::vector<std::string>& names) {
     }
 }
 
+void GameBroker::NotifyHaptic(const std::string&) {
+    Notify({"DoVibrate"});
+}
+
 void GameBroker::ListenToDealPurchases() {
     // Once for the app, however often the mode is installed.
     static bool listening = false;
