@@ -356,6 +356,11 @@ void GameController::OnUpdate() {
         if (!Hooks().IsHintShowing()) Hooks().StartReplayTimer();
     }
     UpdateChainLine();
+    if (ingameView && gate.isDragging && !selection.empty()) {
+        if (const Piece* first = Pieces().Find(selection.front())) {
+            ingameView->UpdateChainGauge(static_cast<int>(selection.size()), first->color);
+        }
+    }
 }
 
 void GameController::OnFixedUpdate() {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Random.h"
+#include "engine/core/time/Time.h"
 #include "engine/motion/Tween.h"
 #include "engine/motion/tweens/Ease.h"
 #include "engine/render/Camera.h"
@@ -87,6 +88,11 @@ void IngameView::Describe(Fields& f) {
     f.Optional("caseValueTemplate", caseValueTemplate);
     f.Optional("moneyBurstTemplate", moneyBurstTemplate);
     f.Optional("introText", introText);
+    f.Optional("chainImageLeft", chainImageLeft);
+    f.Optional("chainImageRight", chainImageRight);
+    f.Optional("maxChain", maxChain);
+    f.Optional("drainDuration", drainDuration);
+    f.Optional("lerpSpeed", lerpSpeed);
     f.Action("OnClickAddTurnAdButton", &IngameView::OnClickAddTurnAdButton);
     f.Action("OnSettingBtnClick", &IngameView::OnSettingBtnClick);
 }
@@ -109,6 +115,7 @@ void IngameView::OnDestroy() {
 }
 
 void IngameView::OnLateUpdate() {
+    UpdateDrain();
     GameController* game = GameController::Ins();
     const Ref<Camera> camera = Camera::Main();
     if (!game || !camera || !caseValueTemplate || !tokenRoot) return;
@@ -237,10 +244,56 @@ void IngameView::SetWave(int current, int total) {
 }
 
 void IngameView::SetChain(int count, ChessColorEnum color) {
+    // A dropped or cancelled chain empties the gauge.
+    if (count == 0) ResetChainGauge();
     if (!chainText) return;
     chainText->GetNode().SetActive(count > 1);
     chainText->SetText(fmt::format("x{}", count));
     chainText->SetColor(ColourOf(color));
+}
+
+void IngameView::UpdateChainGauge(int currentCount, ChessColorEnum chainColor) {
+    if (draining) {
+        draining = false;
+        currentVisualFill = chainImageLeft ? chainImageLeft->FillAmount() : 0;
+    }
+    const float target = std::clamp(static_cast<float>(currentCount) / maxChain, 0.0f, 1.0f);
+    currentVisualFill += (target - currentVisualFill) * std::clamp(Time::Delta() * lerpSpeed, 0.0f, 1.0f);
+    ApplyGauge(currentVisualFill, currentCount > 0 ? ColourOf(chainColor) : Color(1, 1, 1, 1));
+}
+
+void IngameView::ResetChainGauge() {
+    draining = true;
+    drainElapsed = 0;
+    drainStart = currentVisualFill;
+    drainColour = chainImageLeft ? chainImageLeft->GetColor() : Color(1, 1, 1, 1);
+}
+
+void IngameView::UpdateDrain() {
+    if (!draining) return;
+    drainElapsed += Time::Delta();
+    if (drainElapsed < drainDuration) {
+        const float p = std::clamp(drainElapsed / drainDuration, 0.0f, 1.0f);
+        const float eased = 3 * p * p - 2 * p * p * p;
+        currentVisualFill = drainStart * (1 - eased);
+        ApplyGauge(currentVisualFill, drainColour);
+        return;
+    }
+    draining = false;
+    currentVisualFill = 0;
+    for (const Ref<Image>& half : {chainImageLeft, chainImageRight}) {
+        if (!half) continue;
+        half->SetFillAmount(0);
+        half->SetColor(Color(1, 1, 1, 1));
+    }
+}
+
+void IngameView::ApplyGauge(float fill, Color colour) {
+    for (const Ref<Image>& half : {chainImageLeft, chainImageRight}) {
+        if (!half) continue;
+        half->SetFillAmount(fill);
+        if (fill > 0) half->SetColor(colour);
+    }
 }
 
 void IngameView::SetKeyPreview(bool on) {
