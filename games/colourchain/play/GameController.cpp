@@ -18,6 +18,7 @@
 #include "engine/views/Popups.h"
 #include "framework/ads/Ads.h"
 #include "games/colourchain/boosters/BoosterViewController.h"
+#include "games/colourchain/fx/LightSwing.h"
 #include "games/colourchain/level/GameConfig.h"
 #include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/level/TrackingData.h"
@@ -52,6 +53,7 @@ void GameController::Describe(Fields& f) {
     f.Optional("chainLineRenderer", chainLineRenderer);
     f.Optional("timer", timer);
     f.Optional("playRoot", playRoot);
+    f.Optional("lights", lights);
     f.Optional("screen", screen);
     f.Optional("popInterval", popInterval);
     f.Optional("popScaleDuration", popScaleDuration);
@@ -65,6 +67,7 @@ void GameController::OnCreate() {
     // The first controller made stays the one while it lives, and the boosters, tutorials and cheats play on it.
     if (instance) return;
     instance = this;
+    AnimateLights(false);
     links = std::make_unique<ControllerLinks>(*this);
     SetBoosterGame(links.get());
     SetTutorialGame(links.get());
@@ -210,6 +213,7 @@ void GameController::StartWave() {
 
 void GameController::ResetGame() {
     ++generation;
+    AnimateLights(false);
     chessController->ClearAllChess();
     drawLineController->ClearAll();
     selection.clear();
@@ -252,8 +256,17 @@ void GameController::ResetIdleVoiceTimer() {
     if (gate.IsIngame) StartIdleVoiceTimer();
 }
 
+void GameController::AnimateLights(bool active) {
+    if (!lights) return;
+    const bool was = lights->IsActiveSelf();
+    lights->SetActive(active);
+    if (!active || was) return;
+    for (int i = 0; i < lights->ChildCount(); ++i) SwingLight(lights->Child(i), lightRandom, 1.0f, 2.0f);
+}
+
 void GameController::OnEntryAnimationComplete() {
     gate.IsIngame = true;
+    AnimateLights(true);
     StartIdleVoiceTimer();
     shineTimer = random.Range(shinyIntervalMin, shinyIntervalMax);
     Log::Info("Roulette animation finished. Game Start!");

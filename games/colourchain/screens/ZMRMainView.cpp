@@ -11,6 +11,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "framework/services/analytics/TrackingManager.h"
+#include "games/colourchain/fx/LightSwing.h"
 #include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/play/GameRules.h"
 #include "games/colourchain/screens/GameBroker.h"
@@ -94,12 +95,7 @@ void ZMRMainView::PurchaseCompleted() {
 }
 
 void ZMRMainView::StartLightSequence(Node& light) {
-    const float duration = lightRandom.Range(0.5f, 1.0f);
-    const float angle = lightRandom.Range(15.0f, 40.0f);
-    const float sign = lightRandom.Range(0.0f, 1.0f) > 0.5f ? 1.0f : -1.0f;
-    Tween::Kill(light);
-    light.SetLocalEulerAngles({});
-    Tween::LocalRotate(light, {0, 0, sign * angle}, duration).Ease(Ease::InOutSine).Yoyo();
+    SwingLight(light, lightRandom, 0.5f, 1.0f);
 }
 
 void ZMRMainView::OnHomeBtnClick() {
