@@ -6,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/time/Time.h"
+#include "engine/motion/SkeletonAnimation.h"
 #include "engine/motion/Tween.h"
 #include "engine/motion/tweens/Ease.h"
 #include "engine/render/Camera.h"
@@ -17,6 +18,7 @@
 #include "games/colourchain/level/GameConfig.h"
 #include "games/colourchain/play/GameController.h"
 #include "games/colourchain/sound/SoundManager.h"
+#include "games/colourchain/ui/IntroAnimation.h"
 
 namespace ZMR {
 
@@ -108,7 +110,12 @@ void IngameView::OnClickAddTurnAdButton() {
     SetMoves(game->TurnRemaining(), true);
 }
 
+void IngameView::OnCreate() {
+    IntroAnimationEventCallback::OnMoveUpAnimationComplete.Add(this, &IngameView::OnIntroRisen);
+}
+
 void IngameView::OnDestroy() {
+    IntroAnimationEventCallback::OnMoveUpAnimationComplete.Remove(this);
     for (auto& [name, node] : pool) {
         if (node) Tween::Kill(node);
     }
@@ -510,30 +517,27 @@ void IngameView::OpenCase(float value, std::function<void(float)> onShare) {
 }
 
 void IngameView::PlayIntro(int level, int wave, int waves, std::function<void()> onDone) {
-    if (!introBanner) {
+    const Ref<SkeletonAnimation> clips = introBanner ? introBanner->Get<SkeletonAnimation>() : Ref<SkeletonAnimation>();
+    if (!clips || !clips->HasAnimation("Intro")) {
         if (onDone) onDone();
         return;
     }
-    const Ref<Node> banner = introBanner;
-    Tween::Kill(banner);
-    banner->SetActive(true);
+    introBanner->SetActive(true);
     if (introText) {
         introText->SetText(waves > 1 ? fmt::format("Level {} - Wave {} of {}", level, wave, waves)
                                      : fmt::format("Level {}", level));
     }
-    const Vec3 home = banner->LocalPosition();
-    banner->SetLocalScale(Vec3(0));
-    SoundManager::PlayOneShot("sfx_levelroundstartbanner");
-    Tween::Sequence(banner)
-        .Then(Tween::Scale(banner, 1.0f, 0.25f).Ease(Ease::OutBack))
-        .Then(Tween::Delay(banner, 0.4f, [] { SoundManager::PlayOneShot("sfx_bannergouptop"); }))
-        .Then(Tween::LocalMove(banner, home + Vec3(0, 260, 0), 0.25f).Ease(Ease::InQuad))
-        .OnComplete(banner, [banner, home, onDone] {
-            banner->SetActive(false);
-            banner->SetLocalPosition(home);
-            banner->SetLocalScale(Vec3(1));
-            if (onDone) onDone();
-        });
+    // The overlay dims the board and the keys wait unseen; the clip's events lift them and, once the banner has gone
+    // up, roll the board in.
+    if (const Ref<StartOverlayBridge> overlay = introBanner->Get<StartOverlayBridge>()) overlay->PlayOverlayInit();
+    if (const Ref<StartKeyBridge> keys = introBanner->Get<StartKeyBridge>()) keys->PlayKeyInit();
+    introDone = std::move(onDone);
+    clips->SetAnimation(0, "Intro", false);
+}
+
+void IngameView::OnIntroRisen() {
+    if (introBanner) introBanner->SetActive(false);
+    if (const std::function<void()> done = std::exchange(introDone, nullptr)) done();
 }
 
 void IngameView::ShowCaseValues(const std::vector<Ref<Node>>& cases, const std::vector<int>& values) {
@@ -562,10 +566,8 @@ void IngameView::HideCaseValues() {
 
 void IngameView::ResetTransient() {
     HideCaseValues();
-    if (introBanner) {
-        Tween::Kill(introBanner);
-        introBanner->SetActive(false);
-    }
+    if (introBanner) introBanner->SetActive(false);
+    introDone = nullptr;
     SetChain(0, ChessColorEnum::NONE);
     SetKeys(0);
     SetKeyPreview(false);

@@ -76,6 +76,7 @@ public:
     Ref<Node> GetGoalTransform(ChessType type, const SpriteId& sprite, ChessColorEnum color) const;
 
 private:
+    void OnCreate() override;
     void OnDestroy() override;
     // Each briefcase on the board shows its money, following its piece.
     void OnLateUpdate() override;
@@ -100,6 +101,9 @@ private:
     Ref<Node> caseNode;
     Ref<Label> caseText;
     Ref<Node> introBanner;
+    // What follows the intro: the roll, called by its clip's roulette event.
+    std::function<void()> introDone;
+    void OnIntroRisen();
     Ref<Node> addMovesBtn;
     Template<> caseValueTemplate;
     Template<> moneyBurstTemplate;
