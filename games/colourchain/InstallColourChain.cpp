@@ -3,7 +3,6 @@
 #include "app/shell/loading/FadeLoadingController.h"
 #include "games/colourchain/screens/GameBroker.h"
 #include "games/colourchain/screens/LoadingPopup_ZMR.h"
-#include "games/colourchain/streak/ZMRChallenge.h"
 
 void InstallColourChain() {
     // The popup keeps its own time and hides itself; what follows its hide runs then.
@@ -12,6 +11,4 @@ void InstallColourChain() {
                                                                             true, duration, std::move(onComplete));
                                                                     }});
     ZMR::GameBroker::ListenToDealPurchases();
-    static ZMR::ZMRChallenge challenge;
-    ZMR::SetChallengeHooks(&challenge);
 }

@@ -124,6 +124,13 @@ std::shared_ptr<LevelData> Make(int n, int attempt) {
         money.randomBriefcaseValues = {100, 150, 200, 250, 300, 400, 500, 750};
         wave.levelGoalConfigs = {money};
         if (n > 24) wave.levelGoalConfigs.push_back(Pawns(first, 10));
+        if (n > 26) {
+            // The last money levels go on after their briefcases: a second wave of pawns rolls in.
+            LevelGoalWaveConfig second_wave = wave;
+            second_wave.levelGoalConfigs = {Pawns(second, 12)};
+            level->levelGoalWaveConfigs = {wave, second_wave};
+            return level;
+        }
     } else {
         // Waves: two or three, each of its own kind.
         LevelGoalWaveConfig second_wave = wave;

@@ -17,6 +17,7 @@
 #include "games/colourchain/fx/FxRules.h"
 #include "games/colourchain/level/GameConfig.h"
 #include "games/colourchain/play/GameRules.h"
+#include "games/colourchain/screens/GameBroker.h"
 #include "games/colourchain/sound/SoundManager.h"
 
 namespace ZMR {
@@ -352,6 +353,7 @@ void ChessController::PopChess(int id, float seconds) {
     Tween::Scale(node, 0.0f, seconds).Ease(Ease::InBack).OnComplete(node, [node] {
         node->SetActive(false);
         node->SetLocalScale(Vec3(1));
+        GameBroker::NotifyHaptic("Tolm - ball pop");
     });
 }
 

@@ -1,11 +1,16 @@
 #include "games/colourchain/boosters/BoosterViewController.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <fmt/format.h>
 
+#include "app/shell/ads/GameModeAdsController.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "games/colourchain/boosters/BoosterConfig.h"
 #include "games/colourchain/boosters/BoosterShopPopup.h"
 #include "games/colourchain/level/SaveData.h"
@@ -26,6 +31,8 @@ void BoosterUI::Describe(Fields& f) {
     f.Optional("AmountTextGO", AmountTextGO);
     f.Optional("AmountText", AmountText);
     f.Optional("UnlockAtLevelText", UnlockAtLevelText);
+    f.Optional("WatchAdToAdd", WatchAdToAdd);
+    f.Optional("WatchAdBtn", WatchAdBtn);
 }
 
 void BoosterViewController::Describe(Fields& f) {
@@ -57,6 +64,16 @@ void BoosterViewController::UpdateBoosterState(const BoosterUI& entry) {
         Log::Error("Booster config missing for {0}", BoostTypeName(entry.BoostType));
         return;
     }
+    if (entry.WatchAdBtn) {
+        std::string type = BoostTypeName(entry.BoostType);
+        std::ranges::transform(type, type.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const std::string placement =
+            GameModeAdsController::GetAdsPlacementName(GameModeEnum::ZMR) + "_booster_" + type;
+        entry.WatchAdBtn->adsPlacementName = placement;
+        entry.WatchAdBtn->action = placement;
+        entry.WatchAdBtn->onAdsRewarded.Remove(this);
+        entry.WatchAdBtn->onAdsRewarded.Add(this, [boost = entry.BoostType] { BoosterSaveData::Ins()->Add(boost, 5); });
+    }
     const int amount = BoosterSaveData::Ins()->GetAmount(entry.BoostType);
     const bool unlocked = ZMR_UserSaveData::Ins()->Level >= data->UnlockLevel;
     if (entry.Unlocked) entry.Unlocked->SetActive(unlocked);
@@ -66,6 +83,7 @@ void BoosterViewController::UpdateBoosterState(const BoosterUI& entry) {
     if (entry.AmountText) entry.AmountText->SetText(std::to_string(amount));
     if (entry.AmountTextGO) entry.AmountTextGO->SetActive(unlocked && amount > 0);
     if (entry.Add) entry.Add->SetActive(unlocked && amount < 1);
+    if (entry.WatchAdBtn) entry.WatchAdBtn->GetNode().SetActive(entry.WatchAdToAdd && amount < 1);
 }
 
 void BoosterViewController::SetActiveBooster(std::optional<BoostType> type) {

@@ -16,6 +16,10 @@ class Button;
 class Label;
 } // namespace engine
 
+namespace zelto::ads {
+class UIRewardAdsButton;
+} // namespace zelto::ads
+
 namespace ZMR {
 
 struct BoosterUI {
@@ -31,6 +35,9 @@ struct BoosterUI {
     Ref<Node> AmountTextGO;
     Ref<Label> AmountText;
     Ref<Label> UnlockAtLevelText;
+    // At none, a rewarded ad that adds 5.
+    bool WatchAdToAdd = false;
+    Ref<zelto::ads::UIRewardAdsButton> WatchAdBtn;
 };
 
 class BoosterViewController : public Component {

@@ -18,11 +18,13 @@
 #include "engine/views/Popups.h"
 #include "framework/ads/Ads.h"
 #include "games/colourchain/boosters/BoosterViewController.h"
+#include "games/colourchain/fx/LightSwing.h"
 #include "games/colourchain/level/GameConfig.h"
 #include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/level/TrackingData.h"
 #include "games/colourchain/play/ControllerLinks.h"
 #include "games/colourchain/popups/LevelPopups.h"
+#include "games/colourchain/screens/GameBroker.h"
 #include "games/colourchain/screens/SettingPopup_ZMR.h"
 #include "games/colourchain/sound/SoundManager.h"
 #include "games/colourchain/ui/IngameView.h"
@@ -51,6 +53,7 @@ void GameController::Describe(Fields& f) {
     f.Optional("chainLineRenderer", chainLineRenderer);
     f.Optional("timer", timer);
     f.Optional("playRoot", playRoot);
+    f.Optional("lights", lights);
     f.Optional("screen", screen);
     f.Optional("popInterval", popInterval);
     f.Optional("popScaleDuration", popScaleDuration);
@@ -64,6 +67,7 @@ void GameController::OnCreate() {
     // The first controller made stays the one while it lives, and the boosters, tutorials and cheats play on it.
     if (instance) return;
     instance = this;
+    AnimateLights(false);
     links = std::make_unique<ControllerLinks>(*this);
     SetBoosterGame(links.get());
     SetTutorialGame(links.get());
@@ -209,6 +213,7 @@ void GameController::StartWave() {
 
 void GameController::ResetGame() {
     ++generation;
+    AnimateLights(false);
     chessController->ClearAllChess();
     drawLineController->ClearAll();
     selection.clear();
@@ -251,8 +256,17 @@ void GameController::ResetIdleVoiceTimer() {
     if (gate.IsIngame) StartIdleVoiceTimer();
 }
 
+void GameController::AnimateLights(bool active) {
+    if (!lights) return;
+    const bool was = lights->IsActiveSelf();
+    lights->SetActive(active);
+    if (!active || was) return;
+    for (int i = 0; i < lights->ChildCount(); ++i) SwingLight(lights->Child(i), lightRandom, 1.0f, 2.0f);
+}
+
 void GameController::OnEntryAnimationComplete() {
     gate.IsIngame = true;
+    AnimateLights(true);
     StartIdleVoiceTimer();
     shineTimer = random.Range(shinyIntervalMin, shinyIntervalMax);
     Log::Info("Roulette animation finished. Game Start!");
@@ -355,6 +369,11 @@ void GameController::OnUpdate() {
         if (!Hooks().IsHintShowing()) Hooks().StartReplayTimer();
     }
     UpdateChainLine();
+    if (ingameView && gate.isDragging && !selection.empty()) {
+        if (const Piece* first = Pieces().Find(selection.front())) {
+            ingameView->UpdateChainGauge(static_cast<int>(selection.size()), first->color);
+        }
+    }
 }
 
 void GameController::OnFixedUpdate() {
@@ -399,6 +418,7 @@ void GameController::DragObject() {
             selection.push_back(hit->id);
             chessController->Pulse(hit->id, selection.size());
             SoundManager::PlayOneShot("sfx_balltouchsingle");
+            GameBroker::NotifyHaptic("Tolm - chain extended");
             break;
         case ChainStep::BackTrack:
             chessController->StopAndResetChess(selection.back());

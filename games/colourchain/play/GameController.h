@@ -150,6 +150,10 @@ private:
     Ref<Ziriz2::PlayTimeTracking> timer;
     // In the mode's scene: the board and its view show while the level's screen does, or a level is prepared.
     Ref<Node> playRoot;
+    // Decorative lights, shown while a level is played, each swinging on its own.
+    Ref<Node> lights;
+    RandomStream lightRandom{13};
+    void AnimateLights(bool active);
     Ref<Node> screen;
 
     std::shared_ptr<LevelData> data;

@@ -1,5 +1,7 @@
 #include "games/colourchain/screens/GameBroker.h"
 
+#include <utility>
+
 #include "app/shell/DealHooks.h"
 
 namespace ZMR {
@@ -18,7 +20,14 @@ void GameBroker::Notify(const std::vector<std::string>& names) {
     }
 }
 
+void GameBroker::NotifyHaptic(const std::string&) {
+    Notify({"DoVibrate"});
+}
+
 void GameBroker::ListenToDealPurchases() {
+    // Once for the app, however often the mode is installed.
+    static bool listening = false;
+    if (std::exchange(listening, true)) return;
     DealHooks::onPurchaseNews.Add(App, [](const std::string& scope) { Notify({scope}); });
 }
 

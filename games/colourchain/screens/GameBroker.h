@@ -16,6 +16,8 @@ public:
     static void Subscribe(const std::string& scope, Owner owner, std::function<void()> handler);
     static void Unsubscribe(const std::string& scope, const Owner& owner);
     static void Notify(const std::vector<std::string>& scopes);
+    // One haptic pulse asked for ("DoVibrate"); the text only says why.
+    static void NotifyHaptic(const std::string& debug);
     // Takes the deal game's purchase news for the rest of the run.
     static void ListenToDealPurchases();
 

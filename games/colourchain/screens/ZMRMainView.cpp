@@ -7,9 +7,11 @@
 #include "app/shell/player/Currencies.h"
 #include "engine/core/async/Waits.h"
 #include "engine/motion/SkeletonAnimation.h"
+#include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "framework/services/analytics/TrackingManager.h"
+#include "games/colourchain/fx/LightSwing.h"
 #include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/play/GameRules.h"
 #include "games/colourchain/screens/GameBroker.h"
@@ -27,6 +29,7 @@ void ZMRMainView::Describe(Fields& f) {
     BaseView::Describe(f);
     f.Optional("titleAnim", titleAnim);
     f.Optional("cashText", cashText);
+    f.Optional("lights", lights);
     f.Action("OnFreeModeClick", &ZMRMainView::OnFreeModeClick);
     f.Action("OnRewardedModeClick", &ZMRMainView::OnRewardedModeClick);
     f.Action("OnHomeBtnClick", &ZMRMainView::OnHomeBtnClick);
@@ -47,6 +50,9 @@ void ZMRMainView::OnShow() {
     Feature::Streak::StreakGameSession::gameMode = Feature::Streak::StreakTrackingDefine::kZantoMellRik;
     UpdateCash();
     StartRoutine(this, AnimateTitleText());
+    for (const Ref<Node>& light : lights) {
+        if (light) StartLightSequence(*light);
+    }
     if (!std::exchange(isFirstLoad, false)) return;
     if (StreakPayout::Pending() > 0) {
         StreakCompletePopup::Show(StreakPayout::Pending(), true);
@@ -86,6 +92,10 @@ void ZMRMainView::PurchaseCompleted() {
     const bool large = GameUIManager::isPlayMode24_10Mil;
     OnStreakModeBtnClick(large ? 3 : 2);
     zelto::tracking::TrackingManager::SendEvent(large ? "zantorik_iap_10m" : "zantorik_iap_5m");
+}
+
+void ZMRMainView::StartLightSequence(Node& light) {
+    SwingLight(light, lightRandom, 0.5f, 1.0f);
 }
 
 void ZMRMainView::OnHomeBtnClick() {

@@ -2,6 +2,9 @@
 // packs). On its first show in a run of the app it reopens a saved ladder run, or the prize a lost run still owes.
 #pragma once
 
+#include <vector>
+
+#include "engine/core/Random.h"
 #include "engine/motion/Routine.h"
 #include "framework/ui/popups/BaseView.h"
 
@@ -35,9 +38,13 @@ private:
     void ResumeSavedStreak();
     void UpdateCash();
     Routine AnimateTitleText();
+    // An endless swing of a light about its hanging point: a random angle and pace, to a random side first.
+    void StartLightSequence(Node& light);
 
     Ref<SkeletonAnimation> titleAnim;
     Ref<Label> cashText;
+    std::vector<Ref<Node>> lights;
+    RandomStream lightRandom{11};
     bool leaving = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/features/streak/StreakGameTracking.h"
+#include "engine/scene/SceneFields.h"
 #include "engine/views/Popups.h"
 #include "games/colourchain/boosters/BoosterAbility.h"
 #include "games/colourchain/boosters/BoosterConfig.h"
@@ -144,6 +145,25 @@ void ZMRChallenge::StartReplayTimer() {
 
 void ZMRChallenge::StopReplayTimer() {
     if (const Ref<TutorialManagerExt> tutorials = TutorialManagerExt::Ins()) tutorials->StopReplayTimer();
+}
+
+REGISTER_CLASS(ChallengeLink);
+
+namespace {
+ZMRChallenge challenge;
+Ref<ChallengeLink> installedLink;
+} // namespace
+
+void ChallengeLink::OnCreate() {
+    if (installedLink) return;
+    installedLink = this;
+    SetChallengeHooks(&challenge);
+}
+
+void ChallengeLink::OnDestroy() {
+    if (installedLink.Get() != this) return;
+    installedLink = {};
+    SetChallengeHooks(nullptr);
 }
 
 } // namespace ZMR

@@ -1,6 +1,7 @@
 // The colour chain's challenge as the controller sees it: the ladder run, its popups, the booster stock and bars.
 #pragma once
 
+#include "engine/scene/Component.h"
 #include "games/colourchain/play/ChallengeHooks.h"
 
 namespace ZMR {
@@ -36,6 +37,13 @@ public:
     // Play begins or a press ends: a level's tutorial not yet done starts first, then the idle count.
     void StartReplayTimer() override;
     void StopReplayTimer() override;
+};
+
+// Joins the challenge to the controller while the mode's scene lives; a level played alone keeps the defaults.
+class ChallengeLink : public Component {
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
 };
 
 } // namespace ZMR

@@ -21,9 +21,20 @@ void InstructionData::Describe(Fields& f) {
     f.Optional("NewInstructionBoxSize", NewInstructionBoxSize);
     f.Optional("ShowHandDrag", ShowHandDrag);
     f.Optional("ShowHandTouch", ShowHandTouch);
+    f.Optional("TouchTransform", TouchTransform);
+    f.Optional("ShowHandFocus", ShowHandFocus);
+    f.Optional("ShowFocus", ShowFocus);
     f.Optional("HandToFocusTransformName", HandToFocusTransformName);
+    f.Optional("SetTransformLast", SetTransformLast);
     f.Optional("overrideHandPosOffset", overrideHandPosOffset);
     f.Optional("handStartPosOffset", handStartPosOffset);
+    f.Optional("overrideHandRotation", overrideHandRotation);
+    f.Optional("handRotation", handRotation);
+    f.Optional("zoomInAnimation", zoomInAnimation);
+    f.Optional("overridePadding", overridePadding);
+    f.Optional("zoomPadding", zoomPadding);
+    f.Optional("overridePosOffset", overridePosOffset);
+    f.Optional("zoomPosOffset", zoomPosOffset);
 }
 
 void TutorialStepData::Describe(Fields& f) {

@@ -25,11 +25,24 @@ struct InstructionData {
     Vec2 NewInstructionBoxSize;
     // The board's hint: a hand drawing the best chain.
     bool ShowHandDrag = false;
-    // A tapping hand on the node named by HandToFocusTransformName.
+    // With TouchTransform: a tapping hand on the node named by HandToFocusTransformName.
     bool ShowHandTouch = false;
+    bool TouchTransform = false;
+    // The focus frame on that node, with a tapping hand, or alone; a press of its button closes the step.
+    bool ShowHandFocus = false;
+    bool ShowFocus = false;
     std::string HandToFocusTransformName;
+    // The tutorial's layer over every sibling while the step shows.
+    bool SetTransformLast = false;
     bool overrideHandPosOffset = false;
     Vec3 handStartPosOffset;
+    bool overrideHandRotation = false;
+    Vec3 handRotation;
+    bool zoomInAnimation = false;
+    bool overridePadding = false;
+    Vec2 zoomPadding;
+    bool overridePosOffset = false;
+    Vec2 zoomPosOffset;
 };
 
 struct TutorialStepData {

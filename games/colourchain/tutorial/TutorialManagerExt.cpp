@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/async/Waits.h"
 #include "engine/core/time/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/World.h"
 #include "engine/views/Popups.h"
@@ -38,10 +40,29 @@ void TutorialManagerExt::Describe(Fields& f) {
     Component::Describe(f);
     f.Required("instructionContainer", instructionContainer);
     f.Optional("handParent", handParent);
+    f.Optional("focus", focus);
 }
 
 void TutorialManagerExt::OnCreate() {
     if (!instance) instance = this;
+    if (focus) {
+        focus->Hide();
+        focus->OnZoomInCompleted = [this](const Ref<Node>& target) {
+            if (const Ref<Button> button = target ? target->Get<Button>() : Ref<Button>()) FocusButton(button);
+        };
+    }
+}
+
+void TutorialManagerExt::FocusButton(const Ref<Button>& button) {
+    if (currentTargetButton) currentTargetButton->onClick.Remove(this);
+    currentTargetButton = button;
+    if (button) button->onClick.Add(this, [this] { CloseStep("focus_button"); });
+}
+
+void TutorialManagerExt::ShowNPCDialogBox(UITutorialDialog& dialog, float fontSize, const std::string& text) {
+    const bool raycast = currentStep ? currentStep->overlayRaycastTarget : true;
+    const float alpha = currentStep ? currentStep->overlayAlpha : 1;
+    dialog.Show(text, fontSize, false, raycast, alpha);
 }
 
 void TutorialManagerExt::OnDestroy() {
@@ -102,7 +123,7 @@ void TutorialManagerExt::EnterStep() {
     ShowStep(currentStep->Instruction);
     if (currentStep->autoCloseStep) {
         // Kept so that the step's exit cancels it: an old close never reaches the next step.
-        autoClose = Tween::Delay(this, currentStep->closeAfterSeconds, [this] { CloseStep("auto_close"); });
+        autoClose = Tween::Delay(this, currentStep->closeAfterSeconds, [this] { CloseStep("auto_close"); }).Unscaled();
         return;
     }
     if (instructionExt) instructionExt->EnableClick(currentStep->overlayRaycastTarget);
@@ -126,15 +147,29 @@ Ref<Node> TutorialManagerExt::FindFocusTransform(const std::string& path) {
     return found;
 }
 
+void TutorialManagerExt::ShowHandOn(const Ref<Node>& target, const InstructionData& data) {
+    EnsureHand();
+    if (!hand) return;
+    hand->PositionOffset = data.overrideHandPosOffset ? data.handStartPosOffset : Vec3{};
+    hand->GetNode().SetLocalEulerAngles(data.overrideHandRotation ? data.handRotation : Vec3{});
+    hand->ShowTouch(Canvas::MatchPosition(*target, hand->GetNode()));
+}
+
 void TutorialManagerExt::ShowStep(const InstructionData& data) {
+    // Drawn over its siblings, or just under the last one.
+    if (const Node* parent = GetNode().Parent()) {
+        const int last = static_cast<int>(parent->ChildCount()) - 1;
+        GetNode().SetSiblingIndex(data.SetTransformLast ? last : std::max(0, last - 1));
+    }
     if (data.ShowHandDrag) ShowHintLine();
-    if (data.ShowHandTouch) {
+    if (data.ShowHandTouch && data.TouchTransform) {
+        if (const Ref<Node> target = FindFocusTransform(data.HandToFocusTransformName)) ShowHandOn(target, data);
+    }
+    if ((data.ShowHandFocus || data.ShowFocus) && focus && currentStep) {
         if (const Ref<Node> target = FindFocusTransform(data.HandToFocusTransformName)) {
-            EnsureHand();
-            if (hand) {
-                hand->PositionOffset = data.overrideHandPosOffset ? data.handStartPosOffset : Vec3{};
-                hand->ShowTouch(target->Position());
-            }
+            focus->SetFocusProperties(*currentStep);
+            focus->FocusToPosition(target);
+            if (data.ShowHandFocus) ShowHandOn(target, data);
         }
     }
     if (!instructionExt) return;
@@ -148,7 +183,7 @@ void TutorialManagerExt::ShowStep(const InstructionData& data) {
         }
         instructionExt->SetEnableContainer(true);
         const Ref<Node> box = instructionExt->Container();
-        box->SetPosition(target->Position());
+        box->SetPosition(Canvas::MatchPosition(*target, *box));
         box->SetLocalPosition(box->LocalPosition() + data.InstructionBoxOffset);
         instructionExt->Show(data.Dialogue, data.FontSize, true, raycast, alpha, data.OverrideInstructionBoxSize,
                              data.NewInstructionBoxSize);
@@ -191,10 +226,12 @@ void TutorialManagerExt::ExitStep(bool destroyBox) {
             });
         }
     }
+    if (focus) focus->Hide();
     if (hand) {
         hand->GetNode().Destroy();
         hand = {};
     }
+    FocusButton({});
 }
 
 void TutorialManagerExt::EndTutorial() {
@@ -220,8 +257,9 @@ void TutorialManagerExt::StopReplayTimer() {
 
 bool TutorialManagerExt::CanContinueReplayTimer() const {
     const ITutorialGame* game = installedGame;
-    return game && !game->IsDoingChessAnimation() && !game->IsUsingBooster() && !game->IsColumnSpinning() &&
-           !game->IsUpdatingBoard() && !Popups::AnyVisible();
+    // A tutorial's own hand and box are on show: the hint waits for them to go.
+    return game && !isTutorialPlaying && !game->IsDoingChessAnimation() && !game->IsUsingBooster() &&
+           !game->IsColumnSpinning() && !game->IsUpdatingBoard() && !Popups::AnyVisible();
 }
 
 bool TutorialManagerExt::CanStartReplayTimer() const {
@@ -265,7 +303,11 @@ void TutorialManagerExt::ShowHintLine() {
     std::vector<Vec3> points;
     for (const Piece* piece : path) {
         ids.push_back(piece->id);
-        points.push_back(game->PieceWorldPosition(piece->id));
+        // The board is in the world; the hand is on the tutorial's canvas, where the piece is seen.
+        const Vec3 world = game->PieceWorldPosition(piece->id);
+        const Ref<Camera> camera = Camera::Main();
+        const Node& canvasNode = handParent ? *handParent : GetNode();
+        points.push_back(camera ? Canvas::ScreenToWorld(canvasNode, Vec2(camera->WorldToScreen(world))) : world);
     }
     game->StartTutorialLine(ids);
     EnsureHand();

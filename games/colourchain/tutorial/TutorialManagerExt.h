@@ -11,6 +11,7 @@
 #include "engine/motion/Routine.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/controls/Button.h"
 #include "games/colourchain/board/Board.h"
 #include "games/colourchain/play/GameRules.h"
 #include "games/colourchain/tutorial/TutorialConfig.h"
@@ -19,6 +20,8 @@ namespace ZMR {
 
 class UITutorialInstructionExt;
 class UITutorialHandExt;
+class UITutorialFocusExt;
+class UITutorialDialog;
 
 // What the tutorials read of the level and ask of its board; the game controller installs it.
 class ITutorialGame {
@@ -53,6 +56,10 @@ public:
 
     void StartTutorial(const TutorialLevelData* tutorial);
     void CloseStep(const std::string& callFrom);
+    // The button whose press closes the current step.
+    void FocusButton(const Ref<Button>& button);
+    // A dialog over the screen with that text, left-aligned, with the current step's overlay.
+    void ShowNPCDialogBox(UITutorialDialog& dialog, float fontSize, const std::string& text);
 
     bool IsTutorialPlaying() const { return isTutorialPlaying; }
     bool IsHintActive() const { return isHintActive; }
@@ -61,6 +68,8 @@ public:
     int CurrentStepIndex() const { return currentStepIndex; }
     const Ref<UITutorialInstructionExt>& Box() const { return instructionExt; }
     const Ref<UITutorialHandExt>& Hand() const { return hand; }
+    const Ref<UITutorialFocusExt>& Focus() const { return focus; }
+    const Ref<Button>& CurrentTargetButton() const { return currentTargetButton; }
 
     void StartReplayTimer();
     void StopReplayTimer();
@@ -87,10 +96,13 @@ private:
     void EndTutorial();
     Routine Replay();
     void EnsureHand();
+    void ShowHandOn(const Ref<Node>& target, const InstructionData& data);
     static Ref<Node> FindFocusTransform(const std::string& path);
 
     Ref<Node> instructionContainer;
     Ref<Node> handParent;
+    Ref<UITutorialFocusExt> focus;
+    Ref<Button> currentTargetButton;
 
     const TutorialLevelData* currentTutorial = nullptr;
     const TutorialStepData* currentStep = nullptr;

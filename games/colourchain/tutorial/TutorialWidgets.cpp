@@ -3,49 +3,31 @@
 #include "engine/content/Terms.h"
 #include "engine/core/Log.h"
 #include "engine/core/async/Waits.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
+#include "engine/ui/pointer/HitArea.h"
+#include "games/colourchain/tutorial/TutorialConfig.h"
 
 namespace ZMR {
 
 REGISTER_CLASS(UITutorialInstructionExt);
 REGISTER_CLASS(UITutorialHandExt);
+REGISTER_CLASS(UITutorialDialog);
+REGISTER_CLASS(UITutorialFocusExt);
+REGISTER_CLASS(UITutorialArrow);
 
-void UITutorialInstructionExt::Describe(Fields& f) {
+void TutorialTypingText::Describe(Fields& f) {
     Component::Describe(f);
     f.Optional("overlayImage", overlayImage);
-    f.Required("container", container);
     f.Required("instructionText", instructionText);
     f.Optional("characterShowSpeed", characterShowSpeed);
-    f.Action("OnInstructionClicked", &UITutorialInstructionExt::OnInstructionClicked);
+    f.Action("OnInstructionClicked", &TutorialTypingText::OnInstructionClicked);
 }
 
-void UITutorialInstructionExt::Show(const std::string& text, float textFontSize, bool centred,
-                                    bool overlayRaycastTarget, float overlayImageAlpha, bool resizeBox,
-                                    Vec2 newBoxSize) {
-    GetNode().SetActive(true);
-    SetEnableContainer(true);
-    container->SetLocalScale(1);
-    if (resizeBox) container->SetSize(newBoxSize);
-    if (overlayImage) {
-        overlayImage->SetColor(overlayImage->GetColor().WithAlpha(overlayImageAlpha / 255));
-        overlayImage->raycastTarget = overlayRaycastTarget;
-    }
-    DisplayInstruction(text, textFontSize, centred);
-}
-
-void UITutorialInstructionExt::ShowEmpty(bool overlayRaycastTarget) {
-    GetNode().SetActive(true);
-    SetEnableContainer(false);
-    if (overlayImage) {
-        overlayImage->SetColor(overlayImage->GetColor().WithAlpha(0));
-        overlayImage->raycastTarget = overlayRaycastTarget;
-    }
-    writing = false;
-}
-
-void UITutorialInstructionExt::DisplayInstruction(const std::string& content, float fontSize, bool centred) {
+void TutorialTypingText::DisplayInstruction(const std::string& content, float fontSize, bool centred) {
     writing = true;
     instruction = content.starts_with("TXT_") ? Terms::Get(content) : content;
     StopRoutines(this);
@@ -59,7 +41,7 @@ void UITutorialInstructionExt::DisplayInstruction(const std::string& content, fl
     }
 }
 
-Routine UITutorialInstructionExt::Type() {
+Routine TutorialTypingText::Type() {
     // The whole text is laid out from the start; the rest stays unseen until typed.
     const int count = static_cast<int>(instructionText->Text().size());
     for (int i = 0; i < count; ++i) {
@@ -69,10 +51,66 @@ Routine UITutorialInstructionExt::Type() {
     writing = false;
 }
 
-void UITutorialInstructionExt::DisplayImmediately() {
+void TutorialTypingText::DisplayImmediately() {
     StopRoutines(this);
     instructionText->SetVisibleCharacters(-1);
     writing = false;
+}
+
+void TutorialTypingText::OnInstructionClicked() {
+    if (writing) {
+        DisplayImmediately();
+        return;
+    }
+    if (ClickHeard()) OnClicked(ClickCause());
+}
+
+void TutorialTypingText::SetCatchesTouches(bool value) {
+    // A step that lets the board play takes no touch anywhere, its box included.
+    if (const Ref<HitArea> area = GetNode().Get<HitArea>()) area->raycastTarget = value;
+    if (overlayImage) overlayImage->raycastTarget = value;
+}
+
+void UITutorialInstructionExt::Describe(Fields& f) {
+    TutorialTypingText::Describe(f);
+    f.Required("container", container);
+    f.Optional("originalContainerSize", originalContainerSize);
+}
+
+void UITutorialInstructionExt::Show(const std::string& text, float textFontSize, bool centred,
+                                    bool overlayRaycastTarget, float overlayImageAlpha, bool resizeBox,
+                                    Vec2 newBoxSize) {
+    if (overlayImage) {
+        overlayImage->SetColor(overlayImage->GetColor().WithAlpha(0));
+        Tween::Fade(overlayImage, overlayImageAlpha / 255, 0.5f);
+    }
+    SetCatchesTouches(overlayRaycastTarget);
+    if (resizeBox) {
+        container->SetSize(newBoxSize);
+    } else if (originalContainerSize != Vec2{}) {
+        container->SetSize(originalContainerSize);
+    }
+    container->SetLocalScale(0);
+    Tween::Scale(container, 1, 0.3f).Ease(Ease::OutBack);
+    GetNode().SetActive(true);
+    SetEnableContainer(true);
+    EnableClick(overlayRaycastTarget);
+    DisplayInstruction(text, textFontSize, centred);
+}
+
+void UITutorialInstructionExt::ShowEmpty(bool overlayRaycastTarget) {
+    SetCatchesTouches(overlayRaycastTarget);
+    instructionText->SetText("");
+    writing = false;
+    GetNode().SetActive(true);
+    SetEnableContainer(false);
+    EnableClick(overlayRaycastTarget);
+}
+
+void UITutorialInstructionExt::HideAfter(float seconds, std::function<void()> onHide) {
+    Tween::Delay(this, seconds, [onHide = std::move(onHide)] {
+        if (onHide) onHide();
+    }).Unscaled();
 }
 
 void UITutorialInstructionExt::SetEnableContainer(bool value) {
@@ -83,12 +121,155 @@ void UITutorialInstructionExt::EnableClick(bool enabled) {
     clickEnabled = enabled;
 }
 
-void UITutorialInstructionExt::OnInstructionClicked() {
-    if (writing) {
-        DisplayImmediately();
+void UITutorialDialog::Show(const std::string& text, float textFontSize, bool centred, bool overlayRaycastTarget,
+                            float overlayImageAlpha) {
+    SetCatchesTouches(overlayRaycastTarget);
+    if (overlayImage) Tween::Fade(overlayImage, overlayImageAlpha / 255, 0.3f);
+    SetEnable(true);
+    DisplayInstruction(text, textFontSize, centred);
+}
+
+void UITutorialDialog::SetEnable(bool value) {
+    GetNode().SetActive(value);
+}
+
+void UITutorialFocusExt::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("zoomIn", zoomIn);
+    f.Optional("zoomDuration", zoomDuration);
+    f.Optional("padding", padding);
+    f.Optional("shades", shades);
+}
+
+void UITutorialFocusExt::SetFocusProperties(const TutorialStepData& step) {
+    const InstructionData& data = step.Instruction;
+    UseOverridedPadding = data.overridePadding;
+    OverridedPadding = data.zoomPadding;
+    UsePositionOffset = data.overridePosOffset;
+    PositionOffset = {data.zoomPosOffset.x, data.zoomPosOffset.y, 0};
+    zoomIn = data.zoomInAnimation;
+}
+
+Vec2 UITutorialFocusExt::FinalSize(const Node& target) const {
+    const Ref<Canvas> canvas = Canvas::RootOf(GetNode());
+    const float scale = canvas ? canvas->ScaleFactor() : 1;
+    const Vec2 onScreen = Canvas::ScreenRect(target).Size() / scale;
+    return onScreen + (UseOverridedPadding ? OverridedPadding : padding);
+}
+
+void UITutorialFocusExt::FocusToPosition(const Ref<Node>& target) {
+    if (!target) return;
+    zoom.Kill();
+    GetNode().SetActive(true);
+    GetNode().SetPivot(target->Pivot());
+    GetNode().SetPosition(Canvas::MatchPosition(*target, GetNode()) + (UsePositionOffset ? PositionOffset : Vec3{}));
+    const Vec2 final = FinalSize(*target);
+    if (!zoomIn) {
+        GetNode().SetSize(final);
+        if (OnZoomInCompleted) OnZoomInCompleted(target);
         return;
     }
-    if (clickEnabled) OnClicked("instruction clicked");
+    const Ref<Node> root = Canvas::RootOf(GetNode()) ? Ref<Node>(&Canvas::RootOf(GetNode())->GetNode()) : Ref<Node>();
+    const Vec2 from = root ? root->Size() : final;
+    GetNode().SetSize(from);
+    zoom = Tween::Vector(this, Vec3(from, 0), Vec3(final, 0), zoomDuration,
+                         [this](Vec3 size) { GetNode().SetSize({size.x, size.y}); })
+               .Ease(Ease::InQuad)
+               .OnComplete(this, [this, target] {
+                   if (OnZoomInCompleted) OnZoomInCompleted(target);
+               });
+}
+
+void UITutorialFocusExt::Hide() {
+    zoom.Kill();
+    GetNode().SetActive(false);
+}
+
+void UITutorialFocusExt::OnLateUpdate() {
+    // Top, bottom, left and right of the frame, each reaching far past the screen.
+    if (shades.size() < 4) return;
+    constexpr float far = 20000;
+    const Rect rect = GetNode().LocalRect();
+    const Vec2 size = rect.Size();
+    const Vec2 centre = rect.Centre();
+    const struct {
+        Vec2 pivot;
+        Vec3 at;
+        Vec2 size;
+    } panes[4] = {
+        {{0.5f, 0}, {centre.x, rect.max.y, 0}, {far, far}},
+        {{0.5f, 1}, {centre.x, rect.min.y, 0}, {far, far}},
+        {{1, 0.5f}, {rect.min.x, centre.y, 0}, {far, size.y}},
+        {{0, 0.5f}, {rect.max.x, centre.y, 0}, {far, size.y}},
+    };
+    for (size_t i = 0; i < 4; ++i) {
+        if (!shades[i]) continue;
+        shades[i]->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        shades[i]->SetPivot(panes[i].pivot);
+        shades[i]->SetSize(panes[i].size);
+        shades[i]->SetLocalPosition(panes[i].at);
+    }
+}
+
+float ArrowAngle(Vec2 imageLocal, ArrowDirection direction) {
+    const float towards = imageLocal == Vec2{} ? 0 : glm::degrees(std::atan2(imageLocal.y, imageLocal.x));
+    switch (direction) {
+        case ArrowDirection::Right:
+            return towards - 90;
+        case ArrowDirection::Up:
+            return towards + 180;
+        case ArrowDirection::Down:
+            return towards;
+        case ArrowDirection::Left:
+            return towards + 90;
+    }
+    return towards;
+}
+
+void UITutorialArrow::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("arrowImage", arrowImage);
+    f.Optional("ArrowPosOffset", ArrowPosOffset);
+    f.Optional("ArrowDirection", direction);
+}
+
+void UITutorialArrow::ShowArrowToRectTarget(const Node& target) {
+    if (!arrowImage) return;
+    GetNode().SetActive(true);
+    GetNode().SetLocalScale(1);
+    GetNode().SetLocalEulerAngles({});
+    GetNode().SetPosition(Canvas::MatchPosition(target, GetNode()));
+    const Vec3 at = arrowImage->LocalPosition() + Vec3(ArrowPosOffset, 0);
+    arrowImage->SetLocalPosition(at);
+    LoopMovingY(at);
+    arrowImage->SetLocalEulerAngles({0, 0, ArrowAngle({at.x, at.y}, direction)});
+}
+
+void UITutorialArrow::ShowArrowToWorldTarget(Vec3 world) {
+    if (!arrowImage) return;
+    GetNode().SetActive(true);
+    GetNode().SetLocalScale(1);
+    GetNode().SetLocalEulerAngles({});
+    const Ref<Camera> camera = Camera::Main();
+    if (camera) {
+        Vec3 at = Canvas::ScreenToWorld(GetNode(), Vec2(camera->WorldToScreen(world)));
+        GetNode().SetPosition(at);
+        Vec3 local = GetNode().LocalPosition();
+        local.z = 0;
+        GetNode().SetLocalPosition(local);
+    }
+    const Vec3 at = arrowImage->LocalPosition() + Vec3(ArrowPosOffset, 0);
+    arrowImage->SetLocalPosition(at);
+    LoopMovingY(at);
+}
+
+void UITutorialArrow::LoopMovingY(Vec3 originPos) {
+    bob.Kill();
+    bob = Tween::Sequence(this)
+              .Then(Tween::LocalMoveY(arrowImage, originPos.y - 5, 0.5f))
+              .Then(Tween::LocalMoveY(arrowImage, originPos.y + 5, 0.5f))
+              .Then(Tween::LocalMoveY(arrowImage, originPos.y, 0.5f))
+              .Loops(Tween::Forever, LoopKind::Yoyo);
 }
 
 void UITutorialHandExt::Describe(Fields& f) {

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/Random.h"
+#include "engine/core/time/Time.h"
+#include "engine/motion/SkeletonAnimation.h"
 #include "engine/motion/Tween.h"
 #include "engine/motion/tweens/Ease.h"
 #include "engine/render/Camera.h"
@@ -16,6 +18,7 @@
 #include "games/colourchain/level/GameConfig.h"
 #include "games/colourchain/play/GameController.h"
 #include "games/colourchain/sound/SoundManager.h"
+#include "games/colourchain/ui/IntroAnimation.h"
 
 namespace ZMR {
 
@@ -87,6 +90,11 @@ void IngameView::Describe(Fields& f) {
     f.Optional("caseValueTemplate", caseValueTemplate);
     f.Optional("moneyBurstTemplate", moneyBurstTemplate);
     f.Optional("introText", introText);
+    f.Optional("chainImageLeft", chainImageLeft);
+    f.Optional("chainImageRight", chainImageRight);
+    f.Optional("maxChain", maxChain);
+    f.Optional("drainDuration", drainDuration);
+    f.Optional("lerpSpeed", lerpSpeed);
     f.Action("OnClickAddTurnAdButton", &IngameView::OnClickAddTurnAdButton);
     f.Action("OnSettingBtnClick", &IngameView::OnSettingBtnClick);
 }
@@ -102,13 +110,19 @@ void IngameView::OnClickAddTurnAdButton() {
     SetMoves(game->TurnRemaining(), true);
 }
 
+void IngameView::OnCreate() {
+    IntroAnimationEventCallback::OnMoveUpAnimationComplete.Add(this, &IngameView::OnIntroRisen);
+}
+
 void IngameView::OnDestroy() {
+    IntroAnimationEventCallback::OnMoveUpAnimationComplete.Remove(this);
     for (auto& [name, node] : pool) {
         if (node) Tween::Kill(node);
     }
 }
 
 void IngameView::OnLateUpdate() {
+    UpdateDrain();
     GameController* game = GameController::Ins();
     const Ref<Camera> camera = Camera::Main();
     if (!game || !camera || !caseValueTemplate || !tokenRoot) return;
@@ -237,10 +251,56 @@ void IngameView::SetWave(int current, int total) {
 }
 
 void IngameView::SetChain(int count, ChessColorEnum color) {
+    // A dropped or cancelled chain empties the gauge.
+    if (count == 0) ResetChainGauge();
     if (!chainText) return;
     chainText->GetNode().SetActive(count > 1);
     chainText->SetText(fmt::format("x{}", count));
     chainText->SetColor(ColourOf(color));
+}
+
+void IngameView::UpdateChainGauge(int currentCount, ChessColorEnum chainColor) {
+    if (draining) {
+        draining = false;
+        currentVisualFill = chainImageLeft ? chainImageLeft->FillAmount() : 0;
+    }
+    const float target = std::clamp(static_cast<float>(currentCount) / maxChain, 0.0f, 1.0f);
+    currentVisualFill += (target - currentVisualFill) * std::clamp(Time::Delta() * lerpSpeed, 0.0f, 1.0f);
+    ApplyGauge(currentVisualFill, currentCount > 0 ? ColourOf(chainColor) : Color(1, 1, 1, 1));
+}
+
+void IngameView::ResetChainGauge() {
+    draining = true;
+    drainElapsed = 0;
+    drainStart = currentVisualFill;
+    drainColour = chainImageLeft ? chainImageLeft->GetColor() : Color(1, 1, 1, 1);
+}
+
+void IngameView::UpdateDrain() {
+    if (!draining) return;
+    drainElapsed += Time::Delta();
+    if (drainElapsed < drainDuration) {
+        const float p = std::clamp(drainElapsed / drainDuration, 0.0f, 1.0f);
+        const float eased = 3 * p * p - 2 * p * p * p;
+        currentVisualFill = drainStart * (1 - eased);
+        ApplyGauge(currentVisualFill, drainColour);
+        return;
+    }
+    draining = false;
+    currentVisualFill = 0;
+    for (const Ref<Image>& half : {chainImageLeft, chainImageRight}) {
+        if (!half) continue;
+        half->SetFillAmount(0);
+        half->SetColor(Color(1, 1, 1, 1));
+    }
+}
+
+void IngameView::ApplyGauge(float fill, Color colour) {
+    for (const Ref<Image>& half : {chainImageLeft, chainImageRight}) {
+        if (!half) continue;
+        half->SetFillAmount(fill);
+        if (fill > 0) half->SetColor(colour);
+    }
 }
 
 void IngameView::SetKeyPreview(bool on) {
@@ -457,30 +517,27 @@ void IngameView::OpenCase(float value, std::function<void(float)> onShare) {
 }
 
 void IngameView::PlayIntro(int level, int wave, int waves, std::function<void()> onDone) {
-    if (!introBanner) {
+    const Ref<SkeletonAnimation> clips = introBanner ? introBanner->Get<SkeletonAnimation>() : Ref<SkeletonAnimation>();
+    if (!clips || !clips->HasAnimation("Intro")) {
         if (onDone) onDone();
         return;
     }
-    const Ref<Node> banner = introBanner;
-    Tween::Kill(banner);
-    banner->SetActive(true);
+    introBanner->SetActive(true);
     if (introText) {
         introText->SetText(waves > 1 ? fmt::format("Level {} - Wave {} of {}", level, wave, waves)
                                      : fmt::format("Level {}", level));
     }
-    const Vec3 home = banner->LocalPosition();
-    banner->SetLocalScale(Vec3(0));
-    SoundManager::PlayOneShot("sfx_levelroundstartbanner");
-    Tween::Sequence(banner)
-        .Then(Tween::Scale(banner, 1.0f, 0.25f).Ease(Ease::OutBack))
-        .Then(Tween::Delay(banner, 0.4f, [] { SoundManager::PlayOneShot("sfx_bannergouptop"); }))
-        .Then(Tween::LocalMove(banner, home + Vec3(0, 260, 0), 0.25f).Ease(Ease::InQuad))
-        .OnComplete(banner, [banner, home, onDone] {
-            banner->SetActive(false);
-            banner->SetLocalPosition(home);
-            banner->SetLocalScale(Vec3(1));
-            if (onDone) onDone();
-        });
+    // The overlay dims the board and the keys wait unseen; the clip's events lift them and, once the banner has gone
+    // up, roll the board in.
+    if (const Ref<StartOverlayBridge> overlay = introBanner->Get<StartOverlayBridge>()) overlay->PlayOverlayInit();
+    if (const Ref<StartKeyBridge> keys = introBanner->Get<StartKeyBridge>()) keys->PlayKeyInit();
+    introDone = std::move(onDone);
+    clips->SetAnimation(0, "Intro", false);
+}
+
+void IngameView::OnIntroRisen() {
+    if (introBanner) introBanner->SetActive(false);
+    if (const std::function<void()> done = std::exchange(introDone, nullptr)) done();
 }
 
 void IngameView::ShowCaseValues(const std::vector<Ref<Node>>& cases, const std::vector<int>& values) {
@@ -509,10 +566,8 @@ void IngameView::HideCaseValues() {
 
 void IngameView::ResetTransient() {
     HideCaseValues();
-    if (introBanner) {
-        Tween::Kill(introBanner);
-        introBanner->SetActive(false);
-    }
+    if (introBanner) introBanner->SetActive(false);
+    introDone = nullptr;
     SetChain(0, ChessColorEnum::NONE);
     SetKeys(0);
     SetKeyPreview(false);

@@ -36,6 +36,11 @@ public:
     void SetChain(int count, ChessColorEnum color);
     // The chain has reached the key length: the key bar glows.
     void SetKeyPreview(bool on);
+    // Each frame of a drag: both halves of the chain gauge move toward the chain's share of `maxChain`, in its colour.
+    void UpdateChainGauge(int currentCount, ChessColorEnum chainColor);
+    // The gauge empties over `drainDuration`; a new drag frame takes it up from what it shows.
+    void ResetChainGauge();
+    float GaugeFill() const { return currentVisualFill; }
     // Two keys fly from the chain's end to the key bar.
     void FlyKeys(const Ref<Node>& from);
     // A goal token jumps from a board point and flies to its goal's slot; its landing counts the slot down.
@@ -71,6 +76,7 @@ public:
     Ref<Node> GetGoalTransform(ChessType type, const SpriteId& sprite, ChessColorEnum color) const;
 
 private:
+    void OnCreate() override;
     void OnDestroy() override;
     // Each briefcase on the board shows its money, following its piece.
     void OnLateUpdate() override;
@@ -95,12 +101,27 @@ private:
     Ref<Node> caseNode;
     Ref<Label> caseText;
     Ref<Node> introBanner;
+    // What follows the intro: the roll, called by its clip's roulette event.
+    std::function<void()> introDone;
+    void OnIntroRisen();
     Ref<Node> addMovesBtn;
     Template<> caseValueTemplate;
     Template<> moneyBurstTemplate;
     std::vector<Ref<Node>> caseValues;
     std::map<int, Ref<Node>> briefcaseValues;
     Ref<Label> introText;
+    Ref<Image> chainImageLeft;
+    Ref<Image> chainImageRight;
+    float maxChain = 10;
+    float drainDuration = 0.25f;
+    float lerpSpeed = 12;
+    float currentVisualFill = 0;
+    bool draining = false;
+    float drainElapsed = 0;
+    float drainStart = 0;
+    Color drainColour{1, 1, 1, 1};
+    void ApplyGauge(float fill, Color colour);
+    void UpdateDrain();
 
     struct Slot {
         Ref<Node> node;

@@ -1,4 +1,5 @@
 #include "engine/text/Label.h"
+#include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "games/colourchain/boosters/BoosterAbility.h"
 #include "games/colourchain/boosters/BoosterConfig.h"
 #include "games/colourchain/boosters/BoosterPurchaseHandler.h"
@@ -165,6 +166,7 @@ TEST(BoosterStock, ANewPlayerGetsTheDefaultsAndARunTheLaddersStock) {
     stock.SetBoostersAmountPerMode(9);
     EXPECT_EQ(stock.GetAmount(BoostType::BOMB), 3);
     EXPECT_EQ(changes, 2);
+    stock.OnBoosterChanged.Remove(&stock);
 
     const BoosterConfig& config = *BoosterConfig::Ins();
     EXPECT_FALSE(config.CheckIfBoosterIsUnlocked(BoostType::BOMB, 2));
@@ -204,6 +206,30 @@ TEST(BoosterBar, EachButtonIsNamedAfterItsBoosterAndShowsItsStockAndLock) {
     BoosterSaveData::Ins()->boosters[BoostType::BOMB] = 1;
     BoosterSaveData::Ins()->Use(BoostType::BOMB);
     EXPECT_TRUE(bomb->FindDescendant("Add")->IsActiveSelf()) << "at none the + offers more";
+    EXPECT_FALSE(bomb->FindDescendant("WatchAd")->IsActiveSelf()) << "the ladder's bar has no ad";
+}
+
+TEST(BoosterBar, TheInGameBarsAdAtNoneAddsFiveUnderItsOwnPlacement) {
+    const Ref<Node> bar = Build("{size: [700, 150], use: games/colourchain/boosters/bar, with: {watchAd: true}}");
+    ZMR_UserSaveData::Ins()->Level = 8;
+    BoosterSaveData::Ins()->boosters[BoostType::COLOR_BLAST] = 1;
+    BoosterSaveData::Ins()->Use(BoostType::COLOR_BLAST);
+    RunFrames(1);
+    const Ref<Node> blast = bar->FindChild("Booster - Colour Blast")->FindDescendant("WatchAd");
+    const Ref<Node> rocket = bar->FindChild("Booster - Rocket")->FindDescendant("WatchAd");
+    EXPECT_TRUE(blast->IsActiveSelf());
+    EXPECT_FALSE(rocket->IsActiveSelf()) << "in stock, no ad";
+    const Ref<zelto::ads::UIRewardAdsButton> ad = blast->Get<zelto::ads::UIRewardAdsButton>();
+    EXPECT_TRUE(ad->adsPlacementName.ends_with("_booster_color_blast")) << ad->adsPlacementName;
+    EXPECT_TRUE(rocket->Get<zelto::ads::UIRewardAdsButton>()->adsPlacementName.ends_with("_booster_rocket"));
+    ad->onAdsRewarded();
+    EXPECT_EQ(BoosterSaveData::Ins()->GetAmount(BoostType::COLOR_BLAST), 5);
+    EXPECT_FALSE(blast->IsActiveSelf());
+    // Every refresh rebinds the reward: one ad still adds five, not five for each refresh.
+    BoosterSaveData::Ins()->boosters[BoostType::COLOR_BLAST] = 1;
+    BoosterSaveData::Ins()->Use(BoostType::COLOR_BLAST);
+    ad->onAdsRewarded();
+    EXPECT_EQ(BoosterSaveData::Ins()->GetAmount(BoostType::COLOR_BLAST), 5);
 }
 
 } // namespace

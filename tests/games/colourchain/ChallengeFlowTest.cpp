@@ -11,6 +11,9 @@
 #include "engine/views/Navigation.h"
 #include "engine/views/Popups.h"
 #include "engine/views/View.h"
+#include "framework/core/playerdata/LocalData.h"
+#include "framework/services/analytics/TrackingConfig.h"
+#include "framework/services/analytics/TrackingManager.h"
 #include "games/colourchain/InstallColourChain.h"
 #include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/play/ChallengeHooks.h"
@@ -25,15 +28,43 @@
 #include "games/colourchain/streak/StreakSavePopup.h"
 #include "tests/support/Harness.h"
 
+namespace zelto::tracking {
+
+// Keeps every event that reaches the hub.
+class ChainRecordingVendor : public TrackingVendor {
+public:
+    void OnEvent(const TrackingEvent& trackingEvent) override { events.push_back(trackingEvent); }
+    static inline std::vector<TrackingEvent> events;
+};
+
+REGISTER_CLASS(ChainRecordingVendor);
+
+} // namespace zelto::tracking
+
 namespace ZMR {
 namespace {
 
 class ChallengeFlow : public testing::Test {
 protected:
-    void SetUp() override { Start(); }
+    void SetUp() override {
+        // A new player: no record or popup of an earlier test in this process is left.
+        Popups::HideAll(Pace::Instant);
+        RunFrames(1);
+        zelto::LocalData::DeleteAll();
+        Start();
+    }
 
 public:
+    // A fresh app start: what lives for one start only begins again, so that each test stands alone.
     static void Start() {
+        StreakGameSession::SelectedMode = -1;
+        StreakGameSession::CurrentStreak = 0;
+        StreakGameSession::ClaimedCount = 0;
+        StreakGameSession::LastCheckpointStep = -1;
+        StreakGameSession::LastCheckpointMoney = 0;
+        ZMRMainView::isFirstLoad = true;
+        GameUIManager::isNoAds = false;
+        GameUIManager::isPlayMode24_10Mil = false;
         InstallColourChain();
         // The shell names the mode that shared events resolve by.
         Navigation::currentMode = [] { return std::string("ZMR"); };
@@ -149,11 +180,22 @@ TEST_F(ChallengeFlow, OnlyALadderPackStartsARunAndTheLargerOneMode3) {
         DealHooks::onPurchaseNews("PurchaseCompleted");
         RunSeconds(1);
     };
+    zelto::tracking::VendorConfig vendor;
+    vendor.className = "ChainRecordingVendor";
+    zelto::tracking::TrackingConfig::Ins().vendors = {vendor};
+    zelto::tracking::TrackingManager::Init();
+    const auto sent = [](std::string_view name) {
+        return std::ranges::count(zelto::tracking::ChainRecordingVendor::events, name,
+                                  &zelto::tracking::TrackingEvent::name);
+    };
     purchase(true, true);
     EXPECT_FALSE(StreakPopup::Ins()) << "the no-ads offer starts nothing";
     EXPECT_EQ(StreakGameSession::SelectedMode, -1);
+    EXPECT_EQ(sent("zantorik_iap_10m") + sent("zantorik_iap_5m"), 0);
     purchase(false, true);
     EXPECT_EQ(StreakGameSession::SelectedMode, 3);
+    EXPECT_EQ(sent("zantorik_iap_10m"), 1) << "the larger pack's own event";
+    EXPECT_EQ(sent("zantorik_iap_5m"), 0);
     ASSERT_TRUE(StreakPopup::Ins());
     EXPECT_EQ(StreakPopup::Ins()->TierViews().size(), 15u);
 }
@@ -205,6 +247,7 @@ TEST_F(ChallengeFlow, HomeInALevelAsksFirstAndGivesUpOnlyWhenTold) {
 }
 
 TEST(ChallengeRestart, AQuitRunReopensInResumeModeOnce) {
+    zelto::LocalData::DeleteAll();
     EarlierRun([] {
         ChallengeFlow::Start();
         World::Find<ZMRMainView>()->OnFreeModeClick();

@@ -88,15 +88,13 @@ TutorialList:
     manager->StartTutorial(TutorialConfig::Ins()->GetTutorialLevelData(9));
     EXPECT_EQ(manager->CurrentStepIndex(), 0) << "a second start is refused";
 
-    // Step 3 is reached early: step 2's own close, due later, must not close it.
+    // Step 3 is reached early by a tap: step 2's own close, due later, must not close it.
     RunFrames(1);
     box->OnInstructionClicked();
     EXPECT_EQ(manager->CurrentStepIndex(), 1);
     RunSeconds(0.5f);
     box->OnInstructionClicked();
-    EXPECT_EQ(manager->CurrentStepIndex(), 1) << "a step that closes by itself takes no tap";
-    manager->CloseStep("focus_button");
-    EXPECT_EQ(manager->CurrentStepIndex(), 2);
+    EXPECT_EQ(manager->CurrentStepIndex(), 2) << "a finished text's tap closes the step";
     RunFrames(1);
     box->OnInstructionClicked();
     EXPECT_EQ(manager->CurrentStepIndex(), 2) << "a tap while typing only completes the text";
@@ -153,6 +151,94 @@ TEST_F(Tutorials, APopupOrABoosterHoldsTheCountWhichStartsAgainFromNothing) {
     game.dragging = true;
     RunSeconds(4);
     EXPECT_FALSE(manager->IsHintActive());
+}
+
+TEST(TutorialFocus, ItShrinksFromTheCanvasOntoItsTargetAndItsPadding) {
+    const Ref<Node> canvas = Build(R"(
+Canvas: {}
+children:
+  - {name: Target, size: [200, 100], at: [100, -300], HitArea: {}, Button: {}}
+  - {name: Plain, size: [80, 80], at: [-200, 0]}
+  - {name: Focus, use: games/colourchain/tutorial/focus}
+)");
+    RunFrames(1);
+    const Ref<UITutorialFocusExt> focus = canvas->FindChild("Focus")->Get<UITutorialFocusExt>();
+    std::vector<std::string> reached;
+    focus->OnZoomInCompleted = [&](const Ref<Node>& target) { reached.push_back(target->Name()); };
+    const Ref<Node> target = canvas->FindChild("Target");
+    focus->zoomIn = true;
+    focus->FocusToPosition(target);
+    EXPECT_EQ(focus->GetNode().Size(), canvas->Size()) << "the zoom starts from the whole canvas";
+    RunSeconds(0.45f);
+    EXPECT_TRUE(reached.empty());
+    RunSeconds(0.1f);
+    EXPECT_NEAR(focus->GetNode().Size().x, 220, 0.01f) << "the target and the default padding";
+    EXPECT_NEAR(focus->GetNode().Size().y, 120, 0.01f);
+    EXPECT_EQ(reached, std::vector<std::string>{"Target"});
+    EXPECT_NEAR(focus->GetNode().Position().x, target->Position().x, 0.01f);
+
+    // Without the zoom it snaps, with the step's own padding.
+    TutorialStepData step;
+    step.Instruction.overridePadding = true;
+    step.Instruction.zoomPadding = {10, 40};
+    focus->SetFocusProperties(step);
+    focus->FocusToPosition(canvas->FindChild("Plain"));
+    EXPECT_NEAR(focus->GetNode().Size().x, 90, 0.01f);
+    EXPECT_NEAR(focus->GetNode().Size().y, 120, 0.01f);
+    EXPECT_EQ(reached.back(), "Plain");
+}
+
+TEST_F(Tutorials, AFocusedButtonsPressClosesTheStepAndAPlainTargetsDoesNot) {
+    AddContent("test/TutorialConfig.asset.yaml", R"(
+class: ZMR.TutorialConfig
+InstructionExt: games/colourchain/tutorial/instruction
+HandPrefab: games/colourchain/tutorial/hand
+TutorialList:
+  - {id: 3, LevelNum: 4, TutorialStepDatas: [
+      {StepNum: 1, overlayRaycastTarget: false, Instruction: {ShowHandFocus: true, HandToFocusTransformName: "Guide -> Press"}},
+      {StepNum: 2, Instruction: {ShowFocus: true, HandToFocusTransformName: "Guide -> Plain"}}]}
+)");
+    TutorialConfig::Reload();
+    const Ref<Node> root = Build(R"(
+name: Guide
+Canvas: {}
+ZMR.TutorialManagerExt: {instructionContainer: '@', handParent: '@', focus: '@Focus'}
+children:
+  - {name: Press, size: [150, 150], HitArea: {}, Button: {}}
+  - {name: Plain, size: [150, 150]}
+  - {name: Focus, use: games/colourchain/tutorial/focus}
+)");
+    const Ref<TutorialManagerExt> tutorials = root->Get<TutorialManagerExt>();
+    tutorials->StartTutorial(TutorialConfig::Ins()->GetTutorialLevelData(4));
+    RunFrames(2);
+    ASSERT_TRUE(tutorials->Focus());
+    EXPECT_TRUE(tutorials->Focus()->GetNode().IsActiveSelf());
+    EXPECT_TRUE(tutorials->Hand()) << "a tapping hand with the frame";
+    ASSERT_TRUE(tutorials->CurrentTargetButton());
+    tutorials->Box()->OnInstructionClicked();
+    EXPECT_EQ(tutorials->CurrentStepIndex(), 0) << "the box takes no tap while the board plays";
+    root->FindChild("Press")->Get<Button>()->onClick();
+    EXPECT_EQ(tutorials->CurrentStepIndex(), 1);
+    RunFrames(2);
+    EXPECT_FALSE(tutorials->CurrentTargetButton()) << "a target without a button closes nothing";
+    EXPECT_FALSE(tutorials->Hand());
+    root->FindChild("Press")->Get<Button>()->onClick();
+    EXPECT_EQ(tutorials->CurrentStepIndex(), 1) << "the old button's press no longer closes a step";
+}
+
+TEST(TutorialArrow, ItTurnsTowardsItsImageByItsDirection) {
+    struct Case {
+        Vec2 image;
+        ArrowDirection direction;
+        float degrees;
+    };
+    for (const Case& c : std::vector<Case>{{{50, 0}, ArrowDirection::Down, 0},
+                                           {{50, 0}, ArrowDirection::Right, -90},
+                                           {{0, 50}, ArrowDirection::Up, 270},
+                                           {{-50, 0}, ArrowDirection::Left, 270},
+                                           {{0, 0}, ArrowDirection::Left, 90}}) {
+        EXPECT_NEAR(ArrowAngle(c.image, c.direction), c.degrees, 0.01f) << c.image.x << "," << c.image.y;
+    }
 }
 
 } // namespace
