@@ -609,6 +609,24 @@ TEST_F(GameFlow, OverlappingBoardPulsesKeepTheFramesSize) {
     EXPECT_FALSE(combo.IsActive());
 }
 
+// An empty booster's "+" breathes while it shows and rests at its own size once hidden again.
+TEST_F(GameFlow, AnEmptyBoostersPlusBreathes) {
+    Enter(PlayMode::Adventure);
+    BoosterManager& boosters = *BoosterManager::Ins();
+    while (BoosterManager::Amounts()[BoosterType::Reroll] > 0) boosters.UseBooster(BoosterType::Reroll);
+    const Ref<Node> plus = World::FindAll<BoosterReroll>().at(0)->GetNode().FindChild("addBtn");
+    ASSERT_TRUE(plus && plus->IsActive());
+    const Vec3 rest = plus->LocalScale();
+    float largest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames(1);
+        largest = std::max(largest, plus->LocalScale().x);
+    }
+    EXPECT_GT(largest, rest.x * 1.05f);
+    boosters.AddBooster(BoosterType::Reroll);
+    EXPECT_FALSE(plus->IsActive());
+}
+
 // A new run's ladder is laid out lowest rung first, each higher rung one row above the last, and then walked over:
 // the ripple leaves every row idle, and only after the whole intro does the first rung turn current.
 TEST_F(GameFlow, ANewRunsLadderRisesFromItsLowestRungAndThenMarksTheFirst) {
