@@ -31,6 +31,8 @@ public:
     bool IsTimePausing() const { return pauseTimeSemaphore > 0; }
     float TimeRemain() const { return clock.timeRemain; }
     float DisplayTimeRemain() const { return clock.DisplayTimeRemain(); }
+    bool IsTimeFreezing() const { return isTimeFreezing; }
+    void SetTimeFreezing(bool value) { isTimeFreezing = value; }
     bool IsTimeRunning() const { return !isTimeFreezing && pauseTimeSemaphore <= 0 && !isCheatPauseTime; }
     // The first stage of level 1 has no timer.
     bool HasTimer() const { return level > 1; }
