@@ -1,0 +1,92 @@
+#include "games/screwpuzzle/boosters/HighlightableUI.h"
+
+#include "engine/scene/SceneFields.h"
+
+namespace HZ {
+
+REGISTER_CLASS(HighlightCanvas);
+
+void HighlightCanvas::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Required("cover", cover);
+}
+
+void HighlightCanvas::OnCreate() {
+    instance = this;
+    cover->SetActive(false);
+}
+
+void HighlightCanvas::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+void HighlightCanvas::Set(bool value, const Ref<Node>& element) {
+    if (!instance) return;
+    instance->isOn = value;
+    instance->cover->SetActive(value);
+    if (value && element) element->SetParent(instance->GetNode(), Keep::WorldPose);
+}
+
+void HighlightableUI::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("alwaysHighlight", alwaysHighlight);
+}
+
+void HighlightableUI::Record(Node& node) {
+    defaultLayers.try_emplace(&node, node.Layer());
+    for (int i = 0; i < node.ChildCount(); ++i) Record(node.Child(i));
+}
+
+void HighlightableUI::EnsureCached() {
+    if (isCached) return;
+    isCached = true;
+    Node& node = GetNode();
+    parent = node.Parent();
+    childIdx = parent ? node.SiblingIndex() : -1;
+    defaultLayer = node.Layer();
+    Record(node);
+}
+
+bool HighlightableUI::IsAtHome() const {
+    return GetNode().Parent() == parent.Get();
+}
+
+bool HighlightableUI::IsHighlight() const {
+    return GetNode().Layer() == kHighlightLayer;
+}
+
+namespace {
+template <class F>
+void EachBelow(Node& node, const F& f) {
+    f(node);
+    for (int i = 0; i < node.ChildCount(); ++i) EachBelow(node.Child(i), f);
+}
+} // namespace
+
+void HighlightableUI::ApplyHighlightLocal(bool value) {
+    EnsureCached();
+    if (value == isHighlighted) return;
+    isHighlighted = value;
+    Node& node = GetNode();
+    if (value) {
+        EachBelow(node, [this](Node& each) {
+            defaultLayers.try_emplace(&each, each.Layer());
+            each.SetLayer(kHighlightLayer);
+        });
+        return;
+    }
+    EachBelow(node, [this](Node& each) {
+        const auto found = defaultLayers.find(&each);
+        each.SetLayer(found != defaultLayers.end() ? found->second : defaultLayer);
+    });
+    if (!parent) return;
+    node.SetParent(parent, Keep::WorldPose);
+    if (childIdx >= 0 && childIdx < parent->ChildCount()) node.SetSiblingIndex(childIdx);
+}
+
+void HighlightableUI::SetHighlight(bool value) {
+    ApplyHighlightLocal(value);
+    HighlightCanvas::Set(value, value ? Ref<Node>(&GetNode()) : Ref<Node>());
+}
+
+} // namespace HZ
