@@ -7,7 +7,13 @@
 namespace HZ::AdsController {
 namespace {
 
+bool showAds = true;
+
 void Show(const char* context, const char* placement, std::function<void()> onDone) {
+    if (!showAds) {
+        if (onDone) onDone();
+        return;
+    }
     zelto::ads::Ads::ShowInterstitial(context,
                                       {App,
                                        [onDone = std::move(onDone)](bool) {
@@ -17,6 +23,14 @@ void Show(const char* context, const char* placement, std::function<void()> onDo
 }
 
 } // namespace
+
+void ToggleShowAds() {
+    showAds = !showAds;
+}
+
+bool IsShowAds() {
+    return showAds;
+}
 
 void ShowWinInterstitial(PlayModeRequirement requirement, int midStep, std::function<void()> onDone) {
     static std::vector<int> freeSteps;

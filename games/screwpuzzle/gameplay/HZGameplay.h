@@ -57,6 +57,12 @@ public:
         if (pauseTimeSemaphore > 0) --pauseTimeSemaphore;
     }
     void CheatWin();
+    // The testers' tools: the timer's own pause, the time left, the level again or another level.
+    void ToggleTime() { isCheatPauseTime = !isCheatPauseTime; }
+    bool IsCheatPauseTime() const { return isCheatPauseTime; }
+    void SetTimeRemain(float seconds) { clock.timeRemain = seconds; }
+    void Restart();
+    void PlayLevel(int newLevel);
 
     // The stage starts: the canvas view calls this when its level intro ends.
     void StartStage();
