@@ -61,6 +61,7 @@ void BoosterBtn::BuildPulse() {
 }
 
 void BoosterBtn::OnEnable() {
+    HighlightableUI::OnEnable();
     const Ref<HZManager> manager = HZManager::Ins();
     if (!inPopup) {
         BoosterManager::Ins().Init(this, boosterType);
@@ -77,6 +78,7 @@ void BoosterBtn::OnEnable() {
 }
 
 void BoosterBtn::OnDisable() {
+    HighlightableUI::OnDisable();
     consumeBtn->onClick.Remove(this);
     rewardAdsBtn->onAdsRewarded.Remove(this);
 }

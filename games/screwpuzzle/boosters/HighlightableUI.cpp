@@ -1,10 +1,12 @@
 #include "games/screwpuzzle/boosters/HighlightableUI.h"
 
 #include "engine/scene/SceneFields.h"
+#include "engine/ui/layout/LayoutController.h"
 
 namespace HZ {
 
 REGISTER_CLASS(HighlightCanvas);
+REGISTER_CLASS(HighlightableUI);
 
 void HighlightCanvas::Describe(Fields& f) {
     Component::Describe(f);
@@ -25,6 +27,17 @@ void HighlightCanvas::Set(bool value, const Ref<Node>& element) {
     instance->isOn = value;
     instance->cover->SetActive(value);
     if (value && element) element->SetParent(instance->GetNode(), Keep::WorldPose);
+    for (const Ref<HighlightableUI>& follower : std::vector(instance->followers)) {
+        if (!follower) continue;
+        follower->ApplyHighlightLocal(value);
+        if (value) follower->GetNode().SetParent(instance->GetNode(), Keep::WorldPose);
+    }
+}
+
+void HighlightCanvas::Follow(HighlightableUI* element, bool on) {
+    if (!instance) return;
+    std::erase_if(instance->followers, [element](const Ref<HighlightableUI>& f) { return !f || f.Get() == element; });
+    if (on) instance->followers.push_back(element);
 }
 
 void HighlightableUI::Describe(Fields& f) {
@@ -45,6 +58,22 @@ void HighlightableUI::EnsureCached() {
     childIdx = parent ? node.SiblingIndex() : -1;
     defaultLayer = node.Layer();
     Record(node);
+}
+
+void HighlightableUI::OnEnable() {
+    EnsureCached();
+    if (!alwaysHighlight) return;
+    HighlightCanvas::Follow(this, true);
+    if (HighlightCanvas::IsOn() && IsAtHome()) {
+        ApplyHighlightLocal(true);
+        GetNode().SetParent(HighlightCanvas::Ins()->GetNode(), Keep::WorldPose);
+    }
+}
+
+void HighlightableUI::OnDisable() {
+    if (!alwaysHighlight) return;
+    HighlightCanvas::Follow(this, false);
+    ApplyHighlightLocal(false);
 }
 
 bool HighlightableUI::IsAtHome() const {
@@ -68,7 +97,10 @@ void HighlightableUI::ApplyHighlightLocal(bool value) {
     if (value == isHighlighted) return;
     isHighlighted = value;
     Node& node = GetNode();
+    // Its home row keeps its places while it is away.
+    const Ref<LayoutController> row = parent ? parent->Get<LayoutController>() : Ref<LayoutController>();
     if (value) {
+        if (row) row->SetEnabled(false);
         EachBelow(node, [this](Node& each) {
             defaultLayers.try_emplace(&each, each.Layer());
             each.SetLayer(kHighlightLayer);
@@ -82,6 +114,7 @@ void HighlightableUI::ApplyHighlightLocal(bool value) {
     if (!parent) return;
     node.SetParent(parent, Keep::WorldPose);
     if (childIdx >= 0 && childIdx < parent->ChildCount()) node.SetSiblingIndex(childIdx);
+    if (row) row->SetEnabled(true);
 }
 
 void HighlightableUI::SetHighlight(bool value) {

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <unordered_map>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
 namespace HZ {
+
+class HighlightableUI;
 
 // The layer above the dim: the highlight canvas over its cover, with the dim that shows while something is lifted.
 class HighlightCanvas : public Component {
@@ -16,6 +19,8 @@ public:
     static bool IsOn() { return instance && instance->isOn; }
     // On lifts the element (when given) above the cover; off puts the cover away.
     static void Set(bool value, const Ref<Node>& element);
+    // What always rises with the dim, such as the hint of what to pick.
+    static void Follow(HighlightableUI* element, bool on);
 
 private:
     void OnCreate() override;
@@ -24,6 +29,7 @@ private:
     static inline Ref<HighlightCanvas> instance;
     Ref<Node> cover;
     bool isOn = false;
+    std::vector<Ref<HighlightableUI>> followers;
 };
 
 class HighlightableUI : public Component {
@@ -38,9 +44,12 @@ public:
 
     static constexpr int kHighlightLayer = 20;
 
+    void ApplyHighlightLocal(bool value);
+
 protected:
     void EnsureCached();
-    void ApplyHighlightLocal(bool value);
+    void OnEnable() override;
+    void OnDisable() override;
 
     bool alwaysHighlight = false;
 
