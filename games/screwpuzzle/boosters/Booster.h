@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -13,6 +14,17 @@ namespace HZ {
 
 class BoosterBtn;
 class HZGameplay;
+
+enum class BoosterUsingRequirement { NONE = 0, TARGET = 1 };
+
+// A booster described as a named action with what it needs to act on. No booster is built this way.
+struct BoosterStrategy {
+    virtual ~BoosterStrategy() = default;
+    virtual void Execute(Vec2 pos) = 0;
+
+    std::string boosterName;
+    BoosterUsingRequirement requirement = BoosterUsingRequirement::NONE;
+};
 
 class Booster {
 public:

@@ -16,6 +16,7 @@
 namespace HZ {
 
 REGISTER_CLASS(TutorialController);
+REGISTER_CLASS(TutorialHandlerExt);
 REGISTER_CLASS(ScrewTapTutorialHandler);
 
 using zelto::TutorialManager;
@@ -116,22 +117,25 @@ void TutorialController::OnEnd(const zelto::TutorialDetail& tutorial) {
     TrackingController::SendTutorialComplete(tutorial.id);
 }
 
-void ScrewTapTutorialHandler::Describe(Fields& f) {
+void TutorialHandlerExt::Describe(Fields& f) {
     TutorialHandler::Describe(f);
     f.Optional("handOffset", handOffset);
+}
+
+void ScrewTapTutorialHandler::Describe(Fields& f) {
+    TutorialHandlerExt::Describe(f);
     f.Action("TapScrewEnter", &ScrewTapTutorialHandler::TapScrewEnter);
     f.Action("TapScrewExit", &ScrewTapTutorialHandler::TapScrewExit);
     f.Action("TapHoleEnter", &ScrewTapTutorialHandler::TapHoleEnter);
     f.Action("TapHoleExit", &ScrewTapTutorialHandler::TapHoleExit);
 }
 
-void ScrewTapTutorialHandler::FocusToPosition(Vec2 screen, Vec2 size) {
+void TutorialHandlerExt::FocusToPosition(Vec2 screen, Vec2 size) {
     if (const Ref<TutorialManager> manager = TutorialManager::Ins())
         manager->FocusToPosition(screen + handOffset, size);
 }
 
-void ScrewTapTutorialHandler::NextTutorialStep() {
-    waiting = Waiting::None;
+void TutorialHandlerExt::NextTutorialStep() {
     if (const Ref<TutorialManager> manager = TutorialManager::Ins()) manager->CloseStep();
 }
 
@@ -173,7 +177,10 @@ void ScrewTapTutorialHandler::OnUpdate() {
     const HZGameplay* game = Gameplay();
     if (!game || !game->Board()) return;
     const bool lifted = game->Board()->LiftedHole() >= 0;
-    if ((waiting == Waiting::Lift && lifted) || (waiting == Waiting::Seat && !lifted)) NextTutorialStep();
+    if ((waiting == Waiting::Lift && lifted) || (waiting == Waiting::Seat && !lifted)) {
+        waiting = Waiting::None;
+        NextTutorialStep();
+    }
 }
 
 } // namespace HZ

@@ -48,7 +48,18 @@ private:
     bool holding = false;
 };
 
-class ScrewTapTutorialHandler : public zelto::TutorialHandler {
+// A step handler that aims the tutorial's focus at screen points, moved by the layout's hand offset.
+class TutorialHandlerExt : public zelto::TutorialHandler {
+public:
+    void Describe(Fields& f) override;
+    void FocusToPosition(Vec2 screen, Vec2 size = Vec2(100, 100));
+    void NextTutorialStep();
+
+private:
+    Vec2 handOffset{0};
+};
+
+class ScrewTapTutorialHandler : public TutorialHandlerExt {
 public:
     void Describe(Fields& f) override;
 
@@ -56,13 +67,10 @@ public:
     void TapScrewExit();
     void TapHoleEnter();
     void TapHoleExit();
-    void NextTutorialStep();
 
 private:
     void OnUpdate() override;
-    void FocusToPosition(Vec2 screen, Vec2 size);
 
-    Vec2 handOffset{0};
     enum class Waiting { None, Lift, Seat } waiting = Waiting::None;
 };
 
