@@ -1,6 +1,7 @@
 // The boosters and the first-move tutorial on the mode's real scene: every timer hold and button lock a booster takes
 // is let go once, whichever way its effect ends; the ad fallback, the freeze's refusal, the unscrew's lift above the
 // dim, the level's use count, and the tutorial's hold.
+#include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "framework/ui/tutorial/TutorialManager.h"
@@ -253,6 +254,40 @@ TEST_F(BoosterFlow, LeavingTheStageInTheTutorialFreesTheTimerAndInput) {
     EXPECT_FALSE(TutorialController::IsRunning());
     EXPECT_FALSE(Game().IsTimePausing());
     EXPECT_FALSE(HZManager::Ins()->GetInputManager()->IsInteractDisabled());
+}
+
+TEST_F(BoosterFlow, ASeededBotSpendingEveryBoosterNeverLeavesAHoldOrALock) {
+    EnterLevel(5);
+    RandomStream bot(11);
+    constexpr BoosterType kAll[] = {BoosterType::UNDO, BoosterType::UNSCREW, BoosterType::FREEZE, BoosterType::HAMMER,
+                                    BoosterType::LIGHTNING};
+    for (int round = 0; round < 40; ++round) {
+        if (State() != GameState::PLAYING) {
+            // A cleared or lost stage: the next level, with its own holds.
+            Game().PlayLevel(5 + round % 3);
+            RunUntil([] { return State() == GameState::PLAYING; });
+        }
+        const BoosterType type = kAll[bot.Index(5)];
+        SetStock(type, 1);
+        if (bot.Range(0, 4) == 0) MakeMove();
+        Boosters().OnClicked(type);
+        if (type == BoosterType::UNSCREW && HZManager::Ins()->GetInputManager()->Mode() == InputMode::DESTROY_SCREW) {
+            StageBoard& board = *Game().Board();
+            for (int hole = 0; hole < board.HoleCount(); ++hole) {
+                if (!board.HasScrew(hole)) continue;
+                HZManager::Ins()->GetInputManager()->HandleTouch(board.HolePosition(hole));
+                break;
+            }
+        }
+        // Now and then the stage ends under the effect.
+        if (bot.Range(0, 5) == 0 && State() == GameState::PLAYING) {
+            Game().LossTemp();
+            EXPECT_FALSE(Boosters().IsLocked());
+            Game().Continue();
+        }
+        RunSeconds(type == BoosterType::FREEZE ? 11 : 2);
+        if (State() == GameState::PLAYING && !HighlightCanvas::IsOn()) ExpectFree();
+    }
 }
 
 } // namespace
