@@ -15,7 +15,13 @@ constexpr const char* lossInterContext = "level_restart";
 constexpr const char* settingHomeInterAdsPlacementName = "ordo_vantle_inter_home";
 constexpr const char* settingHomeInterContext = "level_setting_home";
 
+bool showAds = true;
+
 void Show(const char* context, const char* placement, std::function<void()> onDone) {
+    if (!showAds) {
+        if (onDone) onDone();
+        return;
+    }
     zelto::ads::Ads::ShowInterstitial(context,
                                       {App,
                                        [onDone = std::move(onDone)](bool) {
@@ -25,6 +31,14 @@ void Show(const char* context, const char* placement, std::function<void()> onDo
 }
 
 } // namespace
+
+void ToggleShowAds() {
+    showAds = !showAds;
+}
+
+bool IsShowAds() {
+    return showAds;
+}
 
 void ShowWinInterstitial(PlayModeRequirement requirement, int midStep, std::function<void()> onDone) {
     static std::vector<int> freeSteps;

@@ -8,6 +8,9 @@
 
 namespace HZ::AdsController {
 
+// The testers' switch: off, the mode shows no interstitial.
+void ToggleShowAds();
+bool IsShowAds();
 void ShowWinInterstitial(PlayModeRequirement requirement, int midStep, std::function<void()> onDone);
 void ShowLossInterstitial(PlayModeRequirement requirement, std::function<void()> onDone);
 void ShowHomeInterstitial(PlayModeRequirement requirement, std::function<void()> onDone);

@@ -1,13 +1,34 @@
-// The host's voice: the lines that greet a play mode, explain the ladder and cheer a rung. The stage flow and the
-// views tell it what happened; the lines come with the mode's audio.
+// The host's voice: a line for each moment of a run, on three channels of which only one speaks at a time, and idle
+// lines when the player hesitates in play or in front of the ladder popup. It hears nothing before the mode's load
+// is complete.
 #pragma once
+
+#include <string>
+#include <string_view>
+
+#include "games/screwpuzzle/rules/Types.h"
 
 namespace HZ::MC {
 
-inline void OnLoadGameplayFromMenu(int /*playModeId*/) {}
-inline void OnPlayStage() {}
-inline void OnNextStage() {}
-inline void OnTimeAlmostUp() {}
-inline void OnLossWithContinueAllowed() {}
+inline constexpr std::string_view kVoiceDatabase = "HZ_Voice";
+
+enum class Channel { General, HZ, Streak };
+
+void OnLoadGame();
+void OnGameLoadComplete();
+void OnExitGame();
+void OnLoadGameplayFromMenu(int playModeId);
+void OnPlayStage();
+void OnNextStage();
+void OnTimeAlmostUp();
+void OnLossWithContinueAllowed();
+void OnBoosterTurnOnComplete(BoosterType type);
+// The gameplay's load of a play mode: the ladder's events are heard from here to the next menu-ready.
+void OnGameplayLoadGame();
+
+// The last line asked for, and its channel; what a test or the driver can read.
+const std::string& LastLine();
+Channel LastChannel();
+bool IsGameLoadComplete();
 
 } // namespace HZ::MC

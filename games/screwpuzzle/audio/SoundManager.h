@@ -1,20 +1,31 @@
-// The mode's music and sounds, by name. It names what would play and stays silent: the sound bank comes with the
-// mode's audio.
+// The mode's music and sounds: one music track whose loudness follows the screen, the effects by name, and the
+// reward-paid sound. The host's voice is MC.
 #pragma once
 
 #include <string_view>
 
 namespace HZ::SoundManager {
 
-inline void OnSplashViewShow() {}
-inline void OnGameLoadComplete() {}
-inline void OnExitGame() {}
-inline void PlayMenuMusic() {}
-inline void StopMenuMusic() {}
-inline void PlayGameplayMusic() {}
-inline void StopGameplayMusic() {}
-inline void PlaySound(std::string_view /*name*/) {}
-inline void RepeatSound(std::string_view /*name*/) {}
-inline void StopSound(std::string_view /*name*/) {}
+inline constexpr std::string_view kDatabase = "HZ";
+inline constexpr std::string_view kMusic = "hz-music";
+
+// The mixer's decibels for a linear volume.
+float GetAudioMixerVolume(float volume);
+
+void OnSplashViewShow();
+void OnGameLoadComplete();
+void OnExitGame();
+void PlayMenuMusic();
+void StopMenuMusic();
+void PlayGameplayMusic();
+void StopGameplayMusic();
+// Stores the player's music switch and plays or quiets the music for the screen.
+void SetMusicVolume(bool on);
+void PlaySound(std::string_view name);
+void RepeatSound(std::string_view name);
+void StopSound(std::string_view name);
+void PlayShowRewardAdsFinishVfx();
+// The music track is playing.
+bool IsMusicPlaying();
 
 } // namespace HZ::SoundManager

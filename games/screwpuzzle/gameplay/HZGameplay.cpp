@@ -367,6 +367,17 @@ void HZGameplay::CheatWin() {
     Complete();
 }
 
+void HZGameplay::Restart() {
+    PlayLevel(level);
+}
+
+void HZGameplay::PlayLevel(int newLevel) {
+    StopGame();
+    level = newLevel;
+    OnLevelChangedEvent();
+    LoadLevelLogic();
+}
+
 int HZGameplay::ContinuesInLevel() const {
     return HZSaveData::Ins()->GetAllStageContinuesInLevel(level, stage);
 }

@@ -32,6 +32,8 @@ public:
     bool IsTimePausing() const { return pauseTimeSemaphore > 0; }
     float TimeRemain() const { return clock.timeRemain; }
     float DisplayTimeRemain() const { return clock.DisplayTimeRemain(); }
+    bool IsTimeFreezing() const { return isTimeFreezing; }
+    void SetTimeFreezing(bool value) { isTimeFreezing = value; }
     bool IsTimeRunning() const { return !isTimeFreezing && pauseTimeSemaphore <= 0 && !isCheatPauseTime; }
     // The first stage of level 1 has no timer.
     bool HasTimer() const { return level > 1; }
@@ -56,6 +58,12 @@ public:
         if (pauseTimeSemaphore > 0) --pauseTimeSemaphore;
     }
     void CheatWin();
+    // The testers' tools: the timer's own pause, the time left, the level again or another level.
+    void ToggleTime() { isCheatPauseTime = !isCheatPauseTime; }
+    bool IsCheatPauseTime() const { return isCheatPauseTime; }
+    void SetTimeRemain(float seconds) { clock.timeRemain = seconds; }
+    void Restart();
+    void PlayLevel(int newLevel);
 
     // The stage starts: the canvas view calls this when its level intro ends.
     void StartStage();

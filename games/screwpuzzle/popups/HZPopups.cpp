@@ -23,6 +23,7 @@
 #include "games/screwpuzzle/audio/SoundManager.h"
 #include "games/screwpuzzle/audio/UIEventManager.h"
 #include "games/screwpuzzle/config/Constant.h"
+#include "games/screwpuzzle/effects/CashAnimExploseConfig.h"
 #include "games/screwpuzzle/gameplay/HZGameplay.h"
 #include "games/screwpuzzle/rules/Money.h"
 #include "games/screwpuzzle/screens/HZGameplayUI.h"
@@ -339,6 +340,7 @@ void CongratulationPopup::ClaimReward(int multi) {
                        Constant::GAME_NAME, true);
     }
     CashLeaderboard::SubmitCash();
+    if (const Ref<PrizeCashBurst> burst = GetNode().Get<PrizeCashBurst>()) burst->Play(lastCash);
     // The climb on the cash leaderboard, then the rating when it is due, then the menu.
     onHide = {App, [] {
                   LeaderboardRankUpPopup::Show()->onHide = {App, [] {

@@ -1,19 +1,29 @@
-// The screw puzzle's analytics, as the stage flow, the menu and the ladder report them. The events' fields come with
-// the analytics; until then the reports are taken and dropped.
+// The screw puzzle's analytics: the stage flow, the boosters, the tutorial and the menu report their moments here,
+// and each goes to the app's analytics hub as a named event; the run's events go through the streak tracker.
 #pragma once
 
 #include <string_view>
 
+#include "games/screwpuzzle/rules/Types.h"
+
 namespace HZ::TrackingController {
 
-inline void SendLevelStart(int /*step*/) {}
-inline void SendLevelEnd(bool /*isWin*/, int /*seconds*/, int /*actions*/, int /*step*/) {}
-inline void SendStageStart() {}
-inline void SendStageEnd(bool /*isWin*/, int /*seconds*/, int /*actions*/) {}
-inline void SendMilestoneStart(int /*playModeCount*/) {}
-inline void SendMilestoneEnd(int /*playModeCount*/, int /*boosters*/, int /*seconds*/, int /*actions*/,
-                             int /*continues*/, std::string_view /*cause*/, bool /*isWin*/) {}
-inline void SendMilestoneContinue(std::string_view /*cause*/, int /*playModeCount*/, int /*continues*/) {}
-inline void SendBuyIAPSuccess(std::string_view /*playModeName*/) {}
+// Every event is also written to the console while this is on.
+inline bool debugLogEnabled = false;
+
+void SendLevelStart(int winStreakStep);
+void SendLevelEnd(bool isWin, int playTime, int nActions, int winStreakStep);
+void SendStageStart();
+void SendStageEnd(bool isWin, int playTime, int nActions);
+void SendBoosterUse(BoosterType type);
+void SendBoosterUsedInMilestone(BoosterType type);
+void SendTutorialBegin(int tutorialId);
+void SendTutorialStep(int tutorialId, int stepIdx);
+void SendTutorialComplete(int tutorialId);
+void SendBuyIAPSuccess(std::string_view iapName);
+void SendMilestoneStart(int playModeCount);
+void SendMilestoneContinue(std::string_view loseCause, int playModeCount, int continueQty);
+void SendMilestoneEnd(int playModeCount, int itemQtyUsed, int playTime, int actionNum, int continueQty,
+                      std::string_view loseCause, bool isWin);
 
 } // namespace HZ::TrackingController

@@ -122,7 +122,9 @@ TEST_F(Flow, PickingAScrewToRemoveHoldsTheClockAndATapTakesTheNearestScrewOnOneU
     input.HandleTouch(board.HolePosition(hole) + Vec2(0.1f, 0));
     EXPECT_EQ(board.ScrewIn(hole), -1);
     EXPECT_EQ(input.Mode(), InputMode::LOOSEN_SCREW);
-    EXPECT_EQ(BoosterManager::Ins().QuantityLeft(BoosterType::UNSCREW), unscrews - 1);
+    // The free use goes first; the stock stays.
+    EXPECT_EQ(BoosterManager::Ins().QuantityLeft(BoosterType::UNSCREW), unscrews);
+    EXPECT_EQ(BoosterManager::Ins().GetBooster(BoosterType::UNSCREW)->FreeQty(), 0);
     EXPECT_TRUE(Game().IsTimeRunning());
 }
 

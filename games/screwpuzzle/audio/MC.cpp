@@ -1,0 +1,266 @@
+#include "games/screwpuzzle/audio/MC.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/Sound.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/time/Time.h"
+#include "games/screwpuzzle/audio/UIEventManager.h"
+#include "games/screwpuzzle/config/HZConfig.h"
+#include "games/screwpuzzle/gameplay/HZGameplay.h"
+#include "games/screwpuzzle/gameplay/InputManager.h"
+#include "games/screwpuzzle/rules/VoiceLines.h"
+#include "games/screwpuzzle/shell/HZManager.h"
+#include "games/screwpuzzle/tools/Tool.h"
+
+namespace HZ::MC {
+
+namespace {
+
+struct State {
+    Ref<Sound> channels[3];
+    std::string lastLine;
+    Channel lastChannel = Channel::HZ;
+    float playerIngameIdlingTime = 0;
+    float playerWinStreakPopupIdlingTime = 0;
+    bool isWinStreakPopupShowing = false;
+    int playerIdleSfxIdx = 1;
+    int winStreakWaitCheckpointIdx = 1;
+    bool isGameLoadComplete = false;
+    // The ladder whose events are heard, and the input that reports presses.
+    WinStreak* ladder = nullptr;
+    Ref<InputManager> input;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+// UIEventManager is static and outlives the scene: its handlers belong to the scene's toolbox and go with it.
+Owner Listener() {
+    return Owner(Tool::Ins());
+}
+
+HZGameplay* Gameplay() {
+    const Ref<HZManager> manager = HZManager::Ins();
+    return manager && manager->GameplayManager() ? manager->GameplayManager().Get() : nullptr;
+}
+
+// Each channel cuts the other two, and itself: a new line always cuts the one before.
+void Speak(Channel channel, std::string_view name) {
+    if (name.empty()) return;
+    State& s = S();
+    for (Ref<Sound>& playing : s.channels) {
+        if (playing) playing->Stop();
+        playing = nullptr;
+    }
+    s.lastLine = std::string(name);
+    s.lastChannel = channel;
+    s.channels[static_cast<int>(channel)] = Audio::Play(kVoiceDatabase, name);
+}
+
+void TryIngameIdle() {
+    if (!IdleLinePasses(HZConfig::Ins()->generalConfig->playerIngameIdleTimeToPlaySfx, Random::Effects().Range(0, 100)))
+        return;
+    Speak(Channel::Streak, NextIngameIdleLine(S().playerIdleSfxIdx));
+}
+
+void TryPopupIdle() {
+    State& s = S();
+    if (!s.ladder) return;
+    if (!IdleLinePasses(HZConfig::Ins()->generalConfig->playerWinStreakPopupIdleTimeToPlaySfx,
+                        Random::Effects().Range(0, 100)))
+        return;
+    const Ladder& steps = s.ladder->Steps();
+    const int range = steps.GetCheckpointRangeIdx(steps.CurrentStep());
+    Speak(Channel::Streak,
+          NextWaitLine(s.winStreakWaitCheckpointIdx, range, static_cast<int>(steps.Checkpoints().size())));
+}
+
+void OnPress(bool onButton) {
+    State& s = S();
+    s.playerWinStreakPopupIdlingTime = 0;
+    if (s.playerIngameIdlingTime >= HZConfig::Ins()->generalConfig->playerIngameIdleTimeToPlaySfx) {
+        // A press on a button opens something; the line waits for the player to come back to the board.
+        if (!onButton) TryIngameIdle();
+    }
+    s.playerIngameIdlingTime = 0;
+}
+
+void IdleStep() {
+    State& s = S();
+    if (!s.isGameLoadComplete) return;
+    const Ref<HZManager> manager = HZManager::Ins();
+    if (!manager) return;
+    const float dt = Time::FixedDelta;
+    if (manager->State() == GameState::PLAYING) {
+        const HZGameplay* game = Gameplay();
+        if (game && (game->IsTimeAlmostUp() || game->IsInDeadTime())) {
+            s.playerIngameIdlingTime = 0;
+        } else {
+            s.playerIngameIdlingTime += dt;
+        }
+        return;
+    }
+    if (!s.isWinStreakPopupShowing) return;
+    s.playerWinStreakPopupIdlingTime += dt;
+    if (s.playerWinStreakPopupIdlingTime >= HZConfig::Ins()->generalConfig->playerWinStreakPopupIdleTimeToPlaySfx) {
+        TryPopupIdle();
+        s.playerWinStreakPopupIdlingTime = 0;
+    }
+}
+
+void UnsubscribeLadder() {
+    State& s = S();
+    if (!s.ladder) return;
+    const Owner owner = Listener();
+    for (EventBase* event : std::initializer_list<EventBase*>{
+             &s.ladder->OnPlayWinStreakTutorialEvent, &s.ladder->OnPlayBoosterTutorialEvent,
+             &s.ladder->OnPlayIntroTutorialEvent, &s.ladder->OnPopupShowAnimFinishedEvent, &s.ladder->OnPopupHideEvent})
+        event->Remove(owner);
+    s.ladder = nullptr;
+}
+
+const PlayModeConfig* LadderMode() {
+    const State& s = S();
+    return s.ladder ? HZConfig::Ins()->GetPlayModeConfig(s.ladder->PlayModeId()) : nullptr;
+}
+
+void Unsubscribe() {
+    const Owner owner = Listener();
+    UnsubscribeLadder();
+    for (EventBase* event : std::initializer_list<EventBase*>{
+             &UIEventManager::OnMenuReady, &UIEventManager::OnWinStreakStepStart, &UIEventManager::OnCompletePopupShow,
+             &UIEventManager::OnCongratulationPopupShow, &UIEventManager::OnConfirmStopPlayModePopupShow,
+             &UIEventManager::OnReachWinStreakStep, &UIEventManager::OnSaveStreakPopupShow})
+        event->Remove(owner);
+    State& s = S();
+    if (HZGameplay* game = Gameplay()) game->OnLoadGameEvent.Remove(owner);
+    if (s.input) s.input->OnTouchButtonStatusEvent.Remove(owner);
+    s.input = nullptr;
+}
+
+} // namespace
+
+const std::string& LastLine() {
+    return S().lastLine;
+}
+
+Channel LastChannel() {
+    return S().lastChannel;
+}
+
+bool IsGameLoadComplete() {
+    return S().isGameLoadComplete;
+}
+
+void OnLoadGame() {
+    Speak(Channel::HZ, "load_game");
+}
+
+void OnGameLoadComplete() {
+    const Ref<Tool> tool = Tool::Ins();
+    if (!tool) return;
+    Unsubscribe();
+    State& s = S();
+    const Owner owner = Listener();
+    UIEventManager::OnMenuReady.Add(owner, [] {
+        UnsubscribeLadder();
+        Speak(Channel::Streak, "Open_02");
+    });
+    UIEventManager::OnWinStreakStepStart.Add(owner, [] {
+        const State& state = S();
+        if (!state.ladder) return;
+        Speak(Channel::Streak, StepStartLine(state.ladder->CurrentStep(), state.ladder->Steps().Count()));
+    });
+    UIEventManager::OnReachWinStreakStep.Add(owner, [](int playModeId, int step) {
+        const PlayModeConfig* mode = HZConfig::Ins()->GetPlayModeConfig(playModeId);
+        if (!mode) return;
+        const auto& rungs = mode->winStreakConfig.steps;
+        const int rung = ReachLineRung(step, static_cast<int>(rungs.size()));
+        if (rung < 1) return;
+        Speak(Channel::General, rungs[static_cast<size_t>(rung - 1)].reachSfx);
+    });
+    UIEventManager::OnCompletePopupShow.Add(owner, [] { Speak(Channel::HZ, "complete"); });
+    UIEventManager::OnConfirmStopPlayModePopupShow.Add(owner, [] { Speak(Channel::HZ, "quit"); });
+    UIEventManager::OnSaveStreakPopupShow.Add(owner, [] { Speak(Channel::HZ, "save_streak"); });
+    UIEventManager::OnCongratulationPopupShow.Add(
+        owner, [](bool isBigWin) { Speak(Channel::HZ, isBigWin ? "big_win" : "win"); });
+    if (const Ref<HZManager> manager = HZManager::Ins()) {
+        if (HZGameplay* game = Gameplay()) game->OnLoadGameEvent.Add(owner, [] { OnGameplayLoadGame(); });
+        s.input = manager->GetInputManager();
+        if (s.input) s.input->OnTouchButtonStatusEvent.Add(owner, [](bool onButton) { OnPress(onButton); });
+    }
+    tool->Loop(Time::FixedDelta, [] { IdleStep(); }, [] { return !S().isGameLoadComplete; }, false);
+    s.isGameLoadComplete = true;
+}
+
+void OnExitGame() {
+    Unsubscribe();
+    State& s = S();
+    s.isGameLoadComplete = false;
+    for (Ref<Sound>& playing : s.channels) {
+        if (playing) playing->Stop();
+        playing = nullptr;
+    }
+}
+
+void OnGameplayLoadGame() {
+    State& s = S();
+    if (!s.isGameLoadComplete) return;
+    UnsubscribeLadder();
+    HZGameplay* game = Gameplay();
+    if (!game) return;
+    s.ladder = &game->GetWinStreak();
+    const Owner owner = Listener();
+    s.ladder->OnPlayIntroTutorialEvent.Add(owner, [] { Speak(Channel::Streak, "Open_03"); });
+    s.ladder->OnPlayWinStreakTutorialEvent.Add(owner, [] {
+        if (const PlayModeConfig* mode = LadderMode()) Speak(Channel::Streak, mode->winStreakSfx);
+    });
+    s.ladder->OnPlayBoosterTutorialEvent.Add(owner, [](std::function<void()> onComplete) {
+        Speak(Channel::HZ, "booster_tutorial");
+        const float length = AudioClip::Find(kVoiceDatabase, "booster_tutorial").Seconds();
+        if (onComplete) Tool::Ins()->CooldownBySec(length, std::move(onComplete));
+    });
+    s.ladder->OnPopupShowAnimFinishedEvent.Add(owner, [] {
+        S().isWinStreakPopupShowing = true;
+        S().playerWinStreakPopupIdlingTime = 0;
+    });
+    s.ladder->OnPopupHideEvent.Add(owner, [] {
+        S().isWinStreakPopupShowing = false;
+        S().playerWinStreakPopupIdlingTime = 0;
+    });
+}
+
+void OnLoadGameplayFromMenu(int playModeId) {
+    if (!S().isGameLoadComplete) return;
+    const PlayModeConfig* mode = HZConfig::Ins()->GetPlayModeConfig(playModeId);
+    if (!mode) return;
+    const std::string line = mode->selectedSfx;
+    Tool::Ins()->CooldownByTick(1, [line] { Speak(Channel::General, line); });
+}
+
+void OnPlayStage() {
+    if (!S().isGameLoadComplete) return;
+    S().playerIngameIdlingTime = 0;
+}
+
+void OnNextStage() {
+    if (S().isGameLoadComplete) Speak(Channel::HZ, "next_stage");
+}
+
+void OnTimeAlmostUp() {
+    if (S().isGameLoadComplete) Speak(Channel::HZ, "hurry");
+}
+
+void OnLossWithContinueAllowed() {
+    if (S().isGameLoadComplete) Speak(Channel::HZ, "fail");
+}
+
+void OnBoosterTurnOnComplete(BoosterType type) {
+    if (S().isGameLoadComplete) Speak(Channel::HZ, BoosterLine(type));
+}
+
+} // namespace HZ::MC

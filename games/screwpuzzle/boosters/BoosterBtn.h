@@ -1,0 +1,53 @@
+// A booster's button in the in-game row: the stock, or an ad offer at none; a warning pulse while time runs short;
+// lifted above the dim when its booster asks the player to pick a screw. Inside a popup it only shows the stock.
+#pragma once
+
+#include "engine/motion/Tween.h"
+#include "games/screwpuzzle/boosters/HighlightableUI.h"
+#include "games/screwpuzzle/rules/Types.h"
+
+inline namespace engine {
+class Button;
+class Label;
+} // namespace engine
+
+namespace zelto::ads {
+class UIRewardAdsButton;
+}
+
+namespace HZ {
+
+class BoosterBtn : public HighlightableUI {
+public:
+    void Describe(Fields& f) override;
+
+    BoosterType Type() const { return boosterType; }
+    void SetQuantity(int quantity);
+    void SetWarn(bool value);
+    bool IsWarning() const { return warning; }
+    void SetInteract(bool value);
+    void OnBtnClicked();
+    void OnAdsRewarded();
+    // The ad placement with "@" as the booster's name.
+    std::string GetAdsText() const;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void BuildPulse();
+
+    BoosterType boosterType = BoosterType::UNDO;
+    Ref<Button> consumeBtn;
+    Ref<zelto::ads::UIRewardAdsButton> rewardAdsBtn;
+    Ref<Node> main;
+    Ref<Label> quantityTxt;
+    std::string adsPlacementNameFormat = "hz_rw_booster_@";
+    bool inPopup = false;
+    Tween warnSeq;
+    bool warning = false;
+};
+
+} // namespace HZ

@@ -1,0 +1,109 @@
+#include "games/screwpuzzle/effects/CashAnimExploseConfig.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/time/Time.h"
+#include "engine/motion/Tween.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/scene/SceneFields.h"
+#include "games/screwpuzzle/effects/HZParticleManager.h"
+#include "games/screwpuzzle/rules/CashBurst.h"
+
+namespace HZ {
+
+REGISTER_CLASS(CashAnimExploseConfig);
+REGISTER_CLASS(PrizeCashBurst);
+
+void CashAnimExploseConfig::Describe(Fields& f) {
+    AnimConfig::Describe(f);
+    f.Optional("radius", radius);
+    f.Optional("scale", scale);
+    f.Optional("exploseDuration", exploseDuration);
+    f.Optional("flyDuration", flyDuration);
+    f.Optional("rotation", rotation);
+    f.Optional("exploseEase", exploseEase);
+    f.Optional("unitSprites", unitSprites);
+    f.Optional("isCashFlyInCurve", isCashFlyInCurve);
+    f.Optional("hasParticlePlayCd", hasParticlePlayCd);
+    f.Optional("particlePlayCd", particlePlayCd);
+    f.Optional("particleParent", particleParent);
+    f.Optional("nUnitRange", nUnitRange);
+    f.Optional("cashRange", cashRange);
+}
+
+void CashAnimExploseConfig::OnEnable() {
+    onAnimDone = {this, [this](int landed, float share) { OnEachCashFlyDone(landed, share); }};
+}
+
+void CashAnimExploseConfig::OnDisable() {
+    onAnimDone = {};
+}
+
+void CashAnimExploseConfig::GeneratePoints() {
+    points = BurstPoints(maxUnit, radius, Random::Effects());
+}
+
+void CashAnimExploseConfig::Collect(int64_t amount) {
+    maxUnit =
+        CashUnitCount(static_cast<double>(amount), {nUnitRange.min, nUnitRange.max}, {cashRange.min, cashRange.max});
+    // Cached points fewer than this burst's notes are made again, so that no note runs past them.
+    if (cachePoint && static_cast<int>(points.size()) < maxUnit) GeneratePoints();
+    AnimConfig::Collect(amount);
+    Node& parent = particleParent ? *particleParent : GetNode();
+    for (int i = 0; i < MaxUnit() && i < static_cast<int>(points.size()); ++i) {
+        const Ref<Node> unit = CreateUnit();
+        if (!unit) continue;
+        unit->SetName("Unit (Clone)");
+        unit->SetLayer(5);
+        unit->SetParent(parent, Keep::LocalPose);
+        if (const Ref<Image> image = unit->Get<Image>()) {
+            if (!unitSprites.empty()) {
+                image->SetSprite(unitSprites[Random::Effects().Index(unitSprites.size())]);
+                image->SetNativeSize();
+            }
+            image->raycastTarget = false;
+        }
+        unit->SetLocalPosition(Vec3(0));
+        unit->SetLocalScale(Draw(scale));
+        unit->SetLocalEulerAngles(Vec3(0, 0, Draw(rotation)));
+        // Out from the parent's origin, which is this node unless another parent is given.
+        Tween::LocalMove(unit, points[static_cast<size_t>(i)], Draw(exploseDuration))
+            .Ease(exploseEase)
+            .OnComplete(this, [this, unit] { FlyToTarget(unit, Draw(flyDuration)); });
+    }
+}
+
+void CashAnimExploseConfig::FlyToTarget(const Ref<Node>& unit, float duration) {
+    if (!target) return Land(unit);
+    const Vec3 end = Canvas::MatchPosition(*target, *unit);
+    if (!isCashFlyInCurve) {
+        Tween::Move(unit, end, duration).Ease(Ease::InSine).OnComplete(this, [this, unit] { Land(unit); });
+        return;
+    }
+    const Vec3 from = unit->Position();
+    Vec3 landing = end;
+    landing.x += Random::Effects().Range(-0.5f, 0.5f) * target->Size().x * glm::length(Vec3(target->WorldMatrix()[0]));
+    landing.z = from.z;
+    Tween::Path(unit, {from, CashCurveMiddle(from, end), landing}, duration)
+        .Ease(Ease::InQuad)
+        .OnComplete(this, [this, unit] { Land(unit); });
+}
+
+void CashAnimExploseConfig::OnEachCashFlyDone(int /*landed*/, float /*share*/) {
+    if (!target) return;
+    const float now = Time::Now();
+    if (hasParticlePlayCd && now - lastParticlePlayTime < particlePlayCd) return;
+    lastParticlePlayTime = now;
+    HZParticleManager::PlayCashAnimEndEffect(*target);
+}
+
+void PrizeCashBurst::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Required("burst", burst);
+}
+
+void PrizeCashBurst::Play(int64_t amount) {
+    burst->Collect(amount);
+}
+
+} // namespace HZ
