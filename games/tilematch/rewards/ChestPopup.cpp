@@ -240,10 +240,9 @@ void ChestPopup::OnHide() {
         collecting->SetAllowCollect(true);
         collecting->NotifyAll();
     }
-    if (chestRewardType == ChestRewardType::LEADERBOARD || chestRewardType == ChestRewardType::BONUS) {
-        if (tilematch::shell::UserDataUpdater* updater = tilematch::shell::UpdaterOf(tilematch::kMatch3Shell)) {
-            updater->UpdateUserData(true, 0);
-        }
+    // The coins and boosters fly to the bar as the chest closes, not at the next loading screen.
+    if (tilematch::shell::UserDataUpdater* updater = tilematch::shell::UpdaterOf(tilematch::kMatch3Shell)) {
+        updater->UpdateUserData(true, 0);
     }
 }
 

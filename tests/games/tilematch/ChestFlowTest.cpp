@@ -1,0 +1,82 @@
+// The triple mode's chests: a chest's rewards and the counter that paid for it are on disk together the moment it
+// opens, and the popup lays out what was credited.
+#include "app/shell/player/UserProperty.h"
+#include "engine/scene/World.h"
+#include "engine/text/Label.h"
+#include "engine/views/Popups.h"
+#include "framework/core/playerdata/profile/UserData.h"
+#include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/rewards/ChestPopup.h"
+#include "games/tilematch/shell/MatchSaveData.h"
+#include "tests/support/Harness.h"
+
+namespace Match3 {
+namespace {
+
+int PendingBoosters() {
+    return static_cast<int>(UserProperty::UserHint() + UserProperty::UserThrowOut() + UserProperty::UserFreezy() +
+                            UserProperty::UserShuffle());
+}
+
+TEST(TileMatchChest, AKillRightAfterOpeningKeepsTheChestAndItsRewardsOnce) {
+    EarlierRun([] {
+        Match3SaveData::Ins()->star = 240;
+        Match3SaveData::Ins()->Save();
+        ChestPopup::Open(ChestRewardType::STAR, 0, 0, [] {
+            Match3SaveData::Ins()->star = 0;
+            Match3SaveData::Ins()->Save();
+        });
+        // Killed here, before a frame has run.
+    });
+    const Match3GameConfig& config = *Match3GameConfig::Ins();
+    EXPECT_EQ(Match3SaveData::Ins()->star, 0);
+    EXPECT_EQ(UserProperty::UserCoin(), config.starChestCoin);
+    EXPECT_EQ(PendingBoosters(), config.starChestBossterAmount);
+}
+
+TEST(TileMatchChest, TheRewardsComeOutAndTheButtonAfterThem) {
+    ChestRewards rewards;
+    rewards["Coin"] = 300;
+    rewards["Hint"] = 3;
+    ChestPopup::Show(ChestRewardType::DAILYPUZZLE, rewards, 7);
+    RunSeconds(1);
+    EXPECT_FALSE(World::FindNode("Reward0"));
+    EXPECT_EQ(World::FindNode("Title")->Get<Label>()->Text(), "Daily puzzle chest");
+    RunSeconds(3.5f);
+    ASSERT_TRUE(World::FindNode("Reward1"));
+    EXPECT_EQ(World::FindNode("Reward0")->FindChild("Amount")->Get<Label>()->Text(), "x300");
+    EXPECT_EQ(World::FindNode("Reward1")->FindChild("Amount")->Get<Label>()->Text(), "x3");
+    EXPECT_FALSE(World::FindNode("Reward2"));
+    // Showing credits nothing: the opener did.
+    EXPECT_EQ(UserProperty::UserCoin(), 0);
+}
+
+TEST(TileMatchChest, DrawsByType) {
+    const Match3GameConfig& config = *Match3GameConfig::Ins();
+    const std::tuple<ChestRewardType, int, int, int> cases[] = {
+        // type, coin given, coins in the chest, booster draws
+        {ChestRewardType::STAR, 5, config.starChestCoin, config.starChestBossterAmount},
+        {ChestRewardType::STARDAIlY, 5, config.starChestCoin, config.starChestBossterAmount},
+        {ChestRewardType::LEVEL, 5, config.levelChestCoin, config.levelChestBossterAmount},
+        {ChestRewardType::LEADERBOARD, 70, 70, 0},
+        {ChestRewardType::DAILYPUZZLE, 300, 300, 0},
+        {ChestRewardType::ROOM, 0, 20, 0},
+    };
+    for (const auto& [type, coin, coins, draws] : cases) {
+        const ChestRewards drawn = ChestPopup::Draw(type, coin);
+        EXPECT_EQ(drawn.GetOr("Coin"), coins) << ChestPopup::TypeName(type);
+        int boosters = 0;
+        for (const auto& [name, amount] : drawn) {
+            if (name == "Coin") continue;
+            EXPECT_TRUE(name == "Hint" || name == "ThrowOut" || name == "Freeze" || name == "Shuffle") << name;
+            boosters += amount;
+        }
+        EXPECT_EQ(boosters, draws) << ChestPopup::TypeName(type);
+    }
+    LogCapture log;
+    EXPECT_EQ(ChestPopup::Draw(ChestRewardType::FORTUNE, 9).size(), 0u);
+    EXPECT_EQ(log.Count("Not call fortune chest here!"), 1);
+}
+
+} // namespace
+} // namespace Match3
