@@ -56,6 +56,14 @@ void MatchSaveRecord::Describe(Fields& f) {
     f.Optional("HealthProtect8h", healthProtect[3]);
     f.Optional("healthProtectTime", healthProtectTime);
     f.Optional("coinAdsRewardTime", coinAdsRewardTime);
+    f.Optional("curFortuneStreak", curFortuneStreak);
+    f.Optional("maxFortuneStreak", maxFortuneStreak);
+    f.Optional("customFortuneStreak", customFortuneStreak);
+    f.Optional("LastFortuneProgress", LastFortuneProgress);
+    f.Optional("preFortuneStreak", preFortuneStreak);
+    f.Optional("fortuneRewarded", fortuneRewarded);
+    f.Optional("PiggyValue", PiggyValue);
+    f.Optional("piggyIDBoughts", piggyIDBoughts);
 }
 
 void MatchSaveRecord::OnInit() {

@@ -50,6 +50,17 @@ public:
     zelto::SynchronizableTime healthProtectTime;
     // The end of the day's coin-for-ad budget.
     zelto::SynchronizableTime coinAdsRewardTime;
+    // The fortune path: the climb, its two tops, the bar as last shown, the chests taken this cycle and those whose
+    // first reward was paid.
+    int curFortuneStreak = 0;
+    int maxFortuneStreak = 3;
+    int customFortuneStreak = 6;
+    float LastFortuneProgress = 0;
+    std::vector<int> preFortuneStreak;
+    std::vector<int> fortuneRewarded;
+    // The piggy bank: the coins in it and the levels used this cycle.
+    float PiggyValue = 0;
+    std::vector<int> piggyIDBoughts;
 
     // The server key of the record's timers.
     virtual std::string TimeKey(int id) const = 0;
