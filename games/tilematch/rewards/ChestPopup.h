@@ -8,14 +8,13 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/motion/Routine.h"
 #include "framework/ui/popups/BasePopup.h"
+#include "games/tilematch/rewards/ChestRewardType.h"
 
 inline namespace engine {
 class Label;
 }
 
 namespace Match3 {
-
-enum class ChestRewardType { STAR, LEVEL, ROOM, FORTUNE, DAILYPUZZLE, LEADERBOARD, DAILYLOGIN, STARDAIlY, BONUS };
 
 using ChestRewards = OrderedMap<std::string, int>;
 
