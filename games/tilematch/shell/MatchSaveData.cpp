@@ -64,6 +64,7 @@ void MatchSaveRecord::Describe(Fields& f) {
     f.Optional("fortuneRewarded", fortuneRewarded);
     f.Optional("PiggyValue", PiggyValue);
     f.Optional("piggyIDBoughts", piggyIDBoughts);
+    f.Optional("piggyTime", piggyTime);
 }
 
 void MatchSaveRecord::OnInit() {
@@ -76,6 +77,15 @@ void MatchSaveRecord::OnInit() {
     healthProtectTime = mode.fork == streak::Fork::Triple ? zelto::SynchronizableTime(11) : zelto::SynchronizableTime();
     poolObjectReferenceDPInDex = NewPool(TileCount());
     poolObjectReferenceInDex = NewPool(TileCount());
+    ArmPiggy();
+}
+
+void MatchSaveRecord::ArmPiggy() {
+    // The bank's first level lasts until the end of the next day.
+    if (mode.fork != streak::Fork::Triple || piggyTime.Id() == 16) return;
+    piggyTime = zelto::SynchronizableTime(16);
+    piggyTime.UpdateTimeByDay(TimeKey(16), 1);
+    dirty = true;
 }
 
 void MatchSaveRecord::OnLoad() {
@@ -88,6 +98,7 @@ void MatchSaveRecord::OnLoad() {
     // A pool that is not a permutation of the tiles names tiles that are not there: it is drawn again.
     if (RepairPool(poolObjectReferenceInDex, TileCount())) dirty = true;
     if (RepairPool(poolObjectReferenceDPInDex, TileCount())) dirty = true;
+    ArmPiggy();
 }
 
 void MatchSaveRecord::Written() {

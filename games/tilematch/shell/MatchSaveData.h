@@ -61,6 +61,8 @@ public:
     // The piggy bank: the coins in it and the levels used this cycle.
     float PiggyValue = 0;
     std::vector<int> piggyIDBoughts;
+    // The next daily level change of the bank, timer 16; a record without one gets one that ends tomorrow.
+    zelto::SynchronizableTime piggyTime;
 
     // The server key of the record's timers.
     virtual std::string TimeKey(int id) const = 0;
@@ -76,6 +78,7 @@ protected:
 
 private:
     void Written();
+    void ArmPiggy();
 
     const ShellMode& mode;
 };
