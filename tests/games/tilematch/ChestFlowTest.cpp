@@ -1,11 +1,14 @@
-// The triple mode's chests: a chest's rewards and the counter that paid for it are on disk together the moment it
-// opens, and the popup lays out what was credited.
+// The triple mode's chests and piggy bank: what a chest or a bought safe pays and what paid for it are on disk
+// together the moment it happens, and the chest popup lays out what was credited.
+#include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
+#include "engine/core/time/Calendar.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/views/Popups.h"
 #include "framework/core/playerdata/profile/UserData.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/piggy/PiggyManager.h"
 #include "games/tilematch/rewards/ChestPopup.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "tests/support/Harness.h"
@@ -80,3 +83,36 @@ TEST(TileMatchChest, DrawsByType) {
 
 } // namespace
 } // namespace Match3
+
+namespace Match3::Feature::Piggy {
+namespace {
+
+TEST(TileMatchPiggy, BuyingTheSafePaysItsCoinsAndMovesTheBankOnInOneSave) {
+    EarlierRun([] {
+        Match3SaveData::Ins()->PiggyValue = 350;
+        Match3SaveData::Ins()->Save();
+        // Another game's product is not the bank's.
+        EXPECT_FALSE(PiggyManager::OnPurchase("com.zeltos.tarnowvale.16_10m"));
+        EXPECT_FALSE(PiggyManager::OnPurchase(""));
+        EXPECT_TRUE(PiggyManager::OnPurchase("com.zeltos.tarnowvale.piggy_1"));
+        // Killed here.
+    });
+    EXPECT_EQ(Coin::Value(), 350);
+    EXPECT_EQ(PiggyManager::GetPiggyConfig()->id, 2);
+    EXPECT_FLOAT_EQ(Match3SaveData::Ins()->PiggyValue, 400);
+    EXPECT_EQ(Match3SaveData::Ins()->piggyIDBoughts, std::vector<int>{1});
+}
+
+TEST(TileMatchPiggy, ANewBankWaitsADayAndMovesOnOnce) {
+    Calendar::SetUtcNow({2026, 12, 29, 12});
+    PiggyManager::CheckPiggyTime();
+    EXPECT_EQ(PiggyManager::GetPiggyConfig()->id, 1);
+    Calendar::SetUtcNow({2026, 12, 31, 1});
+    PiggyManager::CheckPiggyTime();
+    PiggyManager::CheckPiggyTime();
+    EXPECT_EQ(PiggyManager::GetPiggyConfig()->id, 2);
+    EXPECT_GT(Match3SaveData::Ins()->piggyTime.DiffSeconds(), 0);
+}
+
+} // namespace
+} // namespace Match3::Feature::Piggy
