@@ -8,6 +8,7 @@
 #include "app/shell/common/MoneyText.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/views/Popups.h"
+#include "games/tilematch/dailypuzzle/DailyPuzzleDefine.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/play/GameManager.h"
@@ -30,6 +31,12 @@ namespace {
 
 using ::Feature::Streak::StreakGameSession;
 using tilematch::kMatch3Shell;
+
+// The day chosen on the calendar; today before any was chosen.
+DateTime DailyPuzzleDay() {
+    const DateTime day = Feature::DailyPuzzle::DailyPuzzleDefine::day;
+    return day == DateTime() ? Calendar::Today() : day;
+}
 
 Ref<GameManager> Manager() {
     const Ref<GameBroker> broker = GameBroker::Ins();
@@ -112,8 +119,12 @@ public:
 
     bool DPMode() override { return dpMode; }
     void SetDPMode(bool on) override { dpMode = on; }
-    int DPDay() override { return Calendar::Today().Day(); }
-    std::string DPTitle() override { return Calendar::Today().Format("MMMM dd"); }
+    int DPDay() override { return DailyPuzzleDay().Day(); }
+    std::string DPTitle() override { return DailyPuzzleDay().Format("MMM dd"); }
+    int DPLevel() override { return Feature::DailyPuzzle::DailyPuzzleDefine::level; }
+    void AddLevelCompleted(int, int) override {
+        if (dpMode) Feature::DailyPuzzle::DailyPuzzleDefine::RecordWin();
+    }
 
     // The popup closes the tutorial's open step, so that its hand and text leave the popup alone.
     void ShowOutOfBox() override {
