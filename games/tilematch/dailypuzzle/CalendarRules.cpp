@@ -96,13 +96,4 @@ float BarFill(float value, std::span<const float> thresholds, std::span<const fl
     return current;
 }
 
-std::optional<size_t> DailyRecord(std::span<const int> recordDays, int dayOfMonth) {
-    if (recordDays.empty()) return std::nullopt;
-    for (size_t i = 0; i < recordDays.size(); ++i) {
-        if (recordDays[i] == dayOfMonth) return i;
-    }
-    const int size = static_cast<int>(recordDays.size());
-    return static_cast<size_t>((((dayOfMonth - 1) % size) + size) % size);
-}
-
 } // namespace tilematch::dailypuzzle

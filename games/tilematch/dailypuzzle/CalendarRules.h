@@ -1,5 +1,5 @@
 // The daily puzzle's calendar: the six weeks of a month with each day's state, which months can be shown, when a day
-// plays free, the milestone chests and their bar, and which record is a day's puzzle.
+// plays free, and the milestone chests and their bar.
 #pragma once
 
 #include <array>
@@ -52,9 +52,5 @@ ChestState Chest(int completed, int numDay, bool claimed);
 
 // The triple mode's bar fill for `value` completed days over the milestones' thresholds and fills.
 float BarFill(float value, std::span<const float> thresholds, std::span<const float> fills, float current);
-
-// The record of a month day's puzzle: the one made for that day, else the list taken round by the day. None for an
-// empty list.
-std::optional<size_t> DailyRecord(std::span<const int> recordDays, int dayOfMonth);
 
 } // namespace tilematch::dailypuzzle

@@ -316,11 +316,6 @@ TEST(TileMatchCalendarRules, MonthsPlaysAndMilestones) {
     const float fills[] = {0.2f, 0.5f, 1};
     const std::pair<float, float> bar[] = {{0, 0}, {1.5f, 0.1f}, {3, 0.2f}, {5, 0.35f}, {16, 0.75f}, {25, 1}, {30, 1}};
     for (const auto& [value, fill] : bar) EXPECT_FLOAT_EQ(BarFill(value, thresholds, fills, -1), fill) << value;
-
-    const int recordDays[] = {1, 2, 15};
-    const std::pair<int, std::optional<size_t>> records[] = {{15, 2}, {2, 1}, {4, 0}, {5, 1}, {31, 0}};
-    for (const auto& [day, record] : records) EXPECT_EQ(DailyRecord(recordDays, day), record) << day;
-    EXPECT_FALSE(DailyRecord({}, 3));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// The triple mode's chests and piggy bank: what a chest or a bought safe pays and what paid for it are on disk
-// together the moment it happens, and the chest popup lays out what was credited.
+// The triple mode's chests, piggy bank and daily-puzzle milestones: what a chest or a bought safe pays and what paid
+// for it are on disk together the moment it happens, and the chest popup lays out what was credited.
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/time/Calendar.h"
@@ -8,6 +8,8 @@
 #include "engine/views/Popups.h"
 #include "framework/core/playerdata/profile/UserData.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/dailypuzzle/DailyPuzzleDefine.h"
+#include "games/tilematch/dailypuzzle/DailyPuzzlePopup.h"
 #include "games/tilematch/piggy/PiggyManager.h"
 #include "games/tilematch/rewards/ChestPopup.h"
 #include "games/tilematch/shell/MatchSaveData.h"
@@ -116,3 +118,39 @@ TEST(TileMatchPiggy, ANewBankWaitsADayAndMovesOnOnce) {
 
 } // namespace
 } // namespace Match3::Feature::Piggy
+
+namespace Match3::Feature::DailyPuzzle {
+namespace {
+
+TEST(TileMatchDailyPuzzle, EachMilestoneChestOpensOnceHoweverQuickTheTaps) {
+    Calendar::SetUtcNow({2026, 12, 29, 12});
+    const Ref<Match3SaveData> save = Match3SaveData::Ins();
+    for (const int day : {2, 9, 17}) save->DPCompleteDay({2026, 12, day}, day);
+    const Ref<DailyPuzzlePopup> calendar = DailyPuzzlePopup::Show();
+    RunSeconds(1);
+    calendar->ClaimReward(3);
+    calendar->ClaimReward(3);
+    // Seven days are not done yet.
+    calendar->ClaimReward(7);
+    EXPECT_EQ(UserProperty::UserCoin(), Match3GameConfig::Ins()->dailyPuzzleWins3Coins);
+    EXPECT_TRUE(save->DPIsReceiveReward({2026, 12, 1}, 3));
+    EXPECT_FALSE(save->DPIsReceiveReward({2026, 12, 1}, 7));
+
+    // A month before the calendar's first pays nothing, whatever its record says.
+    for (const int day : {1, 2, 3}) save->DPCompleteDay({2022, 1, day}, day);
+    for (int month = 0; month < 60; ++month) calendar->PrevMonth();
+    calendar->ClaimReward(3);
+    EXPECT_FALSE(save->DPIsReceiveReward({2022, 1, 1}, 3));
+    EXPECT_EQ(UserProperty::UserCoin(), Match3GameConfig::Ins()->dailyPuzzleWins3Coins);
+}
+
+TEST(TileMatchDailyPuzzle, AWinMarksItsDayAndPaysOnce) {
+    Calendar::SetUtcNow({2026, 12, 29, 12});
+    DailyPuzzleDefine::day = {2026, 12, 4};
+    EarlierRun([] { DailyPuzzleDefine::RecordWin(); });
+    EXPECT_TRUE(Match3SaveData::Ins()->DPIsCompletedDay({2026, 12, 1}, 4));
+    EXPECT_EQ(UserProperty::UserCoin(), Match3GameConfig::Ins()->dailyPuzzleWinCoins);
+}
+
+} // namespace
+} // namespace Match3::Feature::DailyPuzzle
