@@ -65,6 +65,9 @@ void MatchSaveRecord::Describe(Fields& f) {
     f.Optional("PiggyValue", PiggyValue);
     f.Optional("piggyIDBoughts", piggyIDBoughts);
     f.Optional("piggyTime", piggyTime);
+    f.Optional("todayShop", todayShop);
+    f.Optional("specialIAPLimits", specialIAPLimits);
+    f.Optional("showSpecialOfferTime", showSpecialOfferTime);
 }
 
 void MatchSaveRecord::OnInit() {
@@ -99,6 +102,11 @@ void MatchSaveRecord::OnLoad() {
     if (RepairPool(poolObjectReferenceInDex, TileCount())) dirty = true;
     if (RepairPool(poolObjectReferenceDPInDex, TileCount())) dirty = true;
     ArmPiggy();
+    // A new offer period starts with nothing bought.
+    if (showSpecialOfferTime.DiffSeconds() <= 0 && !specialIAPLimits.empty()) {
+        specialIAPLimits.clear();
+        dirty = true;
+    }
 }
 
 void MatchSaveRecord::Written() {

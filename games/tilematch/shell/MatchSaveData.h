@@ -63,6 +63,10 @@ public:
     std::vector<int> piggyIDBoughts;
     // The next daily level change of the bank, timer 16; a record without one gets one that ends tomorrow.
     zelto::SynchronizableTime piggyTime;
+    // The day's shop group by name, the products bought from it in this offer period, and when the offer is due.
+    std::string todayShop;
+    std::vector<std::string> specialIAPLimits;
+    zelto::SynchronizableTime showSpecialOfferTime;
 
     // The server key of the record's timers.
     virtual std::string TimeKey(int id) const = 0;
