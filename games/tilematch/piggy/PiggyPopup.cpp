@@ -14,7 +14,6 @@
 namespace Match3::Feature::Piggy {
 REGISTER_CLASS(PiggyPopup);
 REGISTER_CLASS(UIPiggyButton);
-REGISTER_CLASS(PiggyPurchaseHandler);
 
 namespace {
 
@@ -100,11 +99,6 @@ void UIPiggyButton::OnEnable() {
 
 void UIPiggyButton::ButtonHandler() {
     PiggyPopup::Show();
-}
-
-void PiggyPurchaseHandler::OnPurchaseCompleted(const zelto::Product& product) {
-    if (!PiggyManager::OnPurchase(product.definition.storeSpecificId)) return;
-    PiggyPopup::Dismiss();
 }
 
 } // namespace Match3::Feature::Piggy

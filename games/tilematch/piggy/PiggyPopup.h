@@ -2,7 +2,6 @@
 // safe is on sale, and the purchase once it is. The home's piggy button opens it; buying closes it.
 #pragma once
 
-#include "framework/store/purchases/BaseIAPPurchaseHandler.h"
 #include "framework/ui/popups/BasePopup.h"
 
 inline namespace engine {
@@ -51,14 +50,6 @@ public:
 
 private:
     void OnEnable() override;
-};
-
-// Hears the triple mode's purchases while its home is up: the piggy's packages pay the bank.
-class PiggyPurchaseHandler : public zelto::BaseIAPPurchaseHandler {
-protected:
-    void OnPurchaseBegin() override {}
-    void OnPurchaseFailed(const zelto::Product* product, zelto::PurchaseFailureReason reason) override {}
-    void OnPurchaseCompleted(const zelto::Product& product) override;
 };
 
 } // namespace Match3::Feature::Piggy
