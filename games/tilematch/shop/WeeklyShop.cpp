@@ -1,6 +1,7 @@
 #include "games/tilematch/shop/WeeklyShop.h"
 
 #include "app/shell/loading/LoadingBuyPopup.h"
+#include "app/shell/player/UserProperty.h"
 #include "app/shell/popups/PurchaseFailDialog.h"
 #include "engine/core/Log.h"
 #include "engine/core/time/Calendar.h"
@@ -22,6 +23,8 @@ REGISTER_CLASS(UICustomShop);
 REGISTER_CLASS(ShopCoinPopup);
 REGISTER_CLASS(UIShopButton);
 REGISTER_CLASS(UIPurchase);
+REGISTER_CLASS(NoAdsPopup);
+REGISTER_CLASS(UINoAdsButton);
 
 const ShopConfig* SetWeeklyShop::GetShop(std::string_view shopName) {
     for (const ShopConfig& shop : Match3GameConfig::Ins()->shopConfigs) {
@@ -115,6 +118,24 @@ Ref<ShopCoinPopup> ShopCoinPopup::Show() {
 void UIShopButton::Describe(Fields& f) {
     Component::Describe(f);
     f.Action("ButtonHandler", &UIShopButton::ButtonHandler);
+}
+
+Ref<NoAdsPopup> NoAdsPopup::Show() {
+    return ShowWithParamsAndMethod<NoAdsPopup>("NoAds", zelto::PopupShowMethod::NO_QUEUE);
+}
+
+void UINoAdsButton::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Action("ButtonHandler", &UINoAdsButton::ButtonHandler);
+}
+
+void UINoAdsButton::OnEnable() {
+    OnUpdate();
+}
+
+void UINoAdsButton::OnUpdate() {
+    // The removal of ads is bought once; its button goes with it.
+    if (UserProperty::Vip() == 1 && GetNode().Parent()) GetNode().Parent()->SetActive(false);
 }
 
 void UIPurchase::OnPurchaseBegin() {

@@ -66,3 +66,25 @@ protected:
 };
 
 } // namespace Match3
+
+namespace Match3 {
+
+// "NoAds": the removal of ads.
+class NoAdsPopup : public zelto::BasePopup {
+public:
+    static Ref<NoAdsPopup> Show();
+    void SetParams() {}
+};
+
+// The home's no-ads button, there only while the player sees ads.
+class UINoAdsButton : public Component {
+public:
+    void ButtonHandler() { NoAdsPopup::Show(); }
+    void Describe(Fields& f) override;
+
+private:
+    void OnEnable() override;
+    void OnUpdate() override;
+};
+
+} // namespace Match3
