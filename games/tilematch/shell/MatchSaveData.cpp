@@ -65,6 +65,8 @@ void MatchSaveRecord::Describe(Fields& f) {
     f.Optional("PiggyValue", PiggyValue);
     f.Optional("piggyIDBoughts", piggyIDBoughts);
     f.Optional("piggyTime", piggyTime);
+    f.Optional("luckyBoxRewardedLs", luckyBoxRewardedLs);
+    f.Optional("luckyBoxTime", luckyBoxTime);
     f.Optional("todayShop", todayShop);
     f.Optional("specialIAPLimits", specialIAPLimits);
     f.Optional("showSpecialOfferTime", showSpecialOfferTime);

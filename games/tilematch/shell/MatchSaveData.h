@@ -63,6 +63,9 @@ public:
     std::vector<int> piggyIDBoughts;
     // The next daily level change of the bank, timer 16; a record without one gets one that ends tomorrow.
     zelto::SynchronizableTime piggyTime;
+    // The lucky board's prizes the player picked since the last daily reset, and that reset's deadline.
+    std::vector<int> luckyBoxRewardedLs;
+    zelto::SynchronizableTime luckyBoxTime;
     // The day's shop group by name, the products bought from it in this offer period, and when the offer is due.
     std::string todayShop;
     std::vector<std::string> specialIAPLimits;
