@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/maths/Numbers.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
@@ -137,6 +138,23 @@ Ref<ChestPopup> ChestPopup::Open(ChestRewardType type, int coin, int day, const 
         if (record) record();
     }
     return Show(type, std::move(drawn), day);
+}
+
+Ref<ChestPopup> ChestPopup::OpenBundle(ChestRewardType type, const RewardDetail& bundle,
+                                       const std::function<void()>& record) {
+    ChestRewards drawn;
+    for (const CurrencyReward& reward : bundle.currencies) {
+        const zelto::CurrencyDefinition* definition = zelto::GameDefinitionAsset::Ins()->FindCurrency(reward.contentId);
+        if (!definition) continue;
+        drawn[definition->name] += reward.useRange ? reward.amount.RandomInt() : RoundToInt(reward.amount.min);
+    }
+    {
+        const zelto::LocalData::Together together(
+            {zelto::UserData::Ins(), zelto::UserCurrency::Ins(), Match3SaveData::Ins()});
+        Credit(drawn, type);
+        if (record) record();
+    }
+    return Show(type, std::move(drawn), 0);
 }
 
 Ref<ChestPopup> ChestPopup::Show(ChestRewardType type, ChestRewards rewards, int day) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/OrderedMap.h"
 #include "engine/motion/Routine.h"
+#include "framework/core/definitions/rewards/RewardDetail.h"
 #include "framework/ui/popups/BasePopup.h"
 #include "games/tilematch/rewards/ChestRewardType.h"
 
@@ -23,6 +24,9 @@ public:
     // Draws the chest's rewards, credits them together with `record` (the counter that paid for it) in one save, and
     // shows them. `coin` is the amount of a leaderboard or daily-puzzle chest, `day` a daily-puzzle chest's milestone.
     static Ref<ChestPopup> Open(ChestRewardType type, int coin, int day = 0, const std::function<void()>& record = {});
+    // A fixed bundle's currencies, each amount drawn once, credited and shown as above.
+    static Ref<ChestPopup> OpenBundle(ChestRewardType type, const RewardDetail& bundle,
+                                      const std::function<void()>& record = {});
     // Shows rewards already credited.
     static Ref<ChestPopup> Show(ChestRewardType type, ChestRewards rewards, int day);
 
