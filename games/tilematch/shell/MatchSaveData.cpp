@@ -62,6 +62,7 @@ void MatchSaveRecord::Describe(Fields& f) {
     f.Optional("LastFortuneProgress", LastFortuneProgress);
     f.Optional("preFortuneStreak", preFortuneStreak);
     f.Optional("fortuneRewarded", fortuneRewarded);
+    f.Optional("fortunePathTime", fortunePathTime);
     f.Optional("PiggyValue", PiggyValue);
     f.Optional("piggyIDBoughts", piggyIDBoughts);
     f.Optional("piggyTime", piggyTime);

@@ -58,6 +58,8 @@ public:
     float LastFortuneProgress = 0;
     std::vector<int> preFortuneStreak;
     std::vector<int> fortuneRewarded;
+    // The path's daily restart, timer 12.
+    zelto::SynchronizableTime fortunePathTime;
     // The piggy bank: the coins in it and the levels used this cycle.
     float PiggyValue = 0;
     std::vector<int> piggyIDBoughts;
