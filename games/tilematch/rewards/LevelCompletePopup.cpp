@@ -17,6 +17,7 @@
 #include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/RemoteConfigManager.h"
+#include "games/tilematch/fortune/FortunePath.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/play/GameManager.h"
@@ -66,6 +67,7 @@ void LevelCompletePopup::Describe(Fields& f) {
     f.Optional("textCongra", textCongra);
     f.Optional("currencyReward", currencyReward);
     f.Optional("progressBar", progressBar);
+    f.Optional("fortuneHandler", fortuneHandler);
     f.Optional("animatorContinueButton", continueButtons);
     f.Optional("overlay", overlay);
     f.Optional("colorOverlayInGame", colorOverlayInGame);
@@ -151,10 +153,15 @@ void LevelCompletePopup::Reveal() {
     at += timeShowText;
     ScaleIn(currencyReward, timePerTween, at);
     at += timePerTween;
+    if (fortuneHandler) ScaleIn(Ref<Node>(&fortuneHandler->GetNode()), timePerTween, at);
     if (progressBar) {
-        Tween::Scale(progressBar, 1, timePerTween).Delay(at).OnStart(this, [] {
-            Audio::Play(sounds, "resource_reward");
-        });
+        Tween::Scale(progressBar, 1, timePerTween)
+            .Delay(at)
+            .OnStart(this, [] { Audio::Play(sounds, "resource_reward"); })
+            .OnComplete(this, [this] {
+                // The fortune path climbs outside the daily puzzle only.
+                if (fortuneHandler && !ShellServices::Ins().DPMode()) fortuneHandler->SetProgress();
+            });
     }
     at += timePerTween;
     ScaleIn(continueButtons, timePerTween, at);

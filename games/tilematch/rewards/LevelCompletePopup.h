@@ -11,6 +11,10 @@ class Label;
 
 namespace Match3 {
 
+namespace Feature::Fortune {
+class FortuneHandler;
+}
+
 class LevelCompletePopup : public zelto::BasePopup {
 public:
     static Ref<LevelCompletePopup> Show(int bLevel, int bStar, bool inHome, bool skipLevel);
@@ -43,6 +47,7 @@ private:
     Ref<Node> textCongra;
     Ref<Node> currencyReward;
     Ref<Node> progressBar;
+    Ref<Feature::Fortune::FortuneHandler> fortuneHandler;
     Ref<Node> continueButtons;
     Ref<Node> overlay;
     Color colorOverlayInGame{0.03f, 0.02f, 0.12f, 0.77f};
