@@ -24,10 +24,7 @@ std::vector<bool> OpenedFlags(const zelto::LuckyBoxes& board) {
 }
 
 tilematch::luckybox::Stage StageOf(const zelto::LuckyBoxes& board, bool extra) {
-    const std::vector<bool> flags = OpenedFlags(board);
-    std::vector<char> bytes(flags.begin(), flags.end());
-    return tilematch::luckybox::BoardStage(
-        std::span<const bool>(reinterpret_cast<const bool*>(bytes.data()), bytes.size()), extra);
+    return tilematch::luckybox::BoardStage(OpenedFlags(board), extra);
 }
 
 } // namespace
@@ -113,10 +110,7 @@ void LuckyBoxPopup::SetBoxesClickable(bool on) {
 
 void LuckyBoxPopup::OnBoxClicked(zelto::UILuckyBox& widget) {
     if (!luckyBoxes || revealing || widget.LuckyBox()->Opened()) return;
-    const std::vector<bool> before = OpenedFlags(*luckyBoxes);
-    std::vector<char> bytes(before.begin(), before.end());
-    const bool paid =
-        tilematch::luckybox::PaidPick(std::span<const bool>(reinterpret_cast<const bool*>(bytes.data()), bytes.size()));
+    const bool paid = tilematch::luckybox::PaidPick(OpenedFlags(*luckyBoxes));
     if (paid && !extraAllowed) return;
     const zelto::LuckyBoxConfig* prize = luckyBoxes->OpenRandomBox();
     if (!prize) return;

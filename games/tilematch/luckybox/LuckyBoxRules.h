@@ -2,7 +2,6 @@
 // board's draws belong to the framework's board; this reads its slots.
 #pragma once
 
-#include <span>
 #include <vector>
 
 namespace tilematch::luckybox {
@@ -10,10 +9,10 @@ namespace tilematch::luckybox {
 enum class Stage { Fresh, FreePicked, ExtraAllowed, Revealed };
 
 // `opened` holds a flag a slot; `extraAllowed` whether the ad of the paid pick has paid out on this board.
-Stage BoardStage(std::span<const bool> opened, bool extraAllowed);
+Stage BoardStage(const std::vector<bool>& opened, bool extraAllowed);
 
 // The paid pick is the one made while a slot is already open.
-inline bool PaidPick(std::span<const bool> opened) {
+inline bool PaidPick(const std::vector<bool>& opened) {
     for (const bool open : opened) {
         if (open) return true;
     }
@@ -22,6 +21,6 @@ inline bool PaidPick(std::span<const bool> opened) {
 
 // The closed slots, in board order, that a reveal opens. The reveal draws them all when it starts, so a popup closed
 // halfway reopens revealed.
-std::vector<size_t> RevealSlots(std::span<const bool> opened);
+std::vector<size_t> RevealSlots(const std::vector<bool>& opened);
 
 } // namespace tilematch::luckybox

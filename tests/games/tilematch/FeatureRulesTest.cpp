@@ -66,17 +66,11 @@ TEST(TileMatchLuckyBoxRules, Stages) {
         {{false, true, false}, true, Stage::ExtraAllowed}, {{true, true, true}, true, Stage::Revealed},
         {{true, true, true}, false, Stage::Revealed},
     };
-    for (const auto& [opened, extra, stage] : cases) {
-        const std::vector<bool>& flags = opened;
-        std::vector<char> bytes(flags.begin(), flags.end());
-        const std::span<const bool> view(reinterpret_cast<const bool*>(bytes.data()), bytes.size());
-        EXPECT_EQ(BoardStage(view, extra), stage);
-    }
-    const bool board[] = {false, true, false, false};
+    for (const auto& [opened, extra, stage] : cases) EXPECT_EQ(BoardStage(opened, extra), stage);
+    const std::vector<bool> board = {false, true, false, false};
     EXPECT_TRUE(PaidPick(board));
     EXPECT_EQ(RevealSlots(board), (std::vector<size_t>{0, 2, 3}));
-    const bool fresh[] = {false, false};
-    EXPECT_FALSE(PaidPick(fresh));
+    EXPECT_FALSE(PaidPick({false, false}));
 }
 
 TEST(TileMatchLeaderboardRules, ScoreCountsGemsThenTheWeek) {
