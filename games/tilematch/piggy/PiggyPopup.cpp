@@ -10,6 +10,7 @@
 #include "games/tilematch/piggy/PiggyManager.h"
 #include "games/tilematch/piggy/PiggyRules.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shop/WeeklyShop.h"
 
 namespace Match3::Feature::Piggy {
 REGISTER_CLASS(PiggyPopup);
@@ -74,6 +75,7 @@ void PiggyPopup::UpdateUI() {
     purchaseButton->SetActive(onSale);
     if (lockedNote) lockedNote->SetActive(!onSale);
     if (onSale) {
+        zelto::UserStore::Ins()->CreateOnDemand(kTriplePackages);
         if (const Ref<zelto::UIIAPButton> buy = purchaseButton->Get<zelto::UIIAPButton>()) {
             buy->SetData(zelto::UserStore::Ins()->Find(level->packageId));
         }

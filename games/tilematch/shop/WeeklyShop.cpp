@@ -84,6 +84,7 @@ void UICustomShop::OnEnable() {
 }
 
 void UICustomShop::Refresh() {
+    zelto::UserStore::Ins()->CreateOnDemand(kTriplePackages);
     iapPackagePrefab->SetActive(false);
     for (const Ref<Node>& widget : uiSpecialIAPPackages) widget->SetActive(false);
     const ShopConfig* shop = SetWeeklyShop::TodayShop();

@@ -12,6 +12,9 @@
 
 namespace Match3 {
 
+// The store group of the mode's packages, made when its shop or piggy bank first opens.
+inline constexpr int kTriplePackages = 7100;
+
 class SetWeeklyShop {
 public:
     // Picks the day's group, once a run, and saves it.
