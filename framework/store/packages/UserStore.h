@@ -24,6 +24,9 @@ public:
     // Counts a purchase, and saves.
     void UpdateBuyPackage(const std::shared_ptr<InStorePackage>& package);
 
+    // Makes the packages of an on-demand group that are not held yet; nothing for another group.
+    void CreateOnDemand(int groupId);
+
     void UpdateLogin();
     void UpdateNewDayLogin();
     // Rotates the group if its deadline has passed.

@@ -19,6 +19,7 @@
 #include "games/tilematch/config/RemoteConfigManager.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/play/GameManager.h"
+#include "games/tilematch/rewards/LevelCompletePopup.h"
 #include "games/tilematch/tutorial/TutorialController.h"
 
 namespace Match3::Cheat {
@@ -90,6 +91,7 @@ void GameCheat::OnUpdate() {
     if (Input::GetKeyDown(Key::W)) CheatWin();
     if (Input::GetKeyDown(Key::E)) CheatEndFisrtLevelStartTutorial();
     if (Input::GetKeyDown(Key::L)) CheatTimeUp();
+    if (Input::GetKeyDown(Key::P)) LevelCompletePopup::ShowDebug();
 }
 
 void GameCheat::CheatTimeScale() {

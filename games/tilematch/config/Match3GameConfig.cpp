@@ -69,6 +69,17 @@ void ShopConfig::Describe(Fields& f) {
     f.Optional("shopElements", shopElements);
 }
 
+void FortuneReward::Describe(Fields& f) {
+    f.Required("currency", currency);
+    f.Required("amount", amount);
+}
+
+void FortuneConfig::Describe(Fields& f) {
+    BaseData::Describe(f);
+    f.Optional("rewards", rewards);
+    f.Optional("firstRewards", firstRewards);
+}
+
 void BonusConfig::Describe(Fields& f) {
     BaseData::Describe(f);
     f.Optional("rewardDetail", rewardDetail);

@@ -94,8 +94,23 @@ struct PiggyConfig : zelto::BaseData {
     std::string description;
 };
 
+// A prize of the fortune path's chests: a currency by name and an amount.
+struct FortuneReward {
+    void Describe(Fields& f);
+
+    std::string currency;
+    int amount = 0;
+};
+
+// A chest of the fortune path, found by its id (its place plus one); its first rewards are paid the first time.
+struct FortuneConfig : zelto::BaseData {
+    void Describe(Fields& f) override;
+
+    std::vector<FortuneReward> rewards;
+    std::vector<FortuneReward> firstRewards;
+};
+
 // The side features' records; their fields belong to those features.
-struct FortuneConfig : zelto::BaseData {};
 struct AvatarConfig : zelto::BaseData {};
 struct GemsCollectionConfig : zelto::BaseData {};
 

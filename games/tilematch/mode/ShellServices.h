@@ -9,10 +9,9 @@
 
 #include "engine/audio/Sound.h"
 #include "engine/core/Callback.h"
+#include "games/tilematch/rewards/ChestRewardType.h"
 
 namespace Match3 {
-
-enum class ChestRewardType { LEVEL = 1 };
 
 class ShellServices {
 public:

@@ -6,6 +6,9 @@
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/tracking/MatchTracking.h"
 #include "app/shell/common/MoneyText.h"
+#include "engine/core/time/Calendar.h"
+#include "engine/views/Popups.h"
+#include "games/tilematch/dailypuzzle/DailyPuzzleDefine.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/ModeServices.h"
 #include "games/tilematch/play/GameManager.h"
@@ -26,6 +29,12 @@ namespace {
 
 using ::Feature::Streak::StreakGameSession;
 using tilematch::kMatch3Shell;
+
+// The day chosen on the calendar; today before any was chosen.
+DateTime DailyPuzzleDay() {
+    const DateTime day = Feature::DailyPuzzle::DailyPuzzleDefine::day;
+    return day == DateTime() ? Calendar::Today() : day;
+}
 
 Ref<GameManager> Manager() {
     const Ref<GameBroker> broker = GameBroker::Ins();
@@ -70,6 +79,12 @@ public:
               []() -> tilematch::streak::StreakSaveRecord* { return Match3StreakSaveData::Ins().Get(); }) {}
 
     void SetMask(bool on) override { MaskRaycastHandler::SetMask(on); }
+    int DPDay() override { return DailyPuzzleDay().Day(); }
+    std::string DPTitle() override { return DailyPuzzleDay().Format("MMM dd"); }
+    int DPLevel() override { return Feature::DailyPuzzle::DailyPuzzleDefine::level; }
+    void AddLevelCompleted(int, int) override {
+        if (DPMode()) Feature::DailyPuzzle::DailyPuzzleDefine::RecordWin();
+    }
 
     // The popup closes the tutorial's open step, so that its hand and text leave the popup alone.
     void ShowOutOfBox() override {

@@ -56,6 +56,21 @@ void MatchSaveRecord::Describe(Fields& f) {
     f.Optional("HealthProtect8h", healthProtect[3]);
     f.Optional("healthProtectTime", healthProtectTime);
     f.Optional("coinAdsRewardTime", coinAdsRewardTime);
+    f.Optional("curFortuneStreak", curFortuneStreak);
+    f.Optional("maxFortuneStreak", maxFortuneStreak);
+    f.Optional("customFortuneStreak", customFortuneStreak);
+    f.Optional("LastFortuneProgress", LastFortuneProgress);
+    f.Optional("preFortuneStreak", preFortuneStreak);
+    f.Optional("fortuneRewarded", fortuneRewarded);
+    f.Optional("fortunePathTime", fortunePathTime);
+    f.Optional("PiggyValue", PiggyValue);
+    f.Optional("piggyIDBoughts", piggyIDBoughts);
+    f.Optional("piggyTime", piggyTime);
+    f.Optional("luckyBoxRewardedLs", luckyBoxRewardedLs);
+    f.Optional("luckyBoxTime", luckyBoxTime);
+    f.Optional("todayShop", todayShop);
+    f.Optional("specialIAPLimits", specialIAPLimits);
+    f.Optional("showSpecialOfferTime", showSpecialOfferTime);
 }
 
 void MatchSaveRecord::OnInit() {
@@ -68,6 +83,15 @@ void MatchSaveRecord::OnInit() {
     healthProtectTime = mode.fork == streak::Fork::Triple ? zelto::SynchronizableTime(11) : zelto::SynchronizableTime();
     poolObjectReferenceDPInDex = NewPool(TileCount());
     poolObjectReferenceInDex = NewPool(TileCount());
+    ArmPiggy();
+}
+
+void MatchSaveRecord::ArmPiggy() {
+    // The bank's first level lasts until the end of the next day.
+    if (mode.fork != streak::Fork::Triple || piggyTime.Id() == 16) return;
+    piggyTime = zelto::SynchronizableTime(16);
+    piggyTime.UpdateTimeByDay(TimeKey(16), 1);
+    dirty = true;
 }
 
 void MatchSaveRecord::OnLoad() {
@@ -80,6 +104,12 @@ void MatchSaveRecord::OnLoad() {
     // A pool that is not a permutation of the tiles names tiles that are not there: it is drawn again.
     if (RepairPool(poolObjectReferenceInDex, TileCount())) dirty = true;
     if (RepairPool(poolObjectReferenceDPInDex, TileCount())) dirty = true;
+    ArmPiggy();
+    // A new offer period starts with nothing bought.
+    if (showSpecialOfferTime.DiffSeconds() <= 0 && !specialIAPLimits.empty()) {
+        specialIAPLimits.clear();
+        dirty = true;
+    }
 }
 
 void MatchSaveRecord::Written() {

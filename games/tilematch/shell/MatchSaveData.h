@@ -50,6 +50,28 @@ public:
     zelto::SynchronizableTime healthProtectTime;
     // The end of the day's coin-for-ad budget.
     zelto::SynchronizableTime coinAdsRewardTime;
+    // The fortune path: the climb, its two tops, the bar as last shown, the chests taken this cycle and those whose
+    // first reward was paid.
+    int curFortuneStreak = 0;
+    int maxFortuneStreak = 3;
+    int customFortuneStreak = 6;
+    float LastFortuneProgress = 0;
+    std::vector<int> preFortuneStreak;
+    std::vector<int> fortuneRewarded;
+    // The path's daily restart, timer 12.
+    zelto::SynchronizableTime fortunePathTime;
+    // The piggy bank: the coins in it and the levels used this cycle.
+    float PiggyValue = 0;
+    std::vector<int> piggyIDBoughts;
+    // The next daily level change of the bank, timer 16; a record without one gets one that ends tomorrow.
+    zelto::SynchronizableTime piggyTime;
+    // The lucky board's prizes the player picked since the last daily reset, and that reset's deadline.
+    std::vector<int> luckyBoxRewardedLs;
+    zelto::SynchronizableTime luckyBoxTime;
+    // The day's shop group by name, the products bought from it in this offer period, and when the offer is due.
+    std::string todayShop;
+    std::vector<std::string> specialIAPLimits;
+    zelto::SynchronizableTime showSpecialOfferTime;
 
     // The server key of the record's timers.
     virtual std::string TimeKey(int id) const = 0;
@@ -65,6 +87,7 @@ protected:
 
 private:
     void Written();
+    void ArmPiggy();
 
     const ShellMode& mode;
 };

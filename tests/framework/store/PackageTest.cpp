@@ -1,3 +1,4 @@
+#include "engine/core/Random.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/core/definitions/actions/ActionDefinition.h"
@@ -41,6 +42,26 @@ datas: [{id: 1, groupId: 10, name: A}, {id: 2, groupId: 10, name: B, showAlways:
     store.UpdateNewDayLogin();
     EXPECT_TRUE(store.Find(2)->Available());
     EXPECT_EQ(store.TotalBuy(), 1);
+}
+
+TEST_F(Packages, AnOnDemandGroupDrawsNothingAtLoadAndIsMadeWhenAsked) {
+    SetCatalogue("IAPPackageAsset", R"(
+groups: [{id: 10, name: Always}, {id: 20, name: Later, onDemand: true}]
+datas: [{id: 1, groupId: 10, name: A}, {id: 2, groupId: 20, name: B}, {id: 3, groupId: 20, name: C}])");
+    // Each package made draws its id from the rules' stream: the later group's none at load.
+    RandomStream expected = Random::Rules();
+    UserStore& store = *UserStore::Ins();
+    EXPECT_TRUE(store.Find(1));
+    EXPECT_FALSE(store.Find(2));
+    expected.NextBits();
+    EXPECT_EQ(Random::Rules().NextBits(), expected.NextBits());
+    store.CreateOnDemand(10);
+    store.CreateOnDemand(20);
+    ASSERT_TRUE(store.Find(2));
+    EXPECT_TRUE(store.Find(3));
+    const int id = store.Find(2)->Id();
+    store.CreateOnDemand(20);
+    EXPECT_EQ(store.Find(2)->Id(), id);
 }
 
 TEST_F(Packages, PickedVariantAndPromotionSurviveARestart) {

@@ -1,0 +1,106 @@
+#include "games/tilematch/piggy/PiggyPopup.h"
+
+#include <cmath>
+
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "engine/ui/progress/ProgressBar.h"
+#include "framework/store/packages/UserStore.h"
+#include "framework/store/widgets/UIIAPButton.h"
+#include "games/tilematch/piggy/PiggyManager.h"
+#include "games/tilematch/piggy/PiggyRules.h"
+#include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shop/WeeklyShop.h"
+
+namespace Match3::Feature::Piggy {
+REGISTER_CLASS(PiggyPopup);
+REGISTER_CLASS(UIPiggyButton);
+
+namespace {
+
+std::string Whole(float value) {
+    return std::to_string(static_cast<long long>(std::trunc(value)));
+}
+
+} // namespace
+
+Ref<PiggyPopup> PiggyPopup::Show() {
+    if (ins) return ins;
+    ins = ShowWithParamsAndMethod<PiggyPopup>("Piggy", zelto::PopupShowMethod::NO_QUEUE);
+    return ins;
+}
+
+void PiggyPopup::Dismiss() {
+    if (!ins) return;
+    ins->Hide();
+    ins = nullptr;
+}
+
+void PiggyPopup::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("titleText", titleText);
+    f.Optional("descriptionText", descriptionText);
+    f.Optional("piggyDescriptionText", piggyDescriptionText);
+    f.Required("piggyValueText", piggyValueText);
+    f.Optional("piggyProgressor", piggyProgressor);
+    f.Optional("unlockProgressor", unlockProgressor);
+    f.Optional("minText", minText);
+    f.Optional("maxText", maxText);
+    f.Optional("unlockText", unlockText);
+    f.Required("purchaseButton", purchaseButton);
+    f.Optional("lockedNote", lockedNote);
+}
+
+void PiggyPopup::OnShow() {
+    BasePopup::OnShow();
+    UpdateUI();
+}
+
+void PiggyPopup::OnHide() {
+    BasePopup::OnHide();
+    if (ins.Get() == this) ins = nullptr;
+}
+
+void PiggyPopup::UpdateUI() {
+    PiggyManager::CheckPiggyTime();
+    const PiggyConfig* level = PiggyManager::GetPiggyConfig();
+    if (!level) return;
+    const float value = Match3SaveData::Ins()->PiggyValue;
+    if (titleText) titleText->SetText("Piggy (" + level->name + ")");
+    if (descriptionText) {
+        descriptionText->SetText("Collect " + Whole(level->piggyValue.max) + " coins to get the safe at a great price");
+    }
+    if (piggyDescriptionText) piggyDescriptionText->SetText(level->description);
+    const bool onSale = tilematch::piggy::CanBuy(*level, value);
+    purchaseButton->SetActive(onSale);
+    if (lockedNote) lockedNote->SetActive(!onSale);
+    if (onSale) {
+        zelto::UserStore::Ins()->CreateOnDemand(kTriplePackages);
+        if (const Ref<zelto::UIIAPButton> buy = purchaseButton->Get<zelto::UIIAPButton>()) {
+            buy->SetData(zelto::UserStore::Ins()->Find(level->packageId));
+        }
+    }
+    piggyValueText->SetText(Whole(value));
+    if (piggyProgressor) piggyProgressor->SetValueAtOnce(tilematch::piggy::Fill(*level, value));
+    if (unlockProgressor) {
+        unlockProgressor->SetValueAtOnce(tilematch::piggy::Fill(*level, static_cast<float>(level->unlockValue)));
+    }
+    if (minText) minText->SetText(Whole(level->piggyValue.min));
+    if (maxText) maxText->SetText(Whole(level->piggyValue.max));
+    if (unlockText) unlockText->SetText(std::to_string(level->unlockValue));
+}
+
+void UIPiggyButton::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Action("ButtonHandler", &UIPiggyButton::ButtonHandler);
+}
+
+void UIPiggyButton::OnEnable() {
+    PiggyManager::CheckPiggyTime();
+}
+
+void UIPiggyButton::ButtonHandler() {
+    PiggyPopup::Show();
+}
+
+} // namespace Match3::Feature::Piggy

@@ -1,0 +1,55 @@
+// The piggy bank's popup "Piggy": the coins in the bank between its level's start and cap, the mark from which the
+// safe is on sale, and the purchase once it is. The home's piggy button opens it; buying closes it.
+#pragma once
+
+#include "framework/ui/popups/BasePopup.h"
+
+inline namespace engine {
+class Label;
+class ProgressBar;
+} // namespace engine
+
+namespace Match3::Feature::Piggy {
+
+class PiggyPopup : public zelto::BasePopup {
+public:
+    // The open one, or a new one.
+    static Ref<PiggyPopup> Show();
+    static void Dismiss();
+
+    void SetParams() {}
+    void UpdateUI();
+
+    void Describe(Fields& f) override;
+
+private:
+    void OnShow() override;
+    void OnHide() override;
+
+    Ref<Label> titleText;
+    Ref<Label> descriptionText;
+    Ref<Label> piggyDescriptionText;
+    Ref<Label> piggyValueText;
+    Ref<ProgressBar> piggyProgressor;
+    Ref<ProgressBar> unlockProgressor;
+    Ref<Label> minText;
+    Ref<Label> maxText;
+    Ref<Label> unlockText;
+    // The purchase button, and what shows until the safe is on sale.
+    Ref<Node> purchaseButton;
+    Ref<Node> lockedNote;
+
+    static inline Ref<PiggyPopup> ins;
+};
+
+// The home's piggy button.
+class UIPiggyButton : public Component {
+public:
+    void ButtonHandler();
+    void Describe(Fields& f) override;
+
+private:
+    void OnEnable() override;
+};
+
+} // namespace Match3::Feature::Piggy

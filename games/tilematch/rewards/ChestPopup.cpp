@@ -1,0 +1,267 @@
+#include "games/tilematch/rewards/ChestPopup.h"
+
+#include "app/shell/player/UserProperty.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/maths/Numbers.h"
+#include "engine/motion/Tween.h"
+#include "engine/render/Image.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/scene/Template.h"
+#include "engine/text/Label.h"
+#include "engine/views/Popups.h"
+#include "framework/core/definitions/catalogue/GameDefinitionAsset.h"
+#include "framework/core/playerdata/LocalData.h"
+#include "framework/core/playerdata/currencies/Currency.h"
+#include "framework/core/playerdata/currencies/UserCurrency.h"
+#include "framework/core/playerdata/profile/UserData.h"
+#include "framework/ui/collecting/CollectingManager.h"
+#include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/config/RemoteConfigManager.h"
+#include "games/tilematch/rewards/RewardRules.h"
+#include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shell/UserDataUpdateHandler.h"
+
+namespace Match3 {
+REGISTER_CLASS(ChestPopup);
+
+namespace {
+
+constexpr std::string_view sounds = "Sfx_Match3";
+
+struct Look {
+    const char* header;
+    float firstDelay;
+    float flightDelay;
+};
+
+Look LookOf(ChestRewardType type) {
+    switch (type) {
+        case ChestRewardType::STAR:
+            return {"Star chest", 1.0f, 1.7f};
+        case ChestRewardType::LEVEL:
+            return {"Level chest", 1.0f, 1.7f};
+        case ChestRewardType::ROOM:
+            return {"Reward", 0.5f, 1.3f};
+        case ChestRewardType::FORTUNE:
+            return {"Fortune chest", 1.0f, 1.7f};
+        case ChestRewardType::DAILYPUZZLE:
+            return {"Daily puzzle chest", 1.0f, 1.7f};
+        case ChestRewardType::LEADERBOARD:
+            return {"Leaderboard chest", 0.5f, 1.3f};
+        case ChestRewardType::DAILYLOGIN:
+            return {"Daily login chest", 0.5f, 1.3f};
+        case ChestRewardType::STARDAIlY:
+            return {"Reward", 1.0f, 1.7f};
+        case ChestRewardType::BONUS:
+            return {"Bonus chest", 0.5f, 1.3f};
+    }
+    return {"Reward", 1.0f, 1.7f};
+}
+
+// The pending stat of a currency that the currency bar moves on; 0 for one credited at once.
+int PendingStat(std::string_view currency) {
+    if (currency == "Coin") return UserProperty::UserCoin.id;
+    if (currency == "Hint") return UserProperty::UserHint.id;
+    if (currency == "ThrowOut") return UserProperty::UserThrowOut.id;
+    if (currency == "Freeze") return UserProperty::UserFreezy.id;
+    if (currency == "Shuffle") return UserProperty::UserShuffle.id;
+    return 0;
+}
+
+} // namespace
+
+std::string_view ChestPopup::TypeName(ChestRewardType type) {
+    static constexpr std::string_view names[] = {"STAR",        "LEVEL",      "ROOM",      "FORTUNE", "DAILYPUZZLE",
+                                                 "LEADERBOARD", "DAILYLOGIN", "STARDAIlY", "BONUS"};
+    return names[static_cast<int>(type)];
+}
+
+ChestRewards ChestPopup::Draw(ChestRewardType type, int coin) {
+    ChestRewards drawn;
+    const Match3GameConfig& config = *Match3GameConfig::Ins();
+    switch (type) {
+        case ChestRewardType::ROOM:
+            drawn["Coin"] = 20;
+            break;
+        case ChestRewardType::FORTUNE:
+            Log::Error("Not call fortune chest here! Check FortuneChestPopup!");
+            break;
+        case ChestRewardType::DAILYPUZZLE:
+        case ChestRewardType::LEADERBOARD:
+            drawn["Coin"] = coin;
+            break;
+        case ChestRewardType::STAR:
+        case ChestRewardType::STARDAIlY:
+        case ChestRewardType::LEVEL: {
+            const bool level = type == ChestRewardType::LEVEL;
+            drawn["Coin"] = level ? RemoteConfigManager::GetInt("level_chest_gold", config.levelChestCoin)
+                                  : RemoteConfigManager::GetInt("star_chest_gold", config.starChestCoin);
+            const int draws = level ? RemoteConfigManager::GetInt("level_chest_booster", config.levelChestBossterAmount)
+                                    : RemoteConfigManager::GetInt("star_chest_booster", config.starChestBossterAmount);
+            // The currency table is the whole app's: a chest of this mode draws among this mode's boosters only.
+            std::vector<std::string> table;
+            for (const Ref<zelto::Currency>& currency : zelto::UserCurrency::Ins()->Currencies()) {
+                if (PendingStat(currency->Name()) != 0) table.push_back(currency->Name());
+            }
+            tilematch::rewards::DrawBoosters(drawn, tilematch::rewards::BoosterCandidates(table), draws,
+                                             Random::Rules());
+            break;
+        }
+        case ChestRewardType::DAILYLOGIN:
+        case ChestRewardType::BONUS:
+            break;
+    }
+    return drawn;
+}
+
+void ChestPopup::Credit(const ChestRewards& rewards, ChestRewardType type) {
+    if (type == ChestRewardType::DAILYLOGIN) return;
+    for (const auto& [currency, amount] : rewards) {
+        if (const int stat = PendingStat(currency)) {
+            zelto::UserData::AddStat(stat, amount);
+            zelto::UserData::Ins()->dirty = true;
+        } else if (const Ref<zelto::Currency> other = zelto::UserCurrency::Get(currency)) {
+            other->AddValue(amount, true, "chest", std::string(TypeName(type)));
+        }
+    }
+}
+
+Ref<ChestPopup> ChestPopup::Open(ChestRewardType type, int coin, int day, const std::function<void()>& record) {
+    ChestRewards drawn = Draw(type, coin);
+    {
+        // The rewards and what paid for them land together: a kill keeps both or neither.
+        const zelto::LocalData::Together together(
+            {zelto::UserData::Ins(), zelto::UserCurrency::Ins(), Match3SaveData::Ins()});
+        Credit(drawn, type);
+        if (record) record();
+    }
+    return Show(type, std::move(drawn), day);
+}
+
+Ref<ChestPopup> ChestPopup::OpenBundle(ChestRewardType type, const RewardDetail& bundle,
+                                       const std::function<void()>& record) {
+    ChestRewards drawn;
+    for (const CurrencyReward& reward : bundle.currencies) {
+        const zelto::CurrencyDefinition* definition = zelto::GameDefinitionAsset::Ins()->FindCurrency(reward.contentId);
+        if (!definition) continue;
+        drawn[definition->name] += reward.useRange ? reward.amount.RandomInt() : RoundToInt(reward.amount.min);
+    }
+    {
+        const zelto::LocalData::Together together(
+            {zelto::UserData::Ins(), zelto::UserCurrency::Ins(), Match3SaveData::Ins()});
+        Credit(drawn, type);
+        if (record) record();
+    }
+    return Show(type, std::move(drawn), 0);
+}
+
+Ref<ChestPopup> ChestPopup::Show(ChestRewardType type, ChestRewards rewards, int day) {
+    return ShowWithParamsAndMethod<ChestPopup>("Chest", zelto::PopupShowMethod::NO_QUEUE, type, std::move(rewards),
+                                               day);
+}
+
+void ChestPopup::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("headerText", headerText);
+    f.Optional("header", header);
+    f.Optional("chest", chest);
+    f.Required("button", button);
+    f.Required("rewardContainer", rewardContainer);
+    f.Required("slot", slot);
+    f.Optional("timeDelay", timeDelay);
+    f.Action("CollectReward", &ChestPopup::CollectReward);
+}
+
+void ChestPopup::SetParams(ChestRewardType type, ChestRewards given, int day) {
+    chestRewardType = type;
+    rewards = std::move(given);
+    dailyIdx = day;
+}
+
+void ChestPopup::OnStart() {
+    button->SetLocalScale(Vec3(0));
+    if (header) header->SetLocalScale(Vec3(0));
+    if (chest) chest->SetActive(false);
+    slot->SetActive(false);
+}
+
+void ChestPopup::OnShow() {
+    BasePopup::OnShow();
+    if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins()) {
+        collecting->SetAllowCollect(false);
+    }
+    if (headerText) headerText->SetText(LookOf(chestRewardType).header);
+    StartRoutine(this, Opening());
+}
+
+Routine ChestPopup::Opening() {
+    const Look look = LookOf(chestRewardType);
+    if (chest) {
+        chest->SetActive(true);
+        chest->SetLocalScale(Vec3(0.3f));
+        Tween::Scale(chest, 1, 0.5f).Ease(Ease::OutBack);
+    }
+    if (header) Tween::Scale(header, 1, 0.5f);
+    co_await Seconds(look.firstDelay);
+    Audio::Play(sounds, "chestFlying");
+    if (chest) Tween::PunchScale(chest, Vec3(0.15f), 0.5f, {.vibrato = 5, .elasticity = 1});
+    co_await Seconds(look.flightDelay);
+    Audio::Play(sounds, "openchest");
+    co_await Seconds(timeDelay);
+    int index = 0;
+    for (const auto& [currency, amount] : rewards) {
+        LayOut(index++, currency, amount);
+        co_await Seconds(0.2f);
+    }
+    Tween::Scale(button, 1, 0.2f).Delay(0.7f).OnStart(this, [] { Audio::Play(sounds, "resource_reward"); });
+}
+
+void ChestPopup::LayOut(int index, const std::string& currency, int amount) {
+    const Ref<Node> copy = Clone(slot, rewardContainer);
+    copy->SetActive(true);
+    copy->SetName("Reward" + std::to_string(index));
+    if (const Ref<Node> icon = copy->FindChild("Icon")) {
+        if (const Ref<Image> image = icon->Get<Image>()) {
+            if (const zelto::CurrencyDefinition* definition =
+                    zelto::GameDefinitionAsset::Ins()->FindCurrencyByName(currency)) {
+                image->SetSprite(definition->bigIcon);
+            }
+        }
+    }
+    if (const Ref<Node> text = copy->FindChild("Amount")) {
+        if (const Ref<Label> label = text->Get<Label>()) label->SetText("x" + std::to_string(amount));
+    }
+    copy->SetLocalScale(Vec3(0));
+    Tween::Scale(copy, 1, 0.2f).Ease(Ease::OutBack);
+    Audio::Play(sounds, "resource_reward");
+}
+
+void ChestPopup::CollectReward() {
+    if (collected) return;
+    collected = true;
+    Audio::Play(sounds, "button");
+    if (chestRewardType == ChestRewardType::DAILYLOGIN) {
+        if (tilematch::shell::UserDataUpdater* updater = tilematch::shell::UpdaterOf(tilematch::kMatch3Shell)) {
+            updater->UpdateUserData(true, 0);
+        }
+        Popups::HideAll();
+        return;
+    }
+    Hide();
+}
+
+void ChestPopup::OnHide() {
+    BasePopup::OnHide();
+    if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins()) {
+        collecting->SetAllowCollect(true);
+        collecting->NotifyAll();
+    }
+    // The coins and boosters fly to the bar as the chest closes, not at the next loading screen.
+    if (tilematch::shell::UserDataUpdater* updater = tilematch::shell::UpdaterOf(tilematch::kMatch3Shell)) {
+        updater->UpdateUserData(true, 0);
+    }
+}
+
+} // namespace Match3

@@ -1,0 +1,67 @@
+// The chest of the triple mode: a chest flies in and opens, its rewards come out one by one, and the collect button
+// closes it. Whoever opens a chest credits it first, in one save with what it was paid for; the popup only shows.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/OrderedMap.h"
+#include "engine/motion/Routine.h"
+#include "framework/core/definitions/rewards/RewardDetail.h"
+#include "framework/ui/popups/BasePopup.h"
+#include "games/tilematch/rewards/ChestRewardType.h"
+
+inline namespace engine {
+class Label;
+}
+
+namespace Match3 {
+
+using ChestRewards = OrderedMap<std::string, int>;
+
+class ChestPopup : public zelto::BasePopup {
+public:
+    // Draws the chest's rewards, credits them together with `record` (the counter that paid for it) in one save, and
+    // shows them. `coin` is the amount of a leaderboard or daily-puzzle chest, `day` a daily-puzzle chest's milestone.
+    static Ref<ChestPopup> Open(ChestRewardType type, int coin, int day = 0, const std::function<void()>& record = {});
+    // A fixed bundle's currencies, each amount drawn once, credited and shown as above.
+    static Ref<ChestPopup> OpenBundle(ChestRewardType type, const RewardDetail& bundle,
+                                      const std::function<void()>& record = {});
+    // Shows rewards already credited.
+    static Ref<ChestPopup> Show(ChestRewardType type, ChestRewards rewards, int day);
+
+    // The rewards of a chest, drawn on the rules' stream: coins first, then the booster draws.
+    static ChestRewards Draw(ChestRewardType type, int coin);
+    // Coins and boosters go to the pending stats, which the currency bar moves on; other currencies at once.
+    static void Credit(const ChestRewards& rewards, ChestRewardType type);
+
+    void SetParams(ChestRewardType type, ChestRewards rewards, int day);
+    void CollectReward();
+    // The type's member name, the source content of what it pays.
+    static std::string_view TypeName(ChestRewardType type);
+
+    void Describe(Fields& f) override;
+
+private:
+    void OnStart() override;
+    void OnShow() override;
+    void OnHide() override;
+    Routine Opening();
+    void LayOut(int index, const std::string& currency, int amount);
+
+    Ref<Label> headerText;
+    Ref<Node> header;
+    Ref<Node> chest;
+    Ref<Node> button;
+    Ref<Node> rewardContainer;
+    // A hidden reward slot, copied for each reward: an "Icon" image and an "Amount" label.
+    Ref<Node> slot;
+    float timeDelay = 0.3f;
+
+    ChestRewardType chestRewardType = ChestRewardType::STAR;
+    ChestRewards rewards;
+    int dailyIdx = 0;
+    bool collected = false;
+};
+
+} // namespace Match3

@@ -1,0 +1,217 @@
+#include "games/tilematch/rewards/LevelCompletePopup.h"
+
+#include "app/features/tracking/MatchTracking.h"
+#include "app/shell/ads/GameModeAdsController.h"
+#include "app/shell/common/MoneyText.h"
+#include "app/shell/loading/FadeLoadingController.h"
+#include "app/shell/player/Currencies.h"
+#include "app/shell/player/UserProperty.h"
+#include "engine/audio/Audio.h"
+#include "engine/motion/Tween.h"
+#include "engine/render/Image.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "framework/ads/widgets/UIRewardAdsButton.h"
+#include "framework/core/playerdata/LocalData.h"
+#include "framework/core/playerdata/currencies/UserCurrency.h"
+#include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/config/RemoteConfigManager.h"
+#include "games/tilematch/fortune/FortunePath.h"
+#include "games/tilematch/mode/GameBroker.h"
+#include "games/tilematch/mode/ShellServices.h"
+#include "games/tilematch/play/GameManager.h"
+#include "games/tilematch/rewards/RewardRules.h"
+#include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shell/UserDataUpdateHandler.h"
+
+namespace Match3 {
+REGISTER_CLASS(LevelCompletePopup);
+
+namespace {
+
+constexpr std::string_view sounds = "Sfx_Match3";
+
+void Interactable(const Ref<Node>& node, bool on) {
+    if (!node) return;
+    if (const Ref<Button> button = node->Get<Button>()) button->SetInteractable(on);
+}
+
+void ScaleIn(const Ref<Node>& node, float seconds, float delay) {
+    if (!node) return;
+    Tween::Scale(node, 1, seconds).Delay(delay).Ease(Ease::OutBack);
+}
+
+} // namespace
+
+Ref<LevelCompletePopup> LevelCompletePopup::Show(int bLevel, int bStar, bool inHome, bool skipLevel) {
+    return ShowWithParamsAndMethod<LevelCompletePopup>("Match3_LevelComplete", zelto::PopupShowMethod::QUEUE, bLevel,
+                                                       bStar, inHome, skipLevel);
+}
+
+Ref<LevelCompletePopup> LevelCompletePopup::ShowDebug() {
+    ShellServices::Ins().SetDPMode(false);
+    return Show(1000, 5, false, false);
+}
+
+void LevelCompletePopup::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Required("coinAmount", coinAmount);
+    f.Optional("decorAmount", decorAmount);
+    f.Optional("levelChestMask", levelChestMask);
+    f.Optional("levelChestText", levelChestText);
+    f.Optional("claimAdsButton", claimAdsButton);
+    f.Optional("claimButton", claimButton);
+    f.Optional("container", container);
+    f.Optional("topLabel", topLabel);
+    f.Optional("textCongra", textCongra);
+    f.Optional("currencyReward", currencyReward);
+    f.Optional("progressBar", progressBar);
+    f.Optional("fortuneHandler", fortuneHandler);
+    f.Optional("animatorContinueButton", continueButtons);
+    f.Optional("overlay", overlay);
+    f.Optional("colorOverlayInGame", colorOverlayInGame);
+    f.Optional("colorOverlayInHome", colorOverlayInHome);
+    f.Optional("timeShowText", timeShowText);
+    f.Optional("timePerTween", timePerTween);
+    f.Action("ClaimButtonClick", &LevelCompletePopup::ClaimButtonClick);
+    f.Action("ClaimAdsButtonClick", &LevelCompletePopup::ClaimAdsButtonClick);
+}
+
+void LevelCompletePopup::SetParams(int level, int stars, bool home, bool skip) {
+    bLevel = level;
+    bStar = stars;
+    inHome = home;
+    skipLevel = skip;
+}
+
+void LevelCompletePopup::OnCreate() {
+    BasePopup::OnCreate();
+    if (!container) return;
+    for (Node* child : container->Children()) child->SetLocalScale(Vec3(0));
+}
+
+void LevelCompletePopup::OnStart() {
+    if (claimAdsButton) {
+        if (const Ref<zelto::ads::UIRewardAdsButton> ad = claimAdsButton->Get<zelto::ads::UIRewardAdsButton>()) {
+            const std::string placement =
+                GameModeAdsController::GetAdsPlacementName(GameModeEnum::Match3) + "_reward_x2";
+            ad->adsPlacementName = placement;
+            ad->action = placement;
+        }
+    }
+    const Ref<GameBroker> broker = GameBroker::Ins();
+    const Ref<GameManager> manager = broker ? broker->GetGameManager() : Ref<GameManager>{};
+    winCoinAmount = manager ? manager->star : 0;
+}
+
+void LevelCompletePopup::OnShow() {
+    BasePopup::OnShow();
+    FadeLoadingController::ToggleConfettiRain(true);
+    const Match3GameConfig& config = *Match3GameConfig::Ins();
+    const Ref<Match3SaveData> save = Match3SaveData::Ins();
+    int shown = winCoinAmount;
+    if (ShellServices::Ins().DPMode()) {
+        shown = RemoteConfigManager::GetInt("win_puzzle_gold", config.dailyPuzzleWinCoins);
+        if (decorAmount && decorAmount->GetNode().Parent()) decorAmount->GetNode().Parent()->SetActive(false);
+    } else {
+        if (decorAmount) decorAmount->SetText(std::to_string(config.winDecorAmount));
+        if (levelChestMask) {
+            const float width = levelChestMask->Size().x;
+            levelChestMask->SetAnchoredPosition(
+                {tilematch::rewards::ChestMaskX(width, static_cast<float>(bLevel - 1),
+                                                static_cast<float>(save->nextLevelChest)),
+                 levelChestMask->AnchoredPosition().y});
+        }
+        if (levelChestText) levelChestText->SetText(tilematch::rewards::ChestText(bLevel - 1, save->nextLevelChest));
+        UserProperty::ProgressLevel.Set(UserProperty::ProgressLevel() + 1);
+        save->curFortuneStreak += 1;
+        save->Save();
+    }
+    coinAmount->SetText(MoneyText(shown));
+    if (UserProperty::Match3Level() > 10) {
+        save->userContProgress += 1;
+        save->Save();
+    }
+    if (overlay) {
+        if (const Ref<Image> image = overlay->Get<Image>()) {
+            image->SetColor(skipLevel && inHome ? colorOverlayInHome : colorOverlayInGame);
+        }
+    }
+    Reveal();
+}
+
+void LevelCompletePopup::Reveal() {
+    if (claimAdsButton) claimAdsButton->SetActive(true);
+    if (claimButton) claimButton->SetActive(true);
+    float at = 0;
+    ScaleIn(topLabel, timePerTween, at);
+    at += timePerTween;
+    if (textCongra) {
+        Tween::Scale(textCongra, 1, timeShowText).Delay(at).OnStart(this, [] { Audio::Play(sounds, "win"); });
+    }
+    at += timeShowText;
+    ScaleIn(currencyReward, timePerTween, at);
+    at += timePerTween;
+    if (fortuneHandler) ScaleIn(Ref<Node>(&fortuneHandler->GetNode()), timePerTween, at);
+    if (progressBar) {
+        Tween::Scale(progressBar, 1, timePerTween)
+            .Delay(at)
+            .OnStart(this, [] { Audio::Play(sounds, "resource_reward"); })
+            .OnComplete(this, [this] {
+                // The fortune path climbs outside the daily puzzle only.
+                if (fortuneHandler && !ShellServices::Ins().DPMode()) fortuneHandler->SetProgress();
+            });
+    }
+    at += timePerTween;
+    ScaleIn(continueButtons, timePerTween, at);
+    at += timePerTween;
+    if (claimAdsButton) {
+        Tween::Scale(claimAdsButton, 1.05f, timePerTween).Delay(at).Yoyo();
+    }
+    at += timePerTween;
+    if (claimButton) {
+        claimButton->SetLocalScale(Vec3(0));
+        ScaleIn(claimButton, timePerTween, at);
+    }
+}
+
+void LevelCompletePopup::ClaimButtonClick() {
+    if (claimed) return;
+    GameTrackingManager::SendButtonClick("claim");
+    Pay(winCoinAmount, "level_complete");
+}
+
+void LevelCompletePopup::ClaimAdsButtonClick() {
+    // An ad that pays out after the plain claim pays nothing and enters no level again.
+    if (claimed) return;
+    GameTrackingManager::SendButtonClick("claim_ad");
+    coinAmount->SetText(MoneyText(tilematch::rewards::Doubled(winCoinAmount)));
+    Pay(tilematch::rewards::Doubled(winCoinAmount), "level_complete_ad");
+}
+
+void LevelCompletePopup::Pay(int64_t amount, const char* source) {
+    claimed = true;
+    Interactable(claimButton, false);
+    Interactable(claimAdsButton, false);
+    Audio::Play(sounds, "money_gain");
+    {
+        // The Cash and the entry of the next level land together.
+        const zelto::LocalData::Together together({zelto::UserCurrency::Ins(), Match3SaveData::Ins()});
+        Cash::AddValue(static_cast<double>(amount), source, "velmire_match");
+        Match3SaveData::Ins()->EnterGame();
+    }
+    if (tilematch::shell::UserDataUpdater* updater = tilematch::shell::UpdaterOf(tilematch::kMatch3Shell)) {
+        updater->UpdateUserData(false, 0);
+    }
+    GameBroker::ClearPlaySpace();
+    GameBroker::EnterLevel(false, !RemoteConfigManager::IsCompleteNewUserTutorial());
+    Hide();
+}
+
+void LevelCompletePopup::OnHide() {
+    BasePopup::OnHide();
+    FadeLoadingController::ToggleConfettiRain(false);
+}
+
+} // namespace Match3

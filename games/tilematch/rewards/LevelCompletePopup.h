@@ -1,0 +1,66 @@
+// The triple mode's summary of a won level that was settled outside play: a skipped level, or the developer's
+// shortcut. It pays the level's Cash, twice after an ad, and goes on into the next level. One claim per popup: either
+// button disables both, and an ad reward that arrives after a claim pays nothing.
+#pragma once
+
+#include "framework/ui/popups/BasePopup.h"
+
+inline namespace engine {
+class Label;
+}
+
+namespace Match3 {
+
+namespace Feature::Fortune {
+class FortuneHandler;
+}
+
+class LevelCompletePopup : public zelto::BasePopup {
+public:
+    static Ref<LevelCompletePopup> Show(int bLevel, int bStar, bool inHome, bool skipLevel);
+    // The developer's shortcut: level 1000 with five stars, outside the daily puzzle.
+    static Ref<LevelCompletePopup> ShowDebug();
+
+    void SetParams(int level, int stars, bool home, bool skip);
+    void ClaimButtonClick();
+    void ClaimAdsButtonClick();
+    bool Claimed() const { return claimed; }
+
+    void Describe(Fields& f) override;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnShow() override;
+    void OnHide() override;
+    void Reveal();
+    void Pay(int64_t amount, const char* source);
+
+    Ref<Label> coinAmount;
+    Ref<Label> decorAmount;
+    Ref<Node> levelChestMask;
+    Ref<Label> levelChestText;
+    Ref<Node> claimAdsButton;
+    Ref<Node> claimButton;
+    Ref<Node> container;
+    Ref<Node> topLabel;
+    Ref<Node> textCongra;
+    Ref<Node> currencyReward;
+    Ref<Node> progressBar;
+    Ref<Feature::Fortune::FortuneHandler> fortuneHandler;
+    Ref<Node> continueButtons;
+    Ref<Node> overlay;
+    Color colorOverlayInGame{0.03f, 0.02f, 0.12f, 0.77f};
+    Color colorOverlayInHome{0.03f, 0.02f, 0.12f, 0.92f};
+    float timeShowText = 0.2f;
+    float timePerTween = 0.4f;
+
+    int bLevel = 0;
+    int bStar = 0;
+    bool inHome = false;
+    bool skipLevel = false;
+    int winCoinAmount = 0;
+    bool claimed = false;
+};
+
+} // namespace Match3

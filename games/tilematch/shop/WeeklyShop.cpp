@@ -1,0 +1,164 @@
+#include "games/tilematch/shop/WeeklyShop.h"
+
+#include "app/shell/loading/LoadingBuyPopup.h"
+#include "app/shell/player/UserProperty.h"
+#include "app/shell/popups/PurchaseFailDialog.h"
+#include "engine/core/Log.h"
+#include "engine/core/time/Calendar.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/World.h"
+#include "framework/core/definitions/shop/IAPPackageAsset.h"
+#include "framework/store/packages/UserStore.h"
+#include "framework/store/widgets/UIIAPPackage.h"
+#include "framework/ui/collecting/CollectingManager.h"
+#include "games/tilematch/config/RemoteConfigManager.h"
+#include "games/tilematch/piggy/PiggyManager.h"
+#include "games/tilematch/piggy/PiggyPopup.h"
+#include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shop/ShopRules.h"
+
+namespace Match3 {
+REGISTER_CLASS(UICustomShop);
+REGISTER_CLASS(ShopCoinPopup);
+REGISTER_CLASS(UIShopButton);
+REGISTER_CLASS(UIPurchase);
+REGISTER_CLASS(NoAdsPopup);
+REGISTER_CLASS(UINoAdsButton);
+
+const ShopConfig* SetWeeklyShop::GetShop(std::string_view shopName) {
+    for (const ShopConfig& shop : Match3GameConfig::Ins()->shopConfigs) {
+        if (shop.name == shopName) return &shop;
+    }
+    return nullptr;
+}
+
+void SetWeeklyShop::SetTodayGroup() {
+    chosen = true;
+    const std::string_view name =
+        tilematch::shop::TodayShopName(Calendar::UtcNow(), RemoteConfigManager::GetBool("Show_all_IAP", false));
+    const ShopConfig* shop = GetShop(name);
+    const Ref<Match3SaveData> save = Match3SaveData::Ins();
+    save->todayShop = shop ? shop->name : std::string();
+    save->Save();
+    Log::Info("Today Shop Name: {}", save->todayShop);
+}
+
+const ShopConfig* SetWeeklyShop::TodayShop() {
+    if (!chosen) SetTodayGroup();
+    const std::string& name = Match3SaveData::Ins()->todayShop;
+    return name.empty() ? nullptr : GetShop(name);
+}
+
+std::string SetWeeklyShop::GetProductId(const zelto::IAPPackageId& packageId) {
+    const zelto::IAPPackage* package = zelto::IAPPackageAsset::Ins()->Find(packageId.id);
+    return package ? package->productId : std::string();
+}
+
+bool SetWeeklyShop::RecordPurchase(std::string_view productId) {
+    const ShopConfig* shop = TodayShop();
+    if (!shop || productId.empty()) return false;
+    bool inShop = false;
+    for (const ShopElement& element : shop->shopElements)
+        inShop = inShop || GetProductId(element.packageId) == productId;
+    if (!inShop) return false;
+    const Ref<Match3SaveData> save = Match3SaveData::Ins();
+    std::vector<std::string>& limits = save->specialIAPLimits;
+    if (std::ranges::find(limits, productId) == limits.end()) limits.emplace_back(productId);
+    // A purchase while the offer is due starts the period, which ends with the day.
+    if (tilematch::shop::OfferDue(save->showSpecialOfferTime.DiffSeconds())) {
+        save->showSpecialOfferTime.UpdateTimeByDay(save->TimeKey(101), 1);
+    }
+    save->Save();
+    return true;
+}
+
+void UICustomShop::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Required("iapPackagePrefab", iapPackagePrefab);
+    f.Optional("emptyNote", emptyNote);
+}
+
+void UICustomShop::OnEnable() {
+    Refresh();
+}
+
+void UICustomShop::Refresh() {
+    zelto::UserStore::Ins()->CreateOnDemand(kTriplePackages);
+    iapPackagePrefab->SetActive(false);
+    for (const Ref<Node>& widget : uiSpecialIAPPackages) widget->SetActive(false);
+    const ShopConfig* shop = SetWeeklyShop::TodayShop();
+    std::vector<const ShopElement*> shown;
+    if (shop) {
+        std::vector<std::string> products;
+        for (const ShopElement& element : shop->shopElements) {
+            products.push_back(SetWeeklyShop::GetProductId(element.packageId));
+        }
+        for (const size_t place : tilematch::shop::ShownPackages(products, Match3SaveData::Ins()->specialIAPLimits)) {
+            shown.push_back(&shop->shopElements[place]);
+        }
+    }
+    while (uiSpecialIAPPackages.size() < shown.size()) {
+        uiSpecialIAPPackages.push_back(Clone(iapPackagePrefab, NodeRef(&GetNode()), Activation::Inactive));
+    }
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const Ref<Node>& widget = uiSpecialIAPPackages[i];
+        widget->SetName(std::to_string(shown[i]->packageId.id));
+        widget->SetActive(true);
+        if (const Ref<zelto::UIIAPPackage> package = widget->Get<zelto::UIIAPPackage>()) {
+            package->SetData(zelto::UserStore::Ins()->Find(shown[i]->packageId));
+        }
+    }
+    if (emptyNote) emptyNote->SetActive(shown.empty());
+}
+
+Ref<ShopCoinPopup> ShopCoinPopup::Show() {
+    return ShowWithParamsAndMethod<ShopCoinPopup>("ShopCoin", zelto::PopupShowMethod::NO_QUEUE);
+}
+
+void UIShopButton::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Action("ButtonHandler", &UIShopButton::ButtonHandler);
+}
+
+Ref<NoAdsPopup> NoAdsPopup::Show() {
+    return ShowWithParamsAndMethod<NoAdsPopup>("NoAds", zelto::PopupShowMethod::NO_QUEUE);
+}
+
+void UINoAdsButton::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Action("ButtonHandler", &UINoAdsButton::ButtonHandler);
+}
+
+void UINoAdsButton::OnEnable() {
+    OnUpdate();
+}
+
+void UINoAdsButton::OnUpdate() {
+    // The removal of ads is bought once; its button goes with it.
+    if (UserProperty::Vip() == 1 && GetNode().Parent()) GetNode().Parent()->SetActive(false);
+}
+
+void UIPurchase::OnPurchaseBegin() {
+    LoadingBuyPopup::Show();
+}
+
+void UIPurchase::OnPurchaseFailed(const zelto::Product*, zelto::PurchaseFailureReason) {
+    LoadingBuyPopup::Dismiss();
+    // A failed purchase lets the held reward flights go, as a finished one does.
+    if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins()) {
+        collecting->SetAllowCollect(true);
+    }
+    PurchaseFailDialog::Show();
+}
+
+void UIPurchase::OnPurchaseCompleted(const zelto::Product& product) {
+    LoadingBuyPopup::Dismiss();
+    const std::string& id = product.definition.storeSpecificId;
+    if (Feature::Piggy::PiggyManager::OnPurchase(id)) Feature::Piggy::PiggyPopup::Dismiss();
+    if (SetWeeklyShop::RecordPurchase(id)) {
+        for (const Ref<UICustomShop>& shop : World::FindAll<UICustomShop>()) shop->Refresh();
+    }
+}
+
+} // namespace Match3

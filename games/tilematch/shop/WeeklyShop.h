@@ -1,0 +1,93 @@
+// The triple mode's shop of the day: the group chosen once a run by the UTC weekday, its list of store packages less
+// those bought in this offer period, and the mode's purchase listener, which hears purchases only while the mode's
+// home is up.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "framework/store/purchases/BaseIAPPurchaseHandler.h"
+#include "framework/ui/popups/BasePopup.h"
+#include "games/tilematch/config/Match3GameConfig.h"
+
+namespace Match3 {
+
+// The store group of the mode's packages, made when its shop or piggy bank first opens.
+inline constexpr int kTriplePackages = 7100;
+
+class SetWeeklyShop {
+public:
+    // Picks the day's group, once a run, and saves it.
+    static void SetTodayGroup();
+    static const ShopConfig* GetShop(std::string_view shopName);
+    // The day's group, chosen first if need be; null when none has its name.
+    static const ShopConfig* TodayShop();
+    // The store product of a package; empty for none.
+    static std::string GetProductId(const zelto::IAPPackageId& packageId);
+    // Whether the product belongs to the day's shop; a bought one leaves the list until the offer period ends.
+    static bool RecordPurchase(std::string_view productId);
+
+private:
+    static inline bool chosen = false;
+};
+
+// The list of the day's packages: a copy of its hidden template for each, named by the package's id.
+class UICustomShop : public Component {
+public:
+    void Refresh();
+    void Describe(Fields& f) override;
+
+private:
+    void OnEnable() override;
+
+    Ref<Node> iapPackagePrefab;
+    Ref<Node> emptyNote;
+    std::vector<Ref<Node>> uiSpecialIAPPackages;
+};
+
+// "ShopCoin": the day's shop.
+class ShopCoinPopup : public zelto::BasePopup {
+public:
+    static Ref<ShopCoinPopup> Show();
+    void SetParams() {}
+};
+
+// The home's shop button.
+class UIShopButton : public Component {
+public:
+    void ButtonHandler() { ShopCoinPopup::Show(); }
+    void Describe(Fields& f) override;
+};
+
+// The mode's purchase listener: the piggy's safes pay the bank, the day's packages leave its list, and the open shop
+// redraws. It stands on the home, so a purchase made in another game changes nothing here.
+class UIPurchase : public zelto::BaseIAPPurchaseHandler {
+protected:
+    void OnPurchaseBegin() override;
+    void OnPurchaseFailed(const zelto::Product* product, zelto::PurchaseFailureReason reason) override;
+    void OnPurchaseCompleted(const zelto::Product& product) override;
+};
+
+} // namespace Match3
+
+namespace Match3 {
+
+// "NoAds": the removal of ads.
+class NoAdsPopup : public zelto::BasePopup {
+public:
+    static Ref<NoAdsPopup> Show();
+    void SetParams() {}
+};
+
+// The home's no-ads button, there only while the player sees ads.
+class UINoAdsButton : public Component {
+public:
+    void ButtonHandler() { NoAdsPopup::Show(); }
+    void Describe(Fields& f) override;
+
+private:
+    void OnEnable() override;
+    void OnUpdate() override;
+};
+
+} // namespace Match3

@@ -1,0 +1,156 @@
+// The triple mode's chests, piggy bank and daily-puzzle milestones: what a chest or a bought safe pays and what paid
+// for it are on disk together the moment it happens, and the chest popup lays out what was credited.
+#include "app/shell/player/Currencies.h"
+#include "app/shell/player/UserProperty.h"
+#include "engine/core/time/Calendar.h"
+#include "engine/scene/World.h"
+#include "engine/text/Label.h"
+#include "engine/views/Popups.h"
+#include "framework/core/playerdata/profile/UserData.h"
+#include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/dailypuzzle/DailyPuzzleDefine.h"
+#include "games/tilematch/dailypuzzle/DailyPuzzlePopup.h"
+#include "games/tilematch/piggy/PiggyManager.h"
+#include "games/tilematch/rewards/ChestPopup.h"
+#include "games/tilematch/shell/MatchSaveData.h"
+#include "tests/support/Harness.h"
+
+namespace Match3 {
+namespace {
+
+int PendingBoosters() {
+    return static_cast<int>(UserProperty::UserHint() + UserProperty::UserThrowOut() + UserProperty::UserFreezy() +
+                            UserProperty::UserShuffle());
+}
+
+TEST(TileMatchChest, AKillRightAfterOpeningKeepsTheChestAndItsRewardsOnce) {
+    EarlierRun([] {
+        Match3SaveData::Ins()->star = 240;
+        Match3SaveData::Ins()->Save();
+        ChestPopup::Open(ChestRewardType::STAR, 0, 0, [] {
+            Match3SaveData::Ins()->star = 0;
+            Match3SaveData::Ins()->Save();
+        });
+        // Killed here, before a frame has run.
+    });
+    const Match3GameConfig& config = *Match3GameConfig::Ins();
+    EXPECT_EQ(Match3SaveData::Ins()->star, 0);
+    EXPECT_EQ(UserProperty::UserCoin(), config.starChestCoin);
+    EXPECT_EQ(PendingBoosters(), config.starChestBossterAmount);
+}
+
+TEST(TileMatchChest, TheRewardsComeOutAndTheButtonAfterThem) {
+    ChestRewards rewards;
+    rewards["Coin"] = 300;
+    rewards["Hint"] = 3;
+    ChestPopup::Show(ChestRewardType::DAILYPUZZLE, rewards, 7);
+    RunSeconds(1);
+    EXPECT_FALSE(World::FindNode("Reward0"));
+    EXPECT_EQ(World::FindNode("Title")->Get<Label>()->Text(), "Daily puzzle chest");
+    RunSeconds(3.5f);
+    ASSERT_TRUE(World::FindNode("Reward1"));
+    EXPECT_EQ(World::FindNode("Reward0")->FindChild("Amount")->Get<Label>()->Text(), "x300");
+    EXPECT_EQ(World::FindNode("Reward1")->FindChild("Amount")->Get<Label>()->Text(), "x3");
+    EXPECT_FALSE(World::FindNode("Reward2"));
+    // Showing credits nothing: the opener did.
+    EXPECT_EQ(UserProperty::UserCoin(), 0);
+}
+
+TEST(TileMatchChest, DrawsByType) {
+    const Match3GameConfig& config = *Match3GameConfig::Ins();
+    const std::tuple<ChestRewardType, int, int, int> cases[] = {
+        // type, coin given, coins in the chest, booster draws
+        {ChestRewardType::STAR, 5, config.starChestCoin, config.starChestBossterAmount},
+        {ChestRewardType::STARDAIlY, 5, config.starChestCoin, config.starChestBossterAmount},
+        {ChestRewardType::LEVEL, 5, config.levelChestCoin, config.levelChestBossterAmount},
+        {ChestRewardType::LEADERBOARD, 70, 70, 0},
+        {ChestRewardType::DAILYPUZZLE, 300, 300, 0},
+        {ChestRewardType::ROOM, 0, 20, 0},
+    };
+    for (const auto& [type, coin, coins, draws] : cases) {
+        const ChestRewards drawn = ChestPopup::Draw(type, coin);
+        EXPECT_EQ(drawn.GetOr("Coin"), coins) << ChestPopup::TypeName(type);
+        int boosters = 0;
+        for (const auto& [name, amount] : drawn) {
+            if (name == "Coin") continue;
+            EXPECT_TRUE(name == "Hint" || name == "ThrowOut" || name == "Freeze" || name == "Shuffle") << name;
+            boosters += amount;
+        }
+        EXPECT_EQ(boosters, draws) << ChestPopup::TypeName(type);
+    }
+    LogCapture log;
+    EXPECT_EQ(ChestPopup::Draw(ChestRewardType::FORTUNE, 9).size(), 0u);
+    EXPECT_EQ(log.Count("Not call fortune chest here!"), 1);
+}
+
+} // namespace
+} // namespace Match3
+
+namespace Match3::Feature::Piggy {
+namespace {
+
+TEST(TileMatchPiggy, BuyingTheSafePaysItsCoinsAndMovesTheBankOnInOneSave) {
+    EarlierRun([] {
+        Match3SaveData::Ins()->PiggyValue = 350;
+        Match3SaveData::Ins()->Save();
+        // Another game's product is not the bank's.
+        EXPECT_FALSE(PiggyManager::OnPurchase("com.zeltos.tarnowvale.16_10m"));
+        EXPECT_FALSE(PiggyManager::OnPurchase(""));
+        EXPECT_TRUE(PiggyManager::OnPurchase("com.zeltos.tarnowvale.piggy_1"));
+        // Killed here.
+    });
+    EXPECT_EQ(Coin::Value(), 350);
+    EXPECT_EQ(PiggyManager::GetPiggyConfig()->id, 2);
+    EXPECT_FLOAT_EQ(Match3SaveData::Ins()->PiggyValue, 400);
+    EXPECT_EQ(Match3SaveData::Ins()->piggyIDBoughts, std::vector<int>{1});
+}
+
+TEST(TileMatchPiggy, ANewBankWaitsADayAndMovesOnOnce) {
+    Calendar::SetUtcNow({2026, 12, 29, 12});
+    PiggyManager::CheckPiggyTime();
+    EXPECT_EQ(PiggyManager::GetPiggyConfig()->id, 1);
+    Calendar::SetUtcNow({2026, 12, 31, 1});
+    PiggyManager::CheckPiggyTime();
+    PiggyManager::CheckPiggyTime();
+    EXPECT_EQ(PiggyManager::GetPiggyConfig()->id, 2);
+    EXPECT_GT(Match3SaveData::Ins()->piggyTime.DiffSeconds(), 0);
+}
+
+} // namespace
+} // namespace Match3::Feature::Piggy
+
+namespace Match3::Feature::DailyPuzzle {
+namespace {
+
+TEST(TileMatchDailyPuzzle, EachMilestoneChestOpensOnceHoweverQuickTheTaps) {
+    Calendar::SetUtcNow({2026, 12, 29, 12});
+    const Ref<Match3SaveData> save = Match3SaveData::Ins();
+    for (const int day : {2, 9, 17}) save->DPCompleteDay({2026, 12, day}, day);
+    const Ref<DailyPuzzlePopup> calendar = DailyPuzzlePopup::Show();
+    RunSeconds(1);
+    calendar->ClaimReward(3);
+    calendar->ClaimReward(3);
+    // Seven days are not done yet.
+    calendar->ClaimReward(7);
+    EXPECT_EQ(UserProperty::UserCoin(), Match3GameConfig::Ins()->dailyPuzzleWins3Coins);
+    EXPECT_TRUE(save->DPIsReceiveReward({2026, 12, 1}, 3));
+    EXPECT_FALSE(save->DPIsReceiveReward({2026, 12, 1}, 7));
+
+    // A month before the calendar's first pays nothing, whatever its record says.
+    for (const int day : {1, 2, 3}) save->DPCompleteDay({2022, 1, day}, day);
+    for (int month = 0; month < 60; ++month) calendar->PrevMonth();
+    calendar->ClaimReward(3);
+    EXPECT_FALSE(save->DPIsReceiveReward({2022, 1, 1}, 3));
+    EXPECT_EQ(UserProperty::UserCoin(), Match3GameConfig::Ins()->dailyPuzzleWins3Coins);
+}
+
+TEST(TileMatchDailyPuzzle, AWinMarksItsDayAndPaysOnce) {
+    Calendar::SetUtcNow({2026, 12, 29, 12});
+    DailyPuzzleDefine::day = {2026, 12, 4};
+    EarlierRun([] { DailyPuzzleDefine::RecordWin(); });
+    EXPECT_TRUE(Match3SaveData::Ins()->DPIsCompletedDay({2026, 12, 1}, 4));
+    EXPECT_EQ(UserProperty::UserCoin(), Match3GameConfig::Ins()->dailyPuzzleWinCoins);
+}
+
+} // namespace
+} // namespace Match3::Feature::DailyPuzzle
