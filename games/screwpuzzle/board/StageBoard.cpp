@@ -271,22 +271,24 @@ bool StageBoard::DestroyScrew(int hole) {
 
 bool StageBoard::DestroyPlate(int index) {
     if (index < 0 || index >= PlateCount()) return false;
-    Plate& plate = plates[static_cast<size_t>(index)];
+    Block& plate = *plates[static_cast<size_t>(index)];
     if (plate.fallen) return false;
     for (const int blockHole : plate.pinned) {
-        BlockHole& rim = plate.holes[static_cast<size_t>(blockHole)];
-        if (rim.screw >= 0) std::erase(screws[static_cast<size_t>(rim.screw)].pins, std::pair{index, blockHole});
+        BlockHole& rim = *plate.holes[static_cast<size_t>(blockHole)];
+        if (rim.screw >= 0) {
+            std::erase(screws[static_cast<size_t>(rim.screw)]->blockHolesAssembled, std::pair{index, blockHole});
+        }
         rim.screw = -1;
     }
     plate.pinned.clear();
     plate.fallen = true;
-    plate.node->SetActive(false);
+    plate.GetNode().SetActive(false);
     return true;
 }
 
 void StageBoard::PushPlate(int index, Vec2 force) {
     if (index < 0 || index >= PlateCount()) return;
-    Plate& plate = plates[static_cast<size_t>(index)];
+    Block& plate = *plates[static_cast<size_t>(index)];
     if (plate.fallen || plate.body->BodyType() != RigidbodyType2D::Dynamic) return;
     plate.body->AddForce(force, ForceMode2D::Force);
 }

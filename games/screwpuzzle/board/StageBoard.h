@@ -110,7 +110,7 @@ public:
     std::vector<BlockState> GetSnapshotStates() const;
 
     int PlateCount() const { return static_cast<int>(plates.size()); }
-    bool IsPlateLive(int plate) const { return !plates.at(static_cast<size_t>(plate)).fallen; }
+    bool IsPlateLive(int plate) const { return !plates.at(static_cast<size_t>(plate))->fallen; }
     // A booster's break: the plate leaves the board at once and its screws stay in their holes. False for one gone.
     bool DestroyPlate(int plate);
     // A booster's push on a loose plate, as a force over one physics step.
