@@ -53,7 +53,7 @@ Routine TutorialTypingText::Type() {
 
 void TutorialTypingText::DisplayImmediately() {
     StopRoutines(this);
-    instructionText->SetVisibleCharacters(-1);
+    instructionText->SetVisibleCharacters(Label::AllCharacters);
     writing = false;
 }
 

@@ -98,6 +98,7 @@ TutorialList:
     RunFrames(1);
     box->OnInstructionClicked();
     EXPECT_EQ(manager->CurrentStepIndex(), 2) << "a tap while typing only completes the text";
+    EXPECT_EQ(box->Text()->VisibleCharacters(), Label::AllCharacters) << "the whole text shows at once";
     RunSeconds(2.5f);
     EXPECT_EQ(manager->CurrentStepIndex(), 2);
     EXPECT_TRUE(manager->IsTutorialPlaying());
