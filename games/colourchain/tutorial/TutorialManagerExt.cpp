@@ -53,6 +53,28 @@ void TutorialManagerExt::OnCreate() {
     }
 }
 
+void TutorialManagerExt::RegisterStepFocus(UITutorialStepFocusExt& marker) {
+    UnregisterStepFocus(marker);
+    stepFocuses.emplace_back(&marker);
+    marker.OnDestroyed.Add(this, [this](UITutorialStepFocusExt& gone) { UnregisterStepFocus(gone); });
+}
+
+void TutorialManagerExt::UnregisterStepFocus(UITutorialStepFocusExt& marker) {
+    marker.OnDestroyed.Remove(this);
+    std::erase_if(stepFocuses, [&](const Ref<UITutorialStepFocusExt>& m) { return !m || m.Get() == &marker; });
+}
+
+Ref<UITutorialStepFocusExt> TutorialManagerExt::CurrentStepFocus() const {
+    if (!currentStep || !currentTutorial) return {};
+    for (const Ref<UITutorialStepFocusExt>& marker : stepFocuses) {
+        if (marker && marker->tutorialStepId.stepNum == currentStep->StepNum &&
+            marker->tutorialStepId.tutorialId == currentTutorial->id) {
+            return marker;
+        }
+    }
+    return {};
+}
+
 void TutorialManagerExt::FocusButton(const Ref<Button>& button) {
     if (currentTargetButton) currentTargetButton->onClick.Remove(this);
     currentTargetButton = button;
@@ -126,7 +148,7 @@ void TutorialManagerExt::EnterStep() {
         autoClose = Tween::Delay(this, currentStep->closeAfterSeconds, [this] { CloseStep("auto_close"); }).Unscaled();
         return;
     }
-    if (instructionExt) instructionExt->EnableClick(currentStep->overlayRaycastTarget);
+    if (instructionExt && CurrentStepFocus()) instructionExt->EnableClick(currentStep->overlayRaycastTarget);
 }
 
 Ref<Node> TutorialManagerExt::FindFocusTransform(const std::string& path) {
@@ -187,7 +209,14 @@ void TutorialManagerExt::ShowStep(const InstructionData& data) {
         box->SetLocalPosition(box->LocalPosition() + data.InstructionBoxOffset);
         instructionExt->Show(data.Dialogue, data.FontSize, true, raycast, alpha, data.OverrideInstructionBoxSize,
                              data.NewInstructionBoxSize);
-    } else {
+    } else if (const Ref<Node> target = FindFocusTransform(data.InstructionBoxToTransformName);
+               target && Canvas::RootOf(*target)) {
+        // The target is the step's focus: a marker on it, whose button the step knows, and the empty box.
+        const Ref<UITutorialStepFocusExt> marker = target->Add<UITutorialStepFocusExt>();
+        marker->button = target->GetInChildren<Button>();
+        marker->tutorialStepId = {currentTutorial ? currentTutorial->id : 1, currentStep ? currentStep->StepNum : 0};
+        RegisterStepFocus(*marker);
+        instructionExt->Container()->SetActive(false);
         instructionExt->Container()->SetLocalPosition(data.InstructionBoxOffset);
         instructionExt->ShowEmpty(raycast);
     }

@@ -22,6 +22,7 @@ class UITutorialInstructionExt;
 class UITutorialHandExt;
 class UITutorialFocusExt;
 class UITutorialDialog;
+class UITutorialStepFocusExt;
 
 // What the tutorials read of the level and ask of its board; the game controller installs it.
 class ITutorialGame {
@@ -56,6 +57,10 @@ public:
 
     void StartTutorial(const TutorialLevelData* tutorial);
     void CloseStep(const std::string& callFrom);
+    // Step focus markers register while enabled; a destroyed one leaves the list.
+    void RegisterStepFocus(UITutorialStepFocusExt& marker);
+    void UnregisterStepFocus(UITutorialStepFocusExt& marker);
+    const std::vector<Ref<UITutorialStepFocusExt>>& StepFocuses() const { return stepFocuses; }
     // The button whose press closes the current step.
     void FocusButton(const Ref<Button>& button);
     // A dialog over the screen with that text, left-aligned, with the current step's overlay.
@@ -103,6 +108,9 @@ private:
     Ref<Node> handParent;
     Ref<UITutorialFocusExt> focus;
     Ref<Button> currentTargetButton;
+    std::vector<Ref<UITutorialStepFocusExt>> stepFocuses;
+    // The first registered marker of the current step, if any.
+    Ref<UITutorialStepFocusExt> CurrentStepFocus() const;
 
     const TutorialLevelData* currentTutorial = nullptr;
     const TutorialStepData* currentStep = nullptr;

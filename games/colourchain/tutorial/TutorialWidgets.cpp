@@ -10,6 +10,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/pointer/HitArea.h"
 #include "games/colourchain/tutorial/TutorialConfig.h"
+#include "games/colourchain/tutorial/TutorialManagerExt.h"
 
 namespace ZMR {
 
@@ -18,6 +19,7 @@ REGISTER_CLASS(UITutorialHandExt);
 REGISTER_CLASS(UITutorialDialog);
 REGISTER_CLASS(UITutorialFocusExt);
 REGISTER_CLASS(UITutorialArrow);
+REGISTER_CLASS(UITutorialStepFocusExt);
 
 void TutorialTypingText::Describe(Fields& f) {
     Component::Describe(f);
@@ -53,7 +55,7 @@ Routine TutorialTypingText::Type() {
 
 void TutorialTypingText::DisplayImmediately() {
     StopRoutines(this);
-    instructionText->SetVisibleCharacters(-1);
+    instructionText->SetVisibleCharacters(Label::AllCharacters);
     writing = false;
 }
 
@@ -209,6 +211,26 @@ void UITutorialFocusExt::OnLateUpdate() {
         shades[i]->SetSize(panes[i].size);
         shades[i]->SetLocalPosition(panes[i].at);
     }
+}
+
+void UITutorialStepFocusExt::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("button", button);
+    f.Optional("tutorialId", tutorialStepId.tutorialId);
+    f.Optional("stepNum", tutorialStepId.stepNum);
+}
+
+void UITutorialStepFocusExt::OnEnable() {
+    if (!button) button = GetNode().GetInChildren<Button>();
+    if (const Ref<TutorialManagerExt> engine = TutorialManagerExt::Ins()) engine->RegisterStepFocus(*this);
+}
+
+void UITutorialStepFocusExt::OnDisable() {
+    if (const Ref<TutorialManagerExt> engine = TutorialManagerExt::Ins()) engine->UnregisterStepFocus(*this);
+}
+
+void UITutorialStepFocusExt::OnDestroy() {
+    OnDestroyed(*this);
 }
 
 float ArrowAngle(Vec2 imageLocal, ArrowDirection direction) {

@@ -120,6 +120,33 @@ private:
     Tween zoom;
 };
 
+// A tutorial step by its tutorial and number; a bare number is a step of tutorial 1.
+struct TutorialStepExtId {
+    TutorialStepExtId() = default;
+    TutorialStepExtId(int step) : stepNum(step) {}
+    TutorialStepExtId(int tutorial, int step) : tutorialId(tutorial), stepNum(step) {}
+    operator int() const { return stepNum; }
+    std::string ToString() const { return std::to_string(stepNum); }
+
+    int tutorialId = 1;
+    int stepNum = 0;
+};
+
+// Marks a UI element as the focus of one tutorial step: registered with the tutorial engine while enabled.
+class UITutorialStepFocusExt : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    Ref<Button> button;
+    TutorialStepExtId tutorialStepId;
+    Event<UITutorialStepFocusExt&> OnDestroyed;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+};
+
 enum class ArrowDirection { Right = 0, Up = 1, Down = 2, Left = 3 };
 
 // The arrow image's turn, in degrees, for an image at `imageLocal` from the arrow's origin.

@@ -98,6 +98,7 @@ TutorialList:
     RunFrames(1);
     box->OnInstructionClicked();
     EXPECT_EQ(manager->CurrentStepIndex(), 2) << "a tap while typing only completes the text";
+    EXPECT_EQ(box->Text()->VisibleCharacters(), Label::AllCharacters) << "the whole text shows at once";
     RunSeconds(2.5f);
     EXPECT_EQ(manager->CurrentStepIndex(), 2);
     EXPECT_TRUE(manager->IsTutorialPlaying());
@@ -215,8 +216,7 @@ children:
     EXPECT_TRUE(tutorials->Focus()->GetNode().IsActiveSelf());
     EXPECT_TRUE(tutorials->Hand()) << "a tapping hand with the frame";
     ASSERT_TRUE(tutorials->CurrentTargetButton());
-    tutorials->Box()->OnInstructionClicked();
-    EXPECT_EQ(tutorials->CurrentStepIndex(), 0) << "the box takes no tap while the board plays";
+    EXPECT_FALSE(tutorials->Box()->GetNode().IsActiveSelf()) << "no box to take a tap: only the button goes on";
     root->FindChild("Press")->Get<Button>()->onClick();
     EXPECT_EQ(tutorials->CurrentStepIndex(), 1);
     RunFrames(2);
@@ -224,6 +224,35 @@ children:
     EXPECT_FALSE(tutorials->Hand());
     root->FindChild("Press")->Get<Button>()->onClick();
     EXPECT_EQ(tutorials->CurrentStepIndex(), 1) << "the old button's press no longer closes a step";
+}
+
+TEST_F(Tutorials, AStepWithoutABoxMarksItsTargetWhichLeavesTheListWhenDestroyed) {
+    AddContent("test/TutorialConfig.asset.yaml", R"(
+class: ZMR.TutorialConfig
+InstructionExt: games/colourchain/tutorial/instruction
+HandPrefab: games/colourchain/tutorial/hand
+TutorialList:
+  - {id: 5, LevelNum: 6, TutorialStepDatas: [
+      {StepNum: 2, Instruction: {InstructionBoxToTransformName: "Shelf -> Target"}}]}
+)");
+    TutorialConfig::Reload();
+    const Ref<Node> shelf = Build(
+        "{name: Shelf, Canvas: {}, children: [{name: Target, children: [{name: Knob, HitArea: {}, Button: {}}]}]}");
+    manager->StartTutorial(TutorialConfig::Ins()->GetTutorialLevelData(6));
+    RunFrames(2);
+    ASSERT_EQ(manager->StepFocuses().size(), 1u);
+    const Ref<UITutorialStepFocusExt> marker = manager->StepFocuses().front();
+    EXPECT_EQ(&marker->GetNode(), shelf->FindChild("Target").Get());
+    EXPECT_EQ(marker->tutorialStepId.tutorialId, 5);
+    EXPECT_EQ(marker->tutorialStepId.stepNum, 2);
+    EXPECT_EQ(marker->button.Get(), shelf->FindDescendant("Knob")->Get<Button>().Get()) << "the first button below it";
+    EXPECT_FALSE(manager->Box()->Container()->IsActiveSelf()) << "the empty box";
+    EXPECT_TRUE(manager->Box()->ClickEnabled()) << "its overlay catches touches and a tap closes the step";
+    shelf->FindChild("Target")->Destroy();
+    RunFrames(1);
+    EXPECT_TRUE(manager->StepFocuses().empty());
+    EXPECT_EQ(static_cast<int>(TutorialStepExtId(4)), 4);
+    EXPECT_EQ(TutorialStepExtId(4).tutorialId, 1);
 }
 
 TEST(TutorialArrow, ItTurnsTowardsItsImageByItsDirection) {
