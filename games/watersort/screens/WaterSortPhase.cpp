@@ -69,7 +69,7 @@ public:
     void ClaimCurrentThreshold(bool autoAddMoney) override { StreakManager::ClaimCurrentThreshold(autoAddMoney); }
     void AddWaterStreak(int amount) override { WaterStreakSystem::AddStreak(amount); }
     void ResetWaterStreak() override { WaterStreakSystem::ResetStreak(); }
-    void ShowCompleteLevelPopup(int level) override { CompleteLevelPopup::Show(level, 0); }
+    void ShowCompleteLevelPopup(int level, float comboScore) override { CompleteLevelPopup::Show(level, comboScore); }
     void ShowFailedLevelPopup() override { FailedLevelPopup::Show(); }
     void ShowFailedLevelWSPopup(Callback<> onTryAgain, Callback<> onHome) override {
         FailedLevelWSPopup::Show(std::move(onTryAgain), std::move(onHome));

@@ -93,7 +93,9 @@ TEST(WaterSortLadder, AStartAndAnEndClearBothPendingFlags) {
     EXPECT_FALSE(save->CachedResetStreak);
     // The bought tier's single number stocks all three boosters.
     for (const BoosterType type : {BoosterType::Undo, BoosterType::Shuffle, BoosterType::Tube}) {
-        if (const Ref<Booster> booster = Booster::GetBooster(type)) EXPECT_EQ(booster->Amount(), 3);
+        const Ref<Booster> booster = Booster::GetBooster(type);
+        ASSERT_TRUE(booster);
+        EXPECT_EQ(booster->Amount(), 3);
     }
     save->CachedCompleteStreak = save->CachedResetStreak = true;
     StreakManager::ResetStreak();
