@@ -571,7 +571,7 @@ void WaterSortManager::PlayWin() {
             if (const Ref<TubeVFX> effects = held->VFX()) TubeVFX::Play(effects->win);
         });
     }
-    WaterSortShell::Current().PlaySfx("win");
+    WaterSortShell::Current().PlaySfx("level_complete_sfx");
 }
 
 void WaterSortManager::OnCompleteColorId(int colorId) {

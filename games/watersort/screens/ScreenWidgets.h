@@ -1,0 +1,58 @@
+// Small pieces of the mode's screens: the button back to the lobby, and the character of the level screen, who idles,
+// cheers a won level and reacts to each combo with the next of its sounds.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/Component.h"
+
+inline namespace engine {
+class Button;
+class SkeletonAnimation;
+} // namespace engine
+
+namespace CoreKavo {
+
+struct ComboRuntimeData;
+
+class UIBackLobbyButton : public Component {
+public:
+    void Describe(Fields& f) override;
+    void OnButtonClicked();
+
+private:
+    void OnStart() override;
+
+    // Its own node's unless given.
+    Ref<Button> button;
+};
+
+class UIIngameCharacter : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    void PlayIdle();
+    void PlayAnimation(const std::string& name);
+    void PlayCongrat() { PlayAnimation(charAnimCongrat); }
+    void PlayFunny() { PlayAnimation(charAnimFunny); }
+    int IndexSound() const { return indexSound; }
+    const std::vector<AudioClip>& Sounds() const { return sounds; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnComboUpdated(const ComboRuntimeData& data);
+    bool Ready() const;
+    std::string RandomIdle() const;
+
+    std::vector<AudioClip> sounds;
+    int indexSound = 0;
+    Ref<SkeletonAnimation> charAnim;
+    std::vector<std::string> charAnimIdles;
+    std::string charAnimFunny;
+    std::string charAnimCongrat;
+};
+
+} // namespace CoreKavo
