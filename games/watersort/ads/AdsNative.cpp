@@ -6,6 +6,7 @@
 #include "framework/ads/Ads.h"
 #include "framework/ads/widgets/UINativeAds.h"
 #include "framework/core/playerdata/profile/UserData.h"
+#include "framework/core/screen/SafeArea.h"
 #include "games/watersort/rules/GameLog.h"
 
 namespace CoreKavo {
@@ -159,6 +160,33 @@ void ModSizeScreenAdsLite::OnCreate() {
 
 void ModSizeScreenAdsLite::OnDestroy() {
     zelto::ads::Ads::onBannerVisibilityChanged.Remove(this);
+}
+
+void ModSizeScreenAdsLite::StretchFull(Node& rt) {
+    rt.SetAnchors(Vec2(0), Vec2(1));
+    rt.SetPivot(Vec2(0.5f));
+    rt.SetOffsets(Vec2(0), Vec2(0));
+}
+
+void ModSizeScreenAdsLite::SetupSafeArea(Node& rt) {
+    rt.SetName("SafeArea");
+    StretchFull(rt);
+    if (!rt.Get<zelto::SafeArea>()) rt.Add<zelto::SafeArea>();
+}
+
+void ModSizeScreenAdsLite::SetupAdsRect(Node& rt) {
+    rt.SetName("Ads - Banner");
+    rt.SetAnchors({0, 0}, {1, 0});
+    rt.SetPivot({0.5f, 0});
+    rt.SetAnchoredPosition(Vec2(0));
+    rt.SetSizeDelta({0, Config().BannerAdsHeight});
+}
+
+void ModSizeScreenAdsLite::SetupViewRect(Node& rt) {
+    rt.SetName("View - Container");
+    rt.SetAnchors(Vec2(0), Vec2(1));
+    rt.SetPivot(Vec2(0.5f));
+    rt.SetOffsets({0, Config().BannerAdsHeight}, Vec2(0));
 }
 
 void ModSizeScreenAdsLite::ChangeViewRect(bool show) {

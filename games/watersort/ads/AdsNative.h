@@ -76,6 +76,13 @@ public:
 
     void Describe(Fields& f) override;
 
+    // Tools that build such a screen: the whole parent; named "SafeArea" with the safe-area keeper; named
+    // "Ads - Banner" along the bottom edge, the banner's height; named "View - Container" above the banner.
+    static void StretchFull(Node& rt);
+    static void SetupSafeArea(Node& rt);
+    static void SetupAdsRect(Node& rt);
+    static void SetupViewRect(Node& rt);
+
     bool isHideAdsBegin = false;
 
 private:
