@@ -8,6 +8,7 @@
 #include "games/watersort/screens/ShopIAPHandle.h"
 #include "games/watersort/screens/WaterSortProperty.h"
 #include "games/watersort/streak/StreakManager.h"
+#include "games/watersort/streak/WaterSortStreakPopup.h"
 #include "games/watersort/streak/WaterSortStreakSaveData.h"
 #include "tests/support/Harness.h"
 
@@ -149,6 +150,12 @@ TEST(WaterSortCheats, TheInputAddsThreeAndTheLevelIsSet) {
     EXPECT_FALSE(ApplyCheat(KeyCheat::Rating, {}));
     EXPECT_EQ(KeyName(KeyCheat::Rating), "304");
     EXPECT_EQ(KeyName(KeyCheat::BoosterTube), "BoosterTube");
+}
+
+TEST(WaterSortLadder, TheMoneyLabelCountsFromWhatItReadsAndAGroupedAmountReadsAsNothing) {
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"$0", 0}, {"$999", 999}, {"$1,000", 0}, {"", 0}, {"$12x", 0}};
+    for (const auto& [text, value] : cases) EXPECT_EQ(WaterSortStreakPopup::ReadBack(text), value) << text;
 }
 
 } // namespace
