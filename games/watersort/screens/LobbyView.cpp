@@ -14,6 +14,7 @@
 #include "games/watersort/screens/MainView.h"
 #include "games/watersort/screens/WaterSortPhase.h"
 #include "games/watersort/screens/WaterSortProperty.h"
+#include "games/watersort/tutorial/StepTutorial.h"
 
 namespace CoreKavo {
 
@@ -35,6 +36,8 @@ void LobbyView::Describe(Fields& f) {
     f.Action("PlayBtnClick", &LobbyView::PlayBtnClick);
     f.Action("BackBtnClick", &LobbyView::BackBtnClick);
     f.Action("OnSettingClick", &LobbyView::OnSettingClick);
+    f.Optional("boosterTutorialId", boosterTutorialId);
+    f.Action("ShowBoosterTutorial", &LobbyView::ShowBoosterTutorial);
 }
 
 void LobbyView::OnCreate() {
@@ -111,6 +114,11 @@ void LobbyView::PlayBtnClick() {
 
 void LobbyView::BackBtnClick() {
     MainView::Show();
+}
+
+void LobbyView::ShowBoosterTutorial() {
+    if (const Ref<TutorialController> controller = TutorialController::Ins())
+        controller->StartTutorial(boosterTutorialId);
 }
 
 void LobbyView::OnSettingClick() {

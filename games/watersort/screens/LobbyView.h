@@ -29,6 +29,8 @@ public:
     void PlayBtnClick();
     void BackBtnClick();
     void OnSettingClick();
+    // Runs the boosters' step tutorial.
+    void ShowBoosterTutorial();
 
 private:
     void OnCreate() override;
@@ -51,6 +53,7 @@ private:
     Ref<Label> txtLevel;
     // One label a booster, in the order undo, shuffle, extra tube.
     std::vector<Ref<Label>> boosterAmounts;
+    int boosterTutorialId = 0;
     bool isShow = false;
 };
 
