@@ -1,19 +1,58 @@
 #include "games/watersort/screens/ScreenWidgets.h"
 
+#include "app/shell/player/UserProperty.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/motion/SkeletonAnimation.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "games/watersort/combo/ComboSystem.h"
 #include "games/watersort/play/WSEvent.h"
 #include "games/watersort/play/WaterSortManager.h"
+#include "games/watersort/popups/SettingPopup.h"
 #include "games/watersort/screens/WaterSortPhase.h"
+#include "games/watersort/screens/WaterSortProperty.h"
 
 namespace CoreKavo {
 
 REGISTER_CLASS(UIBackLobbyButton);
 REGISTER_CLASS(UIIngameCharacter);
+REGISTER_CLASS(UILevelDisplay);
+REGISTER_CLASS(ButtonSettingIngame);
+
+void UILevelDisplay::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("txtLevel", txtLevel);
+    f.Optional("levelStatId", levelStatId);
+    f.Optional("prefix", prefix);
+}
+
+void UILevelDisplay::OnCreate() {
+    if (txtLevel) return;
+    txtLevel = Get<Label>();
+    UpdateText();
+}
+
+void UILevelDisplay::OnEnable() {
+    UserProperty::Subscribe(std::to_string(levelStatId), this, &UILevelDisplay::UpdateText);
+}
+
+void UILevelDisplay::OnDisable() {
+    UserProperty::Unsubscribe(std::to_string(levelStatId), this);
+}
+
+void UILevelDisplay::UpdateText() {
+    if (txtLevel) txtLevel->SetText(prefix + WaterSortProperty::MainLevelUI());
+}
+
+void ButtonSettingIngame::OnStart() {
+    if (const Ref<Button> button = Get<Button>()) button->onClick.Add(this, &ButtonSettingIngame::OnButtonClicked);
+}
+
+void ButtonSettingIngame::OnButtonClicked() {
+    SettingPopup::Show(true);
+}
 
 void UIBackLobbyButton::Describe(Fields& f) {
     Component::Describe(f);

@@ -10,6 +10,7 @@
 
 inline namespace engine {
 class Button;
+class Label;
 class SkeletonAnimation;
 } // namespace engine
 
@@ -27,6 +28,32 @@ private:
 
     // Its own node's unless given.
     Ref<Button> button;
+};
+
+// A label of the saved level: the prefix and the level counted from the end of the teaching group ("1" inside it),
+// kept up to date while enabled.
+class UILevelDisplay : public Component {
+public:
+    void Describe(Fields& f) override;
+    void UpdateText();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Ref<Label> txtLevel;
+    int levelStatId = 0;
+    std::string prefix = "Level";
+};
+
+// Opens the mode's settings in their in-level form.
+class ButtonSettingIngame : public Component {
+public:
+    void OnButtonClicked();
+
+private:
+    void OnStart() override;
 };
 
 class UIIngameCharacter : public Component {

@@ -3,8 +3,10 @@
 #include "app/shell/items/Booster.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
+#include "engine/text/Label.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "games/watersort/cheats/CheatManager.h"
+#include "games/watersort/screens/ScreenWidgets.h"
 #include "games/watersort/screens/ShopIAPHandle.h"
 #include "games/watersort/screens/WaterSortProperty.h"
 #include "games/watersort/streak/StreakManager.h"
@@ -156,6 +158,18 @@ TEST(WaterSortLadder, TheMoneyLabelCountsFromWhatItReadsAndAGroupedAmountReadsAs
     const std::vector<std::pair<std::string, int>> cases = {
         {"$0", 0}, {"$999", 999}, {"$1,000", 0}, {"", 0}, {"$12x", 0}};
     for (const auto& [text, value] : cases) EXPECT_EQ(WaterSortStreakPopup::ReadBack(text), value) << text;
+}
+
+TEST(WaterSortLevels, TheLevelLabelFollowsTheSavedLevelAtOnce) {
+    const Ref<Node> root = Build(R"(
+Label: {}
+CoreKavo.UILevelDisplay: {levelStatId: 2044661672}
+)");
+    SetUserLevel(2);
+    EXPECT_EQ(root->Get<Label>()->Text(), "Level1")
+        << "inside the teaching group, and no space after the default prefix";
+    SetUserLevel(Counts().levelTutGroup + 4);
+    EXPECT_EQ(root->Get<Label>()->Text(), "Level5");
 }
 
 } // namespace
