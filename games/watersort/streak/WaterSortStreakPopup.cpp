@@ -59,8 +59,19 @@ void WaterSortStreakPopup::Describe(Fields& f) {
     f.Action("OnPlayClick", &WaterSortStreakPopup::OnPlayClick);
 }
 
+namespace {
+
+// Outside the mode's own scene (the app's ladder workbench opens this popup too) there is no board to play: the
+// app's own flows run instead.
+bool InModeScene() {
+    return WaterSortManager::Ins() != nullptr;
+}
+
+} // namespace
+
 void WaterSortStreakPopup::OnPlayClick() {
-    if (WaterSortManager* manager = WaterSortManager::Ins()) manager->OnPlayButtonClick();
+    if (WaterSortManager* manager = WaterSortManager::Ins()) return manager->OnPlayButtonClick();
+    OnContinueClick();
 }
 
 void WaterSortStreakPopup::OnShow() {
@@ -177,6 +188,11 @@ void WaterSortStreakPopup::RefreshTiers(bool showCurrent, bool showAllIdle) {
 }
 
 Routine WaterSortStreakPopup::PlayTierIntroOnce() {
+    if (!InModeScene()) {
+        if (customPlayButton) PopIn(*customPlayButton);
+        co_await StreakPopup::PlayTierIntroOnce();
+        co_return;
+    }
     co_await Seconds(0.5f);
     if (customPlayButton) PopIn(*customPlayButton);
     introClipDone = false;
@@ -277,6 +293,10 @@ Routine WaterSortStreakPopup::PlayTierIntroOnce() {
 }
 
 Routine WaterSortStreakPopup::PlayCompleteTier() {
+    if (!InModeScene()) {
+        co_await StreakPopup::PlayCompleteTier();
+        co_return;
+    }
     const std::span<const StreakPrizeData> prizes = Prizes();
     const int rung = std::max(Rung(), 0);
     if (static_cast<size_t>(rung) >= tierViews.size()) {
@@ -326,6 +346,10 @@ Routine WaterSortStreakPopup::PlayCompleteTier() {
 }
 
 Routine WaterSortStreakPopup::PlayFailTier() {
+    if (!InModeScene()) {
+        co_await StreakPopup::PlayFailTier();
+        co_return;
+    }
     const int rung = std::max(Rung(), 0);
     currentTier = rung >= 1 && static_cast<size_t>(rung) < tierViews.size() ? tierViews[static_cast<size_t>(rung)]
                                                                             : Ref<StreakMoneyTierView>();
