@@ -9,6 +9,9 @@
 //     tarnowvale-watersort distribute TOTAL MAX_PER_ROW
 //     tarnowvale-watersort palette-hex PALETTE       each colour of the palette as RRGGBBAA
 //     tarnowvale-watersort arc COUNT SPACING HEIGHT SHARPNESS   the places of the arc layout
+//     tarnowvale-watersort segments [POPUP]          names the needle's markers and labels its segments, and prints
+//                                                    them (the level-complete popup's by default)
+//     tarnowvale-watersort screen WIDTH HEIGHT       lays out a screen with its safe area, banner strip and view
 //
 // LEVEL is a shipped level's number. A level is made from its number and an attempt, and kept on the first attempt
 // that keeps the content rules and that the search wins within its budget; the proofs search again with that budget.
@@ -19,8 +22,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/content/Content.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "engine/text/Label.h"
+#include "games/watersort/ads/AdsNative.h"
 #include "games/watersort/config/WaterSortConfig.h"
+#include "games/watersort/popups/MachineRewardController.h"
 #include "games/watersort/rules/ArcLayout.h"
 #include "games/watersort/rules/Solver.h"
 #include "tools/watersort/LevelMaker.h"
@@ -102,6 +111,44 @@ void PrintLevel(const ck::LevelDetailConfig& level) {
     std::fputs(LevelYaml(level).c_str(), stdout);
 }
 
+int NameSegments(const std::string& popup) {
+    for (const Document* document : Content::OfKind("popup")) {
+        if (document->name != popup) continue;
+        const Ref<Node> root = Instantiate(*document, {}, Activation::Inactive);
+        const Ref<ck::MachineRewardController> machine =
+            root->GetInChildren<ck::MachineRewardController>(Search::IncludeInactive);
+        if (!machine) break;
+        machine->AutoNameSegments();
+        machine->UpdateText();
+        for (const ck::MachineSegment& segment : machine->Segments()) {
+            std::printf("%s..%s %s\n", segment.locationStart ? segment.locationStart->Name().c_str() : "-",
+                        segment.locationEnd ? segment.locationEnd->Name().c_str() : "-",
+                        segment.txtLocation ? std::string(segment.txtLocation->Text()).c_str() : "-");
+        }
+        root->Destroy();
+        return 0;
+    }
+    std::fprintf(stderr, "no needle in popup %s\n", popup.c_str());
+    return 1;
+}
+
+int LayOutScreen(float width, float height) {
+    const Ref<Node> screen = Node::Create("Screen");
+    screen->SetSize({width, height});
+    const Ref<Node> safe = Node::Create("", screen);
+    ck::ModSizeScreenAdsLite::SetupSafeArea(*safe);
+    const Ref<Node> view = Node::Create("", safe);
+    ck::ModSizeScreenAdsLite::SetupViewRect(*view);
+    const Ref<Node> ads = Node::Create("", safe);
+    ck::ModSizeScreenAdsLite::SetupAdsRect(*ads);
+    for (const Ref<Node>& node : {safe, view, ads}) {
+        std::printf("%s: %g x %g, offsets (%g, %g) (%g, %g)\n", node->Name().c_str(), node->Size().x, node->Size().y,
+                    node->OffsetMin().x, node->OffsetMin().y, node->OffsetMax().x, node->OffsetMax().y);
+    }
+    screen->Destroy();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -164,6 +211,9 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if (command == "segments" && argc <= 3) return NameSegments(argc == 3 ? argv[2] : "WS_CompleteLevelPopup");
+    if (command == "screen" && argc == 4)
+        return LayOutScreen(std::strtof(argv[2], nullptr), std::strtof(argv[3], nullptr));
     std::fprintf(stderr, "usage: see tools/watersort/main.cpp\n");
     return 2;
 }

@@ -64,7 +64,7 @@ void WaterSortBench::ShowCompleteStreak(Callback<>, Callback<> onAction) {
     Tween::Delay(this, nextDelay, [onAction] { onAction(); });
 }
 
-void WaterSortBench::ShowCompleteLevelPopup(int won) {
+void WaterSortBench::ShowCompleteLevelPopup(int won, float) {
     Say(fmt::format("Level {} complete!", won));
     Tween::Delay(this, nextDelay, [this] { GoToIngame(); });
 }

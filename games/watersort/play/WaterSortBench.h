@@ -15,7 +15,7 @@ public:
     void Describe(Fields& f) override;
 
     void ShowCompleteStreak(Callback<> onAutoClaim, Callback<> onAction) override;
-    void ShowCompleteLevelPopup(int level) override;
+    void ShowCompleteLevelPopup(int level, float comboScore) override;
     void ShowFailedLevelPopup() override;
     void ShowFailedLevelWSPopup(Callback<> onTryAgain, Callback<> onHome) override;
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/shell/player/Currencies.h"
 #include "engine/content/Fields.h"
 #include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/views/Popups.h"
 #include "framework/core/playerdata/LocalData.h"
+#include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "games/watersort/boosters/BoosterManager.h"
 #include "games/watersort/config/WaterSortConfig.h"
 #include "games/watersort/play/WSEvent.h"
@@ -146,11 +148,13 @@ void WaterSortManager::PlayGame(int levelNumber, int skinId, bool isTesting) {
     WaterSortShell& shell = WaterSortShell::Current();
     if (level > tutorial) {
         combo.ResetCombo();
+        paidComboCash = 0;
         shell.OnLevelStart();
     } else {
         if (level <= 1) {
             shell.OnLevelStart();
             combo.ResetCombo();
+            paidComboCash = 0;
             ShowHandLevel1();
         }
         shell.OnTutorialBegin();
@@ -567,7 +571,7 @@ void WaterSortManager::PlayWin() {
             if (const Ref<TubeVFX> effects = held->VFX()) TubeVFX::Play(effects->win);
         });
     }
-    WaterSortShell::Current().PlaySfx("win");
+    WaterSortShell::Current().PlaySfx("level_complete_sfx");
 }
 
 void WaterSortManager::OnCompleteColorId(int colorId) {
@@ -597,7 +601,11 @@ void WaterSortManager::CompleteLevelHandle() {
     if (level < tutorial) {
         shell.OnTutorialStepCompleted(level);
         shell.PlayCompleteSegment();
-        shell.SetNextLevel();
+        {
+            const zelto::LocalData::Together together({zelto::UserCurrency::Ins()});
+            shell.SetNextLevel();
+            PayComboCash();
+        }
         PlayWin();
         ShowStatus("Well done!");
         const int board = generation;
@@ -629,9 +637,13 @@ void WaterSortManager::CompleteLevelHandle() {
             return;
         }
         GameLog::Info("Level Complete!", LogTag::Gameplay);
-        current.AddWaterStreak(1);
-        current.SetNextLevel();
-        current.ShowCompleteLevelPopup(level);
+        {
+            const zelto::LocalData::Together together({zelto::UserCurrency::Ins()});
+            current.AddWaterStreak(1);
+            current.SetNextLevel();
+            PayComboCash();
+        }
+        current.ShowCompleteLevelPopup(level, combo.TotalScore());
     }).Unscaled();
 }
 
@@ -639,10 +651,11 @@ void WaterSortManager::OnPreCompletePopupDone() {
     GameLog::Info("Level Complete!", LogTag::Gameplay);
     WaterSortShell& shell = WaterSortShell::Current();
     {
-        // The next level and the rung won wait in the save together: a restart finds both or neither.
-        const zelto::LocalData::Together together;
+        // The next level, the rung won and the combo's cash wait in the save together: a restart finds all or none.
+        const zelto::LocalData::Together together({zelto::UserCurrency::Ins()});
         shell.SetNextLevel();
         shell.SetCachedCompleteStreak();
+        PayComboCash();
     }
     shell.ShowCompleteStreak(Callback<>(this,
                                         [] {
@@ -654,6 +667,16 @@ void WaterSortManager::OnPreCompletePopupDone() {
                                  WaterSortShell::Current().CompleteCurrentTier();
                                  if (WaterSortManager* manager = WaterSortManager::Ins()) manager->OnPlayButtonClick();
                              }));
+}
+
+void WaterSortManager::PayComboCash() {
+    // The teaching levels after the first keep one combo going, so each pays only what it added.
+    const float owed = combo.TotalCash() - paidComboCash;
+    paidComboCash = combo.TotalCash();
+    const auto cash = static_cast<int64_t>(std::llround(static_cast<double>(owed) * 1000));
+    if (cash <= 0) return;
+    Cash::AddValue(static_cast<double>(cash), "combo", "WATER_SORT", true);
+    GameLog::Info(fmt::format("Combo cash paid: {}", cash), LogTag::Gameplay);
 }
 
 void WaterSortManager::ResetCheckLevelFail() {

@@ -114,6 +114,8 @@ private:
     void CheckCompleteLevel();
     void CompleteLevelHandle();
     void OnPreCompletePopupDone();
+    // Credits the combo's cash that this level added, inside the level end's group save.
+    void PayComboCash();
     void ResetCheckLevelFail();
     void PreCheckFailLevel();
     void CheckFailLevel();
@@ -168,6 +170,8 @@ private:
     int countUseContinue = 0;
     float encourageTimer = 0;
     ComboSystem combo;
+    // Of the combo's total, in thousands, what won levels have paid.
+    float paidComboCash = 0;
     // A pour's end that comes after the board was rebuilt is dropped.
     int generation = 0;
 };

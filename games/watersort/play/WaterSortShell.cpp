@@ -81,8 +81,8 @@ void WaterSortShell::ClaimCurrentThreshold(bool) {}
 
 void WaterSortShell::AddWaterStreak(int) {}
 
-void WaterSortShell::ShowCompleteLevelPopup(int level) {
-    GameLog::Info(fmt::format("Level {} complete", level), LogTag::Gameplay);
+void WaterSortShell::ShowCompleteLevelPopup(int level, float comboScore) {
+    GameLog::Info(fmt::format("Level {} complete with a combo score of {}", level, comboScore), LogTag::Gameplay);
 }
 
 void WaterSortShell::ShowFailedLevelPopup() {}

@@ -45,7 +45,8 @@ public:
     // A won level of the water streak.
     virtual void AddWaterStreak(int amount);
     virtual void ResetWaterStreak() {}
-    virtual void ShowCompleteLevelPopup(int level);
+    // The level's combo score is what its popup pays.
+    virtual void ShowCompleteLevelPopup(int level, float comboScore);
     // A lost level: the money streak's popup, or the water streak's with its two actions. Each raises
     // WSEvent::OnEndGame when shown and hidden, and its continue calls WaterSortManager::AddFullTubeEmpty.
     virtual void ShowFailedLevelPopup();

@@ -8,11 +8,14 @@
 #include "app/shell/common/MoneyText.h"
 #include "app/shell/player/Currencies.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/views/Popups.h"
+#include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "framework/services/analytics/TrackingManager.h"
 #include "games/watersort/ads/AdsExt.h"
+#include "games/watersort/ads/AdsNative.h"
 #include "games/watersort/config/WaterSortConfig.h"
 #include "games/watersort/play/WaterSortManager.h"
 #include "games/watersort/popups/MachineRewardController.h"
@@ -31,6 +34,7 @@ REGISTER_CLASS(PreCompleteLevelPopup);
 REGISTER_CLASS(FailedLevelPopup);
 REGISTER_CLASS(QuitLevelPopup);
 REGISTER_CLASS(CompleteLevelPopup);
+REGISTER_CLASS(CompleteLevel2Popup);
 REGISTER_CLASS(FailedLevelWSPopup);
 
 int LevelReward(float comboScore) {
@@ -140,6 +144,19 @@ void FailedLevelPopup::GiveUp() {
     StreakManager::ShowFailStreak();
 }
 
+namespace {
+
+// Logs and closes the popup when the level has no configuration.
+bool HasLevel(int level, zelto::BasePopup& popup) {
+    const WaterSortConfig* config = WaterSortConfig::Ins();
+    if (config && config->FindLevel(level)) return true;
+    GameLog::Error(fmt::format("CompleteLevelWSPopup::UpdateUI:: Level config not found for level {}", level));
+    popup.Hide();
+    return false;
+}
+
+} // namespace
+
 Ref<CompleteLevelPopup> CompleteLevelPopup::Show(int level, float comboScore) {
     if (instance) return instance;
     const Ref<CompleteLevelPopup> popup =
@@ -147,6 +164,7 @@ Ref<CompleteLevelPopup> CompleteLevelPopup::Show(int level, float comboScore) {
     popup->level = level;
     popup->reward = LevelReward(comboScore);
     instance = popup;
+    HasLevel(level, *popup);
     return popup;
 }
 
@@ -157,6 +175,7 @@ void CompleteLevelPopup::Describe(Fields& f) {
     f.Optional("btnHome", btnHome);
     f.Optional("objLock", objLock);
     f.Optional("machineRewardController", machineRewardController);
+    f.Optional("nativeAds", nativeAds);
     f.Optional("delayHide", delayHide);
     f.Optional("delayShowHome", delayShowHome);
     f.Optional("timeCoinUp", timeCoinUp);
@@ -188,7 +207,13 @@ void CompleteLevelPopup::OnShowDone() {
     Tween::Delay(this, delayShowHome, [this] {
         if (btnHome && !collectDone) btnHome->SetActive(true);
     }).Unscaled();
+    if (nativeAds) nativeAds->Show();
     CountUp(0, reward);
+}
+
+void CompleteLevelPopup::OnWillHide() {
+    BasePopup::OnWillHide();
+    if (nativeAds) nativeAds->Hide();
 }
 
 void CompleteLevelPopup::CountUp(int from, int to) {
@@ -237,6 +262,106 @@ void CompleteLevelPopup::HideAfter(bool nextLevel) {
 }
 
 void CompleteLevelPopup::OnHide() {
+    if (instance.Get() == this) instance = nullptr;
+    BasePopup::OnHide();
+}
+
+Ref<CompleteLevel2Popup> CompleteLevel2Popup::Show(int level) {
+    if (instance) return instance;
+    const Ref<CompleteLevel2Popup> popup =
+        BasePopup::Show<CompleteLevel2Popup>("WS_CompleteLevel2Popup", zelto::PopupShowMethod::NO_QUEUE);
+    popup->level = level;
+    instance = popup;
+    if (!HasLevel(level, *popup)) return popup;
+    const LevelDetailConfig* config = WaterSortConfig::Ins()->FindLevel(level);
+    const CurrencyReward& reward =
+        config->overrideReward ? config->decoReward : WaterSortConfig::Ins()->levelCompleteReward;
+    popup->rewardId = reward.contentId;
+    popup->rewardAmount = reward.amount.RandomInt();
+    return popup;
+}
+
+void CompleteLevel2Popup::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("txtRewardValue", txtRewardValue);
+    f.Optional("btnContinue", btnContinue);
+    f.Optional("canvasButtons", canvasButtons);
+    f.Optional("objLock", objLock);
+    f.Optional("nativeAds", nativeAds);
+    f.Optional("delayHide", delayHide);
+    f.Optional("delayShowContinue", delayShowContinue);
+    f.Optional("timeCoinUp", timeCoinUp);
+    f.Action("OnContinueClick", &CompleteLevel2Popup::OnContinueClick);
+    f.Action("OnHomeClick", &CompleteLevel2Popup::OnHomeClick);
+}
+
+void CompleteLevel2Popup::OnShow() {
+    BasePopup::OnShow();
+    if (objLock) objLock->SetActive(false);
+    if (btnContinue) btnContinue->SetActive(false);
+    if (canvasButtons) {
+        if (const Ref<CanvasGroup> group = canvasButtons->Get<CanvasGroup>()) group->SetAlpha(0);
+    }
+    if (txtRewardValue) txtRewardValue->SetText("+0");
+}
+
+void CompleteLevel2Popup::OnShowDone() {
+    BasePopup::OnShowDone();
+    WaterSortSound::PlaySfx(SfxKey::level_complete_sfx);
+    Tween::Delay(this, delayShowContinue, [this] {
+        if (btnContinue) btnContinue->SetActive(true);
+        if (canvasButtons) {
+            if (const Ref<CanvasGroup> group = canvasButtons->Get<CanvasGroup>()) Tween::Fade(group, 1, 0.5f);
+        }
+    }).Unscaled();
+    if (nativeAds) nativeAds->Show();
+    if (txtRewardValue) {
+        Tween::Float(this, 0, static_cast<float>(rewardAmount), timeCoinUp, [this](float value) {
+            txtRewardValue->SetText("+" + MoneyText(static_cast<int64_t>(std::nearbyint(value))));
+        }).Ease(Ease::OutSine);
+    }
+}
+
+void CompleteLevel2Popup::OnContinnue(bool toNext) {
+    if (objLock) objLock->SetActive(true);
+    if (nativeAds) nativeAds->Hide();
+    // A later tap still changes where the popup leads.
+    nextLevel = toNext;
+    if (std::exchange(collectDone, true)) return;
+    GetReward(rewardAmount, multiplier);
+    HideAfter();
+}
+
+void CompleteLevel2Popup::GetReward(int amount, int times) {
+    const Ref<zelto::Currency> currency = zelto::UserCurrency::Get(rewardId);
+    if (!currency) {
+        GameLog::Error(fmt::format("No currency {} to pay the level's reward", rewardId));
+        return;
+    }
+    currency->AddValue(std::nearbyint(static_cast<double>(amount) * times), true,
+                       times > 1 ? "level_complete_ad" : "level_complete", "WATER_SORT");
+}
+
+void CompleteLevel2Popup::HideAfter() {
+    GameLog::Info(fmt::format("Hide after {}", delayHide), LogTag::Gameplay);
+    Tween::Delay(App, delayHide, [] {
+        AdsExt::ShowInterstitial("level_completed", "");
+        const bool next = !instance || instance->nextLevel;
+        if (next) {
+            WaterSortPhase::ContinueEndGame();
+        } else {
+            WaterSortPhase::BackToLobby();
+        }
+        if (instance) instance->Hide();
+    }).Unscaled();
+}
+
+void CompleteLevel2Popup::OnWillHide() {
+    BasePopup::OnWillHide();
+    if (nativeAds) nativeAds->Hide();
+}
+
+void CompleteLevel2Popup::OnHide() {
     if (instance.Get() == this) instance = nullptr;
     BasePopup::OnHide();
 }

@@ -10,6 +10,7 @@ class Label;
 
 namespace CoreKavo {
 
+class AdsNativeHandler;
 class MachineRewardController;
 
 // The level-complete popup's reward: the level's combo score cut to a whole number, and at least 1.
@@ -71,6 +72,7 @@ public:
 private:
     void OnShow() override;
     void OnShowDone() override;
+    void OnWillHide() override;
     void OnHide() override;
     void HideAfter(bool nextLevel);
     void CountUp(int from, int to);
@@ -82,12 +84,53 @@ private:
     Ref<Node> btnHome;
     Ref<Node> objLock;
     Ref<MachineRewardController> machineRewardController;
+    Ref<AdsNativeHandler> nativeAds;
     float delayHide = 2;
     float delayShowHome = 5;
     float timeCoinUp = 1.5f;
     int level = 0;
     int reward = 1;
     int multiplier = 1;
+    bool collectDone = false;
+};
+
+// The level's own currency reward, drawn once from its range (or the configuration's), paid once; then the next level
+// or home a moment later. Nothing opens it.
+class CompleteLevel2Popup : public zelto::BasePopup {
+public:
+    static Ref<CompleteLevel2Popup> Show(int level);
+    void Describe(Fields& f) override;
+
+    void OnContinueClick() { OnContinnue(true); }
+    void OnHomeClick() { OnContinnue(false); }
+    void OnContinnue(bool nextLevel);
+    // Nothing for a currency id that names none.
+    void GetReward(int amount, int times);
+    int RewardId() const { return rewardId; }
+    int RewardAmount() const { return rewardAmount; }
+
+private:
+    void OnShow() override;
+    void OnShowDone() override;
+    void OnWillHide() override;
+    void OnHide() override;
+    void HideAfter();
+
+    static inline Ref<CompleteLevel2Popup> instance;
+
+    Ref<Label> txtRewardValue;
+    Ref<Node> btnContinue;
+    Ref<Node> canvasButtons;
+    Ref<Node> objLock;
+    Ref<AdsNativeHandler> nativeAds;
+    float delayHide = 2;
+    float delayShowContinue = 5;
+    float timeCoinUp = 1.5f;
+    int level = 0;
+    int rewardId = -1;
+    int rewardAmount = 0;
+    int multiplier = 1;
+    bool nextLevel = true;
     bool collectDone = false;
 };
 

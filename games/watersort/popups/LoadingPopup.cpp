@@ -12,6 +12,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/progress/ProgressBar.h"
+#include "games/watersort/ads/AdsNative.h"
 #include "games/watersort/cheats/CheatManager.h"
 #include "games/watersort/sound/WaterSortSound.h"
 
@@ -36,6 +37,7 @@ void LoadingPopup::Describe(Fields& f) {
     f.Optional("percentText", percentText);
     f.Optional("imgIcon", imgIcon);
     f.Optional("txtHint", txtHint);
+    f.Optional("nativeAds", nativeAds);
 }
 
 int LoadingPopup::PickHint(int boosterCount, RandomStream& random) {
@@ -54,6 +56,7 @@ void LoadingPopup::UpdateUI() {
 
 void LoadingPopup::OnShowDone() {
     BasePopup::OnShowDone();
+    if (nativeAds) nativeAds->Show();
     WaterSortSound::PlaySfx(SfxKey::loading_sfx);
     RunOnShow();
     StartRoutine(this, Fill());
@@ -87,6 +90,11 @@ void LoadingPopup::OnUpdate() {
 void LoadingPopup::SkipWait() {
     RunOnShow();
     if (!std::exchange(hiding, true)) Hide();
+}
+
+void LoadingPopup::OnWillHide() {
+    BasePopup::OnWillHide();
+    if (nativeAds) nativeAds->Hide();
 }
 
 void LoadingPopup::OnHide() {

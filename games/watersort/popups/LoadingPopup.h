@@ -15,6 +15,8 @@ class RandomStream;
 
 namespace CoreKavo {
 
+class AdsNativeHandler;
+
 class LoadingPopup : public zelto::BasePopup {
 public:
     static constexpr const char* Name = "WS_LoadingPopup";
@@ -32,6 +34,7 @@ public:
 
 private:
     void OnShowDone() override;
+    void OnWillHide() override;
     void OnUpdate() override;
     void OnHide() override;
     void OnDestroy() override;
@@ -45,6 +48,7 @@ private:
     Ref<Label> percentText;
     Ref<Image> imgIcon;
     Ref<Label> txtHint;
+    Ref<AdsNativeHandler> nativeAds;
     Callback<> onShow;
     Callback<> onComplete;
     float loadingTime = 5;

@@ -53,6 +53,7 @@ public:
     // Layout tools: each label reads "xN"; the markers are named "SegN", neighbours sharing their boundary's number.
     void UpdateText();
     void AutoNameSegments();
+    const std::vector<MachineSegment>& Segments() const { return segments; }
 
     // The multiplier, its "xN" text, and whether the needle has stopped.
     Event<int, std::string, bool> OnUpdateUI;

@@ -12,6 +12,7 @@
 #include "games/watersort/config/WaterSortConfig.h"
 #include "games/watersort/play/WaterSortManager.h"
 #include "games/watersort/screens/IngameView.h"
+#include "games/watersort/screens/LobbyView.h"
 #include "games/watersort/screens/MainView.h"
 #include "games/watersort/screens/WaterSortPhase.h"
 #include "games/watersort/screens/WaterSortProperty.h"
@@ -177,9 +178,10 @@ void FirstLoadingManager::OnFirstLoadingCompleted() {
                           }});
         return;
     }
-    WaterSortPhase::CheckResetLevel();
-    GameEventBus::Send("GoToLobby");
-    finish(true);
+    WaterSortPhase::BootGoToLobby({App, [finish] {
+                                       finish(true);
+                                       if (const Ref<LobbyView> lobby = LobbyView::Ins()) lobby->ShowButtons();
+                                   }});
 }
 
 } // namespace CoreKavo

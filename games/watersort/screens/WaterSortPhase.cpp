@@ -5,6 +5,7 @@
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/streak/StreakPopup.h"
 #include "app/shell/ads/GameModeAdsController.h"
+#include "app/shell/connectivity/InternetGate.h"
 #include "app/shell/loading/FadeLoadingController.h"
 #include "engine/content/Fields.h"
 #include "engine/motion/Tween.h"
@@ -21,7 +22,9 @@
 #include "games/watersort/popups/UIWinLogoAnimation.h"
 #include "games/watersort/rules/GameLog.h"
 #include "games/watersort/screens/IngameView.h"
+#include "games/watersort/screens/LobbyView.h"
 #include "games/watersort/screens/MainView.h"
+#include "games/watersort/screens/StartUpPath.h"
 #include "games/watersort/screens/WaterSortProperty.h"
 #include "games/watersort/sound/StreakAudioController.h"
 #include "games/watersort/sound/WaterSortSound.h"
@@ -69,7 +72,7 @@ public:
     void ClaimCurrentThreshold(bool autoAddMoney) override { StreakManager::ClaimCurrentThreshold(autoAddMoney); }
     void AddWaterStreak(int amount) override { WaterStreakSystem::AddStreak(amount); }
     void ResetWaterStreak() override { WaterStreakSystem::ResetStreak(); }
-    void ShowCompleteLevelPopup(int level) override { CompleteLevelPopup::Show(level, 0); }
+    void ShowCompleteLevelPopup(int level, float comboScore) override { CompleteLevelPopup::Show(level, comboScore); }
     void ShowFailedLevelPopup() override { FailedLevelPopup::Show(); }
     void ShowFailedLevelWSPopup(Callback<> onTryAgain, Callback<> onHome) override {
         FailedLevelWSPopup::Show(std::move(onTryAgain), std::move(onHome));
@@ -195,8 +198,40 @@ bool WaterSortPhase::IsCustomStreak() {
 }
 
 void WaterSortPhase::BackToLobby() {
+    InternetGate::LevelEnded();
     if (WaterSortManager* manager = WaterSortManager::Ins()) manager->ClearLevel();
-    LoadingPopup::Show({}, {App, [] { MainView::Show(); }}, -1);
+    WaterSortSound::StopMusic();
+    if (IsCustomStreak()) {
+        LoadingPopup::Show({App,
+                            [] {
+                                if (WaterSortManager* manager = WaterSortManager::Ins()) {
+                                    manager->OnPlayObjectHandle(false);
+                                }
+                                if (const Ref<WSGameLoading> loading = WSGameLoading::Ins()) loading->EnableNext();
+                            }},
+                           {App,
+                            [] {
+                                MainView::Show();
+                                OnShowLobby();
+                            }},
+                           -1);
+        return;
+    }
+    const WaterSortConfig* config = WaterSortConfig::Ins();
+    if (config && config->skipLoading) {
+        LobbyView::Show(false, {App, [] { OnShowLobby(); }});
+        return;
+    }
+    LoadingPopup::Show({App, [] { LobbyView::Show(false); }}, {App, [] { OnShowLobby(); }}, -1);
+}
+
+void WaterSortPhase::OnShowLobby() {
+    WaterSortSound::PlayBGMusic(WaterSortBgmEnum::Main);
+}
+
+void WaterSortPhase::BootGoToLobby(Callback<> onComplete) {
+    CheckResetLevel();
+    LobbyView::Show(true, std::move(onComplete));
 }
 
 void WaterSortPhase::ContinueEndGame() {

@@ -22,7 +22,12 @@ public:
     static void OnPlayButtonClick();
     static void GoToIngame();
     static void Replay();
+    // Leaves the level: the lobby behind the loading cover (none with skipLoading), or the main view for the water
+    // streak.
     static void BackToLobby();
+    static void OnShowLobby();
+    // The start-up path's way into the lobby: onComplete runs when the lobby has shown.
+    static void BootGoToLobby(Callback<> onComplete);
     static void LevelFailTryAgain() { Replay(); }
     // After the water streak's level-complete popup: the streak screen when there is a streak, then the next level.
     static void ContinueEndGame();

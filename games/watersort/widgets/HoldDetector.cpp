@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/scene/SceneFields.h"
+#include "games/watersort/ads/AdsNative.h"
 #include "games/watersort/rules/GameLog.h"
 
 namespace CoreKavo {
@@ -34,7 +35,7 @@ void HoldDetector::OnPointerDown(PointerEvent&) {
     holdTimer = Tween::Delay(this, holdDuration, [this] {
         if (!isHolding || isHidden) return;
         isHidden = true;
-        if (nativeAds) nativeAds->SetActive(false);
+        if (nativeAds) nativeAds->Hide();
         GameLog::Info("Hide native ads!", LogTag::Common);
         Fade(1, 0, fadeOutDuration, nullptr);
     });
@@ -45,7 +46,7 @@ void HoldDetector::OnPointerUp(PointerEvent&) {
     if (!isHidden) return;
     isHidden = false;
     Fade(0, 1, fadeInDuration, [this] {
-        if (nativeAds) nativeAds->SetActive(true);
+        if (nativeAds) nativeAds->Show();
         GameLog::Info("Show native ads!", LogTag::Common);
     });
 }

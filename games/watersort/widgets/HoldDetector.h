@@ -11,6 +11,8 @@
 
 namespace CoreKavo {
 
+class AdsNativeHandler;
+
 class HoldDetector : public Component, public PressHandler {
 public:
     void Describe(Fields& f) override;
@@ -26,7 +28,7 @@ public:
     float fadeInDuration = 0.2f;
     std::vector<Ref<CanvasGroup>> objHold;
     // The native-ad slot, switched off while the groups are hidden.
-    Ref<Node> nativeAds;
+    Ref<AdsNativeHandler> nativeAds;
 
 private:
     void Fade(float from, float to, float seconds, std::function<void()> done);

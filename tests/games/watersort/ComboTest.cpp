@@ -1,4 +1,6 @@
 // The combo's tiers and totals, the frozen tier and the time-out.
+#include "engine/text/Label.h"
+#include "games/watersort/combo/CollectScoreIngame.h"
 #include "games/watersort/combo/ComboSystem.h"
 #include "games/watersort/combo/UIComboView.h"
 #include "tests/support/Harness.h"
@@ -110,6 +112,33 @@ children:
     view.UpdateUI(data);
     EXPECT_FALSE(view.txtCombo->GetNode().IsActiveSelf());
     EXPECT_FALSE(view.progressor->GetNode().IsActiveSelf());
+}
+
+TEST(WaterSortScoreCounter, PointsFlyInAtMostTheCapOfIconsAndAddUpOnLanding) {
+    // Points, cap; icons, each, the last's extra.
+    const std::vector<std::tuple<int, int, int, int, int>> cases = {
+        {0, 20, 0, 0, 0}, {7, 20, 7, 1, 0}, {25, 20, 20, 1, 5}, {40, 20, 20, 2, 0}, {3, 0, 0, 0, 0}};
+    for (const auto& [points, cap, count, each, extra] : cases) {
+        const CollectScoreIngame::Split split = CollectScoreIngame::SplitScore(points, cap);
+        EXPECT_EQ(split.flyCount, count) << points;
+        EXPECT_EQ(split.scorePerFly, each) << points;
+        EXPECT_EQ(split.remainder, extra) << points;
+    }
+    const Ref<Node> root = Build(R"(
+CoreKavo.CollectScoreIngame: {scoreText: "@Text", toFly: "@Target", scorePrefab: games/watersort/score-star}
+children:
+  - {name: Text, Label: {}}
+  - {name: Target, at: [300, 300]}
+)");
+    CollectScoreIngame& counter = *root->Get<CollectScoreIngame>();
+    counter.OnCollectScore(25, Vec3(0));
+    RunSeconds(1);
+    EXPECT_EQ(counter.CurrentScore(), 0) << "nothing lands before its flight ends";
+    RunSeconds(3);
+    EXPECT_EQ(counter.CurrentScore(), 25);
+    EXPECT_EQ(root->FindChild("Text")->Get<Label>()->Text(), "25");
+    counter.SetScoreInit(0);
+    EXPECT_EQ(root->FindChild("Text")->Get<Label>()->Text(), "0");
 }
 
 } // namespace

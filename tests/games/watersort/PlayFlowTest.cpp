@@ -27,6 +27,7 @@ public:
     Callback<> winLogoDone;
     Callback<> ladderAction;
     int ingameEntries = 0;
+    float completeScore = -1;
 
     void SetNextLevel() override {
         calls.push_back("next");
@@ -47,7 +48,10 @@ public:
     }
     void CompleteCurrentTier() override { calls.push_back("tier"); }
     void AddWaterStreak(int amount) override { calls.push_back("streak+" + std::to_string(amount)); }
-    void ShowCompleteLevelPopup(int level) override { calls.push_back("complete" + std::to_string(level)); }
+    void ShowCompleteLevelPopup(int level, float comboScore) override {
+        calls.push_back("complete" + std::to_string(level));
+        completeScore = comboScore;
+    }
     void ShowFailedLevelPopup() override { calls.push_back("failed"); }
     void ShowFailedLevelWSPopup(Callback<>, Callback<>) override { calls.push_back("failedws"); }
     void PlayEncourage() override { calls.push_back("encourage"); }
@@ -276,6 +280,44 @@ TEST_F(WaterSortPlay, ALevelWithoutAConfigurationGoesBackToTheLobby) {
     EXPECT_FALSE(Manager().Board().Tubes().empty());
     Manager().PlayGame(1500, 0, false);
     EXPECT_EQ(Manager().Level(), 1000);
+}
+
+TEST_F(WaterSortPlay, AWonLevelPaysItsComboCashOnceAndItsScoreToThePopup) {
+    ComboSystem& combo = Manager().Combo();
+    const auto twoHits = [&combo] {
+        combo.AddHit(1, nullptr);
+        combo.AddHit(1, nullptr);
+    };
+    // Two hits of the first tier: 2 thousand and a score of 20.
+    Cash::SetValue(0);
+    Play(8);
+    twoHits();
+    Manager().CheatCompleteLevel();
+    RunSeconds(0.6f);
+    EXPECT_EQ(Cash::Value(), 0) << "paid at the tap that takes the rung, with the next level";
+    shell->winLogoDone();
+    EXPECT_EQ(Cash::Value(), 2000);
+    // The water streak pays at once and hands the level's score to its popup.
+    Manager().useCustomWaterStreak = true;
+    Play(9);
+    twoHits();
+    Manager().CheatCompleteLevel();
+    RunSeconds(0.6f);
+    EXPECT_EQ(shell->calls, (std::vector<std::string>{"streak+1", "next", "complete9"}));
+    EXPECT_FLOAT_EQ(shell->completeScore, 20);
+    EXPECT_EQ(Cash::Value(), 4000);
+    // The teaching levels share one combo: the next one pays only what it added.
+    Manager().useCustomWaterStreak = false;
+    Play(1);
+    twoHits();
+    Manager().CheatCompleteLevel();
+    RunSeconds(1.2f);
+    EXPECT_EQ(Manager().Level(), 2);
+    EXPECT_EQ(Cash::Value(), 6000);
+    Manager().CheatCompleteLevel();
+    RunSeconds(1.2f);
+    EXPECT_EQ(Manager().Level(), 3);
+    EXPECT_EQ(Cash::Value(), 6000);
 }
 
 TEST_F(WaterSortPlay, AnUndoneCompletionTakesTheCapOff) {

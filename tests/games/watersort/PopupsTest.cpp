@@ -5,10 +5,13 @@
 #include "engine/input/Input.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "framework/core/playerdata/currencies/UserCurrency.h"
+#include "games/watersort/config/WaterSortConfig.h"
 #include "games/watersort/popups/LevelPopups.h"
 #include "games/watersort/popups/LoadingPopup.h"
 #include "games/watersort/popups/MenuPopups.h"
 #include "games/watersort/popups/SettingPopup.h"
+#include "games/watersort/rules/LevelData.h"
 #include "games/watersort/screens/StartUpPath.h"
 #include "games/watersort/streak/StreakViewController.h"
 #include "games/watersort/tracking/WaterSortSaveData.h"
@@ -148,6 +151,40 @@ TEST(WaterSortComplete, ContinueTwicePaysOnceAndALateAdPaysNothingMore) {
     popup->OnContinueClick();
     popup->OnAdsRewarded();
     EXPECT_DOUBLE_EQ(Cash::Value(), before + 7);
+}
+
+TEST(WaterSortComplete, TheTokenPopupPaysItsDrawOnceAndAMissingLevelOrCurrencyPaysNothing) {
+    const Ref<zelto::Currency> token = zelto::UserCurrency::Get(kLevelTokenId);
+    ASSERT_TRUE(token);
+    const double before = token->Value();
+    const Ref<CompleteLevel2Popup> popup = CompleteLevel2Popup::Show(5);
+    EXPECT_EQ(popup->RewardId(), kLevelTokenId);
+    RunSeconds(1);
+    popup->OnHomeClick();
+    popup->OnContinueClick();
+    const int drawn = popup->RewardAmount();
+    EXPECT_DOUBLE_EQ(token->Value(), before + drawn);
+    RunSeconds(3);
+    EXPECT_FALSE(popup && popup->GetNode().IsActive());
+    // A level whose own reward names no currency: nothing is paid, and the popup still moves on.
+    WaterSortConfig& config = *WaterSortConfig::Ins();
+    auto odd = std::make_shared<LevelDetailConfig>(*config.FindLevel(5));
+    odd->id = config.TotalLevels() + 1;
+    odd->overrideReward = true;
+    odd->decoReward.contentId = 12345;
+    config.levelConfigs.push_back(odd);
+    config.RebuildLevelDictionary();
+    const Ref<CompleteLevel2Popup> unpaid = CompleteLevel2Popup::Show(odd->id);
+    EXPECT_EQ(unpaid->RewardId(), 12345);
+    RunSeconds(1);
+    unpaid->OnContinueClick();
+    RunSeconds(3);
+    EXPECT_FALSE(unpaid && unpaid->GetNode().IsActive());
+    // A level without a configuration closes the popup at once.
+    const Ref<CompleteLevel2Popup> missing = CompleteLevel2Popup::Show(99999);
+    RunSeconds(1);
+    EXPECT_FALSE(missing && missing->GetNode().IsActive());
+    EXPECT_DOUBLE_EQ(token->Value(), before + drawn);
 }
 
 TEST(WaterSortLadderView, TheRowFliesInForAStartAndUpForAWin) {

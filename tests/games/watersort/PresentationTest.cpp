@@ -1,6 +1,7 @@
 #include "app/shell/player/UserProperty.h"
 #include "app/shell/sound/MixerController.h"
 #include "engine/audio/Mixer.h"
+#include "engine/text/Label.h"
 #include "games/watersort/popups/LevelPopups.h"
 #include "games/watersort/popups/MachineRewardController.h"
 #include "games/watersort/sound/StreakAudioController.h"
@@ -86,6 +87,36 @@ TEST(WaterSortRewards, TheNeedlePaysTheFirstSegmentUnderItAndSweepsBothWays) {
     MachineRules::Step(time, right, 0.5f, 1, false);
     EXPECT_EQ(time, 0);
     EXPECT_TRUE(right);
+}
+
+TEST(WaterSortRewards, TheLayoutToolsNameNeighboursByTheirSharedBoundaryAndLabelEachMultiplier) {
+    // The second segment has no end marker: the third starts on the number the second began with.
+    const Ref<Node> root = Build(R"(
+CoreKavo.MachineRewardController:
+  segments:
+    - {multiplier: 1, locationStart: "@A", locationEnd: "@B", txtLocation: "@L1"}
+    - {multiplier: 3, locationStart: "@C", txtLocation: "@L2"}
+    - {multiplier: 5, locationStart: "@D", locationEnd: "@E"}
+children:
+  - {name: A}
+  - {name: B}
+  - {name: C}
+  - {name: D}
+  - {name: E}
+  - {name: L1, Label: {}}
+  - {name: L2, Label: {}}
+)");
+    MachineRewardController& machine = *root->Get<MachineRewardController>();
+    machine.AutoNameSegments();
+    machine.UpdateText();
+    // The markers, in the order they were laid out.
+    std::vector<std::string> names;
+    for (const Ref<Node>& child : root->Children()) {
+        if (!child->Get<Label>()) names.push_back(child->Name());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Seg0", "Seg1", "Seg1", "Seg1", "Seg2"}));
+    EXPECT_EQ(root->FindChild("L1")->Get<Label>()->Text(), "x1");
+    EXPECT_EQ(root->FindChild("L2")->Get<Label>()->Text(), "x3");
 }
 
 TEST(WaterSortRewards, TheWaterStandsAtTheMilestoneReachedAndIsEmptyBelowTheFirst) {

@@ -3,11 +3,14 @@
 #include "app/shell/items/Booster.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
+#include "engine/text/Label.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "games/watersort/cheats/CheatManager.h"
+#include "games/watersort/screens/ScreenWidgets.h"
 #include "games/watersort/screens/ShopIAPHandle.h"
 #include "games/watersort/screens/WaterSortProperty.h"
 #include "games/watersort/streak/StreakManager.h"
+#include "games/watersort/streak/WaterSortStreakPopup.h"
 #include "games/watersort/streak/WaterSortStreakSaveData.h"
 #include "tests/support/Harness.h"
 
@@ -93,7 +96,9 @@ TEST(WaterSortLadder, AStartAndAnEndClearBothPendingFlags) {
     EXPECT_FALSE(save->CachedResetStreak);
     // The bought tier's single number stocks all three boosters.
     for (const BoosterType type : {BoosterType::Undo, BoosterType::Shuffle, BoosterType::Tube}) {
-        if (const Ref<Booster> booster = Booster::GetBooster(type)) EXPECT_EQ(booster->Amount(), 3);
+        const Ref<Booster> booster = Booster::GetBooster(type);
+        ASSERT_TRUE(booster);
+        EXPECT_EQ(booster->Amount(), 3);
     }
     save->CachedCompleteStreak = save->CachedResetStreak = true;
     StreakManager::ResetStreak();
@@ -147,6 +152,24 @@ TEST(WaterSortCheats, TheInputAddsThreeAndTheLevelIsSet) {
     EXPECT_FALSE(ApplyCheat(KeyCheat::Rating, {}));
     EXPECT_EQ(KeyName(KeyCheat::Rating), "304");
     EXPECT_EQ(KeyName(KeyCheat::BoosterTube), "BoosterTube");
+}
+
+TEST(WaterSortLadder, TheMoneyLabelCountsFromWhatItReadsAndAGroupedAmountReadsAsNothing) {
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"$0", 0}, {"$999", 999}, {"$1,000", 0}, {"", 0}, {"$12x", 0}};
+    for (const auto& [text, value] : cases) EXPECT_EQ(WaterSortStreakPopup::ReadBack(text), value) << text;
+}
+
+TEST(WaterSortLevels, TheLevelLabelFollowsTheSavedLevelAtOnce) {
+    const Ref<Node> root = Build(R"(
+Label: {}
+CoreKavo.UILevelDisplay: {levelStatId: 2044661672}
+)");
+    SetUserLevel(2);
+    EXPECT_EQ(root->Get<Label>()->Text(), "Level1")
+        << "inside the teaching group, and no space after the default prefix";
+    SetUserLevel(Counts().levelTutGroup + 4);
+    EXPECT_EQ(root->Get<Label>()->Text(), "Level5");
 }
 
 } // namespace

@@ -3,7 +3,11 @@
 #include <memory>
 
 #include "app/shell/player/UserProperty.h"
+#include "engine/input/Clipboard.h"
+#include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
+#include "games/watersort/account/LinkButtons.h"
 #include "games/watersort/account/SocialLogin.h"
 #include "games/watersort/play/WaterSortShell.h"
 #include "platform/storage/Settings.h"
@@ -71,6 +75,33 @@ TEST(WaterSortSignIn, EachPlayerGetsItsToastAndTheStepCompletes) {
         WaterSortShell::Uninstall(shell.get());
     }
     zelto::GlobalConfig::Ins()->SetSelectedProfile(nullptr);
+}
+
+TEST(WaterSortAccountButtons, AnUnlinkedButtonOffersToLinkTheOtherPlatformsStaysHiddenAndTheIdIsCopied) {
+    const Ref<Node> root = Build(R"(
+children:
+  - {name: Play, Button: {}, CoreKavo.ButtonLinkPlayGames: {txtLabel: "@Play/Text", objLogged: "@Play/Done"},
+     children: [{name: Text, Label: {}}, {name: Done}]}
+  - {name: Centre, Button: {}, CoreKavo.ButtonLinkGameCenter: {}}
+  - {name: Copy, Button: {}, CoreKavo.ButtonCopyID: {}}
+)");
+    const Ref<ButtonLinkPlayGames> play = root->GetInChildren<ButtonLinkPlayGames>(Search::IncludeInactive);
+    ASSERT_TRUE(play);
+    EXPECT_EQ(play->GetNode().Name(), "Button - PlayGames");
+    EXPECT_TRUE(play->GetNode().IsActiveSelf());
+    EXPECT_FALSE(play->IsLinked());
+    EXPECT_EQ(play->GetNode().FindChild("Text")->Get<Label>()->Text(), "Login");
+    EXPECT_FALSE(play->GetNode().FindChild("Done")->IsActiveSelf());
+    // Linking starts by hiding the button and every popup.
+    play->OnButtonClicked();
+    EXPECT_FALSE(play->GetNode().IsActiveSelf());
+    const Ref<ButtonLinkGameCenter> centre = root->GetInChildren<ButtonLinkGameCenter>(Search::IncludeInactive);
+    EXPECT_EQ(centre->GetNode().Name(), "Button - GameCenter");
+    EXPECT_FALSE(centre->GetNode().IsActiveSelf());
+
+    root->FindChild("Copy")->Get<Button>()->onClick();
+    const std::string id = UserProperty::UserId();
+    EXPECT_EQ(Clipboard::Text(), id.empty() ? "Unknown" : id);
 }
 
 } // namespace

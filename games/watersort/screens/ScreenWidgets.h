@@ -1,0 +1,85 @@
+// Small pieces of the mode's screens: the button back to the lobby, and the character of the level screen, who idles,
+// cheers a won level and reacts to each combo with the next of its sounds.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/Component.h"
+
+inline namespace engine {
+class Button;
+class Label;
+class SkeletonAnimation;
+} // namespace engine
+
+namespace CoreKavo {
+
+struct ComboRuntimeData;
+
+class UIBackLobbyButton : public Component {
+public:
+    void Describe(Fields& f) override;
+    void OnButtonClicked();
+
+private:
+    void OnStart() override;
+
+    // Its own node's unless given.
+    Ref<Button> button;
+};
+
+// A label of the saved level: the prefix and the level counted from the end of the teaching group ("1" inside it),
+// kept up to date while enabled.
+class UILevelDisplay : public Component {
+public:
+    void Describe(Fields& f) override;
+    void UpdateText();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Ref<Label> txtLevel;
+    int levelStatId = 0;
+    std::string prefix = "Level";
+};
+
+// Opens the mode's settings in their in-level form.
+class ButtonSettingIngame : public Component {
+public:
+    void OnButtonClicked();
+
+private:
+    void OnStart() override;
+};
+
+class UIIngameCharacter : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    void PlayIdle();
+    void PlayAnimation(const std::string& name);
+    void PlayCongrat() { PlayAnimation(charAnimCongrat); }
+    void PlayFunny() { PlayAnimation(charAnimFunny); }
+    int IndexSound() const { return indexSound; }
+    const std::vector<AudioClip>& Sounds() const { return sounds; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnComboUpdated(const ComboRuntimeData& data);
+    bool Ready() const;
+    std::string RandomIdle() const;
+
+    std::vector<AudioClip> sounds;
+    int indexSound = 0;
+    Ref<SkeletonAnimation> charAnim;
+    std::vector<std::string> charAnimIdles;
+    std::string charAnimFunny;
+    std::string charAnimCongrat;
+};
+
+} // namespace CoreKavo
