@@ -27,6 +27,9 @@ void TileEditorManager::Describe(Fields& f) {
     f.Required("colorStorage", colorStorage);
     f.Optional("statusText", statusText);
     f.Optional("levelInputField", levelInputField);
+    f.Optional("targetScoreInput", targetScoreInput);
+    f.Optional("targetTypeText", targetTypeText);
+    f.Action("OnClickTargetType", &TileEditorManager::OnClickTargetType);
     f.Action("LoadLevel", &TileEditorManager::LoadLevel);
     f.Action("SaveLevel", &TileEditorManager::SaveLevel);
     f.Action("OnGemBlue", &TileEditorManager::OnGemBlue);
@@ -60,6 +63,7 @@ void TileEditorManager::OnCreate() {
     oneSquare->Set(0, 0, true);
     model.Start(nullptr, rows, columns);
     BuildPalettes();
+    ShowTarget();
     Render();
     Status("Pick a shape and a colour, then tap a cell");
 }
@@ -170,9 +174,23 @@ void TileEditorManager::ResetBoard() {
 void TileEditorManager::NewBoard() {
     held = nullptr;
     loaded = nullptr;
+    target = TargetData{};
+    ShowTarget();
     model.NewBoard();
     Render();
     Status("New board");
+}
+
+void TileEditorManager::ShowTarget() {
+    static constexpr const char* names[] = {"Score", "GoalIem", "Both"};
+    if (targetTypeText)
+        targetTypeText->SetText(target.TargetType >= 0 && target.TargetType < 3 ? names[target.TargetType] : "?");
+    if (targetScoreInput) targetScoreInput->SetText(std::to_string(target.score));
+}
+
+void TileEditorManager::OnClickTargetType() {
+    target.TargetType = (target.TargetType + 1) % 3;
+    ShowTarget();
 }
 
 int TileEditorManager::PaletteSize() {
@@ -193,6 +211,8 @@ void TileEditorManager::LoadLevel() {
     const std::shared_ptr<LevelJsonData> level = LevelJsonSystem::LoadLevelJson(number);
     if (!level) return Status(fmt::format("No level {}", number));
     loaded = level;
+    target = level->target;
+    ShowTarget();
     held = nullptr;
     model.ApplyLevelFromJson(*level, PaletteSize());
     Render();
@@ -202,7 +222,14 @@ void TileEditorManager::LoadLevel() {
 void TileEditorManager::SaveLevel() {
     const int number = LevelNumber();
     if (number == 0) return Status("Type a level number");
-    const TargetData target = loaded ? loaded->target : TargetData{};
+    const std::string scoreText = targetScoreInput ? targetScoreInput->Text() : std::to_string(target.score);
+    int score = 0;
+    const auto [scoreEnd, scoreError] = std::from_chars(scoreText.data(), scoreText.data() + scoreText.size(), score);
+    if (scoreError != std::errc() || scoreEnd != scoreText.data() + scoreText.size() || score < 0) {
+        Log::Warning("Invalid score number");
+        return Status("Type a target score");
+    }
+    target.score = score;
     const std::optional<std::filesystem::path> where =
         platform::DataFolder::Resolve(fmt::format("Level_{}.json", number));
     if (!where) return Status("Could not save");

@@ -32,6 +32,8 @@ public:
     // The level of the level input into the board, and the board back into its file in the data folder.
     void LoadLevel();
     void SaveLevel();
+    // Score, gems, both, in turn.
+    void OnClickTargetType();
     void OnGemBlue() { PickGem(GoalItemType::GemBlue); }
     void OnGemGreen() { PickGem(GoalItemType::GemGreen); }
     void OnGemPink() { PickGem(GoalItemType::GemPink); }
@@ -47,6 +49,8 @@ public:
     Ref<Node> colorStorage;
     Ref<Label> statusText;
     Ref<TextField> levelInputField;
+    Ref<TextField> targetScoreInput;
+    Ref<Label> targetTypeText;
 
 private:
     void OnCreate() override;
@@ -55,6 +59,7 @@ private:
     void BuildPalettes();
     void Status(std::string text);
     int LevelNumber() const;
+    void ShowTarget();
     static int PaletteSize();
 
     BoardContext context;
@@ -63,6 +68,7 @@ private:
     const ShapeData* held = nullptr;
     GoalItemType heldGem = GoalItemType::None;
     int colorIndex = 0;
+    TargetData target;
     std::shared_ptr<ShapeData> oneSquare;
     std::shared_ptr<LevelJsonData> loaded;
     static inline Ref<TileEditorManager> instance;
