@@ -256,19 +256,50 @@ void TileEditorManager::OnPointerClick(PointerEvent& event) {
     if (event.button != MouseButton::Left) return Log::Info("Middle mouse click");
     Log::Info("Left mouse click");
     if (!held) return Status("Pick a shape first");
+    const HeldSquares squares = HeldAt(tile->RowIndex, tile->ColumnIndex);
+    model.CheckHover(squares.cells);
+    if (!model.OnPlaceOnGrid(squares)) return Status("It does not fit there");
+    held = nullptr;
+    ClearHover();
+    Render();
+    Status("Placed");
+}
+
+HeldSquares TileEditorManager::HeldAt(int row, int column) const {
     HeldSquares squares;
     squares.colorIndex = colorIndex;
+    if (!held) return squares;
     for (const TileAddress& cell : held->Squares()) {
-        const TileAddress at{tile->RowIndex + cell.rowIndex, tile->ColumnIndex + cell.columnIndex};
+        const TileAddress at{row + cell.rowIndex, column + cell.columnIndex};
         const bool inside = at.rowIndex < model.RowCount() && at.columnIndex < model.ColumnCount();
         squares.cells.push_back(inside ? at : TileAddress{-1, -1});
         squares.gems.push_back(heldGem);
     }
-    model.CheckHover(squares.cells);
-    if (!model.OnPlaceOnGrid(squares)) return Status("It does not fit there");
-    held = nullptr;
-    Render();
-    Status("Placed");
+    return squares;
+}
+
+void TileEditorManager::ClearHover() {
+    for (int r = 0; r < model.RowCount(); ++r) {
+        for (int c = 0; c < model.ColumnCount(); ++c) context.At(r, c)->SetHover(false);
+    }
+}
+
+void TileEditorManager::OnPointerEnter(PointerEvent& event) {
+    const Ref<Tile> tile = event.hit ? event.hit->GetInParents<Tile>() : Ref<Tile>();
+    if (!tile || !held) return;
+    const HeldSquares squares = HeldAt(tile->RowIndex, tile->ColumnIndex);
+    ClearHover();
+    if (!model.CheckHover(squares.cells)) return;
+    const TevrinQuassConfig* config = TevrinQuassConfig::Ins();
+    if (!config || !config->TileColorConfig) return;
+    const TileColorConfig& colours = *config->TileColorConfig;
+    Sprite sprite;
+    if (heldGem != GoalItemType::None) {
+        if (const TileGoalItem* item = colours.GoalItemOf(heldGem)) sprite = item->Tile;
+    } else if (colorIndex >= 0 && colorIndex < static_cast<int>(colours.ColorSprites.size())) {
+        sprite = colours.ColorSprites[static_cast<size_t>(colorIndex)].Tile;
+    }
+    for (const TileAddress& cell : squares.cells) context.At(cell.rowIndex, cell.columnIndex)->SetHover(sprite, true);
 }
 
 void ShapeLevelEditor::OnPointerClick(PointerEvent& event) {

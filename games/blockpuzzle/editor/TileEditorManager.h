@@ -18,7 +18,7 @@ class TextField;
 
 namespace tevrinquass {
 
-class TileEditorManager : public Component, public PressHandler {
+class TileEditorManager : public Component, public PressHandler, public HoverHandler {
 public:
     void Describe(Fields& f) override;
     static Ref<TileEditorManager> Ins() { return instance; }
@@ -44,6 +44,8 @@ public:
 
     void OnPointerClick(PointerEvent& event) override;
     bool HearsAllMouseButtons() const override { return true; }
+    // Under the mouse, the cells the held shape would take, in its colour or gem, while it fits there.
+    void OnPointerEnter(PointerEvent& event) override;
 
     Ref<Node> shapeStorage;
     Ref<Node> colorStorage;
@@ -60,6 +62,8 @@ private:
     void Status(std::string text);
     int LevelNumber() const;
     void ShowTarget();
+    HeldSquares HeldAt(int row, int column) const;
+    void ClearHover();
     static int PaletteSize();
 
     BoardContext context;
