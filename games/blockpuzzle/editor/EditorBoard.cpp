@@ -85,26 +85,18 @@ void EditorBoard::SaveToLevelSO(LevelEditorSO& levelSO) const {
 }
 
 void EditorBoard::ApplyLevelFromJson(const LevelJsonData& data, int paletteSize) {
+    // The game's own laying out, with each tile moved to the cell of its place in the list.
+    LevelJsonData byPlace;
+    for (size_t k = 0; k < std::min<size_t>(data.tiles.size(), 64); ++k) {
+        TileJsonData tile = data.tiles[k];
+        tile.rowIndex = static_cast<int>(k / 8);
+        tile.columnIndex = static_cast<int>(k % 8);
+        byPlace.tiles.push_back(tile);
+    }
     rows = 8;
     columns = 8;
-    cells.assign(8, std::vector<BoardCell>(8));
+    cells = LayOutLevel(&byPlace, rows, columns, paletteSize);
     canPlace = false;
-    for (int r = 0; r < 8; ++r) {
-        for (int c = 0; c < 8; ++c) {
-            const size_t index = static_cast<size_t>(r * 8 + c);
-            if (index >= data.tiles.size()) continue;
-            const TileJsonData& tile = data.tiles[index];
-            BoardCell& cell = Cell(r, c);
-            cell.gem = static_cast<GoalItemType>(tile.goalItemType);
-            if (!tile.occupied) continue;
-            if (tile.goalItemType != 0) {
-                cell.occupied = true;
-            } else if (tile.colorIndex >= 0 && tile.colorIndex < paletteSize) {
-                cell.occupied = true;
-                cell.colorIndex = tile.colorIndex;
-            }
-        }
-    }
 }
 
 LevelJsonData EditorBoard::ToLevel(int level, const TargetData& target) const {
