@@ -102,6 +102,25 @@ std::shared_ptr<LevelJsonData> Parse(std::string_view json) {
     }
 }
 
+std::string Write(const LevelJsonData& level) {
+    std::string goals;
+    for (const GoalItemEntry& goal : level.target.goalItems) {
+        if (!goals.empty()) goals += ",";
+        goals += fmt::format("{{\"goalItem\":{},\"count\":{}}}", goal.goalItem, goal.count);
+    }
+    std::string text = fmt::format(
+        "{{\"level\": {},\n \"target\": {{\"TargetType\":{},\"score\":{},\"goalItems\":[{}]}},\n \"tiles\": [\n",
+        level.level, level.target.TargetType, level.target.score, goals);
+    for (size_t k = 0; k < level.tiles.size(); ++k) {
+        const TileJsonData& tile = level.tiles[k];
+        text += fmt::format(
+            "  {{\"rowIndex\":{},\"columnIndex\":{},\"colorIndex\":{},\"occupied\":{},\"goalItemType\":{}}}{}\n",
+            tile.rowIndex, tile.columnIndex, tile.colorIndex, tile.occupied ? "true" : "false", tile.goalItemType,
+            k + 1 < level.tiles.size() ? "," : "");
+    }
+    return text + " ]}\n";
+}
+
 void SetTextSource(TextSource source) {
     Source() = std::move(source);
 }

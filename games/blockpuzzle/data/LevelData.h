@@ -96,6 +96,8 @@ int FileNumber(int level, int levelToLoop);
 std::string ResourceName(std::string_view folder, std::string_view prefix, int fileNumber);
 // Null for text that is no level.
 std::shared_ptr<LevelJsonData> Parse(std::string_view json);
+// The text of a level file, as the shipped ones are laid out: one tile a line.
+std::string Write(const LevelJsonData& level);
 
 // Reads a level's text by its resource name; none when there is no such level. By default the baked text resource of
 // that name.

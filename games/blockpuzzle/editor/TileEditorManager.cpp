@@ -1,0 +1,316 @@
+#include "games/blockpuzzle/editor/TileEditorManager.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/core.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Image.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "engine/ui/controls/TextField.h"
+#include "games/blockpuzzle/board/Tile.h"
+#include "games/blockpuzzle/data/TevrinQuassConfig.h"
+#include "platform/storage/DataFolder.h"
+
+namespace tevrinquass {
+
+REGISTER_CLASS(TileEditorManager);
+REGISTER_CLASS(ShapeLevelEditor);
+
+void TileEditorManager::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Required("shapeStorage", shapeStorage);
+    f.Required("colorStorage", colorStorage);
+    f.Optional("statusText", statusText);
+    f.Optional("levelInputField", levelInputField);
+    f.Optional("targetScoreInput", targetScoreInput);
+    f.Optional("targetTypeText", targetTypeText);
+    f.Action("OnClickTargetType", &TileEditorManager::OnClickTargetType);
+    f.Action("LoadLevel", &TileEditorManager::LoadLevel);
+    f.Action("SaveLevel", &TileEditorManager::SaveLevel);
+    f.Action("OnGemBlue", &TileEditorManager::OnGemBlue);
+    f.Action("OnGemGreen", &TileEditorManager::OnGemGreen);
+    f.Action("OnGemPink", &TileEditorManager::OnGemPink);
+    f.Action("OnGemRed", &TileEditorManager::OnGemRed);
+    f.Action("OnGemYellow", &TileEditorManager::OnGemYellow);
+    f.Action("ResetBoard", &TileEditorManager::ResetBoard);
+    f.Action("NewBoard", &TileEditorManager::NewBoard);
+}
+
+void TileEditorManager::OnCreate() {
+    instance = this;
+    const TevrinQuassConfig* config = TevrinQuassConfig::Ins();
+    const int rows = config && config->GameplayConfig ? config->GameplayConfig->InitRows : 8;
+    const int columns = config && config->GameplayConfig ? config->GameplayConfig->InitColumns : 8;
+    builder = Get<BoardBuilder>();
+    context = BoardContext(rows, columns);
+    builder->Init(context);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            if (const Ref<Image> image = context.At(r, c)->GetNode().GetInChildren<Image>())
+                image->raycastTarget = true;
+        }
+    }
+    oneSquare = std::make_shared<ShapeData>();
+    oneSquare->name = "Shape1x1";
+    oneSquare->rows = 1;
+    oneSquare->columns = 1;
+    oneSquare->CreateNewBoard();
+    oneSquare->Set(0, 0, true);
+    model.Start(nullptr, rows, columns);
+    BuildPalettes();
+    ShowTarget();
+    Render();
+    Status("Pick a shape and a colour, then tap a cell");
+}
+
+void TileEditorManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void TileEditorManager::BuildPalettes() {
+    const TevrinQuassConfig* config = TevrinQuassConfig::Ins();
+    if (!config || !config->ShapeSpawnerConfig || !config->TileColorConfig) return;
+    std::vector<const ShapeData*> shapes{oneSquare.get()};
+    for (const PoolShapeConfig& pool : config->ShapeSpawnerConfig->PoolShapeConfigs) {
+        for (const ShapeRatio& ratio : pool.ShapeRatios) {
+            if (const ShapeData* shape = ratio.Shape()) shapes.push_back(shape);
+        }
+    }
+    const Sprite square =
+        config->TileColorConfig->ColorSprites.empty() ? Sprite() : config->TileColorConfig->ColorSprites[0].Tile;
+    const Vec2 entrySize = shapeStorage->Size();
+    const int perRow = 8;
+    const float cellW = entrySize.x / perRow;
+    const int lines = (static_cast<int>(shapes.size()) + perRow - 1) / perRow;
+    const float cellH = entrySize.y / std::max(lines, 1);
+    for (size_t k = 0; k < shapes.size(); ++k) {
+        const ShapeData& shape = *shapes[k];
+        const Ref<Node> entry = Node::Create(fmt::format("Shape_{}", k), shapeStorage);
+        entry->SetSize({cellW - 6, cellH - 6});
+        entry->SetLocalPosition({-entrySize.x / 2 + cellW * (static_cast<float>(k % perRow) + 0.5f),
+                                 entrySize.y / 2 - cellH * (static_cast<float>(k / perRow) + 0.5f), 0});
+        const Ref<Image> back = entry->Add<Image>();
+        back->SetSprite(Sprite::Find("kit/white"));
+        back->SetColor(Color(1, 1, 1, 0.08f));
+        back->raycastTarget = true;
+        entry->Add<ShapeLevelEditor>()->shape = &shape;
+        const float side = std::min((cellH - 14) / std::max(shape.rows, 1), (cellW - 14) / std::max(shape.columns, 1));
+        for (const TileAddress& cell : shape.Squares()) {
+            const Ref<Node> node = Node::Create("Square", entry);
+            node->SetSize({side, side});
+            node->SetLocalPosition({side * (static_cast<float>(cell.columnIndex) - (shape.columns - 1) / 2.0f),
+                                    side * ((shape.rows - 1) / 2.0f - static_cast<float>(cell.rowIndex)), 0});
+            node->Add<Image>()->SetSprite(square);
+        }
+    }
+    const std::vector<TileColor>& colours = config->TileColorConfig->ColorSprites;
+    const Vec2 swatchArea = colorStorage->Size();
+    const float step = swatchArea.x / std::max<size_t>(colours.size(), 1);
+    for (size_t k = 0; k < colours.size(); ++k) {
+        const Ref<Node> swatch = Node::Create(fmt::format("Color_{}", k), colorStorage);
+        const float side = std::min(step - 12, swatchArea.y);
+        swatch->SetSize({side, side});
+        swatch->SetLocalPosition({-swatchArea.x / 2 + step * (static_cast<float>(k) + 0.5f), 0, 0});
+        const Ref<Image> image = swatch->Add<Image>();
+        image->SetSprite(colours[k].Tile);
+        image->raycastTarget = true;
+        swatch->Add<ShapeLevelEditor>()->colorIndex = static_cast<int>(k);
+    }
+}
+
+void TileEditorManager::Render() {
+    const TevrinQuassConfig* config = TevrinQuassConfig::Ins();
+    const std::vector<TileColor>* colours =
+        config && config->TileColorConfig ? &config->TileColorConfig->ColorSprites : nullptr;
+    for (int r = 0; r < model.RowCount(); ++r) {
+        for (int c = 0; c < model.ColumnCount(); ++c) {
+            Tile& tile = *context.At(r, c);
+            const BoardCell& cell = model.At(r, c);
+            tile.ResetSquare();
+            if (!cell.occupied) continue;
+            if (cell.gem != GoalItemType::None) {
+                tile.ActivateSquareGoalItem(cell.gem);
+            } else if (colours && cell.colorIndex >= 0 && cell.colorIndex < static_cast<int>(colours->size())) {
+                tile.ActivateSquare(&(*colours)[static_cast<size_t>(cell.colorIndex)], false);
+            }
+        }
+    }
+}
+
+void TileEditorManager::Status(std::string text) {
+    if (statusText) statusText->SetText(std::move(text));
+}
+
+void TileEditorManager::PickShape(const ShapeData* shape) {
+    held = shape;
+    heldGem = GoalItemType::None;
+    if (shape) Status(fmt::format("Holding {}: tap a cell", shape->name));
+}
+
+void TileEditorManager::PickGem(GoalItemType gem) {
+    held = oneSquare.get();
+    heldGem = gem;
+    Status("Holding a gem: tap a cell");
+}
+
+void TileEditorManager::PickColor(int index) {
+    colorIndex = index;
+    Status(fmt::format("Colour {} chosen", index + 1));
+}
+
+void TileEditorManager::ResetBoard() {
+    held = nullptr;
+    model.RestartLevel();
+    if (loaded) model.ApplyLevelFromJson(*loaded, PaletteSize());
+    Render();
+    Status("Board reset");
+}
+
+void TileEditorManager::NewBoard() {
+    held = nullptr;
+    loaded = nullptr;
+    target = TargetData{};
+    ShowTarget();
+    model.NewBoard();
+    Render();
+    Status("New board");
+}
+
+void TileEditorManager::ShowTarget() {
+    static constexpr const char* names[] = {"Score", "GoalIem", "Both"};
+    if (targetTypeText)
+        targetTypeText->SetText(target.TargetType >= 0 && target.TargetType < 3 ? names[target.TargetType] : "?");
+    if (targetScoreInput) targetScoreInput->SetText(std::to_string(target.score));
+}
+
+void TileEditorManager::OnClickTargetType() {
+    target.TargetType = (target.TargetType + 1) % 3;
+    ShowTarget();
+}
+
+int TileEditorManager::PaletteSize() {
+    const TevrinQuassConfig* config = TevrinQuassConfig::Ins();
+    return config && config->TileColorConfig ? static_cast<int>(config->TileColorConfig->ColorSprites.size()) : 0;
+}
+
+int TileEditorManager::LevelNumber() const {
+    const std::string text = levelInputField ? levelInputField->Text() : std::string();
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() && number > 0 ? number : 0;
+}
+
+void TileEditorManager::LoadLevel() {
+    const int number = LevelNumber();
+    if (number == 0) return Status("Type a level number");
+    const std::shared_ptr<LevelJsonData> level = LevelJsonSystem::LoadLevelJson(number);
+    if (!level) return Status(fmt::format("No level {}", number));
+    loaded = level;
+    target = level->target;
+    ShowTarget();
+    held = nullptr;
+    model.ApplyLevelFromJson(*level, PaletteSize());
+    Render();
+    Status(fmt::format("Level {} loaded", number));
+}
+
+void TileEditorManager::SaveLevel() {
+    const int number = LevelNumber();
+    if (number == 0) return Status("Type a level number");
+    const std::string scoreText = targetScoreInput ? targetScoreInput->Text() : std::to_string(target.score);
+    int score = 0;
+    const auto [scoreEnd, scoreError] = std::from_chars(scoreText.data(), scoreText.data() + scoreText.size(), score);
+    if (scoreError != std::errc() || scoreEnd != scoreText.data() + scoreText.size() || score < 0) {
+        Log::Warning("Invalid score number");
+        return Status("Type a target score");
+    }
+    target.score = score;
+    const std::optional<std::filesystem::path> where =
+        platform::DataFolder::Resolve(fmt::format("Level_{}.json", number));
+    if (!where) return Status("Could not save");
+    const std::string path = where->string();
+    std::filesystem::create_directories(where->parent_path());
+    std::ofstream file(*where, std::ios::binary | std::ios::trunc);
+    file << LevelJsonSystem::Write(model.ToLevel(number, target));
+    if (!file) {
+        Log::Error("Cannot write {}", path);
+        return Status("Could not save");
+    }
+    Log::Info("Saved {}", path);
+    Status(fmt::format("Saved Level_{}.json", number));
+}
+
+void TileEditorManager::OnPointerClick(PointerEvent& event) {
+    const Ref<Tile> tile = event.hit ? event.hit->GetInParents<Tile>() : Ref<Tile>();
+    if (!tile) return;
+    if (event.button == MouseButton::Right) {
+        Log::Info("Right mouse click");
+        model.ResetSquare(tile->RowIndex, tile->ColumnIndex);
+        return Render();
+    }
+    if (event.button != MouseButton::Left) return Log::Info("Middle mouse click");
+    Log::Info("Left mouse click");
+    if (!held) return Status("Pick a shape first");
+    const HeldSquares squares = HeldAt(tile->RowIndex, tile->ColumnIndex);
+    model.CheckHover(squares.cells);
+    if (!model.OnPlaceOnGrid(squares)) return Status("It does not fit there");
+    held = nullptr;
+    ClearHover();
+    Render();
+    Status("Placed");
+}
+
+HeldSquares TileEditorManager::HeldAt(int row, int column) const {
+    HeldSquares squares;
+    squares.colorIndex = colorIndex;
+    if (!held) return squares;
+    for (const TileAddress& cell : held->Squares()) {
+        const TileAddress at{row + cell.rowIndex, column + cell.columnIndex};
+        const bool inside = at.rowIndex < model.RowCount() && at.columnIndex < model.ColumnCount();
+        squares.cells.push_back(inside ? at : TileAddress{-1, -1});
+        squares.gems.push_back(heldGem);
+    }
+    return squares;
+}
+
+void TileEditorManager::ClearHover() {
+    for (int r = 0; r < model.RowCount(); ++r) {
+        for (int c = 0; c < model.ColumnCount(); ++c) context.At(r, c)->SetHover(false);
+    }
+}
+
+void TileEditorManager::OnPointerEnter(PointerEvent& event) {
+    const Ref<Tile> tile = event.hit ? event.hit->GetInParents<Tile>() : Ref<Tile>();
+    if (!tile || !held) return;
+    const HeldSquares squares = HeldAt(tile->RowIndex, tile->ColumnIndex);
+    ClearHover();
+    if (!model.CheckHover(squares.cells)) return;
+    const TevrinQuassConfig* config = TevrinQuassConfig::Ins();
+    if (!config || !config->TileColorConfig) return;
+    const TileColorConfig& colours = *config->TileColorConfig;
+    Sprite sprite;
+    if (heldGem != GoalItemType::None) {
+        if (const TileGoalItem* item = colours.GoalItemOf(heldGem)) sprite = item->Tile;
+    } else if (colorIndex >= 0 && colorIndex < static_cast<int>(colours.ColorSprites.size())) {
+        sprite = colours.ColorSprites[static_cast<size_t>(colorIndex)].Tile;
+    }
+    for (const TileAddress& cell : squares.cells) context.At(cell.rowIndex, cell.columnIndex)->SetHover(sprite, true);
+}
+
+void ShapeLevelEditor::OnPointerClick(PointerEvent& event) {
+    const Ref<TileEditorManager> editor = TileEditorManager::Ins();
+    if (!editor) return;
+    if (shape) {
+        Log::Info("Click {}", shape->name);
+        editor->PickShape(shape);
+    } else if (colorIndex >= 0) {
+        editor->PickColor(colorIndex);
+    }
+}
+
+} // namespace tevrinquass

@@ -1,0 +1,90 @@
+// The workbench "BlockEditor": the designer's board. Pick a shape from the palette (or a gem), a colour from the
+// swatches, and tap the cell where the shape's top-left square goes; a right click empties a cell. The board is built
+// by the game board's own builder and tiles; what it holds lives in an `EditorBoard`.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/pointer/PointerEvent.h"
+#include "games/blockpuzzle/board/BoardBuilder.h"
+#include "games/blockpuzzle/editor/EditorBoard.h"
+
+inline namespace engine {
+class Label;
+class TextField;
+} // namespace engine
+
+namespace tevrinquass {
+
+class TileEditorManager : public Component, public PressHandler, public HoverHandler {
+public:
+    void Describe(Fields& f) override;
+    static Ref<TileEditorManager> Ins() { return instance; }
+
+    // The hand shape: a palette shape, or a one-square shape with a gem.
+    void PickShape(const ShapeData* shape);
+    void PickGem(GoalItemType gem);
+    void PickColor(int colorIndex);
+    void ResetBoard();
+    void NewBoard();
+    // The level of the level input into the board, and the board back into its file in the data folder.
+    void LoadLevel();
+    void SaveLevel();
+    // Score, gems, both, in turn.
+    void OnClickTargetType();
+    void OnGemBlue() { PickGem(GoalItemType::GemBlue); }
+    void OnGemGreen() { PickGem(GoalItemType::GemGreen); }
+    void OnGemPink() { PickGem(GoalItemType::GemPink); }
+    void OnGemRed() { PickGem(GoalItemType::GemRed); }
+    void OnGemYellow() { PickGem(GoalItemType::GemYellow); }
+
+    const EditorBoard& Model() const { return model; }
+
+    void OnPointerClick(PointerEvent& event) override;
+    bool HearsAllMouseButtons() const override { return true; }
+    // Under the mouse, the cells the held shape would take, in its colour or gem, while it fits there.
+    void OnPointerEnter(PointerEvent& event) override;
+
+    Ref<Node> shapeStorage;
+    Ref<Node> colorStorage;
+    Ref<Label> statusText;
+    Ref<TextField> levelInputField;
+    Ref<TextField> targetScoreInput;
+    Ref<Label> targetTypeText;
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void Render();
+    void BuildPalettes();
+    void Status(std::string text);
+    int LevelNumber() const;
+    void ShowTarget();
+    HeldSquares HeldAt(int row, int column) const;
+    void ClearHover();
+    static int PaletteSize();
+
+    BoardContext context;
+    Ref<BoardBuilder> builder;
+    EditorBoard model;
+    const ShapeData* held = nullptr;
+    GoalItemType heldGem = GoalItemType::None;
+    int colorIndex = 0;
+    TargetData target;
+    std::shared_ptr<ShapeData> oneSquare;
+    std::shared_ptr<LevelJsonData> loaded;
+    static inline Ref<TileEditorManager> instance;
+};
+
+// A palette entry or a swatch: a tap hands its shape or colour to the editor.
+class ShapeLevelEditor : public Component, public PressHandler {
+public:
+    void OnPointerClick(PointerEvent& event) override;
+
+    const ShapeData* shape = nullptr;
+    int colorIndex = -1;
+};
+
+} // namespace tevrinquass

@@ -1,0 +1,172 @@
+#include "games/blockpuzzle/data/LevelData.h"
+#include "games/blockpuzzle/editor/EditorBoard.h"
+#include "tests/games/blockpuzzle/Shapes.h"
+#include "tests/support/Harness.h"
+
+namespace tevrinquass {
+namespace {
+
+using namespace tevrinquass::testing;
+
+constexpr int kPalette = 7;
+
+// The cells under a shape whose top-left matrix cell lies over (row, col).
+std::vector<TileAddress> Under(const ShapeData& shape, int row, int col) {
+    std::vector<TileAddress> cells;
+    for (const TileAddress& square : shape.Squares()) {
+        const TileAddress cell{square.rowIndex + row, square.columnIndex + col};
+        const bool inside = cell.rowIndex >= 0 && cell.rowIndex < 8 && cell.columnIndex >= 0 && cell.columnIndex < 8;
+        cells.push_back(inside ? cell : TileAddress{-1, -1});
+    }
+    return cells;
+}
+
+bool Drop(EditorBoard& board, const ShapeData& shape, int row, int col, int colour,
+          std::vector<GoalItemType> gems = {}) {
+    const std::vector<TileAddress> cells = Under(shape, row, col);
+    board.CheckHover(cells);
+    return board.OnPlaceOnGrid({cells, colour, std::move(gems)});
+}
+
+TEST(LevelEditorBoard, APaintedLevelSavedToItsFileLoadsInTheGameAsPainted) {
+    EditorBoard board;
+    board.Start(nullptr, 8, 8);
+    const auto ell = MakeShape({"#.", "#.", "##"});
+    const auto bar = MakeShape({"####"});
+    const auto one = MakeShape({"#"});
+    ASSERT_TRUE(Drop(board, *ell, 0, 0, 2));
+    ASSERT_TRUE(Drop(board, *bar, 5, 4, 4));
+    ASSERT_TRUE(Drop(board, *one, 7, 7, 1, {GoalItemType::GemRed}));
+    ASSERT_TRUE(Drop(board, *one, 3, 3, 1, {GoalItemType::GemBlue}));
+    board.ResetSquare(5, 5); // the right click
+    board.ResetSquare(3, 3);
+
+    TargetData target{static_cast<int>(TargetType::Both), 250, {{static_cast<int>(GoalItemType::GemRed), 1}}};
+    const std::string text = LevelJsonSystem::Write(board.ToLevel(12, target));
+    const std::shared_ptr<LevelJsonData> read = LevelJsonSystem::Parse(text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->level, 12);
+    EXPECT_EQ(read->target.TargetType, target.TargetType);
+    EXPECT_EQ(read->target.score, 250);
+    EXPECT_EQ(read->target.goalItems, target.goalItems);
+
+    const BoardCells game = LayOutLevel(read.get(), 8, 8, kPalette);
+    EXPECT_EQ(game, board.Cells());
+    EXPECT_EQ(OccupancyOf(game), MakeBoard({"#.......", "#.......", "##......", "........", "........", "....#.##",
+                                            "........", ".......#"}));
+    EXPECT_EQ(game[2][1].colorIndex, 2);
+    EXPECT_EQ(game[5][7].colorIndex, 4);
+    EXPECT_EQ(game[7][7].gem, GoalItemType::GemRed);
+    EXPECT_EQ(game[3][3], BoardCell{}); // the erased gem leaves nothing behind
+}
+
+TEST(LevelEditorBoard, EveryShippedLevelLoadsAndSavesBackUnchanged) {
+    Log::SetInfoEnabled(false);
+    for (int number = 1; number <= 100; ++number) {
+        const std::shared_ptr<LevelJsonData> level = LevelJsonSystem::LoadLevelJson(number);
+        ASSERT_TRUE(level) << number;
+        EditorBoard board;
+        board.Start(nullptr, 8, 8);
+        board.ApplyLevelFromJson(*level, kPalette);
+        const std::shared_ptr<LevelJsonData> saved =
+            LevelJsonSystem::Parse(LevelJsonSystem::Write(board.ToLevel(level->level, level->target)));
+        ASSERT_TRUE(saved) << number;
+        EXPECT_EQ(LayOutLevel(saved.get(), 8, 8, kPalette), LayOutLevel(level.get(), 8, 8, kPalette)) << number;
+        EXPECT_EQ(saved->target.goalItems, level->target.goalItems) << number;
+        EXPECT_EQ(saved->target.score, level->target.score) << number;
+    }
+}
+
+TEST(LevelEditorBoard, TheDropKeepsToTheLastHoversVerdict) {
+    EditorBoard board;
+    board.Start(nullptr, 8, 8);
+    const auto square = MakeShape({"##", "##"});
+    ASSERT_TRUE(Drop(board, *square, 0, 0, 3));
+    const BoardCells before = board.Cells();
+    struct Case {
+        const char* name;
+        std::vector<TileAddress> cells;
+    };
+    const std::vector<Case> refused = {
+        {"over a filled cell", Under(*square, 1, 1)},
+        {"partly off the board", Under(*square, 7, 3)},
+        {"two squares on one cell", {{4, 4}, {4, 4}}},
+        {"no squares", {}},
+    };
+    for (const Case& c : refused) {
+        EXPECT_FALSE(board.CheckHover(c.cells)) << c.name;
+        EXPECT_FALSE(board.OnPlaceOnGrid({c.cells, 1, {}})) << c.name;
+        EXPECT_EQ(board.Cells(), before) << c.name;
+    }
+    // The drop does not test again: a verdict given elsewhere is the one that counts, and it is used once.
+    ASSERT_TRUE(board.CheckHover(Under(*square, 4, 4)));
+    EXPECT_TRUE(board.OnPlaceOnGrid({Under(*square, 4, 4), 5, {}}));
+    EXPECT_TRUE(board.At(5, 5).occupied);
+    EXPECT_FALSE(board.OnPlaceOnGrid({Under(*square, 2, 2), 5, {}}));
+    EXPECT_FALSE(board.At(2, 2).occupied);
+}
+
+TEST(LevelEditorBoard, TheAssetKeepsTheDesignAcrossResetAndNewBoard) {
+    EditorBoard board;
+    board.Start(nullptr, 8, 8);
+    const auto one = MakeShape({"#"});
+    ASSERT_TRUE(Drop(board, *one, 1, 2, 6));
+    ASSERT_TRUE(Drop(board, *one, 6, 0, 0, {GoalItemType::GemYellow}));
+    LevelEditorSO asset;
+    board.SaveToLevelSO(asset);
+    ASSERT_EQ(asset.Board.size(), 64u);
+    EXPECT_EQ(asset.GetCell(1, 2), (CellData{true, 6, GoalItemType::None}));
+    EXPECT_EQ(asset.GetCell(6, 0), (CellData{true, -1, GoalItemType::GemYellow}));
+
+    EditorBoard again;
+    again.Start(&asset, 5, 5);
+    EXPECT_EQ(again.RowCount(), 8);
+    EXPECT_EQ(again.Cells(), board.Cells());
+    ASSERT_TRUE(Drop(again, *one, 4, 4, 1));
+    again.ResetSquare(1, 2);
+    again.RestartLevel();
+    EXPECT_EQ(again.Cells(), board.Cells());
+    again.NewBoard();
+    EXPECT_EQ(again.Asset(), nullptr);
+    EXPECT_EQ(again.Matrix(), BoardMatrix::Empty());
+    again.RestartLevel();
+    EXPECT_EQ(again.Matrix(), BoardMatrix::Empty());
+
+    // A list that does not match the counts is no valid index at all, and fills nothing.
+    asset.Board.pop_back();
+    const LogCapture log;
+    EXPECT_EQ(asset.At(1, 2), nullptr);
+    EXPECT_TRUE(log.Has("Invalid index (1,2)"));
+    again.Start(&asset, 8, 8);
+    EXPECT_EQ(again.Matrix(), BoardMatrix::Empty());
+    asset.SetSize(3, 4);
+    EXPECT_TRUE(asset.IsValidIndex(2, 3));
+    EXPECT_FALSE(asset.IsValidIndex(3, 0));
+    EXPECT_FALSE(asset.IsValidIndex(0, -1));
+    asset.Clear();
+    EXPECT_EQ(asset.RowsCount + asset.ColumnsCount + asset.ScoreTarget, 0);
+    EXPECT_TRUE(asset.Board.empty());
+}
+
+TEST(LevelEditorBoard, LevelDataIsTakenByListPlace) {
+    LevelJsonData data;
+    // Entry 9 claims another cell: the editor puts it at row 1, column 1 all the same.
+    for (int k = 0; k < 12; ++k) data.tiles.push_back({k / 8, k % 8, 0, false, 0});
+    data.tiles[9] = {5, 5, 3, true, 0};
+    data.tiles[10] = {1, 2, 0, true, static_cast<int>(GoalItemType::GemPink)};
+    data.tiles[11] = {1, 3, kPalette, true, 0}; // no such colour
+    EditorBoard board;
+    board.Start(nullptr, 6, 6);
+    board.ApplyLevelFromJson(data, kPalette);
+    EXPECT_EQ(board.RowCount(), 8);
+    EXPECT_EQ(board.At(1, 1), (BoardCell{true, 3, GoalItemType::None, false}));
+    EXPECT_EQ(board.At(1, 2), (BoardCell{true, -1, GoalItemType::GemPink, false}));
+    EXPECT_FALSE(board.At(1, 3).occupied);
+    EXPECT_FALSE(board.At(5, 5).occupied);
+    // The list ends after 12 entries: the rest of the board is empty, not read past the end.
+    EXPECT_EQ(OccupancyOf(board.Cells()), MakeBoard({"........", ".##.....", "........", "........", "........",
+                                                     "........", "........", "........"}));
+}
+
+} // namespace
+} // namespace tevrinquass
