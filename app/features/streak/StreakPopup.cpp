@@ -368,6 +368,56 @@ void StreakPopup::PopIn(const Button& button) {
     Tween::Scale(node, 1, ButtonPopSeconds).Ease(Ease::OutBack);
 }
 
+std::vector<Ref<StreakMoneyTierView>> StreakPopup::PileIntroRowsAtBottom(const std::vector<IntroRung>& rungs) {
+    const float bottomY = BottomRowY();
+    std::vector<Ref<StreakMoneyTierView>> rows;
+    for (const IntroRung& rung : rungs) {
+        const Ref<StreakMoneyTierView> row = tierPrefab.Instantiate(introTierContainer);
+        row->SetMoney(rung.money, rung.special);
+        Node& node = row->GetNode();
+        // Each new row draws behind the earlier ones.
+        node.SetSiblingIndex(0);
+        node.SetAnchoredPosition({0, bottomY});
+        node.SetLocalScale(introSpawnScale);
+        row->SetAlpha(rows.empty() ? 1 : 0.25f);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+float StreakPopup::BottomRowY() const {
+    return introPadding + tierHeight / 2 - introTierContainer->Size().y / 2;
+}
+
+Tween StreakPopup::LiftIntroPile(const std::vector<Ref<StreakMoneyTierView>>& rows, float bottomY) {
+    Tween lift = Tween::Sequence(this);
+    for (const Ref<StreakMoneyTierView>& row : rows) {
+        lift.With(Tween::AnchorMoveY(row, bottomY, introLiftDuration).Ease(Ease::InOutQuint))
+            .With(Tween::Scale(row, 1, introLiftDuration).Ease(Ease::OutCubic));
+    }
+    return lift;
+}
+
+float StreakPopup::CascadeIntroPile(const std::vector<Ref<StreakMoneyTierView>>& rows, float bottomY,
+                                    bool unscaledFade) {
+    const float pitch = RowPitch();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Ref<StreakMoneyTierView>& row = rows[i];
+        const float delay = introCascadeDelay * static_cast<float>(i);
+        Tween::AnchorMoveY(row, bottomY + pitch * static_cast<float>(i), introCascadeDuration)
+            .Ease(Ease::InOutQuint)
+            .Delay(delay)
+            .OnComplete(this, [this] { TryPlayTierSfx(); });
+        Tween::PunchScale(row, Vec3(0.08f), introCascadeDuration + 0.05f, {.vibrato = 1, .elasticity = 0.5f})
+            .Delay(delay);
+        if (i == 0) continue;
+        Tween::Delay(row, delay + 0.7f * introCascadeDuration, [row] {
+            row->FadeToFull(0.25f);
+        }).Unscaled(unscaledFade);
+    }
+    return introCascadeDuration + introCascadeDelay * static_cast<float>(rows.size()) + 0.05f;
+}
+
 void StreakPopup::ClearContainer(const Ref<Node>& parent) {
     if (!parent) return;
     for (int index = parent->ChildCount() - 1; index >= 0; --index) {

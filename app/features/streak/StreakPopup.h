@@ -62,6 +62,21 @@ protected:
     float TopRowY(size_t rowCount) const;
 
     static void PopIn(const Button& button);
+
+    // The intro that builds the ladder from its lowest rung, as the modes with a pile at the bottom play it. One row a
+    // rung (amount, safe), piled where the lowest stands, each higher one behind and faint.
+    struct IntroRung {
+        int money = 0;
+        bool special = false;
+    };
+    std::vector<Ref<StreakMoneyTierView>> PileIntroRowsAtBottom(const std::vector<IntroRung>& rungs);
+    // Where the lowest row stands, from the middle of the intro's container.
+    float BottomRowY() const;
+    // The pile grows to full size where it stands.
+    Tween LiftIntroPile(const std::vector<Ref<StreakMoneyTierView>>& rows, float bottomY);
+    // Each row rises to its rung in turn, with a punch and a sound, the faint ones brightening as they land; the
+    // seconds until the last has landed. `unscaledFade` keeps the brightening to the wall clock.
+    float CascadeIntroPile(const std::vector<Ref<StreakMoneyTierView>>& rows, float bottomY, bool unscaledFade);
     static void ClearContainer(const Ref<Node>& parent);
     static void SetContainerActive(const Ref<Node>& rect, bool active);
 

@@ -138,40 +138,13 @@ Routine TQStreakPopup::PlayTierIntroOnce() {
     ClearContainer(introTierContainer);
     SoundManager::PlayRuleMode(StreakProperty::MoneyModeEnum);
 
-    const float pitch = RowPitch();
-    const float startY = introPadding + tierHeight / 2 - introTierContainer->Size().y / 2;
-    std::vector<Ref<StreakMoneyTierView>> rows;
-    for (const MilestoneData& rung : rungs) {
-        const Ref<StreakMoneyTierView> row = tierPrefab.Instantiate(introTierContainer);
-        row->SetMoney(rung.Money, rung.IsAnchorPoint);
-        Node& node = row->GetNode();
-        // Higher rungs behind lower ones.
-        node.SetSiblingIndex(0);
-        node.SetAnchoredPosition(Vec2(0, startY));
-        node.SetLocalScale(introSpawnScale);
-        row->SetAlpha(rows.empty() ? 1 : 0.25f);
-        rows.push_back(row);
-    }
+    std::vector<IntroRung> pile;
+    for (const MilestoneData& rung : rungs) pile.push_back({rung.Money, rung.IsAnchorPoint});
+    const float bottomY = BottomRowY();
+    std::vector<Ref<StreakMoneyTierView>> rows = PileIntroRowsAtBottom(pile);
 
-    const Tween lift = Tween::Sequence(this);
-    for (const Ref<StreakMoneyTierView>& row : rows) {
-        lift.With(Tween::AnchorMoveY(row, startY, introLiftDuration).Ease(Ease::InOutQuint))
-            .With(Tween::Scale(row, 1, introLiftDuration).Ease(Ease::OutCubic));
-    }
-    co_await lift;
-
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const Ref<StreakMoneyTierView>& row = rows[i];
-        const float delay = introCascadeDelay * static_cast<float>(i);
-        Tween::AnchorMoveY(row, startY + pitch * static_cast<float>(i), introCascadeDuration)
-            .Ease(Ease::InOutQuint)
-            .Delay(delay)
-            .OnComplete(this, [this] { TryPlayTierSfx(); });
-        Tween::PunchScale(row, Vec3(0.08f), introCascadeDuration + 0.05f, {.vibrato = 1, .elasticity = 0.5f})
-            .Delay(delay);
-        if (i > 0) Tween::Delay(row, delay + 0.7f * introCascadeDuration, [row] { row->FadeToFull(0.25f); });
-    }
-    co_await WaitTimeCache::Get(introCascadeDuration + introCascadeDelay * static_cast<float>(rows.size()) + 0.05f);
+    co_await LiftIntroPile(rows, bottomY);
+    co_await WaitTimeCache::Get(CascadeIntroPile(rows, bottomY, false));
 
     std::ranges::stable_sort(rows, {}, &StreakMoneyTierView::Money);
     co_await WaitTimeCache::Get(1.5f);

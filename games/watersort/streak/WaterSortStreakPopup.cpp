@@ -208,43 +208,20 @@ Routine WaterSortStreakPopup::PlayTierIntroOnce() {
     SetContainerActive(introTierContainer, true);
     ClearContainer(introTierContainer);
 
-    const float pitch = RowPitch();
-    const float startY = introPadding + tierHeight / 2 - introTierContainer->Size().y / 2;
-    std::vector<Ref<StreakMoneyTierView>> rows;
-    for (const StreakPrizeData& prize : prizes) {
-        const Ref<StreakMoneyTierView> row = tierPrefab.Instantiate(introTierContainer);
-        row->SetMoney(prize.money, prize.isHighlighted);
+    std::vector<IntroRung> rungs;
+    for (const StreakPrizeData& prize : prizes) rungs.push_back({prize.money, prize.isHighlighted});
+    const float bottomY = BottomRowY();
+    std::vector<Ref<StreakMoneyTierView>> rows = PileIntroRowsAtBottom(rungs);
+    for (const Ref<StreakMoneyTierView>& row : rows) {
         Node& node = row->GetNode();
-        // Each new row draws behind the earlier ones.
-        node.SetSiblingIndex(0);
         node.SetAnchors(Vec2(0.5f), Vec2(0.5f));
         node.SetPivot(Vec2(0.5f));
-        node.SetAnchoredPosition({0, startY});
-        node.SetLocalScale(introSpawnScale);
-        row->SetAlpha(rows.empty() ? 1 : 0.25f);
-        rows.push_back(row);
+        node.SetAnchoredPosition({0, bottomY});
     }
     StreakAudioController::PlayTierIntroMusic();
 
-    Tween lift = Tween::Sequence(this);
-    for (const Ref<StreakMoneyTierView>& row : rows) {
-        lift.With(Tween::AnchorMoveY(row, startY, introLiftDuration).Ease(Ease::InOutQuint))
-            .With(Tween::Scale(row, 1, introLiftDuration).Ease(Ease::OutCubic));
-    }
-    co_await TrackSequence(lift);
-
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const Ref<StreakMoneyTierView>& row = rows[i];
-        const float delay = introCascadeDelay * static_cast<float>(i);
-        Tween::AnchorMoveY(row, startY + pitch * static_cast<float>(i), introCascadeDuration)
-            .Ease(Ease::InOutQuint)
-            .Delay(delay)
-            .OnComplete(this, [this] { TryPlayTierSfx(); });
-        Tween::PunchScale(row, Vec3(0.08f), introCascadeDuration + 0.05f, {.vibrato = 1, .elasticity = 0.5f})
-            .Delay(delay);
-        if (i > 0) Tween::Delay(row, delay + 0.7f * introCascadeDuration, [row] { row->FadeToFull(0.25f); }).Unscaled();
-    }
-    co_await Seconds(introCascadeDuration + introCascadeDelay * static_cast<float>(rows.size()) + 0.05f);
+    co_await TrackSequence(LiftIntroPile(rows, bottomY));
+    co_await Seconds(CascadeIntroPile(rows, bottomY, true));
 
     std::ranges::stable_sort(rows, {}, &StreakMoneyTierView::Money);
     while (!introClipDone) co_await NextFrame();
