@@ -27,6 +27,18 @@
 #include "framework/store/packages/UserStore.h"
 #include "framework/store/shop/UserShop.h"
 #include "framework/ui/tutorial/UserTutorial.h"
+#include "games/blockpuzzle/data/LevelData.h"
+#include "games/blockpuzzle/data/SaveData.h"
+#include "games/colourchain/level/LevelData.h"
+#include "games/colourchain/level/SaveData.h"
+#include "games/screwpuzzle/config/JSONConverter.h"
+#include "games/screwpuzzle/save/HZSaveData.h"
+#include "games/tilematch/rules/LevelList.h"
+#include "games/tilematch/shell/MatchSaveData.h"
+#include "games/watersort/rules/LevelChoice.h"
+#include "games/watersort/rules/LevelData.h"
+#include "games/watersort/streak/WaterSortStreakSaveData.h"
+#include "games/watersort/tracking/WaterSortSaveData.h"
 #include "platform/storage/Crypto.h"
 #include "platform/storage/Xxtea.h"
 #include "tests/hostile/ClientCalls.h"
@@ -77,6 +89,38 @@ void ReadSave(std::string_view bytes) {
                 UserQuest, UserProgress, UserOnlineReward, UserGatcha, UserArena, UserAchievement, UserSaveData,
                 GameplayModifierSaveData, ::Feature::DailyQuest::DailyQuestSaveData, CustomRewardAdsSaveData,
                 ::Feature::Collection::CollectionSaveData>(*document);
+}
+
+// The mini-games' own records, read from the same kind of file as the player's.
+void ReadGameSave(std::string_view bytes) {
+    const std::optional<Value> document = Value::ParseJson(bytes);
+    if (!document) return;
+    ReadRecords<tevrinquass::TQSaveData, tevrinquass::BoardSaveData, HZ::HZSaveData, Match3::Match3SaveData,
+                Ziriz2::MatchSaveData, ZMR::ZMR_UserSaveData, CoreKavo::SaveData::WaterSortSaveData,
+                CoreKavo::WaterSortStreakSaveData>(*document);
+}
+
+// Every mini-game's level reader: the block puzzle's and the screw puzzle's level texts, the colour chain's and the
+// water sort's level records, and the lists of levels that the remote values give the tile matches and the water sort.
+void ReadGameLevel(std::string_view bytes) {
+    (void)tevrinquass::LevelJsonSystem::Parse(bytes);
+
+    std::string error;
+    if (const std::optional<HZ::JSONLevelConfig> stage = HZ::JSONConverter::ParseLevel(bytes, error)) {
+        const std::string written = HZ::JSONConverter::ToJson(*stage);
+        const std::optional<HZ::JSONLevelConfig> again = HZ::JSONConverter::ParseLevel(written, error);
+        if (!again) throw Fault{"a screw stage that can't read back what it wrote: " + error};
+        if (HZ::JSONConverter::ToJson(*again) != written) throw Fault{"a screw stage that reads back otherwise"};
+    }
+
+    constexpr int RecordCount = 40;
+    const std::vector<int> segment = tilematch::ParseLevelSegment(bytes, RecordCount);
+    for (const int level : {1, 7, 100}) (void)tilematch::LevelNumberToLoad(level, segment, RecordCount, 10);
+    (void)tilematch::ParseLevelTimes(bytes);
+    (void)CoreKavo::ParseLevelSequence(bytes);
+
+    if (const std::optional<Value> document = Value::ParseJson(bytes))
+        ReadRecords<tevrinquass::LevelJsonData, ZMR::LevelData, CoreKavo::LevelDetailConfig>(*document);
 }
 
 void CheckRichText(const RichText& text, std::string_view bytes) {
@@ -131,9 +175,8 @@ void ReadReply(std::string_view bytes) {
 }
 
 constexpr Target Targets[] = {
-    {"save-reader", ReadSave},
-    {"rich-text", ReadRichText},
-    {"replies", ReadReply},
+    {"save-reader", ReadSave},    {"rich-text", ReadRichText},    {"replies", ReadReply},
+    {"game-saves", ReadGameSave}, {"game-levels", ReadGameLevel},
 };
 
 } // namespace
