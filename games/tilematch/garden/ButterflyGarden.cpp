@@ -389,7 +389,8 @@ void ButterflyForest::Test() {
     if (const ButterflyConfig* kind = RandomKind()) Load(*kind, false, false);
 }
 
-Task<> ButterflyForest::Load(ButterflyConfig config, bool far, bool isStart) {
+Task<> ButterflyForest::Load(const ButterflyConfig& config, bool far, bool isStart) {
+    // Kept by the settings, which live as long as the app.
     co_await config.model.LoadAssetAsync();
     const Ref<Node> parent = far ? farButterflyContainer : butterflyContainer;
     const Ref<Node> copy = CopyModel(config, parent ? *parent : GetNode());
@@ -521,23 +522,32 @@ void ButterflyMatchPool::OnDisable() {
 }
 
 void ButterflyMatchPool::LoadMoreButterfly() {
-    LoadKinds();
+    const ButterflyManageConfig* config = ButterflyManageConfig::Ins();
+    if (!config) return;
+    // A kind whose model is in joins at once, so that a refill lands before the next draw; the others as they load.
+    for (size_t i = 0; i < config->butterflyConfigs.size(); ++i) {
+        if (config->butterflyConfigs[i].model.AssetAs<Template<>>()) {
+            AddButterfly(config->butterflyConfigs[i]);
+        } else {
+            LoadKind(i);
+        }
+    }
 }
 
-Task<> ButterflyMatchPool::LoadKinds() {
+Task<> ButterflyMatchPool::LoadKind(size_t index) {
+    // The settings' own record loads, so that the next refill finds its model in.
+    co_await ButterflyManageConfig::Ins()->butterflyConfigs[index].model.LoadAssetAsync();
     const ButterflyManageConfig* config = ButterflyManageConfig::Ins();
-    if (!config) co_return;
-    // A copy: a reload of the settings must not pull the list from under the loads.
-    const std::vector<ButterflyConfig> kinds = config->butterflyConfigs;
-    for (const ButterflyConfig& kind : kinds) {
-        co_await kind.model.LoadAssetAsync();
-        const Ref<Node> copy = CopyModel(kind, GetNode());
-        if (!copy) continue;
-        copy->SetActive(false);
-        copy->SetLocalScale(0.6f);
-        if (particleTrail) particleTrail.Instantiate(copy);
-        butterflyLs.push_back(copy->Add<ButterflyMatch>());
-    }
+    if (config && index < config->butterflyConfigs.size()) AddButterfly(config->butterflyConfigs[index]);
+}
+
+void ButterflyMatchPool::AddButterfly(const ButterflyConfig& kind) {
+    const Ref<Node> copy = CopyModel(kind, GetNode());
+    if (!copy) return;
+    copy->SetActive(false);
+    copy->SetLocalScale(0.6f);
+    if (particleTrail) particleTrail.Instantiate(copy);
+    butterflyLs.push_back(copy->Add<ButterflyMatch>());
 }
 
 Ref<ButterflyMatch> ButterflyMatchPool::GetButterfly() {

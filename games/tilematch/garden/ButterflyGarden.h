@@ -154,7 +154,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
-    Task<> Load(ButterflyConfig config, bool far, bool isStart);
+    Task<> Load(const ButterflyConfig& config, bool far, bool isStart);
     static inline Ref<ButterflyForest> instance;
 };
 
@@ -206,7 +206,8 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    Task<> LoadKinds();
+    Task<> LoadKind(size_t index);
+    void AddButterfly(const ButterflyConfig& kind);
 };
 
 // On the loading popup: a butterfly that crosses it while the loading time runs.
