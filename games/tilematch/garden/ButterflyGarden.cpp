@@ -7,12 +7,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/time/Time.h"
+#include "engine/input/Input.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "engine/physics/BoxCollider3D.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/particles/Particles.h"
 #include "engine/scene/SceneFields.h"
+#include "framework/core/definitions/config/GlobalConfig.h"
 #include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/pile/PairItems.h"
 
@@ -26,6 +28,7 @@ REGISTER_CLASS(ButterflyShadowPool);
 REGISTER_CLASS(ButterflyMatch);
 REGISTER_CLASS(ButterflyMatchPool);
 REGISTER_CLASS(UILoadingButterfly);
+REGISTER_CLASS(TestButterflyFE);
 
 namespace {
 
@@ -609,6 +612,37 @@ void UILoadingButterfly::OnDisable() {
     // Made anew for each show.
     if (copy) copy->Destroy();
     copy = {};
+}
+
+// The developer's test.
+
+void TestButterflyFE::Describe(Fields& f) {
+    f.Optional("butterflyForest", butterflyForest);
+    f.Optional("effect", effect);
+}
+
+void TestButterflyFE::OnStart() {
+    const zelto::GlobalConfig* config = zelto::GlobalConfig::Ins();
+    if (!config || !config->CheatEnabled()) GetNode().Destroy();
+}
+
+void TestButterflyFE::OnUpdate() {
+    if (!Input::GetKeyDown(Key::B) || !effect) return;
+    const Ref<Node> shown = effect;
+    const Ref<ButterflyForest> forest = butterflyForest;
+    Tween::Sequence(this)
+        .InsertCall(0, this,
+                    [shown] {
+                        shown->SetPosition({-0.25f, 8.25f, -0.35f});
+                        shown->SetActive(true);
+                    })
+        .Insert(1, Tween::Path(shown, {{0, 8.25f, -0.1875f}, {0.125f, 8.25f, 0}, {0, 8.25f, 0.0625f}, {0, 8.25f, 0}}, 2)
+                       .Ease(Ease::Linear))
+        .InsertCall(6, this,
+                    [forest] {
+                        if (forest) forest->Test();
+                    })
+        .InsertCall(7.5f, this, [shown] { shown->SetActive(false); });
 }
 
 } // namespace Ziriz2::Butterfly

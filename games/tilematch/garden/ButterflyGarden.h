@@ -225,4 +225,17 @@ private:
     Ref<Node> copy;
 };
 
+// For the developer's profile: B plays an effect above the basket and then lets a butterfly out from its middle.
+class TestButterflyFE : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    Ref<ButterflyForest> butterflyForest;
+    Ref<Node> effect;
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+};
+
 } // namespace Ziriz2::Butterfly
