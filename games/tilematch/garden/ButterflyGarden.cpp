@@ -15,6 +15,7 @@
 #include "engine/render/particles/Particles.h"
 #include "engine/scene/SceneFields.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
+#include "framework/core/playerdata/LocalData.h"
 #include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/pile/PairItems.h"
 
@@ -29,6 +30,8 @@ REGISTER_CLASS(ButterflyMatch);
 REGISTER_CLASS(ButterflyMatchPool);
 REGISTER_CLASS(UILoadingButterfly);
 REGISTER_CLASS(TestButterflyFE);
+REGISTER_CLASS(ButterflyFarController);
+REGISTER_CLASS(ButterflySaveData);
 
 namespace {
 
@@ -165,15 +168,7 @@ void ButterflyController::OnStart() {
     if (!config) return;
     if (isFar) {
         GetNode().SetLocalScale(config->farButterflyScale);
-        GetNode().SetPosition({0, (config->farYRange.min + config->farYRange.max) / 2, 0});
-        GetNode().SetPosition(GetRandomDes());
-        timeCheckForce = config->checkForcePeriod;
-        Tween::Delay(this, 0.5f, [this, config] {
-            inStateTime = 0;
-            timeCheckState = config->checkStatePeriod;
-            started = true;
-            SetFlyState();
-        });
+        SetStart(true);
     } else {
         // The target of taps. It listens only while the butterfly rests on its flower, off the basket, so that one
         // flying over the tiles never takes a tap meant for them.
@@ -187,7 +182,8 @@ void ButterflyController::OnStart() {
 void ButterflyController::SetStart(bool isStart) {
     const ButterflyManageConfig* config = ButterflyManageConfig::Ins();
     if (!config) return;
-    GetNode().SetPosition({0, (config->yRange.min + config->yRange.max) / 2, 0});
+    const zelto::Range& range = isFar ? config->farYRange : config->yRange;
+    GetNode().SetPosition({0, (range.min + range.max) / 2, 0});
     if (isStart) GetNode().SetPosition(GetRandomDes());
     timeCheckForce = config->checkForcePeriod;
     Tween::Delay(this, 0.5f, [this, config] {
@@ -401,9 +397,12 @@ Task<> ButterflyForest::Load(const ButterflyConfig& config, bool far, bool isSta
         Log::Warning("a garden butterfly's model did not load: {}", config.model.assetReference);
         co_return;
     }
-    const Ref<ButterflyController> butterfly = copy->Add<ButterflyController>();
-    butterfly->isFar = far;
-    if (!far) butterfly->SetStart(isStart);
+    // A far one starts itself.
+    if (far) {
+        copy->Add<ButterflyFarController>();
+    } else {
+        copy->Add<ButterflyController>()->SetStart(isStart);
+    }
 }
 
 void ButterflyForest::OnUpdate() {
@@ -612,6 +611,10 @@ void UILoadingButterfly::OnDisable() {
     // Made anew for each show.
     if (copy) copy->Destroy();
     copy = {};
+}
+
+Ref<ButterflySaveData> ButterflySaveData::Ins() {
+    return zelto::LocalData::Get<ButterflySaveData>();
 }
 
 // The developer's test.

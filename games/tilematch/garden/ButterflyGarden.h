@@ -13,6 +13,7 @@
 #include "engine/ui/pointer/PointerEvent.h"
 #include "framework/core/definitions/properties/AssetReferenceDefinition.h"
 #include "framework/core/maths/Range.h"
+#include "framework/core/playerdata/BaseUserData.h"
 #include "framework/core/singletons/SingletonScriptObject.h"
 
 inline namespace engine {
@@ -133,6 +134,12 @@ private:
     Ref<BoxCollider3D> collider;
 };
 
+// A far butterfly: the same flight over the far area, on far flowers.
+class ButterflyFarController : public ButterflyController {
+public:
+    ButterflyFarController() { isFar = true; }
+};
+
 class ButterflyForest : public Component {
 public:
     void Describe(Fields& f) override;
@@ -223,6 +230,12 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     Ref<Node> copy;
+};
+
+// The garden's place in the player's saves; it keeps nothing yet.
+class ButterflySaveData : public zelto::BaseUserData {
+public:
+    static Ref<ButterflySaveData> Ins();
 };
 
 // For the developer's profile: B plays an effect above the basket and then lets a butterfly out from its middle.
