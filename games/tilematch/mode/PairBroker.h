@@ -15,6 +15,9 @@ namespace Ziriz2 {
 
 class GameManager;
 class InGameView;
+namespace Butterfly {
+class ButterflyMatch;
+}
 
 struct GameEventController {
     // A pair met: its screen point and face.
@@ -22,6 +25,8 @@ struct GameEventController {
     // From the pair's screen point to the segment bar's node, then `done`.
     static inline Event<Vec3, Vec3, Sprite, std::function<void()>> OnTileMatchingMove;
     static inline Event<Vec3> OnTileMatchingEnd;
+    // A match butterfly that has flown out of the scene.
+    static inline Event<Ref<Butterfly::ButterflyMatch>> OnButterflyRelease;
     // A hint's tile: its screen point, the bolt's time and the wait before it goes.
     static inline Event<Vec3, float, float> OnHint;
 };
