@@ -158,7 +158,8 @@ void FeatureUnlockNoti::Describe(Fields& f) {
 }
 
 void FeatureUnlockNoti::OnEnable() {
-    if (notiNode) notiNode->SetActive(false);
+    // A popup that shows its parts in turn enables the badge again after the check: it stays while an unlock waits.
+    CheckNoti();
 }
 
 void FeatureUnlockNoti::CheckFeatureUnlock() {
