@@ -1,11 +1,13 @@
 // The triple home's feature buttons: hidden below their unlock level, queued by the level-complete popup's badge at
 // exactly that level, and popped in one at a time once the rating prompt has been shown; an unlock that ends under a
-// popup or loses its button never keeps the screen blocked or the queue stalled.
+// popup or loses its button never keeps the screen blocked or the queue stalled. Also the pair mode's break-ad timer.
 #include "app/shell/player/UserProperty.h"
+#include "engine/core/time/Calendar.h"
 #include "engine/scene/World.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/views/Popups.h"
 #include "games/tilematch/rewards/ChestPopup.h"
+#include "games/tilematch/unlock/BreakAdsController.h"
 #include "games/tilematch/unlock/FeatureUnlock.h"
 #include "games/tilematch/widgets/UIKit.h"
 #include "tests/support/Harness.h"
@@ -162,3 +164,39 @@ TEST(TileMatchFeatureUnlock, ADestroyedQueuedButtonLeavesBothListsAndTheNextPlay
 
 } // namespace
 } // namespace Match3::Feature
+
+namespace Ziriz2::Feature {
+namespace {
+
+TEST(TileMatchBreakAds, TheCountdownRunsForNonVipPlayersOnlyAndEachLeadsToOneCheck) {
+    Calendar::SetUtcNow({2026, 12, 29, 12});
+    const Ref<BreakAdsController> controller = Node::Create("BreakAds")->Add<BreakAdsController>();
+    // A check without a countdown changes nothing.
+    controller->CheckAndShowBreakAds();
+    EXPECT_FALSE(controller->isCountDown);
+
+    UserProperty::Vip.Set(1);
+    controller->StartCountDown();
+    EXPECT_FALSE(controller->isCountDown) << "a VIP player gets no break ads";
+
+    UserProperty::Vip.Set(0);
+    controller->StartCountDown();
+    EXPECT_FALSE(controller->isCountDown) << "no break without interstitials to show";
+
+    // A running countdown, checked before its end: the ad stays unshown and the countdown is spent.
+    controller->isCountDown = true;
+    controller->breakAdsTime.UpdateTimeBySecond("kTime40", controller->timeCoundDown);
+    EXPECT_NEAR(controller->breakAdsTime.DiffSeconds(), 60, 1);
+    Calendar::SetUtcNow({2026, 12, 29, 12, 0, 30});
+    controller->CheckAndShowBreakAds();
+    EXPECT_FALSE(controller->isCountDown);
+    // Run out: the check shows its ad and is spent as well.
+    controller->isCountDown = true;
+    Calendar::SetUtcNow({2026, 12, 29, 12, 2, 0});
+    EXPECT_LE(controller->breakAdsTime.DiffSeconds(), 0);
+    controller->CheckAndShowBreakAds();
+    EXPECT_FALSE(controller->isCountDown);
+}
+
+} // namespace
+} // namespace Ziriz2::Feature
