@@ -201,15 +201,6 @@ REGISTER_CLASS(FeatureUnlockManager);
 REGISTER_CLASS(UIBaseFeatureButton);
 REGISTER_CLASS(UIFeatureUnlockNoti);
 
-void FeatureUnlockManager::OnCreate() {
-    if (!instance) instance = this;
-}
-
-void FeatureUnlockManager::OnDestroy() {
-    tilematch::unlock::FeatureUnlockManager::OnDestroy();
-    if (instance.Get() == this) instance = nullptr;
-}
-
 } // namespace Match3::Feature
 
 namespace Ziriz2::Feature {
@@ -227,14 +218,5 @@ const tilematch::unlock::UnlockMode& UnlockModeOf() {
 REGISTER_CLASS(FeatureUnlockManager);
 REGISTER_CLASS(UIBaseFeatureButton);
 REGISTER_CLASS(UIFeatureUnlockNoti);
-
-void FeatureUnlockManager::OnCreate() {
-    if (!instance) instance = this;
-}
-
-void FeatureUnlockManager::OnDestroy() {
-    tilematch::unlock::FeatureUnlockManager::OnDestroy();
-    if (instance.Get() == this) instance = nullptr;
-}
 
 } // namespace Ziriz2::Feature

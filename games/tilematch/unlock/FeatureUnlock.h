@@ -122,37 +122,59 @@ protected:
     const UnlockMode& mode;
 };
 
+// Each mode's classes, under its own names.
+template <class Self>
+class ManagerOf : public FeatureUnlockManager {
+public:
+    static Self* Ins() { return instance.Get(); }
+
+protected:
+    explicit ManagerOf(const UnlockMode& mode) : FeatureUnlockManager(mode) {}
+
+private:
+    void OnCreate() override {
+        if (!instance) instance = static_cast<Self*>(this);
+    }
+    void OnDestroy() override {
+        FeatureUnlockManager::OnDestroy();
+        if (instance.Get() == this) instance = nullptr;
+    }
+    static inline Ref<Self> instance;
+};
+
+template <class M>
+class ButtonOf : public FeatureButton {
+protected:
+    ButtonOf(const UnlockMode& mode, int feature) : FeatureButton(mode, feature) {}
+    FeatureUnlockManager* Manager() const override { return M::Ins(); }
+};
+
+template <class M>
+class NotiOf : public FeatureUnlockNoti {
+protected:
+    explicit NotiOf(const UnlockMode& mode) : FeatureUnlockNoti(mode) {}
+    FeatureUnlockManager* Manager() const override { return M::Ins(); }
+};
+
 } // namespace tilematch::unlock
 
 namespace Match3::Feature {
 
 const tilematch::unlock::UnlockMode& UnlockModeOf();
 
-class FeatureUnlockManager : public tilematch::unlock::FeatureUnlockManager {
+class FeatureUnlockManager : public tilematch::unlock::ManagerOf<FeatureUnlockManager> {
 public:
-    FeatureUnlockManager() : tilematch::unlock::FeatureUnlockManager(UnlockModeOf()) {}
-    static FeatureUnlockManager* Ins() { return instance.Get(); }
-
-private:
-    void OnCreate() override;
-    void OnDestroy() override;
-    static inline Ref<FeatureUnlockManager> instance;
+    FeatureUnlockManager() : ManagerOf(UnlockModeOf()) {}
 };
 
-class UIBaseFeatureButton : public tilematch::unlock::FeatureButton {
+class UIBaseFeatureButton : public tilematch::unlock::ButtonOf<FeatureUnlockManager> {
 public:
-    explicit UIBaseFeatureButton(int feature = 0) : FeatureButton(UnlockModeOf(), feature) {}
-
-protected:
-    tilematch::unlock::FeatureUnlockManager* Manager() const override { return FeatureUnlockManager::Ins(); }
+    explicit UIBaseFeatureButton(int feature = 0) : ButtonOf(UnlockModeOf(), feature) {}
 };
 
-class UIFeatureUnlockNoti : public tilematch::unlock::FeatureUnlockNoti {
+class UIFeatureUnlockNoti : public tilematch::unlock::NotiOf<FeatureUnlockManager> {
 public:
-    UIFeatureUnlockNoti() : FeatureUnlockNoti(UnlockModeOf()) {}
-
-protected:
-    tilematch::unlock::FeatureUnlockManager* Manager() const override { return FeatureUnlockManager::Ins(); }
+    UIFeatureUnlockNoti() : NotiOf(UnlockModeOf()) {}
 };
 
 } // namespace Match3::Feature
@@ -161,31 +183,19 @@ namespace Ziriz2::Feature {
 
 const tilematch::unlock::UnlockMode& UnlockModeOf();
 
-class FeatureUnlockManager : public tilematch::unlock::FeatureUnlockManager {
+class FeatureUnlockManager : public tilematch::unlock::ManagerOf<FeatureUnlockManager> {
 public:
-    FeatureUnlockManager() : tilematch::unlock::FeatureUnlockManager(UnlockModeOf()) {}
-    static FeatureUnlockManager* Ins() { return instance.Get(); }
-
-private:
-    void OnCreate() override;
-    void OnDestroy() override;
-    static inline Ref<FeatureUnlockManager> instance;
+    FeatureUnlockManager() : ManagerOf(UnlockModeOf()) {}
 };
 
-class UIBaseFeatureButton : public tilematch::unlock::FeatureButton {
+class UIBaseFeatureButton : public tilematch::unlock::ButtonOf<FeatureUnlockManager> {
 public:
-    explicit UIBaseFeatureButton(int feature = 0) : FeatureButton(UnlockModeOf(), feature) {}
-
-protected:
-    tilematch::unlock::FeatureUnlockManager* Manager() const override { return FeatureUnlockManager::Ins(); }
+    explicit UIBaseFeatureButton(int feature = 0) : ButtonOf(UnlockModeOf(), feature) {}
 };
 
-class UIFeatureUnlockNoti : public tilematch::unlock::FeatureUnlockNoti {
+class UIFeatureUnlockNoti : public tilematch::unlock::NotiOf<FeatureUnlockManager> {
 public:
-    UIFeatureUnlockNoti() : FeatureUnlockNoti(UnlockModeOf()) {}
-
-protected:
-    tilematch::unlock::FeatureUnlockManager* Manager() const override { return FeatureUnlockManager::Ins(); }
+    UIFeatureUnlockNoti() : NotiOf(UnlockModeOf()) {}
 };
 
 } // namespace Ziriz2::Feature
