@@ -273,8 +273,7 @@ void DailyPuzzlePlayPopup::OnBackButtonClick() {
 }
 
 void UIDailyPuzzleButton::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Action("ButtonHandler", &UIDailyPuzzleButton::ButtonHandler);
+    UIBaseFeatureButton::Describe(f);
 }
 
 } // namespace Match3::Feature::DailyPuzzle

@@ -6,6 +6,7 @@
 
 #include "engine/core/time/DateTime.h"
 #include "framework/ui/popups/BasePopup.h"
+#include "games/tilematch/unlock/FeatureUnlock.h"
 
 inline namespace engine {
 class Label;
@@ -72,9 +73,10 @@ private:
 };
 
 // The home's daily-puzzle button.
-class UIDailyPuzzleButton : public Component {
+class UIDailyPuzzleButton : public UIBaseFeatureButton {
 public:
-    void ButtonHandler() { DailyPuzzlePopup::Show(); }
+    UIDailyPuzzleButton() : UIBaseFeatureButton(static_cast<int>(FeatureUnlock::DailyPuzzle)) {}
+    void ButtonHandler() override { Opened(DailyPuzzlePopup::Show().Get()); }
     void Describe(Fields& f) override;
 };
 

@@ -171,8 +171,7 @@ Routine LuckyBoxPopup::RevealAnim(std::vector<Ref<zelto::UILuckyBox>> opened) {
 }
 
 void UILuckyBoxButton::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Action("ButtonHandler", &UILuckyBoxButton::ButtonHandler);
+    UIBaseFeatureButton::Describe(f);
 }
 
 } // namespace Match3::Feature::FLuckyBox

@@ -9,6 +9,7 @@
 #include "framework/progression/gatcha/widgets/UILuckyBox.h"
 #include "framework/ui/lists/UIListContainer.h"
 #include "framework/ui/popups/BasePopup.h"
+#include "games/tilematch/unlock/FeatureUnlock.h"
 
 namespace Match3::Feature::FLuckyBox {
 
@@ -47,9 +48,10 @@ private:
 };
 
 // The home's lucky-box button.
-class UILuckyBoxButton : public Component {
+class UILuckyBoxButton : public UIBaseFeatureButton {
 public:
-    void ButtonHandler() { LuckyBoxPopup::Show(); }
+    UILuckyBoxButton() : UIBaseFeatureButton(static_cast<int>(FeatureUnlock::LuckyBox)) {}
+    void ButtonHandler() override { Opened(LuckyBoxPopup::Show().Get()); }
     void Describe(Fields& f) override;
 };
 

@@ -91,16 +91,16 @@ void PiggyPopup::UpdateUI() {
 }
 
 void UIPiggyButton::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Action("ButtonHandler", &UIPiggyButton::ButtonHandler);
+    UIBaseFeatureButton::Describe(f);
 }
 
 void UIPiggyButton::OnEnable() {
+    UIBaseFeatureButton::OnEnable();
     PiggyManager::CheckPiggyTime();
 }
 
 void UIPiggyButton::ButtonHandler() {
-    PiggyPopup::Show();
+    Opened(PiggyPopup::Show().Get());
 }
 
 } // namespace Match3::Feature::Piggy

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/ui/popups/BasePopup.h"
+#include "games/tilematch/unlock/FeatureUnlock.h"
 
 inline namespace engine {
 class Label;
@@ -43,9 +44,10 @@ private:
 };
 
 // The home's piggy button.
-class UIPiggyButton : public Component {
+class UIPiggyButton : public UIBaseFeatureButton {
 public:
-    void ButtonHandler();
+    UIPiggyButton() : UIBaseFeatureButton(static_cast<int>(FeatureUnlock::Piggy)) {}
+    void ButtonHandler() override;
     void Describe(Fields& f) override;
 
 private:

@@ -24,6 +24,7 @@
 #include "games/tilematch/rewards/RewardRules.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/UserDataUpdateHandler.h"
+#include "games/tilematch/unlock/FeatureUnlock.h"
 
 namespace Match3 {
 REGISTER_CLASS(LevelCompletePopup);
@@ -68,6 +69,7 @@ void LevelCompletePopup::Describe(Fields& f) {
     f.Optional("currencyReward", currencyReward);
     f.Optional("progressBar", progressBar);
     f.Optional("fortuneHandler", fortuneHandler);
+    f.Optional("uiFeatureUnlockNoti", uiFeatureUnlockNoti);
     f.Optional("animatorContinueButton", continueButtons);
     f.Optional("overlay", overlay);
     f.Optional("colorOverlayInGame", colorOverlayInGame);
@@ -127,6 +129,8 @@ void LevelCompletePopup::OnShow() {
         UserProperty::ProgressLevel.Set(UserProperty::ProgressLevel() + 1);
         save->curFortuneStreak += 1;
         save->Save();
+        // The level just reached may unlock a home feature.
+        if (uiFeatureUnlockNoti) uiFeatureUnlockNoti->CheckFeatureUnlock();
     }
     coinAmount->SetText(MoneyText(shown));
     if (UserProperty::Match3Level() > 10) {

@@ -14,6 +14,9 @@ namespace Match3 {
 namespace Feature::Fortune {
 class FortuneHandler;
 }
+namespace Feature {
+class UIFeatureUnlockNoti;
+}
 
 class LevelCompletePopup : public zelto::BasePopup {
 public:
@@ -48,6 +51,7 @@ private:
     Ref<Node> currencyReward;
     Ref<Node> progressBar;
     Ref<Feature::Fortune::FortuneHandler> fortuneHandler;
+    Ref<Feature::UIFeatureUnlockNoti> uiFeatureUnlockNoti;
     Ref<Node> continueButtons;
     Ref<Node> overlay;
     Color colorOverlayInGame{0.03f, 0.02f, 0.12f, 0.77f};

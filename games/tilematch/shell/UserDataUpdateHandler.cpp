@@ -11,6 +11,7 @@
 #include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "framework/core/playerdata/profile/UserData.h"
 #include "framework/ui/collecting/CollectingManager.h"
+#include "games/tilematch/unlock/FeatureUnlock.h"
 
 namespace tilematch::shell {
 
@@ -125,6 +126,14 @@ Routine UserDataUpdater::Update(bool showAnim, float delayStart) {
         if (currency && Credit(feed.statId, currency->Id(), 1, "")) anyBooster = true;
     }
     if (anyBooster) co_await Seconds(delayDur);
+    // Back home with an unlock waiting: the feature's button pops in now.
+    tilematch::unlock::FeatureUnlockManager* unlocks =
+        pair ? static_cast<tilematch::unlock::FeatureUnlockManager*>(Ziriz2::Feature::FeatureUnlockManager::Ins())
+             : Match3::Feature::FeatureUnlockManager::Ins();
+    if (unlocks && unlocks->IsFeatureUnlockAvailable()) {
+        unlocks->PlayUnlockFeatureAnimation();
+        co_await Seconds(2 * delayDur);
+    }
     if (showAnim) onAnimDone();
     Release(showAnim);
 }
