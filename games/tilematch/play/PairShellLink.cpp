@@ -61,6 +61,7 @@ public:
         if (inGame) {
             level.pause = {App, [] { GameBroker::PauseGame(); }};
             level.resume = {App, [] { GameBroker::ResumeGame(); }};
+            level.quit = {App, [] { LevelQuitPopup::Show(LossHooks()); }};
         }
         tilematch::popups::ShowSetting(kZiriz2Shell, inGame, std::move(level));
     }

@@ -21,8 +21,35 @@
 namespace Ziriz2 {
 
 REGISTER_CLASS(LevelFailedPopup);
+REGISTER_CLASS(LevelQuitPopup);
 
 using tilematch::kZiriz2Shell;
+
+namespace {
+
+// The level ends as `cause` says; outside a run it goes home, in one the fail ladder settles the run.
+void GiveUpLevel(const tilematch::popups::LevelLossHooks& hooks, const std::string& cause) {
+    hooks.quitGame(cause);
+    Popups::HideAll();
+    using ::Feature::Streak::StreakGameSession;
+    if (StreakGameSession::selectedMode == StreakGameSession::NoChallenge) {
+        tilematch::shell::Home::BackToHome(kZiriz2Shell);
+        return;
+    }
+    if (const Ref<MatchStreakSaveData> record = MatchStreakSaveData::Ins()) record->SetCachedResetStreak(true);
+    // The fail ladder settles the run: the reached safe rung's claim, or the loss.
+    Tween::Delay(App, 0.5f, [] {
+        ::Feature::Streak::StreakPopup::ShowFailStreak({App,
+                                                        [] {
+                                                            if (const auto manager = StreakManager::Ins()) {
+                                                                manager->ClaimCurrentThreshold(true);
+                                                            }
+                                                        }},
+                                                       {});
+    }).Unscaled();
+}
+
+} // namespace
 
 Ref<LevelFailedPopup> LevelFailedPopup::Show(tilematch::popups::LevelLossHooks hooks) {
     return ShowWithParamsAndMethod<LevelFailedPopup>(kZiriz2Shell.Popup("LevelFailed"),
@@ -102,24 +129,26 @@ void LevelFailedPopup::ContinueCashBtnClick() {
 
 void LevelFailedPopup::GiveUpClick() {
     if (std::exchange(answered, true)) return;
-    hooks.quitGame("out_of_time");
-    Popups::HideAll();
-    using ::Feature::Streak::StreakGameSession;
-    if (StreakGameSession::selectedMode == StreakGameSession::NoChallenge) {
-        tilematch::shell::Home::BackToHome(kZiriz2Shell);
-        return;
-    }
-    if (const Ref<MatchStreakSaveData> record = MatchStreakSaveData::Ins()) record->SetCachedResetStreak(true);
-    // The fail ladder settles the run: the reached safe rung's claim, or the loss.
-    Tween::Delay(App, 0.5f, [] {
-        ::Feature::Streak::StreakPopup::ShowFailStreak({App,
-                                                        [] {
-                                                            if (const auto manager = StreakManager::Ins()) {
-                                                                manager->ClaimCurrentThreshold(true);
-                                                            }
-                                                        }},
-                                                       {});
-    }).Unscaled();
+    GiveUpLevel(hooks, "out_of_time");
+}
+
+Ref<LevelQuitPopup> LevelQuitPopup::Show(tilematch::popups::LevelLossHooks hooks) {
+    return ShowWithParamsAndMethod<LevelQuitPopup>(kZiriz2Shell.Popup("LevelQuit"), zelto::PopupShowMethod::NO_QUEUE,
+                                                   std::move(hooks));
+}
+
+void LevelQuitPopup::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Action("HomeBtnClick", &LevelQuitPopup::HomeBtnClick);
+}
+
+void LevelQuitPopup::SetParams(tilematch::popups::LevelLossHooks levelHooks) {
+    hooks = std::move(levelHooks);
+}
+
+void LevelQuitPopup::HomeBtnClick() {
+    if (std::exchange(answered, true)) return;
+    GiveUpLevel(hooks, "quit");
 }
 
 } // namespace Ziriz2

@@ -1,5 +1,6 @@
 // The pair mode's level lost by time, "Match_LevelFailed": go on after an ad (free at the first levels) or for Cash,
-// each adding the bonus seconds, or give up, which ends the level and lets the fail ladder settle a run.
+// each adding the bonus seconds, or give up, which ends the level and lets the fail ladder settle a run. And
+// "Match_LevelQuit", the settings' way home from a level: leaving gives it up alike; staying is the popup's close.
 #pragma once
 
 #include "engine/core/Callback.h"
@@ -39,6 +40,19 @@ private:
     Ref<Node> continueCash;
     Ref<Node> giveupButton;
     Ref<Label> costText;
+    tilematch::popups::LevelLossHooks hooks;
+    bool answered = false;
+};
+
+class LevelQuitPopup : public zelto::BasePopup {
+public:
+    static Ref<LevelQuitPopup> Show(tilematch::popups::LevelLossHooks hooks);
+    void SetParams(tilematch::popups::LevelLossHooks levelHooks);
+    void HomeBtnClick();
+
+    void Describe(Fields& f) override;
+
+private:
     tilematch::popups::LevelLossHooks hooks;
     bool answered = false;
 };

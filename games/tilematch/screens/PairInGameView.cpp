@@ -75,6 +75,7 @@ void InGameView::Describe(Fields& f) {
     f.Action("OnFreezeClick", &InGameView::OnFreezeClick);
     f.Action("OnHintAds", &InGameView::OnHintAds);
     f.Action("OnFreezeAds", &InGameView::OnFreezeAds);
+    f.Action("OnSettingButtonClick", &InGameView::OnSettingButtonClick);
     f.Optional("adsBoosterAmount", adsBoosterAmount);
 }
 
@@ -126,6 +127,14 @@ void InGameView::FlyFace(Vec3 from, Vec3 to, Sprite face, std::function<void()> 
             flyer->Destroy();
             if (done) done();
         });
+}
+
+void InGameView::OnSettingButtonClick() {
+    // Before the segment is laid, after a win or under a loss popup the level is not live, and a pause would not hold.
+    const Ref<GameManager> manager = Manager();
+    if (!manager || !manager->InGame() || manager->HasHandledLevelCompleted()) return;
+    if (Match3::ShellServices::Ins().AnyPopupVisible()) return;
+    Match3::ShellServices::Ins().ShowSettings(true);
 }
 
 Ref<GameManager> InGameView::Manager() const {

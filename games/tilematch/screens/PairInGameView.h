@@ -50,6 +50,8 @@ public:
     // An ad at stock 0 refills the booster.
     void OnHintAds();
     void OnFreezeAds();
+    // The gear and the back key: the settings over a live level, which hold it while they stand.
+    void OnSettingButtonClick();
     int adsBoosterAmount = 5;
     float SecondsLeft() const { return remaining; }
     bool Frozen() const { return frozen; }
