@@ -29,6 +29,7 @@
 #include "games/tilematch/pile/GameItemClick.h"
 #include "games/tilematch/pile/ItemController.h"
 #include "games/tilematch/pile/Tray.h"
+#include "games/tilematch/play/PipePour.h"
 #include "games/tilematch/rules/LevelList.h"
 #include "games/tilematch/rules/Pile.h"
 #include "games/tilematch/rules/Tray.h"
@@ -313,45 +314,29 @@ void GameManager::PipeSpawnTile() {
     const float pour = PourDuration(n);
     auto order = std::make_shared<std::vector<Ref<ItemController>>>(items);
     Random::Rules().Shuffle(*order);
-    const auto released = std::make_shared<int>(0);
     Vec3 bagTarget = bagStart;
     if (bag) bagTarget = bagStart - bagUpOffset * glm::normalize(bag->LocalRotation() * Vec3(0, 1, 0));
     pipe->SetActive(true);
-    const Ref<Node> nozzle = pipe->ChildCount() > 0 ? Ref<Node>(&pipe->Child(0)) : Ref<Node>{};
-    const auto bagTween = std::make_shared<Tween>();
-    Tween sequence = Tween::Sequence(this)
-                         .ThenWait(0.5f)
-                         .Then(Tween::LocalMoveZ(pipe, 9.5f, 0.5f))
-                         .ThenWait(0.5f)
-                         .ThenCall(this, [this, pour, bagTarget, bagTween] {
-                             pourSound.Start(this, Shell().PlaySoundSfxReturn("MagicAppear"), pour);
-                             if (pipeParticle) {
-                                 if (const Ref<Particles> particles = pipeParticle->Get<Particles>()) particles->Play();
-                             }
-                             if (bag) {
-                                 *bagTween = Tween::LocalMove(bag, bagTarget, bagMoveDuration)
-                                                 .Ease(Ease::InOutSine)
-                                                 .Yoyo(BagTravels(pour, bagMoveDuration));
-                             }
-                         });
-    const Tween counter = Tween::Float(this, 0, static_cast<float>(n), pour, [this, order, released, n](float t) {
-        const int due = ReleasedByCounter(t, n);
-        while (*released < due) ReleaseFromPipe((*order)[static_cast<size_t>((*released)++)]);
-    });
-    sequence = sequence.Then(counter);
-    if (nozzle) {
-        sequence = sequence.With(
-            Tween::LocalRotate(nozzle, nozzle->LocalEulerAngles() + Vec3(0, pour * 360, 0), pour, Turn::Beyond360));
-    }
-    sequence.ThenCall(this, [bagTween] { bagTween->Kill(); }).ThenWait(0.5f).ThenCall(this, [this, bagTween] {
-        Play();
-        Tween::LocalMoveZ(pipe, 16, 0.5f).OnComplete(this, [this] { pipe->SetActive(false); });
-        pourSound.Stop();
-        if (pipeParticle) {
-            if (const Ref<Particles> particles = pipeParticle->Get<Particles>()) particles->Stop();
-        }
-        if (bag) bag->SetLocalPosition(bagStart);
-    });
+    tilematch::PourFromPipe(
+        this,
+        {.pipe = pipe,
+         .effect = pipeParticle,
+         .bag = bag,
+         .bagTarget = bagTarget,
+         .bagMoveDuration = bagMoveDuration,
+         .seconds = pour,
+         .count = n},
+        Tween::LocalMoveZ(pipe, 9.5f, 0.5f), pourSound, [] { return Shell().PlaySoundSfxReturn("MagicAppear"); },
+        [this, order](int i) { ReleaseFromPipe((*order)[static_cast<size_t>(i)]); },
+        [this] {
+            Play();
+            Tween::LocalMoveZ(pipe, 16, 0.5f).OnComplete(this, [this] { pipe->SetActive(false); });
+            pourSound.Stop();
+            if (pipeParticle) {
+                if (const Ref<Particles> particles = pipeParticle->Get<Particles>()) particles->Stop();
+            }
+            if (bag) bag->SetLocalPosition(bagStart);
+        });
 }
 
 void GameManager::ReleaseFromPipe(const Ref<ItemController>& item) {

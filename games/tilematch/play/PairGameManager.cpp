@@ -22,6 +22,7 @@
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/mode/StreakRun.h"
 #include "games/tilematch/pile/PairItems.h"
+#include "games/tilematch/play/PipePour.h"
 #include "games/tilematch/rules/LevelList.h"
 #include "games/tilematch/rules/PairSegment.h"
 #include "games/tilematch/rules/PairViews.h"
@@ -300,47 +301,31 @@ void GameManager::PipeSpawnTile() {
     const float pour = n * 0.02f + 0.5f;
     auto order = std::make_shared<std::vector<Ref<ItemController>>>(items);
     Random::Rules().Shuffle(*order);
-    const auto released = std::make_shared<int>(0);
     Vec3 bagTarget = bagStart;
     if (bag) bagTarget = bagStart - bagUpOffset * glm::normalize(bag->LocalRotation() * Vec3(0, 1, 0));
     pipe->SetActive(true);
-    const Ref<Node> nozzle = pipe->ChildCount() > 0 ? Ref<Node>(&pipe->Child(0)) : Ref<Node>{};
-    const auto bagTween = std::make_shared<Tween>();
-    Tween sequence = Tween::Sequence(this)
-                         .ThenWait(0.5f)
-                         .Then(Tween::MoveY(pipe, 4, 0.5f))
-                         .ThenWait(0.5f)
-                         .ThenCall(this, [this, pour, bagTarget, bagTween] {
-                             pourSound.Start(this, Shell().PlaySoundSfxReturn("MagicAppear"), pour);
-                             if (pipeEffect) {
-                                 if (const Ref<Particles> particles = pipeEffect->Get<Particles>()) particles->Play();
-                             }
-                             if (bag) {
-                                 *bagTween = Tween::LocalMove(bag, bagTarget, bagMoveDuration)
-                                                 .Ease(Ease::InOutSine)
-                                                 .Yoyo(static_cast<int>(std::ceil(pour / bagMoveDuration)));
-                             }
-                         });
-    const Tween counter = Tween::Float(this, 0, static_cast<float>(n), pour, [this, order, released, n](float t) {
-        const int due = Match3::ReleasedByCounter(t, n);
-        while (*released < due) ReleaseFromPipe((*order)[static_cast<size_t>((*released)++)]);
-    });
-    sequence = sequence.Then(counter);
-    if (nozzle) {
-        sequence = sequence.With(
-            Tween::LocalRotate(nozzle, nozzle->LocalEulerAngles() + Vec3(0, pour * 360, 0), pour, Turn::Beyond360));
-    }
-    segmentTween = sequence.ThenCall(this, [bagTween] { bagTween->Kill(); }).ThenWait(0.5f).ThenCall(this, [this] {
-        Play();
-        Tween::MoveY(pipe, 11, 0.5f).OnComplete(this, [this] {
-            pourSound.Stop();
-            pipe->SetActive(false);
-            if (bag) bag->SetLocalPosition(bagStart);
+    segmentTween = tilematch::PourFromPipe(
+        this,
+        {.pipe = pipe,
+         .effect = pipeEffect,
+         .bag = bag,
+         .bagTarget = bagTarget,
+         .bagMoveDuration = bagMoveDuration,
+         .seconds = pour,
+         .count = n},
+        Tween::MoveY(pipe, 4, 0.5f), pourSound, [] { return Shell().PlaySoundSfxReturn("MagicAppear"); },
+        [this, order](int i) { ReleaseFromPipe((*order)[static_cast<size_t>(i)]); },
+        [this] {
+            Play();
+            Tween::MoveY(pipe, 11, 0.5f).OnComplete(this, [this] {
+                pourSound.Stop();
+                pipe->SetActive(false);
+                if (bag) bag->SetLocalPosition(bagStart);
+            });
+            if (pipeEffect) {
+                if (const Ref<Particles> particles = pipeEffect->Get<Particles>()) particles->Stop();
+            }
         });
-        if (pipeEffect) {
-            if (const Ref<Particles> particles = pipeEffect->Get<Particles>()) particles->Stop();
-        }
-    });
 }
 
 void GameManager::ReleaseFromPipe(const Ref<ItemController>& item) {
