@@ -116,21 +116,28 @@ const Template<>* TubeConfig::GetPrefab(int capacity) const {
     return found == data.end() ? nullptr : &found->prefab;
 }
 
+void SpineItemAsset::Describe(Fields& f) {
+    f.Optional("spine", spine);
+    f.Optional("loop", loop);
+}
+
 void TubeKeyAsset::Describe(Fields& f) {
     BaseDataExt::Describe(f);
-    f.Optional("keyPrefab", keyPrefab);
-    f.Optional("chainPrefab", chainPrefab);
-    f.Optional("color", color);
+    f.Optional("spineKey", spineKey);
+    f.Optional("spineLock", spineLock);
+    f.Optional("spineUnock", spineUnock);
+    f.Optional("spineChain", spineChain);
+    f.Optional("spineOpenChain", spineOpenChain);
 }
 
 void TubeKeyConfig::Describe(Fields& f) {
     BaseData::Describe(f);
-    f.Optional("keys", keys);
+    f.Optional("data", data);
 }
 
 const TubeKeyAsset* TubeKeyConfig::Find(int keyId) const {
-    const auto found = std::ranges::find(keys, keyId, &TubeKeyAsset::id);
-    return found == keys.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(data, keyId, &TubeKeyAsset::id);
+    return found == data.end() ? nullptr : &*found;
 }
 
 void ShopItemConfig::Describe(Fields& f) {

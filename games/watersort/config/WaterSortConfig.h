@@ -84,13 +84,26 @@ struct TubeConfig : zelto::BaseData {
     std::vector<TubeDetailConfig> data;
 };
 
-// The look of one key and its chain.
+// One clip of a key, chain or padlock figure, by name, and whether it loops.
+struct SpineItemAsset {
+    SpineItemAsset() = default;
+    explicit SpineItemAsset(std::string spine, bool loop = false) : spine(std::move(spine)), loop(loop) {}
+    void Describe(Fields& f);
+
+    std::string spine;
+    bool loop = false;
+};
+
+// The look of one key and its chain: the clips its figures play. Levels name it by id (`keyId`,
+// `keyUnlockChainId`).
 struct TubeKeyAsset : BaseDataExt {
     void Describe(Fields& f) override;
 
-    Template<> keyPrefab;
-    Template<> chainPrefab;
-    Color color = Color::White();
+    SpineItemAsset spineKey;
+    SpineItemAsset spineLock;
+    SpineItemAsset spineUnock;
+    SpineItemAsset spineChain;
+    SpineItemAsset spineOpenChain;
 };
 
 struct TubeKeyConfig : zelto::BaseData {
@@ -98,7 +111,7 @@ struct TubeKeyConfig : zelto::BaseData {
     // Null when none.
     const TubeKeyAsset* Find(int keyId) const;
 
-    std::vector<TubeKeyAsset> keys;
+    std::vector<TubeKeyAsset> data;
 };
 
 struct ShopItemConfig {

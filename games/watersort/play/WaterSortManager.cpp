@@ -1,5 +1,6 @@
 #include "games/watersort/play/WaterSortManager.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -215,6 +216,8 @@ void WaterSortManager::BuildBoard(const LevelDetailConfig& config) {
     }
     LayOut(false);
     RedrawAll();
+    const WaterSortConfig* settings = WaterSortConfig::Ins();
+    for (const TubeModel& model : board.Tubes()) tubes[model.id]->SetUpBlockers(model, settings, paletteId);
 }
 
 Ref<TubeController> WaterSortManager::MakeTube(int capacity) {
@@ -492,15 +495,12 @@ void WaterSortManager::EndPour(int pour, int from, int to) {
     const TubeModel* target = board.Find(to);
     const bool wasPlaceLocked = target && target->isPlaceLocked;
     const ReceiveEnd end = board.EndReceive(to);
-    for (const int lifting : end.uncovering) board.EndUncover(lifting);
-    for (TubeModel& tube : board.Tubes()) {
-        if (tube.state == TubeState::OpenChain) board.EndOpenChain(tube.id);
-    }
     RedrawAll();
-    for (const int chained : chainsByReveal) FlyKey(from, chained);
-    for (const int chained : end.chainsOpened) FlyKey(to, chained);
+    for (const int chained : chainsByReveal) OpenChain(from, chained);
+    for (const int chained : end.chainsOpened) OpenChain(to, chained);
+    for (const int lifting : end.uncovering) Uncover(lifting);
     if (end.completed) {
-        PlayCompletion(to, end, wasPlaceLocked);
+        PlayCompletion(to, wasPlaceLocked);
         if (end.firstCompletion && tubes.contains(to)) {
             // The tier held before the hit pays it, in thousands of the app's money.
             const ComboTierConfig* paying = combo.AddHit(1, &tubes[to]->GetNode());
@@ -514,32 +514,50 @@ void WaterSortManager::EndPour(int pour, int from, int to) {
     if (!isCompleteLevel) DoNeedCheckLevelFail();
 }
 
-void WaterSortManager::FlyKey(int keyTube, int chained) {
+void WaterSortManager::OpenChain(int keyTube, int chained) {
     const auto source = tubes.find(keyTube);
     const auto target = tubes.find(chained);
-    if (source == tubes.end() || target == tubes.end() || !layout) return;
-    const Ref<Node> key = source->second->GetNode().FindChild("Key");
-    const Ref<Node> chain = target->second->GetNode().FindChild("Chain");
-    if (!key || !chain) return;
-    // The chain stays on until the key reaches it; the key's copy belongs to the board and dies with it.
-    chain->SetActive(true);
-    const Ref<Node> flying = Instantiate("games/watersort/tube/flying-key", layout);
-    flying->SetPosition(key->Position() + Vec3(0, 0, -0.3f));
-    constexpr float FlySeconds = 0.45f;
-    Tween::Move(*flying, chain->Position() + Vec3(0, 0, -0.3f), FlySeconds).Ease(Ease::InOutQuad);
-    Tween::PunchScale(*flying, {0.4f, 0.4f, 0}, FlySeconds);
-    const Ref<TubeController> opened = target->second;
-    Tween::Delay(&*flying, FlySeconds, [flying, chain, opened] {
-        if (chain) chain->SetActive(false);
-        if (opened) {
-            if (const Ref<TubeSFX> sounds = opened->SFX()) TubeSFX::Play(sounds->chainOpen);
-            if (const Ref<TubeVFX> effects = opened->VFX()) TubeVFX::Play(effects->chainOpen);
-        }
-        if (flying) flying->Destroy();
+    const TubeModel* releasing = board.Find(keyTube);
+    if (source == tubes.end() || target == tubes.end() || !releasing || !layout) {
+        board.EndOpenChain(chained);
+        return;
+    }
+    const int position = releasing->Data() ? releasing->Data()->KeyLayerIndex() : -1;
+    // The key's copy belongs to the board and dies with it; a chain that ends after the board changed opens nothing.
+    const int opening = generation;
+    target->second->DoOpenChain(source->second->GetObjectKey(position), layout, [this, chained, opening] {
+        if (opening != generation) return;
+        board.EndOpenChain(chained);
+        Redraw(chained);
+        if (!isCompleteLevel) DoNeedCheckLevelFail();
     });
 }
 
-void WaterSortManager::PlayCompletion(int tubeId, const ReceiveEnd& end, bool wasPlaceLocked) {
+void WaterSortManager::Uncover(int tubeId) {
+    const auto found = tubes.find(tubeId);
+    if (found == tubes.end()) {
+        board.EndUncover(tubeId);
+        return;
+    }
+    const Ref<TubeController> tube = found->second;
+    if (const Ref<TubeSFX> sounds = tube->SFX()) TubeSFX::Play(sounds->tubeUncover);
+    const TubeModel* model = board.Find(tubeId);
+    if (!model || !model->isCovered) {
+        tube->SetUncoverDefault();
+        board.EndUncover(tubeId);
+        return;
+    }
+    const int lifting = generation;
+    tube->DoUncoverTube(true, [this, tubeId, lifting] {
+        if (lifting != generation) return;
+        board.EndUncover(tubeId);
+        Redraw(tubeId);
+        // The lost test met this lift and waits for its end, as after a pour.
+        if (!isCompleteLevel) DoNeedCheckLevelFail();
+    });
+}
+
+void WaterSortManager::PlayCompletion(int tubeId, bool wasPlaceLocked) {
     const auto found = tubes.find(tubeId);
     if (found == tubes.end()) return;
     const Ref<TubeController> tube = found->second;
@@ -548,16 +566,11 @@ void WaterSortManager::PlayCompletion(int tubeId, const ReceiveEnd& end, bool wa
     if (sounds) TubeSFX::Play(sounds->complete);
     if (effects) TubeVFX::Play(effects->complete);
     if (wasPlaceLocked) {
+        tube->DoUnlockTube();
         if (sounds) TubeSFX::Play(sounds->tubeUnlock);
         if (effects) TubeVFX::Play(effects->unlock);
     }
     Tween::PunchScale(tube->GetNode(), {0.12f, 0.12f, 0}, 0.35f);
-    for (const int lifting : end.uncovering) {
-        if (const auto covered = tubes.find(lifting); covered != tubes.end()) {
-            if (const Ref<TubeSFX> coverSounds = covered->second->SFX()) TubeSFX::Play(coverSounds->tubeUncover);
-            if (const Ref<TubeVFX> coverEffects = covered->second->VFX()) TubeVFX::Play(coverEffects->uncover);
-        }
-    }
 }
 
 void WaterSortManager::PlayWin() {
@@ -580,7 +593,7 @@ void WaterSortManager::OnCompleteColorId(int colorId) {
         WaterSortShell::Current().PlayEncourage();
     }
     // The board lifts the colour's covers as the completing pour ends; a completion told from elsewhere lifts here.
-    for (const int lifting : board.OnCompleteColorId(colorId)) board.EndUncover(lifting);
+    for (const int lifting : board.OnCompleteColorId(colorId)) Uncover(lifting);
 }
 
 void WaterSortManager::CheckCompleteLevel() {
@@ -704,6 +717,10 @@ void WaterSortManager::PreCheckFailLevel() {
 
 void WaterSortManager::CheckFailLevel() {
     if (isTestingLevel || isCompleteLevel || IsPouring()) return;
+    // A tube whose chain is opening is usable when it has gone; the test runs again then.
+    if (std::ranges::any_of(board.Tubes(), [](const TubeModel& tube) { return tube.state == TubeState::OpenChain; })) {
+        return;
+    }
     switch (board.CheckFail()) {
         case FailCheck::Uncovering:
             // Re-armed: the lift's end would otherwise leave a dead board open.
@@ -786,6 +803,7 @@ void WaterSortManager::AddFullTubeEmpty() {
     tubes[newId] = tube;
     LayOut(true);
     Redraw(newId);
+    if (const TubeModel* model = board.Find(newId)) tube->SetUpBlockers(*model, WaterSortConfig::Ins(), paletteId);
 }
 
 void WaterSortManager::UndoClick() {

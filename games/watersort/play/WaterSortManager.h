@@ -107,9 +107,12 @@ private:
     void EndPour(int generation, int from, int to);
     // The stream stops falling: its sound ends, and the target's splash with the last pour into it.
     void EndStream(int from, int to);
-    void PlayCompletion(int tubeId, const ReceiveEnd& end, bool wasPlaceLocked);
+    void PlayCompletion(int tubeId, bool wasPlaceLocked);
     // The released key flies to the chain it opens, which then falls away.
-    void FlyKey(int keyTube, int chained);
+    // The chained tube opens with a copy of the releasing tube's key; it is usable again when its chain has gone.
+    void OpenChain(int keyTube, int chained);
+    // The cover lifts; the tube counts as being uncovered until the lift ends.
+    void Uncover(int tubeId);
     void PlayWin();
     void CheckCompleteLevel();
     void CompleteLevelHandle();

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneFields.h"
 #include "framework/core/texts/NumberExt.h"
 #include "games/watersort/config/WaterSortConfig.h"
+#include "games/watersort/rules/GameLog.h"
 #include "games/watersort/tubes/PourAnimationConfig.h"
 #include "games/watersort/tubes/TubeShaderConfig.h"
 
@@ -39,6 +40,122 @@ void TubeController::Describe(Fields& f) {
     f.Optional("cap", cap);
     f.Optional("cashPop", cashPop);
     f.Optional("cashText", cashText);
+    f.Optional("objCover", objCover);
+    f.Optional("objTick", objTick);
+    f.Optional("srCover", srCover);
+    f.Optional("skeletonCover", skeletonCover);
+    f.Optional("idleKey", idleKey);
+    f.Optional("moveKey", moveKey);
+    f.Optional("objIceLock", objIceLock);
+    f.Optional("fxIceLock", fxIceLock);
+    f.Optional("keysControl", keysControl);
+    f.Optional("chainControl", chainControl);
+}
+
+void TubeController::SetUpBlockers(const TubeModel& tube, const WaterSortConfig* config, int paletteId) {
+    SetUncoverDefault();
+    if (tube.isCovered) {
+        SetColorCoverRequire(config ? config->FindColor(paletteId, tube.RequireColorId()) : nullptr);
+        SetCoverDefault();
+    }
+    SetLockTube(tube.isPlaceLocked);
+    SetKeys(tube);
+}
+
+void TubeController::SetKeys(const TubeModel& tube) {
+    for (const Ref<TubeKeyController>& key : keysControl) {
+        if (key) key->SetActive(false);
+    }
+    const TubeData* data = tube.Data();
+    if (data && data->hasKey) {
+        TubeShaderConfig shader;
+        if (const TubeShaderConfig* shared = TubeShaderConfig::Ins()) shader = *shared;
+        shader.GenerateHeights(tube.maxCapacity);
+        for (size_t layer = 0; layer < data->waterDatas.size(); ++layer) {
+            const Ref<TubeKeyController> key = GetObjectKey(static_cast<int>(layer));
+            if (!key) {
+                GameLog::Warn(fmt::format("Tube {} has no key object for layer {}", id, layer), LogTag::Gameplay);
+                continue;
+            }
+            const size_t below = std::min(layer, static_cast<size_t>(tube.maxCapacity));
+            const size_t above = std::min(layer + 1, static_cast<size_t>(tube.maxCapacity));
+            key->GetNode().SetLocalPosition({0, (shader.heights[below] + shader.heights[above]) / 2, 0});
+            key->SetActive(data->waterDatas[layer].hasKey);
+            key->SetData(data->keyId);
+        }
+    }
+    if (chainControl) {
+        chainControl->SetActive(data && data->isChainLocked);
+        if (data && data->isChainLocked) chainControl->SetData(data->keyUnlockChainId);
+    }
+}
+
+Ref<TubeKeyController> TubeController::GetObjectKey(int index) const {
+    if (index < 0 || index >= static_cast<int>(keysControl.size())) return nullptr;
+    return keysControl[static_cast<size_t>(index)];
+}
+
+void TubeController::DoOpenChain(const Ref<TubeKeyController>& objKey, const NodeRef& board,
+                                 std::function<void()> onComplete) {
+    if (!chainControl) {
+        if (onComplete) onComplete();
+        return;
+    }
+    chainControl->Unlock(objKey, board, std::move(onComplete));
+}
+
+void TubeController::SetColorCoverRequire(const ColorLiquidConfig* colour) {
+    if (srCover && colour) srCover->SetColor(colour->color);
+}
+
+void TubeController::SetCoverDefault() {
+    currentSeqCover.Kill();
+    if (objCover) objCover->SetActive(true);
+    if (objTick) objTick->SetActive(false);
+    if (srCover && srCover->GetNode().Parent()) srCover->GetNode().Parent()->SetLocalScale(1.0f);
+    if (skeletonCover) skeletonCover->SetAnimation(0, idleKey, false);
+}
+
+void TubeController::SetUncoverDefault() {
+    currentSeqCover.Kill();
+    if (objCover) objCover->SetActive(false);
+}
+
+void TubeController::DoUncoverTube(bool uncover, std::function<void()> onComplete) {
+    currentSeqCover.Kill();
+    if (!uncover) {
+        SetCoverDefault();
+        return;
+    }
+    if (objTick) {
+        objTick->SetLocalScale(0.0f);
+        objTick->SetActive(true);
+    }
+    const Ref<Node> shrinking = srCover ? srCover->GetNode().Parent() : nullptr;
+    currentSeqCover = Tween::Sequence(this).ThenWait(0.1f);
+    if (shrinking) currentSeqCover = currentSeqCover.Then(Tween::Scale(*shrinking, 0.0f, 0.3f).Ease(Ease::InBack));
+    if (objTick) {
+        currentSeqCover = currentSeqCover.With(Tween::Scale(*objTick, 1.0f, 0.3f).Ease(Ease::OutBack));
+        currentSeqCover = currentSeqCover.Then(Tween::Scale(*objTick, 0.0f, 0.3f));
+    } else {
+        currentSeqCover = currentSeqCover.ThenWait(0.6f);
+    }
+    currentSeqCover.OnComplete(this, [this, onComplete = std::move(onComplete)] {
+        if (skeletonCover) skeletonCover->SetAnimation(0, moveKey, false);
+        Tween::Delay(this, 1.3f, [this, onComplete] {
+            if (objCover) objCover->SetActive(false);
+            if (onComplete) onComplete();
+        });
+    });
+}
+
+void TubeController::SetLockTube(bool enable) {
+    if (objIceLock) objIceLock->SetActive(enable);
+}
+
+void TubeController::DoUnlockTube() {
+    if (fxIceLock) TubeVFX::Play(fxIceLock);
+    if (objIceLock) objIceLock->SetActive(false);
 }
 
 void TubeController::PopCash(int64_t cash) {
@@ -174,21 +291,6 @@ void TubeController::Show(const TubeModel& tube, const WaterSortConfig* config, 
     material.SetFloat("_Elip_Wave_Speed", wave.waveSpeed);
     material.SetColor("_HiddenColor", Color(0.16f, 0.13f, 0.36f, 1));
 
-    if (const Ref<Node> cover = GetNode().FindChild("Cover")) {
-        cover->SetActive(tube.isCovered);
-        const ColorLiquidConfig* colour = config ? config->FindColor(paletteId, tube.RequireColorId()) : nullptr;
-        if (colour) cover->Get<Image>()->SetColor(colour->color);
-    }
-    if (const Ref<Node> chain = GetNode().FindChild("Chain")) chain->SetActive(tube.isChainLocked);
-    if (const Ref<Node> lock = GetNode().FindChild("Padlock")) lock->SetActive(tube.isPlaceLocked);
-    if (const Ref<Node> key = GetNode().FindChild("Key")) {
-        const int k = tube.Data() ? tube.Data()->KeyLayerIndex() : -1;
-        key->SetActive(tube.hasKey && k >= 0);
-        if (k >= 0 && k < tube.maxCapacity) {
-            key->SetLocalPosition(
-                {0, (shader.heights[static_cast<size_t>(k)] + shader.heights[static_cast<size_t>(k + 1)]) / 2, 0});
-        }
-    }
     if (cap) cap->SetActive(tube.IsTubeCompleted());
     if (const Ref<TubeVFX> effects = VFX(); effects && effects->bubble) {
         const bool full = tube.IsFull() && !tube.IsTubeCompleted();

@@ -2,11 +2,18 @@
 // and lifts when selected. The manager owns the rules (rules/Board.h); this draws what they say.
 #pragma once
 
+#include <functional>
+#include <vector>
+
+#include "engine/motion/SkeletonAnimation.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/Image.h"
 #include "engine/render/Line.h"
+#include "engine/render/particles/Particles.h"
 #include "engine/scene/Component.h"
 #include "engine/text/Label.h"
 #include "games/watersort/rules/TubeModel.h"
+#include "games/watersort/tubes/TubeBlockers.h"
 #include "games/watersort/tubes/TubeEffects.h"
 
 namespace CoreKavo {
@@ -20,8 +27,26 @@ public:
     int Id() const { return id; }
     // Names the node "Tube_N" for taps and the driver.
     void SetId(int tubeId);
-    // Draws the layers and blockers of the tube in the palette.
+    // Draws the layers of the tube in the palette; the blockers keep what the calls below gave them.
     void Show(const TubeModel& tube, const WaterSortConfig* config, int paletteId);
+
+    // Blockers. A freshly built tube: no cover, then its cover, ice lock, keys and chain.
+    void SetUpBlockers(const TubeModel& tube, const WaterSortConfig* config, int paletteId);
+    // Each key object hidden; those of key layers shown, each with the tube's key look; the chain when chained.
+    void SetKeys(const TubeModel& tube);
+    // Null past the template's key objects.
+    Ref<TubeKeyController> GetObjectKey(int index) const;
+    // Opens this tube's chain with a copy of the releasing tube's key, which belongs to `board`.
+    void DoOpenChain(const Ref<TubeKeyController>& objKey, const NodeRef& board, std::function<void()> onComplete);
+    // The cover takes the colour that lifts it; a colour the palette lacks leaves it as it is.
+    void SetColorCoverRequire(const ColorLiquidConfig* colour);
+    void SetCoverDefault();
+    void SetUncoverDefault();
+    // Lifts the cover with its tick in 2 s, then `onComplete`; with `uncover` false the cover rests again instead.
+    void DoUncoverTube(bool uncover, std::function<void()> onComplete);
+    void SetLockTube(bool enable);
+    // The ice lock breaks.
+    void DoUnlockTube();
     void SetSelected(bool selected);
     bool IsSelected() const { return selected; }
     // Where the tube stands at rest; the manager's layout sets it.
@@ -51,9 +76,23 @@ public:
     Ref<Node> cashPop;
     Ref<Label> cashText;
 
+    Ref<Node> objCover;
+    Ref<Node> objTick;
+    // Its parent is what shrinks as the cover lifts.
+    Ref<Image> srCover;
+    Ref<SkeletonAnimation> skeletonCover;
+    std::string idleKey = "idle";
+    std::string moveKey = "move";
+    Ref<Node> objIceLock;
+    Ref<Particles> fxIceLock;
+    // One per layer position, bottom first.
+    std::vector<Ref<TubeKeyController>> keysControl;
+    Ref<TubeChainController> chainControl;
+
 private:
     bool isShaking = false;
     Tween motion;
+    Tween currentSeqCover;
     int id = 0;
     bool selected = false;
     Vec3 home{0};

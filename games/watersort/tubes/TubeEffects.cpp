@@ -20,7 +20,6 @@ void TubeSFX::Describe(Fields& f) {
     f.Optional("shuffle", shuffle);
     f.Optional("tubeUnlock", tubeUnlock);
     f.Optional("tubeUncover", tubeUncover);
-    f.Optional("chainOpen", chainOpen);
     f.Optional("pouring", pouring);
 }
 
@@ -43,7 +42,6 @@ void TubeVFX::Describe(Fields& f) {
     f.Optional("complete", complete);
     f.Optional("unlock", unlock);
     f.Optional("uncover", uncover);
-    f.Optional("chainOpen", chainOpen);
     f.Optional("shuffle", shuffle);
     f.Optional("win", win);
     f.Optional("completeFxSeconds", completeFxSeconds);

@@ -1,5 +1,5 @@
 // What a tube sounds and shows: its sounds (a lift, a lowering, a refusal, a pour for each amount, a completion, a
-// shuffle, a padlock opening, a cover lifting, a chain opening) and its particle effects. A missing one is skipped.
+// shuffle, an ice lock opening, a cover lifting) and its particle effects. A missing one is skipped.
 #pragma once
 
 #include <vector>
@@ -27,7 +27,6 @@ public:
     AudioClip shuffle;
     AudioClip tubeUnlock;
     AudioClip tubeUncover;
-    AudioClip chainOpen;
     // By layers poured, from one.
     std::vector<AudioClip> pouring;
 };
@@ -45,8 +44,8 @@ public:
     Ref<Particles> receiveDone;
     Ref<Particles> complete;
     Ref<Particles> unlock;
+    // Held; the cover's own clip shows its lift.
     Ref<Particles> uncover;
-    Ref<Particles> chainOpen;
     Ref<Particles> shuffle;
     Ref<Particles> win;
     float completeFxSeconds = 0.3f;

@@ -377,6 +377,10 @@ TEST_F(WaterSortPlay, ADeadBoardBesideACompleteTubeIsLost) {
     EXPECT_TRUE(Manager().Board().Find(2)->isCovered);
     Manager().HandleTubeClick(1);
     Manager().HandleTubeClick(0);
+    // The lift takes 2 s from the pour's end; the lost test waits for it.
+    RunSeconds(2.4f);
+    EXPECT_TRUE(Manager().Board().Find(2)->isDoingUncover);
+    EXPECT_TRUE(shell->calls.empty());
     RunSeconds(2.4f);
     EXPECT_FALSE(Manager().Board().Find(2)->isCovered);
     EXPECT_EQ(shell->calls, (std::vector<std::string>{"failed"}));
