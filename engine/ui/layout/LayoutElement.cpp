@@ -26,6 +26,13 @@ void LayoutElement::SetIgnoreLayout(bool ignore) {
     if (std::exchange(ignoreLayout, ignore) != ignore) GetNode().TouchLayout();
 }
 
+void LayoutElement::SetMinSize(Vec2 size) {
+    if (width.min == size.x && height.min == size.y) return;
+    width.min = size.x;
+    height.min = size.y;
+    GetNode().TouchLayout();
+}
+
 LayoutSize LayoutElement::Overrule(LayoutSize size, Axis axis) const {
     const Wishes& wishes = axis == Axis::Horizontal ? width : height;
     return {wishes.min.value_or(size.min), wishes.preferred.value_or(size.preferred),

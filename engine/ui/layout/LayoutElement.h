@@ -16,6 +16,12 @@ public:
     bool IgnoresLayout() const { return ignoreLayout; }
     void SetIgnoreLayout(bool ignore);
 
+    // Asks at least this much room of its layout on both axes; (0, 0) lets it shrink away.
+    void SetMinSize(Vec2 size);
+    // Empty when it leaves the minimum to its node.
+    std::optional<float> MinWidth() const { return width.min; }
+    std::optional<float> MinHeight() const { return height.min; }
+
     LayoutSize Overrule(LayoutSize size, Axis axis) const;
 
     void Describe(Fields& f) override;

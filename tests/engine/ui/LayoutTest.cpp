@@ -1,6 +1,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/layout/Layout.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace {
@@ -38,6 +39,27 @@ children:
     Layout::RebuildNow(*row);
     EXPECT_EQ(Box(Find("A")), Vec4(10, 5, 150, 95));
     EXPECT_EQ(Box(Find("B")), Vec4(180, 5, 50, 95));
+}
+
+TEST_F(LayoutTest, AMinimumSetFromCodeMovesItsNeighboursAndZeroCollapsesIt) {
+    const Ref<Node> column = Show(R"(
+size: [300, 400]
+VerticalLayout: {spacing: 10, controlWidth: true, controlHeight: true}
+children:
+  - {name: Slot, LayoutElement: {}}
+  - {name: Below, LayoutElement: {minHeight: 50}}
+)");
+    const Ref<LayoutElement> slot = Find("Slot").Get<LayoutElement>();
+    EXPECT_FALSE(slot->MinHeight());
+    slot->SetMinSize({200, 120});
+    Layout::RebuildNow(*column);
+    EXPECT_EQ(slot->MinWidth(), 200.0f);
+    EXPECT_EQ(Box(Find("Slot")).w, 120.0f);
+    EXPECT_EQ(Box(Find("Below")).y - Box(Find("Slot")).y, 130.0f);
+    slot->SetMinSize({0, 0});
+    Layout::RebuildNow(*column);
+    EXPECT_EQ(Box(Find("Slot")).w, 0.0f);
+    EXPECT_EQ(Box(Find("Below")).y - Box(Find("Slot")).y, 10.0f);
 }
 
 TEST_F(LayoutTest, NestedFittersFollowTheirTextInOneFrameAndThenRest) {
