@@ -3,6 +3,7 @@
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/async/Waits.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "framework/ads/Ads.h"
 #include "framework/ads/widgets/UINativeAds.h"
 #include "framework/core/playerdata/profile/UserData.h"
@@ -78,6 +79,7 @@ bool AdsNativeHandler::IsAdRevealed() const {
 }
 
 void AdsNativeHandler::Init() {
+    layout = Get<LayoutElement>();
     mainNativeAds = GetNode().GetInChildren<zelto::ads::UINativeAds>(Search::IncludeInactive);
     if (!mainNativeAds) return;
     rectContent = mainNativeAds->GetNode().FindChild(contentName);
@@ -133,6 +135,7 @@ Routine AdsNativeHandler::Reveal() {
     co_await NextFrame();
     co_await EndOfFrame();
     GetNode().SetSize(rectSizeDefault);
+    if (layout) layout->SetMinSize(rectSizeDefault);
     if (DelayShowAds > 0) {
         co_await UnscaledSeconds(DelayShowAds);
     } else {
@@ -144,6 +147,8 @@ Routine AdsNativeHandler::Reveal() {
 void AdsNativeHandler::Hide() {
     if (mainNativeAds) mainNativeAds->GetNode().SetActive(false);
     GetNode().SetSize(Vec2(0));
+    // In a layout it takes no room either.
+    if (layout) layout->SetMinSize(Vec2(0));
 }
 
 void ModSizeScreenAdsLite::Describe(Fields& f) {

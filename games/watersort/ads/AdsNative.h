@@ -7,6 +7,10 @@
 #include "framework/ads/config/AdsType.h"
 #include "framework/core/singletons/SingletonScriptObject.h"
 
+inline namespace engine {
+class LayoutElement;
+}
+
 namespace zelto::ads {
 class UINativeAds;
 }
@@ -62,6 +66,8 @@ private:
     void OnNativeAdsUpdated();
     Routine Reveal();
 
+    // The slot's own layout element, when it stands in a layout.
+    Ref<LayoutElement> layout;
     Ref<zelto::ads::UINativeAds> mainNativeAds;
     Ref<Node> rectContent;
     Vec2 rectSizeDefault{0};

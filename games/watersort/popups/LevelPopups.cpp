@@ -93,6 +93,17 @@ void FailedLevelPopup::Describe(Fields& f) {
     f.Action("OnContinueByCoin", &FailedLevelPopup::OnContinueByCoin);
     f.Action("OnContinueByAd", &FailedLevelPopup::OnContinueByAd);
     f.Action("OnClose", &FailedLevelPopup::OnClose);
+    f.Optional("adsNativeHandler", adsNativeHandler);
+}
+
+void FailedLevelPopup::OnShowDone() {
+    BasePopup::OnShowDone();
+    if (adsNativeHandler) adsNativeHandler->Show();
+}
+
+void FailedLevelPopup::OnWillHide() {
+    if (adsNativeHandler) adsNativeHandler->Hide();
+    BasePopup::OnWillHide();
 }
 
 void FailedLevelPopup::OnShow() {
@@ -135,6 +146,7 @@ void FailedLevelPopup::OnContinueByAd() {
 
 void FailedLevelPopup::OnClose() {
     if (std::exchange(answered, true)) return;
+    if (adsNativeHandler) adsNativeHandler->Hide();
     GiveUp();
 }
 

@@ -48,10 +48,13 @@ public:
 
 private:
     void OnShow() override;
+    void OnShowDone() override;
+    void OnWillHide() override;
     void Continue();
 
     Ref<Label> txtPrice;
     Ref<Node> btnContinue;
+    Ref<AdsNativeHandler> adsNativeHandler;
     bool answered = false;
 };
 

@@ -4,8 +4,10 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "games/watersort/ads/AdsExt.h"
+#include "games/watersort/ads/AdsNative.h"
 #include "games/watersort/config/WaterSortConfig.h"
 #include "games/watersort/play/WaterSortManager.h"
+#include "games/watersort/screens/PlayButtons.h"
 #include "games/watersort/screens/WaterSortPhase.h"
 #include "games/watersort/streak/StreakManager.h"
 #include "games/watersort/tracking/WaterSortSaveData.h"
@@ -30,6 +32,17 @@ void MenuIngamePopup::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Action("OnReplay", &MenuIngamePopup::OnReplay);
     f.Action("OnHome", &MenuIngamePopup::OnHome);
+    f.Optional("nativeAds", nativeAds);
+}
+
+void MenuIngamePopup::OnShowDone() {
+    BasePopup::OnShowDone();
+    if (nativeAds) nativeAds->Show();
+}
+
+void MenuIngamePopup::OnWillHide() {
+    if (nativeAds) nativeAds->Hide();
+    BasePopup::OnWillHide();
 }
 
 void MenuIngamePopup::OnReplay() {
@@ -108,13 +121,24 @@ Ref<LevelPlayPopup> LevelPlayPopup::Show() {
 
 void LevelPlayPopup::Describe(Fields& f) {
     BasePopup::Describe(f);
-    f.Action("OnPlay", &LevelPlayPopup::OnPlay);
+    f.Optional("nativeAds", nativeAds);
+    f.Optional("btnPlay", btnPlay);
 }
 
-void LevelPlayPopup::OnPlay() {
-    Hide();
-    StreakManager::StartMode(0);
-    StreakManager::ShowLadder();
+void LevelPlayPopup::OnShow() {
+    BasePopup::OnShow();
+    if (btnPlay) btnPlay->onPlay.Add(this, [this] { Hide(); });
+}
+
+void LevelPlayPopup::OnShowDone() {
+    BasePopup::OnShowDone();
+    if (nativeAds) nativeAds->Show();
+}
+
+void LevelPlayPopup::OnWillHide() {
+    if (btnPlay) btnPlay->onPlay.Remove(this);
+    if (nativeAds) nativeAds->Hide();
+    BasePopup::OnWillHide();
 }
 
 void LevelPlayPopup::OnHide() {

@@ -12,6 +12,9 @@ class Label;
 
 namespace CoreKavo {
 
+class AdsNativeHandler;
+class UIPlayGameButton;
+
 inline constexpr const char* MenuIngamePopupName = "WS_MenuIngamePopup";
 
 class MenuIngamePopup : public zelto::BasePopup {
@@ -22,8 +25,11 @@ public:
     void OnHome();
 
 private:
+    void OnShowDone() override;
+    void OnWillHide() override;
     void OnHide() override;
     static inline Ref<MenuIngamePopup> instance;
+    Ref<AdsNativeHandler> nativeAds;
 };
 
 class MenuIngameWSPopup : public zelto::BasePopup {
@@ -53,12 +59,16 @@ class LevelPlayPopup : public zelto::BasePopup {
 public:
     static Ref<LevelPlayPopup> Show();
     void Describe(Fields& f) override;
-    // Starts the free ladder and closes.
-    void OnPlay();
 
 private:
+    void OnShow() override;
+    void OnShowDone() override;
+    void OnWillHide() override;
     void OnHide() override;
     static inline Ref<LevelPlayPopup> instance;
+    Ref<AdsNativeHandler> nativeAds;
+    // Its play starts the free ladder; the popup closes with it while shown.
+    Ref<UIPlayGameButton> btnPlay;
 };
 
 class ToastPopup : public zelto::BasePopup {

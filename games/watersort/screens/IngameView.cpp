@@ -1,11 +1,14 @@
 #include "games/watersort/screens/IngameView.h"
 
+#include <fmt/format.h>
+
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/streak/StreakMoneyTierView.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/views/GameEventBus.h"
 #include "games/watersort/config/WaterSortConfig.h"
+#include "games/watersort/play/WSEvent.h"
 #include "games/watersort/play/WaterSortManager.h"
 #include "games/watersort/popups/LevelPopups.h"
 #include "games/watersort/popups/SettingPopup.h"
@@ -40,6 +43,7 @@ void IngameView::Describe(Fields& f) {
     f.Action("OnSettingClick", &IngameView::OnSettingClick);
     f.Optional("txtNotify", txtNotify);
     f.Optional("objNotify", objNotify);
+    f.Optional("imgLockIngame", imgLockIngame);
     f.Optional("streakMoneyTierView", streakMoneyTierView);
     f.Optional("dialogue", dialogue);
     f.Optional("winAnimation", winAnimation);
@@ -61,6 +65,20 @@ void IngameView::OnShow() {
     BaseView::OnShow();
     if (dialogue) dialogue->Hide();
     if (objNotify) objNotify->SetActive(false);
+}
+
+void IngameView::OnEnable() {
+    if (imgLockIngame) imgLockIngame->SetActive(false);
+    WSEvent::OnLockIngame.Add(this, &IngameView::OnLockIngame);
+}
+
+void IngameView::OnDisable() {
+    WSEvent::OnLockIngame.Remove(this);
+}
+
+void IngameView::OnLockIngame(bool locked) {
+    GameLog::Info(fmt::format("Feat: Lock Ingame {}", locked));
+    if (imgLockIngame) imgLockIngame->SetActive(locked);
 }
 
 void IngameView::OnShowFinished() {

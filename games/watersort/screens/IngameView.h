@@ -45,6 +45,9 @@ private:
     void OnHide() override;
     void OnShowFinished();
     void OnUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLockIngame(bool locked);
 
     static inline Ref<IngameView> instance;
     static inline Callback<> onShowDone;
@@ -52,6 +55,8 @@ private:
     Ref<Label> txtLevel;
     Ref<Label> txtNotify;
     Ref<Node> objNotify;
+    // Over the screen's buttons while a level ends and the next comes in.
+    Ref<Node> imgLockIngame;
     Ref<Feature::Streak::StreakMoneyTierView> streakMoneyTierView;
     Ref<Dialogue::UIDialogueView> dialogue;
     Ref<UIWinLogoAnimation> winAnimation;

@@ -11,6 +11,7 @@
 #include "engine/ui/progress/ProgressBar.h"
 #include "engine/ui/scrolling/ScrollView.h"
 #include "games/watersort/ads/AdsExt.h"
+#include "games/watersort/ads/AdsNative.h"
 #include "games/watersort/screens/WaterSortPhase.h"
 #include "games/watersort/waterstreak/WaterStreakSystem.h"
 
@@ -65,6 +66,7 @@ void WaterStreakPopup::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Required("progressor", progressor);
     f.Optional("scrollRect", scrollRect);
+    f.Optional("nativeAds", nativeAds);
     f.Required("waterStreakContentItem", waterStreakContentItem);
     f.Required("itemPrefab", itemPrefab);
     f.Required("itemInitPoint", itemInitPoint);
@@ -159,6 +161,7 @@ void WaterStreakPopup::SetWater(float value, float seconds) {
 
 void WaterStreakPopup::OnShowDone() {
     BasePopup::OnShowDone();
+    if (nativeAds) nativeAds->Show();
     if (runtime.streak == 0) {
         if (lockScrollView) lockScrollView->SetActive(false);
         if (scrollRect) scrollRect->SetOffset(scrollRect->OffsetAtVerticalNormalized(0));
@@ -240,6 +243,11 @@ void WaterStreakPopup::OnCloseClick() {
 void WaterStreakPopup::DelayHide(float seconds) {
     if (lockScrollView) lockScrollView->SetActive(true);
     Tween::Delay(this, seconds, [this] { Hide(); });
+}
+
+void WaterStreakPopup::OnWillHide() {
+    if (nativeAds) nativeAds->Hide();
+    BasePopup::OnWillHide();
 }
 
 void WaterStreakPopup::OnHide() {

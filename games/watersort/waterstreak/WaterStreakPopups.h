@@ -19,6 +19,8 @@ class ScrollView;
 
 namespace CoreKavo {
 
+class AdsNativeHandler;
+
 struct UIStreakRuntime {
     bool isWin = true;
     bool showPopup = false;
@@ -54,6 +56,7 @@ public:
 
 private:
     void OnShowDone() override;
+    void OnWillHide() override;
     void OnHide() override;
     void Build();
     void RefreshItems();
@@ -68,6 +71,7 @@ private:
 
     Ref<ProgressBar> progressor;
     Ref<ScrollView> scrollRect;
+    Ref<AdsNativeHandler> nativeAds;
     Ref<Node> waterStreakContentItem;
     Template<> itemPrefab;
     Ref<Node> itemInitPoint;
