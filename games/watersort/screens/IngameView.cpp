@@ -77,7 +77,7 @@ void IngameView::OnDisable() {
 }
 
 void IngameView::OnLockIngame(bool locked) {
-    GameLog::Info(fmt::format("Feat: Lock Ingame {}", locked));
+    GameLog::Info(fmt::format("Feat: Lock Ingame {}", locked ? "True" : "False"));
     if (imgLockIngame) imgLockIngame->SetActive(locked);
 }
 
