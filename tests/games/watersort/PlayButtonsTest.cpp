@@ -3,11 +3,15 @@
 #include <functional>
 
 #include "app/shell/player/UserProperty.h"
+#include "app/shell/popups/SettingDialog.h"
+#include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "engine/views/Popups.h"
 #include "games/watersort/ads/AdsNative.h"
 #include "games/watersort/config/WaterSortConfig.h"
+#include "games/watersort/play/WaterSortManager.h"
 #include "games/watersort/popups/LevelPopups.h"
 #include "games/watersort/popups/MenuPopups.h"
 #include "games/watersort/screens/PlayButtons.h"
@@ -94,6 +98,24 @@ CoreKavo.UIPlayGameButton: {loopDelayRange: [0.2, 0.2], duration: 1, punchScale:
     play->onPlay.Add(App, [&plays] { ++plays; });
     play->onPlay();
     EXPECT_EQ(plays, 1);
+}
+
+TEST(WaterSortPlayButtons, TheMainMenuButtonOpensTheHubSettingsOrTheWaterStreaksMenu) {
+    const Ref<Node> button = Build("CoreKavo.ButtonSettingMain: {}");
+    button->Get<ButtonSettingMain>()->OnButtonClicked();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(SettingDialog::Ins()) << "no water streak here: the hub's settings";
+    Popups::HideAll();
+    RunSeconds(1);
+
+    Finish(Scenes::Load("WaterSortStreak"));
+    RunFrames(2);
+    ASSERT_TRUE(WaterSortManager::Ins() && WaterSortManager::Ins()->useCustomWaterStreak);
+    const Ref<Node> streak = Build("CoreKavo.ButtonSettingMain: {}");
+    streak->Get<ButtonSettingMain>()->OnButtonClicked();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(SettingDialog::Ins());
+    EXPECT_EQ(Popups::LastShownName(), "WS_MenuMainPopup");
 }
 
 TEST(WaterSortNativeSlots, InALayoutTheSlotTakesItsRoomWhenShownAndNoneWhenHidden) {
