@@ -529,7 +529,6 @@ void WaterSortManager::OpenChain(int keyTube, int chained) {
         if (opening != generation) return;
         board.EndOpenChain(chained);
         Redraw(chained);
-        if (!isCompleteLevel) DoNeedCheckLevelFail();
     });
 }
 
@@ -717,10 +716,6 @@ void WaterSortManager::PreCheckFailLevel() {
 
 void WaterSortManager::CheckFailLevel() {
     if (isTestingLevel || isCompleteLevel || IsPouring()) return;
-    // A tube whose chain is opening is usable when it has gone; the test runs again then.
-    if (std::ranges::any_of(board.Tubes(), [](const TubeModel& tube) { return tube.state == TubeState::OpenChain; })) {
-        return;
-    }
     switch (board.CheckFail()) {
         case FailCheck::Uncovering:
             // Re-armed: the lift's end would otherwise leave a dead board open.

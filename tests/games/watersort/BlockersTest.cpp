@@ -19,6 +19,9 @@ namespace {
 class LevelShell : public Object, public WaterSortShell {
 public:
     void SetLevel(int level) { userLevel = level; }
+    void ShowFailedLevelPopup() override { ++losses; }
+
+    int losses = 0;
 };
 
 class WaterSortBlockers : public testing::Test {
@@ -137,6 +140,22 @@ TEST_F(WaterSortBlockers, AKeyFliesToEachChainItOpensAndBothAreGoneTwoSecondsLat
         EXPECT_EQ(Manager().Board().Find(chained)->state, TubeState::Idle) << chained;
     }
     EXPECT_FALSE(releasing->GetObjectKey(2)->GetNode().IsActiveSelf());
+}
+
+TEST_F(WaterSortBlockers, ABoardWhoseOnlyMoveIsIntoAnOpeningChainIsNotLost) {
+    // The pour into tube 3 releases the key; then only tube 3's blue into the chained tube 1 is left. Its chain takes
+    // 2 s to go, and the lost test counts the tube as open from the release on.
+    Play({"AAAB|K3:1", "BB|X", "CCC", "DB"});
+    Manager().HandleTubeClick(0);
+    Manager().HandleTubeClick(3);
+    RunUntil([] { return Manager().Board().Find(1)->state == TubeState::OpenChain; }, 5);
+    RunSeconds(4);
+    EXPECT_EQ(shell->losses, 0);
+    EXPECT_EQ(Manager().Board().Find(1)->state, TubeState::Idle);
+    Manager().HandleTubeClick(3);
+    Manager().HandleTubeClick(1);
+    RunSeconds(2);
+    EXPECT_TRUE(Manager().Board().Find(1)->IsTubeCompleted());
 }
 
 TEST_F(WaterSortBlockers, KeyCopiesEndWithTheBoard) {
