@@ -19,6 +19,8 @@
 #include "framework/ads/Ads.h"
 #include "games/colourchain/boosters/BoosterViewController.h"
 #include "games/colourchain/fx/LightSwing.h"
+#include "games/colourchain/fx/ObjectPool.h"
+#include "games/colourchain/fx/VFXController.h"
 #include "games/colourchain/level/GameConfig.h"
 #include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/level/TrackingData.h"
@@ -48,6 +50,7 @@ void GameController::Describe(Fields& f) {
     f.Required("chessController", chessController);
     f.Required("drawLineController", drawLineController);
     f.Optional("ingameView", ingameView);
+    f.Optional("objectPool", objectPool);
     f.Optional("DefaultNode", DefaultNode);
     f.Optional("DrawNode", DrawNode);
     f.Optional("chainLineRenderer", chainLineRenderer);
@@ -238,6 +241,7 @@ void GameController::ResetGame() {
     keys.Reset();
     SoundManager::PlayRollLoop(false);
     if (ingameView) ingameView->ResetTransient();
+    if (objectPool) objectPool->ReturnAll();
 }
 
 void GameController::StartIdleVoiceTimer() {
@@ -402,6 +406,7 @@ void GameController::PickObject() {
         selection = {hit->id};
         gate.isDragging = true;
         chessController->Pulse(hit->id, 1);
+        Splash(chessController->WorldCentre(hit->Row, hit->Col), hit->color);
         SoundManager::PlayOneShot("sfx_balltouchsingle");
         if (ingameView) ingameView->SetChain(1, hit->color);
     }
@@ -417,6 +422,7 @@ void GameController::DragObject() {
         case ChainStep::Extend:
             selection.push_back(hit->id);
             chessController->Pulse(hit->id, selection.size());
+            Splash(chessController->WorldCentre(hit->Row, hit->Col), hit->color);
             SoundManager::PlayOneShot("sfx_balltouchsingle");
             GameBroker::NotifyHaptic("Tolm - chain extended");
             break;
@@ -469,19 +475,23 @@ void GameController::DropObject() {
     // Two keys for a long chain; the second to land may fill the bar and open the bonus case.
     if (keys.TryAwardKey(static_cast<int>(chain.size()))) {
         const int gen = generation;
-        if (ingameView) ingameView->FlyKeys(chessController->NodeOf(chain.back()));
-        Tween::Delay(this, 0.6f, [this, gen] {
+        // Each key counts as it lands; the second may fill the bar.
+        const auto landed = [this, gen] {
             if (gen != generation) return;
-            keys.KeyLanded();
+            const int before = keys.Collected();
             const bool full = keys.KeyLanded();
-            if (ingameView) ingameView->SetKeys(full ? 3 : keys.Collected());
+            if (ingameView) ingameView->SetKeys(full ? before + 1 : keys.Collected());
             if (!full) return;
             OpenBonusBriefcase();
             // The full bar shows a moment, then starts again.
             Tween::Delay(this, 1.5f, [this, gen] {
                 if (gen == generation && ingameView) ingameView->SetKeys(keys.Collected());
             });
-        });
+        };
+        if (!ingameView || !ingameView->FlyKeys(landed)) {
+            landed();
+            landed();
+        }
     }
     DoChainMatch(chain, {}, {}, 0);
     selection.clear();
@@ -535,7 +545,7 @@ void GameController::DoChainMatch(const std::vector<int>& ids, const std::functi
             }
             chessController->ShowIce(piece.Row, piece.Col);
             chessController->PopChess(piece.id, popScaleDuration);
-            if (ingameView) ingameView->Burst(chessController->WorldCentre(piece.Row, piece.Col), piece.color);
+            Splash(chessController->WorldCentre(piece.Row, piece.Col), piece.color);
         });
         for (size_t g = 0; g < gameGoals.size(); ++g) {
             if (!SendsToken(gameGoals[g], before[g], piece)) continue;
@@ -625,11 +635,13 @@ void GameController::SettleStep() {
     if (std::exchange(settleEvaluates, false)) EvaluateGameState();
 }
 
+void GameController::Splash(Vec3 world, ChessColorEnum color) {
+    VFXController::PlayWorldVFX(objectPool.Get(), BurstEffectName(color), world + Vec3(0, 0, -0.3f), 0.25f, Vec3(0));
+}
+
 void GameController::OnDrawMatchComplete(ChessColorEnum color, Vec3 a, Vec3 b) {
-    if (ingameView) {
-        ingameView->Burst(a, color);
-        ingameView->Burst(b, color);
-    }
+    Splash(a, color);
+    Splash(b, color);
     if (DrawMatch(gameGoals, color, ChessType::PAWN)) SoundManager::PlayOneShot("sfx_completegoal_single_2");
     RefreshView();
     EvaluateGameState();

@@ -15,6 +15,8 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "games/colourchain/fx/FxRules.h"
+#include "games/colourchain/fx/ObjectPool.h"
+#include "games/colourchain/fx/VFXController.h"
 #include "games/colourchain/level/GameConfig.h"
 #include "games/colourchain/play/GameController.h"
 #include "games/colourchain/sound/SoundManager.h"
@@ -75,10 +77,11 @@ void IngameView::Describe(Fields& f) {
     f.Optional("waveText", waveText);
     f.Required("goalBar", goalBar);
     f.Required("goalSlotTemplate", goalSlotTemplate);
-    f.Required("tokenTemplate", tokenTemplate);
-    f.Required("burstTemplate", burstTemplate);
-    f.Optional("effectsRoot", effectsRoot);
     f.Required("tokenRoot", tokenRoot);
+    f.Required("objectPoolUI", objectPoolUI);
+    f.Optional("keys", keys);
+    f.Optional("keyBarCase", keyBarCase);
+    f.Optional("keyCaseFrame", keyCaseFrame);
     f.Optional("keyIcons", keyIcons);
     f.Optional("keyBar", keyBar);
     f.Optional("chainText", chainText);
@@ -88,7 +91,6 @@ void IngameView::Describe(Fields& f) {
     f.Optional("introBanner", introBanner);
     f.Optional("addMovesBtn", addMovesBtn);
     f.Optional("caseValueTemplate", caseValueTemplate);
-    f.Optional("moneyBurstTemplate", moneyBurstTemplate);
     f.Optional("introText", introText);
     f.Optional("chainImageLeft", chainImageLeft);
     f.Optional("chainImageRight", chainImageRight);
@@ -116,9 +118,6 @@ void IngameView::OnCreate() {
 
 void IngameView::OnDestroy() {
     IntroAnimationEventCallback::OnMoveUpAnimationComplete.Remove(this);
-    for (auto& [name, node] : pool) {
-        if (node) Tween::Kill(node);
-    }
 }
 
 void IngameView::OnLateUpdate() {
@@ -307,24 +306,24 @@ void IngameView::SetKeyPreview(bool on) {
     if (keyBar) keyBar->SetLocalScale(Vec3(on ? 1.12f : 1.0f));
 }
 
-Ref<Node> IngameView::FromPool(const std::string& name, const Template<>& tmpl, const Ref<Node>& parent) {
-    for (auto& [key, node] : pool) {
-        if (key == name && node && !node->IsActiveSelf()) {
-            node->SetActive(true);
-            return node;
-        }
-    }
-    const Ref<Node> node = tmpl.Instantiate(parent);
-    node->SetName(name);
-    pool.emplace_back(name, node);
-    return node;
+Ref<Node> IngameView::Take(const std::string& name) {
+    PooledObject* kind = objectPoolUI ? objectPoolUI->GetVFXPool(name) : nullptr;
+    if (!kind) return nullptr;
+    const Ref<Node> copy = kind->GetObject(true);
+    copy->SetAsLastSibling();
+    return copy;
+}
+
+void IngameView::Return(const std::string& name, const Ref<Node>& copy) {
+    if (PooledObject* kind = objectPoolUI ? objectPoolUI->GetVFXPool(name) : nullptr) kind->ReturnObject(copy);
 }
 
 void IngameView::FlyToken(Vec3 world, ChessType type, ChessColorEnum color, const SpriteId& sprite, int worth) {
     const Ref<Node> slot = GetGoalTransform(type, sprite, color);
     const Ref<Camera> camera = Camera::Main();
     if (!slot || !camera) return;
-    const Ref<Node> token = FromPool("goal_drop", tokenTemplate, tokenRoot);
+    const Ref<Node> token = Take("goal_drop");
+    if (!token) return;
     const Vec3 from = Canvas::ScreenToWorld(*tokenRoot, Vec2(camera->WorldToScreen(world)));
     token->SetPosition(from);
     token->SetLocalScale(Vec3(type == ChessType::ICE ? 0.5f : 1.0f));
@@ -343,8 +342,8 @@ void IngameView::FlyToken(Vec3 world, ChessType type, ChessColorEnum color, cons
     Tween::Sequence(token)
         .Then(Tween::Move(token, up, jump).Ease(Ease::OutQuad))
         .Then(Tween::Move(token, slot->Position(), fly).Ease(Ease::InOutQuad))
-        .OnComplete(token, [token, slot, type, color, sprite, worth] {
-            token->SetActive(false);
+        .OnComplete(token, [this, token, slot, type, color, sprite, worth] {
+            Return("goal_drop", token);
             if (slot) {
                 Tween::Kill(slot);
                 slot->SetLocalScale(Vec3(1));
@@ -354,24 +353,26 @@ void IngameView::FlyToken(Vec3 world, ChessType type, ChessColorEnum color, cons
         });
 }
 
-void IngameView::FlyKeys(const Ref<Node>& from) {
-    const Ref<Camera> camera = Camera::Main();
-    if (!from || !camera || !keyBar) return;
-    const Vec3 start = Canvas::ScreenToWorld(*tokenRoot, Vec2(camera->WorldToScreen(from->Position())));
-    // Two keys, side by side, 220 apart.
+bool IngameView::FlyKeys(const std::function<void()>& onLanded) {
+    if (keys.size() < 2 || !keys[0] || !keys[1] || !keyBarCase || !objectPoolUI) return false;
+    // The two keys share their landing points, so they land apart.
+    auto taken = std::make_shared<std::vector<Vec2>>();
+    const Ref<Node> frame = keyCaseFrame;
     for (int i = 0; i < 2; ++i) {
-        const Ref<Node> key = FromPool("key_drop", tokenTemplate, tokenRoot);
-        if (const Ref<Image> image = key->Get<Image>()) {
-            image->SetSprite(Sprite::Find("icon/key"));
-            image->SetColor(Color(1, 1, 1, 1));
-        }
-        key->SetPosition(start + Vec3(static_cast<float>(i * 2 - 1) * 110, 0, 0));
-        key->SetLocalScale(Vec3(1));
-        Tween::Sequence(key)
-            .Then(Tween::Move(key, key->Position() + Vec3(0, 120, 0), 0.25f).Ease(Ease::OutQuad))
-            .Then(Tween::Move(key, keyBar->Position(), 0.35f).Ease(Ease::InQuad))
-            .OnComplete(key, [key] { key->SetActive(false); });
+        const Ref<Node> key =
+            VFXController::PlayCanvasVFX(objectPoolUI.Get(), "key_drop", keys[static_cast<size_t>(i)], keyBarCase,
+                                         *taken, 1, Vec3(0), 1, 1.5f, 0.7f, 2, 120, [frame, onLanded, taken] {
+                                             if (frame) {
+                                                 Tween::Kill(frame);
+                                                 Tween::Sequence(frame)
+                                                     .Then(Tween::Scale(frame, 1.08f, 0.07f))
+                                                     .Then(Tween::Scale(frame, 1.0f, 0.12f).Ease(Ease::OutBack));
+                                             }
+                                             if (onLanded) onLanded();
+                                         });
+        if (!key && onLanded) onLanded();
     }
+    return true;
 }
 
 void IngameView::FlyMoney(Vec3 world, float value, std::function<void(float)> onShare) {
@@ -385,19 +386,14 @@ void IngameView::FlyMoney(Vec3 world, float value, std::function<void(float)> on
     const std::vector<float> shares = MoneyShares(value, std::max(1, tier.iconCount));
     const Vec3 from = Canvas::ScreenToWorld(*tokenRoot, Vec2(camera->WorldToScreen(world)));
     // The burst where the case opened: the star pops, the ring spreads, the glow swells, then all fade.
-    if (moneyBurstTemplate) {
-        const Ref<Node> burst = FromPool("money_burst", moneyBurstTemplate, tokenRoot);
-        burst->SetPosition(from);
-        burst->SetLocalScale(Vec3(0.4f));
-        if (const Ref<Node> ring = burst->FindChild("shockwave")) {
-            ring->SetLocalScale(Vec3(0.5f));
-            Tween::Scale(ring, 2.4f, 0.45f).Ease(Ease::OutQuad);
-        }
-        Tween::Scale(burst, 1.2f, 0.3f).Ease(Ease::OutBack);
-        Tween::Delay(burst, 0.5f, [burst] { burst->SetActive(false); });
-    }
+    VFXController::PlayWorldVFX_CustomChildrenColors(objectPoolUI.Get(), "money_burst", from, 1, Vec3(0),
+                                                     Color::Parse("#ffd54a").value_or(Color(1, 0.84f, 0.3f, 1)));
     for (size_t i = 0; i < shares.size(); ++i) {
-        const Ref<Node> icon = FromPool("money_icon", tokenTemplate, tokenRoot);
+        const Ref<Node> icon = Take("money_icon");
+        if (!icon) {
+            if (onShare) onShare(shares[i]);
+            continue;
+        }
         if (const Ref<Image> image = icon->Get<Image>()) {
             image->SetSprite(Sprite::Find("icon/cash"));
             image->SetColor(Color(1, 1, 1, 1));
@@ -410,8 +406,8 @@ void IngameView::FlyMoney(Vec3 world, float value, std::function<void(float)> on
             .Then(Tween::Delay(icon, tier.spawnInterval * static_cast<float>(i), [] {}))
             .Then(Tween::Scale(icon, 0.8f, 0.15f).Ease(Ease::OutBack))
             .Then(Tween::Move(icon, target->Position(), tier.flightDuration).Ease(Ease::InQuad))
-            .OnComplete(icon, [icon, target, share, onShare] {
-                icon->SetActive(false);
+            .OnComplete(icon, [this, icon, target, share, onShare] {
+                Return("money_icon", icon);
                 SoundManager::PlayOneShot("sfx_singlemoneycountwithcoin");
                 if (target) {
                     Tween::Kill(target);
@@ -430,7 +426,11 @@ void IngameView::SpawnBoosterDrop(const Sprite& sprite, Vec3 fromUI, Vec3 toWorl
         if (onArrived) onArrived();
         return;
     }
-    const Ref<Node> drop = FromPool("booster_drop", tokenTemplate, tokenRoot);
+    const Ref<Node> drop = Take("booster_drop");
+    if (!drop) {
+        if (onArrived) onArrived();
+        return;
+    }
     if (const Ref<Image> image = drop->Get<Image>()) {
         image->SetSprite(sprite);
         image->SetColor(Color(1, 1, 1, 1));
@@ -443,22 +443,10 @@ void IngameView::SpawnBoosterDrop(const Sprite& sprite, Vec3 fromUI, Vec3 toWorl
     Tween::Sequence(drop)
         .Then(Tween::Move(drop, top, duration * 0.45f).Ease(Ease::OutQuad))
         .Then(Tween::Move(drop, to, duration * 0.55f).Ease(Ease::InQuad))
-        .OnComplete(drop, [drop, onArrived] {
-            drop->SetActive(false);
+        .OnComplete(drop, [this, drop, onArrived] {
+            Return("booster_drop", drop);
             if (onArrived) onArrived();
         });
-}
-
-void IngameView::Burst(Vec3 world, ChessColorEnum color) {
-    const Ref<Node> burst = FromPool(BurstEffectName(color), burstTemplate, effectsRoot);
-    burst->SetPosition(world + Vec3(0, 0, -0.3f));
-    burst->SetLocalScale(Vec3(0.5f));
-    const Color tint = ColourOf(color);
-    if (const Ref<Image> image = burst->Get<Image>()) image->SetColor(tint);
-    Tween::Scale(burst, 1.6f, 0.35f).Ease(Ease::OutQuad);
-    Tween::Float(burst, 1, 0, 0.35f, [burst, tint](float a) {
-        if (const Ref<Image> image = burst->Get<Image>()) image->SetColor(tint.WithAlpha(a));
-    }).OnComplete(burst, [burst] { burst->SetActive(false); });
 }
 
 void IngameView::Shine() {
@@ -573,10 +561,13 @@ void IngameView::ResetTransient() {
     SetKeyPreview(false);
     if (congratText) congratText->GetNode().SetActive(false);
     if (caseNode) caseNode->SetActive(false);
-    for (auto& [name, node] : pool) {
-        if (!node) continue;
-        Tween::Kill(node);
-        node->SetActive(false);
+    if (objectPoolUI) objectPoolUI->ReturnAll();
+    // A key stopped in its flight leaves its marker as it was before.
+    for (const Ref<Node>& marker : keys) {
+        if (!marker) continue;
+        Tween::Kill(marker);
+        marker->SetActive(true);
+        marker->SetLocalScale(1.0f);
     }
 }
 

@@ -20,6 +20,8 @@ class RandomStream;
 
 namespace ZMR {
 
+class ObjectPool;
+
 class IngameView : public Component {
 public:
     void Describe(Fields& f) override;
@@ -41,8 +43,9 @@ public:
     // The gauge empties over `drainDuration`; a new drag frame takes it up from what it shows.
     void ResetChainGauge();
     float GaugeFill() const { return currentVisualFill; }
-    // Two keys fly from the chain's end to the key bar.
-    void FlyKeys(const Ref<Node>& from);
+    // Two keys drop beside the gauge's key markers, apart, and fly into the key bar, which bumps as each lands;
+    // `onLanded` runs for each. False when the view has no markers or pool to fly them.
+    bool FlyKeys(const std::function<void()>& onLanded);
     // A goal token jumps from a board point and flies to its goal's slot; its landing counts the slot down.
     void FlyToken(Vec3 world, ChessType type, ChessColorEnum color, const SpriteId& sprite, int worth);
     // A briefcase's money: a burst at the board point, then its money tier's icons fly to the money counter, each
@@ -52,8 +55,6 @@ public:
     // `onArrived` runs as it lands.
     void SpawnBoosterDrop(const Sprite& sprite, Vec3 fromUI, Vec3 toWorld, float duration,
                           std::function<void()> onArrived);
-    // The coloured splash of a popped piece, from the pool of its colour.
-    void Burst(Vec3 world, ChessColorEnum color);
     // The board's idle shine.
     void Shine();
     void ShowRandomCongratText(RandomStream& random);
@@ -80,7 +81,9 @@ private:
     void OnDestroy() override;
     // Each briefcase on the board shows its money, following its piece.
     void OnLateUpdate() override;
-    Ref<Node> FromPool(const std::string& name, const Template<>& tmpl, const Ref<Node>& parent);
+    // An active copy from the canvas pool, as the last child of its holder; none for a name the pool lacks.
+    Ref<Node> Take(const std::string& name);
+    void Return(const std::string& name, const Ref<Node>& copy);
 
     Ref<Label> levelText;
     Ref<Label> movesText;
@@ -90,10 +93,13 @@ private:
     Ref<Label> waveText;
     Ref<Node> goalBar;
     Template<> goalSlotTemplate;
-    Template<> tokenTemplate;
-    Template<> burstTemplate;
-    Ref<Node> effectsRoot;
     Ref<Node> tokenRoot;
+    // Every canvas effect of the mode: goal drops, booster drops, keys, the briefcase's burst and its money.
+    Ref<ObjectPool> objectPoolUI;
+    // The key markers beside the gauge, where earned keys start; the key bar they fly to, and the frame that bumps.
+    std::vector<Ref<Node>> keys;
+    Ref<Node> keyBarCase;
+    Ref<Node> keyCaseFrame;
     std::vector<Ref<Image>> keyIcons;
     Ref<Node> keyBar;
     Ref<Label> chainText;
@@ -106,7 +112,6 @@ private:
     void OnIntroRisen();
     Ref<Node> addMovesBtn;
     Template<> caseValueTemplate;
-    Template<> moneyBurstTemplate;
     std::vector<Ref<Node>> caseValues;
     std::map<int, Ref<Node>> briefcaseValues;
     Ref<Label> introText;
@@ -130,8 +135,6 @@ private:
         SpriteId sprite;
     };
     std::vector<Slot> slots;
-    // Inactive copies wait here by name for their next use.
-    std::vector<std::pair<std::string, Ref<Node>>> pool;
     int moves = -1;
     int keysLit = 0;
     float caseRemaining = 0;
