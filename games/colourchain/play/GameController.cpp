@@ -208,6 +208,7 @@ void GameController::StartWave() {
         }
     };
     if (ingameView) {
+        ingameView->InitIntroAnimators();
         ingameView->PlayIntro(levelNumber, currentWave, WaveCount(), reveal);
     } else {
         reveal();

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/ui/controls/Toggle.h"
 #include "games/colourchain/streak/StreakSavePopup.h"
+#include "games/colourchain/ui/IngameView.h"
 #include "platform/device/Browser.h"
 #include "platform/storage/Settings.h"
 
@@ -66,7 +67,11 @@ void SettingPopup_ZMR::HomeButtonClick() {
     if (giveUp) {
         // In a level: the save popup asks first; its give-up ends the level (before the ladder's lose flow, so that
         // a retry prepares the level afresh) and its continue just goes back to the board.
-        StreakSavePopup::Show([] {}, giveUp);
+        StreakSavePopup::Show([] {},
+                              [giveUp = giveUp] {
+                                  if (IngameView* view = IngameView::Ins()) view->ResetAnimators();
+                                  giveUp();
+                              });
     } else {
         GameModeNavigator::GoHomeFrom(GameModeEnum::ZMR);
     }

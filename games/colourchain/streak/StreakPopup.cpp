@@ -17,6 +17,7 @@
 #include "games/colourchain/streak/StreakGameSession.h"
 #include "games/colourchain/streak/StreakMoneyTierView.h"
 #include "games/colourchain/streak/StreakPayout.h"
+#include "games/colourchain/ui/IngameView.h"
 
 namespace ZMR {
 
@@ -334,6 +335,7 @@ void StreakPopup::OnHomeBtnClick() {
     if (isStartingGame) return;
     isStartingGame = true;
     StopRoutines(this);
+    if (IngameView* view = IngameView::Ins()) view->ResetAnimators();
     Hide();
     GameEventBus::Send("BackToMain");
 }

@@ -28,6 +28,8 @@ REGISTER_CLASS(IngameView);
 
 namespace {
 
+IngameView* instance = nullptr;
+
 constexpr float SlotPitch = 170;
 
 Color ColourOf(ChessColorEnum color) {
@@ -88,6 +90,9 @@ void IngameView::Describe(Fields& f) {
     f.Optional("congratText", congratText);
     f.Optional("caseNode", caseNode);
     f.Optional("caseText", caseText);
+    f.Optional("startLevelOverlayAnimator", startLevelOverlayAnimator);
+    f.Optional("gameplayAnimator", gameplayAnimator);
+    f.Optional("caseAnimator", caseAnimator);
     f.Optional("introBanner", introBanner);
     f.Optional("addMovesBtn", addMovesBtn);
     f.Optional("caseValueTemplate", caseValueTemplate);
@@ -112,11 +117,19 @@ void IngameView::OnClickAddTurnAdButton() {
     SetMoves(game->TurnRemaining(), true);
 }
 
+IngameView* IngameView::Ins() {
+    return instance;
+}
+
 void IngameView::OnCreate() {
+    if (!instance) instance = this;
+    // The screen's own clips, unless the scene names another animator.
+    if (!gameplayAnimator) gameplayAnimator = GetNode().Get<SkeletonAnimation>();
     IntroAnimationEventCallback::OnMoveUpAnimationComplete.Add(this, &IngameView::OnIntroRisen);
 }
 
 void IngameView::OnDestroy() {
+    if (instance == this) instance = nullptr;
     IntroAnimationEventCallback::OnMoveUpAnimationComplete.Remove(this);
 }
 
@@ -479,8 +492,8 @@ void IngameView::OpenCase(float value, std::function<void(float)> onShare) {
         return;
     }
     caseNode->SetActive(true);
-    caseNode->SetLocalScale(Vec3(0));
-    Tween::Scale(caseNode, 1.0f, 0.4f).Ease(Ease::OutBack).Unscaled();
+    caseNode->SetLocalScale(Vec3(1));
+    PlayOnce(caseAnimator, "Open", true);
     caseRemaining = value;
     if (caseText) caseText->SetText("+$" + GroupedNumber(static_cast<long long>(value)));
     const Ref<Node> self = Ref<Node>(&GetNode());
@@ -496,12 +509,45 @@ void IngameView::OpenCase(float value, std::function<void(float)> onShare) {
                 if (i + 1 == Shares) {
                     SoundManager::PlayOneShot("sfx_moneycountdone");
                     Tween::Delay(Ref<Node>(&GetNode()), 0.4f, [this] {
-                        if (caseNode) caseNode->SetActive(false);
+                        PlayOnce(caseAnimator, "Close", true);
+                        Tween::Delay(Ref<Node>(&GetNode()), 0.3f, [this] {
+                            if (caseNode) caseNode->SetActive(false);
+                        }).Unscaled();
                     }).Unscaled();
                 }
             }).Unscaled();
         }
     }).Unscaled();
+}
+
+void IngameView::PlayOnce(const Ref<SkeletonAnimation>& animator, std::string_view clip, bool hold) {
+    if (!animator || !animator->HasAnimation(clip)) return;
+    const TrackEntry entry = animator->SetAnimation(0, clip, false);
+    if (hold) return;
+    const Ref<SkeletonAnimation> self = animator;
+    Tween::Delay(Ref<Node>(&animator->GetNode()), entry.Duration() + 0.05f, [self, entry] {
+        if (self && entry.IsValid() && entry.IsComplete()) self->ClearTrack(0);
+    });
+}
+
+void IngameView::InitLevelOverlay() {
+    PlayOnce(startLevelOverlayAnimator, "Overlay_Init", true);
+}
+
+void IngameView::InitIntroAnimators() {
+    InitLevelOverlay();
+    PlayOnce(gameplayAnimator, "Gameplay_Init");
+    PlayOnce(caseAnimator, "CaseUI_Init", true);
+    if (caseNode) caseNode->SetActive(false);
+}
+
+void IngameView::ResetAnimators() {
+    InitLevelOverlay();
+    PlayOnce(gameplayAnimator, "Reset");
+}
+
+void IngameView::QuitAnimators() {
+    PlayOnce(gameplayAnimator, "Quit", true);
 }
 
 void IngameView::PlayIntro(int level, int wave, int waves, std::function<void()> onDone) {

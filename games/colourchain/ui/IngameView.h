@@ -16,6 +16,7 @@ inline namespace engine {
 class Label;
 class Image;
 class RandomStream;
+class SkeletonAnimation;
 } // namespace engine
 
 namespace ZMR {
@@ -24,6 +25,8 @@ class ObjectPool;
 
 class IngameView : public Component {
 public:
+    // The first view made, while it lives.
+    static IngameView* Ins();
     void Describe(Fields& f) override;
 
     // A draw level has no chains: no key bar and no moves to buy.
@@ -73,6 +76,14 @@ public:
     // Chain count, key bar, praise and case: off.
     void ResetTransient();
 
+    // The play screen's clips. The start overlay dims the board ("Overlay_Init"); at each level and wave the screen's
+    // parts come in ("Gameplay_Init") and the bonus case waits unseen ("CaseUI_Init"); leaving the level puts every
+    // part back ("Reset"); the win's continue takes them off ("Quit").
+    void InitLevelOverlay();
+    void InitIntroAnimators();
+    void ResetAnimators();
+    void QuitAnimators();
+
     // Where a goal's slot is, for the tokens: none when the goal has no slot.
     Ref<Node> GetGoalTransform(ChessType type, const SpriteId& sprite, ChessColorEnum color) const;
 
@@ -105,6 +116,11 @@ private:
     Ref<Label> chainText;
     Ref<Label> congratText;
     Ref<Node> caseNode;
+    Ref<SkeletonAnimation> startLevelOverlayAnimator;
+    Ref<SkeletonAnimation> gameplayAnimator;
+    Ref<SkeletonAnimation> caseAnimator;
+    // Plays a clip once and lets go of the pose at its end, so that the parts' own tweens move them again.
+    static void PlayOnce(const Ref<SkeletonAnimation>& animator, std::string_view clip, bool hold = false);
     Ref<Label> caseText;
     Ref<Node> introBanner;
     // What follows the intro: the roll, called by its clip's roulette event.
