@@ -310,16 +310,16 @@ void GameController::OnGoalTokenArrived(ChessType type, ChessColorEnum color, co
     }
     if (rainbow) color = ChessColorEnum::RAINBOW;
     if (UpdateUISlot(gameGoals, color, type, sprite, worth)) SoundManager::PlayCorrect();
-    if (ingameView) ingameView->SetGoals(gameGoals);
+    if (ingameView) ingameView->UpdateGoalUI(gameGoals);
 }
 
 void GameController::RefreshView() {
     if (!ingameView) return;
-    ingameView->SetMoves(turnRemaining);
-    ingameView->SetGoals(gameGoals);
+    ingameView->SetMoveAmountText(turnRemaining);
+    ingameView->UpdateGoalUI(gameGoals);
     ingameView->SetMoney(money);
     ingameView->SetKeys(keys.Collected());
-    ingameView->SetWave(currentWave, WaveCount());
+    ingameView->UpdateWaveNodesUI(currentWave, WaveCount());
 }
 
 // Input: pick and drop each frame, the drag in the fixed step.
@@ -472,7 +472,7 @@ void GameController::DropObject() {
     }
     if (link.combo) SoundManager::PlayCombo();
     if (link.lowMoveWarning) SoundManager::PlayLowMoveWarning();
-    if (ingameView && turnsBefore != turnRemaining) ingameView->SetMoves(turnRemaining, true);
+    if (ingameView && turnsBefore != turnRemaining) ingameView->SetMoveAmountText(turnRemaining, true);
     // Two keys for a long chain; the second to land may fill the bar and open the bonus case.
     if (keys.TryAwardKey(static_cast<int>(chain.size()))) {
         const int gen = generation;

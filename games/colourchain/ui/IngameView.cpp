@@ -31,6 +31,8 @@ namespace {
 IngameView* instance = nullptr;
 
 constexpr float SlotPitch = 170;
+constexpr float MoneySlotWidth = 320;
+constexpr float WavePitch = 56;
 
 Color ColourOf(ChessColorEnum color) {
     const GameManager* manager = GameManager::Ins();
@@ -72,13 +74,14 @@ const char* CongratVoice(CongratTextType type) {
 void IngameView::Describe(Fields& f) {
     Component::Describe(f);
     f.Optional("levelText", levelText);
-    f.Optional("movesText", movesText);
+    f.Optional("moveAmountText", moveAmountText);
     f.Optional("movesNode", movesNode);
     f.Optional("moneyText", moneyText);
     f.Optional("moneyNode", moneyNode);
-    f.Optional("waveText", waveText);
-    f.Required("goalBar", goalBar);
-    f.Required("goalSlotTemplate", goalSlotTemplate);
+    f.Optional("waveNodeContainer", waveNodeContainer);
+    f.Optional("waveNodePrefab", waveNodePrefab);
+    f.Required("goalContainer", goalContainer);
+    f.Required("goalPrefab", goalPrefab);
     f.Required("tokenRoot", tokenRoot);
     f.Required("objectPoolUI", objectPoolUI);
     f.Optional("keys", keys);
@@ -94,7 +97,7 @@ void IngameView::Describe(Fields& f) {
     f.Optional("gameplayAnimator", gameplayAnimator);
     f.Optional("caseAnimator", caseAnimator);
     f.Optional("introBanner", introBanner);
-    f.Optional("addMovesBtn", addMovesBtn);
+    f.Optional("moveExtraButton", moveExtraButton);
     f.Optional("caseValueTemplate", caseValueTemplate);
     f.Optional("introText", introText);
     f.Optional("chainImageLeft", chainImageLeft);
@@ -114,7 +117,7 @@ void IngameView::OnClickAddTurnAdButton() {
     GameController* game = GameController::Ins();
     if (!game || !game->Gate().IsIngame) return;
     game->AddTurn(ZMRGameConfig::Ins() ? ZMRGameConfig::Ins()->extraMoveAmount : 5);
-    SetMoves(game->TurnRemaining(), true);
+    SetMoveAmountText(game->TurnRemaining(), false);
 }
 
 IngameView* IngameView::Ins() {
@@ -166,71 +169,76 @@ void IngameView::SetLevel(int level, bool showMoves, bool drawLevel) {
     if (levelText) levelText->SetText(fmt::format("Level {}", level));
     if (movesNode) movesNode->SetActive(showMoves);
     if (keyBar) keyBar->SetActive(!drawLevel);
-    if (addMovesBtn) addMovesBtn->SetActive(!drawLevel && showMoves);
+    movesForSale = !drawLevel && showMoves;
+    if (moveExtraButton) moveExtraButton->SetActive(movesForSale && moves >= 0 && moves < 6);
 }
 
-void IngameView::SetMoves(int value, bool animated) {
-    if (!movesText) return;
-    movesText->SetText(value < 0 ? "-" : fmt::format("{}", value));
-    movesText->SetColor(value >= 0 && value <= 3 ? Color::Parse("#ff8a7a").value_or(Color(1, 0.5f, 0.5f, 1))
-                                                 : Color(1, 1, 1, 1));
-    if (animated && value != moves) {
-        Tween::Kill(Ref<Node>(&movesText->GetNode()));
-        movesText->GetNode().SetLocalScale(Vec3(1));
-        Tween::PunchScale(Ref<Node>(&movesText->GetNode()), Vec3(0.3f), 0.3f);
-    }
+void IngameView::SetMoveAmountText(int value, bool doPopAnim) {
     moves = value;
+    if (moveExtraButton) moveExtraButton->SetActive(movesForSale && value >= 0 && value < 6);
+    if (!moveAmountText) return;
+    moveAmountText->SetText(value < 0 ? "-" : fmt::format("{}", value));
+    moveAmountText->SetColor(value >= 0 && value <= 3 ? Color::Parse("#ff8a7a").value_or(Color(1, 0.5f, 0.5f, 1))
+                                                      : Color(1, 1, 1, 1));
+    const Ref<Node> label(&moveAmountText->GetNode());
+    Tween::Kill(label);
+    if (!doPopAnim) {
+        label->SetLocalScale(1.0f);
+        return;
+    }
+    label->SetLocalScale(1.0f);
+    if (value == 1) {
+        Tween::Scale(label, 1.3f, 0.4f).Ease(Ease::InOutSine).Yoyo();
+    } else {
+        Tween::Sequence(label)
+            .Then(Tween::Scale(label, 1.2f, 0.1f).Ease(Ease::OutQuad))
+            .Then(Tween::Scale(label, 1.0f, 0.15f).Ease(Ease::OutBack));
+    }
 }
 
-void IngameView::SetGoals(const std::vector<GameGoal>& goals) {
-    // The slots are made again only when the goals change; else each shows its count.
-    bool same = slots.size() == goals.size();
-    for (size_t i = 0; same && i < goals.size(); ++i) {
-        same = slots[i].type == goals[i].chessType && slots[i].color == goals[i].chessColor &&
-               slots[i].sprite == goals[i].objectSprite;
+void IngameView::UpdateGoalUI(const std::vector<GameGoal>& goals) {
+    for (const Ref<GoalItemUI>& item : activeGoalUIList) {
+        if (item) item->GetNode().SetActive(false);
     }
-    if (!same) {
-        for (Slot& slot : slots) {
-            if (slot.node) slot.node->Destroy();
-        }
-        slots.clear();
-        const float left = -SlotPitch * static_cast<float>(goals.size() - 1) / 2;
-        for (size_t i = 0; i < goals.size(); ++i) {
-            const GameGoal& goal = goals[i];
-            const Ref<Node> node = goalSlotTemplate.Instantiate(goalBar);
-            node->SetName(fmt::format("Goal{}", i));
-            node->SetLocalPosition(Vec3(left + SlotPitch * static_cast<float>(i), 0, 0));
-            if (const Ref<Node> icon = node->FindChild("Icon")) {
-                if (const Ref<Image> image = icon->Get<Image>()) image->SetSprite(GoalSprite(goal));
-            }
-            slots.push_back({node, goal.chessType, goal.chessColor, goal.objectSprite});
-        }
-    }
+    slots.clear();
+    float width = 0;
     for (size_t i = 0; i < goals.size(); ++i) {
         const GameGoal& goal = goals[i];
-        const Ref<Node> count = slots[i].node->FindChild("Count");
-        const Ref<Node> tick = slots[i].node->FindChild("Tick");
-        const int left = std::max(0, goal.countRemainingUI);
-        if (const Ref<Label> label = count ? count->Get<Label>() : nullptr) {
-            label->SetText(goal.goalType == GoalType::CollectMoney ? "$" + GroupedNumber(left)
-                                                                   : fmt::format("{}", left));
+        if (i >= activeGoalUIList.size()) {
+            const Ref<GoalItemUI> made = goalPrefab.Instantiate(goalContainer);
+            made->GetNode().SetName(fmt::format("Goal{}", i));
+            activeGoalUIList.push_back(made);
         }
-        if (count) count->SetActive(left > 0);
-        if (tick) tick->SetActive(left == 0);
+        const Ref<GoalItemUI>& item = activeGoalUIList[i];
+        item->GetNode().SetActive(true);
+        const bool money = goal.goalType == GoalType::CollectMoney;
+        item->Setup(goal.goalType, GoalSprite(goal), money ? goal.targetMoneyAmount : goal.count);
+        item->UpdateGoalProgress(money ? goal.targetMoneyAmount - goal.countRemainingUI : goal.countRemainingUI, false);
+        slots.push_back({goal.chessType, goal.chessColor, goal.objectSprite, goal.goalType});
+        width += money ? MoneySlotWidth : SlotPitch;
+    }
+    // The items stand side by side, centred, a money goal wider than an object.
+    float x = -width / 2;
+    for (size_t i = 0; i < goals.size(); ++i) {
+        const float w = goals[i].goalType == GoalType::CollectMoney ? MoneySlotWidth : SlotPitch;
+        activeGoalUIList[i]->GetNode().SetLocalPosition(Vec3(x + w / 2, 0, 0));
+        x += w;
     }
 }
 
 Ref<Node> IngameView::GetGoalTransform(ChessType type, const SpriteId& sprite, ChessColorEnum color) const {
-    for (const Slot& slot : slots) {
+    const auto target = [this](size_t i) { return activeGoalUIList[i]->Target(); };
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const Slot& slot = slots[i];
+        if (slot.goalType == GoalType::CollectMoney) {
+            if (type == ChessType::BRIEFCASE) return target(i);
+            continue;
+        }
         if (slot.type != type) continue;
         if (type == ChessType::PAWN ? (slot.color == color || slot.color == ChessColorEnum::RAINBOW)
                                     : slot.sprite == sprite) {
-            return slot.node;
+            return target(i);
         }
-    }
-    // A pawn of any colour feeds a RAINBOW goal.
-    for (const Slot& slot : slots) {
-        if (slot.color == ChessColorEnum::RAINBOW && type == ChessType::PAWN) return slot.node;
     }
     return nullptr;
 }
@@ -256,10 +264,24 @@ void IngameView::SetKeys(int collected) {
     }
 }
 
-void IngameView::SetWave(int current, int total) {
-    if (!waveText) return;
-    waveText->GetNode().SetActive(total > 1);
-    waveText->SetText(fmt::format("Wave {} of {}", current, total));
+void IngameView::UpdateWaveNodesUI(int currentWaveIndex, int numWaves) {
+    if (!waveNodeContainer || !waveNodePrefab) return;
+    if (static_cast<int>(spawnedNodes.size()) != numWaves) {
+        for (Node* child :
+             std::vector<Node*>(waveNodeContainer->Children().begin(), waveNodeContainer->Children().end()))
+            child->Destroy();
+        spawnedNodes.clear();
+        for (int i = 0; i < numWaves; ++i) {
+            const Ref<UIWaveNode> node = waveNodePrefab.Instantiate(waveNodeContainer);
+            node->GetNode().SetName(fmt::format("Wave{}", i));
+            node->GetNode().SetLocalPosition(
+                Vec3(WavePitch * (static_cast<float>(i) - static_cast<float>(numWaves - 1) / 2), 0, 0));
+            spawnedNodes.push_back(node);
+        }
+    }
+    for (size_t i = 0; i < spawnedNodes.size(); ++i) {
+        if (spawnedNodes[i]) spawnedNodes[i]->SetState(static_cast<int>(i), currentWaveIndex);
+    }
 }
 
 void IngameView::SetChain(int count, ChessColorEnum color) {
@@ -463,10 +485,10 @@ void IngameView::SpawnBoosterDrop(const Sprite& sprite, Vec3 fromUI, Vec3 toWorl
 }
 
 void IngameView::Shine() {
-    if (!goalBar) return;
-    Tween::Kill(goalBar);
-    goalBar->SetLocalScale(Vec3(1));
-    Tween::PunchScale(goalBar, Vec3(0.06f), 0.5f);
+    if (!goalContainer) return;
+    Tween::Kill(goalContainer);
+    goalContainer->SetLocalScale(Vec3(1));
+    Tween::PunchScale(goalContainer, Vec3(0.06f), 0.5f);
 }
 
 void IngameView::ShowRandomCongratText(RandomStream& random) {

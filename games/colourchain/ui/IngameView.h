@@ -11,6 +11,7 @@
 #include "engine/scene/Template.h"
 #include "games/colourchain/level/GameConfig.h"
 #include "games/colourchain/play/GameRules.h"
+#include "games/colourchain/ui/GoalItemUI.h"
 
 inline namespace engine {
 class Label;
@@ -31,12 +32,15 @@ public:
 
     // A draw level has no chains: no key bar and no moves to buy.
     void SetLevel(int level, bool showMoves, bool drawLevel = false);
-    void SetMoves(int moves, bool animated = false);
-    // One slot a goal, in order; the counts shown are the goals' countRemainingUI.
-    void SetGoals(const std::vector<GameGoal>& goals);
+    // The moves label; the extra-moves button shows below 6 moves left. `doPopAnim` pops the label, and at the last
+    // move it pulses until the next update.
+    void SetMoveAmountText(int moveAmount, bool doPopAnim = false);
+    // One item a goal, in order, kept across waves; the counts shown come from the goals' countRemainingUI.
+    void UpdateGoalUI(const std::vector<GameGoal>& goals);
     void SetMoney(float money);
     void SetKeys(int collected);
-    void SetWave(int current, int total);
+    // One marker a wave; those reached so far (the current one counted from 1) are lit.
+    void UpdateWaveNodesUI(int currentWaveIndex, int numWaves);
     // The chain's length and colour while it is drawn; 0 hides it.
     void SetChain(int count, ChessColorEnum color);
     // The chain has reached the key length: the key bar glows.
@@ -97,13 +101,16 @@ private:
     void Return(const std::string& name, const Ref<Node>& copy);
 
     Ref<Label> levelText;
-    Ref<Label> movesText;
+    Ref<Label> moveAmountText;
     Ref<Node> movesNode;
     Ref<Label> moneyText;
     Ref<Node> moneyNode;
-    Ref<Label> waveText;
-    Ref<Node> goalBar;
-    Template<> goalSlotTemplate;
+    Ref<Node> waveNodeContainer;
+    Template<UIWaveNode> waveNodePrefab;
+    std::vector<Ref<UIWaveNode>> spawnedNodes;
+    Ref<Node> goalContainer;
+    Template<GoalItemUI> goalPrefab;
+    std::vector<Ref<GoalItemUI>> activeGoalUIList;
     Ref<Node> tokenRoot;
     // Every canvas effect of the mode: goal drops, booster drops, keys, the briefcase's burst and its money.
     Ref<ObjectPool> objectPoolUI;
@@ -126,7 +133,9 @@ private:
     // What follows the intro: the roll, called by its clip's roulette event.
     std::function<void()> introDone;
     void OnIntroRisen();
-    Ref<Node> addMovesBtn;
+    Ref<Node> moveExtraButton;
+    // A draw level has no moves to buy.
+    bool movesForSale = true;
     Template<> caseValueTemplate;
     std::vector<Ref<Node>> caseValues;
     std::map<int, Ref<Node>> briefcaseValues;
@@ -144,11 +153,12 @@ private:
     void ApplyGauge(float fill, Color colour);
     void UpdateDrain();
 
+    // What each active goal item stands for, for the tokens' landing.
     struct Slot {
-        Ref<Node> node;
         ChessType type = ChessType::PAWN;
         ChessColorEnum color = ChessColorEnum::NONE;
         SpriteId sprite;
+        GoalType goalType = GoalType::CollectObject;
     };
     std::vector<Slot> slots;
     int moves = -1;
