@@ -5,12 +5,30 @@
 #include "engine/core/Random.h"
 #include "engine/motion/Tween.h"
 #include "engine/motion/tweens/Ease.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/particles/Particles.h"
+#include "engine/scene/SceneFields.h"
 #include "games/colourchain/fx/FxRules.h"
 #include "games/colourchain/fx/ObjectPool.h"
 
 namespace ZMR {
+
+REGISTER_CLASS(SpawnedObjectSetup);
+
+void SpawnedObjectSetup::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("image", image);
+}
+
+void SpawnedObjectSetup::Setup(const Sprite& sprite, Color particleColor) {
+    const Ref<Image> target = image ? image : GetNode().Get<Image>();
+    if (target) {
+        target->SetSprite(sprite);
+        target->SetColor(particleColor);
+    }
+}
 
 namespace {
 
@@ -64,6 +82,11 @@ void ReturnAfter(const Taken& taken, float seconds) {
 }
 
 } // namespace
+
+Vec2 BoosterDropControl(Vec2 start, Vec2 end, float curveHeight) {
+    const float curve = std::min(curveHeight, 0.35f * glm::distance(start, end));
+    return (start + end) / 2.0f + Vec2(0, curve);
+}
 
 Vec2 QuadraticBezier(Vec2 a, Vec2 b, Vec2 c, float t) {
     const float u = 1 - t;
@@ -152,6 +175,63 @@ Ref<Node> VFXController::PlayCanvasVFX(ObjectPool* pool, const std::string& name
             kind->ReturnObject(copy);
         });
     return copy;
+}
+
+void VFXController::SpawnBoosterDrop_UIToTarget(ObjectPool* pool, const std::string& name,
+                                                const Ref<Node>& uiButtonRect, const Ref<Node>& worldTarget,
+                                                const Sprite& sprite, Color color, float popScale, float popDuration,
+                                                float travelDuration, float curveHeight, float rotateDegrees,
+                                                float rotateDuration, std::function<void()> onArrived) {
+    PooledObject* kind = pool ? pool->GetVFXPool(name) : nullptr;
+    const Ref<Camera> camera = Camera::Main();
+    if (!kind || !uiButtonRect || !worldTarget) return;
+    const Ref<Node> copy = kind->GetObject(true);
+    if (!copy) return;
+    copy->SetAsLastSibling();
+    const Ref<Node> stage(copy->Parent());
+    if (!stage || !camera) {
+        kind->ReturnObject(copy);
+        return;
+    }
+    if (const Ref<SpawnedObjectSetup> setup = copy->Get<SpawnedObjectSetup>()) setup->Setup(sprite, color);
+    copy->SetLocalEulerAngles(Vec3(0));
+    copy->SetLocalScale(0.0f);
+    const Vec2 start = Vec2(stage->WorldToLocal(uiButtonRect->Position())) + Vec2(30, -200);
+    const Vec2 end(
+        stage->WorldToLocal(Canvas::ScreenToWorld(*stage, Vec2(camera->WorldToScreen(worldTarget->Position())))));
+    copy->SetLocalPosition(Vec3(start, 0));
+    const Vec2 control = BoosterDropControl(start, end, curveHeight);
+    Tween motion = Tween::Sequence(copy)
+                       .Then(Tween::Scale(copy, popScale, popDuration).Ease(Ease::OutQuad))
+                       .Then(Tween::Float(copy, 0, 1, travelDuration, [copy, start, control, end, popScale](float t) {
+                                 copy->SetLocalPosition(Vec3(QuadraticBezier(start, control, end, t), 0));
+                                 const float swell = std::clamp(std::sin(3.14159265f * t), 0.0f, 1.0f);
+                                 copy->SetLocalScale(popScale + swell * (1.35f * popScale - popScale));
+                             }).Ease(Ease::OutQuad));
+    if (rotateDegrees != 0) {
+        const float sign = Random::Effects().Unit() > 0.5f ? 1.0f : -1.0f;
+        motion = motion.Insert(popDuration,
+                               Tween::LocalRotate(copy, Vec3(0, 0, sign * rotateDegrees),
+                                                  rotateDuration > 0 ? rotateDuration : travelDuration, Turn::Beyond360)
+                                   .Ease(Ease::Linear));
+    }
+    // The landing: the copy and the piece punch, then the booster goes off.
+    const Ref<Node> target = worldTarget;
+    Punch punch;
+    punch.vibrato = 6;
+    punch.elasticity = 0.6f;
+    motion
+        .ThenCall(copy,
+                  [target, punch] {
+                      if (!target) return;
+                      Tween::Kill(target);
+                      Tween::PunchScale(target, Vec3(0.08f), 0.18f, punch);
+                  })
+        .Then(Tween::PunchScale(copy, Vec3(0.22f), 0.18f, punch))
+        .OnComplete(copy, [copy, kind, onArrived] {
+            if (onArrived) onArrived();
+            kind->ReturnObject(copy);
+        });
 }
 
 } // namespace ZMR

@@ -454,34 +454,16 @@ void IngameView::FlyMoney(Vec3 world, float value, std::function<void(float)> on
     }
 }
 
-void IngameView::SpawnBoosterDrop(const Sprite& sprite, Vec3 fromUI, Vec3 toWorld, float duration,
-                                  std::function<void()> onArrived) {
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera) {
+void IngameView::SpawnBoosterDrop(const Sprite& sprite, const Ref<Node>& fromButton, const Ref<Node>& toPiece,
+                                  float popScale, float popDuration, float travelDuration, float curveHeight,
+                                  float rotateDegrees, std::function<void()> onArrived) {
+    if (!objectPoolUI || !objectPoolUI->GetVFXPool("booster_drop") || !fromButton || !toPiece) {
         if (onArrived) onArrived();
         return;
     }
-    const Ref<Node> drop = Take("booster_drop");
-    if (!drop) {
-        if (onArrived) onArrived();
-        return;
-    }
-    if (const Ref<Image> image = drop->Get<Image>()) {
-        image->SetSprite(sprite);
-        image->SetColor(Color(1, 1, 1, 1));
-    }
-    drop->SetPosition(fromUI);
-    drop->SetLocalScale(Vec3(1.3f));
-    const Vec3 to = Canvas::ScreenToWorld(*tokenRoot, Vec2(camera->WorldToScreen(toWorld)));
-    // A high arc: up first, then down onto the piece.
-    const Vec3 top((fromUI.x + to.x) / 2, std::max(fromUI.y, to.y) + 260, fromUI.z);
-    Tween::Sequence(drop)
-        .Then(Tween::Move(drop, top, duration * 0.45f).Ease(Ease::OutQuad))
-        .Then(Tween::Move(drop, to, duration * 0.55f).Ease(Ease::InQuad))
-        .OnComplete(drop, [this, drop, onArrived] {
-            Return("booster_drop", drop);
-            if (onArrived) onArrived();
-        });
+    VFXController::SpawnBoosterDrop_UIToTarget(objectPoolUI.Get(), "booster_drop", fromButton, toPiece, sprite,
+                                               Color(1, 1, 1, 1), popScale, popDuration, travelDuration, curveHeight,
+                                               rotateDegrees, -1, std::move(onArrived));
 }
 
 void IngameView::Shine() {

@@ -58,9 +58,9 @@ public:
     // A briefcase's money: a burst at the board point, then its money tier's icons fly to the money counter, each
     // adding its share as it lands.
     void FlyMoney(Vec3 world, float value, std::function<void(float share)> onShare);
-    // A booster's drop: its picture flies from a point of the view (its bar button) to a board point, and
-    // `onArrived` runs as it lands.
-    void SpawnBoosterDrop(const Sprite& sprite, Vec3 fromUI, Vec3 toWorld, float duration,
+    // A booster's drop from its bar button onto a board piece; `onArrived` runs as it lands (at once without a pool).
+    void SpawnBoosterDrop(const Sprite& sprite, const Ref<Node>& fromButton, const Ref<Node>& toPiece, float popScale,
+                          float popDuration, float travelDuration, float curveHeight, float rotateDegrees,
                           std::function<void()> onArrived);
     // The board's idle shine.
     void Shine();

@@ -109,5 +109,19 @@ TEST(EffectPool, TwoKeysLandApartFlyIntoTheBarAndAResetTakesEveryCopyBack) {
     EXPECT_EQ(marker->LocalScale(), Vec3(1));
 }
 
+TEST(EffectPool, ABoosterDropBendsByAtMostAThirdOfItsRunAndTheCurveIsQuadratic) {
+    struct Case {
+        float distance;
+        float bend;
+    };
+    for (const Case c : {Case{300, 105}, Case{1000, 200}, Case{0, 0}}) {
+        const Vec2 control = BoosterDropControl(Vec2(0, 0), Vec2(c.distance, 0), 200);
+        EXPECT_NEAR(control.y, c.bend, 1e-3f) << c.distance;
+        EXPECT_NEAR(control.x, c.distance / 2, 1e-3f);
+    }
+    EXPECT_EQ(QuadraticBezier(Vec2(0), Vec2(50, 100), Vec2(100, 0), 0.5f), Vec2(50, 50));
+    EXPECT_EQ(QuadraticBezier(Vec2(0), Vec2(50, 100), Vec2(100, 0), 1), Vec2(100, 0));
+}
+
 } // namespace
 } // namespace ZMR
