@@ -99,6 +99,7 @@ void GameController::OnEnterGameplay() {
 
 void GameController::OnSettingBtnClick() {
     if (!gate.CanOpenSettings()) return;
+    SoundManager::PlayQuitPopup();
     SettingPopup_ZMR::Show([this] {
         // The level's end is reported before the ladder walks down, so that a retry prepares the level again.
         HandleEndLevel();
