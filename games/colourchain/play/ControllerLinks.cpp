@@ -70,8 +70,13 @@ bool ControllerLinks::SpawnBoosterDrop(BoostType type, int targetId, const Boost
         Log::Warning("ZMR booster drop without a bar");
         return false;
     }
-    view->SpawnBoosterDrop(record->BoosterSprite, from->Position(), game.Chess().WorldCentre(target->Row, target->Col),
-                           drop.travelDuration, std::move(onLanded));
+    const Ref<Node> piece = game.Chess().NodeOf(target->id);
+    if (!piece) {
+        Log::Warning("ZMR booster drop without the piece's node");
+        return false;
+    }
+    view->SpawnBoosterDrop(record->BoosterSprite, from, piece, drop.popScale, drop.popDuration, drop.travelDuration,
+                           drop.curveHeight, drop.rotation, std::move(onLanded));
     return true;
 }
 

@@ -19,6 +19,8 @@
 #include "framework/ads/Ads.h"
 #include "games/colourchain/boosters/BoosterViewController.h"
 #include "games/colourchain/fx/LightSwing.h"
+#include "games/colourchain/fx/ObjectPool.h"
+#include "games/colourchain/fx/VFXController.h"
 #include "games/colourchain/level/GameConfig.h"
 #include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/level/TrackingData.h"
@@ -48,6 +50,7 @@ void GameController::Describe(Fields& f) {
     f.Required("chessController", chessController);
     f.Required("drawLineController", drawLineController);
     f.Optional("ingameView", ingameView);
+    f.Optional("objectPool", objectPool);
     f.Optional("DefaultNode", DefaultNode);
     f.Optional("DrawNode", DrawNode);
     f.Optional("chainLineRenderer", chainLineRenderer);
@@ -96,6 +99,7 @@ void GameController::OnEnterGameplay() {
 
 void GameController::OnSettingBtnClick() {
     if (!gate.CanOpenSettings()) return;
+    SoundManager::PlayQuitPopup();
     SettingPopup_ZMR::Show([this] {
         // The level's end is reported before the ladder walks down, so that a retry prepares the level again.
         HandleEndLevel();
@@ -205,6 +209,7 @@ void GameController::StartWave() {
         }
     };
     if (ingameView) {
+        ingameView->InitIntroAnimators();
         ingameView->PlayIntro(levelNumber, currentWave, WaveCount(), reveal);
     } else {
         reveal();
@@ -238,6 +243,7 @@ void GameController::ResetGame() {
     keys.Reset();
     SoundManager::PlayRollLoop(false);
     if (ingameView) ingameView->ResetTransient();
+    if (objectPool) objectPool->ReturnAll();
 }
 
 void GameController::StartIdleVoiceTimer() {
@@ -305,16 +311,16 @@ void GameController::OnGoalTokenArrived(ChessType type, ChessColorEnum color, co
     }
     if (rainbow) color = ChessColorEnum::RAINBOW;
     if (UpdateUISlot(gameGoals, color, type, sprite, worth)) SoundManager::PlayCorrect();
-    if (ingameView) ingameView->SetGoals(gameGoals);
+    if (ingameView) ingameView->UpdateGoalUI(gameGoals);
 }
 
 void GameController::RefreshView() {
     if (!ingameView) return;
-    ingameView->SetMoves(turnRemaining);
-    ingameView->SetGoals(gameGoals);
+    ingameView->SetMoveAmountText(turnRemaining);
+    ingameView->UpdateGoalUI(gameGoals);
     ingameView->SetMoney(money);
     ingameView->SetKeys(keys.Collected());
-    ingameView->SetWave(currentWave, WaveCount());
+    ingameView->UpdateWaveNodesUI(currentWave, WaveCount());
 }
 
 // Input: pick and drop each frame, the drag in the fixed step.
@@ -402,6 +408,7 @@ void GameController::PickObject() {
         selection = {hit->id};
         gate.isDragging = true;
         chessController->Pulse(hit->id, 1);
+        Splash(chessController->WorldCentre(hit->Row, hit->Col), hit->color);
         SoundManager::PlayOneShot("sfx_balltouchsingle");
         if (ingameView) ingameView->SetChain(1, hit->color);
     }
@@ -417,6 +424,7 @@ void GameController::DragObject() {
         case ChainStep::Extend:
             selection.push_back(hit->id);
             chessController->Pulse(hit->id, selection.size());
+            Splash(chessController->WorldCentre(hit->Row, hit->Col), hit->color);
             SoundManager::PlayOneShot("sfx_balltouchsingle");
             GameBroker::NotifyHaptic("Tolm - chain extended");
             break;
@@ -465,23 +473,27 @@ void GameController::DropObject() {
     }
     if (link.combo) SoundManager::PlayCombo();
     if (link.lowMoveWarning) SoundManager::PlayLowMoveWarning();
-    if (ingameView && turnsBefore != turnRemaining) ingameView->SetMoves(turnRemaining, true);
+    if (ingameView && turnsBefore != turnRemaining) ingameView->SetMoveAmountText(turnRemaining, true);
     // Two keys for a long chain; the second to land may fill the bar and open the bonus case.
     if (keys.TryAwardKey(static_cast<int>(chain.size()))) {
         const int gen = generation;
-        if (ingameView) ingameView->FlyKeys(chessController->NodeOf(chain.back()));
-        Tween::Delay(this, 0.6f, [this, gen] {
+        // Each key counts as it lands; the second may fill the bar.
+        const auto landed = [this, gen] {
             if (gen != generation) return;
-            keys.KeyLanded();
+            const int before = keys.Collected();
             const bool full = keys.KeyLanded();
-            if (ingameView) ingameView->SetKeys(full ? 3 : keys.Collected());
+            if (ingameView) ingameView->SetKeys(full ? before + 1 : keys.Collected());
             if (!full) return;
             OpenBonusBriefcase();
             // The full bar shows a moment, then starts again.
             Tween::Delay(this, 1.5f, [this, gen] {
                 if (gen == generation && ingameView) ingameView->SetKeys(keys.Collected());
             });
-        });
+        };
+        if (!ingameView || !ingameView->FlyKeys(landed)) {
+            landed();
+            landed();
+        }
     }
     DoChainMatch(chain, {}, {}, 0);
     selection.clear();
@@ -535,7 +547,7 @@ void GameController::DoChainMatch(const std::vector<int>& ids, const std::functi
             }
             chessController->ShowIce(piece.Row, piece.Col);
             chessController->PopChess(piece.id, popScaleDuration);
-            if (ingameView) ingameView->Burst(chessController->WorldCentre(piece.Row, piece.Col), piece.color);
+            Splash(chessController->WorldCentre(piece.Row, piece.Col), piece.color);
         });
         for (size_t g = 0; g < gameGoals.size(); ++g) {
             if (!SendsToken(gameGoals[g], before[g], piece)) continue;
@@ -625,11 +637,13 @@ void GameController::SettleStep() {
     if (std::exchange(settleEvaluates, false)) EvaluateGameState();
 }
 
+void GameController::Splash(Vec3 world, ChessColorEnum color) {
+    VFXController::PlayWorldVFX(objectPool.Get(), BurstEffectName(color), world + Vec3(0, 0, -0.3f), 0.25f, Vec3(0));
+}
+
 void GameController::OnDrawMatchComplete(ChessColorEnum color, Vec3 a, Vec3 b) {
-    if (ingameView) {
-        ingameView->Burst(a, color);
-        ingameView->Burst(b, color);
-    }
+    Splash(a, color);
+    Splash(b, color);
     if (DrawMatch(gameGoals, color, ChessType::PAWN)) SoundManager::PlayOneShot("sfx_completegoal_single_2");
     RefreshView();
     EvaluateGameState();

@@ -20,6 +20,8 @@
 
 namespace ZMR {
 
+class ObjectPool;
+
 class IngameView;
 class ControllerLinks;
 
@@ -134,6 +136,8 @@ private:
     void ExecuteBoardUpdate(const std::vector<int>& ids);
     void SettleStep();
     void OnDrawMatchComplete(ChessColorEnum color, Vec3 a, Vec3 b);
+    // The splash of a piece in its colour, from the world pool.
+    void Splash(Vec3 world, ChessColorEnum color);
     void StartWave();
     void WaveEnd(int bonus);
     void LevelEnd(bool isWin);
@@ -144,6 +148,8 @@ private:
     Ref<ChessController> chessController;
     Ref<DrawBoardController> drawLineController;
     Ref<IngameView> ingameView;
+    // The effects placed among the board's pieces: each popped piece's splash.
+    Ref<ObjectPool> objectPool;
     Ref<Node> DefaultNode;
     Ref<Node> DrawNode;
     Ref<Line> chainLineRenderer;

@@ -18,6 +18,7 @@
 #include "games/colourchain/play/GameController.h"
 #include "games/colourchain/play/GameRules.h"
 #include "games/colourchain/sound/SoundManager.h"
+#include "games/colourchain/ui/IngameView.h"
 
 namespace ZMR {
 
@@ -120,6 +121,7 @@ void LevelWinPopup::OnShow() {
 void LevelWinPopup::OnContinueBtnClick() {
     if (std::exchange(answered, true)) return;
     Hide();
+    if (IngameView* view = IngameView::Ins()) view->QuitAnimators();
     const bool ladder = Hooks().AdvanceLadder();
     // The free and the rewarded-ad runs show an interstitial after the ladder steps the remote lists name.
     const int mode = Hooks().SelectedMode();
@@ -192,6 +194,7 @@ void LevelLosePopup::OnContinueRewarded() {
 
 void LevelLosePopup::OnHomeBtnClick() {
     if (std::exchange(answered, true)) return;
+    if (IngameView* view = IngameView::Ins()) view->ResetAnimators();
     if (GameController* game = GameController::Ins()) {
         game->ResetGame();
         game->ClearWaveRewards();

@@ -4,7 +4,11 @@
 #include "app/shell/player/UserProperty.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/ui/controls/Toggle.h"
+#include "games/colourchain/level/SaveData.h"
+#include "games/colourchain/play/GameController.h"
+#include "games/colourchain/sound/SoundManager.h"
 #include "games/colourchain/streak/StreakSavePopup.h"
+#include "games/colourchain/ui/IngameView.h"
 #include "platform/device/Browser.h"
 #include "platform/storage/Settings.h"
 
@@ -23,6 +27,9 @@ void SettingPopup_ZMR::Describe(Fields& f) {
     f.Required("soundButton", soundButton);
     f.Required("musicButton", musicButton);
     f.Required("vibrationButton", vibrationButton);
+    f.Optional("replayButton", replayButton);
+    f.Optional("homeButton", homeButton);
+    f.Action("OnReplayButtonClick", &SettingPopup_ZMR::OnReplayButtonClick);
     f.Action("SoundButtonClick", &SettingPopup_ZMR::SoundButtonClick);
     f.Action("MusicButtonClick", &SettingPopup_ZMR::MusicButtonClick);
     f.Action("VibrationButtonClick", &SettingPopup_ZMR::VibrationButtonClick);
@@ -36,6 +43,23 @@ void SettingPopup_ZMR::OnStart() {
     soundButton->SetIsOnWithoutNotify(UserProperty::SfxOn());
     musicButton->SetIsOnWithoutNotify(UserProperty::MusicOn());
     vibrationButton->SetIsOnWithoutNotify(UserProperty::HapticOn());
+    // Outside a level there is nothing to replay, and home stands alone in the middle.
+    if (!giveUp && replayButton) {
+        replayButton->SetActive(false);
+        if (homeButton) homeButton->SetAnchoredPosition(Vec2(0, homeButton->AnchoredPosition().y));
+    }
+}
+
+void SettingPopup_ZMR::OnReplayButtonClick() {
+    if (!giveUp || std::exchange(answered, true)) return;
+    Hide();
+    GameController* game = GameController::Ins();
+    if (!game) return;
+    game->ResetGame();
+    game->HandleEndLevel();
+    game->ClearWaveRewards();
+    const ZMR_UserSaveData* save = ZMR_UserSaveData::Ins().Get();
+    game->PrepareGame(save ? save->Level : 1);
 }
 
 void SettingPopup_ZMR::SoundButtonClick(bool) {
@@ -64,9 +88,14 @@ void SettingPopup_ZMR::HomeButtonClick() {
     if (std::exchange(answered, true)) return;
     Hide();
     if (giveUp) {
+        SoundManager::PlaySure();
         // In a level: the save popup asks first; its give-up ends the level (before the ladder's lose flow, so that
         // a retry prepares the level afresh) and its continue just goes back to the board.
-        StreakSavePopup::Show([] {}, giveUp);
+        StreakSavePopup::Show([] {},
+                              [giveUp = giveUp] {
+                                  if (IngameView* view = IngameView::Ins()) view->ResetAnimators();
+                                  giveUp();
+                              });
     } else {
         GameModeNavigator::GoHomeFrom(GameModeEnum::ZMR);
     }

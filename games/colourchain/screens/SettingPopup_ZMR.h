@@ -26,6 +26,8 @@ public:
     void VibrationButtonClick(bool);
     void BackButtonClick();
     void HomeButtonClick();
+    // In a level: the level starts again from its saved number.
+    void OnReplayButtonClick();
     void PravicyButton();
     void SupportButton();
 
@@ -35,6 +37,8 @@ private:
     Ref<Toggle> soundButton;
     Ref<Toggle> musicButton;
     Ref<Toggle> vibrationButton;
+    Ref<Node> replayButton;
+    Ref<Node> homeButton;
     std::function<void()> giveUp;
     bool answered = false;
 };

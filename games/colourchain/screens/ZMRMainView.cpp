@@ -32,6 +32,9 @@ void ZMRMainView::Describe(Fields& f) {
     f.Optional("lights", lights);
     f.Action("OnFreeModeClick", &ZMRMainView::OnFreeModeClick);
     f.Action("OnRewardedModeClick", &ZMRMainView::OnRewardedModeClick);
+    f.Action("PlayMode16_10Mil", &ZMRMainView::PlayMode16_10Mil);
+    f.Action("PlayMode24_10Mil", &ZMRMainView::PlayMode24_10Mil);
+    f.Action("DiscardSavedStreak", &ZMRMainView::DiscardSavedStreak);
     f.Action("OnHomeBtnClick", &ZMRMainView::OnHomeBtnClick);
     f.Action("OnSettingBtnClick", &ZMRMainView::OnSettingBtnClick);
 }
@@ -63,6 +66,11 @@ void ZMRMainView::OnShow() {
 
 void ZMRMainView::ResumeSavedStreak() {
     if (StreakGameSession::RestoreContinuation()) StreakPopup::ShowResume();
+}
+
+void ZMRMainView::DiscardSavedStreak() {
+    StreakGameSession::ClearSavedContinuation();
+    StreakGameSession::ResetAll();
 }
 
 void ZMRMainView::UpdateCash() {

@@ -23,6 +23,10 @@ public:
     void OnFreeModeClick() { OnStreakModeBtnClick(0); }
     // The rewarded ad's grant.
     void OnRewardedModeClick() { OnStreakModeBtnClick(1); }
+    void PlayMode16_10Mil() { OnStreakModeBtnClick(2); }
+    void PlayMode24_10Mil() { OnStreakModeBtnClick(3); }
+    // Forgets the saved run and every count of the session.
+    void DiscardSavedStreak();
     void OnHomeBtnClick();
     void OnSettingBtnClick();
     // A ladder pack bought: the larger one starts mode 3, the smaller mode 2. Any other product starts nothing.

@@ -9,6 +9,7 @@
 #include "games/colourchain/play/GameRules.h"
 #include "games/colourchain/screens/LoadingPopup_ZMR.h"
 #include "games/colourchain/streak/StreakPayout.h"
+#include "games/colourchain/ui/IngameView.h"
 
 namespace ZMR {
 
@@ -66,6 +67,7 @@ void StreakCompletePopup::OnWatchAdsClick() {
 void StreakCompletePopup::Claim(bool doubled) {
     if (std::exchange(claimed, true)) return;
     FadeLoadingController::ToggleConfettiRain(false);
+    if (IngameView* view = IngameView::Ins()) view->ResetAnimators();
     // The payment happens here and now; what follows only shows it and goes home.
     StreakPayout::PayAndEndRun(StreakPayout::ClaimAmount(money, doubled),
                                doubled ? "claim_streak_ads" : "claim_streak");

@@ -13,10 +13,12 @@
 #include "games/colourchain/boosters/BoosterConfig.h"
 #include "games/colourchain/boosters/BoosterViewController.h"
 #include "games/colourchain/play/GameRules.h"
+#include "games/colourchain/sound/SoundManager.h"
 #include "games/colourchain/streak/StreakCompletePopup.h"
 #include "games/colourchain/streak/StreakGameSession.h"
 #include "games/colourchain/streak/StreakMoneyTierView.h"
 #include "games/colourchain/streak/StreakPayout.h"
+#include "games/colourchain/ui/IngameView.h"
 
 namespace ZMR {
 
@@ -32,6 +34,8 @@ void StreakPopup::Describe(Fields& f) {
     f.Optional("playButtonText", playButtonText);
     f.Required("currentMoneyText", currentMoneyText);
     f.Optional("flyDuration", flyDuration);
+    f.Optional("waitVoiceInitialDelay", waitVoiceInitialDelay);
+    f.Optional("waitVoiceInterval", waitVoiceInterval);
     f.Optional("offsetY", offsetY);
     f.Optional("claimOpenDelay", claimOpenDelay);
     f.Optional("claimAfterStateDelay", claimAfterStateDelay);
@@ -210,6 +214,32 @@ Routine StreakPopup::IntroFlow() {
         elapsed += 0.35f;
         row->SetIdle();
     }
+    StartWaitSoundRoutine();
+}
+
+void StreakPopup::StartWaitSoundRoutine() {
+    StopWaitSoundRoutine();
+    waitSoundRoutine = StartRoutine(this, WaitSound());
+}
+
+void StreakPopup::StopWaitSoundRoutine() {
+    waitSoundRoutine.Stop();
+    waitSoundRoutine = {};
+}
+
+Routine StreakPopup::WaitSound() {
+    co_await Until([] { return !SoundManager::IsMCPlaying(); });
+    co_await Seconds(waitVoiceInitialDelay);
+    int below = 0;
+    const auto& prizes = StreakGameSession::Prizes();
+    for (int i = 0; i < StreakGameSession::CurrentStreak && i < static_cast<int>(prizes.size()); ++i) {
+        if (prizes[static_cast<size_t>(i)].IsHighlighted) ++below;
+    }
+    const int slot = WaitVoiceSlot(below);
+    for (;;) {
+        SoundManager::PlayWaitInMilestoneView(slot);
+        co_await Seconds(waitVoiceInterval);
+    }
 }
 
 Routine StreakPopup::ResumeFlow() {
@@ -224,6 +254,7 @@ Routine StreakPopup::ResumeFlow() {
     }
     co_await Seconds(0.3f);
     ShowPlayButton(true);
+    StartWaitSoundRoutine();
 }
 
 Routine StreakPopup::ClaimFlow() {
@@ -334,6 +365,7 @@ void StreakPopup::OnHomeBtnClick() {
     if (isStartingGame) return;
     isStartingGame = true;
     StopRoutines(this);
+    if (IngameView* view = IngameView::Ins()) view->ResetAnimators();
     Hide();
     GameEventBus::Send("BackToMain");
 }

@@ -3,6 +3,7 @@
 // lights) and after a lost one (the walk down to the checkpoint that the loss pays).
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/motion/Routine.h"
@@ -42,6 +43,13 @@ public:
     static float FlightSeconds(float flyDuration) { return flyDuration + flyDuration * 0.25f + flyDuration * 0.5f; }
     // When the intro calls out the n-th checkpoint (from 0), by the play mode: mode 3 keeps mode 2's times.
     static float RuleNumberTimestamp(int mode, int n);
+    // Which of the host's waiting lines the ladder plays: one past the checkpoints below the step, 1 to 3.
+    static int WaitVoiceSlot(int highlightedBelowStep) { return std::clamp(highlightedBelowStep + 1, 1, 3); }
+
+    // The host's waiting lines while the ladder is open: after `waitVoiceInitialDelay`, one each
+    // `waitVoiceInterval`.
+    void StartWaitSoundRoutine();
+    void StopWaitSoundRoutine();
 
 private:
     static Ref<StreakPopup> Open(bool intro, bool resume, bool win, bool lose);
@@ -62,6 +70,10 @@ private:
     Routine ClaimFlow();
     Routine LoseFlow();
     Routine StartLevel();
+    Routine WaitSound();
+    RoutineHandle waitSoundRoutine;
+    float waitVoiceInitialDelay = 120;
+    float waitVoiceInterval = 30;
 
     Ref<Node> BG;
     Ref<Node> tierContainer;

@@ -15,6 +15,8 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "games/colourchain/fx/FxRules.h"
+#include "games/colourchain/fx/ObjectPool.h"
+#include "games/colourchain/fx/VFXController.h"
 #include "games/colourchain/level/GameConfig.h"
 #include "games/colourchain/play/GameController.h"
 #include "games/colourchain/sound/SoundManager.h"
@@ -26,7 +28,11 @@ REGISTER_CLASS(IngameView);
 
 namespace {
 
+IngameView* instance = nullptr;
+
 constexpr float SlotPitch = 170;
+constexpr float MoneySlotWidth = 320;
+constexpr float WavePitch = 56;
 
 Color ColourOf(ChessColorEnum color) {
     const GameManager* manager = GameManager::Ins();
@@ -68,27 +74,31 @@ const char* CongratVoice(CongratTextType type) {
 void IngameView::Describe(Fields& f) {
     Component::Describe(f);
     f.Optional("levelText", levelText);
-    f.Optional("movesText", movesText);
+    f.Optional("moveAmountText", moveAmountText);
     f.Optional("movesNode", movesNode);
     f.Optional("moneyText", moneyText);
     f.Optional("moneyNode", moneyNode);
-    f.Optional("waveText", waveText);
-    f.Required("goalBar", goalBar);
-    f.Required("goalSlotTemplate", goalSlotTemplate);
-    f.Required("tokenTemplate", tokenTemplate);
-    f.Required("burstTemplate", burstTemplate);
-    f.Optional("effectsRoot", effectsRoot);
+    f.Optional("waveNodeContainer", waveNodeContainer);
+    f.Optional("waveNodePrefab", waveNodePrefab);
+    f.Required("goalContainer", goalContainer);
+    f.Required("goalPrefab", goalPrefab);
     f.Required("tokenRoot", tokenRoot);
+    f.Required("objectPoolUI", objectPoolUI);
+    f.Optional("keys", keys);
+    f.Optional("keyBarCase", keyBarCase);
+    f.Optional("keyCaseFrame", keyCaseFrame);
     f.Optional("keyIcons", keyIcons);
     f.Optional("keyBar", keyBar);
     f.Optional("chainText", chainText);
     f.Optional("congratText", congratText);
     f.Optional("caseNode", caseNode);
     f.Optional("caseText", caseText);
+    f.Optional("startLevelOverlayAnimator", startLevelOverlayAnimator);
+    f.Optional("gameplayAnimator", gameplayAnimator);
+    f.Optional("caseAnimator", caseAnimator);
     f.Optional("introBanner", introBanner);
-    f.Optional("addMovesBtn", addMovesBtn);
+    f.Optional("moveExtraButton", moveExtraButton);
     f.Optional("caseValueTemplate", caseValueTemplate);
-    f.Optional("moneyBurstTemplate", moneyBurstTemplate);
     f.Optional("introText", introText);
     f.Optional("chainImageLeft", chainImageLeft);
     f.Optional("chainImageRight", chainImageRight);
@@ -107,18 +117,23 @@ void IngameView::OnClickAddTurnAdButton() {
     GameController* game = GameController::Ins();
     if (!game || !game->Gate().IsIngame) return;
     game->AddTurn(ZMRGameConfig::Ins() ? ZMRGameConfig::Ins()->extraMoveAmount : 5);
-    SetMoves(game->TurnRemaining(), true);
+    SetMoveAmountText(game->TurnRemaining(), false);
+}
+
+IngameView* IngameView::Ins() {
+    return instance;
 }
 
 void IngameView::OnCreate() {
+    if (!instance) instance = this;
+    // The screen's own clips, unless the scene names another animator.
+    if (!gameplayAnimator) gameplayAnimator = GetNode().Get<SkeletonAnimation>();
     IntroAnimationEventCallback::OnMoveUpAnimationComplete.Add(this, &IngameView::OnIntroRisen);
 }
 
 void IngameView::OnDestroy() {
+    if (instance == this) instance = nullptr;
     IntroAnimationEventCallback::OnMoveUpAnimationComplete.Remove(this);
-    for (auto& [name, node] : pool) {
-        if (node) Tween::Kill(node);
-    }
 }
 
 void IngameView::OnLateUpdate() {
@@ -154,71 +169,76 @@ void IngameView::SetLevel(int level, bool showMoves, bool drawLevel) {
     if (levelText) levelText->SetText(fmt::format("Level {}", level));
     if (movesNode) movesNode->SetActive(showMoves);
     if (keyBar) keyBar->SetActive(!drawLevel);
-    if (addMovesBtn) addMovesBtn->SetActive(!drawLevel && showMoves);
+    movesForSale = !drawLevel && showMoves;
+    if (moveExtraButton) moveExtraButton->SetActive(movesForSale && moves >= 0 && moves < 6);
 }
 
-void IngameView::SetMoves(int value, bool animated) {
-    if (!movesText) return;
-    movesText->SetText(value < 0 ? "-" : fmt::format("{}", value));
-    movesText->SetColor(value >= 0 && value <= 3 ? Color::Parse("#ff8a7a").value_or(Color(1, 0.5f, 0.5f, 1))
-                                                 : Color(1, 1, 1, 1));
-    if (animated && value != moves) {
-        Tween::Kill(Ref<Node>(&movesText->GetNode()));
-        movesText->GetNode().SetLocalScale(Vec3(1));
-        Tween::PunchScale(Ref<Node>(&movesText->GetNode()), Vec3(0.3f), 0.3f);
-    }
+void IngameView::SetMoveAmountText(int value, bool doPopAnim) {
     moves = value;
+    if (moveExtraButton) moveExtraButton->SetActive(movesForSale && value >= 0 && value < 6);
+    if (!moveAmountText) return;
+    moveAmountText->SetText(value < 0 ? "-" : fmt::format("{}", value));
+    moveAmountText->SetColor(value >= 0 && value <= 3 ? Color::Parse("#ff8a7a").value_or(Color(1, 0.5f, 0.5f, 1))
+                                                      : Color(1, 1, 1, 1));
+    const Ref<Node> label(&moveAmountText->GetNode());
+    Tween::Kill(label);
+    if (!doPopAnim) {
+        label->SetLocalScale(1.0f);
+        return;
+    }
+    label->SetLocalScale(1.0f);
+    if (value == 1) {
+        Tween::Scale(label, 1.3f, 0.4f).Ease(Ease::InOutSine).Yoyo();
+    } else {
+        Tween::Sequence(label)
+            .Then(Tween::Scale(label, 1.2f, 0.1f).Ease(Ease::OutQuad))
+            .Then(Tween::Scale(label, 1.0f, 0.15f).Ease(Ease::OutBack));
+    }
 }
 
-void IngameView::SetGoals(const std::vector<GameGoal>& goals) {
-    // The slots are made again only when the goals change; else each shows its count.
-    bool same = slots.size() == goals.size();
-    for (size_t i = 0; same && i < goals.size(); ++i) {
-        same = slots[i].type == goals[i].chessType && slots[i].color == goals[i].chessColor &&
-               slots[i].sprite == goals[i].objectSprite;
+void IngameView::UpdateGoalUI(const std::vector<GameGoal>& goals) {
+    for (const Ref<GoalItemUI>& item : activeGoalUIList) {
+        if (item) item->GetNode().SetActive(false);
     }
-    if (!same) {
-        for (Slot& slot : slots) {
-            if (slot.node) slot.node->Destroy();
-        }
-        slots.clear();
-        const float left = -SlotPitch * static_cast<float>(goals.size() - 1) / 2;
-        for (size_t i = 0; i < goals.size(); ++i) {
-            const GameGoal& goal = goals[i];
-            const Ref<Node> node = goalSlotTemplate.Instantiate(goalBar);
-            node->SetName(fmt::format("Goal{}", i));
-            node->SetLocalPosition(Vec3(left + SlotPitch * static_cast<float>(i), 0, 0));
-            if (const Ref<Node> icon = node->FindChild("Icon")) {
-                if (const Ref<Image> image = icon->Get<Image>()) image->SetSprite(GoalSprite(goal));
-            }
-            slots.push_back({node, goal.chessType, goal.chessColor, goal.objectSprite});
-        }
-    }
+    slots.clear();
+    float width = 0;
     for (size_t i = 0; i < goals.size(); ++i) {
         const GameGoal& goal = goals[i];
-        const Ref<Node> count = slots[i].node->FindChild("Count");
-        const Ref<Node> tick = slots[i].node->FindChild("Tick");
-        const int left = std::max(0, goal.countRemainingUI);
-        if (const Ref<Label> label = count ? count->Get<Label>() : nullptr) {
-            label->SetText(goal.goalType == GoalType::CollectMoney ? "$" + GroupedNumber(left)
-                                                                   : fmt::format("{}", left));
+        if (i >= activeGoalUIList.size()) {
+            const Ref<GoalItemUI> made = goalPrefab.Instantiate(goalContainer);
+            made->GetNode().SetName(fmt::format("Goal{}", i));
+            activeGoalUIList.push_back(made);
         }
-        if (count) count->SetActive(left > 0);
-        if (tick) tick->SetActive(left == 0);
+        const Ref<GoalItemUI>& item = activeGoalUIList[i];
+        item->GetNode().SetActive(true);
+        const bool money = goal.goalType == GoalType::CollectMoney;
+        item->Setup(goal.goalType, GoalSprite(goal), money ? goal.targetMoneyAmount : goal.count);
+        item->UpdateGoalProgress(money ? goal.targetMoneyAmount - goal.countRemainingUI : goal.countRemainingUI, false);
+        slots.push_back({goal.chessType, goal.chessColor, goal.objectSprite, goal.goalType});
+        width += money ? MoneySlotWidth : SlotPitch;
+    }
+    // The items stand side by side, centred, a money goal wider than an object.
+    float x = -width / 2;
+    for (size_t i = 0; i < goals.size(); ++i) {
+        const float w = goals[i].goalType == GoalType::CollectMoney ? MoneySlotWidth : SlotPitch;
+        activeGoalUIList[i]->GetNode().SetLocalPosition(Vec3(x + w / 2, 0, 0));
+        x += w;
     }
 }
 
 Ref<Node> IngameView::GetGoalTransform(ChessType type, const SpriteId& sprite, ChessColorEnum color) const {
-    for (const Slot& slot : slots) {
+    const auto target = [this](size_t i) { return activeGoalUIList[i]->Target(); };
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const Slot& slot = slots[i];
+        if (slot.goalType == GoalType::CollectMoney) {
+            if (type == ChessType::BRIEFCASE) return target(i);
+            continue;
+        }
         if (slot.type != type) continue;
         if (type == ChessType::PAWN ? (slot.color == color || slot.color == ChessColorEnum::RAINBOW)
                                     : slot.sprite == sprite) {
-            return slot.node;
+            return target(i);
         }
-    }
-    // A pawn of any colour feeds a RAINBOW goal.
-    for (const Slot& slot : slots) {
-        if (slot.color == ChessColorEnum::RAINBOW && type == ChessType::PAWN) return slot.node;
     }
     return nullptr;
 }
@@ -244,10 +264,24 @@ void IngameView::SetKeys(int collected) {
     }
 }
 
-void IngameView::SetWave(int current, int total) {
-    if (!waveText) return;
-    waveText->GetNode().SetActive(total > 1);
-    waveText->SetText(fmt::format("Wave {} of {}", current, total));
+void IngameView::UpdateWaveNodesUI(int currentWaveIndex, int numWaves) {
+    if (!waveNodeContainer || !waveNodePrefab) return;
+    if (static_cast<int>(spawnedNodes.size()) != numWaves) {
+        for (Node* child :
+             std::vector<Node*>(waveNodeContainer->Children().begin(), waveNodeContainer->Children().end()))
+            child->Destroy();
+        spawnedNodes.clear();
+        for (int i = 0; i < numWaves; ++i) {
+            const Ref<UIWaveNode> node = waveNodePrefab.Instantiate(waveNodeContainer);
+            node->GetNode().SetName(fmt::format("Wave{}", i));
+            node->GetNode().SetLocalPosition(
+                Vec3(WavePitch * (static_cast<float>(i) - static_cast<float>(numWaves - 1) / 2), 0, 0));
+            spawnedNodes.push_back(node);
+        }
+    }
+    for (size_t i = 0; i < spawnedNodes.size(); ++i) {
+        if (spawnedNodes[i]) spawnedNodes[i]->SetState(static_cast<int>(i), currentWaveIndex);
+    }
 }
 
 void IngameView::SetChain(int count, ChessColorEnum color) {
@@ -307,24 +341,24 @@ void IngameView::SetKeyPreview(bool on) {
     if (keyBar) keyBar->SetLocalScale(Vec3(on ? 1.12f : 1.0f));
 }
 
-Ref<Node> IngameView::FromPool(const std::string& name, const Template<>& tmpl, const Ref<Node>& parent) {
-    for (auto& [key, node] : pool) {
-        if (key == name && node && !node->IsActiveSelf()) {
-            node->SetActive(true);
-            return node;
-        }
-    }
-    const Ref<Node> node = tmpl.Instantiate(parent);
-    node->SetName(name);
-    pool.emplace_back(name, node);
-    return node;
+Ref<Node> IngameView::Take(const std::string& name) {
+    PooledObject* kind = objectPoolUI ? objectPoolUI->GetVFXPool(name) : nullptr;
+    if (!kind) return nullptr;
+    const Ref<Node> copy = kind->GetObject(true);
+    copy->SetAsLastSibling();
+    return copy;
+}
+
+void IngameView::Return(const std::string& name, const Ref<Node>& copy) {
+    if (PooledObject* kind = objectPoolUI ? objectPoolUI->GetVFXPool(name) : nullptr) kind->ReturnObject(copy);
 }
 
 void IngameView::FlyToken(Vec3 world, ChessType type, ChessColorEnum color, const SpriteId& sprite, int worth) {
     const Ref<Node> slot = GetGoalTransform(type, sprite, color);
     const Ref<Camera> camera = Camera::Main();
     if (!slot || !camera) return;
-    const Ref<Node> token = FromPool("goal_drop", tokenTemplate, tokenRoot);
+    const Ref<Node> token = Take("goal_drop");
+    if (!token) return;
     const Vec3 from = Canvas::ScreenToWorld(*tokenRoot, Vec2(camera->WorldToScreen(world)));
     token->SetPosition(from);
     token->SetLocalScale(Vec3(type == ChessType::ICE ? 0.5f : 1.0f));
@@ -343,8 +377,8 @@ void IngameView::FlyToken(Vec3 world, ChessType type, ChessColorEnum color, cons
     Tween::Sequence(token)
         .Then(Tween::Move(token, up, jump).Ease(Ease::OutQuad))
         .Then(Tween::Move(token, slot->Position(), fly).Ease(Ease::InOutQuad))
-        .OnComplete(token, [token, slot, type, color, sprite, worth] {
-            token->SetActive(false);
+        .OnComplete(token, [this, token, slot, type, color, sprite, worth] {
+            Return("goal_drop", token);
             if (slot) {
                 Tween::Kill(slot);
                 slot->SetLocalScale(Vec3(1));
@@ -354,24 +388,26 @@ void IngameView::FlyToken(Vec3 world, ChessType type, ChessColorEnum color, cons
         });
 }
 
-void IngameView::FlyKeys(const Ref<Node>& from) {
-    const Ref<Camera> camera = Camera::Main();
-    if (!from || !camera || !keyBar) return;
-    const Vec3 start = Canvas::ScreenToWorld(*tokenRoot, Vec2(camera->WorldToScreen(from->Position())));
-    // Two keys, side by side, 220 apart.
+bool IngameView::FlyKeys(const std::function<void()>& onLanded) {
+    if (keys.size() < 2 || !keys[0] || !keys[1] || !keyBarCase || !objectPoolUI) return false;
+    // The two keys share their landing points, so they land apart.
+    auto taken = std::make_shared<std::vector<Vec2>>();
+    const Ref<Node> frame = keyCaseFrame;
     for (int i = 0; i < 2; ++i) {
-        const Ref<Node> key = FromPool("key_drop", tokenTemplate, tokenRoot);
-        if (const Ref<Image> image = key->Get<Image>()) {
-            image->SetSprite(Sprite::Find("icon/key"));
-            image->SetColor(Color(1, 1, 1, 1));
-        }
-        key->SetPosition(start + Vec3(static_cast<float>(i * 2 - 1) * 110, 0, 0));
-        key->SetLocalScale(Vec3(1));
-        Tween::Sequence(key)
-            .Then(Tween::Move(key, key->Position() + Vec3(0, 120, 0), 0.25f).Ease(Ease::OutQuad))
-            .Then(Tween::Move(key, keyBar->Position(), 0.35f).Ease(Ease::InQuad))
-            .OnComplete(key, [key] { key->SetActive(false); });
+        const Ref<Node> key =
+            VFXController::PlayCanvasVFX(objectPoolUI.Get(), "key_drop", keys[static_cast<size_t>(i)], keyBarCase,
+                                         *taken, 1, Vec3(0), 1, 1.5f, 0.7f, 2, 120, [frame, onLanded, taken] {
+                                             if (frame) {
+                                                 Tween::Kill(frame);
+                                                 Tween::Sequence(frame)
+                                                     .Then(Tween::Scale(frame, 1.08f, 0.07f))
+                                                     .Then(Tween::Scale(frame, 1.0f, 0.12f).Ease(Ease::OutBack));
+                                             }
+                                             if (onLanded) onLanded();
+                                         });
+        if (!key && onLanded) onLanded();
     }
+    return true;
 }
 
 void IngameView::FlyMoney(Vec3 world, float value, std::function<void(float)> onShare) {
@@ -385,19 +421,14 @@ void IngameView::FlyMoney(Vec3 world, float value, std::function<void(float)> on
     const std::vector<float> shares = MoneyShares(value, std::max(1, tier.iconCount));
     const Vec3 from = Canvas::ScreenToWorld(*tokenRoot, Vec2(camera->WorldToScreen(world)));
     // The burst where the case opened: the star pops, the ring spreads, the glow swells, then all fade.
-    if (moneyBurstTemplate) {
-        const Ref<Node> burst = FromPool("money_burst", moneyBurstTemplate, tokenRoot);
-        burst->SetPosition(from);
-        burst->SetLocalScale(Vec3(0.4f));
-        if (const Ref<Node> ring = burst->FindChild("shockwave")) {
-            ring->SetLocalScale(Vec3(0.5f));
-            Tween::Scale(ring, 2.4f, 0.45f).Ease(Ease::OutQuad);
-        }
-        Tween::Scale(burst, 1.2f, 0.3f).Ease(Ease::OutBack);
-        Tween::Delay(burst, 0.5f, [burst] { burst->SetActive(false); });
-    }
+    VFXController::PlayWorldVFX_CustomChildrenColors(objectPoolUI.Get(), "money_burst", from, 1, Vec3(0),
+                                                     Color::Parse("#ffd54a").value_or(Color(1, 0.84f, 0.3f, 1)));
     for (size_t i = 0; i < shares.size(); ++i) {
-        const Ref<Node> icon = FromPool("money_icon", tokenTemplate, tokenRoot);
+        const Ref<Node> icon = Take("money_icon");
+        if (!icon) {
+            if (onShare) onShare(shares[i]);
+            continue;
+        }
         if (const Ref<Image> image = icon->Get<Image>()) {
             image->SetSprite(Sprite::Find("icon/cash"));
             image->SetColor(Color(1, 1, 1, 1));
@@ -410,8 +441,8 @@ void IngameView::FlyMoney(Vec3 world, float value, std::function<void(float)> on
             .Then(Tween::Delay(icon, tier.spawnInterval * static_cast<float>(i), [] {}))
             .Then(Tween::Scale(icon, 0.8f, 0.15f).Ease(Ease::OutBack))
             .Then(Tween::Move(icon, target->Position(), tier.flightDuration).Ease(Ease::InQuad))
-            .OnComplete(icon, [icon, target, share, onShare] {
-                icon->SetActive(false);
+            .OnComplete(icon, [this, icon, target, share, onShare] {
+                Return("money_icon", icon);
                 SoundManager::PlayOneShot("sfx_singlemoneycountwithcoin");
                 if (target) {
                     Tween::Kill(target);
@@ -423,49 +454,23 @@ void IngameView::FlyMoney(Vec3 world, float value, std::function<void(float)> on
     }
 }
 
-void IngameView::SpawnBoosterDrop(const Sprite& sprite, Vec3 fromUI, Vec3 toWorld, float duration,
-                                  std::function<void()> onArrived) {
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera) {
+void IngameView::SpawnBoosterDrop(const Sprite& sprite, const Ref<Node>& fromButton, const Ref<Node>& toPiece,
+                                  float popScale, float popDuration, float travelDuration, float curveHeight,
+                                  float rotateDegrees, std::function<void()> onArrived) {
+    if (!objectPoolUI || !objectPoolUI->GetVFXPool("booster_drop") || !fromButton || !toPiece) {
         if (onArrived) onArrived();
         return;
     }
-    const Ref<Node> drop = FromPool("booster_drop", tokenTemplate, tokenRoot);
-    if (const Ref<Image> image = drop->Get<Image>()) {
-        image->SetSprite(sprite);
-        image->SetColor(Color(1, 1, 1, 1));
-    }
-    drop->SetPosition(fromUI);
-    drop->SetLocalScale(Vec3(1.3f));
-    const Vec3 to = Canvas::ScreenToWorld(*tokenRoot, Vec2(camera->WorldToScreen(toWorld)));
-    // A high arc: up first, then down onto the piece.
-    const Vec3 top((fromUI.x + to.x) / 2, std::max(fromUI.y, to.y) + 260, fromUI.z);
-    Tween::Sequence(drop)
-        .Then(Tween::Move(drop, top, duration * 0.45f).Ease(Ease::OutQuad))
-        .Then(Tween::Move(drop, to, duration * 0.55f).Ease(Ease::InQuad))
-        .OnComplete(drop, [drop, onArrived] {
-            drop->SetActive(false);
-            if (onArrived) onArrived();
-        });
-}
-
-void IngameView::Burst(Vec3 world, ChessColorEnum color) {
-    const Ref<Node> burst = FromPool(BurstEffectName(color), burstTemplate, effectsRoot);
-    burst->SetPosition(world + Vec3(0, 0, -0.3f));
-    burst->SetLocalScale(Vec3(0.5f));
-    const Color tint = ColourOf(color);
-    if (const Ref<Image> image = burst->Get<Image>()) image->SetColor(tint);
-    Tween::Scale(burst, 1.6f, 0.35f).Ease(Ease::OutQuad);
-    Tween::Float(burst, 1, 0, 0.35f, [burst, tint](float a) {
-        if (const Ref<Image> image = burst->Get<Image>()) image->SetColor(tint.WithAlpha(a));
-    }).OnComplete(burst, [burst] { burst->SetActive(false); });
+    VFXController::SpawnBoosterDrop_UIToTarget(objectPoolUI.Get(), "booster_drop", fromButton, toPiece, sprite,
+                                               Color(1, 1, 1, 1), popScale, popDuration, travelDuration, curveHeight,
+                                               rotateDegrees, -1, std::move(onArrived));
 }
 
 void IngameView::Shine() {
-    if (!goalBar) return;
-    Tween::Kill(goalBar);
-    goalBar->SetLocalScale(Vec3(1));
-    Tween::PunchScale(goalBar, Vec3(0.06f), 0.5f);
+    if (!goalContainer) return;
+    Tween::Kill(goalContainer);
+    goalContainer->SetLocalScale(Vec3(1));
+    Tween::PunchScale(goalContainer, Vec3(0.06f), 0.5f);
 }
 
 void IngameView::ShowRandomCongratText(RandomStream& random) {
@@ -491,8 +496,8 @@ void IngameView::OpenCase(float value, std::function<void(float)> onShare) {
         return;
     }
     caseNode->SetActive(true);
-    caseNode->SetLocalScale(Vec3(0));
-    Tween::Scale(caseNode, 1.0f, 0.4f).Ease(Ease::OutBack).Unscaled();
+    caseNode->SetLocalScale(Vec3(1));
+    PlayOnce(caseAnimator, "Open", true);
     caseRemaining = value;
     if (caseText) caseText->SetText("+$" + GroupedNumber(static_cast<long long>(value)));
     const Ref<Node> self = Ref<Node>(&GetNode());
@@ -508,12 +513,45 @@ void IngameView::OpenCase(float value, std::function<void(float)> onShare) {
                 if (i + 1 == Shares) {
                     SoundManager::PlayOneShot("sfx_moneycountdone");
                     Tween::Delay(Ref<Node>(&GetNode()), 0.4f, [this] {
-                        if (caseNode) caseNode->SetActive(false);
+                        PlayOnce(caseAnimator, "Close", true);
+                        Tween::Delay(Ref<Node>(&GetNode()), 0.3f, [this] {
+                            if (caseNode) caseNode->SetActive(false);
+                        }).Unscaled();
                     }).Unscaled();
                 }
             }).Unscaled();
         }
     }).Unscaled();
+}
+
+void IngameView::PlayOnce(const Ref<SkeletonAnimation>& animator, std::string_view clip, bool hold) {
+    if (!animator || !animator->HasAnimation(clip)) return;
+    const TrackEntry entry = animator->SetAnimation(0, clip, false);
+    if (hold) return;
+    const Ref<SkeletonAnimation> self = animator;
+    Tween::Delay(Ref<Node>(&animator->GetNode()), entry.Duration() + 0.05f, [self, entry] {
+        if (self && entry.IsValid() && entry.IsComplete()) self->ClearTrack(0);
+    });
+}
+
+void IngameView::InitLevelOverlay() {
+    PlayOnce(startLevelOverlayAnimator, "Overlay_Init", true);
+}
+
+void IngameView::InitIntroAnimators() {
+    InitLevelOverlay();
+    PlayOnce(gameplayAnimator, "Gameplay_Init");
+    PlayOnce(caseAnimator, "CaseUI_Init", true);
+    if (caseNode) caseNode->SetActive(false);
+}
+
+void IngameView::ResetAnimators() {
+    InitLevelOverlay();
+    PlayOnce(gameplayAnimator, "Reset");
+}
+
+void IngameView::QuitAnimators() {
+    PlayOnce(gameplayAnimator, "Quit", true);
 }
 
 void IngameView::PlayIntro(int level, int wave, int waves, std::function<void()> onDone) {
@@ -573,10 +611,13 @@ void IngameView::ResetTransient() {
     SetKeyPreview(false);
     if (congratText) congratText->GetNode().SetActive(false);
     if (caseNode) caseNode->SetActive(false);
-    for (auto& [name, node] : pool) {
-        if (!node) continue;
-        Tween::Kill(node);
-        node->SetActive(false);
+    if (objectPoolUI) objectPoolUI->ReturnAll();
+    // A key stopped in its flight leaves its marker as it was before.
+    for (const Ref<Node>& marker : keys) {
+        if (!marker) continue;
+        Tween::Kill(marker);
+        marker->SetActive(true);
+        marker->SetLocalScale(1.0f);
     }
 }
 

@@ -11,27 +11,36 @@
 #include "engine/scene/Template.h"
 #include "games/colourchain/level/GameConfig.h"
 #include "games/colourchain/play/GameRules.h"
+#include "games/colourchain/ui/GoalItemUI.h"
 
 inline namespace engine {
 class Label;
 class Image;
 class RandomStream;
+class SkeletonAnimation;
 } // namespace engine
 
 namespace ZMR {
 
+class ObjectPool;
+
 class IngameView : public Component {
 public:
+    // The first view made, while it lives.
+    static IngameView* Ins();
     void Describe(Fields& f) override;
 
     // A draw level has no chains: no key bar and no moves to buy.
     void SetLevel(int level, bool showMoves, bool drawLevel = false);
-    void SetMoves(int moves, bool animated = false);
-    // One slot a goal, in order; the counts shown are the goals' countRemainingUI.
-    void SetGoals(const std::vector<GameGoal>& goals);
+    // The moves label; the extra-moves button shows below 6 moves left. `doPopAnim` pops the label, and at the last
+    // move it pulses until the next update.
+    void SetMoveAmountText(int moveAmount, bool doPopAnim = false);
+    // One item a goal, in order, kept across waves; the counts shown come from the goals' countRemainingUI.
+    void UpdateGoalUI(const std::vector<GameGoal>& goals);
     void SetMoney(float money);
     void SetKeys(int collected);
-    void SetWave(int current, int total);
+    // One marker a wave; those reached so far (the current one counted from 1) are lit.
+    void UpdateWaveNodesUI(int currentWaveIndex, int numWaves);
     // The chain's length and colour while it is drawn; 0 hides it.
     void SetChain(int count, ChessColorEnum color);
     // The chain has reached the key length: the key bar glows.
@@ -41,19 +50,18 @@ public:
     // The gauge empties over `drainDuration`; a new drag frame takes it up from what it shows.
     void ResetChainGauge();
     float GaugeFill() const { return currentVisualFill; }
-    // Two keys fly from the chain's end to the key bar.
-    void FlyKeys(const Ref<Node>& from);
+    // Two keys drop beside the gauge's key markers, apart, and fly into the key bar, which bumps as each lands;
+    // `onLanded` runs for each. False when the view has no markers or pool to fly them.
+    bool FlyKeys(const std::function<void()>& onLanded);
     // A goal token jumps from a board point and flies to its goal's slot; its landing counts the slot down.
     void FlyToken(Vec3 world, ChessType type, ChessColorEnum color, const SpriteId& sprite, int worth);
     // A briefcase's money: a burst at the board point, then its money tier's icons fly to the money counter, each
     // adding its share as it lands.
     void FlyMoney(Vec3 world, float value, std::function<void(float share)> onShare);
-    // A booster's drop: its picture flies from a point of the view (its bar button) to a board point, and
-    // `onArrived` runs as it lands.
-    void SpawnBoosterDrop(const Sprite& sprite, Vec3 fromUI, Vec3 toWorld, float duration,
+    // A booster's drop from its bar button onto a board piece; `onArrived` runs as it lands (at once without a pool).
+    void SpawnBoosterDrop(const Sprite& sprite, const Ref<Node>& fromButton, const Ref<Node>& toPiece, float popScale,
+                          float popDuration, float travelDuration, float curveHeight, float rotateDegrees,
                           std::function<void()> onArrived);
-    // The coloured splash of a popped piece, from the pool of its colour.
-    void Burst(Vec3 world, ChessColorEnum color);
     // The board's idle shine.
     void Shine();
     void ShowRandomCongratText(RandomStream& random);
@@ -72,6 +80,14 @@ public:
     // Chain count, key bar, praise and case: off.
     void ResetTransient();
 
+    // The play screen's clips. The start overlay dims the board ("Overlay_Init"); at each level and wave the screen's
+    // parts come in ("Gameplay_Init") and the bonus case waits unseen ("CaseUI_Init"); leaving the level puts every
+    // part back ("Reset"); the win's continue takes them off ("Quit").
+    void InitLevelOverlay();
+    void InitIntroAnimators();
+    void ResetAnimators();
+    void QuitAnimators();
+
     // Where a goal's slot is, for the tokens: none when the goal has no slot.
     Ref<Node> GetGoalTransform(ChessType type, const SpriteId& sprite, ChessColorEnum color) const;
 
@@ -80,33 +96,47 @@ private:
     void OnDestroy() override;
     // Each briefcase on the board shows its money, following its piece.
     void OnLateUpdate() override;
-    Ref<Node> FromPool(const std::string& name, const Template<>& tmpl, const Ref<Node>& parent);
+    // An active copy from the canvas pool, as the last child of its holder; none for a name the pool lacks.
+    Ref<Node> Take(const std::string& name);
+    void Return(const std::string& name, const Ref<Node>& copy);
 
     Ref<Label> levelText;
-    Ref<Label> movesText;
+    Ref<Label> moveAmountText;
     Ref<Node> movesNode;
     Ref<Label> moneyText;
     Ref<Node> moneyNode;
-    Ref<Label> waveText;
-    Ref<Node> goalBar;
-    Template<> goalSlotTemplate;
-    Template<> tokenTemplate;
-    Template<> burstTemplate;
-    Ref<Node> effectsRoot;
+    Ref<Node> waveNodeContainer;
+    Template<UIWaveNode> waveNodePrefab;
+    std::vector<Ref<UIWaveNode>> spawnedNodes;
+    Ref<Node> goalContainer;
+    Template<GoalItemUI> goalPrefab;
+    std::vector<Ref<GoalItemUI>> activeGoalUIList;
     Ref<Node> tokenRoot;
+    // Every canvas effect of the mode: goal drops, booster drops, keys, the briefcase's burst and its money.
+    Ref<ObjectPool> objectPoolUI;
+    // The key markers beside the gauge, where earned keys start; the key bar they fly to, and the frame that bumps.
+    std::vector<Ref<Node>> keys;
+    Ref<Node> keyBarCase;
+    Ref<Node> keyCaseFrame;
     std::vector<Ref<Image>> keyIcons;
     Ref<Node> keyBar;
     Ref<Label> chainText;
     Ref<Label> congratText;
     Ref<Node> caseNode;
+    Ref<SkeletonAnimation> startLevelOverlayAnimator;
+    Ref<SkeletonAnimation> gameplayAnimator;
+    Ref<SkeletonAnimation> caseAnimator;
+    // Plays a clip once and lets go of the pose at its end, so that the parts' own tweens move them again.
+    static void PlayOnce(const Ref<SkeletonAnimation>& animator, std::string_view clip, bool hold = false);
     Ref<Label> caseText;
     Ref<Node> introBanner;
     // What follows the intro: the roll, called by its clip's roulette event.
     std::function<void()> introDone;
     void OnIntroRisen();
-    Ref<Node> addMovesBtn;
+    Ref<Node> moveExtraButton;
+    // A draw level has no moves to buy.
+    bool movesForSale = true;
     Template<> caseValueTemplate;
-    Template<> moneyBurstTemplate;
     std::vector<Ref<Node>> caseValues;
     std::map<int, Ref<Node>> briefcaseValues;
     Ref<Label> introText;
@@ -123,15 +153,14 @@ private:
     void ApplyGauge(float fill, Color colour);
     void UpdateDrain();
 
+    // What each active goal item stands for, for the tokens' landing.
     struct Slot {
-        Ref<Node> node;
         ChessType type = ChessType::PAWN;
         ChessColorEnum color = ChessColorEnum::NONE;
         SpriteId sprite;
+        GoalType goalType = GoalType::CollectObject;
     };
     std::vector<Slot> slots;
-    // Inactive copies wait here by name for their next use.
-    std::vector<std::pair<std::string, Ref<Node>>> pool;
     int moves = -1;
     int keysLit = 0;
     float caseRemaining = 0;

@@ -145,5 +145,11 @@ TEST(ZMRStreak, TheIntroCallsTheCheckpointsOnTheHostsTimes) {
     for (const auto& [mode, n, time] : cases) EXPECT_FLOAT_EQ(StreakPopup::RuleNumberTimestamp(mode, n), time) << mode;
 }
 
+TEST(ZMRStreak, TheWaitingLineFollowsTheCheckpointsPassed) {
+    // None, one, two and more checkpoints below the step: lines 1, 2, 3 and 3.
+    const std::vector<std::pair<int, int>> cases{{0, 1}, {1, 2}, {2, 3}, {5, 3}};
+    for (const auto& [below, slot] : cases) EXPECT_EQ(StreakPopup::WaitVoiceSlot(below), slot) << below;
+}
+
 } // namespace
 } // namespace ZMR

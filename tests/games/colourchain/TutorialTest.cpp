@@ -1,5 +1,8 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/text/Label.h"
 #include "engine/views/Popups.h"
+#include "games/colourchain/tutorial/FindCameraTutorial.h"
 #include "games/colourchain/tutorial/TutorialConfig.h"
 #include "games/colourchain/tutorial/TutorialManagerExt.h"
 #include "games/colourchain/tutorial/TutorialWidgets.h"
@@ -268,6 +271,25 @@ TEST(TutorialArrow, ItTurnsTowardsItsImageByItsDirection) {
                                            {{0, 0}, ArrowDirection::Left, 90}}) {
         EXPECT_NEAR(ArrowAngle(c.image, c.direction), c.degrees, 0.01f) << c.image.x << "," << c.image.y;
     }
+}
+
+TEST(FindCameraTutorial, BindsTheCanvasToTheEnabledCameraOfThatNameAndElseLeavesAnOverlay) {
+    const Ref<Node> cameras = Build(R"({children: [
+        {name: Board, active: false, Camera: {}},
+        {name: Board, Camera: {}},
+        {name: Interface, Camera: {}}]})");
+    const Ref<Node> canvasNode =
+        Build("{Canvas: {sortingLayer: UI}, ZMR.FindCameraTutorial: {worldCameraName: Board, uiCameraName: Lens}}");
+    RunFrames(1);
+    const Ref<FindCameraTutorial> finder = canvasNode->Get<FindCameraTutorial>();
+    const Ref<Canvas> canvas = canvasNode->Get<Canvas>();
+    finder->SetCanvasCamera(true);
+    ASSERT_TRUE(canvas->WorldCamera());
+    EXPECT_EQ(canvas->WorldCamera().Get(), cameras->Children()[1]->Get<Camera>().Get()) << "the inactive one is passed";
+    finder->SetCanvasCamera(false);
+    EXPECT_FALSE(canvas->WorldCamera()) << "no camera is named Lens";
+    EXPECT_EQ(canvas->RenderMode(), Canvas::Mode::Overlay);
+    finder->RefreshCanvasCamera();
 }
 
 } // namespace

@@ -1,0 +1,142 @@
+#include "engine/motion/Tween.h"
+#include "engine/render/Image.h"
+#include "engine/text/Label.h"
+#include "games/colourchain/ui/IngameView.h"
+#include "tests/support/Harness.h"
+
+namespace ZMR {
+namespace {
+
+TEST(IngameViewClips, PartsComeInGoOffOnTheWinAndStandBackWhenTheLevelIsLeft) {
+    const Ref<Node> hud = Build("{use: games/colourchain/ingame}");
+    RunFrames(1);
+    const Ref<IngameView> view = hud->Get<IngameView>();
+    ASSERT_EQ(IngameView::Ins(), view.Get());
+    const Ref<Node> goals = hud->FindChild("GoalPanel");
+    const Ref<Node> boosters = hud->FindChild("Boosters");
+    const Ref<Node> bonusCase = hud->FindChild("BonusCase");
+
+    bonusCase->SetActive(true);
+    view->InitIntroAnimators();
+    EXPECT_FALSE(bonusCase->IsActiveSelf()) << "the case waits unseen";
+    RunFrames(2);
+    EXPECT_LT(boosters->LocalScale().x, 0.5f);
+    RunSeconds(0.7f);
+    EXPECT_NEAR(goals->LocalScale().x, 1, 1e-3f);
+    EXPECT_NEAR(boosters->LocalScale().x, 1, 1e-3f);
+    // The clip has let go: the parts' own tweens move them again.
+    Tween::Scale(goals, 1.3f, 0.1f);
+    RunSeconds(0.2f);
+    EXPECT_NEAR(goals->LocalScale().x, 1.3f, 1e-3f);
+    goals->SetLocalScale(1.0f);
+
+    view->QuitAnimators();
+    RunSeconds(0.4f);
+    EXPECT_NEAR(goals->LocalScale().x, 0, 1e-3f);
+    view->ResetAnimators();
+    RunSeconds(0.2f);
+    EXPECT_NEAR(goals->LocalScale().x, 1, 1e-3f);
+    EXPECT_NEAR(boosters->LocalScale().x, 1, 1e-3f);
+}
+
+TEST(IngameViewClips, TheBonusCaseOpensCountsItsMoneyOutAndCloses) {
+    const Ref<Node> hud = Build("{use: games/colourchain/ingame}");
+    RunFrames(1);
+    const Ref<IngameView> view = hud->Get<IngameView>();
+    view->InitIntroAnimators();
+    float paid = 0;
+    view->OpenCase(1000, [&](float share) { paid += share; });
+    const Ref<Node> bonusCase = hud->FindChild("BonusCase");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(bonusCase->IsActiveSelf());
+    EXPECT_NEAR(bonusCase->FindChild("CaseIcon")->LocalScale().x, 1, 1e-3f) << "open after CaseUI_Init hid it";
+    RunSeconds(3);
+    EXPECT_NEAR(paid, 1000, 1e-2f);
+    EXPECT_FALSE(bonusCase->IsActiveSelf());
+}
+
+GameGoal Pawns(ChessColorEnum color, int count, int left) {
+    GameGoal goal;
+    goal.chessColor = color;
+    goal.count = count;
+    goal.countRemaining = goal.countRemainingUI = left;
+    return goal;
+}
+
+GameGoal Money(int target, int left) {
+    GameGoal goal;
+    goal.goalType = GoalType::CollectMoney;
+    goal.chessType = ChessType::BRIEFCASE;
+    goal.targetMoneyAmount = target;
+    goal.countRemaining = goal.countRemainingUI = left;
+    return goal;
+}
+
+TEST(IngameViewGoals, ItemsAreKeptAcrossWavesAndShowWhatIsLeftOrCollected) {
+    const Ref<Node> hud = Build("{use: games/colourchain/ingame}");
+    RunFrames(1);
+    const Ref<IngameView> view = hud->Get<IngameView>();
+    const Ref<Node> bar = hud->FindDescendant("GoalBar");
+    view->UpdateGoalUI({Pawns(ChessColorEnum::RED, 10, 4), Pawns(ChessColorEnum::BLUE, 8, 8)});
+    view->UpdateGoalUI({Pawns(ChessColorEnum::RED, 10, 0), Pawns(ChessColorEnum::BLUE, 8, 8), Money(1000, -234)});
+    ASSERT_EQ(bar->Children().size(), 3u) << "the third item is made";
+    const Ref<Node> done = bar->FindChild("Goal0");
+    EXPECT_TRUE(done->FindDescendant("Tick")->IsActiveSelf());
+    EXPECT_FALSE(done->FindDescendant("Count")->IsActiveSelf());
+    RunSeconds(0.4f);
+    EXPECT_NEAR(done->FindDescendant("Icon")->Get<Image>()->GetColor().a, 0.5f, 1e-3f);
+    EXPECT_EQ(bar->FindChild("Goal1")->FindDescendant("Count")->Get<Label>()->Text(), "8");
+    // 1,234 of 1,000: grouped, a full bar and the tick.
+    const Ref<Node> money = bar->FindChild("Goal2");
+    EXPECT_FALSE(money->FindChild("CollectObject")->IsActiveSelf());
+    EXPECT_EQ(money->FindDescendant("MoneyCurrent")->Get<Label>()->Text(), "$1,234");
+    EXPECT_EQ(money->FindDescendant("MoneyTarget")->Get<Label>()->Text(), "$1,000");
+    EXPECT_EQ(money->FindDescendant("MoneyFill")->Get<Image>()->FillAmount(), 1);
+    EXPECT_TRUE(money->FindDescendant("MoneyTick")->IsActiveSelf());
+    // A briefcase lands on the money bar, a red pawn on the red icon; a wave without money has no place for it.
+    EXPECT_EQ(view->GetGoalTransform(ChessType::BRIEFCASE, {}, ChessColorEnum::NONE),
+              money->FindDescendant("MoneyFill"));
+    EXPECT_EQ(view->GetGoalTransform(ChessType::PAWN, {}, ChessColorEnum::RED), done->FindDescendant("Icon"));
+
+    view->UpdateGoalUI({Pawns(ChessColorEnum::GREEN, 5, 5)});
+    EXPECT_EQ(bar->Children().size(), 3u);
+    EXPECT_FALSE(bar->FindChild("Goal1")->IsActiveSelf());
+    EXPECT_FALSE(bar->FindChild("Goal2")->IsActiveSelf()) << "kept, not destroyed";
+    EXPECT_FALSE(view->GetGoalTransform(ChessType::BRIEFCASE, {}, ChessColorEnum::NONE));
+}
+
+TEST(IngameViewGoals, TheExtraMovesButtonShowsBelowSixAndTheLastMovePulsesUntilTheNextUpdate) {
+    const Ref<Node> hud = Build("{use: games/colourchain/ingame}");
+    RunFrames(1);
+    const Ref<IngameView> view = hud->Get<IngameView>();
+    view->SetLevel(4, true);
+    const Ref<Node> button = hud->FindDescendant("moveExtraButton");
+    const Ref<Node> label = hud->FindDescendant("MovesText");
+    view->SetMoveAmountText(6);
+    EXPECT_FALSE(button->IsActiveSelf());
+    view->SetMoveAmountText(5, true);
+    EXPECT_TRUE(button->IsActiveSelf());
+    RunSeconds(0.5f);
+    EXPECT_NEAR(label->LocalScale().x, 1, 1e-3f) << "a pop goes back to rest";
+    view->SetMoveAmountText(1, true);
+    RunSeconds(1.0f);
+    float top = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        top = std::max(top, label->LocalScale().x);
+    }
+    EXPECT_GT(top, 1.25f) << "the last move pulses";
+    view->SetMoveAmountText(1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(label->LocalScale().x, 1);
+
+    // The waves strip: one marker a wave, lit up to the current one.
+    view->UpdateWaveNodesUI(2, 3);
+    const Ref<Node> strip = hud->FindDescendant("WaveNodes");
+    ASSERT_EQ(strip->Children().size(), 3u);
+    EXPECT_TRUE(strip->FindChild("Wave1")->FindChild("WaveIcon")->IsActiveSelf());
+    EXPECT_FALSE(strip->FindChild("Wave2")->FindChild("WaveIcon")->IsActiveSelf());
+}
+
+} // namespace
+} // namespace ZMR
