@@ -25,6 +25,7 @@
 #include "games/blockpuzzle/effects/OutlineFade.h"
 #include "games/blockpuzzle/effects/PraiseEffects.h"
 #include "games/blockpuzzle/effects/StarScoreEffect.h"
+#include "games/blockpuzzle/effects/TileEffects.h"
 #include "games/blockpuzzle/ladder/StreakManager.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/ladder/StreakViewController.h"
@@ -558,6 +559,67 @@ TEST_F(GameFlow, AGemFliesToItsCounterWhichCountsOnArrival) {
     EXPECT_EQ(count->Text(), "2");
     RunFrames(2);
     EXPECT_FALSE(EffectManager::Ins()->GetNode().FindChild("GemFly"));
+}
+
+// A cleared line sweeps in the placed shape's colour from that colour's own pool, and the sweep goes back 2 s later;
+// the copy lives on in the pool.
+TEST_F(GameFlow, AClearedRowSweepsInItsColourAndItsCopyGoesBackToItsPool) {
+    Enter(PlayMode::Classic);
+    const auto sweeps = [] {
+        std::vector<Ref<LineSweepEffect>> found;
+        for (Node* child : EffectManager::Ins()->GetNode().Children()) {
+            if (const Ref<LineSweepEffect> sweep = child->Get<LineSweepEffect>(); sweep && child->IsActive())
+                found.push_back(sweep);
+        }
+        return found;
+    };
+    const TileColor* colour = Slot(0)->CurrentTileColor();
+    ASSERT_TRUE(colour);
+    DropCompletingTheBottomRow(0);
+    RunFrames(1);
+    const std::vector<Ref<LineSweepEffect>> first = sweeps();
+    ASSERT_EQ(first.size(), 1u);
+    const Ref<Node> copy = &first[0]->GetNode();
+    EXPECT_EQ(copy->Get<Image>() ? copy->Get<Image>()->GetSprite() : copy->FindChild("Band")->Get<Image>()->GetSprite(),
+              colour->OutlineHorizontal);
+    RunSeconds(1.9f);
+    EXPECT_EQ(sweeps().size(), 1u);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(sweeps().empty());
+    ASSERT_TRUE(copy);
+    EXPECT_FALSE(copy->IsActive());
+}
+
+// Broken tiles fall from one pool: a copy comes back to its pool after 2 s and, handed out again, shows its tile at
+// full alpha although its last fall faded it out.
+TEST_F(GameFlow, AFallingTileGoesBackAfterItsFallAndShowsAgainWhenReused) {
+    Enter(PlayMode::Classic);
+    const Node& tile = BoardManager::Ins()->Context().At(3, 3)->GetNode();
+    const Sprite& sprite = TevrinQuassConfig::Ins()->TileColorConfig->ColorSprites.front().Tile;
+    const auto falling = [] {
+        std::vector<Ref<TileFallEffect>> found;
+        for (Node* child : EffectManager::Ins()->GetNode().Children()) {
+            if (const Ref<TileFallEffect> fall = child->Get<TileFallEffect>(); fall && child->IsActive())
+                found.push_back(fall);
+        }
+        return found;
+    };
+    EffectManager::Ins()->RequireBreakTile(sprite, BoardManager::Ins()->GetNode(), tile.Position(), tile.Size());
+    ASSERT_EQ(falling().size(), 1u);
+    const Ref<Node> copy = &falling()[0]->GetNode();
+    const Vec3 start = copy->Position();
+    RunSeconds(1.3f);
+    EXPECT_LT(copy->Position().y, start.y);
+    EXPECT_FLOAT_EQ(copy->Get<Image>()->GetColor().a, 0);
+    RunSeconds(0.8f);
+    EXPECT_TRUE(falling().empty());
+    // The pool hands out its free copies in its own order; the faded one comes back among them.
+    for (int k = 0; k <= zelto::PoolSystem::SizePreload; ++k) {
+        EffectManager::Ins()->RequireBreakTile(sprite, BoardManager::Ins()->GetNode(), tile.Position(), tile.Size());
+    }
+    ASSERT_TRUE(copy->IsActive());
+    EXPECT_EQ(copy->Parent(), &EffectManager::Ins()->GetNode());
+    EXPECT_FLOAT_EQ(copy->Get<Image>()->GetColor().a, 1);
 }
 
 // Lit outlines breathe together between the pulse's lowest and highest alpha; a hidden one has none.
