@@ -19,6 +19,7 @@
 #include "games/blockpuzzle/board/EffectManager.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/ScoreManager.h"
+#include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/boosters/Booster.h"
 #include "games/blockpuzzle/effects/BoardGlow.h"
 #include "games/blockpuzzle/effects/CameraShake.h"
@@ -436,6 +437,54 @@ TEST_F(GameFlow, TheLadderIntroIsVoicedFromItsRuleToTheChallenge) {
 }
 
 // The haptics switch gates every buzz, and each kind asks for its own length.
+// Past the first rung the ladder popup speaks its idle line for the player's third of the ladder after 120 s, and
+// again every interval, until it hides.
+TEST_F(GameFlow, TheLadderPopupRepeatsItsIdleLineUntilItHides) {
+    StreakManager::StartMode(MoneyModeEnum::M500K);
+    StreakProperty::CurrentStreak = 4;
+    const Ref<TQStreakPopup> popup = Feature::Streak::StreakPopup::Show({}).As<TQStreakPopup>();
+    ASSERT_TRUE(popup);
+    std::vector<const Sound*> lines;
+    const auto listen = [&lines] {
+        for (const Ref<Sound>& sound : Audio::Playing()) {
+            if (sound->Clip().Id() == "TevrinQuassVoice/waits1" && std::ranges::find(lines, sound.Get()) == lines.end())
+                lines.push_back(sound.Get());
+        }
+    };
+    const auto runFor = [&](float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            RunFrames(1);
+            listen();
+        }
+    };
+    runFor(119);
+    EXPECT_TRUE(lines.empty());
+    runFor(2);
+    EXPECT_EQ(lines.size(), 1u);
+    runFor(120);
+    EXPECT_EQ(lines.size(), 2u);
+    popup->Hide();
+    runFor(125);
+    EXPECT_EQ(lines.size(), 2u);
+    for (const Ref<Sound>& sound : Audio::Playing()) EXPECT_NE(sound->Clip().Id(), "TevrinQuassVoice/waits1");
+}
+
+// The music's clip and group resolve as the music plays them, and come back empty for a track that the list lacks;
+// the two lines outside the flows play their slots.
+TEST_F(GameFlow, TheMusicResolvesItsClipAndGroupAndTheSpareLinesPlayTheirSlots) {
+    EXPECT_TRUE(SoundManager::GetAudioClip(0, true));
+    EXPECT_EQ(SoundManager::GetAudioMixerGroup(0, true), "Music");
+    EXPECT_EQ(SoundManager::GetAudioMixerGroup(0, false), "Music");
+    EXPECT_FALSE(SoundManager::GetAudioClip(99, false));
+    EXPECT_EQ(SoundManager::GetAudioMixerGroup(99, false), "");
+    SoundManager::PlayWaitInGameplay();
+    SoundManager::PlayCorrect();
+    std::vector<std::string> heard;
+    for (const Ref<Sound>& sound : Audio::Playing()) heard.push_back(sound->Clip().Id());
+    EXPECT_NE(std::ranges::find(heard, "TevrinQuass/action1"), heard.end());
+    EXPECT_NE(std::ranges::find(heard, "TevrinQuass/correct"), heard.end());
+}
+
 TEST_F(GameFlow, VibrationFollowsTheSwitchAndTheKind) {
     std::vector<int64_t> asked;
     platform::Haptics::onVibrate.Add(App, [&asked](int64_t ms) { asked.push_back(ms); });
