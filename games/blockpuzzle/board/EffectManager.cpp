@@ -8,11 +8,14 @@
 #include "engine/render/particles/Particles.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
+#include "framework/core/pools/PoolSystem.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/ScoreManager.h"
 #include "games/blockpuzzle/data/TevrinQuassConfig.h"
 #include "games/blockpuzzle/data/Utility.h"
 #include "games/blockpuzzle/effects/BoardGlow.h"
+#include "games/blockpuzzle/effects/IconEffects.h"
+#include "games/blockpuzzle/effects/TileEffects.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/ladder/StreakViewController.h"
 #include "games/blockpuzzle/rules/Bezier.h"
@@ -29,8 +32,15 @@ void EffectManager::Describe(Fields& f) {
     f.Optional("targetIntro", targetIntro);
     f.Optional("targetIntroTitle", targetIntroTitle);
     f.Optional("targetIntroText", targetIntroText);
-    f.Optional("flashes", flashes);
-    f.Optional("confetti", confetti);
+    f.Optional("tileBreakEffect", tileBreakEffect);
+    f.Optional("tileFallDownEffect", tileFallDownEffect);
+    f.Optional("likeEffect", likeEffect);
+    f.Optional("gemFlyEffect", gemFlyEffect);
+    f.Optional("confettiBlastPrefab", confettiBlastPrefab);
+    f.Optional("confettiDirectionalPrefab", confettiDirectionalPrefab);
+    f.Optional("flashEllow", flashEllow);
+    f.Optional("flashEllowPink", flashEllowPink);
+    f.Optional("bursts", bursts);
     f.Optional("minX", minX);
     f.Optional("maxX", maxX);
     f.Optional("minY", minY);
@@ -41,8 +51,6 @@ void EffectManager::OnCreate() {
     instance = this;
     if (moneyIntro) moneyIntro->SetActive(false);
     if (targetIntro) targetIntro->SetActive(false);
-    for (const Ref<Node>& node : flashes) node->SetActive(false);
-    for (const Ref<Node>& node : confetti) node->SetActive(false);
 }
 
 void EffectManager::HightLightBoard(bool isCombo) {
@@ -133,10 +141,10 @@ void EffectManager::PlayAnimStartTarget(const TargetData* targetData) {
 
 void EffectManager::WinAdventure(const TargetData& targetData) {
     if (const Ref<TQCanvasTop> top = TQCanvasTop::Ins()) top->PlayAnimVictory();
-    for (int i = 0; i < bursts; ++i) {
-        Tween::Delay(this, 0.2f + 0.3f * static_cast<float>(i), [this, i] {
-            SpawnBurst(flashes, i);
-            SpawnBurst(confetti, i);
+    for (int i = 0; i < burstCount; ++i) {
+        Tween::Delay(this, 0.2f + 0.3f * static_cast<float>(i), [this] {
+            SpawnBurst(flashEllow, flashEllowPink, 40);
+            SpawnBurst(confettiBlastPrefab, confettiDirectionalPrefab, 60);
         }).Unscaled();
     }
     Tween::Delay(this, victoryEffectSeconds + 0.3f, [targetData] {
@@ -144,28 +152,30 @@ void EffectManager::WinAdventure(const TargetData& targetData) {
     }).Unscaled();
 }
 
-Ref<Node> EffectManager::SpawnImage(const char* name, const Sprite& sprite, const Node& space, Vec3 position, Vec2 size,
-                                    bool sliced) {
-    const Ref<Node> node = Node::Create(name, GetNode());
-    node->SetSize(size);
-    node->SetPosition(Canvas::ScreenToWorld(*node, Canvas::WorldToScreen(space, position)));
-    const Ref<Image> image = node->Add<Image>();
-    image->SetSprite(sprite);
-    if (sliced) image->SetType(Image::Type::Sliced);
-    // Gone 2 s later in real time, whatever the game's time scale.
-    Tween::Delay(node, 2, [node] { node->Destroy(); }).Unscaled();
-    return node;
+Ref<Node> EffectManager::Place(const Ref<Node>& copy, const Node& space, Vec3 position) {
+    copy->SetParent(this->GetNode(), Keep::LocalPose);
+    copy->SetPosition(Canvas::ScreenToWorld(*copy, Canvas::WorldToScreen(space, position)));
+    return copy;
+}
+
+void EffectManager::Release(const Ref<Node>& copy, float seconds) {
+    if (!copy) return;
+    // Real time, whatever the game's time scale; nothing else gives the copy back.
+    Tween::Delay(this, seconds, [copy] {
+        if (copy) zelto::PoolSystem::ReturnObject(copy);
+    }).Unscaled();
 }
 
 void EffectManager::PlayAnimGoalItemFly(Vec3 position, GoalItemType goalItemType, const Ref<GoalItemView>& target,
                                         int newCount) {
     if (!target) return;
     const TileGoalItem* item = TevrinQuassConfig::Ins()->TileColorConfig->GoalItemOf(goalItemType);
-    if (!item) return target->SetCount(newCount);
-    const Ref<Node> gem = Node::Create("GemFly", GetNode());
-    gem->SetSize(Vec2(96, 96));
-    gem->Add<Image>()->SetSprite(item->Icon);
+    const Ref<Node> gem = item ? zelto::PoolSystem::RequireObject(gemFlyEffect) : Ref<Node>();
+    if (!gem) return target->SetCount(newCount);
+    gem->SetParent(GetNode(), Keep::LocalPose);
+    if (const Ref<Image> image = gem->Get<Image>()) image->SetSprite(item->Icon);
     gem->SetPosition(position);
+    gem->SetLocalRotation(glm::angleAxis(0.0f, Vec3(0, 0, 1)));
     gem->SetLocalScale(0);
     // World units: the dip is 3 down and 2 to the side that the gem started on.
     const float side = gem->AnchoredPosition().x < 0 ? -2.0f : 2.0f;
@@ -190,50 +200,60 @@ void EffectManager::PlayAnimGoalItemFly(Vec3 position, GoalItemType goalItemType
         .Then(Tween::Float(gem, 0, 1, 0.6f, fly).Ease(Ease::InCubic))
         .ThenCall(App, [gem, target, newCount] {
             if (target) target->SetCount(newCount);
-            gem->Destroy();
+            if (gem) zelto::PoolSystem::ReturnObject(gem);
         });
 }
 
 void EffectManager::RequireBreakTile(const Sprite& sprite, const Node& space, Vec3 position, Vec2 size) {
-    const Ref<Node> node = SpawnImage("BreakTile", sprite, space, position, size, false);
-    const Vec3 start = node->LocalPosition();
-    const float side = Random::Effects().Range(-160.0f, 160.0f);
-    Tween::Sequence(node)
-        .Then(Tween::LocalMove(node, start + Vec3{side * 0.4f, 140, 0}, 0.25f).Ease(Ease::OutQuad))
-        .Then(Tween::LocalMove(node, start + Vec3{side, -1400, 0}, 0.9f).Ease(Ease::InQuad))
-        .Unscaled();
-    Tween::LocalRotate(node, {0, 0, side > 0 ? -240.0f : 240.0f}, 1.15f).Unscaled();
-    Tween::Sequence(node).ThenWait(0.6f).Then(Tween::Fade(node->Get<Image>(), 0, 0.5f)).Unscaled();
+    const Ref<Node> copy = Take(tileFallDownEffect, space, position);
+    if (!copy) return;
+    copy->SetSize(size);
+    copy->Get<TileFallEffect>()->Init(sprite, Vec3(1, 1, 0), copy->Position());
+    Release(copy, fallSeconds);
 }
 
-void EffectManager::PlayLineClear(const Sprite& sprite, const Node& space, Vec3 position, Vec2 size, bool vertical) {
-    const Ref<Node> node = SpawnImage(vertical ? "ColumnClear" : "RowClear", sprite, space, position, size, true);
-    const Vec3 grown = vertical ? Vec3{1.35f, 1.05f, 1} : Vec3{1.05f, 1.35f, 1};
-    Tween::Scale(node, grown, 0.35f).Ease(Ease::OutQuad).Unscaled();
-    Tween::Fade(node->Get<Image>(), 0, 0.45f).Ease(Ease::InQuad).Unscaled();
+void EffectManager::RequireBreakTile(const TileColor& tileColor, const Node& space, Vec3 position, Vec2 size) {
+    if (const Ref<Node> copy = Take(tileBreakEffect, space, position)) {
+        copy->SetSize(size);
+        copy->Get<TileBreakEffect>()->Init(tileColor.TileBreak, Vec3(1, 1, 0), breakSeconds, copy->Position());
+        Release(copy, breakSeconds);
+    }
+    RequireBreakTile(tileColor.Tile, space, position, size);
 }
 
-void EffectManager::PlayRowClearEffect(const Sprite& sprite, const Node& space, Vec3 position, Vec2 size) {
-    PlayLineClear(sprite, space, position, size, false);
+void EffectManager::RequireLikeEffect(const TileColor& tileColor, const Node& space, Vec3 position, Vec2 size) {
+    const Ref<Node> copy = Take(likeEffect, space, position);
+    if (!copy) return;
+    copy->SetSize(size);
+    copy->Get<LikeEffect>()->Init(tileColor, Vec3(0.9f, 0.9f, 0), copy->Position());
+    Release(copy, likeSeconds);
 }
 
-void EffectManager::PlayColumnClearEffect(const Sprite& sprite, const Node& space, Vec3 position, Vec2 size) {
-    PlayLineClear(sprite, space, position, size, true);
+void EffectManager::PlayLineClear(const Template<>& source, const Node& space, Vec3 position, Vec2 size) {
+    const Ref<Node> copy = Take(source, space, position);
+    if (!copy) return;
+    copy->SetSize(size);
+    Release(copy, sweepSeconds);
 }
 
-void EffectManager::SpawnBurst(const std::vector<Ref<Node>>& pool, int index) {
-    if (pool.empty()) return;
-    // Either of the two looks, at a random place over the board.
-    const Ref<Node>& node =
-        pool[(static_cast<size_t>(index) * 2 + static_cast<size_t>(Random::Effects().Range(0, 2))) % pool.size()];
-    node->SetActive(false);
-    node->SetLocalPosition({Random::Effects().Range(minX, maxX), Random::Effects().Range(minY, maxY), 0});
-    node->SetActive(true);
-    if (const Ref<Particles> particles = node->Get<Particles>()) particles->Play();
-    Tween::Kill(node);
-    node->SetLocalScale(0.6f);
-    Tween::Scale(node, 1.0f, 0.3f).Ease(Ease::OutQuad).Unscaled();
-    Tween::Delay(node, 2, [node] { node->SetActive(false); }).Unscaled();
+void EffectManager::PlayRowClearEffect(const TileColor& tileColor, const Node& space, Vec3 position, Vec2 size) {
+    PlayLineClear(tileColor.FinishFXHorizontal, space, position, size);
+}
+
+void EffectManager::PlayColumnClearEffect(const TileColor& tileColor, const Node& space, Vec3 position, Vec2 size) {
+    PlayLineClear(tileColor.FinishFXVertical, space, position, size);
+}
+
+void EffectManager::SpawnBurst(const Template<>& first, const Template<>& second, float scale) {
+    // Either of the two looks, even odds, at a random place of the burst area.
+    const Template<>& source = Random::Effects().Range(0, 2) == 1 ? first : second;
+    const Ref<Node> copy = zelto::PoolSystem::RequireObject(source);
+    if (!copy) return;
+    copy->SetParent(bursts ? bursts : Ref<Node>(&GetNode()), Keep::LocalPose);
+    copy->SetLocalPosition({Random::Effects().Range(minX, maxX), Random::Effects().Range(minY, maxY), 10});
+    copy->SetLocalScale(scale / 60.0f);
+    if (const Ref<Particles> particles = copy->Get<Particles>()) particles->Play();
+    Release(copy, 2);
 }
 
 } // namespace tevrinquass

@@ -1,5 +1,6 @@
-// The mode's effects: the flash of a cleared line, the fall of broken tiles, and the win of a level (the banner,
-// flashes and confetti, then the well-done panel). They stand over the board, at the places the board gives.
+// The mode's effects: the sweep of a cleared line, the fall of broken tiles, the like pop, the gems' flight and the
+// win of a level (the banner, flashes and confetti, then the well-done panel). They stand over the board, at the
+// places the board gives. Every effect is a copy from a pool, given back by the delayed call that its start makes.
 #pragma once
 
 #include <vector>
@@ -7,6 +8,8 @@
 #include "engine/motion/Tween.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+#include "framework/core/pools/PoolSystem.h"
 #include "games/blockpuzzle/rules/TargetData.h"
 
 inline namespace engine {
@@ -16,6 +19,10 @@ class Label;
 namespace tevrinquass {
 
 class GoalItemView;
+class LikeEffect;
+class TileBreakEffect;
+class TileFallEffect;
+struct TileColor;
 
 class EffectManager : public Component {
 public:
@@ -26,11 +33,20 @@ public:
     // panel comes in once the banner has played (real time throughout).
     void WinAdventure(const TargetData& targetData);
     static constexpr float victoryEffectSeconds = 1.86f;
-    // Positions are world positions of `space`'s canvas. A tile knocked off the board hops, spins and falls away.
+    // Positions are world positions of `space`'s canvas and sizes those of a tile there. A tile knocked off the board
+    // hops, spins and falls away (back to its pool after 2 s).
     void RequireBreakTile(const Sprite& sprite, const Node& space, Vec3 position, Vec2 size);
-    // A cleared line flashes in the shape's colour along its length.
-    void PlayRowClearEffect(const Sprite& sprite, const Node& space, Vec3 position, Vec2 size);
-    void PlayColumnClearEffect(const Sprite& sprite, const Node& space, Vec3 position, Vec2 size);
+    // The colour's break flash (0.8 s) and the same fall with its tile.
+    void RequireBreakTile(const TileColor& tileColor, const Node& space, Vec3 position, Vec2 size);
+    // The colour's like icon pops over the tile at 0.9 of its size (0.8 s).
+    void RequireLikeEffect(const TileColor& tileColor, const Node& space, Vec3 position, Vec2 size);
+    // A cleared line sweeps in the shape's colour along its length, from the colour's own template (2 s).
+    void PlayRowClearEffect(const TileColor& tileColor, const Node& space, Vec3 position, Vec2 size);
+    void PlayColumnClearEffect(const TileColor& tileColor, const Node& space, Vec3 position, Vec2 size);
+    static constexpr float fallSeconds = 2;
+    static constexpr float breakSeconds = 0.8f;
+    static constexpr float likeSeconds = 0.8f;
+    static constexpr float sweepSeconds = 2;
     // The start of a level: the rung being played for comes in and goes (2.5 s), then the goal shows and flies to the
     // score panel. Classic has no goal to show.
     Tween PlayAnimMoneyAdventure();
@@ -47,15 +63,27 @@ public:
     // A collected gem grows at its cell, dips toward the side it started on and flies to its counter along a curve,
     // which then shows the new count. Without a counter it does not fly.
     void PlayAnimGoalItemFly(Vec3 position, GoalItemType goalItemType, const Ref<GoalItemView>& target, int newCount);
-    static constexpr int bursts = 4;
+    static constexpr int burstCount = 4;
 
 private:
     void OnCreate() override;
     void OnDestroy() override;
-    void SpawnBurst(const std::vector<Ref<Node>>& pool, int index);
-    Ref<Node> SpawnImage(const char* name, const Sprite& sprite, const Node& space, Vec3 position, Vec2 size,
-                         bool sliced);
-    void PlayLineClear(const Sprite& sprite, const Node& space, Vec3 position, Vec2 size, bool vertical);
+    void SpawnBurst(const Template<>& first, const Template<>& second, float scale);
+    // A copy of the template under this canvas, at the place on it of `position` in `space`.
+    template <class T>
+    Ref<Node> Take(const Template<T>& source, const Node& space, Vec3 position) {
+        const Ref<T> copy = zelto::PoolSystem::RequireObject(source);
+        if (!copy) return nullptr;
+        if constexpr (std::is_same_v<T, Node>) {
+            return Place(copy, space, position);
+        } else {
+            return Place(&copy->GetNode(), space, position);
+        }
+    }
+    Ref<Node> Place(const Ref<Node>& copy, const Node& space, Vec3 position);
+    // Back to its pool after the seconds, in real time.
+    void Release(const Ref<Node>& copy, float seconds);
+    void PlayLineClear(const Template<>& source, const Node& space, Vec3 position, Vec2 size);
 
     static inline Ref<EffectManager> instance;
 
@@ -64,8 +92,16 @@ private:
     Ref<Node> targetIntro;
     Ref<Label> targetIntroTitle;
     Ref<Label> targetIntroText;
-    std::vector<Ref<Node>> flashes;
-    std::vector<Ref<Node>> confetti;
+    Template<TileBreakEffect> tileBreakEffect;
+    Template<TileFallEffect> tileFallDownEffect;
+    Template<LikeEffect> likeEffect;
+    Template<> gemFlyEffect;
+    Template<> confettiBlastPrefab;
+    Template<> confettiDirectionalPrefab;
+    Template<> flashEllow;
+    Template<> flashEllowPink;
+    // Where the bursts stand: over the popups.
+    Ref<Node> bursts;
     float minX = -380;
     float maxX = 380;
     float minY = -200;

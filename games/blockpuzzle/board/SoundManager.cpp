@@ -9,6 +9,7 @@
 #include "app/shell/sound/MixerController.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Mixer.h"
 #include "engine/audio/Sound.h"
 #include "engine/core/Random.h"
 #include "engine/motion/Tween.h"
@@ -53,7 +54,7 @@ void StartMusic(std::string_view name, float volume, bool loop) {
     StopInGameMusic();
     const AudioClip clip = AudioClip::Find(Database, name);
     if (!clip) return;
-    music = Audio::Play(clip, {.volume = volume, .loop = loop, .group = "Music"});
+    music = Audio::Play(clip, {.volume = volume, .loop = loop, .group = std::string(Mixer::MusicGroup)});
 }
 
 } // namespace
@@ -71,8 +72,34 @@ void PlayIngameMusic() {
     PlayMusicIndex(Random::Effects().Range(0, ingameTracks), true, false);
 }
 
+namespace {
+
+std::string MusicName(int current, bool isMMN) {
+    return isMMN ? std::string("MMN") : fmt::format("ingameTracks{}", current);
+}
+
+} // namespace
+
 void PlayMusicIndex(int current, bool isLoop, bool isMMN) {
-    StartMusic(isMMN ? std::string("MMN") : fmt::format("ingameTracks{}", current), 1, isLoop);
+    StartMusic(MusicName(current, isMMN), 1, isLoop);
+}
+
+AudioClip GetAudioClip(int current, bool isMMN) {
+    return AudioClip::Find(Database, MusicName(current, isMMN));
+}
+
+std::string GetAudioMixerGroup(int current, bool isMMN) {
+    const AudioClip clip = GetAudioClip(current, isMMN);
+    if (!clip) return {};
+    return std::string(clip.IsMusic() ? Mixer::MusicGroup : Mixer::SfxGroup);
+}
+
+void PlayWaitInGameplay() {
+    PlaySfx("action1");
+}
+
+void PlayCorrect() {
+    PlaySfx("correct");
 }
 
 void StopInGameMusic() {
@@ -228,6 +255,10 @@ int GetCurrentPosOfMilestone() {
 
 void PlayWaitInMilestoneView() {
     PlayVoice(fmt::format("waits{}", GetCurrentPosOfMilestone() - 1));
+}
+
+void StopWaitInMilestoneView() {
+    for (int i = 0; i < 3; ++i) StopVoice(fmt::format("waits{}", i));
 }
 
 void PlayCompleteTier(MoneyModeEnum mode, int index) {

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
+#include "engine/audio/AudioClip.h"
 #include "games/blockpuzzle/rules/Types.h"
 
 namespace tevrinquass::SoundManager {
@@ -24,6 +26,12 @@ inline constexpr int ingameTracks = 2;
 void PlayMainMenuMusic();
 void PlayIngameMusic();
 void PlayMusicIndex(int current, bool isLoop, bool isMMN);
+// The sound and the output group that `PlayMusicIndex` would play through; empty when the sound is missing.
+AudioClip GetAudioClip(int current, bool isMMN);
+std::string GetAudioMixerGroup(int current, bool isMMN);
+// The gameplay's idle reminder and a completed gem goal, for callers outside the flows (which play them directly).
+void PlayWaitInGameplay();
+void PlayCorrect();
 void StopInGameMusic();
 void SetMusicEnabled(bool enabled);
 void SetSfxEnabled(bool enabled);
@@ -63,6 +71,8 @@ void StopEnterMinigame();
 void PlayChallenge();
 // The idle line of the ladder popup, by the third of the ladder reached.
 void PlayWaitInMilestoneView();
+// Stops whichever of the ladder popup's idle lines plays.
+void StopWaitInMilestoneView();
 int GetCurrentPosOfMilestone();
 void PlayCompleteTier(MoneyModeEnum mode, int index);
 

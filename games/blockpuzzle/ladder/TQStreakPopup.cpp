@@ -49,6 +49,7 @@ void TQStreakPopup::Describe(Fields& f) {
     f.Optional("ladderRect", ladderRect);
     f.Optional("moneyNode", moneyNode);
     f.Optional("greenFadeDur", greenFadeDur);
+    f.Optional("waitTimeInterval", waitTimeInterval);
     f.Action("OnClickStartGame", &TQStreakPopup::OnClickStartGame);
 }
 
@@ -58,7 +59,27 @@ void TQStreakPopup::OnShow() {
     SetButtonPosition();
     CheckShowBoosterNode();
     SetBoosterAmount();
+    CheckPlayWaitTime();
     SoundManager::PlaySfx("moneyBoardAppear");
+}
+
+void TQStreakPopup::OnWillHide() {
+    waitVoice.Stop();
+    SoundManager::StopWaitInMilestoneView();
+    StreakPopup::OnWillHide();
+}
+
+void TQStreakPopup::CheckPlayWaitTime() {
+    waitVoice.Stop();
+    if (StreakProperty::CurrentStreak > 0) waitVoice = StartRoutine(this, C_CheckWaitTime());
+}
+
+Routine TQStreakPopup::C_CheckWaitTime() {
+    co_await WaitTimeCache::Get(isCompleteTier ? 100.0f : 120.0f);
+    while (true) {
+        if (!isFailTier) SoundManager::PlayWaitInMilestoneView();
+        co_await WaitTimeCache::Get(waitTimeInterval);
+    }
 }
 
 void TQStreakPopup::CheckShowBoosterNode() {

@@ -22,6 +22,7 @@ public:
 
 protected:
     void OnShow() override;
+    void OnWillHide() override;
     void RefreshTiers(bool showCurrent, bool showAllIdle) override;
     Routine PlayTierIntroOnce() override;
     Routine PlayCompleteTier() override;
@@ -36,6 +37,9 @@ private:
     // The run's stock under the ladder, one count per booster.
     void CheckShowBoosterNode();
     void SetBoosterAmount();
+    // The waiting voice: on a run past its first rung, an idle line after a long pause and again every interval.
+    void CheckPlayWaitTime();
+    Routine C_CheckWaitTime();
     // The pause after the intro's ripple, the length of the mode's spoken rule.
     static float IntroPauseSeconds(MoneyModeEnum mode);
 
@@ -49,6 +53,8 @@ private:
     bool started = false;
     // How slowly the intro's ripple fades from each row.
     float greenFadeDur = 1;
+    float waitTimeInterval = 120;
+    RoutineHandle waitVoice;
 };
 
 } // namespace tevrinquass

@@ -19,12 +19,14 @@
 #include "games/blockpuzzle/board/EffectManager.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/ScoreManager.h"
+#include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/boosters/Booster.h"
 #include "games/blockpuzzle/effects/BoardGlow.h"
 #include "games/blockpuzzle/effects/CameraShake.h"
 #include "games/blockpuzzle/effects/OutlineFade.h"
 #include "games/blockpuzzle/effects/PraiseEffects.h"
 #include "games/blockpuzzle/effects/StarScoreEffect.h"
+#include "games/blockpuzzle/effects/TileEffects.h"
 #include "games/blockpuzzle/ladder/StreakManager.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/ladder/StreakViewController.h"
@@ -435,6 +437,54 @@ TEST_F(GameFlow, TheLadderIntroIsVoicedFromItsRuleToTheChallenge) {
 }
 
 // The haptics switch gates every buzz, and each kind asks for its own length.
+// Past the first rung the ladder popup speaks its idle line for the player's third of the ladder after 120 s, and
+// again every interval, until it hides.
+TEST_F(GameFlow, TheLadderPopupRepeatsItsIdleLineUntilItHides) {
+    StreakManager::StartMode(MoneyModeEnum::M500K);
+    StreakProperty::CurrentStreak = 4;
+    const Ref<TQStreakPopup> popup = Feature::Streak::StreakPopup::Show({}).As<TQStreakPopup>();
+    ASSERT_TRUE(popup);
+    std::vector<const Sound*> lines;
+    const auto listen = [&lines] {
+        for (const Ref<Sound>& sound : Audio::Playing()) {
+            if (sound->Clip().Id() == "TevrinQuassVoice/waits1" && std::ranges::find(lines, sound.Get()) == lines.end())
+                lines.push_back(sound.Get());
+        }
+    };
+    const auto runFor = [&](float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            RunFrames(1);
+            listen();
+        }
+    };
+    runFor(119);
+    EXPECT_TRUE(lines.empty());
+    runFor(2);
+    EXPECT_EQ(lines.size(), 1u);
+    runFor(120);
+    EXPECT_EQ(lines.size(), 2u);
+    popup->Hide();
+    runFor(125);
+    EXPECT_EQ(lines.size(), 2u);
+    for (const Ref<Sound>& sound : Audio::Playing()) EXPECT_NE(sound->Clip().Id(), "TevrinQuassVoice/waits1");
+}
+
+// The music's clip and group resolve as the music plays them, and come back empty for a track that the list lacks;
+// the two lines outside the flows play their slots.
+TEST_F(GameFlow, TheMusicResolvesItsClipAndGroupAndTheSpareLinesPlayTheirSlots) {
+    EXPECT_TRUE(SoundManager::GetAudioClip(0, true));
+    EXPECT_EQ(SoundManager::GetAudioMixerGroup(0, true), "Music");
+    EXPECT_EQ(SoundManager::GetAudioMixerGroup(0, false), "Music");
+    EXPECT_FALSE(SoundManager::GetAudioClip(99, false));
+    EXPECT_EQ(SoundManager::GetAudioMixerGroup(99, false), "");
+    SoundManager::PlayWaitInGameplay();
+    SoundManager::PlayCorrect();
+    std::vector<std::string> heard;
+    for (const Ref<Sound>& sound : Audio::Playing()) heard.push_back(sound->Clip().Id());
+    EXPECT_NE(std::ranges::find(heard, "TevrinQuass/action1"), heard.end());
+    EXPECT_NE(std::ranges::find(heard, "TevrinQuass/correct"), heard.end());
+}
+
 TEST_F(GameFlow, VibrationFollowsTheSwitchAndTheKind) {
     std::vector<int64_t> asked;
     platform::Haptics::onVibrate.Add(App, [&asked](int64_t ms) { asked.push_back(ms); });
@@ -558,6 +608,67 @@ TEST_F(GameFlow, AGemFliesToItsCounterWhichCountsOnArrival) {
     EXPECT_EQ(count->Text(), "2");
     RunFrames(2);
     EXPECT_FALSE(EffectManager::Ins()->GetNode().FindChild("GemFly"));
+}
+
+// A cleared line sweeps in the placed shape's colour from that colour's own pool, and the sweep goes back 2 s later;
+// the copy lives on in the pool.
+TEST_F(GameFlow, AClearedRowSweepsInItsColourAndItsCopyGoesBackToItsPool) {
+    Enter(PlayMode::Classic);
+    const auto sweeps = [] {
+        std::vector<Ref<LineSweepEffect>> found;
+        for (Node* child : EffectManager::Ins()->GetNode().Children()) {
+            if (const Ref<LineSweepEffect> sweep = child->Get<LineSweepEffect>(); sweep && child->IsActive())
+                found.push_back(sweep);
+        }
+        return found;
+    };
+    const TileColor* colour = Slot(0)->CurrentTileColor();
+    ASSERT_TRUE(colour);
+    DropCompletingTheBottomRow(0);
+    RunFrames(1);
+    const std::vector<Ref<LineSweepEffect>> first = sweeps();
+    ASSERT_EQ(first.size(), 1u);
+    const Ref<Node> copy = &first[0]->GetNode();
+    EXPECT_EQ(copy->Get<Image>() ? copy->Get<Image>()->GetSprite() : copy->FindChild("Band")->Get<Image>()->GetSprite(),
+              colour->OutlineHorizontal);
+    RunSeconds(1.9f);
+    EXPECT_EQ(sweeps().size(), 1u);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(sweeps().empty());
+    ASSERT_TRUE(copy);
+    EXPECT_FALSE(copy->IsActive());
+}
+
+// Broken tiles fall from one pool: a copy comes back to its pool after 2 s and, handed out again, shows its tile at
+// full alpha although its last fall faded it out.
+TEST_F(GameFlow, AFallingTileGoesBackAfterItsFallAndShowsAgainWhenReused) {
+    Enter(PlayMode::Classic);
+    const Node& tile = BoardManager::Ins()->Context().At(3, 3)->GetNode();
+    const Sprite& sprite = TevrinQuassConfig::Ins()->TileColorConfig->ColorSprites.front().Tile;
+    const auto falling = [] {
+        std::vector<Ref<TileFallEffect>> found;
+        for (Node* child : EffectManager::Ins()->GetNode().Children()) {
+            if (const Ref<TileFallEffect> fall = child->Get<TileFallEffect>(); fall && child->IsActive())
+                found.push_back(fall);
+        }
+        return found;
+    };
+    EffectManager::Ins()->RequireBreakTile(sprite, BoardManager::Ins()->GetNode(), tile.Position(), tile.Size());
+    ASSERT_EQ(falling().size(), 1u);
+    const Ref<Node> copy = &falling()[0]->GetNode();
+    const Vec3 start = copy->Position();
+    RunSeconds(1.3f);
+    EXPECT_LT(copy->Position().y, start.y);
+    EXPECT_FLOAT_EQ(copy->Get<Image>()->GetColor().a, 0);
+    RunSeconds(0.8f);
+    EXPECT_TRUE(falling().empty());
+    // The pool hands out its free copies in its own order; the faded one comes back among them.
+    for (int k = 0; k <= zelto::PoolSystem::SizePreload; ++k) {
+        EffectManager::Ins()->RequireBreakTile(sprite, BoardManager::Ins()->GetNode(), tile.Position(), tile.Size());
+    }
+    ASSERT_TRUE(copy->IsActive());
+    EXPECT_EQ(copy->Parent(), &EffectManager::Ins()->GetNode());
+    EXPECT_FLOAT_EQ(copy->Get<Image>()->GetColor().a, 1);
 }
 
 // Lit outlines breathe together between the pulse's lowest and highest alpha; a hidden one has none.

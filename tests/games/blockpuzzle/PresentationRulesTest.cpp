@@ -1,3 +1,4 @@
+#include "games/blockpuzzle/effects/TileEffects.h"
 #include "games/blockpuzzle/rules/Bezier.h"
 #include "games/blockpuzzle/rules/CountStep.h"
 #include "games/blockpuzzle/rules/LadderVoice.h"
@@ -75,4 +76,29 @@ TEST(Vibration, EachKindBuzzesForItsOwnLength) {
         {static_cast<VibrateType>(9), 50},
     };
     for (const auto& [type, ms] : lengths) EXPECT_EQ(VibrationMilliseconds(type), ms);
+}
+
+// A fall ends below its start by the fall's depth, drifting r to the side; a drift straight up or down lifts the end by
+// r instead. The draws keep to their ranges.
+TEST(TileFall, TheEndDriftsToTheSideOrLiftsAndTheDrawsKeepToTheirRanges) {
+    struct Case {
+        Vec2 direction;
+        Vec3 end;
+    };
+    const Case cases[] = {
+        {{1, 0}, {18, -190, 0}}, {{-1, 0}, {2, -190, 0}}, {{0, 1}, {10, -182, 0}}, {{0, -1}, {10, -182, 0}}};
+    for (const Case& c : cases) {
+        const TileFallPlan plan{c.direction, 8, 15, 1, 0};
+        const Vec3 end = plan.End({10, 10, 0}, 200);
+        EXPECT_FLOAT_EQ(end.x, c.end.x) << c.direction.x << "," << c.direction.y;
+        EXPECT_FLOAT_EQ(end.y, c.end.y) << c.direction.x << "," << c.direction.y;
+    }
+    for (int k = 0; k < 200; ++k) {
+        const TileFallPlan plan = TileFallEffect::DrawPlan(10, 20);
+        EXPECT_NEAR(glm::length(plan.direction), 1, 1e-5f);
+        EXPECT_TRUE(plan.radius >= 6 && plan.radius <= 12);
+        EXPECT_TRUE(plan.height >= 10 && plan.height <= 20);
+        EXPECT_TRUE(plan.seconds >= 0.7f && plan.seconds <= 1.2f);
+        EXPECT_TRUE(plan.angle >= -360 && plan.angle <= 359 && plan.angle == std::floor(plan.angle));
+    }
 }
