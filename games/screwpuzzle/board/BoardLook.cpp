@@ -400,17 +400,17 @@ void BlockHoleUI::Bind(const Ref<BlockHole>& target, const Ref<StageBoard>& boar
 // The screws' sounds and haptics.
 
 void ScrewManagerUI::Bind(const Ref<StageBoard>& board) {
-    board->OnScrewAssembledAction.Add(this, [this] {
+    board->Screws().OnScrewAssembledAction.Add(this, [this] {
         if (State() != GameState::PLAYING) return;
         SoundManager::RepeatSound(assembleSfx);
         Haptic(HapticType::MediumImpact);
     });
-    board->OnScrewLoosenedAction.Add(this, [this] {
+    board->Screws().OnScrewLoosenedAction.Add(this, [this] {
         if (State() != GameState::PLAYING) return;
         SoundManager::RepeatSound(loosenSfx);
         Haptic(HapticType::MediumImpact);
     });
-    board->OnAssembledIncorrectAction.Add(this, [this] {
+    board->Screws().OnAssembledIncorrectAction.Add(this, [this] {
         SoundManager::RepeatSound(incorrectSfx);
         Haptic(HapticType::Failure);
     });
@@ -421,9 +421,9 @@ void ScrewManagerUI::Bind(const Ref<StageBoard>& board) {
 void BlockManagerRender::Bind(const Ref<StageBoard>& board, const ChildLevelConfig& record, bool firstStageOfLevel) {
     for (const LevelBlockConfig& block : record.blocks) delays.AddLayer(block.layer);
     delays.Compute();
-    board->DelayStartTimeFunc = [this](int layer) { return GetDelayStartTime(layer); };
-    board->TotalStartTimeFunc = [this] { return GetTotoalStartTime(); };
-    board->OnBlockFalloutEvent.Add(this, [this] { SoundManager::RepeatSound(blockFallSfx); });
+    board->Blocks().DelayStartTimeFunc = [this](int layer) { return GetDelayStartTime(layer); };
+    board->Blocks().TotalStartTimeFunc = [this] { return GetTotoalStartTime(); };
+    board->Blocks().OnBlockFalloutEvent.Add(this, [this] { SoundManager::RepeatSound(blockFallSfx); });
     // Many plates meeting at once make one hit a tenth of a second.
     for (int p = 0; p < board->PlateCount(); ++p) {
         board->GetBlock(p)->OnBlockHitAction.Add(this, [this] {
