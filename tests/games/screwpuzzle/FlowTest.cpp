@@ -1,13 +1,17 @@
 // The stage flow on the mode's real scene: a saved run that no play mode holds, a fresh run's boosters, the
 // payout of a run's end, the stage end taken once, and a pause that holds the clock.
 #include "app/shell/player/Currencies.h"
+#include "app/shell/player/UserProperty.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/views/Popups.h"
 #include "games/screwpuzzle/boosters/BoosterManager.h"
 #include "games/screwpuzzle/gameplay/HZGameplay.h"
 #include "games/screwpuzzle/gameplay/InputManager.h"
+#include "games/screwpuzzle/popups/HZPopups.h"
 #include "games/screwpuzzle/save/HZSaveData.h"
 #include "games/screwpuzzle/screens/HZGameplayUI.h"
 #include "games/screwpuzzle/shell/HZManager.h"
@@ -152,6 +156,42 @@ TEST_F(Flow, AHighlightLiftsItsElementOverTheCoverAndKeepsTheSettingsShut) {
     RunFrames(1);
     EXPECT_FALSE(Game().IsCameraHighlightOn());
     EXPECT_FALSE(cover->IsActive());
+}
+
+// The settings' switches are their off marks: set from what is stored as the popup shows, a press fades its mark
+// and then applies all three from the marks; the back button raises its notice for the host's waiting line.
+TEST_F(Flow, TheSettingsSwitchesFollowTheirOffMarks) {
+    RunUntil([] { return State() == GameState::MENU; });
+    UserProperty::SetMusicOn(true);
+    UserProperty::SetHapticOn(false);
+    const Ref<SettingPopup> popup = SettingPopup::Show();
+    RunFrames(1);
+    ASSERT_EQ(SettingPopup::Ins(), popup);
+    const auto mark = [&](const char* name) {
+        return popup->GetNode().FindDescendant(name)->Get<Image>()->GetColor().a;
+    };
+    EXPECT_EQ(mark("musicOff"), 0);
+    EXPECT_EQ(mark("vibrationOff"), 1);
+    popup->MusicButtonClick();
+    EXPECT_TRUE(UserProperty::MusicOn());
+    EXPECT_FALSE(popup->GetNode().FindDescendant("musicButton")->Get<Button>()->Interactable());
+    RunSeconds(SettingPopup::k_animDuration + 0.1f);
+    EXPECT_FALSE(UserProperty::MusicOn());
+    EXPECT_FALSE(UserProperty::HapticOn());
+    EXPECT_EQ(mark("musicOff"), 1);
+    EXPECT_TRUE(popup->GetNode().FindDescendant("musicButton")->Get<Button>()->Interactable());
+    popup->VibrationButtonClick();
+    RunSeconds(SettingPopup::k_animDuration + 0.1f);
+    EXPECT_TRUE(UserProperty::HapticOn());
+    EXPECT_FALSE(UserProperty::MusicOn());
+
+    int backs = 0;
+    SettingPopup::OnBackBtnClickedEvent.Add(popup.Get(), [&] { ++backs; });
+    popup->BackButtonClick();
+    EXPECT_EQ(backs, 1);
+    RunSeconds(1);
+    EXPECT_FALSE(SettingPopup::Ins());
+    UserProperty::SetMusicOn(true);
 }
 
 } // namespace
