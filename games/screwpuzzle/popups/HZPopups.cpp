@@ -66,6 +66,7 @@ void BasePopupExt::Describe(Fields& f) {
 
 void BasePopupExt::OnShow() {
     BasePopup::OnShow();
+    UIEventManager::OnPopupShow();
     answered = false;
     if (nativeAds) nativeAds->SetActive(false);
 }
@@ -78,6 +79,11 @@ void BasePopupExt::OnShowDone() {
 void BasePopupExt::OnWillHide() {
     BasePopup::OnWillHide();
     if (nativeAds) nativeAds->SetActive(false);
+}
+
+void BasePopupExt::OnHide() {
+    BasePopup::OnHide();
+    UIEventManager::OnPopupHide();
 }
 
 // The stage notices.

@@ -31,6 +31,8 @@ protected:
     void OnShow() override;
     void OnShowDone() override;
     void OnWillHide() override;
+    // Each raises the mode's popup notice, which the native slots hear.
+    void OnHide() override;
     // True on the first answer of a showing.
     bool Answer() { return !std::exchange(answered, true); }
 

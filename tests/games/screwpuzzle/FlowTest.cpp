@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/views/Popups.h"
+#include "games/screwpuzzle/ads/NativeAds.h"
 #include "games/screwpuzzle/boosters/BoosterManager.h"
 #include "games/screwpuzzle/gameplay/HZGameplay.h"
 #include "games/screwpuzzle/gameplay/InputManager.h"
@@ -192,6 +193,25 @@ TEST_F(Flow, TheSettingsSwitchesFollowTheirOffMarks) {
     RunSeconds(1);
     EXPECT_FALSE(SettingPopup::Ins());
     UserProperty::SetMusicOn(true);
+}
+
+// A popup's native slot shows once the popup has come, goes while another of the mode's popups stands over it, and
+// comes back when that one has hidden: the slots hear the popups' notices.
+TEST_F(Flow, APopupsNativeSlotGivesWayToAPopupOverIt) {
+    RunUntil([] { return State() == GameState::MENU; });
+    RunSeconds(4);
+    ASSERT_EQ(Popups::VisibleCount(), 0);
+    const Ref<CongratulationPopup> prize = CongratulationPopup::Show(1000, false);
+    RunSeconds(1.5f);
+    const Ref<NativeAds> slot = prize->GetNode().FindDescendant("NativeAds")->Get<NativeAds>();
+    ASSERT_TRUE(slot);
+    EXPECT_TRUE(slot->IsShowing());
+    const Ref<SettingPopup> settings = SettingPopup::Show();
+    RunFrames(1);
+    EXPECT_FALSE(slot->IsShowing());
+    settings->BackButtonClick();
+    RunSeconds(1.5f);
+    EXPECT_TRUE(slot->IsShowing());
 }
 
 } // namespace
