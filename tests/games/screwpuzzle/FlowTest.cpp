@@ -10,6 +10,7 @@
 #include "engine/views/Popups.h"
 #include "games/screwpuzzle/ads/NativeAds.h"
 #include "games/screwpuzzle/boosters/BoosterManager.h"
+#include "games/screwpuzzle/effects/HZParticleManager.h"
 #include "games/screwpuzzle/gameplay/HZGameplay.h"
 #include "games/screwpuzzle/gameplay/InputManager.h"
 #include "games/screwpuzzle/popups/HZPopups.h"
@@ -212,6 +213,46 @@ TEST_F(Flow, APopupsNativeSlotGivesWayToAPopupOverIt) {
     settings->BackButtonClick();
     RunSeconds(1.5f);
     EXPECT_TRUE(slot->IsShowing());
+}
+
+// The fall-out sparkle leaves the bottom edge upwards, leaning the way its angle says, with its sparks still facing
+// the camera; the flight trail and the unscrew ring go back to their pool when handed back.
+TEST_F(Flow, TheBoardsSparklesAimAndGoBackToTheirPools) {
+    const auto fountain = [](float rotation) {
+        HZParticleManager::PlayBlockFalloutSparkle(Vec2(0, -9.6f), rotation);
+        RunFrames(2);
+        Vec3 mean(0);
+        int count = 0;
+        for (const Ref<Particles>& effect : World::FindNode("Particles")->GetAllInChildren<Particles>()) {
+            if (!effect->settings.worldSpace || effect->settings.looping) continue;
+            for (const Particle& particle : effect->Live()) {
+                mean += glm::normalize(particle.velocity);
+                ++count;
+            }
+            effect->StopAndClear();
+        }
+        return count ? mean / static_cast<float>(count) : mean;
+    };
+    const Vec3 straight = fountain(0);
+    EXPECT_GT(straight.y, 0.8f);
+    EXPECT_LT(std::abs(straight.x), 0.35f);
+    const Vec3 right = fountain(40);
+    EXPECT_GT(right.y, 0.4f);
+    EXPECT_GT(right.x, straight.x + 0.3f);
+    EXPECT_LT(fountain(-40).x, straight.x - 0.3f);
+
+    const Ref<Particles> trail = HZParticleManager::PlayScrewTrail();
+    ASSERT_TRUE(trail);
+    EXPECT_TRUE(trail->IsEmitting());
+    HZParticleManager::StopScrewTrail(trail);
+    EXPECT_FALSE(trail->IsEmitting());
+    RunSeconds(1);
+    EXPECT_FALSE(trail->GetNode().IsActive());
+    const Ref<Particles> ring = HZParticleManager::PlayUnscrewParticle(Vec2(1, 1), 2);
+    ASSERT_TRUE(ring);
+    EXPECT_FLOAT_EQ(ring->GetNode().LocalScale().x, 2);
+    HZParticleManager::StopParticle(ring);
+    EXPECT_FALSE(ring->GetNode().IsActive());
 }
 
 } // namespace
