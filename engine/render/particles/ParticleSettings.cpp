@@ -39,6 +39,7 @@ void ParticleSettings::Describe(Fields& f) {
     f.Optional("bursts", bursts);
     f.Optional("shape", shape);
     f.Optional("shapeSize", shapeSize);
+    f.Optional("shapeRotation", shapeRotation);
     f.Optional("lifetime", lifetime);
     f.Optional("speed", speed);
     f.Optional("direction", direction);

@@ -53,6 +53,9 @@ struct ParticleSettings {
     std::vector<Burst> bursts;
     Shape shape = Shape::Point;
     Vec2 shapeSize{0};
+    // The shape and its headings turned within the node, by Euler angles as a node's rotation takes them; a shape
+    // turned out of the xy plane emits in depth, in world space.
+    Vec3 shapeRotation{0};
 
     Spread lifetime = 1;
     Spread speed;

@@ -179,6 +179,11 @@ void Particles::Spawn(Vec3 worldOrigin) {
     const Vec2 outward = Heading(random.Range(0.0f, FullTurn));
     Vec3 position(PlaceInShape(settings, outward), 0);
     Vec3 heading(settings.direction ? Heading(settings.direction->Draw()) : outward, 0);
+    if (settings.shapeRotation != Vec3(0)) {
+        const Quat turn = FromEuler(settings.shapeRotation);
+        position = turn * position;
+        heading = turn * heading;
+    }
     if (settings.worldSpace) {
         position = worldOrigin + Vec3(GetNode().WorldMatrix() * Vec4(position, 0));
         heading = GetNode().Rotation() * heading;

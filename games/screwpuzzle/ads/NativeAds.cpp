@@ -3,6 +3,7 @@
 #include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/views/Popups.h"
+#include "games/screwpuzzle/audio/UIEventManager.h"
 #include "games/screwpuzzle/tools/Tool.h"
 
 namespace HZ {
@@ -28,6 +29,8 @@ void NativeAds::Describe(Fields& f) {
 
 void NativeAds::OnCreate() {
     popup = GetNode().GetInParents<Popup>();
+    UIEventManager::OnPopupShow.Add(this, &NativeAds::Recompute);
+    UIEventManager::OnPopupHide.Add(this, &NativeAds::Recompute);
     // A tester sees the ad's place plainly.
     if (Tool::IsDebugMode()) {
         for (const Ref<Image>& image : nativeAds->GetAllInChildren<Image>(Search::IncludeInactive))
@@ -36,9 +39,10 @@ void NativeAds::OnCreate() {
     Show();
 }
 
-// The popups come and go without telling each slot, so the slot looks again before every drawing.
-void NativeAds::OnLateUpdate() {
-    Recompute();
+// The notices are static and outlive the scene.
+void NativeAds::OnDestroy() {
+    UIEventManager::OnPopupShow.Remove(this);
+    UIEventManager::OnPopupHide.Remove(this);
 }
 
 void NativeAds::Recompute() {

@@ -1,6 +1,6 @@
 // A native ad inside one of the mode's popups, or on a screen: shown while its owner wants it and nothing covers it.
 // In a popup it shows only while that popup is the topmost one on screen; on a screen, only while no popup is shown
-// or waiting in the queue.
+// or waiting in the queue. It looks again each time one of the mode's popups shows or has hidden.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -21,7 +21,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnLateUpdate() override;
+    void OnDestroy() override;
     void Recompute();
 
     // The in-layout ad.

@@ -10,6 +10,7 @@
 #include "games/screwpuzzle/config/HZConfig.h"
 #include "games/screwpuzzle/gameplay/HZGameplay.h"
 #include "games/screwpuzzle/gameplay/InputManager.h"
+#include "games/screwpuzzle/popups/HZPopups.h"
 #include "games/screwpuzzle/rules/VoiceLines.h"
 #include "games/screwpuzzle/shell/HZManager.h"
 #include "games/screwpuzzle/tools/Tool.h"
@@ -83,8 +84,16 @@ void OnPress(bool onButton) {
     State& s = S();
     s.playerWinStreakPopupIdlingTime = 0;
     if (s.playerIngameIdlingTime >= HZConfig::Ins()->generalConfig->playerIngameIdleTimeToPlaySfx) {
-        // A press on a button opens something; the line waits for the player to come back to the board.
-        if (!onButton) TryIngameIdle();
+        // A press on a button opens something; the line waits for the player to come back from the settings, tried
+        // each time their back button is pressed (one such wait at a time).
+        if (!onButton)
+            TryIngameIdle();
+        else
+            Tool::Ins()->CooldownBySec(0.1f, [] {
+                if (!SettingPopup::Ins()) return;
+                SettingPopup::OnBackBtnClickedEvent.Remove(Listener());
+                SettingPopup::OnBackBtnClickedEvent.Add(Listener(), [] { TryIngameIdle(); });
+            });
     }
     s.playerIngameIdlingTime = 0;
 }

@@ -178,6 +178,11 @@ void ScrewUI::OnDisable() {
 
 void ScrewUI::OnDestroy() {
     if (picture) Tween::Kill(picture);
+    ReleaseTrail();
+}
+
+void ScrewUI::ReleaseTrail() {
+    if (trail) HZParticleManager::StopScrewTrail(std::exchange(trail, nullptr));
 }
 
 void ScrewUI::ShowPicture(bool on) {
@@ -210,6 +215,7 @@ void ScrewUI::Translate(Vec2 oldPos) {
     if (State() != GameState::PLAYING) return;
     Node& player = skeletonAnim->GetNode();
     Tween::Kill(player);
+    ReleaseTrail();
     ShowPicture(false);
     player.SetPosition(Vec3(oldPos, 0));
     const Vec2 to = Vec2(GetNode().Position());
@@ -219,11 +225,18 @@ void ScrewUI::Translate(Vec2 oldPos) {
         return;
     }
     isLastAssembleCorrect = true;
-    HZParticleManager::PlayScrewParticle(oldPos);
+    trail = HZParticleManager::PlayScrewTrail();
+    if (trail) {
+        trail->GetNode().SetParent(player, Keep::LocalPose);
+        trail->GetNode().SetLocalPosition(Vec3(0));
+    }
     Tween::Move(player, Vec3(to, 0), Constant::ScrewTranslatingTime())
         .Ease(Ease::Linear)
         .Scaled()
-        .OnComplete(this, [this] { AssembleLogic(); });
+        .OnComplete(this, [this] {
+            ReleaseTrail();
+            AssembleLogic();
+        });
 }
 
 void ScrewUI::AssembleLogic() {
@@ -245,7 +258,7 @@ void ScrewUI::OnSkeletonEvent(const std::string& name) {
         skeletonAnim->GetNode().SetLocalPosition(Vec3(0));
         ShowPicture(true);
         picture->SetLocalScale(1);
-        HZParticleManager::PlayScrewParticle(Vec2(GetNode().Position()));
+        HZParticleManager::PlayScrewSparkle(Vec2(GetNode().Position()));
         if (isLastAssembleCorrect && manager) manager->OnScrewAssembledCompleted();
     }
 }
@@ -337,9 +350,9 @@ void BlockUI::Fallout() {
     const Vec2 at(std::clamp(GetNode().Position().x, left, right), tool ? tool->CameraMinY() : -9.6f);
     const Vec2 aim(Random::Effects().Range(left, right), manager ? manager->GetNode().Position().y : 0);
     const Vec2 way = aim - at;
-    const float angle =
-        glm::dot(way, way) > 0 ? glm::degrees(std::atan2(way.x, way.y)) * -1 : 0; // signed, from straight up
-    HZParticleManager::PlayScrewParticle(at + Vec2(0, angle * 0));
+    // Signed, from the way there to straight up: counter-clockwise positive, so a way to the right is positive.
+    const float angle = glm::dot(way, way) > 0 ? glm::degrees(std::atan2(way.x, way.y)) : 0;
+    HZParticleManager::PlayBlockFalloutSparkle(at, angle);
     Haptic(HapticType::MediumImpact);
 }
 
@@ -399,21 +412,64 @@ void BlockHoleUI::Bind(const Ref<BlockHole>& target, const Ref<StageBoard>& boar
 
 // The screws' sounds and haptics.
 
-void ScrewManagerUI::Bind(const Ref<StageBoard>& board) {
-    board->OnScrewAssembledAction.Add(this, [this] {
+void ScrewManagerUI::Bind(const Ref<StageBoard>& target) {
+    board = target;
+    board->Screws().OnScrewAssembledAction.Add(this, [this] {
         if (State() != GameState::PLAYING) return;
         SoundManager::RepeatSound(assembleSfx);
         Haptic(HapticType::MediumImpact);
     });
-    board->OnScrewLoosenedAction.Add(this, [this] {
+    board->Screws().OnScrewLoosenedAction.Add(this, [this] {
         if (State() != GameState::PLAYING) return;
         SoundManager::RepeatSound(loosenSfx);
         Haptic(HapticType::MediumImpact);
     });
-    board->OnAssembledIncorrectAction.Add(this, [this] {
+    board->Screws().OnAssembledIncorrectAction.Add(this, [this] {
         SoundManager::RepeatSound(incorrectSfx);
         Haptic(HapticType::Failure);
     });
+}
+
+void ScrewManagerUI::OnEnable() {
+    const Ref<HZManager> shell = HZManager::Ins();
+    if (const Ref<InputManager> input = shell ? shell->GetInputManager() : Ref<InputManager>())
+        input->OnInputModeChanged.Add(this, &ScrewManagerUI::OnInputModeChanged);
+}
+
+void ScrewManagerUI::OnDisable() {
+    const Ref<HZManager> shell = HZManager::Ins();
+    if (const Ref<InputManager> input = shell ? shell->GetInputManager() : Ref<InputManager>())
+        input->OnInputModeChanged.Remove(this);
+}
+
+void ScrewManagerUI::OnDestroy() {
+    StopUnscrewParticles();
+}
+
+// Picking a screw to remove rings every screw on the board, over the dim as the screws are.
+void ScrewManagerUI::OnInputModeChanged(InputMode mode) {
+    if (mode != InputMode::DESTROY_SCREW) {
+        StopUnscrewParticles();
+        return;
+    }
+    if (!board) return;
+    for (int i = 0; i < board->ScrewCount(); ++i) {
+        const Ref<Screw>& screw = board->GetScrew(i);
+        if (!screw->GetNode().IsActive() || screw->holeAssembled < 0) continue;
+        const Node& node = screw->GetNode();
+        const Ref<Particles> ring =
+            HZParticleManager::PlayUnscrewParticle(Vec2(node.Position()), std::abs(node.WorldScale().x));
+        if (!ring) continue;
+        ring->GetNode().SetLayer(ScrewUI::highlightLayer);
+        unscrewBoosterParticles.push_back(ring);
+    }
+}
+
+void ScrewManagerUI::StopUnscrewParticles() {
+    while (!unscrewBoosterParticles.empty()) {
+        HZParticleManager::StopParticle(unscrewBoosterParticles.back());
+        unscrewBoosterParticles.pop_back();
+    }
 }
 
 // The plates' staged appearance and sounds.
@@ -421,9 +477,9 @@ void ScrewManagerUI::Bind(const Ref<StageBoard>& board) {
 void BlockManagerRender::Bind(const Ref<StageBoard>& board, const ChildLevelConfig& record, bool firstStageOfLevel) {
     for (const LevelBlockConfig& block : record.blocks) delays.AddLayer(block.layer);
     delays.Compute();
-    board->DelayStartTimeFunc = [this](int layer) { return GetDelayStartTime(layer); };
-    board->TotalStartTimeFunc = [this] { return GetTotoalStartTime(); };
-    board->OnBlockFalloutEvent.Add(this, [this] { SoundManager::RepeatSound(blockFallSfx); });
+    board->Blocks().DelayStartTimeFunc = [this](int layer) { return GetDelayStartTime(layer); };
+    board->Blocks().TotalStartTimeFunc = [this] { return GetTotoalStartTime(); };
+    board->Blocks().OnBlockFalloutEvent.Add(this, [this] { SoundManager::RepeatSound(blockFallSfx); });
     // Many plates meeting at once make one hit a tenth of a second.
     for (int p = 0; p < board->PlateCount(); ++p) {
         board->GetBlock(p)->OnBlockHitAction.Add(this, [this] {

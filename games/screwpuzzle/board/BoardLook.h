@@ -6,8 +6,10 @@
 #include "engine/motion/SkeletonAnimation.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Image.h"
+#include "engine/render/particles/Particles.h"
 #include "games/screwpuzzle/board/StageBoard.h"
 #include "games/screwpuzzle/rules/LayerDelays.h"
+#include "games/screwpuzzle/rules/Types.h"
 
 namespace HZ {
 
@@ -50,12 +52,15 @@ private:
     void Fade(bool in, std::function<void()> after);
     void SetUndo(Vec2 oldPos, bool isDestroyed);
     void ShowPicture(bool on);
+    void ReleaseTrail();
 
     Ref<Screw> screw;
     Ref<StageBoard> manager;
     Ref<Node> picture;
     Ref<Image> pictureImage;
     Ref<SkeletonAnimation> skeletonAnim;
+    // The flight's trail, while one flies.
+    Ref<Particles> trail;
     bool isLastAssembleCorrect = true;
     int defaultLayer = 0;
 };
@@ -89,13 +94,23 @@ private:
     Ref<Node> displaying;
 };
 
-// The screws' sounds and haptics.
+// The screws' sounds and haptics, and the ring on each screw that the unscrew booster may take.
 class ScrewManagerUI : public Component {
 public:
     void Bind(const Ref<StageBoard>& board);
     std::string assembleSfx = "hz-screw-in";
     std::string loosenSfx = "hz-screw-out";
     std::string incorrectSfx = "hz-screw-refused";
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnInputModeChanged(InputMode mode);
+    void StopUnscrewParticles();
+
+    Ref<StageBoard> board;
+    std::vector<Ref<Particles>> unscrewBoosterParticles;
 };
 
 // The plates' staged appearance, the back layers first, and their sounds.

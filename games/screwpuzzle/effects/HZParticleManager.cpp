@@ -1,65 +1,179 @@
 #include "games/screwpuzzle/effects/HZParticleManager.h"
 
+#include "engine/core/Random.h"
+#include "engine/scene/SceneFields.h"
+#include "framework/core/pools/PoolSystem.h"
+#include "games/screwpuzzle/config/Constant.h"
 #include "games/screwpuzzle/effects/HZParticleManagerUI.h"
+#include "games/screwpuzzle/tools/Tool.h"
 
-namespace HZ::HZParticleManager {
+namespace HZ {
+
+REGISTER_CLASS(HZParticleManager);
+
+using zelto::PoolSystem;
 
 namespace {
+
 Ref<HZParticleManagerUI>& Ui() {
     static Ref<HZParticleManagerUI> ui;
     return ui;
 }
+
+Ref<HZParticleManager>& World() {
+    static Ref<HZParticleManager> world;
+    return world;
+}
+
+// The longest lifetime that its systems give a particle.
+float LongestLifetime(const Node& node) {
+    float longest = 0;
+    if (const Ref<Particles> particles = node.Get<Particles>()) longest = particles->settings.lifetime.most;
+    for (int i = 0; i < node.ChildCount(); ++i) longest = std::max(longest, LongestLifetime(node.Child(i)));
+    return longest;
+}
+
 } // namespace
 
-void OnUIEnable(HZParticleManagerUI* ui) {
+void HZParticleManager::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Required("blockFalloutSparklePrefab", blockFalloutSparklePrefab);
+    f.Required("screwSparklePrefab", screwSparklePrefab);
+    f.Required("unscrewParticlePrefab", unscrewParticlePrefab);
+    f.Required("screwTrailPrefab", screwTrailPrefab);
+}
+
+void HZParticleManager::OnEnable() {
+    World() = this;
+}
+
+void HZParticleManager::OnDisable() {
+    if (World().Get() == this) World() = nullptr;
+}
+
+void HZParticleManager::OnUIEnable(HZParticleManagerUI* ui) {
     Ui() = ui;
 }
 
-void OnUIDisable(HZParticleManagerUI* ui) {
+void HZParticleManager::OnUIDisable(HZParticleManagerUI* ui) {
     if (Ui().Get() == ui) Ui() = nullptr;
 }
 
-HZParticleManagerUI* UI() {
+HZParticleManagerUI* HZParticleManager::UI() {
     return Ui().Get();
 }
 
-void PlayTouchParticle(Vec2 screen) {
+Ref<Particles> HZParticleManager::Take(const Template<Particles>& source, Vec2 world) {
+    const Ref<Particles> copy = PoolSystem::RequireObject(source);
+    if (!copy) return {};
+    Node& node = copy->GetNode();
+    node.SetParent(GetNode(), Keep::LocalPose);
+    node.SetPosition(Vec3(world, 0));
+    node.SetLocalEulerAngles(Vec3(0));
+    node.SetLocalScale(1.0f);
+    return copy;
+}
+
+void HZParticleManager::ReturnAfter(const Ref<Particles>& copy, float seconds) {
+    Tool::Ins()->CooldownBySec(seconds, [copy] {
+        if (copy) PoolSystem::ReturnObject(copy);
+    });
+}
+
+void HZParticleManager::PlayBlockFalloutSparkle(Vec2 world, float rotation) {
+    const Ref<HZParticleManager> self = World();
+    if (!self) return;
+    const Ref<Particles> copy = self->Take(self->blockFalloutSparklePrefab, world);
+    if (!copy) return;
+    // The emitter's shape lies in its xy plane and the fountain leaves along its y: a quarter turn about x stands it
+    // on the emitter's depth axis, the tilt turns that about y, and the fixed turn brings it upright in the world.
+    // The turn goes to the shape alone, so the sparks still face the camera.
+    copy->settings.shapeRotation = ToEuler(FromEuler(kFalloutRotation) * FromEuler(Vec3(90, rotation, 0)));
+    copy->settings.colors = {Constant::FalloutParticleColor(Random::Effects())};
+    copy->Restart();
+    self->ReturnAfter(copy, ParticlePlayTime(*copy));
+}
+
+void HZParticleManager::PlayScrewSparkle(Vec2 world) {
+    const Ref<HZParticleManager> self = World();
+    if (!self) return;
+    const Ref<Particles> copy = self->Take(self->screwSparklePrefab, world);
+    if (!copy) return;
+    copy->Restart();
+    self->ReturnAfter(copy, ParticlePlayTime(*copy));
+}
+
+Ref<Particles> HZParticleManager::PlayUnscrewParticle(Vec2 world, float scale) {
+    const Ref<HZParticleManager> self = World();
+    if (!self) return {};
+    const Ref<Particles> copy = self->Take(self->unscrewParticlePrefab, world);
+    if (!copy) return {};
+    copy->GetNode().SetLocalScale(scale);
+    copy->Restart();
+    return copy;
+}
+
+void HZParticleManager::StopParticle(const Ref<Particles>& particle) {
+    if (!particle) return;
+    particle->StopAndClear();
+    PoolSystem::ReturnObject(particle);
+}
+
+Ref<Particles> HZParticleManager::PlayScrewTrail() {
+    const Ref<HZParticleManager> self = World();
+    if (!self) return {};
+    const Ref<Particles> copy = self->Take(self->screwTrailPrefab, Vec2(0));
+    if (copy) copy->Restart();
+    return copy;
+}
+
+void HZParticleManager::StopScrewTrail(const Ref<Particles>& trail) {
+    const Ref<HZParticleManager> self = World();
+    if (!trail) return;
+    if (!self) {
+        PoolSystem::ReturnObject(trail);
+        return;
+    }
+    trail->GetNode().SetParent(self->GetNode(), Keep::WorldPose);
+    trail->Stop();
+    self->ReturnAfter(trail, LongestLifetime(trail->GetNode()));
+}
+
+void HZParticleManager::PlayTouchParticle(Vec2 screen) {
     if (HZParticleManagerUI* ui = UI()) ui->PlayTouchParticle(screen);
 }
 
-void PlayScrewParticle(Vec2 /*world*/) {}
-
-void PlayLightning(Vec2 world, std::function<void()> onComplete) {
+void HZParticleManager::PlayLightning(Vec2 world, std::function<void()> onComplete) {
     if (HZParticleManagerUI* ui = UI()) return ui->PlayLightning(world, std::move(onComplete));
     if (onComplete) onComplete();
 }
 
-void PlayFreeze() {
+void HZParticleManager::PlayFreeze() {
     if (HZParticleManagerUI* ui = UI()) ui->PlayFreeze();
 }
 
-void StopFreeze() {
+void HZParticleManager::StopFreeze() {
     if (HZParticleManagerUI* ui = UI()) ui->StopFreeze();
 }
 
-void StopFreezeImmediate() {
+void HZParticleManager::StopFreezeImmediate() {
     if (HZParticleManagerUI* ui = UI()) ui->StopFreezeImmediate();
 }
 
-void PlayHammer() {
+void HZParticleManager::PlayHammer() {
     if (HZParticleManagerUI* ui = UI()) ui->PlayHammer();
 }
 
-void PlayUndoParticle() {
+void HZParticleManager::PlayUndoParticle() {
     if (HZParticleManagerUI* ui = UI()) ui->PlayUndoParticle();
 }
 
-void StopUndoParticle() {
+void HZParticleManager::StopUndoParticle() {
     if (HZParticleManagerUI* ui = UI()) ui->StopUndoParticle();
 }
 
-void PlayCashAnimEndEffect(Node& target) {
+void HZParticleManager::PlayCashAnimEndEffect(Node& target) {
     if (HZParticleManagerUI* ui = UI()) ui->PlayCashAnimEndEffect(target);
 }
 
-} // namespace HZ::HZParticleManager
+} // namespace HZ

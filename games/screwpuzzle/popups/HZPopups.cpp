@@ -10,8 +10,10 @@
 #include "app/shell/player/UserSaveData.h"
 #include "app/shell/popups/ChangeNamePopup.h"
 #include "app/shell/popups/RatingPopup.h"
+#include "app/shell/sound/MixerController.h"
 #include "engine/motion/SkeletonAnimation.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
@@ -64,6 +66,7 @@ void BasePopupExt::Describe(Fields& f) {
 
 void BasePopupExt::OnShow() {
     BasePopup::OnShow();
+    UIEventManager::OnPopupShow();
     answered = false;
     if (nativeAds) nativeAds->SetActive(false);
 }
@@ -76,6 +79,11 @@ void BasePopupExt::OnShowDone() {
 void BasePopupExt::OnWillHide() {
     BasePopup::OnWillHide();
     if (nativeAds) nativeAds->SetActive(false);
+}
+
+void BasePopupExt::OnHide() {
+    BasePopup::OnHide();
+    UIEventManager::OnPopupHide();
 }
 
 // The stage notices.
@@ -114,6 +122,7 @@ void VictoryPopup::Describe(Fields& f) {
     f.Required("cashText", cashText);
     f.Required("tapToContinueText", tapToContinueText);
     f.Optional("titleRect", titleRect);
+    f.Optional("bg", bg);
     f.Optional("logoSkeleton", logoSkeleton);
     f.Optional("completePoint", completePoint);
     f.Action("OnTap", &VictoryPopup::OnTap);
@@ -126,6 +135,7 @@ void VictoryPopup::OnShow() {
     if (completePoint) completePoint->SetActive(true);
     tapToContinueText->SetLocalScale(0.0f);
     if (logoSkeleton) logoSkeleton->SetColor(logoSkeleton->GetColor().WithAlpha(0));
+    if (bg) bg->SetColor(bg->GetColor().WithAlpha(0));
     if (titleRect) titleRect->SetAnchoredPosition(Vec2(titleRect->AnchoredPosition().x, 0));
     const Ref<HZGameplay> game = Gameplay();
     if (!game) return;
@@ -146,8 +156,11 @@ void VictoryPopup::OnShowDone() {
     FadeLoadingController::PlayFireworkEffect(FadeLoadingController::UntilStopped, 0.5f, 1);
     if (logoSkeleton) Tween::Fade(logoSkeleton, 1, 1.0f / 12);
     if (titleRect) Tween::AnchorMoveY(titleRect, 375, 1).Delay(2);
-    // Once the title has settled the rung won flies in, and then the tap text comes; a tap before it does nothing.
-    Tween::Delay(this, 3, [this] { WinLogoShowComplete(); });
+    // Once the backdrop has come in the rung won flies in, and then the tap text comes; a tap before it does nothing.
+    if (bg)
+        Tween::Fade(bg, 0.8f, 3).OnComplete(this, [this] { WinLogoShowComplete(); });
+    else
+        Tween::Delay(this, 3, [this] { WinLogoShowComplete(); });
 }
 
 void VictoryPopup::WinLogoShowComplete() {
@@ -413,7 +426,8 @@ void LoadingPopup::OnHide() {
 Ref<SettingPopup> SettingPopup::Show() {
     const Ref<HZManager> manager = HZManager::Ins();
     const bool inMenu = !manager || manager->State() == GameState::MENU;
-    return BasePopup::Show<SettingPopup>(inMenu ? "HZ_SettingMenu" : "HZ_SettingIngame", PopupShowMethod::NO_QUEUE);
+    ins = BasePopup::Show<SettingPopup>(inMenu ? "HZ_SettingMenu" : "HZ_SettingIngame", PopupShowMethod::NO_QUEUE);
+    return ins;
 }
 
 void SettingPopup::Describe(Fields& f) {
@@ -423,6 +437,36 @@ void SettingPopup::Describe(Fields& f) {
     f.Action("BackButtonClick", &SettingPopup::BackButtonClick);
     f.Action("OnChangeNameBtnClick", &SettingPopup::OnChangeNameBtnClick);
     f.Action("PrivacyButton", &SettingPopup::PrivacyButton);
+    f.Required("soundButton", soundButton);
+    f.Required("soundOff", soundOff);
+    f.Required("musicButton", musicButton);
+    f.Required("musicOff", musicOff);
+    f.Required("vibrationButton", vibrationButton);
+    f.Required("vibrationOff", vibrationOff);
+    f.Action("SoundButtonClick", &SettingPopup::SoundButtonClick);
+    f.Action("MusicButtonClick", &SettingPopup::MusicButtonClick);
+    f.Action("VibrationButtonClick", &SettingPopup::VibrationButtonClick);
+}
+
+void SettingPopup::SetSettingData() {
+    const auto set = [](const Ref<Image>& mark, bool on) {
+        Tween::Kill(mark);
+        mark->SetColor(mark->GetColor().WithAlpha(on ? 0.0f : 1.0f));
+    };
+    set(soundOff, UserProperty::SfxOn());
+    set(musicOff, UserProperty::MusicOn());
+    set(vibrationOff, UserProperty::HapticOn());
+}
+
+void SettingPopup::ToggleClick(const Ref<Button>& button, const Ref<Image>& mark) {
+    button->SetInteractable(false);
+    const bool shown = mark->GetColor().a != 0;
+    Tween::Fade(mark, shown ? 0.0f : 1.0f, k_animDuration).OnComplete(this, [this, button] {
+        MixerController::Ins()->SetSfxVolume(soundOff->GetColor().a == 0);
+        MixerController::Ins()->SetMusicVolume(musicOff->GetColor().a == 0);
+        UserProperty::SetHapticOn(vibrationOff->GetColor().a == 0);
+        button->SetInteractable(true);
+    });
 }
 
 void SettingPopup::OnShow() {
@@ -430,6 +474,8 @@ void SettingPopup::OnShow() {
     const Ref<HZManager> manager = HZManager::Ins();
     paused = manager && manager->State() != GameState::MENU;
     if (paused) manager->GameplayManager()->PauseGame();
+    // The marks first: a switch pressed while the name is still on its way applies what is stored.
+    SetSettingData();
     // A player without a name is given one at once, and the cash leaderboard hears of it with a score of 0.
     if (!paused) ShowName();
 }
@@ -451,9 +497,11 @@ void SettingPopup::OnHide() {
         if (const Ref<HZGameplay> game = Gameplay()) game->ResumeGame();
     }
     BasePopupExt::OnHide();
+    if (ins.Get() == this) ins = nullptr;
 }
 
 void SettingPopup::BackButtonClick() {
+    OnBackBtnClickedEvent();
     Hide();
 }
 

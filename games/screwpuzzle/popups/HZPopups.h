@@ -14,6 +14,7 @@ class Label;
 class SkeletonAnimation;
 class ProgressBar;
 class Button;
+class Image;
 } // namespace engine
 
 namespace HZ {
@@ -30,6 +31,8 @@ protected:
     void OnShow() override;
     void OnShowDone() override;
     void OnWillHide() override;
+    // Each raises the mode's popup notice, which the native slots hear.
+    void OnHide() override;
     // True on the first answer of a showing.
     bool Answer() { return !std::exchange(answered, true); }
 
@@ -74,6 +77,8 @@ private:
     Ref<Node> completePoint;
     // The title, which comes in over the middle and then moves up out of the way.
     Ref<Node> titleRect;
+    // The backdrop behind the title, faded in as the popup settles.
+    Ref<Image> bg;
     Ref<SkeletonAnimation> logoSkeleton;
     int64_t cash = 0;
     bool canTap = false;
@@ -168,14 +173,35 @@ public:
     void BackButtonClick();
     void OnChangeNameBtnClick();
     void PrivacyButton();
+    void SoundButtonClick() { ToggleClick(soundButton, soundOff); }
+    void MusicButtonClick() { ToggleClick(musicButton, musicOff); }
+    void VibrationButtonClick() { ToggleClick(vibrationButton, vibrationOff); }
+
+    // The open one, null when none (its handle lapses with the popup).
+    static Ref<SettingPopup> Ins() { return ins; }
+    // The back button was pressed.
+    static inline Event<> OnBackBtnClickedEvent;
+    // The fade of an off mark.
+    static constexpr float k_animDuration = 0.2f;
 
 private:
     void OnShow() override;
     void OnHide() override;
     void ShowName();
+    // A switch is on exactly when its off mark is fully clear: the marks from the stored switches, at once.
+    void SetSettingData();
+    // The mark fades the other way, then all three switches are applied from the marks.
+    void ToggleClick(const Ref<Button>& button, const Ref<Image>& mark);
 
+    static inline Ref<SettingPopup> ins;
     // The menu's popup only: the player's name, and the way to change it.
     Ref<Label> userNameText;
+    Ref<Button> soundButton;
+    Ref<Image> soundOff;
+    Ref<Button> musicButton;
+    Ref<Image> musicOff;
+    Ref<Button> vibrationButton;
+    Ref<Image> vibrationOff;
     bool paused = false;
 };
 

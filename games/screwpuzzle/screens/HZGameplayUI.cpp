@@ -251,11 +251,7 @@ void HZGameplayUI::DoCompleteStreakTierAnimation(const Ref<Node>& completePoint,
         if (onComplete) onComplete();
         return;
     }
-    Tween::Kill(moneyTier);
-    if (!moneyTierParent) moneyTierParent = moneyTier->Parent();
-    // Over every popup, from where it stood on the screen.
-    moneyTier->SetParent(&Popups::PopupCanvas(), Keep::WorldPose);
-    moneyTier->SetActive(true);
+    LiftMoneyTier();
     const Ref<Node> tier = moneyTier;
     Tween::Sequence(this)
         .Then(Tween::Move(tier, completePoint->Position(), 1).Ease(Ease::InOutQuint))
@@ -270,9 +266,69 @@ void HZGameplayUI::DoCompleteStreakTierAnimation(const Ref<Node>& completePoint,
         });
 }
 
+void HZGameplayUI::LiftMoneyTier() {
+    Tween::Kill(moneyTier);
+    if (!moneyTierParent) moneyTierParent = moneyTier->Parent();
+    moneyTier->SetParent(&Popups::PopupCanvas(), Keep::WorldPose);
+    moneyTier->SetAsLastSibling();
+    moneyTier->SetActive(true);
+}
+
+Tween HZGameplayUI::DoCompleteStreakTierAnimation(Vec3 position, std::function<void()> onComplete) {
+    if (!moneyTier) return Tween::Delay(this, 0, std::move(onComplete));
+    LiftMoneyTier();
+    const Ref<Node> tier = moneyTier;
+    return Tween::Sequence(this)
+        .Then(Tween::Move(tier, position, 1).Ease(Ease::InOutQuint))
+        .With(Tween::Scale(tier, 1, 1).Ease(Ease::OutQuad))
+        .ThenWait(0.2f)
+        .OnComplete(this, [tier, onComplete = std::move(onComplete)] {
+            if (tier) tier->SetActive(false);
+            if (onComplete) onComplete();
+        });
+}
+
+Vec3 HZGameplayUI::FailPoint() const {
+    const Ref<Node> parent = moneyTierParent ? moneyTierParent : moneyTier->Parent();
+    return parent ? parent->Position() : Vec3(0);
+}
+
+Tween HZGameplayUI::DoFailStreakTierAnimation(std::function<void()> onComplete) {
+    if (!moneyTier) return Tween::Delay(this, 0, std::move(onComplete));
+    LiftMoneyTier();
+    moneyTier->SetPosition(FailPoint());
+    return Tween::Delay(this, 0, std::move(onComplete));
+}
+
+Tween HZGameplayUI::DoFailStreakTierAnimation(Vec3 position, std::function<void()> onComplete) {
+    if (!moneyTier) return Tween::Delay(this, 0, std::move(onComplete));
+    LiftMoneyTier();
+    const Ref<Node> tier = moneyTier;
+    const int64_t kept = gameplayManager ? gameplayManager->GetWinStreak().Steps().GetCheckpointCash(-1) : 0;
+    return Tween::Sequence(this)
+        .Then(Tween::Move(tier, FailPoint(), 1).Ease(Ease::InOutQuint))
+        .With(Tween::Scale(tier, 1.5f, 1).Ease(Ease::OutQuad))
+        .ThenWait(0.2f)
+        .ThenCall(this, [] { SoundManager::PlaySound("hz-rung-won"); })
+        .Then(Tween::Scale(tier, 1.7f, 0.15f).Ease(Ease::OutQuad))
+        .Then(Tween::Scale(tier, 1.5f, 0.15f).Ease(Ease::OutQuad))
+        .ThenCall(this,
+                  [this, kept] {
+                      if (moneyTierText) moneyTierText->SetText(ToCommaCash(kept));
+                      SoundManager::PlaySound("hz-rung-won");
+                  })
+        .Then(Tween::Move(tier, position, 1).Ease(Ease::InOutQuint))
+        .With(Tween::Scale(tier, 1, 1).Ease(Ease::OutQuad))
+        .OnComplete(this, [tier, onComplete = std::move(onComplete)] {
+            if (tier) tier->SetActive(false);
+            if (onComplete) onComplete();
+        });
+}
+
 void HZGameplayUI::ReturnMoneyTier() {
     if (!moneyTier || !moneyTierParent) return;
     Tween::Kill(moneyTier);
+    moneyTier->SetActive(true);
     moneyTier->SetParent(moneyTierParent, Keep::LocalPose);
     moneyTier->SetAnchoredPosition(moneyTierPlace);
     moneyTier->SetLocalScale(1.0f);

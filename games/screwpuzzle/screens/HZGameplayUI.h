@@ -23,7 +23,14 @@ public:
     // The rung just won flies from its place over the victory popup onto `completePoint`, grows and pulses there;
     // then `onComplete`. Without a tier, `onComplete` at once.
     void DoCompleteStreakTierAnimation(const Ref<Node>& completePoint, std::function<void()> onComplete);
-    // Back under the in-game view, at its place and out of sight.
+    // The rung just won flies from its place over the ladder popup into its row there at `position`, settling to
+    // size 1, and goes out of sight; then `onComplete`. Without a tier, `onComplete` at once.
+    Tween DoCompleteStreakTierAnimation(Vec3 position, std::function<void()> onComplete);
+    // The rung lost: it comes to the middle of the screen (at once, or growing and pulsing there and showing the
+    // checkpoint's cash it falls back to), and in the long form then flies to `position` and goes out of sight.
+    Tween DoFailStreakTierAnimation(std::function<void()> onComplete);
+    Tween DoFailStreakTierAnimation(Vec3 position, std::function<void()> onComplete);
+    // Back under the in-game view, at its place.
     void ReturnMoneyTier();
 
 private:
@@ -43,6 +50,9 @@ private:
     void Win();
     void Loss();
     void SetHurry(bool on);
+    // Over every popup, from where it stands on the screen.
+    void LiftMoneyTier();
+    Vec3 FailPoint() const;
 
     Ref<HZGameplay> gameplayManager;
     Ref<Node> generalContainer;

@@ -1,15 +1,22 @@
 #include "games/screwpuzzle/streak/HZStreakPopup.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "games/screwpuzzle/audio/SoundManager.h"
 #include "games/screwpuzzle/audio/UIEventManager.h"
+#include "games/screwpuzzle/config/HZConfig.h"
 #include "games/screwpuzzle/gameplay/HZGameplay.h"
 #include "games/screwpuzzle/popups/HZPopups.h"
 #include "games/screwpuzzle/rules/Money.h"
+#include "games/screwpuzzle/screens/HZGameplayUI.h"
 #include "games/screwpuzzle/shell/HZManager.h"
+#include "games/screwpuzzle/streak/WinStreakBoosterUI.h"
 
 namespace HZ {
 
@@ -30,6 +37,10 @@ void HZStreakPopup::Describe(Fields& f) {
     f.Optional("currentMoneyText", currentMoneyText);
     f.Optional("playBtn", playBtn);
     f.Optional("continueBtn", continueBtn);
+    f.Optional("boosterNode", boosterNode);
+    f.Optional("greenFadeDur", greenFadeDur);
+    f.Optional("checkpointTutorialSfxs", checkpointTutorialSfxs);
+    f.Optional("boosterTutorialSfxs", boosterTutorialSfxs);
     f.Action("OnPlayBtnClicked", &HZStreakPopup::OnPlayBtnClicked);
 }
 
@@ -78,9 +89,89 @@ void HZStreakPopup::RefreshTiers(bool showCurrent, bool showAllIdle) {
     }
 }
 
+// The ladder is built from its lowest rung, swept green, its checkpoints lit one by one on the host's words, and
+// the boosters named; each wait follows the play mode's baked lines.
 Routine HZStreakPopup::PlayTierIntroOnce() {
     co_await Seconds(0.5f);
     if (!isCompleteTier && !isFailTier && playBtn) PopIn(*playBtn);
+    if (!winStreak) co_return;
+    const std::vector<WinStreakStep>& rungs = winStreak->Steps().Steps();
+    if (rungs.empty() || !introTierContainer || !tierPrefab) co_return;
+    SetContainerActive(tierContainer, false);
+    SetContainerActive(introTierContainer, true);
+    ClearContainer(introTierContainer);
+    std::vector<IntroRung> pile;
+    for (const WinStreakStep& rung : rungs) pile.push_back({Narrow(rung.Cash), rung.IsCheckpoint});
+    const float bottomY = BottomRowY();
+    std::vector<Ref<StreakMoneyTierView>> rows = PileIntroRowsAtBottom(pile);
+    co_await LiftIntroPile(rows, bottomY);
+    co_await Seconds(CascadeIntroPile(rows, bottomY, false) + 1);
+
+    std::ranges::stable_sort(rows, {}, &StreakMoneyTierView::Money);
+    winStreak->PlayWinStreakTutorialDemo();
+    for (const Ref<StreakMoneyTierView>& row : rows) {
+        row->fadeDuration = greenFadeDur;
+        row->SetCurrent(false, true);
+        row->SetIdle(false);
+        co_await Seconds(0.1f);
+    }
+    const PlayModeConfig* mode = HZConfig::Ins()->GetPlayModeConfig(winStreak->PlayModeId());
+    const std::vector<float> starts = mode ? mode->winStreakCheckpointStartTimes : std::vector<float>{};
+    const float finish = mode ? mode->winStreakStepFinishTime : 0;
+    co_await Seconds(std::max(0.0f, finish - 0.5f - 0.1f * static_cast<float>(rows.size())));
+    if (!starts.empty()) co_await Seconds(std::max(0.0f, starts[0] - finish));
+
+    // A checkpoint with no start time of its own, or no sound, is lit without them.
+    size_t k = 0;
+    for (const Ref<StreakMoneyTierView>& row : rows) {
+        if (!row->IsSpecialTier()) continue;
+        if (k < starts.size()) {
+            const float t = starts[k];
+            const float p = starts[k > 0 ? k - 1 : 0];
+            if (t - p > 0.01f) co_await Seconds(t - p - 0.2f);
+        }
+        row->fadeDuration = 0.2f;
+        row->SetHighlight(false);
+        if (k < checkpointTutorialSfxs.size()) SoundManager::RepeatSound(checkpointTutorialSfxs[k]);
+        co_await Seconds(0.2f);
+        row->fadeDuration = 2;
+        row->SetIdle(false);
+        ++k;
+    }
+    co_await Seconds(0.5f);
+
+    auto spoken = std::make_shared<bool>(false);
+    winStreak->PlayBoosterTutorialDemo([spoken] { *spoken = true; });
+    PulseBoosters();
+    while (!*spoken) co_await Seconds(0.1f);
+    co_await Seconds(1);
+    winStreak->PlayIntroTutorial();
+    SetContainerActive(introTierContainer, false);
+    winStreak->OnPopupShowAnimFinished();
+}
+
+void HZStreakPopup::PulseBoosters() {
+    if (!boosterNode) return;
+    const Tween sequence = Tween::Sequence(this);
+    std::vector<std::pair<float, Ref<Node>>> due;
+    for (const Ref<Node>& child : boosterNode->Children()) {
+        const Ref<WinStreakBoosterUI> booster = child->Get<WinStreakBoosterUI>();
+        if (!child->IsActive() || !booster) continue;
+        const BoosterConfig* config = HZConfig::Ins()->GetBoosterConfig(booster->boosterType);
+        due.emplace_back(config ? config->tutorialSfxStartTime : 0, child);
+    }
+    // The sounds go in the order the pulses start.
+    std::ranges::stable_sort(due, {}, &std::pair<float, Ref<Node>>::first);
+    for (size_t i = 0; i < due.size(); ++i) {
+        const auto& [at, child] = due[i];
+        const std::string sound = i < boosterTutorialSfxs.size() ? boosterTutorialSfxs[i] : std::string();
+        sequence.Insert(at, Tween::Scale(child, 1.2f, 0.5f)
+                                .OnStart(this,
+                                         [sound] {
+                                             if (!sound.empty()) SoundManager::RepeatSound(sound);
+                                         })
+                                .Then(Tween::Scale(child, 1, 0.5f)));
+    }
 }
 
 Routine HZStreakPopup::PlayCompleteTier() {
@@ -101,9 +192,15 @@ Routine HZStreakPopup::PlayCompleteTier() {
     for (int i = 0; i < m - 1; ++i) tierViews[static_cast<size_t>(i)]->SetClaimed(true);
     currentTier = tierViews[static_cast<size_t>(m - 1)];
     currentTier->SetIdle(true);
+    const Ref<HZGameplayUI> view = World::Find<HZGameplayUI>();
+    const Ref<HZManager> manager = HZManager::Ins();
+    const Ref<HZGameplay> game = manager ? manager->GameplayManager() : Ref<HZGameplay>();
     if (!atTop) {
         if (continueBtn) PopIn(*continueBtn);
         co_await Seconds(tierShowInterval);
+        // A run resumed at this load has no rung of its own in the level to bring.
+        if (view && !(game && game->IsContinueOldStreak()))
+            co_await view->DoCompleteStreakTierAnimation(currentTier->GetNode().Position(), {});
         currentTier->SetCurrent(false, true);
         co_await Tween::Scale(currentTier, 1.2f, 0.15f).Ease(Ease::OutBack).Then(Tween::Scale(currentTier, 1, 0.15f));
         co_await Seconds(0.15f);
@@ -118,6 +215,7 @@ Routine HZStreakPopup::PlayCompleteTier() {
     }
     onAutoClaimThreshold();
     co_await Seconds(tierShowInterval);
+    if (view) co_await view->DoCompleteStreakTierAnimation(currentTier->GetNode().Position(), {});
     currentTier->SetCurrent(false, true);
     co_await Tween::Scale(currentTier, 1.2f, 0.15f).Ease(Ease::OutBack).Then(Tween::Scale(currentTier, 1, 0.15f));
     currentTier->SetClaimed(false);

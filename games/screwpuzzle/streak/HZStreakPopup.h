@@ -3,6 +3,9 @@
 // and the congratulation popup claims it.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/features/streak/StreakPopup.h"
 
 inline namespace engine {
@@ -28,10 +31,19 @@ protected:
 
 private:
     void SetCurrentMoneyText(int64_t value);
+    // The intro's booster demonstration: each booster of the row grows and shrinks back as the host names it.
+    void PulseBoosters();
 
     Ref<Label> currentMoneyText;
     Ref<Button> playBtn;
     Ref<Button> continueBtn;
+    // The booster row under the ladder; its children that hold a booster widget pulse in the intro.
+    Ref<Node> boosterNode;
+    // The green sweep of the intro, a rung's fade.
+    float greenFadeDur = 1;
+    // One per checkpoint and one per booster of the row, in order.
+    std::vector<std::string> checkpointTutorialSfxs;
+    std::vector<std::string> boosterTutorialSfxs;
     WinStreak* winStreak = nullptr;
     bool started = false;
 };

@@ -28,7 +28,11 @@ void WinStreak::SetStep(int step) {
 }
 
 void WinStreak::PlayBoosterTutorialDemo(std::function<void()> onComplete) {
-    if (!OnPlayBoosterTutorialEvent.HasHandlers()) return;
+    // With nobody to speak the line it is over at once: the ladder's intro waits for it.
+    if (!OnPlayBoosterTutorialEvent.HasHandlers()) {
+        if (onComplete) onComplete();
+        return;
+    }
     OnPlayBoosterTutorialEvent(onComplete);
 }
 

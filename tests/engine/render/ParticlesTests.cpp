@@ -67,4 +67,31 @@ TEST(Particles, AnEmitterInWorldSpaceTiltedOutOfTheScreenEmitsAndDrawsInItsOwnPl
     EXPECT_NEAR(flat->Live()[0].velocity.z, 0, 1e-4f);
 }
 
+TEST(Particles, ATurnedShapeEmitsInItsOwnPlane) {
+    // A ring turned a quarter about y stands in the yz plane: its particles start at x 0 and leave it outwards.
+    const Ref<Particles> ring =
+        Build(
+            "{Particles: {worldSpace: true, shape: Ring, shapeSize: [2, 2], shapeRotation: [0, 90, 0], speed: 1, "
+            "lifetime: 9}}")
+            ->Get<Particles>();
+    ring->Emit(8);
+    RunFrames(1);
+    ASSERT_EQ(ring->Live().size(), 8u);
+    float depth = 0;
+    for (const Particle& particle : ring->Live()) {
+        EXPECT_NEAR(particle.position.x, 0, 1e-4f);
+        EXPECT_NEAR(particle.velocity.x, 0, 1e-4f);
+        depth = std::max(depth, std::abs(particle.position.z));
+    }
+    EXPECT_GT(depth, 0.1f);
+    // Turned about z only, it stays flat and its fixed heading turns with it.
+    const Ref<Particles> flat =
+        Build("{Particles: {worldSpace: true, speed: 1, direction: 0, shapeRotation: [0, 0, 90], lifetime: 9}}")
+            ->Get<Particles>();
+    flat->Emit(1);
+    RunFrames(1);
+    EXPECT_NEAR(flat->Live()[0].velocity.y, 1, 1e-4f);
+    EXPECT_NEAR(flat->Live()[0].velocity.z, 0, 1e-4f);
+}
+
 } // namespace

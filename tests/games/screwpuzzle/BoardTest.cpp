@@ -77,8 +77,8 @@ TEST(Board, AScrewGoingInTakesNoTapUntilItsDropEnds) {
     board->OnBlocksStageStarted();
     board->OnScrewsStageStarted();
     int assembled = 0, refused = 0;
-    board->OnScrewAssembledAction.Add(board.root, [&] { ++assembled; });
-    board->OnAssembledIncorrectAction.Add(board.root, [&] { ++refused; });
+    board->Screws().OnScrewAssembledAction.Add(board.root, [&] { ++assembled; });
+    board->Screws().OnAssembledIncorrectAction.Add(board.root, [&] { ++refused; });
     const Ref<Screw> screw = board->GetScrew(0);
     RunSeconds(0.5f);
 
@@ -235,6 +235,33 @@ TEST(Board, UndoingTheLiftedScrewsMovePutsItDownFirst) {
     EXPECT_TRUE(board->HasScrew(0));
     // The screw is down in its hole: a tap on an empty hole moves nothing.
     EXPECT_EQ(board->TapHole(2), StageBoard::Tap::Nothing);
+}
+
+// The unscrew booster's removal is an undo entry of its own: taken back, the screw is in its hole again, pins the
+// plate again and takes a lift at once; through the managers the board shows.
+TEST(Board, UndoingAnUnscrewBringsTheScrewBack) {
+    const Board board(BarStage({0, 0}));
+    board->TapHole(0);
+    board->TapHole(2);
+    const int screw = board->ScrewIn(1);
+    ASSERT_TRUE(board->DestroyScrew(1));
+    EXPECT_EQ(board->UndoCount(), 2);
+    EXPECT_FALSE(board->HasScrew(1));
+    EXPECT_FALSE(board->ScrewNode(screw)->IsActive());
+    EXPECT_EQ(board->PinsOfPlate(0), 0);
+    EXPECT_FALSE(board->DestroyScrew(1));
+
+    ASSERT_TRUE(board->Undo());
+    EXPECT_TRUE(board->ScrewNode(screw)->IsActive());
+    EXPECT_EQ(board->ScrewIn(1), screw);
+    EXPECT_EQ(board->PinsOfPlate(0), 1);
+    EXPECT_EQ(board->Holes().GetHoleById(board->HoleNode(1)->InstanceId()), 1);
+    EXPECT_EQ(board->Screws().GetScrewById(board->ScrewNode(screw)->InstanceId()), screw);
+    EXPECT_EQ(board->TapHole(1), StageBoard::Tap::Lifted);
+    // The move before it is the next entry.
+    ASSERT_TRUE(board->Undo());
+    EXPECT_TRUE(board->HasScrew(0));
+    EXPECT_EQ(board->UndoCount(), 0);
 }
 
 } // namespace

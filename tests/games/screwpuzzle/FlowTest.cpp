@@ -1,13 +1,19 @@
 // The stage flow on the mode's real scene: a saved run that no play mode holds, a fresh run's boosters, the
 // payout of a run's end, the stage end taken once, and a pause that holds the clock.
 #include "app/shell/player/Currencies.h"
+#include "app/shell/player/UserProperty.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/views/Popups.h"
+#include "games/screwpuzzle/ads/NativeAds.h"
 #include "games/screwpuzzle/boosters/BoosterManager.h"
+#include "games/screwpuzzle/effects/HZParticleManager.h"
 #include "games/screwpuzzle/gameplay/HZGameplay.h"
 #include "games/screwpuzzle/gameplay/InputManager.h"
+#include "games/screwpuzzle/popups/HZPopups.h"
 #include "games/screwpuzzle/save/HZSaveData.h"
 #include "games/screwpuzzle/screens/HZGameplayUI.h"
 #include "games/screwpuzzle/shell/HZManager.h"
@@ -152,6 +158,101 @@ TEST_F(Flow, AHighlightLiftsItsElementOverTheCoverAndKeepsTheSettingsShut) {
     RunFrames(1);
     EXPECT_FALSE(Game().IsCameraHighlightOn());
     EXPECT_FALSE(cover->IsActive());
+}
+
+// The settings' switches are their off marks: set from what is stored as the popup shows, a press fades its mark
+// and then applies all three from the marks; the back button raises its notice for the host's waiting line.
+TEST_F(Flow, TheSettingsSwitchesFollowTheirOffMarks) {
+    RunUntil([] { return State() == GameState::MENU; });
+    UserProperty::SetMusicOn(true);
+    UserProperty::SetHapticOn(false);
+    const Ref<SettingPopup> popup = SettingPopup::Show();
+    RunFrames(1);
+    ASSERT_EQ(SettingPopup::Ins(), popup);
+    const auto mark = [&](const char* name) {
+        return popup->GetNode().FindDescendant(name)->Get<Image>()->GetColor().a;
+    };
+    EXPECT_EQ(mark("musicOff"), 0);
+    EXPECT_EQ(mark("vibrationOff"), 1);
+    popup->MusicButtonClick();
+    EXPECT_TRUE(UserProperty::MusicOn());
+    EXPECT_FALSE(popup->GetNode().FindDescendant("musicButton")->Get<Button>()->Interactable());
+    RunSeconds(SettingPopup::k_animDuration + 0.1f);
+    EXPECT_FALSE(UserProperty::MusicOn());
+    EXPECT_FALSE(UserProperty::HapticOn());
+    EXPECT_EQ(mark("musicOff"), 1);
+    EXPECT_TRUE(popup->GetNode().FindDescendant("musicButton")->Get<Button>()->Interactable());
+    popup->VibrationButtonClick();
+    RunSeconds(SettingPopup::k_animDuration + 0.1f);
+    EXPECT_TRUE(UserProperty::HapticOn());
+    EXPECT_FALSE(UserProperty::MusicOn());
+
+    int backs = 0;
+    SettingPopup::OnBackBtnClickedEvent.Add(popup.Get(), [&] { ++backs; });
+    popup->BackButtonClick();
+    EXPECT_EQ(backs, 1);
+    RunSeconds(1);
+    EXPECT_FALSE(SettingPopup::Ins());
+    UserProperty::SetMusicOn(true);
+}
+
+// A popup's native slot shows once the popup has come, goes while another of the mode's popups stands over it, and
+// comes back when that one has hidden: the slots hear the popups' notices.
+TEST_F(Flow, APopupsNativeSlotGivesWayToAPopupOverIt) {
+    RunUntil([] { return State() == GameState::MENU; });
+    RunSeconds(4);
+    ASSERT_EQ(Popups::VisibleCount(), 0);
+    const Ref<CongratulationPopup> prize = CongratulationPopup::Show(1000, false);
+    RunSeconds(1.5f);
+    const Ref<NativeAds> slot = prize->GetNode().FindDescendant("NativeAds")->Get<NativeAds>();
+    ASSERT_TRUE(slot);
+    EXPECT_TRUE(slot->IsShowing());
+    const Ref<SettingPopup> settings = SettingPopup::Show();
+    RunFrames(1);
+    EXPECT_FALSE(slot->IsShowing());
+    settings->BackButtonClick();
+    RunSeconds(1.5f);
+    EXPECT_TRUE(slot->IsShowing());
+}
+
+// The fall-out sparkle leaves the bottom edge upwards, leaning the way its angle says, with its sparks still facing
+// the camera; the flight trail and the unscrew ring go back to their pool when handed back.
+TEST_F(Flow, TheBoardsSparklesAimAndGoBackToTheirPools) {
+    const auto fountain = [](float rotation) {
+        HZParticleManager::PlayBlockFalloutSparkle(Vec2(0, -9.6f), rotation);
+        RunFrames(2);
+        Vec3 mean(0);
+        int count = 0;
+        for (const Ref<Particles>& effect : World::FindNode("Particles")->GetAllInChildren<Particles>()) {
+            if (!effect->settings.worldSpace || effect->settings.looping) continue;
+            for (const Particle& particle : effect->Live()) {
+                mean += glm::normalize(particle.velocity);
+                ++count;
+            }
+            effect->StopAndClear();
+        }
+        return count ? mean / static_cast<float>(count) : mean;
+    };
+    const Vec3 straight = fountain(0);
+    EXPECT_GT(straight.y, 0.8f);
+    EXPECT_LT(std::abs(straight.x), 0.35f);
+    const Vec3 right = fountain(40);
+    EXPECT_GT(right.y, 0.4f);
+    EXPECT_GT(right.x, straight.x + 0.3f);
+    EXPECT_LT(fountain(-40).x, straight.x - 0.3f);
+
+    const Ref<Particles> trail = HZParticleManager::PlayScrewTrail();
+    ASSERT_TRUE(trail);
+    EXPECT_TRUE(trail->IsEmitting());
+    HZParticleManager::StopScrewTrail(trail);
+    EXPECT_FALSE(trail->IsEmitting());
+    RunSeconds(1);
+    EXPECT_FALSE(trail->GetNode().IsActive());
+    const Ref<Particles> ring = HZParticleManager::PlayUnscrewParticle(Vec2(1, 1), 2);
+    ASSERT_TRUE(ring);
+    EXPECT_FLOAT_EQ(ring->GetNode().LocalScale().x, 2);
+    HZParticleManager::StopParticle(ring);
+    EXPECT_FALSE(ring->GetNode().IsActive());
 }
 
 } // namespace
