@@ -22,12 +22,6 @@ Task<bool> EndsWithin(Task<T> work, int milliseconds) {
     co_return co_await FirstOf(work, AsTask(UnscaledSeconds(static_cast<float>(milliseconds) / 1000))) == 0;
 }
 
-std::string GenerateID() {
-    uint32_t number = 0;
-    std::memcpy(&number, platform::Crypto::RandomBytes(sizeof number).data(), sizeof number);
-    return fmt::format("{:08}", number % 100'000'000);
-}
-
 Task<std::string> FindName() {
     try {
         const Task<platform::SocialUser> signIn = zelto::Authenticate::LoadSocialUser();
@@ -37,7 +31,7 @@ Task<std::string> FindName() {
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
     }
-    co_return "User_" + GenerateID();
+    co_return "User_" + SocialLogin::GenerateID();
 }
 
 Task<> UpdateLeaderboard() {
@@ -55,6 +49,12 @@ Task<> UpdateLeaderboard() {
 }
 
 } // namespace
+
+std::string SocialLogin::GenerateID() {
+    uint32_t number = 0;
+    std::memcpy(&number, platform::Crypto::RandomBytes(sizeof number).data(), sizeof number);
+    return fmt::format("{:08}", number % 100'000'000);
+}
 
 REGISTER_CLASS(SocialLogin);
 

@@ -7,6 +7,7 @@
 
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
+#include "engine/core/time/Calendar.h"
 #include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneFields.h"
@@ -16,10 +17,14 @@
 #include "framework/core/definitions/config/GlobalConfig.h"
 #include "framework/core/playerdata/profile/UserData.h"
 #include "framework/ui/tutorial/TutorialManager.h"
+#include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/RemoteConfigManager.h"
+#include "games/tilematch/fortune/FortunePath.h"
+#include "games/tilematch/mode/Defines.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/play/GameManager.h"
 #include "games/tilematch/rewards/LevelCompletePopup.h"
+#include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/tutorial/TutorialController.h"
 
 namespace Match3::Cheat {
@@ -63,6 +68,9 @@ void GameCheat::Describe(Fields& f) {
     f.Action("CheatChangeVip", &GameCheat::CheatChangeVip);
     f.Action("CheatTimeUp", &GameCheat::CheatTimeUp);
     f.Action("CheatReset", &GameCheat::CheatReset);
+    f.Action("CheatPiggyTime", &GameCheat::CheatPiggyTime);
+    f.Action("CheatDailyPuzzle", &GameCheat::CheatDailyPuzzle);
+    f.Action("ShowCheatInput", &GameCheat::ShowCheatInput);
 }
 
 void GameCheat::OnCreate() {
@@ -122,7 +130,8 @@ void GameCheat::CheatEndFisrtLevelStartTutorial() {
 }
 
 void GameCheat::CheatFullLifeClick() {
-    Life::SetValue(Life::Currency()->MaxValue());
+    // Full is the grow maximum: the hard maximum is a bound on the store, far above any count of lives.
+    Life::SetValue(Life::Currency()->GrowMaxValue());
 }
 
 void GameCheat::CheatChangeVip() {
@@ -135,6 +144,31 @@ void GameCheat::CheatReset() {
           Freeze::Currency(), ThrowOut::Currency(), Shuffle::Currency(), Life::Currency()}) {
         if (currency) currency->SetValue(0);
     }
+    const Ref<Match3SaveData> save = Match3SaveData::Ins();
+    save->nextLevelChest = Match3GameConfig::Ins()->levelChestStamp;
+    save->star = 0;
+    Feature::Fortune::ResetFortuneOnLoss();
+    save->dailyPuzzleDays.clear();
+    save->dailyPuzzleRewards.clear();
+    save->Save();
+    UserProperty::IsRating.Set(0);
+    UserProperty::LevelRating.Set(10);
+}
+
+void GameCheat::CheatPiggyTime() {
+    // The bank's day ends in 20 s, and the home hears of it.
+    const Ref<Match3SaveData> save = Match3SaveData::Ins();
+    save->piggyTime.UpdateTimeBySecond(save->TimeKey(KeyTimeDefine::kPiggy), 20);
+    GameBroker::Notify("CheatNextDay");
+}
+
+void GameCheat::CheatDailyPuzzle() {
+    const Ref<Match3SaveData> save = Match3SaveData::Ins();
+    for (int day = 1; day <= 31; ++day) save->DPCompleteDay(Calendar::Today(), day);
+}
+
+void GameCheat::ShowCheatInput(const Ref<Node>& node) {
+    if (node) node->SetActive(!node->IsActiveSelf());
 }
 
 void CheatWinInGame::Describe(Fields& f) {

@@ -28,6 +28,9 @@ public:
     void CheatChangeVip();
     void CheatTimeUp();
     void CheatReset();
+    void CheatPiggyTime();
+    void CheatDailyPuzzle();
+    void ShowCheatInput(const Ref<Node>& node);
 
     Ref<Node> container;
 

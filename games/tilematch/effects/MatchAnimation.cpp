@@ -70,8 +70,10 @@ Ref<Node> GlowStarEffectPool::CreateNewStar() {
 
 void GlowStarEffectPool::PlayEffect(Vec3 pos) {
     Ref<Node> star;
+    // A star whose sparks have all died is free again, shown or not: its burst doesn't switch it off.
     for (const Ref<Node>& candidate : stars) {
-        if (candidate && !candidate->IsActiveSelf()) {
+        const Ref<Particles> effect = candidate ? candidate->Get<Particles>() : Ref<Particles>{};
+        if (candidate && (!candidate->IsActiveSelf() || (effect && !effect->IsAlive()))) {
             star = candidate;
             break;
         }

@@ -47,6 +47,13 @@ void Keep(const FortuneState& state) {
 
 } // namespace
 
+void ResetFortuneOnLoss() {
+    FortuneState state = Load();
+    tilematch::fortune::LossReset(Fork::Triple, state);
+    Keep(state);
+    Match3SaveData::Ins()->Save();
+}
+
 void FortuneHandler::Describe(Fields& f) {
     Component::Describe(f);
     f.Optional("progressBar", progressBar);

@@ -34,6 +34,8 @@ private:
 void CheckFortuneReward();
 // A new day starts the path again; once its deadline has passed.
 void ResetFortunePath();
+// The climb starts again as after a lost run; saved.
+void ResetFortuneOnLoss();
 
 class FortunePathPopup : public zelto::BasePopup {
 public:

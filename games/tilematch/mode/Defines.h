@@ -30,6 +30,16 @@ struct UITabDefine {
     static constexpr std::string_view kLeaderboard = "LEADERBOARD";
 };
 
+// The home view's pages, by the names of their content objects.
+struct PageDefine {
+    static constexpr std::string_view kShop = "SHOP";
+    static constexpr std::string_view kCollection = "COLLECTION";
+    static constexpr std::string_view kRoom = "ROOM";
+    static constexpr std::string_view kHome = "HOME";
+    static constexpr std::string_view kDailyPuzzle = "DAILY PUZZLE";
+    static constexpr std::string_view kLeaderboard = "LEADERBOARD";
+};
+
 struct KeyTimeDefine {
     static constexpr int kCoinAdsReward = 10;
     static constexpr int kHealthProtect = 11;

@@ -34,6 +34,8 @@ public:
     virtual void AddSpecialOfferCount() {}
     virtual void AddUserContProgress() {}
     virtual void AddLevelCompleted(int level, int star) {}
+    // The won level has been carried on: nothing of it is pending any more.
+    virtual void RemoveLevelCompleted() {}
     // The pair mode's entry: one life, unless the protection timer still runs.
     virtual void CheckLife() {}
 

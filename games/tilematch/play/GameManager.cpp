@@ -590,6 +590,7 @@ void GameManager::EnterNextLevel() {
     FadeLoadingController::ToggleConfettiRain(false);
     Shell().SendButtonClick("continue");
     Shell().UpdateUserData(false, 0);
+    Shell().RemoveLevelCompleted();
     ClearPlaySpace();
     GameBroker::EnterLevel(false, true);
     Shell().EnterGame();

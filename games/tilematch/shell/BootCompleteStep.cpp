@@ -3,6 +3,7 @@
 #include "engine/scene/SceneFields.h"
 #include "games/tilematch/shell/CheckApplication.h"
 #include "games/tilematch/shell/CheckRating.h"
+#include "games/tilematch/shell/CheckUserData.h"
 #include "games/tilematch/shell/Lives.h"
 
 namespace Match3 {
@@ -16,6 +17,7 @@ void BootCompleteStep::OnStep() {
     checking->KeepAcrossScenes();
     checking->Add<SetInfinityLive>();
     checking->Add<CheckRating>();
+    checking->Add<CheckUserData>();
     checking->Add<CheckApplication>();
     onLoadCompleted();
     Complete();

@@ -12,6 +12,7 @@
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/ModeServices.h"
 #include "games/tilematch/play/GameManager.h"
+#include "games/tilematch/popups/ContinueLastLevel.h"
 #include "games/tilematch/popups/LevelLossPopups.h"
 #include "games/tilematch/popups/SettingPopup.h"
 #include "games/tilematch/shell/MatchSaveData.h"
@@ -82,9 +83,11 @@ public:
     int DPDay() override { return DailyPuzzleDay().Day(); }
     std::string DPTitle() override { return DailyPuzzleDay().Format("MMM dd"); }
     int DPLevel() override { return Feature::DailyPuzzle::DailyPuzzleDefine::level; }
-    void AddLevelCompleted(int, int) override {
+    void AddLevelCompleted(int level, int star) override {
         if (DPMode()) Feature::DailyPuzzle::DailyPuzzleDefine::RecordWin();
+        UserBackupSaveData::Ins()->AddLevelCompleted(level, star);
     }
+    void RemoveLevelCompleted() override { UserBackupSaveData::Ins()->RemoveLevelCompleted(); }
 
     // The popup closes the tutorial's open step, so that its hand and text leave the popup alone.
     void ShowOutOfBox() override {

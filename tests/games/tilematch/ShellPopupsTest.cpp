@@ -1,10 +1,12 @@
-// The shells' loading popup and claim popup.
+// The shells' loading popup, claim popup and the offer of a pending won level.
 #include "app/shell/player/UserProperty.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/views/Popups.h"
 #include "framework/services/net/InternetConnectionWatcher.h"
+#include "games/tilematch/popups/ContinueLastLevel.h"
 #include "games/tilematch/popups/EndPopups.h"
 #include "games/tilematch/popups/SettingPopup.h"
 #include "games/tilematch/shell/CheckRating.h"
@@ -199,6 +201,40 @@ TEST(TileMatchSounds, TheBackgroundHoldsTheSoundsAndTheReturnLetsThemGoOn) {
     World::NotifyPause(false);
     RunSeconds(10);
     EXPECT_FALSE(line);
+}
+
+} // namespace
+} // namespace Match3
+
+namespace Match3 {
+namespace {
+
+TEST(TileMatchLastLevel, APendingWinIsOfferedOnceThenTakenOrLetGo) {
+    const Ref<UserBackupSaveData> backup = UserBackupSaveData::Ins();
+    EXPECT_FALSE(backup->HaveLevelCompleted());
+    backup->AddLevelCompleted(6, 1);
+    backup->AddLevelCompleted(7, 3);
+    ASSERT_TRUE(backup->HaveLevelCompleted());
+    EXPECT_EQ(backup->lastLevelCompleted->level, 7);
+
+    for (const bool take : {true, false}) {
+        std::vector<bool> heard;
+        const Ref<ContinueLastLevelPopup> popup =
+            ContinueLastLevelPopup::Show({App, [&](bool v) { heard.push_back(v); }});
+        RunSeconds(1);
+        EXPECT_EQ(popup->levelText->Text(), "Continue Level 7");
+        EXPECT_EQ(popup->starText->Text(), "3");
+        (take ? popup->continueButton : popup->quitButton)->Click();
+        // A second tap while it hides is not heard.
+        (take ? popup->continueButton : popup->quitButton)->Click();
+        RunSeconds(1);
+        EXPECT_EQ(heard, std::vector<bool>{take});
+        // Taken, the level-complete popup pays it from the home; let go, nothing of it is left.
+        EXPECT_EQ(Popups::LastShownName(), take ? "Match3_LevelComplete" : "ContinueLastLevelPopup");
+        EXPECT_EQ(backup->HaveLevelCompleted(), take);
+        Popups::HideAll(Pace::Instant);
+        RunFrames(2);
+    }
 }
 
 } // namespace

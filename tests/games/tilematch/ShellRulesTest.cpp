@@ -1,8 +1,10 @@
 // The shells' plain rules: the weekly cut, the first login, the protection grants, the daily puzzle's calendar, the
-// tile pools, the lose-progress state and the countdown texts.
+// tile pools, the lose-progress state, the countdown texts and the default name.
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Random.h"
+#include "engine/views/GameEventBus.h"
 #include "games/tilematch/shell/AdsLevelHandler.h"
+#include "games/tilematch/shell/CheckUserData.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
 #include "games/tilematch/shell/ShellRules.h"
 #include "tests/app/shell/RemoteValues.h"
@@ -29,6 +31,27 @@ TEST(TileMatchShellRules, WeeklyCut) {
         EXPECT_EQ(WeeklyLevelCut(DaysSinceLogin(c.last, c.now), c.now.Date(), c.level, 20), c.expected)
             << c.last.ToString() << " " << c.now.ToString();
     }
+}
+
+TEST(TileMatchShellRules, ADefaultNameIsReplacedOnTheWayHomeAndAChosenOneKept) {
+    const Ref<Node> checking = Build("{Match3.CheckUserData: {}}");
+    for (const std::string before : {"New Player", ""}) {
+        UserProperty::SetName(before);
+        UserProperty::playerAvatarId.Set(0);
+        GameEventBus::Send("GoToMain");
+        const std::string after = UserProperty::Name();
+        EXPECT_THAT(after, ::testing::MatchesRegex("User [0-9]{8}")) << before;
+        EXPECT_GE(UserProperty::playerAvatarId(), 1);
+        EXPECT_LE(UserProperty::playerAvatarId(), 8);
+        // Named now, the next return leaves the name alone.
+        GameEventBus::Send("GoToMain");
+        EXPECT_EQ(UserProperty::Name(), after);
+    }
+    UserProperty::SetName("Marta");
+    UserProperty::playerAvatarId.Set(3);
+    EXPECT_FALSE(CheckFirstSubmit(8));
+    EXPECT_EQ(UserProperty::Name(), "Marta");
+    EXPECT_EQ(UserProperty::playerAvatarId(), 3);
 }
 
 TEST(TileMatchShellRules, FirstLogin) {

@@ -1,5 +1,13 @@
-// The modes' small widgets: the staged reveal's timing, the swap of visibility, the pool of copies and the one mask.
+// The modes' small widgets: the staged reveal's timing, the swap of visibility, the pool of copies, the one mask and
+// the life button.
+#include "app/shell/player/Currencies.h"
+#include "engine/core/time/Calendar.h"
 #include "engine/render/Image.h"
+#include "engine/text/Label.h"
+#include "games/tilematch/mode/GameBroker.h"
+#include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/widgets/CountDowns.h"
+#include "games/tilematch/widgets/HomeButtons.h"
 #include "games/tilematch/widgets/UIKit.h"
 #include "tests/support/Harness.h"
 
@@ -89,6 +97,55 @@ children:
     EXPECT_FALSE(second.IsActiveSelf());
     MaskRaycastHandler::SetMask(false);
     EXPECT_FALSE(first.IsActiveSelf());
+}
+
+} // namespace
+} // namespace Match3
+
+namespace Match3 {
+namespace {
+
+TEST(TileMatchLifeButton, ShowsFullCountsDownToTheNextLifeOrTheInfiniteTimeAndFollowsEveryChange) {
+    const Ref<Match3SaveData> save = Match3SaveData::Ins();
+    save->healthProtectTime.SetLocalTime(Calendar::Now());
+    Life::SetValue(5);
+    const Ref<Node> root = Build(R"(
+Canvas: {}
+children:
+  - name: Life
+    size: [200, 90]
+    Button: {}
+    Match3.UILifeButton: {liveImg: "@Heart", liveInfinityImg: "@Crown", uiCountDownTime: "@Timer",
+                          availableNote: "@Plus", unavailableNote: "@Tick"}
+    children:
+      - {name: Heart, size: [10, 10]}
+      - {name: Crown, size: [10, 10], active: false}
+      - {name: Timer, use: kit/caption-text, size: [200, 40], text: "", Match3.UICountDownTimeExt: {}}
+      - {name: Plus, size: [10, 10]}
+      - {name: Tick, size: [10, 10]})");
+    RunFrames(2);
+    const auto shown = [&](std::string_view name) { return root->FindDescendant(name)->IsActiveSelf(); };
+    const Label& timer = *root->FindDescendant("Timer")->Get<Label>();
+    const UICountDownTimeExt& countdown = *root->FindDescendant("Timer")->Get<UICountDownTimeExt>();
+    EXPECT_EQ(timer.Text(), "FULL");
+    EXPECT_FLOAT_EQ(timer.FontSize(), 30);
+    EXPECT_FALSE(countdown.IsEnabled());
+    EXPECT_TRUE(shown("Heart") && shown("Tick") && !shown("Crown") && !shown("Plus"));
+
+    // A life spent shows at once: no longer full, the count-down to the next one, and room to add.
+    Life::SetValue(4);
+    RunFrames(2);
+    EXPECT_NE(timer.Text(), "FULL");
+    EXPECT_FLOAT_EQ(timer.FontSize(), 22);
+    EXPECT_TRUE(countdown.IsEnabled());
+    EXPECT_TRUE(shown("Plus") && !shown("Tick"));
+
+    // Infinite lives: the crown and the time they have left, and nothing to add.
+    save->healthProtectTime.SetLocalTime(Calendar::Now().AddSeconds(600));
+    GameBroker::Notify("UpdateLife");
+    root->FindDescendant("Life")->Get<UILifeButton>()->SetLiveStatus();
+    EXPECT_TRUE(shown("Crown") && !shown("Heart") && shown("Tick"));
+    EXPECT_NEAR(countdown.Seconds(), 600, 2);
 }
 
 } // namespace

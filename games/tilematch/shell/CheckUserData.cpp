@@ -1,0 +1,39 @@
+#include "games/tilematch/shell/CheckUserData.h"
+
+#include "app/shell/boot/SocialLogin.h"
+#include "app/shell/player/UserProperty.h"
+#include "engine/core/Random.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/views/GameEventBus.h"
+#include "games/tilematch/piggy/PiggyManager.h"
+
+namespace tilematch::shell {
+
+bool CheckFirstSubmit(int avatars) {
+    const std::string name = UserProperty::Name();
+    if (!name.empty() && name != "New Player") return false;
+    UserProperty::SetName("User " + SocialLogin::GenerateID());
+    if (avatars > 0) UserProperty::playerAvatarId.Set(Random::Effects().Range(1, avatars + 1));
+    // The mode keeps no board of its own on a server, so there is nothing to submit the name to.
+    return true;
+}
+
+} // namespace tilematch::shell
+
+namespace Match3 {
+
+REGISTER_CLASS(CheckUserData);
+
+namespace {
+// The profile's avatar pictures, icon/avatar-1 to icon/avatar-8.
+constexpr int kAvatars = 8;
+} // namespace
+
+void CheckUserData::OnCreate() {
+    GameEventBus::On("GoToMain").Add(this, [] {
+        tilematch::shell::CheckFirstSubmit(kAvatars);
+        Feature::Piggy::PiggyManager::CheckPiggyTime();
+    });
+}
+
+} // namespace Match3

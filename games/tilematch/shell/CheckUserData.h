@@ -1,0 +1,22 @@
+// On each return to the main screen: a player still without a name of their own is given one, and the triple mode's
+// piggy bank moves on a level when its day is over.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace tilematch::shell {
+
+// A name still the default ("New Player", or none) becomes "User " and eight digits, with a random avatar of the
+// `avatars` drawn. Whether it renamed.
+bool CheckFirstSubmit(int avatars);
+
+} // namespace tilematch::shell
+
+namespace Match3 {
+
+class CheckUserData : public Component {
+private:
+    void OnCreate() override;
+};
+
+} // namespace Match3

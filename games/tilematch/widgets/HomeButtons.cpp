@@ -1,0 +1,147 @@
+#include "games/tilematch/widgets/HomeButtons.h"
+
+#include "app/shell/player/Currencies.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/views/Popups.h"
+#include "games/tilematch/mode/Defines.h"
+#include "games/tilematch/mode/GameBroker.h"
+#include "games/tilematch/shell/Lives.h"
+#include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shop/WeeklyShop.h"
+#include "games/tilematch/widgets/CountDowns.h"
+#include "games/tilematch/widgets/HomePages.h"
+
+namespace Match3 {
+
+REGISTER_CLASS(UICoinButton);
+REGISTER_CLASS(UILifeButton);
+
+namespace {
+
+void Pop(Node& node) {
+    Tween::PunchScale(&node, Vec3(0.15f), 0.3f);
+}
+
+} // namespace
+
+void UICoinButton::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("button", button);
+    f.Action("OnClick", &UICoinButton::OnClick);
+}
+
+void UICoinButton::OnCreate() {
+    if (!button) button = Get<Button>();
+    if (button) button->onClick.Add(this, &UICoinButton::OnClick);
+}
+
+void UICoinButton::OnEnable() {
+    onCoinAnimDone.Add(this, &UICoinButton::PlayAnim);
+}
+
+void UICoinButton::OnDisable() {
+    onCoinAnimDone.Remove(this);
+}
+
+void UICoinButton::PlayAnim() {
+    Pop(GetNode());
+}
+
+void UICoinButton::OnClick() {
+    if (Popups::AnyVisible()) {
+        ShopCoinPopup::Show();
+    } else {
+        GameBroker::FocusPage(std::string(PageDefine::kShop));
+    }
+}
+
+void UILifeButton::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("button", button);
+    f.Optional("liveImg", liveImg);
+    f.Optional("liveInfinityImg", liveInfinityImg);
+    f.Optional("uiCountDownTime", uiCountDownTime);
+    f.Optional("availableNote", availableNote);
+    f.Optional("unavailableNote", unavailableNote);
+    f.Action("ShowPopup", &UILifeButton::ShowPopup);
+}
+
+void UILifeButton::OnCreate() {
+    if (!button) button = Get<Button>();
+    if (button) button->onClick.Add(this, &UILifeButton::ShowPopup);
+}
+
+void UILifeButton::OnEnable() {
+    // Every change of the lives redraws it, not only the count-down's end: a life spent or bought shows at once.
+    Life::Subscribe(this, &UILifeButton::SetLiveStatus);
+    if (uiCountDownTime) uiCountDownTime->onEndCountdown.Add(this, &UILifeButton::SetLiveStatus);
+    GameBroker::Subscribe("UpdateLife", this, &UILifeButton::SetLiveStatus);
+    SetInfinityLive::onSetInfinityLive.Add(this, &UILifeButton::PlayAnim);
+    SetLiveStatus();
+}
+
+void UILifeButton::OnDisable() {
+    Life::Unsubscribe(this, &UILifeButton::SetLiveStatus);
+    if (uiCountDownTime) uiCountDownTime->onEndCountdown.Remove(this);
+    GameBroker::Unsubscribe("UpdateLife", Owner(this));
+    SetInfinityLive::onSetInfinityLive.Remove(this);
+}
+
+bool UILifeButton::Infinite() const {
+    return Match3SaveData::Ins()->healthProtectTime.DiffSeconds() > 0;
+}
+
+bool UILifeButton::Full() const {
+    // The lives grow back to their grow maximum, which is their full count; the hard maximum is far above it.
+    return Life::Value() >= Life::Currency()->GrowMaxValue();
+}
+
+void UILifeButton::PlayAnim() {
+    Pop(GetNode());
+}
+
+void UILifeButton::SetLiveStatus() {
+    const bool infinite = Infinite();
+    const bool full = Full();
+    if (liveImg) liveImg->SetActive(!infinite);
+    if (liveInfinityImg) liveInfinityImg->SetActive(infinite);
+    if (uiCountDownTime) {
+        const bool counting = infinite || !full;
+        // The count-down writes into the label on its own node.
+        const Ref<Label> text = uiCountDownTime->Get<Label>();
+        uiCountDownTime->SetEnabled(counting);
+        if (infinite) {
+            uiCountDownTime->StartWithDuration(
+                static_cast<float>(Match3SaveData::Ins()->healthProtectTime.DiffSeconds()));
+        } else if (full) {
+            if (text) text->SetText("FULL");
+        } else if (const double next = Life::Currency()->LastSeconds(); next > 0) {
+            uiCountDownTime->StartWithDuration(static_cast<float>(next));
+        } else if (text) {
+            // The next life is due and on its way: its arrival redraws the button.
+            text->SetText("");
+        }
+        if (text) text->SetFontSize(full && !infinite ? 30 : 22);
+    }
+    SetNoteStatus();
+}
+
+void UILifeButton::SetNoteStatus() {
+    const bool canAdd = !Full() && !Infinite();
+    if (availableNote) availableNote->SetActive(canAdd);
+    if (unavailableNote) unavailableNote->SetActive(!canAdd);
+}
+
+void UILifeButton::ShowPopup() {
+    if (Infinite()) {
+        NotificationDrawer::Show("Lives", "You have infinity live!");
+    } else if (Full()) {
+        NotificationDrawer::Show("Lives", "You have full live!");
+    }
+    // Below full the lives shop would open; the mode has none yet, and the lives come back by themselves.
+}
+
+} // namespace Match3

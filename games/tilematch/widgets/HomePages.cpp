@@ -1,0 +1,114 @@
+#include "games/tilematch/widgets/HomePages.h"
+
+#include "app/shell/player/UserProperty.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "games/tilematch/fortune/FortunePath.h"
+#include "games/tilematch/leaderboard/ProfilePopup.h"
+#include "games/tilematch/mode/Defines.h"
+#include "games/tilematch/mode/GameBroker.h"
+#include "games/tilematch/rewards/LevelCompletePopup.h"
+#include "games/tilematch/shell/CheckRating.h"
+#include "games/tilematch/shop/WeeklyShop.h"
+
+namespace Match3 {
+
+REGISTER_CLASS(UICustomPages);
+REGISTER_CLASS(UIShowPopup);
+REGISTER_CLASS(NotificationDrawer);
+
+void UICustomPages::Describe(Fields& f) {
+    UIPages::Describe(f);
+    f.Optional("topGroup", topGroup);
+}
+
+void UICustomPages::OnEnable() {
+    onPageWillChange.Add(this, &UICustomPages::OnPageWillChange);
+    // The broker's page calls (a tab to focus, the swipe on or off) reach the home that shows.
+    if (const Ref<GameBroker> broker = GameBroker::Ins()) broker->pages = Get<UICustomPages>();
+}
+
+void UICustomPages::OnDisable() {
+    onPageWillChange.Remove(this);
+    const Ref<GameBroker> broker = GameBroker::Ins();
+    if (broker && broker->pages.Get() == this) broker->pages = nullptr;
+}
+
+void UICustomPages::OnPageWillChange(const Ref<zelto::UITabItem>& tabItem) {
+    const std::string name = tabItem ? tabItem->Name() : std::string();
+    if (name == PageDefine::kLeaderboard && UserProperty::IsFirstChangeName() == 0) {
+        Feature::FLeaderboard::ProfilePopup::Show();
+    }
+    if (name == PageDefine::kHome && UserProperty::IsRating() == 0) CheckRating::CheckGameRating();
+    if (lastTabName != PageDefine::kRoom && name == PageDefine::kRoom) {
+        GameBroker::Notify("ShowRoomTab");
+    } else if (lastTabName == PageDefine::kRoom && name != PageDefine::kRoom) {
+        GameBroker::Notify("HideRoomTab");
+    }
+    if (topGroup) topGroup->SetActive(name != PageDefine::kLeaderboard);
+    lastTabName = name;
+}
+
+void UIShowPopup::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Action("ShowFortunePopup", &UIShowPopup::ShowFortunePopup);
+    f.Action("ShowComplete", &UIShowPopup::ShowComplete);
+    f.Action("ShowProfilePopup", &UIShowPopup::ShowProfilePopup);
+    f.Action("ShowLeaderboardInfo", &UIShowPopup::ShowLeaderboardInfo);
+    f.Action("ShowNoAds", &UIShowPopup::ShowNoAds);
+    f.Action("ShowDailyLogin", &UIShowPopup::ShowDailyLogin);
+}
+
+void UIShowPopup::ShowFortunePopup() {
+    Feature::Fortune::FortunePathPopup::Show();
+}
+
+void UIShowPopup::ShowComplete() {
+    // The level-complete popup as after level 1000 with five stars: a look at it from the home.
+    LevelCompletePopup::ShowDebug();
+}
+
+void UIShowPopup::ShowProfilePopup() {
+    Feature::FLeaderboard::ProfilePopup::Show();
+}
+
+void UIShowPopup::ShowLeaderboardInfo() {
+    // The mode has no leaderboard screens yet: no button is bound here.
+    Log::Warning("[Home] the leaderboard's information is not in this mode");
+}
+
+void UIShowPopup::ShowNoAds(bool /*isShowPurchaseNode*/) {
+    // The removal of ads always shows its purchase.
+    NoAdsPopup::Show();
+}
+
+void UIShowPopup::ShowDailyLogin() {
+    // The mode has no daily login yet: no button is bound here.
+    Log::Warning("[Home] the daily login is not in this mode");
+}
+
+void NotificationDrawer::Describe(Fields& f) {
+    BaseDrawer::Describe(f);
+    f.Optional("titleText", titleText);
+    f.Optional("messText", messText);
+}
+
+void NotificationDrawer::OnCreate() {
+    BaseDrawer::OnCreate();
+    if (!instance) instance = Get<NotificationDrawer>();
+}
+
+void NotificationDrawer::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+void NotificationDrawer::Show(std::string_view title, std::string_view mess) {
+    const Ref<NotificationDrawer> drawer = Open<NotificationDrawer>("Notification");
+    if (!drawer) return;
+    if (drawer->titleText) drawer->titleText->SetText(title);
+    if (drawer->messText) drawer->messText->SetText(mess);
+    // Once open, the base closes it again after its time.
+}
+
+} // namespace Match3
