@@ -1,8 +1,11 @@
 #include "engine/render/gl/TextureCache.h"
 
+#include <utility>
+
 #include <GLES3/gl3.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/render/Texture.h"
 
 inline namespace engine {
@@ -62,17 +65,21 @@ void TextureCache::Bind(int unit, const Texture* texture, bool minified) {
     if (entry.version == texture->version) return;
     entry.version = texture->version;
     entry.mipmapped = Upload(*texture);
+    // A picture's pixels were decoded to be uploaded, and what they took is free again.
+    hasFreed = hasFreed || entry.fromFile;
     glBindSampler(static_cast<GLuint>(unit), entry.mipmapped && minified ? mipmapSampler : plainSampler);
 }
 
 void TextureCache::ReleaseUnused() {
     const int64_t idleSince = ++frame - IdleFrames;
-    std::erase_if(entries, [idleSince](const auto& pair) {
+    const std::size_t released = std::erase_if(entries, [idleSince](const auto& pair) {
         const Entry& entry = pair.second;
         if (!entry.source.expired() && !(entry.fromFile && entry.lastFrame < idleSince)) return false;
         glDeleteTextures(1, &entry.name);
         return true;
     });
+    // Else the heap would keep those pages for itself.
+    if (std::exchange(hasFreed, false) || released > 0) Memory::GiveBackFree();
 }
 
 bool TextureCache::Upload(const Texture& texture) {

@@ -38,6 +38,8 @@ private:
     std::unordered_map<const Texture*, Entry> entries;
     // Counts the frames drawn, each of which begins by releasing what is unused.
     int64_t frame = 0;
+    // Whether the last frame decoded a picture from a file.
+    bool hasFreed = false;
     std::shared_ptr<const Texture> white;
     unsigned plainSampler = 0;
     unsigned mipmapSampler = 0;
