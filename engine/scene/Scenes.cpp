@@ -5,6 +5,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
+#include "engine/core/Memory.h"
 #include "engine/scene/Blueprint.h"
 #include "engine/scene/NodeBuilder.h"
 #include "engine/scene/World.h"
@@ -42,6 +43,7 @@ void SwitchTo(const Document& scene) {
     if (!isFirst) {
         World::DestroyScene();
         World::RunDestruction();
+        Memory::GiveBackFree();
     } else {
         Scenes::onBeforeFirstScene();
     }

@@ -1,8 +1,11 @@
 #include "engine/render/gl/TextureCache.h"
 
+#include <utility>
+
 #include <GLES3/gl3.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/render/Texture.h"
 
 inline namespace engine {
@@ -12,6 +15,9 @@ namespace {
 // Any smaller and the neighbours on an atlas page would bleed into each other.
 constexpr int SmallestMipLevel = 2;
 constexpr Color32 MissingColor{255, 0, 255, 255};
+// Frames drawn without it after which a picture from a file leaves the card (half a minute at 60 a second). The atlas
+// pages of a game that has been left would otherwise stay there for the rest of the run, one game's after another's.
+constexpr int64_t IdleFrames = 1800;
 
 // Filtering straight alpha would darken every soft edge.
 void Premultiply(Bitmap& bitmap) {
@@ -49,24 +55,31 @@ void TextureCache::Bind(int unit, const Texture* texture, bool minified) {
     Entry& entry = entries[texture];
     if (entry.name == 0) {
         entry.source = texture->weak_from_this();
+        entry.fromFile = !texture->file.empty();
         glGenTextures(1, &entry.name);
     }
+    entry.lastFrame = frame;
     glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
     glBindTexture(GL_TEXTURE_2D, entry.name);
     glBindSampler(static_cast<GLuint>(unit), entry.mipmapped && minified ? mipmapSampler : plainSampler);
     if (entry.version == texture->version) return;
     entry.version = texture->version;
     entry.mipmapped = Upload(*texture);
+    // A picture's pixels were decoded to be uploaded, and what they took is free again.
+    hasFreed = hasFreed || entry.fromFile;
     glBindSampler(static_cast<GLuint>(unit), entry.mipmapped && minified ? mipmapSampler : plainSampler);
 }
 
 void TextureCache::ReleaseUnused() {
-    std::erase_if(entries, [](const auto& pair) {
+    const int64_t idleSince = ++frame - IdleFrames;
+    const std::size_t released = std::erase_if(entries, [idleSince](const auto& pair) {
         const Entry& entry = pair.second;
-        if (!entry.source.expired()) return false;
+        if (!entry.source.expired() && !(entry.fromFile && entry.lastFrame < idleSince)) return false;
         glDeleteTextures(1, &entry.name);
         return true;
     });
+    // Else the heap would keep those pages for itself.
+    if (std::exchange(hasFreed, false) || released > 0) Memory::GiveBackFree();
 }
 
 bool TextureCache::Upload(const Texture& texture) {

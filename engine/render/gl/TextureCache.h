@@ -1,6 +1,9 @@
-// Keeps the graphics card's copies of textures, with premultiplied alpha, for as long as the textures live.
+// Keeps the graphics card's copies of textures, with premultiplied alpha, for as long as the textures live. A picture
+// read from a file gives its copy back once it has not been drawn for a while, as when its game has been left, and is
+// read again if it is drawn again.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -15,6 +18,8 @@ public:
     // Uploads it first if it is new or has changed. Null binds plain white. Unless it is drawn small enough for its
     // smaller copies to be sampled, it is filtered without them, which gives the same pixels for less work.
     void Bind(int unit, const Texture* texture, bool minified = true);
+    // Called as a frame begins to be drawn: frees the copies of the textures that are gone, and of the pictures from
+    // files that have not been drawn for a while.
     void ReleaseUnused();
 
 private:
@@ -23,12 +28,18 @@ private:
         unsigned name = 0;
         int version = -1;
         bool mipmapped = false;
+        bool fromFile = false;
+        int64_t lastFrame = 0;
     };
 
     // Says whether it made the smaller copies.
     static bool Upload(const Texture& texture);
 
     std::unordered_map<const Texture*, Entry> entries;
+    // Counts the frames drawn, each of which begins by releasing what is unused.
+    int64_t frame = 0;
+    // Whether the last frame decoded a picture from a file.
+    bool hasFreed = false;
     std::shared_ptr<const Texture> white;
     unsigned plainSampler = 0;
     unsigned mipmapSampler = 0;

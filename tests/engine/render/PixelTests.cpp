@@ -1,3 +1,4 @@
+#include "engine/core/Files.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
@@ -60,6 +61,29 @@ TEST(Pixels, AnImageShowsTheRightPartsOfItsSprite) {
         ExpectPixels({{point, color}});
         node->SetActive(false);
     }
+}
+
+// The card keeps a picture from a file while it is drawn, and gives its copy back once it has gone undrawn for half a
+// minute of frames, reading the file again when it is next drawn: here the file changes on the way, which shows when.
+TEST(Pixels, APictureFromAFileLeavesTheCardOnceIdleAndIsReadAgain) {
+    const std::filesystem::path file = TestFolder() / "page.png";
+    ReplaceFile(file, Bitmap(8, 8, Red).EncodePng());
+    const Ref<Node> canvas = Build("Canvas: {}");
+    const Ref<Node> node = Build("{size: 200, Image: {}}", canvas);
+    node->Get<Image>()->SetSprite(Sprite::Create(Texture::FromFile(file, 8, 8), 1));
+    ExpectPixels({{{0, 0}, Red}});
+    ReplaceFile(file, Bitmap(8, 8, Green).EncodePng());
+    for (int frame = 0; frame < 2000; ++frame) Window::DrawAndWait();
+    ExpectPixels({{{0, 0}, Red}});
+
+    node->SetActive(false);
+    for (int frame = 0; frame < 1700; ++frame) Window::DrawAndWait();
+    node->SetActive(true);
+    ExpectPixels({{{0, 0}, Red}});
+    node->SetActive(false);
+    for (int frame = 0; frame < 1801; ++frame) Window::DrawAndWait();
+    node->SetActive(true);
+    ExpectPixels({{{0, 0}, Green}});
 }
 
 TEST(Pixels, NestedMasksCutBothThePictureAndTheTouches) {
