@@ -7,8 +7,10 @@
 #include "app/features/tracking/MatchTracking.h"
 #include "app/shell/common/MoneyText.h"
 #include "engine/core/time/Calendar.h"
+#include "engine/motion/Tween.h"
 #include "engine/views/Popups.h"
 #include "games/tilematch/dailypuzzle/DailyPuzzleDefine.h"
+#include "games/tilematch/dailypuzzle/DailyPuzzlePopup.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/ModeServices.h"
 #include "games/tilematch/play/GameManager.h"
@@ -127,6 +129,11 @@ public:
         const Ref<StreakViewController> view = StreakViewController::Ins();
         if (!InRun() || !view) return onComplete();
         view->DoCompleteStreakTierAnimation(std::move(onComplete));
+    }
+    // The won puzzle has paid and ticked its day; the home's loading screen takes the player back to the calendar.
+    void DailyPuzzleWon() override {
+        GoHome();
+        Tween::Delay(App, 5.1f, [] { Feature::DailyPuzzle::DailyPuzzlePopup::Show(); }).Unscaled();
     }
     // The won level's rung: the ladder climbs one and its play enters the next level; the top rung's claim pays.
     void DoStreakFlow(Callback<> onContinue) override {
