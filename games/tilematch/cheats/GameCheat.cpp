@@ -20,6 +20,7 @@
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/play/GameManager.h"
 #include "games/tilematch/rewards/LevelCompletePopup.h"
+#include "games/tilematch/rewards/LevelRewardPopup.h"
 #include "games/tilematch/tutorial/TutorialController.h"
 
 namespace Match3::Cheat {
@@ -92,6 +93,7 @@ void GameCheat::OnUpdate() {
     if (Input::GetKeyDown(Key::E)) CheatEndFisrtLevelStartTutorial();
     if (Input::GetKeyDown(Key::L)) CheatTimeUp();
     if (Input::GetKeyDown(Key::P)) LevelCompletePopup::ShowDebug();
+    if (Input::GetKeyDown(Key::O)) LevelParticlePopup::Show(3);
 }
 
 void GameCheat::CheatTimeScale() {
