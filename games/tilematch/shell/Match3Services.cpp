@@ -18,6 +18,7 @@
 #include "games/tilematch/popups/SettingPopup.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/ShellMode.h"
+#include "games/tilematch/shop/ShopPopups.h"
 #include "games/tilematch/streak/StreakManager.h"
 #include "games/tilematch/streak/StreakViewController.h"
 #include "games/tilematch/tutorial/TutorialController.h"
@@ -96,6 +97,9 @@ public:
     void ShowTimeUp() override {
         CloseTutorialStep();
         TimeUpPopup::Show(LossHooks());
+    }
+    void ShowShopBooster(int currencyId, int amount, const std::string& desc, int cost) override {
+        ShopBoosterPopup::Show(currencyId, amount, desc, cost);
     }
     void ShowSettings(bool inGame) override {
         tilematch::popups::LevelPause level;
