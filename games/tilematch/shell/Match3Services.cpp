@@ -44,7 +44,8 @@ Ref<GameManager> Manager() {
     return broker ? broker->GetGameManager() : Ref<GameManager>{};
 }
 
-// What the level's game does when the player goes on after a loss, or gives up.
+} // namespace
+
 tilematch::popups::LevelLossHooks LossHooks() {
     return {
         .addBonusTime = {App,
@@ -67,6 +68,8 @@ tilematch::popups::LevelLossHooks LossHooks() {
                      }},
     };
 }
+
+namespace {
 
 void CloseTutorialStep() {
     if (const Ref<Tutorial::TutorialController> tutorial = Tutorial::TutorialController::Ins()) {
