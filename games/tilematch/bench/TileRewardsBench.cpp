@@ -3,6 +3,7 @@
 #include "app/shell/player/Currencies.h"
 #include "engine/scene/SceneFields.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/fortune/LoseFortunePopup.h"
 #include "games/tilematch/popups/LevelPlayPopup.h"
 #include "games/tilematch/rewards/LevelRewardPopup.h"
 #include "games/tilematch/shop/ShopPopups.h"
@@ -16,6 +17,8 @@ void TileRewardsBench::Describe(Fields& f) {
     f.Action("LifeShop", &TileRewardsBench::LifeShop);
     f.Action("BoosterShop", &TileRewardsBench::BoosterShop);
     f.Action("LevelPlay", &TileRewardsBench::LevelPlay);
+    f.Action("LoseFortune", &TileRewardsBench::LoseFortune);
+    f.Action("LoseFortuneQuit", &TileRewardsBench::LoseFortuneQuit);
 }
 
 void TileRewardsBench::Particle() {
@@ -34,6 +37,14 @@ void TileRewardsBench::BoosterShop() {
 
 void TileRewardsBench::LevelPlay() {
     LevelPlayPopup::Show(true, false);
+}
+
+void TileRewardsBench::LoseFortune() {
+    Feature::FortunePath::LoseFortunePopup::Show(true, true);
+}
+
+void TileRewardsBench::LoseFortuneQuit() {
+    Feature::FortunePath::LoseFortunePopup::Show(false);
 }
 
 } // namespace Match3

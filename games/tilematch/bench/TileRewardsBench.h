@@ -1,5 +1,6 @@
 // The developer's bench of the triple mode's reward and shop popups that the game opens only deep in its flows: the
-// star burst before the level reward, the life shop with no life left, the booster shop and the pre-level popup.
+// star burst before the level reward, the life shop with no life left, the booster shop, the pre-level popup and the
+// fortune path's warning for a lost or quit level.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -12,6 +13,8 @@ public:
     void LifeShop();
     void BoosterShop();
     void LevelPlay();
+    void LoseFortune();
+    void LoseFortuneQuit();
 
     void Describe(Fields& f) override;
 };

@@ -12,6 +12,7 @@
 #include "framework/core/playerdata/profile/UserData.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/RemoteConfigManager.h"
+#include "games/tilematch/fortune/FortuneChestPopup.h"
 #include "games/tilematch/fortune/FortuneRules.h"
 #include "games/tilematch/popups/LevelPlayPopup.h"
 #include "games/tilematch/rewards/ChestPopup.h"
@@ -118,7 +119,7 @@ void CheckFortuneReward() {
         Match3::ChestPopup::Credit(rewards, Match3::ChestRewardType::FORTUNE);
         Match3SaveData::Ins()->Save();
     }
-    Match3::ChestPopup::Show(Match3::ChestRewardType::FORTUNE, std::move(rewards), 0);
+    FortunePath::FortuneChestPopup::Show(std::move(rewards), first);
 }
 
 void ResetFortunePath() {
