@@ -4,6 +4,7 @@
 #include "engine/scene/SceneFields.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/fortune/LoseFortunePopup.h"
+#include "games/tilematch/piggy/PiggyCollectPopup.h"
 #include "games/tilematch/popups/LevelPlayPopup.h"
 #include "games/tilematch/rewards/LevelRewardPopup.h"
 #include "games/tilematch/shop/ShopPopups.h"
@@ -19,6 +20,7 @@ void TileRewardsBench::Describe(Fields& f) {
     f.Action("LevelPlay", &TileRewardsBench::LevelPlay);
     f.Action("LoseFortune", &TileRewardsBench::LoseFortune);
     f.Action("LoseFortuneQuit", &TileRewardsBench::LoseFortuneQuit);
+    f.Action("PiggyCollect", &TileRewardsBench::PiggyCollect);
 }
 
 void TileRewardsBench::Particle() {
@@ -45,6 +47,10 @@ void TileRewardsBench::LoseFortune() {
 
 void TileRewardsBench::LoseFortuneQuit() {
     Feature::FortunePath::LoseFortunePopup::Show(false);
+}
+
+void TileRewardsBench::PiggyCollect() {
+    Feature::Piggy::PiggyCollectPopup::Show(120);
 }
 
 } // namespace Match3
