@@ -6,7 +6,6 @@
 #include "engine/scene/Template.h"
 #include "framework/ui/collecting/CollectingManager.h"
 #include "games/tilematch/shell/ShellMode.h"
-#include "games/tilematch/shell/UserDataUpdateHandler.h"
 
 namespace Match3::Feature::FortunePath {
 REGISTER_CLASS(FortuneChestPopup);
@@ -137,13 +136,7 @@ void FortuneChestPopup::CollectReward() {
 
 void FortuneChestPopup::OnHide() {
     BasePopup::OnHide();
-    if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins()) {
-        collecting->SetAllowCollect(true);
-        collecting->NotifyAll();
-    }
-    if (tilematch::shell::UserDataUpdater* updater = tilematch::shell::UpdaterOf(tilematch::kMatch3Shell)) {
-        updater->UpdateUserData(true, 0);
-    }
+    ChestPopup::ReleaseFlights();
 }
 
 } // namespace Match3::Feature::FortunePath

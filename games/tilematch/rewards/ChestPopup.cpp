@@ -258,6 +258,10 @@ void ChestPopup::CollectReward() {
 
 void ChestPopup::OnHide() {
     BasePopup::OnHide();
+    ReleaseFlights();
+}
+
+void ChestPopup::ReleaseFlights() {
     if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins()) {
         collecting->SetAllowCollect(true);
         collecting->NotifyAll();
