@@ -24,6 +24,7 @@
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/play/GameManager.h"
 #include "games/tilematch/rewards/LevelCompletePopup.h"
+#include "games/tilematch/rewards/LevelRewardPopup.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/tutorial/TutorialController.h"
 
@@ -100,6 +101,7 @@ void GameCheat::OnUpdate() {
     if (Input::GetKeyDown(Key::E)) CheatEndFisrtLevelStartTutorial();
     if (Input::GetKeyDown(Key::L)) CheatTimeUp();
     if (Input::GetKeyDown(Key::P)) LevelCompletePopup::ShowDebug();
+    if (Input::GetKeyDown(Key::O)) LevelParticlePopup::Show(3);
 }
 
 void GameCheat::CheatTimeScale() {

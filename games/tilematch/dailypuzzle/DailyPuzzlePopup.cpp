@@ -257,6 +257,12 @@ void DailyPuzzlePlayPopup::OnShow() {
     BasePopup::OnShow();
     levelText->SetText(DailyPuzzleDefine::day.Format("MMMM dd"));
     UserProperty::userContLose.Set(0);
+    isShow = true;
+}
+
+void DailyPuzzlePlayPopup::OnHide() {
+    BasePopup::OnHide();
+    isShow = false;
 }
 
 void DailyPuzzlePlayPopup::PlayBtnClick() {

@@ -64,8 +64,12 @@ public:
 
     void Describe(Fields& f) override;
 
+    // While it is open.
+    static inline bool isShow = false;
+
 private:
     void OnShow() override;
+    void OnHide() override;
 
     Ref<Label> levelText;
     bool inHome = true;

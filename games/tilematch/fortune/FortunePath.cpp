@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
@@ -11,9 +12,12 @@
 #include "framework/core/playerdata/profile/UserData.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/RemoteConfigManager.h"
+#include "games/tilematch/fortune/FortuneChestPopup.h"
 #include "games/tilematch/fortune/FortuneRules.h"
+#include "games/tilematch/popups/LevelPlayPopup.h"
 #include "games/tilematch/rewards/ChestPopup.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shop/ShopPopups.h"
 
 namespace Match3::Feature::Fortune {
 REGISTER_CLASS(FortuneHandler);
@@ -122,7 +126,7 @@ void CheckFortuneReward() {
         Match3::ChestPopup::Credit(rewards, Match3::ChestRewardType::FORTUNE);
         Match3SaveData::Ins()->Save();
     }
-    Match3::ChestPopup::Show(Match3::ChestRewardType::FORTUNE, std::move(rewards), 0);
+    FortunePath::FortuneChestPopup::Show(std::move(rewards), first);
 }
 
 void ResetFortunePath() {
@@ -144,6 +148,16 @@ Ref<FortunePathPopup> FortunePathPopup::Show() {
 void FortunePathPopup::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Optional("levelText", levelText);
+    f.Action("PlayBtnClick", &FortunePathPopup::PlayBtnClick);
+}
+
+void FortunePathPopup::PlayBtnClick() {
+    Hide();
+    if (Life::Value() == 0 && Match3SaveData::Ins()->healthProtectTime.DiffSeconds() <= 0) {
+        ShopLifePopup::Show(true, false, true, false);
+    } else {
+        LevelPlayPopup::Show(true, false);
+    }
 }
 
 void FortunePathPopup::OnShow() {

@@ -41,6 +41,8 @@ class FortunePathPopup : public zelto::BasePopup {
 public:
     static Ref<FortunePathPopup> Show();
     void SetParams() {}
+    // To the level: the life shop without lives, else the pre-level popup.
+    void PlayBtnClick();
     void Describe(Fields& f) override;
 
 private:

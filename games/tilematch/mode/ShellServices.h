@@ -85,6 +85,8 @@ public:
     // The won level's ladder flow: `onClaim` on an automatic claim, `onContinue` on the player's continue. The
     // stand-in continues at once.
     virtual void DoStreakFlow(Callback<> onContinue) { onContinue(); }
+    // After a won daily puzzle, which climbs no ladder: back to its calendar.
+    virtual void DailyPuzzleWon() {}
     virtual void SetCachedCompleteStreak() {}
     virtual int RecordMilestoneEntry() { return 1; }
     virtual int GetMilestoneEntryCount() { return 0; }

@@ -540,8 +540,11 @@ void GameManager::HandleWinGame() {
     NotifyWinGame();
     Shell().SetMask(false);
     Shell().EndGame();
-    UserProperty::Match3Level.Set(UserProperty::Match3Level() + 1);
-    Shell().ShufflePoolObjects(false);
+    // A daily puzzle keeps its own progress: the mode level and the level pool stay as they are.
+    if (!Shell().DPMode()) {
+        UserProperty::Match3Level.Set(UserProperty::Match3Level() + 1);
+        Shell().ShufflePoolObjects(false);
+    }
     ShowCompleteLevel();
     LogInfo("end game");
 }
@@ -571,6 +574,7 @@ void GameManager::ShowCompleteLevel() {
         }
         Shell().PlayOneShot("win_popup");
         Shell().SendShowPopup("level_complete");
+        if (Shell().DPMode()) return Shell().DailyPuzzleWon();
         UserProperty::ProgressLevel.Set(UserProperty::ProgressLevel() + 1);
         DoStreakFlow();
         if (UserProperty::Match3Level() > 10) Shell().AddUserContProgress();

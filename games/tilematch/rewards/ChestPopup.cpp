@@ -222,6 +222,13 @@ void ChestPopup::LayOut(int index, const std::string& currency, int amount) {
     const Ref<Node> copy = Clone(slot, rewardContainer);
     copy->SetActive(true);
     copy->SetName("Reward" + std::to_string(index));
+    FillSlot(copy, currency, amount);
+    copy->SetLocalScale(Vec3(0));
+    Tween::Scale(copy, 1, 0.2f).Ease(Ease::OutBack);
+    Audio::Play(sounds, "resource_reward");
+}
+
+void ChestPopup::FillSlot(const Ref<Node>& copy, const std::string& currency, int amount) {
     if (const Ref<Node> icon = copy->FindChild("Icon")) {
         if (const Ref<Image> image = icon->Get<Image>()) {
             if (const zelto::CurrencyDefinition* definition =
@@ -233,9 +240,6 @@ void ChestPopup::LayOut(int index, const std::string& currency, int amount) {
     if (const Ref<Node> text = copy->FindChild("Amount")) {
         if (const Ref<Label> label = text->Get<Label>()) label->SetText("x" + std::to_string(amount));
     }
-    copy->SetLocalScale(Vec3(0));
-    Tween::Scale(copy, 1, 0.2f).Ease(Ease::OutBack);
-    Audio::Play(sounds, "resource_reward");
 }
 
 void ChestPopup::CollectReward() {
@@ -254,6 +258,10 @@ void ChestPopup::CollectReward() {
 
 void ChestPopup::OnHide() {
     BasePopup::OnHide();
+    ReleaseFlights();
+}
+
+void ChestPopup::ReleaseFlights() {
     if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins()) {
         collecting->SetAllowCollect(true);
         collecting->NotifyAll();

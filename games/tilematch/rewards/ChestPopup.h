@@ -37,6 +37,10 @@ public:
 
     void SetParams(ChestRewardType type, ChestRewards rewards, int day);
     void CollectReward();
+    // Lets the held reward flights go and moves the currency bar on, as a chest closes.
+    static void ReleaseFlights();
+    // A reward slot's "Icon" and "Amount" for one currency.
+    static void FillSlot(const Ref<Node>& slot, const std::string& currency, int amount);
     // The type's member name, the source content of what it pays.
     static std::string_view TypeName(ChestRewardType type);
 

@@ -52,7 +52,16 @@ Ref<LevelCompletePopup> LevelCompletePopup::Show(int bLevel, int bStar, bool inH
 
 Ref<LevelCompletePopup> LevelCompletePopup::ShowDebug() {
     ShellServices::Ins().SetDPMode(false);
-    return Show(1000, 5, false, false);
+    const Ref<LevelCompletePopup> popup = Show(1000, 5, false, false);
+    if (popup) popup->SetEarned(5);
+    return popup;
+}
+
+void LevelCompletePopup::SetEarned(int stars) {
+    earnedStars = stars;
+    if (!started || winCoinAmount != 0) return;
+    winCoinAmount = stars;
+    if (!ShellServices::Ins().DPMode()) coinAmount->SetText(MoneyText(winCoinAmount));
 }
 
 void LevelCompletePopup::Describe(Fields& f) {
@@ -105,6 +114,9 @@ void LevelCompletePopup::OnStart() {
     const Ref<GameBroker> broker = GameBroker::Ins();
     const Ref<GameManager> manager = broker ? broker->GetGameManager() : Ref<GameManager>{};
     winCoinAmount = manager ? manager->star : 0;
+    // Opened from the home or by the shortcut, no level was played to count stars: the level's own pay.
+    if (winCoinAmount == 0) winCoinAmount = earnedStars;
+    started = true;
 }
 
 void LevelCompletePopup::OnShow() {

@@ -28,6 +28,9 @@ public:
     void ClaimButtonClick();
     void ClaimAdsButtonClick();
     bool Claimed() const { return claimed; }
+    // The stars that the level earned, paid when no level was played here to count them.
+    void SetEarned(int stars);
+    int WinCoinAmount() const { return winCoinAmount; }
 
     void Describe(Fields& f) override;
 
@@ -64,6 +67,8 @@ private:
     bool inHome = false;
     bool skipLevel = false;
     int winCoinAmount = 0;
+    int earnedStars = 0;
+    bool started = false;
     bool claimed = false;
 };
 

@@ -7,8 +7,10 @@
 #include "app/features/tracking/MatchTracking.h"
 #include "app/shell/common/MoneyText.h"
 #include "engine/core/time/Calendar.h"
+#include "engine/motion/Tween.h"
 #include "engine/views/Popups.h"
 #include "games/tilematch/dailypuzzle/DailyPuzzleDefine.h"
+#include "games/tilematch/dailypuzzle/DailyPuzzlePopup.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/ModeServices.h"
 #include "games/tilematch/play/GameManager.h"
@@ -17,6 +19,7 @@
 #include "games/tilematch/popups/SettingPopup.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/ShellMode.h"
+#include "games/tilematch/shop/ShopPopups.h"
 #include "games/tilematch/streak/StreakManager.h"
 #include "games/tilematch/streak/StreakViewController.h"
 #include "games/tilematch/tutorial/TutorialController.h"
@@ -42,7 +45,8 @@ Ref<GameManager> Manager() {
     return broker ? broker->GetGameManager() : Ref<GameManager>{};
 }
 
-// What the level's game does when the player goes on after a loss, or gives up.
+} // namespace
+
 tilematch::popups::LevelLossHooks LossHooks() {
     return {
         .addBonusTime = {App,
@@ -65,6 +69,8 @@ tilematch::popups::LevelLossHooks LossHooks() {
                      }},
     };
 }
+
+namespace {
 
 void CloseTutorialStep() {
     if (const Ref<Tutorial::TutorialController> tutorial = Tutorial::TutorialController::Ins()) {
@@ -98,6 +104,9 @@ public:
         CloseTutorialStep();
         TimeUpPopup::Show(LossHooks());
     }
+    void ShowShopBooster(int currencyId, int amount, const std::string& desc, int cost) override {
+        ShopBoosterPopup::Show(currencyId, amount, desc, cost);
+    }
     void ShowSettings(bool inGame) override {
         tilematch::popups::LevelPause level;
         if (inGame) {
@@ -130,6 +139,11 @@ public:
         const Ref<StreakViewController> view = StreakViewController::Ins();
         if (!InRun() || !view) return onComplete();
         view->DoCompleteStreakTierAnimation(std::move(onComplete));
+    }
+    // The won puzzle has paid and ticked its day; the home's loading screen takes the player back to the calendar.
+    void DailyPuzzleWon() override {
+        GoHome();
+        Tween::Delay(App, 5.1f, [] { Feature::DailyPuzzle::DailyPuzzlePopup::Show(); }).Unscaled();
     }
     // The won level's rung: the ladder climbs one and its play enters the next level; the top rung's claim pays.
     void DoStreakFlow(Callback<> onContinue) override {

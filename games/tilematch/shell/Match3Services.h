@@ -4,8 +4,12 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "games/tilematch/popups/LevelLossPopups.h"
 
 namespace Match3 {
+
+// What the level's game does when the player goes on after a loss, or gives up.
+tilematch::popups::LevelLossHooks LossHooks();
 
 class ShellLink : public Component {
 private:

@@ -17,6 +17,7 @@
 #include "games/tilematch/piggy/PiggyPopup.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shop/ShopRules.h"
+#include "games/tilematch/shop/SpecialOffer.h"
 
 namespace Match3 {
 REGISTER_CLASS(UICustomShop);
@@ -159,6 +160,7 @@ void UIPurchase::OnPurchaseCompleted(const zelto::Product& product) {
     if (SetWeeklyShop::RecordPurchase(id)) {
         for (const Ref<UICustomShop>& shop : World::FindAll<UICustomShop>()) shop->Refresh();
     }
+    SpecialOfferPopup::OnPurchaseComplete();
 }
 
 } // namespace Match3

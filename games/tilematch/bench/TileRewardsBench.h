@@ -1,0 +1,23 @@
+// The developer's bench of the triple mode's reward and shop popups that the game opens only deep in its flows: the
+// star burst before the level reward, the life shop with no life left, the booster shop, the pre-level popup and the
+// fortune path's warning for a lost or quit level, and the piggy bank's collection.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Match3 {
+
+class TileRewardsBench : public Component {
+public:
+    void Particle();
+    void LifeShop();
+    void BoosterShop();
+    void LevelPlay();
+    void LoseFortune();
+    void LoseFortuneQuit();
+    void PiggyCollect();
+
+    void Describe(Fields& f) override;
+};
+
+} // namespace Match3

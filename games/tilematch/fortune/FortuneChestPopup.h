@@ -1,0 +1,45 @@
+// The fortune path's chest: it opens, its rewards fly out to their places and bob there, and the collect button
+// closes it. The path credits the chest, with the mark of its first reward, before the popup shows.
+#pragma once
+
+#include <vector>
+
+#include "engine/motion/Routine.h"
+#include "framework/ui/popups/BasePopup.h"
+#include "games/tilematch/rewards/ChestPopup.h"
+
+namespace Match3::Feature::FortunePath {
+
+class FortuneChestPopup : public zelto::BasePopup {
+public:
+    static Ref<FortuneChestPopup> Show(ChestRewards rewards, bool showReward1);
+
+    void SetParams(ChestRewards given, bool first);
+    void CollectReward();
+    void PlaySoundFlyingChest();
+    void PlaySoundOpenChest();
+
+    void Describe(Fields& f) override;
+
+private:
+    void OnStart() override;
+    void OnShow() override;
+    void OnHide() override;
+    Routine Opening();
+    void FlyOut(int index, const std::string& currency, int amount);
+
+    float timeDelay = 0.3f;
+    Ref<Node> animatorChest;
+    Ref<Node> button;
+    Ref<Node> header;
+    Ref<Node> rewardContainer;
+    Ref<Node> groupChest;
+    std::vector<Ref<Node>> rewardNodes;
+    Ref<Node> slot;
+
+    ChestRewards rewards;
+    bool showReward1 = true;
+    bool collected = false;
+};
+
+} // namespace Match3::Feature::FortunePath

@@ -1,0 +1,244 @@
+#include "games/tilematch/shop/ShopPopups.h"
+
+#include <fmt/format.h>
+
+#include "app/shell/ads/GameModeAdsController.h"
+#include "app/shell/player/Currencies.h"
+#include "app/shell/player/UserProperty.h"
+#include "engine/core/Log.h"
+#include "engine/render/Image.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "framework/ads/Ads.h"
+#include "framework/ads/config/AdsConfig.h"
+#include "framework/ads/widgets/UIRewardAdsButton.h"
+#include "framework/core/playerdata/currencies/UserCurrency.h"
+#include "framework/services/remoteconfig/RemoteConfig.h"
+#include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/config/RemoteConfigManager.h"
+#include "games/tilematch/dailypuzzle/DailyPuzzlePopup.h"
+#include "games/tilematch/mode/GameBroker.h"
+#include "games/tilematch/play/GameManager.h"
+#include "games/tilematch/popups/LevelPlayPopup.h"
+#include "games/tilematch/shell/Lives.h"
+#include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shop/WeeklyShop.h"
+
+namespace Match3 {
+REGISTER_CLASS(ShopLifePopup);
+REGISTER_CLASS(ShopBoosterPopup);
+
+namespace {
+
+constexpr Color kShort{1, 0, 0, 1};
+constexpr Color kEnough{1, 1, 1, 1};
+
+// Coins are saved at once: a kill after a purchase keeps what was paid and what was bought.
+bool Pay(int cost) {
+    if (Coin::Value() < cost) return false;
+    Coin::AddValue(-cost, {}, {}, true);
+    return true;
+}
+
+} // namespace
+
+Ref<ShopLifePopup> ShopLifePopup::Show(bool playClick, bool dailyPuzzle, bool inHome, bool isRestart) {
+    ins = ShowWithParamsAndMethod<ShopLifePopup>("ShopLife", zelto::PopupShowMethod::NO_QUEUE, playClick, dailyPuzzle,
+                                                 inHome, isRestart);
+    return ins;
+}
+
+void ShopLifePopup::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("bg", bg);
+    f.Required("title", title);
+    f.Required("costText", costText);
+    f.Optional("lifeAdsAmount", lifeAdsAmount);
+    f.Action("BuyButtonClick", &ShopLifePopup::BuyButtonClick);
+    f.Action("OnBackButtonClick", &ShopLifePopup::OnBackButtonClick);
+    f.Action("OnRewardAdsHandler", &ShopLifePopup::OnRewardAdsHandler);
+}
+
+void ShopLifePopup::SetParams(bool play, bool daily, bool home, bool restart) {
+    playClick = play;
+    DPMode = daily;
+    inHome = home;
+    isRestart = restart;
+    if (bg) bg->SetActive(!inHome);
+}
+
+void ShopLifePopup::OnStart() {
+    refillLifeCost = RemoteConfigManager::GetInt("reffil_life_cost", Match3GameConfig::Ins()->refillLifeCost);
+    Recolour();
+}
+
+void ShopLifePopup::OnShow() {
+    BasePopup::OnShow();
+    if (refillLifeCost == 0) {
+        refillLifeCost = RemoteConfigManager::GetInt("reffil_life_cost", Match3GameConfig::Ins()->refillLifeCost);
+    }
+    title->SetText(Life::Value() == 0 ? "Out of life" : "More life?");
+    Coin::Subscribe(this, &ShopLifePopup::Recolour);
+    SetInfinityLive::onSetInfinityLive.Add(this, &ShopLifePopup::CheckInfLife);
+}
+
+void ShopLifePopup::Recolour() {
+    costText->SetText(std::to_string(refillLifeCost));
+    costText->SetColor(Coin::Value() < refillLifeCost ? kShort : kEnough);
+}
+
+void ShopLifePopup::CheckInfLife() {
+    if (Match3SaveData::Ins()->healthProtectTime.DiffSeconds() > 0) OnBackButtonClick();
+}
+
+void ShopLifePopup::OnBackButtonClick() {
+    Hide();
+    if (!inHome) ReopenPlay();
+}
+
+void ShopLifePopup::ReopenPlay() {
+    if (DPMode) {
+        Feature::DailyPuzzle::DailyPuzzlePlayPopup::Show(inHome, isRestart);
+    } else {
+        LevelPlayPopup::Show(inHome, isRestart);
+    }
+}
+
+void ShopLifePopup::BuyButtonClick() {
+    if (!Pay(refillLifeCost)) {
+        ShopCoinPopup::Show();
+        return;
+    }
+    Life::AddValue(Life::Currency()->MaxValue() - Life::Value(), {}, {}, true);
+    if (playClick) ReopenPlay();
+    Hide();
+}
+
+void ShopLifePopup::OnRewardAdsHandler() {
+    Life::AddValue(lifeAdsAmount, {}, {}, true);
+    if (playClick) ReopenPlay();
+    Hide();
+}
+
+void ShopLifePopup::OnHide() {
+    BasePopup::OnHide();
+    Coin::Unsubscribe(this, &ShopLifePopup::Recolour);
+    SetInfinityLive::onSetInfinityLive.Remove(this);
+    if (ins.Get() == this) ins = nullptr;
+}
+
+void ShopLifePopup::OnDestroy() {
+    if (ins.Get() == this) ins = nullptr;
+    BasePopup::OnDestroy();
+}
+
+Ref<ShopBoosterPopup> ShopBoosterPopup::Show(int currencyId, int amount, const std::string& desc, int cost) {
+    const Ref<ShopBoosterPopup> popup =
+        ShowWithParamsAndMethod<ShopBoosterPopup>("Match3_ShopBooster", zelto::PopupShowMethod::NO_QUEUE);
+    if (popup) popup->SetData(currencyId, amount, desc, cost);
+    return popup;
+}
+
+std::string ShopBoosterPopup::TrackingName(std::string_view currency) {
+    if (currency == "ThrowOut") return "undo";
+    if (currency == "Hint") return "hint";
+    if (currency == "Shuffle") return "shuffle";
+    if (currency == "Freeze") return "freeze";
+    return "default";
+}
+
+void ShopBoosterPopup::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("icon", icon);
+    f.Required("amountText", amountText);
+    f.Required("costText", costText);
+    f.Optional("titleText", titleText);
+    f.Optional("descText", descText);
+    f.Optional("uIRewardAdsButton", uIRewardAdsButton);
+    f.Action("BuyButtonClick", &ShopBoosterPopup::BuyButtonClick);
+    f.Action("BuyButtonAdClick", &ShopBoosterPopup::BuyButtonAdClick);
+}
+
+void ShopBoosterPopup::OnCreate() {
+    BasePopup::OnCreate();
+    levelShowAdsBtn =
+        zelto::RemoteConfig::GetInt("rewarded_ads_show_level", zelto::ads::Ads::Config().rewardedAds.showAtLevel);
+}
+
+void ShopBoosterPopup::SetData(int currencyId, int packAmount, const std::string& desc, int cost) {
+    boost = zelto::UserCurrency::Get(currencyId);
+    const std::string name = boost ? boost->Name() : std::string();
+    boostTrackingName = TrackingName(name);
+    Log::Info("shop booster {}", boostTrackingName);
+    if (uIRewardAdsButton) {
+        if (const Ref<zelto::ads::UIRewardAdsButton> ad = uIRewardAdsButton->Get<zelto::ads::UIRewardAdsButton>()) {
+            const std::string placement =
+                GameModeAdsController::GetAdsPlacementName(GameModeEnum::Match3) + "_shop_booster_" + boostTrackingName;
+            ad->adsPlacementName = placement;
+            ad->action = placement;
+        }
+    }
+    costValue = cost;
+    amount = packAmount;
+    if (titleText) titleText->SetText(name);
+    if (descText) descText->SetText(desc);
+    if (icon && boost) {
+        if (const Ref<Image> image = icon->Get<Image>()) image->SetSprite(boost->Icon());
+    }
+    amountText->SetText(fmt::format("+{}", amount));
+    Recolour();
+}
+
+void ShopBoosterPopup::Recolour() {
+    costText->SetText(std::to_string(costValue));
+    costText->SetColor(Coin::Value() < costValue ? kShort : kEnough);
+}
+
+void ShopBoosterPopup::OnShow() {
+    BasePopup::OnShow();
+    GameBroker::Notify("AddIngoredCurrency");
+    if (!LevelPlayPopup::IsShow() && !Feature::DailyPuzzle::DailyPuzzlePlayPopup::isShow) GameBroker::PauseGame();
+    if (uIRewardAdsButton) uIRewardAdsButton->SetActive(UserProperty::Match3Level() >= levelShowAdsBtn);
+    Coin::Subscribe(this, &ShopBoosterPopup::Recolour);
+}
+
+void ShopBoosterPopup::Granted() {
+    if (const Ref<GameBroker> broker = GameBroker::Ins()) {
+        if (const Ref<GameManager> manager = broker->GetGameManager()) manager->continueFromLose = true;
+    }
+    Hide();
+}
+
+void ShopBoosterPopup::BuyButtonClick() {
+    if (granted || !boost) return;
+    if (!Pay(costValue)) {
+        ShopCoinPopup::Show();
+        return;
+    }
+    granted = true;
+    boost->AddValue(amount, true);
+    Granted();
+}
+
+void ShopBoosterPopup::BuyButtonAdClick() {
+    // An ad that pays out after a purchase pays nothing more.
+    if (granted || !boost) return;
+    granted = true;
+    boost->AddValue(amount, true);
+    Granted();
+}
+
+void ShopBoosterPopup::OnHide() {
+    BasePopup::OnHide();
+    Coin::Unsubscribe(this, &ShopBoosterPopup::Recolour);
+    GameBroker::Notify("RemoveIngoredCurrency");
+    SetInfinityLive::onSetInfinityLive();
+    if (!LevelPlayPopup::IsShow() && !Feature::DailyPuzzle::DailyPuzzlePlayPopup::isShow) GameBroker::ResumeGame();
+}
+
+void ShopBoosterPopup::OnDestroy() {
+    Coin::Unsubscribe(this, &ShopBoosterPopup::Recolour);
+    BasePopup::OnDestroy();
+}
+
+} // namespace Match3

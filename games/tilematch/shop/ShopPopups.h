@@ -1,0 +1,90 @@
+// The triple mode's life and booster shops: lives refilled for coins or one by an ad, and a pack of one booster for
+// coins or by an ad. Short of coins, either opens the coin shop.
+#pragma once
+
+#include <string>
+
+#include "framework/ui/popups/BasePopup.h"
+
+inline namespace engine {
+class Label;
+}
+namespace zelto {
+class Currency;
+}
+
+namespace Match3 {
+
+class ShopLifePopup : public zelto::BasePopup {
+public:
+    static Ref<ShopLifePopup> Show(bool playClick, bool dailyPuzzle, bool inHome, bool isRestart);
+    static Ref<ShopLifePopup> Ins() { return ins; }
+
+    void SetParams(bool play, bool daily, bool home, bool restart);
+    void BuyButtonClick();
+    void OnBackButtonClick();
+    void OnRewardAdsHandler();
+    void CheckInfLife();
+    int RefillLifeCost() const { return refillLifeCost; }
+
+    void Describe(Fields& f) override;
+
+private:
+    void OnStart() override;
+    void OnShow() override;
+    void OnHide() override;
+    void OnDestroy() override;
+    void Recolour();
+    // Back to the pre-level popup the life shop stood in for.
+    void ReopenPlay();
+
+    static inline Ref<ShopLifePopup> ins;
+
+    Ref<Node> bg;
+    Ref<Label> title;
+    Ref<Label> costText;
+    int lifeAdsAmount = 1;
+    int refillLifeCost = 0;
+    bool inHome = true;
+    bool playClick = false;
+    bool DPMode = false;
+    bool isRestart = false;
+};
+
+class ShopBoosterPopup : public zelto::BasePopup {
+public:
+    static Ref<ShopBoosterPopup> Show(int currencyId, int amount, const std::string& desc, int cost);
+
+    void SetParams() {}
+    void SetData(int currencyId, int amount, const std::string& desc, int cost);
+    void BuyButtonClick();
+    void BuyButtonAdClick();
+    // "undo", "hint", "shuffle", "freeze" or "default".
+    static std::string TrackingName(std::string_view currency);
+    const std::string& BoostTrackingName() const { return boostTrackingName; }
+
+    void Describe(Fields& f) override;
+
+private:
+    void OnCreate() override;
+    void OnShow() override;
+    void OnHide() override;
+    void OnDestroy() override;
+    void Recolour();
+    void Granted();
+
+    Ref<Node> icon;
+    Ref<Label> amountText;
+    Ref<Label> costText;
+    Ref<Label> titleText;
+    Ref<Label> descText;
+    Ref<Node> uIRewardAdsButton;
+    Ref<zelto::Currency> boost;
+    std::string boostTrackingName;
+    int costValue = 0;
+    int amount = 0;
+    int levelShowAdsBtn = 0;
+    bool granted = false;
+};
+
+} // namespace Match3

@@ -1,0 +1,100 @@
+// The triple mode's pre-level popup and its life and booster shops: what each purchase pays and gives, once, what a
+// short purse opens instead, and where each popup leads on.
+#include "app/shell/player/Currencies.h"
+#include "app/shell/player/UserProperty.h"
+#include "engine/scene/World.h"
+#include "engine/text/Label.h"
+#include "engine/views/Popups.h"
+#include "framework/core/playerdata/currencies/UserCurrency.h"
+#include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/popups/LevelPlayPopup.h"
+#include "games/tilematch/shop/ShopPopups.h"
+#include "games/tilematch/shop/WeeklyShop.h"
+#include "tests/support/Harness.h"
+
+namespace Match3 {
+namespace {
+
+std::string TextOf(std::string_view node) {
+    const Ref<Node> found = World::FindNode(node);
+    return found ? found->Get<Label>()->Text() : std::string("<none>");
+}
+
+TEST(TileMatchLifeShop, ARefillPaysItsCoinsForFullLivesOnceAndGoesOnToThePlayPopup) {
+    const int cost = Match3GameConfig::Ins()->refillLifeCost;
+    const int max = static_cast<int>(Life::Currency()->MaxValue());
+    Life::SetValue(0);
+    Coin::SetValue(cost + 5);
+    const Ref<ShopLifePopup> shop = ShopLifePopup::Show(true, false, true, false);
+    RunSeconds(0.6f);
+    EXPECT_EQ(TextOf("Title"), "Out of life");
+    EXPECT_EQ(TextOf("Cost/Amount"), std::to_string(cost));
+    shop->BuyButtonClick();
+    EXPECT_EQ(Coin::Value(), 5);
+    EXPECT_EQ(Life::Value(), max);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(ShopLifePopup::Ins());
+    EXPECT_TRUE(LevelPlayPopup::IsShow());
+    EXPECT_EQ(TextOf("LevelText"), "Level " + std::to_string(UserProperty::Match3Level()));
+}
+
+TEST(TileMatchLifeShop, ShortOfCoinsTheCoinShopOpensAndAnAdGivesOneLife) {
+    Life::SetValue(0);
+    Coin::SetValue(10);
+    const Ref<ShopLifePopup> shop = ShopLifePopup::Show(false, false, true, false);
+    RunSeconds(0.6f);
+    shop->BuyButtonClick();
+    EXPECT_EQ(Coin::Value(), 10);
+    EXPECT_EQ(Life::Value(), 0);
+    RunSeconds(0.6f);
+    EXPECT_EQ(Popups::LastShownName(), "ShopCoin");
+    EXPECT_TRUE(ShopLifePopup::Ins());
+    shop->OnRewardAdsHandler();
+    EXPECT_EQ(Life::Value(), 1);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(ShopLifePopup::Ins());
+    EXPECT_FALSE(LevelPlayPopup::IsShow()) << "not opened by a play tap";
+}
+
+TEST(TileMatchLevelPlay, PlayWithoutALifeOpensTheLifeShop) {
+    Life::SetValue(0);
+    const Ref<LevelPlayPopup> popup = LevelPlayPopup::Show(true, false);
+    RunSeconds(0.6f);
+    popup->PlayButtonClick();
+    RunSeconds(0.6f);
+    EXPECT_TRUE(ShopLifePopup::Ins());
+    EXPECT_FALSE(LevelPlayPopup::IsShow());
+}
+
+TEST(TileMatchBoosterShop, APackIsPaidForOnceByCoinsOrByAnAdAndShortCoinsOpenTheCoinShop) {
+    const std::pair<std::string_view, const char*> names[] = {
+        {"ThrowOut", "undo"}, {"Hint", "hint"}, {"Shuffle", "shuffle"}, {"Freeze", "freeze"}, {"Clock", "default"}};
+    for (const auto& [currency, tracking] : names) EXPECT_EQ(ShopBoosterPopup::TrackingName(currency), tracking);
+
+    const int clock = Clock::Currency()->Id();
+    Coin::SetValue(1600);
+    Clock::SetValue(0);
+    Ref<ShopBoosterPopup> shop = ShopBoosterPopup::Show(clock, 3, "Add 60 seconds", 1500);
+    RunSeconds(0.6f);
+    EXPECT_EQ(TextOf("Amount"), "+3");
+    EXPECT_EQ(TextOf("Desc"), "Add 60 seconds");
+    shop->BuyButtonClick();
+    shop->BuyButtonAdClick();
+    EXPECT_EQ(Coin::Value(), 100);
+    EXPECT_EQ(Clock::Value(), 3);
+
+    RunSeconds(0.6f);
+    shop = ShopBoosterPopup::Show(clock, 3, "Add 60 seconds", 1500);
+    RunSeconds(0.6f);
+    shop->BuyButtonClick();
+    EXPECT_EQ(Clock::Value(), 3);
+    RunSeconds(0.6f);
+    EXPECT_EQ(Popups::LastShownName(), "ShopCoin");
+    shop->BuyButtonAdClick();
+    shop->BuyButtonAdClick();
+    EXPECT_EQ(Coin::Value(), 100);
+    EXPECT_EQ(Clock::Value(), 6);
+}
+
+} // namespace
+} // namespace Match3

@@ -1,0 +1,116 @@
+// The triple mode's level reward: the needle's multiplier pays the stars, the level's own rewards and a life in one
+// claim, milestone levels are reported, a daily puzzle keeps its own progress, and the summary after it pays the
+// stars the level earned.
+#include "app/shell/player/Currencies.h"
+#include "app/shell/player/UserProperty.h"
+#include "engine/scene/World.h"
+#include "engine/text/Label.h"
+#include "engine/views/Popups.h"
+#include "framework/core/playerdata/profile/UserData.h"
+#include "framework/services/analytics/TrackingConfig.h"
+#include "framework/services/analytics/TrackingManager.h"
+#include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/dailypuzzle/DailyPuzzleDefine.h"
+#include "games/tilematch/mode/ShellServices.h"
+#include "games/tilematch/rewards/LevelCompletePopup.h"
+#include "games/tilematch/rewards/LevelRewardPopup.h"
+#include "games/tilematch/shell/MatchSaveData.h"
+#include "tests/support/Harness.h"
+
+namespace zelto::tracking {
+class MatchRecordingVendor : public TrackingVendor {
+public:
+    void OnEvent(const TrackingEvent& trackingEvent) override { events.push_back(trackingEvent.name); }
+    static inline std::vector<std::string> events;
+};
+REGISTER_CLASS(MatchRecordingVendor);
+} // namespace zelto::tracking
+
+namespace Match3 {
+namespace {
+
+using zelto::tracking::MatchRecordingVendor;
+
+// A shell in the daily puzzle.
+class DailyShell : public ShellServices {
+public:
+    bool DPMode() override { return true; }
+};
+
+Ref<LevelRewardPopup> Open(int level, int stars) {
+    UserProperty::Match3Level.Set(level);
+    const Ref<LevelRewardPopup> popup = LevelRewardPopup::Show(stars, false, true);
+    RunSeconds(0.2f);
+    return popup;
+}
+
+TEST(TileMatchLevelReward, AClaimPaysTheMultipliedStarsAndTheLevelOnceThenTheSummaryPaysTheStarsEarned) {
+    Life::SetValue(0);
+    const Match3GameConfig& config = *Match3GameConfig::Ins();
+    const Ref<LevelRewardPopup> popup = Open(4, 3);
+    // Below the ad level only the plain multiplier claim is offered, at x2 from the opening.
+    EXPECT_EQ(popup->Coeff(), 2);
+    RunSeconds(1.5f);
+    // Hidden nodes are not found.
+    ASSERT_TRUE(World::FindNode("claimNoAdsButton"));
+    EXPECT_FALSE(World::FindNode("claimAdsButton"));
+    EXPECT_FALSE(World::FindNode("claimButton"));
+    const int coeff = popup->Coeff();
+    ASSERT_GE(coeff, 2);
+    ASSERT_LE(coeff, 5);
+    EXPECT_EQ(World::FindNode("claimNoAdsButton")->FindChild("Face/Content/Text")->Get<Label>()->Text(),
+              "Claim X" + std::to_string(coeff));
+    popup->OnClaimNoAdButton();
+    popup->OnClaimNoAdButton();
+    popup->OnClaimAds();
+    EXPECT_EQ(Match3SaveData::Ins()->star, 3 * coeff);
+    EXPECT_EQ(UserProperty::Match3Level(), 5);
+    EXPECT_EQ(UserProperty::UserCoin(), config.winCoinAmount);
+    EXPECT_EQ(UserProperty::UserDecor(), config.winDecorAmount);
+    EXPECT_EQ(Life::Value(), 1);
+    // The stars count up, then the summary follows with the level's stars as its Cash.
+    RunSeconds(0.5f);
+    ASSERT_TRUE(World::FindNode("Stars"));
+    const int shown = std::stoi(World::FindNode("Stars")->FindChild("Amount")->Get<Label>()->Text());
+    EXPECT_GT(shown, 3);
+    EXPECT_LT(shown, 3 * coeff);
+    RunSeconds(2);
+    ASSERT_EQ(Popups::VisibleCount(), 1);
+    const Ref<LevelCompletePopup> complete = Popups::Top()->Get<LevelCompletePopup>();
+    ASSERT_TRUE(complete);
+    EXPECT_EQ(complete->WinCoinAmount(), 3);
+}
+
+TEST(TileMatchLevelReward, MilestoneLevelsAreReportedAndADailyPuzzleKeepsItsOwnProgress) {
+    zelto::tracking::VendorConfig vendor;
+    vendor.className = "MatchRecordingVendor";
+    zelto::tracking::TrackingConfig::Ins().vendors = {vendor};
+    zelto::tracking::TrackingManager::Init();
+    const std::pair<int, const char*> cases[] = {{10, "level_10"}, {11, nullptr}, {30, "level_30"}, {9, nullptr}};
+    for (const auto& [level, event] : cases) {
+        MatchRecordingVendor::events.clear();
+        LevelRewardPopup::CheckSendEventsToAppsflyer(level);
+        RunFrames(2);
+        const auto sent = std::ranges::count_if(MatchRecordingVendor::events,
+                                                [](const std::string& name) { return name.starts_with("level_"); });
+        EXPECT_EQ(sent, event ? 1 : 0) << level;
+        if (event)
+            EXPECT_NE(std::ranges::find(MatchRecordingVendor::events, event), MatchRecordingVendor::events.end());
+    }
+
+    ShellServices::Install(std::make_unique<DailyShell>());
+    Feature::DailyPuzzle::DailyPuzzleDefine::day = {2026, 12, 3};
+    const Ref<LevelRewardPopup> popup = Open(12, 2);
+    popup->ClaimButtonClick();
+    popup->ClaimButtonClick();
+    EXPECT_EQ(UserProperty::Match3Level(), 12);
+    EXPECT_EQ(UserProperty::UserDecor(), 0);
+    EXPECT_EQ(UserProperty::UserCoin(), Match3GameConfig::Ins()->dailyPuzzleWinCoins);
+    EXPECT_EQ(Match3SaveData::Ins()->star, 2);
+    EXPECT_EQ(Match3SaveData::Ins()->DPGetDaysCompleted({2026, 12, 3}), 1);
+    EXPECT_TRUE(Match3SaveData::Ins()->DPIsCompletedDay({2026, 12, 3}, 3));
+    ShellServices::Install(nullptr);
+}
+
+} // namespace
+} // namespace Match3
