@@ -129,9 +129,13 @@ void GameManager::OnPause(bool paused) {
 }
 
 std::vector<int> GameManager::TilePool(bool daily) {
-    // The shell keeps the saved pool; until it knows this mode's tiles, the scene keeps a shuffled one of its own.
+    // The saved pool, so that a resumed level draws the tiles it drew before; one that no longer fits the tiles is
+    // drawn again and saved. Without a record, the scene keeps a shuffled one of its own.
     const MatchGameConfig& config = Config();
     std::vector<int> saved = Shell().Pool(daily);
+    if (saved.size() == config.tileConfigs.size()) return saved;
+    Shell().ShufflePoolObjects(daily);
+    saved = Shell().Pool(daily);
     if (saved.size() == config.tileConfigs.size()) return saved;
     std::vector<int>& own = ownPools[daily ? 1 : 0];
     if (own.size() != config.tileConfigs.size()) {
@@ -651,9 +655,24 @@ void GameManager::Hint() {
 }
 
 void GameManager::ForceEndSegment() {
-    // An empty floor with no flight under way ends the segment as won.
+    // An empty floor with no flight under way ends the segment as won. Clearing kills the segment's pending step (its
+    // start, the pour, or the pause before the next segment), so the floor is watched again at once, or nothing would
+    // ever bring the next segment.
+    const bool pending = segmentTween.IsActive();
     ClearPlaySpace();
     waitForAnim = 0;
+    if (!pending || !levelActive || hasHandledLevelCompleted) return;
+    pourSound.Stop();
+    if (pipe && pipe->IsActiveSelf()) {
+        pipe->SetPosition({pipe->Position().x, 11, pipe->Position().z});
+        pipe->SetActive(false);
+    }
+    if (pipeEffect) {
+        if (const Ref<Particles> particles = pipeEffect->Get<Particles>()) particles->Stop();
+    }
+    if (bag) bag->SetLocalPosition(bagStart);
+    endGame = false;
+    inGame = true;
 }
 
 } // namespace Ziriz2

@@ -238,6 +238,33 @@ TEST_F(PairPlay, AWinContinuedTwiceEntersOneLevelAndCountsItsOwnSeconds) {
     EXPECT_LT(manager->PlayTime(), 1.0f);
 }
 
+// The developer's segment end at every moment of a segment's life: before its tiles play, while they pour from the
+// pipe, and in the second between an emptied floor and the next segment. Each time the next segment comes.
+TEST_F(PairPlay, ASegmentEndedAtAnyMomentBringsTheNextSegment) {
+    enum class Moment { StartWait, Pour, EndPause };
+    // Level 22 opens with a poured segment.
+    for (const Moment moment : {Moment::StartWait, Moment::Pour, Moment::EndPause}) {
+        SCOPED_TRACE(static_cast<int>(moment));
+        manager->LeaveLevel();
+        UserProperty::MatchLevel.Set(22);
+        GameBroker::EnterLevel(false, false);
+        RunUntil([this] { return manager->SegmentConfig() != nullptr && !manager->items.empty(); }, 20);
+        ASSERT_EQ(manager->SegmentIdx(), 0);
+        if (moment == Moment::Pour) {
+            // The pipe is down and pouring.
+            RunUntil([this] { return !manager->InGame() && manager->pipe->Position().y < 4.5f; }, 20);
+        } else if (moment == Moment::EndPause) {
+            RunUntil([this] { return manager->InGame(); }, 20);
+            manager->ForceEndSegment();
+            RunSeconds(0.3f);
+        }
+        ASSERT_FALSE(manager->InGame());
+        manager->ForceEndSegment();
+        RunUntil([this] { return manager->SegmentIdx() == 1 && manager->InGame(); }, 20);
+        EXPECT_EQ(static_cast<int>(manager->items.size()), manager->SegmentConfig()->GetTotalTile());
+    }
+}
+
 TEST_F(PairPlay, APairClearedMidFlightReturnsToThePoolWhole) {
     Enter(40);
     const auto [a, b] = APair();
