@@ -3,6 +3,7 @@
 #include "engine/scene/SceneFields.h"
 #include "games/tilematch/shell/CheckApplication.h"
 #include "games/tilematch/shell/CheckRating.h"
+#include "games/tilematch/shell/CheckVip.h"
 #include "games/tilematch/shell/Lives.h"
 
 namespace Match3 {
@@ -17,6 +18,8 @@ void BootCompleteStep::OnStep() {
     checking->Add<SetInfinityLive>();
     checking->Add<CheckRating>();
     checking->Add<CheckApplication>();
+    // The pair mode's loading time follows the player's standing from the boot on.
+    checking->Add<Ziriz2::CheckVip>();
     onLoadCompleted();
     Complete();
 }
