@@ -67,12 +67,15 @@ void InGameView::Describe(Fields& f) {
     f.Optional("freezeButton", freezeButton);
     f.Optional("hintLock", hintLock);
     f.Optional("freezeLock", freezeLock);
+    f.Optional("shuffleButton", shuffleButton);
+    f.Optional("shuffleLock", shuffleLock);
     f.Optional("winAnimation", winAnimation);
     f.Optional("flyTemplate", flyTemplate);
     f.Optional("flyingStars", flyingStars);
     f.Optional("starIcon", starIcon);
     f.Action("OnHintClick", &InGameView::OnHintClick);
     f.Action("OnFreezeClick", &InGameView::OnFreezeClick);
+    f.Action("OnShuffleClick", &InGameView::OnShuffleClick);
     f.Action("OnHintAds", &InGameView::OnHintAds);
     f.Action("OnFreezeAds", &InGameView::OnFreezeAds);
     f.Action("OnSettingButtonClick", &InGameView::OnSettingButtonClick);
@@ -353,6 +356,17 @@ void InGameView::RefreshBoosters() {
     };
     show(hintButton, hintLock, config.hintUnlockLevel, Hint::Value());
     show(freezeButton, freezeLock, config.freezeUnlockLevel, Freeze::Value());
+    // The shuffle has no stock and no ad: open, it shows its button and nothing more.
+    if (shuffleButton) {
+        const bool locked = level < config.shuffleUnlockLevel;
+        if (const Ref<Node> open = shuffleButton->FindChild("Unlocked")) open->SetActive(!locked);
+        if (const Ref<Node> closed = shuffleButton->FindChild("Locked")) closed->SetActive(locked);
+        if (shuffleLock) shuffleLock->SetText(fmt::format("LV {}", config.shuffleUnlockLevel));
+        for (const char* part : {"Unlocked/Mask", "Unlocked/Ads", "Unlocked/Stock"}) {
+            if (const Ref<Node> node = shuffleButton->FindChild(part)) node->SetActive(false);
+        }
+        if (const Ref<Node> button = shuffleButton->FindChild("Unlocked/Button")) button->SetActive(true);
+    }
 }
 
 void InGameView::OnHintClick() {

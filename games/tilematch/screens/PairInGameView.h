@@ -47,6 +47,8 @@ public:
     void AddStarBonus(int stars);
     void OnHintClick();
     void OnFreezeClick();
+    // The garden has no shuffle: the tap does nothing.
+    void OnShuffleClick() {}
     // An ad at stock 0 refills the booster.
     void OnHintAds();
     void OnFreezeAds();
@@ -72,8 +74,10 @@ public:
     Ref<Animator> frost;
     Ref<Node> hintButton;
     Ref<Node> freezeButton;
+    Ref<Node> shuffleButton;
     Ref<Label> hintLock;
     Ref<Label> freezeLock;
+    Ref<Label> shuffleLock;
     Ref<Match3::UIWinLogoAnimation> winAnimation;
     // A matched pair's face flies from this template to the segment bar.
     Ref<Node> flyTemplate;

@@ -9,6 +9,7 @@
 #include "engine/text/Label.h"
 #include "games/tilematch/cheats/LogConsole.h"
 #include "games/tilematch/config/MatchGameConfig.h"
+#include "games/tilematch/effects/Butterfly.h"
 #include "games/tilematch/effects/PairFlyingRewards.h"
 #include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
@@ -196,6 +197,48 @@ TEST_F(PairPlay, BoostersShowTheirLevelBelowItAndAtStockZeroAnAdAddsFive) {
     RunSeconds(1);
     EXPECT_EQ(Hint::Value(), 4);
     EXPECT_EQ(manager->items.size(), manager->SegmentConfig()->GetTotalTile() - 2);
+}
+
+// The shuffle has no stock and no action: below its level it shows the level, from it on just its button.
+TEST_F(PairPlay, TheShuffleShowsOnlyWhetherItsLevelHasCome) {
+    const int unlock = Config().shuffleUnlockLevel;
+    ASSERT_GT(unlock, 1);
+    for (const int level : {unlock - 1, unlock}) {
+        SCOPED_TRACE(level);
+        Enter(level);
+        const bool open = level >= unlock;
+        EXPECT_EQ(view->shuffleButton->FindChild("Locked")->IsActiveSelf(), !open);
+        EXPECT_EQ(view->shuffleButton->FindChild("Unlocked")->IsActiveSelf(), open);
+        EXPECT_EQ(view->shuffleLock->Text(), fmt::format("LV {}", unlock));
+        for (const char* part : {"Unlocked/Mask", "Unlocked/Ads", "Unlocked/Stock"})
+            EXPECT_FALSE(view->shuffleButton->FindChild(part)->IsActiveSelf()) << part;
+        const size_t tiles = manager->items.size();
+        view->OnShuffleClick();
+        RunSeconds(0.5f);
+        EXPECT_EQ(manager->items.size(), tiles);
+        manager->LeaveLevel();
+    }
+}
+
+// The view carries both screen bursts: each releases its butterflies at a screen point and lets them go again.
+TEST_F(PairPlay, TheViewOffersBothScreenBursts) {
+    const Ref<Match3::Butterfly::UIButterflyEffectPool> flight = Match3::Butterfly::UIButterflyEffectPool::Ins();
+    const Ref<Match3::Butterfly::UISunButterflyEffectPool> spray = Match3::Butterfly::UISunButterflyEffectPool::Ins();
+    ASSERT_TRUE(flight && spray);
+    EXPECT_TRUE(flight->GetNode().IsWithin(view->GetNode()));
+    const auto flying = [](const Node& pool) {
+        int n = 0;
+        for (int i = 0; i < pool.ChildCount(); ++i) n += pool.Child(i).IsActiveSelf() ? 1 : 0;
+        return n;
+    };
+    flight->Match({270, 480});
+    spray->Match({270, 480});
+    RunFrames(1);
+    EXPECT_GE(flying(flight->GetNode()), 2);
+    EXPECT_GE(flying(spray->GetNode()), 7);
+    RunSeconds(6);
+    EXPECT_EQ(flying(flight->GetNode()), 0);
+    EXPECT_EQ(flying(spray->GetNode()), 0);
 }
 
 TEST_F(PairPlay, AStarBatchAddsExactlyItsWorthEvenWhenThePoolRunsShort) {
