@@ -10,6 +10,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/render/Sprite.h"
 #include "framework/ui/popups/BaseView.h"
+#include "games/tilematch/screens/StarBoost.h"
 
 inline namespace engine {
 class Animator;
@@ -31,7 +32,9 @@ public:
 
     // Brings the view up through the navigation's "GoToIngame".
     static void Show();
+    // The cash streak's current rung over the level, once the entry's banner has played; hidden when no rung runs.
     void UpdateStreakValue();
+    void ToggleStreakNode(bool value);
     void PlayWinLogo(Callback<> onComplete);
     void SetInteractMask(bool on);
     // Where a matched pair flies: the bar's node of the running segment, as a screen point.
@@ -84,6 +87,12 @@ public:
     // The stars of a bonus fly to the score.
     Ref<UIObjectFlyingAnimation> flyingStars;
     Ref<Node> starIcon;
+    // The multiplier ("x2") and the bar it drains from.
+    Ref<Label> starBoostTMP;
+    Ref<Node> starBoostMask;
+    tilematch::StarBoost starBoost;
+    Ref<Node> streakMoneyTierView;
+    Ref<Label> streakMoneyText;
 
 private:
     void OnEnable() override;
@@ -95,6 +104,10 @@ private:
     void PlayLevel(GameManager& manager);
     void EndGame(GameManager& manager);
     void AddBonusTime(GameManager& manager);
+    void MatchHandle(GameManager& manager);
+    void PauseHandle(GameManager& manager);
+    void ResumeHandle(GameManager& manager);
+    void ShowBoost();
     void ShowTime();
     void ShowStars();
     void StarAnimEnd(GameManager& manager);
@@ -111,6 +124,8 @@ private:
     Tween comboTween;
     Tween barTween;
     float barWidth = 0;
+    tilematch::StarBoostBands starBoostBands;
+    int playingLevel = 1;
 };
 
 } // namespace Ziriz2

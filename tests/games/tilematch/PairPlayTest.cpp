@@ -7,6 +7,8 @@
 #include "app/shell/player/UserProperty.h"
 #include "engine/input/Input.h"
 #include "engine/text/Label.h"
+#include "framework/services/analytics/TrackingConfig.h"
+#include "framework/services/analytics/TrackingManager.h"
 #include "games/tilematch/cheats/LogConsole.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/effects/Butterfly.h"
@@ -19,8 +21,29 @@
 #include "games/tilematch/screens/PairInGameView.h"
 #include "tests/support/Harness.h"
 
+namespace zelto::tracking {
+// Keeps every event the hub routes to it.
+class PairRecordingVendor : public TrackingVendor {
+public:
+    void OnEvent(const TrackingEvent& trackingEvent) override { events.push_back(trackingEvent); }
+    static inline std::vector<TrackingEvent> events;
+};
+REGISTER_CLASS(PairRecordingVendor);
+} // namespace zelto::tracking
+
 namespace Ziriz2 {
 namespace {
+
+// The parameter "action" of each event of that name that reached the hub, as text.
+std::vector<std::string> Actions(std::string_view name) {
+    std::vector<std::string> found;
+    for (const zelto::tracking::TrackingEvent& event : zelto::tracking::PairRecordingVendor::events) {
+        if (event.name != name) continue;
+        const Value* action = event.contents.Find("action");
+        found.push_back(action ? action->ToString() : std::string{});
+    }
+    return found;
+}
 
 struct Asked {
     int timeUp = 0;
@@ -241,6 +264,38 @@ TEST_F(PairPlay, TheViewOffersBothScreenBursts) {
     EXPECT_EQ(flying(spray->GetNode()), 0);
 }
 
+// Each match counts the multiplier and raises it; the last segment's clearing reports the level's seconds and its
+// average multiplier once. The bar has no drain, so nothing brings the multiplier down in the level.
+TEST_F(PairPlay, TheMultiplierGrowsByMatchAndTheLevelsEndReportsItsAverage) {
+    zelto::tracking::VendorConfig vendor;
+    vendor.className = "PairRecordingVendor";
+    zelto::tracking::TrackingConfig::Ins().vendors = {vendor};
+    zelto::tracking::TrackingManager::Init();
+    Enter(1);
+    EXPECT_EQ(view->starBoostTMP->Text(), "x1");
+    EXPECT_FALSE(view->streakMoneyTierView->IsActiveSelf());
+    int pairs = 0;
+    while (manager->items.size() >= 2) {
+        const auto [a, b] = APair();
+        manager->SelectItem(a, false);
+        manager->SelectItem(b, false);
+        RunSeconds(0.1f);
+        ++pairs;
+    }
+    ASSERT_EQ(pairs, 4);
+    RunUntil([this] { return view->winAnimation->TapReady(); }, 10);
+    EXPECT_EQ(view->starBoostTMP->Text(), "x5");
+    EXPECT_EQ(view->starBoost.Sum(), 1 + 2 + 3 + 4);
+    EXPECT_FALSE(view->starBoost.Draining());
+    EXPECT_EQ(Actions("level_1_combo"), std::vector<std::string>{"2.50"});
+    ASSERT_EQ(Actions("time_1").size(), 1u);
+    // A new level starts again from x1.
+    view->winAnimation->OnProgressClick();
+    RunUntil([this] { return manager->InGame(); }, 20);
+    EXPECT_EQ(view->starBoostTMP->Text(), "x1");
+    EXPECT_EQ(view->starBoost.Matches(), 0);
+}
+
 TEST_F(PairPlay, AStarBatchAddsExactlyItsWorthEvenWhenThePoolRunsShort) {
     Enter(40);
     manager->star = 0;
@@ -251,7 +306,7 @@ TEST_F(PairPlay, AStarBatchAddsExactlyItsWorthEvenWhenThePoolRunsShort) {
     view->flyingStars->AnimateStar(from, to, 23);
     RunSeconds(4);
     EXPECT_EQ(manager->star, 23);
-    EXPECT_EQ(view->starText->Text(), "1150");
+    EXPECT_EQ(view->starText->Text(), "1,150");
     // A batch worth nothing flies nothing, and still lowers the wait once, as every batch does.
     view->flyingStars->AnimateStar(from, to, 0);
     RunSeconds(2);
