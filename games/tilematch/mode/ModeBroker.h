@@ -25,8 +25,8 @@ public:
     Ref<Manager> GetGameManager();
     Ref<View> GetInGameView();
 
-    // A member function taking the game manager or nothing, or a lambda; told at once when asked and there is a
-    // game manager (member functions only).
+    // A member function or a lambda, taking the game manager or nothing; told at once when asked and there is a
+    // game manager.
     template <class Who, class Handler>
     static void Subscribe(const std::string& scope, Who* owner, Handler handler, bool notifyInstant = false) {
         if (!instance) return;
@@ -34,8 +34,12 @@ public:
         if (notifyInstant && instance->GetGameManager()) {
             if constexpr (std::is_invocable_v<Handler, Who*, Manager&>) {
                 (owner->*handler)(*instance->GetGameManager());
-            } else {
+            } else if constexpr (std::is_invocable_v<Handler, Who*>) {
                 (owner->*handler)();
+            } else if constexpr (std::is_invocable_v<Handler, Manager&>) {
+                handler(*instance->GetGameManager());
+            } else {
+                handler();
             }
         }
     }
