@@ -29,6 +29,7 @@
 #include "games/tilematch/rules/Pile.h"
 #include "games/tilematch/screens/PairInGameView.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
+#include "games/tilematch/tutorial/PairTutorial.h"
 
 namespace Ziriz2 {
 
@@ -226,7 +227,11 @@ void GameManager::StartEntry(bool isRestart) {
         GameBroker::Notify("EnterLevel");
         segmentIdx = 0;
         EnterNextSegment();
-        entryTween = Tween::Delay(this, 2, [] { Shell().PlayInGameMusic(); });
+        entryTween = Tween::Delay(this, 2, [] {
+            Shell().PlayInGameMusic();
+            if (const Ref<Tutorial::TutorialController> tutorial = Tutorial::TutorialController::Ins())
+                tutorial->StartTutorialIngame();
+        });
     }));
     (void)isRestart;
 }
@@ -430,11 +435,15 @@ void GameManager::LeaveLevel() {
 void GameManager::Pause() {
     inGame = false;
     GameBroker::Notify("Pause");
+    if (const Ref<Tutorial::TutorialController> tutorial = Tutorial::TutorialController::Ins())
+        tutorial->PauseTutorial();
 }
 
 void GameManager::Resume() {
     GameBroker::Notify("Resume");
     inGame = true;
+    if (const Ref<Tutorial::TutorialController> tutorial = Tutorial::TutorialController::Ins())
+        tutorial->RemuseTutorial();
 }
 
 void GameManager::ClearPlaySpace() {
@@ -471,7 +480,11 @@ void GameManager::SelectItem(const Ref<ItemController>& item, bool isHold) {
     if (item) touched = TouchedTile{item == curItemSelected ? 0 : 1, item->Id};
     const Touch touch = TouchTile(isMatch, selected, touched, isHold);
     if (touch.result == TouchResult::Ignored) return;
-    if (touch.newTile) GameBroker::Notify(clickVibrate);
+    if (touch.newTile) {
+        GameBroker::Notify(clickVibrate);
+        if (const Ref<Tutorial::TutorialController> tutorial = Tutorial::TutorialController::Ins())
+            tutorial->OnTutorialMatchClick();
+    }
     if (touch.raisesSelect) OnSelectItem(item);
     if (!touch.sound.empty()) Shell().PlayOneShot(std::string(touch.sound));
     switch (touch.result) {
@@ -514,6 +527,7 @@ void GameManager::Match(Ref<ItemController> item1, Ref<ItemController> item2, bo
     const Vec3 screen = ScreenPoint(world + Vec3(0, 0, -0.5f));
     curItemSelected = nullptr;
     CheckTileOver();
+    if (const Ref<Tutorial::TutorialController> tutorial = Tutorial::TutorialController::Ins()) tutorial->OnNextStep();
     const Sprite face = item1->GetSprite();
     Tween::Delay(this, Config().itemMatchMoveDuration, [this, screen, world, face, addComboPoint] {
         Shell().PlayOneShot("match3");

@@ -9,6 +9,8 @@
 #include "engine/text/Label.h"
 #include "framework/services/analytics/TrackingConfig.h"
 #include "framework/services/analytics/TrackingManager.h"
+#include "framework/ui/tutorial/TutorialManager.h"
+#include "framework/ui/tutorial/UserTutorial.h"
 #include "games/tilematch/cheats/LogConsole.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/effects/Butterfly.h"
@@ -19,6 +21,7 @@
 #include "games/tilematch/play/PairGameManager.h"
 #include "games/tilematch/screens/InGameView.h"
 #include "games/tilematch/screens/PairInGameView.h"
+#include "games/tilematch/tutorial/PairTutorial.h"
 #include "tests/support/Harness.h"
 
 namespace zelto::tracking {
@@ -83,7 +86,7 @@ class PairPlay : public ::testing::Test {
 protected:
     void SetUp() override {
         Match3::ShellServices::Install(std::make_unique<RecordingShell>(asked));
-        root = Build(kLevel);
+        root = Build(Scene());
         RunFrames(2);
         manager = GameBroker::Ins()->GetGameManager();
         view = GameBroker::Ins()->GetInGameView();
@@ -91,6 +94,7 @@ protected:
         RunFrames(1);
     }
     void TearDown() override { Match3::ShellServices::Install(nullptr); }
+    virtual std::string Scene() const { return kLevel; }
 
     void Enter(int level) {
         UserProperty::MatchLevel.Set(level);
@@ -361,6 +365,71 @@ TEST_F(PairPlay, ASegmentEndedAtAnyMomentBringsTheNextSegment) {
         RunUntil([this] { return manager->SegmentIdx() == 1 && manager->InGame(); }, 20);
         EXPECT_EQ(static_cast<int>(manager->items.size()), manager->SegmentConfig()->GetTotalTile());
     }
+}
+
+// The first level's lesson on the app's step tutorials, with the garden's own steps and triggers.
+class PairLesson : public PairPlay {
+protected:
+    std::string Scene() const override {
+        return std::string(kLevel) + R"(
+  - name: Lessons
+    Ziriz2.Tutorial.TutorialController: {triggers: ["@Match", "@UseHint", "@UseFreeze"]}
+    zelto.TutorialHandler:
+      stepHandlers:
+        - {tutorialStep: {stepId: 3201}, onEnter: TutorialController.TutorialMatchAllSetup}
+        - {tutorialStep: {stepId: 3201}, onEnter: TutorialController.ClickOnRemuseGame}
+    children:
+      - {name: Match, zelto.UITutorialTrigger: {tutorialId: 3200}}
+      - {name: UseHint, zelto.UITutorialTrigger: {tutorialId: 3210}}
+      - {name: UseFreeze, zelto.UITutorialTrigger: {tutorialId: 3220}}
+)";
+    }
+    static bool AtStep(int step) { return zelto::TutorialManager::Ins()->IsPlayingStep(3200, step); }
+};
+
+// Two seconds in, the hand is on a tile; the first tap and each pair move the lesson on; a pause hides its layer and
+// the resume brings it back; the last pair ends it, and level 2 starts none.
+TEST_F(PairLesson, TheFirstLevelsLessonFollowsTheTapsAndPairsToTheEnd) {
+    Enter(1);
+    EXPECT_FALSE(zelto::TutorialManager::Ins()->IsTutorialPlaying());
+    RunSeconds(2.5f);
+    ASSERT_TRUE(AtStep(3201));
+    const Ref<Tutorial::TutorialController> lesson = Tutorial::TutorialController::Ins();
+    manager->Pause();
+    EXPECT_FALSE(lesson->tutorialNode->IsActiveSelf());
+    manager->Resume();
+    EXPECT_TRUE(lesson->tutorialNode->IsActiveSelf());
+    const auto [a, b] = APair();
+    manager->SelectItem(a, false);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(AtStep(3202));
+    // Tapping the selected tile again releases it and moves nothing.
+    manager->SelectItem(a, false);
+    manager->SelectItem(a, false);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(AtStep(3202));
+    manager->SelectItem(b, false);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(AtStep(3203));
+    int step = 3203;
+    while (manager->items.size() > 2) {
+        const auto [c, d] = APair();
+        manager->SelectItem(c, false);
+        manager->SelectItem(d, false);
+        RunSeconds(0.3f);
+        EXPECT_TRUE(AtStep(++step));
+    }
+    const auto [e, f] = APair();
+    manager->SelectItem(e, false);
+    manager->SelectItem(f, false);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(zelto::TutorialManager::Ins()->IsTutorialPlaying());
+    EXPECT_TRUE(zelto::UserTutorial::Ins()->IsTutorialPlayed(3200));
+    RunUntil([this] { return view->winAnimation->TapReady(); }, 10);
+    view->winAnimation->OnProgressClick();
+    RunUntil([this] { return manager->InGame(); }, 20);
+    RunSeconds(2.5f);
+    EXPECT_FALSE(zelto::TutorialManager::Ins()->IsTutorialPlaying());
 }
 
 TEST_F(PairPlay, APairClearedMidFlightReturnsToThePoolWhole) {
