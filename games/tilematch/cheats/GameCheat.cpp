@@ -59,15 +59,7 @@ void CloseTutorialStep() {
 } // namespace
 
 void GameCheat::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Optional("container", container);
-    f.Action("CheatTimeScale", &GameCheat::CheatTimeScale);
-    f.Action("CheatButton", &GameCheat::CheatButton);
-    f.Action("CheatWin", &GameCheat::CheatWin);
-    f.Action("CheatEndFisrtLevelStartTutorial", &GameCheat::CheatEndFisrtLevelStartTutorial);
-    f.Action("CheatFullLifeClick", &GameCheat::CheatFullLifeClick);
-    f.Action("CheatChangeVip", &GameCheat::CheatChangeVip);
-    f.Action("CheatTimeUp", &GameCheat::CheatTimeUp);
+    ModeCheat::Describe(f);
     f.Action("CheatReset", &GameCheat::CheatReset);
     f.Action("CheatPiggyTime", &GameCheat::CheatPiggyTime);
     f.Action("CheatDailyPuzzle", &GameCheat::CheatDailyPuzzle);
@@ -82,62 +74,32 @@ void GameCheat::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
 }
 
-void GameCheat::OnStart() {
-    if (!CheatsOn()) return GetNode().Destroy();
-    if (container) container->SetActive(false);
-    cheatInitialized = true;
-}
-
-void GameCheat::OnUpdate() {
-    if (!cheatInitialized) return;
-    if (Input::GetKeyDown(Key::T)) CheatTimeScale();
-    if (Input::GetKeyDown(Key::C)) CheatButton();
-    if (Input::GetKeyDown(Key::V)) UserProperty::Vip.Set(UserProperty::Vip() == 0 ? 1 : 0);
+void GameCheat::Keys() {
     if (Input::GetKeyDown(Key::S)) {
         const Ref<zelto::TutorialManager> tutorials = zelto::TutorialManager::Ins();
         if (tutorials && tutorials->IsTutorialPlaying()) CloseTutorialStep();
     }
-    if (Input::GetKeyDown(Key::W)) CheatWin();
-    if (Input::GetKeyDown(Key::E)) CheatEndFisrtLevelStartTutorial();
-    if (Input::GetKeyDown(Key::L)) CheatTimeUp();
     if (Input::GetKeyDown(Key::P)) LevelCompletePopup::ShowDebug();
     if (Input::GetKeyDown(Key::O)) LevelParticlePopup::Show(3);
 }
 
-void GameCheat::CheatTimeScale() {
-    Time::SetScale(Time::Scale() == 1 ? 8.0f : 1.0f);
-}
-
-void GameCheat::CheatButton() {
-    if (container) container->SetActive(!container->IsActiveSelf());
-}
-
-void GameCheat::CheatWin() {
+void GameCheat::Win() {
     const Ref<zelto::TutorialManager> tutorials = zelto::TutorialManager::Ins();
     if (tutorials && tutorials->IsTutorialPlaying()) CloseTutorialStep();
     if (const Ref<GameManager> manager = Manager()) manager->ForceWinGame();
 }
 
-void GameCheat::CheatTimeUp() {
+void GameCheat::TimeUp() {
     if (const Ref<GameManager> manager = Manager()) manager->TimeUp();
 }
 
-void GameCheat::CheatEndFisrtLevelStartTutorial() {
-    const int last = RemoteConfigManager::LevelCompleteTutorial();
-    if (UserProperty::ProgressLevel() >= last) return;
-    UserProperty::Match3Level.Set(last);
-    UserProperty::ProgressLevel.Set(last - 1);
+int GameCheat::TutorialEndLevel() const {
+    return RemoteConfigManager::LevelCompleteTutorial();
+}
+
+void GameCheat::SkipTo(int level) {
+    UserProperty::Match3Level.Set(level);
     CloseTutorialStep();
-    CheatWin();
-}
-
-void GameCheat::CheatFullLifeClick() {
-    // Full is the grow maximum: the hard maximum is a bound on the store, far above any count of lives.
-    Life::SetValue(Life::Currency()->GrowMaxValue());
-}
-
-void GameCheat::CheatChangeVip() {
-    UserProperty::Vip.Set(std::abs(UserProperty::Vip() - 1));
 }
 
 void GameCheat::CheatReset() {

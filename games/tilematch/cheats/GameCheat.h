@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "games/tilematch/cheats/ModeCheat.h"
 
 inline namespace engine {
 class Button;
@@ -14,33 +15,28 @@ class TextField;
 
 namespace Match3::Cheat {
 
-class GameCheat : public Component {
+class GameCheat : public tilematch::ModeCheat {
 public:
     void Describe(Fields& f) override;
 
     static Ref<GameCheat> Ins() { return instance; }
 
-    void CheatTimeScale();
-    void CheatButton();
-    void CheatWin();
-    void CheatEndFisrtLevelStartTutorial();
-    void CheatFullLifeClick();
-    void CheatChangeVip();
-    void CheatTimeUp();
     void CheatReset();
     void CheatPiggyTime();
     void CheatDailyPuzzle();
     void ShowCheatInput(const Ref<Node>& node);
 
-    Ref<Node> container;
-
 private:
     void OnCreate() override;
-    void OnStart() override;
-    void OnUpdate() override;
     void OnDestroy() override;
+    // S closes the running tutorial step, P shows the level-complete popup.
+    void Keys() override;
+    // A running tutorial step closes first.
+    void Win() override;
+    void TimeUp() override;
+    int TutorialEndLevel() const override;
+    void SkipTo(int level) override;
 
-    bool cheatInitialized = false;
     static inline Ref<GameCheat> instance;
 };
 

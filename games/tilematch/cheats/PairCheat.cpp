@@ -24,11 +24,6 @@ REGISTER_CLASS(GameCheat);
 
 namespace {
 
-bool CheatsOn() {
-    const zelto::GlobalConfig* config = zelto::GlobalConfig::Ins();
-    return config && config->CheatEnabled();
-}
-
 Ref<GameManager> Manager() {
     const Ref<GameBroker> broker = GameBroker::Ins();
     return broker ? broker->GetGameManager() : Ref<GameManager>{};
@@ -37,16 +32,8 @@ Ref<GameManager> Manager() {
 } // namespace
 
 void GameCheat::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Optional("container", container);
+    ModeCheat::Describe(f);
     f.Optional("boostAmount", boostAmount);
-    f.Action("CheatTimeScale", &GameCheat::CheatTimeScale);
-    f.Action("CheatButton", &GameCheat::CheatButton);
-    f.Action("CheatWin", &GameCheat::CheatWin);
-    f.Action("CheatTimeUp", &GameCheat::CheatTimeUp);
-    f.Action("CheatEndFisrtLevelStartTutorial", &GameCheat::CheatEndFisrtLevelStartTutorial);
-    f.Action("CheatFullLifeClick", &GameCheat::CheatFullLifeClick);
-    f.Action("CheatChangeVip", &GameCheat::CheatChangeVip);
     f.Action("CheatBoostClick", &GameCheat::CheatBoostClick);
     f.Action("CheatDailyPuzzle", &GameCheat::CheatDailyPuzzle);
     f.Action("CheatBonus", &GameCheat::CheatBonus);
@@ -61,59 +48,32 @@ void GameCheat::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
 }
 
-void GameCheat::OnStart() {
-    if (!CheatsOn()) return GetNode().Destroy();
-    if (container) container->SetActive(false);
+void GameCheat::Started() {
     GameEventBus::On("GoToIngame").Add(this, [this] {
         if (container) container->SetActive(false);
     });
-    cheatInitialized = true;
 }
 
-void GameCheat::OnUpdate() {
-    if (!cheatInitialized) return;
-    if (Input::GetKeyDown(Key::T)) CheatTimeScale();
-    if (Input::GetKeyDown(Key::C)) CheatButton();
-    if (Input::GetKeyDown(Key::V)) UserProperty::Vip.Set(UserProperty::Vip() == 0 ? 1 : 0);
-    if (Input::GetKeyDown(Key::W)) CheatWin();
-    if (Input::GetKeyDown(Key::L)) CheatTimeUp();
-    if (Input::GetKeyDown(Key::E)) CheatEndFisrtLevelStartTutorial();
+void GameCheat::Keys() {
     if (Input::GetKeyDown(Key::D)) CheatDailyPuzzle();
     if (Input::GetKeyDown(Key::M)) CheatBonus();
 }
 
-void GameCheat::CheatTimeScale() {
-    Time::SetScale(Time::Scale() == 1 ? 8.0f : 1.0f);
-}
-
-void GameCheat::CheatButton() {
-    if (container) container->SetActive(!container->IsActiveSelf());
-}
-
-// The floor emptied at once: the game manager finds no tile and ends the segment as won.
-void GameCheat::CheatWin() {
+void GameCheat::Win() {
     if (const Ref<GameManager> manager = Manager()) manager->ForceEndSegment();
 }
 
-void GameCheat::CheatTimeUp() {
+void GameCheat::TimeUp() {
     if (const Ref<GameManager> manager = Manager()) manager->TimeUp();
 }
 
-void GameCheat::CheatEndFisrtLevelStartTutorial() {
-    const int last = RemoteConfigManager::LevelCompleteTutorial();
-    if (UserProperty::ProgressLevel() >= last) return;
-    UserProperty::MatchLevel.Set(last);
-    UserProperty::ProgressLevel.Set(last - 1);
+int GameCheat::TutorialEndLevel() const {
+    return RemoteConfigManager::LevelCompleteTutorial();
+}
+
+void GameCheat::SkipTo(int level) {
+    UserProperty::MatchLevel.Set(level);
     UserProperty::Save();
-    CheatWin();
-}
-
-void GameCheat::CheatFullLifeClick() {
-    Life::SetValue(Life::Currency()->MaxValue());
-}
-
-void GameCheat::CheatChangeVip() {
-    UserProperty::Vip.Set(std::abs(UserProperty::Vip() - 1));
 }
 
 void GameCheat::CheatBoostClick() {

@@ -3,37 +3,35 @@
 // None of it exists unless the app's cheat switch is on.
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "games/tilematch/cheats/ModeCheat.h"
 
 namespace Ziriz2::Cheat {
 
-class GameCheat : public Component {
+class GameCheat : public tilematch::ModeCheat {
 public:
     void Describe(Fields& f) override;
 
     static Ref<GameCheat> Ins() { return instance; }
 
-    void CheatTimeScale();
-    void CheatButton();
-    void CheatWin();
-    void CheatTimeUp();
-    void CheatEndFisrtLevelStartTutorial();
-    void CheatFullLifeClick();
-    void CheatChangeVip();
     void CheatBoostClick();
     void CheatDailyPuzzle();
     void CheatBonus();
 
-    Ref<Node> container;
     int boostAmount = 5;
 
 private:
     void OnCreate() override;
-    void OnStart() override;
-    void OnUpdate() override;
     void OnDestroy() override;
+    // The panel closes whenever the level's view comes up.
+    void Started() override;
+    // D solves the month's daily puzzles, M opens the in-level bonus.
+    void Keys() override;
+    // The floor emptied at once: the game manager finds no tile and ends the segment as won.
+    void Win() override;
+    void TimeUp() override;
+    int TutorialEndLevel() const override;
+    void SkipTo(int level) override;
 
-    bool cheatInitialized = false;
     static inline Ref<GameCheat> instance;
 };
 

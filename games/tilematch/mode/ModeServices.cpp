@@ -1,6 +1,9 @@
 #include "games/tilematch/mode/ModeServices.h"
 
+#include "app/features/streak/StreakConfig.h"
 #include "app/features/streak/StreakGameSession.h"
+#include "app/features/tracking/MatchTracking.h"
+#include "app/shell/common/MoneyText.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/views/Popups.h"
 #include "games/tilematch/shell/Home.h"
@@ -16,6 +19,52 @@ using ::Feature::Streak::StreakGameSession;
 
 bool ModeServices::InRun() {
     return StreakGameSession::selectedMode != StreakGameSession::NoChallenge;
+}
+
+namespace {
+
+// Runs `send` with the mode's analytics facade as its type.
+template <class Send>
+void Tracked(const ShellMode& mode, Send send) {
+    if (mode.fork == streak::Fork::Triple) {
+        send(std::type_identity<Match3::GameTrackingManager>{});
+    } else {
+        send(std::type_identity<Ziriz2::Tracking::GameTrackingManager>{});
+    }
+}
+
+} // namespace
+
+void ModeServices::SendLevelStart(const std::string& levelMode, int overrideLevel) {
+    Tracked(mode, [&]<class T>(std::type_identity<T>) { T::SendLevelStart(levelMode, overrideLevel); });
+}
+
+void ModeServices::SendLevelRestart(const std::string& levelMode, int overrideLevel) {
+    Tracked(mode, [&]<class T>(std::type_identity<T>) { T::SendLevelRestart(levelMode, overrideLevel); });
+}
+
+void ModeServices::SendLevelEnd(int overrideLevel, bool win, const std::string& loseCause) {
+    Tracked(mode, [&]<class T>(std::type_identity<T>) { T::SendLevelEnd(overrideLevel, win, loseCause); });
+}
+
+void ModeServices::SendShowPopup(const std::string& name) {
+    Tracked(mode, [&]<class T>(std::type_identity<T>) { T::SendShowPopup(name); });
+}
+
+void ModeServices::SendButtonClick(const std::string& name) {
+    Tracked(mode, [&]<class T>(std::type_identity<T>) { T::SendButtonClick(name); });
+}
+
+void ModeServices::UpdateAndSendUseItem(const std::string& item) {
+    Tracked(mode, [&]<class T>(std::type_identity<T>) { T::UpdateAndSendUseItem(item); });
+}
+
+std::string ModeServices::StreakTierText() {
+    const auto* config = ::Feature::Streak::StreakConfig::Ins();
+    if (!InRun() || !config) return {};
+    const auto prizes = config->GetPrizes(mode.gameMode, StreakGameSession::selectedMode);
+    const auto rung = static_cast<size_t>(StreakGameSession::currentStreak);
+    return rung < prizes.size() ? MoneyText(prizes[rung].money) : std::string{};
 }
 
 std::vector<int> ModeServices::Pool(bool dpMode) {

@@ -54,6 +54,17 @@ public:
     void PlayBooster(const std::string& currencyName) override;
     void PlayHandClap() override;
     void PlayVictoryMusic() override;
+    // The level and button events, to the mode's own analytics.
+    void SendLevelStart(const std::string& levelMode, int overrideLevel) override;
+    void SendLevelRestart(const std::string& levelMode, int overrideLevel) override;
+    void SendLevelEnd(int overrideLevel, bool win, const std::string& loseCause) override;
+    void SendShowPopup(const std::string& name) override;
+    void SendButtonClick(const std::string& name) override;
+    void UpdateAndSendUseItem(const std::string& item) override;
+
+    // The running rung's money, while a cash-streak run is on its ladder.
+    bool HasStreakTier() override { return !StreakTierText().empty(); }
+    std::string StreakTierText() override;
 
 protected:
     // Whether a cash-streak run is under way.

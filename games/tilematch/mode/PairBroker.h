@@ -7,9 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Component.h"
-#include "framework/core/observers/ObserverProvider.h"
-#include "games/tilematch/rules/LevelRun.h"
+#include "games/tilematch/mode/ModeBroker.h"
 
 namespace Ziriz2 {
 
@@ -31,47 +29,16 @@ struct GameEventController {
     static inline Event<Vec3, float, float> OnHint;
 };
 
-class GameBroker : public Component, public zelto::IObservable {
+class GameBroker : public tilematch::ModeBroker<GameBroker, GameManager, InGameView> {
 public:
     void Describe(Fields& f) override;
 
-    static Ref<GameBroker> Ins() { return instance; }
-    // A level entry waits for its loading screen. Outlives the scene.
-    static inline Match3::LevelEntryGate isPendingEnterLevel;
-
-    Ref<GameManager> GetGameManager();
-    Ref<InGameView> GetInGameView();
-
-    // A member function taking the game manager or nothing; told at once when asked and there is a game manager.
-    template <class Who, class Handler>
-    static void Subscribe(const std::string& scope, Who* owner, Handler handler, bool notifyInstant = false) {
-        if (!instance) return;
-        instance->provider.Subcribe(scope, owner, handler);
-        if (notifyInstant && instance->GetGameManager()) {
-            if constexpr (std::is_invocable_v<Handler, Who*, GameManager&>) {
-                (owner->*handler)(*instance->GetGameManager());
-            } else {
-                (owner->*handler)();
-            }
-        }
-    }
-    static void Unsubscribe(const std::string& scope, const Owner& owner);
-    static void Notify(const std::string& scope);
-
     // Dropped while another entry is pending. With `showLoading` the mode's loading screen shows first.
-    static void EnterLevel(bool isRestart, bool showLoading);
-    static void PauseGame();
-    static void ResumeGame();
-    static void ClearPlaySpace();
+    static void EnterLevel(bool isRestart, bool showLoading) { Enter(isRestart, showLoading, GameModeEnum::Match); }
 
 private:
-    void OnCreate() override;
-    void OnDestroy() override;
-
-    static inline Ref<GameBroker> instance;
-    zelto::ObserverProvider<GameManager> provider;
-    Ref<GameManager> gameManager;
-    Ref<InGameView> inGameView;
+    // The shell's way home empties the floor first and leaves the level.
+    void WayHome() override;
 };
 
 } // namespace Ziriz2

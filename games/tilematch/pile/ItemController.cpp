@@ -274,29 +274,9 @@ void ItemController::AutoMatch() {
         .Unscaled();
 }
 
-void ItemPool::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Required("itemPrefab", itemPrefab);
-}
-
 Ref<ItemController> ItemPool::GetItemObject() {
-    Ref<ItemController> item;
-    for (const Ref<ItemController>& each : lsItem) {
-        if (each && !each->GetNode().IsActiveSelf()) {
-            item = each;
-            break;
-        }
-    }
-    if (!item) item = CreateItemObject();
-    item->GetNode().SetActive(true);
+    const Ref<ItemController> item = Take();
     item->ResetBox();
-    return item;
-}
-
-Ref<ItemController> ItemPool::CreateItemObject() {
-    const Ref<Node> copy = Clone(*itemPrefab, &GetNode(), Activation::Inactive);
-    const Ref<ItemController> item = copy->GetOrAdd<ItemController>();
-    lsItem.push_back(item);
     return item;
 }
 

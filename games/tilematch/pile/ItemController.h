@@ -9,6 +9,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "games/tilematch/pile/ObjectPool.h"
 
 inline namespace engine {
 class BoxCollider3D;
@@ -80,18 +81,12 @@ private:
 };
 
 // The objects of every level, made once and reused: a level takes the first free one.
-class ItemPool : public Component {
+class ItemPool : public tilematch::ObjectPool<ItemController> {
 public:
-    void Describe(Fields& f) override;
-
+    // With its box reset.
     Ref<ItemController> GetItemObject();
-    Ref<ItemController> CreateItemObject();
+    Ref<ItemController> CreateItemObject() { return Make(); }
     void DeActiveAllItem();
-
-    Ref<Node> itemPrefab;
-
-private:
-    std::vector<Ref<ItemController>> lsItem;
 };
 
 } // namespace Match3

@@ -246,39 +246,10 @@ void ItemController::OnPointerEnter(PointerEvent&) {
     gameManager->SelectItem(Get<ItemController>(), true);
 }
 
-void ItemPool::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Required("itemPrefab", itemPrefab);
-}
-
-Ref<ItemController> ItemPool::GetItemObject() {
-    Ref<ItemController> item;
-    for (const Ref<ItemController>& each : lsItem) {
-        if (each && !each->GetNode().IsActiveSelf()) {
-            item = each;
-            break;
-        }
-    }
-    if (!item) item = CreatItemObject();
-    item->GetNode().SetActive(true);
-    return item;
-}
-
-Ref<ItemController> ItemPool::CreatItemObject() {
-    const Ref<Node> copy = Clone(*itemPrefab, &GetNode(), Activation::Inactive);
-    const Ref<ItemController> item = copy->GetOrAdd<ItemController>();
-    lsItem.push_back(item);
-    return item;
-}
-
 void ItemPool::DeactiveAllItem() {
     for (const Ref<ItemController>& item : lsItem) {
         if (item && item->GetNode().IsActiveSelf()) item->Recall();
     }
-}
-
-Vec3 ItemPool::TemplateScale() const {
-    return itemPrefab ? itemPrefab->LocalScale() : Vec3(1);
 }
 
 void PlaneController::Describe(Fields& f) {
@@ -297,17 +268,9 @@ void PlaneController::OnPointerEnter(PointerEvent&) {
 }
 
 void BasketSetEdge::Describe(Fields& f) {
-    Component::Describe(f);
+    BasketWalls::Describe(f);
     f.Optional("mainCamera", mainCamera);
     f.Optional("plane", plane);
-    f.Optional("topEdge", topEdge);
-    f.Optional("leftEdge", leftEdge);
-    f.Optional("rightEdge", rightEdge);
-    f.Optional("botEdge", botEdge);
-    f.Optional("topPoint", topPoint);
-    f.Optional("leftPoint", leftPoint);
-    f.Optional("rightPoint", rightPoint);
-    f.Optional("botPoint", botPoint);
     f.Optional("topScreen", topScreen);
     f.Optional("leftScreen", leftScreen);
     f.Optional("rightScreen", rightScreen);
@@ -340,16 +303,7 @@ void BasketSetEdge::OnDestroy() {
 }
 
 void BasketSetEdge::PlaceWalls() {
-    const auto align = [](const Ref<Node>& wall, const Ref<Node>& point, int axis) {
-        if (!wall || !point) return;
-        Vec3 at = wall->Position();
-        at[axis] = point->Position()[axis];
-        wall->SetPosition(at);
-    };
-    align(topEdge, topPoint, 2);
-    align(botEdge, botPoint, 2);
-    align(leftEdge, leftPoint, 0);
-    align(rightEdge, rightPoint, 0);
+    AlignWalls();
     if (leftPoint && rightPoint && topPoint && botPoint) {
         const Vec3 shift = BasketCentreShift(leftPoint->Position().x, rightPoint->Position().x, topPoint->Position().z,
                                              botPoint->Position().z);

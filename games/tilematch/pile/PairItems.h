@@ -9,6 +9,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/pointer/PointerEvent.h"
+#include "games/tilematch/pile/BasketWalls.h"
+#include "games/tilematch/pile/ObjectPool.h"
 #include "games/tilematch/rules/PairSelection.h"
 
 inline namespace engine {
@@ -76,19 +78,12 @@ private:
     bool matching = false;
 };
 
-class ItemPool : public Component {
+class ItemPool : public tilematch::ObjectPool<ItemController> {
 public:
-    void Describe(Fields& f) override;
-
-    Ref<ItemController> GetItemObject();
-    Ref<ItemController> CreatItemObject();
+    Ref<ItemController> GetItemObject() { return Take(); }
+    Ref<ItemController> CreatItemObject() { return Make(); }
+    // Every tile in play goes back, whole, even one caught in its flight.
     void DeactiveAllItem();
-    Vec3 TemplateScale() const;
-
-    Ref<Node> itemPrefab;
-
-private:
-    std::vector<Ref<ItemController>> lsItem;
 };
 
 // The floor under the tiles: a touch on it releases the selection.
@@ -102,7 +97,7 @@ public:
 };
 
 // The basket fitted to the screen once at start, with the screen and basket markers.
-class BasketSetEdge : public Component {
+class BasketSetEdge : public tilematch::BasketWalls {
 public:
     void Describe(Fields& f) override;
 
@@ -110,8 +105,6 @@ public:
 
     Ref<Node> mainCamera;
     Ref<Node> plane;
-    Ref<Node> topEdge, leftEdge, rightEdge, botEdge;
-    Ref<Node> topPoint, leftPoint, rightPoint, botPoint;
     Ref<Node> topScreen, leftScreen, rightScreen, botScreen;
     Ref<Node> topButterfly, leftButterfly, rightButterfly, botButterfly;
     Ref<Node> topFarButterfly, leftFarButterfly, rightFarButterfly, botFarButterfly;

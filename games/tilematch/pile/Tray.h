@@ -6,6 +6,7 @@
 
 #include "engine/motion/Tween.h"
 #include "engine/scene/Component.h"
+#include "games/tilematch/pile/BasketWalls.h"
 
 namespace Match3 {
 
@@ -64,17 +65,12 @@ private:
 };
 
 // The pile's walls, set at start where their reference points stand.
-class BasketSetEdge : public Component {
+class BasketSetEdge : public tilematch::BasketWalls {
 public:
-    void Describe(Fields& f) override;
-
     // The world distance from the left wall to the right; 1 without walls in the scene.
     static float GetBasketWidth();
     // The last one started; empty without walls in the scene.
     static Ref<BasketSetEdge> Ins() { return instance; }
-
-    Ref<Node> topEdge, leftEdge, rightEdge, botEdge;
-    Ref<Node> topPoint, leftPoint, rightPoint, botPoint;
 
 private:
     void OnStart() override;

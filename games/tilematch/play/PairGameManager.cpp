@@ -29,6 +29,7 @@
 #include "games/tilematch/rules/Pile.h"
 #include "games/tilematch/screens/PairInGameView.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
+#include "games/tilematch/tutorial/PairTutorial.h"
 
 namespace Ziriz2 {
 
@@ -129,9 +130,13 @@ void GameManager::OnPause(bool paused) {
 }
 
 std::vector<int> GameManager::TilePool(bool daily) {
-    // The shell keeps the saved pool; until it knows this mode's tiles, the scene keeps a shuffled one of its own.
+    // The saved pool, so that a resumed level draws the tiles it drew before; one that no longer fits the tiles is
+    // drawn again and saved. Without a record, the scene keeps a shuffled one of its own.
     const MatchGameConfig& config = Config();
     std::vector<int> saved = Shell().Pool(daily);
+    if (saved.size() == config.tileConfigs.size()) return saved;
+    Shell().ShufflePoolObjects(daily);
+    saved = Shell().Pool(daily);
     if (saved.size() == config.tileConfigs.size()) return saved;
     std::vector<int>& own = ownPools[daily ? 1 : 0];
     if (own.size() != config.tileConfigs.size()) {
@@ -222,7 +227,11 @@ void GameManager::StartEntry(bool isRestart) {
         GameBroker::Notify("EnterLevel");
         segmentIdx = 0;
         EnterNextSegment();
-        entryTween = Tween::Delay(this, 2, [] { Shell().PlayInGameMusic(); });
+        entryTween = Tween::Delay(this, 2, [] {
+            Shell().PlayInGameMusic();
+            if (const Ref<Tutorial::TutorialController> tutorial = Tutorial::TutorialController::Ins())
+                tutorial->StartTutorialIngame();
+        });
     }));
     (void)isRestart;
 }
@@ -426,11 +435,15 @@ void GameManager::LeaveLevel() {
 void GameManager::Pause() {
     inGame = false;
     GameBroker::Notify("Pause");
+    if (const Ref<Tutorial::TutorialController> tutorial = Tutorial::TutorialController::Ins())
+        tutorial->PauseTutorial();
 }
 
 void GameManager::Resume() {
     GameBroker::Notify("Resume");
     inGame = true;
+    if (const Ref<Tutorial::TutorialController> tutorial = Tutorial::TutorialController::Ins())
+        tutorial->RemuseTutorial();
 }
 
 void GameManager::ClearPlaySpace() {
@@ -467,7 +480,11 @@ void GameManager::SelectItem(const Ref<ItemController>& item, bool isHold) {
     if (item) touched = TouchedTile{item == curItemSelected ? 0 : 1, item->Id};
     const Touch touch = TouchTile(isMatch, selected, touched, isHold);
     if (touch.result == TouchResult::Ignored) return;
-    if (touch.newTile) GameBroker::Notify(clickVibrate);
+    if (touch.newTile) {
+        GameBroker::Notify(clickVibrate);
+        if (const Ref<Tutorial::TutorialController> tutorial = Tutorial::TutorialController::Ins())
+            tutorial->OnTutorialMatchClick();
+    }
     if (touch.raisesSelect) OnSelectItem(item);
     if (!touch.sound.empty()) Shell().PlayOneShot(std::string(touch.sound));
     switch (touch.result) {
@@ -510,6 +527,7 @@ void GameManager::Match(Ref<ItemController> item1, Ref<ItemController> item2, bo
     const Vec3 screen = ScreenPoint(world + Vec3(0, 0, -0.5f));
     curItemSelected = nullptr;
     CheckTileOver();
+    if (const Ref<Tutorial::TutorialController> tutorial = Tutorial::TutorialController::Ins()) tutorial->OnNextStep();
     const Sprite face = item1->GetSprite();
     Tween::Delay(this, Config().itemMatchMoveDuration, [this, screen, world, face, addComboPoint] {
         Shell().PlayOneShot("match3");
@@ -651,9 +669,24 @@ void GameManager::Hint() {
 }
 
 void GameManager::ForceEndSegment() {
-    // An empty floor with no flight under way ends the segment as won.
+    // An empty floor with no flight under way ends the segment as won. Clearing kills the segment's pending step (its
+    // start, the pour, or the pause before the next segment), so the floor is watched again at once, or nothing would
+    // ever bring the next segment.
+    const bool pending = segmentTween.IsActive();
     ClearPlaySpace();
     waitForAnim = 0;
+    if (!pending || !levelActive || hasHandledLevelCompleted) return;
+    pourSound.Stop();
+    if (pipe && pipe->IsActiveSelf()) {
+        pipe->SetPosition({pipe->Position().x, 11, pipe->Position().z});
+        pipe->SetActive(false);
+    }
+    if (pipeEffect) {
+        if (const Ref<Particles> particles = pipeEffect->Get<Particles>()) particles->Stop();
+    }
+    if (bag) bag->SetLocalPosition(bagStart);
+    endGame = false;
+    inGame = true;
 }
 
 } // namespace Ziriz2

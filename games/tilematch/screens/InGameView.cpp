@@ -67,15 +67,7 @@ void InGameView::Show() {
 }
 
 void InGameView::OnEnable() {
-    const Match3GameConfig& config = Config();
-    starBoostDuration_1to5 =
-        static_cast<float>(RemoteConfigManager::GetDouble("time_combo_1_5", config.starBoostDuration_1to5));
-    starBoostDuration_6to10 =
-        static_cast<float>(RemoteConfigManager::GetDouble("time_combo_6_10", config.starBoostDuration_6to10));
-    starBoostDuration_11to15 =
-        static_cast<float>(RemoteConfigManager::GetDouble("time_combo_11_15", config.starBoostDuration_11to15));
-    starBoostDuration_16to99 =
-        static_cast<float>(RemoteConfigManager::GetDouble("time_combo_16_99", config.starBoostDuration_16to99));
+    starBoostBands = tilematch::StarBoostBands::Read(Config(), RemoteConfigManager::GetDouble);
     GameBroker::Subscribe("PreEnterLevel", this, &InGameView::PreEnterLevel);
     GameBroker::Subscribe("EndGame", this, &InGameView::EndGame);
     GameBroker::Subscribe("Match", this, &InGameView::MatchHandle);
@@ -114,15 +106,8 @@ void InGameView::PreEnterLevel(GameManager& manager) {
     }
     if (interactMask) interactMask->SetActive(true);
     if (const Ref<CanvasGroup> group = Get<CanvasGroup>()) Tween::Fade(group, 1, 0.2f);
-    starBoostTween.Kill();
-    starBoostTween = {};
-    starBoost = 1;
+    starBoost.Reset(starBoostMask);
     UpdateStarUI(0);
-    if (starBoostMask) {
-        starBoostMask->SetAnchoredPosition({-starBoostMask->Size().x, starBoostMask->AnchoredPosition().y});
-    }
-    sumStarBoost = 0;
-    numMatch = 0;
     const float bonus = static_cast<float>(RemoteConfigManager::GetDouble("bonus_time", Config().bonusTime));
     if (streakMoneyTierView) streakMoneyTierView->SetActive(false);
     FramesIn();
@@ -173,7 +158,7 @@ void InGameView::DelayAds() {
 
 void InGameView::Play() {
     if (timeControl) timeControl->ResumeTimerWith(levelTime);
-    if (starBoostTween) starBoostTween.Play();
+    starBoost.Play();
     if (const Ref<GameBroker> broker = GameBroker::Ins()) {
         if (const Ref<GameManager> manager = broker->GetGameManager()) manager->HandleStartGame();
     }
@@ -195,46 +180,17 @@ void InGameView::OnSettingButtonClick() {
 void InGameView::EndGame(GameManager& manager) {
     if (interactMask) interactMask->SetActive(true);
     if (timeControl) timeControl->Pause();
-    if (starBoostTween) starBoostTween.Pause();
-    const int level = UserProperty::Match3Level();
+    starBoost.Pause();
     const int used = static_cast<int>(manager.time) - static_cast<int>(timeControl ? timeControl->Seconds() : 0);
-    zelto::tracking::TrackingManager::SendEvent(fmt::format("time_{}", level), {{"action", used}});
-    if (!ShellServices::Ins().DPMode()) {
-        const float combo = numMatch == 0 ? 0.0f : static_cast<float>(sumStarBoost) / static_cast<float>(numMatch);
-        zelto::tracking::TrackingManager::SendEvent(fmt::format("level_{}_combo", level),
-                                                    {{"action", fmt::format("{:.2f}", combo)}});
-    }
+    starBoost.SendLevelEnd(UserProperty::Match3Level(), used, ShellServices::Ins().DPMode());
 }
 
 void InGameView::PauseHandle() {
-    if (starBoostTween) starBoostTween.Pause();
-}
-
-float InGameView::GetStarBoostDuration() const {
-    if (starBoost <= 5) return starBoostDuration_1to5;
-    if (starBoost <= 10) return starBoostDuration_6to10;
-    if (starBoost <= 15) return starBoostDuration_11to15;
-    if (starBoost <= 99) return starBoostDuration_16to99;
-    return Config().starBoostDuration_99toInf;
+    starBoost.Pause();
 }
 
 void InGameView::ResumeHandle(GameManager& manager) {
-    if (!starBoostTween) return;
-    if (!manager.continueFromLose) {
-        starBoostTween.Play();
-        return;
-    }
-    manager.continueFromLose = false;
-    starBoostTween.Kill();
-    if (!starBoostMask) return;
-    const float width = starBoostMask->Size().x;
-    starBoostTween = Tween::AnchorMoveX(starBoostMask, 0, Config().resetStarBoostDuration)
-                         .Then(Tween::AnchorMoveX(starBoostMask, -width, GetStarBoostDuration()))
-                         .OnComplete(this, [this] {
-                             starBoostTween = {};
-                             starBoost = 1;
-                             UpdateStarUI(-1);
-                         });
+    starBoost.Resume(this, manager.continueFromLose, starBoostMask, starBoostBands, [this] { UpdateStarUI(-1); });
 }
 
 void InGameView::ShuffleHandle() {
@@ -248,7 +204,7 @@ void InGameView::UpdateUI(GameManager& manager) {
 
 void InGameView::UpdateStarUI(int star) {
     if (star != -1 && starTMP) starTMP->SetText(std::to_string(star));
-    if (starBoostTMP) starBoostTMP->SetText(fmt::format("x{}", starBoost));
+    if (starBoostTMP) starBoostTMP->SetText(fmt::format("x{}", starBoost.Multiplier()));
 }
 
 void InGameView::ToggleInGameFrames(bool value) {

@@ -8,6 +8,7 @@
 #include "engine/core/Callback.h"
 #include "engine/motion/Tween.h"
 #include "framework/ui/popups/BaseView.h"
+#include "games/tilematch/screens/StarBoost.h"
 
 inline namespace engine {
 class Animator;
@@ -48,11 +49,8 @@ public:
     float delayAds = 0.5f;
     Ref<Node> streakMoneyTierView;
     Ref<Label> streakMoneyText;
-    int starBoost = 1;
     Ref<Node> starBoostMask;
-    Tween starBoostTween;
-    int sumStarBoost = 0;
-    int numMatch = 0;
+    tilematch::StarBoost starBoost;
     float levelTime = 0;
 
 private:
@@ -68,13 +66,9 @@ private:
     void UpdateUI(GameManager& manager);
     void FramesIn();
     void DelayAds();
-    float GetStarBoostDuration() const;
 
     bool isAdsHiding = false;
-    float starBoostDuration_1to5 = 10;
-    float starBoostDuration_6to10 = 8;
-    float starBoostDuration_11to15 = 6;
-    float starBoostDuration_16to99 = 5;
+    tilematch::StarBoostBands starBoostBands;
 };
 
 // The level-won logo: it swings in, loops, and brings up a pulsing "Tap to continue" once its showing is done; the

@@ -5,9 +5,11 @@
 
 #include <fmt/format.h>
 
+#include "app/features/streak/StreakGameTracking.h"
 #include "app/shell/modes/GameModeController.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
+#include "engine/core/text/Strings.h"
 #include "engine/core/time/Time.h"
 #include "engine/motion/Animator.h"
 #include "engine/render/Camera.h"
@@ -67,12 +69,19 @@ void InGameView::Describe(Fields& f) {
     f.Optional("freezeButton", freezeButton);
     f.Optional("hintLock", hintLock);
     f.Optional("freezeLock", freezeLock);
+    f.Optional("shuffleButton", shuffleButton);
+    f.Optional("shuffleLock", shuffleLock);
     f.Optional("winAnimation", winAnimation);
     f.Optional("flyTemplate", flyTemplate);
     f.Optional("flyingStars", flyingStars);
     f.Optional("starIcon", starIcon);
+    f.Optional("starBoostTMP", starBoostTMP);
+    f.Optional("starBoostMask", starBoostMask);
+    f.Optional("streakMoneyTierView", streakMoneyTierView);
+    f.Optional("streakMoneyText", streakMoneyText);
     f.Action("OnHintClick", &InGameView::OnHintClick);
     f.Action("OnFreezeClick", &InGameView::OnFreezeClick);
+    f.Action("OnShuffleClick", &InGameView::OnShuffleClick);
     f.Action("OnHintAds", &InGameView::OnHintAds);
     f.Action("OnFreezeAds", &InGameView::OnFreezeAds);
     f.Action("OnSettingButtonClick", &InGameView::OnSettingButtonClick);
@@ -86,7 +95,11 @@ void InGameView::Show() {
 }
 
 void InGameView::OnEnable() {
+    starBoostBands = tilematch::StarBoostBands::Read(Config(), RemoteConfigManager::GetDouble);
     GameBroker::Subscribe("PreEnterLevel", this, &InGameView::PreEnterLevel);
+    GameBroker::Subscribe("Match", this, &InGameView::MatchHandle);
+    GameBroker::Subscribe("Pause", this, &InGameView::PauseHandle);
+    GameBroker::Subscribe("Resume", this, &InGameView::ResumeHandle);
     GameBroker::Subscribe("EnterLevel", this, &InGameView::EnterLevel);
     GameBroker::Subscribe("EnterNextSegment", this, &InGameView::EnterNextSegment);
     GameBroker::Subscribe("PlayLevel", this, &InGameView::PlayLevel);
@@ -101,8 +114,8 @@ void InGameView::OnEnable() {
 }
 
 void InGameView::OnDisable() {
-    for (const char* scope :
-         {"PreEnterLevel", "EnterLevel", "EnterNextSegment", "PlayLevel", "EndGame", "Add Bonus Time", "StarAnimEnd"}) {
+    for (const char* scope : {"PreEnterLevel", "EnterLevel", "EnterNextSegment", "PlayLevel", "EndGame",
+                              "Add Bonus Time", "StarAnimEnd", "Match", "Pause", "Resume"}) {
         GameBroker::Unsubscribe(scope, this);
     }
     GameEventController::OnTileMatchingMove.Remove(this);
@@ -164,8 +177,26 @@ void InGameView::StarAnimEnd(GameManager&) {
 
 void InGameView::ShowStars() {
     const Ref<GameManager> manager = Manager();
-    // The score shows stars at 50 each.
-    if (starText) starText->SetText(fmt::format("{}", (manager ? manager->star : 0) * 50));
+    // The score shows stars at 50 each, its thousands grouped.
+    if (starText) starText->SetText(GroupThousands(static_cast<int64_t>(manager ? manager->star : 0) * 50));
+    ShowBoost();
+}
+
+void InGameView::ShowBoost() {
+    if (starBoostTMP) starBoostTMP->SetText(fmt::format("x{}", starBoost.Multiplier()));
+}
+
+void InGameView::MatchHandle(GameManager&) {
+    starBoost.Match();
+    ShowBoost();
+}
+
+void InGameView::PauseHandle(GameManager&) {
+    starBoost.Pause();
+}
+
+void InGameView::ResumeHandle(GameManager& manager) {
+    starBoost.Resume(this, manager.continueFromLose, starBoostMask, starBoostBands, [this] { ShowBoost(); });
 }
 
 void InGameView::AddTimeBonus(int seconds) {
@@ -204,6 +235,10 @@ void InGameView::PreEnterLevel(GameManager& manager) {
     warned = false;
     Trigger(frost, "Fade");
     remaining = manager.time;
+    // The level won raises the player's level before its end is reported.
+    playingLevel = std::max(1, UserProperty::MatchLevel());
+    starBoost.Reset(starBoostMask);
+    ToggleStreakNode(false);
     ShowTime();
     ShowStars();
     Trigger(timerAnimator, "Hide");
@@ -241,6 +276,7 @@ void InGameView::EnterNextSegment(GameManager& manager) {
 
 void InGameView::PlayLevel(GameManager& manager) {
     SetInteractMask(false);
+    starBoost.Play();
     if (manager.continueFromLose) manager.continueFromLose = false;
     Trigger(timerAnimator, "Appear");
     RefreshBoosters();
@@ -249,9 +285,11 @@ void InGameView::PlayLevel(GameManager& manager) {
 void InGameView::EndGame(GameManager&) {
     SetInteractMask(true);
     UpdateSegmentProgress();
+    starBoost.Pause();
 }
 
-void InGameView::AddBonusTime(GameManager&) {
+void InGameView::AddBonusTime(GameManager& manager) {
+    ResumeHandle(manager);
     remaining +=
         static_cast<float>(RemoteConfigManager::GetInt(RemoteDefine::kBonusTime, static_cast<int>(Config().bonusTime)));
     warned = remaining <= 10;
@@ -260,9 +298,25 @@ void InGameView::AddBonusTime(GameManager&) {
     SetInteractMask(false);
 }
 
-void InGameView::UpdateStreakValue() {}
+void InGameView::UpdateStreakValue() {
+    Match3::ShellServices& shell = Match3::ShellServices::Ins();
+    if (!streakMoneyTierView || !shell.HasStreakTier()) return;
+    streakMoneyTierView->SetActive(true);
+    if (streakMoneyText) streakMoneyText->SetText(shell.StreakTierText());
+}
+
+void InGameView::ToggleStreakNode(bool value) {
+    if (streakMoneyTierView) streakMoneyTierView->SetActive(value);
+}
 
 void InGameView::PlayWinLogo(Callback<> onComplete) {
+    // The level's time and average multiplier, once its last pairs have landed: the floor empties as the last pair
+    // leaves it, a moment before that pair counts.
+    if (const Ref<GameManager> manager = Manager()) {
+        const int used = static_cast<int>(manager->time) - static_cast<int>(remaining);
+        starBoost.SendLevelEnd(playingLevel, used, Match3::ShellServices::Ins().DPMode());
+    }
+    ToggleStreakNode(false);
     Trigger(topFrame, "Hide");
     Trigger(bottomFrame, "Hide");
     SetBarFill(1);
@@ -353,6 +407,17 @@ void InGameView::RefreshBoosters() {
     };
     show(hintButton, hintLock, config.hintUnlockLevel, Hint::Value());
     show(freezeButton, freezeLock, config.freezeUnlockLevel, Freeze::Value());
+    // The shuffle has no stock and no ad: open, it shows its button and nothing more.
+    if (shuffleButton) {
+        const bool locked = level < config.shuffleUnlockLevel;
+        if (const Ref<Node> open = shuffleButton->FindChild("Unlocked")) open->SetActive(!locked);
+        if (const Ref<Node> closed = shuffleButton->FindChild("Locked")) closed->SetActive(locked);
+        if (shuffleLock) shuffleLock->SetText(fmt::format("LV {}", config.shuffleUnlockLevel));
+        for (const char* part : {"Unlocked/Mask", "Unlocked/Ads", "Unlocked/Stock"}) {
+            if (const Ref<Node> node = shuffleButton->FindChild(part)) node->SetActive(false);
+        }
+        if (const Ref<Node> button = shuffleButton->FindChild("Unlocked/Button")) button->SetActive(true);
+    }
 }
 
 void InGameView::OnHintClick() {
@@ -360,9 +425,14 @@ void InGameView::OnHintClick() {
     if (!manager || !manager->InGame() || manager->IsDoingMaxCombo()) return;
     if (std::max(1, UserProperty::MatchLevel()) < Config().hintUnlockLevel || Hint::Value() < 1) return;
     if (manager->items.empty()) return;
+    Match3::ShellServices& shell = Match3::ShellServices::Ins();
+    shell.PlayBooster("Hint");
+    shell.PlayOneShot("hint");
     Hint::AddValue(-1, "use_item", "hint", true);
     ++manager->useItemNum;
+    ::Feature::Streak::StreakGameTracking::SendUseBooster("hint");
     manager->Hint();
+    shell.UpdateAndSendUseItem("hint");
     RefreshBoosters();
 }
 
@@ -380,15 +450,19 @@ void InGameView::OnFreezeClick() {
     const Ref<GameManager> manager = Manager();
     if (!manager || !manager->InGame() || manager->IsDoingMaxCombo()) return;
     if (std::max(1, UserProperty::MatchLevel()) < Config().freezeUnlockLevel || Freeze::Value() < 1) return;
+    Match3::ShellServices& shell = Match3::ShellServices::Ins();
+    shell.PlayBooster("Freeze");
     Freeze::AddValue(-1, "use_item", "freeze", true);
     ++manager->useItemNum;
+    ::Feature::Streak::StreakGameTracking::SendUseBooster("freeze");
+    shell.UpdateAndSendUseItem("freeze");
     RefreshBoosters();
     // A second freeze replaces the pending end of the first.
     freezeTween.Kill();
     frozen = true;
     Trigger(frost, "Appear");
     Trigger(timerAnimator, "Freeze");
-    Match3::ShellServices::Ins().PlayOneShot("ice");
+    shell.PlayOneShot("ice");
     freezeTween = Tween::Delay(this, Config().freezeDuration, [this] {
                       Trigger(frost, "Fade");
                       freezeTween = Tween::Delay(this, 0.4f, [this] {

@@ -10,6 +10,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/render/Sprite.h"
 #include "framework/ui/popups/BaseView.h"
+#include "games/tilematch/screens/StarBoost.h"
 
 inline namespace engine {
 class Animator;
@@ -31,7 +32,9 @@ public:
 
     // Brings the view up through the navigation's "GoToIngame".
     static void Show();
+    // The cash streak's current rung over the level, once the entry's banner has played; hidden when no rung runs.
     void UpdateStreakValue();
+    void ToggleStreakNode(bool value);
     void PlayWinLogo(Callback<> onComplete);
     void SetInteractMask(bool on);
     // Where a matched pair flies: the bar's node of the running segment, as a screen point.
@@ -47,6 +50,8 @@ public:
     void AddStarBonus(int stars);
     void OnHintClick();
     void OnFreezeClick();
+    // The garden has no shuffle: the tap does nothing.
+    void OnShuffleClick() {}
     // An ad at stock 0 refills the booster.
     void OnHintAds();
     void OnFreezeAds();
@@ -72,14 +77,22 @@ public:
     Ref<Animator> frost;
     Ref<Node> hintButton;
     Ref<Node> freezeButton;
+    Ref<Node> shuffleButton;
     Ref<Label> hintLock;
     Ref<Label> freezeLock;
+    Ref<Label> shuffleLock;
     Ref<Match3::UIWinLogoAnimation> winAnimation;
     // A matched pair's face flies from this template to the segment bar.
     Ref<Node> flyTemplate;
     // The stars of a bonus fly to the score.
     Ref<UIObjectFlyingAnimation> flyingStars;
     Ref<Node> starIcon;
+    // The multiplier ("x2") and the bar it drains from.
+    Ref<Label> starBoostTMP;
+    Ref<Node> starBoostMask;
+    tilematch::StarBoost starBoost;
+    Ref<Node> streakMoneyTierView;
+    Ref<Label> streakMoneyText;
 
 private:
     void OnEnable() override;
@@ -91,6 +104,10 @@ private:
     void PlayLevel(GameManager& manager);
     void EndGame(GameManager& manager);
     void AddBonusTime(GameManager& manager);
+    void MatchHandle(GameManager& manager);
+    void PauseHandle(GameManager& manager);
+    void ResumeHandle(GameManager& manager);
+    void ShowBoost();
     void ShowTime();
     void ShowStars();
     void StarAnimEnd(GameManager& manager);
@@ -107,6 +124,8 @@ private:
     Tween comboTween;
     Tween barTween;
     float barWidth = 0;
+    tilematch::StarBoostBands starBoostBands;
+    int playingLevel = 1;
 };
 
 } // namespace Ziriz2

@@ -4,6 +4,7 @@
 #include "games/tilematch/shell/CheckApplication.h"
 #include "games/tilematch/shell/CheckRating.h"
 #include "games/tilematch/shell/CheckUserData.h"
+#include "games/tilematch/shell/CheckVip.h"
 #include "games/tilematch/shell/Lives.h"
 
 namespace Match3 {
@@ -19,6 +20,8 @@ void BootCompleteStep::OnStep() {
     checking->Add<CheckRating>();
     checking->Add<CheckUserData>();
     checking->Add<CheckApplication>();
+    // The pair mode's loading time follows the player's standing from the boot on.
+    checking->Add<Ziriz2::CheckVip>();
     onLoadCompleted();
     Complete();
 }

@@ -2,10 +2,7 @@
 
 #include <memory>
 
-#include "app/features/streak/StreakConfig.h"
 #include "app/features/streak/StreakGameSession.h"
-#include "app/features/tracking/MatchTracking.h"
-#include "app/shell/common/MoneyText.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/motion/Tween.h"
 #include "engine/views/Popups.h"
@@ -117,19 +114,6 @@ public:
         tilematch::popups::ShowSetting(kMatch3Shell, inGame, std::move(level));
     }
 
-    void SendLevelStart(const std::string& mode, int overrideLevel) override {
-        GameTrackingManager::SendLevelStart(mode, overrideLevel);
-    }
-    void SendLevelRestart(const std::string& mode, int overrideLevel) override {
-        GameTrackingManager::SendLevelRestart(mode, overrideLevel);
-    }
-    void SendLevelEnd(int overrideLevel, bool win, const std::string& loseCause) override {
-        GameTrackingManager::SendLevelEnd(overrideLevel, win, loseCause);
-    }
-    void SendShowPopup(const std::string& name) override { GameTrackingManager::SendShowPopup(name); }
-    void SendButtonClick(const std::string& name) override { GameTrackingManager::SendButtonClick(name); }
-    void UpdateAndSendUseItem(const std::string& item) override { GameTrackingManager::UpdateAndSendUseItem(item); }
-
     void DoShowStreakTierAnimation(Callback<> onComplete) override {
         const Ref<StreakViewController> view = StreakViewController::Ins();
         if (!InRun() || !view) return onComplete();
@@ -154,14 +138,6 @@ public:
                                                manager->DoCompleteTier(onContinue);
                                            }
                                        }});
-    }
-    bool HasStreakTier() override { return InRun() && !StreakTierText().empty(); }
-    std::string StreakTierText() override {
-        const auto* config = ::Feature::Streak::StreakConfig::Ins();
-        if (!InRun() || !config) return {};
-        const auto prizes = config->GetPrizes(GameModeEnum::Match3, StreakGameSession::selectedMode);
-        const auto rung = static_cast<size_t>(StreakGameSession::currentStreak);
-        return rung < prizes.size() ? MoneyText(prizes[rung].money) : std::string{};
     }
 };
 

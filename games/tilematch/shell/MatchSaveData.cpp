@@ -7,6 +7,7 @@
 #include "engine/core/time/Calendar.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/config/MatchGameConfig.h"
 
 namespace Match3 {
 REGISTER_CLASS(Match3SaveData);
@@ -29,6 +30,11 @@ REGISTER_CLASS(MatchSaveData);
 
 Ref<MatchSaveData> MatchSaveData::Ins() {
     return zelto::LocalData::Get<MatchSaveData>();
+}
+
+int MatchSaveData::TileCount() const {
+    const MatchGameConfig* config = MatchGameConfig::Ins();
+    return config ? static_cast<int>(config->tileConfigs.size()) : 0;
 }
 
 std::string MatchSaveData::TimeKey(int) const {

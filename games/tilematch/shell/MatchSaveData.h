@@ -117,7 +117,7 @@ public:
     static Ref<MatchSaveData> Ins();
 
 protected:
-    int TileCount() const override { return 0; }
+    int TileCount() const override;
     int LevelChestStamp() const override { return 5; }
 
 public:

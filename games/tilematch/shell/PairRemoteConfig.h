@@ -25,6 +25,8 @@ struct RemoteDefine {
     static constexpr std::string_view kDailyPuzzleUnlock = "daily_puzzle_unlock";
     static constexpr std::string_view kDailyLoginUnlock = "daily_login_unlock";
     static constexpr std::string_view kBreakAdsActive = "break_ads_active";
+    static constexpr std::string_view kLoadingTimeAds = "loading_time_ads";
+    static constexpr std::string_view kLoadingTimeNoAds = "loading_time_noads";
 };
 
 class RemoteConfigManager : public tilematch::RemoteValuesOf<RemoteConfigManager> {

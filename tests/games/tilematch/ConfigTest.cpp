@@ -3,7 +3,10 @@
 #include "engine/content/ContentCheck.h"
 #include "framework/services/firebase/FirebaseManager.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/config/RemoteConfigManager.h"
+#include "games/tilematch/shell/CheckVip.h"
+#include "games/tilematch/shell/PairRemoteConfig.h"
 #include "tests/app/shell/RemoteValues.h"
 #include "tests/support/Harness.h"
 #include "tools/tilematch/LevelText.h"
@@ -113,3 +116,32 @@ TEST(TileMatchRemote, DefaultsUntilFetchedThenTheServersValues) {
 
 } // namespace
 } // namespace Match3
+
+namespace Ziriz2 {
+namespace {
+
+// The pair mode's loading time by the player's standing, at the start and at each change: 5 s with ads and the mode's
+// own time without, until the server's values come.
+TEST(PairRemote, TheLoadingTimeFollowsThePlayersStanding) {
+    UserProperty::Vip.Set(0);
+    const Ref<Node> checker = Build("Ziriz2.CheckVip: {}");
+    Build("Ziriz2.RemoteConfigManager: {}");
+    RunFrames(1);
+    const float own = MatchGameConfig::Ins()->loadingDurForVip;
+    ASSERT_NE(own, 5);
+    EXPECT_FLOAT_EQ(UserProperty::LoadingDuration(), 5);
+    UserProperty::Vip.Set(1);
+    EXPECT_FLOAT_EQ(UserProperty::LoadingDuration(), own);
+    FetchRemoteValues({{"loading_time_ads", 8}, {"loading_time_noads", 3}});
+    struct Case {
+        int vip;
+        float seconds;
+    };
+    for (const Case c : {Case{2, 8}, Case{1, 3}, Case{0, 8}}) {
+        UserProperty::Vip.Set(c.vip);
+        EXPECT_FLOAT_EQ(UserProperty::LoadingDuration(), c.seconds) << "Vip " << c.vip;
+    }
+}
+
+} // namespace
+} // namespace Ziriz2

@@ -7,8 +7,13 @@
 #include "app/shell/player/UserProperty.h"
 #include "engine/input/Input.h"
 #include "engine/text/Label.h"
+#include "framework/services/analytics/TrackingConfig.h"
+#include "framework/services/analytics/TrackingManager.h"
+#include "framework/ui/tutorial/TutorialManager.h"
+#include "framework/ui/tutorial/UserTutorial.h"
 #include "games/tilematch/cheats/LogConsole.h"
 #include "games/tilematch/config/MatchGameConfig.h"
+#include "games/tilematch/effects/Butterfly.h"
 #include "games/tilematch/effects/PairFlyingRewards.h"
 #include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
@@ -16,10 +21,32 @@
 #include "games/tilematch/play/PairGameManager.h"
 #include "games/tilematch/screens/InGameView.h"
 #include "games/tilematch/screens/PairInGameView.h"
+#include "games/tilematch/tutorial/PairTutorial.h"
 #include "tests/support/Harness.h"
+
+namespace zelto::tracking {
+// Keeps every event the hub routes to it.
+class PairRecordingVendor : public TrackingVendor {
+public:
+    void OnEvent(const TrackingEvent& trackingEvent) override { events.push_back(trackingEvent); }
+    static inline std::vector<TrackingEvent> events;
+};
+REGISTER_CLASS(PairRecordingVendor);
+} // namespace zelto::tracking
 
 namespace Ziriz2 {
 namespace {
+
+// The parameter "action" of each event of that name that reached the hub, as text.
+std::vector<std::string> Actions(std::string_view name) {
+    std::vector<std::string> found;
+    for (const zelto::tracking::TrackingEvent& event : zelto::tracking::PairRecordingVendor::events) {
+        if (event.name != name) continue;
+        const Value* action = event.contents.Find("action");
+        found.push_back(action ? action->ToString() : std::string{});
+    }
+    return found;
+}
 
 struct Asked {
     int timeUp = 0;
@@ -59,7 +86,7 @@ class PairPlay : public ::testing::Test {
 protected:
     void SetUp() override {
         Match3::ShellServices::Install(std::make_unique<RecordingShell>(asked));
-        root = Build(kLevel);
+        root = Build(Scene());
         RunFrames(2);
         manager = GameBroker::Ins()->GetGameManager();
         view = GameBroker::Ins()->GetInGameView();
@@ -67,6 +94,7 @@ protected:
         RunFrames(1);
     }
     void TearDown() override { Match3::ShellServices::Install(nullptr); }
+    virtual std::string Scene() const { return kLevel; }
 
     void Enter(int level) {
         UserProperty::MatchLevel.Set(level);
@@ -198,6 +226,80 @@ TEST_F(PairPlay, BoostersShowTheirLevelBelowItAndAtStockZeroAnAdAddsFive) {
     EXPECT_EQ(manager->items.size(), manager->SegmentConfig()->GetTotalTile() - 2);
 }
 
+// The shuffle has no stock and no action: below its level it shows the level, from it on just its button.
+TEST_F(PairPlay, TheShuffleShowsOnlyWhetherItsLevelHasCome) {
+    const int unlock = Config().shuffleUnlockLevel;
+    ASSERT_GT(unlock, 1);
+    for (const int level : {unlock - 1, unlock}) {
+        SCOPED_TRACE(level);
+        Enter(level);
+        const bool open = level >= unlock;
+        EXPECT_EQ(view->shuffleButton->FindChild("Locked")->IsActiveSelf(), !open);
+        EXPECT_EQ(view->shuffleButton->FindChild("Unlocked")->IsActiveSelf(), open);
+        EXPECT_EQ(view->shuffleLock->Text(), fmt::format("LV {}", unlock));
+        for (const char* part : {"Unlocked/Mask", "Unlocked/Ads", "Unlocked/Stock"})
+            EXPECT_FALSE(view->shuffleButton->FindChild(part)->IsActiveSelf()) << part;
+        const size_t tiles = manager->items.size();
+        view->OnShuffleClick();
+        RunSeconds(0.5f);
+        EXPECT_EQ(manager->items.size(), tiles);
+        manager->LeaveLevel();
+    }
+}
+
+// The view carries both screen bursts: each releases its butterflies at a screen point and lets them go again.
+TEST_F(PairPlay, TheViewOffersBothScreenBursts) {
+    const Ref<Match3::Butterfly::UIButterflyEffectPool> flight = Match3::Butterfly::UIButterflyEffectPool::Ins();
+    const Ref<Match3::Butterfly::UISunButterflyEffectPool> spray = Match3::Butterfly::UISunButterflyEffectPool::Ins();
+    ASSERT_TRUE(flight && spray);
+    EXPECT_TRUE(flight->GetNode().IsWithin(view->GetNode()));
+    const auto flying = [](const Node& pool) {
+        int n = 0;
+        for (int i = 0; i < pool.ChildCount(); ++i) n += pool.Child(i).IsActiveSelf() ? 1 : 0;
+        return n;
+    };
+    flight->Match({270, 480});
+    spray->Match({270, 480});
+    RunFrames(1);
+    EXPECT_GE(flying(flight->GetNode()), 2);
+    EXPECT_GE(flying(spray->GetNode()), 7);
+    RunSeconds(6);
+    EXPECT_EQ(flying(flight->GetNode()), 0);
+    EXPECT_EQ(flying(spray->GetNode()), 0);
+}
+
+// Each match counts the multiplier and raises it; the last segment's clearing reports the level's seconds and its
+// average multiplier once. The bar has no drain, so nothing brings the multiplier down in the level.
+TEST_F(PairPlay, TheMultiplierGrowsByMatchAndTheLevelsEndReportsItsAverage) {
+    zelto::tracking::VendorConfig vendor;
+    vendor.className = "PairRecordingVendor";
+    zelto::tracking::TrackingConfig::Ins().vendors = {vendor};
+    zelto::tracking::TrackingManager::Init();
+    Enter(1);
+    EXPECT_EQ(view->starBoostTMP->Text(), "x1");
+    EXPECT_FALSE(view->streakMoneyTierView->IsActiveSelf());
+    int pairs = 0;
+    while (manager->items.size() >= 2) {
+        const auto [a, b] = APair();
+        manager->SelectItem(a, false);
+        manager->SelectItem(b, false);
+        RunSeconds(0.1f);
+        ++pairs;
+    }
+    ASSERT_EQ(pairs, 4);
+    RunUntil([this] { return view->winAnimation->TapReady(); }, 10);
+    EXPECT_EQ(view->starBoostTMP->Text(), "x5");
+    EXPECT_EQ(view->starBoost.Sum(), 1 + 2 + 3 + 4);
+    EXPECT_FALSE(view->starBoost.Draining());
+    EXPECT_EQ(Actions("level_1_combo"), std::vector<std::string>{"2.50"});
+    ASSERT_EQ(Actions("time_1").size(), 1u);
+    // A new level starts again from x1.
+    view->winAnimation->OnProgressClick();
+    RunUntil([this] { return manager->InGame(); }, 20);
+    EXPECT_EQ(view->starBoostTMP->Text(), "x1");
+    EXPECT_EQ(view->starBoost.Matches(), 0);
+}
+
 TEST_F(PairPlay, AStarBatchAddsExactlyItsWorthEvenWhenThePoolRunsShort) {
     Enter(40);
     manager->star = 0;
@@ -208,7 +310,7 @@ TEST_F(PairPlay, AStarBatchAddsExactlyItsWorthEvenWhenThePoolRunsShort) {
     view->flyingStars->AnimateStar(from, to, 23);
     RunSeconds(4);
     EXPECT_EQ(manager->star, 23);
-    EXPECT_EQ(view->starText->Text(), "1150");
+    EXPECT_EQ(view->starText->Text(), "1,150");
     // A batch worth nothing flies nothing, and still lowers the wait once, as every batch does.
     view->flyingStars->AnimateStar(from, to, 0);
     RunSeconds(2);
@@ -236,6 +338,98 @@ TEST_F(PairPlay, AWinContinuedTwiceEntersOneLevelAndCountsItsOwnSeconds) {
     EXPECT_EQ(asked->lives, 2);
     EXPECT_EQ(static_cast<int>(manager->items.size()), Config().levelConfigs[1].GetTotalTile());
     EXPECT_LT(manager->PlayTime(), 1.0f);
+}
+
+// The developer's segment end at every moment of a segment's life: before its tiles play, while they pour from the
+// pipe, and in the second between an emptied floor and the next segment. Each time the next segment comes.
+TEST_F(PairPlay, ASegmentEndedAtAnyMomentBringsTheNextSegment) {
+    enum class Moment { StartWait, Pour, EndPause };
+    // Level 22 opens with a poured segment.
+    for (const Moment moment : {Moment::StartWait, Moment::Pour, Moment::EndPause}) {
+        SCOPED_TRACE(static_cast<int>(moment));
+        manager->LeaveLevel();
+        UserProperty::MatchLevel.Set(22);
+        GameBroker::EnterLevel(false, false);
+        RunUntil([this] { return manager->SegmentConfig() != nullptr && !manager->items.empty(); }, 20);
+        ASSERT_EQ(manager->SegmentIdx(), 0);
+        if (moment == Moment::Pour) {
+            // The pipe is down and pouring.
+            RunUntil([this] { return !manager->InGame() && manager->pipe->Position().y < 4.5f; }, 20);
+        } else if (moment == Moment::EndPause) {
+            RunUntil([this] { return manager->InGame(); }, 20);
+            manager->ForceEndSegment();
+            RunSeconds(0.3f);
+        }
+        ASSERT_FALSE(manager->InGame());
+        manager->ForceEndSegment();
+        RunUntil([this] { return manager->SegmentIdx() == 1 && manager->InGame(); }, 20);
+        EXPECT_EQ(static_cast<int>(manager->items.size()), manager->SegmentConfig()->GetTotalTile());
+    }
+}
+
+// The first level's lesson on the app's step tutorials, with the garden's own steps and triggers.
+class PairLesson : public PairPlay {
+protected:
+    std::string Scene() const override {
+        return std::string(kLevel) + R"(
+  - name: Lessons
+    Ziriz2.Tutorial.TutorialController: {triggers: ["@Match", "@UseHint", "@UseFreeze"]}
+    zelto.TutorialHandler:
+      stepHandlers:
+        - {tutorialStep: {stepId: 3201}, onEnter: TutorialController.TutorialMatchAllSetup}
+        - {tutorialStep: {stepId: 3201}, onEnter: TutorialController.ClickOnRemuseGame}
+    children:
+      - {name: Match, zelto.UITutorialTrigger: {tutorialId: 3200}}
+      - {name: UseHint, zelto.UITutorialTrigger: {tutorialId: 3210}}
+      - {name: UseFreeze, zelto.UITutorialTrigger: {tutorialId: 3220}}
+)";
+    }
+    static bool AtStep(int step) { return zelto::TutorialManager::Ins()->IsPlayingStep(3200, step); }
+};
+
+// Two seconds in, the hand is on a tile; the first tap and each pair move the lesson on; a pause hides its layer and
+// the resume brings it back; the last pair ends it, and level 2 starts none.
+TEST_F(PairLesson, TheFirstLevelsLessonFollowsTheTapsAndPairsToTheEnd) {
+    Enter(1);
+    EXPECT_FALSE(zelto::TutorialManager::Ins()->IsTutorialPlaying());
+    RunSeconds(2.5f);
+    ASSERT_TRUE(AtStep(3201));
+    const Ref<Tutorial::TutorialController> lesson = Tutorial::TutorialController::Ins();
+    manager->Pause();
+    EXPECT_FALSE(lesson->tutorialNode->IsActiveSelf());
+    manager->Resume();
+    EXPECT_TRUE(lesson->tutorialNode->IsActiveSelf());
+    const auto [a, b] = APair();
+    manager->SelectItem(a, false);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(AtStep(3202));
+    // Tapping the selected tile again releases it and moves nothing.
+    manager->SelectItem(a, false);
+    manager->SelectItem(a, false);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(AtStep(3202));
+    manager->SelectItem(b, false);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(AtStep(3203));
+    int step = 3203;
+    while (manager->items.size() > 2) {
+        const auto [c, d] = APair();
+        manager->SelectItem(c, false);
+        manager->SelectItem(d, false);
+        RunSeconds(0.3f);
+        EXPECT_TRUE(AtStep(++step));
+    }
+    const auto [e, f] = APair();
+    manager->SelectItem(e, false);
+    manager->SelectItem(f, false);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(zelto::TutorialManager::Ins()->IsTutorialPlaying());
+    EXPECT_TRUE(zelto::UserTutorial::Ins()->IsTutorialPlayed(3200));
+    RunUntil([this] { return view->winAnimation->TapReady(); }, 10);
+    view->winAnimation->OnProgressClick();
+    RunUntil([this] { return manager->InGame(); }, 20);
+    RunSeconds(2.5f);
+    EXPECT_FALSE(zelto::TutorialManager::Ins()->IsTutorialPlaying());
 }
 
 TEST_F(PairPlay, APairClearedMidFlightReturnsToThePoolWhole) {

@@ -159,7 +159,7 @@ TEST_F(TileMatchPlay, AFullTrayAsksOnceAndTheThrowOutResumesPlay) {
     manager->CleanBox();
     EXPECT_TRUE(manager->itemBox.empty());
     EXPECT_TRUE(manager->IsInGame());
-    EXPECT_TRUE(manager->continueFromLose || !view->starBoostTween);
+    EXPECT_TRUE(manager->continueFromLose || !view->starBoost.Draining());
     RunSeconds(1.5f);
     const int physical = static_cast<int>(std::ranges::count_if(
         manager->items, [](const Ref<ItemController>& item) { return !item->inBox && item->IsPhysical(); }));

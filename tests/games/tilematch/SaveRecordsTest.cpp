@@ -6,6 +6,7 @@
 #include "engine/loop/Loop.h"
 #include "framework/core/playerdata/profile/UserData.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/shell/Lives.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/UserDataUpdateHandler.h"
@@ -116,6 +117,24 @@ TEST(TileMatchSaveRecord, ACoinForAnAdSpendsTheDaysBudgetOnceAcrossAKill) {
     for (int i = 0; i < 4; ++i) node->Get<tilematch::widgets::CurrencyAdsReward>()->CollectReward();
     EXPECT_EQ(Coin::Value(), 300);
     EXPECT_EQ(UserProperty::CoinAdsReward(), 0);
+}
+
+// The pair mode's pool: a permutation of its own tiles, kept as it is across runs, so a resumed level draws the tiles
+// it drew before.
+TEST(TileMatchSaveRecord, ThePairRecordKeepsAPoolOfItsOwnTilesAcrossRuns) {
+    const int tiles = static_cast<int>(Ziriz2::MatchGameConfig::Ins()->tileConfigs.size());
+    ASSERT_GT(tiles, 3);
+    // The earlier run's pool, put in an order a fresh draw would not give.
+    std::vector<int> kept(static_cast<size_t>(tiles));
+    for (int i = 0; i < tiles; ++i) kept[static_cast<size_t>(i)] = tiles - 1 - i;
+    EarlierRun([&kept, tiles] {
+        const Ref<Ziriz2::MatchSaveData> save = Ziriz2::MatchSaveData::Ins();
+        EXPECT_TRUE(tilematch::shell::IsSoundPool(save->poolObjectReferenceInDex, tiles));
+        EXPECT_TRUE(tilematch::shell::IsSoundPool(save->poolObjectReferenceDPInDex, tiles));
+        save->poolObjectReferenceInDex = kept;
+        save->Save();
+    });
+    EXPECT_EQ(Ziriz2::MatchSaveData::Ins()->poolObjectReferenceInDex, kept);
 }
 
 } // namespace

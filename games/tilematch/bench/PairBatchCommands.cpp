@@ -1,0 +1,104 @@
+#include "games/tilematch/bench/PairBatchCommands.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/async/Waits.h"
+#include "engine/input/Clipboard.h"
+#include "engine/physics/MeshCollider3D.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneFields.h"
+
+namespace Ziriz2::Tool {
+
+REGISTER_CLASS(ChangePrefabName);
+REGISTER_CLASS(CheckObjectDontHaveChild);
+REGISTER_CLASS(ResetPrefabTransform);
+REGISTER_CLASS(CopyNameOfPrefab);
+REGISTER_CLASS(ChangePrefabMesh);
+REGISTER_CLASS(CookMeshForPrefab);
+REGISTER_CLASS(UpdateMeshOfObject);
+
+namespace {
+
+Node* FirstChild(const Ref<Node>& node) {
+    return node && node->ChildCount() > 0 ? &node->Child(0) : nullptr;
+}
+
+} // namespace
+
+void PrefabBatch::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("listPrefab", listPrefab);
+}
+
+void ChangePrefabName::OnStart() {
+    for (const Ref<Node>& prefab : listPrefab) {
+        if (Node* child = FirstChild(prefab)) child->SetName(prefab->Name());
+    }
+    Log::Info("Done Change Prefab Name");
+}
+
+void CheckObjectDontHaveChild::OnStart() {
+    for (const Ref<Node>& prefab : listPrefab) {
+        if (prefab && prefab->ChildCount() == 0) Log::Info("{}", prefab->Name());
+    }
+}
+
+void ResetPrefabTransform::OnStart() {
+    for (const Ref<Node>& prefab : listPrefab) {
+        Node* child = FirstChild(prefab);
+        if (!child) continue;
+        prefab->SetPosition(Vec3(0));
+        child->SetLocalPosition(Vec3(0));
+        child->SetLocalRotation(Quat(1, 0, 0, 0));
+        child->SetLocalScale(Vec3(1));
+    }
+    Log::Info("Done Reset Transform");
+}
+
+void CopyNameOfPrefab::Describe(Fields& f) {
+    PrefabBatch::Describe(f);
+    f.Optional("copy", copy);
+    f.Optional("timeDelayScreen", timeDelayScreen);
+}
+
+void CopyNameOfPrefab::OnStart() {
+    for (const Ref<Node>& prefab : listPrefab) {
+        if (prefab) copy += prefab->Name() + "\n";
+    }
+    Clipboard::SetText(copy);
+    Log::Info("DoneCopy");
+}
+
+void ChangePrefabMesh::Describe(Fields& f) {
+    PrefabBatch::Describe(f);
+    f.Optional("listMesh", listMesh);
+}
+
+void ChangePrefabMesh::OnStart() {
+    for (const Ref<Node>& prefab : listPrefab) {
+        Node* child = FirstChild(prefab);
+        if (!child) continue;
+        for (const Ref<Node>& holder : listMesh) {
+            if (!holder || holder->Name() != child->Name() + "-colliders") continue;
+            const Ref<MeshRenderer> renderer = holder->Get<MeshRenderer>();
+            const Ref<MeshCollider3D> collider = child->Get<MeshCollider3D>();
+            if (!renderer || !collider) continue;
+            collider->SetMesh(renderer->GetMesh());
+            Log::Info("Match");
+        }
+    }
+}
+
+void CookMeshForPrefab::OnStart() {
+    Cook();
+}
+
+Task<> CookMeshForPrefab::Cook() {
+    co_await NextFrame();
+}
+
+void UpdateMeshOfObject::OnStart() {
+    for (const Ref<Node>& prefab : listPrefab) (void)prefab;
+}
+
+} // namespace Ziriz2::Tool
