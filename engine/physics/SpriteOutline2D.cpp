@@ -1,7 +1,11 @@
 #include "engine/physics/SpriteOutline2D.h"
 
 #include <map>
+#include <memory>
 #include <unordered_map>
+
+#include "engine/core/async/MainThread.h"
+#include "engine/render/Texture.h"
 
 inline namespace engine {
 
@@ -61,13 +65,33 @@ std::vector<Path2D> TraceOutline(const Bitmap& bitmap, Vec2 size, int threshold,
     return paths;
 }
 
+namespace {
+
+// The pixels of a sprite's page, read once however many of its sprites are traced in this frame: a stage builds several
+// plates of one page at once, and reading a page takes far longer than tracing a sprite. Let go of at the next frame.
+const Bitmap& PageOf(const Sprite& sprite) {
+    static std::weak_ptr<const Texture> page;
+    static std::unique_ptr<Bitmap> pixels;
+    if (!pixels || page.lock() != sprite.Page()) {
+        if (!pixels) MainThread::Post({App, [] { pixels.reset(); }});
+        pixels = std::make_unique<Bitmap>(sprite.Page()->ToBitmap());
+        page = sprite.Page();
+    }
+    return *pixels;
+}
+
+} // namespace
+
 const std::vector<Path2D>& SpriteOutline(const Sprite& sprite) {
     static std::map<std::string, std::vector<Path2D>> traced;
     static const std::vector<Path2D> none;
     if (!sprite) return none;
     const auto found = traced.find(sprite.Name());
     if (found != traced.end() && !sprite.Name().empty()) return found->second;
-    std::vector<Path2D> paths = TraceOutline(sprite.ToBitmap(), sprite.Size());
+    // Only a page read from a file is kept: the others may change.
+    const bool fromFile = sprite.Page() && sprite.Page()->HasMipmaps();
+    std::vector<Path2D> paths =
+        TraceOutline(fromFile ? sprite.CutFrom(PageOf(sprite)) : sprite.ToBitmap(), sprite.Size());
     if (sprite.Name().empty()) {
         static std::vector<Path2D> last;
         last = std::move(paths);

@@ -77,7 +77,10 @@ bool Sprite::Opaque() const {
 
 Bitmap Sprite::ToBitmap() const {
     if (!Page()) return {};
-    const Bitmap page = Page()->ToBitmap();
+    return CutFrom(Page()->ToBitmap());
+}
+
+Bitmap Sprite::CutFrom(const Bitmap& page) const {
     const Vec2 pageSize(page.Width(), page.Height());
     const Int2 corner(glm::round(Uv({0, 1}) * pageSize));
     const Int2 size = Int2(glm::round(Uv({1, 0}) * pageSize)) - corner;

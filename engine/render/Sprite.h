@@ -37,6 +37,8 @@ public:
     bool Opaque() const;
     // A copy of its pixels, as the window's icon needs.
     Bitmap ToBitmap() const;
+    // The same, cut from its page's pixels when they have been read already.
+    Bitmap CutFrom(const Bitmap& page) const;
 
 private:
     struct Data;

@@ -1,3 +1,4 @@
+#include "engine/core/Files.h"
 #include "engine/core/time/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -7,6 +8,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SpriteOutline2D.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 #include "tests/support/Harness.h"
 
@@ -247,6 +249,33 @@ TEST(Physics2D, APolygonWithHolesIsSplitIntoConvexPieces) {
     Physics2D::SyncTransforms();
     EXPECT_FALSE(polygon->OverlapPoint(Vec2(-1, 0)));
     EXPECT_TRUE(polygon->OverlapPoint(Vec2(1, 0)));
+}
+
+// Sprites of pages read from files, traced in one frame and in the next: each from its own page as the file stands.
+TEST(Physics2D, SpriteOutlinesComeFromTheirOwnPagesAsTheyStand) {
+    const auto page = [](const std::string& name, bool leftSolid) {
+        Bitmap bitmap(20, 10, Color32{0, 0, 0, 0});
+        for (int y = 0; y < 10; ++y)
+            for (int x = leftSolid ? 0 : 10; x < (leftSolid ? 10 : 20); ++x) bitmap.At(x, y) = Color32{};
+        ReplaceFile(TestFolder() / name, bitmap.EncodePng());
+        return TestFolder() / name;
+    };
+    // Nameless sprites are traced at each call.
+    const Sprite left = Sprite::Create(Texture::FromFile(page("left.png", true), 20, 10), 10);
+    const Sprite right = Sprite::Create(Texture::FromFile(page("right.png", false), 20, 10), 10);
+    const auto middleX = [](const Sprite& sprite) {
+        const std::vector<Path2D>& paths = SpriteOutline(sprite);
+        if (paths.size() != 1) return 99.0f;
+        float sum = 0;
+        for (const Vec2& point : paths[0]) sum += point.x;
+        return sum / static_cast<float>(paths[0].size());
+    };
+    for (const Sprite* sprite : {&left, &right, &left})
+        EXPECT_NEAR(middleX(*sprite), sprite == &left ? -0.5f : 0.5f, 1e-3f);
+    page("left.png", false);
+    EXPECT_NEAR(middleX(left), -0.5f, 1e-3f) << "read once in a frame";
+    RunFrames(1);
+    EXPECT_NEAR(middleX(left), 0.5f, 1e-3f) << "read again in the next";
 }
 
 TEST(Physics2D, AnOutlineTracedFromPixelsKeepsItsHole) {
