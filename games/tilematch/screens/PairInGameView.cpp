@@ -405,8 +405,8 @@ void InGameView::RefreshBoosters() {
         if (const Ref<Node> ads = button->FindChild("Unlocked/Ads")) ads->SetActive(stock <= 0);
         if (const Ref<Node> dot = button->FindChild("Unlocked/Stock")) dot->SetActive(stock > 0);
     };
-    show(hintButton, hintLock, config.hintUnlockLevel, Hint::Value());
-    show(freezeButton, freezeLock, config.freezeUnlockLevel, Freeze::Value());
+    show(hintButton, hintLock, RemoteConfigManager::LevelUnlockHint(), Hint::Value());
+    show(freezeButton, freezeLock, RemoteConfigManager::LevelUnlockFreeze(), Freeze::Value());
     // The shuffle has no stock and no ad: open, it shows its button and nothing more.
     if (shuffleButton) {
         const bool locked = level < config.shuffleUnlockLevel;
@@ -423,7 +423,7 @@ void InGameView::RefreshBoosters() {
 void InGameView::OnHintClick() {
     const Ref<GameManager> manager = Manager();
     if (!manager || !manager->InGame() || manager->IsDoingMaxCombo()) return;
-    if (std::max(1, UserProperty::MatchLevel()) < Config().hintUnlockLevel || Hint::Value() < 1) return;
+    if (std::max(1, UserProperty::MatchLevel()) < RemoteConfigManager::LevelUnlockHint() || Hint::Value() < 1) return;
     if (manager->items.empty()) return;
     Match3::ShellServices& shell = Match3::ShellServices::Ins();
     shell.PlayBooster("Hint");
@@ -449,7 +449,8 @@ void InGameView::OnFreezeAds() {
 void InGameView::OnFreezeClick() {
     const Ref<GameManager> manager = Manager();
     if (!manager || !manager->InGame() || manager->IsDoingMaxCombo()) return;
-    if (std::max(1, UserProperty::MatchLevel()) < Config().freezeUnlockLevel || Freeze::Value() < 1) return;
+    if (std::max(1, UserProperty::MatchLevel()) < RemoteConfigManager::LevelUnlockFreeze() || Freeze::Value() < 1)
+        return;
     Match3::ShellServices& shell = Match3::ShellServices::Ins();
     shell.PlayBooster("Freeze");
     Freeze::AddValue(-1, "use_item", "freeze", true);

@@ -4,10 +4,21 @@
 #include "engine/content/Fields.h"
 #include "framework/services/firebase/FirebaseManager.h"
 #include "framework/services/remoteconfig/RemoteConfig.h"
+#include "games/tilematch/config/MatchGameConfig.h"
 
 namespace Ziriz2 {
 
 REGISTER_CLASS(RemoteConfigManager);
+
+int RemoteConfigManager::LevelUnlockHint() {
+    const MatchGameConfig* config = MatchGameConfig::Ins();
+    return GetInt(RemoteDefine::kLevelUnlockHint, config ? config->hintUnlockLevel : 0);
+}
+
+int RemoteConfigManager::LevelUnlockFreeze() {
+    const MatchGameConfig* config = MatchGameConfig::Ins();
+    return GetInt(RemoteDefine::kLevelUnlockFreeze, config ? config->freezeUnlockLevel : 0);
+}
 
 bool RemoteConfigManager::IsContinueLevelFailFree() {
     return UserProperty::MatchLevel() <= FreeContinueLevelMax();

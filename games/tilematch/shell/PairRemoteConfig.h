@@ -25,6 +25,8 @@ struct RemoteDefine {
     static constexpr std::string_view kDailyPuzzleUnlock = "daily_puzzle_unlock";
     static constexpr std::string_view kDailyLoginUnlock = "daily_login_unlock";
     static constexpr std::string_view kBreakAdsActive = "break_ads_active";
+    static constexpr std::string_view kLevelUnlockHint = "level_unlock_hint";
+    static constexpr std::string_view kLevelUnlockFreeze = "level_unlock_freeze";
     static constexpr std::string_view kLoadingTimeAds = "loading_time_ads";
     static constexpr std::string_view kLoadingTimeNoAds = "loading_time_noads";
 };
@@ -34,6 +36,9 @@ public:
     static int FreeContinueLevelMax() { return GetInt(RemoteDefine::kFreeContinueLevelMax, 1); }
     static int LevelCompleteTutorial() { return GetInt(RemoteDefine::kLevelCompleteTutorial, 5); }
     static bool BreakAdsActive() { return GetBool(RemoteDefine::kBreakAdsActive, true); }
+    // The boosters' unlock levels, by default the settings' own.
+    static int LevelUnlockHint();
+    static int LevelUnlockFreeze();
     static std::string LevelTimeSequence() { return GetString(RemoteDefine::kLevelTime, ""); }
     static std::string LevelSequence() { return GetString(RemoteDefine::kLevelSegment, ""); }
     // The pair level at most the free continue's top.

@@ -48,6 +48,8 @@ void TutorialController::Describe(Fields& f) {
     f.Action("NextStep", &TutorialController::NextStep);
     f.Action("CloseCurrentStep", &TutorialController::CloseCurrentStep);
     f.Action("ClickOnRemuseGame", &TutorialController::ClickOnRemuseGame);
+    f.Action("AddCloseStep", &TutorialController::AddCloseStep);
+    f.Action("OnClickToCloseStep", &TutorialController::OnClickToCloseStep);
     f.Action("HandToFreeze", &TutorialController::HandToFreeze);
     f.Action("HandToHint", &TutorialController::HandToHint);
     f.Action("HandToShuffle", &TutorialController::HandToShuffle);
@@ -64,6 +66,7 @@ void TutorialController::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
     OnTutorialMatchClick.Clear();
     OnNextStep.Clear();
+    OnCloseStep.Clear();
 }
 
 void TutorialController::OnEnable() {
@@ -175,6 +178,15 @@ void TutorialController::NextStep() {
 void TutorialController::CloseCurrentStep() {
     if (!IsTutorialPlaying()) return;
     zelto::TutorialManager::Ins()->CloseStep();
+}
+
+void TutorialController::AddCloseStep() {
+    OnCloseStep.Add(this, &TutorialController::OnClickToCloseStep);
+}
+
+void TutorialController::OnClickToCloseStep() {
+    CloseCurrentStep();
+    OnCloseStep.Remove(this);
 }
 
 void TutorialController::ClickOnRemuseGame() {

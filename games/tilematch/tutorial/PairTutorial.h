@@ -38,6 +38,10 @@ public:
     void OnCheckToNextStep();
     void NextStep();
     void CloseCurrentStep();
+    // The first puts the second on `OnCloseStep`; the second closes the step and takes itself off. Nothing in the
+    // garden raises `OnCloseStep`.
+    void AddCloseStep();
+    void OnClickToCloseStep();
     void ClickOnRemuseGame();
     void HandToFreeze();
     void HandToHint();
@@ -54,6 +58,7 @@ public:
     // The game manager's: a tap on a tile other than the selected one, before it is handled; a pair matched.
     Event<> OnTutorialMatchClick;
     Event<> OnNextStep;
+    Event<> OnCloseStep;
 
     std::vector<Ref<zelto::UITutorialTrigger>> triggers;
     Ref<Node> tutorialNode;

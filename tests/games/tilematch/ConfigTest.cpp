@@ -121,7 +121,7 @@ namespace Ziriz2 {
 namespace {
 
 // The pair mode's loading time by the player's standing, at the start and at each change: 5 s with ads and the mode's
-// own time without, until the server's values come.
+// own time without, until the server's values come; the boosters' unlock levels likewise.
 TEST(PairRemote, TheLoadingTimeFollowsThePlayersStanding) {
     UserProperty::Vip.Set(0);
     const Ref<Node> checker = Build("Ziriz2.CheckVip: {}");
@@ -132,7 +132,10 @@ TEST(PairRemote, TheLoadingTimeFollowsThePlayersStanding) {
     EXPECT_FLOAT_EQ(UserProperty::LoadingDuration(), 5);
     UserProperty::Vip.Set(1);
     EXPECT_FLOAT_EQ(UserProperty::LoadingDuration(), own);
-    FetchRemoteValues({{"loading_time_ads", 8}, {"loading_time_noads", 3}});
+    EXPECT_EQ(RemoteConfigManager::LevelUnlockHint(), MatchGameConfig::Ins()->hintUnlockLevel);
+    FetchRemoteValues({{"loading_time_ads", 8}, {"loading_time_noads", 3}, {"level_unlock_freeze", 12}});
+    // The boosters' unlock levels come from the server too.
+    EXPECT_EQ(RemoteConfigManager::LevelUnlockFreeze(), 12);
     struct Case {
         int vip;
         float seconds;
