@@ -5,7 +5,9 @@
 #include "engine/core/Random.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/views/GameEventBus.h"
+#include "framework/core/playerdata/LocalData.h"
 #include "games/tilematch/piggy/PiggyManager.h"
+#include "games/tilematch/shell/MatchSaveData.h"
 
 namespace tilematch::shell {
 
@@ -32,7 +34,9 @@ constexpr int kAvatars = 8;
 void CheckUserData::OnCreate() {
     GameEventBus::On("GoToMain").Add(this, [] {
         tilematch::shell::CheckFirstSubmit(kAvatars);
-        Feature::Piggy::PiggyManager::CheckPiggyTime();
+        // Only a player of this mode has a bank. Making the mode's record from another game's way home would shuffle
+        // its tile pools there, and move that game's seeded draws.
+        if (!zelto::LocalData::Stored<Match3SaveData>().IsNull()) Feature::Piggy::PiggyManager::CheckPiggyTime();
     });
 }
 

@@ -6,6 +6,7 @@
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/play/GameManager.h"
 #include "games/tilematch/screens/InGameView.h"
+#include "tests/games/tilematch/LevelStage.h"
 #include "tests/support/Harness.h"
 
 namespace Match3 {
@@ -13,15 +14,7 @@ namespace {
 
 TEST(TileMatchLevelGrowth, ReplayingAWonLevelKeepsTheNodeCountFlat) {
     ShellServices::Install(std::make_unique<ShellServices>());
-    const Ref<Node> root = Build(R"(
-children:
-  - {use: games/tilematch/play/world}
-  - {name: Root, Match3.GameBroker: {}}
-  - name: Screens
-    Canvas: {mode: Camera, camera: "@Camera", planeDistance: 5}
-    children:
-      - {use: games/tilematch/screens/in-game}
-)");
+    const Ref<Node> root = Build(kLevelStage);
     RunFrames(2);
     const Ref<GameManager> manager = GameBroker::Ins()->GetGameManager();
     const Ref<InGameView> view = GameBroker::Ins()->GetInGameView();

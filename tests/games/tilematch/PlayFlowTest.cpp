@@ -22,6 +22,7 @@
 #include "games/tilematch/screens/UITimer.h"
 #include "games/tilematch/widgets/VibrateHandler.h"
 #include "platform/device/Haptics.h"
+#include "tests/games/tilematch/LevelStage.h"
 #include "tests/support/Harness.h"
 
 namespace Match3 {
@@ -56,15 +57,7 @@ private:
     std::shared_ptr<Asked> asked;
 };
 
-const char* const kLevel = R"(
-children:
-  - {use: games/tilematch/play/world}
-  - {name: Root, Match3.GameBroker: {}}
-  - name: Screens
-    Canvas: {mode: Camera, camera: "@Camera", planeDistance: 5}
-    children:
-      - {use: games/tilematch/screens/in-game}
-)";
+const char* const kLevel = kLevelStage;
 
 class TileMatchPlay : public ::testing::Test {
 protected:

@@ -15,6 +15,7 @@
 #include "games/tilematch/pile/Tray.h"
 #include "games/tilematch/play/GameManager.h"
 #include "games/tilematch/screens/InGameView.h"
+#include "tests/games/tilematch/LevelStage.h"
 #include "tests/support/Harness.h"
 
 namespace Match3 {
@@ -56,15 +57,7 @@ class TileMatchScenePile : public ::testing::TestWithParam<int> {};
 TEST_P(TileMatchScenePile, TheSeededBotClearsTheLevelInTime) {
     const auto ends = std::make_shared<Ends>();
     ShellServices::Install(std::make_unique<EndsShell>(ends));
-    const Ref<Node> root = Build(R"(
-children:
-  - {use: games/tilematch/play/world}
-  - {name: Root, Match3.GameBroker: {}}
-  - name: Screens
-    Canvas: {mode: Camera, camera: "@Camera", planeDistance: 5}
-    children:
-      - {use: games/tilematch/screens/in-game}
-)");
+    const Ref<Node> root = Build(kLevelStage);
     RunFrames(2);
     const Ref<GameManager> manager = GameBroker::Ins()->GetGameManager();
     GameBroker::Ins()->GetInGameView()->GetNode().SetActive(true);
