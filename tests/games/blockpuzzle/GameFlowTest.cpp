@@ -6,6 +6,8 @@
 #include "app/shell/player/UserProperty.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/time/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -546,6 +548,24 @@ TEST_F(GameFlow, EachPraiseShowsItsWordWithItsSound) {
     RunFrames(2);
     EXPECT_TRUE(praise->FindChild("BigCombo")->IsActive());
     EXPECT_FALSE(praise->FindDescendant("Digit3")->IsActive());
+    // Each digit is its picture; two digits have the light between them.
+    const auto picture = [&praise](const char* name) {
+        return praise->FindDescendant(name)->Get<Image>()->GetSprite();
+    };
+    const auto digit = [](int d) {
+        return Sprite::Find("games/blockpuzzle/effects/digits/digit-" + std::to_string(d));
+    };
+    EXPECT_EQ(picture("Digit1"), digit(1));
+    EXPECT_EQ(picture("Digit2"), digit(2));
+    const Vec3 one = praise->FindDescendant("Digit1")->LocalPosition();
+    const Vec3 two = praise->FindDescendant("Digit2")->LocalPosition();
+    EXPECT_EQ(praise->FindDescendant("ComboLight")->LocalPosition(), (one + two) * 0.5f);
+    GameEvents::comboEfect(305);
+    RunFrames(2);
+    EXPECT_EQ(picture("Digit1"), digit(3));
+    EXPECT_EQ(picture("Digit2"), digit(0));
+    EXPECT_EQ(picture("Digit3"), digit(5));
+    EXPECT_EQ(praise->FindDescendant("ComboLight")->LocalPosition(), two);
     GameEvents::goodEffect();
     GameEvents::onEndGame();
     EXPECT_FALSE(praise->FindChild("good")->IsActive());
@@ -568,6 +588,43 @@ TEST_F(GameFlow, AShakeMovesTheCameraAndRestoresItsRest) {
     EXPECT_TRUE(moved);
     RunSeconds(0.5f);
     EXPECT_EQ(camera.LocalPosition(), rest);
+}
+
+// Every canvas of the scene draws through the gameplay camera, the top one over the popups too.
+TEST_F(GameFlow, TheScenesCanvasesDrawThroughTheGameplayCamera) {
+    Enter(PlayMode::Classic);
+    // Enabled again once the app's own canvases stand: they keep their cameras.
+    const Ref<CameraProvider> provider = World::FindAll<CameraProvider>().at(0);
+    provider->GetNode().SetActive(false);
+    provider->GetNode().SetActive(true);
+    const Ref<Camera> camera = World::FindAll<CameraShake>().at(0)->GetNode().Get<Camera>();
+    ASSERT_TRUE(camera);
+    const Ref<Canvas> top = TQCanvasTop::Ins()->GetNode().Get<Canvas>();
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->WorldCamera(), camera);
+    for (const Ref<Canvas>& canvas : World::FindAll<Canvas>()) {
+        if (!canvas->IsRoot()) continue;
+        if (canvas->GetNode().IsKeptAcrossScenes()) {
+            EXPECT_NE(canvas->WorldCamera(), camera) << canvas->GetNode().Path();
+        } else {
+            EXPECT_EQ(canvas->WorldCamera(), camera) << canvas->GetNode().Path();
+        }
+    }
+}
+
+// The well-done banner's own wave pops it in, settles it at full size, holds and hides it.
+TEST_F(GameFlow, TheWelldoneWaveSettlesTheBannerAndHidesIt) {
+    Enter(PlayMode::Adventure);
+    TQCanvasTop::Ins()->PlayWelldoneWave();
+    const Ref<Node> banner = TQCanvasTop::Ins()->GetNode().FindDescendant("WellDone");
+    ASSERT_TRUE(banner);
+    RunSeconds(0.6f);
+    EXPECT_TRUE(banner->IsActive());
+    RunSeconds(0.6f);
+    EXPECT_NEAR(banner->LocalScale().x, 1, 1e-4f);
+    EXPECT_NEAR(banner->LocalScale().y, 1, 1e-4f);
+    RunSeconds(TQCanvasTop::welldoneWaveSeconds - 1.2f + 0.1f);
+    EXPECT_FALSE(banner->IsActive());
 }
 
 // The combo star comes in with the second line in a row and leaves when a new game starts.
