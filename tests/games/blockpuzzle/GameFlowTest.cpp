@@ -25,6 +25,7 @@
 #include "games/blockpuzzle/boosters/Booster.h"
 #include "games/blockpuzzle/effects/BoardGlow.h"
 #include "games/blockpuzzle/effects/CameraShake.h"
+#include "games/blockpuzzle/effects/IconEffects.h"
 #include "games/blockpuzzle/effects/OutlineFade.h"
 #include "games/blockpuzzle/effects/PraiseEffects.h"
 #include "games/blockpuzzle/effects/StarScoreEffect.h"
@@ -726,6 +727,42 @@ TEST_F(GameFlow, AFallingTileGoesBackAfterItsFallAndShowsAgainWhenReused) {
     ASSERT_TRUE(copy->IsActive());
     EXPECT_EQ(copy->Parent(), &EffectManager::Ins()->GetNode());
     EXPECT_FLOAT_EQ(copy->Get<Image>()->GetColor().a, 1);
+}
+
+// The second motion of a falling tile rises first, then falls by the fall's depth and fades out; a like pop shows
+// over its tile and goes back to its pool 0.8 s later. No flow starts either.
+TEST_F(GameFlow, ATileRisesBeforeItFallsAndALikePopGoesBackOnTime) {
+    Enter(PlayMode::Classic);
+    const Node& tile = BoardManager::Ins()->Context().At(3, 3)->GetNode();
+    const TileColor& colour = TevrinQuassConfig::Ins()->TileColorConfig->ColorSprites.front();
+    const auto activeUnderEffects = [](auto* type) {
+        using T = std::remove_pointer_t<decltype(type)>;
+        std::vector<Ref<T>> found;
+        for (Node* child : EffectManager::Ins()->GetNode().Children()) {
+            if (const Ref<T> part = child->Get<T>(); part && child->IsActive()) found.push_back(part);
+        }
+        return found;
+    };
+    EffectManager::Ins()->RequireBreakTile(colour.Tile, BoardManager::Ins()->GetNode(), tile.Position(), tile.Size());
+    const Ref<TileFallEffect> fall = activeUnderEffects(static_cast<TileFallEffect*>(nullptr)).at(0);
+    fall->StartFallDown();
+    const float start = fall->GetNode().LocalPosition().y;
+    RunSeconds(0.2f);
+    EXPECT_GT(fall->GetNode().LocalPosition().y, start);
+    RunSeconds(1.4f);
+    EXPECT_LT(fall->GetNode().LocalPosition().y, start - 200);
+    EXPECT_FLOAT_EQ(fall->Get<Image>()->GetColor().a, 0);
+
+    EffectManager::Ins()->RequireLikeEffect(colour, BoardManager::Ins()->GetNode(), tile.Position(), tile.Size());
+    const std::vector<Ref<LikeEffect>> likes = activeUnderEffects(static_cast<LikeEffect*>(nullptr));
+    ASSERT_EQ(likes.size(), 1u);
+    const Ref<Node> like = &likes[0]->GetNode();
+    RunSeconds(0.3f);
+    EXPECT_TRUE(like->IsActive());
+    RunSeconds(0.45f);
+    EXPECT_EQ(like->Parent(), &EffectManager::Ins()->GetNode());
+    RunSeconds(0.1f);
+    EXPECT_NE(like->Parent(), &EffectManager::Ins()->GetNode());
 }
 
 // Lit outlines breathe together between the pulse's lowest and highest alpha; a hidden one has none.
