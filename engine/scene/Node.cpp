@@ -47,6 +47,12 @@ void Node::KeepAcrossScenes() {
     if (parent != &World::KeptRoot()) MoveUnder(&World::KeptRoot());
 }
 
+bool Node::IsKeptAcrossScenes() const {
+    const Node* node = this;
+    while (node->Parent()) node = node->Parent();
+    return node->parent == &World::KeptRoot();
+}
+
 std::vector<Ref<Node>> Node::ChildRefs() const {
     return {children.begin(), children.end()};
 }

@@ -70,6 +70,8 @@ public:
     void Destroy(float delay = 0);
     // Makes it a root that scene loads leave alone.
     void KeepAcrossScenes();
+    // Whether it is, or hangs under, such a root.
+    bool IsKeptAcrossScenes() const;
 
     // Tree
 

@@ -10,6 +10,7 @@
 #include "engine/ui/pointer/PointerEvent.h"
 #include "games/blockpuzzle/board/BoardBuilder.h"
 #include "games/blockpuzzle/editor/EditorBoard.h"
+#include "games/blockpuzzle/editor/LevelEditorManager.h"
 
 inline namespace engine {
 class Label;
@@ -34,11 +35,17 @@ public:
     void SaveLevel();
     // Score, gems, both, in turn.
     void OnClickTargetType();
-    void OnGemBlue() { PickGem(GoalItemType::GemBlue); }
-    void OnGemGreen() { PickGem(GoalItemType::GemGreen); }
-    void OnGemPink() { PickGem(GoalItemType::GemPink); }
-    void OnGemRed() { PickGem(GoalItemType::GemRed); }
-    void OnGemYellow() { PickGem(GoalItemType::GemYellow); }
+    // The gem buttons raise the hub's gem click, which hands the board a one-square shape with the gem.
+    void OnGemBlue() { OnClickGoalItemShape(GoalItemType::GemBlue); }
+    void OnGemGreen() { OnClickGoalItemShape(GoalItemType::GemGreen); }
+    void OnGemPink() { OnClickGoalItemShape(GoalItemType::GemPink); }
+    void OnGemRed() { OnClickGoalItemShape(GoalItemType::GemRed); }
+    void OnGemYellow() { OnClickGoalItemShape(GoalItemType::GemYellow); }
+    static void OnClickGoalItemShape(GoalItemType gem);
+    // Generating levels is the level tool's work, not the workbench's: it only says so.
+    void GenerateLevel();
+    // The goal inputs' counts, one entry per gem input in panel order, zeros too.
+    std::vector<GoalItemEntry> GoalCounts() const;
 
     const EditorBoard& Model() const { return model; }
 
@@ -53,10 +60,14 @@ public:
     Ref<TextField> levelInputField;
     Ref<TextField> targetScoreInput;
     Ref<Label> targetTypeText;
+    std::vector<Ref<TargetItemLvEditor>> targetItemLvEditors;
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
+    void ShowGoalCounts();
     void Render();
     void BuildPalettes();
     void Status(std::string text);

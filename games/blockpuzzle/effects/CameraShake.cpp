@@ -6,12 +6,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/time/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/scene/World.h"
 #include "games/blockpuzzle/data/TevrinQuassConfig.h"
 
 namespace tevrinquass {
 
 REGISTER_CLASS(CameraShake);
+REGISTER_CLASS(CameraProvider);
 
 void CameraShake::Describe(Fields& f) {
     Component::Describe(f);
@@ -49,6 +53,18 @@ Routine CameraShake::Shake(ShakeParam shakeParam) {
     }
     // The rest recorded at creation, never where the camera happens to be.
     GetNode().SetLocalPosition(originalPosition);
+}
+
+void CameraProvider::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Required("camera", camera);
+}
+
+void CameraProvider::OnEnable() {
+    // The scene's root canvases only: a nested one draws with its root, and the app's own stay as they are.
+    for (const Ref<Canvas>& canvas : World::FindAll<Canvas>()) {
+        if (canvas->IsRoot() && !canvas->GetNode().IsKeptAcrossScenes()) canvas->SetWorldCamera(camera);
+    }
 }
 
 } // namespace tevrinquass

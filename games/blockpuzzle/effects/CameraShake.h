@@ -5,6 +5,10 @@
 #include "engine/motion/Routine.h"
 #include "engine/scene/Component.h"
 
+inline namespace engine {
+class Camera;
+}
+
 namespace tevrinquass {
 
 class CameraShake : public Component {
@@ -23,6 +27,22 @@ private:
     // Severity is counted in canvas units; the camera moves in world units.
     float unitScale = 0.01f;
     Vec3 originalPosition{};
+};
+
+} // namespace tevrinquass
+
+namespace tevrinquass {
+
+// Puts the scene's canvases in front of the gameplay camera when it is enabled, so that what moves the camera (a
+// shake) moves the whole screen with the board.
+class CameraProvider : public Component {
+public:
+    void Describe(Fields& f) override;
+
+private:
+    void OnEnable() override;
+
+    Ref<Camera> camera;
 };
 
 } // namespace tevrinquass

@@ -6,6 +6,7 @@
 #include "app/shell/modes/GameEvents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
@@ -99,6 +100,7 @@ void BigComboEffect::Describe(Fields& f) {
     f.Required("num1", num1);
     f.Required("num2", num2);
     f.Required("num3", num3);
+    f.Optional("numSprites", numSprites);
 }
 
 void BigComboEffect::OnDisable() {
@@ -114,12 +116,13 @@ void BigComboEffect::Play(int combo) {
 }
 
 void BigComboEffect::CalculateCombo(int combo) {
-    const Ref<Label> digits[] = {num1, num2, num3};
-    for (const Ref<Label>& digit : digits) digit->GetNode().SetLocalScale(1);
+    const Ref<Image> digits[] = {num1, num2, num3};
+    for (const Ref<Image>& digit : digits) digit->GetNode().SetLocalScale(1);
     const std::string text = std::to_string(combo);
     for (size_t i = 0; i < 3; ++i) {
         digits[i]->GetNode().SetActive(i < text.size());
-        if (i < text.size()) digits[i]->SetText(std::string(1, text[i]));
+        const size_t digit = i < text.size() ? static_cast<size_t>(text[i] - '0') : 0;
+        if (i < text.size() && digit < numSprites.size()) digits[i]->SetSprite(numSprites[digit]);
     }
     if (!light) return;
     const Vec3 one = num1->GetNode().LocalPosition();

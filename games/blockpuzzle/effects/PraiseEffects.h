@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "engine/motion/Tween.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
 inline namespace engine {
+class Image;
 class Label;
-}
+} // namespace engine
 
 namespace tevrinquass {
 
@@ -59,7 +61,7 @@ private:
     Tween sequence;
 };
 
-// The combo count in big digits, 0 to 999.
+// The combo count in big digit pictures, 0 to 999.
 class BigComboEffect : public Component {
 public:
     void Describe(Fields& f) override;
@@ -74,9 +76,11 @@ private:
     Ref<Node> comboText;
     Ref<Node> comboNumber;
     Ref<Node> light;
-    Ref<Label> num1;
-    Ref<Label> num2;
-    Ref<Label> num3;
+    Ref<Image> num1;
+    Ref<Image> num2;
+    Ref<Image> num3;
+    // By digit.
+    std::vector<Sprite> numSprites;
     Tween sequence;
 };
 

@@ -16,12 +16,6 @@ REGISTER_CLASS(LineSweepEffect);
 
 namespace {
 
-void SetAlpha(Image& image, float alpha) {
-    Color colour = image.GetColor();
-    colour.a = alpha;
-    image.SetColor(colour);
-}
-
 const EffectConfig& Effects() {
     static const EffectConfig defaults;
     const TevrinQuassConfig* config = TevrinQuassConfig::Ins();
@@ -37,7 +31,7 @@ void TileFallEffect::Describe(Fields& f) {
 }
 
 void TileFallEffect::OnReuse() {
-    SetAlpha(*tileImg, 1);
+    tileImg->SetAlpha(1);
 }
 
 TileFallPlan TileFallEffect::DrawPlan(float minJump, float maxJump) {
@@ -117,9 +111,9 @@ void TileBreakEffect::Init(const Sprite& sprite, Vec3 scale, float duration, Vec
 }
 
 void TileBreakEffect::StartAnim(float duration) {
-    if (light) SetAlpha(*light, 0);
+    if (light) light->SetAlpha(0);
     Tween::Kill(tileBreakImg);
-    SetAlpha(*tileBreakImg, 1);
+    tileBreakImg->SetAlpha(1);
     Tween::Fade(tileBreakImg, 0, 0.8f * duration);
 }
 
@@ -156,7 +150,7 @@ void LineSweepEffect::Play() {
         Tween::Kill(node);
         Tween::Kill(image);
         node.SetLocalScale(thin);
-        SetAlpha(*image, 1);
+        image->SetAlpha(1);
         Tween::Scale(node, wide, 0.3f).Ease(Ease::OutQuad);
         Tween::Sequence(image)
             .ThenWait(image == core ? 0.1f : 0.2f)

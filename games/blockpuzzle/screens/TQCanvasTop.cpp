@@ -158,6 +158,22 @@ void TQCanvasTop::PlayWellDone(const TargetData& /*targetData*/) {
         .Then(Tween::Scale(welldone, 1.0f, 0.2f).Ease(Ease::InOutQuad));
 }
 
+Tween TQCanvasTop::PlayWelldoneWave() {
+    if (!welldone) return Tween::Sequence(this);
+    const Ref<Node> banner = welldone;
+    Tween::Kill(banner);
+    banner->SetActive(true);
+    banner->SetLocalPosition({0, 0, 0});
+    banner->SetLocalScale(0);
+    return Tween::Sequence(banner)
+        .Then(Tween::Scale(banner, 1.0f, 0.5f).Ease(Ease::OutBack))
+        .Then(Tween::Scale(banner, Vec3{1.12f, 0.9f, 1}, 0.25f).Ease(Ease::OutQuad))
+        .Then(Tween::Scale(banner, Vec3{0.95f, 1.05f, 1}, 0.2f).Ease(Ease::InOutQuad))
+        .Then(Tween::Scale(banner, 1.0f, 0.2f).Ease(Ease::OutQuad))
+        .ThenWait(0.8f)
+        .ThenCall(banner, [banner] { banner->SetActive(false); });
+}
+
 Tween TQCanvasTop::CompleteAnim(Ref<Node> moving, Ref<Node> place) {
     Tween sequence = Tween::Sequence(this).Unscaled();
     if (!moving) return sequence;

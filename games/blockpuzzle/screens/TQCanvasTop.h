@@ -28,6 +28,10 @@ public:
     // The banner drops in from above, bounces, sways and rises to its resting place.
     void PlayAnim();
     void PlayWellDone(const TargetData& targetData);
+    // The well-done banner alone: it pops in, squashes and settles, holds 0.8 s and goes (2.35 s). No flow plays it;
+    // the win plays `PlayWellDone`.
+    Tween PlayWelldoneWave();
+    static constexpr float welldoneWaveSeconds = 0.5f + 0.25f + 0.2f + 0.2f + 0.8f;
     // The exits into the end popup: each grows, settles and moves to where `place` shows on screen.
     Tween DOCompleteAnimVictoryWin(Ref<Node> place);
     Tween DOCompleteAnimWellDoneWin(Ref<Node> place);

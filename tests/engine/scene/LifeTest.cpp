@@ -68,6 +68,9 @@ TEST(Scenes, ReplaceAllButTheKeptNodes) {
     AddContent("test/Second.scene.yaml", "{index: 77, children: [{name: New, Probe: {}}]}");
     Finish(Scenes::Load("First"));
     World::FindNode("Kept")->KeepAcrossScenes();
+    const Ref<Node> keptChild = Node::Create("KeptChild", World::FindNode("Kept"));
+    EXPECT_TRUE(keptChild->IsKeptAcrossScenes());
+    EXPECT_FALSE(World::FindNode("Old")->IsKeptAcrossScenes());
     Probe::TakeHistory();
 
     const Task<> loading = Scenes::Load(77);

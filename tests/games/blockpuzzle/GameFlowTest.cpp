@@ -6,6 +6,8 @@
 #include "app/shell/player/UserProperty.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/time/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -23,6 +25,7 @@
 #include "games/blockpuzzle/boosters/Booster.h"
 #include "games/blockpuzzle/effects/BoardGlow.h"
 #include "games/blockpuzzle/effects/CameraShake.h"
+#include "games/blockpuzzle/effects/IconEffects.h"
 #include "games/blockpuzzle/effects/OutlineFade.h"
 #include "games/blockpuzzle/effects/PraiseEffects.h"
 #include "games/blockpuzzle/effects/StarScoreEffect.h"
@@ -546,6 +549,24 @@ TEST_F(GameFlow, EachPraiseShowsItsWordWithItsSound) {
     RunFrames(2);
     EXPECT_TRUE(praise->FindChild("BigCombo")->IsActive());
     EXPECT_FALSE(praise->FindDescendant("Digit3")->IsActive());
+    // Each digit is its picture; two digits have the light between them.
+    const auto picture = [&praise](const char* name) {
+        return praise->FindDescendant(name)->Get<Image>()->GetSprite();
+    };
+    const auto digit = [](int d) {
+        return Sprite::Find("games/blockpuzzle/effects/digits/digit-" + std::to_string(d));
+    };
+    EXPECT_EQ(picture("Digit1"), digit(1));
+    EXPECT_EQ(picture("Digit2"), digit(2));
+    const Vec3 one = praise->FindDescendant("Digit1")->LocalPosition();
+    const Vec3 two = praise->FindDescendant("Digit2")->LocalPosition();
+    EXPECT_EQ(praise->FindDescendant("ComboLight")->LocalPosition(), (one + two) * 0.5f);
+    GameEvents::comboEfect(305);
+    RunFrames(2);
+    EXPECT_EQ(picture("Digit1"), digit(3));
+    EXPECT_EQ(picture("Digit2"), digit(0));
+    EXPECT_EQ(picture("Digit3"), digit(5));
+    EXPECT_EQ(praise->FindDescendant("ComboLight")->LocalPosition(), two);
     GameEvents::goodEffect();
     GameEvents::onEndGame();
     EXPECT_FALSE(praise->FindChild("good")->IsActive());
@@ -568,6 +589,43 @@ TEST_F(GameFlow, AShakeMovesTheCameraAndRestoresItsRest) {
     EXPECT_TRUE(moved);
     RunSeconds(0.5f);
     EXPECT_EQ(camera.LocalPosition(), rest);
+}
+
+// Every canvas of the scene draws through the gameplay camera, the top one over the popups too.
+TEST_F(GameFlow, TheScenesCanvasesDrawThroughTheGameplayCamera) {
+    Enter(PlayMode::Classic);
+    // Enabled again once the app's own canvases stand: they keep their cameras.
+    const Ref<CameraProvider> provider = World::FindAll<CameraProvider>().at(0);
+    provider->GetNode().SetActive(false);
+    provider->GetNode().SetActive(true);
+    const Ref<Camera> camera = World::FindAll<CameraShake>().at(0)->GetNode().Get<Camera>();
+    ASSERT_TRUE(camera);
+    const Ref<Canvas> top = TQCanvasTop::Ins()->GetNode().Get<Canvas>();
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->WorldCamera(), camera);
+    for (const Ref<Canvas>& canvas : World::FindAll<Canvas>()) {
+        if (!canvas->IsRoot()) continue;
+        if (canvas->GetNode().IsKeptAcrossScenes()) {
+            EXPECT_NE(canvas->WorldCamera(), camera) << canvas->GetNode().Path();
+        } else {
+            EXPECT_EQ(canvas->WorldCamera(), camera) << canvas->GetNode().Path();
+        }
+    }
+}
+
+// The well-done banner's own wave pops it in, settles it at full size, holds and hides it.
+TEST_F(GameFlow, TheWelldoneWaveSettlesTheBannerAndHidesIt) {
+    Enter(PlayMode::Adventure);
+    TQCanvasTop::Ins()->PlayWelldoneWave();
+    const Ref<Node> banner = TQCanvasTop::Ins()->GetNode().FindDescendant("WellDone");
+    ASSERT_TRUE(banner);
+    RunSeconds(0.6f);
+    EXPECT_TRUE(banner->IsActive());
+    RunSeconds(0.6f);
+    EXPECT_NEAR(banner->LocalScale().x, 1, 1e-4f);
+    EXPECT_NEAR(banner->LocalScale().y, 1, 1e-4f);
+    RunSeconds(TQCanvasTop::welldoneWaveSeconds - 1.2f + 0.1f);
+    EXPECT_FALSE(banner->IsActive());
 }
 
 // The combo star comes in with the second line in a row and leaves when a new game starts.
@@ -669,6 +727,42 @@ TEST_F(GameFlow, AFallingTileGoesBackAfterItsFallAndShowsAgainWhenReused) {
     ASSERT_TRUE(copy->IsActive());
     EXPECT_EQ(copy->Parent(), &EffectManager::Ins()->GetNode());
     EXPECT_FLOAT_EQ(copy->Get<Image>()->GetColor().a, 1);
+}
+
+// The second motion of a falling tile rises first, then falls by the fall's depth and fades out; a like pop shows
+// over its tile and goes back to its pool 0.8 s later. No flow starts either.
+TEST_F(GameFlow, ATileRisesBeforeItFallsAndALikePopGoesBackOnTime) {
+    Enter(PlayMode::Classic);
+    const Node& tile = BoardManager::Ins()->Context().At(3, 3)->GetNode();
+    const TileColor& colour = TevrinQuassConfig::Ins()->TileColorConfig->ColorSprites.front();
+    const auto activeUnderEffects = [](auto* type) {
+        using T = std::remove_pointer_t<decltype(type)>;
+        std::vector<Ref<T>> found;
+        for (Node* child : EffectManager::Ins()->GetNode().Children()) {
+            if (const Ref<T> part = child->Get<T>(); part && child->IsActive()) found.push_back(part);
+        }
+        return found;
+    };
+    EffectManager::Ins()->RequireBreakTile(colour.Tile, BoardManager::Ins()->GetNode(), tile.Position(), tile.Size());
+    const Ref<TileFallEffect> fall = activeUnderEffects(static_cast<TileFallEffect*>(nullptr)).at(0);
+    fall->StartFallDown();
+    const float start = fall->GetNode().LocalPosition().y;
+    RunSeconds(0.2f);
+    EXPECT_GT(fall->GetNode().LocalPosition().y, start);
+    RunSeconds(1.4f);
+    EXPECT_LT(fall->GetNode().LocalPosition().y, start - 200);
+    EXPECT_FLOAT_EQ(fall->Get<Image>()->GetColor().a, 0);
+
+    EffectManager::Ins()->RequireLikeEffect(colour, BoardManager::Ins()->GetNode(), tile.Position(), tile.Size());
+    const std::vector<Ref<LikeEffect>> likes = activeUnderEffects(static_cast<LikeEffect*>(nullptr));
+    ASSERT_EQ(likes.size(), 1u);
+    const Ref<Node> like = &likes[0]->GetNode();
+    RunSeconds(0.3f);
+    EXPECT_TRUE(like->IsActive());
+    RunSeconds(0.45f);
+    EXPECT_EQ(like->Parent(), &EffectManager::Ins()->GetNode());
+    RunSeconds(0.1f);
+    EXPECT_NE(like->Parent(), &EffectManager::Ins()->GetNode());
 }
 
 // Lit outlines breathe together between the pulse's lowest and highest alpha; a hidden one has none.

@@ -1,5 +1,11 @@
+#include "engine/core/Enum.h"
+#include "engine/scene/Scenes.h"
+#include "engine/text/Label.h"
+#include "engine/ui/controls/TextField.h"
 #include "games/blockpuzzle/data/LevelData.h"
 #include "games/blockpuzzle/editor/EditorBoard.h"
+#include "games/blockpuzzle/editor/LevelEditorManager.h"
+#include "games/blockpuzzle/editor/TileEditorManager.h"
 #include "tests/games/blockpuzzle/Shapes.h"
 #include "tests/support/Harness.h"
 
@@ -166,6 +172,45 @@ TEST(LevelEditorBoard, LevelDataIsTakenByListPlace) {
     // The list ends after 12 entries: the rest of the board is empty, not read past the end.
     EXPECT_EQ(OccupancyOf(board.Cells()), MakeBoard({"........", ".##.....", "........", "........", "........",
                                                      "........", "........", "........"}));
+}
+
+} // namespace
+} // namespace tevrinquass
+
+namespace tevrinquass {
+namespace {
+
+// On the workbench: the hub's clicks reach the board, and the five goal inputs show a loaded level's gems and give
+// back what is typed, a count that is no number as 0.
+TEST(LevelEditorScreen, TheHubHandsPicksToTheBoardAndTheGoalInputsCarryTheGems) {
+    Finish(Scenes::Load("BlockEditor"));
+    RunFrames(2);
+    const Ref<TileEditorManager> editor = TileEditorManager::Ins();
+    ASSERT_TRUE(editor);
+    ASSERT_EQ(editor->targetItemLvEditors.size(), 5u);
+    LevelEditorManager::OnClickGoalItem(GoalItemType::GemRed);
+    EXPECT_EQ(editor->statusText->Text(), "Holding a gem: tap a cell");
+    for (const Ref<TargetItemLvEditor>& input : editor->targetItemLvEditors) EXPECT_EQ(input->GetCount(), 0);
+
+    const Ref<TargetItemLvEditor> blue = editor->targetItemLvEditors[0];
+    ASSERT_EQ(blue->Type(), GoalItemType::GemBlue);
+    blue->GetNode().FindChild("Count")->Get<TextField>()->SetText("4x");
+    EXPECT_EQ(blue->GetCount(), 0);
+    blue->SetCount(4);
+    const std::vector<GoalItemEntry> counts = editor->GoalCounts();
+    ASSERT_EQ(counts.size(), 5u);
+    EXPECT_EQ(counts[0].goalItem, static_cast<int>(GoalItemType::GemBlue));
+    EXPECT_EQ(counts[0].count, 4);
+    for (size_t k = 1; k < counts.size(); ++k) EXPECT_EQ(counts[k].count, 0);
+
+    editor->levelInputField->SetText("10");
+    editor->LoadLevel();
+    const GoalTable shipped = GoalItemListToDict(LevelJsonSystem::LoadLevelJson(10)->target.goalItems);
+    ASSERT_FALSE(shipped.empty());
+    for (const Ref<TargetItemLvEditor>& input : editor->targetItemLvEditors) {
+        const int* count = shipped.Find(input->Type());
+        EXPECT_EQ(input->GetCount(), count ? *count : 0) << EnumName(input->Type());
+    }
 }
 
 } // namespace
