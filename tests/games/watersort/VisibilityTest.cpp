@@ -1,4 +1,6 @@
 // Visibility by block reason: the last reason to block an object owns it.
+#include "engine/ui/progress/ProgressBar.h"
+#include "games/watersort/widgets/ProgressTargets.h"
 #include "games/watersort/widgets/UIVisibilityByReason.h"
 #include "tests/support/Harness.h"
 
@@ -37,6 +39,47 @@ children: [{name: Both}, {name: Tip}, {name: Bar}]
     visibility.Clear();
     visibility.Unblock(UIBlockReason::EndGame);
     EXPECT_FALSE(bar.IsActiveSelf()) << "a cleared lock no longer restores";
+}
+
+TEST(WaterSortProgressTargets, AnObjectShowsByItsTestAndARectangleSlidesWithTheBar) {
+    using enum ProgressCompareType;
+    const std::vector<std::tuple<float, float, ProgressCompareType, bool>> tests = {
+        {0.5f, 0.5f, Greater, false},
+        {0.6f, 0.5f, Greater, true},
+        {0.5f, 0.5f, GreaterOrEqual, true},
+        {0.4f, 0.5f, Less, true},
+        {0.5f, 0.5f, Less, false},
+        {0.5f, 0.5f, LessOrEqual, true},
+        {0.3f, 0.1f + 0.2f, Equal, true},
+        {0.3f, 0.3001f, Equal, false},
+        {0, 0, Equal, true},
+        {0.5f, 0.5f, static_cast<ProgressCompareType>(7), false},
+    };
+    for (const auto& [p, v, type, holds] : tests) {
+        EXPECT_EQ(ProgressTargetActiveExt::Compare(p, v, type), holds)
+            << p << " " << v << " " << static_cast<int>(type);
+    }
+
+    const Ref<Node> bar = Build(R"(
+ProgressBar: {}
+children:
+  - {name: Full, CoreKavo.ProgressTargetActiveExt: {target: "@Full/Mark", compareValue: 0.75}, children: [{name: Mark}]}
+  - {name: Empty, CoreKavo.ProgressTargetActiveExt: {target: "@Empty/Mark", inverse: true, compareType: GreaterOrEqual,
+     compareValue: 0.75}, children: [{name: Mark}]}
+  - {name: Slider, CoreKavo.ProgressTargetTransformExt: {Transform: "@Slider", startPoint: [10, 0], endPoint: [110, 40]}}
+)");
+    ProgressBar& progress = *bar->Get<ProgressBar>();
+    const Ref<Node> full = bar->FindDescendant("Full")->FindChild("Mark");
+    const Ref<Node> empty = bar->FindDescendant("Empty")->FindChild("Mark");
+    const Ref<Node> slider = bar->FindDescendant("Slider");
+    progress.SetProgressAtOnce(0.25f);
+    EXPECT_FALSE(full->IsActiveSelf());
+    EXPECT_TRUE(empty->IsActiveSelf()) << "the inverse of a quarter is three quarters";
+    EXPECT_EQ(slider->AnchoredPosition(), Vec2(35, 10));
+    progress.SetProgressAtOnce(1);
+    EXPECT_TRUE(full->IsActiveSelf());
+    EXPECT_FALSE(empty->IsActiveSelf());
+    EXPECT_EQ(slider->AnchoredPosition(), Vec2(110, 40));
 }
 
 } // namespace
