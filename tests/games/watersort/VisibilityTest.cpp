@@ -1,6 +1,9 @@
 // Visibility by block reason: the last reason to block an object owns it.
+#include "engine/text/Label.h"
 #include "engine/ui/progress/ProgressBar.h"
+#include "framework/core/playerdata/profile/UserData.h"
 #include "games/watersort/widgets/ProgressTargets.h"
+#include "games/watersort/widgets/UIUserStatExt.h"
 #include "games/watersort/widgets/UIVisibilityByReason.h"
 #include "tests/support/Harness.h"
 
@@ -80,6 +83,25 @@ children:
     EXPECT_TRUE(full->IsActiveSelf());
     EXPECT_FALSE(empty->IsActiveSelf());
     EXPECT_EQ(slider->AnchoredPosition(), Vec2(110, 40));
+}
+
+TEST(WaterSortStatLabel, AStatShortBetweenItsTextsFollowsTheProfileWhileEnabled) {
+    constexpr int MatchCount = 1721073981;
+    const Ref<Node> plain = Build(R"(
+{Label: {}, CoreKavo.UIUserStatExt: {target: "@", stat: 1721073981, prefix: "x", digit: 3}})");
+    const Ref<Node> spaced = Build(R"(
+{Label: {}, CoreKavo.UIUserStatExt: {target: "@", stat: 1721073981, prefix: TXT_WS_PLAY, suffix: "!",
+                                     spaceSeparator: true}})");
+    const Ref<Node> empty = Build(R"({Label: {}, CoreKavo.UIUserStatExt: {target: "@", stat: 1721073981,
+                                                                          spaceSeparator: true}})");
+    zelto::UserData::SetStat(MatchCount, 12345);
+    EXPECT_EQ(plain->Get<Label>()->Text(), "x12K");
+    EXPECT_EQ(spaced->Get<Label>()->Text(), "Play 12,345 !");
+    EXPECT_EQ(empty->Get<Label>()->Text(), " 12,345 ") << "the separators stand beside empty texts too";
+    plain->SetActive(false);
+    zelto::UserData::SetStat(MatchCount, 7);
+    EXPECT_EQ(plain->Get<Label>()->Text(), "x12K");
+    EXPECT_EQ(spaced->Get<Label>()->Text(), "Play 7 !");
 }
 
 } // namespace
