@@ -3,6 +3,7 @@
 #include "engine/ui/progress/ProgressBar.h"
 #include "framework/core/playerdata/profile/UserData.h"
 #include "games/watersort/widgets/ProgressTargets.h"
+#include "games/watersort/widgets/UIUserAttribute.h"
 #include "games/watersort/widgets/UIUserStatExt.h"
 #include "games/watersort/widgets/UIVisibilityByReason.h"
 #include "tests/support/Harness.h"
@@ -102,6 +103,29 @@ TEST(WaterSortStatLabel, AStatShortBetweenItsTextsFollowsTheProfileWhileEnabled)
     zelto::UserData::SetStat(MatchCount, 7);
     EXPECT_EQ(plain->Get<Label>()->Text(), "x12K");
     EXPECT_EQ(spaced->Get<Label>()->Text(), "Play 7 !");
+}
+
+TEST(WaterSortAttributeLabel, TheNameBetweenItsTextsOnTheChosenLabelAsTyped) {
+    const Ref<Node> rich = Build(R"(
+CoreKavo.UIUserAttribute: {attribute: 678389507, tmpText: "@Rich", legacyText: "@Plain", prefix: "Hi, ", suffix: "!"}
+children: [{name: Rich, Label: {}}, {name: Plain, Label: {}}]
+)");
+    const Ref<Node> plain = Build(R"(
+CoreKavo.UIUserAttribute: {attribute: 678389507, useTextMeshPro: false, tmpText: "@Rich", legacyText: "@Plain"}
+children: [{name: Rich, Label: {}}, {name: Plain, Label: {}}]
+)");
+    LogCapture log;
+    zelto::UserData::SetUserName("<b>Ada</b>");
+    EXPECT_EQ(rich->FindChild("Rich")->Get<Label>()->Text(), "Hi, <b>Ada</b>!");
+    EXPECT_EQ(rich->FindChild("Plain")->Get<Label>()->Text(), "");
+    EXPECT_EQ(plain->FindChild("Plain")->Get<Label>()->Text(), "<b>Ada</b>");
+    EXPECT_EQ(plain->FindChild("Rich")->Get<Label>()->Text(), "");
+    EXPECT_TRUE(log.Has("Update attribute [678389507] -> Hi, <b>Ada</b>!"));
+    rich->SetActive(false);
+    EXPECT_TRUE(log.Has("Unsubscribe attribute [678389507]"));
+    zelto::UserData::SetUserName("Bo");
+    EXPECT_EQ(rich->FindChild("Rich")->Get<Label>()->Text(), "Hi, <b>Ada</b>!");
+    EXPECT_EQ(plain->FindChild("Plain")->Get<Label>()->Text(), "Bo");
 }
 
 } // namespace
