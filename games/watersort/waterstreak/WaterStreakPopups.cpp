@@ -1,6 +1,7 @@
 #include "games/watersort/waterstreak/WaterStreakPopups.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <fmt/format.h>
@@ -41,12 +42,14 @@ int PresetIndex(int streakIndex, int streak) {
 
 namespace {
 
-std::string RewardText(const WaterMilestone& milestone) {
+// `times` counts the amounts up on a doubled claim.
+std::string RewardText(const WaterMilestone& milestone, float times = 1) {
     if (!milestone.haveReward || !milestone.rewardDetail) return "";
     std::string text;
     for (const CurrencyReward& currency : milestone.rewardDetail->currencies) {
         if (!text.empty()) text += " ";
-        text += (currency.contentId == 1001 ? "$" : "") + GroupThousands(static_cast<int64_t>(currency.amount.max)) +
+        text += (currency.contentId == 1001 ? "$" : "") +
+                GroupThousands(static_cast<int64_t>(std::floor(currency.amount.max * times))) +
                 (currency.contentId == 1001 ? "" : " coins");
     }
     return text;
@@ -90,6 +93,7 @@ void WaterStreakPopup::Describe(Fields& f) {
     f.Optional("keepPanel", keepPanel);
     f.Optional("keepText", keepText);
     f.Optional("delayScrollWin", delayScrollWin);
+    f.Optional("durationBonus", durationBonus);
     f.Optional("loseMoveWaterTime", loseMoveWaterTime);
     f.Optional("delayShowLosePopup", delayShowLosePopup);
     f.Optional("delayKeepStreak", delayKeepStreak);
@@ -239,8 +243,18 @@ void WaterStreakPopup::OnClaimX2() {
 void WaterStreakPopup::Claim(int bonus) {
     if (claiming || panelIndex < 0) return;
     claiming = true;
-    rewardPanel->SetActive(false);
     if (lockScrollView) lockScrollView->SetActive(true);
+    if (bonus < 2 || !rewardText) return Collect(bonus);
+    // A doubled claim counts the amounts up before it pays.
+    const WaterMilestone& milestone = WaterStreakSystem::Config().Configs()[panelIndex];
+    Tween::Float(this, 1, static_cast<float>(bonus), durationBonus, [this, &milestone](float times) {
+        rewardText->SetText(RewardText(milestone, times));
+    }).Ease(Ease::OutCubic);
+    Tween::Delay(this, durationBonus + delayHidePopup, [this, bonus] { Collect(bonus); });
+}
+
+void WaterStreakPopup::Collect(int bonus) {
+    rewardPanel->SetActive(false);
     if (btnClose) btnClose->SetActive(false);
     WaterStreakSystem::Claim(panelIndex, bonus);
     RefreshItems();

@@ -67,6 +67,7 @@ private:
     void ShowRewardPanel(int index);
     void ShowLosePopup();
     void Claim(int bonus);
+    void Collect(int bonus);
     void DelayHide(float seconds);
     float ScrollTo(int index) const;
     Routine PlayShow();
@@ -99,6 +100,7 @@ private:
     float moveTimeClaim = 2;
     float delayCollectClosePopup = 2;
     float delayScrollWin = 0;
+    float durationBonus = 1;
     float loseMoveWaterTime = 0.5f;
     float delayShowLosePopup = 0.5f;
     float delayKeepStreak = 0.3f;

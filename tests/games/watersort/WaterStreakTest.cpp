@@ -109,5 +109,28 @@ TEST(WaterStreak, ALostStreaksPanelKeepsTheCountAfterTheAdOrLetsItGo) {
     ResetAll();
 }
 
+TEST(WaterStreak, ADoubledClaimCountsTheAmountUpBeforeItPays) {
+    SetStreak(2);
+    const Ref<WaterStreakPopup> popup = WaterStreakPopup::Show({.isWin = true, .showPopup = false, .streak = 2});
+    ASSERT_TRUE(popup);
+    RunSeconds(3);
+    popup->OnItemClick(0);
+    const Ref<Label> reward = popup->GetNode().FindDescendant("RewardPanel")->FindChild("Reward")->Get<Label>();
+    const std::string single = reward->Text();
+    ASSERT_EQ(single, "50 coins");
+    popup->OnClaimX2();
+    popup->OnClaim();
+    RunSeconds(0.5f);
+    EXPECT_NE(reward->Text(), single) << "counting up";
+    EXPECT_EQ(Streak(), 2) << "not paid while it counts";
+    RunSeconds(0.8f);
+    EXPECT_EQ(reward->Text(), "100 coins");
+    EXPECT_EQ(Streak(), 0) << "paid once, doubled, and the count reset";
+    EXPECT_EQ(StreakClone(), 2);
+    RunSeconds(5);
+    EXPECT_FALSE(WaterStreakPopup::Ins());
+    ResetAll();
+}
+
 } // namespace
 } // namespace CoreKavo
