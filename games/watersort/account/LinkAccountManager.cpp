@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/watersort/account/AccountMask.h"
+#include "games/watersort/play/WaterSortShell.h"
 #include "games/watersort/rules/GameLog.h"
 #include "platform/cloud/Auth.h"
 
@@ -64,6 +65,27 @@ std::string LinkAccountManager::GetUserDisplayInfo() const {
     info.playGamesLinked = isPlayGamesLinked;
     info.gameCenterLinked = isGameCenterLinked;
     return CoreKavo::GetUserDisplayInfo(&info);
+}
+
+void LinkAccountManager::OnLinkAccountSuccess(const platform::AuthUser* user) {
+    if (user) GameLog::Success("Account linked successfully: " + user->email, LogTag::LinkAccount);
+    WaterSortShell::Current().ShowToast("Account linked successfully!");
+    CheckLinkedAccounts();
+}
+
+void LinkAccountManager::OnLinkAccountFailed(std::string_view error) {
+    GameLog::Fail("Link account failed: " + std::string(error), LogTag::LinkAccount);
+    WaterSortShell::Current().ShowToast("Failed to link account. Please try again.");
+}
+
+void LinkAccountManager::OnAuthenticateSuccess(const platform::AuthUser* user) {
+    if (user) GameLog::Success("Re-authenticated successfully: " + user->email, LogTag::LinkAccount);
+    WaterSortShell::Current().ShowToast("Authentication successful!");
+}
+
+void LinkAccountManager::OnAuthenticateFailed(std::string_view error) {
+    GameLog::Fail("Authentication failed: " + std::string(error), LogTag::LinkAccount);
+    WaterSortShell::Current().ShowToast("Authentication failed. Please check your connection or try again later.");
 }
 
 } // namespace CoreKavo

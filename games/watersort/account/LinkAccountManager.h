@@ -2,8 +2,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "framework/core/singletons/SingletonMono.h"
+
+namespace platform {
+struct AuthUser;
+}
 
 namespace CoreKavo {
 
@@ -13,6 +18,13 @@ public:
     void CheckLinkedAccounts();
     // The provider, a line feed and the masked account; "Not logged in" without an account.
     std::string GetUserDisplayInfo() const;
+
+    // The outcomes of a link or a fresh sign-in, for the sign-in feature that starts one: a log line and a toast;
+    // a new link reads the providers again. `error` is the auth service's error code by name.
+    void OnLinkAccountSuccess(const platform::AuthUser* user);
+    void OnLinkAccountFailed(std::string_view error);
+    void OnAuthenticateSuccess(const platform::AuthUser* user);
+    void OnAuthenticateFailed(std::string_view error);
 
     bool IsGoogleLinked() const { return isGoogleLinked; }
     bool IsAppleLinked() const { return isAppleLinked; }

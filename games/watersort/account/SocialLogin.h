@@ -16,7 +16,7 @@ enum class AuthType { Anonymous = 0, Google = 1, PlayGames = 2, Facebook = 3, Ap
 struct ScriptLocalization {
     static constexpr std::string_view TXT_HELLO_USER_NAME = "Welcome, {0}! Your adventure awaits!";
     static constexpr std::string_view TXT_ANONYMOUS_PLEASE_LOG_IN =
-        "You\u2019re playing as a guest. Log in to save your progress!";
+        "You’re playing as a guest. Log in to save your progress!";
     static constexpr std::string_view TXT_USER_NOT_AUTHENTICATED = "User not authenticated. Please try again!";
     static constexpr std::string_view TXT_LOAD_LEADERBOARD_FAILED =
         "Failed to load leaderboard. Please try again later!";

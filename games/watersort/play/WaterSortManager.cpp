@@ -504,7 +504,7 @@ void WaterSortManager::EndPour(int pour, int from, int to) {
         if (end.firstCompletion && tubes.contains(to)) {
             // The tier held before the hit pays it, in thousands of the app's money.
             const ComboTierConfig* paying = combo.AddHit(1, &tubes[to]->GetNode());
-            if (paying && paying->cashPerHit > 0) tubes[to]->PopCash(int64_t{paying->cashPerHit} * 1000);
+            if (paying && paying->cashPerHit > 0) tubes[to]->PopCash(paying->cashPerHit, &paying->icon);
         }
         WSEvent::OnCompleteColorId(end.colorId);
     }

@@ -392,6 +392,7 @@ void FailedLevelWSPopup::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Optional("txtTitle", txtTitle);
     f.Optional("btnContinue", btnContinue);
+    f.Optional("immersiveAd", immersiveAd);
     f.Action("OnTryAgain", &FailedLevelWSPopup::OnTryAgain);
     f.Action("OnClose", &FailedLevelWSPopup::OnClose);
     f.Action("OnContinue", &FailedLevelWSPopup::OnContinue);
@@ -408,6 +409,11 @@ void FailedLevelWSPopup::OnShow() {
     if (btnContinue && manager && config) {
         btnContinue->SetActive(manager->Board().CanBoosterTube(true, config->totalTubes, 1));
     }
+}
+
+void FailedLevelWSPopup::OnShowDone() {
+    BasePopup::OnShowDone();
+    if (immersiveAd) immersiveAd->SetActive(true);
 }
 
 void FailedLevelWSPopup::OnTryAgain() {
@@ -435,6 +441,7 @@ void FailedLevelWSPopup::OnContinue() {
 
 void FailedLevelWSPopup::OnHide() {
     if (instance.Get() == this) instance = nullptr;
+    if (immersiveAd) immersiveAd->SetActive(false);
     BasePopup::OnHide();
 }
 

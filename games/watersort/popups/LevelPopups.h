@@ -149,12 +149,15 @@ public:
 
 private:
     void OnShow() override;
+    void OnShowDone() override;
     void OnHide() override;
 
     static inline Ref<FailedLevelWSPopup> instance;
 
     Ref<Label> txtTitle;
     Ref<Node> btnContinue;
+    // The ad network's own holder in the layout: on while the popup is shown.
+    Ref<Node> immersiveAd;
     Callback<> onTryAgain;
     Callback<> onHome;
     bool answered = false;

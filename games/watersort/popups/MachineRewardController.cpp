@@ -85,7 +85,7 @@ void MachineRewardController::Describe(Fields& f) {
 void MachineRewardController::StartMachine() {
     if (isRunning) return;
     if (!moveArea || !hit) {
-        Log::Warning("[MachineRewardController] the track or the needle is not set");
+        Log::Warning("[MachineRewardController] moveArea hoặc hit chưa gán!");
         return;
     }
     currentTime = movingRight ? 0 : 1;
@@ -127,7 +127,7 @@ void MachineRewardController::Report(bool stopped) {
     const int multiplier = CalculateReward(x, segment);
     HighlightSegment(segment);
     const std::string text = fmt::format("x{}", multiplier);
-    if (stopped) GameLog::Info(fmt::format("[MachineReward] Stopped at worldX={:.2f} -> {}", x, text));
+    if (stopped) GameLog::Info(fmt::format("[MachineReward] Stopped at worldX={:.2f} → {}", x, text));
     OnUpdateUI(multiplier, text, stopped);
 }
 

@@ -38,8 +38,7 @@ void TubeController::Describe(Fields& f) {
     f.Optional("shakeLoop", shakeLoop);
     f.Optional("pourStream", pourStream);
     f.Optional("cap", cap);
-    f.Optional("cashPop", cashPop);
-    f.Optional("cashText", cashText);
+    f.Optional("comboEffect", comboEffect);
     f.Optional("objCover", objCover);
     f.Optional("objTick", objTick);
     f.Optional("srCover", srCover);
@@ -53,6 +52,7 @@ void TubeController::Describe(Fields& f) {
 }
 
 void TubeController::SetUpBlockers(const TubeModel& tube, const WaterSortConfig* config, int paletteId) {
+    if (comboEffect) comboEffect->Init();
     SetUncoverDefault();
     if (tube.isCovered) {
         SetColorCoverRequire(config ? config->FindColor(paletteId, tube.RequireColorId()) : nullptr);
@@ -158,35 +158,10 @@ void TubeController::DoUnlockTube() {
     if (objIceLock) objIceLock->SetActive(false);
 }
 
-void TubeController::PopCash(int64_t cash) {
-    if (!cashPop) return;
-    if (cashText) {
-        // "1.50K" reads "1.5K", and "1.00K" reads "1K".
-        std::string text = NumberExt::ToShortString(cash);
-        const size_t dot = text.find('.');
-        if (dot != std::string::npos) {
-            size_t end = dot + 1;
-            while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
-            size_t keep = end;
-            while (keep > dot + 1 && text[keep - 1] == '0') --keep;
-            if (keep == dot + 1) keep = dot;
-            text.erase(keep, end - keep);
-        }
-        cashText->SetText("+$" + text);
-    }
-    cashPop->SetActive(true);
-    const Vec3 start(0, 2.9f, -0.2f);
-    cashPop->SetLocalPosition(start);
-    cashPop->SetLocalScale(0.006f);
-    Tween::Scale(*cashPop, 0.01f, 0.25f).Ease(Ease::OutBack);
-    Tween::LocalMove(*cashPop, start + Vec3(0, 1.1f, 0), 1.1f).Ease(Ease::OutQuad);
-    if (const Ref<CanvasGroup> group = cashPop->Get<CanvasGroup>()) {
-        group->SetColor(Color::White());
-        Tween::Fade(group, 0, 0.35f).Delay(0.75f);
-    }
-    Tween::Delay(&*cashPop, 1.15f, [node = cashPop] {
-        if (node) node->SetActive(false);
-    });
+void TubeController::PopCash(int64_t cash, const Sprite* icon) {
+    if (!comboEffect) return;
+    comboEffect->Setup(cash, icon);
+    comboEffect->Play();
 }
 
 Vec3 TubeController::Mouth() const {

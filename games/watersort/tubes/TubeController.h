@@ -12,6 +12,7 @@
 #include "engine/render/particles/Particles.h"
 #include "engine/scene/Component.h"
 #include "engine/text/Label.h"
+#include "games/watersort/combo/CollectCashInTube.h"
 #include "games/watersort/rules/TubeModel.h"
 #include "games/watersort/tubes/TubeBlockers.h"
 #include "games/watersort/tubes/TubeEffects.h"
@@ -60,8 +61,8 @@ public:
     // The stream from this tube's mouth into the target, in the colour poured; Hide takes it away.
     void ShowStream(const TubeController& target, Color color);
     void HideStream();
-    // The cash of a combo hit rises over the tube and fades.
-    void PopCash(int64_t cash);
+    // The cash of a combo hit, in thousands, rises over the tube with the paying tier's icon and fades.
+    void PopCash(int64_t cash, const Sprite* icon);
     // Null when the template has none.
     Ref<TubeSFX> SFX() const { return Get<TubeSFX>(); }
     Ref<TubeVFX> VFX() const { return Get<TubeVFX>(); }
@@ -73,8 +74,7 @@ public:
     Ref<Line> pourStream;
     // Closes a completed tube.
     Ref<Node> cap;
-    Ref<Node> cashPop;
-    Ref<Label> cashText;
+    Ref<CollectCashInTube> comboEffect;
 
     Ref<Node> objCover;
     Ref<Node> objTick;

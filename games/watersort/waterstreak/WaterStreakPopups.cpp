@@ -1,6 +1,8 @@
 #include "games/watersort/waterstreak/WaterStreakPopups.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -40,12 +42,14 @@ int PresetIndex(int streakIndex, int streak) {
 
 namespace {
 
-std::string RewardText(const WaterMilestone& milestone) {
+// `times` counts the amounts up on a doubled claim.
+std::string RewardText(const WaterMilestone& milestone, float times = 1) {
     if (!milestone.haveReward || !milestone.rewardDetail) return "";
     std::string text;
     for (const CurrencyReward& currency : milestone.rewardDetail->currencies) {
         if (!text.empty()) text += " ";
-        text += (currency.contentId == 1001 ? "$" : "") + GroupThousands(static_cast<int64_t>(currency.amount.max)) +
+        text += (currency.contentId == 1001 ? "$" : "") +
+                GroupThousands(static_cast<int64_t>(std::floor(currency.amount.max * times))) +
                 (currency.contentId == 1001 ? "" : " coins");
     }
     return text;
@@ -86,10 +90,20 @@ void WaterStreakPopup::Describe(Fields& f) {
     f.Optional("delayCollectReward", delayCollectReward);
     f.Optional("moveTimeClaim", moveTimeClaim);
     f.Optional("delayCollectClosePopup", delayCollectClosePopup);
+    f.Optional("keepPanel", keepPanel);
+    f.Optional("keepText", keepText);
+    f.Optional("delayScrollWin", delayScrollWin);
+    f.Optional("durationBonus", durationBonus);
+    f.Optional("loseMoveWaterTime", loseMoveWaterTime);
+    f.Optional("delayShowLosePopup", delayShowLosePopup);
+    f.Optional("delayKeepStreak", delayKeepStreak);
+    f.Optional("delayScrollLose", delayScrollLose);
     f.Action("OnClaim", &WaterStreakPopup::OnClaim);
     f.Action("OnClaimX2", &WaterStreakPopup::OnClaimX2);
     f.Action("OnSkip", &WaterStreakPopup::OnSkip);
     f.Action("OnCloseClick", &WaterStreakPopup::OnCloseClick);
+    f.Action("OnKeepPopupLose", &WaterStreakPopup::OnKeepPopupLose);
+    f.Action("OnSkipPopupLose", &WaterStreakPopup::OnSkipPopupLose);
 }
 
 void WaterStreakPopup::Build() {
@@ -97,10 +111,11 @@ void WaterStreakPopup::Build() {
     if (lockScrollView) lockScrollView->SetActive(!viewMode);
     if (btnClose) btnClose->SetActive(viewMode || (!runtime.isWin && runtime.streak == 0));
     rewardPanel->SetActive(false);
+    if (keepPanel) keepPanel->SetActive(false);
     for (Node* child : waterStreakContentItem->Children()) child->Destroy();
     items.clear();
     maxRangeSize = itemEndPoint->AnchoredPosition().y - itemInitPoint->AnchoredPosition().y;
-    progressor->duration = winMoveWaterTime;
+    progressor->duration = runtime.isWin ? winMoveWaterTime : loseMoveWaterTime;
     if (txtStreak) txtStreak->SetText(fmt::format("Streak: {}", runtime.streak));
 
     const auto& milestones = WaterStreakSystem::Config().Configs();
@@ -171,8 +186,17 @@ void WaterStreakPopup::OnShowDone() {
 }
 
 Routine WaterStreakPopup::PlayShow() {
+    if (!runtime.isWin) {
+        // A lost streak: the tube shows where it stood, then asks whether to keep it.
+        co_await NextFrame();
+        if (scrollRect) scrollRect->SetOffset(scrollRect->OffsetAtVerticalNormalized(ScrollTo(streakIndex)));
+        co_await Seconds(delayShowLosePopup);
+        ShowLosePopup();
+        co_return;
+    }
     if (scrollRect) scrollRect->SetOffset(scrollRect->OffsetAtVerticalNormalized(0));
     co_await NextFrame();
+    if (delayScrollWin > 0) co_await Seconds(delayScrollWin);
     if (scrollRect) {
         scrollRect->GlideTo(scrollRect->OffsetAtVerticalNormalized(ScrollTo(streakIndex)), winScrollStartTime,
                             Ease::OutSine);
@@ -219,8 +243,18 @@ void WaterStreakPopup::OnClaimX2() {
 void WaterStreakPopup::Claim(int bonus) {
     if (claiming || panelIndex < 0) return;
     claiming = true;
-    rewardPanel->SetActive(false);
     if (lockScrollView) lockScrollView->SetActive(true);
+    if (bonus < 2 || !rewardText) return Collect(bonus);
+    // A doubled claim counts the amounts up before it pays.
+    const WaterMilestone& milestone = WaterStreakSystem::Config().Configs()[panelIndex];
+    Tween::Float(this, 1, static_cast<float>(bonus), durationBonus, [this, &milestone](float times) {
+        rewardText->SetText(RewardText(milestone, times));
+    }).Ease(Ease::OutCubic);
+    Tween::Delay(this, durationBonus + delayHidePopup, [this, bonus] { Collect(bonus); });
+}
+
+void WaterStreakPopup::Collect(int bonus) {
+    rewardPanel->SetActive(false);
     if (btnClose) btnClose->SetActive(false);
     WaterStreakSystem::Claim(panelIndex, bonus);
     RefreshItems();
@@ -234,6 +268,36 @@ void WaterStreakPopup::Claim(int bonus) {
 void WaterStreakPopup::OnSkip() {
     rewardPanel->SetActive(false);
     if (panelIndex == streakIndex && runtime.showPopup) Hide();
+}
+
+void WaterStreakPopup::ShowLosePopup() {
+    if (!keepPanel) return;
+    if (keepText) keepText->SetText(fmt::format("Current Streak: {}", runtime.streak));
+    keepPanel->SetActive(true);
+}
+
+void WaterStreakPopup::OnKeepPopupLose() {
+    if (std::exchange(answeredLose, true)) return;
+    WaterStreakSystem::KeepStreak();
+    if (lockScrollView) lockScrollView->SetActive(true);
+    if (keepPanel) keepPanel->SetActive(false);
+    RefreshItems();
+    DelayHide(delayHidePopup + delayKeepStreak);
+}
+
+void WaterStreakPopup::OnSkipPopupLose() {
+    if (std::exchange(answeredLose, true)) return;
+    WaterStreakSystem::ResetAll();
+    if (keepPanel) keepPanel->SetActive(false);
+    StartRoutine(this, PlaySkipLose());
+}
+
+Routine WaterStreakPopup::PlaySkipLose() {
+    if (lockScrollView) lockScrollView->SetActive(true);
+    if (delayScrollLose > 0) co_await Seconds(delayScrollLose);
+    SetWater(0, loseMoveWaterTime);
+    if (scrollRect) scrollRect->GlideTo(scrollRect->OffsetAtVerticalNormalized(0), loseMoveWaterTime, Ease::OutSine);
+    DelayHide(delayHidePopup);
 }
 
 void WaterStreakPopup::OnCloseClick() {

@@ -53,6 +53,9 @@ public:
     void OnClaimX2();
     void OnSkip();
     void OnCloseClick();
+    // The lost streak's panel: kept after a rewarded ad, or let go.
+    void OnKeepPopupLose();
+    void OnSkipPopupLose();
 
 private:
     void OnShowDone() override;
@@ -62,10 +65,13 @@ private:
     void RefreshItems();
     void SetWater(float value, float seconds);
     void ShowRewardPanel(int index);
+    void ShowLosePopup();
     void Claim(int bonus);
+    void Collect(int bonus);
     void DelayHide(float seconds);
     float ScrollTo(int index) const;
     Routine PlayShow();
+    Routine PlaySkipLose();
 
     static inline Ref<WaterStreakPopup> instance;
 
@@ -83,6 +89,8 @@ private:
     Ref<Node> btnSkip;
     Ref<Node> btnClose;
     Ref<Label> txtStreak;
+    Ref<Node> keepPanel;
+    Ref<Label> keepText;
     float winScrollStartTime = 1.5f;
     float winMoveWaterTime = 0.5f;
     float delayShowWinPopup = 0.5f;
@@ -91,6 +99,12 @@ private:
     float delayCollectReward = 0.5f;
     float moveTimeClaim = 2;
     float delayCollectClosePopup = 2;
+    float delayScrollWin = 0;
+    float durationBonus = 1;
+    float loseMoveWaterTime = 0.5f;
+    float delayShowLosePopup = 0.5f;
+    float delayKeepStreak = 0.3f;
+    float delayScrollLose = 0.3f;
 
     UIStreakRuntime runtime;
     std::vector<Ref<Node>> items;
@@ -98,6 +112,7 @@ private:
     int streakIndex = -1;
     int panelIndex = -1;
     bool claiming = false;
+    bool answeredLose = false;
 };
 
 class WaterStreakKeepPopup_Custom : public zelto::BasePopup {

@@ -1,6 +1,8 @@
 // The masked account texts.
 #include "games/watersort/account/AccountMask.h"
 #include "games/watersort/account/LinkAccountManager.h"
+#include "games/watersort/play/WaterSortShell.h"
+#include "platform/cloud/Auth.h"
 #include "platform/storage/Settings.h"
 #include "tests/support/Harness.h"
 
@@ -69,6 +71,54 @@ TEST(WaterSortLinkedAccounts, ProvidersSetTheFlagsAndTheDisplay) {
     EXPECT_TRUE(links.IsAnonymous());
     EXPECT_TRUE(links.IsEmailLinked());
     EXPECT_EQ(links.GetUserDisplayInfo(), "Not logged in");
+}
+
+class ToastShell : public Object, public WaterSortShell {
+public:
+    std::vector<std::string> toasts;
+    void ShowToast(std::string_view message) override { toasts.emplace_back(message); }
+};
+
+TEST(WaterSortLinkedAccounts, EachOutcomeLogsAndToastsAndANewLinkReadsTheProvidersAgain) {
+    const auto shell = std::make_shared<ToastShell>();
+    WaterSortShell::Install(shell.get(), shell);
+    LinkAccountManager& links = *LinkAccountManager::Ins();
+    platform::Settings::Override("standIns.auth.signedIn", true);
+    platform::Settings::Override("standIns.auth.providers", "");
+    links.CheckLinkedAccounts();
+    ASSERT_FALSE(links.IsGoogleLinked());
+    platform::Settings::Override("standIns.auth.providers", "google.com");
+    platform::Settings::Override("standIns.auth.email", "ada@mail.com");
+    const platform::AuthUser user = *platform::Auth::CurrentUser();
+
+    const std::vector<std::tuple<std::function<void()>, std::string, std::string>> outcomes = {
+        {[&] { links.OnLinkAccountSuccess(&user); }, "Account linked successfully: ada@mail.com",
+         "Account linked successfully!"},
+        {[&] { links.OnLinkAccountFailed("ERROR_CREDENTIAL_ALREADY_IN_USE"); },
+         "Link account failed: ERROR_CREDENTIAL_ALREADY_IN_USE", "Failed to link account. Please try again."},
+        {[&] { links.OnAuthenticateSuccess(&user); }, "Re-authenticated successfully: ada@mail.com",
+         "Authentication successful!"},
+        {[&] { links.OnAuthenticateFailed("ERROR_NETWORK_REQUEST_FAILED"); },
+         "Authentication failed: ERROR_NETWORK_REQUEST_FAILED",
+         "Authentication failed. Please check your connection or try again later."},
+    };
+    for (const auto& [outcome, line, toast] : outcomes) {
+        LogCapture log;
+        shell->toasts.clear();
+        outcome();
+        EXPECT_TRUE(log.Has(line)) << line;
+        EXPECT_EQ(shell->toasts, std::vector<std::string>{toast});
+    }
+    EXPECT_TRUE(links.IsGoogleLinked()) << "the link's success reads the providers again";
+    EXPECT_FALSE(links.IsAnonymous());
+    // Without a user a success still toasts, and logs no address.
+    LogCapture log;
+    shell->toasts.clear();
+    links.OnAuthenticateSuccess(nullptr);
+    EXPECT_FALSE(log.Has("Re-authenticated successfully"));
+    EXPECT_EQ(shell->toasts, std::vector<std::string>{"Authentication successful!"});
+    WaterSortShell::Uninstall(shell.get());
+    platform::Settings::Override("standIns.auth.providers", "");
 }
 
 } // namespace

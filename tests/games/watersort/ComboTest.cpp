@@ -1,5 +1,6 @@
 // The combo's tiers and totals, the frozen tier and the time-out.
 #include "engine/text/Label.h"
+#include "games/watersort/combo/CollectCashInTube.h"
 #include "games/watersort/combo/CollectScoreIngame.h"
 #include "games/watersort/combo/ComboSystem.h"
 #include "games/watersort/combo/UIComboView.h"
@@ -139,6 +140,50 @@ children:
     EXPECT_EQ(root->FindChild("Text")->Get<Label>()->Text(), "25");
     counter.SetScoreInit(0);
     EXPECT_EQ(root->FindChild("Text")->Get<Label>()->Text(), "0");
+}
+
+TEST(WaterSortCashPopUp, RisesFromTheTubeWithItsAmountFadesAndRestsHidden) {
+    const std::vector<std::pair<int64_t, std::string>> texts = {{1, "+1,000"}, {5, "+5,000"}, {12, "+12K"}};
+    for (const auto& [thousands, text] : texts) EXPECT_EQ(CollectCashInTube::ValueText(thousands, 4, 0), text);
+
+    const Ref<Node> tube = Build(R"(
+CoreKavo.CollectCashInTube: {target: "@Pop", txtValue: "@Pop/Text", image: "@Pop/Icon", moveFrom: "@From",
+                             moveTo: "@To", moveTime: 0.6}
+children:
+  - {name: From, at: [0, 3, 0]}
+  - {name: To, at: [0, 4, 0]}
+  - name: Pop
+    scale: 0.01
+    children:
+      - {name: Icon, Image: {}}
+      - {name: Text, Label: {text: ""}}
+)");
+    CollectCashInTube& pop = *tube->Get<CollectCashInTube>();
+    const Ref<Node> target = pop.target;
+    pop.Init();
+    EXPECT_FALSE(target->IsActiveSelf());
+    EXPECT_EQ(target->LocalScale(), Vec3(0));
+    const Sprite star = Sprite::Find("icon/star");
+    pop.Setup(2, &star);
+    pop.Play();
+    EXPECT_TRUE(target->IsActiveSelf());
+    EXPECT_EQ(pop.txtValue->Text(), "+2,000");
+    EXPECT_NEAR(target->Position().y, 3, 1e-4f);
+    RunSeconds(0.3f);
+    EXPECT_GT(target->Position().y, 3.05f);
+    EXPECT_NEAR(target->LocalScale().x, 0.01f, 1e-4f) << "the scale-up reaches the authored size";
+    // A second hit cuts the first short and starts again from the tube.
+    pop.Play();
+    EXPECT_NEAR(target->Position().y, 3, 1e-4f);
+    RunSeconds(0.8f);
+    EXPECT_FALSE(target->IsActiveSelf());
+    EXPECT_EQ(target->LocalScale(), Vec3(0));
+
+    LogCapture log;
+    pop.moveTo = nullptr;
+    pop.Play();
+    EXPECT_TRUE(log.Has("CollectCashInTube: Missing reference"));
+    EXPECT_FALSE(target->IsActiveSelf());
 }
 
 } // namespace

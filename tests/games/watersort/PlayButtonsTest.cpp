@@ -170,6 +170,18 @@ TEST(WaterSortNativeSlots, EachPopupRevealsItsSlotOnceShownAndCollapsesItAsItHid
     }
 }
 
+TEST(WaterSortNativeSlots, TheWaterStreaksFailPopupHoldsTheNetworksAdWhileShown) {
+    const Ref<FailedLevelWSPopup> popup = FailedLevelWSPopup::Show({}, {});
+    const Ref<Node> holder = popup->GetNode().FindDescendant("ImmersiveAd");
+    ASSERT_TRUE(holder);
+    EXPECT_FALSE(holder->IsActiveSelf());
+    RunSeconds(1);
+    EXPECT_TRUE(holder->IsActiveSelf());
+    popup->Hide();
+    RunSeconds(1);
+    EXPECT_FALSE(holder && holder->IsActiveSelf());
+}
+
 TEST(WaterSortNativeSlots, TheLevelPlayPopupClosesWithItsPlayWhileShownOnly) {
     const Ref<LevelPlayPopup> popup = LevelPlayPopup::Show();
     RunSeconds(1);

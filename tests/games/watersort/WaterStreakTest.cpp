@@ -1,3 +1,5 @@
+#include "engine/text/Label.h"
+#include "games/watersort/waterstreak/WaterStreakPopups.h"
 #include "games/watersort/waterstreak/WaterStreakSystem.h"
 #include "tests/support/Harness.h"
 
@@ -74,6 +76,60 @@ TEST(WaterStreak, NothingMovesUntilTheFeatureIsReleased) {
     EXPECT_EQ(Streak(), 4);
     EXPECT_FALSE(HaveReward(5));
     Shipped().Release = true;
+}
+
+TEST(WaterStreak, ALostStreaksPanelKeepsTheCountAfterTheAdOrLetsItGo) {
+    struct Case {
+        const char* answer;
+        bool keep;
+        int streakAfter;
+        int backupAfter;
+    };
+    for (const Case& c : {Case{"keep", true, 7, 7}, Case{"let go", false, 0, 0}}) {
+        SetStreak(7);
+        ResetStreak();
+        const Ref<WaterStreakPopup> popup = WaterStreakPopup::Show({.isWin = false, .showPopup = true, .streak = 7});
+        ASSERT_TRUE(popup) << c.answer;
+        const Ref<Node> panel = popup->GetNode().FindDescendant("KeepPanel");
+        ASSERT_TRUE(panel) << c.answer;
+        EXPECT_FALSE(panel->IsActive()) << c.answer;
+        EXPECT_FALSE(popup->GetNode().FindDescendant("Close")->IsActive()) << "a lost streak must be answered";
+        RunSeconds(1.5f);
+        ASSERT_TRUE(panel->IsActive()) << c.answer;
+        EXPECT_EQ(panel->FindDescendant("Streak")->Get<Label>()->Text(), "Current Streak: 7");
+        c.keep ? popup->OnKeepPopupLose() : popup->OnSkipPopupLose();
+        // A second answer, a double tap, changes nothing.
+        c.keep ? popup->OnSkipPopupLose() : popup->OnKeepPopupLose();
+        EXPECT_FALSE(panel->IsActive()) << c.answer;
+        EXPECT_EQ(Streak(), c.streakAfter) << c.answer;
+        EXPECT_EQ(StreakClone(), c.backupAfter) << c.answer;
+        RunSeconds(3);
+        EXPECT_FALSE(WaterStreakPopup::Ins()) << c.answer << ": the popup hides by itself";
+    }
+    ResetAll();
+}
+
+TEST(WaterStreak, ADoubledClaimCountsTheAmountUpBeforeItPays) {
+    SetStreak(2);
+    const Ref<WaterStreakPopup> popup = WaterStreakPopup::Show({.isWin = true, .showPopup = false, .streak = 2});
+    ASSERT_TRUE(popup);
+    RunSeconds(3);
+    popup->OnItemClick(0);
+    const Ref<Label> reward = popup->GetNode().FindDescendant("RewardPanel")->FindChild("Reward")->Get<Label>();
+    const std::string single = reward->Text();
+    ASSERT_EQ(single, "50 coins");
+    popup->OnClaimX2();
+    popup->OnClaim();
+    RunSeconds(0.5f);
+    EXPECT_NE(reward->Text(), single) << "counting up";
+    EXPECT_EQ(Streak(), 2) << "not paid while it counts";
+    RunSeconds(0.8f);
+    EXPECT_EQ(reward->Text(), "100 coins");
+    EXPECT_EQ(Streak(), 0) << "paid once, doubled, and the count reset";
+    EXPECT_EQ(StreakClone(), 2);
+    RunSeconds(5);
+    EXPECT_FALSE(WaterStreakPopup::Ins());
+    ResetAll();
 }
 
 } // namespace
