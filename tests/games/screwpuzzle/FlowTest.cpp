@@ -1,13 +1,21 @@
 // The stage flow on the mode's real scene: a saved run that no play mode holds, a fresh run's boosters, the
 // payout of a run's end, the stage end taken once, and a pause that holds the clock.
+#include <map>
+
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
+#include "engine/core/Files.h"
+#include "engine/core/Value.h"
+#include "engine/core/text/Strings.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/views/Popups.h"
+#include "framework/services/analytics/TrackingConfig.h"
+#include "framework/services/analytics/TrackingManager.h"
+#include "framework/services/firebase/FirebaseManager.h"
 #include "games/screwpuzzle/ads/NativeAds.h"
 #include "games/screwpuzzle/boosters/BoosterManager.h"
 #include "games/screwpuzzle/effects/HZParticleManager.h"
@@ -17,6 +25,7 @@
 #include "games/screwpuzzle/save/HZSaveData.h"
 #include "games/screwpuzzle/screens/HZGameplayUI.h"
 #include "games/screwpuzzle/shell/HZManager.h"
+#include "platform/storage/DataFolder.h"
 #include "tests/support/Harness.h"
 
 namespace HZ {
@@ -253,6 +262,42 @@ TEST_F(Flow, TheBoardsSparklesAimAndGoBackToTheirPools) {
     EXPECT_FLOAT_EQ(ring->GetNode().LocalScale().x, 2);
     HZParticleManager::StopParticle(ring);
     EXPECT_FALSE(ring->GetNode().IsActive());
+}
+
+// The analytics stand-in's file holds a run's first level, won, in the stated order with its parameters: the run and
+// the first stage start before the level does, and the level's end comes before the run's and the last stage's.
+TEST_F(Flow, TheAnalyticsFileHoldsAWonFirstLevelInOrder) {
+    // The app's cloud analytics, as the boot starts it.
+    zelto::tracking::VendorConfig cloud;
+    cloud.id = 1;
+    cloud.className = "FirebaseTrackingVendor";
+    zelto::tracking::TrackingConfig::Ins().vendors = {cloud};
+    zelto::TrackingManager::Init();
+    zelto::FirebaseManager::onInitialized();
+    EnterLevel();
+    Game().CheatWin();
+    RunSeconds(3);
+    const std::vector<std::string> ours = {"milestone_start", "start_stage",   "hz_level_start",
+                                           "hz_level_end",    "milestone_end", "end_stage"};
+    std::vector<std::string> names;
+    std::map<std::string, Value> values;
+    for (const std::string& text :
+         Split(ReadFile(platform::DataFolder::Path() / "analytics.jsonl").value_or(""), '\n')) {
+        const Value line = Value::ParseJson(text).value_or(Value());
+        const std::string name = line["name"].AsText();
+        if (std::ranges::count(ours, name) == 0) continue;
+        names.push_back(name);
+        values[name] = line["values"];
+    }
+    EXPECT_EQ(names, ours);
+    EXPECT_EQ(values["milestone_start"]["milestone_mode"].AsText(), "ordo_vantle_0");
+    EXPECT_EQ(values["start_stage"]["stage"].AsInt(), 1);
+    EXPECT_EQ(values["hz_level_start"]["level"].AsInt(), 1);
+    EXPECT_EQ(values["hz_level_start"]["streak"].AsInt(), 0);
+    EXPECT_EQ(values["hz_level_end"]["attempt_num"].AsInt(), 1);
+    EXPECT_EQ(values["hz_level_end"]["streak"].AsInt(), 1);
+    EXPECT_EQ(values["milestone_end"]["continue_num"].AsInt(), 0);
+    EXPECT_EQ(values["end_stage"]["level"].AsInt(), 1);
 }
 
 } // namespace
