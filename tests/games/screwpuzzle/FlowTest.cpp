@@ -2,6 +2,7 @@
 // payout of a run's end, the stage end taken once, and a pause that holds the clock.
 #include <map>
 
+#include "app/shell/modes/GameModeController.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Files.h"
@@ -17,6 +18,7 @@
 #include "framework/services/analytics/TrackingManager.h"
 #include "framework/services/firebase/FirebaseManager.h"
 #include "games/screwpuzzle/ads/NativeAds.h"
+#include "games/screwpuzzle/audio/MC.h"
 #include "games/screwpuzzle/boosters/BoosterManager.h"
 #include "games/screwpuzzle/effects/HZParticleManager.h"
 #include "games/screwpuzzle/gameplay/HZGameplay.h"
@@ -298,6 +300,25 @@ TEST_F(Flow, TheAnalyticsFileHoldsAWonFirstLevelInOrder) {
     EXPECT_EQ(values["hz_level_end"]["streak"].AsInt(), 1);
     EXPECT_EQ(values["milestone_end"]["continue_num"].AsInt(), 0);
     EXPECT_EQ(values["end_stage"]["level"].AsInt(), 1);
+}
+
+// The ladder popup is the running mode's: with the mode switched on, as the hub does, a first entry plays the intro
+// and the host names the ladder, then the boosters, then invites the first level.
+TEST_F(Flow, TheLadderIntroSpeaksTheLadderTheBoostersAndTheInvitationInOrder) {
+    Build("GameModeController: {mode: HZ}");
+    RunUntil([] { return State() == GameState::MENU; });
+    RunSeconds(4);
+    HZManager::Ins()->GoToGameplay(0);
+    std::vector<std::string> lines;
+    RunUntil(
+        [&] {
+            if (lines.empty() || lines.back() != MC::LastLine()) lines.push_back(MC::LastLine());
+            return MC::LastLine() == "Open_03";
+        },
+        60);
+    const std::vector<std::string> expected{"hz-ladder-free", "booster_tutorial", "Open_03"};
+    ASSERT_GE(lines.size(), expected.size());
+    EXPECT_EQ(std::vector(lines.end() - 3, lines.end()), expected);
 }
 
 } // namespace
