@@ -21,8 +21,10 @@
 #include "games/screwpuzzle/audio/MC.h"
 #include "games/screwpuzzle/boosters/BoosterManager.h"
 #include "games/screwpuzzle/effects/HZParticleManager.h"
+#include "games/screwpuzzle/effects/HZParticleManagerUI.h"
 #include "games/screwpuzzle/gameplay/HZGameplay.h"
 #include "games/screwpuzzle/gameplay/InputManager.h"
+#include "games/screwpuzzle/gameplay/InputManagerUI.h"
 #include "games/screwpuzzle/popups/HZPopups.h"
 #include "games/screwpuzzle/save/HZSaveData.h"
 #include "games/screwpuzzle/screens/HZGameplayUI.h"
@@ -319,6 +321,30 @@ TEST_F(Flow, TheLadderIntroSpeaksTheLadderTheBoostersAndTheInvitationInOrder) {
     const std::vector<std::string> expected{"hz-ladder-free", "booster_tutorial", "Open_03"};
     ASSERT_GE(lines.size(), expected.size());
     EXPECT_EQ(std::vector(lines.end() - 3, lines.end()), expected);
+}
+
+// In play every press lights a touch particle under the finger, unless its view has them switched off.
+TEST_F(Flow, APressLightsATouchParticleUnlessSwitchedOff) {
+    EnterLevel();
+    const Ref<InputManager> input = HZManager::Ins()->GetInputManager();
+    const Ref<InputManagerUI> view = input->GetNode().Get<InputManagerUI>();
+    ASSERT_TRUE(view);
+    const auto busy = [] {
+        int count = 0;
+        for (const Ref<Particles>& effect : World::Find<HZParticleManagerUI>()->GetNode().GetAllInChildren<Particles>())
+            count += effect->GetNode().IsActive() && (effect->IsEmitting() || !effect->Live().empty()) ? 1 : 0;
+        return count;
+    };
+    RunSeconds(3);
+    const int before = busy();
+    view->enableTouchParticle = false;
+    input->OnTouchEvent(Vec2(270, 480));
+    RunFrames(2);
+    EXPECT_EQ(busy(), before);
+    view->enableTouchParticle = true;
+    input->OnTouchEvent(Vec2(270, 480));
+    RunFrames(2);
+    EXPECT_EQ(busy(), before + 1);
 }
 
 } // namespace
