@@ -18,6 +18,9 @@ public:
     void OnNotify(IObservable& data, const Scopes& scopes) override;
     void Describe(Fields& f) override;
 
+    // Plays one request at once, past the store and the popup queue: its icon and prefab, then its amount.
+    void PlayCollect(const CollectRequest& request) { Launch(request); }
+
     Event<> onStart;
     Event<> onEnd;
     // With the number and the share of the units that have landed.

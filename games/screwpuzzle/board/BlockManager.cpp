@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Random.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/SpriteOutline2D.h"
 #include "games/screwpuzzle/board/ScrewManager.h"
 #include "games/screwpuzzle/board/StageBoard.h"
+#include "games/screwpuzzle/rules/BoosterRules.h"
 
 namespace HZ {
 namespace {
@@ -140,6 +142,38 @@ void BlockManager::PushPlate(int index, Vec2 force) {
     plate.body->AddForce(force, ForceMode2D::Force);
 }
 
+void BlockManager::AddHammerForce(Vec2 pos, float force, float breakRate) {
+    for (int index = PlateCount() - 1; index >= 0; --index) {
+        Block& plate = *blocks[static_cast<size_t>(index)];
+        if (plate.fallen) continue;
+        const float sign = HammerPushSign(plate.GetNode().Position().x - pos.x);
+        if (sign == 0) continue;
+        const int pins = static_cast<int>(plate.pinned.size());
+        if (pins == 1 && HammerBreaks(breakRate, pins, Random::Rules().Range(0, 100))) {
+            DestroyPlate(index);
+            continue;
+        }
+        PushPlate(index, Vec2(sign * force, 0));
+        plate.OnAffectByBoosterEvent();
+    }
+}
+
+std::vector<Ref<Block>> BlockManager::DestroyRandomBlock(int qty) {
+    std::vector<Ref<Block>> destroyed;
+    for (int i = 0; i < qty; ++i) {
+        std::vector<int> live;
+        for (int index = 0; index < PlateCount(); ++index)
+            if (IsPlateLive(index)) live.push_back(index);
+        if (live.empty()) break;
+        const int index = live[Random::Rules().Index(live.size())];
+        const Ref<Block> plate = blocks[static_cast<size_t>(index)];
+        plate->OnAffectByBoosterEvent();
+        DestroyPlate(index);
+        destroyed.push_back(plate);
+    }
+    return destroyed;
+}
+
 std::vector<BlockManager::BlockState> BlockManager::GetSnapshotStates() const {
     std::vector<BlockState> states;
     for (const Ref<Block>& plate : blocks) {
@@ -161,6 +195,10 @@ std::vector<std::pair<Ref<Block>, BlockManager::BlockState>> BlockManager::SetUn
         Block& plate = **found;
         Node& node = plate.GetNode();
         if (plate.fallen) {
+            // Off the board and not among the fallen: a booster broke it, and it stays gone.
+            const auto fell = std::ranges::find(fallenBlocks, *found);
+            if (fell == fallenBlocks.end()) continue;
+            fallenBlocks.erase(fell);
             plate.fallen = false;
             node.SetActive(true);
         }
@@ -250,6 +288,7 @@ void BlockManager::StepPlate(int index) {
     const Bounds bounds = plate.hitbox->WorldBounds();
     if (plate.pinned.empty() && bounds.max.y < falloutY) {
         plate.fallen = true;
+        fallenBlocks.push_back(blocks[static_cast<size_t>(index)]);
         plate.OnBlockFalloutAction();
         OnBlockFalloutEvent();
         plate.GetNode().SetActive(false);

@@ -50,6 +50,14 @@ public:
     bool DestroyPlate(int plate);
     // A booster's push on a loose plate, as a force over one physics step.
     void PushPlate(int plate, Vec2 force);
+    // The hammer's blow from `pos`, last plate first: one on a single screw breaks when the rate beats the draw, any
+    // other is pushed away from pos.x along x; a plate right at pos.x is left alone.
+    void AddHammerForce(Vec2 pos, float force, float breakRate);
+    // The lightning: up to qty plates, each drawn from those still on the board, in the order drawn.
+    std::vector<Ref<Block>> DestroyRandomBlock(int qty);
+    // The plates that fell out below the screen, in the order they fell; an undo can bring them back, unlike the
+    // ones a booster broke.
+    const std::vector<Ref<Block>>& FallenBlocks() const { return fallenBlocks; }
 
     std::vector<BlockState> GetSnapshotStates() const;
     // The plates of these states, live or fallen, back at their poses and at rest; states of plates gone for good
@@ -81,6 +89,7 @@ private:
 
     Ref<ScrewManager> screws;
     std::vector<Ref<Block>> blocks;
+    std::vector<Ref<Block>> fallenBlocks;
     int physicsHeldUntil = 0;
     float falloutY = -9.6f;
     float fallout = 1.2f;

@@ -428,12 +428,20 @@ void ScrewManagerUI::Bind(const Ref<StageBoard>& target) {
         SoundManager::RepeatSound(incorrectSfx);
         Haptic(HapticType::Failure);
     });
+    board->Screws().OnToggleScrewInteractModeAction.Add(this, [this] {
+        const Ref<HZManager> shell = HZManager::Ins();
+        const Ref<InputManager> input = shell ? shell->GetInputManager() : Ref<InputManager>();
+        if (input) OnToggleScrewInteractMode(input->Mode());
+    });
 }
 
 void ScrewManagerUI::OnEnable() {
     const Ref<HZManager> shell = HZManager::Ins();
     if (const Ref<InputManager> input = shell ? shell->GetInputManager() : Ref<InputManager>())
-        input->OnInputModeChanged.Add(this, &ScrewManagerUI::OnInputModeChanged);
+        input->OnInputModeChanged.Add(this, [this](InputMode mode) {
+            // The rings come on the screw manager's toggle; a stage's end leaves the mode without one.
+            if (mode != InputMode::DESTROY_SCREW) StopUnscrewParticles();
+        });
 }
 
 void ScrewManagerUI::OnDisable() {
@@ -447,12 +455,9 @@ void ScrewManagerUI::OnDestroy() {
 }
 
 // Picking a screw to remove rings every screw on the board, over the dim as the screws are.
-void ScrewManagerUI::OnInputModeChanged(InputMode mode) {
-    if (mode != InputMode::DESTROY_SCREW) {
-        StopUnscrewParticles();
-        return;
-    }
-    if (!board) return;
+void ScrewManagerUI::OnToggleScrewInteractMode(InputMode mode) {
+    StopUnscrewParticles();
+    if (mode != InputMode::DESTROY_SCREW || !board) return;
     for (int i = 0; i < board->ScrewCount(); ++i) {
         const Ref<Screw>& screw = board->GetScrew(i);
         if (!screw->GetNode().IsActive() || screw->holeAssembled < 0) continue;

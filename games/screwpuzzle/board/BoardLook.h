@@ -106,7 +106,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void OnInputModeChanged(InputMode mode);
+    void OnToggleScrewInteractMode(InputMode mode);
     void StopUnscrewParticles();
 
     Ref<StageBoard> board;

@@ -53,10 +53,9 @@ void ScrewManager::OnComplete() {
     }).Scaled();
 }
 
-void ScrewManager::Offer(const Screw& moving) {
-    if (AddSnapshot) {
-        AddSnapshot(moving.GetNode().InstanceId(), holes->GetHole(moving.holeAssembled)->GetNode().InstanceId());
-    }
+void ScrewManager::Offer(const Screw& moving, bool removal) {
+    const std::function<void(int, int)>& add = removal ? AddUnscrewSnapshot : AddNormalSnapshot;
+    if (add) add(moving.GetNode().InstanceId(), holes->GetHole(moving.holeAssembled)->GetNode().InstanceId());
 }
 
 ScrewManager::Tap ScrewManager::TapHole(int index) {
@@ -131,7 +130,7 @@ bool ScrewManager::DestroyScrew(int hole) {
     if (index < 0) return false;
     if (lifted == index) lifted = -1;
     Screw& screw = *screws[static_cast<size_t>(index)];
-    Offer(screw);
+    Offer(screw, true);
     holes->GetHole(hole)->screwAssembled = -1;
     const std::vector<std::pair<int, int>> released = std::exchange(screw.blockHolesAssembled, {});
     for (const auto& [plate, blockHole] : released) blocks->UnpinPlate(plate, blockHole);
@@ -146,6 +145,7 @@ bool ScrewManager::DestroyScrew(int hole) {
         screw.OnDestroyedByBooster(Callback<>(gone.Get(), hide));
     else
         hide();
+    OnScrewDestroyedEvent();
     return true;
 }
 

@@ -53,8 +53,12 @@ public:
     // The undo: the screw of this id, in play or removed, seated in the hole again (put down first when lifted).
     void SetUndo(int screwId, int hole);
 
-    // Before each move the player makes: the screw's id and the id of the hole it leaves.
-    std::function<void(int, int)> AddSnapshot;
+    // The unscrew mode was switched on or off: what the screws' rings hear.
+    void ToggleScrewInteractMode() { OnToggleScrewInteractModeAction(); }
+
+    // Before each move the player makes and each removal: the screw's id and the id of the hole it leaves.
+    std::function<void(int, int)> AddNormalSnapshot;
+    std::function<void(int, int)> AddUnscrewSnapshot;
 
     void OnStageStarted();
     // The screws fade 1 s of game time after the stage is cleared.
@@ -66,11 +70,14 @@ public:
     Event<> OnScrewAssembledAction;
     Event<> OnScrewLoosenedAction;
     Event<> OnAssembledIncorrectAction;
+    Event<> OnToggleScrewInteractModeAction;
+    // A screw the unscrew booster removed.
+    Event<> OnScrewDestroyedEvent;
 
 private:
     // A move raises the screw's flight; the stage load and the undo do not.
     void SeatScrew(int screw, int hole, bool flight = false);
-    void Offer(const Screw& moving);
+    void Offer(const Screw& moving, bool removal = false);
 
     Ref<HoleManager> holes;
     Ref<BlockManager> blocks;

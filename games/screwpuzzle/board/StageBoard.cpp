@@ -30,8 +30,11 @@ void StageBoard::OnCreate() {
     screwManager = GetNode().Add<ScrewManager>();
     blockManager->Link(screwManager);
     screwManager->Link(holeManager, blockManager);
-    screwManager->AddSnapshot = [this](int screwId, int holeId) {
-        snapshots.push_back({blockManager->GetSnapshotStates(), screwId, holeId});
+    screwManager->AddNormalSnapshot = [this](int screwId, int holeId) {
+        snapshot.AddNormalSnapshot(blockManager->GetSnapshotStates(), screwId, holeId);
+    };
+    screwManager->AddUnscrewSnapshot = [this](int screwId, int holeId) {
+        snapshot.AddUnscrewSnapshot(blockManager->GetSnapshotStates(), screwId, holeId);
     };
 }
 
@@ -95,13 +98,12 @@ std::vector<Vec2> StageBoard::PlateHoles(int index) const {
 }
 
 bool StageBoard::Undo() {
-    if (snapshots.empty()) return false;
-    const Snapshot entry = snapshots.back();
-    snapshots.pop_back();
+    const std::unique_ptr<GameStateSnapshot> entry = snapshot.Pop();
+    if (!entry) return false;
     // In the simulation while the plates are put back, so that the screw finds their holes; no step runs meanwhile.
     blockManager->SetPhysicsActiveToAllBlocks(true);
-    const auto moved = blockManager->SetUndo(entry.blockStates);
-    screwManager->SetUndo(entry.screwId, holeManager->GetHoleById(entry.holeId));
+    const auto moved = blockManager->SetUndo(entry->blockStates);
+    screwManager->SetUndo(entry->ScrewId(), holeManager->GetHoleById(entry->HoleId()));
     blockManager->SetPhysicsActiveToAllBlocks(false);
     for (int p = 0; p < PlateCount(); ++p) {
         const Block& plate = *GetBlock(p);

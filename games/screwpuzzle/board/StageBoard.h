@@ -8,6 +8,7 @@
 
 #include "engine/render/LayerMask.h"
 #include "games/screwpuzzle/board/BlockManager.h"
+#include "games/screwpuzzle/board/GameSnapshot.h"
 #include "games/screwpuzzle/board/HoleManager.h"
 #include "games/screwpuzzle/board/ScrewManager.h"
 #include "games/screwpuzzle/config/HZConfig.h"
@@ -88,12 +89,8 @@ public:
     int LoosenedNotices() const { return screwManager->LoosenedNotices(); }
 
     using BlockState = BlockManager::BlockState;
-    struct Snapshot {
-        std::vector<BlockState> blockStates;
-        int screwId = 0;
-        int holeId = 0;
-    };
-    int UndoCount() const { return static_cast<int>(snapshots.size()); }
+    int UndoCount() const { return snapshot.Count(); }
+    const GameSnapshot& Snapshots() const { return snapshot; }
     // Takes back the last move or unscrew: the plates to their poses, fallen ones back on the board, the screw into
     // the hole it left (put down first when it is lifted, shown again when it was removed), and the plates' physics
     // off for 0.7 s. False on an empty stack.
@@ -134,7 +131,7 @@ private:
     Ref<HoleManager> holeManager;
     Ref<ScrewManager> screwManager;
     Ref<BlockManager> blockManager;
-    std::vector<Snapshot> snapshots;
+    GameSnapshot snapshot;
 };
 
 } // namespace HZ

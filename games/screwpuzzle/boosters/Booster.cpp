@@ -1,6 +1,5 @@
 #include "games/screwpuzzle/boosters/Booster.h"
 
-#include "engine/core/Random.h"
 #include "games/screwpuzzle/boosters/BoosterBtn.h"
 #include "games/screwpuzzle/boosters/BoosterManager.h"
 #include "games/screwpuzzle/gameplay/HZGameplay.h"
@@ -138,20 +137,7 @@ void FreezeBooster::EndGame() {
 void HammerBooster::Use() {
     Consume();
     HZGameplay* game = Gameplay();
-    if (game && game->Board()) {
-        StageBoard& board = *game->Board();
-        // Last first; a plate on one screw may break by the draw, the others are pushed outwards.
-        for (int plate = board.PlateCount() - 1; plate >= 0; --plate) {
-            if (!board.IsPlateLive(plate)) continue;
-            const int pins = board.PinsOfPlate(plate);
-            if (pins == 1 && HammerBreaks(blockBreakRate, pins, Random::Rules().Range(0, 100))) {
-                board.DestroyPlate(plate);
-                continue;
-            }
-            const float sign = HammerPushSign(board.PlateNode(plate)->Position().x);
-            if (sign != 0) board.PushPlate(plate, Vec2(sign * pushForce, 0));
-        }
-    }
+    if (game && game->Board()) game->Board()->Blocks().AddHammerForce(Vec2(0), pushForce, blockBreakRate);
     ApplyEffect();
 }
 
@@ -160,16 +146,8 @@ void LightningBooster::Use() {
     std::vector<Vec2> positions;
     HZGameplay* game = Gameplay();
     if (game && game->Board()) {
-        StageBoard& board = *game->Board();
-        for (int i = 0; i < destroyedBlockQty; ++i) {
-            std::vector<int> live;
-            for (int plate = 0; plate < board.PlateCount(); ++plate)
-                if (board.IsPlateLive(plate)) live.push_back(plate);
-            if (live.empty()) break;
-            const int plate = live[Random::Rules().Index(live.size())];
-            positions.emplace_back(board.PlateNode(plate)->Position());
-            board.DestroyPlate(plate);
-        }
+        for (const Ref<Block>& plate : game->Board()->Blocks().DestroyRandomBlock(destroyedBlockQty))
+            positions.emplace_back(plate->GetNode().Position());
     }
     ApplyEffect();
     if (OnActivate) OnActivate(positions);

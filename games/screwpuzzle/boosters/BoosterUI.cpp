@@ -117,6 +117,7 @@ void UnscrewBoosterUI::OnClick() {
     input->ToggleInputMode();
     const bool armed = input->Mode() == InputMode::DESTROY_SCREW;
     if (BoosterBtn* button = Button()) button->SetHighlight(armed);
+    if (const HZGameplay* game = Gameplay(); game && game->Board()) game->Board()->Screws().ToggleScrewInteractMode();
     if (armed) BoosterManager::Ins().OnTurnOnCompleted(BoosterType::UNSCREW);
     // Warnings pause while the player picks a screw.
     WarnAllWhenShort(true);

@@ -326,7 +326,11 @@ void HZGameplay::Continue() {
         Tool::Ins()->CooldownByTick(1, [] {
             BoosterManager::Ins().AddFree(BoosterType::UNSCREW);
             const Ref<InputManager> input = Input();
-            if (input && input->Mode() == InputMode::LOOSEN_SCREW) input->ToggleInputMode();
+            if (!input || input->Mode() != InputMode::LOOSEN_SCREW) return;
+            input->ToggleInputMode();
+            const Ref<HZManager> manager = HZManager::Ins();
+            const Ref<HZGameplay> game = manager ? manager->GameplayManager() : Ref<HZGameplay>();
+            if (game && game->Board()) game->Board()->Screws().ToggleScrewInteractMode();
         });
     } else {
         isTimeFreezing = false;

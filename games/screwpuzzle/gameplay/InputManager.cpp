@@ -8,7 +8,6 @@
 #include "framework/ads/Ads.h"
 #include "games/screwpuzzle/board/BoardLook.h"
 #include "games/screwpuzzle/boosters/BoosterManager.h"
-#include "games/screwpuzzle/effects/HZParticleManager.h"
 #include "games/screwpuzzle/gameplay/HZGameplay.h"
 #include "games/screwpuzzle/shell/HZManager.h"
 
@@ -45,7 +44,6 @@ void InputManager::OnUpdate() {
         HandleTouch(Vec2(world));
     }
     OnTouchEvent(screen);
-    HZParticleManager::PlayTouchParticle(screen);
     OnTouchButtonStatusEvent(HitTest::IsOverUi(screen));
 }
 
@@ -107,6 +105,7 @@ void InputManager::HandleTouch(Vec2 point) {
         if (hole < 0 || !BoosterManager::Ins().Use(BoosterType::UNSCREW)) return;
         gameplay->Board()->DestroyScrew(hole);
         ToggleInputMode();
+        gameplay->Board()->Screws().ToggleScrewInteractMode();
         return;
     }
     const int hole = ClosestHole(point);

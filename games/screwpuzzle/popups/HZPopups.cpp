@@ -461,7 +461,7 @@ void SettingPopup::SetSettingData() {
 void SettingPopup::ToggleClick(const Ref<Button>& button, const Ref<Image>& mark) {
     button->SetInteractable(false);
     const bool shown = mark->GetColor().a != 0;
-    Tween::Fade(mark, shown ? 0.0f : 1.0f, k_animDuration).OnComplete(this, [this, button] {
+    Tween::Fade(mark, shown ? 0.0f : 1.0f, k_animDuration).Unscaled().OnComplete(this, [this, button] {
         MixerController::Ins()->SetSfxVolume(soundOff->GetColor().a == 0);
         MixerController::Ins()->SetMusicVolume(musicOff->GetColor().a == 0);
         UserProperty::SetHapticOn(vibrationOff->GetColor().a == 0);

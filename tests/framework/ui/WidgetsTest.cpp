@@ -75,6 +75,21 @@ children:
     EXPECT_EQ(ended, (std::vector<std::string>{"Hammers", "Keys"}));
 }
 
+TEST(Collecting, PlayCollectFliesARequestAtOnceWithoutTheStore) {
+    LoadBench();
+    const Ref<Node> node = Build(R"(
+children:
+  - {name: Keys, zelto.CollectChestKeyHandler: {}, children: [
+      {name: Icon}, {name: Drop, zelto.AnimDropConfig: {target: "@Icon", maxUnit: 2}}]}
+)");
+    int ended = 0;
+    const Ref<CollectHandler> keys = node->FindChild("Keys")->Get<CollectHandler>();
+    keys->onEnd.Add(App, [&ended] { ++ended; });
+    keys->PlayCollect(CollectRequest(CollectType::ChestKey, 1, Sprite()));
+    RunSeconds(4);
+    EXPECT_EQ(ended, 1);
+}
+
 TEST(Refills, TheSecondCountdownRunsOnlyBelowTheRefillsCap) {
     AddContent("framework/core/GameDefinitionAsset.asset.yaml", R"(
 class: zelto.GameDefinitionAsset

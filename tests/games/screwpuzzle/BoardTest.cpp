@@ -1,4 +1,6 @@
 // The board on the real physics: the tap rule, the pins, the fall-out and the undo.
+#include <fmt/format.h>
+
 #include "engine/physics/Physics2D.h"
 #include "games/screwpuzzle/board/BoardLook.h"
 #include "games/screwpuzzle/board/StageBoard.h"
@@ -201,8 +203,10 @@ TEST(Board, UndoTakesBackMovesAndBringsAFallenPlateBack) {
     board->TapHole(1);
     board->TapHole(4);
     RunUntil([&] { return board->Cleared(); }, 5);
+    EXPECT_EQ(board->Blocks().FallenBlocks().size(), 1u);
 
     ASSERT_TRUE(board->Undo());
+    EXPECT_TRUE(board->Blocks().FallenBlocks().empty());
     EXPECT_EQ(board->LivePlates(), 1);
     EXPECT_TRUE(board->PlateNode(0)->IsActive());
     EXPECT_TRUE(board->HasScrew(1));
@@ -244,8 +248,16 @@ TEST(Board, UndoingAnUnscrewBringsTheScrewBack) {
     board->TapHole(0);
     board->TapHole(2);
     const int screw = board->ScrewIn(1);
+    EXPECT_NE(dynamic_cast<const NormalSnapshot*>(board->Snapshots().Top()), nullptr);
     ASSERT_TRUE(board->DestroyScrew(1));
     EXPECT_EQ(board->UndoCount(), 2);
+    const auto* removal = dynamic_cast<const UnscrewSnapshot*>(board->Snapshots().Top());
+    ASSERT_NE(removal, nullptr);
+    EXPECT_EQ(removal->action.screwId, board->ScrewNode(screw)->InstanceId());
+    EXPECT_EQ(removal->action.holeId, board->HoleNode(1)->InstanceId());
+    EXPECT_TRUE(removal->Log().starts_with("Blocks:\n"));
+    EXPECT_TRUE(
+        removal->Log().ends_with(fmt::format("Action: {} - {}", removal->action.screwId, removal->action.holeId)));
     EXPECT_FALSE(board->HasScrew(1));
     EXPECT_FALSE(board->ScrewNode(screw)->IsActive());
     EXPECT_EQ(board->PinsOfPlate(0), 0);
@@ -262,6 +274,48 @@ TEST(Board, UndoingAnUnscrewBringsTheScrewBack) {
     ASSERT_TRUE(board->Undo());
     EXPECT_TRUE(board->HasScrew(0));
     EXPECT_EQ(board->UndoCount(), 0);
+}
+
+// The hammer's blow: a plate right at its x is left alone; one on a single screw breaks when the rate beats every
+// draw, else it takes the push and flashes; a plate on two screws never breaks.
+TEST(Board, TheHammerBreaksOrPushesByPinsRateAndPlace) {
+    struct Case {
+        bool secondScrew;
+        float rate;
+        bool struckAtItsX;
+        bool broken;
+        int flashes;
+    };
+    for (const Case c : {Case{false, 1, false, true, 0}, Case{false, 1, true, false, 0},
+                         Case{false, 0, false, false, 1}, Case{true, 1, false, false, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.secondScrew << " " << c.rate << " " << c.struckAtItsX);
+        const Board board(BarStage({2, 0}, c.secondScrew));
+        int flashes = 0;
+        board->GetBlock(0)->OnAffectByBoosterEvent.Add(board.root.Get(), [&] { ++flashes; });
+        const float x = board->PlateNode(0)->Position().x;
+        board->Blocks().AddHammerForce(Vec2(c.struckAtItsX ? x : 0, 0), 100, c.rate);
+        EXPECT_EQ(board->IsPlateLive(0), !c.broken);
+        EXPECT_EQ(flashes, c.flashes);
+        // A broken plate lets go of its screws; they stay in their holes.
+        EXPECT_EQ(board->PinsOfPlate(0), c.broken ? 0 : (c.secondScrew ? 2 : 1));
+        EXPECT_TRUE(board->HasScrew(0));
+    }
+}
+
+// The lightning breaks plates for good: an undo of the move before it brings back only the ones that fell.
+TEST(Board, APlateTheLightningBrokeStaysGoneThroughAnUndo) {
+    const Board board(BarStage({0, 0}));
+    board->TapHole(0);
+    board->TapHole(2);
+    const std::vector<Ref<Block>> broken = board->Blocks().DestroyRandomBlock(3);
+    ASSERT_EQ(broken.size(), 1u);
+    EXPECT_EQ(broken[0], board->GetBlock(0));
+    EXPECT_TRUE(board->Cleared());
+    EXPECT_TRUE(board->Blocks().FallenBlocks().empty());
+    ASSERT_TRUE(board->Undo());
+    EXPECT_FALSE(board->IsPlateLive(0));
+    EXPECT_FALSE(board->PlateNode(0)->IsActive());
+    EXPECT_TRUE(board->Blocks().DestroyRandomBlock(1).empty());
 }
 
 } // namespace

@@ -1,22 +1,35 @@
 // The stage flow on the mode's real scene: a saved run that no play mode holds, a fresh run's boosters, the
 // payout of a run's end, the stage end taken once, and a pause that holds the clock.
+#include <map>
+
+#include "app/shell/modes/GameModeController.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
+#include "engine/core/Files.h"
+#include "engine/core/Value.h"
+#include "engine/core/text/Strings.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/views/Popups.h"
+#include "framework/services/analytics/TrackingConfig.h"
+#include "framework/services/analytics/TrackingManager.h"
+#include "framework/services/firebase/FirebaseManager.h"
 #include "games/screwpuzzle/ads/NativeAds.h"
+#include "games/screwpuzzle/audio/MC.h"
 #include "games/screwpuzzle/boosters/BoosterManager.h"
 #include "games/screwpuzzle/effects/HZParticleManager.h"
+#include "games/screwpuzzle/effects/HZParticleManagerUI.h"
 #include "games/screwpuzzle/gameplay/HZGameplay.h"
 #include "games/screwpuzzle/gameplay/InputManager.h"
+#include "games/screwpuzzle/gameplay/InputManagerUI.h"
 #include "games/screwpuzzle/popups/HZPopups.h"
 #include "games/screwpuzzle/save/HZSaveData.h"
 #include "games/screwpuzzle/screens/HZGameplayUI.h"
 #include "games/screwpuzzle/shell/HZManager.h"
+#include "platform/storage/DataFolder.h"
 #include "tests/support/Harness.h"
 
 namespace HZ {
@@ -253,6 +266,85 @@ TEST_F(Flow, TheBoardsSparklesAimAndGoBackToTheirPools) {
     EXPECT_FLOAT_EQ(ring->GetNode().LocalScale().x, 2);
     HZParticleManager::StopParticle(ring);
     EXPECT_FALSE(ring->GetNode().IsActive());
+}
+
+// The analytics stand-in's file holds a run's first level, won, in the stated order with its parameters: the run and
+// the first stage start before the level does, and the level's end comes before the run's and the last stage's.
+TEST_F(Flow, TheAnalyticsFileHoldsAWonFirstLevelInOrder) {
+    // The app's cloud analytics, as the boot starts it.
+    zelto::tracking::VendorConfig cloud;
+    cloud.id = 1;
+    cloud.className = "FirebaseTrackingVendor";
+    zelto::tracking::TrackingConfig::Ins().vendors = {cloud};
+    zelto::TrackingManager::Init();
+    zelto::FirebaseManager::onInitialized();
+    EnterLevel();
+    Game().CheatWin();
+    RunSeconds(3);
+    const std::vector<std::string> ours = {"milestone_start", "start_stage",   "hz_level_start",
+                                           "hz_level_end",    "milestone_end", "end_stage"};
+    std::vector<std::string> names;
+    std::map<std::string, Value> values;
+    for (const std::string& text :
+         Split(ReadFile(platform::DataFolder::Path() / "analytics.jsonl").value_or(""), '\n')) {
+        const Value line = Value::ParseJson(text).value_or(Value());
+        const std::string name = line["name"].AsText();
+        if (std::ranges::count(ours, name) == 0) continue;
+        names.push_back(name);
+        values[name] = line["values"];
+    }
+    EXPECT_EQ(names, ours);
+    EXPECT_EQ(values["milestone_start"]["milestone_mode"].AsText(), "ordo_vantle_0");
+    EXPECT_EQ(values["start_stage"]["stage"].AsInt(), 1);
+    EXPECT_EQ(values["hz_level_start"]["level"].AsInt(), 1);
+    EXPECT_EQ(values["hz_level_start"]["streak"].AsInt(), 0);
+    EXPECT_EQ(values["hz_level_end"]["attempt_num"].AsInt(), 1);
+    EXPECT_EQ(values["hz_level_end"]["streak"].AsInt(), 1);
+    EXPECT_EQ(values["milestone_end"]["continue_num"].AsInt(), 0);
+    EXPECT_EQ(values["end_stage"]["level"].AsInt(), 1);
+}
+
+// The ladder popup is the running mode's: with the mode switched on, as the hub does, a first entry plays the intro
+// and the host names the ladder, then the boosters, then invites the first level.
+TEST_F(Flow, TheLadderIntroSpeaksTheLadderTheBoostersAndTheInvitationInOrder) {
+    Build("GameModeController: {mode: HZ}");
+    RunUntil([] { return State() == GameState::MENU; });
+    RunSeconds(4);
+    HZManager::Ins()->GoToGameplay(0);
+    std::vector<std::string> lines;
+    RunUntil(
+        [&] {
+            if (lines.empty() || lines.back() != MC::LastLine()) lines.push_back(MC::LastLine());
+            return MC::LastLine() == "Open_03";
+        },
+        60);
+    const std::vector<std::string> expected{"hz-ladder-free", "booster_tutorial", "Open_03"};
+    ASSERT_GE(lines.size(), expected.size());
+    EXPECT_EQ(std::vector(lines.end() - 3, lines.end()), expected);
+}
+
+// In play every press lights a touch particle under the finger, unless its view has them switched off.
+TEST_F(Flow, APressLightsATouchParticleUnlessSwitchedOff) {
+    EnterLevel();
+    const Ref<InputManager> input = HZManager::Ins()->GetInputManager();
+    const Ref<InputManagerUI> view = input->GetNode().Get<InputManagerUI>();
+    ASSERT_TRUE(view);
+    const auto busy = [] {
+        int count = 0;
+        for (const Ref<Particles>& effect : World::Find<HZParticleManagerUI>()->GetNode().GetAllInChildren<Particles>())
+            count += effect->GetNode().IsActive() && (effect->IsEmitting() || !effect->Live().empty()) ? 1 : 0;
+        return count;
+    };
+    RunSeconds(3);
+    const int before = busy();
+    view->enableTouchParticle = false;
+    input->OnTouchEvent(Vec2(270, 480));
+    RunFrames(2);
+    EXPECT_EQ(busy(), before);
+    view->enableTouchParticle = true;
+    input->OnTouchEvent(Vec2(270, 480));
+    RunFrames(2);
+    EXPECT_EQ(busy(), before + 1);
 }
 
 } // namespace

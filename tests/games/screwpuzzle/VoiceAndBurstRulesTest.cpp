@@ -1,4 +1,5 @@
-// The host's lines, the mixer's decibels and the cash burst's notes.
+// The host's lines, the mixer's decibels, the cash burst's notes and the bursts themselves.
+#include "games/screwpuzzle/effects/CashAnimExploseConfig.h"
 #include "games/screwpuzzle/rules/CashBurst.h"
 #include "games/screwpuzzle/rules/TrackingEvents.h"
 #include "games/screwpuzzle/rules/VoiceLines.h"
@@ -112,6 +113,33 @@ TEST(TrackingEvents, ParametersInTheirOrder) {
     const TrackedEvent bought = BuyIAPSuccessEvent("Grand Ladder");
     EXPECT_EQ(bought.name, "ordovantle_iap_grand ladder");
     EXPECT_TRUE(bought.params.begin() == bought.params.end());
+}
+
+// Both bursts on a canvas: the plain one flies as many units as it is given up to its most, the cash one sizes its
+// notes by the amount and, with cached points, makes them again when the notes outnumber them.
+TEST(Bursts, EachUnitOfABurstLeavesFromItsOwnPoint) {
+    const Ref<Node> root = Build(R"(
+Canvas: {}
+children:
+  - {name: Wallet, size: [100, 40]}
+  - {name: Plain, HZ.AnimExploseConfigExt: {target: "@Wallet", maxUnit: 4, cachePoint: true, exploseDuration: 0.2}}
+  - {name: Cash, HZ.CashAnimExploseConfig: {target: "@Wallet", cachePoint: true, exploseDuration: 0.2}}
+)");
+    const auto units = [](const Node& parent) {
+        int count = 0;
+        for (int i = 0; i < parent.ChildCount(); ++i) count += parent.Child(i).Name() == "Unit (Clone)" ? 1 : 0;
+        return count;
+    };
+    const Ref<AnimExploseConfigExt> plain = root->FindChild("Plain")->Get<AnimExploseConfigExt>();
+    plain->Collect(9);
+    RunFrames(1);
+    EXPECT_EQ(plain->MaxUnit(), 4);
+    EXPECT_EQ(units(plain->GetNode()), 4);
+    const Ref<CashAnimExploseConfig> cash = root->FindChild("Cash")->Get<CashAnimExploseConfig>();
+    cash->Collect(20000);
+    RunFrames(1);
+    EXPECT_EQ(cash->MaxUnit(), 17);
+    EXPECT_EQ(units(cash->GetNode()), 17);
 }
 
 } // namespace
