@@ -60,16 +60,20 @@ private:
     Event<>& landed;
 };
 
+// Each mode's coin counter, with its mode's own landing events.
+template <class Self>
+class CoinButtonOf : public CoinButton {
+public:
+    static inline Event<> onCoinAnimDone;
+    static inline Event<> onItemsCollectDone;
+    CoinButtonOf() : CoinButton(onCoinAnimDone) {}
+};
+
 } // namespace tilematch::rewards
 
 namespace Match3 {
 
-class UICoinButton : public tilematch::rewards::CoinButton {
-public:
-    static inline Event<> onCoinAnimDone;
-    static inline Event<> onItemsCollectDone;
-    UICoinButton() : CoinButton(onCoinAnimDone) {}
-};
+class UICoinButton : public tilematch::rewards::CoinButtonOf<UICoinButton> {};
 
 class AnimCustomConfig : public tilematch::rewards::AnimCustomConfig {
 public:
@@ -80,12 +84,7 @@ public:
 
 namespace Ziriz2 {
 
-class UICoinButton : public tilematch::rewards::CoinButton {
-public:
-    static inline Event<> onCoinAnimDone;
-    static inline Event<> onItemsCollectDone;
-    UICoinButton() : CoinButton(onCoinAnimDone) {}
-};
+class UICoinButton : public tilematch::rewards::CoinButtonOf<UICoinButton> {};
 
 class AnimCustomConfig : public tilematch::rewards::AnimCustomConfig {
 public:
