@@ -11,6 +11,7 @@
 #include "framework/core/playerdata/profile/UserData.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/leaderboard/LeaderboardRules.h"
+#include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/rewards/ChestPopup.h"
 
 namespace Match3::Feature::FLeaderboard {
@@ -97,6 +98,7 @@ void ProfilePopup::ConfirmHandler() {
     UserProperty::SetName(typed);
     UserProperty::playerAvatarId.Set(currentAvatarIndex);
     zelto::UserData::Ins()->dirty = true;
+    GameBroker::Notify("ReloadLeaderboard");
     if (UserProperty::IsFirstChangeName() == 0) {
         const BonusConfig* bonus = nullptr;
         for (const BonusConfig& config : Match3GameConfig::Ins()->bonusConfigs) {

@@ -16,6 +16,7 @@
 #include "games/tilematch/piggy/PiggyManager.h"
 #include "games/tilematch/piggy/PiggyPopup.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shop/PurchasePopup.h"
 #include "games/tilematch/shop/ShopRules.h"
 #include "games/tilematch/shop/SpecialOffer.h"
 
@@ -141,6 +142,10 @@ void UINoAdsButton::OnUpdate() {
 }
 
 void UIPurchase::OnPurchaseBegin() {
+    // The bought rewards wait for the result popup to close before they fly.
+    if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins()) {
+        collecting->SetAllowCollect(false);
+    }
     LoadingBuyPopup::Show();
 }
 
@@ -151,6 +156,7 @@ void UIPurchase::OnPurchaseFailed(const zelto::Product*, zelto::PurchaseFailureR
         collecting->SetAllowCollect(true);
     }
     PurchaseFailDialog::Show();
+    PurchasePopup::Show("Purchase failed", "Something went wrong with your purchase.\nPlease try again!", false, false);
 }
 
 void UIPurchase::OnPurchaseCompleted(const zelto::Product& product) {
@@ -161,6 +167,14 @@ void UIPurchase::OnPurchaseCompleted(const zelto::Product& product) {
         for (const Ref<UICustomShop>& shop : World::FindAll<UICustomShop>()) shop->Refresh();
     }
     SpecialOfferPopup::OnPurchaseComplete();
+    const Ref<PurchasePopup> result = PurchasePopup::Show("Thank you", "Item was successfully purchased.", true, true);
+    if (result) {
+        result->onHide = {result, [] {
+                              if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins()) {
+                                  collecting->SetAllowCollect(true);
+                              }
+                          }};
+    }
 }
 
 } // namespace Match3

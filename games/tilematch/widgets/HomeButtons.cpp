@@ -8,6 +8,7 @@
 #include "engine/views/Popups.h"
 #include "games/tilematch/mode/Defines.h"
 #include "games/tilematch/mode/GameBroker.h"
+#include "games/tilematch/rewards/RewardFlights.h"
 #include "games/tilematch/shell/Lives.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shop/WeeklyShop.h"
@@ -47,7 +48,7 @@ void UICoinButton::OnDisable() {
 }
 
 void UICoinButton::PlayAnim() {
-    Pop(GetNode());
+    tilematch::rewards::AnimCustomConfig::ButtonAnimHandler(&GetNode());
 }
 
 void UICoinButton::OnClick() {

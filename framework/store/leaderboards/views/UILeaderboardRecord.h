@@ -17,12 +17,12 @@ public:
 
 protected:
     Ref<Label> scoreText;
-
-private:
     Ref<Label> userIdText;
     Ref<Label> nameText;
     Ref<Label> nameNormalText;
     Ref<Label> rankText;
+
+private:
     ScoreRow score;
 };
 

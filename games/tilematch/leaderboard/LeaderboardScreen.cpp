@@ -1,0 +1,181 @@
+#include "games/tilematch/leaderboard/LeaderboardScreen.h"
+
+#include "app/shell/player/UserProperty.h"
+#include "engine/motion/Tween.h"
+#include "engine/render/Image.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "games/tilematch/leaderboard/LeaderboardRules.h"
+#include "games/tilematch/mode/Defines.h"
+#include "games/tilematch/mode/GameBroker.h"
+
+namespace Match3::Feature::FLeaderboard {
+
+REGISTER_CLASS(CheckLeaderboard);
+REGISTER_CLASS(LeaderboardTabControl);
+REGISTER_CLASS(LeaderboardInfoPopup);
+REGISTER_CLASS(UICountryLeaderboardOSA);
+REGISTER_CLASS(UILeaderboardLoading);
+REGISTER_CLASS(UIPlayerRecord);
+REGISTER_CLASS(UILeaderboardButton);
+REGISTER_CLASS(LeaderboardPopup);
+
+void CheckLeaderboard::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("leaderboardNode", leaderboardNode);
+}
+
+void CheckLeaderboard::OnEnable() {
+    if (leaderboardNode) leaderboardNode->SetActive(true);
+    GameBroker::Subscribe("ReloadLeaderboard", this, &CheckLeaderboard::ReloadLeaderboard);
+}
+
+void CheckLeaderboard::OnDisable() {
+    if (leaderboardNode) leaderboardNode->SetActive(false);
+    GameBroker::Unsubscribe("ReloadLeaderboard", this);
+}
+
+void CheckLeaderboard::ReloadLeaderboard() {
+    if (!leaderboardNode) return;
+    leaderboardNode->SetActive(false);
+    Tween::Delay(this, 0.1f, [this] { leaderboardNode->SetActive(true); }).Unscaled();
+}
+
+void LeaderboardTabControl::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("leaderboardTabNode", leaderboardTabNode);
+}
+
+void LeaderboardTabControl::OnEnable() {
+    UserProperty::Subscribe(UserProperty::IsFirstChangeName.Scope(), this, &LeaderboardTabControl::ReloadLeaderboard);
+}
+
+void LeaderboardTabControl::OnDisable() {
+    UserProperty::Unsubscribe(UserProperty::IsFirstChangeName.Scope(), this);
+}
+
+void LeaderboardTabControl::ReloadLeaderboard() {
+    if (leaderboardTabNode) leaderboardTabNode->SetActive(UserProperty::IsFirstChangeName() == 1);
+}
+
+Ref<LeaderboardInfoPopup> LeaderboardInfoPopup::Show() {
+    return ShowWithParamsAndMethod<LeaderboardInfoPopup>("LeaderboardInfo", zelto::PopupShowMethod::NO_QUEUE);
+}
+
+void LeaderboardInfoPopup::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("button", button);
+    f.Optional("text", text);
+}
+
+void LeaderboardInfoPopup::OnStart() {
+    if (button) button->onClick.Add(this, [this] { Hide(); });
+}
+
+void LeaderboardInfoPopup::OnShow() {
+    BasePopup::OnShow();
+    if (button) button->SetInteractable(false);
+}
+
+void LeaderboardInfoPopup::OnUpdate() {
+    if (button && text && text->IsActive() && !button->Interactable()) button->SetInteractable(true);
+}
+
+void UICountryLeaderboardOSA::OnStart() {
+    // Until a lookup has answered, the mode's own country board stands in: an empty id is refused by the service.
+    const std::string country = UserProperty::CountryLeaderboardId();
+    board.leaderboardId = country.empty() ? std::string(GameDefine::kWeeklyCountryLeaderboardId) : country;
+    UITopLeaderboardOSA::OnStart();
+}
+
+void UILeaderboardLoading::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("loadingNode", loadingNode);
+    f.Optional("uiTopLeaderboardOSA", uiTopLeaderboardOSA);
+}
+
+void UILeaderboardLoading::OnEnable() {
+    if (loadingNode) loadingNode->SetActive(false);
+    if (!uiTopLeaderboardOSA) return;
+    uiTopLeaderboardOSA->onScoresPreLoad.Add(this, [this] {
+        if (loadingNode) loadingNode->SetActive(true);
+    });
+    uiTopLeaderboardOSA->onScoresLoaded.Add(this, [this] {
+        if (loadingNode) loadingNode->SetActive(false);
+    });
+}
+
+void UILeaderboardLoading::OnDisable() {
+    if (!uiTopLeaderboardOSA) return;
+    uiTopLeaderboardOSA->onScoresPreLoad.Remove(this);
+    uiTopLeaderboardOSA->onScoresLoaded.Remove(this);
+}
+
+void UILeaderboardLoading::OnStart() {
+    Tween::Delay(this, 2, [this] {
+        if (loadingNode && loadingNode->IsActiveSelf() && uiTopLeaderboardOSA) {
+            uiTopLeaderboardOSA->SetTimeForm(zelto::LeaderboardTimeForm::Current);
+        }
+    }).Unscaled();
+}
+
+void UIPlayerRecord::Describe(Fields& f) {
+    UILeaderboardRecord::Describe(f);
+    f.Optional("playerAvatar", playerAvatar);
+    f.Optional("defaultAvatar", defaultAvatar);
+    f.Optional("gemsCollectionIcon", gemsCollectionIcon);
+    f.Optional("rankFrameImage", rankFrameImage);
+    f.Optional("rankFrames", rankFrames);
+    f.Optional("rankTextDefaultColor", rankTextDefaultColor);
+    f.Optional("rankTextColors", rankTextColors);
+    f.Optional("myFrame", myFrame);
+}
+
+void UIPlayerRecord::SetData(const zelto::ScoreRow& row) {
+    UILeaderboardRecord::SetData(row);
+    if (!row) return;
+    playerMetadata = row->metadata;
+    const tilematch::leaderboard::RowMetadata metadata = tilematch::leaderboard::ReadMetadata(playerMetadata);
+    if (playerAvatar) {
+        const Sprite avatar = Sprite::Find("icon/avatar-" + std::to_string(metadata.avatarId));
+        playerAvatar->SetSprite(avatar ? avatar : defaultAvatar);
+    }
+    SetPlayerRank(row->rank);
+    CheckMyRank(row->userId);
+}
+
+void UIPlayerRecord::SetPlayerRank(int rank) {
+    const std::optional<size_t> look = tilematch::leaderboard::RankLook(rank, rankFrames.size());
+    if (rankFrameImage) {
+        rankFrameImage->GetNode().SetActive(look.has_value());
+        if (look) rankFrameImage->SetSprite(rankFrames[*look]);
+    }
+    if (rankText) {
+        rankText->SetColor(look && *look < rankTextColors.size() ? rankTextColors[*look] : rankTextDefaultColor);
+    }
+}
+
+void UIPlayerRecord::CheckMyRank(const std::string& playerId) {
+    if (myFrame) myFrame->SetActive(playerId == UserProperty::UserId());
+}
+
+void UILeaderboardButton::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Action("ButtonHandler", &UILeaderboardButton::ButtonHandler);
+}
+
+void UILeaderboardButton::ButtonHandler() {
+    LeaderboardPopup::Show();
+}
+
+Ref<LeaderboardPopup> LeaderboardPopup::Show() {
+    return ShowWithParamsAndMethod<LeaderboardPopup>("Match3_Leaderboard", zelto::PopupShowMethod::NO_QUEUE);
+}
+
+void LeaderboardPopup::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Action("OpenInfo", &LeaderboardPopup::OpenInfo);
+}
+
+} // namespace Match3::Feature::FLeaderboard

@@ -1,0 +1,93 @@
+// Rewards flying to their counters in both tile modes: the burst that signals each arrival to the counter it lands on,
+// the counter's pop, and the coin counter that pops as coins land.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "framework/ui/collecting/AnimExploseConfig.h"
+
+namespace tilematch::rewards {
+
+enum class AnimAction : uint8_t { Items = 0, LiveInfinity = 1, Coin = 2 };
+
+// The counters that answer an arrival, one event per action; an event nobody listens to is skipped.
+struct ArrivalEvents {
+    Event<>* items = nullptr;
+    Event<>* liveInfinity = nullptr;
+    Event<>* coin = nullptr;
+};
+
+class AnimCustomConfig : public zelto::AnimExploseConfig {
+public:
+    // Scales the node from flat to 1.2 and back to 1. `doneAll` runs only for the pop that ends last among those
+    // running together; `done` for each.
+    static void ButtonAnimHandler(const Ref<Node>& node, std::function<void()> doneAll = {},
+                                  std::function<void()> done = {});
+    static int AnimCount() { return animCount; }
+
+    void Describe(Fields& f) override;
+
+    AnimAction animAction = AnimAction::Items;
+
+protected:
+    explicit AnimCustomConfig(const ArrivalEvents& events) : events(events) {}
+
+    void OnEnable() override { listening = true; }
+    void OnDisable() override { listening = false; }
+    // Lands as the base does, then signals the arrival.
+    void FlyToTarget(const Ref<Node>& unit, float duration) override;
+
+private:
+    void Arrived() const;
+
+    ArrivalEvents events;
+    bool listening = false;
+    static inline int animCount = 0;
+};
+
+// A coin counter that pops each time a coin lands on any counter of its mode.
+class CoinButton : public Component {
+protected:
+    explicit CoinButton(Event<>& landed) : landed(landed) {}
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Event<>& landed;
+};
+
+// Each mode's coin counter, with its mode's own landing events.
+template <class Self>
+class CoinButtonOf : public CoinButton {
+public:
+    static inline Event<> onCoinAnimDone;
+    static inline Event<> onItemsCollectDone;
+    CoinButtonOf() : CoinButton(onCoinAnimDone) {}
+};
+
+} // namespace tilematch::rewards
+
+namespace Match3 {
+
+// The triple home's coin button (`widgets/HomeButtons.h`) pops as its coins land and leads to the shop.
+class AnimCustomConfig : public tilematch::rewards::AnimCustomConfig {
+public:
+    AnimCustomConfig();
+};
+
+} // namespace Match3
+
+namespace Ziriz2 {
+
+class UICoinButton : public tilematch::rewards::CoinButtonOf<UICoinButton> {};
+
+class AnimCustomConfig : public tilematch::rewards::AnimCustomConfig {
+public:
+    AnimCustomConfig();
+};
+
+} // namespace Ziriz2
