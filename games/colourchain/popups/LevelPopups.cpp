@@ -7,6 +7,7 @@
 #include "app/features/streak/StreakRungList.h"
 #include "app/shell/common/RemoteConfigDefine.h"
 #include "app/shell/modes/GameModeNavigator.h"
+#include "engine/motion/SkeletonAnimation.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
@@ -109,13 +110,10 @@ void LevelWinPopup::Describe(Fields& f) {
 void LevelWinPopup::OnShow() {
     BasePopup::OnShow();
     // The title's "Start", then its "Loop".
-    if (!title) return;
-    title->SetLocalScale(Vec3(0));
-    Tween::Sequence(title)
-        .Then(Tween::Scale(title, 1.15f, 0.45f).Ease(Ease::OutBack))
-        .Then(Tween::Scale(title, 1.0f, 0.2f))
-        .Then(Tween::Scale(title, 1.05f, 0.8f).Ease(Ease::InOutSine).Yoyo())
-        .Unscaled();
+    const Ref<SkeletonAnimation> clips = title ? title->Get<SkeletonAnimation>() : Ref<SkeletonAnimation>();
+    if (!clips || !clips->HasAnimation("Start")) return;
+    clips->SetAnimation(0, "Start", false);
+    clips->AddAnimation(0, "Loop", true);
 }
 
 void LevelWinPopup::OnContinueBtnClick() {
