@@ -540,7 +540,6 @@ void GameController::DoChainMatch(const std::vector<int>& ids, const std::functi
             if (chessController->Ice().HitIce(piece.Row, piece.Col)) {
                 const std::optional<size_t> goal = IceBroken(gameGoals);
                 if (goal && ingameView) {
-                    SoundManager::PlayOneShot("sfx_popappear");
                     ingameView->FlyToken(chessController->WorldCentre(piece.Row, piece.Col), ChessType::ICE,
                                          ChessColorEnum::NONE, gameGoals[*goal].objectSprite, 1);
                 }

@@ -355,37 +355,39 @@ void IngameView::Return(const std::string& name, const Ref<Node>& copy) {
 
 void IngameView::FlyToken(Vec3 world, ChessType type, ChessColorEnum color, const SpriteId& sprite, int worth) {
     const Ref<Node> slot = GetGoalTransform(type, sprite, color);
-    const Ref<Camera> camera = Camera::Main();
-    if (!slot || !camera) return;
-    const Ref<Node> token = Take("goal_drop");
-    if (!token) return;
-    const Vec3 from = Canvas::ScreenToWorld(*tokenRoot, Vec2(camera->WorldToScreen(world)));
-    token->SetPosition(from);
-    token->SetLocalScale(Vec3(type == ChessType::ICE ? 0.5f : 1.0f));
-    if (const Ref<Image> image = token->Get<Image>()) {
-        GameGoal look;
-        look.chessType = type;
-        look.chessColor = color;
-        look.objectSprite = sprite;
-        image->SetSprite(GoalSprite(look));
-        image->SetColor(type == ChessType::PAWN ? Color(1, 1, 1, 1) : Color(1, 1, 1, 1));
-    }
+    if (!slot || !objectPoolUI) return;
+    GameGoal look;
+    look.chessType = type;
+    look.chessColor = color;
+    look.objectSprite = sprite;
+    const Sprite picture = GoalSprite(look);
     const GameController* game = GameController::Ins();
     const float jump = game ? game->starJumpDuration : 0.6f;
     const float fly = game ? game->starFlyDuration : 1;
-    const Vec3 up = from + Vec3(0, 90, 0);
-    Tween::Sequence(token)
-        .Then(Tween::Move(token, up, jump).Ease(Ease::OutQuad))
-        .Then(Tween::Move(token, slot->Position(), fly).Ease(Ease::InOutQuad))
-        .OnComplete(token, [this, token, slot, type, color, sprite, worth] {
-            Return("goal_drop", token);
-            if (slot) {
-                Tween::Kill(slot);
-                slot->SetLocalScale(Vec3(1));
-                Tween::PunchScale(slot, Vec3(0.25f), 0.25f);
-            }
-            if (GameController* owner = GameController::Ins()) owner->OnGoalTokenArrived(type, color, sprite, worth);
-        });
+    auto arrived = [slot, type, color, sprite, worth] {
+        if (slot) {
+            Tween::Kill(slot);
+            slot->SetLocalScale(Vec3(1));
+            Tween::PunchScale(slot, Vec3(0.25f), 0.25f);
+        }
+        if (GameController* owner = GameController::Ins()) owner->OnGoalTokenArrived(type, color, sprite, worth);
+    };
+    if (type == ChessType::ICE) {
+        // Broken ice hops out small and quick, then curves in.
+        const Ref<Node> token =
+            VFXController::SpawnObjectJump(objectPoolUI.Get(), "goal_drop", world, Vec3(0), 0.6f, 0.2f, 1);
+        if (!token) return;
+        if (const Ref<SpawnedObjectSetup> setup = token->Get<SpawnedObjectSetup>()) {
+            setup->Setup(picture, Color(1, 1, 1, 1));
+        } else if (const Ref<Image> image = token->Get<Image>()) {
+            image->SetSprite(picture);
+            image->SetColor(Color(1, 1, 1, 1));
+        }
+        VFXController::MoveObjectJumpToTarget(objectPoolUI.Get(), "goal_drop", token, slot, fly, arrived);
+        return;
+    }
+    VFXController::SpawnJumpAndFlyToTarget(objectPoolUI.Get(), "goal_drop", world, slot, picture, Color(1, 1, 1, 1),
+                                           jump, fly, arrived);
 }
 
 bool IngameView::FlyKeys(const std::function<void()>& onLanded) {

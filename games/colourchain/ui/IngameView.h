@@ -59,6 +59,8 @@ public:
     // adding its share as it lands.
     void FlyMoney(Vec3 world, float value, std::function<void(float share)> onShare);
     // A booster's drop from its bar button onto a board piece; `onArrived` runs as it lands (at once without a pool).
+    // The canvas pool of goal tokens, keys, money and booster drops.
+    ObjectPool* UIPool() const { return objectPoolUI.Get(); }
     void SpawnBoosterDrop(const Sprite& sprite, const Ref<Node>& fromButton, const Ref<Node>& toPiece, float popScale,
                           float popDuration, float travelDuration, float curveHeight, float rotateDegrees,
                           std::function<void()> onArrived);
