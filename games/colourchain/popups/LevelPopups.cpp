@@ -9,6 +9,7 @@
 #include "app/shell/modes/GameModeNavigator.h"
 #include "engine/motion/SkeletonAnimation.h"
 #include "engine/motion/Tween.h"
+#include "engine/motion/tweens/Ease.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/views/Popups.h"
@@ -104,6 +105,7 @@ void LevelWinPopup::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Optional("moneyText", moneyText);
     f.Optional("title", title);
+    f.Optional("tierSlot", tierSlot);
     f.Action("OnContinueBtnClick", &LevelWinPopup::OnContinueBtnClick);
 }
 
@@ -114,6 +116,36 @@ void LevelWinPopup::OnShow() {
     if (!clips || !clips->HasAnimation("Start")) return;
     clips->SetAnimation(0, "Start", false);
     clips->AddAnimation(0, "Loop", true);
+}
+
+void LevelWinPopup::ReceiveTierFromIngame(const Ref<Node>& liftedRT, float flyDuration) {
+    if (!liftedRT) return;
+    MoneyTierBridgeClone = liftedRT;
+    const Ref<Node> rung = liftedRT;
+    const Vec3 target = tierSlot ? tierSlot->Position() : GetNode().Position();
+    const Ref<Node> slot = tierSlot;
+    Tween::Sequence(rung)
+        .ThenWait(0.65f)
+        .Then(Tween::Move(rung, target, flyDuration).Ease(Ease::OutCubic))
+        .With(Tween::Scale(rung, 1.5f, flyDuration).Ease(Ease::OutCubic))
+        .ThenWait(0.25f)
+        .Then(Tween::Scale(rung, 1.6f, 0.25f))
+        .Then(Tween::Scale(rung, 1.5f, 0.25f))
+        .OnComplete(rung, [rung, slot] {
+            if (!slot) return;
+            rung->SetParent(slot);
+            rung->SetAnchors(Vec2(0.5f), Vec2(0.5f));
+            rung->SetPivot(Vec2(0.5f));
+            rung->SetLocalPosition(Vec3(0));
+            rung->SetLocalEulerAngles(Vec3(0));
+        });
+}
+
+void LevelWinPopup::OnWillHide() {
+    BasePopup::OnWillHide();
+    // A rung still on its way belongs to no popup: it goes with this one.
+    if (MoneyTierBridgeClone && !MoneyTierBridgeClone->IsWithin(GetNode())) MoneyTierBridgeClone->Destroy();
+    MoneyTierBridgeClone = nullptr;
 }
 
 void LevelWinPopup::OnContinueBtnClick() {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/shell/player/UserProperty.h"
 #include "engine/core/Random.h"
 #include "engine/core/time/Time.h"
 #include "engine/motion/SkeletonAnimation.h"
@@ -14,6 +15,7 @@
 #include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
+#include "engine/views/Popups.h"
 #include "games/colourchain/fx/FxRules.h"
 #include "games/colourchain/fx/ObjectPool.h"
 #include "games/colourchain/fx/VFXController.h"
@@ -89,6 +91,14 @@ void IngameView::Describe(Fields& f) {
     f.Optional("keyCaseFrame", keyCaseFrame);
     f.Optional("keyIcons", keyIcons);
     f.Optional("keyBar", keyBar);
+    f.Optional("keyBarText", keyBarText);
+    f.Optional("keyChain", keyChain);
+    f.Optional("totalKeysToCollect", totalKeysToCollect);
+    f.Optional("moneyTierPos", moneyTierPos);
+    f.Optional("adsNode", adsNode);
+    f.Optional("ingameImmersiveAds", ingameImmersiveAds);
+    f.Optional("delayAds", delayAds);
+    f.Optional("canShowAd", canShowAd);
     f.Optional("chainText", chainText);
     f.Optional("congratText", congratText);
     f.Optional("caseNode", caseNode);
@@ -129,6 +139,67 @@ void IngameView::OnCreate() {
     // The screen's own clips, unless the scene names another animator.
     if (!gameplayAnimator) gameplayAnimator = GetNode().Get<SkeletonAnimation>();
     IntroAnimationEventCallback::OnMoveUpAnimationComplete.Add(this, &IngameView::OnIntroRisen);
+}
+
+void IngameView::OnEnable() {
+    ClearMoneyTierClone();
+    ResetChainGauge();
+    SetKeys(0);
+    showAdsTween.Kill();
+    showAdsTween = Tween::Delay(this, delayAds, [this] {
+        if (adsNode && AdsAvailable() && canShowAd) adsNode->SetActive(true);
+    });
+}
+
+void IngameView::OnDisable() {
+    showAdsTween.Kill();
+    if (adsNode) adsNode->SetActive(false);
+}
+
+void IngameView::OnUpdate() {
+    if (!ingameImmersiveAds) return;
+    const bool covered = Popups::VisibleCount() > 0;
+    if (covered && ingameImmersiveAds->IsActiveSelf()) {
+        ingameImmersiveAds->SetActive(false);
+        isAdsHiding = true;
+    } else if (!covered && isAdsHiding && !ingameImmersiveAds->IsActiveSelf()) {
+        ingameImmersiveAds->SetActive(true);
+        isAdsHiding = false;
+    }
+}
+
+bool IngameView::AdsAvailable() {
+    return UserProperty::Vip() == 0;
+}
+
+void IngameView::ToggleShowImmersive(bool value) {
+    showImmersiveTween.Kill();
+    if (!ingameImmersiveAds) return;
+    if (!value) {
+        isAdsHiding = false;
+        ingameImmersiveAds->SetActive(false);
+        return;
+    }
+    showImmersiveTween = Tween::Delay(this, delayAds, [this] {
+        if (ingameImmersiveAds) ingameImmersiveAds->SetActive(true);
+    });
+}
+
+Ref<Node> IngameView::LiftMoneyTier(const Ref<Node>& safeParent) {
+    if (!moneyTierPos || !safeParent || moneyTierPos->Children().empty()) return nullptr;
+    const Ref<Node> tier(moneyTierPos->Children()[0]);
+    const Vec3 at = tier->Position();
+    tier->SetParent(safeParent);
+    tier->SetPosition(at);
+    tier->SetAsLastSibling();
+    return tier;
+}
+
+void IngameView::ClearMoneyTierClone() {
+    if (!moneyTierPos) return;
+    const auto span = moneyTierPos->Children();
+    const std::vector<Node*> parked(span.begin(), span.end());
+    for (auto it = parked.rbegin(); it != parked.rend(); ++it) (*it)->Destroy();
 }
 
 void IngameView::OnDestroy() {
@@ -258,6 +329,8 @@ void IngameView::SetKeys(int collected) {
         Tween::PunchScale(key, Vec3(0.4f), 0.35f);
     }
     keysLit = collected;
+    if (keyBarText)
+        keyBarText->SetText(fmt::format("{}/{}", std::min(collected, totalKeysToCollect), totalKeysToCollect));
     for (size_t i = 0; i < keyIcons.size(); ++i) {
         if (keyIcons[i])
             keyIcons[i]->SetColor(static_cast<int>(i) < collected ? Color(1, 1, 1, 1) : Color(1, 1, 1, 0.25f));
@@ -337,8 +410,16 @@ void IngameView::ApplyGauge(float fill, Color colour) {
     }
 }
 
-void IngameView::SetKeyPreview(bool on) {
-    if (keyBar) keyBar->SetLocalScale(Vec3(on ? 1.12f : 1.0f));
+void IngameView::CheckKeyPreview(int chainCount) {
+    if (chainCount < keyChain) {
+        OnKeyChainCancelled();
+    } else {
+        OnKeyChainReached();
+    }
+}
+
+void IngameView::CancelKeyPreview() {
+    OnKeyChainCancelled();
 }
 
 Ref<Node> IngameView::Take(const std::string& name) {
@@ -550,6 +631,7 @@ void IngameView::InitIntroAnimators() {
 void IngameView::ResetAnimators() {
     InitLevelOverlay();
     PlayOnce(gameplayAnimator, "Reset");
+    ClearMoneyTierClone();
 }
 
 void IngameView::QuitAnimators() {
@@ -610,7 +692,7 @@ void IngameView::ResetTransient() {
     introDone = nullptr;
     SetChain(0, ChessColorEnum::NONE);
     SetKeys(0);
-    SetKeyPreview(false);
+    CancelKeyPreview();
     if (congratText) congratText->GetNode().SetActive(false);
     if (caseNode) caseNode->SetActive(false);
     if (objectPoolUI) objectPoolUI->ReturnAll();
