@@ -120,6 +120,7 @@ void LevelWinPopup::OnShow() {
 
 void LevelWinPopup::ReceiveTierFromIngame(const Ref<Node>& liftedRT, float flyDuration) {
     if (!liftedRT) return;
+    // Grown as far as the popup's width allows, then it settles in its slot.
     MoneyTierBridgeClone = liftedRT;
     const Ref<Node> rung = liftedRT;
     const Vec3 target = tierSlot ? tierSlot->Position() : GetNode().Position();
@@ -127,10 +128,10 @@ void LevelWinPopup::ReceiveTierFromIngame(const Ref<Node>& liftedRT, float flyDu
     Tween::Sequence(rung)
         .ThenWait(0.65f)
         .Then(Tween::Move(rung, target, flyDuration).Ease(Ease::OutCubic))
-        .With(Tween::Scale(rung, 1.5f, flyDuration).Ease(Ease::OutCubic))
+        .With(Tween::Scale(rung, 1.4f, flyDuration).Ease(Ease::OutCubic))
         .ThenWait(0.25f)
-        .Then(Tween::Scale(rung, 1.6f, 0.25f))
-        .Then(Tween::Scale(rung, 1.5f, 0.25f))
+        .Then(Tween::Scale(rung, 1.48f, 0.25f))
+        .Then(Tween::Scale(rung, 1.4f, 0.25f))
         .OnComplete(rung, [rung, slot] {
             if (!slot) return;
             rung->SetParent(slot);

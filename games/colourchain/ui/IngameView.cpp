@@ -1,6 +1,7 @@
 #include "games/colourchain/ui/IngameView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -143,6 +144,7 @@ void IngameView::OnCreate() {
 
 void IngameView::OnEnable() {
     ClearMoneyTierClone();
+    if (pendingTier && moneyTierPos) Park(std::exchange(pendingTier, nullptr));
     ResetChainGauge();
     SetKeys(0);
     showAdsTween.Kill();
@@ -193,6 +195,29 @@ Ref<Node> IngameView::LiftMoneyTier(const Ref<Node>& safeParent) {
     tier->SetPosition(at);
     tier->SetAsLastSibling();
     return tier;
+}
+
+void IngameView::ParkMoneyTier(const Ref<Node>& row) {
+    if (!row) return;
+    IngameView* view = Ins();
+    if (view && view->GetNode().IsActive() && view->moneyTierPos) {
+        view->ClearMoneyTierClone();
+        view->Park(row);
+        return;
+    }
+    // The play screen is not up yet: the rung waits unseen on the popups until it is.
+    if (pendingTier) pendingTier->Destroy();
+    pendingTier = row;
+    row->SetParent(Ref<Node>(&Popups::PopupCanvas()));
+    row->SetActive(false);
+}
+
+void IngameView::Park(const Ref<Node>& row) {
+    Tween::Kill(row);
+    row->SetParent(moneyTierPos);
+    row->SetActive(true);
+    row->SetLocalPosition(Vec3(0));
+    row->SetLocalScale(1.0f);
 }
 
 void IngameView::ClearMoneyTierClone() {

@@ -53,8 +53,9 @@ public:
     // The rung view parked in play moves under `safeParent` where it stood; none when nothing is parked.
     Ref<Node> LiftMoneyTier(const Ref<Node>& safeParent);
     void ClearMoneyTierClone();
-    // The slot the ladder parks the rung of the level in; none when the layout has none.
-    const Ref<Node>& MoneyTierSlot() const { return moneyTierPos; }
+    // The ladder's rung of the level, parked in the slot in place of the last one: now when the play screen is up,
+    // else as soon as it comes.
+    static void ParkMoneyTier(const Ref<Node>& row);
     // The in-layout ad slot: shown `delayAds` after the level's intro, hidden at once; popups hide it meanwhile.
     void ToggleShowImmersive(bool value);
     // Ads are shown to a player who is not VIP.
@@ -144,6 +145,8 @@ private:
     int keyChain = 10;
     int totalKeysToCollect = 3;
     Ref<Node> moneyTierPos;
+    static inline Ref<Node> pendingTier;
+    void Park(const Ref<Node>& row);
     Ref<Node> adsNode;
     Ref<Node> ingameImmersiveAds;
     float delayAds = 0.5f;

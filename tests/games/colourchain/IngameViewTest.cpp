@@ -187,6 +187,16 @@ TEST(IngameViewTier, TheParkedRungIsLiftedOntoThePopupsWhereItStoodAndAResetClea
     view->ResetAnimators();
     RunFrames(1);
     EXPECT_EQ(slot->ChildCount(), 0);
+
+    // The ladder parks the next rung while the play screen is away: it waits unseen and lands as the screen comes.
+    hud->SetActive(false);
+    const Ref<Node> next = Build("{name: Next, size: [640, 62]}", popups);
+    IngameView::ParkMoneyTier(next);
+    EXPECT_FALSE(next->IsActiveSelf());
+    hud->SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(next->Parent(), slot.Get());
+    EXPECT_TRUE(next->IsActiveSelf());
 }
 
 } // namespace
