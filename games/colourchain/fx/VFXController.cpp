@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "engine/core/time/Time.h"
 #include "engine/motion/Tween.h"
 #include "engine/motion/tweens/Ease.h"
 #include "engine/render/Camera.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/SceneFields.h"
 #include "games/colourchain/fx/FxRules.h"
 #include "games/colourchain/fx/ObjectPool.h"
+#include "games/colourchain/sound/SoundManager.h"
 
 namespace ZMR {
 
@@ -81,7 +83,66 @@ void ReturnAfter(const Taken& taken, float seconds) {
     Tween::Delay(copy, seconds, [kind, copy] { kind->ReturnObject(copy); });
 }
 
+// The point of the stage's plane under a world position, as the main camera sees it.
+Vec3 CanvasPoint(const Node& stage, Vec3 world) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return stage.WorldToLocal(world);
+    return Vec3(Vec2(stage.WorldToLocal(Canvas::ScreenToWorld(stage, Vec2(camera->WorldToScreen(world))))), 0);
+}
+
+// A drift of up to 50 either side, drawn from the effects' own stream.
+float Drift() {
+    return -50 + 100 * Random::Effects().Unit();
+}
+
+struct WaveRun {
+    PooledObject* kind = nullptr;
+    Ref<Node> copy;
+    Ref<Node> stage;
+    std::vector<Ref<Node>> pieces;
+    float start = 0;
+    float popInterval = 0;
+    float hop = 0;
+};
+
+void WaveStep(const std::shared_ptr<WaveRun>& run, size_t i) {
+    if (!run->copy) return;
+    while (i < run->pieces.size() && (!run->pieces[i] || !run->pieces[i]->IsActive())) ++i;
+    if (i >= run->pieces.size()) {
+        run->kind->ReturnObject(run->copy);
+        return;
+    }
+    const float due = run->start + run->popInterval * static_cast<float>(i + 1);
+    const float wait = std::max(0.0f, due - Time::Now());
+    Tween::Delay(run->copy, wait, [run, i] {
+        const Ref<Node> piece = run->pieces[i];
+        if (!run->copy || !run->stage) return;
+        if (!piece || !piece->IsActive()) {
+            WaveStep(run, i + 1);
+            return;
+        }
+        const Vec3 at = run->copy->LocalPosition();
+        const Vec3 to(Vec2(CanvasPoint(*run->stage, piece->Position())), at.z);
+        Tween::LocalRotate(run->copy, Vec3(0, 0, MiniWaveFacing(Vec2(at), Vec2(to))), 0.6f * run->hop)
+            .Ease(Ease::OutQuad);
+        Tween::Sequence(run->copy)
+            .Then(Tween::LocalMove(run->copy, to, run->hop).Ease(Ease::OutQuad))
+            .OnComplete(run->copy, [run, i] { WaveStep(run, i + 1); });
+    });
+}
+
 } // namespace
+
+std::vector<Vec3> TokenFlightPath(Vec3 s, Vec3 e, Vec2 bend) {
+    const float d = glm::distance(s, e);
+    const Vec3 mid((s.x + e.x) / 2 + bend.x * d, (s.y + e.y) / 2 + bend.y * d, s.z / 2);
+    return {mid, Vec3(e.x, e.y, 0)};
+}
+
+float MiniWaveFacing(Vec2 from, Vec2 to) {
+    const Vec2 dir = to - from;
+    return std::atan2(dir.y, dir.x) * 180.0f / 3.14159265f - 90;
+}
 
 Vec2 BoosterDropControl(Vec2 start, Vec2 end, float curveHeight) {
     const float curve = std::min(curveHeight, 0.35f * glm::distance(start, end));
@@ -232,6 +293,126 @@ void VFXController::SpawnBoosterDrop_UIToTarget(ObjectPool* pool, const std::str
             if (onArrived) onArrived();
             kind->ReturnObject(copy);
         });
+}
+
+Ref<Node> VFXController::PlayTextVFX(ObjectPool* pool, const std::string& name, Vec3 position, float scale,
+                                     Vec3 rotation) {
+    const Taken taken = Take(pool, name);
+    if (!taken.copy) return nullptr;
+    const Ref<Node> stage(taken.copy->Parent());
+    taken.copy->SetLocalScale(scale);
+    taken.copy->SetLocalEulerAngles(rotation);
+    taken.copy->SetLocalPosition(stage ? CanvasPoint(*stage, position) : position);
+    ReturnAfter(taken, 2.25f);
+    return taken.copy;
+}
+
+Ref<Node> VFXController::SpawnObjectJump(ObjectPool* pool, const std::string& name, Vec3 worldPosition, Vec3 rotation,
+                                         float scale, float jumpDuration, float yOffset) {
+    const Taken taken = Take(pool, name);
+    if (!taken.copy) return nullptr;
+    const Ref<Node> copy = taken.copy;
+    copy->SetAsLastSibling();
+    const Ref<Node> stage(copy->Parent());
+    copy->SetLocalScale(scale);
+    copy->SetLocalEulerAngles(rotation);
+    const Vec3 at = stage ? CanvasPoint(*stage, worldPosition) : worldPosition;
+    copy->SetLocalPosition(at);
+    SoundManager::PlayOneShot("sfx_popappear");
+    Tween::LocalMove(copy, Vec3(at.x + Drift(), at.y + yOffset, 0), jumpDuration).Ease(Ease::OutQuad);
+    return copy;
+}
+
+void VFXController::MoveObjectJumpToTarget(ObjectPool* pool, const std::string& name, const Ref<Node>& vfxObject,
+                                           const Ref<Node>& uiGoalTarget, float duration,
+                                           std::function<void()> onStarArrived) {
+    PooledObject* kind = pool ? pool->GetVFXPool(name) : nullptr;
+    if (!vfxObject || !uiGoalTarget) return;
+    const Ref<Node> copy = vfxObject;
+    const Ref<Node> stage(copy->Parent());
+    const Vec3 s = copy->LocalPosition();
+    const Vec3 e = stage ? stage->WorldToLocal(uiGoalTarget->Position()) : uiGoalTarget->Position();
+    Tween::Kill(copy);
+    Tween::Sequence(copy)
+        .Then(Tween::LocalPath(copy, TokenFlightPath(s, Vec3(e.x, e.y, 0), Vec2(0.3f, 0.2f)), duration)
+                  .Ease(Ease::InQuad))
+        .With(Tween::Scale(copy, 0.2f, duration).Ease(Ease::InCubic))
+        .InsertCall(0.9f * duration, copy,
+                    [onStarArrived] {
+                        if (onStarArrived) onStarArrived();
+                    })
+        .OnComplete(copy, [kind, copy] {
+            if (kind) kind->ReturnObject(copy);
+        });
+}
+
+void VFXController::SpawnJumpAndFlyToTarget(ObjectPool* pool, const std::string& name, Vec3 worldPos,
+                                            const Ref<Node>& target, const Sprite& sprite, Color color, float jumpDist,
+                                            float flyDist, std::function<void()> onArrived) {
+    const Taken taken = Take(pool, name);
+    if (!taken.copy) return;
+    PooledObject* kind = taken.pool;
+    const Ref<Node> copy = taken.copy;
+    copy->SetAsLastSibling();
+    const Ref<Node> stage(copy->Parent());
+    if (const Ref<SpawnedObjectSetup> setup = copy->Get<SpawnedObjectSetup>()) {
+        setup->Setup(sprite, color);
+    } else if (const Ref<Image> image = copy->Get<Image>()) {
+        image->SetSprite(sprite);
+        image->SetColor(color);
+    }
+    copy->SetLocalScale(0.75f);
+    const Vec3 at = stage ? CanvasPoint(*stage, worldPos) : worldPos;
+    copy->SetLocalPosition(at);
+    const Ref<Node> goal = target;
+    Tween::Sequence(copy)
+        .Then(Tween::LocalMove(copy, Vec3(at.x + Drift(), at.y + 100, 0), jumpDist).Ease(Ease::OutQuad))
+        .OnComplete(copy, [kind, copy, stage, goal, flyDist, onArrived] {
+            // The goal's point is read as the jump ends: the goal bar may have moved meanwhile.
+            const Vec3 s = copy->LocalPosition();
+            Vec3 e = s;
+            if (goal) e = stage ? stage->WorldToLocal(goal->Position()) : goal->Position();
+            Tween::Sequence(copy)
+                .Then(Tween::LocalPath(copy, TokenFlightPath(s, e, Vec2(0.2f, 0.3f)), flyDist).Ease(Ease::InQuad))
+                .OnComplete(copy, [kind, copy, onArrived] {
+                    if (onArrived) onArrived();
+                    kind->ReturnObject(copy);
+                });
+        });
+}
+
+void VFXController::SpawnMiniWaves(ObjectPool* pool, const std::string& name, const Ref<Node>& centerTransform,
+                                   const std::vector<std::vector<Ref<Node>>>& dirLists, float popInterval,
+                                   float hopDuration, float miniScale, const Sprite& sprite, Color color) {
+    PooledObject* kind = pool ? pool->GetVFXPool(name) : nullptr;
+    if (!kind || !centerTransform || dirLists.empty()) return;
+    // A probe copy tells the stage the waves run on.
+    const Ref<Node> probe = kind->GetObject(true);
+    if (!probe) return;
+    const Ref<Node> stage(probe->Parent());
+    kind->ReturnObject(probe);
+    if (!stage) return;
+    const Vec3 centre = CanvasPoint(*stage, centerTransform->Position());
+    const float start = Time::Now();
+    for (const std::vector<Ref<Node>>& list : dirLists) {
+        if (list.empty()) continue;
+        const Ref<Node> copy = kind->GetObject(true);
+        if (!copy) continue;
+        copy->SetAsLastSibling();
+        if (const Ref<SpawnedObjectSetup> setup = copy->Get<SpawnedObjectSetup>()) setup->Setup(sprite, color);
+        copy->SetLocalEulerAngles(Vec3(0));
+        copy->SetLocalPosition(centre);
+        copy->SetLocalScale(miniScale);
+        auto run = std::make_shared<WaveRun>();
+        run->kind = kind;
+        run->copy = copy;
+        run->stage = stage;
+        run->pieces = list;
+        run->start = start;
+        run->popInterval = popInterval;
+        run->hop = hopDuration;
+        WaveStep(run, 0);
+    }
 }
 
 } // namespace ZMR

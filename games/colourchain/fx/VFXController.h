@@ -48,7 +48,34 @@ struct VFXController {
                                             const Ref<Node>& worldTarget, const Sprite& sprite, Color color,
                                             float popScale, float popDuration, float travelDuration, float curveHeight,
                                             float rotateDegrees, float rotateDuration, std::function<void()> onArrived);
+    // A text effect at the canvas point of `position`; the caller fills the returned copy, which goes back by itself
+    // after 2.25 s. None when the pool lacks the name.
+    static Ref<Node> PlayTextVFX(ObjectPool* pool, const std::string& name, Vec3 position, float scale, Vec3 rotation);
+    // A token pops out at the canvas point of `worldPosition` and hops up by `yOffset`, drifting up to 50 either side;
+    // the caller flies it on with MoveObjectJumpToTarget, which returns it.
+    static Ref<Node> SpawnObjectJump(ObjectPool* pool, const std::string& name, Vec3 worldPosition, Vec3 rotation,
+                                     float scale, float jumpDuration, float yOffset);
+    // Curves the copy into `uiGoalTarget`, shrinking to 0.2; `onStarArrived` runs at nine tenths of the flight.
+    static void MoveObjectJumpToTarget(ObjectPool* pool, const std::string& name, const Ref<Node>& vfxObject,
+                                       const Ref<Node>& uiGoalTarget, float duration,
+                                       std::function<void()> onStarArrived);
+    // A popped piece's picture jumps 100 up from its place, then curves into `target`; then `onArrived`.
+    static void SpawnJumpAndFlyToTarget(ObjectPool* pool, const std::string& name, Vec3 worldPos,
+                                        const Ref<Node>& target, const Sprite& sprite, Color color, float jumpDist,
+                                        float flyDist, std::function<void()> onArrived);
+    // One small wave per non-empty list leaves `centerTransform` and hops from piece to piece along it, the i-th hop
+    // due `popInterval` × (i + 1) after the start; pieces gone on the way are skipped.
+    static void SpawnMiniWaves(ObjectPool* pool, const std::string& name, const Ref<Node>& centerTransform,
+                               const std::vector<std::vector<Ref<Node>>>& dirLists, float popInterval,
+                               float hopDuration, float miniScale, const Sprite& sprite, Color color);
 };
+
+// The two points of a goal token's curved flight from `s` to `e`: a bend off the midpoint by (bend.x·d, bend.y·d),
+// at half the start's depth, then the end on the canvas plane.
+std::vector<Vec3> TokenFlightPath(Vec3 s, Vec3 e, Vec2 bend);
+
+// The z turn, in degrees, that points a mini wave from `from` to `to`.
+float MiniWaveFacing(Vec2 from, Vec2 to);
 
 // The control point of a booster drop's curve: above the midpoint by `curveHeight`, at most 0.35 of the distance.
 Vec2 BoosterDropControl(Vec2 start, Vec2 end, float curveHeight);

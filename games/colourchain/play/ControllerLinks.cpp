@@ -9,6 +9,7 @@
 #include "games/colourchain/boosters/BoosterConfig.h"
 #include "games/colourchain/boosters/BoosterViewController.h"
 #include "games/colourchain/fx/CameraShaker.h"
+#include "games/colourchain/fx/VFXController.h"
 #include "games/colourchain/level/GameConfig.h"
 #include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/play/GameController.h"
@@ -82,18 +83,22 @@ bool ControllerLinks::SpawnBoosterDrop(BoostType type, int targetId, const Boost
 
 void ControllerLinks::SpawnMiniWaves(int centerId, const std::array<std::vector<int>, 4>& trails, float popInterval,
                                      float hop) {
-    (void)popInterval;
-    GameController* owner = &game;
     game.Chess().Pulse(centerId, 1);
-    // Each trail's pieces pulse outward from the target, one hop apart.
+    IngameView* view = game.View();
+    const Ref<Node> centre = game.Chess().NodeOf(centerId);
+    const BoosterConfig* config = BoosterConfig::Ins();
+    const BoosterData* record = config ? config->FindBoosterByType(BoostType::ROCKET) : nullptr;
+    if (!view || !centre || !record) return;
+    // The rocket's small copies run out along the row and column, over the pieces that go with them.
+    std::vector<std::vector<Ref<Node>>> lists;
     for (const std::vector<int>& trail : trails) {
-        for (size_t i = 0; i < trail.size(); ++i) {
-            const int id = trail[i];
-            Tween::Delay(&game, hop * static_cast<float>(i + 1), [owner, id] {
-                if (owner->Pieces().Find(id)) owner->Chess().Pulse(id, 1);
-            });
+        std::vector<Ref<Node>>& list = lists.emplace_back();
+        for (const int id : trail) {
+            if (const Ref<Node> piece = game.Chess().NodeOf(id)) list.push_back(piece);
         }
     }
+    VFXController::SpawnMiniWaves(view->UIPool(), "booster_drop", centre, lists, popInterval, hop, 0.85f,
+                                  record->BoosterSprite, Color(1, 1, 1, 1));
 }
 
 void ControllerLinks::Shake(bool vertical, float strength, float duration) {

@@ -209,6 +209,7 @@ void GameController::StartWave() {
         }
     };
     if (ingameView) {
+        ingameView->ToggleShowImmersive(false);
         ingameView->InitIntroAnimators();
         ingameView->PlayIntro(levelNumber, currentWave, WaveCount(), reveal);
     } else {
@@ -272,6 +273,7 @@ void GameController::AnimateLights(bool active) {
 
 void GameController::OnEntryAnimationComplete() {
     gate.IsIngame = true;
+    if (ingameView) ingameView->ToggleShowImmersive(true);
     AnimateLights(true);
     StartIdleVoiceTimer();
     shineTimer = random.Range(shinyIntervalMin, shinyIntervalMax);
@@ -438,7 +440,7 @@ void GameController::DragObject() {
     }
     if (ingameView) {
         ingameView->SetChain(static_cast<int>(selection.size()), chain.front()->color);
-        ingameView->SetKeyPreview(keys.CheckKeyPreview(static_cast<int>(selection.size())));
+        ingameView->CheckKeyPreview(static_cast<int>(selection.size()));
     }
 }
 
@@ -507,7 +509,7 @@ void GameController::CancelDrag() {
     if (chainLineRenderer) chainLineRenderer->SetPoints({});
     if (ingameView) {
         ingameView->SetChain(0, ChessColorEnum::NONE);
-        ingameView->SetKeyPreview(false);
+        ingameView->CancelKeyPreview();
     }
 }
 
@@ -540,7 +542,6 @@ void GameController::DoChainMatch(const std::vector<int>& ids, const std::functi
             if (chessController->Ice().HitIce(piece.Row, piece.Col)) {
                 const std::optional<size_t> goal = IceBroken(gameGoals);
                 if (goal && ingameView) {
-                    SoundManager::PlayOneShot("sfx_popappear");
                     ingameView->FlyToken(chessController->WorldCentre(piece.Row, piece.Col), ChessType::ICE,
                                          ChessColorEnum::NONE, gameGoals[*goal].objectSprite, 1);
                 }
@@ -734,7 +735,14 @@ void GameController::ShowLevelEndPopup(bool isWin) {
         const bool fullStreak = Hooks().ClaimedCount() >= prizes - 1;
         const bool checkpoint = Hooks().CurrentStreak() < prizes && Hooks().PrizeHighlighted(Hooks().CurrentStreak());
         SoundManager::PlayWinGame(checkpoint, fullStreak);
-        LevelWinPopup::Show(waveRewards.empty() ? 0 : waveRewards.front());
+        // The rung parked in play stays in view: it flies on into the win popup.
+        const Ref<Node> rung = ingameView ? ingameView->LiftMoneyTier(Ref<Node>(&Popups::PopupCanvas())) : nullptr;
+        const Ref<LevelWinPopup> popup = LevelWinPopup::Show(waveRewards.empty() ? 0 : waveRewards.front());
+        if (popup) {
+            popup->ReceiveTierFromIngame(rung, 0.55f);
+        } else if (rung) {
+            rung->Destroy();
+        }
         return;
     }
     report.reason = "out_of_moves";

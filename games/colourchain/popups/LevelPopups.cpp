@@ -7,7 +7,9 @@
 #include "app/features/streak/StreakRungList.h"
 #include "app/shell/common/RemoteConfigDefine.h"
 #include "app/shell/modes/GameModeNavigator.h"
+#include "engine/motion/SkeletonAnimation.h"
 #include "engine/motion/Tween.h"
+#include "engine/motion/tweens/Ease.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/views/Popups.h"
@@ -103,19 +105,48 @@ void LevelWinPopup::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Optional("moneyText", moneyText);
     f.Optional("title", title);
+    f.Optional("tierSlot", tierSlot);
     f.Action("OnContinueBtnClick", &LevelWinPopup::OnContinueBtnClick);
 }
 
 void LevelWinPopup::OnShow() {
     BasePopup::OnShow();
     // The title's "Start", then its "Loop".
-    if (!title) return;
-    title->SetLocalScale(Vec3(0));
-    Tween::Sequence(title)
-        .Then(Tween::Scale(title, 1.15f, 0.45f).Ease(Ease::OutBack))
-        .Then(Tween::Scale(title, 1.0f, 0.2f))
-        .Then(Tween::Scale(title, 1.05f, 0.8f).Ease(Ease::InOutSine).Yoyo())
-        .Unscaled();
+    const Ref<SkeletonAnimation> clips = title ? title->Get<SkeletonAnimation>() : Ref<SkeletonAnimation>();
+    if (!clips || !clips->HasAnimation("Start")) return;
+    clips->SetAnimation(0, "Start", false);
+    clips->AddAnimation(0, "Loop", true);
+}
+
+void LevelWinPopup::ReceiveTierFromIngame(const Ref<Node>& liftedRT, float flyDuration) {
+    if (!liftedRT) return;
+    // Grown as far as the popup's width allows, then it settles in its slot.
+    MoneyTierBridgeClone = liftedRT;
+    const Ref<Node> rung = liftedRT;
+    const Vec3 target = tierSlot ? tierSlot->Position() : GetNode().Position();
+    const Ref<Node> slot = tierSlot;
+    Tween::Sequence(rung)
+        .ThenWait(0.65f)
+        .Then(Tween::Move(rung, target, flyDuration).Ease(Ease::OutCubic))
+        .With(Tween::Scale(rung, 1.4f, flyDuration).Ease(Ease::OutCubic))
+        .ThenWait(0.25f)
+        .Then(Tween::Scale(rung, 1.48f, 0.25f))
+        .Then(Tween::Scale(rung, 1.4f, 0.25f))
+        .OnComplete(rung, [rung, slot] {
+            if (!slot) return;
+            rung->SetParent(slot);
+            rung->SetAnchors(Vec2(0.5f), Vec2(0.5f));
+            rung->SetPivot(Vec2(0.5f));
+            rung->SetLocalPosition(Vec3(0));
+            rung->SetLocalEulerAngles(Vec3(0));
+        });
+}
+
+void LevelWinPopup::OnWillHide() {
+    BasePopup::OnWillHide();
+    // A rung still on its way belongs to no popup: it goes with this one.
+    if (MoneyTierBridgeClone && !MoneyTierBridgeClone->IsWithin(GetNode())) MoneyTierBridgeClone->Destroy();
+    MoneyTierBridgeClone = nullptr;
 }
 
 void LevelWinPopup::OnContinueBtnClick() {

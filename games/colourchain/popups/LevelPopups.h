@@ -43,12 +43,18 @@ public:
     void Describe(Fields& f) override;
 
     void OnContinueBtnClick();
+    // The rung lifted out of play flies into the popup's slot after the title's entrance, and stays there; none is
+    // fine.
+    void ReceiveTierFromIngame(const Ref<Node>& liftedRT, float flyDuration);
 
 private:
     void OnShow() override;
+    void OnWillHide() override;
 
     Ref<Label> moneyText;
     Ref<Node> title;
+    Ref<Node> tierSlot;
+    Ref<Node> MoneyTierBridgeClone;
     float reward = 0;
     bool answered = false;
 };

@@ -354,6 +354,9 @@ Routine StreakPopup::StartLevel() {
         .Insert(0, Tween::Scale(flyRow, 1.15f, flyDuration * 0.5f).Ease(Ease::OutQuad))
         .Insert(flyDuration, Tween::Scale(flyRow, 1.0f, flyDuration * 0.25f).Ease(Ease::InQuad))
         .ThenWait(flyDuration * 0.5f);
+    // The rung stays in view through the level, parked in the play screen's slot in place of the last one.
+    IngameView::ParkMoneyTier(flyRow);
+    flyRow = nullptr;
     // The level's screen comes, and the game controller prepares the saved level.
     GameEventBus::Send("GoToZMRIngame");
     tevrinquass::GameEvents::onEnterGameplay();

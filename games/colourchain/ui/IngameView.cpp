@@ -1,9 +1,11 @@
 #include "games/colourchain/ui/IngameView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
+#include "app/shell/player/UserProperty.h"
 #include "engine/core/Random.h"
 #include "engine/core/time/Time.h"
 #include "engine/motion/SkeletonAnimation.h"
@@ -14,6 +16,7 @@
 #include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
+#include "engine/views/Popups.h"
 #include "games/colourchain/fx/FxRules.h"
 #include "games/colourchain/fx/ObjectPool.h"
 #include "games/colourchain/fx/VFXController.h"
@@ -89,6 +92,14 @@ void IngameView::Describe(Fields& f) {
     f.Optional("keyCaseFrame", keyCaseFrame);
     f.Optional("keyIcons", keyIcons);
     f.Optional("keyBar", keyBar);
+    f.Optional("keyBarText", keyBarText);
+    f.Optional("keyChain", keyChain);
+    f.Optional("totalKeysToCollect", totalKeysToCollect);
+    f.Optional("moneyTierPos", moneyTierPos);
+    f.Optional("adsNode", adsNode);
+    f.Optional("ingameImmersiveAds", ingameImmersiveAds);
+    f.Optional("delayAds", delayAds);
+    f.Optional("canShowAd", canShowAd);
     f.Optional("chainText", chainText);
     f.Optional("congratText", congratText);
     f.Optional("caseNode", caseNode);
@@ -129,6 +140,91 @@ void IngameView::OnCreate() {
     // The screen's own clips, unless the scene names another animator.
     if (!gameplayAnimator) gameplayAnimator = GetNode().Get<SkeletonAnimation>();
     IntroAnimationEventCallback::OnMoveUpAnimationComplete.Add(this, &IngameView::OnIntroRisen);
+}
+
+void IngameView::OnEnable() {
+    ClearMoneyTierClone();
+    if (pendingTier && moneyTierPos) Park(std::exchange(pendingTier, nullptr));
+    ResetChainGauge();
+    SetKeys(0);
+    showAdsTween.Kill();
+    showAdsTween = Tween::Delay(this, delayAds, [this] {
+        if (adsNode && AdsAvailable() && canShowAd) adsNode->SetActive(true);
+    });
+}
+
+void IngameView::OnDisable() {
+    showAdsTween.Kill();
+    if (adsNode) adsNode->SetActive(false);
+}
+
+void IngameView::OnUpdate() {
+    if (!ingameImmersiveAds) return;
+    const bool covered = Popups::VisibleCount() > 0;
+    if (covered && ingameImmersiveAds->IsActiveSelf()) {
+        ingameImmersiveAds->SetActive(false);
+        isAdsHiding = true;
+    } else if (!covered && isAdsHiding && !ingameImmersiveAds->IsActiveSelf()) {
+        ingameImmersiveAds->SetActive(true);
+        isAdsHiding = false;
+    }
+}
+
+bool IngameView::AdsAvailable() {
+    return UserProperty::Vip() == 0;
+}
+
+void IngameView::ToggleShowImmersive(bool value) {
+    showImmersiveTween.Kill();
+    if (!ingameImmersiveAds) return;
+    if (!value) {
+        isAdsHiding = false;
+        ingameImmersiveAds->SetActive(false);
+        return;
+    }
+    showImmersiveTween = Tween::Delay(this, delayAds, [this] {
+        if (ingameImmersiveAds) ingameImmersiveAds->SetActive(true);
+    });
+}
+
+Ref<Node> IngameView::LiftMoneyTier(const Ref<Node>& safeParent) {
+    if (!moneyTierPos || !safeParent || moneyTierPos->Children().empty()) return nullptr;
+    const Ref<Node> tier(moneyTierPos->Children()[0]);
+    const Vec3 at = tier->Position();
+    tier->SetParent(safeParent);
+    tier->SetPosition(at);
+    tier->SetAsLastSibling();
+    return tier;
+}
+
+void IngameView::ParkMoneyTier(const Ref<Node>& row) {
+    if (!row) return;
+    IngameView* view = Ins();
+    if (view && view->GetNode().IsActive() && view->moneyTierPos) {
+        view->ClearMoneyTierClone();
+        view->Park(row);
+        return;
+    }
+    // The play screen is not up yet: the rung waits unseen on the popups until it is.
+    if (pendingTier) pendingTier->Destroy();
+    pendingTier = row;
+    row->SetParent(Ref<Node>(&Popups::PopupCanvas()));
+    row->SetActive(false);
+}
+
+void IngameView::Park(const Ref<Node>& row) {
+    Tween::Kill(row);
+    row->SetParent(moneyTierPos);
+    row->SetActive(true);
+    row->SetLocalPosition(Vec3(0));
+    row->SetLocalScale(1.0f);
+}
+
+void IngameView::ClearMoneyTierClone() {
+    if (!moneyTierPos) return;
+    const auto span = moneyTierPos->Children();
+    const std::vector<Node*> parked(span.begin(), span.end());
+    for (auto it = parked.rbegin(); it != parked.rend(); ++it) (*it)->Destroy();
 }
 
 void IngameView::OnDestroy() {
@@ -258,6 +354,8 @@ void IngameView::SetKeys(int collected) {
         Tween::PunchScale(key, Vec3(0.4f), 0.35f);
     }
     keysLit = collected;
+    if (keyBarText)
+        keyBarText->SetText(fmt::format("{}/{}", std::min(collected, totalKeysToCollect), totalKeysToCollect));
     for (size_t i = 0; i < keyIcons.size(); ++i) {
         if (keyIcons[i])
             keyIcons[i]->SetColor(static_cast<int>(i) < collected ? Color(1, 1, 1, 1) : Color(1, 1, 1, 0.25f));
@@ -337,8 +435,16 @@ void IngameView::ApplyGauge(float fill, Color colour) {
     }
 }
 
-void IngameView::SetKeyPreview(bool on) {
-    if (keyBar) keyBar->SetLocalScale(Vec3(on ? 1.12f : 1.0f));
+void IngameView::CheckKeyPreview(int chainCount) {
+    if (chainCount < keyChain) {
+        OnKeyChainCancelled();
+    } else {
+        OnKeyChainReached();
+    }
+}
+
+void IngameView::CancelKeyPreview() {
+    OnKeyChainCancelled();
 }
 
 Ref<Node> IngameView::Take(const std::string& name) {
@@ -355,37 +461,39 @@ void IngameView::Return(const std::string& name, const Ref<Node>& copy) {
 
 void IngameView::FlyToken(Vec3 world, ChessType type, ChessColorEnum color, const SpriteId& sprite, int worth) {
     const Ref<Node> slot = GetGoalTransform(type, sprite, color);
-    const Ref<Camera> camera = Camera::Main();
-    if (!slot || !camera) return;
-    const Ref<Node> token = Take("goal_drop");
-    if (!token) return;
-    const Vec3 from = Canvas::ScreenToWorld(*tokenRoot, Vec2(camera->WorldToScreen(world)));
-    token->SetPosition(from);
-    token->SetLocalScale(Vec3(type == ChessType::ICE ? 0.5f : 1.0f));
-    if (const Ref<Image> image = token->Get<Image>()) {
-        GameGoal look;
-        look.chessType = type;
-        look.chessColor = color;
-        look.objectSprite = sprite;
-        image->SetSprite(GoalSprite(look));
-        image->SetColor(type == ChessType::PAWN ? Color(1, 1, 1, 1) : Color(1, 1, 1, 1));
-    }
+    if (!slot || !objectPoolUI) return;
+    GameGoal look;
+    look.chessType = type;
+    look.chessColor = color;
+    look.objectSprite = sprite;
+    const Sprite picture = GoalSprite(look);
     const GameController* game = GameController::Ins();
     const float jump = game ? game->starJumpDuration : 0.6f;
     const float fly = game ? game->starFlyDuration : 1;
-    const Vec3 up = from + Vec3(0, 90, 0);
-    Tween::Sequence(token)
-        .Then(Tween::Move(token, up, jump).Ease(Ease::OutQuad))
-        .Then(Tween::Move(token, slot->Position(), fly).Ease(Ease::InOutQuad))
-        .OnComplete(token, [this, token, slot, type, color, sprite, worth] {
-            Return("goal_drop", token);
-            if (slot) {
-                Tween::Kill(slot);
-                slot->SetLocalScale(Vec3(1));
-                Tween::PunchScale(slot, Vec3(0.25f), 0.25f);
-            }
-            if (GameController* owner = GameController::Ins()) owner->OnGoalTokenArrived(type, color, sprite, worth);
-        });
+    auto arrived = [slot, type, color, sprite, worth] {
+        if (slot) {
+            Tween::Kill(slot);
+            slot->SetLocalScale(Vec3(1));
+            Tween::PunchScale(slot, Vec3(0.25f), 0.25f);
+        }
+        if (GameController* owner = GameController::Ins()) owner->OnGoalTokenArrived(type, color, sprite, worth);
+    };
+    if (type == ChessType::ICE) {
+        // Broken ice hops out small and quick, then curves in.
+        const Ref<Node> token =
+            VFXController::SpawnObjectJump(objectPoolUI.Get(), "goal_drop", world, Vec3(0), 0.6f, 0.2f, 1);
+        if (!token) return;
+        if (const Ref<SpawnedObjectSetup> setup = token->Get<SpawnedObjectSetup>()) {
+            setup->Setup(picture, Color(1, 1, 1, 1));
+        } else if (const Ref<Image> image = token->Get<Image>()) {
+            image->SetSprite(picture);
+            image->SetColor(Color(1, 1, 1, 1));
+        }
+        VFXController::MoveObjectJumpToTarget(objectPoolUI.Get(), "goal_drop", token, slot, fly, arrived);
+        return;
+    }
+    VFXController::SpawnJumpAndFlyToTarget(objectPoolUI.Get(), "goal_drop", world, slot, picture, Color(1, 1, 1, 1),
+                                           jump, fly, arrived);
 }
 
 bool IngameView::FlyKeys(const std::function<void()>& onLanded) {
@@ -548,6 +656,7 @@ void IngameView::InitIntroAnimators() {
 void IngameView::ResetAnimators() {
     InitLevelOverlay();
     PlayOnce(gameplayAnimator, "Reset");
+    ClearMoneyTierClone();
 }
 
 void IngameView::QuitAnimators() {
@@ -608,7 +717,7 @@ void IngameView::ResetTransient() {
     introDone = nullptr;
     SetChain(0, ChessColorEnum::NONE);
     SetKeys(0);
-    SetKeyPreview(false);
+    CancelKeyPreview();
     if (congratText) congratText->GetNode().SetActive(false);
     if (caseNode) caseNode->SetActive(false);
     if (objectPoolUI) objectPoolUI->ReturnAll();

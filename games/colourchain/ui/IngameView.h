@@ -7,6 +7,8 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/Event.h"
+#include "engine/motion/Tween.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "games/colourchain/level/GameConfig.h"
@@ -43,8 +45,21 @@ public:
     void UpdateWaveNodesUI(int currentWaveIndex, int numWaves);
     // The chain's length and colour while it is drawn; 0 hides it.
     void SetChain(int count, ChessColorEnum color);
-    // The chain has reached the key length: the key bar glows.
-    void SetKeyPreview(bool on);
+    // A drawn chain of `keyChain` or more raises OnKeyChainReached, a shorter one OnKeyChainCancelled.
+    void CheckKeyPreview(int chainCount);
+    void CancelKeyPreview();
+    static inline Event<> OnKeyChainReached;
+    static inline Event<> OnKeyChainCancelled;
+    // The rung view parked in play moves under `safeParent` where it stood; none when nothing is parked.
+    Ref<Node> LiftMoneyTier(const Ref<Node>& safeParent);
+    void ClearMoneyTierClone();
+    // The ladder's rung of the level, parked in the slot in place of the last one: now when the play screen is up,
+    // else as soon as it comes.
+    static void ParkMoneyTier(const Ref<Node>& row);
+    // The in-layout ad slot: shown `delayAds` after the level's intro, hidden at once; popups hide it meanwhile.
+    void ToggleShowImmersive(bool value);
+    // Ads are shown to a player who is not VIP.
+    static bool AdsAvailable();
     // Each frame of a drag: both halves of the chain gauge move toward the chain's share of `maxChain`, in its colour.
     void UpdateChainGauge(int currentCount, ChessColorEnum chainColor);
     // The gauge empties over `drainDuration`; a new drag frame takes it up from what it shows.
@@ -59,6 +74,8 @@ public:
     // adding its share as it lands.
     void FlyMoney(Vec3 world, float value, std::function<void(float share)> onShare);
     // A booster's drop from its bar button onto a board piece; `onArrived` runs as it lands (at once without a pool).
+    // The canvas pool of goal tokens, keys, money and booster drops.
+    ObjectPool* UIPool() const { return objectPoolUI.Get(); }
     void SpawnBoosterDrop(const Sprite& sprite, const Ref<Node>& fromButton, const Ref<Node>& toPiece, float popScale,
                           float popDuration, float travelDuration, float curveHeight, float rotateDegrees,
                           std::function<void()> onArrived);
@@ -94,6 +111,10 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // The immersive slot gives way while any popup is up.
+    void OnUpdate() override;
     // Each briefcase on the board shows its money, following its piece.
     void OnLateUpdate() override;
     // An active copy from the canvas pool, as the last child of its holder; none for a name the pool lacks.
@@ -120,6 +141,19 @@ private:
     Ref<Node> keyCaseFrame;
     std::vector<Ref<Image>> keyIcons;
     Ref<Node> keyBar;
+    Ref<Label> keyBarText;
+    int keyChain = 10;
+    int totalKeysToCollect = 3;
+    Ref<Node> moneyTierPos;
+    static inline Ref<Node> pendingTier;
+    void Park(const Ref<Node>& row);
+    Ref<Node> adsNode;
+    Ref<Node> ingameImmersiveAds;
+    float delayAds = 0.5f;
+    bool canShowAd = false;
+    bool isAdsHiding = false;
+    Tween showAdsTween;
+    Tween showImmersiveTween;
     Ref<Label> chainText;
     Ref<Label> congratText;
     Ref<Node> caseNode;

@@ -123,5 +123,107 @@ TEST(EffectPool, ABoosterDropBendsByAtMostAThirdOfItsRunAndTheCurveIsQuadratic) 
     EXPECT_EQ(QuadraticBezier(Vec2(0), Vec2(50, 100), Vec2(100, 0), 1), Vec2(100, 0));
 }
 
+// The copies of a pool that are out at the moment.
+std::vector<Ref<Node>> Out(const Ref<Node>& holder) {
+    std::vector<Ref<Node>> out;
+    for (Node* copy : holder->Children()) {
+        if (copy->IsActiveSelf()) out.emplace_back(copy);
+    }
+    return out;
+}
+
+TEST(EffectPool, AMiniWaveSkipsAGonePieceYetReachesTheNextOnItsOwnBeat) {
+    const Ref<Node> hud = Build("{use: games/colourchain/ingame}");
+    RunFrames(1);
+    ObjectPool* pool = hud->FindDescendant("Tokens")->Get<ObjectPool>().Get();
+    PooledObject* drops = pool->GetVFXPool("booster_drop");
+    const Ref<Node> holder = hud->FindDescendant("booster_drop_pool");
+    ASSERT_TRUE(holder);
+    const Ref<Node> centre = Build("{at: [0, 0, 0]}", hud);
+    std::vector<Ref<Node>> pieces;
+    for (float x : {1.0f, 2.0f, 3.0f}) pieces.push_back(Build("{at: [" + std::to_string(x) + ", 0, 0]}", hud));
+    pieces[1]->Destroy();
+    // One list, and an empty one that sends no wave.
+    VFXController::SpawnMiniWaves(pool, "booster_drop", centre, {pieces, {}}, 0.2f, 0.1f, 0.85f, Sprite(),
+                                  Color(1, 1, 1, 1));
+    ASSERT_EQ(Out(holder).size(), 1u);
+    const Ref<Node> wave = Out(holder)[0];
+    EXPECT_EQ(wave->LocalScale(), Vec3(0.85f));
+    const Vec3 centrePoint = wave->LocalPosition();
+    RunSeconds(0.35f);
+    const Vec3 first = wave->LocalPosition();
+    EXPECT_NE(first, centrePoint) << "the first hop lands at 0.2 + 0.1 s";
+    // The gone second piece costs no hop, but the third still waits for its own time, 3 x 0.2 s.
+    RunSeconds(0.2f);
+    EXPECT_EQ(wave->LocalPosition(), first);
+    EXPECT_TRUE(wave->IsActiveSelf());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(wave->IsActiveSelf()) << "returned after its last hop";
+    EXPECT_EQ(drops->Waiting(), drops->Made());
+    // A missing centre or an unknown name sends nothing.
+    VFXController::SpawnMiniWaves(pool, "booster_drop", nullptr, {pieces}, 0.2f, 0.1f, 1, Sprite(), Color());
+    VFXController::SpawnMiniWaves(pool, "nothing", centre, {pieces}, 0.2f, 0.1f, 1, Sprite(), Color());
+    EXPECT_TRUE(Out(holder).empty());
+}
+
+TEST(EffectPool, GoalTokensJumpThenCurveInEachReturnedOnceAndTextGoesBackByItself) {
+    const Ref<Node> hud = Build("{use: games/colourchain/ingame}");
+    RunFrames(1);
+    ObjectPool* pool = hud->FindDescendant("Tokens")->Get<ObjectPool>().Get();
+    PooledObject* drops = pool->GetVFXPool("goal_drop");
+    const Ref<Node> target = Build("{at: [0, 0, 0]}", hud);
+    const size_t waiting = drops->Waiting();
+
+    // The ice token: the caller takes it, then flies it; the arrival runs at nine tenths of the flight.
+    const Ref<Node> ice = VFXController::SpawnObjectJump(pool, "goal_drop", Vec3(1, 1, 0), Vec3(0), 0.6f, 0.2f, 1);
+    ASSERT_TRUE(ice);
+    EXPECT_EQ(ice->LocalScale(), Vec3(0.6f));
+    int starred = 0;
+    VFXController::MoveObjectJumpToTarget(pool, "goal_drop", ice, target, 1, [&] { ++starred; });
+    RunSeconds(0.85f);
+    EXPECT_EQ(starred, 0);
+    RunSeconds(0.1f);
+    EXPECT_EQ(starred, 1);
+    EXPECT_TRUE(ice->IsActiveSelf());
+    RunSeconds(0.1f);
+    EXPECT_FALSE(ice->IsActiveSelf());
+    EXPECT_LT(ice->LocalScale().x, 0.21f);
+
+    // A popped piece: jump 0.2 s, fly 0.5 s, then the arrival.
+    int arrived = 0;
+    VFXController::SpawnJumpAndFlyToTarget(pool, "goal_drop", Vec3(2, 1, 0), target, Sprite(), Color(1, 1, 1, 1), 0.2f,
+                                           0.5f, [&] { ++arrived; });
+    RunSeconds(0.6f);
+    EXPECT_EQ(arrived, 0);
+    RunSeconds(0.2f);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_EQ(drops->Waiting(), waiting);
+
+    const Ref<Node> text = VFXController::PlayTextVFX(pool, "goal_drop", Vec3(0), 1.5f, Vec3(0, 0, 10));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->LocalScale(), Vec3(1.5f));
+    RunSeconds(2.2f);
+    EXPECT_TRUE(text->IsActiveSelf());
+    RunSeconds(0.1f);
+    EXPECT_FALSE(text->IsActiveSelf());
+    EXPECT_EQ(drops->Waiting(), waiting);
+    EXPECT_FALSE(VFXController::SpawnObjectJump(pool, "nothing", Vec3(0), Vec3(0), 1, 0.2f, 1));
+}
+
+TEST(EffectPool, TokenPathsBendOffTheMidpointAndWavesFaceTheirTarget) {
+    const std::vector<Vec3> path = TokenFlightPath(Vec3(0, 0, 4), Vec3(100, 0, 3), Vec2(0.3f, 0.2f));
+    ASSERT_EQ(path.size(), 2u);
+    EXPECT_NEAR(path[0].x, 50 + 0.3f * glm::distance(Vec3(0, 0, 4), Vec3(100, 0, 3)), 1e-3f);
+    EXPECT_NEAR(path[0].z, 2, 1e-6f);
+    EXPECT_EQ(path[1], Vec3(100, 0, 0));
+    struct Case {
+        Vec2 to;
+        float degrees;
+    };
+    for (const Case& c : {Case{{0, 1}, 0}, Case{{1, 0}, -90}, Case{{-1, 0}, 90}, Case{{0, -1}, -180}}) {
+        EXPECT_NEAR(MiniWaveFacing(Vec2(0), c.to), c.degrees, 1e-3f) << c.to.x << "," << c.to.y;
+    }
+}
+
 } // namespace
 } // namespace ZMR

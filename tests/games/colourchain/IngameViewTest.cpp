@@ -1,3 +1,7 @@
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/motion/Tween.h"
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
@@ -136,6 +140,63 @@ TEST(IngameViewGoals, TheExtraMovesButtonShowsBelowSixAndTheLastMovePulsesUntilT
     ASSERT_EQ(strip->Children().size(), 3u);
     EXPECT_TRUE(strip->FindChild("Wave1")->FindChild("WaveIcon")->IsActiveSelf());
     EXPECT_FALSE(strip->FindChild("Wave2")->FindChild("WaveIcon")->IsActiveSelf());
+}
+
+TEST(IngameViewKeys, TheCounterReadsKeysOverNeededAndTheBarPulsesOnlyWhileTheChainIsLongEnough) {
+    const Ref<Node> hud = Build("{use: games/colourchain/ingame}");
+    RunFrames(1);
+    const Ref<IngameView> view = hud->Get<IngameView>();
+    const Ref<Label> counter = hud->FindDescendant("KeyBarText")->Get<Label>();
+    for (const auto& [keys, shown] :
+         std::vector<std::pair<int, std::string>>{{2, "2/3"}, {3, "3/3"}, {4, "3/3"}, {0, "0/3"}}) {
+        view->SetKeys(keys);
+        EXPECT_EQ(counter->Text(), shown) << keys;
+    }
+    const Ref<Node> bar = hud->FindChild("KeyBar");
+    const Ref<Node> shine = hud->FindDescendant("KeyShine");
+    view->CheckKeyPreview(9);
+    RunSeconds(0.2f);
+    EXPECT_EQ(bar->LocalScale(), Vec3(1)) << "short of the key length";
+    view->CheckKeyPreview(10);
+    RunSeconds(0.2f);
+    view->CheckKeyPreview(11);
+    RunSeconds(0.15f);
+    EXPECT_GT(bar->LocalScale().x, 1.08f) << "one pulse, not restarted by each drag frame";
+    EXPECT_TRUE(shine->IsActiveSelf());
+    view->CancelKeyPreview();
+    EXPECT_EQ(bar->LocalScale(), Vec3(1));
+    EXPECT_FALSE(shine->IsActiveSelf());
+    RunSeconds(0.5f);
+    EXPECT_EQ(bar->LocalScale(), Vec3(1));
+}
+
+TEST(IngameViewTier, TheParkedRungIsLiftedOntoThePopupsWhereItStoodAndAResetClearsTheSlot) {
+    const Ref<Node> hud = Build("{use: games/colourchain/ingame}");
+    const Ref<Node> popups = Build("{name: PopupCanvas, Canvas: {mode: Overlay, sortingLayer: UI}}");
+    RunFrames(1);
+    const Ref<IngameView> view = hud->Get<IngameView>();
+    const Ref<Node> slot = hud->FindChild("MoneyTierPos");
+    EXPECT_FALSE(view->LiftMoneyTier(popups)) << "nothing parked";
+    const Ref<Node> rung = Build("{name: Rung, size: [640, 62]}", slot);
+    Build("{name: Older, size: [640, 62]}", slot);
+    RunFrames(1);
+    const Vec3 at = rung->Position();
+    EXPECT_EQ(view->LiftMoneyTier(popups), rung);
+    EXPECT_EQ(rung->Parent(), popups.Get());
+    EXPECT_NEAR(glm::distance(rung->Position(), at), 0, 1e-3f);
+    view->ResetAnimators();
+    RunFrames(1);
+    EXPECT_EQ(slot->ChildCount(), 0);
+
+    // The ladder parks the next rung while the play screen is away: it waits unseen and lands as the screen comes.
+    hud->SetActive(false);
+    const Ref<Node> next = Build("{name: Next, size: [640, 62]}", popups);
+    IngameView::ParkMoneyTier(next);
+    EXPECT_FALSE(next->IsActiveSelf());
+    hud->SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(next->Parent(), slot.Get());
+    EXPECT_TRUE(next->IsActiveSelf());
 }
 
 } // namespace
