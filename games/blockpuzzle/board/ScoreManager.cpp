@@ -36,16 +36,62 @@ void GoalItemView::Describe(Fields& f) {
     Component::Describe(f);
     f.Required("icon", icon);
     f.Required("countText", countText);
+    f.Optional("tickObject", tickObject);
+    f.Optional("targetObject", targetObject);
+}
+
+void GoalItemView::OnCreate() {
+    if (!targetObject) targetObject = &icon->GetNode();
+    originScale = targetObject->LocalScale();
+}
+
+void GoalItemView::StopAtRest() {
+    Tween::Kill(targetObject);
+    targetObject->SetLocalScale(originScale);
 }
 
 void GoalItemView::Init(GoalItemType gem, int count) {
     type = gem;
     if (const TileGoalItem* item = Config().TileColorConfig->GoalItemOf(gem)) icon->SetSprite(item->Icon);
+    targetObject->SetActive(true);
+    if (count < 1) return AnimComplete();
     SetCount(count);
 }
 
 void GoalItemView::SetCount(int count) {
+    if (tickObject) tickObject->SetActive(false);
     countText->SetText(std::to_string(std::max(count, 0)));
+    countText->GetNode().SetActive(true);
+    StopAtRest();
+}
+
+void GoalItemView::SetTargetCountAnim(int count) {
+    if (count < 1) {
+        countText->GetNode().SetActive(false);
+        if (tickObject) tickObject->SetActive(true);
+    } else {
+        countText->SetText(std::to_string(count));
+        countText->GetNode().SetActive(true);
+    }
+    StopAtRest();
+    Tween::PunchScale(targetObject, 1.3f * originScale, 0.25f, Punch{8, 0.8f});
+}
+
+void GoalItemView::AnimComplete() {
+    countText->GetNode().SetActive(false);
+    StopAtRest();
+    targetObject->SetLocalScale(1.3f * originScale);
+    if (tickObject) tickObject->SetActive(true);
+    Tween::Scale(targetObject, originScale, 0.1f).Ease(Ease::OutBack);
+}
+
+void GoalItemView::SetActiveTargetObject(bool active) {
+    targetObject->SetActive(active);
+}
+
+void GoalItemView::PunchTargetObject(float amplitude, float seconds) {
+    StopAtRest();
+    Tween::PunchScale(targetObject, Vec3(amplitude), seconds, Punch{8, 0.8f});
 }
 
 void ScoreManager::Describe(Fields& f) {
@@ -125,6 +171,13 @@ void ScoreManager::LoadScore(const BoardData& data) {
                     UserProperty::TevrinQuassBestScore());
     RefreshGoals();
     UpdateTexts();
+}
+
+Ref<GoalItemView> ScoreManager::GetItemTarget(GoalItemType goalItemType) const {
+    for (const Ref<GoalItemView>& view : goalViews) {
+        if (view->GetNode().IsActiveSelf() && view->Type() == goalItemType) return view;
+    }
+    return nullptr;
 }
 
 void ScoreManager::RefreshGoals() {
@@ -264,7 +317,7 @@ void ScoreManager::Play(const ScoreOutcome& outcome) {
             if (effects && cell < clearedAt.size()) {
                 effects->PlayAnimGoalItemFly(clearedAt[cell], flight.gem, view, flight.newCount);
             } else {
-                view->SetCount(flight.newCount);
+                view->SetTargetCountAnim(flight.newCount);
             }
             break;
         }
