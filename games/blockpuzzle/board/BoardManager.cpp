@@ -467,12 +467,10 @@ void BoardManager::TryPlayScoreEffect(const TileColor* colour) {
     const float width = context.LineColumnPositions.back() - context.LineColumnPositions.front();
     const float height = context.LineRowPositions.front() - context.LineRowPositions.back();
     for (size_t k = 0; k + rowLength <= scored.rows.size(); k += rowLength) {
-        effects->PlayRowClearEffect(*colour, GetNode(), centre(scored.rows, k, rowLength),
-                                    {width, cell.y});
+        effects->PlayRowClearEffect(*colour, GetNode(), centre(scored.rows, k, rowLength), {width, cell.y});
     }
     for (size_t k = 0; k + columnLength <= scored.columns.size(); k += columnLength) {
-        effects->PlayColumnClearEffect(*colour, GetNode(), centre(scored.columns, k, columnLength),
-                                       {cell.x, height});
+        effects->PlayColumnClearEffect(*colour, GetNode(), centre(scored.columns, k, columnLength), {cell.x, height});
     }
 }
 

@@ -169,7 +169,7 @@ void EffectManager::ItemTargetMode(const Ref<Node>& intro, const TargetData& tar
     }
     // The counters look empty until their gems land.
     for (const Ref<UIInitialItem>& gem : shown) {
-        if (const Ref<GoalItemView> counter = scores ? scores->GetItemTarget(gem->GoalItemType) : nullptr) {
+        if (const Ref<UIItemTarget> counter = scores ? scores->GetItemTarget(gem->GoalItemType) : nullptr) {
             counter->SetActiveTargetObject(false);
         }
     }
@@ -182,7 +182,7 @@ void EffectManager::ItemTargetMode(const Ref<Node>& intro, const TargetData& tar
                 sends = sends
                             .ThenCall(intro,
                                       [=, this] {
-                                          const Ref<GoalItemView> counter =
+                                          const Ref<UIItemTarget> counter =
                                               scores ? scores->GetItemTarget(gem->GoalItemType) : nullptr;
                                           gem->SetActiveCounttext(false);
                                           const Ref<Node> place = counter ? &counter->TargetObject() : Ref<Node>();
@@ -248,7 +248,7 @@ void EffectManager::Release(const Ref<Node>& copy, float seconds) {
     }).Unscaled();
 }
 
-void EffectManager::PlayAnimGoalItemFly(Vec3 position, GoalItemType goalItemType, const Ref<GoalItemView>& target,
+void EffectManager::PlayAnimGoalItemFly(Vec3 position, GoalItemType goalItemType, const Ref<UIItemTarget>& target,
                                         int newCount) {
     if (!target) return;
     const TileGoalItem* item = TevrinQuassConfig::Ins()->TileColorConfig->GoalItemOf(goalItemType);

@@ -18,7 +18,7 @@ class Label;
 
 namespace tevrinquass {
 
-class GoalItemView;
+class UIItemTarget;
 class UIInitialItem;
 class LikeEffect;
 class TileBreakEffect;
@@ -67,7 +67,7 @@ public:
     void EndComboBoard();
     // A collected gem grows at its cell, dips toward the side it started on and flies to its counter along a curve,
     // which then shows the new count. Without a counter it does not fly.
-    void PlayAnimGoalItemFly(Vec3 position, GoalItemType goalItemType, const Ref<GoalItemView>& target, int newCount);
+    void PlayAnimGoalItemFly(Vec3 position, GoalItemType goalItemType, const Ref<UIItemTarget>& target, int newCount);
     static constexpr int burstCount = 4;
 
 private:

@@ -21,7 +21,7 @@
 
 namespace tevrinquass {
 
-REGISTER_CLASS(GoalItemView);
+REGISTER_CLASS(UIItemTarget);
 REGISTER_CLASS(ScoreManager);
 
 namespace {
@@ -32,7 +32,7 @@ const TevrinQuassConfig& Config() {
 
 } // namespace
 
-void GoalItemView::Describe(Fields& f) {
+void UIItemTarget::Describe(Fields& f) {
     Component::Describe(f);
     f.Required("icon", icon);
     f.Required("countText", countText);
@@ -40,17 +40,17 @@ void GoalItemView::Describe(Fields& f) {
     f.Optional("targetObject", targetObject);
 }
 
-void GoalItemView::OnCreate() {
+void UIItemTarget::OnCreate() {
     if (!targetObject) targetObject = &icon->GetNode();
     originScale = targetObject->LocalScale();
 }
 
-void GoalItemView::StopAtRest() {
+void UIItemTarget::StopAtRest() {
     Tween::Kill(targetObject);
     targetObject->SetLocalScale(originScale);
 }
 
-void GoalItemView::Init(GoalItemType gem, int count) {
+void UIItemTarget::Init(GoalItemType gem, int count) {
     type = gem;
     if (const TileGoalItem* item = Config().TileColorConfig->GoalItemOf(gem)) icon->SetSprite(item->Icon);
     targetObject->SetActive(true);
@@ -58,14 +58,14 @@ void GoalItemView::Init(GoalItemType gem, int count) {
     SetCount(count);
 }
 
-void GoalItemView::SetCount(int count) {
+void UIItemTarget::SetCount(int count) {
     if (tickObject) tickObject->SetActive(false);
     countText->SetText(std::to_string(std::max(count, 0)));
     countText->GetNode().SetActive(true);
     StopAtRest();
 }
 
-void GoalItemView::SetTargetCountAnim(int count) {
+void UIItemTarget::SetTargetCountAnim(int count) {
     if (count < 1) {
         countText->GetNode().SetActive(false);
         if (tickObject) tickObject->SetActive(true);
@@ -77,7 +77,7 @@ void GoalItemView::SetTargetCountAnim(int count) {
     Tween::PunchScale(targetObject, 1.3f * originScale, 0.25f, Punch{8, 0.8f});
 }
 
-void GoalItemView::AnimComplete() {
+void UIItemTarget::AnimComplete() {
     countText->GetNode().SetActive(false);
     StopAtRest();
     targetObject->SetLocalScale(1.3f * originScale);
@@ -85,11 +85,11 @@ void GoalItemView::AnimComplete() {
     Tween::Scale(targetObject, originScale, 0.1f).Ease(Ease::OutBack);
 }
 
-void GoalItemView::SetActiveTargetObject(bool active) {
+void UIItemTarget::SetActiveTargetObject(bool active) {
     targetObject->SetActive(active);
 }
 
-void GoalItemView::PunchTargetObject(float amplitude, float seconds) {
+void UIItemTarget::PunchTargetObject(float amplitude, float seconds) {
     StopAtRest();
     Tween::PunchScale(targetObject, Vec3(amplitude), seconds, Punch{8, 0.8f});
 }
@@ -173,8 +173,8 @@ void ScoreManager::LoadScore(const BoardData& data) {
     UpdateTexts();
 }
 
-Ref<GoalItemView> ScoreManager::GetItemTarget(GoalItemType goalItemType) const {
-    for (const Ref<GoalItemView>& view : goalViews) {
+Ref<UIItemTarget> ScoreManager::GetItemTarget(GoalItemType goalItemType) const {
+    for (const Ref<UIItemTarget>& view : goalViews) {
         if (view->GetNode().IsActiveSelf() && view->Type() == goalItemType) return view;
     }
     return nullptr;
@@ -310,7 +310,7 @@ void ScoreManager::Play(const ScoreOutcome& outcome) {
     if (outcome.newBest) UserProperty::TevrinQuassBestScore.Set(state.totalScore);
     const Ref<EffectManager> effects = EffectManager::Ins();
     for (const GemFlight& flight : outcome.gems) {
-        for (const Ref<GoalItemView>& view : goalViews) {
+        for (const Ref<UIItemTarget>& view : goalViews) {
             if (view->Type() != flight.gem) continue;
             const auto cell = static_cast<size_t>(flight.cell);
             // The counter takes the new count as its gem lands.

@@ -29,7 +29,7 @@ class ScoreTextAnim;
 // One goal's counter: the gem's icon and how many are still asked for.
 // A goal counter: the gem's icon group, the count still to collect and, once none is left, the done tick. Every
 // motion of the icon group stops the one before and ends at the scale it had when the counter was created.
-class GoalItemView : public Component {
+class UIItemTarget : public Component {
 public:
     void Describe(Fields& f) override;
     // A level's goal, or a resumed one: a kind already complete shows its tick at once and settles.
@@ -68,7 +68,7 @@ public:
     // Where the level's goal shows: the score bar, or the gems.
     Ref<Node> TargetPlace() const;
     // The shown counter of that kind, or none.
-    Ref<GoalItemView> GetItemTarget(GoalItemType goalItemType) const;
+    Ref<UIItemTarget> GetItemTarget(GoalItemType goalItemType) const;
     void LoadScore(const BoardData& data);
     // The drop that the board has just filled in, before its lines empty.
     void OnGetScore();
@@ -108,7 +108,7 @@ private:
     Ref<zelto::HapticSource> hapticSource;
     Ref<StarScoreEffect> starScoreEffect;
     Ref<ProgressBar> scoreSlider;
-    std::vector<Ref<GoalItemView>> goalViews;
+    std::vector<Ref<UIItemTarget>> goalViews;
 
     ScoreState state;
     TargetData currentTarget;

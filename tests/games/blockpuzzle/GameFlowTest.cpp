@@ -640,8 +640,8 @@ TEST_F(GameFlow, TheGemIntroFliesEachGemIntoItsCounter) {
     EffectManager::Ins()->PlayAnimStartTarget(&target);
     const Ref<Node> intro = EffectManager::Ins()->GetNode().FindDescendant("TargetIntro");
     const Ref<Node> row = intro->FindChild("IntroGems");
-    const Ref<GoalItemView> green = ScoreManager::Ins()->GetItemTarget(GoalItemType::GemGreen);
-    const Ref<GoalItemView> pink = ScoreManager::Ins()->GetItemTarget(GoalItemType::GemPink);
+    const Ref<UIItemTarget> green = ScoreManager::Ins()->GetItemTarget(GoalItemType::GemGreen);
+    const Ref<UIItemTarget> pink = ScoreManager::Ins()->GetItemTarget(GoalItemType::GemPink);
     ASSERT_TRUE(green && pink);
     EXPECT_FALSE(ScoreManager::Ins()->GetItemTarget(GoalItemType::GemBlue));
     RunSeconds(0.5f);
@@ -763,7 +763,7 @@ TEST_F(GameFlow, AGemFliesToItsCounterWhichCountsOnArrival) {
     Enter(PlayMode::Adventure);
     const Ref<Node> goals = ScoreManager::Ins()->GetNode().FindDescendant("Goals");
     goals->SetActive(true);
-    const Ref<GoalItemView> counter = goals->FindChild("Goal0")->Get<GoalItemView>();
+    const Ref<UIItemTarget> counter = goals->FindChild("Goal0")->Get<UIItemTarget>();
     counter->GetNode().SetActive(true);
     counter->SetCount(3);
     const Ref<Label> count = counter->GetNode().FindChild("Count")->Get<Label>();
