@@ -18,7 +18,8 @@ class Label;
 
 namespace tevrinquass {
 
-class GoalItemView;
+class UIItemTarget;
+class UIInitialItem;
 class LikeEffect;
 class TileBreakEffect;
 class TileFallEffect;
@@ -51,6 +52,10 @@ public:
     // score panel. Classic has no goal to show.
     Tween PlayAnimMoneyAdventure();
     void PlayAnimStartTarget(const TargetData* targetData);
+    // Down to a dip `arcDepth` below the midpoint, then up to `target`, growing to 1.3 on the way; nothing without
+    // both ends.
+    void FlyToTargetAnim(const Ref<Node>& moving, const Ref<Node>& target, float duration, float arcDepth,
+                         std::function<void()> onComplete);
     void EnableMilestone(bool enable);
     // The money tier at its place on the gameplay screen at once, or with a pop.
     void UpdateMilestone();
@@ -62,7 +67,7 @@ public:
     void EndComboBoard();
     // A collected gem grows at its cell, dips toward the side it started on and flies to its counter along a curve,
     // which then shows the new count. Without a counter it does not fly.
-    void PlayAnimGoalItemFly(Vec3 position, GoalItemType goalItemType, const Ref<GoalItemView>& target, int newCount);
+    void PlayAnimGoalItemFly(Vec3 position, GoalItemType goalItemType, const Ref<UIItemTarget>& target, int newCount);
     static constexpr int burstCount = 4;
 
 private:
@@ -83,6 +88,7 @@ private:
     Ref<Node> Place(const Ref<Node>& copy, const Node& space, Vec3 position);
     // Back to its pool after the seconds, in real time.
     void Release(const Ref<Node>& copy, float seconds);
+    void ItemTargetMode(const Ref<Node>& intro, const TargetData& targetData);
     void PlayLineClear(const Template<>& source, const Node& space, Vec3 position, Vec2 size);
 
     static inline Ref<EffectManager> instance;
@@ -92,6 +98,9 @@ private:
     Ref<Node> targetIntro;
     Ref<Label> targetIntroTitle;
     Ref<Label> targetIntroText;
+    // The intro's row of goal gems, one per kind; the shown ones fly to their counters.
+    Ref<Node> targetIntroGems;
+    std::vector<Ref<UIInitialItem>> uIItemTargets;
     Template<TileBreakEffect> tileBreakEffect;
     Template<TileFallEffect> tileFallDownEffect;
     Template<LikeEffect> likeEffect;

@@ -21,7 +21,7 @@
 
 namespace tevrinquass {
 
-REGISTER_CLASS(GoalItemView);
+REGISTER_CLASS(UIItemTarget);
 REGISTER_CLASS(ScoreManager);
 
 namespace {
@@ -32,20 +32,66 @@ const TevrinQuassConfig& Config() {
 
 } // namespace
 
-void GoalItemView::Describe(Fields& f) {
+void UIItemTarget::Describe(Fields& f) {
     Component::Describe(f);
     f.Required("icon", icon);
     f.Required("countText", countText);
+    f.Optional("tickObject", tickObject);
+    f.Optional("targetObject", targetObject);
 }
 
-void GoalItemView::Init(GoalItemType gem, int count) {
+void UIItemTarget::OnCreate() {
+    if (!targetObject) targetObject = &icon->GetNode();
+    originScale = targetObject->LocalScale();
+}
+
+void UIItemTarget::StopAtRest() {
+    Tween::Kill(targetObject);
+    targetObject->SetLocalScale(originScale);
+}
+
+void UIItemTarget::Init(GoalItemType gem, int count) {
     type = gem;
     if (const TileGoalItem* item = Config().TileColorConfig->GoalItemOf(gem)) icon->SetSprite(item->Icon);
+    targetObject->SetActive(true);
+    if (count < 1) return AnimComplete();
     SetCount(count);
 }
 
-void GoalItemView::SetCount(int count) {
+void UIItemTarget::SetCount(int count) {
+    if (tickObject) tickObject->SetActive(false);
     countText->SetText(std::to_string(std::max(count, 0)));
+    countText->GetNode().SetActive(true);
+    StopAtRest();
+}
+
+void UIItemTarget::SetTargetCountAnim(int count) {
+    if (count < 1) {
+        countText->GetNode().SetActive(false);
+        if (tickObject) tickObject->SetActive(true);
+    } else {
+        countText->SetText(std::to_string(count));
+        countText->GetNode().SetActive(true);
+    }
+    StopAtRest();
+    Tween::PunchScale(targetObject, 1.3f * originScale, 0.25f, Punch{8, 0.8f});
+}
+
+void UIItemTarget::AnimComplete() {
+    countText->GetNode().SetActive(false);
+    StopAtRest();
+    targetObject->SetLocalScale(1.3f * originScale);
+    if (tickObject) tickObject->SetActive(true);
+    Tween::Scale(targetObject, originScale, 0.1f).Ease(Ease::OutBack);
+}
+
+void UIItemTarget::SetActiveTargetObject(bool active) {
+    targetObject->SetActive(active);
+}
+
+void UIItemTarget::PunchTargetObject(float amplitude, float seconds) {
+    StopAtRest();
+    Tween::PunchScale(targetObject, Vec3(amplitude), seconds, Punch{8, 0.8f});
 }
 
 void ScoreManager::Describe(Fields& f) {
@@ -125,6 +171,13 @@ void ScoreManager::LoadScore(const BoardData& data) {
                     UserProperty::TevrinQuassBestScore());
     RefreshGoals();
     UpdateTexts();
+}
+
+Ref<UIItemTarget> ScoreManager::GetItemTarget(GoalItemType goalItemType) const {
+    for (const Ref<UIItemTarget>& view : goalViews) {
+        if (view->GetNode().IsActiveSelf() && view->Type() == goalItemType) return view;
+    }
+    return nullptr;
 }
 
 void ScoreManager::RefreshGoals() {
@@ -257,14 +310,14 @@ void ScoreManager::Play(const ScoreOutcome& outcome) {
     if (outcome.newBest) UserProperty::TevrinQuassBestScore.Set(state.totalScore);
     const Ref<EffectManager> effects = EffectManager::Ins();
     for (const GemFlight& flight : outcome.gems) {
-        for (const Ref<GoalItemView>& view : goalViews) {
+        for (const Ref<UIItemTarget>& view : goalViews) {
             if (view->Type() != flight.gem) continue;
             const auto cell = static_cast<size_t>(flight.cell);
             // The counter takes the new count as its gem lands.
             if (effects && cell < clearedAt.size()) {
                 effects->PlayAnimGoalItemFly(clearedAt[cell], flight.gem, view, flight.newCount);
             } else {
-                view->SetCount(flight.newCount);
+                view->SetTargetCountAnim(flight.newCount);
             }
             break;
         }

@@ -14,5 +14,8 @@ struct Steps {
 int GetStep(int delta, const Steps& steps = {});
 // The value down to a multiple of the step (toward zero), or the target once it is less than a step away.
 int Snap(int value, int step, int target);
+// A count-up from 0 to the target over `seconds`: the nearest whole number, halves to the even one; the target from
+// `seconds` on.
+int CountUp(int target, float elapsed, float seconds);
 
 } // namespace tevrinquass::CountStep

@@ -11,6 +11,7 @@
 #include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/board/TQManager.h"
 #include "games/blockpuzzle/data/Utility.h"
+#include "games/blockpuzzle/effects/WelldoneEffect.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/ladder/StreakViewController.h"
 #include "games/blockpuzzle/popups/PopupRemind.h"
@@ -48,7 +49,7 @@ void TQCanvasTop::OnCreate() {
 }
 
 void TQCanvasTop::OnStart() {
-    if (welldone) welldone->SetActive(false);
+    if (welldone) welldone->GetNode().SetActive(false);
 }
 
 void TQCanvasTop::OnUpdate() {
@@ -103,7 +104,7 @@ void TQCanvasTop::DisableUIMilestone() {
 }
 
 float TQCanvasTop::WelldoneTime(int targetType) {
-    return targetType == static_cast<int>(TargetType::Score) ? 3.65f : 2.85f;
+    return WelldoneEffect::GetTime(targetType);
 }
 
 float TQCanvasTop::GetTimeVictoryEffect(int targetType) {
@@ -147,31 +148,14 @@ void TQCanvasTop::PlayAnim() {
         });
 }
 
-void TQCanvasTop::PlayWellDone(const TargetData& /*targetData*/) {
-    if (!welldone) return;
-    Tween::Kill(welldone);
-    welldone->SetActive(true);
-    welldone->SetLocalPosition({0, 0, 0});
-    welldone->SetLocalScale(0);
-    Tween::Sequence(welldone)
-        .Then(Tween::Scale(welldone, 1.1f, 0.35f).Ease(Ease::OutBack))
-        .Then(Tween::Scale(welldone, 1.0f, 0.2f).Ease(Ease::InOutQuad));
+void TQCanvasTop::PlayWellDone(const TargetData& targetData) {
+    if (welldone) welldone->Play(&targetData);
 }
 
 Tween TQCanvasTop::PlayWelldoneWave() {
     if (!welldone) return Tween::Sequence(this);
-    const Ref<Node> banner = welldone;
-    Tween::Kill(banner);
-    banner->SetActive(true);
-    banner->SetLocalPosition({0, 0, 0});
-    banner->SetLocalScale(0);
-    return Tween::Sequence(banner)
-        .Then(Tween::Scale(banner, 1.0f, 0.5f).Ease(Ease::OutBack))
-        .Then(Tween::Scale(banner, Vec3{1.12f, 0.9f, 1}, 0.25f).Ease(Ease::OutQuad))
-        .Then(Tween::Scale(banner, Vec3{0.95f, 1.05f, 1}, 0.2f).Ease(Ease::InOutQuad))
-        .Then(Tween::Scale(banner, 1.0f, 0.2f).Ease(Ease::OutQuad))
-        .ThenWait(0.8f)
-        .ThenCall(banner, [banner] { banner->SetActive(false); });
+    welldone->GetNode().SetActive(true);
+    return welldone->PlayWelldoneWave();
 }
 
 Tween TQCanvasTop::CompleteAnim(Ref<Node> moving, Ref<Node> place) {
@@ -197,7 +181,7 @@ Tween TQCanvasTop::DOCompleteAnimVictoryWin(Ref<Node> place) {
 }
 
 Tween TQCanvasTop::DOCompleteAnimWellDoneWin(Ref<Node> place) {
-    return CompleteAnim(welldone, place);
+    return CompleteAnim(welldone ? welldone->MoveTransform : Ref<Node>(), place);
 }
 
 void TQCanvasTop::DisableWinEffect() {
@@ -206,10 +190,7 @@ void TQCanvasTop::DisableWinEffect() {
         Tween::Kill(victory);
         victory->SetActive(false);
     }
-    if (welldone) {
-        Tween::Kill(welldone);
-        welldone->SetActive(false);
-    }
+    if (welldone) welldone->DisableAllEffect();
 }
 
 void Cheat::Describe(Fields& f) {

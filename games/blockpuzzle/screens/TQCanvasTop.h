@@ -11,6 +11,8 @@ class Label;
 
 namespace tevrinquass {
 
+class WelldoneEffect;
+
 class TQCanvasTop : public Component {
 public:
     static Ref<TQCanvasTop> Ins() { return instance; }
@@ -27,9 +29,10 @@ public:
     void PlayAnimVictory();
     // The banner drops in from above, bounces, sways and rises to its resting place.
     void PlayAnim();
+    // The well-done panel: the recap of the level's target, then its banner.
     void PlayWellDone(const TargetData& targetData);
-    // The well-done banner alone: it pops in, squashes and settles, holds 0.8 s and goes (2.35 s). No flow plays it;
-    // the win plays `PlayWellDone`.
+    // The well-done banner alone: it pops in, squashes and settles, holds 0.8 s and the panel goes (2.35 s). No flow
+    // plays it; the win plays `PlayWellDone`.
     Tween PlayWelldoneWave();
     static constexpr float welldoneWaveSeconds = 0.5f + 0.25f + 0.2f + 0.2f + 0.8f;
     // The exits into the end popup: each grows, settles and moves to where `place` shows on screen.
@@ -51,7 +54,7 @@ private:
 
     Ref<Node> victory;
     Ref<Node> victoryTopPos;
-    Ref<Node> welldone;
+    Ref<WelldoneEffect> welldone;
     Ref<Node> stopButton;
     Vec3 startVictoryPos{};
     // The rung that the money tier shows; -1 while it is hidden.

@@ -30,6 +30,7 @@
 #include "games/blockpuzzle/effects/PraiseEffects.h"
 #include "games/blockpuzzle/effects/StarScoreEffect.h"
 #include "games/blockpuzzle/effects/TileEffects.h"
+#include "games/blockpuzzle/effects/WelldoneEffect.h"
 #include "games/blockpuzzle/ladder/StreakManager.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/ladder/StreakViewController.h"
@@ -628,6 +629,117 @@ TEST_F(GameFlow, TheWelldoneWaveSettlesTheBannerAndHidesIt) {
     EXPECT_FALSE(banner->IsActive());
 }
 
+// A gem level's intro shows one gem per kind with its count, empties those kinds' counters, and flies each gem into
+// its counter, which shows its icon again as the gem lands; a `Both` level's counters keep their icons throughout.
+TEST_F(GameFlow, TheGemIntroFliesEachGemIntoItsCounter) {
+    Enter(PlayMode::Adventure);
+    TargetData target;
+    target.TargetType = static_cast<int>(TargetType::GoalIem);
+    target.goalItems = {{static_cast<int>(GoalItemType::GemGreen), 6}, {static_cast<int>(GoalItemType::GemPink), 3}};
+    ScoreManager::Ins()->SetTarget(&target);
+    EffectManager::Ins()->PlayAnimStartTarget(&target);
+    const Ref<Node> intro = EffectManager::Ins()->GetNode().FindDescendant("TargetIntro");
+    const Ref<Node> row = intro->FindChild("IntroGems");
+    const Ref<UIItemTarget> green = ScoreManager::Ins()->GetItemTarget(GoalItemType::GemGreen);
+    const Ref<UIItemTarget> pink = ScoreManager::Ins()->GetItemTarget(GoalItemType::GemPink);
+    ASSERT_TRUE(green && pink);
+    EXPECT_FALSE(ScoreManager::Ins()->GetItemTarget(GoalItemType::GemBlue));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(row->IsActive());
+    int shown = 0;
+    for (int i = 0; i < 5; ++i) {
+        const Ref<UIInitialItem> gem = row->FindDescendant("IntroGem" + std::to_string(i))->Get<UIInitialItem>();
+        if (!gem->GetNode().IsActiveSelf()) continue;
+        ++shown;
+        const std::string count = gem->GoalItemType == GoalItemType::GemGreen ? "6" : "3";
+        EXPECT_EQ(gem->GetNode().FindChild("Count")->Get<Label>()->Text(), count);
+    }
+    EXPECT_EQ(shown, 2);
+    EXPECT_FALSE(green->TargetObject().IsActiveSelf());
+    EXPECT_FALSE(pink->TargetObject().IsActiveSelf());
+    RunSeconds(1.4f);
+    EXPECT_TRUE(green->TargetObject().IsActiveSelf());
+    EXPECT_TRUE(pink->TargetObject().IsActiveSelf());
+    RunSeconds(0.6f);
+    EXPECT_FALSE(intro->IsActive());
+    EXPECT_NEAR(green->TargetObject().LocalScale().x, 1, 1e-3f);
+
+    target.TargetType = static_cast<int>(TargetType::Both);
+    target.score = 300;
+    ScoreManager::Ins()->SetTarget(&target);
+    EffectManager::Ins()->PlayAnimStartTarget(&target);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(ScoreManager::Ins()->GetItemTarget(GoalItemType::GemGreen)->TargetObject().IsActiveSelf());
+}
+
+// The well-done panel recaps the target: the target score counts up from 0, or the goal's gems show ticked and the
+// other kinds hide; then the banner's wave leaves the recap alone on screen. A `Both` target keeps only the panel.
+TEST_F(GameFlow, TheWelldonePanelRecapsTheTargetThenWaves) {
+    Enter(PlayMode::Adventure);
+    const Ref<WelldoneEffect> effect =
+        TQCanvasTop::Ins()->GetNode().FindDescendant("WellDonePanel")->Get<WelldoneEffect>();
+    const Ref<Node> panel = &effect->GetNode();
+    const Ref<Node> score = panel->FindDescendant("RecapScore");
+    const Ref<Node> gems = panel->FindDescendant("RecapGems");
+    const Ref<Node> banner = panel->FindDescendant("WellDone");
+    const Ref<Label> value = score->FindChild("Value")->Get<Label>();
+
+    TargetData target;
+    target.TargetType = static_cast<int>(TargetType::Score);
+    target.score = 480;
+    effect->Play(&target);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(panel->IsActive());
+    EXPECT_FALSE(score->IsActive());
+    RunSeconds(0.15f);
+    EXPECT_TRUE(score->IsActive());
+    EXPECT_EQ(value->Text(), "0");
+    EXPECT_FALSE(gems->IsActive());
+    RunSeconds(0.3f);
+    const int midway = std::stoi(value->Text());
+    EXPECT_GT(midway, 0);
+    EXPECT_LT(midway, 480);
+    RunSeconds(0.4f);
+    EXPECT_EQ(value->Text(), "480");
+    RunSeconds(1.0f);
+    EXPECT_TRUE(banner->IsActive());
+    RunSeconds(WelldoneEffect::GetTime(target.TargetType) - 2.25f);
+    EXPECT_FALSE(banner->IsActive());
+    EXPECT_TRUE(score->IsActive());
+    EXPECT_NEAR(score->LocalScale().x, 1, 1e-4f);
+
+    // Two kinds after the score: the third kind's gem hides, a kind at 0 hides too.
+    target.TargetType = static_cast<int>(TargetType::GoalIem);
+    target.goalItems = {{static_cast<int>(GoalItemType::GemPink), 4},
+                        {static_cast<int>(GoalItemType::GemRed), 2},
+                        {static_cast<int>(GoalItemType::GemBlue), 0}};
+    effect->Play(&target);
+    EXPECT_FALSE(score->IsActive());
+    RunSeconds(0.6f);
+    for (int i = 0; i < 5; ++i) {
+        const Ref<UIInitialItem> gem = gems->FindDescendant("RecapGem" + std::to_string(i))->Get<UIInitialItem>();
+        const bool shown = gem->GoalItemType == GoalItemType::GemPink || gem->GoalItemType == GoalItemType::GemRed;
+        EXPECT_EQ(gem->GetNode().IsActiveSelf(), shown) << static_cast<int>(gem->GoalItemType);
+        if (shown) EXPECT_TRUE(gem->GetNode().FindChild("Tick")->IsActiveSelf());
+        if (shown) EXPECT_FALSE(gem->GetNode().FindChild("Count")->IsActiveSelf());
+    }
+    RunSeconds(WelldoneEffect::GetTime(target.TargetType));
+    EXPECT_FALSE(banner->IsActive());
+    EXPECT_TRUE(gems->IsActive());
+
+    target.TargetType = static_cast<int>(TargetType::Both);
+    effect->Play(&target);
+    RunSeconds(4);
+    EXPECT_TRUE(panel->IsActive());
+    EXPECT_FALSE(banner->IsActive());
+    EXPECT_FALSE(gems->IsActive());
+    EXPECT_FALSE(score->IsActive());
+    effect->DisableAllEffect();
+    EXPECT_FALSE(panel->IsActive());
+    effect->Play(nullptr);
+    EXPECT_FALSE(panel->IsActive());
+}
+
 // The combo star comes in with the second line in a row and leaves when a new game starts.
 TEST_F(GameFlow, TheComboStarComesWithTheComboAndGoesWithTheGame) {
     Enter(PlayMode::Classic);
@@ -651,7 +763,7 @@ TEST_F(GameFlow, AGemFliesToItsCounterWhichCountsOnArrival) {
     Enter(PlayMode::Adventure);
     const Ref<Node> goals = ScoreManager::Ins()->GetNode().FindDescendant("Goals");
     goals->SetActive(true);
-    const Ref<GoalItemView> counter = goals->FindChild("Goal0")->Get<GoalItemView>();
+    const Ref<UIItemTarget> counter = goals->FindChild("Goal0")->Get<UIItemTarget>();
     counter->GetNode().SetActive(true);
     counter->SetCount(3);
     const Ref<Label> count = counter->GetNode().FindChild("Count")->Get<Label>();
@@ -666,6 +778,34 @@ TEST_F(GameFlow, AGemFliesToItsCounterWhichCountsOnArrival) {
     EXPECT_EQ(count->Text(), "2");
     RunFrames(2);
     EXPECT_FALSE(EffectManager::Ins()->GetNode().FindChild("GemFly"));
+
+    // Arrivals in quick succession never leave the icon enlarged; the last gem shows the tick instead of a count.
+    const Ref<Node> icon = counter->GetNode().FindChild("Icon");
+    const Ref<Node> tick = counter->GetNode().FindChild("Tick");
+    const Vec3 rest = icon->LocalScale();
+    struct Arrival {
+        int count;
+        bool counted;
+    };
+    for (const Arrival& a : {Arrival{3, true}, Arrival{2, true}, Arrival{0, false}}) {
+        counter->SetTargetCountAnim(a.count);
+        RunSeconds(0.05f);
+        EXPECT_EQ(count->GetNode().IsActiveSelf(), a.counted) << a.count;
+        EXPECT_EQ(tick->IsActiveSelf(), !a.counted) << a.count;
+        if (a.counted) EXPECT_EQ(count->Text(), std::to_string(a.count));
+    }
+    RunSeconds(0.3f);
+    EXPECT_NEAR(icon->LocalScale().x, rest.x, 1e-4f);
+
+    // A resumed level with the kind already complete: the tick at once, settled within 0.1 s.
+    counter->Init(GoalItemType::GemBlue, 0);
+    EXPECT_TRUE(tick->IsActiveSelf());
+    EXPECT_FALSE(count->GetNode().IsActiveSelf());
+    RunSeconds(0.15f);
+    EXPECT_NEAR(icon->LocalScale().x, rest.x, 1e-4f);
+    counter->Init(GoalItemType::GemBlue, 5);
+    EXPECT_FALSE(tick->IsActiveSelf());
+    EXPECT_EQ(count->Text(), "5");
 }
 
 // A cleared line sweeps in the placed shape's colour from that colour's own pool, and the sweep goes back 2 s later;

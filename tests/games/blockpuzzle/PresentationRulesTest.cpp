@@ -34,6 +34,23 @@ TEST(CountStep, StepsGrowWithTheChangeAndTheCountEndsOnItsTarget) {
     EXPECT_EQ(shown.back(), 97);
 }
 
+// The recap's count-up: halves go to the even neighbour, and from its length on it shows the target exactly.
+TEST(CountStep, TheRecapCountsUpToTheTargetRoundingHalvesToEven) {
+    struct Case {
+        int target;
+        float elapsed;
+        int shown;
+    };
+    const Case cases[] = {
+        {5, 0.2f, 2}, {7, 0.2f, 4},    {3, 0.2f, 2}, // 2.5, 3.5 and 1.5: the even one
+        {0, 0.1f, 0}, {0, 0.4f, 0},    {0, 1, 0},    // a target of 0 shows 0 throughout
+        {120, 0, 0},  {120, 0.1f, 30}, {120, 0.4f, 120}, {120, 2, 120}, {120, -1, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CountStep::CountUp(c.target, c.elapsed, 0.4f), c.shown) << c.target << " at " << c.elapsed;
+    }
+}
+
 TEST(Bezier, TheCurveRunsFromItsFirstPointToItsLast) {
     const Vec3 p0(0, 0, 0), p1(0, 10, 0), p2(10, 10, 0), p3(10, 0, 5);
     EXPECT_EQ(CalculateBezier(p0, p1, p2, p3, 0), p0);
