@@ -152,6 +152,11 @@ TEST(WaterSortCheats, TheInputAddsThreeAndTheLevelIsSet) {
     EXPECT_FALSE(ApplyCheat(KeyCheat::Rating, {}));
     EXPECT_EQ(KeyName(KeyCheat::Rating), "304");
     EXPECT_EQ(KeyName(KeyCheat::BoosterTube), "BoosterTube");
+    const std::vector<std::pair<CheatValueType, std::string>> asks = {
+        {CheatValueType::Int, "Enter int value"},       {CheatValueType::Float, "Enter float value"},
+        {CheatValueType::Double, "Enter double value"}, {CheatValueType::Bool, "true / false"},
+        {CheatValueType::String, "Enter text"},         {static_cast<CheatValueType>(9), "Value"}};
+    for (const auto& [type, text] : asks) EXPECT_EQ(CheatButton::Placeholder(type), text);
 }
 
 TEST(WaterSortLadder, TheMoneyLabelCountsFromWhatItReadsAndAGroupedAmountReadsAsNothing) {
