@@ -161,7 +161,9 @@ TEST(WaterSortCheats, TheInputAddsThreeAndTheLevelIsSet) {
 
 TEST(WaterSortLadder, TheMoneyLabelCountsFromWhatItReadsAndAGroupedAmountReadsAsNothing) {
     const std::vector<std::pair<std::string, int>> cases = {
-        {"$0", 0}, {"$999", 999}, {"$1,000", 0}, {"", 0}, {"$12x", 0}};
+        {"<sprite name=money> $0", 0},     {"<sprite name=money> $999", 999},
+        {"<sprite name=money> $1,000", 0}, {"", 0},
+        {"<sprite name=money> $12x", 0},   {"$999", 0}};
     for (const auto& [text, value] : cases) EXPECT_EQ(WaterSortStreakPopup::ReadBack(text), value) << text;
 }
 
