@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
 #include "engine/ui/controls/TextField.h"
 #include "engine/views/Popups.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
@@ -203,6 +204,8 @@ void CheatPopup::OnHide() {
 void CheatButton::Describe(Fields& f) {
     Component::Describe(f);
     f.Optional("data", data);
+    f.Optional("txtLabel", txtLabel);
+    f.Optional("txtPlaceholder", txtPlaceholder);
     f.Optional("inputValue", inputValue);
     f.Optional("valueType", valueType);
     f.Optional("defaultValue", defaultValue);
@@ -215,7 +218,25 @@ void CheatButton::OnEnable() {
         GetNode().Destroy();
         return;
     }
-    if (inputValue && inputValue->Text().empty()) inputValue->SetText(defaultValue);
+    if (txtLabel) txtLabel->SetText(KeyName(data.key));
+    if (inputValue) inputValue->SetText(defaultValue);
+    if (txtPlaceholder) txtPlaceholder->SetText(Placeholder(valueType));
+}
+
+std::string CheatButton::Placeholder(CheatValueType type) {
+    switch (type) {
+        case CheatValueType::Int:
+            return "Enter int value";
+        case CheatValueType::Float:
+            return "Enter float value";
+        case CheatValueType::Double:
+            return "Enter double value";
+        case CheatValueType::Bool:
+            return "true / false";
+        case CheatValueType::String:
+            return "Enter text";
+    }
+    return "Value";
 }
 
 CheatValue CheatButton::InputValue(CheatValueType type, const std::string& text) {
@@ -232,7 +253,7 @@ void CheatButton::OnClick() {
     }
     const CheatValue value = InputValue(valueType, inputValue->Text());
     ApplyCheat(data.key, value);
-    GameLog::Success(fmt::format("UI Cheat [{}] -> {}", KeyName(data.key), value.GetAsDouble()));
+    GameLog::Success(fmt::format("UI Cheat [{}] → {}", KeyName(data.key), value.GetAsDouble()));
 }
 
 void ButtonOpenCheat::Describe(Fields& f) {

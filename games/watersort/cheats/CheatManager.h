@@ -114,11 +114,15 @@ public:
     void OnClick();
     // The input's cheat: the parsed value, its whole number raised by 3.
     static CheatValue InputValue(CheatValueType type, const std::string& text);
+    // What the empty input asks for.
+    static std::string Placeholder(CheatValueType type);
 
 private:
     void OnEnable() override;
 
     HotkeyData data;
+    Ref<Label> txtLabel;
+    Ref<Label> txtPlaceholder;
     Ref<TextField> inputValue;
     CheatValueType valueType = CheatValueType::Int;
     std::string defaultValue = "1";

@@ -11,9 +11,11 @@
 #include "app/shell/player/Currencies.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/views/GameEventBus.h"
 #include "engine/views/Popups.h"
+#include "framework/ui/collecting/AnimExploseConfig.h"
 #include "games/watersort/play/WaterSortManager.h"
 #include "games/watersort/popups/SettingPopup.h"
 #include "games/watersort/screens/WaterSortPhase.h"
@@ -141,7 +143,19 @@ void MainView::OnLadderPurchased() {
 
 void MainView::OnWaterStreakClick() {
     if (!WaterStreakSystem::Config().Release) return;
-    WaterStreakPopup::Show({.isWin = true, .showPopup = false, .streak = WaterStreakSystem::Streak()});
+    for (const Ref<zelto::AnimExploseConfig>& anim : World::FindAll<zelto::AnimExploseConfig>()) {
+        if (!anim->IsEnabled()) continue;
+        anim->SetEnabled(false);
+        allExplose.push_back(anim);
+    }
+    const Ref<WaterStreakPopup> popup =
+        WaterStreakPopup::Show({.isWin = true, .showPopup = false, .streak = WaterStreakSystem::Streak()});
+    popup->onHide = {this, [this] {
+                         for (const Ref<zelto::AnimExploseConfig>& anim : allExplose) {
+                             if (anim) anim->SetEnabled(true);
+                         }
+                         allExplose.clear();
+                     }};
 }
 
 void MainView::PlayBtnClick() {

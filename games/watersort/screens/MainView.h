@@ -2,10 +2,16 @@
 // shows it picks up a run left open: a won rung not taken, a lost run not settled, or a run that goes on.
 #pragma once
 
+#include <vector>
+
 #include "framework/ui/popups/BaseView.h"
 
 inline namespace engine {
 class Label;
+}
+
+namespace zelto {
+class AnimExploseConfig;
 }
 
 namespace CoreKavo {
@@ -47,6 +53,8 @@ private:
     Ref<Node> normalStreakNode;
     Ref<Node> customStreakNode;
     Ref<Node> waterStreakButton;
+    // Reward bursts switched off while the water streak is open, switched on again when it hides.
+    std::vector<Ref<zelto::AnimExploseConfig>> allExplose;
     bool started = false;
     bool leaving = false;
 };

@@ -31,7 +31,7 @@ using Feature::Streak::StreakPrizeData;
 
 namespace {
 
-constexpr std::string_view MoneyPrefix = "$";
+constexpr std::string_view MoneyPrefix = "<sprite name=money> $";
 
 std::span<const StreakPrizeData> Prizes() {
     return StreakConfig::Ins()->GetPrizes(GameModeEnum::WaterSort, StreakGameSession::selectedMode);
@@ -143,11 +143,11 @@ void WaterSortStreakPopup::SetCurrentMoneyText(int newValue, bool instant) {
     if (!currentMoneyText) return;
     const int shown = ReadBack(currentMoneyText->Text());
     if (instant) {
-        currentMoneyText->SetText(MoneyText(newValue));
+        currentMoneyText->SetText(std::string(MoneyPrefix) + GroupThousands(newValue));
         return;
     }
     moneyTween = Tween::Float(this, static_cast<float>(shown), static_cast<float>(newValue), 0.5f, [this](float value) {
-                     currentMoneyText->SetText(MoneyText(static_cast<int64_t>(value)));
+                     currentMoneyText->SetText(std::string(MoneyPrefix) + GroupThousands(static_cast<int64_t>(value)));
                  }).Ease(Ease::OutCubic);
 }
 

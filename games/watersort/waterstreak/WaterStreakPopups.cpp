@@ -77,6 +77,7 @@ void WaterStreakPopup::Describe(Fields& f) {
     f.Required("itemStartPoint", itemStartPoint);
     f.Required("itemEndPoint", itemEndPoint);
     f.Optional("lockScrollView", lockScrollView);
+    f.Optional("caseObj", caseObj);
     f.Required("rewardPanel", rewardPanel);
     f.Optional("rewardText", rewardText);
     f.Optional("btnSkip", btnSkip);
@@ -98,6 +99,8 @@ void WaterStreakPopup::Describe(Fields& f) {
     f.Optional("delayShowLosePopup", delayShowLosePopup);
     f.Optional("delayKeepStreak", delayKeepStreak);
     f.Optional("delayScrollLose", delayScrollLose);
+    f.Optional("prefixStreak", prefixStreak);
+    f.Optional("suffixStreak", suffixStreak);
     f.Action("OnClaim", &WaterStreakPopup::OnClaim);
     f.Action("OnClaimX2", &WaterStreakPopup::OnClaimX2);
     f.Action("OnSkip", &WaterStreakPopup::OnSkip);
@@ -112,6 +115,7 @@ void WaterStreakPopup::Build() {
     if (btnClose) btnClose->SetActive(viewMode || (!runtime.isWin && runtime.streak == 0));
     rewardPanel->SetActive(false);
     if (keepPanel) keepPanel->SetActive(false);
+    if (caseObj) caseObj->SetActive(false);
     for (Node* child : waterStreakContentItem->Children()) child->Destroy();
     items.clear();
     maxRangeSize = itemEndPoint->AnchoredPosition().y - itemInitPoint->AnchoredPosition().y;
@@ -255,6 +259,7 @@ void WaterStreakPopup::Claim(int bonus) {
 
 void WaterStreakPopup::Collect(int bonus) {
     rewardPanel->SetActive(false);
+    if (caseObj) caseObj->SetActive(true);
     if (btnClose) btnClose->SetActive(false);
     WaterStreakSystem::Claim(panelIndex, bonus);
     RefreshItems();
@@ -272,7 +277,7 @@ void WaterStreakPopup::OnSkip() {
 
 void WaterStreakPopup::ShowLosePopup() {
     if (!keepPanel) return;
-    if (keepText) keepText->SetText(fmt::format("Current Streak: {}", runtime.streak));
+    if (keepText) keepText->SetText(prefixStreak + std::to_string(runtime.streak) + suffixStreak);
     keepPanel->SetActive(true);
 }
 
@@ -322,13 +327,15 @@ void WaterStreakPopup::OnHide() {
 Ref<WaterStreakKeepPopup_Custom> WaterStreakKeepPopup_Custom::Show(int streak) {
     const Ref<WaterStreakKeepPopup_Custom> popup =
         BasePopup::Show<WaterStreakKeepPopup_Custom>("WS_KeepStreakPopup", zelto::PopupShowMethod::NO_QUEUE);
-    if (popup->txtStreak) popup->txtStreak->SetText(fmt::format("Current Streak: {}", streak));
+    if (popup->txtStreak) popup->txtStreak->SetText(popup->prefixStreak + std::to_string(streak) + popup->suffixStreak);
     return popup;
 }
 
 void WaterStreakKeepPopup_Custom::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Optional("txtStreak", txtStreak);
+    f.Optional("prefixStreak", prefixStreak);
+    f.Optional("suffixStreak", suffixStreak);
     f.Action("OnHomeBtnClick", &WaterStreakKeepPopup_Custom::OnHomeBtnClick);
 }
 

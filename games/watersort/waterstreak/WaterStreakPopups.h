@@ -3,6 +3,7 @@
 // "WS_KeepStreakPopup", the warning before a level is left with a streak running.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/motion/Routine.h"
@@ -84,6 +85,8 @@ private:
     Ref<Node> itemStartPoint;
     Ref<Node> itemEndPoint;
     Ref<Node> lockScrollView;
+    // Shown over the tube from a claim on; hidden at every build.
+    Ref<Node> caseObj;
     Ref<Node> rewardPanel;
     Ref<Label> rewardText;
     Ref<Node> btnSkip;
@@ -100,11 +103,14 @@ private:
     float moveTimeClaim = 2;
     float delayCollectClosePopup = 2;
     float delayScrollWin = 0;
-    float durationBonus = 1;
-    float loseMoveWaterTime = 0.5f;
+    float durationBonus = 0.6f;
+    float loseMoveWaterTime = 2;
     float delayShowLosePopup = 0.5f;
-    float delayKeepStreak = 0.3f;
-    float delayScrollLose = 0.3f;
+    float delayKeepStreak = 0.5f;
+    float delayScrollLose = 0.5f;
+    // The lost streak's count, set large and bold between these.
+    std::string prefixStreak = "Current Streak: <b><size=80>";
+    std::string suffixStreak = "</size></b>";
 
     UIStreakRuntime runtime;
     std::vector<Ref<Node>> items;
@@ -123,6 +129,8 @@ public:
 
 private:
     Ref<Label> txtStreak;
+    std::string prefixStreak = "Current Streak: <b><size=80>";
+    std::string suffixStreak = "</size></b>";
     bool answered = false;
 };
 

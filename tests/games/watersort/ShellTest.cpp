@@ -152,11 +152,18 @@ TEST(WaterSortCheats, TheInputAddsThreeAndTheLevelIsSet) {
     EXPECT_FALSE(ApplyCheat(KeyCheat::Rating, {}));
     EXPECT_EQ(KeyName(KeyCheat::Rating), "304");
     EXPECT_EQ(KeyName(KeyCheat::BoosterTube), "BoosterTube");
+    const std::vector<std::pair<CheatValueType, std::string>> asks = {
+        {CheatValueType::Int, "Enter int value"},       {CheatValueType::Float, "Enter float value"},
+        {CheatValueType::Double, "Enter double value"}, {CheatValueType::Bool, "true / false"},
+        {CheatValueType::String, "Enter text"},         {static_cast<CheatValueType>(9), "Value"}};
+    for (const auto& [type, text] : asks) EXPECT_EQ(CheatButton::Placeholder(type), text);
 }
 
 TEST(WaterSortLadder, TheMoneyLabelCountsFromWhatItReadsAndAGroupedAmountReadsAsNothing) {
     const std::vector<std::pair<std::string, int>> cases = {
-        {"$0", 0}, {"$999", 999}, {"$1,000", 0}, {"", 0}, {"$12x", 0}};
+        {"<sprite name=money> $0", 0},     {"<sprite name=money> $999", 999},
+        {"<sprite name=money> $1,000", 0}, {"", 0},
+        {"<sprite name=money> $12x", 0},   {"$999", 0}};
     for (const auto& [text, value] : cases) EXPECT_EQ(WaterSortStreakPopup::ReadBack(text), value) << text;
 }
 

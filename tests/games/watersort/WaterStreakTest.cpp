@@ -96,7 +96,9 @@ TEST(WaterStreak, ALostStreaksPanelKeepsTheCountAfterTheAdOrLetsItGo) {
         EXPECT_FALSE(popup->GetNode().FindDescendant("Close")->IsActive()) << "a lost streak must be answered";
         RunSeconds(1.5f);
         ASSERT_TRUE(panel->IsActive()) << c.answer;
-        EXPECT_EQ(panel->FindDescendant("Streak")->Get<Label>()->Text(), "Current Streak: 7");
+        const Ref<Label> count = panel->FindDescendant("Streak")->Get<Label>();
+        EXPECT_EQ(count->Text(), "Current Streak: <b><size=80>7</size></b>") << "the count stands out";
+        EXPECT_EQ(count->PlainText(), "Current Streak: 7");
         c.keep ? popup->OnKeepPopupLose() : popup->OnSkipPopupLose();
         // A second answer, a double tap, changes nothing.
         c.keep ? popup->OnSkipPopupLose() : popup->OnKeepPopupLose();
@@ -118,14 +120,19 @@ TEST(WaterStreak, ADoubledClaimCountsTheAmountUpBeforeItPays) {
     const Ref<Label> reward = popup->GetNode().FindDescendant("RewardPanel")->FindChild("Reward")->Get<Label>();
     const std::string single = reward->Text();
     ASSERT_EQ(single, "50 coins");
+    const Ref<Node> cover = popup->GetNode().FindDescendant("Case");
+    ASSERT_TRUE(cover);
+    EXPECT_FALSE(cover->IsActive());
     popup->OnClaimX2();
     popup->OnClaim();
-    RunSeconds(0.5f);
+    RunSeconds(0.4f);
     EXPECT_NE(reward->Text(), single) << "counting up";
     EXPECT_EQ(Streak(), 2) << "not paid while it counts";
-    RunSeconds(0.8f);
+    EXPECT_FALSE(cover->IsActive());
+    RunSeconds(0.5f);
     EXPECT_EQ(reward->Text(), "100 coins");
-    EXPECT_EQ(Streak(), 0) << "paid once, doubled, and the count reset";
+    EXPECT_EQ(Streak(), 0) << "paid 0.8 s after the tap, doubled, and the count reset";
+    EXPECT_TRUE(cover->IsActive()) << "the payout is covered";
     EXPECT_EQ(StreakClone(), 2);
     RunSeconds(5);
     EXPECT_FALSE(WaterStreakPopup::Ins());
