@@ -83,6 +83,12 @@ void PaletteAsset::ValidColors(const std::vector<ColorLiquidConfig>* colorsDefin
     }
 }
 
+void PaletteAsset::CopyFrom(const std::vector<ColorLiquidConfig>* source) {
+    colors.clear();
+    if (!source) return;
+    for (const ColorLiquidConfig& color : *source) colors.push_back(Clone(color));
+}
+
 void PaletteAsset::SyncAllColorToHex() {
     for (ColorLiquidConfig& color : colors) color.ColorToHex();
 }

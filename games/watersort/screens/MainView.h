@@ -2,7 +2,7 @@
 // shows it picks up a run left open: a won rung not taken, a lost run not settled, or a run that goes on.
 #pragma once
 
-#include "framework/ui/popups/BaseView.h"
+#include "games/watersort/screens/BaseViewExt.h"
 
 inline namespace engine {
 class Label;
@@ -10,7 +10,7 @@ class Label;
 
 namespace CoreKavo {
 
-class MainView : public zelto::BaseView {
+class MainView : public BaseViewExt {
 public:
     static Ref<MainView> Ins() { return instance; }
     static bool IsInMain() { return isInMain; }
