@@ -142,6 +142,8 @@ struct WaterSortShopConfig : zelto::BaseData {
 struct UnlockStatAsset : BaseDataExt {
     void Describe(Fields& f) override;
     bool CanUnlock() const;
+    // The prefix and the level label of the required value, as "Lv.1.3" for a tutorial level.
+    std::string UnlockText() const;
 
     int unlockStatId = -1;
     int requireStatId = -1;

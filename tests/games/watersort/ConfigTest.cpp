@@ -178,6 +178,11 @@ TEST(WaterSortUnlocks, FindsAndRefusesDuplicates) {
     UnlockStatAsset unset;
     EXPECT_FALSE(unset.CanUnlock());
     EXPECT_EQ(unset.prefixValue, "Lv.");
+    unset.requireValue = 3;
+    EXPECT_EQ(unset.UnlockText(), "Lv.1.3") << "a tutorial level";
+    unset.requireValue = 10;
+    unset.prefixValue = "Level ";
+    EXPECT_EQ(unset.UnlockText(), "Level 7");
 }
 
 } // namespace
