@@ -10,6 +10,7 @@
 #include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "framework/core/playerdata/profile/UserData.h"
 #include "games/watersort/rules/GameLog.h"
+#include "games/watersort/screens/WaterSortProperty.h"
 
 namespace CoreKavo {
 
@@ -81,6 +82,12 @@ void PaletteAsset::ValidColors(const std::vector<ColorLiquidConfig>* colorsDefin
         const int wanted = (*colorsDefine)[i].id;
         if (!Find(wanted)) colors[i].id = wanted;
     }
+}
+
+void PaletteAsset::CopyFrom(const std::vector<ColorLiquidConfig>* source) {
+    colors.clear();
+    if (!source) return;
+    for (const ColorLiquidConfig& color : *source) colors.push_back(Clone(color));
 }
 
 void PaletteAsset::SyncAllColorToHex() {
@@ -187,6 +194,10 @@ void UnlockStatAsset::Describe(Fields& f) {
 bool UnlockStatAsset::CanUnlock() const {
     const int value = zelto::UserData::HaveStat(requireStatId) ? zelto::UserData::Stat(requireStatId).AsInt() : 0;
     return value >= requireValue;
+}
+
+std::string UnlockStatAsset::UnlockText() const {
+    return prefixValue + WaterSortProperty::ConvertToLevelString(requireValue, WaterSortProperty::Counts());
 }
 
 void UnlockStatConfig::Describe(Fields& f) {

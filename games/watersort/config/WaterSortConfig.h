@@ -55,6 +55,8 @@ struct PaletteAsset : zelto::BaseData {
     const ColorLiquidConfig* Find(int colorId) const;
     // Makes room for every definition and gives each missing id to the colour at its index.
     void ValidColors(const std::vector<ColorLiquidConfig>* colorsDefine);
+    // Replaces the colours with copies of the source's; each copy gets an id of its own. Null or empty clears them.
+    void CopyFrom(const std::vector<ColorLiquidConfig>* source);
     void SyncAllColorToHex();
     void SyncAllHexToColor();
 
@@ -140,6 +142,8 @@ struct WaterSortShopConfig : zelto::BaseData {
 struct UnlockStatAsset : BaseDataExt {
     void Describe(Fields& f) override;
     bool CanUnlock() const;
+    // The prefix and the level label of the required value, as "Lv.1.3" for a tutorial level.
+    std::string UnlockText() const;
 
     int unlockStatId = -1;
     int requireStatId = -1;

@@ -38,7 +38,7 @@ void IngameView::Show(Callback<> done) {
 }
 
 void IngameView::Describe(Fields& f) {
-    BaseView::Describe(f);
+    BaseViewExt::Describe(f);
     f.Optional("txtLevel", txtLevel);
     f.Action("OnSettingClick", &IngameView::OnSettingClick);
     f.Optional("txtNotify", txtNotify);
@@ -52,7 +52,7 @@ void IngameView::Describe(Fields& f) {
 }
 
 void IngameView::OnCreate() {
-    BaseView::OnCreate();
+    BaseViewExt::OnCreate();
     instance = this;
     GetView().onShowFinish.Add(this, &IngameView::OnShowFinished);
 }
@@ -62,7 +62,7 @@ void IngameView::OnDestroy() {
 }
 
 void IngameView::OnShow() {
-    BaseView::OnShow();
+    BaseViewExt::OnShow();
     if (dialogue) dialogue->Hide();
     if (objNotify) objNotify->SetActive(false);
 }
@@ -88,7 +88,7 @@ void IngameView::OnShowFinished() {
 }
 
 void IngameView::OnHide() {
-    BaseView::OnHide();
+    BaseViewExt::OnHide();
     isShowed = false;
 }
 

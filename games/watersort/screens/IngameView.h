@@ -2,7 +2,7 @@
 // asks before a run is given up. `Show` runs its action once the view has finished showing, or at once when it has.
 #pragma once
 
-#include "framework/ui/popups/BaseView.h"
+#include "games/watersort/screens/BaseViewExt.h"
 
 inline namespace engine {
 class Label;
@@ -20,7 +20,7 @@ namespace Dialogue {
 class UIDialogueView;
 }
 
-class IngameView : public zelto::BaseView {
+class IngameView : public BaseViewExt {
 public:
     static Ref<IngameView> Ins() { return instance; }
     static void Show(Callback<> done);

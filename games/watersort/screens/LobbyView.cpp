@@ -26,7 +26,7 @@ void LobbyView::Show(bool fromBoot, Callback<> showDone) {
 }
 
 void LobbyView::Describe(Fields& f) {
-    BaseView::Describe(f);
+    BaseViewExt::Describe(f);
     f.Optional("animUI", animUI);
     f.Optional("uiPages", uiPages);
     f.Optional("homeTab", homeTab);
@@ -41,7 +41,7 @@ void LobbyView::Describe(Fields& f) {
 }
 
 void LobbyView::OnCreate() {
-    BaseView::OnCreate();
+    BaseViewExt::OnCreate();
     instance = this;
     GetView().onShowFinish.Add(this, &LobbyView::OnShowFinished);
     GetView().onHideStart.Add(this, &LobbyView::OnHideStarted);
@@ -60,7 +60,7 @@ void LobbyView::OnDestroy() {
 }
 
 void LobbyView::OnShow() {
-    BaseView::OnShow();
+    BaseViewExt::OnShow();
     if (animUI) animUI->Rewind();
     UpdateTexts();
 }
@@ -81,7 +81,7 @@ void LobbyView::OnHideStarted() {
 }
 
 void LobbyView::OnHide() {
-    BaseView::OnHide();
+    BaseViewExt::OnHide();
     isShow = false;
 }
 

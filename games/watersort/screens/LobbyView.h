@@ -2,7 +2,7 @@
 // as it goes. `Show` runs its pending action each time the lobby has first finished showing.
 #pragma once
 
-#include "framework/ui/popups/BaseView.h"
+#include "games/watersort/screens/BaseViewExt.h"
 
 inline namespace engine {
 class Label;
@@ -17,7 +17,7 @@ class UITabItem;
 
 namespace CoreKavo {
 
-class LobbyView : public zelto::BaseView {
+class LobbyView : public BaseViewExt {
 public:
     static Ref<LobbyView> Ins() { return instance; }
     // Keeps onShowDone when one is given; "GoToLobby" from the start-up path, else "BackToLobby".

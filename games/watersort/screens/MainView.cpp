@@ -40,7 +40,7 @@ void MainView::Show() {
 }
 
 void MainView::Describe(Fields& f) {
-    BaseView::Describe(f);
+    BaseViewExt::Describe(f);
     f.Optional("txtCash", txtCash);
     f.Optional("txtLevel", txtLevel);
     f.Action("OnSettingClick", &MainView::OnSettingClick);
@@ -56,7 +56,7 @@ void MainView::Describe(Fields& f) {
 }
 
 void MainView::OnCreate() {
-    BaseView::OnCreate();
+    BaseViewExt::OnCreate();
     if (instance && instance.Get() != this) instance->GetNode().Destroy();
     instance = this;
     GetView().onHideFinish.Add(this, [] { isInMain = false; });
@@ -70,7 +70,7 @@ void MainView::OnDestroy() {
 }
 
 void MainView::OnShow() {
-    BaseView::OnShow();
+    BaseViewExt::OnShow();
     isInMain = true;
     started = leaving = false;
     const WaterSortManager* manager = WaterSortManager::Ins();
@@ -91,7 +91,7 @@ void MainView::OnShow() {
 }
 
 void MainView::OnHide() {
-    BaseView::OnHide();
+    BaseViewExt::OnHide();
     isInMain = false;
 }
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "framework/ui/popups/BaseView.h"
+#include "games/watersort/screens/BaseViewExt.h"
 
 inline namespace engine {
 class Label;
@@ -16,7 +16,7 @@ class AnimExploseConfig;
 
 namespace CoreKavo {
 
-class MainView : public zelto::BaseView {
+class MainView : public BaseViewExt {
 public:
     static Ref<MainView> Ins() { return instance; }
     static bool IsInMain() { return isInMain; }

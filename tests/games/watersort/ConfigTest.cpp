@@ -100,6 +100,29 @@ TEST(WaterSortPalette, ValidColorsGivesMissingIdsByIndex) {
     EXPECT_EQ(palette.colors.size(), 3u);
 }
 
+TEST(WaterSortPalette, CopyFromReplacesTheColoursWithCopiesOfTheirOwn) {
+    std::vector<ColorLiquidConfig> source(2);
+    source[0].id = 3;
+    source[0].hex = "FF0000FF";
+    source[0].color = {1, 0, 0, 1};
+    source[1].id = 4;
+    source[1].topColor = {0, 0, 1, 1};
+    PaletteAsset palette;
+    palette.colors.resize(5);
+    palette.CopyFrom(&source);
+    ASSERT_EQ(palette.colors.size(), 2u);
+    EXPECT_EQ(palette.colors[0].hex, "FF0000FF");
+    EXPECT_EQ(palette.colors[0].color, source[0].color);
+    EXPECT_EQ(palette.colors[1].topColor, source[1].topColor);
+    EXPECT_FALSE(palette.colors[0].id == 3 && palette.colors[1].id == 4) << "copies take new ids";
+    const std::vector<ColorLiquidConfig> none;
+    palette.CopyFrom(&none);
+    EXPECT_TRUE(palette.colors.empty());
+    palette.colors.resize(1);
+    palette.CopyFrom(nullptr);
+    EXPECT_TRUE(palette.colors.empty());
+}
+
 TEST(WaterSortShop, BuysAtTheExactBalance) {
     const Ref<zelto::Currency> coins = zelto::UserCurrency::Get(1002);
     ASSERT_TRUE(coins);
@@ -155,6 +178,11 @@ TEST(WaterSortUnlocks, FindsAndRefusesDuplicates) {
     UnlockStatAsset unset;
     EXPECT_FALSE(unset.CanUnlock());
     EXPECT_EQ(unset.prefixValue, "Lv.");
+    unset.requireValue = 3;
+    EXPECT_EQ(unset.UnlockText(), "Lv.1.3") << "a tutorial level";
+    unset.requireValue = 10;
+    unset.prefixValue = "Level ";
+    EXPECT_EQ(unset.UnlockText(), "Level 7");
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/text/Label.h"
+#include "engine/views/View.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "games/watersort/cheats/CheatManager.h"
+#include "games/watersort/screens/BaseViewExt.h"
 #include "games/watersort/screens/ScreenWidgets.h"
 #include "games/watersort/screens/ShopIAPHandle.h"
 #include "games/watersort/screens/WaterSortProperty.h"
@@ -19,6 +21,36 @@ namespace {
 
 using Feature::Streak::StreakGameSession;
 using namespace WaterSortProperty;
+
+// Counts the phases it is told of.
+class PhaseView : public BaseViewExt {
+public:
+    std::vector<std::string> phases;
+
+protected:
+    void OnShow() override {
+        BaseViewExt::OnShow();
+        phases.emplace_back("show");
+    }
+    void OnShowDone() override { phases.emplace_back("shown"); }
+    void OnWillHide() override { phases.emplace_back("hiding"); }
+    void OnHide() override { phases.emplace_back("hidden"); }
+};
+
+TEST(WaterSortViews, EachViewPhaseReachesItsHandler) {
+    const Ref<View> view = Build(R"(
+name: Lobby
+View: {category: Test, name: Lobby}
+)")
+                               ->Get<View>();
+    ASSERT_TRUE(view);
+    const Ref<PhaseView> phases = view->GetNode().Add<PhaseView>();
+    view->onShowStart();
+    view->onShowFinish();
+    view->onHideStart();
+    view->onHideFinish();
+    EXPECT_EQ(phases->phases, (std::vector<std::string>{"show", "shown", "hiding", "hidden"}));
+}
 
 TEST(WaterSortLevels, LabelsAndAnalyticsCountFromTheTutorialGroup) {
     const LevelCounts counts{.levelTutGroup = 3, .loopLvFrom = 50, .loopLvTo = 100, .totalLevels = 100};

@@ -1,7 +1,9 @@
 // Visibility by block reason: the last reason to block an object owns it.
+#include "app/shell/player/UserProperty.h"
 #include "engine/text/Label.h"
 #include "engine/ui/progress/ProgressBar.h"
 #include "framework/core/playerdata/profile/UserData.h"
+#include "games/watersort/widgets/CheckActiveVipObject.h"
 #include "games/watersort/widgets/ProgressTargets.h"
 #include "games/watersort/widgets/UIUserAttribute.h"
 #include "games/watersort/widgets/UIUserStatExt.h"
@@ -43,6 +45,23 @@ children: [{name: Both}, {name: Tip}, {name: Bar}]
     visibility.Clear();
     visibility.Unblock(UIBlockReason::EndGame);
     EXPECT_FALSE(bar.IsActiveSelf()) << "a cleared lock no longer restores";
+}
+
+TEST(WaterSortVisibility, AVipObjectFollowsTheVipStat) {
+    const int before = UserProperty::Vip();
+    UserProperty::Vip.Set(2);
+    const Ref<Node> root = Build(R"(
+children:
+  - {name: ForVip, CoreKavo.CheckActiveVipObject: {showWhenVip: true}}
+  - {name: ForAds, CoreKavo.CheckActiveVipObject: {showWhenVip: false}}
+)");
+    Node& forVip = *root->FindChild("ForVip");
+    Node& forAds = *root->FindChild("ForAds");
+    EXPECT_FALSE(forVip.IsActiveSelf()) << "a level other than 1 is not VIP";
+    EXPECT_TRUE(forAds.IsActiveSelf());
+    UserProperty::Vip.Set(1);
+    EXPECT_FALSE(forAds.IsActiveSelf()) << "hidden the moment the stat becomes 1";
+    UserProperty::Vip.Set(before);
 }
 
 TEST(WaterSortProgressTargets, AnObjectShowsByItsTestAndARectangleSlidesWithTheBar) {
