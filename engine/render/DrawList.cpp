@@ -71,6 +71,7 @@ DrawListBuilder& DrawList::Builder() {
 
 void DrawList::Clear() {
     graphics.clear();
+    canvasMeshes.clear();
     passes.clear();
     masks.clear();
     meshes.clear();

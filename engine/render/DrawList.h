@@ -26,6 +26,8 @@ struct DrawnMesh {
     // Along the camera's view.
     float distance = 0;
     bool transparent = false;
+    // For a mesh on a canvas: drawn in the canvas's space, in its sort order, just before this graphic of the list.
+    std::size_t beforeGraphic = 0;
 };
 
 // One graphic as a camera or the overlay draws it. Rectangles are in screen pixels.
@@ -67,6 +69,9 @@ public:
         // A range of Meshes(): the opaque nearest first, then the transparent farthest first.
         std::size_t firstMesh = 0;
         std::size_t endMesh = 0;
+        // A range of CanvasMeshes(), in drawing order among the pass's graphics.
+        std::size_t firstCanvasMesh = 0;
+        std::size_t endCanvasMesh = 0;
     };
 
     struct DrawnMask {
@@ -90,6 +95,11 @@ public:
     std::span<const DrawnMesh> MeshesOf(const Pass& pass) const {
         return Meshes().subspan(pass.firstMesh, pass.endMesh - pass.firstMesh);
     }
+    // Meshes below a canvas, which its camera or the overlay draws among its graphics rather than in the world.
+    std::span<const DrawnMesh> CanvasMeshesOf(const Pass& pass) const {
+        return std::span<const DrawnMesh>(canvasMeshes)
+            .subspan(pass.firstCanvasMesh, pass.endCanvasMesh - pass.firstCanvasMesh);
+    }
     const DrawnMask& MaskAt(int index) const { return masks[static_cast<std::size_t>(index)]; }
 
     // Whether a screen point lies in the graphic's rect and is left by its clip and its masks.
@@ -107,6 +117,7 @@ private:
     std::vector<Pass> passes;
     std::vector<DrawnMask> masks;
     std::vector<DrawnMesh> meshes;
+    std::vector<DrawnMesh> canvasMeshes;
 };
 
 } // namespace engine

@@ -18,7 +18,7 @@ inline namespace engine {
 
 namespace {
 
-enum class Role { None, Graphic, Canvas, CanvasGroup, SortingGroup, RectClip, Mask };
+enum class Role { None, Graphic, Canvas, CanvasGroup, SortingGroup, RectClip, Mask, MeshRenderer };
 
 Role Classify(const Component* component) {
     if (dynamic_cast<const Graphic*>(component)) return Role::Graphic;
@@ -26,6 +26,7 @@ Role Classify(const Component* component) {
     if (dynamic_cast<const CanvasGroup*>(component)) return Role::CanvasGroup;
     if (dynamic_cast<const SortingGroup*>(component)) return Role::SortingGroup;
     if (dynamic_cast<const RectClip*>(component)) return Role::RectClip;
+    if (dynamic_cast<const MeshRenderer*>(component)) return Role::MeshRenderer;
     return dynamic_cast<const Mask*>(component) ? Role::Mask : Role::None;
 }
 
@@ -62,6 +63,9 @@ struct Roles {
                 case Role::Mask:
                     mask = static_cast<Mask*>(component);
                     break;
+                case Role::MeshRenderer:
+                    meshRenderer = static_cast<MeshRenderer*>(component);
+                    break;
                 case Role::None:
                     break;
             }
@@ -73,8 +77,16 @@ struct Roles {
     const CanvasGroup* canvasGroup = nullptr;
     const SortingGroup* sortingGroup = nullptr;
     const Mask* mask = nullptr;
+    MeshRenderer* meshRenderer = nullptr;
     bool clips = false;
 };
+
+// A mesh below a canvas is drawn with the canvas, not in the world.
+bool OnCanvas(const Node& node) {
+    for (const Node* at = &node; at; at = at->Parent())
+        if (at->Get<Canvas>()) return true;
+    return false;
+}
 
 } // namespace
 
@@ -84,6 +96,7 @@ void DrawListBuilder::AddPass(DrawList& target, Ref<Camera> passCamera, std::spa
     if (camera) forward = camera->GetNode().Rotation() * Vec3(0, 0, 1);
     entries.clear();
     found.clear();
+    foundMeshes.clear();
     namedMasks.clear();
     rangedMasks.clear();
     for (const Node* root : roots) Visit(*root, {.clip = Screen::Area()});
@@ -96,10 +109,12 @@ void DrawListBuilder::AddPass(DrawList& target, Ref<Camera> passCamera, std::spa
         return a.depth != b.depth ? a.depth > b.depth : a.sequence < b.sequence;
     });
     const std::size_t first = list->graphics.size();
+    const std::size_t firstCanvasMesh = list->canvasMeshes.size();
     Emit(RootGroup);
     const std::size_t firstMesh = list->meshes.size();
     if (camera) AddMeshes();
-    list->passes.push_back({camera, first, list->graphics.size(), firstMesh, list->meshes.size()});
+    list->passes.push_back({camera, first, list->graphics.size(), firstMesh, list->meshes.size(), firstCanvasMesh,
+                            list->canvasMeshes.size()});
 }
 
 void DrawListBuilder::AddMeshes() {
@@ -107,7 +122,7 @@ void DrawListBuilder::AddMeshes() {
     const std::size_t first = list->meshes.size();
     for (const Ref<MeshRenderer>& renderer : MeshRenderer::All()) {
         const Node& node = renderer->GetNode();
-        if (!camera->layers.Contains(node.Layer()) || !renderer->GetMesh()) continue;
+        if (!camera->layers.Contains(node.Layer()) || !renderer->GetMesh() || OnCanvas(node)) continue;
         list->meshes.push_back({renderer, glm::dot(node.Position() - eye, forward), renderer->IsTransparent()});
     }
     std::sort(list->meshes.begin() + static_cast<std::ptrdiff_t>(first), list->meshes.end(),
@@ -128,6 +143,7 @@ void DrawListBuilder::Visit(const Node& node, Inherited inherited) {
         inherited.clip = inherited.clip.Intersection(Camera::Project(toClip, Bounds::Flat(node.LocalRect())));
     }
     if (roles.graphic) AddGraphic(*roles.graphic, roles.mask, inherited);
+    if (roles.meshRenderer && inherited.onCanvas) AddCanvasMesh(*roles.meshRenderer, inherited);
     for (const Node* child : node.Children()) Visit(*child, inherited);
 }
 
@@ -186,6 +202,14 @@ void DrawListBuilder::AddGraphic(Graphic& graphic, const Mask* shapeOf, Inherite
     }
 }
 
+void DrawListBuilder::AddCanvasMesh(MeshRenderer& renderer, const Inherited& inherited) {
+    if (!renderer.GetMesh()) return;
+    const int index = Count(foundMeshes);
+    foundMeshes.push_back({.renderer = &renderer, .transparent = renderer.IsTransparent()});
+    const int sequence = AddEntry(renderer.GetNode(), inherited, {});
+    entries[static_cast<std::size_t>(sequence - 1)].mesh = index;
+}
+
 // Each graphic in range is cut by the masks in the order that they were found, after any mask of its own.
 void DrawListBuilder::CutByRangedMasks() {
     if (rangedMasks.empty()) return;
@@ -239,10 +263,15 @@ float DrawListBuilder::DepthOf(const Node& node) const {
 
 void DrawListBuilder::Emit(int group) {
     for (const Entry& entry : std::ranges::equal_range(entries, group, {}, &Entry::group)) {
-        if (entry.graphic == None)
+        if (entry.mesh != None) {
+            DrawnMesh& mesh = foundMeshes[static_cast<std::size_t>(entry.mesh)];
+            mesh.beforeGraphic = list->graphics.size();
+            list->canvasMeshes.push_back(std::move(mesh));
+        } else if (entry.graphic == None) {
             Emit(entry.sequence);
-        else
+        } else {
             list->graphics.push_back(std::move(found[static_cast<std::size_t>(entry.graphic)]));
+        }
     }
 }
 

@@ -37,12 +37,14 @@ private:
         float depth = 0;
         int sequence = 0;
         int graphic = None;
+        int mesh = None;
     };
 
     void Visit(const Node& node, Inherited inherited);
     void AddMeshes();
     bool Enter(const Canvas& canvas, Inherited& inherited);
     static void Apply(const CanvasGroup& group, Inherited& inherited);
+    void AddCanvasMesh(MeshRenderer& renderer, const Inherited& inherited);
     void AddGraphic(Graphic& graphic, const Mask* shapeOf, Inherited& inherited);
     int AddEntry(const Node& node, const Inherited& inherited, Sorting sorting, int graphic = None);
     int AddMask(const Mask& mask, const DrawnGraphic& shape);
@@ -57,6 +59,7 @@ private:
     Vec3 forward{0};
     std::vector<Entry> entries;
     std::vector<DrawnGraphic> found;
+    std::vector<DrawnMesh> foundMeshes;
     std::vector<std::pair<const Mask*, int>> namedMasks;
     // Masks with a custom range, by the index of their shape in `found`.
     std::vector<std::pair<const Mask*, int>> rangedMasks;

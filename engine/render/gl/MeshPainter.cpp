@@ -564,4 +564,44 @@ void MeshPainter::DrawPass(const DrawList& list, const DrawList::Pass& pass, Tex
     glBindVertexArray(0);
 }
 
+void MeshPainter::DrawOnCanvas(const DrawnMesh& drawn, const Ref<Camera>& camera, TextureCache& textures) {
+    if (!drawn.renderer || !drawn.renderer->GetMesh()) return;
+    MeshRenderer& renderer = *drawn.renderer;
+    // The overlay's depth reaches far enough for a model scaled up to a few hundred pixels.
+    constexpr float OverlayDepth = 10000;
+    const Mat4 viewProjection =
+        camera ? camera->ViewProjection()
+               : glm::scale(glm::translate(Mat4(1), {-1, -1, 0}), Vec3(2.0f / Screen::Size(), 1 / OverlayDepth));
+    const Vec3 eye = camera ? camera->GetNode().Position() : Vec3(Screen::Size() / 2.0f, -OverlayDepth);
+
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    if (drawn.transparent) {
+        glEnable(GL_BLEND);
+        const bool additive = renderer.SharedMaterial() && renderer.SharedMaterial()->BlendMode() == Blend::Additive;
+        glBlendFunc(GL_ONE, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    const unsigned program = ProgramOf(renderer.SharedMaterial().get());
+    glUseProgram(program);
+    SetLight(program, viewProjection, eye);
+    glUniform1f(At(program, "uShadowStrength"), 0);
+    glUniform1f(At(program, "uOutlinePass"), 0);
+    SetUniforms(program, renderer, true, textures);
+    CullFor(Mirrored(renderer.GetNode()), GL_BACK);
+    const GpuMesh& gpu = Upload(renderer.GetMesh());
+    instances.push_back(InstanceOf(renderer));
+    DrawInstances(gpu);
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
+}
+
 } // namespace engine

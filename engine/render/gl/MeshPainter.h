@@ -25,6 +25,9 @@ public:
     void DrawShadows(const DrawList& list);
     // Leaves depth off, and the vertex state as it was.
     void DrawPass(const DrawList& list, const DrawList::Pass& pass, TextureCache& textures);
+    // One mesh below a canvas, over what is drawn already: the camera's view, or for the overlay the screen's pixels
+    // with depth along z. It casts and takes no shadow and has no outline. Leaves depth off as DrawPass does.
+    void DrawOnCanvas(const DrawnMesh& drawn, const Ref<Camera>& camera, TextureCache& textures);
 
 private:
     struct GpuMesh {

@@ -149,8 +149,22 @@ void Rasteriser::DrawPass(const DrawList& list, const DrawList::Pass& pass) {
         ClearTo(pass.camera->background);
     }
     meshPainter.DrawPass(list, pass, textures);
+    // A canvas's meshes come between its graphics, each in its place in their order.
+    std::size_t drawnUpTo = pass.first;
+    for (const DrawnMesh& mesh : list.CanvasMeshesOf(pass)) {
+        DrawGraphics(list, drawnUpTo, mesh.beforeGraphic);
+        drawnUpTo = std::max(drawnUpTo, mesh.beforeGraphic);
+        glDisable(GL_STENCIL_TEST);
+        Scissor(Screen::Area());
+        meshPainter.DrawOnCanvas(mesh, pass.camera, textures);
+    }
+    DrawGraphics(list, drawnUpTo, pass.end);
+}
+
+void Rasteriser::DrawGraphics(const DrawList& list, std::size_t first, std::size_t end) {
+    if (first >= end) return;
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    batcher.Build(list.GraphicsOf(pass));
+    batcher.Build(list.Graphics().subspan(first, end - first));
     for (const Batcher::Batch& batch : batcher.Batches()) {
         ApplyMask(list, batch.state.mask);
         Apply(batch.state, batch.minified);

@@ -36,6 +36,7 @@ private:
     void Begin(unsigned framebuffer, const Rect& area);
     void Scissor(const Rect& screenRect) const;
     void DrawPass(const DrawList& list, const DrawList::Pass& pass);
+    void DrawGraphics(const DrawList& list, std::size_t first, std::size_t end);
     void Apply(const Batcher::State& state, bool minified);
     void ApplyMask(const DrawList& list, int mask);
     int WriteStencil(const DrawList& list, int mask);

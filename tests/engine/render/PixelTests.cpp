@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
@@ -152,6 +153,35 @@ children:
     const LogCapture log;
     ExpectPixels({{{-150, 50}, Green}, {{250, 50}, {150, 150, 150}}, {{0, 300}, White}, {{0, -300}, Blue}});
     EXPECT_FALSE(log.Has("Shader"));
+}
+
+TEST(Pixels, AModelOnACanvasIsDrawnInItsPlaceAmongTheGraphicsAndNotInTheWorld) {
+    const Ref<Node> canvas = Build(R"(
+children:
+  - {at: [0, 0, -10], Camera: {}}
+  - name: UI
+    Canvas: {}
+    children:
+      - {size: 800, Image: {color: "#f00"}}
+      - {name: Model, at: [0, 0, -100], MeshRenderer: {shape: Box, size: [300, 300, 300], radius: 0, color: "#00f"}}
+      - {name: Front, size: 100, Image: {color: "#0f0"}}
+)");
+    ExpectPixels({{{0, 0}, Green}, {{120, 0}, Blue}, {{300, 0}, Red}});
+
+    const DrawList& list = DrawList::Current();
+    ASSERT_EQ(list.Passes().size(), 2u);
+    const DrawList::Pass& world = list.Passes()[0];
+    const DrawList::Pass& overlay = list.Passes()[1];
+    EXPECT_TRUE(list.MeshesOf(world).empty()) << "a model on a canvas leaves the world's meshes";
+    EXPECT_TRUE(list.CanvasMeshesOf(world).empty());
+    const std::span<const DrawnMesh> onCanvas = list.CanvasMeshesOf(overlay);
+    ASSERT_EQ(onCanvas.size(), 1u);
+    ASSERT_LT(onCanvas[0].beforeGraphic, list.Graphics().size());
+    EXPECT_EQ(list.Graphics()[onCanvas[0].beforeGraphic].graphic->GetNode().Name(), "Front");
+
+    canvas->FindChild("UI/Model")->SetActive(false);
+    ExpectPixels({{{120, 0}, Red}});
+    EXPECT_TRUE(DrawList::Current().CanvasMeshesOf(DrawList::Current().Passes()[1]).empty());
 }
 
 TEST(Pixels, ALineHasRoundCornersAndEndsOverTheCamerasBackground) {

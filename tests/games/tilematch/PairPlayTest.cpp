@@ -1,12 +1,14 @@
 // One pair level on the real garden and in-game view: a super match stopped by the time-up, the hint's pair and the
 // next tap, two freezes and a pause in the thaw, a win continued twice, and a pair cleared away mid-flight.
 #include <algorithm>
+#include <functional>
 #include <thread>
 
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/input/Input.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/services/analytics/TrackingConfig.h"
 #include "framework/services/analytics/TrackingManager.h"
 #include "framework/ui/tutorial/TutorialManager.h"
@@ -430,6 +432,49 @@ TEST_F(PairLesson, TheFirstLevelsLessonFollowsTheTapsAndPairsToTheEnd) {
     RunUntil([this] { return manager->InGame(); }, 20);
     RunSeconds(2.5f);
     EXPECT_FALSE(zelto::TutorialManager::Ins()->IsTutorialPlaying());
+}
+
+// Each booster's lesson waits for its unlock level, starts on entering it once the first lesson is done, points at
+// its button, and closes when that button is tapped; then the booster has been used and the lesson is not shown again.
+TEST_F(PairLesson, TheHintsAndTheFreezesLessonsStartAsEachUnlocksAndCloseOnTheirButton) {
+    zelto::UserTutorial::Ins()->OnTutorialEnd(3200);
+    Hint::SetValue(2);
+    Freeze::SetValue(2);
+    const Ref<zelto::TutorialManager> tutorials = zelto::TutorialManager::Ins();
+    const struct {
+        const char* name;
+        int unlock;
+        int tutorial;
+        int step;
+        Ref<Node> button;
+        std::function<int()> stock;
+    } cases[] = {
+        {"hint", Config().hintUnlockLevel, 3210, 3211, view->hintButton, [] { return Hint::Value(); }},
+        {"freeze", Config().freezeUnlockLevel, 3220, 3221, view->freezeButton, [] { return Freeze::Value(); }},
+    };
+    for (const auto& lesson : cases) {
+        SCOPED_TRACE(lesson.name);
+        Enter(lesson.unlock - 1);
+        RunSeconds(0.5f);
+        EXPECT_FALSE(tutorials->IsPlaying(lesson.tutorial)) << "below its level";
+        GameBroker::ClearPlaySpace();
+
+        Enter(lesson.unlock);
+        RunSeconds(0.5f);
+        ASSERT_TRUE(tutorials->IsPlayingStep(lesson.tutorial, lesson.step));
+        const int before = lesson.stock();
+        lesson.button->FindChild("Unlocked/Button")->Get<Button>()->Click();
+        RunSeconds(0.5f);
+        EXPECT_FALSE(tutorials->IsTutorialPlaying());
+        EXPECT_TRUE(zelto::UserTutorial::Ins()->IsTutorialPlayed(lesson.tutorial));
+        EXPECT_EQ(lesson.stock(), before - 1) << "the tap that closes the lesson also uses the booster";
+        GameBroker::ClearPlaySpace();
+
+        Enter(lesson.unlock);
+        RunSeconds(0.5f);
+        EXPECT_FALSE(tutorials->IsTutorialPlaying()) << "a lesson is shown once";
+        GameBroker::ClearPlaySpace();
+    }
 }
 
 TEST_F(PairPlay, APairClearedMidFlightReturnsToThePoolWhole) {
