@@ -10,6 +10,7 @@
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/shell/Lives.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shop/ShopPopups.h"
 #include "games/tilematch/shop/WeeklyShop.h"
 #include "games/tilematch/widgets/CountDowns.h"
 #include "games/tilematch/widgets/HomePages.h"
@@ -140,8 +141,9 @@ void UILifeButton::ShowPopup() {
         NotificationDrawer::Show("Lives", "You have infinity live!");
     } else if (Full()) {
         NotificationDrawer::Show("Lives", "You have full live!");
+    } else {
+        ShopLifePopup::Show(false, false, true, false);
     }
-    // Below full the lives shop would open; the mode has none yet, and the lives come back by themselves.
 }
 
 } // namespace Match3

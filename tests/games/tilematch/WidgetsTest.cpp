@@ -3,9 +3,13 @@
 #include "app/shell/player/Currencies.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/render/Image.h"
+#include "engine/scene/World.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/views/Popups.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shop/ShopPopups.h"
 #include "games/tilematch/widgets/CountDowns.h"
 #include "games/tilematch/widgets/HomeButtons.h"
 #include "games/tilematch/widgets/UIKit.h"
@@ -146,6 +150,28 @@ children:
     root->FindDescendant("Life")->Get<UILifeButton>()->SetLiveStatus();
     EXPECT_TRUE(shown("Crown") && !shown("Heart") && shown("Tick"));
     EXPECT_NEAR(countdown.Seconds(), 600, 2);
+}
+
+TEST(TileMatchLifeButton, ATapBelowFullOpensTheLivesShopAndOtherwiseOnlyTells) {
+    const Ref<Match3SaveData> save = Match3SaveData::Ins();
+    const Ref<Node> root = Build(R"(
+Canvas: {}
+children:
+  - {name: Life, size: [200, 90], Button: {}, Match3.UILifeButton: {}})");
+    RunFrames(2);
+    Button& button = *root->FindDescendant("Life")->Get<Button>();
+    // Lives, infinite for so many seconds, whether the lives shop opens.
+    const std::tuple<int, int, bool> cases[] = {{5, 0, false}, {4, 600, false}, {4, 0, true}, {0, 0, true}};
+    for (const auto& [lives, infinite, opens] : cases) {
+        Life::SetValue(lives);
+        save->healthProtectTime.SetLocalTime(Calendar::Now().AddSeconds(infinite));
+        button.Click();
+        RunSeconds(1);
+        const Ref<ShopLifePopup> shop = World::Find<ShopLifePopup>();
+        EXPECT_EQ(shop && shop->IsActiveAndEnabled(), opens) << lives << " " << infinite;
+        Popups::HideAll(Pace::Instant);
+        RunFrames(2);
+    }
 }
 
 } // namespace
