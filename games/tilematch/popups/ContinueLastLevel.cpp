@@ -6,7 +6,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/core/playerdata/LocalData.h"
-#include "games/tilematch/rewards/LevelCompletePopup.h"
+#include "games/tilematch/rewards/LevelRewardPopup.h"
 
 namespace Match3 {
 
@@ -76,8 +76,8 @@ void ContinueLastLevelPopup::OnShow() {
 
 void ContinueLastLevelPopup::HandleContinue() {
     if (std::exchange(answered, true)) return;
-    // The mode pays a won level through its level-complete popup, from the home.
-    LevelCompletePopup::Show(lastLevelCompleted.level, lastLevelCompleted.star, true, false);
+    // The level's reward, over the loading veil, with no interstitial before it.
+    LevelRewardPopup::Show(lastLevelCompleted.star, true, true);
     if (onContinue) onContinue(true);
     Hide();
 }

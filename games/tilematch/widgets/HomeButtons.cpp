@@ -1,6 +1,8 @@
 #include "games/tilematch/widgets/HomeButtons.h"
 
+#include "app/features/tracking/MatchTracking.h"
 #include "app/shell/player/Currencies.h"
+#include "app/shell/player/UserProperty.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
@@ -8,10 +10,14 @@
 #include "engine/views/Popups.h"
 #include "games/tilematch/mode/Defines.h"
 #include "games/tilematch/mode/GameBroker.h"
+#include "games/tilematch/play/GameManager.h"
+#include "games/tilematch/popups/SettingPopup.h"
 #include "games/tilematch/rewards/RewardFlights.h"
 #include "games/tilematch/shell/Lives.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shop/ShopPopups.h"
 #include "games/tilematch/shop/WeeklyShop.h"
+#include "games/tilematch/tutorial/TutorialController.h"
 #include "games/tilematch/widgets/CountDowns.h"
 #include "games/tilematch/widgets/HomePages.h"
 
@@ -19,6 +25,9 @@ namespace Match3 {
 
 REGISTER_CLASS(UICoinButton);
 REGISTER_CLASS(UILifeButton);
+REGISTER_CLASS(UIPlayButton);
+REGISTER_CLASS(UISettingButton);
+REGISTER_CLASS(ComingSoonText);
 
 namespace {
 
@@ -141,8 +150,95 @@ void UILifeButton::ShowPopup() {
         NotificationDrawer::Show("Lives", "You have infinity live!");
     } else if (Full()) {
         NotificationDrawer::Show("Lives", "You have full live!");
+    } else {
+        ShopLifePopup::Show(false, false, true, false);
     }
-    // Below full the lives shop would open; the mode has none yet, and the lives come back by themselves.
+}
+
+void UIPlayButton::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("levelText", levelText);
+    f.Optional("playButton", playButton);
+    f.Action("PlayBtnClick", &UIPlayButton::PlayBtnClick);
+}
+
+void UIPlayButton::OnCreate() {
+    if (!playButton) playButton = Get<Button>();
+    if (playButton) playButton->onClick.Add(this, &UIPlayButton::PlayBtnClick);
+}
+
+void UIPlayButton::OnEnable() {
+    UserProperty::Subscribe(UserProperty::Match3Level.Scope(), this, &UIPlayButton::SetUI);
+}
+
+void UIPlayButton::OnDisable() {
+    UserProperty::Unsubscribe(UserProperty::Match3Level.Scope(), Owner(this));
+}
+
+void UIPlayButton::SetUI() {
+    if (levelText) levelText->SetText("Level " + std::to_string(UserProperty::Match3Level()));
+}
+
+void UIPlayButton::PlayBtnClick() {
+    GameTrackingManager::SendButtonClick("play");
+    const Ref<GameBroker> broker = GameBroker::Ins();
+    if (const Ref<GameManager> manager = broker ? broker->GetGameManager() : nullptr) manager->OnPlayButtonClick();
+}
+
+void UISettingButton::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("button", button);
+    f.Optional("inGame", inGame);
+    f.Action("OnButtonClick", &UISettingButton::OnButtonClick);
+}
+
+void UISettingButton::OnCreate() {
+    if (!button) button = Get<Button>();
+    if (button) button->onClick.Add(this, &UISettingButton::OnButtonClick);
+}
+
+void UISettingButton::OnButtonClick() {
+    if (const Ref<Tutorial::TutorialController> tutorial = Tutorial::TutorialController::Ins())
+        tutorial->NotifyCloseStep();
+    tilematch::popups::ShowSetting(tilematch::kMatch3Shell, inGame);
+}
+
+void ComingSoonText::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("text", text);
+    f.Optional("timeToMove", timeToMove);
+    f.Optional("timeToFadeOut", timeToFadeOut);
+    f.Optional("timeToScale", timeToScale);
+    f.Optional("vectorMove", vectorMove);
+}
+
+void ComingSoonText::OnEnable() {
+    if (!text) text = Get<Label>();
+    Node& node = GetNode();
+    sequence.Kill();
+    if (const Node* parent = node.Parent()) node.SetPosition(parent->Position());
+    node.SetLocalScale(1);
+    sequence = Tween::Sequence(this)
+                   .Then(Tween::Move(node, node.Position() + vectorMove, timeToMove))
+                   .With(Tween::Scale(node, 1.2f, timeToScale));
+    if (text) {
+        Tween::Kill(*text);
+        Color opaque = text->GetColor();
+        opaque.a = 1;
+        text->SetColor(opaque);
+        sequence = sequence.Then(Tween::Fade(text, 0, timeToFadeOut));
+    } else {
+        sequence = sequence.ThenWait(timeToFadeOut);
+    }
+    sequence = sequence.ThenCall(this, [this] { GetNode().SetActive(false); });
+}
+
+void ComingSoonText::OnDisable() {
+    sequence.Kill();
+}
+
+void ComingSoonText::SetTextActive() {
+    GetNode().SetActive(true);
 }
 
 } // namespace Match3

@@ -229,8 +229,8 @@ TEST(TileMatchLastLevel, APendingWinIsOfferedOnceThenTakenOrLetGo) {
         (take ? popup->continueButton : popup->quitButton)->Click();
         RunSeconds(1);
         EXPECT_EQ(heard, std::vector<bool>{take});
-        // Taken, the level-complete popup pays it from the home; let go, nothing of it is left.
-        EXPECT_EQ(Popups::LastShownName(), take ? "Match3_LevelComplete" : "ContinueLastLevelPopup");
+        // Taken, the level's reward pays it, and the claim there lets it go; let go, nothing of it is left.
+        EXPECT_EQ(Popups::LastShownName(), take ? "LevelReward" : "ContinueLastLevelPopup");
         EXPECT_EQ(backup->HaveLevelCompleted(), take);
         Popups::HideAll(Pace::Instant);
         RunFrames(2);

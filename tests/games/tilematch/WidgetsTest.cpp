@@ -1,11 +1,16 @@
 // The modes' small widgets: the staged reveal's timing, the swap of visibility, the pool of copies, the one mask and
 // the life button.
 #include "app/shell/player/Currencies.h"
+#include "app/shell/player/UserProperty.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/render/Image.h"
+#include "engine/scene/World.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/views/Popups.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shop/ShopPopups.h"
 #include "games/tilematch/widgets/CountDowns.h"
 #include "games/tilematch/widgets/HomeButtons.h"
 #include "games/tilematch/widgets/UIKit.h"
@@ -146,6 +151,81 @@ children:
     root->FindDescendant("Life")->Get<UILifeButton>()->SetLiveStatus();
     EXPECT_TRUE(shown("Crown") && !shown("Heart") && shown("Tick"));
     EXPECT_NEAR(countdown.Seconds(), 600, 2);
+}
+
+TEST(TileMatchLifeButton, ATapBelowFullOpensTheLivesShopAndOtherwiseOnlyTells) {
+    const Ref<Match3SaveData> save = Match3SaveData::Ins();
+    const Ref<Node> root = Build(R"(
+Canvas: {}
+children:
+  - {name: Life, size: [200, 90], Button: {}, Match3.UILifeButton: {}})");
+    RunFrames(2);
+    Button& button = *root->FindDescendant("Life")->Get<Button>();
+    // Lives, infinite for so many seconds, whether the lives shop opens.
+    const std::tuple<int, int, bool> cases[] = {{5, 0, false}, {4, 600, false}, {4, 0, true}, {0, 0, true}};
+    for (const auto& [lives, infinite, opens] : cases) {
+        Life::SetValue(lives);
+        save->healthProtectTime.SetLocalTime(Calendar::Now().AddSeconds(infinite));
+        button.Click();
+        RunSeconds(1);
+        const Ref<ShopLifePopup> shop = World::Find<ShopLifePopup>();
+        EXPECT_EQ(shop && shop->IsActiveAndEnabled(), opens) << lives << " " << infinite;
+        Popups::HideAll(Pace::Instant);
+        RunFrames(2);
+    }
+}
+
+TEST(TileMatchHomeButtons, ThePlayButtonFollowsTheLevelAndTheSettingsButtonOpensTheSettings) {
+    UserProperty::Match3Level.Set(4);
+    const Ref<Node> root = Build(R"(
+Canvas: {}
+children:
+  - name: Play
+    size: [200, 90]
+    Button: {}
+    Match3.UIPlayButton: {levelText: "@Text"}
+    children: [{name: Text, use: kit/caption-text, size: [200, 40], text: ""}]
+  - {name: Settings, size: [90, 90], Button: {}, Match3.UISettingButton: {}})");
+    RunFrames(2);
+    const Label& text = *root->FindDescendant("Play/Text")->Get<Label>();
+    EXPECT_EQ(text.Text(), "Level 4");
+    UserProperty::Match3Level.Set(5);
+    RunFrames(1);
+    EXPECT_EQ(text.Text(), "Level 5") << "a won level shows at once";
+
+    root->FindDescendant("Settings")->Get<Button>()->Click();
+    RunSeconds(1);
+    EXPECT_EQ(Popups::LastShownName(), "Match3_Setting");
+    Popups::HideAll(Pace::Instant);
+}
+
+TEST(TileMatchHomeButtons, TheComingSoonTextRisesFadesAndStartsOverEachTime) {
+    const Ref<Node> root = Build(R"(
+Canvas: {}
+children:
+  - name: Anchor
+    at: [100, 200]
+    children:
+      - {name: Soon, use: kit/caption-text, size: [300, 60], text: "Coming soon", active: false,
+         Match3.ComingSoonText: {timeToMove: 0.5, timeToScale: 0.3, timeToFadeOut: 0.4,
+                                 vectorMove: [0, 80, 0]}})");
+    const Ref<Node> soon = root->FindDescendant("Soon");
+    ComingSoonText& coming = *soon->Get<ComingSoonText>();
+    const Vec3 start = root->FindDescendant("Anchor")->Position();
+    coming.SetTextActive();
+    RunSeconds(0.3f);
+    EXPECT_GT(soon->Position().y, start.y + 10);
+    EXPECT_GT(soon->LocalScale().x, 1.05f);
+    // Shown again halfway, it starts over from its parent.
+    coming.SetTextActive();
+    soon->SetActive(false);
+    coming.SetTextActive();
+    RunFrames(1);
+    EXPECT_NEAR(soon->Position().y, start.y, 15);
+    EXPECT_NEAR(soon->Get<Label>()->GetColor().a, 1, 0.01f);
+    RunSeconds(1.2f);
+    EXPECT_FALSE(soon->IsActiveSelf()) << "faded out, it switches itself off";
+    EXPECT_NEAR(soon->Get<Label>()->GetColor().a, 0, 0.01f);
 }
 
 } // namespace

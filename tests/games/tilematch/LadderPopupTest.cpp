@@ -1,0 +1,120 @@
+// The matching modes' cash ladder in its three presentations: the intro of a new run, the climb after a won level and
+// the walk down to the safe rung after a lost run, each settling once.
+#include <fmt/format.h>
+
+#include "app/features/streak/StreakGameSession.h"
+#include "app/features/streak/StreakMoneyTierView.h"
+#include "app/features/streak/StreakPopup.h"
+#include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "games/tilematch/streak/MatchStreakPopup.h"
+#include "tests/support/Harness.h"
+
+namespace tilematch::streak {
+namespace {
+
+using Feature::Streak::StreakGameSession;
+using Feature::Streak::StreakPopup;
+
+void EnterMode(std::string_view mode) {
+    Build(fmt::format("GameModeController: {{mode: {}}}", mode));
+}
+
+std::string MoneyShown(const StreakPopup& popup) {
+    const Ref<Node> amount = popup.GetNode().FindDescendant("Reached/Amount");
+    return amount ? amount->Get<Label>()->Text() : "";
+}
+
+bool Revealed(const StreakPopup& popup, std::string_view button) {
+    const Ref<Node> node = popup.GetNode().FindDescendant(button);
+    return node && node->IsActiveSelf() && node->LocalScale().x > 0.99f;
+}
+
+TEST(TileMatchLadder, EachModeOpensItsOwnLadder) {
+    const std::pair<std::string_view, bool> modes[] = {{"Match3", true}, {"Match", false}};
+    for (const auto& [mode, triple] : modes) {
+        EnterMode(mode);
+        StreakGameSession::selectedMode = 0;
+        StreakGameSession::currentStreak = 0;
+        const Ref<StreakPopup> popup = StreakPopup::Show({});
+        EXPECT_EQ(dynamic_cast<Match3::Match3StreakPopup*>(popup.Get()) != nullptr, triple) << mode;
+        EXPECT_EQ(dynamic_cast<Ziriz2::MatchStreakPopup*>(popup.Get()) != nullptr, !triple) << mode;
+        // A fresh run has won nothing yet.
+        EXPECT_EQ(MoneyShown(*popup), "$0") << mode;
+        RunSeconds(2);
+        EXPECT_TRUE(Revealed(*popup, "matchPlayButton")) << mode << ": the intro brings in the way to play";
+        popup->Hide();
+        RunSeconds(1);
+    }
+}
+
+TEST(TileMatchLadder, TheIntroBuildsTheLadderAndEndsOnTheRungsOfTheTier) {
+    EnterMode("Match3");
+    StreakGameSession::selectedMode = 0;
+    StreakGameSession::currentStreak = 0;
+    const Ref<StreakPopup> popup = StreakPopup::Show({});
+    RunSeconds(40);
+    const Ref<Node> rows = popup->GetNode().FindDescendant("Rows");
+    ASSERT_TRUE(rows);
+    EXPECT_TRUE(rows->IsActiveSelf());
+    EXPECT_FALSE(popup->GetNode().FindDescendant("IntroRows")->IsActiveSelf());
+    // The free tier's nine rungs, lowest first.
+    const std::vector<Ref<Feature::Streak::StreakMoneyTierView>> views =
+        rows->GetAllInChildren<Feature::Streak::StreakMoneyTierView>();
+    ASSERT_EQ(views.size(), 9u);
+    EXPECT_EQ(views.front()->Money(), 1000);
+    EXPECT_EQ(views.back()->Money(), 500000);
+}
+
+TEST(TileMatchLadder, AWonRungCountsUpAndOffersToContinueOnlyBelowTheTop) {
+    EnterMode("Match3");
+    StreakGameSession::selectedMode = 0;
+    // Rung, money shown after the climb, continue offered, settled by itself.
+    const std::tuple<int, std::string, bool, bool> cases[] = {
+        {0, "$1,000", true, false}, {4, "$25,000", true, false}, {8, "$250,000", false, true}};
+    for (const auto& [rung, money, offered, settled] : cases) {
+        StreakGameSession::currentStreak = rung;
+        int autoClaims = 0;
+        const Ref<StreakPopup> popup =
+            StreakPopup::ShowCompleteStreak(settled ? Callback<>{App, [&] { ++autoClaims; }} : Callback<>{}, {});
+        RunSeconds(8);
+        EXPECT_EQ(MoneyShown(*popup), money) << rung;
+        EXPECT_EQ(Revealed(*popup, "continueButton"), offered) << rung;
+        EXPECT_EQ(autoClaims, settled ? 1 : 0) << rung;
+        EXPECT_FALSE(Revealed(*popup, "Claim")) << rung << ": the top rung settles without the button";
+        popup->Hide();
+        RunSeconds(1);
+    }
+}
+
+TEST(TileMatchLadder, ALostRunWalksDownToItsSafeRungAndSettlesOnce) {
+    EnterMode("Match3");
+    StreakGameSession::selectedMode = 0;
+    // Rung being played, money shown at the end: rung 5 falls back to the safe 5,000, rung 2 to the lowest, which
+    // counts as safe; rung 0 has nothing to lose.
+    const std::pair<int, std::string> cases[] = {{5, "$5,000"}, {2, "$1,000"}, {0, "$0"}};
+    for (const auto& [rung, money] : cases) {
+        StreakGameSession::currentStreak = rung;
+        int autoClaims = 0;
+        const Ref<StreakPopup> popup = StreakPopup::ShowFailStreak({App, [&] { ++autoClaims; }}, {});
+        RunSeconds(10);
+        EXPECT_EQ(MoneyShown(*popup), money) << rung;
+        EXPECT_EQ(autoClaims, 1) << rung;
+        popup->Hide();
+        RunSeconds(1);
+    }
+    // Without an automatic settlement the claim button is the way out.
+    StreakGameSession::currentStreak = 3;
+    const Ref<StreakPopup> popup = StreakPopup::ShowFailStreak({}, {});
+    RunSeconds(10);
+    EXPECT_TRUE(Revealed(*popup, "Claim"));
+}
+
+TEST(TileMatchLadder, TheMoneyLabelReadsBackWhatItShows) {
+    const std::pair<std::string_view, int64_t> cases[] = {
+        {"$0", 0}, {"$500,000", 500000}, {"$1,500,000", 1500000}, {"", 0}, {"$12x", 0}};
+    for (const auto& [text, value] : cases) EXPECT_EQ(MatchLadderPopup::ReadBack(text), value) << text;
+}
+
+} // namespace
+} // namespace tilematch::streak
