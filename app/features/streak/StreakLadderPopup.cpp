@@ -1,11 +1,13 @@
 #include "app/features/streak/StreakLadderPopup.h"
 
 #include <algorithm>
+#include <charconv>
 #include <memory>
 
 #include "app/features/streak/StreakConfig.h"
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/streak/StreakMoneyTierView.h"
+#include "app/shell/common/MoneyText.h"
 #include "engine/core/async/Waits.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
@@ -23,6 +25,29 @@ int Rung() {
 }
 
 } // namespace
+
+int64_t StreakLadderPopup::ReadMoney(std::string_view text, std::string_view prefix, bool grouped) {
+    if (text.starts_with(prefix)) text.remove_prefix(prefix.size());
+    std::string digits;
+    for (const char c : text) {
+        if (!grouped || c != ',') digits += c;
+    }
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return error == std::errc() && end == digits.data() + digits.size() ? value : 0;
+}
+
+std::span<const StreakPrizeData> StreakLadderPopup::LadderPrizes() const {
+    return StreakConfig::Ins()->GetPrizes(style.game, StreakGameSession::selectedMode);
+}
+
+const StreakTierData* StreakLadderPopup::LadderTier() const {
+    return StreakConfig::Ins()->GetTier(style.game, StreakGameSession::selectedMode);
+}
+
+std::string StreakLadderPopup::LadderMoneyText(int64_t money) const {
+    return std::string(style.moneyPrefix) + GroupThousands(money);
+}
 
 void StreakLadderPopup::Describe(Fields& f) {
     StreakPopup::Describe(f);
@@ -95,7 +120,7 @@ void StreakLadderPopup::SetCurrentMoneyText(int64_t newValue, bool instant) {
         currentMoneyText->SetText(LadderMoneyText(newValue));
         return;
     }
-    const int64_t shown = ShownMoney(currentMoneyText->Text());
+    const int64_t shown = ReadMoney(currentMoneyText->Text(), style.moneyPrefix, style.readGrouped);
     const float lift = style.roundCount ? 0.5f : 0.0f;
     moneyTween =
         Tween::Float(this, static_cast<float>(shown), static_cast<float>(newValue), 0.5f, [this, lift](float value) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/features/streak/StreakPopup.h"
+#include "app/shell/modes/GameModeEnum.h"
 #include "engine/audio/AudioClip.h"
 
 inline namespace engine {
@@ -29,12 +30,21 @@ public:
     void CheckPlayWaitTime();
     const Tween& TrackSequence(Tween sequence);
     void KillAllSequences();
+    // The amount a money label shows after `prefix`, 0 when it shows none; with `grouped`, thousands separators are
+    // read past, else a grouped amount reads as 0.
+    static int64_t ReadMoney(std::string_view text, std::string_view prefix, bool grouped);
 
 protected:
     // What sets one mode's ladder apart from another's.
     struct LadderStyle {
         // The play button's field in the layout.
         std::string_view playButtonField;
+        // Whose prizes the ladder climbs.
+        GameModeEnum game = GameModeEnum::Deal;
+        // What stands before the grouped amount.
+        std::string_view moneyPrefix = "$";
+        // The money label reads past thousands separators.
+        bool readGrouped = false;
         // The intro rows brighten by the wall clock as they land.
         bool unscaledCascadeFade = true;
         // The intro's pile stands on the layout's own bottom padding.
@@ -59,10 +69,6 @@ protected:
     Routine PlayCompleteTier() override;
     Routine PlayFailTier() override;
 
-    virtual std::span<const StreakPrizeData> LadderPrizes() const = 0;
-    virtual const StreakTierData* LadderTier() const = 0;
-    virtual std::string LadderMoneyText(int64_t money) const = 0;
-    virtual int64_t ShownMoney(std::string_view text) const = 0;
     virtual void PlayLadderMusic() = 0;
     // Starts the tier's intro clip, if it has one; IntroClipDone says when it has played out.
     virtual void StartIntroClip(const StreakTierData* tier) = 0;
@@ -85,6 +91,9 @@ private:
     void CheckShowCurrentTier();
     Routine CheckWaitTime();
     void AutoClaim();
+    std::span<const StreakPrizeData> LadderPrizes() const;
+    const StreakTierData* LadderTier() const;
+    std::string LadderMoneyText(int64_t money) const;
 
     LadderStyle style;
     Ref<Node> popupRect;

@@ -1,11 +1,6 @@
 #include "games/tilematch/streak/MatchStreakPopup.h"
 
-#include <charconv>
-#include <string>
-
 #include "app/features/streak/StreakConfig.h"
-#include "app/features/streak/StreakGameSession.h"
-#include "app/shell/common/MoneyText.h"
 #include "engine/core/time/Time.h"
 #include "engine/scene/SceneFields.h"
 #include "games/tilematch/shell/Home.h"
@@ -23,13 +18,12 @@ REGISTER_CLASS(MatchStreakPopup);
 
 namespace tilematch::streak {
 
-using Feature::Streak::StreakConfig;
-using Feature::Streak::StreakGameSession;
-using Feature::Streak::StreakPrizeData;
 using Feature::Streak::StreakTierData;
 
 MatchLadderPopup::MatchLadderPopup(const ShellMode& mode)
     : StreakLadderPopup({.playButtonField = "matchPlayButton",
+                         .game = mode.gameMode,
+                         .readGrouped = true,
                          .unscaledCascadeFade = false,
                          .padIntroFromLayout = mode.fork == Fork::Triple,
                          .boosterSeconds = mode.fork == Fork::Triple ? 11.0f : 9.0f,
@@ -38,26 +32,7 @@ MatchLadderPopup::MatchLadderPopup(const ShellMode& mode)
       mode(mode) {}
 
 int64_t MatchLadderPopup::ReadBack(std::string_view text) {
-    if (text.starts_with("$")) text.remove_prefix(1);
-    std::string digits;
-    for (const char c : text) {
-        if (c != ',') digits += c;
-    }
-    int64_t value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return error == std::errc() && end == digits.data() + digits.size() ? value : 0;
-}
-
-std::string MatchLadderPopup::LadderMoneyText(int64_t money) const {
-    return MoneyText(money);
-}
-
-std::span<const StreakPrizeData> MatchLadderPopup::LadderPrizes() const {
-    return StreakConfig::Ins()->GetPrizes(mode.gameMode, StreakGameSession::selectedMode);
-}
-
-const StreakTierData* MatchLadderPopup::LadderTier() const {
-    return StreakConfig::Ins()->GetTier(mode.gameMode, StreakGameSession::selectedMode);
+    return ReadMoney(text, "$", true);
 }
 
 StreakTierView* MatchLadderPopup::LevelTier() const {

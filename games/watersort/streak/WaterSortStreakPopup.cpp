@@ -1,10 +1,8 @@
 #include "games/watersort/streak/WaterSortStreakPopup.h"
 
-#include <charconv>
+#include <limits>
 
 #include "app/features/streak/StreakConfig.h"
-#include "app/features/streak/StreakGameSession.h"
-#include "app/shell/common/MoneyText.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/ui/controls/Button.h"
 #include "games/watersort/play/WaterSortManager.h"
@@ -17,10 +15,7 @@ namespace CoreKavo {
 
 REGISTER_CLASS(WaterSortStreakPopup);
 
-using Feature::Streak::StreakConfig;
-using Feature::Streak::StreakGameSession;
 using Feature::Streak::StreakPopup;
-using Feature::Streak::StreakPrizeData;
 using Feature::Streak::StreakTierData;
 
 namespace {
@@ -35,7 +30,9 @@ bool InModeScene() {
 
 } // namespace
 
-WaterSortStreakPopup::WaterSortStreakPopup() : StreakLadderPopup({.playButtonField = "customPlayButton"}) {}
+WaterSortStreakPopup::WaterSortStreakPopup()
+    : StreakLadderPopup(
+          {.playButtonField = "customPlayButton", .game = GameModeEnum::WaterSort, .moneyPrefix = MoneyPrefix}) {}
 
 void WaterSortStreakPopup::Describe(Fields& f) {
     StreakLadderPopup::Describe(f);
@@ -48,22 +45,10 @@ void WaterSortStreakPopup::OnPlayClick() {
 }
 
 int WaterSortStreakPopup::ReadBack(std::string_view text) {
-    if (text.starts_with(MoneyPrefix)) text.remove_prefix(MoneyPrefix.size());
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : 0;
-}
-
-std::string WaterSortStreakPopup::LadderMoneyText(int64_t money) const {
-    return std::string(MoneyPrefix) + GroupThousands(money);
-}
-
-std::span<const StreakPrizeData> WaterSortStreakPopup::LadderPrizes() const {
-    return StreakConfig::Ins()->GetPrizes(GameModeEnum::WaterSort, StreakGameSession::selectedMode);
-}
-
-const StreakTierData* WaterSortStreakPopup::LadderTier() const {
-    return StreakConfig::Ins()->GetTier(GameModeEnum::WaterSort, StreakGameSession::selectedMode);
+    const int64_t value = ReadMoney(text, MoneyPrefix, false);
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()
+               ? static_cast<int>(value)
+               : 0;
 }
 
 void WaterSortStreakPopup::PlayLadderMusic() {

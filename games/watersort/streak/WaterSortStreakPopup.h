@@ -22,10 +22,6 @@ protected:
     Routine PlayCompleteTier() override;
     Routine PlayFailTier() override;
 
-    std::span<const Feature::Streak::StreakPrizeData> LadderPrizes() const override;
-    const Feature::Streak::StreakTierData* LadderTier() const override;
-    std::string LadderMoneyText(int64_t money) const override;
-    int64_t ShownMoney(std::string_view text) const override { return ReadBack(text); }
     void PlayLadderMusic() override;
     void StartIntroClip(const Feature::Streak::StreakTierData* tier) override;
     bool IntroClipDone() const override { return introClipDone; }
