@@ -1,64 +1,41 @@
-// The matching modes' cash ladder: the app's ladder with the modes' intro (the rows pile at the bottom, rise to their
-// rungs, a green sweep, each safe rung and each booster announced), the climb after a won level, the walk down to the
-// safe rung after a lost run, the money won so far above, and the host's reminders while it waits.
+// The matching modes' cash ladder: the app's pile-at-the-bottom ladder with the modes' money text, voices and the
+// triple mode's level tier.
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
-#include "app/features/streak/StreakPopup.h"
+#include "app/features/streak/StreakLadderPopup.h"
 #include "games/tilematch/shell/ShellMode.h"
-
-inline namespace engine {
-class Label;
-}
 
 namespace tilematch::streak {
 
 class StreakTierView;
 
-class MatchLadderPopup : public Feature::Streak::StreakPopup {
+class MatchLadderPopup : public Feature::Streak::StreakLadderPopup {
 public:
-    void Describe(Fields& f) override;
-
-    // The money prefix and the amount, grouped by thousands; counted from what the label shows unless instant.
-    void SetCurrentMoneyText(int64_t newValue, bool instant);
     // The amount the money label shows, 0 when it shows none.
     static int64_t ReadBack(std::string_view text);
-    void CheckPlayWaitTime();
-    const Tween& TrackSequence(Tween sequence);
-    void KillAllSequences();
 
 protected:
-    explicit MatchLadderPopup(const ShellMode& mode) : mode(mode) {}
+    explicit MatchLadderPopup(const ShellMode& mode);
 
-    void OnShow() override;
-    void OnWillHide() override;
-    void RefreshTiers(bool showCurrent, bool showAllIdle) override;
-    Routine PlayTierIntroOnce() override;
-    Routine PlayCompleteTier() override;
-    Routine PlayFailTier() override;
+    void PlayLadderMusic() override;
+    void StartIntroClip(const Feature::Streak::StreakTierData* tier) override;
+    bool IntroClipDone() const override;
+    void PlayCompleteClip(const AudioClip& clip) override;
+    void Say(Line line, int n) override;
+    bool HasLevelTier() const override { return LevelTier() != nullptr; }
+    void MoveLevelTier(Vec3 position) override;
+    void HideLevelTier() override;
+    Tween CompleteLevelTier(Vec3 position) override;
+    bool InMainView() const override;
 
 private:
-    void FixPopupSize();
-    void CheckShowBoosterNode();
-    void CheckShowCurrentTier();
-    Routine CheckWaitTime();
-    void AutoClaim();
     // The level's money tier, in the mode that has one.
     StreakTierView* LevelTier() const;
 
     const ShellMode& mode;
-    Ref<Node> popupRect;
-    Ref<Node> boosterNode;
-    Ref<Label> currentMoneyText;
-    std::vector<Ref<Node>> boosterRects;
-    Ref<Button> matchPlayButton;
-    Tween moneyTween;
-    std::vector<Tween> sequences;
-    float greenFadeDur = 1;
-    float waitTimeInterval = 10;
-    RoutineHandle checkWaitCoroutine;
+    float clipEnds = 0;
 };
 
 } // namespace tilematch::streak

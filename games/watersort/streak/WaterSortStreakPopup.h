@@ -1,56 +1,41 @@
-// Water sort's money ladder: the app's ladder with the mode's intro (the rows rise and fall into place, a green
-// sweep, each safe rung and each booster announced), its climb after a won level and its walk down after a loss, the
-// money won so far above, and the host's voice while it waits.
+// Water sort's money ladder: the app's pile-at-the-bottom ladder with the mode's money text (the cash icon inline),
+// its sounds and the level's money tier; outside the mode's own scene the app's own flows run instead.
 #pragma once
 
-#include <vector>
-
-#include "app/features/streak/StreakPopup.h"
-
-inline namespace engine {
-class Label;
-}
+#include "app/features/streak/StreakLadderPopup.h"
 
 namespace CoreKavo {
 
-class WaterSortStreakPopup : public Feature::Streak::StreakPopup {
+class WaterSortStreakPopup : public Feature::Streak::StreakLadderPopup {
 public:
+    WaterSortStreakPopup();
+
     void Describe(Fields& f) override;
 
     // "$" and the amount; counted from what the label reads unless instant. A grouped amount reads as 0.
-    void SetCurrentMoneyText(int newValue, bool instant);
+    void SetCurrentMoneyText(int newValue, bool instant) { StreakLadderPopup::SetCurrentMoneyText(newValue, instant); }
     // The amount the money label reads back, as the count starts from it.
     static int ReadBack(std::string_view text);
-    void CheckPlayWaitTime();
-    const Tween& TrackSequence(Tween sequence);
-    void KillAllSequences();
 
 protected:
-    void OnShow() override;
-    void OnWillHide() override;
-    void RefreshTiers(bool showCurrent, bool showAllIdle) override;
     Routine PlayTierIntroOnce() override;
     Routine PlayCompleteTier() override;
     Routine PlayFailTier() override;
 
+    void PlayLadderMusic() override;
+    void StartIntroClip(const Feature::Streak::StreakTierData* tier) override;
+    bool IntroClipDone() const override { return introClipDone; }
+    void PlayCompleteClip(const AudioClip& clip) override;
+    void Say(Line line, int n) override;
+    bool HasLevelTier() const override;
+    void MoveLevelTier(Vec3 position) override;
+    void HideLevelTier() override;
+    Tween CompleteLevelTier(Vec3 position) override;
+    bool InMainView() const override;
+
 private:
-    void FixPopupSize();
-    void CheckShowBoosterNode();
-    void CheckShowCurrentTier();
-    Routine CheckWaitTime();
-    void AutoClaim();
     void OnPlayClick();
 
-    Ref<Node> popupRect;
-    Ref<Node> boosterNode;
-    Ref<Label> currentMoneyText;
-    std::vector<Ref<Node>> boosterRects;
-    Ref<Button> customPlayButton;
-    Tween moneyTween;
-    std::vector<Tween> sequences;
-    float greenFadeDur = 1;
-    float waitTimeInterval = 10;
-    RoutineHandle checkWaitCoroutine;
     bool introClipDone = false;
 };
 
