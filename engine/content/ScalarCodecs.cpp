@@ -1,6 +1,7 @@
 #include "engine/content/ScalarCodecs.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -45,7 +46,9 @@ Value Codec<bool>::Write(const bool& field) {
 }
 
 void Codec<float>::Read(float& field, const Value& value, Reader& reader) {
-    if (reader.Expect(value.IsNumber(), value, "a number")) field = value.AsFloat();
+    // A number past a float's range would turn into an infinity that writes out as something else.
+    const bool fits = value.IsNumber() && std::isfinite(value.AsFloat());
+    if (reader.Expect(fits, value, "a number")) field = value.AsFloat();
 }
 
 Value Codec<float>::Write(const float& field) {
