@@ -52,7 +52,8 @@ void HZGameplayRender::OnDestroy() {
     gameplayManager->IsCameraHighlightOnFunc = {};
 }
 
-void HZGameplayRender::InitStage(float cameraSize) {
+void HZGameplayRender::InitStage(InitStageContext context) {
+    const float cameraSize = context.cameraSize;
     // A screen narrower than the stage was laid out for shows more above and below, so that the table's width fits.
     if (const Ref<Camera> camera = Camera::Main()) {
         const float halfWidth = (table ? initTableSize.x / 2 : 0) + kSideMargin;
