@@ -26,7 +26,7 @@ REGISTER_CLASS(HZGameplay);
 
 namespace {
 
-constexpr float kHoleStartTimeToBlockStartTime = 0.35f;
+constexpr float k_holeStartTimeToBlockStartTime = 0.35f;
 constexpr float kBlockStartTime = 0.4f;
 
 GameState State() {
@@ -181,7 +181,7 @@ Routine HZGameplay::StartStageSteps() {
     co_await Seconds(0.2f);
     if (State() != GameState::INITIALIZING) co_return;
     if (board) board->OnHolesStageStarted();
-    co_await Seconds(kHoleStartTimeToBlockStartTime);
+    co_await Seconds(k_holeStartTimeToBlockStartTime);
     if (State() != GameState::INITIALIZING) co_return;
     if (board) board->OnBlocksStageStarted();
     co_await Seconds(board ? board->TotalStartTime() : kBlockStartTime);

@@ -36,6 +36,7 @@
 
 namespace HZ {
 
+REGISTER_CLASS(ResultPopup);
 REGISTER_CLASS(PopupExt);
 REGISTER_CLASS(VictoryPopup);
 REGISTER_CLASS(FailedPopup);
@@ -126,6 +127,9 @@ void VictoryPopup::Describe(Fields& f) {
     f.Optional("bg", bg);
     f.Optional("logoSkeleton", logoSkeleton);
     f.Optional("completePoint", completePoint);
+    f.Optional("winSfx", winSfx);
+    f.Optional("winCheckpointSfx", winCheckpointSfx);
+    f.Optional("winWinStreakSfx", winWinStreakSfx);
     f.Action("OnTap", &VictoryPopup::OnTap);
 }
 
@@ -143,11 +147,11 @@ void VictoryPopup::OnShow() {
     const WinStreak& ladder = game->GetWinStreak();
     const int step = ladder.MidStep();
     if (ladder.IsEndWinStreak() || step == ladder.Steps().Count()) {
-        SoundManager::PlaySound("hz-win-streak");
+        SoundManager::PlaySound(winWinStreakSfx);
     } else if (ladder.IsCheckpoint(step)) {
-        SoundManager::PlaySound("hz-win-checkpoint");
+        SoundManager::PlaySound(winCheckpointSfx);
     } else {
-        SoundManager::PlaySound("hz-win");
+        SoundManager::PlaySound(winSfx);
     }
 }
 
@@ -274,13 +278,14 @@ Ref<LosePopup> LosePopup::Show(std::function<void()> onAction) {
 
 void LosePopup::Describe(Fields& f) {
     BasePopup::Describe(f);
+    f.Optional("loseSfx", loseSfx);
     f.Action("OnTap", &LosePopup::OnTap);
 }
 
 void LosePopup::OnShow() {
     BasePopup::OnShow();
     answered = false;
-    SoundManager::PlaySound("hz-lose");
+    SoundManager::PlaySound(loseSfx);
 }
 
 void LosePopup::OnTap() {
@@ -635,13 +640,14 @@ Ref<ConfirmStopPlayModePopup> ConfirmStopPlayModePopup::Show(WinStreak* winStrea
 
 void ConfirmStopPlayModePopup::Describe(Fields& f) {
     BasePopupExt::Describe(f);
+    f.Optional("showSfx", showSfx);
     f.Action("OnGiveUp", &ConfirmStopPlayModePopup::OnGiveUp);
     f.Action("OnClose", &ConfirmStopPlayModePopup::OnClose);
 }
 
 void ConfirmStopPlayModePopup::OnShow() {
     BasePopupExt::OnShow();
-    SoundManager::RepeatSound("hz-popup");
+    SoundManager::RepeatSound(showSfx);
     UIEventManager::OnConfirmStopPlayModePopupShow();
 }
 

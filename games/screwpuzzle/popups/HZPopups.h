@@ -42,6 +42,9 @@ private:
     bool answered = false;
 };
 
+// A result popup that adds nothing to the base.
+class ResultPopup : public BasePopupExt {};
+
 // "HZ_Complete" and "HZ_NextStage": a stage's notice. With `autoHideAfter` it shuts by itself; a tap shuts it too.
 class PopupExt : public BasePopupExt {
 public:
@@ -80,6 +83,10 @@ private:
     // The backdrop behind the title, faded in as the popup settles.
     Ref<Image> bg;
     Ref<SkeletonAnimation> logoSkeleton;
+    // A plain rung, a checkpoint, the ladder's top.
+    std::string winSfx = "hz-win";
+    std::string winCheckpointSfx = "hz-win-checkpoint";
+    std::string winWinStreakSfx = "hz-win-streak";
     int64_t cash = 0;
     bool canTap = false;
 };
@@ -115,6 +122,7 @@ private:
     void OnWillHide() override;
 
     std::function<void()> onAction;
+    std::string loseSfx = "hz-lose";
     bool answered = false;
 };
 
@@ -249,6 +257,7 @@ private:
     Step onWillStopPlayMode;
     Step onStopPlayModeDone;
     std::function<void()> onClosed;
+    std::string showSfx = "hz-popup";
 };
 
 } // namespace HZ

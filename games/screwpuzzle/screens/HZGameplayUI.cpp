@@ -29,8 +29,8 @@ REGISTER_CLASS(HZGameplayUI);
 using Feature::Streak::StreakPopup;
 
 namespace {
-constexpr float kCompleteToCompletePopupShowedTime = 2;
-constexpr float kWinToWinPopupShowedTime = 3;
+constexpr float k_completeToCompletePopupShowedTime = 2;
+constexpr float k_winToWinPopupShowedTime = 3;
 const Color kActiveStage = Color::Rgb(0x7bea6a);
 const Color kInactiveStage = Color::Rgb(0x4a4570);
 } // namespace
@@ -47,6 +47,9 @@ void HZGameplayUI::Describe(Fields& f) {
     f.Required("settingBtn", settingBtn);
     f.Optional("continuePanel", continuePanel);
     f.Optional("boosterBtn", boosterBtn);
+    f.Optional("completeSfx", completeSfx);
+    f.Optional("hurryTimeSfx", hurryTimeSfx);
+    f.Optional("startCheckpointStepSfx", startCheckpointStepSfx);
     f.Optional("moneyTier", moneyTier);
     f.Optional("moneyTierText", moneyTierText);
     f.Action("OnClickSetting", &HZGameplayUI::OnClickSetting);
@@ -158,7 +161,7 @@ void HZGameplayUI::InitLevel(Callback<> startStage, InitLevelContext /*no view r
     const bool isCheckpoint = ladder.IsCheckpoint(ladder.CurrentStep() + 1);
     if (!moneyTier) {
         UIEventManager::OnWinStreakStepStart();
-        if (isCheckpoint) SoundManager::PlaySound("hz-checkpoint-start");
+        if (isCheckpoint) SoundManager::PlaySound(startCheckpointStepSfx);
         startStage();
         return;
     }
@@ -170,9 +173,9 @@ void HZGameplayUI::InitLevel(Callback<> startStage, InitLevelContext /*no view r
         .Then(Tween::AnchorMove(moneyTier, middle, 0.5f).Ease(Ease::OutQuad))
         .With(Tween::Scale(moneyTier, 1.4f, 0.5f).Ease(Ease::OutQuad))
         .InsertCall(0, this,
-                    [isCheckpoint] {
+                    [this, isCheckpoint] {
                         UIEventManager::OnWinStreakStepStart();
-                        if (isCheckpoint) SoundManager::PlaySound("hz-checkpoint-start");
+                        if (isCheckpoint) SoundManager::PlaySound(startCheckpointStepSfx);
                     })
         .ThenWait(0.2f)
         .Then(Tween::Scale(moneyTier, 1.6f, 0.15f).Ease(Ease::OutQuad))
@@ -224,9 +227,9 @@ void HZGameplayUI::SetHurry(bool on) {
     if (on == isHurrySfxPlaying) return;
     isHurrySfxPlaying = on;
     if (on) {
-        SoundManager::RepeatSound("hz-hurry");
+        SoundManager::RepeatSound(hurryTimeSfx);
     } else {
-        SoundManager::StopSound("hz-hurry");
+        SoundManager::StopSound(hurryTimeSfx);
     }
 }
 
@@ -243,9 +246,9 @@ void HZGameplayUI::OnEndGameAnim() {
 
 void HZGameplayUI::Complete() {
     OnEndGameLogic();
-    Tween::Delay(this, kCompleteToCompletePopupShowedTime, [] {
+    Tween::Delay(this, k_completeToCompletePopupShowedTime, [sfx = completeSfx] {
         const Ref<PopupExt> popup = PopupExt::Show(Constant::COMPLETE_POPUP_NAME);
-        SoundManager::RepeatSound("hz-complete");
+        SoundManager::RepeatSound(sfx);
         UIEventManager::OnCompletePopupShow();
         popup->onHide = {App, [] {
                              PopupExt::Show(Constant::NEXT_STAGE_POPUP_NAME);
@@ -257,7 +260,7 @@ void HZGameplayUI::Complete() {
 
 void HZGameplayUI::Win() {
     OnEndGameLogic();
-    Tween::Delay(this, kWinToWinPopupShowedTime, [this] {
+    Tween::Delay(this, k_winToWinPopupShowedTime, [this] {
         OnEndGameAnim();
         const WinStreak& ladder = gameplayManager->GetWinStreak();
         const int64_t cash = ladder.GetCash(-1);

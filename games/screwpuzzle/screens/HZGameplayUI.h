@@ -79,6 +79,9 @@ private:
     Ref<Label> moneyTierText;
     Vec2 moneyTierPlace{0};
     Ref<Node> moneyTierParent;
+    std::string completeSfx = "hz-complete";
+    std::string hurryTimeSfx = "hz-hurry";
+    std::string startCheckpointStepSfx = "hz-checkpoint-start";
     bool isHurrySfxPlaying = false;
 };
 

@@ -20,8 +20,10 @@
 #include "framework/services/analytics/TrackingConfig.h"
 #include "framework/services/analytics/TrackingManager.h"
 #include "framework/services/firebase/FirebaseManager.h"
+#include "framework/ui/collecting/CollectingManager.h"
 #include "games/screwpuzzle/ads/NativeAds.h"
 #include "games/screwpuzzle/audio/MC.h"
+#include "games/screwpuzzle/audio/UIEventManager.h"
 #include "games/screwpuzzle/boosters/BoosterManager.h"
 #include "games/screwpuzzle/effects/HZParticleManager.h"
 #include "games/screwpuzzle/effects/HZParticleManagerUI.h"
@@ -55,6 +57,16 @@ protected:
         RunSeconds(4);
         HZManager::Ins()->GoToGameplay(0);
         RunSeconds(2);
+        Game().LoadLevel();
+        RunUntil([] { return State() == GameState::PLAYING; });
+    }
+
+    // Level 1 won at once, then the next level by hand (the complete flow is not pressed on), up to its first
+    // playable frame.
+    static void EnterLevelAfterAWin() {
+        EnterLevel();
+        Game().CheatWin();
+        RunSeconds(8);
         Game().LoadLevel();
         RunUntil([] { return State() == GameState::PLAYING; });
     }
@@ -104,12 +116,7 @@ TEST_F(Flow, ARunsEndPaysItsRungIntoCashWithTheRunsEndAndOnlyOnce) {
 }
 
 TEST_F(Flow, APauseHoldsTheClockAndTheResumeFreesIt) {
-    EnterLevel();
-    Game().CheatWin();
-    RunSeconds(8);
-    // The complete flow has not been pressed on: the next level by hand.
-    Game().LoadLevel();
-    RunUntil([] { return State() == GameState::PLAYING; });
+    EnterLevelAfterAWin();
     ASSERT_GT(Game().Level(), 1);
     Game().PauseGame();
     const float held = Game().TimeRemain();
@@ -121,11 +128,7 @@ TEST_F(Flow, APauseHoldsTheClockAndTheResumeFreesIt) {
 }
 
 TEST_F(Flow, PickingAScrewToRemoveHoldsTheClockAndATapTakesTheNearestScrewOnOneUnscrew) {
-    EnterLevel();
-    Game().CheatWin();
-    RunSeconds(8);
-    Game().LoadLevel();
-    RunUntil([] { return State() == GameState::PLAYING; });
+    EnterLevelAfterAWin();
     InputManager& input = *HZManager::Ins()->GetInputManager();
     BoosterManager::Ins().AddFree(BoosterType::UNSCREW);
     const int unscrews = BoosterManager::Ins().QuantityLeft(BoosterType::UNSCREW);
@@ -370,11 +373,7 @@ TEST_F(Flow, APlayModesLoadAnnouncesTheLadderBeforeItIsSetUp) {
 // A temporary loss stops the plates where they hang while the failed popup shows; the continue after a time-out
 // frees them again with its minute.
 TEST_F(Flow, ATemporaryLossHoldsThePlatesStillUntilTheContinue) {
-    EnterLevel();
-    Game().CheatWin();
-    RunSeconds(8);
-    Game().LoadLevel();
-    RunUntil([] { return State() == GameState::PLAYING; });
+    EnterLevelAfterAWin();
     const auto simulated = [] {
         const StageBoard& board = *Game().Board();
         int count = 0;
@@ -446,6 +445,71 @@ TEST_F(Flow, TheSplashScreenSpeaksTheLoadingLine) {
     splash->Get<View>()->ShowAgain();
     RunSeconds(1);
     EXPECT_EQ(MC::LastLine(), "load_game");
+}
+
+// Giving up runs its first step at the press and its last once the question has hidden, never the close's step;
+// closing runs only the close's. A second press answers nothing.
+TEST_F(Flow, TheGiveUpQuestionRunsOnlyTheStepsOfItsAnswer) {
+    RunUntil([] { return State() == GameState::MENU; });
+    RunSeconds(4);
+    struct Case {
+        bool giveUp;
+        std::vector<std::string> atPress, afterHide;
+    };
+    for (const Case& c : {Case{true, {"will"}, {"will", "done"}}, Case{false, {}, {"closed"}}}) {
+        std::vector<std::string> heard;
+        const Ref<ConfirmStopPlayModePopup> popup = ConfirmStopPlayModePopup::Show(
+            nullptr, [&](WinStreak*) { heard.push_back("will"); }, [&](WinStreak*) { heard.push_back("done"); },
+            [&] { heard.push_back("closed"); });
+        RunSeconds(1);
+        for (int press = 0; press < 2; ++press) c.giveUp ? popup->OnGiveUp() : popup->OnClose();
+        EXPECT_EQ(heard, c.atPress) << c.giveUp;
+        RunSeconds(1);
+        EXPECT_EQ(heard, c.afterHide) << c.giveUp;
+    }
+}
+
+// A loading screen asked for again while it runs takes the new steps and drops the old ones.
+TEST_F(Flow, ARunningLoadingScreenTakesTheNewStepsAndDropsTheOld) {
+    RunUntil([] { return State() == GameState::MENU; });
+    RunSeconds(4);
+    std::vector<std::string> heard;
+    LoadingPopup::Context first;
+    first.onHideFinished.emplace_back([&] { heard.push_back("first"); });
+    const Ref<LoadingPopup> running = LoadingPopup::Show(std::move(first));
+    RunFrames(2);
+    LoadingPopup::Context second;
+    second.onHideFinished.emplace_back([&] { heard.push_back("second"); });
+    EXPECT_EQ(LoadingPopup::Show(std::move(second)), running);
+    RunSeconds(4);
+    EXPECT_EQ(heard, std::vector<std::string>{"second"});
+    EXPECT_FALSE(LoadingPopup::Ins());
+}
+
+// The prize popup lets the claim's cash fly while it stands and runs its caller's step once it has hidden; the lose
+// popup raises none of the mode's popup notices.
+TEST_F(Flow, ThePrizePopupRunsItsCallersStepAndTheLosePopupStaysUnheard) {
+    RunUntil([] { return State() == GameState::MENU; });
+    RunSeconds(4);
+    int shown = 0;
+    UIEventManager::OnPopupShow.Add(App, [&] { ++shown; });
+    LosePopup::Show({});
+    RunSeconds(1);
+    EXPECT_EQ(shown, 0);
+    Popups::HideAll();
+    RunSeconds(1);
+
+    int hidden = 0;
+    const Ref<CongratulationPopup> prize = CongratulationPopup::Show(1000, false, [&] { ++hidden; });
+    RunSeconds(1);
+    EXPECT_EQ(shown, 1);
+    ASSERT_TRUE(zelto::CollectingManager::Ins());
+    EXPECT_TRUE(zelto::CollectingManager::Ins()->AllowPopupCollect());
+    prize->OnClaimBtnClicked();
+    RunSeconds(4);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(zelto::CollectingManager::Ins()->AllowPopupCollect());
+    UIEventManager::OnPopupShow.Remove(App);
 }
 
 } // namespace
