@@ -7,6 +7,7 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
+#include "framework/ui/tutorial/TutorialAsset.h"
 
 namespace HZ {
 
@@ -290,6 +291,21 @@ std::vector<bool> HZConfig::GetHardLevels() const {
         for (const LevelConfig& level : levelGeneralConfig->levels) hard.push_back(level.isHardLevel);
     }
     return hard;
+}
+
+int HZConfig::GetTutorialId(std::string_view name) {
+    const std::vector<zelto::TutorialDetail>& tutorials = zelto::TutorialAsset::Ins()->tutorials;
+    const auto found = std::ranges::find(tutorials, name, &zelto::TutorialDetail::name);
+    return found == tutorials.end() ? -1 : found->id;
+}
+
+std::pair<int, int> HZConfig::GetTutorialId(std::string_view name, std::string_view stepName) {
+    const int tutorial = GetTutorialId(name);
+    if (tutorial < 0) return {-1, -1};
+    for (const zelto::TutorialStep* step : zelto::TutorialAsset::Ins()->FindSteps(tutorial)) {
+        if (step->name == stepName) return {tutorial, step->id};
+    }
+    return {tutorial, -1};
 }
 
 } // namespace HZ

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -236,6 +237,10 @@ public:
     Sprite GetDefaultBlockMaterial() const;
     const BoosterConfig* GetBoosterConfig(BoosterType type) const;
     std::vector<bool> GetHardLevels() const;
+    // The tutorial catalogue's id for a tutorial's name, -1 when it has none; with a step's name, also that step's id
+    // (-1 when the tutorial has no such step).
+    static int GetTutorialId(std::string_view name);
+    static std::pair<int, int> GetTutorialId(std::string_view name, std::string_view stepName);
     int LevelCount() const;
 
     std::shared_ptr<HZ::GeneralConfig> generalConfig;

@@ -1,5 +1,6 @@
 #include "games/screwpuzzle/gameplay/HZGameplay.h"
 
+#include "app/features/dailyquests/DailyQuestService.h"
 #include "app/features/streak/StreakGameSession.h"
 #include "app/shell/player/Currencies.h"
 #include "engine/core/Log.h"
@@ -25,7 +26,7 @@ REGISTER_CLASS(HZGameplay);
 
 namespace {
 
-constexpr float kHoleStartTimeToBlockStartTime = 0.35f;
+constexpr float k_holeStartTimeToBlockStartTime = 0.35f;
 constexpr float kBlockStartTime = 0.4f;
 
 GameState State() {
@@ -90,6 +91,7 @@ void HZGameplay::LoadGame(int id, Callback<> onComplete) {
     } else {
         isContinueOldStreak = true;
     }
+    OnBeforeInitWinStreakEvent();
     save.SetPlayingModeId(id);
     winStreak.SetData(mode->winStreakConfig, id);
     Feature::Streak::StreakGameSession::StartMode(config.GetPlayModeConfigIdx(id));
@@ -97,9 +99,9 @@ void HZGameplay::LoadGame(int id, Callback<> onComplete) {
     onComplete();
 }
 
-void HZGameplay::LoadLevel() {
+void HZGameplay::LoadLevel(InitLevelContext context) {
     if (!NextLevel()) return;
-    LoadLevelLogic();
+    LoadLevelLogic(context);
 }
 
 bool HZGameplay::NextLevel() {
@@ -121,7 +123,7 @@ bool HZGameplay::NextLevel() {
     return true;
 }
 
-void HZGameplay::LoadLevelLogic() {
+void HZGameplay::LoadLevelLogic(InitLevelContext context) {
     HZSaveData::Ins()->IncreaseLevelAttemps(level);
     stage = 1;
     stagesPlayed = 0;
@@ -130,7 +132,7 @@ void HZGameplay::LoadLevelLogic() {
     levelPlayedTime = 0;
     isContinueOldStreak = false;
     TrackingController::SendLevelStart(winStreak.MidStep());
-    OnInitLevelUIEvent(Callback<>{this, [this] { StartStage(); }});
+    OnInitLevelUIEvent(Callback<>{this, [this] { StartStage(); }}, context);
 }
 
 bool HZGameplay::LoadStage() {
@@ -152,7 +154,7 @@ bool HZGameplay::LoadStage() {
         return false;
     }
     clock.Reset(record->time, Constant::DeadTime());
-    OnInitStageEvent(record->cameraSize);
+    OnInitStageEvent(InitStageContext{record->cameraSize});
 
     if (board) board->GetNode().Destroy();
     const Ref<Node> node = Node::Create("Board", container);
@@ -179,7 +181,7 @@ Routine HZGameplay::StartStageSteps() {
     co_await Seconds(0.2f);
     if (State() != GameState::INITIALIZING) co_return;
     if (board) board->OnHolesStageStarted();
-    co_await Seconds(kHoleStartTimeToBlockStartTime);
+    co_await Seconds(k_holeStartTimeToBlockStartTime);
     if (State() != GameState::INITIALIZING) co_return;
     if (board) board->OnBlocksStageStarted();
     co_await Seconds(board ? board->TotalStartTime() : kBlockStartTime);
@@ -270,6 +272,9 @@ void HZGameplay::Win() {
     TrackingController::SendLevelEnd(true, levelPlayedTime, actions, winStreak.MidStep());
     TrackingController::SendMilestoneEnd(PlayModeCount(), BoosterManager::Ins().UsedInLevel(), levelPlayedTime, actions,
                                          ContinuesInLevel(), "", true);
+    const int tier = HZConfig::Ins()->GetPlayModeConfigIdx(playModeId);
+    Feature::DailyQuest::DailyQuestService::RecordMiniGameRoundCompleted(GameModeEnum::HZ, tier, 1);
+    if (winStreak.IsEndWinStreak()) Feature::DailyQuest::DailyQuestService::RecordFullStreak(GameModeEnum::HZ, tier, 1);
     OnWinEvent();
 }
 
@@ -277,6 +282,8 @@ void HZGameplay::LossTemp() {
     if (State() != GameState::PLAYING) return;
     EndStage();
     OnLossTempEvent();
+    // The plates hang still while the player decides.
+    if (board) board->SetPhysicsActive(false);
     OnLossWithContinueAllowedEvent();
     MC::OnLossWithContinueAllowed();
 }
@@ -335,6 +342,7 @@ void HZGameplay::Continue() {
     } else {
         isTimeFreezing = false;
     }
+    if (board) board->SetPhysicsActive(!IsGamePausing());
     HZSaveData::Ins()->IncreaseStageAttemps(level, stage);
     PlayStage();
     TrackingController::SendMilestoneContinue(cause, PlayModeCount(),
@@ -371,14 +379,30 @@ void HZGameplay::CheatWin() {
     Complete();
 }
 
+bool HZGameplay::Undo() {
+    return board && board->Undo();
+}
+
+bool HZGameplay::SetLevel(int newLevel) {
+    const int count = HZConfig::Ins()->LevelCount();
+    if (newLevel < 1 || newLevel > count) {
+        Log::Error("Level should be between 1 and {}", count);
+        return false;
+    }
+    HZSaveData::Ins()->SetLevel(newLevel);
+    level = newLevel;
+    OnLevelChangedEvent();
+    return true;
+}
+
 void HZGameplay::Restart() {
-    PlayLevel(level);
+    StopGame();
+    LoadLevelLogic();
 }
 
 void HZGameplay::PlayLevel(int newLevel) {
     StopGame();
-    level = newLevel;
-    OnLevelChangedEvent();
+    SetLevel(newLevel);
     LoadLevelLogic();
 }
 

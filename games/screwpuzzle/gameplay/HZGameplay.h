@@ -16,6 +16,15 @@
 
 namespace HZ {
 
+// Handed to the canvas view as a level starts.
+struct InitLevelContext {
+    Vec2 winStreakTargetStartPos{0};
+};
+
+struct InitStageContext {
+    float cameraSize = 0;
+};
+
 class HZGameplay : public Component {
 public:
     void Describe(Fields& f) override;
@@ -41,7 +50,7 @@ public:
     // Starts or resumes a play mode. An id that no configuration holds drops the saved run and shows the menu.
     void LoadGame(int playModeId, Callback<> onComplete);
     // The ladder popup's play button: the level for the next rung.
-    void LoadLevel();
+    void LoadLevel(InitLevelContext context = {});
     void NextStage();
     void Complete();
     void LossTemp();
@@ -57,11 +66,27 @@ public:
     void ResumeTime() {
         if (pauseTimeSemaphore > 0) --pauseTimeSemaphore;
     }
+    // Moves the timer's pause count as the highlight camera goes on and off.
+    void ToggleHighlightCamera(bool on) {
+        if (on) {
+            PauseTime();
+        } else {
+            ResumeTime();
+        }
+    }
+    // Takes the last move back; false when there is none.
+    bool Undo();
     void CheatWin();
-    // The testers' tools: the timer's own pause, the time left, the level again or another level.
-    void ToggleTime() { isCheatPauseTime = !isCheatPauseTime; }
+    // The testers' tools: the timer's own pause (not while something is highlighted), the time left, the ladder's
+    // step, the level again or another level.
+    void ToggleTime() {
+        if (!IsHighlightCameraOn()) isCheatPauseTime = !isCheatPauseTime;
+    }
     bool IsCheatPauseTime() const { return isCheatPauseTime; }
     void SetTimeRemain(float seconds) { clock.timeRemain = seconds; }
+    void SetWinStreakStep(int step) { winStreak.SetStep(step); }
+    // 1 to the number of levels, saved as the current level; anything else is refused and logged.
+    bool SetLevel(int newLevel);
     void Restart();
     void PlayLevel(int newLevel);
 
@@ -74,14 +99,15 @@ public:
         OnSetHighlightRenderEvent(on, rect);
         OnSetHighlightUIEvent(on);
     }
-    bool IsCameraHighlightOn() const { return IsCameraHighlightOnFunc && IsCameraHighlightOnFunc(); }
+    bool IsHighlightCameraOn() const { return IsCameraHighlightOnFunc && IsCameraHighlightOnFunc(); }
     std::function<bool()> IsCameraHighlightOnFunc;
     Event<bool, Ref<Node>> OnSetHighlightRenderEvent;
     Event<bool> OnSetHighlightUIEvent;
 
+    Event<> OnBeforeInitWinStreakEvent;
     Event<> OnLoadGameEvent;
-    Event<Callback<>> OnInitLevelUIEvent;
-    Event<float> OnInitStageEvent;
+    Event<Callback<>, InitLevelContext> OnInitLevelUIEvent;
+    Event<InitStageContext> OnInitStageEvent;
     Event<> OnInitStageCompleteEvent;
     Event<> OnStageStartedEvent;
     Event<> OnPlayStageEvent;
@@ -108,7 +134,7 @@ private:
 
     // False, having logged and gone to the menu, when the level bag gave no level.
     bool NextLevel();
-    void LoadLevelLogic();
+    void LoadLevelLogic(InitLevelContext context = {});
     bool LoadStage();
     void PlayStage();
     void EndStage();

@@ -10,7 +10,7 @@ namespace HZ {
 REGISTER_CLASS(HZGameplayRender);
 
 namespace {
-constexpr float kWinToWinPopupShowedTime = 3;
+constexpr float k_winToWinPopupShowedTime = 3;
 constexpr float kOutOfSight = 5000;
 constexpr float kSideMargin = 0.35f;
 } // namespace
@@ -30,7 +30,7 @@ void HZGameplayRender::OnCreate() {
     HZGameplay& game = *gameplayManager;
     game.OnInitStageEvent.Add(this, &HZGameplayRender::InitStage);
     game.OnStageStartedEvent.Add(this, &HZGameplayRender::StartStage);
-    game.OnWinEvent.Add(this, [this] { Tween::Delay(this, kWinToWinPopupShowedTime, [this] { EndGame(); }); });
+    game.OnWinEvent.Add(this, [this] { Tween::Delay(this, k_winToWinPopupShowedTime, [this] { EndGame(); }); });
     game.OnLossTempEvent.Add(this, [this] { SetBoardShown(false); });
     game.OnContinueEvent.Add(this, [this] { SetBoardShown(true); });
     game.OnLossByExitEvent.Add(this, &HZGameplayRender::EndGame);
@@ -52,7 +52,8 @@ void HZGameplayRender::OnDestroy() {
     gameplayManager->IsCameraHighlightOnFunc = {};
 }
 
-void HZGameplayRender::InitStage(float cameraSize) {
+void HZGameplayRender::InitStage(InitStageContext context) {
+    const float cameraSize = context.cameraSize;
     // A screen narrower than the stage was laid out for shows more above and below, so that the table's width fits.
     if (const Ref<Camera> camera = Camera::Main()) {
         const float halfWidth = (table ? initTableSize.x / 2 : 0) + kSideMargin;

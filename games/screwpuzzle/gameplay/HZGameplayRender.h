@@ -12,6 +12,7 @@ class Image;
 namespace HZ {
 
 class HZGameplay;
+struct InitStageContext;
 
 class HZGameplayRender : public Component {
 public:
@@ -20,7 +21,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
-    void InitStage(float cameraSize);
+    void InitStage(InitStageContext context);
     void StartStage();
     void EndGame();
     void SetBoardShown(bool shown);

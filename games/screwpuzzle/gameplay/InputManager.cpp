@@ -1,9 +1,12 @@
 #include "games/screwpuzzle/gameplay/InputManager.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/pointer/HitTest.h"
 #include "framework/ads/Ads.h"
 #include "games/screwpuzzle/board/BoardLook.h"
@@ -44,7 +47,7 @@ void InputManager::OnUpdate() {
         HandleTouch(Vec2(world));
     }
     OnTouchEvent(screen);
-    OnTouchButtonStatusEvent(HitTest::IsOverUi(screen));
+    OnTouchButtonStatusEvent(IsTouchButton());
 }
 
 void InputManager::UnlockByAd(int hole) {
@@ -63,24 +66,22 @@ void InputManager::UnlockByAd(int hole) {
                        "ordo_vantle_unlock_hole");
 }
 
-int InputManager::ClosestHole(Vec2 point) const {
-    const Ref<HZManager> manager = HZManager::Ins();
-    const Ref<StageBoard> board = manager ? manager->GameplayManager()->Board() : Ref<StageBoard>();
-    if (!board) return -1;
-    int nearest = -1;
+Ref<Collider2D> InputManager::GetClosestHit(Vec2 point, LayerMask mask) const {
+    Ref<Collider2D> nearest;
     float best = 0;
-    for (const Ref<Collider2D>& hit :
-         Physics2D::OverlapCircleAll(point, touchSize, LayerMask::Only(StageBoard::HoleLayer))) {
-        for (int h = 0; h < board->HoleCount(); ++h) {
-            if (board->HoleNode(h).Get() != &hit->GetNode()) continue;
-            const float distance = glm::distance(board->HolePosition(h), point);
-            if (nearest < 0 || distance < best) {
-                nearest = h;
-                best = distance;
-            }
+    for (const Ref<Collider2D>& hit : Physics2D::OverlapCircleAll(point, touchSize, mask)) {
+        const float distance = glm::distance(Vec2(hit->GetNode().Position()), point);
+        if (!nearest || distance < best) {
+            nearest = hit;
+            best = distance;
         }
     }
     return nearest;
+}
+
+bool InputManager::IsTouchButton() {
+    return std::ranges::any_of(HitTest::UiAt(Input::PointerPosition()),
+                               [](const Ref<Node>& node) { return node && node->GetInParents<Button>(); });
 }
 
 void InputManager::HandleTouch(Vec2 point) {
@@ -88,31 +89,28 @@ void InputManager::HandleTouch(Vec2 point) {
     if (!manager || isInteractDisabled) return;
     const Ref<HZGameplay>& gameplay = manager->GameplayManager();
     if (gameplay->IsGamePausing() || !gameplay->Board()) return;
+    StageBoard& board = *gameplay->Board();
     if (inputMode == InputMode::DESTROY_SCREW) {
         // The nearest screw goes, on one unscrew; a press that finds none keeps the mode armed.
-        const StageBoard& board = *gameplay->Board();
-        int hole = -1;
-        float best = 0;
-        for (const Ref<Collider2D>& hit :
-             Physics2D::OverlapCircleAll(point, touchSize, LayerMask::Only(StageBoard::ScrewLayer))) {
-            const int at = board.HoleOfScrewNode(hit->GetNode());
-            const float distance = glm::distance(Vec2(hit->GetNode().Position()), point);
-            if (at >= 0 && (hole < 0 || distance < best)) {
-                hole = at;
-                best = distance;
-            }
-        }
+        const Ref<Collider2D> hit = GetClosestHit(point, LayerMask::Only(StageBoard::ScrewLayer));
+        const int hole = hit ? board.HoleOfScrewNode(hit->GetNode()) : -1;
         if (hole < 0 || !BoosterManager::Ins().Use(BoosterType::UNSCREW)) return;
-        gameplay->Board()->DestroyScrew(hole);
+        board.DestroyScrew(hole);
         ToggleInputMode();
-        gameplay->Board()->Screws().ToggleScrewInteractMode();
+        board.Screws().ToggleScrewInteractMode();
         return;
     }
-    const int hole = ClosestHole(point);
-    if (hole < 0) return;
-    const StageBoard& board = *gameplay->Board();
-    if (board.IsLockedByAds(hole)) return UnlockByAd(hole);
-    gameplay->Board()->TapHole(hole);
+    const Ref<Collider2D> hit = GetClosestHit(point, LayerMask::Only(StageBoard::HoleLayer));
+    if (!hit) return;
+    for (int hole = 0; hole < board.HoleCount(); ++hole) {
+        if (board.HoleNode(hole).Get() != &hit->GetNode()) continue;
+        if (board.IsLockedByAds(hole)) {
+            UnlockByAd(hole);
+        } else {
+            board.TapHole(hole);
+        }
+        return;
+    }
 }
 
 } // namespace HZ

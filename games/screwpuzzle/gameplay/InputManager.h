@@ -3,8 +3,13 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/render/LayerMask.h"
 #include "engine/scene/Component.h"
 #include "games/screwpuzzle/rules/Types.h"
+
+inline namespace engine {
+class Collider2D;
+}
 
 namespace HZ {
 
@@ -15,6 +20,10 @@ public:
     void Describe(Fields& f) override;
 
     InputMode Mode() const { return inputMode; }
+    void SetMode(InputMode mode) {
+        inputMode = mode;
+        OnInputModeChanged(inputMode);
+    }
     bool IsInteractDisabled() const { return isInteractDisabled; }
     void SetInteractDisabled(bool value) { isInteractDisabled = value; }
     void ToggleInputMode();
@@ -22,6 +31,11 @@ public:
     void EndStage();
     // Applies a press at a world point to the board.
     void HandleTouch(Vec2 point);
+    // Of the colliders on the mask's layers that the touch circle meets, the one whose node stands nearest the point
+    // (the first of equals); none when the circle meets nothing.
+    Ref<Collider2D> GetClosestHit(Vec2 point, LayerMask mask) const;
+    // The pointer stands over a UI button, or over something inside one.
+    static bool IsTouchButton();
 
     Event<InputMode> OnInputModeChanged;
     Event<Vec2> OnTouchEvent;
@@ -30,8 +44,6 @@ public:
 private:
     void OnUpdate() override;
     void OnDestroy() override;
-    // The hole whose centre is nearest among those the touch circle meets; -1 for none.
-    int ClosestHole(Vec2 point) const;
     // A rewarded ad opens the hole; one at a time.
     void UnlockByAd(int hole);
 

@@ -21,6 +21,7 @@
 #include "engine/ui/progress/ProgressBar.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
+#include "framework/ui/collecting/CollectingManager.h"
 #include "games/screwpuzzle/ads/AdsController.h"
 #include "games/screwpuzzle/audio/SoundManager.h"
 #include "games/screwpuzzle/audio/UIEventManager.h"
@@ -35,6 +36,7 @@
 
 namespace HZ {
 
+REGISTER_CLASS(ResultPopup);
 REGISTER_CLASS(PopupExt);
 REGISTER_CLASS(VictoryPopup);
 REGISTER_CLASS(FailedPopup);
@@ -125,6 +127,9 @@ void VictoryPopup::Describe(Fields& f) {
     f.Optional("bg", bg);
     f.Optional("logoSkeleton", logoSkeleton);
     f.Optional("completePoint", completePoint);
+    f.Optional("winSfx", winSfx);
+    f.Optional("winCheckpointSfx", winCheckpointSfx);
+    f.Optional("winWinStreakSfx", winWinStreakSfx);
     f.Action("OnTap", &VictoryPopup::OnTap);
 }
 
@@ -142,11 +147,11 @@ void VictoryPopup::OnShow() {
     const WinStreak& ladder = game->GetWinStreak();
     const int step = ladder.MidStep();
     if (ladder.IsEndWinStreak() || step == ladder.Steps().Count()) {
-        SoundManager::PlaySound("hz-win-streak");
+        SoundManager::PlaySound(winWinStreakSfx);
     } else if (ladder.IsCheckpoint(step)) {
-        SoundManager::PlaySound("hz-win-checkpoint");
+        SoundManager::PlaySound(winCheckpointSfx);
     } else {
-        SoundManager::PlaySound("hz-win");
+        SoundManager::PlaySound(winSfx);
     }
 }
 
@@ -206,8 +211,13 @@ void VictoryPopup::OnHide() {
         Feature::Streak::StreakPopup::ShowCompleteStreak({}, {});
         return;
     }
+    // The rung waits out of sight while the rating is asked for.
+    if (const Ref<HZGameplayUI> view = World::Find<HZGameplayUI>()) view->HideMoneyTier();
     const Ref<RatingPopup> rating = RatingPopup::Show();
-    rating->onHide = {App, [] { Feature::Streak::StreakPopup::ShowCompleteStreak({}, {}); }};
+    rating->onHide = {App, [] {
+                          if (const Ref<HZGameplayUI> view = World::Find<HZGameplayUI>()) view->ShowMoneyTier();
+                          Feature::Streak::StreakPopup::ShowCompleteStreak({}, {});
+                      }};
 }
 
 // A stage lost.
@@ -218,16 +228,24 @@ Ref<FailedPopup> FailedPopup::Show() {
 
 void FailedPopup::Describe(Fields& f) {
     BasePopupExt::Describe(f);
+    f.Optional("continueBtn", continueBtn);
     f.Required("homeBtn", homeBtn);
     f.Optional("reasonText", reasonText);
+    f.Optional("activeTime", activeTime);
     f.Action("OnContinueBtnAdsCompleted", &FailedPopup::OnContinueBtnAdsCompleted);
     f.Action("OnHomeBtnClicked", &FailedPopup::OnHomeBtnClicked);
 }
 
 void FailedPopup::OnShow() {
     BasePopupExt::OnShow();
+    if (const Ref<HZGameplayUI> view = World::Find<HZGameplayUI>()) view->HideMoneyTier();
+    // The continue comes first; giving up only after a moment.
+    if (continueBtn) {
+        continueBtn->SetLocalScale(0.0f);
+        Tween::Scale(continueBtn, 1, activeTime);
+    }
     homeBtn->SetLocalScale(0.0f);
-    Tween::Delay(this, 1.5f, [this] { Tween::Scale(homeBtn, 1, 0.3f); });
+    Tween::Delay(this, 1.5f, [this] { Tween::Scale(homeBtn, 1, activeTime); });
     const Ref<HZGameplay> game = Gameplay();
     if (reasonText && game) {
         reasonText->SetText(game->IsInDeadTime() ? "No more holes for the screws!" : "Time's up!");
@@ -255,31 +273,40 @@ void FailedPopup::OnHomeBtnClicked() {
 Ref<LosePopup> LosePopup::Show(std::function<void()> onAction) {
     const Ref<LosePopup> popup = BasePopup::Show<LosePopup>("HZ_LosePopup", PopupShowMethod::NO_QUEUE);
     popup->onAction = std::move(onAction);
-    SoundManager::PlaySound("hz-lose");
     return popup;
 }
 
 void LosePopup::Describe(Fields& f) {
-    BasePopupExt::Describe(f);
+    BasePopup::Describe(f);
+    f.Optional("loseSfx", loseSfx);
     f.Action("OnTap", &LosePopup::OnTap);
 }
 
+void LosePopup::OnShow() {
+    BasePopup::OnShow();
+    answered = false;
+    SoundManager::PlaySound(loseSfx);
+}
+
 void LosePopup::OnTap() {
-    if (Answer()) Hide();
+    if (!std::exchange(answered, true)) Hide();
 }
 
 void LosePopup::OnWillHide() {
-    BasePopupExt::OnWillHide();
+    BasePopup::OnWillHide();
     if (const std::function<void()> action = std::exchange(onAction, {})) action();
 }
 
 // A finished run's prize.
 
-Ref<CongratulationPopup> CongratulationPopup::Show(int64_t cash, bool isBigWin) {
+Ref<CongratulationPopup> CongratulationPopup::Show(int64_t cash, bool isBigWin, std::function<void()> onHide) {
     const Ref<CongratulationPopup> popup =
         BasePopup::Show<CongratulationPopup>(Constant::CONGRATULATION_POPUP_NAME, PopupShowMethod::NO_QUEUE);
     popup->cash = cash;
+    popup->lastCash = cash;
     popup->isBigWin = isBigWin;
+    popup->onHidden = std::move(onHide);
+    if (popup->onHidden) popup->onHide = {App, popup->onHidden};
     popup->cashText->SetText(ToCommaCash(cash));
     if (popup->titleText) popup->titleText->SetText(isBigWin ? "Top of the ladder!" : "Your run pays out");
     return popup;
@@ -292,8 +319,11 @@ void CongratulationPopup::Describe(Fields& f) {
     f.Optional("titleAnim", titleAnim);
     f.Required("claimBtn", claimBtn);
     f.Required("claimMultiByAdsBtn", claimMultiByAdsBtn);
+    f.Optional("cashIcon", cashIcon);
+    f.Optional("cashAnimTime", cashAnimTime);
     f.Action("OnClaimBtnClicked", &CongratulationPopup::OnClaimBtnClicked);
     f.Action("OnClaimMultiBtnClicked", &CongratulationPopup::OnClaimMultiBtnClicked);
+    f.Action("OnClaimMultiBtnAdsCompleted", &CongratulationPopup::OnClaimMultiBtnAdsCompleted);
 }
 
 void CongratulationPopup::OnShow() {
@@ -303,7 +333,14 @@ void CongratulationPopup::OnShow() {
     claimMultiByAdsBtn->GetNode().SetLocalScale(0.0f);
     claimBtn->GetNode().SetLocalScale(0.0f);
     if (titleAnim) titleAnim->GetNode().SetActive(false);
+    // The claim's cash flies to the balance while this popup stands.
+    if (!std::exchange(allowingCollect, true)) zelto::CollectingManager::PushAllowPopup();
     UIEventManager::OnCongratulationPopupShow(isBigWin);
+}
+
+void CongratulationPopup::OnHide() {
+    BasePopupExt::OnHide();
+    if (std::exchange(allowingCollect, false)) zelto::CollectingManager::PopAllowPopup();
 }
 
 void CongratulationPopup::OnShowDone() {
@@ -316,11 +353,18 @@ void CongratulationPopup::OnShowDone() {
     PlayCashAnim(0, cash, {});
     // The doubling comes first and keeps pulsing; the plain claim follows.
     const Ref<Node> ad = &claimMultiByAdsBtn->GetNode();
+    const Ref<Node> icon = cashIcon ? cashIcon : ad;
     Tween::Sequence(this)
         .ThenWait(0.5f)
         .Then(Tween::Scale(ad, 1.2f, 0.4f))
+        .With(Tween::Scale(icon, 1.2f, 0.4f))
         .Then(Tween::Scale(ad, 1, 0.2f))
-        .ThenCall(this, [ad] { Tween::Scale(ad, 1.05f, 1).Yoyo(); })
+        .With(Tween::Scale(icon, 1, 0.2f))
+        .ThenCall(this,
+                  [ad, icon] {
+                      Tween::Scale(ad, 1.05f, 1).Yoyo();
+                      if (icon != ad) Tween::Scale(icon, 1.05f, 1).Yoyo();
+                  })
         .ThenWait(1)
         .Then(Tween::Scale(&claimBtn->GetNode(), 1, 0.5f));
 }
@@ -343,7 +387,7 @@ void CongratulationPopup::ClaimReward(int multi) {
     if (!Answer()) return;
     claimBtn->SetInteractable(false);
     claimMultiByAdsBtn->SetInteractable(false);
-    const int64_t lastCash = cash * multi;
+    lastCash = cash * multi;
     PlayCashAnim(cash, lastCash, {});
     {
         // The run's end paid the prize already; it is taken out and credited once with its reason, in one save.
@@ -355,7 +399,8 @@ void CongratulationPopup::ClaimReward(int multi) {
     CashLeaderboard::SubmitCash();
     if (const Ref<PrizeCashBurst> burst = GetNode().Get<PrizeCashBurst>()) burst->Play(lastCash);
     // The climb on the cash leaderboard, then the rating when it is due, then the menu.
-    onHide = {App, [] {
+    onHide = {App, [shown = onHidden] {
+                  if (shown) shown();
                   LeaderboardRankUpPopup::Show()->onHide = {App, [] {
                                                                 const Ref<UserSaveData> user = UserSaveData::Ins();
                                                                 if (user->isRated || user->gameCount < 4)
@@ -372,19 +417,38 @@ void CongratulationPopup::ClaimReward(int multi) {
 
 Ref<LoadingPopup> LoadingPopup::Show(Context context) {
     if (instance) {
-        instance->context = std::move(context);
+        instance->SetContext(std::move(context));
         return instance;
     }
-    const Ref<LoadingPopup> popup = BasePopup::Show<LoadingPopup>(Constant::LOADING_POPUP_NAME);
-    popup->context = std::move(context);
-    instance = popup;
-    return popup;
+    instance = BasePopup::ShowWithParams<LoadingPopup>(Constant::LOADING_POPUP_NAME, std::move(context));
+    return instance;
+}
+
+Ref<LoadingPopup> LoadingPopup::Show() {
+    if (instance) return instance;
+    instance = BasePopup::Show<LoadingPopup>(Constant::LOADING_POPUP_NAME);
+    if (instance->bg) instance->bg->SetActive(true);
+    return instance;
+}
+
+void LoadingPopup::SetParams(Context given) {
+    SetContext(std::move(given));
+    if (const GeneralConfig* general = HZConfig::Ins()->generalConfig.get()) {
+        GetPopup().ShowTransition().duration = general->loadingScreenFadeInTime;
+        GetPopup().HideTransition().duration = general->loadingScreenFadeOutTime;
+    }
+}
+
+void LoadingPopup::SetContext(Context given) {
+    context = std::move(given);
+    if (bg) bg->SetActive(false);
 }
 
 void LoadingPopup::Describe(Fields& f) {
     BasePopupExt::Describe(f);
-    f.Required("bar", bar);
-    f.Optional("loadingScreenIdleTime", loadingScreenIdleTime);
+    f.Optional("bg", bg);
+    f.Required("loadingBar", loadingBar);
+    f.Optional("panelInOutSfx", panelInOutSfx);
 }
 
 void LoadingPopup::Run(const std::vector<std::function<void()>>& steps) {
@@ -395,7 +459,7 @@ void LoadingPopup::Run(const std::vector<std::function<void()>>& steps) {
 
 void LoadingPopup::OnShow() {
     BasePopupExt::OnShow();
-    bar->SetValueAtOnce(0);
+    loadingBar->SetValueAtOnce(0);
     Run(context.onShowStarted);
 }
 
@@ -404,13 +468,19 @@ void LoadingPopup::OnShowDone() {
     // A player who has paid to be rid of ads sees none on the way in.
     if (nativeAds && UserProperty::Vip() == 1) nativeAds->SetActive(false);
     Run(context.onShowFinished);
-    Tween::Float(this, 0, 1, loadingScreenIdleTime, [this](float value) { bar->SetValueAtOnce(value); })
+    const GeneralConfig* general = HZConfig::Ins()->generalConfig.get();
+    const float idle = general ? general->loadingScreenIdleTime : 1;
+    Tween::Float(this, 0, 1, idle, [this](float value) { loadingBar->SetValueAtOnce(value); })
         .Ease(Ease::InOutQuint)
         .OnComplete(this, [this] { Hide(); });
+    SoundManager::StopSound(panelInOutSfx);
+    SoundManager::PlaySound(panelInOutSfx);
 }
 
 void LoadingPopup::OnWillHide() {
     BasePopupExt::OnWillHide();
+    SoundManager::StopSound(panelInOutSfx);
+    SoundManager::PlaySound(panelInOutSfx);
     Run(context.onHideStarted);
 }
 
@@ -469,15 +539,32 @@ void SettingPopup::ToggleClick(const Ref<Button>& button, const Ref<Image>& mark
     });
 }
 
+void SettingPopup::SetButtonsInteractable(bool on) {
+    for (const char* name : {"backButton", "homeButton", "changeNameBtn", "privacyButton"}) {
+        if (const Ref<Node> node = GetNode().FindDescendant(name)) {
+            if (const Ref<Button> button = node->Get<Button>()) button->SetInteractable(on);
+        }
+    }
+}
+
 void SettingPopup::OnShow() {
     BasePopupExt::OnShow();
+    SetButtonsInteractable(false);
     const Ref<HZManager> manager = HZManager::Ins();
     paused = manager && manager->State() != GameState::MENU;
-    if (paused) manager->GameplayManager()->PauseGame();
+    if (paused) {
+        manager->GameplayManager()->PauseGame();
+        if (const Ref<HZGameplayUI> view = World::Find<HZGameplayUI>()) view->HideMoneyTier();
+    }
     // The marks first: a switch pressed while the name is still on its way applies what is stored.
     SetSettingData();
     // A player without a name is given one at once, and the cash leaderboard hears of it with a score of 0.
     if (!paused) ShowName();
+}
+
+void SettingPopup::OnShowDone() {
+    BasePopupExt::OnShowDone();
+    SetButtonsInteractable(true);
 }
 
 void SettingPopup::ShowName() {
@@ -501,6 +588,11 @@ void SettingPopup::OnHide() {
 }
 
 void SettingPopup::BackButtonClick() {
+    if (paused) {
+        onHide = {App, [] {
+                      if (const Ref<HZGameplayUI> view = World::Find<HZGameplayUI>()) view->ShowMoneyTier();
+                  }};
+    }
     OnBackBtnClickedEvent();
     Hide();
 }
@@ -509,6 +601,7 @@ void SettingPopup::HomeButtonClick() {
     const Ref<HZManager> manager = HZManager::Ins();
     if (!manager || manager->State() == GameState::MENU) return;
     const Ref<SettingPopup> self = this;
+    if (nativeAds) nativeAds->SetActive(false);
     ConfirmStopPlayModePopup::Show(
         &manager->GameplayManager()->GetWinStreak(),
         [self](WinStreak* ladder) {
@@ -525,30 +618,36 @@ void SettingPopup::HomeButtonClick() {
         },
         [](WinStreak* ladder) {
             if (ladder && ladder->GetCash(-1) > 0) Feature::Streak::StreakPopup::ShowFailStreak({}, {});
+        },
+        // Kept: the player stays in the settings.
+        [self] {
+            if (self && self->nativeAds) self->nativeAds->SetActive(true);
         });
 }
 
 // Giving a run up.
 
 Ref<ConfirmStopPlayModePopup> ConfirmStopPlayModePopup::Show(WinStreak* winStreak, Step onWillStopPlayMode,
-                                                             Step onStopPlayModeDone) {
+                                                             Step onStopPlayModeDone, std::function<void()> onHide) {
     const Ref<ConfirmStopPlayModePopup> popup = BasePopup::Show<ConfirmStopPlayModePopup>(
         Constant::CONFIRM_STOP_PLAYMODE_POPUP_NAME, PopupShowMethod::NO_QUEUE);
     popup->winStreak = winStreak;
     popup->onWillStopPlayMode = std::move(onWillStopPlayMode);
     popup->onStopPlayModeDone = std::move(onStopPlayModeDone);
+    popup->onClosed = std::move(onHide);
     return popup;
 }
 
 void ConfirmStopPlayModePopup::Describe(Fields& f) {
     BasePopupExt::Describe(f);
+    f.Optional("showSfx", showSfx);
     f.Action("OnGiveUp", &ConfirmStopPlayModePopup::OnGiveUp);
     f.Action("OnClose", &ConfirmStopPlayModePopup::OnClose);
 }
 
 void ConfirmStopPlayModePopup::OnShow() {
     BasePopupExt::OnShow();
-    SoundManager::RepeatSound("hz-popup");
+    SoundManager::RepeatSound(showSfx);
     UIEventManager::OnConfirmStopPlayModePopupShow();
 }
 
@@ -564,7 +663,9 @@ void ConfirmStopPlayModePopup::OnGiveUp() {
 }
 
 void ConfirmStopPlayModePopup::OnClose() {
-    if (Answer()) Hide();
+    if (!Answer()) return;
+    if (onClosed) onHide = {App, onClosed};
+    Hide();
 }
 
 } // namespace HZ

@@ -42,6 +42,9 @@ private:
     bool answered = false;
 };
 
+// A result popup that adds nothing to the base.
+class ResultPopup : public BasePopupExt {};
+
 // "HZ_Complete" and "HZ_NextStage": a stage's notice. With `autoHideAfter` it shuts by itself; a tap shuts it too.
 class PopupExt : public BasePopupExt {
 public:
@@ -80,6 +83,10 @@ private:
     // The backdrop behind the title, faded in as the popup settles.
     Ref<Image> bg;
     Ref<SkeletonAnimation> logoSkeleton;
+    // A plain rung, a checkpoint, the ladder's top.
+    std::string winSfx = "hz-win";
+    std::string winCheckpointSfx = "hz-win-checkpoint";
+    std::string winWinStreakSfx = "hz-win-streak";
     int64_t cash = 0;
     bool canTap = false;
 };
@@ -95,35 +102,45 @@ public:
 private:
     void OnShow() override;
 
+    Ref<Node> continueBtn;
     Ref<Node> homeBtn;
     Ref<Label> reasonText;
+    // The buttons' scale-in.
+    float activeTime = 0.3f;
 };
 
-// "HZ_LosePopup": a run that ends with nothing; a tap and the menu.
-class LosePopup : public BasePopupExt {
+// "HZ_LosePopup": a run that ends with nothing; a tap and the menu. It stands on the plain popup base, so it raises
+// none of the mode's popup notices.
+class LosePopup : public zelto::BasePopup {
 public:
     static Ref<LosePopup> Show(std::function<void()> onAction);
     void Describe(Fields& f) override;
     void OnTap();
 
 private:
+    void OnShow() override;
     void OnWillHide() override;
 
     std::function<void()> onAction;
+    std::string loseSfx = "hz-lose";
+    bool answered = false;
 };
 
 // "HZ_Congratulation": a finished run's prize, claimed once or twice over after a rewarded ad.
 class CongratulationPopup : public BasePopupExt {
 public:
-    static Ref<CongratulationPopup> Show(int64_t cash, bool isBigWin);
+    // `onHide`, when given, runs once the popup has hidden, before the steps that the claim adds.
+    static Ref<CongratulationPopup> Show(int64_t cash, bool isBigWin, std::function<void()> onHide = {});
     void Describe(Fields& f) override;
     void OnClaimBtnClicked() { ClaimReward(1); }
-    void OnClaimMultiBtnClicked() { ClaimReward(kMulti); }
+    void OnClaimMultiBtnClicked() { ClaimReward(k_multi); }
+    void OnClaimMultiBtnAdsCompleted() { ClaimReward(k_multi); }
 
 private:
-    static constexpr int kMulti = 2;
+    static constexpr int k_multi = 2;
     void OnShow() override;
     void OnShowDone() override;
+    void OnHide() override;
     // The prize text counts from `from` to `to` over cashAnimTime; equal ends only run `onComplete`.
     void PlayCashAnim(int64_t from, int64_t to, std::function<void()> onComplete);
     void ClaimReward(int multi);
@@ -136,9 +153,15 @@ private:
     static constexpr const char* k_titleAnimIdle = "loof";
     Ref<Button> claimBtn;
     Ref<Button> claimMultiByAdsBtn;
+    // Grows with the doubling button and pulses beside it.
+    Ref<Node> cashIcon;
     float cashAnimTime = 1;
     int64_t cash = 0;
+    // What the claim credits.
+    int64_t lastCash = 0;
     bool isBigWin = false;
+    std::function<void()> onHidden;
+    bool allowingCollect = false;
 };
 
 // "HZ_Loading": covers a menu load, running the load's callbacks as it shows and hides.
@@ -147,9 +170,15 @@ public:
     struct Context {
         std::vector<std::function<void()>> onShowStarted, onShowFinished, onHideStarted, onHideFinished;
     };
+    // A running screen takes the new context, and its backdrop goes.
     static Ref<LoadingPopup> Show(Context context);
+    // With its backdrop, and no steps of its own.
+    static Ref<LoadingPopup> Show();
     static Ref<LoadingPopup> Ins() { return instance; }
     void Describe(Fields& f) override;
+    // Its fades and its bar take their times from the settings.
+    void SetParams(Context given);
+    void SetContext(Context given);
 
 private:
     void OnShow() override;
@@ -159,8 +188,10 @@ private:
     static void Run(const std::vector<std::function<void()>>& steps);
 
     static inline Ref<LoadingPopup> instance;
-    Ref<ProgressBar> bar;
-    float loadingScreenIdleTime = 1.6f;
+    // Shown only when the screen comes without a context.
+    Ref<Node> bg;
+    Ref<ProgressBar> loadingBar;
+    std::string panelInOutSfx = "hz-popup";
     Context context;
 };
 
@@ -186,8 +217,11 @@ public:
 
 private:
     void OnShow() override;
+    void OnShowDone() override;
     void OnHide() override;
     void ShowName();
+    // The back, home, change-name and privacy buttons answer only once the popup has come.
+    void SetButtonsInteractable(bool on);
     // A switch is on exactly when its off mark is fully clear: the marks from the stored switches, at once.
     void SetSettingData();
     // The mark fades the other way, then all three switches are applied from the marks.
@@ -209,7 +243,9 @@ private:
 class ConfirmStopPlayModePopup : public BasePopupExt {
 public:
     using Step = std::function<void(WinStreak*)>;
-    static Ref<ConfirmStopPlayModePopup> Show(WinStreak* winStreak, Step onWillStopPlayMode, Step onStopPlayModeDone);
+    // `onHide` runs when the popup is closed without giving up.
+    static Ref<ConfirmStopPlayModePopup> Show(WinStreak* winStreak, Step onWillStopPlayMode, Step onStopPlayModeDone,
+                                              std::function<void()> onHide = {});
     void Describe(Fields& f) override;
     void OnGiveUp();
     void OnClose();
@@ -220,6 +256,8 @@ private:
     WinStreak* winStreak = nullptr;
     Step onWillStopPlayMode;
     Step onStopPlayModeDone;
+    std::function<void()> onClosed;
+    std::string showSfx = "hz-popup";
 };
 
 } // namespace HZ

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/LineLayout.h"
 #include "engine/views/Popups.h"
 #include "games/screwpuzzle/ads/AdsController.h"
 #include "games/screwpuzzle/audio/SoundManager.h"
@@ -19,6 +20,7 @@
 #include "games/screwpuzzle/rules/Money.h"
 #include "games/screwpuzzle/rules/StageTimer.h"
 #include "games/screwpuzzle/shell/HZManager.h"
+#include "games/screwpuzzle/tools/Tool.h"
 
 namespace HZ {
 
@@ -27,8 +29,8 @@ REGISTER_CLASS(HZGameplayUI);
 using Feature::Streak::StreakPopup;
 
 namespace {
-constexpr float kCompleteToCompletePopupShowedTime = 2;
-constexpr float kWinToWinPopupShowedTime = 3;
+constexpr float k_completeToCompletePopupShowedTime = 2;
+constexpr float k_winToWinPopupShowedTime = 3;
 const Color kActiveStage = Color::Rgb(0x7bea6a);
 const Color kInactiveStage = Color::Rgb(0x4a4570);
 } // namespace
@@ -44,6 +46,10 @@ void HZGameplayUI::Describe(Fields& f) {
     f.Required("timeTxt", timeTxt);
     f.Required("settingBtn", settingBtn);
     f.Optional("continuePanel", continuePanel);
+    f.Optional("boosterBtn", boosterBtn);
+    f.Optional("completeSfx", completeSfx);
+    f.Optional("hurryTimeSfx", hurryTimeSfx);
+    f.Optional("startCheckpointStepSfx", startCheckpointStepSfx);
     f.Optional("moneyTier", moneyTier);
     f.Optional("moneyTierText", moneyTierText);
     f.Action("OnClickSetting", &HZGameplayUI::OnClickSetting);
@@ -52,6 +58,7 @@ void HZGameplayUI::Describe(Fields& f) {
 void HZGameplayUI::OnCreate() {
     BaseView::OnCreate();
     if (moneyTier) moneyTierPlace = moneyTier->AnchoredPosition();
+    timePanelPlace = timePanel->AnchoredPosition();
     GetView().onShowFinish.Add(this, [] {
         if (const Ref<HZManager> manager = HZManager::Ins()) manager->OnGameplayShowFinished();
     });
@@ -85,17 +92,11 @@ void HZGameplayUI::OnShow() {
         OnEndGameLogic();
         OnEndGameAnim();
     });
-    game.OnSetHighlightUIEvent.Add(this, [this](bool on) {
-        if (!on && continuePanel) continuePanel->SetActive(false);
-    });
+    game.OnContinueEvent.Add(this, &HZGameplayUI::Continue);
+    game.OnSetHighlightUIEvent.Add(this, &HZGameplayUI::HighlightUI);
     generalContainer->SetActive(false);
+    HideMoneyTier();
     if (continuePanel) continuePanel->SetActive(false);
-    if (const Ref<InputManager> input = HZManager::Ins()->GetInputManager()) {
-        // While a screw is to be picked for removal, the hint says so.
-        input->OnInputModeChanged.Add(this, [this](InputMode mode) {
-            if (continuePanel) continuePanel->SetActive(mode == InputMode::DESTROY_SCREW);
-        });
-    }
 }
 
 void HZGameplayUI::OnHide() {
@@ -108,16 +109,32 @@ void HZGameplayUI::OnDestroy() {
 }
 
 void HZGameplayUI::Unsubscribe() {
-    if (const Ref<HZManager> manager = HZManager::Ins()) {
-        if (const Ref<InputManager> input = manager->GetInputManager()) input->OnInputModeChanged.Remove(this);
-    }
     if (!gameplayManager) return;
     HZGameplay& game = *gameplayManager;
     for (EventBase* event : std::initializer_list<EventBase*>{
              &game.OnLoadGameEvent, &game.OnInitLevelUIEvent, &game.OnPlayStageEvent, &game.OnCooldownEvent,
              &game.OnCompleteEvent, &game.OnWinEvent, &game.OnLossTempEvent, &game.OnLossWithContinueAllowedEvent,
-             &game.OnLossEvent, &game.OnLossByExitEvent, &game.OnStopGameEvent, &game.OnSetHighlightUIEvent})
+             &game.OnLossEvent, &game.OnLossByExitEvent, &game.OnContinueEvent, &game.OnStopGameEvent,
+             &game.OnSetHighlightUIEvent})
         event->Remove(this);
+}
+
+void HZGameplayUI::Continue() {
+    // Only while something still holds the timer does the hint come, lifted over the dim a frame later.
+    if (gameplayManager->IsTimePausing() && continuePanel) {
+        continuePanel->SetActive(true);
+        Tool::Ins()->CooldownByTick(1, [view = Ref<HZGameplayUI>(this)] {
+            if (view && view->gameplayManager) view->gameplayManager->SetHighlight(true, view->continuePanel);
+        });
+    }
+    ShowMoneyTier();
+}
+
+void HZGameplayUI::HighlightUI(bool on) {
+    if (boosterBtn) {
+        if (const Ref<HorizontalLayout> layout = boosterBtn->Get<HorizontalLayout>()) layout->SetEnabled(!on);
+    }
+    if (!on && continuePanel) continuePanel->SetActive(false);
 }
 
 void HZGameplayUI::OnLoadGame() {
@@ -129,8 +146,9 @@ void HZGameplayUI::OnLoadGame() {
     }
 }
 
-void HZGameplayUI::InitLevel(Callback<> startStage) {
+void HZGameplayUI::InitLevel(Callback<> startStage, InitLevelContext /*no view reads it*/) {
     ReturnMoneyTier();
+    ShowMoneyTier();
     levelPanel->SetActive(true);
     generalContainer->SetActive(true);
     levelStagePanel->SetActive(true);
@@ -143,7 +161,7 @@ void HZGameplayUI::InitLevel(Callback<> startStage) {
     const bool isCheckpoint = ladder.IsCheckpoint(ladder.CurrentStep() + 1);
     if (!moneyTier) {
         UIEventManager::OnWinStreakStepStart();
-        if (isCheckpoint) SoundManager::PlaySound("hz-checkpoint-start");
+        if (isCheckpoint) SoundManager::PlaySound(startCheckpointStepSfx);
         startStage();
         return;
     }
@@ -155,9 +173,9 @@ void HZGameplayUI::InitLevel(Callback<> startStage) {
         .Then(Tween::AnchorMove(moneyTier, middle, 0.5f).Ease(Ease::OutQuad))
         .With(Tween::Scale(moneyTier, 1.4f, 0.5f).Ease(Ease::OutQuad))
         .InsertCall(0, this,
-                    [isCheckpoint] {
+                    [this, isCheckpoint] {
                         UIEventManager::OnWinStreakStepStart();
-                        if (isCheckpoint) SoundManager::PlaySound("hz-checkpoint-start");
+                        if (isCheckpoint) SoundManager::PlaySound(startCheckpointStepSfx);
                     })
         .ThenWait(0.2f)
         .Then(Tween::Scale(moneyTier, 1.6f, 0.15f).Ease(Ease::OutQuad))
@@ -172,8 +190,17 @@ void HZGameplayUI::InitLevel(Callback<> startStage) {
 void HZGameplayUI::PlayStage() {
     levelPanel->SetActive(true);
     generalContainer->SetActive(true);
+    if (boosterBtn) boosterBtn->SetActive(gameplayManager->Level() > 1 || gameplayManager->Stage() > 1);
     const bool timed = gameplayManager->HasTimer();
+    const bool slideIn =
+        timed && !timePanel->IsActiveSelf() && gameplayManager->Stage() == 1 && gameplayManager->IsTimeRunning();
     timePanel->SetActive(timed);
+    if (slideIn) {
+        // The timer box slides down into its place.
+        Tween::Kill(timePanel);
+        timePanel->SetAnchoredPosition(timePanelPlace + Vec2(0, timePanel->Size().y));
+        Tween::AnchorMove(timePanel, timePanelPlace, 0.5f);
+    }
     settingBtn->GetNode().SetActive(gameplayManager->Level() > 1);
     settingBtn->SetInteractable(true);
     for (size_t i = 0; i < stageIcons.size(); ++i) {
@@ -200,13 +227,14 @@ void HZGameplayUI::SetHurry(bool on) {
     if (on == isHurrySfxPlaying) return;
     isHurrySfxPlaying = on;
     if (on) {
-        SoundManager::RepeatSound("hz-hurry");
+        SoundManager::RepeatSound(hurryTimeSfx);
     } else {
-        SoundManager::StopSound("hz-hurry");
+        SoundManager::StopSound(hurryTimeSfx);
     }
 }
 
 void HZGameplayUI::OnEndGameLogic() {
+    if (boosterBtn) boosterBtn->SetActive(false);
     settingBtn->SetInteractable(false);
     SetHurry(false);
 }
@@ -218,9 +246,9 @@ void HZGameplayUI::OnEndGameAnim() {
 
 void HZGameplayUI::Complete() {
     OnEndGameLogic();
-    Tween::Delay(this, kCompleteToCompletePopupShowedTime, [] {
+    Tween::Delay(this, k_completeToCompletePopupShowedTime, [sfx = completeSfx] {
         const Ref<PopupExt> popup = PopupExt::Show(Constant::COMPLETE_POPUP_NAME);
-        SoundManager::RepeatSound("hz-complete");
+        SoundManager::RepeatSound(sfx);
         UIEventManager::OnCompletePopupShow();
         popup->onHide = {App, [] {
                              PopupExt::Show(Constant::NEXT_STAGE_POPUP_NAME);
@@ -232,7 +260,7 @@ void HZGameplayUI::Complete() {
 
 void HZGameplayUI::Win() {
     OnEndGameLogic();
-    Tween::Delay(this, kWinToWinPopupShowedTime, [this] {
+    Tween::Delay(this, k_winToWinPopupShowedTime, [this] {
         OnEndGameAnim();
         const WinStreak& ladder = gameplayManager->GetWinStreak();
         const int64_t cash = ladder.GetCash(-1);
@@ -334,9 +362,17 @@ void HZGameplayUI::ReturnMoneyTier() {
     moneyTier->SetLocalScale(1.0f);
 }
 
+void HZGameplayUI::HideMoneyTier() {
+    if (moneyTier) moneyTier->SetActive(false);
+}
+
+void HZGameplayUI::ShowMoneyTier() {
+    if (moneyTier) moneyTier->SetActive(true);
+}
+
 void HZGameplayUI::OnClickSetting() {
     // Nothing opens over a highlight.
-    if (gameplayManager && gameplayManager->IsCameraHighlightOn()) return;
+    if (gameplayManager && gameplayManager->IsHighlightCameraOn()) return;
     SettingPopup::Show();
 }
 

@@ -14,6 +14,7 @@ class Button;
 namespace HZ {
 
 class HZGameplay;
+struct InitLevelContext;
 
 class HZGameplayUI : public zelto::BaseView {
 public:
@@ -32,6 +33,9 @@ public:
     Tween DoFailStreakTierAnimation(Vec3 position, std::function<void()> onComplete);
     // Back under the in-game view, at its place.
     void ReturnMoneyTier();
+    // The rung being played for, out of the way of a popup over the play and back.
+    void HideMoneyTier();
+    void ShowMoneyTier();
 
 private:
     void OnCreate() override;
@@ -41,10 +45,13 @@ private:
     void Unsubscribe();
 
     void OnLoadGame();
-    void InitLevel(Callback<> startStage);
+    void InitLevel(Callback<> startStage, InitLevelContext context);
     void PlayStage();
     void Cooldown();
     void OnEndGameLogic();
+    void Continue();
+    // While something is highlighted the booster row keeps its arrangement, whichever button leaves it.
+    void HighlightUI(bool on);
     void OnEndGameAnim();
     void Complete();
     void Win();
@@ -64,11 +71,17 @@ private:
     Ref<Label> timeTxt;
     Ref<Button> settingBtn;
     Ref<Node> continuePanel;
+    // The row of booster buttons; not on the very first stage.
+    Ref<Node> boosterBtn;
+    Vec2 timePanelPlace{0};
     // The rung being played for; it comes to the middle at a level's start, pulses and settles in its place.
     Ref<Node> moneyTier;
     Ref<Label> moneyTierText;
     Vec2 moneyTierPlace{0};
     Ref<Node> moneyTierParent;
+    std::string completeSfx = "hz-complete";
+    std::string hurryTimeSfx = "hz-hurry";
+    std::string startCheckpointStepSfx = "hz-checkpoint-start";
     bool isHurrySfxPlaying = false;
 };
 

@@ -10,6 +10,8 @@
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
+#include "framework/store/packages/UserStore.h"
+#include "framework/store/widgets/UIIAPButton.h"
 #include "games/screwpuzzle/audio/UIEventManager.h"
 #include "games/screwpuzzle/config/HZConfig.h"
 #include "games/screwpuzzle/popups/HZPopups.h"
@@ -34,6 +36,7 @@ void PlayModeMenuBtn::Describe(Fields& f) {
 }
 
 void PlayModeMenuBtn::Init(const PlayModeConfig& config) {
+    requirement = config.requirement;
     playModeId = config.id;
     iapPackageId = config.iapPackageId;
     playModeName = config.name;
@@ -45,6 +48,10 @@ void PlayModeMenuBtn::Init(const PlayModeConfig& config) {
             ad->action = config.adsAction;
             ad->adsPlacementName = config.adsPlacementName;
         }
+    }
+    if (config.requirement == PlayModeRequirement::IAP) {
+        if (const Ref<zelto::UIIAPButton> store = iapBtn->Get<zelto::UIIAPButton>())
+            store->SetData(zelto::UserStore::Ins()->Find(config.iapPackageId));
     }
     const std::vector<WinStreakStep> rungs = config.winStreakConfig.Rungs();
     if (cashText && !rungs.empty()) cashText->SetText(ToCommaCash(rungs.back().Cash));
@@ -90,7 +97,7 @@ void HZMenu::Describe(Fields& f) {
     f.Required("matchCountText", matchCountText);
     f.Required("playModeBtnContainer", playModeBtnContainer);
     f.Action("GoToHome", &HZMenu::GoToHome);
-    f.Action("OnClickSetting", &HZMenu::OnClickSetting);
+    f.Action("OnSettingBtnClicked", &HZMenu::OnSettingBtnClicked);
     f.Action("OnLeaderboardBtnClicked", &HZMenu::OnLeaderboardBtnClicked);
 }
 
@@ -99,7 +106,6 @@ void HZMenu::OnCreate() {
     GetView().onShowFinish.Add(this, [] {
         if (const Ref<HZManager> manager = HZManager::Ins()) manager->OnMenuShowFinished();
     });
-    if (const Ref<HZManager> manager = HZManager::Ins()) manager->LoadMenuUIEvent.Add(this, &HZMenu::Load);
 }
 
 void HZMenu::OnDestroy() {
@@ -110,6 +116,16 @@ void HZMenu::OnShow() {
     BaseView::OnShow();
     started = false;
     leaving = false;
+    // The shell's menu load reaches the menu while it shows.
+    if (const Ref<HZManager> manager = HZManager::Ins()) {
+        manager->LoadMenuUIEvent.Remove(this);
+        manager->LoadMenuUIEvent.Add(this, &HZMenu::Load);
+    }
+}
+
+void HZMenu::OnHide() {
+    BaseView::OnHide();
+    if (const Ref<HZManager> manager = HZManager::Ins()) manager->LoadMenuUIEvent.Remove(this);
 }
 
 void HZMenu::Load(const LoadMenuContext& context) {
@@ -181,7 +197,7 @@ void HZMenu::LaterLoadFinish() {
     ShowButtons();
 }
 
-void HZMenu::OnClickSetting() {
+void HZMenu::OnSettingBtnClicked() {
     SettingPopup::Show();
 }
 

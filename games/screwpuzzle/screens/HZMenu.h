@@ -36,6 +36,7 @@ private:
     Ref<Node> adsBtn;
     Ref<Node> iapBtn;
     Ref<Label> cashText;
+    PlayModeRequirement requirement = PlayModeRequirement::FREE;
     int playModeId = 0;
     int iapPackageId = -1;
     std::string playModeName;
@@ -47,7 +48,7 @@ public:
     void Describe(Fields& f) override;
     void Load(const LoadMenuContext& context);
     void GoToHome();
-    void OnClickSetting();
+    void OnSettingBtnClicked();
     // The cash leaderboard, over a hidden menu.
     void OnLeaderboardBtnClicked();
     // One start a showing.
@@ -57,6 +58,7 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void OnShow() override;
+    void OnHide() override;
     void FirstLoadFinish();
     void LaterLoadFinish();
     void ShowButtons();

@@ -7,6 +7,7 @@
 #include "games/screwpuzzle/audio/MC.h"
 #include "games/screwpuzzle/audio/SoundManager.h"
 #include "games/screwpuzzle/config/Constant.h"
+#include "games/screwpuzzle/effects/HZParticleManager.h"
 #include "games/screwpuzzle/gameplay/HZGameplay.h"
 #include "games/screwpuzzle/gameplay/InputManager.h"
 #include "games/screwpuzzle/save/HZSaveData.h"
@@ -32,6 +33,7 @@ void HZManager::OnCreate() {
 void HZManagerRender::Describe(Fields& f) {
     Component::Describe(f);
     f.Optional("uiCamera", uiCamera);
+    f.Optional("particleManager", particleManager);
     f.Optional("startGameSfx", startGameSfx);
     f.Optional("hapticSource", hapticSource);
 }
@@ -39,6 +41,8 @@ void HZManagerRender::Describe(Fields& f) {
 void HZManagerRender::OnCreate() {
     const Ref<HZManager> manager = GetNode().Get<HZManager>();
     if (!manager) return;
+    manager->GetParticleSystemFunc = [this] { return particleManager; };
+    manager->GetUICameraFunc = [this] { return uiCamera; };
     manager->OnGameLoadedEvent.Add(this, [this] { SoundManager::PlaySound(startGameSfx); });
     manager->LoadMenuRenderEvent.Add(this, [] { SoundManager::PlayMenuMusic(); });
     manager->HideMenuRenderEvent.Add(this, [] { SoundManager::StopMenuMusic(); });
@@ -72,6 +76,8 @@ void HZManagerRender::OnDestroy() {
           &manager->LoadGameplayRenderEvent, &manager->HideGameplayRenderEvent, &manager->OnExitGameEvent})
         event->Remove(this);
     manager->PlayHapticEvent.Remove(this);
+    manager->GetParticleSystemFunc = {};
+    manager->GetUICameraFunc = {};
 }
 
 void HZManager::OnDestroy() {

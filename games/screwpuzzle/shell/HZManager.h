@@ -3,6 +3,8 @@
 // turns the view ones into the UI's game events.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Callback.h"
 #include "engine/core/Event.h"
 #include "engine/motion/Routine.h"
@@ -33,6 +35,7 @@ struct LoadMenuContext {
 };
 
 class HZGameplay;
+class HZParticleManager;
 class InputManager;
 
 class HZManager : public Component {
@@ -62,6 +65,11 @@ public:
     void ExitGame() { OnExitGameEvent(); }
     // The board's and the boosters' feedback.
     void PlayHaptic(platform::HapticType type) { PlayHapticEvent(type); }
+    // Empty until the render side has installed its providers.
+    Ref<HZParticleManager> GetParticleSystem() const {
+        return GetParticleSystemFunc ? GetParticleSystemFunc() : Ref<HZParticleManager>();
+    }
+    Ref<Camera> GetUICamera() const { return GetUICameraFunc ? GetUICameraFunc() : Ref<Camera>(); }
 
     Event<> OnGameLoadedEvent;
     Event<> LoadMenuRenderEvent;
@@ -74,6 +82,8 @@ public:
     Event<int> OnLoadGameplayFromMenuEvent;
     Event<> OnExitGameEvent;
     Event<platform::HapticType> PlayHapticEvent;
+    std::function<Ref<HZParticleManager>()> GetParticleSystemFunc;
+    std::function<Ref<Camera>()> GetUICameraFunc;
 
 private:
     void OnCreate() override;
@@ -101,6 +111,7 @@ private:
     void OnDestroy() override;
 
     Ref<Camera> uiCamera;
+    Ref<HZParticleManager> particleManager;
     Ref<zelto::HapticSource> hapticSource;
     std::string startGameSfx = "hz-start";
     float originUICameraSize = 0;

@@ -81,5 +81,19 @@ TEST(HZConfig, TimingsShapesMaterialsAndBoosters) {
     }
 }
 
+TEST(HZConfig, TutorialsAndTheirStepsAreFoundByName) {
+    struct Case {
+        const char* tutorial;
+        const char* step;
+        std::pair<int, int> ids;
+    };
+    for (const Case& c :
+         {Case{"hz_tap_screw", "TapHole", {3710, 3712}}, Case{"hz_tap_screw", "LadderIntro", {3710, -1}},
+          Case{"hz_win_streak", "LadderIntro", {3700, 3701}}, Case{"hz_none", "TapHole", {-1, -1}}}) {
+        EXPECT_EQ(HZConfig::GetTutorialId(c.tutorial, c.step), c.ids) << c.tutorial << " " << c.step;
+        EXPECT_EQ(HZConfig::GetTutorialId(c.tutorial), c.ids.first) << c.tutorial;
+    }
+}
+
 } // namespace
 } // namespace HZ

@@ -8,17 +8,22 @@
 #include "engine/core/Files.h"
 #include "engine/core/Value.h"
 #include "engine/core/text/Strings.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/views/Popups.h"
+#include "engine/views/View.h"
 #include "framework/services/analytics/TrackingConfig.h"
 #include "framework/services/analytics/TrackingManager.h"
 #include "framework/services/firebase/FirebaseManager.h"
+#include "framework/ui/collecting/CollectingManager.h"
 #include "games/screwpuzzle/ads/NativeAds.h"
 #include "games/screwpuzzle/audio/MC.h"
+#include "games/screwpuzzle/audio/UIEventManager.h"
 #include "games/screwpuzzle/boosters/BoosterManager.h"
 #include "games/screwpuzzle/effects/HZParticleManager.h"
 #include "games/screwpuzzle/effects/HZParticleManagerUI.h"
@@ -52,6 +57,16 @@ protected:
         RunSeconds(4);
         HZManager::Ins()->GoToGameplay(0);
         RunSeconds(2);
+        Game().LoadLevel();
+        RunUntil([] { return State() == GameState::PLAYING; });
+    }
+
+    // Level 1 won at once, then the next level by hand (the complete flow is not pressed on), up to its first
+    // playable frame.
+    static void EnterLevelAfterAWin() {
+        EnterLevel();
+        Game().CheatWin();
+        RunSeconds(8);
         Game().LoadLevel();
         RunUntil([] { return State() == GameState::PLAYING; });
     }
@@ -101,12 +116,7 @@ TEST_F(Flow, ARunsEndPaysItsRungIntoCashWithTheRunsEndAndOnlyOnce) {
 }
 
 TEST_F(Flow, APauseHoldsTheClockAndTheResumeFreesIt) {
-    EnterLevel();
-    Game().CheatWin();
-    RunSeconds(8);
-    // The complete flow has not been pressed on: the next level by hand.
-    Game().LoadLevel();
-    RunUntil([] { return State() == GameState::PLAYING; });
+    EnterLevelAfterAWin();
     ASSERT_GT(Game().Level(), 1);
     Game().PauseGame();
     const float held = Game().TimeRemain();
@@ -118,11 +128,7 @@ TEST_F(Flow, APauseHoldsTheClockAndTheResumeFreesIt) {
 }
 
 TEST_F(Flow, PickingAScrewToRemoveHoldsTheClockAndATapTakesTheNearestScrewOnOneUnscrew) {
-    EnterLevel();
-    Game().CheatWin();
-    RunSeconds(8);
-    Game().LoadLevel();
-    RunUntil([] { return State() == GameState::PLAYING; });
+    EnterLevelAfterAWin();
     InputManager& input = *HZManager::Ins()->GetInputManager();
     BoosterManager::Ins().AddFree(BoosterType::UNSCREW);
     const int unscrews = BoosterManager::Ins().QuantityLeft(BoosterType::UNSCREW);
@@ -156,7 +162,7 @@ TEST_F(Flow, AHighlightLiftsItsElementOverTheCoverAndKeepsTheSettingsShut) {
     const Vec3 at = settings->Position();
     Game().SetHighlight(true, settings);
     RunFrames(1);
-    EXPECT_TRUE(Game().IsCameraHighlightOn());
+    EXPECT_TRUE(Game().IsHighlightCameraOn());
     EXPECT_EQ(settings->Parent()->Name(), "HighlightCanvas");
     EXPECT_NEAR(glm::distance(settings->Position(), at), 0, 1e-3f);
     const Ref<Node> cover = World::FindNode("HighlightCover", Search::IncludeInactive);
@@ -169,7 +175,7 @@ TEST_F(Flow, AHighlightLiftsItsElementOverTheCoverAndKeepsTheSettingsShut) {
 
     Game().SetHighlight(false);
     RunFrames(1);
-    EXPECT_FALSE(Game().IsCameraHighlightOn());
+    EXPECT_FALSE(Game().IsHighlightCameraOn());
     EXPECT_FALSE(cover->IsActive());
 }
 
@@ -345,6 +351,165 @@ TEST_F(Flow, APressLightsATouchParticleUnlessSwitchedOff) {
     input->OnTouchEvent(Vec2(270, 480));
     RunFrames(2);
     EXPECT_EQ(busy(), before + 1);
+}
+
+// The ladder's set-up is announced before the ladder takes the saved step, and the play's load after it; the shell
+// hands out the scene's particles and UI camera once its render side is up.
+TEST_F(Flow, APlayModesLoadAnnouncesTheLadderBeforeItIsSetUp) {
+    RunUntil([] { return State() == GameState::MENU; });
+    RunSeconds(4);
+    EXPECT_TRUE(HZManager::Ins()->GetParticleSystem());
+    EXPECT_EQ(HZManager::Ins()->GetUICamera(), Camera::Main());
+    std::vector<std::string> heard;
+    Game().OnBeforeInitWinStreakEvent.Add(App, [&] { heard.push_back("ladder"); });
+    Game().OnLoadGameEvent.Add(App, [&] { heard.push_back("loaded"); });
+    HZManager::Ins()->GoToGameplay(0);
+    RunSeconds(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"ladder", "loaded"}));
+    Game().OnBeforeInitWinStreakEvent.Remove(App);
+    Game().OnLoadGameEvent.Remove(App);
+}
+
+// A temporary loss stops the plates where they hang while the failed popup shows; the continue after a time-out
+// frees them again with its minute.
+TEST_F(Flow, ATemporaryLossHoldsThePlatesStillUntilTheContinue) {
+    EnterLevelAfterAWin();
+    const auto simulated = [] {
+        const StageBoard& board = *Game().Board();
+        int count = 0;
+        for (int p = 0; p < board.PlateCount(); ++p) count += board.GetBlock(p)->body->Simulated() ? 1 : 0;
+        return count;
+    };
+    const int plates = Game().Board()->PlateCount();
+    ASSERT_GT(plates, 0);
+    Game().LossTemp();
+    EXPECT_EQ(simulated(), 0);
+    Game().Continue();
+    EXPECT_EQ(simulated(), plates);
+    EXPECT_FLOAT_EQ(Game().TimeRemain(), 60);
+}
+
+// The testers' level goes only to a level that exists and is saved; their timer switch does nothing while something
+// is highlighted.
+TEST_F(Flow, TheTestersLevelAndTimerToolsKeepToTheirLimits) {
+    EnterLevel();
+    const int count = HZConfig::Ins()->LevelCount();
+    for (int wrong : {0, -1, count + 1}) {
+        EXPECT_FALSE(Game().SetLevel(wrong)) << wrong;
+        EXPECT_EQ(Game().Level(), 1) << wrong;
+    }
+    ASSERT_TRUE(Game().SetLevel(3));
+    EXPECT_EQ(HZSaveData::Ins()->Level(), 3);
+    Game().SetHighlight(true);
+    RunFrames(1);
+    Game().ToggleTime();
+    EXPECT_FALSE(Game().IsCheatPauseTime());
+    Game().SetHighlight(false);
+    RunFrames(1);
+    Game().ToggleTime();
+    EXPECT_TRUE(Game().IsCheatPauseTime());
+    Game().ToggleTime();
+}
+
+// A press is reported as on a button only over a button: the level's plate is none, the settings button is one.
+TEST_F(Flow, APressIsOnAButtonOnlyOverAButton) {
+    EnterLevel();
+    RunSeconds(3);
+    const Ref<InputManager> input = HZManager::Ins()->GetInputManager();
+    std::vector<bool> heard;
+    input->OnTouchButtonStatusEvent.Add(App, [&](bool onButton) { heard.push_back(onButton); });
+    const Ref<Node> view = &World::Find<HZGameplayUI>()->GetNode();
+    // Level 1 hides it; shown here only to be pressed.
+    view->FindDescendant("settingBtn")->SetActive(true);
+    const auto press = [](const Ref<Node>& node) {
+        const Vec3 screen = Camera::Main()->WorldToScreen(node->Position());
+        Input::Post(FingerInput{FingerAction::Down, Vec2(screen), 0});
+        RunFrames(1);
+        Input::Post(FingerInput{FingerAction::Up, Vec2(screen), 0});
+        RunFrames(1);
+    };
+    press(view->FindDescendant("LevelPanel"));
+    press(view->FindDescendant("settingBtn"));
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+    input->OnTouchButtonStatusEvent.Remove(App);
+}
+
+// The splash screen greets with the loading line as it shows.
+TEST_F(Flow, TheSplashScreenSpeaksTheLoadingLine) {
+    RunUntil([] { return State() == GameState::MENU; });
+    RunSeconds(4);
+    const Ref<Node> splash = Build("{name: Splash, View: {category: HZ, name: Splash}, HZ.SplashView: {}}");
+    MC::OnLoadGameplayFromMenu(0);
+    RunSeconds(2);
+    ASSERT_NE(MC::LastLine(), "load_game");
+    splash->Get<View>()->ShowAgain();
+    RunSeconds(1);
+    EXPECT_EQ(MC::LastLine(), "load_game");
+}
+
+// Giving up runs its first step at the press and its last once the question has hidden, never the close's step;
+// closing runs only the close's. A second press answers nothing.
+TEST_F(Flow, TheGiveUpQuestionRunsOnlyTheStepsOfItsAnswer) {
+    RunUntil([] { return State() == GameState::MENU; });
+    RunSeconds(4);
+    struct Case {
+        bool giveUp;
+        std::vector<std::string> atPress, afterHide;
+    };
+    for (const Case& c : {Case{true, {"will"}, {"will", "done"}}, Case{false, {}, {"closed"}}}) {
+        std::vector<std::string> heard;
+        const Ref<ConfirmStopPlayModePopup> popup = ConfirmStopPlayModePopup::Show(
+            nullptr, [&](WinStreak*) { heard.push_back("will"); }, [&](WinStreak*) { heard.push_back("done"); },
+            [&] { heard.push_back("closed"); });
+        RunSeconds(1);
+        for (int press = 0; press < 2; ++press) c.giveUp ? popup->OnGiveUp() : popup->OnClose();
+        EXPECT_EQ(heard, c.atPress) << c.giveUp;
+        RunSeconds(1);
+        EXPECT_EQ(heard, c.afterHide) << c.giveUp;
+    }
+}
+
+// A loading screen asked for again while it runs takes the new steps and drops the old ones.
+TEST_F(Flow, ARunningLoadingScreenTakesTheNewStepsAndDropsTheOld) {
+    RunUntil([] { return State() == GameState::MENU; });
+    RunSeconds(4);
+    std::vector<std::string> heard;
+    LoadingPopup::Context first;
+    first.onHideFinished.emplace_back([&] { heard.push_back("first"); });
+    const Ref<LoadingPopup> running = LoadingPopup::Show(std::move(first));
+    RunFrames(2);
+    LoadingPopup::Context second;
+    second.onHideFinished.emplace_back([&] { heard.push_back("second"); });
+    EXPECT_EQ(LoadingPopup::Show(std::move(second)), running);
+    RunSeconds(4);
+    EXPECT_EQ(heard, std::vector<std::string>{"second"});
+    EXPECT_FALSE(LoadingPopup::Ins());
+}
+
+// The prize popup lets the claim's cash fly while it stands and runs its caller's step once it has hidden; the lose
+// popup raises none of the mode's popup notices.
+TEST_F(Flow, ThePrizePopupRunsItsCallersStepAndTheLosePopupStaysUnheard) {
+    RunUntil([] { return State() == GameState::MENU; });
+    RunSeconds(4);
+    int shown = 0;
+    UIEventManager::OnPopupShow.Add(App, [&] { ++shown; });
+    LosePopup::Show({});
+    RunSeconds(1);
+    EXPECT_EQ(shown, 0);
+    Popups::HideAll();
+    RunSeconds(1);
+
+    int hidden = 0;
+    const Ref<CongratulationPopup> prize = CongratulationPopup::Show(1000, false, [&] { ++hidden; });
+    RunSeconds(1);
+    EXPECT_EQ(shown, 1);
+    ASSERT_TRUE(zelto::CollectingManager::Ins());
+    EXPECT_TRUE(zelto::CollectingManager::Ins()->AllowPopupCollect());
+    prize->OnClaimBtnClicked();
+    RunSeconds(4);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(zelto::CollectingManager::Ins()->AllowPopupCollect());
+    UIEventManager::OnPopupShow.Remove(App);
 }
 
 } // namespace
