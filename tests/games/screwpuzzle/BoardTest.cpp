@@ -36,6 +36,10 @@ struct Board {
         board->SetFalloutY(falloutY);
         board->SetPlaying(true);
     }
+    ~Board() {
+        root->Destroy();
+        RunFrames();
+    }
     Ref<Rigidbody2D> Body() const { return board->PlateNode(0)->Get<Rigidbody2D>(); }
     StageBoard* operator->() const { return board.Get(); }
 
