@@ -1,12 +1,23 @@
 #include "games/screwpuzzle/tools/Tool.h"
 
 #include <bit>
+#include <fstream>
 
+#include "engine/core/Log.h"
+#include "engine/core/time/Calendar.h"
 #include "engine/core/time/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/Line.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "engine/ui/pointer/HitTest.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
+#include "games/screwpuzzle/config/HZConfig.h"
+#include "platform/storage/DataFolder.h"
 
 namespace HZ {
 
@@ -19,8 +30,6 @@ void Tool::Describe(Fields& f) {
     f.Optional("holeLayerMask", holeLayerMask);
     f.Optional("screwLayerMask", screwLayerMask);
     f.Optional("highlightLayerMask", highlightLayerMask);
-    f.Optional("isPrintLog", isPrintLog);
-    f.Optional("isPrintLogUpdate", isPrintLogUpdate);
 }
 
 namespace {
@@ -134,6 +143,98 @@ std::string Tool::RandomNumber(int length) {
     std::string digits;
     for (int i = 0; i < length; ++i) digits += static_cast<char>('0' + random.Range(0, 10));
     return digits;
+}
+
+void Tool::Scale(Node& rect, float scale) {
+    rect.SetSizeDelta(rect.SizeDelta() * scale);
+    if (const Ref<Image> image = rect.Get<Image>()) {
+        const bool sliced = image->GetType() == Image::Type::Sliced ||
+                            (image->GetType() == Image::Type::Auto && image->GetSprite().Border() != Vec4(0));
+        if (sliced) image->SetPixelsPerUnit(image->PixelsPerUnit() / scale);
+    }
+    if (const Ref<Label> text = rect.Get<Label>()) text->SetFontSize(text->FontSize() * scale);
+    for (const Ref<Node>& child : rect.ChildRefs()) {
+        child->SetAnchoredPosition(child->AnchoredPosition() * scale);
+        Scale(*child, scale);
+    }
+}
+
+Tween Tool::DOColorGradient(Label& text, const TextGradient& target, float duration) {
+    const TextGradient start = text.Look().gradient;
+    const Ref<Label> label = &text;
+    return Tween::Float(&text, 0, 1, duration, [label, start, target](float value) {
+        if (!label) return;
+        const float t = std::clamp(value, 0.0f, 1.0f);
+        label->SetGradient({start.topLeft + (target.topLeft - start.topLeft) * t,
+                            start.topRight + (target.topRight - start.topRight) * t,
+                            start.bottomLeft + (target.bottomLeft - start.bottomLeft) * t,
+                            start.bottomRight + (target.bottomRight - start.bottomRight) * t});
+    });
+}
+
+bool Tool::IsPrintLog() {
+    VerifyLog();
+    return testConfig && testConfig->isPrintLog;
+}
+
+bool Tool::IsPrintLogUpdate() {
+    VerifyLog();
+    return testConfig && testConfig->isPrintLogUpdate;
+}
+
+void Tool::VerifyLog() {
+    if (const std::optional<std::filesystem::path> file = platform::DataFolder::Resolve("/HZLog.txt")) {
+        std::error_code ignored;
+        if (!std::filesystem::exists(*file, ignored)) {
+            std::filesystem::create_directories(file->parent_path(), ignored);
+            std::ofstream{*file};
+        }
+    }
+    if (!testConfig) {
+        const Ref<HZConfig> config = HZConfig::Ins();
+        if (config) testConfig = config->testConfig;
+    }
+}
+
+std::string Tool::LogBase(std::string_view script, std::string_view msg, const std::function<bool()>& isPrintToConsole,
+                          std::string_view prefix) {
+    VerifyLog();
+    const std::string line =
+        fmt::format("{}[{}] [{}] {}", prefix, Calendar::Now().Format("yyyy-MM-dd HH:mm:ss"), script, msg);
+    if (isPrintToConsole && isPrintToConsole()) Log::Info("{}", line);
+    return line;
+}
+
+void Tool::DebugDrawRect(const Node& rect, const Color& color, float time) {
+    const std::array<Vec3, 4> corners = rect.WorldCorners();
+    const Ref<Node> node = Node::Create("DebugRect");
+    const Ref<Line> line = node->Add<Line>();
+    line->SetPoints({corners[0], corners[1], corners[2], corners[3], corners[0]});
+    line->SetColors(color, color);
+    node->Destroy(time);
+}
+
+void Tool::DebugRaycast() {
+    if (!Input::GetMouseButtonDown(MouseButton::Left)) return;
+    const Vec2 pointer = Input::PointerPosition();
+    Log::Info("--- CLICK DEBUG START ---");
+    if (HitTest::IsOverUi(pointer)) {
+        Log::Info("UI is blocking the click!");
+        for (const Ref<Node>& hit : HitTest::UiAt(pointer)) {
+            Log::Info("<color=yellow>Hit UI: {}</color> (Layer: {})", hit->Name(), hit->Layer());
+        }
+    } else {
+        Log::Info("No UI detected. Checking Physics...");
+    }
+    const Ref<Camera> camera = Camera::Main();
+    const std::vector<Ref<Collider2D>> hits =
+        camera ? Physics2D::OverlapPointAll(Vec2(camera->ScreenToWorld(Vec3(pointer, 0))))
+               : std::vector<Ref<Collider2D>>{};
+    for (const Ref<Collider2D>& hit : hits) {
+        Log::Info("<color=cyan>Hit Physics: {}</color> (Layer: {})", hit->GetNode().Name(), hit->GetNode().Layer());
+    }
+    if (hits.empty()) Log::Info("No Physics Colliders hit.");
+    Log::Info("--- CLICK DEBUG END ---");
 }
 
 bool Tool::IsDebugMode() {

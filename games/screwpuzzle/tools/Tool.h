@@ -7,10 +7,18 @@
 
 #include "engine/core/Random.h"
 #include "engine/motion/Routine.h"
+#include "engine/motion/Tween.h"
 #include "engine/render/LayerMask.h"
+#include "engine/text/TextStyle.h"
 #include "framework/core/singletons/SingletonMono.h"
 
+inline namespace engine {
+class Label;
+}
+
 namespace HZ {
+
+struct TestConfig;
 
 class Tool : public zelto::SingletonMono<Tool> {
 public:
@@ -45,16 +53,38 @@ public:
     // Exactly nLoops actions, given the pass index from 0: at once and then every period, or from one period on.
     void Loop(float periodTime, std::function<void(int)> action, int nLoops, bool isActionOnBegin,
               std::function<bool()> stop = {});
+    void Loop(float periodTime, std::function<void(int)> action, int nLoops, std::function<bool()> stop) {
+        Loop(periodTime, std::move(action), nLoops, true, std::move(stop));
+    }
+
+    // Grows a canvas rectangle and everything in it by `scale`: sizes, sliced pictures' borders, font sizes and the
+    // children's anchored places, depth first.
+    static void Scale(Node& rect, float scale);
+    // Turns the text's four corner colours from where they are to `target` over `duration`.
+    static Tween DOColorGradient(Label& text, const TextGradient& target, float duration);
 
     // `length` digits.
     std::string RandomNumber(int length);
     // The selected profile's debug switch; false without a profile.
     static bool IsDebugMode();
-    bool IsPrintLog() const { return isPrintLog; }
-    bool IsPrintLogUpdate() const { return isPrintLogUpdate; }
+    // The configuration's log switches.
+    bool IsPrintLog();
+    bool IsPrintLogUpdate();
     // Silent, as the game ships.
     void Log(std::string_view, std::string_view) const {}
     void LogUpdate(std::string_view, std::string_view) const {}
+    void ClearLog() const {}
+    // "{prefix}[yyyy-MM-dd HH:mm:ss] [script] msg", to the console when `isPrintToConsole` says so.
+    std::string LogBase(std::string_view script, std::string_view msg, const std::function<bool()>& isPrintToConsole,
+                        std::string_view prefix = "");
+    // Makes the empty log file in the data folder when it is missing, and reads the log switches once.
+    void VerifyLog();
+
+    // Aids for finding out what a touch reaches; the game calls neither.
+    // The rectangle's four world edges as lines for `time` seconds.
+    static void DebugDrawRect(const Node& rect, const Color& color, float time);
+    // On a press of the primary button, logs the canvas elements and the colliders under the pointer.
+    static void DebugRaycast();
 
     LayerMask blockLayerMasks{0xffu << 8};
     LayerMask blockHoleLayerMask = LayerMask::Only(16);
@@ -74,8 +104,7 @@ private:
     float cameraMaxX = 0;
     int nBlockLayers = 0;
     RandomStream random{1};
-    bool isPrintLog = false;
-    bool isPrintLogUpdate = false;
+    std::shared_ptr<const TestConfig> testConfig;
 };
 
 } // namespace HZ
