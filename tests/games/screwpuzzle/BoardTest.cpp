@@ -255,6 +255,7 @@ TEST(Board, UndoingAnUnscrewBringsTheScrewBack) {
     EXPECT_NE(dynamic_cast<const NormalSnapshot*>(board->Snapshots().Top()), nullptr);
     ASSERT_TRUE(board->DestroyScrew(1));
     EXPECT_EQ(board->UndoCount(), 2);
+    EXPECT_EQ(board->NActions(), 2) << "only lifts and moves are the player's actions";
     const auto* removal = dynamic_cast<const UnscrewSnapshot*>(board->Snapshots().Top());
     ASSERT_NE(removal, nullptr);
     EXPECT_EQ(removal->action.screwId, board->ScrewNode(screw)->InstanceId());
