@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/core/text/Strings.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/World.h"
@@ -58,8 +59,27 @@ void HZStreakPopup::OnShow() {
     if (showIntroSequence) SoundManager::PlaySound("hz-ladder-show");
 }
 
-void HZStreakPopup::SetCurrentMoneyText(int64_t value) {
-    if (currentMoneyText) currentMoneyText->SetText(ToCommaCash(value));
+void HZStreakPopup::OnWillHide() {
+    StreakPopup::OnWillHide();
+    if (winStreak) winStreak->OnPopupHide();
+    SoundManager::StopSound("hz-clap");
+}
+
+void HZStreakPopup::SetCurrentMoneyText(int64_t value, bool instant) {
+    moneyTween.Kill();
+    if (!currentMoneyText) return;
+    if (instant) {
+        currentMoneyText->SetText(ToCommaCash(value));
+        return;
+    }
+    std::string digits;
+    for (const char c : currentMoneyText->Text()) {
+        if (c != '$' && c != ',') digits += c;
+    }
+    const int64_t shown = ParseInt64(digits).value_or(0);
+    moneyTween = Tween::Int(this, shown, value, 0.5f, [this](int64_t counted) {
+                     if (currentMoneyText) currentMoneyText->SetText(ToCommaCash(counted));
+                 }).Ease(Ease::OutCubic);
 }
 
 void HZStreakPopup::RefreshTiers(bool showCurrent, bool showAllIdle) {
@@ -207,7 +227,7 @@ Routine HZStreakPopup::PlayCompleteTier() {
         currentTier->SetClaimed(false);
         co_await Seconds(0.15f);
         tierViews[static_cast<size_t>(m)]->SetCurrent(true, false);
-        SetCurrentMoneyText(winStreak->GetCash(m));
+        SetCurrentMoneyText(winStreak->GetCash(m), false);
         currentTier = tierViews[static_cast<size_t>(m)];
         co_await Seconds(autoProgressDelay);
         winStreak->OnPopupShowAnimFinished();
@@ -220,7 +240,7 @@ Routine HZStreakPopup::PlayCompleteTier() {
     co_await Tween::Scale(currentTier, 1.2f, 0.15f).Ease(Ease::OutBack).Then(Tween::Scale(currentTier, 1, 0.15f));
     currentTier->SetClaimed(false);
     co_await Seconds(0.15f);
-    SetCurrentMoneyText(winStreak->GetCash(m));
+    SetCurrentMoneyText(winStreak->GetCash(m), false);
     co_await Seconds(autoProgressDelay);
 }
 
@@ -245,7 +265,7 @@ Routine HZStreakPopup::PlayFailTier() {
     if (currentTier) {
         currentTier->SetCurrent(false, false);
         co_await Seconds(0.6f);
-        SetCurrentMoneyText(winStreak->GetCash(-1));
+        SetCurrentMoneyText(winStreak->GetCash(-1), false);
     }
     co_await Seconds(2 + autoProgressDelay);
     onAutoClaimThreshold();
