@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Image.h"
 #include "games/screwpuzzle/board/BoardLook.h"
 #include "games/screwpuzzle/board/StageBoard.h"
 #include "tests/support/Harness.h"
@@ -108,6 +109,21 @@ TEST(Board, AScrewGoingInTakesNoTapUntilItsDropEnds) {
     EXPECT_EQ(board->TapHole(2), StageBoard::Tap::PutDown);
     RunUntil([&] { return screw->canInteract; }, 2);
     EXPECT_EQ(assembled, 2);
+}
+
+// A plate recorded without a material is drawn in the default one, and the record's fault is logged.
+TEST(Board, APlateWithoutAMaterialTakesTheDefaultOne) {
+    const ChildLevelConfig stage = BarStage({0, 0});
+    ASSERT_FALSE(stage.blocks[0].materialTexture);
+    const Board board(stage);
+    LogCapture log;
+    DressBoard(*board.board, stage, *HZConfig::Ins());
+    EXPECT_TRUE(log.Has("Initialize block FAILED! Block Material Texture for a block named"));
+    EXPECT_TRUE(log.Has("at idx 0 is empty."));
+    const Sprite fill =
+        board->PlateNode(0)->FindChild("Picture")->Get<Image>()->SharedMaterial()->GetTexture("_FillTex");
+    EXPECT_TRUE(fill);
+    EXPECT_EQ(fill, HZConfig::Ins()->GetDefaultBlockMaterial());
 }
 
 TEST(Board, ALetGoPlateIsPushedAwayFromTheMiddle) {
