@@ -21,7 +21,7 @@ constexpr const char* settingHomeInterAdsPlacementName = "ordo_vantle_inter_home
 constexpr const char* settingHomeInterContext = "level_setting_home";
 constexpr const char* bannerAdsPlacementName = "ordo_vantle_banner_bottom";
 
-bool showAds = true;
+bool isShowAds = true;
 // The win steps read from the remote lists, kept for the scene's life.
 std::vector<int> freeStreakAds;
 std::vector<int> rewardedAdStreakAds;
@@ -73,18 +73,18 @@ void Start() {
 
 bool IsAdsReady(zelto::ads::AdsType type) {
     using zelto::ads::Ads;
-    const bool ready = showAds && Ads::IsAdsEnabled(type) && Ads::IsDisplayable() && Ads::IsDisplayable(type) &&
+    const bool ready = isShowAds && Ads::IsAdsEnabled(type) && Ads::IsDisplayable() && Ads::IsDisplayable(type) &&
                        Ads::IsAvailable(type);
     Log::Info("HZ - Is {} ads ready: {}", TypeName(type), ready);
     return ready;
 }
 
 void ToggleShowAds() {
-    showAds = !showAds;
+    isShowAds = !isShowAds;
 }
 
 bool IsShowAds() {
-    return showAds;
+    return isShowAds;
 }
 
 void ShowWinInterstitial(PlayModeRequirement requirement, int midStep, std::function<void()> onDone) {
@@ -106,7 +106,7 @@ void ShowFailRetryInterstitial(PlayModeRequirement requirement, std::function<vo
          std::move(onDone));
 }
 
-void ShowHomeInterstitial(PlayModeRequirement requirement, std::function<void()> onDone) {
+void ShowSettingHomeInterstitial(PlayModeRequirement requirement, std::function<void()> onDone) {
     Show(requirement == PlayModeRequirement::FREE, settingHomeInterContext, settingHomeInterAdsPlacementName,
          std::move(onDone));
 }

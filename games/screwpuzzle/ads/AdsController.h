@@ -20,6 +20,6 @@ void ShowWinInterstitial(PlayModeRequirement requirement, int midStep, std::func
 void ShowLossInterstitial(PlayModeRequirement requirement, std::function<void()> onDone);
 // For a retry after failing; no flow of the mode asks for it.
 void ShowFailRetryInterstitial(PlayModeRequirement requirement, std::function<void()> onDone);
-void ShowHomeInterstitial(PlayModeRequirement requirement, std::function<void()> onDone);
+void ShowSettingHomeInterstitial(PlayModeRequirement requirement, std::function<void()> onDone);
 
 } // namespace HZ::AdsController

@@ -519,7 +519,7 @@ void SettingPopup::HomeButtonClick() {
             const Ref<HZGameplay> game = Gameplay();
             if (!game) return self->Hide();
             game->LossByExit();
-            AdsController::ShowHomeInterstitial(game->GetPlayModeRequirement(), [self] {
+            AdsController::ShowSettingHomeInterstitial(game->GetPlayModeRequirement(), [self] {
                 if (self) self->Hide();
             });
         },

@@ -72,64 +72,67 @@ int Tool::GetBlockLayerQuantity() {
     return nBlockLayers;
 }
 
-void Tool::CooldownBySec(float time, std::function<void()> after, std::function<void(float)> eachTick,
-                         std::function<bool()> stop, bool doAfterWhenStopped) {
-    StartRoutine(this,
-                 CooldownRoutine(time, std::move(after), std::move(eachTick), std::move(stop), doAfterWhenStopped));
+void Tool::CooldownBySec(float time, std::function<void()> actionAfterCd, std::function<void(float)> actionEachTick,
+                         std::function<bool()> stopImmediateCond, bool isDoActionWhenStopCdImmediate) {
+    StartRoutine(this, CooldownRoutine(time, std::move(actionAfterCd), std::move(actionEachTick),
+                                       std::move(stopImmediateCond), isDoActionWhenStopCdImmediate));
 }
 
-void Tool::LoopEachDeltaTime(float totalTime, std::function<void(float)> eachTick, std::function<bool()> stop,
-                             bool doAfterWhenStopped) {
-    StartRoutine(this, CooldownRoutine(totalTime, {}, std::move(eachTick), std::move(stop), doAfterWhenStopped));
+void Tool::LoopEachDeltaTime(float totalTime, std::function<void(float)> actionEachTick,
+                             std::function<bool()> stopImmediateCond, bool isDoActionWhenStopCdImmediate) {
+    StartRoutine(this, CooldownRoutine(totalTime, {}, std::move(actionEachTick), std::move(stopImmediateCond),
+                                       isDoActionWhenStopCdImmediate));
 }
 
-void Tool::CooldownByTick(int ticks, std::function<void()> after) {
-    StartRoutine(this, TickRoutine(ticks, std::move(after)));
+void Tool::CooldownByTick(int tick, std::function<void()> actionAfterCd) {
+    StartRoutine(this, TickRoutine(tick, std::move(actionAfterCd)));
 }
 
-void Tool::Loop(float periodTime, std::function<void()> action, std::function<bool()> stop, bool isActionOnBegin) {
-    StartRoutine(this, OpenLoop(periodTime, std::move(action), std::move(stop), isActionOnBegin));
+void Tool::Loop(float periodTime, std::function<void()> action, std::function<bool()> stopCond, bool isActionOnBegin) {
+    StartRoutine(this, OpenLoop(periodTime, std::move(action), std::move(stopCond), isActionOnBegin));
 }
 
 void Tool::Loop(float periodTime, std::function<void(int)> action, int nLoops, bool isActionOnBegin,
-                std::function<bool()> stop) {
-    StartRoutine(this, CountedLoop(periodTime, std::move(action), nLoops, isActionOnBegin, std::move(stop)));
+                std::function<bool()> stopImmediateCond) {
+    StartRoutine(this,
+                 CountedLoop(periodTime, std::move(action), nLoops, isActionOnBegin, std::move(stopImmediateCond)));
 }
 
-Routine Tool::CooldownRoutine(float time, std::function<void()> after, std::function<void(float)> eachTick,
-                              std::function<bool()> stop, bool doAfterWhenStopped) {
+Routine Tool::CooldownRoutine(float time, std::function<void()> actionAfterCd,
+                              std::function<void(float)> actionEachTick, std::function<bool()> stopImmediateCond,
+                              bool isDoActionWhenStopCdImmediate) {
     float passed = 0;
     while (passed < time) {
-        if (stop && stop()) {
-            if (doAfterWhenStopped && after) after();
+        if (stopImmediateCond && stopImmediateCond()) {
+            if (isDoActionWhenStopCdImmediate && actionAfterCd) actionAfterCd();
             co_return;
         }
-        if (eachTick) eachTick(passed);
+        if (actionEachTick) actionEachTick(passed);
         co_await NextFrame();
         passed += Time::Delta();
     }
-    if (after) after();
+    if (actionAfterCd) actionAfterCd();
 }
 
-Routine Tool::TickRoutine(int ticks, std::function<void()> after) {
-    for (int i = 0; i < ticks; ++i) co_await NextFrame();
-    if (after) after();
+Routine Tool::TickRoutine(int tick, std::function<void()> actionAfterCd) {
+    for (int i = 0; i < tick; ++i) co_await NextFrame();
+    if (actionAfterCd) actionAfterCd();
 }
 
-Routine Tool::OpenLoop(float periodTime, std::function<void()> action, std::function<bool()> stop,
+Routine Tool::OpenLoop(float periodTime, std::function<void()> action, std::function<bool()> stopCond,
                        bool isActionOnBegin) {
     for (bool first = true;; first = false) {
-        if (!stop || stop()) co_return;
+        if (!stopCond || stopCond()) co_return;
         if (!first || isActionOnBegin) action();
         co_await Seconds(periodTime);
     }
 }
 
 Routine Tool::CountedLoop(float periodTime, std::function<void(int)> action, int nLoops, bool isActionOnBegin,
-                          std::function<bool()> stop) {
+                          std::function<bool()> stopImmediateCond) {
     bool first = true;
     for (int i = 0;; ++i) {
-        if (i >= nLoops || (stop && stop())) co_return;
+        if (i >= nLoops || (stopImmediateCond && stopImmediateCond())) co_return;
         if (isActionOnBegin || !first)
             action(i);
         else

@@ -40,21 +40,21 @@ public:
     int GetFirstBlockLayer() const;
     int GetBlockLayerQuantity();
 
-    // Counts scaled frame time from 0, calling `eachTick` with the seconds passed before each frame; a stop ends it
-    // without `after` unless `doAfterWhenStopped`. A time of 0 runs `after` at once.
-    void CooldownBySec(float time, std::function<void()> after, std::function<void(float)> eachTick = {},
-                       std::function<bool()> stop = {}, bool doAfterWhenStopped = false);
-    void LoopEachDeltaTime(float totalTime, std::function<void(float)> eachTick, std::function<bool()> stop = {},
-                           bool doAfterWhenStopped = false);
+    // Counts scaled frame time from 0, calling `actionEachTick` with the seconds passed before each frame; a stop
+    // ends it without `actionAfterCd` unless `isDoActionWhenStopCdImmediate`. A time of 0 runs `actionAfterCd` at once.
+    void CooldownBySec(float time, std::function<void()> actionAfterCd, std::function<void(float)> actionEachTick = {},
+                       std::function<bool()> stopImmediateCond = {}, bool isDoActionWhenStopCdImmediate = false);
+    void LoopEachDeltaTime(float totalTime, std::function<void(float)> actionEachTick,
+                           std::function<bool()> stopImmediateCond = {}, bool isDoActionWhenStopCdImmediate = false);
     // After that many frames; 0 at once.
-    void CooldownByTick(int ticks, std::function<void()> after);
+    void CooldownByTick(int tick, std::function<void()> actionAfterCd);
     // Every period until the condition holds, which is asked first each time.
-    void Loop(float periodTime, std::function<void()> action, std::function<bool()> stop, bool isActionOnBegin);
+    void Loop(float periodTime, std::function<void()> action, std::function<bool()> stopCond, bool isActionOnBegin);
     // Exactly nLoops actions, given the pass index from 0: at once and then every period, or from one period on.
     void Loop(float periodTime, std::function<void(int)> action, int nLoops, bool isActionOnBegin,
-              std::function<bool()> stop = {});
-    void Loop(float periodTime, std::function<void(int)> action, int nLoops, std::function<bool()> stop) {
-        Loop(periodTime, std::move(action), nLoops, true, std::move(stop));
+              std::function<bool()> stopImmediateCond = {});
+    void Loop(float periodTime, std::function<void(int)> action, int nLoops, std::function<bool()> stopImmediateCond) {
+        Loop(periodTime, std::move(action), nLoops, true, std::move(stopImmediateCond));
     }
 
     // Grows a canvas rectangle and everything in it by `scale`: sizes, sliced pictures' borders, font sizes and the
@@ -93,12 +93,13 @@ public:
     LayerMask highlightLayerMask = LayerMask::Only(20);
 
 private:
-    Routine CooldownRoutine(float time, std::function<void()> after, std::function<void(float)> eachTick,
-                            std::function<bool()> stop, bool doAfterWhenStopped);
-    Routine TickRoutine(int ticks, std::function<void()> after);
-    Routine OpenLoop(float periodTime, std::function<void()> action, std::function<bool()> stop, bool isActionOnBegin);
+    Routine CooldownRoutine(float time, std::function<void()> actionAfterCd, std::function<void(float)> actionEachTick,
+                            std::function<bool()> stopImmediateCond, bool isDoActionWhenStopCdImmediate);
+    Routine TickRoutine(int tick, std::function<void()> actionAfterCd);
+    Routine OpenLoop(float periodTime, std::function<void()> action, std::function<bool()> stopCond,
+                     bool isActionOnBegin);
     Routine CountedLoop(float periodTime, std::function<void(int)> action, int nLoops, bool isActionOnBegin,
-                        std::function<bool()> stop);
+                        std::function<bool()> stopImmediateCond);
 
     float cameraMinX = 0;
     float cameraMaxX = 0;

@@ -30,7 +30,7 @@ TEST(AdsController, EveryRequestThatShowsNothingStillEndsAtOnce) {
                                            [&] { ++done; });
         AdsController::ShowLossInterstitial(c.requirement, [&] { ++done; });
         AdsController::ShowFailRetryInterstitial(c.requirement, [&] { ++done; });
-        AdsController::ShowHomeInterstitial(c.requirement, [&] { ++done; });
+        AdsController::ShowSettingHomeInterstitial(c.requirement, [&] { ++done; });
         // No ad service runs here, so even an allowed free request finds no ad ready.
         EXPECT_EQ(done, 4) << static_cast<int>(c.requirement) << " " << c.switchOn;
     }
