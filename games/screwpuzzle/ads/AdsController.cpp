@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "framework/ads/Ads.h"
 #include "framework/services/remoteconfig/RemoteConfig.h"
@@ -25,25 +26,6 @@ bool isShowAds = true;
 // The win steps read from the remote lists, kept for the scene's life.
 std::vector<int> freeStreakAds;
 std::vector<int> rewardedAdStreakAds;
-
-const char* TypeName(zelto::ads::AdsType type) {
-    using zelto::ads::AdsType;
-    switch (type) {
-        case AdsType::BANNER:
-            return "BANNER";
-        case AdsType::INTERSTITIAL:
-            return "INTERSTITIAL";
-        case AdsType::REWARDED:
-            return "REWARDED";
-        case AdsType::NATIVE:
-            return "NATIVE";
-        case AdsType::RWD_INTER:
-            return "RWD_INTER";
-        case AdsType::APP_OPEN:
-            return "APP_OPEN";
-    }
-    return "";
-}
 
 // Whatever happens, `onDone` runs once.
 void Show(bool condition, const char* context, const char* placement, std::function<void()> onDone) {
@@ -75,7 +57,7 @@ bool IsAdsReady(zelto::ads::AdsType type) {
     using zelto::ads::Ads;
     const bool ready = isShowAds && Ads::IsAdsEnabled(type) && Ads::IsDisplayable() && Ads::IsDisplayable(type) &&
                        Ads::IsAvailable(type);
-    Log::Info("HZ - Is {} ads ready: {}", TypeName(type), ready);
+    Log::Info("HZ - Is {} ads ready: {}", EnumName(type), ready);
     return ready;
 }
 
