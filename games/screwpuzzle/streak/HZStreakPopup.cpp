@@ -258,14 +258,34 @@ Routine HZStreakPopup::PlayFailTier() {
                                 }
                                 Hide();
                             }};
+    // The rungs below the prize are claimed, the prize's row above them waits; then the rows between the rung lost
+    // and the prize flash down to it, and the money counts to the prize.
     const int m = winStreak->MidStep();
     const int count = static_cast<int>(tierViews.size());
-    currentTier = m >= 1 && m <= count ? tierViews[static_cast<size_t>(m - 1)] : Ref<StreakMoneyTierView>();
-    for (int i = 0; i < count && i < m; ++i) tierViews[static_cast<size_t>(i)]->SetClaimed(true);
-    if (currentTier) {
-        currentTier->SetCurrent(false, false);
-        co_await Seconds(0.6f);
-        SetCurrentMoneyText(winStreak->GetCash(-1), false);
+    currentTier = m >= 1 && m < count ? tierViews[static_cast<size_t>(m)] : Ref<StreakMoneyTierView>();
+    for (int i = 0; i < count && i <= m; ++i) {
+        if (i == m)
+            tierViews[static_cast<size_t>(i)]->SetIdle(true);
+        else
+            tierViews[static_cast<size_t>(i)]->SetClaimed(true);
+    }
+    if (winStreak->Steps().GetStep(-1)) {
+        const int64_t prize = winStreak->GetCash(-1);
+        const auto kept = std::ranges::find_if(
+            tierViews, [prize](const Ref<StreakMoneyTierView>& row) { return row && row->Money() == prize; });
+        currentTier = kept == tierViews.end() ? Ref<StreakMoneyTierView>() : *kept;
+        if (currentTier) {
+            const int b = static_cast<int>(kept - tierViews.begin());
+            for (int i = std::min(m, count - 1); i > b; --i) {
+                const Ref<StreakMoneyTierView>& row = tierViews[static_cast<size_t>(i)];
+                row->fadeDuration = 1;
+                row->SetCurrent(false, true);
+                row->SetIdle(false);
+                co_await Seconds(0.3f);
+            }
+            co_await Seconds(0.6f);
+            SetCurrentMoneyText(currentTier->Money(), false);
+        }
     }
     co_await Seconds(2 + autoProgressDelay);
     onAutoClaimThreshold();

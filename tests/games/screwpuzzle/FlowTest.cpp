@@ -336,6 +336,32 @@ TEST_F(Flow, TheLaddersMoneyCountsUpToTheRungWonAndItsHidingIsHeard) {
     Game().GetWinStreak().OnPopupHideEvent.Remove(App);
 }
 
+// A run lost after one win keeps its first rung: the ladder counts its money to that rung, and the popup that pays
+// it follows.
+TEST_F(Flow, TheFailFlowCountsToTheRungKept) {
+    Build("GameModeController: {mode: HZ}");
+    EnterLevel();
+    Game().CheatWin();
+    Game().Loss(false);
+    ASSERT_EQ(Game().GetWinStreak().MidStep(), 1);
+    const Ref<Feature::Streak::StreakPopup> popup = Feature::Streak::StreakPopup::ShowFailStreak({}, {});
+    ASSERT_TRUE(popup);
+    const Ref<Label> money = popup->GetNode().FindDescendant("Reached/Amount")->Get<Label>();
+    // It opens on the prize; shown as nothing, the count that follows is seen.
+    RunUntil([&] { return money->Text() == "$1,000"; }, 2);
+    money->SetText("$0");
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        if (shown.empty() || shown.back() != money->Text()) shown.push_back(money->Text());
+        RunFrames();
+    }
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "$1,000");
+    EXPECT_TRUE(std::ranges::any_of(shown, [](const std::string& text) {
+        return text.starts_with('$') && text != "$0" && text != "$1,000";
+    })) << "counted, not set";
+}
+
 // The ladder popup is the running mode's: with the mode switched on, as the hub does, a first entry plays the intro
 // and the host names the ladder, then the boosters, then invites the first level.
 TEST_F(Flow, TheLadderIntroSpeaksTheLadderTheBoostersAndTheInvitationInOrder) {
