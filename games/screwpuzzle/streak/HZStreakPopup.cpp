@@ -200,10 +200,11 @@ Routine HZStreakPopup::PlayCompleteTier() {
     const bool atTop = m >= static_cast<int>(tierViews.size());
     onAutoClaimThreshold = {this, [this, atTop] {
                                 const int64_t prize = winStreak ? winStreak->GetCash(-1) : 0;
+                                // Game time, as the mode's other popup delays.
                                 Tween::Delay(this, 5, [this, prize, atTop] {
                                     CongratulationPopup::Show(prize, atTop);
                                     Hide();
-                                });
+                                }).Scaled();
                             }};
     if (m < 1 || m > static_cast<int>(tierViews.size())) co_return;
     SetCurrentMoneyText(m >= 2 ? winStreak->GetCash(m - 1) : 0);
