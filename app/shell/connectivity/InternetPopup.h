@@ -8,6 +8,8 @@ public:
     // The open one, if there is one.
     static Ref<InternetPopup> Show();
     static void Dismiss();
+    // The open one, if there is one, without showing it.
+    static Ref<InternetPopup> Current() { return instance; }
 
     void Describe(Fields& f) override;
 

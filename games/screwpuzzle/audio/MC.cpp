@@ -29,7 +29,9 @@ struct State {
     int playerIdleSfxIdx = 1;
     int winStreakWaitCheckpointIdx = 1;
     bool isGameLoadComplete = false;
-    // The ladder whose events are heard, and the input that reports presses.
+    // The ladder whose events are heard, held through the play that owns it (it goes with its scene), and the input
+    // that reports presses.
+    Ref<HZGameplay> ladderOwner;
     WinStreak* ladder = nullptr;
     Ref<InputManager> input;
 };
@@ -70,7 +72,7 @@ void TryIngameIdle() {
 
 void TryPopupIdle() {
     State& s = S();
-    if (!s.ladder) return;
+    if (!s.ladderOwner || !s.ladder) return;
     if (!IdleLinePasses(HZConfig::Ins()->generalConfig->playerWinStreakPopupIdleTimeToPlaySfx,
                         Random::Effects().Range(0, 100)))
         return;
@@ -123,6 +125,7 @@ void IdleStep() {
 
 void UnsubscribeLadder() {
     State& s = S();
+    if (!s.ladderOwner) s.ladder = nullptr;
     if (!s.ladder) return;
     const Owner owner = Listener();
     for (EventBase* event : std::initializer_list<EventBase*>{
@@ -130,11 +133,12 @@ void UnsubscribeLadder() {
              &s.ladder->OnPlayIntroTutorialEvent, &s.ladder->OnPopupShowAnimFinishedEvent, &s.ladder->OnPopupHideEvent})
         event->Remove(owner);
     s.ladder = nullptr;
+    s.ladderOwner = nullptr;
 }
 
 const PlayModeConfig* LadderMode() {
     const State& s = S();
-    return s.ladder ? HZConfig::Ins()->GetPlayModeConfig(s.ladder->PlayModeId()) : nullptr;
+    return s.ladderOwner && s.ladder ? HZConfig::Ins()->GetPlayModeConfig(s.ladder->PlayModeId()) : nullptr;
 }
 
 void Unsubscribe() {
@@ -222,6 +226,7 @@ void OnGameplayLoadGame() {
     UnsubscribeLadder();
     HZGameplay* game = Gameplay();
     if (!game) return;
+    s.ladderOwner = game;
     s.ladder = &game->GetWinStreak();
     const Owner owner = Listener();
     s.ladder->OnPlayIntroTutorialEvent.Add(owner, [] { Speak(Channel::Streak, "Open_03"); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/masking/Mask.h"
 #include "engine/scene/Template.h"
@@ -59,7 +60,7 @@ void DressBoard(StageBoard& board, const ChildLevelConfig& record, const HZConfi
     for (int h = 0; h < board.HoleCount(); ++h) board.HoleNode(h)->Add<HoleUI>()->Bind(board.GetHole(h));
     for (int p = 0; p < board.PlateCount(); ++p) {
         const Ref<Block>& block = board.GetBlock(p);
-        block->GetNode().Add<BlockUI>()->Bind(block, self, record.blocks[static_cast<size_t>(p)], config, layers);
+        block->GetNode().Add<BlockUI>()->Bind(block, self, record.blocks[static_cast<size_t>(p)], config, layers, p);
         for (const Ref<BlockHole>& hole : block->holes) hole->GetNode().Add<BlockHoleUI>()->Bind(hole, self, layers);
     }
     for (int s = 0; s < board.ScrewCount(); ++s) board.ScrewNode(s)->Add<ScrewUI>()->Bind(board.GetScrew(s), self);
@@ -305,7 +306,7 @@ void ScrewUI::SetUndo(Vec2 oldPos, bool isDestroyed) {
 // Plates.
 
 void BlockUI::Bind(const Ref<Block>& target, const Ref<StageBoard>& board, const LevelBlockConfig& record,
-                   const HZConfig& config, int layers) {
+                   const HZConfig& config, int layers, int index) {
     block = target;
     manager = board;
     const BlockConfig* shape = config.GetBlock(record.blockId);
@@ -318,8 +319,14 @@ void BlockUI::Bind(const Ref<Block>& target, const Ref<StageBoard>& board, const
     image->SetFlipY(record.scale.y < 0);
     image->sorting.order = 2 * (layers - block->layer);
     image->SetSharedMaterial(Material::Find("games/screwpuzzle/board/plate"));
+    Sprite fill = record.materialTexture;
+    if (!fill) {
+        Log::Error("Initialize block FAILED! Block Material Texture for a block named {} at idx {} is empty.",
+                   record.ToString(), index);
+        fill = config.GetDefaultBlockMaterial();
+    }
     Material& material = image->OwnMaterial();
-    material.SetTexture("_FillTex", record.materialTexture);
+    material.SetTexture("_FillTex", fill);
     material.SetVector("_Size", Vec4(drawn, 0, 0));
     // Unseen until its layer's turn at the stage's start.
     image->SetColor(Color::Rgb(0xffffff).WithAlpha(0));

@@ -68,7 +68,7 @@ private:
 class BlockUI : public Component {
 public:
     void Bind(const Ref<Block>& target, const Ref<StageBoard>& board, const LevelBlockConfig& record,
-              const HZConfig& config, int layers);
+              const HZConfig& config, int layers, int index);
 
 private:
     void OnDestroy() override;

@@ -135,7 +135,6 @@ bool ScrewManager::DestroyScrew(int hole) {
     const std::vector<std::pair<int, int>> released = std::exchange(screw.blockHolesAssembled, {});
     for (const auto& [plate, blockHole] : released) blocks->UnpinPlate(plate, blockHole);
     screw.holeAssembled = -1;
-    ++nActions;
     // The view fades the screw out first; without one it goes at once.
     const Ref<Screw> gone = screws[static_cast<size_t>(index)];
     const auto hide = [gone] {

@@ -136,6 +136,7 @@ void HZGameplay::LoadLevelLogic(InitLevelContext context) {
 }
 
 bool HZGameplay::LoadStage() {
+    Tool::Ins()->Log("HZGameplay", "\n\nLOADING STAGE...\n");
     SetState(GameState::INITIALIZING);
     if (level < 1) {
         Log::Error("Level cannot be less than 0");
@@ -191,6 +192,7 @@ Routine HZGameplay::StartStageSteps() {
 }
 
 void HZGameplay::PlayStage() {
+    Tool::Ins()->Log("HZGameplay", "\n\nPLAYING STAGE...\n");
     SetState(GameState::PLAYING);
     if (board) board->SetPlaying(!IsGamePausing());
     if (!isCountdown && HasTimer()) {
@@ -265,6 +267,7 @@ void HZGameplay::NextStage() {
 }
 
 void HZGameplay::Win() {
+    Tool::Ins()->Log("HZGameplay", "\n\nYOU WIN\n");
     TutorialController::SkipTutorial();
     HZSaveData::Ins()->OnWin();
     CalculateStep(true, false, false);

@@ -612,7 +612,7 @@ void SettingPopup::HomeButtonClick() {
             const Ref<HZGameplay> game = Gameplay();
             if (!game) return self->Hide();
             game->LossByExit();
-            AdsController::ShowHomeInterstitial(game->GetPlayModeRequirement(), [self] {
+            AdsController::ShowSettingHomeInterstitial(game->GetPlayModeRequirement(), [self] {
                 if (self) self->Hide();
             });
         },

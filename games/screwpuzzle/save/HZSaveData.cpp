@@ -18,6 +18,30 @@ int HZLevelSaveData::GetAttemps(int stage) const {
     return found == nStageAttemps.end() ? 0 : found->second;
 }
 
+void HZLevelSaveData::SetAttemps(int value) {
+    nAttemps = value;
+    HZSaveData::Ins()->Save();
+}
+
+void HZLevelSaveData::IncreaseAttemps(int stage) {
+    ++nStageAttemps[stage];
+    HZSaveData::Ins()->Save();
+}
+
+void HZLevelSaveData::ResetAttemps(int stage) {
+    nStageAttemps[stage] = 1;
+    HZSaveData::Ins()->Save();
+}
+
+void HZWinStreakStepModeSaveData::Describe(Fields& f) {
+    f.Optional("step", step);
+}
+
+void HZWinStreakStepModeSaveData::SetStep(int value) {
+    step = value;
+    HZSaveData::Ins()->Save();
+}
+
 Ref<HZSaveData> HZSaveData::Ins() {
     return zelto::LocalData::Get<HZSaveData>();
 }
@@ -140,18 +164,18 @@ int HZSaveData::GetStageAttemps(int value, int stage) const {
 
 void HZSaveData::IncreaseLevelAttemps(int value) {
     HZLevelSaveData& record = levels[value];
-    ++record.nAttemps;
     record.nStageAttemps.clear();
+    record.SetAttemps(record.Attemps() + 1);
     Save();
 }
 
 void HZSaveData::ResetStageAttemps(int value, int stage) {
-    levels[value].nStageAttemps[stage] = 1;
+    levels[value].ResetAttemps(stage);
     Save();
 }
 
 void HZSaveData::IncreaseStageAttemps(int value, int stage) {
-    ++levels[value].nStageAttemps[stage];
+    levels[value].IncreaseAttemps(stage);
     Save();
 }
 

@@ -16,11 +16,27 @@ struct HZLevelSaveData {
     void Describe(Fields& f);
 
     int GetAttemps(int stage) const;
+    // These write the record.
+    int Attemps() const { return nAttemps; }
+    void SetAttemps(int value);
+    void IncreaseAttemps(int stage);
+    void ResetAttemps(int stage);
 
     // Stage (from 1) to its attempts in the level's latest play.
     std::map<int, int> nStageAttemps;
     // How often the level was loaded.
     int nAttemps = 0;
+};
+
+// A step of a ladder kept on its own; the record holds none (the running step is `winStreakStep`).
+struct HZWinStreakStepModeSaveData {
+    void Describe(Fields& f);
+
+    int Step() const { return step; }
+    // Writes the record.
+    void SetStep(int value);
+
+    int step = 0;
 };
 
 class HZSaveData : public zelto::BaseUserData {

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/views/GameEventBus.h"
+#include "games/screwpuzzle/ads/AdsController.h"
 #include "games/screwpuzzle/audio/MC.h"
 #include "games/screwpuzzle/audio/SoundManager.h"
 #include "games/screwpuzzle/config/Constant.h"
@@ -90,6 +91,7 @@ void HZManager::OnEnable() {
 
 Routine HZManager::StartGame() {
     Feature::Streak::StreakGameSession::gameMode = Constant::GAME_NAME;
+    AdsController::Start();
     LoadMenuContext context;
     context.isShowLoading = true;
     SoundManager::OnSplashViewShow();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/core/text/Strings.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/World.h"
@@ -58,8 +59,27 @@ void HZStreakPopup::OnShow() {
     if (showIntroSequence) SoundManager::PlaySound("hz-ladder-show");
 }
 
-void HZStreakPopup::SetCurrentMoneyText(int64_t value) {
-    if (currentMoneyText) currentMoneyText->SetText(ToCommaCash(value));
+void HZStreakPopup::OnWillHide() {
+    StreakPopup::OnWillHide();
+    if (winStreak) winStreak->OnPopupHide();
+    SoundManager::StopSound("hz-clap");
+}
+
+void HZStreakPopup::SetCurrentMoneyText(int64_t value, bool instant) {
+    moneyTween.Kill();
+    if (!currentMoneyText) return;
+    if (instant) {
+        currentMoneyText->SetText(ToCommaCash(value));
+        return;
+    }
+    std::string digits;
+    for (const char c : currentMoneyText->Text()) {
+        if (c != '$' && c != ',') digits += c;
+    }
+    const int64_t shown = ParseInt64(digits).value_or(0);
+    moneyTween = Tween::Int(this, shown, value, 0.5f, [this](int64_t counted) {
+                     if (currentMoneyText) currentMoneyText->SetText(ToCommaCash(counted));
+                 }).Ease(Ease::OutCubic);
 }
 
 void HZStreakPopup::RefreshTiers(bool showCurrent, bool showAllIdle) {
@@ -180,10 +200,11 @@ Routine HZStreakPopup::PlayCompleteTier() {
     const bool atTop = m >= static_cast<int>(tierViews.size());
     onAutoClaimThreshold = {this, [this, atTop] {
                                 const int64_t prize = winStreak ? winStreak->GetCash(-1) : 0;
+                                // Game time, as the mode's other popup delays.
                                 Tween::Delay(this, 5, [this, prize, atTop] {
                                     CongratulationPopup::Show(prize, atTop);
                                     Hide();
-                                });
+                                }).Scaled();
                             }};
     if (m < 1 || m > static_cast<int>(tierViews.size())) co_return;
     SetCurrentMoneyText(m >= 2 ? winStreak->GetCash(m - 1) : 0);
@@ -207,7 +228,7 @@ Routine HZStreakPopup::PlayCompleteTier() {
         currentTier->SetClaimed(false);
         co_await Seconds(0.15f);
         tierViews[static_cast<size_t>(m)]->SetCurrent(true, false);
-        SetCurrentMoneyText(winStreak->GetCash(m));
+        SetCurrentMoneyText(winStreak->GetCash(m), false);
         currentTier = tierViews[static_cast<size_t>(m)];
         co_await Seconds(autoProgressDelay);
         winStreak->OnPopupShowAnimFinished();
@@ -220,7 +241,7 @@ Routine HZStreakPopup::PlayCompleteTier() {
     co_await Tween::Scale(currentTier, 1.2f, 0.15f).Ease(Ease::OutBack).Then(Tween::Scale(currentTier, 1, 0.15f));
     currentTier->SetClaimed(false);
     co_await Seconds(0.15f);
-    SetCurrentMoneyText(winStreak->GetCash(m));
+    SetCurrentMoneyText(winStreak->GetCash(m), false);
     co_await Seconds(autoProgressDelay);
 }
 
@@ -238,14 +259,34 @@ Routine HZStreakPopup::PlayFailTier() {
                                 }
                                 Hide();
                             }};
+    // The rungs below the prize are claimed, the prize's row above them waits; then the rows between the rung lost
+    // and the prize flash down to it, and the money counts to the prize.
     const int m = winStreak->MidStep();
     const int count = static_cast<int>(tierViews.size());
-    currentTier = m >= 1 && m <= count ? tierViews[static_cast<size_t>(m - 1)] : Ref<StreakMoneyTierView>();
-    for (int i = 0; i < count && i < m; ++i) tierViews[static_cast<size_t>(i)]->SetClaimed(true);
-    if (currentTier) {
-        currentTier->SetCurrent(false, false);
-        co_await Seconds(0.6f);
-        SetCurrentMoneyText(winStreak->GetCash(-1));
+    currentTier = m >= 1 && m < count ? tierViews[static_cast<size_t>(m)] : Ref<StreakMoneyTierView>();
+    for (int i = 0; i < count && i <= m; ++i) {
+        if (i == m)
+            tierViews[static_cast<size_t>(i)]->SetIdle(true);
+        else
+            tierViews[static_cast<size_t>(i)]->SetClaimed(true);
+    }
+    if (winStreak->Steps().GetStep(-1)) {
+        const int64_t prize = winStreak->GetCash(-1);
+        const auto kept = std::ranges::find_if(
+            tierViews, [prize](const Ref<StreakMoneyTierView>& row) { return row && row->Money() == prize; });
+        currentTier = kept == tierViews.end() ? Ref<StreakMoneyTierView>() : *kept;
+        if (currentTier) {
+            const int b = static_cast<int>(kept - tierViews.begin());
+            for (int i = std::min(m, count - 1); i > b; --i) {
+                const Ref<StreakMoneyTierView>& row = tierViews[static_cast<size_t>(i)];
+                row->fadeDuration = 1;
+                row->SetCurrent(false, true);
+                row->SetIdle(false);
+                co_await Seconds(0.3f);
+            }
+            co_await Seconds(0.6f);
+            SetCurrentMoneyText(currentTier->Money(), false);
+        }
     }
     co_await Seconds(2 + autoProgressDelay);
     onAutoClaimThreshold();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/features/streak/StreakPopup.h"
+#include "engine/motion/Tween.h"
 
 inline namespace engine {
 class Label;
@@ -24,17 +25,21 @@ public:
 
 protected:
     void OnShow() override;
+    // The host hears that the ladder has gone, and the applause stops.
+    void OnWillHide() override;
     void RefreshTiers(bool showCurrent, bool showAllIdle) override;
     Routine PlayTierIntroOnce() override;
     Routine PlayCompleteTier() override;
     Routine PlayFailTier() override;
 
 private:
-    void SetCurrentMoneyText(int64_t value);
+    // At once, or counting from the amount shown over 0.5 s.
+    void SetCurrentMoneyText(int64_t value, bool instant = true);
     // The intro's booster demonstration: each booster of the row grows and shrinks back as the host names it.
     void PulseBoosters();
 
     Ref<Label> currentMoneyText;
+    Tween moneyTween;
     Ref<Button> playBtn;
     Ref<Button> continueBtn;
     // The booster row under the ladder; its children that hold a booster widget pulse in the intro.

@@ -7,10 +7,18 @@
 
 #include "engine/core/Random.h"
 #include "engine/motion/Routine.h"
+#include "engine/motion/Tween.h"
 #include "engine/render/LayerMask.h"
+#include "engine/text/TextStyle.h"
 #include "framework/core/singletons/SingletonMono.h"
 
+inline namespace engine {
+class Label;
+}
+
 namespace HZ {
+
+struct TestConfig;
 
 class Tool : public zelto::SingletonMono<Tool> {
 public:
@@ -32,29 +40,51 @@ public:
     int GetFirstBlockLayer() const;
     int GetBlockLayerQuantity();
 
-    // Counts scaled frame time from 0, calling `eachTick` with the seconds passed before each frame; a stop ends it
-    // without `after` unless `doAfterWhenStopped`. A time of 0 runs `after` at once.
-    void CooldownBySec(float time, std::function<void()> after, std::function<void(float)> eachTick = {},
-                       std::function<bool()> stop = {}, bool doAfterWhenStopped = false);
-    void LoopEachDeltaTime(float totalTime, std::function<void(float)> eachTick, std::function<bool()> stop = {},
-                           bool doAfterWhenStopped = false);
+    // Counts scaled frame time from 0, calling `actionEachTick` with the seconds passed before each frame; a stop
+    // ends it without `actionAfterCd` unless `isDoActionWhenStopCdImmediate`. A time of 0 runs `actionAfterCd` at once.
+    void CooldownBySec(float time, std::function<void()> actionAfterCd, std::function<void(float)> actionEachTick = {},
+                       std::function<bool()> stopImmediateCond = {}, bool isDoActionWhenStopCdImmediate = false);
+    void LoopEachDeltaTime(float totalTime, std::function<void(float)> actionEachTick,
+                           std::function<bool()> stopImmediateCond = {}, bool isDoActionWhenStopCdImmediate = false);
     // After that many frames; 0 at once.
-    void CooldownByTick(int ticks, std::function<void()> after);
+    void CooldownByTick(int tick, std::function<void()> actionAfterCd);
     // Every period until the condition holds, which is asked first each time.
-    void Loop(float periodTime, std::function<void()> action, std::function<bool()> stop, bool isActionOnBegin);
+    void Loop(float periodTime, std::function<void()> action, std::function<bool()> stopCond, bool isActionOnBegin);
     // Exactly nLoops actions, given the pass index from 0: at once and then every period, or from one period on.
     void Loop(float periodTime, std::function<void(int)> action, int nLoops, bool isActionOnBegin,
-              std::function<bool()> stop = {});
+              std::function<bool()> stopImmediateCond = {});
+    void Loop(float periodTime, std::function<void(int)> action, int nLoops, std::function<bool()> stopImmediateCond) {
+        Loop(periodTime, std::move(action), nLoops, true, std::move(stopImmediateCond));
+    }
+
+    // Grows a canvas rectangle and everything in it by `scale`: sizes, sliced pictures' borders, font sizes and the
+    // children's anchored places, depth first.
+    static void Scale(Node& rect, float scale);
+    // Turns the text's four corner colours from where they are to `target` over `duration`.
+    static Tween DOColorGradient(Label& text, const TextGradient& target, float duration);
 
     // `length` digits.
     std::string RandomNumber(int length);
     // The selected profile's debug switch; false without a profile.
     static bool IsDebugMode();
-    bool IsPrintLog() const { return isPrintLog; }
-    bool IsPrintLogUpdate() const { return isPrintLogUpdate; }
+    // The configuration's log switches.
+    bool IsPrintLog();
+    bool IsPrintLogUpdate();
     // Silent, as the game ships.
     void Log(std::string_view, std::string_view) const {}
     void LogUpdate(std::string_view, std::string_view) const {}
+    void ClearLog() const {}
+    // "{prefix}[yyyy-MM-dd HH:mm:ss] [script] msg", to the console when `isPrintToConsole` says so.
+    std::string LogBase(std::string_view script, std::string_view msg, const std::function<bool()>& isPrintToConsole,
+                        std::string_view prefix = "");
+    // Makes the empty log file in the data folder when it is missing, and reads the log switches once.
+    void VerifyLog();
+
+    // Aids for finding out what a touch reaches; the game calls neither.
+    // The rectangle's four world edges as lines for `time` seconds.
+    static void DebugDrawRect(const Node& rect, const Color& color, float time);
+    // On a press of the primary button, logs the canvas elements and the colliders under the pointer.
+    static void DebugRaycast();
 
     LayerMask blockLayerMasks{0xffu << 8};
     LayerMask blockHoleLayerMask = LayerMask::Only(16);
@@ -63,19 +93,19 @@ public:
     LayerMask highlightLayerMask = LayerMask::Only(20);
 
 private:
-    Routine CooldownRoutine(float time, std::function<void()> after, std::function<void(float)> eachTick,
-                            std::function<bool()> stop, bool doAfterWhenStopped);
-    Routine TickRoutine(int ticks, std::function<void()> after);
-    Routine OpenLoop(float periodTime, std::function<void()> action, std::function<bool()> stop, bool isActionOnBegin);
+    Routine CooldownRoutine(float time, std::function<void()> actionAfterCd, std::function<void(float)> actionEachTick,
+                            std::function<bool()> stopImmediateCond, bool isDoActionWhenStopCdImmediate);
+    Routine TickRoutine(int tick, std::function<void()> actionAfterCd);
+    Routine OpenLoop(float periodTime, std::function<void()> action, std::function<bool()> stopCond,
+                     bool isActionOnBegin);
     Routine CountedLoop(float periodTime, std::function<void(int)> action, int nLoops, bool isActionOnBegin,
-                        std::function<bool()> stop);
+                        std::function<bool()> stopImmediateCond);
 
     float cameraMinX = 0;
     float cameraMaxX = 0;
     int nBlockLayers = 0;
     RandomStream random{1};
-    bool isPrintLog = false;
-    bool isPrintLogUpdate = false;
+    std::shared_ptr<const TestConfig> testConfig;
 };
 
 } // namespace HZ

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Image.h"
 #include "games/screwpuzzle/board/BoardLook.h"
 #include "games/screwpuzzle/board/StageBoard.h"
 #include "tests/support/Harness.h"
@@ -35,6 +36,10 @@ struct Board {
         board->Build(stage, *HZConfig::Ins());
         board->SetFalloutY(falloutY);
         board->SetPlaying(true);
+    }
+    ~Board() {
+        root->Destroy();
+        RunFrames();
     }
     Ref<Rigidbody2D> Body() const { return board->PlateNode(0)->Get<Rigidbody2D>(); }
     StageBoard* operator->() const { return board.Get(); }
@@ -104,6 +109,21 @@ TEST(Board, AScrewGoingInTakesNoTapUntilItsDropEnds) {
     EXPECT_EQ(board->TapHole(2), StageBoard::Tap::PutDown);
     RunUntil([&] { return screw->canInteract; }, 2);
     EXPECT_EQ(assembled, 2);
+}
+
+// A plate recorded without a material is drawn in the default one, and the record's fault is logged.
+TEST(Board, APlateWithoutAMaterialTakesTheDefaultOne) {
+    const ChildLevelConfig stage = BarStage({0, 0});
+    ASSERT_FALSE(stage.blocks[0].materialTexture);
+    const Board board(stage);
+    LogCapture log;
+    DressBoard(*board.board, stage, *HZConfig::Ins());
+    EXPECT_TRUE(log.Has("Initialize block FAILED! Block Material Texture for a block named"));
+    EXPECT_TRUE(log.Has("at idx 0 is empty."));
+    const Sprite fill =
+        board->PlateNode(0)->FindChild("Picture")->Get<Image>()->SharedMaterial()->GetTexture("_FillTex");
+    EXPECT_TRUE(fill);
+    EXPECT_EQ(fill, HZConfig::Ins()->GetDefaultBlockMaterial());
 }
 
 TEST(Board, ALetGoPlateIsPushedAwayFromTheMiddle) {
@@ -251,6 +271,7 @@ TEST(Board, UndoingAnUnscrewBringsTheScrewBack) {
     EXPECT_NE(dynamic_cast<const NormalSnapshot*>(board->Snapshots().Top()), nullptr);
     ASSERT_TRUE(board->DestroyScrew(1));
     EXPECT_EQ(board->UndoCount(), 2);
+    EXPECT_EQ(board->NActions(), 2) << "only lifts and moves are the player's actions";
     const auto* removal = dynamic_cast<const UnscrewSnapshot*>(board->Snapshots().Top());
     ASSERT_NE(removal, nullptr);
     EXPECT_EQ(removal->action.screwId, board->ScrewNode(screw)->InstanceId());

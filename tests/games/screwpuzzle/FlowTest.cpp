@@ -2,6 +2,7 @@
 // payout of a run's end, the stage end taken once, and a pause that holds the clock.
 #include <map>
 
+#include "app/features/streak/StreakPopup.h"
 #include "app/shell/modes/GameModeController.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/views/Popups.h"
 #include "engine/views/View.h"
@@ -308,6 +310,62 @@ TEST_F(Flow, TheAnalyticsFileHoldsAWonFirstLevelInOrder) {
     EXPECT_EQ(values["hz_level_end"]["streak"].AsInt(), 1);
     EXPECT_EQ(values["milestone_end"]["continue_num"].AsInt(), 0);
     EXPECT_EQ(values["end_stage"]["level"].AsInt(), 1);
+}
+
+// After a win the ladder counts its money up to the rung just won, and its hiding is heard by the host.
+TEST_F(Flow, TheLaddersMoneyCountsUpToTheRungWonAndItsHidingIsHeard) {
+    Build("GameModeController: {mode: HZ}");
+    EnterLevel();
+    Game().CheatWin();
+    ASSERT_EQ(Game().GetWinStreak().MidStep(), 1);
+    int hidden = 0;
+    Game().GetWinStreak().OnPopupHideEvent.Add(App, [&] { ++hidden; });
+    const Ref<Feature::Streak::StreakPopup> popup = Feature::Streak::StreakPopup::ShowCompleteStreak({}, {});
+    ASSERT_TRUE(popup);
+    const Ref<Label> money = popup->GetNode().FindDescendant("Reached/Amount")->Get<Label>();
+    // It opens on the prize at once, drops to the rung below and counts from there.
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 12 * 60; ++frame) {
+        if (shown.empty() || shown.back() != money->Text()) shown.push_back(money->Text());
+        RunFrames();
+    }
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "$1,000");
+    EXPECT_TRUE(std::ranges::any_of(shown, [](const std::string& text) { return text == "$0"; }));
+    EXPECT_TRUE(std::ranges::any_of(shown, [](const std::string& text) {
+        return text.starts_with('$') && text != "$0" && text != "$1,000";
+    })) << "counted, not set";
+    EXPECT_EQ(hidden, 0);
+    popup->Hide();
+    RunSeconds(1);
+    EXPECT_EQ(hidden, 1);
+    Game().GetWinStreak().OnPopupHideEvent.Remove(App);
+}
+
+// A run lost after one win keeps its first rung: the ladder counts its money to that rung, and the popup that pays
+// it follows.
+TEST_F(Flow, TheFailFlowCountsToTheRungKept) {
+    Build("GameModeController: {mode: HZ}");
+    EnterLevel();
+    Game().CheatWin();
+    Game().Loss(false);
+    ASSERT_EQ(Game().GetWinStreak().MidStep(), 1);
+    const Ref<Feature::Streak::StreakPopup> popup = Feature::Streak::StreakPopup::ShowFailStreak({}, {});
+    ASSERT_TRUE(popup);
+    const Ref<Label> money = popup->GetNode().FindDescendant("Reached/Amount")->Get<Label>();
+    // It opens on the prize; shown as nothing, the count that follows is seen.
+    RunUntil([&] { return money->Text() == "$1,000"; }, 2);
+    money->SetText("$0");
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        if (shown.empty() || shown.back() != money->Text()) shown.push_back(money->Text());
+        RunFrames();
+    }
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "$1,000");
+    EXPECT_TRUE(std::ranges::any_of(shown, [](const std::string& text) {
+        return text.starts_with('$') && text != "$0" && text != "$1,000";
+    })) << "counted, not set";
 }
 
 // The ladder popup is the running mode's: with the mode switched on, as the hub does, a first entry plays the intro

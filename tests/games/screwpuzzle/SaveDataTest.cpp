@@ -63,6 +63,12 @@ TEST(HZSaveData, TheRunAndTheStockOutliveAKill) {
         save.SetWinStreakStep(6);
         save.GetLevel(false);
         save.IncreaseLevelAttemps(1);
+        // A level's own counts write the record; so does a lone ladder step, which the record doesn't hold.
+        save.levels[2].IncreaseAttemps(1);
+        save.totalMatch = 9;
+        HZWinStreakStepModeSaveData step;
+        step.SetStep(3);
+        EXPECT_EQ(step.Step(), 3);
     });
     const HZSaveData& save = *HZSaveData::Ins();
     EXPECT_EQ(save.GetBoosterQty(BoosterType::FREEZE), 3);
@@ -71,6 +77,8 @@ TEST(HZSaveData, TheRunAndTheStockOutliveAKill) {
     EXPECT_EQ(save.WinStreakStep(), 6);
     EXPECT_EQ(save.Level(), 1);
     EXPECT_EQ(save.GetLevelAttemps(1), 1);
+    EXPECT_EQ(save.GetStageAttemps(2, 1), 1);
+    EXPECT_EQ(save.totalMatch, 9);
     ASSERT_TRUE(save.levelsByDifficulty);
     EXPECT_EQ(save.levelsByDifficulty->at(LevelDifficulty::NORMAL).levelsByType.at(kOneTimePassedLevel),
               (std::vector<int>{1}));
