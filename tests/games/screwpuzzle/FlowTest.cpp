@@ -238,6 +238,9 @@ TEST_F(Flow, TheBoardsSparklesAimAndGoBackToTheirPools) {
         int count = 0;
         for (const Ref<Particles>& effect : World::FindNode("Particles")->GetAllInChildren<Particles>()) {
             if (!effect->settings.worldSpace || effect->settings.looping) continue;
+            // The fixed world turn is the node's own.
+            EXPECT_NEAR(std::abs(glm::dot(effect->GetNode().Rotation(), FromEuler(Vec3(-78.713f, 90, -90)))), 1, 1e-4f);
+            EXPECT_TRUE(effect->settings.faceCamera);
             for (const Particle& particle : effect->Live()) {
                 mean += glm::normalize(particle.velocity);
                 ++count;
