@@ -32,6 +32,7 @@ void ParticleSettings::Describe(Fields& f) {
     f.Optional("playOnEnable", playOnEnable);
     f.Optional("unscaledTime", unscaledTime);
     f.Optional("worldSpace", worldSpace);
+    f.Optional("faceCamera", faceCamera);
     f.Optional("stopAction", stopAction);
     f.Optional("maxParticles", maxParticles);
     f.Optional("rate", rate);

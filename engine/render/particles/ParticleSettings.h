@@ -43,6 +43,9 @@ struct ParticleSettings {
     bool unscaledTime = false;
     // Leaves particles where they are when the node moves.
     bool worldSpace = false;
+    // In world space, the quads face the camera whatever the node's turn, as sparks do; the node still turns where
+    // they start and where they head.
+    bool faceCamera = false;
     // What happens to the node once the last particle is gone.
     StopAction stopAction = StopAction::None;
 

@@ -222,7 +222,7 @@ void Particles::BuildMesh(Mesh& mesh) {
 }
 
 Quat Particles::Tilt() const {
-    if (!settings.worldSpace) return {1, 0, 0, 0};
+    if (!settings.worldSpace || settings.faceCamera) return {1, 0, 0, 0};
     const Vec3 facing = GetNode().Rotation() * Vec3(0, 0, 1);
     if (glm::dot(facing, Vec3(0, 0, 1)) > 0.9999f) return {1, 0, 0, 0};
     if (glm::dot(facing, Vec3(0, 0, 1)) < -0.9999f) return glm::angleAxis(Pi, Vec3(0, 1, 0));

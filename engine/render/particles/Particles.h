@@ -67,7 +67,7 @@ private:
     void AddQuad(Mesh& mesh, const Particle& particle, float unit) const;
     float Unit() const;
     // What takes the xy plane to the plane that the emitter faces: none in its own space, and none for one turned
-    // only about z, so that a flat effect stays as it was.
+    // only about z, so that a flat effect stays as it was, and none for one that faces the camera.
     Quat Tilt() const;
     void Finish();
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Callback.h"
+#include "engine/core/Event.h"
 #include "engine/motion/tweens/Ease.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
@@ -16,8 +16,9 @@ class Image;
 
 namespace zelto {
 
-// The number and the share of the play's units that have landed. The share never passes 1.
-using AnimDoneEvent = Callback<int, float>;
+// The number and the share of the play's units that have landed. The share never passes 1. The handler that plays the
+// burst hears it, and so may the burst itself.
+using AnimDoneEvent = Event<int, float>;
 
 class AnimConfig : public Component {
 public:

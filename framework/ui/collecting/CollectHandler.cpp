@@ -19,7 +19,7 @@ void CollectHandler::Describe(Fields& f) {
 
 void CollectHandler::OnCreate() {
     if (!animConfig) animConfig = GetNode().GetInChildren<AnimConfig>(Search::IncludeInactive);
-    if (animConfig) animConfig->onAnimDone = {this, &CollectHandler::OnAnimDone};
+    if (animConfig) animConfig->onAnimDone.Add(this, &CollectHandler::OnAnimDone);
 }
 
 void CollectHandler::OnEnable() {

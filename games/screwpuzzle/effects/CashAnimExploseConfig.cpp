@@ -14,7 +14,6 @@ namespace HZ {
 
 REGISTER_CLASS(AnimExploseConfigExt);
 REGISTER_CLASS(CashAnimExploseConfig);
-REGISTER_CLASS(PrizeCashBurst);
 
 void AnimExploseConfigExt::Describe(Fields& f) {
     AnimConfig::Describe(f);
@@ -78,11 +77,11 @@ void CashAnimExploseConfig::Describe(Fields& f) {
 }
 
 void CashAnimExploseConfig::OnEnable() {
-    onAnimDone = {this, [this](int landed, float share) { OnEachCashFlyDone(landed, share); }};
+    onAnimDone.Add(this, &CashAnimExploseConfig::OnEachCashFlyDone);
 }
 
 void CashAnimExploseConfig::OnDisable() {
-    onAnimDone = {};
+    onAnimDone.Remove(this);
 }
 
 void CashAnimExploseConfig::Collect(int64_t amount) {
@@ -124,15 +123,6 @@ void CashAnimExploseConfig::OnEachCashFlyDone(int /*landed*/, float /*share*/) {
     if (hasParticlePlayCd && now - lastParticlePlayTime < particlePlayCd) return;
     lastParticlePlayTime = now;
     HZParticleManager::PlayCashAnimEndEffect(*target);
-}
-
-void PrizeCashBurst::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Required("burst", burst);
-}
-
-void PrizeCashBurst::Play(int64_t amount) {
-    burst->Collect(amount);
 }
 
 } // namespace HZ

@@ -57,14 +57,4 @@ private:
     float lastParticlePlayTime = -1000;
 };
 
-// The prize claimed on a popup, as bank notes from the prize to the wallet.
-class PrizeCashBurst : public Component {
-public:
-    void Describe(Fields& f) override;
-    void Play(int64_t amount);
-
-private:
-    Ref<CashAnimExploseConfig> burst;
-};
-
 } // namespace HZ

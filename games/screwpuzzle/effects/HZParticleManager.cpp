@@ -85,10 +85,12 @@ void HZParticleManager::PlayBlockFalloutSparkle(Vec2 world, float rotation) {
     if (!self) return;
     const Ref<Particles> copy = self->Take(self->blockFalloutSparklePrefab, world);
     if (!copy) return;
-    // The emitter's shape lies in its xy plane and the fountain leaves along its y: a quarter turn about x stands it
-    // on the emitter's depth axis, the tilt turns that about y, and the fixed turn brings it upright in the world.
-    // The turn goes to the shape alone, so the sparks still face the camera.
-    copy->settings.shapeRotation = ToEuler(FromEuler(kFalloutRotation) * FromEuler(Vec3(90, rotation, 0)));
+    // The fixed turn goes to the node; the sparks face the camera all the same. The emitter's shape lies in its xy
+    // plane and the fountain leaves along its y, so a quarter turn about x first stands it on the emitter's depth
+    // axis, which the tilt about y then turns.
+    copy->GetNode().SetRotation(FromEuler(kFalloutRotation));
+    copy->settings.faceCamera = true;
+    copy->settings.shapeRotation = Vec3(90, rotation, 0);
     copy->settings.colors = {Constant::FalloutParticleColor(Random::Effects())};
     copy->Restart();
     self->ReturnAfter(copy, ParticlePlayTime(*copy));

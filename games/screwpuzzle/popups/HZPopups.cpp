@@ -22,11 +22,11 @@
 #include "framework/core/playerdata/LocalData.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "framework/ui/collecting/CollectingManager.h"
+#include "framework/ui/collecting/CollectHandler.h"
 #include "games/screwpuzzle/ads/AdsController.h"
 #include "games/screwpuzzle/audio/SoundManager.h"
 #include "games/screwpuzzle/audio/UIEventManager.h"
 #include "games/screwpuzzle/config/Constant.h"
-#include "games/screwpuzzle/effects/CashAnimExploseConfig.h"
 #include "games/screwpuzzle/gameplay/HZGameplay.h"
 #include "games/screwpuzzle/rules/Money.h"
 #include "games/screwpuzzle/screens/HZGameplayUI.h"
@@ -397,7 +397,9 @@ void CongratulationPopup::ClaimReward(int multi) {
                        Constant::GAME_NAME, true);
     }
     CashLeaderboard::SubmitCash();
-    if (const Ref<PrizeCashBurst> burst = GetNode().Get<PrizeCashBurst>()) burst->Play(lastCash);
+    // Bank notes from the prize to the wallet, played at once by the popup's own collect handler.
+    if (const Ref<zelto::CollectHandler> handler = GetNode().Get<zelto::CollectHandler>())
+        handler->PlayCollect(zelto::CollectRequest(zelto::CollectType::Currency, lastCash, Sprite()));
     // The climb on the cash leaderboard, then the rating when it is due, then the menu.
     onHide = {App, [shown = onHidden] {
                   if (shown) shown();

@@ -67,6 +67,23 @@ TEST(Particles, AnEmitterInWorldSpaceTiltedOutOfTheScreenEmitsAndDrawsInItsOwnPl
     EXPECT_NEAR(flat->Live()[0].velocity.z, 0, 1e-4f);
 }
 
+TEST(Particles, AnEmitterThatFacesTheCameraHeadsWithItsNodeAndDrawsFlat) {
+    // Turned about x as above, it sends its particles along +z, yet each quad stays in the screen's plane.
+    const Ref<Node> node = Build(
+        "{rotation: [90, 0, 0], Particles: {worldSpace: true, faceCamera: true, speed: 2, direction: 90, size: 1, "
+        "lifetime: 9}}");
+    const Ref<Particles> effect = node->Get<Particles>();
+    effect->Emit(1);
+    RunSeconds(0.5f);
+    ASSERT_EQ(effect->Live().size(), 1u);
+    EXPECT_NEAR(effect->Live()[0].velocity.z, 2, 1e-4f);
+    EXPECT_NEAR(effect->Live()[0].velocity.y, 0, 1e-4f);
+    const Bounds bounds = effect->WorldBounds();
+    EXPECT_NEAR(bounds.Size().z, 0, 1e-4f);
+    EXPECT_NEAR(bounds.Size().x, 1, 1e-4f);
+    EXPECT_NEAR(bounds.Size().y, 1, 1e-4f);
+}
+
 TEST(Particles, ATurnedShapeEmitsInItsOwnPlane) {
     // A ring turned a quarter about y stands in the yz plane: its particles start at x 0 and leave it outwards.
     const Ref<Particles> ring =

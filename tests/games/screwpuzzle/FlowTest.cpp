@@ -23,6 +23,7 @@
 #include "framework/services/analytics/TrackingManager.h"
 #include "framework/services/firebase/FirebaseManager.h"
 #include "framework/ui/collecting/CollectingManager.h"
+#include "framework/ui/collecting/CollectHandler.h"
 #include "games/screwpuzzle/ads/NativeAds.h"
 #include "games/screwpuzzle/audio/MC.h"
 #include "games/screwpuzzle/audio/UIEventManager.h"
@@ -236,6 +237,35 @@ TEST_F(Flow, APopupsNativeSlotGivesWayToAPopupOverIt) {
     EXPECT_TRUE(slot->IsShowing());
 }
 
+// The claimed prize flies as bank notes through the popup's collect handler: the handler hears every landing to its
+// end, and the notes still end their flights in bursts on the wallet.
+TEST_F(Flow, TheClaimedPrizesNotesReachTheWalletThroughTheCollectHandler) {
+    EnterLevel();
+    const Ref<CongratulationPopup> prize = CongratulationPopup::Show(2000, false);
+    RunSeconds(1.5f);
+    const Ref<zelto::CollectHandler> handler = prize->GetNode().Get<zelto::CollectHandler>();
+    ASSERT_TRUE(handler);
+    int landed = 0;
+    bool ended = false;
+    handler->onProcess.Add(handler, [&](int count, float) { landed = count; });
+    handler->onEnd.Add(handler, [&] { ended = true; });
+    Node& wallet = *prize->GetNode().FindDescendant("uiCurrency");
+    const auto bursts = [&wallet] {
+        int playing = 0;
+        for (const Ref<Particles>& effect : wallet.GetAllInChildren<Particles>()) playing += effect->IsAlive() ? 1 : 0;
+        return playing;
+    };
+    prize->OnClaimBtnClicked();
+    int most = 0;
+    for (int frame = 0; frame < 110; ++frame) {
+        RunFrames(1);
+        most = std::max(most, bursts());
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(landed, 9);
+    EXPECT_GT(most, 0);
+}
+
 // The fall-out sparkle leaves the bottom edge upwards, leaning the way its angle says, with its sparks still facing
 // the camera; the flight trail and the unscrew ring go back to their pool when handed back.
 TEST_F(Flow, TheBoardsSparklesAimAndGoBackToTheirPools) {
@@ -246,6 +276,9 @@ TEST_F(Flow, TheBoardsSparklesAimAndGoBackToTheirPools) {
         int count = 0;
         for (const Ref<Particles>& effect : World::FindNode("Particles")->GetAllInChildren<Particles>()) {
             if (!effect->settings.worldSpace || effect->settings.looping) continue;
+            // The fixed world turn is the node's own.
+            EXPECT_NEAR(std::abs(glm::dot(effect->GetNode().Rotation(), FromEuler(Vec3(-78.713f, 90, -90)))), 1, 1e-4f);
+            EXPECT_TRUE(effect->settings.faceCamera);
             for (const Particle& particle : effect->Live()) {
                 mean += glm::normalize(particle.velocity);
                 ++count;
