@@ -54,7 +54,7 @@ void WaterSortManager::Describe(Fields& f) {
     f.Optional("useCustomWaterStreak", useCustomWaterStreak);
     f.Optional("delayCheckLevelFail", delayCheckLevelFail);
     f.Required("tubePrefab", tubePrefab);
-    f.Optional("camera", camera);
+    f.Optional("prefabLayoutTubes", prefabLayoutTubes);
     f.Optional("levelLabel", levelLabel);
     f.Optional("statusLabel", statusLabel);
     f.Optional("tutorialHand", tutorialHand);
@@ -139,7 +139,7 @@ void WaterSortManager::PlayGame(int levelNumber, int skinId, bool isTesting) {
     }
     isShowHint = levelConfig->showHint;
     BuildBoard(*levelConfig);
-    if (doneLayout) {
+    if (doneLayoutTubes) {
         SlideIn();
     } else {
         isPreparingLevel = false;
@@ -183,22 +183,22 @@ void WaterSortManager::ClearLevel() {
     selected = -1;
     board.Clear();
     tubes.clear();
-    if (layout) layout->Destroy();
-    layout = nullptr;
+    if (curLayoutTubes) curLayoutTubes->GetNode().Destroy();
+    curLayoutTubes = nullptr;
 }
 
 void WaterSortManager::SlideIn() {
-    constexpr float SlideSeconds = 0.5f;
-    const float aspect = Screen::Height() > 0 ? static_cast<float>(Screen::Width()) / Screen::Height() : 0.5625f;
-    const float width = (camera ? camera->orthographicSize : 11.25f) * aspect * 2 + 2;
-    layout->SetLocalPosition({width, 0, 0});
-    Tween::LocalMove(*layout, {0, 0, 0}, SlideSeconds).Ease(Ease::InOutQuad);
-    Tween::LocalMove(*doneLayout, doneLayout->LocalPosition() + Vec3(-width, 0, 0), SlideSeconds).Ease(Ease::InOutQuad);
-    const int board = generation;
-    Tween::Delay(this, SlideSeconds, [this, board] {
-        if (doneLayout) doneLayout->Destroy();
-        doneLayout = nullptr;
-        if (board != generation) return;
+    curLayoutTubes->ForceOutSide();
+    doneLayoutTubes->ForceCenter();
+    const Ref<TubeLayout> done = doneLayoutTubes;
+    // Left mid-slide, the finished board still goes when its own slide ends.
+    doneLayoutTubes->MoveToPosition({-curLayoutTubes->GetWidthOutSize(), 0, 0}, [this, done] {
+        if (doneLayoutTubes == done) doneLayoutTubes = nullptr;
+        if (done) done->GetNode().Destroy();
+    });
+    curLayoutTubes->MoveToPosition({0, 0, 0}, [this] {
+        if (doneLayoutTubes) doneLayoutTubes->GetNode().Destroy();
+        doneLayoutTubes = nullptr;
         isPreparingLevel = false;
         canNextLevel = true;
         ShowHandLevel1();
@@ -208,13 +208,16 @@ void WaterSortManager::SlideIn() {
 
 void WaterSortManager::BuildBoard(const LevelDetailConfig& config) {
     board.Build(config);
-    layout = Node::Create("Layout", GetNode());
+    if (curLayoutTubes) curLayoutTubes->GetNode().Destroy();
+    if (prefabLayoutTubes) curLayoutTubes = prefabLayoutTubes.Instantiate(GetNode());
+    if (!curLayoutTubes) curLayoutTubes = Node::Create("Layout", GetNode())->Add<TubeLayout>();
+    curLayoutTubes->ForceCenter();
     for (const TubeModel& model : board.Tubes()) {
         const Ref<TubeController> tube = MakeTube(kMaxCapacity);
         tube->SetId(model.id);
         tubes[model.id] = tube;
     }
-    LayOut(false);
+    LayOut();
     RedrawAll();
     const WaterSortConfig* settings = WaterSortConfig::Ins();
     for (const TubeModel& model : board.Tubes()) tubes[model.id]->SetUpBlockers(model, settings, paletteId);
@@ -226,54 +229,22 @@ Ref<TubeController> WaterSortManager::MakeTube(int capacity) {
     if (!skin && config) skin = config->FindTube(0);
     const Template<>* prefab = skin ? skin->GetPrefab(capacity) : nullptr;
     if (prefab && *prefab) {
-        const Ref<Node> made = prefab->Instantiate(layout);
+        const Ref<Node> made = prefab->Instantiate(curLayoutTubes->GetNode());
         if (const Ref<TubeController> tube = made->Get<TubeController>()) return tube;
         made->Destroy();
     }
     GameLog::Warn(fmt::format("No tube of skin {} for {} layers: the plain tube stands in", tubeId, capacity),
                   LogTag::Gameplay);
-    const Ref<TubeController> tube = tubePrefab.Instantiate(layout);
+    const Ref<TubeController> tube = tubePrefab.Instantiate(curLayoutTubes->GetNode());
     if (capacity < kMaxCapacity) tube->GetNode().SetLocalScale({1, 0.5f, 1});
     return tube;
 }
 
-void WaterSortManager::LayOut(bool glide) {
-    const WaterSortConfig* config = WaterSortConfig::Ins();
-    const int count = static_cast<int>(tubes.size());
-    RowDistributionAsset fallback;
-    const RowDistributionAsset& rows = config ? config->rowDistributionConfig : fallback;
-    const RowDistributionDetail* split = nullptr;
-    if (levelConfig && levelConfig->overrideTubeRows) {
-        const auto found = std::ranges::find(levelConfig->splitRows, count, &RowDistributionDetail::id);
-        if (found != levelConfig->splitRows.end()) split = &*found;
-    }
-    if (!split) split = rows.Find(count);
-    RowDistributionDetail proposed;
-    if (!split || split->Total() < count) {
-        GameLog::Warn(fmt::format("No row split for {} tubes: rows are proposed", count), LogTag::Gameplay);
-        proposed.rows = Distribute(count, rows.maxPerRow);
-        proposed.layoutId = split ? split->layoutId : -1;
-        split = &proposed;
-    }
-    const LayoutCameraDetail* geometry = rows.FindLayout(split->layoutId);
-    if (!geometry && !rows.layouts.empty()) geometry = &rows.layouts.front();
-    const Vec2 space = geometry ? geometry->space : Vec2{2.1f, 5.8f};
-    const std::vector<std::optional<Vec3>> places = PlaceTubes(*split, space, count);
-    int index = 0;
-    for (auto& [id, tube] : tubes) {
-        if (const std::optional<Vec3>& place = places[static_cast<size_t>(index++)]) {
-            if (glide) {
-                tube->SetHome(tube->GetNode().LocalPosition());
-                Tween::LocalMove(tube->GetNode(), *place, 0.3f);
-            }
-            tube->SetHome(*place);
-        }
-    }
-    if (camera) {
-        const CameraFit fit = FitFixed(rows, split, false, camera->GetNode().Position().z);
-        camera->orthographicSize = fit.size;
-        camera->GetNode().SetPosition(fit.position);
-    }
+void WaterSortManager::LayOut() {
+    curLayoutTubes->tubes.clear();
+    for (const auto& [id, tube] : tubes) curLayoutTubes->tubes.emplace_back(&tube->GetNode());
+    curLayoutTubes->ApplyLayout();
+    curLayoutTubes->FitCamera();
 }
 
 void WaterSortManager::Redraw(int tubeId) {
@@ -518,18 +489,19 @@ void WaterSortManager::OpenChain(int keyTube, int chained) {
     const auto source = tubes.find(keyTube);
     const auto target = tubes.find(chained);
     const TubeModel* releasing = board.Find(keyTube);
-    if (source == tubes.end() || target == tubes.end() || !releasing || !layout) {
+    if (source == tubes.end() || target == tubes.end() || !releasing || !curLayoutTubes) {
         board.EndOpenChain(chained);
         return;
     }
     const int position = releasing->Data() ? releasing->Data()->KeyLayerIndex() : -1;
     // The key's copy belongs to the board and dies with it; a chain that ends after the board changed opens nothing.
     const int opening = generation;
-    target->second->DoOpenChain(source->second->GetObjectKey(position), layout, [this, chained, opening] {
-        if (opening != generation) return;
-        board.EndOpenChain(chained);
-        Redraw(chained);
-    });
+    target->second->DoOpenChain(source->second->GetObjectKey(position), curLayoutTubes->GetNode(),
+                                [this, chained, opening] {
+                                    if (opening != generation) return;
+                                    board.EndOpenChain(chained);
+                                    Redraw(chained);
+                                });
 }
 
 void WaterSortManager::Uncover(int tubeId) {
@@ -625,9 +597,9 @@ void WaterSortManager::CompleteLevelHandle() {
             // A level left meanwhile (back to the lobby) builds nothing behind it.
             if (board != generation || !isCompleteLevel) return;
             // The finished board slides out while the next slides in.
-            if (doneLayout) doneLayout->Destroy();
-            doneLayout = layout;
-            layout = nullptr;
+            if (doneLayoutTubes) doneLayoutTubes->GetNode().Destroy();
+            doneLayoutTubes = curLayoutTubes;
+            curLayoutTubes = nullptr;
             WaterSortShell& current = WaterSortShell::Current();
             PlayGame(current.UserLevel(), current.UserTubeId(), false);
             current.OnLoadingDonePlayGame();
@@ -790,13 +762,13 @@ bool WaterSortManager::BoosterFullTube() {
 }
 
 void WaterSortManager::AddFullTubeEmpty() {
-    if (!layout) return;
+    if (!curLayoutTubes) return;
     const int newId = board.AddFullTubeEmpty(1);
     WaterSortShell::Current().PlaySfx("tube_down_sfx");
     const Ref<TubeController> tube = MakeTube(1);
     tube->SetId(newId);
     tubes[newId] = tube;
-    LayOut(true);
+    LayOut();
     Redraw(newId);
     if (const TubeModel* model = board.Find(newId)) tube->SetUpBlockers(*model, WaterSortConfig::Ins(), paletteId);
 }

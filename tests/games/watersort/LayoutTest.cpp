@@ -1,4 +1,7 @@
 // Row splits, the places of the tubes, the camera fits and the liquid's layer boundaries.
+#include "app/shell/player/UserProperty.h"
+#include "engine/render/Screen.h"
+#include "games/watersort/board/TubeLayout.h"
 #include "games/watersort/rules/ArcLayout.h"
 #include "games/watersort/rules/TubeRows.h"
 #include "games/watersort/tubes/TubeController.h"
@@ -72,6 +75,112 @@ TEST(WaterSortLayout, LayerBoundariesAreARunningSum) {
     ASSERT_EQ(shader.heights.size(), 2u);
     EXPECT_FLOAT_EQ(shader.heights[0], -1.68f);
     EXPECT_NEAR(shader.heights[1], 1.4f, 1e-6);
+}
+
+struct BoardFixture {
+    BoardFixture() {
+        camera = Build("{name: Cam, at: [4, 4, -10], Camera: {main: true, orthographicSize: 5}}");
+        board = Build(R"(
+at: [5, 0, 0]
+CoreKavo.TubeLayout: {boardIngame: "@Area"}
+children: [{name: Area, active: false, BoxCollider: {size: [1, 1, 0.1]}}]
+)");
+        layout = board->Get<TubeLayout>();
+    }
+    ~BoardFixture() {
+        UserProperty::Vip.Set(0);
+        board->Destroy();
+        camera->Destroy();
+    }
+    void AddTubes(int count) {
+        for (int i = 0; i < count; ++i) layout->tubes.push_back(Node::Create("Tube", board));
+    }
+    Camera& Cam() const { return *camera->Get<Camera>(); }
+
+    Ref<Node> camera;
+    Ref<Node> board;
+    Ref<TubeLayout> layout;
+};
+
+TEST(WaterSortBoardLayout, StandsTheTubesAtOnceThenGlides) {
+    BoardFixture f;
+    f.layout->ApplyLayout();
+    EXPECT_EQ(f.board->Position(), Vec3(0, 0, 0));
+    EXPECT_TRUE(f.layout->IsFirst()) << "no tubes: not yet placed";
+
+    f.AddTubes(7);
+    f.layout->ApplyLayout();
+    const std::vector<Vec3> seven = {{-2.1f, 2.9f, 0},   {0, 2.9f, 0},      {2.1f, 2.9f, 0},  {-3.15f, -2.9f, 0},
+                                     {-1.05f, -2.9f, 0}, {1.05f, -2.9f, 0}, {3.15f, -2.9f, 0}};
+    for (size_t i = 0; i < seven.size(); ++i) {
+        EXPECT_NEAR(glm::distance(f.layout->tubes[i]->LocalPosition(), seven[i]), 0, 1e-4) << i;
+    }
+
+    // An extra tube: eight stand in rows of four, gliding there.
+    f.AddTubes(1);
+    f.layout->ApplyLayout();
+    EXPECT_NEAR(f.layout->tubes[0]->LocalPosition().x, -2.1f, 1e-4);
+    RunSeconds(0.35f);
+    EXPECT_NEAR(f.layout->tubes[0]->LocalPosition().x, -3.15f, 1e-4);
+    EXPECT_NEAR(f.layout->tubes[7]->LocalPosition().y, -2.9f, 1e-4);
+
+    // More tubes than any split knows: a proposed one.
+    f.AddTubes(12);
+    f.layout->ApplyLayout();
+    ASSERT_TRUE(f.layout->RowSplit());
+    EXPECT_EQ(f.layout->RowSplit()->rows, (std::vector<int>{5, 5, 5, 5}));
+    ASSERT_TRUE(f.layout->Geometry());
+}
+
+TEST(WaterSortBoardLayout, FitsTheCamera) {
+    BoardFixture f;
+    f.AddTubes(8);
+    // Fixed: the split's size, the offset of a player who sees ads, the camera's own z.
+    f.layout->FitCamera();
+    EXPECT_FLOAT_EQ(f.Cam().orthographicSize, 11.25f);
+    EXPECT_EQ(f.camera->Position(), Vec3(0, 0, -10));
+    UserProperty::Vip.Set(1);
+    f.layout->FitCameraV3();
+    EXPECT_FLOAT_EQ(f.camera->Position().y, 0.75f);
+
+    // Measured: the board area of two rows (11 x 12.8), padded by 1, after this frame's late updates.
+    f.layout->fixedCam = false;
+    f.layout->FitCamera();
+    EXPECT_TRUE(f.layout->boardIngame->GetNode().IsActiveSelf());
+    RunFrames(1);
+    EXPECT_FALSE(f.layout->boardIngame->GetNode().IsActiveSelf());
+    const float portrait = static_cast<float>(Screen::Height()) / static_cast<float>(Screen::Width());
+    float expected = std::max(9.0f, 6 * portrait);
+    if (expected * 2 < 13.8f) expected = 6.9f;
+    EXPECT_NEAR(f.Cam().orthographicSize, expected, 1e-4);
+    EXPECT_NEAR(f.camera->Position().y, 0.75f, 1e-4);
+}
+
+TEST(WaterSortBoardLayout, SlidesInAndOut) {
+    BoardFixture f;
+    const float width = 2 * f.Cam().orthographicSize * f.Cam().Aspect();
+    EXPECT_NEAR(f.layout->GetWidthOutSize(), width, 1e-4);
+    f.board->SetLocalScale(0.5f);
+    f.layout->ForceOutSide();
+    EXPECT_NEAR(f.board->Position().x, 5 + width, 1e-4);
+    EXPECT_EQ(f.board->LocalScale(), Vec3(1, 1, 1));
+
+    // A second slide kills the first, whose end never comes.
+    int firstEnds = 0;
+    int secondEnds = 0;
+    f.layout->MoveToPosition({-3, 0, 0}, [&firstEnds] { ++firstEnds; });
+    RunSeconds(0.2f);
+    f.layout->MoveToPosition({0, 0, 0}, [&secondEnds] { ++secondEnds; });
+    RunSeconds(0.45f);
+    EXPECT_EQ(secondEnds, 0) << "it lasts moveDuration";
+    RunSeconds(0.1f);
+    EXPECT_EQ(firstEnds, 0);
+    EXPECT_EQ(secondEnds, 1);
+    EXPECT_NEAR(glm::length(f.board->Position()), 0, 1e-4);
+
+    f.board->SetLocalPosition({2, 2, 0});
+    f.layout->ForceCenter();
+    EXPECT_EQ(f.board->LocalPosition(), Vec3(0, 0, 0));
 }
 
 } // namespace
