@@ -1,6 +1,9 @@
 // Row splits, the places of the tubes, the camera fits and the liquid's layer boundaries.
+#include <fmt/format.h>
+
 #include "app/shell/player/UserProperty.h"
 #include "engine/render/Screen.h"
+#include "games/watersort/board/Backgrounds.h"
 #include "games/watersort/board/TubeLayout.h"
 #include "games/watersort/rules/ArcLayout.h"
 #include "games/watersort/rules/TubeRows.h"
@@ -181,6 +184,36 @@ TEST(WaterSortBoardLayout, SlidesInAndOut) {
     f.board->SetLocalPosition({2, 2, 0});
     f.layout->ForceCenter();
     EXPECT_EQ(f.board->LocalPosition(), Vec3(0, 0, 0));
+}
+
+TEST(WaterSortBoardLayout, BackgroundsFollowTheCameraWhenMade) {
+    BoardFixture f;
+    const float w = 2 * 5 * f.Cam().Aspect();
+    struct Case {
+        const char* anchor;
+        Vec3 at;
+    };
+    for (const Case& c : {Case{"Center", {4, 4.5f, 0}}, Case{"Top", {4, 9.5f, 0}}, Case{"Bottom", {4, -0.5f, 0}},
+                          Case{"Left", {4 - w / 2, 4.5f, 0}}, Case{"Right", {4 + w / 2, 4.5f, 0}}}) {
+        const Ref<Node> node = Build(
+            fmt::format("{{at: [9, 9, 3], CoreKavo.BackgroundAutoAlign: {{anchor: {}, yOffset: 0.5}}}}", c.anchor));
+        EXPECT_NEAR(glm::distance(node->Position(), c.at), 0, 1e-4) << c.anchor;
+        node->Destroy();
+    }
+
+    const Ref<Node> ratio = Build("{CoreKavo.CameraRatioScaler: {baseCameraSize: 10, baseScale: [2, 4, 1]}}");
+    EXPECT_EQ(ratio->LocalScale(), Vec3(1, 2, 0.5f));
+
+    // Covers the view with padding, on the sprite's own size, whichever way is short.
+    const Ref<Node> cover = Build(
+        "{Image: {sprite: kit/white}, CoreKavo.BackgroundAutoScaler: {scaleMultiplier: 2, paddingTop: 1, "
+        "paddingBottom: 1}}");
+    const Vec2 sprite = cover->Get<Image>()->NativeSize();
+    ASSERT_GT(sprite.x, 0);
+    const float s = 2 * std::max(w / sprite.x, 12 / sprite.y);
+    EXPECT_NEAR(cover->LocalScale().x, s, 1e-4);
+    EXPECT_NEAR(cover->LocalScale().y, s, 1e-4);
+    EXPECT_FLOAT_EQ(cover->LocalScale().z, 1);
 }
 
 } // namespace
