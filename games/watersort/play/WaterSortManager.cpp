@@ -218,9 +218,11 @@ void WaterSortManager::BuildBoard(const LevelDetailConfig& config) {
         tubes[model.id] = tube;
     }
     LayOut();
-    RedrawAll();
     const WaterSortConfig* settings = WaterSortConfig::Ins();
-    for (const TubeModel& model : board.Tubes()) tubes[model.id]->SetUpBlockers(model, settings, paletteId);
+    for (const TubeModel& model : board.Tubes()) {
+        tubes[model.id]->SetUpBlockers(model, settings, paletteId);
+        tubes[model.id]->Setup(model, settings, paletteId);
+    }
 }
 
 Ref<TubeController> WaterSortManager::MakeTube(int capacity) {
@@ -254,7 +256,10 @@ void WaterSortManager::Redraw(int tubeId) {
 }
 
 void WaterSortManager::RedrawAll() {
-    for (const TubeModel& model : board.Tubes()) Redraw(model.id);
+    // A tube in a pour draws itself as the pour goes.
+    for (const TubeModel& model : board.Tubes()) {
+        if (model.state != TubeState::PouringOut && model.state != TubeState::Receiving) Redraw(model.id);
+    }
 }
 
 void WaterSortManager::OnUpdate() {
@@ -296,7 +301,12 @@ void WaterSortManager::OnUpdate() {
 void WaterSortManager::ShowHandLevel1() {
     if (!tutorialHand || level > 1 || tubes.empty()) return;
     const Ref<TubeController> last = tubes.rbegin()->second;
-    tutorialHand->SetPosition(last->GetNode().Position() + Vec3(0.5f, -1.2f, -1));
+    const Ref<TubeModelHandler> drawing = last->ModelHandler();
+    if (drawing && drawing->tutorialPos) {
+        tutorialHand->SetPosition(drawing->tutorialPos->Position());
+    } else {
+        tutorialHand->SetPosition(last->GetNode().Position() + Vec3(0.5f, -1.2f, -1));
+    }
     tutorialHand->SetActive(true);
 }
 
@@ -397,6 +407,19 @@ void WaterSortManager::StartPour(int from, int to) {
     const int capacityFrom = before ? before->CurrentCapacity() : 0;
     const int colorId = before ? before->GetTopColorId() : -1;
     const int height = board.Pour(from, to);
+    const TubeModel* sourceModel = board.Find(from);
+    const TubeModel* targetModel = board.Find(to);
+    // The layers the target takes are coloured at once; its level rises over them as the pour runs.
+    const float fromCapacity = sourceModel ? static_cast<float>(std::max(sourceModel->maxCapacity, 1)) : 1;
+    const float toCapacity = targetModel ? static_cast<float>(std::max(targetModel->maxCapacity, 1)) : 1;
+    const float fillFromStart = static_cast<float>(capacityFrom) / fromCapacity;
+    const float fillFromEnd = static_cast<float>(capacityFrom - height) / fromCapacity;
+    const int targetCount = targetModel ? targetModel->CurrentCapacity() : height;
+    const float fillToStart = static_cast<float>(targetCount - height) / toCapacity;
+    const float fillToEnd = static_cast<float>(targetCount) / toCapacity;
+    if (const Ref<TubeModelHandler> drawing = targetModel ? tubes[to]->ModelHandler() : nullptr) {
+        drawing->UpdateShaderColors(*targetModel);
+    }
     ResetCheckLevelFail();
     WSEvent::OnPouring(true);
     const Ref<TubeController> source = tubes[from];
@@ -421,21 +444,49 @@ void WaterSortManager::StartPour(int from, int to) {
         .Ease(settings.moveCurve)
         .With(Tween::LocalRotate(source->GetNode(), {0, 0, angleStart}, moveTime).Ease(settings.moveCurve))
         .ThenCall(&source->GetNode(),
-                  [this, pour, from, to, height, color] {
+                  [this, pour, from, to, height, color, colorId, pourTime, fillFromStart, fillFromEnd, fillToStart,
+                   fillToEnd] {
                       if (pour != generation || !tubes.contains(from) || !tubes.contains(to)) return;
                       const Ref<TubeController> pouring = tubes[from];
                       const Ref<TubeController> receiving = tubes[to];
                       pouring->ShowStream(*receiving, color);
                       if (const Ref<TubeSFX> sounds = pouring->SFX()) pourSounds[from] = sounds->PlayPouring(height);
-                      if (const Ref<TubeVFX> effects = receiving->VFX()) TubeVFX::Play(effects->receive);
-                      Redraw(from);
-                      Redraw(to);
+                      if (const Ref<TubeVFX> effects = receiving->VFX()) {
+                          TubeVFX::Stop(effects->bubble);
+                          TubeVFX::Play(effects->receive);
+                      }
+                      const Ref<TubeModelHandler> out = pouring->ModelHandler();
+                      const Ref<TubeModelHandler> in = receiving->ModelHandler();
+                      if (!out || !in) return;
+                      in->SetEnableElip(true);
+                      out->UpdateShaderWave(WaveState::Pouring, false, 0);
+                      in->UpdateShaderWave(WaveState::Recieved, false, 0);
+                      in->UpdateTopColor(colorId);
+                      Tween::Float(&pouring->GetNode(), 0, 1, pourTime,
+                                   [out, in, fillFromStart, fillFromEnd, fillToStart, fillToEnd](float p) {
+                                       p = std::clamp(p, 0.0f, 1.0f);
+                                       if (out) out->SetFillAmount(fillFromStart + p * (fillFromEnd - fillFromStart));
+                                       if (in) in->SetFillAmount(fillToStart + p * (fillToEnd - fillToStart));
+                                   })
+                          .Ease(Ease::Linear);
                   })
         .Then(Tween::LocalRotate(source->GetNode(), {0, 0, angleEnd}, pourTime).Ease(settings.rotateCurve))
         .ThenCall(&source->GetNode(),
                   [this, pour, from, to] {
                       if (pour != generation) return;
                       EndStream(from, to);
+                      // Moving back: the places poured out clear, and both tops settle.
+                      const TubeModel* poured = board.Find(from);
+                      const Ref<TubeModelHandler> out = tubes.contains(from) ? tubes[from]->ModelHandler() : nullptr;
+                      if (poured && out) {
+                          out->UpdateTopColor(*poured);
+                          out->SetEnableElip(!poured->IsEmpty());
+                          out->UpdateShaderWave(WaveState::Idle, false, 0);
+                          out->UpdateShaderColors(*poured);
+                      }
+                      if (const Ref<TubeModelHandler> in = tubes.contains(to) ? tubes[to]->ModelHandler() : nullptr) {
+                          in->UpdateShaderWave(WaveState::Idle, false, 0);
+                      }
                   })
         .Then(Tween::LocalRotate(source->GetNode(), {0, 0, 0}, moveTime).Ease(settings.backCurve))
         .With(Tween::LocalMove(source->GetNode(), source->Home(), moveTime).Ease(settings.backCurve))
@@ -534,14 +585,36 @@ void WaterSortManager::PlayCompletion(int tubeId, bool wasPlaceLocked) {
     const Ref<TubeController> tube = found->second;
     const Ref<TubeSFX> sounds = tube->SFX();
     const Ref<TubeVFX> effects = tube->VFX();
-    if (sounds) TubeSFX::Play(sounds->complete);
-    if (effects) TubeVFX::Play(effects->complete);
+    const int unlockWait = wasPlaceLocked && effects ? effects->delayUnlockFxMiliSec : 0;
     if (wasPlaceLocked) {
         tube->DoUnlockTube();
         if (sounds) TubeSFX::Play(sounds->tubeUnlock);
         if (effects) TubeVFX::Play(effects->unlock);
     }
-    Tween::PunchScale(tube->GetNode(), {0.12f, 0.12f, 0}, 0.35f);
+    const int completing = generation;
+    const auto celebrate = [this, tubeId, completing] {
+        if (completing != generation || !tubes.contains(tubeId)) return;
+        const Ref<TubeController> done = tubes[tubeId];
+        const Ref<TubeSFX> sounds = done->SFX();
+        const Ref<TubeVFX> effects = done->VFX();
+        if (sounds) TubeSFX::Play(sounds->complete);
+        if (effects) TubeVFX::Play(effects->complete);
+        const int wait = effects ? effects->completeFxMiliSec : 0;
+        Tween::Delay(&done->GetNode(), static_cast<float>(wait) / 1000, [this, tubeId, completing] {
+            if (completing != generation || !tubes.contains(tubeId)) return;
+            // An undo during the wait leaves the tube incomplete: no cap, no pulse.
+            const TubeModel* model = board.Find(tubeId);
+            if (!model || !model->IsTubeCompleted()) return;
+            const Ref<TubeController> capped = tubes[tubeId];
+            if (const Ref<TubeModelHandler> drawing = capped->ModelHandler()) drawing->CloseCap(nullptr, false);
+            Tween::PunchScale(capped->GetNode(), {0.12f, 0.12f, 0}, 0.35f);
+        });
+    };
+    if (unlockWait > 0) {
+        Tween::Delay(&tube->GetNode(), static_cast<float>(unlockWait) / 1000, celebrate);
+    } else {
+        celebrate();
+    }
 }
 
 void WaterSortManager::PlayWin() {
@@ -724,6 +797,12 @@ bool WaterSortManager::BoosterUndo() {
     ResetCheckLevelFail();
     Unselect();
     RedrawAll();
+    for (const TubeModel& model : board.Tubes()) {
+        if (const Ref<TubeModelHandler> drawing =
+                tubes.contains(model.id) ? tubes[model.id]->ModelHandler() : nullptr) {
+            drawing->UpdateCapUndo(model);
+        }
+    }
     DoNeedCheckLevelFail();
     return true;
 }
@@ -769,8 +848,10 @@ void WaterSortManager::AddFullTubeEmpty() {
     tube->SetId(newId);
     tubes[newId] = tube;
     LayOut();
-    Redraw(newId);
-    if (const TubeModel* model = board.Find(newId)) tube->SetUpBlockers(*model, WaterSortConfig::Ins(), paletteId);
+    if (const TubeModel* model = board.Find(newId)) {
+        tube->SetUpBlockers(*model, WaterSortConfig::Ins(), paletteId);
+        tube->Setup(*model, WaterSortConfig::Ins(), paletteId);
+    }
 }
 
 void WaterSortManager::UndoClick() {
