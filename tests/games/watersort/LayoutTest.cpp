@@ -7,6 +7,7 @@
 #include "games/watersort/board/TubeLayout.h"
 #include "games/watersort/rules/ArcLayout.h"
 #include "games/watersort/rules/TubeRows.h"
+#include "games/watersort/tubes/ShaderTubeControl.h"
 #include "games/watersort/tubes/TubeController.h"
 #include "games/watersort/tubes/TubeShaderConfig.h"
 #include "games/watersort/widgets/SimpleHorizontalLayout.h"
@@ -257,6 +258,30 @@ children: [{name: A}, {name: B}, {name: C}]
 
 namespace CoreKavo {
 namespace {
+
+TEST(WaterSortShaderControl, FeedsTheAbsoluteTiltToPropertiesItsMaterialHas) {
+    const Ref<Node> node = Build("{Image: {sprite: kit/white}, CoreKavo.ShaderTubeControl: {useElip: true}}");
+    ShaderTubeControl& control = *node->Get<ShaderTubeControl>();
+    {
+        const LogCapture log;
+        RunFrames(1);
+        EXPECT_TRUE(log.Has("Không có material!")) << "nothing held yet";
+    }
+    control.UpdateMaterialReference();
+    Material& material = *control.GetMaterial();
+    EXPECT_EQ(&material, &node->Get<Image>()->OwnMaterial());
+    control.ApplySettings();
+    EXPECT_FALSE(material.Has("_UseElip")) << "a property the material lacks is left alone";
+    material.SetFloat("_AngleTube", 0);
+    material.SetFloat("_UseElip", 0);
+    control.ApplySettings();
+    EXPECT_FLOAT_EQ(material.GetFloat("_UseElip"), 1);
+    for (const auto& [z, expected] : {std::pair{30.0f, 30.0f}, std::pair{-30.0f, 30.0f}, std::pair{200.0f, 160.0f}}) {
+        node->SetLocalEulerAngles({0, 0, z});
+        RunFrames(1);
+        EXPECT_NEAR(material.GetFloat("_AngleTube"), expected, 1e-3) << z;
+    }
+}
 
 TEST(WaterSortShake, EightSwingsThenStill) {
     const Ref<Node> node = Build("CoreKavo.TubeController: {}");
