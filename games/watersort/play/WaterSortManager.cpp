@@ -15,6 +15,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/views/Popups.h"
+#include "framework/core/feedback/HapticSource.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "games/watersort/boosters/BoosterManager.h"
@@ -599,6 +600,7 @@ void WaterSortManager::PlayCompletion(int tubeId, bool wasPlaceLocked) {
         const Ref<TubeVFX> effects = done->VFX();
         if (sounds) TubeSFX::Play(sounds->complete);
         if (effects) TubeVFX::Play(effects->complete);
+        if (done->haptic) done->haptic->Play();
         const int wait = effects ? effects->completeFxMiliSec : 0;
         Tween::Delay(&done->GetNode(), static_cast<float>(wait) / 1000, [this, tubeId, completing] {
             if (completing != generation || !tubes.contains(tubeId)) return;

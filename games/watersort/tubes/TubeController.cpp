@@ -9,6 +9,7 @@
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
+#include "framework/core/feedback/HapticSource.h"
 #include "framework/core/texts/NumberExt.h"
 #include "games/watersort/config/WaterSortConfig.h"
 #include "games/watersort/rules/GameLog.h"
@@ -32,6 +33,7 @@ void TubeController::Describe(Fields& f) {
     f.Optional("shakeAngle", shakeAngle);
     f.Optional("timeShake", timeShake);
     f.Optional("shakeLoop", shakeLoop);
+    f.Optional("haptic", haptic);
     f.Optional("pourStream", pourStream);
     f.Optional("comboEffect", comboEffect);
     f.Optional("objCover", objCover);

@@ -18,6 +18,10 @@
 #include "games/watersort/tubes/TubeEffects.h"
 #include "games/watersort/tubes/TubeModelHandler.h"
 
+namespace zelto {
+class HapticSource;
+} // namespace zelto
+
 namespace CoreKavo {
 
 class WaterSortConfig;
@@ -79,6 +83,8 @@ public:
     float timeShake = 0.2f;
     int shakeLoop = 4;
 
+    // A pulse under the finger when the tube completes; may be absent.
+    Ref<zelto::HapticSource> haptic;
     Ref<Line> pourStream;
     Ref<CollectCashInTube> comboEffect;
 
