@@ -6,7 +6,11 @@
 
 #include <fmt/format.h>
 
+#include "app/features/dailyquests/DailyQuestService.h"
+#include "app/features/streak/StreakConfig.h"
+#include "app/features/streak/StreakGameSession.h"
 #include "app/shell/player/Currencies.h"
+#include "app/shell/player/UserSaveData.h"
 #include "engine/content/Fields.h"
 #include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
@@ -682,9 +686,11 @@ void WaterSortManager::CompleteLevelHandle() {
         return;
     }
     shell.StopMusic();
+    RecordDailyQuests();
     PlayWin();
     if (level == tutorial) shell.OnTutorialCompleted();
     shell.OnLevelComplete();
+    if (const Ref<UserSaveData> user = UserSaveData::Ins()) user->IncrementGameCount();
     ShowStatus("Level complete!");
     const int board = generation;
     Tween::Delay(this, config ? config->timeDelayShowComplete : 0.5f, [this, board] {
@@ -704,6 +710,19 @@ void WaterSortManager::CompleteLevelHandle() {
         }
         current.ShowCompleteLevelPopup(level, combo.TotalScore());
     }).Unscaled();
+}
+
+void WaterSortManager::RecordDailyQuests() {
+    using Feature::DailyQuest::DailyQuestService;
+    using Feature::Streak::StreakGameSession;
+    const int mode = StreakGameSession::selectedMode;
+    DailyQuestService::RecordMiniGameRoundCompleted(GameModeEnum::WaterSort, mode, 1);
+    const Feature::Streak::StreakConfig* streak = Feature::Streak::StreakConfig::Ins();
+    // The rung this win takes is the ladder's last.
+    if (streak && streak->GetPrizes(GameModeEnum::WaterSort, mode).size() ==
+                      static_cast<size_t>(StreakGameSession::currentStreak + 1)) {
+        DailyQuestService::RecordFullStreak(GameModeEnum::WaterSort, mode, 1);
+    }
 }
 
 void WaterSortManager::OnPreCompletePopupDone() {

@@ -118,6 +118,8 @@ private:
     void CheckCompleteLevel();
     void CompleteLevelHandle();
     void OnPreCompletePopupDone();
+    // A round of water sort for the daily quests; a full streak when this win takes the ladder's last rung.
+    void RecordDailyQuests();
     // Credits the combo's cash that this level added, inside the level end's group save.
     void PayComboCash();
     void ResetCheckLevelFail();

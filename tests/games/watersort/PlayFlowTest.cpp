@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/shell/player/Currencies.h"
+#include "app/shell/player/UserSaveData.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/views/Popups.h"
@@ -104,8 +105,10 @@ TEST_F(WaterSortPlay, TutorialLevelsChainWithoutPopups) {
 
 TEST_F(WaterSortPlay, MoneyStreakAdvancesTheLevelWhenTheWinLogoEnds) {
     Play(4);
+    const int games = UserSaveData::Ins()->gameCount;
     Manager().CheatCompleteLevel();
     Manager().CheatCompleteLevel();
+    EXPECT_EQ(UserSaveData::Ins()->gameCount, games + 1) << "one game counted, the second press ignored";
     RunSeconds(0.6f);
     EXPECT_EQ(shell->calls, (std::vector<std::string>{"tutorial done", "winlogo"}));
     EXPECT_EQ(shell->UserLevel(), 4);
