@@ -42,8 +42,7 @@ std::string_view AuthName(AuthType type) {
 } // namespace
 
 void BaseLinkButton::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Optional("button", button);
+    BaseGameButton::Describe(f);
     f.Optional("disableButton", disableButton);
     f.Optional("txtLabel", txtLabel);
     f.Optional("textUnlink", textUnlink);
@@ -56,8 +55,7 @@ void BaseLinkButton::Describe(Fields& f) {
 }
 
 void BaseLinkButton::OnCreate() {
-    if (!button) button = Get<Button>();
-    if (button) button->onClick.Add(this, &BaseLinkButton::OnButtonClicked);
+    BaseGameButton::OnCreate();
     ChangeNameObject();
     GetNode().SetActive(false);
     if (disableButton) {

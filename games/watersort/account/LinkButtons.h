@@ -7,6 +7,7 @@
 #include "engine/core/maths/Color.h"
 #include "engine/scene/Component.h"
 #include "games/watersort/account/SocialLogin.h"
+#include "games/watersort/widgets/GameButtons.h"
 
 inline namespace engine {
 class Button;
@@ -16,13 +17,13 @@ class Label;
 
 namespace CoreKavo {
 
-class BaseLinkButton : public Component {
+class BaseLinkButton : public BaseGameButton {
 public:
     void Describe(Fields& f) override;
 
     bool IsLinked() const { return isLinked; }
     virtual AuthType authType() const = 0;
-    void OnButtonClicked();
+    void OnButtonClicked() override;
 
 protected:
     virtual void ChangeNameObject() = 0;
@@ -34,7 +35,6 @@ protected:
 private:
     void OnCreate() override;
 
-    Ref<Button> button;
     bool disableButton = false;
     Ref<Label> txtLabel;
     std::string textUnlink = "Login";

@@ -6,7 +6,11 @@
 
 #include <fmt/format.h>
 
+#include "app/features/dailyquests/DailyQuestService.h"
+#include "app/features/streak/StreakConfig.h"
+#include "app/features/streak/StreakGameSession.h"
 #include "app/shell/player/Currencies.h"
+#include "app/shell/player/UserSaveData.h"
 #include "engine/content/Fields.h"
 #include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
@@ -15,6 +19,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/views/Popups.h"
+#include "framework/core/feedback/HapticSource.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "games/watersort/boosters/BoosterManager.h"
@@ -54,7 +59,7 @@ void WaterSortManager::Describe(Fields& f) {
     f.Optional("useCustomWaterStreak", useCustomWaterStreak);
     f.Optional("delayCheckLevelFail", delayCheckLevelFail);
     f.Required("tubePrefab", tubePrefab);
-    f.Optional("camera", camera);
+    f.Optional("prefabLayoutTubes", prefabLayoutTubes);
     f.Optional("levelLabel", levelLabel);
     f.Optional("statusLabel", statusLabel);
     f.Optional("tutorialHand", tutorialHand);
@@ -139,7 +144,7 @@ void WaterSortManager::PlayGame(int levelNumber, int skinId, bool isTesting) {
     }
     isShowHint = levelConfig->showHint;
     BuildBoard(*levelConfig);
-    if (doneLayout) {
+    if (doneLayoutTubes) {
         SlideIn();
     } else {
         isPreparingLevel = false;
@@ -183,22 +188,22 @@ void WaterSortManager::ClearLevel() {
     selected = -1;
     board.Clear();
     tubes.clear();
-    if (layout) layout->Destroy();
-    layout = nullptr;
+    if (curLayoutTubes) curLayoutTubes->GetNode().Destroy();
+    curLayoutTubes = nullptr;
 }
 
 void WaterSortManager::SlideIn() {
-    constexpr float SlideSeconds = 0.5f;
-    const float aspect = Screen::Height() > 0 ? static_cast<float>(Screen::Width()) / Screen::Height() : 0.5625f;
-    const float width = (camera ? camera->orthographicSize : 11.25f) * aspect * 2 + 2;
-    layout->SetLocalPosition({width, 0, 0});
-    Tween::LocalMove(*layout, {0, 0, 0}, SlideSeconds).Ease(Ease::InOutQuad);
-    Tween::LocalMove(*doneLayout, doneLayout->LocalPosition() + Vec3(-width, 0, 0), SlideSeconds).Ease(Ease::InOutQuad);
-    const int board = generation;
-    Tween::Delay(this, SlideSeconds, [this, board] {
-        if (doneLayout) doneLayout->Destroy();
-        doneLayout = nullptr;
-        if (board != generation) return;
+    curLayoutTubes->ForceOutSide();
+    doneLayoutTubes->ForceCenter();
+    const Ref<TubeLayout> done = doneLayoutTubes;
+    // Left mid-slide, the finished board still goes when its own slide ends.
+    doneLayoutTubes->MoveToPosition({-curLayoutTubes->GetWidthOutSize(), 0, 0}, [this, done] {
+        if (doneLayoutTubes == done) doneLayoutTubes = nullptr;
+        if (done) done->GetNode().Destroy();
+    });
+    curLayoutTubes->MoveToPosition({0, 0, 0}, [this] {
+        if (doneLayoutTubes) doneLayoutTubes->GetNode().Destroy();
+        doneLayoutTubes = nullptr;
         isPreparingLevel = false;
         canNextLevel = true;
         ShowHandLevel1();
@@ -208,16 +213,21 @@ void WaterSortManager::SlideIn() {
 
 void WaterSortManager::BuildBoard(const LevelDetailConfig& config) {
     board.Build(config);
-    layout = Node::Create("Layout", GetNode());
+    if (curLayoutTubes) curLayoutTubes->GetNode().Destroy();
+    if (prefabLayoutTubes) curLayoutTubes = prefabLayoutTubes.Instantiate(GetNode());
+    if (!curLayoutTubes) curLayoutTubes = Node::Create("Layout", GetNode())->Add<TubeLayout>();
+    curLayoutTubes->ForceCenter();
     for (const TubeModel& model : board.Tubes()) {
         const Ref<TubeController> tube = MakeTube(kMaxCapacity);
         tube->SetId(model.id);
         tubes[model.id] = tube;
     }
-    LayOut(false);
-    RedrawAll();
+    LayOut();
     const WaterSortConfig* settings = WaterSortConfig::Ins();
-    for (const TubeModel& model : board.Tubes()) tubes[model.id]->SetUpBlockers(model, settings, paletteId);
+    for (const TubeModel& model : board.Tubes()) {
+        tubes[model.id]->SetUpBlockers(model, settings, paletteId);
+        tubes[model.id]->Setup(model, settings, paletteId);
+    }
 }
 
 Ref<TubeController> WaterSortManager::MakeTube(int capacity) {
@@ -226,54 +236,22 @@ Ref<TubeController> WaterSortManager::MakeTube(int capacity) {
     if (!skin && config) skin = config->FindTube(0);
     const Template<>* prefab = skin ? skin->GetPrefab(capacity) : nullptr;
     if (prefab && *prefab) {
-        const Ref<Node> made = prefab->Instantiate(layout);
+        const Ref<Node> made = prefab->Instantiate(curLayoutTubes->GetNode());
         if (const Ref<TubeController> tube = made->Get<TubeController>()) return tube;
         made->Destroy();
     }
     GameLog::Warn(fmt::format("No tube of skin {} for {} layers: the plain tube stands in", tubeId, capacity),
                   LogTag::Gameplay);
-    const Ref<TubeController> tube = tubePrefab.Instantiate(layout);
+    const Ref<TubeController> tube = tubePrefab.Instantiate(curLayoutTubes->GetNode());
     if (capacity < kMaxCapacity) tube->GetNode().SetLocalScale({1, 0.5f, 1});
     return tube;
 }
 
-void WaterSortManager::LayOut(bool glide) {
-    const WaterSortConfig* config = WaterSortConfig::Ins();
-    const int count = static_cast<int>(tubes.size());
-    RowDistributionAsset fallback;
-    const RowDistributionAsset& rows = config ? config->rowDistributionConfig : fallback;
-    const RowDistributionDetail* split = nullptr;
-    if (levelConfig && levelConfig->overrideTubeRows) {
-        const auto found = std::ranges::find(levelConfig->splitRows, count, &RowDistributionDetail::id);
-        if (found != levelConfig->splitRows.end()) split = &*found;
-    }
-    if (!split) split = rows.Find(count);
-    RowDistributionDetail proposed;
-    if (!split || split->Total() < count) {
-        GameLog::Warn(fmt::format("No row split for {} tubes: rows are proposed", count), LogTag::Gameplay);
-        proposed.rows = Distribute(count, rows.maxPerRow);
-        proposed.layoutId = split ? split->layoutId : -1;
-        split = &proposed;
-    }
-    const LayoutCameraDetail* geometry = rows.FindLayout(split->layoutId);
-    if (!geometry && !rows.layouts.empty()) geometry = &rows.layouts.front();
-    const Vec2 space = geometry ? geometry->space : Vec2{2.1f, 5.8f};
-    const std::vector<std::optional<Vec3>> places = PlaceTubes(*split, space, count);
-    int index = 0;
-    for (auto& [id, tube] : tubes) {
-        if (const std::optional<Vec3>& place = places[static_cast<size_t>(index++)]) {
-            if (glide) {
-                tube->SetHome(tube->GetNode().LocalPosition());
-                Tween::LocalMove(tube->GetNode(), *place, 0.3f);
-            }
-            tube->SetHome(*place);
-        }
-    }
-    if (camera) {
-        const CameraFit fit = FitFixed(rows, split, false, camera->GetNode().Position().z);
-        camera->orthographicSize = fit.size;
-        camera->GetNode().SetPosition(fit.position);
-    }
+void WaterSortManager::LayOut() {
+    curLayoutTubes->tubes.clear();
+    for (const auto& [id, tube] : tubes) curLayoutTubes->tubes.emplace_back(&tube->GetNode());
+    curLayoutTubes->ApplyLayout();
+    curLayoutTubes->FitCamera();
 }
 
 void WaterSortManager::Redraw(int tubeId) {
@@ -283,7 +261,10 @@ void WaterSortManager::Redraw(int tubeId) {
 }
 
 void WaterSortManager::RedrawAll() {
-    for (const TubeModel& model : board.Tubes()) Redraw(model.id);
+    // A tube in a pour draws itself as the pour goes.
+    for (const TubeModel& model : board.Tubes()) {
+        if (model.state != TubeState::PouringOut && model.state != TubeState::Receiving) Redraw(model.id);
+    }
 }
 
 void WaterSortManager::OnUpdate() {
@@ -325,7 +306,12 @@ void WaterSortManager::OnUpdate() {
 void WaterSortManager::ShowHandLevel1() {
     if (!tutorialHand || level > 1 || tubes.empty()) return;
     const Ref<TubeController> last = tubes.rbegin()->second;
-    tutorialHand->SetPosition(last->GetNode().Position() + Vec3(0.5f, -1.2f, -1));
+    const Ref<TubeModelHandler> drawing = last->ModelHandler();
+    if (drawing && drawing->tutorialPos) {
+        tutorialHand->SetPosition(drawing->tutorialPos->Position());
+    } else {
+        tutorialHand->SetPosition(last->GetNode().Position() + Vec3(0.5f, -1.2f, -1));
+    }
     tutorialHand->SetActive(true);
 }
 
@@ -426,6 +412,19 @@ void WaterSortManager::StartPour(int from, int to) {
     const int capacityFrom = before ? before->CurrentCapacity() : 0;
     const int colorId = before ? before->GetTopColorId() : -1;
     const int height = board.Pour(from, to);
+    const TubeModel* sourceModel = board.Find(from);
+    const TubeModel* targetModel = board.Find(to);
+    // The layers the target takes are coloured at once; its level rises over them as the pour runs.
+    const float fromCapacity = sourceModel ? static_cast<float>(std::max(sourceModel->maxCapacity, 1)) : 1;
+    const float toCapacity = targetModel ? static_cast<float>(std::max(targetModel->maxCapacity, 1)) : 1;
+    const float fillFromStart = static_cast<float>(capacityFrom) / fromCapacity;
+    const float fillFromEnd = static_cast<float>(capacityFrom - height) / fromCapacity;
+    const int targetCount = targetModel ? targetModel->CurrentCapacity() : height;
+    const float fillToStart = static_cast<float>(targetCount - height) / toCapacity;
+    const float fillToEnd = static_cast<float>(targetCount) / toCapacity;
+    if (const Ref<TubeModelHandler> drawing = targetModel ? tubes[to]->ModelHandler() : nullptr) {
+        drawing->UpdateShaderColors(*targetModel);
+    }
     ResetCheckLevelFail();
     WSEvent::OnPouring(true);
     const Ref<TubeController> source = tubes[from];
@@ -450,21 +449,49 @@ void WaterSortManager::StartPour(int from, int to) {
         .Ease(settings.moveCurve)
         .With(Tween::LocalRotate(source->GetNode(), {0, 0, angleStart}, moveTime).Ease(settings.moveCurve))
         .ThenCall(&source->GetNode(),
-                  [this, pour, from, to, height, color] {
+                  [this, pour, from, to, height, color, colorId, pourTime, fillFromStart, fillFromEnd, fillToStart,
+                   fillToEnd] {
                       if (pour != generation || !tubes.contains(from) || !tubes.contains(to)) return;
                       const Ref<TubeController> pouring = tubes[from];
                       const Ref<TubeController> receiving = tubes[to];
                       pouring->ShowStream(*receiving, color);
                       if (const Ref<TubeSFX> sounds = pouring->SFX()) pourSounds[from] = sounds->PlayPouring(height);
-                      if (const Ref<TubeVFX> effects = receiving->VFX()) TubeVFX::Play(effects->receive);
-                      Redraw(from);
-                      Redraw(to);
+                      if (const Ref<TubeVFX> effects = receiving->VFX()) {
+                          TubeVFX::Stop(effects->bubble);
+                          TubeVFX::Play(effects->receive);
+                      }
+                      const Ref<TubeModelHandler> out = pouring->ModelHandler();
+                      const Ref<TubeModelHandler> in = receiving->ModelHandler();
+                      if (!out || !in) return;
+                      in->SetEnableElip(true);
+                      out->UpdateShaderWave(WaveState::Pouring, false, 0);
+                      in->UpdateShaderWave(WaveState::Recieved, false, 0);
+                      in->UpdateTopColor(colorId);
+                      Tween::Float(&pouring->GetNode(), 0, 1, pourTime,
+                                   [out, in, fillFromStart, fillFromEnd, fillToStart, fillToEnd](float p) {
+                                       p = std::clamp(p, 0.0f, 1.0f);
+                                       if (out) out->SetFillAmount(fillFromStart + p * (fillFromEnd - fillFromStart));
+                                       if (in) in->SetFillAmount(fillToStart + p * (fillToEnd - fillToStart));
+                                   })
+                          .Ease(Ease::Linear);
                   })
         .Then(Tween::LocalRotate(source->GetNode(), {0, 0, angleEnd}, pourTime).Ease(settings.rotateCurve))
         .ThenCall(&source->GetNode(),
                   [this, pour, from, to] {
                       if (pour != generation) return;
                       EndStream(from, to);
+                      // Moving back: the places poured out clear, and both tops settle.
+                      const TubeModel* poured = board.Find(from);
+                      const Ref<TubeModelHandler> out = tubes.contains(from) ? tubes[from]->ModelHandler() : nullptr;
+                      if (poured && out) {
+                          out->UpdateTopColor(*poured);
+                          out->SetEnableElip(!poured->IsEmpty());
+                          out->UpdateShaderWave(WaveState::Idle, false, 0);
+                          out->UpdateShaderColors(*poured);
+                      }
+                      if (const Ref<TubeModelHandler> in = tubes.contains(to) ? tubes[to]->ModelHandler() : nullptr) {
+                          in->UpdateShaderWave(WaveState::Idle, false, 0);
+                      }
                   })
         .Then(Tween::LocalRotate(source->GetNode(), {0, 0, 0}, moveTime).Ease(settings.backCurve))
         .With(Tween::LocalMove(source->GetNode(), source->Home(), moveTime).Ease(settings.backCurve))
@@ -518,18 +545,19 @@ void WaterSortManager::OpenChain(int keyTube, int chained) {
     const auto source = tubes.find(keyTube);
     const auto target = tubes.find(chained);
     const TubeModel* releasing = board.Find(keyTube);
-    if (source == tubes.end() || target == tubes.end() || !releasing || !layout) {
+    if (source == tubes.end() || target == tubes.end() || !releasing || !curLayoutTubes) {
         board.EndOpenChain(chained);
         return;
     }
     const int position = releasing->Data() ? releasing->Data()->KeyLayerIndex() : -1;
     // The key's copy belongs to the board and dies with it; a chain that ends after the board changed opens nothing.
     const int opening = generation;
-    target->second->DoOpenChain(source->second->GetObjectKey(position), layout, [this, chained, opening] {
-        if (opening != generation) return;
-        board.EndOpenChain(chained);
-        Redraw(chained);
-    });
+    target->second->DoOpenChain(source->second->GetObjectKey(position), curLayoutTubes->GetNode(),
+                                [this, chained, opening] {
+                                    if (opening != generation) return;
+                                    board.EndOpenChain(chained);
+                                    Redraw(chained);
+                                });
 }
 
 void WaterSortManager::Uncover(int tubeId) {
@@ -562,14 +590,37 @@ void WaterSortManager::PlayCompletion(int tubeId, bool wasPlaceLocked) {
     const Ref<TubeController> tube = found->second;
     const Ref<TubeSFX> sounds = tube->SFX();
     const Ref<TubeVFX> effects = tube->VFX();
-    if (sounds) TubeSFX::Play(sounds->complete);
-    if (effects) TubeVFX::Play(effects->complete);
+    const int unlockWait = wasPlaceLocked && effects ? effects->delayUnlockFxMiliSec : 0;
     if (wasPlaceLocked) {
         tube->DoUnlockTube();
         if (sounds) TubeSFX::Play(sounds->tubeUnlock);
         if (effects) TubeVFX::Play(effects->unlock);
     }
-    Tween::PunchScale(tube->GetNode(), {0.12f, 0.12f, 0}, 0.35f);
+    const int completing = generation;
+    const auto celebrate = [this, tubeId, completing] {
+        if (completing != generation || !tubes.contains(tubeId)) return;
+        const Ref<TubeController> done = tubes[tubeId];
+        const Ref<TubeSFX> sounds = done->SFX();
+        const Ref<TubeVFX> effects = done->VFX();
+        if (sounds) TubeSFX::Play(sounds->complete);
+        if (effects) TubeVFX::Play(effects->complete);
+        if (done->haptic) done->haptic->Play();
+        const int wait = effects ? effects->completeFxMiliSec : 0;
+        Tween::Delay(&done->GetNode(), static_cast<float>(wait) / 1000, [this, tubeId, completing] {
+            if (completing != generation || !tubes.contains(tubeId)) return;
+            // An undo during the wait leaves the tube incomplete: no cap, no pulse.
+            const TubeModel* model = board.Find(tubeId);
+            if (!model || !model->IsTubeCompleted()) return;
+            const Ref<TubeController> capped = tubes[tubeId];
+            if (const Ref<TubeModelHandler> drawing = capped->ModelHandler()) drawing->CloseCap(nullptr, false);
+            Tween::PunchScale(capped->GetNode(), {0.12f, 0.12f, 0}, 0.35f);
+        });
+    };
+    if (unlockWait > 0) {
+        Tween::Delay(&tube->GetNode(), static_cast<float>(unlockWait) / 1000, celebrate);
+    } else {
+        celebrate();
+    }
 }
 
 void WaterSortManager::PlayWin() {
@@ -625,9 +676,9 @@ void WaterSortManager::CompleteLevelHandle() {
             // A level left meanwhile (back to the lobby) builds nothing behind it.
             if (board != generation || !isCompleteLevel) return;
             // The finished board slides out while the next slides in.
-            if (doneLayout) doneLayout->Destroy();
-            doneLayout = layout;
-            layout = nullptr;
+            if (doneLayoutTubes) doneLayoutTubes->GetNode().Destroy();
+            doneLayoutTubes = curLayoutTubes;
+            curLayoutTubes = nullptr;
             WaterSortShell& current = WaterSortShell::Current();
             PlayGame(current.UserLevel(), current.UserTubeId(), false);
             current.OnLoadingDonePlayGame();
@@ -635,9 +686,11 @@ void WaterSortManager::CompleteLevelHandle() {
         return;
     }
     shell.StopMusic();
+    RecordDailyQuests();
     PlayWin();
     if (level == tutorial) shell.OnTutorialCompleted();
     shell.OnLevelComplete();
+    if (const Ref<UserSaveData> user = UserSaveData::Ins()) user->IncrementGameCount();
     ShowStatus("Level complete!");
     const int board = generation;
     Tween::Delay(this, config ? config->timeDelayShowComplete : 0.5f, [this, board] {
@@ -657,6 +710,19 @@ void WaterSortManager::CompleteLevelHandle() {
         }
         current.ShowCompleteLevelPopup(level, combo.TotalScore());
     }).Unscaled();
+}
+
+void WaterSortManager::RecordDailyQuests() {
+    using Feature::DailyQuest::DailyQuestService;
+    using Feature::Streak::StreakGameSession;
+    const int mode = StreakGameSession::selectedMode;
+    DailyQuestService::RecordMiniGameRoundCompleted(GameModeEnum::WaterSort, mode, 1);
+    const Feature::Streak::StreakConfig* streak = Feature::Streak::StreakConfig::Ins();
+    // The rung this win takes is the ladder's last.
+    if (streak && streak->GetPrizes(GameModeEnum::WaterSort, mode).size() ==
+                      static_cast<size_t>(StreakGameSession::currentStreak + 1)) {
+        DailyQuestService::RecordFullStreak(GameModeEnum::WaterSort, mode, 1);
+    }
 }
 
 void WaterSortManager::OnPreCompletePopupDone() {
@@ -752,6 +818,12 @@ bool WaterSortManager::BoosterUndo() {
     ResetCheckLevelFail();
     Unselect();
     RedrawAll();
+    for (const TubeModel& model : board.Tubes()) {
+        if (const Ref<TubeModelHandler> drawing =
+                tubes.contains(model.id) ? tubes[model.id]->ModelHandler() : nullptr) {
+            drawing->UpdateCapUndo(model);
+        }
+    }
     DoNeedCheckLevelFail();
     return true;
 }
@@ -790,15 +862,17 @@ bool WaterSortManager::BoosterFullTube() {
 }
 
 void WaterSortManager::AddFullTubeEmpty() {
-    if (!layout) return;
+    if (!curLayoutTubes) return;
     const int newId = board.AddFullTubeEmpty(1);
     WaterSortShell::Current().PlaySfx("tube_down_sfx");
     const Ref<TubeController> tube = MakeTube(1);
     tube->SetId(newId);
     tubes[newId] = tube;
-    LayOut(true);
-    Redraw(newId);
-    if (const TubeModel* model = board.Find(newId)) tube->SetUpBlockers(*model, WaterSortConfig::Ins(), paletteId);
+    LayOut();
+    if (const TubeModel* model = board.Find(newId)) {
+        tube->SetUpBlockers(*model, WaterSortConfig::Ins(), paletteId);
+        tube->Setup(*model, WaterSortConfig::Ins(), paletteId);
+    }
 }
 
 void WaterSortManager::UndoClick() {

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Label.h"
 #include "framework/core/observers/IObserver.h"
+#include "games/watersort/board/TubeLayout.h"
 #include "games/watersort/combo/ComboSystem.h"
 #include "games/watersort/rules/Board.h"
 #include "games/watersort/tubes/TubeController.h"
@@ -97,7 +97,8 @@ private:
     void SlideIn();
     // The tube of the level's skin for that capacity; the plain template when the skin has none.
     Ref<TubeController> MakeTube(int capacity);
-    void LayOut(bool glide);
+    // Hands the board's tubes to the layout in id order, stands them and fits the camera.
+    void LayOut();
     void Redraw(int tubeId);
     void RedrawAll();
     void Select(int tubeId);
@@ -117,6 +118,8 @@ private:
     void CheckCompleteLevel();
     void CompleteLevelHandle();
     void OnPreCompletePopupDone();
+    // A round of water sort for the daily quests; a full streak when this win takes the ladder's last rung.
+    void RecordDailyQuests();
     // Credits the combo's cash that this level added, inside the level end's group save.
     void PayComboCash();
     void ResetCheckLevelFail();
@@ -134,7 +137,8 @@ private:
     void TubeClick();
 
     Template<TubeController> tubePrefab;
-    Ref<Camera> camera;
+    // Without one the board is a bare layout.
+    Template<TubeLayout> prefabLayoutTubes;
     Ref<Label> levelLabel;
     Ref<Label> statusLabel;
     // Points at the last tube on level 1 until a tube is picked.
@@ -148,9 +152,9 @@ private:
 
     WaterSortBoard board;
     const LevelDetailConfig* levelConfig = nullptr;
-    Ref<Node> layout;
+    Ref<TubeLayout> curLayoutTubes;
     // The finished tutorial board while it slides out.
-    Ref<Node> doneLayout;
+    Ref<TubeLayout> doneLayoutTubes;
     std::map<int, Ref<TubeController>> tubes;
     // The pour sound of each source while its stream falls.
     std::map<int, Ref<Sound>> pourSounds;

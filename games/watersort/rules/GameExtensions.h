@@ -1,4 +1,5 @@
-// Small helpers of the mode: a seven-digit id and the shuffle that always moves the last item.
+// Small helpers of the mode: a seven-digit id, the first and last child of a node and clearing a node's children, and
+// the shuffle that always moves the last item.
 #pragma once
 
 #include <algorithm>
@@ -6,11 +7,24 @@
 #include <utility>
 
 #include "engine/core/Random.h"
+#include "engine/scene/Node.h"
 
 namespace CoreKavo {
 
-// From 1000000 up to but without 9999999.
-int RandomId(RandomStream& random);
+struct GameUtils {
+    // From 1000000 up to but without 9999999.
+    static int RandomId(RandomStream& random = Random::Rules());
+};
+
+struct TransformExtensions {
+    // Last child first; they go at the end of the frame.
+    static void DestroyChildren(Node& node);
+    // The same, but they leave the node at once.
+    static void DestroyChildrenImmediate(Node& node);
+    // Null without children.
+    static Ref<Node> GetLastChild(const Node& node);
+    static Ref<Node> GetFirstChild(const Node& node);
+};
 
 // Shuffles from the front; when the last item is the one that was last, swaps in the first item that differs. A list
 // of one value stays as it is.

@@ -92,7 +92,7 @@ namespace {
 
 LevelDetailConfig RandomLevel(const std::vector<int>& colors, int emptyTubes, RandomStream& random) {
     LevelDetailConfig level;
-    level.id = RandomId(random);
+    level.id = GameUtils::RandomId(random);
     level.UpdateName();
     std::vector<int> pool;
     for (const int color : colors) pool.insert(pool.end(), kMaxCapacity, color);

@@ -10,7 +10,7 @@
 
 namespace CoreKavo {
 
-enum class WaveState { Idle, Select, Pour, Receive };
+enum class WaveState { Idle, Select, Pouring, Recieved };
 
 struct PourAnimationData {
     void Describe(Fields& f);

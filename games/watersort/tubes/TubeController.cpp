@@ -9,6 +9,7 @@
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
+#include "framework/core/feedback/HapticSource.h"
 #include "framework/core/texts/NumberExt.h"
 #include "games/watersort/config/WaterSortConfig.h"
 #include "games/watersort/rules/GameLog.h"
@@ -25,10 +26,6 @@ constexpr float SelectLift = 0.5f;
 // The mouth stands this far above the tube's centre, in its own units.
 constexpr float MouthHeight = 2.0f;
 
-Color Lighter(const Color& color) {
-    return {color.r + (1 - color.r) * 0.35f, color.g + (1 - color.g) * 0.35f, color.b + (1 - color.b) * 0.35f, 1};
-}
-
 } // namespace
 
 void TubeController::Describe(Fields& f) {
@@ -36,8 +33,8 @@ void TubeController::Describe(Fields& f) {
     f.Optional("shakeAngle", shakeAngle);
     f.Optional("timeShake", timeShake);
     f.Optional("shakeLoop", shakeLoop);
+    f.Optional("haptic", haptic);
     f.Optional("pourStream", pourStream);
-    f.Optional("cap", cap);
     f.Optional("comboEffect", comboEffect);
     f.Optional("objCover", objCover);
     f.Optional("objTick", objTick);
@@ -194,8 +191,11 @@ void TubeController::SetHome(Vec3 place) {
 }
 
 void TubeController::SetSelected(bool select) {
-    if (const Ref<TubeSFX> sounds = SFX(); sounds && select != selected) {
-        TubeSFX::Play(select ? sounds->moveUp : sounds->moveDown);
+    if (select != selected) {
+        if (const Ref<TubeSFX> sounds = SFX()) TubeSFX::Play(select ? sounds->moveUp : sounds->moveDown);
+        if (const Ref<TubeModelHandler> handler = ModelHandler()) {
+            handler->UpdateShaderWave(select ? WaveState::Select : WaveState::Idle, false, 0.2f);
+        }
     }
     selected = select;
     motion.Kill();
@@ -218,55 +218,49 @@ void TubeController::Shake() {
         });
 }
 
-void TubeController::Show(const TubeModel& tube, const WaterSortConfig* config, int paletteId) {
-    const Ref<Node> liquid = GetNode().FindChild("Liquid");
-    if (!liquid) return;
-    Material& material = liquid->Get<Image>()->OwnMaterial();
-    TubeShaderConfig shader;
-    if (const TubeShaderConfig* shared = TubeShaderConfig::Ins()) shader = *shared;
-    shader.GenerateHeights(tube.maxCapacity);
-    material.SetVector("_Range", {shader.waterRange.x, shader.waterRange.y, 0, 0});
-    for (int boundary = 0; boundary <= tube.maxCapacity; ++boundary) {
-        material.SetFloat(fmt::format("_Height{}", boundary), shader.heights[static_cast<size_t>(boundary)]);
-    }
-    for (int position = 0; position < kMaxCapacity; ++position) {
-        const bool filled = position < tube.CurrentCapacity();
-        Color color = Color::Clear();
-        if (filled) {
-            const ColorLiquidConfig* liquidColor =
-                config ? config->FindColor(paletteId, tube.colors[static_cast<size_t>(position)]) : nullptr;
-            color = liquidColor ? liquidColor->color : Color::Clear();
-        }
-        const bool hidden = filled && tube.IsHidden(position);
-        material.SetColor(fmt::format("_Color0{}", position + 1), color);
-        material.SetFloat(fmt::format("_ShowColor0{}", position + 1), hidden ? 0.0f : 1.0f);
-        if (const Ref<Node> mark = GetNode().FindChild(fmt::format("Mark{}", position + 1))) {
-            mark->SetActive(position < tube.maxCapacity);
-            const float middle = (shader.heights[static_cast<size_t>(std::min(position, tube.maxCapacity - 1))] +
-                                  shader.heights[static_cast<size_t>(std::min(position + 1, tube.maxCapacity))]) /
-                                 2;
-            mark->SetLocalPosition({0, middle, 0});
-            mark->Get<Image>()->SetColor({1, 1, 1, hidden ? 1.0f : 0.0f});
-        }
-    }
-    const float fill = static_cast<float>(tube.CurrentCapacity()) / static_cast<float>(tube.maxCapacity);
-    material.SetFloat("_FillAmount", fill);
-    material.SetFloat("_UseElip", fill > 0 ? 1.0f : 0.0f);
-    if (!tube.IsEmpty()) {
-        const ColorLiquidConfig* top = config ? config->FindColor(paletteId, tube.GetTopColorId()) : nullptr;
-        const bool topShown = !tube.IsHidden(tube.CurrentCapacity() - 1);
-        material.SetColor("_ElipColor", topShown && top ? Lighter(top->color) : Color(0.33f, 0.31f, 0.5f, 1));
-    }
-    material.SetVector("_ElipWidth", {0.55f, 0.55f, 0, 0});
-    material.SetVector("_ElipHeight", {0.11f, 0.11f, 0, 0});
-    const PourAnimationConfig* pour = PourAnimationConfig::Ins();
-    const WaterWaveData wave = pour ? pour->FindWaterWaveData(WaveState::Idle) : WaterWaveData{};
-    material.SetFloat("_Elip_Wave_Height", wave.waveHeight);
-    material.SetFloat("_Elip_Wave_Frequence", wave.waveFrequence);
-    material.SetFloat("_Elip_Wave_Speed", wave.waveSpeed);
-    material.SetColor("_HiddenColor", Color(0.16f, 0.13f, 0.36f, 1));
+Ref<TubeModelHandler> TubeController::ModelHandler() const {
+    return Get<TubeModelHandler>();
+}
 
-    if (cap) cap->SetActive(tube.IsTubeCompleted());
+void TubeController::Setup(const TubeModel& tube, const WaterSortConfig* config, int paletteId) {
+    if (const Ref<TubeModelHandler> handler = ModelHandler()) {
+        handler->SetPalette(config, paletteId);
+        handler->Setup(tube);
+        hiddenShown.assign(static_cast<size_t>(tube.maxCapacity), false);
+        for (int position = 0; position < tube.CurrentCapacity() && position < tube.maxCapacity; ++position) {
+            hiddenShown[static_cast<size_t>(position)] = tube.IsHidden(position);
+        }
+        CheckBubbleEffect(tube);
+    }
+}
+
+void TubeController::Show(const TubeModel& tube, const WaterSortConfig* config, int paletteId) {
+    const Ref<TubeModelHandler> handler = ModelHandler();
+    if (!handler) return;
+    handler->SetPalette(config, paletteId);
+    handler->ApplyToRenderer(tube);
+    handler->UpdateShaderColors(tube);
+    handler->UpdateTopColor(tube);
+    hiddenShown.resize(static_cast<size_t>(std::max(tube.maxCapacity, 0)), false);
+    const PourAnimationConfig* pour = PourAnimationConfig::Ins();
+    const float fadeSeconds = pour ? pour->timeFadeColor : PourAnimationConfig{}.timeFadeColor;
+    for (int position = 0; position < tube.maxCapacity; ++position) {
+        const bool filled = position < tube.CurrentCapacity();
+        const bool hidden = filled && tube.IsHidden(position);
+        const bool wasHidden = hiddenShown[static_cast<size_t>(position)];
+        // A hidden layer that comes to light fades in under its fading mark; an emptied place clears at once.
+        if (wasHidden && !hidden && filled) {
+            handler->RevealLayer(position, fadeSeconds);
+        } else if (wasHidden != hidden || !filled) {
+            handler->SetShowColor(position, hidden ? 0.0f : 1.0f);
+            handler->SetHiddenQuest(position, hidden, false);
+        }
+        hiddenShown[static_cast<size_t>(position)] = hidden;
+    }
+    CheckBubbleEffect(tube);
+}
+
+void TubeController::CheckBubbleEffect(const TubeModel& tube) {
     if (const Ref<TubeVFX> effects = VFX(); effects && effects->bubble) {
         const bool full = tube.IsFull() && !tube.IsTubeCompleted();
         if (full != effects->bubble->GetNode().IsActiveSelf()) effects->bubble->GetNode().SetActive(full);

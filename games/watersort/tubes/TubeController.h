@@ -16,6 +16,11 @@
 #include "games/watersort/rules/TubeModel.h"
 #include "games/watersort/tubes/TubeBlockers.h"
 #include "games/watersort/tubes/TubeEffects.h"
+#include "games/watersort/tubes/TubeModelHandler.h"
+
+namespace zelto {
+class HapticSource;
+} // namespace zelto
 
 namespace CoreKavo {
 
@@ -28,8 +33,15 @@ public:
     int Id() const { return id; }
     // Names the node "Tube_N" for taps and the driver.
     void SetId(int tubeId);
-    // Draws the layers of the tube in the palette; the blockers keep what the calls below gave them.
+    // Draws a freshly built tube in the palette: its layers, marks and top, the cap open.
+    void Setup(const TubeModel& tube, const WaterSortConfig* config, int paletteId);
+    // Draws the layers of the tube as they stand; a hidden layer that has come to light fades in. The blockers keep
+    // what the calls below gave them.
     void Show(const TubeModel& tube, const WaterSortConfig* config, int paletteId);
+    // The bubbles of a full tube that is not complete.
+    void CheckBubbleEffect(const TubeModel& tube);
+    // The liquid's look and the cap; null when the template has none.
+    Ref<TubeModelHandler> ModelHandler() const;
 
     // Blockers. A freshly built tube: no cover, then its cover, ice lock, keys and chain.
     void SetUpBlockers(const TubeModel& tube, const WaterSortConfig* config, int paletteId);
@@ -71,9 +83,9 @@ public:
     float timeShake = 0.2f;
     int shakeLoop = 4;
 
+    // A pulse under the finger when the tube completes; may be absent.
+    Ref<zelto::HapticSource> haptic;
     Ref<Line> pourStream;
-    // Closes a completed tube.
-    Ref<Node> cap;
     Ref<CollectCashInTube> comboEffect;
 
     Ref<Node> objCover;
@@ -90,6 +102,8 @@ public:
     Ref<TubeChainController> chainControl;
 
 private:
+    // Which positions were drawn hidden, so that a reveal fades.
+    std::vector<bool> hiddenShown;
     bool isShaking = false;
     Tween motion;
     Tween currentSeqCover;

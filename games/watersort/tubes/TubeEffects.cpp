@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/audio/Audio.h"
 #include "engine/content/Fields.h"
 #include "engine/scene/SceneFields.h"
+#include "games/watersort/rules/GameLog.h"
 
 namespace CoreKavo {
 
@@ -28,10 +31,16 @@ void TubeSFX::Play(const AudioClip& clip) {
 }
 
 Ref<Sound> TubeSFX::PlayPouring(int height) const {
-    if (pouring.empty()) return nullptr;
-    const size_t index = static_cast<size_t>(std::clamp(height, 1, static_cast<int>(pouring.size())) - 1);
-    if (!pouring[index]) return nullptr;
-    return Audio::Play(pouring[index]);
+    if (pouring.empty()) {
+        GameLog::Warn("Pourings list is empty or null — cannot play pouring SFX.", LogTag::Gameplay);
+        return nullptr;
+    }
+    const int index = std::clamp(height - 1, 0, static_cast<int>(pouring.size()) - 1);
+    if (!pouring[static_cast<size_t>(index)]) {
+        GameLog::Warn(fmt::format("Pourings[{}] is null.", index), LogTag::Gameplay);
+        return nullptr;
+    }
+    return Audio::Play(pouring[static_cast<size_t>(index)]);
 }
 
 void TubeVFX::Describe(Fields& f) {
@@ -44,7 +53,8 @@ void TubeVFX::Describe(Fields& f) {
     f.Optional("uncover", uncover);
     f.Optional("shuffle", shuffle);
     f.Optional("win", win);
-    f.Optional("completeFxSeconds", completeFxSeconds);
+    f.Optional("completeFxMiliSec", completeFxMiliSec);
+    f.Optional("delayUnlockFxMiliSec", delayUnlockFxMiliSec);
 }
 
 void TubeVFX::Play(const Ref<Particles>& effect) {

@@ -17,7 +17,7 @@ public:
 
     // Plays one of the clips below; nothing for an empty one.
     static void Play(const AudioClip& clip);
-    // The pour of that many layers, the nearest amount there is; null when there is none.
+    // The pour of that many layers, the nearest amount there is; null, with a warning, when there is none.
     Ref<Sound> PlayPouring(int height) const;
 
     AudioClip moveUp;
@@ -48,7 +48,9 @@ public:
     Ref<Particles> uncover;
     Ref<Particles> shuffle;
     Ref<Particles> win;
-    float completeFxSeconds = 0.3f;
+    // The wait between the completion effects and the closing cap, and after an ice lock's effects before them.
+    int completeFxMiliSec = 800;
+    int delayUnlockFxMiliSec = 800;
 };
 
 } // namespace CoreKavo

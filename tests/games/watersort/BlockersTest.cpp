@@ -58,7 +58,7 @@ protected:
         int count = 0;
         for (const Ref<TubeKeyController>& key : World::FindAll<TubeKeyController>()) {
             const Ref<Node> parent = key->GetNode().Parent();
-            if (parent && parent->Name() == "Layout") ++count;
+            if (parent && parent->Get<TubeLayout>()) ++count;
         }
         return count;
     }

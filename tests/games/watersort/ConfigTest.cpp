@@ -221,7 +221,7 @@ TEST(WaterSortPour, AnglesAndTimesTakeTheNearestEntry) {
 class: CoreKavo.PourAnimationConfig
 angles: [{capacity: 1, angle: 80}, {capacity: 3, angle: 60}]
 timeData: [{height: 2, time: 0.4}, {height: 4, time: 0.8}]
-waterWaveDatas: [{state: Idle, waveHeight: 0.02}, {state: Pour, waveHeight: 0.09}]
+waterWaveDatas: [{state: Idle, waveHeight: 0.02}, {state: Pouring, waveHeight: 0.09}]
 )");
     PourAnimationConfig::Reload();
     const PourAnimationConfig& config = *PourAnimationConfig::Ins();
@@ -230,8 +230,8 @@ waterWaveDatas: [{state: Idle, waveHeight: 0.02}, {state: Pour, waveHeight: 0.09
         EXPECT_FLOAT_EQ(config.FindAnglePour(capacity).angle, angle) << capacity;
     const std::pair<int, float> times[] = {{1, 0.4f}, {3, 0.4f}, {4, 0.8f}, {6, 0.8f}};
     for (const auto& [height, time] : times) EXPECT_FLOAT_EQ(config.FindTimePour(height), time) << height;
-    EXPECT_FLOAT_EQ(config.FindWaterWaveData(WaveState::Pour).waveHeight, 0.09f);
-    EXPECT_FLOAT_EQ(config.FindWaterWaveData(WaveState::Receive).waveHeight, 0.02f);
+    EXPECT_FLOAT_EQ(config.FindWaterWaveData(WaveState::Pouring).waveHeight, 0.09f);
+    EXPECT_FLOAT_EQ(config.FindWaterWaveData(WaveState::Recieved).waveHeight, 0.02f);
     EXPECT_FLOAT_EQ(PourAnimationConfig().FindTimePour(2), 0.5f);
 }
 

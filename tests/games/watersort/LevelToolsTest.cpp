@@ -157,7 +157,7 @@ TEST(WaterSortExtensions, ShuffleAlwaysMovesTheLast) {
         std::vector<int> three{5, 5, 7};
         ShuffleAlwaysDifferent(three, random);
         EXPECT_EQ(three.back(), 5);
-        const int id = RandomId(random);
+        const int id = GameUtils::RandomId(random);
         EXPECT_TRUE(id >= 1000000 && id < 9999999);
     }
 }

@@ -2,7 +2,10 @@
 // tutorial chain, the boosters' spending, leaving midway, the play button, and the mode's broker and events.
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "app/shell/player/Currencies.h"
+#include "app/shell/player/UserSaveData.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/views/Popups.h"
@@ -102,8 +105,10 @@ TEST_F(WaterSortPlay, TutorialLevelsChainWithoutPopups) {
 
 TEST_F(WaterSortPlay, MoneyStreakAdvancesTheLevelWhenTheWinLogoEnds) {
     Play(4);
+    const int games = UserSaveData::Ins()->gameCount;
     Manager().CheatCompleteLevel();
     Manager().CheatCompleteLevel();
+    EXPECT_EQ(UserSaveData::Ins()->gameCount, games + 1) << "one game counted, the second press ignored";
     RunSeconds(0.6f);
     EXPECT_EQ(shell->calls, (std::vector<std::string>{"tutorial done", "winlogo"}));
     EXPECT_EQ(shell->UserLevel(), 4);
@@ -327,15 +332,52 @@ TEST_F(WaterSortPlay, AnUndoneCompletionTakesTheCapOff) {
     RunSeconds(1.5f);
     Manager().HandleTubeClick(1);
     Manager().HandleTubeClick(0);
-    RunSeconds(1.5f);
+    RunSeconds(1.2f);
     const Ref<TubeController> completed = Manager().FindTubeController(0);
-    ASSERT_TRUE(completed && completed->cap);
+    ASSERT_TRUE(completed && completed->ModelHandler() && completed->ModelHandler()->cap);
+    const Ref<Node> cap = completed->ModelHandler()->cap;
     ASSERT_TRUE(Manager().Board().Find(0)->IsTubeCompleted());
-    EXPECT_TRUE(completed->cap->IsActiveSelf());
+    EXPECT_FALSE(cap->IsActiveSelf()) << "the cap waits for the completion's effects";
+    RunSeconds(1.3f);
+    EXPECT_TRUE(cap->IsActiveSelf());
     EXPECT_TRUE(Manager().BoosterUndo());
     EXPECT_FALSE(Manager().Board().Find(0)->IsTubeCompleted());
-    EXPECT_FALSE(completed->cap->IsActiveSelf());
+    EXPECT_FALSE(cap->IsActiveSelf());
     EXPECT_FALSE(Manager().IsCompleteLevel());
+}
+
+TEST_F(WaterSortPlay, ThePourFillsTheTargetAsItRunsAndAnUndoInTheCompletionWaitLeavesNoCap) {
+    Play(1);
+    const Ref<TubeModelHandler> source = Manager().FindTubeController(0)->ModelHandler();
+    const Ref<TubeModelHandler> target = Manager().FindTubeController(2)->ModelHandler();
+    ASSERT_TRUE(source && target);
+    const auto fill = [](const Ref<TubeModelHandler>& tube) { return tube->MainMat()->GetFloat("_FillAmount"); };
+    const float targetBefore = fill(target);
+    const float sourceBefore = fill(source);
+    Manager().HandleTubeClick(0);
+    Manager().HandleTubeClick(2);
+    const TubeModel& received = *Manager().Board().Find(2);
+    const float targetAfter = static_cast<float>(received.CurrentCapacity()) / static_cast<float>(received.maxCapacity);
+    ASSERT_GT(targetAfter, targetBefore);
+    // Coloured at once, filled only as the pour runs.
+    EXPECT_FLOAT_EQ(fill(target), targetBefore);
+    EXPECT_NE(target->MainMat()->GetColor(fmt::format("_Color0{}", received.CurrentCapacity())), Color::Clear());
+    RunSeconds(0.42f);
+    EXPECT_GT(fill(target), targetBefore);
+    EXPECT_LT(fill(target), targetAfter);
+    EXPECT_LT(fill(source), sourceBefore);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(fill(target), targetAfter);
+
+    // The completing pour; undone while its effects play, the tube never gets its cap.
+    Manager().HandleTubeClick(1);
+    Manager().HandleTubeClick(0);
+    RunSeconds(1.1f);
+    ASSERT_TRUE(Manager().Board().Find(0)->IsTubeCompleted());
+    EXPECT_TRUE(Manager().BoosterUndo());
+    RunSeconds(1.5f);
+    EXPECT_FALSE(source->cap->IsActiveSelf());
+    EXPECT_EQ(Manager().FindTubeController(0)->GetNode().LocalScale(), Vec3(1, 1, 1));
 }
 
 // A level of its own, numbered after the shipped ones: tubes of colour ids, bottom first.

@@ -1,0 +1,326 @@
+#include "games/watersort/tubes/TubeModelHandler.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/content/Fields.h"
+#include "engine/scene/SceneFields.h"
+#include "games/watersort/config/WaterSortConfig.h"
+#include "games/watersort/rules/GameLog.h"
+#include "games/watersort/tubes/TubeHint.h"
+#include "games/watersort/tubes/TubeShaderConfig.h"
+
+namespace CoreKavo {
+
+REGISTER_CLASS(TubeModelHandler);
+
+namespace {
+
+constexpr float MarkFadeSeconds = 0.3f;
+constexpr float SetupWaveSeconds = 0.2f;
+// Drawn over a layer that is still hidden, under its mark.
+constexpr Color HiddenColor{0.16f, 0.13f, 0.36f, 1};
+
+std::string ColorProperty(int position) {
+    return fmt::format("{}{}", TubeShaderConfig::SH_COLOR, position);
+}
+
+std::string ShowProperty(int position) {
+    return fmt::format("{}{}", TubeShaderConfig::SH_SHOW_COLOR, position);
+}
+
+const PourAnimationConfig& PourSettings() {
+    static const PourAnimationConfig fallback;
+    const PourAnimationConfig* shared = PourAnimationConfig::Ins();
+    return shared ? *shared : fallback;
+}
+
+} // namespace
+
+void TubeModelHandler::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("spriteRenderer", spriteRenderer);
+    f.Optional("tutorialPos", tutorialPos);
+    f.Optional("comboScorePos", comboScorePos);
+    f.Optional("objHiddenContainer", objHiddenContainer);
+    f.Optional("objHiddens", objHiddens);
+    f.Optional("cap", cap);
+    f.Optional("capRenderer", capRenderer);
+    f.Optional("capOpen", capOpen);
+    f.Optional("timeMoveCap", timeMoveCap);
+    f.Optional("timeHideCap", timeHideCap);
+}
+
+void TubeModelHandler::SetPalette(const WaterSortConfig* settings, int palette) {
+    config = settings;
+    paletteId = palette;
+}
+
+const ColorLiquidConfig* TubeModelHandler::FindColor(int colorId) const {
+    return config ? config->FindColor(paletteId, colorId) : nullptr;
+}
+
+Material* TubeModelHandler::MainMat() {
+    return spriteRenderer ? &spriteRenderer->OwnMaterial() : nullptr;
+}
+
+void TubeModelHandler::Setup(const TubeModel& tube) {
+    capacity = std::max(tube.maxCapacity, 1);
+    Material* material = MainMat();
+    if (material) material->SetColor("_HiddenColor", HiddenColor);
+    UpdateShaderColors(tube);
+    if (!tube.IsEmpty()) {
+        if (const ColorLiquidConfig* top = FindColor(tube.GetTopColorId())) {
+            // A textured top shows its texture untinted; a plain one takes the colour's top tint.
+            if (top->topSurface) {
+                SetElipTexture(top->topSurface);
+                SetElipColor(Color::White());
+            } else {
+                SetElipColor(top->topColor);
+            }
+        }
+    }
+    for (int position = 0; position < std::max(capacity, static_cast<int>(objHiddens.size())); ++position) {
+        const bool hidden = position < tube.CurrentCapacity() && tube.IsHidden(position);
+        SetShowColor(position, hidden ? 0.0f : 1.0f);
+        SetHiddenQuest(position, hidden, false);
+    }
+    ApplyToRenderer(tube);
+    UpdateShaderWave(WaveState::Idle, false, SetupWaveSeconds);
+    if (const Ref<TubeHint> hint = Get<TubeHint>()) hint->HideAll(true);
+    OpenCap(true);
+}
+
+void TubeModelHandler::ApplyToRenderer(const TubeModel& tube) {
+    capacity = std::max(tube.maxCapacity, 1);
+    Material* material = MainMat();
+    if (!material) return;
+    TubeShaderConfig shader;
+    if (const TubeShaderConfig* shared = TubeShaderConfig::Ins()) shader = *shared;
+    shader.GenerateHeights(capacity);
+    material->SetVector(TubeShaderConfig::SH_RANGE, {shader.waterRange.x, shader.waterRange.y, 0, 0});
+    for (int boundary = 0; boundary <= capacity; ++boundary) {
+        material->SetFloat(fmt::format("{}{}", TubeShaderConfig::SH_WAVE_HEIGHT, boundary),
+                           shader.heights[static_cast<size_t>(boundary)]);
+    }
+    // Each mark stands at the middle of its layer.
+    for (size_t position = 0; position < objHiddens.size(); ++position) {
+        if (!objHiddens[position]) continue;
+        const size_t below = std::min(position, static_cast<size_t>(capacity - 1));
+        const size_t above = std::min(position + 1, static_cast<size_t>(capacity));
+        objHiddens[position]->GetNode().SetLocalPosition({0, (shader.heights[below] + shader.heights[above]) / 2, 0});
+    }
+    UpdateShaderFillAmount(tube);
+}
+
+void TubeModelHandler::UpdateShaderColors(const TubeModel& tube) {
+    Material* material = MainMat();
+    if (!material) return;
+    for (int position = 0; position < std::max(capacity, kMaxCapacity); ++position) {
+        Color color = Color::Clear();
+        if (position < tube.CurrentCapacity()) {
+            const ColorLiquidConfig* liquid = FindColor(tube.Colors()[static_cast<size_t>(position)]);
+            color = liquid ? liquid->color : Color::Clear();
+        }
+        material->SetColor(ColorProperty(position + 1), color);
+    }
+}
+
+void TubeModelHandler::UpdateShaderFillAmount(const TubeModel& tube) {
+    SetFillAmount(static_cast<float>(tube.CurrentCapacity()) / static_cast<float>(std::max(tube.maxCapacity, 1)));
+    SetEnableElip(!tube.IsEmpty());
+}
+
+void TubeModelHandler::UpdateTopColor(int colorId) {
+    const ColorLiquidConfig* colour = FindColor(colorId);
+    if (!colour) return;
+    SetElipColor(colour->topColor);
+    SetElipTexture(colour->topSurface);
+}
+
+void TubeModelHandler::UpdateTopColor(const TubeModel& tube) {
+    if (tube.IsEmpty()) return;
+    UpdateTopColor(tube.GetTopColorId());
+}
+
+void TubeModelHandler::UpdateShaderWave(WaveState state, bool rtl, float duration) {
+    const PourAnimationConfig& settings = PourSettings();
+    const auto entry = std::ranges::find(settings.waterWaveDatas, state, &WaterWaveData::state);
+    if (entry == settings.waterWaveDatas.end()) return;
+    const WaterWaveData target = *entry;
+    tweenWave.Kill();
+    if (state == WaveState::Select) {
+        const TubeShaderConfig* shared = TubeShaderConfig::Ins();
+        duration = shared ? shared->timeSelectWave : TubeShaderConfig{}.timeSelectWave;
+    }
+    Material* material = MainMat();
+    if (!material) return;
+    if (duration <= 0) {
+        SetElipWave(target.waveFrequence, target.waveHeight, target.waveSpeed);
+        material->SetFloat(TubeShaderConfig::SH_WAVE_RTL, rtl ? 1.0f : 0.0f);
+        return;
+    }
+    const float frequence = material->GetFloat(TubeShaderConfig::SH_ELIP_WAVE_FREQ);
+    const float height = material->GetFloat(TubeShaderConfig::SH_ELIP_WAVE_HEIGHT);
+    const float speed = material->GetFloat(TubeShaderConfig::SH_ELIP_WAVE_SPEED);
+    tweenWave = Tween::Float(this, 0, 1, duration, [this, frequence, height, speed, target](float t) {
+                    t = std::clamp(t, 0.0f, 1.0f);
+                    SetElipWave(frequence + t * (target.waveFrequence - frequence),
+                                height + t * (target.waveHeight - height), speed + t * (target.waveSpeed - speed));
+                }).Ease(Ease::OutSine);
+    if (state == WaveState::Select) {
+        tweenWave.OnComplete(this, [this, rtl, duration] { UpdateShaderWave(WaveState::Idle, rtl, duration); });
+    }
+}
+
+void TubeModelHandler::SetHiddenQuest(int index, bool hidden, bool animation) {
+    if (index < 0 || index >= static_cast<int>(objHiddens.size()) || !objHiddens[static_cast<size_t>(index)]) return;
+    markTweens.resize(objHiddens.size());
+    Tween& fade = markTweens[static_cast<size_t>(index)];
+    fade.Kill();
+    const Ref<Image> mark = objHiddens[static_cast<size_t>(index)];
+    Color color = mark->GetColor();
+    if (!animation) {
+        mark->GetNode().SetActive(hidden);
+        color.a = 1;
+        mark->SetColor(color);
+        return;
+    }
+    mark->GetNode().SetActive(true);
+    if (hidden) {
+        color.a = 0;
+        mark->SetColor(color);
+        fade = Tween::Fade(*mark, 1, MarkFadeSeconds);
+        return;
+    }
+    fade = Tween::Fade(*mark, 0, MarkFadeSeconds).OnComplete(this, [mark] {
+        if (mark) mark->GetNode().SetActive(false);
+    });
+}
+
+void TubeModelHandler::SetShowColor(int index, float shown) {
+    if (Material* material = MainMat()) material->SetFloat(ShowProperty(index + 1), shown);
+}
+
+void TubeModelHandler::RevealLayer(int index, float seconds) {
+    if (index < 0) return;
+    revealTweens.resize(std::max(revealTweens.size(), static_cast<size_t>(index + 1)));
+    Tween& reveal = revealTweens[static_cast<size_t>(index)];
+    reveal.Kill();
+    SetShowColor(index, 0);
+    SetHiddenQuest(index, false, true);
+    reveal = Tween::Float(this, 0, 1, seconds, [this, index](float shown) {
+                 SetShowColor(index, shown);
+             }).OnComplete(this, [this, index] { SetShowColor(index, 1); });
+}
+
+void TubeModelHandler::SetCapAlpha(float alpha) {
+    if (!capRenderer) return;
+    Color color = capRenderer->GetColor();
+    color.a = alpha;
+    capRenderer->SetColor(color);
+}
+
+void TubeModelHandler::OpenCap(bool noAnim) {
+    capTween.Kill();
+    if (!cap) return;
+    const Vec3 open = capOpen ? capOpen->LocalPosition() : cap->LocalPosition();
+    if (noAnim) {
+        cap->SetActive(false);
+        cap->SetLocalPosition(open);
+        SetCapAlpha(0);
+        return;
+    }
+    cap->SetActive(true);
+    SetCapAlpha(1);
+    capTween = Tween::Sequence(this).Then(Tween::LocalMove(*cap, open, timeMoveCap).Ease(Ease::OutQuad));
+    if (capRenderer) capTween = capTween.Then(Tween::Fade(*capRenderer, 0, timeHideCap));
+    const Ref<Node> lid = cap;
+    capTween.OnComplete(this, [this, lid] {
+        if (lid) lid->SetActive(false);
+        SetCapAlpha(0);
+    });
+}
+
+void TubeModelHandler::CloseCap(std::function<void()> onComplete, bool noAnim) {
+    capTween.Kill();
+    if (!cap) {
+        if (!noAnim && onComplete) onComplete();
+        return;
+    }
+    cap->SetActive(true);
+    if (noAnim) {
+        SetCapAlpha(1);
+        cap->SetLocalPosition({0, 0, 0});
+        return;
+    }
+    SetCapAlpha(0);
+    capTween = Tween::Sequence(this).Then(Tween::LocalMove(*cap, {0, 0, 0}, timeMoveCap).Ease(Ease::OutQuad));
+    if (capRenderer) capTween = capTween.With(Tween::Fade(*capRenderer, 1, timeHideCap));
+    capTween.OnComplete(this, [onComplete = std::move(onComplete)] {
+        if (onComplete) onComplete();
+    });
+}
+
+void TubeModelHandler::UpdateCapUndo(const TubeModel& tube) {
+    if (tube.IsTubeCompleted()) {
+        CloseCap(nullptr, true);
+    } else {
+        OpenCap(true);
+    }
+}
+
+void TubeModelHandler::SetFillAmount(float fill) {
+    if (Material* material = MainMat()) material->SetFloat(TubeShaderConfig::SH_FILL, fill);
+}
+
+void TubeModelHandler::UpdateShaderSARM(float scale) {
+    if (Material* material = MainMat()) material->SetFloat(TubeShaderConfig::SH_SCALE, scale);
+}
+
+void TubeModelHandler::SetEnableElip(bool enable) {
+    if (Material* material = MainMat()) material->SetFloat(TubeShaderConfig::SH_ELIPSE, enable ? 1.0f : 0.0f);
+}
+
+void TubeModelHandler::SetElipColor(const Color& color) {
+    if (Material* material = MainMat()) material->SetColor(TubeShaderConfig::SH_ELIP_COLOR, color);
+}
+
+void TubeModelHandler::SetElipTexture(const Sprite& texture) {
+    if (Material* material = MainMat()) material->SetTexture(TubeShaderConfig::SH_ELIP_TEX, texture);
+}
+
+void TubeModelHandler::SetElipWave(float frequence, float height, float speed) {
+    Material* material = MainMat();
+    if (!material) return;
+    material->SetFloat(TubeShaderConfig::SH_ELIP_WAVE_FREQ, frequence);
+    material->SetFloat(TubeShaderConfig::SH_ELIP_WAVE_HEIGHT, height);
+    material->SetFloat(TubeShaderConfig::SH_ELIP_WAVE_SPEED, speed);
+}
+
+void TubeModelHandler::SetElipWidth(float width) {
+    if (Material* material = MainMat()) material->SetVector(TubeShaderConfig::SH_ELIP_WIDTH, {width, width, 0, 0});
+}
+
+void TubeModelHandler::SetElipHeight(float height) {
+    if (Material* material = MainMat()) material->SetVector(TubeShaderConfig::SH_ELIP_HEIGHT, {height, height, 0, 0});
+}
+
+void TubeModelHandler::SetLiquidParabolCurve(float curve) {
+    if (Material* material = MainMat()) material->SetVector(TubeShaderConfig::SH_PARABOL_CURVE, {curve, curve, 0, 0});
+}
+
+void TubeModelHandler::SetWave(float frequence, float height, float speed) {
+    Material* material = MainMat();
+    if (!material) return;
+    material->SetFloat(TubeShaderConfig::SH_WAVE_FREQ, frequence);
+    material->SetFloat(TubeShaderConfig::SH_WAVE_HEIGHT, height);
+    material->SetFloat(TubeShaderConfig::SH_WAVE_SPEED, speed);
+}
+
+void TubeModelHandler::SetAngle(float angle) {
+    if (Material* material = MainMat()) material->SetFloat(TubeShaderConfig::SH_ANGLE_TUBE, angle);
+}
+
+} // namespace CoreKavo
