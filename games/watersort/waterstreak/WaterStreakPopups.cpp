@@ -23,6 +23,7 @@
 #include "games/watersort/ads/AdsExt.h"
 #include "games/watersort/ads/AdsNative.h"
 #include "games/watersort/screens/WaterSortPhase.h"
+#include "games/watersort/tracking/GameTrackingKey.h"
 #include "games/watersort/widgets/UIRewardExt.h"
 
 namespace CoreKavo {
@@ -529,7 +530,7 @@ void WaterStreakKeepPopup_Custom::OnHomeBtnClick() {
     if (std::exchange(answered, true)) return;
     Hide();
     WaterStreakSystem::ResetAll();
-    AdsExt::ShowInterstitial("level_quit", AdsExt::Placement("_quit_level"));
+    AdsExt::ShowInterstitial(GameTrackingKey::level_quit, AdsExt::Placement("_quit_level"));
     WaterSortPhase::BackToLobby();
 }
 
