@@ -7,6 +7,7 @@
 #include "app/shell/ads/GameModeAdsController.h"
 #include "app/shell/connectivity/InternetGate.h"
 #include "app/shell/loading/FadeLoadingController.h"
+#include "engine/audio/Audio.h"
 #include "engine/content/Fields.h"
 #include "engine/motion/Tween.h"
 #include "engine/views/GameEventBus.h"
@@ -136,6 +137,8 @@ void WaterSortPhase::StartLevel() {
     if (!manager) return;
     const int level = WaterSortProperty::GetLevelLoop(WaterSortProperty::UserLevel(), WaterSortProperty::Counts());
     manager->PlayGame(level, WaterSortProperty::UserTubeId(), false);
+    // No tube takes a tap until the money row has come in.
+    manager->SetLoading(true);
     IngameView::UpdateLevel();
 }
 
@@ -153,6 +156,7 @@ void WaterSortPhase::CheckUnlockStats() {
 
 void WaterSortPhase::OnShowIngame() {
     CheckUnlockStats();
+    Audio::StopAll();
     StreakAudioController::PlayEnterChallenge();
     const Ref<StreakViewController> view = StreakViewController::Ins();
     if (view && !IsCustomStreak()) {
@@ -166,6 +170,7 @@ void WaterSortPhase::OnShowIngame() {
 void WaterSortPhase::OnStreakShowDone() {
     WaterSortSound::PlayBGMusic(WaterSortBgmEnum::Ingame);
     IngameView::OnLoadingDonePlayGame();
+    if (WaterSortManager* manager = WaterSortManager::Ins()) manager->SetLoading(false);
 }
 
 void WaterSortPhase::GoToIngame() {
