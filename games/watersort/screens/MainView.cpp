@@ -100,6 +100,7 @@ void MainView::CheckOpenRun() {
     const Ref<WaterSortStreakSaveData> save = WaterSortStreakSaveData::Ins();
     if (save->CachedCompleteStreak) {
         started = true;
+        if (const Ref<StreakViewController> view = StreakViewController::Ins()) view->DoCompleteStreakTierAnimation({});
         StreakManager::ShowCompleteStreak();
     } else if (save->CachedResetStreak) {
         started = true;
