@@ -7,7 +7,6 @@
 #include "app/shell/ads/GameModeAdsController.h"
 #include "app/shell/connectivity/InternetGate.h"
 #include "app/shell/loading/FadeLoadingController.h"
-#include "engine/audio/Audio.h"
 #include "engine/content/Fields.h"
 #include "engine/motion/Tween.h"
 #include "engine/views/GameEventBus.h"
@@ -156,7 +155,8 @@ void WaterSortPhase::CheckUnlockStats() {
 
 void WaterSortPhase::OnShowIngame() {
     CheckUnlockStats();
-    Audio::StopAll();
+    // What still plays from the screens before, and not the track: here the mode's tracks share the sound module.
+    WaterSortSound::StopAllPoolClips();
     StreakAudioController::PlayEnterChallenge();
     const Ref<StreakViewController> view = StreakViewController::Ins();
     if (view && !IsCustomStreak()) {
