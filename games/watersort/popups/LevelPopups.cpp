@@ -27,6 +27,7 @@
 #include "games/watersort/sound/WaterSortSound.h"
 #include "games/watersort/streak/StreakManager.h"
 #include "games/watersort/streak/WaterSortStreakSaveData.h"
+#include "games/watersort/tracking/GameTrackingKey.h"
 
 namespace CoreKavo {
 
@@ -108,7 +109,7 @@ void FailedLevelPopup::OnWillHide() {
 
 void FailedLevelPopup::OnShow() {
     BasePopup::OnShow();
-    zelto::TrackingManager::SendEvent("level_failed");
+    zelto::TrackingManager::SendEvent(GameTrackingKey::level_failed);
     WaterSortSound::StopMusic();
     WaterSortSound::PlaySfx(SfxKey::level_fail_sfx);
     const WaterSortConfig* config = WaterSortConfig::Ins();
@@ -132,7 +133,7 @@ void FailedLevelPopup::OnContinueByCoin() {
         return;
     }
     if (config->shopConfig.continueLevel.Buy() <= 0) return;
-    zelto::TrackingManager::SendEvent("purchase_tube");
+    zelto::TrackingManager::SendEvent(GameTrackingKey::purchase_tube);
     answered = true;
     Continue();
 }
@@ -140,7 +141,7 @@ void FailedLevelPopup::OnContinueByCoin() {
 void FailedLevelPopup::OnContinueByAd() {
     if (std::exchange(answered, true)) return;
     StreakAudioController::PlayAdsContinueMusic();
-    zelto::TrackingManager::SendEvent("ads_tube");
+    zelto::TrackingManager::SendEvent(GameTrackingKey::ads_tube);
     Continue();
 }
 
@@ -263,7 +264,7 @@ void CompleteLevelPopup::OnContinnue(bool nextLevel) {
 void CompleteLevelPopup::HideAfter(bool nextLevel) {
     GameLog::Info(fmt::format("Hide after {}", delayHide), LogTag::Gameplay);
     Tween::Delay(App, delayHide, [nextLevel] {
-        AdsExt::ShowInterstitial("level_completed", "");
+        AdsExt::ShowInterstitial(GameTrackingKey::level_completed, "");
         if (nextLevel) {
             WaterSortPhase::ContinueEndGame();
         } else {
@@ -357,7 +358,7 @@ void CompleteLevel2Popup::GetReward(int amount, int times) {
 void CompleteLevel2Popup::HideAfter() {
     GameLog::Info(fmt::format("Hide after {}", delayHide), LogTag::Gameplay);
     Tween::Delay(App, delayHide, [] {
-        AdsExt::ShowInterstitial("level_completed", "");
+        AdsExt::ShowInterstitial(GameTrackingKey::level_completed, "");
         const bool next = !instance || instance->nextLevel;
         if (next) {
             WaterSortPhase::ContinueEndGame();
@@ -400,7 +401,7 @@ void FailedLevelWSPopup::Describe(Fields& f) {
 
 void FailedLevelWSPopup::OnShow() {
     BasePopup::OnShow();
-    zelto::TrackingManager::SendEvent("level_failed");
+    zelto::TrackingManager::SendEvent(GameTrackingKey::level_failed);
     WaterSortSound::StopMusic();
     WaterSortSound::PlaySfx(SfxKey::level_fail_sfx);
     if (txtTitle) txtTitle->SetText("Level " + WaterSortProperty::MainLevelUI());
@@ -418,7 +419,7 @@ void FailedLevelWSPopup::OnShowDone() {
 
 void FailedLevelWSPopup::OnTryAgain() {
     if (std::exchange(answered, true)) return;
-    AdsExt::ShowInterstitial("level_restart", AdsExt::Placement("_restart_level"));
+    AdsExt::ShowInterstitial(GameTrackingKey::level_restart, AdsExt::Placement("_restart_level"));
     Callback<> call = std::move(onTryAgain);
     Hide();
     call();
@@ -426,7 +427,7 @@ void FailedLevelWSPopup::OnTryAgain() {
 
 void FailedLevelWSPopup::OnClose() {
     if (std::exchange(answered, true)) return;
-    AdsExt::ShowInterstitial("level_quit", AdsExt::Placement("_quit_level"));
+    AdsExt::ShowInterstitial(GameTrackingKey::level_quit, AdsExt::Placement("_quit_level"));
     Callback<> call = std::move(onHome);
     Hide();
     call();
@@ -434,7 +435,7 @@ void FailedLevelWSPopup::OnClose() {
 
 void FailedLevelWSPopup::OnContinue() {
     if (std::exchange(answered, true)) return;
-    zelto::TrackingManager::SendEvent("ads_tube");
+    zelto::TrackingManager::SendEvent(GameTrackingKey::ads_tube);
     Hide();
     if (WaterSortManager* manager = WaterSortManager::Ins()) manager->BoosterFullTube();
 }

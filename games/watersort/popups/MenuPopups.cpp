@@ -10,6 +10,7 @@
 #include "games/watersort/screens/PlayButtons.h"
 #include "games/watersort/screens/WaterSortPhase.h"
 #include "games/watersort/streak/StreakManager.h"
+#include "games/watersort/tracking/GameTrackingKey.h"
 #include "games/watersort/tracking/WaterSortSaveData.h"
 #include "games/watersort/waterstreak/WaterStreakPopups.h"
 #include "games/watersort/waterstreak/WaterStreakSystem.h"
@@ -51,7 +52,7 @@ void MenuIngamePopup::OnReplay() {
 }
 
 void MenuIngamePopup::OnHome() {
-    AdsExt::ShowInterstitial("level_quit", "");
+    AdsExt::ShowInterstitial(GameTrackingKey::level_quit, "");
     WaterSortPhase::BackToLobby();
     Hide();
 }
@@ -73,7 +74,7 @@ void MenuIngameWSPopup::Describe(Fields& f) {
 }
 
 void MenuIngameWSPopup::OnReplay() {
-    AdsExt::ShowInterstitial("level_restart", AdsExt::Placement("_restart_level"));
+    AdsExt::ShowInterstitial(GameTrackingKey::level_restart, AdsExt::Placement("_restart_level"));
     WaterSortPhase::LevelFailTryAgain();
     Hide();
 }
@@ -85,7 +86,7 @@ void MenuIngameWSPopup::OnHome() {
         WaterStreakKeepPopup_Custom::Show(WaterStreakSystem::Streak());
         return;
     }
-    AdsExt::ShowInterstitial("level_quit", AdsExt::Placement("_quit_level"));
+    AdsExt::ShowInterstitial(GameTrackingKey::level_quit, AdsExt::Placement("_quit_level"));
     WaterSortPhase::BackToLobby();
 }
 

@@ -11,11 +11,9 @@
 #include "app/shell/player/Currencies.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
-#include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/views/GameEventBus.h"
 #include "engine/views/Popups.h"
-#include "framework/ui/collecting/AnimExploseConfig.h"
 #include "games/watersort/play/WaterSortManager.h"
 #include "games/watersort/popups/SettingPopup.h"
 #include "games/watersort/screens/WaterSortPhase.h"
@@ -25,7 +23,6 @@
 #include "games/watersort/streak/StreakManager.h"
 #include "games/watersort/streak/StreakViewController.h"
 #include "games/watersort/streak/WaterSortStreakSaveData.h"
-#include "games/watersort/waterstreak/WaterStreakPopups.h"
 #include "games/watersort/waterstreak/WaterStreakSystem.h"
 
 namespace CoreKavo {
@@ -52,7 +49,6 @@ void MainView::Describe(Fields& f) {
     f.Action("PlayBtnClick", &MainView::PlayBtnClick);
     f.Action("BackBtnClick", &MainView::BackBtnClick);
     f.Optional("waterStreakButton", waterStreakButton);
-    f.Action("OnWaterStreakClick", &MainView::OnWaterStreakClick);
 }
 
 void MainView::OnCreate() {
@@ -104,6 +100,7 @@ void MainView::CheckOpenRun() {
     const Ref<WaterSortStreakSaveData> save = WaterSortStreakSaveData::Ins();
     if (save->CachedCompleteStreak) {
         started = true;
+        if (const Ref<StreakViewController> view = StreakViewController::Ins()) view->DoCompleteStreakTierAnimation({});
         StreakManager::ShowCompleteStreak();
     } else if (save->CachedResetStreak) {
         started = true;
@@ -139,23 +136,6 @@ void MainView::OnLadderPurchased() {
     if (!instance || !isInMain) return;
     instance->started = true;
     StreakManager::ShowLadder();
-}
-
-void MainView::OnWaterStreakClick() {
-    if (!WaterStreakSystem::Config().Release) return;
-    for (const Ref<zelto::AnimExploseConfig>& anim : World::FindAll<zelto::AnimExploseConfig>()) {
-        if (!anim->IsEnabled()) continue;
-        anim->SetEnabled(false);
-        allExplose.push_back(anim);
-    }
-    const Ref<WaterStreakPopup> popup =
-        WaterStreakPopup::Show({.isWin = true, .showPopup = false, .streak = WaterStreakSystem::Streak()});
-    popup->onHide = {this, [this] {
-                         for (const Ref<zelto::AnimExploseConfig>& anim : allExplose) {
-                             if (anim) anim->SetEnabled(true);
-                         }
-                         allExplose.clear();
-                     }};
 }
 
 void MainView::PlayBtnClick() {

@@ -2,16 +2,10 @@
 // shows it picks up a run left open: a won rung not taken, a lost run not settled, or a run that goes on.
 #pragma once
 
-#include <vector>
-
 #include "games/watersort/screens/BaseViewExt.h"
 
 inline namespace engine {
 class Label;
-}
-
-namespace zelto {
-class AnimExploseConfig;
 }
 
 namespace CoreKavo {
@@ -32,7 +26,6 @@ public:
     void PlayBtnClick();
     void BackBtnClick();
     // The water streak's tube, to look at and claim from.
-    void OnWaterStreakClick();
     // A bought ladder has started (the purchase listener's doing): its popup opens.
     static void OnLadderPurchased();
 
@@ -54,7 +47,6 @@ private:
     Ref<Node> customStreakNode;
     Ref<Node> waterStreakButton;
     // Reward bursts switched off while the water streak is open, switched on again when it hides.
-    std::vector<Ref<zelto::AnimExploseConfig>> allExplose;
     bool started = false;
     bool leaving = false;
 };

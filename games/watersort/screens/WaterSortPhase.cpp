@@ -136,6 +136,8 @@ void WaterSortPhase::StartLevel() {
     if (!manager) return;
     const int level = WaterSortProperty::GetLevelLoop(WaterSortProperty::UserLevel(), WaterSortProperty::Counts());
     manager->PlayGame(level, WaterSortProperty::UserTubeId(), false);
+    // No tube takes a tap until the money row has come in.
+    manager->SetLoading(true);
     IngameView::UpdateLevel();
 }
 
@@ -153,6 +155,8 @@ void WaterSortPhase::CheckUnlockStats() {
 
 void WaterSortPhase::OnShowIngame() {
     CheckUnlockStats();
+    // What still plays from the screens before, and not the track: here the mode's tracks share the sound module.
+    WaterSortSound::StopAllPoolClips();
     StreakAudioController::PlayEnterChallenge();
     const Ref<StreakViewController> view = StreakViewController::Ins();
     if (view && !IsCustomStreak()) {
@@ -166,6 +170,7 @@ void WaterSortPhase::OnShowIngame() {
 void WaterSortPhase::OnStreakShowDone() {
     WaterSortSound::PlayBGMusic(WaterSortBgmEnum::Ingame);
     IngameView::OnLoadingDonePlayGame();
+    if (WaterSortManager* manager = WaterSortManager::Ins()) manager->SetLoading(false);
 }
 
 void WaterSortPhase::GoToIngame() {

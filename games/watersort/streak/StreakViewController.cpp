@@ -135,4 +135,50 @@ Tween StreakViewController::DoCompleteStreakTierAnimation(Vec3 position, Callbac
         });
 }
 
+Tween StreakViewController::DoFailStreakTierAnimation(Callback<> onComplete) {
+    if (!UpdateCurrentTierUI(true)) return Empty(std::move(onComplete));
+    Node& row = moneyTier->GetNode();
+    if (overlayCanvasGroup) overlayCanvasGroup->SetColor(Color::White().WithAlpha(0));
+    moneyTier->SetAlpha(1);
+    row.SetActive(true);
+    if (failPoint) row.SetPosition(failPoint->Position());
+    return Tween::Sequence(this).ThenCall(this, [onComplete] { onComplete(); });
+}
+
+Tween StreakViewController::DoFailStreakTierAnimation(Vec3 position, Callback<> onComplete) {
+    if (!UpdateCurrentTierUI(true)) return Empty(std::move(onComplete));
+    Node& row = moneyTier->GetNode();
+    if (overlayCanvasGroup) overlayCanvasGroup->SetColor(Color::White().WithAlpha(0));
+    row.SetActive(true);
+    moneyTier->SetAlpha(1);
+    row.SetLocalScale(1);
+    const Feature::Streak::StreakPrizeData* threshold = StreakGameSession::GetCurrentThreshold(false);
+    const int safeMoney = threshold ? threshold->money : 0;
+    const bool safeSpecial = threshold && threshold->isHighlighted;
+    const Vec3 fail = failPoint ? failPoint->Position() : row.Position();
+    const bool reached = threshold != nullptr;
+    Tween sequence = Tween::Sequence(this);
+    if (overlayCanvasGroup) sequence = sequence.Then(Tween::Fade(overlayCanvasGroup, 0.7f, 1));
+    sequence = sequence.Then(Tween::Move(row, fail, 1).Ease(Ease::InOutQuint))
+                   .With(Tween::Scale(row, 1.5f, 1).Ease(Ease::OutQuad))
+                   .ThenWait(0.2f)
+                   .ThenCall(this, [this] { moneyTier->PlayEffect(); })
+                   .Then(Tween::Scale(row, 1.7f, 0.15f).Ease(Ease::OutQuad))
+                   .ThenCall(this,
+                             [this, reached, safeMoney, safeSpecial] {
+                                 moneyTier->SetClaimed(false);
+                                 // With no rung reached there is no safe money to show: the row keeps its own.
+                                 if (reached) moneyTier->SetMoney(safeMoney, safeSpecial);
+                                 moneyTier->PlayEffect();
+                             })
+                   .Then(Tween::Scale(row, 1.5f, 0.15f).Ease(Ease::OutQuad))
+                   .Then(Tween::Move(row, position, 1).Ease(Ease::InOutQuint))
+                   .With(Tween::Scale(row, 1, 1).Ease(Ease::OutQuad));
+    if (overlayCanvasGroup) sequence = sequence.With(Tween::Fade(overlayCanvasGroup, 0, 1));
+    return sequence.ThenCall(this, [this, onComplete] {
+        moneyTier->GetNode().SetActive(false);
+        onComplete();
+    });
+}
+
 } // namespace CoreKavo

@@ -28,6 +28,9 @@ public:
     Tween DoShowStreakTierAnimation(Callback<> onComplete);
     Tween DoCompleteStreakTierAnimation(Callback<> onComplete);
     Tween DoCompleteStreakTierAnimation(Vec3 position, Callback<> onComplete);
+    // A lost run: the row at the fail point; or from there, turned to the safe rung's money, to a ladder row.
+    Tween DoFailStreakTierAnimation(Callback<> onComplete);
+    Tween DoFailStreakTierAnimation(Vec3 position, Callback<> onComplete);
 
 private:
     void OnCreate() override;

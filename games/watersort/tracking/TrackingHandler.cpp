@@ -11,6 +11,7 @@
 #include "games/watersort/play/WaterSortManager.h"
 #include "games/watersort/rules/GameLog.h"
 #include "games/watersort/screens/WaterSortProperty.h"
+#include "games/watersort/tracking/GameTrackingKey.h"
 #include "games/watersort/tracking/WaterSortSaveData.h"
 
 namespace CoreKavo::TrackingHandler {
@@ -43,7 +44,10 @@ void OnLevelComplete(int subLevel) {
         zelto::tracking::LevelResult result;
         result.win = true;
         result.playTime = static_cast<int>(Time::UnscaledNow() - startTime);
-        if (const WaterSortManager* manager = WaterSortManager::Ins()) result.actionNum = manager->CountStep();
+        if (const WaterSortManager* manager = WaterSortManager::Ins()) {
+            result.actionNum = manager->CountStep();
+            result.continueNum = manager->CountUseContinue();
+        }
         TrackingManager::OnLevelEnd(level, WaterSortMode, attempts, result);
     } catch (const std::exception& error) {
         GameLog::Error(std::string("KAVO - OnLevelComplete error: ") + error.what());
@@ -69,15 +73,15 @@ void OnTutorialCompleted() {
 }
 
 void OnButtonClick(const std::string& buttonName) {
-    TrackingManager::SendEvent("btn_click", {{"mode", WaterSortMode}, {"name", buttonName}});
+    TrackingManager::SendEvent(GameTrackingKey::button_click, {{"mode", WaterSortMode}, {"name", buttonName}});
 }
 
 void OnShowPopup(const std::string& popupName) {
-    TrackingManager::SendEvent("open_popup", {{"mode", WaterSortMode}, {"name", popupName}});
+    TrackingManager::SendEvent(GameTrackingKey::open_popup, {{"mode", WaterSortMode}, {"name", popupName}});
 }
 
 void OnStartStreak(const std::string& streakName) {
-    TrackingManager::SendEvent("start_streak", {{"mode", WaterSortMode}, {"type", streakName}});
+    TrackingManager::SendEvent(GameTrackingKey::start_streak, {{"mode", WaterSortMode}, {"type", streakName}});
 }
 
 void UseBooster(const std::string& key) {

@@ -1,26 +1,42 @@
-// The standalone water streak's screens: "WS_WaterStreakPopup", a tube whose water shows the count, with a button for
-// each milestone along it and a panel that claims a reached one (twice after an ad) or skips it; and
-// "WS_KeepStreakPopup", the warning before a level is left with a streak running.
+// The standalone water streak's screens: "WS_WaterStreakPopup", a tube whose water shows the count (UIWaterStreak),
+// with a button for each milestone along it (UIWaterStreakItem), a panel that claims a reached one, twice after an ad,
+// or skips it (WaterStreakRewardPopup), and a panel that keeps a lost streak after an ad or lets it go
+// (WaterStreakKeepPopup); the home view's button that opens it (UIWaterStreakButton); and "WS_KeepStreakPopup", the
+// warning before a level is left with a streak running.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/motion/Routine.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "framework/ui/popups/BasePopup.h"
+#include "games/watersort/waterstreak/WaterStreakSystem.h"
 
 inline namespace engine {
 class Button;
 class Image;
 class Label;
+class Particles;
 class ProgressBar;
 class ScrollView;
 } // namespace engine
 
+namespace zelto {
+class AnimExploseConfig;
+class UIRewardDetail;
+namespace ads {
+class UIRewardAdsButton;
+}
+} // namespace zelto
+
 namespace CoreKavo {
 
 class AdsNativeHandler;
+class UIRewardExt;
+class UIWaterStreak;
 
 struct UIStreakRuntime {
     bool isWin = true;
@@ -37,6 +53,9 @@ float ItemY(int index, int count, float startY, float endY);
 float ProgressAt(int index, const std::vector<float>& itemYs, float initY, float maxRangeSize);
 // The water set before the rise: one button below the one reached from a streak of 2 on, else empty.
 int PresetIndex(int streakIndex, int streak);
+// The scroll position, 0 at the bottom, that centres a point `centre` above the content's bottom; 0 when the content
+// is no taller than its view.
+float CentredScroll(float centre, float contentHeight, float viewportHeight);
 
 } // namespace WaterStreakRules
 
@@ -48,77 +67,186 @@ public:
     static Ref<WaterStreakPopup> Ins() { return instance; }
 
     void Describe(Fields& f) override;
-
-    void OnItemClick(int index);
-    void OnClaim();
-    void OnClaimX2();
-    void OnSkip();
+    void SetParams(UIStreakRuntime value);
+    const Ref<UIWaterStreak>& WaterStreak() const { return waterStreak; }
+    const UIStreakRuntime& Runtime() const { return runtime; }
+    // The close button's visibility; while it is hidden the back button is blocked.
+    void SetActiveCloseButton(bool active);
     void OnCloseClick();
-    // The lost streak's panel: kept after a rewarded ad, or let go.
-    void OnKeepPopupLose();
-    void OnSkipPopupLose();
 
 private:
     void OnShowDone() override;
     void OnWillHide() override;
     void OnHide() override;
-    void Build();
-    void RefreshItems();
-    void SetWater(float value, float seconds);
-    void ShowRewardPanel(int index);
-    void ShowLosePopup();
-    void Claim(int bonus);
-    void Collect(int bonus);
-    void DelayHide(float seconds);
-    float ScrollTo(int index) const;
-    Routine PlayShow();
-    Routine PlaySkipLose();
 
     static inline Ref<WaterStreakPopup> instance;
 
-    Ref<ProgressBar> progressor;
-    Ref<ScrollView> scrollRect;
+    Ref<UIWaterStreak> waterStreak;
     Ref<AdsNativeHandler> nativeAds;
+    Ref<Node> btnClose;
+    Ref<Label> txtStreak;
+    UIStreakRuntime runtime;
+};
+
+// One milestone on the tube: the wins it needs and what it pays; lit once reached, tappable when it can be claimed.
+class UIWaterStreakItem : public Component {
+public:
+    void Describe(Fields& f) override;
+    void Setup(UIWaterStreak* streak, int index, const WaterMilestone& milestone);
+    void Refresh(bool showFx);
+    void OnClick();
+
+    int Index() const { return index; }
+    const WaterMilestone& Data() const { return data; }
+    Node& Rect() { return GetNode(); }
+
+private:
+    void OnCreate() override;
+
+    Ref<Node> noReward;
+    Ref<zelto::UIRewardDetail> uiDetail;
+    Ref<Label> txtRequired;
+    Ref<Image> imgBg;
+    Sprite activeBtnSprite;
+    Sprite inactiveBtnSprite;
+    Ref<Particles> fxRefresh;
+    int index = -1;
+    WaterMilestone data;
+    Ref<UIWaterStreak> uiStreak;
+};
+
+// Claims a reached milestone, once or twice over after a rewarded ad, or skips it.
+class WaterStreakRewardPopup : public Component {
+public:
+    void Describe(Fields& f) override;
+    void UpdateUI(int index, const WaterMilestone& milestone);
+    void Show();
+    void Hide();
+    void Claim(int bonus);
+    void OnSkip();
+
+    Callback<> onPreClaim;
+    Callback<int, int> onClaim;
+    Callback<int> onSkip;
+
+private:
+    void OnCreate() override;
+    Routine PlayClaim(int bonus);
+
+    WaterMilestone data;
+    int index = -1;
+    Ref<zelto::UIRewardDetail> uiDetail;
+    Ref<zelto::ads::UIRewardAdsButton> btnClaimX2;
+    Ref<Button> btnClaim;
+    Ref<Button> btnSkip;
+    Ref<Node> lockBtns;
+    float durationBonus = 0.6f;
+    float delayHidePopup = 0.2f;
+    std::vector<Ref<UIRewardExt>> items;
+};
+
+// Keeps a lost streak after a rewarded ad, or lets it go.
+class WaterStreakKeepPopup : public Component {
+public:
+    void Describe(Fields& f) override;
+    void UpdateUI(int streakIndex, int streak);
+    void Show();
+    void Hide();
+    void OnKeep();
+    void OnSkip();
+
+    Callback<> onKeep;
+    Callback<> onSkip;
+
+private:
+    void OnCreate() override;
+
+    std::string prefixStreak = "Current Streak: <b><size=80>";
+    std::string suffixStreak = "</size></b>";
+    Ref<Label> txtStreak;
+    Ref<zelto::ads::UIRewardAdsButton> btnKeep;
+    Ref<Button> btnSkip;
+    bool answered = false;
+};
+
+// The tube: the water, the scroll to the milestone reached, and the two panels.
+class UIWaterStreak : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    void Build(UIStreakRuntime value);
+    void Show();
+    void ShowWinPopup(int index);
+    void ShowLosePopup();
+    void FocusToIndex(int index, float duration, Callback<> onComplete = {});
+    float GetProgressByIndex(int index) const;
+    float GetNormalizedPositionByIndex(int index) const;
+
+    void OnPreClaimReward();
+    void OnClaimReward(int index, int bonus);
+    void OnSkipPopupWin(int index);
+    void OnKeepPopupLose();
+    void OnSkipPopupLose();
+
+    const std::vector<Ref<UIWaterStreakItem>>& Items() const { return items; }
+    int StreakIndex() const { return streakIndex; }
+
+private:
+    void OnCreate() override;
+    Routine PreBuildEndFrame();
+    Routine PlayShow();
+    Routine PlayClaim(int index, int bonus);
+    Routine PlaySkipLose();
+    void RefreshItems(bool showFx);
+    void SetScroll(float normalized);
+    void GlideScroll(float normalized, float duration);
+    void DelayHidePopup(float seconds);
+
+    Ref<WaterStreakPopup> popup;
+    Ref<Node> caseObj;
+    Ref<WaterStreakRewardPopup> streakRewardPopup;
+    Ref<WaterStreakKeepPopup> keepStreakPopup;
+    Ref<ProgressBar> progressor;
     Ref<Node> waterStreakContentItem;
-    Template<> itemPrefab;
+    Template<UIWaterStreakItem> itemPrefab;
     Ref<Node> itemInitPoint;
     Ref<Node> itemStartPoint;
     Ref<Node> itemEndPoint;
+    Ref<ScrollView> scrollRect;
     Ref<Node> lockScrollView;
-    // Shown over the tube from a claim on; hidden at every build.
-    Ref<Node> caseObj;
-    Ref<Node> rewardPanel;
-    Ref<Label> rewardText;
-    Ref<Node> btnSkip;
-    Ref<Node> btnClose;
-    Ref<Label> txtStreak;
-    Ref<Node> keepPanel;
-    Ref<Label> keepText;
+    Ease moveEase = Ease::OutSine;
+    float delayHidePopup = 0.2f;
     float winScrollStartTime = 1.5f;
     float winMoveWaterTime = 0.5f;
     float delayShowWinPopup = 0.5f;
     float delayHideWinPopup = 0.2f;
-    float delayHidePopup = 0.2f;
+    float delayScrollWin = 0;
+    float loseMoveWaterTime = 2;
+    float delayShowLosePopup = 0.5f;
+    float delayScrollLose = 0.5f;
+    float delayKeepStreak = 0.5f;
     float delayCollectReward = 0.5f;
     float moveTimeClaim = 2;
     float delayCollectClosePopup = 2;
-    float delayScrollWin = 0;
-    float durationBonus = 0.6f;
-    float loseMoveWaterTime = 2;
-    float delayShowLosePopup = 0.5f;
-    float delayKeepStreak = 0.5f;
-    float delayScrollLose = 0.5f;
-    // The lost streak's count, set large and bold between these.
-    std::string prefixStreak = "Current Streak: <b><size=80>";
-    std::string suffixStreak = "</size></b>";
 
+    std::vector<Ref<UIWaterStreakItem>> items;
     UIStreakRuntime runtime;
-    std::vector<Ref<Node>> items;
     float maxRangeSize = 0;
     int streakIndex = -1;
-    int panelIndex = -1;
-    bool claiming = false;
-    bool answeredLose = false;
+    bool presetDone = false;
+};
+
+// The home view's button that opens the tube with the current count; hidden until the feature is released.
+class UIWaterStreakButton : public Component {
+public:
+    void Describe(Fields& f) override;
+    void OnClick();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+
+    std::vector<Ref<zelto::AnimExploseConfig>> allExplose;
 };
 
 class WaterStreakKeepPopup_Custom : public zelto::BasePopup {

@@ -217,6 +217,21 @@ children:
     Feature::Streak::StreakGameSession::currentStreak = 99;
     view->DoCompleteStreakTierAnimation({App, [&] { ++done; }});
     EXPECT_EQ(done, 3);
+    view->DoFailStreakTierAnimation(Vec3{0, 0, 0}, {App, [&] { ++done; }});
+    EXPECT_EQ(done, 4);
+
+    // A lost run after two won levels: to the fail point, turned to the safe rung's money, then to its ladder row.
+    Feature::Streak::StreakGameSession::currentStreak = 2;
+    const Tween lost = view->DoFailStreakTierAnimation(Vec3{0, 100, 0}, {App, [&] { ++done; }});
+    // Without an overlay to darken first: 1 s there, 0.2 s, two 0.15 s pulses and 1 s to the row.
+    EXPECT_NEAR(lost.Duration(), 2.5f, 0.01f);
+    RunSeconds(2.6f);
+    EXPECT_EQ(done, 5);
+    EXPECT_FALSE(view->GetNode().FindDescendant("Row")->IsActiveSelf()) << "the row leaves with its last move";
+    const Tween placed = view->DoFailStreakTierAnimation({App, [&] { ++done; }});
+    EXPECT_NEAR(placed.Duration(), 0, 0.01f);
+    RunFrames(2);
+    EXPECT_EQ(done, 6);
 }
 
 } // namespace

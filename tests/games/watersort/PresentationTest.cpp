@@ -132,6 +132,11 @@ TEST(WaterSortRewards, TheWaterStandsAtTheMilestoneReachedAndIsEmptyBelowTheFirs
     // A tube with no height divides by nothing.
     EXPECT_EQ(WaterStreakRules::ProgressAt(2, ys, 40, 0), 0);
     EXPECT_EQ(WaterStreakRules::PresetIndex(3, 5), 2);
+    // The scroll centres a button, clamped to the ends, and stands still in a content no taller than its view.
+    EXPECT_FLOAT_EQ(WaterStreakRules::CentredScroll(1000, 2000, 1000), 0.5f);
+    EXPECT_EQ(WaterStreakRules::CentredScroll(100, 2000, 1000), 0);
+    EXPECT_EQ(WaterStreakRules::CentredScroll(1990, 2000, 1000), 1);
+    EXPECT_EQ(WaterStreakRules::CentredScroll(500, 900, 940), 0);
 }
 
 TEST(WaterSortMusic, ATrackFadesInOverASecondAndAnotherWaitsForItToFadeOut) {
