@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
+#include "engine/motion/SkeletonAnimation.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -18,6 +19,7 @@
 #include "engine/views/Popups.h"
 #include "framework/ads/Ads.h"
 #include "games/colourchain/boosters/BoosterViewController.h"
+#include "games/colourchain/fx/AnimCongratulationsText.h"
 #include "games/colourchain/fx/LightSwing.h"
 #include "games/colourchain/fx/ObjectPool.h"
 #include "games/colourchain/fx/VFXController.h"
@@ -210,6 +212,7 @@ void GameController::StartWave() {
     };
     if (ingameView) {
         ingameView->ToggleShowImmersive(false);
+        ingameView->InitKeySystem();
         ingameView->InitIntroAnimators();
         ingameView->PlayIntro(levelNumber, currentWave, WaveCount(), reveal);
     } else {
@@ -241,7 +244,6 @@ void GameController::ResetGame() {
     gameGoals.clear();
     boosterUse = continueNum = actionCount = 0;
     money = 0;
-    keys.Reset();
     SoundManager::PlayRollLoop(false);
     if (ingameView) ingameView->ResetTransient();
     if (objectPool) objectPool->ReturnAll();
@@ -321,7 +323,6 @@ void GameController::RefreshView() {
     ingameView->SetMoveAmountText(turnRemaining);
     ingameView->UpdateGoalUI(gameGoals);
     ingameView->SetMoney(money);
-    ingameView->SetKeys(keys.Collected());
     ingameView->UpdateWaveNodesUI(currentWave, WaveCount());
 }
 
@@ -476,27 +477,8 @@ void GameController::DropObject() {
     if (link.combo) SoundManager::PlayCombo();
     if (link.lowMoveWarning) SoundManager::PlayLowMoveWarning();
     if (ingameView && turnsBefore != turnRemaining) ingameView->SetMoveAmountText(turnRemaining, true);
-    // Two keys for a long chain; the second to land may fill the bar and open the bonus case.
-    if (keys.TryAwardKey(static_cast<int>(chain.size()))) {
-        const int gen = generation;
-        // Each key counts as it lands; the second may fill the bar.
-        const auto landed = [this, gen] {
-            if (gen != generation) return;
-            const int before = keys.Collected();
-            const bool full = keys.KeyLanded();
-            if (ingameView) ingameView->SetKeys(full ? before + 1 : keys.Collected());
-            if (!full) return;
-            OpenBonusBriefcase();
-            // The full bar shows a moment, then starts again.
-            Tween::Delay(this, 1.5f, [this, gen] {
-                if (gen == generation && ingameView) ingameView->SetKeys(keys.Collected());
-            });
-        };
-        if (!ingameView || !ingameView->FlyKeys(landed)) {
-            landed();
-            landed();
-        }
-    }
+    // Two keys for a long chain; the last to land may fill the bar and open the bonus case.
+    if (ingameView) ingameView->TryAwardKey(static_cast<int>(chain.size()));
     DoChainMatch(chain, {}, {}, 0);
     selection.clear();
     if (ingameView) ingameView->SetChain(0, ChessColorEnum::NONE);
@@ -686,7 +668,6 @@ void GameController::WaveEnd(int bonus) {
             if (gen != generation) return;
             gameGoals = GoalsOfWave(data->levelGoalWaveConfigs[static_cast<size_t>(currentWave - 1)],
                                     GameManager::Ins()->MoneyIcon());
-            keys.Reset();
             RefreshView();
             StartWave();
         });
@@ -905,13 +886,27 @@ void GameController::OpenBonusBriefcase() {
     const std::vector<float>& values = manager ? manager->caseValueArray : std::vector<float>{};
     const float value = values.empty() ? 0 : values[random.Index(values.size())];
     SoundManager::PlayOneShot("sfx_bonusvaliappear");
+    ShowRandomCongratText();
     if (ingameView) {
-        ingameView->ShowRandomCongratText(random);
         ingameView->OpenCase(value, [this](float share) { AddMoney(share); });
     } else {
         AddMoney(value);
     }
-    keys.Reset();
+}
+
+void GameController::ShowRandomCongratText() {
+    const GameManager* manager = GameManager::Ins();
+    if (!manager || manager->congratTextInfos.empty()) return;
+    ShowCongratText(manager->congratTextInfos[random.Index(manager->congratTextInfos.size())].congratTextType, 2);
+}
+
+void GameController::ShowCongratText(CongratTextType congratTextType, float duration) {
+    const Ref<SkeletonAnimation> graphic = ingameView ? ingameView->CongratGraphic() : nullptr;
+    if (!graphic || graphic->GetNode().IsActiveSelf()) return;
+    const Ref<Node> banner(&graphic->GetNode());
+    banner->SetActive(true);
+    if (const Ref<AnimCongratulationsText> text = ingameView->CongratText()) text->SetupCongratText(congratTextType);
+    Tween::Delay(banner, duration, [banner] { banner->SetActive(false); }).Unscaled();
 }
 
 } // namespace ZMR

@@ -5,6 +5,7 @@
 #include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/play/GameController.h"
 #include "games/colourchain/popups/LevelPopups.h"
+#include "games/colourchain/ui/IngameView.h"
 #include "tests/support/Harness.h"
 
 namespace ZMR {
@@ -145,6 +146,40 @@ TEST(Controller, AFinishedWaveShowsItsPopupWhoseContinueAddsTheBonusAndRollsTheN
     EXPECT_EQ(game.Goals()[0].chessColor, C::RED);
     EXPECT_EQ(game.Goals()[0].countRemainingUI, 12);
     EXPECT_EQ(game.WaveRewards().size(), 1u);
+}
+
+TEST(Controller, AFullKeyBarOpensTheBonusCaseWithAPraiseAndItsMoneyCountsIn) {
+    Play play;
+    play.Start(1);
+    IngameView* view = IngameView::Ins();
+    ASSERT_NE(view, nullptr);
+    const Ref<Node> praise = play.root->FindDescendant("Praise");
+    const Ref<Node> bonusCase = play.root->FindDescendant("BonusCase");
+    view->TryAwardKey(10);
+    RunSeconds(2.5f);
+    EXPECT_EQ(view->CollectedKeys(), 2);
+    EXPECT_FALSE(bonusCase->IsActiveSelf());
+    view->TryAwardKey(10);
+    RunSeconds(2.5f);
+    EXPECT_EQ(view->CollectedKeys(), 0) << "the bar starts again";
+    EXPECT_TRUE(bonusCase->IsActiveSelf());
+    ASSERT_TRUE(praise->IsActiveSelf());
+    int words = 0;
+    for (const char* word : {"Good", "Great", "Perfect", "Fantastic"}) words += praise->FindChild(word)->IsActive();
+    EXPECT_EQ(words, 1) << "one word at a time";
+    // A second praise while the first shows is dropped; the first hides after its 2 s.
+    play.game->ShowCongratText(CongratTextType::Good);
+    RunSeconds(2);
+    EXPECT_FALSE(praise->IsActiveSelf());
+    RunSeconds(3);
+    EXPECT_GE(play.game->Money(), 100) << "the case's money counted in";
+    EXPECT_FALSE(bonusCase->IsActiveSelf());
+
+    // A reset while the praise shows stops and hides it.
+    play.game->ShowCongratText(CongratTextType::Great, 5);
+    RunSeconds(0.2f);
+    play.game->ResetGame();
+    EXPECT_FALSE(praise->IsActiveSelf());
 }
 
 TEST(Controller, AMoneyLevelOpensWithItsShowcaseThenPlays) {
