@@ -481,7 +481,10 @@ void GameController::DropObject() {
     if (ingameView) ingameView->TryAwardKey(static_cast<int>(chain.size()));
     DoChainMatch(chain, {}, {}, 0);
     selection.clear();
-    if (ingameView) ingameView->SetChain(0, ChessColorEnum::NONE);
+    if (ingameView) {
+        ingameView->SetChain(0, ChessColorEnum::NONE);
+        ingameView->CancelKeyPreview();
+    }
 }
 
 void GameController::CancelDrag() {
