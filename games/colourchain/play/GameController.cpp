@@ -663,17 +663,31 @@ void GameController::WaveEnd(int bonus) {
     const int gen = generation;
     // The goal tokens land before the popup.
     Tween::Delay(this, starJumpDuration + starFlyDuration, [this, gen, bonus] {
+        if (gen == generation) AfterMoneySettles([this, gen, bonus] { ShowWavePopup(gen, bonus); });
+    });
+}
+
+void GameController::ShowWavePopup(int gen, int bonus) {
+    Popups::HideAll();
+    zelto::ads::Ads::ShowInterstitial("segment_complete", {}, "zanto_rik_segment_complete");
+    Audio::Play("Sounds", "Congratulation");
+    LevelWaveWinPopup::Show(money, bonus, [this, gen] {
         if (gen != generation) return;
-        Popups::HideAll();
-        zelto::ads::Ads::ShowInterstitial("segment_complete", {}, "zanto_rik_segment_complete");
-        Audio::Play("Sounds", "Congratulation");
-        LevelWaveWinPopup::Show(money, bonus, [this, gen] {
-            if (gen != generation) return;
-            gameGoals = GoalsOfWave(data->levelGoalWaveConfigs[static_cast<size_t>(currentWave - 1)],
-                                    GameManager::Ins()->MoneyIcon());
-            RefreshView();
-            StartWave();
-        });
+        gameGoals = GoalsOfWave(data->levelGoalWaveConfigs[static_cast<size_t>(currentWave - 1)],
+                                GameManager::Ins()->MoneyIcon());
+        RefreshView();
+        StartWave();
+    });
+}
+
+void GameController::AfterMoneySettles(std::function<void()> then) {
+    if (!ingameView || !ingameView->IsMoneyFlying()) {
+        then();
+        return;
+    }
+    const int gen = generation;
+    Tween::Delay(this, 0.1f, [this, gen, then = std::move(then)]() mutable {
+        if (gen == generation) AfterMoneySettles(std::move(then));
     });
 }
 
@@ -691,8 +705,10 @@ void GameController::LevelEnd(bool isWin) {
     const int gen = generation;
     Tween::Delay(this, 1.5f + (isWin ? starJumpDuration + starFlyDuration : 0), [this, gen, isWin] {
         if (gen != generation) return;
-        AddWaveReward(money);
-        ShowLevelEndPopup(isWin);
+        AfterMoneySettles([this, isWin] {
+            AddWaveReward(money);
+            ShowLevelEndPopup(isWin);
+        });
     });
 }
 
@@ -891,7 +907,11 @@ void GameController::OpenBonusBriefcase() {
     SoundManager::PlayOneShot("sfx_bonusvaliappear");
     ShowRandomCongratText();
     if (ingameView) {
-        ingameView->OpenCase(value, [this](float share) { AddMoney(share); });
+        // A reset while the case counts out keeps its money out of the next board.
+        const int gen = generation;
+        ingameView->OpenCase(value, [this, gen](float share) {
+            if (gen == generation) AddMoney(share);
+        });
     } else {
         AddMoney(value);
     }

@@ -83,6 +83,8 @@ public:
 
     // The in-game view's full key bar.
     void OpenBonusBriefcase();
+    // Runs `then` once no money is on its way to the counter (keys, the bonus case, briefcase money); a reset drops it.
+    void AfterMoneySettles(std::function<void()> then);
     // The praise banner with a word drawn from the configured list, shown for 2 s.
     void ShowRandomCongratText();
     // Shows the banner with the type's word and voice, and hides it `duration` seconds later on the unscaled clock;
@@ -146,6 +148,7 @@ private:
     void Splash(Vec3 world, ChessColorEnum color);
     void StartWave();
     void WaveEnd(int bonus);
+    void ShowWavePopup(int gen, int bonus);
     void LevelEnd(bool isWin);
     void ShowLevelEndPopup(bool isWin);
     void RefreshView();

@@ -567,11 +567,13 @@ void IngameView::FlyMoney(Vec3 world, float value, std::function<void(float)> on
         icon->SetLocalScale(Vec3(0));
         const float share = shares[i];
         const Ref<Node> target = moneyNode;
+        ++moneyIconsFlying;
         Tween::Sequence(icon)
             .Then(Tween::Delay(icon, tier.spawnInterval * static_cast<float>(i), [] {}))
             .Then(Tween::Scale(icon, 0.8f, 0.15f).Ease(Ease::OutBack))
             .Then(Tween::Move(icon, target->Position(), tier.flightDuration).Ease(Ease::InQuad))
             .OnComplete(icon, [this, icon, target, share, onShare] {
+                moneyIconsFlying = std::max(0, moneyIconsFlying - 1);
                 Return("money_icon", icon);
                 SoundManager::PlayOneShot("sfx_singlemoneycountwithcoin");
                 if (target) {
@@ -582,6 +584,10 @@ void IngameView::FlyMoney(Vec3 world, float value, std::function<void(float)> on
                 if (onShare) onShare(share);
             });
     }
+}
+
+bool IngameView::IsMoneyFlying() const {
+    return keyProgress.keyAwardedThisChain || moneyIconsFlying > 0 || (caseNode && caseNode->IsActiveSelf());
 }
 
 void IngameView::SpawnBoosterDrop(const Sprite& sprite, const Ref<Node>& fromButton, const Ref<Node>& toPiece,
@@ -732,6 +738,7 @@ void IngameView::ResetTransient() {
     }
     if (caseNode) caseNode->SetActive(false);
     if (objectPoolUI) objectPoolUI->ReturnAll();
+    moneyIconsFlying = 0;
     // A key stopped in its flight leaves its marker as it was before.
     for (const Ref<Node>& marker : keys) {
         if (!marker) continue;

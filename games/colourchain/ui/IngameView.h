@@ -82,6 +82,9 @@ public:
     // A briefcase's money: a burst at the board point, then its money tier's icons fly to the money counter, each
     // adding its share as it lands.
     void FlyMoney(Vec3 world, float value, std::function<void(float share)> onShare);
+    // Money still on its way to the counter: keys in flight (they may open the case), the case counting out, or
+    // briefcase money flying.
+    bool IsMoneyFlying() const;
     // A booster's drop from its bar button onto a board piece; `onArrived` runs as it lands (at once without a pool).
     // The canvas pool of goal tokens, keys, money and booster drops.
     ObjectPool* UIPool() const { return objectPoolUI.Get(); }
@@ -212,6 +215,7 @@ private:
     int moves = -1;
     int keysLit = 0;
     float caseRemaining = 0;
+    int moneyIconsFlying = 0;
 };
 
 } // namespace ZMR

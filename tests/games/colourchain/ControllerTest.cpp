@@ -247,6 +247,48 @@ TEST(Controller, AFullKeyBarOpensTheBonusCaseWithAPraiseAndItsMoneyCountsIn) {
     EXPECT_FALSE(praise->IsActiveSelf());
 }
 
+TEST(Controller, TheWavePopupWaitsForTheBonusCasesMoneyAndAResetKeepsItOutOfTheNextBoard) {
+    Play play;
+    play.Start(35);
+    GameController& game = *play.game;
+    const Ref<Node> bonusCase = play.root->FindDescendant("BonusCase");
+    bool opened = false;
+    for (int round = 0; round < 20 && !Popups::AnyVisible(); ++round) {
+        std::vector<int> wanted;
+        for (const Piece& piece : game.Pieces().Balls()) {
+            for (const GameGoal& goal : game.Goals()) {
+                if (goal.countRemaining > 0 && goal.IsMatch(piece.type, piece.color, piece.sprite)) {
+                    wanted.push_back(piece.id);
+                    break;
+                }
+            }
+        }
+        if (!wanted.empty()) game.DoBoosterMatch(wanted, {});
+        play.Settle();
+        // The case opens as the board settles after the move that finishes the wave.
+        const bool done = std::all_of(game.Goals().begin(), game.Goals().end(),
+                                      [](const GameGoal& goal) { return goal.countRemaining < 1; });
+        if (done) {
+            opened = true;
+            game.OpenBonusBriefcase();
+            break;
+        }
+        RunSeconds(2.5f);
+    }
+    ASSERT_TRUE(opened);
+    RunUntil([] { return Popups::LastShownName() == "LevelWaveWin_ZMR" && Popups::AnyVisible(); });
+    EXPECT_FALSE(bonusCase->IsActiveSelf()) << "the case has closed";
+    EXPECT_GE(game.Money(), 100) << "its money is in before the popup shows it";
+
+    play.Start(1);
+    EXPECT_EQ(game.Money(), 0);
+    game.OpenBonusBriefcase();
+    RunSeconds(1.3f);
+    play.Start(1);
+    RunSeconds(3);
+    EXPECT_EQ(game.Money(), 0) << "a case cut off by a reset pays nothing into the next board";
+}
+
 TEST(Controller, AMoneyLevelOpensWithItsShowcaseThenPlays) {
     Play play;
     ZMR_UserSaveData::Ins()->Level = 21;
