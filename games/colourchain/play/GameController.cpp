@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/features/dailyquests/DailyQuestService.h"
 #include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/TrackingHandler.h"
 #include "app/shell/player/UserSaveData.h"
@@ -28,7 +29,6 @@
 #include "games/colourchain/level/TrackingData.h"
 #include "games/colourchain/play/ControllerLinks.h"
 #include "games/colourchain/popups/LevelPopups.h"
-#include "games/colourchain/screens/GameBroker.h"
 #include "games/colourchain/screens/SettingPopup_ZMR.h"
 #include "games/colourchain/sound/SoundManager.h"
 #include "games/colourchain/ui/IngameView.h"
@@ -362,7 +362,8 @@ void GameController::OnUpdate() {
     }
     gate.updatingBoard = chessController->UpdateFalls();
     if (settling && !gate.updatingBoard) SettleStep();
-    if (gate.IsIngame && !gate.isDragging && !gate.BoardBusy() && (shineTimer -= Time::Delta()) <= 0) {
+    if (gate.IsIngame && !gate.isDragging && !gate.BoardBusy() && !Popups::AnyVisible() &&
+        (shineTimer -= Time::Delta()) <= 0) {
         shineTimer = random.Range(shinyIntervalMin, shinyIntervalMax);
         chessController->TriggerBoardWave(0.1f);
     }
@@ -429,7 +430,6 @@ void GameController::DragObject() {
             chessController->Pulse(hit->id, selection.size());
             Splash(chessController->WorldCentre(hit->Row, hit->Col), hit->color);
             SoundManager::PlayOneShot("sfx_balltouchsingle");
-            GameBroker::NotifyHaptic("Tolm - chain extended");
             break;
         case ChainStep::BackTrack:
             chessController->StopAndResetChess(selection.back());
@@ -731,8 +731,11 @@ void GameController::ShowLevelEndPopup(bool isWin) {
             TrackingHandler::SendLevelAchieved(user->gameCount);
             user->IncrementGameCount();
         }
+        Feature::DailyQuest::DailyQuestService::RecordMiniGameRoundCompleted(GameModeEnum::ZMR, Hooks().SelectedMode());
         const int prizes = Hooks().PrizeCount();
         const bool fullStreak = Hooks().ClaimedCount() >= prizes - 1;
+        if (fullStreak)
+            Feature::DailyQuest::DailyQuestService::RecordFullStreak(GameModeEnum::ZMR, Hooks().SelectedMode());
         const bool checkpoint = Hooks().CurrentStreak() < prizes && Hooks().PrizeHighlighted(Hooks().CurrentStreak());
         SoundManager::PlayWinGame(checkpoint, fullStreak);
         // The rung parked in play stays in view: it flies on into the win popup.
