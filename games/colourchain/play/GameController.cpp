@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/features/dailyquests/DailyQuestService.h"
 #include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/TrackingHandler.h"
 #include "app/shell/player/UserSaveData.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
+#include "engine/motion/SkeletonAnimation.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -18,6 +20,7 @@
 #include "engine/views/Popups.h"
 #include "framework/ads/Ads.h"
 #include "games/colourchain/boosters/BoosterViewController.h"
+#include "games/colourchain/fx/AnimCongratulationsText.h"
 #include "games/colourchain/fx/LightSwing.h"
 #include "games/colourchain/fx/ObjectPool.h"
 #include "games/colourchain/fx/VFXController.h"
@@ -26,7 +29,6 @@
 #include "games/colourchain/level/TrackingData.h"
 #include "games/colourchain/play/ControllerLinks.h"
 #include "games/colourchain/popups/LevelPopups.h"
-#include "games/colourchain/screens/GameBroker.h"
 #include "games/colourchain/screens/SettingPopup_ZMR.h"
 #include "games/colourchain/sound/SoundManager.h"
 #include "games/colourchain/ui/IngameView.h"
@@ -210,6 +212,7 @@ void GameController::StartWave() {
     };
     if (ingameView) {
         ingameView->ToggleShowImmersive(false);
+        ingameView->InitKeySystem();
         ingameView->InitIntroAnimators();
         ingameView->PlayIntro(levelNumber, currentWave, WaveCount(), reveal);
     } else {
@@ -241,7 +244,6 @@ void GameController::ResetGame() {
     gameGoals.clear();
     boosterUse = continueNum = actionCount = 0;
     money = 0;
-    keys.Reset();
     SoundManager::PlayRollLoop(false);
     if (ingameView) ingameView->ResetTransient();
     if (objectPool) objectPool->ReturnAll();
@@ -321,7 +323,6 @@ void GameController::RefreshView() {
     ingameView->SetMoveAmountText(turnRemaining);
     ingameView->UpdateGoalUI(gameGoals);
     ingameView->SetMoney(money);
-    ingameView->SetKeys(keys.Collected());
     ingameView->UpdateWaveNodesUI(currentWave, WaveCount());
 }
 
@@ -361,7 +362,8 @@ void GameController::OnUpdate() {
     }
     gate.updatingBoard = chessController->UpdateFalls();
     if (settling && !gate.updatingBoard) SettleStep();
-    if (gate.IsIngame && !gate.isDragging && !gate.BoardBusy() && (shineTimer -= Time::Delta()) <= 0) {
+    if (gate.IsIngame && !gate.isDragging && !gate.BoardBusy() && !Popups::AnyVisible() &&
+        (shineTimer -= Time::Delta()) <= 0) {
         shineTimer = random.Range(shinyIntervalMin, shinyIntervalMax);
         chessController->TriggerBoardWave(0.1f);
     }
@@ -428,7 +430,6 @@ void GameController::DragObject() {
             chessController->Pulse(hit->id, selection.size());
             Splash(chessController->WorldCentre(hit->Row, hit->Col), hit->color);
             SoundManager::PlayOneShot("sfx_balltouchsingle");
-            GameBroker::NotifyHaptic("Tolm - chain extended");
             break;
         case ChainStep::BackTrack:
             chessController->StopAndResetChess(selection.back());
@@ -476,30 +477,14 @@ void GameController::DropObject() {
     if (link.combo) SoundManager::PlayCombo();
     if (link.lowMoveWarning) SoundManager::PlayLowMoveWarning();
     if (ingameView && turnsBefore != turnRemaining) ingameView->SetMoveAmountText(turnRemaining, true);
-    // Two keys for a long chain; the second to land may fill the bar and open the bonus case.
-    if (keys.TryAwardKey(static_cast<int>(chain.size()))) {
-        const int gen = generation;
-        // Each key counts as it lands; the second may fill the bar.
-        const auto landed = [this, gen] {
-            if (gen != generation) return;
-            const int before = keys.Collected();
-            const bool full = keys.KeyLanded();
-            if (ingameView) ingameView->SetKeys(full ? before + 1 : keys.Collected());
-            if (!full) return;
-            OpenBonusBriefcase();
-            // The full bar shows a moment, then starts again.
-            Tween::Delay(this, 1.5f, [this, gen] {
-                if (gen == generation && ingameView) ingameView->SetKeys(keys.Collected());
-            });
-        };
-        if (!ingameView || !ingameView->FlyKeys(landed)) {
-            landed();
-            landed();
-        }
-    }
+    // Two keys for a long chain; the last to land may fill the bar and open the bonus case.
+    if (ingameView) ingameView->TryAwardKey(static_cast<int>(chain.size()));
     DoChainMatch(chain, {}, {}, 0);
     selection.clear();
-    if (ingameView) ingameView->SetChain(0, ChessColorEnum::NONE);
+    if (ingameView) {
+        ingameView->SetChain(0, ChessColorEnum::NONE);
+        ingameView->CancelKeyPreview();
+    }
 }
 
 void GameController::CancelDrag() {
@@ -678,18 +663,31 @@ void GameController::WaveEnd(int bonus) {
     const int gen = generation;
     // The goal tokens land before the popup.
     Tween::Delay(this, starJumpDuration + starFlyDuration, [this, gen, bonus] {
+        if (gen == generation) AfterMoneySettles([this, gen, bonus] { ShowWavePopup(gen, bonus); });
+    });
+}
+
+void GameController::ShowWavePopup(int gen, int bonus) {
+    Popups::HideAll();
+    zelto::ads::Ads::ShowInterstitial("segment_complete", {}, "zanto_rik_segment_complete");
+    Audio::Play("Sounds", "Congratulation");
+    LevelWaveWinPopup::Show(money, bonus, [this, gen] {
         if (gen != generation) return;
-        Popups::HideAll();
-        zelto::ads::Ads::ShowInterstitial("segment_complete", {}, "zanto_rik_segment_complete");
-        Audio::Play("Sounds", "Congratulation");
-        LevelWaveWinPopup::Show(money, bonus, [this, gen] {
-            if (gen != generation) return;
-            gameGoals = GoalsOfWave(data->levelGoalWaveConfigs[static_cast<size_t>(currentWave - 1)],
-                                    GameManager::Ins()->MoneyIcon());
-            keys.Reset();
-            RefreshView();
-            StartWave();
-        });
+        gameGoals = GoalsOfWave(data->levelGoalWaveConfigs[static_cast<size_t>(currentWave - 1)],
+                                GameManager::Ins()->MoneyIcon());
+        RefreshView();
+        StartWave();
+    });
+}
+
+void GameController::AfterMoneySettles(std::function<void()> then) {
+    if (!ingameView || !ingameView->IsMoneyFlying()) {
+        then();
+        return;
+    }
+    const int gen = generation;
+    Tween::Delay(this, 0.1f, [this, gen, then = std::move(then)]() mutable {
+        if (gen == generation) AfterMoneySettles(std::move(then));
     });
 }
 
@@ -707,8 +705,10 @@ void GameController::LevelEnd(bool isWin) {
     const int gen = generation;
     Tween::Delay(this, 1.5f + (isWin ? starJumpDuration + starFlyDuration : 0), [this, gen, isWin] {
         if (gen != generation) return;
-        AddWaveReward(money);
-        ShowLevelEndPopup(isWin);
+        AfterMoneySettles([this, isWin] {
+            AddWaveReward(money);
+            ShowLevelEndPopup(isWin);
+        });
     });
 }
 
@@ -731,8 +731,11 @@ void GameController::ShowLevelEndPopup(bool isWin) {
             TrackingHandler::SendLevelAchieved(user->gameCount);
             user->IncrementGameCount();
         }
+        Feature::DailyQuest::DailyQuestService::RecordMiniGameRoundCompleted(GameModeEnum::ZMR, Hooks().SelectedMode());
         const int prizes = Hooks().PrizeCount();
         const bool fullStreak = Hooks().ClaimedCount() >= prizes - 1;
+        if (fullStreak)
+            Feature::DailyQuest::DailyQuestService::RecordFullStreak(GameModeEnum::ZMR, Hooks().SelectedMode());
         const bool checkpoint = Hooks().CurrentStreak() < prizes && Hooks().PrizeHighlighted(Hooks().CurrentStreak());
         SoundManager::PlayWinGame(checkpoint, fullStreak);
         // The rung parked in play stays in view: it flies on into the win popup.
@@ -905,13 +908,31 @@ void GameController::OpenBonusBriefcase() {
     const std::vector<float>& values = manager ? manager->caseValueArray : std::vector<float>{};
     const float value = values.empty() ? 0 : values[random.Index(values.size())];
     SoundManager::PlayOneShot("sfx_bonusvaliappear");
+    ShowRandomCongratText();
     if (ingameView) {
-        ingameView->ShowRandomCongratText(random);
-        ingameView->OpenCase(value, [this](float share) { AddMoney(share); });
+        // A reset while the case counts out keeps its money out of the next board.
+        const int gen = generation;
+        ingameView->OpenCase(value, [this, gen](float share) {
+            if (gen == generation) AddMoney(share);
+        });
     } else {
         AddMoney(value);
     }
-    keys.Reset();
+}
+
+void GameController::ShowRandomCongratText() {
+    const GameManager* manager = GameManager::Ins();
+    if (!manager || manager->congratTextInfos.empty()) return;
+    ShowCongratText(manager->congratTextInfos[random.Index(manager->congratTextInfos.size())].congratTextType, 2);
+}
+
+void GameController::ShowCongratText(CongratTextType congratTextType, float duration) {
+    const Ref<SkeletonAnimation> graphic = ingameView ? ingameView->CongratGraphic() : nullptr;
+    if (!graphic || graphic->GetNode().IsActiveSelf()) return;
+    const Ref<Node> banner(&graphic->GetNode());
+    banner->SetActive(true);
+    if (const Ref<AnimCongratulationsText> text = ingameView->CongratText()) text->SetupCongratText(congratTextType);
+    Tween::Delay(banner, duration, [banner] { banner->SetActive(false); }).Unscaled();
 }
 
 } // namespace ZMR

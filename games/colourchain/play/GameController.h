@@ -14,6 +14,7 @@
 #include "engine/scene/Component.h"
 #include "games/colourchain/board/ChessController.h"
 #include "games/colourchain/draw/DrawBoardController.h"
+#include "games/colourchain/level/GameConfig.h"
 #include "games/colourchain/play/ChallengeHooks.h"
 #include "games/colourchain/play/GameRules.h"
 #include "games/colourchain/play/PlayGate.h"
@@ -82,6 +83,13 @@ public:
 
     // The in-game view's full key bar.
     void OpenBonusBriefcase();
+    // Runs `then` once no money is on its way to the counter (keys, the bonus case, briefcase money); a reset drops it.
+    void AfterMoneySettles(std::function<void()> then);
+    // The praise banner with a word drawn from the configured list, shown for 2 s.
+    void ShowRandomCongratText();
+    // Shows the banner with the type's word and voice, and hides it `duration` seconds later on the unscaled clock;
+    // nothing while it already shows.
+    void ShowCongratText(CongratTextType congratTextType, float duration = 1.5f);
     // Adds money that the view's fly animation landed.
     void AddMoney(float amount);
     void UpdateMoneyUI();
@@ -140,6 +148,7 @@ private:
     void Splash(Vec3 world, ChessColorEnum color);
     void StartWave();
     void WaveEnd(int bonus);
+    void ShowWavePopup(int gen, int bonus);
     void LevelEnd(bool isWin);
     void ShowLevelEndPopup(bool isWin);
     void RefreshView();
@@ -183,7 +192,6 @@ private:
     bool settling = false;
     bool settleEvaluates = false;
     bool levelOver = false;
-    KeyBar keys;
     RandomStream random{1};
     float shineTimer = 0;
     float lastGoalSound = -1;

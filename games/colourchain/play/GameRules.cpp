@@ -235,30 +235,30 @@ float PulseScale(size_t chainLength) {
 }
 
 bool KeyBar::TryAwardKey(int chainCount) {
-    if (awardInFlight || collected >= total || chainCount < keyChain) return false;
-    awardInFlight = true;
+    if (keyAwardedThisChain || collectedKeys >= totalKeysToCollect || chainCount < keyChain) return false;
+    keyAwardedThisChain = true;
     landedOfAward = 0;
     return true;
 }
 
 bool KeyBar::KeyLanded() {
-    if (!awardInFlight) return false;
-    ++collected;
+    if (!keyAwardedThisChain) return false;
+    ++collectedKeys;
     if (++landedOfAward < 2) return false;
-    awardInFlight = false;
-    if (collected < total) return false;
-    Reset();
+    keyAwardedThisChain = false;
+    if (collectedKeys < totalKeysToCollect) return false;
+    ResetKeyProgress();
     return true;
 }
 
-void KeyBar::Reset() {
-    collected = 0;
+void KeyBar::ResetKeyProgress() {
+    collectedKeys = 0;
     landedOfAward = 0;
-    awardInFlight = false;
+    keyAwardedThisChain = false;
 }
 
 std::string KeyBar::Text() const {
-    return fmt::format("{}/{}", std::min(collected, total), total);
+    return fmt::format("{}/{}", std::min(collectedKeys, totalKeysToCollect), totalKeysToCollect);
 }
 
 } // namespace ZMR

@@ -102,30 +102,26 @@ std::string BurstEffectName(ChessColorEnum color);
 // The pulse of a chain's pieces grows with the chain.
 float PulseScale(size_t chainLength);
 
-// The key bar: two keys for a chain of keyChain or more, one award in flight at a time; at the total the bonus
-// case opens and the bar starts again.
-class KeyBar {
-public:
-    explicit KeyBar(int keyChain = 10, int totalKeysToCollect = 3) : keyChain(keyChain), total(totalKeysToCollect) {}
-
+// The key bar: two keys for a linked chain of `keyChain` or more, one award in flight at a time; when both keys of
+// an award have landed and the bar is full, the bonus case opens and the bar starts again.
+struct KeyBar {
     // True when the chain has reached the key length (the preview).
     bool CheckKeyPreview(int chainCount) const { return chainCount >= keyChain; }
     // True when an award of two keys starts.
     bool TryAwardKey(int chainCount);
-    // One key has landed; true when the second made the bar full, which opens the case and resets the bar.
+    // One key has landed; true when the second made the bar full, which opens the case and resets the bar. A key of
+    // an award that a reset cut off counts nothing.
     bool KeyLanded();
-    void Reset();
-    // "2/3".
+    void ResetKeyProgress();
+    // "2/3": never more than the total.
     std::string Text() const;
-    int Collected() const { return collected; }
-    bool AwardInFlight() const { return awardInFlight; }
 
-private:
-    int keyChain;
-    int total;
-    int collected = 0;
+    int keyChain = 10;
+    int totalKeysToCollect = 3;
+    int collectedKeys = 0;
+    // An award is in flight until both of its keys have landed.
+    bool keyAwardedThisChain = false;
     int landedOfAward = 0;
-    bool awardInFlight = false;
 };
 
 } // namespace ZMR

@@ -281,8 +281,4 @@ void PlaySure() {
     PlayMC("MC_ZMR", S().random.Unit() < 0.5f ? "Sure_01" : "Sure_02", 2);
 }
 
-void PlayPraise(std::string_view word) {
-    PlayOneShot(fmt::format("sfx_Voice_{}", word));
-}
-
 } // namespace ZMR::SoundManager

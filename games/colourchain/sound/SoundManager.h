@@ -52,8 +52,6 @@ void PlayCorrect();
 void PlayWin();
 void PlayLose();
 void PlaySure();
-// The praise banner's voice: "sfx_Voice_Good" and the like.
-void PlayPraise(std::string_view word);
 
 // The name of the ladder line of rung `milestone` of money mode `mode`: "Mode_1_3".
 std::string MilestoneLineName(int moneyMode, int milestoneValue);

@@ -17,6 +17,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/views/Popups.h"
+#include "games/colourchain/fx/AnimCongratulationsText.h"
 #include "games/colourchain/fx/FxRules.h"
 #include "games/colourchain/fx/ObjectPool.h"
 #include "games/colourchain/fx/VFXController.h"
@@ -53,25 +54,6 @@ Sprite GoalSprite(const GameGoal& goal) {
     return Sprite::Find(goal.objectSprite);
 }
 
-const char* CongratWord(CongratTextType type) {
-    switch (type) {
-        case CongratTextType::Good:
-            return "Good";
-        case CongratTextType::Great:
-            return "Great";
-        case CongratTextType::Perfect:
-            return "Perfect";
-        case CongratTextType::Fantastic:
-            return "Fantastic";
-    }
-    return "Good";
-}
-
-// The praise's voice: "Perfect" is spoken as "Excellent".
-const char* CongratVoice(CongratTextType type) {
-    return type == CongratTextType::Perfect ? "Excellent" : CongratWord(type);
-}
-
 } // namespace
 
 void IngameView::Describe(Fields& f) {
@@ -101,7 +83,8 @@ void IngameView::Describe(Fields& f) {
     f.Optional("delayAds", delayAds);
     f.Optional("canShowAd", canShowAd);
     f.Optional("chainText", chainText);
-    f.Optional("congratText", congratText);
+    f.Optional("animCongratGraphic", animCongratGraphic);
+    f.Optional("animCongratText", animCongratText);
     f.Optional("caseNode", caseNode);
     f.Optional("caseText", caseText);
     f.Optional("startLevelOverlayAnimator", startLevelOverlayAnimator);
@@ -137,6 +120,8 @@ IngameView* IngameView::Ins() {
 
 void IngameView::OnCreate() {
     if (!instance) instance = this;
+    keyProgress.keyChain = keyChain;
+    keyProgress.totalKeysToCollect = totalKeysToCollect;
     // The screen's own clips, unless the scene names another animator.
     if (!gameplayAnimator) gameplayAnimator = GetNode().Get<SkeletonAnimation>();
     IntroAnimationEventCallback::OnMoveUpAnimationComplete.Add(this, &IngameView::OnIntroRisen);
@@ -146,7 +131,7 @@ void IngameView::OnEnable() {
     ClearMoneyTierClone();
     if (pendingTier && moneyTierPos) Park(std::exchange(pendingTier, nullptr));
     ResetChainGauge();
-    SetKeys(0);
+    ResetKeyProgress();
     showAdsTween.Kill();
     showAdsTween = Tween::Delay(this, delayAds, [this] {
         if (adsNode && AdsAvailable() && canShowAd) adsNode->SetActive(true);
@@ -343,7 +328,45 @@ void IngameView::SetMoney(float money) {
     if (moneyText) moneyText->SetText("$" + GroupedNumber(static_cast<long long>(std::llround(money))));
 }
 
-void IngameView::SetKeys(int collected) {
+void IngameView::InitKeySystem() {
+    PositionKeyMarkers();
+    ResetKeyProgress();
+}
+
+void IngameView::PositionKeyMarkers() {
+    if (!chainImageLeft || keys.empty()) return;
+    const float h = chainImageLeft->GetNode().Size().y;
+    const float r = std::clamp(static_cast<float>(keyChain) / maxChain, 0.0f, 1.0f);
+    for (const Ref<Node>& marker : keys) {
+        if (marker) marker->SetAnchoredPosition(Vec2(marker->AnchoredPosition().x, -h / 2 + r * h));
+    }
+}
+
+void IngameView::ResetKeyProgress() {
+    keyProgress.ResetKeyProgress();
+    ShowKeys();
+}
+
+void IngameView::TryAwardKey(int currentChainCount) {
+    if (!keyProgress.TryAwardKey(currentChainCount)) return;
+    const Ref<Node> self(&GetNode());
+    const auto landed = [this, self] {
+        if (!self) return;
+        const bool full = keyProgress.KeyLanded();
+        // The key that fills the bar shows it full while the case opens; the bar then starts again.
+        ShowKeys();
+        if (!full) return;
+        if (GameController* game = GameController::Ins()) game->OpenBonusBriefcase();
+        ResetKeyProgress();
+    };
+    if (!FlyKeys(landed)) {
+        landed();
+        landed();
+    }
+}
+
+void IngameView::ShowKeys() {
+    const int collected = keyProgress.collectedKeys;
     // A key that lights up now pops in.
     for (size_t i = static_cast<size_t>(std::max(0, keysLit)); i < keyIcons.size() && static_cast<int>(i) < collected;
          ++i) {
@@ -354,8 +377,7 @@ void IngameView::SetKeys(int collected) {
         Tween::PunchScale(key, Vec3(0.4f), 0.35f);
     }
     keysLit = collected;
-    if (keyBarText)
-        keyBarText->SetText(fmt::format("{}/{}", std::min(collected, totalKeysToCollect), totalKeysToCollect));
+    if (keyBarText) keyBarText->SetText(keyProgress.Text());
     for (size_t i = 0; i < keyIcons.size(); ++i) {
         if (keyIcons[i])
             keyIcons[i]->SetColor(static_cast<int>(i) < collected ? Color(1, 1, 1, 1) : Color(1, 1, 1, 0.25f));
@@ -545,11 +567,13 @@ void IngameView::FlyMoney(Vec3 world, float value, std::function<void(float)> on
         icon->SetLocalScale(Vec3(0));
         const float share = shares[i];
         const Ref<Node> target = moneyNode;
+        ++moneyIconsFlying;
         Tween::Sequence(icon)
             .Then(Tween::Delay(icon, tier.spawnInterval * static_cast<float>(i), [] {}))
             .Then(Tween::Scale(icon, 0.8f, 0.15f).Ease(Ease::OutBack))
             .Then(Tween::Move(icon, target->Position(), tier.flightDuration).Ease(Ease::InQuad))
             .OnComplete(icon, [this, icon, target, share, onShare] {
+                moneyIconsFlying = std::max(0, moneyIconsFlying - 1);
                 Return("money_icon", icon);
                 SoundManager::PlayOneShot("sfx_singlemoneycountwithcoin");
                 if (target) {
@@ -560,6 +584,10 @@ void IngameView::FlyMoney(Vec3 world, float value, std::function<void(float)> on
                 if (onShare) onShare(share);
             });
     }
+}
+
+bool IngameView::IsMoneyFlying() const {
+    return keyProgress.keyAwardedThisChain || moneyIconsFlying > 0 || (caseNode && caseNode->IsActiveSelf());
 }
 
 void IngameView::SpawnBoosterDrop(const Sprite& sprite, const Ref<Node>& fromButton, const Ref<Node>& toPiece,
@@ -579,23 +607,6 @@ void IngameView::Shine() {
     Tween::Kill(goalContainer);
     goalContainer->SetLocalScale(Vec3(1));
     Tween::PunchScale(goalContainer, Vec3(0.06f), 0.5f);
-}
-
-void IngameView::ShowRandomCongratText(RandomStream& random) {
-    const GameManager* manager = GameManager::Ins();
-    if (!manager || manager->congratTextInfos.empty()) return;
-    ShowCongratText(manager->congratTextInfos[random.Index(manager->congratTextInfos.size())].congratTextType, 2);
-}
-
-void IngameView::ShowCongratText(CongratTextType type, float duration) {
-    if (!congratText || congratText->GetNode().IsActiveSelf()) return;
-    const Ref<Node> node = Ref<Node>(&congratText->GetNode());
-    node->SetActive(true);
-    congratText->SetText(fmt::format("{}!", CongratWord(type)));
-    SoundManager::PlayPraise(CongratVoice(type));
-    node->SetLocalScale(Vec3(0));
-    Tween::Scale(node, 1.0f, 0.35f).Ease(Ease::OutBack).Unscaled();
-    Tween::Delay(node, duration, [node] { node->SetActive(false); }).Unscaled();
 }
 
 void IngameView::OpenCase(float value, std::function<void(float)> onShare) {
@@ -716,11 +727,18 @@ void IngameView::ResetTransient() {
     if (introBanner) introBanner->SetActive(false);
     introDone = nullptr;
     SetChain(0, ChessColorEnum::NONE);
-    SetKeys(0);
+    ResetKeyProgress();
     CancelKeyPreview();
-    if (congratText) congratText->GetNode().SetActive(false);
+    // The praise stops where it stands and hides.
+    if (animCongratGraphic) {
+        const Ref<Node> banner(&animCongratGraphic->GetNode());
+        Tween::Kill(banner);
+        animCongratGraphic->ClearTracks();
+        banner->SetActive(false);
+    }
     if (caseNode) caseNode->SetActive(false);
     if (objectPoolUI) objectPoolUI->ReturnAll();
+    moneyIconsFlying = 0;
     // A key stopped in its flight leaves its marker as it was before.
     for (const Ref<Node>& marker : keys) {
         if (!marker) continue;

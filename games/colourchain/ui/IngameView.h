@@ -18,12 +18,12 @@
 inline namespace engine {
 class Label;
 class Image;
-class RandomStream;
 class SkeletonAnimation;
 } // namespace engine
 
 namespace ZMR {
 
+class AnimCongratulationsText;
 class ObjectPool;
 
 class IngameView : public Component {
@@ -40,11 +40,20 @@ public:
     // One item a goal, in order, kept across waves; the counts shown come from the goals' countRemainingUI.
     void UpdateGoalUI(const std::vector<GameGoal>& goals);
     void SetMoney(float money);
-    void SetKeys(int collected);
     // One marker a wave; those reached so far (the current one counted from 1) are lit.
     void UpdateWaveNodesUI(int currentWaveIndex, int numWaves);
     // The chain's length and colour while it is drawn; 0 hides it.
     void SetChain(int count, ChessColorEnum color);
+    // The key bar at each level and wave: the markers stand where the gauge reads `keyChain`, and no key is held.
+    void InitKeySystem();
+    void PositionKeyMarkers();
+    // No key held and none in flight; the counter reads "0/3".
+    void ResetKeyProgress();
+    // A linked chain of `keyChain` or more earns two keys, once per award in flight. Each counts as it lands; when
+    // both have landed and the bar is full, the bonus case opens and the bar starts again.
+    void TryAwardKey(int currentChainCount);
+    int CollectedKeys() const { return keyProgress.collectedKeys; }
+    bool KeyAwardedThisChain() const { return keyProgress.keyAwardedThisChain; }
     // A drawn chain of `keyChain` or more raises OnKeyChainReached, a shorter one OnKeyChainCancelled.
     void CheckKeyPreview(int chainCount);
     void CancelKeyPreview();
@@ -73,6 +82,9 @@ public:
     // A briefcase's money: a burst at the board point, then its money tier's icons fly to the money counter, each
     // adding its share as it lands.
     void FlyMoney(Vec3 world, float value, std::function<void(float share)> onShare);
+    // Money still on its way to the counter: keys in flight (they may open the case), the case counting out, or
+    // briefcase money flying.
+    bool IsMoneyFlying() const;
     // A booster's drop from its bar button onto a board piece; `onArrived` runs as it lands (at once without a pool).
     // The canvas pool of goal tokens, keys, money and booster drops.
     ObjectPool* UIPool() const { return objectPoolUI.Get(); }
@@ -81,8 +93,9 @@ public:
                           std::function<void()> onArrived);
     // The board's idle shine.
     void Shine();
-    void ShowRandomCongratText(RandomStream& random);
-    void ShowCongratText(CongratTextType type, float duration = 1.5f);
+    // The praise banner's graphic, which the controller shows and hides, and the component that sets up its word.
+    const Ref<SkeletonAnimation>& CongratGraphic() const { return animCongratGraphic; }
+    const Ref<AnimCongratulationsText>& CongratText() const { return animCongratText; }
     // The bonus case opens over the board and its money flies to the money counter in 20 shares.
     void OpenCase(float value, std::function<void(float share)> onShare);
     // The add-moves button's ad was watched: the configured extra moves.
@@ -144,6 +157,9 @@ private:
     Ref<Label> keyBarText;
     int keyChain = 10;
     int totalKeysToCollect = 3;
+    KeyBar keyProgress;
+    // The counter and the lit keys.
+    void ShowKeys();
     Ref<Node> moneyTierPos;
     static inline Ref<Node> pendingTier;
     void Park(const Ref<Node>& row);
@@ -155,7 +171,8 @@ private:
     Tween showAdsTween;
     Tween showImmersiveTween;
     Ref<Label> chainText;
-    Ref<Label> congratText;
+    Ref<SkeletonAnimation> animCongratGraphic;
+    Ref<AnimCongratulationsText> animCongratText;
     Ref<Node> caseNode;
     Ref<SkeletonAnimation> startLevelOverlayAnimator;
     Ref<SkeletonAnimation> gameplayAnimator;
@@ -198,6 +215,7 @@ private:
     int moves = -1;
     int keysLit = 0;
     float caseRemaining = 0;
+    int moneyIconsFlying = 0;
 };
 
 } // namespace ZMR

@@ -1,10 +1,16 @@
+#include <algorithm>
+#include <functional>
+
 #include <fmt/format.h>
 
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/views/Popups.h"
 #include "games/colourchain/fx/CameraShaker.h"
 #include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/play/GameController.h"
 #include "games/colourchain/popups/LevelPopups.h"
+#include "games/colourchain/ui/IngameView.h"
 #include "tests/support/Harness.h"
 
 namespace ZMR {
@@ -87,6 +93,42 @@ struct Play {
         }
         return ids;
     }
+    // The longest run of neighbouring pawns of one colour on the board, found by a bounded search.
+    std::vector<int> LongestChain() const {
+        std::vector<const Piece*> pawns;
+        for (const Piece& piece : game->Pieces().Balls()) {
+            if (piece.type == ChessType::PAWN) pawns.push_back(&piece);
+        }
+        std::vector<int> best, path;
+        int budget = 200000;
+        std::function<void(const Piece&)> grow = [&](const Piece& at) {
+            path.push_back(at.id);
+            if (path.size() > best.size()) best = path;
+            for (const Piece* next : pawns) {
+                if (--budget < 0) break;
+                if (next->color == at.color && next->IsNeighbour(at) &&
+                    std::find(path.begin(), path.end(), next->id) == path.end())
+                    grow(*next);
+            }
+            path.pop_back();
+        };
+        for (const Piece* start : pawns) grow(*start);
+        return best;
+    }
+    // A finger drawn through the pieces and lifted, frame by frame, as a player would.
+    void Drag(const std::vector<int>& ids, bool lift = true) {
+        const Ref<Camera> camera = Camera::Main();
+        const auto at = [&](int id) { return Vec2(camera->WorldToScreen(game->Chess().NodeOf(id)->Position())); };
+        Input::Post(FingerInput{FingerAction::Down, at(ids.front())});
+        RunFrames(2);
+        for (size_t i = 1; i < ids.size(); ++i) {
+            Input::Post(FingerInput{FingerAction::Move, at(ids[i])});
+            RunFrames(2);
+        }
+        if (!lift) return;
+        Input::Post(FingerInput{FingerAction::Up, at(ids.back())});
+        RunFrames(2);
+    }
     TestHooks hooks;
     Ref<Node> root;
     GameController* game = nullptr;
@@ -145,6 +187,106 @@ TEST(Controller, AFinishedWaveShowsItsPopupWhoseContinueAddsTheBonusAndRollsTheN
     EXPECT_EQ(game.Goals()[0].chessColor, C::RED);
     EXPECT_EQ(game.Goals()[0].countRemainingUI, 12);
     EXPECT_EQ(game.WaveRewards().size(), 1u);
+}
+
+TEST(Controller, ALongChainShinesTheKeyBarWhileDrawnAndEarnsTwoKeysWhenLetGo) {
+    Play play;
+    play.Start(1);
+    // Shorter chains go first, earning nothing, until the board holds one long enough for keys.
+    std::vector<int> chain = play.LongestChain();
+    for (int round = 0; round < 4 && chain.size() < 10; ++round) {
+        play.Drag(chain);
+        play.Settle();
+        RunSeconds(1);
+        EXPECT_EQ(IngameView::Ins()->CollectedKeys(), 0);
+        chain = play.LongestChain();
+    }
+    ASSERT_GE(chain.size(), 10u);
+    const int moves = play.game->TurnRemaining();
+    const Ref<Node> shine = play.root->FindDescendant("KeyShine");
+    play.Drag(std::vector<int>(chain.begin(), chain.begin() + 9), false);
+    EXPECT_FALSE(shine->IsActiveSelf()) << "nine pawns are short of the key length";
+    play.Drag(std::vector<int>(chain.begin() + 8, chain.end()));
+    EXPECT_FALSE(shine->IsActiveSelf()) << "the shine stops once the chain is let go";
+    RunSeconds(2.5f);
+    EXPECT_EQ(IngameView::Ins()->CollectedKeys(), 2);
+    EXPECT_EQ(play.game->TurnRemaining(), moves - 1);
+}
+
+TEST(Controller, AFullKeyBarOpensTheBonusCaseWithAPraiseAndItsMoneyCountsIn) {
+    Play play;
+    play.Start(1);
+    IngameView* view = IngameView::Ins();
+    ASSERT_NE(view, nullptr);
+    const Ref<Node> praise = play.root->FindDescendant("Praise");
+    const Ref<Node> bonusCase = play.root->FindDescendant("BonusCase");
+    view->TryAwardKey(10);
+    RunSeconds(2.5f);
+    EXPECT_EQ(view->CollectedKeys(), 2);
+    EXPECT_FALSE(bonusCase->IsActiveSelf());
+    view->TryAwardKey(10);
+    RunSeconds(2.5f);
+    EXPECT_EQ(view->CollectedKeys(), 0) << "the bar starts again";
+    EXPECT_TRUE(bonusCase->IsActiveSelf());
+    ASSERT_TRUE(praise->IsActiveSelf());
+    int words = 0;
+    for (const char* word : {"Good", "Great", "Perfect", "Fantastic"}) words += praise->FindChild(word)->IsActive();
+    EXPECT_EQ(words, 1) << "one word at a time";
+    // A second praise while the first shows is dropped; the first hides after its 2 s.
+    play.game->ShowCongratText(CongratTextType::Good);
+    RunSeconds(2);
+    EXPECT_FALSE(praise->IsActiveSelf());
+    RunSeconds(3);
+    EXPECT_GE(play.game->Money(), 100) << "the case's money counted in";
+    EXPECT_FALSE(bonusCase->IsActiveSelf());
+
+    // A reset while the praise shows stops and hides it.
+    play.game->ShowCongratText(CongratTextType::Great, 5);
+    RunSeconds(0.2f);
+    play.game->ResetGame();
+    EXPECT_FALSE(praise->IsActiveSelf());
+}
+
+TEST(Controller, TheWavePopupWaitsForTheBonusCasesMoneyAndAResetKeepsItOutOfTheNextBoard) {
+    Play play;
+    play.Start(35);
+    GameController& game = *play.game;
+    const Ref<Node> bonusCase = play.root->FindDescendant("BonusCase");
+    bool opened = false;
+    for (int round = 0; round < 20 && !Popups::AnyVisible(); ++round) {
+        std::vector<int> wanted;
+        for (const Piece& piece : game.Pieces().Balls()) {
+            for (const GameGoal& goal : game.Goals()) {
+                if (goal.countRemaining > 0 && goal.IsMatch(piece.type, piece.color, piece.sprite)) {
+                    wanted.push_back(piece.id);
+                    break;
+                }
+            }
+        }
+        if (!wanted.empty()) game.DoBoosterMatch(wanted, {});
+        play.Settle();
+        // The case opens as the board settles after the move that finishes the wave.
+        const bool done = std::all_of(game.Goals().begin(), game.Goals().end(),
+                                      [](const GameGoal& goal) { return goal.countRemaining < 1; });
+        if (done) {
+            opened = true;
+            game.OpenBonusBriefcase();
+            break;
+        }
+        RunSeconds(2.5f);
+    }
+    ASSERT_TRUE(opened);
+    RunUntil([] { return Popups::LastShownName() == "LevelWaveWin_ZMR" && Popups::AnyVisible(); });
+    EXPECT_FALSE(bonusCase->IsActiveSelf()) << "the case has closed";
+    EXPECT_GE(game.Money(), 100) << "its money is in before the popup shows it";
+
+    play.Start(1);
+    EXPECT_EQ(game.Money(), 0);
+    game.OpenBonusBriefcase();
+    RunSeconds(1.3f);
+    play.Start(1);
+    RunSeconds(3);
+    EXPECT_EQ(game.Money(), 0) << "a case cut off by a reset pays nothing into the next board";
 }
 
 TEST(Controller, AMoneyLevelOpensWithItsShowcaseThenPlays) {

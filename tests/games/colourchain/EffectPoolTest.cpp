@@ -1,5 +1,8 @@
 #include <algorithm>
 
+#include "engine/render/Sprite.h"
+#include "games/colourchain/fx/AnimExplodeConfig_Custom.h"
+#include "games/colourchain/fx/AnimationExt.h"
 #include "games/colourchain/fx/ObjectPool.h"
 #include "games/colourchain/fx/VFXController.h"
 #include "games/colourchain/ui/IngameView.h"
@@ -223,6 +226,52 @@ TEST(EffectPool, TokenPathsBendOffTheMidpointAndWavesFaceTheirTarget) {
     for (const Case& c : {Case{{0, 1}, 0}, Case{{1, 0}, -90}, Case{{-1, 0}, 90}, Case{{0, -1}, -180}}) {
         EXPECT_NEAR(MiniWaveFacing(Vec2(0), c.to), c.degrees, 1e-3f) << c.to.x << "," << c.to.y;
     }
+}
+
+TEST(SmallEffects, ABurstOfFiftyFliesTenUnitsAndRingsFiveTimes) {
+    const Ref<Node> root = Build(R"({Canvas: {mode: Overlay}, children: [
+        {name: Counter, at: [300, 700], size: [80, 80], Image: {sprite: icon/cash}},
+        {name: Burst, at: [0, -300], ZMR.AnimExplodeConfig_Custom: {target: "@Counter", sfxName: sfx_moneycountdone,
+                                                                    bumpTarget: true}}]})");
+    RunFrames(1);
+    const Ref<AnimExplodeConfig_Custom> burst = root->FindChild("Burst")->Get<AnimExplodeConfig_Custom>();
+    burst->SetIcon(Sprite::Find("icon/cash"));
+    std::vector<std::pair<int, float>> done;
+    burst->onAnimDone = {App, [&](int count, float share) { done.emplace_back(count, share); }};
+    for (int round = 0; round < 2; ++round) {
+        done.clear();
+        burst->Collect(50);
+        EXPECT_EQ(burst->MaxUnit(), 10);
+        RunSeconds(2);
+        ASSERT_EQ(done.size(), 10u) << round;
+        EXPECT_EQ(done.back(), std::make_pair(10, 1.0f));
+        EXPECT_EQ(burst->SoundPlayCount(), AnimExplodeConfig_Custom::MAX_SOUND_PLAYS) << "each burst rings afresh";
+    }
+}
+
+TEST(SmallEffects, AJumpAlongTheDepthHopsOnceAtLeastAndEndsOnItsTarget) {
+    using AnimationExt::JumpZAt;
+    const Vec3 from(0, 0, 0);
+    const Vec3 to(4, 2, 0);
+    struct Case {
+        int jumps;
+        float progress;
+        float z;
+    };
+    // No jumps asked for make one: up to the power halfway; the rise and the fall are each out-quad.
+    for (const Case c : {Case{0, 0.25f, 0.75f}, Case{0, 0.5f, 1}, Case{0, 0.75f, 0.25f}, Case{0, 1, 0},
+                         Case{2, 0.125f, 0.75f}, Case{2, 0.25f, 1}, Case{2, 0.5f, 0}, Case{2, 0.75f, 1}}) {
+        EXPECT_NEAR(JumpZAt(from, to, 1, c.jumps, c.progress).z, c.z, 1e-5f) << c.jumps << " " << c.progress;
+    }
+    EXPECT_NEAR(JumpZAt(from, to, 1, 1, 0.5f).x, 2, 1e-5f) << "across the board in a straight line";
+    EXPECT_NEAR(JumpZAt(Vec3(0), Vec3(0, 0, 2), 0, 1, 0.5f).z, 1.5f, 1e-5f) << "the depth shifts out-quad";
+
+    const Ref<Node> piece = Build("{at: [1, 1, 0]}");
+    AnimationExt::DOJumpZ(piece, Vec3(3, 1, 2), 1, 0, 0.5f);
+    RunSeconds(0.25f);
+    EXPECT_GT(piece->Position().z, 2.0f) << "mid-jump it stands above its end";
+    RunSeconds(0.5f);
+    EXPECT_EQ(piece->Position(), Vec3(3, 1, 2));
 }
 
 } // namespace

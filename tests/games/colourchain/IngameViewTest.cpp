@@ -2,9 +2,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/Sound.h"
+#include "engine/motion/SkeletonAnimation.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
+#include "games/colourchain/fx/AnimCongratulationsText.h"
 #include "games/colourchain/ui/IngameView.h"
 #include "tests/support/Harness.h"
 
@@ -41,6 +45,41 @@ TEST(IngameViewClips, PartsComeInGoOffOnTheWinAndStandBackWhenTheLevelIsLeft) {
     RunSeconds(0.2f);
     EXPECT_NEAR(goals->LocalScale().x, 1, 1e-3f);
     EXPECT_NEAR(boosters->LocalScale().x, 1, 1e-3f);
+}
+
+TEST(IngameViewClips, EachPraiseTypePlaysItsClipWithItsWordAndVoice) {
+    const Ref<Node> banner = Build("{use: games/colourchain/praise}");
+    banner->SetActive(true);
+    const Ref<AnimCongratulationsText> praise = banner->Get<AnimCongratulationsText>();
+    const Ref<SkeletonAnimation> clips = banner->Get<SkeletonAnimation>();
+    struct Case {
+        CongratTextType type;
+        const char* clip;
+        const char* word;
+        const char* voice;
+    };
+    for (const Case c : {Case{CongratTextType::Good, "good", "Good", "Sfx_ZMR/sfx_Voice_Good"},
+                         Case{CongratTextType::Great, "great", "Great", "Sfx_ZMR/sfx_Voice_Great"},
+                         Case{CongratTextType::Perfect, "perfect", "Perfect", "Sfx_ZMR/sfx_Voice_Excellent"},
+                         Case{CongratTextType::Fantastic, "fantastic", "Fantastic", "Sfx_ZMR/sfx_Voice_Fantastic"}}) {
+        Audio::StopAll();
+        praise->SetupCongratText(c.type);
+        EXPECT_EQ(clips->GetCurrent(0).Name(), c.clip);
+        std::vector<std::string> heard;
+        for (const Ref<Sound>& sound : Audio::Playing()) heard.push_back(sound->Clip().Id());
+        EXPECT_EQ(heard, std::vector<std::string>{c.voice});
+        RunSeconds(0.8f);
+        for (const char* word : {"Good", "Great", "Perfect", "Fantastic"}) {
+            EXPECT_EQ(banner->FindChild(word)->IsActiveSelf(), std::string_view(word) == c.word) << c.clip << word;
+        }
+        EXPECT_NEAR(banner->FindChild(c.word)->LocalScale().x, 1, 1e-3f) << "the word settles";
+    }
+    // A value outside the four plays nothing.
+    Audio::StopAll();
+    clips->ClearTracks();
+    praise->SetupCongratText(static_cast<CongratTextType>(7));
+    EXPECT_FALSE(clips->GetCurrent(0).IsValid());
+    EXPECT_TRUE(Audio::Playing().empty());
 }
 
 TEST(IngameViewClips, TheBonusCaseOpensCountsItsMoneyOutAndCloses) {
@@ -142,16 +181,41 @@ TEST(IngameViewGoals, TheExtraMovesButtonShowsBelowSixAndTheLastMovePulsesUntilT
     EXPECT_FALSE(strip->FindChild("Wave2")->FindChild("WaveIcon")->IsActiveSelf());
 }
 
-TEST(IngameViewKeys, TheCounterReadsKeysOverNeededAndTheBarPulsesOnlyWhileTheChainIsLongEnough) {
+TEST(IngameViewKeys, MarkersStandAtTheKeyLengthTwoKeysAChainAndTheCounterNeverPassesTheTotal) {
     const Ref<Node> hud = Build("{use: games/colourchain/ingame}");
     RunFrames(1);
     const Ref<IngameView> view = hud->Get<IngameView>();
     const Ref<Label> counter = hud->FindDescendant("KeyBarText")->Get<Label>();
-    for (const auto& [keys, shown] :
-         std::vector<std::pair<int, std::string>>{{2, "2/3"}, {3, "3/3"}, {4, "3/3"}, {0, "0/3"}}) {
-        view->SetKeys(keys);
-        EXPECT_EQ(counter->Text(), shown) << keys;
-    }
+    view->InitKeySystem();
+    // Full at ten pawns, where the key length is: the markers stand at the top of the fill.
+    const float h = hud->FindDescendant("ChainGaugeLeft")->FindChild("Fill")->Size().y;
+    const Ref<Node> marker = hud->FindDescendant("ChainGaugeRight")->FindChild("KeyMark");
+    EXPECT_NEAR(marker->AnchoredPosition().y, h / 2, 1e-3f);
+    EXPECT_EQ(counter->Text(), "0/3");
+
+    view->TryAwardKey(9);
+    EXPECT_FALSE(view->KeyAwardedThisChain()) << "short of the key length";
+    view->TryAwardKey(10);
+    EXPECT_TRUE(view->KeyAwardedThisChain());
+    RunSeconds(1);
+    view->TryAwardKey(14);
+    RunSeconds(1.5f);
+    EXPECT_EQ(view->CollectedKeys(), 2) << "one award while the first keys fly";
+    EXPECT_EQ(counter->Text(), "2/3");
+    EXPECT_FALSE(view->KeyAwardedThisChain());
+    // The second award passes the total: the bar shows it full and, with no game to open the case, starts again.
+    view->TryAwardKey(10);
+    RunSeconds(2.5f);
+    EXPECT_EQ(view->CollectedKeys(), 0);
+    EXPECT_EQ(counter->Text(), "0/3");
+    // A wave's start mid-flight: the keys still in the air count nothing.
+    view->TryAwardKey(10);
+    RunSeconds(1);
+    view->InitKeySystem();
+    RunSeconds(2);
+    EXPECT_EQ(view->CollectedKeys(), 0);
+    EXPECT_EQ(counter->Text(), "0/3");
+
     const Ref<Node> bar = hud->FindChild("KeyBar");
     const Ref<Node> shine = hud->FindDescendant("KeyShine");
     view->CheckKeyPreview(9);

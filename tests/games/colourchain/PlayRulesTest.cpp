@@ -196,7 +196,7 @@ TEST(Pops, TimesAndSoundsOfAChain) {
 }
 
 TEST(Keys, TwoAChainThenTheCaseOpensAndTheBarStartsAgain) {
-    KeyBar bar(10, 3);
+    KeyBar bar;
     EXPECT_FALSE(bar.CheckKeyPreview(9));
     EXPECT_TRUE(bar.CheckKeyPreview(10));
     EXPECT_FALSE(bar.TryAwardKey(9));
@@ -210,6 +210,11 @@ TEST(Keys, TwoAChainThenTheCaseOpensAndTheBarStartsAgain) {
     EXPECT_EQ(bar.Text(), "3/3");
     EXPECT_TRUE(bar.KeyLanded());
     EXPECT_EQ(bar.Text(), "0/3");
+    // A key of an award that a reset cut off counts nothing.
+    EXPECT_TRUE(bar.TryAwardKey(10));
+    bar.ResetKeyProgress();
+    EXPECT_FALSE(bar.KeyLanded());
+    EXPECT_EQ(bar.collectedKeys, 0);
 }
 
 TEST(Numbers, GroupedWithoutTheLocale) {
