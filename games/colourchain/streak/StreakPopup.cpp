@@ -487,12 +487,15 @@ Routine StreakPopup::ClaimFlow(int beforeWinStep) {
     claimSequence = Tween::Sequence(this)
                         .Then(Tween::Move(bridge, claimedPlaceholder->Position(), 1).Ease(Ease::OutCubic))
                         .Insert(0, Tween::Scale(bridge, 1.0f, 1).Ease(Ease::OutCubic));
-    if (won && won->MoneyText) {
+    // Its money returns to the size the ladder's rows show it at.
+    const Ref<StreakMoneyTierView> slotRow = claimedPlaceholder->Get<StreakMoneyTierView>();
+    if (won && won->MoneyText && slotRow && slotRow->MoneyText) {
         const Ref<Label> money = won->MoneyText;
-        claimSequence.Insert(0, Tween::To(
-                                    money, [money] { return money->FontSize(); },
-                                    [money](float size) { money->SetFontSize(size); }, 50, 1)
-                                    .Ease(Ease::OutCubic));
+        claimSequence.Insert(
+            0, Tween::To(
+                   money, [money] { return money->FontSize(); }, [money](float size) { money->SetFontSize(size); },
+                   slotRow->MoneyText->FontSize(), 1)
+                   .Ease(Ease::OutCubic));
     }
     co_await claimSequence;
     claimSequence = {};
