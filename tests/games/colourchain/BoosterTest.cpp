@@ -98,6 +98,9 @@ struct FakeGame : IBoosterGame {
     }
     void SpawnMiniWaves(int, const std::array<std::vector<int>, 4>&, float, float) override { log.push_back("trails"); }
     void Shake(bool, float, float) override {}
+    void PunchPiece(int id, float strength, float, int, float) override {
+        log.push_back(fmt::format("punch {} {}", id == board.GetBall(3, 3)->id ? "target" : "other", strength));
+    }
     void PlayOneShot(std::string_view name) override { log.emplace_back(name); }
     void ActivateShuffleBooster() override { log.push_back("roulette"); }
     void BoosterFinished(BoostType type) override { finished.push_back(type); }
@@ -114,7 +117,8 @@ TEST(Boosters, ABombMarksItsSquareAndClearsItWhenItsDropLands) {
     EXPECT_EQ(game.matched.front(), game.board.GetBall(3, 3)->id);
     EXPECT_FLOAT_EQ(game.popTimes.back(), 0.2f);
     EXPECT_FLOAT_EQ(game.extraDelay, 0.75f);
-    EXPECT_EQ(game.log.back(), "hide");
+    EXPECT_THAT(game.log, testing::ElementsAre("sfx_booster_boomthrow", "drop 1.500000", "sfx_booster_boomexplosive",
+                                               "punch target 0.18", "hide"));
     EXPECT_TRUE(game.finished.empty());
     game.complete();
     EXPECT_THAT(game.finished, testing::ElementsAre(BoostType::BOMB));
