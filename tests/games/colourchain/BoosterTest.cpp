@@ -1,4 +1,6 @@
+#include "engine/render/particles/Particles.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "games/colourchain/boosters/BoosterAbility.h"
 #include "games/colourchain/boosters/BoosterConfig.h"
@@ -211,6 +213,31 @@ TEST(BoosterBar, EachButtonIsNamedAfterItsBoosterAndShowsItsStockAndLock) {
     BoosterSaveData::Ins()->Use(BoostType::BOMB);
     EXPECT_TRUE(bomb->FindDescendant("Add")->IsActiveSelf()) << "at none the + offers more";
     EXPECT_FALSE(bomb->FindDescendant("WatchAd")->IsActiveSelf()) << "the ladder's bar has no ad";
+}
+
+TEST(BoosterBar, TheArmedEntryPulsesAndTwinklesAndRenameNamesEachButton) {
+    const Ref<Node> bar = Build("{size: [700, 150], use: games/colourchain/boosters/bar}");
+    RunFrames(1);
+    const Ref<BoosterViewController> view = bar->Get<BoosterViewController>();
+    const BoosterUI& bomb = view->Entries().front();
+    ASSERT_TRUE(bomb.ActiveParticle);
+    const Vec3 rest = bomb.BoosterImage->LocalScale();
+    view->SetActiveBooster(BoostType::BOMB);
+    view->SetActiveBooster(BoostType::BOMB);
+    EXPECT_TRUE(bomb.ActiveParticle->IsEmitting());
+    RunSeconds(0.5f);
+    EXPECT_NEAR(bomb.BoosterImage->LocalScale().x, rest.x * 1.125f, 0.01f) << "lit twice grows no further";
+    view->SetActiveBooster(std::nullopt);
+    EXPECT_FALSE(bomb.ActiveParticle->IsEmitting());
+    EXPECT_FALSE(bomb.ActiveParticle->IsAlive());
+    RunSeconds(0.25f);
+    EXPECT_NEAR(bomb.BoosterImage->LocalScale().x, rest.x, 1e-3);
+
+    for (const BoosterUI& entry : view->Entries()) entry.BoosterBtn->GetNode().SetName("button");
+    view->Rename();
+    EXPECT_TRUE(bar->FindChild("Booster - Bomb"));
+    EXPECT_TRUE(bar->FindChild("Booster - Rocket"));
+    EXPECT_TRUE(bar->FindChild("Booster - Colour Blast"));
 }
 
 TEST(BoosterBar, TheInGameBarsAdAtNoneAddsFiveUnderItsOwnPlacement) {
