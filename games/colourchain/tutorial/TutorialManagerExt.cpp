@@ -191,10 +191,10 @@ void TutorialManagerExt::SetSecondToLast() {
 }
 
 void TutorialManagerExt::ShowHandOn(const Ref<Node>& target, const InstructionData& data) {
+    (void)data;
     EnsureHand();
     if (!hand) return;
-    hand->PositionOffset = data.overrideHandPosOffset ? data.handStartPosOffset : Vec3{};
-    hand->GetNode().SetLocalEulerAngles(data.overrideHandRotation ? data.handRotation : Vec3{});
+    if (currentStep) hand->SetHandProperties(*currentStep);
     hand->ShowTouch(Canvas::MatchPosition(*target, hand->GetNode()));
 }
 
