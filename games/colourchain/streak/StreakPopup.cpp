@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/features/streak/StreakThreshold.h"
 #include "engine/content/Terms.h"
 #include "engine/core/Log.h"
 #include "engine/core/async/Waits.h"
@@ -174,11 +175,7 @@ Ref<StreakMoneyTierView> StreakPopup::Row(int index) const {
 }
 
 int StreakPopup::PayoutRung(const std::vector<bool>& highlighted, int step) {
-    if (step <= 0 || highlighted.empty()) return -1;
-    for (int i = std::min(step, static_cast<int>(highlighted.size())) - 1; i >= 0; --i) {
-        if (highlighted[static_cast<size_t>(i)]) return i;
-    }
-    return 0;
+    return Feature::Streak::ThresholdRung(step, highlighted.size(), [&](size_t i) { return highlighted[i]; });
 }
 
 void StreakPopup::ClearContainer(const Ref<Node>& parent) {

@@ -196,10 +196,26 @@ TEST_F(ChallengeFlow, ALossWalksDownAndKeepsTheCheckpointUntilItIsClaimed) {
     EXPECT_EQ(Looks()[5], "Idle");
     const Ref<StreakCompletePopup> complete = Complete();
     EXPECT_EQ(complete->Money(), 5'000);
+    const Ref<Node> claim = complete->GetNode().FindDescendant("OnHomeBtnClick");
+    const Ref<Label> amount = complete->GetNode().FindDescendant("Price")->FindDescendant("Amount")->Get<Label>();
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(claim->LocalScale().x, 0) << "the buttons wait for the count";
+    RunSeconds(2.2f);
+    EXPECT_EQ(amount->Text(), "$5,000");
+    EXPECT_NEAR(claim->LocalScale().x, 1, 1e-3);
     const double before = Cash::Value();
     complete->OnWatchAdsClick();
-    EXPECT_EQ(Cash::Value() - before, 10'000);
+    EXPECT_EQ(Cash::Value() - before, 10'000) << "paid at the press, before anything is shown";
     EXPECT_EQ(StreakPayout::Pending(), 0);
+    // The label counts on from the prize to the doubled prize.
+    RunSeconds(0.1f);
+    EXPECT_EQ(amount->Text().starts_with("$5,") || amount->Text().starts_with("$6,") ||
+                  amount->Text().starts_with("$7,") || amount->Text().starts_with("$8,"),
+              true)
+        << amount->Text();
+    RunSeconds(1.6f);
+    EXPECT_EQ(amount->Text(), "$10,000");
+    EXPECT_EQ(Cash::Value() - before, 10'000) << "paid once";
 }
 
 TEST_F(ChallengeFlow, TheIntroPilesTheRowsRaisesThemAndCallsOutCheckpointsAndBoosters) {
