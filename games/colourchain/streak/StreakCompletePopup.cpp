@@ -30,7 +30,7 @@ Ref<StreakCompletePopup> StreakCompletePopup::Show(int money, bool lost) {
 
 void StreakCompletePopup::Describe(Fields& f) {
     BasePopup::Describe(f);
-    f.Required("moneyText", moneyText);
+    f.Required("prizeText", moneyText);
     f.Optional("titleText", titleText);
     f.Optional("claimButton", claimButton);
     f.Optional("claimX2Button", claimX2Button);
