@@ -2,6 +2,7 @@
 // purchases, and the loading popup.
 #include "app/shell/DealHooks.h"
 #include "app/shell/common/GameUIManager.h"
+#include "app/shell/loading/LoadingBuyPopup.h"
 #include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/Currencies.h"
 #include "engine/render/CanvasGroup.h"
@@ -21,7 +22,9 @@
 #include "games/colourchain/play/ChallengeHooks.h"
 #include "games/colourchain/play/GameController.h"
 #include "games/colourchain/popups/LevelPopups.h"
+#include "games/colourchain/screens/GameBroker.h"
 #include "games/colourchain/screens/LoadingPopup_ZMR.h"
+#include "games/colourchain/screens/PurchaseHandler.h"
 #include "games/colourchain/screens/SettingPopup_ZMR.h"
 #include "games/colourchain/screens/ZMRMainView.h"
 #include "games/colourchain/streak/StreakCompletePopup.h"
@@ -298,6 +301,31 @@ TEST_F(ChallengeFlow, OnlyALadderPackStartsARunAndTheLargerOneMode3) {
     EXPECT_EQ(sent("zantorik_iap_5m"), 0);
     ASSERT_TRUE(StreakPopup::Ins());
     EXPECT_EQ(StreakPopup::Ins()->TierViews().size(), 15u);
+}
+
+TEST_F(ChallengeFlow, APurchaseInTheModeShowsTheWaitAndTellsTheBroker) {
+    const Ref<PurchaseHandler> handler = World::Find<PurchaseHandler>();
+    ASSERT_TRUE(handler);
+    std::vector<std::string> heard;
+    for (const char* scope :
+         {"OnPurchaseBegin", "OnPurchaseFailed", "OnRestorePurchaseBegin", "OnRestorePurchaseSuccess"}) {
+        GameBroker::Subscribe(scope, App, [&heard, scope] { heard.emplace_back(scope); });
+    }
+    zelto::IPurchaseListener& listener = *handler;
+    listener.OnPurchaseBegin();
+    RunFrames(2);
+    EXPECT_TRUE(World::Find<LoadingBuyPopup>());
+    listener.OnPurchaseFailed(nullptr, zelto::PurchaseFailureReason::Unknown);
+    RunSeconds(1);
+    EXPECT_FALSE(World::Find<LoadingBuyPopup>());
+    listener.OnRestorePurchaseBegin();
+    listener.OnRestorePurchaseSuccess(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"OnPurchaseBegin", "OnPurchaseFailed", "OnRestorePurchaseBegin",
+                                               "OnRestorePurchaseSuccess"}));
+    for (const char* scope :
+         {"OnPurchaseBegin", "OnPurchaseFailed", "OnRestorePurchaseBegin", "OnRestorePurchaseSuccess"}) {
+        GameBroker::Unsubscribe(scope, App);
+    }
 }
 
 TEST_F(ChallengeFlow, ALoadingShowWhileOneIsUpUpdatesThatOne) {
