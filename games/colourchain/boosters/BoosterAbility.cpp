@@ -46,6 +46,7 @@ void FireBomb(IBoosterGame& host, const Piece& target) {
     game->SpawnBoosterDrop(BoostType::BOMB, target.id, {1.5f, 0.12f, 1.5f, 200, 540}, [game, targets] {
         game->Shake(false, 0.5f, 0.5f);
         game->PlayOneShot("sfx_booster_boomexplosive");
+        game->PunchPiece(targets.ids.front(), 0.18f, 0.22f, 6, 0.6f);
         game->HideAreaPreview();
         game->DoBoosterMatch(targets.ids, targets.popTimes, BoosterExtraDelay(BoostType::BOMB),
                              [game] { game->BoosterFinished(BoostType::BOMB); });

@@ -44,6 +44,8 @@ public:
     virtual void SpawnMiniWaves(int centerId, const std::array<std::vector<int>, 4>& trails, float popInterval,
                                 float hop) = 0;
     virtual void Shake(bool vertical, float strength, float duration) = 0;
+    // The piece's scale punches by `strength` on each axis.
+    virtual void PunchPiece(int id, float strength, float duration, int vibrato, float elasticity) = 0;
     virtual void PlayOneShot(std::string_view name) = 0;
     // The colour roulette of the colour blast, which takes the blast from the stock once its clear is done.
     virtual void ActivateShuffleBooster() = 0;

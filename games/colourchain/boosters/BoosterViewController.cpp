@@ -7,6 +7,7 @@
 
 #include "app/shell/ads/GameModeAdsController.h"
 #include "engine/core/Log.h"
+#include "engine/render/particles/Particles.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
@@ -20,6 +21,16 @@ namespace ZMR {
 REGISTER_CLASS(BoosterViewController);
 REGISTER_CLASS(BoosterUIButton);
 
+void ZMR_Booster::Describe(Fields& f) {
+    f.Optional("boosterBtn", boosterBtn);
+    f.Optional("boosterIcon", boosterIcon);
+    f.Optional("amountTextGO", amountTextGO);
+    f.Optional("lockedGO", lockedGO);
+    f.Optional("unlockedGO", unlockedGO);
+    f.Optional("boosterTextAmountTxt", boosterTextAmountTxt);
+    f.Optional("boosterType", boosterType);
+}
+
 void BoosterUI::Describe(Fields& f) {
     f.Required("BoostType", BoostType);
     f.Optional("BoosterBtnTransform", BoosterBtnTransform);
@@ -29,6 +40,7 @@ void BoosterUI::Describe(Fields& f) {
     f.Optional("Unlocked", Unlocked);
     f.Optional("Add", Add);
     f.Optional("AmountTextGO", AmountTextGO);
+    f.Optional("ActiveParticle", ActiveParticle);
     f.Optional("AmountText", AmountText);
     f.Optional("UnlockAtLevelText", UnlockAtLevelText);
     f.Optional("WatchAdToAdd", WatchAdToAdd);
@@ -108,6 +120,7 @@ void BoosterViewController::SetBoosterActive(const BoosterUI& entry) {
     const Vec3 scale = originalScales.try_emplace(entry.BoostType, entry.BoosterImage->LocalScale()).first->second;
     Tween::Kill(entry.BoosterImage);
     activeTweens[entry.BoostType] = Tween::Scale(entry.BoosterImage, scale * 1.125f, 0.5f).Ease(Ease::OutQuad).Yoyo();
+    if (entry.ActiveParticle) entry.ActiveParticle->Play();
 }
 
 void BoosterViewController::SetBoosterInactive(const BoosterUI& entry) {
@@ -115,6 +128,20 @@ void BoosterViewController::SetBoosterInactive(const BoosterUI& entry) {
     Tween::Kill(entry.BoosterImage);
     if (const auto scale = originalScales.find(entry.BoostType); scale != originalScales.end()) {
         activeTweens[entry.BoostType] = Tween::Scale(entry.BoosterImage, scale->second, 0.2f).Ease(Ease::OutQuad);
+    }
+    if (entry.ActiveParticle) entry.ActiveParticle->StopAndClear();
+}
+
+void BoosterViewController::Rename() {
+    const BoosterConfig* config = BoosterConfig::Ins();
+    for (const BoosterUI& entry : boosters) {
+        const BoosterData* data = config ? config->FindBoosterByType(entry.BoostType) : nullptr;
+        if (!data) {
+            Log::Warning("Booster config missing for {0}", BoostTypeName(entry.BoostType));
+            continue;
+        }
+        Node* button = entry.BoosterBtn ? &entry.BoosterBtn->GetNode() : entry.BoosterBtnTransform.Get();
+        if (button) button->SetName("Booster - " + data->BoosterName);
     }
 }
 

@@ -14,6 +14,7 @@
 inline namespace engine {
 class Button;
 class Label;
+class Particles;
 } // namespace engine
 
 namespace zelto::ads {
@@ -21,6 +22,19 @@ class UIRewardAdsButton;
 } // namespace zelto::ads
 
 namespace ZMR {
+
+// One booster's references on a screen, in the older shape; the bars use BoosterUI.
+struct ZMR_Booster {
+    void Describe(Fields& f);
+
+    Ref<Button> boosterBtn;
+    Ref<Node> boosterIcon;
+    Ref<Node> amountTextGO;
+    Ref<Node> lockedGO;
+    Ref<Node> unlockedGO;
+    Ref<Label> boosterTextAmountTxt;
+    BoostType boosterType = BoostType::BOMB;
+};
 
 struct BoosterUI {
     void Describe(Fields& f);
@@ -33,6 +47,8 @@ struct BoosterUI {
     Ref<Node> Unlocked;
     Ref<Node> Add;
     Ref<Node> AmountTextGO;
+    // Plays while the entry is lit.
+    Ref<Particles> ActiveParticle;
     Ref<Label> AmountText;
     Ref<Label> UnlockAtLevelText;
     // At none, a rewarded ad that adds 5.
@@ -49,6 +65,8 @@ public:
     // Highlights that type's entry and no other; none un-highlights all.
     void SetActiveBooster(std::optional<BoostType> type);
     Ref<Node> GetTransform(BoostType type) const;
+    // Names each entry's button "Booster - " and its booster's name, as the driver and the tutorials find it.
+    void Rename();
     const std::vector<BoosterUI>& Entries() const { return boosters; }
 
     // Every enabled bar.

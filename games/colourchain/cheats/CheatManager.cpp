@@ -75,6 +75,11 @@ void CheatManager::OnUpdate() {
     }
 }
 
+void CheatManager::OnLateUpdate() {
+    // Over whatever else its canvas shows.
+    if (CheatGO->IsActive()) CheatGO->SetAsLastSibling();
+}
+
 std::optional<int> CheatManager::Read(const Ref<TextField>& field) {
     return field ? WholeNumber(field->Text()) : std::nullopt;
 }

@@ -53,6 +53,7 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
     static std::optional<int> Read(const Ref<TextField>& field);
 
     Ref<Node> CheatGO;

@@ -9,6 +9,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Ref.h"
+
+inline namespace engine {
+class Node;
+} // namespace engine
+
 namespace ZMR {
 
 class GameController;
@@ -83,7 +89,11 @@ public:
     // The win popup's continue: the ladder passes the rung (`StreakGameSession::OnPassTier`) and its popup opens on
     // the win path. Returns false when no ladder takes over, and the controller plays the next level itself.
     virtual bool AdvanceLadder() { return false; }
-    virtual bool ShowLadderFromWin() { return false; }
+    // `winBridge` is the rung the win popup holds, which the ladder flies back into its place.
+    virtual bool ShowLadderFromWin(const Ref<Node>& winBridge) {
+        (void)winBridge;
+        return false;
+    }
     // Giving up a lost level: the ladder popup's lose path, which then shows "LevelLose_ZMR". Returns false when no
     // ladder takes over, and the controller shows the lose popup itself.
     virtual bool ShowLadderFromLose() { return false; }

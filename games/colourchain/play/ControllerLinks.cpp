@@ -101,6 +101,12 @@ void ControllerLinks::SpawnMiniWaves(int centerId, const std::array<std::vector<
                                   record->BoosterSprite, Color(1, 1, 1, 1));
 }
 
+void ControllerLinks::PunchPiece(int id, float strength, float duration, int vibrato, float elasticity) {
+    if (const Ref<Node> piece = game.Chess().NodeOf(id)) {
+        Tween::PunchScale(piece, Vec3(strength), duration, {.vibrato = vibrato, .elasticity = elasticity});
+    }
+}
+
 void ControllerLinks::Shake(bool vertical, float strength, float duration) {
     CameraShaker* shaker = CameraShaker::Ins();
     if (!shaker) return;

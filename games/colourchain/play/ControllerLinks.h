@@ -31,6 +31,7 @@ public:
     void SpawnMiniWaves(int centerId, const std::array<std::vector<int>, 4>& trails, float popInterval,
                         float hop) override;
     void Shake(bool vertical, float strength, float duration) override;
+    void PunchPiece(int id, float strength, float duration, int vibrato, float elasticity) override;
     void PlayOneShot(std::string_view name) override;
     void ActivateShuffleBooster() override;
     void BoosterFinished(BoostType type) override;

@@ -818,7 +818,7 @@ bool GameController::FireBoosterAt(const Piece& target) {
     IBoosterAbility& booster = *runningBooster;
     booster.Execute(*this, &hit);
     if (runningBooster.get() == &booster) booster.ShowPreview(*this, &hit);
-    Hooks().SetActiveBooster(std::nullopt);
+    // The bar's entry stays lit until the booster's effect has ended.
     return true;
 }
 

@@ -109,6 +109,7 @@ public:
     int LevelNumber() const { return levelNumber; }
     float Money() const { return money; }
     bool IsPrepared() const { return isPrepared; }
+    void SetPrepared(bool value) { isPrepared = value; }
     bool IsDrawLevel() const;
     const std::vector<float>& WaveRewards() const { return waveRewards; }
     const std::vector<int>& Selection() const { return selection; }

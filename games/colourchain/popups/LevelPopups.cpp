@@ -151,6 +151,8 @@ void LevelWinPopup::OnWillHide() {
 
 void LevelWinPopup::OnContinueBtnClick() {
     if (std::exchange(answered, true)) return;
+    // The rung goes on to the ladder, which flies it back into its place; otherwise it goes with this popup.
+    const Ref<Node> bridge = std::exchange(MoneyTierBridgeClone, nullptr);
     Hide();
     if (IngameView* view = IngameView::Ins()) view->QuitAnimators();
     const bool ladder = Hooks().AdvanceLadder();
@@ -164,10 +166,11 @@ void LevelWinPopup::OnContinueBtnClick() {
         if (std::find(after.begin(), after.end(), Hooks().CurrentStreak()) != after.end())
             zelto::ads::Ads::ShowInterstitial("win_level", {}, "zanto_rik_win_level");
     }
-    if (ladder && Hooks().ShowLadderFromWin()) {
+    if (ladder && Hooks().ShowLadderFromWin(bridge)) {
         if (GameController* game = GameController::Ins()) game->ResetGame();
         return;
     }
+    if (bridge && !bridge->IsWithin(GetNode())) bridge->Destroy();
     PlaySavedLevel();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/async/Waits.h"
 #include "engine/motion/SkeletonAnimation.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "framework/services/analytics/TrackingManager.h"
@@ -16,6 +17,7 @@
 #include "games/colourchain/play/GameRules.h"
 #include "games/colourchain/screens/GameBroker.h"
 #include "games/colourchain/screens/SettingPopup_ZMR.h"
+#include "games/colourchain/sound/SoundManager.h"
 #include "games/colourchain/streak/StreakCompletePopup.h"
 #include "games/colourchain/streak/StreakGameSession.h"
 #include "games/colourchain/streak/StreakPayout.h"
@@ -51,6 +53,9 @@ void ZMRMainView::OnShow() {
     BaseView::OnShow();
     leaving = false;
     Feature::Streak::StreakGameSession::gameMode = Feature::Streak::StreakTrackingDefine::kZantoMellRik;
+    if (const Ref<Camera> camera = Camera::Main()) camera->orthographicSize = 12;
+    SoundManager::StopBGMusicIngame();
+    SoundManager::PlayBGMusicHome();
     UpdateCash();
     StartRoutine(this, AnimateTitleText());
     for (const Ref<Node>& light : lights) {
@@ -86,6 +91,8 @@ Routine ZMRMainView::AnimateTitleText() {
 
 void ZMRMainView::OnStreakModeBtnClick(int modeNum) {
     if (StreakPopup::Ins()) return;
+    SoundManager::PlayEnterMilestone(modeNum);
+    SoundManager::PlayInGameMusic();
     const Ref<ZMR_UserSaveData> save = ZMR_UserSaveData::Ins();
     save->ModeNum = modeNum;
     save->Save();

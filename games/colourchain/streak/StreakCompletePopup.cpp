@@ -1,13 +1,19 @@
 #include "games/colourchain/streak/StreakCompletePopup.h"
 
+#include "app/shell/leaderboard/LeaderboardRankUpPopup.h"
 #include "app/shell/loading/FadeLoadingController.h"
 #include "engine/content/Terms.h"
+#include "engine/core/Random.h"
+#include "engine/core/async/Waits.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/particles/Particles.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/views/GameEventBus.h"
+#include "games/colourchain/play/GameController.h"
 #include "games/colourchain/play/GameRules.h"
 #include "games/colourchain/screens/LoadingPopup_ZMR.h"
+#include "games/colourchain/sound/SoundManager.h"
 #include "games/colourchain/streak/StreakPayout.h"
 #include "games/colourchain/ui/IngameView.h"
 
@@ -24,10 +30,17 @@ Ref<StreakCompletePopup> StreakCompletePopup::Show(int money, bool lost) {
 
 void StreakCompletePopup::Describe(Fields& f) {
     BasePopup::Describe(f);
-    f.Required("moneyText", moneyText);
+    f.Required("prizeText", moneyText);
     f.Optional("titleText", titleText);
     f.Optional("claimButton", claimButton);
     f.Optional("claimX2Button", claimX2Button);
+    f.Optional("particleSystems", particleSystems);
+    f.Optional("countDuration", countDuration);
+    f.Optional("buttonPopDuration", buttonPopDuration);
+    f.Optional("buttonPopOvershoot", buttonPopOvershoot);
+    f.Optional("particleMinInterval", particleMinInterval);
+    f.Optional("particleMaxInterval", particleMaxInterval);
+    f.Optional("particleBurstCount", particleBurstCount);
     f.Action("OnHomeBtnClick", &StreakCompletePopup::OnClaimClick);
     f.Action("OnWatchAdsClick", &StreakCompletePopup::OnWatchAdsClick);
 }
@@ -36,24 +49,70 @@ void StreakCompletePopup::OnStart() {
     if (titleText) titleText->SetText(Terms::Get(lost ? "TXT_ZMR_CHECKPOINT" : "TXT_ZMR_COMPLETE"));
     FadeLoadingController::ToggleConfettiRain(true);
     // The buttons pop in once the prize has counted up.
-    const std::vector<Ref<Node>> buttons{claimButton, claimX2Button};
-    for (const Ref<Node>& button : buttons) {
-        if (button) button->SetLocalScale(0);
-    }
+    SetButtonsVisible(false, true);
+    moneyText->SetText("$0");
+    PlayCountUpSequence(money, 0, [this] { SetButtonsVisible(true, false); });
+    if (!particleSystems.empty()) particleRoutine = StartRoutine(this, ParticleBursts());
+}
+
+void StreakCompletePopup::OnHide() {
+    particleRoutine.Stop();
+    BasePopup::OnHide();
+}
+
+void StreakCompletePopup::PlayCountUpSequence(int64_t targetValue, int64_t startValue,
+                                              std::function<void()> onComplete) {
+    Tween::Kill(moneyText);
     const Ref<Label> label = moneyText;
-    label->SetText("$0");
-    Tween::Float(this, 0, static_cast<float>(money), 0.8f,
-                 [label](float shown) {
-                     if (label) label->SetText("$" + GroupedNumber(static_cast<long long>(shown)));
-                 })
+    SoundManager::PlayOneShot("sfx_finalmoneycounting");
+    Tween::Int(this, startValue, targetValue, countDuration,
+               [label](int64_t shown) {
+                   if (label) label->SetText("$" + GroupedNumber(shown));
+               })
+        .Target(moneyText)
         .Ease(Ease::OutExpo)
-        .OnComplete(this, [buttons] {
-            float delay = 0;
-            for (const Ref<Node>& button : buttons) {
-                if (button) Tween::Scale(button, 1, 0.3f).Ease(Ease::OutBack).Delay(delay);
-                delay += 0.08f;
-            }
+        .OnComplete(this, [onComplete = std::move(onComplete)] {
+            SoundManager::PlayOneShot("sfx_moneycountdone");
+            if (onComplete) onComplete();
         });
+}
+
+void StreakCompletePopup::SetButtonsVisible(bool visible, bool instant) {
+    const Ref<Node> buttons[] = {claimButton, claimX2Button};
+    float delay = 0;
+    for (const Ref<Node>& button : buttons) {
+        if (!button) continue;
+        if (instant) {
+            button->SetLocalScale(visible ? 1.0f : 0.0f);
+        } else if (visible) {
+            button->SetActive(true);
+            button->SetLocalScale(0);
+            Tween::Scale(button, 1, buttonPopDuration).Ease(Ease::OutBack, buttonPopOvershoot).Delay(delay);
+            delay += 0.08f;
+        } else {
+            button->SetActive(false);
+        }
+    }
+}
+
+Routine StreakCompletePopup::ParticleBursts() {
+    std::vector<Ref<Particles>> pool = particleSystems;
+    for (;;) {
+        for (size_t n = pool.size(); n >= 2; --n) {
+            std::swap(pool[n - 1], pool[static_cast<size_t>(Random::Effects().Range(0, static_cast<int>(n)))]);
+        }
+        float longest = 0;
+        const size_t count = std::min(static_cast<size_t>(particleBurstCount), pool.size());
+        for (size_t i = 0; i < count; ++i) {
+            const Ref<Particles>& burst = pool[i];
+            if (!burst) continue;
+            burst->StopAndClear();
+            burst->Play();
+            longest = std::max(longest, burst->settings.duration);
+            co_await Seconds(Random::Effects().Range(particleMinInterval, particleMaxInterval));
+        }
+        co_await Seconds(std::max(longest, 0.1f));
+    }
 }
 
 void StreakCompletePopup::OnClaimClick() {
@@ -67,12 +126,40 @@ void StreakCompletePopup::OnWatchAdsClick() {
 void StreakCompletePopup::Claim(bool doubled) {
     if (std::exchange(claimed, true)) return;
     FadeLoadingController::ToggleConfettiRain(false);
-    if (IngameView* view = IngameView::Ins()) view->ResetAnimators();
-    // The payment happens here and now; what follows only shows it and goes home.
+    SetButtonsVisible(false, false);
+    // The payment happens here and now, in one save with the run's end; what follows only shows it and goes home.
     StreakPayout::PayAndEndRun(StreakPayout::ClaimAmount(money, doubled),
                                doubled ? "claim_streak_ads" : "claim_streak");
+    if (!doubled) {
+        StartRoutine(this, ClaimThenGoHome());
+        return;
+    }
+    const int base = money;
+    money = StreakPayout::ClaimAmount(money, true);
+    PlayCountUpSequence(money, base, [this] { StartRoutine(this, ClaimThenGoHome()); });
+}
+
+Routine StreakCompletePopup::ClaimThenGoHome() {
+    co_await Seconds(1);
+    // The climb on the cash leaderboard, once the credit is in.
+    bool rankUpShown = true;
+    if (const Ref<LeaderboardRankUpPopup> rankUp = LeaderboardRankUpPopup::Show()) {
+        rankUpShown = false;
+        rankUp->onHide = {this, [&rankUpShown] { rankUpShown = true; }};
+    }
+    co_await Until([&rankUpShown] { return rankUpShown; });
+    co_await EndOfFrame();
+    co_await Seconds(1);
     Hide();
-    LoadingPopup_ZMR::Show(false, 5, {App, [] { GameEventBus::Send("BackToMain"); }});
+    if (GameController* game = GameController::Ins()) {
+        game->ResetGame();
+        game->HandleEndLevel();
+        game->ClearWaveRewards();
+    }
+    LoadingPopup_ZMR::Show(false, 5, {App, [] {
+                                          GameEventBus::Send("BackToMain");
+                                          if (IngameView* view = IngameView::Ins()) view->ResetAnimators();
+                                      }});
 }
 
 } // namespace ZMR

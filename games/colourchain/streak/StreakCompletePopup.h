@@ -2,10 +2,15 @@
 // claim credits Cash and ends the run in one group save, then the mode's menu comes back behind its loading popup.
 #pragma once
 
+#include <vector>
+
+#include "engine/motion/Routine.h"
+#include "engine/motion/Tween.h"
 #include "framework/ui/popups/BasePopup.h"
 
 inline namespace engine {
 class Label;
+class Particles;
 } // namespace engine
 
 namespace ZMR {
@@ -25,14 +30,29 @@ public:
 
     int Money() const { return money; }
 
+    // The label counts from `startValue` to `targetValue`; `onComplete` follows the count.
+    void PlayCountUpSequence(int64_t targetValue, int64_t startValue, std::function<void()> onComplete);
+    void SetButtonsVisible(bool visible, bool instant);
+
 private:
     void OnStart() override;
+    void OnHide() override;
     void Claim(bool doubled);
+    Routine ClaimThenGoHome();
+    Routine ParticleBursts();
 
     Ref<Label> moneyText;
     Ref<Label> titleText;
     Ref<Node> claimButton;
     Ref<Node> claimX2Button;
+    std::vector<Ref<Particles>> particleSystems;
+    float countDuration = 1.5f;
+    float buttonPopDuration = 0.35f;
+    float buttonPopOvershoot = 1.5f;
+    float particleMinInterval = 0.3f;
+    float particleMaxInterval = 0.9f;
+    int particleBurstCount = 3;
+    RoutineHandle particleRoutine;
     int money = 0;
     bool lost = false;
     bool claimed = false;

@@ -1,6 +1,8 @@
 #include "games/colourchain/streak/StreakMoneyTierView.h"
 
+#include "app/shell/sequences/GlimmerUI.h"
 #include "engine/render/CanvasGroup.h"
+#include "engine/render/particles/Particles.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "games/colourchain/play/GameRules.h"
@@ -19,7 +21,11 @@ void StreakMoneyTierView::Describe(Fields& f) {
     f.Required("ClaimedGoldGroup", ClaimedGoldGroup);
     f.Optional("TierCanvasGroup", TierCanvasGroup);
     f.Required("MoneyText", MoneyText);
+    f.Optional("BorderParticle", BorderParticle);
+    f.Optional("Shiny", Shiny);
+    f.Optional("specialGradient", specialGradient);
     f.Optional("transitionDuration", transitionDuration);
+    f.Optional("baseScale", baseScale);
 }
 
 void StreakMoneyTierView::OnCreate() {
@@ -77,7 +83,7 @@ void StreakMoneyTierView::Show(const Ref<CanvasGroup>& target, bool instant) {
 
 void StreakMoneyTierView::ResetScale() {
     Tween::Kill(GetNode());
-    GetNode().SetLocalScale({1, 1, 1});
+    GetNode().SetLocalScale(baseScale);
 }
 
 void StreakMoneyTierView::SetIdle(bool instant) {
@@ -118,22 +124,54 @@ void StreakMoneyTierView::SetFail(bool instant) {
 
 void StreakMoneyTierView::RunScaleAnim(float duration) {
     ResetScale();
-    scaleTween = Tween::Scale(GetNode(), 1.1f, duration).Ease(Ease::InOutSine).Yoyo();
+    scaleTween = Tween::Scale(GetNode(), baseScale * 1.1f, duration).Ease(Ease::InOutSine).Yoyo();
 }
 
-void StreakMoneyTierView::StopScale() {
+void StreakMoneyTierView::KillScale() {
     if (scaleTween.IsActive()) scaleTween.Kill();
     scaleTween = {};
 }
 
+Tween StreakMoneyTierView::FlashBrief(const Ref<CanvasGroup>& layer, float fadeIn, float fadeOut) {
+    KillScale();
+    Tween flash = Tween::Sequence(this);
+    if (!layer) return flash;
+    Tween::Kill(layer);
+    layer->SetAlpha(0);
+    flash = flash.Then(Tween::Fade(layer, 1, fadeIn));
+    if (fadeOut > 0) flash = flash.Then(Tween::Fade(layer, 0, fadeOut));
+    return flash;
+}
+
+Tween StreakMoneyTierView::FlashCurrentBrief(float fadeIn, float fadeOut) {
+    return FlashBrief(ActiveGroup, fadeIn, fadeOut);
+}
+
+Tween StreakMoneyTierView::FlashGoldBrief(float fadeIn, float fadeOut) {
+    return FlashBrief(GoldGroup, fadeIn, fadeOut);
+}
+
 void StreakMoneyTierView::SetMoney(int money, bool isSpecialTier) {
     MoneyText->SetText("$" + GroupedNumber(money));
-    MoneyText->SetGradient(isSpecialTier ? TextGradient::Vertical(Color::Rgb(0xfffbe0), Color::Rgb(0xffc93c))
-                                         : TextGradient{});
+    MoneyText->SetGradient(isSpecialTier ? specialGradient : TextGradient{});
 }
 
 void StreakMoneyTierView::SetAlpha(float alpha) {
     if (TierCanvasGroup) TierCanvasGroup->SetColor(Color::White().WithAlpha(alpha));
+}
+
+float StreakMoneyTierView::Alpha() const {
+    return TierCanvasGroup ? TierCanvasGroup->GetColor().a : 1.0f;
+}
+
+void StreakMoneyTierView::PlayBorderParticle() {
+    if (BorderParticle) BorderParticle->Play();
+}
+
+void StreakMoneyTierView::RestartShine() {
+    for (const Ref<GlimmerUI>& shine : Shiny) {
+        if (shine) shine->Restart();
+    }
 }
 
 std::string StreakMoneyTierView::Look() const {

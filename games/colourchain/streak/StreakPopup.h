@@ -1,6 +1,8 @@
 // The colour chain's ladder popup ("Streak_ZMR"): the rungs of the run's ladder, the money reached, the boosters the
-// run starts with, and Play. It opens for a new run (the intro), a resumed one, after a won level (the next rung
-// lights) and after a lost one (the walk down to the checkpoint that the loss pays).
+// run starts with, and Play. It opens for a new run (the rows pile at the bottom and rise, a green sweep runs up, the
+// host calls out each checkpoint and booster), a resumed one, after a won level (the rung flies back from the win
+// popup into its place and the next one lights) and after a lost one (the walk down to the checkpoint that the loss
+// pays). Play flies the rung to play out of the ladder into the level.
 #pragma once
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 
 inline namespace engine {
 class Label;
+class LayoutGroup;
 } // namespace engine
 
 namespace ZMR {
@@ -27,12 +30,14 @@ public:
     static Ref<StreakPopup> Show();
     static Ref<StreakPopup> ShowResume();
     static Ref<StreakPopup> ShowFromLose();
-    static Ref<StreakPopup> ShowFromWin();
+    // `winBridge` is the rung that the level-win popup holds; it flies on into its place in the ladder.
+    static Ref<StreakPopup> ShowFromWin(const Ref<Node>& winBridge);
     static Ref<StreakPopup> Ins() { return instance; }
 
     void Describe(Fields& f) override;
 
     void OnPlayBtnClick();
+    void OnReplayBtnClick();
     void OnHomeBtnClick();
 
     const std::vector<Ref<StreakMoneyTierView>>& TierViews() const { return tierViews; }
@@ -45,11 +50,21 @@ public:
     static float RuleNumberTimestamp(int mode, int n);
     // Which of the host's waiting lines the ladder plays: one past the checkpoints below the step, 1 to 3.
     static int WaitVoiceSlot(int highlightedBelowStep) { return std::clamp(highlightedBelowStep + 1, 1, 3); }
+    // The rung that a lost run at step `step` pays: the highest checkpoint below it, else rung 0; none at step 0.
+    static int PayoutRung(const std::vector<bool>& highlighted, int step);
 
     // The host's waiting lines while the ladder is open: after `waitVoiceInitialDelay`, one each
     // `waitVoiceInterval`.
     void StartWaitSoundRoutine();
     void StopWaitSoundRoutine();
+
+    void RefreshTiers(bool changeContainer);
+    void RebuildTierViews(int count, const Ref<Node>& parent);
+    static void ClearContainer(const Ref<Node>& parent);
+    static void SetContainerActive(const Ref<Node>& rect, bool active);
+    void SetTierLayoutEnabled(bool enabled);
+    void ResyncAllTierShinies();
+    int GetPlayableTierIndex() const;
 
 private:
     static Ref<StreakPopup> Open(bool intro, bool resume, bool win, bool lose);
@@ -58,40 +73,50 @@ private:
     void OnShow() override;
     void OnShowDone() override;
 
-    void RefreshTiers();
-    void ResyncAllTierShinies();
     void ShowPlayButton(bool show);
-    void SetCurrentMoneyText(int value, bool instant);
+    void SetCurrentMoneyText(int newValue, bool instant);
     int ReachedMoney(bool beforeWin) const;
-    int GetPlayableTierIndex() const;
+    Ref<StreakMoneyTierView> Row(int index) const;
+    void StopAllTierAnimations();
+    void HoldWinBridge(const Ref<Node>& winBridge);
 
     Routine IntroFlow();
+    Routine PlayTierIntro();
+    // The rows piled on the lowest one and cascading up to their rungs; `settle` is the wait once they stand.
+    Routine PileAndCascade(float settle);
     Routine ResumeFlow();
-    Routine ClaimFlow();
+    Routine PlayResumeAnimation();
+    Routine ClaimFlow(int beforeWinStep);
     Routine LoseFlow();
+    Routine FailRow(int index);
     Routine StartLevel();
     Routine WaitSound();
-    RoutineHandle waitSoundRoutine;
-    float waitVoiceInitialDelay = 120;
-    float waitVoiceInterval = 30;
 
     Ref<Node> BG;
     Ref<Node> tierContainer;
-    Template<> tierPrefab;
+    Ref<Node> introTierContainer;
+    Template<StreakMoneyTierView> tierPrefab;
     Ref<BoosterViewController> boosterViewController;
     Ref<Node> playButton;
     Ref<Label> playButtonText;
     Ref<Label> currentMoneyText;
+    float introSpawnScale = 0.8f;
     float flyDuration = 0.55f;
     float offsetY = 0;
     float claimOpenDelay = 0.12f;
     float claimAfterStateDelay = 0.05f;
+    float waitVoiceInitialDelay = 120;
+    float waitVoiceInterval = 30;
 
+    Ref<LayoutGroup> tierLayoutGroup;
     std::vector<Ref<StreakMoneyTierView>> tierViews;
     Tween moneyTween;
-    float shownMoney = 0;
+    Ref<Node> claimedPlaceholder;
+    Ref<Node> winBridgeClone;
+    Tween claimSequence;
     bool isStartingGame = false;
-    Ref<Node> flyRow;
+    RoutineHandle enterLevelRoutine;
+    RoutineHandle waitSoundRoutine;
     bool showIntroSequence = false;
     bool showResumeSequence = false;
     bool showWinSequence = false;

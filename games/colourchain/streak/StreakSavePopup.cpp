@@ -21,23 +21,23 @@ Ref<StreakSavePopup> StreakSavePopup::Show(std::function<void()> onContinue, std
 
 void StreakSavePopup::Describe(Fields& f) {
     BasePopup::Describe(f);
-    f.Required("thresholdRow", thresholdRow);
+    f.Required("thresholdTier", thresholdTier);
     f.Required("currentValue", currentValue);
-    f.Optional("continueButton", continueButton);
-    f.Optional("giveUpButton", giveUpButton);
+    f.Optional("continueBtn", continueBtn);
+    f.Optional("giveUpBtn", giveUpBtn);
     f.Action("OnContinueBtnClick", &StreakSavePopup::OnContinueBtnClick);
     f.Action("OnGiveUpClick", &StreakSavePopup::OnGiveUpClick);
 }
 
 void StreakSavePopup::OnStart() {
-    if (continueButton) continueButton->SetActive(static_cast<bool>(onContinue));
-    if (giveUpButton) giveUpButton->SetActive(static_cast<bool>(onGiveUp));
+    if (continueBtn) continueBtn->SetActive(static_cast<bool>(onContinue));
+    if (giveUpBtn) giveUpBtn->SetActive(static_cast<bool>(onGiveUp));
     const auto& prizes = StreakGameSession::Prizes();
     // At or past the top, or without a ladder, the texts stay as authored.
     if (StreakGameSession::CurrentStreak >= static_cast<int>(prizes.size())) return;
     const StreakPrizeData* threshold = StreakGameSession::GetCurrentThreshold();
-    thresholdRow->SetMoney(threshold ? threshold->Money : 0, threshold && threshold->IsHighlighted);
-    thresholdRow->SetCurrent(false, true);
+    thresholdTier->SetMoney(threshold ? threshold->Money : 0, threshold && threshold->IsHighlighted);
+    thresholdTier->SetCurrent(false, true);
     currentValue->SetText("$" + GroupedNumber(prizes[static_cast<size_t>(StreakGameSession::CurrentStreak)].Money));
 }
 
@@ -70,8 +70,8 @@ Ref<StreakContinuePopup> StreakContinuePopup::Show(std::function<void()> onConti
 
 void StreakContinuePopup::Describe(Fields& f) {
     BasePopup::Describe(f);
-    f.Required("checkpointRow", checkpointRow);
-    f.Required("currentRow", currentRow);
+    f.Required("checkpointTier", checkpointTier);
+    f.Required("currentTier", currentTier);
     f.Action("OnContinueBtnClick", &StreakContinuePopup::OnContinueBtnClick);
     f.Action("OnStopBtnClick", &StreakContinuePopup::OnStopBtnClick);
 }
@@ -97,8 +97,8 @@ void StreakContinuePopup::OnStart() {
             row->SetCurrent(false, true);
         }
     };
-    show(checkpointRow, save->StreakContinueLastCheckpointStep, true);
-    show(currentRow, save->StreakContinueCurrentStreak, false);
+    show(checkpointTier, save->StreakContinueLastCheckpointStep, true);
+    show(currentTier, save->StreakContinueCurrentStreak, false);
 }
 
 void StreakContinuePopup::OnHide() {

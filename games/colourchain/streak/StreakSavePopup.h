@@ -29,10 +29,10 @@ private:
     void OnStart() override;
     void OnWillHide() override;
 
-    Ref<StreakMoneyTierView> thresholdRow;
+    Ref<StreakMoneyTierView> thresholdTier;
     Ref<Label> currentValue;
-    Ref<Node> continueButton;
-    Ref<Node> giveUpButton;
+    Ref<Node> continueBtn;
+    Ref<Node> giveUpBtn;
     std::function<void()> onContinue;
     std::function<void()> onGiveUp;
     bool answered = false;
@@ -52,8 +52,8 @@ private:
     void OnStart() override;
     void OnHide() override;
 
-    Ref<StreakMoneyTierView> checkpointRow;
-    Ref<StreakMoneyTierView> currentRow;
+    Ref<StreakMoneyTierView> checkpointTier;
+    Ref<StreakMoneyTierView> currentTier;
     std::function<void()> onContinue;
     std::function<void()> onStop;
     bool answered = false;

@@ -71,15 +71,15 @@ bool ZMRChallenge::AdvanceLadder() {
     return true;
 }
 
-bool ZMRChallenge::ShowLadderFromWin() {
+bool ZMRChallenge::ShowLadderFromWin(const Ref<Node>& winBridge) {
     if (StreakGameSession::Prizes().empty()) return false;
-    StreakPopup::ShowFromWin();
+    StreakPopup::ShowFromWin(winBridge);
     return true;
 }
 
 bool ZMRChallenge::ShowLadderFromLose() {
-    // At step 0 there is nothing to walk down or pay: the controller's level-lose popup offers the retry.
-    if (StreakGameSession::Prizes().empty() || !StreakGameSession::GetCurrentThreshold()) {
+    // Without a ladder the controller's level-lose popup offers the retry at once.
+    if (StreakGameSession::Prizes().empty()) {
         StreakGameSession::LoseStreak();
         return false;
     }

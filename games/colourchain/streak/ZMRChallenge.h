@@ -21,7 +21,7 @@ public:
     void SendUseBooster(BoostType type) override;
 
     bool AdvanceLadder() override;
-    bool ShowLadderFromWin() override;
+    bool ShowLadderFromWin(const Ref<Node>& winBridge) override;
     bool ShowLadderFromLose() override;
     void SaveContinuation() override;
 

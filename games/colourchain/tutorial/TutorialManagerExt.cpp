@@ -53,6 +53,10 @@ void TutorialManagerExt::OnCreate() {
     }
 }
 
+void TutorialManagerExt::OnEnable() {
+    if (focus) focus->Hide();
+}
+
 void TutorialManagerExt::RegisterStepFocus(UITutorialStepFocusExt& marker) {
     UnregisterStepFocus(marker);
     stepFocuses.emplace_back(&marker);
@@ -124,6 +128,7 @@ Routine TutorialManagerExt::StepProcess(const TutorialStepData* step) {
     currentStep = step;
     while (!installedGame || !installedGame->IsIngame()) co_await NextFrame();
     if (step->delayStart) {
+        isStepReady = false;
         float t = 0;
         while (t < step->delayDuration) {
             co_await NextFrame();
@@ -134,6 +139,7 @@ Routine TutorialManagerExt::StepProcess(const TutorialStepData* step) {
             }
         }
     }
+    isStepReady = true;
     EnterStep();
 }
 
@@ -165,15 +171,30 @@ Ref<Node> TutorialManagerExt::FindFocusTransform(const std::string& path) {
     }
     if (parts.empty()) return {};
     Ref<Node> found = World::FindNode(parts[0]);
-    for (size_t i = 1; found && i < parts.size(); ++i) found = found->FindDescendant(parts[i]);
+    for (size_t i = 1; found && i < parts.size(); ++i) found = FindChildRecursive(*found, parts[i]);
     return found;
 }
 
+Ref<Node> TutorialManagerExt::FindChildRecursive(const Node& parent, std::string_view name) {
+    for (int i = 0; i < parent.ChildCount(); ++i) {
+        Node& child = parent.Child(i);
+        if (child.Name() == name) return Ref<Node>(&child);
+        if (const Ref<Node> deeper = FindChildRecursive(child, name)) return deeper;
+    }
+    return {};
+}
+
+void TutorialManagerExt::SetSecondToLast() {
+    if (const Node* parent = GetNode().Parent()) {
+        GetNode().SetSiblingIndex(std::max(0, static_cast<int>(parent->ChildCount()) - 2));
+    }
+}
+
 void TutorialManagerExt::ShowHandOn(const Ref<Node>& target, const InstructionData& data) {
+    (void)data;
     EnsureHand();
     if (!hand) return;
-    hand->PositionOffset = data.overrideHandPosOffset ? data.handStartPosOffset : Vec3{};
-    hand->GetNode().SetLocalEulerAngles(data.overrideHandRotation ? data.handRotation : Vec3{});
+    if (currentStep) hand->SetHandProperties(*currentStep);
     hand->ShowTouch(Canvas::MatchPosition(*target, hand->GetNode()));
 }
 
@@ -239,6 +260,7 @@ void TutorialManagerExt::CloseStep(const std::string& callFrom) {
 
 void TutorialManagerExt::ExitStep(bool destroyBox) {
     if (currentStep) OnTutorialStepExit(*currentStep);
+    SetSecondToLast();
     // The old step's close and shrink end with it, so neither closes nor hides the next step.
     autoClose.Kill();
     exitShrink.Kill();
@@ -246,14 +268,17 @@ void TutorialManagerExt::ExitStep(bool destroyBox) {
         instructionExt->EnableClick(false);
         const Ref<UITutorialInstructionExt> box = instructionExt;
         const Ref<Node> container = box->Container();
-        if (destroyBox) {
-            box->GetNode().Destroy(0.2f);
-            instructionExt = {};
-        } else {
-            exitShrink = Tween::Scale(container, 0, 0.2f).OnComplete(this, [box] {
-                if (box) box->GetNode().SetActive(false);
-            });
-        }
+        if (destroyBox) instructionExt = {};
+        // At the end of a tutorial the box goes once it has shrunk; between steps it only hides.
+        const Tween shrink = Tween::Scale(container, 0, 0.2f).OnComplete(this, [box, destroyBox] {
+            if (!box) return;
+            if (destroyBox) {
+                box->GetNode().Destroy();
+            } else {
+                box->GetNode().SetActive(false);
+            }
+        });
+        if (!destroyBox) exitShrink = shrink;
     }
     if (focus) focus->Hide();
     if (hand) {

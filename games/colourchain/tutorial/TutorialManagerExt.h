@@ -75,6 +75,11 @@ public:
     const Ref<UITutorialHandExt>& Hand() const { return hand; }
     const Ref<UITutorialFocusExt>& Focus() const { return focus; }
     const Ref<Button>& CurrentTargetButton() const { return currentTargetButton; }
+    bool IsStepReady() const { return isStepReady; }
+    // A path of names joined by "->": the first among the scene's active objects, each next one below the last.
+    static Ref<Node> FindFocusTransform(const std::string& path);
+    // The first child of that name, depth first, inactive ones included.
+    static Ref<Node> FindChildRecursive(const Node& parent, std::string_view name);
 
     void StartReplayTimer();
     void StopReplayTimer();
@@ -92,6 +97,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
     Routine StepProcess(const TutorialStepData* step);
@@ -102,7 +108,7 @@ private:
     Routine Replay();
     void EnsureHand();
     void ShowHandOn(const Ref<Node>& target, const InstructionData& data);
-    static Ref<Node> FindFocusTransform(const std::string& path);
+    void SetSecondToLast();
 
     Ref<Node> instructionContainer;
     Ref<Node> handParent;
@@ -117,6 +123,7 @@ private:
     int currentStepIndex = 0;
     bool isTutorialPlaying = false;
     bool isHintActive = false;
+    bool isStepReady = true;
     Ref<UITutorialInstructionExt> instructionExt;
     Ref<UITutorialHandExt> hand;
     RoutineHandle stepProcessCoroutine;

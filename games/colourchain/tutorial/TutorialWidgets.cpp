@@ -119,6 +119,10 @@ void UITutorialInstructionExt::SetEnableContainer(bool value) {
     container->SetActive(value);
 }
 
+void UITutorialInstructionExt::SetContainerPos(const Node& target) {
+    container->SetPosition(Canvas::MatchPosition(target, *container));
+}
+
 void UITutorialInstructionExt::EnableClick(bool enabled) {
     clickEnabled = enabled;
 }
@@ -163,6 +167,7 @@ void UITutorialFocusExt::FocusToPosition(const Ref<Node>& target) {
     if (!target) return;
     zoom.Kill();
     GetNode().SetActive(true);
+    GetNode().SetLocalScale(target->LocalScale());
     GetNode().SetPivot(target->Pivot());
     GetNode().SetPosition(Canvas::MatchPosition(*target, GetNode()) + (UsePositionOffset ? PositionOffset : Vec3{}));
     const Vec2 final = FinalSize(*target);
@@ -297,14 +302,48 @@ void UITutorialArrow::LoopMovingY(Vec3 originPos) {
 void UITutorialHandExt::Describe(Fields& f) {
     Component::Describe(f);
     f.Optional("dragStepDuration", dragStepDuration);
+    f.Optional("UsePositionOffset", UsePositionOffset);
     f.Optional("PositionOffset", PositionOffset);
+    f.Optional("UseRotation", UseRotation);
+    f.Optional("HandRotation", HandRotation);
+}
+
+void UITutorialHandExt::SetHandProperties(const TutorialStepData& step) {
+    const InstructionData& data = step.Instruction;
+    UsePositionOffset = data.overrideHandPosOffset;
+    PositionOffset = data.handStartPosOffset;
+    UseRotation = data.overrideHandRotation;
+    HandRotation = data.handRotation;
+}
+
+void UITutorialHandExt::SetHandProperties(Vec3 handPosOffset) {
+    UsePositionOffset = true;
+    PositionOffset = handPosOffset;
+}
+
+void UITutorialHandExt::SetHandProperties(Vec3 handStartPosOffset, Vec3 /*handEndPosOffset*/) {
+    UsePositionOffset = true;
+    PositionOffset = handStartPosOffset;
 }
 
 void UITutorialHandExt::ShowTouch(Vec3 position) {
-    StopTween();
-    GetNode().SetActive(true);
-    GetNode().SetPosition(position + PositionOffset);
+    if (!Camera::Main()) {
+        Log::Error("Tolm - No main camera found!");
+        return;
+    }
     GetNode().SetLocalScale(1);
+    GetNode().SetLocalEulerAngles({});
+    GetNode().SetPosition(position);
+    Vec3 local = GetNode().LocalPosition();
+    local.z = 0;
+    GetNode().SetLocalPosition(local + (UsePositionOffset ? PositionOffset : Vec3{}));
+    if (UseRotation) GetNode().SetLocalEulerAngles(HandRotation);
+    GetNode().SetActive(true);
+    PlayTouchAnimation();
+}
+
+void UITutorialHandExt::PlayTouchAnimation() {
+    loop.Kill();
     loop = Tween::Sequence(this)
                .Then(Tween::Scale(GetNode(), 1.2f, 0.4f).Ease(Ease::OutBack))
                .Then(Tween::Scale(GetNode(), 1.0f, 0.4f).Ease(Ease::InBack))
@@ -319,21 +358,22 @@ void UITutorialHandExt::ShowMultiStepDrag(const std::vector<Vec3>& points) {
     StopTween();
     GetNode().SetActive(true);
     GetNode().SetLocalScale(1);
-    GetNode().SetPosition(points[0] + PositionOffset);
+    GetNode().SetLocalEulerAngles({});
+    const Vec3 offset = UsePositionOffset ? Vec3(PositionOffset.x, PositionOffset.y, 0) : Vec3{};
+    GetNode().SetPosition(points[0] + offset);
     Tween sequence = Tween::Sequence(this)
-                         .ThenCall(this, [this, start = points[0] + PositionOffset] { GetNode().SetPosition(start); })
+                         .ThenCall(this, [this, start = points[0] + offset] { GetNode().SetPosition(start); })
                          .ThenWait(0.25f)
                          .ThenCall(this, [this] {
                              if (OnLoopRestart) OnLoopRestart();
                          });
     for (size_t i = 1; i < points.size(); ++i) {
-        sequence =
-            sequence
-                .ThenCall(this,
-                          [this, i] {
-                              if (OnReachNode) OnReachNode(static_cast<int>(i));
-                          })
-                .Then(Tween::Move(GetNode(), points[i] + PositionOffset, dragStepDuration).Ease(Ease::InOutSine));
+        sequence = sequence
+                       .ThenCall(this,
+                                 [this, i] {
+                                     if (OnReachNode) OnReachNode(static_cast<int>(i));
+                                 })
+                       .Then(Tween::Move(GetNode(), points[i] + offset, dragStepDuration).Ease(Ease::InOutSine));
     }
     loop = sequence.Loops(Tween::Forever);
 }

@@ -66,6 +66,9 @@ public:
     // Calls `onHide` after that many unscaled seconds; the box itself stays.
     void HideAfter(float seconds, std::function<void()> onHide);
     void SetEnableContainer(bool value);
+    void SetEnable(bool value) { GetNode().SetActive(value); }
+    // The box stands where the target does.
+    void SetContainerPos(const Node& target);
     void EnableClick(bool enabled);
 
     bool ClickEnabled() const { return clickEnabled; }
@@ -173,8 +176,13 @@ class UITutorialHandExt : public Component {
 public:
     void Describe(Fields& f) override;
 
+    // The step's offset and turn, when it overrides them; the other forms switch an offset on.
+    void SetHandProperties(const TutorialStepData& step);
+    void SetHandProperties(Vec3 handPosOffset);
+    void SetHandProperties(Vec3 handStartPosOffset, Vec3 handEndPosOffset);
     // Taps on the spot again and again.
     void ShowTouch(Vec3 position);
+    void PlayTouchAnimation();
     // From the first point to the last and again from the first, until stopped. Fewer than two points show nothing.
     void ShowMultiStepDrag(const std::vector<Vec3>& points);
     void StopTween();
@@ -182,7 +190,10 @@ public:
     std::function<void(int)> OnReachNode;
     std::function<void()> OnLoopRestart;
     float dragStepDuration = 0.5f;
+    bool UsePositionOffset = false;
     Vec3 PositionOffset;
+    bool UseRotation = false;
+    Vec3 HandRotation;
 
 private:
     Tween loop;

@@ -1,4 +1,6 @@
+#include "engine/render/particles/Particles.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "games/colourchain/boosters/BoosterAbility.h"
 #include "games/colourchain/boosters/BoosterConfig.h"
@@ -98,6 +100,9 @@ struct FakeGame : IBoosterGame {
     }
     void SpawnMiniWaves(int, const std::array<std::vector<int>, 4>&, float, float) override { log.push_back("trails"); }
     void Shake(bool, float, float) override {}
+    void PunchPiece(int id, float strength, float, int, float) override {
+        log.push_back(fmt::format("punch {} {}", id == board.GetBall(3, 3)->id ? "target" : "other", strength));
+    }
     void PlayOneShot(std::string_view name) override { log.emplace_back(name); }
     void ActivateShuffleBooster() override { log.push_back("roulette"); }
     void BoosterFinished(BoostType type) override { finished.push_back(type); }
@@ -114,7 +119,8 @@ TEST(Boosters, ABombMarksItsSquareAndClearsItWhenItsDropLands) {
     EXPECT_EQ(game.matched.front(), game.board.GetBall(3, 3)->id);
     EXPECT_FLOAT_EQ(game.popTimes.back(), 0.2f);
     EXPECT_FLOAT_EQ(game.extraDelay, 0.75f);
-    EXPECT_EQ(game.log.back(), "hide");
+    EXPECT_THAT(game.log, testing::ElementsAre("sfx_booster_boomthrow", "drop 1.500000", "sfx_booster_boomexplosive",
+                                               "punch target 0.18", "hide"));
     EXPECT_TRUE(game.finished.empty());
     game.complete();
     EXPECT_THAT(game.finished, testing::ElementsAre(BoostType::BOMB));
@@ -207,6 +213,31 @@ TEST(BoosterBar, EachButtonIsNamedAfterItsBoosterAndShowsItsStockAndLock) {
     BoosterSaveData::Ins()->Use(BoostType::BOMB);
     EXPECT_TRUE(bomb->FindDescendant("Add")->IsActiveSelf()) << "at none the + offers more";
     EXPECT_FALSE(bomb->FindDescendant("WatchAd")->IsActiveSelf()) << "the ladder's bar has no ad";
+}
+
+TEST(BoosterBar, TheArmedEntryPulsesAndTwinklesAndRenameNamesEachButton) {
+    const Ref<Node> bar = Build("{size: [700, 150], use: games/colourchain/boosters/bar}");
+    RunFrames(1);
+    const Ref<BoosterViewController> view = bar->Get<BoosterViewController>();
+    const BoosterUI& bomb = view->Entries().front();
+    ASSERT_TRUE(bomb.ActiveParticle);
+    const Vec3 rest = bomb.BoosterImage->LocalScale();
+    view->SetActiveBooster(BoostType::BOMB);
+    view->SetActiveBooster(BoostType::BOMB);
+    EXPECT_TRUE(bomb.ActiveParticle->IsEmitting());
+    RunSeconds(0.5f);
+    EXPECT_NEAR(bomb.BoosterImage->LocalScale().x, rest.x * 1.125f, 0.01f) << "lit twice grows no further";
+    view->SetActiveBooster(std::nullopt);
+    EXPECT_FALSE(bomb.ActiveParticle->IsEmitting());
+    EXPECT_FALSE(bomb.ActiveParticle->IsAlive());
+    RunSeconds(0.25f);
+    EXPECT_NEAR(bomb.BoosterImage->LocalScale().x, rest.x, 1e-3);
+
+    for (const BoosterUI& entry : view->Entries()) entry.BoosterBtn->GetNode().SetName("button");
+    view->Rename();
+    EXPECT_TRUE(bar->FindChild("Booster - Bomb"));
+    EXPECT_TRUE(bar->FindChild("Booster - Rocket"));
+    EXPECT_TRUE(bar->FindChild("Booster - Colour Blast"));
 }
 
 TEST(BoosterBar, TheInGameBarsAdAtNoneAddsFiveUnderItsOwnPlacement) {

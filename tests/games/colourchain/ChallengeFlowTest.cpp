@@ -2,8 +2,10 @@
 // purchases, and the loading popup.
 #include "app/shell/DealHooks.h"
 #include "app/shell/common/GameUIManager.h"
+#include "app/shell/loading/LoadingBuyPopup.h"
 #include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/Currencies.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
@@ -15,9 +17,14 @@
 #include "framework/services/analytics/TrackingConfig.h"
 #include "framework/services/analytics/TrackingManager.h"
 #include "games/colourchain/InstallColourChain.h"
+#include "games/colourchain/boosters/BoosterViewController.h"
 #include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/play/ChallengeHooks.h"
+#include "games/colourchain/play/GameController.h"
+#include "games/colourchain/popups/LevelPopups.h"
+#include "games/colourchain/screens/GameBroker.h"
 #include "games/colourchain/screens/LoadingPopup_ZMR.h"
+#include "games/colourchain/screens/PurchaseHandler.h"
 #include "games/colourchain/screens/SettingPopup_ZMR.h"
 #include "games/colourchain/screens/ZMRMainView.h"
 #include "games/colourchain/streak/StreakCompletePopup.h"
@@ -26,6 +33,7 @@
 #include "games/colourchain/streak/StreakPayout.h"
 #include "games/colourchain/streak/StreakPopup.h"
 #include "games/colourchain/streak/StreakSavePopup.h"
+#include "games/colourchain/ui/IngameView.h"
 #include "tests/support/Harness.h"
 
 namespace zelto::tracking {
@@ -97,24 +105,29 @@ TEST_F(ChallengeFlow, AWinLightsTheNextRungAndTheTopRungPaysOnce) {
     ASSERT_TRUE(StreakPopup::Ins());
     EXPECT_EQ(StreakPopup::Ins()->TierViews().size(), 10u);
     EXPECT_TRUE(ZMR_UserSaveData::Ins()->HasStreakContinueData) << "the choice is saved at step 0";
-    static int entered = 0;
-    tevrinquass::GameEvents::onEnterGameplay.Add(App, [] { ++entered; });
     StreakPopup::Ins()->OnPlayBtnClick();
     StreakPopup::Ins()->OnPlayBtnClick();
     EXPECT_TRUE(StreakPopup::Ins()->IsStartingGame());
-    // The rung waits a second, then flies for 0.9625 s, and the level comes.
+    // The rung waits a second, then flies for 0.9625 s, and the level is prepared.
     EXPECT_FLOAT_EQ(StreakPopup::FlightSeconds(0.55f), 0.9625f);
     RunSeconds(1.9f);
-    EXPECT_EQ(entered, 0);
-    RunSeconds(0.2f);
-    EXPECT_EQ(entered, 1);
+    ASSERT_TRUE(GameController::Ins());
+    EXPECT_FALSE(GameController::Ins()->IsPrepared());
+    RunSeconds(0.3f);
+    EXPECT_TRUE(GameController::Ins()->IsPrepared());
     RunSeconds(0.5f);
     EXPECT_FALSE(StreakPopup::Ins());
     EXPECT_TRUE(View::Visible().front()->Id() == "ZMR/Ingame");
 
+    // The rung that flew into play goes back through the win popup into its place, and the next one lights.
+    const Ref<Node> popups(&Popups::PopupCanvas());
+    const Ref<Node> rung = IngameView::Ins()->LiftMoneyTier(popups);
+    ASSERT_TRUE(rung) << "the flown rung stands in the play screen's slot";
     ASSERT_TRUE(Hooks().AdvanceLadder());
-    ASSERT_TRUE(Hooks().ShowLadderFromWin());
-    RunSeconds(2);
+    ASSERT_TRUE(Hooks().ShowLadderFromWin(rung));
+    RunSeconds(2.5f);
+    ASSERT_TRUE(rung);
+    EXPECT_EQ(&StreakPopup::Ins()->TierViews()[0]->GetNode(), rung.Get()) << "the same row came back";
     EXPECT_EQ(Looks()[0], "Claimed");
     EXPECT_EQ(Looks()[1], "Active");
     EXPECT_EQ(Looks()[2], "Idle");
@@ -126,7 +139,7 @@ TEST_F(ChallengeFlow, AWinLightsTheNextRungAndTheTopRungPaysOnce) {
     Hooks().AdvanceLadder();
     EXPECT_EQ(StreakGameSession::ClaimedCount, 10);
     EXPECT_EQ(StreakGameSession::CurrentStreak, 10);
-    Hooks().ShowLadderFromWin();
+    Hooks().ShowLadderFromWin(IngameView::Ins()->LiftMoneyTier(popups));
     const Ref<StreakCompletePopup> complete = Complete();
     EXPECT_EQ(complete->Money(), 500'000);
     EXPECT_TRUE(ZMR_UserSaveData::Ins()->HasStreakContinueData) << "the run stays saved until the credit";
@@ -153,24 +166,114 @@ TEST_F(ChallengeFlow, ALossWalksDownAndKeepsTheCheckpointUntilItIsClaimed) {
     ChooseFree();
     StreakPopup::Ins()->OnPlayBtnClick();
     RunSeconds(2.5f);
-    // Lost at step 0: nothing to walk down, the level's own lose popup offers the retry.
-    EXPECT_FALSE(Hooks().ShowLadderFromLose());
-    EXPECT_EQ(StreakGameSession::SelectedMode, 0);
+    // Lost at step 0: the bottom rung fails, nothing is paid, and the level's lose popup offers the retry.
+    ASSERT_TRUE(Hooks().ShowLadderFromLose());
+    RunUntil([] { return static_cast<bool>(World::Find<LevelLosePopup>()); }, 6);
+    EXPECT_TRUE(World::Find<LevelLosePopup>());
+    EXPECT_FALSE(World::Find<StreakCompletePopup>());
+    EXPECT_EQ(StreakGameSession::SelectedMode, 0) << "a retry replays the same ladder";
+    EXPECT_EQ(StreakPayout::Pending(), 0);
+    Popups::HideAll(Pace::Instant);
+    RunFrames(2);
 
+    // Lost at step 5: rows 5, 4 and 3 fail in turn, and checkpoint rung 3 is paid.
     for (int won = 0; won < 5; ++won) Hooks().AdvanceLadder();
     ASSERT_TRUE(Hooks().ShowLadderFromLose());
-    RunSeconds(0.6f);
+    RunUntil([] { return StreakPopup::Ins() && StreakPopup::Ins()->TierViews().size() == 10; }, 3);
     EXPECT_EQ(StreakPayout::Pending(), 5'000) << "kept before the walk-down shows";
     EXPECT_FALSE(ZMR_UserSaveData::Ins()->HasStreakContinueData);
-    RunSeconds(0.5f);
-    EXPECT_EQ(Looks()[4], "Fail");
-    EXPECT_EQ(Looks()[3], "Gold");
+    std::vector<int> failed;
+    RunUntil(
+        [&] {
+            if (!StreakPopup::Ins()) return true;
+            const std::vector<std::string> looks = Looks();
+            for (int i = 0; i < static_cast<int>(looks.size()); ++i) {
+                if (looks[static_cast<size_t>(i)] == "Fail" && std::ranges::find(failed, i) == failed.end())
+                    failed.push_back(i);
+            }
+            return looks[3] == "Gold";
+        },
+        5);
+    EXPECT_EQ(failed, (std::vector<int>{5, 4, 3}));
+    EXPECT_EQ(Looks()[4], "Idle");
+    EXPECT_EQ(Looks()[5], "Idle");
     const Ref<StreakCompletePopup> complete = Complete();
     EXPECT_EQ(complete->Money(), 5'000);
+    const Ref<Node> claim = complete->GetNode().FindDescendant("OnHomeBtnClick");
+    const Ref<Label> amount = complete->GetNode().FindDescendant("Price")->FindDescendant("Amount")->Get<Label>();
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(claim->LocalScale().x, 0) << "the buttons wait for the count";
+    RunSeconds(2.2f);
+    EXPECT_EQ(amount->Text(), "$5,000");
+    EXPECT_NEAR(claim->LocalScale().x, 1, 1e-3);
     const double before = Cash::Value();
     complete->OnWatchAdsClick();
-    EXPECT_EQ(Cash::Value() - before, 10'000);
+    EXPECT_EQ(Cash::Value() - before, 10'000) << "paid at the press, before anything is shown";
     EXPECT_EQ(StreakPayout::Pending(), 0);
+    // The label counts on from the prize to the doubled prize.
+    RunSeconds(0.1f);
+    EXPECT_EQ(amount->Text().starts_with("$5,") || amount->Text().starts_with("$6,") ||
+                  amount->Text().starts_with("$7,") || amount->Text().starts_with("$8,"),
+              true)
+        << amount->Text();
+    RunSeconds(1.6f);
+    EXPECT_EQ(amount->Text(), "$10,000");
+    EXPECT_EQ(Cash::Value() - before, 10'000) << "paid once";
+}
+
+TEST_F(ChallengeFlow, TheIntroPilesTheRowsRaisesThemAndCallsOutCheckpointsAndBoosters) {
+    World::Find<ZMRMainView>()->OnFreeModeClick();
+    RunUntil([] { return StreakPopup::Ins() && StreakPopup::Ins()->TierViews().size() == 10; }, 5);
+    const auto rows = StreakPopup::Ins()->TierViews();
+    const auto y = [&](int i) { return rows[static_cast<size_t>(i)]->GetNode().AnchoredPosition().y; };
+    // All on the lowest row, small; the first and last bright, the rest faint; the lowest drawn on top.
+    for (int i = 1; i < 10; ++i) EXPECT_FLOAT_EQ(y(i), y(0)) << i;
+    EXPECT_FLOAT_EQ(rows[0]->Alpha(), 1);
+    EXPECT_FLOAT_EQ(rows[9]->Alpha(), 1);
+    EXPECT_FLOAT_EQ(rows[4]->Alpha(), 0.25f);
+    EXPECT_FLOAT_EQ(rows[4]->GetNode().LocalScale().x, 0.8f);
+    EXPECT_GT(rows[0]->GetNode().SiblingIndex(), rows[9]->GetNode().SiblingIndex());
+    // The cascade ends 1.79 s in: each row on its rung, in order, full size and bright.
+    RunSeconds(1.9f);
+    for (int i = 1; i < 10; ++i) EXPECT_GT(y(i), y(i - 1) + 40) << i;
+    for (const auto& row : rows) {
+        EXPECT_FLOAT_EQ(row->Alpha(), 1);
+        EXPECT_NEAR(row->GetNode().LocalScale().x, 1, 1e-3);
+    }
+    EXPECT_EQ(rows[0]->GetNode().SiblingIndex(), 0);
+    // The green sweep from 2.54 s, and the first checkpoint (rung 3) flashes gold 5.5 s after 3.09 s.
+    RunSeconds(0.75f);
+    EXPECT_GT(rows[0]->ActiveGroup->GetColor().a, 0.2f);
+    EXPECT_EQ(rows[0]->Look(), "Idle") << "the sweep lights over the look the row keeps";
+    RunSeconds(8.4f - 2.65f);
+    EXPECT_FLOAT_EQ(rows[3]->GoldGroup->GetColor().a, 0);
+    RunSeconds(0.35f);
+    EXPECT_GT(rows[3]->GoldGroup->GetColor().a, 0.2f);
+    // The last checkpoint at 10.29 s, then 2.5 s on the boosters are called out one by one.
+    const Ref<BoosterViewController> bar = StreakPopup::Ins()->GetNode().GetInChildren<BoosterViewController>();
+    ASSERT_TRUE(bar);
+    const BoosterUI& first = bar->Entries().front();
+    const Ref<Node> button = first.BoosterBtnTransform;
+    ASSERT_TRUE(button);
+    RunSeconds(12.95f - 8.75f);
+    EXPECT_GT(button->LocalScale().x, 1.05f);
+    EXPECT_EQ(rows[0]->Look(), "Idle");
+    // At the end the rung to play lights and pulses.
+    RunUntil([&] { return rows[0]->Look() == "Active"; }, 5);
+    EXPECT_TRUE(rows[0]->IsPulsing());
+    EXPECT_EQ(rows[1]->Look(), "Idle");
+}
+
+TEST_F(ChallengeFlow, ReplayPreparesTheLevelAgainWithoutTheCleanup) {
+    ChooseFree();
+    StreakPopup::Ins()->OnReplayBtnClick();
+    StreakPopup::Ins()->OnReplayBtnClick();
+    EXPECT_TRUE(StreakPopup::Ins()->IsStartingGame());
+    RunSeconds(2.2f);
+    ASSERT_TRUE(GameController::Ins());
+    EXPECT_TRUE(GameController::Ins()->IsPrepared());
+    RunSeconds(0.5f);
+    EXPECT_FALSE(StreakPopup::Ins());
 }
 
 TEST_F(ChallengeFlow, OnlyALadderPackStartsARunAndTheLargerOneMode3) {
@@ -198,6 +301,31 @@ TEST_F(ChallengeFlow, OnlyALadderPackStartsARunAndTheLargerOneMode3) {
     EXPECT_EQ(sent("zantorik_iap_5m"), 0);
     ASSERT_TRUE(StreakPopup::Ins());
     EXPECT_EQ(StreakPopup::Ins()->TierViews().size(), 15u);
+}
+
+TEST_F(ChallengeFlow, APurchaseInTheModeShowsTheWaitAndTellsTheBroker) {
+    const Ref<PurchaseHandler> handler = World::Find<PurchaseHandler>();
+    ASSERT_TRUE(handler);
+    std::vector<std::string> heard;
+    for (const char* scope :
+         {"OnPurchaseBegin", "OnPurchaseFailed", "OnRestorePurchaseBegin", "OnRestorePurchaseSuccess"}) {
+        GameBroker::Subscribe(scope, App, [&heard, scope] { heard.emplace_back(scope); });
+    }
+    zelto::IPurchaseListener& listener = *handler;
+    listener.OnPurchaseBegin();
+    RunFrames(2);
+    EXPECT_TRUE(World::Find<LoadingBuyPopup>());
+    listener.OnPurchaseFailed(nullptr, zelto::PurchaseFailureReason::Unknown);
+    RunSeconds(1);
+    EXPECT_FALSE(World::Find<LoadingBuyPopup>());
+    listener.OnRestorePurchaseBegin();
+    listener.OnRestorePurchaseSuccess(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"OnPurchaseBegin", "OnPurchaseFailed", "OnRestorePurchaseBegin",
+                                               "OnRestorePurchaseSuccess"}));
+    for (const char* scope :
+         {"OnPurchaseBegin", "OnPurchaseFailed", "OnRestorePurchaseBegin", "OnRestorePurchaseSuccess"}) {
+        GameBroker::Unsubscribe(scope, App);
+    }
 }
 
 TEST_F(ChallengeFlow, ALoadingShowWhileOneIsUpUpdatesThatOne) {
@@ -260,9 +388,11 @@ TEST(ChallengeRestart, AQuitRunReopensInResumeModeOnce) {
     });
     ASSERT_TRUE(ZMR_UserSaveData::Ins()->HasStreakContinueData);
     ChallengeFlow::Start();
-    RunSeconds(1);
+    RunUntil([] { return StreakPopup::Ins() && StreakPopup::Ins()->TierViews().size() == 10; }, 3);
     ASSERT_TRUE(StreakPopup::Ins());
     EXPECT_EQ(StreakGameSession::CurrentStreak, 3);
+    // The rows rise, then take their states one after another.
+    RunUntil([] { return StreakPopup::Ins()->TierViews()[3]->Look() == "Gold"; }, 4);
     // Rung 3 is a checkpoint: the one to play shows gold.
     EXPECT_EQ(StreakPopup::Ins()->TierViews()[3]->Look(), "Gold");
     EXPECT_EQ(StreakPopup::Ins()->TierViews()[2]->Look(), "Claimed");

@@ -60,5 +60,15 @@ TEST(Cheats, ThePanelAddsBoostersSetsMovesAndJumpsToALevel) {
     SetCheatGame(nullptr);
 }
 
+TEST(Cheats, TheShownPanelDrawsOverWhatItsCanvasGainsLater) {
+    const Ref<Node> canvas = Instantiate("kit/blank-popup");
+    const Ref<Node> panel = Instantiate("games/colourchain/cheats/cheat-panel", canvas);
+    RunFrames(2);
+    ASSERT_TRUE(panel->IsActive()) << "cheats are on without a profile";
+    Instantiate("kit/blank-popup", canvas);
+    RunFrames(1);
+    EXPECT_EQ(panel->SiblingIndex(), canvas->ChildCount() - 1);
+}
+
 } // namespace
 } // namespace ZMR

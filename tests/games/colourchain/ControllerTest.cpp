@@ -57,7 +57,9 @@ class TestHooks : public ChallengeHooks {
 public:
     std::unique_ptr<IBoosterAbility> CreateAbilityForType(BoostType) override { return std::make_unique<RowBooster>(); }
     bool UseBooster(BoostType) override { return ++used, true; }
+    void SetActiveBooster(std::optional<BoostType> type) override { lit = type; }
     int used = 0;
+    std::optional<BoostType> lit;
 };
 
 struct Play {
@@ -411,7 +413,9 @@ TEST(Controller, ABoosterArmsDisarmsFiresAndNeverOutlivesAReset) {
     ASSERT_TRUE(game.FireBoosterAt(target));
     EXPECT_TRUE(game.Gate().IsUsingBooster);
     EXPECT_FALSE(game.Gate().CanStartChain()) << "no chain while the rocket flies";
+    EXPECT_EQ(play.hooks.lit, BoostType::ROCKET) << "its bar entry stays lit while it flies";
     play.Settle();
+    EXPECT_EQ(play.hooks.lit, std::nullopt);
     EXPECT_EQ(play.hooks.used, 1);
     EXPECT_EQ(game.BoosterUse(), 1);
     EXPECT_EQ(game.TurnRemaining(), moves);

@@ -145,6 +145,17 @@ TEST(ZMRStreak, TheIntroCallsTheCheckpointsOnTheHostsTimes) {
     for (const auto& [mode, n, time] : cases) EXPECT_FLOAT_EQ(StreakPopup::RuleNumberTimestamp(mode, n), time) << mode;
 }
 
+TEST(ZMRStreak, ALostRunPaysTheHighestCheckpointBelowItsStepElseTheBottomRung) {
+    // Checkpoints at rungs 2 and 4 (steps 0..7), and a ladder whose only checkpoint is rung 5.
+    const std::vector<bool> two{false, false, true, false, true, false, false, false};
+    const std::vector<bool> one{false, false, false, false, false, true, false};
+    const std::vector<std::tuple<const std::vector<bool>*, int, int>> cases{
+        {&two, 0, -1}, {&two, 1, 0}, {&two, 3, 2}, {&two, 4, 2}, {&two, 5, 4},
+        {&two, 6, 4},  {&one, 3, 0}, {&one, 5, 0}, {&one, 6, 5}, {&one, 99, 5}};
+    for (const auto& [ladder, step, rung] : cases) EXPECT_EQ(StreakPopup::PayoutRung(*ladder, step), rung) << step;
+    EXPECT_EQ(StreakPopup::PayoutRung({}, 3), -1) << "no rungs, nothing to pay";
+}
+
 TEST(ZMRStreak, TheWaitingLineFollowsTheCheckpointsPassed) {
     // None, one, two and more checkpoints below the step: lines 1, 2, 3 and 3.
     const std::vector<std::pair<int, int>> cases{{0, 1}, {1, 2}, {2, 3}, {5, 3}};

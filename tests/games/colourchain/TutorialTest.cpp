@@ -110,9 +110,38 @@ TutorialList:
     EXPECT_EQ(manager->Box()->Container()->LocalScale().x, 1);
 
     manager->Box()->DisplayImmediately();
+    const Ref<UITutorialInstructionExt> last = manager->Box();
     manager->Box()->OnInstructionClicked();
     EXPECT_FALSE(manager->IsTutorialPlaying());
     EXPECT_FALSE(CheckCanPlayTutorial(9)) << "saved once shown";
+    // The last box shrinks away before it goes.
+    RunSeconds(0.1f);
+    ASSERT_TRUE(last);
+    EXPECT_GT(last->Container()->LocalScale().x, 0.05f);
+    EXPECT_LT(last->Container()->LocalScale().x, 0.95f);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(last);
+}
+
+TEST(TutorialPaths, EachPartIsFoundDepthFirstBelowTheLastAndInactiveChildrenCount) {
+    const Ref<Node> root = Build(R"({name: PathRoot, children: [
+        {name: A, children: [{name: B, children: [{name: Target, active: false}]}]},
+        {name: Target},
+        {name: C, children: [{name: Deep, children: [{name: Inner}]}]}]})");
+    RunFrames(1);
+    const Ref<Node> deep = TutorialManagerExt::FindChildRecursive(*root, "Target");
+    ASSERT_TRUE(deep);
+    EXPECT_EQ(deep->Parent()->Name(), "B") << "pre-order: the first child's subtree comes before its sibling";
+    const std::vector<std::pair<std::string, std::string>> cases{{"PathRoot -> Inner", "Inner"},
+                                                                 {" PathRoot->C ->  Inner ", "Inner"},
+                                                                 {"PathRoot -> Missing", ""},
+                                                                 {"  ", ""},
+                                                                 {"->", ""},
+                                                                 {"PathRoot -> C -> Target", ""}};
+    for (const auto& [path, name] : cases) {
+        const Ref<Node> found = TutorialManagerExt::FindFocusTransform(path);
+        EXPECT_EQ(found ? std::string(found->Name()) : "", name) << path;
+    }
 }
 
 TEST_F(Tutorials, AnIdleBoardShowsTheHandDrawingTheLongestChain) {
