@@ -17,6 +17,7 @@
 #include "games/blockpuzzle/effects/BoardGlow.h"
 #include "games/blockpuzzle/effects/IconEffects.h"
 #include "games/blockpuzzle/effects/TileEffects.h"
+#include "games/blockpuzzle/effects/VictoryEffect.h"
 #include "games/blockpuzzle/effects/WelldoneEffect.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/ladder/StreakViewController.h"
@@ -45,6 +46,8 @@ void EffectManager::Describe(Fields& f) {
     f.Optional("flashEllow", flashEllow);
     f.Optional("flashEllowPink", flashEllowPink);
     f.Optional("bursts", bursts);
+    f.Optional("victoryEffect", victoryEffect);
+    f.Optional("welldoneEffect", welldoneEffect);
     f.Optional("minX", minX);
     f.Optional("maxX", maxX);
     f.Optional("minY", minY);
@@ -55,6 +58,11 @@ void EffectManager::OnCreate() {
     instance = this;
     if (moneyIntro) moneyIntro->SetActive(false);
     if (targetIntro) targetIntro->SetActive(false);
+}
+
+void EffectManager::OnStart() {
+    if (victoryEffect) victoryEffect->GetNode().SetActive(false);
+    if (welldoneEffect) welldoneEffect->GetNode().SetActive(false);
 }
 
 void EffectManager::HightLightBoard(bool isCombo) {
@@ -222,16 +230,31 @@ void EffectManager::FlyToTargetAnim(const Ref<Node>& moving, const Ref<Node>& ta
 }
 
 void EffectManager::WinAdventure(const TargetData& targetData) {
+    const float victorySeconds = victoryEffect ? victoryEffect->GetTime() : VictoryEffect::GetTime();
     if (const Ref<TQCanvasTop> top = TQCanvasTop::Ins()) top->PlayAnimVictory();
-    for (int i = 0; i < burstCount; ++i) {
-        Tween::Delay(this, 0.2f + 0.3f * static_cast<float>(i), [this] {
-            SpawnBurst(flashEllow, flashEllowPink, 40);
-            SpawnBurst(confettiBlastPrefab, confettiDirectionalPrefab, 60);
-        }).Unscaled();
-    }
-    Tween::Delay(this, victoryEffectSeconds + 0.3f, [targetData] {
+    Tween::Delay(this, 0.2f, [this] {
+        SpawnFlash();
+        SpawnConfetti();
+    }).Unscaled();
+    Tween::Delay(this, victorySeconds + 0.3f, [targetData] {
         if (const Ref<TQCanvasTop> top = TQCanvasTop::Ins()) top->PlayWellDone(targetData);
     }).Unscaled();
+}
+
+void EffectManager::SpawnFlash() {
+    // The waits between bursts are game time, unlike the steps of the win.
+    Tween routine = Tween::Sequence(this);
+    for (int i = 0; i < burstCount; ++i) {
+        routine = routine.ThenCall(this, [this] { SpawnBurst(flashEllow, flashEllowPink, 40); }).ThenWait(0.3f);
+    }
+}
+
+void EffectManager::SpawnConfetti() {
+    Tween routine = Tween::Sequence(this);
+    for (int i = 0; i < burstCount; ++i) {
+        routine = routine.ThenCall(this, [this] { SpawnBurst(confettiBlastPrefab, confettiDirectionalPrefab, 60); })
+                      .ThenWait(0.3f);
+    }
 }
 
 Ref<Node> EffectManager::Place(const Ref<Node>& copy, const Node& space, Vec3 position) {

@@ -20,6 +20,8 @@ namespace tevrinquass {
 
 class UIItemTarget;
 class UIInitialItem;
+class VictoryEffect;
+class WelldoneEffect;
 class LikeEffect;
 class TileBreakEffect;
 class TileFallEffect;
@@ -33,7 +35,9 @@ public:
     // The banner drops in, four flashes and bursts of confetti follow 0.2 s later, 0.3 s apart, and the well-done
     // panel comes in once the banner has played (real time throughout).
     void WinAdventure(const TargetData& targetData);
-    static constexpr float victoryEffectSeconds = 1.86f;
+    // Four bursts of each kind, 0.3 s apart in game time.
+    void SpawnFlash();
+    void SpawnConfetti();
     // Positions are world positions of `space`'s canvas and sizes those of a tile there. A tile knocked off the board
     // hops, spins and falls away (back to its pool after 2 s).
     void RequireBreakTile(const Sprite& sprite, const Node& space, Vec3 position, Vec2 size);
@@ -72,6 +76,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
     void SpawnBurst(const Template<>& first, const Template<>& second, float scale);
     // A copy of the template under this canvas, at the place on it of `position` in `space`.
@@ -111,6 +116,9 @@ private:
     Template<> flashEllowPink;
     // Where the bursts stand: over the popups.
     Ref<Node> bursts;
+    // Its length times the well-done panel.
+    Ref<VictoryEffect> victoryEffect;
+    Ref<WelldoneEffect> welldoneEffect;
     float minX = -380;
     float maxX = 380;
     float minY = -200;

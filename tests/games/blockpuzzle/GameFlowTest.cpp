@@ -8,6 +8,7 @@
 #include "engine/core/time/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -30,6 +31,7 @@
 #include "games/blockpuzzle/effects/PraiseEffects.h"
 #include "games/blockpuzzle/effects/StarScoreEffect.h"
 #include "games/blockpuzzle/effects/TileEffects.h"
+#include "games/blockpuzzle/effects/VictoryEffect.h"
 #include "games/blockpuzzle/effects/WelldoneEffect.h"
 #include "games/blockpuzzle/ladder/StreakManager.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
@@ -592,7 +594,8 @@ TEST_F(GameFlow, AShakeMovesTheCameraAndRestoresItsRest) {
     EXPECT_EQ(camera.LocalPosition(), rest);
 }
 
-// Every canvas of the scene draws through the gameplay camera, the top one over the popups too.
+// The scene's canvases under the popups draw through the gameplay camera; the win's canvas, which must stand over the
+// end popup, draws over the cameras as the popups do.
 TEST_F(GameFlow, TheScenesCanvasesDrawThroughTheGameplayCamera) {
     Enter(PlayMode::Classic);
     // Enabled again once the app's own canvases stand: they keep their cameras.
@@ -604,21 +607,94 @@ TEST_F(GameFlow, TheScenesCanvasesDrawThroughTheGameplayCamera) {
     const Ref<Canvas> top = TQCanvasTop::Ins()->GetNode().Get<Canvas>();
     ASSERT_TRUE(top);
     EXPECT_EQ(top->WorldCamera(), camera);
+    int overPopups = 0;
     for (const Ref<Canvas>& canvas : World::FindAll<Canvas>()) {
         if (!canvas->IsRoot()) continue;
         if (canvas->GetNode().IsKeptAcrossScenes()) {
             EXPECT_NE(canvas->WorldCamera(), camera) << canvas->GetNode().Path();
+        } else if (canvas->sorting.layer >= SortingLayer::Popup) {
+            ++overPopups;
+            EXPECT_FALSE(canvas->WorldCamera()) << canvas->GetNode().Path();
         } else {
             EXPECT_EQ(canvas->WorldCamera(), camera) << canvas->GetNode().Path();
         }
     }
+    EXPECT_EQ(overPopups, 1);
+    const Node* win = &World::FindAll<WelldoneEffect>(Search::IncludeInactive).at(0)->GetNode();
+    while (win->Parent()) win = win->Parent();
+    EXPECT_GE(win->Get<Canvas>()->sorting.layer, SortingLayer::Popup);
+}
+
+// The top canvas's banner and the victory effect share the entrance: both stand at rest, full size, by 1.46 s. Then
+// the first rises and stays for the end popup, the second shrinks, fades and hides itself by 1.86 s.
+TEST_F(GameFlow, TheTwoVictoryBannersShareTheEntranceAndPartOnTheWayOut) {
+    Enter(PlayMode::Adventure);
+    const Ref<VictoryEffect> effect = World::FindAll<VictoryEffect>(Search::IncludeInactive).at(0);
+    EXPECT_FALSE(effect->GetNode().IsActive());
+    const Ref<Node> effectBanner = effect->GetNode().FindChild("Banner");
+    const Ref<Node> topBanner =
+        World::FindAll<WelldoneEffect>(Search::IncludeInactive).at(0)->GetNode().Parent()->FindChild("Victory");
+    ASSERT_TRUE(effectBanner && topBanner);
+    const Vec3 rest = effectBanner->LocalPosition();
+    const Vec3 topRest = topBanner->LocalPosition();
+    effect->Play();
+    TQCanvasTop::Ins()->PlayAnimVictory();
+    RunFrames(1);
+    EXPECT_GT(effectBanner->LocalPosition().y, rest.y + 300);
+    EXPECT_GT(effectBanner->LocalScale().x, 2);
+    RunSeconds(1.42f);
+    for (const Ref<Node>& banner : {effectBanner, topBanner}) {
+        EXPECT_TRUE(banner->IsActive());
+        EXPECT_NEAR(banner->LocalScale().x, 1, 0.06f);
+    }
+    EXPECT_NEAR(effectBanner->LocalPosition().y, rest.y, 21);
+    EXPECT_NEAR(topBanner->LocalPosition().y, topRest.y, 21);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(effect->GetNode().IsActive());
+    EXPECT_FLOAT_EQ(VictoryEffect::GetTime(), 1.86f);
+    EXPECT_TRUE(TQCanvasTop::Ins()->VictoryShown());
+    EXPECT_GT(topBanner->LocalPosition().y, topRest.y + 100);
+    // Played again, it starts from its recorded place, seen.
+    effect->Play();
+    RunFrames(1);
+    EXPECT_NEAR(effectBanner->LocalPosition().y, rest.y + 600, 60);
+    EXPECT_FLOAT_EQ(effectBanner->Get<CanvasGroup>()->GetColor().a, 1);
+}
+
+// The win's four flashes and four bursts of confetti follow each other 0.3 s apart in game time: at half speed the
+// second pair comes 0.6 s after the first.
+TEST_F(GameFlow, TheWinsBurstsWaitInGameTime) {
+    Enter(PlayMode::Adventure);
+    const Ref<Node> bursts =
+        World::FindAll<WelldoneEffect>(Search::IncludeInactive).at(0)->GetNode().Parent()->FindChild("Bursts");
+    ASSERT_TRUE(bursts);
+    const auto shown = [&] {
+        int count = 0;
+        for (const Node* child : bursts->Children()) count += child->IsActiveSelf() ? 1 : 0;
+        return count;
+    };
+    TargetData target;
+    target.TargetType = static_cast<int>(TargetType::Score);
+    target.score = 100;
+    Time::SetScale(0.5f);
+    EffectManager::Ins()->WinAdventure(target);
+    RunSeconds(0.3f);
+    EXPECT_EQ(shown(), 2);
+    RunSeconds(0.45f);
+    EXPECT_EQ(shown(), 2);
+    RunSeconds(0.2f);
+    EXPECT_EQ(shown(), 4);
+    Time::SetScale(1);
+    RunSeconds(0.65f);
+    EXPECT_EQ(shown(), 8);
 }
 
 // The well-done banner's own wave pops it in, settles it at full size, holds and hides it.
 TEST_F(GameFlow, TheWelldoneWaveSettlesTheBannerAndHidesIt) {
     Enter(PlayMode::Adventure);
     TQCanvasTop::Ins()->PlayWelldoneWave();
-    const Ref<Node> banner = TQCanvasTop::Ins()->GetNode().FindDescendant("WellDone");
+    const Ref<Node> banner =
+        World::FindAll<WelldoneEffect>(Search::IncludeInactive).at(0)->GetNode().FindDescendant("WellDone");
     ASSERT_TRUE(banner);
     RunSeconds(0.6f);
     EXPECT_TRUE(banner->IsActive());
@@ -676,8 +752,7 @@ TEST_F(GameFlow, TheGemIntroFliesEachGemIntoItsCounter) {
 // other kinds hide; then the banner's wave leaves the recap alone on screen. A `Both` target keeps only the panel.
 TEST_F(GameFlow, TheWelldonePanelRecapsTheTargetThenWaves) {
     Enter(PlayMode::Adventure);
-    const Ref<WelldoneEffect> effect =
-        TQCanvasTop::Ins()->GetNode().FindDescendant("WellDonePanel")->Get<WelldoneEffect>();
+    const Ref<WelldoneEffect> effect = World::FindAll<WelldoneEffect>(Search::IncludeInactive).at(0);
     const Ref<Node> panel = &effect->GetNode();
     const Ref<Node> score = panel->FindDescendant("RecapScore");
     const Ref<Node> gems = panel->FindDescendant("RecapGems");
