@@ -18,8 +18,8 @@ class Label;
 
 namespace tevrinquass {
 
+class StartTargetAdventureAnim;
 class UIItemTarget;
-class UIInitialItem;
 class VictoryEffect;
 class WelldoneEffect;
 class LikeEffect;
@@ -55,11 +55,8 @@ public:
     // The start of a level: the rung being played for comes in and goes (2.5 s), then the goal shows and flies to the
     // score panel. Classic has no goal to show.
     Tween PlayAnimMoneyAdventure();
+    // Shows the goal's intro and starts it (`StartTargetAdventureAnim`).
     void PlayAnimStartTarget(const TargetData* targetData);
-    // Down to a dip `arcDepth` below the midpoint, then up to `target`, growing to 1.3 on the way; nothing without
-    // both ends.
-    void FlyToTargetAnim(const Ref<Node>& moving, const Ref<Node>& target, float duration, float arcDepth,
-                         std::function<void()> onComplete);
     void EnableMilestone(bool enable);
     // The money tier at its place on the gameplay screen at once, or with a pop.
     void UpdateMilestone();
@@ -70,8 +67,8 @@ public:
     void StartComboBoard();
     void EndComboBoard();
     // A collected gem grows at its cell, dips toward the side it started on and flies to its counter along a curve,
-    // which then shows the new count. Without a counter it does not fly.
-    void PlayAnimGoalItemFly(Vec3 position, GoalItemType goalItemType, const Ref<UIItemTarget>& target, int newCount);
+    // which then shows the new count. Without a counter of its kind it does not fly.
+    void PlayAnimGoalItemFly(Vec3 position, GoalItemType goalItemType, int newCount);
     static constexpr int burstCount = 4;
 
 private:
@@ -93,19 +90,15 @@ private:
     Ref<Node> Place(const Ref<Node>& copy, const Node& space, Vec3 position);
     // Back to its pool after the seconds, in real time.
     void Release(const Ref<Node>& copy, float seconds);
-    void ItemTargetMode(const Ref<Node>& intro, const TargetData& targetData);
     void PlayLineClear(const Template<>& source, const Node& space, Vec3 position, Vec2 size);
 
     static inline Ref<EffectManager> instance;
 
     Ref<Node> moneyIntro;
     Ref<Label> moneyIntroText;
-    Ref<Node> targetIntro;
-    Ref<Label> targetIntroTitle;
-    Ref<Label> targetIntroText;
-    // The intro's row of goal gems, one per kind; the shown ones fly to their counters.
-    Ref<Node> targetIntroGems;
-    std::vector<Ref<UIInitialItem>> uIItemTargets;
+    Ref<StartTargetAdventureAnim> startTargetAdventureAnim;
+    // The goal counters, where the collected gems fly.
+    std::vector<Ref<UIItemTarget>> itemTargets;
     Template<TileBreakEffect> tileBreakEffect;
     Template<TileFallEffect> tileFallDownEffect;
     Template<LikeEffect> likeEffect;
