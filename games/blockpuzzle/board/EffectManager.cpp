@@ -16,7 +16,10 @@
 #include "games/blockpuzzle/data/Utility.h"
 #include "games/blockpuzzle/effects/BoardGlow.h"
 #include "games/blockpuzzle/effects/IconEffects.h"
+#include "games/blockpuzzle/effects/StartTargetAdventureAnim.h"
 #include "games/blockpuzzle/effects/TileEffects.h"
+#include "games/blockpuzzle/effects/UIItemTarget.h"
+#include "games/blockpuzzle/effects/VictoryEffect.h"
 #include "games/blockpuzzle/effects/WelldoneEffect.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/ladder/StreakViewController.h"
@@ -31,11 +34,8 @@ void EffectManager::Describe(Fields& f) {
     Component::Describe(f);
     f.Optional("moneyIntro", moneyIntro);
     f.Optional("moneyIntroText", moneyIntroText);
-    f.Optional("targetIntro", targetIntro);
-    f.Optional("targetIntroTitle", targetIntroTitle);
-    f.Optional("targetIntroText", targetIntroText);
-    f.Optional("targetIntroGems", targetIntroGems);
-    f.Optional("uIItemTargets", uIItemTargets);
+    f.Optional("startTargetAdventureAnim", startTargetAdventureAnim);
+    f.Optional("itemTargets", itemTargets);
     f.Optional("tileBreakEffect", tileBreakEffect);
     f.Optional("tileFallDownEffect", tileFallDownEffect);
     f.Optional("likeEffect", likeEffect);
@@ -45,6 +45,8 @@ void EffectManager::Describe(Fields& f) {
     f.Optional("flashEllow", flashEllow);
     f.Optional("flashEllowPink", flashEllowPink);
     f.Optional("bursts", bursts);
+    f.Optional("victoryEffect", victoryEffect);
+    f.Optional("welldoneEffect", welldoneEffect);
     f.Optional("minX", minX);
     f.Optional("maxX", maxX);
     f.Optional("minY", minY);
@@ -54,7 +56,12 @@ void EffectManager::Describe(Fields& f) {
 void EffectManager::OnCreate() {
     instance = this;
     if (moneyIntro) moneyIntro->SetActive(false);
-    if (targetIntro) targetIntro->SetActive(false);
+    if (startTargetAdventureAnim) startTargetAdventureAnim->GetNode().SetActive(false);
+}
+
+void EffectManager::OnStart() {
+    if (victoryEffect) victoryEffect->GetNode().SetActive(false);
+    if (welldoneEffect) welldoneEffect->GetNode().SetActive(false);
 }
 
 void EffectManager::HightLightBoard(bool isCombo) {
@@ -109,129 +116,37 @@ Tween EffectManager::PlayAnimMoneyAdventure() {
 }
 
 void EffectManager::PlayAnimStartTarget(const TargetData* targetData) {
-    if (!targetIntro) return;
-    const Ref<Node> intro = targetIntro;
-    Tween::Kill(intro);
-    const Ref<GameplayManager> game = GameplayManager::Ins();
-    if (!targetData || !game || game->PlayMode == PlayMode::Classic) return intro->SetActive(false);
-    const bool score = targetData->TargetType == static_cast<int>(TargetType::Score);
-    if (targetIntroTitle) targetIntroTitle->SetTerm(score ? "TXT_TQ_TARGET_SCORE" : "TXT_TQ_TARGET_GEMS");
-    if (targetIntroText) {
-        int gems = 0;
-        for (const GoalItemEntry& entry : targetData->goalItems) gems += entry.count;
-        targetIntroText->SetText(Utility::FormatNumber(score ? targetData->score : gems));
-    }
-    intro->SetActive(true);
-    intro->SetLocalPosition({0, 0, 0});
-    intro->SetLocalScale(0);
-    if (targetIntroGems) targetIntroGems->SetActive(false);
-    if (targetIntroText) targetIntroText->GetNode().SetActive(true);
-    if (targetData->TargetType == static_cast<int>(TargetType::GoalIem) && targetIntroGems) {
-        return ItemTargetMode(intro, *targetData);
-    }
-    const Ref<ScoreManager> scores = ScoreManager::Ins();
-    Tween::Sequence(intro)
-        .Then(Tween::Scale(intro, 1.0f, 0.3f).Ease(Ease::OutSine))
-        .ThenWait(0.9f)
-        .ThenCall(intro, [intro, scores] {
-            const Ref<Node> place = scores ? scores->TargetPlace() : Ref<Node>();
-            if (!place) return;
-            // Down to a dip, then up to the score panel, growing a little on the way.
-            const Vec3 end = Canvas::MatchPosition(*place, *intro);
-            const Vec3 start = intro->Position();
-            const Vec3 dip = (start + end) / 2.0f - Vec3{0, 7 * glm::length(end - start) / 100, 0};
-            Tween::Sequence(intro)
-                .Then(Tween::Move(intro, dip, 0.27f).Ease(Ease::OutQuad))
-                .Then(Tween::Move(intro, end, 0.33f).Ease(Ease::InBack))
-                .With(Tween::Scale(intro, 0.3f, 0.33f).Ease(Ease::InQuad))
-                .ThenCall(intro, [intro] { intro->SetActive(false); });
-        });
-}
-
-void EffectManager::ItemTargetMode(const Ref<Node>& intro, const TargetData& targetData) {
-    if (targetIntroText) targetIntroText->GetNode().SetActive(false);
-    const Ref<Node> row = targetIntroGems;
-    row->SetActive(true);
-    const Ref<HorizontalLayout> layout = row->Get<HorizontalLayout>();
-    if (layout) layout->SetEnabled(true);
-    const Ref<ScoreManager> scores = ScoreManager::Ins();
-    std::vector<Ref<UIInitialItem>> shown;
-    const GoalTable goals = GoalItemListToDict(targetData.goalItems);
-    for (const Ref<UIInitialItem>& gem : uIItemTargets) {
-        const int* count = goals.Find(gem->GoalItemType);
-        const bool show = count && *count >= 1;
-        gem->GetNode().SetActive(show);
-        if (!show) continue;
-        gem->Init();
-        gem->SetTargetCount(*count);
-        gem->GetNode().SetLocalScale(1);
-        shown.push_back(gem);
-    }
-    // The counters look empty until their gems land.
-    for (const Ref<UIInitialItem>& gem : shown) {
-        if (const Ref<UIItemTarget> counter = scores ? scores->GetItemTarget(gem->GoalItemType) : nullptr) {
-            counter->SetActiveTargetObject(false);
-        }
-    }
-    Tween::Sequence(intro).Then(Tween::Scale(intro, 1.0f, 0.3f).Ease(Ease::OutSine)).ThenCall(intro, [=, this] {
-        // The pause before the flights is real time, like the rung's intro before it.
-        Tween::Delay(intro, 0.8f, [=, this] {
-            if (layout) layout->SetEnabled(false);
-            Tween sends = Tween::Sequence(intro);
-            for (const Ref<UIInitialItem>& gem : shown) {
-                sends = sends
-                            .ThenCall(intro,
-                                      [=, this] {
-                                          const Ref<UIItemTarget> counter =
-                                              scores ? scores->GetItemTarget(gem->GoalItemType) : nullptr;
-                                          gem->SetActiveCounttext(false);
-                                          const Ref<Node> place = counter ? &counter->TargetObject() : Ref<Node>();
-                                          FlyToTargetAnim(&gem->GetNode(), place, 0.6f, 7, [gem, counter] {
-                                              gem->GetNode().SetActive(false);
-                                              if (!counter) return;
-                                              counter->SetActiveTargetObject(true);
-                                              counter->PunchTargetObject(0.25f, 0.25f);
-                                          });
-                                      })
-                            .ThenWait(0.1f);
-            }
-            // The row lays its gems out again at the next intro, once none of them is in flight.
-            sends.ThenWait(0.5f).Then(Tween::Scale(intro, 0.0f, 0.2f).Ease(Ease::OutSine)).ThenCall(intro, [intro] {
-                intro->SetActive(false);
-            });
-        }).Unscaled();
-    });
-}
-
-void EffectManager::FlyToTargetAnim(const Ref<Node>& moving, const Ref<Node>& target, float duration, float arcDepth,
-                                    std::function<void()> onComplete) {
-    if (!moving || !target) return;
-    moving->SetActive(true);
-    const Vec3 start = moving->Position();
-    const Vec3 end = Canvas::MatchPosition(*target, *moving);
-    // The dip is in the moving node's own world units, measured on its canvas.
-    const Vec3 dip = (start + end) / 2.0f - Vec3{0, arcDepth * glm::length(end - start) / 100, 0};
-    Tween::Kill(moving);
-    Tween::Sequence(moving)
-        .Then(Tween::Move(moving, dip, 0.45f * duration).Ease(Ease::OutQuad))
-        .Then(Tween::Move(moving, end, 0.55f * duration).Ease(Ease::InBack))
-        .With(Tween::Scale(moving, 1.3f, 0.3f * duration).Ease(Ease::OutBack))
-        .ThenCall(moving, [onComplete] {
-            if (onComplete) onComplete();
-        });
+    if (!startTargetAdventureAnim) return;
+    startTargetAdventureAnim->GetNode().SetActive(true);
+    startTargetAdventureAnim->StartAnim(targetData);
 }
 
 void EffectManager::WinAdventure(const TargetData& targetData) {
+    const float victorySeconds = victoryEffect ? victoryEffect->GetTime() : VictoryEffect::GetTime();
     if (const Ref<TQCanvasTop> top = TQCanvasTop::Ins()) top->PlayAnimVictory();
-    for (int i = 0; i < burstCount; ++i) {
-        Tween::Delay(this, 0.2f + 0.3f * static_cast<float>(i), [this] {
-            SpawnBurst(flashEllow, flashEllowPink, 40);
-            SpawnBurst(confettiBlastPrefab, confettiDirectionalPrefab, 60);
-        }).Unscaled();
-    }
-    Tween::Delay(this, victoryEffectSeconds + 0.3f, [targetData] {
+    Tween::Delay(this, 0.2f, [this] {
+        SpawnFlash();
+        SpawnConfetti();
+    }).Unscaled();
+    Tween::Delay(this, victorySeconds + 0.3f, [targetData] {
         if (const Ref<TQCanvasTop> top = TQCanvasTop::Ins()) top->PlayWellDone(targetData);
     }).Unscaled();
+}
+
+void EffectManager::SpawnFlash() {
+    // The waits between bursts are game time, unlike the steps of the win.
+    Tween routine = Tween::Sequence(this);
+    for (int i = 0; i < burstCount; ++i) {
+        routine = routine.ThenCall(this, [this] { SpawnBurst(flashEllow, flashEllowPink, 40); }).ThenWait(0.3f);
+    }
+}
+
+void EffectManager::SpawnConfetti() {
+    Tween routine = Tween::Sequence(this);
+    for (int i = 0; i < burstCount; ++i) {
+        routine = routine.ThenCall(this, [this] { SpawnBurst(confettiBlastPrefab, confettiDirectionalPrefab, 60); })
+                      .ThenWait(0.3f);
+    }
 }
 
 Ref<Node> EffectManager::Place(const Ref<Node>& copy, const Node& space, Vec3 position) {
@@ -248,8 +163,14 @@ void EffectManager::Release(const Ref<Node>& copy, float seconds) {
     }).Unscaled();
 }
 
-void EffectManager::PlayAnimGoalItemFly(Vec3 position, GoalItemType goalItemType, const Ref<UIItemTarget>& target,
-                                        int newCount) {
+void EffectManager::PlayAnimGoalItemFly(Vec3 position, GoalItemType goalItemType, int newCount) {
+    Ref<UIItemTarget> target;
+    for (const Ref<UIItemTarget>& counter : itemTargets) {
+        if (counter && counter->GoalItemType == goalItemType) {
+            target = counter;
+            break;
+        }
+    }
     if (!target) return;
     const TileGoalItem* item = TevrinQuassConfig::Ins()->TileColorConfig->GoalItemOf(goalItemType);
     const Ref<Node> gem = item ? zelto::PoolSystem::RequireObject(gemFlyEffect) : Ref<Node>();

@@ -18,8 +18,10 @@ class Label;
 
 namespace tevrinquass {
 
+class StartTargetAdventureAnim;
 class UIItemTarget;
-class UIInitialItem;
+class VictoryEffect;
+class WelldoneEffect;
 class LikeEffect;
 class TileBreakEffect;
 class TileFallEffect;
@@ -33,7 +35,9 @@ public:
     // The banner drops in, four flashes and bursts of confetti follow 0.2 s later, 0.3 s apart, and the well-done
     // panel comes in once the banner has played (real time throughout).
     void WinAdventure(const TargetData& targetData);
-    static constexpr float victoryEffectSeconds = 1.86f;
+    // Four bursts of each kind, 0.3 s apart in game time.
+    void SpawnFlash();
+    void SpawnConfetti();
     // Positions are world positions of `space`'s canvas and sizes those of a tile there. A tile knocked off the board
     // hops, spins and falls away (back to its pool after 2 s).
     void RequireBreakTile(const Sprite& sprite, const Node& space, Vec3 position, Vec2 size);
@@ -51,11 +55,8 @@ public:
     // The start of a level: the rung being played for comes in and goes (2.5 s), then the goal shows and flies to the
     // score panel. Classic has no goal to show.
     Tween PlayAnimMoneyAdventure();
+    // Shows the goal's intro and starts it (`StartTargetAdventureAnim`).
     void PlayAnimStartTarget(const TargetData* targetData);
-    // Down to a dip `arcDepth` below the midpoint, then up to `target`, growing to 1.3 on the way; nothing without
-    // both ends.
-    void FlyToTargetAnim(const Ref<Node>& moving, const Ref<Node>& target, float duration, float arcDepth,
-                         std::function<void()> onComplete);
     void EnableMilestone(bool enable);
     // The money tier at its place on the gameplay screen at once, or with a pop.
     void UpdateMilestone();
@@ -66,12 +67,13 @@ public:
     void StartComboBoard();
     void EndComboBoard();
     // A collected gem grows at its cell, dips toward the side it started on and flies to its counter along a curve,
-    // which then shows the new count. Without a counter it does not fly.
-    void PlayAnimGoalItemFly(Vec3 position, GoalItemType goalItemType, const Ref<UIItemTarget>& target, int newCount);
+    // which then shows the new count. Without a counter of its kind it does not fly.
+    void PlayAnimGoalItemFly(Vec3 position, GoalItemType goalItemType, int newCount);
     static constexpr int burstCount = 4;
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
     void SpawnBurst(const Template<>& first, const Template<>& second, float scale);
     // A copy of the template under this canvas, at the place on it of `position` in `space`.
@@ -88,19 +90,15 @@ private:
     Ref<Node> Place(const Ref<Node>& copy, const Node& space, Vec3 position);
     // Back to its pool after the seconds, in real time.
     void Release(const Ref<Node>& copy, float seconds);
-    void ItemTargetMode(const Ref<Node>& intro, const TargetData& targetData);
     void PlayLineClear(const Template<>& source, const Node& space, Vec3 position, Vec2 size);
 
     static inline Ref<EffectManager> instance;
 
     Ref<Node> moneyIntro;
     Ref<Label> moneyIntroText;
-    Ref<Node> targetIntro;
-    Ref<Label> targetIntroTitle;
-    Ref<Label> targetIntroText;
-    // The intro's row of goal gems, one per kind; the shown ones fly to their counters.
-    Ref<Node> targetIntroGems;
-    std::vector<Ref<UIInitialItem>> uIItemTargets;
+    Ref<StartTargetAdventureAnim> startTargetAdventureAnim;
+    // The goal counters, where the collected gems fly.
+    std::vector<Ref<UIItemTarget>> itemTargets;
     Template<TileBreakEffect> tileBreakEffect;
     Template<TileFallEffect> tileFallDownEffect;
     Template<LikeEffect> likeEffect;
@@ -111,6 +109,9 @@ private:
     Template<> flashEllowPink;
     // Where the bursts stand: over the popups.
     Ref<Node> bursts;
+    // Its length times the well-done panel.
+    Ref<VictoryEffect> victoryEffect;
+    Ref<WelldoneEffect> welldoneEffect;
     float minX = -380;
     float maxX = 380;
     float minY = -200;

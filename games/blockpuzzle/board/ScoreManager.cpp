@@ -16,12 +16,12 @@
 #include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/data/Utility.h"
 #include "games/blockpuzzle/effects/StarScoreEffect.h"
+#include "games/blockpuzzle/effects/UIItemTarget.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/shapes/Shape.h"
 
 namespace tevrinquass {
 
-REGISTER_CLASS(UIItemTarget);
 REGISTER_CLASS(ScoreManager);
 
 namespace {
@@ -31,68 +31,6 @@ const TevrinQuassConfig& Config() {
 }
 
 } // namespace
-
-void UIItemTarget::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Required("icon", icon);
-    f.Required("countText", countText);
-    f.Optional("tickObject", tickObject);
-    f.Optional("targetObject", targetObject);
-}
-
-void UIItemTarget::OnCreate() {
-    if (!targetObject) targetObject = &icon->GetNode();
-    originScale = targetObject->LocalScale();
-}
-
-void UIItemTarget::StopAtRest() {
-    Tween::Kill(targetObject);
-    targetObject->SetLocalScale(originScale);
-}
-
-void UIItemTarget::Init(GoalItemType gem, int count) {
-    type = gem;
-    if (const TileGoalItem* item = Config().TileColorConfig->GoalItemOf(gem)) icon->SetSprite(item->Icon);
-    targetObject->SetActive(true);
-    if (count < 1) return AnimComplete();
-    SetCount(count);
-}
-
-void UIItemTarget::SetCount(int count) {
-    if (tickObject) tickObject->SetActive(false);
-    countText->SetText(std::to_string(std::max(count, 0)));
-    countText->GetNode().SetActive(true);
-    StopAtRest();
-}
-
-void UIItemTarget::SetTargetCountAnim(int count) {
-    if (count < 1) {
-        countText->GetNode().SetActive(false);
-        if (tickObject) tickObject->SetActive(true);
-    } else {
-        countText->SetText(std::to_string(count));
-        countText->GetNode().SetActive(true);
-    }
-    StopAtRest();
-    Tween::PunchScale(targetObject, 1.3f * originScale, 0.25f, Punch{8, 0.8f});
-}
-
-void UIItemTarget::AnimComplete() {
-    countText->GetNode().SetActive(false);
-    StopAtRest();
-    targetObject->SetLocalScale(1.3f * originScale);
-    if (tickObject) tickObject->SetActive(true);
-    Tween::Scale(targetObject, originScale, 0.1f).Ease(Ease::OutBack);
-}
-
-void UIItemTarget::SetActiveTargetObject(bool active) {
-    targetObject->SetActive(active);
-}
-
-void UIItemTarget::PunchTargetObject(float amplitude, float seconds) {
-    StopAtRest();
-    Tween::PunchScale(targetObject, Vec3(amplitude), seconds, Punch{8, 0.8f});
-}
 
 void ScoreManager::Describe(Fields& f) {
     Component::Describe(f);
@@ -105,7 +43,7 @@ void ScoreManager::Describe(Fields& f) {
     f.Required("targetScoreText", targetScoreText);
     f.Required("cashText", cashText);
     f.Optional("scoreSlider", scoreSlider);
-    f.Optional("goalViews", goalViews);
+    f.Optional("itemTargetManager", itemTargetManager);
     f.Optional("hapticSource", hapticSource);
     f.Optional("starScoreEffect", starScoreEffect);
     f.Action("CheatWin", &ScoreManager::CheatWin);
@@ -157,7 +95,14 @@ void ScoreManager::SetTarget(const TargetData* target) {
     adventureScore->SetActive(adventure && points);
     goalGroup->SetActive(adventure && gems);
     targetScoreText->SetText(Utility::FormatNumber(hasTarget ? currentTarget.score : 0));
-    RefreshGoals();
+    if (itemTargetManager && gems) {
+        itemTargetManager->InitItemTarget(state.goalItemTargets);
+        // A `Both` level has no intro to fly the gems in: its counters show their icons at once.
+        if (currentTarget.TargetType == static_cast<int>(TargetType::Both)) {
+            for (const Ref<UIItemTarget>& target : itemTargetManager->ItemTargets())
+                target->SetActiveTargetObject(true);
+        }
+    }
     UpdateTexts();
 }
 
@@ -169,25 +114,12 @@ Ref<Node> ScoreManager::TargetPlace() const {
 void ScoreManager::LoadScore(const BoardData& data) {
     state.LoadScore(GameplayManager::Ins()->PlayMode, data.currentScore, data.cash, data.goalItems,
                     UserProperty::TevrinQuassBestScore());
-    RefreshGoals();
+    if (itemTargetManager && !data.goalItems.empty()) itemTargetManager->LoadItemTarget(state.goalItemTargets);
     UpdateTexts();
 }
 
 Ref<UIItemTarget> ScoreManager::GetItemTarget(GoalItemType goalItemType) const {
-    for (const Ref<UIItemTarget>& view : goalViews) {
-        if (view->GetNode().IsActiveSelf() && view->Type() == goalItemType) return view;
-    }
-    return nullptr;
-}
-
-void ScoreManager::RefreshGoals() {
-    size_t view = 0;
-    for (const auto& [gem, count] : state.goalItemTargets) {
-        if (view >= goalViews.size()) break;
-        goalViews[view]->GetNode().SetActive(true);
-        goalViews[view++]->Init(gem, count);
-    }
-    for (; view < goalViews.size(); ++view) goalViews[view]->GetNode().SetActive(false);
+    return itemTargetManager ? itemTargetManager->GetItemTarget(goalItemType) : nullptr;
 }
 
 void ScoreManager::UpdateTexts() {
@@ -310,16 +242,12 @@ void ScoreManager::Play(const ScoreOutcome& outcome) {
     if (outcome.newBest) UserProperty::TevrinQuassBestScore.Set(state.totalScore);
     const Ref<EffectManager> effects = EffectManager::Ins();
     for (const GemFlight& flight : outcome.gems) {
-        for (const Ref<UIItemTarget>& view : goalViews) {
-            if (view->Type() != flight.gem) continue;
-            const auto cell = static_cast<size_t>(flight.cell);
-            // The counter takes the new count as its gem lands.
-            if (effects && cell < clearedAt.size()) {
-                effects->PlayAnimGoalItemFly(clearedAt[cell], flight.gem, view, flight.newCount);
-            } else {
-                view->SetTargetCountAnim(flight.newCount);
-            }
-            break;
+        const auto cell = static_cast<size_t>(flight.cell);
+        // The counter takes the new count as its gem lands.
+        if (effects && cell < clearedAt.size()) {
+            effects->PlayAnimGoalItemFly(clearedAt[cell], flight.gem, flight.newCount);
+        } else if (const Ref<UIItemTarget> target = GetItemTarget(flight.gem)) {
+            target->SetTargetCountAnim(flight.newCount);
         }
     }
     UpdateTexts();

@@ -22,38 +22,11 @@ class HapticSource;
 namespace tevrinquass {
 
 class StarScoreEffect;
+class UIItemTarget;
+class UIItemTargetManager;
 
 class Tile;
 class ScoreTextAnim;
-
-// One goal's counter: the gem's icon and how many are still asked for.
-// A goal counter: the gem's icon group, the count still to collect and, once none is left, the done tick. Every
-// motion of the icon group stops the one before and ends at the scale it had when the counter was created.
-class UIItemTarget : public Component {
-public:
-    void Describe(Fields& f) override;
-    // A level's goal, or a resumed one: a kind already complete shows its tick at once and settles.
-    void Init(GoalItemType type, int count);
-    void SetCount(int count);
-    // A flying gem has landed: the new count, or the tick, and a punch of the icon group.
-    void SetTargetCountAnim(int count);
-    void AnimComplete();
-    void SetActiveTargetObject(bool active);
-    void PunchTargetObject(float amplitude, float seconds);
-    Node& TargetObject() const { return *targetObject; }
-    GoalItemType Type() const { return type; }
-
-private:
-    void OnCreate() override;
-    void StopAtRest();
-
-    Ref<Image> icon;
-    Ref<Label> countText;
-    Ref<Node> tickObject;
-    Ref<Node> targetObject;
-    Vec3 originScale{1, 1, 1};
-    GoalItemType type = GoalItemType::None;
-};
 
 class ScoreManager : public Component {
 public:
@@ -67,8 +40,9 @@ public:
     void SetTarget(const TargetData* target);
     // Where the level's goal shows: the score bar, or the gems.
     Ref<Node> TargetPlace() const;
-    // The shown counter of that kind, or none.
+    // The counter of that kind, or none.
     Ref<UIItemTarget> GetItemTarget(GoalItemType goalItemType) const;
+    Ref<UIItemTargetManager> ItemTargetManager() const { return itemTargetManager; }
     void LoadScore(const BoardData& data);
     // The drop that the board has just filled in, before its lines empty.
     void OnGetScore();
@@ -89,7 +63,6 @@ private:
     void SwitchMode(PlayMode mode);
     void Play(const ScoreOutcome& outcome);
     void UpdateTexts();
-    void RefreshGoals();
     // After a drop that has emptied the board, the all-clear praise.
     void CheckAllClear();
     void CheckEndGame();
@@ -108,7 +81,7 @@ private:
     Ref<zelto::HapticSource> hapticSource;
     Ref<StarScoreEffect> starScoreEffect;
     Ref<ProgressBar> scoreSlider;
-    std::vector<Ref<UIItemTarget>> goalViews;
+    Ref<UIItemTargetManager> itemTargetManager;
 
     ScoreState state;
     TargetData currentTarget;

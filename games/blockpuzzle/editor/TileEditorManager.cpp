@@ -1,10 +1,5 @@
 #include "games/blockpuzzle/editor/TileEditorManager.h"
 
-#include <charconv>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include <fmt/core.h>
 
 #include "engine/core/Log.h"
@@ -14,7 +9,6 @@
 #include "engine/ui/controls/TextField.h"
 #include "games/blockpuzzle/board/Tile.h"
 #include "games/blockpuzzle/data/TevrinQuassConfig.h"
-#include "platform/storage/DataFolder.h"
 
 namespace tevrinquass {
 
@@ -29,11 +23,17 @@ void TileEditorManager::Describe(Fields& f) {
     f.Optional("levelInputField", levelInputField);
     f.Optional("targetScoreInput", targetScoreInput);
     f.Optional("targetTypeText", targetTypeText);
+    f.Optional("listTargetTypeObject", listTargetTypeObject);
+    f.Optional("scoreObject", scoreObject);
+    f.Optional("goalItemTargetObject", goalItemTargetObject);
+    f.Optional("goalItemTileObject", goalItemTileObject);
     f.Optional("targetItemLvEditors", targetItemLvEditors);
     f.Action("GenerateLevel", &TileEditorManager::GenerateLevel);
     f.Action("OnClickTargetType", &TileEditorManager::OnClickTargetType);
+    f.Action("OnClickTargetScore", &TileEditorManager::OnClickTargetScore);
+    f.Action("OnClickTargetGoalItem", &TileEditorManager::OnClickTargetGoalItem);
+    f.Action("OnClickTargetBoth", &TileEditorManager::OnClickTargetBoth);
     f.Action("LoadLevel", &TileEditorManager::LoadLevel);
-    f.Action("SaveLevel", &TileEditorManager::SaveLevel);
     f.Action("OnGemBlue", &TileEditorManager::OnGemBlue);
     f.Action("OnGemGreen", &TileEditorManager::OnGemGreen);
     f.Action("OnGemPink", &TileEditorManager::OnGemPink);
@@ -66,7 +66,9 @@ void TileEditorManager::OnCreate() {
     model.Start(nullptr, rows, columns);
     BuildPalettes();
     for (const Ref<TargetItemLvEditor>& input : targetItemLvEditors) input->Init();
+    if (levelInputField) levelInputField->SetText("0");
     ShowTarget();
+    SetTargetType(TargetType::Score);
     Render();
     Status("Pick a shape and a colour, then tap a cell");
 }
@@ -101,7 +103,13 @@ void TileEditorManager::BuildPalettes() {
         back->SetSprite(Sprite::Find("kit/white"));
         back->SetColor(Color(1, 1, 1, 0.08f));
         back->raycastTarget = true;
-        entry->Add<ShapeLevelEditor>()->shape = &shape;
+        // A shape without a set cell leaves its entry empty; a click on it says so.
+        const Ref<ShapeLevelEditor> pick = entry->Add<ShapeLevelEditor>();
+        if (shape.Squares().empty()) {
+            Log::Error("data error");
+            continue;
+        }
+        pick->shape = &shape;
         const float side = std::min((cellH - 14) / std::max(shape.rows, 1), (cellW - 14) / std::max(shape.columns, 1));
         for (const TileAddress& cell : shape.Squares()) {
             const Ref<Node> node = Node::Create("Square", entry);
@@ -174,14 +182,6 @@ std::vector<GoalItemEntry> TileEditorManager::GoalCounts() const {
     return GoalItemDictToList(counts);
 }
 
-void TileEditorManager::ShowGoalCounts() {
-    const GoalTable counts = GoalItemListToDict(target.goalItems);
-    for (const Ref<TargetItemLvEditor>& input : targetItemLvEditors) {
-        const int* found = counts.Find(input->Type());
-        input->SetCount(found ? *found : 0);
-    }
-}
-
 void TileEditorManager::Status(std::string text) {
     if (statusText) statusText->SetText(std::move(text));
 }
@@ -206,17 +206,12 @@ void TileEditorManager::PickColor(int index) {
 void TileEditorManager::ResetBoard() {
     held = nullptr;
     model.RestartLevel();
-    if (loaded) model.ApplyLevelFromJson(*loaded, PaletteSize());
     Render();
     Status("Board reset");
 }
 
 void TileEditorManager::NewBoard() {
     held = nullptr;
-    loaded = nullptr;
-    target = TargetData{};
-    ShowTarget();
-    ShowGoalCounts();
     model.NewBoard();
     Render();
     Status("New board");
@@ -230,8 +225,18 @@ void TileEditorManager::ShowTarget() {
 }
 
 void TileEditorManager::OnClickTargetType() {
-    target.TargetType = (target.TargetType + 1) % 3;
+    isOpenTargetTypeObject = !isOpenTargetTypeObject;
+    if (listTargetTypeObject) listTargetTypeObject->SetActive(isOpenTargetTypeObject);
+}
+
+void TileEditorManager::SetTargetType(TargetType type) {
+    target.TargetType = static_cast<int>(type);
     ShowTarget();
+    isOpenTargetTypeObject = false;
+    if (listTargetTypeObject) listTargetTypeObject->SetActive(false);
+    if (scoreObject) scoreObject->SetActive(type != TargetType::GoalIem);
+    if (goalItemTargetObject) goalItemTargetObject->SetActive(type != TargetType::Score);
+    if (goalItemTileObject) goalItemTileObject->SetActive(type != TargetType::Score);
 }
 
 int TileEditorManager::PaletteSize() {
@@ -239,53 +244,9 @@ int TileEditorManager::PaletteSize() {
     return config && config->TileColorConfig ? static_cast<int>(config->TileColorConfig->ColorSprites.size()) : 0;
 }
 
-int TileEditorManager::LevelNumber() const {
-    const std::string text = levelInputField ? levelInputField->Text() : std::string();
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() && number > 0 ? number : 0;
-}
-
 void TileEditorManager::LoadLevel() {
-    const int number = LevelNumber();
-    if (number == 0) return Status("Type a level number");
-    const std::shared_ptr<LevelJsonData> level = LevelJsonSystem::LoadLevelJson(number);
-    if (!level) return Status(fmt::format("No level {}", number));
-    loaded = level;
-    target = level->target;
-    ShowTarget();
-    ShowGoalCounts();
-    held = nullptr;
-    model.ApplyLevelFromJson(*level, PaletteSize());
-    Render();
-    Status(fmt::format("Level {} loaded", number));
-}
-
-void TileEditorManager::SaveLevel() {
-    const int number = LevelNumber();
-    if (number == 0) return Status("Type a level number");
-    const std::string scoreText = targetScoreInput ? targetScoreInput->Text() : std::to_string(target.score);
-    int score = 0;
-    const auto [scoreEnd, scoreError] = std::from_chars(scoreText.data(), scoreText.data() + scoreText.size(), score);
-    if (scoreError != std::errc() || scoreEnd != scoreText.data() + scoreText.size() || score < 0) {
-        Log::Warning("Invalid score number");
-        return Status("Type a target score");
-    }
-    target.score = score;
-    target.goalItems = GoalCounts();
-    const std::optional<std::filesystem::path> where =
-        platform::DataFolder::Resolve(fmt::format("Level_{}.json", number));
-    if (!where) return Status("Could not save");
-    const std::string path = where->string();
-    std::filesystem::create_directories(where->parent_path());
-    std::ofstream file(*where, std::ios::binary | std::ios::trunc);
-    file << LevelJsonSystem::Write(model.ToLevel(number, target));
-    if (!file) {
-        Log::Error("Cannot write {}", path);
-        return Status("Could not save");
-    }
-    Log::Info("Saved {}", path);
-    Status(fmt::format("Saved Level_{}.json", number));
+    Log::Error("Load Level only works in Editor!");
+    Status("Levels are loaded by the level tool");
 }
 
 void TileEditorManager::OnPointerClick(PointerEvent& event) {
@@ -348,12 +309,10 @@ void TileEditorManager::OnPointerEnter(PointerEvent& event) {
 void ShapeLevelEditor::OnPointerClick(PointerEvent& event) {
     const Ref<TileEditorManager> editor = TileEditorManager::Ins();
     if (!editor) return;
-    if (shape) {
-        Log::Info("Click {}", shape->name);
-        LevelEditorManager::OnClickBaseShape(shape);
-    } else if (colorIndex >= 0) {
-        LevelEditorManager::OnClickColor(colorIndex);
-    }
+    if (colorIndex >= 0) return LevelEditorManager::OnClickColor(colorIndex);
+    if (!shape) return Log::Error("Why null?");
+    LevelEditorManager::OnClickBaseShape(shape);
+    Log::Info("Click {}", shape->name);
 }
 
 } // namespace tevrinquass

@@ -30,11 +30,15 @@ public:
     void PickColor(int colorIndex);
     void ResetBoard();
     void NewBoard();
-    // The level of the level input into the board, and the board back into its file in the data folder.
+    // Level files are the level tool's work: the button only says so.
     void LoadLevel();
-    void SaveLevel();
-    // Score, gems, both, in turn.
+    // Opens or closes the list of target types; a choice closes it and shows the inputs that the type uses.
     void OnClickTargetType();
+    void OnClickTargetScore() { SetTargetType(TargetType::Score); }
+    void OnClickTargetGoalItem() { SetTargetType(TargetType::GoalIem); }
+    void OnClickTargetBoth() { SetTargetType(TargetType::Both); }
+    void SetTargetType(TargetType type);
+    TargetType CurrentTargetType() const { return static_cast<TargetType>(target.TargetType); }
     // The gem buttons raise the hub's gem click, which hands the board a one-square shape with the gem.
     void OnGemBlue() { OnClickGoalItemShape(GoalItemType::GemBlue); }
     void OnGemGreen() { OnClickGoalItemShape(GoalItemType::GemGreen); }
@@ -60,6 +64,11 @@ public:
     Ref<TextField> levelInputField;
     Ref<TextField> targetScoreInput;
     Ref<Label> targetTypeText;
+    Ref<Node> listTargetTypeObject;
+    // Shown by target type: the score input, the gem counts, the gem buttons.
+    Ref<Node> scoreObject;
+    Ref<Node> goalItemTargetObject;
+    Ref<Node> goalItemTileObject;
     std::vector<Ref<TargetItemLvEditor>> targetItemLvEditors;
 
 private:
@@ -67,11 +76,9 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void ShowGoalCounts();
     void Render();
     void BuildPalettes();
     void Status(std::string text);
-    int LevelNumber() const;
     void ShowTarget();
     HeldSquares HeldAt(int row, int column) const;
     void ClearHover();
@@ -85,7 +92,7 @@ private:
     int colorIndex = 0;
     TargetData target;
     std::shared_ptr<ShapeData> oneSquare;
-    std::shared_ptr<LevelJsonData> loaded;
+    bool isOpenTargetTypeObject = false;
     static inline Ref<TileEditorManager> instance;
 };
 

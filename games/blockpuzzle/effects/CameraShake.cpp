@@ -61,9 +61,13 @@ void CameraProvider::Describe(Fields& f) {
 }
 
 void CameraProvider::OnEnable() {
-    // The scene's root canvases only: a nested one draws with its root, and the app's own stay as they are.
+    // The scene's root canvases only: a nested one draws with its root, and the app's own stay as they are. The
+    // popups draw over every camera, so a canvas that must stand over them (the popup layer and above) stays drawn
+    // the same way.
     for (const Ref<Canvas>& canvas : World::FindAll<Canvas>()) {
-        if (canvas->IsRoot() && !canvas->GetNode().IsKeptAcrossScenes()) canvas->SetWorldCamera(camera);
+        if (!canvas->IsRoot() || canvas->GetNode().IsKeptAcrossScenes()) continue;
+        if (canvas->sorting.layer >= SortingLayer::Popup) continue;
+        canvas->SetWorldCamera(camera);
     }
 }
 

@@ -117,20 +117,32 @@ void WelldoneEffect::ScoreFlowRoutine(int targetScore) {
                                text->SetText(std::to_string(CountStep::CountUp(targetScore, t, recapSeconds)));
                            }))
         .ThenCall(this,
-                  [this, score, text, targetScore] {
+                  [this, text, targetScore] {
                       text->SetText(std::to_string(targetScore));
-                      Tween::Kill(score);
-                      Tween::Sequence(score)
-                          .Then(Tween::Scale(score, 1.3f, 0.16f).Ease(Ease::OutQuad))
-                          .Then(Tween::Scale(score, 0.88f, 0.12f).Ease(Ease::InQuad))
-                          .Then(Tween::Scale(score, 1.0f, 0.12f).Ease(Ease::OutQuad));
-                      if (hitEffectPrefab) {
-                          const Ref<Node> hit = hitEffectPrefab.Instantiate(score->Parent());
-                          hit->SetPosition(score->Position());
-                      }
+                      PlayScoreImpact();
                   })
         .ThenWait(0.4f + 0.2f)
         .ThenCall(this, [this] { PlayNewWelldoneWave(); });
+}
+
+Tween WelldoneEffect::PlayScoreImpact() {
+    const Ref<Node> score = scoreObject;
+    Tween::Kill(score);
+    const Tween impact = Tween::Sequence(score)
+                             .Then(Tween::Scale(score, 1.3f, 0.16f).Ease(Ease::OutQuad))
+                             .Then(Tween::Scale(score, 0.88f, 0.12f).Ease(Ease::InQuad))
+                             .Then(Tween::Scale(score, 1.0f, 0.12f).Ease(Ease::OutQuad));
+    if (hitEffectPrefab && score->Parent()) {
+        const Ref<Node> hit = hitEffectPrefab.Instantiate(score->Parent());
+        hit->SetPosition(score->Position());
+        hit->SetLocalRotation(Quat(1, 0, 0, 0));
+        // The ring bursts out and fades, then goes.
+        hit->SetLocalScale(0.4f);
+        Tween::Scale(hit, 1.6f, 0.4f).Ease(Ease::OutQuad);
+        Tween::Fade(hit, 0, 0.4f).Ease(Ease::InQuad);
+        hit->Destroy(0.5f);
+    }
+    return impact;
 }
 
 void WelldoneEffect::ItemFlowRoutine(const std::vector<GoalItemEntry>& goalItemEntrys) {

@@ -53,6 +53,8 @@ public:
     Tween PlayNewWelldoneWave();
     // The banner alone, held 0.8 s, then the whole panel hides. No flow plays it.
     Tween PlayWelldoneWave();
+    // The recap's count grows, dips and settles (0.4 s); the hit effect bursts where it stands.
+    Tween PlayScoreImpact();
     static constexpr float recapSeconds = 0.4f;
 
     // Holds the recaps; the top canvas moves it into the end popup.

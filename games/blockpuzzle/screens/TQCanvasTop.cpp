@@ -11,6 +11,7 @@
 #include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/board/TQManager.h"
 #include "games/blockpuzzle/data/Utility.h"
+#include "games/blockpuzzle/effects/VictoryEffect.h"
 #include "games/blockpuzzle/effects/WelldoneEffect.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/ladder/StreakViewController.h"
@@ -123,29 +124,13 @@ void TQCanvasTop::PlayAnimVictory() {
 
 void TQCanvasTop::PlayAnim() {
     if (!victory) return;
-    Tween::Kill(victory);
-    victory->SetLocalScale(3.5f);
-    victory->SetLocalPosition(startVictoryPos + Vec3{0, 600, 0});
-    const float startY = startVictoryPos.y;
     const Ref<Node> banner = victory;
     const Ref<Node> top = victoryTopPos;
-    Tween::Sequence(banner)
-        .Then(Tween::LocalMoveY(banner, startY, 0.4f).Ease(Ease::InQuad))
-        .With(Tween::Scale(banner, 1.0f, 0.4f).Ease(Ease::InQuad))
-        .Then(Tween::Scale(banner, 1.25f, 0.18f).Ease(Ease::OutQuad))
-        .Then(Tween::Scale(banner, 0.9f, 0.14f).Ease(Ease::InQuad))
-        .Then(Tween::Scale(banner, 1.0f, 0.14f).Ease(Ease::OutQuad))
-        .ThenCall(banner,
-                  [banner, startY] {
-                      Tween::Scale(banner, 1.05f, 0.4f).Ease(Ease::InOutSine).Yoyo().Id("tq-victory-loop");
-                      Tween::LocalMoveY(banner, startY + 20, 0.8f).Ease(Ease::InOutSine).Yoyo().Id("tq-victory-loop");
-                  })
-        .ThenWait(0.6f)
-        .ThenCall(banner, [banner, top] {
-            Tween::KillId("tq-victory-loop");
-            banner->SetLocalScale(1);
-            if (top) Tween::Move(banner, top->Position(), 0.6f).Ease(Ease::OutQuad);
-        });
+    // The entrance is the victory effect's; this banner then rises and stays for the end popup.
+    PlayVictoryEntrance(banner, startVictoryPos, "tq-victory-loop").ThenCall(banner, [banner, top] {
+        banner->SetLocalScale(1);
+        if (top) Tween::Move(banner, top->Position(), 0.6f).Ease(Ease::OutQuad);
+    });
 }
 
 void TQCanvasTop::PlayWellDone(const TargetData& targetData) {

@@ -27,7 +27,7 @@ public:
     static float GetTimeVictoryEffect(int targetType);
     static float WelldoneTime(int targetType);
     void PlayAnimVictory();
-    // The banner drops in from above, bounces, sways and rises to its resting place.
+    // The banner drops in from above, bounces, sways (`PlayVictoryEntrance`) and rises to its resting place.
     void PlayAnim();
     // The well-done panel: the recap of the level's target, then its banner.
     void PlayWellDone(const TargetData& targetData);

@@ -8,6 +8,7 @@
 #include "engine/core/time/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -29,7 +30,10 @@
 #include "games/blockpuzzle/effects/OutlineFade.h"
 #include "games/blockpuzzle/effects/PraiseEffects.h"
 #include "games/blockpuzzle/effects/StarScoreEffect.h"
+#include "games/blockpuzzle/effects/StartTargetAdventureAnim.h"
 #include "games/blockpuzzle/effects/TileEffects.h"
+#include "games/blockpuzzle/effects/UIItemTarget.h"
+#include "games/blockpuzzle/effects/VictoryEffect.h"
 #include "games/blockpuzzle/effects/WelldoneEffect.h"
 #include "games/blockpuzzle/ladder/StreakManager.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
@@ -592,7 +596,8 @@ TEST_F(GameFlow, AShakeMovesTheCameraAndRestoresItsRest) {
     EXPECT_EQ(camera.LocalPosition(), rest);
 }
 
-// Every canvas of the scene draws through the gameplay camera, the top one over the popups too.
+// The scene's canvases under the popups draw through the gameplay camera; the win's canvas, which must stand over the
+// end popup, draws over the cameras as the popups do.
 TEST_F(GameFlow, TheScenesCanvasesDrawThroughTheGameplayCamera) {
     Enter(PlayMode::Classic);
     // Enabled again once the app's own canvases stand: they keep their cameras.
@@ -604,21 +609,94 @@ TEST_F(GameFlow, TheScenesCanvasesDrawThroughTheGameplayCamera) {
     const Ref<Canvas> top = TQCanvasTop::Ins()->GetNode().Get<Canvas>();
     ASSERT_TRUE(top);
     EXPECT_EQ(top->WorldCamera(), camera);
+    int overPopups = 0;
     for (const Ref<Canvas>& canvas : World::FindAll<Canvas>()) {
         if (!canvas->IsRoot()) continue;
         if (canvas->GetNode().IsKeptAcrossScenes()) {
             EXPECT_NE(canvas->WorldCamera(), camera) << canvas->GetNode().Path();
+        } else if (canvas->sorting.layer >= SortingLayer::Popup) {
+            ++overPopups;
+            EXPECT_FALSE(canvas->WorldCamera()) << canvas->GetNode().Path();
         } else {
             EXPECT_EQ(canvas->WorldCamera(), camera) << canvas->GetNode().Path();
         }
     }
+    EXPECT_EQ(overPopups, 1);
+    const Node* win = &World::FindAll<WelldoneEffect>(Search::IncludeInactive).at(0)->GetNode();
+    while (win->Parent()) win = win->Parent();
+    EXPECT_GE(win->Get<Canvas>()->sorting.layer, SortingLayer::Popup);
+}
+
+// The top canvas's banner and the victory effect share the entrance: both stand at rest, full size, by 1.46 s. Then
+// the first rises and stays for the end popup, the second shrinks, fades and hides itself by 1.86 s.
+TEST_F(GameFlow, TheTwoVictoryBannersShareTheEntranceAndPartOnTheWayOut) {
+    Enter(PlayMode::Adventure);
+    const Ref<VictoryEffect> effect = World::FindAll<VictoryEffect>(Search::IncludeInactive).at(0);
+    EXPECT_FALSE(effect->GetNode().IsActive());
+    const Ref<Node> effectBanner = effect->GetNode().FindChild("Banner");
+    const Ref<Node> topBanner =
+        World::FindAll<WelldoneEffect>(Search::IncludeInactive).at(0)->GetNode().Parent()->FindChild("Victory");
+    ASSERT_TRUE(effectBanner && topBanner);
+    const Vec3 rest = effectBanner->LocalPosition();
+    const Vec3 topRest = topBanner->LocalPosition();
+    effect->Play();
+    TQCanvasTop::Ins()->PlayAnimVictory();
+    RunFrames(1);
+    EXPECT_GT(effectBanner->LocalPosition().y, rest.y + 300);
+    EXPECT_GT(effectBanner->LocalScale().x, 2);
+    RunSeconds(1.42f);
+    for (const Ref<Node>& banner : {effectBanner, topBanner}) {
+        EXPECT_TRUE(banner->IsActive());
+        EXPECT_NEAR(banner->LocalScale().x, 1, 0.06f);
+    }
+    EXPECT_NEAR(effectBanner->LocalPosition().y, rest.y, 21);
+    EXPECT_NEAR(topBanner->LocalPosition().y, topRest.y, 21);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(effect->GetNode().IsActive());
+    EXPECT_FLOAT_EQ(VictoryEffect::GetTime(), 1.86f);
+    EXPECT_TRUE(TQCanvasTop::Ins()->VictoryShown());
+    EXPECT_GT(topBanner->LocalPosition().y, topRest.y + 100);
+    // Played again, it starts from its recorded place, seen.
+    effect->Play();
+    RunFrames(1);
+    EXPECT_NEAR(effectBanner->LocalPosition().y, rest.y + 600, 60);
+    EXPECT_FLOAT_EQ(effectBanner->Get<CanvasGroup>()->GetColor().a, 1);
+}
+
+// The win's four flashes and four bursts of confetti follow each other 0.3 s apart in game time: at half speed the
+// second pair comes 0.6 s after the first.
+TEST_F(GameFlow, TheWinsBurstsWaitInGameTime) {
+    Enter(PlayMode::Adventure);
+    const Ref<Node> bursts =
+        World::FindAll<WelldoneEffect>(Search::IncludeInactive).at(0)->GetNode().Parent()->FindChild("Bursts");
+    ASSERT_TRUE(bursts);
+    const auto shown = [&] {
+        int count = 0;
+        for (const Node* child : bursts->Children()) count += child->IsActiveSelf() ? 1 : 0;
+        return count;
+    };
+    TargetData target;
+    target.TargetType = static_cast<int>(TargetType::Score);
+    target.score = 100;
+    Time::SetScale(0.5f);
+    EffectManager::Ins()->WinAdventure(target);
+    RunSeconds(0.3f);
+    EXPECT_EQ(shown(), 2);
+    RunSeconds(0.45f);
+    EXPECT_EQ(shown(), 2);
+    RunSeconds(0.2f);
+    EXPECT_EQ(shown(), 4);
+    Time::SetScale(1);
+    RunSeconds(0.65f);
+    EXPECT_EQ(shown(), 8);
 }
 
 // The well-done banner's own wave pops it in, settles it at full size, holds and hides it.
 TEST_F(GameFlow, TheWelldoneWaveSettlesTheBannerAndHidesIt) {
     Enter(PlayMode::Adventure);
     TQCanvasTop::Ins()->PlayWelldoneWave();
-    const Ref<Node> banner = TQCanvasTop::Ins()->GetNode().FindDescendant("WellDone");
+    const Ref<Node> banner =
+        World::FindAll<WelldoneEffect>(Search::IncludeInactive).at(0)->GetNode().FindDescendant("WellDone");
     ASSERT_TRUE(banner);
     RunSeconds(0.6f);
     EXPECT_TRUE(banner->IsActive());
@@ -643,7 +721,7 @@ TEST_F(GameFlow, TheGemIntroFliesEachGemIntoItsCounter) {
     const Ref<UIItemTarget> green = ScoreManager::Ins()->GetItemTarget(GoalItemType::GemGreen);
     const Ref<UIItemTarget> pink = ScoreManager::Ins()->GetItemTarget(GoalItemType::GemPink);
     ASSERT_TRUE(green && pink);
-    EXPECT_FALSE(ScoreManager::Ins()->GetItemTarget(GoalItemType::GemBlue));
+    EXPECT_FALSE(ScoreManager::Ins()->GetItemTarget(GoalItemType::GemBlue)->GetNode().IsActiveSelf());
     RunSeconds(0.5f);
     EXPECT_TRUE(row->IsActive());
     int shown = 0;
@@ -661,7 +739,13 @@ TEST_F(GameFlow, TheGemIntroFliesEachGemIntoItsCounter) {
     EXPECT_TRUE(green->TargetObject().IsActiveSelf());
     EXPECT_TRUE(pink->TargetObject().IsActiveSelf());
     RunSeconds(0.6f);
-    EXPECT_FALSE(intro->IsActive());
+    // The intro stays shown with nothing left in it: its panel has gone and every gem landed.
+    EXPECT_TRUE(intro->IsActive());
+    EXPECT_FALSE(intro->FindChild("Overlay")->IsActive());
+    EXPECT_TRUE(intro->Get<StartTargetAdventureAnim>()->CurrentItems().size() == 2);
+    for (const Ref<UIInitialItem>& gem : intro->Get<StartTargetAdventureAnim>()->CurrentItems()) {
+        EXPECT_FALSE(gem->GetNode().IsActiveSelf());
+    }
     EXPECT_NEAR(green->TargetObject().LocalScale().x, 1, 1e-3f);
 
     target.TargetType = static_cast<int>(TargetType::Both);
@@ -672,12 +756,50 @@ TEST_F(GameFlow, TheGemIntroFliesEachGemIntoItsCounter) {
     EXPECT_TRUE(ScoreManager::Ins()->GetItemTarget(GoalItemType::GemGreen)->TargetObject().IsActiveSelf());
 }
 
+// The score intro flies the target score, from its own place and at its own size whatever an earlier flight did, into
+// the score panel's target, which hides until the number lands at 1.7 s. Classic shows no part of the intro.
+TEST_F(GameFlow, TheScoreIntroFliesTheTargetIntoTheScorePanel) {
+    Enter(PlayMode::Adventure);
+    TargetData target;
+    target.TargetType = static_cast<int>(TargetType::Score);
+    target.score = 1250;
+    ScoreManager::Ins()->SetTarget(&target);
+    const Ref<Node> intro = EffectManager::Ins()->GetNode().FindDescendant("TargetIntro");
+    const Ref<Node> move = intro->FindChild("ScoreMove");
+    const Ref<Node> overlay = intro->FindChild("Overlay");
+    const Ref<Node> place = ScoreManager::Ins()->GetNode().FindDescendant("TargetScore");
+    Vec3 origin{};
+    for (int round = 0; round < 2; ++round) {
+        EffectManager::Ins()->PlayAnimStartTarget(&target);
+        RunFrames(1);
+        if (round == 0) origin = move->LocalPosition();
+        EXPECT_EQ(move->LocalPosition(), origin);
+        EXPECT_EQ(move->LocalScale(), Vec3(1));
+        EXPECT_EQ(move->FindChild("Value")->Get<Label>()->Text(), "1250");
+        EXPECT_EQ(overlay->FindChild("Heading")->Get<Label>()->Text(), "Target Score");
+        EXPECT_FALSE(place->IsActiveSelf());
+        RunSeconds(1.4f);
+        EXPECT_TRUE(move->IsActive());
+        EXPECT_NE(move->LocalPosition(), origin);
+        RunSeconds(0.45f);
+        EXPECT_FALSE(move->IsActive());
+        EXPECT_FALSE(overlay->IsActive());
+        EXPECT_TRUE(place->IsActiveSelf());
+        RunSeconds(0.4f);
+    }
+
+    GameplayManager::Ins()->PlayMode = PlayMode::Classic;
+    EffectManager::Ins()->PlayAnimStartTarget(&target);
+    EXPECT_FALSE(overlay->IsActive());
+    EXPECT_FALSE(move->IsActive());
+    EXPECT_FALSE(intro->FindChild("IntroGems")->IsActive());
+}
+
 // The well-done panel recaps the target: the target score counts up from 0, or the goal's gems show ticked and the
 // other kinds hide; then the banner's wave leaves the recap alone on screen. A `Both` target keeps only the panel.
 TEST_F(GameFlow, TheWelldonePanelRecapsTheTargetThenWaves) {
     Enter(PlayMode::Adventure);
-    const Ref<WelldoneEffect> effect =
-        TQCanvasTop::Ins()->GetNode().FindDescendant("WellDonePanel")->Get<WelldoneEffect>();
+    const Ref<WelldoneEffect> effect = World::FindAll<WelldoneEffect>(Search::IncludeInactive).at(0);
     const Ref<Node> panel = &effect->GetNode();
     const Ref<Node> score = panel->FindDescendant("RecapScore");
     const Ref<Node> gems = panel->FindDescendant("RecapGems");
@@ -764,11 +886,12 @@ TEST_F(GameFlow, AGemFliesToItsCounterWhichCountsOnArrival) {
     const Ref<Node> goals = ScoreManager::Ins()->GetNode().FindDescendant("Goals");
     goals->SetActive(true);
     const Ref<UIItemTarget> counter = goals->FindChild("Goal0")->Get<UIItemTarget>();
+    ASSERT_EQ(counter->GoalItemType, GoalItemType::GemBlue);
     counter->GetNode().SetActive(true);
-    counter->SetCount(3);
+    counter->SetTargetCount(3);
     const Ref<Label> count = counter->GetNode().FindChild("Count")->Get<Label>();
     const Vec3 cell = BoardManager::Ins()->Context().At(6, 1)->GetNode().Position();
-    EffectManager::Ins()->PlayAnimGoalItemFly(cell, GoalItemType::GemBlue, counter, 2);
+    EffectManager::Ins()->PlayAnimGoalItemFly(cell, GoalItemType::GemBlue, 2);
     RunSeconds(0.5f);
     const Ref<Node> gem = EffectManager::Ins()->GetNode().FindChild("GemFly");
     ASSERT_TRUE(gem);
@@ -797,15 +920,48 @@ TEST_F(GameFlow, AGemFliesToItsCounterWhichCountsOnArrival) {
     RunSeconds(0.3f);
     EXPECT_NEAR(icon->LocalScale().x, rest.x, 1e-4f);
 
-    // A resumed level with the kind already complete: the tick at once, settled within 0.1 s.
-    counter->Init(GoalItemType::GemBlue, 0);
+    // A resumed level: a kind already complete shows its tick at once, settled within 0.1 s; another bounces to its
+    // count.
+    const Ref<UIItemTargetManager> manager = ScoreManager::Ins()->ItemTargetManager();
+    const GoalTable resumed{{GoalItemType::GemBlue, 0}, {GoalItemType::GemPink, 4}};
+    manager->InitItemTarget({});
+    manager->LoadItemTarget(resumed);
     EXPECT_TRUE(tick->IsActiveSelf());
     EXPECT_FALSE(count->GetNode().IsActiveSelf());
     RunSeconds(0.15f);
     EXPECT_NEAR(icon->LocalScale().x, rest.x, 1e-4f);
-    counter->Init(GoalItemType::GemBlue, 5);
+    EXPECT_EQ(manager->GetItemTarget(GoalItemType::GemPink)->GetNode().FindChild("Count")->Get<Label>()->Text(), "4");
+    // Set again, the kind shows its count without the tick.
+    counter->SetTargetCount(5);
     EXPECT_FALSE(tick->IsActiveSelf());
     EXPECT_EQ(count->Text(), "5");
+}
+
+// A level's goal shows the counters of its kinds with a count of 1 or more, and hides a kind at 0 and every kind it
+// does not name; a collected gem bounces its counter to the new count, which ends at its rest size.
+TEST_F(GameFlow, TheGoalCountersShowOnlyTheGoalsKinds) {
+    Enter(PlayMode::Adventure);
+    const Ref<UIItemTargetManager> manager = ScoreManager::Ins()->ItemTargetManager();
+    manager->InitItemTarget(
+        GoalTable{{GoalItemType::GemRed, 2}, {GoalItemType::GemPink, 4}, {GoalItemType::GemBlue, 0}});
+    for (const Ref<UIItemTarget>& counter : manager->ItemTargets()) {
+        const bool shown =
+            counter->GoalItemType == GoalItemType::GemRed || counter->GoalItemType == GoalItemType::GemPink;
+        EXPECT_EQ(counter->GetNode().IsActiveSelf(), shown) << static_cast<int>(counter->GoalItemType);
+    }
+    const Ref<UIItemTarget> pink = manager->GetItemTarget(GoalItemType::GemPink);
+    const Ref<Label> count = pink->GetNode().FindChild("Count")->Get<Label>();
+    EXPECT_EQ(count->Text(), "4");
+    EXPECT_FALSE(pink->TargetObject().IsActiveSelf());
+    pink->SetActiveTargetObject(true);
+    const Vec3 rest = pink->TargetObject().LocalScale();
+    manager->UpdateItemTarget(GoalItemType::GemPink, 3);
+    manager->UpdateItemTarget(GoalItemType::GemPink, 2);
+    RunSeconds(0.03f);
+    EXPECT_GT(pink->TargetObject().LocalScale().x, rest.x);
+    RunSeconds(0.2f);
+    EXPECT_EQ(count->Text(), "2");
+    EXPECT_NEAR(pink->TargetObject().LocalScale().x, rest.x, 1e-4f);
 }
 
 // A cleared line sweeps in the placed shape's colour from that colour's own pool, and the sweep goes back 2 s later;

@@ -203,13 +203,43 @@ TEST(LevelEditorScreen, TheHubHandsPicksToTheBoardAndTheGoalInputsCarryTheGems) 
     EXPECT_EQ(counts[0].count, 4);
     for (size_t k = 1; k < counts.size(); ++k) EXPECT_EQ(counts[k].count, 0);
 
-    editor->levelInputField->SetText("10");
+    // Loading a level file is the level tool's work: the button changes nothing.
     editor->LoadLevel();
-    const GoalTable shipped = GoalItemListToDict(LevelJsonSystem::LoadLevelJson(10)->target.goalItems);
-    ASSERT_FALSE(shipped.empty());
-    for (const Ref<TargetItemLvEditor>& input : editor->targetItemLvEditors) {
-        const int* count = shipped.Find(input->Type());
-        EXPECT_EQ(input->GetCount(), count ? *count : 0) << EnumName(input->Type());
+    EXPECT_EQ(blue->GetCount(), 4);
+}
+
+// The target type list opens and closes on its button; each choice names the type, closes the list and shows the
+// inputs that the type uses.
+TEST(LevelEditorScreen, TheTargetListShowsTheInputsOfTheChosenType) {
+    Finish(Scenes::Load("BlockEditor"));
+    RunFrames(2);
+    const Ref<TileEditorManager> editor = TileEditorManager::Ins();
+    ASSERT_TRUE(editor && editor->listTargetTypeObject && editor->scoreObject && editor->goalItemTargetObject &&
+                editor->goalItemTileObject);
+    EXPECT_EQ(editor->CurrentTargetType(), TargetType::Score);
+    EXPECT_FALSE(editor->listTargetTypeObject->IsActiveSelf());
+    editor->OnClickTargetType();
+    EXPECT_TRUE(editor->listTargetTypeObject->IsActiveSelf());
+    editor->OnClickTargetType();
+    EXPECT_FALSE(editor->listTargetTypeObject->IsActiveSelf());
+    struct Choice {
+        void (TileEditorManager::*click)();
+        TargetType type;
+        const char* name;
+        bool score, counts, gems;
+    };
+    for (const Choice& c :
+         {Choice{&TileEditorManager::OnClickTargetGoalItem, TargetType::GoalIem, "GoalIem", false, true, true},
+          Choice{&TileEditorManager::OnClickTargetBoth, TargetType::Both, "Both", true, true, true},
+          Choice{&TileEditorManager::OnClickTargetScore, TargetType::Score, "Score", true, false, false}}) {
+        editor->OnClickTargetType();
+        ((*editor).*c.click)();
+        EXPECT_EQ(editor->CurrentTargetType(), c.type);
+        EXPECT_EQ(editor->targetTypeText->Text(), c.name);
+        EXPECT_FALSE(editor->listTargetTypeObject->IsActiveSelf());
+        EXPECT_EQ(editor->scoreObject->IsActiveSelf(), c.score) << c.name;
+        EXPECT_EQ(editor->goalItemTargetObject->IsActiveSelf(), c.counts) << c.name;
+        EXPECT_EQ(editor->goalItemTileObject->IsActiveSelf(), c.gems) << c.name;
     }
 }
 
