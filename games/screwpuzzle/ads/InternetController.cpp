@@ -46,7 +46,7 @@ void InternetController::Handle(InternetPopup& popup) {
         canvas->sorting.order = 103;
         const Ref<HZManager> manager = HZManager::Ins();
         const Ref<HZGameplay> game = manager ? manager->GameplayManager() : nullptr;
-        if (!game || !game->IsCameraHighlightOn()) return;
+        if (!game || !game->IsHighlightCameraOn()) return;
         SetLayerDeep(root, highlightLayer);
         game->SetHighlight(true, &root);
     });

@@ -237,7 +237,7 @@ TEST(SmallEffects, ABurstOfFiftyFliesTenUnitsAndRingsFiveTimes) {
     const Ref<AnimExplodeConfig_Custom> burst = root->FindChild("Burst")->Get<AnimExplodeConfig_Custom>();
     burst->SetIcon(Sprite::Find("icon/cash"));
     std::vector<std::pair<int, float>> done;
-    burst->onAnimDone = {App, [&](int count, float share) { done.emplace_back(count, share); }};
+    burst->onAnimDone.Add(App, [&](int count, float share) { done.emplace_back(count, share); });
     for (int round = 0; round < 2; ++round) {
         done.clear();
         burst->Collect(50);

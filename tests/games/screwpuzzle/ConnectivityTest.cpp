@@ -28,7 +28,7 @@ TEST(Connectivity, TheNoInternetPopupStaysInFrontAndClimbsOverTheHighlight) {
     for (const bool highlight : {false, true}) {
         if (highlight) game.SetHighlight(true);
         RunFrames(2);
-        ASSERT_EQ(game.IsCameraHighlightOn(), highlight);
+        ASSERT_EQ(game.IsHighlightCameraOn(), highlight);
         const Ref<InternetPopup> popup = InternetPopup::Show();
         ASSERT_TRUE(popup);
         const Ref<Node> inside = popup->GetNode().ChildRefs().empty() ? nullptr : popup->GetNode().ChildRefs().front();
