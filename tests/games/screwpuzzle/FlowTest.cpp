@@ -512,5 +512,29 @@ TEST_F(Flow, ThePrizePopupRunsItsCallersStepAndTheLosePopupStaysUnheard) {
     UIEventManager::OnPopupShow.Remove(App);
 }
 
+// The booster row stays away on the very first stage, comes on later levels, and leaves when a stage ends; the failed
+// popup's continue grows at once and its give-up only 1.5 s later.
+TEST_F(Flow, TheBoosterRowWaitsForTheFirstStageToPassAndLeavesAtAStagesEnd) {
+    EnterLevel();
+    const Ref<Node> row = World::Find<HZGameplayUI>()->GetNode().FindDescendant("Boosters/Row");
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->IsActiveSelf());
+    Game().CheatWin();
+    RunSeconds(8);
+    Game().LoadLevel();
+    RunUntil([] { return State() == GameState::PLAYING; });
+    EXPECT_TRUE(row->IsActiveSelf());
+    Game().LossTemp();
+    EXPECT_FALSE(row->IsActiveSelf());
+    RunSeconds(1);
+    const Ref<Popup> failed = Popups::Top();
+    ASSERT_TRUE(failed);
+    const auto scale = [&](const char* name) { return failed->GetNode().FindDescendant(name)->LocalScale().x; };
+    EXPECT_NEAR(scale("continueBtn"), 1, 1e-3f);
+    EXPECT_NEAR(scale("homeBtn"), 0, 1e-3f);
+    RunSeconds(1.5f);
+    EXPECT_NEAR(scale("homeBtn"), 1, 1e-3f);
+}
+
 } // namespace
 } // namespace HZ
