@@ -536,5 +536,35 @@ TEST_F(Flow, TheBoosterRowWaitsForTheFirstStageToPassAndLeavesAtAStagesEnd) {
     EXPECT_NEAR(scale("homeBtn"), 1, 1e-3f);
 }
 
+// The board and its table stay inside the area kept for them; with a smaller area the stage camera shows more, and
+// the board keeps its scale.
+TEST_F(Flow, TheStageCameraWidensUntilTheBoardFitsItsArea) {
+    EnterLevelAfterAWin();
+    const Ref<Node> area = World::Find<HZGameplayUI>()->GetNode().FindDescendant("BoardArea");
+    ASSERT_TRUE(area);
+    const auto fits = [&] {
+        const StageBoard& board = *Game().Board();
+        const std::array<Vec2, 2> plates = board.Blocks().GetBlockZone();
+        const std::array<Vec2, 2> holes = board.Holes().GetHoleZone();
+        const std::array<Vec3, 4> corners = area->WorldCorners();
+        const Vec2 low = glm::min(plates[0], holes[0]), high = glm::max(plates[1], holes[1]);
+        constexpr float slack = 0.05f;
+        return low.x >= corners[0].x - slack && low.y >= corners[0].y - slack && high.x <= corners[2].x + slack &&
+               high.y <= corners[2].y + slack;
+    };
+    RunFrames(2);
+    EXPECT_TRUE(fits());
+    const float before = Camera::Main()->orthographicSize;
+    area->SetLocalScale(0.5f);
+    RunFrames(2);
+    Game().Restart();
+    RunUntil([] { return State() == GameState::PLAYING; });
+    RunFrames(2);
+    EXPECT_GT(Camera::Main()->orthographicSize, before * 1.3f);
+    EXPECT_TRUE(fits());
+    EXPECT_FLOAT_EQ(Game().Board()->GetNode().WorldScale().x, 1);
+    area->SetLocalScale(1.0f);
+}
+
 } // namespace
 } // namespace HZ
