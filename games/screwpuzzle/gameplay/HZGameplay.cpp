@@ -72,6 +72,8 @@ void HZGameplay::OnDisable() {
 
 void HZGameplay::LoadGame(int id, Callback<> onComplete) {
     const HZConfig& config = *HZConfig::Ins();
+    // Here, behind the ladder popup, rather than in a stage's first frame.
+    StageBoard::TraceShapes(config);
     const PlayModeConfig* mode = config.GetPlayModeConfig(id);
     HZSaveData& save = *HZSaveData::Ins();
     if (!mode) {
