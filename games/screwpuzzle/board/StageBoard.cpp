@@ -4,6 +4,8 @@
 
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/SpriteOutline2D.h"
+#include "games/screwpuzzle/config/HZConfig.h"
 
 namespace HZ {
 
@@ -38,7 +40,13 @@ void StageBoard::OnCreate() {
     };
 }
 
+void StageBoard::TraceShapes(const HZConfig& config) {
+    if (!config.blockGeneralConfig) return;
+    for (const BlockConfig& shape : config.blockGeneralConfig->blocks) SpriteOutline(shape.shapeSprite);
+}
+
 void StageBoard::Build(const ChildLevelConfig& stage, const HZConfig& config) {
+    TraceShapes(config);
     holeManager->Init(stage);
     blockManager->Init(stage, config);
     holeManager->PlaceAdHoles(stage);
