@@ -52,7 +52,7 @@ public:
     float camOffsetAdsY = 0;
     float moveDuration = 0.5f;
     engine::Ease moveEase = engine::Ease::OutCubic;
-    // Board order; the session manager sets it.
+    // Board order; the water-sort manager sets it.
     std::vector<Ref<Node>> tubes;
 
 private:

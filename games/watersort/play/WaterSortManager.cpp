@@ -851,7 +851,7 @@ void WaterSortManager::ExitShuffle() {
 
 bool WaterSortManager::CanBoosterTube(bool isFull) const {
     const WaterSortConfig* config = WaterSortConfig::Ins();
-    return board.CanBoosterTube(isFull, config ? config->totalTubes : 15, 1);
+    return board.CanBoosterTube(isFull, config ? config->totalTubes : 15, HeightBoosterTube());
 }
 
 bool WaterSortManager::BoosterFullTube() {
@@ -863,9 +863,9 @@ bool WaterSortManager::BoosterFullTube() {
 
 void WaterSortManager::AddFullTubeEmpty() {
     if (!curLayoutTubes) return;
-    const int newId = board.AddFullTubeEmpty(1);
+    const int newId = board.AddFullTubeEmpty(HeightBoosterTube());
     WaterSortShell::Current().PlaySfx("tube_down_sfx");
-    const Ref<TubeController> tube = MakeTube(1);
+    const Ref<TubeController> tube = MakeTube(HeightBoosterTube());
     tube->SetId(newId);
     tubes[newId] = tube;
     LayOut();

@@ -66,6 +66,13 @@ public:
     void PlayLevelTest();
 
     const WaterSortBoard& Board() const { return board; }
+    // The undo log, oldest first; its count decides whether undo is offered.
+    const std::vector<WaterSortLog>& Logs() const { return board.logs; }
+    // Tubes built so far, extra tubes included: the next tube's id.
+    int CountTube() const { return static_cast<int>(board.Tubes().size()); }
+    // The layers an extra tube holds.
+    int HeightBoosterTube() const { return 1; }
+    bool IsLoading() const { return isLoading; }
     int Level() const { return level; }
     bool IsCompleteLevel() const { return isCompleteLevel; }
     bool IsPouring() const { return board.PoursInFlight() > 0; }

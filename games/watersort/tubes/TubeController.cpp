@@ -226,6 +226,7 @@ void TubeController::Setup(const TubeModel& tube, const WaterSortConfig* config,
     if (const Ref<TubeModelHandler> handler = ModelHandler()) {
         handler->SetPalette(config, paletteId);
         handler->Setup(tube);
+        HideStream();
         hiddenShown.assign(static_cast<size_t>(tube.maxCapacity), false);
         for (int position = 0; position < tube.CurrentCapacity() && position < tube.maxCapacity; ++position) {
             hiddenShown[static_cast<size_t>(position)] = tube.IsHidden(position);
