@@ -5,6 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/text/Label.h"
 #include "engine/views/Popups.h"
 #include "games/colourchain/fx/CameraShaker.h"
 #include "games/colourchain/level/SaveData.h"
@@ -287,6 +288,39 @@ TEST(Controller, TheWavePopupWaitsForTheBonusCasesMoneyAndAResetKeepsItOutOfTheN
     play.Start(1);
     RunSeconds(3);
     EXPECT_EQ(game.Money(), 0) << "a case cut off by a reset pays nothing into the next board";
+}
+
+TEST(WavePopup, TheMoneyCountsUpAndTheAdDoublesItBeforeThePopupGoesAndTheNextWaveStartsOnce) {
+    int nextWaves = 0;
+    Ref<LevelWaveWinPopup> popup = LevelWaveWinPopup::Show(1234, 5, [&] { ++nextWaves; });
+    ASSERT_TRUE(popup);
+    const Ref<Label> money = popup->GetNode().FindDescendant("WaveMoney")->Get<Label>();
+    EXPECT_EQ(popup->GetNode().FindDescendant("BonusMoves")->Get<Label>()->Text(),
+              "Bonus Moves: <color=#ffffff>+5</color>");
+    RunSeconds(1);
+    EXPECT_NE(money->Text(), "$1,234") << "still counting";
+    RunSeconds(1.2f);
+    EXPECT_EQ(money->Text(), "$1,234");
+    popup->OnClaimX2BtnClick();
+    popup->OnContinueBtnClick();
+    RunSeconds(1.5f);
+    EXPECT_TRUE(popup->GetNode().IsActive()) << "the popup waits for the doubled count";
+    RunSeconds(0.7f);
+    EXPECT_EQ(money->Text(), "$2,468");
+    EXPECT_TRUE(Popups::AnyVisible());
+    RunSeconds(0.6f);
+    EXPECT_FALSE(Popups::AnyVisible());
+    EXPECT_EQ(nextWaves, 1);
+
+    // Continue: the popup goes half a second later.
+    popup = LevelWaveWinPopup::Show(100, 0, [&] { ++nextWaves; });
+    RunSeconds(0.3f);
+    popup->OnContinueBtnClick();
+    RunSeconds(0.2f);
+    EXPECT_TRUE(Popups::AnyVisible());
+    RunSeconds(1);
+    EXPECT_FALSE(Popups::AnyVisible());
+    EXPECT_EQ(nextWaves, 2);
 }
 
 TEST(Controller, AMoneyLevelOpensWithItsShowcaseThenPlays) {
