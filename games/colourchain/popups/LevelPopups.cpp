@@ -82,7 +82,7 @@ void LevelWaveWinPopup::Describe(Fields& f) {
     f.Optional("ClaimX2Button", ClaimX2Button);
     f.Optional("colorString", colorString);
     f.Action("OnContinueBtnClick", &LevelWaveWinPopup::OnContinueBtnClick);
-    f.Action("OnClaimX2BtnClick", &LevelWaveWinPopup::OnClaimX2BtnClick);
+    f.Action("OnClaimX2ButtonClick", &LevelWaveWinPopup::OnClaimX2ButtonClick);
 }
 
 void LevelWaveWinPopup::OnShow() {
@@ -130,7 +130,7 @@ void LevelWaveWinPopup::OnContinueBtnClick() {
     Tween::Delay(this, 0.5f, [this] { Hide(); });
 }
 
-void LevelWaveWinPopup::OnClaimX2BtnClick() {
+void LevelWaveWinPopup::OnClaimX2ButtonClick() {
     if (std::exchange(answered, true)) return;
     FadeLoadingController::ToggleConfettiRain(false);
     SetButtonsInteractable(false);

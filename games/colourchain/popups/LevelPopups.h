@@ -31,7 +31,7 @@ public:
     void OnContinueBtnClick();
     // The ad's reward: the bonus moves, and the money counts up to twice itself, which the level keeps; the popup
     // goes half a second after the count.
-    void OnClaimX2BtnClick();
+    void OnClaimX2ButtonClick();
 
 private:
     void OnShow() override;

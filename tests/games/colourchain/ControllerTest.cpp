@@ -301,7 +301,7 @@ TEST(WavePopup, TheMoneyCountsUpAndTheAdDoublesItBeforeThePopupGoesAndTheNextWav
     EXPECT_NE(money->Text(), "$1,234") << "still counting";
     RunSeconds(1.2f);
     EXPECT_EQ(money->Text(), "$1,234");
-    popup->OnClaimX2BtnClick();
+    popup->OnClaimX2ButtonClick();
     popup->OnContinueBtnClick();
     RunSeconds(1.5f);
     EXPECT_TRUE(popup->GetNode().IsActive()) << "the popup waits for the doubled count";
