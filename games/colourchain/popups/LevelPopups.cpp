@@ -119,25 +119,23 @@ void LevelWaveWinPopup::SetButtonsInteractable(bool value) {
     if (ClaimX2Button && ClaimX2Button->button) ClaimX2Button->button->SetInteractable(value);
 }
 
-void LevelWaveWinPopup::OnContinueBtnClick() {
-    if (std::exchange(answered, true)) return;
+bool LevelWaveWinPopup::Answer(float reward) {
+    if (std::exchange(answered, true)) return false;
     FadeLoadingController::ToggleConfettiRain(false);
     SetButtonsInteractable(false);
     if (GameController* game = GameController::Ins()) {
         game->AddTurn(bonusMoves);
-        game->AddWaveReward(currentMoneyAmount);
+        game->AddWaveReward(reward);
     }
-    Tween::Delay(this, 0.5f, [this] { Hide(); });
+    return true;
+}
+
+void LevelWaveWinPopup::OnContinueBtnClick() {
+    if (Answer(currentMoneyAmount)) Tween::Delay(this, 0.5f, [this] { Hide(); });
 }
 
 void LevelWaveWinPopup::OnClaimX2ButtonClick() {
-    if (std::exchange(answered, true)) return;
-    FadeLoadingController::ToggleConfettiRain(false);
-    SetButtonsInteractable(false);
-    if (GameController* game = GameController::Ins()) {
-        game->AddTurn(bonusMoves);
-        game->AddWaveReward(2 * currentMoneyAmount);
-    }
+    if (!Answer(2 * currentMoneyAmount)) return;
     CountMoney(currentMoneyAmount, 2 * currentMoneyAmount, [this] {
         if (GameController* game = GameController::Ins()) game->AddMoney(game->Money());
         Tween::Delay(this, 0.5f, [this] { Hide(); });

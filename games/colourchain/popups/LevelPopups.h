@@ -39,6 +39,8 @@ private:
     // The label pops and counts from `from` to `to` over 2 s, with a sound at each end; `then` after the last.
     void CountMoney(float from, float to, std::function<void()> then);
     void SetButtonsInteractable(bool value);
+    // The first answer only: the bonus moves and the wave's reward, and no more presses.
+    bool Answer(float reward);
 
     Ref<Label> moneyText;
     Ref<Label> bonusMoveText;

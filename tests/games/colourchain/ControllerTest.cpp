@@ -94,6 +94,19 @@ struct Play {
         }
         return ids;
     }
+    // Every piece that some open goal of the wave wants.
+    std::vector<int> Wanted() const {
+        std::vector<int> wanted;
+        for (const Piece& piece : game->Pieces().Balls()) {
+            for (const GameGoal& goal : game->Goals()) {
+                if (goal.countRemaining > 0 && goal.IsMatch(piece.type, piece.color, piece.sprite)) {
+                    wanted.push_back(piece.id);
+                    break;
+                }
+            }
+        }
+        return wanted;
+    }
     // The longest run of neighbouring pawns of one colour on the board, found by a bounded search.
     std::vector<int> LongestChain() const {
         std::vector<const Piece*> pawns;
@@ -165,16 +178,7 @@ TEST(Controller, AFinishedWaveShowsItsPopupWhoseContinueAddsTheBonusAndRollsTheN
     const int moves = game.TurnRemaining();
     // Every piece that some goal of the wave wants goes, until the wave is done.
     for (int round = 0; round < 20 && !Popups::AnyVisible(); ++round) {
-        std::vector<int> wanted;
-        for (const Piece& piece : game.Pieces().Balls()) {
-            for (const GameGoal& goal : game.Goals()) {
-                if (goal.countRemaining > 0 && goal.IsMatch(piece.type, piece.color, piece.sprite)) {
-                    wanted.push_back(piece.id);
-                    break;
-                }
-            }
-        }
-        if (!wanted.empty()) game.DoBoosterMatch(wanted, {});
+        if (const std::vector<int> wanted = play.Wanted(); !wanted.empty()) game.DoBoosterMatch(wanted, {});
         play.Settle();
         RunSeconds(2.5f);
     }
@@ -255,16 +259,7 @@ TEST(Controller, TheWavePopupWaitsForTheBonusCasesMoneyAndAResetKeepsItOutOfTheN
     const Ref<Node> bonusCase = play.root->FindDescendant("BonusCase");
     bool opened = false;
     for (int round = 0; round < 20 && !Popups::AnyVisible(); ++round) {
-        std::vector<int> wanted;
-        for (const Piece& piece : game.Pieces().Balls()) {
-            for (const GameGoal& goal : game.Goals()) {
-                if (goal.countRemaining > 0 && goal.IsMatch(piece.type, piece.color, piece.sprite)) {
-                    wanted.push_back(piece.id);
-                    break;
-                }
-            }
-        }
-        if (!wanted.empty()) game.DoBoosterMatch(wanted, {});
+        if (const std::vector<int> wanted = play.Wanted(); !wanted.empty()) game.DoBoosterMatch(wanted, {});
         play.Settle();
         // The case opens as the board settles after the move that finishes the wave.
         const bool done = std::all_of(game.Goals().begin(), game.Goals().end(),
