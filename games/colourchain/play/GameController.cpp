@@ -749,7 +749,7 @@ void GameController::ShowLevelEndPopup(bool isWin) {
         const Ref<Node> rung = ingameView ? ingameView->LiftMoneyTier(Ref<Node>(&Popups::PopupCanvas())) : nullptr;
         const Ref<LevelWinPopup> popup = LevelWinPopup::Show(waveRewards.empty() ? 0 : waveRewards.front());
         if (popup) {
-            popup->ReceiveTierFromIngame(rung, 0.55f);
+            popup->ReceiveTierFromIngame(rung, 0.75f);
         } else if (rung) {
             rung->Destroy();
         }
