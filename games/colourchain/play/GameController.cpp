@@ -63,6 +63,8 @@ void GameController::Describe(Fields& f) {
     f.Optional("popInterval", popInterval);
     f.Optional("popScaleDuration", popScaleDuration);
     f.Optional("starJumpDuration", starJumpDuration);
+    f.Optional("starJumpYOffset", starJumpYOffset);
+    f.Optional("delayBeforeFly", delayBeforeFly);
     f.Optional("starFlyDuration", starFlyDuration);
     f.Optional("delayBeforeBoardUpdating", delayBeforeBoardUpdating);
     f.Optional("idleVoiceDelay", idleVoiceDelay);
@@ -662,7 +664,7 @@ void GameController::WaveEnd(int bonus) {
     gate.IsIngame = false;
     const int gen = generation;
     // The goal tokens land before the popup.
-    Tween::Delay(this, starJumpDuration + starFlyDuration, [this, gen, bonus] {
+    Tween::Delay(this, TokenFlight(), [this, gen, bonus] {
         if (gen == generation) AfterMoneySettles([this, gen, bonus] { ShowWavePopup(gen, bonus); });
     });
 }
@@ -678,6 +680,11 @@ void GameController::ShowWavePopup(int gen, int bonus) {
         RefreshView();
         StartWave();
     });
+}
+
+float GameController::TokenFlight() const {
+    // Broken ice's token waits at the top of its hop: the longest flight.
+    return starJumpDuration + delayBeforeFly + starFlyDuration;
 }
 
 void GameController::AfterMoneySettles(std::function<void()> then) {
@@ -703,7 +710,7 @@ void GameController::LevelEnd(bool isWin) {
     levelOver = true;
     HandleEndLevel();
     const int gen = generation;
-    Tween::Delay(this, 1.5f + (isWin ? starJumpDuration + starFlyDuration : 0), [this, gen, isWin] {
+    Tween::Delay(this, 1.5f + (isWin ? TokenFlight() : 0), [this, gen, isWin] {
         if (gen != generation) return;
         AfterMoneySettles([this, isWin] {
             AddWaveReward(money);
@@ -742,7 +749,7 @@ void GameController::ShowLevelEndPopup(bool isWin) {
         const Ref<Node> rung = ingameView ? ingameView->LiftMoneyTier(Ref<Node>(&Popups::PopupCanvas())) : nullptr;
         const Ref<LevelWinPopup> popup = LevelWinPopup::Show(waveRewards.empty() ? 0 : waveRewards.front());
         if (popup) {
-            popup->ReceiveTierFromIngame(rung, 0.55f);
+            popup->ReceiveTierFromIngame(rung, 0.75f);
         } else if (rung) {
             rung->Destroy();
         }

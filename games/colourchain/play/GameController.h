@@ -85,6 +85,8 @@ public:
     void OpenBonusBriefcase();
     // Runs `then` once no money is on its way to the counter (keys, the bonus case, briefcase money); a reset drops it.
     void AfterMoneySettles(std::function<void()> then);
+    // How long a goal token may take from its piece to its slot.
+    float TokenFlight() const;
     // The praise banner with a word drawn from the configured list, shown for 2 s.
     void ShowRandomCongratText();
     // Shows the banner with the type's word and voice, and hides it `duration` seconds later on the unscaled clock;
@@ -120,6 +122,9 @@ public:
     float popInterval = 0.15f;
     float popScaleDuration = 0.15f;
     float starJumpDuration = 0.6f;
+    // Broken ice's token hops this high, and waits this long after its hop before it flies.
+    float starJumpYOffset = 120;
+    float delayBeforeFly = 0.8f;
     float starFlyDuration = 1;
     float delayBeforeBoardUpdating = 0.2f;
     float shinyIntervalMin = 4;

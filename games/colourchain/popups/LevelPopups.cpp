@@ -5,15 +5,19 @@
 #include <fmt/format.h>
 
 #include "app/features/streak/StreakRungList.h"
+#include "app/shell/ads/GameModeAdsController.h"
 #include "app/shell/common/RemoteConfigDefine.h"
+#include "app/shell/loading/FadeLoadingController.h"
 #include "app/shell/modes/GameModeNavigator.h"
 #include "engine/motion/SkeletonAnimation.h"
 #include "engine/motion/Tween.h"
 #include "engine/motion/tweens/Ease.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/views/Popups.h"
 #include "framework/ads/Ads.h"
+#include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "framework/services/remoteconfig/RemoteConfig.h"
 #include "games/colourchain/level/GameConfig.h"
 #include "games/colourchain/level/SaveData.h"
@@ -53,41 +57,95 @@ Ref<LevelWaveWinPopup> LevelWaveWinPopup::Show(float money, int bonusMoves, std:
 }
 
 void LevelWaveWinPopup::SetParams(float value, int moves, std::function<void()> onWillHide) {
-    money = value;
+    currentMoneyAmount = value;
     bonusMoves = moves;
     willHide = std::move(onWillHide);
-    if (moneyText) moneyText->SetText(Money(money));
-    if (movesText) movesText->SetText(bonusMoves > 0 ? fmt::format("+{} moves", bonusMoves) : "Next wave!");
+    answered = false;
+    countTween.Kill();
+    if (moneyText) moneyText->SetText(Money(currentMoneyAmount));
+    if (bonusMoveText)
+        bonusMoveText->SetText(fmt::format("Bonus Moves: <color={}>+{}</color>", colorString, bonusMoves));
+    if (ClaimX2Button) {
+        const std::string placement =
+            GameModeAdsController::GetAdsPlacementName(GameModeEnum::ZMR) + "_wave_extra_money";
+        ClaimX2Button->adsPlacementName = placement;
+        ClaimX2Button->action = placement;
+    }
+    SetButtonsInteractable(true);
 }
 
 void LevelWaveWinPopup::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Optional("moneyText", moneyText);
-    f.Optional("movesText", movesText);
+    f.Optional("bonusMoveText", bonusMoveText);
+    f.Optional("ContinueButton", ContinueButton);
+    f.Optional("ClaimX2Button", ClaimX2Button);
+    f.Optional("colorString", colorString);
     f.Action("OnContinueBtnClick", &LevelWaveWinPopup::OnContinueBtnClick);
-    f.Action("OnClaimX2BtnClick", &LevelWaveWinPopup::OnClaimX2BtnClick);
+    f.Action("OnClaimX2ButtonClick", &LevelWaveWinPopup::OnClaimX2ButtonClick);
 }
 
-void LevelWaveWinPopup::Answer(bool doubled) {
-    if (std::exchange(answered, true)) return;
+void LevelWaveWinPopup::OnShow() {
+    BasePopup::OnShow();
+    FadeLoadingController::ToggleConfettiRain(true);
+    CountMoney(0, currentMoneyAmount, nullptr);
+}
+
+void LevelWaveWinPopup::CountMoney(float from, float to, std::function<void()> then) {
+    countTween.Kill();
+    if (!moneyText) {
+        if (then) then();
+        return;
+    }
+    const Ref<Node> label(&moneyText->GetNode());
+    Tween::Kill(label);
+    label->SetLocalScale(1.0f);
+    Tween::PunchScale(label, Vec3(0.2f), 0.5f, {.vibrato = 5, .elasticity = 0.5f});
+    SoundManager::PlayOneShot("sfx_finalmoneycounting");
+    const Ref<Label> text = moneyText;
+    countTween = Tween::Float(this, from, to, 2,
+                              [text](float shown) {
+                                  if (text) text->SetText(Money(shown));
+                              })
+                     .Ease(Ease::OutQuad)
+                     .OnComplete(this, [then = std::move(then)] {
+                         SoundManager::PlayOneShot("sfx_moneycountdone");
+                         if (then) then();
+                     });
+}
+
+void LevelWaveWinPopup::SetButtonsInteractable(bool value) {
+    if (ContinueButton) ContinueButton->SetInteractable(value);
+    if (ClaimX2Button && ClaimX2Button->button) ClaimX2Button->button->SetInteractable(value);
+}
+
+bool LevelWaveWinPopup::Answer(float reward) {
+    if (std::exchange(answered, true)) return false;
+    FadeLoadingController::ToggleConfettiRain(false);
+    SetButtonsInteractable(false);
     if (GameController* game = GameController::Ins()) {
         game->AddTurn(bonusMoves);
-        game->AddWaveReward(doubled ? money * 2 : money);
-        if (doubled) game->AddMoney(money);
+        game->AddWaveReward(reward);
     }
-    Hide();
+    return true;
 }
 
 void LevelWaveWinPopup::OnContinueBtnClick() {
-    Answer(false);
+    if (Answer(currentMoneyAmount)) Tween::Delay(this, 0.5f, [this] { Hide(); });
 }
 
-void LevelWaveWinPopup::OnClaimX2BtnClick() {
-    Answer(true);
+void LevelWaveWinPopup::OnClaimX2ButtonClick() {
+    if (!Answer(2 * currentMoneyAmount)) return;
+    CountMoney(currentMoneyAmount, 2 * currentMoneyAmount, [this] {
+        if (GameController* game = GameController::Ins()) game->AddMoney(game->Money());
+        Tween::Delay(this, 0.5f, [this] { Hide(); });
+    });
 }
 
 void LevelWaveWinPopup::OnWillHide() {
     BasePopup::OnWillHide();
+    countTween.Kill();
+    FadeLoadingController::ToggleConfettiRain(false);
     // Hidden by a hide-all too: the next wave starts all the same, once.
     if (auto call = std::exchange(willHide, nullptr)) call();
 }
@@ -217,6 +275,7 @@ void LevelLosePopup::Describe(Fields& f) {
 void LevelLosePopup::OnRetryBtnClick() {
     if (std::exchange(answered, true)) return;
     Hide();
+    zelto::ads::Ads::ShowInterstitial("restart_level", {}, "zanto_rik_restart_level");
     PlaySavedLevel();
 }
 
@@ -228,6 +287,7 @@ void LevelLosePopup::OnContinueRewarded() {
 
 void LevelLosePopup::OnHomeBtnClick() {
     if (std::exchange(answered, true)) return;
+    zelto::ads::Ads::ShowInterstitial("lose_level", {}, "zanto_rik_lose_level");
     if (IngameView* view = IngameView::Ins()) view->ResetAnimators();
     if (GameController* game = GameController::Ins()) {
         game->ResetGame();

@@ -4,12 +4,19 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
+#include "engine/motion/Tween.h"
 #include "framework/ui/popups/BasePopup.h"
 
 inline namespace engine {
+class Button;
 class Label;
-}
+} // namespace engine
+
+namespace zelto::ads {
+class UIRewardAdsButton;
+} // namespace zelto::ads
 
 namespace ZMR {
 
@@ -20,19 +27,30 @@ public:
     void SetParams(float money, int bonusMoves, std::function<void()> onWillHide);
     void Describe(Fields& f) override;
 
+    // The bonus moves and the wave's money; the popup goes half a second later.
     void OnContinueBtnClick();
-    // The ad's reward: the wave's money counts twice.
-    void OnClaimX2BtnClick();
+    // The ad's reward: the bonus moves, and the money counts up to twice itself, which the level keeps; the popup
+    // goes half a second after the count.
+    void OnClaimX2ButtonClick();
 
 private:
+    void OnShow() override;
     void OnWillHide() override;
-    void Answer(bool doubled);
+    // The label pops and counts from `from` to `to` over 2 s, with a sound at each end; `then` after the last.
+    void CountMoney(float from, float to, std::function<void()> then);
+    void SetButtonsInteractable(bool value);
+    // The first answer only: the bonus moves and the wave's reward, and no more presses.
+    bool Answer(float reward);
 
     Ref<Label> moneyText;
-    Ref<Label> movesText;
-    float money = 0;
+    Ref<Label> bonusMoveText;
+    Ref<Button> ContinueButton;
+    Ref<zelto::ads::UIRewardAdsButton> ClaimX2Button;
+    std::string colorString = "#ffffff";
+    float currentMoneyAmount = 0;
     int bonusMoves = 0;
     bool answered = false;
+    Tween countTween;
     std::function<void()> willHide;
 };
 

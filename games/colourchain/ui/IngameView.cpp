@@ -61,7 +61,7 @@ void IngameView::Describe(Fields& f) {
     f.Optional("levelText", levelText);
     f.Optional("moveAmountText", moveAmountText);
     f.Optional("movesNode", movesNode);
-    f.Optional("moneyText", moneyText);
+    f.Optional("moneyAmountText", moneyAmountText);
     f.Optional("moneyNode", moneyNode);
     f.Optional("waveNodeContainer", waveNodeContainer);
     f.Optional("waveNodePrefab", waveNodePrefab);
@@ -86,7 +86,7 @@ void IngameView::Describe(Fields& f) {
     f.Optional("animCongratGraphic", animCongratGraphic);
     f.Optional("animCongratText", animCongratText);
     f.Optional("caseNode", caseNode);
-    f.Optional("caseText", caseText);
+    f.Optional("caseValueText", caseValueText);
     f.Optional("startLevelOverlayAnimator", startLevelOverlayAnimator);
     f.Optional("gameplayAnimator", gameplayAnimator);
     f.Optional("caseAnimator", caseAnimator);
@@ -247,7 +247,7 @@ void IngameView::OnLateUpdate() {
 }
 
 void IngameView::SetLevel(int level, bool showMoves, bool drawLevel) {
-    if (levelText) levelText->SetText(fmt::format("Level {}", level));
+    if (levelText) levelText->SetText(fmt::format("Level {}<color=#ffffff>", level));
     if (movesNode) movesNode->SetActive(showMoves);
     if (keyBar) keyBar->SetActive(!drawLevel);
     movesForSale = !drawLevel && showMoves;
@@ -325,7 +325,7 @@ Ref<Node> IngameView::GetGoalTransform(ChessType type, const SpriteId& sprite, C
 }
 
 void IngameView::SetMoney(float money) {
-    if (moneyText) moneyText->SetText("$" + GroupedNumber(static_cast<long long>(std::llround(money))));
+    if (moneyAmountText) moneyAmountText->SetText("$" + GroupedNumber(static_cast<long long>(std::llround(money))));
 }
 
 void IngameView::InitKeySystem() {
@@ -501,9 +501,11 @@ void IngameView::FlyToken(Vec3 world, ChessType type, ChessColorEnum color, cons
         if (GameController* owner = GameController::Ins()) owner->OnGoalTokenArrived(type, color, sprite, worth);
     };
     if (type == ChessType::ICE) {
-        // Broken ice hops out small and quick, then curves in.
+        // Broken ice hops out at half size, waits a moment at the top, then curves in.
+        const float height = game ? game->starJumpYOffset : 120;
+        const float wait = jump + (game ? game->delayBeforeFly : 0.8f);
         const Ref<Node> token =
-            VFXController::SpawnObjectJump(objectPoolUI.Get(), "goal_drop", world, Vec3(0), 0.6f, 0.2f, 1);
+            VFXController::SpawnObjectJump(objectPoolUI.Get(), "goal_drop", world, Vec3(0), 0.5f, jump, height);
         if (!token) return;
         if (const Ref<SpawnedObjectSetup> setup = token->Get<SpawnedObjectSetup>()) {
             setup->Setup(picture, Color(1, 1, 1, 1));
@@ -511,7 +513,10 @@ void IngameView::FlyToken(Vec3 world, ChessType type, ChessColorEnum color, cons
             image->SetSprite(picture);
             image->SetColor(Color(1, 1, 1, 1));
         }
-        VFXController::MoveObjectJumpToTarget(objectPoolUI.Get(), "goal_drop", token, slot, fly, arrived);
+        ObjectPool* pool = objectPoolUI.Get();
+        Tween::Delay(token, wait, [pool, token, slot, fly, arrived] {
+            VFXController::MoveObjectJumpToTarget(pool, "goal_drop", token, slot, fly, arrived);
+        }).Target(token);
         return;
     }
     VFXController::SpawnJumpAndFlyToTarget(objectPoolUI.Get(), "goal_drop", world, slot, picture, Color(1, 1, 1, 1),
@@ -618,7 +623,7 @@ void IngameView::OpenCase(float value, std::function<void(float)> onShare) {
     caseNode->SetLocalScale(Vec3(1));
     PlayOnce(caseAnimator, "Open", true);
     caseRemaining = value;
-    if (caseText) caseText->SetText("+$" + GroupedNumber(static_cast<long long>(value)));
+    if (caseValueText) caseValueText->SetText("+$" + GroupedNumber(static_cast<long long>(value)));
     const Ref<Node> self = Ref<Node>(&GetNode());
     constexpr int Shares = 20;
     Tween::Delay(self, 1, [this, value, onShare] {
@@ -627,7 +632,7 @@ void IngameView::OpenCase(float value, std::function<void(float)> onShare) {
             Tween::Delay(Ref<Node>(&GetNode()), 0.05f * static_cast<float>(i), [this, value, onShare, i] {
                 const float share = value / Shares;
                 caseRemaining = std::max(0.0f, caseRemaining - share);
-                if (caseText) caseText->SetText("+$" + GroupedNumber(std::llrint(caseRemaining)));
+                if (caseValueText) caseValueText->SetText("+$" + GroupedNumber(std::llrint(caseRemaining)));
                 if (onShare) onShare(share);
                 if (i + 1 == Shares) {
                     SoundManager::PlayOneShot("sfx_moneycountdone");

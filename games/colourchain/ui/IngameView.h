@@ -137,7 +137,7 @@ private:
     Ref<Label> levelText;
     Ref<Label> moveAmountText;
     Ref<Node> movesNode;
-    Ref<Label> moneyText;
+    Ref<Label> moneyAmountText;
     Ref<Node> moneyNode;
     Ref<Node> waveNodeContainer;
     Template<UIWaveNode> waveNodePrefab;
@@ -179,7 +179,7 @@ private:
     Ref<SkeletonAnimation> caseAnimator;
     // Plays a clip once and lets go of the pose at its end, so that the parts' own tweens move them again.
     static void PlayOnce(const Ref<SkeletonAnimation>& animator, std::string_view clip, bool hold = false);
-    Ref<Label> caseText;
+    Ref<Label> caseValueText;
     Ref<Node> introBanner;
     // What follows the intro: the roll, called by its clip's roulette event.
     std::function<void()> introDone;

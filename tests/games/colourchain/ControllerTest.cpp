@@ -5,6 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/text/Label.h"
 #include "engine/views/Popups.h"
 #include "games/colourchain/fx/CameraShaker.h"
 #include "games/colourchain/level/SaveData.h"
@@ -95,6 +96,19 @@ struct Play {
         }
         return ids;
     }
+    // Every piece that some open goal of the wave wants.
+    std::vector<int> Wanted() const {
+        std::vector<int> wanted;
+        for (const Piece& piece : game->Pieces().Balls()) {
+            for (const GameGoal& goal : game->Goals()) {
+                if (goal.countRemaining > 0 && goal.IsMatch(piece.type, piece.color, piece.sprite)) {
+                    wanted.push_back(piece.id);
+                    break;
+                }
+            }
+        }
+        return wanted;
+    }
     // The longest run of neighbouring pawns of one colour on the board, found by a bounded search.
     std::vector<int> LongestChain() const {
         std::vector<const Piece*> pawns;
@@ -166,16 +180,7 @@ TEST(Controller, AFinishedWaveShowsItsPopupWhoseContinueAddsTheBonusAndRollsTheN
     const int moves = game.TurnRemaining();
     // Every piece that some goal of the wave wants goes, until the wave is done.
     for (int round = 0; round < 20 && !Popups::AnyVisible(); ++round) {
-        std::vector<int> wanted;
-        for (const Piece& piece : game.Pieces().Balls()) {
-            for (const GameGoal& goal : game.Goals()) {
-                if (goal.countRemaining > 0 && goal.IsMatch(piece.type, piece.color, piece.sprite)) {
-                    wanted.push_back(piece.id);
-                    break;
-                }
-            }
-        }
-        if (!wanted.empty()) game.DoBoosterMatch(wanted, {});
+        if (const std::vector<int> wanted = play.Wanted(); !wanted.empty()) game.DoBoosterMatch(wanted, {});
         play.Settle();
         RunSeconds(2.5f);
     }
@@ -256,16 +261,7 @@ TEST(Controller, TheWavePopupWaitsForTheBonusCasesMoneyAndAResetKeepsItOutOfTheN
     const Ref<Node> bonusCase = play.root->FindDescendant("BonusCase");
     bool opened = false;
     for (int round = 0; round < 20 && !Popups::AnyVisible(); ++round) {
-        std::vector<int> wanted;
-        for (const Piece& piece : game.Pieces().Balls()) {
-            for (const GameGoal& goal : game.Goals()) {
-                if (goal.countRemaining > 0 && goal.IsMatch(piece.type, piece.color, piece.sprite)) {
-                    wanted.push_back(piece.id);
-                    break;
-                }
-            }
-        }
-        if (!wanted.empty()) game.DoBoosterMatch(wanted, {});
+        if (const std::vector<int> wanted = play.Wanted(); !wanted.empty()) game.DoBoosterMatch(wanted, {});
         play.Settle();
         // The case opens as the board settles after the move that finishes the wave.
         const bool done = std::all_of(game.Goals().begin(), game.Goals().end(),
@@ -289,6 +285,39 @@ TEST(Controller, TheWavePopupWaitsForTheBonusCasesMoneyAndAResetKeepsItOutOfTheN
     play.Start(1);
     RunSeconds(3);
     EXPECT_EQ(game.Money(), 0) << "a case cut off by a reset pays nothing into the next board";
+}
+
+TEST(WavePopup, TheMoneyCountsUpAndTheAdDoublesItBeforeThePopupGoesAndTheNextWaveStartsOnce) {
+    int nextWaves = 0;
+    Ref<LevelWaveWinPopup> popup = LevelWaveWinPopup::Show(1234, 5, [&] { ++nextWaves; });
+    ASSERT_TRUE(popup);
+    const Ref<Label> money = popup->GetNode().FindDescendant("WaveMoney")->Get<Label>();
+    EXPECT_EQ(popup->GetNode().FindDescendant("BonusMoves")->Get<Label>()->Text(),
+              "Bonus Moves: <color=#ffffff>+5</color>");
+    RunSeconds(1);
+    EXPECT_NE(money->Text(), "$1,234") << "still counting";
+    RunSeconds(1.2f);
+    EXPECT_EQ(money->Text(), "$1,234");
+    popup->OnClaimX2ButtonClick();
+    popup->OnContinueBtnClick();
+    RunSeconds(1.5f);
+    EXPECT_TRUE(popup->GetNode().IsActive()) << "the popup waits for the doubled count";
+    RunSeconds(0.7f);
+    EXPECT_EQ(money->Text(), "$2,468");
+    EXPECT_TRUE(Popups::AnyVisible());
+    RunSeconds(0.6f);
+    EXPECT_FALSE(Popups::AnyVisible());
+    EXPECT_EQ(nextWaves, 1);
+
+    // Continue: the popup goes half a second later.
+    popup = LevelWaveWinPopup::Show(100, 0, [&] { ++nextWaves; });
+    RunSeconds(0.3f);
+    popup->OnContinueBtnClick();
+    RunSeconds(0.2f);
+    EXPECT_TRUE(Popups::AnyVisible());
+    RunSeconds(1);
+    EXPECT_FALSE(Popups::AnyVisible());
+    EXPECT_EQ(nextWaves, 2);
 }
 
 TEST(Controller, AMoneyLevelOpensWithItsShowcaseThenPlays) {

@@ -213,6 +213,30 @@ TEST(EffectPool, GoalTokensJumpThenCurveInEachReturnedOnceAndTextGoesBackByItsel
     EXPECT_FALSE(VFXController::SpawnObjectJump(pool, "nothing", Vec3(0), Vec3(0), 1, 0.2f, 1));
 }
 
+TEST(EffectPool, BrokenIcesTokenHopsAtHalfSizeAndWaitsAtTheTopBeforeItFlies) {
+    const Ref<Node> hud = Build("{use: games/colourchain/ingame}");
+    RunFrames(1);
+    const Ref<IngameView> view = hud->Get<IngameView>();
+    GameGoal ice;
+    ice.chessType = ChessType::ICE;
+    ice.objectSprite = "games/colourchain/ice/ice-1";
+    ice.count = ice.countRemaining = ice.countRemainingUI = 3;
+    view->UpdateGoalUI({ice});
+    view->FlyToken(Vec3(0), ChessType::ICE, ChessColorEnum::NONE, ice.objectSprite, 1);
+    const Ref<Node> holder = hud->FindDescendant("goal_drop_pool");
+    const std::vector<Ref<Node>> out = Out(holder);
+    ASSERT_EQ(out.size(), 1u);
+    const Ref<Node> token = out[0];
+    EXPECT_EQ(token->LocalScale(), Vec3(0.5f));
+    // Without a game: a hop of 0.6 s to 120 up, 0.8 s at the top, then a flight of 1 s.
+    RunSeconds(0.7f);
+    const Vec3 top = token->LocalPosition();
+    RunSeconds(0.6f);
+    EXPECT_EQ(token->LocalPosition(), top) << "it waits at the top of its hop";
+    RunSeconds(1.4f);
+    EXPECT_TRUE(Out(holder).empty()) << "landed and returned";
+}
+
 TEST(EffectPool, TokenPathsBendOffTheMidpointAndWavesFaceTheirTarget) {
     const std::vector<Vec3> path = TokenFlightPath(Vec3(0, 0, 4), Vec3(100, 0, 3), Vec2(0.3f, 0.2f));
     ASSERT_EQ(path.size(), 2u);
