@@ -176,6 +176,26 @@ void BoardManager::LayOut(const BoardCells& cells) {
     }
 }
 
+void BoardManager::SetPlayTest(const BoardCells& cells, const TargetData& targetData) {
+    BoardCells designed = cells;
+    // The editor's cells carry no money.
+    for (std::vector<BoardCell>& row : designed) {
+        for (BoardCell& cell : row) {
+            cell.hasMoney = false;
+            if (!cell.occupied) cell.gem = GoalItemType::None;
+        }
+    }
+    Tween::Delay(this, 0.1f, [this, designed, targetData] {
+        instance = this;
+        ClearPreview();
+        LayOut(designed);
+        Log::Info("Respawn");
+        GameplayManager::Ins()->RestartGame();
+        ScoreManager::Ins()->SetTarget(&targetData);
+        GameEvents::onNeedCreateShapes(ShapeSpawnType::Normal);
+    }).Unscaled();
+}
+
 void BoardManager::StartGame() {
     noSpaceLeft->SetActive(false);
     const TargetData* target = LoadLevel();

@@ -57,6 +57,10 @@ public:
     void OnPlaceOnGrid();
     void CheckLoseGame();
     void CheatLose();
+    // The level editor's play test, 0.1 s later: the designed cells over the board's own size, every cell reset
+    // first (a plain cell whose colour is not in the palette stays empty), then a new game with this target and a new
+    // offer.
+    void SetPlayTest(const BoardCells& cells, const TargetData& targetData);
 
     // The cells of the lines that the last drop completed, before they are cleared.
     const ScoredCells& Scored() const { return scored; }
