@@ -129,6 +129,14 @@ TileAddress BoardManager::GetIndexRowColByTransform(const Node& square) const {
     return {row, column};
 }
 
+int BoardManager::GetIndex(const Node& square, std::string_view option) const {
+    const TileAddress cell = GetIndexRowColByTransform(square);
+    if (option == "Row") return cell.rowIndex;
+    if (option == "Column") return cell.columnIndex;
+    Log::Error("Wrong type option!");
+    return -1;
+}
+
 bool BoardManager::CanPlaceByShapeData(const ShapeData& data) const {
     return FitsAnywhere(Matrix(), data);
 }

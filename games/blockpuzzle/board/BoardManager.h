@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/motion/Routine.h"
@@ -42,6 +43,9 @@ public:
     BoardData Snapshot() const;
     // The cell under a square of a held shape; (-1, -1) off the board.
     TileAddress GetIndexRowColByTransform(const Node& square) const;
+    // One half of that cell: its row for "Row", its column for "Column"; -1 off the board, and for any other option,
+    // which is logged.
+    int GetIndex(const Node& square, std::string_view option) const;
     bool CanPlaceByShapeData(const ShapeData& data) const;
 
     // Whether the first game has started: until then the board starts itself as its view first shows.

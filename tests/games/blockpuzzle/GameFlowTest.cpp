@@ -1189,6 +1189,17 @@ TEST_F(GameFlow, ARestoredOfferThatFitsNowhereEndsTheGame) {
     EXPECT_FALSE(GameplayManager::Ins()->IsInGame);
 }
 
+// A square over a cell gives that cell's row and column by option; any other option gives -1.
+TEST_F(GameFlow, GetIndexGivesTheRowOrTheColumnOfTheCellUnderASquare) {
+    Enter(PlayMode::Classic);
+    const BoardManager& board = *BoardManager::Ins();
+    const Node& tile = board.Context().At(5, 2)->GetNode();
+    EXPECT_EQ(board.GetIndex(tile, "Row"), 5);
+    EXPECT_EQ(board.GetIndex(tile, "Column"), 2);
+    EXPECT_EQ(board.GetIndex(tile, "row"), -1);
+    EXPECT_EQ(board.GetIndex(tile, ""), -1);
+}
+
 // The editor's play test lays the designed cells over a board that held other tiles: every cell is reset first, so
 // no money or picture of the old game survives, and a plain cell whose colour is not in the palette stays empty. The
 // game starts again with the designed target and a new offer.
