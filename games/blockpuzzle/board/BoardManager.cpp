@@ -129,6 +129,14 @@ TileAddress BoardManager::GetIndexRowColByTransform(const Node& square) const {
     return {row, column};
 }
 
+int BoardManager::GetIndex(const Node& square, std::string_view option) const {
+    const TileAddress cell = GetIndexRowColByTransform(square);
+    if (option == "Row") return cell.rowIndex;
+    if (option == "Column") return cell.columnIndex;
+    Log::Error("Wrong type option!");
+    return -1;
+}
+
 bool BoardManager::CanPlaceByShapeData(const ShapeData& data) const {
     return FitsAnywhere(Matrix(), data);
 }
@@ -174,6 +182,26 @@ void BoardManager::LayOut(const BoardCells& cells) {
             }
         }
     }
+}
+
+void BoardManager::SetPlayTest(const BoardCells& cells, const TargetData& targetData) {
+    BoardCells designed = cells;
+    // The editor's cells carry no money.
+    for (std::vector<BoardCell>& row : designed) {
+        for (BoardCell& cell : row) {
+            cell.hasMoney = false;
+            if (!cell.occupied) cell.gem = GoalItemType::None;
+        }
+    }
+    Tween::Delay(this, 0.1f, [this, designed, targetData] {
+        instance = this;
+        ClearPreview();
+        LayOut(designed);
+        Log::Info("Respawn");
+        GameplayManager::Ins()->RestartGame();
+        ScoreManager::Ins()->SetTarget(&targetData);
+        GameEvents::onNeedCreateShapes(ShapeSpawnType::Normal);
+    }).Unscaled();
 }
 
 void BoardManager::StartGame() {

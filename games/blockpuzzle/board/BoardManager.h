@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/motion/Routine.h"
@@ -42,6 +43,9 @@ public:
     BoardData Snapshot() const;
     // The cell under a square of a held shape; (-1, -1) off the board.
     TileAddress GetIndexRowColByTransform(const Node& square) const;
+    // One half of that cell: its row for "Row", its column for "Column"; -1 off the board, and for any other option,
+    // which is logged.
+    int GetIndex(const Node& square, std::string_view option) const;
     bool CanPlaceByShapeData(const ShapeData& data) const;
 
     // Whether the first game has started: until then the board starts itself as its view first shows.
@@ -57,6 +61,10 @@ public:
     void OnPlaceOnGrid();
     void CheckLoseGame();
     void CheatLose();
+    // The level editor's play test, 0.1 s later: the designed cells over the board's own size, every cell reset
+    // first (a plain cell whose colour is not in the palette stays empty), then a new game with this target and a new
+    // offer.
+    void SetPlayTest(const BoardCells& cells, const TargetData& targetData);
 
     // The cells of the lines that the last drop completed, before they are cleared.
     const ScoredCells& Scored() const { return scored; }

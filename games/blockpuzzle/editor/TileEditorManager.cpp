@@ -1,12 +1,17 @@
 #include "games/blockpuzzle/editor/TileEditorManager.h"
 
+#include <charconv>
+
 #include <fmt/core.h>
 
 #include "engine/core/Log.h"
+#include "engine/motion/Tween.h"
 #include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/TextField.h"
+#include "games/blockpuzzle/board/BoardManager.h"
+#include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/Tile.h"
 #include "games/blockpuzzle/data/TevrinQuassConfig.h"
 
@@ -24,6 +29,8 @@ void TileEditorManager::Describe(Fields& f) {
     f.Optional("targetScoreInput", targetScoreInput);
     f.Optional("targetTypeText", targetTypeText);
     f.Optional("listTargetTypeObject", listTargetTypeObject);
+    f.Optional("playView", playView);
+    f.Optional("tileManager", tileManager);
     f.Optional("scoreObject", scoreObject);
     f.Optional("goalItemTargetObject", goalItemTargetObject);
     f.Optional("goalItemTileObject", goalItemTileObject);
@@ -34,6 +41,8 @@ void TileEditorManager::Describe(Fields& f) {
     f.Action("OnClickTargetGoalItem", &TileEditorManager::OnClickTargetGoalItem);
     f.Action("OnClickTargetBoth", &TileEditorManager::OnClickTargetBoth);
     f.Action("LoadLevel", &TileEditorManager::LoadLevel);
+    f.Action("PlayTest", &TileEditorManager::PlayTest);
+    f.Action("BackToEditor", &TileEditorManager::BackToEditor);
     f.Action("OnGemBlue", &TileEditorManager::OnGemBlue);
     f.Action("OnGemGreen", &TileEditorManager::OnGemGreen);
     f.Action("OnGemPink", &TileEditorManager::OnGemPink);
@@ -71,6 +80,36 @@ void TileEditorManager::OnCreate() {
     SetTargetType(TargetType::Score);
     Render();
     Status("Pick a shape and a colour, then tap a cell");
+}
+
+void TileEditorManager::OnStart() {
+    // Whatever the play view's state in the scene, the editor starts on the board.
+    Tween::Delay(this, 0.001f, [this] {
+        if (playView) playView->SetActive(false);
+    }).Unscaled();
+}
+
+void TileEditorManager::PlayTest() {
+    if (const Ref<GameplayManager> game = GameplayManager::Ins()) game->PlayMode = PlayMode::Adventure;
+    if (playView) playView->SetActive(true);
+    const std::string text = targetScoreInput ? targetScoreInput->Text() : std::string();
+    int score = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), score);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        Log::Warning("Invalid score number");
+        return Status("Type a target score");
+    }
+    target.score = score;
+    // Every gem input's count goes with the target, zeros too, whatever its type.
+    target.goalItems = GoalCounts();
+    if (!tileManager) return Status("No game board to play on");
+    tileManager->SetPlayTest(model.Cells(), target);
+    Status("Play test");
+}
+
+void TileEditorManager::BackToEditor() {
+    if (playView) playView->SetActive(false);
+    Status("Back to the board");
 }
 
 void TileEditorManager::OnDestroy() {

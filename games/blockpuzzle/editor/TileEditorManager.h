@@ -19,6 +19,8 @@ class TextField;
 
 namespace tevrinquass {
 
+class BoardManager;
+
 class TileEditorManager : public Component, public PressHandler, public HoverHandler {
 public:
     void Describe(Fields& f) override;
@@ -30,6 +32,10 @@ public:
     void PickColor(int colorIndex);
     void ResetBoard();
     void NewBoard();
+    // The designed board played as an Adventure level with the panel's target, on the play view's game board; the
+    // editor board stays as it is. Without a whole number for the target score nothing is played.
+    void PlayTest();
+    void BackToEditor();
     // Level files are the level tool's work: the button only says so.
     void LoadLevel();
     // Opens or closes the list of target types; a choice closes it and shows the inputs that the type uses.
@@ -65,6 +71,9 @@ public:
     Ref<TextField> targetScoreInput;
     Ref<Label> targetTypeText;
     Ref<Node> listTargetTypeObject;
+    // The play view and the game board inside it.
+    Ref<Node> playView;
+    Ref<BoardManager> tileManager;
     // Shown by target type: the score input, the gem counts, the gem buttons.
     Ref<Node> scoreObject;
     Ref<Node> goalItemTargetObject;
@@ -73,6 +82,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

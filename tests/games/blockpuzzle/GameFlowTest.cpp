@@ -1189,6 +1189,54 @@ TEST_F(GameFlow, ARestoredOfferThatFitsNowhereEndsTheGame) {
     EXPECT_FALSE(GameplayManager::Ins()->IsInGame);
 }
 
+// A square over a cell gives that cell's row and column by option; any other option gives -1.
+TEST_F(GameFlow, GetIndexGivesTheRowOrTheColumnOfTheCellUnderASquare) {
+    Enter(PlayMode::Classic);
+    const BoardManager& board = *BoardManager::Ins();
+    const Node& tile = board.Context().At(5, 2)->GetNode();
+    EXPECT_EQ(board.GetIndex(tile, "Row"), 5);
+    EXPECT_EQ(board.GetIndex(tile, "Column"), 2);
+    EXPECT_EQ(board.GetIndex(tile, "row"), -1);
+    EXPECT_EQ(board.GetIndex(tile, ""), -1);
+}
+
+// The editor's play test lays the designed cells over a board that held other tiles: every cell is reset first, so
+// no money or picture of the old game survives, and a plain cell whose colour is not in the palette stays empty. The
+// game starts again with the designed target and a new offer.
+TEST_F(GameFlow, APlayTestLaysTheDesignOverAResetBoard) {
+    Enter(PlayMode::Adventure);
+    BoardManager& board = *BoardManager::Ins();
+    board.Context().At(1, 1)->ActivateSquareMoney();
+    board.Context().At(2, 2)->ActivateSquare();
+    BoardCells design(8, std::vector<BoardCell>(8));
+    design[0][0] = {.occupied = true, .colorIndex = 2};
+    design[0][1] = {.occupied = true, .gem = GoalItemType::GemRed};
+    design[0][2] = {.occupied = true, .colorIndex = 99};
+    design[3][3] = {.occupied = false, .gem = GoalItemType::GemBlue};
+    const TargetData target{static_cast<int>(TargetType::Both), 300, {{static_cast<int>(GoalItemType::GemRed), 2}}};
+    board.SetPlayTest(design, target);
+    RunFrames(1);
+    EXPECT_TRUE(board.Context().At(1, 1)->HasMoney);
+    RunSeconds(0.2f);
+    const BoardCells cells = board.Cells();
+    EXPECT_TRUE(cells[0][0].occupied);
+    EXPECT_EQ(cells[0][0].colorIndex, 2);
+    EXPECT_TRUE(cells[0][1].occupied);
+    EXPECT_EQ(cells[0][1].gem, GoalItemType::GemRed);
+    EXPECT_FALSE(cells[0][2].occupied);
+    EXPECT_FALSE(cells[1][1].occupied);
+    EXPECT_FALSE(board.Context().At(1, 1)->HasMoney);
+    EXPECT_FALSE(cells[2][2].occupied);
+    EXPECT_EQ(board.Context().At(3, 3)->goalItemType, GoalItemType::None);
+    ASSERT_TRUE(ScoreManager::Ins()->CurrentTargetData());
+    EXPECT_EQ(ScoreManager::Ins()->CurrentTargetData()->score, 300);
+    EXPECT_TRUE(GameplayManager::Ins()->IsInGame);
+    RunSeconds(1.5f);
+    int offered = 0;
+    for (const Ref<Shape>& shape : board.Shapes()) offered += shape->CurrentShape().empty() ? 0 : 1;
+    EXPECT_EQ(offered, 3);
+}
+
 TEST_F(GameFlow, AStopEndsThePlayTimeAndTheRunAsALoss) {
     Enter(PlayMode::Adventure);
     GameplayManager::Ins()->StopGame();

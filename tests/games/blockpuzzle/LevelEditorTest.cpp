@@ -208,6 +208,23 @@ TEST(LevelEditorScreen, TheHubHandsPicksToTheBoardAndTheGoalInputsCarryTheGems) 
     EXPECT_EQ(blue->GetCount(), 4);
 }
 
+// A play test without a whole number for the target score plays nothing: it says so and the board stays as designed.
+TEST(LevelEditorScreen, APlayTestNeedsAWholeTargetScore) {
+    Finish(Scenes::Load("BlockEditor"));
+    RunFrames(2);
+    const Ref<TileEditorManager> editor = TileEditorManager::Ins();
+    ASSERT_TRUE(editor && editor->targetScoreInput);
+    const BoardCells before = editor->Model().Cells();
+    for (const char* text : {"", "12a", "x"}) {
+        editor->targetScoreInput->SetText(text);
+        editor->PlayTest();
+        EXPECT_EQ(editor->statusText->Text(), "Type a target score") << text;
+    }
+    EXPECT_EQ(editor->Model().Cells(), before);
+    editor->BackToEditor();
+    EXPECT_EQ(editor->statusText->Text(), "Back to the board");
+}
+
 // The target type list opens and closes on its button; each choice names the type, closes the list and shows the
 // inputs that the type uses.
 TEST(LevelEditorScreen, TheTargetListShowsTheInputsOfTheChosenType) {
