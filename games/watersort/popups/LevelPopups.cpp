@@ -17,6 +17,7 @@
 #include "games/watersort/ads/AdsExt.h"
 #include "games/watersort/ads/AdsNative.h"
 #include "games/watersort/config/WaterSortConfig.h"
+#include "games/watersort/play/WSEvent.h"
 #include "games/watersort/play/WaterSortManager.h"
 #include "games/watersort/popups/MachineRewardController.h"
 #include "games/watersort/popups/MenuPopups.h"
@@ -107,8 +108,14 @@ void FailedLevelPopup::OnWillHide() {
     BasePopup::OnWillHide();
 }
 
+void FailedLevelPopup::OnHide() {
+    BasePopup::OnHide();
+    WSEvent::OnEndGame(false);
+}
+
 void FailedLevelPopup::OnShow() {
     BasePopup::OnShow();
+    WSEvent::OnEndGame(true);
     zelto::TrackingManager::SendEvent(GameTrackingKey::level_failed);
     WaterSortSound::StopMusic();
     WaterSortSound::PlaySfx(SfxKey::level_fail_sfx);
@@ -122,7 +129,10 @@ void FailedLevelPopup::Continue() {
     // With no room for a tube, the loss stands and the popup comes back.
     if (!manager || !manager->BoosterFullTube()) {
         Tween::Delay(App, 0.5f, [] { FailedLevelPopup::Show(); }).Unscaled();
+        return;
     }
+    manager->AddUseContinue();
+    WSEvent::OnContinueGame();
 }
 
 void FailedLevelPopup::OnContinueByCoin() {
@@ -401,6 +411,7 @@ void FailedLevelWSPopup::Describe(Fields& f) {
 
 void FailedLevelWSPopup::OnShow() {
     BasePopup::OnShow();
+    WSEvent::OnEndGame(true);
     zelto::TrackingManager::SendEvent(GameTrackingKey::level_failed);
     WaterSortSound::StopMusic();
     WaterSortSound::PlaySfx(SfxKey::level_fail_sfx);
@@ -437,13 +448,17 @@ void FailedLevelWSPopup::OnContinue() {
     if (std::exchange(answered, true)) return;
     zelto::TrackingManager::SendEvent(GameTrackingKey::ads_tube);
     Hide();
-    if (WaterSortManager* manager = WaterSortManager::Ins()) manager->BoosterFullTube();
+    WaterSortManager* manager = WaterSortManager::Ins();
+    if (!manager || !manager->BoosterFullTube()) return;
+    manager->AddUseContinue();
+    WSEvent::OnContinueGame();
 }
 
 void FailedLevelWSPopup::OnHide() {
     if (instance.Get() == this) instance = nullptr;
     if (immersiveAd) immersiveAd->SetActive(false);
     BasePopup::OnHide();
+    WSEvent::OnEndGame(false);
 }
 
 Ref<QuitLevelPopup> QuitLevelPopup::Show() {

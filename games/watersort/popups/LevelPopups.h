@@ -50,6 +50,7 @@ private:
     void OnShow() override;
     void OnShowDone() override;
     void OnWillHide() override;
+    void OnHide() override;
     void Continue();
 
     Ref<Label> txtPrice;
