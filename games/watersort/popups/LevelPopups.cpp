@@ -91,7 +91,9 @@ Ref<FailedLevelPopup> FailedLevelPopup::Show() {
 void FailedLevelPopup::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Optional("txtPrice", txtPrice);
+    f.Optional("txtTitle", txtTitle);
     f.Optional("btnContinue", btnContinue);
+    f.Optional("btnContinueAds", btnContinueAds);
     f.Action("OnContinueByCoin", &FailedLevelPopup::OnContinueByCoin);
     f.Action("OnContinueByAd", &FailedLevelPopup::OnContinueByAd);
     f.Action("OnClose", &FailedLevelPopup::OnClose);
@@ -121,6 +123,11 @@ void FailedLevelPopup::OnShow() {
     WaterSortSound::PlaySfx(SfxKey::level_fail_sfx);
     const WaterSortConfig* config = WaterSortConfig::Ins();
     if (txtPrice && config) txtPrice->SetText(std::to_string(config->shopConfig.continueLevel.price.value));
+    if (txtTitle) txtTitle->SetText("Level " + WaterSortProperty::MainLevelUI());
+    const WaterSortManager* manager = WaterSortManager::Ins();
+    if (btnContinueAds && manager && config) {
+        btnContinueAds->SetActive(manager->Board().CanBoosterTube(true, config->totalTubes, 1));
+    }
 }
 
 void FailedLevelPopup::Continue() {

@@ -54,7 +54,10 @@ private:
     void Continue();
 
     Ref<Label> txtPrice;
+    Ref<Label> txtTitle;
     Ref<Node> btnContinue;
+    // Shown only while the board has room for one more tube.
+    Ref<Node> btnContinueAds;
     Ref<AdsNativeHandler> adsNativeHandler;
     bool answered = false;
 };
