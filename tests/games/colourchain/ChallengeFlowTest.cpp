@@ -5,6 +5,8 @@
 #include "app/shell/loading/LoadingBuyPopup.h"
 #include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/Currencies.h"
+#include "app/shell/player/UserProperty.h"
+#include "engine/input/Clipboard.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -342,6 +344,19 @@ TEST_F(ChallengeFlow, ALoadingShowWhileOneIsUpUpdatesThatOne) {
     EXPECT_EQ(second, 1);
 }
 
+TEST_F(ChallengeFlow, TheMenusSettingsOpenOnceWithoutHomeOrReplayAndCopyThePlayersId) {
+    const Ref<SettingPopup_ZMR> settings = SettingPopup_ZMR::Show();
+    EXPECT_EQ(SettingPopup_ZMR::Show().Get(), settings.Get()) << "a second show opens nothing";
+    RunSeconds(1);
+    EXPECT_FALSE(settings->GetNode().FindDescendant("homeButton")->IsActiveSelf());
+    EXPECT_FALSE(settings->GetNode().FindDescendant("replayButton")->IsActiveSelf());
+    settings->CopyPlayerIdButton();
+    EXPECT_EQ(Clipboard::Text(), UserProperty::UserId());
+    settings->BackButtonClick();
+    RunSeconds(1);
+    EXPECT_FALSE(SettingPopup_ZMR::Ins());
+}
+
 TEST_F(ChallengeFlow, HomeInALevelAsksFirstAndGivesUpOnlyWhenTold) {
     ChooseFree();
     StreakPopup::Ins()->OnPlayBtnClick();
@@ -369,9 +384,21 @@ TEST_F(ChallengeFlow, HomeInALevelAsksFirstAndGivesUpOnlyWhenTold) {
     RunSeconds(1);
     World::Find<SettingPopup_ZMR>()->HomeButtonClick();
     RunSeconds(1);
+    zelto::tracking::VendorConfig vendor;
+    vendor.className = "ChainRecordingVendor";
+    zelto::tracking::TrackingConfig::Ins().vendors = {vendor};
+    zelto::tracking::TrackingManager::Init();
+    zelto::tracking::ChainRecordingVendor::events.clear();
     World::Find<StreakSavePopup>()->OnGiveUpClick();
     World::Find<StreakSavePopup>()->OnGiveUpClick();
     EXPECT_EQ(gaveUp, 1);
+    // The level's end is reported as a quit, lost.
+    const auto& events = zelto::tracking::ChainRecordingVendor::events;
+    const auto end = std::ranges::find(events, std::string("milestone_end"), &zelto::tracking::TrackingEvent::name);
+    ASSERT_NE(end, events.end());
+    ASSERT_TRUE(end->contents.Find("lose_cause") && end->contents.Find("win"));
+    EXPECT_EQ(end->contents.Find("lose_cause")->AsText(), "quit");
+    EXPECT_FALSE(end->contents.Find("win")->AsBool());
 }
 
 TEST(ChallengeRestart, AQuitRunReopensInResumeModeOnce) {
