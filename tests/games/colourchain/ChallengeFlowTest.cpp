@@ -266,6 +266,20 @@ TEST_F(ChallengeFlow, TheIntroPilesTheRowsRaisesThemAndCallsOutCheckpointsAndBoo
     EXPECT_EQ(rows[1]->Look(), "Idle");
 }
 
+TEST_F(ChallengeFlow, AWinWithoutItsRungStillShowsTheLadderAtRestWithPlay) {
+    ChooseFree();
+    StreakPopup::Ins()->OnPlayBtnClick();
+    RunSeconds(2.5f);
+    ASSERT_TRUE(Hooks().AdvanceLadder());
+    ASSERT_TRUE(Hooks().ShowLadderFromWin(nullptr));
+    RunSeconds(1.5f);
+    ASSERT_TRUE(StreakPopup::Ins());
+    EXPECT_EQ(StreakPopup::Ins()->TierViews().size(), 10u);
+    EXPECT_EQ(Looks()[0], "Claimed");
+    EXPECT_EQ(Looks()[1], "Active");
+    EXPECT_TRUE(StreakPopup::Ins()->GetNode().FindDescendant("playButton")->IsActiveSelf());
+}
+
 TEST_F(ChallengeFlow, ReplayPreparesTheLevelAgainWithoutTheCleanup) {
     ChooseFree();
     StreakPopup::Ins()->OnReplayBtnClick();
