@@ -33,6 +33,10 @@ public:
 
     void Describe(Fields& f) override;
 
+    // Every child goes at once, last first, and no longer holds its place in a layout.
+    static void ClearContainer(const Ref<Node>& parent);
+    static void SetContainerActive(const Ref<Node>& rect, bool active);
+
 protected:
     void OnCreate() override;
     void OnShowDone() override;
@@ -77,8 +81,6 @@ protected:
     // Each row rises to its rung in turn, with a punch and a sound, the faint ones brightening as they land; the
     // seconds until the last has landed. `unscaledFade` keeps the brightening to the wall clock.
     float CascadeIntroPile(const std::vector<Ref<StreakMoneyTierView>>& rows, float bottomY, bool unscaledFade);
-    static void ClearContainer(const Ref<Node>& parent);
-    static void SetContainerActive(const Ref<Node>& rect, bool active);
 
     Ref<Node> tierContainer;
     Ref<Node> introTierContainer;

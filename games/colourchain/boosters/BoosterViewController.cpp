@@ -66,7 +66,11 @@ void BoosterViewController::OnDisable() {
 }
 
 void BoosterViewController::UpdateAllBoosterStates() {
-    for (const BoosterUI& entry : boosters) UpdateBoosterState(entry);
+    UpdateBoosterStates(boosters);
+}
+
+void BoosterViewController::UpdateBoosterStates(const std::vector<BoosterUI>& list) {
+    for (const BoosterUI& entry : list) UpdateBoosterState(entry);
 }
 
 void BoosterViewController::UpdateBoosterState(const BoosterUI& entry) {

@@ -61,6 +61,7 @@ public:
     void Describe(Fields& f) override;
 
     void UpdateAllBoosterStates();
+    void UpdateBoosterStates(const std::vector<BoosterUI>& list);
     void UpdateBoosterState(const BoosterUI& entry);
     // Highlights that type's entry and no other; none un-highlights all.
     void SetActiveBooster(std::optional<BoostType> type);

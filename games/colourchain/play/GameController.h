@@ -111,6 +111,7 @@ public:
     int LevelNumber() const { return levelNumber; }
     float Money() const { return money; }
     bool IsPrepared() const { return isPrepared; }
+    const Ref<Ziriz2::PlayTimeTracking>& PlayTimer() const { return timer; }
     void SetPrepared(bool value) { isPrepared = value; }
     bool IsDrawLevel() const;
     const std::vector<float>& WaveRewards() const { return waveRewards; }

@@ -1,10 +1,15 @@
 #include "games/colourchain/screens/SettingPopup_ZMR.h"
 
-#include "app/shell/modes/GameModeNavigator.h"
+#include "app/shell/player/TrackingHandler.h"
 #include "app/shell/player/UserProperty.h"
+#include "app/shell/tracking/PlayTimeTracking.h"
+#include "engine/input/Clipboard.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/ui/controls/Toggle.h"
+#include "engine/views/GameEventBus.h"
+#include "framework/ads/Ads.h"
 #include "games/colourchain/level/SaveData.h"
+#include "games/colourchain/play/ChallengeHooks.h"
 #include "games/colourchain/play/GameController.h"
 #include "games/colourchain/sound/SoundManager.h"
 #include "games/colourchain/streak/StreakSavePopup.h"
@@ -16,10 +21,38 @@ namespace ZMR {
 
 REGISTER_CLASS(SettingPopup_ZMR);
 
+namespace {
+
+// A level given up from the settings: its end, reported as a quit.
+void ReportQuit() {
+    GameController* game = GameController::Ins();
+    if (!game) return;
+    LevelEndReport report;
+    report.attempt = Hooks().GetMilestoneEntryCount();
+    if (const Ref<Ziriz2::PlayTimeTracking>& timer = game->PlayTimer()) {
+        timer->EndCount();
+        report.playSeconds = static_cast<int>(timer->PlayTime());
+    }
+    TrackingHandler::SendLevelEnd();
+    report.boosterUse = game->BoosterUse();
+    report.actionCount = game->ActionCount();
+    report.continueNum = game->ContinueNum();
+    report.reason = "quit";
+    report.won = false;
+    Hooks().SendEndMilestone(report);
+}
+
+} // namespace
+
 Ref<SettingPopup_ZMR> SettingPopup_ZMR::Show(std::function<void()> onGiveUp) {
-    const Ref<SettingPopup_ZMR> popup = BasePopup::Show<SettingPopup_ZMR>(Name);
-    popup->giveUp = std::move(onGiveUp);
-    return popup;
+    if (instance) return instance;
+    instance = BasePopup::Show<SettingPopup_ZMR>(Name);
+    instance->giveUp = std::move(onGiveUp);
+    return instance;
+}
+
+void SettingPopup_ZMR::OnDestroy() {
+    if (instance.Get() == this) instance = {};
 }
 
 void SettingPopup_ZMR::Describe(Fields& f) {
@@ -37,16 +70,18 @@ void SettingPopup_ZMR::Describe(Fields& f) {
     f.Action("HomeButtonClick", &SettingPopup_ZMR::HomeButtonClick);
     f.Action("PravicyButton", &SettingPopup_ZMR::PravicyButton);
     f.Action("SupportButton", &SettingPopup_ZMR::SupportButton);
+    f.Action("CopyPlayerIdButton", &SettingPopup_ZMR::CopyPlayerIdButton);
+    f.Action("GoToHome", &SettingPopup_ZMR::GoToHome);
 }
 
 void SettingPopup_ZMR::OnStart() {
     soundButton->SetIsOnWithoutNotify(UserProperty::SfxOn());
     musicButton->SetIsOnWithoutNotify(UserProperty::MusicOn());
     vibrationButton->SetIsOnWithoutNotify(UserProperty::HapticOn());
-    // Outside a level there is nothing to replay, and home stands alone in the middle.
-    if (!giveUp && replayButton) {
-        replayButton->SetActive(false);
-        if (homeButton) homeButton->SetAnchoredPosition(Vec2(0, homeButton->AnchoredPosition().y));
+    // Outside a level there is nothing to replay or leave: the menu has its own home.
+    if (!giveUp) {
+        if (replayButton) replayButton->SetActive(false);
+        if (homeButton) homeButton->SetActive(false);
     }
 }
 
@@ -85,20 +120,34 @@ void SettingPopup_ZMR::BackButtonClick() {
 }
 
 void SettingPopup_ZMR::HomeButtonClick() {
+    if (!giveUp || std::exchange(answered, true)) return;
+    Hide();
+    SoundManager::PlaySure();
+    // The save popup asks first; its give-up reports the level quit and ends it (before the ladder's lose flow, so
+    // that a retry prepares the level afresh); its continue just goes back to the board.
+    StreakSavePopup::Show([] {},
+                          [giveUp = giveUp] {
+                              ReportQuit();
+                              if (IngameView* view = IngameView::Ins()) view->ResetAnimators();
+                              giveUp();
+                          });
+}
+
+void SettingPopup_ZMR::GoToHome() {
     if (std::exchange(answered, true)) return;
     Hide();
-    if (giveUp) {
-        SoundManager::PlaySure();
-        // In a level: the save popup asks first; its give-up ends the level (before the ladder's lose flow, so that
-        // a retry prepares the level afresh) and its continue just goes back to the board.
-        StreakSavePopup::Show([] {},
-                              [giveUp = giveUp] {
-                                  if (IngameView* view = IngameView::Ins()) view->ResetAnimators();
-                                  giveUp();
-                              });
-    } else {
-        GameModeNavigator::GoHomeFrom(GameModeEnum::ZMR);
+    if (GameController* game = GameController::Ins()) {
+        game->ResetGame();
+        game->HandleEndLevel();
+        game->ClearWaveRewards();
     }
+    zelto::ads::Ads::ShowInterstitial("quit_level", {}, "zanto_rik_quit_level");
+    GameEventBus::Send("BackToMain");
+    if (IngameView* view = IngameView::Ins()) view->ResetAnimators();
+}
+
+void SettingPopup_ZMR::CopyPlayerIdButton() {
+    Clipboard::SetText(UserProperty::UserId());
 }
 
 void SettingPopup_ZMR::PravicyButton() {

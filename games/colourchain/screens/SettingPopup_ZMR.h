@@ -16,8 +16,10 @@ class SettingPopup_ZMR : public zelto::BasePopup {
 public:
     static constexpr const char* Name = "Setting_ZMR";
 
-    // `onGiveUp`: in a level, home asks through the save popup and gives up with this; without it home leaves the mode.
+    // `onGiveUp`: in a level, home asks through the save popup and gives up with this. Outside a level there is no
+    // home or replay. A show while one lives opens nothing and returns that one.
     static Ref<SettingPopup_ZMR> Show(std::function<void()> onGiveUp = {});
+    static Ref<SettingPopup_ZMR> Ins() { return instance; }
 
     void Describe(Fields& f) override;
 
@@ -30,9 +32,13 @@ public:
     void OnReplayButtonClick();
     void PravicyButton();
     void SupportButton();
+    void CopyPlayerIdButton();
+    // Leaves the level for the mode's menu, with the quit interstitial.
+    void GoToHome();
 
 private:
     void OnStart() override;
+    void OnDestroy() override;
 
     Ref<Toggle> soundButton;
     Ref<Toggle> musicButton;
@@ -41,6 +47,7 @@ private:
     Ref<Node> homeButton;
     std::function<void()> giveUp;
     bool answered = false;
+    static inline Ref<SettingPopup_ZMR> instance;
 };
 
 } // namespace ZMR

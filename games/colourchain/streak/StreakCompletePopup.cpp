@@ -50,9 +50,14 @@ void StreakCompletePopup::OnStart() {
     FadeLoadingController::ToggleConfettiRain(true);
     // The buttons pop in once the prize has counted up.
     SetButtonsVisible(false, true);
+    SetPrize(money);
+    if (!particleSystems.empty()) particleRoutine = StartRoutine(this, ParticleBursts());
+}
+
+void StreakCompletePopup::SetPrize(int amount) {
+    money = amount;
     moneyText->SetText("$0");
     PlayCountUpSequence(money, 0, [this] { SetButtonsVisible(true, false); });
-    if (!particleSystems.empty()) particleRoutine = StartRoutine(this, ParticleBursts());
 }
 
 void StreakCompletePopup::OnHide() {

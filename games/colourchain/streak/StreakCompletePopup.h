@@ -33,6 +33,8 @@ public:
     // The label counts from `startValue` to `targetValue`; `onComplete` follows the count.
     void PlayCountUpSequence(int64_t targetValue, int64_t startValue, std::function<void()> onComplete);
     void SetButtonsVisible(bool visible, bool instant);
+    // The amount the claim pays; the label starts at 0 and counts up to it.
+    void SetPrize(int amount);
 
 private:
     void OnStart() override;

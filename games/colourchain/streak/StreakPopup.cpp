@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/features/streak/StreakPopup.h"
 #include "app/features/streak/StreakThreshold.h"
 #include "engine/content/Terms.h"
 #include "engine/core/Log.h"
@@ -179,12 +180,7 @@ int StreakPopup::PayoutRung(const std::vector<bool>& highlighted, int step) {
 }
 
 void StreakPopup::ClearContainer(const Ref<Node>& parent) {
-    if (!parent) return;
-    for (int index = parent->ChildCount() - 1; index >= 0; --index) {
-        Node& child = parent->Child(index);
-        child.SetActive(false); // or the layout keeps its place until the frame ends
-        child.Destroy();
-    }
+    Feature::Streak::StreakPopup::ClearContainer(parent);
 }
 
 void StreakPopup::SetContainerActive(const Ref<Node>& rect, bool active) {

@@ -60,7 +60,7 @@ void TutorialManagerExt::OnEnable() {
 void TutorialManagerExt::RegisterStepFocus(UITutorialStepFocusExt& marker) {
     UnregisterStepFocus(marker);
     stepFocuses.emplace_back(&marker);
-    marker.OnDestroyed.Add(this, [this](UITutorialStepFocusExt& gone) { UnregisterStepFocus(gone); });
+    marker.OnDestroyed.Add(this, [this](UITutorialStepFocusExt& gone) { OnStepFocusDestroyed(gone); });
 }
 
 void TutorialManagerExt::UnregisterStepFocus(UITutorialStepFocusExt& marker) {

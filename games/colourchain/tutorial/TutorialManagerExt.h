@@ -60,6 +60,7 @@ public:
     // Step focus markers register while enabled; a destroyed one leaves the list.
     void RegisterStepFocus(UITutorialStepFocusExt& marker);
     void UnregisterStepFocus(UITutorialStepFocusExt& marker);
+    void OnStepFocusDestroyed(UITutorialStepFocusExt& marker) { UnregisterStepFocus(marker); }
     const std::vector<Ref<UITutorialStepFocusExt>>& StepFocuses() const { return stepFocuses; }
     // The button whose press closes the current step.
     void FocusButton(const Ref<Button>& button);
@@ -70,6 +71,7 @@ public:
     bool IsHintActive() const { return isHintActive; }
     void SetHintActive(bool value) { isHintActive = value; }
     const TutorialStepData* CurrentStep() const { return currentStep; }
+    const TutorialLevelData* CurrentTutorial() const { return currentTutorial; }
     int CurrentStepIndex() const { return currentStepIndex; }
     const Ref<UITutorialInstructionExt>& Box() const { return instructionExt; }
     const Ref<UITutorialHandExt>& Hand() const { return hand; }

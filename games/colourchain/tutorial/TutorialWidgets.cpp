@@ -1,5 +1,6 @@
 #include "games/colourchain/tutorial/TutorialWidgets.h"
 
+#include "app/shell/player/UserProperty.h"
 #include "engine/content/Terms.h"
 #include "engine/core/Log.h"
 #include "engine/core/async/Waits.h"
@@ -165,19 +166,31 @@ Vec2 UITutorialFocusExt::FinalSize(const Node& target) const {
 
 void UITutorialFocusExt::FocusToPosition(const Ref<Node>& target) {
     if (!target) return;
+    const Ref<Node> root = Canvas::RootOf(GetNode()) ? Ref<Node>(&Canvas::RootOf(GetNode())->GetNode()) : Ref<Node>();
+    Frame(target, Canvas::MatchPosition(*target, GetNode()) + (UsePositionOffset ? PositionOffset : Vec3{}),
+          root ? root->Size() : FinalSize(*target));
+}
+
+void UITutorialFocusExt::FocusToTarget(const Ref<Node>& target, const Ref<Node>& targetCanvas) {
+    if (!target) return;
+    Vec3 at = Canvas::MatchPosition(*target, GetNode());
+    if (UsePositionOffset && UserProperty::Vip() == 0) at += Vec3(PositionOffset.x, PositionOffset.y, 0);
+    Frame(target, at, targetCanvas ? targetCanvas->Size() : FinalSize(*target));
+}
+
+void UITutorialFocusExt::Frame(const Ref<Node>& target, Vec3 position, Vec2 zoomFrom) {
     zoom.Kill();
     GetNode().SetActive(true);
     GetNode().SetLocalScale(target->LocalScale());
     GetNode().SetPivot(target->Pivot());
-    GetNode().SetPosition(Canvas::MatchPosition(*target, GetNode()) + (UsePositionOffset ? PositionOffset : Vec3{}));
+    GetNode().SetPosition(position);
     const Vec2 final = FinalSize(*target);
     if (!zoomIn) {
         GetNode().SetSize(final);
         if (OnZoomInCompleted) OnZoomInCompleted(target);
         return;
     }
-    const Ref<Node> root = Canvas::RootOf(GetNode()) ? Ref<Node>(&Canvas::RootOf(GetNode())->GetNode()) : Ref<Node>();
-    const Vec2 from = root ? root->Size() : final;
+    const Vec2 from = zoomFrom;
     GetNode().SetSize(from);
     zoom = Tween::Vector(this, Vec3(from, 0), Vec3(final, 0), zoomDuration,
                          [this](Vec3 size) { GetNode().SetSize({size.x, size.y}); })

@@ -100,9 +100,13 @@ public:
     void SetFocusProperties(const TutorialStepData& step);
     // Over the target, its size and the padding; with `zoomIn` it shrinks there from the whole canvas.
     void FocusToPosition(const Ref<Node>& target);
+    // A target seen on another canvas: the frame stands where it shows there, its offset only for a player who is not
+    // a VIP, and it zooms from that canvas's size.
+    void FocusToTarget(const Ref<Node>& target, const Ref<Node>& targetCanvas);
     void Hide();
     // The frame's size on the target: its size on screen in this canvas's units, and the padding.
     Vec2 FinalSize(const Node& target) const;
+    void Frame(const Ref<Node>& target, Vec3 position, Vec2 zoomFrom);
 
     // Called once the frame stands on the target; the engine makes the target's button close the step.
     std::function<void(const Ref<Node>&)> OnZoomInCompleted;

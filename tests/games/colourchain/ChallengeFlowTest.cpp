@@ -5,6 +5,8 @@
 #include "app/shell/loading/LoadingBuyPopup.h"
 #include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/Currencies.h"
+#include "app/shell/player/UserProperty.h"
+#include "engine/input/Clipboard.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -264,6 +266,20 @@ TEST_F(ChallengeFlow, TheIntroPilesTheRowsRaisesThemAndCallsOutCheckpointsAndBoo
     EXPECT_EQ(rows[1]->Look(), "Idle");
 }
 
+TEST_F(ChallengeFlow, AWinWithoutItsRungStillShowsTheLadderAtRestWithPlay) {
+    ChooseFree();
+    StreakPopup::Ins()->OnPlayBtnClick();
+    RunSeconds(2.5f);
+    ASSERT_TRUE(Hooks().AdvanceLadder());
+    ASSERT_TRUE(Hooks().ShowLadderFromWin(nullptr));
+    RunSeconds(1.5f);
+    ASSERT_TRUE(StreakPopup::Ins());
+    EXPECT_EQ(StreakPopup::Ins()->TierViews().size(), 10u);
+    EXPECT_EQ(Looks()[0], "Claimed");
+    EXPECT_EQ(Looks()[1], "Active");
+    EXPECT_TRUE(StreakPopup::Ins()->GetNode().FindDescendant("playButton")->IsActiveSelf());
+}
+
 TEST_F(ChallengeFlow, ReplayPreparesTheLevelAgainWithoutTheCleanup) {
     ChooseFree();
     StreakPopup::Ins()->OnReplayBtnClick();
@@ -342,6 +358,19 @@ TEST_F(ChallengeFlow, ALoadingShowWhileOneIsUpUpdatesThatOne) {
     EXPECT_EQ(second, 1);
 }
 
+TEST_F(ChallengeFlow, TheMenusSettingsOpenOnceWithoutHomeOrReplayAndCopyThePlayersId) {
+    const Ref<SettingPopup_ZMR> settings = SettingPopup_ZMR::Show();
+    EXPECT_EQ(SettingPopup_ZMR::Show().Get(), settings.Get()) << "a second show opens nothing";
+    RunSeconds(1);
+    EXPECT_FALSE(settings->GetNode().FindDescendant("homeButton")->IsActiveSelf());
+    EXPECT_FALSE(settings->GetNode().FindDescendant("replayButton")->IsActiveSelf());
+    settings->CopyPlayerIdButton();
+    EXPECT_EQ(Clipboard::Text(), UserProperty::UserId());
+    settings->BackButtonClick();
+    RunSeconds(1);
+    EXPECT_FALSE(SettingPopup_ZMR::Ins());
+}
+
 TEST_F(ChallengeFlow, HomeInALevelAsksFirstAndGivesUpOnlyWhenTold) {
     ChooseFree();
     StreakPopup::Ins()->OnPlayBtnClick();
@@ -369,9 +398,21 @@ TEST_F(ChallengeFlow, HomeInALevelAsksFirstAndGivesUpOnlyWhenTold) {
     RunSeconds(1);
     World::Find<SettingPopup_ZMR>()->HomeButtonClick();
     RunSeconds(1);
+    zelto::tracking::VendorConfig vendor;
+    vendor.className = "ChainRecordingVendor";
+    zelto::tracking::TrackingConfig::Ins().vendors = {vendor};
+    zelto::tracking::TrackingManager::Init();
+    zelto::tracking::ChainRecordingVendor::events.clear();
     World::Find<StreakSavePopup>()->OnGiveUpClick();
     World::Find<StreakSavePopup>()->OnGiveUpClick();
     EXPECT_EQ(gaveUp, 1);
+    // The level's end is reported as a quit, lost.
+    const auto& events = zelto::tracking::ChainRecordingVendor::events;
+    const auto end = std::ranges::find(events, std::string("milestone_end"), &zelto::tracking::TrackingEvent::name);
+    ASSERT_NE(end, events.end());
+    ASSERT_TRUE(end->contents.Find("lose_cause") && end->contents.Find("win"));
+    EXPECT_EQ(end->contents.Find("lose_cause")->AsText(), "quit");
+    EXPECT_FALSE(end->contents.Find("win")->AsBool());
 }
 
 TEST(ChallengeRestart, AQuitRunReopensInResumeModeOnce) {

@@ -1,3 +1,4 @@
+#include "app/shell/player/UserProperty.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/text/Label.h"
@@ -219,6 +220,22 @@ children:
     EXPECT_NEAR(focus->GetNode().Size().x, 90, 0.01f);
     EXPECT_NEAR(focus->GetNode().Size().y, 120, 0.01f);
     EXPECT_EQ(reached.back(), "Plain");
+
+    // A target on another canvas: its offset only for a player who is no VIP, the zoom from that canvas's size.
+    const Ref<Node> other = Build("{Canvas: {}, children: [{name: Far, size: [60, 60], at: [50, 50]}]}");
+    RunFrames(1);
+    step.Instruction.overridePosOffset = true;
+    step.Instruction.zoomPosOffset = {30, 0};
+    step.Instruction.zoomInAnimation = true;
+    focus->SetFocusProperties(step);
+    const int vip = UserProperty::Vip();
+    for (const int asVip : {0, 1}) {
+        UserProperty::Vip.Set(asVip);
+        focus->FocusToTarget(other->FindChild("Far"), other);
+        EXPECT_EQ(focus->GetNode().Size(), other->Size());
+        EXPECT_NEAR(focus->GetNode().Position().x - other->FindChild("Far")->Position().x, asVip ? 0 : 30, 0.01f);
+    }
+    UserProperty::Vip.Set(vip);
 }
 
 TEST_F(Tutorials, AFocusedButtonsPressClosesTheStepAndAPlainTargetsDoesNot) {
