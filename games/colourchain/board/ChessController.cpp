@@ -28,6 +28,7 @@ namespace {
 
 constexpr float Pitch = 2;
 constexpr float FallSpeed = 28;
+constexpr float CollectionFallSpeed = 15;
 constexpr float SpinDuration = 1;
 constexpr float DecelerationTime = 0.6f;
 constexpr float ColumnStagger = 0.3f;
@@ -86,6 +87,7 @@ void ChessController::ClearAllChess() {
     nodes.clear();
     iceNodes.clear();
     rolls.clear();
+    fallTimeLeft = 0;
     HideAreaPreview();
     ClearShowcase();
     pieces.Clear();
@@ -300,22 +302,46 @@ void ChessController::RevealColumnColor(int col, ChessColorEnum color) {
     }
 }
 
-bool ChessController::UpdateFalls() {
-    bool moving = false;
-    const float step = FallSpeed * Time::Delta();
-    for (const Piece& piece : pieces.Balls()) {
-        const auto it = nodes.find(piece.id);
-        if (it == nodes.end() || !it->second) continue;
-        const Vec3 target = CellCentre(piece.Row, piece.Col);
-        Vec3 at = it->second->LocalPosition();
-        if (std::abs(at.y - target.y) > 0.01f || std::abs(at.x - target.x) > 0.01f) {
-            moving = true;
-            at.x = target.x;
-            at.y = at.y > target.y ? std::max(target.y, at.y - step) : target.y;
-            it->second->SetLocalPosition(at);
+void ChessController::AnimateFalls(const std::vector<Fall>& falls, FallStyle style) {
+    const bool afterChain = style == FallStyle::AfterChain;
+    float settle = 0;
+    for (const Fall& fall : falls) {
+        const Ref<Node> node = NodeOf(fall.id);
+        if (!node) continue;
+        const Vec3 target = CellCentre(fall.toRow, fall.col);
+        const float fromY = (1 - pieces.Rows()) + Pitch * fall.fromRow;
+        Tween::Kill(node);
+        node->SetLocalScale(Vec3(1));
+        node->SetLocalPosition(Vec3(target.x, fromY, 0));
+        const float distance = fromY - target.y;
+        if (distance <= 0.1f) {
+            node->SetLocalPosition(target);
+            continue;
+        }
+        if (afterChain) {
+            // Every column falls at once: a stagger would keep the board busy longer, and the idle shine, which
+            // draws from the board's own stream while the board rests, would deal different refills.
+            const float duration = distance / FallSpeed;
+            Tween::LocalMove(node, target, duration).Ease(Ease::InSine).OnComplete(node, [node] {
+                Tween::PunchScale(node, Vec3(0.3f, -0.3f, 0), 0.25f, {.vibrato = 5, .elasticity = 0.5f});
+            });
+            settle = std::max(settle, duration);
+        } else {
+            // The wait goes by the row the piece starts from: the lower rows close first.
+            const float delay = fall.fromRow * 0.1f;
+            const float duration = distance / CollectionFallSpeed;
+            Tween::LocalMove(node, target, duration).Ease(Ease::Linear).Delay(delay);
+            settle = std::max(settle, delay + duration);
         }
     }
-    return moving;
+    fallTimeLeft = settle;
+    fallUnscaled = afterChain;
+}
+
+bool ChessController::UpdateFalls() {
+    if (fallTimeLeft <= 0) return false;
+    fallTimeLeft -= fallUnscaled ? Time::UnscaledDelta() : Time::Delta();
+    return fallTimeLeft > 0;
 }
 
 void ChessController::Sync(bool snap) {
@@ -355,6 +381,14 @@ void ChessController::PopChess(int id, float seconds) {
         node->SetLocalScale(Vec3(1));
         GameBroker::NotifyHaptic("Tolm - ball pop");
     });
+}
+
+void ChessController::OpenCase(int id) {
+    const Ref<Node> node = NodeOf(id);
+    if (!node) return;
+    Tween::Kill(node);
+    node->SetLocalScale(Vec3(1));
+    Tween::Scale(node, 1.15f, 0.2f).Ease(Ease::OutBack);
 }
 
 void ChessController::Pulse(int id, size_t chainLength) {

@@ -421,6 +421,111 @@ TEST(Controller, AResetMidCollectionLeavesTheNextBoardWhole) {
     EXPECT_EQ(static_cast<int>(game.Pieces().Balls().size()), game.Pieces().Rows() * game.Pieces().Cols());
 }
 
+// The bottom row goes: after a chain every piece falls to its cell and bounces as it lands, and the board is busy
+// until the last has landed; the gaps the collection leaves close row by row at the slower speed.
+TEST(Board, FallsAfterAChainBounceOnLandingAndThoseAfterTheCollectionGoRowByRow) {
+    Play play;
+    play.Start(1);
+    GameController& game = *play.game;
+    ChessController& chess = game.Chess();
+    Board& board = game.Pieces();
+    const int rows = board.Rows();
+    const int cols = board.Cols();
+    const auto cellY = [&](int row) { return static_cast<float>(1 - rows) + 2.0f * static_cast<float>(row); };
+    const auto bottomRow = [&] {
+        std::vector<int> ids;
+        for (const Piece& piece : board.Balls()) {
+            if (piece.Row == 0) ids.push_back(piece.id);
+        }
+        return ids;
+    };
+    SpawnBudget budget;
+    RandomStream random(3);
+    std::vector<Fall> falls = board.UpdateBoard(bottomRow(), {}, budget, random);
+    chess.Sync(false);
+    chess.AnimateFalls(falls, ChessController::FallStyle::AfterChain);
+    const auto first = [&](int col, int row) { return chess.NodeOf(board.GetBall(row, col)->id); };
+    const Ref<Node> topLeft = first(0, rows - 1);
+    EXPECT_FLOAT_EQ(topLeft->LocalPosition().y, cellY(rows + 1)) << "a new piece starts two rows above the board";
+    // A piece one row up lands after 2 / 28 s; the new ones, two rows above the top, after 4 / 28 s.
+    RunSeconds(0.1f);
+    EXPECT_FLOAT_EQ(first(0, 0)->LocalPosition().y, cellY(0));
+    EXPECT_NE(first(0, 0)->LocalScale().x, 1.0f) << "it bounces as it lands";
+    EXPECT_TRUE(game.Gate().updatingBoard) << "the new pieces are still falling";
+    RunSeconds(0.1f);
+    EXPECT_FALSE(game.Gate().updatingBoard);
+    RunSeconds(0.3f);
+    for (const Piece& piece : board.Balls()) {
+        const Ref<Node> node = chess.NodeOf(piece.id);
+        EXPECT_NEAR(node->LocalPosition().y, cellY(piece.Row), 0.01f);
+        EXPECT_NEAR(node->LocalScale().x, 1.0f, 0.01f) << "the bounce is over";
+    }
+
+    // The collection's refill: the pieces above a gap fall after a tenth of a second a row they start from.
+    board.Remove(bottomRow());
+    falls = board.RefillBoard({}, budget, random);
+    chess.Sync(false);
+    chess.AnimateFalls(falls, ChessController::FallStyle::AfterCollection);
+    const auto y = [&](int col, int row) { return first(col, row)->LocalPosition().y; };
+    RunSeconds(0.15f);
+    EXPECT_LT(y(0, 0), cellY(1)) << "row 1 starts after 0.1 s";
+    EXPECT_FLOAT_EQ(y(0, 1), cellY(2)) << "row 2 waits 0.2 s";
+    RunSeconds(0.1f);
+    // 15 units a second: at 0.25 s the row-1 piece has moved 2.25 units, its whole drop of 2.
+    EXPECT_FLOAT_EQ(y(0, 0), cellY(0));
+    EXPECT_GT(y(0, 1), cellY(1)) << "the row-2 piece is on its way";
+    const float wait = 0.1f * static_cast<float>(rows) + 2.0f / 15;
+    RunSeconds(wait);
+    EXPECT_FALSE(game.Gate().updatingBoard);
+    EXPECT_EQ(static_cast<int>(board.Balls().size()), rows * cols);
+}
+
+// The collected objects stand open for 0.75 s before their icons leave, close when the icons have landed, and only
+// half a second later leave the board.
+TEST(Controller, TheBottomRowsObjectsStayOpenUntilTheirIconsLandThenLeave) {
+    Play play;
+    play.Start(35);
+    GameController& game = *play.game;
+    std::vector<int> below;
+    std::vector<int> objects;
+    for (const Piece& object : game.Pieces().Balls()) {
+        if (object.type != ChessType::OBJECT) continue;
+        objects.push_back(object.id);
+        for (const Piece& piece : game.Pieces().Balls()) {
+            if (piece.Col == object.Col && piece.Row < object.Row) below.push_back(piece.id);
+        }
+    }
+    ASSERT_FALSE(below.empty());
+    game.DoBoosterMatch(below, {});
+    RunUntil([&] { return game.Gate().collecting; });
+    std::vector<int> collected;
+    for (int id : objects) {
+        if (const Piece* piece = game.Pieces().Find(id); piece && piece->Row == 0) collected.push_back(id);
+    }
+    ASSERT_FALSE(collected.empty());
+    // The slots count down as the icons land.
+    const auto shown = [&] {
+        int sum = 0;
+        for (const GameGoal& goal : game.Goals()) {
+            if (goal.chessType == ChessType::OBJECT) sum += goal.countRemainingUI;
+        }
+        return sum;
+    };
+    const int before = shown();
+    RunSeconds(0.7f);
+    for (int id : collected) {
+        EXPECT_NE(game.Pieces().Find(id), nullptr) << "still on the board while its case stands open";
+        EXPECT_TRUE(game.Chess().NodeOf(id)->IsActive());
+    }
+    RunSeconds(0.05f + game.starJumpDuration + game.starFlyDuration * 0.5f);
+    EXPECT_EQ(shown(), before) << "the icons left after the cases had stood open, and are still on their way";
+    EXPECT_NE(game.Pieces().Find(collected.front()), nullptr);
+    RunUntil([&] { return game.Pieces().Find(collected.front()) == nullptr; });
+    EXPECT_EQ(shown(), before - static_cast<int>(collected.size())) << "the icons had landed before the cases left";
+    play.Settle();
+    EXPECT_EQ(static_cast<int>(game.Pieces().Balls().size()), game.Pieces().Rows() * game.Pieces().Cols());
+}
+
 TEST(Controller, ABoosterArmsDisarmsFiresAndNeverOutlivesAReset) {
     Play play;
     play.Start(1);
