@@ -597,7 +597,10 @@ void GameController::SettleStep() {
         }
         // The cases open where they stand; after a moment their icons fly to the goals, the cases close once the
         // last has landed, and half a second later they leave and the gaps refill.
-        for (const Piece& piece : collected) chessController->OpenCase(piece.id);
+        for (const Piece& piece : collected) {
+            chessController->OpenCase(piece.id);
+            if (ingameView && piece.type == ChessType::BRIEFCASE) ingameView->OpenCase(piece.id);
+        }
         SoundManager::PlayOneShot("sfx_case_open");
         const GameManager* manager = GameManager::Ins();
         float flights = 0;

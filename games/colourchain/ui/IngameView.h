@@ -107,6 +107,14 @@ public:
     // The showcase's open cases show their money above them; `HideCaseValues` fades it.
     void ShowCaseValues(const std::vector<Ref<Node>>& cases, const std::vector<int>& values);
     void HideCaseValues();
+    // "$" and the amount, white below half a million and gold to red from there.
+    static void SetCaseLabel(Label& label, int value);
+    // A briefcase of the board opens where it stands and its money shows.
+    void OpenCase(int pieceId);
+    Ref<Node> BriefcaseValueOf(int pieceId) const {
+        const auto it = briefcaseValues.find(pieceId);
+        return it == briefcaseValues.end() ? nullptr : it->second;
+    }
     // Chain count, key bar, praise and case: off.
     void ResetTransient();
 

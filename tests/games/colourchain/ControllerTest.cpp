@@ -526,6 +526,47 @@ TEST(Controller, TheBottomRowsObjectsStayOpenUntilTheirIconsLandThenLeave) {
     EXPECT_EQ(static_cast<int>(game.Pieces().Balls().size()), game.Pieces().Rows() * game.Pieces().Cols());
 }
 
+// A briefcase's money is hidden in its case on the board and shows when the bottom row's collection opens it; half
+// a million and more reads in gold to red.
+TEST(Controller, ABriefcasesMoneyShowsOnlyWhenItsCaseOpens) {
+    struct Case {
+        int value;
+        const char* text;
+        bool gold;
+    };
+    for (const Case& c : {Case{499999, "$499,999", false}, Case{500000, "$500,000", true}}) {
+        Label label;
+        IngameView::SetCaseLabel(label, c.value);
+        EXPECT_EQ(label.Text(), c.text);
+        EXPECT_EQ(label.Look().gradient == TextGradient{}, !c.gold) << c.value;
+        if (c.gold) EXPECT_EQ(label.Look().gradient.topLeft, Color::Rgb(0xffe800));
+    }
+
+    Play play;
+    play.Start(21);
+    GameController& game = *play.game;
+    const Piece* found = nullptr;
+    for (const Piece& piece : game.Pieces().Balls()) {
+        if (piece.type == ChessType::BRIEFCASE && (!found || piece.Row < found->Row)) found = &piece;
+    }
+    ASSERT_NE(found, nullptr);
+    const int id = found->id;
+    RunFrames(2);
+    const Ref<Node> value = game.View()->BriefcaseValueOf(id);
+    ASSERT_TRUE(value);
+    EXPECT_FLOAT_EQ(value->Get<Label>()->GetColor().a, 0) << "closed on the board";
+    std::vector<int> below;
+    for (const Piece& piece : game.Pieces().Balls()) {
+        if (piece.Col == found->Col && piece.Row < found->Row) below.push_back(piece.id);
+    }
+    if (!below.empty()) game.DoBoosterMatch(below, {});
+    RunUntil([&] { return game.Gate().collecting; });
+    RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(value->Get<Label>()->GetColor().a, 1) << "open in the bottom row";
+    play.Settle();
+    EXPECT_FALSE(game.View()->BriefcaseValueOf(id)) << "gone with its case";
+}
+
 TEST(Controller, ABoosterArmsDisarmsFiresAndNeverOutlivesAReset) {
     Play play;
     play.Start(1);
