@@ -29,6 +29,9 @@ namespace {
 constexpr float Pitch = 2;
 constexpr float FallSpeed = 28;
 constexpr float CollectionFallSpeed = 15;
+constexpr float BackgroundGrowTime = 0.35f;
+// A piece that lands squashes a little: wider and lower, then back.
+const Vec3 LandingPunch(0.3f, -0.3f, 0);
 constexpr float SpinDuration = 1;
 constexpr float DecelerationTime = 0.6f;
 constexpr float ColumnStagger = 0.3f;
@@ -115,8 +118,18 @@ void ChessController::PrepareBoard(const LevelData& level, const std::vector<Lev
     board->SetActive(false);
     board->SetSize({Pitch * pieces.Cols(), Pitch * pieces.Rows()});
     if (frame) {
+        // The background grows out of the board's middle to one unit past the outer cell centres.
+        const Ref<Node> back = frame;
         frame->SetActive(true);
-        frame->SetSize({Pitch * pieces.Cols() + 2, Pitch * pieces.Rows() + 2});
+        Tween::Kill(frame);
+        frame->SetSize({0.1f, 0.1f});
+        Tween::Vector(frame, Vec3(0.1f, 0.1f, 0), Vec3(Pitch * pieces.Cols() + 2, Pitch * pieces.Rows() + 2, 0),
+                      BackgroundGrowTime,
+                      [back](Vec3 size) {
+                          if (back) back->SetSize({size.x, size.y});
+                      })
+            .Ease(Ease::OutBack)
+            .Target(frame);
     }
     for (int r = 0; r < pieces.Rows(); ++r) {
         for (int c = 0; c < pieces.Cols(); ++c) {
@@ -279,6 +292,17 @@ bool ChessController::UpdateRoll(PlayGate& gate) {
         if (roll.done) {
             if (rollColour) RevealColumnColor(c, *rollColour);
             SoundManager::PlayOneShot("sfx_singlelinestop");
+            // The stopped column bounces from the bottom up, a row every 0.04 s.
+            for (size_t i = 0; i < column.size(); ++i) {
+                const Ref<Node> node = NodeOf(column[i]->id);
+                if (!node) continue;
+                // A fall that starts first stops the bounce still to come.
+                Tween::Delay(node, 0.04f * static_cast<float>(i), [node] {
+                    Tween::Kill(node);
+                    node->SetLocalScale(Vec3(1));
+                    Tween::PunchScale(node, LandingPunch, 0.25f, {.vibrato = 5, .elasticity = 0.5f});
+                }).Target(node);
+            }
             gate.ColumnRollEnded();
         }
     }
@@ -298,7 +322,7 @@ void ChessController::RevealColumnColor(int col, ChessColorEnum color) {
         node->SetName(fmt::format("{}_{}_{}_{}", TypeName(piece.type), ColorName(piece.color), piece.Col, piece.Row));
         Tween::Kill(node);
         node->SetLocalScale(Vec3(1));
-        Tween::PunchScale(node, Vec3(0.25f), 0.25f);
+        Tween::PunchScale(node, Vec3(0.25f), 0.25f, {.vibrato = 3, .elasticity = 0.5f});
     }
 }
 
@@ -323,7 +347,7 @@ void ChessController::AnimateFalls(const std::vector<Fall>& falls, FallStyle sty
             // draws from the board's own stream while the board rests, would deal different refills.
             const float duration = distance / FallSpeed;
             Tween::LocalMove(node, target, duration).Ease(Ease::InSine).OnComplete(node, [node] {
-                Tween::PunchScale(node, Vec3(0.3f, -0.3f, 0), 0.25f, {.vibrato = 5, .elasticity = 0.5f});
+                Tween::PunchScale(node, LandingPunch, 0.25f, {.vibrato = 5, .elasticity = 0.5f});
             });
             settle = std::max(settle, duration);
         } else {

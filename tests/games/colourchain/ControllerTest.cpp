@@ -421,6 +421,35 @@ TEST(Controller, AResetMidCollectionLeavesTheNextBoardWhole) {
     EXPECT_EQ(static_cast<int>(game.Pieces().Balls().size()), game.Pieces().Rows() * game.Pieces().Cols());
 }
 
+// The roll's last column stops as play starts: it bounces from the bottom up, a row every 0.04 s.
+// The board's background grows out of its middle as a level is laid, to one unit past the outer cell centres; the
+// roll's last column stops as play starts and bounces from the bottom up, a row every 0.04 s.
+TEST(Controller, TheBackgroundGrowsAndAStoppedColumnBouncesFromTheBottomUp) {
+    Play play;
+    play.Start(1);
+    GameController& game = *play.game;
+    const Board& board = game.Pieces();
+    const Ref<Node> frame = play.root->FindDescendant("DefaultNode/Frame");
+    const Vec2 full(2.0f * static_cast<float>(board.Cols()) + 2, 2.0f * static_cast<float>(board.Rows()) + 2);
+    game.ResetGame();
+    game.HandleEndLevel();
+    game.PrepareGame(1);
+    RunFrames(1);
+    EXPECT_LT(frame->Size().x, full.x * 0.5f) << "it starts small";
+    RunSeconds(0.4f);
+    EXPECT_EQ(frame->Size(), full);
+    play.Start(1);
+    const int last = board.Cols() - 1;
+    const auto scale = [&](int row) { return game.Chess().NodeOf(board.GetBall(row, last)->id)->LocalScale(); };
+    RunFrames(2);
+    EXPECT_NE(scale(0).x, 1.0f) << "the bottom bounces first";
+    EXPECT_EQ(scale(board.Rows() - 1), Vec3(1)) << "the top waits its turn";
+    RunSeconds(0.04f * static_cast<float>(board.Rows()));
+    EXPECT_NE(scale(board.Rows() - 1).x, 1.0f);
+    RunSeconds(0.3f);
+    for (int r = 0; r < board.Rows(); ++r) EXPECT_NEAR(scale(r).x, 1.0f, 0.01f);
+}
+
 // The bottom row goes: after a chain every piece falls to its cell and bounces as it lands, and the board is busy
 // until the last has landed; the gaps the collection leaves close row by row at the slower speed.
 TEST(Board, FallsAfterAChainBounceOnLandingAndThoseAfterTheCollectionGoRowByRow) {
