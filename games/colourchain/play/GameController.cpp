@@ -8,6 +8,7 @@
 #include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/TrackingHandler.h"
 #include "app/shell/player/UserSaveData.h"
+#include "app/shell/popups/ConfirmationPopup.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/time/Time.h"
@@ -137,6 +138,8 @@ void GameController::PrepareGame(int level) {
     const std::shared_ptr<LevelChain> chain = manager ? manager->levelChain.Load() : nullptr;
     levelNumber = std::max(1, level);
     const std::shared_ptr<LevelData> entry = chain ? chain->GetLevelData(levelNumber) : nullptr;
+    // A hole in the chain is told to the player rather than leaving an empty board.
+    if (chain && !entry) ConfirmationPopup::ShowInfo("Info", "Level is not exist", "OK");
     random = RandomStream(static_cast<uint64_t>(levelNumber));
     ZMR_UserSaveData* save = ZMR_UserSaveData::Ins().Get();
     std::shared_ptr<LevelData> generated;
