@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/time/Time.h"
 #include "engine/motion/Tween.h"
 #include "engine/motion/tweens/Ease.h"
@@ -104,6 +105,7 @@ void ChessController::PrepareBoard(const LevelData& level, const std::vector<Lev
     pieces.SpawnRealPieces(goals, random);
     ice.Prepare(level, random);
     if (const Ref<Camera> camera = Camera::Main()) {
+        if (!camera->orthographic) Log::Warning("SetupCameraConsistent expects an orthographic camera.");
         const Vec2 screen = Screen::Size();
         // The board sits a little below the middle, clear of the goals above and the boosters below.
         const Vec3 centre(0, -0.6f, 0);

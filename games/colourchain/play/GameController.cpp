@@ -602,7 +602,15 @@ void GameController::SettleStep() {
         // last has landed, and half a second later they leave and the gaps refill.
         for (const Piece& piece : collected) {
             chessController->OpenCase(piece.id);
-            if (ingameView && piece.type == ChessType::BRIEFCASE) ingameView->OpenCase(piece.id);
+            if (!ingameView) continue;
+            if (piece.type == ChessType::BRIEFCASE) {
+                ingameView->OpenCase(piece.id);
+            } else {
+                // A briefcase bursts in gold as its money leaves; an object bursts in its own colour as it opens.
+                const ColorConfig* config = GameManager::Ins()->GetColorConfig(piece.color);
+                ingameView->CaseBurst(chessController->WorldCentre(piece.Row, piece.Col),
+                                      config ? config->color : Color(1, 1, 1, 1));
+            }
         }
         SoundManager::PlayOneShot("sfx_case_open");
         const GameManager* manager = GameManager::Ins();

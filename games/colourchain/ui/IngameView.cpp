@@ -549,6 +549,13 @@ bool IngameView::FlyKeys(const std::function<void()>& onLanded) {
     return true;
 }
 
+void IngameView::CaseBurst(Vec3 world, Color tint) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !tokenRoot) return;
+    const Vec3 at = Canvas::ScreenToWorld(*tokenRoot, Vec2(camera->WorldToScreen(world)));
+    VFXController::PlayWorldVFX_CustomChildrenColors(objectPoolUI.Get(), "money_burst", at, 1, Vec3(0), tint);
+}
+
 void IngameView::FlyMoney(Vec3 world, float value, std::function<void(float)> onShare) {
     const Ref<Camera> camera = Camera::Main();
     const GameManager* manager = GameManager::Ins();
@@ -559,9 +566,7 @@ void IngameView::FlyMoney(Vec3 world, float value, std::function<void(float)> on
     const MoneyFlyTier tier = manager->GetMoneyTier(static_cast<int>(value));
     const std::vector<float> shares = MoneyShares(value, std::max(1, tier.iconCount));
     const Vec3 from = Canvas::ScreenToWorld(*tokenRoot, Vec2(camera->WorldToScreen(world)));
-    // The burst where the case opened: the star pops, the ring spreads, the glow swells, then all fade.
-    VFXController::PlayWorldVFX_CustomChildrenColors(objectPoolUI.Get(), "money_burst", from, 1, Vec3(0),
-                                                     Color::Parse("#ffd54a").value_or(Color(1, 0.84f, 0.3f, 1)));
+    CaseBurst(world, Color::Parse("#ffd54a").value_or(Color(1, 0.84f, 0.3f, 1)));
     for (size_t i = 0; i < shares.size(); ++i) {
         const Ref<Node> icon = Take("money_icon");
         if (!icon) {

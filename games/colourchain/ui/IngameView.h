@@ -82,6 +82,8 @@ public:
     // A briefcase's money: a burst at the board point, then its money tier's icons fly to the money counter, each
     // adding its share as it lands.
     void FlyMoney(Vec3 world, float value, std::function<void(float share)> onShare);
+    // The burst where a case opens at a board point: the star pops, the ring spreads, the glow swells, then all fade.
+    void CaseBurst(Vec3 world, Color tint);
     // Money still on its way to the counter: keys in flight (they may open the case), the case counting out, or
     // briefcase money flying.
     bool IsMoneyFlying() const;

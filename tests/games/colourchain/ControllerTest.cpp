@@ -8,6 +8,7 @@
 #include "engine/text/Label.h"
 #include "engine/views/Popups.h"
 #include "games/colourchain/fx/CameraShaker.h"
+#include "games/colourchain/fx/ObjectPool.h"
 #include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/play/GameController.h"
 #include "games/colourchain/popups/LevelPopups.h"
@@ -541,6 +542,10 @@ TEST(Controller, TheBottomRowsObjectsStayOpenUntilTheirIconsLandThenLeave) {
         return sum;
     };
     const int before = shown();
+    PooledObject* bursts = game.View()->UIPool()->GetVFXPool("money_burst");
+    ASSERT_NE(bursts, nullptr);
+    RunFrames(1);
+    EXPECT_EQ(bursts->Made() - bursts->Waiting(), collected.size()) << "every object bursts as its case opens";
     RunSeconds(0.7f);
     for (int id : collected) {
         EXPECT_NE(game.Pieces().Find(id), nullptr) << "still on the board while its case stands open";
