@@ -247,6 +247,105 @@ std::vector<Fall> Board::RefillBoard(const std::vector<LevelGoalConfig>& goals, 
     return falls;
 }
 
+bool Board::CanBeTarget(const Piece& piece, ChessColorEnum color) {
+    return piece.color != color && !piece.isKickedOut;
+}
+
+std::vector<const Piece*> Board::GetAllChessesByColor(ChessType type, ChessColorEnum color) const {
+    std::vector<const Piece*> found;
+    for (const Piece& piece : balls) {
+        if (piece.type == type && piece.color == color) found.push_back(&piece);
+    }
+    return found;
+}
+
+namespace {
+
+bool Picked(const std::vector<int>* selected, const Piece& piece) {
+    return selected && std::find(selected->begin(), selected->end(), piece.id) != selected->end();
+}
+
+bool WantedType(const std::vector<std::pair<ChessType, ChessColorEnum>>& wanted, const Piece& piece) {
+    return std::any_of(wanted.begin(), wanted.end(), [&](const auto& pair) { return pair.first == piece.type; });
+}
+
+bool WantedKind(const std::vector<std::pair<ChessType, ChessColorEnum>>& wanted, const Piece& piece) {
+    return std::any_of(wanted.begin(), wanted.end(),
+                       [&](const auto& pair) { return pair.first == piece.type && pair.second == piece.color; });
+}
+
+} // namespace
+
+std::vector<const Piece*> Board::SideTargets(const Piece& ball, const std::vector<int>* selected) const {
+    std::vector<const Piece*> found;
+    const std::pair<int, int> cells[] = {
+        {ball.Row + 1, ball.Col}, {ball.Row - 1, ball.Col}, {ball.Row, ball.Col + 1}, {ball.Row, ball.Col - 1}};
+    for (const auto& [r, c] : cells) {
+        const Piece* next = GetBall(r, c);
+        if (next && CanBeTarget(*next, ball.color) && !Picked(selected, *next)) found.push_back(next);
+    }
+    return found;
+}
+
+std::vector<std::vector<const Piece*>> Board::ThreeGroups(const Piece& ball, const std::vector<int>& selected) const {
+    const int r = ball.Row;
+    const int c = ball.Col;
+    const std::pair<int, int> cells[4][3] = {{{r + 1, c}, {r + 1, c + 1}, {r + 1, c - 1}},
+                                             {{r - 1, c}, {r - 1, c + 1}, {r - 1, c - 1}},
+                                             {{r, c + 1}, {r - 1, c + 1}, {r + 1, c + 1}},
+                                             {{r, c - 1}, {r - 1, c - 1}, {r + 1, c - 1}}};
+    std::vector<std::vector<const Piece*>> groups;
+    for (const auto& group : cells) {
+        std::vector<const Piece*> kept;
+        for (const auto& [row, col] : group) {
+            const Piece* piece = GetBall(row, col);
+            if (piece && CanBeTarget(*piece, ball.color) && !Picked(&selected, *piece)) kept.push_back(piece);
+        }
+        if (!kept.empty()) groups.push_back(std::move(kept));
+    }
+    return groups;
+}
+
+const Piece* Board::GetRandomHorizonAndVerticalBall(const Piece& ball, const std::vector<int>* selected,
+                                                    RandomStream& random) const {
+    const std::vector<const Piece*> candidates = SideTargets(ball, selected);
+    return candidates.empty() ? nullptr : candidates[random.Index(candidates.size())];
+}
+
+std::vector<const Piece*> Board::GetRandomThreeHorizonAndVerticalChess(const Piece& ball,
+                                                                       const std::vector<int>& selected,
+                                                                       RandomStream& random) const {
+    const std::vector<std::vector<const Piece*>> groups = ThreeGroups(ball, selected);
+    return groups.empty() ? std::vector<const Piece*>{} : groups[random.Index(groups.size())];
+}
+
+const Piece* Board::GetChessByTarget(const Piece& chess,
+                                     const std::vector<std::pair<ChessType, ChessColorEnum>>& wanted,
+                                     const std::vector<int>* selected, RandomStream& random) const {
+    std::vector<const Piece*> candidates = SideTargets(chess, selected);
+    std::erase_if(candidates, [&](const Piece* piece) { return !WantedType(wanted, *piece); });
+    if (!candidates.empty()) return candidates[random.Index(candidates.size())];
+    return GetRandomHorizonAndVerticalBall(chess, selected, random);
+}
+
+std::vector<const Piece*> Board::GetThreeChessesByTarget(
+    const Piece& ball, const std::vector<std::pair<ChessType, ChessColorEnum>>& wanted,
+    const std::vector<int>& selected, RandomStream& random) const {
+    const std::vector<std::vector<const Piece*>> groups = ThreeGroups(ball, selected);
+    const std::vector<const Piece*>* best = nullptr;
+    long bestCount = 0;
+    for (const auto& group : groups) {
+        const long count =
+            std::count_if(group.begin(), group.end(), [&](const Piece* p) { return WantedKind(wanted, *p); });
+        if (count > bestCount) {
+            best = &group;
+            bestCount = count;
+        }
+    }
+    if (best) return *best;
+    return GetRandomThreeHorizonAndVerticalChess(ball, selected, random);
+}
+
 const Piece* Board::GetBall(int row, int col) const {
     for (const Piece& piece : balls) {
         if (piece.Row == row && piece.Col == col) return &piece;

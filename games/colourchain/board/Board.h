@@ -68,6 +68,25 @@ public:
     // which leaves the last try on the board.
     bool DoShuffleBalls(RandomStream& random, int attempts = 200);
 
+    // The queries an attack on the board picks its pieces with. A target differs in colour and is in play.
+    static bool CanBeTarget(const Piece& piece, ChessColorEnum color);
+    std::vector<const Piece*> GetAllChessesByColor(ChessType type, ChessColorEnum color) const;
+    // One of the four pieces beside `ball` (above, below, right, left) that is a target for its colour and not
+    // picked yet, at random; none when there is none.
+    const Piece* GetRandomHorizonAndVerticalBall(const Piece& ball, const std::vector<int>* selected,
+                                                 RandomStream& random) const;
+    // One of the three-cell groups above, below, right of and left of `ball`, each keeping its targets that are not
+    // picked yet, at random among those left with a piece; empty when none is.
+    std::vector<const Piece*> GetRandomThreeHorizonAndVerticalChess(const Piece& ball, const std::vector<int>& selected,
+                                                                    RandomStream& random) const;
+    // As above, preferring the pieces whose type some wanted pair has; without one, any.
+    const Piece* GetChessByTarget(const Piece& chess, const std::vector<std::pair<ChessType, ChessColorEnum>>& wanted,
+                                  const std::vector<int>* selected, RandomStream& random) const;
+    // The group holding the most pieces of a wanted type and colour, the earlier on a tie; without one, any group.
+    std::vector<const Piece*> GetThreeChessesByTarget(const Piece& ball,
+                                                      const std::vector<std::pair<ChessType, ChessColorEnum>>& wanted,
+                                                      const std::vector<int>& selected, RandomStream& random) const;
+
     const Piece* GetBall(int row, int col) const;
     const Piece* Find(int id) const;
     std::vector<const Piece*> GetAllNeighbors(const Piece& piece) const;
@@ -82,6 +101,8 @@ public:
 
 private:
     std::vector<ChessColorEnum> Palette() const;
+    std::vector<const Piece*> SideTargets(const Piece& ball, const std::vector<int>* selected) const;
+    std::vector<std::vector<const Piece*>> ThreeGroups(const Piece& ball, const std::vector<int>& selected) const;
     Piece NewPieceData(std::vector<const LevelGoalConfig*>& queue, std::vector<ChessColorEnum>& list,
                        SpawnBudget& budget, RandomStream& random, int row, int col);
 

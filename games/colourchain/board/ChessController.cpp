@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/time/Time.h"
 #include "engine/motion/Tween.h"
 #include "engine/motion/tweens/Ease.h"
@@ -28,6 +29,10 @@ namespace {
 
 constexpr float Pitch = 2;
 constexpr float FallSpeed = 28;
+constexpr float CollectionFallSpeed = 15;
+constexpr float BackgroundGrowTime = 0.35f;
+// A piece that lands squashes a little: wider and lower, then back.
+const Vec3 LandingPunch(0.3f, -0.3f, 0);
 constexpr float SpinDuration = 1;
 constexpr float DecelerationTime = 0.6f;
 constexpr float ColumnStagger = 0.3f;
@@ -86,6 +91,7 @@ void ChessController::ClearAllChess() {
     nodes.clear();
     iceNodes.clear();
     rolls.clear();
+    fallTimeLeft = 0;
     HideAreaPreview();
     ClearShowcase();
     pieces.Clear();
@@ -99,6 +105,7 @@ void ChessController::PrepareBoard(const LevelData& level, const std::vector<Lev
     pieces.SpawnRealPieces(goals, random);
     ice.Prepare(level, random);
     if (const Ref<Camera> camera = Camera::Main()) {
+        if (!camera->orthographic) Log::Warning("SetupCameraConsistent expects an orthographic camera.");
         const Vec2 screen = Screen::Size();
         // The board sits a little below the middle, clear of the goals above and the boosters below.
         const Vec3 centre(0, -0.6f, 0);
@@ -113,8 +120,18 @@ void ChessController::PrepareBoard(const LevelData& level, const std::vector<Lev
     board->SetActive(false);
     board->SetSize({Pitch * pieces.Cols(), Pitch * pieces.Rows()});
     if (frame) {
+        // The background grows out of the board's middle to one unit past the outer cell centres.
+        const Ref<Node> back = frame;
         frame->SetActive(true);
-        frame->SetSize({Pitch * pieces.Cols() + 2, Pitch * pieces.Rows() + 2});
+        Tween::Kill(frame);
+        frame->SetSize({0.1f, 0.1f});
+        Tween::Vector(frame, Vec3(0.1f, 0.1f, 0), Vec3(Pitch * pieces.Cols() + 2, Pitch * pieces.Rows() + 2, 0),
+                      BackgroundGrowTime,
+                      [back](Vec3 size) {
+                          if (back) back->SetSize({size.x, size.y});
+                      })
+            .Ease(Ease::OutBack)
+            .Target(frame);
     }
     for (int r = 0; r < pieces.Rows(); ++r) {
         for (int c = 0; c < pieces.Cols(); ++c) {
@@ -277,6 +294,17 @@ bool ChessController::UpdateRoll(PlayGate& gate) {
         if (roll.done) {
             if (rollColour) RevealColumnColor(c, *rollColour);
             SoundManager::PlayOneShot("sfx_singlelinestop");
+            // The stopped column bounces from the bottom up, a row every 0.04 s.
+            for (size_t i = 0; i < column.size(); ++i) {
+                const Ref<Node> node = NodeOf(column[i]->id);
+                if (!node) continue;
+                // A fall that starts first stops the bounce still to come.
+                Tween::Delay(node, 0.04f * static_cast<float>(i), [node] {
+                    Tween::Kill(node);
+                    node->SetLocalScale(Vec3(1));
+                    Tween::PunchScale(node, LandingPunch, 0.25f, {.vibrato = 5, .elasticity = 0.5f});
+                }).Target(node);
+            }
             gate.ColumnRollEnded();
         }
     }
@@ -296,26 +324,50 @@ void ChessController::RevealColumnColor(int col, ChessColorEnum color) {
         node->SetName(fmt::format("{}_{}_{}_{}", TypeName(piece.type), ColorName(piece.color), piece.Col, piece.Row));
         Tween::Kill(node);
         node->SetLocalScale(Vec3(1));
-        Tween::PunchScale(node, Vec3(0.25f), 0.25f);
+        Tween::PunchScale(node, Vec3(0.25f), 0.25f, {.vibrato = 3, .elasticity = 0.5f});
     }
 }
 
-bool ChessController::UpdateFalls() {
-    bool moving = false;
-    const float step = FallSpeed * Time::Delta();
-    for (const Piece& piece : pieces.Balls()) {
-        const auto it = nodes.find(piece.id);
-        if (it == nodes.end() || !it->second) continue;
-        const Vec3 target = CellCentre(piece.Row, piece.Col);
-        Vec3 at = it->second->LocalPosition();
-        if (std::abs(at.y - target.y) > 0.01f || std::abs(at.x - target.x) > 0.01f) {
-            moving = true;
-            at.x = target.x;
-            at.y = at.y > target.y ? std::max(target.y, at.y - step) : target.y;
-            it->second->SetLocalPosition(at);
+void ChessController::AnimateFalls(const std::vector<Fall>& falls, FallStyle style) {
+    const bool afterChain = style == FallStyle::AfterChain;
+    float settle = 0;
+    for (const Fall& fall : falls) {
+        const Ref<Node> node = NodeOf(fall.id);
+        if (!node) continue;
+        const Vec3 target = CellCentre(fall.toRow, fall.col);
+        const float fromY = (1 - pieces.Rows()) + Pitch * fall.fromRow;
+        Tween::Kill(node);
+        node->SetLocalScale(Vec3(1));
+        node->SetLocalPosition(Vec3(target.x, fromY, 0));
+        const float distance = fromY - target.y;
+        if (distance <= 0.1f) {
+            node->SetLocalPosition(target);
+            continue;
+        }
+        if (afterChain) {
+            // Every column falls at once: a stagger would keep the board busy longer, and the idle shine, which
+            // draws from the board's own stream while the board rests, would deal different refills.
+            const float duration = distance / FallSpeed;
+            Tween::LocalMove(node, target, duration).Ease(Ease::InSine).OnComplete(node, [node] {
+                Tween::PunchScale(node, LandingPunch, 0.25f, {.vibrato = 5, .elasticity = 0.5f});
+            });
+            settle = std::max(settle, duration);
+        } else {
+            // The wait goes by the row the piece starts from: the lower rows close first.
+            const float delay = fall.fromRow * 0.1f;
+            const float duration = distance / CollectionFallSpeed;
+            Tween::LocalMove(node, target, duration).Ease(Ease::Linear).Delay(delay);
+            settle = std::max(settle, delay + duration);
         }
     }
-    return moving;
+    fallTimeLeft = settle;
+    fallUnscaled = afterChain;
+}
+
+bool ChessController::UpdateFalls() {
+    if (fallTimeLeft <= 0) return false;
+    fallTimeLeft -= fallUnscaled ? Time::UnscaledDelta() : Time::Delta();
+    return fallTimeLeft > 0;
 }
 
 void ChessController::Sync(bool snap) {
@@ -355,6 +407,14 @@ void ChessController::PopChess(int id, float seconds) {
         node->SetLocalScale(Vec3(1));
         GameBroker::NotifyHaptic("Tolm - ball pop");
     });
+}
+
+void ChessController::OpenCase(int id) {
+    const Ref<Node> node = NodeOf(id);
+    if (!node) return;
+    Tween::Kill(node);
+    node->SetLocalScale(Vec3(1));
+    Tween::Scale(node, 1.15f, 0.2f).Ease(Ease::OutBack);
 }
 
 void ChessController::Pulse(int id, size_t chainLength) {

@@ -38,6 +38,12 @@ public:
     bool UpdateRoll(PlayGate& gate);
     bool Rolling() const { return !rolls.empty(); }
 
+    // The falls after a chain ease in at 28 units a second and bounce on landing; those that close the gaps after the
+    // bottom-row collection run at 15 units a second, each after a tenth of a second for the row it starts from.
+    enum class FallStyle { AfterChain, AfterCollection };
+    // Each falling piece moves from its start to its cell on its own delay; the board counts as falling until the
+    // last has landed.
+    void AnimateFalls(const std::vector<Fall>& falls, FallStyle style);
     // One frame of the falls; true while a piece still moves.
     bool UpdateFalls();
     // New pieces get nodes above the board, gone pieces lose theirs; `snap` puts every node on its cell.
@@ -45,6 +51,8 @@ public:
 
     // One piece pops: it shrinks to nothing over `seconds`, then hides.
     void PopChess(int id, float seconds);
+    // A collected object or briefcase opens where it stands: it swells a little and stays.
+    void OpenCase(int id);
     // A chain's pulse on a piece, or back at rest.
     void Pulse(int id, size_t chainLength);
     void StopAndResetChess(int id);
@@ -97,6 +105,8 @@ private:
     };
     std::vector<ColumnRoll> rolls;
     RandomStream rollRandom{7};
+    float fallTimeLeft = 0;
+    bool fallUnscaled = false;
     std::optional<ChessColorEnum> rollColour;
     void RevealColumnColor(int col, ChessColorEnum color);
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/BoxCollider.h"
@@ -126,6 +127,7 @@ void DrawBoardController::UpdateInput(bool canDraw) {
             stroke.points = {Vec2(pawns[static_cast<size_t>(pressed)].node->Position())};
             activeStroke = stroke;
             startPawn = pressed;
+            Log::Info("Tolm - start drawing from {}", stroke.node->Name());
             ShowStroke(*activeStroke);
         }
     }
@@ -140,6 +142,7 @@ void DrawBoardController::UpdateInput(bool canDraw) {
                 if (onStrokeDropped) onStrokeDropped();
                 return;
             }
+            Log::Info("Tolm - continue drawing");
             activeStroke->points.push_back(at);
             const int reached = PawnUnderPointer();
             if (reached >= 0 && reached != startPawn &&
@@ -151,6 +154,8 @@ void DrawBoardController::UpdateInput(bool canDraw) {
                 completedStrokes[color] = *activeStroke;
                 ShowStroke(completedStrokes[color]);
                 activeStroke.reset();
+                // The level itself ends through its goals.
+                if (completedStrokes.size() * 2 >= pawns.size()) Log::Info("All lines connected! Level Complete.");
                 if (onPairJoined) onPairJoined(color, a, b);
                 return;
             }
@@ -160,6 +165,7 @@ void DrawBoardController::UpdateInput(bool canDraw) {
     if (Input::PointerUp() && activeStroke) {
         if (activeStroke->node) activeStroke->node->Destroy();
         activeStroke.reset();
+        Log::Info("Tolm - stop drawing");
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/TrackingHandler.h"
 #include "app/shell/player/UserSaveData.h"
+#include "app/shell/popups/ConfirmationPopup.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/time/Time.h"
@@ -40,6 +41,10 @@ REGISTER_CLASS(GameController);
 namespace {
 
 GameController* instance = nullptr;
+// The bottom-row collection: how long the cases stand open before their icons fly, and how long after they close
+// before they leave.
+constexpr float CaseOpenWait = 0.75f;
+constexpr float CaseCloseWait = 0.5f;
 
 } // namespace
 
@@ -133,6 +138,8 @@ void GameController::PrepareGame(int level) {
     const std::shared_ptr<LevelChain> chain = manager ? manager->levelChain.Load() : nullptr;
     levelNumber = std::max(1, level);
     const std::shared_ptr<LevelData> entry = chain ? chain->GetLevelData(levelNumber) : nullptr;
+    // A hole in the chain is told to the player rather than leaving an empty board.
+    if (chain && !entry) ConfirmationPopup::ShowInfo("Info", "Level is not exist", "OK");
     random = RandomStream(static_cast<uint64_t>(levelNumber));
     ZMR_UserSaveData* save = ZMR_UserSaveData::Ins().Get();
     std::shared_ptr<LevelData> generated;
@@ -562,8 +569,9 @@ void GameController::DoChainMatch(const std::vector<int>& ids, const std::functi
 }
 
 void GameController::ExecuteBoardUpdate(const std::vector<int>& ids) {
-    Pieces().UpdateBoard(ids, WaveGoals(), objectSpawnRemaining, random);
+    const std::vector<Fall> falls = Pieces().UpdateBoard(ids, WaveGoals(), objectSpawnRemaining, random);
     chessController->Sync(false);
+    chessController->AnimateFalls(falls, ChessController::FallStyle::AfterChain);
     SoundManager::PlayOneShot("sfx_ball_fill_casual");
     // The board is busy from here until its last refill has landed.
     gate.updatingBoard = true;
@@ -577,42 +585,79 @@ void GameController::SettleStep() {
     const std::vector<int> items = Pieces().BottomRowItems();
     if (!items.empty()) {
         gate.collecting = true;
+        settling = false;
         const SpriteId moneyIcon = GameManager::Ins()->MoneyIcon();
         std::vector<Piece> collected;
         for (int id : items) collected.push_back(*Pieces().Find(id));
         std::vector<int> before;
         for (const GameGoal& goal : gameGoals) before.push_back(goal.countRemaining);
         UpdateGoalCount(gameGoals, collected, moneyIcon);
-        for (const Piece& piece : collected) {
-            chessController->PopChess(piece.id, 0.3f);
-            if (piece.type == ChessType::BRIEFCASE) {
-                // The case opens and its money flies to the counter: the level keeps what lands.
-                SoundManager::PlayOneShot("sfx_case_open");
-                const float value = static_cast<float>(piece.moneyValue);
-                const Vec3 at = chessController->WorldCentre(piece.Row, piece.Col);
-                if (ingameView) {
-                    const int gen = generation;
-                    ingameView->FlyMoney(at, value, [this, gen](float share) {
-                        if (gen == generation) AddMoney(share);
-                    });
-                } else {
-                    AddMoney(value);
-                }
-            }
+        std::vector<std::vector<size_t>> sends(collected.size());
+        for (size_t i = 0; i < collected.size(); ++i) {
             for (size_t g = 0; g < gameGoals.size(); ++g) {
-                if (!SendsToken(gameGoals[g], before[g], piece) || !ingameView) continue;
-                ingameView->FlyToken(chessController->WorldCentre(piece.Row, piece.Col), piece.type, piece.color,
-                                     piece.sprite, piece.type == ChessType::BRIEFCASE ? piece.moneyValue : 1);
+                if (SendsToken(gameGoals[g], before[g], collected[i])) sends[i].push_back(g);
             }
         }
-        settling = false;
+        // The cases open where they stand; after a moment their icons fly to the goals, the cases close once the
+        // last has landed, and half a second later they leave and the gaps refill.
+        for (const Piece& piece : collected) {
+            chessController->OpenCase(piece.id);
+            if (!ingameView) continue;
+            if (piece.type == ChessType::BRIEFCASE) {
+                ingameView->OpenCase(piece.id);
+            } else {
+                // A briefcase bursts in gold as its money leaves; an object bursts in its own colour as it opens.
+                const ColorConfig* config = GameManager::Ins()->GetColorConfig(piece.color);
+                ingameView->CaseBurst(chessController->WorldCentre(piece.Row, piece.Col),
+                                      config ? config->color : Color(1, 1, 1, 1));
+            }
+        }
+        SoundManager::PlayOneShot("sfx_case_open");
+        const GameManager* manager = GameManager::Ins();
+        float flights = 0;
+        for (size_t i = 0; i < collected.size(); ++i) {
+            if (!sends[i].empty()) flights = std::max(flights, starJumpDuration + starFlyDuration);
+            if (collected[i].type == ChessType::BRIEFCASE && manager) {
+                const MoneyFlyTier tier = manager->GetMoneyTier(collected[i].moneyValue);
+                flights = std::max(flights, tier.spawnInterval * static_cast<float>(std::max(0, tier.iconCount - 1)) +
+                                                0.15f + tier.flightDuration);
+            }
+        }
         const int gen = generation;
-        Tween::Delay(this, 0.35f, [this, gen, items] {
+        Tween::Delay(this, CaseOpenWait, [this, gen, collected, sends] {
             if (gen != generation) return;
-            Pieces().Remove(items);
-            Pieces().RefillBoard(WaveGoals(), objectSpawnRemaining, random);
-            chessController->Sync(false);
-            settling = true;
+            for (size_t i = 0; i < collected.size(); ++i) {
+                const Piece& piece = collected[i];
+                const Vec3 at = chessController->WorldCentre(piece.Row, piece.Col);
+                if (piece.type == ChessType::BRIEFCASE) {
+                    // The level keeps the money as it lands.
+                    const float value = static_cast<float>(piece.moneyValue);
+                    if (ingameView) {
+                        ingameView->FlyMoney(at, value, [this, gen](float share) {
+                            if (gen == generation) AddMoney(share);
+                        });
+                    } else {
+                        AddMoney(value);
+                    }
+                }
+                if (!ingameView) continue;
+                for (size_t g = 0; g < sends[i].size(); ++g) {
+                    ingameView->FlyToken(at, piece.type, piece.color, piece.sprite,
+                                         piece.type == ChessType::BRIEFCASE ? piece.moneyValue : 1);
+                }
+            }
+        });
+        Tween::Delay(this, CaseOpenWait + flights, [this, gen, items] {
+            if (gen != generation) return;
+            for (int id : items) chessController->PopChess(id, CaseCloseWait * 0.6f);
+            Tween::Delay(this, CaseCloseWait, [this, gen, items] {
+                if (gen != generation) return;
+                Pieces().Remove(items);
+                const std::vector<Fall> falls = Pieces().RefillBoard(WaveGoals(), objectSpawnRemaining, random);
+                chessController->Sync(false);
+                chessController->AnimateFalls(falls, ChessController::FallStyle::AfterCollection);
+                settling = true;
+            });
         });
         return;
     }

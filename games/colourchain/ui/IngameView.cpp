@@ -232,9 +232,13 @@ void IngameView::OnLateUpdate() {
             label = it->second;
             briefcaseValues.erase(it);
         } else {
+            // The money stays hidden in its case until the case opens.
             label = caseValueTemplate.Instantiate(tokenRoot);
             label->SetName(fmt::format("Value_{}", piece.id));
-            if (const Ref<Label> text = label->Get<Label>()) text->SetText(LabelOfBriefcase(piece.moneyValue).text);
+            if (const Ref<Label> text = label->Get<Label>()) {
+                SetCaseLabel(*text, piece.moneyValue);
+                text->SetAlpha(0);
+            }
         }
         label->SetPosition(Canvas::ScreenToWorld(*tokenRoot, Vec2(camera->WorldToScreen(node->Position()))));
         label->SetLocalScale(node->LocalScale());
@@ -545,6 +549,13 @@ bool IngameView::FlyKeys(const std::function<void()>& onLanded) {
     return true;
 }
 
+void IngameView::CaseBurst(Vec3 world, Color tint) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !tokenRoot) return;
+    const Vec3 at = Canvas::ScreenToWorld(*tokenRoot, Vec2(camera->WorldToScreen(world)));
+    VFXController::PlayWorldVFX_CustomChildrenColors(objectPoolUI.Get(), "money_burst", at, 1, Vec3(0), tint);
+}
+
 void IngameView::FlyMoney(Vec3 world, float value, std::function<void(float)> onShare) {
     const Ref<Camera> camera = Camera::Main();
     const GameManager* manager = GameManager::Ins();
@@ -555,9 +566,7 @@ void IngameView::FlyMoney(Vec3 world, float value, std::function<void(float)> on
     const MoneyFlyTier tier = manager->GetMoneyTier(static_cast<int>(value));
     const std::vector<float> shares = MoneyShares(value, std::max(1, tier.iconCount));
     const Vec3 from = Canvas::ScreenToWorld(*tokenRoot, Vec2(camera->WorldToScreen(world)));
-    // The burst where the case opened: the star pops, the ring spreads, the glow swells, then all fade.
-    VFXController::PlayWorldVFX_CustomChildrenColors(objectPoolUI.Get(), "money_burst", from, 1, Vec3(0),
-                                                     Color::Parse("#ffd54a").value_or(Color(1, 0.84f, 0.3f, 1)));
+    CaseBurst(world, Color::Parse("#ffd54a").value_or(Color(1, 0.84f, 0.3f, 1)));
     for (size_t i = 0; i < shares.size(); ++i) {
         const Ref<Node> icon = Take("money_icon");
         if (!icon) {
@@ -712,12 +721,26 @@ void IngameView::ShowCaseValues(const std::vector<Ref<Node>>& cases, const std::
         const Ref<Node> label = caseValueTemplate.Instantiate(tokenRoot);
         label->SetPosition(Canvas::ScreenToWorld(*tokenRoot, Vec2(camera->WorldToScreen(cases[i]->Position()))) +
                            Vec3(0, 0, 0));
-        const BriefcaseLabel text = LabelOfBriefcase(values[i]);
-        if (const Ref<Label> value = label->Get<Label>()) value->SetText(text.text);
+        if (const Ref<Label> value = label->Get<Label>()) SetCaseLabel(*value, values[i]);
         label->SetLocalScale(Vec3(0));
         Tween::Scale(label, 1.0f, 0.2f).Ease(Ease::OutBack);
         caseValues.push_back(label);
     }
+}
+
+void IngameView::SetCaseLabel(Label& label, int value) {
+    const BriefcaseLabel text = LabelOfBriefcase(value);
+    label.SetText(text.text);
+    // Plain white below half a million; gold from top left to red at the bottom right from there.
+    label.SetGradient(text.gradient ? TextGradient{Color::Rgb(0xffe800), Color::Rgb(0xfeff00), Color::Rgb(0xffbb00),
+                                                   Color::Rgb(0xff2700)}
+                                    : TextGradient{});
+}
+
+void IngameView::OpenCase(int pieceId) {
+    const auto it = briefcaseValues.find(pieceId);
+    if (it == briefcaseValues.end() || !it->second) return;
+    if (const Ref<Label> text = it->second->Get<Label>()) Tween::Fade(text, 1, 0.2f);
 }
 
 void IngameView::HideCaseValues() {

@@ -82,6 +82,8 @@ public:
     // A briefcase's money: a burst at the board point, then its money tier's icons fly to the money counter, each
     // adding its share as it lands.
     void FlyMoney(Vec3 world, float value, std::function<void(float share)> onShare);
+    // The burst where a case opens at a board point: the star pops, the ring spreads, the glow swells, then all fade.
+    void CaseBurst(Vec3 world, Color tint);
     // Money still on its way to the counter: keys in flight (they may open the case), the case counting out, or
     // briefcase money flying.
     bool IsMoneyFlying() const;
@@ -107,6 +109,14 @@ public:
     // The showcase's open cases show their money above them; `HideCaseValues` fades it.
     void ShowCaseValues(const std::vector<Ref<Node>>& cases, const std::vector<int>& values);
     void HideCaseValues();
+    // "$" and the amount, white below half a million and gold to red from there.
+    static void SetCaseLabel(Label& label, int value);
+    // A briefcase of the board opens where it stands and its money shows.
+    void OpenCase(int pieceId);
+    Ref<Node> BriefcaseValueOf(int pieceId) const {
+        const auto it = briefcaseValues.find(pieceId);
+        return it == briefcaseValues.end() ? nullptr : it->second;
+    }
     // Chain count, key bar, praise and case: off.
     void ResetTransient();
 

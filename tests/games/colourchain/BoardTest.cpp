@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "games/colourchain/board/Board.h"
 #include "tests/support/Harness.h"
 
@@ -229,6 +231,60 @@ TEST(Ice, MappedAndRandomCellsNeverShareAndThreeHitsBreakIt) {
     EXPECT_FALSE(all.HitIce(0, 0));
     EXPECT_FALSE(all.IsIce(0, 0));
     EXPECT_FALSE(all.IsIce(5, 5));
+}
+
+// The queries an attack picks its pieces with, round the red pawn in the middle: the sides in the order above,
+// below, right, left; pieces of its own colour, picked or out of play never count; the three-cell groups lose
+// their empty cells and empty groups.
+TEST(TargetQueries, SidesAndThreeCellGroupsOfOtherColoursPreferringWhatIsWanted) {
+    Board board = Make({"BGR", "RRB", "GB$"});
+    const Piece& ball = *board.GetBall(1, 1);
+    const auto id = [&](int r, int c) { return board.GetBall(r, c)->id; };
+    const auto ids = [](const std::vector<const Piece*>& pieces) {
+        std::vector<int> out;
+        for (const Piece* piece : pieces) out.push_back(piece->id);
+        return out;
+    };
+    std::vector<int> blues;
+    for (const Piece* piece : board.GetAllChessesByColor(ChessType::PAWN, C::BLUE)) blues.push_back(piece->id);
+    EXPECT_EQ(blues, (std::vector<int>{id(2, 0), id(1, 2), id(0, 1)})) << "in list order";
+
+    const std::vector<int> sides{id(2, 1), id(0, 1), id(1, 2)};
+    const std::vector<int> pickedGreen{id(2, 1)};
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        RandomStream random(seed);
+        const Piece* side = board.GetRandomHorizonAndVerticalBall(ball, nullptr, random);
+        ASSERT_NE(side, nullptr);
+        EXPECT_NE(std::find(sides.begin(), sides.end(), side->id), sides.end()) << "never the red beside it";
+        EXPECT_NE(board.GetRandomHorizonAndVerticalBall(ball, &pickedGreen, random)->id, id(2, 1));
+        // No side piece is a briefcase: the wanted type falls back to any side piece.
+        EXPECT_NE(board.GetChessByTarget(ball, {{ChessType::BRIEFCASE, C::NONE}}, nullptr, random), nullptr);
+        const std::vector<int> group = ids(board.GetRandomThreeHorizonAndVerticalChess(ball, {}, random));
+        const std::vector<std::vector<int>> groups{
+            {id(2, 1), id(2, 0)}, {id(0, 1), id(0, 2), id(0, 0)}, {id(1, 2), id(0, 2)}, {id(0, 0), id(2, 0)}};
+        EXPECT_NE(std::find(groups.begin(), groups.end(), group), groups.end());
+        // The most wanted pieces win, the earlier group on a tie.
+        EXPECT_EQ(ids(board.GetThreeChessesByTarget(ball, {{ChessType::BRIEFCASE, C::NONE}}, {}, random)),
+                  (std::vector<int>{id(0, 1), id(0, 2), id(0, 0)}));
+        EXPECT_EQ(ids(board.GetThreeChessesByTarget(ball, {{ChessType::PAWN, C::GREEN}}, {}, random)),
+                  (std::vector<int>{id(2, 1), id(2, 0)}));
+        EXPECT_EQ(ids(board.GetThreeChessesByTarget(ball, {{ChessType::PAWN, C::GREEN}}, {id(2, 1)}, random)),
+                  (std::vector<int>{id(0, 1), id(0, 2), id(0, 0)}))
+            << "a picked piece no longer counts";
+    }
+    // A corner keeps the groups that lie on the board; a piece out of play is no target.
+    RandomStream random(5);
+    const Piece& corner = *board.GetBall(0, 0);
+    for (int i = 0; i < 8; ++i) {
+        const std::vector<int> group = ids(board.GetRandomThreeHorizonAndVerticalChess(corner, {}, random));
+        EXPECT_TRUE(group == (std::vector<int>{id(1, 0), id(1, 1)}) || group == (std::vector<int>{id(0, 1), id(1, 1)}));
+    }
+    for (Piece& piece : board.Balls()) piece.isKickedOut = piece.Row == 1 && piece.Col == 2;
+    EXPECT_FALSE(Board::CanBeTarget(*board.GetBall(1, 2), C::RED));
+    std::vector<int> onlyGreen{id(0, 1)};
+    EXPECT_EQ(board.GetRandomHorizonAndVerticalBall(ball, &onlyGreen, random)->id, id(2, 1));
+    onlyGreen.push_back(id(2, 1));
+    EXPECT_EQ(board.GetRandomHorizonAndVerticalBall(ball, &onlyGreen, random), nullptr);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/text/Label.h"
 #include "engine/views/Popups.h"
 #include "games/colourchain/fx/CameraShaker.h"
+#include "games/colourchain/fx/ObjectPool.h"
 #include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/play/GameController.h"
 #include "games/colourchain/popups/LevelPopups.h"
@@ -421,6 +422,185 @@ TEST(Controller, AResetMidCollectionLeavesTheNextBoardWhole) {
     EXPECT_TRUE(gate.CanStartChain());
     for (const GameGoal& goal : game.Goals()) EXPECT_EQ(goal.countRemaining, goal.count) << "nothing of the old board";
     EXPECT_EQ(static_cast<int>(game.Pieces().Balls().size()), game.Pieces().Rows() * game.Pieces().Cols());
+}
+
+// The roll's last column stops as play starts: it bounces from the bottom up, a row every 0.04 s.
+// The board's background grows out of its middle as a level is laid, to one unit past the outer cell centres; the
+// roll's last column stops as play starts and bounces from the bottom up, a row every 0.04 s.
+TEST(Controller, TheBackgroundGrowsAndAStoppedColumnBouncesFromTheBottomUp) {
+    Play play;
+    play.Start(1);
+    GameController& game = *play.game;
+    const Board& board = game.Pieces();
+    const Ref<Node> frame = play.root->FindDescendant("DefaultNode/Frame");
+    const Vec2 full(2.0f * static_cast<float>(board.Cols()) + 2, 2.0f * static_cast<float>(board.Rows()) + 2);
+    game.ResetGame();
+    game.HandleEndLevel();
+    game.PrepareGame(1);
+    RunFrames(1);
+    EXPECT_LT(frame->Size().x, full.x * 0.5f) << "it starts small";
+    RunSeconds(0.4f);
+    EXPECT_EQ(frame->Size(), full);
+    play.Start(1);
+    const int last = board.Cols() - 1;
+    const auto scale = [&](int row) { return game.Chess().NodeOf(board.GetBall(row, last)->id)->LocalScale(); };
+    RunFrames(2);
+    EXPECT_NE(scale(0).x, 1.0f) << "the bottom bounces first";
+    EXPECT_EQ(scale(board.Rows() - 1), Vec3(1)) << "the top waits its turn";
+    RunSeconds(0.04f * static_cast<float>(board.Rows()));
+    EXPECT_NE(scale(board.Rows() - 1).x, 1.0f);
+    RunSeconds(0.3f);
+    for (int r = 0; r < board.Rows(); ++r) EXPECT_NEAR(scale(r).x, 1.0f, 0.01f);
+}
+
+// The bottom row goes: after a chain every piece falls to its cell and bounces as it lands, and the board is busy
+// until the last has landed; the gaps the collection leaves close row by row at the slower speed.
+TEST(Board, FallsAfterAChainBounceOnLandingAndThoseAfterTheCollectionGoRowByRow) {
+    Play play;
+    play.Start(1);
+    GameController& game = *play.game;
+    ChessController& chess = game.Chess();
+    Board& board = game.Pieces();
+    const int rows = board.Rows();
+    const int cols = board.Cols();
+    const auto cellY = [&](int row) { return static_cast<float>(1 - rows) + 2.0f * static_cast<float>(row); };
+    const auto bottomRow = [&] {
+        std::vector<int> ids;
+        for (const Piece& piece : board.Balls()) {
+            if (piece.Row == 0) ids.push_back(piece.id);
+        }
+        return ids;
+    };
+    SpawnBudget budget;
+    RandomStream random(3);
+    std::vector<Fall> falls = board.UpdateBoard(bottomRow(), {}, budget, random);
+    chess.Sync(false);
+    chess.AnimateFalls(falls, ChessController::FallStyle::AfterChain);
+    const auto first = [&](int col, int row) { return chess.NodeOf(board.GetBall(row, col)->id); };
+    const Ref<Node> topLeft = first(0, rows - 1);
+    EXPECT_FLOAT_EQ(topLeft->LocalPosition().y, cellY(rows + 1)) << "a new piece starts two rows above the board";
+    // A piece one row up lands after 2 / 28 s; the new ones, two rows above the top, after 4 / 28 s.
+    RunSeconds(0.1f);
+    EXPECT_FLOAT_EQ(first(0, 0)->LocalPosition().y, cellY(0));
+    EXPECT_NE(first(0, 0)->LocalScale().x, 1.0f) << "it bounces as it lands";
+    EXPECT_TRUE(game.Gate().updatingBoard) << "the new pieces are still falling";
+    RunSeconds(0.1f);
+    EXPECT_FALSE(game.Gate().updatingBoard);
+    RunSeconds(0.3f);
+    for (const Piece& piece : board.Balls()) {
+        const Ref<Node> node = chess.NodeOf(piece.id);
+        EXPECT_NEAR(node->LocalPosition().y, cellY(piece.Row), 0.01f);
+        EXPECT_NEAR(node->LocalScale().x, 1.0f, 0.01f) << "the bounce is over";
+    }
+
+    // The collection's refill: the pieces above a gap fall after a tenth of a second a row they start from.
+    board.Remove(bottomRow());
+    falls = board.RefillBoard({}, budget, random);
+    chess.Sync(false);
+    chess.AnimateFalls(falls, ChessController::FallStyle::AfterCollection);
+    const auto y = [&](int col, int row) { return first(col, row)->LocalPosition().y; };
+    RunSeconds(0.15f);
+    EXPECT_LT(y(0, 0), cellY(1)) << "row 1 starts after 0.1 s";
+    EXPECT_FLOAT_EQ(y(0, 1), cellY(2)) << "row 2 waits 0.2 s";
+    RunSeconds(0.1f);
+    // 15 units a second: at 0.25 s the row-1 piece has moved 2.25 units, its whole drop of 2.
+    EXPECT_FLOAT_EQ(y(0, 0), cellY(0));
+    EXPECT_GT(y(0, 1), cellY(1)) << "the row-2 piece is on its way";
+    const float wait = 0.1f * static_cast<float>(rows) + 2.0f / 15;
+    RunSeconds(wait);
+    EXPECT_FALSE(game.Gate().updatingBoard);
+    EXPECT_EQ(static_cast<int>(board.Balls().size()), rows * cols);
+}
+
+// The collected objects stand open for 0.75 s before their icons leave, close when the icons have landed, and only
+// half a second later leave the board.
+TEST(Controller, TheBottomRowsObjectsStayOpenUntilTheirIconsLandThenLeave) {
+    Play play;
+    play.Start(35);
+    GameController& game = *play.game;
+    std::vector<int> below;
+    std::vector<int> objects;
+    for (const Piece& object : game.Pieces().Balls()) {
+        if (object.type != ChessType::OBJECT) continue;
+        objects.push_back(object.id);
+        for (const Piece& piece : game.Pieces().Balls()) {
+            if (piece.Col == object.Col && piece.Row < object.Row) below.push_back(piece.id);
+        }
+    }
+    ASSERT_FALSE(below.empty());
+    game.DoBoosterMatch(below, {});
+    RunUntil([&] { return game.Gate().collecting; });
+    std::vector<int> collected;
+    for (int id : objects) {
+        if (const Piece* piece = game.Pieces().Find(id); piece && piece->Row == 0) collected.push_back(id);
+    }
+    ASSERT_FALSE(collected.empty());
+    // The slots count down as the icons land.
+    const auto shown = [&] {
+        int sum = 0;
+        for (const GameGoal& goal : game.Goals()) {
+            if (goal.chessType == ChessType::OBJECT) sum += goal.countRemainingUI;
+        }
+        return sum;
+    };
+    const int before = shown();
+    PooledObject* bursts = game.View()->UIPool()->GetVFXPool("money_burst");
+    ASSERT_NE(bursts, nullptr);
+    RunFrames(1);
+    EXPECT_EQ(bursts->Made() - bursts->Waiting(), collected.size()) << "every object bursts as its case opens";
+    RunSeconds(0.7f);
+    for (int id : collected) {
+        EXPECT_NE(game.Pieces().Find(id), nullptr) << "still on the board while its case stands open";
+        EXPECT_TRUE(game.Chess().NodeOf(id)->IsActive());
+    }
+    RunSeconds(0.05f + game.starJumpDuration + game.starFlyDuration * 0.5f);
+    EXPECT_EQ(shown(), before) << "the icons left after the cases had stood open, and are still on their way";
+    EXPECT_NE(game.Pieces().Find(collected.front()), nullptr);
+    RunUntil([&] { return game.Pieces().Find(collected.front()) == nullptr; });
+    EXPECT_EQ(shown(), before - static_cast<int>(collected.size())) << "the icons had landed before the cases left";
+    play.Settle();
+    EXPECT_EQ(static_cast<int>(game.Pieces().Balls().size()), game.Pieces().Rows() * game.Pieces().Cols());
+}
+
+// A briefcase's money is hidden in its case on the board and shows when the bottom row's collection opens it; half
+// a million and more reads in gold to red.
+TEST(Controller, ABriefcasesMoneyShowsOnlyWhenItsCaseOpens) {
+    struct Case {
+        int value;
+        const char* text;
+        bool gold;
+    };
+    for (const Case& c : {Case{499999, "$499,999", false}, Case{500000, "$500,000", true}}) {
+        Label label;
+        IngameView::SetCaseLabel(label, c.value);
+        EXPECT_EQ(label.Text(), c.text);
+        EXPECT_EQ(label.Look().gradient == TextGradient{}, !c.gold) << c.value;
+        if (c.gold) EXPECT_EQ(label.Look().gradient.topLeft, Color::Rgb(0xffe800));
+    }
+
+    Play play;
+    play.Start(21);
+    GameController& game = *play.game;
+    const Piece* found = nullptr;
+    for (const Piece& piece : game.Pieces().Balls()) {
+        if (piece.type == ChessType::BRIEFCASE && (!found || piece.Row < found->Row)) found = &piece;
+    }
+    ASSERT_NE(found, nullptr);
+    const int id = found->id;
+    RunFrames(2);
+    const Ref<Node> value = game.View()->BriefcaseValueOf(id);
+    ASSERT_TRUE(value);
+    EXPECT_FLOAT_EQ(value->Get<Label>()->GetColor().a, 0) << "closed on the board";
+    std::vector<int> below;
+    for (const Piece& piece : game.Pieces().Balls()) {
+        if (piece.Col == found->Col && piece.Row < found->Row) below.push_back(piece.id);
+    }
+    if (!below.empty()) game.DoBoosterMatch(below, {});
+    RunUntil([&] { return game.Gate().collecting; });
+    RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(value->Get<Label>()->GetColor().a, 1) << "open in the bottom row";
+    play.Settle();
+    EXPECT_FALSE(game.View()->BriefcaseValueOf(id)) << "gone with its case";
 }
 
 TEST(Controller, ABoosterArmsDisarmsFiresAndNeverOutlivesAReset) {
