@@ -1,5 +1,7 @@
 #include "games/watersort/ads/AdsExt.h"
 
+#include <exception>
+
 #include "app/shell/ads/GameModeAdsController.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/motion/Tween.h"
@@ -48,12 +50,22 @@ void ShowInterstitial(const std::string& context, const std::string& adsPlacemen
         GameLog::Info("User bought No Ads, No Ads!");
         return;
     }
-    Ads::ShowInterstitial(context, {}, adsPlacementName);
-    GameLog::Success("Show Interstitial, placement name: " + adsPlacementName + ", context: " + context);
+    // An ad that cannot be shown never stops the flow that asked for it.
+    try {
+        Ads::ShowInterstitial(context, {}, adsPlacementName);
+        GameLog::Success("Show Interstitial, placement name: " + adsPlacementName + ", context: " + context);
+    } catch (const std::exception& error) {
+        GameLog::Error(error.what());
+    }
 }
 
 void ShowRewardAds(const std::string& context, Callback<bool> onCompleted, const std::string& adsPlacementName) {
-    Ads::ShowRewardAds(context, std::move(onCompleted), adsPlacementName);
+    try {
+        Ads::ShowRewardAds(context, std::move(onCompleted), adsPlacementName);
+        GameLog::Success("Show Reward Ads, placement name: " + adsPlacementName + ", context: " + context);
+    } catch (const std::exception& error) {
+        GameLog::Error(error.what());
+    }
 }
 
 std::string Placement(const std::string& suffix) {

@@ -17,6 +17,7 @@
 #include "games/watersort/ads/AdsExt.h"
 #include "games/watersort/ads/AdsNative.h"
 #include "games/watersort/config/WaterSortConfig.h"
+#include "games/watersort/play/WSEvent.h"
 #include "games/watersort/play/WaterSortManager.h"
 #include "games/watersort/popups/MachineRewardController.h"
 #include "games/watersort/popups/MenuPopups.h"
@@ -90,7 +91,9 @@ Ref<FailedLevelPopup> FailedLevelPopup::Show() {
 void FailedLevelPopup::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Optional("txtPrice", txtPrice);
+    f.Optional("txtTitle", txtTitle);
     f.Optional("btnContinue", btnContinue);
+    f.Optional("btnContinueAds", btnContinueAds);
     f.Action("OnContinueByCoin", &FailedLevelPopup::OnContinueByCoin);
     f.Action("OnContinueByAd", &FailedLevelPopup::OnContinueByAd);
     f.Action("OnClose", &FailedLevelPopup::OnClose);
@@ -107,13 +110,24 @@ void FailedLevelPopup::OnWillHide() {
     BasePopup::OnWillHide();
 }
 
+void FailedLevelPopup::OnHide() {
+    BasePopup::OnHide();
+    WSEvent::OnEndGame(false);
+}
+
 void FailedLevelPopup::OnShow() {
     BasePopup::OnShow();
+    WSEvent::OnEndGame(true);
     zelto::TrackingManager::SendEvent(GameTrackingKey::level_failed);
     WaterSortSound::StopMusic();
     WaterSortSound::PlaySfx(SfxKey::level_fail_sfx);
     const WaterSortConfig* config = WaterSortConfig::Ins();
     if (txtPrice && config) txtPrice->SetText(std::to_string(config->shopConfig.continueLevel.price.value));
+    if (txtTitle) txtTitle->SetText("Level " + WaterSortProperty::MainLevelUI());
+    const WaterSortManager* manager = WaterSortManager::Ins();
+    if (btnContinueAds && manager && config) {
+        btnContinueAds->SetActive(manager->Board().CanBoosterTube(true, config->totalTubes, 1));
+    }
 }
 
 void FailedLevelPopup::Continue() {
@@ -122,7 +136,10 @@ void FailedLevelPopup::Continue() {
     // With no room for a tube, the loss stands and the popup comes back.
     if (!manager || !manager->BoosterFullTube()) {
         Tween::Delay(App, 0.5f, [] { FailedLevelPopup::Show(); }).Unscaled();
+        return;
     }
+    manager->AddUseContinue();
+    WSEvent::OnContinueGame();
 }
 
 void FailedLevelPopup::OnContinueByCoin() {
@@ -401,6 +418,7 @@ void FailedLevelWSPopup::Describe(Fields& f) {
 
 void FailedLevelWSPopup::OnShow() {
     BasePopup::OnShow();
+    WSEvent::OnEndGame(true);
     zelto::TrackingManager::SendEvent(GameTrackingKey::level_failed);
     WaterSortSound::StopMusic();
     WaterSortSound::PlaySfx(SfxKey::level_fail_sfx);
@@ -437,13 +455,17 @@ void FailedLevelWSPopup::OnContinue() {
     if (std::exchange(answered, true)) return;
     zelto::TrackingManager::SendEvent(GameTrackingKey::ads_tube);
     Hide();
-    if (WaterSortManager* manager = WaterSortManager::Ins()) manager->BoosterFullTube();
+    WaterSortManager* manager = WaterSortManager::Ins();
+    if (!manager || !manager->BoosterFullTube()) return;
+    manager->AddUseContinue();
+    WSEvent::OnContinueGame();
 }
 
 void FailedLevelWSPopup::OnHide() {
     if (instance.Get() == this) instance = nullptr;
     if (immersiveAd) immersiveAd->SetActive(false);
     BasePopup::OnHide();
+    WSEvent::OnEndGame(false);
 }
 
 Ref<QuitLevelPopup> QuitLevelPopup::Show() {

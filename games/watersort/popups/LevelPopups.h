@@ -50,10 +50,14 @@ private:
     void OnShow() override;
     void OnShowDone() override;
     void OnWillHide() override;
+    void OnHide() override;
     void Continue();
 
     Ref<Label> txtPrice;
+    Ref<Label> txtTitle;
     Ref<Node> btnContinue;
+    // Shown only while the board has room for one more tube.
+    Ref<Node> btnContinueAds;
     Ref<AdsNativeHandler> adsNativeHandler;
     bool answered = false;
 };

@@ -6,7 +6,9 @@
 #include "app/features/streak/StreakMoneyTierView.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/views/GameEventBus.h"
+#include "games/watersort/boosters/BoosterManager.h"
 #include "games/watersort/config/WaterSortConfig.h"
 #include "games/watersort/play/WSEvent.h"
 #include "games/watersort/play/WaterSortManager.h"
@@ -19,6 +21,7 @@
 #include "games/watersort/tutorial/UIDialogueView.h"
 #include "games/watersort/waterstreak/WaterStreakPopups.h"
 #include "games/watersort/waterstreak/WaterStreakSystem.h"
+#include "games/watersort/widgets/UIVisibilityByReason.h"
 
 namespace CoreKavo {
 
@@ -40,6 +43,9 @@ void IngameView::Show(Callback<> done) {
 void IngameView::Describe(Fields& f) {
     BaseViewExt::Describe(f);
     f.Optional("txtLevel", txtLevel);
+    f.Optional("txtLevelConfig", txtLevelConfig);
+    f.Optional("btnMenu", btnMenu);
+    f.Optional("visibilityByReason", visibilityByReason);
     f.Action("OnSettingClick", &IngameView::OnSettingClick);
     f.Optional("txtNotify", txtNotify);
     f.Optional("objNotify", objNotify);
@@ -68,12 +74,84 @@ void IngameView::OnShow() {
 }
 
 void IngameView::OnEnable() {
+    if (txtLevelConfig) txtLevelConfig->GetNode().SetActive(false);
     if (imgLockIngame) imgLockIngame->SetActive(false);
+    if (objNotify) objNotify->SetActive(false);
     WSEvent::OnLockIngame.Add(this, &IngameView::OnLockIngame);
+    WSEvent::OnPreStartGame.Add(this, &IngameView::OnPreStartGame);
+    WSEvent::OnPouring.Add(this, &IngameView::OnPouring);
+    WSEvent::OnGameCheckingLevelFail.Add(this, &IngameView::OnCheckingLevelFail);
+    WSEvent::OnEndGame.Add(this, &IngameView::OnEndGame);
+    WSEvent::OnContinueGame.Add(this, &IngameView::OnContinueGame);
+    WSEvent::OnUpdateLevel.Add(this, &IngameView::OnUpdateLevelLabel);
+    if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) {
+        boosters->onBoosterStart.Add(this, &IngameView::OnBoosterStart);
+        boosters->onBoosterEnd.Add(this, &IngameView::OnBoosterEnd);
+    }
+    ApplyPouringState();
 }
 
 void IngameView::OnDisable() {
     WSEvent::OnLockIngame.Remove(this);
+    WSEvent::OnPreStartGame.Remove(this);
+    WSEvent::OnPouring.Remove(this);
+    WSEvent::OnGameCheckingLevelFail.Remove(this);
+    WSEvent::OnEndGame.Remove(this);
+    WSEvent::OnContinueGame.Remove(this);
+    WSEvent::OnUpdateLevel.Remove(this);
+    if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) {
+        boosters->onBoosterStart.Remove(this);
+        boosters->onBoosterEnd.Remove(this);
+    }
+}
+
+void IngameView::ApplyPouringState() {
+    const WaterSortManager* manager = WaterSortManager::Ins();
+    OnPouring(manager && manager->IsPouring());
+}
+
+void IngameView::OnPreStartGame(bool) {
+    if (streakMoneyTierView) streakMoneyTierView->GetNode().SetActive(false);
+}
+
+void IngameView::OnPouring(bool pouring) {
+    if (btnMenu) btnMenu->SetInteractable(!pouring);
+}
+
+void IngameView::OnCheckingLevelFail(bool checking) {
+    if (checking) {
+        if (btnMenu) btnMenu->SetInteractable(false);
+    } else {
+        ApplyPouringState();
+    }
+}
+
+void IngameView::OnEndGame(bool ended) {
+    if (!visibilityByReason) return;
+    ended ? visibilityByReason->Block(UIBlockReason::EndGame) : visibilityByReason->Unblock(UIBlockReason::EndGame);
+}
+
+void IngameView::OnContinueGame() {
+    if (btnMenu) btnMenu->SetInteractable(true);
+}
+
+void IngameView::OnUpdateLevelLabel(const std::string&) {
+    if (!isShowed) return;
+    if (txtLevelConfig) txtLevelConfig->SetText(fmt::format("Cheat: {}", WaterSortProperty::UserLevel()));
+}
+
+void IngameView::OnBoosterStart(BoosterType type, bool) {
+    if (type != BoosterType::Shuffle) return;
+    if (txtNotify) txtNotify->SetText("Tap a tube to shuffle");
+    if (objNotify) objNotify->SetActive(true);
+    if (visibilityByReason) visibilityByReason->Block(UIBlockReason::Shuffle);
+}
+
+void IngameView::OnBoosterEnd(BoosterType type, bool) {
+    if (type != BoosterType::Shuffle) return;
+    if (objNotify) objNotify->SetActive(false);
+    ApplyPouringState();
+    if (visibilityByReason) visibilityByReason->Unblock(UIBlockReason::Shuffle);
 }
 
 void IngameView::OnLockIngame(bool locked) {

@@ -2,11 +2,13 @@
 // asks before a run is given up. `Show` runs its action once the view has finished showing, or at once when it has.
 #pragma once
 
+#include "app/shell/items/Booster.h"
 #include "games/watersort/screens/BaseViewExt.h"
 
 inline namespace engine {
+class Button;
 class Label;
-}
+} // namespace engine
 
 namespace Feature::Streak {
 class StreakMoneyTierView;
@@ -14,6 +16,7 @@ class StreakMoneyTierView;
 
 namespace CoreKavo {
 
+class UIVisibilityByReason;
 class UIWinLogoAnimation;
 
 namespace Dialogue {
@@ -48,11 +51,25 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnLockIngame(bool locked);
+    void OnPreStartGame(bool);
+    void OnPouring(bool pouring);
+    void OnCheckingLevelFail(bool checking);
+    void OnEndGame(bool ended);
+    void OnContinueGame();
+    void OnUpdateLevelLabel(const std::string& label);
+    void OnBoosterStart(BoosterType type, bool);
+    void OnBoosterEnd(BoosterType type, bool);
+    // The menu button takes taps while no pour runs.
+    void ApplyPouringState();
 
     static inline Ref<IngameView> instance;
     static inline Callback<> onShowDone;
 
     Ref<Label> txtLevel;
+    // Shown only by a cheat: the saved level's number.
+    Ref<Label> txtLevelConfig;
+    Ref<Button> btnMenu;
+    Ref<UIVisibilityByReason> visibilityByReason;
     Ref<Label> txtNotify;
     Ref<Node> objNotify;
     // Over the screen's buttons while a level ends and the next comes in.

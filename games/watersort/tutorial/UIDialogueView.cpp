@@ -1,5 +1,6 @@
 #include "games/watersort/tutorial/UIDialogueView.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
@@ -47,6 +48,8 @@ void UIDialogueView::Show(const DialogueLine* line) {
         txtContent->SetText(line->content);
         isWriting = false;
     }
+    // "database/name" of the line's spoken clip, when it has one.
+    if (!line->voice.empty()) Audio::Play(AudioClip::Find(line->voice));
 }
 
 void UIDialogueView::Hide() {

@@ -1,5 +1,6 @@
 // The session manager on the workbench scene: the level end through the shell's hooks for both streaks, the
 // tutorial chain, the boosters' spending, leaving midway, the play button, and the mode's broker and events.
+#include <functional>
 #include <memory>
 
 #include <fmt/format.h>
@@ -18,6 +19,7 @@
 #include "games/watersort/play/WSEvent.h"
 #include "games/watersort/play/WaterSortManager.h"
 #include "games/watersort/play/WaterSortShell.h"
+#include "games/watersort/popups/LevelPopups.h"
 #include "tests/support/Harness.h"
 
 namespace CoreKavo {
@@ -426,6 +428,45 @@ TEST_F(WaterSortPlay, ADeadBoardBesideACompleteTubeIsLost) {
     RunSeconds(2.4f);
     EXPECT_FALSE(Manager().Board().Find(2)->isCovered);
     EXPECT_EQ(shell->calls, (std::vector<std::string>{"failed"}));
+}
+
+TEST_F(WaterSortPlay, AContinueFromEitherFailPopupCountsOnceAndReopensTheLevel) {
+    struct Case {
+        const char* popup;
+        // Shows the popup and gives its rewarded-ad continue.
+        std::function<std::function<void()>()> open;
+    };
+    const Case cases[] = {
+        {"money streak",
+         [] {
+             const Ref<FailedLevelPopup> popup = FailedLevelPopup::Show();
+             return std::function<void()>([popup] { popup->OnContinueByAd(); });
+         }},
+        {"water streak",
+         [] {
+             const Ref<FailedLevelWSPopup> popup = FailedLevelWSPopup::Show({}, {});
+             return std::function<void()>([popup] { popup->OnContinue(); });
+         }},
+    };
+    for (const Case& c : cases) {
+        const int dead = AddLevel({{1, 1, 1}, {2, 3, 2, 1}, {2, 3, 2, 3}});
+        Play(dead);
+        std::vector<bool> ended;
+        int continued = 0;
+        WSEvent::OnEndGame.Add(shell, [&ended](bool value) { ended.push_back(value); });
+        WSEvent::OnContinueGame.Add(shell, [&continued] { ++continued; });
+        const std::function<void()> watchAd = c.open();
+        RunSeconds(1);
+        watchAd();
+        watchAd();
+        RunSeconds(1);
+        EXPECT_EQ(Manager().CountUseContinue(), 1) << c.popup;
+        EXPECT_EQ(continued, 1) << c.popup;
+        EXPECT_EQ(Manager().Board().Tubes().size(), 4u) << c.popup;
+        EXPECT_EQ(ended, (std::vector<bool>{true, false})) << c.popup << ": the level is held ended while it shows";
+        WSEvent::OnEndGame.Remove(shell);
+        WSEvent::OnContinueGame.Remove(shell);
+    }
 }
 
 TEST_F(WaterSortPlay, TheWalletCountsTheComboCashAndHidesAtTheReset) {

@@ -1,11 +1,14 @@
 #include "app/shell/player/UserProperty.h"
 #include "app/shell/sound/MixerController.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/Mixer.h"
+#include "engine/render/Image.h"
 #include "engine/text/Label.h"
 #include "games/watersort/popups/LevelPopups.h"
 #include "games/watersort/popups/MachineRewardController.h"
 #include "games/watersort/sound/StreakAudioController.h"
 #include "games/watersort/sound/WaterSortSound.h"
+#include "games/watersort/tutorial/UIDialogueView.h"
 #include "games/watersort/waterstreak/WaterStreakPopups.h"
 #include "tests/support/Harness.h"
 
@@ -164,6 +167,38 @@ TEST(WaterSortMusic, ATrackFadesInOverASecondAndAnotherWaitsForItToFadeOut) {
     RunSeconds(1.1f);
     EXPECT_EQ(WaterSortSound::CurrentBgm(), WaterSortBgmEnum::None);
     EXPECT_NEAR(level(), MixerController::SoundOn, 0.01f);
+}
+
+} // namespace
+} // namespace CoreKavo
+
+namespace CoreKavo {
+namespace {
+
+TEST(WaterSortDialogue, ALineShowsItsSpeakerAndTextAndSpeaksItsClip) {
+    const Ref<Node> root = Build(R"(
+CoreKavo.Dialogue.UIDialogueView: {txtName: "@Name", txtContent: "@Content", iconAvt: "@Avatar"}
+children:
+  - {name: Name, use: kit/text}
+  - {name: Content, use: kit/text}
+  - {name: Avatar, Image: {}}
+)");
+    const Ref<Dialogue::UIDialogueView> view = root->Get<Dialogue::UIDialogueView>();
+    DialogueLine line;
+    line.speakerName = "Host";
+    line.content = "Pour onto the same colour.";
+    line.voice = "WaterSort/giggle_1";
+    const size_t playing = Audio::Playing().size();
+    view->Show(&line);
+    EXPECT_TRUE(root->IsActive());
+    EXPECT_EQ(root->FindChild("Name")->Get<Label>()->Text(), "Host");
+    EXPECT_EQ(root->FindChild("Content")->Get<Label>()->Text(), "Pour onto the same colour.");
+    EXPECT_FALSE(root->FindChild("Avatar")->Get<Image>()->IsEnabled()) << "no avatar, no picture";
+    EXPECT_EQ(Audio::Playing().size(), playing + 1) << "the line is spoken";
+    view->Hide();
+    EXPECT_FALSE(root->IsActiveSelf());
+    EXPECT_EQ(root->FindChild("Content")->Get<Label>()->Text(), "");
+    root->Destroy();
 }
 
 } // namespace
