@@ -172,13 +172,13 @@ TEST(WaterSortStore, TheTwoLadderProductsStartTheBoughtTiers) {
 
 TEST(WaterSortCheats, TheInputAddsThreeAndTheLevelIsSet) {
     using namespace Cheat;
-    EXPECT_EQ(CheatButton::InputValue(CheatValueType::Int, "10").intValue, 13);
-    EXPECT_EQ(CheatButton::InputValue(CheatValueType::Int, "ten").intValue, 3);
+    EXPECT_EQ(ButtonCheatWithInput::InputValue(CheatValueType::Int, "10").intValue, 13);
+    EXPECT_EQ(ButtonCheatWithInput::InputValue(CheatValueType::Int, "ten").intValue, 3);
     EXPECT_TRUE(CheatValue::Parse(CheatValueType::Bool, "On").boolValue);
     EXPECT_FALSE(CheatValue::Parse(CheatValueType::Bool, "yes").boolValue);
     EXPECT_DOUBLE_EQ(CheatValue::Parse(CheatValueType::Double, "2.5").GetAsDouble(), 2.5);
     ASSERT_TRUE(CheatEnabled());
-    EXPECT_TRUE(ApplyCheat(KeyCheat::Level, CheatButton::InputValue(CheatValueType::Int, "10")));
+    EXPECT_TRUE(ApplyCheat(KeyCheat::Level, ButtonCheatWithInput::InputValue(CheatValueType::Int, "10")));
     EXPECT_EQ(UserLevel(), 13);
     // A key without an effect is only logged.
     EXPECT_FALSE(ApplyCheat(KeyCheat::Rating, {}));
@@ -188,7 +188,7 @@ TEST(WaterSortCheats, TheInputAddsThreeAndTheLevelIsSet) {
         {CheatValueType::Int, "Enter int value"},       {CheatValueType::Float, "Enter float value"},
         {CheatValueType::Double, "Enter double value"}, {CheatValueType::Bool, "true / false"},
         {CheatValueType::String, "Enter text"},         {static_cast<CheatValueType>(9), "Value"}};
-    for (const auto& [type, text] : asks) EXPECT_EQ(CheatButton::Placeholder(type), text);
+    for (const auto& [type, text] : asks) EXPECT_EQ(ButtonCheatWithInput::Placeholder(type), text);
 }
 
 TEST(WaterSortLadder, TheMoneyLabelCountsFromWhatItReadsAndAGroupedAmountReadsAsNothing) {
