@@ -59,6 +59,11 @@ struct CheatValue {
     double GetAsDouble() const;
     // A value of that type from a text: numbers that don't parse are 0; a bool is "1", "true" or "on".
     static CheatValue Parse(CheatValueType type, const std::string& text);
+    bool IsInt() const { return type == CheatValueType::Int; }
+    bool IsFloat() const { return type == CheatValueType::Float; }
+    bool IsDouble() const { return type == CheatValueType::Double; }
+    bool IsBool() const { return type == CheatValueType::Bool; }
+    bool IsString() const { return type == CheatValueType::String; }
 
     CheatValueType type = CheatValueType::Int;
     int intValue = 0;

@@ -179,6 +179,8 @@ TEST(WaterSortCheats, TheInputAddsThreeAndTheLevelIsSet) {
     EXPECT_TRUE(CheatValue::Parse(CheatValueType::Bool, "On").boolValue);
     EXPECT_FALSE(CheatValue::Parse(CheatValueType::Bool, "yes").boolValue);
     EXPECT_DOUBLE_EQ(CheatValue::Parse(CheatValueType::Double, "2.5").GetAsDouble(), 2.5);
+    EXPECT_TRUE(CheatValue::Parse(CheatValueType::Double, "2.5").IsDouble());
+    EXPECT_FALSE(CheatValue::Parse(CheatValueType::Double, "2.5").IsFloat());
     ASSERT_TRUE(CheatEnabled());
     EXPECT_TRUE(ApplyCheat(KeyCheat::Level, ButtonCheatWithInput::InputValue(CheatValueType::Int, "10")));
     EXPECT_EQ(UserLevel(), 13);
