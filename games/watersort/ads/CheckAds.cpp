@@ -8,6 +8,7 @@
 namespace CoreKavo {
 
 REGISTER_CLASS(CheckAds);
+REGISTER_CLASS(AdsBootStep);
 
 void CheckAds::Init() {
     if (std::exchange(subscribed, true)) return;
@@ -34,6 +35,11 @@ void CheckAds::UpdateAdsAvailable() {
 
 void CheckAds::ShowNoAdsPopup(const std::function<void(bool)>& callback) {
     callback(UserProperty::Vip() == 1);
+}
+
+void AdsBootStep::OnStep() {
+    AdsExt::ShowBanner("");
+    Complete();
 }
 
 } // namespace CoreKavo

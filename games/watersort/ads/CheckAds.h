@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "framework/services/boot/BootStep.h"
 
 namespace CoreKavo {
 
@@ -17,6 +18,15 @@ private:
     void OnStart() override { Init(); }
     void OnDestroy() override;
     bool subscribed = false;
+};
+
+// A start-up step that puts the banner up and completes at once.
+class AdsBootStep : public zelto::BootStep {
+public:
+    std::string ToString() const override { return "Loading Ads"; }
+
+private:
+    void OnStep() override;
 };
 
 } // namespace CoreKavo

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/TextField.h"
 #include "engine/views/Popups.h"
@@ -26,6 +27,8 @@ REGISTER_CLASS(HotkeyConfig);
 REGISTER_CLASS(CheatManager);
 REGISTER_CLASS(CheatPopup);
 REGISTER_CLASS(CheatButton);
+REGISTER_CLASS(ButtonCheatEndGame);
+REGISTER_CLASS(ButtonCheatWithInput);
 REGISTER_CLASS(ButtonOpenCheat);
 
 void CheatValue::Describe(Fields& f) {
@@ -201,29 +204,52 @@ void CheatPopup::OnHide() {
     BasePopup::OnHide();
 }
 
-void CheatButton::Describe(Fields& f) {
-    Component::Describe(f);
+void BaseCheatButton::Describe(Fields& f) {
+    BaseGameButton::Describe(f);
     f.Optional("data", data);
+}
+
+void BaseCheatButton::OnEnable() {
+    if (CheatEnabled()) return;
+    GetNode().SetActive(false);
+    GetNode().Destroy();
+}
+
+void BaseCheatButton::OnButtonClicked() {
+    if (CheatEnabled()) ApplyCheat(data.key);
+}
+
+void CheatButton::ApplyCheat(KeyCheat key) {
+    Cheat::ApplyCheat(key, data.value);
+}
+
+void ButtonCheatEndGame::ApplyCheat(KeyCheat) {
+    Cheat::ApplyCheat(KeyCheat::CompleteLevel, data.value);
+}
+
+void ButtonOpenCheat::ApplyCheat(KeyCheat) {
+    Popups::HideAll();
+    CheatPopup::Show();
+}
+
+void ButtonCheatWithInput::Describe(Fields& f) {
+    BaseCheatButton::Describe(f);
     f.Optional("txtLabel", txtLabel);
     f.Optional("txtPlaceholder", txtPlaceholder);
     f.Optional("inputValue", inputValue);
     f.Optional("valueType", valueType);
     f.Optional("defaultValue", defaultValue);
-    f.Action("OnClick", &CheatButton::OnClick);
 }
 
-void CheatButton::OnEnable() {
-    if (!CheatEnabled()) {
-        GetNode().SetActive(false);
-        GetNode().Destroy();
-        return;
-    }
+void ButtonCheatWithInput::OnEnable() {
+    BaseCheatButton::OnEnable();
+    if (!CheatEnabled()) return;
     if (txtLabel) txtLabel->SetText(KeyName(data.key));
     if (inputValue) inputValue->SetText(defaultValue);
     if (txtPlaceholder) txtPlaceholder->SetText(Placeholder(valueType));
 }
 
-std::string CheatButton::Placeholder(CheatValueType type) {
+std::string ButtonCheatWithInput::Placeholder(CheatValueType type) {
     switch (type) {
         case CheatValueType::Int:
             return "Enter int value";
@@ -239,39 +265,17 @@ std::string CheatButton::Placeholder(CheatValueType type) {
     return "Value";
 }
 
-CheatValue CheatButton::InputValue(CheatValueType type, const std::string& text) {
+CheatValue ButtonCheatWithInput::InputValue(CheatValueType type, const std::string& text) {
     CheatValue value = CheatValue::Parse(type, text);
     value.intValue += 3;
     return value;
 }
 
-void CheatButton::OnClick() {
-    if (!CheatEnabled()) return;
-    if (!inputValue) {
-        ApplyCheat(data.key, data.value);
-        return;
-    }
-    const CheatValue value = InputValue(valueType, inputValue->Text());
-    ApplyCheat(data.key, value);
-    GameLog::Success(fmt::format("UI Cheat [{}] → {}", KeyName(data.key), value.GetAsDouble()));
-}
-
-void ButtonOpenCheat::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Action("OnClick", &ButtonOpenCheat::OnClick);
-}
-
-void ButtonOpenCheat::OnEnable() {
-    if (!CheatEnabled()) {
-        GetNode().SetActive(false);
-        GetNode().Destroy();
-    }
-}
-
-void ButtonOpenCheat::OnClick() {
-    if (!CheatEnabled()) return;
-    Popups::HideAll();
-    CheatPopup::Show();
+void ButtonCheatWithInput::ApplyCheat(KeyCheat key) {
+    if (!World::Find<CheatManager>()) return;
+    const CheatValue value = InputValue(valueType, inputValue ? inputValue->Text() : defaultValue);
+    Cheat::ApplyCheat(key, value);
+    GameLog::Success(fmt::format("UI Cheat [{}] → {}", KeyName(key), value.GetAsDouble()));
 }
 
 } // namespace CoreKavo::Cheat

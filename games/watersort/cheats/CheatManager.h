@@ -9,6 +9,7 @@
 #include "engine/input/Key.h"
 #include "framework/core/singletons/SingletonScriptObject.h"
 #include "framework/ui/popups/BasePopup.h"
+#include "games/watersort/widgets/GameButtons.h"
 
 inline namespace engine {
 class Label;
@@ -58,6 +59,11 @@ struct CheatValue {
     double GetAsDouble() const;
     // A value of that type from a text: numbers that don't parse are 0; a bool is "1", "true" or "on".
     static CheatValue Parse(CheatValueType type, const std::string& text);
+    bool IsInt() const { return type == CheatValueType::Int; }
+    bool IsFloat() const { return type == CheatValueType::Float; }
+    bool IsDouble() const { return type == CheatValueType::Double; }
+    bool IsBool() const { return type == CheatValueType::Bool; }
+    bool IsString() const { return type == CheatValueType::String; }
 
     CheatValueType type = CheatValueType::Int;
     int intValue = 0;
@@ -107,11 +113,36 @@ private:
     static inline Ref<CheatPopup> instance;
 };
 
-// A button of the cheat popup; with an input field it applies the parsed value plus 3.
-class CheatButton : public Component {
+// A button of the cheat console: gone with the cheat switch off, and its click applies its cheat while it is on.
+class BaseCheatButton : public BaseGameButton {
 public:
     void Describe(Fields& f) override;
-    void OnClick();
+    void OnButtonClicked() override;
+    virtual void ApplyCheat(KeyCheat key) = 0;
+
+    HotkeyData data;
+
+protected:
+    void OnEnable() override;
+};
+
+// Applies its own cheat with its own value.
+class CheatButton : public BaseCheatButton {
+public:
+    void ApplyCheat(KeyCheat key) override;
+};
+
+// Wins the level at once.
+class ButtonCheatEndGame : public BaseCheatButton {
+public:
+    void ApplyCheat(KeyCheat key) override;
+};
+
+// Applies its cheat with the typed value, its whole number raised by 3.
+class ButtonCheatWithInput : public BaseCheatButton {
+public:
+    void Describe(Fields& f) override;
+    void ApplyCheat(KeyCheat key) override;
     // The input's cheat: the parsed value, its whole number raised by 3.
     static CheatValue InputValue(CheatValueType type, const std::string& text);
     // What the empty input asks for.
@@ -120,7 +151,6 @@ public:
 private:
     void OnEnable() override;
 
-    HotkeyData data;
     Ref<Label> txtLabel;
     Ref<Label> txtPlaceholder;
     Ref<TextField> inputValue;
@@ -129,13 +159,9 @@ private:
 };
 
 // The way into the cheat popup.
-class ButtonOpenCheat : public Component {
+class ButtonOpenCheat : public BaseCheatButton {
 public:
-    void Describe(Fields& f) override;
-    void OnClick();
-
-private:
-    void OnEnable() override;
+    void ApplyCheat(KeyCheat key) override;
 };
 
 } // namespace CoreKavo::Cheat

@@ -10,10 +10,13 @@
 #include "engine/motion/Tween.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/views/Popups.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "framework/services/analytics/TrackingManager.h"
+#include "framework/ui/collecting/AnimExploseConfig.h"
+#include "framework/ui/collecting/CollectingManager.h"
 #include "games/watersort/ads/AdsExt.h"
 #include "games/watersort/ads/AdsNative.h"
 #include "games/watersort/config/WaterSortConfig.h"
@@ -98,15 +101,38 @@ void FailedLevelPopup::Describe(Fields& f) {
     f.Action("OnContinueByAd", &FailedLevelPopup::OnContinueByAd);
     f.Action("OnClose", &FailedLevelPopup::OnClose);
     f.Optional("adsNativeHandler", adsNativeHandler);
+    f.Optional("animCollect", animCollect);
+}
+
+void FailedLevelPopup::AnimCollectHandle() {
+    animCollectInactive.clear();
+    for (const Ref<zelto::AnimExploseConfig>& anim : World::FindAll<zelto::AnimExploseConfig>()) {
+        animCollectInactive.push_back(&anim->GetNode());
+        anim->GetNode().SetActive(false);
+    }
+    for (const Ref<Node>& node : animCollect) {
+        if (node) node->SetActive(true);
+    }
 }
 
 void FailedLevelPopup::OnShowDone() {
     BasePopup::OnShowDone();
     if (adsNativeHandler) adsNativeHandler->Show();
+    PlaySfx();
+}
+
+void FailedLevelPopup::PlaySfx() {
+    WaterSortSound::PlaySfx(SfxKey::level_fail_sfx);
 }
 
 void FailedLevelPopup::OnWillHide() {
+    for (const Ref<Node>& node : animCollectInactive) {
+        if (node) node->SetActive(true);
+    }
+    animCollectInactive.clear();
     if (adsNativeHandler) adsNativeHandler->Hide();
+    if (allowPushed) zelto::CollectingManager::PopAllowPopup();
+    allowPushed = false;
     BasePopup::OnWillHide();
 }
 
@@ -120,7 +146,6 @@ void FailedLevelPopup::OnShow() {
     WSEvent::OnEndGame(true);
     zelto::TrackingManager::SendEvent(GameTrackingKey::level_failed);
     WaterSortSound::StopMusic();
-    WaterSortSound::PlaySfx(SfxKey::level_fail_sfx);
     const WaterSortConfig* config = WaterSortConfig::Ins();
     if (txtPrice && config) txtPrice->SetText(std::to_string(config->shopConfig.continueLevel.price.value));
     if (txtTitle) txtTitle->SetText("Level " + WaterSortProperty::MainLevelUI());
@@ -128,6 +153,11 @@ void FailedLevelPopup::OnShow() {
     if (btnContinueAds && manager && config) {
         btnContinueAds->SetActive(manager->Board().CanBoosterTube(true, config->totalTubes, 1));
     }
+    AnimCollectHandle();
+    if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins())
+        collecting->SetAllowCollect(true);
+    if (!allowPushed) zelto::CollectingManager::PushAllowPopup();
+    allowPushed = true;
 }
 
 void FailedLevelPopup::Continue() {

@@ -2,6 +2,8 @@
 // or an ad) or ends the run, and "WS_QuitLevel" asks before a level is given up.
 #pragma once
 
+#include <vector>
+
 #include "framework/ui/popups/BasePopup.h"
 
 inline namespace engine {
@@ -45,6 +47,9 @@ public:
     void OnClose();
     // What a close and a give-up both do: the lost run waits in the save, and the ladder settles it.
     static void GiveUp();
+    // The scene's reward bursts rest while the popup shows; its own come on.
+    virtual void AnimCollectHandle();
+    virtual void PlaySfx();
 
 private:
     void OnShow() override;
@@ -59,6 +64,9 @@ private:
     // Shown only while the board has room for one more tube.
     Ref<Node> btnContinueAds;
     Ref<AdsNativeHandler> adsNativeHandler;
+    std::vector<Ref<Node>> animCollect;
+    std::vector<Ref<Node>> animCollectInactive;
+    bool allowPushed = false;
     bool answered = false;
 };
 

@@ -21,6 +21,7 @@
 #include "games/watersort/tutorial/UIDialogueView.h"
 #include "games/watersort/waterstreak/WaterStreakPopups.h"
 #include "games/watersort/waterstreak/WaterStreakSystem.h"
+#include "games/watersort/widgets/UILevelDifficulty.h"
 #include "games/watersort/widgets/UIVisibilityByReason.h"
 
 namespace CoreKavo {
@@ -54,6 +55,8 @@ void IngameView::Describe(Fields& f) {
     f.Optional("dialogue", dialogue);
     f.Optional("winAnimation", winAnimation);
     f.Optional("prefixLevel", prefixLevel);
+    f.Optional("uiLevelDifficulty", uiLevelDifficulty);
+    f.Optional("autoHideOnShow", autoHideOnShow);
     f.Action("OnMenuClick", &IngameView::OnMenuClick);
 }
 
@@ -160,7 +163,13 @@ void IngameView::OnLockIngame(bool locked) {
 }
 
 void IngameView::OnShowFinished() {
-    isShowed = true;
+    if (!isShowed) {
+        isShowed = true;
+        for (const Ref<Node>& node : autoHideOnShow) {
+            if (node) node->SetActive(false);
+        }
+        if (dialogue) dialogue->Hide();
+    }
     Callback<> call = std::move(onShowDone);
     call();
 }
@@ -201,6 +210,9 @@ void IngameView::UpdateLevel() {
     const WaterSortManager* manager = WaterSortManager::Ins();
     // The board moves through the tutorial group by itself, so the label follows the level on the board.
     instance->shownLevel = manager ? manager->Level() : WaterSortProperty::UserLevel();
+    if (instance->uiLevelDifficulty && manager && manager->LevelConfig()) {
+        instance->uiLevelDifficulty->SetData(manager->LevelConfig()->difficulty);
+    }
     instance->txtLevel->SetText(instance->prefixLevel + WaterSortProperty::ConvertToLevelString(
                                                             instance->shownLevel, WaterSortProperty::Counts()));
 }

@@ -2,6 +2,8 @@
 // asks before a run is given up. `Show` runs its action once the view has finished showing, or at once when it has.
 #pragma once
 
+#include <vector>
+
 #include "app/shell/items/Booster.h"
 #include "games/watersort/screens/BaseViewExt.h"
 
@@ -16,6 +18,7 @@ class StreakMoneyTierView;
 
 namespace CoreKavo {
 
+class UILevelDifficulty;
 class UIVisibilityByReason;
 class UIWinLogoAnimation;
 
@@ -77,6 +80,10 @@ private:
     Ref<Feature::Streak::StreakMoneyTierView> streakMoneyTierView;
     Ref<Dialogue::UIDialogueView> dialogue;
     Ref<UIWinLogoAnimation> winAnimation;
+    // The level's difficulty, beside its label.
+    Ref<UILevelDifficulty> uiLevelDifficulty;
+    // Hidden each time the view has finished showing after a hide.
+    std::vector<Ref<Node>> autoHideOnShow;
     bool levelDone = false;
     std::string prefixLevel = "Level ";
     bool isShowed = false;

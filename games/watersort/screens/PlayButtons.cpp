@@ -37,14 +37,10 @@ std::string LevelLabel() {
 } // namespace
 
 void ButtonPlayWaterSort::Describe(Fields& f) {
-    Component::Describe(f);
+    BaseGameButton::Describe(f);
     f.Optional("levelStatId", levelStatId);
     f.Optional("txtLevel", txtLevel);
     f.Optional("prefixLevel", prefixLevel);
-}
-
-void ButtonPlayWaterSort::OnStart() {
-    if (const Ref<Button> button = Get<Button>()) button->onClick.Add(this, &ButtonPlayWaterSort::OnButtonClicked);
 }
 
 void ButtonPlayWaterSort::OnEnable() {
@@ -68,10 +64,6 @@ void ButtonPlayWaterSort::OnButtonClicked() {
     StreakManager::ShowLadder();
 }
 
-void ButtonSettingMain::OnStart() {
-    if (const Ref<Button> button = Get<Button>()) button->onClick.Add(this, &ButtonSettingMain::OnButtonClicked);
-}
-
 void ButtonSettingMain::OnButtonClicked() {
     if (WaterSortPhase::IsCustomStreak()) {
         MenuMainWSPopup::Show();
@@ -86,12 +78,8 @@ void UIOpenLevelPlayButton::Data::Describe(Fields& f) {
 }
 
 void UIOpenLevelPlayButton::Describe(Fields& f) {
-    Component::Describe(f);
+    BaseGameButton::Describe(f);
     f.Optional("items", items);
-}
-
-void UIOpenLevelPlayButton::OnStart() {
-    if (const Ref<Button> button = Get<Button>()) button->onClick.Add(this, &UIOpenLevelPlayButton::OnButtonClicked);
 }
 
 void UIOpenLevelPlayButton::OnEnable() {
@@ -147,17 +135,13 @@ void UIPlayButton::OnClick() {
 }
 
 void UIPlayGameButton::Describe(Fields& f) {
-    Component::Describe(f);
+    BaseGameButton::Describe(f);
     f.Optional("punchScale", punchScale);
     f.Optional("duration", duration);
     f.Optional("vibrato", vibrato);
     f.Optional("elasticity", elasticity);
     f.Optional("loopDelayRange", loopDelayRange);
     f.Optional("onPlay", onPlay);
-}
-
-void UIPlayGameButton::OnStart() {
-    if (const Ref<Button> button = Get<Button>()) button->onClick.Add(this, &UIPlayGameButton::OnButtonClicked);
 }
 
 void UIPlayGameButton::OnEnable() {

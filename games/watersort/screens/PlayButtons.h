@@ -10,6 +10,7 @@
 #include "engine/scene/Signal.h"
 #include "framework/core/maths/Range.h"
 #include "games/watersort/rules/LevelData.h"
+#include "games/watersort/widgets/GameButtons.h"
 
 inline namespace engine {
 class Button;
@@ -20,10 +21,10 @@ class SkeletonAnimation;
 namespace CoreKavo {
 
 // The water streak's play: the level at once; in the money streak, the free ladder's intro.
-class ButtonPlayWaterSort : public Component {
+class ButtonPlayWaterSort : public BaseGameButton {
 public:
     void Describe(Fields& f) override;
-    void OnButtonClicked();
+    void OnButtonClicked() override;
     void UpdateText();
 
     int levelStatId = 0;
@@ -31,22 +32,18 @@ public:
     std::string prefixLevel = "Level ";
 
 private:
-    void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
 };
 
 // The main screen's menu: the water streak's own, or the hub's settings in the money streak.
-class ButtonSettingMain : public Component {
+class ButtonSettingMain : public BaseGameButton {
 public:
-    void OnButtonClicked();
-
-private:
-    void OnStart() override;
+    void OnButtonClicked() override;
 };
 
 // Opens the level-play popup; shows the mark of the saved level's difficulty, none when it has no configuration.
-class UIOpenLevelPlayButton : public Component {
+class UIOpenLevelPlayButton : public BaseGameButton {
 public:
     struct Data {
         void Describe(Fields& f);
@@ -56,13 +53,12 @@ public:
     };
 
     void Describe(Fields& f) override;
-    void OnButtonClicked();
+    void OnButtonClicked() override;
     void Refresh();
 
     std::vector<Data> items;
 
 private:
-    void OnStart() override;
     void OnEnable() override;
 };
 
@@ -84,10 +80,10 @@ private:
 };
 
 // The level-play popup's play: the free ladder, then `onPlay`. It punches now and then, a random wait apart.
-class UIPlayGameButton : public Component {
+class UIPlayGameButton : public BaseGameButton {
 public:
     void Describe(Fields& f) override;
-    void OnButtonClicked();
+    void OnButtonClicked() override;
     void PlayIdle();
     void KillIdle();
     bool IsIdling() const { return idleTween.IsActive(); }
@@ -100,7 +96,6 @@ public:
     Signal<> onPlay;
 
 private:
-    void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -46,23 +46,13 @@ void UILevelDisplay::UpdateText() {
     if (txtLevel) txtLevel->SetText(prefix + WaterSortProperty::MainLevelUI());
 }
 
-void ButtonSettingIngame::OnStart() {
-    if (const Ref<Button> button = Get<Button>()) button->onClick.Add(this, &ButtonSettingIngame::OnButtonClicked);
-}
-
 void ButtonSettingIngame::OnButtonClicked() {
     SettingPopup::Show(true);
 }
 
 void UIBackLobbyButton::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Optional("button", button);
+    BaseGameButton::Describe(f);
     f.Action("OnButtonClicked", &UIBackLobbyButton::OnButtonClicked);
-}
-
-void UIBackLobbyButton::OnStart() {
-    if (!button) button = Get<Button>();
-    if (button) button->onClick.Add(this, &UIBackLobbyButton::OnButtonClicked);
 }
 
 void UIBackLobbyButton::OnButtonClicked() {

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
+#include "games/watersort/widgets/GameButtons.h"
 
 inline namespace engine {
 class Button;
@@ -18,16 +19,11 @@ namespace CoreKavo {
 
 struct ComboRuntimeData;
 
-class UIBackLobbyButton : public Component {
+// Leads back to the lobby.
+class UIBackLobbyButton : public BaseGameButton {
 public:
     void Describe(Fields& f) override;
-    void OnButtonClicked();
-
-private:
-    void OnStart() override;
-
-    // Its own node's unless given.
-    Ref<Button> button;
+    void OnButtonClicked() override;
 };
 
 // A label of the saved level: the prefix and the level counted from the end of the teaching group ("1" inside it),
@@ -48,12 +44,9 @@ private:
 };
 
 // Opens the mode's settings in their in-level form.
-class ButtonSettingIngame : public Component {
+class ButtonSettingIngame : public BaseGameButton {
 public:
-    void OnButtonClicked();
-
-private:
-    void OnStart() override;
+    void OnButtonClicked() override;
 };
 
 class UIIngameCharacter : public Component {

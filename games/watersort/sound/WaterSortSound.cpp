@@ -21,6 +21,9 @@ struct State {
     // Oldest first.
     std::vector<Ref<Sound>> pool;
     std::map<std::string, Ref<Sound>> keyed;
+    // The looping clip bed and its fade.
+    Ref<Sound> clipBgm;
+    Tween clipFade;
 };
 
 State& S() {
@@ -85,6 +88,23 @@ void Track(const Ref<Sound>& sound) {
     if (sound) S().pool.push_back(sound);
 }
 
+void FadeClipBed(float to, float seconds, std::function<void()> done) {
+    S().clipFade.Kill();
+    const Ref<Sound> bed = S().clipBgm;
+    if (!bed) return done();
+    S().clipFade = Tween::Float(App, bed->Volume(), to, seconds,
+                                [bed](float value) {
+                                    if (bed) bed->SetVolume(value);
+                                })
+                       .Unscaled()
+                       .OnComplete(App, std::move(done));
+}
+
+void StartClipBed(const AudioClip& clip) {
+    S().clipBgm = Audio::Play(clip, {.volume = 0, .loop = true, .group = std::string(Mixer::MusicGroup)});
+    FadeClipBed(UserProperty::MusicOn() ? 1.0f : 0.0f, 1, [] {});
+}
+
 } // namespace
 
 void PlayMusic(const std::string& key) {
@@ -147,6 +167,38 @@ void PlayAudioClipOneShot(const AudioClip& clip, const std::string& key) {
     const Ref<Sound> sound = Audio::Play(clip);
     Track(sound);
     S().keyed[key] = sound;
+}
+
+void PlayAudioClipSfxExclusive(const AudioClip& clip) {
+    if (!clip) return;
+    StopAllPoolClips();
+    Track(Audio::Play(clip));
+}
+
+void StopAudioClipSfx() {
+    StopAllPoolClips();
+}
+
+void PlayAudioClipBgm(const AudioClip& clip, float fadeDuration) {
+    if (!clip) return;
+    if (!IsClipBgmPlaying()) return StartClipBed(clip);
+    FadeClipBed(0, fadeDuration, [clip] {
+        if (S().clipBgm) S().clipBgm->Stop();
+        S().clipBgm = nullptr;
+        StartClipBed(clip);
+    });
+}
+
+void StopAudioClipBgm(float fadeDuration) {
+    if (!IsClipBgmPlaying()) return;
+    FadeClipBed(0, fadeDuration, [] {
+        if (S().clipBgm) S().clipBgm->Stop();
+        S().clipBgm = nullptr;
+    });
+}
+
+bool IsClipBgmPlaying() {
+    return bool(S().clipBgm);
 }
 
 void StopAudioClipSfx(const std::vector<std::string>& keys) {

@@ -63,8 +63,16 @@ WaterSortBgmEnum CurrentBgm();
 
 void PlayAudioClipOneShot(const AudioClip& clip, Callback<> onDone);
 void PlayAudioClipOneShot(const AudioClip& clip, const std::string& key);
+// Every other one-shot stops first.
+void PlayAudioClipSfxExclusive(const AudioClip& clip);
+void StopAudioClipSfx();
 void StopAudioClipSfx(const std::vector<std::string>& keys);
 void StopAllPoolClips();
+// A looping clip under the music: a new one fades the playing one out first; each fades in over 1 s to the music
+// switch's level.
+void PlayAudioClipBgm(const AudioClip& clip, float fadeDuration);
+void StopAudioClipBgm(float fadeDuration);
+bool IsClipBgmPlaying();
 // How many one-shots play now, keyed or not.
 int PlayingOneShots();
 

@@ -113,7 +113,7 @@ void WaterStreakPopup::OnHide() {
 // A milestone's button.
 
 void UIWaterStreakItem::Describe(Fields& f) {
-    Component::Describe(f);
+    BaseGameButton::Describe(f);
     f.Optional("noReward", noReward);
     f.Optional("uiDetail", uiDetail);
     f.Optional("txtRequired", txtRequired);
@@ -121,10 +121,6 @@ void UIWaterStreakItem::Describe(Fields& f) {
     f.Optional("activeBtnSprite", activeBtnSprite);
     f.Optional("inactiveBtnSprite", inactiveBtnSprite);
     f.Optional("fxRefresh", fxRefresh);
-}
-
-void UIWaterStreakItem::OnCreate() {
-    if (const Ref<Button> button = Get<Button>()) button->onClick.Add(this, &UIWaterStreakItem::OnClick);
 }
 
 void UIWaterStreakItem::Setup(UIWaterStreak* streak, int itemIndex, const WaterMilestone& milestone) {
@@ -139,14 +135,14 @@ void UIWaterStreakItem::Setup(UIWaterStreak* streak, int itemIndex, const WaterM
 void UIWaterStreakItem::Refresh(bool showFx) {
     const bool claimable = WaterStreakSystem::CanClaim(index);
     const bool reward = data.haveReward && data.rewardDetail;
-    if (const Ref<Button> button = Get<Button>()) button->SetInteractable(claimable && reward);
+    SetInteractable(claimable && reward);
     if (imgBg) imgBg->SetSprite(claimable ? activeBtnSprite : inactiveBtnSprite);
     if (uiDetail) uiDetail->GetNode().SetActive(reward);
     if (noReward) noReward->SetActive(!reward);
     if (showFx && claimable && reward && fxRefresh) fxRefresh->Restart();
 }
 
-void UIWaterStreakItem::OnClick() {
+void UIWaterStreakItem::OnButtonClicked() {
     if (uiStreak) uiStreak->ShowWinPopup(index);
 }
 
@@ -480,19 +476,15 @@ void UIWaterStreak::DelayHidePopup(float seconds) {
 // The home view's button.
 
 void UIWaterStreakButton::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Action("OnClick", &UIWaterStreakButton::OnClick);
-}
-
-void UIWaterStreakButton::OnCreate() {
-    if (const Ref<Button> button = Get<Button>()) button->onClick.Add(this, &UIWaterStreakButton::OnClick);
+    BaseGameButton::Describe(f);
+    f.Action("OnButtonClicked", &UIWaterStreakButton::OnButtonClicked);
 }
 
 void UIWaterStreakButton::OnEnable() {
     if (!WaterStreakSystem::Config().Release) GetNode().SetActive(false);
 }
 
-void UIWaterStreakButton::OnClick() {
+void UIWaterStreakButton::OnButtonClicked() {
     if (!WaterStreakSystem::Config().Release) return;
     for (const Ref<zelto::AnimExploseConfig>& anim : World::FindAll<zelto::AnimExploseConfig>()) {
         if (!anim->IsEnabled()) continue;

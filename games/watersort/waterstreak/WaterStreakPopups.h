@@ -14,6 +14,7 @@
 #include "engine/scene/Template.h"
 #include "framework/ui/popups/BasePopup.h"
 #include "games/watersort/waterstreak/WaterStreakSystem.h"
+#include "games/watersort/widgets/GameButtons.h"
 
 inline namespace engine {
 class Button;
@@ -89,20 +90,18 @@ private:
 };
 
 // One milestone on the tube: the wins it needs and what it pays; lit once reached, tappable when it can be claimed.
-class UIWaterStreakItem : public Component {
+class UIWaterStreakItem : public BaseGameButton {
 public:
     void Describe(Fields& f) override;
     void Setup(UIWaterStreak* streak, int index, const WaterMilestone& milestone);
     void Refresh(bool showFx);
-    void OnClick();
+    void OnButtonClicked() override;
 
     int Index() const { return index; }
     const WaterMilestone& Data() const { return data; }
     Node& Rect() { return GetNode(); }
 
 private:
-    void OnCreate() override;
-
     Ref<Node> noReward;
     Ref<zelto::UIRewardDetail> uiDetail;
     Ref<Label> txtRequired;
@@ -237,13 +236,12 @@ private:
 };
 
 // The home view's button that opens the tube with the current count; hidden until the feature is released.
-class UIWaterStreakButton : public Component {
+class UIWaterStreakButton : public BaseGameButton {
 public:
     void Describe(Fields& f) override;
-    void OnClick();
+    void OnButtonClicked() override;
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
 
     std::vector<Ref<zelto::AnimExploseConfig>> allExplose;

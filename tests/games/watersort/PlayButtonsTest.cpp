@@ -35,9 +35,10 @@ TEST(WaterSortPlayButtons, EveryLabelFollowsTheSavedLevelAndTheMarkItsDifficulty
 children:
   - {name: Main, CoreKavo.UIWaterSortMainPlayButton: {levelText: "@Main/Text"}, children: [{name: Text, use: kit/text}]}
   - {name: Lobby, CoreKavo.UIPlayButton: {levelText: "@Lobby/Text"}, children: [{name: Text, use: kit/text}]}
-  - {name: Streak, CoreKavo.ButtonPlayWaterSort: {levelStatId: 2044661672, txtLevel: "@Streak/Text"},
+  - {name: Streak, Button: {}, CoreKavo.ButtonPlayWaterSort: {levelStatId: 2044661672, txtLevel: "@Streak/Text"},
      children: [{name: Text, use: kit/text}]}
   - name: Open
+    Button: {}
     CoreKavo.UIOpenLevelPlayButton:
       items: [{difficulty: Hard, gameObject: "@Open/Hard"}, {difficulty: Normal, gameObject: "@Open/Normal"},
               {difficulty: Hard, gameObject: "@Open/Second"}]
@@ -76,6 +77,7 @@ children:
 
 TEST(WaterSortPlayButtons, TheIdlePunchWaitsItsTurnAndADisabledButtonNeverPunches) {
     const Ref<Node> button = Build(R"(
+Button: {}
 CoreKavo.UIPlayGameButton: {loopDelayRange: [0.2, 0.2], duration: 1, punchScale: [0.4, 0.2, 0]}
 )");
     const Ref<UIPlayGameButton> play = button->Get<UIPlayGameButton>();
@@ -101,7 +103,7 @@ CoreKavo.UIPlayGameButton: {loopDelayRange: [0.2, 0.2], duration: 1, punchScale:
 }
 
 TEST(WaterSortPlayButtons, TheMainMenuButtonOpensTheHubSettingsOrTheWaterStreaksMenu) {
-    const Ref<Node> button = Build("CoreKavo.ButtonSettingMain: {}");
+    const Ref<Node> button = Build("{Button: {}, CoreKavo.ButtonSettingMain: {}}");
     button->Get<ButtonSettingMain>()->OnButtonClicked();
     RunSeconds(0.5f);
     EXPECT_TRUE(SettingDialog::Ins()) << "no water streak here: the hub's settings";
@@ -111,7 +113,7 @@ TEST(WaterSortPlayButtons, TheMainMenuButtonOpensTheHubSettingsOrTheWaterStreaks
     Finish(Scenes::Load("WaterSortStreak"));
     RunFrames(2);
     ASSERT_TRUE(WaterSortManager::Ins() && WaterSortManager::Ins()->useCustomWaterStreak);
-    const Ref<Node> streak = Build("CoreKavo.ButtonSettingMain: {}");
+    const Ref<Node> streak = Build("{Button: {}, CoreKavo.ButtonSettingMain: {}}");
     streak->Get<ButtonSettingMain>()->OnButtonClicked();
     RunSeconds(0.5f);
     EXPECT_FALSE(SettingDialog::Ins());

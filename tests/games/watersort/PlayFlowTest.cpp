@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/views/Popups.h"
+#include "framework/ui/collecting/CollectingManager.h"
 #include "games/watersort/boosters/BoosterManager.h"
 #include "games/watersort/boosters/ShopBoosterPopup.h"
 #include "games/watersort/boosters/UIBoosterButton.h"
@@ -467,6 +468,23 @@ TEST_F(WaterSortPlay, AContinueFromEitherFailPopupCountsOnceAndReopensTheLevel) 
         WSEvent::OnEndGame.Remove(shell);
         WSEvent::OnContinueGame.Remove(shell);
     }
+}
+
+TEST_F(WaterSortPlay, TheMoneyStreaksFailPopupRestsTheScenesRewardBurstsWhileItShows) {
+    const int dead = AddLevel({{1, 1, 1}, {2, 3, 2, 1}, {2, 3, 2, 3}});
+    Play(dead);
+    const Ref<Node> burst = Build("zelto.AnimExploseConfig: {}");
+    const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins();
+    const bool allowedBefore = collecting && collecting->AllowPopupCollect();
+    const Ref<FailedLevelPopup> popup = FailedLevelPopup::Show();
+    RunSeconds(1);
+    EXPECT_FALSE(burst->IsActiveSelf()) << "at rest while the popup shows";
+    if (collecting) EXPECT_TRUE(collecting->AllowPopupCollect());
+    popup->OnContinueByAd();
+    RunSeconds(1);
+    EXPECT_TRUE(burst->IsActiveSelf()) << "back once it hides";
+    if (collecting) EXPECT_EQ(collecting->AllowPopupCollect(), allowedBefore);
+    burst->Destroy();
 }
 
 TEST_F(WaterSortPlay, TheWalletCountsTheComboCashAndHidesAtTheReset) {

@@ -169,6 +169,33 @@ TEST(WaterSortMusic, ATrackFadesInOverASecondAndAnotherWaitsForItToFadeOut) {
     EXPECT_NEAR(level(), MixerController::SoundOn, 0.01f);
 }
 
+TEST(WaterSortMusic, TheClipBedFadesInAndANewClipWaitsForTheOldToFadeOut) {
+    UserProperty::SetMusicOn(true);
+    const AudioClip first = AudioClip::Find("WaterSort/giggle_1");
+    const AudioClip second = AudioClip::Find("WaterSort/giggle_2");
+    ASSERT_TRUE(first && second);
+    WaterSortSound::PlayAudioClipBgm(first, 0.5f);
+    ASSERT_TRUE(WaterSortSound::IsClipBgmPlaying());
+    ASSERT_FALSE(Audio::Playing().empty());
+    const Ref<Sound> one = Audio::Playing().back();
+    EXPECT_NEAR(one->Volume(), 0, 0.01f) << "it starts silent";
+    RunSeconds(1.1f);
+    EXPECT_NEAR(one->Volume(), 1, 0.01f);
+    WaterSortSound::PlayAudioClipBgm(second, 0.5f);
+    RunSeconds(0.25f);
+    EXPECT_LT(one->Volume(), 0.9f) << "the old clip fades out first";
+    EXPECT_GT(one->Volume(), 0.1f);
+    RunSeconds(0.35f);
+    EXPECT_TRUE(WaterSortSound::IsClipBgmPlaying());
+    WaterSortSound::StopAudioClipBgm(0.5f);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(WaterSortSound::IsClipBgmPlaying());
+    // Stopping with no bed, or a missing clip, does nothing.
+    WaterSortSound::StopAudioClipBgm(0.5f);
+    WaterSortSound::PlayAudioClipBgm(AudioClip(), 0.5f);
+    EXPECT_FALSE(WaterSortSound::IsClipBgmPlaying());
+}
+
 } // namespace
 } // namespace CoreKavo
 

@@ -4,6 +4,8 @@
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/TextField.h"
 #include "engine/views/View.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "games/watersort/cheats/CheatManager.h"
@@ -172,13 +174,15 @@ TEST(WaterSortStore, TheTwoLadderProductsStartTheBoughtTiers) {
 
 TEST(WaterSortCheats, TheInputAddsThreeAndTheLevelIsSet) {
     using namespace Cheat;
-    EXPECT_EQ(CheatButton::InputValue(CheatValueType::Int, "10").intValue, 13);
-    EXPECT_EQ(CheatButton::InputValue(CheatValueType::Int, "ten").intValue, 3);
+    EXPECT_EQ(ButtonCheatWithInput::InputValue(CheatValueType::Int, "10").intValue, 13);
+    EXPECT_EQ(ButtonCheatWithInput::InputValue(CheatValueType::Int, "ten").intValue, 3);
     EXPECT_TRUE(CheatValue::Parse(CheatValueType::Bool, "On").boolValue);
     EXPECT_FALSE(CheatValue::Parse(CheatValueType::Bool, "yes").boolValue);
     EXPECT_DOUBLE_EQ(CheatValue::Parse(CheatValueType::Double, "2.5").GetAsDouble(), 2.5);
+    EXPECT_TRUE(CheatValue::Parse(CheatValueType::Double, "2.5").IsDouble());
+    EXPECT_FALSE(CheatValue::Parse(CheatValueType::Double, "2.5").IsFloat());
     ASSERT_TRUE(CheatEnabled());
-    EXPECT_TRUE(ApplyCheat(KeyCheat::Level, CheatButton::InputValue(CheatValueType::Int, "10")));
+    EXPECT_TRUE(ApplyCheat(KeyCheat::Level, ButtonCheatWithInput::InputValue(CheatValueType::Int, "10")));
     EXPECT_EQ(UserLevel(), 13);
     // A key without an effect is only logged.
     EXPECT_FALSE(ApplyCheat(KeyCheat::Rating, {}));
@@ -188,7 +192,31 @@ TEST(WaterSortCheats, TheInputAddsThreeAndTheLevelIsSet) {
         {CheatValueType::Int, "Enter int value"},       {CheatValueType::Float, "Enter float value"},
         {CheatValueType::Double, "Enter double value"}, {CheatValueType::Bool, "true / false"},
         {CheatValueType::String, "Enter text"},         {static_cast<CheatValueType>(9), "Value"}};
-    for (const auto& [type, text] : asks) EXPECT_EQ(CheatButton::Placeholder(type), text);
+    for (const auto& [type, text] : asks) EXPECT_EQ(ButtonCheatWithInput::Placeholder(type), text);
+}
+
+TEST(WaterSortCheats, TheInputButtonAppliesItsTypedLevelOnlyBesideTheCheatManager) {
+    using namespace Cheat;
+    const Ref<Node> root = Build(R"(
+children:
+  - {name: Input, use: kit/text-field}
+  - {name: Set, Button: {}, CoreKavo.Cheat.ButtonCheatWithInput: {data: {key: Level}, inputValue: "@Input",
+                                                                   txtLabel: "@Set/Text", defaultValue: "7"},
+     children: [{name: Text, use: kit/text}]}
+)");
+    const Ref<TextField> input = root->FindChild("Input")->Get<TextField>();
+    const Ref<Button> set = root->FindChild("Set")->Get<Button>();
+    EXPECT_EQ(input->Text(), "7");
+    EXPECT_EQ(root->FindDescendant("Text")->Get<Label>()->Text(), "Level");
+    SetUserLevel(2);
+    set->onClick();
+    EXPECT_EQ(UserLevel(), 2) << "no cheat manager, no cheat";
+    const Ref<Node> manager = Build("CoreKavo.Cheat.CheatManager: {}");
+    input->SetText("10");
+    set->onClick();
+    EXPECT_EQ(UserLevel(), 13);
+    manager->Destroy();
+    SetUserLevel(1);
 }
 
 TEST(WaterSortLadder, TheMoneyLabelCountsFromWhatItReadsAndAGroupedAmountReadsAsNothing) {

@@ -128,7 +128,7 @@ TEST(WaterStreak, ADoubledClaimCountsTheAmountUpBeforeItPays) {
     RunSeconds(3);
     const Ref<UIWaterStreak> tube = popup->WaterStreak();
     ASSERT_EQ(tube->Items().size(), Shipped().Configs().size());
-    tube->Items()[0]->OnClick();
+    tube->Items()[0]->OnButtonClicked();
     const Ref<WaterStreakRewardPopup> panel =
         popup->GetNode().FindDescendant("RewardPanel")->Get<WaterStreakRewardPopup>();
     ASSERT_TRUE(panel->GetNode().IsActive());
@@ -230,14 +230,14 @@ children:
 )");
     const Ref<Node> open = root->FindChild("Open");
     EXPECT_FALSE(open->IsActiveSelf()) << "hidden until released";
-    open->Get<UIWaterStreakButton>()->OnClick();
+    open->Get<UIWaterStreakButton>()->OnButtonClicked();
     EXPECT_FALSE(WaterStreakPopup::Ins()) << "a tap does nothing";
 
     Shipped().Release = true;
     open->SetActive(true);
     EXPECT_TRUE(open->IsActiveSelf());
     const Ref<zelto::AnimExploseConfig> burst = root->FindChild("Burst")->Get<zelto::AnimExploseConfig>();
-    open->Get<UIWaterStreakButton>()->OnClick();
+    open->Get<UIWaterStreakButton>()->OnButtonClicked();
     const Ref<WaterStreakPopup> popup = WaterStreakPopup::Ins();
     ASSERT_TRUE(popup);
     EXPECT_TRUE(popup->Runtime().isWin);
