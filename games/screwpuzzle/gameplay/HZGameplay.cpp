@@ -169,7 +169,8 @@ bool HZGameplay::LoadStage() {
 
     HZSaveData::Ins()->ResetStageAttemps(level, stage);
     TrackingController::SendStageStart();
-    OnInitStageCompleteEvent();
+    OnInitStageCompleteEvent(GetMaxTableObjSizeFunc ? GetMaxTableObjSizeFunc() : Ref<Node>(),
+                             GetMaxTableSpriteSizeFunc ? GetMaxTableSpriteSizeFunc() : Ref<Node>());
     return true;
 }
 

@@ -101,6 +101,9 @@ public:
     }
     bool IsHighlightCameraOn() const { return IsCameraHighlightOnFunc && IsCameraHighlightOnFunc(); }
     std::function<bool()> IsCameraHighlightOnFunc;
+    // The screen area kept for the board, and the canvas it lies in; the canvas view fills these.
+    std::function<Ref<Node>()> GetMaxTableObjSizeFunc;
+    std::function<Ref<Node>()> GetMaxTableSpriteSizeFunc;
     Event<bool, Ref<Node>> OnSetHighlightRenderEvent;
     Event<bool> OnSetHighlightUIEvent;
 
@@ -108,7 +111,7 @@ public:
     Event<> OnLoadGameEvent;
     Event<Callback<>, InitLevelContext> OnInitLevelUIEvent;
     Event<InitStageContext> OnInitStageEvent;
-    Event<> OnInitStageCompleteEvent;
+    Event<Ref<Node>, Ref<Node>> OnInitStageCompleteEvent;
     Event<> OnStageStartedEvent;
     Event<> OnPlayStageEvent;
     Event<> OnCooldownEvent;

@@ -3,6 +3,8 @@
 #include "engine/motion/Tween.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneFields.h"
+#include "games/screwpuzzle/board/BlockManager.h"
+#include "games/screwpuzzle/board/HoleManager.h"
 #include "games/screwpuzzle/gameplay/HZGameplay.h"
 
 namespace HZ {
@@ -29,6 +31,7 @@ void HZGameplayRender::OnCreate() {
     if (table) initTableSize = table->Size();
     HZGameplay& game = *gameplayManager;
     game.OnInitStageEvent.Add(this, &HZGameplayRender::InitStage);
+    game.OnInitStageCompleteEvent.Add(this, &HZGameplayRender::OnStageInitCompleted);
     game.OnStageStartedEvent.Add(this, &HZGameplayRender::StartStage);
     game.OnWinEvent.Add(this, [this] { Tween::Delay(this, k_winToWinPopupShowedTime, [this] { EndGame(); }); });
     game.OnLossTempEvent.Add(this, [this] { SetBoardShown(false); });
@@ -48,6 +51,7 @@ void HZGameplayRender::OnDestroy() {
           &gameplayManager->OnContinueEvent, &gameplayManager->OnLossByExitEvent, &gameplayManager->OnStopGameEvent})
         event->Remove(this);
     gameplayManager->OnInitStageEvent.Remove(this);
+    gameplayManager->OnInitStageCompleteEvent.Remove(this);
     gameplayManager->OnSetHighlightRenderEvent.Remove(this);
     gameplayManager->IsCameraHighlightOnFunc = {};
 }
@@ -64,6 +68,39 @@ void HZGameplayRender::InitStage(InitStageContext context) {
     container->SetLocalPosition(Vec3(0, at.y, at.z));
     container->SetLocalScale(1.0f);
     if (table && gameplayManager->Stage() == 1) table->SetLocalScale(0.0f);
+}
+
+void HZGameplayRender::OnStageInitCompleted(Ref<Node> area, Ref<Node> canvas) {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<StageBoard> board = gameplayManager->Board();
+    if (!area || !canvas || !camera || !board) return;
+    // The area as shares of the view, which fills what the camera shows: they hold at any camera size.
+    const std::array<Vec3, 4> outer = canvas->WorldCorners();
+    const std::array<Vec3, 4> inner = area->WorldCorners();
+    const Vec2 low(outer[0]), span = Vec2(outer[2]) - low;
+    if (span.x <= 0 || span.y <= 0) return;
+    const Vec2 from = (Vec2(inner[0]) - low) / span, to = (Vec2(inner[2]) - low) / span;
+    // The view's rectangle in the world per unit of camera size, around the camera.
+    const Vec2 centre(camera->GetNode().Position());
+    const Vec2 unit(camera->Aspect(), 1);
+    const Vec2 areaLow = (from * 2.0f - 1.0f) * unit, areaHigh = (to * 2.0f - 1.0f) * unit;
+    // What must fit: the board's plates and holes and the table under them.
+    const std::array<Vec2, 2> plates = board->Blocks().GetBlockZone();
+    const std::array<Vec2, 2> holes = board->Holes().GetHoleZone();
+    Vec2 needLow = glm::min(plates[0], holes[0]), needHigh = glm::max(plates[1], holes[1]);
+    if (table) {
+        const Vec2 at(table->Position());
+        needLow = glm::min(needLow, at - initTableSize / 2.0f);
+        needHigh = glm::max(needHigh, at + initTableSize / 2.0f);
+    }
+    needLow -= centre;
+    needHigh -= centre;
+    float size = camera->orthographicSize;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (areaLow[axis] < 0 && needLow[axis] < 0) size = std::max(size, needLow[axis] / areaLow[axis]);
+        if (areaHigh[axis] > 0 && needHigh[axis] > 0) size = std::max(size, needHigh[axis] / areaHigh[axis]);
+    }
+    camera->orthographicSize = size;
 }
 
 void HZGameplayRender::StartStage() {

@@ -22,6 +22,8 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void InitStage(InitStageContext context);
+    // The stage camera widens until the board and its table fit the area kept for them; the board keeps its scale.
+    void OnStageInitCompleted(Ref<Node> area, Ref<Node> canvas);
     void StartStage();
     void EndGame();
     void SetBoardShown(bool shown);

@@ -4,6 +4,7 @@
 
 #include "app/features/streak/StreakPopup.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
@@ -47,6 +48,7 @@ void HZGameplayUI::Describe(Fields& f) {
     f.Required("settingBtn", settingBtn);
     f.Optional("continuePanel", continuePanel);
     f.Optional("boosterBtn", boosterBtn);
+    f.Optional("maxTableObjSizeTransform", maxTableObjSizeTransform);
     f.Optional("completeSfx", completeSfx);
     f.Optional("hurryTimeSfx", hurryTimeSfx);
     f.Optional("startCheckpointStepSfx", startCheckpointStepSfx);
@@ -93,6 +95,12 @@ void HZGameplayUI::OnShow() {
         OnEndGameAnim();
     });
     game.OnContinueEvent.Add(this, &HZGameplayUI::Continue);
+    // The area, and the view's whole rectangle that the camera shows.
+    game.GetMaxTableObjSizeFunc = [this] { return maxTableObjSizeTransform; };
+    game.GetMaxTableSpriteSizeFunc = [this] {
+        const Ref<Canvas> canvas = GetNode().GetInParents<Canvas>();
+        return canvas ? Ref<Node>(&canvas->GetNode()) : Ref<Node>();
+    };
     game.OnSetHighlightUIEvent.Add(this, &HZGameplayUI::HighlightUI);
     generalContainer->SetActive(false);
     HideMoneyTier();
@@ -117,6 +125,8 @@ void HZGameplayUI::Unsubscribe() {
              &game.OnLossEvent, &game.OnLossByExitEvent, &game.OnContinueEvent, &game.OnStopGameEvent,
              &game.OnSetHighlightUIEvent})
         event->Remove(this);
+    game.GetMaxTableObjSizeFunc = {};
+    game.GetMaxTableSpriteSizeFunc = {};
 }
 
 void HZGameplayUI::Continue() {

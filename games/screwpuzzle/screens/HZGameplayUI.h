@@ -73,6 +73,8 @@ private:
     Ref<Node> continuePanel;
     // The row of booster buttons; not on the very first stage.
     Ref<Node> boosterBtn;
+    // Where the board and its table must stay: below the top bar's pills and above the booster row.
+    Ref<Node> maxTableObjSizeTransform;
     Vec2 timePanelPlace{0};
     // The rung being played for; it comes to the middle at a level's start, pulses and settles in its place.
     Ref<Node> moneyTier;

@@ -603,5 +603,59 @@ TEST_F(Flow, ThePrizePopupRunsItsCallersStepAndTheLosePopupStaysUnheard) {
     UIEventManager::OnPopupShow.Remove(App);
 }
 
+// The booster row stays away on the very first stage, comes on later levels, and leaves when a stage ends; the failed
+// popup's continue grows at once and its give-up only 1.5 s later.
+TEST_F(Flow, TheBoosterRowWaitsForTheFirstStageToPassAndLeavesAtAStagesEnd) {
+    EnterLevel();
+    const Ref<Node> row = World::Find<HZGameplayUI>()->GetNode().FindDescendant("Boosters/Row");
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->IsActiveSelf());
+    Game().CheatWin();
+    RunSeconds(8);
+    Game().LoadLevel();
+    RunUntil([] { return State() == GameState::PLAYING; });
+    EXPECT_TRUE(row->IsActiveSelf());
+    Game().LossTemp();
+    EXPECT_FALSE(row->IsActiveSelf());
+    RunSeconds(1);
+    const Ref<Popup> failed = Popups::Top();
+    ASSERT_TRUE(failed);
+    const auto scale = [&](const char* name) { return failed->GetNode().FindDescendant(name)->LocalScale().x; };
+    EXPECT_NEAR(scale("continueBtn"), 1, 1e-3f);
+    EXPECT_NEAR(scale("homeBtn"), 0, 1e-3f);
+    RunSeconds(1.5f);
+    EXPECT_NEAR(scale("homeBtn"), 1, 1e-3f);
+}
+
+// The board and its table stay inside the area kept for them; with a smaller area the stage camera shows more, and
+// the board keeps its scale.
+TEST_F(Flow, TheStageCameraWidensUntilTheBoardFitsItsArea) {
+    EnterLevelAfterAWin();
+    const Ref<Node> area = World::Find<HZGameplayUI>()->GetNode().FindDescendant("BoardArea");
+    ASSERT_TRUE(area);
+    const auto fits = [&] {
+        const StageBoard& board = *Game().Board();
+        const std::array<Vec2, 2> plates = board.Blocks().GetBlockZone();
+        const std::array<Vec2, 2> holes = board.Holes().GetHoleZone();
+        const std::array<Vec3, 4> corners = area->WorldCorners();
+        const Vec2 low = glm::min(plates[0], holes[0]), high = glm::max(plates[1], holes[1]);
+        constexpr float slack = 0.05f;
+        return low.x >= corners[0].x - slack && low.y >= corners[0].y - slack && high.x <= corners[2].x + slack &&
+               high.y <= corners[2].y + slack;
+    };
+    RunFrames(2);
+    EXPECT_TRUE(fits());
+    const float before = Camera::Main()->orthographicSize;
+    area->SetLocalScale(0.5f);
+    RunFrames(2);
+    Game().Restart();
+    RunUntil([] { return State() == GameState::PLAYING; });
+    RunFrames(2);
+    EXPECT_GT(Camera::Main()->orthographicSize, before * 1.3f);
+    EXPECT_TRUE(fits());
+    EXPECT_FLOAT_EQ(Game().Board()->GetNode().WorldScale().x, 1);
+    area->SetLocalScale(1.0f);
+}
+
 } // namespace
 } // namespace HZ
