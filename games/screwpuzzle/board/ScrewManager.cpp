@@ -8,6 +8,8 @@
 #include "games/screwpuzzle/board/BlockManager.h"
 #include "games/screwpuzzle/board/HoleManager.h"
 #include "games/screwpuzzle/board/StageBoard.h"
+#include "games/screwpuzzle/gameplay/InputManager.h"
+#include "games/screwpuzzle/shell/HZManager.h"
 
 namespace HZ {
 
@@ -25,6 +27,19 @@ void ScrewManager::Init(const ChildLevelConfig& stage) {
         SeatScrew(static_cast<int>(screws.size()) - 1, static_cast<int>(i));
         screw->canInteract = true;
     }
+}
+
+// Entering the unscrew mode is a change too, so no screw is up while one is picked for removal.
+void ScrewManager::OnEnable() {
+    const Ref<HZManager> shell = HZManager::Ins();
+    if (const Ref<InputManager> input = shell ? shell->GetInputManager() : Ref<InputManager>())
+        input->OnInputModeChanged.Add(this, [this](InputMode) { ReassembleScrew(); });
+}
+
+void ScrewManager::OnDisable() {
+    const Ref<HZManager> shell = HZManager::Ins();
+    if (const Ref<InputManager> input = shell ? shell->GetInputManager() : Ref<InputManager>())
+        input->OnInputModeChanged.Remove(this);
 }
 
 int ScrewManager::GetScrewById(int instanceId) const {

@@ -47,6 +47,8 @@ public:
     bool Move(int from, int to);
     // Back down into its own hole.
     void PutDown();
+    // A lifted screw goes back down; any change of the input mode asks for it.
+    void ReassembleScrew() { PutDown(); }
     // The unscrew booster's removal: the screw in the hole leaves the board, letting go of what it pinned. False,
     // changing nothing, for an empty hole.
     bool DestroyScrew(int hole);
@@ -75,6 +77,8 @@ public:
     Event<> OnScrewDestroyedEvent;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     // A move raises the screw's flight; the stage load and the undo do not.
     void SeatScrew(int screw, int hole, bool flight = false);
     void Offer(const Screw& moving, bool removal = false);

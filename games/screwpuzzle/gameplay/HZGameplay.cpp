@@ -136,7 +136,7 @@ void HZGameplay::LoadLevelLogic(InitLevelContext context) {
 }
 
 bool HZGameplay::LoadStage() {
-    Tool::Ins()->Log("HZGameplay", "\n\nLOADING STAGE...\n");
+    Tool::Log("HZGameplay", "\n\nLOADING STAGE...\n");
     SetState(GameState::INITIALIZING);
     if (level < 1) {
         Log::Error("Level cannot be less than 0");
@@ -193,7 +193,7 @@ Routine HZGameplay::StartStageSteps() {
 }
 
 void HZGameplay::PlayStage() {
-    Tool::Ins()->Log("HZGameplay", "\n\nPLAYING STAGE...\n");
+    Tool::Log("HZGameplay", "\n\nPLAYING STAGE...\n");
     SetState(GameState::PLAYING);
     if (board) board->SetPlaying(!IsGamePausing());
     if (!isCountdown && HasTimer()) {
@@ -268,7 +268,7 @@ void HZGameplay::NextStage() {
 }
 
 void HZGameplay::Win() {
-    Tool::Ins()->Log("HZGameplay", "\n\nYOU WIN\n");
+    Tool::Log("HZGameplay", "\n\nYOU WIN\n");
     TutorialController::SkipTutorial();
     HZSaveData::Ins()->OnWin();
     CalculateStep(true, false, false);

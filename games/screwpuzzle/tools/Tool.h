@@ -71,9 +71,9 @@ public:
     bool IsPrintLog();
     bool IsPrintLogUpdate();
     // Silent, as the game ships.
-    void Log(std::string_view, std::string_view) const {}
-    void LogUpdate(std::string_view, std::string_view) const {}
-    void ClearLog() const {}
+    static void Log(std::string_view, std::string_view) {}
+    static void LogUpdate(std::string_view, std::string_view) {}
+    static void ClearLog() {}
     // "{prefix}[yyyy-MM-dd HH:mm:ss] [script] msg", to the console when `isPrintToConsole` says so.
     std::string LogBase(std::string_view script, std::string_view msg, const std::function<bool()>& isPrintToConsole,
                         std::string_view prefix = "");

@@ -3,8 +3,10 @@
 
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Scenes.h"
 #include "games/screwpuzzle/board/BoardLook.h"
 #include "games/screwpuzzle/board/StageBoard.h"
+#include "games/screwpuzzle/shell/HZManager.h"
 #include "tests/support/Harness.h"
 
 namespace HZ {
@@ -31,6 +33,11 @@ ChildLevelConfig BarStage(Vec2 at, bool secondScrew = true) {
 
 struct Board {
     explicit Board(const ChildLevelConfig& stage, float falloutY = -9.6f) {
+        // On a bare scene: a mode left running by an earlier test would hold its views to its own state.
+        if (HZManager::Ins()) {
+            Finish(Scenes::Load("Empty"));
+            RunFrames();
+        }
         root = Node::Create("Stage");
         board = root->Add<StageBoard>();
         board->Build(stage, *HZConfig::Ins());

@@ -37,6 +37,7 @@
 #include "games/screwpuzzle/save/HZSaveData.h"
 #include "games/screwpuzzle/screens/HZGameplayUI.h"
 #include "games/screwpuzzle/shell/HZManager.h"
+#include "games/screwpuzzle/tools/Tool.h"
 #include "platform/storage/DataFolder.h"
 #include "tests/support/Harness.h"
 
@@ -74,6 +75,18 @@ protected:
         RunUntil([] { return State() == GameState::PLAYING; });
     }
 };
+
+// Leaving the mode takes all of it away: its toolbox does not keep the shell, the input and the listeners alive into
+// the next scene.
+TEST_F(Flow, LeavingTheModeLeavesNothingOfItBehind) {
+    RunUntil([] { return State() == GameState::MENU; });
+    ASSERT_TRUE(Tool::Ins());
+    Finish(Scenes::Load("Empty"));
+    RunFrames(2);
+    EXPECT_FALSE(HZManager::Ins());
+    EXPECT_FALSE(World::FindNode("HZRoot", Search::IncludeInactive));
+    EXPECT_FALSE(World::Find<InputManager>(Search::IncludeInactive));
+}
 
 TEST_F(Flow, ASavedRunOfAPlayModeThatIsGoneIsDroppedForTheMenu) {
     HZSaveData::Ins()->SetPlayingModeId(7);
@@ -135,7 +148,14 @@ TEST_F(Flow, PickingAScrewToRemoveHoldsTheClockAndATapTakesTheNearestScrewOnOneU
     InputManager& input = *HZManager::Ins()->GetInputManager();
     BoosterManager::Ins().AddFree(BoosterType::UNSCREW);
     const int unscrews = BoosterManager::Ins().QuantityLeft(BoosterType::UNSCREW);
+    // A screw that is up goes back down as the mode changes.
+    StageBoard& lifting = *Game().Board();
+    int up = 0;
+    while (lifting.ScrewIn(up) < 0) ++up;
+    ASSERT_EQ(lifting.TapHole(up), StageBoard::Tap::Lifted);
     input.ToggleInputMode();
+    EXPECT_EQ(lifting.LiftedHole(), -1);
+    EXPECT_EQ(lifting.ScrewIn(up) >= 0, true);
     EXPECT_FALSE(Game().IsTimeRunning());
     const float held = Game().TimeRemain();
     RunSeconds(1);
