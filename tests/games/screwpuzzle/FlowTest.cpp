@@ -22,8 +22,8 @@
 #include "framework/services/analytics/TrackingConfig.h"
 #include "framework/services/analytics/TrackingManager.h"
 #include "framework/services/firebase/FirebaseManager.h"
-#include "framework/ui/collecting/CollectingManager.h"
 #include "framework/ui/collecting/CollectHandler.h"
+#include "framework/ui/collecting/CollectingManager.h"
 #include "games/screwpuzzle/ads/NativeAds.h"
 #include "games/screwpuzzle/audio/MC.h"
 #include "games/screwpuzzle/audio/UIEventManager.h"
@@ -36,6 +36,8 @@
 #include "games/screwpuzzle/popups/HZPopups.h"
 #include "games/screwpuzzle/save/HZSaveData.h"
 #include "games/screwpuzzle/screens/HZGameplayUI.h"
+#include "games/screwpuzzle/screens/HZMenu.h"
+#include "games/screwpuzzle/shell/HZBroker.h"
 #include "games/screwpuzzle/shell/HZManager.h"
 #include "games/screwpuzzle/tools/Tool.h"
 #include "platform/storage/DataFolder.h"
@@ -86,6 +88,54 @@ TEST_F(Flow, LeavingTheModeLeavesNothingOfItBehind) {
     EXPECT_FALSE(HZManager::Ins());
     EXPECT_FALSE(World::FindNode("HZRoot", Search::IncludeInactive));
     EXPECT_FALSE(World::Find<InputManager>(Search::IncludeInactive));
+}
+
+// The purchase notices reach the bought mode's button through the notice board: only a completion after that
+// button's own press starts its run; no press, or a failure in between, starts nothing.
+TEST_F(Flow, APurchaseNoticeStartsTheBoughtModeOnlyAfterItsOwnPress) {
+    RunUntil([] { return State() == GameState::MENU; });
+    RunSeconds(4);
+    Ref<PlayModeMenuBtn> bought;
+    for (const Ref<PlayModeMenuBtn>& button : World::FindAll<PlayModeMenuBtn>())
+        if (button->PlayModeId() == 2) bought = button;
+    ASSERT_TRUE(bought);
+    struct Case {
+        const char* name;
+        bool press;
+        bool failFirst;
+        bool starts;
+    };
+    // The one that starts a run comes last.
+    for (const Case c :
+         {Case{"not pressed", false, false, false}, Case{"failed, then a late completion", true, true, false},
+          Case{"pressed", true, false, true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.press) bought->OnIAPClick();
+        if (c.failFirst) HZBroker::Ins()->Notify({"OnPurchaseFailed"});
+        HZBroker::Ins()->Notify({"OnPurchaseCompleted"});
+        RunSeconds(2);
+        EXPECT_EQ(State() != GameState::MENU, c.starts);
+        EXPECT_EQ(HZSaveData::Ins()->PlayingModeId() == 2, c.starts);
+    }
+}
+
+// The board holds a handler once a scope for each owner, and calls it with the shell at once when asked.
+TEST_F(Flow, TheNoticeBoardHoldsAHandlerOnceAndCanCallItAtOnce) {
+    struct Counter : Component {
+        int heard = 0;
+        void Hear(HZManager&) { ++heard; }
+    };
+    const Ref<Counter> counter = Node::Create("Counter")->Add<Counter>();
+    HZBroker& broker = *HZBroker::Ins();
+    broker.Subscribe("OnRestorePurchaseBegin", counter, &Counter::Hear, false);
+    broker.Subscribe("OnRestorePurchaseBegin", counter, &Counter::Hear, true);
+    EXPECT_EQ(counter->heard, 1);
+    broker.Notify({"OnRestorePurchaseBegin", "OnPurchaseBegin"});
+    EXPECT_EQ(counter->heard, 2);
+    broker.Unsubscribe("OnRestorePurchaseBegin", counter, &Counter::Hear);
+    broker.Notify({"OnRestorePurchaseBegin"});
+    EXPECT_EQ(counter->heard, 2);
+    EXPECT_EQ(broker.GameManager(), HZManager::Ins());
 }
 
 TEST_F(Flow, ASavedRunOfAPlayModeThatIsGoneIsDroppedForTheMenu) {
