@@ -195,13 +195,14 @@ void HZGameplayUI::InitLevel(Callback<> startStage, InitLevelContext /*no view r
         show = show.ThenWait(0.5f);
     }
     if (moneyTierGroup) show = show.Insert(0.5f, Tween::Fade(moneyTierGroup, 1, 0.5f));
-    show.Then(Tween::AnchorMove(moneyTier, middle, 0.5f).Ease(Ease::OutQuad))
+    // The rung sets off once it is fully shown, and the step's start is heard as it does.
+    show.ThenCall(this,
+                  [this, isCheckpoint] {
+                      UIEventManager::OnWinStreakStepStart();
+                      if (isCheckpoint) SoundManager::PlaySound(startCheckpointStepSfx);
+                  })
+        .Then(Tween::AnchorMove(moneyTier, middle, 0.5f).Ease(Ease::OutQuad))
         .With(Tween::Scale(moneyTier, 1.4f, 0.5f).Ease(Ease::OutQuad))
-        .InsertCall(0.5f, this,
-                    [this, isCheckpoint] {
-                        UIEventManager::OnWinStreakStepStart();
-                        if (isCheckpoint) SoundManager::PlaySound(startCheckpointStepSfx);
-                    })
         .ThenWait(0.2f)
         .Then(Tween::Scale(moneyTier, 1.6f, 0.15f).Ease(Ease::OutQuad))
         .Then(Tween::Scale(moneyTier, 1.4f, 0.15f).Ease(Ease::OutQuad))

@@ -1,5 +1,6 @@
 // The stage flow on the mode's real scene: a saved run that no play mode holds, a fresh run's boosters, the
 // payout of a run's end, the stage end taken once, and a pause that holds the clock.
+#include <cmath>
 #include <map>
 
 #include "app/features/streak/StreakPopup.h"
@@ -11,6 +12,7 @@
 #include "engine/core/text/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -136,6 +138,41 @@ TEST_F(Flow, TheNoticeBoardHoldsAHandlerOnceAndCanCallItAtOnce) {
     broker.Notify({"OnRestorePurchaseBegin"});
     EXPECT_EQ(counter->heard, 2);
     EXPECT_EQ(broker.GameManager(), HZManager::Ins());
+}
+
+// The rung shown at a level's start: the screen dims and the rung fades fully in, then it comes to the middle (heard as
+// the step's start), pulses, rests and settles, on a timeline of 4.2 s eased in; only then does the stage start, as
+// the dim lifts.
+TEST_F(Flow, TheRungShownAtALevelsStartTakesItsWholeTimelineBeforeTheStage) {
+    RunUntil([] { return State() == GameState::MENU; });
+    RunSeconds(4);
+    HZManager::Ins()->GoToGameplay(0);
+    RunSeconds(2);
+    const Ref<Node> witness = Node::Create("Witness");
+    int frame = 0;
+    int initAt = -1;
+    int stepAt = -1;
+    int startAt = -1;
+    Game().OnInitLevelUIEvent.Add(witness, [&](Callback<>, InitLevelContext) { initAt = frame; });
+    UIEventManager::OnWinStreakStepStart.Add(witness, [&] { stepAt = frame; });
+    Game().OnStageStartedEvent.Add(witness, [&] { startAt = frame; });
+    Game().LoadLevel();
+    const Ref<Node> dim = World::FindNode("StreakOverlay", Search::IncludeInactive);
+    ASSERT_TRUE(dim);
+    float deepest = 0;
+    for (; frame < 60 * 10 && startAt < 0; ++frame) {
+        RunFrames(1);
+        if (initAt >= 0) deepest = std::max(deepest, dim->Get<CanvasGroup>()->Alpha());
+    }
+    ASSERT_GE(initAt, 0);
+    ASSERT_GE(startAt, 0);
+    // Frames of 1/60 s: the step starts where 1 s of the 4.2 s falls on the eased timeline.
+    EXPECT_NEAR((stepAt - initAt) / 60.0, 4.2 * std::sqrt(1 / 4.2), 0.05);
+    EXPECT_NEAR((startAt - initAt) / 60.0, 4.2, 0.05);
+    EXPECT_NEAR(deepest, 0.7f, 0.01f);
+    RunSeconds(1.1f);
+    EXPECT_LT(dim->Get<CanvasGroup>()->Alpha(), 0.01f);
+    witness->Destroy();
 }
 
 TEST_F(Flow, ASavedRunOfAPlayModeThatIsGoneIsDroppedForTheMenu) {
