@@ -91,7 +91,7 @@ void BasePopupExt::OnHide() {
 // The stage notices.
 
 Ref<PopupExt> PopupExt::Show(std::string_view name) {
-    return BasePopup::Show<PopupExt>(name, PopupShowMethod::NO_QUEUE);
+    return BasePopup::Show<PopupExt>(name, PopupShowMethod::QUEUE);
 }
 
 void PopupExt::Describe(Fields& f) {
@@ -113,7 +113,7 @@ void PopupExt::OnTap() {
 
 Ref<VictoryPopup> VictoryPopup::Show(int64_t cash) {
     const Ref<VictoryPopup> popup =
-        BasePopup::Show<VictoryPopup>(Constant::VICTORY_POPUP_NAME, PopupShowMethod::NO_QUEUE);
+        BasePopup::Show<VictoryPopup>(Constant::VICTORY_POPUP_NAME, PopupShowMethod::QUEUE);
     popup->cash = cash;
     popup->cashText->SetText(ToCommaCash(cash));
     return popup;
@@ -271,7 +271,7 @@ void FailedPopup::OnHomeBtnClicked() {
 // A run that pays nothing.
 
 Ref<LosePopup> LosePopup::Show(std::function<void()> onAction) {
-    const Ref<LosePopup> popup = BasePopup::Show<LosePopup>("HZ_LosePopup", PopupShowMethod::NO_QUEUE);
+    const Ref<LosePopup> popup = BasePopup::Show<LosePopup>("HZ_LosePopup", PopupShowMethod::QUEUE);
     popup->onAction = std::move(onAction);
     return popup;
 }
@@ -301,7 +301,7 @@ void LosePopup::OnWillHide() {
 
 Ref<CongratulationPopup> CongratulationPopup::Show(int64_t cash, bool isBigWin, std::function<void()> onHide) {
     const Ref<CongratulationPopup> popup =
-        BasePopup::Show<CongratulationPopup>(Constant::CONGRATULATION_POPUP_NAME, PopupShowMethod::NO_QUEUE);
+        BasePopup::Show<CongratulationPopup>(Constant::CONGRATULATION_POPUP_NAME, PopupShowMethod::QUEUE);
     popup->cash = cash;
     popup->lastCash = cash;
     popup->isBigWin = isBigWin;

@@ -30,6 +30,7 @@
 #include "games/screwpuzzle/audio/MC.h"
 #include "games/screwpuzzle/audio/UIEventManager.h"
 #include "games/screwpuzzle/boosters/BoosterManager.h"
+#include "games/screwpuzzle/config/Constant.h"
 #include "games/screwpuzzle/effects/HZParticleManager.h"
 #include "games/screwpuzzle/effects/HZParticleManagerUI.h"
 #include "games/screwpuzzle/gameplay/HZGameplay.h"
@@ -173,6 +174,36 @@ TEST_F(Flow, TheRungShownAtALevelsStartTakesItsWholeTimelineBeforeTheStage) {
     RunSeconds(1.1f);
     EXPECT_LT(dim->Get<CanvasGroup>()->Alpha(), 0.01f);
     witness->Destroy();
+}
+
+// The stage notices and the victory, payout and lose popups take their turns in the popup queue, behind whatever
+// waits there; the failed popup, which must answer at once, does not.
+TEST_F(Flow, TheResultPopupsTakeTheirTurnsInThePopupQueue) {
+    RunUntil([] { return State() == GameState::MENU; });
+    RunSeconds(4);
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        bool queued;
+    };
+    const Case cases[] = {
+        {"failed", [] { FailedPopup::Show(); }, false},
+        {"stage clear", [] { PopupExt::Show(Constant::COMPLETE_POPUP_NAME); }, true},
+        {"lose", [] { LosePopup::Show({}); }, true},
+        {"payout", [] { CongratulationPopup::Show(1'000, false); }, true},
+        {"victory", [] { VictoryPopup::Show(1'000); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = Popups::QueueCount();
+        c.show();
+        RunFrames(2);
+        EXPECT_EQ(Popups::QueueCount() - before, c.queued ? 1 : 0);
+    }
+    // The failed popup and the first queued one are up; the rest wait for their turns.
+    std::vector<std::string> up;
+    for (const Ref<Popup>& popup : Popups::Visible()) up.push_back(popup->Name());
+    EXPECT_EQ(up, (std::vector<std::string>{Constant::FAILED_POPUP_NAME, Constant::COMPLETE_POPUP_NAME}));
 }
 
 TEST_F(Flow, ASavedRunOfAPlayModeThatIsGoneIsDroppedForTheMenu) {
