@@ -21,8 +21,8 @@
 #include "engine/ui/progress/ProgressBar.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
-#include "framework/ui/collecting/CollectingManager.h"
 #include "framework/ui/collecting/CollectHandler.h"
+#include "framework/ui/collecting/CollectingManager.h"
 #include "games/screwpuzzle/ads/AdsController.h"
 #include "games/screwpuzzle/audio/SoundManager.h"
 #include "games/screwpuzzle/audio/UIEventManager.h"
@@ -112,8 +112,7 @@ void PopupExt::OnTap() {
 // The level won.
 
 Ref<VictoryPopup> VictoryPopup::Show(int64_t cash) {
-    const Ref<VictoryPopup> popup =
-        BasePopup::Show<VictoryPopup>(Constant::VICTORY_POPUP_NAME, PopupShowMethod::QUEUE);
+    const Ref<VictoryPopup> popup = BasePopup::Show<VictoryPopup>(Constant::VICTORY_POPUP_NAME, PopupShowMethod::QUEUE);
     popup->cash = cash;
     popup->cashText->SetText(ToCommaCash(cash));
     return popup;
