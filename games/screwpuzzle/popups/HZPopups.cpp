@@ -1,5 +1,7 @@
 #include "games/screwpuzzle/popups/HZPopups.h"
 
+#include <cmath>
+
 #include "app/features/streak/StreakPopup.h"
 #include "app/shell/leaderboard/CashLeaderboard.h"
 #include "app/shell/leaderboard/LeaderboardRankUpPopup.h"
@@ -24,6 +26,7 @@
 #include "framework/ui/collecting/CollectHandler.h"
 #include "framework/ui/collecting/CollectingManager.h"
 #include "games/screwpuzzle/ads/AdsController.h"
+#include "games/screwpuzzle/ads/UICurrencyExt.h"
 #include "games/screwpuzzle/audio/SoundManager.h"
 #include "games/screwpuzzle/audio/UIEventManager.h"
 #include "games/screwpuzzle/config/Constant.h"
@@ -319,6 +322,7 @@ void CongratulationPopup::Describe(Fields& f) {
     f.Required("claimBtn", claimBtn);
     f.Required("claimMultiByAdsBtn", claimMultiByAdsBtn);
     f.Optional("cashIcon", cashIcon);
+    f.Optional("uiCurrency", uiCurrency);
     f.Optional("cashAnimTime", cashAnimTime);
     f.Action("OnClaimBtnClicked", &CongratulationPopup::OnClaimBtnClicked);
     f.Action("OnClaimMultiBtnClicked", &CongratulationPopup::OnClaimMultiBtnClicked);
@@ -332,6 +336,8 @@ void CongratulationPopup::OnShow() {
     claimMultiByAdsBtn->GetNode().SetLocalScale(0.0f);
     claimBtn->GetNode().SetLocalScale(0.0f);
     if (titleAnim) titleAnim->GetNode().SetActive(false);
+    // The run's end has paid the prize already; the balance shows as it stood before it.
+    if (uiCurrency) uiCurrency->UpdateUIManually(std::llround(Cash::Value()) - cash);
     // The claim's cash flies to the balance while this popup stands.
     if (!std::exchange(allowingCollect, true)) zelto::CollectingManager::PushAllowPopup();
     UIEventManager::OnCongratulationPopupShow(isBigWin);

@@ -37,6 +37,7 @@
 #include "games/screwpuzzle/gameplay/InputManager.h"
 #include "games/screwpuzzle/gameplay/InputManagerUI.h"
 #include "games/screwpuzzle/popups/HZPopups.h"
+#include "games/screwpuzzle/rules/Money.h"
 #include "games/screwpuzzle/save/HZSaveData.h"
 #include "games/screwpuzzle/screens/HZGameplayUI.h"
 #include "games/screwpuzzle/screens/HZMenu.h"
@@ -246,6 +247,25 @@ TEST_F(Flow, ARunsEndPaysItsRungIntoCashWithTheRunsEndAndOnlyOnce) {
     EXPECT_EQ(HZSaveData::Ins()->PlayingModeId(), -1);
     EXPECT_FALSE(HZSaveData::Ins()->IsInWinStreak());
     Game().Loss(false);
+    EXPECT_EQ(Cash::Value(), before + 1000);
+}
+
+// The payout popup shows the wallet as it stood before the prize, which the run's end has already paid into it; the
+// claim credits it once.
+TEST_F(Flow, ThePayoutShowsTheBalanceBeforeItsPrize) {
+    RunUntil([] { return State() == GameState::MENU; });
+    RunSeconds(4);
+    const double before = Cash::Value();
+    Cash::SetValue(before + 1000);
+    const Ref<CongratulationPopup> popup = CongratulationPopup::Show(1000, false);
+    RunSeconds(3);
+    const Ref<Node> balance = popup->GetNode().FindDescendant("uiCurrency");
+    ASSERT_TRUE(balance);
+    const Ref<Label> amount = balance->GetInChildren<Label>(Search::IncludeInactive);
+    ASSERT_TRUE(amount);
+    EXPECT_EQ(amount->Text(), ToCommaCash(static_cast<int64_t>(before)));
+    popup->OnClaimBtnClicked();
+    RunSeconds(3);
     EXPECT_EQ(Cash::Value(), before + 1000);
 }
 
