@@ -11,7 +11,7 @@
 #include "engine/ui/controls/Button.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "framework/store/packages/UserStore.h"
-#include "framework/store/widgets/UIIAPButton.h"
+#include "games/screwpuzzle/ads/UIIAPPackageExt.h"
 #include "games/screwpuzzle/audio/UIEventManager.h"
 #include "games/screwpuzzle/config/HZConfig.h"
 #include "games/screwpuzzle/popups/HZPopups.h"
@@ -51,7 +51,7 @@ void PlayModeMenuBtn::Init(const PlayModeConfig& config) {
         }
     }
     if (config.requirement == PlayModeRequirement::IAP) {
-        if (const Ref<zelto::UIIAPButton> store = iapBtn->Get<zelto::UIIAPButton>())
+        if (const Ref<UIIAPPackageExt> store = iapBtn->Get<UIIAPPackageExt>())
             store->SetData(zelto::UserStore::Ins()->Find(config.iapPackageId));
         ListenToPurchases(true);
     }
