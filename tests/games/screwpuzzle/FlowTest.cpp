@@ -269,6 +269,23 @@ TEST_F(Flow, ThePayoutShowsTheBalanceBeforeItsPrize) {
     EXPECT_EQ(Cash::Value(), before + 1000);
 }
 
+// The give-up question's status: the cash of the rung being played for, and the rung the run keeps; a new run keeps
+// none, and after a won level it keeps the first rung.
+TEST_F(Flow, TheGiveUpStatusShowsTheStakeAndWhatTheRunKeeps) {
+    EnterLevel();
+    const auto stake = [] {
+        const Ref<ConfirmStopPlayModePopup> popup = ConfirmStopPlayModePopup::Show(&Game().GetWinStreak(), {}, {}, {});
+        RunSeconds(1);
+        const std::string shown = popup->GetNode().FindDescendant("Stake")->Get<Label>()->Text();
+        popup->Hide();
+        RunSeconds(1);
+        return shown;
+    };
+    EXPECT_EQ(stake(), "$1,000");
+    Game().CheatWin();
+    EXPECT_EQ(stake(), "$2,000");
+}
+
 TEST_F(Flow, APauseHoldsTheClockAndTheResumeFreesIt) {
     EnterLevelAfterAWin();
     ASSERT_GT(Game().Level(), 1);
