@@ -1,5 +1,7 @@
 #include "games/screwpuzzle/popups/HZPopups.h"
 
+#include <cmath>
+
 #include "app/features/streak/StreakPopup.h"
 #include "app/shell/leaderboard/CashLeaderboard.h"
 #include "app/shell/leaderboard/LeaderboardRankUpPopup.h"
@@ -24,6 +26,7 @@
 #include "framework/ui/collecting/CollectHandler.h"
 #include "framework/ui/collecting/CollectingManager.h"
 #include "games/screwpuzzle/ads/AdsController.h"
+#include "games/screwpuzzle/ads/UICurrencyExt.h"
 #include "games/screwpuzzle/audio/SoundManager.h"
 #include "games/screwpuzzle/audio/UIEventManager.h"
 #include "games/screwpuzzle/config/Constant.h"
@@ -91,7 +94,7 @@ void BasePopupExt::OnHide() {
 // The stage notices.
 
 Ref<PopupExt> PopupExt::Show(std::string_view name) {
-    return BasePopup::Show<PopupExt>(name, PopupShowMethod::NO_QUEUE);
+    return BasePopup::Show<PopupExt>(name, PopupShowMethod::QUEUE);
 }
 
 void PopupExt::Describe(Fields& f) {
@@ -112,8 +115,7 @@ void PopupExt::OnTap() {
 // The level won.
 
 Ref<VictoryPopup> VictoryPopup::Show(int64_t cash) {
-    const Ref<VictoryPopup> popup =
-        BasePopup::Show<VictoryPopup>(Constant::VICTORY_POPUP_NAME, PopupShowMethod::NO_QUEUE);
+    const Ref<VictoryPopup> popup = BasePopup::Show<VictoryPopup>(Constant::VICTORY_POPUP_NAME, PopupShowMethod::QUEUE);
     popup->cash = cash;
     popup->cashText->SetText(ToCommaCash(cash));
     return popup;
@@ -271,7 +273,7 @@ void FailedPopup::OnHomeBtnClicked() {
 // A run that pays nothing.
 
 Ref<LosePopup> LosePopup::Show(std::function<void()> onAction) {
-    const Ref<LosePopup> popup = BasePopup::Show<LosePopup>("HZ_LosePopup", PopupShowMethod::NO_QUEUE);
+    const Ref<LosePopup> popup = BasePopup::Show<LosePopup>("HZ_LosePopup", PopupShowMethod::QUEUE);
     popup->onAction = std::move(onAction);
     return popup;
 }
@@ -301,7 +303,7 @@ void LosePopup::OnWillHide() {
 
 Ref<CongratulationPopup> CongratulationPopup::Show(int64_t cash, bool isBigWin, std::function<void()> onHide) {
     const Ref<CongratulationPopup> popup =
-        BasePopup::Show<CongratulationPopup>(Constant::CONGRATULATION_POPUP_NAME, PopupShowMethod::NO_QUEUE);
+        BasePopup::Show<CongratulationPopup>(Constant::CONGRATULATION_POPUP_NAME, PopupShowMethod::QUEUE);
     popup->cash = cash;
     popup->lastCash = cash;
     popup->isBigWin = isBigWin;
@@ -320,6 +322,7 @@ void CongratulationPopup::Describe(Fields& f) {
     f.Required("claimBtn", claimBtn);
     f.Required("claimMultiByAdsBtn", claimMultiByAdsBtn);
     f.Optional("cashIcon", cashIcon);
+    f.Optional("uiCurrency", uiCurrency);
     f.Optional("cashAnimTime", cashAnimTime);
     f.Action("OnClaimBtnClicked", &CongratulationPopup::OnClaimBtnClicked);
     f.Action("OnClaimMultiBtnClicked", &CongratulationPopup::OnClaimMultiBtnClicked);
@@ -333,6 +336,8 @@ void CongratulationPopup::OnShow() {
     claimMultiByAdsBtn->GetNode().SetLocalScale(0.0f);
     claimBtn->GetNode().SetLocalScale(0.0f);
     if (titleAnim) titleAnim->GetNode().SetActive(false);
+    // The run's end has paid the prize already; the balance shows as it stood before it.
+    if (uiCurrency) uiCurrency->UpdateUIManually(std::llround(Cash::Value()) - cash);
     // The claim's cash flies to the balance while this popup stands.
     if (!std::exchange(allowingCollect, true)) zelto::CollectingManager::PushAllowPopup();
     UIEventManager::OnCongratulationPopupShow(isBigWin);

@@ -126,6 +126,8 @@ private:
     bool answered = false;
 };
 
+class UICurrencyExt;
+
 // "HZ_Congratulation": a finished run's prize, claimed once or twice over after a rewarded ad.
 class CongratulationPopup : public BasePopupExt {
 public:
@@ -155,6 +157,8 @@ private:
     Ref<Button> claimMultiByAdsBtn;
     // Grows with the doubling button and pulses beside it.
     Ref<Node> cashIcon;
+    // The wallet, shown without the prize until the claim credits it.
+    Ref<UICurrencyExt> uiCurrency;
     float cashAnimTime = 1;
     int64_t cash = 0;
     // What the claim credits.

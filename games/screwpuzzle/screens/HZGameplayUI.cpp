@@ -5,6 +5,7 @@
 #include "app/features/streak/StreakPopup.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
@@ -54,12 +55,16 @@ void HZGameplayUI::Describe(Fields& f) {
     f.Optional("startCheckpointStepSfx", startCheckpointStepSfx);
     f.Optional("moneyTier", moneyTier);
     f.Optional("moneyTierText", moneyTierText);
+    f.Optional("overlayCanvasGroup", overlayCanvasGroup);
     f.Action("OnClickSetting", &HZGameplayUI::OnClickSetting);
 }
 
 void HZGameplayUI::OnCreate() {
     BaseView::OnCreate();
-    if (moneyTier) moneyTierPlace = moneyTier->AnchoredPosition();
+    if (moneyTier) {
+        moneyTierPlace = moneyTier->AnchoredPosition();
+        moneyTierGroup = moneyTier->Get<CanvasGroup>();
+    }
     timePanelPlace = timePanel->AnchoredPosition();
     GetView().onShowFinish.Add(this, [] {
         if (const Ref<HZManager> manager = HZManager::Ins()) manager->OnGameplayShowFinished();
@@ -175,26 +180,41 @@ void HZGameplayUI::InitLevel(Callback<> startStage, InitLevelContext /*no view r
         startStage();
         return;
     }
-    // The rung comes to the middle, pulses, and settles in its place; then the stage starts.
+    // The screen dims and the rung comes to the middle, pulses, and settles in its place; then the dim lifts and the
+    // stage starts. The whole timeline eases in, so it sets off slowly.
     moneyTier->SetAnchoredPosition(moneyTierPlace);
     moneyTier->SetLocalScale(1.0f);
+    moneyTier->SetActive(true);
+    if (overlayCanvasGroup) overlayCanvasGroup->SetAlpha(0);
+    if (moneyTierGroup) moneyTierGroup->SetAlpha(0.8f);
     const Vec2 middle(0, moneyTierPlace.y - 600);
-    Tween::Sequence(this)
+    Tween show = Tween::Sequence(this);
+    if (overlayCanvasGroup) {
+        show = show.Then(Tween::Fade(overlayCanvasGroup, 0.7f, 0.5f));
+    } else {
+        show = show.ThenWait(0.5f);
+    }
+    if (moneyTierGroup) show = show.Insert(0.5f, Tween::Fade(moneyTierGroup, 1, 0.5f));
+    // The rung sets off once it is fully shown, and the step's start is heard as it does.
+    show.ThenCall(this,
+                  [this, isCheckpoint] {
+                      UIEventManager::OnWinStreakStepStart();
+                      if (isCheckpoint) SoundManager::PlaySound(startCheckpointStepSfx);
+                  })
         .Then(Tween::AnchorMove(moneyTier, middle, 0.5f).Ease(Ease::OutQuad))
         .With(Tween::Scale(moneyTier, 1.4f, 0.5f).Ease(Ease::OutQuad))
-        .InsertCall(0, this,
-                    [this, isCheckpoint] {
-                        UIEventManager::OnWinStreakStepStart();
-                        if (isCheckpoint) SoundManager::PlaySound(startCheckpointStepSfx);
-                    })
         .ThenWait(0.2f)
         .Then(Tween::Scale(moneyTier, 1.6f, 0.15f).Ease(Ease::OutQuad))
         .Then(Tween::Scale(moneyTier, 1.4f, 0.15f).Ease(Ease::OutQuad))
-        .ThenWait(0.6f)
-        .Then(Tween::AnchorMove(moneyTier, moneyTierPlace, 0.6f).Ease(Ease::OutQuad))
-        .With(Tween::Scale(moneyTier, 1, 0.6f).Ease(Ease::OutQuad))
-        .ThenWait(0.1f)
-        .ThenCall(this, [startStage] { startStage(); });
+        .ThenWait(1)
+        .Then(Tween::AnchorMove(moneyTier, moneyTierPlace, 1).Ease(Ease::OutQuad))
+        .With(Tween::Scale(moneyTier, 1, 1).Ease(Ease::OutQuad))
+        .ThenWait(0.2f)
+        .Ease(Ease::InQuad)
+        .OnComplete(this, [this, startStage] {
+            if (overlayCanvasGroup) Tween::Fade(overlayCanvasGroup, 0, 1);
+            startStage();
+        });
 }
 
 void HZGameplayUI::PlayStage() {
@@ -310,6 +330,7 @@ void HZGameplayUI::LiftMoneyTier() {
     moneyTier->SetParent(&Popups::PopupCanvas(), Keep::WorldPose);
     moneyTier->SetAsLastSibling();
     moneyTier->SetActive(true);
+    if (moneyTierGroup) moneyTierGroup->SetAlpha(1);
 }
 
 Tween HZGameplayUI::DoCompleteStreakTierAnimation(Vec3 position, std::function<void()> onComplete) {

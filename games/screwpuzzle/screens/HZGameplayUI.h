@@ -9,6 +9,7 @@ inline namespace engine {
 class Label;
 class Image;
 class Button;
+class CanvasGroup;
 } // namespace engine
 
 namespace HZ {
@@ -81,6 +82,9 @@ private:
     Ref<Label> moneyTierText;
     Vec2 moneyTierPlace{0};
     Ref<Node> moneyTierParent;
+    Ref<CanvasGroup> moneyTierGroup;
+    // The dim behind the rung while it shows at a level's start.
+    Ref<CanvasGroup> overlayCanvasGroup;
     std::string completeSfx = "hz-complete";
     std::string hurryTimeSfx = "hz-hurry";
     std::string startCheckpointStepSfx = "hz-checkpoint-start";

@@ -11,12 +11,13 @@
 #include "engine/ui/controls/Button.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "framework/store/packages/UserStore.h"
-#include "framework/store/widgets/UIIAPButton.h"
+#include "games/screwpuzzle/ads/UIIAPPackageExt.h"
 #include "games/screwpuzzle/audio/UIEventManager.h"
 #include "games/screwpuzzle/config/HZConfig.h"
 #include "games/screwpuzzle/popups/HZPopups.h"
 #include "games/screwpuzzle/rules/Money.h"
 #include "games/screwpuzzle/save/HZSaveData.h"
+#include "games/screwpuzzle/shell/HZBroker.h"
 #include "games/screwpuzzle/tools/Tool.h"
 #include "games/screwpuzzle/tracking/TrackingController.h"
 
@@ -50,8 +51,9 @@ void PlayModeMenuBtn::Init(const PlayModeConfig& config) {
         }
     }
     if (config.requirement == PlayModeRequirement::IAP) {
-        if (const Ref<zelto::UIIAPButton> store = iapBtn->Get<zelto::UIIAPButton>())
+        if (const Ref<UIIAPPackageExt> store = iapBtn->Get<UIIAPPackageExt>())
             store->SetData(zelto::UserStore::Ins()->Find(config.iapPackageId));
+        ListenToPurchases(true);
     }
     const std::vector<WinStreakStep> rungs = config.winStreakConfig.Rungs();
     if (cashText && !rungs.empty()) cashText->SetText(ToCommaCash(rungs.back().Cash));
@@ -63,30 +65,40 @@ void PlayModeMenuBtn::OnClick() {
     if (const Ref<HZManager> manager = HZManager::Ins()) manager->GoToGameplay(playModeId);
 }
 
-void PlayModeMenuBtn::OnCreate() {
-    live.emplace_back(this);
+void PlayModeMenuBtn::OnEnable() {
+    if (requirement == PlayModeRequirement::IAP) ListenToPurchases(true);
 }
 
-void PlayModeMenuBtn::OnDestroy() {
-    std::erase(live, Ref<PlayModeMenuBtn>(this));
+void PlayModeMenuBtn::OnDisable() {
+    ListenToPurchases(false);
+}
+
+void PlayModeMenuBtn::ListenToPurchases(bool listen) {
+    // The board heard last: a button going with the scene asks for none.
+    if (listen) broker = HZBroker::Ins();
+    if (!broker) return;
+    const Ref<PlayModeMenuBtn> self(this);
+    if (listen) {
+        broker->Subscribe("OnPurchaseCompleted", self, &PlayModeMenuBtn::PurchaseCompleted, false);
+        broker->Subscribe("OnPurchaseFailed", self, &PlayModeMenuBtn::PurchaseFailed, false);
+    } else {
+        broker->Unsubscribe("OnPurchaseCompleted", self, &PlayModeMenuBtn::PurchaseCompleted);
+        broker->Unsubscribe("OnPurchaseFailed", self, &PlayModeMenuBtn::PurchaseFailed);
+    }
 }
 
 void PlayModeMenuBtn::OnIAPClick() {
     isIAPPurchasing = true;
 }
 
-void PlayModeMenuBtn::PurchaseCompleted() {
-    for (const Ref<PlayModeMenuBtn>& button : std::vector(live)) {
-        if (!button->GetNode().IsActive() || !std::exchange(button->isIAPPurchasing, false)) continue;
-        TrackingController::SendBuyIAPSuccess(button->playModeName);
-        button->OnClick();
-    }
+void PlayModeMenuBtn::PurchaseCompleted(HZManager&) {
+    if (!GetNode().IsActive() || !std::exchange(isIAPPurchasing, false)) return;
+    TrackingController::SendBuyIAPSuccess(playModeName);
+    OnClick();
 }
 
-void PlayModeMenuBtn::PurchaseFailed() {
-    for (const Ref<PlayModeMenuBtn>& button : std::vector(live)) {
-        if (button->GetNode().IsActive()) button->isIAPPurchasing = false;
-    }
+void PlayModeMenuBtn::PurchaseFailed(HZManager&) {
+    if (GetNode().IsActive()) isIAPPurchasing = false;
 }
 
 void HZMenu::Describe(Fields& f) {

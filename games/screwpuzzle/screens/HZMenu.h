@@ -12,6 +12,7 @@ class Label;
 namespace HZ {
 
 struct PlayModeConfig;
+class HZBroker;
 
 // A play mode's button: the free, ad or store form as its requirement asks.
 class PlayModeMenuBtn : public Component {
@@ -21,21 +22,22 @@ public:
     void OnClick();
     // The store's button was pressed: the run starts when its purchase completes.
     void OnIAPClick();
-    // From the mode's purchase listener: only the button whose purchase ran, while it shows, starts its run.
-    static void PurchaseCompleted();
-    static void PurchaseFailed();
+    // Heard on the mode's notice board: only the button whose purchase ran, while it shows, starts its run.
+    void PurchaseCompleted(HZManager& manager);
+    void PurchaseFailed(HZManager& manager);
     int PlayModeId() const { return playModeId; }
 
 private:
-    void OnCreate() override;
-    void OnDestroy() override;
-
-    static inline std::vector<Ref<PlayModeMenuBtn>> live;
+    void OnEnable() override;
+    void OnDisable() override;
+    // A bought play mode's button listens to the purchase notices while it is enabled.
+    void ListenToPurchases(bool listen);
 
     Ref<Node> freeBtn;
     Ref<Node> adsBtn;
     Ref<Node> iapBtn;
     Ref<Label> cashText;
+    Ref<HZBroker> broker;
     PlayModeRequirement requirement = PlayModeRequirement::FREE;
     int playModeId = 0;
     int iapPackageId = -1;

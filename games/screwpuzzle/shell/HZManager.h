@@ -10,6 +10,7 @@
 #include "engine/motion/Routine.h"
 #include "engine/scene/Component.h"
 #include "framework/core/feedback/HapticSource.h"
+#include "framework/core/observers/IObserver.h"
 #include "games/screwpuzzle/rules/Types.h"
 
 inline namespace engine {
@@ -38,7 +39,8 @@ class HZGameplay;
 class HZParticleManager;
 class InputManager;
 
-class HZManager : public Component {
+// Observable: the mode's notice board hands it to every listener.
+class HZManager : public Component, public zelto::IObservable {
 public:
     // Empty while the mode's scene is not loaded.
     static Ref<HZManager> Ins() { return instance; }

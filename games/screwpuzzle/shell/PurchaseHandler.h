@@ -1,5 +1,5 @@
-// The mode's purchase listener: a play mode bought from its menu button starts its run; a purchase that fails or
-// that was made elsewhere starts nothing.
+// The mode's purchase listener: the purchase-loading popup and the failure dialog, and each purchase notice raised on
+// the mode's notice board (`HZBroker`), where the bought play mode's button hears it.
 #pragma once
 
 #include "framework/store/purchases/BaseIAPPurchaseHandler.h"

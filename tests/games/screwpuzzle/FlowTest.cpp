@@ -1,5 +1,6 @@
 // The stage flow on the mode's real scene: a saved run that no play mode holds, a fresh run's boosters, the
 // payout of a run's end, the stage end taken once, and a pause that holds the clock.
+#include <cmath>
 #include <map>
 
 #include "app/features/streak/StreakPopup.h"
@@ -11,6 +12,7 @@
 #include "engine/core/text/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -28,14 +30,18 @@
 #include "games/screwpuzzle/audio/MC.h"
 #include "games/screwpuzzle/audio/UIEventManager.h"
 #include "games/screwpuzzle/boosters/BoosterManager.h"
+#include "games/screwpuzzle/config/Constant.h"
 #include "games/screwpuzzle/effects/HZParticleManager.h"
 #include "games/screwpuzzle/effects/HZParticleManagerUI.h"
 #include "games/screwpuzzle/gameplay/HZGameplay.h"
 #include "games/screwpuzzle/gameplay/InputManager.h"
 #include "games/screwpuzzle/gameplay/InputManagerUI.h"
 #include "games/screwpuzzle/popups/HZPopups.h"
+#include "games/screwpuzzle/rules/Money.h"
 #include "games/screwpuzzle/save/HZSaveData.h"
 #include "games/screwpuzzle/screens/HZGameplayUI.h"
+#include "games/screwpuzzle/screens/HZMenu.h"
+#include "games/screwpuzzle/shell/HZBroker.h"
 #include "games/screwpuzzle/shell/HZManager.h"
 #include "games/screwpuzzle/tools/Tool.h"
 #include "platform/storage/DataFolder.h"
@@ -88,6 +94,119 @@ TEST_F(Flow, LeavingTheModeLeavesNothingOfItBehind) {
     EXPECT_FALSE(World::Find<InputManager>(Search::IncludeInactive));
 }
 
+// The purchase notices reach the bought mode's button through the notice board: only a completion after that
+// button's own press starts its run; no press, or a failure in between, starts nothing.
+TEST_F(Flow, APurchaseNoticeStartsTheBoughtModeOnlyAfterItsOwnPress) {
+    RunUntil([] { return State() == GameState::MENU; });
+    RunSeconds(4);
+    Ref<PlayModeMenuBtn> bought;
+    for (const Ref<PlayModeMenuBtn>& button : World::FindAll<PlayModeMenuBtn>())
+        if (button->PlayModeId() == 2) bought = button;
+    ASSERT_TRUE(bought);
+    struct Case {
+        const char* name;
+        bool press;
+        bool failFirst;
+        bool starts;
+    };
+    // The one that starts a run comes last.
+    for (const Case c :
+         {Case{"not pressed", false, false, false}, Case{"failed, then a late completion", true, true, false},
+          Case{"pressed", true, false, true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.press) bought->OnIAPClick();
+        if (c.failFirst) HZBroker::Ins()->Notify({"OnPurchaseFailed"});
+        HZBroker::Ins()->Notify({"OnPurchaseCompleted"});
+        RunSeconds(2);
+        EXPECT_EQ(State() != GameState::MENU, c.starts);
+        EXPECT_EQ(HZSaveData::Ins()->PlayingModeId() == 2, c.starts);
+    }
+}
+
+// The board holds a handler once a scope for each owner, and calls it with the shell at once when asked.
+TEST_F(Flow, TheNoticeBoardHoldsAHandlerOnceAndCanCallItAtOnce) {
+    struct Counter : Component {
+        int heard = 0;
+        void Hear(HZManager&) { ++heard; }
+    };
+    const Ref<Counter> counter = Node::Create("Counter")->Add<Counter>();
+    HZBroker& broker = *HZBroker::Ins();
+    broker.Subscribe("OnRestorePurchaseBegin", counter, &Counter::Hear, false);
+    broker.Subscribe("OnRestorePurchaseBegin", counter, &Counter::Hear, true);
+    EXPECT_EQ(counter->heard, 1);
+    broker.Notify({"OnRestorePurchaseBegin", "OnPurchaseBegin"});
+    EXPECT_EQ(counter->heard, 2);
+    broker.Unsubscribe("OnRestorePurchaseBegin", counter, &Counter::Hear);
+    broker.Notify({"OnRestorePurchaseBegin"});
+    EXPECT_EQ(counter->heard, 2);
+    EXPECT_EQ(broker.GameManager(), HZManager::Ins());
+}
+
+// The rung shown at a level's start: the screen dims and the rung fades fully in, then it comes to the middle (heard as
+// the step's start), pulses, rests and settles, on a timeline of 4.2 s eased in; only then does the stage start, as
+// the dim lifts.
+TEST_F(Flow, TheRungShownAtALevelsStartTakesItsWholeTimelineBeforeTheStage) {
+    RunUntil([] { return State() == GameState::MENU; });
+    RunSeconds(4);
+    HZManager::Ins()->GoToGameplay(0);
+    RunSeconds(2);
+    const Ref<Node> witness = Node::Create("Witness");
+    int frame = 0;
+    int initAt = -1;
+    int stepAt = -1;
+    int startAt = -1;
+    Game().OnInitLevelUIEvent.Add(witness, [&](Callback<>, InitLevelContext) { initAt = frame; });
+    UIEventManager::OnWinStreakStepStart.Add(witness, [&] { stepAt = frame; });
+    Game().OnStageStartedEvent.Add(witness, [&] { startAt = frame; });
+    Game().LoadLevel();
+    const Ref<Node> dim = World::FindNode("StreakOverlay", Search::IncludeInactive);
+    ASSERT_TRUE(dim);
+    float deepest = 0;
+    for (; frame < 60 * 10 && startAt < 0; ++frame) {
+        RunFrames(1);
+        if (initAt >= 0) deepest = std::max(deepest, dim->Get<CanvasGroup>()->Alpha());
+    }
+    ASSERT_GE(initAt, 0);
+    ASSERT_GE(startAt, 0);
+    // Frames of 1/60 s: the step starts where 1 s of the 4.2 s falls on the eased timeline.
+    EXPECT_NEAR((stepAt - initAt) / 60.0, 4.2 * std::sqrt(1 / 4.2), 0.05);
+    EXPECT_NEAR((startAt - initAt) / 60.0, 4.2, 0.05);
+    EXPECT_NEAR(deepest, 0.7f, 0.01f);
+    RunSeconds(1.1f);
+    EXPECT_LT(dim->Get<CanvasGroup>()->Alpha(), 0.01f);
+    witness->Destroy();
+}
+
+// The stage notices and the victory, payout and lose popups take their turns in the popup queue, behind whatever
+// waits there; the failed popup, which must answer at once, does not.
+TEST_F(Flow, TheResultPopupsTakeTheirTurnsInThePopupQueue) {
+    RunUntil([] { return State() == GameState::MENU; });
+    RunSeconds(4);
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        bool queued;
+    };
+    const Case cases[] = {
+        {"failed", [] { FailedPopup::Show(); }, false},
+        {"stage clear", [] { PopupExt::Show(Constant::COMPLETE_POPUP_NAME); }, true},
+        {"lose", [] { LosePopup::Show({}); }, true},
+        {"payout", [] { CongratulationPopup::Show(1'000, false); }, true},
+        {"victory", [] { VictoryPopup::Show(1'000); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = Popups::QueueCount();
+        c.show();
+        RunFrames(2);
+        EXPECT_EQ(Popups::QueueCount() - before, c.queued ? 1 : 0);
+    }
+    // The failed popup and the first queued one are up; the rest wait for their turns.
+    std::vector<std::string> up;
+    for (const Ref<Popup>& popup : Popups::Visible()) up.push_back(popup->Name());
+    EXPECT_EQ(up, (std::vector<std::string>{Constant::FAILED_POPUP_NAME, Constant::COMPLETE_POPUP_NAME}));
+}
+
 TEST_F(Flow, ASavedRunOfAPlayModeThatIsGoneIsDroppedForTheMenu) {
     HZSaveData::Ins()->SetPlayingModeId(7);
     HZSaveData::Ins()->SetWinStreakStep(3);
@@ -129,6 +248,42 @@ TEST_F(Flow, ARunsEndPaysItsRungIntoCashWithTheRunsEndAndOnlyOnce) {
     EXPECT_FALSE(HZSaveData::Ins()->IsInWinStreak());
     Game().Loss(false);
     EXPECT_EQ(Cash::Value(), before + 1000);
+}
+
+// The payout popup shows the wallet as it stood before the prize, which the run's end has already paid into it; the
+// claim credits it once.
+TEST_F(Flow, ThePayoutShowsTheBalanceBeforeItsPrize) {
+    RunUntil([] { return State() == GameState::MENU; });
+    RunSeconds(4);
+    const double before = Cash::Value();
+    Cash::SetValue(before + 1000);
+    const Ref<CongratulationPopup> popup = CongratulationPopup::Show(1000, false);
+    RunSeconds(3);
+    const Ref<Node> balance = popup->GetNode().FindDescendant("uiCurrency");
+    ASSERT_TRUE(balance);
+    const Ref<Label> amount = balance->GetInChildren<Label>(Search::IncludeInactive);
+    ASSERT_TRUE(amount);
+    EXPECT_EQ(amount->Text(), ToCommaCash(static_cast<int64_t>(before)));
+    popup->OnClaimBtnClicked();
+    RunSeconds(3);
+    EXPECT_EQ(Cash::Value(), before + 1000);
+}
+
+// The give-up question's status: the cash of the rung being played for, and the rung the run keeps; a new run keeps
+// none, and after a won level it keeps the first rung.
+TEST_F(Flow, TheGiveUpStatusShowsTheStakeAndWhatTheRunKeeps) {
+    EnterLevel();
+    const auto stake = [] {
+        const Ref<ConfirmStopPlayModePopup> popup = ConfirmStopPlayModePopup::Show(&Game().GetWinStreak(), {}, {}, {});
+        RunSeconds(1);
+        const std::string shown = popup->GetNode().FindDescendant("Stake")->Get<Label>()->Text();
+        popup->Hide();
+        RunSeconds(1);
+        return shown;
+    };
+    EXPECT_EQ(stake(), "$1,000");
+    Game().CheatWin();
+    EXPECT_EQ(stake(), "$2,000");
 }
 
 TEST_F(Flow, APauseHoldsTheClockAndTheResumeFreesIt) {
