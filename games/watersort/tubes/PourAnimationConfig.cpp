@@ -50,7 +50,14 @@ void PourAnimationConfig::Describe(Fields& f) {
     f.Optional("moveCurve", moveCurve);
     f.Optional("rotateCurve", rotateCurve);
     f.Optional("backCurve", backCurve);
+    f.Optional("scaleCurve", scaleCurve);
     f.Optional("liquidParabol", liquidParabol);
+    f.Optional("scaleElipWidth", scaleElipWidth);
+    f.Optional("scaleElipHeight", scaleElipHeight);
+    f.Optional("waterLineScale", waterLineScale);
+    f.Optional("shakeAngle", shakeAngle);
+    f.Optional("timeShake", timeShake);
+    f.Optional("shakeLoop", shakeLoop);
     f.Optional("orderLayerSelected", orderLayerSelected);
     f.Optional("orderLayerUnselect", orderLayerUnselect);
     f.Optional("timeFadeColor", timeFadeColor);

@@ -52,7 +52,18 @@ public:
     Curve moveCurve;
     Curve rotateCurve;
     Curve backCurve;
+    // The liquid's shape while a tube is tilted, by the tilt's share of a right angle: "_SARM", "_Curve",
+    // "_ElipWidth" and "_ElipHeight". A curve left empty writes nothing.
+    Curve scaleCurve;
     Curve liquidParabol;
+    Curve scaleElipWidth;
+    Curve scaleElipHeight;
+    // The stream's width scale as a pour starts; it narrows to nothing as the pour ends.
+    float waterLineScale = 0.1f;
+    // The swing of a refused tap's shake, four swings' time, and half the number of swings.
+    float shakeAngle = 15;
+    float timeShake = 0.2f;
+    int shakeLoop = 4;
     int orderLayerSelected = 10;
     int orderLayerUnselect = 0;
     float timeFadeColor = 0.3f;

@@ -207,7 +207,7 @@ TEST(WaterSortSkins, BothSkinsBuildTheBoardTubeAndTheExtraTube) {
         }
     }
     const Ref<Node> frost = config->FindTube(1)->GetPrefab(4)->Instantiate();
-    EXPECT_NE(frost->FindChild("Glass")->Get<Image>()->GetColor(), Color::White());
+    EXPECT_NE(frost->FindDescendant("Glass")->Get<Image>()->GetColor(), Color::White());
 }
 
 } // namespace
