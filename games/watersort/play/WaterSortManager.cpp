@@ -486,15 +486,7 @@ void WaterSortManager::EndPour(int pour, int from, int to) {
     for (const int chained : chainsByReveal) OpenChain(from, chained);
     for (const int chained : end.chainsOpened) OpenChain(to, chained);
     for (const int lifting : end.uncovering) Uncover(lifting);
-    if (end.completed) {
-        PlayCompletion(to, wasPlaceLocked);
-        if (end.firstCompletion && tubes.contains(to)) {
-            // The tier held before the hit pays it, in thousands of the app's money.
-            const ComboTierConfig* paying = combo.AddHit(1, &tubes[to]->GetNode());
-            if (paying && paying->cashPerHit > 0) tubes[to]->PopCash(paying->cashPerHit, &paying->icon);
-        }
-        WSEvent::OnCompleteColorId(end.colorId);
-    }
+    if (end.completed) PlayCompletion(to, wasPlaceLocked, end.colorId, end.firstCompletion);
     if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->onBoosterRefresh(BoosterType::Undo);
     if (board.PoursInFlight() > 0) return;
     CheckCompleteLevel();
@@ -544,7 +536,7 @@ void WaterSortManager::Uncover(int tubeId) {
     });
 }
 
-void WaterSortManager::PlayCompletion(int tubeId, bool wasPlaceLocked) {
+void WaterSortManager::PlayCompletion(int tubeId, bool wasPlaceLocked, int colorId, bool firstCompletion) {
     const auto found = tubes.find(tubeId);
     if (found == tubes.end()) return;
     const Ref<TubeController> tube = found->second;
@@ -557,12 +549,21 @@ void WaterSortManager::PlayCompletion(int tubeId, bool wasPlaceLocked) {
         if (effects) TubeVFX::Play(effects->unlock);
     }
     const int completing = generation;
-    const auto celebrate = [this, tubeId, completing] {
+    // The colour's completion is told once a broken ice lock has had its moment; the board has already let the
+    // colour's covers go.
+    const auto celebrate = [this, tubeId, completing, colorId, firstCompletion] {
+        if (completing != generation || !tubes.contains(tubeId)) return;
+        WSEvent::OnCompleteColorId(colorId);
         if (completing != generation || !tubes.contains(tubeId)) return;
         const Ref<TubeController> done = tubes[tubeId];
         const Ref<TubeSFX> sounds = done->SFX();
         const Ref<TubeVFX> effects = done->VFX();
         if (sounds) TubeSFX::Play(sounds->complete);
+        if (firstCompletion) {
+            // The tier held before the hit pays it, in thousands of the app's money.
+            const ComboTierConfig* paying = combo.AddHit(1, &done->GetNode());
+            if (paying && paying->cashPerHit > 0) done->PopCash(paying->cashPerHit, &paying->icon);
+        }
         if (effects) TubeVFX::Play(effects->complete);
         if (done->haptic) done->haptic->Play();
         const int wait = effects ? effects->completeFxMiliSec : 0;

@@ -115,7 +115,8 @@ private:
     void EndPour(int generation, int from, int to);
     // The stream stops falling: its sound ends, and the target's splash with the last pour into it.
     void EndStream(int from, int to);
-    void PlayCompletion(int tubeId, bool wasPlaceLocked);
+    // The ice lock's break and wait, then the colour's completion, its combo hit and effects, and the cap.
+    void PlayCompletion(int tubeId, bool wasPlaceLocked, int colorId, bool firstCompletion);
     // The released key flies to the chain it opens, which then falls away.
     // The chained tube opens with a copy of the releasing tube's key; it is usable again when its chain has gone.
     void OpenChain(int keyTube, int chained);

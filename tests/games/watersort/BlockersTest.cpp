@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "games/watersort/config/WaterSortConfig.h"
+#include "games/watersort/play/WSEvent.h"
 #include "games/watersort/play/WaterSortManager.h"
 #include "games/watersort/play/WaterSortShell.h"
 #include "games/watersort/tubes/TubeBlockers.h"
@@ -214,12 +215,18 @@ TEST_F(WaterSortBlockers, TheIceLockBreaksWhenItsTubeCompletes) {
     ASSERT_TRUE(locked->objIceLock);
     EXPECT_TRUE(locked->objIceLock->IsActiveSelf());
     EXPECT_FALSE(Tube(0)->objIceLock->IsActiveSelf());
+    std::vector<int> told;
+    WSEvent::OnCompleteColorId.Add(shell.get(), [&told](int colorId) { told.push_back(colorId); });
     Manager().HandleTubeClick(0);
     Manager().HandleTubeClick(1);
     RunUntil([] { return Manager().Board().Find(1)->IsTubeCompleted() && !Manager().Board().Find(1)->isPlaceLocked; },
              5);
     RunSeconds(0.1f);
     EXPECT_FALSE(locked->objIceLock->IsActiveSelf());
+    EXPECT_TRUE(told.empty()) << "the colour is told once the broken lock has had its wait";
+    RunSeconds(static_cast<float>(locked->VFX()->delayUnlockFxMiliSec) / 1000);
+    EXPECT_EQ(told, std::vector<int>{Manager().Board().Find(1)->GetTopColorId()});
+    WSEvent::OnCompleteColorId.Remove(shell.get());
 }
 
 } // namespace
