@@ -44,7 +44,7 @@ void WaterWaveData::Describe(Fields& f) {
 }
 
 void PourAnimationConfig::Describe(Fields& f) {
-    f.Optional("angles", angles);
+    f.Optional("pourData", pourData);
     f.Optional("timeData", timeData);
     f.Optional("waterWaveDatas", waterWaveDatas);
     f.Optional("moveCurve", moveCurve);
@@ -67,7 +67,7 @@ void PourAnimationConfig::Describe(Fields& f) {
 }
 
 PourAnimationData PourAnimationConfig::FindAnglePour(int capacity) const {
-    const PourAnimationData* found = Nearest(angles, &PourAnimationData::capacity, capacity);
+    const PourAnimationData* found = Nearest(pourData, &PourAnimationData::capacity, capacity);
     return found ? *found : PourAnimationData{capacity, 90};
 }
 

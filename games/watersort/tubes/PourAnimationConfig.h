@@ -45,7 +45,7 @@ public:
     // The Idle entry when the state has none; the defaults without entries.
     WaterWaveData FindWaterWaveData(WaveState state) const;
 
-    std::vector<PourAnimationData> angles;
+    std::vector<PourAnimationData> pourData;
     std::vector<PourTimeData> timeData;
     std::vector<WaterWaveData> waterWaveDatas;
     // The ease of the move over the target, the tilt, the move back and the liquid's lean.

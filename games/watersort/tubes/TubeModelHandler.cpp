@@ -328,7 +328,15 @@ const ColorLiquidConfig* TubeModelHandler::FindColor(int colorId) const {
 }
 
 Material* TubeModelHandler::MainMat() {
-    return spriteRenderer ? &spriteRenderer->OwnMaterial() : nullptr;
+    if (!spriteRenderer) return nullptr;
+    // The asset is kept before the sprite takes its own copy.
+    if (!sharedMat) sharedMat = spriteRenderer->SharedMaterial();
+    return &spriteRenderer->OwnMaterial();
+}
+
+std::shared_ptr<Material> TubeModelHandler::SharedMat() const {
+    if (sharedMat || !spriteRenderer) return sharedMat;
+    return spriteRenderer->SharedMaterial();
 }
 
 void TubeModelHandler::Setup(const TubeModel& tube) {

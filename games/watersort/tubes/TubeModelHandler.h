@@ -110,6 +110,8 @@ public:
 
     // The liquid sprite's own material; null without a sprite.
     Material* MainMat();
+    // The material asset the liquid sprite was made with.
+    std::shared_ptr<Material> SharedMat() const;
 
     // What moves, tilts and shakes; the anchors, stream and hints stay.
     Ref<Node> model;
@@ -146,6 +148,7 @@ private:
     const PouringData& Pouring() const;
 
     Ref<TubeRootHandler> runtimeHandler;
+    std::shared_ptr<Material> sharedMat;
     Tween tweenMove;
 
     const WaterSortConfig* config = nullptr;

@@ -219,7 +219,7 @@ namespace {
 TEST(WaterSortPour, AnglesAndTimesTakeTheNearestEntry) {
     AddContent("test/PourAnimationConfig.asset.yaml", R"(
 class: CoreKavo.PourAnimationConfig
-angles: [{capacity: 1, angle: 80}, {capacity: 3, angle: 60}]
+pourData: [{capacity: 1, angle: 80}, {capacity: 3, angle: 60}]
 timeData: [{height: 2, time: 0.4}, {height: 4, time: 0.8}]
 waterWaveDatas: [{state: Idle, waveHeight: 0.02}, {state: Pouring, waveHeight: 0.09}]
 )");

@@ -53,6 +53,10 @@ TEST(WaterSortAnchors, TheTubeMakesItsWorkingSetAndPivotsAtTheAuthoredSides) {
     EXPECT_EQ(handler.rightPivot->Parent(), handler.model.Get());
     ExpectNear(handler.leftPivot->Position(), handler.RootHandler()->left->Position(), "left pivot");
     ExpectNear(handler.rightPivot->Position(), handler.RootHandler()->right->Position(), "right pivot");
+    TubeModelHandler& drawing = *tube->Get<TubeModelHandler>();
+    Material* own = drawing.MainMat();
+    ASSERT_TRUE(own && drawing.SharedMat());
+    EXPECT_NE(drawing.SharedMat().get(), own) << "the asset stays apart from the tube's copy";
 }
 
 // The source pours into a target at each side; at equal x it pours from the right, turning clockwise.
