@@ -439,7 +439,8 @@ void WaterSortManager::StartPour(int from, int to) {
     if (!out || !in) {
         // A template without its drawing pours at once.
         EndStream(from, to);
-        EndPour(pour, from, to);
+        EndReceive(pour, to);
+        EndPour(pour, from);
         return;
     }
     // Each step's end belongs to the source's drawing: a cleared board takes them with it.
@@ -450,10 +451,12 @@ void WaterSortManager::StartPour(int from, int to) {
         if (!pouringOut) return;
         pouringOut->PourOut([this, pour, from, to] {
             if (pour != generation || !tubes.contains(from)) return;
+            // The target drops the pour as the source turns back: its completion plays meanwhile.
             EndStream(from, to);
+            EndReceive(pour, to);
             const Ref<TubeModelHandler> back = tubes[from]->ModelHandler();
             if (!back) return;
-            back->MoveBackFromPour([this, pour, from, to] { EndPour(pour, from, to); });
+            back->MoveBackFromPour([this, pour, from] { EndPour(pour, from); });
         });
     });
 }
@@ -475,18 +478,23 @@ void WaterSortManager::EndStream(int from, int to) {
     }
 }
 
-void WaterSortManager::EndPour(int pour, int from, int to) {
+void WaterSortManager::EndReceive(int pour, int to) {
     if (pour != generation) return;
-    ++countStep;
-    const std::vector<int> chainsByReveal = board.EndPourOut(from);
     const TubeModel* target = board.Find(to);
     const bool wasPlaceLocked = target && target->isPlaceLocked;
     const ReceiveEnd end = board.EndReceive(to);
-    RedrawAll();
-    for (const int chained : chainsByReveal) OpenChain(from, chained);
+    Redraw(to);
     for (const int chained : end.chainsOpened) OpenChain(to, chained);
     for (const int lifting : end.uncovering) Uncover(lifting);
     if (end.completed) PlayCompletion(to, wasPlaceLocked, end.colorId, end.firstCompletion);
+}
+
+void WaterSortManager::EndPour(int pour, int from) {
+    if (pour != generation) return;
+    ++countStep;
+    const std::vector<int> chainsByReveal = board.EndPourOut(from);
+    RedrawAll();
+    for (const int chained : chainsByReveal) OpenChain(from, chained);
     if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->onBoosterRefresh(BoosterType::Undo);
     if (board.PoursInFlight() > 0) return;
     CheckCompleteLevel();

@@ -209,6 +209,20 @@ TEST_F(WaterSortBlockers, TheCoverRestsLiftsInTwoSecondsOrRestsAgain) {
     EXPECT_FALSE(covered->objCover->IsActiveSelf());
 }
 
+// The target drops the pour, its stream going, while the source still turns back.
+TEST_F(WaterSortBlockers, TheTargetEndsItsPourAsTheSourceTurnsBack) {
+    Play({"A", "AAA", "B"});
+    Manager().HandleTubeClick(0);
+    Manager().HandleTubeClick(1);
+    const WaterSortBoard& board = Manager().Board();
+    EXPECT_EQ(board.Find(1)->state, TubeState::Receiving);
+    RunUntil([&] { return board.Find(1)->state == TubeState::Idle; }, 5);
+    EXPECT_EQ(board.Find(0)->state, TubeState::PouringOut);
+    EXPECT_FALSE(Tube(1)->ModelHandler()->pourline->sprite->GetNode().IsActiveSelf());
+    RunUntil([&] { return board.Find(0)->state == TubeState::Idle; }, 2);
+    EXPECT_EQ(Manager().Board().PoursInFlight(), 0);
+}
+
 TEST_F(WaterSortBlockers, TheIceLockBreaksWhenItsTubeCompletes) {
     Play({"A", "AAA|P", "B"});
     const Ref<TubeController> locked = Tube(1);
