@@ -241,7 +241,12 @@ Ref<TubeController> WaterSortManager::MakeTube(int capacity) {
     GameLog::Warn(fmt::format("No tube of skin {} for {} layers: the plain tube stands in", tubeId, capacity),
                   LogTag::Gameplay);
     const Ref<TubeController> tube = tubePrefab.Instantiate(curLayoutTubes->GetNode());
-    if (capacity < kMaxCapacity) tube->GetNode().SetLocalScale({1, 0.5f, 1});
+    if (capacity < kMaxCapacity) {
+        // Halved in its model, so that it still tilts as a whole.
+        const Ref<TubeModelHandler> drawing = tube->ModelHandler();
+        Node& halved = drawing && drawing->model ? *drawing->model : tube->GetNode();
+        halved.SetLocalScale({1, 0.5f, 1});
+    }
     return tube;
 }
 

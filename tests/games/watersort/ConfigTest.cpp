@@ -202,7 +202,8 @@ TEST(WaterSortSkins, BothSkinsBuildTheBoardTubeAndTheExtraTube) {
             ASSERT_TRUE(prefab && *prefab) << skin << " " << capacity;
             const Ref<Node> tube = prefab->Instantiate();
             EXPECT_TRUE(tube->Get<TubeController>()) << prefab->id;
-            EXPECT_FLOAT_EQ(tube->LocalScale().y, capacity == 1 ? 0.5f : 1.0f) << prefab->id;
+            EXPECT_FLOAT_EQ(tube->FindDescendant("Model")->LocalScale().y, capacity == 1 ? 0.5f : 1.0f) << prefab->id;
+            EXPECT_FLOAT_EQ(tube->LocalScale().y, 1) << "a halved tube still tilts as a whole";
             tube->Destroy();
         }
     }

@@ -10,8 +10,8 @@
 namespace CoreKavo {
 namespace {
 
-Ref<Node> BuildTube(float x) {
-    const Ref<Node> tube = Build("use: games/watersort/tube/tube");
+Ref<Node> BuildTube(float x, const std::string& kind = "tube") {
+    const Ref<Node> tube = Build("use: games/watersort/tube/" + kind);
     tube->SetPosition({x, 0, 0});
     return tube;
 }
@@ -141,6 +141,24 @@ TEST(WaterSortPourMotion, PouringTheLastLayerLeavesNoSurfaceAndNoLeanOnTheWayBac
         EXPECT_EQ(material.GetFloat(TubeShaderConfig::SH_SCALE), 1) << frame;
     }
     EXPECT_TRUE(back);
+}
+
+// The extra tube is halved in its model: tilted, it is still a turned half tube, not a skewed one.
+TEST(WaterSortPourMotion, AHalvedTubeTiltsWithoutSkew) {
+    const Ref<Node> from = BuildTube(0, "tube-small");
+    const Ref<Node> to = BuildTube(3);
+    TubeModelHandler& out = *from->Get<TubeModelHandler>();
+    PouringData& pour = from->Get<TubeController>()->pouringData;
+    pour.to = to->Get<TubeModelHandler>();
+    pour.pourStart = {1, 60};
+    out.MoveAndRotateToPour(nullptr);
+    RunSeconds(PourAnimationConfig::Ins()->timeMove + 0.05f);
+    const Vec3 up = out.model->LocalToWorld({0, 1, 0}) - out.model->LocalToWorld({0, 0, 0});
+    const Vec3 across = out.model->LocalToWorld({1, 0, 0}) - out.model->LocalToWorld({0, 0, 0});
+    EXPECT_NEAR(glm::length(up), 0.5f, 1e-3);
+    EXPECT_NEAR(glm::length(across), 1, 1e-3);
+    EXPECT_NEAR(glm::dot(up, across), 0, 1e-3);
+    ExpectNear(out.rightPivot->Position(), pour.to->RootHandler()->topPour->Position(), "its lip over the target");
 }
 
 TEST(WaterSortPourMotion, APourStepEndsOnTimeEvenWhenAnotherMotionKillsIt) {
