@@ -15,23 +15,23 @@ enum class WaveState { Idle, Select, Pouring, Recieved };
 struct PourAnimationData {
     void Describe(Fields& f);
     // Layers held.
-    int capacity = 0;
-    float angle = 0;
+    int capacity = 4;
+    float angle = 15;
 };
 
 struct PourTimeData {
     void Describe(Fields& f);
     // Layers poured.
     int height = 1;
-    float time = 0.5f;
+    float time = 0.2f;
 };
 
 struct WaterWaveData {
     void Describe(Fields& f);
     WaveState state = WaveState::Idle;
-    float waveHeight = 0.025f;
-    float waveSpeed = 3.5f;
-    float waveFrequence = 5;
+    float waveHeight = 0.1f;
+    float waveSpeed = 1;
+    float waveFrequence = 1;
 };
 
 class PourAnimationConfig : public zelto::SingletonScriptObject<PourAnimationConfig> {
@@ -64,12 +64,12 @@ public:
     float shakeAngle = 15;
     float timeShake = 0.2f;
     int shakeLoop = 4;
-    int orderLayerSelected = 10;
-    int orderLayerUnselect = 0;
-    float timeFadeColor = 0.3f;
-    float timeMoveUp = 0.12f;
-    float timeMoveDown = 0.12f;
-    float timeMove = 0.25f;
+    int orderLayerSelected = 5;
+    int orderLayerUnselect = 2;
+    float timeFadeColor = 0.25f;
+    float timeMoveUp = 0.3f;
+    float timeMoveDown = 0.3f;
+    float timeMove = 0.3f;
 };
 
 } // namespace CoreKavo
