@@ -40,8 +40,6 @@ namespace {
 
 WaterSortManager* instance = nullptr;
 
-constexpr float MouthHeight = 2.0f;
-
 const PourAnimationConfig& PourSettings() {
     static const PourAnimationConfig fallback;
     const PourAnimationConfig* shared = PourAnimationConfig::Ins();
@@ -243,7 +241,12 @@ Ref<TubeController> WaterSortManager::MakeTube(int capacity) {
     GameLog::Warn(fmt::format("No tube of skin {} for {} layers: the plain tube stands in", tubeId, capacity),
                   LogTag::Gameplay);
     const Ref<TubeController> tube = tubePrefab.Instantiate(curLayoutTubes->GetNode());
-    if (capacity < kMaxCapacity) tube->GetNode().SetLocalScale({1, 0.5f, 1});
+    if (capacity < kMaxCapacity) {
+        // Halved in its model, so that it still tilts as a whole.
+        const Ref<TubeModelHandler> drawing = tube->ModelHandler();
+        Node& halved = drawing && drawing->model ? *drawing->model : tube->GetNode();
+        halved.SetLocalScale({1, 0.5f, 1});
+    }
     return tube;
 }
 
@@ -399,6 +402,8 @@ void WaterSortManager::HandleTubeClick(int tubeId) {
     }
     if (board.PourAmount(selected, tubeId) > 0) {
         const int from = selected;
+        // The pour takes the raised tube from where it stands.
+        tubes[from]->SetSelected(false, false);
         Unselect();
         StartPour(from, tubeId);
         return;
@@ -414,92 +419,54 @@ void WaterSortManager::StartPour(int from, int to) {
     const int height = board.Pour(from, to);
     const TubeModel* sourceModel = board.Find(from);
     const TubeModel* targetModel = board.Find(to);
-    // The layers the target takes are coloured at once; its level rises over them as the pour runs.
-    const float fromCapacity = sourceModel ? static_cast<float>(std::max(sourceModel->maxCapacity, 1)) : 1;
-    const float toCapacity = targetModel ? static_cast<float>(std::max(targetModel->maxCapacity, 1)) : 1;
-    const float fillFromStart = static_cast<float>(capacityFrom) / fromCapacity;
-    const float fillFromEnd = static_cast<float>(capacityFrom - height) / fromCapacity;
-    const int targetCount = targetModel ? targetModel->CurrentCapacity() : height;
-    const float fillToStart = static_cast<float>(targetCount - height) / toCapacity;
-    const float fillToEnd = static_cast<float>(targetCount) / toCapacity;
-    if (const Ref<TubeModelHandler> drawing = targetModel ? tubes[to]->ModelHandler() : nullptr) {
-        drawing->UpdateShaderColors(*targetModel);
-    }
-    ResetCheckLevelFail();
-    WSEvent::OnPouring(true);
     const Ref<TubeController> source = tubes[from];
     const Ref<TubeController> target = tubes[to];
-    const bool toTheLeft = target->Home().x < source->Home().x;
-    const float sign = toTheLeft ? 1.0f : -1.0f;
+    const Ref<TubeModelHandler> out = source->ModelHandler();
+    const Ref<TubeModelHandler> in = target->ModelHandler();
+    // The layers the target takes are coloured at once; its level rises over them as the pour runs.
+    if (in && targetModel) in->UpdateShaderColors(*targetModel);
+    ResetCheckLevelFail();
+    WSEvent::OnPouring(true);
     const PourAnimationConfig& settings = PourSettings();
-    const float angleStart = sign * settings.FindAnglePour(capacityFrom).angle;
-    const float angleEnd = sign * settings.FindAnglePour(capacityFrom - height).angle;
-    const float pourTime = settings.FindTimePour(height);
-    const float moveTime = settings.timeMove;
-    // The source's mouth comes to stand just above the target's, tilted to the start angle.
-    const float radians = glm::radians(angleStart);
-    const Vec3 over = target->Home() + Vec3(0, MouthHeight + 0.8f, -0.5f) -
-                      Vec3(-MouthHeight * std::sin(radians), MouthHeight * std::cos(radians), 0);
-    const WaterSortConfig* config = WaterSortConfig::Ins();
-    const ColorLiquidConfig* liquid = config ? config->FindColor(paletteId, colorId) : nullptr;
-    const Color color = liquid ? liquid->color : Color::Clear();
+    PouringData& pouring = source->pouringData;
+    pouring.to = in;
+    pouring.colorId = colorId;
+    pouring.height = height;
+    pouring.pourStart = settings.FindAnglePour(capacityFrom);
+    pouring.pourEnd = settings.FindAnglePour(capacityFrom - height);
+    pouring.pourTime = settings.FindTimePour(height);
+    pouring.countAfter = capacityFrom - height;
+    pouring.toCountAfter = targetModel ? targetModel->CurrentCapacity() : height;
+    pouring.after = sourceModel ? *sourceModel : TubeModel{};
+    if (in && in->pourline) in->pourline->SetColor(colorId);
+    if (const Ref<TubeVFX> effects = source->VFX()) TubeVFX::Stop(effects->bubble);
     const int pour = generation;
-    // The tweens and calls belong to the source's node: a cleared board takes them with it.
-    Tween::LocalMove(source->GetNode(), over, moveTime)
-        .Ease(settings.moveCurve)
-        .With(Tween::LocalRotate(source->GetNode(), {0, 0, angleStart}, moveTime).Ease(settings.moveCurve))
-        .ThenCall(&source->GetNode(),
-                  [this, pour, from, to, height, color, colorId, pourTime, fillFromStart, fillFromEnd, fillToStart,
-                   fillToEnd] {
-                      if (pour != generation || !tubes.contains(from) || !tubes.contains(to)) return;
-                      const Ref<TubeController> pouring = tubes[from];
-                      const Ref<TubeController> receiving = tubes[to];
-                      pouring->ShowStream(*receiving, color);
-                      if (const Ref<TubeSFX> sounds = pouring->SFX()) pourSounds[from] = sounds->PlayPouring(height);
-                      if (const Ref<TubeVFX> effects = receiving->VFX()) {
-                          TubeVFX::Stop(effects->bubble);
-                          TubeVFX::Play(effects->receive);
-                      }
-                      const Ref<TubeModelHandler> out = pouring->ModelHandler();
-                      const Ref<TubeModelHandler> in = receiving->ModelHandler();
-                      if (!out || !in) return;
-                      in->SetEnableElip(true);
-                      out->UpdateShaderWave(WaveState::Pouring, false, 0);
-                      in->UpdateShaderWave(WaveState::Recieved, false, 0);
-                      in->UpdateTopColor(colorId);
-                      Tween::Float(&pouring->GetNode(), 0, 1, pourTime,
-                                   [out, in, fillFromStart, fillFromEnd, fillToStart, fillToEnd](float p) {
-                                       p = std::clamp(p, 0.0f, 1.0f);
-                                       if (out) out->SetFillAmount(fillFromStart + p * (fillFromEnd - fillFromStart));
-                                       if (in) in->SetFillAmount(fillToStart + p * (fillToEnd - fillToStart));
-                                   })
-                          .Ease(Ease::Linear);
-                  })
-        .Then(Tween::LocalRotate(source->GetNode(), {0, 0, angleEnd}, pourTime).Ease(settings.rotateCurve))
-        .ThenCall(&source->GetNode(),
-                  [this, pour, from, to] {
-                      if (pour != generation) return;
-                      EndStream(from, to);
-                      // Moving back: the places poured out clear, and both tops settle.
-                      const TubeModel* poured = board.Find(from);
-                      const Ref<TubeModelHandler> out = tubes.contains(from) ? tubes[from]->ModelHandler() : nullptr;
-                      if (poured && out) {
-                          out->UpdateTopColor(*poured);
-                          out->SetEnableElip(!poured->IsEmpty());
-                          out->UpdateShaderWave(WaveState::Idle, false, 0);
-                          out->UpdateShaderColors(*poured);
-                      }
-                      if (const Ref<TubeModelHandler> in = tubes.contains(to) ? tubes[to]->ModelHandler() : nullptr) {
-                          in->UpdateShaderWave(WaveState::Idle, false, 0);
-                      }
-                  })
-        .Then(Tween::LocalRotate(source->GetNode(), {0, 0, 0}, moveTime).Ease(settings.backCurve))
-        .With(Tween::LocalMove(source->GetNode(), source->Home(), moveTime).Ease(settings.backCurve))
-        .ThenCall(&source->GetNode(), [this, pour, from, to] { EndPour(pour, from, to); });
+    if (!out || !in) {
+        // A template without its drawing pours at once.
+        EndStream(from, to);
+        EndReceive(pour, to);
+        EndPour(pour, from);
+        return;
+    }
+    // Each step's end belongs to the source's drawing: a cleared board takes them with it.
+    out->MoveAndRotateToPour([this, pour, from, to, height] {
+        if (pour != generation || !tubes.contains(from) || !tubes.contains(to)) return;
+        if (const Ref<TubeSFX> sounds = tubes[from]->SFX()) pourSounds[from] = sounds->PlayPouring(height);
+        const Ref<TubeModelHandler> pouringOut = tubes[from]->ModelHandler();
+        if (!pouringOut) return;
+        pouringOut->PourOut([this, pour, from, to] {
+            if (pour != generation || !tubes.contains(from)) return;
+            // The target drops the pour as the source turns back: its completion plays meanwhile.
+            EndStream(from, to);
+            EndReceive(pour, to);
+            const Ref<TubeModelHandler> back = tubes[from]->ModelHandler();
+            if (!back) return;
+            back->MoveBackFromPour([this, pour, from] { EndPour(pour, from); });
+        });
+    });
 }
 
 void WaterSortManager::EndStream(int from, int to) {
-    if (const auto found = tubes.find(from); found != tubes.end()) found->second->HideStream();
     if (const auto sound = pourSounds.find(from); sound != pourSounds.end()) {
         if (sound->second) sound->second->Stop();
         pourSounds.erase(sound);
@@ -507,34 +474,32 @@ void WaterSortManager::EndStream(int from, int to) {
     const TubeModel* target = board.Find(to);
     const auto receiving = tubes.find(to);
     if (!target || receiving == tubes.end()) return;
-    // The splash goes on while another pour still falls into the same tube.
+    // The splash and the stream go on while another pour still falls into the same tube.
     if (target->incoming > 1) return;
+    receiving->second->HideStream();
     if (const Ref<TubeVFX> effects = receiving->second->VFX()) {
         TubeVFX::Stop(effects->receive);
         TubeVFX::Play(effects->receiveDone);
     }
 }
 
-void WaterSortManager::EndPour(int pour, int from, int to) {
+void WaterSortManager::EndReceive(int pour, int to) {
     if (pour != generation) return;
-    ++countStep;
-    const std::vector<int> chainsByReveal = board.EndPourOut(from);
     const TubeModel* target = board.Find(to);
     const bool wasPlaceLocked = target && target->isPlaceLocked;
     const ReceiveEnd end = board.EndReceive(to);
-    RedrawAll();
-    for (const int chained : chainsByReveal) OpenChain(from, chained);
+    Redraw(to);
     for (const int chained : end.chainsOpened) OpenChain(to, chained);
     for (const int lifting : end.uncovering) Uncover(lifting);
-    if (end.completed) {
-        PlayCompletion(to, wasPlaceLocked);
-        if (end.firstCompletion && tubes.contains(to)) {
-            // The tier held before the hit pays it, in thousands of the app's money.
-            const ComboTierConfig* paying = combo.AddHit(1, &tubes[to]->GetNode());
-            if (paying && paying->cashPerHit > 0) tubes[to]->PopCash(paying->cashPerHit, &paying->icon);
-        }
-        WSEvent::OnCompleteColorId(end.colorId);
-    }
+    if (end.completed) PlayCompletion(to, wasPlaceLocked, end.colorId, end.firstCompletion);
+}
+
+void WaterSortManager::EndPour(int pour, int from) {
+    if (pour != generation) return;
+    ++countStep;
+    const std::vector<int> chainsByReveal = board.EndPourOut(from);
+    RedrawAll();
+    for (const int chained : chainsByReveal) OpenChain(from, chained);
     if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->onBoosterRefresh(BoosterType::Undo);
     if (board.PoursInFlight() > 0) return;
     CheckCompleteLevel();
@@ -584,7 +549,7 @@ void WaterSortManager::Uncover(int tubeId) {
     });
 }
 
-void WaterSortManager::PlayCompletion(int tubeId, bool wasPlaceLocked) {
+void WaterSortManager::PlayCompletion(int tubeId, bool wasPlaceLocked, int colorId, bool firstCompletion) {
     const auto found = tubes.find(tubeId);
     if (found == tubes.end()) return;
     const Ref<TubeController> tube = found->second;
@@ -597,12 +562,21 @@ void WaterSortManager::PlayCompletion(int tubeId, bool wasPlaceLocked) {
         if (effects) TubeVFX::Play(effects->unlock);
     }
     const int completing = generation;
-    const auto celebrate = [this, tubeId, completing] {
+    // The colour's completion is told once a broken ice lock has had its moment; the board has already let the
+    // colour's covers go.
+    const auto celebrate = [this, tubeId, completing, colorId, firstCompletion] {
+        if (completing != generation || !tubes.contains(tubeId)) return;
+        WSEvent::OnCompleteColorId(colorId);
         if (completing != generation || !tubes.contains(tubeId)) return;
         const Ref<TubeController> done = tubes[tubeId];
         const Ref<TubeSFX> sounds = done->SFX();
         const Ref<TubeVFX> effects = done->VFX();
         if (sounds) TubeSFX::Play(sounds->complete);
+        if (firstCompletion) {
+            // The tier held before the hit pays it, in thousands of the app's money.
+            const ComboTierConfig* paying = combo.AddHit(1, &done->GetNode());
+            if (paying && paying->cashPerHit > 0) done->PopCash(paying->cashPerHit, &paying->icon);
+        }
         if (effects) TubeVFX::Play(effects->complete);
         if (done->haptic) done->haptic->Play();
         const int wait = effects ? effects->completeFxMiliSec : 0;

@@ -112,10 +112,14 @@ private:
     void Unselect();
     void ShowHints();
     void StartPour(int from, int to);
-    void EndPour(int generation, int from, int to);
+    // The target's end of a pour: the last pour into it ends its receiving and completes it when it can.
+    void EndReceive(int generation, int to);
+    // The source is back: its pour is done, and after the last pour in flight the level is judged.
+    void EndPour(int generation, int from);
     // The stream stops falling: its sound ends, and the target's splash with the last pour into it.
     void EndStream(int from, int to);
-    void PlayCompletion(int tubeId, bool wasPlaceLocked);
+    // The ice lock's break and wait, then the colour's completion, its combo hit and effects, and the cap.
+    void PlayCompletion(int tubeId, bool wasPlaceLocked, int colorId, bool firstCompletion);
     // The released key flies to the chain it opens, which then falls away.
     // The chained tube opens with a copy of the releasing tube's key; it is usable again when its chain has gone.
     void OpenChain(int keyTube, int chained);

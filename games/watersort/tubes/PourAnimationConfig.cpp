@@ -44,13 +44,20 @@ void WaterWaveData::Describe(Fields& f) {
 }
 
 void PourAnimationConfig::Describe(Fields& f) {
-    f.Optional("angles", angles);
+    f.Optional("pourData", pourData);
     f.Optional("timeData", timeData);
     f.Optional("waterWaveDatas", waterWaveDatas);
     f.Optional("moveCurve", moveCurve);
     f.Optional("rotateCurve", rotateCurve);
     f.Optional("backCurve", backCurve);
+    f.Optional("scaleCurve", scaleCurve);
     f.Optional("liquidParabol", liquidParabol);
+    f.Optional("scaleElipWidth", scaleElipWidth);
+    f.Optional("scaleElipHeight", scaleElipHeight);
+    f.Optional("waterLineScale", waterLineScale);
+    f.Optional("shakeAngle", shakeAngle);
+    f.Optional("timeShake", timeShake);
+    f.Optional("shakeLoop", shakeLoop);
     f.Optional("orderLayerSelected", orderLayerSelected);
     f.Optional("orderLayerUnselect", orderLayerUnselect);
     f.Optional("timeFadeColor", timeFadeColor);
@@ -60,7 +67,7 @@ void PourAnimationConfig::Describe(Fields& f) {
 }
 
 PourAnimationData PourAnimationConfig::FindAnglePour(int capacity) const {
-    const PourAnimationData* found = Nearest(angles, &PourAnimationData::capacity, capacity);
+    const PourAnimationData* found = Nearest(pourData, &PourAnimationData::capacity, capacity);
     return found ? *found : PourAnimationData{capacity, 90};
 }
 

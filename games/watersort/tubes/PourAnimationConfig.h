@@ -15,23 +15,23 @@ enum class WaveState { Idle, Select, Pouring, Recieved };
 struct PourAnimationData {
     void Describe(Fields& f);
     // Layers held.
-    int capacity = 0;
-    float angle = 0;
+    int capacity = 4;
+    float angle = 15;
 };
 
 struct PourTimeData {
     void Describe(Fields& f);
     // Layers poured.
     int height = 1;
-    float time = 0.5f;
+    float time = 0.2f;
 };
 
 struct WaterWaveData {
     void Describe(Fields& f);
     WaveState state = WaveState::Idle;
-    float waveHeight = 0.025f;
-    float waveSpeed = 3.5f;
-    float waveFrequence = 5;
+    float waveHeight = 0.1f;
+    float waveSpeed = 1;
+    float waveFrequence = 1;
 };
 
 class PourAnimationConfig : public zelto::SingletonScriptObject<PourAnimationConfig> {
@@ -45,20 +45,31 @@ public:
     // The Idle entry when the state has none; the defaults without entries.
     WaterWaveData FindWaterWaveData(WaveState state) const;
 
-    std::vector<PourAnimationData> angles;
+    std::vector<PourAnimationData> pourData;
     std::vector<PourTimeData> timeData;
     std::vector<WaterWaveData> waterWaveDatas;
     // The ease of the move over the target, the tilt, the move back and the liquid's lean.
     Curve moveCurve;
     Curve rotateCurve;
     Curve backCurve;
+    // The liquid's shape while a tube is tilted, by the tilt's share of a right angle: "_SARM", "_Curve",
+    // "_ElipWidth" and "_ElipHeight". A curve left empty writes nothing.
+    Curve scaleCurve;
     Curve liquidParabol;
-    int orderLayerSelected = 10;
-    int orderLayerUnselect = 0;
-    float timeFadeColor = 0.3f;
-    float timeMoveUp = 0.12f;
-    float timeMoveDown = 0.12f;
-    float timeMove = 0.25f;
+    Curve scaleElipWidth;
+    Curve scaleElipHeight;
+    // The stream's width scale as a pour starts; it narrows to nothing as the pour ends.
+    float waterLineScale = 0.1f;
+    // The swing of a refused tap's shake, four swings' time, and half the number of swings.
+    float shakeAngle = 15;
+    float timeShake = 0.2f;
+    int shakeLoop = 4;
+    int orderLayerSelected = 5;
+    int orderLayerUnselect = 2;
+    float timeFadeColor = 0.25f;
+    float timeMoveUp = 0.3f;
+    float timeMoveDown = 0.3f;
+    float timeMove = 0.3f;
 };
 
 } // namespace CoreKavo

@@ -20,21 +20,9 @@ namespace CoreKavo {
 
 REGISTER_CLASS(TubeController);
 
-namespace {
-
-constexpr float SelectLift = 0.5f;
-// The mouth stands this far above the tube's centre, in its own units.
-constexpr float MouthHeight = 2.0f;
-
-} // namespace
-
 void TubeController::Describe(Fields& f) {
     Component::Describe(f);
-    f.Optional("shakeAngle", shakeAngle);
-    f.Optional("timeShake", timeShake);
-    f.Optional("shakeLoop", shakeLoop);
     f.Optional("haptic", haptic);
-    f.Optional("pourStream", pourStream);
     f.Optional("comboEffect", comboEffect);
     f.Optional("objCover", objCover);
     f.Optional("objTick", objTick);
@@ -161,23 +149,17 @@ void TubeController::PopCash(int64_t cash, const Sprite* icon) {
     comboEffect->Play();
 }
 
-Vec3 TubeController::Mouth() const {
-    return GetNode().LocalToWorld({0, MouthHeight, 0});
-}
-
-void TubeController::ShowStream(const TubeController& target, Color color) {
-    if (!pourStream) return;
-    // The stream falls from the lip of the tilted mouth to the target's inside, in world points.
-    const Vec3 lip = GetNode().LocalToWorld({GetNode().LocalEulerAngles().z > 0 ? -0.55f : 0.55f, MouthHeight, 0});
-    const Vec3 into = target.GetNode().LocalToWorld({0, -0.6f, 0});
-    pourStream->GetNode().SetActive(true);
-    // The line's points are in the world.
-    pourStream->SetPoints({lip, {into.x, lip.y - 0.25f, lip.z - 0.1f}, {into.x, into.y, lip.z - 0.1f}});
-    pourStream->SetColors(color, color);
+void TubeController::AddReceivedEffect() {
+    if (const Ref<TubeVFX> effects = VFX()) {
+        TubeVFX::Stop(effects->bubble);
+        TubeVFX::Play(effects->receive);
+    }
 }
 
 void TubeController::HideStream() {
-    if (pourStream) pourStream->GetNode().SetActive(false);
+    if (const Ref<TubeModelHandler> handler = ModelHandler(); handler && handler->pourline) {
+        handler->pourline->Show(false);
+    }
 }
 
 void TubeController::SetId(int tubeId) {
@@ -187,35 +169,33 @@ void TubeController::SetId(int tubeId) {
 
 void TubeController::SetHome(Vec3 place) {
     home = place;
-    GetNode().SetLocalPosition(place + Vec3(0, selected ? SelectLift : 0, 0));
+    GetNode().SetLocalPosition(place);
 }
 
-void TubeController::SetSelected(bool select) {
-    if (select != selected) {
+void TubeController::SetSelected(bool select, bool move) {
+    if (select != selected && move) {
         if (const Ref<TubeSFX> sounds = SFX()) TubeSFX::Play(select ? sounds->moveUp : sounds->moveDown);
-        if (const Ref<TubeModelHandler> handler = ModelHandler()) {
-            handler->UpdateShaderWave(select ? WaveState::Select : WaveState::Idle, false, 0.2f);
-        }
     }
+    const bool changed = select != selected;
     selected = select;
-    motion.Kill();
     isShaking = false;
-    GetNode().SetLocalEulerAngles({0, 0, 0});
-    motion = Tween::LocalMove(GetNode(), home + Vec3(0, selected ? SelectLift : 0, 0), 0.12f);
+    const Ref<TubeModelHandler> handler = ModelHandler();
+    if (!handler || !move || !changed) return;
+    if (selected) {
+        handler->MoveUp(nullptr);
+    } else {
+        handler->MoveDown(nullptr);
+    }
 }
 
 void TubeController::Shake() {
     if (selected || isShaking) return;
-    motion.Kill();
+    const Ref<TubeModelHandler> handler = ModelHandler();
+    if (!handler) return;
     isShaking = true;
     if (const Ref<TubeSFX> sounds = SFX()) TubeSFX::Play(sounds->shake);
-    GetNode().SetLocalPosition(home);
-    GetNode().SetLocalEulerAngles({0, 0, -shakeAngle});
-    motion =
-        Tween::LocalRotate(GetNode(), {0, 0, shakeAngle}, timeShake / 4).Yoyo(2 * shakeLoop).OnComplete(this, [this] {
-            GetNode().SetLocalEulerAngles({0, 0, 0});
-            isShaking = false;
-        });
+    handler->Shake([this] { isShaking = false; });
+    if (!handler->IsMoving()) isShaking = false;
 }
 
 Ref<TubeModelHandler> TubeController::ModelHandler() const {

@@ -8,7 +8,6 @@
 #include "engine/motion/SkeletonAnimation.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Image.h"
-#include "engine/render/Line.h"
 #include "engine/render/particles/Particles.h"
 #include "engine/scene/Component.h"
 #include "engine/text/Label.h"
@@ -60,18 +59,18 @@ public:
     void SetLockTube(bool enable);
     // The ice lock breaks.
     void DoUnlockTube();
-    void SetSelected(bool selected);
+    // Raised or lowered, with its sound; without `move` only the state changes, as when a pour takes the tube.
+    void SetSelected(bool selected, bool move = true);
     bool IsSelected() const { return selected; }
     // Where the tube stands at rest; the manager's layout sets it.
     void SetHome(Vec3 home);
     Vec3 Home() const { return home; }
-    // A refused tap: 2 x shakeLoop swings of shakeAngle degrees, timeShake / 4 each; nothing while it shakes.
+    // A refused tap: the model's shake; nothing while it shakes or is selected.
     void Shake();
     bool IsShaking() const { return isShaking; }
-    // The world point of the tube's mouth, as it stands now.
-    Vec3 Mouth() const;
-    // The stream from this tube's mouth into the target, in the colour poured; Hide takes it away.
-    void ShowStream(const TubeController& target, Color color);
+    // A pour into this tube starts: the splash, and no bubbles.
+    void AddReceivedEffect();
+    // The stream into this tube goes.
     void HideStream();
     // The cash of a combo hit, in thousands, rises over the tube with the paying tier's icon and fades.
     void PopCash(int64_t cash, const Sprite* icon);
@@ -79,13 +78,11 @@ public:
     Ref<TubeSFX> SFX() const { return Get<TubeSFX>(); }
     Ref<TubeVFX> VFX() const { return Get<TubeVFX>(); }
 
-    float shakeAngle = 15;
-    float timeShake = 0.2f;
-    int shakeLoop = 4;
+    // The pour out of this tube under way; the manager fills it before the first step.
+    PouringData pouringData;
 
     // A pulse under the finger when the tube completes; may be absent.
     Ref<zelto::HapticSource> haptic;
-    Ref<Line> pourStream;
     Ref<CollectCashInTube> comboEffect;
 
     Ref<Node> objCover;
@@ -105,7 +102,6 @@ private:
     // Which positions were drawn hidden, so that a reveal fades.
     std::vector<bool> hiddenShown;
     bool isShaking = false;
-    Tween motion;
     Tween currentSeqCover;
     int id = 0;
     bool selected = false;

@@ -6,8 +6,10 @@
 
 #include "engine/content/Fields.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/scene/Template.h"
 #include "games/watersort/config/WaterSortConfig.h"
 #include "games/watersort/rules/GameLog.h"
+#include "games/watersort/tubes/TubeController.h"
 #include "games/watersort/tubes/TubeHint.h"
 #include "games/watersort/tubes/TubeShaderConfig.h"
 
@@ -50,11 +52,275 @@ void TubeModelHandler::Describe(Fields& f) {
     f.Optional("capOpen", capOpen);
     f.Optional("timeMoveCap", timeMoveCap);
     f.Optional("timeHideCap", timeHideCap);
+    f.Optional("model", model);
+    f.Optional("offsetSelected", offsetSelected);
+    f.Optional("rootHandler", rootHandler);
+    f.Optional("leftPivot", leftPivot);
+    f.Optional("rightPivot", rightPivot);
+    f.Optional("pourline", pourline);
+}
+
+void TubeModelHandler::OnEnable() {
+    CreateRuntimeHandler();
+}
+
+void TubeModelHandler::CreateRuntimeHandler() {
+    if (!rootHandler || !model) return;
+    // The authored set may not have found its anchors yet when the tube comes alive.
+    if (!rootHandler->root || !rootHandler->left || !rootHandler->right) rootHandler->AutoAssignChildren();
+    if (!runtimeHandler) {
+        runtimeHandler = Clone(rootHandler, &GetNode());
+        if (!runtimeHandler) return;
+        runtimeHandler->GetNode().SetName("CloneTubeHandler");
+        runtimeHandler->AutoAssignChildren();
+    }
+    if (!leftPivot) {
+        leftPivot = Node::Create("LeftPivot");
+        leftPivot->SetParent(model);
+    }
+    if (!rightPivot) {
+        rightPivot = Node::Create("RightPivot");
+        rightPivot->SetParent(model);
+    }
+    if (rootHandler->left) leftPivot->SetPosition(rootHandler->left->Position());
+    if (rootHandler->right) rightPivot->SetPosition(rootHandler->right->Position());
+}
+
+Ref<Node> TubeModelHandler::GetTarget(const Ref<TubeRootHandler>& handler, TubeModelParent parent) {
+    return handler ? handler->Anchor(parent) : nullptr;
+}
+
+void TubeModelHandler::SetParent(TubeModelParent parent) {
+    if (!model) return;
+    if (!runtimeHandler) CreateRuntimeHandler();
+    if (parent == TubeModelParent::Default) {
+        model->SetParent(&GetNode());
+        return;
+    }
+    if (const Ref<Node> anchor = GetTarget(runtimeHandler, parent)) model->SetParent(anchor);
+}
+
+void TubeModelHandler::ForceResetPivot() {
+    SetParent(TubeModelParent::Default);
+    if (!model || !rootHandler) return;
+    if (rootHandler->root) model->SetPosition(rootHandler->root->Position());
+    model->SetLocalEulerAngles({0, 0, 0});
+    const auto reset = [](const Ref<Node>& pivot, const Ref<Node>& anchor, const Ref<Node>& authored) {
+        if (!authored) return;
+        if (pivot) pivot->SetPosition(authored->Position());
+        if (anchor) {
+            anchor->SetPosition(authored->Position());
+            anchor->SetLocalEulerAngles({0, 0, 0});
+        }
+    };
+    reset(leftPivot, runtimeHandler ? runtimeHandler->left : nullptr, rootHandler->left);
+    reset(rightPivot, runtimeHandler ? runtimeHandler->right : nullptr, rootHandler->right);
+}
+
+void TubeModelHandler::PlaceSideAnchors() {
+    if (!runtimeHandler) return;
+    if (runtimeHandler->left && leftPivot) runtimeHandler->left->SetPosition(leftPivot->Position());
+    if (runtimeHandler->right && rightPivot) runtimeHandler->right->SetPosition(rightPivot->Position());
+}
+
+bool TubeModelHandler::PoursToTheLeft(const TubeModelHandler& target) const {
+    return target.GetNode().Position().x < GetNode().Position().x;
+}
+
+const PouringData& TubeModelHandler::Pouring() const {
+    static const PouringData none;
+    const Ref<TubeController> controller = Get<TubeController>();
+    return controller ? controller->pouringData : none;
+}
+
+TubeModelParent TubeModelHandler::PourSide() const {
+    const PouringData& pour = Pouring();
+    return pour.to && PoursToTheLeft(*pour.to) ? TubeModelParent::Left : TubeModelParent::Right;
+}
+
+void TubeModelHandler::WriteTiltShape(const Node& turning) {
+    float tilt = turning.LocalEulerAngles().z;
+    while (tilt > 180) tilt -= 360;
+    while (tilt < -180) tilt += 360;
+    const float t = std::min(std::abs(tilt) / 90.0f, 1.0f);
+    const PourAnimationConfig& settings = PourSettings();
+    if (!settings.scaleCurve.IsEmpty()) UpdateShaderSARM(settings.scaleCurve.Evaluate(t));
+    if (!settings.liquidParabol.IsEmpty()) SetLiquidParabolCurve(settings.liquidParabol.Evaluate(t));
+    if (!settings.scaleElipWidth.IsEmpty()) SetElipWidth(settings.scaleElipWidth.Evaluate(t));
+    if (!settings.scaleElipHeight.IsEmpty()) SetElipHeight(settings.scaleElipHeight.Evaluate(t));
+}
+
+void TubeModelHandler::MoveUp(std::function<void()> done) {
+    tweenMove.Kill();
+    ForceResetPivot();
+    UpdateShaderWave(WaveState::Select, false, SetupWaveSeconds);
+    if (!model || !rootHandler || !rootHandler->root) return;
+    const Vec3 raised = rootHandler->root->Position() + offsetSelected;
+    tweenMove = Tween::Move(*model, raised, PourSettings().timeMoveUp).OnComplete(this, [this, done = std::move(done)] {
+        PlaceSideAnchors();
+        if (done) done();
+    });
+}
+
+void TubeModelHandler::MoveDown(std::function<void()> done) {
+    tweenMove.Kill();
+    ForceResetPivot();
+    UpdateShaderWave(WaveState::Idle, false, SetupWaveSeconds);
+    if (!model || !rootHandler || !rootHandler->root) return;
+    model->SetPosition(rootHandler->root->Position() + offsetSelected);
+    tweenMove = Tween::Move(*model, rootHandler->root->Position(), PourSettings().timeMoveDown)
+                    .OnComplete(this, [this, done = std::move(done)] {
+                        PlaceSideAnchors();
+                        if (done) done();
+                    });
+}
+
+void TubeModelHandler::Shake(std::function<void()> done) {
+    tweenMove.Kill();
+    ForceResetPivot();
+    SetParent(TubeModelParent::Shake);
+    const Ref<Node> anchor = GetTarget(runtimeHandler, TubeModelParent::Shake);
+    if (!anchor || !model || model->Parent() != anchor.Get()) return;
+    const PourAnimationConfig& settings = PourSettings();
+    anchor->SetLocalEulerAngles({0, 0, -settings.shakeAngle});
+    tweenMove = Tween::LocalRotate(*anchor, {0, 0, settings.shakeAngle}, settings.timeShake / 4)
+                    .Yoyo(2 * settings.shakeLoop)
+                    .OnComplete(this, [this, anchor, done = std::move(done)] {
+                        ForceResetPivot();
+                        if (anchor) anchor->SetLocalEulerAngles({0, 0, 0});
+                        if (done) done();
+                    });
+}
+
+void TubeModelHandler::MoveAndRotateToPour(std::function<void()> done) {
+    tweenMove.Kill();
+    const PourAnimationConfig& settings = PourSettings();
+    const PouringData& pour = Pouring();
+    const TubeModelParent side = PourSide();
+    PlaceSideAnchors();
+    SetParent(side);
+    const float sign = side == TubeModelParent::Left ? 1.0f : -1.0f;
+    const float angle = sign * pour.pourStart.angle;
+    const Ref<Node> turning = GetTarget(runtimeHandler, side);
+    const Ref<Node> destination = pour.to ? GetTarget(pour.to->rootHandler, TubeModelParent::TopPour) : nullptr;
+    if (objHiddenContainer) objHiddenContainer->SetActive(false);
+    UpdateShaderSARM(1);
+    if (turning && destination) {
+        tweenMove = Tween::Move(*turning, destination->Position(), settings.timeMove)
+                        .Ease(settings.moveCurve)
+                        .With(Tween::LocalRotate(*turning, {0, 0, angle}, settings.timeMove)
+                                  .Ease(settings.moveCurve)
+                                  .OnUpdate(this, [this, turning] {
+                                      if (turning) WriteTiltShape(*turning);
+                                  }));
+    }
+    Tween::Delay(this, settings.timeMove, [done = std::move(done)] {
+        if (done) done();
+    }).Unscaled();
+}
+
+void TubeModelHandler::PourOut(std::function<void()> done) {
+    tweenMove.Kill();
+    const PourAnimationConfig& settings = PourSettings();
+    const PouringData& pour = Pouring();
+    const TubeModelParent side = PourSide();
+    SetParent(side);
+    const float sign = side == TubeModelParent::Left ? 1.0f : -1.0f;
+    const float angle = sign * pour.pourEnd.angle;
+    const float duration = pour.pourTime;
+    const float ownCapacity = static_cast<float>(capacity);
+    const float fromStart = static_cast<float>(pour.countAfter + pour.height) / ownCapacity;
+    const float fromEnd = static_cast<float>(pour.countAfter) / ownCapacity;
+    const Ref<TubeModelHandler> target = pour.to;
+    const float toCapacity = target ? static_cast<float>(target->capacity) : 1;
+    const float toStart = static_cast<float>(pour.toCountAfter - pour.height) / toCapacity;
+    const float toEnd = static_cast<float>(pour.toCountAfter) / toCapacity;
+    if (target) {
+        if (target->pourline) {
+            target->pourline->Show(true);
+            target->pourline->SetScale(settings.waterLineScale);
+        }
+        if (const Ref<TubeController> receiving = target->Get<TubeController>()) receiving->AddReceivedEffect();
+        target->SetEnableElip(true);
+    }
+    UpdateShaderWave(WaveState::Pouring, false, 0);
+    if (target) {
+        target->UpdateShaderWave(WaveState::Recieved, false, 0);
+        target->UpdateTopColor(pour.colorId);
+    }
+    const Ref<Node> turning = GetTarget(runtimeHandler, side);
+    const float lineScale = settings.waterLineScale;
+    Tween flow =
+        Tween::Float(this, 0, 1, duration, [this, target, fromStart, fromEnd, toStart, toEnd, lineScale](float p) {
+            p = std::clamp(p, 0.0f, 1.0f);
+            SetFillAmount(fromStart + p * (fromEnd - fromStart));
+            if (!target) return;
+            target->SetFillAmount(toStart + p * (toEnd - toStart));
+            if (target->pourline) target->pourline->SetScale(lineScale * (1 - p));
+        }).Ease(Ease::Linear);
+    if (turning) {
+        tweenMove = Tween::LocalRotate(*turning, {0, 0, angle}, duration)
+                        .Ease(settings.rotateCurve)
+                        .OnUpdate(this,
+                                  [this, turning] {
+                                      if (turning) WriteTiltShape(*turning);
+                                  })
+                        .With(flow);
+    } else {
+        tweenMove = flow;
+    }
+    const bool layerLeft = pour.countAfter > 0;
+    Tween::Delay(this, duration, [this, layerLeft, done = std::move(done)] {
+        if (!Pouring().after.IsEmpty()) UpdateTopColor(Pouring().after);
+        SetEnableElip(layerLeft);
+        if (done) done();
+    }).Unscaled();
+}
+
+void TubeModelHandler::MoveBackFromPour(std::function<void()> done) {
+    tweenMove.Kill();
+    const PourAnimationConfig& settings = PourSettings();
+    const PouringData& pour = Pouring();
+    const TubeModelParent side = PourSide();
+    SetParent(side);
+    const Ref<Node> turning = GetTarget(runtimeHandler, side);
+    const Ref<Node> destination = GetTarget(rootHandler, side);
+    UpdateShaderWave(WaveState::Idle, false, 0);
+    UpdateShaderColors(pour.after);
+    if (pour.to) pour.to->UpdateShaderWave(WaveState::Idle, false, 0);
+    const bool empty = pour.after.IsEmpty();
+    if (turning && destination) {
+        tweenMove = Tween::Move(*turning, destination->Position(), settings.timeMove)
+                        .Ease(settings.backCurve)
+                        .With(Tween::LocalRotate(*turning, {0, 0, 0}, settings.timeMove)
+                                  .Ease(settings.backCurve)
+                                  .OnUpdate(this, [this, turning, empty] {
+                                      if (empty) {
+                                          UpdateShaderSARM(1);
+                                      } else if (turning) {
+                                          WriteTiltShape(*turning);
+                                      }
+                                  }));
+    }
+    Tween::Delay(this, settings.timeMove, [this, done = std::move(done)] {
+        if (const Ref<TubeController> controller = Get<TubeController>()) {
+            controller->CheckBubbleEffect(Pouring().after);
+        }
+        const PourAnimationConfig& shape = PourSettings();
+        UpdateShaderSARM(1);
+        if (!shape.liquidParabol.IsEmpty()) SetLiquidParabolCurve(shape.liquidParabol.Evaluate(0));
+        if (!shape.scaleElipWidth.IsEmpty()) SetElipWidth(shape.scaleElipWidth.Evaluate(0));
+        if (!shape.scaleElipHeight.IsEmpty()) SetElipHeight(shape.scaleElipHeight.Evaluate(0));
+        ForceResetPivot();
+        if (objHiddenContainer) objHiddenContainer->SetActive(true);
+        if (done) done();
+    }).Unscaled();
 }
 
 void TubeModelHandler::SetPalette(const WaterSortConfig* settings, int palette) {
     config = settings;
     paletteId = palette;
+    if (pourline) pourline->SetPalette(settings, palette);
 }
 
 const ColorLiquidConfig* TubeModelHandler::FindColor(int colorId) const {
@@ -62,7 +328,15 @@ const ColorLiquidConfig* TubeModelHandler::FindColor(int colorId) const {
 }
 
 Material* TubeModelHandler::MainMat() {
-    return spriteRenderer ? &spriteRenderer->OwnMaterial() : nullptr;
+    if (!spriteRenderer) return nullptr;
+    // The asset is kept before the sprite takes its own copy.
+    if (!sharedMat) sharedMat = spriteRenderer->SharedMaterial();
+    return &spriteRenderer->OwnMaterial();
+}
+
+std::shared_ptr<Material> TubeModelHandler::SharedMat() const {
+    if (sharedMat || !spriteRenderer) return sharedMat;
+    return spriteRenderer->SharedMaterial();
 }
 
 void TubeModelHandler::Setup(const TubeModel& tube) {
@@ -89,6 +363,7 @@ void TubeModelHandler::Setup(const TubeModel& tube) {
     ApplyToRenderer(tube);
     UpdateShaderWave(WaveState::Idle, false, SetupWaveSeconds);
     if (const Ref<TubeHint> hint = Get<TubeHint>()) hint->HideAll(true);
+    if (pourline) pourline->Show(false);
     OpenCap(true);
 }
 

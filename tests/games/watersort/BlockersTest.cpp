@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "games/watersort/config/WaterSortConfig.h"
+#include "games/watersort/play/WSEvent.h"
 #include "games/watersort/play/WaterSortManager.h"
 #include "games/watersort/play/WaterSortShell.h"
 #include "games/watersort/tubes/TubeBlockers.h"
@@ -208,18 +209,38 @@ TEST_F(WaterSortBlockers, TheCoverRestsLiftsInTwoSecondsOrRestsAgain) {
     EXPECT_FALSE(covered->objCover->IsActiveSelf());
 }
 
+// The target drops the pour, its stream going, while the source still turns back.
+TEST_F(WaterSortBlockers, TheTargetEndsItsPourAsTheSourceTurnsBack) {
+    Play({"A", "AAA", "B"});
+    Manager().HandleTubeClick(0);
+    Manager().HandleTubeClick(1);
+    const WaterSortBoard& board = Manager().Board();
+    EXPECT_EQ(board.Find(1)->state, TubeState::Receiving);
+    RunUntil([&] { return board.Find(1)->state == TubeState::Idle; }, 5);
+    EXPECT_EQ(board.Find(0)->state, TubeState::PouringOut);
+    EXPECT_FALSE(Tube(1)->ModelHandler()->pourline->sprite->GetNode().IsActiveSelf());
+    RunUntil([&] { return board.Find(0)->state == TubeState::Idle; }, 2);
+    EXPECT_EQ(Manager().Board().PoursInFlight(), 0);
+}
+
 TEST_F(WaterSortBlockers, TheIceLockBreaksWhenItsTubeCompletes) {
     Play({"A", "AAA|P", "B"});
     const Ref<TubeController> locked = Tube(1);
     ASSERT_TRUE(locked->objIceLock);
     EXPECT_TRUE(locked->objIceLock->IsActiveSelf());
     EXPECT_FALSE(Tube(0)->objIceLock->IsActiveSelf());
+    std::vector<int> told;
+    WSEvent::OnCompleteColorId.Add(shell.get(), [&told](int colorId) { told.push_back(colorId); });
     Manager().HandleTubeClick(0);
     Manager().HandleTubeClick(1);
     RunUntil([] { return Manager().Board().Find(1)->IsTubeCompleted() && !Manager().Board().Find(1)->isPlaceLocked; },
              5);
     RunSeconds(0.1f);
     EXPECT_FALSE(locked->objIceLock->IsActiveSelf());
+    EXPECT_TRUE(told.empty()) << "the colour is told once the broken lock has had its wait";
+    RunSeconds(static_cast<float>(locked->VFX()->delayUnlockFxMiliSec) / 1000);
+    EXPECT_EQ(told, std::vector<int>{Manager().Board().Find(1)->GetTopColorId()});
+    WSEvent::OnCompleteColorId.Remove(shell.get());
 }
 
 } // namespace

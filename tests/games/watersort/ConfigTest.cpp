@@ -202,12 +202,13 @@ TEST(WaterSortSkins, BothSkinsBuildTheBoardTubeAndTheExtraTube) {
             ASSERT_TRUE(prefab && *prefab) << skin << " " << capacity;
             const Ref<Node> tube = prefab->Instantiate();
             EXPECT_TRUE(tube->Get<TubeController>()) << prefab->id;
-            EXPECT_FLOAT_EQ(tube->LocalScale().y, capacity == 1 ? 0.5f : 1.0f) << prefab->id;
+            EXPECT_FLOAT_EQ(tube->FindDescendant("Model")->LocalScale().y, capacity == 1 ? 0.5f : 1.0f) << prefab->id;
+            EXPECT_FLOAT_EQ(tube->LocalScale().y, 1) << "a halved tube still tilts as a whole";
             tube->Destroy();
         }
     }
     const Ref<Node> frost = config->FindTube(1)->GetPrefab(4)->Instantiate();
-    EXPECT_NE(frost->FindChild("Glass")->Get<Image>()->GetColor(), Color::White());
+    EXPECT_NE(frost->FindDescendant("Glass")->Get<Image>()->GetColor(), Color::White());
 }
 
 } // namespace
@@ -219,7 +220,7 @@ namespace {
 TEST(WaterSortPour, AnglesAndTimesTakeTheNearestEntry) {
     AddContent("test/PourAnimationConfig.asset.yaml", R"(
 class: CoreKavo.PourAnimationConfig
-angles: [{capacity: 1, angle: 80}, {capacity: 3, angle: 60}]
+pourData: [{capacity: 1, angle: 80}, {capacity: 3, angle: 60}]
 timeData: [{height: 2, time: 0.4}, {height: 4, time: 0.8}]
 waterWaveDatas: [{state: Idle, waveHeight: 0.02}, {state: Pouring, waveHeight: 0.09}]
 )");

@@ -283,19 +283,5 @@ TEST(WaterSortShaderControl, FeedsTheAbsoluteTiltToPropertiesItsMaterialHas) {
     }
 }
 
-TEST(WaterSortShake, EightSwingsThenStill) {
-    const Ref<Node> node = Build("CoreKavo.TubeController: {}");
-    TubeController& tube = *node->Get<TubeController>();
-    tube.Shake();
-    EXPECT_TRUE(tube.IsShaking());
-    RunSeconds(0.1f);
-    tube.Shake();
-    RunSeconds(0.2f);
-    EXPECT_TRUE(tube.IsShaking()) << "a second tap doesn't restart it";
-    RunSeconds(0.15f);
-    EXPECT_FALSE(tube.IsShaking());
-    EXPECT_NEAR(node->LocalEulerAngles().z, 0, 1e-3);
-}
-
 } // namespace
 } // namespace CoreKavo
