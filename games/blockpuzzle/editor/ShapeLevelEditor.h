@@ -7,6 +7,8 @@
 
 namespace tevrinquass {
 
+class TileEditorManager;
+
 class ShapeLevelEditor : public ShapeBase, public DragHandler {
 public:
     void Describe(Fields& f) override;
@@ -45,6 +47,10 @@ namespace LevelEditorManager {
 // The hand shape while it is held, and the editor board's tile scale, which the hand shape takes as its own.
 inline Ref<ShapeLevelEditor> DraggingShape;
 inline Vec2 ScaleSquare{1, 1};
+// The editor board and its size, published by the board when it starts.
+inline Ref<TileEditorManager> TileManager;
+inline int CurrentRowCount = 0;
+inline int CurrentColumnCount = 0;
 
 // After a drop: the hand shape emptied and sent back, nothing held.
 void OnPlaceShapeSuccess();

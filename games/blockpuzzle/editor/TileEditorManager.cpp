@@ -65,6 +65,9 @@ void TileEditorManager::OnCreate() {
     context = BoardContext(rows, columns);
     builder->Init(context);
     LevelEditorManager::ScaleSquare = builder->SquareScale();
+    LevelEditorManager::TileManager = this;
+    LevelEditorManager::CurrentRowCount = rows;
+    LevelEditorManager::CurrentColumnCount = columns;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             if (const Ref<Image> image = context.At(r, c)->GetNode().GetInChildren<Image>())
@@ -122,6 +125,7 @@ void TileEditorManager::BackToEditor() {
 
 void TileEditorManager::OnDestroy() {
     if (instance == this) instance = nullptr;
+    if (LevelEditorManager::TileManager.Get() == this) LevelEditorManager::TileManager = nullptr;
 }
 
 void TileEditorManager::BuildPalettes() {

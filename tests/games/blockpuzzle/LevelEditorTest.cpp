@@ -209,6 +209,9 @@ TEST(LevelEditorScreen, TheHubHandsPicksToTheBoardAndTheGoalInputsCarryTheGems) 
     RunFrames(2);
     const Ref<TileEditorManager> editor = TileEditorManager::Ins();
     ASSERT_TRUE(editor);
+    EXPECT_EQ(LevelEditorManager::TileManager, editor);
+    EXPECT_EQ(LevelEditorManager::CurrentRowCount, 8);
+    EXPECT_EQ(LevelEditorManager::CurrentColumnCount, 8);
     ASSERT_EQ(editor->targetItemLvEditors.size(), 5u);
     LevelEditorManager::OnClickGoalItem(GoalItemType::GemRed);
     EXPECT_EQ(editor->statusText->Text(), "Holding a gem: drag it onto the board");
