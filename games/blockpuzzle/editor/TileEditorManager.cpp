@@ -179,10 +179,8 @@ void TileEditorManager::BuildPalettes() {
         const float side = std::min(step - 12, swatchArea.y);
         swatch->SetSize({side, side});
         swatch->SetLocalPosition({-swatchArea.x / 2 + step * (static_cast<float>(k) + 0.5f), 0, 0});
-        const Ref<Image> image = swatch->Add<Image>();
-        image->SetSprite(colours[k].Tile);
-        image->raycastTarget = true;
-        swatch->Add<ShapeColorLevelEditor>()->colorIndex = static_cast<int>(k);
+        swatch->Add<Image>()->raycastTarget = true;
+        swatch->Add<ShapeColorLevelEditor>()->CreatColor(&colours[k], static_cast<int>(k));
     }
 }
 
@@ -395,6 +393,12 @@ void BaseShapeEditor::OnPointerClick(PointerEvent& event) {
     if (!currentShapeData) return Log::Error("Why null?");
     LevelEditorManager::OnClickBaseShape(currentShapeData);
     Log::Info("Click {}", currentShapeData->name);
+}
+
+void ShapeColorLevelEditor::CreatColor(const TileColor* tileColor, int index) {
+    if (!tileColor) return;
+    colorIndex = index;
+    if (const Ref<Image> image = Get<Image>()) image->SetSprite(tileColor->Tile);
 }
 
 void ShapeColorLevelEditor::OnPointerClick(PointerEvent& event) {

@@ -128,6 +128,8 @@ public:
 // A colour swatch: a click offers its colour to the held shape.
 class ShapeColorLevelEditor : public Component, public PressHandler {
 public:
+    // The swatch stands for the palette's colour at that index and shows its tile; a missing colour changes nothing.
+    void CreatColor(const TileColor* tileColor, int index);
     void OnPointerClick(PointerEvent& event) override;
 
     int colorIndex = -1;
