@@ -156,20 +156,7 @@ void TileEditorManager::BuildPalettes() {
         back->SetColor(Color(1, 1, 1, 0.08f));
         back->raycastTarget = true;
         // A shape without a set cell leaves its entry empty; a click on it says so.
-        const Ref<BaseShapeEditor> pick = entry->Add<BaseShapeEditor>();
-        if (shape.Squares().empty()) {
-            Log::Error("data error");
-            continue;
-        }
-        pick->currentShapeData = &shape;
-        const float side = std::min((cellH - 14) / std::max(shape.rows, 1), (cellW - 14) / std::max(shape.columns, 1));
-        for (const TileAddress& cell : shape.Squares()) {
-            const Ref<Node> node = Node::Create("Square", entry);
-            node->SetSize({side, side});
-            node->SetLocalPosition({side * (static_cast<float>(cell.columnIndex) - (shape.columns - 1) / 2.0f),
-                                    side * ((shape.rows - 1) / 2.0f - static_cast<float>(cell.rowIndex)), 0});
-            node->Add<Image>()->SetSprite(square);
-        }
+        entry->Add<BaseShapeEditor>()->RequestNewShape(&shape, square);
     }
     const std::vector<TileColor>& colours = config->TileColorConfig->ColorSprites;
     const Vec2 swatchArea = colorStorage->Size();
@@ -387,6 +374,39 @@ void TileEditorManager::ClearHover() {
     for (int r = 0; r < model.RowCount(); ++r) {
         for (int c = 0; c < model.ColumnCount(); ++c) context.At(r, c)->SetHover(false);
     }
+}
+
+void BaseShapeEditor::CreateShape(const ShapeData* shapeData) {
+    if (!shapeData || shapeData->GetCountNode() < 1) return Log::Error("data error");
+    currentShapeData = shapeData;
+    const size_t count = static_cast<size_t>(shapeData->GetCountNode());
+    while (currentShape.size() < count) {
+        const Ref<Node> node = Node::Create("Square", GetNode());
+        node->Add<Image>()->SetSprite(currentSprite);
+        currentShape.push_back(node);
+    }
+    for (const Ref<Node>& node : currentShape) {
+        node->SetLocalPosition({0, 0, 0});
+        node->SetActive(false);
+    }
+    // The shape centred in the entry, row 0 on top, its squares as large as the entry allows.
+    const Vec2 size = GetNode().Size() - Vec2(8, 8);
+    const float side = std::min(size.y / static_cast<float>(std::max(shapeData->rows, 1)),
+                                size.x / static_cast<float>(std::max(shapeData->columns, 1)));
+    size_t k = 0;
+    for (const TileAddress& cell : shapeData->Squares()) {
+        Node& node = *currentShape[k++];
+        node.SetSize({side, side});
+        node.SetActive(true);
+        node.SetLocalPosition({side * (static_cast<float>(cell.columnIndex) - (shapeData->columns - 1) / 2.0f),
+                               side * ((shapeData->rows - 1) / 2.0f - static_cast<float>(cell.rowIndex)), 0});
+    }
+}
+
+void BaseShapeEditor::RequestNewShape(const ShapeData* shapeData, const Sprite& sprite) {
+    CreateShape(shapeData);
+    currentSprite = sprite;
+    for (const Ref<Node>& node : currentShape) node->Get<Image>()->SetSprite(sprite);
 }
 
 void BaseShapeEditor::OnPointerClick(PointerEvent& event) {

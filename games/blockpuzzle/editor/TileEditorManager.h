@@ -119,10 +119,21 @@ private:
 // A palette entry: a click hands its shape to the hand shape.
 class BaseShapeEditor : public Component, public PressHandler {
 public:
+    // Draws the shape in the entry, reusing its squares; a missing shape or one without a set cell logs "data
+    // error" and leaves the entry as it was.
+    void CreateShape(const ShapeData* shapeData);
+    void RequestNewShape(const ShapeData* shapeData) { CreateShape(shapeData); }
+    // The same, every square showing the picture.
+    void RequestNewShape(const ShapeData* shapeData, const Sprite& sprite);
     void OnPointerClick(PointerEvent& event) override;
     int GetNumberOfSquare() const { return currentShapeData ? currentShapeData->GetCountNode() : -1; }
+    const Sprite& CurrentSprite() const { return currentSprite; }
 
     const ShapeData* currentShapeData = nullptr;
+
+private:
+    std::vector<Ref<Node>> currentShape;
+    Sprite currentSprite;
 };
 
 // A colour swatch: a click offers its colour to the held shape.
