@@ -1,7 +1,13 @@
 #include "main/Startup.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
@@ -16,6 +22,16 @@
 namespace {
 
 constexpr int BootScene = 0;
+
+// The level editor plays its designs through the game's real flows, which save: without --data it works in a folder
+// of its own, so that no player's save is touched.
+constexpr std::array<std::string_view, 1> ScenesWithOwnData{"BlockEditor"};
+
+std::filesystem::path FolderOfItsOwn() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tarnowvale-editor-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("Can't make a data folder for the editor in " + pattern);
+    return pattern;
+}
 
 void OverrideSettings(const Options& options) {
     Value::Map remote = platform::Settings::Section("remote");
@@ -38,7 +54,11 @@ void ChooseProfile(const Options& options) {
 } // namespace
 
 void StartApp(const Options& options) {
-    if (!options.data.empty()) platform::DataFolder::Use(options.data);
+    if (!options.data.empty()) {
+        platform::DataFolder::Use(options.data);
+    } else if (std::ranges::find(ScenesWithOwnData, options.scene) != ScenesWithOwnData.end()) {
+        platform::DataFolder::Use(FolderOfItsOwn());
+    }
     platform::DataFolder::Lock();
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     OverrideSettings(options);

@@ -201,6 +201,9 @@ void BoardManager::SetPlayTest(const BoardCells& cells, const TargetData& target
         GameplayManager::Ins()->RestartGame();
         ScoreManager::Ins()->SetTarget(&targetData);
         GameEvents::onNeedCreateShapes(ShapeSpawnType::Normal);
+        // A play test has no level intro to bring the offer and the boosters in.
+        shapeContainer->SetLocalScale(1);
+        if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->EnableBooster();
     }).Unscaled();
 }
 

@@ -33,6 +33,8 @@ REGISTER_CLASS(EffectManager);
 void EffectManager::Describe(Fields& f) {
     Component::Describe(f);
     f.Optional("moneyIntro", moneyIntro);
+    f.Optional("uIMilestone", uIMilestone);
+    f.Optional("timeAnimMoveMilestone", timeAnimMoveMilestone);
     f.Optional("moneyIntroText", moneyIntroText);
     f.Optional("startTargetAdventureAnim", startTargetAdventureAnim);
     f.Optional("itemTargets", itemTargets);
@@ -55,6 +57,7 @@ void EffectManager::Describe(Fields& f) {
 
 void EffectManager::OnCreate() {
     instance = this;
+    EffectPoolInstalling();
     if (moneyIntro) moneyIntro->SetActive(false);
     if (startTargetAdventureAnim) startTargetAdventureAnim->GetNode().SetActive(false);
 }
@@ -96,8 +99,22 @@ Tween EffectManager::PlayAnimMoveMilestone() {
         Log::Info("StreakView null !!!!!");
         return Tween::Sequence(this);
     }
-    tier->UpdateCurrentTierUI(true);
-    return Tween::PunchScale(tier->GetNode(), {0.12f, 0.12f, 0}, 0.4f);
+    Log::Info("StreakView no null nhe !!!!!");
+    return tier->DoShowStreakTierAnimation(nullptr);
+}
+
+void EffectManager::UpdatePosMilestoneMoving() {
+    const Ref<StreakViewController> tier = StreakViewController::Ins();
+    if (!tier || !uIMilestone) return;
+    tier->SetMoneyTierPosition(uIMilestone->Position());
+    tier->EnableMoneyTier();
+}
+
+void EffectManager::EffectPoolInstalling() {
+    itemGoalDict.clear();
+    const TevrinQuassConfig* config = TevrinQuassConfig::Ins();
+    if (!config || !config->TileColorConfig) return;
+    for (const TileGoalItem& item : config->TileColorConfig->TileGoalItems) itemGoalDict[item.GoalItemType] = item.Icon;
 }
 
 Tween EffectManager::PlayAnimMoneyAdventure() {
@@ -172,11 +189,11 @@ void EffectManager::PlayAnimGoalItemFly(Vec3 position, GoalItemType goalItemType
         }
     }
     if (!target) return;
-    const TileGoalItem* item = TevrinQuassConfig::Ins()->TileColorConfig->GoalItemOf(goalItemType);
-    const Ref<Node> gem = item ? zelto::PoolSystem::RequireObject(gemFlyEffect) : Ref<Node>();
+    const auto icon = itemGoalDict.find(goalItemType);
+    const Ref<Node> gem = icon != itemGoalDict.end() ? zelto::PoolSystem::RequireObject(gemFlyEffect) : Ref<Node>();
     if (!gem) return target->SetTargetCountAnim(newCount);
     gem->SetParent(GetNode(), Keep::LocalPose);
-    if (const Ref<Image> image = gem->Get<Image>()) image->SetSprite(item->Icon);
+    if (const Ref<Image> image = gem->Get<Image>()) image->SetSprite(icon->second);
     gem->SetPosition(position);
     gem->SetLocalRotation(glm::angleAxis(0.0f, Vec3(0, 0, 1)));
     gem->SetLocalScale(0);

@@ -3,6 +3,7 @@
 // places the board gives. Every effect is a copy from a pool, given back by the delayed call that its start makes.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/motion/Tween.h"
@@ -60,7 +61,14 @@ public:
     void EnableMilestone(bool enable);
     // The money tier at its place on the gameplay screen at once, or with a pop.
     void UpdateMilestone();
+    // The ladder's money tier put at the rung display's place, and shown.
+    void UpdatePosMilestoneMoving();
+    // The money tier's show at a level's start; without the ladder's view it logs so and returns an empty sequence.
     Tween PlayAnimMoveMilestone();
+    float TimeAnimMoveMilestone() const { return timeAnimMoveMilestone; }
+    // The gem icons by kind, from the tile colours' goal items; a later entry of a kind replaces an earlier one.
+    void EffectPoolInstalling();
+    const std::map<GoalItemType, Sprite>& ItemGoalDict() const { return itemGoalDict; }
     static constexpr float TimeWwaitAnimMoneyAdventure = 2.5f;
     // The board frame's pulse and combo glow (`BoardGlow` on the board).
     void HightLightBoard(bool isCombo);
@@ -95,6 +103,9 @@ private:
     static inline Ref<EffectManager> instance;
 
     Ref<Node> moneyIntro;
+    Ref<Node> uIMilestone;
+    float timeAnimMoveMilestone = 2.2f;
+    std::map<GoalItemType, Sprite> itemGoalDict;
     Ref<Label> moneyIntroText;
     Ref<StartTargetAdventureAnim> startTargetAdventureAnim;
     // The goal counters, where the collected gems fly.

@@ -4,12 +4,14 @@
 
 #include <fmt/core.h>
 
+#include "app/shell/modes/GameEvents.h"
 #include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/TextField.h"
+#include "engine/views/View.h"
 #include "games/blockpuzzle/board/BoardManager.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/Tile.h"
@@ -18,12 +20,14 @@
 namespace tevrinquass {
 
 REGISTER_CLASS(TileEditorManager);
-REGISTER_CLASS(ShapeLevelEditor);
+REGISTER_CLASS(BaseShapeEditor);
+REGISTER_CLASS(ShapeColorLevelEditor);
 
 void TileEditorManager::Describe(Fields& f) {
     Component::Describe(f);
     f.Required("shapeStorage", shapeStorage);
     f.Required("colorStorage", colorStorage);
+    f.Required("shapeLevelEditor", shapeLevelEditor);
     f.Optional("statusText", statusText);
     f.Optional("levelInputField", levelInputField);
     f.Optional("targetScoreInput", targetScoreInput);
@@ -60,6 +64,10 @@ void TileEditorManager::OnCreate() {
     builder = Get<BoardBuilder>();
     context = BoardContext(rows, columns);
     builder->Init(context);
+    LevelEditorManager::ScaleSquare = builder->SquareScale();
+    LevelEditorManager::TileManager = this;
+    LevelEditorManager::CurrentRowCount = rows;
+    LevelEditorManager::CurrentColumnCount = columns;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             if (const Ref<Image> image = context.At(r, c)->GetNode().GetInChildren<Image>())
@@ -79,7 +87,8 @@ void TileEditorManager::OnCreate() {
     ShowTarget();
     SetTargetType(TargetType::Score);
     Render();
-    Status("Pick a shape and a colour, then tap a cell");
+    LevelEditorManager::RestartGame();
+    Status("Pick a shape and a colour, then drag it onto the board");
 }
 
 void TileEditorManager::OnStart() {
@@ -103,6 +112,8 @@ void TileEditorManager::PlayTest() {
     // Every gem input's count goes with the target, zeros too, whatever its type.
     target.goalItems = GoalCounts();
     if (!tileManager) return Status("No game board to play on");
+    // The game screen around the board is a view of its own that no route of the editor shows.
+    if (const Ref<View> screen = tileManager->GetNode().GetInParents<View>()) screen->Show(Pace::Instant);
     tileManager->SetPlayTest(model.Cells(), target);
     Status("Play test");
 }
@@ -114,12 +125,14 @@ void TileEditorManager::BackToEditor() {
 
 void TileEditorManager::OnDestroy() {
     if (instance == this) instance = nullptr;
+    if (LevelEditorManager::TileManager.Get() == this) LevelEditorManager::TileManager = nullptr;
 }
 
 void TileEditorManager::BuildPalettes() {
     const TevrinQuassConfig* config = TevrinQuassConfig::Ins();
     if (!config || !config->ShapeSpawnerConfig || !config->TileColorConfig) return;
-    std::vector<const ShapeData*> shapes{oneSquare.get()};
+    std::vector<const ShapeData*>& shapes = palette;
+    shapes = {oneSquare.get()};
     for (const PoolShapeConfig& pool : config->ShapeSpawnerConfig->PoolShapeConfigs) {
         for (const ShapeRatio& ratio : pool.ShapeRatios) {
             if (const ShapeData* shape = ratio.Shape()) shapes.push_back(shape);
@@ -143,20 +156,7 @@ void TileEditorManager::BuildPalettes() {
         back->SetColor(Color(1, 1, 1, 0.08f));
         back->raycastTarget = true;
         // A shape without a set cell leaves its entry empty; a click on it says so.
-        const Ref<ShapeLevelEditor> pick = entry->Add<ShapeLevelEditor>();
-        if (shape.Squares().empty()) {
-            Log::Error("data error");
-            continue;
-        }
-        pick->shape = &shape;
-        const float side = std::min((cellH - 14) / std::max(shape.rows, 1), (cellW - 14) / std::max(shape.columns, 1));
-        for (const TileAddress& cell : shape.Squares()) {
-            const Ref<Node> node = Node::Create("Square", entry);
-            node->SetSize({side, side});
-            node->SetLocalPosition({side * (static_cast<float>(cell.columnIndex) - (shape.columns - 1) / 2.0f),
-                                    side * ((shape.rows - 1) / 2.0f - static_cast<float>(cell.rowIndex)), 0});
-            node->Add<Image>()->SetSprite(square);
-        }
+        entry->Add<BaseShapeEditor>()->RequestNewShape(&shape, square);
     }
     const std::vector<TileColor>& colours = config->TileColorConfig->ColorSprites;
     const Vec2 swatchArea = colorStorage->Size();
@@ -166,10 +166,8 @@ void TileEditorManager::BuildPalettes() {
         const float side = std::min(step - 12, swatchArea.y);
         swatch->SetSize({side, side});
         swatch->SetLocalPosition({-swatchArea.x / 2 + step * (static_cast<float>(k) + 0.5f), 0, 0});
-        const Ref<Image> image = swatch->Add<Image>();
-        image->SetSprite(colours[k].Tile);
-        image->raycastTarget = true;
-        swatch->Add<ShapeLevelEditor>()->colorIndex = static_cast<int>(k);
+        swatch->Add<Image>()->raycastTarget = true;
+        swatch->Add<ShapeColorLevelEditor>()->CreatColor(&colours[k], static_cast<int>(k));
     }
 }
 
@@ -193,15 +191,17 @@ void TileEditorManager::Render() {
 }
 
 void TileEditorManager::OnEnable() {
-    LevelEditorManager::OnClickBaseShape.Add(this, &TileEditorManager::PickShape);
-    LevelEditorManager::OnClickGoalItem.Add(this, &TileEditorManager::PickGem);
-    LevelEditorManager::OnClickColor.Add(this, &TileEditorManager::PickColor);
+    LevelEditorManager::OnClickBaseShape.Add(this, &TileEditorManager::SpawnShape);
+    LevelEditorManager::OnClickGoalItem.Add(this, &TileEditorManager::SpawnShapeItemGoal);
+    LevelEditorManager::OnClickColor.Add(this, &TileEditorManager::TrySetColor);
+    GameEvents::checkIfShapeCanPlaced.Add(this, &TileEditorManager::OnPlaceOnGrid);
 }
 
 void TileEditorManager::OnDisable() {
     LevelEditorManager::OnClickBaseShape.Remove(this);
     LevelEditorManager::OnClickGoalItem.Remove(this);
     LevelEditorManager::OnClickColor.Remove(this);
+    GameEvents::checkIfShapeCanPlaced.Remove(this);
 }
 
 void TileEditorManager::OnClickGoalItemShape(GoalItemType gem) {
@@ -225,32 +225,107 @@ void TileEditorManager::Status(std::string text) {
     if (statusText) statusText->SetText(std::move(text));
 }
 
-void TileEditorManager::PickShape(const ShapeData* shape) {
-    held = shape;
-    heldGem = GoalItemType::None;
-    if (shape) Status(fmt::format("Holding {}: tap a cell", shape->name));
+const TileColor* TileEditorManager::Colour(int index) const {
+    const TevrinQuassConfig* config = TevrinQuassConfig::Ins();
+    if (!config || !config->TileColorConfig || index < 0) return nullptr;
+    const std::vector<TileColor>& colours = config->TileColorConfig->ColorSprites;
+    return index < static_cast<int>(colours.size()) ? &colours[static_cast<size_t>(index)] : nullptr;
 }
 
-void TileEditorManager::PickGem(GoalItemType gem) {
-    held = oneSquare.get();
-    heldGem = gem;
-    Status("Holding a gem: tap a cell");
+int TileEditorManager::IndexOf(const TileColor* colour) const {
+    const TevrinQuassConfig* config = TevrinQuassConfig::Ins();
+    if (!colour || !config || !config->TileColorConfig) return -1;
+    const std::vector<TileColor>& colours = config->TileColorConfig->ColorSprites;
+    for (size_t k = 0; k < colours.size(); ++k) {
+        if (&colours[k] == colour) return static_cast<int>(k);
+    }
+    return -1;
 }
 
-void TileEditorManager::PickColor(int index) {
-    colorIndex = index;
+void TileEditorManager::SpawnShape(const ShapeData* shape) {
+    if (!shape) return;
+    ShapeLevelEditor& hand = *shapeLevelEditor;
+    if (!LevelEditorManager::DraggingShape) {
+        hand.RequestNewShape(*shape, Colour(tileColor >= 0 ? tileColor : 0));
+        LevelEditorManager::DraggingShape = shapeLevelEditor;
+    } else if (tileColor >= 0) {
+        LevelEditorManager::DraggingShape->RequestNewShape(*shape, Colour(tileColor));
+    } else {
+        // No colour chosen yet: the squares keep the template's picture and the held colour stays for the drop.
+        const Ref<ShapeLevelEditor> held = LevelEditorManager::DraggingShape;
+        held->DestroyShape();
+        held->CreateShape(*shape);
+        if (!held->CurrentTileColor()) held->HoldColor(Colour(0));
+    }
+    Status(fmt::format("Holding {}: drag it onto the board", shape->name));
+}
+
+void TileEditorManager::SpawnShapeItemGoal(GoalItemType gem) {
+    if (!LevelEditorManager::DraggingShape) LevelEditorManager::DraggingShape = shapeLevelEditor;
+    LevelEditorManager::DraggingShape->RequestNewShape(*oneSquare, Colour(tileColor), gem);
+    Status("Holding a gem: drag it onto the board");
+}
+
+void TileEditorManager::TrySetColor(int index) {
+    if (!LevelEditorManager::DraggingShape) return;
+    tileColor = index;
+    LevelEditorManager::DraggingShape->SetColor(Colour(index));
     Status(fmt::format("Colour {} chosen", index + 1));
 }
 
+void TileEditorManager::CheckHover() {
+    const Ref<ShapeLevelEditor> held = LevelEditorManager::DraggingShape;
+    if (!held || held->CurrentShape().empty()) return;
+    lastHover = {};
+    lastHover.colorIndex = IndexOf(held->CurrentTileColor());
+    for (const Ref<ShapeSquare>& square : held->CurrentShape()) {
+        const Vec3 local = GetNode().WorldToLocal(square->GetNode().Position());
+        const int column = ColumnAt(context.LineColumnPositions, local.x);
+        const int row = RowAt(context.LineRowPositions, local.y);
+        lastHover.cells.push_back(row < 0 || column < 0 ? TileAddress{-1, -1} : TileAddress{row, column});
+        lastHover.gems.push_back(square->goalItemType);
+    }
+    if (!model.CheckHover(lastHover.cells)) return ClearHover();
+    std::vector<bool> shown(static_cast<size_t>(model.RowCount() * model.ColumnCount()), false);
+    const TileColor* colour = held->CurrentTileColor();
+    for (size_t k = 0; k < lastHover.cells.size(); ++k) {
+        const TileAddress cell = lastHover.cells[k];
+        if (cell.rowIndex < 0) continue;
+        ShapeSquare& square = *held->CurrentShape()[k];
+        square.RowIndex = cell.rowIndex;
+        square.ColumnIndex = cell.columnIndex;
+        const Sprite sprite = square.goalItemType != GoalItemType::None ? square.GetCurrentSprite()
+                              : colour                                  ? colour->Tile
+                                                                        : Sprite();
+        context.At(cell.rowIndex, cell.columnIndex)->SetHover(sprite, true);
+        shown[static_cast<size_t>(cell.rowIndex * model.ColumnCount() + cell.columnIndex)] = true;
+    }
+    for (int r = 0; r < model.RowCount(); ++r) {
+        for (int c = 0; c < model.ColumnCount(); ++c) {
+            if (!shown[static_cast<size_t>(r * model.ColumnCount() + c)]) context.At(r, c)->SetHover(false);
+        }
+    }
+}
+
+void TileEditorManager::OnPlaceOnGrid() {
+    if (!LevelEditorManager::DraggingShape) return Log::Info("Null??");
+    // The last frame's verdict, never a new test: refused, the shape stays held where it was released.
+    if (!model.OnPlaceOnGrid(lastHover)) return Status("It does not fit there");
+    LevelEditorManager::OnPlaceShapeSuccess();
+    ClearHover();
+    Render();
+    Status("Placed");
+}
+
 void TileEditorManager::ResetBoard() {
-    held = nullptr;
+    LevelEditorManager::RestartGame();
     model.RestartLevel();
     Render();
     Status("Board reset");
 }
 
 void TileEditorManager::NewBoard() {
-    held = nullptr;
+    LevelEditorManager::RestartGame();
     model.NewBoard();
     Render();
     Status("New board");
@@ -278,11 +353,6 @@ void TileEditorManager::SetTargetType(TargetType type) {
     if (goalItemTileObject) goalItemTileObject->SetActive(type != TargetType::Score);
 }
 
-int TileEditorManager::PaletteSize() {
-    const TevrinQuassConfig* config = TevrinQuassConfig::Ins();
-    return config && config->TileColorConfig ? static_cast<int>(config->TileColorConfig->ColorSprites.size()) : 0;
-}
-
 void TileEditorManager::LoadLevel() {
     Log::Error("Load Level only works in Editor!");
     Status("Levels are loaded by the level tool");
@@ -296,29 +366,8 @@ void TileEditorManager::OnPointerClick(PointerEvent& event) {
         model.ResetSquare(tile->RowIndex, tile->ColumnIndex);
         return Render();
     }
-    if (event.button != MouseButton::Left) return Log::Info("Middle mouse click");
-    Log::Info("Left mouse click");
-    if (!held) return Status("Pick a shape first");
-    const HeldSquares squares = HeldAt(tile->RowIndex, tile->ColumnIndex);
-    model.CheckHover(squares.cells);
-    if (!model.OnPlaceOnGrid(squares)) return Status("It does not fit there");
-    held = nullptr;
-    ClearHover();
-    Render();
-    Status("Placed");
-}
-
-HeldSquares TileEditorManager::HeldAt(int row, int column) const {
-    HeldSquares squares;
-    squares.colorIndex = colorIndex;
-    if (!held) return squares;
-    for (const TileAddress& cell : held->Squares()) {
-        const TileAddress at{row + cell.rowIndex, column + cell.columnIndex};
-        const bool inside = at.rowIndex < model.RowCount() && at.columnIndex < model.ColumnCount();
-        squares.cells.push_back(inside ? at : TileAddress{-1, -1});
-        squares.gems.push_back(heldGem);
-    }
-    return squares;
+    if (event.button == MouseButton::Left) return Log::Info("Left mouse click");
+    Log::Info("Middle mouse click");
 }
 
 void TileEditorManager::ClearHover() {
@@ -327,31 +376,53 @@ void TileEditorManager::ClearHover() {
     }
 }
 
-void TileEditorManager::OnPointerEnter(PointerEvent& event) {
-    const Ref<Tile> tile = event.hit ? event.hit->GetInParents<Tile>() : Ref<Tile>();
-    if (!tile || !held) return;
-    const HeldSquares squares = HeldAt(tile->RowIndex, tile->ColumnIndex);
-    ClearHover();
-    if (!model.CheckHover(squares.cells)) return;
-    const TevrinQuassConfig* config = TevrinQuassConfig::Ins();
-    if (!config || !config->TileColorConfig) return;
-    const TileColorConfig& colours = *config->TileColorConfig;
-    Sprite sprite;
-    if (heldGem != GoalItemType::None) {
-        if (const TileGoalItem* item = colours.GoalItemOf(heldGem)) sprite = item->Tile;
-    } else if (colorIndex >= 0 && colorIndex < static_cast<int>(colours.ColorSprites.size())) {
-        sprite = colours.ColorSprites[static_cast<size_t>(colorIndex)].Tile;
+void BaseShapeEditor::CreateShape(const ShapeData* shapeData) {
+    if (!shapeData || shapeData->GetCountNode() < 1) return Log::Error("data error");
+    currentShapeData = shapeData;
+    const size_t count = static_cast<size_t>(shapeData->GetCountNode());
+    while (currentShape.size() < count) {
+        const Ref<Node> node = Node::Create("Square", GetNode());
+        node->Add<Image>()->SetSprite(currentSprite);
+        currentShape.push_back(node);
     }
-    for (const TileAddress& cell : squares.cells) context.At(cell.rowIndex, cell.columnIndex)->SetHover(sprite, true);
+    for (const Ref<Node>& node : currentShape) {
+        node->SetLocalPosition({0, 0, 0});
+        node->SetActive(false);
+    }
+    // The shape centred in the entry, row 0 on top, its squares as large as the entry allows.
+    const Vec2 size = GetNode().Size() - Vec2(8, 8);
+    const float side = std::min(size.y / static_cast<float>(std::max(shapeData->rows, 1)),
+                                size.x / static_cast<float>(std::max(shapeData->columns, 1)));
+    size_t k = 0;
+    for (const TileAddress& cell : shapeData->Squares()) {
+        Node& node = *currentShape[k++];
+        node.SetSize({side, side});
+        node.SetActive(true);
+        node.SetLocalPosition({side * (static_cast<float>(cell.columnIndex) - (shapeData->columns - 1) / 2.0f),
+                               side * ((shapeData->rows - 1) / 2.0f - static_cast<float>(cell.rowIndex)), 0});
+    }
 }
 
-void ShapeLevelEditor::OnPointerClick(PointerEvent& event) {
-    const Ref<TileEditorManager> editor = TileEditorManager::Ins();
-    if (!editor) return;
-    if (colorIndex >= 0) return LevelEditorManager::OnClickColor(colorIndex);
-    if (!shape) return Log::Error("Why null?");
-    LevelEditorManager::OnClickBaseShape(shape);
-    Log::Info("Click {}", shape->name);
+void BaseShapeEditor::RequestNewShape(const ShapeData* shapeData, const Sprite& sprite) {
+    CreateShape(shapeData);
+    currentSprite = sprite;
+    for (const Ref<Node>& node : currentShape) node->Get<Image>()->SetSprite(sprite);
+}
+
+void BaseShapeEditor::OnPointerClick(PointerEvent& event) {
+    if (!currentShapeData) return Log::Error("Why null?");
+    LevelEditorManager::OnClickBaseShape(currentShapeData);
+    Log::Info("Click {}", currentShapeData->name);
+}
+
+void ShapeColorLevelEditor::CreatColor(const TileColor* tileColor, int index) {
+    if (!tileColor) return;
+    colorIndex = index;
+    if (const Ref<Image> image = Get<Image>()) image->SetSprite(tileColor->Tile);
+}
+
+void ShapeColorLevelEditor::OnPointerClick(PointerEvent& event) {
+    if (colorIndex >= 0) LevelEditorManager::OnClickColor(colorIndex);
 }
 
 } // namespace tevrinquass

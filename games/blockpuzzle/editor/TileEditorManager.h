@@ -1,6 +1,6 @@
-// The workbench "BlockEditor": the designer's board. Pick a shape from the palette (or a gem), a colour from the
-// swatches, and tap the cell where the shape's top-left square goes; a right click empties a cell. The board is built
-// by the game board's own builder and tiles; what it holds lives in an `EditorBoard`.
+// The workbench "BlockEditor": the designer's board. Pick a shape from the palette (or a gem) and a colour from the
+// swatches, and drag the hand shape onto the board; a right click empties a cell. The board is built by the game
+// board's own builder and tiles; what it holds lives in an `EditorBoard`.
 #pragma once
 
 #include <memory>
@@ -11,6 +11,7 @@
 #include "games/blockpuzzle/board/BoardBuilder.h"
 #include "games/blockpuzzle/editor/EditorBoard.h"
 #include "games/blockpuzzle/editor/LevelEditorManager.h"
+#include "games/blockpuzzle/editor/ShapeLevelEditor.h"
 
 inline namespace engine {
 class Label;
@@ -21,15 +22,22 @@ namespace tevrinquass {
 
 class BoardManager;
 
-class TileEditorManager : public Component, public PressHandler, public HoverHandler {
+class TileEditorManager : public Component, public PressHandler {
 public:
     void Describe(Fields& f) override;
     static Ref<TileEditorManager> Ins() { return instance; }
 
-    // The hand shape: a palette shape, or a one-square shape with a gem.
-    void PickShape(const ShapeData* shape);
-    void PickGem(GoalItemType gem);
-    void PickColor(int colorIndex);
+    // The hand shape takes a palette shape, or a one-square shape with a gem, and is held; a colour is taken only
+    // while a shape is held, and kept for every later pick.
+    void SpawnShape(const ShapeData* shape);
+    void SpawnShapeItemGoal(GoalItemType gem);
+    void TrySetColor(int colorIndex);
+    // Every frame while a shape is held: the cells it would take, in its colour or gems, while it fits.
+    void CheckHover();
+    // At drag end: the held shape drops on the last hover's verdict; refused, it stays held where it was released.
+    void OnPlaceOnGrid();
+    // The palette's shapes in order, the one-square shape first.
+    const ShapeData* PaletteShape(size_t index) const { return index < palette.size() ? palette[index] : nullptr; }
     void ResetBoard();
     void NewBoard();
     // The designed board played as an Adventure level with the panel's target, on the play view's game board; the
@@ -59,12 +67,12 @@ public:
 
     const EditorBoard& Model() const { return model; }
 
+    // A right click empties the cell; the others are only logged.
     void OnPointerClick(PointerEvent& event) override;
     bool HearsAllMouseButtons() const override { return true; }
-    // Under the mouse, the cells the held shape would take, in its colour or gem, while it fits there.
-    void OnPointerEnter(PointerEvent& event) override;
 
     Ref<Node> shapeStorage;
+    Ref<ShapeLevelEditor> shapeLevelEditor;
     Ref<Node> colorStorage;
     Ref<Label> statusText;
     Ref<TextField> levelInputField;
@@ -86,32 +94,55 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnUpdate() override { CheckHover(); }
     void Render();
     void BuildPalettes();
     void Status(std::string text);
     void ShowTarget();
-    HeldSquares HeldAt(int row, int column) const;
     void ClearHover();
-    static int PaletteSize();
+    const TileColor* Colour(int index) const;
+    int IndexOf(const TileColor* colour) const;
 
     BoardContext context;
     Ref<BoardBuilder> builder;
     EditorBoard model;
-    const ShapeData* held = nullptr;
-    GoalItemType heldGem = GoalItemType::None;
-    int colorIndex = 0;
+    // The colour chosen last; none at first.
+    int tileColor = -1;
+    HeldSquares lastHover;
     TargetData target;
     std::shared_ptr<ShapeData> oneSquare;
+    std::vector<const ShapeData*> palette;
     bool isOpenTargetTypeObject = false;
     static inline Ref<TileEditorManager> instance;
 };
 
-// A palette entry or a swatch: a tap hands its shape or colour to the editor.
-class ShapeLevelEditor : public Component, public PressHandler {
+// A palette entry: a click hands its shape to the hand shape.
+class BaseShapeEditor : public Component, public PressHandler {
 public:
+    // Draws the shape in the entry, reusing its squares; a missing shape or one without a set cell logs "data
+    // error" and leaves the entry as it was.
+    void CreateShape(const ShapeData* shapeData);
+    void RequestNewShape(const ShapeData* shapeData) { CreateShape(shapeData); }
+    // The same, every square showing the picture.
+    void RequestNewShape(const ShapeData* shapeData, const Sprite& sprite);
+    void OnPointerClick(PointerEvent& event) override;
+    int GetNumberOfSquare() const { return currentShapeData ? currentShapeData->GetCountNode() : -1; }
+    const Sprite& CurrentSprite() const { return currentSprite; }
+
+    const ShapeData* currentShapeData = nullptr;
+
+private:
+    std::vector<Ref<Node>> currentShape;
+    Sprite currentSprite;
+};
+
+// A colour swatch: a click offers its colour to the held shape.
+class ShapeColorLevelEditor : public Component, public PressHandler {
+public:
+    // The swatch stands for the palette's colour at that index and shows its tile; a missing colour changes nothing.
+    void CreatColor(const TileColor* tileColor, int index);
     void OnPointerClick(PointerEvent& event) override;
 
-    const ShapeData* shape = nullptr;
     int colorIndex = -1;
 };
 

@@ -1,6 +1,7 @@
 #include "games/blockpuzzle/ladder/StreakViewController.h"
 
 #include "app/features/streak/StreakMoneyTierView.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/scene/SceneFields.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 
@@ -12,6 +13,8 @@ void StreakViewController::Describe(Fields& f) {
     Component::Describe(f);
     f.Required("moneyTier", moneyTier);
     f.Optional("inGamePoint", inGamePoint);
+    f.Optional("centerPoint", centerPoint);
+    f.Optional("overlayCanvasGroup", overlayCanvasGroup);
     f.Optional("completePoint", completePoint);
 }
 
@@ -36,6 +39,36 @@ bool StreakViewController::UpdateCurrentTierUI(bool useCurrentStep) {
     moneyTier->UpdateCustomSprites();
     moneyTier->SetCurrent(false, true);
     return true;
+}
+
+Tween StreakViewController::DoShowStreakTierAnimation(const Action& onComplete) {
+    if (!UpdateCurrentTierUI(true)) {
+        if (onComplete) onComplete();
+        return Tween::Sequence(this);
+    }
+    Node& tier = moneyTier->GetNode();
+    Tween::Kill(tier);
+    if (overlayCanvasGroup) overlayCanvasGroup->SetColor(Color::White().WithAlpha(0));
+    moneyTier->SetAlpha(1);
+    tier.SetActive(true);
+    shown = true;
+    tier.SetLocalScale(1);
+    const Vec3 centre = centerPoint ? centerPoint->Position() : tier.Position();
+    const Vec3 home = inGamePoint ? inGamePoint->Position() : tier.Position();
+    return Tween::Sequence(this)
+        .Then(Tween::Move(tier, centre, 0.15f).With(Tween::Scale(tier, 1.4f, 0.15f).Ease(Ease::OutQuad)))
+        .ThenWait(0.2f)
+        .ThenCall(this, [this] { moneyTier->PlayEffect(); })
+        .Then(Tween::Scale(tier, 1.6f, 0.15f).Ease(Ease::OutQuad))
+        .Then(Tween::Scale(tier, 1.4f, 0.15f).Ease(Ease::OutQuad))
+        .ThenWait(1)
+        .Then(Tween::Move(tier, home, 1).With(Tween::Scale(tier, 1, 1).Ease(Ease::OutQuad)))
+        .ThenWait(0.2f)
+        .Ease(Ease::InQuad)
+        .OnComplete(this, [this, onComplete] {
+            if (overlayCanvasGroup) Tween::Fade(overlayCanvasGroup, 0, 1);
+            if (onComplete) onComplete();
+        });
 }
 
 // After a won level: the tier rises from its place on the screen to the popup's, grows, flashes and pulses.

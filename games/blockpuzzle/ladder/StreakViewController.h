@@ -7,6 +7,10 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Component.h"
 
+inline namespace engine {
+class CanvasGroup;
+}
+
 namespace Feature::Streak {
 class StreakMoneyTierView;
 }
@@ -22,6 +26,9 @@ public:
 
     // The rung being played (or the one just passed) on the tier; false without one.
     bool UpdateCurrentTierUI(bool useCurrentStep);
+    // At a level's start: the rung comes to the screen's centre, grows, flashes and pulses, then goes to its place in
+    // the game (2.85 s); the overlay then fades out over 1 s and `onComplete` runs. Without a rung it ends at once.
+    Tween DoShowStreakTierAnimation(const Action& onComplete);
     // 2.5 s, then `onComplete`.
     Tween DoCompleteStreakTierAnimation(const Action& onComplete);
     // 1.6 s, then `onComplete`; it stops the one before.
@@ -43,6 +50,8 @@ private:
 
     Ref<Feature::Streak::StreakMoneyTierView> moneyTier;
     Ref<Node> inGamePoint;
+    Ref<Node> centerPoint;
+    Ref<CanvasGroup> overlayCanvasGroup;
     // Where a won rung's tier stands over the level-end popup.
     Ref<Node> completePoint;
     Tween completeSequence;

@@ -20,7 +20,7 @@ float GetCenteredOffset(int index, int total, float move) {
 }
 
 bool RollsMoney(Kind kind, PlayMode mode, bool ladderPresent, bool newAdventure) {
-    if (kind == Kind::Revive) return false;
+    if (kind != Kind::Offered) return false;
     return mode == PlayMode::Classic || (ladderPresent && !newAdventure);
 }
 

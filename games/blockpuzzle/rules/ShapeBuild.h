@@ -1,13 +1,18 @@
-// What an offered shape and the revive's preview of one share: where each square sits, which squares carry the gem
-// and which carry money. One implementation serves both; they differ only here:
+// What an offered shape, the revive's preview of one and the level editor's hand shape share: where each square sits,
+// which squares carry the gem and which carry money. One implementation serves all three; they differ only here:
 //
-// |                      | `Shape` (offered, draggable)          | `ShapeRevive` (the revive popup's preview) |
-// |----------------------|---------------------------------------|--------------------------------------------|
-// | square scale         | the board's square scale              | the square template's own scale            |
-// | pitch                | template size x board scale + gap     | template size x its own scale + gap        |
-// | pop-in               | from 0 to the slot scale in 0.2 s     | none                                       |
-// | money roll           | Classic, or Adventure without the new ladder | never                               |
-// | press, drag, release | yes                                   | no                                         |
+// |                      | `Shape` (offered, draggable)   | `ShapeRevive` (revive preview) | `ShapeLevelEditor` (hand)
+// |
+// |----------------------|--------------------------------|--------------------------------|---------------------------------|
+// | square scale         | the board's square scale       | the template's own scale       | the template's own; the
+// whole   | |                      |                                |                                | shape takes the
+// board's scale   | | pitch                | template x board scale + gap   | template x own scale + gap     | template
+// x own scale, no gap    | | pop-in               | from 0 to the slot scale, 0.2 s| none                           |
+// none                            | | money roll           | Classic, or Adventure without  | never | never | | | the
+// new ladder                 |                                |                                 | | gem roll | one to
+// all squares             | one to all squares             | one to all squares              | | press, drag, release |
+// lifted, eased; drops on release| no                             | follows the pointer; drops at   | | | | | drag end
+// on the last hover      |
 #pragma once
 
 #include <span>
@@ -20,7 +25,7 @@
 
 namespace tevrinquass::ShapeBuild {
 
-enum class Kind { Offered, Revive };
+enum class Kind { Offered, Revive, Editor };
 
 // Square k's local position, centred on the shape's origin with row 0 on top; `pitch` is one square plus the gap.
 std::vector<Vec2> SquarePositions(const ShapeData& shape, Vec2 pitch);

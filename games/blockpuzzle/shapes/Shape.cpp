@@ -78,7 +78,7 @@ void ShapeBase::CreateShape(const ShapeData& shapeData, ShapeBuild::Kind kind) {
     probe->Destroy();
     if (kind == ShapeBuild::Kind::Offered) shapeSelectedScale = BoardManager::Ins()->SquareScale();
     const Vec2 scale = kind == ShapeBuild::Kind::Offered ? shapeSelectedScale : Vec2(ownScale.x, ownScale.y);
-    const float gap = Config().GameplayConfig->EverySquareOffset;
+    const float gap = kind == ShapeBuild::Kind::Editor ? 0 : Config().GameplayConfig->EverySquareOffset;
     const std::vector<Vec2> places =
         ShapeBuild::SquarePositions(shapeData, Vec2(size.x * scale.x + gap, size.y * scale.y + gap));
     for (size_t k = 0; k < currentShape.size(); ++k) {

@@ -1164,6 +1164,39 @@ TEST_F(GameFlow, TheMoneyTierShowsOnlyOnALadderRunsGameplayScreen) {
     EXPECT_TRUE(tier->IsActive());
 }
 
+// At a level's start the rung played for comes to the screen's middle, grows and goes back to its place in the game
+// in 2.85 s; the effect manager's gem icons are the goal items' icons, one per kind; the tier put at the rung
+// display's place is shown there.
+TEST_F(GameFlow, TheRungPlayedForShowsInTheMiddleAndSettlesInItsPlace) {
+    Enter(PlayMode::Adventure);
+    const Ref<EffectManager> effects = EffectManager::Ins();
+    ASSERT_TRUE(effects);
+    EXPECT_FLOAT_EQ(effects->TimeAnimMoveMilestone(), 2.2f);
+    const std::vector<TileGoalItem>& items = TevrinQuassConfig::Ins()->TileColorConfig->TileGoalItems;
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(effects->ItemGoalDict().size(), 5u);
+    EXPECT_EQ(effects->ItemGoalDict().at(items.front().GoalItemType), items.front().Icon);
+
+    RunSeconds(4);
+    const Ref<Node> tier = StreakViewController::Ins()->GetNode().FindDescendant("MoneyTier");
+    const Ref<Node> centre = StreakViewController::Ins()->GetNode().FindDescendant("CenterPoint");
+    const Ref<Node> home = StreakViewController::Ins()->GetNode().FindDescendant("InGamePoint");
+    ASSERT_TRUE(tier && centre && home);
+    const Tween show = effects->PlayAnimMoveMilestone();
+    // The whole sequence is eased in-quad: its stay in the middle falls between 0.65 s and 2.17 s.
+    RunSeconds(1.5f);
+    EXPECT_NEAR(glm::distance(tier->Position(), centre->Position()), 0, 0.01f);
+    EXPECT_GT(tier->LocalScale().x, 1.3f);
+    RunSeconds(1.5f);
+    EXPECT_NEAR(glm::distance(tier->Position(), home->Position()), 0, 0.01f);
+    EXPECT_FLOAT_EQ(tier->LocalScale().x, 1);
+
+    tier->SetActive(false);
+    effects->UpdatePosMilestoneMoving();
+    EXPECT_TRUE(tier->IsActiveSelf());
+    EXPECT_NEAR(glm::distance(tier->Position(), home->Position()), 0, 0.01f);
+}
+
 TEST_F(GameFlow, ASavedShapeThatNoPoolHoldsLeavesItsSlotEmpty) {
     Enter(PlayMode::Classic);
     BoardData saved = BoardManager::Ins()->Snapshot();

@@ -1,11 +1,20 @@
+#include <fmt/core.h>
+
+#include "app/shell/modes/GameEvents.h"
 #include "engine/core/Enum.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/TextField.h"
+#include "games/blockpuzzle/board/BoardManager.h"
+#include "games/blockpuzzle/board/GameplayManager.h"
+#include "games/blockpuzzle/board/ScoreManager.h"
+#include "games/blockpuzzle/board/Tile.h"
 #include "games/blockpuzzle/data/LevelData.h"
+#include "games/blockpuzzle/data/TevrinQuassConfig.h"
 #include "games/blockpuzzle/editor/EditorBoard.h"
 #include "games/blockpuzzle/editor/LevelEditorManager.h"
 #include "games/blockpuzzle/editor/TileEditorManager.h"
+#include "games/blockpuzzle/shapes/Shape.h"
 #include "tests/games/blockpuzzle/Shapes.h"
 #include "tests/support/Harness.h"
 
@@ -180,6 +189,19 @@ TEST(LevelEditorBoard, LevelDataIsTakenByListPlace) {
 namespace tevrinquass {
 namespace {
 
+// On the workbench: the hand shape moved so that its first square lies over the cell, a frame for the hover check,
+// then the drag's end. True when the shape was placed.
+bool DropOver(TileEditorManager& editor, int row, int column) {
+    const Ref<ShapeLevelEditor> hand = editor.shapeLevelEditor;
+    const Ref<Node> tile = editor.GetNode().FindChild(fmt::format("Tile_{}_{}", row, column));
+    if (!hand || !tile || hand->CurrentShape().empty()) return false;
+    Node& node = hand->GetNode();
+    node.SetPosition(node.Position() + tile->Position() - hand->CurrentShape().front()->GetNode().Position());
+    RunFrames(1);
+    GameEvents::checkIfShapeCanPlaced();
+    return !LevelEditorManager::DraggingShape;
+}
+
 // On the workbench: the hub's clicks reach the board, and the five goal inputs show a loaded level's gems and give
 // back what is typed, a count that is no number as 0.
 TEST(LevelEditorScreen, TheHubHandsPicksToTheBoardAndTheGoalInputsCarryTheGems) {
@@ -187,9 +209,12 @@ TEST(LevelEditorScreen, TheHubHandsPicksToTheBoardAndTheGoalInputsCarryTheGems) 
     RunFrames(2);
     const Ref<TileEditorManager> editor = TileEditorManager::Ins();
     ASSERT_TRUE(editor);
+    EXPECT_EQ(LevelEditorManager::TileManager, editor);
+    EXPECT_EQ(LevelEditorManager::CurrentRowCount, 8);
+    EXPECT_EQ(LevelEditorManager::CurrentColumnCount, 8);
     ASSERT_EQ(editor->targetItemLvEditors.size(), 5u);
     LevelEditorManager::OnClickGoalItem(GoalItemType::GemRed);
-    EXPECT_EQ(editor->statusText->Text(), "Holding a gem: tap a cell");
+    EXPECT_EQ(editor->statusText->Text(), "Holding a gem: drag it onto the board");
     for (const Ref<TargetItemLvEditor>& input : editor->targetItemLvEditors) EXPECT_EQ(input->GetCount(), 0);
 
     const Ref<TargetItemLvEditor> blue = editor->targetItemLvEditors[0];
@@ -223,6 +248,136 @@ TEST(LevelEditorScreen, APlayTestNeedsAWholeTargetScore) {
     EXPECT_EQ(editor->Model().Cells(), before);
     editor->BackToEditor();
     EXPECT_EQ(editor->statusText->Text(), "Back to the board");
+}
+
+// The play test plays the design on the play view's game board as an Adventure level with the panel's target; back
+// on the editor, the design is as it was.
+TEST(LevelEditorScreen, APlayTestPlaysTheDesignOnTheGameBoardAndBackLeavesItAsItWas) {
+    Finish(Scenes::Load("BlockEditor"));
+    RunFrames(2);
+    const Ref<TileEditorManager> editor = TileEditorManager::Ins();
+    ASSERT_TRUE(editor && editor->playView && editor->tileManager);
+    EXPECT_FALSE(editor->playView->IsActiveSelf());
+    LevelEditorManager::OnClickGoalItem(GoalItemType::GemRed);
+    LevelEditorManager::OnClickColor(3);
+    ASSERT_TRUE(DropOver(*editor, 2, 5));
+    LevelEditorManager::OnClickBaseShape(editor->PaletteShape(0));
+    ASSERT_TRUE(DropOver(*editor, 0, 0));
+    const BoardCells design = editor->Model().Cells();
+    editor->OnClickTargetBoth();
+    editor->targetScoreInput->SetText("150");
+    editor->targetItemLvEditors[3]->SetCount(1);
+    editor->PlayTest();
+    EXPECT_TRUE(editor->playView->IsActiveSelf());
+    RunSeconds(0.3f);
+    ASSERT_EQ(GameplayManager::Ins()->PlayMode, PlayMode::Adventure);
+    EXPECT_TRUE(GameplayManager::Ins()->IsInGame);
+    const BoardCells played = editor->tileManager->Cells();
+    EXPECT_TRUE(played[0][0].occupied);
+    EXPECT_EQ(played[0][0].colorIndex, 3);
+    EXPECT_EQ(played[2][5].gem, GoalItemType::GemRed);
+    EXPECT_EQ(OccupancyOf(played), OccupancyOf(design));
+    const TargetData* target = ScoreManager::Ins()->CurrentTargetData();
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->TargetType, static_cast<int>(TargetType::Both));
+    EXPECT_EQ(target->score, 150);
+    ASSERT_EQ(target->goalItems.size(), 5u);
+    RunSeconds(1.5f);
+    int offered = 0;
+    for (const Ref<Shape>& shape : editor->tileManager->Shapes()) offered += shape->CurrentShape().empty() ? 0 : 1;
+    EXPECT_EQ(offered, 3);
+    editor->BackToEditor();
+    EXPECT_FALSE(editor->playView->IsActiveSelf());
+    EXPECT_EQ(editor->Model().Cells(), design);
+}
+
+// The hand shape's colour: the first pick without a chosen colour takes the palette's first; a colour clicked while
+// nothing is held is forgotten; one chosen while holding paints every later pick; a gem keeps its picture when
+// recoloured, and a palette shape picked after a gem with no colour chosen shows the template's picture and drops in
+// the first colour.
+TEST(LevelEditorScreen, TheHandShapeTakesTheColourChosenWhileItIsHeld) {
+    Finish(Scenes::Load("BlockEditor"));
+    RunFrames(2);
+    const Ref<TileEditorManager> editor = TileEditorManager::Ins();
+    ASSERT_TRUE(editor && editor->shapeLevelEditor);
+    const ShapeLevelEditor& hand = *editor->shapeLevelEditor;
+    const std::vector<TileColor>& colours = TevrinQuassConfig::Ins()->TileColorConfig->ColorSprites;
+    const ShapeData* bar = editor->PaletteShape(5);
+    ASSERT_TRUE(bar && colours.size() > 4);
+    const auto shows = [&](const Sprite& sprite) {
+        return std::ranges::all_of(
+            hand.CurrentShape(), [&](const Ref<ShapeSquare>& square) { return square->GetCurrentSprite() == sprite; });
+    };
+
+    // A gem first, with no colour chosen: then a palette shape keeps the template's picture, held in the first colour.
+    LevelEditorManager::OnClickGoalItem(GoalItemType::GemBlue);
+    ASSERT_EQ(hand.CurrentShape().size(), 1u);
+    EXPECT_EQ(hand.CurrentShape()[0]->goalItemType, GoalItemType::GemBlue);
+    LevelEditorManager::OnClickBaseShape(bar);
+    EXPECT_EQ(static_cast<int>(hand.CurrentShape().size()), bar->GetCountNode());
+    EXPECT_FALSE(shows(colours[0].Tile));
+    EXPECT_EQ(hand.CurrentTileColor(), &colours[0]);
+    LevelEditorManager::RestartGame();
+    EXPECT_FALSE(LevelEditorManager::DraggingShape);
+
+    LevelEditorManager::OnClickColor(4);
+    LevelEditorManager::OnClickBaseShape(bar);
+    EXPECT_TRUE(shows(colours[0].Tile)) << "a colour clicked while nothing was held is forgotten";
+    LevelEditorManager::OnClickColor(2);
+    EXPECT_TRUE(shows(colours[2].Tile));
+    ASSERT_TRUE(DropOver(*editor, 0, 0));
+    LevelEditorManager::OnClickBaseShape(editor->PaletteShape(0));
+    EXPECT_TRUE(shows(colours[2].Tile)) << "the chosen colour paints the next pick";
+
+    LevelEditorManager::OnClickGoalItem(GoalItemType::GemPink);
+    const Sprite gem = hand.CurrentShape()[0]->GetCurrentSprite();
+    LevelEditorManager::OnClickColor(4);
+    EXPECT_EQ(hand.CurrentShape()[0]->GetCurrentSprite(), gem);
+    ASSERT_TRUE(DropOver(*editor, 7, 7));
+    EXPECT_EQ(editor->Model().At(7, 7).gem, GoalItemType::GemPink);
+    LevelEditorManager::OnClickBaseShape(editor->PaletteShape(0));
+    ASSERT_TRUE(DropOver(*editor, 6, 6));
+    EXPECT_EQ(editor->Model().At(6, 6).colorIndex, 4);
+}
+
+// The drop: a shape partly off the board shows no hover and, released there, stays held where it was; moved fully
+// onto empty cells it is placed, emptied and sent back. A drag's end with nothing held changes nothing.
+TEST(LevelEditorScreen, TheHandShapeDropsOnlyWhereTheLastHoverFitIt) {
+    Finish(Scenes::Load("BlockEditor"));
+    RunFrames(2);
+    const Ref<TileEditorManager> editor = TileEditorManager::Ins();
+    ASSERT_TRUE(editor && editor->shapeLevelEditor);
+    Node& hand = editor->shapeLevelEditor->GetNode();
+    const Vec3 start = hand.Position();
+    const BoardCells empty = editor->Model().Cells();
+    GameEvents::checkIfShapeCanPlaced();
+    EXPECT_EQ(editor->Model().Cells(), empty);
+
+    const ShapeData* bar = nullptr;
+    for (size_t k = 0; editor->PaletteShape(k); ++k) {
+        const ShapeData* shape = editor->PaletteShape(k);
+        if (shape->rows == 1 && shape->columns >= 3) bar = shape;
+    }
+    ASSERT_TRUE(bar);
+    LevelEditorManager::OnClickBaseShape(bar);
+    EXPECT_FALSE(DropOver(*editor, 0, 7)) << "it runs off the board's right edge";
+    const Vec3 released = hand.Position();
+    EXPECT_EQ(LevelEditorManager::DraggingShape, editor->shapeLevelEditor);
+    EXPECT_EQ(editor->Model().Cells(), empty);
+    for (int c = 0; c < 8; ++c) {
+        const Ref<Tile> tile = editor->GetNode().FindChild(fmt::format("Tile_0_{}", c))->Get<Tile>();
+        EXPECT_FALSE(tile->IsPlacedVirtual) << c;
+    }
+    RunFrames(2);
+    EXPECT_EQ(hand.Position(), released);
+
+    ASSERT_TRUE(DropOver(*editor, 0, 0));
+    for (int c = 0; c < bar->columns; ++c) EXPECT_TRUE(editor->Model().At(0, c).occupied) << c;
+    EXPECT_TRUE(editor->shapeLevelEditor->CurrentShape().empty());
+    EXPECT_EQ(hand.Position(), start);
+    // The same shape over the cells it now fills does not fit.
+    LevelEditorManager::OnClickBaseShape(bar);
+    EXPECT_FALSE(DropOver(*editor, 0, 0));
 }
 
 // The target type list opens and closes on its button; each choice names the type, closes the list and shows the
