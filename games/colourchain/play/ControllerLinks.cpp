@@ -268,6 +268,7 @@ void ControllerLinks::CheatNextWave() {
         game.WaveEnd(bonus);
         return;
     }
+    // Like a real finish, but no chain's tokens are on their way.
     WinSavedLevel();
     game.LevelEnd(true);
 }
@@ -275,12 +276,12 @@ void ControllerLinks::CheatNextWave() {
 void ControllerLinks::CheatNextLevel() {
     if (!game.gate.IsIngame || game.levelOver) return;
     WinSavedLevel();
-    game.LevelEnd(true);
+    game.LevelEnd(true, 0);
 }
 
 void ControllerLinks::CheatLoseLevel() {
     if (!game.data || game.levelOver) return;
-    game.LevelEnd(false);
+    game.LevelEnd(false, 0);
 }
 
 } // namespace ZMR

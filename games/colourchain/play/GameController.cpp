@@ -663,7 +663,8 @@ void GameController::EvaluateGameState() {
                 save->curLevelConfig = nullptr;
                 save->Save();
             }
-            LevelEnd(true);
+            // The goal tokens of the last chain land first.
+            LevelEnd(true, LevelEndDelay + starJumpDuration + starFlyDuration);
             break;
         case Outcome::Lost:
             LevelEnd(false);
@@ -701,11 +702,11 @@ void GameController::HandleEndLevel() {
     Popups::HideAll();
 }
 
-void GameController::LevelEnd(bool isWin) {
+void GameController::LevelEnd(bool isWin, float delay) {
     levelOver = true;
     HandleEndLevel();
     const int gen = generation;
-    Tween::Delay(this, 1.5f + (isWin ? starJumpDuration + starFlyDuration : 0), [this, gen, isWin] {
+    Tween::Delay(this, delay, [this, gen, isWin] {
         if (gen != generation) return;
         AddWaveReward(money);
         ShowLevelEndPopup(isWin);

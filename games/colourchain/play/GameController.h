@@ -112,6 +112,7 @@ public:
 
     float popInterval = 0.15f;
     float popScaleDuration = 0.15f;
+    static constexpr float LevelEndDelay = 1.5f;
     float starJumpDuration = 0.6f;
     float starFlyDuration = 1;
     float delayBeforeBoardUpdating = 0.2f;
@@ -142,7 +143,8 @@ private:
     void Splash(Vec3 world, ChessColorEnum color);
     void StartWave();
     void WaveEnd(int bonus);
-    void LevelEnd(bool isWin);
+    // The end popups follow `delay` seconds after the level ends.
+    void LevelEnd(bool isWin, float delay = LevelEndDelay);
     void ShowLevelEndPopup(bool isWin);
     void RefreshView();
     const std::vector<LevelGoalConfig>& WaveGoals() const;

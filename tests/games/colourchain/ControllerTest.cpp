@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/views/Popups.h"
+#include "games/colourchain/cheats/CheatManager.h"
 #include "games/colourchain/fx/CameraShaker.h"
 #include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/play/GameController.h"
@@ -322,6 +323,39 @@ TEST(Controller, AColourBlastWithNoPawnToTurnEndsAtOnce) {
     EXPECT_EQ(play.hooks.used, 0) << "nothing spent";
     RunSeconds(1);
     EXPECT_TRUE(game.Gate().IsIngame) << "play goes on";
+}
+
+TEST(Controller, TheWinAndLoseCheatsEndTheLevelAtOnceAndTheLastWavesCheatLikeARealFinish) {
+    Play play;
+    GameController& game = *play.game;
+    const Ref<Node> panel = Instantiate("games/colourchain/cheats/cheat-panel");
+    CheatManager& cheats = *panel->Get<CheatManager>();
+    const auto shownAfter = [](const char* popup, float seconds) {
+        RunSeconds(seconds);
+        return Popups::LastShownName() == popup && Popups::AnyVisible();
+    };
+    play.Start(1);
+    cheats.OnCheatLoseButtonClick();
+    EXPECT_TRUE(shownAfter("LevelFailed_ZMR", 0.1f)) << "no level-end wait";
+    Popups::HideAll(Pace::Instant);
+
+    play.Start(1);
+    cheats.OnCheatNextLevelButtonClick();
+    EXPECT_TRUE(shownAfter("LevelWin_ZMR", 0.1f)) << "no level-end wait";
+    EXPECT_EQ(ZMR_UserSaveData::Ins()->Level, 2);
+    Popups::HideAll(Pace::Instant);
+
+    // Level 35 has two waves: the first cheat opens the wave popup, the second wins after the usual 1.5 s.
+    play.Start(35);
+    cheats.OnCheatNextWaveButtonClick();
+    RunUntil([] { return Popups::LastShownName() == "LevelWaveWin_ZMR" && Popups::AnyVisible(); });
+    Popups::Top()->Get<LevelWaveWinPopup>()->OnContinueBtnClick();
+    RunUntil([&] { return game.Gate().IsIngame; });
+    cheats.OnCheatNextWaveButtonClick();
+    EXPECT_FALSE(shownAfter("LevelWin_ZMR", 1.4f));
+    EXPECT_TRUE(shownAfter("LevelWin_ZMR", 0.2f));
+    EXPECT_EQ(ZMR_UserSaveData::Ins()->Level, 36);
+    panel->Destroy();
 }
 
 TEST(CameraShake, EachShakeEndsWhereTheCameraStood) {
