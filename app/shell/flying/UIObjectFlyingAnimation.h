@@ -17,6 +17,10 @@ public:
     void AnimateStar(Vec3 from, Vec3 to, int amount, Callback<> hit = {});
     // The seconds of one flight.
     float StarAnimSpeed() const { return starAnimSpeed; }
+    // How many icons a call with `amount` flies, and so how many arrivals it reports.
+    int FlightCount(int amount) const {
+        return amount < maxStarAnimAmount ? (amount > 0 ? amount : 0) : maxStarAnimAmount;
+    }
 
     void Describe(Fields& f) override;
 

@@ -5,7 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/time/Time.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/Image.h"
 #include "engine/render/Line.h"
+#include "engine/scene/Template.h"
 #include "games/colourchain/boosters/BoosterConfig.h"
 #include "games/colourchain/boosters/BoosterViewController.h"
 #include "games/colourchain/fx/CameraShaker.h"
@@ -175,6 +177,7 @@ void ControllerLinks::StartTutorialLine(const std::vector<int>& path) {
     Line* line = game.chainLineRenderer.Get();
     if (path.empty() || !line) return;
     ++lineSerial;
+    ClearHintOutlines();
     tutorialPath = path;
     const Piece* first = game.Pieces().Find(path.front());
     if (!first) return;
@@ -195,6 +198,7 @@ Routine ControllerLinks::ExtendLine(int index, int serial) {
     if (!alive() || index < 0 || index >= static_cast<int>(tutorialPath->size())) co_return;
     const int id = (*tutorialPath)[static_cast<size_t>(index)];
     if (!game.Pieces().Find(id)) co_return;
+    SetHintOutline(id, true);
     co_await Seconds(0.01f);
     if (!alive()) co_return;
     const Vec3 lift(0, 0, -0.2f);
@@ -221,8 +225,40 @@ Routine ControllerLinks::ExtendLine(int index, int serial) {
     }
 }
 
+namespace {
+
+constexpr std::string_view HintOutlineName = "HintOutline";
+
+} // namespace
+
+void ControllerLinks::SetHintOutline(int id, bool on) {
+    const Piece* piece = game.Pieces().Find(id);
+    const GameManager* manager = GameManager::Ins();
+    const ColorConfig* config = piece && manager ? manager->GetColorConfig(piece->color) : nullptr;
+    const Ref<Node> node = piece ? game.Chess().NodeOf(id) : nullptr;
+    if (!config || !node) return;
+    Ref<Node> outline = node->FindChild(HintOutlineName);
+    if (!on) {
+        if (outline) {
+            // Gone at the frame's end; unnamed now, so that a ring asked for at once is a new one.
+            outline->SetActive(false);
+            outline->SetName("");
+            outline->Destroy();
+        }
+        return;
+    }
+    if (!outline) outline = Instantiate("games/colourchain/tutorial/hint-outline", node);
+    if (const Ref<Image> image = outline->Get<Image>()) image->SetColor(config->color);
+}
+
+void ControllerLinks::ClearHintOutlines() {
+    if (!tutorialPath) return;
+    for (const int id : *tutorialPath) SetHintOutline(id, false);
+}
+
 void ControllerLinks::ResetTutorialLine() {
     ++lineSerial;
+    ClearHintOutlines();
     Line* line = game.chainLineRenderer.Get();
     if (!line || !tutorialPath || tutorialPath->empty()) return;
     line->SetPoints({PieceWorldPosition(tutorialPath->front()) + Vec3(0, 0, -0.2f)});
@@ -231,6 +267,7 @@ void ControllerLinks::ResetTutorialLine() {
 void ControllerLinks::StopTutorialLine() {
     ++lineSerial;
     if (Line* line = game.chainLineRenderer.Get()) line->SetPoints({});
+    ClearHintOutlines();
     tutorialPath.reset();
 }
 
@@ -268,6 +305,7 @@ void ControllerLinks::CheatNextWave() {
         game.WaveEnd(bonus);
         return;
     }
+    // Like a real finish, but no chain's tokens are on their way.
     WinSavedLevel();
     game.LevelEnd(true);
 }
@@ -275,12 +313,12 @@ void ControllerLinks::CheatNextWave() {
 void ControllerLinks::CheatNextLevel() {
     if (!game.gate.IsIngame || game.levelOver) return;
     WinSavedLevel();
-    game.LevelEnd(true);
+    game.LevelEnd(true, 0);
 }
 
 void ControllerLinks::CheatLoseLevel() {
     if (!game.data || game.levelOver) return;
-    game.LevelEnd(false);
+    game.LevelEnd(false, 0);
 }
 
 } // namespace ZMR

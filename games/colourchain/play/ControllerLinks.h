@@ -65,6 +65,9 @@ public:
 
 private:
     Routine ExtendLine(int index, int serial);
+    // A ring in the piece's colour round a piece of the hint, or none.
+    void SetHintOutline(int id, bool on);
+    void ClearHintOutlines();
 
     GameController& game;
     std::optional<std::vector<int>> tutorialPath;

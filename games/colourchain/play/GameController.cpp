@@ -695,7 +695,8 @@ void GameController::EvaluateGameState() {
                 save->curLevelConfig = nullptr;
                 save->Save();
             }
-            LevelEnd(true);
+            // The goal tokens of the last chain land first.
+            LevelEnd(true, LevelEndDelay + TokenFlight());
             break;
         case Outcome::Lost:
             LevelEnd(false);
@@ -751,11 +752,11 @@ void GameController::HandleEndLevel() {
     Popups::HideAll();
 }
 
-void GameController::LevelEnd(bool isWin) {
+void GameController::LevelEnd(bool isWin, float delay) {
     levelOver = true;
     HandleEndLevel();
     const int gen = generation;
-    Tween::Delay(this, 1.5f + (isWin ? TokenFlight() : 0), [this, gen, isWin] {
+    Tween::Delay(this, delay, [this, gen, isWin] {
         if (gen != generation) return;
         AfterMoneySettles([this, isWin] {
             AddWaveReward(money);

@@ -122,6 +122,7 @@ public:
 
     float popInterval = 0.15f;
     float popScaleDuration = 0.15f;
+    static constexpr float LevelEndDelay = 1.5f;
     float starJumpDuration = 0.6f;
     // Broken ice's token hops this high, and waits this long after its hop before it flies.
     float starJumpYOffset = 120;
@@ -156,7 +157,8 @@ private:
     void StartWave();
     void WaveEnd(int bonus);
     void ShowWavePopup(int gen, int bonus);
-    void LevelEnd(bool isWin);
+    // The end popups follow `delay` seconds after the level ends.
+    void LevelEnd(bool isWin, float delay = LevelEndDelay);
     void ShowLevelEndPopup(bool isWin);
     void RefreshView();
     const std::vector<LevelGoalConfig>& WaveGoals() const;

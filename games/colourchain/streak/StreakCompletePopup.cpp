@@ -1,10 +1,13 @@
 #include "games/colourchain/streak/StreakCompletePopup.h"
 
+#include "app/shell/flying/UIObjectFlyingAnimation.h"
 #include "app/shell/leaderboard/LeaderboardRankUpPopup.h"
 #include "app/shell/loading/FadeLoadingController.h"
+#include "app/shell/player/Currencies.h"
 #include "engine/content/Terms.h"
 #include "engine/core/Random.h"
 #include "engine/core/async/Waits.h"
+#include "engine/core/time/Time.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/particles/Particles.h"
 #include "engine/scene/SceneFields.h"
@@ -19,6 +22,14 @@
 
 namespace ZMR {
 
+namespace {
+
+constexpr int PrizeIcons = 10;
+// Landings closer together than this share one coin sound.
+constexpr float CoinSoundGap = 0.12f;
+
+} // namespace
+
 REGISTER_CLASS(StreakCompletePopup);
 
 Ref<StreakCompletePopup> StreakCompletePopup::Show(int money, bool lost) {
@@ -32,6 +43,8 @@ void StreakCompletePopup::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Required("prizeText", moneyText);
     f.Optional("titleText", titleText);
+    f.Optional("cashText", cashText);
+    f.Optional("objectFlyingAnimation", objectFlyingAnimation);
     f.Optional("claimButton", claimButton);
     f.Optional("claimX2Button", claimX2Button);
     f.Optional("particleSystems", particleSystems);
@@ -48,6 +61,9 @@ void StreakCompletePopup::Describe(Fields& f) {
 void StreakCompletePopup::OnStart() {
     if (titleText) titleText->SetText(Terms::Get(lost ? "TXT_ZMR_CHECKPOINT" : "TXT_ZMR_COMPLETE"));
     FadeLoadingController::ToggleConfettiRain(true);
+    // The balance as it stood before the claim; the flown icons raise it.
+    cashShown = Cash::Value();
+    ShowCash();
     // The buttons pop in once the prize has counted up.
     SetButtonsVisible(false, true);
     SetPrize(money);
@@ -144,7 +160,40 @@ void StreakCompletePopup::Claim(bool doubled) {
     PlayCountUpSequence(money, base, [this] { StartRoutine(this, ClaimThenGoHome()); });
 }
 
+void StreakCompletePopup::ShowCash() {
+    if (cashText) cashText->SetText("$" + GroupedNumber(static_cast<long long>(cashShown)));
+}
+
+Routine StreakCompletePopup::FlyPrize() {
+    const int flights =
+        objectFlyingAnimation && objectFlyingAnimation->targetIcon ? objectFlyingAnimation->FlightCount(PrizeIcons) : 0;
+    if (flights > 0) {
+        // Equal shares, the last icon taking the remainder, so that the icons add up to the prize.
+        const int64_t total = money;
+        const int64_t share = total / flights;
+        landedIcons = 0;
+        objectFlyingAnimation->AnimateStar(
+            moneyText->GetNode().Position(), objectFlyingAnimation->targetIcon->Position(), PrizeIcons,
+            {this, [this, flights, share, total] {
+                 ++landedIcons;
+                 const int64_t value = landedIcons == flights ? total - share * (flights - 1) : share;
+                 cashShown += static_cast<double>(value);
+                 ShowCash();
+                 if (GameController* game = GameController::Ins()) game->AddMoney(static_cast<float>(value));
+                 if (Time::Now() - lastCoinSound > CoinSoundGap) {
+                     lastCoinSound = Time::Now();
+                     SoundManager::PlayOneShot("sfx_singlemoneycountwithcoin");
+                 }
+             }});
+        co_await Until([this, flights] { return landedIcons >= flights; });
+    }
+    // The credit was made at the press; the balance settles on it.
+    cashShown = Cash::Value();
+    ShowCash();
+}
+
 Routine StreakCompletePopup::ClaimThenGoHome() {
+    co_await FlyPrize();
     co_await Seconds(1);
     // The climb on the cash leaderboard, once the credit is in.
     bool rankUpShown = true;

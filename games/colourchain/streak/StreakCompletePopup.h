@@ -8,6 +8,8 @@
 #include "engine/motion/Tween.h"
 #include "framework/ui/popups/BasePopup.h"
 
+class UIObjectFlyingAnimation;
+
 inline namespace engine {
 class Label;
 class Particles;
@@ -29,6 +31,8 @@ public:
     void OnWatchAdsClick();
 
     int Money() const { return money; }
+    // The balance the claim's money icons land on, as it reads now.
+    double CashShown() const { return cashShown; }
 
     // The label counts from `startValue` to `targetValue`; `onComplete` follows the count.
     void PlayCountUpSequence(int64_t targetValue, int64_t startValue, std::function<void()> onComplete);
@@ -42,11 +46,16 @@ private:
     void Claim(bool doubled);
     Routine ClaimThenGoHome();
     Routine ParticleBursts();
+    // Ten money icons fly from the prize to the balance, each adding its share as it lands.
+    Routine FlyPrize();
+    void ShowCash();
 
     Ref<Label> moneyText;
     Ref<Label> titleText;
     Ref<Node> claimButton;
     Ref<Node> claimX2Button;
+    Ref<Label> cashText;
+    Ref<UIObjectFlyingAnimation> objectFlyingAnimation;
     std::vector<Ref<Particles>> particleSystems;
     float countDuration = 1.5f;
     float buttonPopDuration = 0.35f;
@@ -56,6 +65,9 @@ private:
     int particleBurstCount = 3;
     RoutineHandle particleRoutine;
     int money = 0;
+    double cashShown = 0;
+    float lastCoinSound = -10;
+    int landedIcons = 0;
     bool lost = false;
     bool claimed = false;
 };

@@ -161,7 +161,7 @@ TEST_F(ChallengeFlow, AWinLightsTheNextRungAndTheTopRungPaysOnce) {
             return View::Visible().size() == 1 && View::Visible().front()->Id() == "ZMR/MainMenu" &&
                    !LoadingPopup_ZMR::Ins();
         },
-        10);
+        14);
 }
 
 TEST_F(ChallengeFlow, ALossWalksDownAndKeepsTheCheckpointUntilItIsClaimed) {
@@ -221,6 +221,32 @@ TEST_F(ChallengeFlow, ALossWalksDownAndKeepsTheCheckpointUntilItIsClaimed) {
     RunSeconds(1.6f);
     EXPECT_EQ(amount->Text(), "$10,000");
     EXPECT_EQ(Cash::Value() - before, 10'000) << "paid once";
+}
+
+TEST_F(ChallengeFlow, TheClaimFliesTenIconsIntoTheBalanceBeforeTheMenuComesBack) {
+    Cash::AddValue(2'000, "test", "test", true);
+    const Ref<StreakCompletePopup> complete = StreakCompletePopup::Show(1'005, false);
+    const Ref<Label> balance = complete->GetNode().FindDescendant("Balance")->FindDescendant("Amount")->Get<Label>();
+    RunSeconds(2.2f);
+    EXPECT_EQ(balance->Text(), "$2,000");
+    complete->OnClaimClick();
+    EXPECT_EQ(Cash::Value(), 3'005) << "credited at the press";
+    EXPECT_EQ(complete->CashShown(), 2'000) << "the balance waits for the icons";
+    // Each landing adds its share; the last takes the remainder, and the popup stays until the batch is in.
+    std::vector<double> shown{complete->CashShown()};
+    RunUntil(
+        [&] {
+            if (!complete || complete->CashShown() == shown.back()) return complete && shown.back() == 3'005;
+            EXPECT_TRUE(complete->GetNode().IsActive()) << "still up while icons land";
+            shown.push_back(complete->CashShown());
+            return shown.back() == 3'005;
+        },
+        5);
+    ASSERT_EQ(shown.size(), 11u);
+    for (size_t i = 1; i < 10; ++i) EXPECT_EQ(shown[i] - shown[i - 1], 100) << i;
+    EXPECT_EQ(shown[10] - shown[9], 105);
+    EXPECT_EQ(balance->Text(), "$3,005");
+    EXPECT_EQ(Cash::Value(), 3'005) << "the flight pays nothing more";
 }
 
 TEST_F(ChallengeFlow, TheIntroPilesTheRowsRaisesThemAndCallsOutCheckpointsAndBoosters) {

@@ -5,13 +5,18 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/text/Label.h"
 #include "engine/views/Popups.h"
+#include "games/colourchain/cheats/CheatManager.h"
 #include "games/colourchain/fx/CameraShaker.h"
 #include "games/colourchain/fx/ObjectPool.h"
+#include "games/colourchain/level/GameConfig.h"
 #include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/play/GameController.h"
 #include "games/colourchain/popups/LevelPopups.h"
+#include "games/colourchain/tutorial/HintPath.h"
+#include "games/colourchain/tutorial/TutorialManagerExt.h"
 #include "games/colourchain/ui/IngameView.h"
 #include "tests/support/Harness.h"
 
@@ -673,6 +678,79 @@ TEST(Controller, AColourBlastWithNoPawnToTurnEndsAtOnce) {
     EXPECT_EQ(play.hooks.used, 0) << "nothing spent";
     RunSeconds(1);
     EXPECT_TRUE(game.Gate().IsIngame) << "play goes on";
+}
+
+TEST(Controller, TheWinAndLoseCheatsEndTheLevelAtOnceAndTheLastWavesCheatLikeARealFinish) {
+    Play play;
+    GameController& game = *play.game;
+    const Ref<Node> panel = Instantiate("games/colourchain/cheats/cheat-panel");
+    CheatManager& cheats = *panel->Get<CheatManager>();
+    const auto shownAfter = [](const char* popup, float seconds) {
+        RunSeconds(seconds);
+        return Popups::LastShownName() == popup && Popups::AnyVisible();
+    };
+    play.Start(1);
+    cheats.OnCheatLoseButtonClick();
+    EXPECT_TRUE(shownAfter("LevelFailed_ZMR", 0.1f)) << "no level-end wait";
+    Popups::HideAll(Pace::Instant);
+
+    play.Start(1);
+    cheats.OnCheatNextLevelButtonClick();
+    EXPECT_TRUE(shownAfter("LevelWin_ZMR", 0.1f)) << "no level-end wait";
+    EXPECT_EQ(ZMR_UserSaveData::Ins()->Level, 2);
+    Popups::HideAll(Pace::Instant);
+
+    // Level 35 has two waves: the first cheat opens the wave popup, the second wins after the usual 1.5 s.
+    play.Start(35);
+    cheats.OnCheatNextWaveButtonClick();
+    RunUntil([] { return Popups::LastShownName() == "LevelWaveWin_ZMR" && Popups::AnyVisible(); });
+    Popups::Top()->Get<LevelWaveWinPopup>()->OnContinueBtnClick();
+    RunUntil([&] { return game.Gate().IsIngame; });
+    cheats.OnCheatNextWaveButtonClick();
+    EXPECT_FALSE(shownAfter("LevelWin_ZMR", 1.4f));
+    EXPECT_TRUE(shownAfter("LevelWin_ZMR", 0.2f));
+    EXPECT_EQ(ZMR_UserSaveData::Ins()->Level, 36);
+    panel->Destroy();
+}
+
+TEST(Controller, TheHintRingsEachPieceAsItsLineReachesItAndDropsTheRingsOnAResetOrStop) {
+    Play play;
+    play.Start(1);
+    GameController& game = *play.game;
+    ITutorialGame& tutorial = *TutorialGame();
+    std::vector<int> path;
+    for (const Piece* piece : FindTutorialLine(game.Pieces(), game.Goals(), game.Pieces().Colors())) {
+        path.push_back(piece->id);
+    }
+    ASSERT_GE(path.size(), 3u);
+    const auto ringed = [&] {
+        std::vector<int> ids;
+        for (const Piece& piece : game.Pieces().Balls()) {
+            const Ref<Node> node = game.Chess().NodeOf(piece.id);
+            if (node && node->FindChild("HintOutline")) ids.push_back(piece.id);
+        }
+        return ids;
+    };
+    const Color colour = GameManager::Ins()->GetColorConfig(game.Pieces().Find(path[0])->color)->color;
+    tutorial.StartTutorialLine(path);
+    tutorial.ExtendTutorialLine(0);
+    tutorial.ExtendTutorialLine(1);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(ringed().empty()) << "each ring comes with its half-second step";
+    RunSeconds(0.4f);
+    std::vector<int> expected{path[0], path[1]};
+    std::vector<int> got = ringed();
+    std::ranges::sort(expected);
+    std::ranges::sort(got);
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(game.Chess().NodeOf(path[0])->FindChild("HintOutline")->Get<Image>()->GetColor(), colour);
+    tutorial.ResetTutorialLine();
+    EXPECT_TRUE(ringed().empty());
+    tutorial.ExtendTutorialLine(2);
+    RunSeconds(0.7f);
+    EXPECT_EQ(ringed(), std::vector<int>{path[2]});
+    tutorial.StopTutorialLine();
+    EXPECT_TRUE(ringed().empty());
 }
 
 TEST(CameraShake, EachShakeEndsWhereTheCameraStood) {
