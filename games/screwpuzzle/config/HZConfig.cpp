@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
+#include "engine/content/ContainerCodecs.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Enum.h"
@@ -112,6 +114,31 @@ void ChildLevelConfig::SetIdx(int value) {
     idx = value;
     name = std::to_string(value);
 }
+
+const std::vector<ChildLevelConfig>& LevelStages::Get() const {
+    if (unread) {
+        const Value& value = *std::exchange(unread, nullptr);
+        Reader reader(Reader::Source::Content);
+        Codec<std::vector<ChildLevelConfig>>::Read(stages, value, reader);
+    }
+    return stages;
+}
+
+std::vector<ChildLevelConfig>& LevelStages::Edit() {
+    Get();
+    return stages;
+}
+
+namespace {
+
+// The game reads a level's stages only when the level is played; the content check reads them all.
+const ContentCheck checkStages([] {
+    if (const auto levels = Resources::Load<LevelGeneralConfig>("GameAssets/HZLevelGeneralConfig")) {
+        for (const LevelConfig& level : levels->levels) level.levels.Get();
+    }
+});
+
+} // namespace
 
 void LevelConfig::Describe(Fields& f) {
     BaseData::Describe(f);
@@ -251,7 +278,8 @@ int HZConfig::LevelCount() const {
 
 const ChildLevelConfig* HZConfig::GetStageConfig(int level, int stage) const {
     if (level < 1 || level > LevelCount()) return nullptr;
-    const std::vector<ChildLevelConfig>& stages = levelGeneralConfig->levels[static_cast<size_t>(level - 1)].levels;
+    const std::vector<ChildLevelConfig>& stages =
+        levelGeneralConfig->levels[static_cast<size_t>(level - 1)].levels.Get();
     if (stage < 1 || stage > static_cast<int>(stages.size())) return nullptr;
     return &stages[static_cast<size_t>(stage - 1)];
 }
@@ -293,3 +321,22 @@ std::vector<bool> HZConfig::GetHardLevels() const {
 }
 
 } // namespace HZ
+
+inline namespace engine {
+
+void Codec<HZ::LevelStages>::Read(HZ::LevelStages& field, const Value& value, Reader& reader) {
+    field.stages.clear();
+    field.unread = nullptr;
+    if (reader.IsContent()) {
+        // Still strict about its shape, as content is.
+        if (reader.Expect(value.IsList(), value, "a list of stages")) field.unread = &value;
+        return;
+    }
+    Codec<std::vector<HZ::ChildLevelConfig>>::Read(field.stages, value, reader);
+}
+
+Value Codec<HZ::LevelStages>::Write(HZ::LevelStages& field) {
+    return ToValue(field.Get());
+}
+
+} // namespace engine
