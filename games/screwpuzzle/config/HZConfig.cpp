@@ -220,9 +220,15 @@ void HZConfig::Describe(Fields& f) {
     f.Optional("testConfig", testConfig);
 }
 
-void HZConfig::Init() {
+const LevelGeneralConfig* HZConfig::GetLevelGeneralConfig() const {
     if (!levelGeneralConfig)
         levelGeneralConfig = Resources::Load<LevelGeneralConfig>("GameAssets/HZLevelGeneralConfig");
+    return levelGeneralConfig.get();
+}
+
+LevelGeneralConfig* HZConfig::EditLevelGeneralConfig() {
+    GetLevelGeneralConfig();
+    return levelGeneralConfig.get();
 }
 
 // A ladder's rungs rise strictly, fit the tier views' 32 bits, start with a rung that is no checkpoint, and each
@@ -273,13 +279,14 @@ int HZConfig::GetPlayModeConfigIdx(int id) const {
 }
 
 int HZConfig::LevelCount() const {
-    return levelGeneralConfig ? static_cast<int>(levelGeneralConfig->levels.size()) : 0;
+    const LevelGeneralConfig* levels = GetLevelGeneralConfig();
+    return levels ? static_cast<int>(levels->levels.size()) : 0;
 }
 
 const ChildLevelConfig* HZConfig::GetStageConfig(int level, int stage) const {
     if (level < 1 || level > LevelCount()) return nullptr;
     const std::vector<ChildLevelConfig>& stages =
-        levelGeneralConfig->levels[static_cast<size_t>(level - 1)].levels.Get();
+        GetLevelGeneralConfig()->levels[static_cast<size_t>(level - 1)].levels.Get();
     if (stage < 1 || stage > static_cast<int>(stages.size())) return nullptr;
     return &stages[static_cast<size_t>(stage - 1)];
 }
@@ -314,8 +321,8 @@ const BoosterConfig* HZConfig::GetBoosterConfig(BoosterType type) const {
 
 std::vector<bool> HZConfig::GetHardLevels() const {
     std::vector<bool> hard;
-    if (levelGeneralConfig) {
-        for (const LevelConfig& level : levelGeneralConfig->levels) hard.push_back(level.isHardLevel);
+    if (const LevelGeneralConfig* levels = GetLevelGeneralConfig()) {
+        for (const LevelConfig& level : levels->levels) hard.push_back(level.isHardLevel);
     }
     return hard;
 }

@@ -265,17 +265,23 @@ public:
     const BoosterConfig* GetBoosterConfig(BoosterType type) const;
     std::vector<bool> GetHardLevels() const;
     int LevelCount() const;
+    // The level list, read when first asked for: its document takes a frame's worth of time to unpack, so the mode
+    // asks for it behind its splash, after the frame that enters it. Null when there is none.
+    const LevelGeneralConfig* GetLevelGeneralConfig() const;
+    // The one to edit: the one set, or the one read.
+    LevelGeneralConfig* EditLevelGeneralConfig();
+    void SetLevelGeneralConfig(std::shared_ptr<LevelGeneralConfig> levels) { levelGeneralConfig = std::move(levels); }
 
     std::shared_ptr<HZ::GeneralConfig> generalConfig;
     std::shared_ptr<HZ::PlayModeGeneralConfig> playModeGeneralConfig;
-    std::shared_ptr<HZ::LevelGeneralConfig> levelGeneralConfig;
     std::shared_ptr<HZ::BlockGeneralConfig> blockGeneralConfig;
     std::shared_ptr<HZ::ScrewGeneralConfig> screwGeneralConfig;
     std::shared_ptr<HZ::BoosterGeneralConfig> boosterGeneralConfig;
     std::shared_ptr<HZ::TestConfig> testConfig;
 
-protected:
-    void Init() override;
+private:
+    // When the settings name none, "GameAssets/HZLevelGeneralConfig".
+    mutable std::shared_ptr<HZ::LevelGeneralConfig> levelGeneralConfig;
 };
 
 } // namespace HZ

@@ -51,7 +51,7 @@ TEST(HZConfig, ThreePlayModesClimbTheirOwnLadders) {
 // level file holds: each stage as the file's value reads it, whatever was asked for before.
 TEST(HZConfig, ALevelsStagesAreReadWhenFirstAskedForAsTheFileHoldsThem) {
     const HZConfig* config = HZConfig::Ins();
-    ASSERT_TRUE(config && config->levelGeneralConfig);
+    ASSERT_TRUE(config && config->GetLevelGeneralConfig());
     const Document* file = Content::FindByName("HZLevelGeneralConfig", "asset");
     ASSERT_TRUE(file);
     const Value& levels = file->Root()["levels"];
