@@ -20,7 +20,9 @@ namespace HZ::MC {
 namespace {
 
 struct State {
-    Ref<Sound> channels[3];
+    Ref<Sound> generalVoice;
+    Ref<Sound> hzVoice;
+    Ref<Sound> streakVoice;
     std::string lastLine;
     Channel lastChannel = Channel::HZ;
     float playerIngameIdlingTime = 0;
@@ -49,17 +51,24 @@ HZGameplay* Gameplay() {
     return manager && manager->GameplayManager() ? manager->GameplayManager().Get() : nullptr;
 }
 
+void StopAll(State& s) {
+    for (Ref<Sound>* playing : {&s.generalVoice, &s.hzVoice, &s.streakVoice}) {
+        if (*playing) (*playing)->Stop();
+        *playing = nullptr;
+    }
+}
+
 // Each channel cuts the other two, and itself: a new line always cuts the one before.
 void Speak(Channel channel, std::string_view name) {
     if (name.empty()) return;
     State& s = S();
-    for (Ref<Sound>& playing : s.channels) {
-        if (playing) playing->Stop();
-        playing = nullptr;
-    }
+    StopAll(s);
     s.lastLine = std::string(name);
     s.lastChannel = channel;
-    s.channels[static_cast<int>(channel)] = Audio::Play(kVoiceDatabase, name);
+    Ref<Sound>& voice = channel == Channel::General ? s.generalVoice
+                        : channel == Channel::HZ    ? s.hzVoice
+                                                    : s.streakVoice;
+    voice = Audio::Play(kVoiceDatabase, name);
 }
 
 void TryIngameIdle() {
@@ -222,10 +231,7 @@ void OnExitGame() {
     Unsubscribe();
     State& s = S();
     s.isGameLoadComplete = false;
-    for (Ref<Sound>& playing : s.channels) {
-        if (playing) playing->Stop();
-        playing = nullptr;
-    }
+    StopAll(s);
 }
 
 void OnGameplayLoadGame() {

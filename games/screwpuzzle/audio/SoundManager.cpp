@@ -116,7 +116,7 @@ void StopSound(std::string_view name) {
 }
 
 void PlayShowRewardAdsFinishVfx() {
-    if (const Ref<Tool> tool = Tool::Ins()) tool->CooldownByTick(1, [] { RepeatSound("hz-reward"); });
+    if (const Ref<Tool> tool = Tool::Ins()) tool->CooldownByTick(1, [] { RepeatSound(onShowAdsCompleteSfx); });
 }
 
 } // namespace HZ::SoundManager

@@ -72,8 +72,9 @@ void SendLevelEnd(bool isWin, int playTime, int nActions, int winStreakStep) {
             user->IncrementGameCount();
         }
     }
-    LogInfo(fmt::format("hz_level_end: {}, mode {}, status: {}, attempt_num: {}, playtime: {}, action_num: {}",
-                        where.level, kTrackingMode, isWin ? "win" : "lose", attempts, playTime, nActions));
+    LogInfo(fmt::format("hz_level_end: {}, mode {}", where.level, kTrackingMode) +
+            (isWin ? ", status: win, attempt_num: " : ", status: lose, attempt_num: ") +
+            fmt::format("{}, playtime: {}, action_num: {}", attempts, playTime, nActions));
 }
 
 void SendStageStart() {
