@@ -53,6 +53,24 @@ protected:
     static HZGameplay& Game() { return *HZManager::Ins()->GameplayManager(); }
     static GameState State() { return HZManager::Ins()->State(); }
 
+    // The app's cloud analytics, as the boot starts it, writing to the stand-in's file.
+    static void StartAnalytics() {
+        zelto::tracking::VendorConfig cloud;
+        cloud.id = 1;
+        cloud.className = "FirebaseTrackingVendor";
+        zelto::tracking::TrackingConfig::Ins().vendors = {cloud};
+        zelto::TrackingManager::Init();
+        zelto::FirebaseManager::onInitialized();
+    }
+
+    static std::vector<Value> AnalyticsLines() {
+        std::vector<Value> lines;
+        for (const std::string& text :
+             Split(ReadFile(platform::DataFolder::Path() / "analytics.jsonl").value_or(""), '\n'))
+            lines.push_back(Value::ParseJson(text).value_or(Value()));
+        return lines;
+    }
+
     // Into the free ladder's first level, up to its first playable frame.
     static void EnterLevel() {
         RunUntil([] { return State() == GameState::MENU; });
@@ -310,13 +328,7 @@ TEST_F(Flow, TheBoardsSparklesAimAndGoBackToTheirPools) {
 // The analytics stand-in's file holds a run's first level, won, in the stated order with its parameters: the run and
 // the first stage start before the level does, and the level's end comes before the run's and the last stage's.
 TEST_F(Flow, TheAnalyticsFileHoldsAWonFirstLevelInOrder) {
-    // The app's cloud analytics, as the boot starts it.
-    zelto::tracking::VendorConfig cloud;
-    cloud.id = 1;
-    cloud.className = "FirebaseTrackingVendor";
-    zelto::tracking::TrackingConfig::Ins().vendors = {cloud};
-    zelto::TrackingManager::Init();
-    zelto::FirebaseManager::onInitialized();
+    StartAnalytics();
     EnterLevel();
     Game().CheatWin();
     RunSeconds(3);
@@ -324,9 +336,7 @@ TEST_F(Flow, TheAnalyticsFileHoldsAWonFirstLevelInOrder) {
                                            "hz_level_end",    "milestone_end", "end_stage"};
     std::vector<std::string> names;
     std::map<std::string, Value> values;
-    for (const std::string& text :
-         Split(ReadFile(platform::DataFolder::Path() / "analytics.jsonl").value_or(""), '\n')) {
-        const Value line = Value::ParseJson(text).value_or(Value());
+    for (const Value& line : AnalyticsLines()) {
         const std::string name = line["name"].AsText();
         if (std::ranges::count(ours, name) == 0) continue;
         names.push_back(name);
@@ -348,12 +358,7 @@ TEST_F(Flow, TheAnalyticsFileHoldsAWonFirstLevelInOrder) {
 // give-up ends the stage, the level and the run in that order. Each event is also written to the console, in the
 // set colour, while that is switched on.
 TEST_F(Flow, TheAnalyticsFileHoldsTheContinuesTheBoosterFromStockAndTheGiveUp) {
-    zelto::tracking::VendorConfig cloud;
-    cloud.id = 1;
-    cloud.className = "FirebaseTrackingVendor";
-    zelto::tracking::TrackingConfig::Ins().vendors = {cloud};
-    zelto::TrackingManager::Init();
-    zelto::FirebaseManager::onInitialized();
+    StartAnalytics();
     // The first move already taught: its hold on the timer would keep the freeze running.
     zelto::TutorialManager::Ins()->DropTutorial(zelto::TutorialId(3710));
     EnterLevel();
@@ -385,9 +390,7 @@ TEST_F(Flow, TheAnalyticsFileHoldsTheContinuesTheBoosterFromStockAndTheGiveUp) {
 
     std::vector<std::string> names;
     std::vector<Value> values;
-    for (const std::string& text :
-         Split(ReadFile(platform::DataFolder::Path() / "analytics.jsonl").value_or(""), '\n')) {
-        const Value line = Value::ParseJson(text).value_or(Value());
+    for (const Value& line : AnalyticsLines()) {
         const std::string name = line["name"].AsText();
         if (!name.starts_with("use_booster") && !name.starts_with("milestone_") && !name.ends_with("_stage") &&
             !name.starts_with("hz_level") && !name.starts_with("ordovantle_iap_"))
