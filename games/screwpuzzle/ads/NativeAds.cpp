@@ -29,8 +29,8 @@ void NativeAds::Describe(Fields& f) {
 
 void NativeAds::OnCreate() {
     popup = GetNode().GetInParents<Popup>();
-    UIEventManager::OnPopupShow.Add(this, &NativeAds::Recompute);
-    UIEventManager::OnPopupHide.Add(this, &NativeAds::Recompute);
+    UIEventManager::OnPopupShowEvent.Add(this, &NativeAds::Recompute);
+    UIEventManager::OnPopupHideEvent.Add(this, &NativeAds::Recompute);
     // A tester sees the ad's place plainly.
     if (Tool::IsDebugMode()) {
         for (const Ref<Image>& image : nativeAds->GetAllInChildren<Image>(Search::IncludeInactive))
@@ -41,8 +41,8 @@ void NativeAds::OnCreate() {
 
 // The notices are static and outlive the scene.
 void NativeAds::OnDestroy() {
-    UIEventManager::OnPopupShow.Remove(this);
-    UIEventManager::OnPopupHide.Remove(this);
+    UIEventManager::OnPopupShowEvent.Remove(this);
+    UIEventManager::OnPopupHideEvent.Remove(this);
 }
 
 void NativeAds::Recompute() {

@@ -20,7 +20,9 @@ namespace HZ::MC {
 namespace {
 
 struct State {
-    Ref<Sound> channels[3];
+    Ref<Sound> generalVoice;
+    Ref<Sound> hzVoice;
+    Ref<Sound> streakVoice;
     std::string lastLine;
     Channel lastChannel = Channel::HZ;
     float playerIngameIdlingTime = 0;
@@ -51,23 +53,30 @@ HZGameplay* Gameplay() {
     return manager && manager->GameplayManager() ? manager->GameplayManager().Get() : nullptr;
 }
 
+void StopAll(State& s) {
+    for (Ref<Sound>* playing : {&s.generalVoice, &s.hzVoice, &s.streakVoice}) {
+        if (*playing) (*playing)->Stop();
+        *playing = nullptr;
+    }
+}
+
 // Each channel cuts the other two, and itself: a new line always cuts the one before.
 void Speak(Channel channel, std::string_view name) {
     if (name.empty()) return;
     State& s = S();
-    for (Ref<Sound>& playing : s.channels) {
-        if (playing) playing->Stop();
-        playing = nullptr;
-    }
+    StopAll(s);
     s.lastLine = std::string(name);
     s.lastChannel = channel;
-    s.channels[static_cast<int>(channel)] = Audio::Play(kVoiceDatabase, name);
+    Ref<Sound>& voice = channel == Channel::General ? s.generalVoice
+                        : channel == Channel::HZ    ? s.hzVoice
+                                                    : s.streakVoice;
+    voice = Audio::Play(kVoiceDatabase, name);
 }
 
 void TryIngameIdle() {
     if (!IdleLinePasses(HZConfig::Ins()->generalConfig->playerIngameIdleTimeToPlaySfx, Random::Effects().Range(0, 100)))
         return;
-    Speak(Channel::Streak, NextIngameIdleLine(S().playerIdleSfxIdx));
+    PlayStreakVoice(NextIngameIdleLine(S().playerIdleSfxIdx));
 }
 
 void TryPopupIdle() {
@@ -78,8 +87,7 @@ void TryPopupIdle() {
         return;
     const Ladder& steps = s.ladder->Steps();
     const int range = steps.GetCheckpointRangeIdx(steps.CurrentStep());
-    Speak(Channel::Streak,
-          NextWaitLine(s.winStreakWaitCheckpointIdx, range, static_cast<int>(steps.Checkpoints().size())));
+    PlayStreakVoice(NextWaitLine(s.winStreakWaitCheckpointIdx, range, static_cast<int>(steps.Checkpoints().size())));
 }
 
 void OnPress(bool onButton) {
@@ -145,9 +153,10 @@ void Unsubscribe() {
     const Owner owner = Listener();
     UnsubscribeLadder();
     for (EventBase* event : std::initializer_list<EventBase*>{
-             &UIEventManager::OnMenuReady, &UIEventManager::OnWinStreakStepStart, &UIEventManager::OnCompletePopupShow,
-             &UIEventManager::OnCongratulationPopupShow, &UIEventManager::OnConfirmStopPlayModePopupShow,
-             &UIEventManager::OnReachWinStreakStep, &UIEventManager::OnSaveStreakPopupShow})
+             &UIEventManager::OnMenuReadyEvent, &UIEventManager::OnWinStreakStepStartEvent,
+             &UIEventManager::OnCompletePopupShowEvent, &UIEventManager::OnCongratulationPopupShowEvent,
+             &UIEventManager::OnConfirmStopPlayModePopupShowEvent, &UIEventManager::OnReachWinStreakStepEvent,
+             &UIEventManager::OnSaveStreakPopupShowEvent})
         event->Remove(owner);
     State& s = S();
     if (HZGameplay* game = Gameplay()) game->OnLoadGameEvent.Remove(owner);
@@ -156,6 +165,18 @@ void Unsubscribe() {
 }
 
 } // namespace
+
+void PlayGeneralVoice(std::string_view soundName) {
+    Speak(Channel::General, soundName);
+}
+
+void PlayHZVoice(std::string_view soundName) {
+    Speak(Channel::HZ, soundName);
+}
+
+void PlayStreakVoice(std::string_view soundName) {
+    Speak(Channel::Streak, soundName);
+}
 
 const std::string& LastLine() {
     return S().lastLine;
@@ -170,7 +191,7 @@ bool IsGameLoadComplete() {
 }
 
 void OnLoadGame() {
-    Speak(Channel::HZ, "load_game");
+    PlayHZVoice("load_game");
 }
 
 void OnGameLoadComplete() {
@@ -179,28 +200,28 @@ void OnGameLoadComplete() {
     Unsubscribe();
     State& s = S();
     const Owner owner = Listener();
-    UIEventManager::OnMenuReady.Add(owner, [] {
+    UIEventManager::OnMenuReadyEvent.Add(owner, [] {
         UnsubscribeLadder();
-        Speak(Channel::Streak, "Open_02");
+        PlayStreakVoice("Open_02");
     });
-    UIEventManager::OnWinStreakStepStart.Add(owner, [] {
+    UIEventManager::OnWinStreakStepStartEvent.Add(owner, [] {
         const State& state = S();
         if (!state.ladder) return;
-        Speak(Channel::Streak, StepStartLine(state.ladder->CurrentStep(), state.ladder->Steps().Count()));
+        PlayStreakVoice(StepStartLine(state.ladder->CurrentStep(), state.ladder->Steps().Count()));
     });
-    UIEventManager::OnReachWinStreakStep.Add(owner, [](int playModeId, int step) {
+    UIEventManager::OnReachWinStreakStepEvent.Add(owner, [](int playModeId, int step) {
         const PlayModeConfig* mode = HZConfig::Ins()->GetPlayModeConfig(playModeId);
         if (!mode) return;
         const auto& rungs = mode->winStreakConfig.steps;
         const int rung = ReachLineRung(step, static_cast<int>(rungs.size()));
         if (rung < 1) return;
-        Speak(Channel::General, rungs[static_cast<size_t>(rung - 1)].reachSfx);
+        PlayGeneralVoice(rungs[static_cast<size_t>(rung - 1)].reachSfx);
     });
-    UIEventManager::OnCompletePopupShow.Add(owner, [] { Speak(Channel::HZ, "complete"); });
-    UIEventManager::OnConfirmStopPlayModePopupShow.Add(owner, [] { Speak(Channel::HZ, "quit"); });
-    UIEventManager::OnSaveStreakPopupShow.Add(owner, [] { Speak(Channel::HZ, "save_streak"); });
-    UIEventManager::OnCongratulationPopupShow.Add(
-        owner, [](bool isBigWin) { Speak(Channel::HZ, isBigWin ? "big_win" : "win"); });
+    UIEventManager::OnCompletePopupShowEvent.Add(owner, [] { PlayHZVoice("complete"); });
+    UIEventManager::OnConfirmStopPlayModePopupShowEvent.Add(owner, [] { PlayHZVoice("quit"); });
+    UIEventManager::OnSaveStreakPopupShowEvent.Add(owner, [] { PlayHZVoice("save_streak"); });
+    UIEventManager::OnCongratulationPopupShowEvent.Add(
+        owner, [](bool isBigWin) { PlayHZVoice(isBigWin ? "big_win" : "win"); });
     if (const Ref<HZManager> manager = HZManager::Ins()) {
         if (HZGameplay* game = Gameplay()) game->OnLoadGameEvent.Add(owner, [] { OnGameplayLoadGame(); });
         s.input = manager->GetInputManager();
@@ -214,10 +235,7 @@ void OnExitGame() {
     Unsubscribe();
     State& s = S();
     s.isGameLoadComplete = false;
-    for (Ref<Sound>& playing : s.channels) {
-        if (playing) playing->Stop();
-        playing = nullptr;
-    }
+    StopAll(s);
 }
 
 void OnGameplayLoadGame() {
@@ -229,12 +247,12 @@ void OnGameplayLoadGame() {
     s.ladderOwner = game;
     s.ladder = &game->GetWinStreak();
     const Owner owner = Listener();
-    s.ladder->OnPlayIntroTutorialEvent.Add(owner, [] { Speak(Channel::Streak, "Open_03"); });
+    s.ladder->OnPlayIntroTutorialEvent.Add(owner, [] { PlayStreakVoice("Open_03"); });
     s.ladder->OnPlayWinStreakTutorialEvent.Add(owner, [] {
-        if (const PlayModeConfig* mode = LadderMode()) Speak(Channel::Streak, mode->winStreakSfx);
+        if (const PlayModeConfig* mode = LadderMode()) PlayStreakVoice(mode->winStreakSfx);
     });
     s.ladder->OnPlayBoosterTutorialEvent.Add(owner, [](std::function<void()> onComplete) {
-        Speak(Channel::HZ, "booster_tutorial");
+        PlayHZVoice("booster_tutorial");
         const float length = AudioClip::Find(kVoiceDatabase, "booster_tutorial").Seconds();
         if (onComplete) Tool::Ins()->CooldownBySec(length, std::move(onComplete));
     });
@@ -253,7 +271,7 @@ void OnLoadGameplayFromMenu(int playModeId) {
     const PlayModeConfig* mode = HZConfig::Ins()->GetPlayModeConfig(playModeId);
     if (!mode) return;
     const std::string line = mode->selectedSfx;
-    Tool::Ins()->CooldownByTick(1, [line] { Speak(Channel::General, line); });
+    Tool::Ins()->CooldownByTick(1, [line] { PlayGeneralVoice(line); });
 }
 
 void OnPlayStage() {
@@ -262,19 +280,19 @@ void OnPlayStage() {
 }
 
 void OnNextStage() {
-    if (S().isGameLoadComplete) Speak(Channel::HZ, "next_stage");
+    if (S().isGameLoadComplete) PlayHZVoice("next_stage");
 }
 
 void OnTimeAlmostUp() {
-    if (S().isGameLoadComplete) Speak(Channel::HZ, "hurry");
+    if (S().isGameLoadComplete) PlayHZVoice("hurry");
 }
 
 void OnLossWithContinueAllowed() {
-    if (S().isGameLoadComplete) Speak(Channel::HZ, "fail");
+    if (S().isGameLoadComplete) PlayHZVoice("fail");
 }
 
 void OnBoosterTurnOnComplete(BoosterType type) {
-    if (S().isGameLoadComplete) Speak(Channel::HZ, BoosterLine(type));
+    if (S().isGameLoadComplete) PlayHZVoice(BoosterLine(type));
 }
 
 } // namespace HZ::MC

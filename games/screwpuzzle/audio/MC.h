@@ -14,6 +14,11 @@ inline constexpr std::string_view kVoiceDatabase = "HZ_Voice";
 
 enum class Channel { General, HZ, Streak };
 
+// Each channel stops the other two and starts its own line again, so a new line always cuts the one before.
+void PlayGeneralVoice(std::string_view soundName);
+void PlayHZVoice(std::string_view soundName);
+void PlayStreakVoice(std::string_view soundName);
+
 void OnLoadGame();
 void OnGameLoadComplete();
 void OnExitGame();

@@ -19,7 +19,8 @@ namespace HZ::SoundManager {
 namespace {
 
 struct State {
-    Ref<Sound> music;
+    // The mode's one music track, for the menu and for play.
+    Ref<Sound> menuMusic;
     std::map<std::string, Ref<Sound>, std::less<>> effects;
 };
 
@@ -36,9 +37,9 @@ void PlayMusic(float volume) {
     if (!UserProperty::MusicOn()) return;
     SetMixerMusic(GetAudioMixerVolume(volume));
     State& s = S();
-    if (s.music) return;
-    s.music = Audio::Play(kDatabase, kMusic);
-    if (s.music) s.music->SetLoop(true);
+    if (s.menuMusic) return;
+    s.menuMusic = Audio::Play(kDatabase, kMusic);
+    if (s.menuMusic) s.menuMusic->SetLoop(true);
 }
 
 } // namespace
@@ -58,8 +59,8 @@ void OnGameLoadComplete() {
 void OnExitGame() {
     SetMixerMusic(0);
     State& s = S();
-    if (s.music) s.music->Stop();
-    s.music = nullptr;
+    if (s.menuMusic) s.menuMusic->Stop();
+    s.menuMusic = nullptr;
     MC::OnExitGame();
 }
 
@@ -92,7 +93,7 @@ void SetMusicVolume(bool on) {
 
 bool IsMusicPlaying() {
     const State& s = S();
-    return static_cast<bool>(s.music);
+    return static_cast<bool>(s.menuMusic);
 }
 
 void PlaySound(std::string_view name) {
@@ -115,7 +116,7 @@ void StopSound(std::string_view name) {
 }
 
 void PlayShowRewardAdsFinishVfx() {
-    if (const Ref<Tool> tool = Tool::Ins()) tool->CooldownByTick(1, [] { RepeatSound("hz-reward"); });
+    if (const Ref<Tool> tool = Tool::Ins()) tool->CooldownByTick(1, [] { RepeatSound(onShowAdsCompleteSfx); });
 }
 
 } // namespace HZ::SoundManager

@@ -8,6 +8,8 @@ namespace HZ::SoundManager {
 
 inline constexpr std::string_view kDatabase = "HZ";
 inline constexpr std::string_view kMusic = "hz-music";
+// The reward-paid sound.
+inline constexpr std::string_view onShowAdsCompleteSfx = "hz-reward";
 
 // The mixer's decibels for a linear volume.
 float GetAudioMixerVolume(float volume);

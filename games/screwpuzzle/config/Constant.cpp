@@ -13,7 +13,10 @@ const Part& Read(std::shared_ptr<Part> HZConfig::* part) {
 } // namespace
 
 int NStages() {
-    return Read(&HZConfig::levelGeneralConfig).nChildrenLevels;
+    static const LevelGeneralConfig fallback;
+    const HZConfig* config = HZConfig::Ins();
+    const LevelGeneralConfig* levels = config ? config->GetLevelGeneralConfig() : nullptr;
+    return (levels ? *levels : fallback).nChildrenLevels;
 }
 
 float DeadTime() {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
+#include "engine/content/ContainerCodecs.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Enum.h"
@@ -114,6 +116,31 @@ void ChildLevelConfig::SetIdx(int value) {
     name = std::to_string(value);
 }
 
+const std::vector<ChildLevelConfig>& LevelStages::Get() const {
+    if (unread) {
+        const Value& value = *std::exchange(unread, nullptr);
+        Reader reader(Reader::Source::Content);
+        Codec<std::vector<ChildLevelConfig>>::Read(stages, value, reader);
+    }
+    return stages;
+}
+
+std::vector<ChildLevelConfig>& LevelStages::Edit() {
+    Get();
+    return stages;
+}
+
+namespace {
+
+// The game reads a level's stages only when the level is played; the content check reads them all.
+const ContentCheck checkStages([] {
+    if (const auto levels = Resources::Load<LevelGeneralConfig>("GameAssets/HZLevelGeneralConfig")) {
+        for (const LevelConfig& level : levels->levels) level.levels.Get();
+    }
+});
+
+} // namespace
+
 void LevelConfig::Describe(Fields& f) {
     BaseData::Describe(f);
     f.Optional("idx", idx);
@@ -194,9 +221,15 @@ void HZConfig::Describe(Fields& f) {
     f.Optional("testConfig", testConfig);
 }
 
-void HZConfig::Init() {
+const LevelGeneralConfig* HZConfig::GetLevelGeneralConfig() const {
     if (!levelGeneralConfig)
         levelGeneralConfig = Resources::Load<LevelGeneralConfig>("GameAssets/HZLevelGeneralConfig");
+    return levelGeneralConfig.get();
+}
+
+LevelGeneralConfig* HZConfig::EditLevelGeneralConfig() {
+    GetLevelGeneralConfig();
+    return levelGeneralConfig.get();
 }
 
 // A ladder's rungs rise strictly, fit the tier views' 32 bits, start with a rung that is no checkpoint, and each
@@ -247,12 +280,14 @@ int HZConfig::GetPlayModeConfigIdx(int id) const {
 }
 
 int HZConfig::LevelCount() const {
-    return levelGeneralConfig ? static_cast<int>(levelGeneralConfig->levels.size()) : 0;
+    const LevelGeneralConfig* levels = GetLevelGeneralConfig();
+    return levels ? static_cast<int>(levels->levels.size()) : 0;
 }
 
 const ChildLevelConfig* HZConfig::GetStageConfig(int level, int stage) const {
     if (level < 1 || level > LevelCount()) return nullptr;
-    const std::vector<ChildLevelConfig>& stages = levelGeneralConfig->levels[static_cast<size_t>(level - 1)].levels;
+    const std::vector<ChildLevelConfig>& stages =
+        GetLevelGeneralConfig()->levels[static_cast<size_t>(level - 1)].levels.Get();
     if (stage < 1 || stage > static_cast<int>(stages.size())) return nullptr;
     return &stages[static_cast<size_t>(stage - 1)];
 }
@@ -287,8 +322,8 @@ const BoosterConfig* HZConfig::GetBoosterConfig(BoosterType type) const {
 
 std::vector<bool> HZConfig::GetHardLevels() const {
     std::vector<bool> hard;
-    if (levelGeneralConfig) {
-        for (const LevelConfig& level : levelGeneralConfig->levels) hard.push_back(level.isHardLevel);
+    if (const LevelGeneralConfig* levels = GetLevelGeneralConfig()) {
+        for (const LevelConfig& level : levels->levels) hard.push_back(level.isHardLevel);
     }
     return hard;
 }
@@ -309,3 +344,22 @@ std::pair<int, int> HZConfig::GetTutorialId(std::string_view name, std::string_v
 }
 
 } // namespace HZ
+
+inline namespace engine {
+
+void Codec<HZ::LevelStages>::Read(HZ::LevelStages& field, const Value& value, Reader& reader) {
+    field.stages.clear();
+    field.unread = nullptr;
+    if (reader.IsContent()) {
+        // Still strict about its shape, as content is.
+        if (reader.Expect(value.IsList(), value, "a list of stages")) field.unread = &value;
+        return;
+    }
+    Codec<std::vector<HZ::ChildLevelConfig>>::Read(field.stages, value, reader);
+}
+
+Value Codec<HZ::LevelStages>::Write(HZ::LevelStages& field) {
+    return ToValue(field.Get());
+}
+
+} // namespace engine

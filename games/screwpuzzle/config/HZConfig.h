@@ -4,12 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/content/Codec.h"
 #include "engine/core/maths/Color.h"
 #include "engine/core/maths/Vectors.h"
 #include "engine/render/Sprite.h"
@@ -134,6 +136,32 @@ private:
     int idx = 0;
 };
 
+// A level's stages. Those the content holds are read when they are first asked for: the whole level list is read
+// in the frame that enters the mode, and a level's stages are only wanted when it is played.
+class LevelStages {
+public:
+    LevelStages() = default;
+    LevelStages(std::initializer_list<ChildLevelConfig> list) : stages(list) {}
+
+    const std::vector<ChildLevelConfig>& Get() const;
+    std::vector<ChildLevelConfig>& Edit();
+
+    size_t size() const { return Get().size(); }
+    bool empty() const { return Get().empty(); }
+    const ChildLevelConfig& operator[](size_t i) const { return Get()[i]; }
+    ChildLevelConfig& operator[](size_t i) { return Edit()[i]; }
+    auto begin() const { return Get().begin(); }
+    auto end() const { return Get().end(); }
+    void push_back(ChildLevelConfig stage) { Edit().push_back(std::move(stage)); }
+
+private:
+    friend struct ::engine::Codec<LevelStages>;
+
+    mutable std::vector<ChildLevelConfig> stages;
+    // The content's value not read yet; content stays loaded for as long as the game runs.
+    mutable const Value* unread = nullptr;
+};
+
 struct LevelConfig : zelto::BaseData {
     void Describe(Fields& f) override;
 
@@ -141,7 +169,7 @@ struct LevelConfig : zelto::BaseData {
     void SetIdx(int value);
 
     // Stage s is entry s - 1.
-    std::vector<ChildLevelConfig> levels;
+    LevelStages levels;
     bool isHardLevel = false;
 
 private:
@@ -242,17 +270,31 @@ public:
     static int GetTutorialId(std::string_view name);
     static std::pair<int, int> GetTutorialId(std::string_view name, std::string_view stepName);
     int LevelCount() const;
+    // The level list, read when first asked for: its document takes a frame's worth of time to unpack, so the mode
+    // asks for it behind its splash, after the frame that enters it. Null when there is none.
+    const LevelGeneralConfig* GetLevelGeneralConfig() const;
+    // The one to edit: the one set, or the one read.
+    LevelGeneralConfig* EditLevelGeneralConfig();
+    void SetLevelGeneralConfig(std::shared_ptr<LevelGeneralConfig> levels) { levelGeneralConfig = std::move(levels); }
 
     std::shared_ptr<HZ::GeneralConfig> generalConfig;
     std::shared_ptr<HZ::PlayModeGeneralConfig> playModeGeneralConfig;
-    std::shared_ptr<HZ::LevelGeneralConfig> levelGeneralConfig;
     std::shared_ptr<HZ::BlockGeneralConfig> blockGeneralConfig;
     std::shared_ptr<HZ::ScrewGeneralConfig> screwGeneralConfig;
     std::shared_ptr<HZ::BoosterGeneralConfig> boosterGeneralConfig;
     std::shared_ptr<HZ::TestConfig> testConfig;
 
-protected:
-    void Init() override;
+private:
+    // When the settings name none, "GameAssets/HZLevelGeneralConfig".
+    mutable std::shared_ptr<HZ::LevelGeneralConfig> levelGeneralConfig;
 };
 
 } // namespace HZ
+
+inline namespace engine {
+template <>
+struct Codec<HZ::LevelStages> {
+    static void Read(HZ::LevelStages& field, const Value& value, Reader& reader);
+    static Value Write(HZ::LevelStages& field);
+};
+} // namespace engine

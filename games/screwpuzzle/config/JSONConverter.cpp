@@ -178,7 +178,8 @@ std::optional<std::vector<std::optional<ChildLevelConfig>>> ImportAllLevelConfig
     // The listing's order is the file system's: sort by name first, then stably by number.
     std::ranges::sort(files, {}, &std::pair<long long, std::string>::second);
     std::ranges::stable_sort(files, {}, &std::pair<long long, std::string>::first);
-    const int perLevel = config.levelGeneralConfig ? config.levelGeneralConfig->nChildrenLevels : 0;
+    const LevelGeneralConfig* levelList = config.GetLevelGeneralConfig();
+    const int perLevel = levelList ? levelList->nChildrenLevels : 0;
     std::vector<std::optional<ChildLevelConfig>> stages;
     for (size_t i = 0; i < files.size(); ++i) {
         const int stageNumber = perLevel > 0 ? static_cast<int>(i) % perLevel + 1 : static_cast<int>(i) + 1;
@@ -235,10 +236,11 @@ bool ExportLevelConfig(const std::filesystem::path& dataPath, const ChildLevelCo
 
 int ExportAllLevelConfigs(const std::filesystem::path& dataPath, const HZConfig& config, std::string& error) {
     error.clear();
-    if (!config.levelGeneralConfig) return 0;
-    const int perLevel = std::max(1, config.levelGeneralConfig->nChildrenLevels);
+    const LevelGeneralConfig* levelList = config.GetLevelGeneralConfig();
+    if (!levelList) return 0;
+    const int perLevel = std::max(1, levelList->nChildrenLevels);
     int written = 0;
-    const std::vector<LevelConfig>& levels = config.levelGeneralConfig->levels;
+    const std::vector<LevelConfig>& levels = levelList->levels;
     for (size_t l = 0; l < levels.size(); ++l) {
         for (size_t s = 0; s < levels[l].levels.size(); ++s) {
             std::string why;

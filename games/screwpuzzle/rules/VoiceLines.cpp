@@ -34,17 +34,17 @@ bool IdleLinePasses(float idleTimeSetting, int draw) {
 }
 
 std::string NextIngameIdleLine(int& index) {
-    if (index < 1 || index > kIngameIdleLines) index = 1;
+    if (index < 1 || index > nPlayerIdleSfx) index = 1;
     std::string line = fmt::format("Action_1_{}", index);
-    index = index % kIngameIdleLines + 1;
+    index = index % nPlayerIdleSfx + 1;
     return line;
 }
 
 std::string NextWaitLine(int& index, int range, int nRanges) {
-    if (index < 1 || index > kWaitLinesPerRange) index = 1;
+    if (index < 1 || index > nWinStreakWaitCheckpoint) index = 1;
     if (range < 0) range = std::max(nRanges - 1, 0);
-    std::string line = fmt::format("Wait_0{}", index + range * kWaitLinesPerRange);
-    index = index % kWaitLinesPerRange + 1;
+    std::string line = fmt::format("Wait_0{}", index + range * nWinStreakWaitCheckpoint);
+    index = index % nWinStreakWaitCheckpoint + 1;
     return line;
 }
 

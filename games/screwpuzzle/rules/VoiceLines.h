@@ -22,11 +22,11 @@ bool IdleLinePasses(float idleTimeSetting, int draw);
 
 // "Action_1_1" to "Action_1_3" in turn; `index` runs 1, 2, 3, 1...
 std::string NextIngameIdleLine(int& index);
-inline constexpr int kIngameIdleLines = 3;
+inline constexpr int nPlayerIdleSfx = 3;
 
 // Two waits per checkpoint range in turn; `index` runs 1, 2, 1... Past the last checkpoint the range is -1: that
 // step is in the last range, whose lines are the last authored.
 std::string NextWaitLine(int& index, int range, int nRanges);
-inline constexpr int kWaitLinesPerRange = 2;
+inline constexpr int nWinStreakWaitCheckpoint = 2;
 
 } // namespace HZ

@@ -101,7 +101,7 @@ void HZSaveData::BuildBags() {
     if (levelsByDifficulty) return;
     if (level < 0) level = 0;
     const HZConfig* config = HZConfig::Ins();
-    const LevelGeneralConfig* levelConfig = config ? config->levelGeneralConfig.get() : nullptr;
+    const LevelGeneralConfig* levelConfig = config ? config->GetLevelGeneralConfig() : nullptr;
     const int minReplay = levelConfig ? levelConfig->minReplayLevel : 0;
     levelsByDifficulty.emplace();
     (*levelsByDifficulty)[LevelDifficulty::NORMAL] =
@@ -114,7 +114,8 @@ namespace {
 
 int MinReplayLevel() {
     const HZConfig* config = HZConfig::Ins();
-    return config && config->levelGeneralConfig ? config->levelGeneralConfig->minReplayLevel : 0;
+    const LevelGeneralConfig* levels = config ? config->GetLevelGeneralConfig() : nullptr;
+    return levels ? levels->minReplayLevel : 0;
 }
 
 } // namespace

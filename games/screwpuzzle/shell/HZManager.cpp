@@ -61,12 +61,22 @@ void HZManagerRender::OnCreate() {
     });
 }
 
+namespace {
+
+// On the shell's first step behind the splash, not in the frame that enters the mode, which has enough to build:
+// the first stage is the first thing read of the level list, and that list takes a frame's worth of time to unpack.
+Routine FitToFirstStage(Ref<Camera> camera) {
+    co_await Seconds(0.1f);
+    const ChildLevelConfig* first = HZConfig::Ins()->GetFirstStageConfig();
+    if (camera && first) camera->orthographicSize = first->cameraSize;
+}
+
+} // namespace
+
 void HZManagerRender::OnEnable() {
     if (!uiCamera) return;
     originUICameraSize = uiCamera->orthographicSize;
-    if (const ChildLevelConfig* first = HZConfig::Ins()->GetFirstStageConfig()) {
-        uiCamera->orthographicSize = first->cameraSize;
-    }
+    StartRoutine(this, FitToFirstStage(uiCamera));
 }
 
 void HZManagerRender::OnDestroy() {

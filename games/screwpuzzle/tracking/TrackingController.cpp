@@ -1,5 +1,7 @@
 #include "games/screwpuzzle/tracking/TrackingController.h"
 
+#include <string>
+
 #include <fmt/format.h>
 
 #include "app/features/streak/StreakGameSession.h"
@@ -41,7 +43,8 @@ Where Now() {
 }
 
 void LogInfo(std::string_view text) {
-    if (debugLogEnabled) Log::Info("<color=#00FF00>[Tracking] {}</color>", text);
+    // The colour's six digits, RRGGBB, without its alpha.
+    if (debugLogEnabled) Log::Info("<color={}>[Tracking] {}</color>", debugLogColor.ToHex().substr(0, 7), text);
 }
 
 void Send(TrackedEvent event) {
@@ -69,8 +72,9 @@ void SendLevelEnd(bool isWin, int playTime, int nActions, int winStreakStep) {
             user->IncrementGameCount();
         }
     }
-    LogInfo(fmt::format("hz_level_end: {}, mode {}, status: {}, attempt_num: {}, playtime: {}, action_num: {}",
-                        where.level, kTrackingMode, isWin ? "win" : "lose", attempts, playTime, nActions));
+    LogInfo(fmt::format("hz_level_end: {}, mode {}", where.level, kTrackingMode) +
+            (isWin ? ", status: win, attempt_num: " : ", status: lose, attempt_num: ") +
+            fmt::format("{}, playtime: {}, action_num: {}", attempts, playTime, nActions));
 }
 
 void SendStageStart() {
@@ -90,8 +94,9 @@ void SendStageEnd(bool isWin, int playTime, int nActions) {
 void SendBoosterUse(BoosterType type) {
     const Where where = Now();
     TrackedEvent event = BoosterUseEvent(type, where.level);
-    LogInfo(fmt::format("{}: level: {}, mode {}", event.name, where.level, kTrackingMode));
+    const std::string line = fmt::format("{}: level: {}, mode {}", event.name, where.level, kTrackingMode);
     Send(std::move(event));
+    LogInfo(line);
 }
 
 void SendBoosterUsedInMilestone(BoosterType type) {
@@ -121,8 +126,9 @@ void SendTutorialComplete(int tutorialId) {
 
 void SendBuyIAPSuccess(std::string_view iapName) {
     TrackedEvent event = BuyIAPSuccessEvent(iapName);
-    LogInfo(event.name);
+    const std::string line = event.name;
     Send(std::move(event));
+    LogInfo(line);
 }
 
 void SendMilestoneStart(int playModeCount) {

@@ -4,12 +4,15 @@
 
 #include <string_view>
 
+#include "engine/core/maths/Color.h"
 #include "games/screwpuzzle/rules/Types.h"
 
 namespace HZ::TrackingController {
 
 // Every event is also written to the console while this is on.
 inline bool debugLogEnabled = false;
+// The colour of those lines.
+inline Color debugLogColor{0, 1, 0, 1};
 
 void SendLevelStart(int winStreakStep);
 void SendLevelEnd(bool isWin, int playTime, int nActions, int winStreakStep);

@@ -1,4 +1,6 @@
 // The shipped settings: the three play modes' ladders, the timings, the shapes, materials and boosters.
+#include "engine/content/Content.h"
+#include "engine/content/Fields.h"
 #include "engine/physics/SpriteOutline2D.h"
 #include "games/screwpuzzle/config/Constant.h"
 #include "tests/support/Harness.h"
@@ -43,6 +45,27 @@ TEST(HZConfig, ThreePlayModesClimbTheirOwnLadders) {
     const LogCapture log;
     EXPECT_EQ(config->GetPlayModeConfig(7), nullptr);
     EXPECT_TRUE(log.Has("Play Mode Config with play mode ID 7 is not found."));
+}
+
+// The level list reads a level's stages from the content only when they are first asked for, and then reads what the
+// level file holds: each stage as the file's value reads it, whatever was asked for before.
+TEST(HZConfig, ALevelsStagesAreReadWhenFirstAskedForAsTheFileHoldsThem) {
+    const HZConfig* config = HZConfig::Ins();
+    ASSERT_TRUE(config && config->GetLevelGeneralConfig());
+    const Document* file = Content::FindByName("HZLevelGeneralConfig", "asset");
+    ASSERT_TRUE(file);
+    const Value& levels = file->Root()["levels"];
+    ASSERT_EQ(levels.Items().size(), static_cast<size_t>(config->LevelCount()));
+    for (const int level : {config->LevelCount(), 1, 2, config->LevelCount() / 2}) {
+        const Value& stages = levels.Items()[static_cast<size_t>(level - 1)]["levels"];
+        ASSERT_EQ(stages.Items().size(), 2u) << level;
+        for (int stage = 1; stage <= 2; ++stage) {
+            const ChildLevelConfig* read = config->GetStageConfig(level, stage);
+            ASSERT_TRUE(read) << level;
+            const auto expected = FromValue<ChildLevelConfig>(stages.Items()[static_cast<size_t>(stage - 1)]);
+            EXPECT_EQ(ToValue(*read).ToJson(), ToValue(expected).ToJson()) << level << "-" << stage;
+        }
+    }
 }
 
 TEST(HZConfig, TimingsShapesMaterialsAndBoosters) {

@@ -20,8 +20,8 @@ HZConfig Settings(int stagesPerLevel) {
     hook.name = "Hook";
     hook.shapeSpriteName = "hook";
     config.blockGeneralConfig->blocks = {bar, hook};
-    config.levelGeneralConfig = std::make_shared<LevelGeneralConfig>();
-    config.levelGeneralConfig->nChildrenLevels = stagesPerLevel;
+    config.SetLevelGeneralConfig(std::make_shared<LevelGeneralConfig>());
+    config.EditLevelGeneralConfig()->nChildrenLevels = stagesPerLevel;
     return config;
 }
 
@@ -174,10 +174,10 @@ TEST(Converter, ExportingAllLevelsNumbersTheirStagesInTurn) {
         record.SetIdx(level);
         // Every level's stages are idx 1 and 2: named by idx they would overwrite each other.
         record.levels = {AStage(1, static_cast<float>(level * 10 + 1)), AStage(2, static_cast<float>(level * 10 + 2))};
-        config.levelGeneralConfig->levels.push_back(record);
+        config.EditLevelGeneralConfig()->levels.push_back(record);
     }
     // Level 2's first stage names a shape that is gone: its level stops there, the next goes on.
-    config.levelGeneralConfig->levels[1].levels[0].blocks[0].blockId = 77;
+    config.EditLevelGeneralConfig()->levels[1].levels[0].blocks[0].blockId = 77;
     std::string error;
     EXPECT_EQ(JSONConverter::ExportAllLevelConfigs(TestFolder(), config, error), 4);
     EXPECT_EQ(error, "A block named Hook in level 1 has block field empty.");

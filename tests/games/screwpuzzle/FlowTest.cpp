@@ -7,6 +7,8 @@
 #include "app/shell/modes/GameModeController.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/Sound.h"
 #include "engine/core/Files.h"
 #include "engine/core/Value.h"
 #include "engine/core/text/Strings.h"
@@ -26,11 +28,13 @@
 #include "framework/services/firebase/FirebaseManager.h"
 #include "framework/ui/collecting/CollectHandler.h"
 #include "framework/ui/collecting/CollectingManager.h"
+#include "framework/ui/tutorial/TutorialManager.h"
 #include "games/screwpuzzle/ads/NativeAds.h"
 #include "games/screwpuzzle/audio/MC.h"
 #include "games/screwpuzzle/audio/UIEventManager.h"
 #include "games/screwpuzzle/boosters/BoosterManager.h"
 #include "games/screwpuzzle/config/Constant.h"
+#include "games/screwpuzzle/config/HZConfig.h"
 #include "games/screwpuzzle/effects/HZParticleManager.h"
 #include "games/screwpuzzle/effects/HZParticleManagerUI.h"
 #include "games/screwpuzzle/gameplay/HZGameplay.h"
@@ -44,6 +48,7 @@
 #include "games/screwpuzzle/shell/HZBroker.h"
 #include "games/screwpuzzle/shell/HZManager.h"
 #include "games/screwpuzzle/tools/Tool.h"
+#include "games/screwpuzzle/tracking/TrackingController.h"
 #include "platform/storage/DataFolder.h"
 #include "tests/support/Harness.h"
 
@@ -60,6 +65,24 @@ protected:
 
     static HZGameplay& Game() { return *HZManager::Ins()->GameplayManager(); }
     static GameState State() { return HZManager::Ins()->State(); }
+
+    // The app's cloud analytics, as the boot starts it, writing to the stand-in's file.
+    static void StartAnalytics() {
+        zelto::tracking::VendorConfig cloud;
+        cloud.id = 1;
+        cloud.className = "FirebaseTrackingVendor";
+        zelto::tracking::TrackingConfig::Ins().vendors = {cloud};
+        zelto::TrackingManager::Init();
+        zelto::FirebaseManager::onInitialized();
+    }
+
+    static std::vector<Value> AnalyticsLines() {
+        std::vector<Value> lines;
+        for (const std::string& text :
+             Split(ReadFile(platform::DataFolder::Path() / "analytics.jsonl").value_or(""), '\n'))
+            lines.push_back(Value::ParseJson(text).value_or(Value()));
+        return lines;
+    }
 
     // Into the free ladder's first level, up to its first playable frame.
     static void EnterLevel() {
@@ -156,7 +179,7 @@ TEST_F(Flow, TheRungShownAtALevelsStartTakesItsWholeTimelineBeforeTheStage) {
     int stepAt = -1;
     int startAt = -1;
     Game().OnInitLevelUIEvent.Add(witness, [&](Callback<>, InitLevelContext) { initAt = frame; });
-    UIEventManager::OnWinStreakStepStart.Add(witness, [&] { stepAt = frame; });
+    UIEventManager::OnWinStreakStepStartEvent.Add(witness, [&] { stepAt = frame; });
     Game().OnStageStartedEvent.Add(witness, [&] { startAt = frame; });
     Game().LoadLevel();
     const Ref<Node> dim = World::FindNode("StreakOverlay", Search::IncludeInactive);
@@ -487,13 +510,7 @@ TEST_F(Flow, TheBoardsSparklesAimAndGoBackToTheirPools) {
 // The analytics stand-in's file holds a run's first level, won, in the stated order with its parameters: the run and
 // the first stage start before the level does, and the level's end comes before the run's and the last stage's.
 TEST_F(Flow, TheAnalyticsFileHoldsAWonFirstLevelInOrder) {
-    // The app's cloud analytics, as the boot starts it.
-    zelto::tracking::VendorConfig cloud;
-    cloud.id = 1;
-    cloud.className = "FirebaseTrackingVendor";
-    zelto::tracking::TrackingConfig::Ins().vendors = {cloud};
-    zelto::TrackingManager::Init();
-    zelto::FirebaseManager::onInitialized();
+    StartAnalytics();
     EnterLevel();
     Game().CheatWin();
     RunSeconds(3);
@@ -501,9 +518,7 @@ TEST_F(Flow, TheAnalyticsFileHoldsAWonFirstLevelInOrder) {
                                            "hz_level_end",    "milestone_end", "end_stage"};
     std::vector<std::string> names;
     std::map<std::string, Value> values;
-    for (const std::string& text :
-         Split(ReadFile(platform::DataFolder::Path() / "analytics.jsonl").value_or(""), '\n')) {
-        const Value line = Value::ParseJson(text).value_or(Value());
+    for (const Value& line : AnalyticsLines()) {
         const std::string name = line["name"].AsText();
         if (std::ranges::count(ours, name) == 0) continue;
         names.push_back(name);
@@ -574,6 +589,131 @@ TEST_F(Flow, TheFailFlowCountsToTheRungKept) {
     EXPECT_TRUE(std::ranges::any_of(shown, [](const std::string& text) {
         return text.starts_with('$') && text != "$0" && text != "$1,000";
     })) << "counted, not set";
+}
+
+// A level continued twice and then given up, with a freeze used once free and once from the stock: only the stock's
+// use is reported, each continue counts the continues so far, the stage's attempts are its continues plus one, and the
+// give-up ends the stage, the level and the run in that order. Each event is also written to the console, in the
+// set colour, while that is switched on.
+TEST_F(Flow, TheAnalyticsFileHoldsTheContinuesTheBoosterFromStockAndTheGiveUp) {
+    StartAnalytics();
+    // The first move already taught: its hold on the timer would keep the freeze running.
+    zelto::TutorialManager::Ins()->DropTutorial(zelto::TutorialId(3710));
+    EnterLevel();
+    const LogCapture log;
+    TrackingController::debugLogEnabled = true;
+    TrackingController::debugLogColor = Color{1, 0.5f, 0, 1};
+
+    auto& freeze = *BoosterManager::Ins().Get<FreezeBooster>(BoosterType::FREEZE);
+    freeze.SetQuantityLeft(1);
+    freeze.SetFreeQty(1);
+    BoosterManager::Ins().OnClicked(BoosterType::FREEZE);
+    EXPECT_EQ(freeze.FreeQty(), 0);
+    EXPECT_EQ(freeze.QuantityLeft(), 1);
+    RunSeconds(freeze.EffectTime() + 1);
+    BoosterManager::Ins().OnClicked(BoosterType::FREEZE);
+    EXPECT_EQ(freeze.QuantityLeft(), 0);
+    RunSeconds(freeze.EffectTime() + 1);
+    for (int i = 0; i < 2; ++i) {
+        Game().LossTemp();
+        RunFrames(2);
+        Game().Continue();
+        RunFrames(2);
+    }
+    Game().LossByExit();
+    RunFrames(2);
+    TrackingController::debugLogEnabled = false;
+    TrackingController::SendBuyIAPSuccess("Grand Ladder");
+    TrackingController::debugLogColor = Color{0, 1, 0, 1};
+
+    std::vector<std::string> names;
+    std::vector<Value> values;
+    for (const Value& line : AnalyticsLines()) {
+        const std::string name = line["name"].AsText();
+        if (!name.starts_with("use_booster") && !name.starts_with("milestone_") && !name.ends_with("_stage") &&
+            !name.starts_with("hz_level") && !name.starts_with("ordovantle_iap_"))
+            continue;
+        names.push_back(name);
+        values.push_back(line["values"]);
+    }
+    const std::vector<std::string> expected = {"milestone_start",
+                                               "start_stage",
+                                               "hz_level_start",
+                                               "use_booster",
+                                               "use_booster_freeze",
+                                               "milestone_continue",
+                                               "milestone_continue",
+                                               "end_stage",
+                                               "hz_level_end",
+                                               "milestone_end",
+                                               "ordovantle_iap_grand ladder"};
+    ASSERT_EQ(names, expected);
+    EXPECT_EQ(values[3]["item_used"].AsText(), "freeze");
+    EXPECT_EQ(values[4]["level"].AsInt(), 1);
+    for (int i : {5, 6}) {
+        EXPECT_EQ(values[static_cast<size_t>(i)]["continue_num"].AsInt(), i - 4);
+        EXPECT_EQ(values[static_cast<size_t>(i)]["lose_cause"].AsText(), "Time's up");
+        EXPECT_EQ(values[static_cast<size_t>(i)]["phase"].AsInt(), 1);
+    }
+    EXPECT_EQ(values[7]["attemp_num"].AsInt(), 3);
+    EXPECT_FALSE(values[7]["win"].AsBool());
+    EXPECT_FALSE(values[8]["win"].AsBool());
+    EXPECT_EQ(values[9]["lose_cause"].AsText(), "exit game");
+    EXPECT_EQ(values[9]["continue_num"].AsInt(), 2);
+    EXPECT_EQ(values[9]["use_item_num"].AsInt(), 1);
+
+    EXPECT_TRUE(log.Has("<color=#FF8000>[Tracking] use_booster_freeze: level: 1, mode ordo_vantle</color>"));
+    EXPECT_TRUE(log.Has("<color=#FF8000>[Tracking] end_stage: 1 - 1, mode ordo_vantle, isWin: false, attempt_num: 3"));
+    EXPECT_TRUE(log.Has("<color=#FF8000>[Tracking] hz_level_end: 1, mode ordo_vantle, status: lose, attempt_num: 1"));
+    EXPECT_FALSE(log.Has("ordovantle_iap_"));
+}
+
+// The host speaks one line at a time, whichever channel the next one takes, and each of the mode's notices names its
+// line; a reached rung outside the ladder says nothing, and once the mode is left no notice is heard.
+TEST_F(Flow, TheHostsLinesCutEachOtherAndEachNoticeNamesItsLine) {
+    RunUntil([] { return State() == GameState::MENU; });
+    RunSeconds(4);
+    const auto voices = [] {
+        std::vector<std::string> ids;
+        for (const Ref<Sound>& sound : Audio::Playing()) {
+            if (sound && sound->Clip().Id().starts_with(MC::kVoiceDatabase)) ids.push_back(sound->Clip().Id());
+        }
+        return ids;
+    };
+    using Ids = std::vector<std::string>;
+    MC::PlayStreakVoice("Wait_01");
+    EXPECT_EQ(voices(), (Ids{"HZ_Voice/Wait_01"}));
+    MC::PlayHZVoice("hurry");
+    EXPECT_EQ(voices(), (Ids{"HZ_Voice/hurry"}));
+    MC::PlayGeneralVoice("hurry");
+    EXPECT_EQ(voices(), (Ids{"HZ_Voice/hurry"}));
+
+    const std::pair<std::function<void()>, std::string> notices[] = {
+        {[] { UIEventManager::OnCongratulationPopupShow(true); }, "big_win"},
+        {[] { UIEventManager::OnCongratulationPopupShow(false); }, "win"},
+        {[] { UIEventManager::OnCompletePopupShow(); }, "complete"},
+        {[] { UIEventManager::OnConfirmStopPlayModePopupShow(); }, "quit"},
+        {[] { UIEventManager::OnSaveStreakPopupShow(); }, "save_streak"},
+        {[] { UIEventManager::OnMenuReady(); }, "Open_02"},
+    };
+    for (const auto& [raise, line] : notices) {
+        raise();
+        EXPECT_EQ(MC::LastLine(), line);
+        EXPECT_EQ(voices(), (Ids{"HZ_Voice/" + line}));
+    }
+    const int rungs = static_cast<int>(HZConfig::Ins()->GetPlayModeConfig(0)->winStreakConfig.steps.size());
+    for (const int step : {0, rungs + 1}) {
+        UIEventManager::OnReachWinStreakStep(0, step);
+        EXPECT_EQ(MC::LastLine(), "Open_02") << step;
+    }
+    UIEventManager::OnReachWinStreakStep(0, rungs);
+    EXPECT_EQ(MC::LastLine(), HZConfig::Ins()->GetPlayModeConfig(0)->winStreakConfig.steps.back().reachSfx);
+    EXPECT_EQ(MC::LastChannel(), MC::Channel::General);
+
+    HZManager::Ins()->ExitGame();
+    EXPECT_TRUE(voices().empty());
+    UIEventManager::OnCompletePopupShow();
+    EXPECT_TRUE(voices().empty());
 }
 
 // The ladder popup is the running mode's: with the mode switched on, as the hub does, a first entry plays the intro
@@ -758,7 +898,7 @@ TEST_F(Flow, ThePrizePopupRunsItsCallersStepAndTheLosePopupStaysUnheard) {
     RunUntil([] { return State() == GameState::MENU; });
     RunSeconds(4);
     int shown = 0;
-    UIEventManager::OnPopupShow.Add(App, [&] { ++shown; });
+    UIEventManager::OnPopupShowEvent.Add(App, [&] { ++shown; });
     LosePopup::Show({});
     RunSeconds(1);
     EXPECT_EQ(shown, 0);
@@ -775,7 +915,7 @@ TEST_F(Flow, ThePrizePopupRunsItsCallersStepAndTheLosePopupStaysUnheard) {
     RunSeconds(4);
     EXPECT_EQ(hidden, 1);
     EXPECT_FALSE(zelto::CollectingManager::Ins()->AllowPopupCollect());
-    UIEventManager::OnPopupShow.Remove(App);
+    UIEventManager::OnPopupShowEvent.Remove(App);
 }
 
 // The booster row stays away on the very first stage, comes on later levels, and leaves when a stage ends; the failed

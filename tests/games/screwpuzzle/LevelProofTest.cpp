@@ -113,11 +113,11 @@ class LevelProof : public ::testing::TestWithParam<int> {};
 TEST_P(LevelProof, EachStageIsClearedInTimeByItsMoves) {
     Log::SetInfoEnabled(false);
     const HZConfig* config = HZConfig::Ins();
-    ASSERT_TRUE(config && config->levelGeneralConfig);
+    ASSERT_TRUE(config && config->GetLevelGeneralConfig());
     ASSERT_EQ(config->LevelCount(), kLevels);
     const int first = GetParam() * kLevels / kCases + 1;
     for (int level = first; level < first + kLevels / kCases; ++level) {
-        const LevelConfig& record = config->levelGeneralConfig->levels[static_cast<size_t>(level - 1)];
+        const LevelConfig& record = config->GetLevelGeneralConfig()->levels[static_cast<size_t>(level - 1)];
         ASSERT_EQ(record.levels.size(), 2u) << level;
         for (int stage = 1; stage <= 2; ++stage) {
             const ChildLevelConfig* config_stage = config->GetStageConfig(level, stage);
@@ -179,8 +179,8 @@ TEST(LevelProof, LevelOneNeverLocks) {
 TEST(LevelProof, TheBagsAndTheFilesMatchTheLevels) {
     Log::SetInfoEnabled(false);
     const HZConfig* config = HZConfig::Ins();
-    ASSERT_TRUE(config && config->levelGeneralConfig);
-    const LevelGeneralConfig& levels = *config->levelGeneralConfig;
+    ASSERT_TRUE(config && config->GetLevelGeneralConfig());
+    const LevelGeneralConfig& levels = *config->GetLevelGeneralConfig();
     EXPECT_EQ(levels.nChildrenLevels, 2);
     EXPECT_EQ(levels.minReplayLevel, 11);
     ASSERT_FALSE(levels.normalLevels.empty());
