@@ -48,6 +48,11 @@ void UIBoosterButton::Describe(Fields& f) {
     f.Optional("levelUnlockText", levelUnlockText);
     f.Optional("levelUnlockPrefix", levelUnlockPrefix);
     f.Action("OpenShop", &UIBoosterButton::OpenShop);
+    f.Action("UpdateReference", &UIBoosterButton::UpdateReference);
+}
+
+void UIBoosterButton::UpdateReference() {
+    if (!boosterButton) boosterButton = GetNode().GetInChildren<Button>(Search::IncludeInactive);
 }
 
 void UIBoosterButton::OpenShop() {
@@ -55,7 +60,7 @@ void UIBoosterButton::OpenShop() {
 }
 
 void UIBoosterButton::OnStart() {
-    if (!boosterButton) boosterButton = GetNode().GetInChildren<Button>(Search::IncludeInactive);
+    UpdateReference();
     if (boosterButton) boosterButton->onClick.Add(this, &UIBoosterButton::OnBoosterClick);
 }
 

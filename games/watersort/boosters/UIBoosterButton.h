@@ -24,6 +24,8 @@ public:
     int LevelUnlock() const { return levelUnlock; }
     // An ad's reward: five more.
     static constexpr int AmountByRewardAd = 5;
+    // The designer's action, also run at start: an empty `boosterButton` takes the first button below.
+    virtual void UpdateReference();
 
     BoosterType boosterType = BoosterType::Undo;
     Ref<Button> boosterButton;

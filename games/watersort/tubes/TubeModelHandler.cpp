@@ -58,6 +58,17 @@ void TubeModelHandler::Describe(Fields& f) {
     f.Optional("leftPivot", leftPivot);
     f.Optional("rightPivot", rightPivot);
     f.Optional("pourline", pourline);
+    f.Optional("objCenterByWater", objCenterByWater);
+    f.Action("ApplyCenterPosition", &TubeModelHandler::ApplyCenterPosition);
+}
+
+void TubeModelHandler::ApplyCenterPosition() {
+    const float extent =
+        spriteRenderer ? spriteRenderer->GetNode().Size().y * spriteRenderer->GetNode().WorldScale().y / 2 : 0;
+    posCenterWaterColor = {0, extent, 0};
+    for (const Ref<Node>& node : objCenterByWater) {
+        if (node) node->SetPosition(posCenterWaterColor);
+    }
 }
 
 void TubeModelHandler::OnEnable() {

@@ -124,6 +124,10 @@ public:
     Ref<WaterPourLine> pourline;
 
     Ref<Image> spriteRenderer;
+    // The designer's action: the middle of the liquid sprite's height, and every object listed placed there.
+    void ApplyCenterPosition();
+    Vec3 posCenterWaterColor{0};
+    std::vector<Ref<Node>> objCenterByWater;
     // Where the tutorial hand points and the combo's score rises.
     Ref<Node> tutorialPos;
     Ref<Node> comboScorePos;

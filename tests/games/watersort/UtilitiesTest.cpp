@@ -2,14 +2,42 @@
 #include "engine/views/Popup.h"
 #include "engine/views/Popups.h"
 #include "framework/services/net/InternetConnectionWatcher.h"
+#include "games/watersort/boosters/UIBoosterButton.h"
 #include "games/watersort/rules/Clipboard.h"
 #include "games/watersort/rules/GameExtensions.h"
 #include "games/watersort/rules/LevelData.h"
+#include "games/watersort/tubes/TubeModelHandler.h"
 #include "games/watersort/widgets/InternetHandler.h"
 #include "tests/support/Harness.h"
 
 namespace CoreKavo {
 namespace {
+
+// The designer's two actions: the listed objects go to the middle of the liquid's height, and a booster button with
+// no button of its own takes the first one below it.
+TEST(WaterSortDesignerActions, TheLiquidsMiddleAndTheBoostersOwnButton) {
+    const Ref<Node> tube = Build(R"(
+CoreKavo.TubeModelHandler: {spriteRenderer: "@Liquid", objCenterByWater: ["@Key", "@Mark"]}
+children:
+  - {name: Liquid, size: [1, 4], scale: 2, Image: {}}
+  - {name: Key, at: [5, 5]}
+  - {name: Mark, at: [-3, 1]}
+)");
+    TubeModelHandler& handler = *tube->Get<TubeModelHandler>();
+    handler.ApplyCenterPosition();
+    EXPECT_EQ(handler.posCenterWaterColor, Vec3(0, 4, 0)) << "half of the liquid's height as drawn";
+    for (const char* name : {"Key", "Mark"}) EXPECT_EQ(tube->FindChild(name)->Position(), Vec3(0, 4, 0)) << name;
+
+    const Ref<Node> slot = Build(R"(
+CoreKavo.UIBoosterButton: {}
+children: [{name: Art}, {name: Tap, active: false, Button: {}}]
+)");
+    UIBoosterButton& button = *slot->Get<UIBoosterButton>();
+    button.boosterButton = nullptr;
+    button.UpdateReference();
+    ASSERT_TRUE(button.boosterButton);
+    EXPECT_EQ(&button.boosterButton->GetNode(), slot->FindChild("Tap").Get()) << "inactive buttons count";
+}
 
 TEST(WaterSortClipboard, PastesOnlyIntoItsOwnTypeAndEveryPasteIsACopy) {
     const LogCapture log;
