@@ -294,8 +294,14 @@ void TQStreakPopup::AutoClaim() {
 }
 
 void TQStreakPopup::OnClickStartGame() {
+    // The popup stands on the app's canvas, so a tap can reach it after the mode's scene is gone: nothing to start.
+    const Ref<TQManager> manager = TQManager::Ins();
+    if (!manager) {
+        Hide();
+        return;
+    }
     if (std::exchange(started, true)) return;
-    TQManager::Ins()->InMenuToGameplay = true;
+    manager->InMenuToGameplay = true;
     GameplayManager::Ins()->CanWatchAds = true;
     // The screen shows first: the first entry starts the board as it first shows, later ones restart it on it.
     GameEventBus::Send(Consts::GOTOTQGAMEPLAY);

@@ -23,6 +23,7 @@
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/ScoreManager.h"
 #include "games/blockpuzzle/board/SoundManager.h"
+#include "games/blockpuzzle/board/TQManager.h"
 #include "games/blockpuzzle/boosters/Booster.h"
 #include "games/blockpuzzle/effects/BoardGlow.h"
 #include "games/blockpuzzle/effects/CameraShake.h"
@@ -412,6 +413,20 @@ TEST_F(GameFlow, TheEndOfAGameReturnsTheBombAndCancelsErase) {
     GameplayManager::Ins()->StopGame();
     EXPECT_EQ(boosters.BoosterTypeUsing, BoosterType::None);
     EXPECT_FALSE(World::FindAll<BoosterEraseShape>().at(0)->GetNode().Parent()->Name() == "FrontOverlay");
+}
+
+// The ladder popup stands on the app's canvas: a Play that reaches it once the mode's scene is gone starts nothing
+// and closes it.
+TEST_F(GameFlow, APlayOnTheLadderAfterTheModeIsGoneStartsNothing) {
+    StreakManager::StartMode(MoneyModeEnum::M500K);
+    const Ref<TQStreakPopup> popup = Feature::Streak::StreakPopup::Show({}).As<TQStreakPopup>();
+    ASSERT_TRUE(popup);
+    RunFrames(2);
+    TQManager::Ins()->GetNode().Destroy();
+    RunFrames(1);
+    ASSERT_FALSE(TQManager::Ins());
+    EXPECT_NO_THROW(popup->OnClickStartGame());
+    EXPECT_NO_THROW(RunSeconds(1));
 }
 
 // A new run's intro speaks its lines in order, from the ladder's rule to the challenge of the first rung.
