@@ -1,4 +1,4 @@
-// The pointing hand, which taps or drags.
+// The pointing hand, which taps or drags. A mode whose hand switches its gestures otherwise overrides the gestures.
 #pragma once
 
 #include <string>
@@ -16,16 +16,16 @@ class UITutorialHand : public Component {
 public:
     void Show(const Node& target);
     void Show(Vec2 anchoredPosition);
-    void Play();
+    virtual void Play();
     // Between two anchored positions, again and again.
-    void PlayDrag(Vec2 from, Vec2 to, float duration);
+    virtual void PlayDrag(Vec2 from, Vec2 to, float duration);
     // The drag clip calls this as the finger presses.
-    void OnDragStart();
-    void Hide();
+    virtual void OnDragStart();
+    virtual void Hide();
 
     void Describe(Fields& f) override;
 
-private:
+protected:
     void Activate(const std::string& gesture);
 
     Ref<Animator> animator;
