@@ -11,9 +11,9 @@
 #include "engine/text/Label.h"
 #include "framework/services/analytics/TrackingManager.h"
 #include "framework/ui/tutorial/UITutorialFocus.h"
-#include "framework/ui/tutorial/UITutorialHand.h"
 #include "framework/ui/tutorial/UITutorialTrigger.h"
 #include "games/watersort/rules/GameLog.h"
+#include "games/watersort/tutorial/UITutorialHand.h"
 
 REGISTER_CLASS(UITutorialDialogExt);
 

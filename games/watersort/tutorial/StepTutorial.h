@@ -20,7 +20,6 @@ class Label;
 
 namespace zelto {
 class UITutorialFocus;
-class UITutorialHand;
 class UITutorialTrigger;
 } // namespace zelto
 
@@ -55,6 +54,8 @@ private:
 };
 
 namespace CoreKavo {
+
+class UITutorialHand;
 
 // On a step's custom dialog: which dialog the step places, and key 1 to hide the overlay for it.
 class UITutorialAction : public Component {
@@ -100,7 +101,7 @@ private:
     Ref<Node> lockTouchMask;
     Ref<Node> container;
     Ref<Node> overlayMask;
-    Ref<zelto::UITutorialHand> hand;
+    Ref<UITutorialHand> hand;
     Ref<zelto::UITutorialFocus> focus;
     Ref<Node> tutorialNode;
 

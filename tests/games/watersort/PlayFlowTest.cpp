@@ -9,18 +9,23 @@
 #include "app/shell/player/UserSaveData.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/text/Label.h"
 #include "engine/views/Popups.h"
+#include "engine/views/View.h"
 #include "framework/ui/collecting/CollectingManager.h"
 #include "games/watersort/boosters/BoosterManager.h"
 #include "games/watersort/boosters/ShopBoosterPopup.h"
 #include "games/watersort/boosters/UIBoosterButton.h"
 #include "games/watersort/combo/UICashWallet.h"
+#include "games/watersort/config/DifficultyConfig.h"
 #include "games/watersort/config/WaterSortConfig.h"
 #include "games/watersort/play/GameBroker.h"
 #include "games/watersort/play/WSEvent.h"
 #include "games/watersort/play/WaterSortManager.h"
 #include "games/watersort/play/WaterSortShell.h"
 #include "games/watersort/popups/LevelPopups.h"
+#include "games/watersort/screens/IngameView.h"
+#include "games/watersort/tutorial/UIDialogueView.h"
 #include "tests/support/Harness.h"
 
 namespace CoreKavo {
@@ -502,6 +507,60 @@ TEST_F(WaterSortPlay, TheWalletCountsTheComboCashAndHidesAtTheReset) {
     combo.ResetCombo();
     EXPECT_FALSE(wallet->GetNode().IsActiveSelf());
     EXPECT_EQ(wallet->txtValue->Text(), "0");
+}
+
+TEST_F(WaterSortPlay, TheLevelScreenHidesItsFirstShowsExtrasOnceAndBadgesEachLevelsDifficulty) {
+    const Ref<Node> screen = Build("use: games/watersort/screens/ingame");
+    RunFrames(1);
+    View& view = *screen->Get<View>();
+    const Ref<Node> notice = screen->FindChild("Notice");
+    const Ref<Node> dialogue = screen->FindChild("Dialogue");
+    const Ref<Label> badge = screen->FindChild("TopBar/Difficulty/BadgeText")->Get<Label>();
+    const auto expectedBadge = [](int level) {
+        return DifficultyConfig::Ins()->Find(WaterSortConfig::Ins()->FindLevel(level)->difficulty)->name;
+    };
+
+    // A show asked for before the screen has shown waits for its first finished show, which hides the extras.
+    int ran = 0;
+    std::vector<bool> shownAtFinish;
+    IngameView::Show({App, [&] { ++ran; }});
+    view.onShowStart.Add(App, [&] {
+        notice->SetActive(true);
+        dialogue->SetActive(true);
+    });
+    view.onShowFinish.Add(App, [&] {
+        shownAtFinish.push_back(notice->IsActiveSelf());
+        shownAtFinish.push_back(dialogue->IsActiveSelf());
+    });
+    view.Show(Pace::Instant);
+    RunFrames(2);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(shownAtFinish, (std::vector<bool>{false, false}));
+    // Once shown, a request runs at once, and a later finished show hides nothing.
+    IngameView::Show({App, [&] { ++ran; }});
+    EXPECT_EQ(ran, 2);
+    shownAtFinish.clear();
+    view.ShowAgain();
+    RunSeconds(1);
+    EXPECT_EQ(shownAtFinish, (std::vector<bool>{true, true}));
+
+    // The badge follows the level on the board, through the tutorial group and past it.
+    const int firstAfterTutorial = WaterSortConfig::Ins()->levelTutGroup + 1;
+    ASSERT_NE(expectedBadge(1), expectedBadge(firstAfterTutorial)) << "the shipped levels start easy, then harden";
+    for (const int level : {1, firstAfterTutorial, 1}) {
+        Play(level);
+        RunFrames(2);
+        EXPECT_EQ(badge->Text(), expectedBadge(level)) << level;
+    }
+
+    // After a hide the next finished show is a first one again.
+    view.Hide(Pace::Instant);
+    RunFrames(2);
+    shownAtFinish.clear();
+    view.Show(Pace::Instant);
+    RunFrames(2);
+    EXPECT_EQ(shownAtFinish, (std::vector<bool>{false, false}));
+    screen->Destroy();
 }
 
 TEST_F(WaterSortPlay, PlayButtonPressedTwiceEntersOnce) {
