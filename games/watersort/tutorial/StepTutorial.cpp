@@ -48,7 +48,9 @@ void UITutorialDialogExt::Show(const std::string& title, const std::string& cont
 }
 
 void UITutorialDialogExt::ShowText() {
-    StartRoutine(this, TypeText());
+    // Two typings at once would each mark the text done at their own end.
+    typing.Stop();
+    typing = StartRoutine(this, TypeText());
 }
 
 Routine UITutorialDialogExt::TypeText() {

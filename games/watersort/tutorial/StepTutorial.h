@@ -27,7 +27,7 @@ class UITutorialTrigger;
 class UITutorialDialogExt : public zelto::UITutorialDialog, public PressHandler {
 public:
     void Show(const std::string& title, const std::string& content);
-    // Types the texts again.
+    // Types the texts again, from their start: a typing under way stops.
     void ShowText();
     bool ShowTextDone() const { return showTextDone; }
 
@@ -51,6 +51,7 @@ private:
     std::string txtContent;
     bool showTextDone = false;
     Tween tweenAutoHide;
+    RoutineHandle typing;
 };
 
 namespace CoreKavo {

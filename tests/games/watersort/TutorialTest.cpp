@@ -175,11 +175,16 @@ TEST_F(WaterSortStepTutorial, ATapWaitsForTheTextAndTheAutoContinueGoesOnOnceASe
     ASSERT_TRUE(manager.CurDialog());
     EXPECT_FALSE(root->FindChild("Container/Hand")->IsActiveSelf()) << "each step starts with the hand hidden";
 
-    // While the text types a tap does nothing; the typing runs with the game paused.
+    // While the text types a tap does nothing; the typing runs with the game paused, and a restarted typing is
+    // the only one: the text is done only once it has typed it all.
     Tap(*manager.CurDialog());
     EXPECT_EQ(manager.StepCount(), 0);
+    const Ref<Label> content = manager.CurDialog()->GetNode().FindChild("Content")->Get<Label>();
+    RunUntil([&] { return content->Text().size() >= 3; }, 1);
+    manager.CurDialog()->ShowText();
     RunUntil([&] { return manager.CurDialog()->ShowTextDone(); }, 2);
-    EXPECT_EQ(manager.CurDialog()->GetNode().FindChild("Content")->Get<Label>()->Text(), "Tap a tube.");
+    EXPECT_EQ(content->Text(), "Tap a tube.");
+    EXPECT_EQ(manager.CurDialog()->GetNode().FindChild("Title")->Get<Label>()->Text(), "Pour");
 
     // A tap once it is all there goes on once, and the first dialog's timer goes with it.
     Tap(*manager.CurDialog());
