@@ -64,6 +64,11 @@ Tween StreakViewController::Empty(Callback<> onComplete) {
     return Tween::Sequence(this);
 }
 
+Vec3 StreakViewController::RowPlace(const Node& point) const {
+    const Node* parent = moneyTier->GetNode().Parent();
+    return parent ? parent->WorldToLocal(point.Position()) : point.Position();
+}
+
 Tween StreakViewController::DoShowStreakTierAnimation(Callback<> onComplete) {
     if (!UpdateCurrentTierUI(true)) return Empty(std::move(onComplete));
     Node& row = moneyTier->GetNode();
@@ -72,7 +77,7 @@ Tween StreakViewController::DoShowStreakTierAnimation(Callback<> onComplete) {
     row.SetActive(true);
     row.SetLocalScale(1);
     Tween sequence = Tween::Sequence(this)
-                         .Then(Tween::Move(row, centerPoint->Position(), 0.1f))
+                         .Then(Tween::LocalMove(row, RowPlace(*centerPoint), 0.1f))
                          .With(Tween::Scale(row, 1.4f, 0.2f).Ease(Ease::OutQuad))
                          .InsertCall(0.05f, this, [this] { moneyTier->DOFade(1, 0.2f); });
     if (overlayCanvasGroup) sequence = sequence.With(Tween::Fade(overlayCanvasGroup, 0.7f, 0.2f));
@@ -86,7 +91,7 @@ Tween StreakViewController::DoShowStreakTierAnimation(Callback<> onComplete) {
                    .Then(Tween::Scale(row, 1.6f, 0.15f).Ease(Ease::OutQuad))
                    .Then(Tween::Scale(row, 1.4f, 0.15f).Ease(Ease::OutQuad))
                    .ThenWait(1)
-                   .Then(Tween::Move(row, inGamePoint->Position(), 1))
+                   .Then(Tween::LocalMove(row, RowPlace(*inGamePoint), 1))
                    .With(Tween::Scale(row, 1, 1).Ease(Ease::OutQuad))
                    .ThenWait(0.2f)
                    .ThenCall(this,
@@ -104,10 +109,10 @@ Tween StreakViewController::DoCompleteStreakTierAnimation(Callback<> onComplete)
     if (overlayCanvasGroup) overlayCanvasGroup->SetColor(Color::White().WithAlpha(0));
     moneyTier->SetAlpha(1);
     row.SetActive(true);
-    row.SetPosition(inGamePoint->Position());
+    row.SetLocalPosition(RowPlace(*inGamePoint));
     moneyTier->SetCurrent(false, false);
     return Tween::Sequence(this)
-        .Then(Tween::Move(row, completePoint->Position(), 1).Ease(Ease::InOutQuint))
+        .Then(Tween::LocalMove(row, RowPlace(*completePoint), 1).Ease(Ease::InOutQuint))
         .With(Tween::Scale(row, 1.5f, 1).Ease(Ease::OutQuad))
         .ThenWait(0.2f)
         .ThenCall(this, [this] { moneyTier->PlayEffect(); })
@@ -141,7 +146,7 @@ Tween StreakViewController::DoFailStreakTierAnimation(Callback<> onComplete) {
     if (overlayCanvasGroup) overlayCanvasGroup->SetColor(Color::White().WithAlpha(0));
     moneyTier->SetAlpha(1);
     row.SetActive(true);
-    if (failPoint) row.SetPosition(failPoint->Position());
+    if (failPoint) row.SetLocalPosition(RowPlace(*failPoint));
     return Tween::Sequence(this).ThenCall(this, [onComplete] { onComplete(); });
 }
 
@@ -155,11 +160,11 @@ Tween StreakViewController::DoFailStreakTierAnimation(Vec3 position, Callback<> 
     const Feature::Streak::StreakPrizeData* threshold = StreakGameSession::GetCurrentThreshold(false);
     const int safeMoney = threshold ? threshold->money : 0;
     const bool safeSpecial = threshold && threshold->isHighlighted;
-    const Vec3 fail = failPoint ? failPoint->Position() : row.Position();
+    const Vec3 fail = failPoint ? RowPlace(*failPoint) : row.LocalPosition();
     const bool reached = threshold != nullptr;
     Tween sequence = Tween::Sequence(this);
     if (overlayCanvasGroup) sequence = sequence.Then(Tween::Fade(overlayCanvasGroup, 0.7f, 1));
-    sequence = sequence.Then(Tween::Move(row, fail, 1).Ease(Ease::InOutQuint))
+    sequence = sequence.Then(Tween::LocalMove(row, fail, 1).Ease(Ease::InOutQuint))
                    .With(Tween::Scale(row, 1.5f, 1).Ease(Ease::OutQuad))
                    .ThenWait(0.2f)
                    .ThenCall(this, [this] { moneyTier->PlayEffect(); })

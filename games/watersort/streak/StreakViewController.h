@@ -37,6 +37,9 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     Tween Empty(Callback<> onComplete);
+    // A point of the view where the row sits: in the row's parent, since the screens' canvas may scale while the row
+    // flies, and a place in the world taken at the start would then miss the point.
+    Vec3 RowPlace(const Node& point) const;
 
     static inline Ref<StreakViewController> instance;
     Ref<Feature::Streak::StreakMoneyTierView> moneyTier;

@@ -234,5 +234,47 @@ children:
     EXPECT_EQ(done, 6);
 }
 
+TEST(WaterSortLadderView, TheRowLandsOnItsPointWhenTheScreensScaleWhileItFlies) {
+    Build("GameModeController: {mode: WaterSort}");
+    const Ref<Node> screens = Build(R"(
+use: kit/canvas
+children:
+  - name: StreakView
+    CoreKavo.StreakViewController: {moneyTier: "@Row", centerPoint: "@Centre", inGamePoint: "@InGame",
+                                    completePoint: "@Complete", failPoint: "@Fail"}
+    children:
+      - {name: Centre}
+      - {name: InGame, at: [0, 600]}
+      - {name: Complete, at: [0, 300]}
+      - {name: Fail, at: [0, -400]}
+      - {name: Row, use: app/features/streak/row}
+)");
+    StreakViewController& view = *screens->FindDescendant("StreakView")->Get<StreakViewController>();
+    Node& row = *screens->FindDescendant("Row");
+    const auto at = [&](const char* point) { return screens->FindDescendant(point)->Position(); };
+    Feature::Streak::StreakGameSession::StartMode(0);
+
+    // The banner's coming and going scales and moves the screens' canvas in the middle of each flight.
+    const auto shift = [&](float scale, float y) {
+        view.GetNode().SetLocalScale(scale);
+        view.GetNode().SetLocalPosition({0, y, 0});
+    };
+    view.DoShowStreakTierAnimation({});
+    RunSeconds(0.5f);
+    shift(0.9f, 40);
+    RunSeconds(2.5f);
+    EXPECT_NEAR(glm::distance(row.Position(), at("InGame")), 0, 0.01f) << "the start's row meets the in-game row";
+
+    view.DoCompleteStreakTierAnimation({});
+    RunSeconds(0.3f);
+    shift(1, 0);
+    RunSeconds(2.5f);
+    EXPECT_NEAR(glm::distance(row.Position(), at("Complete")), 0, 0.01f);
+
+    Feature::Streak::StreakGameSession::currentStreak = 2;
+    view.DoFailStreakTierAnimation({});
+    EXPECT_NEAR(glm::distance(row.Position(), at("Fail")), 0, 0.01f);
+}
+
 } // namespace
 } // namespace CoreKavo
