@@ -7,16 +7,10 @@
 #include "games/watersort/config/WaterSortConfig.h"
 #include "games/watersort/tracking/GameTrackingKey.h"
 #include "games/watersort/tracking/TrackingHandler.h"
+#include "tests/games/watersort/RecordedTracking.h"
 #include "tests/support/Harness.h"
 
 namespace zelto::tracking {
-
-// Keeps every event the hub routes to it.
-class WaterSortRecordingVendor : public TrackingVendor {
-public:
-    void OnEvent(const TrackingEvent& trackingEvent) override { events.push_back(trackingEvent); }
-    static inline std::vector<TrackingEvent> events;
-};
 
 REGISTER_CLASS(WaterSortRecordingVendor);
 
@@ -36,13 +30,7 @@ std::vector<Value> Sent(std::string_view name) {
 }
 
 struct WaterSortTracking : testing::Test {
-    void SetUp() override {
-        WaterSortRecordingVendor::events.clear();
-        zelto::tracking::VendorConfig vendor;
-        vendor.className = "WaterSortRecordingVendor";
-        zelto::tracking::TrackingConfig::Ins().vendors = {vendor};
-        zelto::tracking::TrackingManager::Init();
-    }
+    void SetUp() override { WaterSortRecordingVendor::Record(); }
 };
 
 TEST_F(WaterSortTracking, EachStartCountsAnAttemptOfItsAnalyticsLevel) {

@@ -6,28 +6,15 @@
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/pointer/PointerEvent.h"
-#include "framework/services/analytics/TrackingConfig.h"
-#include "framework/services/analytics/TrackingManager.h"
 #include "games/watersort/tutorial/StepTutorial.h"
 #include "games/watersort/tutorial/UITutorialHand.h"
+#include "tests/games/watersort/RecordedTracking.h"
 #include "tests/support/Harness.h"
-
-namespace zelto::tracking {
-
-class WaterSortTutorialVendor : public TrackingVendor {
-public:
-    void OnEvent(const TrackingEvent& trackingEvent) override { events.push_back(trackingEvent); }
-    static inline std::vector<TrackingEvent> events;
-};
-
-REGISTER_CLASS(WaterSortTutorialVendor);
-
-} // namespace zelto::tracking
 
 namespace CoreKavo {
 namespace {
 
-using zelto::tracking::WaterSortTutorialVendor;
+using zelto::tracking::WaterSortRecordingVendor;
 
 // The scene's hand: taps loop, a drag presses, the clip calls for the move, and the move's end lifts the finger.
 constexpr const char* HandLayout = R"(
@@ -111,11 +98,7 @@ TEST_F(WaterSortTutorialHand, ADragLoopsOnUnscaledTimeAndATapEndsIt) {
 
 struct WaterSortStepTutorial : PausedGame {
     WaterSortStepTutorial() {
-        WaterSortTutorialVendor::events.clear();
-        zelto::tracking::VendorConfig vendor;
-        vendor.className = "WaterSortTutorialVendor";
-        zelto::tracking::TrackingConfig::Ins().vendors = {vendor};
-        zelto::tracking::TrackingManager::Init();
+        WaterSortRecordingVendor::Record();
         AddContent("test/watersort/step.yaml", R"(
 size: [400, 200]
 HitArea: {}
@@ -152,7 +135,7 @@ children:
 
     static std::vector<std::string> Steps() {
         std::vector<std::string> steps;
-        for (const auto& event : WaterSortTutorialVendor::events) {
+        for (const auto& event : WaterSortRecordingVendor::events) {
             if (event.name == "tutorial_step") steps.push_back(event.contents.GetOr("step").AsText());
             if (event.name == "tutorial_complete") steps.push_back("complete");
         }
