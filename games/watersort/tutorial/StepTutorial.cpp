@@ -111,6 +111,10 @@ void TutorialManager::Describe(Fields& f) {
     f.Optional("hand", hand);
     f.Optional("focus", focus);
     f.Optional("tutorialNode", tutorialNode);
+    f.Action("StartTutorial", &TutorialManager::StartTutorial);
+    f.Action("NextStep", &TutorialManager::NextStep);
+    f.Action("HideHand", &TutorialManager::HideHand);
+    f.Action("StopTutorial", &TutorialManager::StopTutorial);
 }
 
 void TutorialManager::OnCreate() {
@@ -222,6 +226,9 @@ void TutorialController::Describe(Fields& f) {
     f.Optional("CurrentTutorialIndex", CurrentTutorialIndex);
     f.Action("StartTutorial", &TutorialController::StartTutorial);
     f.Action("NextStep", &TutorialController::NextStep);
+    f.Action("LockScreen", &TutorialController::LockScreen);
+    f.Action("UnlockScreen", &TutorialController::UnlockScreen);
+    f.Action("EndTutorial", &TutorialController::EndTutorial);
 }
 
 void TutorialController::OnCreate() {
