@@ -1,0 +1,191 @@
+#include "games/blockpuzzle/editor/SpawnShapeLevelEditor.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Image.h"
+#include "engine/scene/SceneFields.h"
+#include "games/blockpuzzle/editor/LevelEditorManager.h"
+#include "games/blockpuzzle/editor/TileEditorManager.h"
+
+namespace tevrinquass {
+
+REGISTER_CLASS(SpawnShapeLevelEditor);
+REGISTER_CLASS(BaseShapeEditor);
+REGISTER_CLASS(ShapeColorLevelEditor);
+
+void SpawnShapeLevelEditor::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Required("shapeLevelEditor", shapeLevelEditor);
+    f.Required("baseShapeStorage", baseShapeStorage);
+    f.Required("colorStorage", colorStorage);
+}
+
+void SpawnShapeLevelEditor::OnCreate() {
+    instance = this;
+    shapeData1x1 = std::make_shared<ShapeData>();
+    shapeData1x1->name = "Shape1x1";
+    shapeData1x1->rows = 1;
+    shapeData1x1->columns = 1;
+    shapeData1x1->CreateNewBoard();
+    shapeData1x1->Set(0, 0, true);
+    const TevrinQuassConfig* config = TevrinQuassConfig::Ins();
+    if (!config || !config->ShapeSpawnerConfig) return;
+    for (const PoolShapeConfig& pool : config->ShapeSpawnerConfig->PoolShapeConfigs) {
+        for (const ShapeRatio& ratio : pool.ShapeRatios) {
+            if (const ShapeData* shape = ratio.Shape()) shapeDatas.push_back(shape);
+        }
+    }
+}
+
+void SpawnShapeLevelEditor::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+const ShapeData* SpawnShapeLevelEditor::PaletteShape(size_t index) const {
+    if (index == 0) return shapeData1x1.get();
+    return index - 1 < shapeDatas.size() ? shapeDatas[index - 1] : nullptr;
+}
+
+void SpawnShapeLevelEditor::OnEnable() {
+    LevelEditorManager::OnClickBaseShape.Add(this, &SpawnShapeLevelEditor::SpawnShape);
+    LevelEditorManager::OnClickGoalItem.Add(this, &SpawnShapeLevelEditor::SpawnShapeItemGoal);
+    LevelEditorManager::OnClickColor.Add(this, &SpawnShapeLevelEditor::TrySetColor);
+}
+
+void SpawnShapeLevelEditor::OnDisable() {
+    LevelEditorManager::OnClickBaseShape.Remove(this);
+    LevelEditorManager::OnClickGoalItem.Remove(this);
+    LevelEditorManager::OnClickColor.Remove(this);
+}
+
+void SpawnShapeLevelEditor::Status(std::string text) const {
+    if (const Ref<TileEditorManager> board = LevelEditorManager::TileManager) board->Status(std::move(text));
+}
+
+void SpawnShapeLevelEditor::OnStart() {
+    const TevrinQuassConfig* config = TevrinQuassConfig::Ins();
+    if (!config || !config->ShapeSpawnerConfig || !config->TileColorConfig) return;
+    std::vector<const ShapeData*> shapes = {shapeData1x1.get()};
+    shapes.insert(shapes.end(), shapeDatas.begin(), shapeDatas.end());
+    const Sprite square =
+        config->TileColorConfig->ColorSprites.empty() ? Sprite() : config->TileColorConfig->ColorSprites[0].Tile;
+    const Vec2 entrySize = baseShapeStorage->Size();
+    const int perRow = 8;
+    const float cellW = entrySize.x / perRow;
+    const int lines = (static_cast<int>(shapes.size()) + perRow - 1) / perRow;
+    const float cellH = entrySize.y / std::max(lines, 1);
+    for (size_t k = 0; k < shapes.size(); ++k) {
+        const ShapeData& shape = *shapes[k];
+        const Ref<Node> entry = Node::Create(fmt::format("Shape_{}", k), baseShapeStorage);
+        entry->SetSize({cellW - 6, cellH - 6});
+        entry->SetLocalPosition({-entrySize.x / 2 + cellW * (static_cast<float>(k % perRow) + 0.5f),
+                                 entrySize.y / 2 - cellH * (static_cast<float>(k / perRow) + 0.5f), 0});
+        const Ref<Image> back = entry->Add<Image>();
+        back->SetSprite(Sprite::Find("kit/white"));
+        back->SetColor(Color(1, 1, 1, 0.08f));
+        back->raycastTarget = true;
+        // A shape without a set cell leaves its entry empty; a click on it says so.
+        entry->Add<BaseShapeEditor>()->RequestNewShape(&shape, square);
+    }
+    const std::vector<TileColor>& colours = config->TileColorConfig->ColorSprites;
+    const Vec2 swatchArea = colorStorage->Size();
+    const float step = swatchArea.x / std::max<size_t>(colours.size(), 1);
+    for (size_t k = 0; k < colours.size(); ++k) {
+        const Ref<Node> swatch = Node::Create(fmt::format("Color_{}", k), colorStorage);
+        const float side = std::min(step - 12, swatchArea.y);
+        swatch->SetSize({side, side});
+        swatch->SetLocalPosition({-swatchArea.x / 2 + step * (static_cast<float>(k) + 0.5f), 0, 0});
+        swatch->Add<Image>()->raycastTarget = true;
+        swatch->Add<ShapeColorLevelEditor>()->CreatColor(&colours[k], static_cast<int>(k));
+    }
+}
+
+const TileColor* SpawnShapeLevelEditor::Colour(int index) const {
+    const TevrinQuassConfig* config = TevrinQuassConfig::Ins();
+    if (!config || !config->TileColorConfig || index < 0) return nullptr;
+    const std::vector<TileColor>& colours = config->TileColorConfig->ColorSprites;
+    return index < static_cast<int>(colours.size()) ? &colours[static_cast<size_t>(index)] : nullptr;
+}
+
+void SpawnShapeLevelEditor::SpawnShape(const ShapeData* data) {
+    if (!data) return;
+    ShapeLevelEditor& hand = *shapeLevelEditor;
+    if (!LevelEditorManager::DraggingShape) {
+        hand.RequestNewShape(*data, Colour(tileColor >= 0 ? tileColor : 0));
+        LevelEditorManager::DraggingShape = shapeLevelEditor;
+    } else if (tileColor >= 0) {
+        LevelEditorManager::DraggingShape->RequestNewShape(*data, Colour(tileColor));
+    } else {
+        // No colour chosen yet: the squares keep the template's picture and the held colour stays for the drop.
+        const Ref<ShapeLevelEditor> held = LevelEditorManager::DraggingShape;
+        held->DestroyShape();
+        held->CreateShape(*data);
+        if (!held->CurrentTileColor()) held->HoldColor(Colour(0));
+    }
+    Status(fmt::format("Holding {}: drag it onto the board", data->name));
+}
+
+void SpawnShapeLevelEditor::SpawnShapeItemGoal(GoalItemType type) {
+    if (!LevelEditorManager::DraggingShape) LevelEditorManager::DraggingShape = shapeLevelEditor;
+    LevelEditorManager::DraggingShape->RequestNewShape(*shapeData1x1, Colour(tileColor), type);
+    Status("Holding a gem: drag it onto the board");
+}
+
+void SpawnShapeLevelEditor::TrySetColor(int index) {
+    if (!LevelEditorManager::DraggingShape) return;
+    tileColor = index;
+    LevelEditorManager::DraggingShape->SetColor(Colour(index));
+    Status(fmt::format("Colour {} chosen", index + 1));
+}
+
+void BaseShapeEditor::CreateShape(const ShapeData* shapeData) {
+    if (!shapeData || shapeData->GetCountNode() < 1) return Log::Error("data error");
+    currentShapeData = shapeData;
+    const size_t count = static_cast<size_t>(shapeData->GetCountNode());
+    while (currentShape.size() < count) {
+        const Ref<Node> node = Node::Create("Square", GetNode());
+        node->Add<Image>()->SetSprite(currentSprite);
+        currentShape.push_back(node);
+    }
+    for (const Ref<Node>& node : currentShape) {
+        node->SetLocalPosition({0, 0, 0});
+        node->SetActive(false);
+    }
+    // The shape centred in the entry, row 0 on top, its squares as large as the entry allows.
+    const Vec2 size = GetNode().Size() - Vec2(8, 8);
+    const float side = std::min(size.y / static_cast<float>(std::max(shapeData->rows, 1)),
+                                size.x / static_cast<float>(std::max(shapeData->columns, 1)));
+    size_t k = 0;
+    for (const TileAddress& cell : shapeData->Squares()) {
+        Node& node = *currentShape[k++];
+        node.SetSize({side, side});
+        node.SetActive(true);
+        node.SetLocalPosition({side * (static_cast<float>(cell.columnIndex) - (shapeData->columns - 1) / 2.0f),
+                               side * ((shapeData->rows - 1) / 2.0f - static_cast<float>(cell.rowIndex)), 0});
+    }
+}
+
+void BaseShapeEditor::RequestNewShape(const ShapeData* shapeData, const Sprite& sprite) {
+    CreateShape(shapeData);
+    currentSprite = sprite;
+    for (const Ref<Node>& node : currentShape) node->Get<Image>()->SetSprite(sprite);
+}
+
+void BaseShapeEditor::OnPointerClick(PointerEvent& event) {
+    if (!currentShapeData) return Log::Error("Why null?");
+    LevelEditorManager::OnClickBaseShape(currentShapeData);
+    Log::Info("Click {}", currentShapeData->name);
+}
+
+void ShapeColorLevelEditor::CreatColor(const TileColor* tileColor, int index) {
+    if (!tileColor) return;
+    colorIndex = index;
+    if (const Ref<Image> image = Get<Image>()) image->SetSprite(tileColor->Tile);
+}
+
+void ShapeColorLevelEditor::OnPointerClick(PointerEvent& event) {
+    if (colorIndex >= 0) LevelEditorManager::OnClickColor(colorIndex);
+}
+
+} // namespace tevrinquass
