@@ -57,6 +57,7 @@ void BoardManager::Describe(Fields& f) {
     f.Required("shapes", shapes);
     f.Optional("rowsCount", rowsCount);
     f.Optional("columnsCount", columnsCount);
+    f.Optional("startsOnLoad", startsOnLoad);
 }
 
 void BoardManager::OnCreate() {
@@ -72,7 +73,7 @@ void BoardManager::OnCreate() {
 
 void BoardManager::OnStart() {
     started = true;
-    StartGame();
+    if (startsOnLoad) StartGame();
 }
 
 void BoardManager::OnEnterGameplay() {

@@ -268,6 +268,10 @@ TEST(LevelEditorScreen, APlayTestPlaysTheDesignOnTheGameBoardAndBackLeavesItAsIt
     const Ref<SpawnShapeLevelEditor> palette = SpawnShapeLevelEditor::Ins();
     ASSERT_TRUE(editor && panel && palette && panel->playView && panel->tileManager);
     EXPECT_FALSE(panel->playView->IsActiveSelf());
+    // Only the play test starts a game: the play view's board waits empty, with no level, target or offer.
+    EXPECT_FALSE(ScoreManager::Ins()->CurrentTargetData());
+    EXPECT_EQ(OccupancyOf(panel->tileManager->Cells()), BoardMatrix::Empty());
+    for (const Ref<Shape>& shape : panel->tileManager->Shapes()) EXPECT_TRUE(shape->CurrentShape().empty());
     LevelEditorManager::OnClickGoalItem(GoalItemType::GemRed);
     LevelEditorManager::OnClickColor(3);
     ASSERT_TRUE(DropOver(*editor, 2, 5));
