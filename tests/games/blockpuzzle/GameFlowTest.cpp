@@ -1197,7 +1197,12 @@ TEST_F(GameFlow, TheRungPlayedForShowsInTheMiddleAndSettlesInItsPlace) {
     const Ref<Node> centre = StreakViewController::Ins()->GetNode().FindDescendant("CenterPoint");
     const Ref<Node> home = StreakViewController::Ins()->GetNode().FindDescendant("InGamePoint");
     ASSERT_TRUE(tier && centre && home);
+    // The dimming behind the rung is a node of the screen, cleared as the rung comes in.
+    const Ref<Node> overlay = StreakViewController::Ins()->GetNode().FindDescendant("TierOverlay");
+    ASSERT_TRUE(overlay && overlay->Get<CanvasGroup>());
+    overlay->Get<CanvasGroup>()->SetColor(Color::White().WithAlpha(0.6f));
     const Tween show = effects->PlayAnimMoveMilestone();
+    EXPECT_FLOAT_EQ(overlay->Get<CanvasGroup>()->GetColor().a, 0);
     // The whole sequence is eased in-quad: its stay in the middle falls between 0.65 s and 2.17 s.
     RunSeconds(1.5f);
     EXPECT_NEAR(glm::distance(tier->Position(), centre->Position()), 0, 0.01f);
