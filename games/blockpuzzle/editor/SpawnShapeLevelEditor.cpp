@@ -17,6 +17,8 @@ REGISTER_CLASS(ShapeColorLevelEditor);
 void SpawnShapeLevelEditor::Describe(Fields& f) {
     Component::Describe(f);
     f.Required("shapeLevelEditor", shapeLevelEditor);
+    f.Required("baseShapeEditor", baseShapeEditor);
+    f.Required("shapeColorLevelEditor", shapeColorLevelEditor);
     f.Required("baseShapeStorage", baseShapeStorage);
     f.Required("colorStorage", colorStorage);
 }
@@ -68,36 +70,32 @@ void SpawnShapeLevelEditor::OnStart() {
     if (!config || !config->ShapeSpawnerConfig || !config->TileColorConfig) return;
     std::vector<const ShapeData*> shapes = {shapeData1x1.get()};
     shapes.insert(shapes.end(), shapeDatas.begin(), shapeDatas.end());
-    const Sprite square =
-        config->TileColorConfig->ColorSprites.empty() ? Sprite() : config->TileColorConfig->ColorSprites[0].Tile;
     const Vec2 entrySize = baseShapeStorage->Size();
     const int perRow = 8;
     const float cellW = entrySize.x / perRow;
     const int lines = (static_cast<int>(shapes.size()) + perRow - 1) / perRow;
     const float cellH = entrySize.y / std::max(lines, 1);
     for (size_t k = 0; k < shapes.size(); ++k) {
-        const ShapeData& shape = *shapes[k];
-        const Ref<Node> entry = Node::Create(fmt::format("Shape_{}", k), baseShapeStorage);
-        entry->SetSize({cellW - 6, cellH - 6});
-        entry->SetLocalPosition({-entrySize.x / 2 + cellW * (static_cast<float>(k % perRow) + 0.5f),
-                                 entrySize.y / 2 - cellH * (static_cast<float>(k / perRow) + 0.5f), 0});
-        const Ref<Image> back = entry->Add<Image>();
-        back->SetSprite(Sprite::Find("kit/white"));
-        back->SetColor(Color(1, 1, 1, 0.08f));
-        back->raycastTarget = true;
+        const Ref<BaseShapeEditor> entry = baseShapeEditor.Instantiate(baseShapeStorage);
+        Node& node = entry->GetNode();
+        node.SetName(fmt::format("Shape_{}", k));
+        node.SetSize({cellW - 6, cellH - 6});
+        node.SetLocalPosition({-entrySize.x / 2 + cellW * (static_cast<float>(k % perRow) + 0.5f),
+                               entrySize.y / 2 - cellH * (static_cast<float>(k / perRow) + 0.5f), 0});
         // A shape without a set cell leaves its entry empty; a click on it says so.
-        entry->Add<BaseShapeEditor>()->RequestNewShape(&shape, square);
+        entry->CreateShape(shapes[k]);
     }
     const std::vector<TileColor>& colours = config->TileColorConfig->ColorSprites;
     const Vec2 swatchArea = colorStorage->Size();
     const float step = swatchArea.x / std::max<size_t>(colours.size(), 1);
     for (size_t k = 0; k < colours.size(); ++k) {
-        const Ref<Node> swatch = Node::Create(fmt::format("Color_{}", k), colorStorage);
+        const Ref<ShapeColorLevelEditor> swatch = shapeColorLevelEditor.Instantiate(colorStorage);
+        Node& node = swatch->GetNode();
+        node.SetName(fmt::format("Color_{}", k));
         const float side = std::min(step - 12, swatchArea.y);
-        swatch->SetSize({side, side});
-        swatch->SetLocalPosition({-swatchArea.x / 2 + step * (static_cast<float>(k) + 0.5f), 0, 0});
-        swatch->Add<Image>()->raycastTarget = true;
-        swatch->Add<ShapeColorLevelEditor>()->CreatColor(&colours[k], static_cast<int>(k));
+        node.SetSize({side, side});
+        node.SetLocalPosition({-swatchArea.x / 2 + step * (static_cast<float>(k) + 0.5f), 0, 0});
+        swatch->CreatColor(&colours[k], static_cast<int>(k));
     }
 }
 
@@ -139,37 +137,41 @@ void SpawnShapeLevelEditor::TrySetColor(int index) {
     Status(fmt::format("Colour {} chosen", index + 1));
 }
 
+void BaseShapeEditor::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Required("squareShapeImage", squareShapeImage);
+}
+
 void BaseShapeEditor::CreateShape(const ShapeData* shapeData) {
     if (!shapeData || shapeData->GetCountNode() < 1) return Log::Error("data error");
     currentShapeData = shapeData;
     const size_t count = static_cast<size_t>(shapeData->GetCountNode());
-    while (currentShape.size() < count) {
-        const Ref<Node> node = Node::Create("Square", GetNode());
-        node->Add<Image>()->SetSprite(currentSprite);
-        currentShape.push_back(node);
-    }
-    for (const Ref<Node>& node : currentShape) {
-        node->SetLocalPosition({0, 0, 0});
-        node->SetActive(false);
+    while (currentShape.size() < count) currentShape.push_back(squareShapeImage.Instantiate(GetNode()));
+    for (const Ref<ShapeSquare>& square : currentShape) {
+        square->GetNode().SetLocalPosition({0, 0, 0});
+        square->GetNode().SetActive(false);
     }
     // The shape centred in the entry, row 0 on top, its squares as large as the entry allows.
-    const Vec2 size = GetNode().Size() - Vec2(8, 8);
+    const Vec2 size = GetNode().Size();
     const float side = std::min(size.y / static_cast<float>(std::max(shapeData->rows, 1)),
                                 size.x / static_cast<float>(std::max(shapeData->columns, 1)));
+    for (const Ref<ShapeSquare>& square : currentShape) square->GetNode().SetSize({side, side});
+    const Node& first = currentShape.front()->GetNode();
+    const float w = first.Size().x * first.LocalScale().x;
+    const float h = first.Size().y * first.LocalScale().y;
     size_t k = 0;
     for (const TileAddress& cell : shapeData->Squares()) {
-        Node& node = *currentShape[k++];
-        node.SetSize({side, side});
+        Node& node = currentShape[k++]->GetNode();
         node.SetActive(true);
-        node.SetLocalPosition({side * (static_cast<float>(cell.columnIndex) - (shapeData->columns - 1) / 2.0f),
-                               side * ((shapeData->rows - 1) / 2.0f - static_cast<float>(cell.rowIndex)), 0});
+        node.SetLocalPosition({w * (static_cast<float>(cell.columnIndex) - (shapeData->columns - 1) / 2.0f),
+                               h * ((shapeData->rows - 1) / 2.0f - static_cast<float>(cell.rowIndex)), 0});
     }
 }
 
 void BaseShapeEditor::RequestNewShape(const ShapeData* shapeData, const Sprite& sprite) {
     CreateShape(shapeData);
     currentSprite = sprite;
-    for (const Ref<Node>& node : currentShape) node->Get<Image>()->SetSprite(sprite);
+    for (const Ref<ShapeSquare>& square : currentShape) square->SetSprite(sprite);
 }
 
 void BaseShapeEditor::OnPointerClick(PointerEvent& event) {
@@ -178,10 +180,15 @@ void BaseShapeEditor::OnPointerClick(PointerEvent& event) {
     Log::Info("Click {}", currentShapeData->name);
 }
 
+void ShapeColorLevelEditor::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Required("image", image);
+}
+
 void ShapeColorLevelEditor::CreatColor(const TileColor* tileColor, int index) {
     if (!tileColor) return;
     colorIndex = index;
-    if (const Ref<Image> image = Get<Image>()) image->SetSprite(tileColor->Tile);
+    image->SetSprite(tileColor->Tile);
 }
 
 void ShapeColorLevelEditor::OnPointerClick(PointerEvent& event) {

@@ -8,12 +8,21 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/pointer/PointerEvent.h"
 #include "games/blockpuzzle/data/TevrinQuassConfig.h"
 #include "games/blockpuzzle/editor/ShapeLevelEditor.h"
 #include "games/blockpuzzle/rules/ShapeData.h"
+#include "games/blockpuzzle/shapes/Shape.h"
+
+inline namespace engine {
+class Image;
+}
 
 namespace tevrinquass {
+
+class BaseShapeEditor;
+class ShapeColorLevelEditor;
 
 class SpawnShapeLevelEditor : public Component {
 public:
@@ -24,6 +33,9 @@ public:
     const ShapeData* PaletteShape(size_t index) const;
 
     Ref<ShapeLevelEditor> shapeLevelEditor;
+    // The templates of a palette entry and of a swatch, and the containers they are laid out in.
+    Template<BaseShapeEditor> baseShapeEditor;
+    Template<ShapeColorLevelEditor> shapeColorLevelEditor;
     Ref<Node> baseShapeStorage;
     Ref<Node> colorStorage;
 
@@ -50,6 +62,7 @@ private:
 // A palette entry: a click hands its shape to the hand shape.
 class BaseShapeEditor : public Component, public PressHandler {
 public:
+    void Describe(Fields& f) override;
     // Draws the shape in the entry, reusing its squares; a missing shape or one without a set cell logs "data
     // error" and leaves the entry as it was.
     void CreateShape(const ShapeData* shapeData);
@@ -60,23 +73,28 @@ public:
     int GetNumberOfSquare() const { return currentShapeData ? currentShapeData->GetCountNode() : -1; }
     const Sprite& CurrentSprite() const { return currentSprite; }
     // Its squares in creation order; the list only grows.
-    const std::vector<Ref<Node>>& CurrentShape() const { return currentShape; }
+    const std::vector<Ref<ShapeSquare>>& CurrentShape() const { return currentShape; }
 
     const ShapeData* currentShapeData = nullptr;
 
 private:
-    std::vector<Ref<Node>> currentShape;
+    Template<ShapeSquare> squareShapeImage;
+    std::vector<Ref<ShapeSquare>> currentShape;
     Sprite currentSprite;
 };
 
 // A colour swatch: a click offers its colour to the held shape.
 class ShapeColorLevelEditor : public Component, public PressHandler {
 public:
+    void Describe(Fields& f) override;
     // The swatch stands for the palette's colour at that index and shows its tile; a missing colour changes nothing.
     void CreatColor(const TileColor* tileColor, int index);
     void OnPointerClick(PointerEvent& event) override;
 
     int colorIndex = -1;
+
+private:
+    Ref<Image> image;
 };
 
 } // namespace tevrinquass

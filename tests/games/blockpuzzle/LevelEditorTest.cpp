@@ -493,8 +493,8 @@ TEST(LevelEditorScreen, APaletteEntryReusesItsSquaresAndRefusesAShapeWithoutCell
     ASSERT_TRUE(entry);
     const auto shown = [&] {
         std::vector<Vec3> at;
-        for (const Ref<Node>& square : entry->CurrentShape()) {
-            if (square->IsActiveSelf()) at.push_back(square->LocalPosition());
+        for (const Ref<ShapeSquare>& square : entry->CurrentShape()) {
+            if (square->GetNode().IsActiveSelf()) at.push_back(square->GetNode().LocalPosition());
         }
         return at;
     };
@@ -508,7 +508,7 @@ TEST(LevelEditorScreen, APaletteEntryReusesItsSquaresAndRefusesAShapeWithoutCell
     EXPECT_GT(cornerAt[0].y, cornerAt[1].y);
     EXPECT_FLOAT_EQ(cornerAt[0].x, -cornerAt[2].x);
     EXPECT_FLOAT_EQ(cornerAt[0].y, -cornerAt[1].y);
-    const Ref<Node> first = entry->CurrentShape()[0];
+    const Ref<ShapeSquare> first = entry->CurrentShape()[0];
 
     const std::shared_ptr<ShapeData> dot = MakeShape({"#"}, "dot");
     entry->CreateShape(dot.get());
@@ -528,9 +528,9 @@ TEST(LevelEditorScreen, APaletteEntryReusesItsSquaresAndRefusesAShapeWithoutCell
     const Sprite red = TevrinQuassConfig::Ins()->TileColorConfig->ColorSprites[3].Tile;
     entry->RequestNewShape(corner.get(), red);
     EXPECT_EQ(entry->CurrentSprite(), red);
-    for (const Ref<Node>& square : entry->CurrentShape()) EXPECT_EQ(square->Get<Image>()->GetSprite(), red);
+    for (const Ref<ShapeSquare>& square : entry->CurrentShape()) EXPECT_EQ(square->GetCurrentSprite(), red);
 
-    const Ref<BaseShapeEditor> empty = Node::Create("Empty", storage)->Add<BaseShapeEditor>();
+    const Ref<BaseShapeEditor> empty = SpawnShapeLevelEditor::Ins()->baseShapeEditor.Instantiate(storage);
     EXPECT_EQ(empty->GetNumberOfSquare(), -1);
     const LogCapture log;
     PointerEvent click;
