@@ -95,46 +95,45 @@ void SpawnShapeLevelEditor::OnStart() {
         const float side = std::min(step - 12, swatchArea.y);
         node.SetSize({side, side});
         node.SetLocalPosition({-swatchArea.x / 2 + step * (static_cast<float>(k) + 0.5f), 0, 0});
-        swatch->CreatColor(&colours[k], static_cast<int>(k));
+        swatch->CreatColor(&colours[k]);
     }
 }
 
-const TileColor* SpawnShapeLevelEditor::Colour(int index) const {
+const TileColor* SpawnShapeLevelEditor::FirstColour() const {
     const TevrinQuassConfig* config = TevrinQuassConfig::Ins();
-    if (!config || !config->TileColorConfig || index < 0) return nullptr;
-    const std::vector<TileColor>& colours = config->TileColorConfig->ColorSprites;
-    return index < static_cast<int>(colours.size()) ? &colours[static_cast<size_t>(index)] : nullptr;
+    if (!config || !config->TileColorConfig || config->TileColorConfig->ColorSprites.empty()) return nullptr;
+    return &config->TileColorConfig->ColorSprites.front();
 }
 
 void SpawnShapeLevelEditor::SpawnShape(const ShapeData* data) {
     if (!data) return;
     ShapeLevelEditor& hand = *shapeLevelEditor;
     if (!LevelEditorManager::DraggingShape) {
-        hand.RequestNewShape(*data, Colour(tileColor >= 0 ? tileColor : 0));
+        hand.RequestNewShape(*data, tileColor ? tileColor : FirstColour());
         LevelEditorManager::DraggingShape = shapeLevelEditor;
-    } else if (tileColor >= 0) {
-        LevelEditorManager::DraggingShape->RequestNewShape(*data, Colour(tileColor));
+    } else if (tileColor) {
+        LevelEditorManager::DraggingShape->RequestNewShape(*data, tileColor);
     } else {
         // No colour chosen yet: the squares keep the template's picture and the held colour stays for the drop.
         const Ref<ShapeLevelEditor> held = LevelEditorManager::DraggingShape;
         held->DestroyShape();
         held->CreateShape(*data);
-        if (!held->CurrentTileColor()) held->HoldColor(Colour(0));
+        if (!held->CurrentTileColor()) held->HoldColor(FirstColour());
     }
     Status(fmt::format("Holding {}: drag it onto the board", data->name));
 }
 
 void SpawnShapeLevelEditor::SpawnShapeItemGoal(GoalItemType type) {
     if (!LevelEditorManager::DraggingShape) LevelEditorManager::DraggingShape = shapeLevelEditor;
-    LevelEditorManager::DraggingShape->RequestNewShape(*shapeData1x1, Colour(tileColor), type);
+    LevelEditorManager::DraggingShape->RequestNewShape(*shapeData1x1, tileColor, type);
     Status("Holding a gem: drag it onto the board");
 }
 
-void SpawnShapeLevelEditor::TrySetColor(int index) {
+void SpawnShapeLevelEditor::TrySetColor(const TileColor* color) {
     if (!LevelEditorManager::DraggingShape) return;
-    tileColor = index;
-    LevelEditorManager::DraggingShape->SetColor(Colour(index));
-    Status(fmt::format("Colour {} chosen", index + 1));
+    tileColor = color;
+    LevelEditorManager::DraggingShape->SetColor(color);
+    Status("Colour chosen");
 }
 
 void BaseShapeEditor::Describe(Fields& f) {
@@ -185,14 +184,14 @@ void ShapeColorLevelEditor::Describe(Fields& f) {
     f.Required("image", image);
 }
 
-void ShapeColorLevelEditor::CreatColor(const TileColor* tileColor, int index) {
-    if (!tileColor) return;
-    colorIndex = index;
-    image->SetSprite(tileColor->Tile);
+void ShapeColorLevelEditor::CreatColor(const TileColor* color) {
+    if (!color) return;
+    tileColor = color;
+    image->SetSprite(color->Tile);
 }
 
 void ShapeColorLevelEditor::OnPointerClick(PointerEvent& event) {
-    if (colorIndex >= 0) LevelEditorManager::OnClickColor(colorIndex);
+    if (tileColor) LevelEditorManager::OnClickColor(tileColor);
 }
 
 } // namespace tevrinquass

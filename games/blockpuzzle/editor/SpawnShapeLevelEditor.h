@@ -47,15 +47,15 @@ private:
     void OnDestroy() override;
     void SpawnShape(const ShapeData* data);
     void SpawnShapeItemGoal(GoalItemType type);
-    void TrySetColor(int colorIndex);
-    const TileColor* Colour(int index) const;
+    void TrySetColor(const TileColor* color);
+    const TileColor* FirstColour() const;
     void Status(std::string text) const;
 
     std::shared_ptr<ShapeData> shapeData1x1;
     // The spawner's shapes, pool by pool; a shape in two pools stands twice.
     std::vector<const ShapeData*> shapeDatas;
     // The colour chosen last; none at first.
-    int tileColor = -1;
+    const TileColor* tileColor = nullptr;
     static inline Ref<SpawnShapeLevelEditor> instance;
 };
 
@@ -87,11 +87,11 @@ private:
 class ShapeColorLevelEditor : public Component, public PressHandler {
 public:
     void Describe(Fields& f) override;
-    // The swatch stands for the palette's colour at that index and shows its tile; a missing colour changes nothing.
-    void CreatColor(const TileColor* tileColor, int index);
+    // The swatch stands for the colour and shows its tile; a missing colour changes nothing.
+    void CreatColor(const TileColor* tileColor);
     void OnPointerClick(PointerEvent& event) override;
 
-    int colorIndex = -1;
+    const TileColor* tileColor = nullptr;
 
 private:
     Ref<Image> image;

@@ -273,7 +273,7 @@ TEST(LevelEditorScreen, APlayTestPlaysTheDesignOnTheGameBoardAndBackLeavesItAsIt
     EXPECT_EQ(OccupancyOf(panel->tileManager->Cells()), BoardMatrix::Empty());
     for (const Ref<Shape>& shape : panel->tileManager->Shapes()) EXPECT_TRUE(shape->CurrentShape().empty());
     LevelEditorManager::OnClickGoalItem(GoalItemType::GemRed);
-    LevelEditorManager::OnClickColor(3);
+    LevelEditorManager::OnClickColor(&TevrinQuassConfig::Ins()->TileColorConfig->ColorSprites[3]);
     ASSERT_TRUE(DropOver(*editor, 2, 5));
     LevelEditorManager::OnClickBaseShape(palette->PaletteShape(0));
     ASSERT_TRUE(DropOver(*editor, 0, 0));
@@ -336,10 +336,10 @@ TEST(LevelEditorScreen, TheHandShapeTakesTheColourChosenWhileItIsHeld) {
     LevelEditorManager::RestartGame();
     EXPECT_FALSE(LevelEditorManager::DraggingShape);
 
-    LevelEditorManager::OnClickColor(4);
+    LevelEditorManager::OnClickColor(&TevrinQuassConfig::Ins()->TileColorConfig->ColorSprites[4]);
     LevelEditorManager::OnClickBaseShape(bar);
     EXPECT_TRUE(shows(colours[0].Tile)) << "a colour clicked while nothing was held is forgotten";
-    LevelEditorManager::OnClickColor(2);
+    LevelEditorManager::OnClickColor(&TevrinQuassConfig::Ins()->TileColorConfig->ColorSprites[2]);
     EXPECT_TRUE(shows(colours[2].Tile));
     ASSERT_TRUE(DropOver(*editor, 0, 0));
     LevelEditorManager::OnClickBaseShape(palette->PaletteShape(0));
@@ -347,7 +347,7 @@ TEST(LevelEditorScreen, TheHandShapeTakesTheColourChosenWhileItIsHeld) {
 
     LevelEditorManager::OnClickGoalItem(GoalItemType::GemPink);
     const Sprite gem = hand.CurrentShape()[0]->GetCurrentSprite();
-    LevelEditorManager::OnClickColor(4);
+    LevelEditorManager::OnClickColor(&TevrinQuassConfig::Ins()->TileColorConfig->ColorSprites[4]);
     EXPECT_EQ(hand.CurrentShape()[0]->GetCurrentSprite(), gem);
     ASSERT_TRUE(DropOver(*editor, 7, 7));
     EXPECT_EQ(editor->Model().At(7, 7).gem, GoalItemType::GemPink);
