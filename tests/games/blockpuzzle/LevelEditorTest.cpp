@@ -187,6 +187,19 @@ TEST(LevelEditorBoard, LevelDataIsTakenByListPlace) {
                                                      "........", "........", "........"}));
 }
 
+// Whether a shape fits anywhere on the editor board: with one cell left, only a single square does.
+TEST(LevelEditorBoard, AShapeFitsWhereTheGameBoardWouldTakeIt) {
+    LevelJsonData data;
+    for (int k = 0; k < 64; ++k) data.tiles.push_back({k / 8, k % 8, 0, k != 27, 0});
+    EditorBoard board;
+    board.Start(nullptr, 8, 8);
+    EXPECT_TRUE(board.CanPlaceInGrid(*MakeShape({"#####"})));
+    board.ApplyLevelFromJson(data, kPalette);
+    EXPECT_TRUE(board.CanPlaceByShapeData(*MakeShape({"#"})));
+    EXPECT_FALSE(board.CanPlaceByShapeData(*MakeShape({"##"})));
+    EXPECT_FALSE(board.CanPlaceInGrid(*MakeShape({"#", "#"})));
+}
+
 } // namespace
 } // namespace tevrinquass
 
