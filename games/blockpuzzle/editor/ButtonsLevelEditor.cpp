@@ -7,6 +7,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextField.h"
 #include "engine/views/View.h"
 #include "games/blockpuzzle/board/BoardManager.h"
@@ -20,6 +21,21 @@ REGISTER_CLASS(ButtonsLevelEditor);
 void ButtonsLevelEditor::Describe(Fields& f) {
     Component::Describe(f);
     f.Required("tileEditorManager", tileEditorManager);
+    f.Required("genBtn", genBtn);
+    f.Required("loadBtn", loadBtn);
+    f.Required("resetBtn", resetBtn);
+    f.Required("newBoardBtn", newBoardBtn);
+    f.Required("playTestBtn", playTestBtn);
+    f.Required("backToEditorBtn", backToEditorBtn);
+    f.Required("targetTypeBtn", targetTypeBtn);
+    f.Required("targetScoreTypeBtn", targetScoreTypeBtn);
+    f.Required("targetGoalItemTypeBtn", targetGoalItemTypeBtn);
+    f.Required("targetBothTypeBtn", targetBothTypeBtn);
+    f.Required("gemBlueBtn", gemBlueBtn);
+    f.Required("gemGreenBtn", gemGreenBtn);
+    f.Required("gemPinkBtn", gemPinkBtn);
+    f.Required("gemRedBtn", gemRedBtn);
+    f.Required("gemYellowBtn", gemYellowBtn);
     f.Optional("levelInputField", levelInputField);
     f.Optional("targetScoreInput", targetScoreInput);
     f.Optional("targetTypeText", targetTypeText);
@@ -30,25 +46,28 @@ void ButtonsLevelEditor::Describe(Fields& f) {
     f.Optional("targetItemLvEditors", targetItemLvEditors);
     f.Optional("playView", playView);
     f.Optional("tileManager", tileManager);
-    f.Action("GenerateLevel", &ButtonsLevelEditor::GenerateLevel);
-    f.Action("LoadLevel", &ButtonsLevelEditor::LoadLevel);
-    f.Action("ResetBoard", &ButtonsLevelEditor::ResetBoard);
-    f.Action("NewBoard", &ButtonsLevelEditor::NewBoard);
-    f.Action("PlayTest", &ButtonsLevelEditor::PlayTest);
-    f.Action("BackToEditor", &ButtonsLevelEditor::BackToEditor);
-    f.Action("OnClickTargetType", &ButtonsLevelEditor::OnClickTargetType);
-    f.Action("OnClickTargetScore", &ButtonsLevelEditor::OnClickTargetScore);
-    f.Action("OnClickTargetGoalItem", &ButtonsLevelEditor::OnClickTargetGoalItem);
-    f.Action("OnClickTargetBoth", &ButtonsLevelEditor::OnClickTargetBoth);
-    f.Action("OnGemBlue", &ButtonsLevelEditor::OnGemBlue);
-    f.Action("OnGemGreen", &ButtonsLevelEditor::OnGemGreen);
-    f.Action("OnGemPink", &ButtonsLevelEditor::OnGemPink);
-    f.Action("OnGemRed", &ButtonsLevelEditor::OnGemRed);
-    f.Action("OnGemYellow", &ButtonsLevelEditor::OnGemYellow);
 }
 
 void ButtonsLevelEditor::OnStart() {
     instance = this;
+    const auto bind = [this](const Ref<Button>& button, void (ButtonsLevelEditor::*operation)()) {
+        if (button) button->onClick.Add(this, operation);
+    };
+    bind(genBtn, &ButtonsLevelEditor::GenerateLevel);
+    bind(loadBtn, &ButtonsLevelEditor::LoadLevel);
+    bind(resetBtn, &ButtonsLevelEditor::ResetBoard);
+    bind(newBoardBtn, &ButtonsLevelEditor::NewBoard);
+    bind(playTestBtn, &ButtonsLevelEditor::PlayTest);
+    bind(backToEditorBtn, &ButtonsLevelEditor::BackToEditor);
+    bind(targetTypeBtn, &ButtonsLevelEditor::OnClickTargetType);
+    bind(targetScoreTypeBtn, &ButtonsLevelEditor::OnClickTargetScore);
+    bind(targetGoalItemTypeBtn, &ButtonsLevelEditor::OnClickTargetGoalItem);
+    bind(targetBothTypeBtn, &ButtonsLevelEditor::OnClickTargetBoth);
+    bind(gemBlueBtn, &ButtonsLevelEditor::OnGemBlue);
+    bind(gemGreenBtn, &ButtonsLevelEditor::OnGemGreen);
+    bind(gemPinkBtn, &ButtonsLevelEditor::OnGemPink);
+    bind(gemRedBtn, &ButtonsLevelEditor::OnGemRed);
+    bind(gemYellowBtn, &ButtonsLevelEditor::OnGemYellow);
     level = 0;
     targetScore = 0;
     if (levelInputField) levelInputField->SetText(std::to_string(level));

@@ -10,6 +10,7 @@
 #include "games/blockpuzzle/editor/LevelEditorManager.h"
 
 inline namespace engine {
+class Button;
 class Label;
 class TextField;
 } // namespace engine
@@ -49,6 +50,22 @@ public:
     // The goal inputs' counts, one entry per gem input in panel order, zeros too.
     std::vector<GoalItemEntry> GoalCounts() const;
 
+    // The fifteen buttons, each bound to its operation when the panel starts.
+    Ref<Button> genBtn;
+    Ref<Button> loadBtn;
+    Ref<Button> resetBtn;
+    Ref<Button> newBoardBtn;
+    Ref<Button> playTestBtn;
+    Ref<Button> backToEditorBtn;
+    Ref<Button> targetTypeBtn;
+    Ref<Button> targetScoreTypeBtn;
+    Ref<Button> targetGoalItemTypeBtn;
+    Ref<Button> targetBothTypeBtn;
+    Ref<Button> gemBlueBtn;
+    Ref<Button> gemGreenBtn;
+    Ref<Button> gemPinkBtn;
+    Ref<Button> gemRedBtn;
+    Ref<Button> gemYellowBtn;
     Ref<TextField> levelInputField;
     Ref<TextField> targetScoreInput;
     Ref<Label> targetTypeText;
