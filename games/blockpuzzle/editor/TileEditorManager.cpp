@@ -17,13 +17,17 @@ void TileEditorManager::Describe(Fields& f) {
     Component::Describe(f);
     f.Required("shapeLevelEditor", shapeLevelEditor);
     f.Optional("statusText", statusText);
+    f.Optional("levelEditorSO", levelEditorSO);
 }
 
 void TileEditorManager::OnCreate() {
     instance = this;
     const TevrinQuassConfig* config = TevrinQuassConfig::Ins();
-    const int rows = config && config->GameplayConfig ? config->GameplayConfig->InitRows : 8;
-    const int columns = config && config->GameplayConfig ? config->GameplayConfig->InitColumns : 8;
+    if (levelEditorSO) level = levelEditorSO.Load();
+    const int rows = level ? level->RowsCount : config && config->GameplayConfig ? config->GameplayConfig->InitRows : 8;
+    const int columns = level                              ? level->ColumnsCount
+                        : config && config->GameplayConfig ? config->GameplayConfig->InitColumns
+                                                           : 8;
     builder = Get<BoardBuilder>();
     context = BoardContext(rows, columns);
     builder->Init(context);
@@ -43,7 +47,7 @@ void TileEditorManager::OnCreate() {
             tiles[static_cast<size_t>(r)][static_cast<size_t>(c)] = tile;
         }
     }
-    model.Start(nullptr, rows, columns);
+    model.Start(level.get(), rows, columns);
     Render();
     LevelEditorManager::RestartGame();
     Status("Pick a shape and a colour, then drag it onto the board");

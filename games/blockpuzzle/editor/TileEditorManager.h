@@ -3,9 +3,11 @@
 // board's own builder; what it holds lives in an `EditorBoard`.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/content/Resources.h"
 #include "engine/scene/Component.h"
 #include "games/blockpuzzle/board/BoardBuilder.h"
 #include "games/blockpuzzle/editor/EditorBoard.h"
@@ -40,8 +42,12 @@ public:
     void Status(std::string text);
 
     const EditorBoard& Model() const { return model; }
+    // The attached design; none after the new-board button.
+    const LevelEditorSO* GetLevelEditorSO() const { return model.Asset(); }
 
     Ref<ShapeLevelEditor> shapeLevelEditor;
+    // The design the board starts from, or none for an empty board.
+    AssetRef<LevelEditorSO> levelEditorSO;
     Ref<Label> statusText;
 
 private:
@@ -58,6 +64,7 @@ private:
     Ref<BoardBuilder> builder;
     std::vector<std::vector<Ref<TileEditor>>> tiles;
     EditorBoard model;
+    std::shared_ptr<LevelEditorSO> level;
     HeldSquares lastHover;
     static inline Ref<TileEditorManager> instance;
 };

@@ -551,5 +551,30 @@ TEST(LevelEditorScreen, APaletteEntryReusesItsSquaresAndRefusesAShapeWithoutCell
     EXPECT_TRUE(log.Has("Why null?"));
 }
 
+// The editor starts from its attached design; reset brings the design back over the edits, and after the new-board
+// button no design is attached and reset leaves the board empty.
+TEST(LevelEditorScreen, TheBoardStartsFromItsDesignAndResetBringsItBack) {
+    Finish(Scenes::Load("BlockEditor"));
+    RunFrames(2);
+    const Ref<TileEditorManager> editor = TileEditorManager::Ins();
+    const Ref<ButtonsLevelEditor> panel = ButtonsLevelEditor::Ins();
+    ASSERT_TRUE(editor && panel && editor->GetLevelEditorSO());
+    const BoardCells design = editor->Model().Cells();
+    EXPECT_NE(OccupancyOf(design), BoardMatrix::Empty());
+    EXPECT_EQ(editor->Model().At(7, 1).gem, GoalItemType::GemBlue);
+    EXPECT_EQ(editor->EditorTile(7, 1).goalItemType, GoalItemType::GemBlue);
+    EXPECT_TRUE(editor->EditorTile(6, 0).SquareOccupied);
+    editor->EmptyCell(6, 0);
+    LevelEditorManager::OnClickBaseShape(SpawnShapeLevelEditor::Ins()->PaletteShape(0));
+    ASSERT_TRUE(DropOver(*editor, 3, 3));
+    panel->ResetBoard();
+    EXPECT_EQ(editor->Model().Cells(), design);
+    panel->NewBoard();
+    EXPECT_FALSE(editor->GetLevelEditorSO());
+    panel->ResetBoard();
+    EXPECT_EQ(OccupancyOf(editor->Model().Cells()), BoardMatrix::Empty());
+    EXPECT_FALSE(editor->EditorTile(7, 1).SquareOccupied);
+}
+
 } // namespace
 } // namespace tevrinquass
