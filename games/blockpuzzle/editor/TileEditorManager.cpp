@@ -109,10 +109,7 @@ void TileEditorManager::CheckHover() {
     lastHover = {};
     lastHover.colorIndex = IndexOf(held->CurrentTileColor());
     for (const Ref<ShapeSquare>& square : held->CurrentShape()) {
-        const Vec3 local = GetNode().WorldToLocal(square->GetNode().Position());
-        const int column = ColumnAt(context.LineColumnPositions, local.x);
-        const int row = RowAt(context.LineRowPositions, local.y);
-        lastHover.cells.push_back(row < 0 || column < 0 ? TileAddress{-1, -1} : TileAddress{row, column});
+        lastHover.cells.push_back(CellUnder(context, GetNode(), square->GetNode()));
         lastHover.gems.push_back(square->goalItemType);
     }
     if (!model.CheckHover(lastHover.cells)) return ClearHover();
@@ -135,6 +132,16 @@ void TileEditorManager::CheckHover() {
             if (!shown[static_cast<size_t>(r * model.ColumnCount() + c)]) EditorTile(r, c).SetHover(false);
         }
     }
+}
+
+int TileEditorManager::GetIndex(const Node& square, std::string_view option) const {
+    return IndexByOption(CellUnder(context, GetNode(), square), option);
+}
+
+bool TileEditorManager::CanPlace(std::span<const Ref<ShapeSquare>> squares) const {
+    std::vector<TileAddress> cells;
+    for (const Ref<ShapeSquare>& square : squares) cells.push_back(CellUnder(context, GetNode(), square->GetNode()));
+    return CanDropSquares(model.Matrix(), cells);
 }
 
 void TileEditorManager::OnPlaceOnGrid() {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/content/Resources.h"
@@ -31,6 +33,10 @@ public:
     void CheckHover();
     // At drag end: the held shape drops on the last hover's verdict; refused, it stays held where it was released.
     void OnPlaceOnGrid();
+    // A square's row ("Row") or column ("Column") on this board, as the game board gives it.
+    int GetIndex(const Node& square, std::string_view option) const;
+    // Whether the squares would drop here, by the game board's rule: each over an empty cell of its own.
+    bool CanPlace(std::span<const Ref<ShapeSquare>> squares) const;
     // Every cell emptied and filled again from the attached level; the size stays. Any held shape is dropped.
     void RestartLevel();
     // The level detached: an empty board of the same size.

@@ -392,6 +392,16 @@ TEST(LevelEditorScreen, TheHandShapeDropsOnlyWhereTheLastHoverFitIt) {
     ASSERT_TRUE(bar);
     LevelEditorManager::OnClickBaseShape(bar);
     EXPECT_FALSE(DropOver(*editor, 0, 7)) << "it runs off the board's right edge";
+    const Node& first = editor->shapeLevelEditor->CurrentShape().front()->GetNode();
+    EXPECT_EQ(editor->GetIndex(first, "Row"), 0);
+    EXPECT_EQ(editor->GetIndex(first, "Column"), 7);
+    {
+        const LogCapture log;
+        EXPECT_EQ(editor->GetIndex(first, "Diagonal"), -1);
+        EXPECT_TRUE(log.Has("Wrong type option!"));
+    }
+    EXPECT_FALSE(editor->CanPlace(editor->shapeLevelEditor->CurrentShape()));
+    EXPECT_FALSE(editor->CanPlace({})) << "no squares cannot be placed";
     const Vec3 released = hand.Position();
     EXPECT_EQ(LevelEditorManager::DraggingShape, editor->shapeLevelEditor);
     EXPECT_EQ(editor->Model().Cells(), empty);
