@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/scene/SceneFields.h"
+#include "games/blockpuzzle/rules/BoardMatrix.h"
 
 namespace tevrinquass {
 
@@ -16,6 +18,21 @@ BoardContext::BoardContext(int rows, int columns)
       LineRowPositions(static_cast<size_t>(rows) + 1, 0),
       Rows(static_cast<size_t>(rows)),
       Columns(static_cast<size_t>(columns)) {}
+
+TileAddress CellUnder(const BoardContext& context, const Node& board, const Node& square) {
+    const Vec3 local = board.WorldToLocal(square.Position());
+    const int column = ColumnAt(context.LineColumnPositions, local.x);
+    const int row = RowAt(context.LineRowPositions, local.y);
+    if (row < 0 || column < 0) return {-1, -1};
+    return {row, column};
+}
+
+int IndexByOption(TileAddress cell, std::string_view option) {
+    if (option == "Row") return cell.rowIndex;
+    if (option == "Column") return cell.columnIndex;
+    Log::Error("Wrong type option!");
+    return -1;
+}
 
 void BoardBuilder::Describe(Fields& f) {
     Component::Describe(f);

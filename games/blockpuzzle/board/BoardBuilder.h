@@ -2,6 +2,7 @@
 // once, when the board is created.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Template.h"
@@ -28,6 +29,12 @@ struct BoardContext {
     std::vector<std::vector<Ref<Tile>>> Rows;
     std::vector<std::vector<Ref<Tile>>> Columns;
 };
+
+// The cell under a square, by the board's column and row boundaries; (-1, -1) off the board. The game board and the
+// level editor's board both place squares by it.
+TileAddress CellUnder(const BoardContext& context, const Node& board, const Node& square);
+// The cell's row for "Row" and column for "Column"; any other option logs "Wrong type option!" and gives -1.
+int IndexByOption(TileAddress cell, std::string_view option);
 
 class BoardBuilder : public Component {
 public:

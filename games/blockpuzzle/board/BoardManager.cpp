@@ -57,6 +57,7 @@ void BoardManager::Describe(Fields& f) {
     f.Required("shapes", shapes);
     f.Optional("rowsCount", rowsCount);
     f.Optional("columnsCount", columnsCount);
+    f.Optional("startsOnLoad", startsOnLoad);
 }
 
 void BoardManager::OnCreate() {
@@ -72,7 +73,7 @@ void BoardManager::OnCreate() {
 
 void BoardManager::OnStart() {
     started = true;
-    StartGame();
+    if (startsOnLoad) StartGame();
 }
 
 void BoardManager::OnEnterGameplay() {
@@ -122,19 +123,11 @@ BoardData BoardManager::Snapshot() const {
 }
 
 TileAddress BoardManager::GetIndexRowColByTransform(const Node& square) const {
-    const Vec3 local = GetNode().WorldToLocal(square.Position());
-    const int column = ColumnAt(context.LineColumnPositions, local.x);
-    const int row = RowAt(context.LineRowPositions, local.y);
-    if (row < 0 || column < 0) return {-1, -1};
-    return {row, column};
+    return CellUnder(context, GetNode(), square);
 }
 
 int BoardManager::GetIndex(const Node& square, std::string_view option) const {
-    const TileAddress cell = GetIndexRowColByTransform(square);
-    if (option == "Row") return cell.rowIndex;
-    if (option == "Column") return cell.columnIndex;
-    Log::Error("Wrong type option!");
-    return -1;
+    return IndexByOption(GetIndexRowColByTransform(square), option);
 }
 
 bool BoardManager::CanPlaceByShapeData(const ShapeData& data) const {

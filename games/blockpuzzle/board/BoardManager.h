@@ -99,6 +99,8 @@ private:
     std::vector<Ref<Shape>> shapes;
     int rowsCount = 8;
     int columnsCount = 8;
+    // Whether the board starts its level as it first starts; the level editor's play view waits for its play test.
+    bool startsOnLoad = true;
 
     BoardContext context;
     Ref<BoardBuilder> builder;

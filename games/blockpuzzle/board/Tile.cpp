@@ -46,6 +46,10 @@ void Tile::ActivateSquare() {
     SquareOccupied = true;
 }
 
+void Tile::SetActiveSprite(const Sprite& sprite) {
+    activeImage->SetSprite(sprite);
+}
+
 void Tile::ActivateSquare(const TileColor* tileColor, bool /*hasLike*/) {
     if (!tileColor) return;
     activeImage->SetSprite(tileColor->Tile);

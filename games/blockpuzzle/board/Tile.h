@@ -18,6 +18,8 @@ public:
     void Describe(Fields& f) override;
 
     void ActivateSquare();
+    // The block's picture only; nothing else changes.
+    void SetActiveSprite(const Sprite& sprite);
     // Nothing for a null colour.
     void ActivateSquare(const TileColor* tileColor, bool hasLike);
     void ActivateSquareMoney();

@@ -71,6 +71,10 @@ bool EditorBoard::OnPlaceOnGrid(const HeldSquares& held) {
     return true;
 }
 
+bool EditorBoard::CanPlaceByShapeData(const ShapeData& shapeData) const {
+    return FitsAnywhere(Matrix(), shapeData);
+}
+
 void EditorBoard::SaveToLevelSO(LevelEditorSO& levelSO) const {
     levelSO.SetSize(rows, columns);
     for (int r = 0; r < rows; ++r) {

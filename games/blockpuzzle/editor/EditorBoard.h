@@ -45,6 +45,10 @@ public:
     // The drop at drag end: false, changing nothing, when the last hover refused it.
     bool OnPlaceOnGrid(const HeldSquares& held);
 
+    // Whether the shape fits anywhere on the board, by the game board's rule.
+    bool CanPlaceByShapeData(const ShapeData& shapeData) const;
+    bool CanPlaceInGrid(const ShapeData& matrix) const { return CanPlaceByShapeData(matrix); }
+
     void SaveToLevelSO(LevelEditorSO& levelSO) const;
     // A level's tiles by their place in the list, row after row of an 8 by 8 board. A tile missing from a short list,
     // or a colour outside the palette, leaves its cell empty.

@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "games/blockpuzzle/data/TevrinQuassConfig.h"
 #include "games/blockpuzzle/rules/ShapeData.h"
 #include "games/blockpuzzle/rules/Types.h"
 
@@ -18,11 +19,10 @@ namespace tevrinquass {
 
 namespace LevelEditorManager {
 
-// A palette shape, a gem button (the hand shape becomes one square with that gem) and a colour swatch (its index in
-// the palette) were clicked.
+// A palette shape, a gem button (the hand shape becomes one square with that gem) and a colour swatch were clicked.
 inline Event<const ShapeData*> OnClickBaseShape;
 inline Event<GoalItemType> OnClickGoalItem;
-inline Event<int> OnClickColor;
+inline Event<const TileColor*> OnClickColor;
 
 } // namespace LevelEditorManager
 

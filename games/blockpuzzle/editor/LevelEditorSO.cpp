@@ -1,8 +1,25 @@
 #include "games/blockpuzzle/editor/LevelEditorSO.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/SceneFields.h"
 
 namespace tevrinquass {
+
+REGISTER_CLASS(LevelEditorSO);
+
+void CellData::Describe(Fields& f) {
+    f.Optional("Occupied", Occupied);
+    f.Optional("ColorIndex", ColorIndex);
+    f.Optional("Gem", Gem);
+}
+
+void LevelEditorSO::Describe(Fields& f) {
+    Record::Describe(f);
+    f.Optional("RowsCount", RowsCount);
+    f.Optional("ColumnsCount", ColumnsCount);
+    f.Optional("ScoreTarget", ScoreTarget);
+    f.Optional("Board", Board);
+}
 
 void LevelEditorSO::CreateBoard() {
     Board.assign(static_cast<size_t>(std::max(RowsCount, 0) * std::max(ColumnsCount, 0)), CellData{});

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/content/Record.h"
 #include "games/blockpuzzle/rules/Types.h"
 
 namespace tevrinquass {
@@ -11,14 +12,17 @@ namespace tevrinquass {
 // gem, so that a saved design lays out in the game as it was painted.
 struct CellData {
     bool operator==(const CellData&) const = default;
+    void Describe(Fields& f);
 
     bool Occupied = false;
     int ColorIndex = -1;
     GoalItemType Gem = GoalItemType::None;
 };
 
-class LevelEditorSO {
+class LevelEditorSO : public Record {
 public:
+    void Describe(Fields& f) override;
+
     // Fresh cells, RowsCount x ColumnsCount, all empty.
     void CreateBoard();
     // Counts and target 0, no cells.

@@ -78,6 +78,7 @@ Tween StreakViewController::DoCompleteStreakTierAnimation(const Action& onComple
     moneyTier->SetAlpha(1);
     tier.SetActive(true);
     shown = true;
+    if (overlayCanvasGroup) overlayCanvasGroup->SetColor(Color::White().WithAlpha(0));
     if (inGamePoint) tier.SetPosition(inGamePoint->Position());
     moneyTier->SetCurrent(false, false);
     const Vec3 to = completePoint ? completePoint->Position() : tier.Position();
@@ -98,6 +99,7 @@ Tween StreakViewController::DoCompleteStreakTierAnimation(Vec3 position, const A
     completeSequence.Kill();
     Node& tier = moneyTier->GetNode();
     Tween::Kill(tier);
+    if (overlayCanvasGroup) overlayCanvasGroup->SetColor(Color::White().WithAlpha(0));
     tier.SetActive(true);
     moneyTier->SetAlpha(1);
     shown = true;

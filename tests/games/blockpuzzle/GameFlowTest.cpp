@@ -10,6 +10,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
@@ -1197,7 +1198,12 @@ TEST_F(GameFlow, TheRungPlayedForShowsInTheMiddleAndSettlesInItsPlace) {
     const Ref<Node> centre = StreakViewController::Ins()->GetNode().FindDescendant("CenterPoint");
     const Ref<Node> home = StreakViewController::Ins()->GetNode().FindDescendant("InGamePoint");
     ASSERT_TRUE(tier && centre && home);
+    // The dimming behind the rung is a node of the screen, cleared as the rung comes in.
+    const Ref<Node> overlay = StreakViewController::Ins()->GetNode().FindDescendant("TierOverlay");
+    ASSERT_TRUE(overlay && overlay->Get<CanvasGroup>());
+    overlay->Get<CanvasGroup>()->SetColor(Color::White().WithAlpha(0.6f));
     const Tween show = effects->PlayAnimMoveMilestone();
+    EXPECT_FLOAT_EQ(overlay->Get<CanvasGroup>()->GetColor().a, 0);
     // The whole sequence is eased in-quad: its stay in the middle falls between 0.65 s and 2.17 s.
     RunSeconds(1.5f);
     EXPECT_NEAR(glm::distance(tier->Position(), centre->Position()), 0, 0.01f);
@@ -1401,6 +1407,36 @@ TEST(FakeLoading, ThePercentIsTheNearestWholeNumberAHalfToTheEven) {
     for (const auto& [value, text] : cases) EXPECT_EQ(PopupFakeLoading::PercentText(value), text) << value;
     EXPECT_FLOAT_EQ(PopupFakeLoading::EaseOut(0.5f), 0.5f);
     EXPECT_FLOAT_EQ(PopupFakeLoading::EaseOut(2), 1);
+}
+
+// The offered shapes stand clear of the booster bar at every screen shape: the tallest shape of the pools, in the right
+// slot, stays below the one-tile booster beside it.
+TEST_F(GameFlow, TheTallestShapeInTheRightSlotStaysClearOfTheBoosters) {
+    Enter(PlayMode::Classic);
+    const ShapeData* tallest = nullptr;
+    for (const PoolShapeConfig& pool : TevrinQuassConfig::Ins()->ShapeSpawnerConfig->PoolShapeConfigs) {
+        for (const ShapeRatio& ratio : pool.ShapeRatios) {
+            const ShapeData* shape = ratio.Shape();
+            if (shape && (!tallest || shape->rows > tallest->rows)) tallest = shape;
+        }
+    }
+    ASSERT_TRUE(tallest);
+    ASSERT_GE(tallest->rows, 5);
+    const Ref<Node> booster = BoardManager::Ins()->GetNode().Parent()->FindDescendant("BoosterOneTille");
+    ASSERT_TRUE(booster);
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{768, 1024}, std::pair{720, 1680}}) {
+        Screen::FitToWindow(width, height);
+        RunFrames(2);
+        Slot(2)->RequestNewShape(*tallest, &TevrinQuassConfig::Ins()->TileColorConfig->ColorSprites[0]);
+        RunSeconds(0.3f);
+        float top = -1e9f;
+        for (const Ref<ShapeSquare>& square : Slot(2)->CurrentShape()) {
+            for (const Vec3& corner : square->GetNode().WorldCorners()) top = std::max(top, corner.y);
+        }
+        float bottom = 1e9f;
+        for (const Vec3& corner : booster->WorldCorners()) bottom = std::min(bottom, corner.y);
+        EXPECT_LT(top, bottom) << width << "x" << height;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/shell/modes/GameEvents.h"
 #include "engine/core/Enum.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/TextField.h"
@@ -11,8 +12,11 @@
 #include "games/blockpuzzle/board/Tile.h"
 #include "games/blockpuzzle/data/LevelData.h"
 #include "games/blockpuzzle/data/TevrinQuassConfig.h"
+#include "games/blockpuzzle/editor/ButtonsLevelEditor.h"
 #include "games/blockpuzzle/editor/EditorBoard.h"
 #include "games/blockpuzzle/editor/LevelEditorManager.h"
+#include "games/blockpuzzle/editor/SpawnShapeLevelEditor.h"
+#include "games/blockpuzzle/editor/TileEditor.h"
 #include "games/blockpuzzle/editor/TileEditorManager.h"
 #include "games/blockpuzzle/shapes/Shape.h"
 #include "tests/games/blockpuzzle/Shapes.h"
@@ -183,6 +187,19 @@ TEST(LevelEditorBoard, LevelDataIsTakenByListPlace) {
                                                      "........", "........", "........"}));
 }
 
+// Whether a shape fits anywhere on the editor board: with one cell left, only a single square does.
+TEST(LevelEditorBoard, AShapeFitsWhereTheGameBoardWouldTakeIt) {
+    LevelJsonData data;
+    for (int k = 0; k < 64; ++k) data.tiles.push_back({k / 8, k % 8, 0, k != 27, 0});
+    EditorBoard board;
+    board.Start(nullptr, 8, 8);
+    EXPECT_TRUE(board.CanPlaceInGrid(*MakeShape({"#####"})));
+    board.ApplyLevelFromJson(data, kPalette);
+    EXPECT_TRUE(board.CanPlaceByShapeData(*MakeShape({"#"})));
+    EXPECT_FALSE(board.CanPlaceByShapeData(*MakeShape({"##"})));
+    EXPECT_FALSE(board.CanPlaceInGrid(*MakeShape({"#", "#"})));
+}
+
 } // namespace
 } // namespace tevrinquass
 
@@ -208,28 +225,30 @@ TEST(LevelEditorScreen, TheHubHandsPicksToTheBoardAndTheGoalInputsCarryTheGems) 
     Finish(Scenes::Load("BlockEditor"));
     RunFrames(2);
     const Ref<TileEditorManager> editor = TileEditorManager::Ins();
-    ASSERT_TRUE(editor);
+    const Ref<ButtonsLevelEditor> panel = ButtonsLevelEditor::Ins();
+    const Ref<SpawnShapeLevelEditor> palette = SpawnShapeLevelEditor::Ins();
+    ASSERT_TRUE(editor && panel && palette);
     EXPECT_EQ(LevelEditorManager::TileManager, editor);
     EXPECT_EQ(LevelEditorManager::CurrentRowCount, 8);
     EXPECT_EQ(LevelEditorManager::CurrentColumnCount, 8);
-    ASSERT_EQ(editor->targetItemLvEditors.size(), 5u);
+    ASSERT_EQ(panel->targetItemLvEditors.size(), 5u);
     LevelEditorManager::OnClickGoalItem(GoalItemType::GemRed);
     EXPECT_EQ(editor->statusText->Text(), "Holding a gem: drag it onto the board");
-    for (const Ref<TargetItemLvEditor>& input : editor->targetItemLvEditors) EXPECT_EQ(input->GetCount(), 0);
+    for (const Ref<TargetItemLvEditor>& input : panel->targetItemLvEditors) EXPECT_EQ(input->GetCount(), 0);
 
-    const Ref<TargetItemLvEditor> blue = editor->targetItemLvEditors[0];
+    const Ref<TargetItemLvEditor> blue = panel->targetItemLvEditors[0];
     ASSERT_EQ(blue->Type(), GoalItemType::GemBlue);
     blue->GetNode().FindChild("Count")->Get<TextField>()->SetText("4x");
     EXPECT_EQ(blue->GetCount(), 0);
     blue->SetCount(4);
-    const std::vector<GoalItemEntry> counts = editor->GoalCounts();
+    const std::vector<GoalItemEntry> counts = panel->GoalCounts();
     ASSERT_EQ(counts.size(), 5u);
     EXPECT_EQ(counts[0].goalItem, static_cast<int>(GoalItemType::GemBlue));
     EXPECT_EQ(counts[0].count, 4);
     for (size_t k = 1; k < counts.size(); ++k) EXPECT_EQ(counts[k].count, 0);
 
     // Loading a level file is the level tool's work: the button changes nothing.
-    editor->LoadLevel();
+    panel->LoadLevel();
     EXPECT_EQ(blue->GetCount(), 4);
 }
 
@@ -238,15 +257,17 @@ TEST(LevelEditorScreen, APlayTestNeedsAWholeTargetScore) {
     Finish(Scenes::Load("BlockEditor"));
     RunFrames(2);
     const Ref<TileEditorManager> editor = TileEditorManager::Ins();
-    ASSERT_TRUE(editor && editor->targetScoreInput);
+    const Ref<ButtonsLevelEditor> panel = ButtonsLevelEditor::Ins();
+    const Ref<SpawnShapeLevelEditor> palette = SpawnShapeLevelEditor::Ins();
+    ASSERT_TRUE(editor && panel && palette && panel->targetScoreInput);
     const BoardCells before = editor->Model().Cells();
     for (const char* text : {"", "12a", "x"}) {
-        editor->targetScoreInput->SetText(text);
-        editor->PlayTest();
+        panel->targetScoreInput->SetText(text);
+        panel->PlayTest();
         EXPECT_EQ(editor->statusText->Text(), "Type a target score") << text;
     }
     EXPECT_EQ(editor->Model().Cells(), before);
-    editor->BackToEditor();
+    panel->BackToEditor();
     EXPECT_EQ(editor->statusText->Text(), "Back to the board");
 }
 
@@ -256,23 +277,29 @@ TEST(LevelEditorScreen, APlayTestPlaysTheDesignOnTheGameBoardAndBackLeavesItAsIt
     Finish(Scenes::Load("BlockEditor"));
     RunFrames(2);
     const Ref<TileEditorManager> editor = TileEditorManager::Ins();
-    ASSERT_TRUE(editor && editor->playView && editor->tileManager);
-    EXPECT_FALSE(editor->playView->IsActiveSelf());
+    const Ref<ButtonsLevelEditor> panel = ButtonsLevelEditor::Ins();
+    const Ref<SpawnShapeLevelEditor> palette = SpawnShapeLevelEditor::Ins();
+    ASSERT_TRUE(editor && panel && palette && panel->playView && panel->tileManager);
+    EXPECT_FALSE(panel->playView->IsActiveSelf());
+    // Only the play test starts a game: the play view's board waits empty, with no level, target or offer.
+    EXPECT_FALSE(ScoreManager::Ins()->CurrentTargetData());
+    EXPECT_EQ(OccupancyOf(panel->tileManager->Cells()), BoardMatrix::Empty());
+    for (const Ref<Shape>& shape : panel->tileManager->Shapes()) EXPECT_TRUE(shape->CurrentShape().empty());
     LevelEditorManager::OnClickGoalItem(GoalItemType::GemRed);
-    LevelEditorManager::OnClickColor(3);
+    LevelEditorManager::OnClickColor(&TevrinQuassConfig::Ins()->TileColorConfig->ColorSprites[3]);
     ASSERT_TRUE(DropOver(*editor, 2, 5));
-    LevelEditorManager::OnClickBaseShape(editor->PaletteShape(0));
+    LevelEditorManager::OnClickBaseShape(palette->PaletteShape(0));
     ASSERT_TRUE(DropOver(*editor, 0, 0));
     const BoardCells design = editor->Model().Cells();
-    editor->OnClickTargetBoth();
-    editor->targetScoreInput->SetText("150");
-    editor->targetItemLvEditors[3]->SetCount(1);
-    editor->PlayTest();
-    EXPECT_TRUE(editor->playView->IsActiveSelf());
+    panel->OnClickTargetBoth();
+    panel->targetScoreInput->SetText("150");
+    panel->targetItemLvEditors[3]->SetCount(1);
+    panel->PlayTest();
+    EXPECT_TRUE(panel->playView->IsActiveSelf());
     RunSeconds(0.3f);
     ASSERT_EQ(GameplayManager::Ins()->PlayMode, PlayMode::Adventure);
     EXPECT_TRUE(GameplayManager::Ins()->IsInGame);
-    const BoardCells played = editor->tileManager->Cells();
+    const BoardCells played = panel->tileManager->Cells();
     EXPECT_TRUE(played[0][0].occupied);
     EXPECT_EQ(played[0][0].colorIndex, 3);
     EXPECT_EQ(played[2][5].gem, GoalItemType::GemRed);
@@ -284,10 +311,10 @@ TEST(LevelEditorScreen, APlayTestPlaysTheDesignOnTheGameBoardAndBackLeavesItAsIt
     ASSERT_EQ(target->goalItems.size(), 5u);
     RunSeconds(1.5f);
     int offered = 0;
-    for (const Ref<Shape>& shape : editor->tileManager->Shapes()) offered += shape->CurrentShape().empty() ? 0 : 1;
+    for (const Ref<Shape>& shape : panel->tileManager->Shapes()) offered += shape->CurrentShape().empty() ? 0 : 1;
     EXPECT_EQ(offered, 3);
-    editor->BackToEditor();
-    EXPECT_FALSE(editor->playView->IsActiveSelf());
+    panel->BackToEditor();
+    EXPECT_FALSE(panel->playView->IsActiveSelf());
     EXPECT_EQ(editor->Model().Cells(), design);
 }
 
@@ -299,10 +326,12 @@ TEST(LevelEditorScreen, TheHandShapeTakesTheColourChosenWhileItIsHeld) {
     Finish(Scenes::Load("BlockEditor"));
     RunFrames(2);
     const Ref<TileEditorManager> editor = TileEditorManager::Ins();
-    ASSERT_TRUE(editor && editor->shapeLevelEditor);
+    const Ref<ButtonsLevelEditor> panel = ButtonsLevelEditor::Ins();
+    const Ref<SpawnShapeLevelEditor> palette = SpawnShapeLevelEditor::Ins();
+    ASSERT_TRUE(editor && panel && palette && editor->shapeLevelEditor);
     const ShapeLevelEditor& hand = *editor->shapeLevelEditor;
     const std::vector<TileColor>& colours = TevrinQuassConfig::Ins()->TileColorConfig->ColorSprites;
-    const ShapeData* bar = editor->PaletteShape(5);
+    const ShapeData* bar = palette->PaletteShape(5);
     ASSERT_TRUE(bar && colours.size() > 4);
     const auto shows = [&](const Sprite& sprite) {
         return std::ranges::all_of(
@@ -320,22 +349,22 @@ TEST(LevelEditorScreen, TheHandShapeTakesTheColourChosenWhileItIsHeld) {
     LevelEditorManager::RestartGame();
     EXPECT_FALSE(LevelEditorManager::DraggingShape);
 
-    LevelEditorManager::OnClickColor(4);
+    LevelEditorManager::OnClickColor(&TevrinQuassConfig::Ins()->TileColorConfig->ColorSprites[4]);
     LevelEditorManager::OnClickBaseShape(bar);
     EXPECT_TRUE(shows(colours[0].Tile)) << "a colour clicked while nothing was held is forgotten";
-    LevelEditorManager::OnClickColor(2);
+    LevelEditorManager::OnClickColor(&TevrinQuassConfig::Ins()->TileColorConfig->ColorSprites[2]);
     EXPECT_TRUE(shows(colours[2].Tile));
     ASSERT_TRUE(DropOver(*editor, 0, 0));
-    LevelEditorManager::OnClickBaseShape(editor->PaletteShape(0));
+    LevelEditorManager::OnClickBaseShape(palette->PaletteShape(0));
     EXPECT_TRUE(shows(colours[2].Tile)) << "the chosen colour paints the next pick";
 
     LevelEditorManager::OnClickGoalItem(GoalItemType::GemPink);
     const Sprite gem = hand.CurrentShape()[0]->GetCurrentSprite();
-    LevelEditorManager::OnClickColor(4);
+    LevelEditorManager::OnClickColor(&TevrinQuassConfig::Ins()->TileColorConfig->ColorSprites[4]);
     EXPECT_EQ(hand.CurrentShape()[0]->GetCurrentSprite(), gem);
     ASSERT_TRUE(DropOver(*editor, 7, 7));
     EXPECT_EQ(editor->Model().At(7, 7).gem, GoalItemType::GemPink);
-    LevelEditorManager::OnClickBaseShape(editor->PaletteShape(0));
+    LevelEditorManager::OnClickBaseShape(palette->PaletteShape(0));
     ASSERT_TRUE(DropOver(*editor, 6, 6));
     EXPECT_EQ(editor->Model().At(6, 6).colorIndex, 4);
 }
@@ -346,7 +375,9 @@ TEST(LevelEditorScreen, TheHandShapeDropsOnlyWhereTheLastHoverFitIt) {
     Finish(Scenes::Load("BlockEditor"));
     RunFrames(2);
     const Ref<TileEditorManager> editor = TileEditorManager::Ins();
-    ASSERT_TRUE(editor && editor->shapeLevelEditor);
+    const Ref<ButtonsLevelEditor> panel = ButtonsLevelEditor::Ins();
+    const Ref<SpawnShapeLevelEditor> palette = SpawnShapeLevelEditor::Ins();
+    ASSERT_TRUE(editor && panel && palette && editor->shapeLevelEditor);
     Node& hand = editor->shapeLevelEditor->GetNode();
     const Vec3 start = hand.Position();
     const BoardCells empty = editor->Model().Cells();
@@ -354,13 +385,23 @@ TEST(LevelEditorScreen, TheHandShapeDropsOnlyWhereTheLastHoverFitIt) {
     EXPECT_EQ(editor->Model().Cells(), empty);
 
     const ShapeData* bar = nullptr;
-    for (size_t k = 0; editor->PaletteShape(k); ++k) {
-        const ShapeData* shape = editor->PaletteShape(k);
+    for (size_t k = 0; palette->PaletteShape(k); ++k) {
+        const ShapeData* shape = palette->PaletteShape(k);
         if (shape->rows == 1 && shape->columns >= 3) bar = shape;
     }
     ASSERT_TRUE(bar);
     LevelEditorManager::OnClickBaseShape(bar);
     EXPECT_FALSE(DropOver(*editor, 0, 7)) << "it runs off the board's right edge";
+    const Node& first = editor->shapeLevelEditor->CurrentShape().front()->GetNode();
+    EXPECT_EQ(editor->GetIndex(first, "Row"), 0);
+    EXPECT_EQ(editor->GetIndex(first, "Column"), 7);
+    {
+        const LogCapture log;
+        EXPECT_EQ(editor->GetIndex(first, "Diagonal"), -1);
+        EXPECT_TRUE(log.Has("Wrong type option!"));
+    }
+    EXPECT_FALSE(editor->CanPlace(editor->shapeLevelEditor->CurrentShape()));
+    EXPECT_FALSE(editor->CanPlace({})) << "no squares cannot be placed";
     const Vec3 released = hand.Position();
     EXPECT_EQ(LevelEditorManager::DraggingShape, editor->shapeLevelEditor);
     EXPECT_EQ(editor->Model().Cells(), empty);
@@ -386,33 +427,163 @@ TEST(LevelEditorScreen, TheTargetListShowsTheInputsOfTheChosenType) {
     Finish(Scenes::Load("BlockEditor"));
     RunFrames(2);
     const Ref<TileEditorManager> editor = TileEditorManager::Ins();
-    ASSERT_TRUE(editor && editor->listTargetTypeObject && editor->scoreObject && editor->goalItemTargetObject &&
-                editor->goalItemTileObject);
-    EXPECT_EQ(editor->CurrentTargetType(), TargetType::Score);
-    EXPECT_FALSE(editor->listTargetTypeObject->IsActiveSelf());
-    editor->OnClickTargetType();
-    EXPECT_TRUE(editor->listTargetTypeObject->IsActiveSelf());
-    editor->OnClickTargetType();
-    EXPECT_FALSE(editor->listTargetTypeObject->IsActiveSelf());
+    const Ref<ButtonsLevelEditor> panel = ButtonsLevelEditor::Ins();
+    const Ref<SpawnShapeLevelEditor> palette = SpawnShapeLevelEditor::Ins();
+    ASSERT_TRUE(editor && panel && palette && panel->listTargetTypeObject && panel->scoreObject &&
+                panel->goalItemTargetObject && panel->goalItemTileObject);
+    EXPECT_EQ(panel->CurrentTargetType(), TargetType::Score);
+    EXPECT_FALSE(panel->listTargetTypeObject->IsActiveSelf());
+    panel->OnClickTargetType();
+    EXPECT_TRUE(panel->listTargetTypeObject->IsActiveSelf());
+    panel->OnClickTargetType();
+    EXPECT_FALSE(panel->listTargetTypeObject->IsActiveSelf());
     struct Choice {
-        void (TileEditorManager::*click)();
+        void (ButtonsLevelEditor::*click)();
         TargetType type;
         const char* name;
         bool score, counts, gems;
     };
     for (const Choice& c :
-         {Choice{&TileEditorManager::OnClickTargetGoalItem, TargetType::GoalIem, "GoalIem", false, true, true},
-          Choice{&TileEditorManager::OnClickTargetBoth, TargetType::Both, "Both", true, true, true},
-          Choice{&TileEditorManager::OnClickTargetScore, TargetType::Score, "Score", true, false, false}}) {
-        editor->OnClickTargetType();
-        ((*editor).*c.click)();
-        EXPECT_EQ(editor->CurrentTargetType(), c.type);
-        EXPECT_EQ(editor->targetTypeText->Text(), c.name);
-        EXPECT_FALSE(editor->listTargetTypeObject->IsActiveSelf());
-        EXPECT_EQ(editor->scoreObject->IsActiveSelf(), c.score) << c.name;
-        EXPECT_EQ(editor->goalItemTargetObject->IsActiveSelf(), c.counts) << c.name;
-        EXPECT_EQ(editor->goalItemTileObject->IsActiveSelf(), c.gems) << c.name;
+         {Choice{&ButtonsLevelEditor::OnClickTargetGoalItem, TargetType::GoalIem, "GoalIem", false, true, true},
+          Choice{&ButtonsLevelEditor::OnClickTargetBoth, TargetType::Both, "Both", true, true, true},
+          Choice{&ButtonsLevelEditor::OnClickTargetScore, TargetType::Score, "Score", true, false, false}}) {
+        panel->OnClickTargetType();
+        ((*panel).*c.click)();
+        EXPECT_EQ(panel->CurrentTargetType(), c.type);
+        EXPECT_EQ(panel->targetTypeText->Text(), c.name);
+        EXPECT_FALSE(panel->listTargetTypeObject->IsActiveSelf());
+        EXPECT_EQ(panel->scoreObject->IsActiveSelf(), c.score) << c.name;
+        EXPECT_EQ(panel->goalItemTargetObject->IsActiveSelf(), c.counts) << c.name;
+        EXPECT_EQ(panel->goalItemTileObject->IsActiveSelf(), c.gems) << c.name;
     }
+}
+
+// An editor tile: the right button empties its cell, gem and all, and the left and middle ones only log. Its own state
+// is not the game tile's: marking it for the editor fills it without hovering it, and its picture can change alone.
+TEST(LevelEditorScreen, TheEditorTileEmptiesOnARightClickAndKeepsItsOwnState) {
+    Finish(Scenes::Load("BlockEditor"));
+    RunFrames(2);
+    const Ref<TileEditorManager> editor = TileEditorManager::Ins();
+    ASSERT_TRUE(editor);
+    LevelEditorManager::OnClickGoalItem(GoalItemType::GemRed);
+    ASSERT_TRUE(DropOver(*editor, 2, 5));
+    TileEditor& tile = editor->EditorTile(2, 5);
+    EXPECT_EQ(tile.goalItemType, GoalItemType::GemRed);
+    EXPECT_TRUE(tile.SquareOccupied && tile.Selected);
+    EXPECT_TRUE(tile.GetSpriteActive());
+    PointerEvent click;
+    for (const auto& [button, said] :
+         {std::pair{MouseButton::Left, "Left mouse click"}, std::pair{MouseButton::Middle, "Middle mouse click"}}) {
+        const LogCapture log;
+        click.button = button;
+        tile.OnPointerClick(click);
+        EXPECT_TRUE(log.Has(said));
+        EXPECT_TRUE(editor->Model().At(2, 5).occupied) << said;
+    }
+    const LogCapture log;
+    click.button = MouseButton::Right;
+    tile.OnPointerClick(click);
+    EXPECT_TRUE(log.Has("Right mouse click"));
+    EXPECT_FALSE(editor->Model().At(2, 5).occupied);
+    EXPECT_EQ(tile.goalItemType, GoalItemType::None);
+    EXPECT_FALSE(tile.SquareOccupied || tile.Selected || tile.IsPlacedVirtual);
+    EXPECT_FALSE(tile.GetSpriteActive());
+
+    const TileColor& blue = TevrinQuassConfig::Ins()->TileColorConfig->ColorSprites[1];
+    tile.SetHoverForLevelEditor(&blue, true);
+    EXPECT_TRUE(tile.SquareOccupied);
+    EXPECT_FALSE(tile.IsPlacedVirtual || tile.CanUseThisSquare());
+    tile.ResetSquare();
+    tile.SetHover(true);
+    EXPECT_TRUE(tile.CanUseThisSquare());
+    tile.ResetSquare();
+    tile.ActivateForLevelEditor(blue.Tile);
+    EXPECT_FALSE(tile.SquareOccupied) << "the picture alone";
+    tile.ActivateForLevelEditor(&blue);
+    EXPECT_TRUE(tile.SquareOccupied);
+    EXPECT_EQ(tile.GetSpriteActive(), blue.Tile);
+}
+
+// A palette entry keeps its squares: a smaller shape reuses them and hides the rest, laid out centred with row 0 on
+// top; a missing shape or one without a set cell logs "data error" and leaves the entry as it was; a click on an entry
+// that never had a shape logs "Why null?".
+TEST(LevelEditorScreen, APaletteEntryReusesItsSquaresAndRefusesAShapeWithoutCells) {
+    Finish(Scenes::Load("BlockEditor"));
+    RunFrames(2);
+    const Ref<Node> storage = SpawnShapeLevelEditor::Ins() ? SpawnShapeLevelEditor::Ins()->baseShapeStorage : nullptr;
+    ASSERT_TRUE(storage);
+    const Ref<BaseShapeEditor> entry = storage->FindChild("Shape_0")->Get<BaseShapeEditor>();
+    ASSERT_TRUE(entry);
+    const auto shown = [&] {
+        std::vector<Vec3> at;
+        for (const Ref<ShapeSquare>& square : entry->CurrentShape()) {
+            if (square->GetNode().IsActiveSelf()) at.push_back(square->GetNode().LocalPosition());
+        }
+        return at;
+    };
+    const std::shared_ptr<ShapeData> corner = MakeShape({"#.", "##"}, "corner");
+    entry->CreateShape(corner.get());
+    EXPECT_EQ(entry->GetNumberOfSquare(), 3);
+    ASSERT_EQ(entry->CurrentShape().size(), 3u);
+    const std::vector<Vec3> cornerAt = shown();
+    ASSERT_EQ(cornerAt.size(), 3u);
+    // Row 0 above row 1, the shape centred on the entry's middle.
+    EXPECT_GT(cornerAt[0].y, cornerAt[1].y);
+    EXPECT_FLOAT_EQ(cornerAt[0].x, -cornerAt[2].x);
+    EXPECT_FLOAT_EQ(cornerAt[0].y, -cornerAt[1].y);
+    const Ref<ShapeSquare> first = entry->CurrentShape()[0];
+
+    const std::shared_ptr<ShapeData> dot = MakeShape({"#"}, "dot");
+    entry->CreateShape(dot.get());
+    EXPECT_EQ(entry->CurrentShape().size(), 3u) << "the squares are reused";
+    EXPECT_EQ(entry->CurrentShape()[0], first);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0], Vec3(0, 0, 0));
+
+    const std::shared_ptr<ShapeData> none = MakeShape({".."}, "none");
+    for (const ShapeData* bad : {static_cast<const ShapeData*>(nullptr), static_cast<const ShapeData*>(none.get())}) {
+        const LogCapture log;
+        entry->CreateShape(bad);
+        EXPECT_TRUE(log.Has("data error"));
+        EXPECT_EQ(entry->currentShapeData, dot.get());
+        EXPECT_EQ(shown().size(), 1u);
+    }
+    const Sprite red = TevrinQuassConfig::Ins()->TileColorConfig->ColorSprites[3].Tile;
+    entry->RequestNewShape(corner.get(), red);
+    EXPECT_EQ(entry->CurrentSprite(), red);
+    for (const Ref<ShapeSquare>& square : entry->CurrentShape()) EXPECT_EQ(square->GetCurrentSprite(), red);
+
+    const Ref<BaseShapeEditor> empty = SpawnShapeLevelEditor::Ins()->baseShapeEditor.Instantiate(storage);
+    EXPECT_EQ(empty->GetNumberOfSquare(), -1);
+    const LogCapture log;
+    PointerEvent click;
+    empty->OnPointerClick(click);
+    EXPECT_TRUE(log.Has("Why null?"));
+}
+
+// The editor starts from its attached design; reset brings the design back over the edits, and after the new-board
+// button no design is attached and reset leaves the board empty.
+TEST(LevelEditorScreen, TheBoardStartsFromItsDesignAndResetBringsItBack) {
+    Finish(Scenes::Load("BlockEditor"));
+    RunFrames(2);
+    const Ref<TileEditorManager> editor = TileEditorManager::Ins();
+    const Ref<ButtonsLevelEditor> panel = ButtonsLevelEditor::Ins();
+    ASSERT_TRUE(editor && panel && editor->GetLevelEditorSO());
+    const BoardCells design = editor->Model().Cells();
+    EXPECT_NE(OccupancyOf(design), BoardMatrix::Empty());
+    EXPECT_EQ(editor->Model().At(7, 1).gem, GoalItemType::GemBlue);
+    EXPECT_EQ(editor->EditorTile(7, 1).goalItemType, GoalItemType::GemBlue);
+    EXPECT_TRUE(editor->EditorTile(6, 0).SquareOccupied);
+    editor->EmptyCell(6, 0);
+    LevelEditorManager::OnClickBaseShape(SpawnShapeLevelEditor::Ins()->PaletteShape(0));
+    ASSERT_TRUE(DropOver(*editor, 3, 3));
+    panel->ResetBoard();
+    EXPECT_EQ(editor->Model().Cells(), design);
+    panel->NewBoard();
+    EXPECT_FALSE(editor->GetLevelEditorSO());
+    panel->ResetBoard();
+    EXPECT_EQ(OccupancyOf(editor->Model().Cells()), BoardMatrix::Empty());
+    EXPECT_FALSE(editor->EditorTile(7, 1).SquareOccupied);
 }
 
 } // namespace
