@@ -227,7 +227,7 @@ void ChessController::RunShowcase(std::vector<int> values, PlayGate& gate,
             if (any) delay += 0.12f;
         }
         g->showcaseRunning = false;
-        SoundManager::PlayRollLoop(true);
+        SoundManager::PlayLoopingSource();
         TriggerRoulette(*g);
     });
 }

@@ -215,7 +215,7 @@ void GameController::StartWave() {
             }
         }
         if (gate.RollsOnIntroSignal(true)) {
-            SoundManager::PlayRollLoop(true);
+            SoundManager::PlayLoopingSource();
             chessController->TriggerRoulette(gate);
         }
     };
@@ -253,7 +253,7 @@ void GameController::ResetGame() {
     gameGoals.clear();
     boosterUse = continueNum = actionCount = 0;
     money = 0;
-    SoundManager::PlayRollLoop(false);
+    SoundManager::StopLoopingSource();
     if (ingameView) ingameView->ResetTransient();
     if (objectPool) objectPool->ReturnAll();
 }
@@ -358,7 +358,7 @@ void GameController::OnUpdate() {
                 FinishBlast();
                 return;
             }
-            SoundManager::PlayRollLoop(false);
+            SoundManager::StopLoopingSource();
             SoundManager::PlayOneShot("sfx_rollstop");
             // Play starts on a board that has a chain to make.
             if (!Pieces().CanSolveBoard()) {
@@ -921,7 +921,7 @@ void GameController::ActivateShuffleBooster(std::function<void()> onComplete) {
     if (gate.isColumnSpinning) return;
     blastDone = std::move(onComplete);
     blastColour = DetermineGoalColor();
-    SoundManager::PlayRollLoop(true);
+    SoundManager::PlayLoopingSource();
     chessController->TriggerRoulette(gate, blastColour);
     // A board without pieces has nothing to roll.
     if (gate.ReadyToStartPlay() && chessController->UpdateRoll(gate)) FinishBlast();
@@ -931,7 +931,7 @@ void GameController::ActivateShuffleBooster(std::function<void()> onComplete) {
 void GameController::FinishBlast() {
     const ChessColorEnum colour = blastColour.value_or(ChessColorEnum::NONE);
     blastColour.reset();
-    SoundManager::PlayRollLoop(false);
+    SoundManager::StopLoopingSource();
     std::vector<int> targets;
     for (const Piece& piece : Pieces().Balls()) {
         if (piece.type == ChessType::PAWN && piece.color == colour) targets.push_back(piece.id);
