@@ -619,8 +619,7 @@ void GameController::SettleStep() {
             if (!sends[i].empty()) flights = std::max(flights, starJumpDuration + starFlyDuration);
             if (collected[i].type == ChessType::BRIEFCASE && manager) {
                 const MoneyFlyTier tier = manager->GetMoneyTier(collected[i].moneyValue);
-                flights = std::max(flights, tier.spawnInterval * static_cast<float>(std::max(0, tier.iconCount - 1)) +
-                                                0.15f + tier.flightDuration);
+                flights = std::max(flights, IngameView::MoneyFlightSeconds(tier.iconCount));
             }
         }
         const int gen = generation;
