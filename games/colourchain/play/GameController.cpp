@@ -152,10 +152,7 @@ void GameController::PrepareGame(int level) {
     ResetGame();
     if (timer) timer->StartCount();
     data = chosen;
-    if (save && generated) {
-        save->curLevelConfig = generated;
-        save->Save();
-    }
+    if (save && generated) save->SetCurLevelConfig(generated);
     drawLineController->onPairJoined = [this](ChessColorEnum color, Vec3 a, Vec3 b) {
         OnDrawMatchComplete(color, a, b);
     };
@@ -691,8 +688,7 @@ void GameController::EvaluateGameState() {
         case Outcome::Won:
             if (ZMR_UserSaveData* save = ZMR_UserSaveData::Ins().Get()) {
                 save->Level += 1;
-                save->curLevelConfig = nullptr;
-                save->Save();
+                save->SetCurLevelConfig(nullptr);
             }
             // The goal tokens of the last chain land first.
             LevelEnd(true, LevelEndDelay + TokenFlight());
@@ -970,6 +966,22 @@ void GameController::OpenBonusBriefcase() {
     } else {
         AddMoney(value);
     }
+}
+
+SpriteId GameController::ResolveSprite(ChessType type, const std::string& spriteName) const {
+    if (type == ChessType::PAWN) return {};
+    if (type == ChessType::BRIEFCASE) {
+        const GameManager* manager = GameManager::Ins();
+        const ColorConfig* none = manager ? manager->GetColorConfig(ChessColorEnum::NONE) : nullptr;
+        return none ? none->moneyIcon : SpriteId{};
+    }
+    if (!data) return {};
+    for (const LevelGoalWaveConfig& wave : data->levelGoalWaveConfigs) {
+        for (const LevelGoalConfig& goal : wave.levelGoalConfigs) {
+            if (!goal.objectSprite.empty() && goal.objectSprite == spriteName) return goal.objectSprite;
+        }
+    }
+    return {};
 }
 
 void GameController::ShowRandomCongratText() {
