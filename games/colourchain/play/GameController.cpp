@@ -141,6 +141,7 @@ void GameController::PrepareGame(int level) {
     // A hole in the chain is told to the player rather than leaving an empty board.
     if (chain && !entry) ConfirmationPopup::ShowInfo("Info", "Level is not exist", "OK");
     random = RandomStream(static_cast<uint64_t>(levelNumber));
+    shineRandom = RandomStream(static_cast<uint64_t>(levelNumber) + 0x5eed);
     ZMR_UserSaveData* save = ZMR_UserSaveData::Ins().Get();
     std::shared_ptr<LevelData> generated;
     std::shared_ptr<LevelData> chosen =
@@ -284,7 +285,7 @@ void GameController::OnEntryAnimationComplete() {
     if (ingameView) ingameView->ToggleShowImmersive(true);
     AnimateLights(true);
     StartIdleVoiceTimer();
-    shineTimer = random.Range(shinyIntervalMin, shinyIntervalMax);
+    shineTimer = shineRandom.Range(shinyIntervalMin, shinyIntervalMax);
     Log::Info("Roulette animation finished. Game Start!");
 }
 
@@ -370,7 +371,7 @@ void GameController::OnUpdate() {
     if (settling && !gate.updatingBoard) SettleStep();
     if (gate.IsIngame && !gate.isDragging && !gate.BoardBusy() && !Popups::AnyVisible() &&
         (shineTimer -= Time::Delta()) <= 0) {
-        shineTimer = random.Range(shinyIntervalMin, shinyIntervalMax);
+        shineTimer = shineRandom.Range(shinyIntervalMin, shinyIntervalMax);
         chessController->TriggerBoardWave(0.1f);
     }
     if (Input::PointerDown()) {

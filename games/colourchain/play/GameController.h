@@ -205,6 +205,9 @@ private:
     bool settleEvaluates = false;
     bool levelOver = false;
     RandomStream random{1};
+    // The idle shine's pauses, drawn apart from the board's stream so that the refills stay the same however long
+    // the board is busy.
+    RandomStream shineRandom{2};
     float shineTimer = 0;
     float lastGoalSound = -1;
     bool idleRunning = false;
