@@ -14,7 +14,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/meshes/Material.h"
 #include "engine/scene/SceneFields.h"
-#include "games/colourchain/fx/CameraShaker.h"
+#include "games/colourchain/board/CameraSetup.h"
 #include "games/colourchain/fx/FxRules.h"
 #include "games/colourchain/level/GameConfig.h"
 #include "games/colourchain/play/GameRules.h"
@@ -104,16 +104,11 @@ void ChessController::PrepareBoard(const LevelData& level, const std::vector<Lev
     pieces.Prepare(level.boardRow, level.boardColumn, std::move(colors), manager ? manager->MoneyIcon() : SpriteId{});
     pieces.SpawnRealPieces(goals, random);
     ice.Prepare(level, random);
+    // The board sits a little below the middle, clear of the goals above and the boosters below.
     if (const Ref<Camera> camera = Camera::Main()) {
-        if (!camera->orthographic) Log::Warning("SetupCameraConsistent expects an orthographic camera.");
-        const Vec2 screen = Screen::Size();
-        // The board sits a little below the middle, clear of the goals above and the boosters below.
-        const Vec3 centre(0, -0.6f, 0);
-        const CameraFit fit = FitCamera(screen, camera->GetNode().Position(), centre, Pitch * pieces.Cols(),
-                                        Pitch * pieces.Rows(), 250 * screen.y / 960, 170 * screen.y / 960, 1.5f, 0.9f);
-        camera->orthographicSize = fit.orthographicSize;
-        camera->GetNode().SetPosition(fit.position);
-        if (CameraShaker* shaker = CameraShaker::Ins()) shaker->SetBasePos(fit.position);
+        const float h = Screen::Size().y;
+        SetupCamera(camera.Get(), Vec3(0, -0.6f, 0), Pitch * pieces.Cols(), Pitch * pieces.Rows(), 250 * h / 960,
+                    170 * h / 960, 1.5f, 0.9f);
     }
     // The clip covers the cells; the frame reaches one unit past the outer cell centres. The pieces stay hidden
     // until the roll reveals them.
@@ -227,7 +222,7 @@ void ChessController::RunShowcase(std::vector<int> values, PlayGate& gate,
             if (any) delay += 0.12f;
         }
         g->showcaseRunning = false;
-        SoundManager::PlayRollLoop(true);
+        SoundManager::PlayLoopingSource();
         TriggerRoulette(*g);
     });
 }

@@ -12,8 +12,8 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneFields.h"
 #include "games/colourchain/board/Board.h"
+#include "games/colourchain/board/CameraSetup.h"
 #include "games/colourchain/draw/DrawRules.h"
-#include "games/colourchain/fx/CameraShaker.h"
 #include "games/colourchain/level/ChainBot.h"
 #include "games/colourchain/level/GameConfig.h"
 
@@ -53,13 +53,9 @@ void DrawBoardController::SpawnPawns(const std::vector<LevelGoalConfig>& goals, 
     ClearAll();
     const Vec3 centre(kDrawArea.xMin + kDrawArea.width / 2, kDrawArea.yMin + kDrawArea.height / 2, 0);
     if (const Ref<Camera> camera = Camera::Main()) {
-        const Vec2 screen = Screen::Size();
-        const CameraFit fit =
-            FitCamera(screen, camera->GetNode().Position(), centre - Vec3(0, 0.6f, 0), kDrawArea.width,
-                      kDrawArea.height, 250 * screen.y / 960, 170 * screen.y / 960, 1.5f, 0.9f);
-        camera->orthographicSize = fit.orthographicSize;
-        camera->GetNode().SetPosition(fit.position);
-        if (CameraShaker* shaker = CameraShaker::Ins()) shaker->SetBasePos(fit.position);
+        const float h = Screen::Size().y;
+        SetupCamera(camera.Get(), centre - Vec3(0, 0.6f, 0), kDrawArea.width, kDrawArea.height, 250 * h / 960,
+                    170 * h / 960, 1.5f, 0.9f);
     }
     if (frame) {
         frame->SetActive(true);
@@ -139,6 +135,7 @@ void DrawBoardController::UpdateInput(bool canDraw) {
             if (!IsMoveValid(kDrawArea, activeStroke->points.back(), at, finished)) {
                 if (activeStroke->node) activeStroke->node->Destroy();
                 activeStroke.reset();
+                Log::Info("Tolm - stop drawing");
                 if (onStrokeDropped) onStrokeDropped();
                 return;
             }

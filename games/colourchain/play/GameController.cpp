@@ -141,6 +141,7 @@ void GameController::PrepareGame(int level) {
     // A hole in the chain is told to the player rather than leaving an empty board.
     if (chain && !entry) ConfirmationPopup::ShowInfo("Info", "Level is not exist", "OK");
     random = RandomStream(static_cast<uint64_t>(levelNumber));
+    shineRandom = RandomStream(static_cast<uint64_t>(levelNumber) + 0x5eed);
     ZMR_UserSaveData* save = ZMR_UserSaveData::Ins().Get();
     std::shared_ptr<LevelData> generated;
     std::shared_ptr<LevelData> chosen =
@@ -152,10 +153,7 @@ void GameController::PrepareGame(int level) {
     ResetGame();
     if (timer) timer->StartCount();
     data = chosen;
-    if (save && generated) {
-        save->curLevelConfig = generated;
-        save->Save();
-    }
+    if (save && generated) save->SetCurLevelConfig(generated);
     drawLineController->onPairJoined = [this](ChessColorEnum color, Vec3 a, Vec3 b) {
         OnDrawMatchComplete(color, a, b);
     };
@@ -215,7 +213,7 @@ void GameController::StartWave() {
             }
         }
         if (gate.RollsOnIntroSignal(true)) {
-            SoundManager::PlayRollLoop(true);
+            SoundManager::PlayLoopingSource();
             chessController->TriggerRoulette(gate);
         }
     };
@@ -253,7 +251,7 @@ void GameController::ResetGame() {
     gameGoals.clear();
     boosterUse = continueNum = actionCount = 0;
     money = 0;
-    SoundManager::PlayRollLoop(false);
+    SoundManager::StopLoopingSource();
     if (ingameView) ingameView->ResetTransient();
     if (objectPool) objectPool->ReturnAll();
 }
@@ -287,7 +285,7 @@ void GameController::OnEntryAnimationComplete() {
     if (ingameView) ingameView->ToggleShowImmersive(true);
     AnimateLights(true);
     StartIdleVoiceTimer();
-    shineTimer = random.Range(shinyIntervalMin, shinyIntervalMax);
+    shineTimer = shineRandom.Range(shinyIntervalMin, shinyIntervalMax);
     Log::Info("Roulette animation finished. Game Start!");
 }
 
@@ -358,7 +356,7 @@ void GameController::OnUpdate() {
                 FinishBlast();
                 return;
             }
-            SoundManager::PlayRollLoop(false);
+            SoundManager::StopLoopingSource();
             SoundManager::PlayOneShot("sfx_rollstop");
             // Play starts on a board that has a chain to make.
             if (!Pieces().CanSolveBoard()) {
@@ -373,7 +371,7 @@ void GameController::OnUpdate() {
     if (settling && !gate.updatingBoard) SettleStep();
     if (gate.IsIngame && !gate.isDragging && !gate.BoardBusy() && !Popups::AnyVisible() &&
         (shineTimer -= Time::Delta()) <= 0) {
-        shineTimer = random.Range(shinyIntervalMin, shinyIntervalMax);
+        shineTimer = shineRandom.Range(shinyIntervalMin, shinyIntervalMax);
         chessController->TriggerBoardWave(0.1f);
     }
     if (Input::PointerDown()) {
@@ -619,8 +617,7 @@ void GameController::SettleStep() {
             if (!sends[i].empty()) flights = std::max(flights, starJumpDuration + starFlyDuration);
             if (collected[i].type == ChessType::BRIEFCASE && manager) {
                 const MoneyFlyTier tier = manager->GetMoneyTier(collected[i].moneyValue);
-                flights = std::max(flights, tier.spawnInterval * static_cast<float>(std::max(0, tier.iconCount - 1)) +
-                                                0.15f + tier.flightDuration);
+                flights = std::max(flights, IngameView::MoneyFlightSeconds(tier.iconCount));
             }
         }
         const int gen = generation;
@@ -692,8 +689,7 @@ void GameController::EvaluateGameState() {
         case Outcome::Won:
             if (ZMR_UserSaveData* save = ZMR_UserSaveData::Ins().Get()) {
                 save->Level += 1;
-                save->curLevelConfig = nullptr;
-                save->Save();
+                save->SetCurLevelConfig(nullptr);
             }
             // The goal tokens of the last chain land first.
             LevelEnd(true, LevelEndDelay + TokenFlight());
@@ -921,7 +917,7 @@ void GameController::ActivateShuffleBooster(std::function<void()> onComplete) {
     if (gate.isColumnSpinning) return;
     blastDone = std::move(onComplete);
     blastColour = DetermineGoalColor();
-    SoundManager::PlayRollLoop(true);
+    SoundManager::PlayLoopingSource();
     chessController->TriggerRoulette(gate, blastColour);
     // A board without pieces has nothing to roll.
     if (gate.ReadyToStartPlay() && chessController->UpdateRoll(gate)) FinishBlast();
@@ -931,7 +927,7 @@ void GameController::ActivateShuffleBooster(std::function<void()> onComplete) {
 void GameController::FinishBlast() {
     const ChessColorEnum colour = blastColour.value_or(ChessColorEnum::NONE);
     blastColour.reset();
-    SoundManager::PlayRollLoop(false);
+    SoundManager::StopLoopingSource();
     std::vector<int> targets;
     for (const Piece& piece : Pieces().Balls()) {
         if (piece.type == ChessType::PAWN && piece.color == colour) targets.push_back(piece.id);
@@ -971,6 +967,22 @@ void GameController::OpenBonusBriefcase() {
     } else {
         AddMoney(value);
     }
+}
+
+SpriteId GameController::ResolveSprite(ChessType type, const std::string& spriteName) const {
+    if (type == ChessType::PAWN) return {};
+    if (type == ChessType::BRIEFCASE) {
+        const GameManager* manager = GameManager::Ins();
+        const ColorConfig* none = manager ? manager->GetColorConfig(ChessColorEnum::NONE) : nullptr;
+        return none ? none->moneyIcon : SpriteId{};
+    }
+    if (!data) return {};
+    for (const LevelGoalWaveConfig& wave : data->levelGoalWaveConfigs) {
+        for (const LevelGoalConfig& goal : wave.levelGoalConfigs) {
+            if (!goal.objectSprite.empty() && goal.objectSprite == spriteName) return goal.objectSprite;
+        }
+    }
+    return {};
 }
 
 void GameController::ShowRandomCongratText() {

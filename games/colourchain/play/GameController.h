@@ -83,6 +83,9 @@ public:
 
     // The in-game view's full key bar.
     void OpenBonusBriefcase();
+    // The sprite of a saved piece: none for a pawn, the money icon for a briefcase, else the first goal sprite of the
+    // level's waves by that name (none when no goal has it).
+    SpriteId ResolveSprite(ChessType type, const std::string& spriteName) const;
     // Runs `then` once no money is on its way to the counter (keys, the bonus case, briefcase money); a reset drops it.
     void AfterMoneySettles(std::function<void()> then);
     // How long a goal token may take from its piece to its slot.
@@ -202,6 +205,9 @@ private:
     bool settleEvaluates = false;
     bool levelOver = false;
     RandomStream random{1};
+    // The idle shine's pauses, drawn apart from the board's stream so that the refills stay the same however long
+    // the board is busy.
+    RandomStream shineRandom{2};
     float shineTimer = 0;
     float lastGoalSound = -1;
     bool idleRunning = false;

@@ -2,12 +2,15 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include <fmt/format.h>
 
+#include "app/shell/player/UserProperty.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/motion/Tween.h"
+#include "framework/ads/Ads.h"
 #include "games/colourchain/level/GameConfig.h"
 #include "games/colourchain/sound/HostVoice.h"
 
@@ -20,6 +23,9 @@ struct State {
     Ref<Sound> ingame;
     Ref<Sound> rollLoop;
     Ref<Sound> currentLine;
+    Ref<Sound> startGame;
+    Ref<Sound> open01;
+    Ref<Sound> open02;
     Ref<Sound> ruleMode;
     Ref<Sound> rule;
     HostVoice voice;
@@ -82,15 +88,16 @@ int NoRepeatPick(int count, int& last, float draw) {
     return last = pick;
 }
 
+// A start while the music plays, or with music switched off, does nothing.
 void PlayBGMusicHome() {
-    Stop(S().home);
+    if (S().home || !UserProperty::MusicOn()) return;
     S().home = Music("Home", 1);
 }
 void StopBGMusicHome() {
     Stop(S().home);
 }
 void PlayBGMusicIngame() {
-    Stop(S().ingame);
+    if (S().ingame || !UserProperty::MusicOn()) return;
     S().ingame = Music("Ingame", 0.5f);
 }
 void StopBGMusicIngame() {
@@ -98,17 +105,23 @@ void StopBGMusicIngame() {
 }
 void PlayInGameMusic() {
     StopBGMusicHome();
-    if (!S().ingame) PlayBGMusicIngame();
+    PlayBGMusicIngame();
 }
 
-void PlayRollLoop(bool on) {
-    if (!on) {
-        Stop(S().rollLoop);
-        return;
-    }
+void PlayLoopingSource() {
     if (S().rollLoop) return;
-    S().rollLoop = Audio::Play("Sfx_ZMR", "sfx_roll_loop");
-    if (S().rollLoop) S().rollLoop->SetLoop(true);
+    const Ref<Sound> loop = Audio::Play("Sfx_ZMR", "sfx_roll_loop");
+    S().rollLoop = loop;
+    if (!loop) return;
+    loop->SetLoop(true);
+    loop->SetVolume(0);
+    Tween::Float(App, 0, UserProperty::SfxOn() ? 1.0f : 0.0f, 2.5f, [loop](float v) {
+        if (loop) loop->SetVolume(v);
+    }).Unscaled();
+}
+
+void StopLoopingSource() {
+    Stop(S().rollLoop);
 }
 
 void PlayOneShot(std::string_view sfxName) {
@@ -137,25 +150,51 @@ bool PlayMC(std::string_view database, std::string_view name, int priority) {
 
 bool IsMCPlaying() {
     const State& s = S();
-    return s.currentLine || s.ruleMode || s.rule;
+    return s.currentLine || s.startGame || s.open01 || s.open02 || s.ruleMode || s.rule ||
+           zelto::ads::Ads::IsShowing(zelto::ads::AdsType::REWARDED);
 }
 
 void PlayEnterMinigame(bool continuationWaits) {
-    Audio::Play("Sfx_Streak", "StartGame");
-    Audio::Play("MC_ZMR", "Open_01");
+    S().startGame = Audio::Play("Sfx_Streak", "StartGame");
+    S().open01 = Audio::Play("MC_ZMR", "Open_01");
     const int token = ++S().announcement;
     if (!continuationWaits) {
         Tween::Delay(App, 5, [token] {
-            if (token == S().announcement) S().ruleMode = Audio::Play("Sfx_Streak", "Open_02");
+            if (token == S().announcement) S().open02 = Audio::Play("Sfx_Streak", "Open_02");
         });
     }
 }
 
 void StopEnterMinigame() {
     ++S().announcement;
-    Stop(S().ruleMode);
+    Stop(S().startGame);
+    Stop(S().open01);
+    Stop(S().open02);
 }
 
+namespace {
+
+using zelto::ads::Ads;
+using zelto::ads::AdsType;
+
+bool Current(int token) {
+    return token == S().announcement;
+}
+
+// Runs `then` once no rewarded ad is on screen.
+void WhenNoAd(int token, std::function<void()> then) {
+    if (!Current(token)) return;
+    if (!Ads::IsShowing(AdsType::REWARDED)) {
+        then();
+        return;
+    }
+    Tween::Delay(App, 0.1f, [token, then] { WhenNoAd(token, then); }).Unscaled();
+}
+
+} // namespace
+
+// The board's line, then once no rewarded ad shows the mode's line; 3 s on the rule of the mode, and the general rule
+// after the mode's own delay.
 void PlayEnterMilestone(int mode) {
     StopEnterMinigame();
     static constexpr std::array<const char*, 4> lines{"Mode_$500K", "Mode_$1M", "Mode_$5M", "Mode_$10M"};
@@ -164,14 +203,15 @@ void PlayEnterMilestone(int mode) {
     const float delay = m == 0 ? 7.75f : 8.5f;
     const int token = ++S().announcement;
     PlayMC("Sfx_Streak", "MoneyBoard_appear", 1);
-    Tween::Delay(App, 2, [token, m] {
-        if (token == S().announcement) PlayMC("MoneyMode", lines[m], 1);
-    });
-    Tween::Delay(App, 5, [token, m] {
-        if (token == S().announcement) S().ruleMode = Audio::Play("Sfx_Streak", rules[m]);
-    });
-    Tween::Delay(App, 5 + delay, [token] {
-        if (token == S().announcement) S().rule = Audio::Play("MC_ZMR", "Rule");
+    WhenNoAd(token, [token, m, delay] {
+        PlayMC("MoneyMode", lines[m], 1);
+        Tween::Delay(App, 3, [token, m, delay] {
+            if (!Current(token)) return;
+            S().ruleMode = Audio::Play("Sfx_Streak", rules[m]);
+            Tween::Delay(App, delay, [token] {
+                if (Current(token)) S().rule = Audio::Play("MC_ZMR", "Rule");
+            });
+        });
     });
 }
 

@@ -16,14 +16,17 @@ void PlayBGMusicIngame();
 void StopBGMusicIngame();
 // A level starts: the home music stops and the play music starts.
 void PlayInGameMusic();
-// The roulette's roll: a loop while any column spins.
-void PlayRollLoop(bool on);
+// The roulette's roll: a loop while any column spins. It fades in to full volume, or plays silent with the effects
+// switched off.
+void PlayLoopingSource();
+void StopLoopingSource();
 
 void PlayOneShot(std::string_view sfxName);
 void PlayOneShot(std::string_view sfxName, float delay);
 
 // A host line through the priority rule; false when it was dropped.
 bool PlayMC(std::string_view database, std::string_view name, int priority);
+// A line or an announcement is still talking, or a rewarded ad is on screen.
 bool IsMCPlaying();
 
 void PlayEnterMinigame(bool continuationWaits);

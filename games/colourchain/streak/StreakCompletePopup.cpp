@@ -1,6 +1,5 @@
 #include "games/colourchain/streak/StreakCompletePopup.h"
 
-#include "app/shell/flying/UIObjectFlyingAnimation.h"
 #include "app/shell/leaderboard/LeaderboardRankUpPopup.h"
 #include "app/shell/loading/FadeLoadingController.h"
 #include "app/shell/player/Currencies.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/views/GameEventBus.h"
+#include "games/colourchain/fx/UIObjectFlyingAnimation.h"
 #include "games/colourchain/play/GameController.h"
 #include "games/colourchain/play/GameRules.h"
 #include "games/colourchain/screens/LoadingPopup_ZMR.h"
@@ -25,8 +25,6 @@ namespace ZMR {
 namespace {
 
 constexpr int PrizeIcons = 10;
-// Landings closer together than this share one coin sound.
-constexpr float CoinSoundGap = 0.12f;
 
 } // namespace
 
@@ -165,27 +163,22 @@ void StreakCompletePopup::ShowCash() {
 }
 
 Routine StreakCompletePopup::FlyPrize() {
-    const int flights =
-        objectFlyingAnimation && objectFlyingAnimation->targetIcon ? objectFlyingAnimation->FlightCount(PrizeIcons) : 0;
-    if (flights > 0) {
-        // Equal shares, the last icon taking the remainder, so that the icons add up to the prize.
-        const int64_t total = money;
-        const int64_t share = total / flights;
-        landedIcons = 0;
+    if (objectFlyingAnimation && objectFlyingAnimation->targetIcon && moneyText) {
+        // Each icon's share goes to the level's money as it lands; the balance here counts up beside it.
+        prizeLanded = false;
+        const Ref<StreakCompletePopup> self(this);
         objectFlyingAnimation->AnimateStar(
-            moneyText->GetNode().Position(), objectFlyingAnimation->targetIcon->Position(), PrizeIcons,
-            {this, [this, flights, share, total] {
-                 ++landedIcons;
-                 const int64_t value = landedIcons == flights ? total - share * (flights - 1) : share;
-                 cashShown += static_cast<double>(value);
-                 ShowCash();
-                 if (GameController* game = GameController::Ins()) game->AddMoney(static_cast<float>(value));
-                 if (Time::Now() - lastCoinSound > CoinSoundGap) {
-                     lastCoinSound = Time::Now();
-                     SoundManager::PlayOneShot("sfx_singlemoneycountwithcoin");
-                 }
-             }});
-        co_await Until([this, flights] { return landedIcons >= flights; });
+            moneyText->GetNode().Position(), objectFlyingAnimation->targetIcon->Position(), true, PrizeIcons,
+            objectFlyingAnimation->container, 1.2f, static_cast<float>(money),
+            [self] {
+                if (self) self->prizeLanded = true;
+            },
+            [self](float value) {
+                if (!self) return;
+                self->cashShown += static_cast<double>(value);
+                self->ShowCash();
+            });
+        co_await Until([this] { return prizeLanded; });
     }
     // The credit was made at the press; the balance settles on it.
     cashShown = Cash::Value();

@@ -8,14 +8,14 @@
 #include "engine/motion/Tween.h"
 #include "framework/ui/popups/BasePopup.h"
 
-class UIObjectFlyingAnimation;
-
 inline namespace engine {
 class Label;
 class Particles;
 } // namespace engine
 
 namespace ZMR {
+
+class UIObjectFlyingAnimation;
 
 class StreakCompletePopup : public zelto::BasePopup {
 public:
@@ -66,8 +66,7 @@ private:
     RoutineHandle particleRoutine;
     int money = 0;
     double cashShown = 0;
-    float lastCoinSound = -10;
-    int landedIcons = 0;
+    bool prizeLanded = false;
     bool lost = false;
     bool claimed = false;
 };

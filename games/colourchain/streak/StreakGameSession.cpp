@@ -89,13 +89,7 @@ void StreakGameSession::SaveContinuation() {
 void StreakGameSession::SaveModeSelection() {
     ZMR_UserSaveData* save = Save();
     if (!save || SelectedMode < 0) return;
-    save->HasStreakContinueData = true;
-    save->StreakContinueMode = SelectedMode;
-    save->StreakContinueCurrentStreak = CurrentStreak;
-    save->StreakContinueClaimedCount = ClaimedCount;
-    save->StreakContinueLastCheckpointStep = LastCheckpointStep;
-    save->StreakContinueLastCheckpointMoney = LastCheckpointMoney;
-    save->Save();
+    save->SaveStreakContinueData(SelectedMode, CurrentStreak, ClaimedCount, LastCheckpointStep, LastCheckpointMoney);
 }
 
 bool StreakGameSession::RestoreContinuation() {
@@ -112,15 +106,7 @@ bool StreakGameSession::RestoreContinuation() {
 }
 
 void StreakGameSession::ClearSavedContinuation() {
-    ZMR_UserSaveData* save = Save();
-    if (!save) return;
-    save->HasStreakContinueData = false;
-    save->StreakContinueMode = -1;
-    save->StreakContinueCurrentStreak = 0;
-    save->StreakContinueClaimedCount = 0;
-    save->StreakContinueLastCheckpointStep = -1;
-    save->StreakContinueLastCheckpointMoney = 0;
-    save->Save();
+    if (ZMR_UserSaveData* save = Save()) save->ClearStreakContinueData();
 }
 
 } // namespace ZMR

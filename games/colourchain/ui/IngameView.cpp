@@ -1,6 +1,7 @@
 #include "games/colourchain/ui/IngameView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <fmt/format.h>
@@ -20,6 +21,7 @@
 #include "games/colourchain/fx/AnimCongratulationsText.h"
 #include "games/colourchain/fx/FxRules.h"
 #include "games/colourchain/fx/ObjectPool.h"
+#include "games/colourchain/fx/UIObjectFlyingAnimation.h"
 #include "games/colourchain/fx/VFXController.h"
 #include "games/colourchain/level/GameConfig.h"
 #include "games/colourchain/play/GameController.h"
@@ -87,6 +89,10 @@ void IngameView::Describe(Fields& f) {
     f.Optional("animCongratText", animCongratText);
     f.Optional("caseNode", caseNode);
     f.Optional("caseValueText", caseValueText);
+    f.Optional("objectFlyingAnimation", objectFlyingAnimation);
+    f.Optional("starPoint", starPoint);
+    f.Optional("casePoint", casePoint);
+    f.Optional("caseContainer", caseContainer);
     f.Optional("startLevelOverlayAnimator", startLevelOverlayAnimator);
     f.Optional("gameplayAnimator", gameplayAnimator);
     f.Optional("caseAnimator", caseAnimator);
@@ -559,49 +565,41 @@ void IngameView::CaseBurst(Vec3 world, Color tint) {
 void IngameView::FlyMoney(Vec3 world, float value, std::function<void(float)> onShare) {
     const Ref<Camera> camera = Camera::Main();
     const GameManager* manager = GameManager::Ins();
-    if (!camera || !manager || !moneyNode) {
+    if (!camera || !manager || !objectFlyingAnimation || !tokenRoot) {
         if (onShare) onShare(value);
         return;
     }
     const MoneyFlyTier tier = manager->GetMoneyTier(static_cast<int>(value));
-    const std::vector<float> shares = MoneyShares(value, std::max(1, tier.iconCount));
     const Vec3 from = Canvas::ScreenToWorld(*tokenRoot, Vec2(camera->WorldToScreen(world)));
     CaseBurst(world, Color::Parse("#ffd54a").value_or(Color(1, 0.84f, 0.3f, 1)));
-    for (size_t i = 0; i < shares.size(); ++i) {
-        const Ref<Node> icon = Take("money_icon");
-        if (!icon) {
-            if (onShare) onShare(shares[i]);
-            continue;
+    FlyMoneyIcons(from, std::max(1, tier.iconCount), objectFlyingAnimation->container, 0.8f, value, false, {},
+                  std::move(onShare));
+}
+
+float IngameView::MoneyFlightSeconds(int amount) {
+    const int n = FlightIconCount(amount);
+    return (n >= 2 ? 0.05f : 0.01f) * static_cast<float>(n - 1) + 1.0f;
+}
+
+void IngameView::FlyMoneyIcons(Vec3 startPos, int amount, const Ref<Node>& parentContainer, float targetScale,
+                               float moneyValue, bool addToResult, std::function<void()> onComplete,
+                               std::function<void(float)> onStarHit) {
+    if (!objectFlyingAnimation) {
+        const std::vector<float> shares = MoneyShares(moneyValue, FlightIconCount(amount));
+        for (float share : shares) {
+            if (onStarHit) onStarHit(share);
         }
-        if (const Ref<Image> image = icon->Get<Image>()) {
-            image->SetSprite(Sprite::Find("icon/cash"));
-            image->SetColor(Color(1, 1, 1, 1));
-        }
-        icon->SetPosition(from);
-        icon->SetLocalScale(Vec3(0));
-        const float share = shares[i];
-        const Ref<Node> target = moneyNode;
-        ++moneyIconsFlying;
-        Tween::Sequence(icon)
-            .Then(Tween::Delay(icon, tier.spawnInterval * static_cast<float>(i), [] {}))
-            .Then(Tween::Scale(icon, 0.8f, 0.15f).Ease(Ease::OutBack))
-            .Then(Tween::Move(icon, target->Position(), tier.flightDuration).Ease(Ease::InQuad))
-            .OnComplete(icon, [this, icon, target, share, onShare] {
-                moneyIconsFlying = std::max(0, moneyIconsFlying - 1);
-                Return("money_icon", icon);
-                SoundManager::PlayOneShot("sfx_singlemoneycountwithcoin");
-                if (target) {
-                    Tween::Kill(target);
-                    target->SetLocalScale(Vec3(1));
-                    Tween::PunchScale(target, Vec3(0.12f), 0.2f);
-                }
-                if (onShare) onShare(share);
-            });
+        if (onComplete) onComplete();
+        return;
     }
+    const Vec3 to = starPoint ? starPoint->Position() : moneyNode ? moneyNode->Position() : startPos;
+    objectFlyingAnimation->AnimateStar(startPos, to, addToResult, amount, parentContainer, targetScale, moneyValue,
+                                       std::move(onComplete), std::move(onStarHit));
 }
 
 bool IngameView::IsMoneyFlying() const {
-    return keyProgress.keyAwardedThisChain || moneyIconsFlying > 0 || (caseNode && caseNode->IsActiveSelf());
+    return keyProgress.keyAwardedThisChain || (objectFlyingAnimation && objectFlyingAnimation->IsAnimating()) ||
+           (caseNode && caseNode->IsActiveSelf());
 }
 
 void IngameView::SpawnBoosterDrop(const Sprite& sprite, const Ref<Node>& fromButton, const Ref<Node>& toPiece,
@@ -632,29 +630,31 @@ void IngameView::OpenCase(float value, std::function<void(float)> onShare) {
     caseNode->SetLocalScale(Vec3(1));
     PlayOnce(caseAnimator, "Open", true);
     caseRemaining = value;
-    if (caseValueText) caseValueText->SetText("+$" + GroupedNumber(static_cast<long long>(value)));
+    ShowCaseRemaining();
     const Ref<Node> self = Ref<Node>(&GetNode());
-    constexpr int Shares = 20;
+    // After a second its money flies to the counter in twenty icons, the case counting down as each lands; the case
+    // closes once the last is in.
     Tween::Delay(self, 1, [this, value, onShare] {
         SoundManager::PlayOneShot("sfx_moneyvalicount");
-        for (int i = 0; i < Shares; ++i) {
-            Tween::Delay(Ref<Node>(&GetNode()), 0.05f * static_cast<float>(i), [this, value, onShare, i] {
-                const float share = value / Shares;
+        const Ref<Node> from = casePoint ? casePoint : caseNode;
+        FlyMoneyIcons(
+            from->Position(), 20, caseContainer ? caseContainer : caseNode, 0.5f, value, false,
+            [this] {
+                PlayOnce(caseAnimator, "Close", true);
+                Tween::Delay(Ref<Node>(&GetNode()), 0.3f, [this] {
+                    if (caseNode) caseNode->SetActive(false);
+                }).Unscaled();
+            },
+            [this, onShare](float share) {
                 caseRemaining = std::max(0.0f, caseRemaining - share);
-                if (caseValueText) caseValueText->SetText("+$" + GroupedNumber(std::llrint(caseRemaining)));
+                ShowCaseRemaining();
                 if (onShare) onShare(share);
-                if (i + 1 == Shares) {
-                    SoundManager::PlayOneShot("sfx_moneycountdone");
-                    Tween::Delay(Ref<Node>(&GetNode()), 0.4f, [this] {
-                        PlayOnce(caseAnimator, "Close", true);
-                        Tween::Delay(Ref<Node>(&GetNode()), 0.3f, [this] {
-                            if (caseNode) caseNode->SetActive(false);
-                        }).Unscaled();
-                    }).Unscaled();
-                }
-            }).Unscaled();
-        }
+            });
     }).Unscaled();
+}
+
+void IngameView::ShowCaseRemaining() {
+    if (caseValueText) caseValueText->SetText(fmt::format("+{} <sprite index=0>", std::llrint(caseRemaining)));
 }
 
 void IngameView::PlayOnce(const Ref<SkeletonAnimation>& animator, std::string_view clip, bool hold) {
@@ -766,7 +766,7 @@ void IngameView::ResetTransient() {
     }
     if (caseNode) caseNode->SetActive(false);
     if (objectPoolUI) objectPoolUI->ReturnAll();
-    moneyIconsFlying = 0;
+    if (objectFlyingAnimation) objectFlyingAnimation->StopAll();
     // A key stopped in its flight leaves its marker as it was before.
     for (const Ref<Node>& marker : keys) {
         if (!marker) continue;

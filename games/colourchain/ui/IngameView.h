@@ -25,6 +25,7 @@ namespace ZMR {
 
 class AnimCongratulationsText;
 class ObjectPool;
+class UIObjectFlyingAnimation;
 
 class IngameView : public Component {
 public:
@@ -82,6 +83,11 @@ public:
     // A briefcase's money: a burst at the board point, then its money tier's icons fly to the money counter, each
     // adding its share as it lands.
     void FlyMoney(Vec3 world, float value, std::function<void(float share)> onShare);
+    // Seconds from the start of a money flight of `amount` icons until its last icon lands.
+    static float MoneyFlightSeconds(int amount);
+    // Money icons fly from `startPos` to the counter's icon under `parentContainer`, `moneyValue` shared among them.
+    void FlyMoneyIcons(Vec3 startPos, int amount, const Ref<Node>& parentContainer, float targetScale, float moneyValue,
+                       bool addToResult, std::function<void()> onComplete, std::function<void(float)> onStarHit);
     // The burst where a case opens at a board point: the star pops, the ring spreads, the glow swells, then all fade.
     void CaseBurst(Vec3 world, Color tint);
     // Money still on its way to the counter: keys in flight (they may open the case), the case counting out, or
@@ -225,7 +231,13 @@ private:
     int moves = -1;
     int keysLit = 0;
     float caseRemaining = 0;
-    int moneyIconsFlying = 0;
+    // "+N" and the money picture: what the bonus case still holds, to the nearest whole (halves to even).
+    void ShowCaseRemaining();
+    // The money fly, and where its money goes (the counter's icon) and where the bonus case's leaves from.
+    Ref<UIObjectFlyingAnimation> objectFlyingAnimation;
+    Ref<Node> starPoint;
+    Ref<Node> casePoint;
+    Ref<Node> caseContainer;
 };
 
 } // namespace ZMR

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -8,6 +10,7 @@
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
 #include "engine/views/Popups.h"
+#include "games/colourchain/board/CameraSetup.h"
 #include "games/colourchain/cheats/CheatManager.h"
 #include "games/colourchain/fx/CameraShaker.h"
 #include "games/colourchain/fx/ObjectPool.h"
@@ -770,6 +773,155 @@ TEST(CameraShake, EachShakeEndsWhereTheCameraStood) {
     RunSeconds(0.4f);
     EXPECT_EQ(camera->Position(), Vec3(0, -1, -10)) << "the fit's new place";
     camera->Destroy();
+}
+
+int Remaining(const GameController& game) {
+    int left = 0;
+    for (const GameGoal& goal : game.Goals()) left += goal.countRemaining;
+    return left;
+}
+
+// The pawns of a draw level by colour, in the order they were laid.
+std::map<std::string, std::vector<Ref<Node>>> DrawPawns(const Ref<Node>& root) {
+    std::map<std::string, std::vector<Ref<Node>>> pairs;
+    for (Node* child : root->FindDescendant("DrawArea")->Children()) {
+        const std::string& name = child->Name();
+        if (name.rfind("PAWN_", 0) != 0) continue;
+        pairs[name.substr(5, name.find('_', 5) - 5)].push_back(Ref<Node>(child));
+    }
+    return pairs;
+}
+
+TEST(Controller, ADrawStrokeLogsItsStartEachStepAndItsStopAndAJoinedPairCounts) {
+    Play play;
+    play.Start(29);
+    const Ref<Camera> camera = Camera::Main();
+    const auto screen = [&](Vec3 world) { return Vec2(camera->WorldToScreen(world)); };
+    const std::map<std::string, std::vector<Ref<Node>>> pairs = DrawPawns(play.root);
+    ASSERT_GE(pairs.size(), 2u);
+    const std::vector<Ref<Node>>& first = pairs.begin()->second;
+    const std::vector<Ref<Node>>& second = std::next(pairs.begin())->second;
+    ASSERT_EQ(first.size(), 2u);
+
+    // A press beside every pawn starts nothing.
+    {
+        LogCapture log;
+        Input::Post(FingerInput{FingerAction::Down, Vec2(4, 4)});
+        RunFrames(2);
+        Input::Post(FingerInput{FingerAction::Move, Vec2(40, 40)});
+        RunFrames(2);
+        Input::Post(FingerInput{FingerAction::Up, Vec2(40, 40)});
+        RunFrames(2);
+        EXPECT_FALSE(log.Has("Tolm - start drawing"));
+        EXPECT_FALSE(log.Has("Tolm - stop drawing"));
+    }
+    // A stroke let go before its twin is reached: started, stepped, stopped.
+    {
+        LogCapture log;
+        const Vec3 a = second[0]->Position();
+        const Vec3 b = second[1]->Position();
+        Input::Post(FingerInput{FingerAction::Down, screen(a)});
+        RunFrames(2);
+        Input::Post(FingerInput{FingerAction::Move, screen(a + (b - a) * 0.3f)});
+        RunFrames(2);
+        Input::Post(FingerInput{FingerAction::Up, screen(a + (b - a) * 0.3f)});
+        RunFrames(2);
+        EXPECT_EQ(log.Count("Tolm - start drawing from "), 1);
+        EXPECT_GE(log.Count("Tolm - continue drawing"), 1);
+        EXPECT_EQ(log.Count("Tolm - stop drawing"), 1);
+    }
+    // A stroke that leaves the area drops with its stop line, and counts nothing.
+    {
+        LogCapture log;
+        const int left = Remaining(*play.game);
+        Input::Post(FingerInput{FingerAction::Down, screen(second[0]->Position())});
+        RunFrames(2);
+        Input::Post(FingerInput{FingerAction::Move, screen(second[0]->Position() + Vec3(40, 0, 0))});
+        RunFrames(2);
+        EXPECT_EQ(log.Count("Tolm - stop drawing"), 1);
+        Input::Post(FingerInput{FingerAction::Up, screen(second[0]->Position() + Vec3(40, 0, 0))});
+        RunFrames(2);
+        EXPECT_EQ(log.Count("Tolm - stop drawing"), 1) << "the release after a drop stops nothing more";
+        EXPECT_EQ(Remaining(*play.game), left);
+    }
+    // A stroke onto the twin joins the pair; with pairs still open the level is not complete.
+    {
+        LogCapture log;
+        const int left = Remaining(*play.game);
+        const Vec3 a = first[0]->Position();
+        const Vec3 b = first[1]->Position();
+        Input::Post(FingerInput{FingerAction::Down, screen(a)});
+        RunFrames(2);
+        for (float t : {0.25f, 0.5f, 0.75f, 1.0f}) {
+            Input::Post(FingerInput{FingerAction::Move, screen(a + (b - a) * t)});
+            RunFrames(2);
+        }
+        Input::Post(FingerInput{FingerAction::Up, screen(b)});
+        RunFrames(2);
+        EXPECT_EQ(log.Count("Tolm - start drawing from "), 1);
+        EXPECT_GE(log.Count("Tolm - continue drawing"), 3);
+        EXPECT_FALSE(log.Has("Tolm - stop drawing")) << "a joined stroke is not stopped";
+        EXPECT_FALSE(log.Has("All lines connected! Level Complete."));
+        EXPECT_EQ(Remaining(*play.game), left - 2);
+    }
+}
+
+TEST(Controller, TheBoardFitsTheCameraAndWarnsOfOneThatIsNotOrthographic) {
+    Play play;
+    const Ref<Camera> camera = Camera::Main();
+    camera->orthographic = false;
+    {
+        LogCapture log;
+        play.Start(1);
+        EXPECT_EQ(log.Count("SetupCameraConsistent expects an orthographic camera."), 1);
+    }
+    camera->orthographic = true;
+    {
+        LogCapture log;
+        SetupCamera(camera.Get(), Vec3(0, -0.6f, 0), 10, 10, 0, 0, 1.5f, 1, false, 0);
+        EXPECT_FALSE(log.Has("SetupCameraConsistent expects"));
+    }
+    EXPECT_THROW(SetupCamera(nullptr, Vec3(0), 10, 10, 150, 150), std::invalid_argument);
+}
+
+TEST(Controller, AHoleInTheLevelChainTellsThePlayerAndLaysNoBoard) {
+    Play play;
+    const std::shared_ptr<LevelChain> chain = GameManager::Ins()->levelChain.Load();
+    ASSERT_GE(chain->levels.size(), 2u);
+    const AssetRef<LevelData> kept = chain->levels[1];
+    chain->levels[1].path.clear();
+    {
+        LogCapture log;
+        play.game->ResetGame();
+        play.game->HandleEndLevel();
+        play.game->PrepareGame(2);
+        RunFrames(2);
+        EXPECT_TRUE(log.Has("Tolm - level config is null"));
+    }
+    chain->levels[1] = kept;
+    const Ref<Popup> popup = Popups::Top();
+    ASSERT_TRUE(popup);
+    std::vector<std::string> texts;
+    for (const Ref<Label>& label : popup->GetNode().GetAllInChildren<Label>()) texts.push_back(label->Text());
+    for (const char* text : {"Info", "Level is not exist", "OK"}) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+    }
+    EXPECT_TRUE(play.game->Pieces().Balls().empty());
+    EXPECT_FALSE(play.game->Gate().IsIngame);
+}
+
+TEST(Controller, ASavedPiecesSpriteResolvesByTypeAndTheLevelsGoals) {
+    Play play;
+    play.Start(35);
+    SpriteId object;
+    for (const GameGoal& goal : play.game->Goals()) {
+        if (goal.chessType == ChessType::OBJECT) object = goal.objectSprite;
+    }
+    ASSERT_FALSE(object.empty());
+    EXPECT_EQ(play.game->ResolveSprite(ChessType::OBJECT, object), object);
+    EXPECT_EQ(play.game->ResolveSprite(ChessType::OBJECT, "no such sprite"), "");
+    EXPECT_EQ(play.game->ResolveSprite(ChessType::PAWN, object), "");
+    EXPECT_EQ(play.game->ResolveSprite(ChessType::BRIEFCASE, ""), GameManager::Ins()->MoneyIcon());
 }
 
 } // namespace
