@@ -4,14 +4,19 @@
 
 #include <fmt/format.h>
 
+#include "app/features/dailyquests/DailyQuestService.h"
+#include "app/features/streak/StreakConfig.h"
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/streak/StreakGameTracking.h"
 #include "app/shell/loading/FadeLoadingController.h"
+#include "app/shell/player/TrackingHandler.h"
 #include "app/shell/player/UserProperty.h"
+#include "app/shell/player/UserSaveData.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/async/Waits.h"
+#include "engine/core/time/Calendar.h"
 #include "engine/core/time/Time.h"
 #include "engine/physics/BoxCollider3D.h"
 #include "engine/physics/Rigidbody3D.h"
@@ -154,6 +159,10 @@ void GameManager::LogInfo(const std::string& message) const {
     Log::Info("[gameplay] {}", message);
 }
 
+void GameManager::LogTimed(const std::string& message) const {
+    Log::Info("[{}] {}", Calendar::Now().Format("HH:mm:ss"), message);
+}
+
 void GameManager::OnPlayButtonClick() {
     // The press holds the entry gate at once, so that a second press in the next 0.2 s pours nothing. The gate
     // outlives the scene, so what opens it again belongs to the app.
@@ -273,7 +282,7 @@ Routine GameManager::HandleEnterLevel(bool isRestart) {
         for (const Ref<ItemController>& item : items) item->Play();
         Play();
     }
-    co_await UnscaledSeconds(1);
+    co_await Seconds(1);
     Shell().PlayInGameMusic();
 }
 
@@ -522,6 +531,7 @@ void GameManager::HandleWinGame() {
     if (isEndGame || !items.empty()) return;
     if (!winReported) {
         winReported = true;
+        TrackingHandler::SendLevelEnd();
         SendEndMilestone(true, "");
         Shell().AddLevelCompleted(UserProperty::Match3Level(), star);
         GameBroker::Notify("PauseTime");
@@ -537,16 +547,30 @@ void GameManager::HandleWinGame() {
     }
     isEndGame = true;
     isGameStarted = false;
+    RecordDailyQuests();
     NotifyWinGame();
     Shell().SetMask(false);
     Shell().EndGame();
     // A daily puzzle keeps its own progress: the mode level and the level pool stay as they are.
-    if (!Shell().DPMode()) {
-        UserProperty::Match3Level.Set(UserProperty::Match3Level() + 1);
-        Shell().ShufflePoolObjects(false);
-    }
+    if (!Shell().DPMode()) UserProperty::Match3Level.Set(UserProperty::Match3Level() + 1);
+    if (const Ref<UserSaveData> user = UserSaveData::Ins()) user->IncrementGameCount();
+    if (!Shell().DPMode()) Shell().ShufflePoolObjects(false);
     ShowCompleteLevel();
-    LogInfo("end game");
+    LogTimed("end game");
+}
+
+void GameManager::RecordDailyQuests() {
+    using ::Feature::DailyQuest::DailyQuestService;
+    using ::Feature::Streak::StreakGameSession;
+    const int mode = StreakGameSession::selectedMode;
+    DailyQuestService::RecordMiniGameRoundCompleted(GameModeEnum::Match3, mode, 1);
+    // This win takes the ladder's last rung.
+    const auto* streak = ::Feature::Streak::StreakConfig::Ins();
+    if (streak && streak->GetTier(GameModeEnum::Match3, mode) &&
+        streak->GetPrizes(GameModeEnum::Match3, mode).size() ==
+            static_cast<size_t>(StreakGameSession::currentStreak + 1)) {
+        DailyQuestService::RecordFullStreak(GameModeEnum::Match3, mode, 1);
+    }
 }
 
 void GameManager::HandleWaitEndAnimation() {
@@ -601,18 +625,19 @@ void GameManager::EnterNextLevel() {
 }
 
 void GameManager::HandleQuitGame(const std::string& loseCause) {
+    TrackingHandler::SendLevelEnd();
     SendEndMilestone(false, loseCause);
     isGameStarted = false;
     isInGame = false;
     isEndGame = true;
-    LogInfo("quit " + loseCause);
+    LogInfo("quit");
 }
 
 void GameManager::ForceWinGame() {
     ClearPlaySpace();
     waitForAnim = 0;
     HandleWinGame();
-    LogInfo("level completed");
+    LogTimed("level completed");
 }
 
 Vec3 GameManager::GetRandomItemPosition(bool returnToPool) {

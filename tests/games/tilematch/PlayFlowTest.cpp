@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <map>
 
+#include "app/shell/connectivity/InternetGate.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
+#include "app/shell/player/UserSaveData.h"
 #include "app/shell/sound/MixerController.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
@@ -116,6 +118,8 @@ TEST_F(TileMatchPlay, PressesWhileAnEntryIsPendingPourOnce) {
 TEST_F(TileMatchPlay, ALevelIsWonOnceAndItsContinueEntersTheNextOnce) {
     Enter(1);
     manager->actionNum = 0;
+    InternetGate::LevelStarted();
+    const int games = UserSaveData::Ins()->gameCount;
     RunSeconds(1.5f);
     EXPECT_GT(manager->PlayTime(), 1.0f);
     for (const auto& [tile, objects] : PileByTile()) {
@@ -124,8 +128,12 @@ TEST_F(TileMatchPlay, ALevelIsWonOnceAndItsContinueEntersTheNextOnce) {
     }
     EXPECT_EQ(manager->actionNum, 9);
     EXPECT_FALSE(manager->IsInGame());
+    // The level's end is known at the last tap, while its triple still leaves; the win itself waits for it.
+    EXPECT_FALSE(InternetGate::InLevel());
+    EXPECT_EQ(UserSaveData::Ins()->gameCount, games);
     RunUntil([this] { return view->winAnimation->TapReady(); }, 10);
     EXPECT_EQ(UserProperty::Match3Level(), 2);
+    EXPECT_EQ(UserSaveData::Ins()->gameCount, games + 1);
     view->winAnimation->OnProgressClick();
     view->winAnimation->OnProgressClick();
     EXPECT_EQ(asked->streakFlows, 1);
