@@ -18,6 +18,7 @@
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/pile/ItemController.h"
+#include "games/tilematch/pile/Tray.h"
 #include "games/tilematch/play/GameManager.h"
 #include "games/tilematch/rules/Pile.h"
 #include "games/tilematch/screens/InGameView.h"
@@ -142,6 +143,36 @@ TEST_F(TileMatchPlay, ALevelIsWonOnceAndItsContinueEntersTheNextOnce) {
     EXPECT_EQ(static_cast<int>(manager->items.size()), Match3GameConfig::Ins()->levelConfigs[1].GetTotalTile());
     // The new level counts its own seconds.
     EXPECT_LT(manager->PlayTime(), 1.0f);
+}
+
+TEST_F(TileMatchPlay, ATapGoesAfterItsTileAndATripleLeavesTheOrderAtOnceAndItsSlotsWhenItsMergeEnds) {
+    Enter(4);
+    const auto tiles = PileByTile();
+    ASSERT_GE(tiles.size(), 2u);
+    const std::vector<Ref<ItemController>>& a = tiles.begin()->second;
+    const Ref<ItemController> b = std::next(tiles.begin())->second.front();
+    a[0]->OnPointerClick(false);
+    b->OnPointerClick(false);
+    // A B, tap A: A A B.
+    a[1]->OnPointerClick(false);
+    EXPECT_EQ(a[1]->realIndexInBox, 1);
+    EXPECT_EQ(b->realIndexInBox, 2);
+    EXPECT_EQ(b->indexInBox, 2);
+    RunSeconds(1);
+    // A A B, tap A: the third A takes slot 2 and B moves on to 3; the three leave the order at once.
+    a[2]->OnPointerClick(false);
+    EXPECT_EQ(a[2]->indexInBox, 2);
+    EXPECT_EQ(manager->itemBox, std::vector<Ref<ItemController>>{b});
+    EXPECT_EQ(b->realIndexInBox, 0);
+    EXPECT_EQ(b->indexInBox, 3);
+    RunSeconds(3);
+    // The merge over, B slides back to the first slot.
+    EXPECT_EQ(b->indexInBox, 0);
+    const Match3GameConfig& config = *Match3GameConfig::Ins();
+    const Vec3 slot =
+        manager->box->GetSlotPos(0) + Vec3(config.itemOffsetInBoxX, config.itemOffsetInBoxY, config.itemOffsetInBoxZ);
+    EXPECT_LT(glm::distance(b->GetNode().Position(), slot), 0.01f);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(a[static_cast<size_t>(i)]->GetNode().IsActive());
 }
 
 TEST_F(TileMatchPlay, AFullTrayAsksOnceAndTheThrowOutResumesPlay) {
