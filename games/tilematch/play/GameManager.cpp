@@ -24,6 +24,7 @@
 #include "engine/render/particles/Particles.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/Template.h"
+#include "framework/services/remoteconfig/RemoteConfig.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/RemoteConfigManager.h"
 #include "games/tilematch/effects/MatchAnimation.h"
@@ -113,8 +114,9 @@ void GameManager::OnStart() {
     itemBox.clear();
     items.clear();
     const int records = static_cast<int>(Config().levelConfigs.size());
-    timeSeqment = tilematch::ParseLevelTimes(RemoteConfigManager::GetString("level_time", ""));
-    levelSeqment = tilematch::ParseLevelSegment(RemoteConfigManager::GetString("level_segment", ""), records);
+    // Straight from the service, as the last fetch left them, whatever the mode's remote switch says.
+    timeSeqment = tilematch::ParseLevelTimes(zelto::RemoteConfig::GetString("level_time", ""));
+    levelSeqment = tilematch::ParseLevelSegment(zelto::RemoteConfig::GetString("level_segment", ""), records);
     pipeStart = pipe->LocalPosition();
     if (bag) bagStart = bag->LocalPosition();
 }

@@ -15,6 +15,7 @@
 #include "framework/ui/widgets/UICountDownTime.h"
 #include "games/tilematch/boosters/BoosterButtons.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/config/RemoteConfigManager.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/pile/ItemController.h"
@@ -25,6 +26,7 @@
 #include "games/tilematch/screens/UITimer.h"
 #include "games/tilematch/widgets/VibrateHandler.h"
 #include "platform/device/Haptics.h"
+#include "tests/app/shell/RemoteValues.h"
 #include "tests/games/tilematch/LevelStage.h"
 #include "tests/support/Harness.h"
 
@@ -66,6 +68,10 @@ class TileMatchPlay : public ::testing::Test {
 protected:
     void SetUp() override {
         ShellServices::Install(std::make_unique<RecordingShell>(asked));
+        BuildStage();
+    }
+    void BuildStage() {
+        if (root) root->Destroy();
         root = Build(kLevel);
         RunFrames(2);
         manager = GameBroker::Ins()->GetGameManager();
@@ -99,6 +105,19 @@ protected:
     Ref<GameManager> manager;
     Ref<InGameView> view;
 };
+
+TEST_F(TileMatchPlay, TheRemoteLevelListsComeStraightFromTheService) {
+    FetchRemoteValues({{"level_segment", "2 1 3"}, {"level_time", "90 x 45"}});
+    // The mode's remote switch, off, holds back the values read through the mode, not these.
+    RemoteConfigManager::Ins()->remoteConfigEnabled = false;
+    BuildStage();
+    ASSERT_FALSE(RemoteConfigManager::Ins()->remoteConfigEnabled);
+    Enter(2);
+    const auto* level = static_cast<const LevelConfig*>(manager->LevelConfig());
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->level, 1);
+    EXPECT_EQ(manager->time, 90);
+}
 
 TEST_F(TileMatchPlay, PressesWhileAnEntryIsPendingPourOnce) {
     UserProperty::Match3Level.Set(3);
