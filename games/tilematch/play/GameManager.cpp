@@ -26,7 +26,6 @@
 #include "engine/scene/Template.h"
 #include "framework/services/remoteconfig/RemoteConfig.h"
 #include "games/tilematch/config/Match3GameConfig.h"
-#include "games/tilematch/config/RemoteConfigManager.h"
 #include "games/tilematch/effects/MatchAnimation.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/GameEventController.h"
