@@ -435,28 +435,27 @@ void GameManager::CleanBox() {
 
 bool GameManager::AddBox(const Ref<ItemController>& item) {
     const Match3GameConfig& config = Config();
-    int r1 = -1, r2 = -1, i1 = -1, i2 = -1;
+    // The tray's rules, on its objects known by their place in `itemBox`.
+    std::vector<TrayObject> objects;
     for (const Ref<ItemController>& each : itemBox) {
-        r2 = std::max(r2, each->realIndexInBox);
-        i2 = std::max(i2, each->indexInBox);
-        if (each->id == item->id) {
-            r1 = std::max(r1, each->realIndexInBox);
-            i1 = std::max(i1, each->indexInBox);
-        }
+        objects.push_back({static_cast<int>(objects.size()), each->id, each->realIndexInBox, each->indexInBox});
     }
-    item->realIndexInBox = (r1 != -1 ? r1 : r2) + 1;
-    item->indexInBox = (i1 != -1 ? i1 : i2) + 1;
+    TrayModel tray(config.matchAmount, std::move(objects));
+    const TrayInsert insert = tray.Insert(static_cast<int>(itemBox.size()), item->id, box->SlotAmount());
+    item->realIndexInBox = insert.realIndex;
+    item->indexInBox = insert.index;
     item->Move(true);
-    for (const Ref<ItemController>& each : itemBox) {
-        if (each->realIndexInBox >= item->realIndexInBox) ++each->realIndexInBox;
-        if (each->indexInBox >= item->indexInBox) ++each->indexInBox;
-    }
     itemBox.push_back(item);
-    std::vector<Ref<ItemController>> triple;
-    for (const Ref<ItemController>& each : itemBox) {
-        if (each->id == item->id) triple.push_back(each);
+    // Those behind it move one on; behind a triple that leaves, their order closes up at once and their slots when
+    // its merge ends.
+    for (const TrayObject& object : tray.Objects()) {
+        ItemController& each = *itemBox[static_cast<size_t>(object.key)];
+        each.realIndexInBox = object.realIndex;
+        each.indexInBox = object.index;
     }
-    if (static_cast<int>(triple.size()) == config.matchAmount) {
+    if (!insert.triple.empty()) {
+        std::vector<Ref<ItemController>> triple;
+        for (const int key : insert.triple) triple.push_back(itemBox[static_cast<size_t>(key)]);
         std::ranges::sort(triple, {}, &ItemController::realIndexInBox);
         ++waitForAnim;
         for (const Ref<ItemController>& each : triple) {
@@ -466,14 +465,10 @@ bool GameManager::AddBox(const Ref<ItemController>& item) {
         }
         HandleWinGame();
         Tween::Delay(this, 0.1f, [] { GameEventController::OnMahjongBoxChanged(); });
-        const int first = triple.front()->realIndexInBox;
-        for (const Ref<ItemController>& each : itemBox) {
-            if (each->realIndexInBox > first) each->realIndexInBox -= static_cast<int>(triple.size());
-        }
         Tween::Delay(this, config.itemMoveDuration + config.itemScaleDuration, [this, triple] { MatchItem(triple); });
         return true;
     }
-    if (static_cast<int>(itemBox.size()) >= box->SlotAmount()) {
+    if (insert.full) {
         isInGame = false;
         Shell().ShowOutOfBox();
         Shell().SendLevelEnd(-1, false, "out_of_box");
