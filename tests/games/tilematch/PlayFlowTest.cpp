@@ -8,6 +8,7 @@
 #include "app/shell/player/UserProperty.h"
 #include "app/shell/player/UserSaveData.h"
 #include "app/shell/sound/MixerController.h"
+#include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/core/feedback/Soundy.h"
@@ -39,6 +40,8 @@ struct Asked {
     int timeUp = 0;
     int goHome = 0;
     int streakFlows = 0;
+    int settings = 0;
+    bool popupVisible = false;
     std::vector<bool> masks;
     std::vector<std::string> loseCauses;
 };
@@ -49,6 +52,8 @@ public:
     void ShowOutOfBox() override { ++asked->outOfBox; }
     void ShowTimeUp() override { ++asked->timeUp; }
     void GoHome() override { ++asked->goHome; }
+    void ShowSettings(bool inGame) override { asked->settings += inGame ? 1 : 0; }
+    bool AnyPopupVisible() override { return asked->popupVisible; }
     void SetMask(bool on) override { asked->masks.push_back(on); }
     void SendLevelEnd(int, bool win, const std::string& loseCause) override {
         if (!win) asked->loseCauses.push_back(loseCause);
@@ -192,6 +197,26 @@ TEST_F(TileMatchPlay, ATapGoesAfterItsTileAndATripleLeavesTheOrderAtOnceAndItsSl
         manager->box->GetSlotPos(0) + Vec3(config.itemOffsetInBoxX, config.itemOffsetInBoxY, config.itemOffsetInBoxZ);
     EXPECT_LT(glm::distance(b->GetNode().Position(), slot), 0.01f);
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(a[static_cast<size_t>(i)]->GetNode().IsActive());
+}
+
+TEST_F(TileMatchPlay, TheAppGoingAwayPausesLivePlayAndItsReturnOffersTheSettingsButAPopupKeepsBoth) {
+    Enter(4);
+    asked->popupVisible = true;
+    World::NotifyPause(true);
+    EXPECT_TRUE(manager->IsInGame());
+    World::NotifyPause(false);
+    EXPECT_EQ(asked->settings, 0);
+    asked->popupVisible = false;
+    World::NotifyPause(true);
+    EXPECT_FALSE(manager->IsInGame());
+    EXPECT_TRUE(manager->IsGamePausing());
+    World::NotifyPause(false);
+    EXPECT_EQ(asked->settings, 1);
+    // A popup over the paused level: its return opens nothing more.
+    asked->popupVisible = true;
+    World::NotifyPause(true);
+    World::NotifyPause(false);
+    EXPECT_EQ(asked->settings, 1);
 }
 
 TEST_F(TileMatchPlay, AFullTrayAsksOnceAndTheThrowOutResumesPlay) {
