@@ -4,14 +4,19 @@
 
 #include <fmt/format.h>
 
+#include "app/features/dailyquests/DailyQuestService.h"
+#include "app/features/streak/StreakConfig.h"
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/streak/StreakGameTracking.h"
 #include "app/shell/loading/FadeLoadingController.h"
+#include "app/shell/player/TrackingHandler.h"
 #include "app/shell/player/UserProperty.h"
+#include "app/shell/player/UserSaveData.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/async/Waits.h"
+#include "engine/core/time/Calendar.h"
 #include "engine/core/time/Time.h"
 #include "engine/physics/BoxCollider3D.h"
 #include "engine/physics/Rigidbody3D.h"
@@ -19,8 +24,8 @@
 #include "engine/render/particles/Particles.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/Template.h"
+#include "framework/services/remoteconfig/RemoteConfig.h"
 #include "games/tilematch/config/Match3GameConfig.h"
-#include "games/tilematch/config/RemoteConfigManager.h"
 #include "games/tilematch/effects/MatchAnimation.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/GameEventController.h"
@@ -108,8 +113,9 @@ void GameManager::OnStart() {
     itemBox.clear();
     items.clear();
     const int records = static_cast<int>(Config().levelConfigs.size());
-    timeSeqment = tilematch::ParseLevelTimes(RemoteConfigManager::GetString("level_time", ""));
-    levelSeqment = tilematch::ParseLevelSegment(RemoteConfigManager::GetString("level_segment", ""), records);
+    // Straight from the service, as the last fetch left them, whatever the mode's remote switch says.
+    timeSeqment = tilematch::ParseLevelTimes(zelto::RemoteConfig::GetString("level_time", ""));
+    levelSeqment = tilematch::ParseLevelSegment(zelto::RemoteConfig::GetString("level_segment", ""), records);
     pipeStart = pipe->LocalPosition();
     if (bag) bagStart = bag->LocalPosition();
 }
@@ -152,6 +158,10 @@ void GameManager::OnPause(bool paused) {
 
 void GameManager::LogInfo(const std::string& message) const {
     Log::Info("[gameplay] {}", message);
+}
+
+void GameManager::LogTimed(const std::string& message) const {
+    Log::Info("[{}] {}", Calendar::Now().Format("HH:mm:ss"), message);
 }
 
 void GameManager::OnPlayButtonClick() {
@@ -273,7 +283,7 @@ Routine GameManager::HandleEnterLevel(bool isRestart) {
         for (const Ref<ItemController>& item : items) item->Play();
         Play();
     }
-    co_await UnscaledSeconds(1);
+    co_await Seconds(1);
     Shell().PlayInGameMusic();
 }
 
@@ -425,28 +435,27 @@ void GameManager::CleanBox() {
 
 bool GameManager::AddBox(const Ref<ItemController>& item) {
     const Match3GameConfig& config = Config();
-    int r1 = -1, r2 = -1, i1 = -1, i2 = -1;
+    // The tray's rules, on its objects known by their place in `itemBox`.
+    std::vector<TrayObject> objects;
     for (const Ref<ItemController>& each : itemBox) {
-        r2 = std::max(r2, each->realIndexInBox);
-        i2 = std::max(i2, each->indexInBox);
-        if (each->id == item->id) {
-            r1 = std::max(r1, each->realIndexInBox);
-            i1 = std::max(i1, each->indexInBox);
-        }
+        objects.push_back({static_cast<int>(objects.size()), each->id, each->realIndexInBox, each->indexInBox});
     }
-    item->realIndexInBox = (r1 != -1 ? r1 : r2) + 1;
-    item->indexInBox = (i1 != -1 ? i1 : i2) + 1;
+    TrayModel tray(config.matchAmount, std::move(objects));
+    const TrayInsert insert = tray.Insert(static_cast<int>(itemBox.size()), item->id, box->SlotAmount());
+    item->realIndexInBox = insert.realIndex;
+    item->indexInBox = insert.index;
     item->Move(true);
-    for (const Ref<ItemController>& each : itemBox) {
-        if (each->realIndexInBox >= item->realIndexInBox) ++each->realIndexInBox;
-        if (each->indexInBox >= item->indexInBox) ++each->indexInBox;
-    }
     itemBox.push_back(item);
-    std::vector<Ref<ItemController>> triple;
-    for (const Ref<ItemController>& each : itemBox) {
-        if (each->id == item->id) triple.push_back(each);
+    // Those behind it move one on; behind a triple that leaves, their order closes up at once and their slots when
+    // its merge ends.
+    for (const TrayObject& object : tray.Objects()) {
+        ItemController& each = *itemBox[static_cast<size_t>(object.key)];
+        each.realIndexInBox = object.realIndex;
+        each.indexInBox = object.index;
     }
-    if (static_cast<int>(triple.size()) == config.matchAmount) {
+    if (!insert.triple.empty()) {
+        std::vector<Ref<ItemController>> triple;
+        for (const int key : insert.triple) triple.push_back(itemBox[static_cast<size_t>(key)]);
         std::ranges::sort(triple, {}, &ItemController::realIndexInBox);
         ++waitForAnim;
         for (const Ref<ItemController>& each : triple) {
@@ -456,14 +465,10 @@ bool GameManager::AddBox(const Ref<ItemController>& item) {
         }
         HandleWinGame();
         Tween::Delay(this, 0.1f, [] { GameEventController::OnMahjongBoxChanged(); });
-        const int first = triple.front()->realIndexInBox;
-        for (const Ref<ItemController>& each : itemBox) {
-            if (each->realIndexInBox > first) each->realIndexInBox -= static_cast<int>(triple.size());
-        }
         Tween::Delay(this, config.itemMoveDuration + config.itemScaleDuration, [this, triple] { MatchItem(triple); });
         return true;
     }
-    if (static_cast<int>(itemBox.size()) >= box->SlotAmount()) {
+    if (insert.full) {
         isInGame = false;
         Shell().ShowOutOfBox();
         Shell().SendLevelEnd(-1, false, "out_of_box");
@@ -522,6 +527,7 @@ void GameManager::HandleWinGame() {
     if (isEndGame || !items.empty()) return;
     if (!winReported) {
         winReported = true;
+        TrackingHandler::SendLevelEnd();
         SendEndMilestone(true, "");
         Shell().AddLevelCompleted(UserProperty::Match3Level(), star);
         GameBroker::Notify("PauseTime");
@@ -537,16 +543,30 @@ void GameManager::HandleWinGame() {
     }
     isEndGame = true;
     isGameStarted = false;
+    RecordDailyQuests();
     NotifyWinGame();
     Shell().SetMask(false);
     Shell().EndGame();
     // A daily puzzle keeps its own progress: the mode level and the level pool stay as they are.
-    if (!Shell().DPMode()) {
-        UserProperty::Match3Level.Set(UserProperty::Match3Level() + 1);
-        Shell().ShufflePoolObjects(false);
-    }
+    if (!Shell().DPMode()) UserProperty::Match3Level.Set(UserProperty::Match3Level() + 1);
+    if (const Ref<UserSaveData> user = UserSaveData::Ins()) user->IncrementGameCount();
+    if (!Shell().DPMode()) Shell().ShufflePoolObjects(false);
     ShowCompleteLevel();
-    LogInfo("end game");
+    LogTimed("end game");
+}
+
+void GameManager::RecordDailyQuests() {
+    using ::Feature::DailyQuest::DailyQuestService;
+    using ::Feature::Streak::StreakGameSession;
+    const int mode = StreakGameSession::selectedMode;
+    DailyQuestService::RecordMiniGameRoundCompleted(GameModeEnum::Match3, mode, 1);
+    // This win takes the ladder's last rung.
+    const auto* streak = ::Feature::Streak::StreakConfig::Ins();
+    if (streak && streak->GetTier(GameModeEnum::Match3, mode) &&
+        streak->GetPrizes(GameModeEnum::Match3, mode).size() ==
+            static_cast<size_t>(StreakGameSession::currentStreak + 1)) {
+        DailyQuestService::RecordFullStreak(GameModeEnum::Match3, mode, 1);
+    }
 }
 
 void GameManager::HandleWaitEndAnimation() {
@@ -601,18 +621,19 @@ void GameManager::EnterNextLevel() {
 }
 
 void GameManager::HandleQuitGame(const std::string& loseCause) {
+    TrackingHandler::SendLevelEnd();
     SendEndMilestone(false, loseCause);
     isGameStarted = false;
     isInGame = false;
     isEndGame = true;
-    LogInfo("quit " + loseCause);
+    LogInfo("quit");
 }
 
 void GameManager::ForceWinGame() {
     ClearPlaySpace();
     waitForAnim = 0;
     HandleWinGame();
-    LogInfo("level completed");
+    LogTimed("level completed");
 }
 
 Vec3 GameManager::GetRandomItemPosition(bool returnToPool) {

@@ -119,6 +119,10 @@ private:
     void DoStreakFlow();
     void SendEndMilestone(bool win, const std::string& loseCause);
     void LogInfo(const std::string& message) const;
+    // "[HH:mm:ss] " and the text.
+    void LogTimed(const std::string& message) const;
+    // A won round for the daily quests, and a full ladder when this win takes its last rung.
+    void RecordDailyQuests();
     void RaiseMatchAnimationCallBack();
 
     float bagUpOffset = 2;

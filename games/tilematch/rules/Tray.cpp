@@ -41,7 +41,7 @@ TrayInsert TrayModel::Insert(int key, int tileId, int slotAmount) {
         }
         return result;
     }
-    result.full = Count() == slotAmount;
+    result.full = Count() >= slotAmount;
     return result;
 }
 

@@ -31,6 +31,9 @@ struct TrayInsert {
 class TrayModel {
 public:
     explicit TrayModel(int matchAmount = 3) : matchAmount(matchAmount) {}
+    // A tray that already holds these, in insertion order.
+    TrayModel(int matchAmount, std::vector<TrayObject> objects)
+        : matchAmount(matchAmount), objects(std::move(objects)) {}
 
     // The object goes after the last of its tile, else after the last object; those behind it move one on. When it
     // makes `matchAmount` of its tile they leave the order at once, and the objects behind them close up in order;

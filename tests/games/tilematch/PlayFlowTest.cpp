@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <map>
 
+#include "app/shell/connectivity/InternetGate.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
+#include "app/shell/player/UserSaveData.h"
 #include "app/shell/sound/MixerController.h"
+#include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/core/feedback/Soundy.h"
@@ -13,15 +16,18 @@
 #include "framework/ui/widgets/UICountDownTime.h"
 #include "games/tilematch/boosters/BoosterButtons.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/config/RemoteConfigManager.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/pile/ItemController.h"
+#include "games/tilematch/pile/Tray.h"
 #include "games/tilematch/play/GameManager.h"
 #include "games/tilematch/rules/Pile.h"
 #include "games/tilematch/screens/InGameView.h"
 #include "games/tilematch/screens/UITimer.h"
 #include "games/tilematch/widgets/VibrateHandler.h"
 #include "platform/device/Haptics.h"
+#include "tests/app/shell/RemoteValues.h"
 #include "tests/games/tilematch/LevelStage.h"
 #include "tests/support/Harness.h"
 
@@ -34,6 +40,8 @@ struct Asked {
     int timeUp = 0;
     int goHome = 0;
     int streakFlows = 0;
+    int settings = 0;
+    bool popupVisible = false;
     std::vector<bool> masks;
     std::vector<std::string> loseCauses;
 };
@@ -44,6 +52,8 @@ public:
     void ShowOutOfBox() override { ++asked->outOfBox; }
     void ShowTimeUp() override { ++asked->timeUp; }
     void GoHome() override { ++asked->goHome; }
+    void ShowSettings(bool inGame) override { asked->settings += inGame ? 1 : 0; }
+    bool AnyPopupVisible() override { return asked->popupVisible; }
     void SetMask(bool on) override { asked->masks.push_back(on); }
     void SendLevelEnd(int, bool win, const std::string& loseCause) override {
         if (!win) asked->loseCauses.push_back(loseCause);
@@ -63,6 +73,10 @@ class TileMatchPlay : public ::testing::Test {
 protected:
     void SetUp() override {
         ShellServices::Install(std::make_unique<RecordingShell>(asked));
+        BuildStage();
+    }
+    void BuildStage() {
+        if (root) root->Destroy();
         root = Build(kLevel);
         RunFrames(2);
         manager = GameBroker::Ins()->GetGameManager();
@@ -97,6 +111,19 @@ protected:
     Ref<InGameView> view;
 };
 
+TEST_F(TileMatchPlay, TheRemoteLevelListsComeStraightFromTheService) {
+    FetchRemoteValues({{"level_segment", "2 1 3"}, {"level_time", "90 x 45"}});
+    // The mode's remote switch, off, holds back the values read through the mode, not these.
+    RemoteConfigManager::Ins()->remoteConfigEnabled = false;
+    BuildStage();
+    ASSERT_FALSE(RemoteConfigManager::Ins()->remoteConfigEnabled);
+    Enter(2);
+    const auto* level = static_cast<const LevelConfig*>(manager->LevelConfig());
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->level, 1);
+    EXPECT_EQ(manager->time, 90);
+}
+
 TEST_F(TileMatchPlay, PressesWhileAnEntryIsPendingPourOnce) {
     UserProperty::Match3Level.Set(3);
     const int objects = Match3GameConfig::Ins()->levelConfigs[2].GetTotalTile();
@@ -116,6 +143,8 @@ TEST_F(TileMatchPlay, PressesWhileAnEntryIsPendingPourOnce) {
 TEST_F(TileMatchPlay, ALevelIsWonOnceAndItsContinueEntersTheNextOnce) {
     Enter(1);
     manager->actionNum = 0;
+    InternetGate::LevelStarted();
+    const int games = UserSaveData::Ins()->gameCount;
     RunSeconds(1.5f);
     EXPECT_GT(manager->PlayTime(), 1.0f);
     for (const auto& [tile, objects] : PileByTile()) {
@@ -124,8 +153,12 @@ TEST_F(TileMatchPlay, ALevelIsWonOnceAndItsContinueEntersTheNextOnce) {
     }
     EXPECT_EQ(manager->actionNum, 9);
     EXPECT_FALSE(manager->IsInGame());
+    // The level's end is known at the last tap, while its triple still leaves; the win itself waits for it.
+    EXPECT_FALSE(InternetGate::InLevel());
+    EXPECT_EQ(UserSaveData::Ins()->gameCount, games);
     RunUntil([this] { return view->winAnimation->TapReady(); }, 10);
     EXPECT_EQ(UserProperty::Match3Level(), 2);
+    EXPECT_EQ(UserSaveData::Ins()->gameCount, games + 1);
     view->winAnimation->OnProgressClick();
     view->winAnimation->OnProgressClick();
     EXPECT_EQ(asked->streakFlows, 1);
@@ -134,6 +167,56 @@ TEST_F(TileMatchPlay, ALevelIsWonOnceAndItsContinueEntersTheNextOnce) {
     EXPECT_EQ(static_cast<int>(manager->items.size()), Match3GameConfig::Ins()->levelConfigs[1].GetTotalTile());
     // The new level counts its own seconds.
     EXPECT_LT(manager->PlayTime(), 1.0f);
+}
+
+TEST_F(TileMatchPlay, ATapGoesAfterItsTileAndATripleLeavesTheOrderAtOnceAndItsSlotsWhenItsMergeEnds) {
+    Enter(4);
+    const auto tiles = PileByTile();
+    ASSERT_GE(tiles.size(), 2u);
+    const std::vector<Ref<ItemController>>& a = tiles.begin()->second;
+    const Ref<ItemController> b = std::next(tiles.begin())->second.front();
+    a[0]->OnPointerClick(false);
+    b->OnPointerClick(false);
+    // A B, tap A: A A B.
+    a[1]->OnPointerClick(false);
+    EXPECT_EQ(a[1]->realIndexInBox, 1);
+    EXPECT_EQ(b->realIndexInBox, 2);
+    EXPECT_EQ(b->indexInBox, 2);
+    RunSeconds(1);
+    // A A B, tap A: the third A takes slot 2 and B moves on to 3; the three leave the order at once.
+    a[2]->OnPointerClick(false);
+    EXPECT_EQ(a[2]->indexInBox, 2);
+    EXPECT_EQ(manager->itemBox, std::vector<Ref<ItemController>>{b});
+    EXPECT_EQ(b->realIndexInBox, 0);
+    EXPECT_EQ(b->indexInBox, 3);
+    RunSeconds(3);
+    // The merge over, B slides back to the first slot.
+    EXPECT_EQ(b->indexInBox, 0);
+    const Match3GameConfig& config = *Match3GameConfig::Ins();
+    const Vec3 slot =
+        manager->box->GetSlotPos(0) + Vec3(config.itemOffsetInBoxX, config.itemOffsetInBoxY, config.itemOffsetInBoxZ);
+    EXPECT_LT(glm::distance(b->GetNode().Position(), slot), 0.01f);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(a[static_cast<size_t>(i)]->GetNode().IsActive());
+}
+
+TEST_F(TileMatchPlay, TheAppGoingAwayPausesLivePlayAndItsReturnOffersTheSettingsButAPopupKeepsBoth) {
+    Enter(4);
+    asked->popupVisible = true;
+    World::NotifyPause(true);
+    EXPECT_TRUE(manager->IsInGame());
+    World::NotifyPause(false);
+    EXPECT_EQ(asked->settings, 0);
+    asked->popupVisible = false;
+    World::NotifyPause(true);
+    EXPECT_FALSE(manager->IsInGame());
+    EXPECT_TRUE(manager->IsGamePausing());
+    World::NotifyPause(false);
+    EXPECT_EQ(asked->settings, 1);
+    // A popup over the paused level: its return opens nothing more.
+    asked->popupVisible = true;
+    World::NotifyPause(true);
+    World::NotifyPause(false);
+    EXPECT_EQ(asked->settings, 1);
 }
 
 TEST_F(TileMatchPlay, AFullTrayAsksOnceAndTheThrowOutResumesPlay) {
