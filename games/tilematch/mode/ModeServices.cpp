@@ -102,6 +102,13 @@ void ModeServices::AddUserContProgress() {
     }
 }
 
+void ModeServices::AddGameCount() {
+    if (shell::MatchSaveRecord* record = save()) {
+        ++record->gameCount;
+        record->dirty = true;
+    }
+}
+
 int ModeServices::DPDay() {
     return Calendar::Today().Day();
 }

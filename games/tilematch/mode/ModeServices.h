@@ -30,6 +30,7 @@ public:
     void EndGame() override;
     void AddSpecialOfferCount() override;
     void AddUserContProgress() override;
+    void AddGameCount() override;
 
     bool DPMode() override { return dpMode; }
     void SetDPMode(bool on) override { dpMode = on; }

@@ -5,6 +5,10 @@
 #include "engine/render/Outline.h"
 #include "engine/scene/Component.h"
 
+namespace tilematch {
+struct MatchSettings;
+}
+
 namespace Match3 {
 
 class ItemOutline : public Component {
@@ -16,6 +20,9 @@ public:
     void SetOutline(bool isActive);
     // At once: no width, off.
     void DisableOutlineWhenAddBox();
+
+    // The mode's settings that give the width and the time; the triple mode's when unset.
+    const tilematch::MatchSettings* (*settings)() = nullptr;
 
 private:
     void OnCreate() override;
