@@ -169,6 +169,14 @@ void ModeServices::PlayEncourage() {
     streak::AudioOf(mode).PlayEncourage();
 }
 
+void ModeServices::PlaySuperMatch() {
+    streak::AudioOf(mode).PlaySuperMatch();
+}
+
+void ModeServices::PlayCompleteSegment() {
+    streak::AudioOf(mode).PlayCompleteSegment();
+}
+
 void ModeServices::PlayTimeUp() {
     streak::AudioOf(mode).PlayTimeUp();
 }

@@ -51,6 +51,8 @@ public:
     int GetMilestoneEntryCount() override;
     void PlayEnterChallenge() override;
     void PlayEncourage() override;
+    void PlaySuperMatch() override;
+    void PlayCompleteSegment() override;
     void PlayTimeUp() override;
     void PlayBooster(const std::string& currencyName) override;
     void PlayHandClap() override;

@@ -94,6 +94,8 @@ public:
     virtual int GetMilestoneEntryCount() { return 0; }
     virtual void PlayEnterChallenge() {}
     virtual void PlayEncourage() {}
+    virtual void PlaySuperMatch() {}
+    virtual void PlayCompleteSegment() {}
     virtual void PlayTimeUp() {}
     virtual void PlayBooster(const std::string& currencyName) {}
     virtual void PlayHandClap() {}

@@ -379,7 +379,7 @@ void GameManager::ReleaseFromPipe(const Ref<ItemController>& item) {
 void GameManager::EndSegment() {
     ++segmentIdx;
     if (segmentIdx < SegmentCount()) {
-        Shell().PlayOneShot("segment_complete");
+        Shell().PlayCompleteSegment();
         EnterNextSegment();
     } else {
         HandleLevelCompleted();
@@ -637,7 +637,7 @@ void GameManager::SuperMatch() {
     const MatchGameConfig& config = Config();
     combo.doingSuperMatch = true;
     Unselect();
-    Shell().PlayOneShot("super_match");
+    Shell().PlaySuperMatch();
     const Ref<InGameView> view = View();
     if (view) view->PlaySuperMatchIn();
     const float interval = SuperMatchInterval(config.superMatchTime, config.superMatchPairCount);

@@ -61,6 +61,7 @@ struct Asked {
     int streakFlows = 0;
     int lives = 0;
     int gameCount = 0;
+    int superMatchLines = 0;
     std::vector<bool> masks;
 };
 
@@ -71,6 +72,7 @@ public:
     void GoHome() override { ++asked->goHome; }
     void CheckLife() override { ++asked->lives; }
     void AddGameCount() override { ++asked->gameCount; }
+    void PlaySuperMatch() override { ++asked->superMatchLines; }
     void SetMask(bool on) override { asked->masks.push_back(on); }
     void DoStreakFlow(Callback<> onContinue) override {
         ++asked->streakFlows;
@@ -141,6 +143,7 @@ TEST_F(PairPlay, ATimeUpDuringASuperMatchLiftsItsMaskAndTheContinuedTilesAnswer)
     EXPECT_EQ(asked->lives, 1);
     manager->AddComboPoint(Config().comboMaxPoint);
     ASSERT_TRUE(manager->IsDoingMaxCombo());
+    EXPECT_EQ(asked->superMatchLines, 1);
     ASSERT_FALSE(asked->masks.empty());
     EXPECT_TRUE(asked->masks.back());
     manager->TimeUp();
