@@ -603,7 +603,15 @@ TEST(PairLogConsole, KeepsFiltersAndColoursItsLines) {
                  {LogLevel::Warning, "[12:00:00] <color=yellow>m</color>"},
                  {LogLevel::Error, "[12:00:00] <color=red>m</color>"},
                  {LogLevel::Exception, "[12:00:00] <color=red>m</color>"}};
-    for (const auto& each : cases) EXPECT_EQ(LogLineText({"m", each.level, "12:00:00"}), each.text);
+    const Ref<Node> root = Build(R"(
+children:
+  - {name: Row, use: kit/body-text, text: "", UILogTextElement: {logText: "@"}}
+)");
+    const Ref<UILogTextElement> row = root->FindChild("Row")->Get<UILogTextElement>();
+    for (const auto& each : cases) {
+        row->SetData({"m", each.level, "12:00:00"});
+        EXPECT_EQ(row->logText->Text(), each.text);
+    }
 }
 
 // A line logged on a worker thread reaches the console once, on the main thread.
