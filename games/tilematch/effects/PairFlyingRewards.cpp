@@ -69,18 +69,24 @@ void UIObjectFlyingAnimation::AnimateStar(Vec3 startPos, Vec3 endPos, int amount
     const MatchGameConfig& config = Config();
     startPos.z = endPos.z;
     const std::vector<int> shares = FlyingShares(amount, config.maxStarAnimAmount);
+    // The win waits for the batch until its flight time after the last launch, also for a batch worth nothing.
+    const float endDelay = animationType == AnimationType::Explode ? 1.5f : 0.0f;
+    const auto release = [this, seconds = config.starAnimSpeed + endDelay] {
+        Tween::Delay(this, seconds, [] {
+            if (const Ref<GameManager> manager = Manager()) --manager->waitForAnim;
+        }).Unscaled();
+    };
+    if (shares.empty()) release();
     for (size_t i = 0; i < shares.size(); ++i) {
         const int share = shares[i];
-        Tween::Delay(this, config.starAnimSpace * static_cast<float>(i), [this, startPos, endPos, share] {
-            Launch(startPos, endPos, share);
-        }).Scaled();
+        const bool last = i + 1 == shares.size();
+        Tween::Delay(this, config.starAnimSpace * static_cast<float>(i),
+                     [this, startPos, endPos, share, last, release] {
+                         Launch(startPos, endPos, share);
+                         if (last) release();
+                     })
+            .Scaled();
     }
-    // The win waits for the batch, also for one worth nothing.
-    const float endDelay = animationType == AnimationType::Explode ? 1.5f : 0.0f;
-    const float last = config.starAnimSpace * static_cast<float>(std::max<size_t>(shares.size(), 1) - 1);
-    Tween::Delay(this, last + config.starAnimSpeed + endDelay, [] {
-        if (const Ref<GameManager> manager = Manager()) --manager->waitForAnim;
-    }).Unscaled();
 }
 
 void UIObjectFlyingAnimation::Launch(Vec3 startPos, Vec3 endPos, int share) {

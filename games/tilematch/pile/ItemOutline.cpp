@@ -26,7 +26,7 @@ void ItemOutline::SetOutline(bool isActive) {
     });
 }
 
-void ItemOutline::DisableOutlineWhenAddBox() {
+void ItemOutline::DisableOutline() {
     if (!outline) return;
     outlineTween.Kill();
     outline->width = 0;

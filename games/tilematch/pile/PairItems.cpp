@@ -82,7 +82,7 @@ void ItemController::ResetItem(bool isRandomMode) {
     SetFree(false);
     bodyRotateTween.Kill();
     bodyRotateTween = {};
-    if (itemOutLine) itemOutLine->DisableOutlineWhenAddBox();
+    if (itemOutLine) itemOutLine->DisableOutline();
     if (gameManager) {
         gameManager->OnSelectItem.Remove(this);
         gameManager->OnSelectItem.Add(this, &ItemController::OnSelected);
@@ -221,7 +221,7 @@ void ItemController::Recall() {
         flightParent = nullptr;
     }
     matching = false;
-    if (itemOutLine) itemOutLine->DisableOutlineWhenAddBox();
+    if (itemOutLine) itemOutLine->DisableOutline();
     // A pooled tile gives up its name, which the next segment's tiles take.
     node.SetName("PooledTile");
     node.SetActive(false);

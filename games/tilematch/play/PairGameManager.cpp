@@ -379,11 +379,15 @@ void GameManager::ReleaseFromPipe(const Ref<ItemController>& item) {
 void GameManager::EndSegment() {
     ++segmentIdx;
     if (segmentIdx < SegmentCount()) {
-        Shell().PlayCompleteSegment();
-        EnterNextSegment();
+        LoadIngameBonusPopup();
     } else {
         HandleLevelCompleted();
     }
+}
+
+void GameManager::LoadIngameBonusPopup() {
+    Shell().PlayCompleteSegment();
+    EnterNextSegment();
 }
 
 float GameManager::SegmentProgress() const {

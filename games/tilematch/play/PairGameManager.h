@@ -31,6 +31,8 @@ public:
     // The broker's entry: takes a life, sets up the level and its first segment.
     void EnterLevel(bool isRestart);
     void EnterNextSegment();
+    // Between two segments: the streak's voice, then the next segment.
+    void LoadIngameBonusPopup();
     void Play();
     void Pause();
     void Resume();
