@@ -34,13 +34,6 @@ void OnClick(const Ref<Node>& node, Component* owner, void (UILogText::*handler)
 
 } // namespace
 
-std::string LogLineText(const LogTextElement& line) {
-    const char* colour = "<color=white>";
-    if (line.type == LogLevel::Error || line.type == LogLevel::Exception) colour = "<color=red>";
-    if (line.type == LogLevel::Warning) colour = "<color=yellow>";
-    return fmt::format("[{}] {}{}</color>", line.timeString, colour, line.message);
-}
-
 std::vector<LogTextElement> VisibleLogs(const std::deque<LogTextElement>& lines, const std::string& filter,
                                         int maxVisible) {
     std::vector<LogTextElement> shown;
@@ -61,7 +54,7 @@ void UILogText::Describe(Fields& f) {
     f.Optional("clearButton", clearButton);
     f.Optional("copyButton", copyButton);
     f.Optional("container", container);
-    f.Optional("logText", logText);
+    f.Optional("logTextContainer", logTextContainer);
     f.Optional("filterInput", filterInput);
     f.Optional("fontSizeInput", fontSizeInput);
     f.Optional("textLogEnabled", textLogEnabled);
@@ -91,13 +84,17 @@ void UILogText::OnStart() {
     if (container) container->SetActive(false);
     if (registerAppLogs) {
         // Lines of other threads reach this handler on the main thread, in the next frame, once each.
-        Log::OnLine().Add(this, [this](LogLevel level, const std::string& line) { AddPendingLog(line, level); });
+        Log::OnLine().Add(this, &UILogText::HandleLog);
         listening = true;
     }
 }
 
 void UILogText::OnDestroy() {
     if (listening) Log::OnLine().Remove(this);
+}
+
+void UILogText::HandleLog(LogLevel type, const std::string& logString) {
+    AddPendingLog(logString, type);
 }
 
 void UILogText::AddPendingLog(const std::string& log, LogLevel type) {
@@ -115,6 +112,11 @@ void UILogText::OnUpdate() {
     for (LogTextElement& line : arrived) ShowLogText(std::move(line));
 }
 
+void UILogText::ShowLogText(const std::string& log, LogLevel type) {
+    if (log.empty()) return;
+    ShowLogText({log, type, Calendar::Now().Format("HH:mm:ss")});
+}
+
 void UILogText::ShowLogText(LogTextElement logData) {
     allLogs.push_back(std::move(logData));
     while (static_cast<int>(allLogs.size()) > maxLogCount) allLogs.pop_front();
@@ -126,13 +128,11 @@ std::vector<LogTextElement> UILogText::GetVisibleLogs() const {
 }
 
 void UILogText::UpdateUILogs() {
-    if (!logText) return;
+    if (!logTextContainer) return;
     int size = defaultFontSize;
     if (!Match3::CodeUtility::TryParseInt(currentSizeInput, size)) size = defaultFontSize;
-    std::string text;
-    for (const LogTextElement& line : GetVisibleLogs()) text += LogLineText(line) + "\n";
-    logText->SetText(text);
-    logText->SetFontSize(static_cast<float>(size));
+    uiLogTextContainer.SetList(logTextContainer, GetVisibleLogs(),
+                               [size](UILogTextElement& row) { row.logText->SetFontSize(static_cast<float>(size)); });
 }
 
 void UILogText::OnToggleClick() {

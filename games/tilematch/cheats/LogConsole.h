@@ -8,25 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/developer/UILogTextElement.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
+#include "framework/ui/lists/UIListContainer.h"
 
 inline namespace engine {
-class Label;
 class TextField;
 } // namespace engine
 
 namespace Ziriz2 {
 
-struct LogTextElement {
-    std::string message;
-    LogLevel type = LogLevel::Info;
-    // "HH:mm:ss", local time of capture.
-    std::string timeString;
-};
-
-// The line as the console shows it: the time, and the message coloured by its level.
-std::string LogLineText(const LogTextElement& line);
+// One captured line and its row, as the app's own log console has them.
+using ::LogTextElement;
+using ::UILogTextElement;
 // The lines to show: those whose message holds `filter` in any letter case (all for an empty filter), the newest
 // `maxVisible` of them.
 std::vector<LogTextElement> VisibleLogs(const std::deque<LogTextElement>& lines, const std::string& filter,
@@ -37,6 +32,9 @@ public:
     void Describe(Fields& f) override;
 
     void ShowLogText(LogTextElement logData);
+    void ShowLogText(const std::string& log, LogLevel type);
+    // The engine's lines, every thread's on the main thread.
+    void HandleLog(LogLevel type, const std::string& logString);
     void AddPendingLog(const std::string& log, LogLevel type);
     void OnToggleClick();
     void ClearLogText();
@@ -50,7 +48,8 @@ public:
     Ref<Node> clearButton;
     Ref<Node> copyButton;
     Ref<Node> container;
-    Ref<Label> logText;
+    // The rows, one a line, under a list whose first row is the template.
+    Ref<Node> logTextContainer;
     Ref<TextField> filterInput;
     Ref<TextField> fontSizeInput;
     bool textLogEnabled = true;
@@ -73,6 +72,7 @@ private:
     std::string currentFilter;
     std::string currentSizeInput;
     bool listening = false;
+    zelto::UIListContainer<LogTextElement, UILogTextElement> uiLogTextContainer;
 };
 
 } // namespace Ziriz2

@@ -37,6 +37,13 @@ std::optional<PairLevelSetup> SetUpPairLevel(const MatchGameConfig& config, cons
     } else {
         std::vector<int> streakNumbers;
         for (const LevelConfig& level : config.streakLevelConfigs) streakNumbers.push_back(level.level);
+        Log::Info("[GamePlay]: total level sequence: {}", place.levelSeqment.size());
+        Log::Info("[GamePlay]: total level config: {}", numbers.size());
+        const int configLevel = tilematch::RepeatedPlace(
+            place.matchLevel,
+            place.levelSeqment.empty() ? static_cast<int>(numbers.size()) : static_cast<int>(place.levelSeqment.size()),
+            config.startLevelRepeat);
+        Log::Info("[GamePlay]: config level: {}", configLevel);
         timeNumber = tilematch::LevelNumberToLoad(place.matchLevel, place.levelSeqment,
                                                   static_cast<int>(numbers.size()), config.startLevelRepeat);
         const Match3::LevelChoice choice =
@@ -54,6 +61,7 @@ std::optional<PairLevelSetup> SetUpPairLevel(const MatchGameConfig& config, cons
         return std::nullopt;
     }
     const BaseLevelConfig& level = *setup.levelConfig;
+    if (!place.dpMode) Log::Info("[GamePlay]: total segment: {}", level.segments.size());
     if (setup.isLevelConfig) setup.streakLevel = static_cast<const LevelConfig&>(level).level;
     setup.time = tilematch::LevelTime(tilematch::kZiriz2, numbers, timeNumber, place.timeSeqment, level.levelTime);
     return setup;

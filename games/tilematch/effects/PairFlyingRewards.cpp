@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/shell/flying/UIPoint.h"
 #include "engine/core/Random.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Canvas.h"
@@ -68,17 +69,24 @@ void UIObjectFlyingAnimation::AnimateStar(Vec3 startPos, Vec3 endPos, int amount
     const MatchGameConfig& config = Config();
     startPos.z = endPos.z;
     const std::vector<int> shares = FlyingShares(amount, config.maxStarAnimAmount);
+    // The win waits for the batch until its flight time after the last launch, also for a batch worth nothing.
+    const float endDelay = animationType == AnimationType::Explode ? 1.5f : 0.0f;
+    const auto release = [this, seconds = config.starAnimSpeed + endDelay] {
+        Tween::Delay(this, seconds, [] {
+            if (const Ref<GameManager> manager = Manager()) --manager->waitForAnim;
+        }).Unscaled();
+    };
+    if (shares.empty()) release();
     for (size_t i = 0; i < shares.size(); ++i) {
         const int share = shares[i];
+        const bool last = i + 1 == shares.size();
         Tween::Delay(this, config.starAnimSpace * static_cast<float>(i),
-                     [this, startPos, endPos, share] { Launch(startPos, endPos, share); });
+                     [this, startPos, endPos, share, last, release] {
+                         Launch(startPos, endPos, share);
+                         if (last) release();
+                     })
+            .Scaled();
     }
-    // The win waits for the batch, also for one worth nothing.
-    const float endDelay = animationType == AnimationType::Explode ? 1.5f : 0.0f;
-    const float last = config.starAnimSpace * static_cast<float>(std::max<size_t>(shares.size(), 1) - 1);
-    Tween::Delay(this, last + config.starAnimSpeed + endDelay, [] {
-        if (const Ref<GameManager> manager = Manager()) --manager->waitForAnim;
-    }).Unscaled();
 }
 
 void UIObjectFlyingAnimation::Launch(Vec3 startPos, Vec3 endPos, int share) {
@@ -86,21 +94,37 @@ void UIObjectFlyingAnimation::Launch(Vec3 startPos, Vec3 endPos, int share) {
     object->SetPosition(startPos);
     object->SetLocalScale(0);
     object->SetActive(true);
+    const Ref<UIPoint> point = object->Get<UIPoint>();
     Tween flight = Tween::Sequence(this).Then(Tween::Scale(object, 1.0f, 0.4f));
     const float speed = Config().starAnimSpeed;
     if (animationType == AnimationType::Explode) {
         RandomStream& random = Random::Rules();
         const Vec3 burst = startPos + Vec3(random.Range(-4.0f, 4.0f), random.Range(-4.0f, 4.0f), 0);
-        flight = flight.With(Tween::Move(object, burst, 0.5f)).Then(Tween::Move(object, endPos, speed));
+        flight = flight.With(Tween::Move(object, burst, 0.5f));
+    }
+    // A point with its own look shows itself off before it flies.
+    if (point) {
+        flight = flight.InsertCall(0.5f, this, [point] { point->PlayAppearEffect(); });
+        if (point->iconImage) {
+            flight = flight.Insert(0.5f, Tween::PunchScale(&point->iconImage->GetNode(), {0.7f, 0.5f, 1}, 0.36f,
+                                                           {.vibrato = 5, .elasticity = 1}));
+        }
+        flight = flight.ThenWait(0.6f);
+    }
+    if (animationType == AnimationType::Explode) {
+        flight = flight.Then(Tween::Move(object, endPos, speed));
     } else {
         const Vec3 middle = curvePoint ? curvePoint->Position() : (startPos + endPos) * 0.5f;
         flight = flight.Then(Tween::Path(object, {middle, endPos}, speed).Ease(Ease::InQuart));
     }
-    flight.OnComplete(this, [this, object, share] {
+    flight.OnComplete(this, [this, object, point, share] {
         if (icon) {
             Tween::Sequence(this).Then(Tween::Scale(icon, 1.1f, 0.1f)).Then(Tween::Scale(icon, 1.0f, 0.1f));
         }
-        Tween::Scale(object, 0.0f, 0.2f).OnComplete(this, [object] { object->SetActive(false); });
+        if (point) point->PlayDisappearEffect();
+        Tween::Delay(this, point ? 0.1f : 0.0f, [this, object] {
+            Tween::Scale(object, 0.0f, 0.2f).OnComplete(this, [object] { object->SetActive(false); });
+        });
         if (const Ref<GameManager> manager = Manager()) manager->star += share;
         GameBroker::Notify("StarAnimEnd");
     });

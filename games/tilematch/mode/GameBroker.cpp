@@ -3,7 +3,6 @@
 #include "engine/content/Fields.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
-#include "framework/ui/tabs/UITab.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/mode/ModeBrokerImpl.h"
 #include "games/tilematch/pile/ItemController.h"
@@ -36,14 +35,6 @@ void GameBroker::ResetItemsRotate(Callback<> onComplete) {
     const Match3GameConfig* config = Match3GameConfig::Ins();
     const float wait = config ? config->itemRotateDuration + config->itemRotateChainDuration : 0;
     Tween::Delay(manager, wait, [onComplete] { onComplete(); }).Scaled();
-}
-
-void GameBroker::FocusPage(const std::string& name) {
-    if (instance && instance->pages) instance->pages->FocusTab(name);
-}
-
-void GameBroker::SetPageDragEnable(bool enable) {
-    if (instance && instance->pages) instance->pages->SetPageDragEnable(enable);
 }
 
 } // namespace Match3

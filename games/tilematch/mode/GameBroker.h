@@ -7,10 +7,6 @@
 #include "engine/core/Callback.h"
 #include "games/tilematch/mode/ModeBroker.h"
 
-namespace zelto {
-class UITab;
-}
-
 namespace Match3 {
 
 class GameManager;
@@ -26,11 +22,6 @@ public:
     static void PauseGame();
     // After a shuffle: every pile object turns flat in a wave from left to right, then `onComplete`.
     static void ResetItemsRotate(Callback<> onComplete);
-    // The home screen's page tabs, when the shell has them.
-    static void FocusPage(const std::string& name);
-    static void SetPageDragEnable(bool enable);
-
-    Ref<zelto::UITab> pages;
 
 private:
     // The shell's way home empties the pile and the tray first.

@@ -12,6 +12,10 @@
 #include "framework/core/observers/ObserverProvider.h"
 #include "games/tilematch/rules/LevelRun.h"
 
+namespace zelto {
+class UITab;
+}
+
 namespace tilematch {
 
 template <class Self, class Manager, class View>
@@ -24,6 +28,12 @@ public:
 
     Ref<Manager> GetGameManager();
     Ref<View> GetInGameView();
+    // The home view's page tabs: the ones that registered, else any in the scene.
+    Ref<zelto::UITab> GetPages();
+    static void FocusPage(const std::string& name);
+    static void SetPageDragEnable(bool enable);
+
+    Ref<zelto::UITab> pages;
 
     // A member function or a lambda, taking the game manager or nothing; told at once when asked and there is a
     // game manager.

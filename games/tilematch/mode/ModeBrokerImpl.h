@@ -4,6 +4,7 @@
 #include "app/shell/loading/FadeLoadingController.h"
 #include "engine/scene/World.h"
 #include "engine/views/GameEventBus.h"
+#include "framework/ui/tabs/UITab.h"
 #include "games/tilematch/mode/ModeBroker.h"
 
 namespace tilematch {
@@ -33,6 +34,24 @@ template <class Self, class Manager, class View>
 Ref<View> ModeBroker<Self, Manager, View>::GetInGameView() {
     if (!inGameView) inGameView = World::Find<View>(Search::IncludeInactive);
     return inGameView;
+}
+
+template <class Self, class Manager, class View>
+Ref<zelto::UITab> ModeBroker<Self, Manager, View>::GetPages() {
+    if (!pages) pages = World::Find<zelto::UITab>(Search::IncludeInactive);
+    return pages;
+}
+
+template <class Self, class Manager, class View>
+void ModeBroker<Self, Manager, View>::FocusPage(const std::string& name) {
+    if (!instance) return;
+    if (const Ref<zelto::UITab> tabs = instance->GetPages()) tabs->FocusTab(name);
+}
+
+template <class Self, class Manager, class View>
+void ModeBroker<Self, Manager, View>::SetPageDragEnable(bool enable) {
+    if (!instance) return;
+    if (const Ref<zelto::UITab> tabs = instance->GetPages()) tabs->SetPageDragEnable(enable);
 }
 
 template <class Self, class Manager, class View>

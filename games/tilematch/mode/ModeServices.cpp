@@ -102,6 +102,13 @@ void ModeServices::AddUserContProgress() {
     }
 }
 
+void ModeServices::AddGameCount() {
+    if (shell::MatchSaveRecord* record = save()) {
+        ++record->gameCount;
+        record->dirty = true;
+    }
+}
+
 int ModeServices::DPDay() {
     return Calendar::Today().Day();
 }
@@ -160,6 +167,14 @@ void ModeServices::PlayEnterChallenge() {
 
 void ModeServices::PlayEncourage() {
     streak::AudioOf(mode).PlayEncourage();
+}
+
+void ModeServices::PlaySuperMatch() {
+    streak::AudioOf(mode).PlaySuperMatch();
+}
+
+void ModeServices::PlayCompleteSegment() {
+    streak::AudioOf(mode).PlayCompleteSegment();
 }
 
 void ModeServices::PlayTimeUp() {

@@ -30,6 +30,7 @@ public:
     void EndGame() override;
     void AddSpecialOfferCount() override;
     void AddUserContProgress() override;
+    void AddGameCount() override;
 
     bool DPMode() override { return dpMode; }
     void SetDPMode(bool on) override { dpMode = on; }
@@ -50,6 +51,8 @@ public:
     int GetMilestoneEntryCount() override;
     void PlayEnterChallenge() override;
     void PlayEncourage() override;
+    void PlaySuperMatch() override;
+    void PlayCompleteSegment() override;
     void PlayTimeUp() override;
     void PlayBooster(const std::string& currencyName) override;
     void PlayHandClap() override;

@@ -14,6 +14,13 @@ REGISTER_CLASS(GameBroker);
 
 void GameBroker::Describe(Fields& f) {
     Component::Describe(f);
+    f.Optional("pages", pages);
+}
+
+void GameBroker::ShowCompleteLevel(bool bLevel, bool bStar, bool inHome, bool skipLevel) {
+    if (!instance) return;
+    if (const Ref<GameManager> manager = instance->GetGameManager())
+        manager->ShowCompleteLevel(bLevel, bStar, inHome, skipLevel);
 }
 
 void GameBroker::WayHome() {

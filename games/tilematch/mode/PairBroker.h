@@ -23,6 +23,9 @@ struct GameEventController {
     // From the pair's screen point to the segment bar's node, then `done`.
     static inline Event<Vec3, Vec3, Sprite, std::function<void()>> OnTileMatchingMove;
     static inline Event<Vec3> OnTileMatchingEnd;
+    // A bonus of `amount` flying to a target point with a face: `onMoveComplete` as each lands, `onComplete` at the
+    // end.
+    static inline Event<int, Vec3, Sprite, std::function<void()>, std::function<void()>> OnMoveBonusRewardAnimation;
     // A match butterfly that has flown out of the scene.
     static inline Event<Ref<Butterfly::ButterflyMatch>> OnButterflyRelease;
     // A hint's tile: its screen point, the bolt's time and the wait before it goes.
@@ -35,6 +38,8 @@ public:
 
     // Dropped while another entry is pending. With `showLoading` the mode's loading screen shows first.
     static void EnterLevel(bool isRestart, bool showLoading) { Enter(isRestart, showLoading, GameModeEnum::Match); }
+    // The manager's win presentation; the flags do not change it.
+    static void ShowCompleteLevel(bool bLevel, bool bStar, bool inHome, bool skipLevel);
 
 private:
     // The shell's way home empties the floor first and leaves the level.

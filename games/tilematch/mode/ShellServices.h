@@ -33,6 +33,8 @@ public:
     virtual void EndGame() {}
     virtual void AddSpecialOfferCount() {}
     virtual void AddUserContProgress() {}
+    // One more level won in the mode, counted in its record.
+    virtual void AddGameCount() {}
     virtual void AddLevelCompleted(int level, int star) {}
     // The won level has been carried on: nothing of it is pending any more.
     virtual void RemoveLevelCompleted() {}
@@ -92,6 +94,8 @@ public:
     virtual int GetMilestoneEntryCount() { return 0; }
     virtual void PlayEnterChallenge() {}
     virtual void PlayEncourage() {}
+    virtual void PlaySuperMatch() {}
+    virtual void PlayCompleteSegment() {}
     virtual void PlayTimeUp() {}
     virtual void PlayBooster(const std::string& currencyName) {}
     virtual void PlayHandClap() {}

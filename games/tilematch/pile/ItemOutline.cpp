@@ -11,8 +11,9 @@ void ItemOutline::OnCreate() {
 }
 
 void ItemOutline::SetOutline(bool isActive) {
-    if (!outline) return;
-    const Match3GameConfig* config = Match3GameConfig::Ins();
+    // Switching off an outline that is already off starts nothing.
+    if (!outline || (!isActive && !outline->IsEnabled())) return;
+    const tilematch::MatchSettings* config = settings ? settings() : Match3GameConfig::Ins();
     const float width = isActive ? (config ? config->outLineWidth : 5) : 0;
     const float seconds = config ? config->hideLineDuration : 1;
     outlineTween.Kill();
@@ -25,7 +26,7 @@ void ItemOutline::SetOutline(bool isActive) {
     });
 }
 
-void ItemOutline::DisableOutlineWhenAddBox() {
+void ItemOutline::DisableOutline() {
     if (!outline) return;
     outlineTween.Kill();
     outline->width = 0;

@@ -5,6 +5,10 @@
 #include "engine/render/Outline.h"
 #include "engine/scene/Component.h"
 
+namespace tilematch {
+struct MatchSettings;
+}
+
 namespace Match3 {
 
 class ItemOutline : public Component {
@@ -15,7 +19,11 @@ public:
     // Tweens the width from where it is to `outLineWidth`, or to 0 and then off, in `hideLineDuration`.
     void SetOutline(bool isActive);
     // At once: no width, off.
-    void DisableOutlineWhenAddBox();
+    void DisableOutline();
+    void DisableOutlineWhenAddBox() { DisableOutline(); }
+
+    // The mode's settings that give the width and the time; the triple mode's when unset.
+    const tilematch::MatchSettings* (*settings)() = nullptr;
 
 private:
     void OnCreate() override;

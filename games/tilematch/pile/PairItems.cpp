@@ -50,6 +50,9 @@ void ItemController::OnCreate() {
     rigid = Get<Rigidbody3D>();
     itemOutLine = spriteRender ? spriteRender->Get<Match3::ItemOutline>() : Get<Match3::ItemOutline>();
     if (!spriteRender) spriteRender = Get<MeshRenderer>();
+    if (itemOutLine) {
+        itemOutLine->settings = []() -> const tilematch::MatchSettings* { return MatchGameConfig::Ins(); };
+    }
     homeScale = GetNode().LocalScale();
 }
 
@@ -79,7 +82,7 @@ void ItemController::ResetItem(bool isRandomMode) {
     SetFree(false);
     bodyRotateTween.Kill();
     bodyRotateTween = {};
-    if (itemOutLine) itemOutLine->DisableOutlineWhenAddBox();
+    if (itemOutLine) itemOutLine->DisableOutline();
     if (gameManager) {
         gameManager->OnSelectItem.Remove(this);
         gameManager->OnSelectItem.Add(this, &ItemController::OnSelected);
@@ -107,9 +110,9 @@ void ItemController::Play() {
     if (randomMode) {
         SetFree(true);
         bodyRotateTween = Tween::Delay(this, 1, [this, node] {
-            if (matching || Outlined()) return;
-            bodyRotateTween = Tween::LocalRotate(node, {0, Yaw(), 0}, 1);
-        });
+                              if (matching || Outlined()) return;
+                              bodyRotateTween = Tween::LocalRotate(node, {0, Yaw(), 0}, 1);
+                          }).Scaled();
         return;
     }
     const MatchGameConfig& config = Config();
@@ -125,8 +128,8 @@ void ItemController::Play() {
     const Vec3 target = orgPos;
     const float speed = config.itemSpawnSpeed;
     bodyRotateTween = Tween::Delay(this, delay, [this, node, target, speed] {
-        bodyRotateTween = Tween::Move(node, target, speed).Ease(Ease::OutQuad);
-    });
+                          bodyRotateTween = Tween::Move(node, target, speed);
+                      }).Scaled();
 }
 
 bool ItemController::Outlined() const {
@@ -144,12 +147,14 @@ void ItemController::SelectItem() {
     const float yaw = Yaw();
     Tween::LocalRotate(node, {0, yaw, 0}, click);
     bodyRotateTween = Tween::MoveY(node, node->Position().y + 0.1f, click).OnComplete(this, [this, node, click, swing] {
-        bodyRotateTween = Tween::Delay(this, click, [this, node, swing] {
-            bodyRotateTween =
-                Tween::LocalRotate(node, {0, Yaw() - 25, 0}, swing * 0.5f).OnComplete(this, [this, node, swing] {
-                    bodyRotateTween = Tween::LocalRotate(node, {0, Yaw() + 50, 0}, swing).Ease(Ease::InOutFlash).Yoyo();
-                });
-        });
+        bodyRotateTween =
+            Tween::Delay(this, click, [this, node, swing] {
+                bodyRotateTween =
+                    Tween::LocalRotate(node, {0, Yaw() - 25, 0}, swing * 0.5f).OnComplete(this, [this, node, swing] {
+                        bodyRotateTween =
+                            Tween::LocalRotate(node, {0, Yaw() + 50, 0}, swing).Ease(Ease::InOutFlash).Yoyo();
+                    });
+            }).Scaled();
     });
 }
 
@@ -216,7 +221,7 @@ void ItemController::Recall() {
         flightParent = nullptr;
     }
     matching = false;
-    if (itemOutLine) itemOutLine->DisableOutlineWhenAddBox();
+    if (itemOutLine) itemOutLine->DisableOutline();
     // A pooled tile gives up its name, which the next segment's tiles take.
     node.SetName("PooledTile");
     node.SetActive(false);

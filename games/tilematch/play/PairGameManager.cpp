@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/features/dailyquests/DailyQuestService.h"
+#include "app/features/streak/StreakConfig.h"
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/streak/StreakGameTracking.h"
+#include "app/shell/loading/FadeLoadingController.h"
 #include "app/shell/modes/GameModeController.h"
+#include "app/shell/player/TrackingHandler.h"
 #include "app/shell/player/UserProperty.h"
+#include "app/shell/player/UserSaveData.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -17,6 +22,7 @@
 #include "engine/render/particles/Particles.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/views/GameEventBus.h"
+#include "framework/services/firebase/FirebaseManager.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
@@ -86,11 +92,16 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnStart() {
-    const int records = static_cast<int>(Config().levelConfigs.size());
-    timeSeqment = tilematch::ParseLevelTimes(RemoteConfigManager::LevelTimeSequence());
-    levelSeqment = tilematch::ParseLevelSegment(RemoteConfigManager::LevelSequence(), records);
-    LogInfo(fmt::format("Init level RemoteConfig done times: {}, levelSequences: {}", timeSeqment.size(),
-                        levelSeqment.size()));
+    // The remote level order and times, once the server's values are in; until then the records' own.
+    if (zelto::FirebaseManager::IsRemoteConfigFetched()) {
+        InitLevelRemoteConfig();
+    } else {
+        zelto::FirebaseManager::onRemoteConfigFetchedCompleted.Add(this, [this](bool fetched) {
+            if (fetched) InitLevelRemoteConfig();
+            zelto::FirebaseManager::onRemoteConfigFetchedCompleted.Remove(this);
+            Log::Info("RemoteConfigFetchedDone");
+        });
+    }
     pipeStart = pipe->Position();
     if (bag) bagStart = bag->LocalPosition();
     pipe->SetActive(false);
@@ -98,7 +109,18 @@ void GameManager::OnStart() {
 }
 
 void GameManager::OnDestroy() {
+    zelto::FirebaseManager::onRemoteConfigFetchedCompleted.Remove(this);
     OnSelectItem.Clear();
+}
+
+void GameManager::InitLevelRemoteConfig() {
+    if (remoteLevelsRead) return;
+    remoteLevelsRead = true;
+    const int records = static_cast<int>(Config().levelConfigs.size());
+    timeSeqment = tilematch::ParseLevelTimes(RemoteConfigManager::LevelTimeSequence());
+    levelSeqment = tilematch::ParseLevelSegment(RemoteConfigManager::LevelSequence(), records);
+    LogInfo(fmt::format("Init level RemoteConfig done times: {}, levelSequences: {}", timeSeqment.size(),
+                        levelSeqment.size()));
 }
 
 void GameManager::LogInfo(const std::string& message) const {
@@ -228,10 +250,10 @@ void GameManager::StartEntry(bool isRestart) {
         segmentIdx = 0;
         EnterNextSegment();
         entryTween = Tween::Delay(this, 2, [] {
-            Shell().PlayInGameMusic();
-            if (const Ref<Tutorial::TutorialController> tutorial = Tutorial::TutorialController::Ins())
-                tutorial->StartTutorialIngame();
-        });
+                         Shell().PlayInGameMusic();
+                         if (const Ref<Tutorial::TutorialController> tutorial = Tutorial::TutorialController::Ins())
+                             tutorial->StartTutorialIngame();
+                     }).Scaled();
     }));
     (void)isRestart;
 }
@@ -252,7 +274,7 @@ void GameManager::EnterNextSegment() {
     const float wait =
         SegmentStartWait(segmentIdx == 0, Config().waitPlayDuration, RemoteConfigManager::IsCompleteNewUserTutorial(),
                          static_cast<float>(UserProperty::LoadingDuration()));
-    segmentTween = Tween::Delay(this, wait, [this] { StartSegment(); });
+    segmentTween = Tween::Delay(this, wait, [this] { StartSegment(); }).Scaled();
 }
 
 void GameManager::StartSegment() {
@@ -261,10 +283,11 @@ void GameManager::StartSegment() {
     if (segmentConfig->isRandom) return PipeSpawnTile();
     for (const Ref<ItemController>& item : items) item->Play();
     const MatchGameConfig& config = Config();
-    segmentTween = Tween::Delay(
-        this,
-        PlacedPlayDelay(config.itemSpawnHorizontalDuration, config.itemSpawnVerticalDuration, config.itemSpawnSpeed),
-        [this] { Play(); });
+    segmentTween = Tween::Delay(this,
+                                PlacedPlayDelay(config.itemSpawnHorizontalDuration, config.itemSpawnVerticalDuration,
+                                                config.itemSpawnSpeed),
+                                [this] { Play(); })
+                       .Scaled();
 }
 
 void GameManager::Play() {
@@ -313,6 +336,9 @@ void GameManager::PipeSpawnTile() {
     Vec3 bagTarget = bagStart;
     if (bag) bagTarget = bagStart - bagUpOffset * glm::normalize(bag->LocalRotation() * Vec3(0, 1, 0));
     pipe->SetActive(true);
+    if (pipeEffect) {
+        if (const Ref<Particles> particles = pipeEffect->Get<Particles>()) particles->settings.duration = pour + 0.5f;
+    }
     segmentTween = tilematch::PourFromPipe(
         this,
         {.pipe = pipe,
@@ -353,11 +379,15 @@ void GameManager::ReleaseFromPipe(const Ref<ItemController>& item) {
 void GameManager::EndSegment() {
     ++segmentIdx;
     if (segmentIdx < SegmentCount()) {
-        Shell().PlayOneShot("segment_complete");
-        EnterNextSegment();
+        LoadIngameBonusPopup();
     } else {
         HandleLevelCompleted();
     }
+}
+
+void GameManager::LoadIngameBonusPopup() {
+    Shell().PlayCompleteSegment();
+    EnterNextSegment();
 }
 
 float GameManager::SegmentProgress() const {
@@ -367,6 +397,16 @@ float GameManager::SegmentProgress() const {
 void GameManager::HandleLevelCompleted() {
     if (hasHandledLevelCompleted) return;
     hasHandledLevelCompleted = true;
+    using ::Feature::DailyQuest::DailyQuestService;
+    using ::Feature::Streak::StreakGameSession;
+    const int selectedMode = StreakGameSession::selectedMode;
+    DailyQuestService::RecordMiniGameRoundCompleted(GameModeEnum::Match, selectedMode, 1);
+    // The rung this win takes is the ladder's last.
+    const ::Feature::Streak::StreakConfig* streak = ::Feature::Streak::StreakConfig::Ins();
+    if (streak && streak->GetPrizes(GameModeEnum::Match, selectedMode).size() ==
+                      static_cast<size_t>(StreakGameSession::currentStreak + 1)) {
+        DailyQuestService::RecordFullStreak(GameModeEnum::Match, selectedMode, 1);
+    }
     ::Feature::Streak::StreakGameTracking::SendEndMilestone(
         Shell().GetMilestoneEntryCount(), useItemNum, static_cast<int>(playTime), actionNum, continueNum, "", true);
     Shell().SendLevelEnd(-1, true, "");
@@ -375,19 +415,22 @@ void GameManager::HandleLevelCompleted() {
         // The level won is written at once: a run killed in the next level resumes there.
         UserProperty::Save();
     }
+    if (const Ref<UserSaveData> user = UserSaveData::Ins()) user->IncrementGameCount();
+    Shell().AddGameCount();
     Shell().AddLevelCompleted(UserProperty::MatchLevel(), star);
-    ShowCompleteLevel();
+    ShowCompleteLevel(true, true, false, false);
 }
 
-void GameManager::ShowCompleteLevel() {
+void GameManager::ShowCompleteLevel(bool, bool, bool, bool) {
     ResetCombo();
     Shell().SetCachedCompleteStreak();
     const Ref<InGameView> view = View();
     const auto done = [this] {
         Shell().PlayOneShot("win_popup");
         Shell().SendShowPopup("level_complete");
-        if (UserProperty::MatchLevel() > 10) Shell().AddUserContProgress();
+        UserProperty::ProgressLevel.Set(UserProperty::ProgressLevel() + 1);
         Shell().DoStreakFlow(Callback<>(this, [this] { EnterNextLevel(); }));
+        if (UserProperty::MatchLevel() > 10) Shell().AddUserContProgress();
     };
     if (view) {
         view->PlayWinLogo(Callback<>(this, done));
@@ -397,6 +440,7 @@ void GameManager::ShowCompleteLevel() {
 }
 
 void GameManager::EnterNextLevel() {
+    FadeLoadingController::ToggleConfettiRain(false);
     Shell().SendButtonClick("continue");
     Shell().UpdateUserData(false, 0);
     ClearPlaySpace();
@@ -418,6 +462,7 @@ void GameManager::AddBonusTime() {
 }
 
 void GameManager::HandleQuitGame(const std::string& loseCause) {
+    TrackingHandler::SendLevelEnd();
     ::Feature::Streak::StreakGameTracking::SendEndMilestone(Shell().GetMilestoneEntryCount(), useItemNum,
                                                             static_cast<int>(playTime), actionNum, continueNum,
                                                             loseCause, false);
@@ -547,7 +592,7 @@ void GameManager::Match(Ref<ItemController> item1, Ref<ItemController> item2, bo
             Shell().PlayEncourage();
         }
         if (addComboPoint) AddComboPoint(Config().comboPointPerMatch);
-    });
+    }).Scaled();
 }
 
 void GameManager::CheckTileOver() {
@@ -596,7 +641,7 @@ void GameManager::SuperMatch() {
     const MatchGameConfig& config = Config();
     combo.doingSuperMatch = true;
     Unselect();
-    Shell().PlayOneShot("super_match");
+    Shell().PlaySuperMatch();
     const Ref<InGameView> view = View();
     if (view) view->PlaySuperMatchIn();
     const float interval = SuperMatchInterval(config.superMatchTime, config.superMatchPairCount);
@@ -620,8 +665,9 @@ void GameManager::SuperMatchStep(int index, int pairs, float interval) {
     // A drawn tile without a partner is skipped.
     if (const auto pair = PairOf(ids, pick)) Match(items[pair->first], items[pair->second], false);
     if (index + 1 >= pairs) return EndSuperMatch();
-    superMatchTween =
-        Tween::Delay(this, interval, [this, index, pairs, interval] { SuperMatchStep(index + 1, pairs, interval); });
+    superMatchTween = Tween::Delay(this, interval, [this, index, pairs, interval] {
+                          SuperMatchStep(index + 1, pairs, interval);
+                      }).Scaled();
 }
 
 void GameManager::EndSuperMatch() {

@@ -31,6 +31,8 @@ public:
     // The broker's entry: takes a life, sets up the level and its first segment.
     void EnterLevel(bool isRestart);
     void EnterNextSegment();
+    // Between two segments: the streak's voice, then the next segment.
+    void LoadIngameBonusPopup();
     void Play();
     void Pause();
     void Resume();
@@ -40,6 +42,8 @@ public:
     void AddBonusTime();
     void HandleQuitGame(const std::string& loseCause);
     void HandleLevelCompleted();
+    // The win logo, then the ladder's flow; the flags do not change it.
+    void ShowCompleteLevel(bool bLevel, bool bStar, bool inHome, bool skipLevel);
     void EnterNextLevel();
     // The floor emptied at once, so that the segment ends as won: the developer's key and the in-level bonus.
     void ForceEndSegment();
@@ -102,6 +106,7 @@ private:
     void OnUpdate() override;
     void OnPause(bool paused) override;
     void OnDestroy() override;
+    void InitLevelRemoteConfig();
     bool InitGameLevel(bool withBonusTime);
     void StartEntry(bool isRestart);
     bool LoadAndInstOj(const BaseLevelSegmentConfig& segment);
@@ -109,7 +114,6 @@ private:
     void ReleaseFromPipe(const Ref<ItemController>& item);
     void StartSegment();
     void EndSegment();
-    void ShowCompleteLevel();
     void SuperMatch();
     void SuperMatchStep(int index, int pairs, float interval);
     void EndSuperMatch();
@@ -124,6 +128,7 @@ private:
     std::optional<PairLevelSetup> setup;
     std::vector<int> timeSeqment;
     std::vector<int> levelSeqment;
+    bool remoteLevelsRead = false;
     std::vector<int> ownPools[2];
     int segmentIdx = 0;
     int segmentTiles = 0;

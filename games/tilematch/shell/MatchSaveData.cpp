@@ -55,6 +55,7 @@ void MatchSaveRecord::Describe(Fields& f) {
     f.Optional("dailyPuzzleDays", dailyPuzzleDays);
     f.Optional("dailyPuzzleRewards", dailyPuzzleRewards);
     f.Optional("userContProgress", userContProgress);
+    f.Optional("gameCount", gameCount);
     f.Optional("SpecialOfferCount", SpecialOfferCount);
     f.Optional("HealthProtect15m", healthProtect[0]);
     f.Optional("HealthProtect30m", healthProtect[1]);

@@ -4,9 +4,13 @@
 #include <functional>
 #include <thread>
 
+#include "app/shell/flying/UIPoint.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
+#include "app/shell/player/UserSaveData.h"
+#include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Image.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/services/analytics/TrackingConfig.h"
@@ -24,6 +28,7 @@
 #include "games/tilematch/screens/InGameView.h"
 #include "games/tilematch/screens/PairInGameView.h"
 #include "games/tilematch/tutorial/PairTutorial.h"
+#include "tests/app/shell/RemoteValues.h"
 #include "tests/support/Harness.h"
 
 namespace zelto::tracking {
@@ -55,6 +60,8 @@ struct Asked {
     int goHome = 0;
     int streakFlows = 0;
     int lives = 0;
+    int gameCount = 0;
+    int superMatchLines = 0;
     std::vector<bool> masks;
 };
 
@@ -64,6 +71,8 @@ public:
     void ShowTimeUp() override { ++asked->timeUp; }
     void GoHome() override { ++asked->goHome; }
     void CheckLife() override { ++asked->lives; }
+    void AddGameCount() override { ++asked->gameCount; }
+    void PlaySuperMatch() override { ++asked->superMatchLines; }
     void SetMask(bool on) override { asked->masks.push_back(on); }
     void DoStreakFlow(Callback<> onContinue) override {
         ++asked->streakFlows;
@@ -95,7 +104,10 @@ protected:
         view->GetNode().SetActive(true);
         RunFrames(1);
     }
-    void TearDown() override { Match3::ShellServices::Install(nullptr); }
+    void TearDown() override {
+        Time::SetScale(1);
+        Match3::ShellServices::Install(nullptr);
+    }
     virtual std::string Scene() const { return kLevel; }
 
     void Enter(int level) {
@@ -131,6 +143,7 @@ TEST_F(PairPlay, ATimeUpDuringASuperMatchLiftsItsMaskAndTheContinuedTilesAnswer)
     EXPECT_EQ(asked->lives, 1);
     manager->AddComboPoint(Config().comboMaxPoint);
     ASSERT_TRUE(manager->IsDoingMaxCombo());
+    EXPECT_EQ(asked->superMatchLines, 1);
     ASSERT_FALSE(asked->masks.empty());
     EXPECT_TRUE(asked->masks.back());
     manager->TimeUp();
@@ -161,6 +174,53 @@ TEST_F(PairPlay, AHintsPairLeavesTheNextTapFreeToSelect) {
     // A pair by the player's taps adds to the meter as the hint's did.
     RunSeconds(Config().itemMatchMoveDuration + 0.1f);
     EXPECT_NEAR(manager->ComboPercent(), Config().comboPointPerMatch / Config().comboMaxPoint, 1e-5f);
+}
+
+// The steps between the tweens follow the game's clock as the tweens do: at four times the speed a pair lands, and
+// the next placed segment's tiles play, in a quarter of their time.
+TEST_F(PairPlay, AtAFasterClockThePairsStepsKeepPaceWithItsTweens) {
+    // A poured segment, then a placed one.
+    Enter(41);
+    Time::SetScale(4);
+    const auto [a, b] = APair();
+    manager->SelectItem(a, false);
+    manager->SelectItem(b, false);
+    RunSeconds(Config().itemMatchMoveDuration / 4 + 0.05f);
+    EXPECT_GT(manager->ComboPercent(), 0.0f);
+    manager->ForceEndSegment();
+    RunUntil([this] { return manager->SegmentIdx() == 1; }, 3);
+    ASSERT_FALSE(manager->SegmentConfig()->isRandom);
+    const float start = Config().waitPlayDuration + Config().itemSpawnHorizontalDuration +
+                        Config().itemSpawnVerticalDuration + Config().itemSpawnSpeed;
+    RunSeconds(start / 4 + 0.1f);
+    EXPECT_TRUE(manager->InGame());
+}
+
+// Switching off a tile's outline that is already off leaves it off, with nothing to fade.
+TEST_F(PairPlay, ReleasingATileThatIsNotSelectedLeavesItsOutlineOff) {
+    Enter(40);
+    const Ref<ItemController> tile = manager->items.front();
+    ASSERT_FALSE(tile->Outlined());
+    tile->UnselectItem();
+    EXPECT_FALSE(tile->Outlined());
+    tile->SelectItem();
+    EXPECT_TRUE(tile->Outlined());
+}
+
+// A scene that starts before the server's values are in plays the records' order; the fetch's end brings the remote
+// order and times, logged once.
+TEST_F(PairPlay, TheRemoteLevelOrderTakesEffectWhenItsFetchEndsAfterTheStart) {
+    ASSERT_FALSE(zelto::FirebaseManager::IsRemoteConfigFetched());
+    Enter(2);
+    EXPECT_EQ(static_cast<const LevelConfig*>(manager->LevelConfig())->level, 2);
+    manager->LeaveLevel();
+    LogCapture log;
+    FetchRemoteValues({{"level_segment", "3 1 2"}, {"level_time", "90 -1 x"}});
+    EXPECT_TRUE(log.Has("RemoteConfigFetchedDone"));
+    EXPECT_TRUE(log.Has("[GamePlay]: Init level RemoteConfig done times: 3, levelSequences: 3"));
+    Enter(2);
+    EXPECT_EQ(static_cast<const LevelConfig*>(manager->LevelConfig())->level, 1);
+    EXPECT_EQ(manager->time, 90);
 }
 
 TEST_F(PairPlay, AWrongTileTakesTheSelectionAndEmptiesTheMeter) {
@@ -320,7 +380,26 @@ TEST_F(PairPlay, AStarBatchAddsExactlyItsWorthEvenWhenThePoolRunsShort) {
     EXPECT_EQ(manager->waitForAnim, -2);
 }
 
+// A star with a point of its own plays its coming, punches its picture and pauses 0.6 s before it flies.
+TEST_F(PairPlay, AStarWithItsOwnLookPausesBeforeItFlies) {
+    Enter(40);
+    manager->star = 0;
+    Node& flyers = view->flyingStars->GetNode();
+    for (int i = 0; i < flyers.ChildCount(); ++i) {
+        const Ref<UIPoint> point = flyers.Child(i).GetOrAdd<UIPoint>();
+        point->iconImage = flyers.Child(i).Get<Image>();
+    }
+    view->flyingStars->AnimateStar(view->GetNode().Position(), view->starIcon->Position(), 1);
+    // Its punch ends 0.86 s in, then the pause, then the flight.
+    RunSeconds(0.4f + Config().starAnimSpeed + 0.1f);
+    EXPECT_EQ(manager->star, 0);
+    RunSeconds(0.86f + 0.6f - 0.4f);
+    EXPECT_EQ(manager->star, 1);
+}
+
 TEST_F(PairPlay, AWinContinuedTwiceEntersOneLevelAndCountsItsOwnSeconds) {
+    UserProperty::ProgressLevel.Set(0);
+    const int played = UserSaveData::Ins()->gameCount;
     Enter(1);
     RunSeconds(1.5f);
     EXPECT_GT(manager->PlayTime(), 1.0f);
@@ -332,9 +411,12 @@ TEST_F(PairPlay, AWinContinuedTwiceEntersOneLevelAndCountsItsOwnSeconds) {
     }
     RunUntil([this] { return view->winAnimation->TapReady(); }, 10);
     EXPECT_EQ(UserProperty::MatchLevel(), 2);
+    EXPECT_EQ(asked->gameCount, 1);
+    EXPECT_EQ(UserSaveData::Ins()->gameCount, played + 1);
     view->winAnimation->OnProgressClick();
     view->winAnimation->OnProgressClick();
     EXPECT_EQ(asked->streakFlows, 1);
+    EXPECT_EQ(UserProperty::ProgressLevel(), 1);
     RunUntil([this] { return manager->InGame(); }, 20);
     EXPECT_EQ(UserProperty::MatchLevel(), 2);
     EXPECT_EQ(asked->lives, 2);
@@ -521,7 +603,15 @@ TEST(PairLogConsole, KeepsFiltersAndColoursItsLines) {
                  {LogLevel::Warning, "[12:00:00] <color=yellow>m</color>"},
                  {LogLevel::Error, "[12:00:00] <color=red>m</color>"},
                  {LogLevel::Exception, "[12:00:00] <color=red>m</color>"}};
-    for (const auto& each : cases) EXPECT_EQ(LogLineText({"m", each.level, "12:00:00"}), each.text);
+    const Ref<Node> root = Build(R"(
+children:
+  - {name: Row, use: kit/body-text, text: "", UILogTextElement: {logText: "@"}}
+)");
+    const Ref<UILogTextElement> row = root->FindChild("Row")->Get<UILogTextElement>();
+    for (const auto& each : cases) {
+        row->SetData({"m", each.level, "12:00:00"});
+        EXPECT_EQ(row->logText->Text(), each.text);
+    }
 }
 
 // A line logged on a worker thread reaches the console once, on the main thread.

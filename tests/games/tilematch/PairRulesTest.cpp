@@ -1,12 +1,15 @@
 // The pair mode's plain rules: the pool draw of a segment, the placed tiles' sweep, the start wait, the life at
 // entry, the touch rule, the match side, the nudge of flat tiles, the combo meter, the super match and the editor's
 // layer and cover tests, the basket fit, the segment bar, the flying shares and where the two modes part.
+#include "app/shell/player/UserProperty.h"
 #include "games/tilematch/rules/ModeRules.h"
+#include "games/tilematch/rules/PairCodeUtility.h"
 #include "games/tilematch/rules/PairEditor.h"
 #include "games/tilematch/rules/PairSegment.h"
 #include "games/tilematch/rules/PairSelection.h"
 #include "games/tilematch/rules/PairViews.h"
 #include "games/tilematch/rules/Pile.h"
+#include "tests/app/shell/RemoteValues.h"
 #include "tests/support/Harness.h"
 
 namespace Ziriz2 {
@@ -292,6 +295,28 @@ TEST(PairModeRules, WhereTheModesPart) {
     EXPECT_TRUE(tilematch::TimeUpEnds(tilematch::kMatch3Rules, true));
     EXPECT_FALSE(tilematch::TimeUpEnds(tilematch::kMatch3Rules, false));
     EXPECT_TRUE(tilematch::TimeUpEnds(tilematch::kZiriz2Rules, false));
+}
+
+// The run of losses against the threshold: the settings' 3 until the server's 5 is in.
+TEST(PairLoseProgress, TheLossesAgainstTheRemoteThreshold) {
+    using CodeUtility::ProgressState;
+    const struct {
+        int losses;
+        ProgressState before, after;
+    } cases[] = {
+        {2, ProgressState::NORMAL, ProgressState::NORMAL},       {3, ProgressState::MAX_ADS, ProgressState::NORMAL},
+        {4, ProgressState::THRESHOLD, ProgressState::NORMAL},    {5, ProgressState::THRESHOLD, ProgressState::MAX_ADS},
+        {6, ProgressState::THRESHOLD, ProgressState::THRESHOLD},
+    };
+    for (const auto& c : cases) {
+        UserProperty::userContLose.Set(c.losses);
+        EXPECT_EQ(CodeUtility::GetCurrentLoseProgressState(), c.before) << c.losses;
+    }
+    FetchRemoteValues({{"threshold_lose", 5}});
+    for (const auto& c : cases) {
+        UserProperty::userContLose.Set(c.losses);
+        EXPECT_EQ(CodeUtility::GetCurrentLoseProgressState(), c.after) << c.losses;
+    }
 }
 
 } // namespace
