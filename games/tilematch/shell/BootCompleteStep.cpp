@@ -1,6 +1,7 @@
 #include "games/tilematch/shell/BootCompleteStep.h"
 
 #include "engine/scene/SceneFields.h"
+#include "games/tilematch/garden/ButterflyGarden.h"
 #include "games/tilematch/shell/CheckApplication.h"
 #include "games/tilematch/shell/CheckRating.h"
 #include "games/tilematch/shell/CheckUserData.h"
@@ -20,10 +21,36 @@ void BootCompleteStep::OnStep() {
     checking->Add<CheckRating>();
     checking->Add<CheckUserData>();
     checking->Add<CheckApplication>();
-    // The pair mode's loading time follows the player's standing from the boot on.
-    checking->Add<Ziriz2::CheckVip>();
     onLoadCompleted();
     Complete();
 }
 
 } // namespace Match3
+
+namespace Ziriz2 {
+
+REGISTER_CLASS(LoadGameController);
+REGISTER_CLASS(PreLoadData);
+
+void LoadGameController::OnStep() {
+    const Ref<Node> controller = Node::Create("GameController");
+    controller->KeepAcrossScenes();
+    const Ref<Node> checking = Node::Create("GameChecking");
+    checking->KeepAcrossScenes();
+    checking->Add<SetInfinityLive>();
+    // The loading time follows the player's standing from the boot on.
+    checking->Add<CheckVip>();
+    checking->Add<CheckUserData>();
+    checking->Add<CheckApplication>();
+    onLoadComplete();
+    Complete();
+}
+
+void PreLoadData::OnStep() {
+    for (const Butterfly::ButterflyConfig& butterfly : Butterfly::ButterflyManageConfig::Ins()->butterflyConfigs) {
+        butterfly.model.LoadAssetAsync();
+    }
+    Complete();
+}
+
+} // namespace Ziriz2

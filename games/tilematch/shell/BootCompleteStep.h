@@ -1,5 +1,6 @@
-// The triple mode's boot step: it makes the two nodes that outlive every scene, "GameController" and "GameChecking",
-// whose watchers keep the mode's lives protection, rating request and sound pause running in every mode.
+// The matching modes' boot steps: each makes its two nodes that outlive every scene, "GameController" and
+// "GameChecking", whose watchers keep the mode's lives protection, rating request, player name and sound pause running
+// in every mode. The pair mode also starts loading its garden's butterflies.
 #pragma once
 
 #include "engine/core/Event.h"
@@ -21,3 +22,30 @@ private:
 };
 
 } // namespace Match3
+
+namespace Ziriz2 {
+
+class LoadGameController : public zelto::BootStep {
+public:
+    LoadGameController() { SetCalledOnlyOnce(true); }
+
+    // Raised once both nodes are made; raising it with no listener does nothing.
+    static inline Event<> onLoadComplete;
+
+    std::string ToString() const override { return "Load GameController"; }
+
+private:
+    void OnStep() override;
+};
+
+// Starts the load of every butterfly of the garden and goes on at once; the models arrive later.
+class PreLoadData : public zelto::BootStep {
+public:
+    PreLoadData() { SetCalledOnlyOnce(true); }
+    std::string ToString() const override { return "PreLoad Data"; }
+
+private:
+    void OnStep() override;
+};
+
+} // namespace Ziriz2

@@ -11,3 +11,12 @@ private:
 };
 
 } // namespace Match3
+
+namespace Ziriz2 {
+
+class CheckNewDate : public Component {
+private:
+    void OnCreate() override;
+};
+
+} // namespace Ziriz2

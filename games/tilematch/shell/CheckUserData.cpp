@@ -26,10 +26,8 @@ namespace Match3 {
 
 REGISTER_CLASS(CheckUserData);
 
-namespace {
 // The profile's avatar pictures, icon/avatar-1 to icon/avatar-8.
 constexpr int kAvatars = 8;
-} // namespace
 
 void CheckUserData::OnCreate() {
     GameEventBus::On("GoToMain").Add(this, [] {
@@ -41,3 +39,13 @@ void CheckUserData::OnCreate() {
 }
 
 } // namespace Match3
+
+namespace Ziriz2 {
+
+REGISTER_CLASS(CheckUserData);
+
+void CheckUserData::OnCreate() {
+    GameEventBus::On("GoToMain").Add(this, [] { tilematch::shell::CheckFirstSubmit(Match3::kAvatars); });
+}
+
+} // namespace Ziriz2

@@ -1,5 +1,5 @@
 // On each return to the main screen: a player still without a name of their own is given one, and the triple mode's
-// piggy bank moves on a level when its day is over.
+// piggy bank moves on a level when its day is over. Both modes' checkers listen; the first renames.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -20,3 +20,13 @@ private:
 };
 
 } // namespace Match3
+
+namespace Ziriz2 {
+
+// The pair mode's checks only the name.
+class CheckUserData : public Component {
+private:
+    void OnCreate() override;
+};
+
+} // namespace Ziriz2

@@ -1,52 +1,131 @@
 #include "games/tilematch/shell/Lives.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "app/shell/player/UserProperty.h"
 #include "engine/core/Log.h"
-#include "engine/views/GameEventBus.h"
+#include "games/tilematch/mode/GameBroker.h"
+#include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 
 namespace Match3 {
 
 REGISTER_CLASS(SetInfinityLive);
 
-double SetInfinityLive::GetRemainTime() {
-    return std::max(Match3SaveData::Ins()->healthProtectTime.DiffSeconds(), 0.0);
+namespace {
+Task<> Kept(Task<> update) {
+    Match3SaveData::Ins()->Save();
+    return update;
+}
+std::string Key(int iD) {
+    return std::string(GrowTimeHandler::kTime) + std::to_string(iD);
+}
+} // namespace
+
+Task<> GrowTimeHandler::UpdateTimeBySecond(zelto::SynchronizableTime& synchronizableTime, int iD, int growTime) {
+    return Kept(synchronizableTime.UpdateTimeBySecond(Key(iD), growTime));
 }
 
-void SetInfinityLive::OnCreate() {
-    onSetInfinityLive.Add(this, &SetInfinityLive::Raise);
+Task<> GrowTimeHandler::UpdateTimeByDay(zelto::SynchronizableTime& synchronizableTime, int iD, int dayTime) {
+    return Kept(synchronizableTime.UpdateTimeByDay(Key(iD), dayTime));
 }
 
-void SetInfinityLive::Raise() {
+Task<> GrowTimeHandler::UpdateTimeByWeek(zelto::SynchronizableTime& synchronizableTime, int iD, int weekTime) {
+    return Kept(synchronizableTime.UpdateTimeByWeek(Key(iD), weekTime));
+}
+
+} // namespace Match3
+
+namespace Ziriz2 {
+
+REGISTER_CLASS(SetInfinityLive);
+
+namespace {
+Task<> Kept(Task<> update) {
+    MatchSaveData::Ins()->dirty = true;
+    return update;
+}
+} // namespace
+
+Task<> GrowTimeHelper::UpdateTimeBySecond(zelto::SynchronizableTime& synchronizableTime, int growTime) {
+    return Kept(synchronizableTime.UpdateTimeBySecond(UserProperty::UserId(), growTime));
+}
+
+Task<> GrowTimeHelper::UpdateTimeByDay(zelto::SynchronizableTime& synchronizableTime, int dayTime) {
+    return Kept(synchronizableTime.UpdateTimeByDay(UserProperty::UserId(), dayTime));
+}
+
+Task<> GrowTimeHelper::UpdateTimeByWeek(zelto::SynchronizableTime& synchronizableTime, int weekTime) {
+    return Kept(synchronizableTime.UpdateTimeByWeek(UserProperty::UserId(), weekTime));
+}
+
+} // namespace Ziriz2
+
+namespace tilematch::shell {
+
+namespace {
+MatchSaveRecord& RecordOf(const ShellMode& mode) {
+    if (mode.fork == streak::Fork::Triple) return *Match3::Match3SaveData::Ins();
+    return *Ziriz2::MatchSaveData::Ins();
+}
+} // namespace
+
+int RemainTime(const ShellMode& mode) {
+    const int left = static_cast<int>(std::trunc(std::max(RecordOf(mode).healthProtectTime.DiffSeconds(), 0.0)));
+    Log::Info("Last {}", left);
+    return left;
+}
+
+void SetInfinityLiveBase::Listen() {
+    raised.Add(this, &SetInfinityLiveBase::SetProtectTime);
+}
+
+void SetInfinityLiveBase::StopListening() {
+    raised.Remove(this);
+}
+
+void SetInfinityLiveBase::SetProtectTime() {
     if (granting) {
         again = true;
         return;
     }
-    SetProtectTime();
+    Grant();
 }
 
-Task<> SetInfinityLive::SetProtectTime() {
+Task<> SetInfinityLiveBase::Grant() {
     granting = true;
     do {
         again = false;
-        const Ref<Match3SaveData> save = Match3SaveData::Ins();
-        const tilematch::shell::ProtectionGrant grant = tilematch::shell::TakeProtectionGrants(save->healthProtect);
+        MatchSaveRecord& save = RecordOf(mode);
+        const ProtectionGrant grant = TakeProtectionGrants(save.healthProtect);
         if (grant.seconds <= 0) break;
-        const int seconds = static_cast<int>(GetRemainTime()) + grant.seconds;
+        const int seconds = RemainTime(mode) + grant.seconds;
         try {
             // One update with the sum, so no answer overtakes another; the grants are spent once it holds.
-            co_await save->healthProtectTime.UpdateTimeBySecond(save->TimeKey(11), seconds);
+            co_await save.healthProtectTime.UpdateTimeBySecond(save.TimeKey(11), seconds);
         } catch (const std::exception& error) {
             Log::Warning("The lives protection was not extended: {}", error.what());
             break;
         }
-        save->healthProtect = grant.left;
-        save->Save();
+        save.healthProtect = grant.left;
+        if (mode.saveAtOnce) {
+            save.Save();
+        } else {
+            save.dirty = true;
+        }
     } while (again);
     granting = false;
-    GameEventBus::Send("UpdateLife");
-    Log::Info("now {}", static_cast<int>(GetRemainTime()));
+    UpdateUI();
+    Log::Info("now {}", RemainTime(mode));
 }
 
-} // namespace Match3
+void SetInfinityLiveBase::UpdateUI() {
+    if (mode.fork == streak::Fork::Triple) {
+        Match3::GameBroker::Notify("UpdateLife");
+    } else {
+        Ziriz2::GameBroker::Notify("UpdateLive");
+    }
+}
+
+} // namespace tilematch::shell

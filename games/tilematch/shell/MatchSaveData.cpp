@@ -8,6 +8,7 @@
 #include "framework/core/playerdata/LocalData.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/MatchGameConfig.h"
+#include "games/tilematch/shell/UserDataUpdateHandler.h"
 
 namespace Match3 {
 REGISTER_CLASS(Match3SaveData);
@@ -48,7 +49,12 @@ void MatchSaveRecord::Describe(Fields& f) {
     BaseUserData::Describe(f);
     f.Optional("nextLevelChest", nextLevelChest);
     f.Optional("star", star);
+    f.Optional("MPCur", MPCur);
+    f.Optional("MPFreeCur", MPFreeCur);
+    f.Optional("MPPremiumCur", MPPremiumCur);
     f.Optional("inGameOnExit", inGameOnExit);
+    f.Optional("secondhealthProtect", secondhealthProtect);
+    f.Optional("CurGemsLevel", CurGemsLevel);
     f.Optional("lastLogin", lastLogin);
     f.Optional("poolObjectReferenceInDex", poolObjectReferenceInDex);
     f.Optional("poolObjectReferenceDPInDex", poolObjectReferenceDPInDex);
@@ -78,22 +84,33 @@ void MatchSaveRecord::Describe(Fields& f) {
     f.Optional("todayShop", todayShop);
     f.Optional("specialIAPLimits", specialIAPLimits);
     f.Optional("showSpecialOfferTime", showSpecialOfferTime);
+    f.Optional("leaderboardTime", leaderboardTime);
+    if (mode.fork == streak::Fork::Pair) {
+        f.Optional("gameCount", gameCount);
+        f.Optional("preFortuneFirstReward", preFortuneFirstReward);
+        f.Optional("ProgressLevel", ProgressLevel);
+    }
+}
+
+int MatchSaveRecord::LevelStat() const {
+    return mode.fork == streak::Fork::Triple ? UserProperty::Match3Level() : UserProperty::MatchLevel();
 }
 
 void MatchSaveRecord::OnInit() {
     BaseUserData::OnInit();
     nextLevelChest = LevelChestStamp();
-    star = 0;
+    star = MPCur = MPFreeCur = MPPremiumCur = 0;
     lastLogin = Calendar::Today();
     inGameOnExit = false;
+    secondhealthProtect = 0;
     // The triple mode's protection deadline is timer 11.
     healthProtectTime = mode.fork == streak::Fork::Triple ? zelto::SynchronizableTime(11) : zelto::SynchronizableTime();
     poolObjectReferenceDPInDex = NewPool(TileCount());
     poolObjectReferenceInDex = NewPool(TileCount());
-    ArmPiggy();
+    InitPiggyData();
 }
 
-void MatchSaveRecord::ArmPiggy() {
+void MatchSaveRecord::InitPiggyData() {
     // The bank's first level lasts until the end of the next day.
     if (mode.fork != streak::Fork::Triple || piggyTime.Id() == 16) return;
     piggyTime = zelto::SynchronizableTime(16);
@@ -103,6 +120,8 @@ void MatchSaveRecord::ArmPiggy() {
 
 void MatchSaveRecord::OnLoad() {
     BaseUserData::OnLoad();
+    // A player from before the progress level was kept gets the one below the level reached.
+    if (UserProperty::ProgressLevel() == 0) UserProperty::ProgressLevel.Set(LevelStat() - 1);
     // A record from before the protection deadline gets one that has run out.
     if (mode.fork == streak::Fork::Triple && healthProtectTime.Id() != 11) {
         healthProtectTime = zelto::SynchronizableTime(11);
@@ -111,12 +130,22 @@ void MatchSaveRecord::OnLoad() {
     // A pool that is not a permutation of the tiles names tiles that are not there: it is drawn again.
     if (RepairPool(poolObjectReferenceInDex, TileCount())) dirty = true;
     if (RepairPool(poolObjectReferenceDPInDex, TileCount())) dirty = true;
-    ArmPiggy();
+    InitPiggyData();
+    CheckSpecialIAPLimit();
+    if (UserDataUpdater* updater = UpdaterOf(mode)) updater->UpdateUserData(false, 0);
+}
+
+void MatchSaveRecord::CheckSpecialIAPLimit() {
     // A new offer period starts with nothing bought.
     if (showSpecialOfferTime.DiffSeconds() <= 0 && !specialIAPLimits.empty()) {
         specialIAPLimits.clear();
         dirty = true;
     }
+}
+
+void MatchSaveRecord::UpdateNextStarChest() {
+    star = 0;
+    Save();
 }
 
 void MatchSaveRecord::Written() {

@@ -23,6 +23,12 @@ public:
     void EndGame();
     void AddStar(int amount, int threshold);
     void UpdateNextLevelChest(int stamp);
+    // The star chest has opened: its count starts again.
+    void UpdateNextStarChest();
+    // Once the offer period is over the products bought in it may be bought again; not saved here.
+    void CheckSpecialIAPLimit();
+    // Whether a level was left running when the app last closed.
+    bool CheckCompleteGameWhenExit() const { return inGameOnExit; }
     // Days since the last login, 0 on the same day; a new day is recorded and saved.
     int CheckFirstLoginInDay();
     void ShufflePoolObjects(bool dpMode);
@@ -37,7 +43,14 @@ public:
 
     int nextLevelChest = 5;
     int star = 0;
+    // Three progress counters that only a new record and the cheats' reset write.
+    int MPCur = 0;
+    int MPFreeCur = 0;
+    int MPPremiumCur = 0;
     bool inGameOnExit = false;
+    int secondhealthProtect = 0;
+    // The gem collection's and the leaderboard's level.
+    int CurGemsLevel = 0;
     DateTime lastLogin;
     std::vector<int> poolObjectReferenceInDex;
     std::vector<int> poolObjectReferenceDPInDex;
@@ -74,6 +87,12 @@ public:
     std::string todayShop;
     std::vector<std::string> specialIAPLimits;
     zelto::SynchronizableTime showSpecialOfferTime;
+    // The end of the leaderboard's week.
+    zelto::SynchronizableTime leaderboardTime;
+    // The pair mode's own: its completed levels, the fortune path's first rewards paid, and the cheats' level.
+    int gameCount = 0;
+    std::vector<int> preFortuneFirstReward;
+    int ProgressLevel = 0;
 
     // The server key of the record's timers.
     virtual std::string TimeKey(int id) const = 0;
@@ -89,7 +108,10 @@ protected:
 
 private:
     void Written();
-    void ArmPiggy();
+    // The piggy bank's list and first deadline, when missing.
+    void InitPiggyData();
+    // The mode's level stat.
+    int LevelStat() const;
 
     const ShellMode& mode;
 };

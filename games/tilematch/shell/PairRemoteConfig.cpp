@@ -20,6 +20,16 @@ int RemoteConfigManager::LevelUnlockFreeze() {
     return GetInt(RemoteDefine::kLevelUnlockFreeze, config ? config->freezeUnlockLevel : 0);
 }
 
+float RemoteConfigManager::LevelBonusTime() {
+    const MatchGameConfig* config = MatchGameConfig::Ins();
+    return static_cast<float>(GetDouble(RemoteDefine::kBonusTime, config ? config->bonusTime : 0));
+}
+
+bool RemoteConfigManager::IsShopActive() {
+    const MatchGameConfig* config = MatchGameConfig::Ins();
+    return config && config->isShopActive;
+}
+
 bool RemoteConfigManager::IsContinueLevelFailFree() {
     return UserProperty::MatchLevel() <= FreeContinueLevelMax();
 }

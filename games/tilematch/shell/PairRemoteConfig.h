@@ -24,6 +24,10 @@ public:
     static int LevelUnlockFreeze();
     static std::string LevelTimeSequence() { return GetString(RemoteDefine::kLevelTime, ""); }
     static std::string LevelSequence() { return GetString(RemoteDefine::kLevelSegment, ""); }
+    // The seconds a bonus adds, by default the settings' own.
+    static float LevelBonusTime();
+    // Not remote: the settings' switch of the shop.
+    static bool IsShopActive();
     // The pair level at most the free continue's top.
     static bool IsContinueLevelFailFree();
     static bool IsCompleteNewUserTutorial();

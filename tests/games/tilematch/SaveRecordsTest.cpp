@@ -4,6 +4,8 @@
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/loop/Loop.h"
+#include "framework/core/definitions/config/GlobalConfig.h"
+#include "framework/core/hooks/CloudHooks.h"
 #include "framework/core/playerdata/profile/UserData.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/MatchGameConfig.h"
@@ -65,6 +67,7 @@ TEST(TileMatchSaveRecord, DailyPuzzleDaysCountOnceAndStarsStopAtTheThreshold) {
 TEST(TileMatchSaveRecord, ProtectionGrantsAddUpInOneDeadlineAndAreSpentOnce) {
     EarlierRun([] {
         Build("Match3.SetInfinityLive: {}");
+        RunFrames(1);
         Match3SaveData::Ins()->healthProtect = {1, 0, 0, 1};
         SetInfinityLive::onSetInfinityLive();
         RunFrames(2);
@@ -73,11 +76,58 @@ TEST(TileMatchSaveRecord, ProtectionGrantsAddUpInOneDeadlineAndAreSpentOnce) {
     EXPECT_EQ(Match3SaveData::Ins()->healthProtect, (tilematch::shell::ProtectionGrants{0, 0, 0, 0}));
 
     Build("Match3.SetInfinityLive: {}");
+    RunFrames(1);
     Match3SaveData::Ins()->healthProtect = {0, 2, 0, 0};
     SetInfinityLive::onSetInfinityLive();
     RunFrames(2);
     EXPECT_NEAR(SetInfinityLive::GetRemainTime(), 900 + 28800 + 1800, 3);
     EXPECT_EQ(Match3SaveData::Ins()->healthProtect, (tilematch::shell::ProtectionGrants{0, 1, 0, 0}));
+}
+
+// Each mode's protection answers its own raise.
+TEST(TileMatchSaveRecord, EachModesProtectionAnswersItsOwnRaise) {
+    Build("Match3.SetInfinityLive: {}");
+    Build("Ziriz2.SetInfinityLive: {}");
+    RunFrames(1);
+    Ziriz2::MatchSaveData::Ins()->healthProtect = {1, 0, 0, 0};
+    Match3SaveData::Ins()->healthProtect = {0, 0, 1, 0};
+    Ziriz2::SetInfinityLive::onSetInfinityLive();
+    RunFrames(2);
+    EXPECT_NEAR(Ziriz2::SetInfinityLive::GetRemainTime(), 900, 2);
+    EXPECT_EQ(Ziriz2::MatchSaveData::Ins()->healthProtect, (tilematch::shell::ProtectionGrants{0, 0, 0, 0}));
+    EXPECT_EQ(SetInfinityLive::GetRemainTime(), 0);
+    EXPECT_EQ(Match3SaveData::Ins()->healthProtect, (tilematch::shell::ProtectionGrants{0, 0, 1, 0}));
+}
+
+// The helpers move a deadline under the mode's own server key and keep the record: the triple mode's key is "kTime"
+// and the id, the pair mode's the player's id.
+TEST(TileMatchSaveRecord, TheTimerHelpersKeepTheirModesKeys) {
+    const Ref<Match3SaveData> triple = Match3SaveData::Ins();
+    const Ref<Ziriz2::MatchSaveData> pair = Ziriz2::MatchSaveData::Ins();
+    std::vector<std::string> keys;
+    ASSERT_TRUE(zelto::GlobalConfig::Ins()->ChooseProfile("services"));
+    zelto::GlobalConfig::Ins()->SelectProfile();
+    zelto::CloudHooks::pushDeadline = [&keys](std::string key, int, zelto::PeriodConfig period) {
+        keys.push_back(key);
+        return CompletedTask(double(period.duration) * 86400);
+    };
+    Finish(GrowTimeHandler::UpdateTimeByDay(triple->piggyTime, 16, 2));
+    pair->dirty = false;
+    Finish(Ziriz2::GrowTimeHelper::UpdateTimeByDay(pair->luckyBoxTime, 1));
+    EXPECT_EQ(keys, (std::vector<std::string>{"kTime16", UserProperty::UserId()}));
+    EXPECT_GT(triple->piggyTime.DiffSeconds(), 86400);
+    EXPECT_TRUE(pair->dirty);
+}
+
+// A player from before the progress level was kept gets the one below the mode's level when the record loads.
+TEST(TileMatchSaveRecord, AMissingProgressLevelIsTakenFromTheLevel) {
+    UserProperty::ProgressLevel.Set(0);
+    UserProperty::Match3Level.Set(12);
+    Match3SaveData::Ins();
+    EXPECT_EQ(UserProperty::ProgressLevel(), 11);
+    UserProperty::Match3Level.Set(20);
+    Ziriz2::MatchSaveData::Ins();
+    EXPECT_EQ(UserProperty::ProgressLevel(), 11);
 }
 
 TEST(TileMatchSaveRecord, PendingCoinsAndBoostersArePaidOnceAcrossAKill) {

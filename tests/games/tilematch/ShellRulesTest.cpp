@@ -3,6 +3,7 @@
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Random.h"
 #include "engine/views/GameEventBus.h"
+#include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/shell/AdsLevelHandler.h"
 #include "games/tilematch/shell/CheckUserData.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
@@ -165,8 +166,12 @@ TEST(TileMatchShellRules, PairRemoteGate) {
     }
     EXPECT_EQ(RemoteConfigManager::GetFeatureLevelUnlock(Feature::FeatureUnlock::Piggy), 0);
     EXPECT_EQ(RemoteConfigManager::GetFeatureLevelUnlock(Feature::FeatureUnlock::LuckyBox), 13);
+    EXPECT_FLOAT_EQ(RemoteConfigManager::LevelBonusTime(), MatchGameConfig::Ins()->bonusTime);
+    EXPECT_EQ(RemoteConfigManager::IsShopActive(), MatchGameConfig::Ins()->isShopActive);
 
-    FetchRemoteValues({{"free_level_continue_max", 3}, {"daily_puzzle_unlock", 9}, {"level_segment", "1 2 3"}});
+    FetchRemoteValues(
+        {{"free_level_continue_max", 3}, {"daily_puzzle_unlock", 9}, {"level_segment", "1 2 3"}, {"bonus_time", 12.5}});
+    EXPECT_FLOAT_EQ(RemoteConfigManager::LevelBonusTime(), 12.5f);
     UserProperty::MatchLevel.Set(3);
     EXPECT_TRUE(RemoteConfigManager::IsContinueLevelFailFree());
     EXPECT_EQ(RemoteConfigManager::LevelSequence(), "1 2 3");
