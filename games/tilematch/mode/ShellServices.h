@@ -82,6 +82,9 @@ public:
     // The tier's intro; runs `onComplete` at its end, or at once when there is no tier to show.
     virtual void DoShowStreakTierAnimation(Callback<> onComplete) { onComplete(); }
     virtual void DoCompleteStreakTierAnimation(Callback<> onComplete) { onComplete(); }
+    // After a won level's tier animation: an interstitial when the ladder asks for one at this rung, then `next`,
+    // which runs once either way.
+    virtual void CheckWinInterstitial(Callback<> next) { next(); }
     // The won level's ladder flow: `onClaim` on an automatic claim, `onContinue` on the player's continue. The
     // stand-in continues at once.
     virtual void DoStreakFlow(Callback<> onContinue) { onContinue(); }
