@@ -12,6 +12,9 @@ class Button;
 class Label;
 class TextField;
 } // namespace engine
+namespace zelto {
+class BasePopup;
+}
 
 namespace Match3::Cheat {
 
@@ -29,7 +32,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
-    // S closes the running tutorial step, P shows the level-complete popup.
+    // S closes the running tutorial step, P opens a level chest, O the level's star burst.
     void Keys() override;
     // A running tutorial step closes first.
     void Win() override;
@@ -50,12 +53,13 @@ private:
     void OnStart() override;
 };
 
-// Opens and closes the panel.
+// Closes its popup, when it sits on one, and opens or closes the panel.
 class UIGameCheatButton : public Component {
 public:
     void Describe(Fields& f) override;
 
     Ref<Button> button;
+    Ref<zelto::BasePopup> popup;
 
 private:
     void OnCreate() override;

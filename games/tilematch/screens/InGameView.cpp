@@ -278,7 +278,10 @@ void UIWinLogoAnimation::WinLogoShowComplete() {
     if (const Ref<GameBroker> broker = GameBroker::Ins()) {
         if (const Ref<InGameView> view = broker->GetInGameView()) view->ToggleStreakNode(false);
     }
-    ShellServices::Ins().DoCompleteStreakTierAnimation(Callback<>(this, [this] { ShowProgressToNextStep(); }));
+    // The tier's animation, then any interstitial the ladder asks for here, and only then the tap to go on.
+    ShellServices::Ins().DoCompleteStreakTierAnimation(Callback<>(this, [this] {
+        ShellServices::Ins().CheckWinInterstitial(Callback<>(this, [this] { ShowProgressToNextStep(); }));
+    }));
 }
 
 void UIWinLogoAnimation::ShowProgressToNextStep() {

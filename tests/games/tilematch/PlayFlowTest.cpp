@@ -8,6 +8,7 @@
 #include "app/shell/sound/MixerController.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "framework/core/feedback/Soundy.h"
 #include "framework/core/playerdata/profile/UserData.h"
 #include "framework/ui/widgets/UICountDownTime.h"
@@ -36,6 +37,9 @@ struct Asked {
     int streakFlows = 0;
     std::vector<bool> masks;
     std::vector<std::string> loseCauses;
+    // The win's interstitial, held until the test lets it end.
+    int winAds = 0;
+    Callback<> winAdDone;
 };
 
 class RecordingShell : public ShellServices {
@@ -47,6 +51,10 @@ public:
     void SetMask(bool on) override { asked->masks.push_back(on); }
     void SendLevelEnd(int, bool win, const std::string& loseCause) override {
         if (!win) asked->loseCauses.push_back(loseCause);
+    }
+    void CheckWinInterstitial(Callback<> next) override {
+        ++asked->winAds;
+        asked->winAdDone = std::move(next);
     }
     void DoStreakFlow(Callback<> onContinue) override {
         ++asked->streakFlows;
@@ -124,6 +132,11 @@ TEST_F(TileMatchPlay, ALevelIsWonOnceAndItsContinueEntersTheNextOnce) {
     }
     EXPECT_EQ(manager->actionNum, 9);
     EXPECT_FALSE(manager->IsInGame());
+    // No tap goes on while the interstitial after the logo runs.
+    RunUntil([this] { return asked->winAds == 1; }, 10);
+    RunSeconds(1);
+    EXPECT_FALSE(view->winAnimation->TapReady());
+    std::exchange(asked->winAdDone, {})();
     RunUntil([this] { return view->winAnimation->TapReady(); }, 10);
     EXPECT_EQ(UserProperty::Match3Level(), 2);
     view->winAnimation->OnProgressClick();
@@ -218,15 +231,26 @@ TEST_F(TileMatchPlay, BoostersLockBelowTheirLevelAndAnAdRefillsAnEmptyStock) {
     EXPECT_TRUE(hint->groupUnlock->IsActiveSelf());
     EXPECT_FALSE(shuffle->groupUnlock->IsActiveSelf());
     EXPECT_EQ(shuffle->txtLevel->PlainText(), "LV 6");
-    EXPECT_TRUE(hint->adsNode->IsActiveSelf());
+    EXPECT_TRUE(hint->adsNode->GetNode().IsActiveSelf());
+    // Each ad is the mode's placement for its booster.
+    EXPECT_EQ(hint->adsNode->adsPlacementName, "triples_booster_hint");
+    EXPECT_EQ(hint->adsNode->action, "triples_booster_hint");
+    EXPECT_EQ(Booster<UIThrowOutButton>(root)->adsNode->adsPlacementName, "triples_booster_undo");
     // No stock: the click does nothing.
     hint->OnClick();
     RunSeconds(1);
     EXPECT_TRUE(manager->itemBox.empty());
-    hint->OnAdsRewarded();
+    hint->adsNode->onAdsRewarded();
     RunFrames(1);
     EXPECT_EQ(Hint::Value(), 5);
-    EXPECT_FALSE(hint->adsNode->IsActiveSelf());
+    EXPECT_FALSE(hint->adsNode->GetNode().IsActiveSelf());
+    // A stock spent while the row was away shows when it comes back.
+    hint->GetNode().SetActive(false);
+    Hint::SetValue(0);
+    hint->GetNode().SetActive(true);
+    EXPECT_TRUE(hint->adsNode->GetNode().IsActiveSelf());
+    Hint::SetValue(5);
+    RunFrames(1);
     hint->OnClick();
     RunSeconds(3);
     EXPECT_EQ(Hint::Value(), 4);
