@@ -5,6 +5,7 @@
 #include "engine/content/Fields.h"
 #include "engine/physics/BoxCollider3D.h"
 #include "engine/physics/Rigidbody3D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/Template.h"
@@ -255,7 +256,11 @@ void ItemController::ResetRotate() {
 void ItemController::AutoMatch() {
     const Match3GameConfig& config = Config();
     if (const Ref<LightningManager> lsLightning = LightningManager::Ins()) {
-        lsLightning->PerformLightning(GetNode().Position(), config.lightningDuration, config.lightningWaitDuration);
+        // The bolt is drawn on the screen's canvas, towards where the play camera shows the object.
+        const Ref<Camera> camera =
+            gameManager && gameManager->mainCamera ? gameManager->mainCamera->Get<Camera>() : Camera::Main();
+        const Vec3 at = camera ? camera->WorldToScreen(GetNode().Position()) : GetNode().Position();
+        lsLightning->PerformLightning(at, config.lightningDuration, config.lightningWaitDuration);
     }
     const Ref<ItemController> self = Get<ItemController>();
     Tween::Sequence(this)
