@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,12 @@ public:
     // Whether the money-tier row shows in the level, and its text.
     virtual bool HasStreakTier() { return false; }
     virtual std::string StreakTierText() { return {}; }
+    // The running rung of a cash-streak run: its money and whether it is a safe rung; none outside a run.
+    struct StreakRung {
+        int money = 0;
+        bool highlighted = false;
+    };
+    virtual std::optional<StreakRung> StreakTier() { return std::nullopt; }
 
 private:
     std::vector<int> pools[2];
