@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "app/features/streak/StreakMoneyTierView.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "app/shell/sound/MixerController.h"
@@ -40,6 +41,7 @@ struct Asked {
     // The win's interstitial, held until the test lets it end.
     int winAds = 0;
     Callback<> winAdDone;
+    std::optional<ShellServices::StreakRung> rung;
 };
 
 class RecordingShell : public ShellServices {
@@ -52,6 +54,7 @@ public:
     void SendLevelEnd(int, bool win, const std::string& loseCause) override {
         if (!win) asked->loseCauses.push_back(loseCause);
     }
+    std::optional<StreakRung> StreakTier() override { return asked->rung; }
     void CheckWinInterstitial(Callback<> next) override {
         ++asked->winAds;
         asked->winAdDone = std::move(next);
@@ -147,6 +150,23 @@ TEST_F(TileMatchPlay, ALevelIsWonOnceAndItsContinueEntersTheNextOnce) {
     EXPECT_EQ(static_cast<int>(manager->items.size()), Match3GameConfig::Ins()->levelConfigs[1].GetTotalTile());
     // The new level counts its own seconds.
     EXPECT_LT(manager->PlayTime(), 1.0f);
+}
+
+TEST_F(TileMatchPlay, TheRungOfARunShowsInItsRowAndALevelOutsideARunShowsNone) {
+    const Ref<::Feature::Streak::StreakMoneyTierView> row = view->streakMoneyTierView;
+    ASSERT_TRUE(row);
+    Enter(1);
+    EXPECT_FALSE(row->GetNode().IsActiveSelf());
+    asked->rung = ShellServices::StreakRung{2500, true};
+    manager->ForceWinGame();
+    RunUntil([this] { return view->winAnimation->TapReady() || asked->winAds > 0; }, 10);
+    if (asked->winAdDone) std::exchange(asked->winAdDone, {})();
+    RunUntil([this] { return view->winAnimation->TapReady(); }, 10);
+    view->winAnimation->OnProgressClick();
+    RunUntil([this] { return manager->IsInGame(); }, 20);
+    EXPECT_TRUE(row->GetNode().IsActiveSelf());
+    EXPECT_EQ(row->Money(), 2500);
+    EXPECT_TRUE(row->IsSpecialTier());
 }
 
 TEST_F(TileMatchPlay, AFullTrayAsksOnceAndTheThrowOutResumesPlay) {
