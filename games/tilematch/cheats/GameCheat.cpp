@@ -38,6 +38,7 @@ REGISTER_CLASS(UICheatPropertyButton);
 REGISTER_CLASS(UICheatPropertyButtonExt);
 REGISTER_CLASS(UICheatButton);
 REGISTER_CLASS(UITimeScaleCheatButton);
+REGISTER_CLASS(UICheatCurrencyButtonExt);
 
 namespace {
 
@@ -195,6 +196,18 @@ void UITimeScaleCheatButton::OnCreate() {
     if (!CheatsOn()) return;
     if (!button) button = Get<Button>();
     if (button) button->onClick.Add(this, [this] { Time::SetScale(Time::Scale() == 0 ? timeScale : 0.0f); });
+}
+
+void UICheatCurrencyButtonExt::Describe(Fields& f) {
+    UICheatCurrencyButton::Describe(f);
+    f.Optional("userCurrencyDepends", userCurrencyDepends);
+    f.Optional("differenceValue", differenceValue);
+}
+
+bool UICheatCurrencyButtonExt::SetValue() {
+    if (!UICheatCurrencyButton::SetValue()) return false;
+    for (const int currency : userCurrencyDepends) Apply(currency, cheatValue + differenceValue);
+    return true;
 }
 
 void UICheatPropertyButton::Describe(Fields& f) {

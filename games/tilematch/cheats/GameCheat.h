@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/shell/developer/UICheatCurrencyButton.h"
 #include "engine/scene/Component.h"
 #include "games/tilematch/cheats/ModeCheat.h"
 
@@ -88,6 +89,16 @@ public:
 
 private:
     void OnCreate() override;
+};
+
+// Moves dependent currencies along with its own, each by the same amount plus `differenceValue`.
+class UICheatCurrencyButtonExt : public UICheatCurrencyButton {
+public:
+    void Describe(Fields& f) override;
+    bool SetValue() override;
+
+    std::vector<int> userCurrencyDepends;
+    int differenceValue = 0;
 };
 
 // Sets or adds a player stat: the field's whole number, or `value` while it is empty.
