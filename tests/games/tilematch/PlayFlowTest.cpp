@@ -7,21 +7,28 @@
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "app/shell/sound/MixerController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "framework/core/feedback/Soundy.h"
 #include "framework/core/playerdata/profile/UserData.h"
+#include "framework/ui/tutorial/TutorialManager.h"
+#include "framework/ui/tutorial/UITutorialHand.h"
+#include "framework/ui/tutorial/UserTutorial.h"
 #include "framework/ui/widgets/UICountDownTime.h"
 #include "games/tilematch/boosters/BoosterButtons.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
+#include "games/tilematch/pile/GameItemClick.h"
 #include "games/tilematch/pile/ItemController.h"
 #include "games/tilematch/play/GameManager.h"
 #include "games/tilematch/rules/Pile.h"
 #include "games/tilematch/screens/InGameView.h"
 #include "games/tilematch/screens/UITimer.h"
+#include "games/tilematch/tutorial/TutorialController.h"
 #include "games/tilematch/widgets/VibrateHandler.h"
 #include "platform/device/Haptics.h"
 #include "tests/games/tilematch/LevelStage.h"
@@ -72,9 +79,10 @@ const char* const kLevel = kLevelStage;
 
 class TileMatchPlay : public ::testing::Test {
 protected:
+    virtual std::string Scene() const { return kLevel; }
     void SetUp() override {
         ShellServices::Install(std::make_unique<RecordingShell>(asked));
-        root = Build(kLevel);
+        root = Build(Scene());
         RunFrames(2);
         manager = GameBroker::Ins()->GetGameManager();
         view = GameBroker::Ins()->GetInGameView();
@@ -406,6 +414,83 @@ TEST_F(TileMatchPlay, AShortPourFadesTheMixersEffectsUnderItsEndAndGivesThemBack
     EXPECT_LT(lowest, on - 20);
     RunSeconds(4);
     EXPECT_FLOAT_EQ(zelto::Soundy::GetVolume(zelto::Soundy::SfxParam()), on);
+}
+
+} // namespace
+} // namespace Match3
+
+namespace Match3 {
+namespace {
+
+// Level 1 with the mode's tutorials, their triggers and the step actions, as the mode's scene has them.
+class TileMatchLesson : public TileMatchPlay {
+protected:
+    std::string Scene() const override {
+        return std::string(kLevel) + R"(
+  - name: Lessons
+    Match3.Tutorial.TutorialController: {triggers: ["@Tile"]}
+    zelto.TutorialHandler:
+      stepHandlers:
+        - {tutorialStep: {stepId: 3101}, onEnter: TutorialController.SetupTutorialMatching}
+    children:
+      - {name: Tile, zelto.UITutorialTrigger: {tutorialId: 3100}}
+)";
+    }
+    static bool AtStep(int step) { return zelto::TutorialManager::Ins()->IsPlayingStep(3100, step); }
+    // Where the hand points, and where the first object still on the pile shows, on the tutorial's canvas.
+    Vec2 Hand() const { return Tutorial::TutorialController::Ins()->hand->GetNode().AnchoredPosition(); }
+    Vec2 FirstFree() const {
+        for (const Ref<ItemController>& item : manager->gameItemClick->lsItem) {
+            if (item->inBox) continue;
+            const Vec3 screen = Camera::Main()->WorldToScreen(item->GetNode().Position());
+            return Canvas::ScreenToLocal(zelto::TutorialManager::Ins()->GetNode(), Vec2(screen));
+        }
+        return Vec2(0);
+    }
+};
+
+// The lesson starts with play on level 1; after each tap the hand moves to the first object still on the pile, and
+// the first tap moves the lesson on; a pause closes the open step once, and the last step's close ends the lesson
+// without resuming a paused level.
+TEST_F(TileMatchLesson, TheHandFollowsTheFreeObjectsAndAPauseClosesTheOpenStep) {
+    Enter(1);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(AtStep(3101));
+    const Ref<Tutorial::TutorialController> lesson = Tutorial::TutorialController::Ins();
+    EXPECT_EQ(lesson->CurrentTutorialDetail()->name, "match3tile");
+    EXPECT_LT(glm::length(Hand() - FirstFree()), 2);
+    const auto tapFirstFree = [this] {
+        for (const Ref<ItemController>& item : manager->gameItemClick->lsItem) {
+            if (!item->inBox) return item->OnPointerClick(false);
+        }
+    };
+    const Vec2 first = Hand();
+    tapFirstFree();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(AtStep(3102));
+    EXPECT_LT(glm::length(Hand() - FirstFree()), 2);
+    EXPECT_GT(glm::length(Hand() - first), 20);
+    tapFirstFree();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(AtStep(3102));
+    EXPECT_LT(glm::length(Hand() - FirstFree()), 2);
+    // The pause closes the last step, and with it the lesson; the level stays paused.
+    GameBroker::PauseGame();
+    RunFrames(2);
+    EXPECT_FALSE(zelto::TutorialManager::Ins()->IsTutorialPlaying());
+    EXPECT_TRUE(zelto::UserTutorial::Ins()->IsTutorialPlayed(3100));
+    EXPECT_TRUE(manager->IsGamePausing());
+    EXPECT_FALSE(manager->IsInGame());
+    GameBroker::ResumeGame();
+    EXPECT_TRUE(manager->IsInGame());
+}
+
+// Level 2 has no lesson of its own.
+TEST_F(TileMatchLesson, NoOtherLevelStartsALesson) {
+    Enter(2);
+    RunSeconds(1);
+    EXPECT_FALSE(zelto::TutorialManager::Ins()->IsTutorialPlaying());
+    EXPECT_EQ(Tutorial::TutorialController::Ins()->GetTutorialDetailByLevel(2), nullptr);
 }
 
 } // namespace
