@@ -51,7 +51,8 @@ void ItemController::Describe(Fields& f) {
 void ItemController::OnCreate() {
     mesh = Get<BoxCollider3D>();
     rigid = Get<Rigidbody3D>();
-    itemOutLine = Get<ItemOutline>();
+    // The outline sits with the tile's mesh, under the object.
+    itemOutLine = GetNode().GetInChildren<ItemOutline>(Search::IncludeInactive);
     if (!meshRender) meshRender = Get<MeshRenderer>();
     if (!spriteRender) spriteRender = meshRender;
 }
@@ -90,6 +91,8 @@ void ItemController::ResetBox() {
     bodyRotateTween.Kill();
     bodyRotateTween = {};
     if (meshRender) meshRender->castShadows = true;
+    // A pooled object comes back without the highlight it may have left with.
+    if (itemOutLine) itemOutLine->DisableOutlineWhenAddBox();
     originScale = GetNode().LocalScale();
 }
 
