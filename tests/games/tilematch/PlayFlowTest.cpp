@@ -7,6 +7,7 @@
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "app/shell/sound/MixerController.h"
+#include "engine/physics/Rigidbody3D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/text/Label.h"
@@ -428,15 +429,19 @@ protected:
     std::string Scene() const override {
         return std::string(kLevel) + R"(
   - name: Lessons
-    Match3.Tutorial.TutorialController: {triggers: ["@Tile"]}
+    Match3.Tutorial.TutorialController: {triggers: ["@Tile", "@Flip"]}
     zelto.TutorialHandler:
       stepHandlers:
         - {tutorialStep: {stepId: 3101}, onEnter: TutorialController.SetupTutorialMatching}
+        - {tutorialStep: {stepId: 3161}, onEnter: TutorialController.SetupTutorialFlip}
     children:
       - {name: Tile, zelto.UITutorialTrigger: {tutorialId: 3100}}
+      - {name: Flip, zelto.UITutorialTrigger: {tutorialId: 3160}}
 )";
     }
-    static bool AtStep(int step) { return zelto::TutorialManager::Ins()->IsPlayingStep(3100, step); }
+    static bool AtStep(int step, int tutorial = 3100) {
+        return zelto::TutorialManager::Ins()->IsPlayingStep(tutorial, step);
+    }
     // Where the hand points, and where the first object still on the pile shows, on the tutorial's canvas.
     Vec2 Hand() const { return Tutorial::TutorialController::Ins()->hand->GetNode().AnchoredPosition(); }
     Vec2 FirstFree() const {
@@ -483,6 +488,41 @@ TEST_F(TileMatchLesson, TheHandFollowsTheFreeObjectsAndAPauseClosesTheOpenStep) 
     EXPECT_FALSE(manager->IsInGame());
     GameBroker::ResumeGame();
     EXPECT_TRUE(manager->IsInGame());
+}
+
+// The press on an upside-down object is shown three times, the object outlined and held still each time; then the
+// lesson waits, and the player's press on any object closes the step and takes the hand away.
+TEST_F(TileMatchLesson, TheFlipIsShownThreeTimesThenThePlayersPressClosesIt) {
+    Enter(2);
+    RunSeconds(1);
+    // One object lies face down.
+    const Ref<ItemController> flipped = manager->items.front();
+    flipped->GetNode().SetLocalEulerAngles({0, 0, 180});
+    ASSERT_FALSE(flipped->Rigid()->IsKinematic());
+    const Ref<Tutorial::TutorialController> lesson = Tutorial::TutorialController::Ins();
+    ASSERT_TRUE(lesson->StartTutorialByName("match3flipmahjong"));
+    RunUntil([] { return AtStep(3161, 3160); }, 2);
+    RunFrames(2);
+    ASSERT_TRUE(lesson->IsHandFlipPlaying());
+    int held = 0;
+    bool wasHeld = false;
+    for (int frame = 0; frame < 60 * 9; ++frame) {
+        RunFrames(1);
+        const bool now = flipped->Rigid()->IsKinematic();
+        if (now && !wasHeld) {
+            ++held;
+            EXPECT_TRUE(flipped->Outline());
+        }
+        wasHeld = now;
+    }
+    EXPECT_EQ(held, 3);
+    EXPECT_TRUE(AtStep(3161, 3160));
+    EXPECT_TRUE(lesson->IsHandFlipPlaying());
+    lesson->OnObjectHeld();
+    RunFrames(2);
+    EXPECT_FALSE(zelto::TutorialManager::Ins()->IsTutorialPlaying());
+    EXPECT_FALSE(lesson->IsHandFlipPlaying());
+    EXPECT_FALSE(lesson->hand->GetNode().IsActiveSelf());
 }
 
 // Level 2 has no lesson of its own.
