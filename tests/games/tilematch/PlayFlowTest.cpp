@@ -7,6 +7,7 @@
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "app/shell/sound/MixerController.h"
+#include "engine/motion/Animator.h"
 #include "engine/physics/Rigidbody3D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -50,6 +51,8 @@ struct Asked {
     int winAds = 0;
     Callback<> winAdDone;
     std::optional<ShellServices::StreakRung> rung;
+    int timeUpVoices = 0;
+    std::vector<std::string> sounds;
 };
 
 class RecordingShell : public ShellServices {
@@ -63,6 +66,11 @@ public:
         if (!win) asked->loseCauses.push_back(loseCause);
     }
     std::optional<StreakRung> StreakTier() override { return asked->rung; }
+    void PlayTimeUp() override { ++asked->timeUpVoices; }
+    Ref<Sound> PlaySoundSfxReturn(const std::string& name) override {
+        asked->sounds.push_back(name);
+        return ShellServices::PlaySoundSfxReturn(name);
+    }
     void CheckWinInterstitial(Callback<> next) override {
         ++asked->winAds;
         asked->winAdDone = std::move(next);
@@ -176,6 +184,38 @@ TEST_F(TileMatchPlay, TheRungOfARunShowsInItsRowAndALevelOutsideARunShowsNone) {
     EXPECT_TRUE(row->GetNode().IsActiveSelf());
     EXPECT_EQ(row->Money(), 2500);
     EXPECT_TRUE(row->IsSpecialTier());
+}
+
+// The last ten seconds: the warning and the voice line once, the last seconds' sound, the time-up at zero; a continue
+// starts the clock again from the bonus, and a pause holds it.
+TEST_F(TileMatchPlay, TheClockWarnsAtTenSecondsTimesOutAtZeroAndAContinueAddsTheBonus) {
+    Enter(1);
+    const Ref<UITimer> clock = view->timeControl;
+    clock->ResumeTimerWith(12.5f);
+    RunSeconds(1.2f);
+    EXPECT_EQ(asked->timeUpVoices, 0);
+    EXPECT_NE(clock->timeOutAnimator->CurrentState(), "TimeOut");
+    RunSeconds(1);
+    EXPECT_EQ(asked->timeUpVoices, 1);
+    EXPECT_EQ(clock->timeOutAnimator->CurrentState(), "TimeOut");
+    EXPECT_EQ(std::ranges::count(asked->sounds, "Countdown"), 0);
+    // Zero shows a tick after 0.5 s were left, and the time-up comes a tick after that.
+    RunSeconds(12);
+    // Asked for below 2 s (and again each tick while no sound plays, as here).
+    EXPECT_GE(std::ranges::count(asked->sounds, "Countdown"), 1);
+    EXPECT_EQ(asked->timeUp, 1);
+    EXPECT_EQ(asked->timeUpVoices, 1);
+    // Nothing was left; the continue gives the bonus.
+    manager->AddBonusTime();
+    RunFrames(1);
+    EXPECT_NEAR(clock->Seconds(), clock->bonusTime, 0.1f);
+    GameBroker::PauseGame();
+    const float paused = clock->Seconds();
+    RunSeconds(3);
+    EXPECT_FLOAT_EQ(clock->Seconds(), paused);
+    GameBroker::ResumeGame();
+    RunSeconds(2);
+    EXPECT_NEAR(clock->Seconds(), paused - 2, 1.1f);
 }
 
 TEST_F(TileMatchPlay, AFullTrayAsksOnceAndTheThrowOutResumesPlay) {
