@@ -59,7 +59,7 @@ void Line::BuildMesh(Mesh& mesh) {
 }
 
 Vertex Line::VertexAt(Vec3 point, float along, Vec2 outward, float across) const {
-    const float halfWidth = Lerp(width, endWidth.value_or(width), along) / 2;
+    const float halfWidth = Lerp(width, endWidth.value_or(width), along) * widthMultiplier / 2;
     return {.position = point + Vec3(outward * halfWidth, 0),
             .uv = sprite ? sprite.Uv({along, across}) : Vec2(0),
             .color = Color32::From(Lerp(startColor, endColor, along)),
@@ -81,6 +81,7 @@ void Line::Describe(Fields& f) {
     f.Optional("points", points);
     f.Optional("width", width);
     f.Optional("endWidth", endWidth);
+    f.Optional("widthMultiplier", widthMultiplier);
     f.Optional("startColor", startColor);
     f.Optional("endColor", endColor);
     f.Optional("sprite", sprite);

@@ -17,6 +17,12 @@ public:
         points = std::move(value);
         SetMeshDirty();
     }
+    // Scales the width along the whole line, ends included.
+    float WidthMultiplier() const { return widthMultiplier; }
+    void SetWidthMultiplier(float value) {
+        widthMultiplier = value;
+        SetMeshDirty();
+    }
     void SetColors(Color start, Color end) {
         startColor = start;
         endColor = end;
@@ -32,6 +38,7 @@ private:
     std::vector<Vec3> points;
     float width = 0.1f;
     std::optional<float> endWidth;
+    float widthMultiplier = 1;
     Color startColor{1, 1, 1, 1};
     Color endColor{1, 1, 1, 1};
     // Stretched along the line, its left side at the start.

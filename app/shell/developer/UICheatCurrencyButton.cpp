@@ -12,14 +12,24 @@
 
 REGISTER_CLASS(UICheatCurrencyButton);
 
-void UICheatCurrencyButton::SetValue() {
+bool UICheatCurrencyButton::SetValue() {
     const std::string typed = inputField ? inputField->Text() : "";
     const std::optional<int> amount = typed.empty() ? value : ParseInt(Replace(typed, " ", ""));
-    if (!amount) return Log::Warning("'{}' is no whole number", typed);
-    const Ref<zelto::Currency> currency = zelto::UserCurrency::Get(currencyId);
+    if (!amount) {
+        Log::Warning("'{}' is no whole number", typed);
+        return false;
+    }
+    cheatValue = *amount;
+    if (!zelto::UserCurrency::Get(currencyId)) return true;
+    Apply(currencyId, cheatValue);
+    if (mmCurrencyAnimCtl) mmCurrencyAnimCtl->Play(cheatValue);
+    return true;
+}
+
+void UICheatCurrencyButton::Apply(int id, int amount) const {
+    const Ref<zelto::Currency> currency = id > 0 ? zelto::UserCurrency::Get(id) : Ref<zelto::Currency>{};
     if (!currency) return;
-    isOverride ? currency->SetValue(*amount) : currency->AddValue(*amount, true);
-    if (mmCurrencyAnimCtl) mmCurrencyAnimCtl->Play(*amount);
+    isOverride ? currency->SetValue(amount) : currency->AddValue(amount, true);
 }
 
 void UICheatCurrencyButton::Describe(Fields& f) {
@@ -39,5 +49,5 @@ void UICheatCurrencyButton::OnStart() {
     if (!button) return;
     const bool allowed = zelto::GlobalConfig::Ins()->CheatEnabled();
     button->SetInteractable(allowed);
-    if (allowed) button->onClick.Add(this, &UICheatCurrencyButton::SetValue);
+    if (allowed) button->onClick.Add(this, [this] { SetValue(); });
 }

@@ -13,9 +13,17 @@ class UIMainMenuCurrencyAnimationController;
 
 class UICheatCurrencyButton : public Component {
 public:
-    virtual void SetValue();
+    // The typed whole number, or `value` while the field is empty, set or added; false when the text is no number.
+    virtual bool SetValue();
 
     void Describe(Fields& f) override;
+
+    // What the last SetValue applied.
+    int cheatValue = 0;
+
+protected:
+    // Sets or adds `amount` to the currency of `id`, as the button's `isOverride` says; an id of 0 changes nothing.
+    void Apply(int id, int amount) const;
 
 private:
     void OnStart() override;

@@ -39,6 +39,7 @@ void UICountDownTime::OnTick() {
     if (seconds > 0) {
         seconds = std::max(0.0f, seconds - GetTickInterval().TimeEslaped());
         ShowTime();
+        onTimeUpdate();
     } else if (std::exchange(counting, false)) {
         ShowTime();
         onEndCountdown();

@@ -27,6 +27,8 @@ public:
 
     // One tick after it has shown zero.
     Event<> onEndCountdown;
+    // Each tick of a running count, once the seconds left have been lowered and shown.
+    Event<> onTimeUpdate;
 
 protected:
     void OnEnable() override;

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "app/features/streak/StreakGameTracking.h"
+#include "app/shell/ads/GameModeAdsController.h"
+#include "app/shell/modes/GameModeEnum.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Log.h"
 #include "engine/core/async/Waits.h"
@@ -13,7 +15,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
-#include "framework/ads/Ads.h"
+#include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "framework/core/playerdata/currencies/Currency.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "framework/ui/collecting/CollectingManager.h"
@@ -62,7 +64,6 @@ void UIBoosterButton::Describe(Fields& f) {
     f.Optional("txtLevel", txtLevel);
     f.Optional("adsNode", adsNode);
     f.Optional("availableNode", availableNode);
-    f.Action("OnAdsButtonClick", &UIBoosterButton::OnAdsButtonClick);
 }
 
 Ref<zelto::Currency> UIBoosterButton::Stock() const {
@@ -77,9 +78,18 @@ Ref<GameManager> UIBoosterButton::Manager() const {
 void UIBoosterButton::OnStart() {
     button->onClick.Add(this, &UIBoosterButton::OnClick);
     UpdateInfoUI();
+    if (adsNode) {
+        const std::string placement =
+            GameModeAdsController::GetAdsPlacementName(GameModeEnum::Match3) + "_booster_" + Word();
+        adsNode->adsPlacementName = placement;
+        adsNode->action = placement;
+        adsNode->onAdsRewarded.Add(this, &UIBoosterButton::OnAdsRewarded);
+    }
 }
 
 void UIBoosterButton::OnEnable() {
+    // A stock that changed while the button was away shows at once.
+    UpdateInfoUI();
     if (const Ref<zelto::Currency> stock = Stock()) stock->Subscribe(this, &UIBoosterButton::OnCurrencyChanged);
 }
 
@@ -91,22 +101,7 @@ void UIBoosterButton::UpdateInfoUI() {
     const Ref<zelto::Currency> stock = Stock();
     const bool has = stock && stock->Value() > 0;
     if (availableNode) availableNode->SetColor(Color::White().WithAlpha(has ? 1.0f : 0.0f));
-    if (adsNode) adsNode->SetActive(!has);
-}
-
-void UIBoosterButton::OnAdsButtonClick() {
-    using zelto::ads::Ads;
-    if (!Ads::IsAvailable(zelto::ads::AdsType::REWARDED)) return;
-    // A refill is paid even when the level has gone meanwhile.
-    const std::string name = CurrencyName();
-    Ads::ShowRewardAds(Callback<bool>(App,
-                                      [name](bool rewarded) {
-                                          if (!rewarded) return;
-                                          if (const Ref<zelto::Currency> stock = zelto::UserCurrency::Get(name)) {
-                                              stock->AddValue(kAdsRefill, true, "ads");
-                                          }
-                                      }),
-                       "match3_booster_" + Word());
+    if (adsNode) adsNode->GetNode().SetActive(!has);
 }
 
 void UIBoosterButton::OnAdsRewarded() {

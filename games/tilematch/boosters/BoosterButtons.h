@@ -19,6 +19,9 @@ class Label;
 namespace zelto {
 class Currency;
 }
+namespace zelto::ads {
+class UIRewardAdsButton;
+}
 
 namespace Match3 {
 
@@ -32,7 +35,6 @@ public:
     void Describe(Fields& f) override;
 
     void UpdateInfoUI();
-    void OnAdsButtonClick();
     void OnAdsRewarded();
     void OnClick();
 
@@ -41,7 +43,8 @@ public:
     Ref<Node> groupUnlock;
     Ref<Node> groupLock;
     Ref<Label> txtLevel;
-    Ref<Node> adsNode;
+    // The rewarded ad that refills an empty stock, under the placement "<mode>_booster_<word>".
+    Ref<zelto::ads::UIRewardAdsButton> adsNode;
     Ref<CanvasGroup> availableNode;
 
 protected:

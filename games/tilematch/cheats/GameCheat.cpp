@@ -16,6 +16,7 @@
 #include "engine/ui/controls/TextField.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
 #include "framework/core/playerdata/profile/UserData.h"
+#include "framework/ui/popups/BasePopup.h"
 #include "framework/ui/tutorial/TutorialManager.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/RemoteConfigManager.h"
@@ -23,7 +24,7 @@
 #include "games/tilematch/mode/Defines.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/play/GameManager.h"
-#include "games/tilematch/rewards/LevelCompletePopup.h"
+#include "games/tilematch/rewards/ChestPopup.h"
 #include "games/tilematch/rewards/LevelRewardPopup.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/tutorial/TutorialController.h"
@@ -37,6 +38,7 @@ REGISTER_CLASS(UICheatPropertyButton);
 REGISTER_CLASS(UICheatPropertyButtonExt);
 REGISTER_CLASS(UICheatButton);
 REGISTER_CLASS(UITimeScaleCheatButton);
+REGISTER_CLASS(UICheatCurrencyButtonExt);
 
 namespace {
 
@@ -79,7 +81,8 @@ void GameCheat::Keys() {
         const Ref<zelto::TutorialManager> tutorials = zelto::TutorialManager::Ins();
         if (tutorials && tutorials->IsTutorialPlaying()) CloseTutorialStep();
     }
-    if (Input::GetKeyDown(Key::P)) LevelCompletePopup::ShowDebug();
+    // A level chest of no coins, as a won level's chest opens.
+    if (Input::GetKeyDown(Key::P)) ChestPopup::Open(ChestRewardType::LEVEL, 0, 0);
     if (Input::GetKeyDown(Key::O)) LevelParticlePopup::Show(3);
 }
 
@@ -151,6 +154,7 @@ void CheatWinInGame::CheatWin() {
 void UIGameCheatButton::Describe(Fields& f) {
     Component::Describe(f);
     f.Optional("button", button);
+    f.Optional("popup", popup);
 }
 
 void UIGameCheatButton::OnCreate() {
@@ -160,7 +164,8 @@ void UIGameCheatButton::OnCreate() {
 void UIGameCheatButton::OnStart() {
     if (!button) button = Get<Button>();
     if (button)
-        button->onClick.Add(this, [] {
+        button->onClick.Add(this, [this] {
+            if (popup) popup->Hide();
             if (const Ref<GameCheat> cheat = GameCheat::Ins()) cheat->CheatButton();
         });
 }
@@ -191,6 +196,18 @@ void UITimeScaleCheatButton::OnCreate() {
     if (!CheatsOn()) return;
     if (!button) button = Get<Button>();
     if (button) button->onClick.Add(this, [this] { Time::SetScale(Time::Scale() == 0 ? timeScale : 0.0f); });
+}
+
+void UICheatCurrencyButtonExt::Describe(Fields& f) {
+    UICheatCurrencyButton::Describe(f);
+    f.Optional("userCurrencyDepends", userCurrencyDepends);
+    f.Optional("differenceValue", differenceValue);
+}
+
+bool UICheatCurrencyButtonExt::SetValue() {
+    if (!UICheatCurrencyButton::SetValue()) return false;
+    for (const int currency : userCurrencyDepends) Apply(currency, cheatValue + differenceValue);
+    return true;
 }
 
 void UICheatPropertyButton::Describe(Fields& f) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/shell/developer/UICheatCurrencyButton.h"
 #include "engine/scene/Component.h"
 #include "games/tilematch/cheats/ModeCheat.h"
 
@@ -12,6 +13,9 @@ class Button;
 class Label;
 class TextField;
 } // namespace engine
+namespace zelto {
+class BasePopup;
+}
 
 namespace Match3::Cheat {
 
@@ -29,7 +33,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
-    // S closes the running tutorial step, P shows the level-complete popup.
+    // S closes the running tutorial step, P opens a level chest, O the level's star burst.
     void Keys() override;
     // A running tutorial step closes first.
     void Win() override;
@@ -50,12 +54,13 @@ private:
     void OnStart() override;
 };
 
-// Opens and closes the panel.
+// Closes its popup, when it sits on one, and opens or closes the panel.
 class UIGameCheatButton : public Component {
 public:
     void Describe(Fields& f) override;
 
     Ref<Button> button;
+    Ref<zelto::BasePopup> popup;
 
 private:
     void OnCreate() override;
@@ -84,6 +89,16 @@ public:
 
 private:
     void OnCreate() override;
+};
+
+// Moves dependent currencies along with its own, each by the same amount plus `differenceValue`.
+class UICheatCurrencyButtonExt : public UICheatCurrencyButton {
+public:
+    void Describe(Fields& f) override;
+    bool SetValue() override;
+
+    std::vector<int> userCurrencyDepends;
+    int differenceValue = 0;
 };
 
 // Sets or adds a player stat: the field's whole number, or `value` while it is empty.

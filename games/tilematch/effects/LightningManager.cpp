@@ -1,8 +1,11 @@
 #include "games/tilematch/effects/LightningManager.h"
 
-#include "engine/content/Fields.h"
+#include <array>
+#include <memory>
+
 #include "engine/core/Random.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Line.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/Template.h"
@@ -15,15 +18,14 @@ REGISTER_CLASS(LightningManager);
 
 void LightningManager::Describe(Fields& f) {
     Component::Describe(f);
-    f.Optional("height", height);
-    f.Optional("offset", offset);
+    f.Optional("hintButton", hintButton);
+    f.Optional("lightningTemplate", lightningTemplate);
+    f.Optional("randomnessOffset", randomnessOffset);
 }
 
 void LightningManager::OnStart() {
     instance = Get<LightningManager>();
-    widthScale = tilematch::kMatch3.boltWidth;
     if (tilematch::kMatch3.boltsFoundAtStart) lsLightning = GetNode().GetAllInChildren<Line>(Search::IncludeInactive);
-    for (const Ref<Line>& bolt : lsLightning) bolt->GetNode().SetActive(false);
 }
 
 void LightningManager::OnDestroy() {
@@ -31,37 +33,49 @@ void LightningManager::OnDestroy() {
 }
 
 Ref<Line> LightningManager::CreateNewLightning() {
-    for (const Ref<Line>& bolt : lsLightning) {
-        if (bolt && !bolt->GetNode().IsActiveSelf()) return bolt;
-    }
-    if (lsLightning.empty()) return {};
-    const Ref<Line> copy =
-        Clone(lsLightning.front(), GetNode().Parent() ? &GetNode() : NodeRef{}, Activation::Inactive);
+    if (!lightningTemplate) return {};
+    const Ref<Line> copy = Clone(lightningTemplate, &GetNode(), Activation::Inactive);
     lsLightning.push_back(copy);
     return copy;
 }
 
-void LightningManager::PerformLightning(Vec3 target, float duration, float wait) {
-    const Ref<Line> bolt = CreateNewLightning();
+Ref<Line> LightningManager::FreeLightning() {
+    for (const Ref<Line>& bolt : lsLightning) {
+        if (bolt && !bolt->GetNode().IsActiveSelf()) return bolt;
+    }
+    return CreateNewLightning();
+}
+
+Vec3 LightningManager::GetMiddleWithRandomness(Vec3 point1, Vec3 point2) const {
+    return tilematch::MidWithRandomness(point1, point2, randomnessOffset, Random::Effects());
+}
+
+void LightningManager::PerformLightning(Vec3 des, float duration, float waitHide) {
+    const Ref<Line> bolt = FreeLightning();
     if (!bolt) return;
     Node& node = bolt->GetNode();
-    // The lsLightning lie in their node's plane, which faces the camera.
-    const Vec3 head = node.WorldToLocal(target);
-    const Vec3 start = head + Vec3(Random::Effects().Range(-2.0f, 2.0f), height, 0);
-    const std::array<Vec3, 5> points = tilematch::BoltPoints(start, head, offset, Random::Effects());
-    bolt->SetPoints({points.begin(), points.end()});
-    node.SetLocalScale(Vec3(1));
+    // The bolt's points lie in its own frame, the canvas's units, in which its width and jitter are set.
+    const Vec3 target = node.WorldToLocal(Canvas::ScreenToWorld(GetNode(), Vec2(des)));
+    const Vec3 start = node.WorldToLocal(hintButton ? hintButton->Position() : GetNode().Position());
+    // Each bolt keeps its own points, so that bolts that overlap share nothing.
+    const auto points = std::make_shared<std::vector<Vec3>>(5, start);
+    bolt->SetPoints(*points);
+    bolt->SetWidthMultiplier(tilematch::kMatch3.boltWidth);
     node.SetActive(true);
-    const Ref<Node> shown = &node;
-    Tween::Sequence(shown)
-        .ThenWait(duration)
-        .Then(Tween::Fade(bolt, 0, wait))
-        .ThenCall(shown,
-                  [shown, bolt] {
-                      shown->SetActive(false);
-                      bolt->SetColor(bolt->GetColor().WithAlpha(1));
-                  })
-        .Unscaled();
+    const float offset = randomnessOffset;
+    const auto bend = [bolt, points, offset](Vec3 head) {
+        const std::array<Vec3, 5> bent = tilematch::BoltPoints((*points)[0], head, offset, Random::Effects());
+        std::copy(bent.begin(), bent.end(), points->begin());
+        if (bolt) bolt->SetPoints(*points);
+    };
+    Tween::Vector(bolt, start, target, duration, bend).OnComplete(bolt, [bolt, points, bend, waitHide] {
+        // The finished bolt flickers where it stands until it hides, on real time.
+        Tween::Float(bolt, 0, 1, waitHide, [points, bend](float) { bend(points->back()); })
+            .Unscaled()
+            .OnComplete(bolt, [bolt] {
+                if (bolt) bolt->GetNode().SetActive(false);
+            });
+    });
 }
 
 } // namespace Match3

@@ -1,5 +1,6 @@
-// The hint's bolt: a jagged line from above the pile down onto the object that the hint takes, which flickers and
-// goes. Bolts are the line strips under this node, found at start; a missing one is copied from the first.
+// The hint's bolt: a jagged line from the hint button to the object that the hint takes. Its head runs out from the
+// button, then the whole bolt flickers a moment and goes. Bolts are the line strips under this node, found at start,
+// and copies of the template made when all are busy.
 #pragma once
 
 #include <vector>
@@ -19,20 +20,26 @@ public:
     // Empty while there is none in the scene.
     static Ref<LightningManager> Ins() { return instance; }
 
-    // Strikes the world point for `duration`, then hides after `wait` more (real time).
-    void PerformLightning(Vec3 target, float duration, float wait);
+    // A bolt to `des`, a screen point (x and y in pixels, z the distance from the camera): the head travels for
+    // `duration` of game time, then the bolt flickers for `waitHide` of real time and frees itself.
+    void PerformLightning(Vec3 des, float duration, float waitHide);
+    // A copy of the template, inactive, under this node.
+    Ref<Line> CreateNewLightning();
+    // The middle of the two points, moved by up to `randomnessOffset` either way on x and y. Bolts draw in their own
+    // frame (worldSpace off), so on a canvas the offset is in its units.
+    Vec3 GetMiddleWithRandomness(Vec3 point1, Vec3 point2) const;
 
-    // Where the bolt comes from, in the lsLightning' frame, above the target by this much.
-    float height = 14;
-    float offset = 0.6f;
-    // The pair mode reads its own; the triple's bolt is three times as wide.
-    float widthScale = 3;
+    const std::vector<Ref<Line>>& LsLightning() const { return lsLightning; }
+
+    // Where every bolt starts, taken when the bolt is asked for.
+    Ref<Node> hintButton;
+    Ref<Line> lightningTemplate;
+    float randomnessOffset = 0.2f;
 
 private:
     void OnStart() override;
     void OnDestroy() override;
-    // The first free bolt, or a copy of the first.
-    Ref<Line> CreateNewLightning();
+    Ref<Line> FreeLightning();
 
     std::vector<Ref<Line>> lsLightning;
     static inline Ref<LightningManager> instance;

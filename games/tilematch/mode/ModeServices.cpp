@@ -59,12 +59,18 @@ void ModeServices::UpdateAndSendUseItem(const std::string& item) {
     Tracked(mode, [&]<class T>(std::type_identity<T>) { T::UpdateAndSendUseItem(item); });
 }
 
-std::string ModeServices::StreakTierText() {
+std::optional<Match3::ShellServices::StreakRung> ModeServices::StreakTier() {
     const auto* config = ::Feature::Streak::StreakConfig::Ins();
-    if (!InRun() || !config) return {};
+    if (!InRun() || !config) return std::nullopt;
     const auto prizes = config->GetPrizes(mode.gameMode, StreakGameSession::selectedMode);
     const auto rung = static_cast<size_t>(StreakGameSession::currentStreak);
-    return rung < prizes.size() ? MoneyText(prizes[rung].money) : std::string{};
+    if (rung >= prizes.size()) return std::nullopt;
+    return StreakRung{prizes[rung].money, prizes[rung].isHighlighted};
+}
+
+std::string ModeServices::StreakTierText() {
+    const std::optional<StreakRung> rung = StreakTier();
+    return rung ? MoneyText(rung->money) : std::string{};
 }
 
 std::vector<int> ModeServices::Pool(bool dpMode) {

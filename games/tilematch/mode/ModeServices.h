@@ -66,8 +66,9 @@ public:
     void UpdateAndSendUseItem(const std::string& item) override;
 
     // The running rung's money, while a cash-streak run is on its ladder.
-    bool HasStreakTier() override { return !StreakTierText().empty(); }
+    bool HasStreakTier() override { return StreakTier().has_value(); }
     std::string StreakTierText() override;
+    std::optional<StreakRung> StreakTier() override;
 
 protected:
     // Whether a cash-streak run is under way.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,9 @@ public:
     // The tier's intro; runs `onComplete` at its end, or at once when there is no tier to show.
     virtual void DoShowStreakTierAnimation(Callback<> onComplete) { onComplete(); }
     virtual void DoCompleteStreakTierAnimation(Callback<> onComplete) { onComplete(); }
+    // After a won level's tier animation: an interstitial when the ladder asks for one at this rung, then `next`,
+    // which runs once either way.
+    virtual void CheckWinInterstitial(Callback<> next) { next(); }
     // The won level's ladder flow: `onClaim` on an automatic claim, `onContinue` on the player's continue. The
     // stand-in continues at once.
     virtual void DoStreakFlow(Callback<> onContinue) { onContinue(); }
@@ -103,6 +107,12 @@ public:
     // Whether the money-tier row shows in the level, and its text.
     virtual bool HasStreakTier() { return false; }
     virtual std::string StreakTierText() { return {}; }
+    // The running rung of a cash-streak run: its money and whether it is a safe rung; none outside a run.
+    struct StreakRung {
+        int money = 0;
+        bool highlighted = false;
+    };
+    virtual std::optional<StreakRung> StreakTier() { return std::nullopt; }
 
 private:
     std::vector<int> pools[2];

@@ -5,6 +5,7 @@
 #include "engine/content/Fields.h"
 #include "engine/physics/BoxCollider3D.h"
 #include "engine/physics/Rigidbody3D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/Template.h"
@@ -50,7 +51,8 @@ void ItemController::Describe(Fields& f) {
 void ItemController::OnCreate() {
     mesh = Get<BoxCollider3D>();
     rigid = Get<Rigidbody3D>();
-    itemOutLine = Get<ItemOutline>();
+    // The outline sits with the tile's mesh, under the object.
+    itemOutLine = GetNode().GetInChildren<ItemOutline>(Search::IncludeInactive);
     if (!meshRender) meshRender = Get<MeshRenderer>();
     if (!spriteRender) spriteRender = meshRender;
 }
@@ -89,6 +91,8 @@ void ItemController::ResetBox() {
     bodyRotateTween.Kill();
     bodyRotateTween = {};
     if (meshRender) meshRender->castShadows = true;
+    // A pooled object comes back without the highlight it may have left with.
+    if (itemOutLine) itemOutLine->DisableOutlineWhenAddBox();
     originScale = GetNode().LocalScale();
 }
 
@@ -255,7 +259,11 @@ void ItemController::ResetRotate() {
 void ItemController::AutoMatch() {
     const Match3GameConfig& config = Config();
     if (const Ref<LightningManager> lsLightning = LightningManager::Ins()) {
-        lsLightning->PerformLightning(GetNode().Position(), config.lightningDuration, config.lightningWaitDuration);
+        // The bolt is drawn on the screen's canvas, towards where the play camera shows the object.
+        const Ref<Camera> camera =
+            gameManager && gameManager->mainCamera ? gameManager->mainCamera->Get<Camera>() : Camera::Main();
+        const Vec3 at = camera ? camera->WorldToScreen(GetNode().Position()) : GetNode().Position();
+        lsLightning->PerformLightning(at, config.lightningDuration, config.lightningWaitDuration);
     }
     const Ref<ItemController> self = Get<ItemController>();
     Tween::Sequence(this)

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/features/streak/StreakMoneyTierView.h"
 #include "app/shell/loading/FadeLoadingController.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/text/Strings.h"
@@ -57,7 +58,6 @@ void InGameView::Describe(Fields& f) {
     f.Optional("ingameImmersiveAds", ingameImmersiveAds);
     f.Optional("delayAds", delayAds);
     f.Optional("streakMoneyTierView", streakMoneyTierView);
-    f.Optional("streakMoneyText", streakMoneyText);
     f.Optional("starBoostMask", starBoostMask);
     f.Action("OnSettingButtonClick", &InGameView::OnSettingButtonClick);
 }
@@ -109,7 +109,7 @@ void InGameView::PreEnterLevel(GameManager& manager) {
     starBoost.Reset(starBoostMask);
     UpdateStarUI(0);
     const float bonus = static_cast<float>(RemoteConfigManager::GetDouble("bonus_time", Config().bonusTime));
-    if (streakMoneyTierView) streakMoneyTierView->SetActive(false);
+    if (streakMoneyTierView) streakMoneyTierView->GetNode().SetActive(false);
     FramesIn();
     levelTime = manager.time;
     UIGroupButton::onStart.Remove(this, &InGameView::Play);
@@ -220,14 +220,15 @@ void InGameView::ToggleInGameFrames(bool value) {
 }
 
 void InGameView::ToggleStreakNode(bool value) {
-    if (streakMoneyTierView) streakMoneyTierView->SetActive(value);
+    if (streakMoneyTierView) streakMoneyTierView->GetNode().SetActive(value);
 }
 
 void InGameView::UpdateStreakValue() {
-    ShellServices& shell = ShellServices::Ins();
-    if (!streakMoneyTierView || !shell.HasStreakTier()) return;
-    streakMoneyTierView->SetActive(true);
-    if (streakMoneyText) streakMoneyText->SetText(shell.StreakTierText());
+    const std::optional<ShellServices::StreakRung> rung = ShellServices::Ins().StreakTier();
+    if (!streakMoneyTierView || !rung) return;
+    streakMoneyTierView->GetNode().SetActive(true);
+    streakMoneyTierView->SetMoney(rung->money, rung->highlighted);
+    streakMoneyTierView->SetCurrent(false, false);
 }
 
 void UIWinLogoAnimation::Describe(Fields& f) {
@@ -278,7 +279,10 @@ void UIWinLogoAnimation::WinLogoShowComplete() {
     if (const Ref<GameBroker> broker = GameBroker::Ins()) {
         if (const Ref<InGameView> view = broker->GetInGameView()) view->ToggleStreakNode(false);
     }
-    ShellServices::Ins().DoCompleteStreakTierAnimation(Callback<>(this, [this] { ShowProgressToNextStep(); }));
+    // The tier's animation, then any interstitial the ladder asks for here, and only then the tap to go on.
+    ShellServices::Ins().DoCompleteStreakTierAnimation(Callback<>(this, [this] {
+        ShellServices::Ins().CheckWinInterstitial(Callback<>(this, [this] { ShowProgressToNextStep(); }));
+    }));
 }
 
 void UIWinLogoAnimation::ShowProgressToNextStep() {

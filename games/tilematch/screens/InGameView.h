@@ -16,6 +16,9 @@ class Button;
 class Label;
 class SkeletonAnimation;
 } // namespace engine
+namespace Feature::Streak {
+class StreakMoneyTierView;
+}
 
 namespace Match3 {
 
@@ -47,8 +50,7 @@ public:
     Ref<UIWinLogoAnimation> winAnimation;
     Ref<Node> ingameImmersiveAds;
     float delayAds = 0.5f;
-    Ref<Node> streakMoneyTierView;
-    Ref<Label> streakMoneyText;
+    Ref<::Feature::Streak::StreakMoneyTierView> streakMoneyTierView;
     Ref<Node> starBoostMask;
     tilematch::StarBoost starBoost;
     float levelTime = 0;

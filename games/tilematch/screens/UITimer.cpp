@@ -38,7 +38,8 @@ void UITimer::OnEnable() {
     GameBroker::Subscribe("EndGame", this, &UITimer::UpdateAnim);
     GameBroker::Subscribe("PauseTime", this, &UITimer::OnPauseTimer);
     timer->onEndCountdown.Add(this, &UITimer::TimeUp);
-    timer->GetTickInterval().onTick.Add(this, &UITimer::OnTimeUpdate);
+    // After the label has counted the tick down, so that each check reads the time left after it.
+    timer->onTimeUpdate.Add(this, &UITimer::OnTimeUpdate);
     SetAnimator(true);
 }
 
@@ -48,7 +49,7 @@ void UITimer::OnDisable() {
     }
     if (timer) {
         timer->onEndCountdown.Remove(this, &UITimer::TimeUp);
-        timer->GetTickInterval().onTick.Remove(this, &UITimer::OnTimeUpdate);
+        timer->onTimeUpdate.Remove(this, &UITimer::OnTimeUpdate);
     }
     SetAnimator(false);
 }

@@ -14,6 +14,7 @@
 #include "games/tilematch/popups/ContinueLastLevel.h"
 #include "games/tilematch/popups/LevelLossPopups.h"
 #include "games/tilematch/popups/SettingPopup.h"
+#include "games/tilematch/shell/AdsLevelHandler.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/ShellMode.h"
 #include "games/tilematch/shop/ShopPopups.h"
@@ -123,6 +124,11 @@ public:
         const Ref<StreakViewController> view = StreakViewController::Ins();
         if (!InRun() || !view) return onComplete();
         view->DoCompleteStreakTierAnimation(std::move(onComplete));
+    }
+    void CheckWinInterstitial(Callback<> next) override {
+        const Ref<StreakManager> streak = StreakManager::Ins();
+        if (!streak || !streak->CheckShowAds()) return next();
+        tilematch::shell::AdsLevelHandler::CheckInterstitialAds(kMatch3Shell, "win_level", std::move(next));
     }
     // The won puzzle has paid and ticked its day; the home's loading screen takes the player back to the calendar.
     void DailyPuzzleWon() override {

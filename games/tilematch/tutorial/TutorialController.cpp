@@ -5,6 +5,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/physics/Rigidbody3D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/World.h"
 #include "framework/ui/tutorial/TutorialManager.h"
@@ -24,13 +25,6 @@ REGISTER_CLASS(TutorialController);
 REGISTER_CLASS(TutorialIntructionSetPos);
 
 namespace {
-
-// A tutorial that forces nothing dims nothing and blocks no touch: the hand alone shows the way.
-void ReleaseFocusTouches() {
-    if (const Ref<zelto::UITutorialFocus> focus = World::Find<zelto::UITutorialFocus>(Search::IncludeInactive)) {
-        focus->Hide();
-    }
-}
 
 bool IsTileName(std::string_view name) {
     return name.find(TutorialDefine::kMatchingMahjong) != std::string_view::npos ||
@@ -66,7 +60,10 @@ void TutorialController::Describe(Fields& f) {
     f.Optional("nonForce", nonForce);
     f.Action("SetupTutorialMatching", &TutorialController::SetupTutorialMatching);
     f.Action("HandToObject", &TutorialController::HandToObject);
+    f.Optional("tutorialContainer", tutorialContainer);
     f.Optional("hand", hand);
+    f.Optional("handHoldToFlip", handHoldToFlip);
+    f.Optional("uiTutorialFocus", uiTutorialFocus);
     f.Action("SetupTutorialFlip", &TutorialController::SetupTutorialFlip);
     f.Action("SetPageDrag", &TutorialController::SetPageDrag);
     f.Action("SetUIHandPos", &TutorialController::SetUIHandPos);
@@ -86,7 +83,13 @@ void TutorialController::OnDestroy() {
 void TutorialController::OnEnable() {
     const Ref<zelto::TutorialManager> manager = zelto::TutorialManager::Ins();
     if (!manager) return;
-    if (!hand) hand = manager->GetNode().GetInChildren<zelto::UITutorialHand>(Search::IncludeInactive);
+    Node& system = manager->GetNode();
+    if (!tutorialContainer) tutorialContainer = &system;
+    if (!hand) hand = system.GetInChildren<zelto::UITutorialHand>(Search::IncludeInactive);
+    if (!handHoldToFlip) handHoldToFlip = hand;
+    if (!uiTutorialFocus) uiTutorialFocus = system.GetInChildren<zelto::UITutorialFocus>(Search::IncludeInactive);
+    if (!uiTutorialFocus) uiTutorialFocus = World::Find<zelto::UITutorialFocus>(Search::IncludeInactive);
+    tutorialContainer->SetActive(true);
     manager->onTutorialStepEnter.Add(this, &TutorialController::OnTutorialStepEnter);
     manager->onTutorialStart.Add(this, &TutorialController::OnTutorialStart);
     manager->onTutorialEnd.Add(this, &TutorialController::OnTutorialEnd);
@@ -161,6 +164,15 @@ void TutorialController::OnTutorialStart(const zelto::TutorialDetail& detail) {
     currentTutorialDetail = &detail;
     currentTutorialId = detail.id;
     Log::Info("[Tutorial] Start  {}", detail.name);
+}
+
+void TutorialController::ReleaseFocusTouches() {
+    if (uiTutorialFocus) uiTutorialFocus->Hide();
+}
+
+void TutorialController::HideFlipHand() {
+    if (isHandFlipPlaying && handHoldToFlip) handHoldToFlip->Hide();
+    isHandFlipPlaying = false;
 }
 
 bool TutorialController::IsTileTutorial() const {
@@ -259,14 +271,13 @@ void TutorialController::HandToHoldToFlip() {
     ++countHandHoldToFlip;
     if (!flipped) {
         CloseCurrentStep();
-        isHandFlipPlaying = false;
+        HideFlipHand();
         return;
     }
-    if (const Ref<zelto::TutorialManager> tutorials = zelto::TutorialManager::Ins()) {
-        if (const Ref<Camera> camera = Camera::Main()) {
-            tutorials->FocusToPosition(Vec2(camera->WorldToScreen(flipped->GetNode().Position())), {100, 100});
-            if (nonForce) ReleaseFocusTouches();
-        }
+    const Ref<Camera> camera = Camera::Main();
+    if (handHoldToFlip && tutorialContainer && camera) {
+        const Vec2 screen(camera->WorldToScreen(flipped->GetNode().Position()));
+        handHoldToFlip->Show(Canvas::ScreenToLocal(*tutorialContainer, screen));
     }
     isHandFlipPlaying = true;
     Tween::Delay(this, 1.1f, [this, flipped] {
@@ -291,7 +302,7 @@ void TutorialController::HandToHoldToFlip() {
 
 void TutorialController::OnClickToCloseStepHandBoldToFlip() {
     CloseCurrentStep();
-    isHandFlipPlaying = false;
+    HideFlipHand();
     onCloseStepHandHoldToFlip.Remove("Flip");
 }
 
@@ -316,7 +327,7 @@ void TutorialController::SaveTutorialLv3() {
 void TutorialController::OnTutorialEnd(const zelto::TutorialDetail& detail) {
     Log::Info("[Tutorial] End  {}", detail.name);
     currentTutorialDetail = nullptr;
-    isHandFlipPlaying = false;
+    HideFlipHand();
     onCloseStep.Clear();
     onCloseStepByMahjong.Clear();
     onCloseStepHandHoldToFlip.Clear();

@@ -17,8 +17,9 @@ class UITutorialTrigger;
 }
 
 namespace zelto {
+class UITutorialFocus;
 class UITutorialHand;
-}
+} // namespace zelto
 
 namespace Match3 {
 
@@ -95,8 +96,14 @@ public:
 
     std::vector<Ref<zelto::UITutorialTrigger>> triggers;
     bool nonForce = true;
-    // The tutorial system's pointing hand, found under it when not set.
+    // The tutorial system's root, its pointing hand, the hand of the press on an upside-down object (the pointing
+    // hand unless set) and its focus mask, each found under it when not set.
+    Ref<Node> tutorialContainer;
     Ref<zelto::UITutorialHand> hand;
+    Ref<zelto::UITutorialHand> handHoldToFlip;
+    Ref<zelto::UITutorialFocus> uiTutorialFocus;
+    zelto::TutorialId CurrentTutorialId() const { return currentTutorialId; }
+    bool IsHandFlipPlaying() const { return isHandFlipPlaying; }
 
 private:
     void OnCreate() override;
@@ -111,6 +118,9 @@ private:
     void HandToHoldToFlip();
     void OnClickToCloseStepHandBoldToFlip();
     bool IsTileTutorial() const;
+    // A tutorial that forces nothing dims nothing and blocks no touch: the hand alone shows the way.
+    void ReleaseFocusTouches();
+    void HideFlipHand();
 
     static inline Ref<TutorialController> instance;
     CloseList onCloseStep;

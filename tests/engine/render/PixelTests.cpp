@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
+#include "engine/render/Line.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
@@ -196,6 +197,16 @@ children:
                   {{246, -46}, Blue},
                   {{-240, 0}, White},
                   {{200, 340}, White}});
+}
+
+TEST(Pixels, ALinesWidthMultiplierWidensItWholeAndItsCapsWithIt) {
+    const Ref<Node> root = Build(R"(
+children:
+  - {at: [0, 0, -10], Camera: {clear: true, background: "#00f"}}
+  - Line: {points: [[-2, 0], [2, 0]], width: 1}
+)");
+    root->GetInChildren<Line>()->SetWidthMultiplier(3);
+    ExpectPixels({{{0, 140}, White}, {{0, 170}, Blue}, {{-340, 0}, White}, {{-370, 0}, Blue}});
 }
 
 } // namespace

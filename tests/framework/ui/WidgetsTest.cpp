@@ -14,6 +14,7 @@
 #include "framework/ui/rewards/UIConsumedReward.h"
 #include "framework/ui/rewards/UIConsumedRewards.h"
 #include "framework/ui/tabs/UIPages.h"
+#include "framework/ui/widgets/UICountDownTime.h"
 #include "framework/ui/widgets/UICountDownTimeV2.h"
 #include "framework/ui/widgets/UIProgressBar.h"
 #include "tests/support/Harness.h"
@@ -107,6 +108,22 @@ children: [{name: Next, Label: {}, zelto.UICountDownTimeV2: {}}]
     EXPECT_TRUE(next->IsActiveSelf());
     EXPECT_EQ(node->Get<Label>()->Text(), "15");
     EXPECT_EQ(next->Get<Label>()->Text(), "10:00");
+}
+
+TEST(UICountDownTime, EachTickIsHeardWithTheTimeLeftAfterItAndTheEndOnceAfterZero) {
+    const Ref<Node> node = Build("{Label: {}, zelto.UICountDownTime: {}}");
+    const Ref<UICountDownTime> countdown = node->Get<UICountDownTime>();
+    std::vector<float> heard;
+    int ends = 0;
+    countdown->onTimeUpdate.Add(App, [&] { heard.push_back(countdown->Seconds()); });
+    countdown->onEndCountdown.Add(App, [&] { ++ends; });
+    countdown->StartWithDuration(2.5f);
+    RunSeconds(4.2f);
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_NEAR(heard[0], 1.5f, 0.05f);
+    EXPECT_NEAR(heard[1], 0.5f, 0.05f);
+    EXPECT_EQ(heard[2], 0);
+    EXPECT_EQ(ends, 1);
 }
 
 TEST(UIPages, ADragBegunInMidSlideLeavesOnePageActive) {

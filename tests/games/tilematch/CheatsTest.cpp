@@ -1,7 +1,9 @@
-// The developer's panel of the triple mode: full lives, every daily puzzle of the month, and the reset.
+// The developer's panel of the triple mode: full lives, every daily puzzle of the month, the reset, and a currency
+// button with its dependents.
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/time/Calendar.h"
+#include "engine/ui/controls/TextField.h"
 #include "games/tilematch/cheats/GameCheat.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/shell/MatchSaveData.h"
@@ -40,6 +42,38 @@ TEST(TileMatchCheats, FullLivesTheMonthsPuzzlesAndTheResetChangeOnlyWhatTheyName
     EXPECT_EQ(UserProperty::LevelRating(), 10);
     // The level is not the reset's.
     EXPECT_EQ(UserProperty::Match3Level(), 9);
+}
+
+TEST(TileMatchCheats, ACurrencyButtonMovesItsDependentsByTheSameAmountPlusTheirDifference) {
+    const Ref<Node> root = Build(R"(
+children:
+  - {name: Field, use: kit/text-field}
+  - name: Add
+    Match3.Cheat.UICheatCurrencyButtonExt: {currencyId: 1002, value: 5, inputField: "@Field",
+                                            userCurrencyDepends: [1006, 0], differenceValue: 1}
+  - name: Set
+    Match3.Cheat.UICheatCurrencyButtonExt: {currencyId: 1002, value: 5, isOverride: true, inputField: "@Field",
+                                            userCurrencyDepends: [1006]}
+)");
+    const Ref<TextField> field = root->FindChild("Field")->Get<TextField>();
+    const Ref<UICheatCurrencyButtonExt> add = root->FindChild("Add")->Get<UICheatCurrencyButtonExt>();
+    const Ref<UICheatCurrencyButtonExt> set = root->FindChild("Set")->Get<UICheatCurrencyButtonExt>();
+    struct Case {
+        Ref<UICheatCurrencyButtonExt> button;
+        const char* typed;
+        int coins;
+        int hints;
+    };
+    Coin::SetValue(10);
+    Hint::SetValue(1);
+    // An empty field takes the button's value; a typed number loses its blanks; words change nothing.
+    for (const Case& c : {Case{add, "", 15, 7}, Case{add, " 1 2", 27, 20}, Case{set, "40", 40, 40},
+                          Case{set, "forty", 40, 40}, Case{add, "-7", 33, 34}}) {
+        field->SetText(c.typed);
+        c.button->SetValue();
+        EXPECT_EQ(Coin::Value(), c.coins) << c.typed;
+        EXPECT_EQ(Hint::Value(), c.hints) << c.typed;
+    }
 }
 
 } // namespace

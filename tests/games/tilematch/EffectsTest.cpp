@@ -1,8 +1,12 @@
-// The merge as the objects live it, the glow pool's reuse, and the highlight outline.
+// The merge as the objects live it, the glow pool's reuse, the hint's bolt, and the highlight outline.
+#include "engine/core/time/Time.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Line.h"
 #include "engine/render/Outline.h"
 #include "engine/render/particles/Particles.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/effects/Butterfly.h"
+#include "games/tilematch/effects/LightningManager.h"
 #include "games/tilematch/effects/MatchAnimation.h"
 #include "games/tilematch/pile/ItemOutline.h"
 #include "tests/support/Harness.h"
@@ -56,6 +60,60 @@ children:
     pool->PlayEffect({0, 1, 0});
     EXPECT_EQ(pool->LsGlowStar().size(), 3u);
     EXPECT_EQ(pool->LsGlowStar()[1]->Position(), Vec3(0, 1, 0));
+}
+
+TEST(TileMatchBolt, RunsOutFromWhereTheButtonWasFlickersAtItsTargetAndHidesOnRealTime) {
+    const Ref<Node> root = Build(R"(
+Canvas: {}
+children:
+  - {name: Hint, at: [-300, -500], size: 100}
+  - name: Bolts
+    anchor: fill
+    Match3.LightningManager: {hintButton: "@Hint", lightningTemplate: "@Template", randomnessOffset: 10}
+    children:
+      - {name: Template, active: false, Line: {width: 4, worldSpace: false}}
+)");
+    RunFrames(1);
+    const Ref<LightningManager> bolts = LightningManager::Ins();
+    ASSERT_TRUE(bolts);
+    ASSERT_EQ(bolts->LsLightning().size(), 1u);
+    const Ref<Line> bolt = bolts->LsLightning()[0];
+    const Vec3 start = bolt->GetNode().WorldToLocal(root->FindChild("Hint")->Position());
+    const Vec3 des(700, 1400, 10);
+    const Vec3 target = bolt->GetNode().WorldToLocal(Canvas::ScreenToWorld(bolts->GetNode(), Vec2(des)));
+    bolts->PerformLightning(des, 0.5f, 1);
+    EXPECT_TRUE(bolt->GetNode().IsActiveSelf());
+    EXPECT_EQ(bolt->WidthMultiplier(), 3);
+    // The button moves away; the bolt still starts where it was asked from, and its head is under way.
+    root->FindChild("Hint")->SetPosition(start + Vec3(200, 0, 0));
+    RunSeconds(0.25f);
+    ASSERT_EQ(bolt->Points().size(), 5u);
+    EXPECT_EQ(bolt->Points()[0], start);
+    EXPECT_GT(glm::length(bolt->Points()[4] - start), 1);
+    EXPECT_GT(glm::length(bolt->Points()[4] - target), 1);
+    // A second bolt while the first runs takes a new one.
+    bolts->PerformLightning(des, 0.5f, 1);
+    EXPECT_EQ(bolts->LsLightning().size(), 2u);
+    RunSeconds(0.3f);
+    EXPECT_NEAR(glm::length(bolt->Points()[4] - target), 0, 1e-3f);
+    // Frozen game time: the finished bolt still flickers at its target and goes on real time.
+    Time::SetScale(0);
+    const std::vector<Vec3> before = bolt->Points();
+    RunSeconds(0.3f);
+    EXPECT_EQ(bolt->Points()[4], before[4]);
+    EXPECT_NE(bolt->Points()[2], before[2]);
+    RunSeconds(1);
+    EXPECT_FALSE(bolt->GetNode().IsActiveSelf());
+    // The second bolt's head stopped with the game's time.
+    const Ref<Line> second = bolts->LsLightning()[1];
+    EXPECT_TRUE(second->GetNode().IsActiveSelf());
+    EXPECT_GT(glm::length(second->Points()[4] - target), 1);
+    Time::SetScale(1);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(second->GetNode().IsActiveSelf());
+    // A free bolt is taken again before any new one.
+    bolts->PerformLightning(des, 0.5f, 1);
+    EXPECT_EQ(bolts->LsLightning().size(), 2u);
 }
 
 TEST(TileMatchButterflies, WingsRunThroughTheirFramesAndTurnsGrowWithAge) {

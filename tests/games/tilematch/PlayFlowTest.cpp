@@ -3,28 +3,39 @@
 #include <algorithm>
 #include <map>
 
+#include "app/features/streak/StreakMoneyTierView.h"
 #include "app/shell/connectivity/InternetGate.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "app/shell/player/UserSaveData.h"
 #include "app/shell/sound/MixerController.h"
+#include "engine/motion/Animator.h"
+#include "engine/physics/Rigidbody3D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "framework/core/feedback/Soundy.h"
 #include "framework/core/playerdata/profile/UserData.h"
+#include "framework/ui/tutorial/TutorialManager.h"
+#include "framework/ui/tutorial/UITutorialHand.h"
+#include "framework/ui/tutorial/UserTutorial.h"
 #include "framework/ui/widgets/UICountDownTime.h"
 #include "games/tilematch/boosters/BoosterButtons.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/RemoteConfigManager.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
+#include "games/tilematch/pile/GameItemClick.h"
 #include "games/tilematch/pile/ItemController.h"
 #include "games/tilematch/pile/Tray.h"
 #include "games/tilematch/play/GameManager.h"
 #include "games/tilematch/rules/Pile.h"
 #include "games/tilematch/screens/InGameView.h"
 #include "games/tilematch/screens/UITimer.h"
+#include "games/tilematch/tutorial/TutorialController.h"
 #include "games/tilematch/widgets/VibrateHandler.h"
 #include "platform/device/Haptics.h"
 #include "tests/app/shell/RemoteValues.h"
@@ -44,6 +55,12 @@ struct Asked {
     bool popupVisible = false;
     std::vector<bool> masks;
     std::vector<std::string> loseCauses;
+    // The win's interstitial, held until the test lets it end.
+    int winAds = 0;
+    Callback<> winAdDone;
+    std::optional<ShellServices::StreakRung> rung;
+    int timeUpVoices = 0;
+    std::vector<std::string> sounds;
 };
 
 class RecordingShell : public ShellServices {
@@ -58,6 +75,16 @@ public:
     void SendLevelEnd(int, bool win, const std::string& loseCause) override {
         if (!win) asked->loseCauses.push_back(loseCause);
     }
+    std::optional<StreakRung> StreakTier() override { return asked->rung; }
+    void PlayTimeUp() override { ++asked->timeUpVoices; }
+    Ref<Sound> PlaySoundSfxReturn(const std::string& name) override {
+        asked->sounds.push_back(name);
+        return ShellServices::PlaySoundSfxReturn(name);
+    }
+    void CheckWinInterstitial(Callback<> next) override {
+        ++asked->winAds;
+        asked->winAdDone = std::move(next);
+    }
     void DoStreakFlow(Callback<> onContinue) override {
         ++asked->streakFlows;
         onContinue();
@@ -71,13 +98,14 @@ const char* const kLevel = kLevelStage;
 
 class TileMatchPlay : public ::testing::Test {
 protected:
+    virtual std::string Scene() const { return kLevel; }
     void SetUp() override {
         ShellServices::Install(std::make_unique<RecordingShell>(asked));
         BuildStage();
     }
     void BuildStage() {
         if (root) root->Destroy();
-        root = Build(kLevel);
+        root = Build(Scene());
         RunFrames(2);
         manager = GameBroker::Ins()->GetGameManager();
         view = GameBroker::Ins()->GetInGameView();
@@ -156,6 +184,11 @@ TEST_F(TileMatchPlay, ALevelIsWonOnceAndItsContinueEntersTheNextOnce) {
     // The level's end is known at the last tap, while its triple still leaves; the win itself waits for it.
     EXPECT_FALSE(InternetGate::InLevel());
     EXPECT_EQ(UserSaveData::Ins()->gameCount, games);
+    // No tap goes on while the interstitial after the logo runs.
+    RunUntil([this] { return asked->winAds == 1; }, 10);
+    RunSeconds(1);
+    EXPECT_FALSE(view->winAnimation->TapReady());
+    std::exchange(asked->winAdDone, {})();
     RunUntil([this] { return view->winAnimation->TapReady(); }, 10);
     EXPECT_EQ(UserProperty::Match3Level(), 2);
     EXPECT_EQ(UserSaveData::Ins()->gameCount, games + 1);
@@ -217,6 +250,55 @@ TEST_F(TileMatchPlay, TheAppGoingAwayPausesLivePlayAndItsReturnOffersTheSettings
     World::NotifyPause(true);
     World::NotifyPause(false);
     EXPECT_EQ(asked->settings, 1);
+}
+
+TEST_F(TileMatchPlay, TheRungOfARunShowsInItsRowAndALevelOutsideARunShowsNone) {
+    const Ref<::Feature::Streak::StreakMoneyTierView> row = view->streakMoneyTierView;
+    ASSERT_TRUE(row);
+    Enter(1);
+    EXPECT_FALSE(row->GetNode().IsActiveSelf());
+    asked->rung = ShellServices::StreakRung{2500, true};
+    manager->ForceWinGame();
+    RunUntil([this] { return view->winAnimation->TapReady() || asked->winAds > 0; }, 10);
+    if (asked->winAdDone) std::exchange(asked->winAdDone, {})();
+    RunUntil([this] { return view->winAnimation->TapReady(); }, 10);
+    view->winAnimation->OnProgressClick();
+    RunUntil([this] { return manager->IsInGame(); }, 20);
+    EXPECT_TRUE(row->GetNode().IsActiveSelf());
+    EXPECT_EQ(row->Money(), 2500);
+    EXPECT_TRUE(row->IsSpecialTier());
+}
+
+// The last ten seconds: the warning and the voice line once, the last seconds' sound, the time-up at zero; a continue
+// starts the clock again from the bonus, and a pause holds it.
+TEST_F(TileMatchPlay, TheClockWarnsAtTenSecondsTimesOutAtZeroAndAContinueAddsTheBonus) {
+    Enter(1);
+    const Ref<UITimer> clock = view->timeControl;
+    clock->ResumeTimerWith(12.5f);
+    RunSeconds(1.2f);
+    EXPECT_EQ(asked->timeUpVoices, 0);
+    EXPECT_NE(clock->timeOutAnimator->CurrentState(), "TimeOut");
+    RunSeconds(1);
+    EXPECT_EQ(asked->timeUpVoices, 1);
+    EXPECT_EQ(clock->timeOutAnimator->CurrentState(), "TimeOut");
+    EXPECT_EQ(std::ranges::count(asked->sounds, "Countdown"), 0);
+    // Zero shows a tick after 0.5 s were left, and the time-up comes a tick after that.
+    RunSeconds(12);
+    // Asked for below 2 s (and again each tick while no sound plays, as here).
+    EXPECT_GE(std::ranges::count(asked->sounds, "Countdown"), 1);
+    EXPECT_EQ(asked->timeUp, 1);
+    EXPECT_EQ(asked->timeUpVoices, 1);
+    // Nothing was left; the continue gives the bonus.
+    manager->AddBonusTime();
+    RunFrames(1);
+    EXPECT_NEAR(clock->Seconds(), clock->bonusTime, 0.1f);
+    GameBroker::PauseGame();
+    const float paused = clock->Seconds();
+    RunSeconds(3);
+    EXPECT_FLOAT_EQ(clock->Seconds(), paused);
+    GameBroker::ResumeGame();
+    RunSeconds(2);
+    EXPECT_NEAR(clock->Seconds(), paused - 2, 1.1f);
 }
 
 TEST_F(TileMatchPlay, AFullTrayAsksOnceAndTheThrowOutResumesPlay) {
@@ -301,15 +383,26 @@ TEST_F(TileMatchPlay, BoostersLockBelowTheirLevelAndAnAdRefillsAnEmptyStock) {
     EXPECT_TRUE(hint->groupUnlock->IsActiveSelf());
     EXPECT_FALSE(shuffle->groupUnlock->IsActiveSelf());
     EXPECT_EQ(shuffle->txtLevel->PlainText(), "LV 6");
-    EXPECT_TRUE(hint->adsNode->IsActiveSelf());
+    EXPECT_TRUE(hint->adsNode->GetNode().IsActiveSelf());
+    // Each ad is the mode's placement for its booster.
+    EXPECT_EQ(hint->adsNode->adsPlacementName, "triples_booster_hint");
+    EXPECT_EQ(hint->adsNode->action, "triples_booster_hint");
+    EXPECT_EQ(Booster<UIThrowOutButton>(root)->adsNode->adsPlacementName, "triples_booster_undo");
     // No stock: the click does nothing.
     hint->OnClick();
     RunSeconds(1);
     EXPECT_TRUE(manager->itemBox.empty());
-    hint->OnAdsRewarded();
+    hint->adsNode->onAdsRewarded();
     RunFrames(1);
     EXPECT_EQ(Hint::Value(), 5);
-    EXPECT_FALSE(hint->adsNode->IsActiveSelf());
+    EXPECT_FALSE(hint->adsNode->GetNode().IsActiveSelf());
+    // A stock spent while the row was away shows when it comes back.
+    hint->GetNode().SetActive(false);
+    Hint::SetValue(0);
+    hint->GetNode().SetActive(true);
+    EXPECT_TRUE(hint->adsNode->GetNode().IsActiveSelf());
+    Hint::SetValue(5);
+    RunFrames(1);
     hint->OnClick();
     RunSeconds(3);
     EXPECT_EQ(Hint::Value(), 4);
@@ -445,6 +538,122 @@ TEST_F(TileMatchPlay, AShortPourFadesTheMixersEffectsUnderItsEndAndGivesThemBack
     EXPECT_LT(lowest, on - 20);
     RunSeconds(4);
     EXPECT_FLOAT_EQ(zelto::Soundy::GetVolume(zelto::Soundy::SfxParam()), on);
+}
+
+} // namespace
+} // namespace Match3
+
+namespace Match3 {
+namespace {
+
+// Level 1 with the mode's tutorials, their triggers and the step actions, as the mode's scene has them.
+class TileMatchLesson : public TileMatchPlay {
+protected:
+    std::string Scene() const override {
+        return std::string(kLevel) + R"(
+  - name: Lessons
+    Match3.Tutorial.TutorialController: {triggers: ["@Tile", "@Flip"]}
+    zelto.TutorialHandler:
+      stepHandlers:
+        - {tutorialStep: {stepId: 3101}, onEnter: TutorialController.SetupTutorialMatching}
+        - {tutorialStep: {stepId: 3161}, onEnter: TutorialController.SetupTutorialFlip}
+    children:
+      - {name: Tile, zelto.UITutorialTrigger: {tutorialId: 3100}}
+      - {name: Flip, zelto.UITutorialTrigger: {tutorialId: 3160}}
+)";
+    }
+    static bool AtStep(int step, int tutorial = 3100) {
+        return zelto::TutorialManager::Ins()->IsPlayingStep(tutorial, step);
+    }
+    // Where the hand points, and where the first object still on the pile shows, on the tutorial's canvas.
+    Vec2 Hand() const { return Tutorial::TutorialController::Ins()->hand->GetNode().AnchoredPosition(); }
+    Vec2 FirstFree() const {
+        for (const Ref<ItemController>& item : manager->gameItemClick->lsItem) {
+            if (item->inBox) continue;
+            const Vec3 screen = Camera::Main()->WorldToScreen(item->GetNode().Position());
+            return Canvas::ScreenToLocal(zelto::TutorialManager::Ins()->GetNode(), Vec2(screen));
+        }
+        return Vec2(0);
+    }
+};
+
+// The lesson starts with play on level 1; after each tap the hand moves to the first object still on the pile, and
+// the first tap moves the lesson on; a pause closes the open step once, and the last step's close ends the lesson
+// without resuming a paused level.
+TEST_F(TileMatchLesson, TheHandFollowsTheFreeObjectsAndAPauseClosesTheOpenStep) {
+    Enter(1);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(AtStep(3101));
+    const Ref<Tutorial::TutorialController> lesson = Tutorial::TutorialController::Ins();
+    EXPECT_EQ(lesson->CurrentTutorialDetail()->name, "match3tile");
+    EXPECT_LT(glm::length(Hand() - FirstFree()), 2);
+    const auto tapFirstFree = [this] {
+        for (const Ref<ItemController>& item : manager->gameItemClick->lsItem) {
+            if (!item->inBox) return item->OnPointerClick(false);
+        }
+    };
+    const Vec2 first = Hand();
+    tapFirstFree();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(AtStep(3102));
+    EXPECT_LT(glm::length(Hand() - FirstFree()), 2);
+    EXPECT_GT(glm::length(Hand() - first), 20);
+    tapFirstFree();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(AtStep(3102));
+    EXPECT_LT(glm::length(Hand() - FirstFree()), 2);
+    // The pause closes the last step, and with it the lesson; the level stays paused.
+    GameBroker::PauseGame();
+    RunFrames(2);
+    EXPECT_FALSE(zelto::TutorialManager::Ins()->IsTutorialPlaying());
+    EXPECT_TRUE(zelto::UserTutorial::Ins()->IsTutorialPlayed(3100));
+    EXPECT_TRUE(manager->IsGamePausing());
+    EXPECT_FALSE(manager->IsInGame());
+    GameBroker::ResumeGame();
+    EXPECT_TRUE(manager->IsInGame());
+}
+
+// The press on an upside-down object is shown three times, the object outlined and held still each time; then the
+// lesson waits, and the player's press on any object closes the step and takes the hand away.
+TEST_F(TileMatchLesson, TheFlipIsShownThreeTimesThenThePlayersPressClosesIt) {
+    Enter(2);
+    RunSeconds(1);
+    // One object lies face down.
+    const Ref<ItemController> flipped = manager->items.front();
+    flipped->GetNode().SetLocalEulerAngles({0, 0, 180});
+    ASSERT_FALSE(flipped->Rigid()->IsKinematic());
+    const Ref<Tutorial::TutorialController> lesson = Tutorial::TutorialController::Ins();
+    ASSERT_TRUE(lesson->StartTutorialByName("match3flipmahjong"));
+    RunUntil([] { return AtStep(3161, 3160); }, 2);
+    RunFrames(2);
+    ASSERT_TRUE(lesson->IsHandFlipPlaying());
+    int held = 0;
+    bool wasHeld = false;
+    for (int frame = 0; frame < 60 * 9; ++frame) {
+        RunFrames(1);
+        const bool now = flipped->Rigid()->IsKinematic();
+        if (now && !wasHeld) {
+            ++held;
+            EXPECT_TRUE(flipped->Outline());
+        }
+        wasHeld = now;
+    }
+    EXPECT_EQ(held, 3);
+    EXPECT_TRUE(AtStep(3161, 3160));
+    EXPECT_TRUE(lesson->IsHandFlipPlaying());
+    lesson->OnObjectHeld();
+    RunFrames(2);
+    EXPECT_FALSE(zelto::TutorialManager::Ins()->IsTutorialPlaying());
+    EXPECT_FALSE(lesson->IsHandFlipPlaying());
+    EXPECT_FALSE(lesson->hand->GetNode().IsActiveSelf());
+}
+
+// Level 2 has no lesson of its own.
+TEST_F(TileMatchLesson, NoOtherLevelStartsALesson) {
+    Enter(2);
+    RunSeconds(1);
+    EXPECT_FALSE(zelto::TutorialManager::Ins()->IsTutorialPlaying());
+    EXPECT_EQ(Tutorial::TutorialController::Ins()->GetTutorialDetailByLevel(2), nullptr);
 }
 
 } // namespace
