@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/features/streak/StreakGameTracking.h"
+#include "app/shell/ads/GameModeAdsController.h"
 #include "app/shell/modes/GameModeController.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
@@ -18,9 +19,11 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/views/GameEventBus.h"
 #include "engine/views/Popups.h"
 #include "engine/views/View.h"
+#include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/effects/PairFlyingRewards.h"
 #include "games/tilematch/mode/PairBroker.h"
@@ -55,6 +58,7 @@ void InGameView::Describe(Fields& f) {
     f.Optional("starText", starText);
     f.Optional("timerText", timerText);
     f.Optional("timerAnimator", timerAnimator);
+    f.Optional("timerTextAnimator", timerTextAnimator);
     f.Optional("interactMask", interactMask);
     f.Optional("topFrame", topFrame);
     f.Optional("bottomFrame", bottomFrame);
@@ -62,6 +66,7 @@ void InGameView::Describe(Fields& f) {
     f.Optional("segmentFill", segmentFill);
     f.Optional("segmentNodeTemplate", segmentNodeTemplate);
     f.Optional("comboFill", comboFill);
+    f.Optional("comboEffect", comboEffect);
     f.Optional("comboText", comboText);
     f.Optional("superMatchBanner", superMatchBanner);
     f.Optional("frost", frost);
@@ -95,6 +100,14 @@ void InGameView::Show() {
 }
 
 void InGameView::OnEnable() {
+    // Each booster's ad carries the mode's placement and the booster's word.
+    for (const auto& [button, word] : {std::pair{hintButton, "hint"}, std::pair{freezeButton, "freeze"}}) {
+        const Ref<Node> ads = button ? button->FindChild("Unlocked/Ads") : Ref<Node>{};
+        if (const Ref<zelto::ads::UIRewardAdsButton> ad = ads ? ads->Get<zelto::ads::UIRewardAdsButton>() : nullptr) {
+            ad->adsPlacementName = GameModeAdsController::GetAdsPlacementName(GameModeEnum::Match) + "_booster_" + word;
+            ad->action = ad->adsPlacementName;
+        }
+    }
     starBoostBands = tilematch::StarBoostBands::Read(Config(), RemoteConfigManager::GetDouble);
     GameBroker::Subscribe("PreEnterLevel", this, &InGameView::PreEnterLevel);
     GameBroker::Subscribe("Match", this, &InGameView::MatchHandle);
@@ -157,14 +170,17 @@ Ref<GameManager> InGameView::Manager() const {
 
 void InGameView::OnUpdate() {
     const Ref<GameManager> manager = Manager();
-    if (!manager || !manager->InGame() || frozen || remaining <= 0) return;
+    if (!manager || !manager->InGame() || frozen || held || remaining <= 0) return;
     remaining = std::max(0.0f, remaining - Time::Delta());
     ShowTime();
+    Match3::ShellServices& shell = Match3::ShellServices::Ins();
     if (!warned && remaining <= 10) {
         warned = true;
         Trigger(timerAnimator, "TimeOut");
-        Match3::ShellServices::Ins().PlayOneShot("time_warning");
+        shell.PlayTimeUp();
     }
+    // The warning runs under the last ten seconds, held with the clock and dropped when time is added.
+    if (remaining < 10 && remaining > 0 && !countdownSound) countdownSound = shell.PlaySoundSfxReturn("time_warning");
     if (remaining <= 0) {
         Trigger(timerAnimator, "Hide");
         manager->TimeUp();
@@ -172,11 +188,17 @@ void InGameView::OnUpdate() {
 }
 
 void InGameView::StarAnimEnd(GameManager&) {
-    ShowStars();
+    ShowStars(true);
 }
 
-void InGameView::ShowStars() {
+void InGameView::ShowStars(bool punch) {
     const Ref<GameManager> manager = Manager();
+    if (punch && starText) {
+        // Each landing knocks the score.
+        starPunch.Kill();
+        starText->GetNode().SetLocalScale(1);
+        starPunch = Tween::PunchScale(starText->GetNode(), Vec3(0.4f), 0.2f, {.vibrato = 5, .elasticity = 1});
+    }
     // The score shows stars at 50 each, its thousands grouped.
     if (starText) starText->SetText(GroupThousands(static_cast<int64_t>(manager ? manager->star : 0) * 50));
     ShowBoost();
@@ -193,13 +215,36 @@ void InGameView::MatchHandle(GameManager&) {
 
 void InGameView::PauseHandle(GameManager&) {
     starBoost.Pause();
+    held = true;
+    // A freeze's end waits with the level.
+    if (freezeTween) freezeTween.Pause();
+    HoldWarning();
+    Trigger(timerAnimator, "Hide");
 }
 
 void InGameView::ResumeHandle(GameManager& manager) {
     starBoost.Resume(this, manager.continueFromLose, starBoostMask, starBoostBands, [this] { ShowBoost(); });
+    held = false;
+    if (freezeTween) {
+        freezeTween.Play();
+        Trigger(timerAnimator, "Appear");
+    } else {
+        if (countdownSound) countdownSound->Resume();
+        if (remaining <= 5) Trigger(timerAnimator, "TimeOut");
+    }
+}
+
+void InGameView::HoldWarning() {
+    if (countdownSound) countdownSound->Pause();
+}
+
+void InGameView::StopWarning() {
+    if (countdownSound) countdownSound->Stop();
+    countdownSound = nullptr;
 }
 
 void InGameView::AddTimeBonus(int seconds) {
+    StopWarning();
     remaining += static_cast<float>(seconds);
     ShowTime();
     if (const Ref<GameManager> manager = Manager()) manager->ForceEndSegment();
@@ -233,7 +278,10 @@ void InGameView::PreEnterLevel(GameManager& manager) {
     freezeTween = {};
     frozen = false;
     warned = false;
+    held = false;
+    StopWarning();
     Trigger(frost, "Fade");
+    Trigger(timerTextAnimator, "Normal");
     remaining = manager.time;
     // The level won raises the player's level before its end is reported.
     playingLevel = std::max(1, UserProperty::MatchLevel());
@@ -244,8 +292,12 @@ void InGameView::PreEnterLevel(GameManager& manager) {
     Trigger(timerAnimator, "Hide");
     ResetComboEffect();
     if (winAnimation) winAnimation->GetNode().SetActive(false);
-    Trigger(topFrame, "Show");
-    Trigger(bottomFrame, "Show");
+    // The frames slide in one after the other.
+    Tween::Sequence(this)
+        .ThenWait(0.3f)
+        .ThenCall(this, [this] { Trigger(topFrame, "Show"); })
+        .ThenWait(0.3f)
+        .ThenCall(this, [this] { Trigger(bottomFrame, "Show"); });
     // One node per segment along the bar.
     for (const Ref<Node>& node : segmentNodes) node->Destroy();
     segmentNodes.clear();
@@ -266,6 +318,7 @@ void InGameView::PreEnterLevel(GameManager& manager) {
 
 void InGameView::EnterLevel(GameManager&) {
     RefreshBoosters();
+    SetBoostersInteractable(false);
 }
 
 void InGameView::EnterNextSegment(GameManager& manager) {
@@ -278,17 +331,32 @@ void InGameView::PlayLevel(GameManager& manager) {
     SetInteractMask(false);
     starBoost.Play();
     if (manager.continueFromLose) manager.continueFromLose = false;
+    held = false;
+    if (countdownSound) countdownSound->Resume();
     Trigger(timerAnimator, "Appear");
     RefreshBoosters();
+    SetBoostersInteractable(true);
 }
 
 void InGameView::EndGame(GameManager&) {
     SetInteractMask(true);
     UpdateSegmentProgress();
     starBoost.Pause();
+    HoldWarning();
+    Trigger(timerAnimator, "Hide");
+    SetBoostersInteractable(false);
+    // A freeze still running ends with the segment: the next one starts on a live clock.
+    if (frozen || freezeTween) {
+        Trigger(frost, "Fade");
+        Trigger(timerTextAnimator, "Normal");
+        freezeTween.Kill();
+        freezeTween = {};
+        frozen = false;
+    }
 }
 
 void InGameView::AddBonusTime(GameManager& manager) {
+    StopWarning();
     ResumeHandle(manager);
     remaining +=
         static_cast<float>(RemoteConfigManager::GetInt(RemoteDefine::kBonusTime, static_cast<int>(Config().bonusTime)));
@@ -362,22 +430,46 @@ void InGameView::SetBarFill(float fill) {
                             [node](float x) { node->SetAnchors({0, 0}, {x, 1}); });
 }
 
-void InGameView::DoComboEffect(float percent, float, float duration, float) {
+void InGameView::DoComboEffect(float value, float fadeInDuration, float showDuration, float fadeOutDuration) {
+    comboEffectSeq.Kill();
+    if (comboEffect) {
+        const Ref<Node> glow = comboEffect;
+        comboEffectSeq = Tween::Sequence(this).OnStart(this, [glow] { glow->SetActive(true); });
+        comboEffectSeq = comboEffectSeq.Then(Tween::Fade(glow, value, fadeInDuration));
+        if (showDuration != -1) {
+            comboEffectSeq = comboEffectSeq.ThenWait(showDuration)
+                                 .Then(Tween::Fade(glow, 0, fadeOutDuration))
+                                 .OnComplete(this, [glow] { glow->SetActive(false); });
+        } else {
+            comboEffectSeq =
+                comboEffectSeq.Then(Tween::Fade(glow, std::max(0.0f, value * 0.8f), fadeOutDuration)).Yoyo();
+        }
+    }
     comboTween.Kill();
     if (comboFill) {
         const Ref<Node> node = comboFill;
         const float from = node->AnchorMax().x;
-        comboTween = Tween::Float(this, from, std::clamp(percent, 0.0f, 1.0f), 0.25f,
+        comboTween = Tween::Float(this, from, std::clamp(value, 0.0f, 1.0f), 0.2f,
                                   [node](float x) { node->SetAnchors({0, 0}, {x, 1}); });
     }
     if (comboText)
-        comboText->SetText(duration > 0 ? "Super match!"
-                                        : fmt::format("Combo {}%", static_cast<int>(std::lround(percent * 100))));
+        comboText->SetText(showDuration != -1 ? "Super match!"
+                                              : fmt::format("Combo {}%", static_cast<int>(std::lround(value * 100))));
 }
 
 void InGameView::ResetComboEffect() {
+    Trigger(superMatchBanner, "Reset");
+    comboEffectSeq.Kill();
+    if (comboEffect) {
+        const Ref<Node> glow = comboEffect;
+        comboEffectSeq = Tween::Fade(glow, 0, 0.5f).OnComplete(this, [glow] { glow->SetActive(false); });
+    }
     comboTween.Kill();
-    if (comboFill) comboFill->SetAnchors({0, 0}, {0, 1});
+    if (comboFill) {
+        const Ref<Node> node = comboFill;
+        comboTween =
+            Tween::Float(this, node->AnchorMax().x, 0, 0.5f, [node](float x) { node->SetAnchors({0, 0}, {x, 1}); });
+    }
     if (comboText) comboText->SetText("Combo");
 }
 
@@ -420,6 +512,13 @@ void InGameView::RefreshBoosters() {
     }
 }
 
+void InGameView::SetBoostersInteractable(bool on) {
+    for (const Ref<Node>& booster : {hintButton, freezeButton}) {
+        const Ref<Node> node = booster ? booster->FindChild("Unlocked/Button") : Ref<Node>{};
+        if (const Ref<Button> button = node ? node->Get<Button>() : nullptr) button->SetInteractable(on);
+    }
+}
+
 void InGameView::OnHintClick() {
     const Ref<GameManager> manager = Manager();
     if (!manager || !manager->InGame() || manager->IsDoingMaxCombo()) return;
@@ -453,25 +552,33 @@ void InGameView::OnFreezeClick() {
         return;
     Match3::ShellServices& shell = Match3::ShellServices::Ins();
     shell.PlayBooster("Freeze");
+    shell.PlayOneShot("ice");
+    Trigger(frost, "Appear");
+    Trigger(timerTextAnimator, "Freeze");
     Freeze::AddValue(-1, "use_item", "freeze", true);
     ++manager->useItemNum;
     ::Feature::Streak::StreakGameTracking::SendUseBooster("freeze");
-    shell.UpdateAndSendUseItem("freeze");
-    RefreshBoosters();
+    frozen = true;
+    HoldWarning();
     // A second freeze replaces the pending end of the first.
     freezeTween.Kill();
-    frozen = true;
-    Trigger(frost, "Appear");
-    Trigger(timerAnimator, "Freeze");
-    shell.PlayOneShot("ice");
-    freezeTween = Tween::Delay(this, Config().freezeDuration, [this] {
-                      Trigger(frost, "Fade");
-                      freezeTween = Tween::Delay(this, 0.4f, [this] {
-                                        freezeTween = {};
-                                        frozen = false;
-                                        Trigger(timerAnimator, "Normal");
-                                    }).Unscaled();
-                  }).Unscaled();
+    const float duration = static_cast<float>(
+        RemoteConfigManager::GetDouble("freeze_duration", static_cast<double>(Config().freezeDuration)));
+    freezeTween = Tween::Delay(this, duration, [this] { Thaw(); }).Unscaled();
+    shell.UpdateAndSendUseItem("freeze");
+    RefreshBoosters();
+}
+
+void InGameView::Thaw() {
+    Trigger(frost, "Fade");
+    Trigger(timerTextAnimator, "Normal");
+    // The frost fades on the level's own time; a pause in it holds the clock until play resumes.
+    freezeTween = Tween::Delay(this, 0.4f, [this] {
+        freezeTween = {};
+        frozen = false;
+        if (countdownSound && !held) countdownSound->Resume();
+        if (remaining <= 5) Trigger(frost, "TimeOut");
+    });
 }
 
 } // namespace Ziriz2

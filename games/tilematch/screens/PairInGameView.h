@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/audio/Sound.h"
 #include "engine/core/Callback.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Sprite.h"
@@ -40,8 +41,9 @@ public:
     // Where a matched pair flies: the bar's node of the running segment, as a screen point.
     Vec3 SegmentNodePoint() const;
     void UpdateSegmentProgress();
-    // The combo meter at `percent`; `duration` < 0 pulses without end.
-    void DoComboEffect(float percent, float strength, float duration, float speed);
+    // The combo glow fades in to `value`, then either holds for `showDuration` and fades out, or (-1) breathes
+    // between `value` and 80 % of it without end; the meter's fill follows `value`.
+    void DoComboEffect(float value, float fadeInDuration, float showDuration, float fadeOutDuration);
     void ResetComboEffect();
     void PlaySuperMatchIn();
     void PlaySuperMatchOut();
@@ -60,11 +62,15 @@ public:
     int adsBoosterAmount = 5;
     float SecondsLeft() const { return remaining; }
     bool Frozen() const { return frozen; }
+    // A freeze's end, or its thaw, is still to come.
+    bool FreezePending() const { return static_cast<bool>(freezeTween); }
 
     Ref<Label> levelText;
     Ref<Label> starText;
     Ref<Label> timerText;
+    // The clock's warning look ("Hide", "TimeOut", "Appear") and its digits' frozen tint ("Freeze", "Normal").
     Ref<Animator> timerAnimator;
+    Ref<Animator> timerTextAnimator;
     Ref<Node> interactMask;
     Ref<Animator> topFrame;
     Ref<Animator> bottomFrame;
@@ -72,6 +78,8 @@ public:
     Ref<Node> segmentFill;
     Ref<Node> segmentNodeTemplate;
     Ref<Node> comboFill;
+    // The meter's glow: it breathes with an ordinary point and holds through a super match.
+    Ref<Node> comboEffect;
     Ref<Label> comboText;
     Ref<Animator> superMatchBanner;
     Ref<Animator> frost;
@@ -109,19 +117,28 @@ private:
     void ResumeHandle(GameManager& manager);
     void ShowBoost();
     void ShowTime();
-    void ShowStars();
+    void ShowStars(bool punch = false);
     void StarAnimEnd(GameManager& manager);
     void FlyFace(Vec3 from, Vec3 to, Sprite face, std::function<void()> done);
     void SetBarFill(float fill);
     void RefreshBoosters();
+    void SetBoostersInteractable(bool on);
+    void Thaw();
+    void HoldWarning();
+    void StopWarning();
     Ref<GameManager> Manager() const;
 
     std::vector<Ref<Node>> segmentNodes;
     float remaining = 0;
     bool frozen = false;
     bool warned = false;
+    // A "Pause" holds the clock until the level resumes, even where the game manager stays in play (a lesson).
+    bool held = false;
+    Ref<Sound> countdownSound;
     Tween freezeTween;
     Tween comboTween;
+    Tween comboEffectSeq;
+    Tween starPunch;
     Tween barTween;
     float barWidth = 0;
     tilematch::StarBoostBands starBoostBands;

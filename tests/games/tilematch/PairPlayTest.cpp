@@ -7,8 +7,11 @@
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/input/Input.h"
+#include "engine/motion/Animator.h"
+#include "engine/render/Image.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "framework/services/analytics/TrackingConfig.h"
 #include "framework/services/analytics/TrackingManager.h"
 #include "framework/ui/tutorial/TutorialManager.h"
@@ -203,6 +206,75 @@ TEST_F(PairPlay, ASecondFreezeReplacesTheFirstsEndAndAPauseInTheThawHoldsTheCloc
     EXPECT_LT(view->SecondsLeft(), held);
 }
 
+// A pause that leaves the level in play (a lesson's) holds the clock and the freeze's end until the resume; a freeze
+// still running as its segment ends goes with it, and the next segment's clock runs. The boosters answer only in play.
+TEST_F(PairPlay, APauseHoldsAFreezesEndAndASegmentsEndTakesTheFreezeAway) {
+    Freeze::SetValue(2);
+    Enter(22);
+    ASSERT_GE(manager->SegmentCount(), 2);
+    const Ref<Button> button = view->freezeButton->FindChild("Unlocked/Button")->Get<Button>();
+    EXPECT_TRUE(button->Interactable());
+    view->OnFreezeClick();
+    ASSERT_TRUE(view->Frozen());
+    GameBroker::Notify("Pause");
+    ASSERT_TRUE(manager->InGame());
+    const float held = view->SecondsLeft();
+    RunSeconds(Config().freezeDuration + 1);
+    EXPECT_TRUE(view->Frozen());
+    EXPECT_EQ(view->SecondsLeft(), held);
+    GameBroker::Notify("Resume");
+    RunSeconds(Config().freezeDuration + 1);
+    EXPECT_FALSE(view->Frozen());
+    EXPECT_LT(view->SecondsLeft(), held);
+
+    view->OnFreezeClick();
+    ASSERT_TRUE(view->FreezePending());
+    manager->ForceEndSegment();
+    RunUntil([this] { return !manager->InGame(); }, 5);
+    EXPECT_FALSE(view->Frozen());
+    EXPECT_FALSE(view->FreezePending());
+    EXPECT_FALSE(button->Interactable());
+    RunUntil([this] { return manager->SegmentIdx() == 1 && manager->InGame(); }, 20);
+    EXPECT_TRUE(button->Interactable());
+    const float start = view->SecondsLeft();
+    RunSeconds(1);
+    EXPECT_LT(view->SecondsLeft(), start);
+}
+
+// A second point's glow replaces the first's: it runs up to its own value, breathes down to 80 % of it and back,
+// and never falls to the first one's lower values. The super match's glow holds, then fades and goes; a reset fades it
+// away and clears the banner.
+TEST_F(PairPlay, TheComboGlowRunsOneSequenceAndHoldsThroughASuperMatch) {
+    Enter(12);
+    const Ref<Image> glow = view->comboEffect->Get<Image>();
+    view->DoComboEffect(0.5f, 0.2f, -1, 0.3f);
+    RunSeconds(0.4f);
+    const float from = glow->Alpha();
+    view->DoComboEffect(0.9f, 0.2f, -1, 0.3f);
+    float low = 1, high = 0;
+    for (int i = 0; i < 40; ++i) {
+        RunSeconds(0.05f);
+        low = std::min(low, glow->Alpha());
+        high = std::max(high, glow->Alpha());
+    }
+    EXPECT_GE(low, from - 0.01f);
+    EXPECT_NEAR(high, 0.9f, 0.02f);
+    EXPECT_TRUE(view->comboEffect->IsActiveSelf());
+
+    view->DoComboEffect(1, 0.2f, 1, 0.3f);
+    RunSeconds(0.9f);
+    EXPECT_NEAR(glow->Alpha(), 1, 0.01f);
+    RunSeconds(0.8f);
+    EXPECT_FALSE(view->comboEffect->IsActiveSelf());
+
+    view->DoComboEffect(0.6f, 0.2f, -1, 0.3f);
+    view->PlaySuperMatchIn();
+    view->ResetComboEffect();
+    RunSeconds(0.7f);
+    EXPECT_FALSE(view->comboEffect->IsActiveSelf());
+    EXPECT_FALSE(view->superMatchBanner->GetNode().IsActiveSelf());
+}
+
 TEST_F(PairPlay, BoostersShowTheirLevelBelowItAndAtStockZeroAnAdAddsFive) {
     Hint::SetValue(0);
     Enter(3);
@@ -216,6 +288,10 @@ TEST_F(PairPlay, BoostersShowTheirLevelBelowItAndAtStockZeroAnAdAddsFive) {
     Enter(4);
     EXPECT_FALSE(view->hintButton->FindChild("Locked")->IsActiveSelf());
     EXPECT_TRUE(view->hintButton->FindChild("Unlocked/Ads")->IsActiveSelf());
+    for (const auto& [button, placement] :
+         {std::pair{view->hintButton, "pairs_booster_hint"}, std::pair{view->freezeButton, "pairs_booster_freeze"}}) {
+        EXPECT_EQ(button->FindChild("Unlocked/Ads")->Get<zelto::ads::UIRewardAdsButton>()->adsPlacementName, placement);
+    }
     view->OnHintClick();
     RunSeconds(1);
     EXPECT_EQ(manager->items.size(), manager->SegmentConfig()->GetTotalTile());
