@@ -23,6 +23,8 @@ struct GameEventController {
     // From the pair's screen point to the segment bar's node, then `done`.
     static inline Event<Vec3, Vec3, Sprite, std::function<void()>> OnTileMatchingMove;
     static inline Event<Vec3> OnTileMatchingEnd;
+    // A bonus's icons: how many, the world point they fly to, their picture, each arrival, the first arrival.
+    static inline Event<int, Vec3, Sprite, std::function<void()>, std::function<void()>> OnMoveBonusRewardAnimation;
     // A match butterfly that has flown out of the scene.
     static inline Event<Ref<Butterfly::ButterflyMatch>> OnButterflyRelease;
     // A hint's tile: its screen point, the bolt's time and the wait before it goes.

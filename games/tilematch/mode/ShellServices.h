@@ -82,6 +82,8 @@ public:
     // The tier's intro; runs `onComplete` at its end, or at once when there is no tier to show.
     virtual void DoShowStreakTierAnimation(Callback<> onComplete) { onComplete(); }
     virtual void DoCompleteStreakTierAnimation(Callback<> onComplete) { onComplete(); }
+    // The win's interstitial when the ladder asks for one at this rung; `onDone` runs once either way.
+    virtual void ShowWinInterstitial(Callback<> onDone) { onDone(); }
     // The won level's ladder flow: `onClaim` on an automatic claim, `onContinue` on the player's continue. The
     // stand-in continues at once.
     virtual void DoStreakFlow(Callback<> onContinue) { onContinue(); }
