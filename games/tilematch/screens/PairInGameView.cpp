@@ -15,6 +15,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/Template.h"
@@ -32,6 +33,7 @@
 #include "games/tilematch/rules/LevelRun.h"
 #include "games/tilematch/rules/PairViews.h"
 #include "games/tilematch/screens/InGameView.h"
+#include "games/tilematch/screens/PairWinLogo.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
 
 namespace Ziriz2 {
@@ -77,7 +79,7 @@ void InGameView::Describe(Fields& f) {
     f.Optional("shuffleButton", shuffleButton);
     f.Optional("shuffleLock", shuffleLock);
     f.Optional("winAnimation", winAnimation);
-    f.Optional("flyTemplate", flyTemplate);
+    f.Optional("timerPoint", timerPoint);
     f.Optional("flyingStars", flyingStars);
     f.Optional("starIcon", starIcon);
     f.Optional("starBoostTMP", starBoostTMP);
@@ -119,7 +121,6 @@ void InGameView::OnEnable() {
     GameBroker::Subscribe("EndGame", this, &InGameView::EndGame);
     GameBroker::Subscribe("Add Bonus Time", this, &InGameView::AddBonusTime);
     GameBroker::Subscribe("StarAnimEnd", this, &InGameView::StarAnimEnd);
-    GameEventController::OnTileMatchingMove.Add(this, &InGameView::FlyFace);
     // The home's play shows this view; it enters the level unless a press already does.
     GameEventBus::On("GoToIngame").Add(this, [this] {
         if (const Ref<GameManager> manager = Manager(); manager && !manager->InLevel()) manager->OnPlayButtonClick();
@@ -131,28 +132,7 @@ void InGameView::OnDisable() {
                               "Add Bonus Time", "StarAnimEnd", "Match", "Pause", "Resume"}) {
         GameBroker::Unsubscribe(scope, this);
     }
-    GameEventController::OnTileMatchingMove.Remove(this);
     GameEventBus::On("GoToIngame").Remove(this);
-}
-
-void InGameView::FlyFace(Vec3 from, Vec3 to, Sprite face, std::function<void()> done) {
-    if (!flyTemplate || !flyTemplate->Parent()) {
-        if (done) done();
-        return;
-    }
-    const Ref<Node> flyer = Clone(*flyTemplate, flyTemplate->Parent());
-    flyer->SetActive(true);
-    if (const Ref<Image> image = flyer->Get<Image>()) image->SetSprite(face);
-    flyer->SetPosition(Canvas::ScreenToWorld(*flyer, Vec2(from)));
-    const Vec3 target = Canvas::ScreenToWorld(*flyer, Vec2(to));
-    flyer->SetLocalScale(1.2f);
-    Tween::Sequence(this)
-        .Then(Tween::Move(flyer, target, 0.55f).Ease(Ease::InOutCubic))
-        .With(Tween::Scale(flyer, 0.6f, 0.55f))
-        .OnComplete(this, [flyer, done] {
-            flyer->Destroy();
-            if (done) done();
-        });
 }
 
 void InGameView::OnSettingButtonClick() {
@@ -187,21 +167,34 @@ void InGameView::OnUpdate() {
     }
 }
 
-void InGameView::StarAnimEnd(GameManager&) {
-    ShowStars(true);
+void InGameView::StarAnimEnd(GameManager& manager) {
+    UpdateStarUI(manager.star);
 }
 
-void InGameView::ShowStars(bool punch) {
-    const Ref<GameManager> manager = Manager();
-    if (punch && starText) {
-        // Each landing knocks the score.
+void InGameView::UpdateStarUI(int star) {
+    if (star != -1 && starText) {
         starPunch.Kill();
         starText->GetNode().SetLocalScale(1);
         starPunch = Tween::PunchScale(starText->GetNode(), Vec3(0.4f), 0.2f, {.vibrato = 5, .elasticity = 1});
+        // The score shows stars at 50 each, its thousands grouped.
+        starText->SetText(GroupThousands(static_cast<int64_t>(star) * 50));
     }
-    // The score shows stars at 50 each, its thousands grouped.
-    if (starText) starText->SetText(GroupThousands(static_cast<int64_t>(manager ? manager->star : 0) * 50));
     ShowBoost();
+}
+
+void InGameView::PunchAnimation(const Ref<Node>& target, float delayScaleIn, std::function<void()> onScaleOut,
+                                std::function<void()> onScaleIn) {
+    if (!target) {
+        if (onScaleOut) onScaleOut();
+        if (onScaleIn) onScaleIn();
+        return;
+    }
+    Tween::Scale(target, 1.2f, 0.2f).OnComplete(this, [this, target, delayScaleIn, onScaleOut, onScaleIn] {
+        if (onScaleOut) onScaleOut();
+        Tween::Scale(target, 1, 0.3f).Delay(delayScaleIn).OnComplete(this, [onScaleIn] {
+            if (onScaleIn) onScaleIn();
+        });
+    });
 }
 
 void InGameView::ShowBoost() {
@@ -243,24 +236,57 @@ void InGameView::StopWarning() {
     countdownSound = nullptr;
 }
 
+// A clock flies to the timer; as it lands the clock counts the seconds up, keeps them for the next play, and the
+// level moves on to its next segment.
 void InGameView::AddTimeBonus(int seconds) {
-    StopWarning();
-    remaining += static_cast<float>(seconds);
-    ShowTime();
-    if (const Ref<GameManager> manager = Manager()) manager->ForceEndSegment();
+    Tween::Delay(this, 0.5f, [this, seconds] {
+        const Ref<Node> clock = timerText ? Ref<Node>(&timerText->GetNode()) : Ref<Node>{};
+        const auto land = [this, seconds, clock] {
+            PunchAnimation(
+                clock, 0.3f,
+                [this, seconds] {
+                    const float from = remaining;
+                    Tween::Float(this, from, from + static_cast<float>(seconds), 0.3f, [this](float value) {
+                        if (timerText)
+                            timerText->SetText(
+                                Match3::LevelTimeText(static_cast<float>(Match3::RoundHalfToEven(value))));
+                    }).OnComplete(this, [this, seconds] {
+                        StopWarning();
+                        remaining += static_cast<float>(seconds);
+                        warned = remaining <= 10;
+                        ShowTime();
+                    });
+                },
+                [this] {
+                    if (const Ref<GameManager> manager = Manager()) manager->ForceEndSegment();
+                });
+        };
+        const Ref<Image> icon = timerPoint ? timerPoint->Get<Image>() : nullptr;
+        if (!GameEventController::OnMoveBonusRewardAnimation.HasHandlers()) return land();
+        GameEventController::OnMoveBonusRewardAnimation(1, timerPoint ? timerPoint->Position() : Vec3(0),
+                                                        icon ? icon->GetSprite() : Sprite{}, {}, land);
+    }).Scaled();
 }
 
+// Eight stars burst out and fly to the score; the first to land adds the bonus, the score counts up to it and the
+// level moves on to its next segment.
 void InGameView::AddStarBonus(int stars) {
-    const Ref<GameManager> manager = Manager();
-    if (!manager) return;
-    // Each star that lands adds its share to the score.
-    if (flyingStars && starIcon) {
-        flyingStars->AnimateStar(GetNode().Position(), starIcon->Position(), stars);
-    } else {
-        manager->star += stars;
-        ShowStars();
-    }
-    manager->ForceEndSegment();
+    Tween::Delay(this, 0.5f, [this, stars] {
+        const auto land = [this, stars] {
+            const Ref<GameManager> manager = Manager();
+            if (!manager) return;
+            const int before = manager->star;
+            manager->star += stars;
+            manager->ForceEndSegment();
+            Tween::Int(this, before, manager->star, 0.3f,
+                       [this](int64_t value) { UpdateStarUI(static_cast<int>(value)); });
+        };
+        const Ref<Image> icon = starIcon ? starIcon->Get<Image>() : nullptr;
+        if (!GameEventController::OnMoveBonusRewardAnimation.HasHandlers()) return land();
+        GameEventController::OnMoveBonusRewardAnimation(
+            8, starIcon ? starIcon->Position() : Vec3(0), icon ? icon->GetSprite() : Sprite{},
+            [this] { PunchAnimation(starIcon, 0, {}, {}); }, land);
+    }).Scaled();
 }
 
 void InGameView::ShowTime() {
@@ -288,7 +314,7 @@ void InGameView::PreEnterLevel(GameManager& manager) {
     starBoost.Reset(starBoostMask);
     ToggleStreakNode(false);
     ShowTime();
-    ShowStars();
+    UpdateStarUI(0);
     Trigger(timerAnimator, "Hide");
     ResetComboEffect();
     if (winAnimation) winAnimation->GetNode().SetActive(false);
@@ -385,13 +411,27 @@ void InGameView::PlayWinLogo(Callback<> onComplete) {
         starBoost.SendLevelEnd(playingLevel, used, Match3::ShellServices::Ins().DPMode());
     }
     ToggleStreakNode(false);
-    Trigger(topFrame, "Hide");
-    Trigger(bottomFrame, "Hide");
     SetBarFill(1);
-    if (winAnimation) {
-        winAnimation->Show(std::move(onComplete));
-    } else {
+    Callback<> dismissed(this, [this, onComplete] {
+        ToggleInGameFrames(false);
         onComplete();
+    });
+    if (winAnimation) {
+        winAnimation->Show(std::move(dismissed));
+    } else {
+        dismissed();
+    }
+}
+
+void InGameView::ToggleInGameFrames(bool value) {
+    Trigger(topFrame, value ? "Show" : "Hide");
+    Trigger(bottomFrame, value ? "Show" : "Hide");
+}
+
+void InGameView::FadeView(bool fade) {
+    if (const Ref<CanvasGroup> group = GetNode().Get<CanvasGroup>()) {
+        Tween::Kill(group);
+        Tween::Fade(group, fade ? 0 : 1, 0.5f);
     }
 }
 
@@ -574,11 +614,11 @@ void InGameView::Thaw() {
     Trigger(timerTextAnimator, "Normal");
     // The frost fades on the level's own time; a pause in it holds the clock until play resumes.
     freezeTween = Tween::Delay(this, 0.4f, [this] {
-        freezeTween = {};
-        frozen = false;
-        if (countdownSound && !held) countdownSound->Resume();
-        if (remaining <= 5) Trigger(frost, "TimeOut");
-    });
+                      freezeTween = {};
+                      frozen = false;
+                      if (countdownSound && !held) countdownSound->Resume();
+                      if (remaining <= 5) Trigger(frost, "TimeOut");
+                  }).Scaled();
 }
 
 } // namespace Ziriz2

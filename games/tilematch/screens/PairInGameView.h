@@ -18,13 +18,10 @@ class Animator;
 class Label;
 } // namespace engine
 
-namespace Match3 {
-class UIWinLogoAnimation;
-}
-
 namespace Ziriz2 {
 
 class GameManager;
+class UIWinLogoAnimation;
 class UIObjectFlyingAnimation;
 
 class InGameView : public zelto::BaseView {
@@ -36,7 +33,11 @@ public:
     // The cash streak's current rung over the level, once the entry's banner has played; hidden when no rung runs.
     void UpdateStreakValue();
     void ToggleStreakNode(bool value);
+    // The logo over the level; the frames slide away once it is dismissed.
     void PlayWinLogo(Callback<> onComplete);
+    void ToggleInGameFrames(bool value);
+    // The whole view fades out (true) or back in.
+    void FadeView(bool fade);
     void SetInteractMask(bool on);
     // Where a matched pair flies: the bar's node of the running segment, as a screen point.
     Vec3 SegmentNodePoint() const;
@@ -89,9 +90,9 @@ public:
     Ref<Label> hintLock;
     Ref<Label> freezeLock;
     Ref<Label> shuffleLock;
-    Ref<Match3::UIWinLogoAnimation> winAnimation;
-    // A matched pair's face flies from this template to the segment bar.
-    Ref<Node> flyTemplate;
+    Ref<UIWinLogoAnimation> winAnimation;
+    // A bonus's time flies from the clock's icon, its stars to the score's.
+    Ref<Node> timerPoint;
     // The stars of a bonus fly to the score.
     Ref<UIObjectFlyingAnimation> flyingStars;
     Ref<Node> starIcon;
@@ -117,9 +118,12 @@ private:
     void ResumeHandle(GameManager& manager);
     void ShowBoost();
     void ShowTime();
-    void ShowStars(bool punch = false);
+    // The score at `star` stars (knocked as it changes), and the multiplier; -1 refreshes only the multiplier.
+    void UpdateStarUI(int star);
+    // Up to 1.2, `onScaleOut`, back to 1 after `delayScaleIn`, `onScaleIn`.
+    void PunchAnimation(const Ref<Node>& target, float delayScaleIn, std::function<void()> onScaleOut,
+                        std::function<void()> onScaleIn);
     void StarAnimEnd(GameManager& manager);
-    void FlyFace(Vec3 from, Vec3 to, Sprite face, std::function<void()> done);
     void SetBarFill(float fill);
     void RefreshBoosters();
     void SetBoostersInteractable(bool on);
