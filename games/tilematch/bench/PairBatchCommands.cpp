@@ -4,6 +4,7 @@
 #include "engine/core/async/Waits.h"
 #include "engine/input/Clipboard.h"
 #include "engine/physics/MeshCollider3D.h"
+#include "engine/render/Image.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneFields.h"
 
@@ -16,6 +17,10 @@ REGISTER_CLASS(CopyNameOfPrefab);
 REGISTER_CLASS(ChangePrefabMesh);
 REGISTER_CLASS(CookMeshForPrefab);
 REGISTER_CLASS(UpdateMeshOfObject);
+REGISTER_CLASS(ImportLevelAsset);
+REGISTER_CLASS(ImportLevelTimeFromString);
+REGISTER_CLASS(ImportTileData);
+REGISTER_CLASS(CheckObjectInLevel);
 
 namespace {
 
@@ -99,6 +104,59 @@ Task<> CookMeshForPrefab::Cook() {
 
 void UpdateMeshOfObject::OnStart() {
     for (const Ref<Node>& prefab : listPrefab) (void)prefab;
+}
+
+void ImportLevelData::Describe(Fields& f) {
+    f.Optional("key", key);
+    f.Optional("value", value);
+}
+
+void ImportLevelAsset::Describe(Fields& f) {
+    Record::Describe(f);
+    f.Optional("levelData", levelData);
+}
+
+void ImportLevelTimeFromString::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("stringTime", stringTime);
+}
+
+void ImportLevelTimeFromString::OnStart() {
+    Log::Info("Done Import Level");
+}
+
+void ImportTileData::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("texture", texture);
+    f.Optional("index", index);
+    f.Optional("spriteFlower", spriteFlower);
+    f.Optional("spriteShadow", spriteShadow);
+    f.Optional("spriteList", spriteList);
+    f.Action("NextSprite", &ImportTileData::NextSprite);
+    f.Action("PreviousSprite", &ImportTileData::PreviousSprite);
+}
+
+void ImportTileData::NextSprite() {
+    if (spriteList.empty()) return;
+    index = index + 1 >= static_cast<int>(spriteList.size()) ? 0 : index + 1;
+    ShowSprite();
+}
+
+void ImportTileData::PreviousSprite() {
+    if (spriteList.empty()) return;
+    index = index - 1 < 0 ? static_cast<int>(spriteList.size()) - 1 : index - 1;
+    ShowSprite();
+}
+
+void ImportTileData::ShowSprite() {
+    const Sprite& sprite = spriteList[static_cast<size_t>(index)];
+    if (spriteFlower) spriteFlower->SetSprite(sprite);
+    if (spriteShadow) spriteShadow->SetSprite(sprite);
+}
+
+void CheckObjectInLevel::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("checkObejct", checkObejct);
 }
 
 } // namespace Ziriz2::Tool

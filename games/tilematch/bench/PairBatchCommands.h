@@ -1,13 +1,24 @@
 // The pair mode's batch commands over a list of template objects, each run once when its component starts on the
 // workbench: rename each first child after its parent, list the objects without children, reset the objects and
 // their first children in place, copy the names to the clipboard, and give first children their collider meshes.
+// Beside them stand the remains of the designers' import tools, which import nothing: the level pairs asset, the
+// level time import, the tile preview that steps through its pictures, and the level object check.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/core/async/Task.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+
+inline namespace engine {
+class Image;
+}
+
+namespace Ziriz2 {
+class MatchGameConfig;
+}
 
 namespace Ziriz2::Tool {
 
@@ -66,6 +77,62 @@ class CookMeshForPrefab : public PrefabBatch {
 // Walks the list and changes nothing.
 class UpdateMeshOfObject : public PrefabBatch {
     void OnStart() override;
+};
+
+// One imported pair: a level's key and its text.
+struct ImportLevelData {
+    void Describe(Fields& f);
+
+    int key = 0;
+    std::string value;
+};
+
+// Pairs kept for an import; nothing in the game reads them.
+class ImportLevelAsset : public Record {
+public:
+    void Describe(Fields& f) override;
+
+    std::vector<ImportLevelData> levelData;
+};
+
+// Logs that it is done as it starts, and imports nothing.
+class ImportLevelTimeFromString : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    std::string stringTime;
+
+private:
+    void OnStart() override;
+};
+
+// Steps through `spriteList`, wrapping at either end, and shows the picture as the flower and as its shadow. Its
+// loads do nothing.
+class ImportTileData : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    void Load() {}
+    void LoadAvatar() {}
+    void NextSprite();
+    void PreviousSprite();
+
+    Sprite texture;
+    int index = 0;
+    Ref<Image> spriteFlower;
+    Ref<Image> spriteShadow;
+    std::vector<Sprite> spriteList;
+
+private:
+    void ShowSprite();
+};
+
+// Holds an object and the settings to check it against; it has no check.
+class CheckObjectInLevel : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    Ref<Node> checkObejct;
 };
 
 } // namespace Ziriz2::Tool

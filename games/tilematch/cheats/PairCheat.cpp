@@ -5,22 +5,34 @@
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Log.h"
+#include "engine/core/text/Strings.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/TextField.h"
 #include "engine/views/GameEventBus.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
+#include "framework/ui/tutorial/TutorialManager.h"
+#include "games/tilematch/config/MatchGameConfig.h"
+#include "games/tilematch/fortune/FortunePath.h"
 #include "games/tilematch/mode/PairBroker.h"
+#include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/play/PairGameManager.h"
 #include "games/tilematch/popups/PairIngameBonus.h"
 #include "games/tilematch/popups/PairLevelFailed.h"
+#include "games/tilematch/rewards/ChestPopup.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
+#include "games/tilematch/tutorial/PairTutorial.h"
 
 namespace Ziriz2::Cheat {
 
 REGISTER_CLASS(GameCheat);
+REGISTER_CLASS(CheatTriple);
+REGISTER_CLASS(CheatWinInGame);
+REGISTER_CLASS(UICheatWinLevelButton);
 
 namespace {
 
@@ -29,7 +41,39 @@ Ref<GameManager> Manager() {
     return broker ? broker->GetGameManager() : Ref<GameManager>{};
 }
 
+bool CheatsOn() {
+    const zelto::GlobalConfig* config = zelto::GlobalConfig::Ins();
+    return config && config->CheatEnabled();
+}
+
+void CloseTutorialStep() {
+    const Ref<zelto::TutorialManager> tutorials = zelto::TutorialManager::Ins();
+    if (tutorials && tutorials->IsTutorialPlaying()) tutorials->CloseStep();
+}
+
+// The segment ends as won: the game manager finds no tile left.
+void WinSegment() {
+    if (const Ref<GameManager> manager = Manager()) manager->ForceEndSegment();
+}
+
 } // namespace
+
+void ResetProgress() {
+    for (const auto& currency :
+         {Coin::Currency(), Decor::Currency(), Hint::Currency(), Freeze::Currency(), Life::Currency()}) {
+        if (currency) currency->SetValue(0);
+    }
+    if (const Ref<MatchSaveData> save = MatchSaveData::Ins()) {
+        const MatchGameConfig* config = MatchGameConfig::Ins();
+        save->nextLevelChest = config ? config->levelChestStamp : save->nextLevelChest;
+        save->star = 0;
+        save->dailyPuzzleDays.clear();
+        save->dailyPuzzleRewards.clear();
+    }
+    Match3::Feature::Fortune::ResetFortuneOnLoss();
+    UserProperty::IsRating.Set(0);
+    UserProperty::LevelRating.Set(10);
+}
 
 void GameCheat::Describe(Fields& f) {
     ModeCheat::Describe(f);
@@ -37,6 +81,12 @@ void GameCheat::Describe(Fields& f) {
     f.Action("CheatBoostClick", &GameCheat::CheatBoostClick);
     f.Action("CheatDailyPuzzle", &GameCheat::CheatDailyPuzzle);
     f.Action("CheatBonus", &GameCheat::CheatBonus);
+    f.Action("CheatReset", &GameCheat::CheatReset);
+    f.Action("ShowCheatInput", &GameCheat::ShowCheatInput);
+}
+
+void GameCheat::ShowCheatInput(const Ref<Node>& node) {
+    if (node) node->SetActive(!node->IsActiveSelf());
 }
 
 void GameCheat::OnCreate() {
@@ -55,12 +105,14 @@ void GameCheat::Started() {
 }
 
 void GameCheat::Keys() {
+    if (Input::GetKeyDown(Key::S)) CloseTutorialStep();
     if (Input::GetKeyDown(Key::D)) CheatDailyPuzzle();
     if (Input::GetKeyDown(Key::M)) CheatBonus();
 }
 
 void GameCheat::Win() {
-    if (const Ref<GameManager> manager = Manager()) manager->ForceEndSegment();
+    CloseTutorialStep();
+    WinSegment();
 }
 
 void GameCheat::TimeUp() {
@@ -90,6 +142,106 @@ void GameCheat::CheatDailyPuzzle() {
 
 void GameCheat::CheatBonus() {
     IngameBonusPopup::Show(IngameBonusType::star);
+}
+
+void CheatTriple::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("boostAmount", boostAmount);
+    f.Optional("coinAmount", coinAmount);
+    f.Optional("decorAmount", decorAmount);
+    f.Optional("chestType", chestType);
+    f.Optional("levelInput", levelInput);
+    f.Optional("levelPlayButton", levelPlayButton);
+    f.Action("CheatBoostClick", &CheatTriple::CheatBoostClick);
+    f.Action("CheatCoinClick", &CheatTriple::CheatCoinClick);
+    f.Action("CheatDecorClick", &CheatTriple::CheatDecorClick);
+    f.Action("CheatChestClick", &CheatTriple::CheatChestClick);
+    f.Action("CheatSetLevelClick", &CheatTriple::CheatSetLevelClick);
+    f.Action("CheatCollectAnim", &CheatTriple::CheatCollectAnim);
+    f.Action("CheatReset", &CheatTriple::CheatReset);
+    f.Action("CheatSetRoomClick", &CheatTriple::CheatSetRoomClick);
+    f.Action("CheatTrophy", &CheatTriple::CheatTrophy);
+    f.Action("SetRoomNotePosition", &CheatTriple::SetRoomNotePosition);
+}
+
+void CheatTriple::OnStart() {
+    if (!CheatsOn()) GetNode().Destroy();
+}
+
+void CheatTriple::CheatBoostClick() {
+    Hint::AddValue(boostAmount, {}, {}, true);
+    Freeze::AddValue(boostAmount, {}, {}, true);
+    Log::Info("Cheat Boost!");
+}
+
+void CheatTriple::CheatCoinClick() {
+    Coin::AddValue(coinAmount, {}, {}, true);
+    Log::Info("Cheat Coin!");
+}
+
+void CheatTriple::CheatDecorClick() {
+    Decor::AddValue(decorAmount, {}, {}, true);
+    Log::Info("Cheat Decor");
+}
+
+void CheatTriple::CheatChestClick() {
+    Match3::ChestPopup::Open(chestType, 0);
+}
+
+void CheatTriple::CheatSetLevelClick() {
+    if (!levelInput) return;
+    // The whole field: a number with anything around it is no level.
+    const std::optional<int> level = ParseInt(levelInput->Text());
+    if (!level) {
+        Log::Warning("not a whole number: {}", levelInput->Text());
+        return;
+    }
+    UserProperty::MatchLevel.Set(*level);
+    UserProperty::Save();
+    if (levelPlayButton) {
+        levelPlayButton->SetActive(false);
+        levelPlayButton->SetActive(true);
+    }
+}
+
+void CheatTriple::CheatCollectAnim() {
+    UserProperty::UserCoin.Set(10);
+    UserProperty::UserDecor.Set(1);
+    UserProperty::UserHint.Set(1);
+    UserProperty::UserFreezy.Set(1);
+    Match3::ShellServices::Ins().UpdateUserData(true, 0);
+}
+
+void CheatWinInGame::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Action("CheatWin", &CheatWinInGame::CheatWin);
+}
+
+void CheatWinInGame::OnStart() {
+    if (!CheatsOn()) GetNode().Destroy();
+}
+
+void CheatWinInGame::OnUpdate() {
+    const Ref<Tutorial::TutorialController> tutorial = Tutorial::TutorialController::Ins();
+    if (!tutorial) return;
+    if (Input::GetKeyDown(Key::Z)) tutorial->PauseTutorial();
+    if (Input::GetKeyDown(Key::X)) tutorial->RemuseTutorial();
+}
+
+void CheatWinInGame::CheatWin() {
+    WinSegment();
+}
+
+void UICheatWinLevelButton::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("button", button);
+}
+
+void UICheatWinLevelButton::OnStart() {
+    if (!button) button = Get<Button>();
+    if (!button) return;
+    if (!CheatsOn()) return button->SetInteractable(false);
+    button->onClick.Add(this, [] { WinSegment(); });
 }
 
 } // namespace Ziriz2::Cheat

@@ -4,8 +4,17 @@
 #pragma once
 
 #include "games/tilematch/cheats/ModeCheat.h"
+#include "games/tilematch/rewards/ChestRewardType.h"
+
+inline namespace engine {
+class Button;
+class TextField;
+} // namespace engine
 
 namespace Ziriz2::Cheat {
+
+// Stocks, the level's counters and the saved progress back to nothing, as a new player has them.
+void ResetProgress();
 
 class GameCheat : public tilematch::ModeCheat {
 public:
@@ -16,6 +25,8 @@ public:
     void CheatBoostClick();
     void CheatDailyPuzzle();
     void CheatBonus();
+    void CheatReset() { ResetProgress(); }
+    void ShowCheatInput(const Ref<Node>& node);
 
     int boostAmount = 5;
 
@@ -24,7 +35,7 @@ private:
     void OnDestroy() override;
     // The panel closes whenever the level's view comes up.
     void Started() override;
-    // D solves the month's daily puzzles, M opens the in-level bonus.
+    // S closes the running lesson's step, D solves the month's daily puzzles, M opens the in-level bonus.
     void Keys() override;
     // The floor emptied at once: the game manager finds no tile and ends the segment as won.
     void Win() override;
@@ -33,6 +44,57 @@ private:
     void SkipTo(int level) override;
 
     static inline Ref<GameCheat> instance;
+};
+
+// The panel of stocks and progress: boosters, coins and decor added, a chest opened, the level set from its field,
+// the reward flight of a few stocks, and the reset.
+class CheatTriple : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    void CheatBoostClick();
+    void CheatCoinClick();
+    void CheatDecorClick();
+    void CheatChestClick();
+    // The field's whole number becomes the mode's level; anything else changes nothing.
+    void CheatSetLevelClick();
+    void CheatCollectAnim();
+    void CheatReset() { ResetProgress(); }
+    void CheatSetRoomClick() {}
+    void CheatTrophy() {}
+    void SetRoomNotePosition() {}
+
+    int boostAmount = 5;
+    int coinAmount = 100;
+    int decorAmount = 10;
+    Match3::ChestRewardType chestType = Match3::ChestRewardType::STAR;
+    Ref<TextField> levelInput;
+    Ref<Node> levelPlayButton;
+
+private:
+    void OnStart() override;
+};
+
+// Wins the segment at once; its keys Z and X pause and resume the running lesson.
+class CheatWinInGame : public Component {
+public:
+    void Describe(Fields& f) override;
+    void CheatWin();
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+};
+
+// A button that wins the segment; without the cheat switch it cannot be pressed.
+class UICheatWinLevelButton : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    Ref<Button> button;
+
+private:
+    void OnStart() override;
 };
 
 } // namespace Ziriz2::Cheat

@@ -23,8 +23,7 @@ struct GameEventController {
     // From the pair's screen point to the segment bar's node, then `done`.
     static inline Event<Vec3, Vec3, Sprite, std::function<void()>> OnTileMatchingMove;
     static inline Event<Vec3> OnTileMatchingEnd;
-    // A bonus of `amount` flying to a target point with a face: `onMoveComplete` as each lands, `onComplete` at the
-    // end.
+    // A bonus's icons: how many, the world point they fly to, their picture, each arrival, the first arrival.
     static inline Event<int, Vec3, Sprite, std::function<void()>, std::function<void()>> OnMoveBonusRewardAnimation;
     // A match butterfly that has flown out of the scene.
     static inline Event<Ref<Butterfly::ButterflyMatch>> OnButterflyRelease;
@@ -38,8 +37,6 @@ public:
 
     // Dropped while another entry is pending. With `showLoading` the mode's loading screen shows first.
     static void EnterLevel(bool isRestart, bool showLoading) { Enter(isRestart, showLoading, GameModeEnum::Match); }
-    // The manager's win presentation; the flags do not change it.
-    static void ShowCompleteLevel(bool bLevel, bool bStar, bool inHome, bool skipLevel);
 
 private:
     // The shell's way home empties the floor first and leaves the level.

@@ -9,6 +9,7 @@
 #include "games/tilematch/popups/PairLevelFailed.h"
 #include "games/tilematch/popups/SettingPopup.h"
 #include "games/tilematch/rules/PairSegment.h"
+#include "games/tilematch/shell/AdsLevelHandler.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/ShellMode.h"
 #include "games/tilematch/streak/StreakManager.h"
@@ -64,6 +65,11 @@ public:
             level.quit = {App, [] { LevelQuitPopup::Show(LossHooks()); }};
         }
         tilematch::popups::ShowSetting(kZiriz2Shell, inGame, std::move(level));
+    }
+    void CheckWinInterstitial(Callback<> onDone) override {
+        const Ref<StreakManager> streak = StreakManager::Ins();
+        if (!streak || !streak->CheckShowAds()) return onDone();
+        tilematch::shell::AdsLevelHandler::CheckInterstitialAds(kZiriz2Shell, "win_level", std::move(onDone));
     }
     // The won level's rung: the ladder climbs one and its play enters the next level; the top rung's claim pays.
     void DoStreakFlow(Callback<> onContinue) override {

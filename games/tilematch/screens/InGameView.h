@@ -80,10 +80,10 @@ public:
     void Describe(Fields& f) override;
 
     void Show(Callback<> onComplete);
-    void WinLogoIn();
-    void WinLogoLoop();
+    virtual void WinLogoIn();
+    virtual void WinLogoLoop();
     void WinLogoOut() {}
-    void WinLogoShowComplete();
+    virtual void WinLogoShowComplete();
     void ShowProgressToNextStep();
     void OnProgressClick();
     bool TapReady() const { return tapReady; }

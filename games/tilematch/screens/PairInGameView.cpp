@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/features/streak/StreakGameTracking.h"
+#include "app/shell/ads/GameModeAdsController.h"
 #include "app/shell/modes/GameModeController.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
@@ -14,13 +15,16 @@
 #include "engine/motion/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/views/GameEventBus.h"
 #include "engine/views/Popups.h"
 #include "engine/views/View.h"
+#include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/effects/PairFlyingRewards.h"
 #include "games/tilematch/mode/PairBroker.h"
@@ -29,6 +33,7 @@
 #include "games/tilematch/rules/LevelRun.h"
 #include "games/tilematch/rules/PairViews.h"
 #include "games/tilematch/screens/InGameView.h"
+#include "games/tilematch/screens/PairWinLogo.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
 
 namespace Ziriz2 {
@@ -55,6 +60,7 @@ void InGameView::Describe(Fields& f) {
     f.Optional("starText", starText);
     f.Optional("timerText", timerText);
     f.Optional("timerAnimator", timerAnimator);
+    f.Optional("timerTextAnimator", timerTextAnimator);
     f.Optional("interactMask", interactMask);
     f.Optional("topFrame", topFrame);
     f.Optional("bottomFrame", bottomFrame);
@@ -62,6 +68,7 @@ void InGameView::Describe(Fields& f) {
     f.Optional("segmentFill", segmentFill);
     f.Optional("segmentNodeTemplate", segmentNodeTemplate);
     f.Optional("comboFill", comboFill);
+    f.Optional("comboEffect", comboEffect);
     f.Optional("comboText", comboText);
     f.Optional("superMatchBanner", superMatchBanner);
     f.Optional("frost", frost);
@@ -72,7 +79,7 @@ void InGameView::Describe(Fields& f) {
     f.Optional("shuffleButton", shuffleButton);
     f.Optional("shuffleLock", shuffleLock);
     f.Optional("winAnimation", winAnimation);
-    f.Optional("flyTemplate", flyTemplate);
+    f.Optional("timerPoint", timerPoint);
     f.Optional("flyingStars", flyingStars);
     f.Optional("starIcon", starIcon);
     f.Optional("starBoostTMP", starBoostTMP);
@@ -95,6 +102,14 @@ void InGameView::Show() {
 }
 
 void InGameView::OnEnable() {
+    // Each booster's ad carries the mode's placement and the booster's word.
+    for (const auto& [button, word] : {std::pair{hintButton, "hint"}, std::pair{freezeButton, "freeze"}}) {
+        const Ref<Node> ads = button ? button->FindChild("Unlocked/Ads") : Ref<Node>{};
+        if (const Ref<zelto::ads::UIRewardAdsButton> ad = ads ? ads->Get<zelto::ads::UIRewardAdsButton>() : nullptr) {
+            ad->adsPlacementName = GameModeAdsController::GetAdsPlacementName(GameModeEnum::Match) + "_booster_" + word;
+            ad->action = ad->adsPlacementName;
+        }
+    }
     starBoostBands = tilematch::StarBoostBands::Read(Config(), RemoteConfigManager::GetDouble);
     GameBroker::Subscribe("PreEnterLevel", this, &InGameView::PreEnterLevel);
     GameBroker::Subscribe("Match", this, &InGameView::MatchHandle);
@@ -106,7 +121,6 @@ void InGameView::OnEnable() {
     GameBroker::Subscribe("EndGame", this, &InGameView::EndGame);
     GameBroker::Subscribe("Add Bonus Time", this, &InGameView::AddBonusTime);
     GameBroker::Subscribe("StarAnimEnd", this, &InGameView::StarAnimEnd);
-    GameEventController::OnTileMatchingMove.Add(this, &InGameView::FlyFace);
     // The home's play shows this view; it enters the level unless a press already does.
     GameEventBus::On("GoToIngame").Add(this, [this] {
         if (const Ref<GameManager> manager = Manager(); manager && !manager->InLevel()) manager->OnPlayButtonClick();
@@ -118,28 +132,7 @@ void InGameView::OnDisable() {
                               "Add Bonus Time", "StarAnimEnd", "Match", "Pause", "Resume"}) {
         GameBroker::Unsubscribe(scope, this);
     }
-    GameEventController::OnTileMatchingMove.Remove(this);
     GameEventBus::On("GoToIngame").Remove(this);
-}
-
-void InGameView::FlyFace(Vec3 from, Vec3 to, Sprite face, std::function<void()> done) {
-    if (!flyTemplate || !flyTemplate->Parent()) {
-        if (done) done();
-        return;
-    }
-    const Ref<Node> flyer = Clone(*flyTemplate, flyTemplate->Parent());
-    flyer->SetActive(true);
-    if (const Ref<Image> image = flyer->Get<Image>()) image->SetSprite(face);
-    flyer->SetPosition(Canvas::ScreenToWorld(*flyer, Vec2(from)));
-    const Vec3 target = Canvas::ScreenToWorld(*flyer, Vec2(to));
-    flyer->SetLocalScale(1.2f);
-    Tween::Sequence(this)
-        .Then(Tween::Move(flyer, target, 0.55f).Ease(Ease::InOutCubic))
-        .With(Tween::Scale(flyer, 0.6f, 0.55f))
-        .OnComplete(this, [flyer, done] {
-            flyer->Destroy();
-            if (done) done();
-        });
 }
 
 void InGameView::OnSettingButtonClick() {
@@ -157,29 +150,51 @@ Ref<GameManager> InGameView::Manager() const {
 
 void InGameView::OnUpdate() {
     const Ref<GameManager> manager = Manager();
-    if (!manager || !manager->InGame() || frozen || remaining <= 0) return;
+    if (!manager || !manager->InGame() || frozen || held || remaining <= 0) return;
     remaining = std::max(0.0f, remaining - Time::Delta());
     ShowTime();
+    Match3::ShellServices& shell = Match3::ShellServices::Ins();
     if (!warned && remaining <= 10) {
         warned = true;
         Trigger(timerAnimator, "TimeOut");
-        Match3::ShellServices::Ins().PlayOneShot("time_warning");
+        shell.PlayTimeUp();
     }
+    // The warning runs under the last ten seconds, held with the clock and dropped when time is added.
+    if (remaining < 10 && remaining > 0 && !countdownSound) countdownSound = shell.PlaySoundSfxReturn("time_warning");
     if (remaining <= 0) {
         Trigger(timerAnimator, "Hide");
         manager->TimeUp();
     }
 }
 
-void InGameView::StarAnimEnd(GameManager&) {
-    ShowStars();
+void InGameView::StarAnimEnd(GameManager& manager) {
+    UpdateStarUI(manager.star);
 }
 
-void InGameView::ShowStars() {
-    const Ref<GameManager> manager = Manager();
-    // The score shows stars at 50 each, its thousands grouped.
-    if (starText) starText->SetText(GroupThousands(static_cast<int64_t>(manager ? manager->star : 0) * 50));
+void InGameView::UpdateStarUI(int star) {
+    if (star != -1 && starText) {
+        starPunch.Kill();
+        starText->GetNode().SetLocalScale(1);
+        starPunch = Tween::PunchScale(starText->GetNode(), Vec3(0.4f), 0.2f, {.vibrato = 5, .elasticity = 1});
+        // The score shows stars at 50 each, its thousands grouped.
+        starText->SetText(GroupThousands(static_cast<int64_t>(star) * 50));
+    }
     ShowBoost();
+}
+
+void InGameView::PunchAnimation(const Ref<Node>& target, float delayScaleIn, std::function<void()> onScaleOut,
+                                std::function<void()> onScaleIn) {
+    if (!target) {
+        if (onScaleOut) onScaleOut();
+        if (onScaleIn) onScaleIn();
+        return;
+    }
+    Tween::Scale(target, 1.2f, 0.2f).OnComplete(this, [this, target, delayScaleIn, onScaleOut, onScaleIn] {
+        if (onScaleOut) onScaleOut();
+        Tween::Scale(target, 1, 0.3f).Delay(delayScaleIn).OnComplete(this, [onScaleIn] {
+            if (onScaleIn) onScaleIn();
+        });
+    });
 }
 
 void InGameView::ShowBoost() {
@@ -193,29 +208,85 @@ void InGameView::MatchHandle(GameManager&) {
 
 void InGameView::PauseHandle(GameManager&) {
     starBoost.Pause();
+    held = true;
+    // A freeze's end waits with the level.
+    if (freezeTween) freezeTween.Pause();
+    HoldWarning();
+    Trigger(timerAnimator, "Hide");
 }
 
 void InGameView::ResumeHandle(GameManager& manager) {
     starBoost.Resume(this, manager.continueFromLose, starBoostMask, starBoostBands, [this] { ShowBoost(); });
-}
-
-void InGameView::AddTimeBonus(int seconds) {
-    remaining += static_cast<float>(seconds);
-    ShowTime();
-    if (const Ref<GameManager> manager = Manager()) manager->ForceEndSegment();
-}
-
-void InGameView::AddStarBonus(int stars) {
-    const Ref<GameManager> manager = Manager();
-    if (!manager) return;
-    // Each star that lands adds its share to the score.
-    if (flyingStars && starIcon) {
-        flyingStars->AnimateStar(GetNode().Position(), starIcon->Position(), stars);
+    held = false;
+    if (freezeTween) {
+        freezeTween.Play();
+        Trigger(timerAnimator, "Appear");
     } else {
-        manager->star += stars;
-        ShowStars();
+        if (countdownSound) countdownSound->Resume();
+        if (remaining <= 5) Trigger(timerAnimator, "TimeOut");
     }
-    manager->ForceEndSegment();
+}
+
+void InGameView::HoldWarning() {
+    if (countdownSound) countdownSound->Pause();
+}
+
+void InGameView::StopWarning() {
+    if (countdownSound) countdownSound->Stop();
+    countdownSound = nullptr;
+}
+
+// A clock flies to the timer; as it lands the clock counts the seconds up, keeps them for the next play, and the
+// level moves on to its next segment.
+void InGameView::AddTimeBonus(int seconds) {
+    Tween::Delay(this, 0.5f, [this, seconds] {
+        const Ref<Node> clock = timerText ? Ref<Node>(&timerText->GetNode()) : Ref<Node>{};
+        const auto land = [this, seconds, clock] {
+            PunchAnimation(
+                clock, 0.3f,
+                [this, seconds] {
+                    const float from = remaining;
+                    Tween::Float(this, from, from + static_cast<float>(seconds), 0.3f, [this](float value) {
+                        if (timerText)
+                            timerText->SetText(
+                                Match3::LevelTimeText(static_cast<float>(Match3::RoundHalfToEven(value))));
+                    }).OnComplete(this, [this, seconds] {
+                        StopWarning();
+                        remaining += static_cast<float>(seconds);
+                        warned = remaining <= 10;
+                        ShowTime();
+                    });
+                },
+                [this] {
+                    if (const Ref<GameManager> manager = Manager()) manager->ForceEndSegment();
+                });
+        };
+        const Ref<Image> icon = timerPoint ? timerPoint->Get<Image>() : nullptr;
+        if (!GameEventController::OnMoveBonusRewardAnimation.HasHandlers()) return land();
+        GameEventController::OnMoveBonusRewardAnimation(1, timerPoint ? timerPoint->Position() : Vec3(0),
+                                                        icon ? icon->GetSprite() : Sprite{}, {}, land);
+    }).Scaled();
+}
+
+// Eight stars burst out and fly to the score; the first to land adds the bonus, the score counts up to it and the
+// level moves on to its next segment.
+void InGameView::AddStarBonus(int stars) {
+    Tween::Delay(this, 0.5f, [this, stars] {
+        const auto land = [this, stars] {
+            const Ref<GameManager> manager = Manager();
+            if (!manager) return;
+            const int before = manager->star;
+            manager->star += stars;
+            manager->ForceEndSegment();
+            Tween::Int(this, before, manager->star, 0.3f,
+                       [this](int64_t value) { UpdateStarUI(static_cast<int>(value)); });
+        };
+        const Ref<Image> icon = starIcon ? starIcon->Get<Image>() : nullptr;
+        if (!GameEventController::OnMoveBonusRewardAnimation.HasHandlers()) return land();
+        GameEventController::OnMoveBonusRewardAnimation(
+            8, starIcon ? starIcon->Position() : Vec3(0), icon ? icon->GetSprite() : Sprite{},
+            [this] { PunchAnimation(starIcon, 0, {}, {}); }, land);
+    }).Scaled();
 }
 
 void InGameView::ShowTime() {
@@ -233,19 +304,26 @@ void InGameView::PreEnterLevel(GameManager& manager) {
     freezeTween = {};
     frozen = false;
     warned = false;
+    held = false;
+    StopWarning();
     Trigger(frost, "Fade");
+    Trigger(timerTextAnimator, "Normal");
     remaining = manager.time;
     // The level won raises the player's level before its end is reported.
     playingLevel = std::max(1, UserProperty::MatchLevel());
     starBoost.Reset(starBoostMask);
     ToggleStreakNode(false);
     ShowTime();
-    ShowStars();
+    UpdateStarUI(0);
     Trigger(timerAnimator, "Hide");
     ResetComboEffect();
     if (winAnimation) winAnimation->GetNode().SetActive(false);
-    Trigger(topFrame, "Show");
-    Trigger(bottomFrame, "Show");
+    // The frames slide in one after the other.
+    Tween::Sequence(this)
+        .ThenWait(0.3f)
+        .ThenCall(this, [this] { Trigger(topFrame, "Show"); })
+        .ThenWait(0.3f)
+        .ThenCall(this, [this] { Trigger(bottomFrame, "Show"); });
     // One node per segment along the bar.
     for (const Ref<Node>& node : segmentNodes) node->Destroy();
     segmentNodes.clear();
@@ -266,6 +344,7 @@ void InGameView::PreEnterLevel(GameManager& manager) {
 
 void InGameView::EnterLevel(GameManager&) {
     RefreshBoosters();
+    SetBoostersInteractable(false);
 }
 
 void InGameView::EnterNextSegment(GameManager& manager) {
@@ -278,17 +357,32 @@ void InGameView::PlayLevel(GameManager& manager) {
     SetInteractMask(false);
     starBoost.Play();
     if (manager.continueFromLose) manager.continueFromLose = false;
+    held = false;
+    if (countdownSound) countdownSound->Resume();
     Trigger(timerAnimator, "Appear");
     RefreshBoosters();
+    SetBoostersInteractable(true);
 }
 
 void InGameView::EndGame(GameManager&) {
     SetInteractMask(true);
     UpdateSegmentProgress();
     starBoost.Pause();
+    HoldWarning();
+    Trigger(timerAnimator, "Hide");
+    SetBoostersInteractable(false);
+    // A freeze still running ends with the segment: the next one starts on a live clock.
+    if (frozen || freezeTween) {
+        Trigger(frost, "Fade");
+        Trigger(timerTextAnimator, "Normal");
+        freezeTween.Kill();
+        freezeTween = {};
+        frozen = false;
+    }
 }
 
 void InGameView::AddBonusTime(GameManager& manager) {
+    StopWarning();
     ResumeHandle(manager);
     remaining +=
         static_cast<float>(RemoteConfigManager::GetInt(RemoteDefine::kBonusTime, static_cast<int>(Config().bonusTime)));
@@ -317,13 +411,27 @@ void InGameView::PlayWinLogo(Callback<> onComplete) {
         starBoost.SendLevelEnd(playingLevel, used, Match3::ShellServices::Ins().DPMode());
     }
     ToggleStreakNode(false);
-    Trigger(topFrame, "Hide");
-    Trigger(bottomFrame, "Hide");
     SetBarFill(1);
-    if (winAnimation) {
-        winAnimation->Show(std::move(onComplete));
-    } else {
+    Callback<> dismissed(this, [this, onComplete] {
+        ToggleInGameFrames(false);
         onComplete();
+    });
+    if (winAnimation) {
+        winAnimation->Show(std::move(dismissed));
+    } else {
+        dismissed();
+    }
+}
+
+void InGameView::ToggleInGameFrames(bool value) {
+    Trigger(topFrame, value ? "Show" : "Hide");
+    Trigger(bottomFrame, value ? "Show" : "Hide");
+}
+
+void InGameView::FadeView(bool fade) {
+    if (const Ref<CanvasGroup> group = GetNode().Get<CanvasGroup>()) {
+        Tween::Kill(group);
+        Tween::Fade(group, fade ? 0 : 1, 0.5f);
     }
 }
 
@@ -362,22 +470,46 @@ void InGameView::SetBarFill(float fill) {
                             [node](float x) { node->SetAnchors({0, 0}, {x, 1}); });
 }
 
-void InGameView::DoComboEffect(float percent, float, float duration, float) {
+void InGameView::DoComboEffect(float value, float fadeInDuration, float showDuration, float fadeOutDuration) {
+    comboEffectSeq.Kill();
+    if (comboEffect) {
+        const Ref<Node> glow = comboEffect;
+        comboEffectSeq = Tween::Sequence(this).OnStart(this, [glow] { glow->SetActive(true); });
+        comboEffectSeq = comboEffectSeq.Then(Tween::Fade(glow, value, fadeInDuration));
+        if (showDuration != -1) {
+            comboEffectSeq = comboEffectSeq.ThenWait(showDuration)
+                                 .Then(Tween::Fade(glow, 0, fadeOutDuration))
+                                 .OnComplete(this, [glow] { glow->SetActive(false); });
+        } else {
+            comboEffectSeq =
+                comboEffectSeq.Then(Tween::Fade(glow, std::max(0.0f, value * 0.8f), fadeOutDuration)).Yoyo();
+        }
+    }
     comboTween.Kill();
     if (comboFill) {
         const Ref<Node> node = comboFill;
         const float from = node->AnchorMax().x;
-        comboTween = Tween::Float(this, from, std::clamp(percent, 0.0f, 1.0f), 0.25f,
+        comboTween = Tween::Float(this, from, std::clamp(value, 0.0f, 1.0f), 0.2f,
                                   [node](float x) { node->SetAnchors({0, 0}, {x, 1}); });
     }
     if (comboText)
-        comboText->SetText(duration > 0 ? "Super match!"
-                                        : fmt::format("Combo {}%", static_cast<int>(std::lround(percent * 100))));
+        comboText->SetText(showDuration != -1 ? "Super match!"
+                                              : fmt::format("Combo {}%", static_cast<int>(std::lround(value * 100))));
 }
 
 void InGameView::ResetComboEffect() {
+    Trigger(superMatchBanner, "Reset");
+    comboEffectSeq.Kill();
+    if (comboEffect) {
+        const Ref<Node> glow = comboEffect;
+        comboEffectSeq = Tween::Fade(glow, 0, 0.5f).OnComplete(this, [glow] { glow->SetActive(false); });
+    }
     comboTween.Kill();
-    if (comboFill) comboFill->SetAnchors({0, 0}, {0, 1});
+    if (comboFill) {
+        const Ref<Node> node = comboFill;
+        comboTween =
+            Tween::Float(this, node->AnchorMax().x, 0, 0.5f, [node](float x) { node->SetAnchors({0, 0}, {x, 1}); });
+    }
     if (comboText) comboText->SetText("Combo");
 }
 
@@ -420,6 +552,13 @@ void InGameView::RefreshBoosters() {
     }
 }
 
+void InGameView::SetBoostersInteractable(bool on) {
+    for (const Ref<Node>& booster : {hintButton, freezeButton}) {
+        const Ref<Node> node = booster ? booster->FindChild("Unlocked/Button") : Ref<Node>{};
+        if (const Ref<Button> button = node ? node->Get<Button>() : nullptr) button->SetInteractable(on);
+    }
+}
+
 void InGameView::OnHintClick() {
     const Ref<GameManager> manager = Manager();
     if (!manager || !manager->InGame() || manager->IsDoingMaxCombo()) return;
@@ -453,25 +592,33 @@ void InGameView::OnFreezeClick() {
         return;
     Match3::ShellServices& shell = Match3::ShellServices::Ins();
     shell.PlayBooster("Freeze");
+    shell.PlayOneShot("ice");
+    Trigger(frost, "Appear");
+    Trigger(timerTextAnimator, "Freeze");
     Freeze::AddValue(-1, "use_item", "freeze", true);
     ++manager->useItemNum;
     ::Feature::Streak::StreakGameTracking::SendUseBooster("freeze");
-    shell.UpdateAndSendUseItem("freeze");
-    RefreshBoosters();
+    frozen = true;
+    HoldWarning();
     // A second freeze replaces the pending end of the first.
     freezeTween.Kill();
-    frozen = true;
-    Trigger(frost, "Appear");
-    Trigger(timerAnimator, "Freeze");
-    shell.PlayOneShot("ice");
-    freezeTween = Tween::Delay(this, Config().freezeDuration, [this] {
-                      Trigger(frost, "Fade");
-                      freezeTween = Tween::Delay(this, 0.4f, [this] {
-                                        freezeTween = {};
-                                        frozen = false;
-                                        Trigger(timerAnimator, "Normal");
-                                    }).Unscaled();
-                  }).Unscaled();
+    const float duration = static_cast<float>(
+        RemoteConfigManager::GetDouble("freeze_duration", static_cast<double>(Config().freezeDuration)));
+    freezeTween = Tween::Delay(this, duration, [this] { Thaw(); }).Unscaled();
+    shell.UpdateAndSendUseItem("freeze");
+    RefreshBoosters();
+}
+
+void InGameView::Thaw() {
+    Trigger(frost, "Fade");
+    Trigger(timerTextAnimator, "Normal");
+    // The frost fades on the level's own time; a pause in it holds the clock until play resumes.
+    freezeTween = Tween::Delay(this, 0.4f, [this] {
+                      freezeTween = {};
+                      frozen = false;
+                      if (countdownSound && !held) countdownSound->Resume();
+                      if (remaining <= 5) Trigger(frost, "TimeOut");
+                  }).Scaled();
 }
 
 } // namespace Ziriz2

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/audio/Sound.h"
 #include "engine/core/Callback.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Sprite.h"
@@ -17,13 +18,10 @@ class Animator;
 class Label;
 } // namespace engine
 
-namespace Match3 {
-class UIWinLogoAnimation;
-}
-
 namespace Ziriz2 {
 
 class GameManager;
+class UIWinLogoAnimation;
 class UIObjectFlyingAnimation;
 
 class InGameView : public zelto::BaseView {
@@ -35,13 +33,18 @@ public:
     // The cash streak's current rung over the level, once the entry's banner has played; hidden when no rung runs.
     void UpdateStreakValue();
     void ToggleStreakNode(bool value);
+    // The logo over the level; the frames slide away once it is dismissed.
     void PlayWinLogo(Callback<> onComplete);
+    void ToggleInGameFrames(bool value);
+    // The whole view fades out (true) or back in.
+    void FadeView(bool fade);
     void SetInteractMask(bool on);
     // Where a matched pair flies: the bar's node of the running segment, as a screen point.
     Vec3 SegmentNodePoint() const;
     void UpdateSegmentProgress();
-    // The combo meter at `percent`; `duration` < 0 pulses without end.
-    void DoComboEffect(float percent, float strength, float duration, float speed);
+    // The combo glow fades in to `value`, then either holds for `showDuration` and fades out, or (-1) breathes
+    // between `value` and 80 % of it without end; the meter's fill follows `value`.
+    void DoComboEffect(float value, float fadeInDuration, float showDuration, float fadeOutDuration);
     void ResetComboEffect();
     void PlaySuperMatchIn();
     void PlaySuperMatchOut();
@@ -60,11 +63,15 @@ public:
     int adsBoosterAmount = 5;
     float SecondsLeft() const { return remaining; }
     bool Frozen() const { return frozen; }
+    // A freeze's end, or its thaw, is still to come.
+    bool FreezePending() const { return static_cast<bool>(freezeTween); }
 
     Ref<Label> levelText;
     Ref<Label> starText;
     Ref<Label> timerText;
+    // The clock's warning look ("Hide", "TimeOut", "Appear") and its digits' frozen tint ("Freeze", "Normal").
     Ref<Animator> timerAnimator;
+    Ref<Animator> timerTextAnimator;
     Ref<Node> interactMask;
     Ref<Animator> topFrame;
     Ref<Animator> bottomFrame;
@@ -72,6 +79,8 @@ public:
     Ref<Node> segmentFill;
     Ref<Node> segmentNodeTemplate;
     Ref<Node> comboFill;
+    // The meter's glow: it breathes with an ordinary point and holds through a super match.
+    Ref<Node> comboEffect;
     Ref<Label> comboText;
     Ref<Animator> superMatchBanner;
     Ref<Animator> frost;
@@ -81,9 +90,9 @@ public:
     Ref<Label> hintLock;
     Ref<Label> freezeLock;
     Ref<Label> shuffleLock;
-    Ref<Match3::UIWinLogoAnimation> winAnimation;
-    // A matched pair's face flies from this template to the segment bar.
-    Ref<Node> flyTemplate;
+    Ref<UIWinLogoAnimation> winAnimation;
+    // A bonus's time flies from the clock's icon, its stars to the score's.
+    Ref<Node> timerPoint;
     // The stars of a bonus fly to the score.
     Ref<UIObjectFlyingAnimation> flyingStars;
     Ref<Node> starIcon;
@@ -109,19 +118,31 @@ private:
     void ResumeHandle(GameManager& manager);
     void ShowBoost();
     void ShowTime();
-    void ShowStars();
+    // The score at `star` stars (knocked as it changes), and the multiplier; -1 refreshes only the multiplier.
+    void UpdateStarUI(int star);
+    // Up to 1.2, `onScaleOut`, back to 1 after `delayScaleIn`, `onScaleIn`.
+    void PunchAnimation(const Ref<Node>& target, float delayScaleIn, std::function<void()> onScaleOut,
+                        std::function<void()> onScaleIn);
     void StarAnimEnd(GameManager& manager);
-    void FlyFace(Vec3 from, Vec3 to, Sprite face, std::function<void()> done);
     void SetBarFill(float fill);
     void RefreshBoosters();
+    void SetBoostersInteractable(bool on);
+    void Thaw();
+    void HoldWarning();
+    void StopWarning();
     Ref<GameManager> Manager() const;
 
     std::vector<Ref<Node>> segmentNodes;
     float remaining = 0;
     bool frozen = false;
     bool warned = false;
+    // A "Pause" holds the clock until the level resumes, even where the game manager stays in play (a lesson).
+    bool held = false;
+    Ref<Sound> countdownSound;
     Tween freezeTween;
     Tween comboTween;
+    Tween comboEffectSeq;
+    Tween starPunch;
     Tween barTween;
     float barWidth = 0;
     tilematch::StarBoostBands starBoostBands;

@@ -1,11 +1,13 @@
-// The developer's panel of the triple mode: full lives, every daily puzzle of the month, the reset, and a currency
-// button with its dependents.
+// The developer's panels: the triple mode's full lives, every daily puzzle of the month, the reset and a currency
+// button with its dependents; the pair's level field and reset.
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/ui/controls/TextField.h"
 #include "games/tilematch/cheats/GameCheat.h"
+#include "games/tilematch/cheats/PairCheat.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "tests/support/Harness.h"
 
@@ -78,3 +80,46 @@ children:
 
 } // namespace
 } // namespace Match3::Cheat
+
+namespace Ziriz2::Cheat {
+namespace {
+
+// The pair's panel: the level field sets the level only when it holds a whole number, and the reset clears the
+// stocks and the pair's saved counters, not the level.
+TEST(PairCheats, TheLevelFieldTakesOnlyAWholeNumberAndTheResetKeepsTheLevel) {
+    const Ref<Node> node = Build(R"(
+children:
+  - {name: Screens, Canvas: {}, children: [{name: LevelField, use: kit/text-field}]}
+)");
+    CheatTriple& cheat = *node->Add<CheatTriple>();
+    cheat.levelInput = node->FindChild("Screens/LevelField")->Get<TextField>();
+    UserProperty::MatchLevel.Set(3);
+    struct Case {
+        const char* text;
+        int level;
+    };
+    for (const Case c : {Case{"12", 12}, Case{" 40 ", 40}, Case{"4O", 40}, Case{"", 40}, Case{"1 200", 40}}) {
+        SCOPED_TRACE(c.text);
+        cheat.levelInput->SetText(c.text);
+        cheat.CheatSetLevelClick();
+        EXPECT_EQ(UserProperty::MatchLevel(), c.level);
+    }
+
+    const Ref<MatchSaveData> save = MatchSaveData::Ins();
+    Hint::SetValue(4);
+    Coin::SetValue(900);
+    save->star = 40;
+    save->nextLevelChest = 77;
+    UserProperty::LevelRating.Set(3);
+    cheat.CheatReset();
+    EXPECT_EQ(Hint::Value(), 0);
+    EXPECT_EQ(Coin::Value(), 0);
+    EXPECT_EQ(save->star, 0);
+    EXPECT_EQ(save->nextLevelChest, MatchGameConfig::Ins()->levelChestStamp);
+    EXPECT_EQ(UserProperty::LevelRating(), 10);
+    EXPECT_EQ(UserProperty::MatchLevel(), 40);
+    node->Destroy();
+}
+
+} // namespace
+} // namespace Ziriz2::Cheat

@@ -98,5 +98,50 @@ children:
     }
 }
 
+// The import remains: the tile preview steps through its three pictures and wraps at both ends, showing each as the
+// flower and its shadow, and an empty list leaves both alone; the level time import only reports that it is done.
+TEST(PairImportRemains, TheTilePreviewWrapsBothWaysAndTheTimeImportOnlyReports) {
+    LogCapture log;
+    const Ref<Node> root = Build(R"(
+children:
+  - name: Screens
+    Canvas: {}
+    children:
+      - {name: Flower, Image: {sprite: kit/pill}}
+      - {name: Shadow, Image: {sprite: kit/pill}}
+  - name: Preview
+    Ziriz2.Tool.ImportTileData:
+      spriteFlower: "@Flower"
+      spriteShadow: "@Shadow"
+      spriteList: [games/tilematch/pair/faces/acorn, games/tilematch/pair/faces/butterfly, kit/chip]
+  - {name: Empty, Ziriz2.Tool.ImportTileData: {spriteFlower: "@Flower"}}
+  - {name: Times, Ziriz2.Tool.ImportLevelTimeFromString: {stringTime: "1:90,2:120"}}
+  - {name: Check, Ziriz2.Tool.CheckObjectInLevel: {checkObejct: "@Flower"}}
+)");
+    RunFrames(1);
+    EXPECT_TRUE(log.Has("Done Import Level"));
+    const Ref<ImportTileData> preview = root->FindChild("Preview")->Get<ImportTileData>();
+    const Ref<Image> flower = root->FindChild("Screens/Flower")->Get<Image>();
+    const Ref<Image> shadow = root->FindChild("Screens/Shadow")->Get<Image>();
+    struct Step {
+        bool next;
+        int index;
+    };
+    for (const Step step : {Step{false, 2}, Step{true, 0}, Step{true, 1}, Step{true, 2}, Step{true, 0}}) {
+        step.next ? preview->NextSprite() : preview->PreviousSprite();
+        EXPECT_EQ(preview->index, step.index);
+        EXPECT_EQ(flower->GetSprite(), preview->spriteList[static_cast<size_t>(step.index)]);
+        EXPECT_EQ(shadow->GetSprite(), flower->GetSprite());
+    }
+    const Sprite shown = flower->GetSprite();
+    const Ref<ImportTileData> empty = root->FindChild("Empty")->Get<ImportTileData>();
+    empty->NextSprite();
+    empty->PreviousSprite();
+    EXPECT_EQ(empty->index, 0);
+    EXPECT_EQ(flower->GetSprite(), shown);
+    root->Destroy();
+    RunFrames(1);
+}
+
 } // namespace
 } // namespace Ziriz2::Tool

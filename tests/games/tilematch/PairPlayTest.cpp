@@ -1,7 +1,9 @@
 // One pair level on the real garden and in-game view: a super match stopped by the time-up, the hint's pair and the
 // next tap, two freezes and a pause in the thaw, a win continued twice, and a pair cleared away mid-flight.
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <numbers>
 #include <thread>
 
 #include "app/shell/flying/UIPoint.h"
@@ -10,9 +12,11 @@
 #include "app/shell/player/UserSaveData.h"
 #include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
+#include "engine/motion/Animator.h"
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "framework/services/analytics/TrackingConfig.h"
 #include "framework/services/analytics/TrackingManager.h"
 #include "framework/ui/tutorial/TutorialManager.h"
@@ -20,6 +24,7 @@
 #include "games/tilematch/cheats/LogConsole.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/effects/Butterfly.h"
+#include "games/tilematch/effects/PairEffectPool.h"
 #include "games/tilematch/effects/PairFlyingRewards.h"
 #include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
@@ -27,6 +32,7 @@
 #include "games/tilematch/play/PairGameManager.h"
 #include "games/tilematch/screens/InGameView.h"
 #include "games/tilematch/screens/PairInGameView.h"
+#include "games/tilematch/screens/PairWinLogo.h"
 #include "games/tilematch/tutorial/PairTutorial.h"
 #include "tests/app/shell/RemoteValues.h"
 #include "tests/support/Harness.h"
@@ -263,6 +269,75 @@ TEST_F(PairPlay, ASecondFreezeReplacesTheFirstsEndAndAPauseInTheThawHoldsTheCloc
     EXPECT_LT(view->SecondsLeft(), held);
 }
 
+// A pause that leaves the level in play (a lesson's) holds the clock and the freeze's end until the resume; a freeze
+// still running as its segment ends goes with it, and the next segment's clock runs. The boosters answer only in play.
+TEST_F(PairPlay, APauseHoldsAFreezesEndAndASegmentsEndTakesTheFreezeAway) {
+    Freeze::SetValue(2);
+    Enter(22);
+    ASSERT_GE(manager->SegmentCount(), 2);
+    const Ref<Button> button = view->freezeButton->FindChild("Unlocked/Button")->Get<Button>();
+    EXPECT_TRUE(button->Interactable());
+    view->OnFreezeClick();
+    ASSERT_TRUE(view->Frozen());
+    GameBroker::Notify("Pause");
+    ASSERT_TRUE(manager->InGame());
+    const float held = view->SecondsLeft();
+    RunSeconds(Config().freezeDuration + 1);
+    EXPECT_TRUE(view->Frozen());
+    EXPECT_EQ(view->SecondsLeft(), held);
+    GameBroker::Notify("Resume");
+    RunSeconds(Config().freezeDuration + 1);
+    EXPECT_FALSE(view->Frozen());
+    EXPECT_LT(view->SecondsLeft(), held);
+
+    view->OnFreezeClick();
+    ASSERT_TRUE(view->FreezePending());
+    manager->ForceEndSegment();
+    RunUntil([this] { return !manager->InGame(); }, 5);
+    EXPECT_FALSE(view->Frozen());
+    EXPECT_FALSE(view->FreezePending());
+    EXPECT_FALSE(button->Interactable());
+    RunUntil([this] { return manager->SegmentIdx() == 1 && manager->InGame(); }, 20);
+    EXPECT_TRUE(button->Interactable());
+    const float start = view->SecondsLeft();
+    RunSeconds(1);
+    EXPECT_LT(view->SecondsLeft(), start);
+}
+
+// A second point's glow replaces the first's: it runs up to its own value, breathes down to 80 % of it and back,
+// and never falls to the first one's lower values. The super match's glow holds, then fades and goes; a reset fades it
+// away and clears the banner.
+TEST_F(PairPlay, TheComboGlowRunsOneSequenceAndHoldsThroughASuperMatch) {
+    Enter(12);
+    const Ref<Image> glow = view->comboEffect->Get<Image>();
+    view->DoComboEffect(0.5f, 0.2f, -1, 0.3f);
+    RunSeconds(0.4f);
+    const float from = glow->Alpha();
+    view->DoComboEffect(0.9f, 0.2f, -1, 0.3f);
+    float low = 1, high = 0;
+    for (int i = 0; i < 40; ++i) {
+        RunSeconds(0.05f);
+        low = std::min(low, glow->Alpha());
+        high = std::max(high, glow->Alpha());
+    }
+    EXPECT_GE(low, from - 0.01f);
+    EXPECT_NEAR(high, 0.9f, 0.02f);
+    EXPECT_TRUE(view->comboEffect->IsActiveSelf());
+
+    view->DoComboEffect(1, 0.2f, 1, 0.3f);
+    RunSeconds(0.9f);
+    EXPECT_NEAR(glow->Alpha(), 1, 0.01f);
+    RunSeconds(0.8f);
+    EXPECT_FALSE(view->comboEffect->IsActiveSelf());
+
+    view->DoComboEffect(0.6f, 0.2f, -1, 0.3f);
+    view->PlaySuperMatchIn();
+    view->ResetComboEffect();
+    RunSeconds(0.7f);
+    EXPECT_FALSE(view->comboEffect->IsActiveSelf());
+    EXPECT_FALSE(view->superMatchBanner->GetNode().IsActiveSelf());
+}
+
 TEST_F(PairPlay, BoostersShowTheirLevelBelowItAndAtStockZeroAnAdAddsFive) {
     Hint::SetValue(0);
     Enter(3);
@@ -276,6 +351,10 @@ TEST_F(PairPlay, BoostersShowTheirLevelBelowItAndAtStockZeroAnAdAddsFive) {
     Enter(4);
     EXPECT_FALSE(view->hintButton->FindChild("Locked")->IsActiveSelf());
     EXPECT_TRUE(view->hintButton->FindChild("Unlocked/Ads")->IsActiveSelf());
+    for (const auto& [button, placement] :
+         {std::pair{view->hintButton, "pairs_booster_hint"}, std::pair{view->freezeButton, "pairs_booster_freeze"}}) {
+        EXPECT_EQ(button->FindChild("Unlocked/Ads")->Get<zelto::ads::UIRewardAdsButton>()->adsPlacementName, placement);
+    }
     view->OnHintClick();
     RunSeconds(1);
     EXPECT_EQ(manager->items.size(), manager->SegmentConfig()->GetTotalTile());
@@ -395,6 +474,78 @@ TEST_F(PairPlay, AStarWithItsOwnLookPausesBeforeItFlies) {
     EXPECT_EQ(manager->star, 0);
     RunSeconds(0.86f + 0.6f - 0.4f);
     EXPECT_EQ(manager->star, 1);
+}
+
+// The screen's pool: a bonus of 8 icons lands 8 times and calls its first arrival once; a bonus of 0 flies nothing
+// and calls nothing; with every icon in flight a pair's face takes a new one, and the pool keeps it.
+TEST_F(PairPlay, ThePoolsBonusLandsEachIconAndItsFirstOnceAndGrowsWhenAllFly) {
+    Enter(12);
+    const Ref<UIEffectPool> pool = view->GetNode().FindChild("EffectPool")->Get<UIEffectPool>();
+    ASSERT_TRUE(pool);
+    RunSeconds(3);
+    int landed = 0, first = 0;
+    const Vec3 to = view->starIcon->Position();
+    GameEventController::OnMoveBonusRewardAnimation(8, to, Sprite{}, [&] { ++landed; }, [&] { ++first; });
+    GameEventController::OnMoveBonusRewardAnimation(0, to, Sprite{}, [&] { ++landed; }, [&] { ++first; });
+    const size_t flying = pool->Nodes().size();
+    EXPECT_GE(flying, 8u);
+    int done = 0;
+    GameEventController::OnTileMatchingMove(Vec3(100, 100, 0), Vec3(300, 900, 0), Sprite{}, [&] { ++done; });
+    EXPECT_EQ(pool->Nodes().size(), flying + 1);
+    RunSeconds(2);
+    EXPECT_EQ(landed, 8);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(done, 1);
+    for (const Ref<UIEffectNode>& node : pool->Nodes()) EXPECT_FALSE(node->GetNode().IsActiveSelf());
+    GameEventController::OnMoveBonusRewardAnimation(8, to, Sprite{}, {}, {});
+    EXPECT_EQ(pool->Nodes().size(), flying + 1);
+}
+
+// The in-level bonus: the stars land as one sum, the score counts up to it and the level moves on; the time lands
+// on the clock, waits for the next segment's play and moves the level on.
+TEST_F(PairPlay, ABonusLandsOnItsMarkAndMovesTheLevelOn) {
+    Enter(22);
+    ASSERT_GE(manager->SegmentCount(), 3);
+    manager->star = 3;
+    view->AddStarBonus(28);
+    RunSeconds(0.4f);
+    EXPECT_EQ(manager->star, 3);
+    RunUntil([this] { return manager->SegmentIdx() == 1 && manager->InGame(); }, 20);
+    EXPECT_EQ(manager->star, 31);
+    EXPECT_EQ(view->starText->Text(), "1,550");
+
+    RunSeconds(1);
+    const float left = view->SecondsLeft();
+    view->AddTimeBonus(30);
+    RunUntil([this] { return manager->SegmentIdx() == 2 && manager->InGame(); }, 20);
+    EXPECT_GT(view->SecondsLeft(), left + 30 - 5);
+    EXPECT_LE(view->SecondsLeft(), left + 30);
+}
+
+// The win's butterflies: three, the first 0.3 s after the logo shows and then one each 0.2 s, about a third of a
+// turn apart around the floor's middle.
+TEST_F(PairPlay, TheWinReleasesThreeButterfliesAThirdOfATurnApart) {
+    std::vector<std::pair<float, Vec3>> ends;
+    const float start = Time::Now();
+    GameEventController::OnTileMatchingEnd.Add(root, [&](Vec3 at) { ends.emplace_back(Time::Now() - start, at); });
+    view->winAnimation->PlayButterflyEffect(3, 0.3f, 0.2f);
+    RunSeconds(1);
+    GameEventController::OnTileMatchingEnd.Remove(root);
+    ASSERT_EQ(ends.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(ends[i].first, 0.3f + 0.2f * static_cast<float>(i), 0.05f) << i;
+        const float radius = std::hypot(ends[i].second.x, ends[i].second.z);
+        EXPECT_GE(radius, 1 - 1e-4f);
+        EXPECT_LE(radius, 2 + 1e-4f);
+        EXPECT_FLOAT_EQ(ends[i].second.y, 1);
+    }
+    for (size_t i = 0; i < 3; ++i) {
+        const Vec3 a = ends[i].second, b = ends[(i + 1) % 3].second;
+        float turn = std::atan2(b.z, b.x) - std::atan2(a.z, a.x);
+        turn = std::remainder(turn, 2 * std::numbers::pi_v<float>) * 180 / std::numbers::pi_v<float>;
+        if (turn < 0) turn += 360;
+        EXPECT_NEAR(turn, 120, 30.01f) << i;
+    }
 }
 
 TEST_F(PairPlay, AWinContinuedTwiceEntersOneLevelAndCountsItsOwnSeconds) {
