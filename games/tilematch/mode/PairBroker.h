@@ -37,6 +37,8 @@ public:
 
     // Dropped while another entry is pending. With `showLoading` the mode's loading screen shows first.
     static void EnterLevel(bool isRestart, bool showLoading) { Enter(isRestart, showLoading, GameModeEnum::Match); }
+    // The manager's win presentation; the flags do not change it.
+    static void ShowCompleteLevel(bool bLevel, bool bStar, bool inHome, bool skipLevel);
 
 private:
     // The shell's way home empties the floor first and leaves the level.

@@ -61,7 +61,6 @@ void MatchSaveRecord::Describe(Fields& f) {
     f.Optional("dailyPuzzleDays", dailyPuzzleDays);
     f.Optional("dailyPuzzleRewards", dailyPuzzleRewards);
     f.Optional("userContProgress", userContProgress);
-    f.Optional("gameCount", gameCount);
     f.Optional("SpecialOfferCount", SpecialOfferCount);
     f.Optional("HealthProtect15m", healthProtect[0]);
     f.Optional("HealthProtect30m", healthProtect[1]);

@@ -57,8 +57,6 @@ public:
     DailyPuzzleDays dailyPuzzleDays;
     DailyPuzzleDays dailyPuzzleRewards;
     int userContProgress = 0;
-    // Levels won in the mode.
-    int gameCount = 0;
     int SpecialOfferCount = 0;
     ProtectionGrants healthProtect{};
     // The end of the lives protection: infinite lives until then.
