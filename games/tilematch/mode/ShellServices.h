@@ -82,8 +82,8 @@ public:
     // The tier's intro; runs `onComplete` at its end, or at once when there is no tier to show.
     virtual void DoShowStreakTierAnimation(Callback<> onComplete) { onComplete(); }
     virtual void DoCompleteStreakTierAnimation(Callback<> onComplete) { onComplete(); }
-    // The won level's ladder flow: `onClaim` on an automatic claim, `onContinue` on the player's continue. The
-    // stand-in continues at once.
+    // The won level's ladder flow: an automatic claim completes the tier and pays its rung at once; the player's
+    // continue completes the tier and runs `onContinue`. The stand-in continues at once.
     virtual void DoStreakFlow(Callback<> onContinue) { onContinue(); }
     // After a won daily puzzle, which climbs no ladder: back to its calendar.
     virtual void DailyPuzzleWon() {}
