@@ -88,8 +88,8 @@ public:
     // After a won level's tier animation: an interstitial when the ladder asks for one at this rung, then `next`,
     // which runs once either way.
     virtual void CheckWinInterstitial(Callback<> next) { next(); }
-    // The won level's ladder flow: `onClaim` on an automatic claim, `onContinue` on the player's continue. The
-    // stand-in continues at once.
+    // The won level's ladder flow: an automatic claim completes the tier and pays its rung at once; the player's
+    // continue completes the tier and runs `onContinue`. The stand-in continues at once.
     virtual void DoStreakFlow(Callback<> onContinue) { onContinue(); }
     // After a won daily puzzle, which climbs no ladder: back to its calendar.
     virtual void DailyPuzzleWon() {}

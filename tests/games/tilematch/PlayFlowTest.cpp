@@ -343,6 +343,16 @@ TEST_F(TileMatchPlay, AHintsTapsAfterATimeUpAreSkippedAndTheContinueLiftsTheMask
     EXPECT_TRUE(manager->IsInGame());
 }
 
+TEST_F(TileMatchPlay, GivingUpEndsTheLevelAndTellsTheConnectionCheck) {
+    Enter(4);
+    InternetGate::LevelStarted();
+    manager->HandleQuitGame("quit");
+    EXPECT_FALSE(InternetGate::InLevel());
+    EXPECT_TRUE(manager->IsEndGame());
+    EXPECT_FALSE(manager->IsInGame());
+    EXPECT_FALSE(manager->IsGameStarted());
+}
+
 TEST_F(TileMatchPlay, TwoDetailsOfOneTileLeaveByObject) {
     LevelConfig& first = Match3GameConfig::Ins()->levelConfigs[0];
     const int tile = first.levelDetails[0].tileID;
