@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/time/Time.h"
 #include "engine/motion/Tween.h"
 #include "engine/motion/tweens/Ease.h"
@@ -340,13 +341,14 @@ void ChessController::AnimateFalls(const std::vector<Fall>& falls, FallStyle sty
             continue;
         }
         if (afterChain) {
-            // Every column falls at once: a stagger would keep the board busy longer, and the idle shine, which
-            // draws from the board's own stream while the board rests, would deal different refills.
+            // The columns fall in turn from the left, each from its bottom up, with a touch of chance; the board
+            // settles a fifth of a second after the last lands.
+            const float delay = fall.col * 0.08f + fall.toRow * 0.06f + Random::Effects().Range(0.0f, 0.02f);
             const float duration = distance / FallSpeed;
-            Tween::LocalMove(node, target, duration).Ease(Ease::InSine).OnComplete(node, [node] {
+            Tween::LocalMove(node, target, duration).Ease(Ease::InSine).Delay(delay).OnComplete(node, [node] {
                 Tween::PunchScale(node, LandingPunch, 0.25f, {.vibrato = 5, .elasticity = 0.5f});
             });
-            settle = std::max(settle, duration);
+            settle = std::max(settle, delay + duration + 0.2f);
         } else {
             // The wait goes by the row the piece starts from: the lower rows close first.
             const float delay = fall.fromRow * 0.1f;

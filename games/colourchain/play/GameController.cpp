@@ -11,6 +11,7 @@
 #include "app/shell/popups/ConfirmationPopup.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
 #include "engine/motion/SkeletonAnimation.h"
@@ -312,7 +313,7 @@ void GameController::OnGoalTokenArrived(ChessType type, ChessColorEnum color, co
     const float now = Time::Now();
     if (now - lastGoalSound > 0.07f || lastGoalSound < 0) {
         lastGoalSound = now;
-        SoundManager::PlayOneShot(GoalSoundName(random.Range(1, 4)));
+        SoundManager::PlayOneShot(GoalSoundName(Random::Effects().Range(1, 4)));
     }
     // A RAINBOW goal takes pawns of every colour.
     bool rainbow = false;

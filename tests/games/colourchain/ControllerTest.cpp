@@ -463,7 +463,7 @@ TEST(Controller, TheBackgroundGrowsAndAStoppedColumnBouncesFromTheBottomUp) {
 
 // The bottom row goes: after a chain every piece falls to its cell and bounces as it lands, and the board is busy
 // until the last has landed; the gaps the collection leaves close row by row at the slower speed.
-TEST(Board, FallsAfterAChainBounceOnLandingAndThoseAfterTheCollectionGoRowByRow) {
+TEST(Board, FallsAfterAChainGoColumnByColumnAndBounceAndThoseAfterTheCollectionGoRowByRow) {
     Play play;
     play.Start(1);
     GameController& game = *play.game;
@@ -487,12 +487,20 @@ TEST(Board, FallsAfterAChainBounceOnLandingAndThoseAfterTheCollectionGoRowByRow)
     const auto first = [&](int col, int row) { return chess.NodeOf(board.GetBall(row, col)->id); };
     const Ref<Node> topLeft = first(0, rows - 1);
     EXPECT_FLOAT_EQ(topLeft->LocalPosition().y, cellY(rows + 1)) << "a new piece starts two rows above the board";
-    // A piece one row up lands after 2 / 28 s; the new ones, two rows above the top, after 4 / 28 s.
+    // Columns fall in turn: a piece waits 0.08 s a column and 0.06 s a row (and up to 0.02 s more), then a piece one
+    // row up lands after 2 / 28 s and the new ones, two rows above the top, after 4 / 28 s.
     RunSeconds(0.1f);
     EXPECT_FLOAT_EQ(first(0, 0)->LocalPosition().y, cellY(0));
     EXPECT_NE(first(0, 0)->LocalScale().x, 1.0f) << "it bounces as it lands";
-    EXPECT_TRUE(game.Gate().updatingBoard) << "the new pieces are still falling";
-    RunSeconds(0.1f);
+    EXPECT_FLOAT_EQ(first(3, 0)->LocalPosition().y, cellY(1)) << "the fourth column waits 0.24 s";
+    EXPECT_FLOAT_EQ(first(0, 2)->LocalPosition().y, cellY(3)) << "the third row waits 0.12 s";
+    RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(first(3, 0)->LocalPosition().y, cellY(0));
+    EXPECT_GT(first(cols - 1, rows - 1)->LocalPosition().y, cellY(rows - 1)) << "the last column's new piece waits";
+    // The last piece starts after 0.76 s or a little more and lands 4 / 28 s later; the board settles 0.2 s after.
+    RunSeconds(0.6f);
+    EXPECT_TRUE(game.Gate().updatingBoard) << "the board settles a moment after the last landing";
+    RunSeconds(0.2f);
     EXPECT_FALSE(game.Gate().updatingBoard);
     RunSeconds(0.3f);
     for (const Piece& piece : board.Balls()) {
