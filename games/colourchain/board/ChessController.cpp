@@ -1,7 +1,10 @@
 #include "games/colourchain/board/ChessController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -37,6 +40,10 @@ const Vec3 LandingPunch(0.3f, -0.3f, 0);
 constexpr float SpinDuration = 1;
 constexpr float DecelerationTime = 0.6f;
 constexpr float ColumnStagger = 0.3f;
+
+std::string ShineId(const Node& node) {
+    return fmt::format("shine_{}", static_cast<const void*>(&node));
+}
 
 void SetBlur(const Ref<Node>& node, float blur) {
     if (const Ref<Image> image = node ? node->Get<Image>() : nullptr) image->OwnMaterial().SetFloat("_Blur", blur);
@@ -431,15 +438,51 @@ void ChessController::StopAndResetChess(int id) {
 }
 
 void ChessController::TriggerBoardWave(float waveInterval) {
+    if (fallTimeLeft > 0) return;
+    // Diagonals from the bottom-left corner, one after another; a board that starts to move stops the wave.
+    std::map<int, std::vector<Ref<Node>>> diagonals;
     for (const Piece& piece : pieces.Balls()) {
         const Ref<Node> node = NodeOf(piece.id);
-        if (!node) continue;
-        Tween::Delay(node, waveInterval * static_cast<float>(piece.Row + piece.Col), [node] {
-            Tween::Kill(node);
-            node->SetLocalScale(Vec3(1));
-            Tween::PunchScale(node, Vec3(0.12f), 0.35f);
-        });
+        if (node && node->IsActive()) diagonals[piece.Row + piece.Col].push_back(node);
     }
+    float at = 0;
+    for (const auto& [diagonal, group] : diagonals) {
+        for (const Ref<Node>& node : group) {
+            Tween::Delay(node, at, [this, node] {
+                if (fallTimeLeft <= 0) PlayShine(node);
+            });
+        }
+        at += waveInterval;
+    }
+}
+
+void ChessController::PlayShine(const Ref<Node>& node) {
+    const Ref<Image> image = node ? node->Get<Image>() : nullptr;
+    if (!image || !image->GetSprite()) return;
+    // The glint crosses the whole picture: half its diagonal and a little more either side.
+    const Vec2 size = node->Size();
+    const float reach = 0.5f * std::sqrt(size.x * size.x + size.y * size.y) + 0.2f;
+    Tween::KillId(ShineId(*node));
+    image->OwnMaterial().SetFloat("_ShineLocation", -reach);
+    Tween::Float(node, -reach, reach, 0.5f,
+                 [image](float location) {
+                     if (image && image->GetNode().IsActive())
+                         image->OwnMaterial().SetFloat("_ShineLocation", location);
+                 })
+        .Ease(Ease::Linear)
+        .Id(ShineId(*node))
+        .OnComplete(node, [image] { ResetShine(image); })
+        .OnKill(node, [image] { ResetShine(image); });
+}
+
+void ChessController::ResetShine(const Ref<Image>& image) {
+    if (image && image->GetNode().IsActive()) image->OwnMaterial().SetFloat("_ShineLocation", -9999);
+}
+
+float ChessController::ShineLocation(int id) const {
+    const Ref<Node> node = NodeOf(id);
+    const Ref<Image> image = node ? node->Get<Image>() : nullptr;
+    return image ? image->OwnMaterial().GetFloat("_ShineLocation") : -9999;
 }
 
 void ChessController::ShowPreviewCells(const std::vector<std::pair<int, int>>& cells) {

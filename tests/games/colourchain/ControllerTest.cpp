@@ -528,6 +528,40 @@ TEST(Board, FallsAfterAChainGoColumnByColumnAndBounceAndThoseAfterTheCollectionG
     EXPECT_EQ(static_cast<int>(board.Balls().size()), rows * cols);
 }
 
+TEST(Board, TheIdleShineSweepsAGlintOverEachDiagonalInTurnAndNotOverAMovingBoard) {
+    Play play;
+    play.Start(1);
+    play.Settle();
+    ChessController& chess = play.game->Chess();
+    Board& board = play.game->Pieces();
+    const auto at = [&](int col, int row) { return board.GetBall(row, col)->id; };
+    chess.TriggerBoardWave(0.1f);
+    RunFrames(1);
+    const float start = chess.ShineLocation(at(0, 0));
+    EXPECT_GT(start, -9000.0f) << "the corner shines first";
+    EXPECT_LT(start, 0.0f) << "from its lower left";
+    EXPECT_EQ(chess.ShineLocation(at(2, 1)), -9999) << "the fourth diagonal waits 0.3 s";
+    RunSeconds(0.4f);
+    EXPECT_GT(chess.ShineLocation(at(2, 1)), -9000.0f);
+    EXPECT_GT(chess.ShineLocation(at(0, 0)), start) << "the glint moves across";
+    RunSeconds(2);
+    for (const Piece& piece : board.Balls()) EXPECT_EQ(chess.ShineLocation(piece.id), -9999) << "every glint ends";
+
+    // A board whose pieces fall has no shine.
+    SpawnBudget budget;
+    RandomStream random(3);
+    std::vector<int> bottom;
+    for (const Piece& piece : board.Balls()) {
+        if (piece.Row == 0) bottom.push_back(piece.id);
+    }
+    const std::vector<Fall> falls = board.UpdateBoard(bottom, {}, budget, random);
+    chess.Sync(false);
+    chess.AnimateFalls(falls, ChessController::FallStyle::AfterChain);
+    chess.TriggerBoardWave(0.1f);
+    RunFrames(2);
+    for (const Piece& piece : board.Balls()) EXPECT_EQ(chess.ShineLocation(piece.id), -9999);
+}
+
 // The collected objects stand open for 0.75 s before their icons leave, close when the icons have landed, and only
 // half a second later leave the board.
 TEST(Controller, TheBottomRowsObjectsStayOpenUntilTheirIconsLandThenLeave) {
