@@ -456,6 +456,20 @@ void ChessController::TriggerBoardWave(float waveInterval) {
     }
 }
 
+void ChessController::SetSelectedOutline(int id, bool isSelected, Color chessColor) {
+    const Ref<Node> node = NodeOf(id);
+    const Ref<Node> outline = node ? node->FindChild("Outline") : nullptr;
+    if (!outline) return;
+    outline->SetActive(isSelected);
+    if (const Ref<Image> image = outline->Get<Image>()) image->SetColor(chessColor);
+}
+
+bool ChessController::IsOutlined(int id) const {
+    const Ref<Node> node = NodeOf(id);
+    const Ref<Node> outline = node ? node->FindChild("Outline") : nullptr;
+    return outline && outline->IsActiveSelf();
+}
+
 void ChessController::PlayShine(const Ref<Node>& node) {
     const Ref<Image> image = node ? node->Get<Image>() : nullptr;
     if (!image || !image->GetSprite()) return;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/maths/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "games/colourchain/board/Board.h"
@@ -64,6 +65,9 @@ public:
     // The idle shine wave: a glint sweeps over each diagonal of pieces from the bottom-left corner, `waveInterval`
     // apart; a board that starts to move stops it.
     void TriggerBoardWave(float waveInterval);
+    // The ring around a piece of the chain being drawn, in the chain's colour.
+    void SetSelectedOutline(int id, bool isSelected, Color chessColor);
+    bool IsOutlined(int id) const;
     // A glint sweeps once across the piece's picture in half a second.
     void PlayShine(const Ref<Node>& node);
     static void ResetShine(const Ref<Image>& image);

@@ -454,6 +454,19 @@ void GameController::DragObject() {
 }
 
 void GameController::UpdateChainLine() {
+    // The pieces of the chain being drawn wear its colour's ring; a piece let go loses it.
+    const std::vector<int> wanted = gate.isDragging ? selection : std::vector<int>{};
+    for (int id : outlined) {
+        if (std::find(wanted.begin(), wanted.end(), id) == wanted.end()) {
+            chessController->SetSelectedOutline(id, false, Color(1, 1, 1, 1));
+        }
+    }
+    if (!wanted.empty()) {
+        const Piece* head = Pieces().Find(wanted.front());
+        const ColorConfig* ring = head ? GameManager::Ins()->GetColorConfig(head->color) : nullptr;
+        for (int id : wanted) chessController->SetSelectedOutline(id, true, ring ? ring->color : Color(1, 1, 1, 1));
+    }
+    outlined = wanted;
     if (!chainLineRenderer) return;
     if (!gate.isDragging || selection.empty()) {
         if (!chainLineRenderer->Points().empty()) chainLineRenderer->SetPoints({});

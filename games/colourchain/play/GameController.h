@@ -205,6 +205,8 @@ private:
     bool settleEvaluates = false;
     bool levelOver = false;
     RandomStream random{1};
+    // The pieces that wear the chain's ring.
+    std::vector<int> outlined;
     // The idle shine's pauses, drawn apart from the board's stream so that the refills stay the same however long
     // the board is busy.
     RandomStream shineRandom{2};

@@ -205,6 +205,32 @@ TEST(Controller, AFinishedWaveShowsItsPopupWhoseContinueAddsTheBonusAndRollsTheN
     EXPECT_EQ(game.WaveRewards().size(), 1u);
 }
 
+TEST(Controller, TheChainBeingDrawnWearsItsColoursRingUntilItIsLetGo) {
+    Play play;
+    play.Start(1);
+    std::vector<int> chain = play.LongestChain();
+    ASSERT_GE(chain.size(), 3u);
+    chain.resize(3);
+    play.Drag(chain, false);
+    const ChessColorEnum colour = play.game->Pieces().Find(chain.front())->color;
+    for (const Piece& piece : play.game->Pieces().Balls()) {
+        const bool inChain = std::find(chain.begin(), chain.end(), piece.id) != chain.end();
+        EXPECT_EQ(play.game->Chess().IsOutlined(piece.id), inChain) << piece.id;
+    }
+    const Ref<Node> ring = play.game->Chess().NodeOf(chain.front())->FindChild("Outline");
+    EXPECT_EQ(ring->Get<Image>()->GetColor(), GameManager::Ins()->GetColorConfig(colour)->color);
+    // Taking the last piece back takes its ring off.
+    const Ref<Camera> camera = Camera::Main();
+    const auto at = [&](int id) { return Vec2(camera->WorldToScreen(play.game->Chess().NodeOf(id)->Position())); };
+    Input::Post(FingerInput{FingerAction::Move, at(chain[1])});
+    RunFrames(2);
+    EXPECT_FALSE(play.game->Chess().IsOutlined(chain[2]));
+    EXPECT_TRUE(play.game->Chess().IsOutlined(chain[1]));
+    Input::Post(FingerInput{FingerAction::Up, at(chain[1])});
+    RunFrames(2);
+    for (const Piece& piece : play.game->Pieces().Balls()) EXPECT_FALSE(play.game->Chess().IsOutlined(piece.id));
+}
+
 TEST(Controller, ALongChainShinesTheKeyBarWhileDrawnAndEarnsTwoKeysWhenLetGo) {
     Play play;
     play.Start(1);
