@@ -438,6 +438,10 @@ void ChessController::StopAndResetChess(int id) {
 }
 
 void ChessController::TriggerBoardWave(float waveInterval) {
+    PlayShinyWave(waveInterval);
+}
+
+void ChessController::PlayShinyWave(float waveInterval) {
     if (fallTimeLeft > 0) return;
     // Diagonals from the bottom-left corner, one after another; a board that starts to move stops the wave.
     std::map<int, std::vector<Ref<Node>>> diagonals;

@@ -65,6 +65,7 @@ public:
     // The idle shine wave: a glint sweeps over each diagonal of pieces from the bottom-left corner, `waveInterval`
     // apart; a board that starts to move stops it.
     void TriggerBoardWave(float waveInterval);
+    void PlayShinyWave(float waveInterval);
     // The ring around a piece of the chain being drawn, in the chain's colour.
     void SetSelectedOutline(int id, bool isSelected, Color chessColor);
     bool IsOutlined(int id) const;
