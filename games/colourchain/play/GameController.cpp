@@ -983,6 +983,14 @@ void GameController::OpenBonusBriefcase() {
     }
 }
 
+void GameController::TriggerGoalMoneyAnimation(Vec3 startPos, int amount, const Ref<Node>& parentContainer,
+                                               float targetScale, float moneyValue, std::function<void()> onComplete,
+                                               std::function<void(float)> onStarHit) {
+    if (!ingameView) return;
+    ingameView->FlyMoneyIcons(startPos, amount, parentContainer, targetScale, moneyValue, true, std::move(onComplete),
+                              std::move(onStarHit));
+}
+
 SpriteId GameController::ResolveSprite(ChessType type, const std::string& spriteName) const {
     if (type == ChessType::PAWN) return {};
     if (type == ChessType::BRIEFCASE) {

@@ -978,6 +978,27 @@ TEST(Controller, AHoleInTheLevelChainTellsThePlayerAndLaysNoBoard) {
     EXPECT_FALSE(play.game->Gate().IsIngame);
 }
 
+TEST(Controller, GoalMoneyFliesIntoTheLevelsMoneyAndAResetKeepsItOutOfTheNextBoard) {
+    Play play;
+    play.Start(1);
+    const Ref<Node> from = play.root->FindDescendant("GoalBar");
+    int hits = 0;
+    bool done = false;
+    play.game->TriggerGoalMoneyAnimation(
+        from->Position(), 4, nullptr, 1, 100, [&] { done = true; }, [&](float) { ++hits; });
+    RunSeconds(2);
+    EXPECT_EQ(hits, 4);
+    EXPECT_TRUE(done);
+    EXPECT_FLOAT_EQ(play.game->Money(), 100);
+    EXPECT_EQ(play.root->FindDescendant("Amount")->Get<Label>()->Text(), "$100");
+
+    play.game->TriggerGoalMoneyAnimation(from->Position(), 10, nullptr, 1, 1000);
+    RunSeconds(0.3f);
+    play.game->ResetGame();
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(play.game->Money(), 0) << "nothing lands after the reset";
+}
+
 TEST(Controller, ASavedPiecesSpriteResolvesByTypeAndTheLevelsGoals) {
     Play play;
     play.Start(35);
