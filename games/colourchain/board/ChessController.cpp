@@ -1,11 +1,15 @@
 #include "games/colourchain/board/ChessController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
+#include <string>
 
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/time/Time.h"
 #include "engine/motion/Tween.h"
 #include "engine/motion/tweens/Ease.h"
@@ -36,6 +40,10 @@ const Vec3 LandingPunch(0.3f, -0.3f, 0);
 constexpr float SpinDuration = 1;
 constexpr float DecelerationTime = 0.6f;
 constexpr float ColumnStagger = 0.3f;
+
+std::string ShineId(const Node& node) {
+    return fmt::format("shine_{}", static_cast<const void*>(&node));
+}
 
 void SetBlur(const Ref<Node>& node, float blur) {
     if (const Ref<Image> image = node ? node->Get<Image>() : nullptr) image->OwnMaterial().SetFloat("_Blur", blur);
@@ -340,13 +348,14 @@ void ChessController::AnimateFalls(const std::vector<Fall>& falls, FallStyle sty
             continue;
         }
         if (afterChain) {
-            // Every column falls at once: a stagger would keep the board busy longer, and the idle shine, which
-            // draws from the board's own stream while the board rests, would deal different refills.
+            // The columns fall in turn from the left, each from its bottom up, with a touch of chance; the board
+            // settles a fifth of a second after the last lands.
+            const float delay = fall.col * 0.08f + fall.toRow * 0.06f + Random::Effects().Range(0.0f, 0.02f);
             const float duration = distance / FallSpeed;
-            Tween::LocalMove(node, target, duration).Ease(Ease::InSine).OnComplete(node, [node] {
+            Tween::LocalMove(node, target, duration).Ease(Ease::InSine).Delay(delay).OnComplete(node, [node] {
                 Tween::PunchScale(node, LandingPunch, 0.25f, {.vibrato = 5, .elasticity = 0.5f});
             });
-            settle = std::max(settle, duration);
+            settle = std::max(settle, delay + duration + 0.2f);
         } else {
             // The wait goes by the row the piece starts from: the lower rows close first.
             const float delay = fall.fromRow * 0.1f;
@@ -429,15 +438,69 @@ void ChessController::StopAndResetChess(int id) {
 }
 
 void ChessController::TriggerBoardWave(float waveInterval) {
+    PlayShinyWave(waveInterval);
+}
+
+void ChessController::PlayShinyWave(float waveInterval) {
+    if (fallTimeLeft > 0) return;
+    // Diagonals from the bottom-left corner, one after another; a board that starts to move stops the wave.
+    std::map<int, std::vector<Ref<Node>>> diagonals;
     for (const Piece& piece : pieces.Balls()) {
         const Ref<Node> node = NodeOf(piece.id);
-        if (!node) continue;
-        Tween::Delay(node, waveInterval * static_cast<float>(piece.Row + piece.Col), [node] {
-            Tween::Kill(node);
-            node->SetLocalScale(Vec3(1));
-            Tween::PunchScale(node, Vec3(0.12f), 0.35f);
-        });
+        if (node && node->IsActive()) diagonals[piece.Row + piece.Col].push_back(node);
     }
+    float at = 0;
+    for (const auto& [diagonal, group] : diagonals) {
+        for (const Ref<Node>& node : group) {
+            Tween::Delay(node, at, [this, node] {
+                if (fallTimeLeft <= 0) PlayShine(node);
+            });
+        }
+        at += waveInterval;
+    }
+}
+
+void ChessController::SetSelectedOutline(int id, bool isSelected, Color chessColor) {
+    const Ref<Node> node = NodeOf(id);
+    const Ref<Node> outline = node ? node->FindChild("Outline") : nullptr;
+    if (!outline) return;
+    outline->SetActive(isSelected);
+    if (const Ref<Image> image = outline->Get<Image>()) image->SetColor(chessColor);
+}
+
+bool ChessController::IsOutlined(int id) const {
+    const Ref<Node> node = NodeOf(id);
+    const Ref<Node> outline = node ? node->FindChild("Outline") : nullptr;
+    return outline && outline->IsActiveSelf();
+}
+
+void ChessController::PlayShine(const Ref<Node>& node) {
+    const Ref<Image> image = node ? node->Get<Image>() : nullptr;
+    if (!image || !image->GetSprite()) return;
+    // The glint crosses the whole picture: half its diagonal and a little more either side.
+    const Vec2 size = node->Size();
+    const float reach = 0.5f * std::sqrt(size.x * size.x + size.y * size.y) + 0.2f;
+    Tween::KillId(ShineId(*node));
+    image->OwnMaterial().SetFloat("_ShineLocation", -reach);
+    Tween::Float(node, -reach, reach, 0.5f,
+                 [image](float location) {
+                     if (image && image->GetNode().IsActive())
+                         image->OwnMaterial().SetFloat("_ShineLocation", location);
+                 })
+        .Ease(Ease::Linear)
+        .Id(ShineId(*node))
+        .OnComplete(node, [image] { ResetShine(image); })
+        .OnKill(node, [image] { ResetShine(image); });
+}
+
+void ChessController::ResetShine(const Ref<Image>& image) {
+    if (image && image->GetNode().IsActive()) image->OwnMaterial().SetFloat("_ShineLocation", -9999);
+}
+
+float ChessController::ShineLocation(int id) const {
+    const Ref<Node> node = NodeOf(id);
+    const Ref<Image> image = node ? node->Get<Image>() : nullptr;
+    return image ? image->OwnMaterial().GetFloat("_ShineLocation") : -9999;
 }
 
 void ChessController::ShowPreviewCells(const std::vector<std::pair<int, int>>& cells) {

@@ -18,7 +18,7 @@ Ref<BoosterShopPopup> BoosterShopPopup::Show(BoostType boosterType, int boosterE
 }
 
 void BoosterShopPopup::Describe(Fields& f) {
-    BasePopup::Describe(f);
+    BasePopupExt::Describe(f);
     f.Required("boosterNameText", boosterNameText);
     f.Required("boosterAmountText", boosterAmountText);
     f.Required("boosterIconImage", boosterIconImage);

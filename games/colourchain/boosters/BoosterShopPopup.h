@@ -1,8 +1,8 @@
 // The booster shop ("BoosterShop_ZMR"): a booster's name, picture and amount, given for a rewarded ad.
 #pragma once
 
-#include "framework/ui/popups/BasePopup.h"
 #include "games/colourchain/play/ChallengeHooks.h"
+#include "games/colourchain/popups/BasePopupExt.h"
 
 inline namespace engine {
 class Image;
@@ -13,7 +13,7 @@ namespace ZMR {
 
 struct BoosterData;
 
-class BoosterShopPopup : public zelto::BasePopup {
+class BoosterShopPopup : public BasePopupExt {
 public:
     static constexpr const char* Name = "BoosterShop_ZMR";
 

@@ -11,6 +11,7 @@
 #include "app/shell/popups/ConfirmationPopup.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
 #include "engine/motion/SkeletonAnimation.h"
@@ -312,7 +313,7 @@ void GameController::OnGoalTokenArrived(ChessType type, ChessColorEnum color, co
     const float now = Time::Now();
     if (now - lastGoalSound > 0.07f || lastGoalSound < 0) {
         lastGoalSound = now;
-        SoundManager::PlayOneShot(GoalSoundName(random.Range(1, 4)));
+        SoundManager::PlayOneShot(GoalSoundName(Random::Effects().Range(1, 4)));
     }
     // A RAINBOW goal takes pawns of every colour.
     bool rainbow = false;
@@ -453,6 +454,19 @@ void GameController::DragObject() {
 }
 
 void GameController::UpdateChainLine() {
+    // The pieces of the chain being drawn wear its colour's ring; a piece let go loses it.
+    const std::vector<int> wanted = gate.isDragging ? selection : std::vector<int>{};
+    for (int id : outlined) {
+        if (std::find(wanted.begin(), wanted.end(), id) == wanted.end()) {
+            chessController->SetSelectedOutline(id, false, Color(1, 1, 1, 1));
+        }
+    }
+    if (!wanted.empty()) {
+        const Piece* head = Pieces().Find(wanted.front());
+        const ColorConfig* ring = head ? GameManager::Ins()->GetColorConfig(head->color) : nullptr;
+        for (int id : wanted) chessController->SetSelectedOutline(id, true, ring ? ring->color : Color(1, 1, 1, 1));
+    }
+    outlined = wanted;
     if (!chainLineRenderer) return;
     if (!gate.isDragging || selection.empty()) {
         if (!chainLineRenderer->Points().empty()) chainLineRenderer->SetPoints({});
@@ -967,6 +981,14 @@ void GameController::OpenBonusBriefcase() {
     } else {
         AddMoney(value);
     }
+}
+
+void GameController::TriggerGoalMoneyAnimation(Vec3 startPos, int amount, const Ref<Node>& parentContainer,
+                                               float targetScale, float moneyValue, std::function<void()> onComplete,
+                                               std::function<void(float)> onStarHit) {
+    if (!ingameView) return;
+    ingameView->FlyMoneyIcons(startPos, amount, parentContainer, targetScale, moneyValue, true, std::move(onComplete),
+                              std::move(onStarHit));
 }
 
 SpriteId GameController::ResolveSprite(ChessType type, const std::string& spriteName) const {

@@ -83,6 +83,11 @@ public:
 
     // The in-game view's full key bar.
     void OpenBonusBriefcase();
+    // Money icons fly from `startPos` to the in-game view's money counter, `moneyValue` shared among them and added
+    // to the level's money as each lands; a reset stops them.
+    void TriggerGoalMoneyAnimation(Vec3 startPos, int amount, const Ref<Node>& parentContainer, float targetScale = 1,
+                                   float moneyValue = -1, std::function<void()> onComplete = {},
+                                   std::function<void(float)> onStarHit = {});
     // The sprite of a saved piece: none for a pawn, the money icon for a briefcase, else the first goal sprite of the
     // level's waves by that name (none when no goal has it).
     SpriteId ResolveSprite(ChessType type, const std::string& spriteName) const;
@@ -205,6 +210,8 @@ private:
     bool settleEvaluates = false;
     bool levelOver = false;
     RandomStream random{1};
+    // The pieces that wear the chain's ring.
+    std::vector<int> outlined;
     // The idle shine's pauses, drawn apart from the board's stream so that the refills stay the same however long
     // the board is busy.
     RandomStream shineRandom{2};

@@ -59,7 +59,10 @@ Ref<LevelWaveWinPopup> LevelWaveWinPopup::Show(float money, int bonusMoves, std:
 void LevelWaveWinPopup::SetParams(float value, int moves, std::function<void()> onWillHide) {
     currentMoneyAmount = value;
     bonusMoves = moves;
-    willHide = std::move(onWillHide);
+    // Hidden by a hide-all too: the next wave starts all the same, once.
+    this->onWillHide = [call = std::move(onWillHide)]() mutable {
+        if (auto once = std::exchange(call, nullptr)) once();
+    };
     answered = false;
     countTween.Kill();
     if (moneyText) moneyText->SetText(Money(currentMoneyAmount));
@@ -75,7 +78,7 @@ void LevelWaveWinPopup::SetParams(float value, int moves, std::function<void()> 
 }
 
 void LevelWaveWinPopup::Describe(Fields& f) {
-    BasePopup::Describe(f);
+    BasePopupExt::Describe(f);
     f.Optional("moneyText", moneyText);
     f.Optional("bonusMoveText", bonusMoveText);
     f.Optional("ContinueButton", ContinueButton);
@@ -86,7 +89,7 @@ void LevelWaveWinPopup::Describe(Fields& f) {
 }
 
 void LevelWaveWinPopup::OnShow() {
-    BasePopup::OnShow();
+    BasePopupExt::OnShow();
     FadeLoadingController::ToggleConfettiRain(true);
     CountMoney(0, currentMoneyAmount, nullptr);
 }
@@ -143,11 +146,9 @@ void LevelWaveWinPopup::OnClaimX2ButtonClick() {
 }
 
 void LevelWaveWinPopup::OnWillHide() {
-    BasePopup::OnWillHide();
     countTween.Kill();
     FadeLoadingController::ToggleConfettiRain(false);
-    // Hidden by a hide-all too: the next wave starts all the same, once.
-    if (auto call = std::exchange(willHide, nullptr)) call();
+    BasePopupExt::OnWillHide();
 }
 
 Ref<LevelWinPopup> LevelWinPopup::Show(float reward) {
@@ -160,7 +161,7 @@ void LevelWinPopup::SetParams(float value) {
 }
 
 void LevelWinPopup::Describe(Fields& f) {
-    BasePopup::Describe(f);
+    BasePopupExt::Describe(f);
     f.Optional("moneyText", moneyText);
     f.Optional("title", title);
     f.Optional("tierSlot", tierSlot);
@@ -168,7 +169,7 @@ void LevelWinPopup::Describe(Fields& f) {
 }
 
 void LevelWinPopup::OnShow() {
-    BasePopup::OnShow();
+    BasePopupExt::OnShow();
     // The title's "Start", then its "Loop".
     const Ref<SkeletonAnimation> clips = title ? title->Get<SkeletonAnimation>() : Ref<SkeletonAnimation>();
     if (!clips || !clips->HasAnimation("Start")) return;
@@ -201,7 +202,7 @@ void LevelWinPopup::ReceiveTierFromIngame(const Ref<Node>& liftedRT, float flyDu
 }
 
 void LevelWinPopup::OnWillHide() {
-    BasePopup::OnWillHide();
+    BasePopupExt::OnWillHide();
     // A rung still on its way belongs to no popup: it goes with this one.
     if (MoneyTierBridgeClone && !MoneyTierBridgeClone->IsWithin(GetNode())) MoneyTierBridgeClone->Destroy();
     MoneyTierBridgeClone = nullptr;
@@ -244,7 +245,7 @@ void LevelFailedPopup::SetParams(std::function<void()> onWatchAds, std::function
 }
 
 void LevelFailedPopup::Describe(Fields& f) {
-    BasePopup::Describe(f);
+    BasePopupExt::Describe(f);
     f.Optional("movesText", movesText);
     f.Action("OnWatchAdsRewarded", &LevelFailedPopup::OnWatchAdsRewarded);
     f.Action("OnGiveUpBtnClick", &LevelFailedPopup::OnGiveUpBtnClick);
@@ -266,7 +267,7 @@ Ref<LevelLosePopup> LevelLosePopup::Show() {
 }
 
 void LevelLosePopup::Describe(Fields& f) {
-    BasePopup::Describe(f);
+    BasePopupExt::Describe(f);
     f.Action("OnRetryBtnClick", &LevelLosePopup::OnRetryBtnClick);
     f.Action("OnContinueRewarded", &LevelLosePopup::OnContinueRewarded);
     f.Action("OnHomeBtnClick", &LevelLosePopup::OnHomeBtnClick);

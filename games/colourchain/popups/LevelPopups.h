@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/motion/Tween.h"
-#include "framework/ui/popups/BasePopup.h"
+#include "games/colourchain/popups/BasePopupExt.h"
 
 inline namespace engine {
 class Button;
@@ -20,7 +20,7 @@ class UIRewardAdsButton;
 
 namespace ZMR {
 
-class LevelWaveWinPopup : public zelto::BasePopup {
+class LevelWaveWinPopup : public BasePopupExt {
 public:
     // `onWillHide` starts the next wave; it runs once, however the popup goes.
     static Ref<LevelWaveWinPopup> Show(float money, int bonusMoves, std::function<void()> onWillHide);
@@ -51,10 +51,9 @@ private:
     int bonusMoves = 0;
     bool answered = false;
     Tween countTween;
-    std::function<void()> willHide;
 };
 
-class LevelWinPopup : public zelto::BasePopup {
+class LevelWinPopup : public BasePopupExt {
 public:
     static Ref<LevelWinPopup> Show(float reward);
     void SetParams(float reward);
@@ -77,7 +76,7 @@ private:
     bool answered = false;
 };
 
-class LevelFailedPopup : public zelto::BasePopup {
+class LevelFailedPopup : public BasePopupExt {
 public:
     static Ref<LevelFailedPopup> Show(std::function<void()> onWatchAds, std::function<void()> onGiveUp);
     void SetParams(std::function<void()> onWatchAds, std::function<void()> onGiveUp);
@@ -93,7 +92,7 @@ private:
     bool answered = false;
 };
 
-class LevelLosePopup : public zelto::BasePopup {
+class LevelLosePopup : public BasePopupExt {
 public:
     static Ref<LevelLosePopup> Show();
     void Describe(Fields& f) override;

@@ -31,13 +31,13 @@ void LoadingPopup_ZMR::Dismiss() {
 }
 
 void LoadingPopup_ZMR::Describe(Fields& f) {
-    BasePopup::Describe(f);
+    BasePopupExt::Describe(f);
     f.Required("uIProgressBar", uIProgressBar);
     f.Optional("duration", duration);
 }
 
 void LoadingPopup_ZMR::OnCreate() {
-    BasePopup::OnCreate();
+    BasePopupExt::OnCreate();
     instance = this;
 }
 
@@ -64,7 +64,7 @@ Routine LoadingPopup_ZMR::Fill() {
 }
 
 void LoadingPopup_ZMR::OnHide() {
-    BasePopup::OnHide();
+    BasePopupExt::OnHide();
     // Taken first: a show from inside the callback brings a popup of its own.
     const Callback<> done = std::exchange(callBack, {});
     if (done) done();

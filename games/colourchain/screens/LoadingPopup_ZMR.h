@@ -4,7 +4,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/motion/Routine.h"
-#include "framework/ui/popups/BasePopup.h"
+#include "games/colourchain/popups/BasePopupExt.h"
 
 namespace Ziriz2 {
 class UIOtherProgressBar;
@@ -12,7 +12,7 @@ class UIOtherProgressBar;
 
 namespace ZMR {
 
-class LoadingPopup_ZMR : public zelto::BasePopup {
+class LoadingPopup_ZMR : public BasePopupExt {
 public:
     static constexpr const char* Name = "Loading_ZMR";
 

@@ -56,7 +56,7 @@ void SettingPopup_ZMR::OnDestroy() {
 }
 
 void SettingPopup_ZMR::Describe(Fields& f) {
-    BasePopup::Describe(f);
+    BasePopupExt::Describe(f);
     f.Required("soundButton", soundButton);
     f.Required("musicButton", musicButton);
     f.Required("vibrationButton", vibrationButton);

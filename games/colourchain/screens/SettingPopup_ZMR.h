@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "framework/ui/popups/BasePopup.h"
+#include "games/colourchain/popups/BasePopupExt.h"
 
 inline namespace engine {
 class Toggle;
@@ -12,7 +12,7 @@ class Toggle;
 
 namespace ZMR {
 
-class SettingPopup_ZMR : public zelto::BasePopup {
+class SettingPopup_ZMR : public BasePopupExt {
 public:
     static constexpr const char* Name = "Setting_ZMR";
 

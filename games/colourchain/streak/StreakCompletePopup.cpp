@@ -38,7 +38,7 @@ Ref<StreakCompletePopup> StreakCompletePopup::Show(int money, bool lost) {
 }
 
 void StreakCompletePopup::Describe(Fields& f) {
-    BasePopup::Describe(f);
+    BasePopupExt::Describe(f);
     f.Required("prizeText", moneyText);
     f.Optional("titleText", titleText);
     f.Optional("cashText", cashText);
@@ -76,7 +76,7 @@ void StreakCompletePopup::SetPrize(int amount) {
 
 void StreakCompletePopup::OnHide() {
     particleRoutine.Stop();
-    BasePopup::OnHide();
+    BasePopupExt::OnHide();
 }
 
 void StreakCompletePopup::PlayCountUpSequence(int64_t targetValue, int64_t startValue,

@@ -6,7 +6,7 @@
 
 #include "engine/motion/Routine.h"
 #include "engine/motion/Tween.h"
-#include "framework/ui/popups/BasePopup.h"
+#include "games/colourchain/popups/BasePopupExt.h"
 
 inline namespace engine {
 class Label;
@@ -17,7 +17,7 @@ namespace ZMR {
 
 class UIObjectFlyingAnimation;
 
-class StreakCompletePopup : public zelto::BasePopup {
+class StreakCompletePopup : public BasePopupExt {
 public:
     static constexpr const char* Name = "StreakComplete_ZMR";
 

@@ -51,7 +51,7 @@ int RungCount() {
 } // namespace
 
 void StreakPopup::Describe(Fields& f) {
-    BasePopup::Describe(f);
+    BasePopupExt::Describe(f);
     f.Optional("BG", BG);
     f.Required("tierContainer", tierContainer);
     f.Optional("introTierContainer", introTierContainer);
@@ -109,7 +109,7 @@ void StreakPopup::HoldWinBridge(const Ref<Node>& winBridge) {
 }
 
 void StreakPopup::OnCreate() {
-    BasePopup::OnCreate();
+    BasePopupExt::OnCreate();
     instance = this;
     tierLayoutGroup = tierContainer ? LayoutGroup::On(*tierContainer) : Ref<LayoutGroup>();
     if (playButton) playButton->SetLocalScale(0);
@@ -124,7 +124,7 @@ float StreakPopup::BackgroundHeight(int mode) {
 }
 
 void StreakPopup::OnShow() {
-    BasePopup::OnShow();
+    BasePopupExt::OnShow();
     if (StreakGameSession::CurrentStreak < 1) {
         BoosterSaveData::Ins()->SetBoostersAmountPerMode(StreakGameSession::SelectedMode);
     }
@@ -138,7 +138,7 @@ void StreakPopup::OnShow() {
 }
 
 void StreakPopup::OnShowDone() {
-    BasePopup::OnShowDone();
+    BasePopupExt::OnShowDone();
     if (showIntroSequence) {
         if (playButtonText) playButtonText->SetText(Terms::Get("TXT_ZMR_PLAY"));
         StartRoutine(this, IntroFlow());

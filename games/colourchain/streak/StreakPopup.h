@@ -11,7 +11,7 @@
 #include "engine/motion/Routine.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Template.h"
-#include "framework/ui/popups/BasePopup.h"
+#include "games/colourchain/popups/BasePopupExt.h"
 
 inline namespace engine {
 class Label;
@@ -23,7 +23,7 @@ namespace ZMR {
 class StreakMoneyTierView;
 class BoosterViewController;
 
-class StreakPopup : public zelto::BasePopup {
+class StreakPopup : public BasePopupExt {
 public:
     static constexpr const char* Name = "Streak_ZMR";
 

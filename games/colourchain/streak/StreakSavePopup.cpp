@@ -20,7 +20,7 @@ Ref<StreakSavePopup> StreakSavePopup::Show(std::function<void()> onContinue, std
 }
 
 void StreakSavePopup::Describe(Fields& f) {
-    BasePopup::Describe(f);
+    BasePopupExt::Describe(f);
     f.Required("thresholdTier", thresholdTier);
     f.Required("currentValue", currentValue);
     f.Optional("continueBtn", continueBtn);
@@ -42,7 +42,7 @@ void StreakSavePopup::OnStart() {
 }
 
 void StreakSavePopup::OnWillHide() {
-    BasePopup::OnWillHide();
+    BasePopupExt::OnWillHide();
     onContinue = {};
     onGiveUp = {};
 }
@@ -69,7 +69,7 @@ Ref<StreakContinuePopup> StreakContinuePopup::Show(std::function<void()> onConti
 }
 
 void StreakContinuePopup::Describe(Fields& f) {
-    BasePopup::Describe(f);
+    BasePopupExt::Describe(f);
     f.Required("checkpointTier", checkpointTier);
     f.Required("currentTier", currentTier);
     f.Action("OnContinueBtnClick", &StreakContinuePopup::OnContinueBtnClick);
@@ -102,7 +102,7 @@ void StreakContinuePopup::OnStart() {
 }
 
 void StreakContinuePopup::OnHide() {
-    BasePopup::OnHide();
+    BasePopupExt::OnHide();
     onContinue = {};
 }
 

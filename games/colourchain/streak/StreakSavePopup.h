@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "framework/ui/popups/BasePopup.h"
+#include "games/colourchain/popups/BasePopupExt.h"
 
 inline namespace engine {
 class Label;
@@ -15,7 +15,7 @@ namespace ZMR {
 
 class StreakMoneyTierView;
 
-class StreakSavePopup : public zelto::BasePopup {
+class StreakSavePopup : public BasePopupExt {
 public:
     static constexpr const char* Name = "StreakSave_ZMR";
 
@@ -38,7 +38,7 @@ private:
     bool answered = false;
 };
 
-class StreakContinuePopup : public zelto::BasePopup {
+class StreakContinuePopup : public BasePopupExt {
 public:
     static constexpr const char* Name = "StreakContinue_ZMR";
 

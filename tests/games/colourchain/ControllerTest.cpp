@@ -205,6 +205,32 @@ TEST(Controller, AFinishedWaveShowsItsPopupWhoseContinueAddsTheBonusAndRollsTheN
     EXPECT_EQ(game.WaveRewards().size(), 1u);
 }
 
+TEST(Controller, TheChainBeingDrawnWearsItsColoursRingUntilItIsLetGo) {
+    Play play;
+    play.Start(1);
+    std::vector<int> chain = play.LongestChain();
+    ASSERT_GE(chain.size(), 3u);
+    chain.resize(3);
+    play.Drag(chain, false);
+    const ChessColorEnum colour = play.game->Pieces().Find(chain.front())->color;
+    for (const Piece& piece : play.game->Pieces().Balls()) {
+        const bool inChain = std::find(chain.begin(), chain.end(), piece.id) != chain.end();
+        EXPECT_EQ(play.game->Chess().IsOutlined(piece.id), inChain) << piece.id;
+    }
+    const Ref<Node> ring = play.game->Chess().NodeOf(chain.front())->FindChild("Outline");
+    EXPECT_EQ(ring->Get<Image>()->GetColor(), GameManager::Ins()->GetColorConfig(colour)->color);
+    // Taking the last piece back takes its ring off.
+    const Ref<Camera> camera = Camera::Main();
+    const auto at = [&](int id) { return Vec2(camera->WorldToScreen(play.game->Chess().NodeOf(id)->Position())); };
+    Input::Post(FingerInput{FingerAction::Move, at(chain[1])});
+    RunFrames(2);
+    EXPECT_FALSE(play.game->Chess().IsOutlined(chain[2]));
+    EXPECT_TRUE(play.game->Chess().IsOutlined(chain[1]));
+    Input::Post(FingerInput{FingerAction::Up, at(chain[1])});
+    RunFrames(2);
+    for (const Piece& piece : play.game->Pieces().Balls()) EXPECT_FALSE(play.game->Chess().IsOutlined(piece.id));
+}
+
 TEST(Controller, ALongChainShinesTheKeyBarWhileDrawnAndEarnsTwoKeysWhenLetGo) {
     Play play;
     play.Start(1);
@@ -463,7 +489,7 @@ TEST(Controller, TheBackgroundGrowsAndAStoppedColumnBouncesFromTheBottomUp) {
 
 // The bottom row goes: after a chain every piece falls to its cell and bounces as it lands, and the board is busy
 // until the last has landed; the gaps the collection leaves close row by row at the slower speed.
-TEST(Board, FallsAfterAChainBounceOnLandingAndThoseAfterTheCollectionGoRowByRow) {
+TEST(Board, FallsAfterAChainGoColumnByColumnAndBounceAndThoseAfterTheCollectionGoRowByRow) {
     Play play;
     play.Start(1);
     GameController& game = *play.game;
@@ -487,12 +513,20 @@ TEST(Board, FallsAfterAChainBounceOnLandingAndThoseAfterTheCollectionGoRowByRow)
     const auto first = [&](int col, int row) { return chess.NodeOf(board.GetBall(row, col)->id); };
     const Ref<Node> topLeft = first(0, rows - 1);
     EXPECT_FLOAT_EQ(topLeft->LocalPosition().y, cellY(rows + 1)) << "a new piece starts two rows above the board";
-    // A piece one row up lands after 2 / 28 s; the new ones, two rows above the top, after 4 / 28 s.
+    // Columns fall in turn: a piece waits 0.08 s a column and 0.06 s a row (and up to 0.02 s more), then a piece one
+    // row up lands after 2 / 28 s and the new ones, two rows above the top, after 4 / 28 s.
     RunSeconds(0.1f);
     EXPECT_FLOAT_EQ(first(0, 0)->LocalPosition().y, cellY(0));
     EXPECT_NE(first(0, 0)->LocalScale().x, 1.0f) << "it bounces as it lands";
-    EXPECT_TRUE(game.Gate().updatingBoard) << "the new pieces are still falling";
-    RunSeconds(0.1f);
+    EXPECT_FLOAT_EQ(first(3, 0)->LocalPosition().y, cellY(1)) << "the fourth column waits 0.24 s";
+    EXPECT_FLOAT_EQ(first(0, 2)->LocalPosition().y, cellY(3)) << "the third row waits 0.12 s";
+    RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(first(3, 0)->LocalPosition().y, cellY(0));
+    EXPECT_GT(first(cols - 1, rows - 1)->LocalPosition().y, cellY(rows - 1)) << "the last column's new piece waits";
+    // The last piece starts after 0.76 s or a little more and lands 4 / 28 s later; the board settles 0.2 s after.
+    RunSeconds(0.6f);
+    EXPECT_TRUE(game.Gate().updatingBoard) << "the board settles a moment after the last landing";
+    RunSeconds(0.2f);
     EXPECT_FALSE(game.Gate().updatingBoard);
     RunSeconds(0.3f);
     for (const Piece& piece : board.Balls()) {
@@ -518,6 +552,40 @@ TEST(Board, FallsAfterAChainBounceOnLandingAndThoseAfterTheCollectionGoRowByRow)
     RunSeconds(wait);
     EXPECT_FALSE(game.Gate().updatingBoard);
     EXPECT_EQ(static_cast<int>(board.Balls().size()), rows * cols);
+}
+
+TEST(Board, TheIdleShineSweepsAGlintOverEachDiagonalInTurnAndNotOverAMovingBoard) {
+    Play play;
+    play.Start(1);
+    play.Settle();
+    ChessController& chess = play.game->Chess();
+    Board& board = play.game->Pieces();
+    const auto at = [&](int col, int row) { return board.GetBall(row, col)->id; };
+    chess.TriggerBoardWave(0.1f);
+    RunFrames(1);
+    const float start = chess.ShineLocation(at(0, 0));
+    EXPECT_GT(start, -9000.0f) << "the corner shines first";
+    EXPECT_LT(start, 0.0f) << "from its lower left";
+    EXPECT_EQ(chess.ShineLocation(at(2, 1)), -9999) << "the fourth diagonal waits 0.3 s";
+    RunSeconds(0.4f);
+    EXPECT_GT(chess.ShineLocation(at(2, 1)), -9000.0f);
+    EXPECT_GT(chess.ShineLocation(at(0, 0)), start) << "the glint moves across";
+    RunSeconds(2);
+    for (const Piece& piece : board.Balls()) EXPECT_EQ(chess.ShineLocation(piece.id), -9999) << "every glint ends";
+
+    // A board whose pieces fall has no shine.
+    SpawnBudget budget;
+    RandomStream random(3);
+    std::vector<int> bottom;
+    for (const Piece& piece : board.Balls()) {
+        if (piece.Row == 0) bottom.push_back(piece.id);
+    }
+    const std::vector<Fall> falls = board.UpdateBoard(bottom, {}, budget, random);
+    chess.Sync(false);
+    chess.AnimateFalls(falls, ChessController::FallStyle::AfterChain);
+    chess.TriggerBoardWave(0.1f);
+    RunFrames(2);
+    for (const Piece& piece : board.Balls()) EXPECT_EQ(chess.ShineLocation(piece.id), -9999);
 }
 
 // The collected objects stand open for 0.75 s before their icons leave, close when the icons have landed, and only
@@ -908,6 +976,27 @@ TEST(Controller, AHoleInTheLevelChainTellsThePlayerAndLaysNoBoard) {
     }
     EXPECT_TRUE(play.game->Pieces().Balls().empty());
     EXPECT_FALSE(play.game->Gate().IsIngame);
+}
+
+TEST(Controller, GoalMoneyFliesIntoTheLevelsMoneyAndAResetKeepsItOutOfTheNextBoard) {
+    Play play;
+    play.Start(1);
+    const Ref<Node> from = play.root->FindDescendant("GoalBar");
+    int hits = 0;
+    bool done = false;
+    play.game->TriggerGoalMoneyAnimation(
+        from->Position(), 4, nullptr, 1, 100, [&] { done = true; }, [&](float) { ++hits; });
+    RunSeconds(2);
+    EXPECT_EQ(hits, 4);
+    EXPECT_TRUE(done);
+    EXPECT_FLOAT_EQ(play.game->Money(), 100);
+    EXPECT_EQ(play.root->FindDescendant("Amount")->Get<Label>()->Text(), "$100");
+
+    play.game->TriggerGoalMoneyAnimation(from->Position(), 10, nullptr, 1, 1000);
+    RunSeconds(0.3f);
+    play.game->ResetGame();
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(play.game->Money(), 0) << "nothing lands after the reset";
 }
 
 TEST(Controller, ASavedPiecesSpriteResolvesByTypeAndTheLevelsGoals) {
