@@ -16,6 +16,7 @@
 #include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "framework/core/feedback/Soundy.h"
 #include "framework/core/playerdata/profile/UserData.h"
+#include "framework/core/texts/ClockText.h"
 #include "framework/ui/tutorial/TutorialManager.h"
 #include "framework/ui/tutorial/UITutorialHand.h"
 #include "framework/ui/tutorial/UserTutorial.h"
@@ -27,6 +28,7 @@
 #include "games/tilematch/pile/GameItemClick.h"
 #include "games/tilematch/pile/ItemController.h"
 #include "games/tilematch/play/GameManager.h"
+#include "games/tilematch/rules/LevelRun.h"
 #include "games/tilematch/rules/Pile.h"
 #include "games/tilematch/screens/InGameView.h"
 #include "games/tilematch/screens/UITimer.h"
@@ -216,6 +218,26 @@ TEST_F(TileMatchPlay, TheClockWarnsAtTenSecondsTimesOutAtZeroAndAContinueAddsThe
     GameBroker::ResumeGame();
     RunSeconds(2);
     EXPECT_NEAR(clock->Seconds(), paused - 2, 1.1f);
+}
+
+// With the clock bonus the level's time counts up by the bonus on the label before play, and the clock then starts
+// from the raised time.
+TEST_F(TileMatchPlay, TheClockBonusCountsUpBeforePlayAndTheClockStartsFromIt) {
+    manager->bonusTime = true;
+    UserProperty::Match3Level.Set(2);
+    GameBroker::EnterLevel(false, true);
+    RunFrames(1);
+    const float base = view->levelTime;
+    ASSERT_GT(base, 0);
+    const float bonus = view->timeControl->bonusTime;
+    const Ref<Label> label = view->timeControl->timer->GetNode().Get<Label>();
+    RunSeconds(0.5f);
+    EXPECT_GT(manager->time, base + 1);
+    EXPECT_LT(manager->time, base + bonus - 1);
+    EXPECT_EQ(label->PlainText(), ToHourFormat(RoundHalfToEven(manager->time)));
+    RunUntil([this] { return manager->IsInGame(); }, 20);
+    EXPECT_FLOAT_EQ(view->levelTime, base + bonus);
+    EXPECT_NEAR(view->timeControl->Seconds(), base + bonus, 1.1f);
 }
 
 TEST_F(TileMatchPlay, AFullTrayAsksOnceAndTheThrowOutResumesPlay) {
