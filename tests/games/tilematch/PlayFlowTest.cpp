@@ -17,6 +17,7 @@
 #include "framework/core/feedback/Soundy.h"
 #include "framework/core/playerdata/profile/UserData.h"
 #include "framework/core/texts/ClockText.h"
+#include "framework/ui/popups/BasePopup.h"
 #include "framework/ui/tutorial/TutorialManager.h"
 #include "framework/ui/tutorial/UITutorialHand.h"
 #include "framework/ui/tutorial/UserTutorial.h"
@@ -238,6 +239,36 @@ TEST_F(TileMatchPlay, TheClockBonusCountsUpBeforePlayAndTheClockStartsFromIt) {
     RunUntil([this] { return manager->IsInGame(); }, 20);
     EXPECT_FLOAT_EQ(view->levelTime, base + bonus);
     EXPECT_NEAR(view->timeControl->Seconds(), base + bonus, 1.1f);
+}
+
+struct TestPopups : zelto::BasePopup {
+    static Ref<zelto::BasePopup> Open(std::string_view name) { return Show<zelto::BasePopup>(name); }
+};
+
+// Each level opens with its title, no stars and "x1"; the ad slot comes back half a second after the frames, hides
+// under a popup and shows again when it closes, but stays away after the frames have gone out.
+TEST_F(TileMatchPlay, TheViewOpensEachLevelAfreshAndTheAdSlotGivesWayToPopups) {
+    Enter(3);
+    EXPECT_EQ(view->levelText->PlainText(), "Level 3");
+    EXPECT_EQ(view->starTMP->PlainText(), "0");
+    EXPECT_EQ(view->starBoostTMP->PlainText(), "x1");
+    const Ref<Node> ads = view->ingameImmersiveAds;
+    EXPECT_TRUE(ads->IsActiveSelf());
+    AddContent("test/Cover.popup.yaml", "{Popup: {}, UIAdsPopup: {adsNode: '@'}}");
+    const Ref<zelto::BasePopup> cover = TestPopups::Open("Cover");
+    RunFrames(2);
+    EXPECT_FALSE(ads->IsActiveSelf());
+    cover->Hide();
+    RunSeconds(1);
+    EXPECT_TRUE(ads->IsActiveSelf());
+    view->ToggleInGameFrames(false);
+    RunSeconds(1);
+    EXPECT_FALSE(ads->IsActiveSelf());
+    view->ToggleInGameFrames(true);
+    RunFrames(2);
+    EXPECT_FALSE(ads->IsActiveSelf());
+    RunSeconds(0.6f);
+    EXPECT_TRUE(ads->IsActiveSelf());
 }
 
 TEST_F(TileMatchPlay, AFullTrayAsksOnceAndTheThrowOutResumesPlay) {
