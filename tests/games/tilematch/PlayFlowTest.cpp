@@ -24,6 +24,7 @@
 #include "framework/ui/widgets/UICountDownTime.h"
 #include "games/tilematch/boosters/BoosterButtons.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/config/RemoteConfigManager.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/pile/GameItemClick.h"
@@ -239,6 +240,55 @@ TEST_F(TileMatchPlay, TheClockBonusCountsUpBeforePlayAndTheClockStartsFromIt) {
     RunUntil([this] { return manager->IsInGame(); }, 20);
     EXPECT_FLOAT_EQ(view->levelTime, base + bonus);
     EXPECT_NEAR(view->timeControl->Seconds(), base + bonus, 1.1f);
+}
+
+// The toggles before a level: locked below their levels, a mark while there is stock, the booster shop without.
+TEST(TileMatchToggles, AMarkWithStockAndTheShopWithoutAtItsOwnPrice) {
+    struct Shop : ShellServices {
+        void ShowShopBooster(int id, int amount, const std::string& desc, int cost) override {
+            asked.push_back(fmt::format("{} {} {} {}", id, amount, desc, cost));
+        }
+        std::vector<std::string>& asked;
+        explicit Shop(std::vector<std::string>& asked) : asked(asked) {}
+    };
+    std::vector<std::string> asked;
+    ShellServices::Install(std::make_unique<Shop>(asked));
+    UserProperty::Match3Level.Set(13);
+    const Ref<Node> root = Build(R"(
+children:
+  - name: Clock
+    Match3.UIClockButton: {button: "@Face", check: "@Check", lockMask: "@Lock"}
+    children: &parts
+      - {name: Face, Button: {}}
+      - {name: Check, active: false}
+      - {name: Lock, Match3.UILockBooster: {text: "@Text"}, children: [{name: Text, Label: {}}]}
+  - name: Magnet
+    Match3.UIMagnetButton: {button: "@Face", check: "@Check", lockMask: "@Lock"}
+    children: *parts
+)");
+    RunFrames(1);
+    const auto part = [&](const char* path) { return root->FindDescendant(path); };
+    EXPECT_TRUE(part("Clock/Lock")->IsActiveSelf());
+    EXPECT_EQ(part("Clock/Lock/Text")->Get<Label>()->PlainText(), "LV 14");
+    EXPECT_FALSE(part("Magnet/Lock")->IsActiveSelf());
+    Clock::SetValue(1);
+    Magnet::SetValue(0);
+    const Ref<UIClockButton> clock = part("Clock")->Get<UIClockButton>();
+    const Ref<UIMagnetButton> magnet = part("Magnet")->Get<UIMagnetButton>();
+    clock->OnClick();
+    EXPECT_TRUE(part("Clock/Check")->IsActiveSelf());
+    clock->OnClick();
+    EXPECT_FALSE(part("Clock/Check")->IsActiveSelf());
+    magnet->OnClick();
+    Clock::SetValue(0);
+    clock->OnClick();
+    const Match3GameConfig& config = *Match3GameConfig::Ins();
+    EXPECT_THAT(asked,
+                testing::ElementsAre(fmt::format("{} 3 Collect 5 triples {}", Magnet::Currency()->Id(),
+                                                 RemoteConfigManager::GetInt("hint_cost", config.magnetShopCost)),
+                                     fmt::format("{} 3 Add 60 seconds 1500", Clock::Currency()->Id())));
+    EXPECT_FALSE(part("Magnet/Check")->IsActiveSelf());
+    ShellServices::Install(nullptr);
 }
 
 struct TestPopups : zelto::BasePopup {
