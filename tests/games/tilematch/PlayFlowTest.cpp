@@ -432,6 +432,22 @@ TEST_F(TileMatchPlay, BoostersLockBelowTheirLevelAndAnAdRefillsAnEmptyStock) {
     EXPECT_EQ(static_cast<int>(manager->items.size()), Match3GameConfig::Ins()->levelConfigs[4].GetTotalTile() - 3);
 }
 
+// The throw-out waits behind its mask until the tray holds something; the freeze shows its unlock level below it.
+TEST_F(TileMatchPlay, TheThrowOutWaitsForTheTrayAndTheFreezeForItsLevel) {
+    Enter(9);
+    const Ref<UIThrowOutButton> throwOut = Booster<UIThrowOutButton>(root);
+    const Ref<UIFreezeButton> freeze = Booster<UIFreezeButton>(root);
+    EXPECT_TRUE(throwOut->groupUnlock->IsActiveSelf());
+    EXPECT_TRUE(throwOut->mask->IsActiveSelf());
+    EXPECT_FALSE(throwOut->button->GetNode().IsActiveSelf());
+    EXPECT_TRUE(freeze->groupLock->IsActiveSelf());
+    EXPECT_EQ(freeze->txtLevel->PlainText(), "LV 10");
+    PileByTile().begin()->second.front()->OnPointerClick(false);
+    RunFrames(2);
+    EXPECT_FALSE(throwOut->mask->IsActiveSelf());
+    EXPECT_TRUE(throwOut->button->GetNode().IsActiveSelf());
+}
+
 TEST_F(TileMatchPlay, APauseDuringAFreezeLeavesItWhole) {
     Freeze::SetValue(1);
     Enter(12);
