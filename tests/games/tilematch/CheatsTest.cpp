@@ -3,7 +3,10 @@
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/time/Calendar.h"
+#include "engine/core/time/Time.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextField.h"
+#include "framework/core/definitions/config/GlobalConfig.h"
 #include "games/tilematch/cheats/GameCheat.h"
 #include "games/tilematch/cheats/PairCheat.h"
 #include "games/tilematch/config/Match3GameConfig.h"
@@ -76,6 +79,22 @@ children:
         EXPECT_EQ(Coin::Value(), c.coins) << c.typed;
         EXPECT_EQ(Hint::Value(), c.hints) << c.typed;
     }
+}
+
+// From normal play the first press freezes time and the second lets it go at the control's own scale.
+TEST(TileMatchCheats, TheTimeControlFreezesTimeAndLetsItGoAtItsScale) {
+    ASSERT_TRUE(zelto::GlobalConfig::Ins()->CheatEnabled());
+    const Ref<Node> node = Build("{Button: {}, Match3.Cheat.UITimeScaleCheatButton: {timeScale: 0.5}}");
+    ASSERT_TRUE(node->IsActiveSelf());
+    const Ref<Button> button = node->Get<Button>();
+    Time::SetScale(1);
+    button->onClick();
+    EXPECT_EQ(Time::Scale(), 0);
+    button->onClick();
+    EXPECT_EQ(Time::Scale(), 0.5f);
+    button->onClick();
+    EXPECT_EQ(Time::Scale(), 0);
+    Time::SetScale(1);
 }
 
 } // namespace

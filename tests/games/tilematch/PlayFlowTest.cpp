@@ -19,6 +19,8 @@
 #include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "framework/core/feedback/Soundy.h"
 #include "framework/core/playerdata/profile/UserData.h"
+#include "framework/core/texts/ClockText.h"
+#include "framework/ui/popups/BasePopup.h"
 #include "framework/ui/tutorial/TutorialManager.h"
 #include "framework/ui/tutorial/UITutorialHand.h"
 #include "framework/ui/tutorial/UserTutorial.h"
@@ -32,6 +34,7 @@
 #include "games/tilematch/pile/ItemController.h"
 #include "games/tilematch/pile/Tray.h"
 #include "games/tilematch/play/GameManager.h"
+#include "games/tilematch/rules/LevelRun.h"
 #include "games/tilematch/rules/Pile.h"
 #include "games/tilematch/screens/InGameView.h"
 #include "games/tilematch/screens/UITimer.h"
@@ -301,6 +304,105 @@ TEST_F(TileMatchPlay, TheClockWarnsAtTenSecondsTimesOutAtZeroAndAContinueAddsThe
     EXPECT_NEAR(clock->Seconds(), paused - 2, 1.1f);
 }
 
+// With the clock bonus the level's time counts up by the bonus on the label before play, and the clock then starts
+// from the raised time.
+TEST_F(TileMatchPlay, TheClockBonusCountsUpBeforePlayAndTheClockStartsFromIt) {
+    manager->bonusTime = true;
+    UserProperty::Match3Level.Set(2);
+    GameBroker::EnterLevel(false, true);
+    RunFrames(1);
+    const float base = view->levelTime;
+    ASSERT_GT(base, 0);
+    const float bonus = view->timeControl->bonusTime;
+    const Ref<Label> label = view->timeControl->timer->GetNode().Get<Label>();
+    RunSeconds(0.5f);
+    EXPECT_GT(manager->time, base + 1);
+    EXPECT_LT(manager->time, base + bonus - 1);
+    EXPECT_EQ(label->PlainText(), ToHourFormat(RoundHalfToEven(manager->time)));
+    RunUntil([this] { return manager->IsInGame(); }, 20);
+    EXPECT_FLOAT_EQ(view->levelTime, base + bonus);
+    EXPECT_NEAR(view->timeControl->Seconds(), base + bonus, 1.1f);
+}
+
+// The toggles before a level: locked below their levels, a mark while there is stock, the booster shop without.
+TEST(TileMatchToggles, AMarkWithStockAndTheShopWithoutAtItsOwnPrice) {
+    struct Shop : ShellServices {
+        void ShowShopBooster(int id, int amount, const std::string& desc, int cost) override {
+            asked.push_back(fmt::format("{} {} {} {}", id, amount, desc, cost));
+        }
+        std::vector<std::string>& asked;
+        explicit Shop(std::vector<std::string>& asked) : asked(asked) {}
+    };
+    std::vector<std::string> asked;
+    ShellServices::Install(std::make_unique<Shop>(asked));
+    UserProperty::Match3Level.Set(13);
+    const Ref<Node> root = Build(R"(
+children:
+  - name: Clock
+    Match3.UIClockButton: {button: "@Face", check: "@Check", lockMask: "@Lock"}
+    children: &parts
+      - {name: Face, Button: {}}
+      - {name: Check, active: false}
+      - {name: Lock, Match3.UILockBooster: {text: "@Text"}, children: [{name: Text, Label: {}}]}
+  - name: Magnet
+    Match3.UIMagnetButton: {button: "@Face", check: "@Check", lockMask: "@Lock"}
+    children: *parts
+)");
+    RunFrames(1);
+    const auto part = [&](const char* path) { return root->FindDescendant(path); };
+    EXPECT_TRUE(part("Clock/Lock")->IsActiveSelf());
+    EXPECT_EQ(part("Clock/Lock/Text")->Get<Label>()->PlainText(), "LV 14");
+    EXPECT_FALSE(part("Magnet/Lock")->IsActiveSelf());
+    Clock::SetValue(1);
+    Magnet::SetValue(0);
+    const Ref<UIClockButton> clock = part("Clock")->Get<UIClockButton>();
+    const Ref<UIMagnetButton> magnet = part("Magnet")->Get<UIMagnetButton>();
+    clock->OnClick();
+    EXPECT_TRUE(part("Clock/Check")->IsActiveSelf());
+    clock->OnClick();
+    EXPECT_FALSE(part("Clock/Check")->IsActiveSelf());
+    magnet->OnClick();
+    Clock::SetValue(0);
+    clock->OnClick();
+    const Match3GameConfig& config = *Match3GameConfig::Ins();
+    EXPECT_THAT(asked,
+                testing::ElementsAre(fmt::format("{} 3 Collect 5 triples {}", Magnet::Currency()->Id(),
+                                                 RemoteConfigManager::GetInt("hint_cost", config.magnetShopCost)),
+                                     fmt::format("{} 3 Add 60 seconds 1500", Clock::Currency()->Id())));
+    EXPECT_FALSE(part("Magnet/Check")->IsActiveSelf());
+    ShellServices::Install(nullptr);
+}
+
+struct TestPopups : zelto::BasePopup {
+    static Ref<zelto::BasePopup> Open(std::string_view name) { return Show<zelto::BasePopup>(name); }
+};
+
+// Each level opens with its title, no stars and "x1"; the ad slot comes back half a second after the frames, hides
+// under a popup and shows again when it closes, but stays away after the frames have gone out.
+TEST_F(TileMatchPlay, TheViewOpensEachLevelAfreshAndTheAdSlotGivesWayToPopups) {
+    Enter(3);
+    EXPECT_EQ(view->levelText->PlainText(), "Level 3");
+    EXPECT_EQ(view->starTMP->PlainText(), "0");
+    EXPECT_EQ(view->starBoostTMP->PlainText(), "x1");
+    const Ref<Node> ads = view->ingameImmersiveAds;
+    EXPECT_TRUE(ads->IsActiveSelf());
+    AddContent("test/Cover.popup.yaml", "{Popup: {}, UIAdsPopup: {adsNode: '@'}}");
+    const Ref<zelto::BasePopup> cover = TestPopups::Open("Cover");
+    RunFrames(2);
+    EXPECT_FALSE(ads->IsActiveSelf());
+    cover->Hide();
+    RunSeconds(1);
+    EXPECT_TRUE(ads->IsActiveSelf());
+    view->ToggleInGameFrames(false);
+    RunSeconds(1);
+    EXPECT_FALSE(ads->IsActiveSelf());
+    view->ToggleInGameFrames(true);
+    RunFrames(2);
+    EXPECT_FALSE(ads->IsActiveSelf());
+    RunSeconds(0.6f);
+    EXPECT_TRUE(ads->IsActiveSelf());
+}
+
 TEST_F(TileMatchPlay, AFullTrayAsksOnceAndTheThrowOutResumesPlay) {
     Enter(80);
     int tapped = 0;
@@ -420,6 +522,22 @@ TEST_F(TileMatchPlay, BoostersLockBelowTheirLevelAndAnAdRefillsAnEmptyStock) {
     // The hint's triple came and went.
     EXPECT_TRUE(manager->itemBox.empty());
     EXPECT_EQ(static_cast<int>(manager->items.size()), Match3GameConfig::Ins()->levelConfigs[4].GetTotalTile() - 3);
+}
+
+// The throw-out waits behind its mask until the tray holds something; the freeze shows its unlock level below it.
+TEST_F(TileMatchPlay, TheThrowOutWaitsForTheTrayAndTheFreezeForItsLevel) {
+    Enter(9);
+    const Ref<UIThrowOutButton> throwOut = Booster<UIThrowOutButton>(root);
+    const Ref<UIFreezeButton> freeze = Booster<UIFreezeButton>(root);
+    EXPECT_TRUE(throwOut->groupUnlock->IsActiveSelf());
+    EXPECT_TRUE(throwOut->mask->IsActiveSelf());
+    EXPECT_FALSE(throwOut->button->GetNode().IsActiveSelf());
+    EXPECT_TRUE(freeze->groupLock->IsActiveSelf());
+    EXPECT_EQ(freeze->txtLevel->PlainText(), "LV 10");
+    PileByTile().begin()->second.front()->OnPointerClick(false);
+    RunFrames(2);
+    EXPECT_FALSE(throwOut->mask->IsActiveSelf());
+    EXPECT_TRUE(throwOut->button->GetNode().IsActiveSelf());
 }
 
 TEST_F(TileMatchPlay, APauseDuringAFreezeLeavesItWhole) {
