@@ -3,32 +3,16 @@
 #include <algorithm>
 
 #include "app/shell/DealHooks.h"
-#include "app/shell/flying/UIPoint.h"
+#include "app/shell/flying/IconFlight.h"
 #include "app/shell/flying/WorldUnit.h"
-#include "engine/motion/Tween.h"
-#include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
 
 namespace {
 
-constexpr float GrowSeconds = 0.4f;
 constexpr float ScatterUnits = 4;
-constexpr float ScatterSeconds = 0.5f;
-constexpr float AppearAt = 0.5f;
-constexpr float AppearPause = 0.6f;
-constexpr float PunchSeconds = 0.36f;
-constexpr float PulseScale = 1.1f;
-constexpr float PulseSeconds = 0.1f;
-constexpr float DisappearEffectSeconds = 0.1f;
-constexpr float ShrinkSeconds = 0.2f;
 
 bool IsFree(const Ref<Node>& star) {
     return !star->IsActiveSelf();
-}
-
-void Appear(UIPoint& point) {
-    point.PlayAppearEffect();
-    if (point.iconImage) Tween::PunchScale(point.iconImage, {0.7f, 0.5f, 1}, PunchSeconds, {.vibrato = 5});
 }
 
 } // namespace
@@ -75,27 +59,14 @@ Routine UIObjectFlyingAnimation::LaunchAll() {
 }
 
 void UIObjectFlyingAnimation::Launch(const Ref<Node>& star) {
-    star->SetPosition(startPos);
-    star->SetLocalScale(0);
-    star->SetActive(true);
-
-    const bool explodes = animationType == AnimationType::Explode;
-    const Tween flight = Tween::Sequence(this).Then(Tween::Scale(star, 1, GrowSeconds));
-    if (explodes) flight.With(Tween::Move(star, startPos + RandomScatter(*star, ScatterUnits), ScatterSeconds));
-    if (const Ref<UIPoint> point = star->Get<UIPoint>()) {
-        flight.InsertCall(AppearAt, point, [point] { Appear(*point); }).ThenWait(AppearPause);
+    IconFlight flight{.from = startPos, .to = endPos, .seconds = starAnimSpeed, .targetIcon = icon};
+    if (animationType == AnimationType::Explode) {
+        flight.scatterTo = startPos + RandomScatter(*star, ScatterUnits);
+    } else {
+        flight.through = path.front();
     }
-    flight.Then(explodes ? Tween::Move(star, endPos, starAnimSpeed)
-                         : Tween::Path(star, path, starAnimSpeed).Ease(Ease::InQuart));
-    flight.OnComplete(this, [this, star] { Arrive(star); });
-}
-
-void UIObjectFlyingAnimation::Arrive(const Ref<Node>& star) {
-    Tween::Scale(icon, PulseScale, PulseSeconds).Then(Tween::Scale(icon, 1, PulseSeconds));
-    const Ref<UIPoint> point = star->Get<UIPoint>();
-    if (point) point->PlayDisappearEffect();
-    Tween::Delay(star, point ? DisappearEffectSeconds : 0,
-                 [star] { Tween::Scale(star, 0, ShrinkSeconds).OnComplete(star, [star] { star->SetActive(false); }); });
-    onHit();
-    DealHooks::notifyBroker("StarAnimEnd");
+    FlyIcon(*this, star, flight, [this] {
+        onHit();
+        DealHooks::notifyBroker("StarAnimEnd");
+    });
 }

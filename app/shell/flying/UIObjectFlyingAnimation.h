@@ -33,7 +33,6 @@ private:
     void KeepFree(int count);
     Routine LaunchAll();
     void Launch(const Ref<Node>& star);
-    void Arrive(const Ref<Node>& star);
 
     AnimationType animationType = AnimationType::Linear;
     Template<> objectPrefab;

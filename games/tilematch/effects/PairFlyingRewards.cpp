@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/shell/flying/UIPoint.h"
+#include "app/shell/flying/IconFlight.h"
 #include "engine/core/Random.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Canvas.h"
@@ -91,40 +91,14 @@ void UIObjectFlyingAnimation::AnimateStar(Vec3 startPos, Vec3 endPos, int amount
 
 void UIObjectFlyingAnimation::Launch(Vec3 startPos, Vec3 endPos, int share) {
     const Ref<Node> object = GetPooledObject();
-    object->SetPosition(startPos);
-    object->SetLocalScale(0);
-    object->SetActive(true);
-    const Ref<UIPoint> point = object->Get<UIPoint>();
-    Tween flight = Tween::Sequence(this).Then(Tween::Scale(object, 1.0f, 0.4f));
-    const float speed = Config().starAnimSpeed;
+    IconFlight flight{.from = startPos, .to = endPos, .seconds = Config().starAnimSpeed, .targetIcon = icon};
     if (animationType == AnimationType::Explode) {
         RandomStream& random = Random::Rules();
-        const Vec3 burst = startPos + Vec3(random.Range(-4.0f, 4.0f), random.Range(-4.0f, 4.0f), 0);
-        flight = flight.With(Tween::Move(object, burst, 0.5f));
-    }
-    // A point with its own look shows itself off before it flies.
-    if (point) {
-        flight = flight.InsertCall(0.5f, this, [point] { point->PlayAppearEffect(); });
-        if (point->iconImage) {
-            flight = flight.Insert(0.5f, Tween::PunchScale(&point->iconImage->GetNode(), {0.7f, 0.5f, 1}, 0.36f,
-                                                           {.vibrato = 5, .elasticity = 1}));
-        }
-        flight = flight.ThenWait(0.6f);
-    }
-    if (animationType == AnimationType::Explode) {
-        flight = flight.Then(Tween::Move(object, endPos, speed));
+        flight.scatterTo = startPos + Vec3(random.Range(-4.0f, 4.0f), random.Range(-4.0f, 4.0f), 0);
     } else {
-        const Vec3 middle = curvePoint ? curvePoint->Position() : (startPos + endPos) * 0.5f;
-        flight = flight.Then(Tween::Path(object, {middle, endPos}, speed).Ease(Ease::InQuart));
+        flight.through = curvePoint ? curvePoint->Position() : (startPos + endPos) * 0.5f;
     }
-    flight.OnComplete(this, [this, object, point, share] {
-        if (icon) {
-            Tween::Sequence(this).Then(Tween::Scale(icon, 1.1f, 0.1f)).Then(Tween::Scale(icon, 1.0f, 0.1f));
-        }
-        if (point) point->PlayDisappearEffect();
-        Tween::Delay(this, point ? 0.1f : 0.0f, [this, object] {
-            Tween::Scale(object, 0.0f, 0.2f).OnComplete(this, [object] { object->SetActive(false); });
-        });
+    FlyIcon(*this, object, flight, [share] {
         if (const Ref<GameManager> manager = Manager()) manager->star += share;
         GameBroker::Notify("StarAnimEnd");
     });
