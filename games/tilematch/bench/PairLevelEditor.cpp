@@ -29,7 +29,6 @@ namespace {
 const Color kGreen{0, 1, 0, 1};
 const Color kRed{1, 0, 0, 1};
 const Color kWhite{1, 1, 1, 1};
-const Color kNormal{0.6f, 0.48f, 1, 1};
 
 bool WholeNumber(const Ref<TextField>& field, int& value) {
     return field && Match3::CodeUtility::TryParseInt(field->Text(), value);
@@ -66,6 +65,15 @@ void ToolMahjong::Describe(Fields& f) {
 
 void ToolMahjong::OnCreate() {
     instance = Get<ToolMahjong>();
+    if (const Ref<ButtonColors> authored = addModeButton ? addModeButton->Get<ButtonColors>() : nullptr)
+        normalColor = authored->Colors();
+    const auto painted = [this](Color color) {
+        ColorBlock block = normalColor;
+        block.normalColor = block.highlightedColor = block.pressedColor = block.selectedColor = color;
+        return block;
+    };
+    selectedColor = painted(kGreen);
+    notSaveColor = painted(kRed);
 }
 
 void ToolMahjong::OnDestroy() {
@@ -118,15 +126,13 @@ void ToolMahjong::LoadLevel() {
         tile->GetOrAdd<MahjongElement>()->pos = place;
     }
     saved = true;
-    Tint(saveButton, kGreen);
+    Tint(saveButton, selectedColor);
     mode = ToolMahjongMode::ADD;
     UpdateUI();
 }
 
-void ToolMahjong::Tint(const Ref<Node>& button, Color color) {
-    if (!button) return;
-    // The button's face takes the colour.
-    if (const Ref<Image> image = button->GetInChildren<Image>()) image->SetColor(color);
+void ToolMahjong::Tint(const Ref<Node>& button, const ColorBlock& colors) {
+    if (button) button->GetOrAdd<ButtonColors>()->SetColors(colors);
 }
 
 void ToolMahjong::UpdateUI() {
@@ -139,8 +145,8 @@ void ToolMahjong::UpdateUI() {
         mahjongAmountText->SetText("Mahjong amount: " + std::to_string(count));
         mahjongAmountText->SetColor(count % 2 == 1 ? kRed : kWhite);
     }
-    Tint(addModeButton, mode == ToolMahjongMode::ADD ? kGreen : kNormal);
-    Tint(removeModeButton, mode == ToolMahjongMode::REMOVE ? kGreen : kNormal);
+    Tint(addModeButton, mode == ToolMahjongMode::ADD ? selectedColor : normalColor);
+    Tint(removeModeButton, mode == ToolMahjongMode::REMOVE ? selectedColor : normalColor);
 }
 
 void ToolMahjong::OnChangeMode(bool isAdd) {
@@ -155,7 +161,7 @@ void ToolMahjong::Save() {
     if (!segment) return;
     segment->listPos = tempSegment.listPos;
     saved = true;
-    Tint(saveButton, kGreen);
+    Tint(saveButton, selectedColor);
     // The saves of this sitting, one line each, for the tool that writes them into the settings' source.
     if (const std::optional<std::filesystem::path> path = platform::DataFolder::Resolve(kLayoutsFile)) {
         const std::string before = ReadFile(*path).value_or("");
@@ -183,7 +189,7 @@ void ToolMahjong::OnGridClick(float x, float z) {
     tile->GetOrAdd<MahjongElement>()->pos = place;
     tempSegment.listPos.push_back(place);
     saved = false;
-    Tint(saveButton, kRed);
+    Tint(saveButton, notSaveColor);
     UpdateUI();
 }
 
@@ -196,7 +202,7 @@ void ToolMahjong::RemoveMahjong(Vec3 pos) {
     if (found == tempSegment.listPos.end()) return;
     tempSegment.listPos.erase(found);
     saved = false;
-    Tint(saveButton, kRed);
+    Tint(saveButton, notSaveColor);
     UpdateUI();
 }
 

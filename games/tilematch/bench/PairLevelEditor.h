@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/controls/ButtonColors.h"
 #include "engine/ui/pointer/PointerEvent.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 
@@ -59,12 +60,15 @@ public:
     Ref<Node> sampleMahjong;
     Ref<Node> mahjongPrefab;
     Ref<Node> tiles;
+    // The add button's block as authored; the same in green for the chosen mode and a saved segment, in red for
+    // changes not yet saved.
+    ColorBlock normalColor, selectedColor, notSaveColor;
 
 private:
     void OnCreate() override;
     void OnDestroy() override;
     void OnUpdate() override;
-    void Tint(const Ref<Node>& button, Color color);
+    void Tint(const Ref<Node>& button, const ColorBlock& colors);
     Vec3 WorldOf(Vec3 place) const;
 
     std::string label;

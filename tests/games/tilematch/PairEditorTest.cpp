@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "engine/core/Files.h"
+#include "engine/render/Image.h"
+#include "engine/ui/controls/ButtonColors.h"
 #include "engine/ui/controls/TextField.h"
 #include "games/tilematch/bench/PairLevelEditor.h"
 #include "games/tilematch/config/MatchGameConfig.h"
@@ -19,7 +21,8 @@ children:
   - {name: Camera, at: [0, 20, 0], rotation: [90, 0, 0], Camera: {main: true, orthographic: true}}
   - name: Tiles
     Ziriz2.Tool.ToolMahjong: {levelInput: "@LevelInput", segmentInput: "@SegmentInput",
-                              mahjongPrefab: "@MahjongTemplate", tiles: "@Tiles"}
+                              mahjongPrefab: "@MahjongTemplate", tiles: "@Tiles", addModeButton: "@AddButton",
+                              removeModeButton: "@RemoveButton", saveButton: "@SaveButton"}
   - name: MahjongTemplate
     active: false
     BoxCollider3D: {size: [0.46, 0.14, 0.46]}
@@ -29,6 +32,10 @@ children:
     children:
       - {name: LevelInput, use: kit/text-field}
       - {name: SegmentInput, use: kit/text-field}
+      - {name: AddButton, Image: {}, Button: {},
+         ButtonColors: {colors: {normalColor: [0.6, 0.5, 1, 1], disabledColor: [0.3, 0.3, 0.3, 1], fadeDuration: 0}}}
+      - {name: RemoveButton, Image: {}, Button: {}}
+      - {name: SaveButton, Image: {}, Button: {}}
 )";
 
 Ref<MahjongElement> TileAt(const Ref<Node>& tiles, Vec3 place) {
@@ -58,11 +65,25 @@ TEST(PairLevelEditor, LoadStackRemoveSaveAndApply) {
     ASSERT_TRUE(tool->Segment());
     EXPECT_EQ(tool->Places(), shipped);
     EXPECT_TRUE(tool->Saved());
+    // The buttons' colour blocks: the chosen mode and the saved segment green, the other mode as authored, changes
+    // not yet saved red; the authored disabled colour stays in every block.
+    const auto colour = [&](const char* button) {
+        return root->FindDescendant(std::string("Screens/") + button)->Get<Image>()->GetColor();
+    };
+    const auto block = [&](const char* button) {
+        return root->FindDescendant(std::string("Screens/") + button)->Get<ButtonColors>()->Colors();
+    };
+    EXPECT_EQ(colour("AddButton"), Color(0, 1, 0, 1));
+    EXPECT_EQ(colour("RemoveButton"), Color(0.6f, 0.5f, 1, 1));
+    EXPECT_EQ(colour("SaveButton"), Color(0, 1, 0, 1));
+    EXPECT_EQ(block("SaveButton").disabledColor, Color(0.3f, 0.3f, 0.3f, 1));
+    EXPECT_EQ(block("SaveButton").pressedColor, Color(0, 1, 0, 1));
     // (0, 0) overlaps the four floor tiles around it, so the new tile goes on layer 1.
     tool->OnGridClick(0, 0);
     RunFrames(1);
     EXPECT_EQ(tool->Places().back(), Vec3(0, 1, 0));
     EXPECT_FALSE(tool->Saved());
+    EXPECT_EQ(colour("SaveButton"), Color(1, 0, 0, 1));
     tool->OnChangeMode(false);
     PointerEvent press;
     const Ref<Node> tiles = &tool->GetNode();
@@ -75,6 +96,8 @@ TEST(PairLevelEditor, LoadStackRemoveSaveAndApply) {
     std::filesystem::remove(layouts);
     tool->Save();
     EXPECT_TRUE(tool->Saved());
+    EXPECT_EQ(colour("SaveButton"), Color(0, 1, 0, 1));
+    EXPECT_EQ(colour("AddButton"), Color(0.6f, 0.5f, 1, 1));
     EXPECT_EQ(config.levelConfigs[0].segments[0].listPos, tool->Places());
     const std::optional<std::string> noted = ReadFile(layouts);
     ASSERT_TRUE(noted);
