@@ -33,6 +33,7 @@
 #include "games/tilematch/rules/LevelRun.h"
 #include "games/tilematch/rules/PairViews.h"
 #include "games/tilematch/screens/InGameView.h"
+#include "games/tilematch/screens/PairSegmentBar.h"
 #include "games/tilematch/screens/PairWinLogo.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
 
@@ -64,9 +65,7 @@ void InGameView::Describe(Fields& f) {
     f.Optional("interactMask", interactMask);
     f.Optional("topFrame", topFrame);
     f.Optional("bottomFrame", bottomFrame);
-    f.Optional("segmentBar", segmentBar);
-    f.Optional("segmentFill", segmentFill);
-    f.Optional("segmentNodeTemplate", segmentNodeTemplate);
+    f.Optional("ingameSegment", ingameSegment);
     f.Optional("comboFill", comboFill);
     f.Optional("comboEffect", comboEffect);
     f.Optional("comboText", comboText);
@@ -324,21 +323,7 @@ void InGameView::PreEnterLevel(GameManager& manager) {
         .ThenCall(this, [this] { Trigger(topFrame, "Show"); })
         .ThenWait(0.3f)
         .ThenCall(this, [this] { Trigger(bottomFrame, "Show"); });
-    // One node per segment along the bar.
-    for (const Ref<Node>& node : segmentNodes) node->Destroy();
-    segmentNodes.clear();
-    if (segmentBar && segmentNodeTemplate) {
-        barWidth = segmentBar->LocalRect().Width();
-        const int count = manager.SegmentCount();
-        for (int i = 0; i < count; ++i) {
-            const Ref<Node> node = Clone(*segmentNodeTemplate, segmentBar);
-            node->SetName(fmt::format("Segment{}", i + 1));
-            node->SetActive(true);
-            node->SetAnchoredPosition({SegmentNodeX(barWidth, count, i), 0});
-            segmentNodes.push_back(node);
-        }
-    }
-    SetBarFill(0);
+    if (ingameSegment && manager.LevelConfig()) ingameSegment->InitSegmentData(manager.SegmentCount());
     RefreshBoosters();
 }
 
@@ -349,8 +334,10 @@ void InGameView::EnterLevel(GameManager&) {
 
 void InGameView::EnterNextSegment(GameManager& manager) {
     SetInteractMask(true);
-    UpdateSegmentProgress();
-    (void)manager;
+    if (ingameSegment) ingameSegment->UpdateCurrentSegment(manager.SegmentIdx());
+    sumTile = 0;
+    numTileMatched = 0;
+    if (const auto* segment = manager.SegmentConfig()) sumTile = segment->GetTotalTile();
 }
 
 void InGameView::PlayLevel(GameManager& manager) {
@@ -366,7 +353,6 @@ void InGameView::PlayLevel(GameManager& manager) {
 
 void InGameView::EndGame(GameManager&) {
     SetInteractMask(true);
-    UpdateSegmentProgress();
     starBoost.Pause();
     HoldWarning();
     Trigger(timerAnimator, "Hide");
@@ -411,7 +397,7 @@ void InGameView::PlayWinLogo(Callback<> onComplete) {
         starBoost.SendLevelEnd(playingLevel, used, Match3::ShellServices::Ins().DPMode());
     }
     ToggleStreakNode(false);
-    SetBarFill(1);
+    if (ingameSegment) ingameSegment->Fill();
     Callback<> dismissed(this, [this, onComplete] {
         ToggleInGameFrames(false);
         onComplete();
@@ -440,34 +426,17 @@ void InGameView::SetInteractMask(bool on) {
 }
 
 Vec3 InGameView::SegmentNodePoint() const {
-    const Ref<GameManager> manager = Manager();
-    const int index = manager ? std::clamp(manager->SegmentIdx(), 0, std::max(0, manager->SegmentCount() - 1)) : 0;
-    const Node* target = index < static_cast<int>(segmentNodes.size()) ? segmentNodes[static_cast<size_t>(index)].Get()
-                                                                       : segmentBar.Get();
+    const Ref<Node> target = ingameSegment ? ingameSegment->CurrentNode() : Ref<Node>{};
     if (!target) return Vec3(0);
     const Ref<Camera> camera = Camera::Main();
     return camera ? camera->WorldToScreen(target->Position()) : target->Position();
 }
 
 void InGameView::UpdateSegmentProgress() {
-    const Ref<GameManager> manager = Manager();
-    if (!manager) return;
-    const float fill = SegmentBarFill(manager->SegmentIdx(), manager->SegmentCount(), manager->SegmentProgress());
-    SetBarFill(fill);
-    for (size_t i = 0; i < segmentNodes.size(); ++i) {
-        const bool done = static_cast<int>(i) < manager->SegmentIdx() ||
-                          (static_cast<int>(i) == manager->SegmentIdx() && manager->SegmentProgress() >= 1);
-        if (const Ref<Node> tick = segmentNodes[i]->FindChild("Done")) tick->SetActive(done);
-    }
-}
-
-void InGameView::SetBarFill(float fill) {
-    if (!segmentFill) return;
-    barTween.Kill();
-    const Ref<Node> node = segmentFill;
-    const float from = node->AnchorMax().x;
-    barTween = Tween::Float(this, from, std::clamp(fill, 0.0f, 1.0f), 0.3f,
-                            [node](float x) { node->SetAnchors({0, 0}, {x, 1}); });
+    numTileMatched += 2;
+    // No tiles known: the fraction is capped at a full segment.
+    const float fraction = sumTile > 0 ? std::min(1.0f, static_cast<float>(numTileMatched) / sumTile) : 1;
+    if (ingameSegment) ingameSegment->UpdateSegmentProgress(fraction);
 }
 
 void InGameView::DoComboEffect(float value, float fadeInDuration, float showDuration, float fadeOutDuration) {

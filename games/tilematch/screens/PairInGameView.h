@@ -21,6 +21,7 @@ class Label;
 namespace Ziriz2 {
 
 class GameManager;
+class UIIngameSegment;
 class UIWinLogoAnimation;
 class UIObjectFlyingAnimation;
 
@@ -75,9 +76,7 @@ public:
     Ref<Node> interactMask;
     Ref<Animator> topFrame;
     Ref<Animator> bottomFrame;
-    Ref<Node> segmentBar;
-    Ref<Node> segmentFill;
-    Ref<Node> segmentNodeTemplate;
+    Ref<UIIngameSegment> ingameSegment;
     Ref<Node> comboFill;
     // The meter's glow: it breathes with an ordinary point and holds through a super match.
     Ref<Node> comboEffect;
@@ -124,7 +123,6 @@ private:
     void PunchAnimation(const Ref<Node>& target, float delayScaleIn, std::function<void()> onScaleOut,
                         std::function<void()> onScaleIn);
     void StarAnimEnd(GameManager& manager);
-    void SetBarFill(float fill);
     void RefreshBoosters();
     void SetBoostersInteractable(bool on);
     void Thaw();
@@ -132,7 +130,9 @@ private:
     void StopWarning();
     Ref<GameManager> Manager() const;
 
-    std::vector<Ref<Node>> segmentNodes;
+    // The running segment's tiles, and those of them matched so far.
+    int sumTile = 0;
+    int numTileMatched = 0;
     float remaining = 0;
     bool frozen = false;
     bool warned = false;
@@ -143,8 +143,6 @@ private:
     Tween comboTween;
     Tween comboEffectSeq;
     Tween starPunch;
-    Tween barTween;
-    float barWidth = 0;
     tilematch::StarBoostBands starBoostBands;
     int playingLevel = 1;
 };

@@ -30,6 +30,7 @@
 #include "games/tilematch/play/PairGameManager.h"
 #include "games/tilematch/screens/InGameView.h"
 #include "games/tilematch/screens/PairInGameView.h"
+#include "games/tilematch/screens/PairSegmentBar.h"
 #include "games/tilematch/screens/PairWinLogo.h"
 #include "games/tilematch/tutorial/PairTutorial.h"
 #include "tests/support/Harness.h"
@@ -471,6 +472,38 @@ TEST_F(PairPlay, TheWinReleasesThreeButterfliesAThirdOfATurnApart) {
         if (turn < 0) turn += 360;
         EXPECT_NEAR(turn, 120, 30.01f) << i;
     }
+}
+
+// The segment bar: a node per segment at even steps to the bar's end and no more; half of the second segment fills
+// the bar to its share; the last pair of a segment ticks its node; past the nodes the bar itself is the target.
+TEST_F(PairPlay, TheSegmentBarPlacesItsNodesAndFillsBySegment) {
+    Enter(22);
+    const Ref<UIIngameSegment> bar = view->ingameSegment;
+    const int n = manager->SegmentCount();
+    ASSERT_GE(n, 3);
+    const float width = bar->progressFrame->LocalRect().Width();
+    const std::vector<Ref<Node>>& nodes = bar->ReachNodes();
+    for (int i = 0; i < n; ++i) {
+        EXPECT_TRUE(nodes[static_cast<size_t>(i)]->IsActiveSelf()) << i;
+        EXPECT_NEAR(nodes[static_cast<size_t>(i)]->AnchoredPosition().x, width / n * (i + 1), 0.01f) << i;
+    }
+    bar->UpdateCurrentSegment(1);
+    bar->UpdateSegmentProgress(0.5f);
+    RunSeconds(0.3f);
+    EXPECT_NEAR(bar->FillAmount(), 1.5f / n, 1e-4f);
+    EXPECT_TRUE(nodes[0]->FindChild("Done")->IsActiveSelf());
+    EXPECT_FALSE(nodes[1]->FindChild("Done")->IsActiveSelf());
+    bar->UpdateSegmentProgress(1);
+    RunSeconds(0.7f);
+    EXPECT_TRUE(nodes[1]->FindChild("Done")->IsActiveSelf());
+    EXPECT_FLOAT_EQ(nodes[1]->LocalScale().x, 1);
+    bar->UpdateCurrentSegment(static_cast<int>(nodes.size()));
+    EXPECT_EQ(bar->CurrentNode(), Ref<Node>(&bar->GetNode()));
+    // A shorter level hides the nodes it doesn't use.
+    manager->LeaveLevel();
+    bar->InitSegmentData(1);
+    EXPECT_NEAR(nodes[0]->AnchoredPosition().x, width, 0.01f);
+    for (size_t i = 1; i < nodes.size(); ++i) EXPECT_FALSE(nodes[i]->IsActiveSelf()) << i;
 }
 
 TEST_F(PairPlay, AWinContinuedTwiceEntersOneLevelAndCountsItsOwnSeconds) {
