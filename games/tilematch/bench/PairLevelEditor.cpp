@@ -20,6 +20,8 @@
 namespace Ziriz2::Tool {
 
 REGISTER_CLASS(ToolMahjong);
+REGISTER_CLASS(ToolLevel);
+REGISTER_CLASS(ToolDailyPuzzle);
 REGISTER_CLASS(GridElement);
 REGISTER_CLASS(GridPlane);
 REGISTER_CLASS(MahjongElement);
@@ -91,29 +93,49 @@ Vec3 ToolMahjong::WorldOf(Vec3 place) const {
     return tiles->LocalToWorld(PlacedLocalPosition(place));
 }
 
-void ToolMahjong::OnSelectLevel() {
-    MatchGameConfig* config = MatchGameConfig::Ins();
-    int number = 0;
+template <class Entry, class Number>
+void ToolMahjong::Select(std::vector<Entry>& list, Number number, const char* notFound, const char* what, bool noted) {
+    int wanted = 0;
     int index = 0;
-    if (!config || !WholeNumber(levelInput, number) || !WholeNumber(segmentInput, index) || index < 0) return;
-    const auto level =
-        std::ranges::find_if(config->levelConfigs, [number](const LevelConfig& each) { return each.level == number; });
-    if (level == config->levelConfigs.end()) {
-        Log::Error("Not found level!");
+    if (!WholeNumber(levelInput, wanted) || !WholeNumber(segmentInput, index) || index < 0) return;
+    const auto entry = std::ranges::find_if(list, [&](const Entry& each) { return number(each) == wanted; });
+    if (entry == list.end()) {
+        Log::Error("{}", notFound);
         return;
     }
-    if (index >= static_cast<int>(level->segments.size())) {
+    if (index >= static_cast<int>(entry->segments.size())) {
         Log::Error("Not found segment!");
         return;
     }
-    segment = &level->segments[static_cast<size_t>(index)];
+    Take(entry->segments[static_cast<size_t>(index)], wanted, index,
+         std::string(what) + std::to_string(wanted) + " - " + std::to_string(index), noted);
+}
+
+void ToolMahjong::Take(BaseLevelSegmentConfig& chosen, int number, int index, const std::string& labelText,
+                       bool noted) {
+    segment = &chosen;
     levelNumber = number;
     segmentIndex = index;
+    notesLayout = noted;
     tempSegment = {};
     tempSegment.isRandom = segment->isRandom;
     tempSegment.listPos = segment->listPos;
-    label = "Level: " + std::to_string(number) + " - " + std::to_string(index);
+    label = labelText;
     LoadLevel();
+}
+
+void ToolLevel::OnSelectLevel() {
+    if (MatchGameConfig* config = MatchGameConfig::Ins())
+        Select(
+            config->levelConfigs, [](const LevelConfig& each) { return each.level; }, "Not found level!",
+            "Level: ", true);
+}
+
+void ToolDailyPuzzle::OnSelectLevel() {
+    if (MatchGameConfig* config = MatchGameConfig::Ins())
+        Select(
+            config->dailyPuzzleConfigs, [](const DailyPuzzleConfig& each) { return each.day; },
+            "Not found daily puzzle!", "daily puzzle: ", false);
 }
 
 void ToolMahjong::LoadLevel() {
@@ -163,6 +185,7 @@ void ToolMahjong::Save() {
     saved = true;
     Tint(saveButton, selectedColor);
     // The saves of this sitting, one line each, for the tool that writes them into the settings' source.
+    if (!notesLayout) return;
     if (const std::optional<std::filesystem::path> path = platform::DataFolder::Resolve(kLayoutsFile)) {
         const std::string before = ReadFile(*path).value_or("");
         ReplaceFile(*path, before + LayoutLine(levelNumber, segmentIndex, tempSegment.listPos));

@@ -20,7 +20,7 @@ const char* const kEditor = R"(
 children:
   - {name: Camera, at: [0, 20, 0], rotation: [90, 0, 0], Camera: {main: true, orthographic: true}}
   - name: Tiles
-    Ziriz2.Tool.ToolMahjong: {levelInput: "@LevelInput", segmentInput: "@SegmentInput",
+    Ziriz2.Tool.ToolLevel: {levelInput: "@LevelInput", segmentInput: "@SegmentInput",
                               mahjongPrefab: "@MahjongTemplate", tiles: "@Tiles", addModeButton: "@AddButton",
                               removeModeButton: "@RemoveButton", saveButton: "@SaveButton"}
   - name: MahjongTemplate
@@ -113,6 +113,43 @@ TEST(PairLevelEditor, LoadStackRemoveSaveAndApply) {
     EXPECT_EQ(fresh.levelConfigs[0].segments[0].listPos, tool->Places());
     EXPECT_NE(PairLevels::Lists(fresh).find("[0, 1, 0]"), std::string::npos);
     config.levelConfigs[0].segments[0].listPos = shipped;
+}
+
+// The daily puzzles' editor picks a segment by the puzzle's day, says so when no puzzle has that day, and saves into
+// the puzzle without noting a level's layout.
+TEST(PairLevelEditor, TheDailyPuzzlesEditorChoosesByDay) {
+    MatchGameConfig& config = *MatchGameConfig::Ins();
+    ASSERT_FALSE(config.dailyPuzzleConfigs.empty());
+    DailyPuzzleConfig& puzzle = config.dailyPuzzleConfigs.back();
+    // A placed segment of the puzzle's own for the sitting.
+    const std::vector<BaseLevelSegmentConfig> original = puzzle.segments;
+    puzzle.segments = {BaseLevelSegmentConfig{}};
+    puzzle.segments[0].listPos = {{0, 0, 0}, {2, 0, 0}};
+    const std::vector<Vec3> shipped = puzzle.segments[0].listPos;
+    std::string text = kEditor;
+    text.replace(text.find("ToolLevel"), 9, "ToolDailyPuzzle");
+    const Ref<Node> root = Build(text);
+    RunFrames(1);
+    const Ref<ToolMahjong> tool = ToolMahjong::Ins();
+    LogCapture log;
+    tool->levelInput->SetText("99");
+    tool->segmentInput->SetText("0");
+    tool->OnSelectLevel();
+    EXPECT_TRUE(log.Has("Not found daily puzzle!"));
+    EXPECT_FALSE(tool->Segment());
+    tool->levelInput->SetText(std::to_string(puzzle.day));
+    tool->OnSelectLevel();
+    ASSERT_EQ(tool->Segment(), &puzzle.segments[0]);
+    EXPECT_EQ(tool->Places(), shipped);
+    tool->OnGridClick(0, 0);
+    const std::filesystem::path layouts = *platform::DataFolder::Resolve(kLayoutsFile);
+    std::filesystem::remove(layouts);
+    tool->Save();
+    EXPECT_EQ(puzzle.segments[0].listPos.size(), shipped.size() + 1);
+    EXPECT_FALSE(std::filesystem::exists(layouts));
+    puzzle.segments = original;
+    root->Destroy();
+    RunFrames(1);
 }
 
 // The layouts file's lines, and what the tool refuses.
