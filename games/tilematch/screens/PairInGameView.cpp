@@ -85,6 +85,8 @@ void InGameView::Describe(Fields& f) {
     f.Optional("starBoostMask", starBoostMask);
     f.Optional("streakMoneyTierView", streakMoneyTierView);
     f.Optional("streakMoneyText", streakMoneyText);
+    f.Optional("ingameImmersiveAds", ingameImmersiveAds);
+    f.Optional("delayAds", delayAds);
     f.Action("OnHintClick", &InGameView::OnHintClick);
     f.Action("OnFreezeClick", &InGameView::OnFreezeClick);
     f.Action("OnShuffleClick", &InGameView::OnShuffleClick);
@@ -147,8 +149,28 @@ Ref<GameManager> InGameView::Manager() const {
     return broker ? broker->GetGameManager() : Ref<GameManager>{};
 }
 
+void InGameView::SetActiveImmersiveAds(bool b, float delay) {
+    if (!ingameImmersiveAds) return;
+    const Ref<Node> ads = ingameImmersiveAds;
+    Tween::Delay(this, delay, [ads, b] {
+        if (ads) ads->SetActive(b);
+    }).Unscaled();
+}
+
 void InGameView::OnUpdate() {
     const Ref<GameManager> manager = Manager();
+    // During play the slot makes way for any popup, and only a slot hidden so comes back.
+    if (manager && manager->InGame() && ingameImmersiveAds) {
+        if (Popups::AnyVisible()) {
+            if (ingameImmersiveAds->IsActiveSelf()) {
+                ingameImmersiveAds->SetActive(false);
+                isAdsHiding = true;
+            }
+        } else if (isAdsHiding && !ingameImmersiveAds->IsActiveSelf()) {
+            ingameImmersiveAds->SetActive(true);
+            isAdsHiding = false;
+        }
+    }
     if (!manager || !manager->InGame() || frozen || held || remaining <= 0) return;
     remaining = std::max(0.0f, remaining - Time::Delta());
     ShowTime();
@@ -212,11 +234,13 @@ void InGameView::PauseHandle(GameManager&) {
     if (freezeTween) freezeTween.Pause();
     HoldWarning();
     Trigger(timerAnimator, "Hide");
+    SetActiveImmersiveAds(false, 0);
 }
 
 void InGameView::ResumeHandle(GameManager& manager) {
     starBoost.Resume(this, manager.continueFromLose, starBoostMask, starBoostBands, [this] { ShowBoost(); });
     held = false;
+    SetActiveImmersiveAds(true, 0);
     if (freezeTween) {
         freezeTween.Play();
         Trigger(timerAnimator, "Appear");
@@ -317,6 +341,10 @@ void InGameView::PreEnterLevel(GameManager& manager) {
     Trigger(timerAnimator, "Hide");
     ResetComboEffect();
     if (winAnimation) winAnimation->GetNode().SetActive(false);
+    if (ingameImmersiveAds) {
+        ingameImmersiveAds->SetActive(false);
+        SetActiveImmersiveAds(true, delayAds);
+    }
     // The frames slide in one after the other.
     Tween::Sequence(this)
         .ThenWait(0.3f)
@@ -330,6 +358,7 @@ void InGameView::PreEnterLevel(GameManager& manager) {
 void InGameView::EnterLevel(GameManager&) {
     RefreshBoosters();
     SetBoostersInteractable(false);
+    SetActiveImmersiveAds(true, 0);
 }
 
 void InGameView::EnterNextSegment(GameManager& manager) {
@@ -338,6 +367,7 @@ void InGameView::EnterNextSegment(GameManager& manager) {
     sumTile = 0;
     numTileMatched = 0;
     if (const auto* segment = manager.SegmentConfig()) sumTile = segment->GetTotalTile();
+    SetActiveImmersiveAds(true, 0);
 }
 
 void InGameView::PlayLevel(GameManager& manager) {
@@ -357,6 +387,7 @@ void InGameView::EndGame(GameManager&) {
     HoldWarning();
     Trigger(timerAnimator, "Hide");
     SetBoostersInteractable(false);
+    SetActiveImmersiveAds(false, 0);
     // A freeze still running ends with the segment: the next one starts on a live clock.
     if (frozen || freezeTween) {
         Trigger(frost, "Fade");
@@ -410,8 +441,13 @@ void InGameView::PlayWinLogo(Callback<> onComplete) {
 }
 
 void InGameView::ToggleInGameFrames(bool value) {
+    if (!value && ingameImmersiveAds) ingameImmersiveAds->SetActive(false);
     Trigger(topFrame, value ? "Show" : "Hide");
     Trigger(bottomFrame, value ? "Show" : "Hide");
+    if (value && ingameImmersiveAds) {
+        ingameImmersiveAds->SetActive(false);
+        SetActiveImmersiveAds(true, delayAds);
+    }
 }
 
 void InGameView::FadeView(bool fade) {

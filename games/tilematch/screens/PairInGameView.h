@@ -101,6 +101,13 @@ public:
     tilematch::StarBoost starBoost;
     Ref<Node> streakMoneyTierView;
     Ref<Label> streakMoneyText;
+    // The in-level native-ad slot, when the layout has one: it makes way for popups during play and comes back
+    // `delayAds` seconds after the frames slide in.
+    Ref<Node> ingameImmersiveAds;
+    float delayAds = 0.5f;
+    bool isAdsHiding = false;
+    // The slot's state after `delay` seconds of real time (0: the next update).
+    void SetActiveImmersiveAds(bool b, float delay);
 
 private:
     void OnEnable() override;

@@ -14,6 +14,7 @@
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/views/Popups.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "framework/services/analytics/TrackingConfig.h"
 #include "framework/services/analytics/TrackingManager.h"
@@ -28,6 +29,7 @@
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/pile/PairItems.h"
 #include "games/tilematch/play/PairGameManager.h"
+#include "games/tilematch/popups/PairIngameBonus.h"
 #include "games/tilematch/screens/InGameView.h"
 #include "games/tilematch/screens/PairInGameView.h"
 #include "games/tilematch/screens/PairSegmentBar.h"
@@ -504,6 +506,25 @@ TEST_F(PairPlay, TheSegmentBarPlacesItsNodesAndFillsBySegment) {
     bar->InitSegmentData(1);
     EXPECT_NEAR(nodes[0]->AnchoredPosition().x, width, 0.01f);
     for (size_t i = 1; i < nodes.size(); ++i) EXPECT_FALSE(nodes[i]->IsActiveSelf()) << i;
+}
+
+// The in-level ad slot makes way for a popup during play and comes back as the last one closes; a slot hidden by
+// any other step stays hidden.
+TEST_F(PairPlay, TheAdSlotMakesWayForPopupsOnlyWhileItHidItself) {
+    const Ref<Node> slot = Build("{name: AdSlot}", &view->GetNode());
+    view->ingameImmersiveAds = slot;
+    Enter(12);
+    RunSeconds(1);
+    ASSERT_TRUE(slot->IsActiveSelf());
+    IngameBonusPopup::Show(IngameBonusType::star);
+    RunFrames(2);
+    EXPECT_FALSE(slot->IsActiveSelf());
+    Popups::HideAll(Pace::Instant);
+    RunSeconds(1);
+    EXPECT_TRUE(slot->IsActiveSelf());
+    view->SetActiveImmersiveAds(false, 0);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(slot->IsActiveSelf());
 }
 
 TEST_F(PairPlay, AWinContinuedTwiceEntersOneLevelAndCountsItsOwnSeconds) {
