@@ -273,12 +273,7 @@ void InGameView::AddTimeBonus(int seconds) {
                         if (timerText)
                             timerText->SetText(
                                 Match3::LevelTimeText(static_cast<float>(Match3::RoundHalfToEven(value))));
-                    }).OnComplete(this, [this, seconds] {
-                        StopWarning();
-                        remaining += static_cast<float>(seconds);
-                        warned = remaining <= 10;
-                        ShowTime();
-                    });
+                    }).OnComplete(this, [this, seconds] { AddSegmentBonusTime(seconds); });
                 },
                 [this] {
                     if (const Ref<GameManager> manager = Manager()) manager->ForceEndSegment();
@@ -289,6 +284,13 @@ void InGameView::AddTimeBonus(int seconds) {
         GameEventController::OnMoveBonusRewardAnimation(1, timerPoint ? timerPoint->Position() : Vec3(0),
                                                         icon ? icon->GetSprite() : Sprite{}, {}, land);
     }).Scaled();
+}
+
+void InGameView::AddSegmentBonusTime(int seconds) {
+    StopWarning();
+    remaining += static_cast<float>(seconds);
+    warned = remaining <= 10;
+    ShowTime();
 }
 
 // Eight stars burst out and fly to the score; the first to land adds the bonus, the score counts up to it and the

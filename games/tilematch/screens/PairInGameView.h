@@ -52,6 +52,8 @@ public:
     // The in-level bonus: seconds on the clock, or stars on the score; then the level moves on.
     void AddTimeBonus(int seconds);
     void AddStarBonus(int stars);
+    // The bonus seconds join the clock, which waits for the next segment's play to run them.
+    void AddSegmentBonusTime(int seconds);
     void OnHintClick();
     void OnFreezeClick();
     // The garden has no shuffle: the tap does nothing.
