@@ -20,6 +20,8 @@
 namespace Ziriz2::Tool {
 
 REGISTER_CLASS(ToolMahjong);
+REGISTER_CLASS(ToolLevel);
+REGISTER_CLASS(ToolDailyPuzzle);
 REGISTER_CLASS(GridElement);
 REGISTER_CLASS(GridPlane);
 REGISTER_CLASS(MahjongElement);
@@ -29,7 +31,6 @@ namespace {
 const Color kGreen{0, 1, 0, 1};
 const Color kRed{1, 0, 0, 1};
 const Color kWhite{1, 1, 1, 1};
-const Color kNormal{0.6f, 0.48f, 1, 1};
 
 bool WholeNumber(const Ref<TextField>& field, int& value) {
     return field && Match3::CodeUtility::TryParseInt(field->Text(), value);
@@ -66,6 +67,15 @@ void ToolMahjong::Describe(Fields& f) {
 
 void ToolMahjong::OnCreate() {
     instance = Get<ToolMahjong>();
+    if (const Ref<ButtonColors> authored = addModeButton ? addModeButton->Get<ButtonColors>() : nullptr)
+        normalColor = authored->Colors();
+    const auto painted = [this](Color color) {
+        ColorBlock block = normalColor;
+        block.normalColor = block.highlightedColor = block.pressedColor = block.selectedColor = color;
+        return block;
+    };
+    selectedColor = painted(kGreen);
+    notSaveColor = painted(kRed);
 }
 
 void ToolMahjong::OnDestroy() {
@@ -83,29 +93,49 @@ Vec3 ToolMahjong::WorldOf(Vec3 place) const {
     return tiles->LocalToWorld(PlacedLocalPosition(place));
 }
 
-void ToolMahjong::OnSelectLevel() {
-    MatchGameConfig* config = MatchGameConfig::Ins();
-    int number = 0;
+template <class Entry, class Number>
+void ToolMahjong::Select(std::vector<Entry>& list, Number number, const char* notFound, const char* what, bool noted) {
+    int wanted = 0;
     int index = 0;
-    if (!config || !WholeNumber(levelInput, number) || !WholeNumber(segmentInput, index) || index < 0) return;
-    const auto level =
-        std::ranges::find_if(config->levelConfigs, [number](const LevelConfig& each) { return each.level == number; });
-    if (level == config->levelConfigs.end()) {
-        Log::Error("Not found level!");
+    if (!WholeNumber(levelInput, wanted) || !WholeNumber(segmentInput, index) || index < 0) return;
+    const auto entry = std::ranges::find_if(list, [&](const Entry& each) { return number(each) == wanted; });
+    if (entry == list.end()) {
+        Log::Error("{}", notFound);
         return;
     }
-    if (index >= static_cast<int>(level->segments.size())) {
+    if (index >= static_cast<int>(entry->segments.size())) {
         Log::Error("Not found segment!");
         return;
     }
-    segment = &level->segments[static_cast<size_t>(index)];
+    Take(entry->segments[static_cast<size_t>(index)], wanted, index,
+         std::string(what) + std::to_string(wanted) + " - " + std::to_string(index), noted);
+}
+
+void ToolMahjong::Take(BaseLevelSegmentConfig& chosen, int number, int index, const std::string& labelText,
+                       bool noted) {
+    segment = &chosen;
     levelNumber = number;
     segmentIndex = index;
+    notesLayout = noted;
     tempSegment = {};
     tempSegment.isRandom = segment->isRandom;
     tempSegment.listPos = segment->listPos;
-    label = "Level: " + std::to_string(number) + " - " + std::to_string(index);
+    label = labelText;
     LoadLevel();
+}
+
+void ToolLevel::OnSelectLevel() {
+    if (MatchGameConfig* config = MatchGameConfig::Ins())
+        Select(
+            config->levelConfigs, [](const LevelConfig& each) { return each.level; }, "Not found level!",
+            "Level: ", true);
+}
+
+void ToolDailyPuzzle::OnSelectLevel() {
+    if (MatchGameConfig* config = MatchGameConfig::Ins())
+        Select(
+            config->dailyPuzzleConfigs, [](const DailyPuzzleConfig& each) { return each.day; },
+            "Not found daily puzzle!", "daily puzzle: ", false);
 }
 
 void ToolMahjong::LoadLevel() {
@@ -118,15 +148,13 @@ void ToolMahjong::LoadLevel() {
         tile->GetOrAdd<MahjongElement>()->pos = place;
     }
     saved = true;
-    Tint(saveButton, kGreen);
+    Tint(saveButton, selectedColor);
     mode = ToolMahjongMode::ADD;
     UpdateUI();
 }
 
-void ToolMahjong::Tint(const Ref<Node>& button, Color color) {
-    if (!button) return;
-    // The button's face takes the colour.
-    if (const Ref<Image> image = button->GetInChildren<Image>()) image->SetColor(color);
+void ToolMahjong::Tint(const Ref<Node>& button, const ColorBlock& colors) {
+    if (button) button->GetOrAdd<ButtonColors>()->SetColors(colors);
 }
 
 void ToolMahjong::UpdateUI() {
@@ -139,8 +167,8 @@ void ToolMahjong::UpdateUI() {
         mahjongAmountText->SetText("Mahjong amount: " + std::to_string(count));
         mahjongAmountText->SetColor(count % 2 == 1 ? kRed : kWhite);
     }
-    Tint(addModeButton, mode == ToolMahjongMode::ADD ? kGreen : kNormal);
-    Tint(removeModeButton, mode == ToolMahjongMode::REMOVE ? kGreen : kNormal);
+    Tint(addModeButton, mode == ToolMahjongMode::ADD ? selectedColor : normalColor);
+    Tint(removeModeButton, mode == ToolMahjongMode::REMOVE ? selectedColor : normalColor);
 }
 
 void ToolMahjong::OnChangeMode(bool isAdd) {
@@ -155,8 +183,9 @@ void ToolMahjong::Save() {
     if (!segment) return;
     segment->listPos = tempSegment.listPos;
     saved = true;
-    Tint(saveButton, kGreen);
+    Tint(saveButton, selectedColor);
     // The saves of this sitting, one line each, for the tool that writes them into the settings' source.
+    if (!notesLayout) return;
     if (const std::optional<std::filesystem::path> path = platform::DataFolder::Resolve(kLayoutsFile)) {
         const std::string before = ReadFile(*path).value_or("");
         ReplaceFile(*path, before + LayoutLine(levelNumber, segmentIndex, tempSegment.listPos));
@@ -183,7 +212,7 @@ void ToolMahjong::OnGridClick(float x, float z) {
     tile->GetOrAdd<MahjongElement>()->pos = place;
     tempSegment.listPos.push_back(place);
     saved = false;
-    Tint(saveButton, kRed);
+    Tint(saveButton, notSaveColor);
     UpdateUI();
 }
 
@@ -196,7 +225,7 @@ void ToolMahjong::RemoveMahjong(Vec3 pos) {
     if (found == tempSegment.listPos.end()) return;
     tempSegment.listPos.erase(found);
     saved = false;
-    Tint(saveButton, kRed);
+    Tint(saveButton, notSaveColor);
     UpdateUI();
 }
 

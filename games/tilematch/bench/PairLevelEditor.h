@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/controls/ButtonColors.h"
 #include "engine/ui/pointer/PointerEvent.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 
@@ -31,7 +32,8 @@ public:
 
     static Ref<ToolMahjong> Ins() { return instance; }
 
-    void OnSelectLevel();
+    // The concrete editor's: which segment of which list the fields name.
+    virtual void OnSelectLevel() {}
     void LoadLevel();
     void UpdateUI();
     void OnChangeMode(bool isAdd);
@@ -59,12 +61,21 @@ public:
     Ref<Node> sampleMahjong;
     Ref<Node> mahjongPrefab;
     Ref<Node> tiles;
+    // The add button's block as authored; the same in green for the chosen mode and a saved segment, in red for
+    // changes not yet saved.
+    ColorBlock normalColor, selectedColor, notSaveColor;
+
+protected:
+    // The numbered entry's segment of the fields into the working copy; `what` names the entry in the log and label.
+    template <class Entry, class Number>
+    void Select(std::vector<Entry>& list, Number number, const char* notFound, const char* what, bool noted);
 
 private:
     void OnCreate() override;
     void OnDestroy() override;
     void OnUpdate() override;
-    void Tint(const Ref<Node>& button, Color color);
+    void Take(BaseLevelSegmentConfig& chosen, int number, int index, const std::string& labelText, bool noted);
+    void Tint(const Ref<Node>& button, const ColorBlock& colors);
     Vec3 WorldOf(Vec3 place) const;
 
     std::string label;
@@ -74,7 +85,21 @@ private:
     BaseLevelSegmentConfig tempSegment;
     ToolMahjongMode mode = ToolMahjongMode::ADD;
     bool saved = true;
+    // A level's save is noted for the tool that writes it into the settings' source; a day's is not.
+    bool notesLayout = true;
     static inline Ref<ToolMahjong> instance;
+};
+
+// The levels' segments, by the level's number.
+class ToolLevel : public ToolMahjong {
+public:
+    void OnSelectLevel() override;
+};
+
+// The daily puzzles' segments, by the puzzle's day.
+class ToolDailyPuzzle : public ToolMahjong {
+public:
+    void OnSelectLevel() override;
 };
 
 // A cell of the grid: a press adds a tile there, the pointer over it shows where.

@@ -588,7 +588,12 @@ void UILoadingButterfly::OnEnable() {
     if (!copy) return;
     copy->SetLocalScale(200);
     copy->SetLocalPosition(copy->LocalPosition() + Vec3(0, 0, -200));
-    copy->SetLocalEulerAngles({-25, 90, -30});
+    // Our model's wings rest flat, so the turn shows their faces as it crosses; and the hub's light falls from above,
+    // so the copy is brightened to read against the dark screen.
+    copy->SetLocalEulerAngles({-25, 90, -65});
+    for (const Ref<MeshRenderer>& renderer : copy->GetAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
+        renderer->SetColor(renderer->GetColor() * Color(1.4f, 1.4f, 1.4f, 1));
+    }
     const Ref<Animator> animator = copy->Get<Animator>();
     if (animator) animator->SetSpeed(plan->animatorSpeed);
     if (particle) {

@@ -33,6 +33,7 @@
 #include "games/tilematch/rules/LevelRun.h"
 #include "games/tilematch/rules/PairViews.h"
 #include "games/tilematch/screens/InGameView.h"
+#include "games/tilematch/screens/PairSegmentBar.h"
 #include "games/tilematch/screens/PairWinLogo.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
 
@@ -64,9 +65,7 @@ void InGameView::Describe(Fields& f) {
     f.Optional("interactMask", interactMask);
     f.Optional("topFrame", topFrame);
     f.Optional("bottomFrame", bottomFrame);
-    f.Optional("segmentBar", segmentBar);
-    f.Optional("segmentFill", segmentFill);
-    f.Optional("segmentNodeTemplate", segmentNodeTemplate);
+    f.Optional("ingameSegment", ingameSegment);
     f.Optional("comboFill", comboFill);
     f.Optional("comboEffect", comboEffect);
     f.Optional("comboText", comboText);
@@ -86,6 +85,8 @@ void InGameView::Describe(Fields& f) {
     f.Optional("starBoostMask", starBoostMask);
     f.Optional("streakMoneyTierView", streakMoneyTierView);
     f.Optional("streakMoneyText", streakMoneyText);
+    f.Optional("ingameImmersiveAds", ingameImmersiveAds);
+    f.Optional("delayAds", delayAds);
     f.Action("OnHintClick", &InGameView::OnHintClick);
     f.Action("OnFreezeClick", &InGameView::OnFreezeClick);
     f.Action("OnShuffleClick", &InGameView::OnShuffleClick);
@@ -148,8 +149,28 @@ Ref<GameManager> InGameView::Manager() const {
     return broker ? broker->GetGameManager() : Ref<GameManager>{};
 }
 
+void InGameView::SetActiveImmersiveAds(bool b, float delay) {
+    if (!ingameImmersiveAds) return;
+    const Ref<Node> ads = ingameImmersiveAds;
+    Tween::Delay(this, delay, [ads, b] {
+        if (ads) ads->SetActive(b);
+    }).Unscaled();
+}
+
 void InGameView::OnUpdate() {
     const Ref<GameManager> manager = Manager();
+    // During play the slot makes way for any popup, and only a slot hidden so comes back.
+    if (manager && manager->InGame() && ingameImmersiveAds) {
+        if (Popups::AnyVisible()) {
+            if (ingameImmersiveAds->IsActiveSelf()) {
+                ingameImmersiveAds->SetActive(false);
+                isAdsHiding = true;
+            }
+        } else if (isAdsHiding && !ingameImmersiveAds->IsActiveSelf()) {
+            ingameImmersiveAds->SetActive(true);
+            isAdsHiding = false;
+        }
+    }
     if (!manager || !manager->InGame() || frozen || held || remaining <= 0) return;
     remaining = std::max(0.0f, remaining - Time::Delta());
     ShowTime();
@@ -213,11 +234,13 @@ void InGameView::PauseHandle(GameManager&) {
     if (freezeTween) freezeTween.Pause();
     HoldWarning();
     Trigger(timerAnimator, "Hide");
+    SetActiveImmersiveAds(false, 0);
 }
 
 void InGameView::ResumeHandle(GameManager& manager) {
     starBoost.Resume(this, manager.continueFromLose, starBoostMask, starBoostBands, [this] { ShowBoost(); });
     held = false;
+    SetActiveImmersiveAds(true, 0);
     if (freezeTween) {
         freezeTween.Play();
         Trigger(timerAnimator, "Appear");
@@ -250,12 +273,7 @@ void InGameView::AddTimeBonus(int seconds) {
                         if (timerText)
                             timerText->SetText(
                                 Match3::LevelTimeText(static_cast<float>(Match3::RoundHalfToEven(value))));
-                    }).OnComplete(this, [this, seconds] {
-                        StopWarning();
-                        remaining += static_cast<float>(seconds);
-                        warned = remaining <= 10;
-                        ShowTime();
-                    });
+                    }).OnComplete(this, [this, seconds] { AddSegmentBonusTime(seconds); });
                 },
                 [this] {
                     if (const Ref<GameManager> manager = Manager()) manager->ForceEndSegment();
@@ -266,6 +284,13 @@ void InGameView::AddTimeBonus(int seconds) {
         GameEventController::OnMoveBonusRewardAnimation(1, timerPoint ? timerPoint->Position() : Vec3(0),
                                                         icon ? icon->GetSprite() : Sprite{}, {}, land);
     }).Scaled();
+}
+
+void InGameView::AddSegmentBonusTime(int seconds) {
+    StopWarning();
+    remaining += static_cast<float>(seconds);
+    warned = remaining <= 10;
+    ShowTime();
 }
 
 // Eight stars burst out and fly to the score; the first to land adds the bonus, the score counts up to it and the
@@ -318,39 +343,33 @@ void InGameView::PreEnterLevel(GameManager& manager) {
     Trigger(timerAnimator, "Hide");
     ResetComboEffect();
     if (winAnimation) winAnimation->GetNode().SetActive(false);
+    if (ingameImmersiveAds) {
+        ingameImmersiveAds->SetActive(false);
+        SetActiveImmersiveAds(true, delayAds);
+    }
     // The frames slide in one after the other.
     Tween::Sequence(this)
         .ThenWait(0.3f)
         .ThenCall(this, [this] { Trigger(topFrame, "Show"); })
         .ThenWait(0.3f)
         .ThenCall(this, [this] { Trigger(bottomFrame, "Show"); });
-    // One node per segment along the bar.
-    for (const Ref<Node>& node : segmentNodes) node->Destroy();
-    segmentNodes.clear();
-    if (segmentBar && segmentNodeTemplate) {
-        barWidth = segmentBar->LocalRect().Width();
-        const int count = manager.SegmentCount();
-        for (int i = 0; i < count; ++i) {
-            const Ref<Node> node = Clone(*segmentNodeTemplate, segmentBar);
-            node->SetName(fmt::format("Segment{}", i + 1));
-            node->SetActive(true);
-            node->SetAnchoredPosition({SegmentNodeX(barWidth, count, i), 0});
-            segmentNodes.push_back(node);
-        }
-    }
-    SetBarFill(0);
+    if (ingameSegment && manager.LevelConfig()) ingameSegment->InitSegmentData(manager.SegmentCount());
     RefreshBoosters();
 }
 
 void InGameView::EnterLevel(GameManager&) {
     RefreshBoosters();
     SetBoostersInteractable(false);
+    SetActiveImmersiveAds(true, 0);
 }
 
 void InGameView::EnterNextSegment(GameManager& manager) {
     SetInteractMask(true);
-    UpdateSegmentProgress();
-    (void)manager;
+    if (ingameSegment) ingameSegment->UpdateCurrentSegment(manager.SegmentIdx());
+    sumTile = 0;
+    numTileMatched = 0;
+    if (const auto* segment = manager.SegmentConfig()) sumTile = segment->GetTotalTile();
+    SetActiveImmersiveAds(true, 0);
 }
 
 void InGameView::PlayLevel(GameManager& manager) {
@@ -366,11 +385,11 @@ void InGameView::PlayLevel(GameManager& manager) {
 
 void InGameView::EndGame(GameManager&) {
     SetInteractMask(true);
-    UpdateSegmentProgress();
     starBoost.Pause();
     HoldWarning();
     Trigger(timerAnimator, "Hide");
     SetBoostersInteractable(false);
+    SetActiveImmersiveAds(false, 0);
     // A freeze still running ends with the segment: the next one starts on a live clock.
     if (frozen || freezeTween) {
         Trigger(frost, "Fade");
@@ -411,7 +430,7 @@ void InGameView::PlayWinLogo(Callback<> onComplete) {
         starBoost.SendLevelEnd(playingLevel, used, Match3::ShellServices::Ins().DPMode());
     }
     ToggleStreakNode(false);
-    SetBarFill(1);
+    if (ingameSegment) ingameSegment->Fill();
     Callback<> dismissed(this, [this, onComplete] {
         ToggleInGameFrames(false);
         onComplete();
@@ -424,8 +443,13 @@ void InGameView::PlayWinLogo(Callback<> onComplete) {
 }
 
 void InGameView::ToggleInGameFrames(bool value) {
+    if (!value && ingameImmersiveAds) ingameImmersiveAds->SetActive(false);
     Trigger(topFrame, value ? "Show" : "Hide");
     Trigger(bottomFrame, value ? "Show" : "Hide");
+    if (value && ingameImmersiveAds) {
+        ingameImmersiveAds->SetActive(false);
+        SetActiveImmersiveAds(true, delayAds);
+    }
 }
 
 void InGameView::FadeView(bool fade) {
@@ -440,34 +464,17 @@ void InGameView::SetInteractMask(bool on) {
 }
 
 Vec3 InGameView::SegmentNodePoint() const {
-    const Ref<GameManager> manager = Manager();
-    const int index = manager ? std::clamp(manager->SegmentIdx(), 0, std::max(0, manager->SegmentCount() - 1)) : 0;
-    const Node* target = index < static_cast<int>(segmentNodes.size()) ? segmentNodes[static_cast<size_t>(index)].Get()
-                                                                       : segmentBar.Get();
+    const Ref<Node> target = ingameSegment ? ingameSegment->CurrentNode() : Ref<Node>{};
     if (!target) return Vec3(0);
     const Ref<Camera> camera = Camera::Main();
     return camera ? camera->WorldToScreen(target->Position()) : target->Position();
 }
 
 void InGameView::UpdateSegmentProgress() {
-    const Ref<GameManager> manager = Manager();
-    if (!manager) return;
-    const float fill = SegmentBarFill(manager->SegmentIdx(), manager->SegmentCount(), manager->SegmentProgress());
-    SetBarFill(fill);
-    for (size_t i = 0; i < segmentNodes.size(); ++i) {
-        const bool done = static_cast<int>(i) < manager->SegmentIdx() ||
-                          (static_cast<int>(i) == manager->SegmentIdx() && manager->SegmentProgress() >= 1);
-        if (const Ref<Node> tick = segmentNodes[i]->FindChild("Done")) tick->SetActive(done);
-    }
-}
-
-void InGameView::SetBarFill(float fill) {
-    if (!segmentFill) return;
-    barTween.Kill();
-    const Ref<Node> node = segmentFill;
-    const float from = node->AnchorMax().x;
-    barTween = Tween::Float(this, from, std::clamp(fill, 0.0f, 1.0f), 0.3f,
-                            [node](float x) { node->SetAnchors({0, 0}, {x, 1}); });
+    numTileMatched += 2;
+    // No tiles known: the fraction is capped at a full segment.
+    const float fraction = sumTile > 0 ? std::min(1.0f, static_cast<float>(numTileMatched) / sumTile) : 1;
+    if (ingameSegment) ingameSegment->UpdateSegmentProgress(fraction);
 }
 
 void InGameView::DoComboEffect(float value, float fadeInDuration, float showDuration, float fadeOutDuration) {

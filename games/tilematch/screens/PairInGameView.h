@@ -21,6 +21,7 @@ class Label;
 namespace Ziriz2 {
 
 class GameManager;
+class UIIngameSegment;
 class UIWinLogoAnimation;
 class UIObjectFlyingAnimation;
 
@@ -51,6 +52,8 @@ public:
     // The in-level bonus: seconds on the clock, or stars on the score; then the level moves on.
     void AddTimeBonus(int seconds);
     void AddStarBonus(int stars);
+    // The bonus seconds join the clock, which waits for the next segment's play to run them.
+    void AddSegmentBonusTime(int seconds);
     void OnHintClick();
     void OnFreezeClick();
     // The garden has no shuffle: the tap does nothing.
@@ -75,9 +78,7 @@ public:
     Ref<Node> interactMask;
     Ref<Animator> topFrame;
     Ref<Animator> bottomFrame;
-    Ref<Node> segmentBar;
-    Ref<Node> segmentFill;
-    Ref<Node> segmentNodeTemplate;
+    Ref<UIIngameSegment> ingameSegment;
     Ref<Node> comboFill;
     // The meter's glow: it breathes with an ordinary point and holds through a super match.
     Ref<Node> comboEffect;
@@ -102,6 +103,13 @@ public:
     tilematch::StarBoost starBoost;
     Ref<Node> streakMoneyTierView;
     Ref<Label> streakMoneyText;
+    // The in-level native-ad slot, when the layout has one: it makes way for popups during play and comes back
+    // `delayAds` seconds after the frames slide in.
+    Ref<Node> ingameImmersiveAds;
+    float delayAds = 0.5f;
+    bool isAdsHiding = false;
+    // The slot's state after `delay` seconds of real time (0: the next update).
+    void SetActiveImmersiveAds(bool b, float delay);
 
 private:
     void OnEnable() override;
@@ -124,7 +132,6 @@ private:
     void PunchAnimation(const Ref<Node>& target, float delayScaleIn, std::function<void()> onScaleOut,
                         std::function<void()> onScaleIn);
     void StarAnimEnd(GameManager& manager);
-    void SetBarFill(float fill);
     void RefreshBoosters();
     void SetBoostersInteractable(bool on);
     void Thaw();
@@ -132,7 +139,9 @@ private:
     void StopWarning();
     Ref<GameManager> Manager() const;
 
-    std::vector<Ref<Node>> segmentNodes;
+    // The running segment's tiles, and those of them matched so far.
+    int sumTile = 0;
+    int numTileMatched = 0;
     float remaining = 0;
     bool frozen = false;
     bool warned = false;
@@ -143,8 +152,6 @@ private:
     Tween comboTween;
     Tween comboEffectSeq;
     Tween starPunch;
-    Tween barTween;
-    float barWidth = 0;
     tilematch::StarBoostBands starBoostBands;
     int playingLevel = 1;
 };

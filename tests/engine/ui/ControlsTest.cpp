@@ -1,5 +1,6 @@
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/ButtonColors.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/TextField.h"
@@ -33,6 +34,32 @@ TEST_F(Controls, AButtonSinksClicksOnceAndReports) {
     RunSeconds(2);
     Finger(FingerAction::Up, middle);
     EXPECT_THAT(actions, ElementsAre(ButtonAction::PointerDown, ButtonAction::LongClick, ButtonAction::PointerUp));
+}
+
+// A colour block tints the button's picture: normal at rest, pressed under the finger, disabled while it can't be
+// used, times the multiplier; a new block shows at once.
+TEST_F(Controls, AButtonsColourBlockFollowsItsState) {
+    const Ref<Node> node = Show(R"({size: [200, 200], Image: {}, Button: {},
+        ButtonColors: {colors: {normalColor: [0.2, 0.4, 0.6, 1], pressedColor: [0.1, 0.1, 0.1, 1],
+                                disabledColor: [0.5, 0.5, 0.5, 0.5], colorMultiplier: 1, fadeDuration: 0.1}}})");
+    const Ref<Image> image = node->Get<Image>();
+    const Ref<ButtonColors> colors = node->Get<ButtonColors>();
+    EXPECT_EQ(image->GetColor(), Color(0.2f, 0.4f, 0.6f, 1));
+    Finger(FingerAction::Down, middle);
+    RunSeconds(0.2f);
+    EXPECT_EQ(image->GetColor(), Color(0.1f, 0.1f, 0.1f, 1));
+    Finger(FingerAction::Up, middle);
+    RunSeconds(0.2f);
+    EXPECT_EQ(image->GetColor(), Color(0.2f, 0.4f, 0.6f, 1));
+    node->Get<Button>()->SetInteractable(false);
+    RunSeconds(0.2f);
+    EXPECT_EQ(image->GetColor(), Color(0.5f, 0.5f, 0.5f, 0.5f));
+    node->Get<Button>()->SetInteractable(true);
+    ColorBlock green = colors->Colors();
+    green.normalColor = {0, 1, 0, 1};
+    green.colorMultiplier = 0.5f;
+    colors->SetColors(green);
+    EXPECT_EQ(image->GetColor(), Color(0, 0.5f, 0, 0.5f));
 }
 
 TEST_F(Controls, AButtonThatCantBeUsedIsGreyAndSwallowsTheTap) {

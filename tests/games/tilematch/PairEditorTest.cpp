@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "engine/core/Files.h"
+#include "engine/render/Image.h"
+#include "engine/ui/controls/ButtonColors.h"
 #include "engine/ui/controls/TextField.h"
 #include "games/tilematch/bench/PairLevelEditor.h"
 #include "games/tilematch/config/MatchGameConfig.h"
@@ -18,8 +20,9 @@ const char* const kEditor = R"(
 children:
   - {name: Camera, at: [0, 20, 0], rotation: [90, 0, 0], Camera: {main: true, orthographic: true}}
   - name: Tiles
-    Ziriz2.Tool.ToolMahjong: {levelInput: "@LevelInput", segmentInput: "@SegmentInput",
-                              mahjongPrefab: "@MahjongTemplate", tiles: "@Tiles"}
+    Ziriz2.Tool.ToolLevel: {levelInput: "@LevelInput", segmentInput: "@SegmentInput",
+                              mahjongPrefab: "@MahjongTemplate", tiles: "@Tiles", addModeButton: "@AddButton",
+                              removeModeButton: "@RemoveButton", saveButton: "@SaveButton"}
   - name: MahjongTemplate
     active: false
     BoxCollider3D: {size: [0.46, 0.14, 0.46]}
@@ -29,6 +32,10 @@ children:
     children:
       - {name: LevelInput, use: kit/text-field}
       - {name: SegmentInput, use: kit/text-field}
+      - {name: AddButton, Image: {}, Button: {},
+         ButtonColors: {colors: {normalColor: [0.6, 0.5, 1, 1], disabledColor: [0.3, 0.3, 0.3, 1], fadeDuration: 0}}}
+      - {name: RemoveButton, Image: {}, Button: {}}
+      - {name: SaveButton, Image: {}, Button: {}}
 )";
 
 Ref<MahjongElement> TileAt(const Ref<Node>& tiles, Vec3 place) {
@@ -58,11 +65,25 @@ TEST(PairLevelEditor, LoadStackRemoveSaveAndApply) {
     ASSERT_TRUE(tool->Segment());
     EXPECT_EQ(tool->Places(), shipped);
     EXPECT_TRUE(tool->Saved());
+    // The buttons' colour blocks: the chosen mode and the saved segment green, the other mode as authored, changes
+    // not yet saved red; the authored disabled colour stays in every block.
+    const auto colour = [&](const char* button) {
+        return root->FindDescendant(std::string("Screens/") + button)->Get<Image>()->GetColor();
+    };
+    const auto block = [&](const char* button) {
+        return root->FindDescendant(std::string("Screens/") + button)->Get<ButtonColors>()->Colors();
+    };
+    EXPECT_EQ(colour("AddButton"), Color(0, 1, 0, 1));
+    EXPECT_EQ(colour("RemoveButton"), Color(0.6f, 0.5f, 1, 1));
+    EXPECT_EQ(colour("SaveButton"), Color(0, 1, 0, 1));
+    EXPECT_EQ(block("SaveButton").disabledColor, Color(0.3f, 0.3f, 0.3f, 1));
+    EXPECT_EQ(block("SaveButton").pressedColor, Color(0, 1, 0, 1));
     // (0, 0) overlaps the four floor tiles around it, so the new tile goes on layer 1.
     tool->OnGridClick(0, 0);
     RunFrames(1);
     EXPECT_EQ(tool->Places().back(), Vec3(0, 1, 0));
     EXPECT_FALSE(tool->Saved());
+    EXPECT_EQ(colour("SaveButton"), Color(1, 0, 0, 1));
     tool->OnChangeMode(false);
     PointerEvent press;
     const Ref<Node> tiles = &tool->GetNode();
@@ -75,6 +96,8 @@ TEST(PairLevelEditor, LoadStackRemoveSaveAndApply) {
     std::filesystem::remove(layouts);
     tool->Save();
     EXPECT_TRUE(tool->Saved());
+    EXPECT_EQ(colour("SaveButton"), Color(0, 1, 0, 1));
+    EXPECT_EQ(colour("AddButton"), Color(0.6f, 0.5f, 1, 1));
     EXPECT_EQ(config.levelConfigs[0].segments[0].listPos, tool->Places());
     const std::optional<std::string> noted = ReadFile(layouts);
     ASSERT_TRUE(noted);
@@ -90,6 +113,43 @@ TEST(PairLevelEditor, LoadStackRemoveSaveAndApply) {
     EXPECT_EQ(fresh.levelConfigs[0].segments[0].listPos, tool->Places());
     EXPECT_NE(PairLevels::Lists(fresh).find("[0, 1, 0]"), std::string::npos);
     config.levelConfigs[0].segments[0].listPos = shipped;
+}
+
+// The daily puzzles' editor picks a segment by the puzzle's day, says so when no puzzle has that day, and saves into
+// the puzzle without noting a level's layout.
+TEST(PairLevelEditor, TheDailyPuzzlesEditorChoosesByDay) {
+    MatchGameConfig& config = *MatchGameConfig::Ins();
+    ASSERT_FALSE(config.dailyPuzzleConfigs.empty());
+    DailyPuzzleConfig& puzzle = config.dailyPuzzleConfigs.back();
+    // A placed segment of the puzzle's own for the sitting.
+    const std::vector<BaseLevelSegmentConfig> original = puzzle.segments;
+    puzzle.segments = {BaseLevelSegmentConfig{}};
+    puzzle.segments[0].listPos = {{0, 0, 0}, {2, 0, 0}};
+    const std::vector<Vec3> shipped = puzzle.segments[0].listPos;
+    std::string text = kEditor;
+    text.replace(text.find("ToolLevel"), 9, "ToolDailyPuzzle");
+    const Ref<Node> root = Build(text);
+    RunFrames(1);
+    const Ref<ToolMahjong> tool = ToolMahjong::Ins();
+    LogCapture log;
+    tool->levelInput->SetText("99");
+    tool->segmentInput->SetText("0");
+    tool->OnSelectLevel();
+    EXPECT_TRUE(log.Has("Not found daily puzzle!"));
+    EXPECT_FALSE(tool->Segment());
+    tool->levelInput->SetText(std::to_string(puzzle.day));
+    tool->OnSelectLevel();
+    ASSERT_EQ(tool->Segment(), &puzzle.segments[0]);
+    EXPECT_EQ(tool->Places(), shipped);
+    tool->OnGridClick(0, 0);
+    const std::filesystem::path layouts = *platform::DataFolder::Resolve(kLayoutsFile);
+    std::filesystem::remove(layouts);
+    tool->Save();
+    EXPECT_EQ(puzzle.segments[0].listPos.size(), shipped.size() + 1);
+    EXPECT_FALSE(std::filesystem::exists(layouts));
+    puzzle.segments = original;
+    root->Destroy();
+    RunFrames(1);
 }
 
 // The layouts file's lines, and what the tool refuses.

@@ -16,6 +16,7 @@
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/views/Popups.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "framework/services/analytics/TrackingConfig.h"
 #include "framework/services/analytics/TrackingManager.h"
@@ -30,8 +31,10 @@
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/pile/PairItems.h"
 #include "games/tilematch/play/PairGameManager.h"
+#include "games/tilematch/popups/PairIngameBonus.h"
 #include "games/tilematch/screens/InGameView.h"
 #include "games/tilematch/screens/PairInGameView.h"
+#include "games/tilematch/screens/PairSegmentBar.h"
 #include "games/tilematch/screens/PairWinLogo.h"
 #include "games/tilematch/tutorial/PairTutorial.h"
 #include "tests/app/shell/RemoteValues.h"
@@ -546,6 +549,57 @@ TEST_F(PairPlay, TheWinReleasesThreeButterfliesAThirdOfATurnApart) {
         if (turn < 0) turn += 360;
         EXPECT_NEAR(turn, 120, 30.01f) << i;
     }
+}
+
+// The segment bar: a node per segment at even steps to the bar's end and no more; half of the second segment fills
+// the bar to its share; the last pair of a segment ticks its node; past the nodes the bar itself is the target.
+TEST_F(PairPlay, TheSegmentBarPlacesItsNodesAndFillsBySegment) {
+    Enter(22);
+    const Ref<UIIngameSegment> bar = view->ingameSegment;
+    const int n = manager->SegmentCount();
+    ASSERT_GE(n, 3);
+    const float width = bar->progressFrame->LocalRect().Width();
+    const std::vector<Ref<Node>>& nodes = bar->ReachNodes();
+    for (int i = 0; i < n; ++i) {
+        EXPECT_TRUE(nodes[static_cast<size_t>(i)]->IsActiveSelf()) << i;
+        EXPECT_NEAR(nodes[static_cast<size_t>(i)]->AnchoredPosition().x, width / n * (i + 1), 0.01f) << i;
+    }
+    bar->UpdateCurrentSegment(1);
+    bar->UpdateSegmentProgress(0.5f);
+    RunSeconds(0.3f);
+    EXPECT_NEAR(bar->FillAmount(), 1.5f / n, 1e-4f);
+    EXPECT_TRUE(nodes[0]->FindChild("Done")->IsActiveSelf());
+    EXPECT_FALSE(nodes[1]->FindChild("Done")->IsActiveSelf());
+    bar->UpdateSegmentProgress(1);
+    RunSeconds(0.7f);
+    EXPECT_TRUE(nodes[1]->FindChild("Done")->IsActiveSelf());
+    EXPECT_FLOAT_EQ(nodes[1]->LocalScale().x, 1);
+    bar->UpdateCurrentSegment(static_cast<int>(nodes.size()));
+    EXPECT_EQ(bar->CurrentNode(), Ref<Node>(&bar->GetNode()));
+    // A shorter level hides the nodes it doesn't use.
+    manager->LeaveLevel();
+    bar->InitSegmentData(1);
+    EXPECT_NEAR(nodes[0]->AnchoredPosition().x, width, 0.01f);
+    for (size_t i = 1; i < nodes.size(); ++i) EXPECT_FALSE(nodes[i]->IsActiveSelf()) << i;
+}
+
+// The in-level ad slot makes way for a popup during play and comes back as the last one closes; a slot hidden by
+// any other step stays hidden.
+TEST_F(PairPlay, TheAdSlotMakesWayForPopupsOnlyWhileItHidItself) {
+    const Ref<Node> slot = Build("{name: AdSlot}", &view->GetNode());
+    view->ingameImmersiveAds = slot;
+    Enter(12);
+    RunSeconds(1);
+    ASSERT_TRUE(slot->IsActiveSelf());
+    IngameBonusPopup::Show(IngameBonusType::star);
+    RunFrames(2);
+    EXPECT_FALSE(slot->IsActiveSelf());
+    Popups::HideAll(Pace::Instant);
+    RunSeconds(1);
+    EXPECT_TRUE(slot->IsActiveSelf());
+    view->SetActiveImmersiveAds(false, 0);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(slot->IsActiveSelf());
 }
 
 TEST_F(PairPlay, AWinContinuedTwiceEntersOneLevelAndCountsItsOwnSeconds) {
