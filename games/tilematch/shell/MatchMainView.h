@@ -20,6 +20,9 @@ public:
 
     void OnNormalPlayClick();
     void OnRewardAdsPlayClick();
+    // For a bought ladder pack: its run has started already.
+    void OnIAPPlayClick();
+    void HandleIAPCompleted();
     void PlayBtnClick();
     void BackBtnClick();
     void SettingBtnClick();
@@ -31,6 +34,7 @@ private:
     void OnStart() override;
     void OnShow() override;
     void OnHide() override;
+    void OnEnable() override;
     void OnDisable() override;
 
     streak::StreakManagerBase& Streak() const;
