@@ -1,6 +1,7 @@
 // The shells' loading popup, claim popup and the offer of a pending won level.
 #include "app/shell/player/UserProperty.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/Clipboard.h"
 #include "engine/render/Image.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
@@ -12,9 +13,11 @@
 #include "games/tilematch/popups/EndPopups.h"
 #include "games/tilematch/popups/SettingPopup.h"
 #include "games/tilematch/shell/CheckRating.h"
+#include "games/tilematch/shell/GameUIManager.h"
 #include "games/tilematch/shell/LoadingDecor.h"
 #include "games/tilematch/shell/MatchLoadingPopup.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shell/NameDump.h"
 #include "games/tilematch/shell/SoundManager.h"
 #include "games/tilematch/shell/UserDataUpdateHandler.h"
 #include "platform/ads/immersive/Viewability.h"
@@ -341,6 +344,50 @@ TEST(TileMatchLoadingDecor, TheBootFadeHandsOverToTheMainMenu) {
     RunSeconds(2.2f);
     EXPECT_FALSE(node->IsActiveSelf());
     EXPECT_FALSE(Match3::Match3SaveData::Ins()->inGameOnExit);
+}
+
+// Coins fly from the middle of the master canvas to the coin counter, 10 to 20 of them, and are gone once they land;
+// without a counter none fly.
+TEST(TileMatchCoinFlight, TenToTwentyCoinsFlyToTheCounterAndLand) {
+    const Ref<Node> root = Build(R"(
+name: Canvas - MasterCanvas
+Canvas: {}
+children:
+  - {name: "UICurrency - Coin", size: [200, 80], at: [300, 800], zelto.UICurrency: {currencyId: 1002}})");
+    const auto flying = [&] {
+        int count = 0;
+        for (const Ref<Node>& child : root->Children()) count += child->Name() == "CoinAnim";
+        return count;
+    };
+    const std::tuple<int, int> counts[] = {{3, 10}, {15, 15}, {35, 20}};
+    for (const auto& [earned, coins] : counts) {
+        Match3::GameUIManager::PlayReceiveCoinAnim(earned, 0.3f);
+        RunFrames(1);
+        EXPECT_EQ(flying(), coins) << earned;
+        RunSeconds(1);
+        EXPECT_EQ(flying(), 0) << earned;
+    }
+    root->FindDescendant("UICurrency - Coin")->Destroy();
+    RunFrames(1);
+    Ziriz2::GameUIManager::PlayReceiveCoinAnim(5, 0.3f);
+    RunFrames(1);
+    EXPECT_EQ(flying(), 0);
+}
+
+// The designers' name dump copies its nodes' names, one a line, and does nothing while switched off.
+TEST(TileMatchNameDump, CopiesTheNamesOneALineOnlyWhenOn) {
+    Clipboard::SetText("before");
+    Build(R"(
+Ziriz2.NameDump: {objects: ["@Leaf", "@Stone"]}
+children: [{name: Leaf}, {name: Stone}])");
+    RunFrames(1);
+    EXPECT_EQ(Clipboard::Text(), "before");
+    const Ref<Node> on = Build(R"(
+Ziriz2.NameDump: {enable: true, objects: ["@Leaf", "@Stone"]}
+children: [{name: Leaf}, {name: Stone}])");
+    RunFrames(1);
+    EXPECT_EQ(Clipboard::Text(), "Leaf\nStone\n");
+    EXPECT_EQ(on->Get<Ziriz2::NameDump>()->copyBuffer, "Leaf\nStone\n");
 }
 
 } // namespace
