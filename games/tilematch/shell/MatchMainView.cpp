@@ -50,6 +50,32 @@ void MatchMainView::Show() {
     GameEventBus::Send("BackToMain");
 }
 
+namespace {
+Ref<MatchMainView>& Registered(const ShellMode& mode) {
+    static Ref<MatchMainView> triple, pair;
+    return mode.fork == streak::Fork::Triple ? triple : pair;
+}
+} // namespace
+
+Ref<MatchMainView> MatchMainView::Ins(const ShellMode& mode) {
+    return Registered(mode);
+}
+
+bool MatchMainView::IsInMain() const {
+    return Home::IsInMain(mode);
+}
+
+void MatchMainView::OnCreate() {
+    BaseView::OnCreate();
+    Ref<MatchMainView>& registered = Registered(mode);
+    if (registered && registered.Get() != this) registered->GetNode().Destroy();
+    registered = Get<MatchMainView>();
+}
+
+void MatchMainView::OnDestroy() {
+    if (Registered(mode).Get() == this) Registered(mode) = nullptr;
+}
+
 streak::StreakManagerBase& MatchMainView::Streak() const {
     if (mode.fork == streak::Fork::Triple) {
         if (!Match3::StreakManager::Ins()) GetNode().Add<Match3::StreakManager>();

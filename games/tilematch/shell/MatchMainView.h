@@ -17,6 +17,9 @@ public:
 
     // Sends "BackToMain", which the mode's navigation answers with this view.
     static void Show();
+    // The mode's live home; a newer one replaces an older, which goes.
+    static Ref<MatchMainView> Ins(const ShellMode& mode);
+    bool IsInMain() const;
 
     void OnNormalPlayClick();
     void OnRewardAdsPlayClick();
@@ -31,6 +34,8 @@ protected:
     explicit MatchMainView(const ShellMode& mode) : mode(mode) {}
 
 private:
+    void OnCreate() override;
+    void OnDestroy() override;
     void OnStart() override;
     void OnShow() override;
     void OnHide() override;

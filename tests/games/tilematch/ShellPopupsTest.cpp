@@ -16,6 +16,7 @@
 #include "games/tilematch/shell/GameUIManager.h"
 #include "games/tilematch/shell/LoadingDecor.h"
 #include "games/tilematch/shell/MatchLoadingPopup.h"
+#include "games/tilematch/shell/MatchMainView.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/NameDump.h"
 #include "games/tilematch/shell/SoundManager.h"
@@ -388,6 +389,21 @@ children: [{name: Leaf}, {name: Stone}])");
     RunFrames(1);
     EXPECT_EQ(Clipboard::Text(), "Leaf\nStone\n");
     EXPECT_EQ(on->Get<Ziriz2::NameDump>()->copyBuffer, "Leaf\nStone\n");
+}
+
+// A mode has one home: a newer one takes the place of an older, which goes; the other mode's is its own.
+TEST(TileMatchHome, ANewerHomeReplacesTheOlder) {
+    const auto home = [](std::string_view ns) {
+        return Build(fmt::format("{{use: kit/view, with: {{category: Test, name: Home}}, {}.MainView: {{}}}}", ns));
+    };
+    const Ref<Node> first = home("Match3");
+    const Ref<Node> pair = home("Ziriz2");
+    EXPECT_EQ(MatchMainView::Ins(kMatch3Shell).Get(), first->Get<MatchMainView>().Get());
+    const Ref<Node> second = home("Match3");
+    RunFrames(1);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(MatchMainView::Ins(kMatch3Shell).Get(), second->Get<MatchMainView>().Get());
+    EXPECT_EQ(MatchMainView::Ins(kZiriz2Shell).Get(), pair->Get<MatchMainView>().Get());
 }
 
 } // namespace
