@@ -32,10 +32,14 @@ constexpr int kAvatars = 8;
 void CheckUserData::OnCreate() {
     GameEventBus::On("GoToMain").Add(this, [] {
         tilematch::shell::CheckFirstSubmit(kAvatars);
-        // Only a player of this mode has a bank. Making the mode's record from another game's way home would shuffle
-        // its tile pools there, and move that game's seeded draws.
-        if (!zelto::LocalData::Stored<Match3SaveData>().IsNull()) Feature::Piggy::PiggyManager::CheckPiggyTime();
+        CheckFeatureTime();
     });
+}
+
+void CheckUserData::CheckFeatureTime() {
+    // Only a player of this mode has a bank. Making the mode's record from another game's way home would shuffle its
+    // tile pools there, and move that game's seeded draws.
+    if (!zelto::LocalData::Stored<Match3SaveData>().IsNull()) Feature::Piggy::PiggyManager::CheckPiggyTime();
 }
 
 } // namespace Match3

@@ -15,6 +15,10 @@ bool CheckFirstSubmit(int avatars);
 namespace Match3 {
 
 class CheckUserData : public Component {
+public:
+    // The piggy bank moves on a level when its day is over.
+    static void CheckFeatureTime();
+
 private:
     void OnCreate() override;
 };

@@ -64,12 +64,10 @@ Task<> GrowTimeHelper::UpdateTimeByWeek(zelto::SynchronizableTime& synchronizabl
 
 namespace tilematch::shell {
 
-namespace {
 MatchSaveRecord& RecordOf(const ShellMode& mode) {
     if (mode.fork == streak::Fork::Triple) return *Match3::Match3SaveData::Ins();
     return *Ziriz2::MatchSaveData::Ins();
 }
-} // namespace
 
 int RemainTime(const ShellMode& mode) {
     const int left = static_cast<int>(std::trunc(std::max(RecordOf(mode).healthProtectTime.DiffSeconds(), 0.0)));

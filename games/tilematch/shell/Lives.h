@@ -13,6 +13,10 @@
 
 namespace tilematch::shell {
 
+class MatchSaveRecord;
+// The mode's save record.
+MatchSaveRecord& RecordOf(const ShellMode& mode);
+
 // Whole seconds of the mode's protection left; 0 once it has run out.
 int RemainTime(const ShellMode& mode);
 

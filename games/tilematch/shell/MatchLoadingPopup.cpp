@@ -2,6 +2,7 @@
 
 #include "app/shell/widgets/UIOtherProgressBar.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneFields.h"
 #include "games/tilematch/shell/UserDataUpdateHandler.h"
 #include "platform/ads/immersive/Viewability.h"
@@ -23,6 +24,7 @@ Ref<MatchLoadingPopup>& Registered(const ShellMode& mode) {
 } // namespace
 
 Ref<MatchLoadingPopup> MatchLoadingPopup::Show(const ShellMode& mode, float duration, Callback<> callBack) {
+    if (mode.fork == streak::Fork::Pair) Log::Info("Show Loading Match");
     if (duration <= 0) {
         callBack();
         if (UserDataUpdater* updater = UpdaterOf(mode)) updater->RunArmed();
@@ -53,6 +55,8 @@ void MatchLoadingPopup::Describe(Fields& f) {
 
 void MatchLoadingPopup::OnShow() {
     BasePopup::OnShow();
+    // The pair mode's loading sound plays alone.
+    if (mode.fork == streak::Fork::Pair) Audio::StopAll();
     if (progressBar) {
         progressBar->SetPercent(0);
         progressBar->SetPercent(1, duration);

@@ -3,6 +3,7 @@
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/streak/StreakPopup.h"
 #include "app/features/tracking/MatchTracking.h"
+#include "app/shell/modes/GameModeController.h"
 #include "app/shell/modes/GameModeNavigator.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
@@ -12,6 +13,7 @@
 #include "engine/views/View.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "games/tilematch/mode/GameBroker.h"
+#include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/play/GameManager.h"
 #include "games/tilematch/popups/SettingPopup.h"
 #include "games/tilematch/shell/Home.h"
@@ -38,6 +40,7 @@ void MatchMainView::Describe(Fields& f) {
     f.Optional("rewardAdsBtn", rewardAdsBtn);
     f.Action("OnNormalPlayClick", &MatchMainView::OnNormalPlayClick);
     f.Action("OnRewardAdsPlayClick", &MatchMainView::OnRewardAdsPlayClick);
+    f.Action("OnIAPPlayClick", &MatchMainView::OnIAPPlayClick);
     f.Action("PlayBtnClick", &MatchMainView::PlayBtnClick);
     f.Action("BackBtnClick", &MatchMainView::BackBtnClick);
     f.Action("SettingBtnClick", &MatchMainView::SettingBtnClick);
@@ -45,6 +48,32 @@ void MatchMainView::Describe(Fields& f) {
 
 void MatchMainView::Show() {
     GameEventBus::Send("BackToMain");
+}
+
+namespace {
+Ref<MatchMainView>& Registered(const ShellMode& mode) {
+    static Ref<MatchMainView> triple, pair;
+    return mode.fork == streak::Fork::Triple ? triple : pair;
+}
+} // namespace
+
+Ref<MatchMainView> MatchMainView::Ins(const ShellMode& mode) {
+    return Registered(mode);
+}
+
+bool MatchMainView::IsInMain() const {
+    return Home::IsInMain(mode);
+}
+
+void MatchMainView::OnCreate() {
+    BaseView::OnCreate();
+    Ref<MatchMainView>& registered = Registered(mode);
+    if (registered && registered.Get() != this) registered->GetNode().Destroy();
+    registered = Get<MatchMainView>();
+}
+
+void MatchMainView::OnDestroy() {
+    if (Registered(mode).Get() == this) Registered(mode) = nullptr;
 }
 
 streak::StreakManagerBase& MatchMainView::Streak() const {
@@ -90,8 +119,30 @@ void MatchMainView::OnHide() {
     BaseView::OnHide();
 }
 
+void MatchMainView::OnEnable() {
+    if (mode.fork == streak::Fork::Triple) {
+        Match3::GameBroker::Subscribe("PurchaseCompleted", this, &MatchMainView::HandleIAPCompleted);
+    } else {
+        Ziriz2::GameBroker::Subscribe("PurchaseCompleted", this, &MatchMainView::HandleIAPCompleted);
+    }
+}
+
 void MatchMainView::OnDisable() {
     Home::SetInMain(mode, false);
+    if (mode.fork == streak::Fork::Triple) {
+        Match3::GameBroker::Unsubscribe("PurchaseCompleted", Owner(this));
+    } else {
+        Ziriz2::GameBroker::Unsubscribe("PurchaseCompleted", Owner(this));
+    }
+}
+
+void MatchMainView::HandleIAPCompleted() {
+    // A pack bought while the other matching mode is on opens nothing here.
+    if (GameModeController::CurrentMode() == mode.gameMode) ShowLadder();
+}
+
+void MatchMainView::OnIAPPlayClick() {
+    ShowLadder();
 }
 
 void MatchMainView::CheckStreakContinue() {

@@ -17,9 +17,15 @@ public:
 
     // Sends "BackToMain", which the mode's navigation answers with this view.
     static void Show();
+    // The mode's live home; a newer one replaces an older, which goes.
+    static Ref<MatchMainView> Ins(const ShellMode& mode);
+    bool IsInMain() const;
 
     void OnNormalPlayClick();
     void OnRewardAdsPlayClick();
+    // For a bought ladder pack: its run has started already.
+    void OnIAPPlayClick();
+    void HandleIAPCompleted();
     void PlayBtnClick();
     void BackBtnClick();
     void SettingBtnClick();
@@ -28,9 +34,12 @@ protected:
     explicit MatchMainView(const ShellMode& mode) : mode(mode) {}
 
 private:
+    void OnCreate() override;
+    void OnDestroy() override;
     void OnStart() override;
     void OnShow() override;
     void OnHide() override;
+    void OnEnable() override;
     void OnDisable() override;
 
     streak::StreakManagerBase& Streak() const;

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/content/Fields.h"
 #include "engine/core/time/Calendar.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/MatchGameConfig.h"
+#include "games/tilematch/config/RemoteConfigManager.h"
+#include "games/tilematch/shell/PairRemoteConfig.h"
 #include "games/tilematch/shell/UserDataUpdateHandler.h"
 
 namespace Match3 {
@@ -140,6 +143,18 @@ void MatchSaveRecord::CheckSpecialIAPLimit() {
         specialIAPLimits.clear();
         dirty = true;
     }
+}
+
+void MatchSaveRecord::SetBootersAmount() const {
+    if (mode.fork == streak::Fork::Pair) {
+        Hint::SetValue(Ziriz2::RemoteConfigManager::GetInt(Ziriz2::RemoteDefine::kInitHint, 3));
+        Freeze::SetValue(Ziriz2::RemoteConfigManager::GetInt(Ziriz2::RemoteDefine::kInitFreeze, 3));
+        return;
+    }
+    ThrowOut::SetValue(Match3::RemoteConfigManager::GetInt("init_throw_out", 3));
+    Hint::SetValue(Match3::RemoteConfigManager::GetInt("init_hint", 3));
+    Freeze::SetValue(Match3::RemoteConfigManager::GetInt("init_freeze", 3));
+    Shuffle::SetValue(Match3::RemoteConfigManager::GetInt("init_shuffle", 3));
 }
 
 void MatchSaveRecord::UpdateNextStarChest() {

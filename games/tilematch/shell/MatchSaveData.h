@@ -27,6 +27,9 @@ public:
     void UpdateNextStarChest();
     // Once the offer period is over the products bought in it may be bought again; not saved here.
     void CheckSpecialIAPLimit();
+    // The booster stock of a new player by the remote values, 3 each by default: the triple mode's four boosters, the
+    // pair mode's hint and freeze. No flow asks for it.
+    void SetBootersAmount() const;
     // Whether a level was left running when the app last closed.
     bool CheckCompleteGameWhenExit() const { return inGameOnExit; }
     // Days since the last login, 0 on the same day; a new day is recorded and saved.
@@ -137,6 +140,7 @@ class MatchSaveData : public tilematch::shell::MatchSaveRecord {
 public:
     MatchSaveData() : MatchSaveRecord(tilematch::kZiriz2Shell) {}
     static Ref<MatchSaveData> Ins();
+    void InitBoosterData() const { SetBootersAmount(); }
 
 protected:
     int TileCount() const override;

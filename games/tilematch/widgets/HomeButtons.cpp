@@ -3,23 +3,203 @@
 #include "app/features/tracking/MatchTracking.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
+#include "engine/motion/SkeletonAnimation.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/views/Popups.h"
+#include "framework/core/playerdata/currencies/Currency.h"
+#include "framework/ui/tutorial/TutorialManager.h"
 #include "games/tilematch/mode/Defines.h"
 #include "games/tilematch/mode/GameBroker.h"
+#include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/play/GameManager.h"
+#include "games/tilematch/play/PairGameManager.h"
 #include "games/tilematch/popups/SettingPopup.h"
 #include "games/tilematch/rewards/RewardFlights.h"
 #include "games/tilematch/shell/Lives.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shell/UserDataUpdateHandler.h"
 #include "games/tilematch/shop/ShopPopups.h"
 #include "games/tilematch/shop/WeeklyShop.h"
 #include "games/tilematch/tutorial/TutorialController.h"
 #include "games/tilematch/widgets/CountDowns.h"
 #include "games/tilematch/widgets/HomePages.h"
+
+namespace tilematch::widgets {
+
+namespace {
+
+void Pop(Node& node) {
+    Tween::PunchScale(&node, Vec3(0.15f), 0.3f);
+}
+
+bool Triple(const ShellMode& mode) {
+    return mode.fork == streak::Fork::Triple;
+}
+
+Event<>& InfinityRaised(const ShellMode& mode) {
+    return Triple(mode) ? Match3::SetInfinityLive::onSetInfinityLive : Ziriz2::SetInfinityLive::onSetInfinityLive;
+}
+
+} // namespace
+
+void LifeButton::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("button", button);
+    f.Optional("liveImg", liveImg);
+    f.Optional("liveInfinityImg", liveInfinityImg);
+    f.Optional("uiCountDownTime", uiCountDownTime);
+    f.Optional("availableNote", availableNote);
+    f.Optional("unavailableNote", unavailableNote);
+    f.Action("ShowPopup", &LifeButton::ShowPopup);
+}
+
+void LifeButton::OnCreate() {
+    if (!button) button = Get<Button>();
+    if (button) button->onClick.Add(this, &LifeButton::ShowPopup);
+}
+
+void LifeButton::OnEnable() {
+    // Every change of the lives redraws it, not only the count-down's end: a life spent or bought shows at once.
+    Life::Subscribe(this, &LifeButton::SetLiveStatus);
+    if (uiCountDownTime) uiCountDownTime->onEndCountdown.Add(this, &LifeButton::SetLiveStatus);
+    if (Triple(mode)) {
+        Match3::GameBroker::Subscribe("UpdateLife", this, &LifeButton::SetLiveStatus);
+    } else {
+        Ziriz2::GameBroker::Subscribe("UpdateLive", this, &LifeButton::SetLiveStatus);
+    }
+    InfinityRaised(mode).Add(this, &LifeButton::PlayAnim);
+    SetLiveStatus();
+}
+
+void LifeButton::OnDisable() {
+    Life::Unsubscribe(this, &LifeButton::SetLiveStatus);
+    if (uiCountDownTime) uiCountDownTime->onEndCountdown.Remove(this);
+    if (Triple(mode)) {
+        Match3::GameBroker::Unsubscribe("UpdateLife", Owner(this));
+    } else {
+        Ziriz2::GameBroker::Unsubscribe("UpdateLive", Owner(this));
+    }
+    InfinityRaised(mode).Remove(this);
+}
+
+bool LifeButton::Infinite() const {
+    return shell::RecordOf(mode).healthProtectTime.DiffSeconds() > 0;
+}
+
+bool LifeButton::Full() const {
+    // The lives grow back to their grow maximum, which is their full count; the hard maximum is far above it.
+    return Life::Value() >= Life::Currency()->GrowMaxValue();
+}
+
+void LifeButton::PlayAnim() {
+    Pop(GetNode());
+}
+
+void LifeButton::SetLiveStatus() {
+    const bool infinite = Infinite();
+    const bool full = Full();
+    if (liveImg) liveImg->SetActive(!infinite);
+    if (liveInfinityImg) liveInfinityImg->SetActive(infinite);
+    ShowLives(static_cast<int>(Life::Value()));
+    if (uiCountDownTime) {
+        const bool counting = infinite || !full;
+        // The count-down writes into the label on its own node.
+        const Ref<Label> text = uiCountDownTime->Get<Label>();
+        uiCountDownTime->SetEnabled(counting);
+        if (infinite) {
+            uiCountDownTime->StartWithDuration(
+                static_cast<float>(shell::RecordOf(mode).healthProtectTime.DiffSeconds()));
+        } else if (full) {
+            if (text) text->SetText("FULL");
+        } else if (const double next = Life::Currency()->LastSeconds(); next > 0) {
+            uiCountDownTime->StartWithDuration(static_cast<float>(next));
+        } else if (text) {
+            // The next life is due and on its way: its arrival redraws the button.
+            text->SetText("");
+        }
+        if (text) text->SetFontSize(full && !infinite ? 30 : 22);
+    }
+    SetNoteStatus();
+}
+
+void LifeButton::SetNoteStatus() {
+    const bool canAdd = !Full() && !Infinite();
+    if (availableNote) availableNote->SetActive(canAdd);
+    if (unavailableNote) unavailableNote->SetActive(!canAdd);
+}
+
+void LifeButton::ShowPopup() {
+    if (Infinite()) {
+        Match3::NotificationDrawer::Show("Lives", "You have infinity live!");
+    } else if (Full()) {
+        Match3::NotificationDrawer::Show("Lives", "You have full live!");
+    } else if (Triple(mode)) {
+        // The pair mode has no life shop.
+        Match3::ShopLifePopup::Show(false, false, true, false);
+    }
+}
+
+void PlayButton::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("levelText", levelText);
+    f.Optional("playButton", playButton);
+    f.Action("PlayBtnClick", &PlayButton::PlayBtnClick);
+}
+
+void PlayButton::OnCreate() {
+    if (!playButton) playButton = Get<Button>();
+    if (playButton) playButton->onClick.Add(this, &PlayButton::PlayBtnClick);
+}
+
+void PlayButton::OnEnable() {
+    SetUI();
+    const auto& level = Triple(mode) ? UserProperty::Match3Level : UserProperty::MatchLevel;
+    UserProperty::Subscribe(level.Scope(), this, &PlayButton::SetUI);
+}
+
+void PlayButton::OnDisable() {
+    const auto& level = Triple(mode) ? UserProperty::Match3Level : UserProperty::MatchLevel;
+    UserProperty::Unsubscribe(level.Scope(), Owner(this));
+}
+
+void PlayButton::SetUI() {
+    const int level = Triple(mode) ? UserProperty::Match3Level() : UserProperty::MatchLevel();
+    if (levelText) levelText->SetText("Level " + std::to_string(level));
+}
+
+void PlayButton::PlayBtnClick() {
+    if (Triple(mode)) {
+        Match3::GameTrackingManager::SendButtonClick("play");
+        const Ref<Match3::GameBroker> broker = Match3::GameBroker::Ins();
+        if (const Ref<Match3::GameManager> manager = broker ? broker->GetGameManager() : nullptr) {
+            manager->OnPlayButtonClick();
+        }
+        return;
+    }
+    Ziriz2::Tracking::GameTrackingManager::SendButtonClick("play");
+    const Ref<Ziriz2::GameBroker> broker = Ziriz2::GameBroker::Ins();
+    if (const Ref<Ziriz2::GameManager> manager = broker ? broker->GetGameManager() : nullptr) {
+        manager->OnPlayButtonClick();
+    }
+}
+
+void SettingButton::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("button", button);
+    f.Optional("inGame", inGame);
+    f.Action("OnButtonClick", &SettingButton::OnButtonClick);
+}
+
+void SettingButton::OnCreate() {
+    if (!button) button = Get<Button>();
+    if (button) button->onClick.Add(this, &SettingButton::OnButtonClick);
+}
+
+} // namespace tilematch::widgets
 
 namespace Match3 {
 
@@ -28,14 +208,6 @@ REGISTER_CLASS(UILifeButton);
 REGISTER_CLASS(UIPlayButton);
 REGISTER_CLASS(UISettingButton);
 REGISTER_CLASS(ComingSoonText);
-
-namespace {
-
-void Pop(Node& node) {
-    Tween::PunchScale(&node, Vec3(0.15f), 0.3f);
-}
-
-} // namespace
 
 void UICoinButton::Describe(Fields& f) {
     Component::Describe(f);
@@ -68,135 +240,6 @@ void UICoinButton::OnClick() {
     }
 }
 
-void UILifeButton::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Optional("button", button);
-    f.Optional("liveImg", liveImg);
-    f.Optional("liveInfinityImg", liveInfinityImg);
-    f.Optional("uiCountDownTime", uiCountDownTime);
-    f.Optional("availableNote", availableNote);
-    f.Optional("unavailableNote", unavailableNote);
-    f.Action("ShowPopup", &UILifeButton::ShowPopup);
-}
-
-void UILifeButton::OnCreate() {
-    if (!button) button = Get<Button>();
-    if (button) button->onClick.Add(this, &UILifeButton::ShowPopup);
-}
-
-void UILifeButton::OnEnable() {
-    // Every change of the lives redraws it, not only the count-down's end: a life spent or bought shows at once.
-    Life::Subscribe(this, &UILifeButton::SetLiveStatus);
-    if (uiCountDownTime) uiCountDownTime->onEndCountdown.Add(this, &UILifeButton::SetLiveStatus);
-    GameBroker::Subscribe("UpdateLife", this, &UILifeButton::SetLiveStatus);
-    SetInfinityLive::onSetInfinityLive.Add(this, &UILifeButton::PlayAnim);
-    SetLiveStatus();
-}
-
-void UILifeButton::OnDisable() {
-    Life::Unsubscribe(this, &UILifeButton::SetLiveStatus);
-    if (uiCountDownTime) uiCountDownTime->onEndCountdown.Remove(this);
-    GameBroker::Unsubscribe("UpdateLife", Owner(this));
-    SetInfinityLive::onSetInfinityLive.Remove(this);
-}
-
-bool UILifeButton::Infinite() const {
-    return Match3SaveData::Ins()->healthProtectTime.DiffSeconds() > 0;
-}
-
-bool UILifeButton::Full() const {
-    // The lives grow back to their grow maximum, which is their full count; the hard maximum is far above it.
-    return Life::Value() >= Life::Currency()->GrowMaxValue();
-}
-
-void UILifeButton::PlayAnim() {
-    Pop(GetNode());
-}
-
-void UILifeButton::SetLiveStatus() {
-    const bool infinite = Infinite();
-    const bool full = Full();
-    if (liveImg) liveImg->SetActive(!infinite);
-    if (liveInfinityImg) liveInfinityImg->SetActive(infinite);
-    if (uiCountDownTime) {
-        const bool counting = infinite || !full;
-        // The count-down writes into the label on its own node.
-        const Ref<Label> text = uiCountDownTime->Get<Label>();
-        uiCountDownTime->SetEnabled(counting);
-        if (infinite) {
-            uiCountDownTime->StartWithDuration(
-                static_cast<float>(Match3SaveData::Ins()->healthProtectTime.DiffSeconds()));
-        } else if (full) {
-            if (text) text->SetText("FULL");
-        } else if (const double next = Life::Currency()->LastSeconds(); next > 0) {
-            uiCountDownTime->StartWithDuration(static_cast<float>(next));
-        } else if (text) {
-            // The next life is due and on its way: its arrival redraws the button.
-            text->SetText("");
-        }
-        if (text) text->SetFontSize(full && !infinite ? 30 : 22);
-    }
-    SetNoteStatus();
-}
-
-void UILifeButton::SetNoteStatus() {
-    const bool canAdd = !Full() && !Infinite();
-    if (availableNote) availableNote->SetActive(canAdd);
-    if (unavailableNote) unavailableNote->SetActive(!canAdd);
-}
-
-void UILifeButton::ShowPopup() {
-    if (Infinite()) {
-        NotificationDrawer::Show("Lives", "You have infinity live!");
-    } else if (Full()) {
-        NotificationDrawer::Show("Lives", "You have full live!");
-    } else {
-        ShopLifePopup::Show(false, false, true, false);
-    }
-}
-
-void UIPlayButton::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Optional("levelText", levelText);
-    f.Optional("playButton", playButton);
-    f.Action("PlayBtnClick", &UIPlayButton::PlayBtnClick);
-}
-
-void UIPlayButton::OnCreate() {
-    if (!playButton) playButton = Get<Button>();
-    if (playButton) playButton->onClick.Add(this, &UIPlayButton::PlayBtnClick);
-}
-
-void UIPlayButton::OnEnable() {
-    UserProperty::Subscribe(UserProperty::Match3Level.Scope(), this, &UIPlayButton::SetUI);
-}
-
-void UIPlayButton::OnDisable() {
-    UserProperty::Unsubscribe(UserProperty::Match3Level.Scope(), Owner(this));
-}
-
-void UIPlayButton::SetUI() {
-    if (levelText) levelText->SetText("Level " + std::to_string(UserProperty::Match3Level()));
-}
-
-void UIPlayButton::PlayBtnClick() {
-    GameTrackingManager::SendButtonClick("play");
-    const Ref<GameBroker> broker = GameBroker::Ins();
-    if (const Ref<GameManager> manager = broker ? broker->GetGameManager() : nullptr) manager->OnPlayButtonClick();
-}
-
-void UISettingButton::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Optional("button", button);
-    f.Optional("inGame", inGame);
-    f.Action("OnButtonClick", &UISettingButton::OnButtonClick);
-}
-
-void UISettingButton::OnCreate() {
-    if (!button) button = Get<Button>();
-    if (button) button->onClick.Add(this, &UISettingButton::OnButtonClick);
-}
-
 void UISettingButton::OnButtonClick() {
     if (const Ref<Tutorial::TutorialController> tutorial = Tutorial::TutorialController::Ins())
         tutorial->NotifyCloseStep();
@@ -210,17 +253,18 @@ void ComingSoonText::Describe(Fields& f) {
     f.Optional("timeToFadeOut", timeToFadeOut);
     f.Optional("timeToScale", timeToScale);
     f.Optional("vectorMove", vectorMove);
+    f.Action("SetTextActive", &ComingSoonText::SetTextActive);
 }
 
 void ComingSoonText::OnEnable() {
     if (!text) text = Get<Label>();
     Node& node = GetNode();
     sequence.Kill();
-    if (const Node* parent = node.Parent()) node.SetPosition(parent->Position());
     node.SetLocalScale(1);
-    sequence = Tween::Sequence(this)
-                   .Then(Tween::Move(node, node.Position() + vectorMove, timeToMove))
-                   .With(Tween::Scale(node, 1.2f, timeToScale));
+    if (const Node* parent = node.Parent()) node.SetPosition(parent->Position());
+    // The rise is measured as the screen is laid out, in its own units, whatever the canvas's place in the world.
+    Tween move = Tween::AnchorMove(node, node.AnchoredPosition() + Vec2(vectorMove), timeToMove);
+    sequence = Tween::Sequence(this).Then(std::move(move)).With(Tween::Scale(node, 1.2f, timeToScale));
     if (text) {
         Tween::Kill(*text);
         Color opaque = text->GetColor();
@@ -242,3 +286,114 @@ void ComingSoonText::SetTextActive() {
 }
 
 } // namespace Match3
+
+namespace Ziriz2 {
+
+REGISTER_CLASS(UILifeButton);
+REGISTER_CLASS(UIPlayButton);
+REGISTER_CLASS(UISettingButton);
+REGISTER_CLASS(UICurrencyLife);
+
+void UILifeButton::Describe(Fields& f) {
+    LifeButton::Describe(f);
+    f.Optional("fullBottle", fullBottle);
+    f.Optional("emptyBottle", emptyBottle);
+}
+
+void UILifeButton::ShowLives(int lives) {
+    if (!liveImg) return;
+    if (const Ref<Image> image = liveImg->Get<Image>()) image->SetSprite(lives == 0 ? emptyBottle : fullBottle);
+}
+
+void UIPlayButton::Describe(Fields& f) {
+    PlayButton::Describe(f);
+    f.Optional("buttonSkeleton", buttonSkeleton);
+}
+
+void UIPlayButton::OnEnable() {
+    PlayButton::OnEnable();
+    if (tilematch::shell::UserDataUpdater* updater = tilematch::shell::UpdaterOf(mode)) {
+        updater->onAnimDone.Add(this, &UIPlayButton::OnPlayAnim);
+    }
+}
+
+void UIPlayButton::OnDisable() {
+    PlayButton::OnDisable();
+    if (tilematch::shell::UserDataUpdater* updater = tilematch::shell::UpdaterOf(mode)) {
+        updater->onAnimDone.Remove(this);
+    }
+}
+
+void UIPlayButton::SetUI() {
+    PlayButton::SetUI();
+    OnPlayAnim();
+}
+
+void UIPlayButton::OnPlayAnim() {
+    if (buttonSkeleton) buttonSkeleton->SetAnimation(0, "button-idle", true);
+}
+
+void UIPlayButton::PlayBtnClick() {
+    if (buttonSkeleton) buttonSkeleton->SetAnimation(0, "button-push", false);
+    PlayButton::PlayBtnClick();
+}
+
+void UISettingButton::OnEnable() {
+    GameBroker::Subscribe("EnterLevel", this, &UISettingButton::EnterLevel, true);
+    GameBroker::Subscribe("PlayLevel", this, &UISettingButton::PlayLevel);
+    GameBroker::Subscribe("EndGame", this, &UISettingButton::EndGame);
+}
+
+void UISettingButton::OnDisable() {
+    GameBroker::Unsubscribe("EnterLevel", Owner(this));
+    GameBroker::Unsubscribe("PlayLevel", Owner(this));
+    GameBroker::Unsubscribe("EndGame", Owner(this));
+}
+
+void UISettingButton::SetInteractable(bool interactable) {
+    // The home's button ignores the level.
+    if (inGame && button) button->SetInteractable(interactable);
+}
+
+void UISettingButton::EnterLevel() {
+    SetInteractable(false);
+}
+
+void UISettingButton::PlayLevel() {
+    SetInteractable(true);
+}
+
+void UISettingButton::EndGame() {
+    SetInteractable(false);
+}
+
+void UISettingButton::OnButtonClick() {
+    if (const Ref<zelto::TutorialManager> tutorial = zelto::TutorialManager::Ins();
+        tutorial && tutorial->IsTutorialPlaying()) {
+        return;
+    }
+    Tracking::GameTrackingManager::SendButtonClick("setting");
+    tilematch::popups::ShowSetting(tilematch::kZiriz2Shell, inGame);
+}
+
+void UICurrencyLife::Describe(Fields& f) {
+    UICurrency::Describe(f);
+    f.Optional("emptySprite", emptySprite);
+    f.Optional("fullSprite", fullSprite);
+}
+
+void UICurrencyLife::UpdateUI() {
+    const int value = static_cast<int>(::Life::Value());
+    if (icon) icon->SetSprite(value == 0 ? emptySprite : fullSprite);
+    if (valueText) {
+        valueText->GetNode().SetActive(value != 0);
+        if (value != 0) ShowAmount(value);
+    }
+    const Ref<zelto::Currency> currency = GetCurrency();
+    if (const Ref<Component> countdown = growCountdown.As<Component>(); countdown && currency) {
+        countdown->SetActive(currency->GrowOverTime() && value < currency->GrowMaxValue());
+        growCountdown->StartWithDuration(static_cast<float>(currency->LastSeconds()));
+    }
+}
+
+} // namespace Ziriz2

@@ -5,17 +5,90 @@
 
 #include "engine/core/Event.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "framework/core/playerdata/widgets/UICurrency.h"
+#include "games/tilematch/shell/ShellMode.h"
 
 inline namespace engine {
 class Button;
+class SkeletonAnimation;
 class Image;
 class Label;
 } // namespace engine
 
 namespace Match3 {
-
 class UICountDownTimeExt;
+}
+
+namespace tilematch::widgets {
+
+// The lives, as a pill: their count-down, their infinite time or that they are full; a tap offers more.
+class LifeButton : public Component {
+public:
+    void Describe(Fields& f) override;
+    void PlayAnim();
+    void SetLiveStatus();
+    void SetNoteStatus();
+    void ShowPopup();
+
+    Ref<Button> button;
+    Ref<Node> liveImg;
+    Ref<Node> liveInfinityImg;
+    Ref<Match3::UICountDownTimeExt> uiCountDownTime;
+    Ref<Node> availableNote;
+    Ref<Node> unavailableNote;
+
+protected:
+    explicit LifeButton(const ShellMode& mode) : mode(mode) {}
+    // The pair mode's lives image shows a full or an empty bottle.
+    virtual void ShowLives(int lives) {}
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    bool Infinite() const;
+    bool Full() const;
+
+    const ShellMode& mode;
+};
+
+// "Level " and the mode's level, following it; a tap plays it.
+class PlayButton : public Component {
+public:
+    void Describe(Fields& f) override;
+    virtual void SetUI();
+    virtual void PlayBtnClick();
+
+    Ref<Label> levelText;
+    Ref<Button> playButton;
+
+protected:
+    explicit PlayButton(const ShellMode& mode) : mode(mode) {}
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    const ShellMode& mode;
+};
+
+// Opens the mode's settings, on the home or in a level.
+class SettingButton : public Component {
+public:
+    void Describe(Fields& f) override;
+    virtual void OnButtonClick() = 0;
+
+    Ref<Button> button;
+    bool inGame = false;
+
+private:
+    void OnCreate() override;
+};
+
+} // namespace tilematch::widgets
+
+namespace Match3 {
 
 class UICoinButton : public Component {
 public:
@@ -35,56 +108,20 @@ private:
     void OnDisable() override;
 };
 
-class UILifeButton : public Component {
+class UILifeButton : public tilematch::widgets::LifeButton {
 public:
-    void Describe(Fields& f) override;
-    void PlayAnim();
-    void SetLiveStatus();
-    void SetNoteStatus();
-    void ShowPopup();
-
-    Ref<Button> button;
-    Ref<Node> liveImg;
-    Ref<Node> liveInfinityImg;
-    Ref<UICountDownTimeExt> uiCountDownTime;
-    Ref<Node> availableNote;
-    Ref<Node> unavailableNote;
-
-private:
-    void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    bool Infinite() const;
-    bool Full() const;
+    UILifeButton() : LifeButton(tilematch::kMatch3Shell) {}
 };
 
-class UIPlayButton : public Component {
+class UIPlayButton : public tilematch::widgets::PlayButton {
 public:
-    void Describe(Fields& f) override;
-    // "Level " and the level to play.
-    void SetUI();
-    void PlayBtnClick();
-
-    Ref<Label> levelText;
-    Ref<Button> playButton;
-
-private:
-    void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    UIPlayButton() : PlayButton(tilematch::kMatch3Shell) {}
 };
 
-class UISettingButton : public Component {
+class UISettingButton : public tilematch::widgets::SettingButton {
 public:
-    void Describe(Fields& f) override;
     // Closes the tutorial step that waits for a tap first.
-    void OnButtonClick();
-
-    Ref<Button> button;
-    bool inGame = false;
-
-private:
-    void OnCreate() override;
+    void OnButtonClick() override;
 };
 
 // Each time it is enabled it starts over from its parent: it rises by `vectorMove`, grows a little, fades and
@@ -107,3 +144,61 @@ private:
 };
 
 } // namespace Match3
+
+namespace Ziriz2 {
+
+class UILifeButton : public tilematch::widgets::LifeButton {
+public:
+    UILifeButton() : LifeButton(tilematch::kZiriz2Shell) {}
+    void Describe(Fields& f) override;
+
+    Sprite fullBottle;
+    Sprite emptyBottle;
+
+private:
+    void ShowLives(int lives) override;
+};
+
+// Idles while it waits and is pushed by a tap, on its skeleton when it has one.
+class UIPlayButton : public tilematch::widgets::PlayButton {
+public:
+    UIPlayButton() : PlayButton(tilematch::kZiriz2Shell) {}
+    void Describe(Fields& f) override;
+    void SetUI() override;
+    void PlayBtnClick() override;
+    void OnPlayAnim();
+
+    Ref<SkeletonAnimation> buttonSkeleton;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// In a level it can be tapped only while the level plays; during a tutorial a tap does nothing.
+class UISettingButton : public tilematch::widgets::SettingButton {
+public:
+    void OnButtonClick() override;
+    void EnterLevel();
+    void PlayLevel();
+    void EndGame();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void SetInteractable(bool interactable);
+};
+
+// The pair mode's lives: a full or an empty bottle, and no number at 0.
+class UICurrencyLife : public zelto::UICurrency {
+public:
+    void Describe(Fields& f) override;
+
+    Sprite emptySprite;
+    Sprite fullSprite;
+
+protected:
+    void UpdateUI() override;
+};
+
+} // namespace Ziriz2

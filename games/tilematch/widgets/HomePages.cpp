@@ -5,6 +5,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "games/tilematch/fortune/FortunePath.h"
+#include "games/tilematch/leaderboard/LeaderboardScreen.h"
 #include "games/tilematch/leaderboard/ProfilePopup.h"
 #include "games/tilematch/mode/Defines.h"
 #include "games/tilematch/mode/GameBroker.h"
@@ -74,8 +75,7 @@ void UIShowPopup::ShowProfilePopup() {
 }
 
 void UIShowPopup::ShowLeaderboardInfo() {
-    // The mode has no leaderboard screens yet: no button is bound here.
-    Log::Warning("[Home] the leaderboard's information is not in this mode");
+    Feature::FLeaderboard::LeaderboardInfoPopup::Show();
 }
 
 void UIShowPopup::ShowNoAds(bool /*isShowPurchaseNode*/) {

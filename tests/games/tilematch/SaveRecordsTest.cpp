@@ -13,6 +13,7 @@
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/UserDataUpdateHandler.h"
 #include "games/tilematch/widgets/CurrencyAdsReward.h"
+#include "tests/app/shell/RemoteValues.h"
 #include "tests/support/Harness.h"
 
 namespace Match3 {
@@ -185,6 +186,29 @@ TEST(TileMatchSaveRecord, ThePairRecordKeepsAPoolOfItsOwnTilesAcrossRuns) {
         save->Save();
     });
     EXPECT_EQ(Ziriz2::MatchSaveData::Ins()->poolObjectReferenceInDex, kept);
+}
+
+} // namespace
+} // namespace Match3
+
+namespace Match3 {
+namespace {
+
+// A new player's boosters by the remote values, 3 each where none is set; the pair mode sets only its two.
+TEST(TileMatchSaveRecord, TheStarterBoostersFollowTheRemoteValues) {
+    Build("Match3.RemoteConfigManager: {}");
+    Build("Ziriz2.RemoteConfigManager: {}");
+    FetchRemoteValues({{"init_hint", 5}, {"init_shuffle", 1}});
+    Match3SaveData::Ins()->SetBootersAmount();
+    EXPECT_EQ(ThrowOut::Value(), 3);
+    EXPECT_EQ(Hint::Value(), 5);
+    EXPECT_EQ(Freeze::Value(), 3);
+    EXPECT_EQ(Shuffle::Value(), 1);
+    FetchRemoteValues({{"init_freeze", 7}});
+    Ziriz2::MatchSaveData::Ins()->SetBootersAmount();
+    EXPECT_EQ(Hint::Value(), 3);
+    EXPECT_EQ(Freeze::Value(), 7);
+    EXPECT_EQ(Shuffle::Value(), 1);
 }
 
 } // namespace

@@ -1,16 +1,24 @@
 // The shells' loading popup, claim popup and the offer of a pending won level.
 #include "app/shell/player/UserProperty.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/Clipboard.h"
+#include "engine/render/Image.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/views/GameEventBus.h"
 #include "engine/views/Popups.h"
 #include "framework/services/net/InternetConnectionWatcher.h"
 #include "games/tilematch/popups/ContinueLastLevel.h"
 #include "games/tilematch/popups/EndPopups.h"
 #include "games/tilematch/popups/SettingPopup.h"
 #include "games/tilematch/shell/CheckRating.h"
+#include "games/tilematch/shell/GameUIManager.h"
+#include "games/tilematch/shell/LoadingDecor.h"
 #include "games/tilematch/shell/MatchLoadingPopup.h"
+#include "games/tilematch/shell/MatchMainView.h"
+#include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shell/NameDump.h"
 #include "games/tilematch/shell/SoundManager.h"
 #include "games/tilematch/shell/UserDataUpdateHandler.h"
 #include "platform/ads/immersive/Viewability.h"
@@ -239,3 +247,164 @@ TEST(TileMatchLastLevel, APendingWinIsOfferedOnceThenTakenOrLetGo) {
 
 } // namespace
 } // namespace Match3
+
+namespace tilematch::shell {
+namespace {
+
+// The popup that waits out a purchase shows once however often it is asked for, and a second dismissal does nothing.
+TEST(TileMatchWaiting, OnePopupAtATime) {
+    for (const ShellMode* mode : {&kMatch3Shell, &kZiriz2Shell}) {
+        const Ref<WaitingPopupBase> first = WaitingPopupBase::Show(*mode);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(WaitingPopupBase::Show(*mode), first);
+        RunSeconds(0.5f);
+        EXPECT_EQ(Popups::LastShownName(), mode->fork == streak::Fork::Triple ? "Waiting_Match3" : "Waiting");
+        WaitingPopupBase::Dismiss(*mode);
+        WaitingPopupBase::Dismiss(*mode);
+        RunSeconds(1);
+        EXPECT_FALSE(WaitingPopupBase::Ins(*mode));
+        EXPECT_FALSE(Popups::AnyVisible());
+    }
+}
+
+// The loading screen's decorations: the word stands with its dots typing, a tip's hand rests on its own booster, and a
+// tile along the bar fades in once the bar nears it.
+TEST(TileMatchLoadingDecor, TheWordTypesItsDotsAndTheTipPointsAtItsBooster) {
+    const Ref<Node> root = Build(R"(
+Canvas: {}
+children:
+  - {name: Word, use: kit/caption-text, size: [600, 60], text: "", Match3.UITextLoading: {loadingString: "Loading"}}
+  - name: Tips
+    active: false
+    Match3.UILoadingTutorial: {hand: "@Hand", instText: "@Line", boosters: ["@A", "@B", "@C"],
+                               instructions: ["first", "second", "third"]}
+    children:
+      - {name: A, size: [10, 10], at: [-200, 0]}
+      - {name: B, size: [10, 10], at: [0, 0]}
+      - {name: C, size: [10, 10], at: [200, 0]}
+      - {name: Hand, size: [10, 10], at: [0, -300]}
+      - {name: Line, use: kit/caption-text, size: [600, 60], text: ""})");
+    RunFrames(1);
+    EXPECT_EQ(root->FindDescendant("Word")->Get<Label>()->Text(), "Loading  . . .");
+    for (int shown = 0; shown < 6; ++shown) {
+        root->FindDescendant("Tips")->SetActive(true);
+        const std::string line = root->FindDescendant("Line")->Get<Label>()->Text();
+        const std::string booster = line == "first" ? "A" : line == "second" ? "B" : "C";
+        ASSERT_TRUE(line == "first" || line == "second" || line == "third") << line;
+        EXPECT_NEAR(root->FindDescendant("Hand")->Position().x, root->FindDescendant(booster)->Position().x, 0.01f);
+        root->FindDescendant("Tips")->SetActive(false);
+    }
+    // A flower halfway along a 5-second bar starts its fade 1.5 seconds in; the first ones start at once.
+    const std::tuple<float, float, float> delays[] = {{0.5f, 5, 1.5f}, {0, 5, 0}, {1, 3, 2}};
+    for (const auto& [place, loading, delay] : delays) {
+        EXPECT_FLOAT_EQ(LoadingFlowerBase::FadeDelay(place, loading), delay) << place << " " << loading;
+    }
+}
+
+// Each return to the main menu fades the screen in and out behind the logo, then lets it go.
+TEST(TileMatchLoadingDecor, TheMainMenuFadeCoversAndClears) {
+    const Ref<Node> root = Build(R"(
+Canvas: {}
+children:
+  - name: Overlay
+    Match3.LoadingFadeControl: {container: "@Overlay/Box", logoNode: "@Logo", fade: "@Fade", fadeInDuration: 0.5,
+                                fadeOutDuration: 0.5}
+    children:
+      - name: Box
+        children:
+          - {name: Fade, size: [100, 100], Image: {color: "#00000000"}}
+          - {name: Logo, size: [10, 10]})");
+    const Ref<Node> box = root->FindDescendant("Box");
+    const Ref<Node> fade = root->FindDescendant("Fade");
+    EXPECT_FALSE(box->IsActiveSelf());
+    GameEventBus::Send("GoToMain");
+    EXPECT_TRUE(box->IsActiveSelf() && fade->IsActiveSelf());
+    RunSeconds(1.3f);
+    EXPECT_GT(fade->Get<Image>()->GetColor().a, 0.9f);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(root->FindDescendant("Logo")->IsActiveSelf());
+    RunSeconds(1);
+    EXPECT_FALSE(fade->IsActiveSelf() || box->IsActiveSelf());
+    EXPECT_FALSE(LoadingFadeControl::FadeHideHandle);
+}
+
+// The boot's hand-over sends the main menu after its fade and then switches itself off; a player past the first
+// levels stays on the main menu.
+TEST(TileMatchLoadingDecor, TheBootFadeHandsOverToTheMainMenu) {
+    UserProperty::ProgressLevel.Set(20);
+    const Ref<Node> node = Build("Match3.FadeLoadingControl: {}");
+    int mains = 0;
+    GameEventBus::On("GoToMain").Add(node.Get(), [&mains] { ++mains; });
+    RunFrames(1);
+    GameEventBus::Send("ChangeToMain");
+    RunSeconds(2);
+    EXPECT_EQ(mains, 0);
+    RunSeconds(0.4f);
+    EXPECT_EQ(mains, 1);
+    EXPECT_TRUE(node->IsActiveSelf());
+    RunSeconds(2.2f);
+    EXPECT_FALSE(node->IsActiveSelf());
+    EXPECT_FALSE(Match3::Match3SaveData::Ins()->inGameOnExit);
+}
+
+// Coins fly from the middle of the master canvas to the coin counter, 10 to 20 of them, and are gone once they land;
+// without a counter none fly.
+TEST(TileMatchCoinFlight, TenToTwentyCoinsFlyToTheCounterAndLand) {
+    const Ref<Node> root = Build(R"(
+name: Canvas - MasterCanvas
+Canvas: {}
+children:
+  - {name: "UICurrency - Coin", size: [200, 80], at: [300, 800], zelto.UICurrency: {currencyId: 1002}})");
+    const auto flying = [&] {
+        int count = 0;
+        for (const Ref<Node>& child : root->Children()) count += child->Name() == "CoinAnim";
+        return count;
+    };
+    const std::tuple<int, int> counts[] = {{3, 10}, {15, 15}, {35, 20}};
+    for (const auto& [earned, coins] : counts) {
+        Match3::GameUIManager::PlayReceiveCoinAnim(earned, 0.3f);
+        RunFrames(1);
+        EXPECT_EQ(flying(), coins) << earned;
+        RunSeconds(1);
+        EXPECT_EQ(flying(), 0) << earned;
+    }
+    root->FindDescendant("UICurrency - Coin")->Destroy();
+    RunFrames(1);
+    Ziriz2::GameUIManager::PlayReceiveCoinAnim(5, 0.3f);
+    RunFrames(1);
+    EXPECT_EQ(flying(), 0);
+}
+
+// The designers' name dump copies its nodes' names, one a line, and does nothing while switched off.
+TEST(TileMatchNameDump, CopiesTheNamesOneALineOnlyWhenOn) {
+    Clipboard::SetText("before");
+    Build(R"(
+Ziriz2.NameDump: {objects: ["@Leaf", "@Stone"]}
+children: [{name: Leaf}, {name: Stone}])");
+    RunFrames(1);
+    EXPECT_EQ(Clipboard::Text(), "before");
+    const Ref<Node> on = Build(R"(
+Ziriz2.NameDump: {enable: true, objects: ["@Leaf", "@Stone"]}
+children: [{name: Leaf}, {name: Stone}])");
+    RunFrames(1);
+    EXPECT_EQ(Clipboard::Text(), "Leaf\nStone\n");
+    EXPECT_EQ(on->Get<Ziriz2::NameDump>()->copyBuffer, "Leaf\nStone\n");
+}
+
+// A mode has one home: a newer one takes the place of an older, which goes; the other mode's is its own.
+TEST(TileMatchHome, ANewerHomeReplacesTheOlder) {
+    const auto home = [](std::string_view ns) {
+        return Build(fmt::format("{{use: kit/view, with: {{category: Test, name: Home}}, {}.MainView: {{}}}}", ns));
+    };
+    const Ref<Node> first = home("Match3");
+    const Ref<Node> pair = home("Ziriz2");
+    EXPECT_EQ(MatchMainView::Ins(kMatch3Shell).Get(), first->Get<MatchMainView>().Get());
+    const Ref<Node> second = home("Match3");
+    RunFrames(1);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(MatchMainView::Ins(kMatch3Shell).Get(), second->Get<MatchMainView>().Get());
+    EXPECT_EQ(MatchMainView::Ins(kZiriz2Shell).Get(), pair->Get<MatchMainView>().Get());
+}
+
+} // namespace
+} // namespace tilematch::shell

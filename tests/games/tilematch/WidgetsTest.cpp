@@ -9,6 +9,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/views/Popups.h"
 #include "games/tilematch/mode/GameBroker.h"
+#include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shop/ShopPopups.h"
 #include "games/tilematch/widgets/CountDowns.h"
@@ -230,3 +231,80 @@ children:
 
 } // namespace
 } // namespace Match3
+
+namespace Ziriz2 {
+namespace {
+
+// The pair mode's lives: an empty bottle and no number at 0, the full one and the count otherwise; the life button
+// follows the pair mode's own protection.
+TEST(TileMatchPairLives, ZeroLivesShowTheEmptyBottleAndNoNumber) {
+    MatchSaveData::Ins()->healthProtectTime.SetLocalTime(Calendar::Now());
+    Life::SetValue(0);
+    const Ref<Node> root = Build(R"(
+Canvas: {}
+children:
+  - name: Life
+    size: [260, 90]
+    Ziriz2.UICurrencyLife: {currencyId: 1007, valueText: "@Amount", icon: "@Icon", emptySprite: icon/heart-empty,
+                            fullSprite: icon/heart}
+    Button: {}
+    Ziriz2.UILifeButton: {liveImg: "@Bottle", uiCountDownTime: "@Timer", fullBottle: icon/heart,
+                          emptyBottle: icon/heart-empty}
+    children:
+      - {name: Icon, size: [90, 90], Image: {}}
+      - {name: Bottle, size: [90, 90], Image: {}}
+      - {name: Amount, use: kit/caption-text, size: [100, 40], text: ""}
+      - {name: Timer, use: kit/caption-text, size: [200, 40], text: "", Match3.UICountDownTimeExt: {}})");
+    RunFrames(2);
+    const auto sprite = [&](std::string_view name) {
+        return root->FindDescendant(name)->Get<Image>()->GetSprite().Name();
+    };
+    const Ref<Node> amount = root->FindDescendant("Amount");
+    EXPECT_EQ(sprite("Icon"), "icon/heart-empty");
+    EXPECT_EQ(sprite("Bottle"), "icon/heart-empty");
+    EXPECT_FALSE(amount->IsActiveSelf());
+    EXPECT_FLOAT_EQ(root->FindDescendant("Timer")->Get<Label>()->FontSize(), 22);
+
+    Life::SetValue(3);
+    RunFrames(2);
+    EXPECT_EQ(sprite("Icon"), "icon/heart");
+    EXPECT_EQ(sprite("Bottle"), "icon/heart");
+    EXPECT_TRUE(amount->IsActiveSelf());
+    EXPECT_EQ(amount->Get<Label>()->Text(), "3");
+
+    // Infinite lives of the pair mode, not of the triple one.
+    Match3::Match3SaveData::Ins()->healthProtectTime.SetLocalTime(Calendar::Now().AddSeconds(900));
+    root->FindDescendant("Life")->Get<UILifeButton>()->SetLiveStatus();
+    EXPECT_NE(root->FindDescendant("Timer")->Get<Match3::UICountDownTimeExt>()->Seconds(), 900);
+    MatchSaveData::Ins()->healthProtectTime.SetLocalTime(Calendar::Now().AddSeconds(600));
+    root->FindDescendant("Life")->Get<UILifeButton>()->SetLiveStatus();
+    EXPECT_NEAR(root->FindDescendant("Timer")->Get<Match3::UICountDownTimeExt>()->Seconds(), 600, 2);
+}
+
+// The in-level button takes taps only while the level plays; the home's ignores the level.
+TEST(TileMatchPairSettingsButton, InALevelItTakesTapsOnlyWhilePlaying) {
+    const Ref<Node> root = Build(R"(
+Canvas: {}
+children:
+  - {name: InLevel, size: [90, 90], Button: {}, Ziriz2.UISettingButton: {inGame: true}}
+  - {name: Home, size: [90, 90], Button: {}, Ziriz2.UISettingButton: {}})");
+    RunFrames(1);
+    UISettingButton& inLevel = *root->FindDescendant("InLevel")->Get<UISettingButton>();
+    UISettingButton& home = *root->FindDescendant("Home")->Get<UISettingButton>();
+    const auto taps = [&](std::string_view name) { return root->FindDescendant(name)->Get<Button>()->Interactable(); };
+    const std::tuple<void (UISettingButton::*)(), bool> steps[] = {
+        {&UISettingButton::EnterLevel, false}, {&UISettingButton::PlayLevel, true}, {&UISettingButton::EndGame, false}};
+    for (const auto& [step, interactable] : steps) {
+        (inLevel.*step)();
+        (home.*step)();
+        EXPECT_EQ(taps("InLevel"), interactable);
+        EXPECT_TRUE(taps("Home"));
+    }
+    root->FindDescendant("Home")->Get<Button>()->Click();
+    RunSeconds(1);
+    EXPECT_EQ(Popups::LastShownName(), "Match_Setting");
+    Popups::HideAll(Pace::Instant);
+}
+
+} // namespace
+} // namespace Ziriz2
