@@ -1,11 +1,13 @@
 // The shells' loading popup, claim popup and the offer of a pending won level.
 #include "app/shell/player/UserProperty.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/time/Time.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/views/Popups.h"
 #include "framework/services/net/InternetConnectionWatcher.h"
+#include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/popups/ContinueLastLevel.h"
 #include "games/tilematch/popups/EndPopups.h"
 #include "games/tilematch/popups/SettingPopup.h"
@@ -48,14 +50,34 @@ TEST(TileMatchClaim, OneClaimPerPopupPaidAfterItsDelayEvenOnceHidden) {
     int plain = 0, ads = 0;
     const Ref<popups::ClaimRewardPopupBase> popup =
         popups::ShowClaimReward(kMatch3Shell, 1234567, "streak", {App, [&] { ++plain; }}, {App, [&] { ++ads; }});
-    RunSeconds(1);
-    const auto amount = [] { return World::FindNode("Amount")->Get<Label>()->Text(); };
+    const Ref<Node> adButton = World::FindNode("claimAdsButton");
+    const Ref<Node> plainButton = World::FindNode("claimButton");
+    // The ad claim swells past its size and settles, and the plain one comes 2.1 s after the show.
+    RunSeconds(0.85f);
+    EXPECT_GT(adButton->LocalScale().x, 1.1f);
+    EXPECT_FLOAT_EQ(plainButton->LocalScale().x, 0);
+    RunSeconds(1.2f);
+    EXPECT_FLOAT_EQ(plainButton->LocalScale().x, 0);
+    RunSeconds(0.6f);
+    EXPECT_FLOAT_EQ(plainButton->LocalScale().x, 1);
+    EXPECT_GE(adButton->LocalScale().x, 1);
+    EXPECT_LE(adButton->LocalScale().x, 1.05f);
+    const auto amount = [] { return World::FindNode("Price")->Child(1).Get<Label>()->Text(); };
     EXPECT_EQ(amount(), "$1,234,567");
+    // The payout waits one coin flight and the collect delay, on the unscaled clock.
+    const Match3::Match3GameConfig& config = *Match3::Match3GameConfig::Ins();
+    EXPECT_FLOAT_EQ(popup->PayoutDelay(), config.starAnimSpeed + config.collectDelay);
+    Time::SetScale(0);
     popup->ClaimAdsButtonClick();
     EXPECT_EQ(amount(), "$2,469,134");
     popup->ClaimButtonClick();
+    RunFrames(2);
+    EXPECT_GT(World::FindNode("Coins")->ChildCount(), 1);
     popup->Hide();
-    RunSeconds(2);
+    RunSeconds(popup->PayoutDelay() - 0.1f);
+    EXPECT_EQ(ads, 0);
+    RunSeconds(0.2f);
+    Time::SetScale(1);
     EXPECT_EQ(ads, 1);
     EXPECT_EQ(plain, 0);
 }
