@@ -22,8 +22,10 @@
 #include "games/tilematch/shell/MatchMainView.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/UserDataUpdateHandler.h"
+#include "games/tilematch/shop/WeeklyShop.h"
 #include "games/tilematch/streak/StreakAudioController.h"
 #include "games/tilematch/streak/StreakManager.h"
+#include "games/tilematch/tutorial/TutorialController.h"
 
 namespace Match3 {
 
@@ -59,6 +61,17 @@ using Feature::Streak::StreakGameSession;
 using Match3::GameTrackingManager;
 using Match3::Match3GameConfig;
 
+namespace {
+
+// A tutorial step left open would hold its hand over the ladder that follows.
+void CloseTutorialStep() {
+    if (const Ref<Match3::Tutorial::TutorialController> tutorial = Match3::Tutorial::TutorialController::Ins()) {
+        tutorial->NotifyCloseStep();
+    }
+}
+
+} // namespace
+
 void LevelLossPopup::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Optional("continueAds", continueAds);
@@ -70,9 +83,9 @@ void LevelLossPopup::Describe(Fields& f) {
     f.Optional("scaleDuration", scaleDuration);
     f.Action("ContinueAdsBtnClick", &LevelLossPopup::ContinueAdsBtnClick);
     f.Action("ContinueNoAdsBtnClick", &LevelLossPopup::ContinueNoAdsBtnClick);
-    f.Action("ContinueCashClick", &LevelLossPopup::ContinueCashClick);
+    f.Action("ContinueCoinBtnClick", &LevelLossPopup::ContinueCoinBtnClick);
     f.Action("ContinueBoosterClick", &LevelLossPopup::ContinueBoosterClick);
-    f.Action("GiveUpClick", &LevelLossPopup::GiveUpClick);
+    f.Action("GiveUpBtnClick", &LevelLossPopup::GiveUpBtnClick);
 }
 
 void LevelLossPopup::SetParams(LevelLossHooks levelHooks) {
@@ -150,7 +163,7 @@ void LevelLossPopup::ContinueNoAdsBtnClick() {
     if (Answer()) GoOn("free", false);
 }
 
-void LevelLossPopup::ContinueCashClick() {
+void LevelLossPopup::ContinueCoinBtnClick() {
     const int price = CashPrice();
     if (Cash::Value() < price || !Answer()) return;
     Cash::AddValue(-price, "continue", std::string(kMatch3Shell.word), true);
@@ -164,10 +177,11 @@ void LevelLossPopup::ContinueBoosterClick() {
     GoOn("booster", false);
 }
 
-void LevelLossPopup::GiveUpClick() {
+void LevelLossPopup::GiveUpBtnClick() {
     if (std::exchange(answered, true)) return;
     hooks.quitGame(LoseCause());
     zelto::tracking::TrackingManager::SendEvent("give_up");
+    CloseTutorialStep();
     Popups::HideAll();
     Match3::Match3StreakSaveData::Ins()->SetCachedResetStreak(true);
     shell::AdsLevelHandler::CheckInterstitialAds(kMatch3Shell, "quit_level", {App, [] { ShowFailLadder(); }});
@@ -269,7 +283,12 @@ void LevelFailedPopupBase::ContinueNoAdsBtnClick() {
 }
 
 void LevelFailedPopupBase::ContinueCoinBtnClick() {
-    if (answered || Cash::Value() < Price()) return;
+    if (answered) return;
+    // Short of Cash, the coin shop opens over the popup, which stays.
+    if (Cash::Value() < Price()) {
+        Match3::ShopCoinPopup::Show();
+        return;
+    }
     Answer();
     Cash::AddValue(-Price(), "continue", std::string(kMatch3Shell.word), true);
     GoOn("cash");
@@ -340,6 +359,7 @@ void LevelQuitPopupBase::OnShow() {
 
 void LevelQuitPopupBase::HomeBtnClick() {
     if (std::exchange(answered, true)) return;
+    CloseTutorialStep();
     hooks.quitGame("quit");
     Popups::HideAll();
     Match3::Match3StreakSaveData::Ins()->SetCachedResetStreak(true);

@@ -28,9 +28,9 @@ public:
 
     void ContinueAdsBtnClick();
     void ContinueNoAdsBtnClick();
-    void ContinueCashClick();
+    void ContinueCoinBtnClick();
     void ContinueBoosterClick();
-    void GiveUpClick();
+    void GiveUpBtnClick();
 
     // The free continue of the first levels, in place of the ad.
     static bool IsContinueFree();

@@ -1,5 +1,5 @@
-// The pair mode's level lost by time, "Match_LevelFailed": go on after an ad (free at the first levels) or for Cash,
-// each adding the bonus seconds, or give up, which ends the level and lets the fail ladder settle a run. And
+// The pair mode's level lost by time, "Match_LevelFailed": go on after an ad (free at the first levels), each adding
+// the bonus seconds, or go home, which ends the level and lets the fail ladder settle a run. And
 // "Match_LevelQuit", the settings' way home from a level: leaving gives it up alike; staying is the popup's close.
 #pragma once
 
@@ -18,28 +18,27 @@ public:
     static Ref<LevelFailedPopup> Show(tilematch::popups::LevelLossHooks hooks);
     void SetParams(tilematch::popups::LevelLossHooks levelHooks);
 
-    void ContinueAdsBtnClick();
-    void ContinueFreeBtnClick();
-    void ContinueCashBtnClick();
-    void GiveUpClick();
-    // The Cash that the continue costs.
-    static int Price();
+    void OnContinueClick();
+    void OnContinueAdsClick();
+    void TryAgainBtnClick();
+    void HomeBtnClick();
     // At the first levels the continue needs no ad.
     static bool IsContinueFree();
 
     void Describe(Fields& f) override;
 
 private:
+    void OnStart() override;
     void OnShow() override;
+    void Reveal();
     // Once per popup: a second tap while it hides is lost.
     bool Answer();
-    void GoOn();
 
-    Ref<Node> continueAds;
-    Ref<Node> continueFree;
-    Ref<Node> continueCash;
-    Ref<Node> giveupButton;
-    Ref<Label> costText;
+    Ref<Node> continueFreeButton;
+    Ref<Node> continueAdsButton;
+    Ref<Node> tryAgainButton;
+    Ref<Node> homeButton;
+    float timePerTween = 0.2f;
     tilematch::popups::LevelLossHooks hooks;
     bool answered = false;
 };
