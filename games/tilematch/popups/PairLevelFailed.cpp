@@ -13,9 +13,13 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/views/Popups.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
+#include "framework/services/analytics/TrackingManager.h"
+#include "games/tilematch/fortune/FortuneRules.h"
 #include "games/tilematch/mode/PairBroker.h"
+#include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/play/PairGameManager.h"
 #include "games/tilematch/shell/AdsLevelHandler.h"
 #include "games/tilematch/shell/Home.h"
@@ -29,29 +33,57 @@
 namespace Ziriz2 {
 
 REGISTER_CLASS(LevelFailedPopup);
-REGISTER_CLASS(LevelQuitPopup);
+REGISTER_CLASS(LevelEndPopup);
+REGISTER_CLASS(UILevelQuit);
+REGISTER_CLASS(UILoseFortune);
 
 using tilematch::kZiriz2Shell;
 
 namespace {
 
-// The level ends as `cause` says; outside a run it goes home, in one the fail ladder settles the run.
-void GiveUpLevel(const tilematch::popups::LevelLossHooks& hooks, const std::string& cause) {
-    hooks.quitGame(cause);
+// The pair mode's own climb of the fortune path ends with a level given up.
+void ResetPairFortune() {
+    const Ref<MatchSaveData> save = MatchSaveData::Ins();
+    if (!save) return;
+    tilematch::fortune::FortuneState state{.curFortuneStreak = save->curFortuneStreak,
+                                           .maxFortuneStreak = save->maxFortuneStreak,
+                                           .customFortuneStreak = save->customFortuneStreak,
+                                           .lastFortuneProgress = save->LastFortuneProgress,
+                                           .preFortuneStreak = save->preFortuneStreak,
+                                           .fortuneRewarded = save->fortuneRewarded};
+    tilematch::fortune::LossReset(tilematch::fortune::Fork::Pair, state);
+    save->curFortuneStreak = state.curFortuneStreak;
+    save->maxFortuneStreak = state.maxFortuneStreak;
+    save->customFortuneStreak = state.customFortuneStreak;
+    save->LastFortuneProgress = state.lastFortuneProgress;
+    save->preFortuneStreak = state.preFortuneStreak;
+    save->fortuneRewarded = state.fortuneRewarded;
+    save->Save();
+}
+
+// The level ends as `cause` says; outside a run the player goes home, and false says so.
+bool EndLevel(const tilematch::popups::LevelLossHooks& hooks, const std::string& cause) {
     Popups::HideAll();
+    hooks.quitGame(cause);
     using ::Feature::Streak::StreakGameSession;
-    if (StreakGameSession::selectedMode == StreakGameSession::NoChallenge) {
-        tilematch::shell::Home::BackToHome(kZiriz2Shell);
-        return;
-    }
+    if (StreakGameSession::selectedMode != StreakGameSession::NoChallenge) return true;
+    tilematch::shell::Home::BackToHome(kZiriz2Shell);
+    return false;
+}
+
+void MarkRunGivenUp() {
     if (const Ref<MatchStreakSaveData> record = MatchStreakSaveData::Ins()) record->SetCachedResetStreak(true);
-    // The fail ladder settles the run: the reached safe rung's claim, or the loss.
-    Tween::Delay(App, 0.5f, [] {
+}
+
+// The fail ladder settles the run: the reached safe rung's claim, or the loss; then `afterClaim`.
+void ShowFailLadder(Callback<> afterClaim) {
+    Tween::Delay(App, 0.5f, [afterClaim] {
         ::Feature::Streak::StreakPopup::ShowFailStreak({App,
-                                                        [] {
+                                                        [afterClaim] {
                                                             if (const auto manager = StreakManager::Ins()) {
                                                                 manager->ClaimCurrentThreshold(true);
                                                             }
+                                                            afterClaim();
                                                         }},
                                                        {});
     }).Unscaled();
@@ -169,28 +201,140 @@ void LevelFailedPopup::HomeBtnClick() {
     // The interstitial comes first; the level ends once it has closed.
     tilematch::shell::AdsLevelHandler::CheckInterstitialAds(kZiriz2Shell, "lose_level",
                                                             {App, [hooks = hooks] {
+                                                                 if (!EndLevel(hooks, "times_up")) return;
                                                                  Tracking::GameTrackingManager::SendButtonClick("home");
-                                                                 GiveUpLevel(hooks, "times_up");
+                                                                 MarkRunGivenUp();
+                                                                 ShowFailLadder({});
                                                              }});
 }
 
-Ref<LevelQuitPopup> LevelQuitPopup::Show(tilematch::popups::LevelLossHooks hooks) {
-    return ShowWithParamsAndMethod<LevelQuitPopup>(kZiriz2Shell.Popup("LevelQuit"), zelto::PopupShowMethod::NO_QUEUE,
-                                                   std::move(hooks));
+Ref<LevelEndPopup> LevelEndPopup::Show(LevelEndType type, LevelLoseType loseType,
+                                       tilematch::popups::LevelLossHooks hooks) {
+    return ShowWithParamsAndMethod<LevelEndPopup>(kZiriz2Shell.Popup("LevelEnd"), zelto::PopupShowMethod::NO_QUEUE,
+                                                  type, loseType, std::move(hooks));
 }
 
-void LevelQuitPopup::Describe(Fields& f) {
+LevelEndType LevelEndPopup::QuitForm(bool dailyPuzzle, int fortuneStreak) {
+    return dailyPuzzle || fortuneStreak < 1 ? LevelEndType::Quit : LevelEndType::LoseFortune;
+}
+
+void LevelEndPopup::Describe(Fields& f) {
     BasePopup::Describe(f);
-    f.Action("HomeBtnClick", &LevelQuitPopup::HomeBtnClick);
+    f.Optional("backButton", backButton);
+    f.Optional("homeButton", homeButton);
+    f.Optional("uiLevelQuit", uiLevelQuit);
+    f.Optional("uiLoseFortune", uiLoseFortune);
+    f.Optional("scaleDuration", scaleDuration);
 }
 
-void LevelQuitPopup::SetParams(tilematch::popups::LevelLossHooks levelHooks) {
+void LevelEndPopup::SetParams(LevelEndType type, LevelLoseType loseType, tilematch::popups::LevelLossHooks levelHooks) {
+    levelEndType = type;
+    levelLoseType = loseType;
     hooks = std::move(levelHooks);
 }
 
-void LevelQuitPopup::HomeBtnClick() {
+void LevelEndPopup::OnCreate() {
+    BasePopup::OnCreate();
+    continueLoseFlow = 1;
+}
+
+void LevelEndPopup::OnShow() {
+    BasePopup::OnShow();
+    Tracking::GameTrackingManager::SendShowPopup("level_end");
+    tilematch::streak::StreakAudio& voice = tilematch::streak::AudioOf(kZiriz2Shell);
+    voice.PlayLevelQuitConfirm();
+    voice.PlayFailOrQuitMusic();
+    UpdatePopupData();
+}
+
+void LevelEndPopup::UpdatePopupData() {
+    for (const Ref<Button>& button : {backButton, homeButton}) {
+        if (!button) continue;
+        button->onClick.Clear();
+        button->onClick.Add(this, &LevelEndPopup::QuitFlow);
+    }
+    ResetPopupData();
+    if (levelEndType == LevelEndType::LoseFortune && uiLoseFortune) {
+        uiLoseFortune->GetNode().SetActive(true);
+        uiLoseFortune->SetData(*this);
+    } else if (uiLevelQuit) {
+        uiLevelQuit->GetNode().SetActive(true);
+        uiLevelQuit->SetData(*this);
+    }
+}
+
+void LevelEndPopup::ResetPopupData() {
+    for (const Ref<Button>& button : {backButton, homeButton}) {
+        if (button) button->GetNode().SetActive(false);
+    }
+    if (uiLevelQuit) uiLevelQuit->GetNode().SetActive(false);
+    if (uiLoseFortune) uiLoseFortune->GetNode().SetActive(false);
+}
+
+void LevelEndPopup::SimpleActiveAndScale(const Ref<Node>& node) {
+    if (!node) return;
+    node->SetLocalScale(Vec3(0));
+    node->SetActive(true);
+    Tween::Scale(node, 1, scaleDuration).Unscaled();
+}
+
+void LevelEndPopup::QuitFlow() {
     if (std::exchange(answered, true)) return;
-    GiveUpLevel(hooks, "quit");
+    if (!EndLevel(hooks, "quit")) return;
+    MarkRunGivenUp();
+    const bool dailyPuzzle = Match3::ShellServices::Ins().DPMode();
+    tilematch::shell::AdsLevelHandler::CheckInterstitialAds(
+        kZiriz2Shell, "quit_level", {App, [dailyPuzzle] {
+                                         ShowFailLadder({App, [dailyPuzzle] {
+                                                             Tracking::GameTrackingManager::SendButtonClick("home");
+                                                             if (!dailyPuzzle) ResetPairFortune();
+                                                             zelto::tracking::TrackingManager::SendEvent("give_up");
+                                                             GameBroker::ClearPlaySpace();
+                                                             Tracking::GameTrackingManager::SendLevelEnd(-1, false,
+                                                                                                         "give_up");
+                                                         }});
+                                     }});
+}
+
+void UILevelQuit::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("levelEndPopup", levelEndPopup);
+}
+
+void UILevelQuit::SetData(LevelEndPopup& popup) {
+    if (!levelEndPopup) levelEndPopup = &popup;
+    if (popup.homeButton) popup.SimpleActiveAndScale(&popup.homeButton->GetNode());
+    if (popup.backButton) {
+        popup.backButton->GetNode().SetActive(true);
+        popup.backButton->onClick.Clear();
+        popup.backButton->onClick.Add(&popup, [&popup] { popup.Hide(); });
+    }
+}
+
+void UILoseFortune::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("levelEndPopup", levelEndPopup);
+}
+
+void UILoseFortune::SetData(LevelEndPopup& popup) {
+    if (!levelEndPopup) levelEndPopup = &popup;
+    if (popup.homeButton) {
+        popup.SimpleActiveAndScale(&popup.homeButton->GetNode());
+        popup.homeButton->onClick.Clear();
+        popup.homeButton->onClick.Add(this, &UILoseFortune::HomeAction);
+    }
+    if (popup.backButton) {
+        popup.backButton->GetNode().SetActive(true);
+        popup.backButton->onClick.Clear();
+        popup.backButton->onClick.Add(&popup, [&popup] { popup.Hide(); });
+    }
+}
+
+void UILoseFortune::HomeAction() {
+    if (!levelEndPopup) return;
+    const Ref<LevelEndPopup> warning = levelEndPopup;
+    LevelEndPopup::Show(LevelEndType::Quit, warning->levelLoseType, warning->hooks);
+    warning->Hide();
 }
 
 } // namespace Ziriz2

@@ -1,6 +1,6 @@
 // The pair mode's level lost by time, "Match_LevelFailed": go on after an ad (free at the first levels), each adding
-// the bonus seconds, or go home, which ends the level and lets the fail ladder settle a run. And
-// "Match_LevelQuit", the settings' way home from a level: leaving gives it up alike; staying is the popup's close.
+// the bonus seconds, or go home, which ends the level and lets the fail ladder settle a run. And "Match_LevelEnd",
+// the settings' way home from a level: leaving gives it up alike; staying closes it.
 #pragma once
 
 #include "engine/core/Callback.h"
@@ -8,8 +8,9 @@
 #include "games/tilematch/popups/LevelLossPopups.h"
 
 inline namespace engine {
+class Button;
 class Label;
-}
+} // namespace engine
 
 namespace Ziriz2 {
 
@@ -43,16 +44,59 @@ private:
     bool answered = false;
 };
 
-class LevelQuitPopup : public zelto::BasePopup {
+enum class LevelEndType { Quit = 0, Fail = 1, LoseFortune = 2 };
+enum class LevelLoseType { None = 0, TimeUp = 1 };
+
+class LevelEndPopup;
+
+// The plain quit: home keeps the quit, back closes the popup and the level goes on.
+class UILevelQuit : public Component {
 public:
-    static Ref<LevelQuitPopup> Show(tilematch::popups::LevelLossHooks hooks);
-    void SetParams(tilematch::popups::LevelLossHooks levelHooks);
-    void HomeBtnClick();
+    void SetData(LevelEndPopup& popup);
+    void Describe(Fields& f) override;
+
+    Ref<LevelEndPopup> levelEndPopup;
+};
+
+// The warning that the fortune path's climb ends with the level; its home asks the plain quit next.
+class UILoseFortune : public Component {
+public:
+    void SetData(LevelEndPopup& popup);
+    void HomeAction();
+    void Describe(Fields& f) override;
+
+    Ref<LevelEndPopup> levelEndPopup;
+};
+
+// "Match_LevelEnd", the settings' way home from a pair level, in the form `Show` names.
+class LevelEndPopup : public zelto::BasePopup {
+public:
+    static Ref<LevelEndPopup> Show(LevelEndType type, LevelLoseType loseType, tilematch::popups::LevelLossHooks hooks);
+    // The form the settings' home asks: the warning while the fortune path climbs outside the daily puzzle.
+    static LevelEndType QuitForm(bool dailyPuzzle, int fortuneStreak);
+    void SetParams(LevelEndType type, LevelLoseType loseType, tilematch::popups::LevelLossHooks levelHooks);
+    void SimpleActiveAndScale(const Ref<Node>& node);
+    // Ends the level: the fail ladder settles a run.
+    void QuitFlow();
+    void ResetPopupData();
 
     void Describe(Fields& f) override;
 
-private:
+    Ref<Button> backButton;
+    Ref<Button> homeButton;
+    LevelEndType levelEndType = LevelEndType::Quit;
+    LevelLoseType levelLoseType = LevelLoseType::None;
     tilematch::popups::LevelLossHooks hooks;
+
+private:
+    void OnCreate() override;
+    void OnShow() override;
+    void UpdatePopupData();
+
+    Ref<UILevelQuit> uiLevelQuit;
+    Ref<UILoseFortune> uiLoseFortune;
+    float scaleDuration = 0.2f;
+    int continueLoseFlow = 0;
     bool answered = false;
 };
 

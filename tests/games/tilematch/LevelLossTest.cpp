@@ -4,10 +4,12 @@
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/scene/World.h"
+#include "engine/ui/controls/Button.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/popups/EndPopups.h"
 #include "games/tilematch/popups/LevelLossPopups.h"
 #include "games/tilematch/popups/PairLevelFailed.h"
+#include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shop/WeeklyShop.h"
 #include "games/tilematch/streak/StreakManager.h"
 #include "games/tilematch/widgets/RewardAdsButton.h"
@@ -187,6 +189,46 @@ TEST(TileMatchLevelLoss, ThePairTimeUpGoesOnOnceOrGoesHomeAfterItsInterstitial) 
         EXPECT_TRUE(World::Find<YouLosePopupBase>());
     }
     EXPECT_EQ(UserProperty::userContLose(), 2);
+}
+
+TEST(TileMatchLevelLoss, APairQuitWarnsOfTheFortunePathFirstAndTheQuitSettlesTheRun) {
+    using Ziriz2::LevelEndPopup;
+    using Ziriz2::LevelEndType;
+    const std::tuple<bool, int, LevelEndType> forms[] = {
+        {false, 0, LevelEndType::Quit}, {false, 1, LevelEndType::LoseFortune}, {true, 3, LevelEndType::Quit}};
+    for (const auto& [dailyPuzzle, climb, form] : forms) EXPECT_EQ(LevelEndPopup::QuitForm(dailyPuzzle, climb), form);
+
+    Build("Ziriz2.StreakManager: {}");
+    Ziriz2::StreakManager::Ins()->StartMode(0);
+    Ziriz2::MatchSaveData::Ins()->curFortuneStreak = 2;
+    Level play;
+    // Back on the warning only closes it.
+    Ref<LevelEndPopup> popup =
+        LevelEndPopup::Show(LevelEndType::LoseFortune, Ziriz2::LevelLoseType::None, play.Hooks());
+    RunSeconds(1);
+    EXPECT_TRUE(Shown("UILoseFortune"));
+    EXPECT_FALSE(Shown("UILevelQuit"));
+    popup->backButton->Click();
+    RunSeconds(1);
+    EXPECT_FALSE(Shown("UILoseFortune"));
+    EXPECT_TRUE(play.quits.empty());
+    EXPECT_FALSE(Ziriz2::MatchStreakSaveData::Ins()->CachedResetStreak);
+    // Its home asks the plain quit next, and that one ends the level.
+    popup = LevelEndPopup::Show(LevelEndType::LoseFortune, Ziriz2::LevelLoseType::None, play.Hooks());
+    RunSeconds(1);
+    popup->homeButton->Click();
+    RunSeconds(1);
+    EXPECT_TRUE(play.quits.empty());
+    EXPECT_TRUE(Shown("UILevelQuit"));
+    EXPECT_FALSE(Shown("UILoseFortune"));
+    const Ref<LevelEndPopup> quit = World::Find<LevelEndPopup>();
+    quit->homeButton->Click();
+    quit->homeButton->Click();
+    EXPECT_EQ(play.quits, (std::vector<std::string>{"quit"}));
+    EXPECT_TRUE(Ziriz2::MatchStreakSaveData::Ins()->CachedResetStreak);
+    RunUntil([] { return World::Find<YouLosePopupBase>() != nullptr; }, 20);
+    ASSERT_TRUE(World::Find<YouLosePopupBase>());
+    EXPECT_EQ(Ziriz2::MatchSaveData::Ins()->curFortuneStreak, 0);
 }
 
 } // namespace
