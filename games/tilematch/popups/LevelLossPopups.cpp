@@ -309,13 +309,12 @@ void LevelFailedPopupBase::HomeBtnClick() {
     hooks.quitGame("");
     zelto::tracking::TrackingManager::SendEvent("give_up");
     Popups::HideAll();
-    shell::AdsLevelHandler::CheckInterstitialAds(
-        kMatch3Shell, "end", {App, [] {
-                                  if (shell::UserDataUpdater* updater = shell::UpdaterOf(kMatch3Shell))
-                                      updater->SetAnimAction(0.2f);
-                                  shell::MatchLoadingPopup::Show(kMatch3Shell, 5, {});
-                                  shell::MatchMainView::Show();
-                              }});
+    Match3::CustomAdsManager::ShowInterstitialAds(
+        "end", {App, [] {
+                    if (shell::UserDataUpdater* updater = shell::UpdaterOf(kMatch3Shell)) updater->SetAnimAction(0.2f);
+                    shell::MatchLoadingPopup::Show(kMatch3Shell, 5, {});
+                    shell::MatchMainView::Show();
+                }});
 }
 
 void ShowFailLadder(Callback<> afterClaim) {

@@ -1,11 +1,13 @@
 // The shells' loading popup, claim popup and the offer of a pending won level.
 #include "app/shell/player/UserProperty.h"
+#include "app/shell/sound/MixerController.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/time/Time.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/views/Popups.h"
+#include "framework/core/feedback/Soundy.h"
 #include "framework/services/net/InternetConnectionWatcher.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/popups/ContinueLastLevel.h"
@@ -184,24 +186,95 @@ TEST(TileMatchInternet, ThePairModeShowsOnePopupWhileOfflineAndTheTripleModeOnly
 namespace tilematch::shell {
 namespace {
 
-TEST(TileMatchSounds, OneTuneAtATimeTheLadderGivesWayToTheTuneBeforeItAndKeysHoldTheirOwnPlayback) {
+float MusicVolume() {
+    return zelto::Soundy::GetVolume(zelto::Soundy::MusicParam());
+}
+
+TEST(TileMatchSounds, TunesSwitchByFadingTheMusicLevelAndTheLadderGivesWayToTheScreensTune) {
     ModeSounds& sounds = SoundsOf(kMatch3Shell);
     sounds.PlayBGMusic(BgmKind::Main);
+    RunSeconds(1.1f);
+    EXPECT_FLOAT_EQ(MusicVolume(), MixerController::SoundOn);
+    const auto playing = [] { return Audio::Playing().size(); };
+    const size_t before = playing();
+    // The same tune again goes on as it was.
+    sounds.PlayBGMusic(BgmKind::Main);
+    EXPECT_FLOAT_EQ(MusicVolume(), MixerController::SoundOn);
+    // Another fades out over half a second, then rises from silence over one.
+    sounds.PlayBGMusic(BgmKind::Ingame);
+    RunSeconds(0.4f);
+    EXPECT_EQ(sounds.Playing(), BgmKind::Main);
+    EXPECT_LT(MusicVolume(), 0);
+    RunSeconds(0.15f);
+    EXPECT_EQ(sounds.Playing(), BgmKind::Ingame);
+    EXPECT_LT(MusicVolume(), -60);
+    EXPECT_EQ(playing(), before);
+    RunSeconds(1.1f);
+    EXPECT_FLOAT_EQ(MusicVolume(), MixerController::SoundOn);
+    // Off the home screen the ladder gives way to the level's tune; only the ladder's tune gives way.
     sounds.PlayStreakBGMusic();
+    RunSeconds(0.6f);
     EXPECT_EQ(sounds.Playing(), BgmKind::Streak);
     sounds.StopStreakBGMusic();
+    RunSeconds(0.6f);
+    EXPECT_EQ(sounds.Playing(), BgmKind::Ingame);
+    sounds.StopStreakBGMusic();
+    RunSeconds(0.6f);
+    EXPECT_EQ(sounds.Playing(), BgmKind::Ingame);
+    // With music switched off a tune still starts, silent.
+    UserProperty::SetMusicOn(false);
+    sounds.PlayBGMusic(BgmKind::Main);
+    RunSeconds(2);
     EXPECT_EQ(sounds.Playing(), BgmKind::Main);
-    EXPECT_EQ(Audio::Playing().size(), 1u);
+    EXPECT_FLOAT_EQ(MusicVolume(), MixerController::SoundOff);
+    UserProperty::SetMusicOn(true);
+    // Stopping fades out and gives the level back for the music played next elsewhere.
     sounds.StopBGMusic();
+    RunSeconds(1.1f);
     EXPECT_EQ(sounds.Playing(), BgmKind::None);
+    EXPECT_FLOAT_EQ(MusicVolume(), MixerController::SoundOn);
+}
 
+TEST(TileMatchSounds, ClipsShareEightPlayersAndEachKeyIsHeldByItsOwnPlayback) {
+    ModeSounds& sounds = SoundsOf(kMatch3Shell);
     const AudioClip long_ = AudioClip::Find("MatchVoice/open_1");
     const AudioClip short_ = AudioClip::Find("MatchVoice/action_1_1");
     ASSERT_TRUE(long_ && short_);
-    sounds.PlayAudioClipOneShot(long_, "line");
+    ASSERT_GT(long_.Seconds(), short_.Seconds() + 0.3f);
+    // A missing clip calls back at once.
+    int done = 0;
+    sounds.PlayAudioClipOneShot(AudioClip(), {App, [&] { ++done; }});
+    EXPECT_EQ(done, 1);
+    // A ninth clip takes over the player longest in line.
+    for (int i = 0; i < ModeSounds::PoolSize + 1; ++i) sounds.PlayAudioClipOneShot(long_, {App, [&] { ++done; }});
+    EXPECT_EQ(sounds.ActivePoolClips(), ModeSounds::PoolSize);
+    EXPECT_EQ(Audio::Playing().size(), static_cast<size_t>(ModeSounds::PoolSize));
+    RunSeconds(long_.Seconds() + 0.1f);
+    EXPECT_EQ(done, 1 + ModeSounds::PoolSize + 1);
+    EXPECT_EQ(sounds.ActivePoolClips(), 0);
+
+    // The second clip under a key cuts the first; the first's end leaves the key to the second.
     sounds.PlayAudioClipOneShot(short_, "line");
+    RunSeconds(0.1f);
+    sounds.PlayAudioClipOneShot(long_, "line");
+    RunFrames(2);
     EXPECT_EQ(Audio::Playing().size(), 1u);
-    sounds.StopAudioClipSfx({"line"});
+    RunSeconds(short_.Seconds());
+    sounds.StopAudioClipSfx({"line", "none"});
+    RunFrames(2);
+    EXPECT_TRUE(Audio::Playing().empty());
+
+    // The clip tune fades the old clip out, then the new one in.
+    sounds.PlayAudioClipBgm(long_, 0.5f);
+    RunSeconds(1.1f);
+    EXPECT_TRUE(sounds.IsClipBgmPlaying());
+    sounds.PlayAudioClipBgm(short_, 0.5f);
+    RunSeconds(0.6f);
+    ASSERT_EQ(Audio::Playing().size(), 1u);
+    EXPECT_EQ(Audio::Playing().front()->Clip(), short_);
+    sounds.StopAudioClipBgm(0.3f);
+    RunSeconds(0.4f);
+    EXPECT_FALSE(sounds.IsClipBgmPlaying());
     RunFrames(2);
     EXPECT_TRUE(Audio::Playing().empty());
 }

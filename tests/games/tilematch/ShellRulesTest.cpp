@@ -3,6 +3,7 @@
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Random.h"
 #include "engine/views/GameEventBus.h"
+#include "games/tilematch/shell/AdsCustomManager.h"
 #include "games/tilematch/shell/AdsLevelHandler.h"
 #include "games/tilematch/shell/CheckUserData.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
@@ -143,6 +144,35 @@ TEST(TileMatchShellRules, InterstitialGate) {
     const std::tuple<int, int, bool> cases[] = {{1, 0, false}, {3, 0, false},  {4, 0, true},
                                                 {40, 0, true}, {40, 1, false}, {40, 2, false}};
     for (const auto& [level, vip, wants] : cases) EXPECT_EQ(AdsLevelHandler::WantsInterstitial(level, vip), wants);
+    // The triple mode's gate with no level: a player who pays, or an ad the ads don't allow, goes on at once.
+    for (const int vip : {0, 1}) {
+        UserProperty::Vip.Set(vip);
+        int done = 0;
+        Match3::CustomAdsManager::ShowInterstitialAds("end", {App, [&] { ++done; }});
+        RunSeconds(1);
+        EXPECT_EQ(done, 1) << vip;
+    }
+}
+
+TEST(TileMatchShellRules, NativeAdDelay) {
+    // Asked each time with the count moving: one let through, then the delay number held back, and again.
+    const std::tuple<int, std::vector<bool>> cases[] = {{1, {false, true, false, true}},
+                                                        {2, {false, true, true, false, true}}};
+    for (const auto& [number, answers] : cases) {
+        FetchRemoteValues({{"native_ad_delay_number", number}});
+        const Ref<Node> node = Build("Ziriz2.AdsCustomManager: {}");
+        Ziriz2::AdsCustomManager& ads = *node->Get<Ziriz2::AdsCustomManager>();
+        EXPECT_EQ(ads.nativeAdDelayNumber, number);
+        std::vector<bool> seen;
+        for (size_t i = 0; i < answers.size(); ++i) {
+            // A look without the flag changes nothing.
+            EXPECT_EQ(ads.IsNativeAdDelaying(false), answers[i]);
+            seen.push_back(ads.IsNativeAdDelaying(true));
+        }
+        EXPECT_EQ(seen, answers) << number;
+        node->Destroy();
+        RunFrames(1);
+    }
 }
 
 } // namespace
