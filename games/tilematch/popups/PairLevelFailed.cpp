@@ -208,6 +208,13 @@ void LevelFailedPopup::HomeBtnClick() {
                                                              }});
 }
 
+tilematch::shell::ProgressState CodeUtility::GetCurrentLoseProgressState() {
+    const MatchGameConfig* config = MatchGameConfig::Ins();
+    const int threshold =
+        RemoteConfigManager::GetInt(RemoteDefine::kThresholdLose, config ? config->threshHoldLose : 0);
+    return tilematch::shell::LoseProgressState(UserProperty::userContLose(), threshold);
+}
+
 Ref<LevelEndPopup> LevelEndPopup::Show(LevelEndType type, LevelLoseType loseType,
                                        tilematch::popups::LevelLossHooks hooks) {
     return ShowWithParamsAndMethod<LevelEndPopup>(kZiriz2Shell.Popup("LevelEnd"), zelto::PopupShowMethod::NO_QUEUE,
@@ -244,6 +251,7 @@ void LevelEndPopup::OnShow() {
     tilematch::streak::StreakAudio& voice = tilematch::streak::AudioOf(kZiriz2Shell);
     voice.PlayLevelQuitConfirm();
     voice.PlayFailOrQuitMusic();
+    progressState = CodeUtility::GetCurrentLoseProgressState();
     UpdatePopupData();
 }
 

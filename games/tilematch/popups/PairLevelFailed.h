@@ -6,6 +6,7 @@
 #include "engine/core/Callback.h"
 #include "framework/ui/popups/BasePopup.h"
 #include "games/tilematch/popups/LevelLossPopups.h"
+#include "games/tilematch/shell/ShellRules.h"
 
 inline namespace engine {
 class Button;
@@ -43,6 +44,11 @@ private:
     tilematch::popups::LevelLossHooks hooks;
     bool answered = false;
 };
+
+namespace CodeUtility {
+// The pair mode's losses in a row against the remote threshold.
+tilematch::shell::ProgressState GetCurrentLoseProgressState();
+} // namespace CodeUtility
 
 enum class LevelEndType { Quit = 0, Fail = 1, LoseFortune = 2 };
 enum class LevelLoseType { None = 0, TimeUp = 1 };
@@ -86,6 +92,8 @@ public:
     Ref<Button> homeButton;
     LevelEndType levelEndType = LevelEndType::Quit;
     LevelLoseType levelLoseType = LevelLoseType::None;
+    // Taken when the popup shows.
+    tilematch::shell::ProgressState progressState = tilematch::shell::ProgressState::NORMAL;
     tilematch::popups::LevelLossHooks hooks;
 
 private:

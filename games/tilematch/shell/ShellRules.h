@@ -43,7 +43,7 @@ std::vector<int> NewPool(int count);
 // Rebuilds a pool that is not sound; true when it did.
 bool RepairPool(std::vector<int>& pool, int count);
 
-enum class ProgressState { NORMAL, MAX_ADS, THRESHOLD };
+enum class ProgressState { THRESHOLD = 0, MAX_ADS = 1, NORMAL = 2 };
 // From the consecutive losses and the remote threshold.
 ProgressState LoseProgressState(int continuedLosses, int threshold);
 

@@ -3,6 +3,7 @@
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Random.h"
 #include "engine/views/GameEventBus.h"
+#include "games/tilematch/popups/PairLevelFailed.h"
 #include "games/tilematch/shell/AdsCustomManager.h"
 #include "games/tilematch/shell/AdsLevelHandler.h"
 #include "games/tilematch/shell/CheckUserData.h"
@@ -180,6 +181,18 @@ TEST(TileMatchShellRules, NativeAdDelay) {
 
 namespace Ziriz2 {
 namespace {
+
+TEST(TileMatchShellRules, PairLoseProgressReadsTheRemoteThreshold) {
+    Build("Ziriz2.RemoteConfigManager: {}");
+    FetchRemoteValues({{"threshold_lose", 2}});
+    using tilematch::shell::ProgressState;
+    const std::tuple<int, ProgressState> cases[] = {
+        {1, ProgressState::NORMAL}, {2, ProgressState::MAX_ADS}, {3, ProgressState::THRESHOLD}};
+    for (const auto& [losses, state] : cases) {
+        UserProperty::userContLose.Set(losses);
+        EXPECT_EQ(CodeUtility::GetCurrentLoseProgressState(), state) << losses;
+    }
+}
 
 TEST(TileMatchShellRules, PairRemoteGate) {
     Build("Ziriz2.RemoteConfigManager: {}");
