@@ -7,9 +7,12 @@
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/time/Time.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/views/GameEventBus.h"
 #include "engine/views/Popups.h"
 #include "framework/ads/Ads.h"
@@ -17,6 +20,7 @@
 #include "framework/services/analytics/TrackingManager.h"
 #include "framework/services/remoteconfig/RemoteConfig.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/shell/AdsLevelHandler.h"
 #include "games/tilematch/shell/MatchLoadingPopup.h"
 #include "games/tilematch/shell/MatchMainView.h"
@@ -72,8 +76,28 @@ void CloseTutorialStep() {
 
 } // namespace
 
+void PopupPeek::Bind(Owner owner) {
+    if (!overlay) return;
+    overlay->onPointerDown.Add(owner, [this] { ++pressCount; });
+    overlay->onPointerUp.Add(owner, [this] { pressCount = std::max(pressCount - 1, 0); });
+}
+
+void PopupPeek::Update(const std::function<void()>& onFade, const std::function<void()>& onBack) {
+    if (!canvasPopup) return;
+    const float alpha = canvasPopup->GetColor().a;
+    if (pressCount > 0 && alpha > 0) {
+        canvasPopup->SetColor(Color::White().WithAlpha(std::max(alpha - Time::Delta(), 0.0f)));
+        if (onFade) onFade();
+    } else if (pressCount == 0 && alpha < 1) {
+        canvasPopup->SetColor(Color::White().WithAlpha(std::min(alpha + Time::Delta(), 1.0f)));
+        if (onBack) onBack();
+    }
+}
+
 void LevelLossPopup::Describe(Fields& f) {
     BasePopup::Describe(f);
+    f.Optional("canvasPopup", peek.canvasPopup);
+    f.Optional("overlay", peek.overlay);
     f.Optional("continueAds", continueAds);
     f.Optional("continueNoAds", continueNoAds);
     f.Optional("continueCash", continueCash);
@@ -86,6 +110,20 @@ void LevelLossPopup::Describe(Fields& f) {
     f.Action("ContinueCoinBtnClick", &LevelLossPopup::ContinueCoinBtnClick);
     f.Action("ContinueBoosterClick", &LevelLossPopup::ContinueBoosterClick);
     f.Action("GiveUpBtnClick", &LevelLossPopup::GiveUpBtnClick);
+}
+
+void LevelLossPopup::OnStart() {
+    peek.Bind(this);
+}
+
+void LevelLossPopup::OnUpdate() {
+    // The level's native ads give way while the board shows through.
+    peek.Update([] { Match3::GameBroker::Notify("HideNativeAds"); },
+                [] { Match3::GameBroker::Notify("ShowNativeAds"); });
+}
+
+float LevelLossPopup::PopupAlpha() const {
+    return peek.canvasPopup ? peek.canvasPopup->GetColor().a : 1;
 }
 
 void LevelLossPopup::SetParams(LevelLossHooks levelHooks) {

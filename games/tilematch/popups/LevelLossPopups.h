@@ -3,14 +3,17 @@
 // give-up that leads to the fail ladder and its settlement.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Callback.h"
 #include "framework/ui/popups/BasePopup.h"
 
 inline namespace engine {
+class Button;
+class CanvasGroup;
 class Label;
-}
+} // namespace engine
 
 namespace tilematch::popups {
 
@@ -20,6 +23,18 @@ struct LevelLossHooks {
     Callback<> cleanBox;
     // With the lose cause.
     Callback<std::string> quitGame;
+};
+
+// Holding the popup's background fades it out, so that the board shows through; letting go brings it back.
+struct PopupPeek {
+    // The overlay's presses and releases count the fingers holding it.
+    void Bind(Owner owner);
+    // Each frame; `onFade` hears each frame of a fade out, `onBack` each frame of the way back.
+    void Update(const std::function<void()>& onFade, const std::function<void()>& onBack);
+
+    Ref<CanvasGroup> canvasPopup;
+    Ref<Button> overlay;
+    int pressCount = 0;
 };
 
 class LevelLossPopup : public zelto::BasePopup {
@@ -36,6 +51,8 @@ public:
     static bool IsContinueFree();
     // The booster continue is offered only with the boosters to pay it.
     static bool CanPayBoosters();
+    float PopupAlpha() const;
+    PopupPeek& Peek() { return peek; }
 
     void Describe(Fields& f) override;
 
@@ -43,6 +60,8 @@ protected:
     explicit LevelLossPopup(bool outOfBox) : outOfBox(outOfBox) {}
 
 private:
+    void OnStart() override;
+    void OnUpdate() override;
     void OnShow() override;
     void Reveal();
     // Once per popup: a second tap while it hides is lost.
@@ -59,6 +78,7 @@ private:
     Ref<Node> giveupButton;
     Ref<Label> costText;
     float scaleDuration = 0.3f;
+    PopupPeek peek;
 
     LevelLossHooks hooks;
     bool answered = false;

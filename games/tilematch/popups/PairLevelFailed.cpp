@@ -11,6 +11,7 @@
 #include "app/shell/player/UserProperty.h"
 #include "engine/audio/Audio.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
@@ -98,6 +99,8 @@ Ref<LevelFailedPopup> LevelFailedPopup::Show(tilematch::popups::LevelLossHooks h
 
 void LevelFailedPopup::Describe(Fields& f) {
     BasePopup::Describe(f);
+    f.Optional("canvasPopup", peek.canvasPopup);
+    f.Optional("overlayButton", peek.overlay);
     f.Optional("continueFreeButton", continueFreeButton);
     f.Optional("continueAdsButton", continueAdsButton);
     f.Optional("tryAgainButton", tryAgainButton);
@@ -116,7 +119,12 @@ bool LevelFailedPopup::IsContinueFree() {
     return RemoteConfigManager::IsContinueLevelFailFree();
 }
 
+void LevelFailedPopup::OnUpdate() {
+    peek.Update({}, {});
+}
+
 void LevelFailedPopup::OnStart() {
+    peek.Bind(this);
     if (!continueAdsButton) return;
     if (const Ref<zelto::ads::UIRewardAdsButton> ad = continueAdsButton->Get<zelto::ads::UIRewardAdsButton>()) {
         const std::string placement = GameModeAdsController::GetAdsPlacementName(GameModeEnum::Match) + "_after_lose";

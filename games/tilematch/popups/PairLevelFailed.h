@@ -29,13 +29,17 @@ public:
 
     void Describe(Fields& f) override;
 
+    tilematch::popups::PopupPeek& Peek() { return peek; }
+
 private:
     void OnStart() override;
+    void OnUpdate() override;
     void OnShow() override;
     void Reveal();
     // Once per popup: a second tap while it hides is lost.
     bool Answer();
 
+    tilematch::popups::PopupPeek peek;
     Ref<Node> continueFreeButton;
     Ref<Node> continueAdsButton;
     Ref<Node> tryAgainButton;

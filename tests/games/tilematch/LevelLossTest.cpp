@@ -60,6 +60,30 @@ TEST(TileMatchLevelLoss, TheFirstLevelsContinueForFreeAndLaterOnesAfterAnAd) {
     EXPECT_EQ(UserProperty::userContLose(), 2);
 }
 
+TEST(TileMatchLevelLoss, HoldingTheBackgroundFadesThePopupAtOneAlphaASecondAndLettingGoBringsItBack) {
+    Level play;
+    const Ref<Match3::TimeUpPopup> popup = Match3::TimeUpPopup::Show(play.Hooks());
+    RunSeconds(1);
+    PopupPeek& peek = popup->Peek();
+    ASSERT_TRUE(peek.overlay && peek.canvasPopup);
+    EXPECT_FLOAT_EQ(popup->PopupAlpha(), 1);
+    // Two fingers down and one lifted keep the fade going.
+    peek.overlay->onPointerDown();
+    peek.overlay->onPointerDown();
+    RunSeconds(0.3f);
+    peek.overlay->onPointerUp();
+    RunSeconds(0.3f);
+    EXPECT_NEAR(popup->PopupAlpha(), 0.4f, 0.05f);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(popup->PopupAlpha(), 0);
+    peek.overlay->onPointerUp();
+    RunSeconds(0.5f);
+    EXPECT_NEAR(popup->PopupAlpha(), 0.5f, 0.05f);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(popup->PopupAlpha(), 1);
+    EXPECT_EQ(play.bonusTime, 0);
+}
+
 TEST(TileMatchLevelLoss, AFullTrayIsEmptiedByBoostersOnlyWhenTheyAreThere) {
     const int cost = Match3::Match3GameConfig::Ins()->throwOutCost;
     ASSERT_GT(cost, 0);
