@@ -18,7 +18,7 @@
 #include "engine/views/Popups.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "framework/services/analytics/TrackingManager.h"
-#include "games/tilematch/fortune/FortuneRules.h"
+#include "games/tilematch/fortune/FortunePath.h"
 #include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/play/PairGameManager.h"
@@ -44,22 +44,9 @@ namespace {
 
 // The pair mode's own climb of the fortune path ends with a level given up.
 void ResetPairFortune() {
-    const Ref<MatchSaveData> save = MatchSaveData::Ins();
-    if (!save) return;
-    tilematch::fortune::FortuneState state{.curFortuneStreak = save->curFortuneStreak,
-                                           .maxFortuneStreak = save->maxFortuneStreak,
-                                           .customFortuneStreak = save->customFortuneStreak,
-                                           .lastFortuneProgress = save->LastFortuneProgress,
-                                           .preFortuneStreak = save->preFortuneStreak,
-                                           .fortuneRewarded = save->fortuneRewarded};
-    tilematch::fortune::LossReset(tilematch::fortune::Fork::Pair, state);
-    save->curFortuneStreak = state.curFortuneStreak;
-    save->maxFortuneStreak = state.maxFortuneStreak;
-    save->customFortuneStreak = state.customFortuneStreak;
-    save->LastFortuneProgress = state.lastFortuneProgress;
-    save->preFortuneStreak = state.preFortuneStreak;
-    save->fortuneRewarded = state.fortuneRewarded;
-    save->Save();
+    if (const Ref<MatchSaveData> save = MatchSaveData::Ins()) {
+        Match3::Feature::Fortune::ResetFortuneOnLoss(tilematch::fortune::Fork::Pair, *save);
+    }
 }
 
 // The level ends as `cause` says; outside a run the player goes home, and false says so.
