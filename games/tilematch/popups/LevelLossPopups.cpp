@@ -39,8 +39,18 @@ REGISTER_CLASS(LevelQuitPopup);
 REGISTER_CLASS(LevelFailedPopup);
 
 Ref<LevelFailedPopup> LevelFailedPopup::Show(bool isOutBox, tilematch::popups::LevelLossHooks hooks) {
-    return ShowWithParamsAndMethod<LevelFailedPopup>("Match3_LevelFailed", zelto::PopupShowMethod::NO_QUEUE, isOutBox,
-                                                     std::move(hooks));
+    if (instance) {
+        instance->SetOutBox(isOutBox);
+        return instance;
+    }
+    instance = ShowWithParamsAndMethod<LevelFailedPopup>("Match3_LevelFailed", zelto::PopupShowMethod::NO_QUEUE,
+                                                         isOutBox, std::move(hooks));
+    return instance;
+}
+
+void LevelFailedPopup::OnWillHide() {
+    LevelFailedPopupBase::OnWillHide();
+    if (instance.Get() == this) instance = nullptr;
 }
 
 Ref<LevelQuitPopup> LevelQuitPopup::Show(bool toHome, bool levelFailed, tilematch::popups::LevelLossHooks hooks) {

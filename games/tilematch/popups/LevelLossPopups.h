@@ -115,8 +115,13 @@ public:
     void ContinueCoinBtnClick();
     void ContinueBooster();
     void HomeBtnClick();
+    bool IsOutBox() const { return isOutBox; }
+    void SetOutBox(bool outBox) { isOutBox = outBox; }
 
     void Describe(Fields& f) override;
+
+protected:
+    void OnWillHide() override { BasePopup::OnWillHide(); }
 
 private:
     void OnShow() override;
@@ -148,7 +153,14 @@ void ShowFailLadder(Callback<> afterClaim = {});
 namespace Match3 {
 class LevelFailedPopup : public tilematch::popups::LevelFailedPopupBase {
 public:
+    // While one shows, a second show only changes what the loss was.
     static Ref<LevelFailedPopup> Show(bool isOutBox, tilematch::popups::LevelLossHooks hooks);
+    static Ref<LevelFailedPopup> Ins() { return instance; }
+
+private:
+    void OnWillHide() override;
+
+    static inline Ref<LevelFailedPopup> instance;
 };
 class LevelQuitPopup : public tilematch::popups::LevelQuitPopupBase {
 public:

@@ -172,6 +172,15 @@ TEST(TileMatchLevelLoss, TheOnePopupOffersBoostersForAFullTrayOnlyWhenTheyAreHel
     EXPECT_TRUE(World::Find<Match3::ShopCoinPopup>());
     EXPECT_TRUE(popup->GetNode().IsActive());
     EXPECT_EQ(play.bonusTime, 0);
+    // While it shows, a second show keeps it and only changes what the loss was.
+    EXPECT_EQ(Match3::LevelFailedPopup::Show(true, play.Hooks()), popup);
+    EXPECT_TRUE(popup->IsOutBox());
+    popup->ContinueNoAdsBtnClick();
+    popup->ContinueAdsBtnClick();
+    RunSeconds(1);
+    EXPECT_EQ(play.cleaned, 1);
+    EXPECT_FALSE(Match3::LevelFailedPopup::Ins());
+    EXPECT_NE(Match3::LevelFailedPopup::Show(false, play.Hooks()), popup);
 }
 
 // The pair mode's time-up: free with no way home at the first level; later the ad continue at 0.5 s and home 2 s after
