@@ -77,6 +77,8 @@ void GameCheat::OnDestroy() {
 }
 
 void GameCheat::Keys() {
+    const Ref<GameManager> manager = Manager();
+    UITimeScaleCheatButton::ReleaseStopAfterLevel(!manager || manager->IsEndGame());
     if (Input::GetKeyDown(Key::S)) {
         const Ref<zelto::TutorialManager> tutorials = zelto::TutorialManager::Ins();
         if (tutorials && tutorials->IsTutorialPlaying()) CloseTutorialStep();
@@ -195,7 +197,23 @@ void UITimeScaleCheatButton::OnCreate() {
     GetNode().SetActive(CheatsOn());
     if (!CheatsOn()) return;
     if (!button) button = Get<Button>();
-    if (button) button->onClick.Add(this, [this] { Time::SetScale(Time::Scale() == 0 ? timeScale : 0.0f); });
+    if (button) button->onClick.Add(this, &UITimeScaleCheatButton::Toggle);
+}
+
+void UITimeScaleCheatButton::Toggle() {
+    if (Time::Scale() == 0) {
+        Time::SetScale(timeScale);
+        stoppedFrom = 0;
+        return;
+    }
+    stoppedFrom = timeScale > 0 ? timeScale : 1;
+    Time::SetScale(0);
+}
+
+void UITimeScaleCheatButton::ReleaseStopAfterLevel(bool levelEnded) {
+    if (stoppedFrom == 0 || !levelEnded) return;
+    if (Time::Scale() == 0) Time::SetScale(stoppedFrom);
+    stoppedFrom = 0;
 }
 
 void UICheatCurrencyButtonExt::Describe(Fields& f) {

@@ -83,12 +83,18 @@ private:
 class UITimeScaleCheatButton : public Component {
 public:
     void Describe(Fields& f) override;
+    // A stop holds the level only: once it has ended, the ladder and the popups after it run in game time again.
+    static void ReleaseStopAfterLevel(bool levelEnded);
 
     Ref<Button> button;
     float timeScale = 1;
 
 private:
     void OnCreate() override;
+    void Toggle();
+
+    // The scale a stop gives back; 0 while no stop holds.
+    static inline float stoppedFrom = 0;
 };
 
 // Moves dependent currencies along with its own, each by the same amount plus `differenceValue`.

@@ -29,33 +29,43 @@ using tilematch::fortune::FortuneState;
 
 namespace {
 
+FortuneState Load(const tilematch::shell::MatchSaveRecord& save) {
+    return {.curFortuneStreak = save.curFortuneStreak,
+            .maxFortuneStreak = save.maxFortuneStreak,
+            .customFortuneStreak = save.customFortuneStreak,
+            .lastFortuneProgress = save.LastFortuneProgress,
+            .preFortuneStreak = save.preFortuneStreak,
+            .fortuneRewarded = save.fortuneRewarded};
+}
+
+void Keep(const FortuneState& state, tilematch::shell::MatchSaveRecord& save) {
+    save.curFortuneStreak = state.curFortuneStreak;
+    save.maxFortuneStreak = state.maxFortuneStreak;
+    save.customFortuneStreak = state.customFortuneStreak;
+    save.LastFortuneProgress = state.lastFortuneProgress;
+    save.preFortuneStreak = state.preFortuneStreak;
+    save.fortuneRewarded = state.fortuneRewarded;
+}
+
 FortuneState Load() {
-    const Ref<Match3SaveData> save = Match3SaveData::Ins();
-    return {.curFortuneStreak = save->curFortuneStreak,
-            .maxFortuneStreak = save->maxFortuneStreak,
-            .customFortuneStreak = save->customFortuneStreak,
-            .lastFortuneProgress = save->LastFortuneProgress,
-            .preFortuneStreak = save->preFortuneStreak,
-            .fortuneRewarded = save->fortuneRewarded};
+    return Load(*Match3SaveData::Ins());
 }
 
 void Keep(const FortuneState& state) {
-    const Ref<Match3SaveData> save = Match3SaveData::Ins();
-    save->curFortuneStreak = state.curFortuneStreak;
-    save->maxFortuneStreak = state.maxFortuneStreak;
-    save->customFortuneStreak = state.customFortuneStreak;
-    save->LastFortuneProgress = state.lastFortuneProgress;
-    save->preFortuneStreak = state.preFortuneStreak;
-    save->fortuneRewarded = state.fortuneRewarded;
+    Keep(state, *Match3SaveData::Ins());
 }
 
 } // namespace
 
 void ResetFortuneOnLoss() {
-    FortuneState state = Load();
-    tilematch::fortune::LossReset(Fork::Triple, state);
-    Keep(state);
-    Match3SaveData::Ins()->Save();
+    ResetFortuneOnLoss(Fork::Triple, *Match3SaveData::Ins());
+}
+
+void ResetFortuneOnLoss(Fork fork, tilematch::shell::MatchSaveRecord& save) {
+    FortuneState state = Load(save);
+    tilematch::fortune::LossReset(fork, state);
+    Keep(state, save);
+    save.Save();
 }
 
 void FortuneHandler::Describe(Fields& f) {

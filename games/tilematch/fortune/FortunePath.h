@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "framework/ui/popups/BasePopup.h"
+#include "games/tilematch/fortune/FortuneRules.h"
+#include "games/tilematch/shell/MatchSaveData.h"
 
 inline namespace engine {
 class Label;
@@ -36,6 +38,8 @@ void CheckFortuneReward();
 void ResetFortunePath();
 // The climb starts again as after a lost run; saved.
 void ResetFortuneOnLoss();
+// The same for either mode's record.
+void ResetFortuneOnLoss(tilematch::fortune::Fork fork, tilematch::shell::MatchSaveRecord& save);
 
 class FortunePathPopup : public zelto::BasePopup {
 public:

@@ -630,6 +630,9 @@ void GameManager::HandleQuitGame(const std::string& loseCause) {
 }
 
 void GameManager::ForceWinGame() {
+    // Only a level in play can be won: while the next one pours the last win still stands, and clearing the pile
+    // then would leave a level with nothing to win.
+    if (!isGameStarted || isEndGame) return;
     ClearPlaySpace();
     waitForAnim = 0;
     HandleWinGame();

@@ -62,7 +62,12 @@ public:
         if (inGame) {
             level.pause = {App, [] { GameBroker::PauseGame(); }};
             level.resume = {App, [] { GameBroker::ResumeGame(); }};
-            level.quit = {App, [] { LevelQuitPopup::Show(LossHooks()); }};
+            level.quit = {App, [] {
+                              const Ref<MatchSaveData> save = MatchSaveData::Ins();
+                              LevelEndPopup::Show(LevelEndPopup::QuitForm(Match3::ShellServices::Ins().DPMode(),
+                                                                          save ? save->curFortuneStreak : 0),
+                                                  LevelLoseType::None, LossHooks());
+                          }};
         }
         tilematch::popups::ShowSetting(kZiriz2Shell, inGame, std::move(level));
     }

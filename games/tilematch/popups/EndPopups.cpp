@@ -3,6 +3,7 @@
 #include "app/features/tracking/MatchTracking.h"
 #include "app/shell/ads/GameModeAdsController.h"
 #include "app/shell/common/MoneyText.h"
+#include "app/shell/flying/UIObjectFlyingAnimation.h"
 #include "app/shell/loading/FadeLoadingController.h"
 #include "engine/audio/Audio.h"
 #include "engine/motion/Tween.h"
@@ -10,6 +11,8 @@
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
+#include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/streak/StreakAudioController.h"
 
 namespace Match3 {
@@ -66,8 +69,8 @@ void ClaimRewardPopupBase::Describe(Fields& f) {
     f.Optional("disableButtonContainer", disableButtonContainer);
     f.Optional("claimButton", claimButton);
     f.Optional("claimAdsButton", claimAdsButton);
+    f.Optional("coinAnimation", coinAnimation);
     f.Optional("timePerTween", timePerTween);
-    f.Optional("payoutDelay", payoutDelay);
     f.Action("ClaimButtonClick", &ClaimRewardPopupBase::ClaimButtonClick);
     f.Action("ClaimAdsButtonClick", &ClaimRewardPopupBase::ClaimAdsButtonClick);
 }
@@ -98,18 +101,39 @@ void ClaimRewardPopupBase::OnShow() {
     streak::AudioOf(mode).PlayWinReward();
     Report(mode, "claim_reward");
     rewardText->SetText(MoneyText(reward));
-    // The ad claim first, then the plain one.
-    const auto scaleIn = [](const Ref<Node>& button, float delay, float seconds) {
-        if (!button) return;
-        button->SetLocalScale(Vec3(0));
-        Tween::Scale(button, 1, seconds).Delay(delay).Unscaled();
-    };
-    scaleIn(claimAdsButton, 0.5f, timePerTween + 0.2f);
-    scaleIn(claimButton, 0.5f + timePerTween + 0.2f + 1, 0.5f);
+    AnimateButtons();
+}
+
+void ClaimRewardPopupBase::AnimateButtons() {
+    // The ad claim swells in and then keeps pulsing; the plain claim follows a second later.
+    buttonSequence.Kill();
+    for (const Ref<Node>& button : {claimAdsButton, claimButton}) {
+        if (button) button->SetLocalScale(Vec3(0));
+    }
+    buttonSequence = Tween::Sequence(this).ThenWait(0.5f).Unscaled();
+    if (claimAdsButton) {
+        const Ref<Node> ad = claimAdsButton;
+        buttonSequence.Then(Tween::Scale(ad, 1.2f, timePerTween)).Then(Tween::Scale(ad, 1, 0.2f)).ThenCall(this, [ad] {
+            Tween::Scale(ad, 1.05f, 1).Yoyo().Unscaled();
+        });
+    }
+    buttonSequence.ThenWait(1);
+    if (claimButton) buttonSequence.Then(Tween::Scale(claimButton, 1, 0.5f));
+}
+
+float ClaimRewardPopupBase::PayoutDelay() const {
+    const MatchSettings* settings = mode.fork == streak::Fork::Triple
+                                        ? static_cast<const MatchSettings*>(Match3::Match3GameConfig::Ins())
+                                        : static_cast<const MatchSettings*>(Ziriz2::MatchGameConfig::Ins());
+    return settings ? settings->starAnimSpeed + settings->collectDelay : 0;
 }
 
 void ClaimRewardPopupBase::OnWillHide() {
     BasePopup::OnWillHide();
+    buttonSequence.Kill();
+    for (const Ref<Node>& button : {claimAdsButton, claimButton}) {
+        if (button) Tween::Kill(*button);
+    }
     FadeLoadingController::ToggleConfettiRain(false);
     FadeLoadingController::StopFireworkEffect();
 }
@@ -132,9 +156,12 @@ void ClaimRewardPopupBase::Claim(int64_t shown, Callback<> action) {
     if (claimButtonContainer) claimButtonContainer->SetActive(false);
     if (disableButtonContainer) disableButtonContainer->SetActive(true);
     rewardText->SetText(MoneyText(shown));
+    if (coinAnimation && coinAnimation->targetIcon) {
+        coinAnimation->AnimateStar(coinAnimation->GetNode().Position(), coinAnimation->targetIcon->Position(), 10);
+    }
     Audio::Play(mode.soundDatabase, "money_gain");
     // The payout is App's: the flow that follows may hide this popup first.
-    Tween::Delay(App, payoutDelay, [action] { action(); }).Unscaled();
+    Tween::Delay(App, PayoutDelay(), [action] { action(); }).Unscaled();
 }
 
 void YouLosePopupBase::Describe(Fields& f) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Callback.h"
+#include "engine/motion/Tween.h"
 #include "framework/ui/popups/BasePopup.h"
 #include "games/tilematch/shell/ShellMode.h"
 
@@ -12,6 +13,8 @@ inline namespace engine {
 class Label;
 class Button;
 } // namespace engine
+
+class UIObjectFlyingAnimation;
 
 namespace tilematch::popups {
 
@@ -23,6 +26,8 @@ public:
     void ClaimButtonClick();
     void ClaimAdsButtonClick();
     bool Claimed() const { return claimed; }
+    // Seconds from a claim to its payout: one coin flight and the mode's collect delay.
+    float PayoutDelay() const;
 
     void Describe(Fields& f) override;
 
@@ -34,6 +39,7 @@ private:
     void OnShow() override;
     void OnWillHide() override;
     void Claim(int64_t shown, Callback<> action);
+    void AnimateButtons();
 
     const ShellMode& mode;
     Ref<Label> rewardText;
@@ -41,9 +47,9 @@ private:
     Ref<Node> disableButtonContainer;
     Ref<Node> claimButton;
     Ref<Node> claimAdsButton;
+    Ref<UIObjectFlyingAnimation> coinAnimation;
     float timePerTween = 0.4f;
-    // Seconds from a claim to its payout.
-    float payoutDelay = 1;
+    Tween buttonSequence;
 
     int64_t reward = 0;
     std::string trackingName;

@@ -7,9 +7,12 @@
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/time/Time.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/views/GameEventBus.h"
 #include "engine/views/Popups.h"
 #include "framework/ads/Ads.h"
@@ -17,13 +20,16 @@
 #include "framework/services/analytics/TrackingManager.h"
 #include "framework/services/remoteconfig/RemoteConfig.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/shell/AdsLevelHandler.h"
 #include "games/tilematch/shell/MatchLoadingPopup.h"
 #include "games/tilematch/shell/MatchMainView.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/UserDataUpdateHandler.h"
+#include "games/tilematch/shop/WeeklyShop.h"
 #include "games/tilematch/streak/StreakAudioController.h"
 #include "games/tilematch/streak/StreakManager.h"
+#include "games/tilematch/tutorial/TutorialController.h"
 
 namespace Match3 {
 
@@ -33,8 +39,18 @@ REGISTER_CLASS(LevelQuitPopup);
 REGISTER_CLASS(LevelFailedPopup);
 
 Ref<LevelFailedPopup> LevelFailedPopup::Show(bool isOutBox, tilematch::popups::LevelLossHooks hooks) {
-    return ShowWithParamsAndMethod<LevelFailedPopup>("Match3_LevelFailed", zelto::PopupShowMethod::NO_QUEUE, isOutBox,
-                                                     std::move(hooks));
+    if (instance) {
+        instance->SetOutBox(isOutBox);
+        return instance;
+    }
+    instance = ShowWithParamsAndMethod<LevelFailedPopup>("Match3_LevelFailed", zelto::PopupShowMethod::NO_QUEUE,
+                                                         isOutBox, std::move(hooks));
+    return instance;
+}
+
+void LevelFailedPopup::OnWillHide() {
+    LevelFailedPopupBase::OnWillHide();
+    if (instance.Get() == this) instance = nullptr;
 }
 
 Ref<LevelQuitPopup> LevelQuitPopup::Show(bool toHome, bool levelFailed, tilematch::popups::LevelLossHooks hooks) {
@@ -59,8 +75,39 @@ using Feature::Streak::StreakGameSession;
 using Match3::GameTrackingManager;
 using Match3::Match3GameConfig;
 
+namespace {
+
+// A tutorial step left open would hold its hand over the ladder that follows.
+void CloseTutorialStep() {
+    if (const Ref<Match3::Tutorial::TutorialController> tutorial = Match3::Tutorial::TutorialController::Ins()) {
+        tutorial->NotifyCloseStep();
+    }
+}
+
+} // namespace
+
+void PopupPeek::Bind(Owner owner) {
+    if (!overlay) return;
+    overlay->onPointerDown.Add(owner, [this] { ++pressCount; });
+    overlay->onPointerUp.Add(owner, [this] { pressCount = std::max(pressCount - 1, 0); });
+}
+
+void PopupPeek::Update(const std::function<void()>& onFade, const std::function<void()>& onBack) {
+    if (!canvasPopup) return;
+    const float alpha = canvasPopup->GetColor().a;
+    if (pressCount > 0 && alpha > 0) {
+        canvasPopup->SetColor(Color::White().WithAlpha(std::max(alpha - Time::Delta(), 0.0f)));
+        if (onFade) onFade();
+    } else if (pressCount == 0 && alpha < 1) {
+        canvasPopup->SetColor(Color::White().WithAlpha(std::min(alpha + Time::Delta(), 1.0f)));
+        if (onBack) onBack();
+    }
+}
+
 void LevelLossPopup::Describe(Fields& f) {
     BasePopup::Describe(f);
+    f.Optional("canvasPopup", peek.canvasPopup);
+    f.Optional("overlay", peek.overlay);
     f.Optional("continueAds", continueAds);
     f.Optional("continueNoAds", continueNoAds);
     f.Optional("continueCash", continueCash);
@@ -70,9 +117,23 @@ void LevelLossPopup::Describe(Fields& f) {
     f.Optional("scaleDuration", scaleDuration);
     f.Action("ContinueAdsBtnClick", &LevelLossPopup::ContinueAdsBtnClick);
     f.Action("ContinueNoAdsBtnClick", &LevelLossPopup::ContinueNoAdsBtnClick);
-    f.Action("ContinueCashClick", &LevelLossPopup::ContinueCashClick);
+    f.Action("ContinueCoinBtnClick", &LevelLossPopup::ContinueCoinBtnClick);
     f.Action("ContinueBoosterClick", &LevelLossPopup::ContinueBoosterClick);
-    f.Action("GiveUpClick", &LevelLossPopup::GiveUpClick);
+    f.Action("GiveUpBtnClick", &LevelLossPopup::GiveUpBtnClick);
+}
+
+void LevelLossPopup::OnStart() {
+    peek.Bind(this);
+}
+
+void LevelLossPopup::OnUpdate() {
+    // The level's native ads give way while the board shows through.
+    peek.Update([] { Match3::GameBroker::Notify("HideNativeAds"); },
+                [] { Match3::GameBroker::Notify("ShowNativeAds"); });
+}
+
+float LevelLossPopup::PopupAlpha() const {
+    return peek.canvasPopup ? peek.canvasPopup->GetColor().a : 1;
 }
 
 void LevelLossPopup::SetParams(LevelLossHooks levelHooks) {
@@ -150,7 +211,7 @@ void LevelLossPopup::ContinueNoAdsBtnClick() {
     if (Answer()) GoOn("free", false);
 }
 
-void LevelLossPopup::ContinueCashClick() {
+void LevelLossPopup::ContinueCoinBtnClick() {
     const int price = CashPrice();
     if (Cash::Value() < price || !Answer()) return;
     Cash::AddValue(-price, "continue", std::string(kMatch3Shell.word), true);
@@ -164,10 +225,11 @@ void LevelLossPopup::ContinueBoosterClick() {
     GoOn("booster", false);
 }
 
-void LevelLossPopup::GiveUpClick() {
+void LevelLossPopup::GiveUpBtnClick() {
     if (std::exchange(answered, true)) return;
     hooks.quitGame(LoseCause());
     zelto::tracking::TrackingManager::SendEvent("give_up");
+    CloseTutorialStep();
     Popups::HideAll();
     Match3::Match3StreakSaveData::Ins()->SetCachedResetStreak(true);
     shell::AdsLevelHandler::CheckInterstitialAds(kMatch3Shell, "quit_level", {App, [] { ShowFailLadder(); }});
@@ -269,7 +331,12 @@ void LevelFailedPopupBase::ContinueNoAdsBtnClick() {
 }
 
 void LevelFailedPopupBase::ContinueCoinBtnClick() {
-    if (answered || Cash::Value() < Price()) return;
+    if (answered) return;
+    // Short of Cash, the coin shop opens over the popup, which stays.
+    if (Cash::Value() < Price()) {
+        Match3::ShopCoinPopup::Show();
+        return;
+    }
     Answer();
     Cash::AddValue(-Price(), "continue", std::string(kMatch3Shell.word), true);
     GoOn("cash");
@@ -290,13 +357,12 @@ void LevelFailedPopupBase::HomeBtnClick() {
     hooks.quitGame("");
     zelto::tracking::TrackingManager::SendEvent("give_up");
     Popups::HideAll();
-    shell::AdsLevelHandler::CheckInterstitialAds(
-        kMatch3Shell, "end", {App, [] {
-                                  if (shell::UserDataUpdater* updater = shell::UpdaterOf(kMatch3Shell))
-                                      updater->SetAnimAction(0.2f);
-                                  shell::MatchLoadingPopup::Show(kMatch3Shell, 5, {});
-                                  shell::MatchMainView::Show();
-                              }});
+    Match3::CustomAdsManager::ShowInterstitialAds(
+        "end", {App, [] {
+                    if (shell::UserDataUpdater* updater = shell::UpdaterOf(kMatch3Shell)) updater->SetAnimAction(0.2f);
+                    shell::MatchLoadingPopup::Show(kMatch3Shell, 5, {});
+                    shell::MatchMainView::Show();
+                }});
 }
 
 void ShowFailLadder(Callback<> afterClaim) {
@@ -340,6 +406,7 @@ void LevelQuitPopupBase::OnShow() {
 
 void LevelQuitPopupBase::HomeBtnClick() {
     if (std::exchange(answered, true)) return;
+    CloseTutorialStep();
     hooks.quitGame("quit");
     Popups::HideAll();
     Match3::Match3StreakSaveData::Ins()->SetCachedResetStreak(true);

@@ -3,14 +3,17 @@
 // give-up that leads to the fail ladder and its settlement.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Callback.h"
 #include "framework/ui/popups/BasePopup.h"
 
 inline namespace engine {
+class Button;
+class CanvasGroup;
 class Label;
-}
+} // namespace engine
 
 namespace tilematch::popups {
 
@@ -22,20 +25,34 @@ struct LevelLossHooks {
     Callback<std::string> quitGame;
 };
 
+// Holding the popup's background fades it out, so that the board shows through; letting go brings it back.
+struct PopupPeek {
+    // The overlay's presses and releases count the fingers holding it.
+    void Bind(Owner owner);
+    // Each frame; `onFade` hears each frame of a fade out, `onBack` each frame of the way back.
+    void Update(const std::function<void()>& onFade, const std::function<void()>& onBack);
+
+    Ref<CanvasGroup> canvasPopup;
+    Ref<Button> overlay;
+    int pressCount = 0;
+};
+
 class LevelLossPopup : public zelto::BasePopup {
 public:
     void SetParams(LevelLossHooks levelHooks);
 
     void ContinueAdsBtnClick();
     void ContinueNoAdsBtnClick();
-    void ContinueCashClick();
+    void ContinueCoinBtnClick();
     void ContinueBoosterClick();
-    void GiveUpClick();
+    void GiveUpBtnClick();
 
     // The free continue of the first levels, in place of the ad.
     static bool IsContinueFree();
     // The booster continue is offered only with the boosters to pay it.
     static bool CanPayBoosters();
+    float PopupAlpha() const;
+    PopupPeek& Peek() { return peek; }
 
     void Describe(Fields& f) override;
 
@@ -43,6 +60,8 @@ protected:
     explicit LevelLossPopup(bool outOfBox) : outOfBox(outOfBox) {}
 
 private:
+    void OnStart() override;
+    void OnUpdate() override;
     void OnShow() override;
     void Reveal();
     // Once per popup: a second tap while it hides is lost.
@@ -59,6 +78,7 @@ private:
     Ref<Node> giveupButton;
     Ref<Label> costText;
     float scaleDuration = 0.3f;
+    PopupPeek peek;
 
     LevelLossHooks hooks;
     bool answered = false;
@@ -95,8 +115,13 @@ public:
     void ContinueCoinBtnClick();
     void ContinueBooster();
     void HomeBtnClick();
+    bool IsOutBox() const { return isOutBox; }
+    void SetOutBox(bool outBox) { isOutBox = outBox; }
 
     void Describe(Fields& f) override;
+
+protected:
+    void OnWillHide() override { BasePopup::OnWillHide(); }
 
 private:
     void OnShow() override;
@@ -128,7 +153,14 @@ void ShowFailLadder(Callback<> afterClaim = {});
 namespace Match3 {
 class LevelFailedPopup : public tilematch::popups::LevelFailedPopupBase {
 public:
+    // While one shows, a second show only changes what the loss was.
     static Ref<LevelFailedPopup> Show(bool isOutBox, tilematch::popups::LevelLossHooks hooks);
+    static Ref<LevelFailedPopup> Ins() { return instance; }
+
+private:
+    void OnWillHide() override;
+
+    static inline Ref<LevelFailedPopup> instance;
 };
 class LevelQuitPopup : public tilematch::popups::LevelQuitPopupBase {
 public:

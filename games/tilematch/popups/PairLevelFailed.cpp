@@ -3,47 +3,75 @@
 #include <algorithm>
 
 #include "app/features/streak/StreakGameSession.h"
+#include "app/features/streak/StreakGameTracking.h"
 #include "app/features/streak/StreakPopup.h"
+#include "app/features/tracking/MatchTracking.h"
+#include "app/shell/ads/GameModeAdsController.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/audio/Audio.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/views/Popups.h"
-#include "games/tilematch/config/MatchGameConfig.h"
+#include "framework/ads/widgets/UIRewardAdsButton.h"
+#include "framework/services/analytics/TrackingManager.h"
+#include "games/tilematch/fortune/FortunePath.h"
+#include "games/tilematch/mode/PairBroker.h"
+#include "games/tilematch/mode/ShellServices.h"
+#include "games/tilematch/play/PairGameManager.h"
+#include "games/tilematch/shell/AdsLevelHandler.h"
 #include "games/tilematch/shell/Home.h"
+#include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
 #include "games/tilematch/shell/ShellMode.h"
+#include "games/tilematch/shell/UserDataUpdateHandler.h"
 #include "games/tilematch/streak/StreakAudioController.h"
 #include "games/tilematch/streak/StreakManager.h"
 
 namespace Ziriz2 {
 
 REGISTER_CLASS(LevelFailedPopup);
-REGISTER_CLASS(LevelQuitPopup);
+REGISTER_CLASS(LevelEndPopup);
+REGISTER_CLASS(UILevelQuit);
+REGISTER_CLASS(UILoseFortune);
 
 using tilematch::kZiriz2Shell;
 
 namespace {
 
-// The level ends as `cause` says; outside a run it goes home, in one the fail ladder settles the run.
-void GiveUpLevel(const tilematch::popups::LevelLossHooks& hooks, const std::string& cause) {
-    hooks.quitGame(cause);
-    Popups::HideAll();
-    using ::Feature::Streak::StreakGameSession;
-    if (StreakGameSession::selectedMode == StreakGameSession::NoChallenge) {
-        tilematch::shell::Home::BackToHome(kZiriz2Shell);
-        return;
+// The pair mode's own climb of the fortune path ends with a level given up.
+void ResetPairFortune() {
+    if (const Ref<MatchSaveData> save = MatchSaveData::Ins()) {
+        Match3::Feature::Fortune::ResetFortuneOnLoss(tilematch::fortune::Fork::Pair, *save);
     }
+}
+
+// The level ends as `cause` says; outside a run the player goes home, and false says so.
+bool EndLevel(const tilematch::popups::LevelLossHooks& hooks, const std::string& cause) {
+    Popups::HideAll();
+    hooks.quitGame(cause);
+    using ::Feature::Streak::StreakGameSession;
+    if (StreakGameSession::selectedMode != StreakGameSession::NoChallenge) return true;
+    tilematch::shell::Home::BackToHome(kZiriz2Shell);
+    return false;
+}
+
+void MarkRunGivenUp() {
     if (const Ref<MatchStreakSaveData> record = MatchStreakSaveData::Ins()) record->SetCachedResetStreak(true);
-    // The fail ladder settles the run: the reached safe rung's claim, or the loss.
-    Tween::Delay(App, 0.5f, [] {
+}
+
+// The fail ladder settles the run: the reached safe rung's claim, or the loss; then `afterClaim`.
+void ShowFailLadder(Callback<> afterClaim) {
+    Tween::Delay(App, 0.5f, [afterClaim] {
         ::Feature::Streak::StreakPopup::ShowFailStreak({App,
-                                                        [] {
+                                                        [afterClaim] {
                                                             if (const auto manager = StreakManager::Ins()) {
                                                                 manager->ClaimCurrentThreshold(true);
                                                             }
+                                                            afterClaim();
                                                         }},
                                                        {});
     }).Unscaled();
@@ -58,97 +86,258 @@ Ref<LevelFailedPopup> LevelFailedPopup::Show(tilematch::popups::LevelLossHooks h
 
 void LevelFailedPopup::Describe(Fields& f) {
     BasePopup::Describe(f);
-    f.Optional("continueAds", continueAds);
-    f.Optional("continueFree", continueFree);
-    f.Optional("continueCash", continueCash);
-    f.Optional("giveupButton", giveupButton);
-    f.Optional("costText", costText);
-    f.Action("ContinueAdsBtnClick", &LevelFailedPopup::ContinueAdsBtnClick);
-    f.Action("ContinueFreeBtnClick", &LevelFailedPopup::ContinueFreeBtnClick);
-    f.Action("ContinueCashBtnClick", &LevelFailedPopup::ContinueCashBtnClick);
-    f.Action("GiveUpClick", &LevelFailedPopup::GiveUpClick);
+    f.Optional("canvasPopup", peek.canvasPopup);
+    f.Optional("overlayButton", peek.overlay);
+    f.Optional("continueFreeButton", continueFreeButton);
+    f.Optional("continueAdsButton", continueAdsButton);
+    f.Optional("tryAgainButton", tryAgainButton);
+    f.Optional("homeButton", homeButton);
+    f.Action("OnContinueClick", &LevelFailedPopup::OnContinueClick);
+    f.Action("OnContinueAdsClick", &LevelFailedPopup::OnContinueAdsClick);
+    f.Action("TryAgainBtnClick", &LevelFailedPopup::TryAgainBtnClick);
+    f.Action("HomeBtnClick", &LevelFailedPopup::HomeBtnClick);
 }
 
 void LevelFailedPopup::SetParams(tilematch::popups::LevelLossHooks levelHooks) {
     hooks = std::move(levelHooks);
 }
 
-int LevelFailedPopup::Price() {
-    const MatchGameConfig* config = MatchGameConfig::Ins();
-    return config ? config->timeUpCost : 0;
-}
-
 bool LevelFailedPopup::IsContinueFree() {
     return RemoteConfigManager::IsContinueLevelFailFree();
 }
 
+void LevelFailedPopup::OnUpdate() {
+    peek.Update({}, {});
+}
+
+void LevelFailedPopup::OnStart() {
+    peek.Bind(this);
+    if (!continueAdsButton) return;
+    if (const Ref<zelto::ads::UIRewardAdsButton> ad = continueAdsButton->Get<zelto::ads::UIRewardAdsButton>()) {
+        const std::string placement = GameModeAdsController::GetAdsPlacementName(GameModeEnum::Match) + "_after_lose";
+        ad->adsPlacementName = placement;
+        ad->action = placement;
+    }
+}
+
 void LevelFailedPopup::OnShow() {
     BasePopup::OnShow();
+    Tracking::GameTrackingManager::SendShowPopup("level_fail");
     Audio::Play(kZiriz2Shell.soundDatabase, "lose");
     tilematch::streak::StreakAudio& voice = tilematch::streak::AudioOf(kZiriz2Shell);
     voice.PlayLevelFailConfirm();
     voice.PlayFailOrQuitMusic();
     UserProperty::userContLose.Set(UserProperty::userContLose() + 1);
-    if (costText) costText->SetText(std::to_string(Price()));
-    const bool free = IsContinueFree();
-    if (continueAds) continueAds->SetActive(!free);
-    if (continueFree) continueFree->SetActive(free);
-    if (giveupButton) {
-        // Giving up comes a moment later, so that a tap meant for going on doesn't end the level.
-        giveupButton->SetLocalScale(0);
-        Tween::Scale(giveupButton, 1, 0.3f).Delay(1.5f).Unscaled();
+    Reveal();
+}
+
+void LevelFailedPopup::Reveal() {
+    for (const Ref<Node>& button : {continueFreeButton, continueAdsButton, tryAgainButton, homeButton}) {
+        if (!button) continue;
+        button->SetLocalScale(Vec3(0));
+        button->SetActive(false);
     }
+    const auto scaleIn = [this](const Ref<Node>& button, float delay) {
+        if (!button) return;
+        button->SetActive(true);
+        Tween::Scale(button, 1, timePerTween).Delay(delay).Unscaled();
+    };
+    // The first level goes on for free, with no way home; later ones after an ad, home coming 2 s after it.
+    if (IsContinueFree()) return scaleIn(continueFreeButton, 0.5f);
+    scaleIn(continueAdsButton, 0.5f);
+    scaleIn(homeButton, 0.5f + timePerTween + 2);
 }
 
 bool LevelFailedPopup::Answer() {
     if (std::exchange(answered, true)) return false;
+    Tracking::GameTrackingManager::SendButtonClick("continue");
     Hide();
     return true;
 }
 
-void LevelFailedPopup::GoOn() {
-    hooks.addBonusTime();
-}
-
-void LevelFailedPopup::ContinueAdsBtnClick() {
+void LevelFailedPopup::OnContinueClick() {
     if (!Answer()) return;
+    hooks.addBonusTime();
+    Tracking::GameTrackingManager::SendLevelContinue(-1, "free");
+}
+
+void LevelFailedPopup::OnContinueAdsClick() {
+    if (!Answer()) return;
+    // The play core counts this continue as the bonus time comes; the milestone names it first.
+    const auto& record = *MatchStreakSaveData::Ins();
+    using ::Feature::Streak::StreakGameSession;
+    const Ref<GameManager> manager = GameBroker::Ins() ? GameBroker::Ins()->GetGameManager() : Ref<GameManager>{};
+    ::Feature::Streak::StreakGameTracking::SendContinueMilestone(
+        -1, "", "times_up",
+        record.GetMilestoneEntryCount(StreakGameSession::selectedMode, StreakGameSession::currentStreak),
+        (manager ? manager->continueNum : 0) + 1);
     tilematch::streak::AudioOf(kZiriz2Shell).PlayAdsContinueMusic();
-    GoOn();
+    hooks.addBonusTime();
+    Tracking::GameTrackingManager::SendLevelContinue(-1, "ads");
 }
 
-void LevelFailedPopup::ContinueFreeBtnClick() {
-    if (Answer()) GoOn();
-}
-
-void LevelFailedPopup::ContinueCashBtnClick() {
-    const int price = Price();
-    if (Cash::Value() < price || !Answer()) return;
-    Cash::AddValue(-price, "continue", std::string(kZiriz2Shell.word), true);
-    GoOn();
-}
-
-void LevelFailedPopup::GiveUpClick() {
+void LevelFailedPopup::TryAgainBtnClick() {
     if (std::exchange(answered, true)) return;
-    GiveUpLevel(hooks, "out_of_time");
+    Tracking::GameTrackingManager::SendButtonClick("try_again");
+    tilematch::shell::AdsLevelHandler::CheckInterstitialAds(
+        kZiriz2Shell, "restart_level",
+        {this, [this] {
+             if (tilematch::shell::UserDataUpdater* updater = tilematch::shell::UpdaterOf(kZiriz2Shell))
+                 updater->UpdateUserData(false, 0);
+             GameBroker::ClearPlaySpace();
+             GameBroker::EnterLevel(false, true);
+             if (const Ref<MatchSaveData> save = MatchSaveData::Ins()) save->EnterGame();
+             Hide();
+         }});
 }
 
-Ref<LevelQuitPopup> LevelQuitPopup::Show(tilematch::popups::LevelLossHooks hooks) {
-    return ShowWithParamsAndMethod<LevelQuitPopup>(kZiriz2Shell.Popup("LevelQuit"), zelto::PopupShowMethod::NO_QUEUE,
-                                                   std::move(hooks));
+void LevelFailedPopup::HomeBtnClick() {
+    if (std::exchange(answered, true)) return;
+    // The interstitial comes first; the level ends once it has closed.
+    tilematch::shell::AdsLevelHandler::CheckInterstitialAds(kZiriz2Shell, "lose_level",
+                                                            {App, [hooks = hooks] {
+                                                                 if (!EndLevel(hooks, "times_up")) return;
+                                                                 Tracking::GameTrackingManager::SendButtonClick("home");
+                                                                 MarkRunGivenUp();
+                                                                 ShowFailLadder({});
+                                                             }});
 }
 
-void LevelQuitPopup::Describe(Fields& f) {
+tilematch::shell::ProgressState CodeUtility::GetCurrentLoseProgressState() {
+    const MatchGameConfig* config = MatchGameConfig::Ins();
+    const int threshold =
+        RemoteConfigManager::GetInt(RemoteDefine::kThresholdLose, config ? config->threshHoldLose : 0);
+    return tilematch::shell::LoseProgressState(UserProperty::userContLose(), threshold);
+}
+
+Ref<LevelEndPopup> LevelEndPopup::Show(LevelEndType type, LevelLoseType loseType,
+                                       tilematch::popups::LevelLossHooks hooks) {
+    return ShowWithParamsAndMethod<LevelEndPopup>(kZiriz2Shell.Popup("LevelEnd"), zelto::PopupShowMethod::NO_QUEUE,
+                                                  type, loseType, std::move(hooks));
+}
+
+LevelEndType LevelEndPopup::QuitForm(bool dailyPuzzle, int fortuneStreak) {
+    return dailyPuzzle || fortuneStreak < 1 ? LevelEndType::Quit : LevelEndType::LoseFortune;
+}
+
+void LevelEndPopup::Describe(Fields& f) {
     BasePopup::Describe(f);
-    f.Action("HomeBtnClick", &LevelQuitPopup::HomeBtnClick);
+    f.Optional("backButton", backButton);
+    f.Optional("homeButton", homeButton);
+    f.Optional("uiLevelQuit", uiLevelQuit);
+    f.Optional("uiLoseFortune", uiLoseFortune);
+    f.Optional("scaleDuration", scaleDuration);
 }
 
-void LevelQuitPopup::SetParams(tilematch::popups::LevelLossHooks levelHooks) {
+void LevelEndPopup::SetParams(LevelEndType type, LevelLoseType loseType, tilematch::popups::LevelLossHooks levelHooks) {
+    levelEndType = type;
+    levelLoseType = loseType;
     hooks = std::move(levelHooks);
 }
 
-void LevelQuitPopup::HomeBtnClick() {
+void LevelEndPopup::OnCreate() {
+    BasePopup::OnCreate();
+    continueLoseFlow = 1;
+}
+
+void LevelEndPopup::OnShow() {
+    BasePopup::OnShow();
+    Tracking::GameTrackingManager::SendShowPopup("level_end");
+    tilematch::streak::StreakAudio& voice = tilematch::streak::AudioOf(kZiriz2Shell);
+    voice.PlayLevelQuitConfirm();
+    voice.PlayFailOrQuitMusic();
+    progressState = CodeUtility::GetCurrentLoseProgressState();
+    UpdatePopupData();
+}
+
+void LevelEndPopup::UpdatePopupData() {
+    for (const Ref<Button>& button : {backButton, homeButton}) {
+        if (!button) continue;
+        button->onClick.Clear();
+        button->onClick.Add(this, &LevelEndPopup::QuitFlow);
+    }
+    ResetPopupData();
+    if (levelEndType == LevelEndType::LoseFortune && uiLoseFortune) {
+        uiLoseFortune->GetNode().SetActive(true);
+        uiLoseFortune->SetData(*this);
+    } else if (uiLevelQuit) {
+        uiLevelQuit->GetNode().SetActive(true);
+        uiLevelQuit->SetData(*this);
+    }
+}
+
+void LevelEndPopup::ResetPopupData() {
+    for (const Ref<Button>& button : {backButton, homeButton}) {
+        if (button) button->GetNode().SetActive(false);
+    }
+    if (uiLevelQuit) uiLevelQuit->GetNode().SetActive(false);
+    if (uiLoseFortune) uiLoseFortune->GetNode().SetActive(false);
+}
+
+void LevelEndPopup::SimpleActiveAndScale(const Ref<Node>& node) {
+    if (!node) return;
+    node->SetLocalScale(Vec3(0));
+    node->SetActive(true);
+    Tween::Scale(node, 1, scaleDuration).Unscaled();
+}
+
+void LevelEndPopup::QuitFlow() {
     if (std::exchange(answered, true)) return;
-    GiveUpLevel(hooks, "quit");
+    if (!EndLevel(hooks, "quit")) return;
+    MarkRunGivenUp();
+    const bool dailyPuzzle = Match3::ShellServices::Ins().DPMode();
+    tilematch::shell::AdsLevelHandler::CheckInterstitialAds(
+        kZiriz2Shell, "quit_level", {App, [dailyPuzzle] {
+                                         ShowFailLadder({App, [dailyPuzzle] {
+                                                             Tracking::GameTrackingManager::SendButtonClick("home");
+                                                             if (!dailyPuzzle) ResetPairFortune();
+                                                             zelto::tracking::TrackingManager::SendEvent("give_up");
+                                                             GameBroker::ClearPlaySpace();
+                                                             Tracking::GameTrackingManager::SendLevelEnd(-1, false,
+                                                                                                         "give_up");
+                                                         }});
+                                     }});
+}
+
+void UILevelQuit::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("levelEndPopup", levelEndPopup);
+}
+
+void UILevelQuit::SetData(LevelEndPopup& popup) {
+    if (!levelEndPopup) levelEndPopup = &popup;
+    if (popup.homeButton) popup.SimpleActiveAndScale(&popup.homeButton->GetNode());
+    if (popup.backButton) {
+        popup.backButton->GetNode().SetActive(true);
+        popup.backButton->onClick.Clear();
+        popup.backButton->onClick.Add(&popup, [&popup] { popup.Hide(); });
+    }
+}
+
+void UILoseFortune::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("levelEndPopup", levelEndPopup);
+}
+
+void UILoseFortune::SetData(LevelEndPopup& popup) {
+    if (!levelEndPopup) levelEndPopup = &popup;
+    if (popup.homeButton) {
+        popup.SimpleActiveAndScale(&popup.homeButton->GetNode());
+        popup.homeButton->onClick.Clear();
+        popup.homeButton->onClick.Add(this, &UILoseFortune::HomeAction);
+    }
+    if (popup.backButton) {
+        popup.backButton->GetNode().SetActive(true);
+        popup.backButton->onClick.Clear();
+        popup.backButton->onClick.Add(&popup, [&popup] { popup.Hide(); });
+    }
+}
+
+void UILoseFortune::HomeAction() {
+    if (!levelEndPopup) return;
+    const Ref<LevelEndPopup> warning = levelEndPopup;
+    LevelEndPopup::Show(LevelEndType::Quit, warning->levelLoseType, warning->hooks);
+    warning->Hide();
 }
 
 } // namespace Ziriz2

@@ -1,15 +1,17 @@
-// The pair mode's level lost by time, "Match_LevelFailed": go on after an ad (free at the first levels) or for Cash,
-// each adding the bonus seconds, or give up, which ends the level and lets the fail ladder settle a run. And
-// "Match_LevelQuit", the settings' way home from a level: leaving gives it up alike; staying is the popup's close.
+// The pair mode's level lost by time, "Match_LevelFailed": go on after an ad (free at the first levels), each adding
+// the bonus seconds, or go home, which ends the level and lets the fail ladder settle a run. And "Match_LevelEnd",
+// the settings' way home from a level: leaving gives it up alike; staying closes it.
 #pragma once
 
 #include "engine/core/Callback.h"
 #include "framework/ui/popups/BasePopup.h"
 #include "games/tilematch/popups/LevelLossPopups.h"
+#include "games/tilematch/shell/ShellRules.h"
 
 inline namespace engine {
+class Button;
 class Label;
-}
+} // namespace engine
 
 namespace Ziriz2 {
 
@@ -18,42 +20,95 @@ public:
     static Ref<LevelFailedPopup> Show(tilematch::popups::LevelLossHooks hooks);
     void SetParams(tilematch::popups::LevelLossHooks levelHooks);
 
-    void ContinueAdsBtnClick();
-    void ContinueFreeBtnClick();
-    void ContinueCashBtnClick();
-    void GiveUpClick();
-    // The Cash that the continue costs.
-    static int Price();
+    void OnContinueClick();
+    void OnContinueAdsClick();
+    void TryAgainBtnClick();
+    void HomeBtnClick();
     // At the first levels the continue needs no ad.
     static bool IsContinueFree();
 
     void Describe(Fields& f) override;
 
+    tilematch::popups::PopupPeek& Peek() { return peek; }
+
 private:
+    void OnStart() override;
+    void OnUpdate() override;
     void OnShow() override;
+    void Reveal();
     // Once per popup: a second tap while it hides is lost.
     bool Answer();
-    void GoOn();
 
-    Ref<Node> continueAds;
-    Ref<Node> continueFree;
-    Ref<Node> continueCash;
-    Ref<Node> giveupButton;
-    Ref<Label> costText;
+    tilematch::popups::PopupPeek peek;
+    Ref<Node> continueFreeButton;
+    Ref<Node> continueAdsButton;
+    Ref<Node> tryAgainButton;
+    Ref<Node> homeButton;
+    float timePerTween = 0.2f;
     tilematch::popups::LevelLossHooks hooks;
     bool answered = false;
 };
 
-class LevelQuitPopup : public zelto::BasePopup {
+namespace CodeUtility {
+// The pair mode's losses in a row against the remote threshold.
+tilematch::shell::ProgressState GetCurrentLoseProgressState();
+} // namespace CodeUtility
+
+enum class LevelEndType { Quit = 0, Fail = 1, LoseFortune = 2 };
+enum class LevelLoseType { None = 0, TimeUp = 1 };
+
+class LevelEndPopup;
+
+// The plain quit: home keeps the quit, back closes the popup and the level goes on.
+class UILevelQuit : public Component {
 public:
-    static Ref<LevelQuitPopup> Show(tilematch::popups::LevelLossHooks hooks);
-    void SetParams(tilematch::popups::LevelLossHooks levelHooks);
-    void HomeBtnClick();
+    void SetData(LevelEndPopup& popup);
+    void Describe(Fields& f) override;
+
+    Ref<LevelEndPopup> levelEndPopup;
+};
+
+// The warning that the fortune path's climb ends with the level; its home asks the plain quit next.
+class UILoseFortune : public Component {
+public:
+    void SetData(LevelEndPopup& popup);
+    void HomeAction();
+    void Describe(Fields& f) override;
+
+    Ref<LevelEndPopup> levelEndPopup;
+};
+
+// "Match_LevelEnd", the settings' way home from a pair level, in the form `Show` names.
+class LevelEndPopup : public zelto::BasePopup {
+public:
+    static Ref<LevelEndPopup> Show(LevelEndType type, LevelLoseType loseType, tilematch::popups::LevelLossHooks hooks);
+    // The form the settings' home asks: the warning while the fortune path climbs outside the daily puzzle.
+    static LevelEndType QuitForm(bool dailyPuzzle, int fortuneStreak);
+    void SetParams(LevelEndType type, LevelLoseType loseType, tilematch::popups::LevelLossHooks levelHooks);
+    void SimpleActiveAndScale(const Ref<Node>& node);
+    // Ends the level: the fail ladder settles a run.
+    void QuitFlow();
+    void ResetPopupData();
 
     void Describe(Fields& f) override;
 
-private:
+    Ref<Button> backButton;
+    Ref<Button> homeButton;
+    LevelEndType levelEndType = LevelEndType::Quit;
+    LevelLoseType levelLoseType = LevelLoseType::None;
+    // Taken when the popup shows.
+    tilematch::shell::ProgressState progressState = tilematch::shell::ProgressState::NORMAL;
     tilematch::popups::LevelLossHooks hooks;
+
+private:
+    void OnCreate() override;
+    void OnShow() override;
+    void UpdatePopupData();
+
+    Ref<UILevelQuit> uiLevelQuit;
+    Ref<UILoseFortune> uiLoseFortune;
+    float scaleDuration = 0.2f;
+    int continueLoseFlow = 0;
     bool answered = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/shell/ads/GameModeAdsController.h"
 #include "app/shell/player/UserProperty.h"
+#include "framework/ads/Ads.h"
 
 namespace tilematch::shell::AdsLevelHandler {
 
@@ -16,3 +17,21 @@ void CheckInterstitialAds(const ShellMode& mode, const std::string& tracking, Ca
 }
 
 } // namespace tilematch::shell::AdsLevelHandler
+
+namespace Match3::CustomAdsManager {
+
+void ShowInterstitialAds(const std::string& tracking, Callback<> callBack) {
+    using zelto::ads::Ads;
+    using zelto::ads::AdsType;
+    const bool show = UserProperty::Vip() == 0 && Ads::IsAdsEnabled(AdsType::INTERSTITIAL) &&
+                      Ads::IsDisplayable(AdsType::INTERSTITIAL);
+    if (!show) return callBack();
+    try {
+        Ads::ShowInterstitial(tracking, {App, [callBack](bool) { callBack(); }}, {});
+    } catch (const std::exception&) {
+        // A facade that fails to start the ad leaves the caller to go on at once.
+        callBack();
+    }
+}
+
+} // namespace Match3::CustomAdsManager

@@ -1,4 +1,4 @@
-// The matching modes' interstitial gate: none up to level 3 or for a player who pays; the callback runs once either
+// The matching modes' interstitial gates: none up to level 3 or for a player who pays; the callback runs once either
 // way, at once when no ad shows.
 #pragma once
 
@@ -16,3 +16,11 @@ bool WantsInterstitial(int level, int vip);
 void CheckInterstitialAds(const ShellMode& mode, const std::string& tracking, Callback<> callBack);
 
 } // namespace tilematch::shell::AdsLevelHandler
+
+namespace Match3::CustomAdsManager {
+
+// The triple mode's gate with no level check: an interstitial for a player who doesn't pay, when the ads allow one;
+// the callback runs once either way, at once when no ad shows.
+void ShowInterstitialAds(const std::string& tracking, Callback<> callBack);
+
+} // namespace Match3::CustomAdsManager

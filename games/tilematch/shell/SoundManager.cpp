@@ -1,11 +1,20 @@
 #include "games/tilematch/shell/SoundManager.h"
 
+#include <algorithm>
+
+#include "app/shell/player/UserProperty.h"
+#include "app/shell/sound/MixerController.h"
 #include "engine/audio/Audio.h"
-#include "engine/motion/Tween.h"
+#include "framework/core/feedback/Soundy.h"
+#include "games/tilematch/shell/Home.h"
 
 namespace tilematch::shell {
 
 namespace {
+
+constexpr float SwitchFade = 0.5f;
+constexpr float RiseSeconds = 1;
+
 const char* TuneOf(BgmKind kind) {
     switch (kind) {
         case BgmKind::Main:
@@ -19,6 +28,19 @@ const char* TuneOf(BgmKind kind) {
     }
     return nullptr;
 }
+
+float MusicLevel() {
+    return UserProperty::MusicOn() ? MixerController::SoundOn : MixerController::SoundOff;
+}
+
+void SetMusicVolume(float volume) {
+    zelto::Soundy::SetVolume(zelto::Soundy::MusicParam(), volume);
+}
+
+Tween FadeMusicVolume(float to, float seconds) {
+    return Tween::Float(App, zelto::Soundy::GetVolume(zelto::Soundy::MusicParam()), to, seconds, SetMusicVolume);
+}
+
 } // namespace
 
 ModeSounds& SoundsOf(const ShellMode& mode) {
@@ -27,30 +49,65 @@ ModeSounds& SoundsOf(const ShellMode& mode) {
 }
 
 void ModeSounds::PlayBGMusic(BgmKind kind) {
-    if (kind == Playing()) return;
-    const char* tune = TuneOf(kind);
-    if (!tune) return;
-    if (kind == BgmKind::Streak && current != BgmKind::Streak && current != BgmKind::None) beforeStreak = current;
-    if (music) music->Stop();
-    music = Audio::Play(AudioClip::Find(mode.musicDatabase, tune), {.loop = true});
-    current = kind;
+    if (!isPlaying) return PlayBGMInternal(kind);
+    if (kind == current) return;
+    FadeOutCurrentBgm(SwitchFade, [this, kind] { PlayBGMInternal(kind); });
+}
+
+void ModeSounds::PlayStreakBGMusic() {
+    // It fades even from silence, so the ladder's tune always starts half a second later.
+    if (current != BgmKind::Streak) FadeOutCurrentBgm(SwitchFade, [this] { PlayBGMInternal(BgmKind::Streak); });
 }
 
 void ModeSounds::StopStreakBGMusic() {
-    if (Playing() == BgmKind::Streak) PlayBGMusic(beforeStreak);
+    if (current != BgmKind::Streak) return;
+    FadeOutCurrentBgm(SwitchFade, [this] { PlayBGMInternal(Home::IsInMain(mode) ? BgmKind::Main : BgmKind::Ingame); });
 }
 
 void ModeSounds::StopBGMusic() {
+    FadeOutCurrentBgm(RiseSeconds, [] { SetMusicVolume(MusicLevel()); });
+}
+
+void ModeSounds::PlayBGMInternal(BgmKind kind) {
+    const char* tune = TuneOf(kind);
+    if (!tune) return;
+    const AudioClip clip = AudioClip::Find(mode.musicDatabase, tune);
+    if (!clip) return;
+    fadeTweener.Kill();
+    StopModuleSounds();
+    SetMusicVolume(MixerController::SoundOff);
+    music = Audio::Play(clip, {.loop = true});
+    isPlaying = true;
+    current = kind;
+    fadeTweener = FadeMusicVolume(MusicLevel(), RiseSeconds);
+}
+
+void ModeSounds::FadeOutCurrentBgm(float duration, std::function<void()> then) {
+    fadeTweener.Kill();
+    fadeTweener = FadeMusicVolume(MixerController::SoundOff, duration).OnComplete(App, [this, then] {
+        StopModuleSounds();
+        isPlaying = false;
+        current = BgmKind::None;
+        if (then) then();
+    });
+}
+
+void ModeSounds::StopModuleSounds() {
     if (const Ref<Sound> playing = std::exchange(music, nullptr)) playing->Stop();
-    current = BgmKind::None;
+    for (const Ref<Sound>& effect : effects) {
+        if (effect) effect->Stop();
+    }
+    effects.clear();
+    prevSound = nullptr;
 }
 
 void ModeSounds::PlayOneShot(const std::string& name) {
-    Audio::Play(mode.soundDatabase, name);
+    PlayOneShot(std::string(mode.soundDatabase), name);
 }
 
 void ModeSounds::PlayOneShot(const std::string& database, const std::string& name) {
-    Audio::Play(database, name);
+    std::erase_if(effects, [](const Ref<Sound>& effect) { return !effect; });
+    if (const Ref<Sound> effect = Audio::Play(database, name)) effects.push_back(effect);
 }
 
 void ModeSounds::PlayOneShot(const std::string& name, float delay) {
@@ -58,33 +115,130 @@ void ModeSounds::PlayOneShot(const std::string& name, float delay) {
 }
 
 Ref<Sound> ModeSounds::PlaySoundSfxReturn(const std::string& name) {
-    if (exclusive) exclusive->Stop();
-    exclusive = Audio::Play(mode.soundDatabase, name);
-    return exclusive;
+    if (prevSound) prevSound->Stop();
+    prevSound = Audio::Play(mode.soundDatabase, name);
+    if (prevSound) effects.push_back(prevSound);
+    return prevSound;
+}
+
+ModeSounds::PoolPlayer& ModeSounds::GetFreePoolPlayer() {
+    if (sfxPool.empty()) {
+        for (PoolPlayer& player : players) sfxPool.push_back(&player);
+    }
+    for (PoolPlayer* player : sfxPool) {
+        if (!player->active) return *player;
+    }
+    // All busy: the one longest in line is taken over and goes to the back.
+    PoolPlayer* oldest = sfxPool.front();
+    sfxPool.erase(sfxPool.begin());
+    sfxPool.push_back(oldest);
+    StopPoolPlayer(*oldest);
+    return *oldest;
+}
+
+void ModeSounds::PlayPoolPlayer(PoolPlayer& player, const AudioClip& clip) {
+    player.active = true;
+    player.sound = Audio::Play(clip, {.loop = false});
+    // The player is free again once its own playback ends, not a later one's.
+    const Ref<Sound> playback = player.sound;
+    Tween::Delay(App, clip.Seconds(), [&player, playback] {
+        if (player.sound == playback) player.active = false;
+    }).Unscaled();
+}
+
+void ModeSounds::StopPoolPlayer(PoolPlayer& player) {
+    if (player.sound) player.sound->Stop();
+    player.sound = nullptr;
+    player.active = false;
+}
+
+int ModeSounds::ActivePoolClips() const {
+    return static_cast<int>(std::ranges::count_if(players, [](const PoolPlayer& player) { return player.active; }));
+}
+
+void ModeSounds::PlayAudioClipOneShot(const AudioClip& clip, Callback<> onDone) {
+    if (!clip) {
+        if (onDone) onDone();
+        return;
+    }
+    PlayPoolPlayer(GetFreePoolPlayer(), clip);
+    if (onDone) Tween::Delay(App, clip.Seconds(), [onDone] { onDone(); }).Unscaled();
 }
 
 void ModeSounds::PlayAudioClipOneShot(const AudioClip& clip, const std::string& key) {
     if (!clip) return;
-    Ref<Sound>& sound = keyed[key];
-    if (sound) sound->Stop();
-    // The key holds this playback; an earlier clip's end no longer frees it.
-    sound = Audio::Play(clip);
+    if (const auto found = keyedSfxPlayers.find(key); found != keyedSfxPlayers.end()) {
+        StopPoolPlayer(*found->second);
+        keyedSfxPlayers.erase(found);
+    }
+    PoolPlayer& player = GetFreePoolPlayer();
+    keyedSfxPlayers[key] = &player;
+    PlayPoolPlayer(player, clip);
+    // The key is dropped by its own playback's end; a later clip under it keeps its entry.
+    const Ref<Sound> playback = player.sound;
+    Tween::Delay(App, clip.Seconds(), [this, key, &player, playback] {
+        const auto found = keyedSfxPlayers.find(key);
+        if (found != keyedSfxPlayers.end() && found->second == &player && player.sound == playback) {
+            keyedSfxPlayers.erase(found);
+        }
+    }).Unscaled();
+}
+
+void ModeSounds::PlayAudioClipSfxExclusive(const AudioClip& clip) {
+    if (!clip) return;
+    StopAllPoolClips();
+    PlayPoolPlayer(GetFreePoolPlayer(), clip);
 }
 
 void ModeSounds::StopAudioClipSfx(const std::vector<std::string>& keys) {
     for (const std::string& key : keys) {
-        const auto found = keyed.find(key);
-        if (found == keyed.end()) continue;
-        if (found->second) found->second->Stop();
-        keyed.erase(found);
+        const auto found = keyedSfxPlayers.find(key);
+        if (found == keyedSfxPlayers.end()) continue;
+        StopPoolPlayer(*found->second);
+        keyedSfxPlayers.erase(found);
     }
 }
 
 void ModeSounds::StopAllPoolClips() {
-    for (auto& [key, sound] : keyed) {
-        if (sound) sound->Stop();
-    }
-    keyed.clear();
+    for (PoolPlayer& player : players) StopPoolPlayer(player);
+    keyedSfxPlayers.clear();
+}
+
+void ModeSounds::PlayAudioClipBgm(const AudioClip& clip, float fadeDuration) {
+    if (!clip) return;
+    if (!isClipBgmPlaying) return StartAudioClipBgmInternal(clip);
+    clipFadeTweener.Kill();
+    const Ref<Sound> old = clipBgm;
+    const float from = old ? old->Volume() : 0;
+    clipFadeTweener = Tween::Float(App, from, 0, fadeDuration, [old](float volume) {
+                          if (old) old->SetVolume(volume);
+                      }).OnComplete(App, [this, old, clip] {
+        if (old) old->Stop();
+        isClipBgmPlaying = false;
+        StartAudioClipBgmInternal(clip);
+    });
+}
+
+void ModeSounds::StartAudioClipBgmInternal(const AudioClip& clip) {
+    clipBgm = Audio::Play(clip, {.volume = 0, .loop = true});
+    isClipBgmPlaying = true;
+    clipFadeTweener.Kill();
+    const Ref<Sound> playing = clipBgm;
+    clipFadeTweener = Tween::Float(App, 0, UserProperty::MusicOn() ? 1.0f : 0.0f, RiseSeconds, [playing](float volume) {
+        if (playing) playing->SetVolume(volume);
+    });
+}
+
+void ModeSounds::StopAudioClipBgm(float fadeDuration) {
+    if (!isClipBgmPlaying) return;
+    clipFadeTweener.Kill();
+    const Ref<Sound> old = clipBgm;
+    clipFadeTweener = Tween::Float(App, old ? old->Volume() : 0, 0, fadeDuration, [old](float volume) {
+                          if (old) old->SetVolume(volume);
+                      }).OnComplete(App, [this, old] {
+        if (old) old->Stop();
+        isClipBgmPlaying = false;
+    });
 }
 
 } // namespace tilematch::shell

@@ -4,9 +4,13 @@
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/scene/World.h"
+#include "engine/ui/controls/Button.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/popups/EndPopups.h"
 #include "games/tilematch/popups/LevelLossPopups.h"
+#include "games/tilematch/popups/PairLevelFailed.h"
+#include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shop/WeeklyShop.h"
 #include "games/tilematch/streak/StreakManager.h"
 #include "games/tilematch/widgets/RewardAdsButton.h"
 #include "tests/app/shell/RemoteValues.h"
@@ -56,6 +60,30 @@ TEST(TileMatchLevelLoss, TheFirstLevelsContinueForFreeAndLaterOnesAfterAnAd) {
     EXPECT_EQ(UserProperty::userContLose(), 2);
 }
 
+TEST(TileMatchLevelLoss, HoldingTheBackgroundFadesThePopupAtOneAlphaASecondAndLettingGoBringsItBack) {
+    Level play;
+    const Ref<Match3::TimeUpPopup> popup = Match3::TimeUpPopup::Show(play.Hooks());
+    RunSeconds(1);
+    PopupPeek& peek = popup->Peek();
+    ASSERT_TRUE(peek.overlay && peek.canvasPopup);
+    EXPECT_FLOAT_EQ(popup->PopupAlpha(), 1);
+    // Two fingers down and one lifted keep the fade going.
+    peek.overlay->onPointerDown();
+    peek.overlay->onPointerDown();
+    RunSeconds(0.3f);
+    peek.overlay->onPointerUp();
+    RunSeconds(0.3f);
+    EXPECT_NEAR(popup->PopupAlpha(), 0.4f, 0.05f);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(popup->PopupAlpha(), 0);
+    peek.overlay->onPointerUp();
+    RunSeconds(0.5f);
+    EXPECT_NEAR(popup->PopupAlpha(), 0.5f, 0.05f);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(popup->PopupAlpha(), 1);
+    EXPECT_EQ(play.bonusTime, 0);
+}
+
 TEST(TileMatchLevelLoss, AFullTrayIsEmptiedByBoostersOnlyWhenTheyAreThere) {
     const int cost = Match3::Match3GameConfig::Ins()->throwOutCost;
     ASSERT_GT(cost, 0);
@@ -82,8 +110,8 @@ TEST(TileMatchLevelLoss, AGiveUpMarksTheRunAndTheFailLadderPaysTheReachedRung) {
     Level play;
     const Ref<Match3::OutOfBoxPopup> popup = Match3::OutOfBoxPopup::Show(play.Hooks());
     RunSeconds(4);
-    popup->GiveUpClick();
-    popup->GiveUpClick();
+    popup->GiveUpBtnClick();
+    popup->GiveUpBtnClick();
     EXPECT_EQ(play.quits, (std::vector<std::string>{"out_of_box"}));
     EXPECT_TRUE(Match3::Match3StreakSaveData::Ins()->CachedResetStreak);
     RunUntil([] { return World::Find<ClaimRewardPopupBase>() != nullptr; }, 20);
@@ -134,6 +162,106 @@ TEST(TileMatchLevelLoss, TheOnePopupOffersBoostersForAFullTrayOnlyWhenTheyAreHel
         EXPECT_EQ(play.cleaned, outBox ? 1 : 0);
         EXPECT_EQ(ThrowOut::Value(), boosters ? 0 : stock);
     }
+    // Short of Cash, its continue opens the coin shop and the popup waits.
+    Cash::SetValue(0);
+    Level play;
+    const Ref<Match3::LevelFailedPopup> popup = Match3::LevelFailedPopup::Show(false, play.Hooks());
+    RunSeconds(3);
+    popup->ContinueCoinBtnClick();
+    RunSeconds(1);
+    EXPECT_TRUE(World::Find<Match3::ShopCoinPopup>());
+    EXPECT_TRUE(popup->GetNode().IsActive());
+    EXPECT_EQ(play.bonusTime, 0);
+    // While it shows, a second show keeps it and only changes what the loss was.
+    EXPECT_EQ(Match3::LevelFailedPopup::Show(true, play.Hooks()), popup);
+    EXPECT_TRUE(popup->IsOutBox());
+    popup->ContinueNoAdsBtnClick();
+    popup->ContinueAdsBtnClick();
+    RunSeconds(1);
+    EXPECT_EQ(play.cleaned, 1);
+    EXPECT_FALSE(Match3::LevelFailedPopup::Ins());
+    EXPECT_NE(Match3::LevelFailedPopup::Show(false, play.Hooks()), popup);
+}
+
+// The pair mode's time-up: free with no way home at the first level; later the ad continue at 0.5 s and home 2 s after
+// it; home runs its interstitial, then gives the level up by time and lets the fail ladder settle the run.
+TEST(TileMatchLevelLoss, ThePairTimeUpGoesOnOnceOrGoesHomeAfterItsInterstitial) {
+    Build("Ziriz2.StreakManager: {}");
+    Ziriz2::StreakManager::Ins()->StartMode(0);
+    const auto scale = [](const char* name) {
+        const Ref<Node> node = World::FindNode(name);
+        return node && node->IsActive() ? node->LocalScale().x : -1.0f;
+    };
+    const std::tuple<int, bool> levels[] = {{1, true}, {2, false}};
+    for (const auto& [level, free] : levels) {
+        UserProperty::MatchLevel.Set(level);
+        Level play;
+        const Ref<Ziriz2::LevelFailedPopup> popup = Ziriz2::LevelFailedPopup::Show(play.Hooks());
+        RunSeconds(0.8f);
+        EXPECT_FLOAT_EQ(scale(free ? "continueFreeButton" : "continueAdsButton"), 1) << level;
+        EXPECT_LT(scale(free ? "continueAdsButton" : "continueFreeButton"), 0) << level;
+        EXPECT_LE(scale("homeButton"), 0) << level;
+        RunSeconds(2.5f);
+        EXPECT_FLOAT_EQ(scale("homeButton"), free ? -1.0f : 1.0f) << level;
+        EXPECT_LT(scale("tryAgainButton"), 0);
+        if (free) {
+            popup->OnContinueClick();
+            popup->HomeBtnClick();
+            RunSeconds(1);
+            EXPECT_EQ(play.bonusTime, 1);
+            EXPECT_TRUE(play.quits.empty());
+            continue;
+        }
+        popup->HomeBtnClick();
+        popup->OnContinueAdsClick();
+        RunUntil([&] { return !play.quits.empty(); }, 10);
+        EXPECT_EQ(play.quits, (std::vector<std::string>{"times_up"}));
+        EXPECT_EQ(play.bonusTime, 0);
+        EXPECT_TRUE(Ziriz2::MatchStreakSaveData::Ins()->CachedResetStreak);
+        RunUntil([] { return World::Find<YouLosePopupBase>() != nullptr; }, 20);
+        EXPECT_TRUE(World::Find<YouLosePopupBase>());
+    }
+    EXPECT_EQ(UserProperty::userContLose(), 2);
+}
+
+TEST(TileMatchLevelLoss, APairQuitWarnsOfTheFortunePathFirstAndTheQuitSettlesTheRun) {
+    using Ziriz2::LevelEndPopup;
+    using Ziriz2::LevelEndType;
+    const std::tuple<bool, int, LevelEndType> forms[] = {
+        {false, 0, LevelEndType::Quit}, {false, 1, LevelEndType::LoseFortune}, {true, 3, LevelEndType::Quit}};
+    for (const auto& [dailyPuzzle, climb, form] : forms) EXPECT_EQ(LevelEndPopup::QuitForm(dailyPuzzle, climb), form);
+
+    Build("Ziriz2.StreakManager: {}");
+    Ziriz2::StreakManager::Ins()->StartMode(0);
+    Ziriz2::MatchSaveData::Ins()->curFortuneStreak = 2;
+    Level play;
+    // Back on the warning only closes it.
+    Ref<LevelEndPopup> popup =
+        LevelEndPopup::Show(LevelEndType::LoseFortune, Ziriz2::LevelLoseType::None, play.Hooks());
+    RunSeconds(1);
+    EXPECT_TRUE(Shown("UILoseFortune"));
+    EXPECT_FALSE(Shown("UILevelQuit"));
+    popup->backButton->Click();
+    RunSeconds(1);
+    EXPECT_FALSE(Shown("UILoseFortune"));
+    EXPECT_TRUE(play.quits.empty());
+    EXPECT_FALSE(Ziriz2::MatchStreakSaveData::Ins()->CachedResetStreak);
+    // Its home asks the plain quit next, and that one ends the level.
+    popup = LevelEndPopup::Show(LevelEndType::LoseFortune, Ziriz2::LevelLoseType::None, play.Hooks());
+    RunSeconds(1);
+    popup->homeButton->Click();
+    RunSeconds(1);
+    EXPECT_TRUE(play.quits.empty());
+    EXPECT_TRUE(Shown("UILevelQuit"));
+    EXPECT_FALSE(Shown("UILoseFortune"));
+    const Ref<LevelEndPopup> quit = World::Find<LevelEndPopup>();
+    quit->homeButton->Click();
+    quit->homeButton->Click();
+    EXPECT_EQ(play.quits, (std::vector<std::string>{"quit"}));
+    EXPECT_TRUE(Ziriz2::MatchStreakSaveData::Ins()->CachedResetStreak);
+    RunUntil([] { return World::Find<YouLosePopupBase>() != nullptr; }, 20);
+    ASSERT_TRUE(World::Find<YouLosePopupBase>());
+    EXPECT_EQ(Ziriz2::MatchSaveData::Ins()->curFortuneStreak, 0);
 }
 
 } // namespace

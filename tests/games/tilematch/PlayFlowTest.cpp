@@ -9,6 +9,7 @@
 #include "app/shell/player/UserProperty.h"
 #include "app/shell/player/UserSaveData.h"
 #include "app/shell/sound/MixerController.h"
+#include "engine/core/time/Time.h"
 #include "engine/motion/Animator.h"
 #include "engine/physics/Rigidbody3D.h"
 #include "engine/render/Camera.h"
@@ -26,6 +27,7 @@
 #include "framework/ui/tutorial/UserTutorial.h"
 #include "framework/ui/widgets/UICountDownTime.h"
 #include "games/tilematch/boosters/BoosterButtons.h"
+#include "games/tilematch/cheats/GameCheat.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/RemoteConfigManager.h"
 #include "games/tilematch/mode/GameBroker.h"
@@ -401,6 +403,43 @@ TEST_F(TileMatchPlay, TheViewOpensEachLevelAfreshAndTheAdSlotGivesWayToPopups) {
     EXPECT_FALSE(ads->IsActiveSelf());
     RunSeconds(0.6f);
     EXPECT_TRUE(ads->IsActiveSelf());
+}
+
+TEST_F(TileMatchPlay, TheDevelopersWinActsOnlyOnALevelInPlay) {
+    Enter(1);
+    manager->ForceWinGame();
+    RunUntil([this] { return view->winAnimation->TapReady(); }, 10);
+    view->winAnimation->OnProgressClick();
+    // The next level pours while the last win still stands: a win now would empty a level that can't end.
+    RunFrames(1);
+    ASSERT_FALSE(manager->IsGameStarted());
+    manager->ForceWinGame();
+    RunUntil([this] { return manager->IsInGame(); }, 20);
+    const int objects = Match3GameConfig::Ins()->levelConfigs[1].GetTotalTile();
+    EXPECT_EQ(static_cast<int>(manager->items.size()), objects);
+    EXPECT_EQ(UserProperty::Match3Level(), 2);
+    manager->ForceWinGame();
+    RunUntil([this] { return view->winAnimation->TapReady(); }, 10);
+    EXPECT_EQ(UserProperty::Match3Level(), 3);
+}
+
+TEST_F(TileMatchPlay, TheDevelopersStoppedClockGoesOnOnceTheLevelHasEnded) {
+    Enter(1);
+    // The stop and the panel that watches the level, as the in-game view holds them.
+    const Ref<Node> panel = Build("Match3.Cheat.GameCheat: {}");
+    const Ref<Node> stop = Build("{Button: {}, Match3.Cheat.UITimeScaleCheatButton: {button: \"@\", timeScale: 1}}");
+    RunFrames(1);
+    stop->Get<Button>()->Click();
+    EXPECT_EQ(Time::Scale(), 0);
+    RunFrames(3);
+    EXPECT_EQ(Time::Scale(), 0);
+    // A quit leaves the fail ladder to run; it waits in game time.
+    manager->HandleQuitGame("quit");
+    RunFrames(1);
+    EXPECT_EQ(Time::Scale(), 1);
+    stop->Get<Button>()->Click();
+    stop->Get<Button>()->Click();
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(TileMatchPlay, AFullTrayAsksOnceAndTheThrowOutResumesPlay) {

@@ -1,6 +1,8 @@
 // The shells' loading popup, claim popup and the offer of a pending won level.
 #include "app/shell/player/UserProperty.h"
+#include "app/shell/sound/MixerController.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/time/Time.h"
 #include "engine/input/Clipboard.h"
 #include "engine/render/Image.h"
 #include "engine/scene/World.h"
@@ -8,7 +10,9 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/views/GameEventBus.h"
 #include "engine/views/Popups.h"
+#include "framework/core/feedback/Soundy.h"
 #include "framework/services/net/InternetConnectionWatcher.h"
+#include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/popups/ContinueLastLevel.h"
 #include "games/tilematch/popups/EndPopups.h"
 #include "games/tilematch/popups/SettingPopup.h"
@@ -56,14 +60,34 @@ TEST(TileMatchClaim, OneClaimPerPopupPaidAfterItsDelayEvenOnceHidden) {
     int plain = 0, ads = 0;
     const Ref<popups::ClaimRewardPopupBase> popup =
         popups::ShowClaimReward(kMatch3Shell, 1234567, "streak", {App, [&] { ++plain; }}, {App, [&] { ++ads; }});
-    RunSeconds(1);
-    const auto amount = [] { return World::FindNode("Amount")->Get<Label>()->Text(); };
+    const Ref<Node> adButton = World::FindNode("claimAdsButton");
+    const Ref<Node> plainButton = World::FindNode("claimButton");
+    // The ad claim swells past its size and settles, and the plain one comes 2.1 s after the show.
+    RunSeconds(0.85f);
+    EXPECT_GT(adButton->LocalScale().x, 1.1f);
+    EXPECT_FLOAT_EQ(plainButton->LocalScale().x, 0);
+    RunSeconds(1.2f);
+    EXPECT_FLOAT_EQ(plainButton->LocalScale().x, 0);
+    RunSeconds(0.6f);
+    EXPECT_FLOAT_EQ(plainButton->LocalScale().x, 1);
+    EXPECT_GE(adButton->LocalScale().x, 1);
+    EXPECT_LE(adButton->LocalScale().x, 1.05f);
+    const auto amount = [] { return World::FindNode("Price")->Child(1).Get<Label>()->Text(); };
     EXPECT_EQ(amount(), "$1,234,567");
+    // The payout waits one coin flight and the collect delay, on the unscaled clock.
+    const Match3::Match3GameConfig& config = *Match3::Match3GameConfig::Ins();
+    EXPECT_FLOAT_EQ(popup->PayoutDelay(), config.starAnimSpeed + config.collectDelay);
+    Time::SetScale(0);
     popup->ClaimAdsButtonClick();
     EXPECT_EQ(amount(), "$2,469,134");
     popup->ClaimButtonClick();
+    RunFrames(2);
+    EXPECT_GT(World::FindNode("Coins")->ChildCount(), 1);
     popup->Hide();
-    RunSeconds(2);
+    RunSeconds(popup->PayoutDelay() - 0.1f);
+    EXPECT_EQ(ads, 0);
+    RunSeconds(0.2f);
+    Time::SetScale(1);
     EXPECT_EQ(ads, 1);
     EXPECT_EQ(plain, 0);
 }
@@ -170,24 +194,95 @@ TEST(TileMatchInternet, ThePairModeShowsOnePopupWhileOfflineAndTheTripleModeOnly
 namespace tilematch::shell {
 namespace {
 
-TEST(TileMatchSounds, OneTuneAtATimeTheLadderGivesWayToTheTuneBeforeItAndKeysHoldTheirOwnPlayback) {
+float MusicVolume() {
+    return zelto::Soundy::GetVolume(zelto::Soundy::MusicParam());
+}
+
+TEST(TileMatchSounds, TunesSwitchByFadingTheMusicLevelAndTheLadderGivesWayToTheScreensTune) {
     ModeSounds& sounds = SoundsOf(kMatch3Shell);
     sounds.PlayBGMusic(BgmKind::Main);
+    RunSeconds(1.1f);
+    EXPECT_FLOAT_EQ(MusicVolume(), MixerController::SoundOn);
+    const auto playing = [] { return Audio::Playing().size(); };
+    const size_t before = playing();
+    // The same tune again goes on as it was.
+    sounds.PlayBGMusic(BgmKind::Main);
+    EXPECT_FLOAT_EQ(MusicVolume(), MixerController::SoundOn);
+    // Another fades out over half a second, then rises from silence over one.
+    sounds.PlayBGMusic(BgmKind::Ingame);
+    RunSeconds(0.4f);
+    EXPECT_EQ(sounds.Playing(), BgmKind::Main);
+    EXPECT_LT(MusicVolume(), 0);
+    RunSeconds(0.15f);
+    EXPECT_EQ(sounds.Playing(), BgmKind::Ingame);
+    EXPECT_LT(MusicVolume(), -60);
+    EXPECT_EQ(playing(), before);
+    RunSeconds(1.1f);
+    EXPECT_FLOAT_EQ(MusicVolume(), MixerController::SoundOn);
+    // Off the home screen the ladder gives way to the level's tune; only the ladder's tune gives way.
     sounds.PlayStreakBGMusic();
+    RunSeconds(0.6f);
     EXPECT_EQ(sounds.Playing(), BgmKind::Streak);
     sounds.StopStreakBGMusic();
+    RunSeconds(0.6f);
+    EXPECT_EQ(sounds.Playing(), BgmKind::Ingame);
+    sounds.StopStreakBGMusic();
+    RunSeconds(0.6f);
+    EXPECT_EQ(sounds.Playing(), BgmKind::Ingame);
+    // With music switched off a tune still starts, silent.
+    UserProperty::SetMusicOn(false);
+    sounds.PlayBGMusic(BgmKind::Main);
+    RunSeconds(2);
     EXPECT_EQ(sounds.Playing(), BgmKind::Main);
-    EXPECT_EQ(Audio::Playing().size(), 1u);
+    EXPECT_FLOAT_EQ(MusicVolume(), MixerController::SoundOff);
+    UserProperty::SetMusicOn(true);
+    // Stopping fades out and gives the level back for the music played next elsewhere.
     sounds.StopBGMusic();
+    RunSeconds(1.1f);
     EXPECT_EQ(sounds.Playing(), BgmKind::None);
+    EXPECT_FLOAT_EQ(MusicVolume(), MixerController::SoundOn);
+}
 
+TEST(TileMatchSounds, ClipsShareEightPlayersAndEachKeyIsHeldByItsOwnPlayback) {
+    ModeSounds& sounds = SoundsOf(kMatch3Shell);
     const AudioClip long_ = AudioClip::Find("MatchVoice/open_1");
     const AudioClip short_ = AudioClip::Find("MatchVoice/action_1_1");
     ASSERT_TRUE(long_ && short_);
-    sounds.PlayAudioClipOneShot(long_, "line");
+    ASSERT_GT(long_.Seconds(), short_.Seconds() + 0.3f);
+    // A missing clip calls back at once.
+    int done = 0;
+    sounds.PlayAudioClipOneShot(AudioClip(), {App, [&] { ++done; }});
+    EXPECT_EQ(done, 1);
+    // A ninth clip takes over the player longest in line.
+    for (int i = 0; i < ModeSounds::PoolSize + 1; ++i) sounds.PlayAudioClipOneShot(long_, {App, [&] { ++done; }});
+    EXPECT_EQ(sounds.ActivePoolClips(), ModeSounds::PoolSize);
+    EXPECT_EQ(Audio::Playing().size(), static_cast<size_t>(ModeSounds::PoolSize));
+    RunSeconds(long_.Seconds() + 0.1f);
+    EXPECT_EQ(done, 1 + ModeSounds::PoolSize + 1);
+    EXPECT_EQ(sounds.ActivePoolClips(), 0);
+
+    // The second clip under a key cuts the first; the first's end leaves the key to the second.
     sounds.PlayAudioClipOneShot(short_, "line");
+    RunSeconds(0.1f);
+    sounds.PlayAudioClipOneShot(long_, "line");
+    RunFrames(2);
     EXPECT_EQ(Audio::Playing().size(), 1u);
-    sounds.StopAudioClipSfx({"line"});
+    RunSeconds(short_.Seconds());
+    sounds.StopAudioClipSfx({"line", "none"});
+    RunFrames(2);
+    EXPECT_TRUE(Audio::Playing().empty());
+
+    // The clip tune fades the old clip out, then the new one in.
+    sounds.PlayAudioClipBgm(long_, 0.5f);
+    RunSeconds(1.1f);
+    EXPECT_TRUE(sounds.IsClipBgmPlaying());
+    sounds.PlayAudioClipBgm(short_, 0.5f);
+    RunSeconds(0.6f);
+    ASSERT_EQ(Audio::Playing().size(), 1u);
+    EXPECT_EQ(Audio::Playing().front()->Clip(), short_);
+    sounds.StopAudioClipBgm(0.3f);
+    RunSeconds(0.4f);
+    EXPECT_FALSE(sounds.IsClipBgmPlaying());
     RunFrames(2);
     EXPECT_TRUE(Audio::Playing().empty());
 }

@@ -4,6 +4,8 @@
 #include "engine/core/Random.h"
 #include "engine/views/GameEventBus.h"
 #include "games/tilematch/config/MatchGameConfig.h"
+#include "games/tilematch/popups/PairLevelFailed.h"
+#include "games/tilematch/shell/AdsCustomManager.h"
 #include "games/tilematch/shell/AdsLevelHandler.h"
 #include "games/tilematch/shell/CheckUserData.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
@@ -144,6 +146,35 @@ TEST(TileMatchShellRules, InterstitialGate) {
     const std::tuple<int, int, bool> cases[] = {{1, 0, false}, {3, 0, false},  {4, 0, true},
                                                 {40, 0, true}, {40, 1, false}, {40, 2, false}};
     for (const auto& [level, vip, wants] : cases) EXPECT_EQ(AdsLevelHandler::WantsInterstitial(level, vip), wants);
+    // The triple mode's gate with no level: a player who pays, or an ad the ads don't allow, goes on at once.
+    for (const int vip : {0, 1}) {
+        UserProperty::Vip.Set(vip);
+        int done = 0;
+        Match3::CustomAdsManager::ShowInterstitialAds("end", {App, [&] { ++done; }});
+        RunSeconds(1);
+        EXPECT_EQ(done, 1) << vip;
+    }
+}
+
+TEST(TileMatchShellRules, NativeAdDelay) {
+    // Asked each time with the count moving: one let through, then the delay number held back, and again.
+    const std::tuple<int, std::vector<bool>> cases[] = {{1, {false, true, false, true}},
+                                                        {2, {false, true, true, false, true}}};
+    for (const auto& [number, answers] : cases) {
+        FetchRemoteValues({{"native_ad_delay_number", number}});
+        const Ref<Node> node = Build("Ziriz2.AdsCustomManager: {}");
+        Ziriz2::AdsCustomManager& ads = *node->Get<Ziriz2::AdsCustomManager>();
+        EXPECT_EQ(ads.nativeAdDelayNumber, number);
+        std::vector<bool> seen;
+        for (size_t i = 0; i < answers.size(); ++i) {
+            // A look without the flag changes nothing.
+            EXPECT_EQ(ads.IsNativeAdDelaying(false), answers[i]);
+            seen.push_back(ads.IsNativeAdDelaying(true));
+        }
+        EXPECT_EQ(seen, answers) << number;
+        node->Destroy();
+        RunFrames(1);
+    }
 }
 
 } // namespace
@@ -151,6 +182,18 @@ TEST(TileMatchShellRules, InterstitialGate) {
 
 namespace Ziriz2 {
 namespace {
+
+TEST(TileMatchShellRules, PairLoseProgressReadsTheRemoteThreshold) {
+    Build("Ziriz2.RemoteConfigManager: {}");
+    FetchRemoteValues({{"threshold_lose", 2}});
+    using tilematch::shell::ProgressState;
+    const std::tuple<int, ProgressState> cases[] = {
+        {1, ProgressState::NORMAL}, {2, ProgressState::MAX_ADS}, {3, ProgressState::THRESHOLD}};
+    for (const auto& [losses, state] : cases) {
+        UserProperty::userContLose.Set(losses);
+        EXPECT_EQ(CodeUtility::GetCurrentLoseProgressState(), state) << losses;
+    }
+}
 
 TEST(TileMatchShellRules, PairRemoteGate) {
     Build("Ziriz2.RemoteConfigManager: {}");
