@@ -203,13 +203,6 @@ void LevelFailedPopup::HomeBtnClick() {
                                                              }});
 }
 
-tilematch::shell::ProgressState CodeUtility::GetCurrentLoseProgressState() {
-    const MatchGameConfig* config = MatchGameConfig::Ins();
-    const int threshold =
-        RemoteConfigManager::GetInt(RemoteDefine::kThresholdLose, config ? config->threshHoldLose : 0);
-    return tilematch::shell::LoseProgressState(UserProperty::userContLose(), threshold);
-}
-
 Ref<LevelEndPopup> LevelEndPopup::Show(LevelEndType type, LevelLoseType loseType,
                                        tilematch::popups::LevelLossHooks hooks) {
     return ShowWithParamsAndMethod<LevelEndPopup>(kZiriz2Shell.Popup("LevelEnd"), zelto::PopupShowMethod::NO_QUEUE,

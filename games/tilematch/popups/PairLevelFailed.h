@@ -6,6 +6,7 @@
 #include "engine/core/Callback.h"
 #include "framework/ui/popups/BasePopup.h"
 #include "games/tilematch/popups/LevelLossPopups.h"
+#include "games/tilematch/rules/PairCodeUtility.h"
 #include "games/tilematch/shell/ShellRules.h"
 
 inline namespace engine {
@@ -48,11 +49,6 @@ private:
     tilematch::popups::LevelLossHooks hooks;
     bool answered = false;
 };
-
-namespace CodeUtility {
-// The pair mode's losses in a row against the remote threshold.
-tilematch::shell::ProgressState GetCurrentLoseProgressState();
-} // namespace CodeUtility
 
 enum class LevelEndType { Quit = 0, Fail = 1, LoseFortune = 2 };
 enum class LevelLoseType { None = 0, TimeUp = 1 };
