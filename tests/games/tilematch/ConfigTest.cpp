@@ -2,6 +2,7 @@
 #include "app/shell/player/UserProperty.h"
 #include "engine/content/ContentCheck.h"
 #include "framework/services/firebase/FirebaseManager.h"
+#include "games/tilematch/bench/TripleBatchCommands.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/config/RemoteConfigManager.h"
@@ -89,6 +90,44 @@ TEST(TileMatchTools, CsvAndTileChain) {
                             "{tileID: -1, amount: 6}]}\n"),
               std::string::npos);
     EXPECT_FALSE(LevelText::WithLists("no marker", config));
+}
+
+// The designers' import remains of the triple mode read the mode's settings and import nothing: the level time import
+// reports as it starts, the level string import when asked, and neither the settings nor the checked object change.
+TEST(TileMatchTools, TheImportRemainsOnlyReport) {
+    LogCapture log;
+    const Match3GameConfig* config = Match3GameConfig::Ins();
+    ASSERT_TRUE(config);
+    const std::string sheet = LevelText::Csv(*config);
+    const Ref<Node> root = Build(R"(
+children:
+  - {name: Tile, at: [4, 5], children: [{name: Face, at: [1, 2]}]}
+  - name: Reference
+    Match3.Tool.ChangeFromAssetToReference: {gameConfig: GameAssets/Match3GameConfig, startIndex: 0, endIndex: 9}
+  - {name: Check, Match3.Tool.CheckObjectInLevel: {checkObejct: "@Tile", gameConfig: GameAssets/Match3GameConfig}}
+  - {name: Times, Match3.Tool.ImportLevelTimeFromString: {gameConfig: GameAssets/Match3GameConfig, stringTime: "90 45"}}
+  - {name: Levels, Match3.Tool.ImportLevelFromString: {gameConfig: GameAssets/Match3GameConfig}}
+)");
+    RunFrames(2);
+    EXPECT_EQ(log.Count("Done Import Level"), 1);
+    const Ref<Tool::ImportLevelFromString> levels = root->FindChild("Levels")->Get<Tool::ImportLevelFromString>();
+    ASSERT_TRUE(levels);
+    levels->ImportDataLevel();
+    EXPECT_EQ(log.Count("Done Import Level"), 2);
+    const Ref<Tool::ChangeFromAssetToReference> reference =
+        root->FindChild("Reference")->Get<Tool::ChangeFromAssetToReference>();
+    ASSERT_TRUE(reference && reference->gameConfig);
+    EXPECT_EQ(reference->endIndex, 9);
+    const std::shared_ptr<Match3GameConfig> named = reference->gameConfig.Load();
+    ASSERT_TRUE(named);
+    EXPECT_EQ(LevelText::Csv(*named), sheet);
+    EXPECT_EQ(LevelText::Csv(*config), sheet);
+    const Ref<Tool::CheckObjectInLevel> check = root->FindChild("Check")->Get<Tool::CheckObjectInLevel>();
+    ASSERT_TRUE(check && check->checkObejct && check->gameConfig);
+    EXPECT_EQ(check->checkObejct->Child(0).Name(), "Face");
+    EXPECT_EQ(check->checkObejct->Child(0).LocalPosition(), Vec3(1, 2, 0));
+    root->Destroy();
+    RunFrames(1);
 }
 
 } // namespace
