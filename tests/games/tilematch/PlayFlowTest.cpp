@@ -714,6 +714,15 @@ TEST_F(TileMatchLesson, TheHandFollowsTheFreeObjectsAndAPauseClosesTheOpenStep) 
     ASSERT_TRUE(AtStep(3101));
     const Ref<Tutorial::TutorialController> lesson = Tutorial::TutorialController::Ins();
     EXPECT_EQ(lesson->CurrentTutorialDetail()->name, "match3tile");
+    // Level 1 is laid out on the lesson's points, one object each, none poured from the pipe.
+    ASSERT_EQ(manager->gameItemClick->lsItem.size(), manager->lsTutorial1Points.size());
+    for (const Ref<ItemController>& item : manager->gameItemClick->lsItem) {
+        float nearest = 1e9f;
+        for (const Ref<Node>& point : manager->lsTutorial1Points) {
+            nearest = std::min(nearest, glm::length(point->Position() - item->GetNode().Position()));
+        }
+        EXPECT_LT(nearest, 1.5f) << item->GetNode().Name();
+    }
     EXPECT_LT(glm::length(Hand() - FirstFree()), 2);
     const auto tapFirstFree = [this] {
         for (const Ref<ItemController>& item : manager->gameItemClick->lsItem) {
