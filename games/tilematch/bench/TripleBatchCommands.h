@@ -1,7 +1,8 @@
 // The triple mode's designer tools for a work scene. The template batch commands and the import pairs asset are the
 // pair mode's (one set for both modes, named here too); beside them stand the triple's own remains of the import
 // tools, which import nothing: the asset-to-reference switch, the level string and level time imports, and the level
-// object check. The level sheet, the tile chain and the template pictures are `tarnowvale-tilematch` commands.
+// object check. The level sheet and the tile chain act on the loaded settings here; the `tarnowvale-tilematch`
+// commands of the same names write the settings asset, and `tools/tilematch/level-shots` takes the pictures.
 #pragma once
 
 #include <string>
@@ -61,6 +62,31 @@ public:
     void Describe(Fields& f) override;
 
     AssetRef<Match3GameConfig> gameConfig;
+};
+
+// Writes the level sheet of the mode's settings as "LevelExport.csv" into `folder`, replacing an older one.
+class ExportLevelDataToCSV : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    // False, with nothing written, when the settings or the folder are missing.
+    bool ExportLevelDesign();
+
+    AssetRef<Match3GameConfig> gameConfig;
+    std::string folder;
+};
+
+// Rebuilds the details of the loaded settings' levels from position `startLevel` on from `tileChain`, one entry a
+// level position; a chain that is short or holds anything but whole numbers changes nothing.
+class ImportTileChain : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    bool ImportChain();
+
+    AssetRef<Match3GameConfig> gameConfig;
+    int startLevel = 0;
+    std::string tileChain;
 };
 
 } // namespace Match3::Tool
