@@ -2,11 +2,12 @@
 // pair mode's (one set for both modes, named here too); beside them stand the triple's own remains of the import
 // tools, which import nothing: the asset-to-reference switch, the level string and level time imports, and the level
 // object check. The level sheet and the tile chain act on the loaded settings here; the `tarnowvale-tilematch`
-// commands of the same names write the settings asset, and `tools/tilematch/level-shots` takes the pictures.
+// commands of the same names write the settings asset, and `tools/tilematch/level-shots` takes the levels' pictures.
 #pragma once
 
 #include <string>
 
+#include "app/shell/developer/TakePictureOfPrefab.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Component.h"
 #include "games/tilematch/bench/PairBatchCommands.h"
@@ -26,6 +27,8 @@ using Ziriz2::Tool::ImportLevelAsset;
 using Ziriz2::Tool::ImportLevelData;
 using Ziriz2::Tool::ResetPrefabTransform;
 using Ziriz2::Tool::UpdateMeshOfObject;
+// The app's own, which every mode shares.
+using ::TakePictureOfPrefab;
 
 // Holds the mode's settings and a range of level positions; it changes nothing.
 class ChangeFromAssetToReference : public Component {
