@@ -785,6 +785,30 @@ TEST_F(TileMatchLesson, TheFlipIsShownThreeTimesThenThePlayersPressClosesIt) {
     EXPECT_FALSE(lesson->hand->GetNode().IsActiveSelf());
 }
 
+// A full tray holds the level paused: the clock stands under the out-of-box popup, also when the lesson's step closes
+// then, and the continue lets it run again.
+TEST_F(TileMatchLesson, AFullTrayStopsTheClockThroughTheLessonsEndUntilTheContinue) {
+    Enter(1);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(AtStep(3101));
+    for (const auto& [tile, objects] : PileByTile()) {
+        for (size_t i = 0; i < 2; ++i) objects[i]->OnPointerClick(false);
+        RunSeconds(0.2f);
+    }
+    ASSERT_FALSE(manager->IsInGame());
+    const float left = view->timeControl->Seconds();
+    RunSeconds(1.5f);
+    EXPECT_EQ(view->timeControl->Seconds(), left);
+    Tutorial::TutorialController::Ins()->CloseStep();
+    RunSeconds(2.5f);
+    EXPECT_FALSE(zelto::TutorialManager::Ins()->IsTutorialPlaying());
+    EXPECT_EQ(view->timeControl->Seconds(), left);
+    manager->CleanBox();
+    EXPECT_TRUE(manager->IsInGame());
+    RunSeconds(2.5f);
+    EXPECT_LT(view->timeControl->Seconds(), left - 1);
+}
+
 // Level 2 has no lesson of its own.
 TEST_F(TileMatchLesson, NoOtherLevelStartsALesson) {
     Enter(2);
