@@ -17,6 +17,7 @@
 #include "app/features/streak/StreakConfig.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "games/tilematch/config/LevelSheet.h"
 #include "games/tilematch/rules/CodeUtility.h"
 #include "games/tilematch/rules/LevelPick.h"
 #include "tools/tilematch/LevelMaker.h"
@@ -132,7 +133,7 @@ int main(int argc, char** argv) {
         return Write(argv[2], config) ? 0 : 1;
     }
     if (command == "csv") {
-        ReplaceFile(argv[2], Match3::LevelText::Csv(config));
+        ReplaceFile(argv[2], Match3::LevelSheet::Csv(config));
         std::printf("CSV exported to: %s\n", argv[2]);
         return 0;
     }
@@ -141,13 +142,13 @@ int main(int argc, char** argv) {
         std::string why;
         const auto chain =
             Match3::CodeUtility::TryParseInt(argv[3], start)
-                ? Match3::LevelText::ReadChain(argv[4], static_cast<int>(config.levelConfigs.size()), why)
+                ? Match3::LevelSheet::ReadChain(argv[4], static_cast<int>(config.levelConfigs.size()), why)
                 : std::nullopt;
         if (!chain) {
             std::fprintf(stderr, "nothing written: %s\n", why.empty() ? "START is no whole number" : why.c_str());
             return 1;
         }
-        Match3::LevelText::ApplyChain(config, start, *chain);
+        Match3::LevelSheet::ApplyChain(config, start, *chain);
         if (!Write(argv[2], config)) return 1;
         std::printf("Done Import from level %d\n", start);
         return 0;

@@ -469,7 +469,8 @@ bool GameManager::AddBox(const Ref<ItemController>& item) {
         return true;
     }
     if (insert.full) {
-        isInGame = false;
+        // The out-of-box popup holds the level paused, clock and all, until a continue empties the tray.
+        Pause();
         Shell().ShowOutOfBox();
         Shell().SendLevelEnd(-1, false, "out_of_box");
     }

@@ -1,7 +1,14 @@
 // The settings asset's checks: what would stop a level from being set up or won is refused by the content check.
+#include <filesystem>
+
+#include <fmt/ranges.h>
+
 #include "app/shell/player/UserProperty.h"
 #include "engine/content/ContentCheck.h"
+#include "engine/core/Files.h"
 #include "framework/services/firebase/FirebaseManager.h"
+#include "games/tilematch/bench/TripleBatchCommands.h"
+#include "games/tilematch/config/LevelSheet.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/config/RemoteConfigManager.h"
@@ -65,16 +72,16 @@ TEST(TileMatchTools, CsvAndTileChain) {
         level.levelDetails = {{-1, 6}, {-1, static_cast<int>(3 * (i + 1))}};
         config.levelConfigs.push_back(level);
     }
-    EXPECT_EQ(LevelText::Csv(config), "Level,Time,Total Type, Total Tile\n0,120,2,9\n1,90.5,2,12\n2,120,2,15\n");
+    EXPECT_EQ(LevelSheet::Csv(config), "Level,Time,Total Type, Total Tile\n0,120,2,9\n1,90.5,2,12\n2,120,2,15\n");
     std::string why;
     // A short chain, or a piece that is no number, writes nothing.
-    EXPECT_FALSE(LevelText::ReadChain("17 5", 3, why));
+    EXPECT_FALSE(LevelSheet::ReadChain("17 5", 3, why));
     EXPECT_NE(why.find("2 entries for 3 levels"), std::string::npos);
-    EXPECT_FALSE(LevelText::ReadChain("17 x 5", 3, why));
-    EXPECT_FALSE(LevelText::ReadChain("17  5 4", 3, why));
-    const auto chain = LevelText::ReadChain("30 17 5", 3, why);
+    EXPECT_FALSE(LevelSheet::ReadChain("17 x 5", 3, why));
+    EXPECT_FALSE(LevelSheet::ReadChain("17  5 4", 3, why));
+    const auto chain = LevelSheet::ReadChain("30 17 5", 3, why);
     ASSERT_TRUE(chain);
-    LevelText::ApplyChain(config, 1, *chain);
+    LevelSheet::ApplyChain(config, 1, *chain);
     EXPECT_EQ(config.levelConfigs[0].levelDetails.size(), 2u);
     ASSERT_EQ(config.levelConfigs[1].levelDetails.size(), 2u);
     EXPECT_EQ(config.levelConfigs[1].GetTotalTile(), 12);
@@ -89,6 +96,95 @@ TEST(TileMatchTools, CsvAndTileChain) {
                             "{tileID: -1, amount: 6}]}\n"),
               std::string::npos);
     EXPECT_FALSE(LevelText::WithLists("no marker", config));
+}
+
+// The designers' import remains of the triple mode read the mode's settings and import nothing: the level time import
+// reports as it starts, the level string import when asked, and neither the settings nor the checked object change.
+TEST(TileMatchTools, TheImportRemainsOnlyReport) {
+    LogCapture log;
+    const Match3GameConfig* config = Match3GameConfig::Ins();
+    ASSERT_TRUE(config);
+    const std::string sheet = LevelSheet::Csv(*config);
+    const Ref<Node> root = Build(R"(
+children:
+  - {name: Tile, at: [4, 5], children: [{name: Face, at: [1, 2]}]}
+  - name: Reference
+    Match3.Tool.ChangeFromAssetToReference: {gameConfig: GameAssets/Match3GameConfig, startIndex: 0, endIndex: 9}
+  - {name: Check, Match3.Tool.CheckObjectInLevel: {checkObejct: "@Tile", gameConfig: GameAssets/Match3GameConfig}}
+  - {name: Times, Match3.Tool.ImportLevelTimeFromString: {gameConfig: GameAssets/Match3GameConfig, stringTime: "90 45"}}
+  - {name: Levels, Match3.Tool.ImportLevelFromString: {gameConfig: GameAssets/Match3GameConfig}}
+)");
+    RunFrames(2);
+    EXPECT_EQ(log.Count("Done Import Level"), 1);
+    const Ref<Tool::ImportLevelFromString> levels = root->FindChild("Levels")->Get<Tool::ImportLevelFromString>();
+    ASSERT_TRUE(levels);
+    levels->ImportDataLevel();
+    EXPECT_EQ(log.Count("Done Import Level"), 2);
+    const Ref<Tool::ChangeFromAssetToReference> reference =
+        root->FindChild("Reference")->Get<Tool::ChangeFromAssetToReference>();
+    ASSERT_TRUE(reference && reference->gameConfig);
+    EXPECT_EQ(reference->endIndex, 9);
+    const std::shared_ptr<Match3GameConfig> named = reference->gameConfig.Load();
+    ASSERT_TRUE(named);
+    EXPECT_EQ(LevelSheet::Csv(*named), sheet);
+    EXPECT_EQ(LevelSheet::Csv(*config), sheet);
+    const Ref<Tool::CheckObjectInLevel> check = root->FindChild("Check")->Get<Tool::CheckObjectInLevel>();
+    ASSERT_TRUE(check && check->checkObejct && check->gameConfig);
+    EXPECT_EQ(check->checkObejct->Child(0).Name(), "Face");
+    EXPECT_EQ(check->checkObejct->Child(0).LocalPosition(), Vec3(1, 2, 0));
+    root->Destroy();
+    RunFrames(1);
+}
+
+// The sheet and the chain on the work scene act on the loaded settings: the sheet goes into the given folder and
+// nowhere without one; a short chain, or one with a word in it, changes no level, and a sound one rebuilds the levels
+// from its start on.
+TEST(TileMatchTools, TheSheetGoesToItsFolderAndTheChainIsReadWholeFirst) {
+    LogCapture log;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tilematch-sheet-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const Ref<Node> root = Build(fmt::format(R"(
+children:
+  - {{name: Sheet, Match3.Tool.ExportLevelDataToCSV: {{gameConfig: GameAssets/Match3GameConfig, folder: "{}"}}}}
+  - {{name: Bare, Match3.Tool.ExportLevelDataToCSV: {{gameConfig: GameAssets/Match3GameConfig}}}}
+  - {{name: Chain, Match3.Tool.ImportTileChain: {{gameConfig: GameAssets/Match3GameConfig, startLevel: 2}}}}
+)",
+                                             folder.string()));
+    RunFrames(1);
+    Match3GameConfig& config = *root->FindChild("Chain")->Get<Tool::ImportTileChain>()->gameConfig.Load();
+    const std::string sheet = LevelSheet::Csv(config);
+    EXPECT_TRUE(root->FindChild("Sheet")->Get<Tool::ExportLevelDataToCSV>()->ExportLevelDesign());
+    EXPECT_EQ(ReadFile(folder / "LevelExport.csv").value_or(""), sheet);
+    EXPECT_TRUE(log.Has("CSV exported to: "));
+    EXPECT_FALSE(root->FindChild("Bare")->Get<Tool::ExportLevelDataToCSV>()->ExportLevelDesign());
+
+    const Ref<Tool::ImportTileChain> chain = root->FindChild("Chain")->Get<Tool::ImportTileChain>();
+    const size_t levels = config.levelConfigs.size();
+    std::vector<std::string> entries(levels, "17");
+    entries[3] = "5";
+    for (const std::string& broken : {std::string("17 5"), fmt::format("{} x", fmt::join(entries, " "))}) {
+        chain->tileChain = broken;
+        EXPECT_FALSE(chain->ImportChain());
+        EXPECT_EQ(LevelSheet::Csv(config), sheet);
+    }
+    chain->tileChain = fmt::format("{}", fmt::join(entries, " "));
+    const std::vector<LevelDetail> second = config.levelConfigs[1].levelDetails;
+    ASSERT_TRUE(chain->ImportChain());
+    EXPECT_TRUE(log.Has("Done Import from level 2"));
+    EXPECT_EQ(config.levelConfigs[1].GetTotalTile(), [&] {
+        int total = 0;
+        for (const LevelDetail& detail : second) total += detail.amount;
+        return total;
+    }());
+    EXPECT_EQ(config.levelConfigs[2].levelDetails.size(), 2u);
+    EXPECT_EQ(config.levelConfigs[2].GetTotalTile(), 12);
+    EXPECT_TRUE(config.levelConfigs[3].levelDetails.empty());
+    EXPECT_EQ(config.levelConfigs[levels - 1].levelDetails[1].tileID, -1);
+    Resources::Unload("GameAssets/Match3GameConfig");
+    std::filesystem::remove_all(folder);
+    root->Destroy();
+    RunFrames(1);
 }
 
 } // namespace

@@ -753,6 +753,15 @@ TEST_F(TileMatchLesson, TheHandFollowsTheFreeObjectsAndAPauseClosesTheOpenStep) 
     ASSERT_TRUE(AtStep(3101));
     const Ref<Tutorial::TutorialController> lesson = Tutorial::TutorialController::Ins();
     EXPECT_EQ(lesson->CurrentTutorialDetail()->name, "match3tile");
+    // Level 1 is laid out on the lesson's points, one object each, none poured from the pipe.
+    ASSERT_EQ(manager->gameItemClick->lsItem.size(), manager->lsTutorial1Points.size());
+    for (const Ref<ItemController>& item : manager->gameItemClick->lsItem) {
+        float nearest = 1e9f;
+        for (const Ref<Node>& point : manager->lsTutorial1Points) {
+            nearest = std::min(nearest, glm::length(point->Position() - item->GetNode().Position()));
+        }
+        EXPECT_LT(nearest, 1.5f) << item->GetNode().Name();
+    }
     EXPECT_LT(glm::length(Hand() - FirstFree()), 2);
     const auto tapFirstFree = [this] {
         for (const Ref<ItemController>& item : manager->gameItemClick->lsItem) {
@@ -813,6 +822,30 @@ TEST_F(TileMatchLesson, TheFlipIsShownThreeTimesThenThePlayersPressClosesIt) {
     EXPECT_FALSE(zelto::TutorialManager::Ins()->IsTutorialPlaying());
     EXPECT_FALSE(lesson->IsHandFlipPlaying());
     EXPECT_FALSE(lesson->hand->GetNode().IsActiveSelf());
+}
+
+// A full tray holds the level paused: the clock stands under the out-of-box popup, also when the lesson's step closes
+// then, and the continue lets it run again.
+TEST_F(TileMatchLesson, AFullTrayStopsTheClockThroughTheLessonsEndUntilTheContinue) {
+    Enter(1);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(AtStep(3101));
+    for (const auto& [tile, objects] : PileByTile()) {
+        for (size_t i = 0; i < 2; ++i) objects[i]->OnPointerClick(false);
+        RunSeconds(0.2f);
+    }
+    ASSERT_FALSE(manager->IsInGame());
+    const float left = view->timeControl->Seconds();
+    RunSeconds(1.5f);
+    EXPECT_EQ(view->timeControl->Seconds(), left);
+    Tutorial::TutorialController::Ins()->CloseStep();
+    RunSeconds(2.5f);
+    EXPECT_FALSE(zelto::TutorialManager::Ins()->IsTutorialPlaying());
+    EXPECT_EQ(view->timeControl->Seconds(), left);
+    manager->CleanBox();
+    EXPECT_TRUE(manager->IsInGame());
+    RunSeconds(2.5f);
+    EXPECT_LT(view->timeControl->Seconds(), left - 1);
 }
 
 // Level 2 has no lesson of its own.
