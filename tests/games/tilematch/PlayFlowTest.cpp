@@ -119,6 +119,13 @@ protected:
     }
     void TearDown() override { ShellServices::Install(nullptr); }
 
+    // The win's logo, past the interstitial that the ladder asks for.
+    void WaitForTheWinsTap() {
+        const int asks = asked->winAds;
+        RunUntil([this, asks] { return view->winAnimation->TapReady() || asked->winAds > asks; }, 10);
+        if (asked->winAdDone) std::exchange(asked->winAdDone, {})();
+        RunUntil([this] { return view->winAnimation->TapReady(); }, 10);
+    }
     void Enter(int level) {
         UserProperty::Match3Level.Set(level);
         GameBroker::EnterLevel(false, true);
@@ -408,7 +415,7 @@ TEST_F(TileMatchPlay, TheViewOpensEachLevelAfreshAndTheAdSlotGivesWayToPopups) {
 TEST_F(TileMatchPlay, TheDevelopersWinActsOnlyOnALevelInPlay) {
     Enter(1);
     manager->ForceWinGame();
-    RunUntil([this] { return view->winAnimation->TapReady(); }, 10);
+    WaitForTheWinsTap();
     view->winAnimation->OnProgressClick();
     // The next level pours while the last win still stands: a win now would empty a level that can't end.
     RunFrames(1);
@@ -419,7 +426,7 @@ TEST_F(TileMatchPlay, TheDevelopersWinActsOnlyOnALevelInPlay) {
     EXPECT_EQ(static_cast<int>(manager->items.size()), objects);
     EXPECT_EQ(UserProperty::Match3Level(), 2);
     manager->ForceWinGame();
-    RunUntil([this] { return view->winAnimation->TapReady(); }, 10);
+    WaitForTheWinsTap();
     EXPECT_EQ(UserProperty::Match3Level(), 3);
 }
 
