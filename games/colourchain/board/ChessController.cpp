@@ -19,6 +19,7 @@
 #include "engine/render/meshes/Material.h"
 #include "engine/scene/SceneFields.h"
 #include "games/colourchain/board/CameraSetup.h"
+#include "games/colourchain/board/ChessEntity.h"
 #include "games/colourchain/fx/FxRules.h"
 #include "games/colourchain/level/GameConfig.h"
 #include "games/colourchain/play/GameRules.h"
@@ -41,12 +42,13 @@ constexpr float SpinDuration = 1;
 constexpr float DecelerationTime = 0.6f;
 constexpr float ColumnStagger = 0.3f;
 
-std::string ShineId(const Node& node) {
-    return fmt::format("shine_{}", static_cast<const void*>(&node));
+void SetBlur(const Ref<Node>& node, float blur) {
+    if (const Ref<ChessEntity> chess = ChessEntity::Of(node)) chess->SetMaterialProperty(blur);
 }
 
-void SetBlur(const Ref<Node>& node, float blur) {
-    if (const Ref<Image> image = node ? node->Get<Image>() : nullptr) image->OwnMaterial().SetFloat("_Blur", blur);
+const ColorConfig* ConfigOf(ChessColorEnum color) {
+    const GameManager* manager = GameManager::Ins();
+    return manager ? manager->GetColorConfig(color) : nullptr;
 }
 
 Sprite IceSprite(int layers) {
@@ -54,14 +56,6 @@ Sprite IceSprite(int layers) {
 }
 
 } // namespace
-
-// A pawn shows its colour's sprite; an object or briefcase the picture its sprite names.
-Sprite SpriteOfPiece(const Piece& piece) {
-    if (piece.type != ChessType::PAWN) return Sprite::Find(piece.sprite);
-    const GameManager* manager = GameManager::Ins();
-    const ColorConfig* config = manager ? manager->GetColorConfig(piece.color) : nullptr;
-    return config ? config->spriteConfig.sprite : Sprite();
-}
 
 void ChessController::Describe(Fields& f) {
     Component::Describe(f);
@@ -171,9 +165,11 @@ void ChessController::RunShowcase(std::vector<int> values, PlayGate& gate,
     const GameManager* manager = GameManager::Ins();
     for (size_t i = 0; i < values.size(); ++i) {
         const Ref<Node> node = pieceTemplate.Instantiate(parent);
+        if (const Ref<ChessEntity> chess = ChessEntity::Of(node)) {
+            chess->SetupChess(ChessType::BRIEFCASE, ConfigOf(ChessColorEnum::NONE), 0, 0,
+                              Sprite::Find(manager ? manager->MoneyIcon() : ""), values[i], false);
+        }
         node->SetName(fmt::format("SHOWCASE_{}", i));
-        if (const Ref<Image> image = node->Get<Image>())
-            image->SetSprite(Sprite::Find(manager ? manager->MoneyIcon() : ""));
         node->SetLocalPosition(centre);
         node->SetLocalScale(Vec3(0));
         Tween::Scale(node, 1.0f, 0.35f).Ease(Ease::OutBack);
@@ -323,8 +319,10 @@ void ChessController::RevealColumnColor(int col, ChessColorEnum color) {
         piece.color = color;
         const Ref<Node> node = NodeOf(piece.id);
         if (!node) continue;
-        if (const Ref<Image> image = node->Get<Image>()) image->SetSprite(SpriteOfPiece(piece));
-        node->SetName(fmt::format("{}_{}_{}_{}", TypeName(piece.type), ColorName(piece.color), piece.Col, piece.Row));
+        if (const Ref<ChessEntity> chess = ChessEntity::Of(node)) {
+            chess->SetupChess(piece.type, ConfigOf(piece.color), piece.Row, piece.Col, Sprite::Find(piece.sprite),
+                              piece.moneyValue, true);
+        }
         Tween::Kill(node);
         node->SetLocalScale(Vec3(1));
         Tween::PunchScale(node, Vec3(0.25f), 0.25f, {.vibrato = 3, .elasticity = 0.5f});
@@ -381,11 +379,15 @@ void ChessController::Sync(bool snap) {
         Ref<Node>& node = nodes[piece.id];
         if (!node) {
             node = pieceTemplate.Instantiate(board);
-            if (const Ref<Image> image = node->Get<Image>()) image->SetSprite(SpriteOfPiece(piece));
+            if (const Ref<ChessEntity> chess = ChessEntity::Of(node)) {
+                chess->SetupChess(piece.type, ConfigOf(piece.color), piece.Row, piece.Col, Sprite::Find(piece.sprite),
+                                  piece.moneyValue, true);
+            }
             const Vec3 target = CellCentre(piece.Row, piece.Col);
             node->SetLocalPosition(
                 snap ? target : Vec3(target.x, (1 - pieces.Rows()) + Pitch * (pieces.Rows() + 1 + piece.Row), 0));
         }
+        if (const Ref<ChessEntity> chess = ChessEntity::Of(node)) chess->SetupRowCol(piece.Row, piece.Col);
         node->SetName(fmt::format("{}_{}_{}_{}", TypeName(piece.type), ColorName(piece.color), piece.Col, piece.Row));
         if (snap) node->SetLocalPosition(CellCentre(piece.Row, piece.Col));
     }
@@ -419,6 +421,7 @@ void ChessController::OpenCase(int id) {
     Tween::Kill(node);
     node->SetLocalScale(Vec3(1));
     Tween::Scale(node, 1.15f, 0.2f).Ease(Ease::OutBack);
+    if (const Ref<ChessEntity> chess = ChessEntity::Of(node)) chess->SetCaseState(true);
 }
 
 void ChessController::Pulse(int id, size_t chainLength) {
@@ -453,7 +456,8 @@ void ChessController::PlayShinyWave(float waveInterval) {
     for (const auto& [diagonal, group] : diagonals) {
         for (const Ref<Node>& node : group) {
             Tween::Delay(node, at, [this, node] {
-                if (fallTimeLeft <= 0) PlayShine(node);
+                if (fallTimeLeft > 0) return;
+                if (const Ref<ChessEntity> chess = ChessEntity::Of(node)) chess->PlayShine();
             });
         }
         at += waveInterval;
@@ -461,46 +465,17 @@ void ChessController::PlayShinyWave(float waveInterval) {
 }
 
 void ChessController::SetSelectedOutline(int id, bool isSelected, Color chessColor) {
-    const Ref<Node> node = NodeOf(id);
-    const Ref<Node> outline = node ? node->FindChild("Outline") : nullptr;
-    if (!outline) return;
-    outline->SetActive(isSelected);
-    if (const Ref<Image> image = outline->Get<Image>()) image->SetColor(chessColor);
+    if (const Ref<ChessEntity> chess = ChessEntity::Of(NodeOf(id))) chess->SetSelectedOutline(isSelected, chessColor);
 }
 
 bool ChessController::IsOutlined(int id) const {
-    const Ref<Node> node = NodeOf(id);
-    const Ref<Node> outline = node ? node->FindChild("Outline") : nullptr;
-    return outline && outline->IsActiveSelf();
-}
-
-void ChessController::PlayShine(const Ref<Node>& node) {
-    const Ref<Image> image = node ? node->Get<Image>() : nullptr;
-    if (!image || !image->GetSprite()) return;
-    // The glint crosses the whole picture: half its diagonal and a little more either side.
-    const Vec2 size = node->Size();
-    const float reach = 0.5f * std::sqrt(size.x * size.x + size.y * size.y) + 0.2f;
-    Tween::KillId(ShineId(*node));
-    image->OwnMaterial().SetFloat("_ShineLocation", -reach);
-    Tween::Float(node, -reach, reach, 0.5f,
-                 [image](float location) {
-                     if (image && image->GetNode().IsActive())
-                         image->OwnMaterial().SetFloat("_ShineLocation", location);
-                 })
-        .Ease(Ease::Linear)
-        .Id(ShineId(*node))
-        .OnComplete(node, [image] { ResetShine(image); })
-        .OnKill(node, [image] { ResetShine(image); });
-}
-
-void ChessController::ResetShine(const Ref<Image>& image) {
-    if (image && image->GetNode().IsActive()) image->OwnMaterial().SetFloat("_ShineLocation", -9999);
+    const Ref<ChessEntity> chess = ChessEntity::Of(NodeOf(id));
+    return chess && chess->IsOutlined();
 }
 
 float ChessController::ShineLocation(int id) const {
-    const Ref<Node> node = NodeOf(id);
-    const Ref<Image> image = node ? node->Get<Image>() : nullptr;
-    return image ? image->OwnMaterial().GetFloat("_ShineLocation") : -9999;
+    const Ref<ChessEntity> chess = ChessEntity::Of(NodeOf(id));
+    return chess ? chess->ShineLocation() : -9999;
 }
 
 void ChessController::ShowPreviewCells(const std::vector<std::pair<int, int>>& cells) {

@@ -61,7 +61,6 @@ public:
     // A chain's pulse on a piece, or back at rest.
     void Pulse(int id, size_t chainLength);
     void StopAndResetChess(int id);
-    // The idle shine: a ripple runs over the board from its bottom-left corner, `waveInterval` a diagonal step.
     // The idle shine wave: a glint sweeps over each diagonal of pieces from the bottom-left corner, `waveInterval`
     // apart; a board that starts to move stops it.
     void TriggerBoardWave(float waveInterval);
@@ -69,9 +68,6 @@ public:
     // The ring around a piece of the chain being drawn, in the chain's colour.
     void SetSelectedOutline(int id, bool isSelected, Color chessColor);
     bool IsOutlined(int id) const;
-    // A glint sweeps once across the piece's picture in half a second.
-    void PlayShine(const Ref<Node>& node);
-    static void ResetShine(const Ref<Image>& image);
     // Where the piece's glint stands now; -9999 for none.
     float ShineLocation(int id) const;
     // The cells a booster would clear light up: a square of `radius` cells round the target, or its row and column.
