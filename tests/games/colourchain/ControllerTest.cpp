@@ -20,6 +20,7 @@
 #include "games/colourchain/popups/LevelPopups.h"
 #include "games/colourchain/tutorial/HintPath.h"
 #include "games/colourchain/tutorial/TutorialManagerExt.h"
+#include "games/colourchain/ui/ChainLinkController.h"
 #include "games/colourchain/ui/IngameView.h"
 #include "tests/support/Harness.h"
 
@@ -219,6 +220,10 @@ TEST(Controller, TheChainBeingDrawnWearsItsColoursRingUntilItIsLetGo) {
     }
     const Ref<Node> ring = play.game->Chess().NodeOf(chain.front())->FindChild("Outline");
     EXPECT_EQ(ring->Get<Image>()->GetColor(), GameManager::Ins()->GetColorConfig(colour)->color);
+    ChainLinkController* link = play.game->ChainLink();
+    ASSERT_TRUE(link) << "the in-game view holds the chain count";
+    EXPECT_EQ(link->currentChain, 3);
+    EXPECT_EQ(link->currentChainColor, colour);
     // Taking the last piece back takes its ring off.
     const Ref<Camera> camera = Camera::Main();
     const auto at = [&](int id) { return Vec2(camera->WorldToScreen(play.game->Chess().NodeOf(id)->Position())); };
@@ -226,9 +231,12 @@ TEST(Controller, TheChainBeingDrawnWearsItsColoursRingUntilItIsLetGo) {
     RunFrames(2);
     EXPECT_FALSE(play.game->Chess().IsOutlined(chain[2]));
     EXPECT_TRUE(play.game->Chess().IsOutlined(chain[1]));
+    EXPECT_EQ(link->currentChain, 2);
     Input::Post(FingerInput{FingerAction::Up, at(chain[1])});
     RunFrames(2);
     for (const Piece& piece : play.game->Pieces().Balls()) EXPECT_FALSE(play.game->Chess().IsOutlined(piece.id));
+    play.game->ResetGame();
+    EXPECT_EQ(link->currentChain, 0) << "a reset board starts its count again";
 }
 
 TEST(Controller, ALongChainShinesTheKeyBarWhileDrawnAndEarnsTwoKeysWhenLetGo) {
