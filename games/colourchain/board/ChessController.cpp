@@ -20,6 +20,7 @@
 #include "engine/scene/SceneFields.h"
 #include "games/colourchain/board/CameraSetup.h"
 #include "games/colourchain/board/ChessEntity.h"
+#include "games/colourchain/board/GridEntity.h"
 #include "games/colourchain/fx/FxRules.h"
 #include "games/colourchain/level/GameConfig.h"
 #include "games/colourchain/play/GameRules.h"
@@ -51,16 +52,15 @@ const ColorConfig* ConfigOf(ChessColorEnum color) {
     return manager ? manager->GetColorConfig(color) : nullptr;
 }
 
-Sprite IceSprite(int layers) {
-    return Sprite::Find(fmt::format("games/colourchain/ice/ice-{}", std::clamp(layers, 1, 3)));
-}
-
 } // namespace
 
 void ChessController::Describe(Fields& f) {
     Component::Describe(f);
     f.Required("pieceTemplate", pieceTemplate);
-    f.Required("iceTemplate", iceTemplate);
+    f.Required("gridEntity", gridEntity);
+    f.Required("gridSide", gridSide);
+    f.Required("gridCorner", gridCorner);
+    f.Optional("gridContainer", gridContainer);
     f.Required("board", board);
     f.Optional("frame", frame);
     f.Optional("previewTemplate", previewTemplate);
@@ -87,11 +87,8 @@ void ChessController::ClearAllChess() {
             node->Destroy();
         }
     }
-    for (auto& [id, node] : iceNodes) {
-        if (node) node->Destroy();
-    }
     nodes.clear();
-    iceNodes.clear();
+    ClearBoard();
     rolls.clear();
     fallTimeLeft = 0;
     HideAreaPreview();
@@ -130,15 +127,7 @@ void ChessController::PrepareBoard(const LevelData& level, const std::vector<Lev
             .Ease(Ease::OutBack)
             .Target(frame);
     }
-    for (int r = 0; r < pieces.Rows(); ++r) {
-        for (int c = 0; c < pieces.Cols(); ++c) {
-            if (!ice.IsIce(r, c)) continue;
-            const Ref<Node> cell = iceTemplate.Instantiate(board);
-            cell->SetName(fmt::format("ICE_{}_{}", c, r));
-            cell->SetLocalPosition(CellCentre(r, c));
-            iceNodes[c + r * pieces.Cols()] = cell;
-        }
-    }
+    LayCells();
     Sync(true);
 }
 
@@ -231,14 +220,49 @@ void ChessController::RunShowcase(std::vector<int> values, PlayGate& gate,
     });
 }
 
-void ChessController::ShowIce(int row, int col) {
-    const auto it = iceNodes.find(col + row * pieces.Cols());
-    if (it == iceNodes.end() || !it->second) return;
-    if (!ice.IsIce(row, col)) {
-        it->second->SetActive(false);
-        return;
+bool ChessController::HitIce(int row, int col) {
+    const bool broke = ice.HitIce(row, col);
+    if (const Ref<GridEntity> grid = GetGrid(row, col)) grid->HitIce();
+    return broke;
+}
+
+void ChessController::LayCells() {
+    if (!gridContainer && board) {
+        // The cells lie just before the pieces, under them.
+        gridContainer = Node::Create("Grid", Ref<Node>(board->Parent()));
+        gridContainer->SetLocalPosition(board->LocalPosition());
+        gridContainer->SetSiblingIndex(board->SiblingIndex());
     }
-    if (const Ref<Image> image = it->second->Get<Image>()) image->SetSprite(IceSprite(ice.Layers(row, col)));
+    if (!gridContainer) return;
+    const int rows = pieces.Rows();
+    const int cols = pieces.Cols();
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const bool outerRow = r == 0 || r == rows - 1;
+            const bool outerCol = c == 0 || c == cols - 1;
+            const Template<>& kind = outerRow && outerCol ? gridCorner : !outerRow && !outerCol ? gridEntity : gridSide;
+            const Ref<Node> node = kind.Instantiate(gridContainer);
+            node->SetLocalPosition(CellCentre(r, c));
+            const Ref<GridEntity> grid = node->Get<GridEntity>();
+            if (!grid) continue;
+            grid->InitGrid(c + r * cols, r, c, ice.IsIce(r, c));
+            grids.push_back(grid);
+        }
+    }
+}
+
+void ChessController::ClearBoard() {
+    grids.clear();
+    if (!gridContainer) return;
+    std::vector<Node*> children(gridContainer->Children().begin(), gridContainer->Children().end());
+    for (Node* child : children) child->Destroy();
+}
+
+Ref<GridEntity> ChessController::GetGrid(int row, int col) const {
+    for (const Ref<GridEntity>& grid : grids) {
+        if (grid && grid->Row() == row && grid->Col() == col) return grid;
+    }
+    return nullptr;
 }
 
 void ChessController::TriggerRoulette(PlayGate& gate, std::optional<ChessColorEnum> recolour) {

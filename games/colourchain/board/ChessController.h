@@ -20,6 +20,8 @@ class Image;
 
 namespace ZMR {
 
+class GridEntity;
+
 class ChessController : public Component {
 public:
     void Describe(Fields& f) override;
@@ -74,8 +76,12 @@ public:
     void ShowAreaPreview(const Piece& target, int radius);
     void ShowCrossPreview(const Piece& target);
     void HideAreaPreview();
-    // The ice of a cell lost a layer: its picture follows, and a broken one hides.
-    void ShowIce(int row, int col);
+    // A pop on an iced cell takes a layer; true when that broke the ice, whose picture then hides.
+    bool HitIce(int row, int col);
+    // The cell objects: an inner, edge or corner cell for each board position, each with its ice.
+    void ClearBoard();
+    Ref<GridEntity> GetGrid(int row, int col) const;
+    const std::vector<Ref<GridEntity>>& Grids() const { return grids; }
 
     const Piece* PieceAt(const Node& node) const;
     Ref<Node> NodeOf(int id) const;
@@ -90,14 +96,18 @@ private:
     Vec3 CellCentre(int row, int col) const;
 
     Template<> pieceTemplate;
-    Template<> iceTemplate;
+    Template<> gridEntity;
+    Template<> gridSide;
+    Template<> gridCorner;
+    Ref<Node> gridContainer;
+    std::vector<Ref<GridEntity>> grids;
+    void LayCells();
     Ref<Node> board;
     Ref<Node> frame;
 
     Board pieces;
     IceGrid ice;
     std::map<int, Ref<Node>> nodes;
-    std::map<int, Ref<Node>> iceNodes;
     Template<> previewTemplate;
     std::vector<Ref<Node>> previewNodes;
     std::vector<Ref<Node>> showcase;

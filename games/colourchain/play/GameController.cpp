@@ -560,14 +560,13 @@ void GameController::DoChainMatch(const std::vector<int>& ids, const std::functi
         Tween::Delay(this, at, [this, gen, piece, i, sound] {
             if (gen != generation) return;
             if (sound) SoundManager::PlayOneShot(LinkSoundName(i));
-            if (chessController->Ice().HitIce(piece.Row, piece.Col)) {
+            if (chessController->HitIce(piece.Row, piece.Col)) {
                 const std::optional<size_t> goal = IceBroken(gameGoals);
                 if (goal && ingameView) {
                     ingameView->FlyToken(chessController->WorldCentre(piece.Row, piece.Col), ChessType::ICE,
                                          ChessColorEnum::NONE, gameGoals[*goal].objectSprite, 1);
                 }
             }
-            chessController->ShowIce(piece.Row, piece.Col);
             chessController->PopChess(piece.id, popScaleDuration);
             Splash(chessController->WorldCentre(piece.Row, piece.Col), piece.color);
         });
