@@ -227,4 +227,53 @@ void ChessEntity::UpdateChessRowFalling(int fallingRow) {
     Row -= fallingRow;
 }
 
+REGISTER_CLASS(ChessAnimationEventCallback);
+
+namespace {
+
+void Run(const std::function<void()>& callback) {
+    if (callback) callback();
+}
+
+} // namespace
+
+void ChessAnimationEventCallback::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Action("OnAttack", &ChessAnimationEventCallback::OnAttack);
+    f.Action("OnEndAttack", &ChessAnimationEventCallback::OnEndAttack);
+    f.Action("OnStartAttack", &ChessAnimationEventCallback::OnStartAttack);
+    f.Action("OnTransform", &ChessAnimationEventCallback::OnTransform);
+    f.Action("OnEndPreview", &ChessAnimationEventCallback::OnEndPreview);
+}
+
+void ChessAnimationEventCallback::OnAttack() {
+    Run(onAttack);
+}
+
+void ChessAnimationEventCallback::OnEndAttack() {
+    Run(onEndAttack);
+}
+
+void ChessAnimationEventCallback::OnStartAttack() {
+    Run(onStartAttack);
+}
+
+void ChessAnimationEventCallback::OnTransform() {
+    Run(onTransform);
+}
+
+void ChessAnimationEventCallback::OnEndPreview() {
+    Run(onEndPreview);
+}
+
+LastChess::LastChess(const ChessEntity& chess)
+    : chessType(chess.chessType), colorEnum(chess.colorEnum), row(chess.Row), col(chess.Col) {}
+
+LastBoardChess::LastBoardChess(const std::vector<const ChessEntity*>& chesses, ObstacleCount obstacleColorCount)
+    : lastObstacleColorCount(std::move(obstacleColorCount)) {
+    for (const ChessEntity* chess : chesses) {
+        if (chess) lastChesses.emplace_back(*chess);
+    }
+}
+
 } // namespace ZMR

@@ -3,7 +3,10 @@
 // sweeping glint, and a briefcase opens to show its amount.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/maths/Color.h"
@@ -84,6 +87,44 @@ private:
     std::vector<Ref<Image>> allRenderers;
     bool allRenderersBuilt = false;
     bool masking = true;
+};
+
+// Turns a piece clip's events into calls; nothing in the mode sets them yet.
+class ChessAnimationEventCallback : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    std::function<void()> onAttack;
+    std::function<void()> onEndAttack;
+    std::function<void()> onStartAttack;
+    std::function<void()> onTransform;
+    std::function<void()> onEndPreview;
+
+    void OnAttack();
+    void OnEndAttack();
+    void OnStartAttack();
+    void OnTransform();
+    void OnEndPreview();
+};
+
+// A piece as it stood: type, colour and cell.
+struct LastChess {
+    explicit LastChess(const ChessEntity& chess);
+
+    ChessType chessType = ChessType::PAWN;
+    ChessColorEnum colorEnum = ChessColorEnum::NONE;
+    int row = 0;
+    int col = 0;
+    std::vector<ChessColorEnum> lifeColors;
+};
+
+// A board as it stood: its pieces in order and the count of each kind of obstacle.
+struct LastBoardChess {
+    using ObstacleCount = std::map<std::pair<ChessType, ChessColorEnum>, int>;
+    LastBoardChess(const std::vector<const ChessEntity*>& chesses, ObstacleCount obstacleColorCount);
+
+    std::vector<LastChess> lastChesses;
+    ObstacleCount lastObstacleColorCount;
 };
 
 } // namespace ZMR

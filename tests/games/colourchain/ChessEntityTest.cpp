@@ -106,5 +106,35 @@ TEST(ChessEntity, NeighboursAreOneStepAnyWayAndAFallLowersTheRow) {
     EXPECT_EQ(a->Col, 2);
 }
 
+TEST(ChessEntity, ASnapshotCopiesEachPieceInOrderAndTheObstacleCounts) {
+    const Ref<ChessEntity> a = NewPiece();
+    const Ref<ChessEntity> b = NewPiece();
+    a->SetupChess(ChessType::PAWN, Config(ChessColorEnum::RED), 2, 1, {}, 0, true);
+    b->SetupChess(ChessType::BRIEFCASE, Config(ChessColorEnum::NONE), 0, 4, {}, 500, true);
+    const LastBoardChess snapshot({b.Get(), a.Get()}, {{{ChessType::OBJECT, ChessColorEnum::NONE}, 3}});
+    ASSERT_EQ(snapshot.lastChesses.size(), 2u);
+    EXPECT_EQ(snapshot.lastChesses[0].chessType, ChessType::BRIEFCASE);
+    EXPECT_EQ(snapshot.lastChesses[0].col, 4);
+    EXPECT_EQ(snapshot.lastChesses[1].colorEnum, ChessColorEnum::RED);
+    EXPECT_EQ(snapshot.lastChesses[1].row, 2);
+    EXPECT_TRUE(snapshot.lastChesses[1].lifeColors.empty());
+    EXPECT_EQ(snapshot.lastObstacleColorCount.at({ChessType::OBJECT, ChessColorEnum::NONE}), 3);
+}
+
+TEST(ChessEntity, AClipEventRunsItsCallbackWhenOneIsSet) {
+    const Ref<Node> node = Build("{ZMR.ChessAnimationEventCallback: {}}");
+    ChessAnimationEventCallback& events = *node->Get<ChessAnimationEventCallback>();
+    events.OnAttack();
+    int attacks = 0;
+    int previews = 0;
+    events.onAttack = [&] { ++attacks; };
+    events.onEndPreview = [&] { ++previews; };
+    events.OnAttack();
+    events.OnEndPreview();
+    events.OnTransform();
+    EXPECT_EQ(attacks, 1);
+    EXPECT_EQ(previews, 1);
+}
+
 } // namespace
 } // namespace ZMR
