@@ -502,39 +502,38 @@ float ChessController::ShineLocation(int id) const {
     return chess ? chess->ShineLocation() : -9999;
 }
 
-void ChessController::ShowPreviewCells(const std::vector<std::pair<int, int>>& cells) {
+void ChessController::ShowPreview(const std::function<bool(const GridEntity&)>& marks) {
     HideAreaPreview();
-    if (!previewTemplate || !board) return;
-    for (const auto& [row, col] : cells) {
-        if (row < 0 || col < 0 || row >= pieces.Rows() || col >= pieces.Cols()) continue;
-        const Ref<Node> cell = previewTemplate.Instantiate(board);
-        cell->SetLocalPosition(CellCentre(row, col) + Vec3(0, 0, 0.05f));
-        previewNodes.push_back(cell);
+    if (!previewTemplate) return;
+    if (!previewContainer) previewContainer = Node::Create("BombPreviewContainer", Ref<Node>(&GetNode()));
+    // Cells are marked, not pieces: an empty cell in range lights up too.
+    for (const Ref<GridEntity>& grid : grids) {
+        if (!grid || !marks(*grid)) continue;
+        const Ref<Node> mark = previewTemplate.Instantiate(previewContainer);
+        mark->SetPosition(grid->GetNode().Position() + Vec3(0, 0, 0.05f));
+        mark->SetLocalScale(Vec3(0));
+        Tween::Scale(mark, 1.0f, 0.1f);
+        activePreviewTiles.push_back(mark);
     }
 }
 
 void ChessController::ShowAreaPreview(const Piece& target, int radius) {
-    std::vector<std::pair<int, int>> cells;
-    for (int r = target.Row - radius; r <= target.Row + radius; ++r) {
-        for (int c = target.Col - radius; c <= target.Col + radius; ++c) cells.emplace_back(r, c);
-    }
-    ShowPreviewCells(cells);
+    ShowPreview([&](const GridEntity& grid) {
+        return std::max(std::abs(grid.Col() - target.Col), std::abs(grid.Row() - target.Row)) <= radius;
+    });
 }
 
 void ChessController::ShowCrossPreview(const Piece& target) {
-    std::vector<std::pair<int, int>> cells;
-    for (int c = 0; c < pieces.Cols(); ++c) cells.emplace_back(target.Row, c);
-    for (int r = 0; r < pieces.Rows(); ++r) {
-        if (r != target.Row) cells.emplace_back(r, target.Col);
-    }
-    ShowPreviewCells(cells);
+    ShowPreview([&](const GridEntity& grid) { return grid.Row() == target.Row || grid.Col() == target.Col; });
 }
 
 void ChessController::HideAreaPreview() {
-    for (const Ref<Node>& node : previewNodes) {
-        if (node) node->Destroy();
+    for (const Ref<Node>& mark : activePreviewTiles) {
+        if (!mark) continue;
+        Tween::Kill(mark);
+        Tween::Scale(mark, 0.0f, 0.1f).OnComplete(mark, [mark] { mark->Destroy(); });
     }
-    previewNodes.clear();
+    activePreviewTiles.clear();
 }
 
 const Piece* ChessController::PieceAt(const Node& node) const {

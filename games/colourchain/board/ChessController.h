@@ -73,9 +73,11 @@ public:
     // Where the piece's glint stands now; -9999 for none.
     float ShineLocation(int id) const;
     // The cells a booster would clear light up: a square of `radius` cells round the target, or its row and column.
+    // Each mark grows in a tenth of a second and shrinks away as fast.
     void ShowAreaPreview(const Piece& target, int radius);
     void ShowCrossPreview(const Piece& target);
     void HideAreaPreview();
+    size_t PreviewCount() const { return activePreviewTiles.size(); }
     // A pop on an iced cell takes a layer; true when that broke the ice, whose picture then hides.
     bool HitIce(int row, int col);
     // The cell objects: an inner, edge or corner cell for each board position, each with its ice.
@@ -109,12 +111,13 @@ private:
     IceGrid ice;
     std::map<int, Ref<Node>> nodes;
     Template<> previewTemplate;
-    std::vector<Ref<Node>> previewNodes;
+    Ref<Node> previewContainer;
+    std::vector<Ref<Node>> activePreviewTiles;
     std::vector<Ref<Node>> showcase;
     float caseDisplayTime = 1.2f;
     int showcaseGeneration = 0;
     void ClearShowcase();
-    void ShowPreviewCells(const std::vector<std::pair<int, int>>& cells);
+    void ShowPreview(const std::function<bool(const GridEntity&)>& marks);
 
     struct ColumnRoll {
         float speed = 0;

@@ -45,7 +45,7 @@ children:
   - name: Game
     ZMR.ChessController: {pieceTemplate: games/colourchain/piece, gridEntity: games/colourchain/cells/inner,
                           gridSide: games/colourchain/cells/edge, gridCorner: games/colourchain/cells/corner,
-                          board: "@Board", frame: "@Frame"}
+                          previewTemplate: games/colourchain/cell-preview, board: "@Board", frame: "@Frame"}
     ZMR.DrawBoardController: {pawnTemplate: games/colourchain/piece, lineTemplate: games/colourchain/draw-line,
                               drawArea: "@DrawArea", frame: "@DrawFrame"}
     ZMR.GameController: {chessController: "@Game", drawLineController: "@Game", ingameView: "@Ingame",
@@ -240,6 +240,30 @@ TEST(Controller, TheBoardLaysACornerEdgeOrInnerCellOnEveryPositionWithItsIceAndA
     RunFrames(1);
     EXPECT_TRUE(chess.Grids().empty());
     EXPECT_FALSE(play.root->FindDescendant("InnerCell"));
+}
+
+TEST(Controller, BoosterPreviewsMarkTheCellsInReachAndANewShowReplacesTheLast) {
+    Play play;
+    play.Start(1);
+    ChessController& chess = play.game->Chess();
+    const int rows = play.game->Pieces().Rows();
+    const int cols = play.game->Pieces().Cols();
+    Piece corner;
+    chess.ShowAreaPreview(corner, 2);
+    EXPECT_EQ(chess.PreviewCount(), 9u) << "a radius of 2 from a corner";
+    Piece middle;
+    middle.Row = 2;
+    middle.Col = 2;
+    chess.ShowCrossPreview(middle);
+    EXPECT_EQ(chess.PreviewCount(), static_cast<size_t>(rows + cols - 1));
+    const Ref<Node> container = play.root->FindDescendant("BombPreviewContainer");
+    ASSERT_TRUE(container);
+    RunSeconds(0.3f);
+    EXPECT_EQ(container->Children().size(), static_cast<size_t>(rows + cols - 1)) << "the first marks went";
+    chess.HideAreaPreview();
+    EXPECT_EQ(chess.PreviewCount(), 0u);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(container->Children().empty());
 }
 
 TEST(Controller, ThreeHitsBreakACellsIceStageByStageAndACellWithoutIceTakesNone) {
