@@ -505,7 +505,11 @@ float ChessController::ShineLocation(int id) const {
 void ChessController::ShowPreview(const std::function<bool(const GridEntity&)>& marks) {
     HideAreaPreview();
     if (!previewTemplate) return;
-    if (!previewContainer) previewContainer = Node::Create("BombPreviewContainer", Ref<Node>(&GetNode()));
+    if (!previewContainer) {
+        // Beside the cells, so that the board's camera draws the marks with them.
+        const Ref<Node> parent = board ? Ref<Node>(board->Parent()) : Ref<Node>(&GetNode());
+        previewContainer = Node::Create("BombPreviewContainer", parent);
+    }
     // Cells are marked, not pieces: an empty cell in range lights up too.
     for (const Ref<GridEntity>& grid : grids) {
         if (!grid || !marks(*grid)) continue;
