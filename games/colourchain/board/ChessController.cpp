@@ -19,6 +19,8 @@
 #include "engine/render/meshes/Material.h"
 #include "engine/scene/SceneFields.h"
 #include "games/colourchain/board/CameraSetup.h"
+#include "games/colourchain/board/ChessEntity.h"
+#include "games/colourchain/board/GridEntity.h"
 #include "games/colourchain/fx/FxRules.h"
 #include "games/colourchain/level/GameConfig.h"
 #include "games/colourchain/play/GameRules.h"
@@ -41,32 +43,24 @@ constexpr float SpinDuration = 1;
 constexpr float DecelerationTime = 0.6f;
 constexpr float ColumnStagger = 0.3f;
 
-std::string ShineId(const Node& node) {
-    return fmt::format("shine_{}", static_cast<const void*>(&node));
-}
-
 void SetBlur(const Ref<Node>& node, float blur) {
-    if (const Ref<Image> image = node ? node->Get<Image>() : nullptr) image->OwnMaterial().SetFloat("_Blur", blur);
+    if (const Ref<ChessEntity> chess = ChessEntity::Of(node)) chess->SetMaterialProperty(blur);
 }
 
-Sprite IceSprite(int layers) {
-    return Sprite::Find(fmt::format("games/colourchain/ice/ice-{}", std::clamp(layers, 1, 3)));
+const ColorConfig* ConfigOf(ChessColorEnum color) {
+    const GameManager* manager = GameManager::Ins();
+    return manager ? manager->GetColorConfig(color) : nullptr;
 }
 
 } // namespace
 
-// A pawn shows its colour's sprite; an object or briefcase the picture its sprite names.
-Sprite SpriteOfPiece(const Piece& piece) {
-    if (piece.type != ChessType::PAWN) return Sprite::Find(piece.sprite);
-    const GameManager* manager = GameManager::Ins();
-    const ColorConfig* config = manager ? manager->GetColorConfig(piece.color) : nullptr;
-    return config ? config->spriteConfig.sprite : Sprite();
-}
-
 void ChessController::Describe(Fields& f) {
     Component::Describe(f);
     f.Required("pieceTemplate", pieceTemplate);
-    f.Required("iceTemplate", iceTemplate);
+    f.Required("gridEntity", gridEntity);
+    f.Required("gridSide", gridSide);
+    f.Required("gridCorner", gridCorner);
+    f.Optional("gridContainer", gridContainer);
     f.Required("board", board);
     f.Optional("frame", frame);
     f.Optional("previewTemplate", previewTemplate);
@@ -93,11 +87,8 @@ void ChessController::ClearAllChess() {
             node->Destroy();
         }
     }
-    for (auto& [id, node] : iceNodes) {
-        if (node) node->Destroy();
-    }
     nodes.clear();
-    iceNodes.clear();
+    ClearBoard();
     rolls.clear();
     fallTimeLeft = 0;
     HideAreaPreview();
@@ -136,15 +127,7 @@ void ChessController::PrepareBoard(const LevelData& level, const std::vector<Lev
             .Ease(Ease::OutBack)
             .Target(frame);
     }
-    for (int r = 0; r < pieces.Rows(); ++r) {
-        for (int c = 0; c < pieces.Cols(); ++c) {
-            if (!ice.IsIce(r, c)) continue;
-            const Ref<Node> cell = iceTemplate.Instantiate(board);
-            cell->SetName(fmt::format("ICE_{}_{}", c, r));
-            cell->SetLocalPosition(CellCentre(r, c));
-            iceNodes[c + r * pieces.Cols()] = cell;
-        }
-    }
+    LayCells();
     Sync(true);
 }
 
@@ -171,9 +154,11 @@ void ChessController::RunShowcase(std::vector<int> values, PlayGate& gate,
     const GameManager* manager = GameManager::Ins();
     for (size_t i = 0; i < values.size(); ++i) {
         const Ref<Node> node = pieceTemplate.Instantiate(parent);
+        if (const Ref<ChessEntity> chess = ChessEntity::Of(node)) {
+            chess->SetupChess(ChessType::BRIEFCASE, ConfigOf(ChessColorEnum::NONE), 0, 0,
+                              Sprite::Find(manager ? manager->MoneyIcon() : ""), values[i], false);
+        }
         node->SetName(fmt::format("SHOWCASE_{}", i));
-        if (const Ref<Image> image = node->Get<Image>())
-            image->SetSprite(Sprite::Find(manager ? manager->MoneyIcon() : ""));
         node->SetLocalPosition(centre);
         node->SetLocalScale(Vec3(0));
         Tween::Scale(node, 1.0f, 0.35f).Ease(Ease::OutBack);
@@ -235,14 +220,49 @@ void ChessController::RunShowcase(std::vector<int> values, PlayGate& gate,
     });
 }
 
-void ChessController::ShowIce(int row, int col) {
-    const auto it = iceNodes.find(col + row * pieces.Cols());
-    if (it == iceNodes.end() || !it->second) return;
-    if (!ice.IsIce(row, col)) {
-        it->second->SetActive(false);
-        return;
+bool ChessController::HitIce(int row, int col) {
+    const bool broke = ice.HitIce(row, col);
+    if (const Ref<GridEntity> grid = GetGrid(row, col)) grid->HitIce();
+    return broke;
+}
+
+void ChessController::LayCells() {
+    if (!gridContainer && board) {
+        // The cells lie just before the pieces, under them.
+        gridContainer = Node::Create("Grid", Ref<Node>(board->Parent()));
+        gridContainer->SetLocalPosition(board->LocalPosition());
+        gridContainer->SetSiblingIndex(board->SiblingIndex());
     }
-    if (const Ref<Image> image = it->second->Get<Image>()) image->SetSprite(IceSprite(ice.Layers(row, col)));
+    if (!gridContainer) return;
+    const int rows = pieces.Rows();
+    const int cols = pieces.Cols();
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const bool outerRow = r == 0 || r == rows - 1;
+            const bool outerCol = c == 0 || c == cols - 1;
+            const Template<>& kind = outerRow && outerCol ? gridCorner : !outerRow && !outerCol ? gridEntity : gridSide;
+            const Ref<Node> node = kind.Instantiate(gridContainer);
+            node->SetLocalPosition(CellCentre(r, c));
+            const Ref<GridEntity> grid = node->Get<GridEntity>();
+            if (!grid) continue;
+            grid->InitGrid(c + r * cols, r, c, ice.IsIce(r, c));
+            grids.push_back(grid);
+        }
+    }
+}
+
+void ChessController::ClearBoard() {
+    grids.clear();
+    if (!gridContainer) return;
+    std::vector<Node*> children(gridContainer->Children().begin(), gridContainer->Children().end());
+    for (Node* child : children) child->Destroy();
+}
+
+Ref<GridEntity> ChessController::GetGrid(int row, int col) const {
+    for (const Ref<GridEntity>& grid : grids) {
+        if (grid && grid->Row() == row && grid->Col() == col) return grid;
+    }
+    return nullptr;
 }
 
 void ChessController::TriggerRoulette(PlayGate& gate, std::optional<ChessColorEnum> recolour) {
@@ -323,8 +343,10 @@ void ChessController::RevealColumnColor(int col, ChessColorEnum color) {
         piece.color = color;
         const Ref<Node> node = NodeOf(piece.id);
         if (!node) continue;
-        if (const Ref<Image> image = node->Get<Image>()) image->SetSprite(SpriteOfPiece(piece));
-        node->SetName(fmt::format("{}_{}_{}_{}", TypeName(piece.type), ColorName(piece.color), piece.Col, piece.Row));
+        if (const Ref<ChessEntity> chess = ChessEntity::Of(node)) {
+            chess->SetupChess(piece.type, ConfigOf(piece.color), piece.Row, piece.Col, Sprite::Find(piece.sprite),
+                              piece.moneyValue, true);
+        }
         Tween::Kill(node);
         node->SetLocalScale(Vec3(1));
         Tween::PunchScale(node, Vec3(0.25f), 0.25f, {.vibrato = 3, .elasticity = 0.5f});
@@ -381,11 +403,15 @@ void ChessController::Sync(bool snap) {
         Ref<Node>& node = nodes[piece.id];
         if (!node) {
             node = pieceTemplate.Instantiate(board);
-            if (const Ref<Image> image = node->Get<Image>()) image->SetSprite(SpriteOfPiece(piece));
+            if (const Ref<ChessEntity> chess = ChessEntity::Of(node)) {
+                chess->SetupChess(piece.type, ConfigOf(piece.color), piece.Row, piece.Col, Sprite::Find(piece.sprite),
+                                  piece.moneyValue, true);
+            }
             const Vec3 target = CellCentre(piece.Row, piece.Col);
             node->SetLocalPosition(
                 snap ? target : Vec3(target.x, (1 - pieces.Rows()) + Pitch * (pieces.Rows() + 1 + piece.Row), 0));
         }
+        if (const Ref<ChessEntity> chess = ChessEntity::Of(node)) chess->SetupRowCol(piece.Row, piece.Col);
         node->SetName(fmt::format("{}_{}_{}_{}", TypeName(piece.type), ColorName(piece.color), piece.Col, piece.Row));
         if (snap) node->SetLocalPosition(CellCentre(piece.Row, piece.Col));
     }
@@ -419,6 +445,7 @@ void ChessController::OpenCase(int id) {
     Tween::Kill(node);
     node->SetLocalScale(Vec3(1));
     Tween::Scale(node, 1.15f, 0.2f).Ease(Ease::OutBack);
+    if (const Ref<ChessEntity> chess = ChessEntity::Of(node)) chess->SetCaseState(true);
 }
 
 void ChessController::Pulse(int id, size_t chainLength) {
@@ -453,7 +480,8 @@ void ChessController::PlayShinyWave(float waveInterval) {
     for (const auto& [diagonal, group] : diagonals) {
         for (const Ref<Node>& node : group) {
             Tween::Delay(node, at, [this, node] {
-                if (fallTimeLeft <= 0) PlayShine(node);
+                if (fallTimeLeft > 0) return;
+                if (const Ref<ChessEntity> chess = ChessEntity::Of(node)) chess->PlayShine();
             });
         }
         at += waveInterval;
@@ -461,81 +489,55 @@ void ChessController::PlayShinyWave(float waveInterval) {
 }
 
 void ChessController::SetSelectedOutline(int id, bool isSelected, Color chessColor) {
-    const Ref<Node> node = NodeOf(id);
-    const Ref<Node> outline = node ? node->FindChild("Outline") : nullptr;
-    if (!outline) return;
-    outline->SetActive(isSelected);
-    if (const Ref<Image> image = outline->Get<Image>()) image->SetColor(chessColor);
+    if (const Ref<ChessEntity> chess = ChessEntity::Of(NodeOf(id))) chess->SetSelectedOutline(isSelected, chessColor);
 }
 
 bool ChessController::IsOutlined(int id) const {
-    const Ref<Node> node = NodeOf(id);
-    const Ref<Node> outline = node ? node->FindChild("Outline") : nullptr;
-    return outline && outline->IsActiveSelf();
-}
-
-void ChessController::PlayShine(const Ref<Node>& node) {
-    const Ref<Image> image = node ? node->Get<Image>() : nullptr;
-    if (!image || !image->GetSprite()) return;
-    // The glint crosses the whole picture: half its diagonal and a little more either side.
-    const Vec2 size = node->Size();
-    const float reach = 0.5f * std::sqrt(size.x * size.x + size.y * size.y) + 0.2f;
-    Tween::KillId(ShineId(*node));
-    image->OwnMaterial().SetFloat("_ShineLocation", -reach);
-    Tween::Float(node, -reach, reach, 0.5f,
-                 [image](float location) {
-                     if (image && image->GetNode().IsActive())
-                         image->OwnMaterial().SetFloat("_ShineLocation", location);
-                 })
-        .Ease(Ease::Linear)
-        .Id(ShineId(*node))
-        .OnComplete(node, [image] { ResetShine(image); })
-        .OnKill(node, [image] { ResetShine(image); });
-}
-
-void ChessController::ResetShine(const Ref<Image>& image) {
-    if (image && image->GetNode().IsActive()) image->OwnMaterial().SetFloat("_ShineLocation", -9999);
+    const Ref<ChessEntity> chess = ChessEntity::Of(NodeOf(id));
+    return chess && chess->IsOutlined();
 }
 
 float ChessController::ShineLocation(int id) const {
-    const Ref<Node> node = NodeOf(id);
-    const Ref<Image> image = node ? node->Get<Image>() : nullptr;
-    return image ? image->OwnMaterial().GetFloat("_ShineLocation") : -9999;
+    const Ref<ChessEntity> chess = ChessEntity::Of(NodeOf(id));
+    return chess ? chess->ShineLocation() : -9999;
 }
 
-void ChessController::ShowPreviewCells(const std::vector<std::pair<int, int>>& cells) {
+void ChessController::ShowPreview(const std::function<bool(const GridEntity&)>& marks) {
     HideAreaPreview();
-    if (!previewTemplate || !board) return;
-    for (const auto& [row, col] : cells) {
-        if (row < 0 || col < 0 || row >= pieces.Rows() || col >= pieces.Cols()) continue;
-        const Ref<Node> cell = previewTemplate.Instantiate(board);
-        cell->SetLocalPosition(CellCentre(row, col) + Vec3(0, 0, 0.05f));
-        previewNodes.push_back(cell);
+    if (!previewTemplate) return;
+    if (!previewContainer) {
+        // Beside the cells, so that the board's camera draws the marks with them.
+        const Ref<Node> parent = board ? Ref<Node>(board->Parent()) : Ref<Node>(&GetNode());
+        previewContainer = Node::Create("BombPreviewContainer", parent);
+    }
+    // Cells are marked, not pieces: an empty cell in range lights up too.
+    for (const Ref<GridEntity>& grid : grids) {
+        if (!grid || !marks(*grid)) continue;
+        const Ref<Node> mark = previewTemplate.Instantiate(previewContainer);
+        mark->SetPosition(grid->GetNode().Position() + Vec3(0, 0, 0.05f));
+        mark->SetLocalScale(Vec3(0));
+        Tween::Scale(mark, 1.0f, 0.1f);
+        activePreviewTiles.push_back(mark);
     }
 }
 
 void ChessController::ShowAreaPreview(const Piece& target, int radius) {
-    std::vector<std::pair<int, int>> cells;
-    for (int r = target.Row - radius; r <= target.Row + radius; ++r) {
-        for (int c = target.Col - radius; c <= target.Col + radius; ++c) cells.emplace_back(r, c);
-    }
-    ShowPreviewCells(cells);
+    ShowPreview([&](const GridEntity& grid) {
+        return std::max(std::abs(grid.Col() - target.Col), std::abs(grid.Row() - target.Row)) <= radius;
+    });
 }
 
 void ChessController::ShowCrossPreview(const Piece& target) {
-    std::vector<std::pair<int, int>> cells;
-    for (int c = 0; c < pieces.Cols(); ++c) cells.emplace_back(target.Row, c);
-    for (int r = 0; r < pieces.Rows(); ++r) {
-        if (r != target.Row) cells.emplace_back(r, target.Col);
-    }
-    ShowPreviewCells(cells);
+    ShowPreview([&](const GridEntity& grid) { return grid.Row() == target.Row || grid.Col() == target.Col; });
 }
 
 void ChessController::HideAreaPreview() {
-    for (const Ref<Node>& node : previewNodes) {
-        if (node) node->Destroy();
+    for (const Ref<Node>& mark : activePreviewTiles) {
+        if (!mark) continue;
+        Tween::Kill(mark);
+        Tween::Scale(mark, 0.0f, 0.1f).OnComplete(mark, [mark] { mark->Destroy(); });
     }
-    previewNodes.clear();
+    activePreviewTiles.clear();
 }
 
 const Piece* ChessController::PieceAt(const Node& node) const {

@@ -20,6 +20,8 @@ class Image;
 
 namespace ZMR {
 
+class GridEntity;
+
 class ChessController : public Component {
 public:
     void Describe(Fields& f) override;
@@ -61,7 +63,6 @@ public:
     // A chain's pulse on a piece, or back at rest.
     void Pulse(int id, size_t chainLength);
     void StopAndResetChess(int id);
-    // The idle shine: a ripple runs over the board from its bottom-left corner, `waveInterval` a diagonal step.
     // The idle shine wave: a glint sweeps over each diagonal of pieces from the bottom-left corner, `waveInterval`
     // apart; a board that starts to move stops it.
     void TriggerBoardWave(float waveInterval);
@@ -69,17 +70,20 @@ public:
     // The ring around a piece of the chain being drawn, in the chain's colour.
     void SetSelectedOutline(int id, bool isSelected, Color chessColor);
     bool IsOutlined(int id) const;
-    // A glint sweeps once across the piece's picture in half a second.
-    void PlayShine(const Ref<Node>& node);
-    static void ResetShine(const Ref<Image>& image);
     // Where the piece's glint stands now; -9999 for none.
     float ShineLocation(int id) const;
     // The cells a booster would clear light up: a square of `radius` cells round the target, or its row and column.
+    // Each mark grows in a tenth of a second and shrinks away as fast.
     void ShowAreaPreview(const Piece& target, int radius);
     void ShowCrossPreview(const Piece& target);
     void HideAreaPreview();
-    // The ice of a cell lost a layer: its picture follows, and a broken one hides.
-    void ShowIce(int row, int col);
+    size_t PreviewCount() const { return activePreviewTiles.size(); }
+    // A pop on an iced cell takes a layer; true when that broke the ice, whose picture then hides.
+    bool HitIce(int row, int col);
+    // The cell objects: an inner, edge or corner cell for each board position, each with its ice.
+    void ClearBoard();
+    Ref<GridEntity> GetGrid(int row, int col) const;
+    const std::vector<Ref<GridEntity>>& Grids() const { return grids; }
 
     const Piece* PieceAt(const Node& node) const;
     Ref<Node> NodeOf(int id) const;
@@ -94,21 +98,26 @@ private:
     Vec3 CellCentre(int row, int col) const;
 
     Template<> pieceTemplate;
-    Template<> iceTemplate;
+    Template<> gridEntity;
+    Template<> gridSide;
+    Template<> gridCorner;
+    Ref<Node> gridContainer;
+    std::vector<Ref<GridEntity>> grids;
+    void LayCells();
     Ref<Node> board;
     Ref<Node> frame;
 
     Board pieces;
     IceGrid ice;
     std::map<int, Ref<Node>> nodes;
-    std::map<int, Ref<Node>> iceNodes;
     Template<> previewTemplate;
-    std::vector<Ref<Node>> previewNodes;
+    Ref<Node> previewContainer;
+    std::vector<Ref<Node>> activePreviewTiles;
     std::vector<Ref<Node>> showcase;
     float caseDisplayTime = 1.2f;
     int showcaseGeneration = 0;
     void ClearShowcase();
-    void ShowPreviewCells(const std::vector<std::pair<int, int>>& cells);
+    void ShowPreview(const std::function<bool(const GridEntity&)>& marks);
 
     struct ColumnRoll {
         float speed = 0;

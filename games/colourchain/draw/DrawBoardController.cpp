@@ -13,6 +13,7 @@
 #include "engine/scene/SceneFields.h"
 #include "games/colourchain/board/Board.h"
 #include "games/colourchain/board/CameraSetup.h"
+#include "games/colourchain/board/ChessEntity.h"
 #include "games/colourchain/draw/DrawRules.h"
 #include "games/colourchain/level/ChainBot.h"
 #include "games/colourchain/level/GameConfig.h"
@@ -20,8 +21,6 @@
 namespace ZMR {
 
 REGISTER_CLASS(DrawBoardController);
-
-Sprite SpriteOfPiece(const Piece& piece);
 
 void DrawBoardController::Describe(Fields& f) {
     Component::Describe(f);
@@ -69,9 +68,11 @@ void DrawBoardController::SpawnPawns(const std::vector<LevelGoalConfig>& goals, 
         for (int i = 0; i < 2; ++i) {
             const Vec2 at = places[next++];
             const Ref<Node> node = pawnTemplate.Instantiate(drawArea);
-            Piece look;
-            look.color = goal.chessColor;
-            if (const Ref<Image> image = node->Get<Image>()) image->SetSprite(SpriteOfPiece(look));
+            if (const Ref<ChessEntity> chess = ChessEntity::Of(node)) {
+                const GameManager* manager = GameManager::Ins();
+                chess->SetupChess(ChessType::PAWN, manager ? manager->GetColorConfig(goal.chessColor) : nullptr, 0, i,
+                                  Sprite(), 0, false);
+            }
             node->SetName(fmt::format("{}_{}_{}_0", TypeName(goal.chessType), ColorName(goal.chessColor), i));
             node->SetPosition(Vec3(at, -0.1f));
             pawns.push_back({node, goal.chessColor});

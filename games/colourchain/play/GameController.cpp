@@ -33,6 +33,7 @@
 #include "games/colourchain/popups/LevelPopups.h"
 #include "games/colourchain/screens/SettingPopup_ZMR.h"
 #include "games/colourchain/sound/SoundManager.h"
+#include "games/colourchain/ui/ChainLinkController.h"
 #include "games/colourchain/ui/IngameView.h"
 
 namespace ZMR {
@@ -228,6 +229,10 @@ void GameController::StartWave() {
     }
 }
 
+ChainLinkController* GameController::ChainLink() const {
+    return ingameView ? ingameView->ChainLink() : nullptr;
+}
+
 void GameController::ResetGame() {
     ++generation;
     AnimateLights(false);
@@ -252,6 +257,7 @@ void GameController::ResetGame() {
     gameGoals.clear();
     boosterUse = continueNum = actionCount = 0;
     money = 0;
+    if (ChainLinkController* link = ChainLink()) link->currentChain = 0;
     SoundManager::StopLoopingSource();
     if (ingameView) ingameView->ResetTransient();
     if (objectPool) objectPool->ReturnAll();
@@ -388,8 +394,10 @@ void GameController::OnUpdate() {
     }
     UpdateChainLine();
     if (ingameView && gate.isDragging && !selection.empty()) {
+        const ChainLinkController* link = ingameView->ChainLink();
         if (const Piece* first = Pieces().Find(selection.front())) {
-            ingameView->UpdateChainGauge(static_cast<int>(selection.size()), first->color);
+            ingameView->UpdateChainGauge(static_cast<int>(selection.size()),
+                                         link ? link->currentChainColor : first->color);
         }
     }
 }
@@ -418,6 +426,10 @@ void GameController::PickObject() {
     if (hit && hit->type == ChessType::PAWN) {
         ++actionCount;
         selection = {hit->id};
+        if (ChainLinkController* link = ChainLink()) {
+            link->currentChainColor = hit->color;
+            link->IncreaseChain(1);
+        }
         gate.isDragging = true;
         chessController->Pulse(hit->id, 1);
         Splash(chessController->WorldCentre(hit->Row, hit->Col), hit->color);
@@ -435,6 +447,7 @@ void GameController::DragObject() {
     switch (StepChain(chain, *hit)) {
         case ChainStep::Extend:
             selection.push_back(hit->id);
+            if (ChainLinkController* link = ChainLink()) link->IncreaseChain(1);
             chessController->Pulse(hit->id, selection.size());
             Splash(chessController->WorldCentre(hit->Row, hit->Col), hit->color);
             SoundManager::PlayOneShot("sfx_balltouchsingle");
@@ -442,6 +455,7 @@ void GameController::DragObject() {
         case ChainStep::BackTrack:
             chessController->StopAndResetChess(selection.back());
             selection.pop_back();
+            if (ChainLinkController* link = ChainLink()) link->DecreaseChain(1);
             SoundManager::PlayOneShot("sfx_bubblecountgoal_single-03");
             break;
         case ChainStep::Ignore:
@@ -485,6 +499,7 @@ void GameController::UpdateChainLine() {
 
 void GameController::DropObject() {
     gate.isDragging = false;
+    if (ChainLinkController* link = ChainLink()) link->ResetChainAnim();
     if (chainLineRenderer) chainLineRenderer->SetPoints({});
     if (selection.empty()) return;
     const int comboCount = ZMRGameConfig::Ins() ? ZMRGameConfig::Ins()->comboSoundCount : 6;
@@ -545,14 +560,13 @@ void GameController::DoChainMatch(const std::vector<int>& ids, const std::functi
         Tween::Delay(this, at, [this, gen, piece, i, sound] {
             if (gen != generation) return;
             if (sound) SoundManager::PlayOneShot(LinkSoundName(i));
-            if (chessController->Ice().HitIce(piece.Row, piece.Col)) {
+            if (chessController->HitIce(piece.Row, piece.Col)) {
                 const std::optional<size_t> goal = IceBroken(gameGoals);
                 if (goal && ingameView) {
                     ingameView->FlyToken(chessController->WorldCentre(piece.Row, piece.Col), ChessType::ICE,
                                          ChessColorEnum::NONE, gameGoals[*goal].objectSprite, 1);
                 }
             }
-            chessController->ShowIce(piece.Row, piece.Col);
             chessController->PopChess(piece.id, popScaleDuration);
             Splash(chessController->WorldCentre(piece.Row, piece.Col), piece.color);
         });

@@ -24,6 +24,7 @@ namespace ZMR {
 class ObjectPool;
 
 class IngameView;
+class ChainLinkController;
 class ControllerLinks;
 
 class GameController : public Component {
@@ -110,6 +111,7 @@ public:
     ChessController& Chess() { return *chessController; }
     // The in-game view, for the boosters' drops and the bar; none on a bare board.
     IngameView* View() { return ingameView.Get(); }
+    ChainLinkController* ChainLink() const;
     const PlayGate& Gate() const { return gate; }
     PlayGate& Gate() { return gate; }
     const std::vector<GameGoal>& Goals() const { return gameGoals; }

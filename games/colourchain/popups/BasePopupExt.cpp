@@ -40,6 +40,12 @@ void BasePopupExt::OnCreate() {
     }
 }
 
+void BasePopupExt::OnShow() {
+    BasePopup::OnShow();
+    // Touches wait until the popup has come in.
+    SetTouchable(false);
+}
+
 void BasePopupExt::OnShowDone() {
     BasePopup::OnShowDone();
     if (adsNode) {

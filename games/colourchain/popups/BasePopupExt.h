@@ -32,6 +32,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnShow() override;
     void OnShowDone() override;
     void OnWillHide() override;
 

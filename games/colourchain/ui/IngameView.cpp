@@ -26,6 +26,7 @@
 #include "games/colourchain/level/GameConfig.h"
 #include "games/colourchain/play/GameController.h"
 #include "games/colourchain/sound/SoundManager.h"
+#include "games/colourchain/ui/ChainLinkController.h"
 #include "games/colourchain/ui/IntroAnimation.h"
 
 namespace ZMR {
@@ -85,6 +86,7 @@ void IngameView::Describe(Fields& f) {
     f.Optional("delayAds", delayAds);
     f.Optional("canShowAd", canShowAd);
     f.Optional("chainText", chainText);
+    f.Optional("chainLinkController", chainLinkController);
     f.Optional("animCongratGraphic", animCongratGraphic);
     f.Optional("animCongratText", animCongratText);
     f.Optional("caseNode", caseNode);
@@ -130,6 +132,7 @@ void IngameView::OnCreate() {
     keyProgress.totalKeysToCollect = totalKeysToCollect;
     // The screen's own clips, unless the scene names another animator.
     if (!gameplayAnimator) gameplayAnimator = GetNode().Get<SkeletonAnimation>();
+    if (!chainLinkController) chainLinkController = GetNode().Get<ChainLinkController>();
     IntroAnimationEventCallback::OnMoveUpAnimationComplete.Add(this, &IngameView::OnIntroRisen);
 }
 

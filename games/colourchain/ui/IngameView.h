@@ -23,6 +23,8 @@ class SkeletonAnimation;
 
 namespace ZMR {
 
+class ChainLinkController;
+
 class AnimCongratulationsText;
 class ObjectPool;
 class UIObjectFlyingAnimation;
@@ -53,6 +55,8 @@ public:
     // A linked chain of `keyChain` or more earns two keys, once per award in flight. Each counts as it lands; when
     // both have landed and the bar is full, the bonus case opens and the bar starts again.
     void TryAwardKey(int currentChainCount);
+    // The chain count of the chain being drawn, and its colour.
+    ChainLinkController* ChainLink() const { return chainLinkController.Get(); }
     int CollectedKeys() const { return keyProgress.collectedKeys; }
     bool KeyAwardedThisChain() const { return keyProgress.keyAwardedThisChain; }
     // A drawn chain of `keyChain` or more raises OnKeyChainReached, a shorter one OnKeyChainCancelled.
@@ -187,6 +191,7 @@ private:
     Tween showAdsTween;
     Tween showImmersiveTween;
     Ref<Label> chainText;
+    Ref<ChainLinkController> chainLinkController;
     Ref<SkeletonAnimation> animCongratGraphic;
     Ref<AnimCongratulationsText> animCongratText;
     Ref<Node> caseNode;

@@ -1,4 +1,6 @@
 #include "engine/render/Image.h"
+#include "games/colourchain/screens/GameBroker.h"
+#include "games/colourchain/ui/ChainLinkController.h"
 #include "games/colourchain/ui/IngameView.h"
 #include "tests/support/Harness.h"
 
@@ -39,6 +41,29 @@ TEST(ChainGauge, ItFollowsTheChainInItsColourAndEmptiesInAQuarterSecond) {
     const float shown = left->FillAmount();
     view->UpdateChainGauge(10, ChessColorEnum::BLUE);
     EXPECT_GT(left->FillAmount(), shown);
+}
+
+TEST(ChainLink, EachPieceAddedCountsWithAPulseATakeBackNeverGoesBelowNoneAndAResetHoldsTheCount) {
+    const Ref<Node> node = Build("{ZMR.ChainLinkController: {}}");
+    ChainLinkController& link = *node->Get<ChainLinkController>();
+    int pulses = 0;
+    GameBroker::Subscribe("DoVibrate", node, [&] { ++pulses; });
+    link.IncreaseChain(1);
+    link.IncreaseChain(1);
+    EXPECT_EQ(link.currentChain, 2);
+    EXPECT_EQ(pulses, 2);
+    link.DecreaseChain(5);
+    EXPECT_EQ(link.currentChain, 0);
+    link.DecreaseChain(1);
+    EXPECT_EQ(link.currentChain, 0);
+    link.isResetting = true;
+    link.IncreaseChain(1);
+    EXPECT_EQ(link.currentChain, 0) << "nothing counts while it resets";
+    EXPECT_EQ(pulses, 2);
+    link.isResetting = false;
+    link.IncreaseChain(3);
+    link.ResetChainAnim();
+    EXPECT_EQ(link.currentChain, 3) << "letting go keeps the count";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "engine/text/Label.h"
 #include "engine/views/Popups.h"
 #include "games/colourchain/board/CameraSetup.h"
+#include "games/colourchain/board/GridEntity.h"
 #include "games/colourchain/cheats/CheatManager.h"
 #include "games/colourchain/fx/CameraShaker.h"
 #include "games/colourchain/fx/ObjectPool.h"
@@ -20,6 +21,7 @@
 #include "games/colourchain/popups/LevelPopups.h"
 #include "games/colourchain/tutorial/HintPath.h"
 #include "games/colourchain/tutorial/TutorialManagerExt.h"
+#include "games/colourchain/ui/ChainLinkController.h"
 #include "games/colourchain/ui/IngameView.h"
 #include "tests/support/Harness.h"
 
@@ -41,8 +43,9 @@ children:
     children: [{name: DrawArea}, {name: DrawFrame, Image: {}}]
   - {name: Ingame, use: games/colourchain/ingame}
   - name: Game
-    ZMR.ChessController: {pieceTemplate: games/colourchain/piece, iceTemplate: games/colourchain/ice-cell,
-                          board: "@Board", frame: "@Frame"}
+    ZMR.ChessController: {pieceTemplate: games/colourchain/piece, gridEntity: games/colourchain/cells/inner,
+                          gridSide: games/colourchain/cells/edge, gridCorner: games/colourchain/cells/corner,
+                          previewTemplate: games/colourchain/cell-preview, board: "@Board", frame: "@Frame"}
     ZMR.DrawBoardController: {pawnTemplate: games/colourchain/piece, lineTemplate: games/colourchain/draw-line,
                               drawArea: "@DrawArea", frame: "@DrawFrame"}
     ZMR.GameController: {chessController: "@Game", drawLineController: "@Game", ingameView: "@Ingame",
@@ -205,6 +208,85 @@ TEST(Controller, AFinishedWaveShowsItsPopupWhoseContinueAddsTheBonusAndRollsTheN
     EXPECT_EQ(game.WaveRewards().size(), 1u);
 }
 
+TEST(Controller, TheBoardLaysACornerEdgeOrInnerCellOnEveryPositionWithItsIceAndAResetClearsThem) {
+    Play play;
+    play.Start(13);
+    const ChessController& chess = play.game->Chess();
+    const int rows = play.game->Pieces().Rows();
+    const int cols = play.game->Pieces().Cols();
+    ASSERT_GE(rows, 3);
+    ASSERT_GE(cols, 3);
+    ASSERT_EQ(static_cast<int>(chess.Grids().size()), rows * cols);
+    std::map<std::string, int> kinds;
+    int iced = 0;
+    for (size_t i = 0; i < chess.Grids().size(); ++i) {
+        const GridEntity& grid = *chess.Grids()[i];
+        EXPECT_EQ(grid.GridId(), static_cast<int>(i)) << "row 0 first, columns ascending";
+        EXPECT_EQ(grid.GridId(), grid.Col() + grid.Row() * cols);
+        EXPECT_EQ(grid.IsIce(), play.game->Chess().Ice().IsIce(grid.Row(), grid.Col()));
+        EXPECT_EQ(grid.GetNode().Position(), chess.WorldCentre(grid.Row(), grid.Col()));
+        ++kinds[grid.GetNode().Name()];
+        iced += grid.IsIce();
+    }
+    EXPECT_EQ(kinds["CornerCell"], 4);
+    EXPECT_EQ(kinds["EdgeCell"], 2 * (rows - 2) + 2 * (cols - 2));
+    EXPECT_EQ(kinds["InnerCell"], (rows - 2) * (cols - 2));
+    EXPECT_GT(iced, 0) << "this level maps its ice";
+    EXPECT_EQ(chess.GetGrid(2, 1), chess.Grids()[static_cast<size_t>(1 + 2 * cols)]);
+    for (const auto& [r, c] : std::vector<std::pair<int, int>>{{-1, 0}, {0, -1}, {rows, 0}, {0, cols}}) {
+        EXPECT_FALSE(chess.GetGrid(r, c)) << r << "," << c;
+    }
+    play.game->ResetGame();
+    RunFrames(1);
+    EXPECT_TRUE(chess.Grids().empty());
+    EXPECT_FALSE(play.root->FindDescendant("InnerCell"));
+}
+
+TEST(Controller, BoosterPreviewsMarkTheCellsInReachAndANewShowReplacesTheLast) {
+    Play play;
+    play.Start(1);
+    ChessController& chess = play.game->Chess();
+    const int rows = play.game->Pieces().Rows();
+    const int cols = play.game->Pieces().Cols();
+    Piece corner;
+    chess.ShowAreaPreview(corner, 2);
+    EXPECT_EQ(chess.PreviewCount(), 9u) << "a radius of 2 from a corner";
+    Piece middle;
+    middle.Row = 2;
+    middle.Col = 2;
+    chess.ShowCrossPreview(middle);
+    EXPECT_EQ(chess.PreviewCount(), static_cast<size_t>(rows + cols - 1));
+    const Ref<Node> container = play.root->FindDescendant("BombPreviewContainer");
+    ASSERT_TRUE(container);
+    RunSeconds(0.3f);
+    EXPECT_EQ(container->Children().size(), static_cast<size_t>(rows + cols - 1)) << "the first marks went";
+    chess.HideAreaPreview();
+    EXPECT_EQ(chess.PreviewCount(), 0u);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(container->Children().empty());
+}
+
+TEST(Controller, ThreeHitsBreakACellsIceStageByStageAndACellWithoutIceTakesNone) {
+    const Ref<Node> node = Build("{use: games/colourchain/cells/edge}");
+    GridEntity& grid = *node->Get<GridEntity>();
+    const Ref<Image> ice = node->FindChild("GridIce")->Get<Image>();
+    grid.InitGrid(7, 1, 2, true);
+    EXPECT_TRUE(ice->GetNode().IsActiveSelf());
+    EXPECT_EQ(ice->GetSprite(), Sprite::Find("games/colourchain/ice/ice-3"));
+    EXPECT_FALSE(grid.HitIce());
+    EXPECT_EQ(ice->GetSprite(), Sprite::Find("games/colourchain/ice/ice-2"));
+    EXPECT_FALSE(grid.HitIce());
+    EXPECT_EQ(ice->GetSprite(), Sprite::Find("games/colourchain/ice/ice-1"));
+    EXPECT_TRUE(grid.HitIce()) << "the third hit breaks it";
+    EXPECT_FALSE(ice->GetNode().IsActiveSelf());
+    EXPECT_FALSE(grid.HitIce());
+    EXPECT_EQ(grid.IceLayers(), 0);
+    grid.InitGrid(3, 0, 3, false);
+    EXPECT_FALSE(grid.IsIce());
+    EXPECT_FALSE(grid.HitIce());
+    EXPECT_FALSE(ice->GetNode().IsActiveSelf());
+}
+
 TEST(Controller, TheChainBeingDrawnWearsItsColoursRingUntilItIsLetGo) {
     Play play;
     play.Start(1);
@@ -219,6 +301,10 @@ TEST(Controller, TheChainBeingDrawnWearsItsColoursRingUntilItIsLetGo) {
     }
     const Ref<Node> ring = play.game->Chess().NodeOf(chain.front())->FindChild("Outline");
     EXPECT_EQ(ring->Get<Image>()->GetColor(), GameManager::Ins()->GetColorConfig(colour)->color);
+    ChainLinkController* link = play.game->ChainLink();
+    ASSERT_TRUE(link) << "the in-game view holds the chain count";
+    EXPECT_EQ(link->currentChain, 3);
+    EXPECT_EQ(link->currentChainColor, colour);
     // Taking the last piece back takes its ring off.
     const Ref<Camera> camera = Camera::Main();
     const auto at = [&](int id) { return Vec2(camera->WorldToScreen(play.game->Chess().NodeOf(id)->Position())); };
@@ -226,9 +312,12 @@ TEST(Controller, TheChainBeingDrawnWearsItsColoursRingUntilItIsLetGo) {
     RunFrames(2);
     EXPECT_FALSE(play.game->Chess().IsOutlined(chain[2]));
     EXPECT_TRUE(play.game->Chess().IsOutlined(chain[1]));
+    EXPECT_EQ(link->currentChain, 2);
     Input::Post(FingerInput{FingerAction::Up, at(chain[1])});
     RunFrames(2);
     for (const Piece& piece : play.game->Pieces().Balls()) EXPECT_FALSE(play.game->Chess().IsOutlined(piece.id));
+    play.game->ResetGame();
+    EXPECT_EQ(link->currentChain, 0) << "a reset board starts its count again";
 }
 
 TEST(Controller, ALongChainShinesTheKeyBarWhileDrawnAndEarnsTwoKeysWhenLetGo) {

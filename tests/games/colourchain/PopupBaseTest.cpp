@@ -9,11 +9,13 @@
 namespace ZMR {
 namespace {
 
-TEST(PopupBase, TouchesStopAsTheHideBeginsAndTheCloseButtonClosesOnce) {
+TEST(PopupBase, TouchesWaitWhileThePopupComesInAndStopAsTheHideBeginsAndTheCloseButtonClosesOnce) {
     const Ref<BoosterShopPopup> shop = BoosterShopPopup::Show(BoostType::BOMB, 3);
     ASSERT_TRUE(shop);
     const Ref<CanvasGroup> group = shop->Get<Popup>()->ContainerGroup();
     ASSERT_TRUE(group);
+    RunFrames(2);
+    EXPECT_FALSE(group->blocksRaycasts) << "no touch while it comes in";
     RunSeconds(1);
     EXPECT_TRUE(group->blocksRaycasts);
     EXPECT_FALSE(shop->IsAdsShowing()) << "no ad slot in this layout";
