@@ -75,8 +75,6 @@ void InGameView::Describe(Fields& f) {
     f.Optional("freezeButton", freezeButton);
     f.Optional("hintLock", hintLock);
     f.Optional("freezeLock", freezeLock);
-    f.Optional("shuffleButton", shuffleButton);
-    f.Optional("shuffleLock", shuffleLock);
     f.Optional("winAnimation", winAnimation);
     f.Optional("timerPoint", timerPoint);
     f.Optional("flyingStars", flyingStars);
@@ -89,7 +87,6 @@ void InGameView::Describe(Fields& f) {
     f.Optional("delayAds", delayAds);
     f.Action("OnHintClick", &InGameView::OnHintClick);
     f.Action("OnFreezeClick", &InGameView::OnFreezeClick);
-    f.Action("OnShuffleClick", &InGameView::OnShuffleClick);
     f.Action("OnHintAds", &InGameView::OnHintAds);
     f.Action("OnFreezeAds", &InGameView::OnFreezeAds);
     f.Action("OnSettingButtonClick", &InGameView::OnSettingButtonClick);
@@ -532,7 +529,6 @@ void InGameView::PlaySuperMatchOut() {
 }
 
 void InGameView::RefreshBoosters() {
-    const MatchGameConfig& config = Config();
     const int level = std::max(1, UserProperty::MatchLevel());
     // Below its level a booster shows the level that opens it; at stock 0 its ad shows in place of the stock.
     const auto show = [level](const Ref<Node>& button, const Ref<Label>& text, int unlock, double stock) {
@@ -546,17 +542,6 @@ void InGameView::RefreshBoosters() {
     };
     show(hintButton, hintLock, RemoteConfigManager::LevelUnlockHint(), Hint::Value());
     show(freezeButton, freezeLock, RemoteConfigManager::LevelUnlockFreeze(), Freeze::Value());
-    // The shuffle has no stock and no ad: open, it shows its button and nothing more.
-    if (shuffleButton) {
-        const bool locked = level < config.shuffleUnlockLevel;
-        if (const Ref<Node> open = shuffleButton->FindChild("Unlocked")) open->SetActive(!locked);
-        if (const Ref<Node> closed = shuffleButton->FindChild("Locked")) closed->SetActive(locked);
-        if (shuffleLock) shuffleLock->SetText(fmt::format("LV {}", config.shuffleUnlockLevel));
-        for (const char* part : {"Unlocked/Mask", "Unlocked/Ads", "Unlocked/Stock"}) {
-            if (const Ref<Node> node = shuffleButton->FindChild(part)) node->SetActive(false);
-        }
-        if (const Ref<Node> button = shuffleButton->FindChild("Unlocked/Button")) button->SetActive(true);
-    }
 }
 
 void InGameView::SetBoostersInteractable(bool on) {

@@ -56,8 +56,6 @@ public:
     void AddSegmentBonusTime(int seconds);
     void OnHintClick();
     void OnFreezeClick();
-    // The garden has no shuffle: the tap does nothing.
-    void OnShuffleClick() {}
     // An ad at stock 0 refills the booster.
     void OnHintAds();
     void OnFreezeAds();
@@ -87,10 +85,8 @@ public:
     Ref<Animator> frost;
     Ref<Node> hintButton;
     Ref<Node> freezeButton;
-    Ref<Node> shuffleButton;
     Ref<Label> hintLock;
     Ref<Label> freezeLock;
-    Ref<Label> shuffleLock;
     Ref<UIWinLogoAnimation> winAnimation;
     // A bonus's time flies from the clock's icon, its stars to the score's.
     Ref<Node> timerPoint;

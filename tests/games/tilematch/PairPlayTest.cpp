@@ -22,6 +22,7 @@
 #include "framework/services/analytics/TrackingManager.h"
 #include "framework/ui/tutorial/TutorialManager.h"
 #include "framework/ui/tutorial/UserTutorial.h"
+#include "games/tilematch/boosters/PairBoosterButtons.h"
 #include "games/tilematch/cheats/LogConsole.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/effects/Butterfly.h"
@@ -377,14 +378,19 @@ TEST_F(PairPlay, TheShuffleShowsOnlyWhetherItsLevelHasCome) {
     for (const int level : {unlock - 1, unlock}) {
         SCOPED_TRACE(level);
         Enter(level);
+        const Ref<Node> node = view->GetNode().FindChild("BottomFrame/Boosters/shuffleButton");
+        ASSERT_TRUE(node);
+        const Ref<UIShuffleButton> shuffle = node->Get<UIShuffleButton>();
+        ASSERT_TRUE(shuffle);
         const bool open = level >= unlock;
-        EXPECT_EQ(view->shuffleButton->FindChild("Locked")->IsActiveSelf(), !open);
-        EXPECT_EQ(view->shuffleButton->FindChild("Unlocked")->IsActiveSelf(), open);
-        EXPECT_EQ(view->shuffleLock->Text(), fmt::format("LV {}", unlock));
+        EXPECT_EQ(node->FindChild("Locked")->IsActiveSelf(), !open);
+        EXPECT_EQ(node->FindChild("Unlocked")->IsActiveSelf(), open);
+        if (!open) EXPECT_EQ(shuffle->txtLevel->Text(), fmt::format("LV {}", unlock));
         for (const char* part : {"Unlocked/Mask", "Unlocked/Ads", "Unlocked/Stock"})
-            EXPECT_FALSE(view->shuffleButton->FindChild(part)->IsActiveSelf()) << part;
+            EXPECT_FALSE(node->FindChild(part)->IsActiveSelf()) << part;
+        EXPECT_TRUE(node->FindChild("Unlocked/Button")->IsActiveSelf());
         const size_t tiles = manager->items.size();
-        view->OnShuffleClick();
+        node->FindChild("Unlocked/Button")->Get<Button>()->onClick();
         RunSeconds(0.5f);
         EXPECT_EQ(manager->items.size(), tiles);
         manager->LeaveLevel();
