@@ -5,16 +5,19 @@
 #include <fmt/format.h>
 
 #include "app/shell/player/UserProperty.h"
+#include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/play/PairGameManager.h"
+#include "games/tilematch/screens/PairInGameView.h"
 
 namespace Ziriz2 {
 
 REGISTER_CLASS(UIShuffleButton);
+REGISTER_CLASS(UIGroupButton);
 
 void UIShuffleButton::Describe(Fields& f) {
     Component::Describe(f);
@@ -47,6 +50,20 @@ void UIShuffleButton::EnterLevel(GameManager&) {
     }
     if (shuffleMask) shuffleMask->SetActive(false);
     if (shuffleButton) shuffleButton->GetNode().SetActive(true);
+}
+
+void UIGroupButton::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("gameView", gameView);
+    f.Action("PlayGame", &UIGroupButton::PlayGame);
+}
+
+void UIGroupButton::PlayGame() {
+    onStart();
+    const Ref<InGameView> view = gameView;
+    Tween::Delay(this, 0.2f, [view] {
+        if (view) view->SetInteractMask(false);
+    }).Unscaled();
 }
 
 } // namespace Ziriz2

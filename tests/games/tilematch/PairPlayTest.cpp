@@ -397,6 +397,25 @@ TEST_F(PairPlay, TheShuffleShowsOnlyWhetherItsLevelHasCome) {
     }
 }
 
+// The group's play tells its listeners at once and lifts the view's mask a fifth of a second of real time later,
+// even with the level's clock stopped.
+TEST_F(PairPlay, TheGroupsPlayLiftsTheMaskOnRealTime) {
+    Enter(1);
+    const Ref<UIGroupButton> group = view->GetNode().Get<UIGroupButton>();
+    ASSERT_TRUE(group);
+    int told = 0;
+    UIGroupButton::onStart.Add(root, [&told] { ++told; });
+    view->SetInteractMask(true);
+    Time::SetScale(0);
+    group->PlayGame();
+    EXPECT_EQ(told, 1);
+    RunSeconds(0.1f);
+    EXPECT_TRUE(view->interactMask->IsActiveSelf());
+    RunSeconds(0.15f);
+    EXPECT_FALSE(view->interactMask->IsActiveSelf());
+    UIGroupButton::onStart.Remove(root);
+}
+
 // The view carries both screen bursts: each releases its butterflies at a screen point and lets them go again.
 TEST_F(PairPlay, TheViewOffersBothScreenBursts) {
     const Ref<Match3::Butterfly::UIButterflyEffectPool> flight = Match3::Butterfly::UIButterflyEffectPool::Ins();
