@@ -54,10 +54,8 @@ public:
     void AddStarBonus(int stars);
     // The bonus seconds join the clock, which waits for the next segment's play to run them.
     void AddSegmentBonusTime(int seconds);
-    void OnHintClick();
     void OnFreezeClick();
     // An ad at stock 0 refills the booster.
-    void OnHintAds();
     void OnFreezeAds();
     // The gear and the back key: the settings over a live level, which hold it while they stand.
     void OnSettingButtonClick();
@@ -83,9 +81,7 @@ public:
     Ref<Label> comboText;
     Ref<Animator> superMatchBanner;
     Ref<Animator> frost;
-    Ref<Node> hintButton;
     Ref<Node> freezeButton;
-    Ref<Label> hintLock;
     Ref<Label> freezeLock;
     Ref<UIWinLogoAnimation> winAnimation;
     // A bonus's time flies from the clock's icon, its stars to the score's.
