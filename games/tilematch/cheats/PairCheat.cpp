@@ -32,6 +32,7 @@ namespace Ziriz2::Cheat {
 REGISTER_CLASS(GameCheat);
 REGISTER_CLASS(CheatTriple);
 REGISTER_CLASS(CheatWinInGame);
+REGISTER_CLASS(CheatInput);
 REGISTER_CLASS(UICheatWinLevelButton);
 
 namespace {

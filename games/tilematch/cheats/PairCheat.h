@@ -75,6 +75,9 @@ private:
     void OnStart() override;
 };
 
+// Marks a field of the panel that takes typed input.
+class CheatInput : public Component {};
+
 // Wins the segment at once; its keys Z and X pause and resume the running lesson.
 class CheatWinInGame : public Component {
 public:

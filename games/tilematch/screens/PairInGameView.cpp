@@ -71,12 +71,8 @@ void InGameView::Describe(Fields& f) {
     f.Optional("comboText", comboText);
     f.Optional("superMatchBanner", superMatchBanner);
     f.Optional("frost", frost);
-    f.Optional("hintButton", hintButton);
     f.Optional("freezeButton", freezeButton);
-    f.Optional("hintLock", hintLock);
     f.Optional("freezeLock", freezeLock);
-    f.Optional("shuffleButton", shuffleButton);
-    f.Optional("shuffleLock", shuffleLock);
     f.Optional("winAnimation", winAnimation);
     f.Optional("timerPoint", timerPoint);
     f.Optional("flyingStars", flyingStars);
@@ -87,10 +83,7 @@ void InGameView::Describe(Fields& f) {
     f.Optional("streakMoneyText", streakMoneyText);
     f.Optional("ingameImmersiveAds", ingameImmersiveAds);
     f.Optional("delayAds", delayAds);
-    f.Action("OnHintClick", &InGameView::OnHintClick);
     f.Action("OnFreezeClick", &InGameView::OnFreezeClick);
-    f.Action("OnShuffleClick", &InGameView::OnShuffleClick);
-    f.Action("OnHintAds", &InGameView::OnHintAds);
     f.Action("OnFreezeAds", &InGameView::OnFreezeAds);
     f.Action("OnSettingButtonClick", &InGameView::OnSettingButtonClick);
     f.Optional("adsBoosterAmount", adsBoosterAmount);
@@ -104,7 +97,7 @@ void InGameView::Show() {
 
 void InGameView::OnEnable() {
     // Each booster's ad carries the mode's placement and the booster's word.
-    for (const auto& [button, word] : {std::pair{hintButton, "hint"}, std::pair{freezeButton, "freeze"}}) {
+    for (const auto& [button, word] : {std::pair{freezeButton, "freeze"}}) {
         const Ref<Node> ads = button ? button->FindChild("Unlocked/Ads") : Ref<Node>{};
         if (const Ref<zelto::ads::UIRewardAdsButton> ad = ads ? ads->Get<zelto::ads::UIRewardAdsButton>() : nullptr) {
             ad->adsPlacementName = GameModeAdsController::GetAdsPlacementName(GameModeEnum::Match) + "_booster_" + word;
@@ -532,7 +525,6 @@ void InGameView::PlaySuperMatchOut() {
 }
 
 void InGameView::RefreshBoosters() {
-    const MatchGameConfig& config = Config();
     const int level = std::max(1, UserProperty::MatchLevel());
     // Below its level a booster shows the level that opens it; at stock 0 its ad shows in place of the stock.
     const auto show = [level](const Ref<Node>& button, const Ref<Label>& text, int unlock, double stock) {
@@ -544,47 +536,14 @@ void InGameView::RefreshBoosters() {
         if (const Ref<Node> ads = button->FindChild("Unlocked/Ads")) ads->SetActive(stock <= 0);
         if (const Ref<Node> dot = button->FindChild("Unlocked/Stock")) dot->SetActive(stock > 0);
     };
-    show(hintButton, hintLock, RemoteConfigManager::LevelUnlockHint(), Hint::Value());
     show(freezeButton, freezeLock, RemoteConfigManager::LevelUnlockFreeze(), Freeze::Value());
-    // The shuffle has no stock and no ad: open, it shows its button and nothing more.
-    if (shuffleButton) {
-        const bool locked = level < config.shuffleUnlockLevel;
-        if (const Ref<Node> open = shuffleButton->FindChild("Unlocked")) open->SetActive(!locked);
-        if (const Ref<Node> closed = shuffleButton->FindChild("Locked")) closed->SetActive(locked);
-        if (shuffleLock) shuffleLock->SetText(fmt::format("LV {}", config.shuffleUnlockLevel));
-        for (const char* part : {"Unlocked/Mask", "Unlocked/Ads", "Unlocked/Stock"}) {
-            if (const Ref<Node> node = shuffleButton->FindChild(part)) node->SetActive(false);
-        }
-        if (const Ref<Node> button = shuffleButton->FindChild("Unlocked/Button")) button->SetActive(true);
-    }
 }
 
 void InGameView::SetBoostersInteractable(bool on) {
-    for (const Ref<Node>& booster : {hintButton, freezeButton}) {
+    for (const Ref<Node>& booster : {freezeButton}) {
         const Ref<Node> node = booster ? booster->FindChild("Unlocked/Button") : Ref<Node>{};
         if (const Ref<Button> button = node ? node->Get<Button>() : nullptr) button->SetInteractable(on);
     }
-}
-
-void InGameView::OnHintClick() {
-    const Ref<GameManager> manager = Manager();
-    if (!manager || !manager->InGame() || manager->IsDoingMaxCombo()) return;
-    if (std::max(1, UserProperty::MatchLevel()) < RemoteConfigManager::LevelUnlockHint() || Hint::Value() < 1) return;
-    if (manager->items.empty()) return;
-    Match3::ShellServices& shell = Match3::ShellServices::Ins();
-    shell.PlayBooster("Hint");
-    shell.PlayOneShot("hint");
-    Hint::AddValue(-1, "use_item", "hint", true);
-    ++manager->useItemNum;
-    ::Feature::Streak::StreakGameTracking::SendUseBooster("hint");
-    manager->Hint();
-    shell.UpdateAndSendUseItem("hint");
-    RefreshBoosters();
-}
-
-void InGameView::OnHintAds() {
-    Hint::AddValue(adsBoosterAmount, "ads", "hint", true);
-    RefreshBoosters();
 }
 
 void InGameView::OnFreezeAds() {

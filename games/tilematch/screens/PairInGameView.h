@@ -54,12 +54,8 @@ public:
     void AddStarBonus(int stars);
     // The bonus seconds join the clock, which waits for the next segment's play to run them.
     void AddSegmentBonusTime(int seconds);
-    void OnHintClick();
     void OnFreezeClick();
-    // The garden has no shuffle: the tap does nothing.
-    void OnShuffleClick() {}
     // An ad at stock 0 refills the booster.
-    void OnHintAds();
     void OnFreezeAds();
     // The gear and the back key: the settings over a live level, which hold it while they stand.
     void OnSettingButtonClick();
@@ -85,12 +81,8 @@ public:
     Ref<Label> comboText;
     Ref<Animator> superMatchBanner;
     Ref<Animator> frost;
-    Ref<Node> hintButton;
     Ref<Node> freezeButton;
-    Ref<Node> shuffleButton;
-    Ref<Label> hintLock;
     Ref<Label> freezeLock;
-    Ref<Label> shuffleLock;
     Ref<UIWinLogoAnimation> winAnimation;
     // A bonus's time flies from the clock's icon, its stars to the score's.
     Ref<Node> timerPoint;

@@ -13,6 +13,7 @@
 #include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
 #include "engine/motion/Animator.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
@@ -22,6 +23,7 @@
 #include "framework/services/analytics/TrackingManager.h"
 #include "framework/ui/tutorial/TutorialManager.h"
 #include "framework/ui/tutorial/UserTutorial.h"
+#include "games/tilematch/boosters/PairBoosterButtons.h"
 #include "games/tilematch/cheats/LogConsole.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/effects/Butterfly.h"
@@ -140,6 +142,10 @@ protected:
         return {};
     }
     const MatchGameConfig& Config() const { return *MatchGameConfig::Ins(); }
+    // A button of the row under the level.
+    Ref<Node> Booster(const std::string& name) const {
+        return view->GetNode().FindChild("BottomFrame/Boosters/" + name);
+    }
 
     std::shared_ptr<Asked> asked = std::make_shared<Asked>();
     Ref<Node> root;
@@ -343,31 +349,41 @@ TEST_F(PairPlay, TheComboGlowRunsOneSequenceAndHoldsThroughASuperMatch) {
 
 TEST_F(PairPlay, BoostersShowTheirLevelBelowItAndAtStockZeroAnAdAddsFive) {
     Hint::SetValue(0);
+    const Ref<Node> node = Booster("hintButton");
+    const Ref<UIHintButton> hint = node->Get<UIHintButton>();
+    ASSERT_TRUE(hint);
     Enter(3);
-    EXPECT_EQ(view->hintLock->Text(), "LV 4");
-    EXPECT_TRUE(view->hintButton->FindChild("Locked")->IsActiveSelf());
+    EXPECT_EQ(hint->txtLevel->Text(), "LV 4");
+    EXPECT_TRUE(node->FindChild("Locked")->IsActiveSelf());
     const size_t tiles = manager->items.size();
-    view->OnHintClick();
+    hint->HintBtnClick();
     RunSeconds(1);
     EXPECT_EQ(manager->items.size(), tiles);
     GameBroker::ClearPlaySpace();
     Enter(4);
-    EXPECT_FALSE(view->hintButton->FindChild("Locked")->IsActiveSelf());
-    EXPECT_TRUE(view->hintButton->FindChild("Unlocked/Ads")->IsActiveSelf());
+    EXPECT_FALSE(node->FindChild("Locked")->IsActiveSelf());
+    EXPECT_TRUE(node->FindChild("Unlocked/Ads")->IsActiveSelf());
+    EXPECT_EQ(node->FindChild("Unlocked/Stock")->Get<CanvasGroup>()->GetColor().a, 0);
     for (const auto& [button, placement] :
-         {std::pair{view->hintButton, "pairs_booster_hint"}, std::pair{view->freezeButton, "pairs_booster_freeze"}}) {
+         {std::pair{node, "pairs_booster_hint"}, std::pair{view->freezeButton, "pairs_booster_freeze"}}) {
         EXPECT_EQ(button->FindChild("Unlocked/Ads")->Get<zelto::ads::UIRewardAdsButton>()->adsPlacementName, placement);
     }
-    view->OnHintClick();
+    hint->HintBtnClick();
     RunSeconds(1);
     EXPECT_EQ(manager->items.size(), manager->SegmentConfig()->GetTotalTile());
-    view->OnHintAds();
+    hint->adsNode->onAdsRewarded();
     EXPECT_EQ(Hint::Value(), 5);
-    EXPECT_FALSE(view->hintButton->FindChild("Unlocked/Ads")->IsActiveSelf());
-    view->OnHintClick();
+    EXPECT_FALSE(node->FindChild("Unlocked/Ads")->IsActiveSelf());
+    EXPECT_EQ(node->FindChild("Unlocked/Stock")->Get<CanvasGroup>()->GetColor().a, 1);
+    hint->button->onClick();
     RunSeconds(1);
     EXPECT_EQ(Hint::Value(), 4);
     EXPECT_EQ(manager->items.size(), manager->SegmentConfig()->GetTotalTile() - 2);
+    // Play lets the button act and the segment's end takes it away again.
+    GameBroker::Notify("PlayLevel");
+    EXPECT_TRUE(hint->button->Interactable());
+    GameBroker::Notify("EndGame");
+    EXPECT_FALSE(hint->button->Interactable());
 }
 
 // The shuffle has no stock and no action: below its level it shows the level, from it on just its button.
@@ -377,18 +393,42 @@ TEST_F(PairPlay, TheShuffleShowsOnlyWhetherItsLevelHasCome) {
     for (const int level : {unlock - 1, unlock}) {
         SCOPED_TRACE(level);
         Enter(level);
+        const Ref<Node> node = Booster("shuffleButton");
+        ASSERT_TRUE(node);
+        const Ref<UIShuffleButton> shuffle = node->Get<UIShuffleButton>();
+        ASSERT_TRUE(shuffle);
         const bool open = level >= unlock;
-        EXPECT_EQ(view->shuffleButton->FindChild("Locked")->IsActiveSelf(), !open);
-        EXPECT_EQ(view->shuffleButton->FindChild("Unlocked")->IsActiveSelf(), open);
-        EXPECT_EQ(view->shuffleLock->Text(), fmt::format("LV {}", unlock));
+        EXPECT_EQ(node->FindChild("Locked")->IsActiveSelf(), !open);
+        EXPECT_EQ(node->FindChild("Unlocked")->IsActiveSelf(), open);
+        if (!open) EXPECT_EQ(shuffle->txtLevel->Text(), fmt::format("LV {}", unlock));
         for (const char* part : {"Unlocked/Mask", "Unlocked/Ads", "Unlocked/Stock"})
-            EXPECT_FALSE(view->shuffleButton->FindChild(part)->IsActiveSelf()) << part;
+            EXPECT_FALSE(node->FindChild(part)->IsActiveSelf()) << part;
+        EXPECT_TRUE(node->FindChild("Unlocked/Button")->IsActiveSelf());
         const size_t tiles = manager->items.size();
-        view->OnShuffleClick();
+        node->FindChild("Unlocked/Button")->Get<Button>()->onClick();
         RunSeconds(0.5f);
         EXPECT_EQ(manager->items.size(), tiles);
         manager->LeaveLevel();
     }
+}
+
+// The group's play tells its listeners at once and lifts the view's mask a fifth of a second of real time later,
+// even with the level's clock stopped.
+TEST_F(PairPlay, TheGroupsPlayLiftsTheMaskOnRealTime) {
+    Enter(1);
+    const Ref<UIGroupButton> group = view->GetNode().Get<UIGroupButton>();
+    ASSERT_TRUE(group);
+    int told = 0;
+    UIGroupButton::onStart.Add(root, [&told] { ++told; });
+    view->SetInteractMask(true);
+    Time::SetScale(0);
+    group->PlayGame();
+    EXPECT_EQ(told, 1);
+    RunSeconds(0.1f);
+    EXPECT_TRUE(view->interactMask->IsActiveSelf());
+    RunSeconds(0.15f);
+    EXPECT_FALSE(view->interactMask->IsActiveSelf());
+    UIGroupButton::onStart.Remove(root);
 }
 
 // The view carries both screen bursts: each releases its butterflies at a screen point and lets them go again.
@@ -736,7 +776,7 @@ TEST_F(PairLesson, TheHintsAndTheFreezesLessonsStartAsEachUnlocksAndCloseOnTheir
         Ref<Node> button;
         std::function<int()> stock;
     } cases[] = {
-        {"hint", Config().hintUnlockLevel, 3210, 3211, view->hintButton, [] { return Hint::Value(); }},
+        {"hint", Config().hintUnlockLevel, 3210, 3211, Booster("hintButton"), [] { return Hint::Value(); }},
         {"freeze", Config().freezeUnlockLevel, 3220, 3221, view->freezeButton, [] { return Freeze::Value(); }},
     };
     for (const auto& lesson : cases) {

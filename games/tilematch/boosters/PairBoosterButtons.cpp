@@ -1,0 +1,195 @@
+#include "games/tilematch/boosters/PairBoosterButtons.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "app/features/streak/StreakGameTracking.h"
+#include "app/shell/ads/GameModeAdsController.h"
+#include "app/shell/player/UserProperty.h"
+#include "engine/core/text/Strings.h"
+#include "engine/motion/Tween.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "framework/ads/widgets/UIRewardAdsButton.h"
+#include "framework/core/playerdata/currencies/Currency.h"
+#include "framework/core/playerdata/currencies/UserCurrency.h"
+#include "games/tilematch/config/MatchGameConfig.h"
+#include "games/tilematch/mode/PairBroker.h"
+#include "games/tilematch/mode/ShellServices.h"
+#include "games/tilematch/play/PairGameManager.h"
+#include "games/tilematch/screens/PairInGameView.h"
+#include "games/tilematch/shell/PairRemoteConfig.h"
+
+namespace Ziriz2 {
+
+REGISTER_CLASS(UIHintButton);
+REGISTER_CLASS(UIShuffleButton);
+REGISTER_CLASS(UIGroupButton);
+
+namespace {
+
+const MatchGameConfig& Config() {
+    static const MatchGameConfig fallback;
+    const MatchGameConfig* config = MatchGameConfig::Ins();
+    return config ? *config : fallback;
+}
+
+int PlayerLevel() {
+    return std::max(1, UserProperty::MatchLevel());
+}
+
+constexpr int kAdsRefill = 5;
+
+} // namespace
+
+// --- What the hint and the freeze share
+
+void UIBoosterButton::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("button", button);
+    f.Optional("groupUnlock", groupUnlock);
+    f.Optional("groupLock", groupLock);
+    f.Optional("txtLevel", txtLevel);
+    f.Optional("adsNode", adsNode);
+    f.Optional("availableNode", availableNode);
+}
+
+Ref<zelto::Currency> UIBoosterButton::Stock() const {
+    return zelto::UserCurrency::Get(CurrencyName());
+}
+
+void UIBoosterButton::OnStart() {
+    if (button) button->onClick.Add(this, [this] { OnClick(); });
+    UpdateInfoUI();
+    if (adsNode) {
+        adsNode->adsPlacementName =
+            GameModeAdsController::GetAdsPlacementName(GameModeEnum::Match) + "_booster_" + Word();
+        adsNode->action = adsNode->adsPlacementName;
+        adsNode->onAdsRewarded.Add(this, &UIBoosterButton::OnAdsRewarded);
+    }
+}
+
+void UIBoosterButton::OnEnable() {
+    UpdateInfoUI();
+    if (const Ref<zelto::Currency> stock = Stock()) stock->Subscribe(this, &UIBoosterButton::OnCurrencyChanged);
+    GameBroker::Subscribe("EnterLevel", this, &UIBoosterButton::EnterLevel, true);
+    GameBroker::Subscribe("PlayLevel", this, &UIBoosterButton::PlayLevel);
+    GameBroker::Subscribe("EndGame", this, &UIBoosterButton::EndGame);
+}
+
+void UIBoosterButton::OnDisable() {
+    if (const Ref<zelto::Currency> stock = Stock()) stock->Unsubscribe(this, &UIBoosterButton::OnCurrencyChanged);
+    for (const char* scope : {"EnterLevel", "PlayLevel", "EndGame"}) GameBroker::Unsubscribe(scope, this);
+}
+
+void UIBoosterButton::UpdateInfoUI() {
+    const Ref<zelto::Currency> stock = Stock();
+    const bool has = stock && stock->Value() > 0;
+    if (availableNode) availableNode->SetColor(Color::White().WithAlpha(has ? 1.0f : 0.0f));
+    if (adsNode) adsNode->GetNode().SetActive(!has);
+}
+
+void UIBoosterButton::OnAdsRewarded() {
+    if (const Ref<zelto::Currency> stock = Stock()) stock->AddValue(kAdsRefill, true, "ads", Word());
+}
+
+bool UIBoosterButton::ShowLock() {
+    SetInteractable(false);
+    const int unlock = UnlockLevel();
+    const bool locked = PlayerLevel() < unlock;
+    if (groupUnlock) groupUnlock->SetActive(!locked);
+    if (groupLock) groupLock->SetActive(locked);
+    if (locked && txtLevel) txtLevel->SetText(fmt::format("LV {}", unlock));
+    return locked;
+}
+
+void UIBoosterButton::SetInteractable(bool on) {
+    if (button) button->SetInteractable(on);
+}
+
+Ref<GameManager> UIBoosterButton::Usable() const {
+    const Ref<GameBroker> broker = GameBroker::Ins();
+    const Ref<GameManager> manager = broker ? broker->GetGameManager() : Ref<GameManager>{};
+    if (!manager || !manager->InGame() || manager->IsDoingMaxCombo()) return {};
+    const Ref<zelto::Currency> stock = Stock();
+    if (!stock || stock->Value() <= 0) return {};
+    Match3::ShellServices::Ins().PlayBooster(CurrencyName());
+    return manager;
+}
+
+void UIBoosterButton::Spend(GameManager& manager) {
+    if (const Ref<zelto::Currency> stock = Stock()) stock->AddValue(-1, true, "use_item", Word());
+    ++manager.useItemNum;
+    ::Feature::Streak::StreakGameTracking::SendUseBooster(ToLower(CurrencyName()));
+}
+
+// --- The hint
+
+int UIHintButton::UnlockLevel() const {
+    return RemoteConfigManager::LevelUnlockHint();
+}
+
+void UIHintButton::HintBtnClick() {
+    const Ref<GameManager> manager = Usable();
+    // A floor with no tiles left has no pair to show.
+    if (!manager || manager->items.empty()) return;
+    Match3::ShellServices& shell = Match3::ShellServices::Ins();
+    shell.PlayOneShot("hint");
+    Spend(*manager);
+    manager->Hint();
+    shell.UpdateAndSendUseItem("hint");
+}
+
+// --- The shuffle
+
+void UIShuffleButton::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("shuffleButton", shuffleButton);
+    f.Optional("shuffleMask", shuffleMask);
+    f.Optional("groupUnlock", groupUnlock);
+    f.Optional("groupLock", groupLock);
+    f.Optional("txtLevel", txtLevel);
+    f.Action("OnClick", &UIShuffleButton::OnClick);
+}
+
+void UIShuffleButton::OnEnable() {
+    GameBroker::Subscribe("EnterLevel", this, &UIShuffleButton::EnterLevel, true);
+}
+
+void UIShuffleButton::OnDisable() {
+    GameBroker::Unsubscribe("EnterLevel", this);
+}
+
+void UIShuffleButton::EnterLevel(GameManager&) {
+    const int unlock = Config().shuffleUnlockLevel;
+    const bool locked = PlayerLevel() < unlock;
+    if (groupUnlock) groupUnlock->SetActive(!locked);
+    if (groupLock) groupLock->SetActive(locked);
+    if (locked) {
+        if (txtLevel) txtLevel->SetText(fmt::format("LV {}", unlock));
+        return;
+    }
+    if (shuffleMask) shuffleMask->SetActive(false);
+    if (shuffleButton) shuffleButton->GetNode().SetActive(true);
+}
+
+// --- The start of play
+
+void UIGroupButton::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("gameView", gameView);
+    f.Action("PlayGame", &UIGroupButton::PlayGame);
+}
+
+void UIGroupButton::PlayGame() {
+    onStart();
+    const Ref<InGameView> view = gameView;
+    Tween::Delay(this, 0.2f, [view] {
+        if (view) view->SetInteractMask(false);
+    }).Unscaled();
+}
+
+} // namespace Ziriz2

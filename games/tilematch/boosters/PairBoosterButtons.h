@@ -1,0 +1,111 @@
+// The garden's booster buttons under the level: the hint, spending one of its stock, locked below its unlock level
+// and refilled by a rewarded ad at stock 0; the shuffle, which shows only whether its level has come; and the group
+// that lifts the view's mask once play may start.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+
+inline namespace engine {
+class Button;
+class CanvasGroup;
+class Label;
+} // namespace engine
+namespace zelto {
+class Currency;
+}
+namespace zelto::ads {
+class UIRewardAdsButton;
+}
+
+namespace Ziriz2 {
+
+class GameManager;
+class InGameView;
+
+// What the hint and the freeze share: the looks, the stock display, the ad's refill and the use's common steps.
+class UIBoosterButton : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    // The badge shows while there is stock; the ad in its place at 0.
+    void UpdateInfoUI();
+    void OnAdsRewarded();
+
+    Ref<Button> button;
+    Ref<Node> groupUnlock;
+    Ref<Node> groupLock;
+    Ref<Label> txtLevel;
+    // The rewarded ad that refills an empty stock, under the placement "<mode>_booster_<word>".
+    Ref<zelto::ads::UIRewardAdsButton> adsNode;
+    Ref<CanvasGroup> availableNode;
+
+protected:
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // The stock's currency and the word of its ad, its sound and its reports.
+    virtual std::string CurrencyName() const = 0;
+    virtual std::string Word() const = 0;
+    virtual int UnlockLevel() const = 0;
+    virtual void OnClick() = 0;
+    // Locked below the unlock level, with "LV " and the level; the button waits for play either way.
+    bool ShowLock();
+    void SetInteractable(bool on);
+    // The tap acts only in play, outside a super match and with stock; then the booster's voice line.
+    Ref<GameManager> Usable() const;
+    // Takes one from the stock, counts the use and reports it to the cash streak.
+    void Spend(GameManager& manager);
+    Ref<zelto::Currency> Stock() const;
+    void OnCurrencyChanged() { UpdateInfoUI(); }
+    void EnterLevel(GameManager&) { ShowLock(); }
+    void PlayLevel(GameManager&) { SetInteractable(true); }
+    void EndGame(GameManager&) { SetInteractable(false); }
+};
+
+// Flashes a random matching pair and matches it.
+class UIHintButton : public UIBoosterButton {
+public:
+    void HintBtnClick();
+
+private:
+    std::string CurrencyName() const override { return "Hint"; }
+    std::string Word() const override { return "hint"; }
+    int UnlockLevel() const override;
+    void OnClick() override { HintBtnClick(); }
+};
+
+// The garden has no shuffle of its own: on each level entry the button shows its locked look with the level that
+// opens it, or its open look with no mask, and its tap does nothing.
+class UIShuffleButton : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    void OnClick() {}
+
+    Ref<Button> shuffleButton;
+    Ref<Node> shuffleMask;
+    Ref<Node> groupUnlock;
+    Ref<Node> groupLock;
+    Ref<Label> txtLevel;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void EnterLevel(GameManager& manager);
+};
+
+// Play starts: whoever waits on it hears first, and the view's mask lifts a fifth of a second of real time later.
+class UIGroupButton : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    void PlayGame();
+
+    static inline Event<> onStart;
+    Ref<InGameView> gameView;
+};
+
+} // namespace Ziriz2
