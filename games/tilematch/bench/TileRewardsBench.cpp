@@ -8,6 +8,7 @@
 #include "games/tilematch/popups/LevelPlayPopup.h"
 #include "games/tilematch/rewards/LevelRewardPopup.h"
 #include "games/tilematch/rewards/NewContent.h"
+#include "games/tilematch/rewards/PairChestPopup.h"
 #include "games/tilematch/rewards/ShowReward.h"
 #include "games/tilematch/shop/ShopPopups.h"
 
@@ -25,6 +26,7 @@ void TileRewardsBench::Describe(Fields& f) {
     f.Action("PiggyCollect", &TileRewardsBench::PiggyCollect);
     f.Action("NewPack", &TileRewardsBench::NewPack);
     f.Action("ShowReward", &TileRewardsBench::ShowReward);
+    f.Action("PairChest", &TileRewardsBench::PairChest);
 }
 
 void TileRewardsBench::Particle() {
@@ -69,6 +71,11 @@ void TileRewardsBench::ShowReward() {
     coins.amount = {250, 250};
     Ziriz2::ShowRewardPopup::Show(Ziriz2::RewardHelper::CreateNewRewardDetail(RewardObject(coins)),
                                   Ziriz2::ShowRewardTrigger::fortune1);
+}
+
+void TileRewardsBench::PairChest() {
+    // The pair mode's star chest: its Cash and one booster.
+    Ziriz2::ChestPopup::Open(Ziriz2::ChestRewardType::STAR, 0);
 }
 
 } // namespace Match3

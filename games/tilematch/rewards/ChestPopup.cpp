@@ -244,11 +244,20 @@ void UIChestRewardSlot::SetData(const std::string& label, int amount) {
         if (const Ref<Image> image = icon->Get<Image>()) image->SetSprite(definition->bigIcon);
     }
     if (amountText) amountText->SetText("x" + std::to_string(amount));
-    if (lightTf) {
-        // A full turn every 5 s, for ever.
-        lightTf->SetLocalRotation(Vec3(0));
-        Tween::LocalRotate(lightTf, {0, 0, 360}, 5, Turn::Beyond360).Ease(Ease::Linear).Loops(Tween::Forever);
-    }
+    StartLight();
+}
+
+void UIChestRewardSlot::StartLight() {
+    if (!lightTf) return;
+    // A full turn every 5 s, for ever.
+    lightTf->SetLocalRotation(Vec3(0));
+    Tween::LocalRotate(lightTf, {0, 0, 360}, 5, Turn::Beyond360).Ease(Ease::Linear).Loops(Tween::Forever);
+}
+
+void UIChestRewardSlot::SetData(const RewardObject& rewardObject, int amount) {
+    if (const Ref<Image> image = icon->Get<Image>()) image->SetSprite(rewardObject.Icon());
+    if (amountText) amountText->SetText("x" + std::to_string(amount));
+    StartLight();
 }
 
 void UIChestRewardSlot::MoveToY(float anchorPosY, float durtation) {

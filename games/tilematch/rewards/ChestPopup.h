@@ -25,12 +25,15 @@ class UIChestRewardSlot : public Component {
 public:
     // `label` is a currency's name.
     void SetData(const std::string& label, int amount);
+    void SetData(const RewardObject& rewardObject, int amount);
     // Bobs the icon by `anchorPosY` and back, each way over `durtation`, for as long as the slot lives.
     void MoveToY(float anchorPosY, float durtation);
 
     void Describe(Fields& f) override;
 
 private:
+    void StartLight();
+
     Ref<Node> icon;
     Ref<Label> amountText;
     Ref<Node> lightTf;
