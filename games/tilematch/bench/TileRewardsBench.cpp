@@ -27,6 +27,7 @@ void TileRewardsBench::Describe(Fields& f) {
     f.Action("NewPack", &TileRewardsBench::NewPack);
     f.Action("ShowReward", &TileRewardsBench::ShowReward);
     f.Action("PairChest", &TileRewardsBench::PairChest);
+    f.Action("PairParticle", &TileRewardsBench::PairParticle);
 }
 
 void TileRewardsBench::Particle() {
@@ -76,6 +77,11 @@ void TileRewardsBench::ShowReward() {
 void TileRewardsBench::PairChest() {
     // The pair mode's star chest: its Cash and one booster.
     Ziriz2::ChestPopup::Open(Ziriz2::ChestRewardType::STAR, 0);
+}
+
+void TileRewardsBench::PairParticle() {
+    // The pair mode's star burst, leading to its level reward over the home.
+    Ziriz2::LevelParticlePopup::Show(3);
 }
 
 } // namespace Match3

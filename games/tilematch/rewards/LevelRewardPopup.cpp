@@ -291,13 +291,13 @@ Ref<LevelParticlePopup> LevelParticlePopup::Show(int star) {
     return ShowWithParamsAndMethod<LevelParticlePopup>("LevelParticle", zelto::PopupShowMethod::QUEUE, star);
 }
 
-void LevelParticlePopup::Describe(Fields& f) {
+void LevelParticleBase::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Optional("particle", particle);
     f.Optional("animBG", animBG);
 }
 
-void LevelParticlePopup::OnShow() {
+void LevelParticleBase::OnShow() {
     BasePopup::OnShow();
     if (particle) {
         if (const Ref<Particles> burst = particle->Get<Particles>()) burst->Play();
@@ -306,7 +306,7 @@ void LevelParticlePopup::OnShow() {
         FadeIn(animBG, 0.2f);
         Tween::Delay(this, 0.2f, [this] {
             if (animBG) animBG->SetActive(false);
-            LevelRewardPopup::Show(_star, true, false);
+            OpenReward(_star);
             GetNode().SetSiblingIndex(0);
             Tween::Delay(this, 1, [this] { Hide(); });
         });
@@ -317,6 +317,11 @@ void LevelParticlePopup::OnShow() {
 
 namespace Ziriz2 {
 REGISTER_CLASS(LevelRewardPopup);
+REGISTER_CLASS(LevelParticlePopup);
+
+Ref<LevelParticlePopup> LevelParticlePopup::Show(int star) {
+    return ShowWithParamsAndMethod<LevelParticlePopup>("LevelParticle", zelto::PopupShowMethod::QUEUE, star);
+}
 
 Ref<LevelRewardPopup> LevelRewardPopup::Show(int star, bool inHome) {
     return ShowWithParamsAndMethod<LevelRewardPopup>("LevelReward", zelto::PopupShowMethod::QUEUE, star, inHome);

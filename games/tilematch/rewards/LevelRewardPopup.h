@@ -100,12 +100,14 @@ public:
 };
 
 // A burst of stars over a flash; it opens the reward popup with the stars it was given and closes under it.
-class LevelParticlePopup : public zelto::BasePopup {
+class LevelParticleBase : public zelto::BasePopup {
 public:
-    static Ref<LevelParticlePopup> Show(int star);
     void SetParams(int star) { _star = star; }
 
     void Describe(Fields& f) override;
+
+protected:
+    virtual void OpenReward(int star) = 0;
 
 private:
     void OnShow() override;
@@ -113,6 +115,14 @@ private:
     Ref<Node> particle;
     Ref<Node> animBG;
     int _star = 0;
+};
+
+class LevelParticlePopup : public LevelParticleBase {
+public:
+    static Ref<LevelParticlePopup> Show(int star);
+
+private:
+    void OpenReward(int star) override { LevelRewardPopup::Show(star, true, false); }
 };
 
 } // namespace Match3
@@ -140,6 +150,14 @@ private:
     void OnShow() override;
 
     bool inHome = false;
+};
+
+class LevelParticlePopup : public Match3::LevelParticleBase {
+public:
+    static Ref<LevelParticlePopup> Show(int star);
+
+private:
+    void OpenReward(int star) override { LevelRewardPopup::Show(star, false); }
 };
 
 } // namespace Ziriz2
