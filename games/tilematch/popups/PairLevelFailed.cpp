@@ -12,6 +12,7 @@
 #include "engine/text/Label.h"
 #include "engine/views/Popups.h"
 #include "games/tilematch/config/MatchGameConfig.h"
+#include "games/tilematch/popups/SkipLevelAds.h"
 #include "games/tilematch/shell/Home.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
 #include "games/tilematch/shell/ShellMode.h"
@@ -63,6 +64,7 @@ void LevelFailedPopup::Describe(Fields& f) {
     f.Optional("continueCash", continueCash);
     f.Optional("giveupButton", giveupButton);
     f.Optional("costText", costText);
+    f.Optional("uIRewardAdsSkipLevel", uIRewardAdsSkipLevel);
     f.Action("ContinueAdsBtnClick", &LevelFailedPopup::ContinueAdsBtnClick);
     f.Action("ContinueFreeBtnClick", &LevelFailedPopup::ContinueFreeBtnClick);
     f.Action("ContinueCashBtnClick", &LevelFailedPopup::ContinueCashBtnClick);
@@ -89,6 +91,11 @@ void LevelFailedPopup::OnShow() {
     voice.PlayLevelFailConfirm();
     voice.PlayFailOrQuitMusic();
     UserProperty::userContLose.Set(UserProperty::userContLose() + 1);
+    tilematch::popups::RewardAdsSkipLevel::AddLevelFailed(kZiriz2Shell);
+    if (uIRewardAdsSkipLevel) {
+        uIRewardAdsSkipLevel->SetDataUIRewardAdsSkiplevel(false);
+        uIRewardAdsSkipLevel->Refresh();
+    }
     if (costText) costText->SetText(std::to_string(Price()));
     const bool free = IsContinueFree();
     if (continueAds) continueAds->SetActive(!free);

@@ -13,6 +13,8 @@ class Label;
 
 namespace Ziriz2 {
 
+class UIRewardAdsSkipLevel;
+
 class LevelFailedPopup : public zelto::BasePopup {
 public:
     static Ref<LevelFailedPopup> Show(tilematch::popups::LevelLossHooks hooks);
@@ -40,6 +42,8 @@ private:
     Ref<Node> continueCash;
     Ref<Node> giveupButton;
     Ref<Label> costText;
+    // The offer to skip a level lost often.
+    Ref<UIRewardAdsSkipLevel> uIRewardAdsSkipLevel;
     tilematch::popups::LevelLossHooks hooks;
     bool answered = false;
 };
