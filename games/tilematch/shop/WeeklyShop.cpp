@@ -177,4 +177,26 @@ void UIPurchase::OnPurchaseCompleted(const zelto::Product& product) {
     }
 }
 
+REGISTER_CLASS(UIRestorePurchase);
+
+void UIRestorePurchase::Describe(Fields& f) {
+    BaseIAPPurchaseHandler::Describe(f);
+    f.Optional("loadingNode", loadingNode);
+}
+
+void UIRestorePurchase::OnRestorePurchaseBegin() {
+    if (loadingNode) loadingNode->SetActive(true);
+}
+
+void UIRestorePurchase::OnRestorePurchaseFailed() {
+    if (loadingNode) loadingNode->SetActive(false);
+    PurchaseFailDialog::Show();
+    PurchasePopup::Show("Restore failed", "Something went wrong. \nPlease try again later.", false, false);
+}
+
+void UIRestorePurchase::OnRestorePurchaseSuccess(int) {
+    if (loadingNode) loadingNode->SetActive(false);
+    PurchasePopup::Show("Restore success", "Process is done for all restorable items.", true, false);
+}
+
 } // namespace Match3

@@ -68,6 +68,23 @@ protected:
     void OnPurchaseCompleted(const zelto::Product& product) override;
 };
 
+// The shop's restore of earlier purchases: a loading mark while it runs, then "Restore success" or "Restore failed".
+// The restored products pay through the purchase listener, as bought ones do.
+class UIRestorePurchase : public zelto::BaseIAPPurchaseHandler {
+public:
+    void Describe(Fields& f) override;
+
+    Ref<Node> loadingNode;
+
+protected:
+    void OnPurchaseBegin() override {}
+    void OnPurchaseFailed(const zelto::Product*, zelto::PurchaseFailureReason) override {}
+    void OnPurchaseCompleted(const zelto::Product&) override {}
+    void OnRestorePurchaseBegin() override;
+    void OnRestorePurchaseFailed() override;
+    void OnRestorePurchaseSuccess(int restoredTransactionCount) override;
+};
+
 } // namespace Match3
 
 namespace Match3 {
