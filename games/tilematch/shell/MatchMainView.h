@@ -20,6 +20,8 @@ public:
 
     void OnNormalPlayClick();
     void OnRewardAdsPlayClick();
+    // A bought cash-streak pack: its ladder's run starts and the ladder opens.
+    void OnLadderPurchased(int ladder);
     void PlayBtnClick();
     void BackBtnClick();
     void SettingBtnClick();

@@ -62,6 +62,10 @@ public:
 // The mode's purchase listener: the piggy's safes pay the bank, the day's packages leave its list, and the open shop
 // redraws. It stands on the home, so a purchase made in another game changes nothing here.
 class UIPurchase : public zelto::BaseIAPPurchaseHandler {
+public:
+    // The removal of ads bought: the "vip" bonus of the settings, once for the purchase.
+    static void CheckNoAdsPackage(const std::string& productId);
+
 protected:
     void OnPurchaseBegin() override;
     void OnPurchaseFailed(const zelto::Product* product, zelto::PurchaseFailureReason reason) override;

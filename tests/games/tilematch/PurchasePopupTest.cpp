@@ -1,9 +1,12 @@
 // The triple mode's purchase results: a good purchase holds the reward flights until its "Thank you" closes, a failed
 // one lets them go at once, and a restore answers with its own result popup.
+#include "app/shell/player/Currencies.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
+#include "framework/core/definitions/shop/IAPPackageAsset.h"
 #include "framework/store/purchases/IPurchaseListener.h"
 #include "framework/ui/collecting/CollectingManager.h"
+#include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/shop/PurchasePopup.h"
 #include "games/tilematch/shop/WeeklyShop.h"
 #include "tests/support/Harness.h"
@@ -83,6 +86,24 @@ children: [{name: Restoring, active: false}]
         PurchasePopup::Ins()->Hide();
         RunSeconds(1);
     }
+}
+
+TEST(TileMatchPurchasePopup, OnlyTheRemovalOfAdsPaysTheVipBonus) {
+    const zelto::IAPPackage* noAds = zelto::IAPPackageAsset::Ins()->Find(7001);
+    ASSERT_TRUE(noAds);
+    int bonus = 0;
+    for (const BonusConfig& config : Match3GameConfig::Ins()->bonusConfigs) {
+        // A fixed amount in the settings.
+        if (config.name == "vip" && !config.rewardDetail.currencies.empty())
+            bonus = static_cast<int>(config.rewardDetail.currencies.front().amount.min);
+    }
+    ASSERT_GT(bonus, 0);
+    Coin::SetValue(0);
+    UIPurchase::CheckNoAdsPackage("com.zeltos.tarnowvale.16_10m");
+    UIPurchase::CheckNoAdsPackage("");
+    EXPECT_EQ(Coin::Value(), 0);
+    UIPurchase::CheckNoAdsPackage(noAds->productId);
+    EXPECT_EQ(Coin::Value(), bonus);
 }
 
 } // namespace
