@@ -152,16 +152,19 @@ void RewardAdsSkipLevel::ApplyRewardUserProperty() {
     // The stats and the record are written as one: a kill loses neither the level nor its pay.
     const Ref<zelto::UserData> user = zelto::UserData::Ins();
     const zelto::LocalData::Together together({user, Ref<zelto::BaseUserData>(record)});
+    const MatchSettings* settings = Settings();
     if (shell.DPMode()) {
-        zelto::UserData::AddStat(UserProperty::UserCoin.id, RemoteInt("win_puzzle_gold", DailyPuzzleWinCoins()));
+        zelto::UserData::AddStat(UserProperty::UserCoin.id,
+                                 RemoteInt("win_puzzle_gold", settings ? settings->dailyPuzzleWinCoins : 0));
         if (user) user->dirty = true;
         CompleteDailyPuzzle();
         return;
     }
     shell.EndGame();
     RaiseLevel();
-    zelto::UserData::AddStat(UserProperty::UserDecor.id, WinDecorAmount());
-    zelto::UserData::AddStat(UserProperty::UserCoin.id, RemoteInt("win_normal_gold", WinCoinAmount()));
+    zelto::UserData::AddStat(UserProperty::UserDecor.id, settings ? settings->winDecorAmount : 0);
+    zelto::UserData::AddStat(UserProperty::UserCoin.id,
+                             RemoteInt("win_normal_gold", settings ? settings->winCoinAmount : 0));
     if (user) user->dirty = true;
     shell.ShufflePoolObjects(false);
     if (record) record->Save();
@@ -184,19 +187,8 @@ int UIRewardAdsSkipLevel::RemoteInt(std::string_view key, int defaultValue) cons
     return RemoteConfigManager::GetInt(key, defaultValue);
 }
 
-int UIRewardAdsSkipLevel::WinCoinAmount() const {
-    const Match3GameConfig* config = Match3GameConfig::Ins();
-    return config ? config->winCoinAmount : 0;
-}
-
-int UIRewardAdsSkipLevel::DailyPuzzleWinCoins() const {
-    const Match3GameConfig* config = Match3GameConfig::Ins();
-    return config ? config->dailyPuzzleWinCoins : 0;
-}
-
-int UIRewardAdsSkipLevel::WinDecorAmount() const {
-    const Match3GameConfig* config = Match3GameConfig::Ins();
-    return config ? config->winDecorAmount : 0;
+const tilematch::MatchSettings* UIRewardAdsSkipLevel::Settings() const {
+    return Match3GameConfig::Ins();
 }
 
 tilematch::shell::MatchSaveRecord* UIRewardAdsSkipLevel::Record() const {
@@ -238,19 +230,8 @@ int UIRewardAdsSkipLevel::RemoteInt(std::string_view key, int defaultValue) cons
     return RemoteConfigManager::GetInt(key, defaultValue);
 }
 
-int UIRewardAdsSkipLevel::WinCoinAmount() const {
-    const MatchGameConfig* config = MatchGameConfig::Ins();
-    return config ? config->winCoinAmount : 0;
-}
-
-int UIRewardAdsSkipLevel::DailyPuzzleWinCoins() const {
-    const MatchGameConfig* config = MatchGameConfig::Ins();
-    return config ? config->dailyPuzzleWinCoins : 0;
-}
-
-int UIRewardAdsSkipLevel::WinDecorAmount() const {
-    const MatchGameConfig* config = MatchGameConfig::Ins();
-    return config ? config->winDecorAmount : 0;
+const tilematch::MatchSettings* UIRewardAdsSkipLevel::Settings() const {
+    return MatchGameConfig::Ins();
 }
 
 tilematch::shell::MatchSaveRecord* UIRewardAdsSkipLevel::Record() const {

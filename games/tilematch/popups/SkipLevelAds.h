@@ -21,6 +21,7 @@ namespace zelto::ads {
 class UIRewardAdsButton;
 }
 namespace tilematch {
+struct MatchSettings;
 struct ShellMode;
 namespace shell {
 class MatchSaveRecord;
@@ -76,9 +77,8 @@ protected:
     explicit RewardAdsSkipLevel(const ShellMode& mode) : mode(mode) {}
 
     virtual int RemoteInt(std::string_view key, int defaultValue) const = 0;
-    virtual int WinCoinAmount() const = 0;
-    virtual int DailyPuzzleWinCoins() const = 0;
-    virtual int WinDecorAmount() const = 0;
+    // The mode's settings, for the won level's coins and decor.
+    virtual const MatchSettings* Settings() const = 0;
     virtual shell::MatchSaveRecord* Record() const = 0;
     virtual void RaiseLevel() const = 0;
     // The level's end, before the rewards.
@@ -111,9 +111,7 @@ public:
 
 protected:
     int RemoteInt(std::string_view key, int defaultValue) const override;
-    int WinCoinAmount() const override;
-    int DailyPuzzleWinCoins() const override;
-    int WinDecorAmount() const override;
+    const tilematch::MatchSettings* Settings() const override;
     tilematch::shell::MatchSaveRecord* Record() const override;
     void RaiseLevel() const override;
     void EndLevel() override;
@@ -130,9 +128,7 @@ public:
 
 protected:
     int RemoteInt(std::string_view key, int defaultValue) const override;
-    int WinCoinAmount() const override;
-    int DailyPuzzleWinCoins() const override;
-    int WinDecorAmount() const override;
+    const tilematch::MatchSettings* Settings() const override;
     tilematch::shell::MatchSaveRecord* Record() const override;
     void RaiseLevel() const override;
     void EndLevel() override;
