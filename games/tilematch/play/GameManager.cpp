@@ -35,6 +35,7 @@
 #include "games/tilematch/pile/ItemController.h"
 #include "games/tilematch/pile/Tray.h"
 #include "games/tilematch/play/PipePour.h"
+#include "games/tilematch/popups/SkipLevelAds.h"
 #include "games/tilematch/rules/LevelList.h"
 #include "games/tilematch/rules/Pile.h"
 #include "games/tilematch/rules/Tray.h"
@@ -586,6 +587,7 @@ void GameManager::NotifyWinGame() {
 }
 
 void GameManager::ShowCompleteLevel() {
+    UIRewardAdsSkipLevel::RestartCurrentLevelFailed();
     Shell().SetCachedCompleteStreak();
     const Ref<GameBroker> broker = GameBroker::Ins();
     const Ref<InGameView> view = broker ? broker->GetInGameView() : Ref<InGameView>{};

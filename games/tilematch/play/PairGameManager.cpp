@@ -29,6 +29,7 @@
 #include "games/tilematch/mode/StreakRun.h"
 #include "games/tilematch/pile/PairItems.h"
 #include "games/tilematch/play/PipePour.h"
+#include "games/tilematch/popups/SkipLevelAds.h"
 #include "games/tilematch/rules/LevelList.h"
 #include "games/tilematch/rules/PairSegment.h"
 #include "games/tilematch/rules/PairViews.h"
@@ -422,6 +423,7 @@ void GameManager::HandleLevelCompleted() {
 }
 
 void GameManager::ShowCompleteLevel(bool, bool, bool, bool) {
+    UIRewardAdsSkipLevel::RestartCurrentLevelFailed();
     ResetCombo();
     Shell().SetCachedCompleteStreak();
     const Ref<InGameView> view = View();

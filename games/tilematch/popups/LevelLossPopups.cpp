@@ -21,6 +21,7 @@
 #include "framework/services/remoteconfig/RemoteConfig.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/mode/GameBroker.h"
+#include "games/tilematch/popups/SkipLevelAds.h"
 #include "games/tilematch/shell/AdsLevelHandler.h"
 #include "games/tilematch/shell/MatchLoadingPopup.h"
 #include "games/tilematch/shell/MatchMainView.h"
@@ -161,6 +162,7 @@ void LevelLossPopup::OnShow() {
     voice.PlayLevelFailConfirm();
     voice.PlayFailOrQuitMusic();
     UserProperty::userContLose.Set(UserProperty::userContLose() + 1);
+    RewardAdsSkipLevel::AddLevelFailed(kMatch3Shell);
     if (costText) costText->SetText(std::to_string(CashPrice()));
     Reveal();
 }

@@ -13,6 +13,7 @@
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/screens/InGameView.h"
+#include "games/tilematch/shell/AdsLevelHandler.h"
 #include "games/tilematch/shell/MatchLoadingPopup.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/ShellMode.h"
@@ -90,6 +91,7 @@ void LevelPlayPopup::HandleEnterLevel() {
         ShopLifePopup::Show(true, false, false, isRestart);
         return;
     }
+    if (isRestart) tilematch::shell::AdsLevelHandler::CheckInterstitialAds(tilematch::kMatch3Shell, "end", {});
     tilematch::shell::MatchLoadingPopup::Show(tilematch::kMatch3Shell, 5, {});
     if (inHome) InGameView::Show();
     if (onStartLevel) onStartLevel(true);
@@ -105,6 +107,7 @@ void LevelPlayPopup::BackButtonClick() {
     if (onStartLevel) onStartLevel(false);
     Hide();
     if (inHome) return;
+    if (isRestart) tilematch::shell::AdsLevelHandler::CheckInterstitialAds(tilematch::kMatch3Shell, "end", {});
     if (tilematch::shell::UserDataUpdater* updater = tilematch::shell::UpdaterOf(tilematch::kMatch3Shell)) {
         updater->SetAnimAction(0.2f);
     }

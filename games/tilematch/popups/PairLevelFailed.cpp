@@ -22,6 +22,7 @@
 #include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/play/PairGameManager.h"
+#include "games/tilematch/popups/SkipLevelAds.h"
 #include "games/tilematch/shell/AdsLevelHandler.h"
 #include "games/tilematch/shell/Home.h"
 #include "games/tilematch/shell/MatchSaveData.h"
@@ -96,6 +97,7 @@ void LevelFailedPopup::Describe(Fields& f) {
     f.Action("OnContinueAdsClick", &LevelFailedPopup::OnContinueAdsClick);
     f.Action("TryAgainBtnClick", &LevelFailedPopup::TryAgainBtnClick);
     f.Action("HomeBtnClick", &LevelFailedPopup::HomeBtnClick);
+    f.Optional("uIRewardAdsSkipLevel", uIRewardAdsSkipLevel);
 }
 
 void LevelFailedPopup::SetParams(tilematch::popups::LevelLossHooks levelHooks) {
@@ -128,6 +130,11 @@ void LevelFailedPopup::OnShow() {
     voice.PlayLevelFailConfirm();
     voice.PlayFailOrQuitMusic();
     UserProperty::userContLose.Set(UserProperty::userContLose() + 1);
+    tilematch::popups::RewardAdsSkipLevel::AddLevelFailed(kZiriz2Shell);
+    if (uIRewardAdsSkipLevel) {
+        uIRewardAdsSkipLevel->SetDataUIRewardAdsSkiplevel(false);
+        uIRewardAdsSkipLevel->Refresh();
+    }
     Reveal();
 }
 

@@ -16,6 +16,8 @@ class Label;
 
 namespace Ziriz2 {
 
+class UIRewardAdsSkipLevel;
+
 class LevelFailedPopup : public zelto::BasePopup {
 public:
     static Ref<LevelFailedPopup> Show(tilematch::popups::LevelLossHooks hooks);
@@ -46,6 +48,8 @@ private:
     Ref<Node> tryAgainButton;
     Ref<Node> homeButton;
     float timePerTween = 0.2f;
+    // The offer to skip a level lost often.
+    Ref<UIRewardAdsSkipLevel> uIRewardAdsSkipLevel;
     tilematch::popups::LevelLossHooks hooks;
     bool answered = false;
 };

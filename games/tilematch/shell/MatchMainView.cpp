@@ -179,6 +179,11 @@ void MatchMainView::OnRewardAdsPlayClick() {
     ShowLadder();
 }
 
+void MatchMainView::OnLadderPurchased(int ladder) {
+    Streak().StartMode(ladder);
+    ShowLadder();
+}
+
 void MatchMainView::PlayBtnClick() {
     if (mode.fork == streak::Fork::Triple) {
         Match3::GameTrackingManager::SendButtonClick("play");

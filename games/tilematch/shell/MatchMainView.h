@@ -26,6 +26,8 @@ public:
     // For a bought ladder pack: its run has started already.
     void OnIAPPlayClick();
     void HandleIAPCompleted();
+    // A bought cash-streak pack: its ladder's run starts and the ladder opens.
+    void OnLadderPurchased(int ladder);
     void PlayBtnClick();
     void BackBtnClick();
     void SettingBtnClick();

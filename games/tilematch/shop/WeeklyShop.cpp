@@ -9,13 +9,17 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "framework/core/definitions/shop/IAPPackageAsset.h"
+#include "framework/core/hub/RewardConsumer.h"
 #include "framework/store/packages/UserStore.h"
 #include "framework/store/widgets/UIIAPPackage.h"
 #include "framework/ui/collecting/CollectingManager.h"
+#include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/RemoteConfigManager.h"
+#include "games/tilematch/mode/Defines.h"
 #include "games/tilematch/piggy/PiggyManager.h"
 #include "games/tilematch/piggy/PiggyPopup.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shell/ShellMode.h"
 #include "games/tilematch/shop/PurchasePopup.h"
 #include "games/tilematch/shop/ShopRules.h"
 #include "games/tilematch/shop/SpecialOffer.h"
@@ -69,7 +73,7 @@ bool SetWeeklyShop::RecordPurchase(std::string_view productId) {
     if (std::ranges::find(limits, productId) == limits.end()) limits.emplace_back(productId);
     // A purchase while the offer is due starts the period, which ends with the day.
     if (tilematch::shop::OfferDue(save->showSpecialOfferTime.DiffSeconds())) {
-        save->showSpecialOfferTime.UpdateTimeByDay(save->TimeKey(101), 1);
+        save->showSpecialOfferTime.UpdateTimeByDay(save->TimeKey(KeyTimeDefine::kShowSpecialOffer), 1);
     }
     save->Save();
     return true;
@@ -141,6 +145,29 @@ void UINoAdsButton::OnUpdate() {
     if (UserProperty::Vip() == 1 && GetNode().Parent()) GetNode().Parent()->SetActive(false);
 }
 
+void UIPurchase::CheckNoAdsPackage(const std::string& productId) {
+    // The removal of ads is the catalogue's first package bought once.
+    const zelto::IAPPackageAsset* catalogue = zelto::IAPPackageAsset::Ins();
+    if (!catalogue) return;
+    const zelto::IAPPackage* noAds = nullptr;
+    for (const zelto::IAPPackage* package : catalogue->Datas()) {
+        if (package->type == platform::ProductType::NonConsumable) {
+            noAds = package;
+            break;
+        }
+    }
+    if (!noAds || noAds->productId != productId) return;
+    if (const Match3GameConfig* config = Match3GameConfig::Ins()) {
+        for (const BonusConfig& bonus : config->bonusConfigs) {
+            if (bonus.name != "vip") continue;
+            zelto::RewardConsumer::ConsumeReward(bonus.rewardDetail, 1, "iap",
+                                                 std::string(tilematch::kMatch3Shell.word));
+            break;
+        }
+    }
+    Log::Info("Add Bonus For No Ads Packaged");
+}
+
 void UIPurchase::OnPurchaseBegin() {
     // The bought rewards wait for the result popup to close before they fly.
     if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins()) {
@@ -162,10 +189,11 @@ void UIPurchase::OnPurchaseFailed(const zelto::Product*, zelto::PurchaseFailureR
 void UIPurchase::OnPurchaseCompleted(const zelto::Product& product) {
     LoadingBuyPopup::Dismiss();
     const std::string& id = product.definition.storeSpecificId;
-    if (Feature::Piggy::PiggyManager::OnPurchase(id)) Feature::Piggy::PiggyPopup::Dismiss();
     if (SetWeeklyShop::RecordPurchase(id)) {
         for (const Ref<UICustomShop>& shop : World::FindAll<UICustomShop>()) shop->Refresh();
     }
+    CheckNoAdsPackage(id);
+    if (Feature::Piggy::PiggyManager::OnPurchase(id)) Feature::Piggy::PiggyPopup::Dismiss();
     SpecialOfferPopup::OnPurchaseComplete();
     const Ref<PurchasePopup> result = PurchasePopup::Show("Thank you", "Item was successfully purchased.", true, true);
     if (result) {
@@ -175,6 +203,28 @@ void UIPurchase::OnPurchaseCompleted(const zelto::Product& product) {
                               }
                           }};
     }
+}
+
+REGISTER_CLASS(UIRestorePurchase);
+
+void UIRestorePurchase::Describe(Fields& f) {
+    BaseIAPPurchaseHandler::Describe(f);
+    f.Optional("loadingNode", loadingNode);
+}
+
+void UIRestorePurchase::OnRestorePurchaseBegin() {
+    if (loadingNode) loadingNode->SetActive(true);
+}
+
+void UIRestorePurchase::OnRestorePurchaseFailed() {
+    if (loadingNode) loadingNode->SetActive(false);
+    PurchaseFailDialog::Show();
+    PurchasePopup::Show("Restore failed", "Something went wrong. \nPlease try again later.", false, false);
+}
+
+void UIRestorePurchase::OnRestorePurchaseSuccess(int) {
+    if (loadingNode) loadingNode->SetActive(false);
+    PurchasePopup::Show("Restore success", "Process is done for all restorable items.", true, false);
 }
 
 } // namespace Match3

@@ -62,10 +62,31 @@ public:
 // The mode's purchase listener: the piggy's safes pay the bank, the day's packages leave its list, and the open shop
 // redraws. It stands on the home, so a purchase made in another game changes nothing here.
 class UIPurchase : public zelto::BaseIAPPurchaseHandler {
+public:
+    // The removal of ads bought: the "vip" bonus of the settings, once for the purchase.
+    static void CheckNoAdsPackage(const std::string& productId);
+
 protected:
     void OnPurchaseBegin() override;
     void OnPurchaseFailed(const zelto::Product* product, zelto::PurchaseFailureReason reason) override;
     void OnPurchaseCompleted(const zelto::Product& product) override;
+};
+
+// The shop's restore of earlier purchases: a loading mark while it runs, then "Restore success" or "Restore failed".
+// The restored products pay through the purchase listener, as bought ones do.
+class UIRestorePurchase : public zelto::BaseIAPPurchaseHandler {
+public:
+    void Describe(Fields& f) override;
+
+    Ref<Node> loadingNode;
+
+protected:
+    void OnPurchaseBegin() override {}
+    void OnPurchaseFailed(const zelto::Product*, zelto::PurchaseFailureReason) override {}
+    void OnPurchaseCompleted(const zelto::Product&) override {}
+    void OnRestorePurchaseBegin() override;
+    void OnRestorePurchaseFailed() override;
+    void OnRestorePurchaseSuccess(int restoredTransactionCount) override;
 };
 
 } // namespace Match3

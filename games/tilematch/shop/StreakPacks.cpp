@@ -1,0 +1,76 @@
+#include "games/tilematch/shop/StreakPacks.h"
+
+#include "app/features/tracking/MatchTracking.h"
+#include "app/shell/loading/LoadingBuyPopup.h"
+#include "app/shell/popups/PurchaseFailDialog.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneFields.h"
+#include "framework/store/purchases/ShippedProducts.h"
+#include "games/tilematch/shell/MatchMainView.h"
+#include "games/tilematch/shell/ShellMode.h"
+
+namespace tilematch::shop {
+
+int StreakPackLadder(std::string_view productId) {
+    if (productId == zelto::ShippedProducts::TenMillion16.productId) return 2;
+    if (productId == zelto::ShippedProducts::TenMillion24.productId) return 3;
+    return -1;
+}
+
+void StreakPackHandler::Describe(Fields& f) {
+    BaseIAPPurchaseHandler::Describe(f);
+    f.Optional("showsLoading", showsLoading);
+}
+
+void StreakPackHandler::OnPurchaseBegin() {
+    if (showsLoading) LoadingBuyPopup::Show();
+}
+
+void StreakPackHandler::OnPurchaseFailed(const zelto::Product*, zelto::PurchaseFailureReason) {
+    if (!showsLoading) return;
+    LoadingBuyPopup::Dismiss();
+    PurchaseFailDialog::Show();
+}
+
+void StreakPackHandler::OnPurchaseCompleted(const zelto::Product& product) {
+    const std::string& id = product.definition.storeSpecificId;
+    Log::Info("IAPPurchase - ID: {}", id);
+    const int ladder = StreakPackLadder(id);
+    if (showsLoading) LoadingBuyPopup::Dismiss();
+    if (ladder < 0) return;
+    const bool triple = mode.fork == streak::Fork::Triple;
+    const std::string_view event = triple ? (ladder == 2 ? "velmirematch_iap_5m" : "velmirematch_iap_10m")
+                                          : (ladder == 2 ? "velmirepair_iap_5m" : "velmirepair_iap_10m");
+    if (triple) {
+        Match3::GameTrackingManager::SendBuyIAPSuccessAsEventName(event);
+    } else {
+        Ziriz2::Tracking::GameTrackingManager::SendBuyIAPSuccessAsEventName(event);
+    }
+    if (const Ref<shell::MatchMainView> home = GetNode().Get<shell::MatchMainView>()) home->OnLadderPurchased(ladder);
+}
+
+void StreakPackHandler::OnRestorePurchaseBegin() {
+    if (showsLoading) LoadingBuyPopup::Show();
+}
+
+void StreakPackHandler::OnRestorePurchaseFailed() {
+    if (!showsLoading) return;
+    LoadingBuyPopup::Dismiss();
+    PurchaseFailDialog::Show();
+}
+
+void StreakPackHandler::OnRestorePurchaseSuccess(int) {
+    if (showsLoading) LoadingBuyPopup::Dismiss();
+}
+
+} // namespace tilematch::shop
+
+namespace Match3 {
+REGISTER_CLASS(ShopIAPHandle);
+ShopIAPHandle::ShopIAPHandle() : StreakPackHandler(tilematch::kMatch3Shell) {}
+} // namespace Match3
+
+namespace Ziriz2 {
+REGISTER_CLASS(ShopIAPHandle);
+ShopIAPHandle::ShopIAPHandle() : StreakPackHandler(tilematch::kZiriz2Shell) {}
+} // namespace Ziriz2

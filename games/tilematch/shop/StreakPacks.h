@@ -1,0 +1,54 @@
+// The two cash-streak packs sold on each matching mode's home: a bought pack starts its ladder run (5M or 10M) and
+// the ladder opens. The handler stands on the home, so a pack bought in another game starts nothing here. Where no
+// other listener of the mode shows the purchase's waiting and failure popups, it shows them too.
+#pragma once
+
+#include <string_view>
+
+#include "framework/store/purchases/BaseIAPPurchaseHandler.h"
+
+namespace tilematch {
+struct ShellMode;
+}
+
+namespace tilematch::shop {
+
+// The ladder a product starts: 2 for the 16 pack, 3 for the 24 pack, else -1.
+int StreakPackLadder(std::string_view productId);
+
+class StreakPackHandler : public zelto::BaseIAPPurchaseHandler {
+public:
+    void Describe(Fields& f) override;
+
+    // The purchase's loading and failure popups are this handler's to show.
+    bool showsLoading = true;
+
+protected:
+    explicit StreakPackHandler(const ShellMode& mode) : mode(mode) {}
+
+    void OnPurchaseBegin() override;
+    void OnPurchaseFailed(const zelto::Product* product, zelto::PurchaseFailureReason reason) override;
+    void OnPurchaseCompleted(const zelto::Product& product) override;
+    void OnRestorePurchaseBegin() override;
+    void OnRestorePurchaseFailed() override;
+    void OnRestorePurchaseSuccess(int restoredTransactionCount) override;
+
+private:
+    const ShellMode& mode;
+};
+
+} // namespace tilematch::shop
+
+namespace Match3 {
+class ShopIAPHandle : public tilematch::shop::StreakPackHandler {
+public:
+    ShopIAPHandle();
+};
+} // namespace Match3
+
+namespace Ziriz2 {
+class ShopIAPHandle : public tilematch::shop::StreakPackHandler {
+public:
+    ShopIAPHandle();
+};
+} // namespace Ziriz2
