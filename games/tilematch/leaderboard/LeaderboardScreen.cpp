@@ -6,6 +6,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "games/tilematch/leaderboard/GemsCollection.h"
 #include "games/tilematch/leaderboard/LeaderboardRules.h"
 #include "games/tilematch/mode/Defines.h"
 #include "games/tilematch/mode/GameBroker.h"
@@ -140,6 +141,13 @@ void UIPlayerRecord::SetData(const zelto::ScoreRow& row) {
     if (playerAvatar) {
         const Sprite avatar = Sprite::Find("icon/avatar-" + std::to_string(metadata.avatarId));
         playerAvatar->SetSprite(avatar ? avatar : defaultAvatar);
+    }
+    // A badge the collection does not know leaves the row's own picture.
+    if (gemsCollectionIcon && metadata.gemsCollectionId > 0) {
+        if (const GemsCollectionElement* badge =
+                Feature::GemCollection::GemsCollectionHandler::GetGemsColletion(metadata.gemsCollectionId)) {
+            gemsCollectionIcon->SetSprite(badge->icon);
+        }
     }
     SetPlayerRank(row->rank);
     CheckMyRank(row->userId);
