@@ -17,6 +17,7 @@ REGISTER_CLASS(BonusConfig);
 REGISTER_CLASS(PiggyConfig);
 REGISTER_CLASS(FortuneConfig);
 REGISTER_CLASS(AvatarConfig);
+REGISTER_CLASS(AvatarElement);
 REGISTER_CLASS(GemsCollectionConfig);
 REGISTER_CLASS(GemsCollectionElement);
 REGISTER_CLASS(Match3GameConfig);
@@ -79,6 +80,16 @@ void FortuneConfig::Describe(Fields& f) {
     BaseData::Describe(f);
     f.Optional("rewards", rewards);
     f.Optional("firstRewards", firstRewards);
+}
+
+void AvatarElement::Describe(Fields& f) {
+    BaseData::Describe(f);
+    f.Optional("avatarSprite", avatarSprite);
+}
+
+void AvatarConfig::Describe(Fields& f) {
+    BaseData::Describe(f);
+    f.Optional("elements", elements);
 }
 
 void GemsCollectionElement::Describe(Fields& f) {
