@@ -17,7 +17,9 @@ REGISTER_CLASS(BonusConfig);
 REGISTER_CLASS(PiggyConfig);
 REGISTER_CLASS(FortuneConfig);
 REGISTER_CLASS(AvatarConfig);
+REGISTER_CLASS(AvatarElement);
 REGISTER_CLASS(GemsCollectionConfig);
+REGISTER_CLASS(GemsCollectionElement);
 REGISTER_CLASS(Match3GameConfig);
 
 void LevelDetail::Describe(Fields& f) {
@@ -78,6 +80,29 @@ void FortuneConfig::Describe(Fields& f) {
     BaseData::Describe(f);
     f.Optional("rewards", rewards);
     f.Optional("firstRewards", firstRewards);
+}
+
+void AvatarElement::Describe(Fields& f) {
+    BaseData::Describe(f);
+    f.Optional("avatarSprite", avatarSprite);
+}
+
+void AvatarConfig::Describe(Fields& f) {
+    BaseData::Describe(f);
+    f.Optional("elements", elements);
+}
+
+void GemsCollectionElement::Describe(Fields& f) {
+    BaseData::Describe(f);
+    f.Optional("icon", icon);
+    f.Optional("frame", frame);
+    f.Required("startLevel", startLevel);
+    f.Required("endLevel", endLevel);
+}
+
+void GemsCollectionConfig::Describe(Fields& f) {
+    BaseData::Describe(f);
+    f.Optional("gemsCollections", gemsCollections);
 }
 
 void BonusConfig::Describe(Fields& f) {
@@ -205,6 +230,17 @@ void Match3GameConfig::Validate(Problems& problems) {
     for (const DailyPuzzleConfig& daily : dailyPuzzleConfigs) {
         if (!daily.isRandom) check(daily, "daily puzzle " + std::to_string(daily.day));
     }
+    // A row shows its first badge to a new player and its fourth to one past the bands, and a board row without a
+    // badge of its own shows badge 1.
+    bool badgeOne = gemsCollectionConfigs.empty();
+    for (const GemsCollectionConfig& config : gemsCollectionConfigs) {
+        if (config.gemsCollections.size() < 4) problems.Add("four badges or more in every gem collection");
+        for (const GemsCollectionElement& badge : config.gemsCollections) {
+            badgeOne = badgeOne || badge.id == 1;
+            if (badge.startLevel > badge.endLevel) problems.Add("a badge band whose start is not past its end");
+        }
+    }
+    if (!badgeOne) problems.Add("a badge with id 1");
 }
 
 } // namespace Match3

@@ -111,8 +111,35 @@ struct FortuneConfig : zelto::BaseData {
 };
 
 // The side features' records; their fields belong to those features.
-struct AvatarConfig : zelto::BaseData {};
-struct GemsCollectionConfig : zelto::BaseData {};
+// One avatar picture; its id is what the profile and the board metadata store.
+struct AvatarElement : zelto::BaseData {
+    void Describe(Fields& f) override;
+
+    Sprite avatarSprite;
+};
+
+struct AvatarConfig : zelto::BaseData {
+    void Describe(Fields& f) override;
+
+    std::vector<AvatarElement> elements;
+};
+
+// One badge of the gem collection: the band of gem levels it stands for, with its picture and frame.
+struct GemsCollectionElement : zelto::BaseData {
+    void Describe(Fields& f) override;
+
+    Sprite icon;
+    Sprite frame;
+    int startLevel = 0;
+    int endLevel = 0;
+};
+
+// A row of badges, in the order they are earned.
+struct GemsCollectionConfig : zelto::BaseData {
+    void Describe(Fields& f) override;
+
+    std::vector<GemsCollectionElement> gemsCollections;
+};
 
 class Match3GameConfig : public zelto::SingletonScriptObject<Match3GameConfig>, public tilematch::MatchSettings {
 public:

@@ -6,6 +6,8 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/leaderboard/GemsCollection.h"
 #include "games/tilematch/leaderboard/LeaderboardRules.h"
 #include "games/tilematch/mode/Defines.h"
 #include "games/tilematch/mode/GameBroker.h"
@@ -120,6 +122,15 @@ void UILeaderboardLoading::OnStart() {
     }).Unscaled();
 }
 
+Sprite UserProfileHandler::GetPlayerAvatar(int avatarId) {
+    for (const AvatarConfig& config : Match3GameConfig::Ins()->avatarConfigs) {
+        for (const AvatarElement& element : config.elements) {
+            if (element.id == avatarId) return element.avatarSprite;
+        }
+    }
+    return {};
+}
+
 void UIPlayerRecord::Describe(Fields& f) {
     UILeaderboardRecord::Describe(f);
     f.Optional("playerAvatar", playerAvatar);
@@ -138,8 +149,15 @@ void UIPlayerRecord::SetData(const zelto::ScoreRow& row) {
     playerMetadata = row->metadata;
     const tilematch::leaderboard::RowMetadata metadata = tilematch::leaderboard::ReadMetadata(playerMetadata);
     if (playerAvatar) {
-        const Sprite avatar = Sprite::Find("icon/avatar-" + std::to_string(metadata.avatarId));
+        const Sprite avatar = UserProfileHandler::GetPlayerAvatar(metadata.avatarId);
         playerAvatar->SetSprite(avatar ? avatar : defaultAvatar);
+    }
+    // A badge the collection does not know leaves the row's own picture.
+    if (gemsCollectionIcon && metadata.gemsCollectionId > 0) {
+        if (const GemsCollectionElement* badge =
+                Feature::GemCollection::GemsCollectionHandler::GetGemsColletion(metadata.gemsCollectionId)) {
+            gemsCollectionIcon->SetSprite(badge->icon);
+        }
     }
     SetPlayerRank(row->rank);
     CheckMyRank(row->userId);

@@ -10,6 +10,7 @@
 #include "engine/ui/controls/TextField.h"
 #include "framework/core/playerdata/profile/UserData.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/leaderboard/LeaderboardHandler.h"
 #include "games/tilematch/leaderboard/LeaderboardRules.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/rewards/ChestPopup.h"
@@ -98,6 +99,7 @@ void ProfilePopup::ConfirmHandler() {
     UserProperty::SetName(typed);
     UserProperty::playerAvatarId.Set(currentAvatarIndex);
     zelto::UserData::Ins()->dirty = true;
+    LeaderboardHandler::SubmitPlayerData().IgnoreFailure();
     GameBroker::Notify("ReloadLeaderboard");
     if (UserProperty::IsFirstChangeName() == 0) {
         const BonusConfig* bonus = nullptr;
@@ -119,6 +121,8 @@ void ProfilePopup::ConfirmHandler() {
             mark();
             zelto::UserData::Ins()->Save();
         }
+        // Now that the player is named, the score goes up.
+        LeaderboardHandler::AddLeaderboardScore(0);
         return;
     }
     zelto::UserData::Ins()->Save();

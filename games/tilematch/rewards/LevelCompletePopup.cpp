@@ -18,6 +18,7 @@
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/RemoteConfigManager.h"
 #include "games/tilematch/fortune/FortunePath.h"
+#include "games/tilematch/leaderboard/LeaderboardHandler.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/play/GameManager.h"
@@ -139,6 +140,8 @@ void LevelCompletePopup::OnShow() {
         }
         if (levelChestText) levelChestText->SetText(tilematch::rewards::ChestText(bLevel - 1, save->nextLevelChest));
         UserProperty::ProgressLevel.Set(UserProperty::ProgressLevel() + 1);
+        Feature::FLeaderboard::LeaderboardHandler::SubmitPlayerData().IgnoreFailure();
+        Feature::FLeaderboard::LeaderboardHandler::AddLeaderboardScore(1);
         save->curFortuneStreak += 1;
         save->Save();
         // The level just reached may unlock a home feature.

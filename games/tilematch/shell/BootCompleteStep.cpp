@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneFields.h"
 #include "games/tilematch/garden/ButterflyGarden.h"
+#include "games/tilematch/leaderboard/LeaderboardHandler.h"
 #include "games/tilematch/shell/CheckApplication.h"
 #include "games/tilematch/shell/CheckRating.h"
 #include "games/tilematch/shell/CheckUserData.h"
@@ -15,10 +16,12 @@ REGISTER_CLASS(BootCompleteStep);
 void BootCompleteStep::OnStep() {
     const Ref<Node> controller = Node::Create("GameController");
     controller->KeepAcrossScenes();
+    controller->Add<Feature::FLeaderboard::GetCountryLeaderboardId>();
     const Ref<Node> checking = Node::Create("GameChecking");
     checking->KeepAcrossScenes();
     checking->Add<SetInfinityLive>();
     checking->Add<CheckRating>();
+    checking->Add<Feature::FLeaderboard::CheckLeaderboardTime>();
     checking->Add<CheckUserData>();
     checking->Add<CheckApplication>();
     onLoadCompleted();
