@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <thread>
 
 #include <fmt/format.h>
@@ -165,8 +166,11 @@ void Player::Dump(ScriptLine& line) {
 }
 
 void Player::Shoot(ScriptLine& line) {
-    const std::string file = Last(line, line.TakeWord("a file name"));
-    if (!Window::Capture().SavePng(file)) throw Failure("can't write " + file);
+    const std::filesystem::path file = Last(line, line.TakeWord("a file name"));
+    // A script names where its pictures go; the folder need not be there yet.
+    std::error_code ignored;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
+    if (!Window::Capture().SavePng(file)) throw Failure("can't write " + file.string());
 }
 
 void Player::LoadScene(ScriptLine& line) {
