@@ -9,7 +9,6 @@
 #include "games/tilematch/leaderboard/ProfilePopup.h"
 #include "games/tilematch/mode/Defines.h"
 #include "games/tilematch/mode/GameBroker.h"
-#include "games/tilematch/rewards/DailyLogin.h"
 #include "games/tilematch/rewards/LevelCompletePopup.h"
 #include "games/tilematch/shell/CheckRating.h"
 #include "games/tilematch/shop/WeeklyShop.h"
@@ -85,7 +84,8 @@ void UIShowPopup::ShowNoAds(bool /*isShowPurchaseNode*/) {
 }
 
 void UIShowPopup::ShowDailyLogin() {
-    DailyLoginPopup::Show();
+    // The mode has no daily login yet: no button is bound here.
+    Log::Warning("[Home] the daily login is not in this mode");
 }
 
 void NotificationDrawer::Describe(Fields& f) {
