@@ -51,23 +51,11 @@ const Match3GameConfig& Config() {
     return config ? *config : fallback;
 }
 
-constexpr int kAdsRefill = 5;
-
 } // namespace
 
 void UIBoosterButton::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Required("button", button);
+    BoosterButtonBase::Describe(f);
     f.Optional("mask", mask);
-    f.Optional("groupUnlock", groupUnlock);
-    f.Optional("groupLock", groupLock);
-    f.Optional("txtLevel", txtLevel);
-    f.Optional("adsNode", adsNode);
-    f.Optional("availableNode", availableNode);
-}
-
-Ref<zelto::Currency> UIBoosterButton::Stock() const {
-    return zelto::UserCurrency::Get(CurrencyName());
 }
 
 Ref<GameManager> UIBoosterButton::Manager() const {
@@ -76,36 +64,12 @@ Ref<GameManager> UIBoosterButton::Manager() const {
 }
 
 void UIBoosterButton::OnStart() {
-    button->onClick.Add(this, &UIBoosterButton::OnClick);
-    UpdateInfoUI();
-    if (adsNode) {
-        const std::string placement =
-            GameModeAdsController::GetAdsPlacementName(GameModeEnum::Match3) + "_booster_" + Word();
-        adsNode->adsPlacementName = placement;
-        adsNode->action = placement;
-        adsNode->onAdsRewarded.Add(this, &UIBoosterButton::OnAdsRewarded);
-    }
+    if (button) button->onClick.Add(this, &UIBoosterButton::OnClick);
+    BoosterButtonBase::OnStart();
 }
 
-void UIBoosterButton::OnEnable() {
-    // A stock that changed while the button was away shows at once.
-    UpdateInfoUI();
-    if (const Ref<zelto::Currency> stock = Stock()) stock->Subscribe(this, &UIBoosterButton::OnCurrencyChanged);
-}
-
-void UIBoosterButton::OnDisable() {
-    if (const Ref<zelto::Currency> stock = Stock()) stock->Unsubscribe(this, &UIBoosterButton::OnCurrencyChanged);
-}
-
-void UIBoosterButton::UpdateInfoUI() {
-    const Ref<zelto::Currency> stock = Stock();
-    const bool has = stock && stock->Value() > 0;
-    if (availableNode) availableNode->SetColor(Color::White().WithAlpha(has ? 1.0f : 0.0f));
-    if (adsNode) adsNode->GetNode().SetActive(!has);
-}
-
-void UIBoosterButton::OnAdsRewarded() {
-    if (const Ref<zelto::Currency> stock = Stock()) stock->AddValue(kAdsRefill, true, "ads");
+int UIBoosterButton::PlayerLevel() const {
+    return UserProperty::Match3Level();
 }
 
 void UIBoosterButton::OnClick() {
@@ -129,15 +93,6 @@ void UIBoosterButton::Spend(GameManager& manager) {
     if (const Ref<zelto::Currency> stock = Stock()) stock->AddValue(-1, true, "use");
     ++manager.useItemNum;
     ::Feature::Streak::StreakGameTracking::SendUseBooster(ToLower(CurrencyName()));
-}
-
-bool UIBoosterButton::ShowLock() {
-    const int unlock = UnlockLevel();
-    const bool locked = UserProperty::Match3Level() < unlock;
-    if (groupLock) groupLock->SetActive(locked);
-    if (groupUnlock) groupUnlock->SetActive(!locked);
-    if (locked && txtLevel) txtLevel->SetText(fmt::format("LV {}", unlock));
-    return locked;
 }
 
 void UIBoosterButton::ShowUsable(bool usable) {

@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/motion/Routine.h"
 #include "engine/scene/Component.h"
+#include "games/tilematch/boosters/BoosterButtonBase.h"
 
 inline namespace engine {
 class Animator;
@@ -30,42 +31,26 @@ class InGameView;
 class UITimer;
 
 // What the four in-level buttons share: the looks, the stock display and the use's common steps.
-class UIBoosterButton : public Component {
+class UIBoosterButton : public tilematch::BoosterButtonBase {
 public:
     void Describe(Fields& f) override;
 
-    void UpdateInfoUI();
-    void OnAdsRewarded();
     void OnClick();
 
-    Ref<Button> button;
     Ref<Node> mask;
-    Ref<Node> groupUnlock;
-    Ref<Node> groupLock;
-    Ref<Label> txtLevel;
-    // The rewarded ad that refills an empty stock, under the placement "<mode>_booster_<word>".
-    Ref<zelto::ads::UIRewardAdsButton> adsNode;
-    Ref<CanvasGroup> availableNode;
 
 protected:
     void OnStart() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    // The currency's name, its tutorial's name and the word of its ad and its report.
-    virtual std::string CurrencyName() const = 0;
+    // Its tutorial's name.
     virtual std::string TutorialName() const = 0;
-    virtual std::string Word() const = 0;
     virtual bool NeedsLivePlay() const { return false; }
-    virtual int UnlockLevel() const = 0;
     virtual void Use(GameManager& manager) = 0;
-    // Locked below the unlock level, with "LV " and the level; else the unlocked look.
-    bool ShowLock();
+    int PlayerLevel() const override;
+    GameModeEnum Mode() const override { return GameModeEnum::Match3; }
     void ShowUsable(bool usable);
     // Takes one, counts and reports the use.
     void Spend(GameManager& manager);
-    Ref<zelto::Currency> Stock() const;
     Ref<GameManager> Manager() const;
-    void OnCurrencyChanged() { UpdateInfoUI(); }
 };
 
 class UIHintButton : public UIBoosterButton {

@@ -41,69 +41,34 @@ int PlayerLevel() {
     return std::max(1, UserProperty::MatchLevel());
 }
 
-constexpr int kAdsRefill = 5;
-
 } // namespace
 
 // --- What the hint and the freeze share
 
-void UIBoosterButton::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Optional("button", button);
-    f.Optional("groupUnlock", groupUnlock);
-    f.Optional("groupLock", groupLock);
-    f.Optional("txtLevel", txtLevel);
-    f.Optional("adsNode", adsNode);
-    f.Optional("availableNode", availableNode);
-}
-
-Ref<zelto::Currency> UIBoosterButton::Stock() const {
-    return zelto::UserCurrency::Get(CurrencyName());
-}
-
 void UIBoosterButton::OnStart() {
     if (button) button->onClick.Add(this, [this] { OnClick(); });
-    UpdateInfoUI();
-    if (adsNode) {
-        adsNode->adsPlacementName =
-            GameModeAdsController::GetAdsPlacementName(GameModeEnum::Match) + "_booster_" + Word();
-        adsNode->action = adsNode->adsPlacementName;
-        adsNode->onAdsRewarded.Add(this, &UIBoosterButton::OnAdsRewarded);
-    }
+    BoosterButtonBase::OnStart();
+}
+
+int UIBoosterButton::PlayerLevel() const {
+    return ::Ziriz2::PlayerLevel();
 }
 
 void UIBoosterButton::OnEnable() {
-    UpdateInfoUI();
-    if (const Ref<zelto::Currency> stock = Stock()) stock->Subscribe(this, &UIBoosterButton::OnCurrencyChanged);
+    BoosterButtonBase::OnEnable();
     GameBroker::Subscribe("EnterLevel", this, &UIBoosterButton::EnterLevel, true);
     GameBroker::Subscribe("PlayLevel", this, &UIBoosterButton::PlayLevel);
     GameBroker::Subscribe("EndGame", this, &UIBoosterButton::EndGame);
 }
 
 void UIBoosterButton::OnDisable() {
-    if (const Ref<zelto::Currency> stock = Stock()) stock->Unsubscribe(this, &UIBoosterButton::OnCurrencyChanged);
+    BoosterButtonBase::OnDisable();
     for (const char* scope : {"EnterLevel", "PlayLevel", "EndGame"}) GameBroker::Unsubscribe(scope, this);
-}
-
-void UIBoosterButton::UpdateInfoUI() {
-    const Ref<zelto::Currency> stock = Stock();
-    const bool has = stock && stock->Value() > 0;
-    if (availableNode) availableNode->SetColor(Color::White().WithAlpha(has ? 1.0f : 0.0f));
-    if (adsNode) adsNode->GetNode().SetActive(!has);
-}
-
-void UIBoosterButton::OnAdsRewarded() {
-    if (const Ref<zelto::Currency> stock = Stock()) stock->AddValue(kAdsRefill, true, "ads", Word());
 }
 
 bool UIBoosterButton::ShowLock() {
     SetInteractable(false);
-    const int unlock = UnlockLevel();
-    const bool locked = PlayerLevel() < unlock;
-    if (groupUnlock) groupUnlock->SetActive(!locked);
-    if (groupLock) groupLock->SetActive(locked);
-    if (locked && txtLevel) txtLevel->SetText(fmt::format("LV {}", unlock));
-    return locked;
+    return BoosterButtonBase::ShowLock();
 }
 
 void UIBoosterButton::SetInteractable(bool on) {

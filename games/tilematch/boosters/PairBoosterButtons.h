@@ -7,6 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "games/tilematch/boosters/BoosterButtonBase.h"
 
 inline namespace engine {
 class Button;
@@ -26,31 +27,15 @@ class GameManager;
 class InGameView;
 
 // What the hint and the freeze share: the looks, the stock display, the ad's refill and the use's common steps.
-class UIBoosterButton : public Component {
-public:
-    void Describe(Fields& f) override;
-
-    // The badge shows while there is stock; the ad in its place at 0.
-    void UpdateInfoUI();
-    void OnAdsRewarded();
-
-    Ref<Button> button;
-    Ref<Node> groupUnlock;
-    Ref<Node> groupLock;
-    Ref<Label> txtLevel;
-    // The rewarded ad that refills an empty stock, under the placement "<mode>_booster_<word>".
-    Ref<zelto::ads::UIRewardAdsButton> adsNode;
-    Ref<CanvasGroup> availableNode;
-
+class UIBoosterButton : public tilematch::BoosterButtonBase {
 protected:
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
-    // The stock's currency and the word of its ad, its sound and its reports.
-    virtual std::string CurrencyName() const = 0;
-    virtual std::string Word() const = 0;
-    virtual int UnlockLevel() const = 0;
     virtual void OnClick() = 0;
+    int PlayerLevel() const override;
+    GameModeEnum Mode() const override { return GameModeEnum::Match; }
+    std::string RefillContent() const override { return Word(); }
     // Locked below the unlock level, with "LV " and the level; the button waits for play either way.
     bool ShowLock();
     void SetInteractable(bool on);
@@ -58,8 +43,6 @@ protected:
     Ref<GameManager> Usable() const;
     // Takes one from the stock, counts the use and reports it to the cash streak.
     void Spend(GameManager& manager);
-    Ref<zelto::Currency> Stock() const;
-    void OnCurrencyChanged() { UpdateInfoUI(); }
     void EnterLevel(GameManager&) { ShowLock(); }
     void PlayLevel(GameManager&) { SetInteractable(true); }
     void EndGame(GameManager&) { SetInteractable(false); }
