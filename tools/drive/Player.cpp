@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 #include <malloc.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "engine/core/Files.h"
@@ -49,6 +50,14 @@ template <class T>
 T Last(const ScriptLine& line, T argument) {
     line.End();
     return argument;
+}
+
+// The main thread's own processor time: unlike the wall clock, it doesn't grow when a busy machine takes the processor
+// away, though it leaves out what the frame waits for (a disk's flush).
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double Percentile(std::vector<double> samples, double share) {
@@ -223,6 +232,9 @@ void Player::ReportStats(ScriptLine& line) {
         {"logic_ms_p50", Percentile(frameMilliseconds, 0.5)},
         {"logic_ms_p99", Percentile(frameMilliseconds, 0.99)},
         {"logic_ms_max", Percentile(frameMilliseconds, 1)},
+        {"cpu_ms_p50", Percentile(frameCpuMilliseconds, 0.5)},
+        {"cpu_ms_p99", Percentile(frameCpuMilliseconds, 0.99)},
+        {"cpu_ms_max", Percentile(frameCpuMilliseconds, 1)},
         {"draw_calls", DrawList::Current().DrawCalls()},
         {"nodes", World::NodeCount()},
         {"rss_mb", ResidentMegabytes()},
@@ -230,6 +242,7 @@ void Player::ReportStats(ScriptLine& line) {
         {"heap_mb", HeapMegabytes()},
     };
     frameMilliseconds.clear();
+    frameCpuMilliseconds.clear();
 }
 
 // Runs no frame, so the screen stays as it is while it is drawn again and again.
@@ -268,8 +281,10 @@ void Player::Minimise(double seconds) {
 void Player::Step() {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
+    const double cpuStart = ThreadCpuMilliseconds();
     Loop::RunFrame(FrameSeconds);
     frameMilliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    frameCpuMilliseconds.push_back(ThreadCpuMilliseconds() - cpuStart);
     if (heartbeat) {
         heartbeat->utcMilliseconds = Calendar::UtcNow().UnixMilliseconds();
         heartbeat->heldCash = Wallet::HeldCash().value_or(std::nan(""));

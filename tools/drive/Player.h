@@ -66,6 +66,7 @@ private:
     std::optional<Vec2> heldAt;
     // Since the last `stats`.
     std::vector<double> frameMilliseconds;
+    std::vector<double> frameCpuMilliseconds;
 
     // The monkey's connection comes back at this frame.
     std::optional<int64_t> netReturnsAt;
