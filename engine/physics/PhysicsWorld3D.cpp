@@ -69,8 +69,20 @@ void DampResting(btDynamicsWorld* world, btScalar) {
     ++dampingRound;
 }
 
+// The collision pools are filled in one go when the world is made, on the frame that first needs physics; a few
+// hundred touching pairs is what the piles reach, and a pool that runs out takes more from the heap.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return sizes;
+}
+
 struct State {
-    State() : dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration) {
+    State()
+        : configuration(PoolSizes()),
+          dispatcher(&configuration),
+          world(&dispatcher, &broadphase, &solver, &configuration) {
         world.setGravity({0, -9.81f, 0});
         // A body still for this long goes to sleep, which is what lets a pile come to rest.
         gDeactivationTime = 0.2f;

@@ -52,6 +52,7 @@ DrawList& DrawList::Current() {
 void DrawList::Rebuild() {
     Canvas::FitAll();
     Clear();
+    Builder().Begin();
     const std::vector<Node*> roots = World::Roots();
     for (const Ref<Camera>& camera : Camera::All()) Builder().AddPass(*this, camera, roots);
     Builder().AddPass(*this, nullptr, roots);
@@ -60,6 +61,7 @@ void DrawList::Rebuild() {
 void DrawList::RebuildOverlay(Node& root) {
     Canvas::FitAll();
     Clear();
+    Builder().Begin();
     Node* const roots[] = {&root};
     Builder().AddPass(*this, nullptr, roots);
 }

@@ -81,14 +81,11 @@ struct Roles {
     bool clips = false;
 };
 
-// A mesh below a canvas is drawn with the canvas, not in the world.
-bool OnCanvas(const Node& node) {
-    for (const Node* at = &node; at; at = at->Parent())
-        if (at->Get<Canvas>()) return true;
-    return false;
-}
-
 } // namespace
+
+void DrawListBuilder::Begin() {
+    canvasAncestry.clear();
+}
 
 void DrawListBuilder::AddPass(DrawList& target, Ref<Camera> passCamera, std::span<Node* const> roots) {
     list = &target;
@@ -130,6 +127,26 @@ void DrawListBuilder::AddMeshes() {
                   if (a.transparent != b.transparent) return b.transparent;
                   return a.transparent ? a.distance > b.distance : a.distance < b.distance;
               });
+}
+
+// A mesh below a canvas is drawn with the canvas, not in the world. Meshes share their ancestors, so what is found of
+// each node on the way up is kept for the others of the pass.
+bool DrawListBuilder::OnCanvas(const Node& node) {
+    canvasPath.clear();
+    bool below = false;
+    for (const Node* at = &node; at; at = at->Parent()) {
+        if (const auto known = canvasAncestry.find(at); known != canvasAncestry.end()) {
+            below = known->second;
+            break;
+        }
+        canvasPath.push_back(at);
+        if (at->Get<Canvas>()) {
+            below = true;
+            break;
+        }
+    }
+    for (const Node* at : canvasPath) canvasAncestry.emplace(at, below);
+    return below;
 }
 
 void DrawListBuilder::Visit(const Node& node, Inherited inherited) {

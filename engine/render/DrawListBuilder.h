@@ -2,6 +2,8 @@
 #pragma once
 
 #include <span>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 
@@ -11,6 +13,8 @@ class CanvasGroup;
 
 class DrawListBuilder {
 public:
+    // Starts a list: the scene may have changed since the last.
+    void Begin();
     // What the camera, or the overlay when it is empty, draws of the given roots and those below them.
     void AddPass(DrawList& target, Ref<Camera> passCamera, std::span<Node* const> roots);
 
@@ -42,6 +46,7 @@ private:
 
     void Visit(const Node& node, Inherited inherited);
     void AddMeshes();
+    bool OnCanvas(const Node& node);
     bool Enter(const Canvas& canvas, Inherited& inherited);
     static void Apply(const CanvasGroup& group, Inherited& inherited);
     void AddCanvasMesh(MeshRenderer& renderer, const Inherited& inherited);
@@ -63,6 +68,10 @@ private:
     std::vector<std::pair<const Mask*, int>> namedMasks;
     // Masks with a custom range, by the index of their shape in `found`.
     std::vector<std::pair<const Mask*, int>> rangedMasks;
+    // Whether a node is at or below a canvas, as found since the list began, and the way up from the mesh being asked
+    // for.
+    std::unordered_map<const Node*, bool> canvasAncestry;
+    std::vector<const Node*> canvasPath;
 };
 
 } // namespace engine
