@@ -461,7 +461,13 @@ void ChessController::StopAndResetChess(int id) {
     if (!node) return;
     Tween::Kill(node);
     node->SetLocalScale(Vec3(1));
+    const Vec3 at = node->LocalPosition();
+    node->SetLocalPosition(Vec3(at.x, at.y, 0));
     node->SetActive(true);
+    if (const Ref<ChessEntity> chess = ChessEntity::Of(node)) chess->SetSelectedOutline(false, Color(1, 1, 1, 1));
+    // A piece turned by an effect turns back.
+    if (std::abs(glm::dot(node->LocalRotation(), Quat(1, 0, 0, 0))) <= 0.999999f)
+        Tween::LocalRotate(node, Vec3(0), 0.15f).Ease(Ease::OutQuad);
 }
 
 void ChessController::TriggerBoardWave(float waveInterval) {

@@ -702,9 +702,19 @@ void GameController::Splash(Vec3 world, ChessColorEnum color) {
 void GameController::OnDrawMatchComplete(ChessColorEnum color, Vec3 a, Vec3 b) {
     Splash(a, color);
     Splash(b, color);
-    if (DrawMatch(gameGoals, color, ChessType::PAWN)) SoundManager::PlayOneShot("sfx_completegoal_single_2");
+    if (DrawMatch(gameGoals, color, ChessType::PAWN) && ingameView) {
+        if (const Ref<Node> slot = ingameView->GetGoalTransform(ChessType::PAWN, {}, color)) {
+            IngameView::PunchGoalSlot(slot, 1.2f);
+            SoundManager::PlayOneShot("sfx_completegoal_single_2");
+        }
+    }
     RefreshView();
     EvaluateGameState();
+}
+
+void GameController::UpdateUISlotVisualsOnly(const Ref<Node>& goalTarget) {
+    IngameView::PunchGoalSlot(goalTarget, 1.1f);
+    SoundManager::PlayOneShot(GoalSoundName(Random::Effects().Range(1, 4)));
 }
 
 void GameController::EvaluateGameState() {
@@ -819,6 +829,8 @@ void GameController::ShowLevelEndPopup(bool isWin) {
         const Ref<Node> rung = ingameView ? ingameView->LiftMoneyTier(Ref<Node>(&Popups::PopupCanvas())) : nullptr;
         const Ref<LevelWinPopup> popup = LevelWinPopup::Show(waveRewards.empty() ? 0 : waveRewards.front());
         if (popup) {
+            // Above the popup while it flies in; without a rung the popup still brings its Continue in.
+            if (rung) rung->SetAsLastSibling();
             popup->ReceiveTierFromIngame(rung, 0.75f);
         } else if (rung) {
             rung->Destroy();
@@ -831,7 +843,7 @@ void GameController::ShowLevelEndPopup(bool isWin) {
     SoundManager::PlayLoseGame();
     LevelFailedPopup::Show(
         [this] {
-            SoundManager::PlayOneShot("sfx_adsappear");
+            SoundManager::PlayAdsAppear();
             Popups::HideAll();
             ReviveLevel();
         },

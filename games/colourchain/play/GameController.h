@@ -84,6 +84,9 @@ public:
 
     // The in-game view's full key bar.
     void OpenBonusBriefcase();
+    // One icon of a collected piece lands on its goal slot: the slot swells and a goal sound plays, however soon after
+    // the last.
+    void UpdateUISlotVisualsOnly(const Ref<Node>& goalTarget);
     // Money icons fly from `startPos` to the in-game view's money counter, `moneyValue` shared among them and added
     // to the level's money as each lands; a reset stops them.
     void TriggerGoalMoneyAnimation(Vec3 startPos, int amount, const Ref<Node>& parentContainer, float targetScale = 1,
