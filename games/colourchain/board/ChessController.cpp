@@ -512,15 +512,16 @@ void ChessController::ShowPreview(const std::function<bool(const GridEntity&)>& 
     HideAreaPreview();
     if (!previewTemplate) return;
     if (!previewContainer) {
-        // Beside the cells, so that the board's camera draws the marks with them.
+        // Beside the cells, so that the board's camera draws the marks with them: over the cells, under the pieces.
         const Ref<Node> parent = board ? Ref<Node>(board->Parent()) : Ref<Node>(&GetNode());
         previewContainer = Node::Create("BombPreviewContainer", parent);
+        if (board) previewContainer->SetSiblingIndex(board->SiblingIndex());
     }
     // Cells are marked, not pieces: an empty cell in range lights up too.
     for (const Ref<GridEntity>& grid : grids) {
         if (!grid || !marks(*grid)) continue;
         const Ref<Node> mark = previewTemplate.Instantiate(previewContainer);
-        mark->SetPosition(grid->GetNode().Position() + Vec3(0, 0, 0.05f));
+        mark->SetPosition(grid->GetNode().Position());
         mark->SetLocalScale(Vec3(0));
         Tween::Scale(mark, 1.0f, 0.1f);
         activePreviewTiles.push_back(mark);
