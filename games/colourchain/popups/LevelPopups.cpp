@@ -6,6 +6,7 @@
 
 #include "app/features/streak/StreakRungList.h"
 #include "app/shell/ads/GameModeAdsController.h"
+#include "app/shell/common/GameUIManager.h"
 #include "app/shell/common/RemoteConfigDefine.h"
 #include "app/shell/loading/FadeLoadingController.h"
 #include "engine/core/Log.h"
@@ -39,7 +40,7 @@ REGISTER_CLASS(LevelLosePopup);
 namespace {
 
 std::string Money(float value) {
-    return "$" + GroupedNumber(std::llrint(value));
+    return "$" + GameUIManager::CommaFormat(std::llrint(value));
 }
 
 // The next level, or the same again, from the saved level.

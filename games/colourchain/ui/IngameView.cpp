@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "app/shell/common/GameUIManager.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Random.h"
 #include "engine/core/time/Time.h"
@@ -338,7 +339,8 @@ Ref<Node> IngameView::GetGoalTransform(ChessType type, const SpriteId& sprite, C
 }
 
 void IngameView::SetMoney(float money) {
-    if (moneyAmountText) moneyAmountText->SetText("$" + GroupedNumber(static_cast<long long>(std::llround(money))));
+    if (moneyAmountText)
+        moneyAmountText->SetText("$" + GameUIManager::CommaFormat(static_cast<long long>(std::llround(money))));
 }
 
 void IngameView::InitKeySystem() {
