@@ -36,6 +36,11 @@ REGISTER_CLASS(LevelWaveWinPopup);
 REGISTER_CLASS(LevelWinPopup);
 REGISTER_CLASS(LevelFailedPopup);
 REGISTER_CLASS(LevelLosePopup);
+REGISTER_CLASS(UIMoneyReward);
+
+void UIMoneyReward::Describe(Fields& f) {
+    f.Optional("txtAmount", txtAmount);
+}
 
 namespace {
 
@@ -73,14 +78,19 @@ Ref<LevelWaveWinPopup> LevelWaveWinPopup::Show(float money, int bonusMoves, std:
 }
 
 void LevelWaveWinPopup::SetParams(float value, int moves, std::function<void()> onWillHide) {
-    currentMoneyAmount = value;
-    bonusMoves = moves;
     // Hidden by a hide-all too: the next wave starts all the same, once.
     this->onWillHide = [call = std::move(onWillHide)]() mutable {
         if (auto once = std::exchange(call, nullptr)) once();
     };
     answered = false;
     countTween.Kill();
+    SetDataPopup(value, moves);
+    SetButtonsInteractable(true);
+}
+
+void LevelWaveWinPopup::SetDataPopup(float money, int bonusMoveAmount) {
+    currentMoneyAmount = money;
+    bonusMoves = bonusMoveAmount;
     if (moneyText) moneyText->SetText(Money(currentMoneyAmount));
     if (bonusMoveText)
         bonusMoveText->SetText(fmt::format("Bonus Moves: <color={}>+{}</color>", colorString, bonusMoves));
@@ -90,7 +100,6 @@ void LevelWaveWinPopup::SetParams(float value, int moves, std::function<void()> 
         ClaimX2Button->adsPlacementName = placement;
         ClaimX2Button->action = placement;
     }
-    SetButtonsInteractable(true);
 }
 
 void LevelWaveWinPopup::Describe(Fields& f) {

@@ -26,11 +26,21 @@ namespace ZMR {
 
 class StreakMoneyTierView;
 
+// A money amount's label, for layouts to point at.
+class UIMoneyReward : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    Ref<Label> txtAmount;
+};
+
 class LevelWaveWinPopup : public BasePopupExt {
 public:
     // `onWillHide` starts the next wave; it runs once, however the popup goes.
     static Ref<LevelWaveWinPopup> Show(float money, int bonusMoves, std::function<void()> onWillHide);
     void SetParams(float money, int bonusMoves, std::function<void()> onWillHide);
+    // The money shown, "Bonus Moves: +N" and the ad button's placement.
+    void SetDataPopup(float money, int bonusMoveAmount);
     void Describe(Fields& f) override;
 
     // The bonus moves and the wave's money; the popup goes half a second later.
