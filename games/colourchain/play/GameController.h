@@ -38,6 +38,12 @@ public:
     void ResetGame();
     // The board's reveal has ended: play starts.
     void OnEntryAnimationComplete();
+    // The end of every reveal of the board: a board with no chain to make is shuffled, then play starts.
+    void OnIntroSequenceComplete();
+    // The goals of a wave, one per goal of its configuration, in order.
+    void UpdateGameGoalWave(const LevelGoalWaveConfig& waveConfig);
+    // The ice of a cell at `position` has broken: the first open ice goal loses one and its token flies.
+    void OnIceBroken(Vec3 position);
     // After every settled move and joined pair: the wave done, the level won or lost, or play goes on.
     void EvaluateGameState();
     void AddTurn(int turn);
