@@ -56,7 +56,7 @@ const ColorConfig* ConfigOf(ChessColorEnum color) {
 
 void ChessController::Describe(Fields& f) {
     Component::Describe(f);
-    f.Required("pieceTemplate", pieceTemplate);
+    f.Optional("pieceTemplate", pieceTemplate);
     f.Required("gridEntity", gridEntity);
     f.Required("gridSide", gridSide);
     f.Required("gridCorner", gridCorner);
@@ -69,6 +69,11 @@ void ChessController::Describe(Fields& f) {
 
 void ChessController::OnDestroy() {
     ClearAllChess();
+}
+
+const Template<>& ChessController::PieceTemplate() const {
+    const GameManager* manager = GameManager::Ins();
+    return manager && manager->chessConfig.chessPrefab ? manager->chessConfig.chessPrefab : pieceTemplate;
 }
 
 Vec3 ChessController::CellCentre(int row, int col) const {
@@ -153,7 +158,7 @@ void ChessController::RunShowcase(std::vector<int> values, PlayGate& gate,
                       -0.1f);
     const GameManager* manager = GameManager::Ins();
     for (size_t i = 0; i < values.size(); ++i) {
-        const Ref<Node> node = pieceTemplate.Instantiate(parent);
+        const Ref<Node> node = PieceTemplate().Instantiate(parent);
         if (const Ref<ChessEntity> chess = ChessEntity::Of(node)) {
             chess->SetupChess(ChessType::BRIEFCASE, ConfigOf(ChessColorEnum::NONE), 0, 0,
                               Sprite::Find(manager ? manager->MoneyIcon() : ""), values[i], false);
@@ -402,7 +407,7 @@ void ChessController::Sync(bool snap) {
         alive.push_back(piece.id);
         Ref<Node>& node = nodes[piece.id];
         if (!node) {
-            node = pieceTemplate.Instantiate(board);
+            node = PieceTemplate().Instantiate(board);
             if (const Ref<ChessEntity> chess = ChessEntity::Of(node)) {
                 chess->SetupChess(piece.type, ConfigOf(piece.color), piece.Row, piece.Col, Sprite::Find(piece.sprite),
                                   piece.moneyValue, true);
