@@ -6,10 +6,14 @@
 #include <string_view>
 
 #include "engine/core/Event.h"
+#include "engine/core/text/Strings.h"
 
 struct GameUIManager {
     // The cash leaderboard, to which every mode submits.
     static constexpr const char* LeaderboardID = "VKRL2020";
+
+    // The app's money format: digit groups of three split by ",", no decimals: 1234567 is "1,234,567".
+    static std::string CommaFormat(int64_t value) { return GroupThousands(value); }
 
     // An adjective, a noun and four digits: "BoldOtter0427".
     static std::string RandomUserName();

@@ -56,7 +56,7 @@ const ColorConfig* ConfigOf(ChessColorEnum color) {
 
 void ChessController::Describe(Fields& f) {
     Component::Describe(f);
-    f.Required("pieceTemplate", pieceTemplate);
+    f.Optional("pieceTemplate", pieceTemplate);
     f.Required("gridEntity", gridEntity);
     f.Required("gridSide", gridSide);
     f.Required("gridCorner", gridCorner);
@@ -69,6 +69,11 @@ void ChessController::Describe(Fields& f) {
 
 void ChessController::OnDestroy() {
     ClearAllChess();
+}
+
+const Template<>& ChessController::PieceTemplate() const {
+    const GameManager* manager = GameManager::Ins();
+    return manager && manager->chessConfig.chessPrefab ? manager->chessConfig.chessPrefab : pieceTemplate;
 }
 
 Vec3 ChessController::CellCentre(int row, int col) const {
@@ -153,7 +158,7 @@ void ChessController::RunShowcase(std::vector<int> values, PlayGate& gate,
                       -0.1f);
     const GameManager* manager = GameManager::Ins();
     for (size_t i = 0; i < values.size(); ++i) {
-        const Ref<Node> node = pieceTemplate.Instantiate(parent);
+        const Ref<Node> node = PieceTemplate().Instantiate(parent);
         if (const Ref<ChessEntity> chess = ChessEntity::Of(node)) {
             chess->SetupChess(ChessType::BRIEFCASE, ConfigOf(ChessColorEnum::NONE), 0, 0,
                               Sprite::Find(manager ? manager->MoneyIcon() : ""), values[i], false);
@@ -402,7 +407,7 @@ void ChessController::Sync(bool snap) {
         alive.push_back(piece.id);
         Ref<Node>& node = nodes[piece.id];
         if (!node) {
-            node = pieceTemplate.Instantiate(board);
+            node = PieceTemplate().Instantiate(board);
             if (const Ref<ChessEntity> chess = ChessEntity::Of(node)) {
                 chess->SetupChess(piece.type, ConfigOf(piece.color), piece.Row, piece.Col, Sprite::Find(piece.sprite),
                                   piece.moneyValue, true);
@@ -461,7 +466,13 @@ void ChessController::StopAndResetChess(int id) {
     if (!node) return;
     Tween::Kill(node);
     node->SetLocalScale(Vec3(1));
+    const Vec3 at = node->LocalPosition();
+    node->SetLocalPosition(Vec3(at.x, at.y, 0));
     node->SetActive(true);
+    if (const Ref<ChessEntity> chess = ChessEntity::Of(node)) chess->SetSelectedOutline(false, Color(1, 1, 1, 1));
+    // A piece turned by an effect turns back.
+    if (std::abs(glm::dot(node->LocalRotation(), Quat(1, 0, 0, 0))) <= 0.999999f)
+        Tween::LocalRotate(node, Vec3(0), 0.15f).Ease(Ease::OutQuad);
 }
 
 void ChessController::TriggerBoardWave(float waveInterval) {
@@ -506,15 +517,16 @@ void ChessController::ShowPreview(const std::function<bool(const GridEntity&)>& 
     HideAreaPreview();
     if (!previewTemplate) return;
     if (!previewContainer) {
-        // Beside the cells, so that the board's camera draws the marks with them.
+        // Beside the cells, so that the board's camera draws the marks with them: over the cells, under the pieces.
         const Ref<Node> parent = board ? Ref<Node>(board->Parent()) : Ref<Node>(&GetNode());
         previewContainer = Node::Create("BombPreviewContainer", parent);
+        if (board) previewContainer->SetSiblingIndex(board->SiblingIndex());
     }
     // Cells are marked, not pieces: an empty cell in range lights up too.
     for (const Ref<GridEntity>& grid : grids) {
         if (!grid || !marks(*grid)) continue;
         const Ref<Node> mark = previewTemplate.Instantiate(previewContainer);
-        mark->SetPosition(grid->GetNode().Position() + Vec3(0, 0, 0.05f));
+        mark->SetPosition(grid->GetNode().Position());
         mark->SetLocalScale(Vec3(0));
         Tween::Scale(mark, 1.0f, 0.1f);
         activePreviewTiles.push_back(mark);

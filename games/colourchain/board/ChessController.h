@@ -97,6 +97,8 @@ private:
     void OnDestroy() override;
     Vec3 CellCentre(int row, int col) const;
 
+    // The game manager's piece template, else this one.
+    const Template<>& PieceTemplate() const;
     Template<> pieceTemplate;
     Template<> gridEntity;
     Template<> gridSide;

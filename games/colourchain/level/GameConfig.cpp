@@ -88,6 +88,10 @@ CameraFit FitCamera(Vec2 screen, Vec3 cameraPosition, Vec3 boardCenter, float bo
     return fit;
 }
 
+void ChessConfig::Describe(Fields& f) {
+    f.Optional("chessPrefab", chessPrefab);
+}
+
 void GameManager::Describe(Fields& f) {
     f.Optional("chessConfig", chessConfig);
     f.Optional("colorConfigs", colorConfigs);

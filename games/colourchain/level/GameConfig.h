@@ -10,6 +10,7 @@
 #include "engine/core/maths/Color.h"
 #include "engine/core/maths/Vectors.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Template.h"
 #include "framework/core/singletons/SingletonScriptObject.h"
 #include "games/colourchain/level/LevelData.h"
 
@@ -40,6 +41,13 @@ struct ColorConfig {
     // Set on the NONE entry: the picture of every briefcase and the icon of every money goal.
     SpriteId moneyIcon;
     ChessSpriteConfig spriteConfig;
+};
+
+// The piece template that the board takes its pieces from.
+struct ChessConfig {
+    void Describe(Fields& f);
+
+    Template<> chessPrefab;
 };
 
 struct MoneyFlyTier {
@@ -91,7 +99,7 @@ struct GameManager : zelto::BaseScriptableObject {
     SpriteId MoneyIcon() const;
     MoneyFlyTier GetMoneyTier(int moneyValue) const { return ZMR::GetMoneyTier(moneyFlyTiers, moneyValue); }
 
-    std::string chessConfig;
+    ChessConfig chessConfig;
     std::vector<ColorConfig> colorConfigs;
     AssetRef<LevelChain> levelChain;
     std::vector<MoneyFlyTier> moneyFlyTiers;

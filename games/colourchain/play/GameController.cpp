@@ -163,7 +163,7 @@ void GameController::PrepareGame(int level) {
     turnRemaining = MoveBudget(data->levelConditionConfigs);
     gameTime = TimeLimit(data->levelConditionConfigs);
     objectSpawnRemaining = InitializeObjectSpawns(data->levelGoalWaveConfigs.front());
-    gameGoals = GoalsOfWave(data->levelGoalWaveConfigs.front(), manager->MoneyIcon());
+    UpdateGameGoalWave(data->levelGoalWaveConfigs.front());
     if (Hooks().CurrentStreak() < 1) Hooks().SetBoostersAmountPerMode(Hooks().SelectedMode());
     gate.IsIngame = false;
     SoundManager::PlayInGameMusic();
@@ -287,6 +287,19 @@ void GameController::AnimateLights(bool active) {
     for (int i = 0; i < lights->ChildCount(); ++i) SwingLight(lights->Child(i), lightRandom, 1.0f, 2.0f);
 }
 
+void GameController::OnIntroSequenceComplete() {
+    // Play starts on a board that has a chain to make.
+    if (!Pieces().CanSolveBoard()) {
+        Pieces().DoShuffleBalls(random);
+        chessController->Sync(true);
+    }
+    OnEntryAnimationComplete();
+}
+
+void GameController::UpdateGameGoalWave(const LevelGoalWaveConfig& waveConfig) {
+    gameGoals = GoalsOfWave(waveConfig, GameManager::Ins()->MoneyIcon());
+}
+
 void GameController::OnEntryAnimationComplete() {
     gate.IsIngame = true;
     if (ingameView) ingameView->ToggleShowImmersive(true);
@@ -365,12 +378,7 @@ void GameController::OnUpdate() {
             }
             SoundManager::StopLoopingSource();
             SoundManager::PlayOneShot("sfx_rollstop");
-            // Play starts on a board that has a chain to make.
-            if (!Pieces().CanSolveBoard()) {
-                Pieces().DoShuffleBalls(random);
-                chessController->Sync(true);
-            }
-            OnEntryAnimationComplete();
+            OnIntroSequenceComplete();
         }
         return;
     }
@@ -560,13 +568,8 @@ void GameController::DoChainMatch(const std::vector<int>& ids, const std::functi
         Tween::Delay(this, at, [this, gen, piece, i, sound] {
             if (gen != generation) return;
             if (sound) SoundManager::PlayOneShot(LinkSoundName(i));
-            if (chessController->HitIce(piece.Row, piece.Col)) {
-                const std::optional<size_t> goal = IceBroken(gameGoals);
-                if (goal && ingameView) {
-                    ingameView->FlyToken(chessController->WorldCentre(piece.Row, piece.Col), ChessType::ICE,
-                                         ChessColorEnum::NONE, gameGoals[*goal].objectSprite, 1);
-                }
-            }
+            if (chessController->HitIce(piece.Row, piece.Col))
+                OnIceBroken(chessController->WorldCentre(piece.Row, piece.Col));
             chessController->PopChess(piece.id, popScaleDuration);
             Splash(chessController->WorldCentre(piece.Row, piece.Col), piece.color);
         });
@@ -695,6 +698,12 @@ void GameController::SettleStep() {
     if (std::exchange(settleEvaluates, false)) EvaluateGameState();
 }
 
+void GameController::OnIceBroken(Vec3 position) {
+    const std::optional<size_t> goal = IceBroken(gameGoals);
+    if (goal && ingameView)
+        ingameView->FlyToken(position, ChessType::ICE, ChessColorEnum::NONE, gameGoals[*goal].objectSprite, 1);
+}
+
 void GameController::Splash(Vec3 world, ChessColorEnum color) {
     VFXController::PlayWorldVFX(objectPool.Get(), BurstEffectName(color), world + Vec3(0, 0, -0.3f), 0.25f, Vec3(0));
 }
@@ -702,9 +711,19 @@ void GameController::Splash(Vec3 world, ChessColorEnum color) {
 void GameController::OnDrawMatchComplete(ChessColorEnum color, Vec3 a, Vec3 b) {
     Splash(a, color);
     Splash(b, color);
-    if (DrawMatch(gameGoals, color, ChessType::PAWN)) SoundManager::PlayOneShot("sfx_completegoal_single_2");
+    if (DrawMatch(gameGoals, color, ChessType::PAWN) && ingameView) {
+        if (const Ref<Node> slot = ingameView->GetGoalTransform(ChessType::PAWN, {}, color)) {
+            IngameView::PunchGoalSlot(slot, 1.2f);
+            SoundManager::PlayOneShot("sfx_completegoal_single_2");
+        }
+    }
     RefreshView();
     EvaluateGameState();
+}
+
+void GameController::UpdateUISlotVisualsOnly(const Ref<Node>& goalTarget) {
+    IngameView::PunchGoalSlot(goalTarget, 1.1f);
+    SoundManager::PlayOneShot(GoalSoundName(Random::Effects().Range(1, 4)));
 }
 
 void GameController::EvaluateGameState() {
@@ -745,8 +764,7 @@ void GameController::ShowWavePopup(int gen, int bonus) {
     Audio::Play("Sounds", "Congratulation");
     LevelWaveWinPopup::Show(money, bonus, [this, gen] {
         if (gen != generation) return;
-        gameGoals = GoalsOfWave(data->levelGoalWaveConfigs[static_cast<size_t>(currentWave - 1)],
-                                GameManager::Ins()->MoneyIcon());
+        UpdateGameGoalWave(data->levelGoalWaveConfigs[static_cast<size_t>(currentWave - 1)]);
         RefreshView();
         StartWave();
     });
@@ -819,6 +837,8 @@ void GameController::ShowLevelEndPopup(bool isWin) {
         const Ref<Node> rung = ingameView ? ingameView->LiftMoneyTier(Ref<Node>(&Popups::PopupCanvas())) : nullptr;
         const Ref<LevelWinPopup> popup = LevelWinPopup::Show(waveRewards.empty() ? 0 : waveRewards.front());
         if (popup) {
+            // Above the popup while it flies in; without a rung the popup still brings its Continue in.
+            if (rung) rung->SetAsLastSibling();
             popup->ReceiveTierFromIngame(rung, 0.75f);
         } else if (rung) {
             rung->Destroy();
@@ -831,7 +851,7 @@ void GameController::ShowLevelEndPopup(bool isWin) {
     SoundManager::PlayLoseGame();
     LevelFailedPopup::Show(
         [this] {
-            SoundManager::PlayOneShot("sfx_adsappear");
+            SoundManager::PlayAdsAppear();
             Popups::HideAll();
             ReviveLevel();
         },

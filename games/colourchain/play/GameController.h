@@ -38,6 +38,12 @@ public:
     void ResetGame();
     // The board's reveal has ended: play starts.
     void OnEntryAnimationComplete();
+    // The end of every reveal of the board: a board with no chain to make is shuffled, then play starts.
+    void OnIntroSequenceComplete();
+    // The goals of a wave, one per goal of its configuration, in order.
+    void UpdateGameGoalWave(const LevelGoalWaveConfig& waveConfig);
+    // The ice of a cell at `position` has broken: the first open ice goal loses one and its token flies.
+    void OnIceBroken(Vec3 position);
     // After every settled move and joined pair: the wave done, the level won or lost, or play goes on.
     void EvaluateGameState();
     void AddTurn(int turn);
@@ -84,6 +90,9 @@ public:
 
     // The in-game view's full key bar.
     void OpenBonusBriefcase();
+    // One icon of a collected piece lands on its goal slot: the slot swells and a goal sound plays, however soon after
+    // the last.
+    void UpdateUISlotVisualsOnly(const Ref<Node>& goalTarget);
     // Money icons fly from `startPos` to the in-game view's money counter, `moneyValue` shared among them and added
     // to the level's money as each lands; a reset stops them.
     void TriggerGoalMoneyAnimation(Vec3 startPos, int amount, const Ref<Node>& parentContainer, float targetScale = 1,

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "app/shell/common/GameUIManager.h"
+
 namespace ZMR {
 
 bool GameGoal::IsMatch(ChessType type, ChessColorEnum color, const SpriteId& sprite) const {
@@ -210,18 +212,8 @@ std::string GoalSoundName(int k) {
     return fmt::format("sfx_bubblecountgoal_single-{:02}", k);
 }
 
-std::string GroupedNumber(long long value) {
-    const std::string digits = fmt::format("{}", value < 0 ? -value : value);
-    std::string grouped;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
-        grouped += digits[i];
-    }
-    return value < 0 ? "-" + grouped : grouped;
-}
-
 BriefcaseLabel LabelOfBriefcase(int value) {
-    return {"$" + GroupedNumber(value), value >= 500000};
+    return {"$" + GameUIManager::CommaFormat(value), value >= 500000};
 }
 
 std::string BurstEffectName(ChessColorEnum color) {

@@ -89,8 +89,6 @@ PopTimeline PlanPops(size_t pieces, float popInterval = 0.15f, const std::vector
 // "sfx_link-01" .. "sfx_link-15" for pop index i; "sfx_bubblecountgoal_single-0k".
 std::string LinkSoundName(size_t popIndex);
 std::string GoalSoundName(int k);
-// Thousands with "," and no decimals, whatever the locale: 1234 is "1,234".
-std::string GroupedNumber(long long value);
 // A briefcase's label: "$" and its value grouped with commas; from 500,000 up it takes the gold gradient.
 struct BriefcaseLabel {
     std::string text;

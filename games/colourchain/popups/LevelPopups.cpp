@@ -6,15 +6,18 @@
 
 #include "app/features/streak/StreakRungList.h"
 #include "app/shell/ads/GameModeAdsController.h"
+#include "app/shell/common/GameUIManager.h"
 #include "app/shell/common/RemoteConfigDefine.h"
 #include "app/shell/loading/FadeLoadingController.h"
-#include "app/shell/modes/GameModeNavigator.h"
+#include "engine/core/Log.h"
 #include "engine/motion/SkeletonAnimation.h"
 #include "engine/motion/Tween.h"
 #include "engine/motion/tweens/Ease.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/views/GameEventBus.h"
 #include "engine/views/Popups.h"
 #include "framework/ads/Ads.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
@@ -24,6 +27,7 @@
 #include "games/colourchain/play/GameController.h"
 #include "games/colourchain/play/GameRules.h"
 #include "games/colourchain/sound/SoundManager.h"
+#include "games/colourchain/streak/StreakMoneyTierView.h"
 #include "games/colourchain/ui/IngameView.h"
 
 namespace ZMR {
@@ -32,11 +36,16 @@ REGISTER_CLASS(LevelWaveWinPopup);
 REGISTER_CLASS(LevelWinPopup);
 REGISTER_CLASS(LevelFailedPopup);
 REGISTER_CLASS(LevelLosePopup);
+REGISTER_CLASS(UIMoneyReward);
+
+void UIMoneyReward::Describe(Fields& f) {
+    f.Optional("txtAmount", txtAmount);
+}
 
 namespace {
 
 std::string Money(float value) {
-    return "$" + GroupedNumber(std::llrint(value));
+    return "$" + GameUIManager::CommaFormat(std::llrint(value));
 }
 
 // The next level, or the same again, from the saved level.
@@ -50,21 +59,38 @@ void PlaySavedLevel() {
     game->PrepareGame(save ? save->Level : 1);
 }
 
+// Home from a level's end: the level is put away and the mode's menu shows.
+void GoToModeMenu() {
+    if (GameController* game = GameController::Ins()) {
+        game->ResetGame();
+        game->HandleEndLevel();
+        game->ClearWaveRewards();
+    }
+    GameEventBus::Send("BackToMain");
+    if (IngameView* view = IngameView::Ins()) view->ResetAnimators();
+}
+
 } // namespace
 
 Ref<LevelWaveWinPopup> LevelWaveWinPopup::Show(float money, int bonusMoves, std::function<void()> onWillHide) {
-    return ShowWithParams<LevelWaveWinPopup>("LevelWaveWin_ZMR", money, bonusMoves, std::move(onWillHide));
+    return ShowWithParamsAndMethod<LevelWaveWinPopup>("LevelWaveWin_ZMR", zelto::PopupShowMethod::NO_QUEUE, money,
+                                                      bonusMoves, std::move(onWillHide));
 }
 
 void LevelWaveWinPopup::SetParams(float value, int moves, std::function<void()> onWillHide) {
-    currentMoneyAmount = value;
-    bonusMoves = moves;
     // Hidden by a hide-all too: the next wave starts all the same, once.
     this->onWillHide = [call = std::move(onWillHide)]() mutable {
         if (auto once = std::exchange(call, nullptr)) once();
     };
     answered = false;
     countTween.Kill();
+    SetDataPopup(value, moves);
+    SetButtonsInteractable(true);
+}
+
+void LevelWaveWinPopup::SetDataPopup(float money, int bonusMoveAmount) {
+    currentMoneyAmount = money;
+    bonusMoves = bonusMoveAmount;
     if (moneyText) moneyText->SetText(Money(currentMoneyAmount));
     if (bonusMoveText)
         bonusMoveText->SetText(fmt::format("Bonus Moves: <color={}>+{}</color>", colorString, bonusMoves));
@@ -74,7 +100,6 @@ void LevelWaveWinPopup::SetParams(float value, int moves, std::function<void()> 
         ClaimX2Button->adsPlacementName = placement;
         ClaimX2Button->action = placement;
     }
-    SetButtonsInteractable(true);
 }
 
 void LevelWaveWinPopup::Describe(Fields& f) {
@@ -151,95 +176,224 @@ void LevelWaveWinPopup::OnWillHide() {
     BasePopupExt::OnWillHide();
 }
 
-Ref<LevelWinPopup> LevelWinPopup::Show(float reward) {
-    return ShowWithParams<LevelWinPopup>("LevelWin_ZMR", reward);
+Ref<LevelWinPopup> LevelWinPopup::Show(float totalReward) {
+    return ShowWithParamsAndMethod<LevelWinPopup>("LevelWin_ZMR", zelto::PopupShowMethod::NO_QUEUE, totalReward);
 }
 
-void LevelWinPopup::SetParams(float value) {
-    reward = value;
-    if (moneyText) moneyText->SetText(Money(reward));
+void LevelWinPopup::SetParams(float) {
+    for (const Ref<Node>& particle : UIParticles) {
+        if (particle) particle->SetActive(false);
+    }
+    AnimationSequence(false);
 }
 
 void LevelWinPopup::Describe(Fields& f) {
     BasePopupExt::Describe(f);
-    f.Optional("moneyText", moneyText);
-    f.Optional("title", title);
+    f.Optional("ContinueButtonCG", ContinueButtonCG);
+    f.Optional("ContinueButton", ContinueButton);
+    f.Optional("UIParticles", UIParticles);
+    f.Optional("titleRT", titleRT);
+    f.Optional("titleSkeleton", titleSkeleton);
+    f.Optional("titleAnimStart", titleAnimStart);
+    f.Optional("titleAnimLoop", titleAnimLoop);
+    f.Optional("moveY", moveY);
     f.Optional("tierSlot", tierSlot);
     f.Action("OnContinueBtnClick", &LevelWinPopup::OnContinueBtnClick);
+    f.Action("OnClaimX2BtnClick", &LevelWinPopup::OnClaimX2BtnClick);
+    f.Action("OnHomeBtnClick", &LevelWinPopup::OnHomeBtnClick);
+}
+
+void LevelWinPopup::OnCreate() {
+    BasePopupExt::OnCreate();
+    if (titleRT) titleRest = titleRT->AnchoredPosition();
+}
+
+void LevelWinPopup::AnimationSequence(bool show) {
+    if (ContinueButtonCG) {
+        ContinueButtonCG->SetColor(Color::White().WithAlpha(show ? 1.0f : 0.0f));
+        ContinueButtonCG->interactable = show;
+    }
+    if (ContinueButton) {
+        Tween::Kill(Ref<Node>(&ContinueButton->GetNode()));
+        ContinueButton->GetNode().SetLocalScale(show ? 1.0f : 0.0f);
+        ContinueButton->SetInteractable(show);
+    }
 }
 
 void LevelWinPopup::OnShow() {
     BasePopupExt::OnShow();
-    // The title's "Start", then its "Loop".
-    const Ref<SkeletonAnimation> clips = title ? title->Get<SkeletonAnimation>() : Ref<SkeletonAnimation>();
-    if (!clips || !clips->HasAnimation("Start")) return;
-    clips->SetAnimation(0, "Start", false);
-    clips->AddAnimation(0, "Loop", true);
+    answered = false;
+    if (titleRT) titleRT->SetAnchoredPosition(titleRest);
+    // The ladder takes the won rung as the popup comes in, so the step that decides the interstitial is the new one.
+    ladderAdvanced = Hooks().AdvanceLadder();
+    for (size_t i = 0; i < UIParticles.size(); ++i) {
+        const Ref<Node> particle = UIParticles[i];
+        Tween::Delay(this, 0.2f * static_cast<float>(i), [particle] {
+            if (particle) particle->SetActive(true);
+        }).Scaled();
+    }
+    PlayExitRewardFlow(false);
+    FadeLoadingController::ToggleConfettiRain(true);
 }
 
 void LevelWinPopup::ReceiveTierFromIngame(const Ref<Node>& liftedRT, float flyDuration) {
-    if (!liftedRT) return;
-    // Grown as far as the popup's width allows, then it settles in its slot.
-    MoneyTierBridgeClone = liftedRT;
-    const Ref<Node> rung = liftedRT;
+    flyInRoutine.Stop();
+    flight.Kill();
+    flyInRoutine = StartRoutine(this, TitleThenFly(liftedRT, flyDuration));
+}
+
+Routine LevelWinPopup::TitleThenFly(Ref<Node> liftedRT, float flyDuration) {
+    if (titleSkeleton && titleSkeleton->HasAnimation(titleAnimStart)) {
+        titleSkeleton->SetAnimation(0, titleAnimStart, false);
+        co_await titleSkeleton->Finished(0);
+        if (titleSkeleton) titleSkeleton->SetAnimation(0, titleAnimLoop, true);
+    }
+    if (titleRT) {
+        co_await Tween::AnchorMoveY(titleRT, titleRest.y + moveY, 1.5f).Ease(Ease::OutCubic).Scaled();
+    }
+    if (liftedRT) {
+        flight = FlyTierIntoSlot(liftedRT, flyDuration);
+    } else {
+        // No rung came: Continue comes in after the title all the same.
+        flight = ShowContinue();
+    }
+    co_await flight;
+}
+
+Tween LevelWinPopup::ShowContinue() {
+    if (!ContinueButton) return {};
+    const Ref<Node> button(&ContinueButton->GetNode());
+    Tween show = Tween::Sequence(this).Then(Tween::Scale(button, 1.0f, 0.3f).Ease(Ease::OutBack));
+    if (ContinueButtonCG) show = show.With(Tween::Fade(ContinueButtonCG, 1, 0.3f));
+    return show
+        .ThenCall(this,
+                  [this] {
+                      if (ContinueButtonCG) ContinueButtonCG->interactable = true;
+                      if (ContinueButton) ContinueButton->SetInteractable(true);
+                  })
+        .Scaled();
+}
+
+Tween LevelWinPopup::FlyTierIntoSlot(const Ref<Node>& tierRT, float duration) {
+    MoneyTierBridgeClone = tierRT;
+    bridgeView = tierRT->Get<StreakMoneyTierView>();
+    Ref<CanvasGroup> group = tierRT->Get<CanvasGroup>();
+    if (!group) group = tierRT->Add<CanvasGroup>();
+    group->blocksRaycasts = false;
     const Vec3 target = tierSlot ? tierSlot->Position() : GetNode().Position();
+    const Ref<Node> rung = tierRT;
     const Ref<Node> slot = tierSlot;
-    Tween::Sequence(rung)
-        .ThenWait(0.65f)
-        .Then(Tween::Move(rung, target, flyDuration).Ease(Ease::OutCubic))
-        .With(Tween::Scale(rung, 1.4f, flyDuration).Ease(Ease::OutCubic))
+    return Tween::Sequence(this)
+        .Then(Tween::Move(rung, target, duration).Ease(Ease::OutCubic))
+        .With(Tween::Scale(rung, 1.5f, duration).Ease(Ease::OutCubic))
         .ThenWait(0.25f)
-        .Then(Tween::Scale(rung, 1.48f, 0.25f))
-        .Then(Tween::Scale(rung, 1.4f, 0.25f))
-        .OnComplete(rung, [rung, slot] {
-            if (!slot) return;
-            rung->SetParent(slot);
-            rung->SetAnchors(Vec2(0.5f), Vec2(0.5f));
-            rung->SetPivot(Vec2(0.5f));
-            rung->SetLocalPosition(Vec3(0));
-            rung->SetLocalEulerAngles(Vec3(0));
-        });
+        .Then(Tween::Scale(rung, 1.6f, 0.25f)
+                  .OnComplete(this,
+                              [this, rung] {
+                                  if (!rung) return;
+                                  Tween::Scale(rung, 1.5f, 0.25f).Scaled();
+                                  if (bridgeView) bridgeView->PlayBorderParticle();
+                              }))
+        .ThenWait(0.5f)
+        .ThenCall(this,
+                  [this] {
+                      if (CheckShowAds()) zelto::ads::Ads::ShowInterstitial("win_level", {}, "zanto_rik_win_level");
+                  })
+        .ThenWait(0.75f)
+        .Then(ShowContinue())
+        .OnComplete(this,
+                    [rung, slot] {
+                        if (!slot || !rung) return;
+                        rung->SetParent(slot);
+                        rung->SetAnchors(Vec2(0.5f), Vec2(0.5f));
+                        rung->SetPivot(Vec2(0.5f));
+                        rung->SetAnchoredPosition(Vec2(0));
+                        rung->SetLocalEulerAngles(Vec3(0));
+                    })
+        .Scaled();
+}
+
+bool LevelWinPopup::CheckShowAds() {
+    const int mode = Hooks().SelectedMode();
+    if (mode != 0 && mode != 1) return false;
+    std::vector<int>& steps = mode == 0 ? freeStreakAds : rewardedAdStreakAds;
+    if (steps.empty()) {
+        steps = Feature::Streak::ParseStepList(zelto::RemoteConfig::GetString(
+            mode == 0 ? RemoteConfigDefine::MinigameAdsStreak1 : RemoteConfigDefine::MinigameAdsStreak2,
+            mode == 0 ? "3 6 9" : "4 8 10 12"));
+    }
+    return std::ranges::find(steps, Hooks().CurrentStreak()) != steps.end();
+}
+
+void LevelWinPopup::PlayExitRewardFlow(bool hidePopup) {
+    if (isExitingRewardFlow) return;
+    isExitingRewardFlow = true;
+    StartRoutine(this, ExitRewardFlow(hidePopup));
+}
+
+Routine LevelWinPopup::ExitRewardFlow(bool hidePopup) {
+    if (ContinueButton) ContinueButton->SetInteractable(false);
+    if (ContinueButtonCG) ContinueButtonCG->interactable = false;
+    co_await Seconds(0.15f);
+    isExitingRewardFlow = false;
+    co_await NextFrame();
+    if (hidePopup) {
+        FadeLoadingController::ToggleConfettiRain(false);
+        Hide();
+    }
 }
 
 void LevelWinPopup::OnWillHide() {
     BasePopupExt::OnWillHide();
-    // A rung still on its way belongs to no popup: it goes with this one.
-    if (MoneyTierBridgeClone && !MoneyTierBridgeClone->IsWithin(GetNode())) MoneyTierBridgeClone->Destroy();
-    MoneyTierBridgeClone = nullptr;
+    flyInRoutine.Stop();
+    flight.Kill();
+    // The rung stays on screen above every popup, where it stands, for the ladder to take.
+    if (MoneyTierBridgeClone) {
+        const Vec3 at = MoneyTierBridgeClone->Position();
+        MoneyTierBridgeClone->SetParent(Ref<Node>(&Popups::PopupCanvas()));
+        MoneyTierBridgeClone->SetPosition(at);
+        MoneyTierBridgeClone->SetAsLastSibling();
+    }
 }
 
 void LevelWinPopup::OnContinueBtnClick() {
     if (std::exchange(answered, true)) return;
-    // The rung goes on to the ladder, which flies it back into its place; otherwise it goes with this popup.
-    const Ref<Node> bridge = std::exchange(MoneyTierBridgeClone, nullptr);
-    Hide();
+    FadeLoadingController::ToggleConfettiRain(false);
+    if (GameController* game = GameController::Ins()) game->ResetGame();
     if (IngameView* view = IngameView::Ins()) view->QuitAnimators();
-    const bool ladder = Hooks().AdvanceLadder();
-    // The free and the rewarded-ad runs show an interstitial after the ladder steps the remote lists name.
-    const int mode = Hooks().SelectedMode();
-    if (ladder && (mode == 0 || mode == 1)) {
-        const std::string steps = zelto::RemoteConfig::GetString(
-            mode == 0 ? RemoteConfigDefine::MinigameAdsStreak1 : RemoteConfigDefine::MinigameAdsStreak2,
-            mode == 0 ? "3 6 9" : "4 8 10 12");
-        const std::vector<int> after = Feature::Streak::ParseStepList(steps);
-        if (std::find(after.begin(), after.end(), Hooks().CurrentStreak()) != after.end())
-            zelto::ads::Ads::ShowInterstitial("win_level", {}, "zanto_rik_win_level");
-    }
-    if (ladder && Hooks().ShowLadderFromWin(bridge)) {
-        if (GameController* game = GameController::Ins()) game->ResetGame();
+    const Ref<Node> bridge = MoneyTierBridgeClone;
+    Hide();
+    MoneyTierBridgeClone = nullptr;
+    if (!ladderAdvanced) {
+        // No ladder around the level: the next one plays at once.
+        if (bridge) bridge->Destroy();
+        PlaySavedLevel();
         return;
     }
-    if (bridge && !bridge->IsWithin(GetNode())) bridge->Destroy();
-    PlaySavedLevel();
+    if (!bridge) Log::Error("Bridge null at Continue — FlyTierIntoSlot never completed");
+    // Without its rung the ladder still opens, at rest with Play, so that the run goes on.
+    Hooks().ShowLadderFromWin(bridge);
+}
+
+void LevelWinPopup::OnClaimX2BtnClick() {
+    PlayExitRewardFlow(true);
+}
+
+void LevelWinPopup::OnHomeBtnClick() {
+    if (std::exchange(answered, true)) return;
+    Hide();
+    GoToModeMenu();
 }
 
 Ref<LevelFailedPopup> LevelFailedPopup::Show(std::function<void()> onWatchAds, std::function<void()> onGiveUp) {
-    return ShowWithParams<LevelFailedPopup>("LevelFailed_ZMR", std::move(onWatchAds), std::move(onGiveUp));
+    return ShowWithParamsAndMethod<LevelFailedPopup>("LevelFailed_ZMR", zelto::PopupShowMethod::NO_QUEUE,
+                                                     std::move(onWatchAds), std::move(onGiveUp));
 }
 
 void LevelFailedPopup::SetParams(std::function<void()> onWatchAds, std::function<void()> onGiveUp) {
-    watchAds = std::move(onWatchAds);
-    giveUp = std::move(onGiveUp);
+    onContinueAds = std::move(onWatchAds);
+    this->onGiveUp = std::move(onGiveUp);
+    answered = false;
     const int extra = ZMRGameConfig::Ins() ? ZMRGameConfig::Ins()->extraMoveAmount : 5;
     if (movesText) movesText->SetText(fmt::format("+{} moves", extra));
 }
@@ -247,29 +401,30 @@ void LevelFailedPopup::SetParams(std::function<void()> onWatchAds, std::function
 void LevelFailedPopup::Describe(Fields& f) {
     BasePopupExt::Describe(f);
     f.Optional("movesText", movesText);
-    f.Action("OnWatchAdsRewarded", &LevelFailedPopup::OnWatchAdsRewarded);
-    f.Action("OnGiveUpBtnClick", &LevelFailedPopup::OnGiveUpBtnClick);
+    f.Action("OnWatchAdsClick", &LevelFailedPopup::OnWatchAdsClick);
+    f.Action("OnGiveUpClick", &LevelFailedPopup::OnGiveUpClick);
 }
 
-void LevelFailedPopup::OnWatchAdsRewarded() {
+void LevelFailedPopup::OnWatchAdsClick() {
     if (std::exchange(answered, true)) return;
-    SoundManager::PlayAdsAppear();
-    if (watchAds) watchAds();
+    if (onContinueAds) onContinueAds();
+    Hide();
 }
 
-void LevelFailedPopup::OnGiveUpBtnClick() {
+void LevelFailedPopup::OnGiveUpClick() {
     if (std::exchange(answered, true)) return;
-    if (giveUp) giveUp();
+    if (onGiveUp) onGiveUp();
+    Hide();
 }
 
 Ref<LevelLosePopup> LevelLosePopup::Show() {
-    return BasePopup::Show<LevelLosePopup>("LevelLose_ZMR");
+    return BasePopup::Show<LevelLosePopup>("LevelLose_ZMR", zelto::PopupShowMethod::NO_QUEUE);
 }
 
 void LevelLosePopup::Describe(Fields& f) {
     BasePopupExt::Describe(f);
     f.Action("OnRetryBtnClick", &LevelLosePopup::OnRetryBtnClick);
-    f.Action("OnContinueRewarded", &LevelLosePopup::OnContinueRewarded);
+    f.Action("OnContinueBtnClick", &LevelLosePopup::OnContinueBtnClick);
     f.Action("OnHomeBtnClick", &LevelLosePopup::OnHomeBtnClick);
 }
 
@@ -280,7 +435,7 @@ void LevelLosePopup::OnRetryBtnClick() {
     PlaySavedLevel();
 }
 
-void LevelLosePopup::OnContinueRewarded() {
+void LevelLosePopup::OnContinueBtnClick() {
     if (std::exchange(answered, true)) return;
     Hide();
     if (GameController* game = GameController::Ins()) game->ReviveLevel();
@@ -289,14 +444,8 @@ void LevelLosePopup::OnContinueRewarded() {
 void LevelLosePopup::OnHomeBtnClick() {
     if (std::exchange(answered, true)) return;
     zelto::ads::Ads::ShowInterstitial("lose_level", {}, "zanto_rik_lose_level");
-    if (IngameView* view = IngameView::Ins()) view->ResetAnimators();
-    if (GameController* game = GameController::Ins()) {
-        game->ResetGame();
-        game->ClearWaveRewards();
-        game->HandleEndLevel();
-    }
-    Popups::HideAll();
-    GameModeNavigator::GoHomeFrom(GameModeEnum::ZMR);
+    Hide();
+    GoToModeMenu();
 }
 
 } // namespace ZMR

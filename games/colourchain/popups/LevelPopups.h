@@ -5,13 +5,17 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/motion/Routine.h"
 #include "engine/motion/Tween.h"
 #include "games/colourchain/popups/BasePopupExt.h"
 
 inline namespace engine {
 class Button;
+class CanvasGroup;
 class Label;
+class SkeletonAnimation;
 } // namespace engine
 
 namespace zelto::ads {
@@ -20,11 +24,23 @@ class UIRewardAdsButton;
 
 namespace ZMR {
 
+class StreakMoneyTierView;
+
+// A money amount's label, for layouts to point at.
+class UIMoneyReward : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    Ref<Label> txtAmount;
+};
+
 class LevelWaveWinPopup : public BasePopupExt {
 public:
     // `onWillHide` starts the next wave; it runs once, however the popup goes.
     static Ref<LevelWaveWinPopup> Show(float money, int bonusMoves, std::function<void()> onWillHide);
     void SetParams(float money, int bonusMoves, std::function<void()> onWillHide);
+    // The money shown, "Bonus Moves: +N" and the ad button's placement.
+    void SetDataPopup(float money, int bonusMoveAmount);
     void Describe(Fields& f) override;
 
     // The bonus moves and the wave's money; the popup goes half a second later.
@@ -55,25 +71,58 @@ private:
 
 class LevelWinPopup : public BasePopupExt {
 public:
-    static Ref<LevelWinPopup> Show(float reward);
-    void SetParams(float reward);
+    // The particles start off and Continue hidden; `totalReward` is not shown.
+    static Ref<LevelWinPopup> Show(float totalReward);
+    void SetParams(float totalReward);
     void Describe(Fields& f) override;
 
-    void OnContinueBtnClick();
-    // The rung lifted out of play flies into the popup's slot after the title's entrance, and stays there; none is
-    // fine.
+    // The title's entrance and rise, then the rung lifted out of play flies into the popup's slot and Continue comes
+    // in. Without a rung the title plays and Continue comes in after it. A second call starts again.
     void ReceiveTierFromIngame(const Ref<Node>& liftedRT, float flyDuration);
+    // The rung goes on to the ladder, which flies it back into its place.
+    void OnContinueBtnClick();
+    void OnClaimX2BtnClick();
+    void OnHomeBtnClick();
+    // Continue off; 0.15 s later a new exit is taken again, and with `hidePopup` the popup goes.
+    void PlayExitRewardFlow(bool hidePopup);
+    // Whether the ladder's step, already advanced, is one after which an interstitial shows: the remote step lists of
+    // the free and the rewarded-ad ladders, read once per popup; never for a bought ladder.
+    bool CheckShowAds();
+
+    bool IsExitingRewardFlow() const { return isExitingRewardFlow; }
+    const Ref<Node>& MoneyTierBridge() const { return MoneyTierBridgeClone; }
 
 private:
+    void OnCreate() override;
     void OnShow() override;
     void OnWillHide() override;
+    // Continue shown (alpha 1, scale 1, interactable) or hidden (alpha 0, scale 0, not interactable), at once.
+    void AnimationSequence(bool show);
+    Routine TitleThenFly(Ref<Node> liftedRT, float flyDuration);
+    Tween FlyTierIntoSlot(const Ref<Node>& tierRT, float duration);
+    Tween ShowContinue();
+    Routine ExitRewardFlow(bool hidePopup);
 
-    Ref<Label> moneyText;
-    Ref<Node> title;
+    std::vector<int> freeStreakAds;
+    std::vector<int> rewardedAdStreakAds;
+    Ref<CanvasGroup> ContinueButtonCG;
+    Ref<Button> ContinueButton;
+    std::vector<Ref<Node>> UIParticles;
+    Ref<Node> titleRT;
+    Ref<SkeletonAnimation> titleSkeleton;
+    std::string titleAnimStart = "Start";
+    std::string titleAnimLoop = "Loop";
+    float moveY = 340;
     Ref<Node> tierSlot;
+    Ref<StreakMoneyTierView> bridgeView;
+    RoutineHandle flyInRoutine;
     Ref<Node> MoneyTierBridgeClone;
-    float reward = 0;
+    bool isExitingRewardFlow = false;
+
+    Vec2 titleRest{0};
+    bool ladderAdvanced = false;
     bool answered = false;
+    Tween flight;
 };
 
 class LevelFailedPopup : public BasePopupExt {
@@ -82,13 +131,14 @@ public:
     void SetParams(std::function<void()> onWatchAds, std::function<void()> onGiveUp);
     void Describe(Fields& f) override;
 
-    void OnWatchAdsRewarded();
-    void OnGiveUpBtnClick();
+    // The callback, then the popup goes.
+    void OnWatchAdsClick();
+    void OnGiveUpClick();
 
 private:
     Ref<Label> movesText;
-    std::function<void()> watchAds;
-    std::function<void()> giveUp;
+    std::function<void()> onContinueAds;
+    std::function<void()> onGiveUp;
     bool answered = false;
 };
 
@@ -98,7 +148,7 @@ public:
     void Describe(Fields& f) override;
 
     void OnRetryBtnClick();
-    void OnContinueRewarded();
+    void OnContinueBtnClick();
     void OnHomeBtnClick();
 
 private:

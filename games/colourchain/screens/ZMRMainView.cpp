@@ -79,7 +79,7 @@ void ZMRMainView::DiscardSavedStreak() {
 }
 
 void ZMRMainView::UpdateCash() {
-    if (cashText) cashText->SetText("$" + GroupedNumber(static_cast<long long>(Cash::Value())));
+    if (cashText) cashText->SetText("$" + GameUIManager::CommaFormat(static_cast<long long>(Cash::Value())));
 }
 
 Routine ZMRMainView::AnimateTitleText() {

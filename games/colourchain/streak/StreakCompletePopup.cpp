@@ -1,5 +1,6 @@
 #include "games/colourchain/streak/StreakCompletePopup.h"
 
+#include "app/shell/common/GameUIManager.h"
 #include "app/shell/leaderboard/LeaderboardRankUpPopup.h"
 #include "app/shell/loading/FadeLoadingController.h"
 #include "app/shell/player/Currencies.h"
@@ -86,7 +87,7 @@ void StreakCompletePopup::PlayCountUpSequence(int64_t targetValue, int64_t start
     SoundManager::PlayOneShot("sfx_finalmoneycounting");
     Tween::Int(this, startValue, targetValue, countDuration,
                [label](int64_t shown) {
-                   if (label) label->SetText("$" + GroupedNumber(shown));
+                   if (label) label->SetText("$" + GameUIManager::CommaFormat(shown));
                })
         .Target(moneyText)
         .Ease(Ease::OutExpo)
@@ -159,7 +160,7 @@ void StreakCompletePopup::Claim(bool doubled) {
 }
 
 void StreakCompletePopup::ShowCash() {
-    if (cashText) cashText->SetText("$" + GroupedNumber(static_cast<long long>(cashShown)));
+    if (cashText) cashText->SetText("$" + GameUIManager::CommaFormat(static_cast<long long>(cashShown)));
 }
 
 Routine StreakCompletePopup::FlyPrize() {

@@ -1,5 +1,6 @@
 #include "games/colourchain/streak/StreakMoneyTierView.h"
 
+#include "app/shell/common/GameUIManager.h"
 #include "app/shell/sequences/GlimmerUI.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/particles/Particles.h"
@@ -152,7 +153,7 @@ Tween StreakMoneyTierView::FlashGoldBrief(float fadeIn, float fadeOut) {
 }
 
 void StreakMoneyTierView::SetMoney(int money, bool isSpecialTier) {
-    MoneyText->SetText("$" + GroupedNumber(money));
+    MoneyText->SetText("$" + GameUIManager::CommaFormat(money));
     MoneyText->SetGradient(isSpecialTier ? specialGradient : TextGradient{});
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/features/streak/StreakPopup.h"
 #include "app/features/streak/StreakThreshold.h"
+#include "app/shell/common/GameUIManager.h"
 #include "engine/content/Terms.h"
 #include "engine/core/Log.h"
 #include "engine/core/async/Waits.h"
@@ -246,7 +247,7 @@ void StreakPopup::SetCurrentMoneyText(int newValue, bool instant) {
     if (moneyTween.IsActive()) moneyTween.Kill();
     const Ref<Label> label = currentMoneyText;
     const auto write = [label](int64_t value) {
-        if (label) label->SetText("<sprite name=money>$" + GroupedNumber(value));
+        if (label) label->SetText("<sprite name=money>$" + GameUIManager::CommaFormat(value));
     };
     if (instant) {
         write(newValue);

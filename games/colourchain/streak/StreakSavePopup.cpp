@@ -1,5 +1,6 @@
 #include "games/colourchain/streak/StreakSavePopup.h"
 
+#include "app/shell/common/GameUIManager.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "games/colourchain/level/SaveData.h"
@@ -38,7 +39,8 @@ void StreakSavePopup::OnStart() {
     const StreakPrizeData* threshold = StreakGameSession::GetCurrentThreshold();
     thresholdTier->SetMoney(threshold ? threshold->Money : 0, threshold && threshold->IsHighlighted);
     thresholdTier->SetCurrent(false, true);
-    currentValue->SetText("$" + GroupedNumber(prizes[static_cast<size_t>(StreakGameSession::CurrentStreak)].Money));
+    currentValue->SetText(
+        "$" + GameUIManager::CommaFormat(prizes[static_cast<size_t>(StreakGameSession::CurrentStreak)].Money));
 }
 
 void StreakSavePopup::OnWillHide() {

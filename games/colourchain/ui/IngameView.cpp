@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "app/shell/common/GameUIManager.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Random.h"
 #include "engine/core/time/Time.h"
@@ -338,7 +339,8 @@ Ref<Node> IngameView::GetGoalTransform(ChessType type, const SpriteId& sprite, C
 }
 
 void IngameView::SetMoney(float money) {
-    if (moneyAmountText) moneyAmountText->SetText("$" + GroupedNumber(static_cast<long long>(std::llround(money))));
+    if (moneyAmountText)
+        moneyAmountText->SetText("$" + GameUIManager::CommaFormat(static_cast<long long>(std::llround(money))));
 }
 
 void IngameView::InitKeySystem() {
@@ -494,6 +496,13 @@ void IngameView::Return(const std::string& name, const Ref<Node>& copy) {
     if (PooledObject* kind = objectPoolUI ? objectPoolUI->GetVFXPool(name) : nullptr) kind->ReturnObject(copy);
 }
 
+void IngameView::PunchGoalSlot(const Ref<Node>& slot, float peak) {
+    if (!slot) return;
+    Tween::Kill(slot);
+    slot->SetLocalScale(Vec3(1));
+    Tween::Sequence(slot).Then(Tween::Scale(slot, peak, 0.1f)).Then(Tween::Scale(slot, 1.0f, 0.15f));
+}
+
 void IngameView::FlyToken(Vec3 world, ChessType type, ChessColorEnum color, const SpriteId& sprite, int worth) {
     const Ref<Node> slot = GetGoalTransform(type, sprite, color);
     if (!slot || !objectPoolUI) return;
@@ -506,11 +515,7 @@ void IngameView::FlyToken(Vec3 world, ChessType type, ChessColorEnum color, cons
     const float jump = game ? game->starJumpDuration : 0.6f;
     const float fly = game ? game->starFlyDuration : 1;
     auto arrived = [slot, type, color, sprite, worth] {
-        if (slot) {
-            Tween::Kill(slot);
-            slot->SetLocalScale(Vec3(1));
-            Tween::PunchScale(slot, Vec3(0.25f), 0.25f);
-        }
+        PunchGoalSlot(slot, 1.25f);
         if (GameController* owner = GameController::Ins()) owner->OnGoalTokenArrived(type, color, sprite, worth);
     };
     if (type == ChessType::ICE) {

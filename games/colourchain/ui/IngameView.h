@@ -83,6 +83,8 @@ public:
     // `onLanded` runs for each. False when the view has no markers or pool to fly them.
     bool FlyKeys(const std::function<void()>& onLanded);
     // A goal token jumps from a board point and flies to its goal's slot; its landing counts the slot down.
+    // A goal slot swells to `peak` in 0.1 s and back in 0.15 s.
+    static void PunchGoalSlot(const Ref<Node>& slot, float peak);
     void FlyToken(Vec3 world, ChessType type, ChessColorEnum color, const SpriteId& sprite, int worth);
     // A briefcase's money: a burst at the board point, then its money tier's icons fly to the money counter, each
     // adding its share as it lands.

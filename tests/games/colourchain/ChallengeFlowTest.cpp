@@ -292,6 +292,19 @@ TEST_F(ChallengeFlow, TheIntroPilesTheRowsRaisesThemAndCallsOutCheckpointsAndBoo
     EXPECT_EQ(rows[1]->Look(), "Idle");
 }
 
+TEST_F(ChallengeFlow, HomeFromTheLosePopupPutsTheLevelAwayAndShowsTheModesMenu) {
+    ChooseFree();
+    StreakPopup::Ins()->OnPlayBtnClick();
+    RunSeconds(2.5f);
+    ASSERT_TRUE(Hooks().ShowLadderFromLose());
+    RunUntil([] { return static_cast<bool>(World::Find<LevelLosePopup>()); }, 6);
+    World::Find<LevelLosePopup>()->OnHomeBtnClick();
+    RunUntil([] { return View::Visible().size() == 1 && View::Visible().front()->Id() == "ZMR/MainMenu"; }, 3);
+    EXPECT_FALSE(GameController::Ins()->IsPrepared());
+    RunSeconds(1);
+    EXPECT_FALSE(Popups::AnyVisible());
+}
+
 TEST_F(ChallengeFlow, AWinWithoutItsRungStillShowsTheLadderAtRestWithPlay) {
     ChooseFree();
     StreakPopup::Ins()->OnPlayBtnClick();

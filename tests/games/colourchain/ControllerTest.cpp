@@ -184,6 +184,31 @@ TEST(Controller, ClearingTheGoalWinsOnceAndTheSavedLevelRisesOnce) {
     EXPECT_EQ(game.Goals()[0].countRemainingUI, 0) << "every token reached its slot";
 }
 
+TEST(Controller, AGoalSlotSwellsAndSettlesAsAnIconLandsAndAPiecePutBackAtRestStandsStraight) {
+    Play play;
+    play.Start(1);
+    const Ref<Node> slot = IngameView::Ins()->GetGoalTransform(ChessType::PAWN, {}, C::BLUE);
+    ASSERT_TRUE(slot);
+    play.game->UpdateUISlotVisualsOnly(slot);
+    RunSeconds(0.1f);
+    EXPECT_NEAR(slot->LocalScale().x, 1.1f, 0.02f);
+    RunSeconds(0.2f);
+    EXPECT_FLOAT_EQ(slot->LocalScale().x, 1);
+
+    // Pulsed, lifted and turned by an effect: at rest it is full size on the board's plane at once, and turns back.
+    const int id = play.PawnsOf(C::BLUE).front();
+    const Ref<Node> piece = play.game->Chess().NodeOf(id);
+    play.game->Chess().Pulse(id, 4);
+    piece->SetLocalPosition(piece->LocalPosition() + Vec3(0, 0, -0.5f));
+    piece->SetLocalEulerAngles(Vec3(0, 0, 30));
+    play.game->Chess().StopAndResetChess(id);
+    EXPECT_FLOAT_EQ(piece->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(piece->LocalPosition().z, 0);
+    RunSeconds(0.2f);
+    EXPECT_NEAR(piece->LocalEulerAngles().z, 0, 0.01f);
+    EXPECT_FLOAT_EQ(piece->LocalScale().x, 1) << "the pulse is over";
+}
+
 TEST(Controller, AFinishedWaveShowsItsPopupWhoseContinueAddsTheBonusAndRollsTheNextWave) {
     Play play;
     play.Start(35);

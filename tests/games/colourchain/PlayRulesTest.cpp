@@ -1,3 +1,4 @@
+#include "app/shell/common/GameUIManager.h"
 #include "games/colourchain/draw/DrawRules.h"
 #include "games/colourchain/fx/FxRules.h"
 #include "games/colourchain/play/GameRules.h"
@@ -218,10 +219,10 @@ TEST(Keys, TwoAChainThenTheCaseOpensAndTheBarStartsAgain) {
 }
 
 TEST(Numbers, GroupedWithoutTheLocale) {
-    EXPECT_EQ(GroupedNumber(1234), "1,234");
-    EXPECT_EQ(GroupedNumber(999), "999");
-    EXPECT_EQ(GroupedNumber(1000000), "1,000,000");
-    EXPECT_EQ(GroupedNumber(-4500), "-4,500");
+    EXPECT_EQ(GameUIManager::CommaFormat(1234), "1,234");
+    EXPECT_EQ(GameUIManager::CommaFormat(999), "999");
+    EXPECT_EQ(GameUIManager::CommaFormat(1000000), "1,000,000");
+    EXPECT_EQ(GameUIManager::CommaFormat(-4500), "-4,500");
     EXPECT_EQ(LabelOfBriefcase(499999).text, "$499,999");
     EXPECT_FALSE(LabelOfBriefcase(499999).gradient);
     EXPECT_EQ(LabelOfBriefcase(500000).text, "$500,000");
