@@ -37,6 +37,7 @@
 #include "games/tilematch/screens/InGameView.h"
 #include "games/tilematch/screens/PairInGameView.h"
 #include "games/tilematch/screens/PairSegmentBar.h"
+#include "games/tilematch/screens/PairTimer.h"
 #include "games/tilematch/screens/PairWinLogo.h"
 #include "games/tilematch/tutorial/PairTutorial.h"
 #include "tests/app/shell/RemoteValues.h"
@@ -146,6 +147,9 @@ protected:
     Ref<Node> Booster(const std::string& name) const {
         return view->GetNode().FindChild("BottomFrame/Boosters/" + name);
     }
+    void TapFreeze() const { Booster("freezeButton")->Get<UIFreezeButton>()->FreezeBtnClick(); }
+    // A freeze's end, or its thaw, is still to come.
+    bool Frozen() const { return static_cast<bool>(view->timeControl->freezeTween); }
 
     std::shared_ptr<Asked> asked = std::make_shared<Asked>();
     Ref<Node> root;
@@ -260,13 +264,13 @@ TEST_F(PairPlay, AWrongTileTakesTheSelectionAndEmptiesTheMeter) {
 TEST_F(PairPlay, ASecondFreezeReplacesTheFirstsEndAndAPauseInTheThawHoldsTheClock) {
     Freeze::SetValue(2);
     Enter(12);
-    view->OnFreezeClick();
+    TapFreeze();
     RunSeconds(3);
-    view->OnFreezeClick();
+    TapFreeze();
     const float held = view->SecondsLeft();
     // The first freeze's end would come here.
     RunSeconds(Config().freezeDuration - 3 + 0.5f);
-    EXPECT_TRUE(view->Frozen());
+    EXPECT_TRUE(Frozen());
     EXPECT_EQ(view->SecondsLeft(), held);
     // Into the thaw's wait, then a pause: the clock stays still until the level resumes.
     RunSeconds(2.7f);
@@ -284,27 +288,27 @@ TEST_F(PairPlay, APauseHoldsAFreezesEndAndASegmentsEndTakesTheFreezeAway) {
     Freeze::SetValue(2);
     Enter(22);
     ASSERT_GE(manager->SegmentCount(), 2);
-    const Ref<Button> button = view->freezeButton->FindChild("Unlocked/Button")->Get<Button>();
+    const Ref<Button> button = Booster("freezeButton")->FindChild("Unlocked/Button")->Get<Button>();
     EXPECT_TRUE(button->Interactable());
-    view->OnFreezeClick();
-    ASSERT_TRUE(view->Frozen());
+    TapFreeze();
+    ASSERT_TRUE(Frozen());
     GameBroker::Notify("Pause");
     ASSERT_TRUE(manager->InGame());
     const float held = view->SecondsLeft();
     RunSeconds(Config().freezeDuration + 1);
-    EXPECT_TRUE(view->Frozen());
+    EXPECT_TRUE(Frozen());
     EXPECT_EQ(view->SecondsLeft(), held);
     GameBroker::Notify("Resume");
     RunSeconds(Config().freezeDuration + 1);
-    EXPECT_FALSE(view->Frozen());
+    EXPECT_FALSE(Frozen());
     EXPECT_LT(view->SecondsLeft(), held);
 
-    view->OnFreezeClick();
-    ASSERT_TRUE(view->FreezePending());
+    TapFreeze();
+    ASSERT_TRUE(Frozen());
     manager->ForceEndSegment();
     RunUntil([this] { return !manager->InGame(); }, 5);
-    EXPECT_FALSE(view->Frozen());
-    EXPECT_FALSE(view->FreezePending());
+    EXPECT_FALSE(Frozen());
+    EXPECT_FALSE(Frozen());
     EXPECT_FALSE(button->Interactable());
     RunUntil([this] { return manager->SegmentIdx() == 1 && manager->InGame(); }, 20);
     EXPECT_TRUE(button->Interactable());
@@ -365,7 +369,7 @@ TEST_F(PairPlay, BoostersShowTheirLevelBelowItAndAtStockZeroAnAdAddsFive) {
     EXPECT_TRUE(node->FindChild("Unlocked/Ads")->IsActiveSelf());
     EXPECT_EQ(node->FindChild("Unlocked/Stock")->Get<CanvasGroup>()->GetColor().a, 0);
     for (const auto& [button, placement] :
-         {std::pair{node, "pairs_booster_hint"}, std::pair{view->freezeButton, "pairs_booster_freeze"}}) {
+         {std::pair{node, "pairs_booster_hint"}, std::pair{Booster("freezeButton"), "pairs_booster_freeze"}}) {
         EXPECT_EQ(button->FindChild("Unlocked/Ads")->Get<zelto::ads::UIRewardAdsButton>()->adsPlacementName, placement);
     }
     hint->HintBtnClick();
@@ -777,7 +781,7 @@ TEST_F(PairLesson, TheHintsAndTheFreezesLessonsStartAsEachUnlocksAndCloseOnTheir
         std::function<int()> stock;
     } cases[] = {
         {"hint", Config().hintUnlockLevel, 3210, 3211, Booster("hintButton"), [] { return Hint::Value(); }},
-        {"freeze", Config().freezeUnlockLevel, 3220, 3221, view->freezeButton, [] { return Freeze::Value(); }},
+        {"freeze", Config().freezeUnlockLevel, 3220, 3221, Booster("freezeButton"), [] { return Freeze::Value(); }},
     };
     for (const auto& lesson : cases) {
         SCOPED_TRACE(lesson.name);
