@@ -34,11 +34,13 @@
 #include "games/tilematch/pile/PairItems.h"
 #include "games/tilematch/play/PairGameManager.h"
 #include "games/tilematch/popups/PairIngameBonus.h"
+#include "games/tilematch/popups/SkipLevelAds.h"
 #include "games/tilematch/screens/InGameView.h"
 #include "games/tilematch/screens/PairInGameView.h"
 #include "games/tilematch/screens/PairSegmentBar.h"
 #include "games/tilematch/screens/PairTimer.h"
 #include "games/tilematch/screens/PairWinLogo.h"
+#include "games/tilematch/shell/ShellMode.h"
 #include "games/tilematch/tutorial/PairTutorial.h"
 #include "tests/app/shell/RemoteValues.h"
 #include "tests/support/Harness.h"
@@ -627,11 +629,12 @@ TEST_F(PairPlay, TheSegmentBarPlacesItsNodesAndFillsBySegment) {
     for (size_t i = 1; i < nodes.size(); ++i) EXPECT_FALSE(nodes[i]->IsActiveSelf()) << i;
 }
 
-// The in-level ad slot makes way for a popup during play and comes back as the last one closes; a slot hidden by
-// any other step stays hidden.
+// The layout's in-level ad slot makes way for a popup during play and comes back as the last one closes; a slot
+// hidden by any other step stays hidden.
 TEST_F(PairPlay, TheAdSlotMakesWayForPopupsOnlyWhileItHidItself) {
-    const Ref<Node> slot = Build("{name: AdSlot}", &view->GetNode());
-    view->ingameImmersiveAds = slot;
+    const Ref<Node> slot = view->ingameImmersiveAds;
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(slot->Name(), "NativeAds");
     Enter(12);
     RunSeconds(1);
     ASSERT_TRUE(slot->IsActiveSelf());
@@ -649,7 +652,9 @@ TEST_F(PairPlay, TheAdSlotMakesWayForPopupsOnlyWhileItHidItself) {
 TEST_F(PairPlay, AWinContinuedTwiceEntersOneLevelAndCountsItsOwnSeconds) {
     UserProperty::ProgressLevel.Set(0);
     const int played = UserSaveData::Ins()->gameCount;
+    tilematch::popups::SkipLevelCounts& skip = tilematch::popups::RewardAdsSkipLevel::Counts(tilematch::kZiriz2Shell);
     Enter(1);
+    skip.currentLevelFailed = 2;
     RunSeconds(1.5f);
     EXPECT_GT(manager->PlayTime(), 1.0f);
     while (manager->items.size() >= 2) {
@@ -662,9 +667,11 @@ TEST_F(PairPlay, AWinContinuedTwiceEntersOneLevelAndCountsItsOwnSeconds) {
     EXPECT_EQ(UserProperty::MatchLevel(), 2);
     EXPECT_EQ(asked->gameCount, 1);
     EXPECT_EQ(UserSaveData::Ins()->gameCount, played + 1);
+    EXPECT_EQ(skip.currentLevelFailed, 2) << "the losses count until the logo is dismissed";
     view->winAnimation->OnProgressClick();
     view->winAnimation->OnProgressClick();
     EXPECT_EQ(asked->streakFlows, 1);
+    EXPECT_EQ(skip.currentLevelFailed, 0);
     EXPECT_EQ(UserProperty::ProgressLevel(), 1);
     RunUntil([this] { return manager->InGame(); }, 20);
     EXPECT_EQ(UserProperty::MatchLevel(), 2);
