@@ -13,6 +13,7 @@
 #include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
 #include "engine/motion/Animator.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
@@ -29,6 +30,7 @@
 #include "games/tilematch/effects/Butterfly.h"
 #include "games/tilematch/effects/PairEffectPool.h"
 #include "games/tilematch/effects/PairFlyingRewards.h"
+#include "games/tilematch/effects/PairScreenButterflies.h"
 #include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/pile/PairItems.h"
@@ -437,25 +439,43 @@ TEST_F(PairPlay, TheGroupsPlayLiftsTheMaskOnRealTime) {
     UIGroupButton::onStart.Remove(root);
 }
 
-// The view carries both screen bursts: each releases its butterflies at a screen point and lets them go again.
+// The view's two bursts under the garden's own pools: a small flight takes two or three of its free ones and leaves
+// the rest hidden; a sun spray with five free reuses them and makes fifteen more, all twenty within 50 pixels of the
+// point and steering 1000 units away. Both are gone in time.
 TEST_F(PairPlay, TheViewOffersBothScreenBursts) {
-    const Ref<Match3::Butterfly::UIButterflyEffectPool> flight = Match3::Butterfly::UIButterflyEffectPool::Ins();
-    const Ref<Match3::Butterfly::UISunButterflyEffectPool> spray = Match3::Butterfly::UISunButterflyEffectPool::Ins();
+    using namespace Butterfly;
+    const Ref<UIButterflyEffectPool> flight = UIButterflyEffectPool::Ins();
+    const Ref<UISunButterflyEffectPool> spray = UISunButterflyEffectPool::Ins();
     ASSERT_TRUE(flight && spray);
     EXPECT_TRUE(flight->GetNode().IsWithin(view->GetNode()));
+    EXPECT_TRUE(spray->GetNode().IsWithin(view->GetNode()));
     const auto flying = [](const Node& pool) {
         int n = 0;
         for (int i = 0; i < pool.ChildCount(); ++i) n += pool.Child(i).IsActiveSelf() ? 1 : 0;
         return n;
     };
-    flight->Match({270, 480});
-    spray->Match({270, 480});
-    RunFrames(1);
-    EXPECT_GE(flying(flight->GetNode()), 2);
-    EXPECT_GE(flying(spray->GetNode()), 7);
-    RunSeconds(6);
-    EXPECT_EQ(flying(flight->GetNode()), 0);
+    while (flight->lsButterfly.size() < 4) flight->CreateNewButterfly();
+    while (spray->lsSunButterfly.size() < 5) spray->CreateNewSunButterfly();
+    const std::vector<Ref<Match3::Butterfly::UISunButterflyEffect>> before = spray->lsSunButterfly;
+    const float k = Canvas::RootOf(spray->GetNode())->ScaleFactor();
+    const Vec2 point(270, 480);
+    flight->Match(point);
+    spray->Match(point);
+    EXPECT_EQ(flight->lsButterfly.size(), 4u);
+    const int small = flying(flight->GetNode());
+    EXPECT_TRUE(small == 2 || small == 3) << small;
+    ASSERT_EQ(spray->lsSunButterfly.size(), 20u);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), spray->lsSunButterfly.begin()));
+    for (const Ref<Match3::Butterfly::UISunButterflyEffect>& each : spray->lsSunButterfly) {
+        EXPECT_TRUE(each->GetNode().IsActiveSelf());
+        const Vec2 off = each->GetNode().AnchoredPosition() - point / k;
+        EXPECT_LE(std::max(std::abs(off.x), std::abs(off.y)), 50 / k + 0.01f);
+        EXPECT_NEAR(glm::length(each->des), 1000, 0.5f);
+    }
+    RunSeconds(1.4f);
     EXPECT_EQ(flying(spray->GetNode()), 0);
+    RunSeconds(1);
+    EXPECT_EQ(flying(flight->GetNode()), 0);
 }
 
 // Each match counts the multiplier and raises it; the last segment's clearing reports the level's seconds and its
