@@ -8,6 +8,7 @@
 #include "app/shell/ads/GameModeAdsController.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/text/Strings.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/scene/SceneFields.h"
@@ -21,10 +22,12 @@
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/play/PairGameManager.h"
 #include "games/tilematch/screens/PairInGameView.h"
+#include "games/tilematch/screens/PairTimer.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
 
 namespace Ziriz2 {
 
+REGISTER_CLASS(UIFreezeButton);
 REGISTER_CLASS(UIHintButton);
 REGISTER_CLASS(UIShuffleButton);
 REGISTER_CLASS(UIGroupButton);
@@ -39,6 +42,10 @@ const MatchGameConfig& Config() {
 
 int PlayerLevel() {
     return std::max(1, UserProperty::MatchLevel());
+}
+
+void Trigger(const Ref<Animator>& animator, const std::string& name) {
+    if (animator) animator->SetTrigger(name);
 }
 
 } // namespace
@@ -106,6 +113,95 @@ void UIHintButton::HintBtnClick() {
     Spend(*manager);
     manager->Hint();
     shell.UpdateAndSendUseItem("hint");
+}
+
+// --- The freeze
+
+void UIFreezeButton::Describe(Fields& f) {
+    UIBoosterButton::Describe(f);
+    f.Optional("freezeMask", freezeMask);
+    f.Optional("animatorText", animatorText);
+    f.Optional("animatorFreeze", animatorFreeze);
+    f.Optional("timeControler", timeControler);
+    f.Optional("freezeDuration", freezeDuration);
+}
+
+int UIFreezeButton::UnlockLevel() const {
+    return RemoteConfigManager::LevelUnlockFreeze();
+}
+
+void UIFreezeButton::OnStart() {
+    freezeDuration = static_cast<float>(
+        RemoteConfigManager::GetDouble("freeze_duration", static_cast<double>(Config().freezeDuration)));
+    UIBoosterButton::OnStart();
+}
+
+void UIFreezeButton::OnEnable() {
+    ShowAnimators(true);
+    UIBoosterButton::OnEnable();
+}
+
+void UIFreezeButton::OnDisable() {
+    UIBoosterButton::OnDisable();
+    ShowAnimators(false);
+}
+
+void UIFreezeButton::ShowAnimators(bool show) {
+    if (animatorText) animatorText->GetNode().SetActive(show);
+    if (animatorFreeze) animatorFreeze->GetNode().SetActive(show);
+}
+
+void UIFreezeButton::EnterLevel(GameManager& manager) {
+    if (!ShowLock() && freezeMask) freezeMask->SetActive(false);
+    Trigger(animatorText, "Normal");
+    (void)manager;
+}
+
+void UIFreezeButton::FreezeBtnClick() {
+    const Ref<GameManager> manager = Usable();
+    if (!manager) return;
+    Match3::ShellServices& shell = Match3::ShellServices::Ins();
+    shell.PlayOneShot("ice");
+    Trigger(animatorFreeze, "Appear");
+    Trigger(animatorText, "Freeze");
+    Spend(*manager);
+    if (freezeMask) freezeMask->SetActive(true);
+    if (!timeControler) return shell.UpdateAndSendUseItem("freeze");
+    timeControler->PauseTick();
+    // A second freeze replaces the pending end of the first, which would otherwise still thaw the clock.
+    timeControler->freezeTween.Kill();
+    timeControler->freezeTween = Tween::Delay(this, freezeDuration, [this] { Unfreeze(); }).Unscaled();
+    shell.UpdateAndSendUseItem("freeze");
+}
+
+void UIFreezeButton::Unfreeze() {
+    Trigger(animatorFreeze, "Fade");
+    Trigger(animatorText, "Normal");
+    if (!timeControler) return;
+    // The frost fades on the level's own time, as the pending end: a pause in it holds it, and its resume plays it on.
+    const Ref<UITimer> timer = timeControler;
+    timer->freezeTween = Tween::Delay(this, 0.4f, [this, timer] {
+                             if (freezeMask) freezeMask->SetActive(false);
+                             timer->freezeTween = {};
+                             // Out of play the clock waits: the play or the resume runs it again.
+                             const Ref<GameBroker> broker = GameBroker::Ins();
+                             const Ref<GameManager> manager = broker ? broker->GetGameManager() : Ref<GameManager>{};
+                             if (manager && manager->InGame()) timer->ResumeTimerWith(timer->Seconds());
+                             if (timer->Seconds() <= 5) Trigger(animatorFreeze, "TimeOut");
+                         }).Scaled();
+}
+
+// A freeze still running as its segment ends goes with it: the next segment starts on a live clock.
+void UIFreezeButton::EndGame(GameManager& manager) {
+    UIBoosterButton::EndGame(manager);
+    if (!freezeMask || !freezeMask->IsActiveSelf()) return;
+    Trigger(animatorFreeze, "Fade");
+    Trigger(animatorText, "Normal");
+    freezeMask->SetActive(false);
+    if (timeControler) {
+        timeControler->freezeTween.Kill();
+        timeControler->freezeTween = {};
+    }
 }
 
 // --- The shuffle

@@ -1,15 +1,17 @@
-// The garden's booster buttons under the level: the hint, spending one of its stock, locked below its unlock level
-// and refilled by a rewarded ad at stock 0; the shuffle, which shows only whether its level has come; and the group
-// that lifts the view's mask once play may start.
+// The garden's booster buttons under the level: the hint and the freeze, each spending one of its stock, locked below
+// its unlock level and refilled by a rewarded ad at stock 0; the shuffle, which shows only whether its level has come;
+// and the group that lifts the view's mask once play may start.
 #pragma once
 
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/motion/Tween.h"
 #include "engine/scene/Component.h"
 #include "games/tilematch/boosters/BoosterButtonBase.h"
 
 inline namespace engine {
+class Animator;
 class Button;
 class CanvasGroup;
 class Label;
@@ -25,6 +27,7 @@ namespace Ziriz2 {
 
 class GameManager;
 class InGameView;
+class UITimer;
 
 // What the hint and the freeze share: the looks, the stock display, the ad's refill and the use's common steps.
 class UIBoosterButton : public tilematch::BoosterButtonBase {
@@ -43,9 +46,9 @@ protected:
     Ref<GameManager> Usable() const;
     // Takes one from the stock, counts the use and reports it to the cash streak.
     void Spend(GameManager& manager);
-    void EnterLevel(GameManager&) { ShowLock(); }
+    virtual void EnterLevel(GameManager&) { ShowLock(); }
     void PlayLevel(GameManager&) { SetInteractable(true); }
-    void EndGame(GameManager&) { SetInteractable(false); }
+    virtual void EndGame(GameManager&) { SetInteractable(false); }
 };
 
 // Flashes a random matching pair and matches it.
@@ -58,6 +61,34 @@ private:
     std::string Word() const override { return "hint"; }
     int UnlockLevel() const override;
     void OnClick() override { HintBtnClick(); }
+};
+
+// Stops the level's clock for `freezeDuration` seconds of real time under a frost; the thaw fades it, waits 0.4 s of
+// the level's time and runs the clock again. The pending end lives on the timer, where a pause holds it.
+class UIFreezeButton : public UIBoosterButton {
+public:
+    void Describe(Fields& f) override;
+
+    void FreezeBtnClick();
+
+    Ref<Node> freezeMask;
+    Ref<Animator> animatorText;
+    Ref<Animator> animatorFreeze;
+    Ref<UITimer> timeControler;
+    float freezeDuration = 10;
+
+private:
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    std::string CurrencyName() const override { return "Freeze"; }
+    std::string Word() const override { return "freeze"; }
+    int UnlockLevel() const override;
+    void OnClick() override { FreezeBtnClick(); }
+    void EnterLevel(GameManager& manager) override;
+    void EndGame(GameManager& manager) override;
+    void Unfreeze();
+    void ShowAnimators(bool show);
 };
 
 // The garden has no shuffle of its own: on each level entry the button shows its locked look with the level that

@@ -42,10 +42,7 @@ REGISTER_CLASS(UICheatCurrencyButtonExt);
 
 namespace {
 
-bool CheatsOn() {
-    const zelto::GlobalConfig* config = zelto::GlobalConfig::Ins();
-    return config && config->CheatEnabled();
-}
+using tilematch::Cheat::CheatsOn;
 
 Ref<GameManager> Manager() {
     const Ref<GameBroker> broker = GameBroker::Ins();
@@ -153,134 +150,8 @@ void CheatWinInGame::CheatWin() {
     if (const Ref<GameManager> manager = Manager()) manager->ForceWinGame();
 }
 
-void UIGameCheatButton::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Optional("button", button);
-    f.Optional("popup", popup);
-}
-
-void UIGameCheatButton::OnCreate() {
-    if (!CheatsOn()) GetNode().SetActive(false);
-}
-
-void UIGameCheatButton::OnStart() {
-    if (!button) button = Get<Button>();
-    if (button)
-        button->onClick.Add(this, [this] {
-            if (popup) popup->Hide();
-            if (const Ref<GameCheat> cheat = GameCheat::Ins()) cheat->CheatButton();
-        });
-}
-
-void UICheatButton::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Optional("button", button);
-    f.Optional("cheatContainer", cheatContainer);
-}
-
-void UICheatButton::OnStart() {
-    if (!CheatsOn()) return GetNode().Destroy();
-    if (!button) button = Get<Button>();
-    if (button)
-        button->onClick.Add(this, [this] {
-            if (cheatContainer) cheatContainer->SetActive(!cheatContainer->IsActiveSelf());
-        });
-}
-
-void UITimeScaleCheatButton::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Optional("button", button);
-    f.Optional("timeScale", timeScale);
-}
-
-void UITimeScaleCheatButton::OnCreate() {
-    GetNode().SetActive(CheatsOn());
-    if (!CheatsOn()) return;
-    if (!button) button = Get<Button>();
-    if (button) button->onClick.Add(this, &UITimeScaleCheatButton::Toggle);
-}
-
-void UITimeScaleCheatButton::Toggle() {
-    if (Time::Scale() == 0) {
-        Time::SetScale(timeScale);
-        stoppedFrom = 0;
-        return;
-    }
-    stoppedFrom = timeScale > 0 ? timeScale : 1;
-    Time::SetScale(0);
-}
-
-void UITimeScaleCheatButton::ReleaseStopAfterLevel(bool levelEnded) {
-    if (stoppedFrom == 0 || !levelEnded) return;
-    if (Time::Scale() == 0) Time::SetScale(stoppedFrom);
-    stoppedFrom = 0;
-}
-
-void UICheatCurrencyButtonExt::Describe(Fields& f) {
-    UICheatCurrencyButton::Describe(f);
-    f.Optional("userCurrencyDepends", userCurrencyDepends);
-    f.Optional("differenceValue", differenceValue);
-}
-
-bool UICheatCurrencyButtonExt::SetValue() {
-    if (!UICheatCurrencyButton::SetValue()) return false;
-    for (const int currency : userCurrencyDepends) Apply(currency, cheatValue + differenceValue);
-    return true;
-}
-
-void UICheatPropertyButton::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Optional("userStatId", userStatId);
-    f.Optional("value", value);
-    f.Optional("isOverride", isOverride);
-    f.Optional("inputField", inputField);
-    f.Optional("nameText", nameText);
-    f.Optional("button", button);
-}
-
-void UICheatPropertyButton::OnCreate() {
-    if (nameText) {
-        nameText->SetText(fmt::format("{} - {}", isOverride ? "Set" : "Add", zelto::UserData::GetStatName(userStatId)));
-    }
-}
-
-void UICheatPropertyButton::OnStart() {
-    if (!button) button = Get<Button>();
-    if (button) button->onClick.Add(this, &UICheatPropertyButton::SetValue);
-}
-
-void UICheatPropertyButton::Apply(int statId, int amount) const {
-    if (statId <= 0) return;
-    if (isOverride) {
-        zelto::UserData::SetStat(statId, amount);
-    } else {
-        zelto::UserData::AddStat(statId, amount);
-    }
-}
-
-void UICheatPropertyButton::SetValue() {
-    cheatValue = value;
-    if (inputField && !inputField->Text().empty()) {
-        std::string digits = inputField->Text();
-        std::erase(digits, ' ');
-        try {
-            cheatValue = std::stoi(digits);
-        } catch (const std::exception&) {
-            cheatValue = value;
-        }
-    }
-    Apply(userStatId, cheatValue);
-}
-
-void UICheatPropertyButtonExt::Describe(Fields& f) {
-    UICheatPropertyButton::Describe(f);
-    f.Optional("userStatDepends", userStatDepends);
-    f.Optional("differenceValue", differenceValue);
-}
-
-void UICheatPropertyButtonExt::SetValue() {
-    UICheatPropertyButton::SetValue();
-    for (const int stat : userStatDepends) Apply(stat, cheatValue + differenceValue);
+tilematch::ModeCheat* UIGameCheatButton::Panel() const {
+    return GameCheat::Ins().Get();
 }
 
 } // namespace Match3::Cheat

@@ -34,6 +34,12 @@ REGISTER_CLASS(CheatTriple);
 REGISTER_CLASS(CheatWinInGame);
 REGISTER_CLASS(CheatInput);
 REGISTER_CLASS(UICheatWinLevelButton);
+REGISTER_CLASS(UIGameCheatButton);
+REGISTER_CLASS(UICheatButton);
+REGISTER_CLASS(UICheatCurrencyButton);
+REGISTER_CLASS(UICheatCurrencyButtonExt);
+REGISTER_CLASS(UICheatPropertyButton);
+REGISTER_CLASS(UICheatPropertyButtonExt);
 
 namespace {
 
@@ -245,4 +251,14 @@ void UICheatWinLevelButton::OnStart() {
     button->onClick.Add(this, [] { WinSegment(); });
 }
 
+tilematch::ModeCheat* UIGameCheatButton::Panel() const {
+    return GameCheat::Ins().Get();
+}
+
 } // namespace Ziriz2::Cheat
+
+namespace Ziriz2 {
+
+REGISTER_CLASS(UITimeScaleCheatButton);
+
+} // namespace Ziriz2

@@ -3,6 +3,7 @@
 // None of it exists unless the app's cheat switch is on.
 #pragma once
 
+#include "games/tilematch/cheats/CheatButtons.h"
 #include "games/tilematch/cheats/ModeCheat.h"
 #include "games/tilematch/rewards/ChestRewardType.h"
 
@@ -100,4 +101,20 @@ private:
     void OnStart() override;
 };
 
+// The shared small buttons under the garden's names; the panel button opens this mode's panel.
+class UIGameCheatButton : public tilematch::Cheat::UIGameCheatButton {
+    tilematch::ModeCheat* Panel() const override;
+};
+class UICheatButton : public tilematch::Cheat::UICheatButton {};
+class UICheatCurrencyButton : public ::UICheatCurrencyButton {};
+class UICheatCurrencyButtonExt : public tilematch::Cheat::UICheatCurrencyButtonExt {};
+class UICheatPropertyButton : public tilematch::Cheat::UICheatPropertyButton {};
+class UICheatPropertyButtonExt : public tilematch::Cheat::UICheatPropertyButtonExt {};
+
 } // namespace Ziriz2::Cheat
+
+namespace Ziriz2 {
+
+class UITimeScaleCheatButton : public tilematch::Cheat::UITimeScaleCheatButton {};
+
+} // namespace Ziriz2

@@ -61,7 +61,7 @@ private:
 class UISunButterflyEffect : public Component {
 public:
     void Describe(Fields& f) override;
-    void PerformEffect(Vec2 pos);
+    virtual void PerformEffect(Vec2 pos);
     void SetImageAlpha(float alpha);
 
     std::vector<Sprite> sprites;
@@ -80,7 +80,7 @@ public:
     void Describe(Fields& f) override;
 
     static Ref<UISunButterflyEffectPool> Ins() { return instance; }
-    void Match(Vec2 pos);
+    virtual void Match(Vec2 pos);
     Ref<UISunButterflyEffect> CreateNewSunButterfly();
 
     Ref<Node> sunTemplate;

@@ -423,7 +423,6 @@ void GameManager::HandleLevelCompleted() {
 }
 
 void GameManager::ShowCompleteLevel(bool, bool, bool, bool) {
-    UIRewardAdsSkipLevel::RestartCurrentLevelFailed();
     ResetCombo();
     Shell().SetCachedCompleteStreak();
     const Ref<InGameView> view = View();
@@ -433,6 +432,8 @@ void GameManager::ShowCompleteLevel(bool, bool, bool, bool) {
         UserProperty::ProgressLevel.Set(UserProperty::ProgressLevel() + 1);
         Shell().DoStreakFlow(Callback<>(this, [this] { EnterNextLevel(); }));
         if (UserProperty::MatchLevel() > 10) Shell().AddUserContProgress();
+        // The losses toward a skip count again from the next level.
+        UIRewardAdsSkipLevel::RestartCurrentLevelFailed();
     };
     if (view) {
         view->PlayWinLogo(Callback<>(this, done));

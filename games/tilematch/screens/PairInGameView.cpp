@@ -34,6 +34,7 @@
 #include "games/tilematch/rules/PairViews.h"
 #include "games/tilematch/screens/InGameView.h"
 #include "games/tilematch/screens/PairSegmentBar.h"
+#include "games/tilematch/screens/PairTimer.h"
 #include "games/tilematch/screens/PairWinLogo.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
 
@@ -59,9 +60,7 @@ void InGameView::Describe(Fields& f) {
     zelto::BaseView::Describe(f);
     f.Optional("levelText", levelText);
     f.Optional("starText", starText);
-    f.Optional("timerText", timerText);
-    f.Optional("timerAnimator", timerAnimator);
-    f.Optional("timerTextAnimator", timerTextAnimator);
+    f.Optional("timeControl", timeControl);
     f.Optional("interactMask", interactMask);
     f.Optional("topFrame", topFrame);
     f.Optional("bottomFrame", bottomFrame);
@@ -70,9 +69,6 @@ void InGameView::Describe(Fields& f) {
     f.Optional("comboEffect", comboEffect);
     f.Optional("comboText", comboText);
     f.Optional("superMatchBanner", superMatchBanner);
-    f.Optional("frost", frost);
-    f.Optional("freezeButton", freezeButton);
-    f.Optional("freezeLock", freezeLock);
     f.Optional("winAnimation", winAnimation);
     f.Optional("timerPoint", timerPoint);
     f.Optional("flyingStars", flyingStars);
@@ -83,10 +79,7 @@ void InGameView::Describe(Fields& f) {
     f.Optional("streakMoneyText", streakMoneyText);
     f.Optional("ingameImmersiveAds", ingameImmersiveAds);
     f.Optional("delayAds", delayAds);
-    f.Action("OnFreezeClick", &InGameView::OnFreezeClick);
-    f.Action("OnFreezeAds", &InGameView::OnFreezeAds);
     f.Action("OnSettingButtonClick", &InGameView::OnSettingButtonClick);
-    f.Optional("adsBoosterAmount", adsBoosterAmount);
 }
 
 void InGameView::Show() {
@@ -96,14 +89,6 @@ void InGameView::Show() {
 }
 
 void InGameView::OnEnable() {
-    // Each booster's ad carries the mode's placement and the booster's word.
-    for (const auto& [button, word] : {std::pair{freezeButton, "freeze"}}) {
-        const Ref<Node> ads = button ? button->FindChild("Unlocked/Ads") : Ref<Node>{};
-        if (const Ref<zelto::ads::UIRewardAdsButton> ad = ads ? ads->Get<zelto::ads::UIRewardAdsButton>() : nullptr) {
-            ad->adsPlacementName = GameModeAdsController::GetAdsPlacementName(GameModeEnum::Match) + "_booster_" + word;
-            ad->action = ad->adsPlacementName;
-        }
-    }
     starBoostBands = tilematch::StarBoostBands::Read(Config(), RemoteConfigManager::GetDouble);
     GameBroker::Subscribe("PreEnterLevel", this, &InGameView::PreEnterLevel);
     GameBroker::Subscribe("Match", this, &InGameView::MatchHandle);
@@ -164,21 +149,10 @@ void InGameView::OnUpdate() {
             isAdsHiding = false;
         }
     }
-    if (!manager || !manager->InGame() || frozen || held || remaining <= 0) return;
-    remaining = std::max(0.0f, remaining - Time::Delta());
-    ShowTime();
-    Match3::ShellServices& shell = Match3::ShellServices::Ins();
-    if (!warned && remaining <= 10) {
-        warned = true;
-        Trigger(timerAnimator, "TimeOut");
-        shell.PlayTimeUp();
-    }
-    // The warning runs under the last ten seconds, held with the clock and dropped when time is added.
-    if (remaining < 10 && remaining > 0 && !countdownSound) countdownSound = shell.PlaySoundSfxReturn("time_warning");
-    if (remaining <= 0) {
-        Trigger(timerAnimator, "Hide");
-        manager->TimeUp();
-    }
+}
+
+float InGameView::SecondsLeft() const {
+    return timeControl ? timeControl->Seconds() : 0;
 }
 
 void InGameView::StarAnimEnd(GameManager& manager) {
@@ -222,51 +196,30 @@ void InGameView::MatchHandle(GameManager&) {
 
 void InGameView::PauseHandle(GameManager&) {
     starBoost.Pause();
-    held = true;
-    // A freeze's end waits with the level.
-    if (freezeTween) freezeTween.Pause();
-    HoldWarning();
-    Trigger(timerAnimator, "Hide");
     SetActiveImmersiveAds(false, 0);
 }
 
 void InGameView::ResumeHandle(GameManager& manager) {
     starBoost.Resume(this, manager.continueFromLose, starBoostMask, starBoostBands, [this] { ShowBoost(); });
-    held = false;
     SetActiveImmersiveAds(true, 0);
-    if (freezeTween) {
-        freezeTween.Play();
-        Trigger(timerAnimator, "Appear");
-    } else {
-        if (countdownSound) countdownSound->Resume();
-        if (remaining <= 5) Trigger(timerAnimator, "TimeOut");
-    }
-}
-
-void InGameView::HoldWarning() {
-    if (countdownSound) countdownSound->Pause();
-}
-
-void InGameView::StopWarning() {
-    if (countdownSound) countdownSound->Stop();
-    countdownSound = nullptr;
 }
 
 // A clock flies to the timer; as it lands the clock counts the seconds up, keeps them for the next play, and the
 // level moves on to its next segment.
 void InGameView::AddTimeBonus(int seconds) {
     Tween::Delay(this, 0.5f, [this, seconds] {
-        const Ref<Node> clock = timerText ? Ref<Node>(&timerText->GetNode()) : Ref<Node>{};
+        const Ref<Node> clock =
+            timeControl && timeControl->timer ? Ref<Node>(&timeControl->timer->GetNode()) : Ref<Node>{};
         const auto land = [this, seconds, clock] {
             PunchAnimation(
                 clock, 0.3f,
                 [this, seconds] {
-                    const float from = remaining;
+                    const float from = SecondsLeft();
                     Tween::Float(this, from, from + static_cast<float>(seconds), 0.3f, [this](float value) {
-                        if (timerText)
-                            timerText->SetText(
-                                Match3::LevelTimeText(static_cast<float>(Match3::RoundHalfToEven(value))));
-                    }).OnComplete(this, [this, seconds] { AddSegmentBonusTime(seconds); });
+                        if (timeControl) timeControl->ShowSeconds(static_cast<float>(Match3::RoundHalfToEven(value)));
+                    }).OnComplete(this, [this, seconds] {
+                        if (timeControl) timeControl->AddSegmentBonusTime(seconds);
+                    });
                 },
                 [this] {
                     if (const Ref<GameManager> manager = Manager()) manager->ForceEndSegment();
@@ -277,13 +230,6 @@ void InGameView::AddTimeBonus(int seconds) {
         GameEventController::OnMoveBonusRewardAnimation(1, timerPoint ? timerPoint->Position() : Vec3(0),
                                                         icon ? icon->GetSprite() : Sprite{}, {}, land);
     }).Scaled();
-}
-
-void InGameView::AddSegmentBonusTime(int seconds) {
-    StopWarning();
-    remaining += static_cast<float>(seconds);
-    warned = remaining <= 10;
-    ShowTime();
 }
 
 // Eight stars burst out and fly to the score; the first to land adds the bonus, the score counts up to it and the
@@ -307,10 +253,6 @@ void InGameView::AddStarBonus(int stars) {
     }).Scaled();
 }
 
-void InGameView::ShowTime() {
-    if (timerText) timerText->SetText(Match3::LevelTimeText(std::ceil(remaining)));
-}
-
 void InGameView::PreEnterLevel(GameManager& manager) {
     Match3::ShellServices& shell = Match3::ShellServices::Ins();
     if (levelText) {
@@ -318,22 +260,11 @@ void InGameView::PreEnterLevel(GameManager& manager) {
                                           : fmt::format("Level {}", std::max(1, UserProperty::MatchLevel())));
     }
     SetInteractMask(true);
-    freezeTween.Kill();
-    freezeTween = {};
-    frozen = false;
-    warned = false;
-    held = false;
-    StopWarning();
-    Trigger(frost, "Fade");
-    Trigger(timerTextAnimator, "Normal");
-    remaining = manager.time;
     // The level won raises the player's level before its end is reported.
     playingLevel = std::max(1, UserProperty::MatchLevel());
     starBoost.Reset(starBoostMask);
     ToggleStreakNode(false);
-    ShowTime();
     UpdateStarUI(0);
-    Trigger(timerAnimator, "Hide");
     ResetComboEffect();
     if (winAnimation) winAnimation->GetNode().SetActive(false);
     if (ingameImmersiveAds) {
@@ -347,12 +278,9 @@ void InGameView::PreEnterLevel(GameManager& manager) {
         .ThenWait(0.3f)
         .ThenCall(this, [this] { Trigger(bottomFrame, "Show"); });
     if (ingameSegment && manager.LevelConfig()) ingameSegment->InitSegmentData(manager.SegmentCount());
-    RefreshBoosters();
 }
 
 void InGameView::EnterLevel(GameManager&) {
-    RefreshBoosters();
-    SetBoostersInteractable(false);
     SetActiveImmersiveAds(true, 0);
 }
 
@@ -369,38 +297,18 @@ void InGameView::PlayLevel(GameManager& manager) {
     SetInteractMask(false);
     starBoost.Play();
     if (manager.continueFromLose) manager.continueFromLose = false;
-    held = false;
-    if (countdownSound) countdownSound->Resume();
-    Trigger(timerAnimator, "Appear");
-    RefreshBoosters();
-    SetBoostersInteractable(true);
+    if (timeControl) timeControl->ResumeTimerWith(timeControl->Seconds());
 }
 
 void InGameView::EndGame(GameManager&) {
     SetInteractMask(true);
     starBoost.Pause();
-    HoldWarning();
-    Trigger(timerAnimator, "Hide");
-    SetBoostersInteractable(false);
+    if (timeControl) timeControl->Pause();
     SetActiveImmersiveAds(false, 0);
-    // A freeze still running ends with the segment: the next one starts on a live clock.
-    if (frozen || freezeTween) {
-        Trigger(frost, "Fade");
-        Trigger(timerTextAnimator, "Normal");
-        freezeTween.Kill();
-        freezeTween = {};
-        frozen = false;
-    }
 }
 
 void InGameView::AddBonusTime(GameManager& manager) {
-    StopWarning();
     ResumeHandle(manager);
-    remaining +=
-        static_cast<float>(RemoteConfigManager::GetInt(RemoteDefine::kBonusTime, static_cast<int>(Config().bonusTime)));
-    warned = remaining <= 10;
-    ShowTime();
-    Trigger(timerAnimator, "Appear");
     SetInteractMask(false);
 }
 
@@ -419,7 +327,7 @@ void InGameView::PlayWinLogo(Callback<> onComplete) {
     // The level's time and average multiplier, once its last pairs have landed: the floor empties as the last pair
     // leaves it, a moment before that pair counts.
     if (const Ref<GameManager> manager = Manager()) {
-        const int used = static_cast<int>(manager->time) - static_cast<int>(remaining);
+        const int used = static_cast<int>(manager->time) - static_cast<int>(SecondsLeft());
         starBoost.SendLevelEnd(playingLevel, used, Match3::ShellServices::Ins().DPMode());
     }
     ToggleStreakNode(false);
@@ -522,69 +430,6 @@ void InGameView::PlaySuperMatchIn() {
 
 void InGameView::PlaySuperMatchOut() {
     Trigger(superMatchBanner, "Disappear");
-}
-
-void InGameView::RefreshBoosters() {
-    const int level = std::max(1, UserProperty::MatchLevel());
-    // Below its level a booster shows the level that opens it; at stock 0 its ad shows in place of the stock.
-    const auto show = [level](const Ref<Node>& button, const Ref<Label>& text, int unlock, double stock) {
-        if (!button) return;
-        const bool locked = level < unlock;
-        if (const Ref<Node> open = button->FindChild("Unlocked")) open->SetActive(!locked);
-        if (const Ref<Node> closed = button->FindChild("Locked")) closed->SetActive(locked);
-        if (text) text->SetText(fmt::format("LV {}", unlock));
-        if (const Ref<Node> ads = button->FindChild("Unlocked/Ads")) ads->SetActive(stock <= 0);
-        if (const Ref<Node> dot = button->FindChild("Unlocked/Stock")) dot->SetActive(stock > 0);
-    };
-    show(freezeButton, freezeLock, RemoteConfigManager::LevelUnlockFreeze(), Freeze::Value());
-}
-
-void InGameView::SetBoostersInteractable(bool on) {
-    for (const Ref<Node>& booster : {freezeButton}) {
-        const Ref<Node> node = booster ? booster->FindChild("Unlocked/Button") : Ref<Node>{};
-        if (const Ref<Button> button = node ? node->Get<Button>() : nullptr) button->SetInteractable(on);
-    }
-}
-
-void InGameView::OnFreezeAds() {
-    Freeze::AddValue(adsBoosterAmount, "ads", "freeze", true);
-    RefreshBoosters();
-}
-
-void InGameView::OnFreezeClick() {
-    const Ref<GameManager> manager = Manager();
-    if (!manager || !manager->InGame() || manager->IsDoingMaxCombo()) return;
-    if (std::max(1, UserProperty::MatchLevel()) < RemoteConfigManager::LevelUnlockFreeze() || Freeze::Value() < 1)
-        return;
-    Match3::ShellServices& shell = Match3::ShellServices::Ins();
-    shell.PlayBooster("Freeze");
-    shell.PlayOneShot("ice");
-    Trigger(frost, "Appear");
-    Trigger(timerTextAnimator, "Freeze");
-    Freeze::AddValue(-1, "use_item", "freeze", true);
-    ++manager->useItemNum;
-    ::Feature::Streak::StreakGameTracking::SendUseBooster("freeze");
-    frozen = true;
-    HoldWarning();
-    // A second freeze replaces the pending end of the first.
-    freezeTween.Kill();
-    const float duration = static_cast<float>(
-        RemoteConfigManager::GetDouble("freeze_duration", static_cast<double>(Config().freezeDuration)));
-    freezeTween = Tween::Delay(this, duration, [this] { Thaw(); }).Unscaled();
-    shell.UpdateAndSendUseItem("freeze");
-    RefreshBoosters();
-}
-
-void InGameView::Thaw() {
-    Trigger(frost, "Fade");
-    Trigger(timerTextAnimator, "Normal");
-    // The frost fades on the level's own time; a pause in it holds the clock until play resumes.
-    freezeTween = Tween::Delay(this, 0.4f, [this] {
-                      freezeTween = {};
-                      frozen = false;
-                      if (countdownSound && !held) countdownSound->Resume();
-                      if (remaining <= 5) Trigger(frost, "TimeOut");
-                  }).Scaled();
 }
 
 } // namespace Ziriz2

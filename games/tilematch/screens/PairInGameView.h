@@ -1,12 +1,11 @@
-// The screen around a running pair level: the title, the clock, the segment bar with a node per segment, the combo
-// meter, the hint and freeze buttons, the frost of a freeze and the mask that keeps touches off the floor. It turns
-// the broker's scopes into screen changes, counts the level's time down while play runs and tells the game manager
-// at zero. The win logo plays on it.
+// The screen around a running pair level: the title, the score and its multiplier, the segment bar with a node per
+// segment, the combo meter and the mask that keeps touches off the floor; the clock and the booster buttons are
+// components of their own on it. It turns the broker's scopes into screen changes and runs the clock with play. The
+// win logo plays on it.
 #pragma once
 
 #include <vector>
 
-#include "engine/audio/Sound.h"
 #include "engine/core/Callback.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Sprite.h"
@@ -22,6 +21,7 @@ namespace Ziriz2 {
 
 class GameManager;
 class UIIngameSegment;
+class UITimer;
 class UIWinLogoAnimation;
 class UIObjectFlyingAnimation;
 
@@ -52,25 +52,13 @@ public:
     // The in-level bonus: seconds on the clock, or stars on the score; then the level moves on.
     void AddTimeBonus(int seconds);
     void AddStarBonus(int stars);
-    // The bonus seconds join the clock, which waits for the next segment's play to run them.
-    void AddSegmentBonusTime(int seconds);
-    void OnFreezeClick();
-    // An ad at stock 0 refills the booster.
-    void OnFreezeAds();
     // The gear and the back key: the settings over a live level, which hold it while they stand.
     void OnSettingButtonClick();
-    int adsBoosterAmount = 5;
-    float SecondsLeft() const { return remaining; }
-    bool Frozen() const { return frozen; }
-    // A freeze's end, or its thaw, is still to come.
-    bool FreezePending() const { return static_cast<bool>(freezeTween); }
+    float SecondsLeft() const;
 
     Ref<Label> levelText;
     Ref<Label> starText;
-    Ref<Label> timerText;
-    // The clock's warning look ("Hide", "TimeOut", "Appear") and its digits' frozen tint ("Freeze", "Normal").
-    Ref<Animator> timerAnimator;
-    Ref<Animator> timerTextAnimator;
+    Ref<UITimer> timeControl;
     Ref<Node> interactMask;
     Ref<Animator> topFrame;
     Ref<Animator> bottomFrame;
@@ -80,9 +68,6 @@ public:
     Ref<Node> comboEffect;
     Ref<Label> comboText;
     Ref<Animator> superMatchBanner;
-    Ref<Animator> frost;
-    Ref<Node> freezeButton;
-    Ref<Label> freezeLock;
     Ref<UIWinLogoAnimation> winAnimation;
     // A bonus's time flies from the clock's icon, its stars to the score's.
     Ref<Node> timerPoint;
@@ -117,30 +102,17 @@ private:
     void PauseHandle(GameManager& manager);
     void ResumeHandle(GameManager& manager);
     void ShowBoost();
-    void ShowTime();
     // The score at `star` stars (knocked as it changes), and the multiplier; -1 refreshes only the multiplier.
     void UpdateStarUI(int star);
     // Up to 1.2, `onScaleOut`, back to 1 after `delayScaleIn`, `onScaleIn`.
     void PunchAnimation(const Ref<Node>& target, float delayScaleIn, std::function<void()> onScaleOut,
                         std::function<void()> onScaleIn);
     void StarAnimEnd(GameManager& manager);
-    void RefreshBoosters();
-    void SetBoostersInteractable(bool on);
-    void Thaw();
-    void HoldWarning();
-    void StopWarning();
     Ref<GameManager> Manager() const;
 
     // The running segment's tiles, and those of them matched so far.
     int sumTile = 0;
     int numTileMatched = 0;
-    float remaining = 0;
-    bool frozen = false;
-    bool warned = false;
-    // A "Pause" holds the clock until the level resumes, even where the game manager stays in play (a lesson).
-    bool held = false;
-    Ref<Sound> countdownSound;
-    Tween freezeTween;
     Tween comboTween;
     Tween comboEffectSeq;
     Tween starPunch;

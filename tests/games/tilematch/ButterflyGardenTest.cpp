@@ -5,8 +5,11 @@
 
 #include "app/shell/player/UserProperty.h"
 #include "engine/motion/Animator.h"
+#include "engine/render/particles/Particles.h"
 #include "games/tilematch/garden/ButterflyGarden.h"
 #include "games/tilematch/mode/PairBroker.h"
+#include "games/tilematch/shell/MatchLoadingPopup.h"
+#include "games/tilematch/shell/ShellMode.h"
 #include "tests/support/Harness.h"
 
 namespace Ziriz2::Butterfly {
@@ -161,6 +164,24 @@ Ziriz2.Butterfly.UILoadingButterfly: {}
     root->SetActive(true);
     RunFrames(1);
     EXPECT_EQ(root->ChildCount(), 1);
+}
+
+// The loading screen's butterfly leaves sparkles behind it as it crosses above the bar.
+TEST(PairGarden, TheLoadingButterflyTrailsSparklesAcrossTheBar) {
+    const ButterflyManageConfig* config = ButterflyManageConfig::Ins();
+    ASSERT_TRUE(config);
+    for (const ButterflyConfig& kind : config->butterflyConfigs) kind.model.LoadAssetAsync();
+    RunFrames(1);
+    UserProperty::LoadingDuration.Set(5);
+    const Ref<tilematch::shell::MatchLoadingPopup> popup =
+        tilematch::shell::MatchLoadingPopup::Show(tilematch::kZiriz2Shell, 5, {});
+    ASSERT_TRUE(popup);
+    RunSeconds(1);
+    const Ref<Particles> sparkles = popup->GetNode().FindDescendant("ButterflySparkles")->Get<Particles>();
+    ASSERT_TRUE(sparkles);
+    EXPECT_TRUE(sparkles->IsEmitting());
+    EXPECT_GT(sparkles->Live().size(), 5u);
+    RunSeconds(5);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The developer's panels: the triple mode's full lives, every daily puzzle of the month, the reset and a currency
-// button with its dependents; the pair's level field and reset.
+// button with its dependents; the pair's level field and reset, and its small buttons.
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/time/Calendar.h"
@@ -138,6 +138,54 @@ children:
     EXPECT_EQ(UserProperty::LevelRating(), 10);
     EXPECT_EQ(UserProperty::MatchLevel(), 40);
     node->Destroy();
+}
+
+// The garden's small buttons under its own names: the key opens and closes the garden's panel, the stocks button
+// its container, the clock button stops time and lets it go, the stat button sets the garden's level and the
+// boosters' button moves the freeze with the hint.
+TEST(PairCheats, TheSmallButtonsActOnTheGardensPanelAndStocks) {
+    ASSERT_TRUE(zelto::GlobalConfig::Ins()->CheatEnabled());
+    const Ref<Node> root = Build(R"(
+children:
+  - {name: Cheats, Ziriz2.Cheat.GameCheat: {container: "@Panel"}, children: [{name: Panel}]}
+  - {name: Open, Button: {}, Ziriz2.Cheat.UIGameCheatButton: {}}
+  - {name: Stocks, Button: {}, Ziriz2.Cheat.UICheatButton: {cheatContainer: "@More"}}
+  - {name: More, active: false}
+  - {name: Stop, Button: {}, Ziriz2.UITimeScaleCheatButton: {timeScale: 1}}
+  - {name: Field, use: kit/text-field}
+  - {name: Level, Button: {},
+     Ziriz2.Cheat.UICheatPropertyButton: {userStatId: 1457924550, value: 1, isOverride: true, inputField: "@Field"}}
+  - {name: Boosters, Button: {},
+     Ziriz2.Cheat.UICheatCurrencyButtonExt: {currencyId: 1006, value: 5, userCurrencyDepends: [1005], button: "@"}}
+)");
+    RunFrames(2);
+    const auto click = [&root](const char* name) { root->FindChild(name)->Get<Button>()->onClick(); };
+    const Ref<Node> panel = root->FindChild("Cheats/Panel");
+    EXPECT_FALSE(panel->IsActiveSelf());
+    click("Open");
+    EXPECT_TRUE(panel->IsActiveSelf());
+    click("Open");
+    EXPECT_FALSE(panel->IsActiveSelf());
+
+    click("Stocks");
+    EXPECT_TRUE(root->FindChild("More")->IsActiveSelf());
+
+    Time::SetScale(1);
+    click("Stop");
+    EXPECT_EQ(Time::Scale(), 0);
+    click("Stop");
+    EXPECT_EQ(Time::Scale(), 1);
+
+    root->FindChild("Field")->Get<TextField>()->SetText("17");
+    click("Level");
+    EXPECT_EQ(UserProperty::MatchLevel(), 17);
+
+    Hint::SetValue(1);
+    Freeze::SetValue(2);
+    click("Boosters");
+    EXPECT_EQ(Hint::Value(), 6);
+    EXPECT_EQ(Freeze::Value(), 7);
+    root->Destroy();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
 #include "engine/motion/Animator.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
@@ -29,15 +30,19 @@
 #include "games/tilematch/effects/Butterfly.h"
 #include "games/tilematch/effects/PairEffectPool.h"
 #include "games/tilematch/effects/PairFlyingRewards.h"
+#include "games/tilematch/effects/PairScreenButterflies.h"
 #include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/pile/PairItems.h"
 #include "games/tilematch/play/PairGameManager.h"
 #include "games/tilematch/popups/PairIngameBonus.h"
+#include "games/tilematch/popups/SkipLevelAds.h"
 #include "games/tilematch/screens/InGameView.h"
 #include "games/tilematch/screens/PairInGameView.h"
 #include "games/tilematch/screens/PairSegmentBar.h"
+#include "games/tilematch/screens/PairTimer.h"
 #include "games/tilematch/screens/PairWinLogo.h"
+#include "games/tilematch/shell/ShellMode.h"
 #include "games/tilematch/tutorial/PairTutorial.h"
 #include "tests/app/shell/RemoteValues.h"
 #include "tests/support/Harness.h"
@@ -146,6 +151,9 @@ protected:
     Ref<Node> Booster(const std::string& name) const {
         return view->GetNode().FindChild("BottomFrame/Boosters/" + name);
     }
+    void TapFreeze() const { Booster("freezeButton")->Get<UIFreezeButton>()->FreezeBtnClick(); }
+    // A freeze's end, or its thaw, is still to come.
+    bool Frozen() const { return static_cast<bool>(view->timeControl->freezeTween); }
 
     std::shared_ptr<Asked> asked = std::make_shared<Asked>();
     Ref<Node> root;
@@ -260,13 +268,13 @@ TEST_F(PairPlay, AWrongTileTakesTheSelectionAndEmptiesTheMeter) {
 TEST_F(PairPlay, ASecondFreezeReplacesTheFirstsEndAndAPauseInTheThawHoldsTheClock) {
     Freeze::SetValue(2);
     Enter(12);
-    view->OnFreezeClick();
+    TapFreeze();
     RunSeconds(3);
-    view->OnFreezeClick();
+    TapFreeze();
     const float held = view->SecondsLeft();
     // The first freeze's end would come here.
     RunSeconds(Config().freezeDuration - 3 + 0.5f);
-    EXPECT_TRUE(view->Frozen());
+    EXPECT_TRUE(Frozen());
     EXPECT_EQ(view->SecondsLeft(), held);
     // Into the thaw's wait, then a pause: the clock stays still until the level resumes.
     RunSeconds(2.7f);
@@ -284,27 +292,27 @@ TEST_F(PairPlay, APauseHoldsAFreezesEndAndASegmentsEndTakesTheFreezeAway) {
     Freeze::SetValue(2);
     Enter(22);
     ASSERT_GE(manager->SegmentCount(), 2);
-    const Ref<Button> button = view->freezeButton->FindChild("Unlocked/Button")->Get<Button>();
+    const Ref<Button> button = Booster("freezeButton")->FindChild("Unlocked/Button")->Get<Button>();
     EXPECT_TRUE(button->Interactable());
-    view->OnFreezeClick();
-    ASSERT_TRUE(view->Frozen());
+    TapFreeze();
+    ASSERT_TRUE(Frozen());
     GameBroker::Notify("Pause");
     ASSERT_TRUE(manager->InGame());
     const float held = view->SecondsLeft();
     RunSeconds(Config().freezeDuration + 1);
-    EXPECT_TRUE(view->Frozen());
+    EXPECT_TRUE(Frozen());
     EXPECT_EQ(view->SecondsLeft(), held);
     GameBroker::Notify("Resume");
     RunSeconds(Config().freezeDuration + 1);
-    EXPECT_FALSE(view->Frozen());
+    EXPECT_FALSE(Frozen());
     EXPECT_LT(view->SecondsLeft(), held);
 
-    view->OnFreezeClick();
-    ASSERT_TRUE(view->FreezePending());
+    TapFreeze();
+    ASSERT_TRUE(Frozen());
     manager->ForceEndSegment();
     RunUntil([this] { return !manager->InGame(); }, 5);
-    EXPECT_FALSE(view->Frozen());
-    EXPECT_FALSE(view->FreezePending());
+    EXPECT_FALSE(Frozen());
+    EXPECT_FALSE(Frozen());
     EXPECT_FALSE(button->Interactable());
     RunUntil([this] { return manager->SegmentIdx() == 1 && manager->InGame(); }, 20);
     EXPECT_TRUE(button->Interactable());
@@ -365,7 +373,7 @@ TEST_F(PairPlay, BoostersShowTheirLevelBelowItAndAtStockZeroAnAdAddsFive) {
     EXPECT_TRUE(node->FindChild("Unlocked/Ads")->IsActiveSelf());
     EXPECT_EQ(node->FindChild("Unlocked/Stock")->Get<CanvasGroup>()->GetColor().a, 0);
     for (const auto& [button, placement] :
-         {std::pair{node, "pairs_booster_hint"}, std::pair{view->freezeButton, "pairs_booster_freeze"}}) {
+         {std::pair{node, "pairs_booster_hint"}, std::pair{Booster("freezeButton"), "pairs_booster_freeze"}}) {
         EXPECT_EQ(button->FindChild("Unlocked/Ads")->Get<zelto::ads::UIRewardAdsButton>()->adsPlacementName, placement);
     }
     hint->HintBtnClick();
@@ -431,25 +439,43 @@ TEST_F(PairPlay, TheGroupsPlayLiftsTheMaskOnRealTime) {
     UIGroupButton::onStart.Remove(root);
 }
 
-// The view carries both screen bursts: each releases its butterflies at a screen point and lets them go again.
+// The view's two bursts under the garden's own pools: a small flight takes two or three of its free ones and leaves
+// the rest hidden; a sun spray with five free reuses them and makes fifteen more, all twenty within 50 pixels of the
+// point and steering 1000 units away. Both are gone in time.
 TEST_F(PairPlay, TheViewOffersBothScreenBursts) {
-    const Ref<Match3::Butterfly::UIButterflyEffectPool> flight = Match3::Butterfly::UIButterflyEffectPool::Ins();
-    const Ref<Match3::Butterfly::UISunButterflyEffectPool> spray = Match3::Butterfly::UISunButterflyEffectPool::Ins();
+    using namespace Butterfly;
+    const Ref<UIButterflyEffectPool> flight = UIButterflyEffectPool::Ins();
+    const Ref<UISunButterflyEffectPool> spray = UISunButterflyEffectPool::Ins();
     ASSERT_TRUE(flight && spray);
     EXPECT_TRUE(flight->GetNode().IsWithin(view->GetNode()));
+    EXPECT_TRUE(spray->GetNode().IsWithin(view->GetNode()));
     const auto flying = [](const Node& pool) {
         int n = 0;
         for (int i = 0; i < pool.ChildCount(); ++i) n += pool.Child(i).IsActiveSelf() ? 1 : 0;
         return n;
     };
-    flight->Match({270, 480});
-    spray->Match({270, 480});
-    RunFrames(1);
-    EXPECT_GE(flying(flight->GetNode()), 2);
-    EXPECT_GE(flying(spray->GetNode()), 7);
-    RunSeconds(6);
-    EXPECT_EQ(flying(flight->GetNode()), 0);
+    while (flight->lsButterfly.size() < 4) flight->CreateNewButterfly();
+    while (spray->lsSunButterfly.size() < 5) spray->CreateNewSunButterfly();
+    const std::vector<Ref<Match3::Butterfly::UISunButterflyEffect>> before = spray->lsSunButterfly;
+    const float k = Canvas::RootOf(spray->GetNode())->ScaleFactor();
+    const Vec2 point(270, 480);
+    flight->Match(point);
+    spray->Match(point);
+    EXPECT_EQ(flight->lsButterfly.size(), 4u);
+    const int small = flying(flight->GetNode());
+    EXPECT_TRUE(small == 2 || small == 3) << small;
+    ASSERT_EQ(spray->lsSunButterfly.size(), 20u);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), spray->lsSunButterfly.begin()));
+    for (const Ref<Match3::Butterfly::UISunButterflyEffect>& each : spray->lsSunButterfly) {
+        EXPECT_TRUE(each->GetNode().IsActiveSelf());
+        const Vec2 off = each->GetNode().AnchoredPosition() - point / k;
+        EXPECT_LE(std::max(std::abs(off.x), std::abs(off.y)), 50 / k + 0.01f);
+        EXPECT_NEAR(glm::length(each->des), 1000, 0.5f);
+    }
+    RunSeconds(1.4f);
     EXPECT_EQ(flying(spray->GetNode()), 0);
+    RunSeconds(1);
+    EXPECT_EQ(flying(flight->GetNode()), 0);
 }
 
 // Each match counts the multiplier and raises it; the last segment's clearing reports the level's seconds and its
@@ -623,11 +649,12 @@ TEST_F(PairPlay, TheSegmentBarPlacesItsNodesAndFillsBySegment) {
     for (size_t i = 1; i < nodes.size(); ++i) EXPECT_FALSE(nodes[i]->IsActiveSelf()) << i;
 }
 
-// The in-level ad slot makes way for a popup during play and comes back as the last one closes; a slot hidden by
-// any other step stays hidden.
+// The layout's in-level ad slot makes way for a popup during play and comes back as the last one closes; a slot
+// hidden by any other step stays hidden.
 TEST_F(PairPlay, TheAdSlotMakesWayForPopupsOnlyWhileItHidItself) {
-    const Ref<Node> slot = Build("{name: AdSlot}", &view->GetNode());
-    view->ingameImmersiveAds = slot;
+    const Ref<Node> slot = view->ingameImmersiveAds;
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(slot->Name(), "NativeAds");
     Enter(12);
     RunSeconds(1);
     ASSERT_TRUE(slot->IsActiveSelf());
@@ -645,7 +672,9 @@ TEST_F(PairPlay, TheAdSlotMakesWayForPopupsOnlyWhileItHidItself) {
 TEST_F(PairPlay, AWinContinuedTwiceEntersOneLevelAndCountsItsOwnSeconds) {
     UserProperty::ProgressLevel.Set(0);
     const int played = UserSaveData::Ins()->gameCount;
+    tilematch::popups::SkipLevelCounts& skip = tilematch::popups::RewardAdsSkipLevel::Counts(tilematch::kZiriz2Shell);
     Enter(1);
+    skip.currentLevelFailed = 2;
     RunSeconds(1.5f);
     EXPECT_GT(manager->PlayTime(), 1.0f);
     while (manager->items.size() >= 2) {
@@ -658,9 +687,11 @@ TEST_F(PairPlay, AWinContinuedTwiceEntersOneLevelAndCountsItsOwnSeconds) {
     EXPECT_EQ(UserProperty::MatchLevel(), 2);
     EXPECT_EQ(asked->gameCount, 1);
     EXPECT_EQ(UserSaveData::Ins()->gameCount, played + 1);
+    EXPECT_EQ(skip.currentLevelFailed, 2) << "the losses count until the logo is dismissed";
     view->winAnimation->OnProgressClick();
     view->winAnimation->OnProgressClick();
     EXPECT_EQ(asked->streakFlows, 1);
+    EXPECT_EQ(skip.currentLevelFailed, 0);
     EXPECT_EQ(UserProperty::ProgressLevel(), 1);
     RunUntil([this] { return manager->InGame(); }, 20);
     EXPECT_EQ(UserProperty::MatchLevel(), 2);
@@ -777,7 +808,7 @@ TEST_F(PairLesson, TheHintsAndTheFreezesLessonsStartAsEachUnlocksAndCloseOnTheir
         std::function<int()> stock;
     } cases[] = {
         {"hint", Config().hintUnlockLevel, 3210, 3211, Booster("hintButton"), [] { return Hint::Value(); }},
-        {"freeze", Config().freezeUnlockLevel, 3220, 3221, view->freezeButton, [] { return Freeze::Value(); }},
+        {"freeze", Config().freezeUnlockLevel, 3220, 3221, Booster("freezeButton"), [] { return Freeze::Value(); }},
     };
     for (const auto& lesson : cases) {
         SCOPED_TRACE(lesson.name);
