@@ -45,6 +45,7 @@ void LoadGameController::OnStep() {
     checking->Add<CheckVip>();
     checking->Add<CheckUserData>();
     checking->Add<CheckApplication>();
+    hasLoaded = true;
     onLoadComplete();
     Complete();
 }
