@@ -4,6 +4,7 @@
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/loop/Loop.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
 #include "framework/core/hooks/CloudHooks.h"
 #include "framework/core/playerdata/profile/UserData.h"
@@ -168,6 +169,28 @@ TEST(TileMatchSaveRecord, ACoinForAnAdSpendsTheDaysBudgetOnceAcrossAKill) {
     for (int i = 0; i < 4; ++i) node->Get<tilematch::widgets::CurrencyAdsReward>()->CollectReward();
     EXPECT_EQ(Coin::Value(), 300);
     EXPECT_EQ(UserProperty::CoinAdsReward(), 0);
+}
+
+// Each mode keeps the budget's day in its own record: a passed deadline refills to 3 whatever is left, a running one
+// keeps even an empty budget, and an empty budget takes the button with it.
+TEST(TileMatchSaveRecord, EachModesAdsBudgetRefillsOnlyOnceItsOwnDeadlineHasPassed) {
+    const auto widget = [](const std::string& name) {
+        return Build("{" + name + R"(: {adsButton: "@Ad", AdsNotReadyNode: "@Tomorrow"},
+ children: [{name: Ad, Button: {}, zelto.ads.UIRewardAdsButton: {}}, {name: Tomorrow}]})");
+    };
+    for (const auto& [name, record] : {std::pair<std::string, tilematch::shell::MatchSaveRecord*>{
+                                           "Match3.UICurrencyAdsReward", Match3SaveData::Ins().Get()},
+                                       {"Ziriz2.UICurrencyAdsReward", Ziriz2::MatchSaveData::Ins().Get()}}) {
+        UserProperty::CoinAdsReward.Set(1);
+        widget(name);
+        EXPECT_EQ(UserProperty::CoinAdsReward(), 3) << name;
+        EXPECT_GT(record->coinAdsRewardTime.DiffSeconds(), 0) << name;
+        UserProperty::CoinAdsReward.Set(0);
+        const Ref<Node> second = widget(name);
+        EXPECT_EQ(UserProperty::CoinAdsReward(), 0) << name;
+        EXPECT_FALSE(second->FindChild("Ad")->Get<Button>()->Interactable()) << name;
+        EXPECT_TRUE(second->FindChild("Tomorrow")->IsActiveSelf()) << name;
+    }
 }
 
 // The pair mode's pool: a permutation of its own tiles, kept as it is across runs, so a resumed level draws the tiles
