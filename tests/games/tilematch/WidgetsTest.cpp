@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/progress/ProgressBar.h"
 #include "engine/views/Popups.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/PairBroker.h"
@@ -14,6 +15,7 @@
 #include "games/tilematch/shop/ShopPopups.h"
 #include "games/tilematch/widgets/CountDowns.h"
 #include "games/tilematch/widgets/HomeButtons.h"
+#include "games/tilematch/widgets/ProgressNodes.h"
 #include "games/tilematch/widgets/UIKit.h"
 #include "tests/support/Harness.h"
 
@@ -110,6 +112,41 @@ children:
 
 namespace Match3 {
 namespace {
+
+// A reach node is never hidden: unreached it shows its plain look with the reached one empty. A new fill run stops the
+// one before it.
+TEST(TileMatchWidgets, AReachNodeFillsItsReachedLookAndFadesFollowTheBar) {
+    const Ref<Node> node = Build(R"(
+Image: {}
+Ziriz2.UIReachNode: {deactiveImage: "@", activeImage: "@Reached"}
+children: [{name: Reached, active: false, Image: {}}]
+)");
+    const Ref<Ziriz2::UIReachNode> reach = node->Get<Ziriz2::UIReachNode>();
+    const Ref<Image> reached = node->FindChild("Reached")->Get<Image>();
+    reach->SetActive(false);
+    EXPECT_TRUE(node->IsActiveSelf() && reached->GetNode().IsActiveSelf());
+    EXPECT_EQ(reached->FillAmount(), 0);
+    reach->SetActive(true);
+    EXPECT_EQ(reached->FillAmount(), 1);
+    int done = 0;
+    reach->SetPercent(0, 1, 0, [&done] { ++done; });
+    reach->SetPercent(0.5f, 0.5f, 0.2f, [&done] { done += 10; });
+    RunSeconds(0.15f);
+    EXPECT_EQ(reached->FillAmount(), 1);
+    RunSeconds(1.5f);
+    EXPECT_FLOAT_EQ(reached->FillAmount(), 0.5f);
+    EXPECT_EQ(done, 10);
+
+    const Ref<Node> bar = Build(R"(
+ProgressBar: {max: 4}
+children:
+  - {name: Shade, Image: {}, Ziriz2.ProgressTargetImageFade: {}}
+  - {name: Hint, Image: {}, Ziriz2.ProgressTargetImageFade: {inverse: true}}
+)");
+    bar->Get<ProgressBar>()->SetValueAtOnce(1);
+    EXPECT_FLOAT_EQ(bar->FindChild("Shade")->Get<Image>()->GetColor().a, 0.25f);
+    EXPECT_FLOAT_EQ(bar->FindChild("Hint")->Get<Image>()->GetColor().a, 0.75f);
+}
 
 TEST(TileMatchLifeButton, ShowsFullCountsDownToTheNextLifeOrTheInfiniteTimeAndFollowsEveryChange) {
     const Ref<Match3SaveData> save = Match3SaveData::Ins();
