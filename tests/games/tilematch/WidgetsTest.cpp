@@ -3,11 +3,13 @@
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/time/Calendar.h"
+#include "engine/motion/Animator.h"
 #include "engine/render/Image.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/progress/ProgressBar.h"
+#include "engine/views/Popup.h"
 #include "engine/views/Popups.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/PairBroker.h"
@@ -112,6 +114,33 @@ children:
 
 namespace Match3 {
 namespace {
+
+// The pair mode's game node gives way to any popup; its element holder finds its parts; its animator helper switches.
+TEST(TileMatchWidgets, ThePairGameNodeGivesWayToPopupsAndItsHoldersFindTheirParts) {
+    AddContent("test/Sheet.popup.yaml", "{Popup: {}}");
+    const Ref<Node> root = Build(R"(
+Ziriz2.HideWhenShowPopup: {gameNode: "@Game"}
+Ziriz2.UIAnimatorHelper: {animator: "@Game"}
+children:
+  - {name: Game, Animator: {states: {rest: {}}}}
+  - {name: Element, Ziriz2.UIElement: {}, children: [{name: Icon, Image: {}}, {name: Name, Label: {}}]}
+)");
+    const Ref<Node> game = root->FindChild("Game");
+    const Ref<Popup> popup = Popups::Create<Popup>("Sheet");
+    popup->Show(Queueing::AtOnce);
+    RunFrames(2);
+    EXPECT_FALSE(game->IsActiveSelf());
+    popup->Hide();
+    RunSeconds(1);
+    EXPECT_TRUE(game->IsActiveSelf());
+    const Ref<Ziriz2::UIElement> element = root->FindChild("Element")->Get<Ziriz2::UIElement>();
+    EXPECT_EQ(element->elementIcon, root->FindDescendant("Icon")->Get<Image>());
+    EXPECT_EQ(element->elementNameText, root->FindDescendant("Name")->Get<Label>());
+    root->Get<Ziriz2::UIAnimatorHelper>()->DisableAnimator();
+    EXPECT_FALSE(game->Get<Animator>()->IsEnabled());
+    root->Get<Ziriz2::UIAnimatorHelper>()->EnableAnimator();
+    EXPECT_TRUE(game->Get<Animator>()->IsEnabled());
+}
 
 // A reach node is never hidden: unreached it shows its plain look with the reached one empty. A new fill run stops the
 // one before it.
