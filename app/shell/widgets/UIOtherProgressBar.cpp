@@ -29,6 +29,27 @@ float Share(float part, float whole) {
     return whole == 0 ? 0 : part / whole;
 }
 
+// What a custom bar's form fills to, and its label from the first step on.
+struct Shown {
+    float target;
+    std::string text;
+};
+
+Shown OutOf(float cur, float max) {
+    return {Share(cur, max), Fraction(cur, max)};
+}
+
+// Within the last `coefficient` units below the maximum, labelled with the real numbers.
+Shown NearTheTop(float coefficient, float cur, float max) {
+    return {Share(cur - (max - coefficient), coefficient), Fraction(cur, max)};
+}
+
+// The same, labelled with the part within them.
+Shown WithinTheTop(float coefficient, float cur, float max) {
+    const float within = cur - (max - coefficient);
+    return {Share(within, coefficient), Fraction(within, coefficient)};
+}
+
 } // namespace
 
 void UIOtherProgressBar::Describe(Fields& f) {
@@ -67,26 +88,59 @@ void UIOtherProgressBar::Animate(float target, float animDuration, float delay, 
 }
 
 void UICustomProgressbar::SetPercent(float cur, float max, float animDuration, float delay, Callback<> callback) {
-    const std::string text = Fraction(cur, max);
-    SetText(text);
-    Animate(Share(cur, max), animDuration, delay, std::move(callback), [this, text](float) { SetText(text); });
+    const Shown shown = OutOf(cur, max);
+    Animate(shown.target, shown.text, animDuration, delay, std::move(callback));
 }
 
 void UICustomProgressbar::SetProgress(float coefficient, float cur, float max, float animDuration, float delay,
                                       Callback<> callback) {
-    const std::string text = Fraction(cur, max);
-    SetText(text);
-    Animate(Share(cur - (max - coefficient), coefficient), animDuration, delay, std::move(callback),
-            [this, text](float) { SetText(text); });
+    const Shown shown = NearTheTop(coefficient, cur, max);
+    Animate(shown.target, shown.text, animDuration, delay, std::move(callback));
 }
 
 void UICustomProgressbar::SetPercent(float coefficient, float cur, float max, float animDuration, float delay,
                                      Callback<> callback) {
-    const float within = cur - (max - coefficient);
-    const std::string text = Fraction(within, coefficient);
+    const Shown shown = WithinTheTop(coefficient, cur, max);
+    Animate(shown.target, shown.text, animDuration, delay, std::move(callback));
+}
+
+void UICustomProgressbar::Animate(float target, const std::string& text, float animDuration, float delay,
+                                  Callback<> callback) {
     SetText(text);
-    Animate(Share(within, coefficient), animDuration, delay, std::move(callback),
-            [this, text](float) { SetText(text); });
+    UIOtherProgressBar::Animate(target, animDuration, delay, std::move(callback),
+                                [this, text](float) { SetText(text); });
 }
 
 } // namespace Ziriz2
+
+namespace Match3 {
+
+REGISTER_CLASS(UICustomProgressbar);
+
+void UICustomProgressbar::SetPercent(float cur, float max, float animDuration, float delay, Callback<> callback) {
+    const Ziriz2::Shown shown = Ziriz2::OutOf(cur, max);
+    Animate(shown.target, shown.text, animDuration, delay, std::move(callback));
+}
+
+void UICustomProgressbar::SetProgress(float coefficient, float cur, float max, float animDuration, float delay,
+                                      Callback<> callback) {
+    const Ziriz2::Shown shown = Ziriz2::NearTheTop(coefficient, cur, max);
+    Animate(shown.target, shown.text, animDuration, delay, std::move(callback));
+}
+
+void UICustomProgressbar::SetPercent(float coefficient, float cur, float max, float animDuration, float delay,
+                                     Callback<> callback) {
+    const Ziriz2::Shown shown = Ziriz2::WithinTheTop(coefficient, cur, max);
+    Animate(shown.target, shown.text, animDuration, delay, std::move(callback));
+}
+
+void UICustomProgressbar::Animate(float target, const std::string& text, float animDuration, float delay,
+                                  Callback<> callback) {
+    SetText(text);
+    const float from = std::exchange(percent, std::clamp(target, 0.0f, 1.0f));
+    Tween::Float(this, from, percent, animDuration, [this](float shown) { image->SetFillAmount(shown); })
+        .Delay(delay)
+        .OnComplete(std::move(callback));
+}
+
+} // namespace Match3

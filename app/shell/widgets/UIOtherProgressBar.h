@@ -1,11 +1,13 @@
-// The matching modes' bars: a fill with an optional "0%" label, and the custom bar that shows a value out of a maximum.
-// The pair mode's loading popup and the colour chain's loading popup drive the plain bar.
+// The matching modes' bars: a fill with an optional "0%" label, and the custom bar of each mode that shows a value out
+// of a maximum. The pair mode's loading popup and the colour chain's loading popup drive the plain bar.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/Callback.h"
 #include "engine/scene/Component.h"
+#include "framework/ui/widgets/UIProgressBar.h"
 
 inline namespace engine {
 class Image;
@@ -45,6 +47,28 @@ public:
     void SetProgress(float coefficient, float cur, float max, float animDuration, float delay,
                      Callback<> callback = {});
     void SetPercent(float coefficient, float cur, float max, float animDuration, float delay, Callback<> callback = {});
+
+private:
+    // The label stays `text` on every step.
+    void Animate(float target, const std::string& text, float animDuration, float delay, Callback<> callback);
 };
 
 } // namespace Ziriz2
+
+namespace Match3 {
+
+// The triple mode's custom bar, on the interface kit's bar, with the pair mode's three forms. Like them, a call leaves
+// an earlier call's tween to run out.
+class UICustomProgressbar : public UIProgressBar {
+public:
+    using UIProgressBar::SetPercent;
+    void SetPercent(float cur, float max, float animDuration, float delay, Callback<> callback = {});
+    void SetProgress(float coefficient, float cur, float max, float animDuration, float delay,
+                     Callback<> callback = {});
+    void SetPercent(float coefficient, float cur, float max, float animDuration, float delay, Callback<> callback = {});
+
+private:
+    void Animate(float target, const std::string& text, float animDuration, float delay, Callback<> callback);
+};
+
+} // namespace Match3

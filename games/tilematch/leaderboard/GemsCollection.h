@@ -14,7 +14,7 @@ class Image;
 class Label;
 } // namespace engine
 
-namespace Ziriz2 {
+namespace Match3 {
 class UICustomProgressbar;
 }
 
@@ -62,7 +62,7 @@ private:
     Ref<Image> icon;
     Ref<Label> nameText;
     Ref<Label> descriptionText;
-    Ref<Ziriz2::UICustomProgressbar> uIProgressBar;
+    Ref<Match3::UICustomProgressbar> uIProgressBar;
     Ref<Label> coinRewardText;
 };
 

@@ -10,7 +10,7 @@ inline namespace engine {
 class Label;
 } // namespace engine
 
-namespace Ziriz2 {
+namespace Match3 {
 class UICustomProgressbar;
 }
 
@@ -60,7 +60,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
 
-    Ref<Ziriz2::UICustomProgressbar> uiProgressbar;
+    Ref<Match3::UICustomProgressbar> uiProgressbar;
     Ref<Label> coinRewardText;
     Ref<Label> ProgressText;
 };

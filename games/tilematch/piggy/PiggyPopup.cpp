@@ -37,7 +37,7 @@ void PiggyPopup::Dismiss() {
 }
 
 void PiggyPopup::Describe(Fields& f) {
-    BasePopup::Describe(f);
+    BasePopupExt::Describe(f);
     f.Optional("titleText", titleText);
     f.Optional("descriptionText", descriptionText);
     f.Optional("piggyDescriptionText", piggyDescriptionText);
@@ -52,12 +52,12 @@ void PiggyPopup::Describe(Fields& f) {
 }
 
 void PiggyPopup::OnShow() {
-    BasePopup::OnShow();
+    BasePopupExt::OnShow();
     UpdateUI();
 }
 
 void PiggyPopup::OnHide() {
-    BasePopup::OnHide();
+    BasePopupExt::OnHide();
     if (ins.Get() == this) ins = nullptr;
 }
 

@@ -2,7 +2,7 @@
 // safe is on sale, and the purchase once it is. The home's piggy button opens it; buying closes it.
 #pragma once
 
-#include "framework/ui/popups/BasePopup.h"
+#include "games/tilematch/popups/BasePopupExt.h"
 #include "games/tilematch/unlock/FeatureUnlock.h"
 
 inline namespace engine {
@@ -12,7 +12,7 @@ class ProgressBar;
 
 namespace Match3::Feature::Piggy {
 
-class PiggyPopup : public zelto::BasePopup {
+class PiggyPopup : public Match3::BasePopupExt {
 public:
     // The open one, or a new one.
     static Ref<PiggyPopup> Show();

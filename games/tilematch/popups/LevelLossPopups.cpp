@@ -4,6 +4,7 @@
 #include "app/features/streak/StreakGameTracking.h"
 #include "app/features/streak/StreakPopup.h"
 #include "app/features/tracking/MatchTracking.h"
+#include "app/shell/ads/widgets/UIPopupNativeAds.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/audio/Audio.h"
@@ -87,7 +88,8 @@ void CloseTutorialStep() {
 
 } // namespace
 
-void PopupPeek::Bind(Owner owner) {
+void PopupPeek::Bind(Owner popup) {
+    owner = popup;
     if (!overlay) return;
     overlay->onPointerDown.Add(owner, [this] { ++pressCount; });
     overlay->onPointerUp.Add(owner, [this] { pressCount = std::max(pressCount - 1, 0); });
@@ -97,10 +99,17 @@ void PopupPeek::Update(const std::function<void()>& onFade, const std::function<
     if (!canvasPopup) return;
     const float alpha = canvasPopup->GetColor().a;
     if (pressCount > 0 && alpha > 0) {
+        if (alpha == 1 && uiPopupNativeAds) uiPopupNativeAds->SetAds(false);
         canvasPopup->SetColor(Color::White().WithAlpha(std::max(alpha - Time::Delta(), 0.0f)));
         if (onFade) onFade();
     } else if (pressCount == 0 && alpha < 1) {
-        canvasPopup->SetColor(Color::White().WithAlpha(std::min(alpha + Time::Delta(), 1.0f)));
+        const float back = std::min(alpha + Time::Delta(), 1.0f);
+        canvasPopup->SetColor(Color::White().WithAlpha(back));
+        if (back == 1 && uiPopupNativeAds) {
+            Tween::Delay(owner, 0.1f, [ads = uiPopupNativeAds] {
+                if (ads) ads->SetAds(true);
+            }).Unscaled();
+        }
         if (onBack) onBack();
     }
 }
@@ -109,6 +118,7 @@ void LevelLossPopup::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Optional("canvasPopup", peek.canvasPopup);
     f.Optional("overlay", peek.overlay);
+    f.Optional("uiPopupNativeAds", peek.uiPopupNativeAds);
     f.Optional("continueAds", continueAds);
     f.Optional("continueNoAds", continueNoAds);
     f.Optional("continueCash", continueCash);

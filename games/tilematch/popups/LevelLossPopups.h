@@ -14,6 +14,7 @@ class Button;
 class CanvasGroup;
 class Label;
 } // namespace engine
+class UIPopupNativeAds;
 
 namespace tilematch::popups {
 
@@ -25,7 +26,8 @@ struct LevelLossHooks {
     Callback<std::string> quitGame;
 };
 
-// Holding the popup's background fades it out, so that the board shows through; letting go brings it back.
+// Holding the popup's background fades it out, so that the board shows through; letting go brings it back. The
+// popup's native ad, if it has one, steps aside as the fade starts and comes back shortly after the popup is whole.
 struct PopupPeek {
     // The overlay's presses and releases count the fingers holding it.
     void Bind(Owner owner);
@@ -34,7 +36,11 @@ struct PopupPeek {
 
     Ref<CanvasGroup> canvasPopup;
     Ref<Button> overlay;
+    Ref<UIPopupNativeAds> uiPopupNativeAds;
     int pressCount = 0;
+
+private:
+    Owner owner;
 };
 
 class LevelLossPopup : public zelto::BasePopup {

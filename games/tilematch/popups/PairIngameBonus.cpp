@@ -25,7 +25,7 @@ Ref<IngameBonusPopup> IngameBonusPopup::Show(IngameBonusType type) {
 }
 
 void IngameBonusPopup::Describe(Fields& f) {
-    BasePopup::Describe(f);
+    BasePopupExt::Describe(f);
     f.Optional("starBonusGroup", starBonusGroup);
     f.Optional("timeBonusGroup", timeBonusGroup);
     f.Optional("bonusDescText", bonusDescText);
@@ -59,6 +59,7 @@ void IngameBonusPopup::SetParams(IngameBonusType type) {
 }
 
 void IngameBonusPopup::OnStart() {
+    BasePopupExt::OnStart();
     if (claimButton) claimButton->onClick.Add(this, &IngameBonusPopup::OnRewardClick);
     if (uiRewardAdsButton) uiRewardAdsButton->onAdsRewarded.Add(this, &IngameBonusPopup::OnAdsRewardClick);
 }

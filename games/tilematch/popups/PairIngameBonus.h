@@ -2,7 +2,7 @@
 // goes to the in-game view, and the level moves on to its next segment. While one is open, a new request reuses it.
 #pragma once
 
-#include "framework/ui/popups/BasePopup.h"
+#include "games/tilematch/popups/BasePopupExt.h"
 
 inline namespace engine {
 class Button;
@@ -17,7 +17,7 @@ namespace Ziriz2 {
 
 enum class IngameBonusType { star = 0, time = 1 };
 
-class IngameBonusPopup : public zelto::BasePopup {
+class IngameBonusPopup : public BasePopupExt {
 public:
     static Ref<IngameBonusPopup> Show(IngameBonusType type);
     void SetParams(IngameBonusType type);

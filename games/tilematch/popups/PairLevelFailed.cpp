@@ -7,6 +7,7 @@
 #include "app/features/streak/StreakPopup.h"
 #include "app/features/tracking/MatchTracking.h"
 #include "app/shell/ads/GameModeAdsController.h"
+#include "app/shell/ads/widgets/UIPopupNativeAds.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/audio/Audio.h"
@@ -89,6 +90,7 @@ void LevelFailedPopup::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Optional("canvasPopup", peek.canvasPopup);
     f.Optional("overlayButton", peek.overlay);
+    f.Optional("uiPopupNativeAds", peek.uiPopupNativeAds);
     f.Optional("continueFreeButton", continueFreeButton);
     f.Optional("continueAdsButton", continueAdsButton);
     f.Optional("tryAgainButton", tryAgainButton);

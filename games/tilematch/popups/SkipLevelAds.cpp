@@ -2,14 +2,10 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/scene/SceneFields.h"
-#include "engine/text/Label.h"
 #include "engine/views/Popups.h"
-#include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "framework/core/playerdata/profile/UserData.h"
 #include "framework/ui/widgets/UICountDownTime.h"
@@ -25,6 +21,7 @@
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
 #include "games/tilematch/shell/ShellMode.h"
+#include "games/tilematch/widgets/RewardAdsButtonExt.h"
 
 namespace tilematch::popups {
 
@@ -61,7 +58,6 @@ void RewardAdsSkipLevel::Describe(Fields& f) {
     f.Optional("uiRewardAdsButton", uiRewardAdsButton);
     f.Optional("uiCustomCountDownTime", uiCustomCountDownTime);
     f.Optional("countDownTimeGroup", countDownTimeGroup);
-    f.Optional("skipText", skipText);
     f.Optional("inHome", inHome);
     f.Optional("onAdsRewarded", onAdsRewarded);
     f.Action("OnAdsRewarded", &RewardAdsSkipLevel::OnAdsRewarded);
@@ -102,7 +98,7 @@ void RewardAdsSkipLevel::OnDisable() {
 }
 
 void RewardAdsSkipLevel::WriteText() {
-    if (skipText) skipText->SetText(fmt::format("Skip level\n{}/{}", Counts(mode).currentAds, TotalAds()));
+    if (uiRewardAdsButton) uiRewardAdsButton->SetUIText(Counts(mode).currentAds, TotalAds());
 }
 
 void RewardAdsSkipLevel::SetCountDownTime() {
@@ -115,12 +111,14 @@ void RewardAdsSkipLevel::SetCountDownTime() {
     if (left <= 0) return;
     countDownTimeGroup->SetActive(true);
     uiCustomCountDownTime->StartWithDuration(left);
-    // Held in its not-ready look until the count ends, however many ads load meanwhile.
-    uiRewardAdsButton->Hold(true);
+    // Locked until the count ends, however many ads load meanwhile.
+    uiRewardAdsButton->IsCountDownDuration(true);
+    uiRewardAdsButton->SetStatusUIRewardAdsButton(false);
 }
 
 void RewardAdsSkipLevel::OnCountDownEnd() {
-    if (uiRewardAdsButton) uiRewardAdsButton->Hold(false);
+    // The button then follows the ads again: unlocked with none loaded, a press would wait for an ad that never comes.
+    if (uiRewardAdsButton) uiRewardAdsButton->IsCountDownDuration(false);
     if (countDownTimeGroup) countDownTimeGroup->SetActive(false);
 }
 

@@ -11,20 +11,17 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Signal.h"
 
-inline namespace engine {
-class Label;
-}
 namespace zelto {
 class UICountDownTime;
-}
-namespace zelto::ads {
-class UIRewardAdsButton;
 }
 namespace tilematch {
 struct MatchSettings;
 struct ShellMode;
 namespace shell {
 class MatchSaveRecord;
+}
+namespace widgets {
+class RewardAdsButtonExt;
 }
 } // namespace tilematch
 
@@ -64,11 +61,9 @@ public:
 
     void Describe(Fields& f) override;
 
-    Ref<zelto::ads::UIRewardAdsButton> uiRewardAdsButton;
+    Ref<widgets::RewardAdsButtonExt> uiRewardAdsButton;
     Ref<zelto::UICountDownTime> uiCustomCountDownTime;
     Ref<Node> countDownTimeGroup;
-    // The button's text.
-    Ref<Label> skipText;
     // A skip is granted.
     Signal<> onAdsRewarded;
     bool inHome = true;

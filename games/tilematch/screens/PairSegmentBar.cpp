@@ -5,6 +5,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/Template.h"
 #include "games/tilematch/rules/PairViews.h"
+#include "games/tilematch/widgets/ProgressNodes.h"
 
 namespace Ziriz2 {
 
@@ -31,7 +32,7 @@ const std::vector<Ref<Node>>& UIIngameSegment::ReachNodes() {
 }
 
 void UIIngameSegment::SetReached(const Ref<Node>& node, bool reached) {
-    if (const Ref<Node> tick = node ? node->FindChild("Done") : Ref<Node>{}) tick->SetActive(reached);
+    if (const Ref<UIReachNode> mark = node ? node->Get<UIReachNode>() : Ref<UIReachNode>{}) mark->SetActive(reached);
 }
 
 void UIIngameSegment::InitSegment(int count) {
@@ -56,7 +57,8 @@ void UIIngameSegment::InitSegmentData(int segmentAmount) {
         const bool used = static_cast<int>(i) < segmentAmount;
         node->SetActive(used);
         node->SetAnchoredPosition(used ? Vec2(SegmentNodeX(width, segmentAmount, static_cast<int>(i)), 0) : Vec2(0));
-        SetReached(node, false);
+        // A node's marks show it, so only the used ones are reset.
+        if (used) SetReached(node, false);
     }
 }
 

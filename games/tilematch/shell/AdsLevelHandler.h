@@ -11,6 +11,10 @@ namespace tilematch::shell::AdsLevelHandler {
 
 inline constexpr int levelStartShowInterstitial = 3;
 
+// Never on a device.
+inline bool IsEditor() {
+    return false;
+}
 // Whether the gate asks for an ad at this level.
 bool WantsInterstitial(int level, int vip);
 void CheckInterstitialAds(const ShellMode& mode, const std::string& tracking, Callback<> callBack);

@@ -41,10 +41,12 @@ void LoadGameController::OnStep() {
     const Ref<Node> checking = Node::Create("GameChecking");
     checking->KeepAcrossScenes();
     checking->Add<SetInfinityLive>();
+    checking->Add<CheckRating>();
     // The loading time follows the player's standing from the boot on.
     checking->Add<CheckVip>();
     checking->Add<CheckUserData>();
     checking->Add<CheckApplication>();
+    hasLoaded = true;
     onLoadComplete();
     Complete();
 }

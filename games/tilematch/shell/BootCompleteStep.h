@@ -31,6 +31,8 @@ public:
 
     // Raised once both nodes are made; raising it with no listener does nothing.
     static inline Event<> onLoadComplete;
+    // Set as it is raised: whether the mode has loaded in this run.
+    static inline bool hasLoaded = false;
 
     std::string ToString() const override { return "Load GameController"; }
 

@@ -11,7 +11,10 @@
 #include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "framework/core/playerdata/profile/UserData.h"
 #include "framework/ui/collecting/CollectingManager.h"
+#include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/unlock/FeatureUnlock.h"
+#include "games/tilematch/widgets/UIKit.h"
 
 namespace tilematch::shell {
 
@@ -55,11 +58,6 @@ UserDataUpdater* UpdaterOf(const ShellMode& mode) {
     return Registered(mode);
 }
 
-void UserDataUpdater::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Optional("collectDelay", collectDelay);
-}
-
 void UserDataUpdater::UpdateUserData(bool showAnim, float delayStart) {
     StartRoutine(this, Update(showAnim, delayStart));
 }
@@ -72,44 +70,60 @@ void UserDataUpdater::RunArmed() {
     if (const auto run = std::exchange(onPlayAnim, nullptr)) run();
 }
 
-bool UserDataUpdater::Credit(int statId, int currencyId, int perUnit, const char* source) {
+int UserDataUpdater::GetUserData(int statId) {
     const int pending = static_cast<int>(zelto::UserData::Stat(statId));
-    if (pending <= 0) return false;
+    zelto::UserData::SetStat(statId, 0);
+    zelto::UserData::Ins()->dirty = true;
+    if (mode.fork == streak::Fork::Pair) {
+        Log::Info("Update User Data : -- {} -- After {} -- Before {} --", zelto::UserData::GetStatName(statId), pending,
+                  static_cast<int>(zelto::UserData::Stat(statId)));
+    }
+    return pending;
+}
+
+bool UserDataUpdater::Credit(int statId, int currencyId, int perUnit, const char* source) {
+    if (static_cast<int>(zelto::UserData::Stat(statId)) <= 0) return false;
     const Ref<zelto::Currency> currency = zelto::UserCurrency::Get(currencyId);
     if (!currency) return false;
-    {
-        // The credit and the emptied stat land together.
-        const zelto::LocalData::Together together({zelto::UserCurrency::Ins(), zelto::UserData::Ins()});
-        zelto::UserData::SetStat(statId, 0);
-        zelto::UserData::Ins()->dirty = true;
-        currency->AddValue(static_cast<double>(int64_t{pending} * perUnit), true, source, std::string(mode.word));
-    }
-    Log::Info("Update User Data : -- {} -- After {} -- Before 0 --", statId, pending);
+    // The credit and the emptied stat land together.
+    const zelto::LocalData::Together together({zelto::UserCurrency::Ins(), zelto::UserData::Ins()});
+    const int pending = GetUserData(statId);
+    currency->AddValue(static_cast<double>(int64_t{pending} * perUnit), true, source, std::string(mode.word));
     return true;
+}
+
+void UserDataUpdater::AddIgnoredAniamtion(bool showAnimation) {
+    const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins();
+    if (showAnimation || !collecting) return;
+    for (const int id : FedCurrencies(mode)) collecting->AddIgnoredCurrency(id);
+}
+
+void UserDataUpdater::RemoveIgnoredAniamtion(bool showAnimation) {
+    const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins();
+    if (showAnimation || !collecting) return;
+    for (const int id : FedCurrencies(mode)) collecting->RemoveIgnoredCurrency(id);
 }
 
 void UserDataUpdater::Hold(bool showAnim) {
     ++running;
-    const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins();
-    if (!collecting) return;
-    collecting->SetAllowCollect(false);
-    if (!showAnim) {
-        for (const int id : FedCurrencies(mode)) collecting->AddIgnoredCurrency(id);
+    if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins()) {
+        collecting->SetAllowCollect(false);
     }
+    AddIgnoredAniamtion(showAnim);
+    SetMask(showAnim);
 }
 
 void UserDataUpdater::Release(bool showAnim) {
     running = std::max(running - 1, 0);
-    const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins();
-    if (!collecting) return;
-    if (!showAnim) {
-        for (const int id : FedCurrencies(mode)) collecting->RemoveIgnoredCurrency(id);
+    SetMask(false);
+    RemoveIgnoredAniamtion(showAnim);
+    if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins()) {
+        collecting->SetAllowCollect(true);
     }
-    collecting->SetAllowCollect(true);
 }
 
 Routine UserDataUpdater::Update(bool showAnim, float delayStart) {
-    const float delayDur = showAnim ? collectDelay : 0;
+    delayDur = showAnim ? Delay() : 0;
     Hold(showAnim);
     co_await Seconds(delayStart);
     if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins()) {
@@ -149,8 +163,19 @@ namespace Match3 {
 REGISTER_CLASS(UserDataUpdateHandler);
 
 void UserDataUpdateHandler::OnCreate() {
-    // The newest stays.
-    tilematch::shell::Registered(tilematch::kMatch3Shell) = this;
+    // The newest stays; the one before goes.
+    tilematch::shell::UserDataUpdater*& registered = tilematch::shell::Registered(tilematch::kMatch3Shell);
+    if (registered && registered != this) registered->DestroyComponent();
+    registered = this;
+}
+
+float UserDataUpdateHandler::Delay() const {
+    const Match3GameConfig* config = Match3GameConfig::Ins();
+    return config ? config->collectDelay : 0;
+}
+
+void UserDataUpdateHandler::SetMask(bool show) {
+    MaskRaycastHandler::SetMask(show);
 }
 
 void UserDataUpdateHandler::OnDestroy() {
@@ -164,6 +189,8 @@ namespace Ziriz2 {
 REGISTER_CLASS(UserDataUpdateHandler);
 
 void UserDataUpdateHandler::OnCreate() {
+    const MatchGameConfig* config = MatchGameConfig::Ins();
+    delay = config ? config->collectDelay : 0;
     // The first stays.
     if (!tilematch::shell::UpdaterOf(tilematch::kZiriz2Shell))
         tilematch::shell::Registered(tilematch::kZiriz2Shell) = this;

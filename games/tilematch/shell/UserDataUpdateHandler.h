@@ -13,20 +13,32 @@ namespace tilematch::shell {
 
 class UserDataUpdater : public Component {
 public:
+    // Credits what is pending, one kind after the other, `Delay()` apart when animated, after `delayStart` seconds.
     void UpdateUserData(bool showAnim, float delayStart);
     // Armed once: the loading popup runs it as it hides. A second call replaces it.
     void SetAnimAction(float delay);
     // Runs and clears the armed update.
     void RunArmed();
     bool Armed() const { return static_cast<bool>(onPlayAnim); }
+    // The pending stat's value, which becomes 0.
+    int GetUserData(int statId);
+    // A quiet update keeps the fed currencies' flights away meanwhile.
+    void AddIgnoredAniamtion(bool showAnimation);
+    void RemoveIgnoredAniamtion(bool showAnimation);
 
     Event<> onAnimDone;
-
-    void Describe(Fields& f) override;
+    // Raised by a reward flight as its items land; the updater itself never raises it.
+    Event<> onItemsCollectDone;
+    // The pause between the steps of the running update.
+    float delayDur = 0;
 
 protected:
     explicit UserDataUpdater(const ShellMode& mode) : mode(mode) {}
     void OnDisable() override;
+    // The mode configuration's `collectDelay`.
+    virtual float Delay() const = 0;
+    // The triple mode keeps touches off its screens while an animated update runs.
+    virtual void SetMask(bool) {}
 
 private:
     Routine Update(bool showAnim, float delayStart);
@@ -36,7 +48,6 @@ private:
     void Release(bool showAnim);
 
     const ShellMode& mode;
-    float collectDelay = 0.5f;
     std::function<void()> onPlayAnim;
     int running = 0;
 };
@@ -54,6 +65,9 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    // Read again at every update.
+    float Delay() const override;
+    void SetMask(bool show) override;
 };
 } // namespace Match3
 
@@ -62,8 +76,12 @@ class UserDataUpdateHandler : public tilematch::shell::UserDataUpdater {
 public:
     UserDataUpdateHandler() : UserDataUpdater(tilematch::kZiriz2Shell) {}
 
+    // `collectDelay`, read once as it is made.
+    float delay = 0;
+
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    float Delay() const override { return delay; }
 };
 } // namespace Ziriz2

@@ -11,9 +11,14 @@
 #include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "framework/core/playerdata/profile/UserData.h"
 #include "framework/ui/collecting/CollectingManager.h"
+#include "games/tilematch/mode/Defines.h"
+#include "games/tilematch/shell/Lives.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 
 namespace Match3 {
+REGISTER_CLASS(UICurrencyAdsReward);
+}
+namespace Ziriz2 {
 REGISTER_CLASS(UICurrencyAdsReward);
 }
 
@@ -36,13 +41,22 @@ void CurrencyAdsReward::OnEnable() {
 }
 
 void CurrencyAdsReward::CheckAdsAmount() {
-    const Ref<Match3::Match3SaveData> save = Match3::Match3SaveData::Ins();
-    if (save->coinAdsRewardTime.DiffSeconds() <= 0) {
-        UserProperty::CoinAdsReward.Set(3);
-        zelto::UserData::Ins()->dirty = true;
-        // One day after today's midnight.
-        save->coinAdsRewardTime.UpdateTimeByDay(save->TimeKey(10), 1);
-        save->dirty = true;
+    shell::MatchSaveRecord& save = shell::RecordOf(mode);
+    if (save.coinAdsRewardTime.DiffSeconds() <= 0) {
+        const auto refill = [] {
+            UserProperty::CoinAdsReward.Set(3);
+            zelto::UserData::Ins()->dirty = true;
+        };
+        // The budget and its new deadline, one day after today's midnight, land together: the triple mode writes them
+        // at once, the pair mode at its next save.
+        if (mode.fork == streak::Fork::Triple) {
+            const zelto::LocalData::Together together({zelto::UserData::Ins()});
+            refill();
+            Match3::GrowTimeHandler::UpdateTimeByDay(save.coinAdsRewardTime, Match3::KeyTimeDefine::kCoinAdsReward, 1);
+        } else {
+            refill();
+            Ziriz2::GrowTimeHelper::UpdateTimeByDay(save.coinAdsRewardTime, 1);
+        }
     }
     const int budget = UserProperty::CoinAdsReward();
     if (adsButton) {
@@ -62,7 +76,9 @@ void CurrencyAdsReward::CollectReward() {
     if (budget <= 0 || !currency) return;
     {
         // The budget spent and the currency paid land together.
-        const zelto::LocalData::Together together({zelto::UserCurrency::Ins(), zelto::UserData::Ins()});
+        // With the record, so the day's deadline that the budget belongs to is written with it.
+        const zelto::LocalData::Together together(
+            {zelto::UserCurrency::Ins(), zelto::UserData::Ins(), &shell::RecordOf(mode)});
         UserProperty::CoinAdsReward.Set(budget - 1);
         zelto::UserData::Ins()->dirty = true;
         currency->AddValue(value, true, "ad_reward", std::string(mode.word));

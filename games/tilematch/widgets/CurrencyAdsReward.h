@@ -1,5 +1,6 @@
-// A currency for a rewarded ad, up to three times a day: the budget refills to 3 once the day's deadline has passed.
-// The credit and the spent budget are written together, so a kill never pays again.
+// A currency for a rewarded ad, up to three times a day: the budget refills to 3 once the day's deadline, kept in the
+// mode's record under the mode's timer key, has passed. The credit and the spent budget are written together, so a
+// kill never pays again.
 #pragma once
 
 #include "engine/core/async/Task.h"
@@ -42,3 +43,10 @@ public:
     UICurrencyAdsReward() : CurrencyAdsReward(tilematch::kMatch3Shell) {}
 };
 } // namespace Match3
+
+namespace Ziriz2 {
+class UICurrencyAdsReward : public tilematch::widgets::CurrencyAdsReward {
+public:
+    UICurrencyAdsReward() : CurrencyAdsReward(tilematch::kZiriz2Shell) {}
+};
+} // namespace Ziriz2

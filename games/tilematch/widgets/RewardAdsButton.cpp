@@ -22,15 +22,18 @@ void RewardAdsButton::Describe(Fields& f) {
 }
 
 void RewardAdsButton::OnEnable() {
-    Ads::onInitialized.Add(this, &RewardAdsButton::UpdateAvailabilityAds);
-    UpdateAvailabilityAds();
+    Ads::Subscribe(this, &RewardAdsButton::UpdateAvailabilityAds, false);
+    Ads::Subscribe(AdsType::REWARDED, this, &RewardAdsButton::UpdateAvailabilityAds, true);
 }
 
 void RewardAdsButton::OnDisable() {
-    Ads::onInitialized.Remove(this);
+    Ads::Unsubscribe(this);
+    Ads::Unsubscribe(AdsType::REWARDED, this);
 }
 
 void RewardAdsButton::UpdateAvailabilityAds() {
+    // Unlike the interface's ad buttons, it doesn't wait for the ads to start.
+    SetActive(Ads::IsDisplayable() && Ads::IsDisplayable(AdsType::REWARDED));
     const bool available = Ads::IsAvailable(AdsType::REWARDED);
     if (readyNode) readyNode->SetActive(available);
     if (notAvailableNode) notAvailableNode->SetActive(!available);

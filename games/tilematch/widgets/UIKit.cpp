@@ -9,6 +9,7 @@
 #include "engine/scene/Template.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/views/Popups.h"
 
 namespace tilematch::widgets {
 
@@ -146,7 +147,49 @@ void UINode::OnCreate() {
 
 namespace Ziriz2 {
 REGISTER_CLASS(MaskRaycastHandler);
+REGISTER_CLASS(UICustomTabItem);
+REGISTER_CLASS(HideWhenShowPopup);
+REGISTER_CLASS(UIAnimatorHelper);
+REGISTER_CLASS(UIElement);
+
+void HideWhenShowPopup::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("gameNode", gameNode);
 }
+
+void HideWhenShowPopup::OnUpdate() {
+    if (!gameNode) return;
+    const bool shown = !Popups::AnyVisible();
+    if (gameNode->IsActiveSelf() != shown) gameNode->SetActive(shown);
+}
+
+void UIAnimatorHelper::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("animator", animator);
+    f.Action("EnableAnimator", &UIAnimatorHelper::EnableAnimator);
+    f.Action("DisableAnimator", &UIAnimatorHelper::DisableAnimator);
+}
+
+void UIAnimatorHelper::EnableAnimator() {
+    if (animator) animator->SetEnabled(true);
+}
+
+void UIAnimatorHelper::DisableAnimator() {
+    if (animator) animator->SetEnabled(false);
+}
+
+void UIElement::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("elementIcon", elementIcon);
+    f.Optional("elementNameText", elementNameText);
+}
+
+void UIElement::OnCreate() {
+    if (!elementIcon) elementIcon = GetNode().GetInChildren<Image>(Search::IncludeInactive);
+    if (!elementNameText) elementNameText = GetNode().GetInChildren<Label>(Search::IncludeInactive);
+}
+
+} // namespace Ziriz2
 
 namespace Match3 {
 REGISTER_CLASS(HideWhenEnable);

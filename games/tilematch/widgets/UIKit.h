@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "app/shell/widgets/UICustomTabItem.h"
 #include "engine/core/maths/Vectors.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Component.h"
@@ -143,4 +144,41 @@ class UIBubbleAnimation : public tilematch::widgets::UIBubbleAnimation {};
 class UICustomButton : public tilematch::widgets::UICustomButton {};
 
 class MaskRaycastHandler : public tilematch::widgets::MaskRaycastHandlerOf<MaskRaycastHandler> {};
+
+// A tab that swaps a normal and a selected marker.
+class UICustomTabItem : public ::UICustomTabItem {};
+
+// The game's node steps away while any popup shows, and comes back when none does.
+class HideWhenShowPopup : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    Ref<Node> gameNode;
+
+private:
+    void OnUpdate() override;
+};
+
+// Switches an animator on and off, for animation events and buttons.
+class UIAnimatorHelper : public Component {
+public:
+    void EnableAnimator();
+    void DisableAnimator();
+
+    void Describe(Fields& f) override;
+
+    Ref<Animator> animator;
+};
+
+// An element's picture and its name.
+class UIElement : public Component {
+public:
+    void Describe(Fields& f) override;
+    Ref<Image> elementIcon;
+    Ref<Label> elementNameText;
+
+private:
+    void OnCreate() override;
+};
+
 } // namespace Ziriz2

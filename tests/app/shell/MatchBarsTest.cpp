@@ -52,7 +52,9 @@ TEST(OtherProgressBar, AFreshBarRunsFromHalfAndCallsBackAtTheEnd) {
     EXPECT_EQ(done, 1);
 }
 
-TEST(CustomProgressbar, ShowsTheFinalNumbersFromTheFirstStepWhileTheFillMoves) {
+// Both modes' bars, the pair's on the plain bar and the triple's on the interface kit's.
+template <class Bar>
+void ExpectTheForms(const std::string& yaml) {
     struct Case {
         int form;
         float coefficient, cur, max, fill;
@@ -64,8 +66,8 @@ TEST(CustomProgressbar, ShowsTheFinalNumbersFromTheFirstStepWhileTheFillMoves) {
         {0, 0, 3, 0, 0, "3 / 0"},
     };
     for (const Case& c : cases) {
-        const Ref<Node> node = Bar("UICustomProgressbar");
-        const Ref<UICustomProgressbar> bar = node->Get<UICustomProgressbar>();
+        const Ref<Node> node = Build(yaml);
+        const Ref<Bar> bar = node->Get<Bar>();
         if (c.form == 0) bar->SetPercent(c.cur, c.max, 1, 0);
         if (c.form == 1) bar->SetProgress(c.coefficient, c.cur, c.max, 1, 0);
         if (c.form == 2) bar->SetPercent(c.coefficient, c.cur, c.max, 1, 0);
@@ -75,6 +77,25 @@ TEST(CustomProgressbar, ShowsTheFinalNumbersFromTheFirstStepWhileTheFillMoves) {
         EXPECT_FLOAT_EQ(node->Get<Image>()->FillAmount(), c.fill) << c.text;
         EXPECT_EQ(node->GetInChildren<Label>()->Text(), c.text);
     }
+}
+
+TEST(CustomProgressbar, ShowsTheFinalNumbersFromTheFirstStepWhileTheFillMoves) {
+    ExpectTheForms<UICustomProgressbar>(
+        R"({Image: {}, Ziriz2.UICustomProgressbar: {progressImage: "@", progressText: "@Text"},
+            children: [{name: Text, Label: {}}]})");
+    ExpectTheForms<Match3::UICustomProgressbar>(
+        R"({Image: {}, Match3.UICustomProgressbar: {image: "@", progressText: "@Text"},
+            children: [{name: Text, Label: {}}]})");
+}
+
+// A second call leaves the first one's tween to run out: the one that ends last has the last word.
+TEST(CustomProgressbar, TheTripleBarLetsAnEarlierLongerTweenHaveTheLastWord) {
+    const Ref<Node> node = Build(R"({Image: {}, Match3.UICustomProgressbar: {image: "@", percent: 0}})");
+    const Ref<Match3::UICustomProgressbar> bar = node->Get<Match3::UICustomProgressbar>();
+    bar->SetPercent(8, 10, 2, 0);
+    bar->SetPercent(2, 10, 0.5f, 0);
+    RunSeconds(2.5f);
+    EXPECT_FLOAT_EQ(node->Get<Image>()->FillAmount(), 0.8f);
 }
 
 } // namespace

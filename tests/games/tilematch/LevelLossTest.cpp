@@ -274,6 +274,8 @@ TEST(TileMatchLevelLoss, AnAdButtonWithNoAdToShowCancelsSoThePausedLevelGoesOn) 
     const Ref<Node> node = Build("Match3.RewardAdsButton: {adsPlacementName: velmire_match_extra_slot}");
     RunFrames(2);
     const Ref<RewardAdsButton> button = node->Get<RewardAdsButton>();
+    // With no rewarded ads to display, the button is away.
+    EXPECT_FALSE(node->IsActiveSelf());
     int canceled = 0, rewarded = 0;
     button->onAdsCanceled.Add(App, [&] { ++canceled; });
     button->onAdsRewarded.Add(App, [&] { ++rewarded; });

@@ -634,11 +634,14 @@ TEST_F(PairPlay, TheSegmentBarPlacesItsNodesAndFillsBySegment) {
     bar->UpdateSegmentProgress(0.5f);
     RunSeconds(0.3f);
     EXPECT_NEAR(bar->FillAmount(), 1.5f / n, 1e-4f);
-    EXPECT_TRUE(nodes[0]->FindChild("Done")->IsActiveSelf());
-    EXPECT_FALSE(nodes[1]->FindChild("Done")->IsActiveSelf());
+    // A node not reached shows its plain look with the tick empty.
+    const auto ticked = [&nodes](size_t i) { return nodes[i]->FindChild("Done")->Get<Image>()->FillAmount(); };
+    EXPECT_EQ(ticked(0), 1);
+    EXPECT_EQ(ticked(1), 0);
+    EXPECT_TRUE(nodes[1]->FindChild("Done")->IsActiveSelf());
     bar->UpdateSegmentProgress(1);
     RunSeconds(0.7f);
-    EXPECT_TRUE(nodes[1]->FindChild("Done")->IsActiveSelf());
+    EXPECT_EQ(ticked(1), 1);
     EXPECT_FLOAT_EQ(nodes[1]->LocalScale().x, 1);
     bar->UpdateCurrentSegment(static_cast<int>(nodes.size()));
     EXPECT_EQ(bar->CurrentNode(), Ref<Node>(&bar->GetNode()));

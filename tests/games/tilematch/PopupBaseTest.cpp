@@ -5,6 +5,7 @@
 #include "engine/views/Popup.h"
 #include "engine/views/Popups.h"
 #include "games/tilematch/popups/BasePopupExt.h"
+#include "games/tilematch/popups/PairIngameBonus.h"
 #include "tests/support/Harness.h"
 
 namespace Match3 {
@@ -58,6 +59,18 @@ Popup: {{show: {{duration: 0.8, move: left, rotate: 30, scale: 0.5, fade: {{away
         EXPECT_EQ(show.fade->away, Value(0.0)) << kind;
         EXPECT_EQ(show.fade->duration.value_or(show.duration), seconds) << kind;
     }
+}
+
+// The pair mode's in-level bonus stands on the base: it fades in, and a claim tapped again while it hides is lost.
+TEST(TileMatchPopupBase, TheInLevelBonusFadesInAndTakesNoTouchWhileItHides) {
+    const Ref<Ziriz2::IngameBonusPopup> bonus = Ziriz2::IngameBonusPopup::Show(Ziriz2::IngameBonusType::time);
+    Popup& popup = *bonus->Get<Popup>();
+    EXPECT_FALSE(popup.ShowTransition().scale || popup.ShowTransition().move);
+    RunSeconds(1);
+    EXPECT_TRUE(popup.ContainerGroup()->blocksRaycasts);
+    bonus->claimButton->Click();
+    EXPECT_TRUE(popup.IsHiding());
+    EXPECT_FALSE(popup.ContainerGroup()->blocksRaycasts);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/loop/Loop.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
 #include "framework/core/hooks/CloudHooks.h"
 #include "framework/core/playerdata/profile/UserData.h"
@@ -154,6 +155,55 @@ TEST(TileMatchSaveRecord, PendingCoinsAndBoostersArePaidOnceAcrossAKill) {
     EXPECT_EQ(Coin::Value(), 3);
 }
 
+// An animated update waits its start, then pays one kind after the other with the mode configuration's collect delay
+// after each; the triple mode keeps touches off meanwhile. Only an animated one tells its end.
+TEST(TileMatchSaveRecord, TheBarPaysEachKindInTurnAndTellsTheEndOfAnAnimatedUpdate) {
+    const float d = Ziriz2::MatchGameConfig::Ins()->collectDelay;
+    ASSERT_GT(d, 0.2f);
+    Build("Ziriz2.UserDataUpdateHandler: {}");
+    tilematch::shell::UserDataUpdater& pair = *tilematch::shell::UpdaterOf(tilematch::kZiriz2Shell);
+    int ended = 0;
+    pair.onAnimDone.Add(App, [&ended] { ++ended; });
+    UserProperty::UserCoin.Set(12);
+    UserProperty::UserHint.Set(1);
+    pair.UpdateUserData(true, 0.3f);
+    RunSeconds(0.25f);
+    EXPECT_EQ(Cash::Value(), 0);
+    RunSeconds(0.1f);
+    EXPECT_EQ(Cash::Value(), 600);
+    EXPECT_EQ(UserProperty::UserCoin(), 0);
+    EXPECT_EQ(Hint::Value(), 0);
+    RunSeconds(d);
+    EXPECT_EQ(Hint::Value(), 1);
+    EXPECT_EQ(ended, 0);
+    RunSeconds(d);
+    EXPECT_EQ(ended, 1);
+
+    const Ref<Node> mask = Build("{Match3.MaskRaycastHandler: {maskRaycastImg: '@Mask'}, children: [{name: Mask}]}");
+    Build("Match3.UserDataUpdateHandler: {}");
+    tilematch::shell::UserDataUpdater& triple = *tilematch::shell::UpdaterOf(tilematch::kMatch3Shell);
+    triple.onAnimDone.Add(App, [&ended] { ++ended; });
+    UserProperty::UserHint.Set(2);
+    UserProperty::UserShuffle.Set(1);
+    triple.UpdateUserData(true, 0);
+    RunFrames(2);
+    EXPECT_TRUE(mask->FindChild("Mask")->IsActiveSelf());
+    EXPECT_EQ(Hint::Value(), 3);
+    EXPECT_EQ(Shuffle::Value(), 1);
+    EXPECT_EQ(UserProperty::UserShuffle(), 0);
+    RunSeconds(d + 0.1f);
+    EXPECT_FALSE(mask->FindChild("Mask")->IsActiveSelf());
+    EXPECT_EQ(ended, 2);
+    // A quiet one: no mask, no pauses, no end told.
+    UserProperty::UserHint.Set(1);
+    triple.UpdateUserData(false, 0);
+    RunFrames(2);
+    EXPECT_FALSE(mask->FindChild("Mask")->IsActiveSelf());
+    EXPECT_EQ(Hint::Value(), 4);
+    RunSeconds(1);
+    EXPECT_EQ(ended, 2);
+}
+
 TEST(TileMatchSaveRecord, ACoinForAnAdSpendsTheDaysBudgetOnceAcrossAKill) {
     EarlierRun([] {
         const Ref<Node> node = Build("Match3.UICurrencyAdsReward: {currencyId: 1002, value: 100}");
@@ -168,6 +218,28 @@ TEST(TileMatchSaveRecord, ACoinForAnAdSpendsTheDaysBudgetOnceAcrossAKill) {
     for (int i = 0; i < 4; ++i) node->Get<tilematch::widgets::CurrencyAdsReward>()->CollectReward();
     EXPECT_EQ(Coin::Value(), 300);
     EXPECT_EQ(UserProperty::CoinAdsReward(), 0);
+}
+
+// Each mode keeps the budget's day in its own record: a passed deadline refills to 3 whatever is left, a running one
+// keeps even an empty budget, and an empty budget takes the button with it.
+TEST(TileMatchSaveRecord, EachModesAdsBudgetRefillsOnlyOnceItsOwnDeadlineHasPassed) {
+    const auto widget = [](const std::string& name) {
+        return Build("{" + name + R"(: {adsButton: "@Ad", AdsNotReadyNode: "@Tomorrow"},
+ children: [{name: Ad, Button: {}, zelto.ads.UIRewardAdsButton: {}}, {name: Tomorrow}]})");
+    };
+    for (const auto& [name, record] : {std::pair<std::string, tilematch::shell::MatchSaveRecord*>{
+                                           "Match3.UICurrencyAdsReward", Match3SaveData::Ins().Get()},
+                                       {"Ziriz2.UICurrencyAdsReward", Ziriz2::MatchSaveData::Ins().Get()}}) {
+        UserProperty::CoinAdsReward.Set(1);
+        widget(name);
+        EXPECT_EQ(UserProperty::CoinAdsReward(), 3) << name;
+        EXPECT_GT(record->coinAdsRewardTime.DiffSeconds(), 0) << name;
+        UserProperty::CoinAdsReward.Set(0);
+        const Ref<Node> second = widget(name);
+        EXPECT_EQ(UserProperty::CoinAdsReward(), 0) << name;
+        EXPECT_FALSE(second->FindChild("Ad")->Get<Button>()->Interactable()) << name;
+        EXPECT_TRUE(second->FindChild("Tomorrow")->IsActiveSelf()) << name;
+    }
 }
 
 // The pair mode's pool: a permutation of its own tiles, kept as it is across runs, so a resumed level draws the tiles

@@ -15,6 +15,7 @@
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/popups/ContinueLastLevel.h"
 #include "games/tilematch/popups/EndPopups.h"
+#include "games/tilematch/popups/RatingPopup.h"
 #include "games/tilematch/popups/SettingPopup.h"
 #include "games/tilematch/shell/CheckRating.h"
 #include "games/tilematch/shell/GameUIManager.h"
@@ -26,6 +27,7 @@
 #include "games/tilematch/shell/SoundManager.h"
 #include "games/tilematch/shell/UserDataUpdateHandler.h"
 #include "platform/ads/immersive/Viewability.h"
+#include "platform/device/Browser.h"
 #include "tests/support/Harness.h"
 
 namespace tilematch::shell {
@@ -123,6 +125,89 @@ TEST(TileMatchSettings, InALevelTheyHoldItAndHomeAsksTheLevelsQuit) {
     EXPECT_EQ(resumed, 1);
 }
 
+// A switch's cross fades over 0.2 s, and the switches are written from the crosses once it has; meanwhile the
+// switch takes no tap. Both modes' popups are one design.
+TEST(TileMatchSettings, ASwitchWritesOnceItsCrossHasFadedAndTakesNoTapMeanwhile) {
+    for (const ShellMode* mode : {&kMatch3Shell, &kZiriz2Shell}) {
+        zelto::UserData::SetSfxOn(true);
+        zelto::UserData::SetMusicOn(true);
+        zelto::UserData::SetHapticOn(true);
+        const Ref<SettingPopupBase> popup = ShowSetting(*mode, false);
+        RunSeconds(1);
+        const auto cross = [](const char* name) { return World::FindNode(name)->Get<Image>()->GetColor().a; };
+        EXPECT_EQ(cross("soundOff"), 0) << mode->word;
+        const Ref<Button> sound = World::FindNode("soundButton")->Get<Button>();
+        sound->Click();
+        EXPECT_FALSE(sound->Interactable());
+        RunSeconds(0.1f);
+        EXPECT_TRUE(zelto::UserData::SfxOn());
+        RunSeconds(0.2f);
+        EXPECT_EQ(cross("soundOff"), 1);
+        EXPECT_FALSE(zelto::UserData::SfxOn());
+        EXPECT_TRUE(sound->Interactable());
+        World::FindNode("vibrationButton")->Get<Button>()->Click();
+        RunSeconds(0.3f);
+        EXPECT_FALSE(zelto::UserData::HapticOn());
+        EXPECT_FALSE(zelto::UserData::SfxOn());
+        EXPECT_TRUE(zelto::UserData::MusicOn());
+
+        // Asked again while it shows, the same popup takes the new flag.
+        EXPECT_EQ(ShowSetting(*mode, true), popup);
+        EXPECT_TRUE(popup->InGame());
+        EXPECT_EQ(Popups::VisibleCount(), 1);
+
+        // The id beside the copy button, on the clipboard once copied; the privacy page opens.
+        EXPECT_EQ(World::FindNode("PlayerId")->Get<Label>()->Text(), UserProperty::UserId());
+        World::FindNode("copyIdButton")->Get<Button>()->Click();
+        EXPECT_EQ(Clipboard::Text(), UserProperty::UserId());
+        std::vector<std::string> opened;
+        platform::Browser::onOpen.Add(App, [&opened](const std::string& url) { opened.push_back(url); });
+        World::FindNode("privacyButton")->Get<Button>()->Click();
+        EXPECT_EQ(opened.size(), 1u);
+        platform::Browser::onOpen.Remove(App);
+        Popups::HideAll(Pace::Instant);
+        RunSeconds(1);
+    }
+}
+
+} // namespace
+} // namespace tilematch::popups
+
+namespace tilematch::popups {
+namespace {
+
+// Stars -> the store's review and the bonus chest; any rating closes the popup. Only the triple mode's configuration
+// holds a "rating" bonus.
+TEST(TileMatchRating, FiveStarsLeadToTheStoreAndTheModesBonusAndAnyRatingCloses) {
+    struct Case {
+        const ShellMode* mode;
+        int stars;
+        bool store, chest;
+    };
+    for (const Case c : {Case{&kMatch3Shell, 4, false, false}, Case{&kMatch3Shell, 5, true, true},
+                         Case{&kZiriz2Shell, 5, true, false}}) {
+        int opened = 0;
+        platform::Browser::onOpen.Add(App, [&opened](const std::string&) { ++opened; });
+        const Ref<RatingPopupBase> popup = c.mode->fork == streak::Fork::Triple
+                                               ? Ref<RatingPopupBase>(Match3::RatingPopup::Show())
+                                               : Ref<RatingPopupBase>(Ziriz2::RatingPopup::Show());
+        RunSeconds(1);
+        const Ref<RatingStars> stars = popup->GetNode().GetInChildren<RatingStars>();
+        EXPECT_EQ(stars->CurrentRating(), 4);
+        EXPECT_FALSE(popup->GetNode().FindDescendant("Star5")->FindChild("Fill")->IsActiveSelf());
+        stars->OnStartSelect(c.stars);
+        popup->GetNode().FindDescendant("Rate")->Get<Button>()->Click();
+        RunSeconds(1);
+        EXPECT_EQ(World::Find<RatingPopupBase>(), nullptr) << c.stars;
+        EXPECT_EQ(Popups::VisibleCount() == 1 && Popups::LastShownName() == "Chest", c.chest) << c.mode->word;
+        // The pair mode opens the store's page; the triple mode's own review card is the platform's.
+        if (c.mode->fork == streak::Fork::Pair) EXPECT_EQ(opened > 0, c.store);
+        platform::Browser::onOpen.Remove(App);
+        Popups::HideAll(Pace::Instant);
+        RunSeconds(1);
+    }
+}
+
 } // namespace
 } // namespace tilematch::popups
 
@@ -170,6 +255,19 @@ TEST(TileMatchRating, TheFirstUpdateAfterTheNewLevelsAsks) {
 
 namespace Ziriz2 {
 namespace {
+
+// The pair mode's checker asks through its own popup, after its own bar's update.
+TEST(TileMatchRating, ThePairModeAsksAfterItsBarsFirstUpdate) {
+    Build("Ziriz2.CheckRating: {}");
+    UserProperty::ProgressLevel.Set(8);
+    RunFrames(2);
+    Build("Ziriz2.UserDataUpdateHandler: {}");
+    RunFrames(2);
+    tilematch::shell::UpdaterOf(tilematch::kZiriz2Shell)->UpdateUserData(true, 0);
+    RunSeconds(2);
+    EXPECT_EQ(UserProperty::IsRating(), 1);
+    EXPECT_TRUE(World::Find<RatingPopup>());
+}
 
 TEST(TileMatchInternet, ThePairModeShowsOnePopupWhileOfflineAndTheTripleModeOnlyHidesIt) {
     Build("Match3.InternetHandler: {}");

@@ -18,9 +18,10 @@ namespace {
 constexpr const char* kWidget = R"(
 name: Skip
 Ziriz2.UIRewardAdsSkipLevel: {uiRewardAdsButton: "@Button", uiCustomCountDownTime: "@Clock",
-                              countDownTimeGroup: "@Group", skipText: "@Button/Text"}
+                              countDownTimeGroup: "@Group"}
 children:
-  - {name: Button, Button: {}, zelto.ads.UIRewardAdsButton: {}, children: [{name: Text, Label: {}}]}
+  - {name: Button, Button: {}, Ziriz2.UIRewardAdsButtonExt: {textMeshProUGUI: "@Text"},
+     children: [{name: Text, Label: {}}]}
   - {name: Group, children: [{name: Clock, Label: {}, zelto.UICountDownTime: {}}]}
 )";
 

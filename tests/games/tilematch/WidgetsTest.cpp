@@ -3,10 +3,13 @@
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/time/Calendar.h"
+#include "engine/motion/Animator.h"
 #include "engine/render/Image.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/progress/ProgressBar.h"
+#include "engine/views/Popup.h"
 #include "engine/views/Popups.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/PairBroker.h"
@@ -14,6 +17,7 @@
 #include "games/tilematch/shop/ShopPopups.h"
 #include "games/tilematch/widgets/CountDowns.h"
 #include "games/tilematch/widgets/HomeButtons.h"
+#include "games/tilematch/widgets/ProgressNodes.h"
 #include "games/tilematch/widgets/UIKit.h"
 #include "tests/support/Harness.h"
 
@@ -110,6 +114,68 @@ children:
 
 namespace Match3 {
 namespace {
+
+// The pair mode's game node gives way to any popup; its element holder finds its parts; its animator helper switches.
+TEST(TileMatchWidgets, ThePairGameNodeGivesWayToPopupsAndItsHoldersFindTheirParts) {
+    AddContent("test/Sheet.popup.yaml", "{Popup: {}}");
+    const Ref<Node> root = Build(R"(
+Ziriz2.HideWhenShowPopup: {gameNode: "@Game"}
+Ziriz2.UIAnimatorHelper: {animator: "@Game"}
+children:
+  - {name: Game, Animator: {states: {rest: {}}}}
+  - {name: Element, Ziriz2.UIElement: {}, children: [{name: Icon, Image: {}}, {name: Name, Label: {}}]}
+)");
+    const Ref<Node> game = root->FindChild("Game");
+    const Ref<Popup> popup = Popups::Create<Popup>("Sheet");
+    popup->Show(Queueing::AtOnce);
+    RunFrames(2);
+    EXPECT_FALSE(game->IsActiveSelf());
+    popup->Hide();
+    RunSeconds(1);
+    EXPECT_TRUE(game->IsActiveSelf());
+    const Ref<Ziriz2::UIElement> element = root->FindChild("Element")->Get<Ziriz2::UIElement>();
+    EXPECT_EQ(element->elementIcon, root->FindDescendant("Icon")->Get<Image>());
+    EXPECT_EQ(element->elementNameText, root->FindDescendant("Name")->Get<Label>());
+    root->Get<Ziriz2::UIAnimatorHelper>()->DisableAnimator();
+    EXPECT_FALSE(game->Get<Animator>()->IsEnabled());
+    root->Get<Ziriz2::UIAnimatorHelper>()->EnableAnimator();
+    EXPECT_TRUE(game->Get<Animator>()->IsEnabled());
+}
+
+// A reach node is never hidden: unreached it shows its plain look with the reached one empty. A new fill run stops the
+// one before it.
+TEST(TileMatchWidgets, AReachNodeFillsItsReachedLookAndFadesFollowTheBar) {
+    const Ref<Node> node = Build(R"(
+Image: {}
+Ziriz2.UIReachNode: {deactiveImage: "@", activeImage: "@Reached"}
+children: [{name: Reached, active: false, Image: {}}]
+)");
+    const Ref<Ziriz2::UIReachNode> reach = node->Get<Ziriz2::UIReachNode>();
+    const Ref<Image> reached = node->FindChild("Reached")->Get<Image>();
+    reach->SetActive(false);
+    EXPECT_TRUE(node->IsActiveSelf() && reached->GetNode().IsActiveSelf());
+    EXPECT_EQ(reached->FillAmount(), 0);
+    reach->SetActive(true);
+    EXPECT_EQ(reached->FillAmount(), 1);
+    int done = 0;
+    reach->SetPercent(0, 1, 0, [&done] { ++done; });
+    reach->SetPercent(0.5f, 0.5f, 0.2f, [&done] { done += 10; });
+    RunSeconds(0.15f);
+    EXPECT_EQ(reached->FillAmount(), 1);
+    RunSeconds(1.5f);
+    EXPECT_FLOAT_EQ(reached->FillAmount(), 0.5f);
+    EXPECT_EQ(done, 10);
+
+    const Ref<Node> bar = Build(R"(
+ProgressBar: {max: 4}
+children:
+  - {name: Shade, Image: {}, Ziriz2.ProgressTargetImageFade: {}}
+  - {name: Hint, Image: {}, Ziriz2.ProgressTargetImageFade: {inverse: true}}
+)");
+    bar->Get<ProgressBar>()->SetValueAtOnce(1);
+    EXPECT_FLOAT_EQ(bar->FindChild("Shade")->Get<Image>()->GetColor().a, 0.25f);
+    EXPECT_FLOAT_EQ(bar->FindChild("Hint")->Get<Image>()->GetColor().a, 0.75f);
+}
 
 TEST(TileMatchLifeButton, ShowsFullCountsDownToTheNextLifeOrTheInfiniteTimeAndFollowsEveryChange) {
     const Ref<Match3SaveData> save = Match3SaveData::Ins();
