@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Control.h"
 #include "engine/views/GameEventBus.h"
 #include "engine/views/Popups.h"
 #include "framework/core/feedback/Soundy.h"
@@ -90,6 +91,24 @@ TEST(TileMatchClaim, OneClaimPerPopupPaidAfterItsDelayEvenOnceHidden) {
     Time::SetScale(1);
     EXPECT_EQ(ads, 1);
     EXPECT_EQ(plain, 0);
+}
+
+TEST(TileMatchClaim, ShownAgainTheClaimsTakeNoPressUntilTheyStand) {
+    const Ref<popups::ClaimRewardPopupBase> popup =
+        popups::ShowClaimReward(kZiriz2Shell, 1000, "streak", {App, [] {}}, {App, [] {}});
+    RunSeconds(3);
+    popup->ShowClaimButtons();
+    for (const char* name : {"claimButton", "claimAdsButton"}) {
+        const Ref<Node> button = World::FindNode(name);
+        EXPECT_FLOAT_EQ(button->LocalScale().x, 0) << name;
+        EXPECT_FALSE(button->Get<Control>()->Interactable()) << name;
+    }
+    RunSeconds(0.5f);
+    for (const char* name : {"claimButton", "claimAdsButton"}) {
+        const Ref<Node> button = World::FindNode(name);
+        EXPECT_FLOAT_EQ(button->LocalScale().x, 1) << name;
+        EXPECT_TRUE(button->Get<Control>()->Interactable()) << name;
+    }
 }
 
 } // namespace
