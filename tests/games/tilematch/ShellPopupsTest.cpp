@@ -20,6 +20,7 @@
 #include "games/tilematch/shell/CheckRating.h"
 #include "games/tilematch/shell/GameUIManager.h"
 #include "games/tilematch/shell/LoadingDecor.h"
+#include "games/tilematch/shell/LoadingView.h"
 #include "games/tilematch/shell/MatchLoadingPopup.h"
 #include "games/tilematch/shell/MatchMainView.h"
 #include "games/tilematch/shell/MatchSaveData.h"
@@ -91,6 +92,15 @@ TEST(TileMatchClaim, OneClaimPerPopupPaidAfterItsDelayEvenOnceHidden) {
     Time::SetScale(1);
     EXPECT_EQ(ads, 1);
     EXPECT_EQ(plain, 0);
+}
+
+TEST(TileMatchLoadingView, TheBackdropFollowsTheCultureAndTheIndianListIsAskedFirst) {
+    const std::vector<std::string> india{"hi-IN", "en-IN", "ja-JP"}, japan{"ja-JP"};
+    const std::pair<const char*, int> cultures[] = {{"hi-IN", 1}, {"ja-JP", 1}, {"en-US", 0}, {"", 0}};
+    for (const auto& [culture, background] : cultures) {
+        EXPECT_EQ(BackgroundOfCulture(culture, india, japan), background) << culture;
+    }
+    EXPECT_EQ(BackgroundOfCulture("ja-JP", {"hi-IN"}, japan), 2);
 }
 
 TEST(TileMatchClaim, ShownAgainTheClaimsTakeNoPressUntilTheyStand) {
