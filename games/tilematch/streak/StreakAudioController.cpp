@@ -106,35 +106,9 @@ void StreakAudioComponent::Unsubscribe() {
 } // namespace tilematch::streak
 
 namespace Match3 {
-
 REGISTER_CLASS(StreakAudioController);
-
-void StreakAudioController::OnCreate() {
-    if (instance && instance != this) instance->DestroyComponent();
-    instance = this;
-    Subscribe();
-}
-
-void StreakAudioController::OnDestroy() {
-    Unsubscribe();
-    if (instance == this) instance = {};
-}
-
 } // namespace Match3
 
 namespace Ziriz2 {
-
 REGISTER_CLASS(StreakAudioController);
-
-void StreakAudioController::OnCreate() {
-    if (instance && instance != this) instance->DestroyComponent();
-    instance = this;
-    Subscribe();
-}
-
-void StreakAudioController::OnDestroy() {
-    Unsubscribe();
-    if (instance == this) instance = {};
-}
-
 } // namespace Ziriz2

@@ -81,30 +81,40 @@ private:
     Ref<SceneController> scenes;
 };
 
+// A newer controller of the mode replaces the one registered.
+template <class Self>
+class StreakAudioOf : public StreakAudioComponent {
+public:
+    static Ref<Self> Ins() { return instance; }
+
+protected:
+    using StreakAudioComponent::StreakAudioComponent;
+
+private:
+    void OnCreate() override {
+        if (instance && instance.Get() != this) instance->DestroyComponent();
+        instance = static_cast<Self*>(this);
+        Subscribe();
+    }
+    void OnDestroy() override {
+        Unsubscribe();
+        if (instance.Get() == this) instance = {};
+    }
+    static inline Ref<Self> instance;
+};
+
 } // namespace tilematch::streak
 
 namespace Match3 {
-class StreakAudioController : public tilematch::streak::StreakAudioComponent {
+class StreakAudioController : public tilematch::streak::StreakAudioOf<StreakAudioController> {
 public:
-    StreakAudioController() : StreakAudioComponent(tilematch::kMatch3Shell) {}
-    static Ref<StreakAudioController> Ins() { return instance; }
-
-private:
-    void OnCreate() override;
-    void OnDestroy() override;
-    static inline Ref<StreakAudioController> instance;
+    StreakAudioController() : StreakAudioOf(tilematch::kMatch3Shell) {}
 };
 } // namespace Match3
 
 namespace Ziriz2 {
-class StreakAudioController : public tilematch::streak::StreakAudioComponent {
+class StreakAudioController : public tilematch::streak::StreakAudioOf<StreakAudioController> {
 public:
-    StreakAudioController() : StreakAudioComponent(tilematch::kZiriz2Shell) {}
-    static Ref<StreakAudioController> Ins() { return instance; }
-
-private:
-    void OnCreate() override;
-    void OnDestroy() override;
-    static inline Ref<StreakAudioController> instance;
+    StreakAudioController() : StreakAudioOf(tilematch::kZiriz2Shell) {}
 };
 } // namespace Ziriz2

@@ -26,6 +26,7 @@ void StreakViewController::OnDestroy() {
 namespace Ziriz2 {
 
 REGISTER_CLASS(StreakViewController);
+REGISTER_CLASS(FreezeEffectAnimation);
 
 void StreakViewController::OnCreate() {
     if (instance && instance != this) instance->DestroyComponent();

@@ -85,3 +85,13 @@ private:
     static inline Ref<StreakViewController> instance;
 };
 } // namespace Ziriz2
+
+namespace Ziriz2 {
+// On the freeze's frost: the cues of its animation's sounds, which make none.
+class FreezeEffectAnimation : public Component {
+public:
+    void SetStatusFreezeSoundEfect(bool isFreeze) { (void)isFreeze; }
+    void PlayFreezeSoundEfect() {}
+    void StopFrezzeSoundEffect() {}
+};
+} // namespace Ziriz2
