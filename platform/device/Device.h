@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -16,8 +17,14 @@ struct Device {
     std::string model;
     // Two letters, "en" when the system doesn't say.
     std::string language = "en";
+    // Language and region, like "hi-IN"; "en-US" when the system doesn't say.
+    std::string culture = "en-US";
     int memoryMb = 0;
     int processorCount = 0;
 };
+
+// A system locale such as "ja_JP.UTF-8" as a culture name, "ja-JP"; a language alone stays alone; empty for a
+// locale that names no language ("C", "POSIX").
+std::string CultureOfLocale(std::string_view locale);
 
 } // namespace platform

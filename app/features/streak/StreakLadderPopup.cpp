@@ -278,7 +278,7 @@ Routine StreakLadderPopup::PlayCompleteTier() {
     next->SetCurrent(true, false);
     SetCurrentMoneyText(prizes[s].money, false);
     currentTier = next;
-    if (view) MoveLevelTier(next->GetNode().Position());
+    if (view && style.moveLevelTierOnClimb) MoveLevelTier(next->GetNode().Position());
     co_await Seconds(autoProgressDelay);
     if (continueButton) PopIn(*continueButton);
 }

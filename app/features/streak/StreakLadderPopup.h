@@ -55,6 +55,8 @@ protected:
         bool roundCount = false;
         // After a lost run the money shows the safe rung only when the walk down found its row.
         bool moneyOnlyFromSafeRow = false;
+        // The level's money tier is moved to the next row as the ladder climbs, not only as it hides.
+        bool moveLevelTierOnClimb = true;
     };
     // The host's lines while the ladder plays.
     enum class Line { WaitPlay, TierIntroMusic, IntroRule, Point, BoosterRule, Item, ChallengeIntro, Fail };

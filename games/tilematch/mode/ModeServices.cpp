@@ -12,6 +12,7 @@
 #include "games/tilematch/shell/SoundManager.h"
 #include "games/tilematch/streak/StreakAudioController.h"
 #include "games/tilematch/streak/StreakManager.h"
+#include "games/tilematch/streak/StreakViewController.h"
 
 namespace tilematch {
 
@@ -197,6 +198,18 @@ void ModeServices::PlayHandClap() {
 
 void ModeServices::PlayVictoryMusic() {
     streak::AudioOf(mode).PlayVictoryMusic();
+}
+
+void ModeServices::DoShowStreakTierAnimation(Callback<> onComplete) {
+    streak::StreakTierView* view = streak::TierViewOf(mode);
+    if (!InRun() || !view) return onComplete();
+    view->DoShowStreakTierAnimation(std::move(onComplete));
+}
+
+void ModeServices::DoCompleteStreakTierAnimation(Callback<> onComplete) {
+    streak::StreakTierView* view = streak::TierViewOf(mode);
+    if (!InRun() || !view) return onComplete();
+    view->DoCompleteStreakTierAnimation(std::move(onComplete));
 }
 
 } // namespace tilematch

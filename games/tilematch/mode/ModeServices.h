@@ -69,6 +69,9 @@ public:
     bool HasStreakTier() override { return StreakTier().has_value(); }
     std::string StreakTierText() override;
     std::optional<StreakRung> StreakTier() override;
+    // The rung at stake presented by the mode's tier view, while a run is under way.
+    void DoShowStreakTierAnimation(Callback<> onComplete) override;
+    void DoCompleteStreakTierAnimation(Callback<> onComplete) override;
 
 protected:
     // Whether a cash-streak run is under way.

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Control.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/MatchGameConfig.h"
@@ -119,6 +120,21 @@ void ClaimRewardPopupBase::AnimateButtons() {
     }
     buttonSequence.ThenWait(1);
     if (claimButton) buttonSequence.Then(Tween::Scale(claimButton, 1, 0.5f));
+}
+
+void ClaimRewardPopupBase::ShowClaimButtons() {
+    buttonSequence.Kill();
+    for (const Ref<Node>& button : {claimButton, claimAdsButton}) {
+        if (!button) continue;
+        Tween::Kill(*button);
+        button->SetActive(true);
+        button->SetLocalScale(Vec3(0));
+        const Ref<Control> control = button->Get<Control>();
+        if (control) control->SetInteractable(false);
+        Tween::Scale(button, 1, timePerTween).Unscaled().OnComplete(this, [control] {
+            if (control) control->SetInteractable(true);
+        });
+    }
 }
 
 float ClaimRewardPopupBase::PayoutDelay() const {

@@ -26,6 +26,8 @@ public:
     void ClaimButtonClick();
     void ClaimAdsButtonClick();
     bool Claimed() const { return claimed; }
+    // Both claims scale in over `timePerTween`, taking no press until they stand.
+    void ShowClaimButtons();
     // Seconds from a claim to its payout: one coin flight and the mode's collect delay.
     float PayoutDelay() const;
 

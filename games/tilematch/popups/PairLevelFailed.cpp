@@ -19,6 +19,7 @@
 #include "engine/views/Popups.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "framework/services/analytics/TrackingManager.h"
+#include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/fortune/FortunePath.h"
 #include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
@@ -39,6 +40,7 @@ REGISTER_CLASS(LevelFailedPopup);
 REGISTER_CLASS(LevelEndPopup);
 REGISTER_CLASS(UILevelQuit);
 REGISTER_CLASS(UILoseFortune);
+REGISTER_CLASS(UILevelFail);
 
 using tilematch::kZiriz2Shell;
 
@@ -226,7 +228,11 @@ void LevelEndPopup::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Optional("backButton", backButton);
     f.Optional("homeButton", homeButton);
+    f.Optional("continueFreeButton", continueFreeButton);
+    f.Optional("continueCoinButton", continueCoinButton);
+    f.Optional("continueAdsButton", continueAdsButton);
     f.Optional("uiLevelQuit", uiLevelQuit);
+    f.Optional("uiLevelFail", uiLevelFail);
     f.Optional("uiLoseFortune", uiLoseFortune);
     f.Optional("scaleDuration", scaleDuration);
 }
@@ -248,20 +254,32 @@ void LevelEndPopup::OnShow() {
     tilematch::streak::StreakAudio& voice = tilematch::streak::AudioOf(kZiriz2Shell);
     voice.PlayLevelQuitConfirm();
     voice.PlayFailOrQuitMusic();
+    Cash::Subscribe(this, &LevelEndPopup::RefreshCashLabel);
     progressState = CodeUtility::GetCurrentLoseProgressState();
     UpdatePopupData();
 }
 
+void LevelEndPopup::OnHide() {
+    BasePopup::OnHide();
+    Cash::Unsubscribe(this, &LevelEndPopup::RefreshCashLabel);
+    failReveal.Kill();
+}
+
 void LevelEndPopup::UpdatePopupData() {
+    ResetButtonData();
     for (const Ref<Button>& button : {backButton, homeButton}) {
-        if (!button) continue;
-        button->onClick.Clear();
-        button->onClick.Add(this, &LevelEndPopup::QuitFlow);
+        if (button) button->onClick.Add(this, &LevelEndPopup::QuitFlow);
     }
+    if (continueCoinButton) continueCoinButton->onClick.Add(this, &LevelEndPopup::ContinueCashClick);
+    if (continueFreeButton) continueFreeButton->onClick.Add(this, &LevelEndPopup::ContinueClick);
+    if (continueAdsButton) continueAdsButton->onAdsRewarded.Add(this, &LevelEndPopup::ContinueClick);
     ResetPopupData();
     if (levelEndType == LevelEndType::LoseFortune && uiLoseFortune) {
         uiLoseFortune->GetNode().SetActive(true);
         uiLoseFortune->SetData(*this);
+    } else if (levelEndType == LevelEndType::Fail && uiLevelFail) {
+        uiLevelFail->GetNode().SetActive(true);
+        uiLevelFail->SetData(*this);
     } else if (uiLevelQuit) {
         uiLevelQuit->GetNode().SetActive(true);
         uiLevelQuit->SetData(*this);
@@ -269,11 +287,80 @@ void LevelEndPopup::UpdatePopupData() {
 }
 
 void LevelEndPopup::ResetPopupData() {
-    for (const Ref<Button>& button : {backButton, homeButton}) {
+    for (Button* button : {backButton.Get(), homeButton.Get(), continueFreeButton.Get(), continueCoinButton.Get()}) {
         if (button) button->GetNode().SetActive(false);
     }
+    if (continueAdsButton) continueAdsButton->GetNode().SetActive(false);
     if (uiLevelQuit) uiLevelQuit->GetNode().SetActive(false);
-    if (uiLoseFortune) uiLoseFortune->GetNode().SetActive(false);
+    if (uiLevelFail) uiLevelFail->GetNode().SetActive(false);
+}
+
+void LevelEndPopup::ResetButtonData() {
+    for (Button* button : {backButton.Get(), homeButton.Get(), continueFreeButton.Get(), continueCoinButton.Get()}) {
+        if (button) button->onClick.Clear();
+    }
+    if (continueAdsButton) {
+        continueAdsButton->onAdsRewarded.Remove(Owner(this));
+        continueAdsButton->onAdsCanceled.Remove(Owner(this));
+    }
+}
+
+bool LevelEndPopup::IsVip() {
+    return UserProperty::Vip() > 0;
+}
+
+int64_t LevelEndPopup::CashContinueCost() {
+    const Ref<MatchGameConfig> config = MatchGameConfig::Ins();
+    return 50 * static_cast<int64_t>(config ? config->timeUpCost : 0);
+}
+
+void LevelEndPopup::StartFailButtonAnimation() {
+    failReveal.Kill();
+    if (progressState != tilematch::shell::ProgressState::NORMAL) return;
+    Node* goOn = IsVip() ? (continueFreeButton ? &continueFreeButton->GetNode() : nullptr)
+                         : (continueAdsButton ? &continueAdsButton->GetNode() : nullptr);
+    failReveal = Tween::Sequence(this)
+                     .ThenWait(0.5f)
+                     .ThenCall(this, [this, goOn] { SimpleActiveAndScale(goOn); })
+                     .ThenWait(1)
+                     .ThenCall(this,
+                               [this] {
+                                   if (continueLoseFlow == 0 && continueCoinButton) {
+                                       SimpleActiveAndScale(&continueCoinButton->GetNode());
+                                       RefreshCashLabel();
+                                   }
+                               })
+                     .Unscaled();
+}
+
+void LevelEndPopup::ContinueClick() {
+    if (std::exchange(answered, true)) return;
+    Tracking::GameTrackingManager::SendButtonClick("continue");
+    Popups::HideAll();
+    hooks.addBonusTime();
+}
+
+void LevelEndPopup::ContinueCashClick() {
+    if (answered) return;
+    Tracking::GameTrackingManager::SendButtonClick("continue");
+    const int64_t cost = CashContinueCost();
+    // Short of Cash the pair mode has no coin shop to send the player to: the popup stays.
+    if (Cash::Value() < static_cast<double>(cost)) return;
+    answered = true;
+    Cash::AddValue(-static_cast<double>(cost), "continue", std::string(kZiriz2Shell.word), true);
+    Popups::HideAll();
+    hooks.addBonusTime();
+}
+
+void LevelEndPopup::RefreshCashLabel() {
+    if (!continueCoinButton || !continueCoinButton->GetNode().IsActiveSelf() || levelLoseType == LevelLoseType::None) {
+        return;
+    }
+    const Ref<Label> label = continueCoinButton->GetNode().GetInChildren<Label>();
+    if (!label) return;
+    const int64_t cost = CashContinueCost();
+    label->SetText(GroupThousands(cost));
+    label->SetColor(Cash::Value() >= static_cast<double>(cost) ? Color::White() : Color(1, 0, 0, 1));
 }
 
 void LevelEndPopup::SimpleActiveAndScale(const Ref<Node>& node) {
@@ -288,17 +375,21 @@ void LevelEndPopup::QuitFlow() {
     if (!EndLevel(hooks, "quit")) return;
     MarkRunGivenUp();
     const bool dailyPuzzle = Match3::ShellServices::Ins().DPMode();
+    const bool countsFail = levelLoseType == LevelLoseType::None;
     tilematch::shell::AdsLevelHandler::CheckInterstitialAds(
-        kZiriz2Shell, "quit_level", {App, [dailyPuzzle] {
-                                         ShowFailLadder({App, [dailyPuzzle] {
-                                                             Tracking::GameTrackingManager::SendButtonClick("home");
-                                                             if (!dailyPuzzle) ResetPairFortune();
-                                                             zelto::tracking::TrackingManager::SendEvent("give_up");
-                                                             GameBroker::ClearPlaySpace();
-                                                             Tracking::GameTrackingManager::SendLevelEnd(-1, false,
-                                                                                                         "give_up");
-                                                         }});
-                                     }});
+        kZiriz2Shell, "quit_level",
+        {App, [dailyPuzzle, countsFail] {
+             ShowFailLadder({App, [dailyPuzzle, countsFail] {
+                                 Tracking::GameTrackingManager::SendButtonClick("home");
+                                 if (!dailyPuzzle) ResetPairFortune();
+                                 zelto::tracking::TrackingManager::SendEvent("give_up");
+                                 GameBroker::ClearPlaySpace();
+                                 Tracking::GameTrackingManager::SendLevelEnd(-1, false, "give_up");
+                                 if (countsFail) {
+                                     tilematch::popups::RewardAdsSkipLevel::AddLevelFailed(kZiriz2Shell);
+                                 }
+                             }});
+         }});
 }
 
 void UILevelQuit::Describe(Fields& f) {
@@ -316,6 +407,18 @@ void UILevelQuit::SetData(LevelEndPopup& popup) {
     }
 }
 
+void UILevelFail::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("levelEndPopup", levelEndPopup);
+}
+
+void UILevelFail::SetData(LevelEndPopup& popup) {
+    if (!levelEndPopup) levelEndPopup = &popup;
+    // Back keeps the quit the popup bound it to.
+    if (popup.backButton) popup.backButton->GetNode().SetActive(true);
+    popup.StartFailButtonAnimation();
+}
+
 void UILoseFortune::Describe(Fields& f) {
     Component::Describe(f);
     f.Optional("levelEndPopup", levelEndPopup);
@@ -331,14 +434,21 @@ void UILoseFortune::SetData(LevelEndPopup& popup) {
     if (popup.backButton) {
         popup.backButton->GetNode().SetActive(true);
         popup.backButton->onClick.Clear();
-        popup.backButton->onClick.Add(&popup, [&popup] { popup.Hide(); });
+        if (popup.levelLoseType == LevelLoseType::TimeUp) {
+            popup.backButton->onClick.Add(this, &UILoseFortune::HomeAction);
+        } else {
+            popup.backButton->onClick.Add(&popup, [&popup] { popup.Hide(); });
+        }
     }
+    if (popup.levelLoseType == LevelLoseType::TimeUp) popup.StartFailButtonAnimation();
 }
 
 void UILoseFortune::HomeAction() {
     if (!levelEndPopup) return;
     const Ref<LevelEndPopup> warning = levelEndPopup;
-    LevelEndPopup::Show(LevelEndType::Quit, warning->levelLoseType, warning->hooks);
+    // A level lost by time is asked again in its fail form, any other in the plain quit.
+    const LevelEndType next = warning->levelLoseType == LevelLoseType::TimeUp ? LevelEndType::Fail : LevelEndType::Quit;
+    LevelEndPopup::Show(next, warning->levelLoseType, warning->hooks);
     warning->Hide();
 }
 

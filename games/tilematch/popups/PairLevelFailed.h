@@ -3,7 +3,10 @@
 // the settings' way home from a level: leaving gives it up alike; staying closes it.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Callback.h"
+#include "engine/motion/Tween.h"
 #include "framework/ui/popups/BasePopup.h"
 #include "games/tilematch/popups/LevelLossPopups.h"
 #include "games/tilematch/rules/PairCodeUtility.h"
@@ -13,6 +16,10 @@ inline namespace engine {
 class Button;
 class Label;
 } // namespace engine
+
+namespace zelto::ads {
+class UIRewardAdsButton;
+}
 
 namespace Ziriz2 {
 
@@ -78,7 +85,17 @@ public:
     Ref<LevelEndPopup> levelEndPopup;
 };
 
-// "Match_LevelEnd", the settings' way home from a pair level, in the form `Show` names.
+// A level lost by time: back keeps the quit, and a continue is offered after it.
+class UILevelFail : public Component {
+public:
+    void SetData(LevelEndPopup& popup);
+    void Describe(Fields& f) override;
+
+    Ref<LevelEndPopup> levelEndPopup;
+};
+
+// "Match_LevelEnd", the settings' way home from a pair level, in the form `Show` names. For a level lost by time it
+// also offers to go on: free for players with VIP, else after an ad.
 class LevelEndPopup : public zelto::BasePopup {
 public:
     static Ref<LevelEndPopup> Show(LevelEndType type, LevelLoseType loseType, tilematch::popups::LevelLossHooks hooks);
@@ -89,11 +106,23 @@ public:
     // Ends the level: the fail ladder settles a run.
     void QuitFlow();
     void ResetPopupData();
+    // Drops every handler of the back, home, free, Cash and ad buttons.
+    void ResetButtonData();
+    // The free or ad continue half a second in while the player may still go on; the Cash one only on the old path.
+    void StartFailButtonAnimation();
+    void ContinueClick();
+    void ContinueCashClick();
+    static bool IsVip();
+    // What the Cash continue costs: 50 Cash for each coin of the time-up price.
+    static int64_t CashContinueCost();
 
     void Describe(Fields& f) override;
 
     Ref<Button> backButton;
     Ref<Button> homeButton;
+    Ref<Button> continueFreeButton;
+    Ref<Button> continueCoinButton;
+    Ref<zelto::ads::UIRewardAdsButton> continueAdsButton;
     LevelEndType levelEndType = LevelEndType::Quit;
     LevelLoseType levelLoseType = LevelLoseType::None;
     // Taken when the popup shows.
@@ -103,10 +132,14 @@ public:
 private:
     void OnCreate() override;
     void OnShow() override;
+    void OnHide() override;
     void UpdatePopupData();
+    void RefreshCashLabel();
 
     Ref<UILevelQuit> uiLevelQuit;
+    Ref<UILevelFail> uiLevelFail;
     Ref<UILoseFortune> uiLoseFortune;
+    Tween failReveal;
     float scaleDuration = 0.2f;
     int continueLoseFlow = 0;
     bool answered = false;

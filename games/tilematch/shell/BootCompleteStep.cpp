@@ -21,9 +21,10 @@ void BootCompleteStep::OnStep() {
     checking->KeepAcrossScenes();
     checking->Add<SetInfinityLive>();
     checking->Add<CheckRating>();
-    checking->Add<Feature::FLeaderboard::CheckLeaderboardTime>();
     checking->Add<CheckUserData>();
     checking->Add<CheckApplication>();
+    // The weekly board's clock comes last, after the player's name is checked.
+    checking->Add<Feature::FLeaderboard::CheckLeaderboardTime>();
     onLoadCompleted();
     Complete();
 }

@@ -19,7 +19,6 @@
 #include "games/tilematch/shell/ShellMode.h"
 #include "games/tilematch/shop/ShopPopups.h"
 #include "games/tilematch/streak/StreakManager.h"
-#include "games/tilematch/streak/StreakViewController.h"
 #include "games/tilematch/tutorial/TutorialController.h"
 #include "games/tilematch/widgets/UIKit.h"
 
@@ -115,16 +114,6 @@ public:
         tilematch::popups::ShowSetting(kMatch3Shell, inGame, std::move(level));
     }
 
-    void DoShowStreakTierAnimation(Callback<> onComplete) override {
-        const Ref<StreakViewController> view = StreakViewController::Ins();
-        if (!InRun() || !view) return onComplete();
-        view->DoShowStreakTierAnimation(std::move(onComplete));
-    }
-    void DoCompleteStreakTierAnimation(Callback<> onComplete) override {
-        const Ref<StreakViewController> view = StreakViewController::Ins();
-        if (!InRun() || !view) return onComplete();
-        view->DoCompleteStreakTierAnimation(std::move(onComplete));
-    }
     void CheckWinInterstitial(Callback<> next) override {
         const Ref<StreakManager> streak = StreakManager::Ins();
         if (!streak || !streak->CheckShowAds()) return next();

@@ -19,6 +19,7 @@
 #include "games/tilematch/shell/Home.h"
 #include "games/tilematch/streak/StreakAudioController.h"
 #include "games/tilematch/streak/StreakManager.h"
+#include "games/tilematch/streak/StreakRules.h"
 #include "games/tilematch/streak/StreakViewController.h"
 #include "games/tilematch/widgets/UIKit.h"
 
@@ -104,9 +105,7 @@ void MatchMainView::OnShow() {
     Home::SetInMain(mode, true);
     leaving = false;
     StreakGameSession::gameMode = std::string(mode.word);
-    if (mode.fork == streak::Fork::Triple && Match3::StreakViewController::Ins()) {
-        Match3::StreakViewController::Ins()->HideMoneyTier();
-    }
+    if (streak::StreakTierView* tier = streak::TierViewOf(mode)) tier->HideMoneyTier();
     // A level left in the middle of the game's own moves would leave the home untouchable.
     if (mode.fork == streak::Fork::Triple) Match3::MaskRaycastHandler::SetMask(false);
     if (mode.fork == streak::Fork::Pair) Ziriz2::MaskRaycastHandler::SetMask(false);
@@ -137,8 +136,11 @@ void MatchMainView::OnDisable() {
 }
 
 void MatchMainView::HandleIAPCompleted() {
-    // A pack bought while the other matching mode is on opens nothing here.
-    if (GameModeController::CurrentMode() == mode.gameMode) ShowLadder();
+    // A pack bought while the other matching mode is on opens nothing here; nor does any other product, which has
+    // started no run and would open an empty ladder.
+    if (GameModeController::CurrentMode() != mode.gameMode || !streak::BoughtRun(StreakGameSession::selectedMode))
+        return;
+    ShowLadder();
 }
 
 void MatchMainView::OnIAPPlayClick() {
@@ -148,9 +150,7 @@ void MatchMainView::OnIAPPlayClick() {
 void MatchMainView::CheckStreakContinue() {
     const streak::StreakSaveRecord& record = Streak().Record();
     if (record.CachedCompleteStreak) {
-        if (mode.fork == streak::Fork::Triple && Match3::StreakViewController::Ins()) {
-            Match3::StreakViewController::Ins()->DoCompleteStreakTierAnimation({});
-        }
+        if (streak::StreakTierView* tier = streak::TierViewOf(mode)) tier->DoCompleteStreakTierAnimation({});
         Streak().DoCompleteTier({this, [this] { PlayBtnClick(); }});
     } else if (record.CachedResetStreak) {
         StreakPopup::ShowFailStreak({App, [this] { Streak().ClaimCurrentThreshold(true); }}, {});
@@ -176,11 +176,6 @@ void MatchMainView::OnNormalPlayClick() {
 
 void MatchMainView::OnRewardAdsPlayClick() {
     Streak().StartMode(1);
-    ShowLadder();
-}
-
-void MatchMainView::OnLadderPurchased(int ladder) {
-    Streak().StartMode(ladder);
     ShowLadder();
 }
 

@@ -25,9 +25,8 @@ public:
     void OnRewardAdsPlayClick();
     // For a bought ladder pack: its run has started already.
     void OnIAPPlayClick();
+    // A purchase ended: a bought cash-streak pack has started its run, whose ladder opens.
     void HandleIAPCompleted();
-    // A bought cash-streak pack: its ladder's run starts and the ladder opens.
-    void OnLadderPurchased(int ladder);
     void PlayBtnClick();
     void BackBtnClick();
     void SettingBtnClick();

@@ -156,6 +156,14 @@ int ModeSounds::ActivePoolClips() const {
     return static_cast<int>(std::ranges::count_if(players, [](const PoolPlayer& player) { return player.active; }));
 }
 
+std::vector<std::string> ModeSounds::SoundingKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, player] : keyedSfxPlayers) {
+        if (player->active) keys.push_back(key);
+    }
+    return keys;
+}
+
 void ModeSounds::PlayAudioClipOneShot(const AudioClip& clip, Callback<> onDone) {
     if (!clip) {
         if (onDone) onDone();

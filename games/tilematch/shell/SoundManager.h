@@ -48,6 +48,8 @@ public:
     void StopAllPoolClips();
     // How many pooled players are playing.
     int ActivePoolClips() const;
+    // The keys whose clips still sound.
+    std::vector<std::string> SoundingKeys() const;
 
     void PlayAudioClipBgm(const AudioClip& clip, float fadeDuration);
     void StopAudioClipBgm(float fadeDuration);

@@ -6,8 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneFields.h"
 #include "framework/store/purchases/ShippedProducts.h"
-#include "games/tilematch/shell/MatchMainView.h"
+#include "games/tilematch/mode/GameBroker.h"
+#include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/shell/ShellMode.h"
+#include "games/tilematch/streak/StreakManager.h"
 
 namespace tilematch::shop {
 
@@ -36,17 +38,24 @@ void StreakPackHandler::OnPurchaseCompleted(const zelto::Product& product) {
     const std::string& id = product.definition.storeSpecificId;
     Log::Info("IAPPurchase - ID: {}", id);
     const int ladder = StreakPackLadder(id);
-    if (showsLoading) LoadingBuyPopup::Dismiss();
-    if (ladder < 0) return;
     const bool triple = mode.fork == streak::Fork::Triple;
-    const std::string_view event = triple ? (ladder == 2 ? "velmirematch_iap_5m" : "velmirematch_iap_10m")
-                                          : (ladder == 2 ? "velmirepair_iap_5m" : "velmirepair_iap_10m");
-    if (triple) {
-        Match3::GameTrackingManager::SendBuyIAPSuccessAsEventName(event);
-    } else {
-        Ziriz2::Tracking::GameTrackingManager::SendBuyIAPSuccessAsEventName(event);
+    if (ladder >= 0) {
+        const std::string_view event = triple ? (ladder == 2 ? "velmirematch_iap_5m" : "velmirematch_iap_10m")
+                                              : (ladder == 2 ? "velmirepair_iap_5m" : "velmirepair_iap_10m");
+        if (triple) {
+            Match3::GameTrackingManager::SendBuyIAPSuccessAsEventName(event);
+        } else {
+            Ziriz2::Tracking::GameTrackingManager::SendBuyIAPSuccessAsEventName(event);
+        }
+        if (streak::StreakManagerBase* streak = streak::ManagerOf(mode)) streak->StartMode(ladder);
     }
-    if (const Ref<shell::MatchMainView> home = GetNode().Get<shell::MatchMainView>()) home->OnLadderPurchased(ladder);
+    // The mode's home opens the ladder on it, when its mode is the one on.
+    if (triple) {
+        Match3::GameBroker::Notify("PurchaseCompleted");
+    } else {
+        Ziriz2::GameBroker::Notify("PurchaseCompleted");
+    }
+    if (showsLoading) LoadingBuyPopup::Dismiss();
 }
 
 void StreakPackHandler::OnRestorePurchaseBegin() {

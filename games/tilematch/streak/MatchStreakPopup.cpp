@@ -28,7 +28,9 @@ MatchLadderPopup::MatchLadderPopup(const ShellMode& mode)
                          .padIntroFromLayout = mode.fork == Fork::Triple,
                          .boosterSeconds = mode.fork == Fork::Triple ? 11.0f : 9.0f,
                          .roundCount = true,
-                         .moneyOnlyFromSafeRow = true}),
+                         .moneyOnlyFromSafeRow = true,
+                         // The pair mode's tier stays where it flew to until the ladder hides.
+                         .moveLevelTierOnClimb = mode.fork == Fork::Triple}),
       mode(mode) {}
 
 int64_t MatchLadderPopup::ReadBack(std::string_view text) {
@@ -36,8 +38,16 @@ int64_t MatchLadderPopup::ReadBack(std::string_view text) {
 }
 
 StreakTierView* MatchLadderPopup::LevelTier() const {
-    if (mode.fork != Fork::Triple) return nullptr;
-    return Match3::StreakViewController::Ins().Get();
+    return TierViewOf(mode);
+}
+
+void MatchLadderPopup::OnShow() {
+    const Ref<Node> ladder = GetNode().FindDescendant("Ladder");
+    if (ladder && ladderRoom <= 0) ladderRoom = ladder->SizeDelta().y;
+    StreakLadderPopup::OnShow();
+    if (!ladder || ladderRoom <= 0) return;
+    const float height = ladder->SizeDelta().y;
+    ladder->SetLocalScale(height > ladderRoom ? ladderRoom / height : 1);
 }
 
 void MatchLadderPopup::PlayLadderMusic() {

@@ -3,8 +3,10 @@
 #include "app/features/streak/StreakAudioConfig.h"
 #include "app/features/streak/StreakConfig.h"
 #include "app/features/streak/StreakGameSession.h"
-#include "engine/audio/Audio.h"
+#include "app/shell/loading/SceneController.h"
+#include "app/shell/modes/GameModeController.h"
 #include "engine/core/Random.h"
+#include "games/tilematch/shell/SoundManager.h"
 
 namespace tilematch::streak {
 
@@ -18,36 +20,31 @@ StreakAudio& AudioOf(const ShellMode& mode) {
 }
 
 void StreakAudio::PlaySfx(const std::string& key) {
-    const AudioClip clip = StreakAudioConfig::Ins()->GetAudioClip(mode.gameMode, key);
-    if (!clip) return;
-    Ref<Sound>& sound = playing[key];
-    if (sound) sound->Stop();
-    // Each playback holds its own key: a later one under the key replaces it, never the other way round.
-    sound = Audio::Play(clip);
+    shell::SoundsOf(mode).PlayAudioClipOneShot(StreakAudioConfig::Ins()->GetAudioClip(mode.gameMode, key), key);
 }
 
 void StreakAudio::StopSfx(const std::vector<std::string>& keys) {
-    for (const std::string& key : keys) {
-        const auto found = playing.find(key);
-        if (found == playing.end()) continue;
-        if (found->second) found->second->Stop();
-        playing.erase(found);
-    }
+    shell::SoundsOf(mode).StopAudioClipSfx(keys);
 }
 
 void StreakAudio::StopSfx() {
-    for (auto& [key, sound] : playing) {
-        if (sound) sound->Stop();
-    }
-    playing.clear();
+    shell::SoundsOf(mode).StopAllPoolClips();
+}
+
+void StreakAudio::PlayBgm(const std::string& key, float fadeDuration) {
+    shell::SoundsOf(mode).PlayAudioClipBgm(StreakAudioConfig::Ins()->GetAudioClip(mode.gameMode, key), fadeDuration);
+}
+
+void StreakAudio::StopBgm() {
+    shell::SoundsOf(mode).StopAudioClipBgm(0.5f);
 }
 
 std::vector<std::string> StreakAudio::Sounding() const {
-    std::vector<std::string> keys;
-    for (const auto& [key, sound] : playing) {
-        if (sound) keys.push_back(key);
-    }
-    return keys;
+    return shell::SoundsOf(mode).SoundingKeys();
+}
+
+void StreakAudio::CheckPlayIntro() {
+    if (GameModeController::CurrentMode() == mode.gameMode) PlaySfx("open_1");
 }
 
 void StreakAudio::PlayChooseGameMode() {
@@ -92,3 +89,26 @@ void StreakAudio::PlayLevelQuitConfirm() {
 }
 
 } // namespace tilematch::streak
+
+namespace tilematch::streak {
+
+void StreakAudioComponent::Subscribe() {
+    AudioOf(mode).ForgetPicks();
+    scenes = SceneController::Ins();
+    if (scenes) scenes->onSceneLoaded.Add(this, [this] { AudioOf(mode).CheckPlayIntro(); });
+}
+
+void StreakAudioComponent::Unsubscribe() {
+    if (scenes) scenes->onSceneLoaded.Remove(Owner(this));
+    scenes = {};
+}
+
+} // namespace tilematch::streak
+
+namespace Match3 {
+REGISTER_CLASS(StreakAudioController);
+} // namespace Match3
+
+namespace Ziriz2 {
+REGISTER_CLASS(StreakAudioController);
+} // namespace Ziriz2

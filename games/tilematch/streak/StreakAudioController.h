@@ -7,8 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/audio/Sound.h"
+#include "engine/scene/Component.h"
 #include "games/tilematch/shell/ShellMode.h"
+
+class SceneController;
 
 namespace tilematch::streak {
 
@@ -16,9 +18,15 @@ class StreakAudio {
 public:
     explicit StreakAudio(const ShellMode& mode) : mode(mode) {}
 
+    // Through the mode's sound manager, keyed: a clip still sounding under the key is cut first.
     void PlaySfx(const std::string& key);
     void StopSfx(const std::vector<std::string>& keys);
     void StopSfx();
+    void PlayBgm(const std::string& key, float fadeDuration);
+    void StopBgm();
+
+    // The welcome, once a scene has loaded in this mode.
+    void CheckPlayIntro();
 
     void PlayChooseGameMode();
     void PlayChallengeIntro() { PlaySfx("open_3"); }
@@ -49,14 +57,64 @@ public:
 
     // The keys that sound now.
     std::vector<std::string> Sounding() const;
+    // A new controller picks its variants afresh.
+    void ForgetPicks() { lastPickedIndex.clear(); }
 
 private:
     const ShellMode& mode;
     std::map<std::string, int> lastPickedIndex;
-    std::map<std::string, Ref<Sound>> playing;
 };
 
 // One per mode, for the whole run.
 StreakAudio& AudioOf(const ShellMode& mode);
 
+// The mode scene's voice: the one registered, and the welcome when a scene has loaded.
+class StreakAudioComponent : public Component {
+protected:
+    explicit StreakAudioComponent(const ShellMode& mode) : mode(mode) {}
+    void Subscribe();
+    void Unsubscribe();
+
+    const ShellMode& mode;
+
+private:
+    Ref<SceneController> scenes;
+};
+
+// A newer controller of the mode replaces the one registered.
+template <class Self>
+class StreakAudioOf : public StreakAudioComponent {
+public:
+    static Ref<Self> Ins() { return instance; }
+
+protected:
+    using StreakAudioComponent::StreakAudioComponent;
+
+private:
+    void OnCreate() override {
+        if (instance && instance.Get() != this) instance->DestroyComponent();
+        instance = static_cast<Self*>(this);
+        Subscribe();
+    }
+    void OnDestroy() override {
+        Unsubscribe();
+        if (instance.Get() == this) instance = {};
+    }
+    static inline Ref<Self> instance;
+};
+
 } // namespace tilematch::streak
+
+namespace Match3 {
+class StreakAudioController : public tilematch::streak::StreakAudioOf<StreakAudioController> {
+public:
+    StreakAudioController() : StreakAudioOf(tilematch::kMatch3Shell) {}
+};
+} // namespace Match3
+
+namespace Ziriz2 {
+class StreakAudioController : public tilematch::streak::StreakAudioOf<StreakAudioController> {
+public:
+    StreakAudioController() : StreakAudioOf(tilematch::kZiriz2Shell) {}
+};
+} // namespace Ziriz2

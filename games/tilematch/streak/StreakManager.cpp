@@ -225,6 +225,11 @@ void StreakManagerBase::DoCompleteTier(Callback<> onContinue) {
                                      }});
 }
 
+StreakManagerBase* ManagerOf(const ShellMode& mode) {
+    if (mode.fork == Fork::Triple) return Match3::StreakManager::Ins().Get();
+    return Ziriz2::StreakManager::Ins().Get();
+}
+
 } // namespace tilematch::streak
 
 namespace Ziriz2 {

@@ -74,6 +74,9 @@ private:
     std::vector<int> rewardedAdStreakAds;
 };
 
+// The mode's registered manager, null while its scene holds none.
+StreakManagerBase* ManagerOf(const ShellMode& mode);
+
 } // namespace tilematch::streak
 
 namespace Ziriz2 {

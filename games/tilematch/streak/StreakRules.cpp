@@ -55,6 +55,10 @@ std::optional<std::pair<std::string_view, std::string_view>> AdStepsSource(int s
     return std::nullopt;
 }
 
+bool BoughtRun(int selectedMode) {
+    return selectedMode == 2 || selectedMode == 3;
+}
+
 const StreakPrizeData* RungAt(std::span<const StreakPrizeData> prizes, int currentStreak) {
     if (currentStreak < 0 || currentStreak >= static_cast<int>(prizes.size())) return nullptr;
     return &prizes[currentStreak];

@@ -34,6 +34,9 @@ std::vector<int> AdSteps(std::string_view text);
 // The remote key and default of a tier's list; none for the bought tiers.
 std::optional<std::pair<std::string_view, std::string_view>> AdStepsSource(int selectedMode);
 
+// The tiers a bought pack starts.
+bool BoughtRun(int selectedMode);
+
 // The rung being played, or null once the run is past the top.
 const StreakPrizeData* RungAt(std::span<const StreakPrizeData> prizes, int currentStreak);
 // The rung a run that ends now pays: the highest below `currentStreak` that is safe, the lowest counting as safe;

@@ -23,7 +23,28 @@ void StreakViewController::OnDestroy() {
 
 } // namespace Match3
 
+namespace Ziriz2 {
+
+REGISTER_CLASS(StreakViewController);
+REGISTER_CLASS(FreezeEffectAnimation);
+
+void StreakViewController::OnCreate() {
+    if (instance && instance != this) instance->DestroyComponent();
+    instance = this;
+}
+
+void StreakViewController::OnDestroy() {
+    if (instance == this) instance = {};
+}
+
+} // namespace Ziriz2
+
 namespace tilematch::streak {
+
+StreakTierView* TierViewOf(const ShellMode& mode) {
+    if (mode.fork == Fork::Triple) return Match3::StreakViewController::Ins().Get();
+    return Ziriz2::StreakViewController::Ins().Get();
+}
 
 using Feature::Streak::StreakConfig;
 using Feature::Streak::StreakGameSession;
@@ -52,6 +73,10 @@ Tween StreakTierView::Fade(float alpha, float seconds) {
 Tween StreakTierView::Overlay(float alpha, float seconds) {
     if (!overlayCanvasGroup) return Tween::Sequence(this).ThenWait(seconds);
     return Tween::Fade(overlayCanvasGroup, alpha, seconds);
+}
+
+void StreakTierView::SetOverlay(float alpha) {
+    if (overlayCanvasGroup) overlayCanvasGroup->SetColor(Color::White().WithAlpha(alpha));
 }
 
 Tween StreakTierView::Nothing(const Callback<>& onComplete) {
@@ -85,7 +110,7 @@ Tween StreakTierView::DoShowStreakTierAnimation(Callback<> onComplete) {
     Node& tier = moneyTier->GetNode();
     const auto prizes = StreakConfig::Ins()->GetPrizes(mode.gameMode, StreakGameSession::selectedMode);
     const bool special = RungAt(prizes, StreakGameSession::currentStreak)->isHighlighted;
-    if (overlayCanvasGroup) overlayCanvasGroup->SetColor(Color::White().WithAlpha(0));
+    SetOverlay(0);
     tier.SetActive(true);
     tier.SetLocalScale(Vec3(1));
     tierAlpha = 0.8f;
@@ -97,6 +122,7 @@ Tween StreakTierView::DoShowStreakTierAnimation(Callback<> onComplete) {
         .With(Overlay(0.7f, 0.2f))
         .With(Tween::Scale(tier, 1.4f, 0.2f).Ease(Ease::OutQuad))
         .Insert(0.05f, Fade(1, 0.2f))
+        .ThenCall(this, [this] { moneyTier->PlayEffect(); })
         .Then(Tween::Scale(tier, 1.6f, 0.15f).Ease(Ease::OutQuad))
         .Then(Tween::Scale(tier, 1.4f, 0.15f).Ease(Ease::OutQuad))
         .ThenCall(this,
@@ -107,25 +133,29 @@ Tween StreakTierView::DoShowStreakTierAnimation(Callback<> onComplete) {
         .Then(Tween::Move(tier, rest, 1))
         .With(Tween::Scale(tier, 1, 1).Ease(Ease::OutQuad))
         .ThenWait(0.2f)
-        .ThenCall(this, [this, onComplete] {
-            Overlay(0, 1);
-            onComplete();
-        });
+        .ThenCall(this,
+                  [this, onComplete] {
+                      Overlay(0, 1);
+                      onComplete();
+                  })
+        .Ease(Ease::InQuad);
 }
 
 Tween StreakTierView::DoCompleteStreakTierAnimation(Callback<> onComplete) {
     if (!UpdateCurrentTierUI(true)) return Nothing(onComplete);
     Node& tier = moneyTier->GetNode();
-    if (overlayCanvasGroup) overlayCanvasGroup->SetColor(Color::White().WithAlpha(0));
+    SetOverlay(0);
     tier.SetActive(true);
     tierAlpha = 1;
     moneyTier->SetAlpha(1);
     if (inGamePoint) tier.SetPosition(inGamePoint->Position());
+    moneyTier->SetCurrent(false, false);
     const Vec3 presented = completePoint ? completePoint->Position() : tier.Position();
     return Tween::Sequence(this)
         .Then(Tween::Move(tier, presented, 1).Ease(Ease::InOutQuint))
         .With(Tween::Scale(tier, 1.5f, 1).Ease(Ease::OutQuad))
         .ThenWait(0.2f)
+        .ThenCall(this, [this] { moneyTier->PlayEffect(); })
         .Then(Tween::Scale(tier, 1.7f, 0.15f).Ease(Ease::OutQuad))
         .Then(Tween::Scale(tier, 1.5f, 0.15f).Ease(Ease::OutQuad))
         .ThenWait(1)
@@ -135,6 +165,7 @@ Tween StreakTierView::DoCompleteStreakTierAnimation(Callback<> onComplete) {
 Tween StreakTierView::DoCompleteStreakTierAnimation(Vec3 completePosition, Callback<> onComplete) {
     if (!UpdateCurrentTierUI(false)) return Nothing(onComplete);
     Node& tier = moneyTier->GetNode();
+    SetOverlay(0);
     tier.SetActive(true);
     tierAlpha = 1;
     moneyTier->SetAlpha(1);
@@ -154,7 +185,12 @@ Tween StreakTierView::DoCompleteStreakTierAnimation(Vec3 completePosition, Callb
 
 Tween StreakTierView::DoFailStreakTierAnimation(Callback<> onComplete) {
     if (!UpdateCurrentTierUI(true)) return Nothing(onComplete);
-    if (failPoint) moneyTier->GetNode().SetPosition(failPoint->Position());
+    Node& tier = moneyTier->GetNode();
+    SetOverlay(0);
+    tierAlpha = 1;
+    moneyTier->SetAlpha(1);
+    tier.SetActive(true);
+    if (failPoint) tier.SetPosition(failPoint->Position());
     return Tween::Sequence(this).ThenCall(this, [onComplete] { onComplete(); });
 }
 
@@ -167,7 +203,10 @@ Tween StreakTierView::DoFailStreakTierAnimation(Vec3 failPosition, Callback<> on
     const int money = threshold->money;
     const bool special = threshold->isHighlighted;
     Node& tier = moneyTier->GetNode();
+    SetOverlay(0);
     tier.SetActive(true);
+    tierAlpha = 1;
+    moneyTier->SetAlpha(1);
     tier.SetLocalScale(Vec3(1));
     const Vec3 presented = failPoint ? failPoint->Position() : tier.Position();
     return Tween::Sequence(this)
@@ -175,13 +214,16 @@ Tween StreakTierView::DoFailStreakTierAnimation(Vec3 failPosition, Callback<> on
         .Then(Tween::Move(tier, presented, 1).Ease(Ease::InOutQuint))
         .With(Tween::Scale(tier, 1.5f, 1).Ease(Ease::OutQuad))
         .ThenWait(0.2f)
+        .ThenCall(this, [this] { moneyTier->PlayEffect(); })
         .Then(Tween::Scale(tier, 1.7f, 0.15f).Ease(Ease::OutQuad))
-        .Then(Tween::Scale(tier, 1.5f, 0.15f).Ease(Ease::OutQuad))
+        // With the way back down, the tier turns into the threshold kept.
         .ThenCall(this,
                   [this, money, special] {
                       moneyTier->SetClaimed(false);
                       moneyTier->SetMoney(money, special);
+                      moneyTier->PlayEffect();
                   })
+        .Then(Tween::Scale(tier, 1.5f, 0.15f).Ease(Ease::OutQuad))
         .Then(Tween::Move(tier, failPosition, 1).Ease(Ease::InOutQuint))
         .With(Tween::Scale(tier, 1, 1).Ease(Ease::OutQuad))
         .With(Overlay(0, 1))

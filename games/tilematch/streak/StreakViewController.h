@@ -42,6 +42,7 @@ private:
     void OnStart() override;
     Tween Fade(float alpha, float seconds);
     Tween Overlay(float alpha, float seconds);
+    void SetOverlay(float alpha);
     Tween Nothing(const Callback<>& onComplete);
 
     const ShellMode& mode;
@@ -53,6 +54,9 @@ private:
     Ref<Node> failPoint;
     float tierAlpha = 1;
 };
+
+// The mode's own tier view, null while its scene holds none.
+StreakTierView* TierViewOf(const ShellMode& mode);
 
 } // namespace tilematch::streak
 
@@ -68,3 +72,26 @@ private:
     static inline Ref<StreakViewController> instance;
 };
 } // namespace Match3
+
+namespace Ziriz2 {
+class StreakViewController : public tilematch::streak::StreakTierView {
+public:
+    StreakViewController() : StreakTierView(tilematch::kZiriz2Shell) {}
+    static Ref<StreakViewController> Ins() { return instance; }
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    static inline Ref<StreakViewController> instance;
+};
+} // namespace Ziriz2
+
+namespace Ziriz2 {
+// On the freeze's frost: the cues of its animation's sounds, which make none.
+class FreezeEffectAnimation : public Component {
+public:
+    void SetStatusFreezeSoundEfect(bool isFreeze) { (void)isFreeze; }
+    void PlayFreezeSoundEfect() {}
+    void StopFrezzeSoundEffect() {}
+};
+} // namespace Ziriz2

@@ -22,6 +22,18 @@ TEST(DeviceHelpers, StoreIdsAreEscapedAndOtherKindsOfLinkRefused) {
                 testing::ElementsAre("market://details?id=com.zeltos.tarnowvale", "market://details?id=a%26b%20c"));
 }
 
+TEST(DeviceHelpers, ALocaleNamesItsCulture) {
+    const std::pair<const char*, const char*> locales[] = {{"hi_IN.UTF-8", "hi-IN"},
+                                                           {"ja_JP", "ja-JP"},
+                                                           {"en_US.UTF-8@euro", "en-US"},
+                                                           {"de", "de"},
+                                                           {"C", ""},
+                                                           {"POSIX", ""},
+                                                           {"", ""},
+                                                           {"pt_BRA", "pt"}};
+    for (const auto& [locale, culture] : locales) EXPECT_EQ(CultureOfLocale(locale), culture) << locale;
+}
+
 TEST(DeviceHelpers, TheTierIsDecidedOnce) {
     Device::Current().memoryMb = 4096;
     Device::Current().processorCount = 6;

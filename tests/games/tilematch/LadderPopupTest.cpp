@@ -48,6 +48,25 @@ TEST(TileMatchLadder, EachModeOpensItsOwnLadder) {
     }
 }
 
+TEST(TileMatchLadder, TheLadderTakesItsRowsHeightAndATallOneIsScaledIntoItsRoom) {
+    // Rows of 84 with 8 between them and no bottom padding, in a room of 1200.
+    const std::tuple<std::string_view, int, float, float> runs[] = {
+        {"Match3", 0, 9 * 84 + 8 * 8, 1}, {"Match", 2, 15 * 84 + 14 * 8, 1200.0f / (15 * 84 + 14 * 8)}};
+    for (const auto& [mode, tier, height, scale] : runs) {
+        EnterMode(mode);
+        StreakGameSession::selectedMode = tier;
+        StreakGameSession::currentStreak = 0;
+        const Ref<StreakPopup> popup = StreakPopup::Show({});
+        RunSeconds(1);
+        const Ref<Node> ladder = popup->GetNode().FindDescendant("Ladder");
+        EXPECT_FLOAT_EQ(ladder->SizeDelta().y, height) << mode;
+        EXPECT_NEAR(ladder->LocalScale().y, scale, 1e-4f) << mode;
+        EXPECT_FLOAT_EQ(ladder->SizeDelta().x, 700) << mode;
+        popup->Hide();
+        RunSeconds(1);
+    }
+}
+
 TEST(TileMatchLadder, TheIntroBuildsTheLadderAndEndsOnTheRungsOfTheTier) {
     EnterMode("Match3");
     StreakGameSession::selectedMode = 0;

@@ -264,6 +264,67 @@ TEST(TileMatchLevelLoss, APairQuitWarnsOfTheFortunePathFirstAndTheQuitSettlesThe
     EXPECT_EQ(Ziriz2::MatchSaveData::Ins()->curFortuneStreak, 0);
 }
 
+TEST(TileMatchLevelLoss, APairLevelLostByTimeAsksInTheFailFormAndGoesOnOnce) {
+    using Ziriz2::LevelEndPopup;
+    using Ziriz2::LevelEndType;
+    using Ziriz2::LevelLoseType;
+    Build("Ziriz2.StreakManager: {}");
+    Ziriz2::StreakManager::Ins()->StartMode(0);
+    const auto scale = [](const char* name) {
+        const Ref<Node> node = World::FindNode(name);
+        return node && node->IsActive() ? node->LocalScale().x : -1.0f;
+    };
+    // Free with VIP, after an ad without; the Cash continue belongs to an older path and stays hidden.
+    const std::pair<int, const char*> players[] = {{0, "continueAdsButton"}, {1, "continueFreeButton"}};
+    for (const auto& [vip, goOn] : players) {
+        UserProperty::Vip.Set(vip);
+        Level play;
+        const Ref<LevelEndPopup> popup = LevelEndPopup::Show(LevelEndType::Fail, LevelLoseType::TimeUp, play.Hooks());
+        RunSeconds(0.3f);
+        EXPECT_TRUE(Shown("UILevelFail"));
+        EXPECT_FALSE(Shown("UILevelQuit"));
+        EXPECT_TRUE(Shown("backButton"));
+        EXPECT_LT(scale(goOn), 0) << vip;
+        RunSeconds(2);
+        EXPECT_FLOAT_EQ(scale(goOn), 1) << vip;
+        EXPECT_LT(scale(vip ? "continueAdsButton" : "continueFreeButton"), 0) << vip;
+        EXPECT_LT(scale("continueCoinButton"), 0);
+        EXPECT_LT(scale("homeButton"), 0);
+        popup->ContinueClick();
+        popup->ContinueClick();
+        popup->backButton->Click();
+        RunSeconds(1);
+        EXPECT_EQ(play.bonusTime, 1) << vip;
+        EXPECT_TRUE(play.quits.empty()) << vip;
+    }
+    UserProperty::Vip.Set(0);
+    EXPECT_EQ(LevelEndPopup::CashContinueCost(), 50 * 900);
+
+    // The warning of a level lost by time leads back to the fail form; there, back gives the level up.
+    Ziriz2::MatchSaveData::Ins()->curFortuneStreak = 1;
+    Level play;
+    Ref<LevelEndPopup> popup = LevelEndPopup::Show(LevelEndType::LoseFortune, LevelLoseType::TimeUp, play.Hooks());
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(scale("continueAdsButton"), 1);
+    popup->backButton->Click();
+    RunSeconds(1);
+    popup = World::Find<LevelEndPopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(Shown("UILevelFail"));
+    EXPECT_TRUE(play.quits.empty());
+    // With every handler dropped a press does nothing.
+    popup->ResetButtonData();
+    popup->backButton->Click();
+    EXPECT_TRUE(play.quits.empty());
+    popup->Hide();
+    RunSeconds(1);
+    popup = LevelEndPopup::Show(LevelEndType::Fail, LevelLoseType::TimeUp, play.Hooks());
+    RunSeconds(1);
+    popup->backButton->Click();
+    EXPECT_EQ(play.quits, (std::vector<std::string>{"quit"}));
+    EXPECT_TRUE(Ziriz2::MatchStreakSaveData::Ins()->CachedResetStreak);
+}
+
 } // namespace
 } // namespace tilematch::popups
 

@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Control.h"
 #include "engine/views/GameEventBus.h"
 #include "engine/views/Popups.h"
 #include "framework/core/feedback/Soundy.h"
@@ -20,6 +21,7 @@
 #include "games/tilematch/shell/CheckRating.h"
 #include "games/tilematch/shell/GameUIManager.h"
 #include "games/tilematch/shell/LoadingDecor.h"
+#include "games/tilematch/shell/LoadingView.h"
 #include "games/tilematch/shell/MatchLoadingPopup.h"
 #include "games/tilematch/shell/MatchMainView.h"
 #include "games/tilematch/shell/MatchSaveData.h"
@@ -92,6 +94,33 @@ TEST(TileMatchClaim, OneClaimPerPopupPaidAfterItsDelayEvenOnceHidden) {
     Time::SetScale(1);
     EXPECT_EQ(ads, 1);
     EXPECT_EQ(plain, 0);
+}
+
+TEST(TileMatchLoadingView, TheBackdropFollowsTheCultureAndTheIndianListIsAskedFirst) {
+    const std::vector<std::string> india{"hi-IN", "en-IN", "ja-JP"}, japan{"ja-JP"};
+    const std::pair<const char*, int> cultures[] = {{"hi-IN", 1}, {"ja-JP", 1}, {"en-US", 0}, {"", 0}};
+    for (const auto& [culture, background] : cultures) {
+        EXPECT_EQ(BackgroundOfCulture(culture, india, japan), background) << culture;
+    }
+    EXPECT_EQ(BackgroundOfCulture("ja-JP", {"hi-IN"}, japan), 2);
+}
+
+TEST(TileMatchClaim, ShownAgainTheClaimsTakeNoPressUntilTheyStand) {
+    const Ref<popups::ClaimRewardPopupBase> popup =
+        popups::ShowClaimReward(kZiriz2Shell, 1000, "streak", {App, [] {}}, {App, [] {}});
+    RunSeconds(3);
+    popup->ShowClaimButtons();
+    for (const char* name : {"claimButton", "claimAdsButton"}) {
+        const Ref<Node> button = World::FindNode(name);
+        EXPECT_FLOAT_EQ(button->LocalScale().x, 0) << name;
+        EXPECT_FALSE(button->Get<Control>()->Interactable()) << name;
+    }
+    RunSeconds(0.5f);
+    for (const char* name : {"claimButton", "claimAdsButton"}) {
+        const Ref<Node> button = World::FindNode(name);
+        EXPECT_FLOAT_EQ(button->LocalScale().x, 1) << name;
+        EXPECT_TRUE(button->Get<Control>()->Interactable()) << name;
+    }
 }
 
 } // namespace

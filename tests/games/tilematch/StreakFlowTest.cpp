@@ -1,9 +1,11 @@
 // A cash-streak run of the matching modes: its start, a won rung, and the claim that pays `Cash` once, also across a
 // kill at any point of it.
 #include "app/features/streak/StreakGameSession.h"
+#include "app/shell/loading/SceneController.h"
 #include "app/shell/player/Currencies.h"
 #include "engine/views/Popups.h"
 #include "games/tilematch/popups/EndPopups.h"
+#include "games/tilematch/shell/SoundManager.h"
 #include "games/tilematch/streak/StreakAudioController.h"
 #include "games/tilematch/streak/StreakManager.h"
 #include "tests/support/Harness.h"
@@ -112,8 +114,27 @@ TEST(TileMatchStreakFlow, TheVoiceSpeaksTheLineOfTheRunAndCutsTheLineItReplaces)
     EXPECT_EQ(sounding.size(), 2u);
     voice.PlayVictoryMusic();
     EXPECT_EQ(std::ranges::count(voice.Sounding(), "victory_checkpoint"), 1);
+    // The voice speaks through the mode's pool of clip players.
+    EXPECT_EQ(shell::SoundsOf(tilematch::kMatch3Shell).ActivePoolClips(), 3);
     voice.StopSfx();
     EXPECT_TRUE(voice.Sounding().empty());
+    EXPECT_EQ(shell::SoundsOf(tilematch::kMatch3Shell).ActivePoolClips(), 0);
+}
+
+TEST(TileMatchStreakFlow, EachModesVoiceWelcomesOnlyToItsOwnMode) {
+    Build("Match3.StreakAudioController: {}");
+    Build("Ziriz2.StreakAudioController: {}");
+    const std::pair<const char*, const ShellMode*> modes[] = {{"Match3", &kMatch3Shell}, {"Match", &kZiriz2Shell}};
+    for (const auto& [mode, welcomed] : modes) {
+        const Ref<Node> controller = Build(fmt::format("GameModeController: {{mode: {}}}", mode));
+        SceneController::Ins()->onSceneLoaded();
+        for (const ShellMode* shell : {&kMatch3Shell, &kZiriz2Shell}) {
+            EXPECT_EQ(std::ranges::count(AudioOf(*shell).Sounding(), "open_1"), shell == welcomed ? 1 : 0) << mode;
+            AudioOf(*shell).StopSfx();
+        }
+        controller->Destroy();
+        RunFrames(1);
+    }
 }
 
 } // namespace

@@ -42,6 +42,9 @@ TEST(TileMatchStreakRules, InterstitialSteps) {
     EXPECT_EQ(AdStepsSource(1)->first, "minigame_interstitial_ads_streak_2");
     EXPECT_FALSE(AdStepsSource(2));
     EXPECT_FALSE(AdStepsSource(-1));
+    // Only the bought tiers' runs open the ladder after a purchase.
+    const std::pair<int, bool> bought[] = {{-1, false}, {0, false}, {1, false}, {2, true}, {3, true}};
+    for (const auto& [tier, opens] : bought) EXPECT_EQ(BoughtRun(tier), opens) << tier;
 }
 
 TEST(TileMatchStreakRules, Threshold) {

@@ -1,47 +1,88 @@
-// The rung at stake in a level: presented before it, flown into the ladder, and left out without a rung or, for the
-// loss, without a threshold.
+// The rung at stake in a level, in both matching modes: presented before it, presented again after a win, flown into
+// the ladder, and left out without a rung or, for the loss, without a threshold.
+#include <fmt/format.h>
+
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/streak/StreakMoneyTierView.h"
 #include "engine/scene/World.h"
+#include "games/tilematch/streak/StreakAudioController.h"
 #include "games/tilematch/streak/StreakViewController.h"
 #include "tests/support/Harness.h"
 
-namespace Match3 {
+namespace tilematch::streak {
 namespace {
 
 using Feature::Streak::StreakGameSession;
 
-Ref<StreakViewController> View() {
-    const Ref<Node> node = Build(R"(
-Canvas: {}
-Match3.StreakViewController: {moneyTier: "@MoneyTier", centerPoint: "@Center", inGamePoint: "@Rest"}
+struct Mode {
+    const ShellMode& shell;
+    std::string_view component;
+};
+const Mode kModes[] = {{kMatch3Shell, "Match3.StreakViewController"}, {kZiriz2Shell, "Ziriz2.StreakViewController"}};
+
+StreakTierView* View(const Mode& mode) {
+    Build(fmt::format(R"(
+Canvas: {{}}
+{}: {{moneyTier: "@MoneyTier", centerPoint: "@Center", inGamePoint: "@Rest", completePoint: "@Complete"}}
 children:
-  - {name: Center, at: [0, 0]}
-  - {name: Rest, at: [-70, 300]}
-  - {name: MoneyTier, use: app/features/streak/row, size: [440, 84]}
-)");
+  - {{name: Center, at: [0, 0]}}
+  - {{name: Rest, at: [-70, 300]}}
+  - {{name: Complete, at: [0, 200]}}
+  - {{name: MoneyTier, use: app/features/streak/row, size: [440, 84]}}
+)",
+                      mode.component));
     RunFrames(2);
-    return StreakViewController::Ins();
+    return TierViewOf(mode.shell);
 }
 
-TEST(TileMatchTierView, ThePreLevelPresentationEndsAtRestAndCallsBack) {
-    const Ref<StreakViewController> view = View();
-    StreakGameSession::selectedMode = 0;
-    StreakGameSession::currentStreak = 2;
-    int done = 0;
-    view->DoShowStreakTierAnimation({App, [&] { ++done; }});
-    RunSeconds(1);
-    EXPECT_EQ(done, 0);
-    RunSeconds(3);
-    EXPECT_EQ(done, 1);
+void ExpectAt(std::string_view point, const Mode& mode) {
     const Vec3 at = World::FindNode("MoneyTier")->Position();
-    const Vec3 rest = World::FindNode("Rest")->Position();
-    EXPECT_NEAR(at.x, rest.x, 0.5f);
-    EXPECT_NEAR(at.y, rest.y, 0.5f);
+    const Vec3 expected = World::FindNode(point)->Position();
+    EXPECT_NEAR(at.x, expected.x, 0.5f) << mode.component << " at " << point;
+    EXPECT_NEAR(at.y, expected.y, 0.5f) << mode.component << " at " << point;
+}
+
+TEST(TileMatchTierView, EachModePresentsTheRungBeforeTheLevelAndAfterItsWin) {
+    for (const Mode& mode : kModes) {
+        StreakTierView* view = View(mode);
+        ASSERT_TRUE(view) << mode.component;
+        StreakGameSession::selectedMode = 0;
+        // The free ladder's third rung is its first safe one: the host says so as the tier is shown.
+        StreakGameSession::currentStreak = 2;
+        int done = 0;
+        view->DoShowStreakTierAnimation({App, [&] { ++done; }});
+        // The second pulse ends half a second into the timeline, which runs eased in: at about 1.2 s.
+        RunSeconds(1.5f);
+        EXPECT_EQ(done, 0);
+        EXPECT_EQ(std::ranges::count(AudioOf(mode.shell).Sounding(), "play_checkpoint"), 1) << mode.component;
+        RunSeconds(2.5f);
+        EXPECT_EQ(done, 1);
+        ExpectAt("Rest", mode);
+
+        // After the win: 1 s to the complete point, 0.2 s, two 0.15 s pulses and 1 s held.
+        view->DoCompleteStreakTierAnimation({App, [&] { ++done; }});
+        RunSeconds(2.4f);
+        EXPECT_EQ(done, 1) << mode.component;
+        RunSeconds(0.2f);
+        EXPECT_EQ(done, 2) << mode.component;
+        ExpectAt("Complete", mode);
+        AudioOf(mode.shell).StopSfx();
+        World::FindNode("MoneyTier")->Parent()->Destroy();
+        RunFrames(1);
+    }
+}
+
+TEST(TileMatchTierView, APlainRungSpeaksNoCheckpoint) {
+    StreakTierView* view = View(kModes[1]);
+    StreakGameSession::selectedMode = 0;
+    StreakGameSession::currentStreak = 1;
+    view->DoShowStreakTierAnimation({});
+    RunSeconds(3);
+    EXPECT_TRUE(AudioOf(kZiriz2Shell).Sounding().empty());
 }
 
 TEST(TileMatchTierView, NoRungAtStakeOrNoThresholdOnlyCallsBack) {
-    const Ref<StreakViewController> view = View();
+    StreakTierView* view = View(kModes[0]);
     int done = 0;
     const Callback<> count{App, [&] { ++done; }};
     // Past the top of the free ladder's nine rungs, and no run at all.
@@ -63,4 +104,4 @@ TEST(TileMatchTierView, NoRungAtStakeOrNoThresholdOnlyCallsBack) {
 }
 
 } // namespace
-} // namespace Match3
+} // namespace tilematch::streak
