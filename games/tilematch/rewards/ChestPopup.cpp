@@ -25,6 +25,7 @@
 
 namespace Match3 {
 REGISTER_CLASS(ChestPopup);
+REGISTER_CLASS(UIChestRewardSlot);
 
 namespace {
 
@@ -224,11 +225,56 @@ void ChestPopup::LayOut(int index, const std::string& currency, int amount) {
     copy->SetName("Reward" + std::to_string(index));
     FillSlot(copy, currency, amount);
     copy->SetLocalScale(Vec3(0));
-    Tween::Scale(copy, 1, 0.2f).Ease(Ease::OutBack);
+    const Ref<UIChestRewardSlot> rewardSlot = copy->Get<UIChestRewardSlot>();
+    Tween::Scale(copy, 1, 0.2f).Ease(Ease::OutBack).OnComplete(this, [rewardSlot] {
+        if (rewardSlot) rewardSlot->MoveToY(40, 1);
+    });
     Audio::Play(sounds, "resource_reward");
 }
 
+void UIChestRewardSlot::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Required("icon", icon);
+    f.Optional("amountText", amountText);
+    f.Optional("lightTf", lightTf);
+}
+
+void UIChestRewardSlot::SetData(const std::string& label, int amount) {
+    if (const zelto::CurrencyDefinition* definition = zelto::GameDefinitionAsset::Ins()->FindCurrencyByName(label)) {
+        if (const Ref<Image> image = icon->Get<Image>()) image->SetSprite(definition->bigIcon);
+    }
+    if (amountText) amountText->SetText("x" + std::to_string(amount));
+    StartLight();
+}
+
+void UIChestRewardSlot::StartLight() {
+    if (!lightTf) return;
+    // A full turn every 5 s, for ever.
+    lightTf->SetLocalRotation(Vec3(0));
+    Tween::LocalRotate(lightTf, {0, 0, 360}, 5, Turn::Beyond360).Ease(Ease::Linear).Loops(Tween::Forever);
+}
+
+void UIChestRewardSlot::SetData(const RewardObject& rewardObject, int amount) {
+    if (const Ref<Image> image = icon->Get<Image>()) image->SetSprite(rewardObject.Icon());
+    if (amountText) amountText->SetText("x" + std::to_string(amount));
+    StartLight();
+}
+
+void UIChestRewardSlot::MoveToY(float anchorPosY, float durtation) {
+    if (bob) bob.Kill();
+    const Vec2 from = icon->AnchoredPosition();
+    bob = Tween::Float(this, from.y, from.y + anchorPosY, durtation,
+                       [this, x = from.x](float y) { icon->SetAnchoredPosition({x, y}); })
+              .Ease(Ease::Linear)
+              .Delay(0.1f)
+              .Yoyo();
+}
+
 void ChestPopup::FillSlot(const Ref<Node>& copy, const std::string& currency, int amount) {
+    if (const Ref<UIChestRewardSlot> rewardSlot = copy->Get<UIChestRewardSlot>()) {
+        rewardSlot->SetData(currency, amount);
+        return;
+    }
     if (const Ref<Node> icon = copy->FindChild("Icon")) {
         if (const Ref<Image> image = icon->Get<Image>()) {
             if (const zelto::CurrencyDefinition* definition =

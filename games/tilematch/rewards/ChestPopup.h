@@ -7,6 +7,7 @@
 
 #include "engine/core/OrderedMap.h"
 #include "engine/motion/Routine.h"
+#include "engine/motion/Tween.h"
 #include "framework/core/definitions/rewards/RewardDetail.h"
 #include "framework/ui/popups/BasePopup.h"
 #include "games/tilematch/rewards/ChestRewardType.h"
@@ -18,6 +19,26 @@ class Label;
 namespace Match3 {
 
 using ChestRewards = OrderedMap<std::string, int>;
+
+// One reward laid out by a chest: the currency's big icon, its amount, a light turning behind it, and the icon's bob.
+class UIChestRewardSlot : public Component {
+public:
+    // `label` is a currency's name.
+    void SetData(const std::string& label, int amount);
+    void SetData(const RewardObject& rewardObject, int amount);
+    // Bobs the icon by `anchorPosY` and back, each way over `durtation`, for as long as the slot lives.
+    void MoveToY(float anchorPosY, float durtation);
+
+    void Describe(Fields& f) override;
+
+private:
+    void StartLight();
+
+    Ref<Node> icon;
+    Ref<Label> amountText;
+    Ref<Node> lightTf;
+    Tween bob;
+};
 
 class ChestPopup : public zelto::BasePopup {
 public:
