@@ -9,6 +9,7 @@
 #include "games/tilematch/rewards/LevelRewardPopup.h"
 #include "games/tilematch/rewards/NewContent.h"
 #include "games/tilematch/rewards/PairChestPopup.h"
+#include "games/tilematch/rewards/PairLevelCompletePopup.h"
 #include "games/tilematch/rewards/ShowReward.h"
 #include "games/tilematch/shop/ShopPopups.h"
 
@@ -28,6 +29,7 @@ void TileRewardsBench::Describe(Fields& f) {
     f.Action("ShowReward", &TileRewardsBench::ShowReward);
     f.Action("PairChest", &TileRewardsBench::PairChest);
     f.Action("PairParticle", &TileRewardsBench::PairParticle);
+    f.Action("PairComplete", &TileRewardsBench::PairComplete);
 }
 
 void TileRewardsBench::Particle() {
@@ -82,6 +84,11 @@ void TileRewardsBench::PairChest() {
 void TileRewardsBench::PairParticle() {
     // The pair mode's star burst, leading to its level reward over the home.
     Ziriz2::LevelParticlePopup::Show(3);
+}
+
+void TileRewardsBench::PairComplete() {
+    // The pair mode's summary of a won level, over the home.
+    Ziriz2::LevelCompletePopup::Show(12, 3, true, false);
 }
 
 } // namespace Match3

@@ -1,7 +1,7 @@
 // The developer's bench of the reward and shop popups that the game opens only deep in its flows: the star burst
 // before the level reward, the life shop with no life left, the booster shop, the pre-level popup and the fortune
 // path's warning for a lost or quit level, the piggy bank's collection, and the pair mode's new tile pack, reward
-// reveal, chest and star burst.
+// reveal, chest, star burst and level summary.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -21,6 +21,7 @@ public:
     void ShowReward();
     void PairChest();
     void PairParticle();
+    void PairComplete();
 
     void Describe(Fields& f) override;
 };
