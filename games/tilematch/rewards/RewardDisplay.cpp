@@ -8,6 +8,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
 #include "framework/ui/rewards/UIRewardDetail.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/MatchGameConfig.h"
@@ -59,6 +60,19 @@ void UIRewardBonus::OnEnable() {
     if (const RewardDetail* bundle = lookup(name)) uiRewardDetail->SetData(*bundle);
 }
 
+void UIRewardExt::Describe(Fields& f) {
+    UIReward::Describe(f);
+    f.Optional("nameOrAmountStatOnly", nameOrAmountStatOnly);
+}
+
+void UIRewardExt::SetData(const RewardObject& shown) {
+    UIReward::SetData(shown);
+    if (!nameText || !nameOrAmountStatOnly || Reward().Type() != RewardType::Stat) return;
+    const bool named = !Reward().DisplayName().empty();
+    nameText->SetActive(named);
+    if (amountText) amountText->SetActive(!named);
+}
+
 } // namespace tilematch::rewards
 
 namespace {
@@ -78,6 +92,7 @@ const RewardDetail* BonusOf(std::string_view name) {
 namespace Match3 {
 REGISTER_CLASS(AnimExplose2D);
 REGISTER_CLASS(UIRewardBonus);
+REGISTER_CLASS(UIRewardExt);
 
 UIRewardBonus::UIRewardBonus() : tilematch::rewards::UIRewardBonus(&BonusOf<Match3GameConfig>) {}
 
@@ -95,6 +110,7 @@ std::string UIRewardBonus::Name() const {
 namespace Ziriz2 {
 REGISTER_CLASS(AnimExplose2D);
 REGISTER_CLASS(UIRewardBonus);
+REGISTER_CLASS(UIRewardExt);
 
 UIRewardBonus::UIRewardBonus() : tilematch::rewards::UIRewardBonus(&BonusOf<MatchGameConfig>) {}
 

@@ -1,5 +1,5 @@
-// Reward display of both matching modes: a burst-then-fly whose units are sized from the screen, and a reward list
-// that shows the bundle of a named bonus.
+// Reward display of both matching modes: a burst-then-fly whose units are sized from the screen, a reward list that
+// shows the bundle of a named bonus, and a reward widget that shows a stat either by its name or by its amount.
 #pragma once
 
 #include <string>
@@ -7,6 +7,7 @@
 
 #include "framework/core/maths/Range.h"
 #include "framework/ui/collecting/AnimConfig.h"
+#include "framework/ui/rewards/UIReward.h"
 
 struct RewardDetail;
 
@@ -51,6 +52,17 @@ private:
     Ref<zelto::UIRewardDetail> uiRewardDetail;
 };
 
+// With `nameOrAmountStatOnly`, a stat reward shows its name when it has one and its amount otherwise, never both;
+// other rewards show as the base shows them.
+class UIRewardExt : public zelto::UIReward {
+public:
+    using zelto::UIReward::SetData;
+    void SetData(const RewardObject& shown) override;
+    void Describe(Fields& f) override;
+
+    bool nameOrAmountStatOnly = false;
+};
+
 } // namespace tilematch::rewards
 
 namespace Match3 {
@@ -58,6 +70,7 @@ namespace Match3 {
 enum class RewardBonusType { rating = 0, firstrename = 1, vip = 2, brightsdk = 3 };
 
 class AnimExplose2D : public tilematch::rewards::AnimExplose2D {};
+class UIRewardExt : public tilematch::rewards::UIRewardExt {};
 
 class UIRewardBonus : public tilematch::rewards::UIRewardBonus {
 public:
@@ -77,6 +90,7 @@ namespace Ziriz2 {
 enum class RewardBonusType { rating = 0, firstrename = 1, vip = 2 };
 
 class AnimExplose2D : public tilematch::rewards::AnimExplose2D {};
+class UIRewardExt : public tilematch::rewards::UIRewardExt {};
 
 class UIRewardBonus : public tilematch::rewards::UIRewardBonus {
 public:

@@ -1,6 +1,8 @@
-// Reward display of the matching modes: the burst sized from the screen and its arrivals, and the bonus reward lists.
+// Reward display of the matching modes: the burst sized from the screen and its arrivals, the bonus reward lists, and
+// the widget that shows a stat by its name or its amount.
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
+#include "engine/text/Label.h"
 #include "framework/ui/rewards/UIRewardDetail.h"
 #include "games/tilematch/rewards/RewardDisplay.h"
 #include "tests/support/Harness.h"
@@ -51,6 +53,32 @@ TEST(TileMatchRewardDisplay, ABonusListShowsItsNamedBundleAndKeepsItsContentWith
     EXPECT_EQ(shown("firstrename", "Ziriz2").size(), 2u);
     // No bonus of that name: the list stays empty.
     EXPECT_TRUE(shown("brightsdk", "Match3").empty());
+}
+
+TEST(TileMatchRewardDisplay, AStatShowsItsNameOrElseItsAmountAndOtherRewardsTheirAmount) {
+    const Ref<Node> row = Build("{name: Row, use: games/tilematch/rewards/reward-row}");
+    RunFrames(1);
+    const Ref<Node> widget = row->FindChild("Reward");
+    const auto shows = [&](const RewardObject& reward) {
+        widget->Get<Match3::UIRewardExt>()->SetData(reward);
+        const Ref<Node> name = widget->FindChild("Name");
+        const Ref<Node> amount = widget->FindChild("Amount");
+        return std::pair(name->IsActiveSelf() ? name->Get<Label>()->Text() : "",
+                         amount->IsActiveSelf() ? amount->Get<Label>()->Text() : "");
+    };
+    StatReward named;
+    named.displayName = "Stars";
+    named.value = 12;
+    StatReward plain;
+    plain.value = 7;
+    CurrencyReward coins;
+    coins.contentId = 1002;
+    coins.amount = {40, 40};
+    using Shown = std::pair<std::string, std::string>;
+    EXPECT_EQ(shows(named), Shown("Stars", ""));
+    EXPECT_EQ(shows(plain), Shown("", "7"));
+    EXPECT_EQ(shows(coins).first, "");
+    EXPECT_EQ(shows(coins).second, "40");
 }
 
 } // namespace
