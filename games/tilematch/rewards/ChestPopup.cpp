@@ -16,6 +16,7 @@
 #include "framework/core/playerdata/currencies/Currency.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "framework/core/playerdata/profile/UserData.h"
+#include "framework/progression/quests/Quest.h"
 #include "framework/ui/collecting/CollectingManager.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/RemoteConfigManager.h"
@@ -163,6 +164,20 @@ Ref<ChestPopup> ChestPopup::Show(ChestRewardType type, ChestRewards rewards, int
                                                day);
 }
 
+Ref<ChestPopup> ChestPopup::Show(const zelto::Quest& quest) {
+    ChestRewards shown;
+    std::vector<RewardObject> objects;
+    if (const RewardDetail* bundle = quest.Reward()) objects = bundle->Rewards();
+    for (const RewardObject& reward : objects) shown[reward.DisplayName()] = reward.Amount();
+    const Ref<ChestPopup> popup = Show(ChestRewardType::DAILYLOGIN, std::move(shown), 0);
+    if (popup) popup->SetParams(std::move(objects));
+    return popup;
+}
+
+void ChestPopup::SetParams(std::vector<RewardObject> objects) {
+    questRewards = std::move(objects);
+}
+
 void ChestPopup::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Optional("headerText", headerText);
@@ -216,16 +231,24 @@ Routine ChestPopup::Opening() {
         LayOut(index++, currency, amount);
         co_await Seconds(0.2f);
     }
-    Tween::Scale(button, 1, 0.2f).Delay(0.7f).OnStart(this, [] { Audio::Play(sounds, "resource_reward"); });
+    // The button's sparkle sounds a moment after it is in.
+    Tween::Scale(button, 1, 0.2f)
+        .Delay(0.7f)
+        .OnStart(this, [] { Audio::Play(sounds, "resource_reward"); })
+        .OnComplete(this, [this] { Tween::Delay(this, 0.8f, [] { Audio::Play(sounds, "sparkleSound"); }); });
 }
 
 void ChestPopup::LayOut(int index, const std::string& currency, int amount) {
     const Ref<Node> copy = Clone(slot, rewardContainer);
     copy->SetActive(true);
     copy->SetName("Reward" + std::to_string(index));
-    FillSlot(copy, currency, amount);
-    copy->SetLocalScale(Vec3(0));
     const Ref<UIChestRewardSlot> rewardSlot = copy->Get<UIChestRewardSlot>();
+    if (chestRewardType == ChestRewardType::DAILYLOGIN && rewardSlot && index < Count(questRewards)) {
+        rewardSlot->SetData(questRewards[index], amount);
+    } else {
+        FillSlot(copy, currency, amount);
+    }
+    copy->SetLocalScale(Vec3(0));
     Tween::Scale(copy, 1, 0.2f).Ease(Ease::OutBack).OnComplete(this, [rewardSlot] {
         if (rewardSlot) rewardSlot->MoveToY(40, 1);
     });

@@ -15,6 +15,9 @@
 inline namespace engine {
 class Label;
 }
+namespace zelto {
+class Quest;
+}
 
 namespace Match3 {
 
@@ -50,6 +53,9 @@ public:
                                       const std::function<void()>& record = {});
     // Shows rewards already credited.
     static Ref<ChestPopup> Show(ChestRewardType type, ChestRewards rewards, int day);
+    // A daily-login chest: the quest's bundle, which its claim pays; the chest credits nothing, and collecting it moves
+    // the currency bar on and closes every popup.
+    static Ref<ChestPopup> Show(const zelto::Quest& quest);
 
     // The rewards of a chest, drawn on the rules' stream: coins first, then the booster draws.
     static ChestRewards Draw(ChestRewardType type, int coin);
@@ -57,6 +63,7 @@ public:
     static void Credit(const ChestRewards& rewards, ChestRewardType type);
 
     void SetParams(ChestRewardType type, ChestRewards rewards, int day);
+    void SetParams(std::vector<RewardObject> questRewards);
     void CollectReward();
     // Lets the held reward flights go and moves the currency bar on, as a chest closes.
     static void ReleaseFlights();
@@ -86,6 +93,8 @@ private:
     ChestRewardType chestRewardType = ChestRewardType::STAR;
     ChestRewards rewards;
     int dailyIdx = 0;
+    // A daily-login chest's rewards, slot by slot.
+    std::vector<RewardObject> questRewards;
     bool collected = false;
 };
 

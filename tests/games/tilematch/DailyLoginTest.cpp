@@ -11,6 +11,7 @@
 #include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "framework/progression/InstallProgression.h"
 #include "framework/progression/quests/UserQuest.h"
+#include "games/tilematch/rewards/ChestPopup.h"
 #include "games/tilematch/rewards/DailyLogin.h"
 #include "tests/support/Harness.h"
 
@@ -106,6 +107,26 @@ children: [{name: Can}, {name: Time}])");
     RunSeconds(1);
     EXPECT_FALSE(badge->FindChild("Can")->IsActiveSelf());
     EXPECT_TRUE(badge->FindChild("Time")->IsActiveSelf());
+}
+
+// The daily-login chest only shows a day's bundle, whose claim pays it; collecting it closes every popup.
+TEST(TileMatchDailyLogin, ADayShownAsAChestCreditsNothingAndItsCollectClosesEverything) {
+    Calendar::SetUtcNow({2026, 12, 29, 12});
+    LogIn();
+    const auto seventh = zelto::UserQuest::Ins()->Find(3307);
+    ASSERT_TRUE(seventh);
+    DailyLoginPopup::Show();
+    RunSeconds(1);
+    const double before = Coins();
+    const Ref<ChestPopup> chest = ChestPopup::Show(*seventh);
+    RunSeconds(5);
+    for (const char* slot : {"Reward0", "Reward1", "Reward2"}) EXPECT_TRUE(World::FindNode(slot)) << slot;
+    EXPECT_EQ(World::FindNode("Reward0")->FindChild("Amount")->Get<Label>()->Text(), "x300");
+    EXPECT_EQ(Coins(), before);
+    chest->CollectReward();
+    RunSeconds(1);
+    EXPECT_EQ(Popups::VisibleCount(), 0);
+    EXPECT_EQ(Coins(), before);
 }
 
 } // namespace
