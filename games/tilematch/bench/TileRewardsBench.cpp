@@ -6,6 +6,7 @@
 #include "games/tilematch/fortune/LoseFortunePopup.h"
 #include "games/tilematch/piggy/PiggyCollectPopup.h"
 #include "games/tilematch/popups/LevelPlayPopup.h"
+#include "games/tilematch/rewards/DailyLogin.h"
 #include "games/tilematch/rewards/LevelRewardPopup.h"
 #include "games/tilematch/rewards/NewContent.h"
 #include "games/tilematch/rewards/PairChestPopup.h"
@@ -30,6 +31,7 @@ void TileRewardsBench::Describe(Fields& f) {
     f.Action("PairChest", &TileRewardsBench::PairChest);
     f.Action("PairParticle", &TileRewardsBench::PairParticle);
     f.Action("PairComplete", &TileRewardsBench::PairComplete);
+    f.Action("PairLogin", &TileRewardsBench::PairLogin);
 }
 
 void TileRewardsBench::Particle() {
@@ -89,6 +91,11 @@ void TileRewardsBench::PairParticle() {
 void TileRewardsBench::PairComplete() {
     // The pair mode's summary of a won level, over the home.
     Ziriz2::LevelCompletePopup::Show(12, 3, true, false);
+}
+
+void TileRewardsBench::PairLogin() {
+    // The pair mode's calendar of login days.
+    Ziriz2::DailyLoginPopup::Show();
 }
 
 } // namespace Match3

@@ -19,7 +19,7 @@ Ref<DailyLoginPopup> DailyLoginPopup::Show() {
     return ShowWithParamsAndMethod<DailyLoginPopup>("DailyLogin", zelto::PopupShowMethod::NO_QUEUE);
 }
 
-void DailyLoginPopup::OnWillHide() {
+void DailyLoginPopupBase::OnWillHide() {
     // The badges redraw shortly after the calendar starts to close, whatever the time scale.
     Tween::Delay(App, 0.1f, [] {
         if (const Ref<zelto::UserQuest> quests = zelto::UserQuest::Ins()) quests->Notify({kStatusScope});
@@ -122,3 +122,17 @@ void UIDailyLoginButton::Describe(Fields& f) {
 }
 
 } // namespace Match3
+
+namespace Ziriz2 {
+REGISTER_CLASS(DailyLoginPopup);
+REGISTER_CLASS(UIDailyLoginButton);
+
+Ref<DailyLoginPopup> DailyLoginPopup::Show() {
+    return ShowWithParamsAndMethod<DailyLoginPopup>("DailyLogin", zelto::PopupShowMethod::NO_QUEUE);
+}
+
+void UIDailyLoginButton::Describe(Fields& f) {
+    UIBaseFeatureButton::Describe(f);
+}
+
+} // namespace Ziriz2

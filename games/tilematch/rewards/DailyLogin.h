@@ -1,6 +1,7 @@
-// The triple mode's daily login: a calendar of login-day rewards, one quest per day of one quest group that counts the
-// player's login days. The popup shows a slot per day, a claimable day pays its bundle once, and a badge on the home
-// button tells whether a day waits for its claim.
+// The matching modes' daily login: a calendar of login-day rewards, one quest per day of one quest group that counts
+// the player's login days. The popup shows a slot per day, a claimable day pays its bundle once, and a badge on the
+// home button tells whether a day waits for its claim. Both modes share the slots and the badge; each has its popup
+// and its home button.
 #pragma once
 
 #include <memory>
@@ -27,15 +28,20 @@ namespace Match3 {
 // from the first run and starts again once every day is claimed.
 constexpr int kDailyLoginGroupId = 3300;
 
-class DailyLoginPopup : public zelto::BasePopup {
+// The popup of either mode; the modes' classes are not of one another's, so that each finds its own popup by name.
+class DailyLoginPopupBase : public zelto::BasePopup {
 public:
-    static Ref<DailyLoginPopup> Show();
     void SetParams() {}
     // The player-data scope on the quests that redraws every badge.
     static constexpr const char* kStatusScope = "SetDailyLoginStatus";
 
 private:
     void OnWillHide() override;
+};
+
+class DailyLoginPopup : public DailyLoginPopupBase {
+public:
+    static Ref<DailyLoginPopup> Show();
 };
 
 class UIDailyLoginSlot : public Component {
@@ -89,3 +95,19 @@ public:
 };
 
 } // namespace Match3
+
+namespace Ziriz2 {
+
+class DailyLoginPopup : public Match3::DailyLoginPopupBase {
+public:
+    static Ref<DailyLoginPopup> Show();
+};
+
+class UIDailyLoginButton : public Feature::UIBaseFeatureButton {
+public:
+    UIDailyLoginButton() : UIBaseFeatureButton(static_cast<int>(Feature::FeatureUnlock::DailyLogin)) {}
+    void ButtonHandler() override { Opened(DailyLoginPopup::Show().Get()); }
+    void Describe(Fields& f) override;
+};
+
+} // namespace Ziriz2

@@ -109,6 +109,21 @@ children: [{name: Can}, {name: Time}])");
     EXPECT_TRUE(badge->FindChild("Time")->IsActiveSelf());
 }
 
+TEST(TileMatchDailyLogin, ThePairModeOpensItsOwnCalendarOfTheSameDays) {
+    Calendar::SetUtcNow({2026, 12, 29, 12});
+    LogIn();
+    const Ref<Ziriz2::DailyLoginPopup> popup = Ziriz2::DailyLoginPopup::Show();
+    RunSeconds(1);
+    ASSERT_TRUE(Popups::Top()->Get<Ziriz2::DailyLoginPopup>());
+    EXPECT_FALSE(Popups::Top()->Get<DailyLoginPopup>());
+    const double before = Coins();
+    Find("Day1")->Get<Button>()->Click();
+    Find("Day1")->Get<Button>()->Click();
+    EXPECT_EQ(Coins(), before + 50);
+    RunSeconds(1);
+    EXPECT_EQ(Popups::VisibleCount(), 0);
+}
+
 // The daily-login chest only shows a day's bundle, whose claim pays it; collecting it closes every popup.
 TEST(TileMatchDailyLogin, ADayShownAsAChestCreditsNothingAndItsCollectClosesEverything) {
     Calendar::SetUtcNow({2026, 12, 29, 12});
