@@ -22,6 +22,7 @@
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/play/GameManager.h"
+#include "games/tilematch/popups/SkipLevelAds.h"
 #include "games/tilematch/rewards/RewardRules.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/UserDataUpdateHandler.h"
@@ -157,6 +158,7 @@ void LevelCompletePopup::OnShow() {
             image->SetColor(skipLevel && inHome ? colorOverlayInHome : colorOverlayInGame);
         }
     }
+    UIRewardAdsSkipLevel::RestartCurrentLevelFailed();
     Reveal();
 }
 

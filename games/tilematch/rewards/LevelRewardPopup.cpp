@@ -20,6 +20,7 @@
 #include "games/tilematch/dailypuzzle/DailyPuzzleDefine.h"
 #include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
+#include "games/tilematch/popups/SkipLevelAds.h"
 #include "games/tilematch/rewards/LevelCompletePopup.h"
 #include "games/tilematch/rewards/RewardRules.h"
 #include "games/tilematch/screens/PairInGameView.h"
@@ -134,9 +135,14 @@ bool LevelRewardBase::AdChoiceOpen() const {
     return UserProperty::Match3Level() >= RemoteConfigManager::GetInt("level_claim_x5", 5);
 }
 
+void LevelRewardBase::ResetSkipCount() const {
+    UIRewardAdsSkipLevel::RestartCurrentLevelFailed();
+}
+
 void LevelRewardBase::OnShow() {
     BasePopup::OnShow();
     Audio::Play(Sounds(), "win");
+    ResetSkipCount();
     if (_fadeLoading) {
         FadeIn(animBG, 0.5f);
         Tween::Delay(this, 0.5f, [this] {
@@ -363,11 +369,16 @@ void LevelRewardPopup::OnShow() {
         if (const Ref<InGameView> view = broker ? broker->GetInGameView() : Ref<InGameView>{}) view->FadeView(true);
     }
     Audio::Play(Sounds(), "win");
+    ResetSkipCount();
     Tween::Delay(this, 0.5f, [this] {
         if (animBG) animBG->SetActive(true);
         if (animOverlay) animOverlay->SetActive(true);
         OpenContainer();
     });
+}
+
+void LevelRewardPopup::ResetSkipCount() const {
+    UIRewardAdsSkipLevel::RestartCurrentLevelFailed();
 }
 
 void LevelRewardPopup::NextStep() {

@@ -46,6 +46,8 @@ protected:
     virtual tilematch::shell::MatchSaveRecord& Save() const;
     virtual int RemoteInt(std::string_view key, int fallback) const;
     virtual std::string_view Sounds() const { return "Sfx_Match3"; }
+    // The won level's loss count starts again, so the skip offer waits for new losses.
+    virtual void ResetSkipCount() const;
     virtual int ModeLevel() const;
     virtual void SetModeLevel(int level) const;
     virtual bool DPMode() const;
@@ -141,6 +143,7 @@ private:
     tilematch::shell::MatchSaveRecord& Save() const override;
     int RemoteInt(std::string_view key, int fallback) const override;
     std::string_view Sounds() const override { return "Sfx_Match"; }
+    void ResetSkipCount() const override;
     int ModeLevel() const override;
     void SetModeLevel(int level) const override;
     bool DPMode() const override { return false; }

@@ -14,6 +14,7 @@
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/dailypuzzle/DailyPuzzleDefine.h"
 #include "games/tilematch/mode/ShellServices.h"
+#include "games/tilematch/popups/SkipLevelAds.h"
 #include "games/tilematch/rewards/LevelCompletePopup.h"
 #include "games/tilematch/rewards/LevelRewardPopup.h"
 #include "games/tilematch/rewards/PairLevelCompletePopup.h"
@@ -158,6 +159,31 @@ TEST(TileMatchLevelComplete, EitherClaimDisablesBothAndALateAdPaysNothing) {
     RunSeconds(1);
     EXPECT_FALSE(Popups::Top() && Popups::Top()->Get<Ziriz2::LevelCompletePopup>());
     EXPECT_EQ(Cash::Value(), 5 + 2 * win);
+}
+
+// Each popup that pays a won level starts that mode's loss count again, so the skip offer waits for new losses.
+TEST(TileMatchLevelComplete, PayingAWonLevelRestartsItsModesLossCount) {
+    using tilematch::popups::RewardAdsSkipLevel;
+    const std::pair<const tilematch::ShellMode*, std::function<void()>> openers[] = {
+        {&tilematch::kMatch3Shell, [] { LevelRewardPopup::Show(3, false, true); }},
+        {&tilematch::kMatch3Shell, [] { LevelCompletePopup::Show(4, 3, false, false); }},
+        {&tilematch::kZiriz2Shell, [] { Ziriz2::LevelRewardPopup::Show(3, true); }},
+        {&tilematch::kZiriz2Shell, [] { Ziriz2::LevelCompletePopup::Show(4, 3, true, false); }},
+    };
+    for (const auto& [mode, open] : openers) {
+        const tilematch::ShellMode& other =
+            mode == &tilematch::kMatch3Shell ? tilematch::kZiriz2Shell : tilematch::kMatch3Shell;
+        RewardAdsSkipLevel::AddLevelFailed(*mode);
+        RewardAdsSkipLevel::AddLevelFailed(other);
+        const int othersCount = RewardAdsSkipLevel::Counts(other).currentLevelFailed;
+        open();
+        RunSeconds(0.5f);
+        EXPECT_EQ(RewardAdsSkipLevel::Counts(*mode).currentLevelFailed, 0) << mode->word;
+        // The other mode's count is its own.
+        EXPECT_EQ(RewardAdsSkipLevel::Counts(other).currentLevelFailed, othersCount) << mode->word;
+        Popups::HideAll();
+        RunSeconds(0.5f);
+    }
 }
 
 } // namespace
