@@ -11,7 +11,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/motion/Tween.h"
-#include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
@@ -56,7 +55,7 @@ Ref<LevelCompletePopup> LevelCompletePopup::Show(int bLevel, int bStar, bool inH
 }
 
 void LevelCompletePopup::Describe(Fields& f) {
-    BasePopup::Describe(f);
+    LevelCompleteBase::Describe(f);
     f.Required("coinAmount", coinAmount);
     f.Optional("decorAmount", decorAmount);
     f.Optional("coinAnimation", coinAnimation);
@@ -68,25 +67,13 @@ void LevelCompletePopup::Describe(Fields& f) {
     f.Optional("fortuneGroup", fortuneGroup);
     f.Optional("starChest", starChest);
     f.Optional("levelChest", levelChest);
-    f.Optional("overlay", overlay);
-    f.Optional("colorOverlayInGame", colorOverlayInGame);
-    f.Optional("colorOverlayInHome", colorOverlayInHome);
-    f.Optional("timeShowText", timeShowText);
     f.Optional("timeShowResource", timeShowResource);
-    f.Optional("timePerTween", timePerTween);
     f.Optional("nextLevelDelay", nextLevelDelay);
     f.Optional("winCoinAmount", winCoinAmount);
     f.Action("ClaimButtonClick", &LevelCompletePopup::ClaimButtonClick);
     f.Action("ClaimAdsButtonClick", &LevelCompletePopup::ClaimAdsButtonClick);
     f.Action("ContinueButtonClick", &LevelCompletePopup::ContinueButtonClick);
     f.Action("HomeButtonClick", &LevelCompletePopup::HomeButtonClick);
-}
-
-void LevelCompletePopup::SetParams(int level, int stars, bool home, bool skip) {
-    inHome = home;
-    skipLevel = skip;
-    bLevel = level;
-    bStar = stars;
 }
 
 void LevelCompletePopup::OnCreate() {
@@ -127,11 +114,7 @@ void LevelCompletePopup::OnShow() {
             save->Save();
         }
     }
-    if (overlay) {
-        if (const Ref<Image> image = overlay->Get<Image>()) {
-            image->SetColor(skipLevel && inHome ? colorOverlayInHome : colorOverlayInGame);
-        }
-    }
+    TintOverlay();
     UIRewardAdsSkipLevel::RestartCurrentLevelFailed();
     PlayShowAnimation();
     ShowClaimButtons();

@@ -4,20 +4,16 @@
 #pragma once
 
 #include "engine/motion/Routine.h"
-#include "framework/ui/popups/BasePopup.h"
+#include "games/tilematch/rewards/LevelCompletePopup.h"
 
-inline namespace engine {
-class Label;
-}
 class UIObjectFlyingAnimation;
 
 namespace Ziriz2 {
 
-class LevelCompletePopup : public zelto::BasePopup {
+class LevelCompletePopup : public Match3::LevelCompleteBase {
 public:
     static Ref<LevelCompletePopup> Show(int bLevel, int bStar, bool inHome, bool skipLevel);
 
-    void SetParams(int level, int stars, bool home, bool skip);
     void ClaimButtonClick();
     void ClaimAdsButtonClick();
     void ContinueButtonClick();
@@ -28,8 +24,6 @@ public:
     void PlayShowAnimation();
     Routine ButtonSparkle();
 
-    bool Claimed() const { return claimed; }
-    int WinCoinAmount() const { return winCoinAmount; }
     // From a claim to its payout: the coins' flight and the pause before the next level.
     float PayoutDelay() const;
 
@@ -58,20 +52,9 @@ private:
     Ref<Node> fortuneGroup;
     Ref<Node> starChest;
     Ref<Node> levelChest;
-    Ref<Node> overlay;
-    Color colorOverlayInGame{0.03f, 0.02f, 0.12f, 0.77f};
-    Color colorOverlayInHome{0.03f, 0.02f, 0.12f, 0.92f};
-    float timeShowText = 0.2f;
     float timeShowResource = 0.3f;
-    float timePerTween = 0.4f;
     float nextLevelDelay = 2;
 
-    int bLevel = 0;
-    int bStar = 0;
-    bool inHome = false;
-    bool skipLevel = false;
-    int winCoinAmount = 0;
-    bool claimed = false;
     bool leaving = false;
 };
 
