@@ -72,7 +72,7 @@ void Quest::Notify() const {
 }
 
 const QuestDetail* Quest::GetDetail() const {
-    return QuestAsset::Ins()->Find(detailId);
+    return QuestCatalogue::Find(detailId);
 }
 
 } // namespace zelto

@@ -41,7 +41,7 @@ void QuestGroup::Notify() const {
 }
 
 const QuestGroupDetail* QuestGroup::GetDetail() const {
-    return QuestAsset::Ins()->FindGroup(Id());
+    return QuestCatalogue::FindGroup(Id());
 }
 
 void QuestGroup::AddPoint(int value) {

@@ -177,15 +177,15 @@ std::shared_ptr<QuestGroup> UserQuest::CreateNewGroup(const QuestGroupDetail& gr
 }
 
 const QuestDetail* UserQuest::FindDetail(int detailId) const {
-    return QuestAsset::Ins()->Find(detailId);
+    return QuestCatalogue::Find(detailId);
 }
 
 Details UserQuest::FindDetailsByGroup(int groupId) const {
-    return QuestAsset::Ins()->FindByGroup(groupId);
+    return QuestCatalogue::FindByGroup(groupId);
 }
 
 const QuestGroupDetail* UserQuest::FindGroupDetail(int groupId) const {
-    return QuestAsset::Ins()->FindGroup(groupId);
+    return QuestCatalogue::FindGroup(groupId);
 }
 
 const QuestGroupDetail* UserQuest::FindGroupDetail(const QuestDetail& detail) const {
@@ -193,7 +193,7 @@ const QuestGroupDetail* UserQuest::FindGroupDetail(const QuestDetail& detail) co
 }
 
 std::vector<const QuestGroupDetail*> UserQuest::GroupDetails() const {
-    return QuestAsset::Ins()->Groups();
+    return QuestCatalogue::Groups();
 }
 
 } // namespace zelto

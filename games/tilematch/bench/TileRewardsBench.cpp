@@ -6,7 +6,12 @@
 #include "games/tilematch/fortune/LoseFortunePopup.h"
 #include "games/tilematch/piggy/PiggyCollectPopup.h"
 #include "games/tilematch/popups/LevelPlayPopup.h"
+#include "games/tilematch/rewards/DailyLogin.h"
 #include "games/tilematch/rewards/LevelRewardPopup.h"
+#include "games/tilematch/rewards/NewContent.h"
+#include "games/tilematch/rewards/PairChestPopup.h"
+#include "games/tilematch/rewards/PairLevelCompletePopup.h"
+#include "games/tilematch/rewards/ShowReward.h"
 #include "games/tilematch/shop/ShopPopups.h"
 
 namespace Match3 {
@@ -21,6 +26,12 @@ void TileRewardsBench::Describe(Fields& f) {
     f.Action("LoseFortune", &TileRewardsBench::LoseFortune);
     f.Action("LoseFortuneQuit", &TileRewardsBench::LoseFortuneQuit);
     f.Action("PiggyCollect", &TileRewardsBench::PiggyCollect);
+    f.Action("NewPack", &TileRewardsBench::NewPack);
+    f.Action("ShowReward", &TileRewardsBench::ShowReward);
+    f.Action("PairChest", &TileRewardsBench::PairChest);
+    f.Action("PairParticle", &TileRewardsBench::PairParticle);
+    f.Action("PairComplete", &TileRewardsBench::PairComplete);
+    f.Action("PairLogin", &TileRewardsBench::PairLogin);
 }
 
 void TileRewardsBench::Particle() {
@@ -51,6 +62,40 @@ void TileRewardsBench::LoseFortuneQuit() {
 
 void TileRewardsBench::PiggyCollect() {
     Feature::Piggy::PiggyCollectPopup::Show(120);
+}
+
+void TileRewardsBench::NewPack() {
+    // The pair mode's way to its next pack, as after a won level.
+    Ziriz2::NewContentPopup::Show(Ziriz2::NewContentType::NewTilesProgress);
+}
+
+void TileRewardsBench::ShowReward() {
+    // The pair mode's reveal of a fortune or daily-puzzle reward, here 250 coins that it only shows.
+    CurrencyReward coins;
+    coins.contentId = Coin::Currency()->Id();
+    coins.amount = {250, 250};
+    Ziriz2::ShowRewardPopup::Show(Ziriz2::RewardHelper::CreateNewRewardDetail(RewardObject(coins)),
+                                  Ziriz2::ShowRewardTrigger::fortune1);
+}
+
+void TileRewardsBench::PairChest() {
+    // The pair mode's star chest: its Cash and one booster.
+    Ziriz2::ChestPopup::Open(Ziriz2::ChestRewardType::STAR, 0);
+}
+
+void TileRewardsBench::PairParticle() {
+    // The pair mode's star burst, leading to its level reward over the home.
+    Ziriz2::LevelParticlePopup::Show(3);
+}
+
+void TileRewardsBench::PairComplete() {
+    // The pair mode's summary of a won level, over the home.
+    Ziriz2::LevelCompletePopup::Show(12, 3, true, false);
+}
+
+void TileRewardsBench::PairLogin() {
+    // The pair mode's calendar of login days.
+    Ziriz2::DailyLoginPopup::Show();
 }
 
 } // namespace Match3

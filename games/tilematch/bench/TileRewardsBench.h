@@ -1,6 +1,7 @@
-// The developer's bench of the triple mode's reward and shop popups that the game opens only deep in its flows: the
-// star burst before the level reward, the life shop with no life left, the booster shop, the pre-level popup and the
-// fortune path's warning for a lost or quit level, and the piggy bank's collection.
+// The developer's bench of the reward and shop popups that the game opens only deep in its flows: the star burst
+// before the level reward, the life shop with no life left, the booster shop, the pre-level popup and the fortune
+// path's warning for a lost or quit level, the piggy bank's collection, and the pair mode's new tile pack, reward
+// reveal, chest, star burst, level summary and daily login.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -16,6 +17,12 @@ public:
     void LoseFortune();
     void LoseFortuneQuit();
     void PiggyCollect();
+    void NewPack();
+    void ShowReward();
+    void PairChest();
+    void PairParticle();
+    void PairComplete();
+    void PairLogin();
 
     void Describe(Fields& f) override;
 };

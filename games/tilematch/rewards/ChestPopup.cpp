@@ -16,6 +16,7 @@
 #include "framework/core/playerdata/currencies/Currency.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "framework/core/playerdata/profile/UserData.h"
+#include "framework/progression/quests/Quest.h"
 #include "framework/ui/collecting/CollectingManager.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/RemoteConfigManager.h"
@@ -25,6 +26,7 @@
 
 namespace Match3 {
 REGISTER_CLASS(ChestPopup);
+REGISTER_CLASS(UIChestRewardSlot);
 
 namespace {
 
@@ -162,6 +164,20 @@ Ref<ChestPopup> ChestPopup::Show(ChestRewardType type, ChestRewards rewards, int
                                                day);
 }
 
+Ref<ChestPopup> ChestPopup::Show(const zelto::Quest& quest) {
+    ChestRewards shown;
+    std::vector<RewardObject> objects;
+    if (const RewardDetail* bundle = quest.Reward()) objects = bundle->Rewards();
+    for (const RewardObject& reward : objects) shown[reward.DisplayName()] = reward.Amount();
+    const Ref<ChestPopup> popup = Show(ChestRewardType::DAILYLOGIN, std::move(shown), 0);
+    if (popup) popup->SetParams(std::move(objects));
+    return popup;
+}
+
+void ChestPopup::SetParams(std::vector<RewardObject> objects) {
+    questRewards = std::move(objects);
+}
+
 void ChestPopup::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Optional("headerText", headerText);
@@ -215,20 +231,73 @@ Routine ChestPopup::Opening() {
         LayOut(index++, currency, amount);
         co_await Seconds(0.2f);
     }
-    Tween::Scale(button, 1, 0.2f).Delay(0.7f).OnStart(this, [] { Audio::Play(sounds, "resource_reward"); });
+    // The button's sparkle sounds a moment after it is in.
+    Tween::Scale(button, 1, 0.2f)
+        .Delay(0.7f)
+        .OnStart(this, [] { Audio::Play(sounds, "resource_reward"); })
+        .OnComplete(this, [this] { Tween::Delay(this, 0.8f, [] { Audio::Play(sounds, "sparkleSound"); }); });
 }
 
 void ChestPopup::LayOut(int index, const std::string& currency, int amount) {
     const Ref<Node> copy = Clone(slot, rewardContainer);
     copy->SetActive(true);
     copy->SetName("Reward" + std::to_string(index));
-    FillSlot(copy, currency, amount);
+    const Ref<UIChestRewardSlot> rewardSlot = copy->Get<UIChestRewardSlot>();
+    if (chestRewardType == ChestRewardType::DAILYLOGIN && rewardSlot && index < Count(questRewards)) {
+        rewardSlot->SetData(questRewards[index], amount);
+    } else {
+        FillSlot(copy, currency, amount);
+    }
     copy->SetLocalScale(Vec3(0));
-    Tween::Scale(copy, 1, 0.2f).Ease(Ease::OutBack);
+    Tween::Scale(copy, 1, 0.2f).Ease(Ease::OutBack).OnComplete(this, [rewardSlot] {
+        if (rewardSlot) rewardSlot->MoveToY(40, 1);
+    });
     Audio::Play(sounds, "resource_reward");
 }
 
+void UIChestRewardSlot::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Required("icon", icon);
+    f.Optional("amountText", amountText);
+    f.Optional("lightTf", lightTf);
+}
+
+void UIChestRewardSlot::SetData(const std::string& label, int amount) {
+    if (const zelto::CurrencyDefinition* definition = zelto::GameDefinitionAsset::Ins()->FindCurrencyByName(label)) {
+        if (const Ref<Image> image = icon->Get<Image>()) image->SetSprite(definition->bigIcon);
+    }
+    if (amountText) amountText->SetText("x" + std::to_string(amount));
+    StartLight();
+}
+
+void UIChestRewardSlot::StartLight() {
+    if (!lightTf) return;
+    // A full turn every 5 s, for ever.
+    lightTf->SetLocalRotation(Vec3(0));
+    Tween::LocalRotate(lightTf, {0, 0, 360}, 5, Turn::Beyond360).Ease(Ease::Linear).Loops(Tween::Forever);
+}
+
+void UIChestRewardSlot::SetData(const RewardObject& rewardObject, int amount) {
+    if (const Ref<Image> image = icon->Get<Image>()) image->SetSprite(rewardObject.Icon());
+    if (amountText) amountText->SetText("x" + std::to_string(amount));
+    StartLight();
+}
+
+void UIChestRewardSlot::MoveToY(float anchorPosY, float durtation) {
+    if (bob) bob.Kill();
+    const Vec2 from = icon->AnchoredPosition();
+    bob = Tween::Float(this, from.y, from.y + anchorPosY, durtation,
+                       [this, x = from.x](float y) { icon->SetAnchoredPosition({x, y}); })
+              .Ease(Ease::Linear)
+              .Delay(0.1f)
+              .Yoyo();
+}
+
 void ChestPopup::FillSlot(const Ref<Node>& copy, const std::string& currency, int amount) {
+    if (const Ref<UIChestRewardSlot> rewardSlot = copy->Get<UIChestRewardSlot>()) {
+        rewardSlot->SetData(currency, amount);
+        return;
+    }
     if (const Ref<Node> icon = copy->FindChild("Icon")) {
         if (const Ref<Image> image = icon->Get<Image>()) {
             if (const zelto::CurrencyDefinition* definition =

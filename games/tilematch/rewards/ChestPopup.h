@@ -7,6 +7,7 @@
 
 #include "engine/core/OrderedMap.h"
 #include "engine/motion/Routine.h"
+#include "engine/motion/Tween.h"
 #include "framework/core/definitions/rewards/RewardDetail.h"
 #include "framework/ui/popups/BasePopup.h"
 #include "games/tilematch/rewards/ChestRewardType.h"
@@ -14,10 +15,33 @@
 inline namespace engine {
 class Label;
 }
+namespace zelto {
+class Quest;
+}
 
 namespace Match3 {
 
 using ChestRewards = OrderedMap<std::string, int>;
+
+// One reward laid out by a chest: the currency's big icon, its amount, a light turning behind it, and the icon's bob.
+class UIChestRewardSlot : public Component {
+public:
+    // `label` is a currency's name.
+    void SetData(const std::string& label, int amount);
+    void SetData(const RewardObject& rewardObject, int amount);
+    // Bobs the icon by `anchorPosY` and back, each way over `durtation`, for as long as the slot lives.
+    void MoveToY(float anchorPosY, float durtation);
+
+    void Describe(Fields& f) override;
+
+private:
+    void StartLight();
+
+    Ref<Node> icon;
+    Ref<Label> amountText;
+    Ref<Node> lightTf;
+    Tween bob;
+};
 
 class ChestPopup : public zelto::BasePopup {
 public:
@@ -29,6 +53,9 @@ public:
                                       const std::function<void()>& record = {});
     // Shows rewards already credited.
     static Ref<ChestPopup> Show(ChestRewardType type, ChestRewards rewards, int day);
+    // A daily-login chest: the quest's bundle, which its claim pays; the chest credits nothing, and collecting it moves
+    // the currency bar on and closes every popup.
+    static Ref<ChestPopup> Show(const zelto::Quest& quest);
 
     // The rewards of a chest, drawn on the rules' stream: coins first, then the booster draws.
     static ChestRewards Draw(ChestRewardType type, int coin);
@@ -36,6 +63,7 @@ public:
     static void Credit(const ChestRewards& rewards, ChestRewardType type);
 
     void SetParams(ChestRewardType type, ChestRewards rewards, int day);
+    void SetParams(std::vector<RewardObject> questRewards);
     void CollectReward();
     // Lets the held reward flights go and moves the currency bar on, as a chest closes.
     static void ReleaseFlights();
@@ -65,6 +93,8 @@ private:
     ChestRewardType chestRewardType = ChestRewardType::STAR;
     ChestRewards rewards;
     int dailyIdx = 0;
+    // A daily-login chest's rewards, slot by slot.
+    std::vector<RewardObject> questRewards;
     bool collected = false;
 };
 

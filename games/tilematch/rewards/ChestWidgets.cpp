@@ -5,10 +5,13 @@
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/config/RemoteConfigManager.h"
 #include "games/tilematch/rewards/ChestPopup.h"
+#include "games/tilematch/rewards/PairChestPopup.h"
 #include "games/tilematch/rewards/RewardRules.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shell/PairRemoteConfig.h"
 
 namespace Match3 {
 REGISTER_CLASS(UIStarChest);
@@ -96,3 +99,33 @@ void UILevelChest::Open() {
 }
 
 } // namespace Match3
+
+namespace Ziriz2 {
+REGISTER_CLASS(UIStarChest);
+REGISTER_CLASS(UILevelChest);
+
+using namespace tilematch::rewards;
+
+UIStarChest::Fill UIStarChest::Progress() const {
+    const int threshold = RemoteConfigManager::GetInt("star_chest_threshold", MatchGameConfig::Ins()->starChestAmount);
+    const int stars = MatchSaveData::Ins()->star;
+    return {.done = stars, .needed = threshold, .ready = StarChestReady(stars, threshold)};
+}
+
+void UIStarChest::Open() {
+    // The stars go back to 0 in the same save as the chest's rewards.
+    ChestPopup::Open(ChestRewardType::STAR, 0, [] { MatchSaveData::Ins()->UpdateNextStarChest(); });
+}
+
+UILevelChest::Fill UILevelChest::Progress() const {
+    const int level = UserProperty::MatchLevel();
+    const int chestLevel = MatchSaveData::Ins()->nextLevelChest;
+    return {.done = level - 1, .needed = chestLevel, .ready = LevelChestReady(level, chestLevel)};
+}
+
+void UILevelChest::Open() {
+    ChestPopup::Open(ChestRewardType::LEVEL, 0,
+                     [] { MatchSaveData::Ins()->UpdateNextLevelChest(MatchGameConfig::Ins()->levelChestStamp); });
+}
+
+} // namespace Ziriz2

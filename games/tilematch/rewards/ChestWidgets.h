@@ -1,5 +1,5 @@
-// The home screen's two chests of the triple mode: the star chest fills with the stars of won levels, the level chest
-// with the levels played since the last one. Either opens at its mark.
+// The home screen's two chests of each matching mode: the star chest fills with the stars of won levels, the level
+// chest with the levels played since the last one. Either opens at its mark.
 #pragma once
 
 #include "engine/motion/Tween.h"
@@ -51,3 +51,17 @@ class UILevelChest : public UIChestWidget {
 };
 
 } // namespace Match3
+
+namespace Ziriz2 {
+
+class UIStarChest : public Match3::UIChestWidget {
+    Fill Progress() const override;
+    void Open() override;
+};
+
+class UILevelChest : public Match3::UIChestWidget {
+    Fill Progress() const override;
+    void Open() override;
+};
+
+} // namespace Ziriz2

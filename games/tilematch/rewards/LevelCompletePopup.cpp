@@ -22,6 +22,7 @@
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/play/GameManager.h"
+#include "games/tilematch/popups/SkipLevelAds.h"
 #include "games/tilematch/rewards/RewardRules.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/UserDataUpdateHandler.h"
@@ -65,8 +66,31 @@ void LevelCompletePopup::SetEarned(int stars) {
     if (!ShellServices::Ins().DPMode()) coinAmount->SetText(MoneyText(winCoinAmount));
 }
 
-void LevelCompletePopup::Describe(Fields& f) {
+void LevelCompleteBase::Describe(Fields& f) {
     BasePopup::Describe(f);
+    f.Optional("overlay", overlay);
+    f.Optional("colorOverlayInGame", colorOverlayInGame);
+    f.Optional("colorOverlayInHome", colorOverlayInHome);
+    f.Optional("timeShowText", timeShowText);
+    f.Optional("timePerTween", timePerTween);
+}
+
+void LevelCompleteBase::SetParams(int level, int stars, bool home, bool skip) {
+    bLevel = level;
+    bStar = stars;
+    inHome = home;
+    skipLevel = skip;
+}
+
+void LevelCompleteBase::TintOverlay() const {
+    if (!overlay) return;
+    if (const Ref<Image> image = overlay->Get<Image>()) {
+        image->SetColor(skipLevel && inHome ? colorOverlayInHome : colorOverlayInGame);
+    }
+}
+
+void LevelCompletePopup::Describe(Fields& f) {
+    LevelCompleteBase::Describe(f);
     f.Required("coinAmount", coinAmount);
     f.Optional("decorAmount", decorAmount);
     f.Optional("levelChestMask", levelChestMask);
@@ -81,20 +105,8 @@ void LevelCompletePopup::Describe(Fields& f) {
     f.Optional("fortuneHandler", fortuneHandler);
     f.Optional("uiFeatureUnlockNoti", uiFeatureUnlockNoti);
     f.Optional("animatorContinueButton", continueButtons);
-    f.Optional("overlay", overlay);
-    f.Optional("colorOverlayInGame", colorOverlayInGame);
-    f.Optional("colorOverlayInHome", colorOverlayInHome);
-    f.Optional("timeShowText", timeShowText);
-    f.Optional("timePerTween", timePerTween);
     f.Action("ClaimButtonClick", &LevelCompletePopup::ClaimButtonClick);
     f.Action("ClaimAdsButtonClick", &LevelCompletePopup::ClaimAdsButtonClick);
-}
-
-void LevelCompletePopup::SetParams(int level, int stars, bool home, bool skip) {
-    bLevel = level;
-    bStar = stars;
-    inHome = home;
-    skipLevel = skip;
 }
 
 void LevelCompletePopup::OnCreate() {
@@ -152,11 +164,8 @@ void LevelCompletePopup::OnShow() {
         save->userContProgress += 1;
         save->Save();
     }
-    if (overlay) {
-        if (const Ref<Image> image = overlay->Get<Image>()) {
-            image->SetColor(skipLevel && inHome ? colorOverlayInHome : colorOverlayInGame);
-        }
-    }
+    TintOverlay();
+    UIRewardAdsSkipLevel::RestartCurrentLevelFailed();
     Reveal();
 }
 

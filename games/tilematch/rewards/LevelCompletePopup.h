@@ -18,19 +18,44 @@ namespace Feature {
 class UIFeatureUnlockNoti;
 }
 
-class LevelCompletePopup : public zelto::BasePopup {
+// What both modes' summaries share: the level and stars they were given, where they show, their Cash, the one claim,
+// and the dim behind them. The modes' classes are not of one another's, so that each finds its own popup by name.
+class LevelCompleteBase : public zelto::BasePopup {
+public:
+    void SetParams(int level, int stars, bool home, bool skip);
+    bool Claimed() const { return claimed; }
+    int WinCoinAmount() const { return winCoinAmount; }
+
+    void Describe(Fields& f) override;
+
+protected:
+    // The dim of a level skipped from the home, or of one over play.
+    void TintOverlay() const;
+
+    Ref<Node> overlay;
+    Color colorOverlayInGame{0.03f, 0.02f, 0.12f, 0.77f};
+    Color colorOverlayInHome{0.03f, 0.02f, 0.12f, 0.92f};
+    float timeShowText = 0.2f;
+    float timePerTween = 0.4f;
+
+    int bLevel = 0;
+    int bStar = 0;
+    bool inHome = false;
+    bool skipLevel = false;
+    int winCoinAmount = 0;
+    bool claimed = false;
+};
+
+class LevelCompletePopup : public LevelCompleteBase {
 public:
     static Ref<LevelCompletePopup> Show(int bLevel, int bStar, bool inHome, bool skipLevel);
     // The developer's shortcut: level 1000 with five stars, outside the daily puzzle.
     static Ref<LevelCompletePopup> ShowDebug();
 
-    void SetParams(int level, int stars, bool home, bool skip);
     void ClaimButtonClick();
     void ClaimAdsButtonClick();
-    bool Claimed() const { return claimed; }
     // The stars that the level earned, paid when no level was played here to count them.
     void SetEarned(int stars);
-    int WinCoinAmount() const { return winCoinAmount; }
 
     void Describe(Fields& f) override;
 
@@ -56,20 +81,9 @@ private:
     Ref<Feature::Fortune::FortuneHandler> fortuneHandler;
     Ref<Feature::UIFeatureUnlockNoti> uiFeatureUnlockNoti;
     Ref<Node> continueButtons;
-    Ref<Node> overlay;
-    Color colorOverlayInGame{0.03f, 0.02f, 0.12f, 0.77f};
-    Color colorOverlayInHome{0.03f, 0.02f, 0.12f, 0.92f};
-    float timeShowText = 0.2f;
-    float timePerTween = 0.4f;
 
-    int bLevel = 0;
-    int bStar = 0;
-    bool inHome = false;
-    bool skipLevel = false;
-    int winCoinAmount = 0;
     int earnedStars = 0;
     bool started = false;
-    bool claimed = false;
 };
 
 } // namespace Match3

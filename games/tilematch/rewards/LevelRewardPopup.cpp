@@ -15,20 +15,23 @@
 #include "framework/core/playerdata/profile/UserData.h"
 #include "framework/services/analytics/TrackingManager.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/config/RemoteConfigManager.h"
 #include "games/tilematch/dailypuzzle/DailyPuzzleDefine.h"
+#include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
+#include "games/tilematch/popups/SkipLevelAds.h"
 #include "games/tilematch/rewards/LevelCompletePopup.h"
 #include "games/tilematch/rewards/RewardRules.h"
+#include "games/tilematch/screens/PairInGameView.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shell/PairRemoteConfig.h"
 
 namespace Match3 {
 REGISTER_CLASS(LevelRewardPopup);
 REGISTER_CLASS(LevelParticlePopup);
 
 namespace {
-
-constexpr std::string_view sounds = "Sfx_Match3";
 
 void Interactable(const Ref<Node>& node, bool on) {
     if (!node) return;
@@ -62,7 +65,7 @@ Ref<LevelRewardPopup> LevelRewardPopup::Show(int star, bool fadeLoading, bool sk
                                                      skipInterstitialAds);
 }
 
-void LevelRewardPopup::Describe(Fields& f) {
+void LevelRewardBase::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Required("starTMP", starTMP);
     f.Required("bonusCoeffContainer", bonusCoeffContainer);
@@ -77,11 +80,11 @@ void LevelRewardPopup::Describe(Fields& f) {
     f.Optional("animBG", animBG);
     f.Optional("claimContainer", claimContainer);
     f.Optional("_timePerTween", _timePerTween);
-    f.Action("ClaimButtonClick", &LevelRewardPopup::ClaimButtonClick);
-    f.Action("OnClaimNoAdButton", &LevelRewardPopup::OnClaimNoAdButton);
-    f.Action("OnClaimAds", &LevelRewardPopup::OnClaimAds);
-    f.Action("PauseCoeffTween", &LevelRewardPopup::PauseCoeffTween);
-    f.Action("ResumeCoeffTween", &LevelRewardPopup::ResumeCoeffTween);
+    f.Action("ClaimButtonClick", &LevelRewardBase::ClaimButtonClick);
+    f.Action("OnClaimNoAdButton", &LevelRewardBase::OnClaimNoAdButton);
+    f.Action("OnClaimAds", &LevelRewardBase::OnClaimAds);
+    f.Action("PauseCoeffTween", &LevelRewardBase::PauseCoeffTween);
+    f.Action("ResumeCoeffTween", &LevelRewardBase::ResumeCoeffTween);
 }
 
 void LevelRewardPopup::SetParams(int value, bool fadeLoading, bool skipAds) {
@@ -90,23 +93,56 @@ void LevelRewardPopup::SetParams(int value, bool fadeLoading, bool skipAds) {
     _fadeLoading = fadeLoading;
 }
 
-void LevelRewardPopup::SetStar(int value) {
+void LevelRewardBase::SetStar(int value) {
     star = value;
     if (starTMP) starTMP->SetText(std::to_string(value));
 }
 
-void LevelRewardPopup::OnStart() {
+void LevelRewardBase::OnStart() {
     Hidden(claimAdsButton);
     Hidden(claimNoAdsButton);
     Hidden(claimButton);
-    const Match3GameConfig& config = *Match3GameConfig::Ins();
-    winCoinAmount = RemoteConfigManager::GetInt("win_normal_gold", config.winCoinAmount);
-    dailyPuzzleWinCoins = RemoteConfigManager::GetInt("win_puzzle_gold", config.dailyPuzzleWinCoins);
+    const tilematch::MatchSettings& config = Config();
+    winCoinAmount = RemoteInt("win_normal_gold", config.winCoinAmount);
+    dailyPuzzleWinCoins = RemoteInt("win_puzzle_gold", config.dailyPuzzleWinCoins);
 }
 
-void LevelRewardPopup::OnShow() {
+const tilematch::MatchSettings& LevelRewardBase::Config() const {
+    return *Match3GameConfig::Ins();
+}
+
+tilematch::shell::MatchSaveRecord& LevelRewardBase::Save() const {
+    return *Match3SaveData::Ins();
+}
+
+int LevelRewardBase::RemoteInt(std::string_view key, int fallback) const {
+    return RemoteConfigManager::GetInt(std::string(key), fallback);
+}
+
+int LevelRewardBase::ModeLevel() const {
+    return UserProperty::Match3Level();
+}
+
+void LevelRewardBase::SetModeLevel(int level) const {
+    UserProperty::Match3Level.Set(level);
+}
+
+bool LevelRewardBase::DPMode() const {
+    return ShellServices::Ins().DPMode();
+}
+
+bool LevelRewardBase::AdChoiceOpen() const {
+    return UserProperty::Match3Level() >= RemoteConfigManager::GetInt("level_claim_x5", 5);
+}
+
+void LevelRewardBase::ResetSkipCount() const {
+    UIRewardAdsSkipLevel::RestartCurrentLevelFailed();
+}
+
+void LevelRewardBase::OnShow() {
     BasePopup::OnShow();
-    Audio::Play(sounds, "win");
+    Audio::Play(Sounds(), "win");
+    ResetSkipCount();
     if (_fadeLoading) {
         FadeIn(animBG, 0.5f);
         Tween::Delay(this, 0.5f, [this] {
@@ -120,13 +156,13 @@ void LevelRewardPopup::OnShow() {
     }
 }
 
-void LevelRewardPopup::OpenContainer() {
+void LevelRewardBase::OpenContainer() {
     if (claimContainer) claimContainer->SetActive(true);
-    bLevel = UserProperty::Match3Level();
-    bStar = Match3SaveData::Ins()->star;
+    bLevel = ModeLevel();
+    bStar = Save().star;
     UpdateCoeff(2);
     const float width = bonusCoeffContainer->Size().x;
-    const float duration = std::max(0.05f, Match3GameConfig::Ins()->needleDuration);
+    const float duration = std::max(0.05f, Config().needleDuration);
     coeffTween = Tween::Float(this, 0, width, duration,
                               [this](float x) {
                                   needle->SetAnchoredPosition({x, needle->AnchoredPosition().y});
@@ -137,7 +173,7 @@ void LevelRewardPopup::OpenContainer() {
     RevealButtons();
 }
 
-void LevelRewardPopup::PickMultiplier() {
+void LevelRewardBase::PickMultiplier() {
     std::vector<tilematch::rewards::Segment> segments;
     segments.reserve(lsCoeffs.size());
     for (const Ref<Node>& segment : lsCoeffs) {
@@ -146,7 +182,7 @@ void LevelRewardPopup::PickMultiplier() {
     UpdateCoeff(tilematch::rewards::NeedleMultiplier(needle->AnchoredPosition().x, segments, coeff));
 }
 
-void LevelRewardPopup::UpdateCoeff(int value) {
+void LevelRewardBase::UpdateCoeff(int value) {
     if (value <= 1) value = 2;
     if (value == coeff) return;
     coeff = value;
@@ -155,29 +191,29 @@ void LevelRewardPopup::UpdateCoeff(int value) {
     if (claimNoAdButtonLabel) claimNoAdButtonLabel->SetText(text);
 }
 
-void LevelRewardPopup::RevealButtons() {
-    const bool adChoice = UserProperty::Match3Level() >= RemoteConfigManager::GetInt("level_claim_x5", 5);
+void LevelRewardBase::RevealButtons() {
+    const bool adChoice = AdChoiceOpen();
     const float grow = _timePerTween;
     if (adChoice) {
         if (claimAdsButton) claimAdsButton->SetActive(true);
         if (claimButton) claimButton->SetActive(true);
         if (claimAdsButton) Tween::Scale(claimAdsButton, 1, grow).Delay(0.5f).Ease(Ease::OutBack);
-        if (claimButton) Tween::Scale(claimButton, 1, grow).Delay(0.5f + grow + 4).Ease(Ease::OutBack);
+        if (claimButton) Tween::Scale(claimButton, 1, grow).Delay(0.5f + grow + PlainClaimDelay()).Ease(Ease::OutBack);
     } else if (claimNoAdsButton) {
         claimNoAdsButton->SetActive(true);
         Tween::Scale(claimNoAdsButton, 1, grow).Delay(0.5f).Ease(Ease::OutBack);
     }
 }
 
-void LevelRewardPopup::PauseCoeffTween() {
+void LevelRewardBase::PauseCoeffTween() {
     if (coeffTween) coeffTween.Pause();
 }
 
-void LevelRewardPopup::ResumeCoeffTween() {
+void LevelRewardBase::ResumeCoeffTween() {
     if (coeffTween && !claimed) coeffTween.Play();
 }
 
-void LevelRewardPopup::ClaimButtonClick() {
+void LevelRewardBase::ClaimButtonClick() {
     if (claimed) return;
     Interactable(claimAdsButton, false);
     Interactable(claimButton, false);
@@ -185,13 +221,13 @@ void LevelRewardPopup::ClaimButtonClick() {
     NextStep();
 }
 
-void LevelRewardPopup::OnClaimNoAdButton() {
+void LevelRewardBase::OnClaimNoAdButton() {
     if (claimed) return;
     Interactable(claimNoAdsButton, false);
     Claim(coeff);
 }
 
-void LevelRewardPopup::OnClaimAds() {
+void LevelRewardBase::OnClaimAds() {
     // An ad that pays out after a claim pays nothing.
     if (claimed) return;
     Interactable(claimAdsButton, false);
@@ -199,28 +235,28 @@ void LevelRewardPopup::OnClaimAds() {
     Claim(coeff);
 }
 
-void LevelRewardPopup::Claim(int multiplier) {
+void LevelRewardBase::Claim(int multiplier) {
     claimed = true;
     if (coeffTween) coeffTween.Kill();
-    const Match3GameConfig& config = *Match3GameConfig::Ins();
-    const Ref<Match3SaveData> save = Match3SaveData::Ins();
+    const tilematch::MatchSettings& config = Config();
+    tilematch::shell::MatchSaveRecord& save = Save();
     const int paid = star * multiplier;
     {
         // The stars, the level's rewards and the level raised land in one save.
-        const zelto::LocalData::Together together({zelto::UserData::Ins(), zelto::UserCurrency::Ins(), save});
+        const zelto::LocalData::Together together({zelto::UserData::Ins(), zelto::UserCurrency::Ins(), &save});
         if (Life::Value() < Life::Currency()->MaxValue()) Life::AddValue(1, {}, {}, false);
-        save->AddStar(paid, config.starChestAmount);
-        if (ShellServices::Ins().DPMode()) {
+        save.AddStar(paid, config.starChestAmount);
+        if (DPMode()) {
             const DateTime day = Feature::DailyPuzzle::DailyPuzzleDefine::day;
             zelto::UserData::AddStat(UserProperty::UserCoin.id, dailyPuzzleWinCoins);
-            save->DPCompleteDay(day, day.Day());
+            save.DPCompleteDay(day, day.Day());
         } else {
-            save->EndGame();
-            CheckSendEventsToAppsflyer(UserProperty::Match3Level());
-            UserProperty::Match3Level.Set(UserProperty::Match3Level() + 1);
+            save.EndGame();
+            CheckSendEventsToAppsflyer(ModeLevel());
+            SetModeLevel(ModeLevel() + 1);
             zelto::UserData::AddStat(UserProperty::UserDecor.id, config.winDecorAmount);
             zelto::UserData::AddStat(UserProperty::UserCoin.id, winCoinAmount);
-            save->ShufflePoolObjects(false);
+            save.ShufflePoolObjects(false);
         }
         zelto::UserData::Ins()->dirty = true;
     }
@@ -236,13 +272,13 @@ void LevelRewardPopup::Claim(int multiplier) {
         .OnComplete(this, [this] { Tween::Delay(this, 1, [this] { NextStep(); }); });
 }
 
-void LevelRewardPopup::CheckSendEventsToAppsflyer(int level) {
+void LevelRewardBase::CheckSendEventsToAppsflyer(int level) {
     if (const std::optional<std::string> event = tilematch::rewards::MilestoneEvent(level)) {
         zelto::tracking::TrackingManager::SendEvent(*event);
     }
 }
 
-void LevelRewardPopup::NextStep() {
+void LevelRewardBase::NextStep() {
     const int level = bLevel;
     const int total = bStar;
     const int earned = star;
@@ -252,7 +288,7 @@ void LevelRewardPopup::NextStep() {
     }
 }
 
-void LevelRewardPopup::OnDestroy() {
+void LevelRewardBase::OnDestroy() {
     if (coeffTween) coeffTween.Kill();
     BasePopup::OnDestroy();
 }
@@ -261,13 +297,13 @@ Ref<LevelParticlePopup> LevelParticlePopup::Show(int star) {
     return ShowWithParamsAndMethod<LevelParticlePopup>("LevelParticle", zelto::PopupShowMethod::QUEUE, star);
 }
 
-void LevelParticlePopup::Describe(Fields& f) {
+void LevelParticleBase::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Optional("particle", particle);
     f.Optional("animBG", animBG);
 }
 
-void LevelParticlePopup::OnShow() {
+void LevelParticleBase::OnShow() {
     BasePopup::OnShow();
     if (particle) {
         if (const Ref<Particles> burst = particle->Get<Particles>()) burst->Play();
@@ -276,7 +312,7 @@ void LevelParticlePopup::OnShow() {
         FadeIn(animBG, 0.2f);
         Tween::Delay(this, 0.2f, [this] {
             if (animBG) animBG->SetActive(false);
-            LevelRewardPopup::Show(_star, true, false);
+            OpenReward(_star);
             GetNode().SetSiblingIndex(0);
             Tween::Delay(this, 1, [this] { Hide(); });
         });
@@ -284,3 +320,70 @@ void LevelParticlePopup::OnShow() {
 }
 
 } // namespace Match3
+
+namespace Ziriz2 {
+REGISTER_CLASS(LevelRewardPopup);
+REGISTER_CLASS(LevelParticlePopup);
+
+Ref<LevelParticlePopup> LevelParticlePopup::Show(int star) {
+    return ShowWithParamsAndMethod<LevelParticlePopup>("LevelParticle", zelto::PopupShowMethod::QUEUE, star);
+}
+
+Ref<LevelRewardPopup> LevelRewardPopup::Show(int star, bool inHome) {
+    return ShowWithParamsAndMethod<LevelRewardPopup>("LevelReward", zelto::PopupShowMethod::QUEUE, star, inHome);
+}
+
+void LevelRewardPopup::SetParams(int value, bool home) {
+    SetStar(value);
+    inHome = home;
+}
+
+const tilematch::MatchSettings& LevelRewardPopup::Config() const {
+    return *MatchGameConfig::Ins();
+}
+
+tilematch::shell::MatchSaveRecord& LevelRewardPopup::Save() const {
+    return *MatchSaveData::Ins();
+}
+
+int LevelRewardPopup::RemoteInt(std::string_view key, int fallback) const {
+    return RemoteConfigManager::GetInt(std::string(key), fallback);
+}
+
+int LevelRewardPopup::ModeLevel() const {
+    return UserProperty::MatchLevel();
+}
+
+void LevelRewardPopup::SetModeLevel(int level) const {
+    UserProperty::MatchLevel.Set(level);
+}
+
+bool LevelRewardPopup::AdChoiceOpen() const {
+    return UserProperty::MatchLevel() > RemoteConfigManager::LevelCompleteTutorial();
+}
+
+void LevelRewardPopup::OnShow() {
+    BasePopup::OnShow();
+    if (!inHome) {
+        const Ref<GameBroker> broker = GameBroker::Ins();
+        if (const Ref<InGameView> view = broker ? broker->GetInGameView() : Ref<InGameView>{}) view->FadeView(true);
+    }
+    Audio::Play(Sounds(), "win");
+    ResetSkipCount();
+    Tween::Delay(this, 0.5f, [this] {
+        if (animBG) animBG->SetActive(true);
+        if (animOverlay) animOverlay->SetActive(true);
+        OpenContainer();
+    });
+}
+
+void LevelRewardPopup::ResetSkipCount() const {
+    UIRewardAdsSkipLevel::RestartCurrentLevelFailed();
+}
+
+void LevelRewardPopup::NextStep() {
+    GameBroker::ShowCompleteLevel(bLevel, bStar, inHome, false);
+    Hide();
+}
+
+} // namespace Ziriz2

@@ -1,6 +1,7 @@
-// The triple mode's reward for a won level settled outside play: the level's stars, multiplied by a needle that swings
-// over a strip of seven segments, plus the level's coins, decor and a life. A claim hands on to the level-complete
-// summary. `LevelParticlePopup` is its particle intro.
+// The matching modes' reward for a won level settled outside play: the level's stars, multiplied by a needle that
+// swings over a strip of seven segments, plus the level's coins, decor and a life. The triple mode's claim hands on to
+// the level-complete summary, the pair mode's to the play core's own completion. `LevelParticlePopup` is its particle
+// intro.
 #pragma once
 
 #include <vector>
@@ -11,14 +12,19 @@
 inline namespace engine {
 class Label;
 }
+namespace tilematch {
+struct MatchSettings;
+namespace shell {
+class MatchSaveRecord;
+}
+} // namespace tilematch
 
 namespace Match3 {
 
-class LevelRewardPopup : public zelto::BasePopup {
+// The design of both modes' copies, with the triple mode's answers; the copies are not of one another's class, so that
+// each finds its own popup by name.
+class LevelRewardBase : public zelto::BasePopup {
 public:
-    static Ref<LevelRewardPopup> Show(int star, bool fadeLoading, bool skipInterstitialAds);
-
-    void SetParams(int star, bool fadeLoading, bool skipInterstitialAds);
     void SetStar(int value);
     void ClaimButtonClick();
     void OnClaimNoAdButton();
@@ -34,17 +40,41 @@ public:
 
     void Describe(Fields& f) override;
 
+protected:
+    // What the two modes' copies differ in.
+    virtual const tilematch::MatchSettings& Config() const;
+    virtual tilematch::shell::MatchSaveRecord& Save() const;
+    virtual int RemoteInt(std::string_view key, int fallback) const;
+    virtual std::string_view Sounds() const { return "Sfx_Match3"; }
+    // The won level's loss count starts again, so the skip offer waits for new losses.
+    virtual void ResetSkipCount() const;
+    virtual int ModeLevel() const;
+    virtual void SetModeLevel(int level) const;
+    virtual bool DPMode() const;
+    // The ad claim and the plain one are offered from this level on; the plain one comes so long after the ad one.
+    virtual bool AdChoiceOpen() const;
+    virtual float PlainClaimDelay() const { return 4; }
+    virtual void NextStep();
+
+    void OnShow() override;
+    void OpenContainer();
+
+    Ref<Node> animOverlay;
+    Ref<Node> animBG;
+    int star = 0;
+    int bLevel = 0;
+    int bStar = 0;
+    bool _fadeLoading = false;
+    bool skipInterstitialAds = false;
+
 private:
     void OnStart() override;
-    void OnShow() override;
     void OnDestroy() override;
-    void OpenContainer();
     void PickMultiplier();
     void UpdateCoeff(int value);
     void RevealButtons();
     // Pays the claim: a life, the stars times `multiplier`, and the level's own rewards, in one save.
     void Claim(int multiplier);
-    void NextStep();
 
     Ref<Label> starTMP;
     Ref<Node> bonusCoeffContainer;
@@ -55,30 +85,31 @@ private:
     Ref<Node> claimNoAdsButton;
     Ref<Label> claimAdsButtonLabel;
     Ref<Label> claimNoAdButtonLabel;
-    Ref<Node> animOverlay;
-    Ref<Node> animBG;
     Ref<Node> claimContainer;
     float _timePerTween = 0.3f;
 
-    int star = 0;
     int coeff = 0;
     Tween coeffTween;
-    int bLevel = 0;
-    int bStar = 0;
     int winCoinAmount = 0;
     int dailyPuzzleWinCoins = 0;
-    bool _fadeLoading = false;
-    bool skipInterstitialAds = false;
     bool claimed = false;
 };
 
-// A burst of stars over a flash; it opens the reward popup with the stars it was given and closes under it.
-class LevelParticlePopup : public zelto::BasePopup {
+class LevelRewardPopup : public LevelRewardBase {
 public:
-    static Ref<LevelParticlePopup> Show(int star);
+    static Ref<LevelRewardPopup> Show(int star, bool fadeLoading, bool skipInterstitialAds);
+    void SetParams(int star, bool fadeLoading, bool skipInterstitialAds);
+};
+
+// A burst of stars over a flash; it opens the reward popup with the stars it was given and closes under it.
+class LevelParticleBase : public zelto::BasePopup {
+public:
     void SetParams(int star) { _star = star; }
 
     void Describe(Fields& f) override;
+
+protected:
+    virtual void OpenReward(int star) = 0;
 
 private:
     void OnShow() override;
@@ -88,4 +119,48 @@ private:
     int _star = 0;
 };
 
+class LevelParticlePopup : public LevelParticleBase {
+public:
+    static Ref<LevelParticlePopup> Show(int star);
+
+private:
+    void OpenReward(int star) override { LevelRewardPopup::Show(star, true, false); }
+};
+
 } // namespace Match3
+
+namespace Ziriz2 {
+
+// The pair mode's copy: shown through the queue, over a level unless `inHome`, and its claim runs the play core's
+// completion.
+class LevelRewardPopup : public Match3::LevelRewardBase {
+public:
+    static Ref<LevelRewardPopup> Show(int star, bool inHome);
+    void SetParams(int star, bool inHome);
+
+private:
+    const tilematch::MatchSettings& Config() const override;
+    tilematch::shell::MatchSaveRecord& Save() const override;
+    int RemoteInt(std::string_view key, int fallback) const override;
+    std::string_view Sounds() const override { return "Sfx_Match"; }
+    void ResetSkipCount() const override;
+    int ModeLevel() const override;
+    void SetModeLevel(int level) const override;
+    bool DPMode() const override { return false; }
+    bool AdChoiceOpen() const override;
+    float PlainClaimDelay() const override { return 1; }
+    void NextStep() override;
+    void OnShow() override;
+
+    bool inHome = false;
+};
+
+class LevelParticlePopup : public Match3::LevelParticleBase {
+public:
+    static Ref<LevelParticlePopup> Show(int star);
+
+private:
+    void OpenReward(int star) override { LevelRewardPopup::Show(star, false); }
+};
+
+} // namespace Ziriz2

@@ -9,6 +9,7 @@
 #include "games/tilematch/leaderboard/ProfilePopup.h"
 #include "games/tilematch/mode/Defines.h"
 #include "games/tilematch/mode/GameBroker.h"
+#include "games/tilematch/rewards/DailyLogin.h"
 #include "games/tilematch/rewards/LevelCompletePopup.h"
 #include "games/tilematch/shell/CheckRating.h"
 #include "games/tilematch/shop/WeeklyShop.h"
@@ -84,8 +85,7 @@ void UIShowPopup::ShowNoAds(bool /*isShowPurchaseNode*/) {
 }
 
 void UIShowPopup::ShowDailyLogin() {
-    // The mode has no daily login yet: no button is bound here.
-    Log::Warning("[Home] the daily login is not in this mode");
+    DailyLoginPopup::Show();
 }
 
 void NotificationDrawer::Describe(Fields& f) {

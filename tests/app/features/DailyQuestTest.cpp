@@ -4,6 +4,7 @@
 #include "app/features/dailyquests/DailyQuestService.h"
 #include "engine/core/Random.h"
 #include "engine/core/time/Calendar.h"
+#include "framework/core/definitions/progress/QuestAsset.h"
 #include "framework/progression/InstallProgression.h"
 #include "framework/progression/quests/UserQuest.h"
 #include "tests/support/Harness.h"
@@ -90,6 +91,18 @@ TEST(DailyQuests, ReportEachStepOnceAndNoDurationWithoutAStart) {
     EXPECT_EQ(log.Count("daily_task_reward_claim"), 1);
     EXPECT_EQ(log.Count("daily_task_all_complete | day_id: 2026_01_05 | quest_count: 3 | total_reward_value: 450000"),
               1);
+}
+
+// A game's own quests, such as the tile match's calendar of login days, are the player's but no separate quests here.
+TEST(DailyQuests, SeparateQuestsLeaveOutTheGamesOwnQuests) {
+    StartOn(Monday);
+    const auto gameGroups = zelto::GameQuestAsset::Ins()->Groups();
+    ASSERT_FALSE(gameGroups.empty());
+    for (const zelto::QuestGroupDetail* group : gameGroups) {
+        EXPECT_FALSE(zelto::UserQuest::Ins()->FindByGroup(group->id).empty()) << group->id;
+    }
+    for (const auto& quest : DailyQuestService::GetSeparateQuests())
+        EXPECT_FALSE(zelto::GameQuestAsset::Ins()->Find(quest->DetailId()));
 }
 
 TEST(DailyQuests, TheirCountersTurnWithTheFirstLoadOfADay) {

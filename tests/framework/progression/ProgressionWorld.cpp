@@ -39,6 +39,8 @@ ProgressionWorld::ProgressionWorld() {
 properties:
   stats: [{id: 20, name: Xp}, {id: 21, name: Pass}, {id: 22, name: League}]
   attributes: [{id: 1, name: UserId, sync: false}])");
+    // The games' own quests stay out unless a test brings some.
+    SetCatalogue("GameQuestAsset", "groups: []");
     InstallProgression();
 }
 

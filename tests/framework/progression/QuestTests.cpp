@@ -1,5 +1,6 @@
 #include "engine/loop/Loop.h"
 #include "framework/core/collections/ListExt.h"
+#include "framework/core/definitions/progress/QuestAsset.h"
 #include "framework/core/hub/CoreHandler.h"
 #include "framework/core/playerdata/profile/UserData.h"
 #include "framework/progression/quests/UserQuest.h"
@@ -52,6 +53,22 @@ TEST_F(Quests, AClaimPaysOnceAndTheNextDayRefillsTheGroup) {
     EXPECT_FALSE(Find(1)->Claimed());
     EXPECT_EQ(Find(1)->QuestGroup()->Point(), 0);
     EXPECT_NEAR(Find(1)->QuestGroup()->LastSeconds(), Day / 2, 5);
+}
+
+// A game's own catalogue makes quests like the app's, but the app's catalogue doesn't list them.
+TEST_F(Quests, AGamesOwnQuestsCountAndPayOutsideTheAppCatalogue) {
+    SetCatalogue("QuestAsset", "groups: [{id: 100}]\ndatas: [{id: 1, groupId: 100, require: {action: {id: 30}}}]");
+    SetCatalogue("GameQuestAsset", R"(
+groups: [{id: 200, refreshConfig: {type: OnCompleted}}]
+datas: [{id: 7, groupId: 200, require: {action: {id: 2004625552}, count: 1}, reward: PAY(9)}])");
+    LogIn();
+    ASSERT_TRUE(Find(7));
+    EXPECT_TRUE(UserQuest::Ins()->HaveReward(200));
+    UserQuest::DoClaim(Find(7));
+    EXPECT_EQ(Balance(), 9);
+    EXPECT_FALSE(QuestAsset::Ins()->FindGroup(200));
+    EXPECT_EQ(QuestAsset::Ins()->Groups().size(), 1u);
+    EXPECT_EQ(Find(1)->QuestGroup()->Id(), 100);
 }
 
 TEST_F(Quests, ClaimsOutlastAKill) {

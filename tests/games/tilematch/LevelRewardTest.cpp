@@ -1,10 +1,12 @@
 // The triple mode's level reward: the needle's multiplier pays the stars, the level's own rewards and a life in one
 // claim, milestone levels are reported, a daily puzzle keeps its own progress, and the summary after it pays the
-// stars the level earned.
+// stars the level earned. Both modes' summaries pay one claim only.
+#include "app/shell/common/MoneyText.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/views/Popups.h"
 #include "framework/core/playerdata/profile/UserData.h"
 #include "framework/services/analytics/TrackingConfig.h"
@@ -12,8 +14,10 @@
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/dailypuzzle/DailyPuzzleDefine.h"
 #include "games/tilematch/mode/ShellServices.h"
+#include "games/tilematch/popups/SkipLevelAds.h"
 #include "games/tilematch/rewards/LevelCompletePopup.h"
 #include "games/tilematch/rewards/LevelRewardPopup.h"
+#include "games/tilematch/rewards/PairLevelCompletePopup.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "tests/support/Harness.h"
 
@@ -110,6 +114,76 @@ TEST(TileMatchLevelReward, MilestoneLevelsAreReportedAndADailyPuzzleKeepsItsOwnP
     EXPECT_EQ(Match3SaveData::Ins()->DPGetDaysCompleted({2026, 12, 3}), 1);
     EXPECT_TRUE(Match3SaveData::Ins()->DPIsCompletedDay({2026, 12, 3}, 3));
     ShellServices::Install(nullptr);
+}
+
+bool Interactable(const std::string& name) {
+    const Ref<Node> node = World::FindNode(name);
+    return node && node->Get<Button>()->Interactable();
+}
+
+TEST(TileMatchLevelComplete, EitherClaimDisablesBothAndALateAdPaysNothing) {
+    // The triple summary pays at once and enters the next level; the ad's reward, late, pays nothing more.
+    Cash::SetValue(0);
+    const Ref<LevelCompletePopup> triple = LevelCompletePopup::ShowDebug();
+    RunSeconds(3);
+    ASSERT_EQ(triple->WinCoinAmount(), 5);
+    triple->ClaimButtonClick();
+    EXPECT_FALSE(Interactable("claimAdsButton"));
+    triple->ClaimAdsButtonClick();
+    RunSeconds(1);
+    EXPECT_EQ(Cash::Value(), 5);
+    EXPECT_EQ(Popups::VisibleCount(), 0);
+
+    // The pair summary pays once its coins have flown, the ad claim twice the level's Cash; then the way on shows.
+    const Ref<Ziriz2::LevelCompletePopup> pair = Ziriz2::LevelCompletePopup::Show(12, 3, true, false);
+    RunSeconds(2);
+    ASSERT_EQ(Popups::VisibleCount(), 1);
+    const int win = pair->WinCoinAmount();
+    ASSERT_GT(win, 0);
+    EXPECT_TRUE(Interactable("claimButton"));
+    EXPECT_FALSE(World::FindNode("continueButton"));
+    pair->ClaimAdsButtonClick();
+    EXPECT_FALSE(Interactable("claimButton"));
+    pair->ClaimButtonClick();
+    pair->ClaimAdsButtonClick();
+    EXPECT_EQ(World::FindNode("Cash")->FindChild("Amount")->Get<Label>()->Text(), MoneyText(2 * win));
+    RunSeconds(pair->PayoutDelay() - 0.2f);
+    EXPECT_EQ(Cash::Value(), 5);
+    RunSeconds(1);
+    EXPECT_EQ(Cash::Value(), 5 + 2 * win);
+    EXPECT_FALSE(World::FindNode("claimButton"));
+    EXPECT_TRUE(Interactable("continueButton"));
+    EXPECT_TRUE(Interactable("homeButton"));
+    pair->ContinueButtonClick();
+    pair->HomeButtonClick();
+    RunSeconds(1);
+    EXPECT_FALSE(Popups::Top() && Popups::Top()->Get<Ziriz2::LevelCompletePopup>());
+    EXPECT_EQ(Cash::Value(), 5 + 2 * win);
+}
+
+// Each popup that pays a won level starts that mode's loss count again, so the skip offer waits for new losses.
+TEST(TileMatchLevelComplete, PayingAWonLevelRestartsItsModesLossCount) {
+    using tilematch::popups::RewardAdsSkipLevel;
+    const std::pair<const tilematch::ShellMode*, std::function<void()>> openers[] = {
+        {&tilematch::kMatch3Shell, [] { LevelRewardPopup::Show(3, false, true); }},
+        {&tilematch::kMatch3Shell, [] { LevelCompletePopup::Show(4, 3, false, false); }},
+        {&tilematch::kZiriz2Shell, [] { Ziriz2::LevelRewardPopup::Show(3, true); }},
+        {&tilematch::kZiriz2Shell, [] { Ziriz2::LevelCompletePopup::Show(4, 3, true, false); }},
+    };
+    for (const auto& [mode, open] : openers) {
+        const tilematch::ShellMode& other =
+            mode == &tilematch::kMatch3Shell ? tilematch::kZiriz2Shell : tilematch::kMatch3Shell;
+        RewardAdsSkipLevel::AddLevelFailed(*mode);
+        RewardAdsSkipLevel::AddLevelFailed(other);
+        const int othersCount = RewardAdsSkipLevel::Counts(other).currentLevelFailed;
+        open();
+        RunSeconds(0.5f);
+        EXPECT_EQ(RewardAdsSkipLevel::Counts(*mode).currentLevelFailed, 0) << mode->word;
+        // The other mode's count is its own.
+        EXPECT_EQ(RewardAdsSkipLevel::Counts(other).currentLevelFailed, othersCount) << mode->word;
+        Popups::HideAll();
+        RunSeconds(0.5f);
+    }
 }
 
 } // namespace

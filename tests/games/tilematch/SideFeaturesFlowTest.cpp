@@ -56,6 +56,28 @@ TEST(TileMatchChest, TheRewardsComeOutAndTheButtonAfterThem) {
     EXPECT_EQ(UserProperty::UserCoin(), 0);
 }
 
+TEST(TileMatchChest, EachRewardBobsOverItsTurningLight) {
+    ChestRewards rewards;
+    rewards["Coin"] = 50;
+    ChestPopup::Show(ChestRewardType::LEADERBOARD, rewards, 0);
+    RunSeconds(3.5f);
+    const Ref<Node> slot = World::FindNode("Reward0");
+    ASSERT_TRUE(slot);
+    const Ref<Node> icon = slot->FindChild("Icon");
+    const Ref<Node> light = slot->FindChild("Light");
+    std::vector<float> heights;
+    std::vector<float> turns;
+    for (int step = 0; step < 4; ++step) {
+        heights.push_back(icon->AnchoredPosition().y);
+        turns.push_back(light->LocalEulerAngles().z);
+        RunSeconds(0.5f);
+    }
+    // Up by 40 and back over a second each way, the light turning all the while.
+    EXPECT_GT(*std::ranges::max_element(heights) - *std::ranges::min_element(heights), 10);
+    EXPECT_LE(*std::ranges::max_element(heights) - *std::ranges::min_element(heights), 40.5f);
+    EXPECT_NE(turns[0], turns[1]);
+}
+
 TEST(TileMatchChest, DrawsByType) {
     const Match3GameConfig& config = *Match3GameConfig::Ins();
     const std::tuple<ChestRewardType, int, int, int> cases[] = {

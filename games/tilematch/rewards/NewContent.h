@@ -1,0 +1,85 @@
+// The pair mode's new tile packs: the next and the previous pack for the player's level, and the "NewContent" popup
+// that shows the way to the next pack or presents its tiles, then leads on to the level reward.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/motion/Tween.h"
+#include "framework/core/singletons/SingletonMono.h"
+#include "framework/ui/popups/BasePopup.h"
+
+inline namespace engine {
+class Label;
+}
+
+namespace Ziriz2 {
+
+struct UnlockTileConfig;
+
+// Looks each pack up once per value of the level; a level past every pack keeps the last pack found.
+class NewContentController : public zelto::SingletonMono<NewContentController> {
+public:
+    // Null until a pack above the level has been found.
+    const UnlockTileConfig* GetUnlockTileConfig();
+    const UnlockTileConfig* GetPreUnlockTileConfig();
+    // A pack still lies ahead.
+    bool HaveTileUnlocked();
+
+private:
+    int lastLevelGetConfig = 0;
+    const UnlockTileConfig* lastTileUnlockConfig = nullptr;
+    int lastLevelGetPreConfig = 0;
+    const UnlockTileConfig* lastPreTileUnlockConfig = nullptr;
+};
+
+enum class NewContentType { NewTilesProgress = 0, NewTilesClaim = 1 };
+
+class UINewTiles;
+
+class NewContentPopup : public zelto::BasePopup {
+public:
+    static Ref<NewContentPopup> Show(NewContentType type);
+    void SetParams(NewContentType type) { SetData(type); }
+    void SetData(NewContentType type) { newContentType = type; }
+
+    Ref<Label> titleText;
+    Ref<Node> nextButton;
+
+    void Describe(Fields& f) override;
+
+private:
+    void OnShow() override;
+
+    Ref<UINewTiles> uiNewTiles;
+    NewContentType newContentType = NewContentType::NewTilesProgress;
+};
+
+class UINewTiles : public Component {
+public:
+    void ShowProgress(NewContentPopup& popup);
+    void ShowClaim(NewContentPopup& popup);
+    void ResetData();
+    void SetNextButtonEvent(std::function<void()> onClick);
+
+    void Describe(Fields& f) override;
+
+private:
+    void OnCreate() override;
+    void SetFill(float value);
+    // The level reward of the game just won, not at home.
+    static void OpenLevelReward();
+
+    Ref<Node> newTileProgressGroup;
+    Ref<Node> progressFillMask;
+    Ref<Label> progressFillText;
+    Ref<Node> newTileClaimGroup;
+    // One per tile shown, each with an "Icon" image; the first is copied for larger packs.
+    std::vector<Ref<Node>> uiElementLs;
+    Ref<NewContentPopup> newContentPopup;
+    const UnlockTileConfig* unlockTileConfig = nullptr;
+    const UnlockTileConfig* preUnlockTileConfig = nullptr;
+    Tween fill;
+};
+
+} // namespace Ziriz2

@@ -1,0 +1,59 @@
+// The chest of the pair mode: its rewards are reward objects (a bundle's, or Cash and one booster of the mode's
+// booster chest), credited by whoever opens it in one save with what paid for it; the popup lays them out.
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "engine/motion/Routine.h"
+#include "framework/core/definitions/rewards/RewardDetail.h"
+#include "framework/ui/popups/BasePopup.h"
+
+namespace Ziriz2 {
+
+enum class ChestRewardType { STAR = 0, LEVEL = 1, LEADERBOARD = 2, STARDAIlY = 3, BONUS = 4, DAILYPUZZLE = 5 };
+
+using ChestRewards = std::vector<std::pair<RewardObject, int>>;
+
+class ChestPopup : public zelto::BasePopup {
+public:
+    // Draws the chest's rewards, credits them together with `record` (the counter that paid for it), and shows them.
+    // `coinEarn` is the Cash of a chest that is not a star or level chest.
+    static Ref<ChestPopup> Open(ChestRewardType type, int coinEarn, const std::function<void()>& record = {});
+    static Ref<ChestPopup> OpenBundle(ChestRewardType type, const RewardDetail& bundle,
+                                      const std::function<void()>& record = {});
+
+    // Each amount is read once, so that a ranged one shows what it pays.
+    static ChestRewards Draw(ChestRewardType type, int coinEarn, const RewardDetail* bundle = nullptr);
+    // Coins, hints, freezes and decor to the pending stats; Cash to the player's Cash; any other to its stat.
+    static void Credit(const ChestRewards& rewards);
+
+    void SetParams(ChestRewardType type, ChestRewards rewards);
+    void CollectReward();
+
+    void Describe(Fields& f) override;
+
+private:
+    static Ref<ChestPopup> ShowCredited(ChestRewardType type, ChestRewards rewards,
+                                        const std::function<void()>& record);
+    void OnStart() override;
+    void OnShow() override;
+    void OnWillHide() override;
+    void OnHide() override;
+    Routine Opening();
+    Routine LayOutAll();
+
+    Ref<Node> header;
+    Ref<Node> chest;
+    Ref<Node> button;
+    Ref<Node> rewardContainer;
+    Ref<Node> slot;
+    float timeDelay = 0.3f;
+
+    ChestRewardType chestRewardType = ChestRewardType::STAR;
+    ChestRewards currentRewards;
+    bool collected = false;
+};
+
+} // namespace Ziriz2

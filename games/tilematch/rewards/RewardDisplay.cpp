@@ -1,0 +1,126 @@
+#include "games/tilematch/rewards/RewardDisplay.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/motion/Tween.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "framework/ui/rewards/UIRewardDetail.h"
+#include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/config/MatchGameConfig.h"
+
+namespace tilematch::rewards {
+
+void AnimExplose2D::Describe(Fields& f) {
+    AnimConfig::Describe(f);
+    f.Optional("radius", radius);
+    f.Optional("scale", scale);
+    f.Optional("exploseDuration", exploseDuration);
+    f.Optional("flyDuration", flyDuration);
+    f.Optional("exploseEase", exploseEase);
+}
+
+void AnimExplose2D::GeneratePoints() {
+    points.clear();
+    for (int i = 0; i < maxUnit; ++i) {
+        const float angle = Random::Effects().Unit() * 2 * std::numbers::pi_v<float>;
+        const float distance = radius * std::sqrt(Random::Effects().Range(0.5f, 1.0f));
+        points.emplace_back(distance * std::cos(angle), distance * std::sin(angle), 0);
+    }
+}
+
+void AnimExplose2D::Collect(int64_t amount) {
+    AnimConfig::Collect(amount);
+    const Vec2 size = GetNode().Size();
+    const Vec2 unitSize{size.x * static_cast<float>(Screen::Width()) / 3,
+                        size.y * static_cast<float>(Screen::Height()) / 3};
+    for (int i = 0; i < MaxUnit(); ++i) {
+        const float duration = Draw(exploseDuration);
+        const Ref<Node> unit = CreateUnitHere(1);
+        unit->SetSize(unitSize);
+        unit->SetLocalScale(Vec3(Draw(scale)));
+        Tween::LocalMove(unit, points[static_cast<size_t>(i)], duration)
+            .Ease(exploseEase)
+            .OnComplete(this, [this, unit] { FlyToTarget(unit, Draw(flyDuration)); });
+    }
+}
+
+void UIRewardBonus::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Required("uiRewardDetail", uiRewardDetail);
+}
+
+void UIRewardBonus::OnEnable() {
+    const std::string name = Name();
+    Log::Info("[UIRewardBonus] {}", name);
+    if (const RewardDetail* bundle = lookup(name)) uiRewardDetail->SetData(*bundle);
+}
+
+void UIRewardExt::Describe(Fields& f) {
+    UIReward::Describe(f);
+    f.Optional("nameOrAmountStatOnly", nameOrAmountStatOnly);
+}
+
+void UIRewardExt::SetData(const RewardObject& shown) {
+    UIReward::SetData(shown);
+    if (!nameText || !nameOrAmountStatOnly || Reward().Type() != RewardType::Stat) return;
+    const bool named = !Reward().DisplayName().empty();
+    nameText->SetActive(named);
+    if (amountText) amountText->SetActive(!named);
+}
+
+} // namespace tilematch::rewards
+
+namespace {
+
+constexpr const char* kBonusNames[] = {"rating", "firstrename", "vip", "brightsdk"};
+
+template <class Config>
+const RewardDetail* BonusOf(std::string_view name) {
+    for (const auto& bonus : Config::Ins()->bonusConfigs) {
+        if (bonus.name == name) return &bonus.rewardDetail;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+namespace Match3 {
+REGISTER_CLASS(AnimExplose2D);
+REGISTER_CLASS(UIRewardBonus);
+REGISTER_CLASS(UIRewardExt);
+
+UIRewardBonus::UIRewardBonus() : tilematch::rewards::UIRewardBonus(&BonusOf<Match3GameConfig>) {}
+
+void UIRewardBonus::Describe(Fields& f) {
+    tilematch::rewards::UIRewardBonus::Describe(f);
+    f.Optional("type", type);
+}
+
+std::string UIRewardBonus::Name() const {
+    return kBonusNames[static_cast<int>(type)];
+}
+
+} // namespace Match3
+
+namespace Ziriz2 {
+REGISTER_CLASS(AnimExplose2D);
+REGISTER_CLASS(UIRewardBonus);
+REGISTER_CLASS(UIRewardExt);
+
+UIRewardBonus::UIRewardBonus() : tilematch::rewards::UIRewardBonus(&BonusOf<MatchGameConfig>) {}
+
+void UIRewardBonus::Describe(Fields& f) {
+    tilematch::rewards::UIRewardBonus::Describe(f);
+    f.Optional("type", type);
+}
+
+std::string UIRewardBonus::Name() const {
+    return kBonusNames[static_cast<int>(type)];
+}
+
+} // namespace Ziriz2
