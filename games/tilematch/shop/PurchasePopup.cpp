@@ -1,11 +1,90 @@
 #include "games/tilematch/shop/PurchasePopup.h"
 
+#include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "framework/core/definitions/shop/IAPPackageAsset.h"
 #include "framework/ui/collecting/CollectingManager.h"
 
+namespace tilematch::shop {
+
+void PurchasePopupBase::SetParams(std::string title, std::string mess, bool isSuccess, bool collectAnim) {
+    titleString = std::move(title);
+    messString = std::move(mess);
+    success = isSuccess;
+    showCollectAnim = collectAnim;
+}
+
+void PurchasePopupBase::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("titleText", titleText);
+    f.Optional("messText", messText);
+    f.Optional("okButton", okButton);
+}
+
+void PurchasePopupBase::OnStart() {
+    if (okButton) okButton->onClick.Add(this, [this] { Hide(); });
+}
+
+void PurchasePopupBase::OnShow() {
+    BasePopup::OnShow();
+    if (titleText) titleText->SetText(titleString);
+    if (messText) messText->SetText(messString);
+    ShowOutcome(success);
+}
+
+void PurchasePopupBase::OnHide() {
+    // The close action first: a good purchase lets the flights go before the shop widgets redraw.
+    BasePopup::OnHide();
+    if (!showCollectAnim) return;
+    state.onPurchaseSuccess();
+    if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins()) collecting->NotifyAll();
+}
+
+} // namespace tilematch::shop
+
 namespace Match3 {
+
+REGISTER_CLASS(PurchasePopup);
+
+std::string PurchaseHandler::GetProductId(const zelto::IAPPackageId& packageId) {
+    const zelto::IAPPackageAsset* catalogue = zelto::IAPPackageAsset::Ins();
+    const zelto::IAPPackage* package = catalogue ? catalogue->Find(packageId.id) : nullptr;
+    return package ? package->productId : std::string();
+}
+
+Ref<PurchasePopup> PurchasePopup::Show(std::string title, std::string mess, bool success, bool showCollectAnim) {
+    return ShowWithParamsAndMethod<PurchasePopup>("Purchase", zelto::PopupShowMethod::NO_QUEUE, std::move(title),
+                                                  std::move(mess), success, showCollectAnim);
+}
+
+void PurchasePopup::Dismiss() {
+    if (ins) ins->Hide();
+}
+
+void PurchasePopup::Describe(Fields& f) {
+    PurchasePopupBase::Describe(f);
+    f.Optional("xIcon", xIcon);
+}
+
+void PurchasePopup::OnShow() {
+    ins = this;
+    PurchasePopupBase::OnShow();
+}
+
+void PurchasePopup::ShowOutcome(bool isSuccess) {
+    if (xIcon) xIcon->SetActive(!isSuccess);
+}
+
+void PurchasePopup::OnHide() {
+    PurchasePopupBase::OnHide();
+    if (ins == this) ins = nullptr;
+}
+
+} // namespace Match3
+
+namespace Ziriz2 {
 
 REGISTER_CLASS(PurchasePopup);
 
@@ -14,39 +93,31 @@ Ref<PurchasePopup> PurchasePopup::Show(std::string title, std::string mess, bool
                                                   std::move(mess), success, showCollectAnim);
 }
 
-void PurchasePopup::SetParams(std::string title, std::string mess, bool isSuccess, bool collectAnim) {
-    titleString = std::move(title);
-    messString = std::move(mess);
-    success = isSuccess;
-    showCollectAnim = collectAnim;
+void PurchasePopup::Dismiss() {
+    if (ins) ins->Hide();
 }
 
 void PurchasePopup::Describe(Fields& f) {
-    BasePopup::Describe(f);
-    f.Optional("titleText", titleText);
-    f.Optional("messText", messText);
-    f.Optional("xIcon", xIcon);
-    f.Optional("okButton", okButton);
-}
-
-void PurchasePopup::OnStart() {
-    if (okButton) okButton->onClick.Add(this, [this] { Hide(); });
+    PurchasePopupBase::Describe(f);
+    f.Optional("titleLabel", titleLabel);
+    f.Optional("failGroup", failGroup);
+    f.Optional("successLabel", successLabel);
+    f.Optional("failedLabel", failedLabel);
 }
 
 void PurchasePopup::OnShow() {
-    BasePopup::OnShow();
     ins = this;
-    if (titleText) titleText->SetText(titleString);
-    if (messText) messText->SetText(messString);
-    if (xIcon) xIcon->SetActive(!success);
+    PurchasePopupBase::OnShow();
+}
+
+void PurchasePopup::ShowOutcome(bool isSuccess) {
+    if (failGroup) failGroup->SetActive(!isSuccess);
+    if (titleLabel) titleLabel->SetSprite(isSuccess ? successLabel : failedLabel);
 }
 
 void PurchasePopup::OnHide() {
-    BasePopup::OnHide();
-    if (showCollectAnim) {
-        if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins()) collecting->NotifyAll();
-    }
+    PurchasePopupBase::OnHide();
     if (ins == this) ins = nullptr;
 }
 
-} // namespace Match3
+} // namespace Ziriz2

@@ -212,7 +212,7 @@ void ShopBoosterPopup::Granted() {
 void ShopBoosterPopup::BuyButtonClick() {
     if (granted || !boost) return;
     if (!Pay(costValue)) {
-        ShopCoinPopup::Show();
+        ShopCoinPopup::Show(true);
         return;
     }
     granted = true;

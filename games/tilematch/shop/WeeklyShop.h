@@ -3,12 +3,28 @@
 // home is up.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "framework/store/purchases/BaseIAPPurchaseHandler.h"
 #include "framework/ui/popups/BasePopup.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+
+namespace tilematch {
+struct ShellMode;
+}
+
+namespace tilematch::shop {
+
+void AllowCollect(bool allow);
+// The held reward flights go once the result closes, whichever result it is.
+void ReleaseOnClose(const Ref<zelto::BasePopup>& result);
+// The removal of ads bought: the "vip" bonus of the mode's settings, once for the purchase.
+void CheckNoAdsPackage(const std::vector<Match3::BonusConfig>& bonusConfigs, const std::string& productId,
+                       const ShellMode& mode);
+
+} // namespace tilematch::shop
 
 namespace Match3 {
 
@@ -35,21 +51,37 @@ private:
 class UICustomShop : public Component {
 public:
     void Refresh();
+    // The package just bought leaves the list as its result popup closes.
+    void SpecialPackageHandler();
     void Describe(Fields& f) override;
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
 
     Ref<Node> iapPackagePrefab;
     Ref<Node> emptyNote;
     std::vector<Ref<Node>> uiSpecialIAPPackages;
+    // The product of each shown widget, in the pool's order.
+    std::vector<std::string> shownProducts;
 };
 
-// "ShopCoin": the day's shop.
+// "ShopCoin": the day's shop. Opened from the home it closes after a purchase; opened in a level it stays.
 class ShopCoinPopup : public zelto::BasePopup {
 public:
-    static Ref<ShopCoinPopup> Show();
-    void SetParams() {}
+    static Ref<ShopCoinPopup> Show(bool isShopIngame = false);
+    static Ref<ShopCoinPopup> Ins() { return ins; }
+    static void Dismiss();
+    void SetParams(bool ingame) { isShopIngame = ingame; }
+    void OnPurchaseComplete();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnHide() override;
+
+    static inline Ref<ShopCoinPopup> ins;
+    bool isShopIngame = false;
 };
 
 // The home's shop button.
@@ -112,3 +144,16 @@ private:
 };
 
 } // namespace Match3
+
+namespace Ziriz2 {
+
+// The pair mode's purchase listener: the removal of ads pays its bonus and the result shows in the mode's own popup.
+// It stands on the pair's home, so a purchase made in another game changes nothing here.
+class UIPurchase : public zelto::BaseIAPPurchaseHandler {
+protected:
+    void OnPurchaseBegin() override;
+    void OnPurchaseFailed(const zelto::Product* product, zelto::PurchaseFailureReason reason) override;
+    void OnPurchaseCompleted(const zelto::Product& product) override;
+};
+
+} // namespace Ziriz2
