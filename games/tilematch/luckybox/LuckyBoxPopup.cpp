@@ -8,12 +8,15 @@
 #include "framework/core/playerdata/profile/UserData.h"
 #include "framework/progression/gatcha/UserGatcha.h"
 #include "framework/ui/collecting/CollectingManager.h"
+#include "framework/ui/rewards/UIRewardDetail.h"
+#include "framework/ui/widgets/UICountDownTime.h"
 #include "games/tilematch/luckybox/LuckyBoxRules.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 
 namespace Match3::Feature::FLuckyBox {
 REGISTER_CLASS(LuckyBoxPopup);
 REGISTER_CLASS(UILuckyBoxButton);
+REGISTER_CLASS(UILuckyBoxExt);
 
 namespace {
 
@@ -27,7 +30,80 @@ tilematch::luckybox::Stage StageOf(const zelto::LuckyBoxes& board, bool extra) {
     return tilematch::luckybox::BoardStage(OpenedFlags(board), extra);
 }
 
+bool Received(int configId) {
+    const std::vector<int>& received = Match3SaveData::Ins()->luckyBoxRewardedLs;
+    return std::ranges::find(received, configId) != received.end();
+}
+
+// Pops the node from this scale to its own size.
+void PopIn(const Ref<Node>& node, Vec3 from, float seconds) {
+    if (!node) return;
+    node->SetLocalScale(from);
+    Tween::Scale(node, 1.0f, seconds);
+}
+
+// Its click effect first, where it has one.
+void Open(zelto::UILuckyBox& widget) {
+    auto* ext = dynamic_cast<UILuckyBoxExt*>(&widget);
+    if (!ext) {
+        widget.UpdateBoxOpened();
+        return;
+    }
+    const Ref<UILuckyBoxExt> held(ext);
+    ext->ClickEffect([held] {
+        if (held) held->UpdateBoxOpened();
+    });
+}
+
 } // namespace
+
+void UILuckyBoxExt::Describe(Fields& f) {
+    UILuckyBox::Describe(f);
+    f.Optional("effectNode", effectNode);
+    f.Optional("clickEffectNode", clickEffectNode);
+    f.Optional("openFrame", openFrame);
+    f.Optional("bubbleNode", bubbleNode);
+}
+
+void UILuckyBoxExt::OnStart() {
+    UILuckyBox::OnStart();
+    if (clickEffectNode) clickEffectNode->SetActive(false);
+}
+
+void UILuckyBoxExt::SetData(const std::shared_ptr<zelto::LuckyBox>& shown) {
+    UILuckyBox::SetData(shown);
+    if (shown->Opened()) {
+        if (effectNode) effectNode->SetActive(false);
+        const int id = shown->Id();
+        if (reward) {
+            reward->GetNode().SetLocalScale(Vec3(0.85f, 0.85f, 1));
+            Tween::Scale(NodeRef(&reward->GetNode()), 1.0f, 0.5f).ThenCall(this, [this, id] {
+                if (effectNode) effectNode->SetActive(Received(id));
+            });
+        } else if (effectNode) {
+            effectNode->SetActive(Received(id));
+        }
+        PopIn(openFrame, Vec3(1, 0.8f, 1), 0.5f);
+        if (openedNode) Tween::Scale(openedNode, 1.1f, 0.1f).Then(Tween::Scale(openedNode, 1.0f, 0.1f));
+    } else {
+        if (effectNode) effectNode->SetActive(false);
+        if (closeNode) {
+            closeNode->SetLocalScale(Vec3(0.85f, 0.85f, 1));
+            Tween::Scale(closeNode, 1.1f, 0.3f).Then(Tween::Scale(closeNode, 1.0f, 0.25f));
+        }
+    }
+}
+
+void UILuckyBoxExt::ClickEffect(std::function<void()> callBack) {
+    if (clickEffectNode) clickEffectNode->SetActive(true);
+    if (!bubbleNode) {
+        callBack();
+        return;
+    }
+    Tween::Scale(bubbleNode, 1.2f, 0.2f)
+        .Then(Tween::Scale(bubbleNode, 0.5f, 0.18f))
+        .ThenCall(this, std::move(callBack));
+}
 
 void CheckLuckyBox() {
     static bool checked = false;
@@ -52,6 +128,8 @@ void LuckyBoxPopup::Describe(Fields& f) {
     f.Required("completeGroup", completeGroup);
     f.Optional("timeNode", timeNode);
     f.Optional("noBoard", noBoard);
+    f.Optional("countDownTime", countDownTime);
+    f.Optional("uiRewardDetail", uiRewardDetail);
     f.Action("OnNoMore", &LuckyBoxPopup::OnNoMore);
     f.Action("OnAdsRewarded", &LuckyBoxPopup::OnAdsRewarded);
 }
@@ -60,6 +138,12 @@ void LuckyBoxPopup::OnStart() {
     CheckLuckyBox();
     Bind();
     ShowStage();
+    if (countDownTime) countDownTime->StartWithDuration(zelto::UserGatcha::Ins()->LastLuckyBoxSeconds());
+}
+
+void LuckyBoxPopup::OnWillHide() {
+    BasePopup::OnWillHide();
+    zelto::UserGatcha::Ins()->Notify({kUpdateDailyClaimStatus});
 }
 
 void LuckyBoxPopup::OnShow() {
@@ -88,6 +172,17 @@ void LuckyBoxPopup::Bind() {
     int index = 0;
     for (Node* child : boxContainer->Children()) {
         if (child->IsActiveSelf()) child->SetName("Box" + std::to_string(index++));
+    }
+    // The board's big prize, when it has one.
+    if (uiRewardDetail) {
+        const zelto::LuckyBoxesDetail* detail = luckyBoxes->Detail();
+        const zelto::LuckyBoxConfig* big = nullptr;
+        if (detail) {
+            const auto found = std::ranges::find_if(detail->boxes, &zelto::LuckyBoxConfig::isBigReward);
+            if (found != detail->boxes.end()) big = &*found;
+        }
+        uiRewardDetail->GetNode().SetActive(big != nullptr);
+        if (big) uiRewardDetail->SetData(big->reward);
     }
 }
 
@@ -125,7 +220,7 @@ void LuckyBoxPopup::OnBoxClicked(zelto::UILuckyBox& widget) {
         save->Save();
         zelto::RewardConsumer::ConsumeReward(prize->reward, 1, "lucky_box", "velmire_match");
     }
-    widget.UpdateBoxOpened();
+    Open(widget);
     if (paid) {
         extraAllowed = false;
         SetBoxesClickable(false);
@@ -163,7 +258,7 @@ void LuckyBoxPopup::Reveal() {
 Routine LuckyBoxPopup::RevealAnim(std::vector<Ref<zelto::UILuckyBox>> opened) {
     for (const Ref<zelto::UILuckyBox>& widget : opened) {
         co_await Seconds(0.1f);
-        if (widget) widget->UpdateBoxOpened();
+        if (widget) Open(*widget);
     }
     ShowStage();
     co_await Seconds(2);
@@ -172,6 +267,26 @@ Routine LuckyBoxPopup::RevealAnim(std::vector<Ref<zelto::UILuckyBox>> opened) {
 
 void UILuckyBoxButton::Describe(Fields& f) {
     UIBaseFeatureButton::Describe(f);
+    f.Optional("canClaimNode", canClaimNode);
+    f.Optional("timeNode", timeNode);
+}
+
+void UILuckyBoxButton::OnEnable() {
+    UIBaseFeatureButton::OnEnable();
+    zelto::UserGatcha::Ins()->Subscribe(kUpdateDailyClaimStatus, this, &UILuckyBoxButton::UpdateStatus);
+}
+
+void UILuckyBoxButton::OnDisable() {
+    UIBaseFeatureButton::OnDisable();
+    zelto::UserGatcha::Ins()->Unsubscribe(kUpdateDailyClaimStatus, this, &UILuckyBoxButton::UpdateStatus);
+}
+
+void UILuckyBoxButton::UpdateStatus() {
+    // No board yet: neither mark.
+    const std::shared_ptr<zelto::LuckyBoxes> board = zelto::UserGatcha::Ins()->LuckyBoxes();
+    const bool left = board && std::ranges::any_of(board->Boxes(), [](const auto& box) { return !box->Opened(); });
+    if (canClaimNode) canClaimNode->SetActive(left);
+    if (timeNode) timeNode->SetActive(board && !left);
 }
 
 } // namespace Match3::Feature::FLuckyBox
