@@ -31,7 +31,7 @@ REGISTER_CLASS(ShopCoinPopup);
 REGISTER_CLASS(UIShopButton);
 REGISTER_CLASS(UIPurchase);
 REGISTER_CLASS(NoAdsPopup);
-REGISTER_CLASS(UINoAdsButton);
+REGISTER_CLASS(UIRemoveAdsButton);
 
 const ShopConfig* SetWeeklyShop::GetShop(std::string_view shopName) {
     for (const ShopConfig& shop : Match3GameConfig::Ins()->shopConfigs) {
@@ -172,20 +172,35 @@ void UIShopButton::Describe(Fields& f) {
     f.Action("ButtonHandler", &UIShopButton::ButtonHandler);
 }
 
-Ref<NoAdsPopup> NoAdsPopup::Show() {
-    return ShowWithParamsAndMethod<NoAdsPopup>("NoAds", zelto::PopupShowMethod::NO_QUEUE);
+Ref<NoAdsPopup> NoAdsPopup::Show(bool isShowPurchaseNode) {
+    return ShowWithParamsAndMethod<NoAdsPopup>("NoAds", zelto::PopupShowMethod::NO_QUEUE, isShowPurchaseNode);
 }
 
-void UINoAdsButton::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Action("ButtonHandler", &UINoAdsButton::ButtonHandler);
+void NoAdsPopup::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("purchaseNode", purchaseNode);
 }
 
-void UINoAdsButton::OnEnable() {
+void NoAdsPopup::OnShow() {
+    BasePopup::OnShow();
+    if (purchaseNode) purchaseNode->SetActive(isShowPurchaseNode);
     OnUpdate();
 }
 
-void UINoAdsButton::OnUpdate() {
+void NoAdsPopup::OnUpdate() {
+    if (UserProperty::Vip() == 1) Hide();
+}
+
+void UIRemoveAdsButton::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Action("ButtonHandler", &UIRemoveAdsButton::ButtonHandler);
+}
+
+void UIRemoveAdsButton::OnEnable() {
+    OnUpdate();
+}
+
+void UIRemoveAdsButton::OnUpdate() {
     // The removal of ads is bought once; its button goes with it.
     if (UserProperty::Vip() == 1 && GetNode().Parent()) GetNode().Parent()->SetActive(false);
 }

@@ -125,17 +125,25 @@ protected:
 
 namespace Match3 {
 
-// "NoAds": the removal of ads.
+// "NoAds": the removal of ads, its purchase shown or not. Once ads are gone it closes itself.
 class NoAdsPopup : public zelto::BasePopup {
 public:
-    static Ref<NoAdsPopup> Show();
-    void SetParams() {}
+    static Ref<NoAdsPopup> Show(bool isShowPurchaseNode = true);
+    void SetParams(bool showPurchase) { isShowPurchaseNode = showPurchase; }
+    void Describe(Fields& f) override;
+
+private:
+    void OnShow() override;
+    void OnUpdate() override;
+
+    Ref<Node> purchaseNode;
+    bool isShowPurchaseNode = true;
 };
 
-// The home's no-ads button, there only while the player sees ads.
-class UINoAdsButton : public Component {
+// The home's remove-ads button, there only while the player sees ads.
+class UIRemoveAdsButton : public Component {
 public:
-    void ButtonHandler() { NoAdsPopup::Show(); }
+    void ButtonHandler() { NoAdsPopup::Show(true); }
     void Describe(Fields& f) override;
 
 private:

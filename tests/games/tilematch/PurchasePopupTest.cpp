@@ -1,6 +1,7 @@
 // The matching modes' purchase results: a purchase holds the reward flights until its result closes, the close of a
 // good one wakes the shop widgets that wait on it, and a restore answers with its own result popup.
 #include "app/shell/player/Currencies.h"
+#include "app/shell/player/UserProperty.h"
 #include "engine/render/Image.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
@@ -148,6 +149,22 @@ TEST(TileMatchPurchasePopup, AGoodPurchaseClosesTheHomesCoinShopButNotOneOpenedI
         ShopCoinPopup::Dismiss();
         RunSeconds(1);
     }
+}
+
+TEST(TileMatchPurchasePopup, TheNoAdsPopupShowsItsPurchaseAsAskedAndClosesOnceAdsAreGone) {
+    UserProperty::Vip.Set(0);
+    for (const bool purchase : {true, false}) {
+        const Ref<NoAdsPopup> popup = NoAdsPopup::Show(purchase);
+        RunSeconds(1);
+        ASSERT_TRUE(World::Find<NoAdsPopup>());
+        EXPECT_EQ(popup->GetNode().FindDescendant("NoAdsPackage")->IsActive(), purchase);
+        popup->Hide();
+        RunSeconds(1);
+    }
+    UserProperty::Vip.Set(1);
+    NoAdsPopup::Show(true);
+    RunSeconds(1);
+    EXPECT_FALSE(World::Find<NoAdsPopup>());
 }
 
 TEST(TileMatchPurchasePopup, ARestoreShowsItsMarkWhileItRunsThenItsResult) {
