@@ -95,7 +95,13 @@ void UILuckyBoxExt::SetData(const std::shared_ptr<zelto::LuckyBox>& shown) {
 }
 
 void UILuckyBoxExt::ClickEffect(std::function<void()> callBack) {
-    if (clickEffectNode) clickEffectNode->SetActive(true);
+    // The pick's flash lasts as long as the bubble's pop.
+    if (clickEffectNode) {
+        clickEffectNode->SetActive(true);
+        Tween::Delay(this, 0.38f, [this] {
+            if (clickEffectNode) clickEffectNode->SetActive(false);
+        });
+    }
     if (!bubbleNode) {
         callBack();
         return;

@@ -13,12 +13,14 @@
 #include "framework/store/packages/UserStore.h"
 #include "framework/store/widgets/UIIAPPackage.h"
 #include "framework/ui/collecting/CollectingManager.h"
+#include "framework/ui/widgets/UICountDownTime.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/config/RemoteConfigManager.h"
 #include "games/tilematch/mode/Defines.h"
 #include "games/tilematch/piggy/PiggyManager.h"
 #include "games/tilematch/piggy/PiggyPopup.h"
+#include "games/tilematch/shell/Lives.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/ShellMode.h"
 #include "games/tilematch/shop/PurchasePopup.h"
@@ -138,6 +140,31 @@ void UICustomShop::Refresh() {
         }
     }
     if (emptyNote) emptyNote->SetActive(shown.empty());
+}
+
+REGISTER_CLASS(UIFakeCountDownTime);
+
+void UIFakeCountDownTime::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("day", day);
+    f.Required("countDownTime", countDownTime);
+}
+
+void UIFakeCountDownTime::OnEnable() {
+    Restart();
+}
+
+Task<> UIFakeCountDownTime::Restart() {
+    // The fake countdowns' own timer, apart from every real deadline's.
+    constexpr int kFakeCountDown = 101;
+    const Ref<UIFakeCountDownTime> self(this);
+    zelto::SynchronizableTime time(kFakeCountDown);
+    co_await GrowTimeHandler::UpdateTimeByDay(time, kFakeCountDown, day);
+    if (!self) co_return;
+    iapTime = time;
+    // A deadline already past starts no countdown.
+    const double left = iapTime.DiffSeconds();
+    if (left > 0) countDownTime->StartWithDuration(static_cast<float>(left));
 }
 
 Ref<ShopCoinPopup> ShopCoinPopup::Show(bool isShopIngame) {

@@ -7,12 +7,17 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/async/Task.h"
+#include "framework/core/playerdata/SynchronizableTime.h"
 #include "framework/store/purchases/BaseIAPPurchaseHandler.h"
 #include "framework/ui/popups/BasePopup.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 
 namespace tilematch {
 struct ShellMode;
+}
+namespace zelto {
+class UICountDownTime;
 }
 
 namespace tilematch::shop {
@@ -64,6 +69,21 @@ private:
     std::vector<Ref<Node>> uiSpecialIAPPackages;
     // The product of each shown widget, in the pool's order.
     std::vector<std::string> shownProducts;
+};
+
+// Counts down to the start of the day `day` days on: with 1, the day's offers' end at the next midnight. Each enable
+// sets the deadline anew.
+class UIFakeCountDownTime : public Component {
+public:
+    void Describe(Fields& f) override;
+
+private:
+    void OnEnable() override;
+    Task<> Restart();
+
+    int day = 1;
+    Ref<zelto::UICountDownTime> countDownTime;
+    zelto::SynchronizableTime iapTime;
 };
 
 // "ShopCoin": the day's shop. Opened from the home it closes after a purchase; opened in a level it stays.
