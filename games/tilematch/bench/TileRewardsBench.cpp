@@ -3,6 +3,7 @@
 #include "app/shell/player/Currencies.h"
 #include "engine/scene/SceneFields.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/fortune/LoseFortunePopup.h"
 #include "games/tilematch/piggy/PiggyCollectPopup.h"
 #include "games/tilematch/popups/LevelPlayPopup.h"
@@ -21,6 +22,7 @@ void TileRewardsBench::Describe(Fields& f) {
     f.Action("LoseFortune", &TileRewardsBench::LoseFortune);
     f.Action("LoseFortuneQuit", &TileRewardsBench::LoseFortuneQuit);
     f.Action("PiggyCollect", &TileRewardsBench::PiggyCollect);
+    f.Action("PairBoosterShop", &TileRewardsBench::PairBoosterShop);
 }
 
 void TileRewardsBench::Particle() {
@@ -51,6 +53,11 @@ void TileRewardsBench::LoseFortuneQuit() {
 
 void TileRewardsBench::PiggyCollect() {
     Feature::Piggy::PiggyCollectPopup::Show(120);
+}
+
+void TileRewardsBench::PairBoosterShop() {
+    const Ziriz2::MatchGameConfig& config = *Ziriz2::MatchGameConfig::Ins();
+    Ziriz2::ShopBoosterPopup::Show(Hint::Currency()->Id(), config.hintShopAmount, "", config.hintShopCost);
 }
 
 } // namespace Match3

@@ -1,6 +1,6 @@
 // The developer's bench of the triple mode's reward and shop popups that the game opens only deep in its flows: the
 // star burst before the level reward, the life shop with no life left, the booster shop, the pre-level popup and the
-// fortune path's warning for a lost or quit level, and the piggy bank's collection.
+// fortune path's warning for a lost or quit level, the piggy bank's collection, and the pair mode's booster shop.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -16,6 +16,7 @@ public:
     void LoseFortune();
     void LoseFortuneQuit();
     void PiggyCollect();
+    void PairBoosterShop();
 
     void Describe(Fields& f) override;
 };
