@@ -5,6 +5,7 @@
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/fortune/LoseFortunePopup.h"
+#include "games/tilematch/luckybox/LuckyBoxPopup.h"
 #include "games/tilematch/piggy/PiggyCollectPopup.h"
 #include "games/tilematch/popups/LevelPlayPopup.h"
 #include "games/tilematch/rewards/LevelRewardPopup.h"
@@ -23,6 +24,7 @@ void TileRewardsBench::Describe(Fields& f) {
     f.Action("LoseFortuneQuit", &TileRewardsBench::LoseFortuneQuit);
     f.Action("PiggyCollect", &TileRewardsBench::PiggyCollect);
     f.Action("PairBoosterShop", &TileRewardsBench::PairBoosterShop);
+    f.Action("PairLuckyBox", &TileRewardsBench::PairLuckyBox);
 }
 
 void TileRewardsBench::Particle() {
@@ -58,6 +60,14 @@ void TileRewardsBench::PiggyCollect() {
 void TileRewardsBench::PairBoosterShop() {
     const Ziriz2::MatchGameConfig& config = *Ziriz2::MatchGameConfig::Ins();
     Ziriz2::ShopBoosterPopup::Show(Hint::Currency()->Id(), config.hintShopAmount, "", config.hintShopCost);
+}
+
+} // namespace Match3
+
+namespace Match3 {
+
+void TileRewardsBench::PairLuckyBox() {
+    Ziriz2::Feature::FLuckyBox::LuckyBoxPopup::Show();
 }
 
 } // namespace Match3

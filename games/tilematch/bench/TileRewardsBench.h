@@ -1,6 +1,7 @@
 // The developer's bench of the triple mode's reward and shop popups that the game opens only deep in its flows: the
 // star burst before the level reward, the life shop with no life left, the booster shop, the pre-level popup and the
-// fortune path's warning for a lost or quit level, the piggy bank's collection, and the pair mode's booster shop.
+// fortune path's warning for a lost or quit level, the piggy bank's collection, and the pair mode's booster shop and
+// lucky box.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -17,6 +18,7 @@ public:
     void LoseFortuneQuit();
     void PiggyCollect();
     void PairBoosterShop();
+    void PairLuckyBox();
 
     void Describe(Fields& f) override;
 };

@@ -11,12 +11,12 @@
 #include "framework/ui/rewards/UIRewardDetail.h"
 #include "framework/ui/widgets/UICountDownTime.h"
 #include "games/tilematch/luckybox/LuckyBoxRules.h"
+#include "games/tilematch/mode/Defines.h"
+#include "games/tilematch/shell/Lives.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shell/ShellMode.h"
 
-namespace Match3::Feature::FLuckyBox {
-REGISTER_CLASS(LuckyBoxPopup);
-REGISTER_CLASS(UILuckyBoxButton);
-REGISTER_CLASS(UILuckyBoxExt);
+namespace tilematch::luckybox {
 
 namespace {
 
@@ -30,11 +30,6 @@ tilematch::luckybox::Stage StageOf(const zelto::LuckyBoxes& board, bool extra) {
     return tilematch::luckybox::BoardStage(OpenedFlags(board), extra);
 }
 
-bool Received(int configId) {
-    const std::vector<int>& received = Match3SaveData::Ins()->luckyBoxRewardedLs;
-    return std::ranges::find(received, configId) != received.end();
-}
-
 // Pops the node from this scale to its own size.
 void PopIn(const Ref<Node>& node, Vec3 from, float seconds) {
     if (!node) return;
@@ -44,12 +39,12 @@ void PopIn(const Ref<Node>& node, Vec3 from, float seconds) {
 
 // Its click effect first, where it has one.
 void Open(zelto::UILuckyBox& widget) {
-    auto* ext = dynamic_cast<UILuckyBoxExt*>(&widget);
+    auto* ext = dynamic_cast<LuckyBoxExtBase*>(&widget);
     if (!ext) {
         widget.UpdateBoxOpened();
         return;
     }
-    const Ref<UILuckyBoxExt> held(ext);
+    const Ref<LuckyBoxExtBase> held(ext);
     ext->ClickEffect([held] {
         if (held) held->UpdateBoxOpened();
     });
@@ -57,7 +52,12 @@ void Open(zelto::UILuckyBox& widget) {
 
 } // namespace
 
-void UILuckyBoxExt::Describe(Fields& f) {
+bool LuckyBoxExtBase::Received(int configId) const {
+    const std::vector<int>& received = shell::RecordOf(mode).luckyBoxRewardedLs;
+    return std::ranges::find(received, configId) != received.end();
+}
+
+void LuckyBoxExtBase::Describe(Fields& f) {
     UILuckyBox::Describe(f);
     f.Optional("effectNode", effectNode);
     f.Optional("clickEffectNode", clickEffectNode);
@@ -65,12 +65,12 @@ void UILuckyBoxExt::Describe(Fields& f) {
     f.Optional("bubbleNode", bubbleNode);
 }
 
-void UILuckyBoxExt::OnStart() {
+void LuckyBoxExtBase::OnStart() {
     UILuckyBox::OnStart();
     if (clickEffectNode) clickEffectNode->SetActive(false);
 }
 
-void UILuckyBoxExt::SetData(const std::shared_ptr<zelto::LuckyBox>& shown) {
+void LuckyBoxExtBase::SetData(const std::shared_ptr<zelto::LuckyBox>& shown) {
     UILuckyBox::SetData(shown);
     if (shown->Opened()) {
         if (effectNode) effectNode->SetActive(false);
@@ -94,7 +94,7 @@ void UILuckyBoxExt::SetData(const std::shared_ptr<zelto::LuckyBox>& shown) {
     }
 }
 
-void UILuckyBoxExt::ClickEffect(std::function<void()> callBack) {
+void LuckyBoxExtBase::ClickEffect(std::function<void()> callBack) {
     // The pick's flash lasts as long as the bubble's pop.
     if (clickEffectNode) {
         clickEffectNode->SetActive(true);
@@ -111,23 +111,34 @@ void UILuckyBoxExt::ClickEffect(std::function<void()> callBack) {
         .ThenCall(this, std::move(callBack));
 }
 
-void CheckLuckyBox() {
-    static bool checked = false;
-    if (checked) return;
-    checked = true;
-    const Ref<Match3SaveData> save = Match3SaveData::Ins();
-    if (save->luckyBoxTime.Id() == 15 && save->luckyBoxTime.DiffSeconds() > 0) return;
-    save->luckyBoxRewardedLs.clear();
-    if (save->luckyBoxTime.Id() != 15) save->luckyBoxTime = zelto::SynchronizableTime(15);
-    save->luckyBoxTime.UpdateTimeByDay(save->TimeKey(15), 1);
-    save->Save();
+void CheckLuckyBox(const ShellMode& mode) {
+    // Once a run for each mode.
+    static bool checked[2] = {false, false};
+    bool& done = checked[mode.fork == streak::Fork::Triple ? 0 : 1];
+    if (done) return;
+    done = true;
+    shell::MatchSaveRecord& save = shell::RecordOf(mode);
+    constexpr int kTimer = Match3::KeyTimeDefine::kLuckyBox;
+    if (save.luckyBoxTime.Id() == kTimer && save.luckyBoxTime.DiffSeconds() > 0) return;
+    save.luckyBoxRewardedLs.clear();
+    if (save.luckyBoxTime.Id() != kTimer) save.luckyBoxTime = zelto::SynchronizableTime(kTimer);
+    save.luckyBoxTime.UpdateTimeByDay(save.TimeKey(kTimer), 1);
+    // The triple mode saves its deadlines at once, the pair at its next save.
+    if (mode.saveAtOnce) {
+        save.Save();
+    } else {
+        save.dirty = true;
+    }
 }
 
-Ref<LuckyBoxPopup> LuckyBoxPopup::Show() {
-    return ShowWithParamsAndMethod<LuckyBoxPopup>("LuckyBox", zelto::PopupShowMethod::NO_QUEUE);
+void ShowClaimStatus(const Ref<Node>& canClaimNode, const Ref<Node>& timeNode) {
+    const std::shared_ptr<zelto::LuckyBoxes> board = zelto::UserGatcha::Ins()->LuckyBoxes();
+    const bool left = board && std::ranges::any_of(board->Boxes(), [](const auto& box) { return !box->Opened(); });
+    if (canClaimNode) canClaimNode->SetActive(left);
+    if (timeNode) timeNode->SetActive(board && !left);
 }
 
-void LuckyBoxPopup::Describe(Fields& f) {
+void LuckyBoxPopupBase::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Required("boxContainer", boxContainer);
     f.Optional("txtInfo", txtInfo);
@@ -136,30 +147,30 @@ void LuckyBoxPopup::Describe(Fields& f) {
     f.Optional("noBoard", noBoard);
     f.Optional("countDownTime", countDownTime);
     f.Optional("uiRewardDetail", uiRewardDetail);
-    f.Action("OnNoMore", &LuckyBoxPopup::OnNoMore);
-    f.Action("OnAdsRewarded", &LuckyBoxPopup::OnAdsRewarded);
+    f.Action("OnNoMore", &LuckyBoxPopupBase::OnNoMore);
+    f.Action("OnAdsRewarded", &LuckyBoxPopupBase::OnAdsRewarded);
 }
 
-void LuckyBoxPopup::OnStart() {
-    CheckLuckyBox();
+void LuckyBoxPopupBase::OnStart() {
+    CheckLuckyBox(mode);
     Bind();
     ShowStage();
     if (countDownTime) countDownTime->StartWithDuration(zelto::UserGatcha::Ins()->LastLuckyBoxSeconds());
 }
 
-void LuckyBoxPopup::OnWillHide() {
+void LuckyBoxPopupBase::OnWillHide() {
     BasePopup::OnWillHide();
     zelto::UserGatcha::Ins()->Notify({kUpdateDailyClaimStatus});
 }
 
-void LuckyBoxPopup::OnShow() {
+void LuckyBoxPopupBase::OnShow() {
     BasePopup::OnShow();
     if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins()) {
         collecting->SetAllowCollect(false);
     }
 }
 
-void LuckyBoxPopup::OnHide() {
+void LuckyBoxPopupBase::OnHide() {
     BasePopup::OnHide();
     if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins()) {
         collecting->SetAllowCollect(true);
@@ -167,14 +178,15 @@ void LuckyBoxPopup::OnHide() {
     }
 }
 
-void LuckyBoxPopup::Bind() {
+void LuckyBoxPopupBase::Bind() {
     luckyBoxes = zelto::UserGatcha::Ins()->LuckyBoxes();
     if (noBoard) noBoard->SetActive(!luckyBoxes);
     boxContainer->SetActive(luckyBoxes != nullptr);
     // No board runs today: there is nothing to pick.
     if (!luckyBoxes) return;
-    widgets.SetList(boxContainer, luckyBoxes->Boxes(),
-                    [this](zelto::UILuckyBox& widget) { widget.onBoxClicked = {this, &LuckyBoxPopup::OnBoxClicked}; });
+    widgets.SetList(boxContainer, luckyBoxes->Boxes(), [this](zelto::UILuckyBox& widget) {
+        widget.onBoxClicked = {this, &LuckyBoxPopupBase::OnBoxClicked};
+    });
     int index = 0;
     for (Node* child : boxContainer->Children()) {
         if (child->IsActiveSelf()) child->SetName("Box" + std::to_string(index++));
@@ -192,7 +204,7 @@ void LuckyBoxPopup::Bind() {
     }
 }
 
-void LuckyBoxPopup::ShowStage() {
+void LuckyBoxPopupBase::ShowStage() {
     using tilematch::luckybox::Stage;
     const Stage stage = luckyBoxes ? StageOf(*luckyBoxes, extraAllowed) : Stage::Revealed;
     SetBoxesClickable(stage == Stage::Fresh || stage == Stage::ExtraAllowed);
@@ -201,7 +213,7 @@ void LuckyBoxPopup::ShowStage() {
     if (timeNode) timeNode->SetActive(luckyBoxes && stage == Stage::Revealed);
 }
 
-void LuckyBoxPopup::SetBoxesClickable(bool on) {
+void LuckyBoxPopupBase::SetBoxesClickable(bool on) {
     for (const Ref<zelto::UILuckyBox>& widget : widgets.UIList()) {
         if (const Ref<Button> button = widget->Get<Button>()) {
             button->SetInteractable(on && !widget->LuckyBox()->Opened());
@@ -209,13 +221,13 @@ void LuckyBoxPopup::SetBoxesClickable(bool on) {
     }
 }
 
-void LuckyBoxPopup::OnBoxClicked(zelto::UILuckyBox& widget) {
+void LuckyBoxPopupBase::OnBoxClicked(zelto::UILuckyBox& widget) {
     if (!luckyBoxes || revealing || widget.LuckyBox()->Opened()) return;
     const bool paid = tilematch::luckybox::PaidPick(OpenedFlags(*luckyBoxes));
     if (paid && !extraAllowed) return;
     const zelto::LuckyBoxConfig* prize = luckyBoxes->OpenRandomBox();
     if (!prize) return;
-    const Ref<Match3SaveData> save = Match3SaveData::Ins();
+    const Ref<shell::MatchSaveRecord> save(&shell::RecordOf(mode));
     {
         // The board, the prize and the list of prizes picked land together.
         const zelto::LocalData::Together together(
@@ -224,7 +236,7 @@ void LuckyBoxPopup::OnBoxClicked(zelto::UILuckyBox& widget) {
         zelto::UserGatcha::Ins()->dirty = true;
         save->luckyBoxRewardedLs.push_back(prize->id);
         save->Save();
-        zelto::RewardConsumer::ConsumeReward(prize->reward, 1, "lucky_box", "velmire_match");
+        zelto::RewardConsumer::ConsumeReward(prize->reward, 1, "lucky_box", std::string(mode.word));
     }
     Open(widget);
     if (paid) {
@@ -236,17 +248,17 @@ void LuckyBoxPopup::OnBoxClicked(zelto::UILuckyBox& widget) {
     ShowStage();
 }
 
-void LuckyBoxPopup::OnAdsRewarded() {
+void LuckyBoxPopupBase::OnAdsRewarded() {
     extraAllowed = true;
     ShowStage();
 }
 
-void LuckyBoxPopup::OnNoMore() {
+void LuckyBoxPopupBase::OnNoMore() {
     completeGroup->SetActive(false);
     Reveal();
 }
 
-void LuckyBoxPopup::Reveal() {
+void LuckyBoxPopupBase::Reveal() {
     if (!luckyBoxes || revealing) return;
     revealing = true;
     std::vector<Ref<zelto::UILuckyBox>> opened;
@@ -261,7 +273,7 @@ void LuckyBoxPopup::Reveal() {
     StartRoutine(this, RevealAnim(std::move(opened)));
 }
 
-Routine LuckyBoxPopup::RevealAnim(std::vector<Ref<zelto::UILuckyBox>> opened) {
+Routine LuckyBoxPopupBase::RevealAnim(std::vector<Ref<zelto::UILuckyBox>> opened) {
     for (const Ref<zelto::UILuckyBox>& widget : opened) {
         co_await Seconds(0.1f);
         if (widget) Open(*widget);
@@ -271,28 +283,36 @@ Routine LuckyBoxPopup::RevealAnim(std::vector<Ref<zelto::UILuckyBox>> opened) {
     Hide();
 }
 
-void UILuckyBoxButton::Describe(Fields& f) {
-    UIBaseFeatureButton::Describe(f);
-    f.Optional("canClaimNode", canClaimNode);
-    f.Optional("timeNode", timeNode);
+} // namespace tilematch::luckybox
+
+namespace Match3::Feature::FLuckyBox {
+REGISTER_CLASS(LuckyBoxPopup);
+REGISTER_CLASS(UILuckyBoxButton);
+REGISTER_CLASS(UILuckyBoxExt);
+
+UILuckyBoxExt::UILuckyBoxExt() : LuckyBoxExtBase(tilematch::kMatch3Shell) {}
+LuckyBoxPopup::LuckyBoxPopup() : LuckyBoxPopupBase(tilematch::kMatch3Shell) {}
+
+Ref<LuckyBoxPopup> LuckyBoxPopup::Show() {
+    return ShowWithParamsAndMethod<LuckyBoxPopup>("LuckyBox", zelto::PopupShowMethod::NO_QUEUE);
 }
 
-void UILuckyBoxButton::OnEnable() {
-    UIBaseFeatureButton::OnEnable();
-    zelto::UserGatcha::Ins()->Subscribe(kUpdateDailyClaimStatus, this, &UILuckyBoxButton::UpdateStatus);
-}
-
-void UILuckyBoxButton::OnDisable() {
-    UIBaseFeatureButton::OnDisable();
-    zelto::UserGatcha::Ins()->Unsubscribe(kUpdateDailyClaimStatus, this, &UILuckyBoxButton::UpdateStatus);
-}
-
-void UILuckyBoxButton::UpdateStatus() {
-    // No board yet: neither mark.
-    const std::shared_ptr<zelto::LuckyBoxes> board = zelto::UserGatcha::Ins()->LuckyBoxes();
-    const bool left = board && std::ranges::any_of(board->Boxes(), [](const auto& box) { return !box->Opened(); });
-    if (canClaimNode) canClaimNode->SetActive(left);
-    if (timeNode) timeNode->SetActive(board && !left);
+void CheckLuckyBox() {
+    tilematch::luckybox::CheckLuckyBox(tilematch::kMatch3Shell);
 }
 
 } // namespace Match3::Feature::FLuckyBox
+
+namespace Ziriz2::Feature::FLuckyBox {
+REGISTER_CLASS(LuckyBoxPopup);
+REGISTER_CLASS(UILuckyBoxButton);
+REGISTER_CLASS(UILuckyBoxExt);
+
+UILuckyBoxExt::UILuckyBoxExt() : LuckyBoxExtBase(tilematch::kZiriz2Shell) {}
+LuckyBoxPopup::LuckyBoxPopup() : LuckyBoxPopupBase(tilematch::kZiriz2Shell) {}
+
+Ref<LuckyBoxPopup> LuckyBoxPopup::Show() {
+    return ShowWithParamsAndMethod<LuckyBoxPopup>("LuckyBox", zelto::PopupShowMethod::NO_QUEUE);
+}
+
+} // namespace Ziriz2::Feature::FLuckyBox

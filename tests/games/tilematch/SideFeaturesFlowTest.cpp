@@ -232,5 +232,17 @@ children: [{name: Dot, active: false}, {name: Wait, active: false}]
     EXPECT_EQ(LitBoxes(), 0);
 }
 
+// The pair's popup plays the same board and keeps what it gave in the pair's record.
+TEST(TileMatchLuckyBox, ThePairsPickIsKeptInThePairsRecord) {
+    zelto::UserGatcha::Ins()->UpdateNewDayLogin();
+    Ziriz2::Feature::FLuckyBox::LuckyBoxPopup::Show();
+    RunSeconds(1);
+    World::FindNode("Box0")->Get<Button>()->onClick();
+    RunSeconds(1);
+    EXPECT_EQ(Ziriz2::MatchSaveData::Ins()->luckyBoxRewardedLs.size(), 1u);
+    EXPECT_TRUE(Match3SaveData::Ins()->luckyBoxRewardedLs.empty());
+    EXPECT_TRUE(zelto::UserGatcha::Ins()->LuckyBoxes()->Boxes()[0]->Opened());
+}
+
 } // namespace
 } // namespace Match3::Feature::FLuckyBox
