@@ -54,32 +54,13 @@ std::string PurchaseHandler::GetProductId(const zelto::IAPPackageId& packageId) 
     return package ? package->productId : std::string();
 }
 
-Ref<PurchasePopup> PurchasePopup::Show(std::string title, std::string mess, bool success, bool showCollectAnim) {
-    return ShowWithParamsAndMethod<PurchasePopup>("Purchase", zelto::PopupShowMethod::NO_QUEUE, std::move(title),
-                                                  std::move(mess), success, showCollectAnim);
-}
-
-void PurchasePopup::Dismiss() {
-    if (ins) ins->Hide();
-}
-
 void PurchasePopup::Describe(Fields& f) {
-    PurchasePopupBase::Describe(f);
+    PurchasePopupOf::Describe(f);
     f.Optional("xIcon", xIcon);
-}
-
-void PurchasePopup::OnShow() {
-    ins = this;
-    PurchasePopupBase::OnShow();
 }
 
 void PurchasePopup::ShowOutcome(bool isSuccess) {
     if (xIcon) xIcon->SetActive(!isSuccess);
-}
-
-void PurchasePopup::OnHide() {
-    PurchasePopupBase::OnHide();
-    if (ins == this) ins = nullptr;
 }
 
 } // namespace Match3
@@ -88,36 +69,17 @@ namespace Ziriz2 {
 
 REGISTER_CLASS(PurchasePopup);
 
-Ref<PurchasePopup> PurchasePopup::Show(std::string title, std::string mess, bool success, bool showCollectAnim) {
-    return ShowWithParamsAndMethod<PurchasePopup>("Purchase", zelto::PopupShowMethod::NO_QUEUE, std::move(title),
-                                                  std::move(mess), success, showCollectAnim);
-}
-
-void PurchasePopup::Dismiss() {
-    if (ins) ins->Hide();
-}
-
 void PurchasePopup::Describe(Fields& f) {
-    PurchasePopupBase::Describe(f);
+    PurchasePopupOf::Describe(f);
     f.Optional("titleLabel", titleLabel);
     f.Optional("failGroup", failGroup);
     f.Optional("successLabel", successLabel);
     f.Optional("failedLabel", failedLabel);
 }
 
-void PurchasePopup::OnShow() {
-    ins = this;
-    PurchasePopupBase::OnShow();
-}
-
 void PurchasePopup::ShowOutcome(bool isSuccess) {
     if (failGroup) failGroup->SetActive(!isSuccess);
     if (titleLabel) titleLabel->SetSprite(isSuccess ? successLabel : failedLabel);
-}
-
-void PurchasePopup::OnHide() {
-    PurchasePopupBase::OnHide();
-    if (ins == this) ins = nullptr;
 }
 
 } // namespace Ziriz2

@@ -53,6 +53,36 @@ private:
     bool showCollectAnim = false;
 };
 
+// The popup of one mode: `Self` is its class, `Handler` holds the mode's purchase state.
+template <class Self, class Handler>
+class PurchasePopupOf : public PurchasePopupBase {
+public:
+    PurchasePopupOf() : PurchasePopupBase(Handler::state) {}
+
+    static Ref<Self> Show(std::string title, std::string mess, bool success, bool showCollectAnim) {
+        return ShowWithParamsAndMethod<Self>("Purchase", zelto::PopupShowMethod::NO_QUEUE, std::move(title),
+                                             std::move(mess), success, showCollectAnim);
+    }
+    static Ref<Self> Ins() { return ins; }
+    // Hides the open result, if any.
+    static void Dismiss() {
+        if (ins) ins->Hide();
+    }
+
+protected:
+    void OnShow() override {
+        ins = static_cast<Self*>(this);
+        PurchasePopupBase::OnShow();
+    }
+    void OnHide() override {
+        PurchasePopupBase::OnHide();
+        if (ins.Get() == this) ins = nullptr;
+    }
+
+private:
+    static inline Ref<Self> ins;
+};
+
 } // namespace tilematch::shop
 
 namespace Match3 {
@@ -63,24 +93,14 @@ struct PurchaseHandler {
     static std::string GetProductId(const zelto::IAPPackageId& packageId);
 };
 
-class PurchasePopup : public tilematch::shop::PurchasePopupBase {
+class PurchasePopup : public tilematch::shop::PurchasePopupOf<PurchasePopup, PurchaseHandler> {
 public:
-    PurchasePopup() : PurchasePopupBase(PurchaseHandler::state) {}
-
-    static Ref<PurchasePopup> Show(std::string title, std::string mess, bool success, bool showCollectAnim);
-    static Ref<PurchasePopup> Ins() { return ins; }
-    // Hides the open result, if any.
-    static void Dismiss();
-
     void Describe(Fields& f) override;
 
 private:
-    void OnShow() override;
-    void OnHide() override;
     void ShowOutcome(bool isSuccess) override;
 
     Ref<Node> xIcon;
-    static inline Ref<PurchasePopup> ins;
 };
 
 } // namespace Match3
@@ -91,26 +111,17 @@ struct PurchaseHandler {
     static inline tilematch::shop::PurchaseState state;
 };
 
-class PurchasePopup : public tilematch::shop::PurchasePopupBase {
+class PurchasePopup : public tilematch::shop::PurchasePopupOf<PurchasePopup, PurchaseHandler> {
 public:
-    PurchasePopup() : PurchasePopupBase(PurchaseHandler::state) {}
-
-    static Ref<PurchasePopup> Show(std::string title, std::string mess, bool success, bool showCollectAnim);
-    static Ref<PurchasePopup> Ins() { return ins; }
-    static void Dismiss();
-
     void Describe(Fields& f) override;
 
 private:
-    void OnShow() override;
-    void OnHide() override;
     void ShowOutcome(bool isSuccess) override;
 
     Ref<Image> titleLabel;
     Ref<Node> failGroup;
     Sprite successLabel;
     Sprite failedLabel;
-    static inline Ref<PurchasePopup> ins;
 };
 
 } // namespace Ziriz2

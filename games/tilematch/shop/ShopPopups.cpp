@@ -38,6 +38,21 @@ namespace {
 constexpr Color kShort{1, 0, 0, 1};
 constexpr Color kEnough{1, 1, 1, 1};
 
+// The rewarded pack's placement and action: the mode's placement name, "_shop_booster_" and the booster's name.
+void NameAdPlacement(const Ref<Node>& adButton, GameModeEnum mode, const std::string& tracking) {
+    if (!adButton) return;
+    if (const Ref<zelto::ads::UIRewardAdsButton> ad = adButton->Get<zelto::ads::UIRewardAdsButton>()) {
+        const std::string placement = GameModeAdsController::GetAdsPlacementName(mode) + "_shop_booster_" + tracking;
+        ad->adsPlacementName = placement;
+        ad->action = placement;
+    }
+}
+
+void ShowBoosterIcon(const Ref<Node>& icon, const Ref<zelto::Currency>& boost) {
+    if (!icon || !boost) return;
+    if (const Ref<Image> image = icon->Get<Image>()) image->SetSprite(boost->Icon());
+}
+
 // Coins are saved at once: a kill after a purchase keeps what was paid and what was bought.
 bool Pay(int cost) {
     if (Coin::Value() < cost) return false;
@@ -175,21 +190,12 @@ void ShopBoosterPopup::SetData(int currencyId, int packAmount, const std::string
     const std::string name = boost ? boost->Name() : std::string();
     boostTrackingName = TrackingName(name);
     Log::Info("shop booster {}", boostTrackingName);
-    if (uIRewardAdsButton) {
-        if (const Ref<zelto::ads::UIRewardAdsButton> ad = uIRewardAdsButton->Get<zelto::ads::UIRewardAdsButton>()) {
-            const std::string placement =
-                GameModeAdsController::GetAdsPlacementName(GameModeEnum::Match3) + "_shop_booster_" + boostTrackingName;
-            ad->adsPlacementName = placement;
-            ad->action = placement;
-        }
-    }
+    NameAdPlacement(uIRewardAdsButton, GameModeEnum::Match3, boostTrackingName);
     costValue = cost;
     amount = packAmount;
     if (titleText) titleText->SetText(name);
     if (descText) descText->SetText(desc);
-    if (icon && boost) {
-        if (const Ref<Image> image = icon->Get<Image>()) image->SetSprite(boost->Icon());
-    }
+    ShowBoosterIcon(icon, boost);
     amountText->SetText(fmt::format("+{}", amount));
     Recolour();
 }
@@ -282,20 +288,11 @@ void ShopBoosterPopup::SetData(int currencyId, int packAmount, const std::string
     const std::string name = boost ? boost->Name() : std::string();
     boostTrackingName = TrackingName(name);
     Log::Info("shop booster {}", boostTrackingName);
-    if (uIRewardAdsButton) {
-        if (const Ref<zelto::ads::UIRewardAdsButton> ad = uIRewardAdsButton->Get<zelto::ads::UIRewardAdsButton>()) {
-            const std::string placement =
-                GameModeAdsController::GetAdsPlacementName(GameModeEnum::Match) + "_shop_booster_" + boostTrackingName;
-            ad->adsPlacementName = placement;
-            ad->action = placement;
-        }
-    }
+    Match3::NameAdPlacement(uIRewardAdsButton, GameModeEnum::Match, boostTrackingName);
     costValue = cost * tilematch::kZiriz2Shell.cashPerCoin;
     amount = packAmount;
     if (titleImage) titleImage->SetSprite(name == "Hint" ? titleHintSprite : titleFreezeSprite);
-    if (icon && boost) {
-        if (const Ref<Image> image = icon->Get<Image>()) image->SetSprite(boost->Icon());
-    }
+    Match3::ShowBoosterIcon(icon, boost);
     amountText->SetText(fmt::format("x{}", amount));
     Recolour();
 }
