@@ -86,10 +86,13 @@ void UserGatcha::UpdateNewDayLogin() {
 
 void UserGatcha::CreateOrUpdateSpinData() {
     if (!spin) {
-        StartWheel();
+        // One game of chance at a time: a wheel started here takes the board's place until the board's period comes
+        // round again.
+        if (StartWheel()) luckyBoxes = nullptr;
     } else if (endTime <= Calendar::Now()) {
         BeginWheelPeriod();
     }
+    dirty = true;
 }
 
 void UserGatcha::RefreshSpinData() {

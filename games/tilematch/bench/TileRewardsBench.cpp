@@ -3,7 +3,9 @@
 #include "app/shell/player/Currencies.h"
 #include "engine/scene/SceneFields.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/fortune/LoseFortunePopup.h"
+#include "games/tilematch/luckybox/LuckyBoxPopup.h"
 #include "games/tilematch/piggy/PiggyCollectPopup.h"
 #include "games/tilematch/popups/LevelPlayPopup.h"
 #include "games/tilematch/rewards/DailyLogin.h"
@@ -32,6 +34,8 @@ void TileRewardsBench::Describe(Fields& f) {
     f.Action("PairParticle", &TileRewardsBench::PairParticle);
     f.Action("PairComplete", &TileRewardsBench::PairComplete);
     f.Action("PairLogin", &TileRewardsBench::PairLogin);
+    f.Action("PairBoosterShop", &TileRewardsBench::PairBoosterShop);
+    f.Action("PairLuckyBox", &TileRewardsBench::PairLuckyBox);
 }
 
 void TileRewardsBench::Particle() {
@@ -96,6 +100,15 @@ void TileRewardsBench::PairComplete() {
 void TileRewardsBench::PairLogin() {
     // The pair mode's calendar of login days.
     Ziriz2::DailyLoginPopup::Show();
+}
+
+void TileRewardsBench::PairBoosterShop() {
+    const Ziriz2::MatchGameConfig& config = *Ziriz2::MatchGameConfig::Ins();
+    Ziriz2::ShopBoosterPopup::Show(Hint::Currency()->Id(), config.hintShopAmount, "", config.hintShopCost);
+}
+
+void TileRewardsBench::PairLuckyBox() {
+    Ziriz2::Feature::FLuckyBox::LuckyBoxPopup::Show();
 }
 
 } // namespace Match3

@@ -8,12 +8,15 @@
 #include "framework/core/playerdata/profile/UserData.h"
 #include "framework/progression/gatcha/UserGatcha.h"
 #include "framework/ui/collecting/CollectingManager.h"
+#include "framework/ui/rewards/UIRewardDetail.h"
+#include "framework/ui/widgets/UICountDownTime.h"
 #include "games/tilematch/luckybox/LuckyBoxRules.h"
+#include "games/tilematch/mode/Defines.h"
+#include "games/tilematch/shell/Lives.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shell/ShellMode.h"
 
-namespace Match3::Feature::FLuckyBox {
-REGISTER_CLASS(LuckyBoxPopup);
-REGISTER_CLASS(UILuckyBoxButton);
+namespace tilematch::luckybox {
 
 namespace {
 
@@ -27,49 +30,147 @@ tilematch::luckybox::Stage StageOf(const zelto::LuckyBoxes& board, bool extra) {
     return tilematch::luckybox::BoardStage(OpenedFlags(board), extra);
 }
 
+// Pops the node from this scale to its own size.
+void PopIn(const Ref<Node>& node, Vec3 from, float seconds) {
+    if (!node) return;
+    node->SetLocalScale(from);
+    Tween::Scale(node, 1.0f, seconds);
+}
+
+// Its click effect first, where it has one.
+void Open(zelto::UILuckyBox& widget) {
+    auto* ext = dynamic_cast<LuckyBoxExtBase*>(&widget);
+    if (!ext) {
+        widget.UpdateBoxOpened();
+        return;
+    }
+    const Ref<LuckyBoxExtBase> held(ext);
+    ext->ClickEffect([held] {
+        if (held) held->UpdateBoxOpened();
+    });
+}
+
 } // namespace
 
-void CheckLuckyBox() {
-    static bool checked = false;
-    if (checked) return;
-    checked = true;
-    const Ref<Match3SaveData> save = Match3SaveData::Ins();
-    if (save->luckyBoxTime.Id() == 15 && save->luckyBoxTime.DiffSeconds() > 0) return;
-    save->luckyBoxRewardedLs.clear();
-    if (save->luckyBoxTime.Id() != 15) save->luckyBoxTime = zelto::SynchronizableTime(15);
-    save->luckyBoxTime.UpdateTimeByDay(save->TimeKey(15), 1);
-    save->Save();
+bool LuckyBoxExtBase::Received(int configId) const {
+    const std::vector<int>& received = shell::RecordOf(mode).luckyBoxRewardedLs;
+    return std::ranges::find(received, configId) != received.end();
 }
 
-Ref<LuckyBoxPopup> LuckyBoxPopup::Show() {
-    return ShowWithParamsAndMethod<LuckyBoxPopup>("LuckyBox", zelto::PopupShowMethod::NO_QUEUE);
+void LuckyBoxExtBase::Describe(Fields& f) {
+    UILuckyBox::Describe(f);
+    f.Optional("effectNode", effectNode);
+    f.Optional("clickEffectNode", clickEffectNode);
+    f.Optional("openFrame", openFrame);
+    f.Optional("bubbleNode", bubbleNode);
 }
 
-void LuckyBoxPopup::Describe(Fields& f) {
+void LuckyBoxExtBase::OnStart() {
+    UILuckyBox::OnStart();
+    if (clickEffectNode) clickEffectNode->SetActive(false);
+}
+
+void LuckyBoxExtBase::SetData(const std::shared_ptr<zelto::LuckyBox>& shown) {
+    UILuckyBox::SetData(shown);
+    if (shown->Opened()) {
+        if (effectNode) effectNode->SetActive(false);
+        const int id = shown->Id();
+        if (reward) {
+            reward->GetNode().SetLocalScale(Vec3(0.85f, 0.85f, 1));
+            Tween::Scale(NodeRef(&reward->GetNode()), 1.0f, 0.5f).ThenCall(this, [this, id] {
+                if (effectNode) effectNode->SetActive(Received(id));
+            });
+        } else if (effectNode) {
+            effectNode->SetActive(Received(id));
+        }
+        PopIn(openFrame, Vec3(1, 0.8f, 1), 0.5f);
+        if (openedNode) Tween::Scale(openedNode, 1.1f, 0.1f).Then(Tween::Scale(openedNode, 1.0f, 0.1f));
+    } else {
+        if (effectNode) effectNode->SetActive(false);
+        if (closeNode) {
+            closeNode->SetLocalScale(Vec3(0.85f, 0.85f, 1));
+            Tween::Scale(closeNode, 1.1f, 0.3f).Then(Tween::Scale(closeNode, 1.0f, 0.25f));
+        }
+    }
+}
+
+void LuckyBoxExtBase::ClickEffect(std::function<void()> callBack) {
+    // The pick's flash lasts as long as the bubble's pop.
+    if (clickEffectNode) {
+        clickEffectNode->SetActive(true);
+        Tween::Delay(this, 0.38f, [this] {
+            if (clickEffectNode) clickEffectNode->SetActive(false);
+        });
+    }
+    if (!bubbleNode) {
+        callBack();
+        return;
+    }
+    Tween::Scale(bubbleNode, 1.2f, 0.2f)
+        .Then(Tween::Scale(bubbleNode, 0.5f, 0.18f))
+        .ThenCall(this, std::move(callBack));
+}
+
+void CheckLuckyBox(const ShellMode& mode) {
+    // Once a run for each mode.
+    static bool checked[2] = {false, false};
+    bool& done = checked[mode.fork == streak::Fork::Triple ? 0 : 1];
+    if (done) return;
+    done = true;
+    shell::MatchSaveRecord& save = shell::RecordOf(mode);
+    constexpr int kTimer = Match3::KeyTimeDefine::kLuckyBox;
+    if (save.luckyBoxTime.Id() == kTimer && save.luckyBoxTime.DiffSeconds() > 0) return;
+    save.luckyBoxRewardedLs.clear();
+    if (save.luckyBoxTime.Id() != kTimer) save.luckyBoxTime = zelto::SynchronizableTime(kTimer);
+    save.luckyBoxTime.UpdateTimeByDay(save.TimeKey(kTimer), 1);
+    // The triple mode saves its deadlines at once, the pair at its next save.
+    if (mode.saveAtOnce) {
+        save.Save();
+    } else {
+        save.dirty = true;
+    }
+}
+
+void ShowClaimStatus(const Ref<Node>& canClaimNode, const Ref<Node>& timeNode) {
+    const std::shared_ptr<zelto::LuckyBoxes> board = zelto::UserGatcha::Ins()->LuckyBoxes();
+    const bool left = board && std::ranges::any_of(board->Boxes(), [](const auto& box) { return !box->Opened(); });
+    if (canClaimNode) canClaimNode->SetActive(left);
+    if (timeNode) timeNode->SetActive(board && !left);
+}
+
+void LuckyBoxPopupBase::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Required("boxContainer", boxContainer);
     f.Optional("txtInfo", txtInfo);
     f.Required("completeGroup", completeGroup);
     f.Optional("timeNode", timeNode);
     f.Optional("noBoard", noBoard);
-    f.Action("OnNoMore", &LuckyBoxPopup::OnNoMore);
-    f.Action("OnAdsRewarded", &LuckyBoxPopup::OnAdsRewarded);
+    f.Optional("countDownTime", countDownTime);
+    f.Optional("uiRewardDetail", uiRewardDetail);
+    f.Action("OnNoMore", &LuckyBoxPopupBase::OnNoMore);
+    f.Action("OnAdsRewarded", &LuckyBoxPopupBase::OnAdsRewarded);
 }
 
-void LuckyBoxPopup::OnStart() {
-    CheckLuckyBox();
+void LuckyBoxPopupBase::OnStart() {
+    CheckLuckyBox(mode);
     Bind();
     ShowStage();
+    if (countDownTime) countDownTime->StartWithDuration(zelto::UserGatcha::Ins()->LastLuckyBoxSeconds());
 }
 
-void LuckyBoxPopup::OnShow() {
+void LuckyBoxPopupBase::OnWillHide() {
+    BasePopup::OnWillHide();
+    zelto::UserGatcha::Ins()->Notify({kUpdateDailyClaimStatus});
+}
+
+void LuckyBoxPopupBase::OnShow() {
     BasePopup::OnShow();
     if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins()) {
         collecting->SetAllowCollect(false);
     }
 }
 
-void LuckyBoxPopup::OnHide() {
+void LuckyBoxPopupBase::OnHide() {
     BasePopup::OnHide();
     if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins()) {
         collecting->SetAllowCollect(true);
@@ -77,21 +178,33 @@ void LuckyBoxPopup::OnHide() {
     }
 }
 
-void LuckyBoxPopup::Bind() {
+void LuckyBoxPopupBase::Bind() {
     luckyBoxes = zelto::UserGatcha::Ins()->LuckyBoxes();
     if (noBoard) noBoard->SetActive(!luckyBoxes);
     boxContainer->SetActive(luckyBoxes != nullptr);
     // No board runs today: there is nothing to pick.
     if (!luckyBoxes) return;
-    widgets.SetList(boxContainer, luckyBoxes->Boxes(),
-                    [this](zelto::UILuckyBox& widget) { widget.onBoxClicked = {this, &LuckyBoxPopup::OnBoxClicked}; });
+    widgets.SetList(boxContainer, luckyBoxes->Boxes(), [this](zelto::UILuckyBox& widget) {
+        widget.onBoxClicked = {this, &LuckyBoxPopupBase::OnBoxClicked};
+    });
     int index = 0;
     for (Node* child : boxContainer->Children()) {
         if (child->IsActiveSelf()) child->SetName("Box" + std::to_string(index++));
     }
+    // The board's big prize, when it has one.
+    if (uiRewardDetail) {
+        const zelto::LuckyBoxesDetail* detail = luckyBoxes->Detail();
+        const zelto::LuckyBoxConfig* big = nullptr;
+        if (detail) {
+            const auto found = std::ranges::find_if(detail->boxes, &zelto::LuckyBoxConfig::isBigReward);
+            if (found != detail->boxes.end()) big = &*found;
+        }
+        uiRewardDetail->GetNode().SetActive(big != nullptr);
+        if (big) uiRewardDetail->SetData(big->reward);
+    }
 }
 
-void LuckyBoxPopup::ShowStage() {
+void LuckyBoxPopupBase::ShowStage() {
     using tilematch::luckybox::Stage;
     const Stage stage = luckyBoxes ? StageOf(*luckyBoxes, extraAllowed) : Stage::Revealed;
     SetBoxesClickable(stage == Stage::Fresh || stage == Stage::ExtraAllowed);
@@ -100,7 +213,7 @@ void LuckyBoxPopup::ShowStage() {
     if (timeNode) timeNode->SetActive(luckyBoxes && stage == Stage::Revealed);
 }
 
-void LuckyBoxPopup::SetBoxesClickable(bool on) {
+void LuckyBoxPopupBase::SetBoxesClickable(bool on) {
     for (const Ref<zelto::UILuckyBox>& widget : widgets.UIList()) {
         if (const Ref<Button> button = widget->Get<Button>()) {
             button->SetInteractable(on && !widget->LuckyBox()->Opened());
@@ -108,13 +221,13 @@ void LuckyBoxPopup::SetBoxesClickable(bool on) {
     }
 }
 
-void LuckyBoxPopup::OnBoxClicked(zelto::UILuckyBox& widget) {
+void LuckyBoxPopupBase::OnBoxClicked(zelto::UILuckyBox& widget) {
     if (!luckyBoxes || revealing || widget.LuckyBox()->Opened()) return;
     const bool paid = tilematch::luckybox::PaidPick(OpenedFlags(*luckyBoxes));
     if (paid && !extraAllowed) return;
     const zelto::LuckyBoxConfig* prize = luckyBoxes->OpenRandomBox();
     if (!prize) return;
-    const Ref<Match3SaveData> save = Match3SaveData::Ins();
+    const Ref<shell::MatchSaveRecord> save(&shell::RecordOf(mode));
     {
         // The board, the prize and the list of prizes picked land together.
         const zelto::LocalData::Together together(
@@ -123,9 +236,9 @@ void LuckyBoxPopup::OnBoxClicked(zelto::UILuckyBox& widget) {
         zelto::UserGatcha::Ins()->dirty = true;
         save->luckyBoxRewardedLs.push_back(prize->id);
         save->Save();
-        zelto::RewardConsumer::ConsumeReward(prize->reward, 1, "lucky_box", "velmire_match");
+        zelto::RewardConsumer::ConsumeReward(prize->reward, 1, "lucky_box", std::string(mode.word));
     }
-    widget.UpdateBoxOpened();
+    Open(widget);
     if (paid) {
         extraAllowed = false;
         SetBoxesClickable(false);
@@ -135,17 +248,17 @@ void LuckyBoxPopup::OnBoxClicked(zelto::UILuckyBox& widget) {
     ShowStage();
 }
 
-void LuckyBoxPopup::OnAdsRewarded() {
+void LuckyBoxPopupBase::OnAdsRewarded() {
     extraAllowed = true;
     ShowStage();
 }
 
-void LuckyBoxPopup::OnNoMore() {
+void LuckyBoxPopupBase::OnNoMore() {
     completeGroup->SetActive(false);
     Reveal();
 }
 
-void LuckyBoxPopup::Reveal() {
+void LuckyBoxPopupBase::Reveal() {
     if (!luckyBoxes || revealing) return;
     revealing = true;
     std::vector<Ref<zelto::UILuckyBox>> opened;
@@ -160,18 +273,46 @@ void LuckyBoxPopup::Reveal() {
     StartRoutine(this, RevealAnim(std::move(opened)));
 }
 
-Routine LuckyBoxPopup::RevealAnim(std::vector<Ref<zelto::UILuckyBox>> opened) {
+Routine LuckyBoxPopupBase::RevealAnim(std::vector<Ref<zelto::UILuckyBox>> opened) {
     for (const Ref<zelto::UILuckyBox>& widget : opened) {
         co_await Seconds(0.1f);
-        if (widget) widget->UpdateBoxOpened();
+        if (widget) Open(*widget);
     }
     ShowStage();
     co_await Seconds(2);
     Hide();
 }
 
-void UILuckyBoxButton::Describe(Fields& f) {
-    UIBaseFeatureButton::Describe(f);
+} // namespace tilematch::luckybox
+
+namespace Match3::Feature::FLuckyBox {
+REGISTER_CLASS(LuckyBoxPopup);
+REGISTER_CLASS(UILuckyBoxButton);
+REGISTER_CLASS(UILuckyBoxExt);
+
+UILuckyBoxExt::UILuckyBoxExt() : LuckyBoxExtBase(tilematch::kMatch3Shell) {}
+LuckyBoxPopup::LuckyBoxPopup() : LuckyBoxPopupBase(tilematch::kMatch3Shell) {}
+
+Ref<LuckyBoxPopup> LuckyBoxPopup::Show() {
+    return ShowWithParamsAndMethod<LuckyBoxPopup>("LuckyBox", zelto::PopupShowMethod::NO_QUEUE);
+}
+
+void CheckLuckyBox() {
+    tilematch::luckybox::CheckLuckyBox(tilematch::kMatch3Shell);
 }
 
 } // namespace Match3::Feature::FLuckyBox
+
+namespace Ziriz2::Feature::FLuckyBox {
+REGISTER_CLASS(LuckyBoxPopup);
+REGISTER_CLASS(UILuckyBoxButton);
+REGISTER_CLASS(UILuckyBoxExt);
+
+UILuckyBoxExt::UILuckyBoxExt() : LuckyBoxExtBase(tilematch::kZiriz2Shell) {}
+LuckyBoxPopup::LuckyBoxPopup() : LuckyBoxPopupBase(tilematch::kZiriz2Shell) {}
+
+Ref<LuckyBoxPopup> LuckyBoxPopup::Show() {
+    return ShowWithParamsAndMethod<LuckyBoxPopup>("LuckyBox", zelto::PopupShowMethod::NO_QUEUE);
+}
+
+} // namespace Ziriz2::Feature::FLuckyBox

@@ -1,4 +1,4 @@
-// The lucky box of the triple mode, "LuckyBox": one box of the framework's board is picked free and granted; then a
+// The lucky box of each matching mode, "LuckyBox": one box of the framework's board is picked free and granted; then a
 // rewarded ad buys one more pick, or "no more" reveals the rest, which are shown and not granted. A reveal draws all
 // the boxes it opens when it starts, so a popup closed halfway reopens revealed and sells no other pick.
 #pragma once
@@ -6,26 +6,65 @@
 #include <memory>
 
 #include "engine/motion/Routine.h"
+#include "engine/scene/SceneFields.h"
+#include "framework/progression/gatcha/UserGatcha.h"
 #include "framework/progression/gatcha/widgets/UILuckyBox.h"
 #include "framework/ui/lists/UIListContainer.h"
 #include "framework/ui/popups/BasePopup.h"
 #include "games/tilematch/unlock/FeatureUnlock.h"
 
-namespace Match3::Feature::FLuckyBox {
+inline namespace engine {
+class Label;
+}
+namespace zelto {
+class UICountDownTime;
+class UIRewardDetail;
+} // namespace zelto
+namespace tilematch {
+struct ShellMode;
+}
 
-class LuckyBoxPopup : public zelto::BasePopup {
+namespace tilematch::luckybox {
+
+// The scope under which the popup tells the button that the board may have moved.
+inline constexpr const char* kUpdateDailyClaimStatus = "UpdateDailyClaimStatus";
+
+// One box: opened, it pops its prize in and lights it when the player received it; picked, its bubble pops first.
+class LuckyBoxExtBase : public zelto::UILuckyBox {
 public:
-    static Ref<LuckyBoxPopup> Show();
+    void SetData(const std::shared_ptr<zelto::LuckyBox>& shown) override;
+    void ClickEffect(std::function<void()> callBack);
+    void Describe(Fields& f) override;
 
+protected:
+    explicit LuckyBoxExtBase(const ShellMode& mode) : mode(mode) {}
+    void OnStart() override;
+
+private:
+    bool Received(int configId) const;
+
+    const ShellMode& mode;
+    Ref<Node> effectNode;
+    Ref<Node> clickEffectNode;
+    Ref<Node> openFrame;
+    Ref<Node> bubbleNode;
+};
+
+class LuckyBoxPopupBase : public zelto::BasePopup {
+public:
     void SetParams() {}
     void OnNoMore();
     void OnAdsRewarded();
 
     void Describe(Fields& f) override;
 
+protected:
+    explicit LuckyBoxPopupBase(const ShellMode& mode) : mode(mode) {}
+
 private:
     void OnStart() override;
     void OnShow() override;
+    void OnWillHide() override;
     void OnHide() override;
     void Bind();
     void OnBoxClicked(zelto::UILuckyBox& widget);
@@ -35,11 +74,14 @@ private:
     void Reveal();
     Routine RevealAnim(std::vector<Ref<zelto::UILuckyBox>> opened);
 
+    const ShellMode& mode;
     Ref<Node> boxContainer;
     Ref<Node> txtInfo;
     Ref<Node> completeGroup;
     Ref<Node> timeNode;
     Ref<Node> noBoard;
+    Ref<zelto::UICountDownTime> countDownTime;
+    Ref<zelto::UIRewardDetail> uiRewardDetail;
 
     std::shared_ptr<zelto::LuckyBoxes> luckyBoxes;
     zelto::UIListContainer<std::shared_ptr<zelto::LuckyBox>, zelto::UILuckyBox> widgets;
@@ -47,15 +89,76 @@ private:
     bool revealing = false;
 };
 
-// The home's lucky-box button.
-class UILuckyBoxButton : public UIBaseFeatureButton {
+// A mark while a box of the board is left to pick, the wait for the next board once none is; neither without a board.
+void ShowClaimStatus(const Ref<Node>& canClaimNode, const Ref<Node>& timeNode);
+
+// The home's lucky-box button of a mode.
+template <class FeatureButton, class Popup, int Feature>
+class LuckyBoxButtonOf : public FeatureButton {
 public:
-    UILuckyBoxButton() : UIBaseFeatureButton(static_cast<int>(FeatureUnlock::LuckyBox)) {}
-    void ButtonHandler() override { Opened(LuckyBoxPopup::Show().Get()); }
-    void Describe(Fields& f) override;
+    LuckyBoxButtonOf() : FeatureButton(Feature) {}
+    void ButtonHandler() override { this->Opened(Popup::Show().Get()); }
+    void UpdateStatus() { ShowClaimStatus(canClaimNode, timeNode); }
+    void Describe(Fields& f) override {
+        FeatureButton::Describe(f);
+        f.Optional("canClaimNode", canClaimNode);
+        f.Optional("timeNode", timeNode);
+    }
+
+protected:
+    void OnEnable() override {
+        FeatureButton::OnEnable();
+        zelto::UserGatcha::Ins()->Subscribe(kUpdateDailyClaimStatus, this, &LuckyBoxButtonOf::UpdateStatus);
+    }
+    void OnDisable() override {
+        FeatureButton::OnDisable();
+        zelto::UserGatcha::Ins()->Unsubscribe(kUpdateDailyClaimStatus, this, &LuckyBoxButtonOf::UpdateStatus);
+    }
+
+private:
+    Ref<Node> canClaimNode;
+    Ref<Node> timeNode;
 };
 
-// The daily reset of the picked prizes, once a run.
+// The daily reset of the picked prizes, once a run for each mode.
+void CheckLuckyBox(const ShellMode& mode);
+
+} // namespace tilematch::luckybox
+
+namespace Match3::Feature::FLuckyBox {
+
+class UILuckyBoxExt : public tilematch::luckybox::LuckyBoxExtBase {
+public:
+    UILuckyBoxExt();
+};
+
+class LuckyBoxPopup : public tilematch::luckybox::LuckyBoxPopupBase {
+public:
+    LuckyBoxPopup();
+    static Ref<LuckyBoxPopup> Show();
+};
+
+class UILuckyBoxButton : public tilematch::luckybox::LuckyBoxButtonOf<UIBaseFeatureButton, LuckyBoxPopup,
+                                                                      static_cast<int>(FeatureUnlock::LuckyBox)> {};
+
 void CheckLuckyBox();
 
 } // namespace Match3::Feature::FLuckyBox
+
+namespace Ziriz2::Feature::FLuckyBox {
+
+class UILuckyBoxExt : public tilematch::luckybox::LuckyBoxExtBase {
+public:
+    UILuckyBoxExt();
+};
+
+class LuckyBoxPopup : public tilematch::luckybox::LuckyBoxPopupBase {
+public:
+    LuckyBoxPopup();
+    static Ref<LuckyBoxPopup> Show();
+};
+
+class UILuckyBoxButton : public tilematch::luckybox::LuckyBoxButtonOf<UIBaseFeatureButton, LuckyBoxPopup,
+                                                                      static_cast<int>(FeatureUnlock::LuckyBox)> {};
+
+} // namespace Ziriz2::Feature::FLuckyBox

@@ -54,7 +54,9 @@ void PiggyManager::UpdatePiggyLevel() {
 void PiggyManager::CheckPiggyTime() {
     const Ref<Match3SaveData> save = Match3SaveData::Ins();
     if (rearming || save->piggyTime.DiffSeconds() > 0) return;
-    UpdatePiggyLevel();
+    // One level change for each passed deadline: a deadline whose move failed is moved again, the bank is not.
+    if (!rearmOwed) UpdatePiggyLevel();
+    rearmOwed = true;
     Rearm();
 }
 
@@ -63,6 +65,7 @@ Task<> PiggyManager::Rearm() {
     const Ref<Match3SaveData> save = Match3SaveData::Ins();
     co_await save->piggyTime.UpdateTimeByDay(save->TimeKey(KeyTimeDefine::kPiggy), 1);
     save->Save();
+    if (save->piggyTime.DiffSeconds() > 0) rearmOwed = false;
     rearming = false;
 }
 

@@ -16,7 +16,8 @@ public:
     static void PiggyAddValue(int value);
     static void UpdatePiggyLevel();
     // The daily level change, once its deadline has passed. A deadline being moved on is not checked again until its
-    // answer is in, so a slow server never skips a level.
+    // answer is in, and one whose move failed is moved again without another change, so a slow or failing server never
+    // skips a level.
     static void CheckPiggyTime();
     // The level whose package is this product, or null.
     static const PiggyConfig* LevelOfProduct(std::string_view productId);
@@ -26,6 +27,8 @@ public:
 private:
     static Task<> Rearm();
     static inline bool rearming = false;
+    // The level has moved for a passed deadline whose move has not been answered yet.
+    static inline bool rearmOwed = false;
 };
 
 } // namespace Match3::Feature::Piggy

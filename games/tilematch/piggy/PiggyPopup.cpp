@@ -7,10 +7,13 @@
 #include "engine/ui/progress/ProgressBar.h"
 #include "framework/store/packages/UserStore.h"
 #include "framework/store/widgets/UIIAPButton.h"
+#include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/piggy/PiggyManager.h"
 #include "games/tilematch/piggy/PiggyRules.h"
+#include "games/tilematch/play/GameManager.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shop/WeeklyShop.h"
+#include "games/tilematch/widgets/CountDowns.h"
 
 namespace Match3::Feature::Piggy {
 REGISTER_CLASS(PiggyPopup);
@@ -48,16 +51,19 @@ void PiggyPopup::Describe(Fields& f) {
     f.Optional("maxText", maxText);
     f.Optional("unlockText", unlockText);
     f.Required("purchaseButton", purchaseButton);
+    f.Optional("piggyTime", piggyTime);
     f.Optional("lockedNote", lockedNote);
 }
 
 void PiggyPopup::OnShow() {
     BasePopupExt::OnShow();
     UpdateUI();
+    if (piggyTime) piggyTime->onEndCountdown.Add(this, &PiggyPopup::UpdateUI);
 }
 
 void PiggyPopup::OnHide() {
     BasePopupExt::OnHide();
+    if (piggyTime) piggyTime->onEndCountdown.Remove(this);
     if (ins.Get() == this) ins = nullptr;
 }
 
@@ -71,6 +77,9 @@ void PiggyPopup::UpdateUI() {
         descriptionText->SetText("Collect " + Whole(level->piggyValue.max) + " coins to get the safe at a great price");
     }
     if (piggyDescriptionText) piggyDescriptionText->SetText(level->description);
+    // A deadline already past starts no countdown.
+    const double left = Match3SaveData::Ins()->piggyTime.DiffSeconds();
+    if (piggyTime && left > 0) piggyTime->StartWithDuration(static_cast<float>(left));
     const bool onSale = tilematch::piggy::CanBuy(*level, value);
     purchaseButton->SetActive(onSale);
     if (lockedNote) lockedNote->SetActive(!onSale);
@@ -92,11 +101,35 @@ void PiggyPopup::UpdateUI() {
 
 void UIPiggyButton::Describe(Fields& f) {
     UIBaseFeatureButton::Describe(f);
+    f.Optional("uiCountDownTimeExt", uiCountDownTimeExt);
 }
 
 void UIPiggyButton::OnEnable() {
     UIBaseFeatureButton::OnEnable();
     PiggyManager::CheckPiggyTime();
+    GameBroker::Subscribe("CheatNextDay", this, &UIPiggyButton::OnUpdateUI);
+    if (uiCountDownTimeExt) uiCountDownTimeExt->onEndCountdown.Add(this, &UIPiggyButton::OnCountdownEnd);
+    Restart();
+}
+
+void UIPiggyButton::OnDisable() {
+    UIBaseFeatureButton::OnDisable();
+    GameBroker::Unsubscribe("CheatNextDay", this);
+    if (uiCountDownTimeExt) uiCountDownTimeExt->onEndCountdown.Remove(this);
+}
+
+void UIPiggyButton::OnUpdateUI(GameManager&) {
+    Restart();
+}
+
+void UIPiggyButton::Restart() {
+    const double left = Match3SaveData::Ins()->piggyTime.DiffSeconds();
+    if (uiCountDownTimeExt && left > 0) uiCountDownTimeExt->StartWithDuration(static_cast<float>(left));
+}
+
+void UIPiggyButton::OnCountdownEnd() {
+    PiggyManager::CheckPiggyTime();
+    Restart();
 }
 
 void UIPiggyButton::ButtonHandler() {

@@ -9,6 +9,10 @@ inline namespace engine {
 class Label;
 class ProgressBar;
 } // namespace engine
+namespace Match3 {
+class GameManager;
+class UICountDownTimeExt;
+} // namespace Match3
 
 namespace Match3::Feature::Piggy {
 
@@ -39,19 +43,27 @@ private:
     // The purchase button, and what shows until the safe is on sale.
     Ref<Node> purchaseButton;
     Ref<Node> lockedNote;
+    // Until the daily level change; at its end the popup shows the new level.
+    Ref<UICountDownTimeExt> piggyTime;
 
     static inline Ref<PiggyPopup> ins;
 };
 
-// The home's piggy button.
+// The home's piggy button, with the time left to the bank's daily level change.
 class UIPiggyButton : public UIBaseFeatureButton {
 public:
     UIPiggyButton() : UIBaseFeatureButton(static_cast<int>(FeatureUnlock::Piggy)) {}
     void ButtonHandler() override;
+    void OnUpdateUI(GameManager& manager);
     void Describe(Fields& f) override;
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
+    void Restart();
+    void OnCountdownEnd();
+
+    Ref<UICountDownTimeExt> uiCountDownTimeExt;
 };
 
 } // namespace Match3::Feature::Piggy

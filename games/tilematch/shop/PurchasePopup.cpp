@@ -1,52 +1,85 @@
 #include "games/tilematch/shop/PurchasePopup.h"
 
+#include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "framework/core/definitions/shop/IAPPackageAsset.h"
 #include "framework/ui/collecting/CollectingManager.h"
 
-namespace Match3 {
+namespace tilematch::shop {
 
-REGISTER_CLASS(PurchasePopup);
-
-Ref<PurchasePopup> PurchasePopup::Show(std::string title, std::string mess, bool success, bool showCollectAnim) {
-    return ShowWithParamsAndMethod<PurchasePopup>("Purchase", zelto::PopupShowMethod::NO_QUEUE, std::move(title),
-                                                  std::move(mess), success, showCollectAnim);
-}
-
-void PurchasePopup::SetParams(std::string title, std::string mess, bool isSuccess, bool collectAnim) {
+void PurchasePopupBase::SetParams(std::string title, std::string mess, bool isSuccess, bool collectAnim) {
     titleString = std::move(title);
     messString = std::move(mess);
     success = isSuccess;
     showCollectAnim = collectAnim;
 }
 
-void PurchasePopup::Describe(Fields& f) {
+void PurchasePopupBase::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Optional("titleText", titleText);
     f.Optional("messText", messText);
-    f.Optional("xIcon", xIcon);
     f.Optional("okButton", okButton);
 }
 
-void PurchasePopup::OnStart() {
+void PurchasePopupBase::OnStart() {
     if (okButton) okButton->onClick.Add(this, [this] { Hide(); });
 }
 
-void PurchasePopup::OnShow() {
+void PurchasePopupBase::OnShow() {
     BasePopup::OnShow();
-    ins = this;
     if (titleText) titleText->SetText(titleString);
     if (messText) messText->SetText(messString);
-    if (xIcon) xIcon->SetActive(!success);
+    ShowOutcome(success);
 }
 
-void PurchasePopup::OnHide() {
+void PurchasePopupBase::OnHide() {
+    // The close action first: a good purchase lets the flights go before the shop widgets redraw.
     BasePopup::OnHide();
-    if (showCollectAnim) {
-        if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins()) collecting->NotifyAll();
-    }
-    if (ins == this) ins = nullptr;
+    if (!showCollectAnim) return;
+    state.onPurchaseSuccess();
+    if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins()) collecting->NotifyAll();
+}
+
+} // namespace tilematch::shop
+
+namespace Match3 {
+
+REGISTER_CLASS(PurchasePopup);
+
+std::string PurchaseHandler::GetProductId(const zelto::IAPPackageId& packageId) {
+    const zelto::IAPPackageAsset* catalogue = zelto::IAPPackageAsset::Ins();
+    const zelto::IAPPackage* package = catalogue ? catalogue->Find(packageId.id) : nullptr;
+    return package ? package->productId : std::string();
+}
+
+void PurchasePopup::Describe(Fields& f) {
+    PurchasePopupOf::Describe(f);
+    f.Optional("xIcon", xIcon);
+}
+
+void PurchasePopup::ShowOutcome(bool isSuccess) {
+    if (xIcon) xIcon->SetActive(!isSuccess);
 }
 
 } // namespace Match3
+
+namespace Ziriz2 {
+
+REGISTER_CLASS(PurchasePopup);
+
+void PurchasePopup::Describe(Fields& f) {
+    PurchasePopupOf::Describe(f);
+    f.Optional("titleLabel", titleLabel);
+    f.Optional("failGroup", failGroup);
+    f.Optional("successLabel", successLabel);
+    f.Optional("failedLabel", failedLabel);
+}
+
+void PurchasePopup::ShowOutcome(bool isSuccess) {
+    if (failGroup) failGroup->SetActive(!isSuccess);
+    if (titleLabel) titleLabel->SetSprite(isSuccess ? successLabel : failedLabel);
+}
+
+} // namespace Ziriz2

@@ -1,40 +1,127 @@
-// "Purchase": the result of a purchase or a restore. Closing a good purchase lets its rewards fly to their counters.
+// "Purchase": the result of a purchase or a restore. Closing a good purchase wakes the shop widgets that wait on it and
+// lets its rewards fly to their counters. Each mode has its own popup of that name, looked up by its class.
 #pragma once
 
 #include <string>
 
+#include "engine/core/Event.h"
+#include "engine/render/Sprite.h"
 #include "framework/ui/popups/BasePopup.h"
 
 inline namespace engine {
 class Button;
+class Image;
 class Label;
 } // namespace engine
+namespace zelto {
+struct IAPPackageId;
+}
 
-namespace Match3 {
+namespace tilematch::shop {
 
-class PurchasePopup : public zelto::BasePopup {
+// What a mode keeps of its purchases for the app's run.
+struct PurchaseState {
+    // The product of the last completed purchase; empty from a purchase's start, and after a failure.
+    std::string iapIdIsBuying;
+    // Raised when a good purchase's result popup closes; shop widgets listen while enabled.
+    Event<> onPurchaseSuccess;
+};
+
+class PurchasePopupBase : public zelto::BasePopup {
 public:
-    static Ref<PurchasePopup> Show(std::string title, std::string mess, bool success, bool showCollectAnim);
-    static Ref<PurchasePopup> Ins() { return ins; }
-
     void SetParams(std::string title, std::string mess, bool success, bool showCollectAnim);
     void Describe(Fields& f) override;
 
-private:
+protected:
+    explicit PurchasePopupBase(PurchaseState& state) : state(state) {}
+
     void OnStart() override;
     void OnShow() override;
     void OnHide() override;
+    // The mode's own mark of a failure.
+    virtual void ShowOutcome(bool isSuccess) = 0;
 
+private:
+    PurchaseState& state;
     Ref<Label> titleText;
     Ref<Label> messText;
-    Ref<Node> xIcon;
     Ref<Button> okButton;
 
     std::string titleString;
     std::string messString;
     bool success = false;
     bool showCollectAnim = false;
-    static inline Ref<PurchasePopup> ins;
+};
+
+// The popup of one mode: `Self` is its class, `Handler` holds the mode's purchase state.
+template <class Self, class Handler>
+class PurchasePopupOf : public PurchasePopupBase {
+public:
+    PurchasePopupOf() : PurchasePopupBase(Handler::state) {}
+
+    static Ref<Self> Show(std::string title, std::string mess, bool success, bool showCollectAnim) {
+        return ShowWithParamsAndMethod<Self>("Purchase", zelto::PopupShowMethod::NO_QUEUE, std::move(title),
+                                             std::move(mess), success, showCollectAnim);
+    }
+    static Ref<Self> Ins() { return ins; }
+    // Hides the open result, if any.
+    static void Dismiss() {
+        if (ins) ins->Hide();
+    }
+
+protected:
+    void OnShow() override {
+        ins = static_cast<Self*>(this);
+        PurchasePopupBase::OnShow();
+    }
+    void OnHide() override {
+        PurchasePopupBase::OnHide();
+        if (ins.Get() == this) ins = nullptr;
+    }
+
+private:
+    static inline Ref<Self> ins;
+};
+
+} // namespace tilematch::shop
+
+namespace Match3 {
+
+struct PurchaseHandler {
+    static inline tilematch::shop::PurchaseState state;
+    // The store product of a package; empty for none.
+    static std::string GetProductId(const zelto::IAPPackageId& packageId);
+};
+
+class PurchasePopup : public tilematch::shop::PurchasePopupOf<PurchasePopup, PurchaseHandler> {
+public:
+    void Describe(Fields& f) override;
+
+private:
+    void ShowOutcome(bool isSuccess) override;
+
+    Ref<Node> xIcon;
 };
 
 } // namespace Match3
+
+namespace Ziriz2 {
+
+struct PurchaseHandler {
+    static inline tilematch::shop::PurchaseState state;
+};
+
+class PurchasePopup : public tilematch::shop::PurchasePopupOf<PurchasePopup, PurchaseHandler> {
+public:
+    void Describe(Fields& f) override;
+
+private:
+    void ShowOutcome(bool isSuccess) override;
+
+    Ref<Image> titleLabel;
+    Ref<Node> failGroup;
+    Sprite successLabel;
+    Sprite failedLabel;
+};
+
+} // namespace Ziriz2

@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "app/features/tracking/MatchTracking.h"
 #include "app/shell/ads/GameModeAdsController.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Log.h"
+#include "engine/core/text/Strings.h"
 #include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
@@ -18,10 +20,13 @@
 #include "games/tilematch/config/RemoteConfigManager.h"
 #include "games/tilematch/dailypuzzle/DailyPuzzlePopup.h"
 #include "games/tilematch/mode/GameBroker.h"
+#include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/play/GameManager.h"
+#include "games/tilematch/play/PairGameManager.h"
 #include "games/tilematch/popups/LevelPlayPopup.h"
 #include "games/tilematch/shell/Lives.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shell/ShellMode.h"
 #include "games/tilematch/shop/WeeklyShop.h"
 
 namespace Match3 {
@@ -32,6 +37,21 @@ namespace {
 
 constexpr Color kShort{1, 0, 0, 1};
 constexpr Color kEnough{1, 1, 1, 1};
+
+// The rewarded pack's placement and action: the mode's placement name, "_shop_booster_" and the booster's name.
+void NameAdPlacement(const Ref<Node>& adButton, GameModeEnum mode, const std::string& tracking) {
+    if (!adButton) return;
+    if (const Ref<zelto::ads::UIRewardAdsButton> ad = adButton->Get<zelto::ads::UIRewardAdsButton>()) {
+        const std::string placement = GameModeAdsController::GetAdsPlacementName(mode) + "_shop_booster_" + tracking;
+        ad->adsPlacementName = placement;
+        ad->action = placement;
+    }
+}
+
+void ShowBoosterIcon(const Ref<Node>& icon, const Ref<zelto::Currency>& boost) {
+    if (!icon || !boost) return;
+    if (const Ref<Image> image = icon->Get<Image>()) image->SetSprite(boost->Icon());
+}
 
 // Coins are saved at once: a kill after a purchase keeps what was paid and what was bought.
 bool Pay(int cost) {
@@ -170,21 +190,12 @@ void ShopBoosterPopup::SetData(int currencyId, int packAmount, const std::string
     const std::string name = boost ? boost->Name() : std::string();
     boostTrackingName = TrackingName(name);
     Log::Info("shop booster {}", boostTrackingName);
-    if (uIRewardAdsButton) {
-        if (const Ref<zelto::ads::UIRewardAdsButton> ad = uIRewardAdsButton->Get<zelto::ads::UIRewardAdsButton>()) {
-            const std::string placement =
-                GameModeAdsController::GetAdsPlacementName(GameModeEnum::Match3) + "_shop_booster_" + boostTrackingName;
-            ad->adsPlacementName = placement;
-            ad->action = placement;
-        }
-    }
+    NameAdPlacement(uIRewardAdsButton, GameModeEnum::Match3, boostTrackingName);
     costValue = cost;
     amount = packAmount;
     if (titleText) titleText->SetText(name);
     if (descText) descText->SetText(desc);
-    if (icon && boost) {
-        if (const Ref<Image> image = icon->Get<Image>()) image->SetSprite(boost->Icon());
-    }
+    ShowBoosterIcon(icon, boost);
     amountText->SetText(fmt::format("+{}", amount));
     Recolour();
 }
@@ -212,7 +223,7 @@ void ShopBoosterPopup::Granted() {
 void ShopBoosterPopup::BuyButtonClick() {
     if (granted || !boost) return;
     if (!Pay(costValue)) {
-        ShopCoinPopup::Show();
+        ShopCoinPopup::Show(true);
         return;
     }
     granted = true;
@@ -242,3 +253,96 @@ void ShopBoosterPopup::OnDestroy() {
 }
 
 } // namespace Match3
+
+namespace Ziriz2 {
+REGISTER_CLASS(ShopBoosterPopup);
+
+Ref<ShopBoosterPopup> ShopBoosterPopup::Show(int currencyId, int amount, const std::string& desc, int cost) {
+    const Ref<ShopBoosterPopup> popup =
+        ShowWithParamsAndMethod<ShopBoosterPopup>("Match_ShopBooster", zelto::PopupShowMethod::NO_QUEUE);
+    if (popup) popup->SetData(currencyId, amount, desc, cost);
+    return popup;
+}
+
+std::string ShopBoosterPopup::TrackingName(std::string_view currency) {
+    if (currency == "Hint") return "hint";
+    if (currency == "Freeze") return "freeze";
+    return "default";
+}
+
+void ShopBoosterPopup::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("icon", icon);
+    f.Required("amountText", amountText);
+    f.Required("costText", costText);
+    f.Optional("titleImage", titleImage);
+    f.Optional("titleHintSprite", titleHintSprite);
+    f.Optional("titleFreezeSprite", titleFreezeSprite);
+    f.Optional("uIRewardAdsButton", uIRewardAdsButton);
+    f.Action("BuyButtonClick", &ShopBoosterPopup::BuyButtonClick);
+    f.Action("BuyButtonAdClick", &ShopBoosterPopup::BuyButtonAdClick);
+}
+
+void ShopBoosterPopup::SetData(int currencyId, int packAmount, const std::string&, int cost) {
+    boost = zelto::UserCurrency::Get(currencyId);
+    const std::string name = boost ? boost->Name() : std::string();
+    boostTrackingName = TrackingName(name);
+    Log::Info("shop booster {}", boostTrackingName);
+    Match3::NameAdPlacement(uIRewardAdsButton, GameModeEnum::Match, boostTrackingName);
+    costValue = cost * tilematch::kZiriz2Shell.cashPerCoin;
+    amount = packAmount;
+    if (titleImage) titleImage->SetSprite(name == "Hint" ? titleHintSprite : titleFreezeSprite);
+    Match3::ShowBoosterIcon(icon, boost);
+    amountText->SetText(fmt::format("x{}", amount));
+    Recolour();
+}
+
+void ShopBoosterPopup::Recolour() {
+    costText->SetText(GroupThousands(costValue));
+    costText->SetColor(Cash::Value() < costValue ? Match3::kShort : Match3::kEnough);
+}
+
+void ShopBoosterPopup::OnShow() {
+    BasePopup::OnShow();
+    GameBroker::Notify("AddIngoredCurrency");
+    GameBroker::PauseGame();
+    Tracking::GameTrackingManager::SendShowPopup("shop_booster");
+    Cash::Subscribe(this, &ShopBoosterPopup::Recolour);
+}
+
+void ShopBoosterPopup::BuyButtonClick() {
+    if (granted || !boost) return;
+    Tracking::GameTrackingManager::SendButtonClick("buy_" + boost->Name());
+    // Short of Cash nothing happens: the pair has no coin shop to send the player to.
+    if (Cash::Value() < costValue) return;
+    granted = true;
+    const std::string word(tilematch::kZiriz2Shell.word);
+    Cash::AddValue(-costValue, "shop_booster", word, true);
+    boost->AddValue(amount, true, "shop_booster", word);
+    if (const Ref<GameBroker> broker = GameBroker::Ins()) {
+        if (const Ref<GameManager> manager = broker->GetGameManager()) manager->continueFromLose = true;
+    }
+    Hide();
+}
+
+void ShopBoosterPopup::BuyButtonAdClick() {
+    if (granted || !boost) return;
+    granted = true;
+    boost->AddValue(amount, true);
+    Hide();
+}
+
+void ShopBoosterPopup::OnHide() {
+    BasePopup::OnHide();
+    Cash::Unsubscribe(this, &ShopBoosterPopup::Recolour);
+    GameBroker::Notify("RemoveIngoredCurrency");
+    SetInfinityLive::onSetInfinityLive();
+    GameBroker::ResumeGame();
+}
+
+void ShopBoosterPopup::OnDestroy() {
+    Cash::Unsubscribe(this, &ShopBoosterPopup::Recolour);
+    BasePopup::OnDestroy();
+}
+
+} // namespace Ziriz2

@@ -4,11 +4,13 @@
 
 #include <string>
 
+#include "engine/render/Sprite.h"
 #include "framework/ui/popups/BasePopup.h"
 
 inline namespace engine {
+class Image;
 class Label;
-}
+} // namespace engine
 namespace zelto {
 class Currency;
 }
@@ -88,3 +90,44 @@ private:
 };
 
 } // namespace Match3
+
+namespace Ziriz2 {
+
+// The pair mode's pack of one booster, "Match_ShopBooster", priced in Cash at 50 to a coin. Nothing in the pair's play
+// opens it yet.
+class ShopBoosterPopup : public zelto::BasePopup {
+public:
+    static Ref<ShopBoosterPopup> Show(int currencyId, int amount, const std::string& desc, int cost);
+
+    void SetParams() {}
+    void SetData(int currencyId, int amount, const std::string& desc, int cost);
+    void BuyButtonClick();
+    void BuyButtonAdClick();
+    // "hint", "freeze" or "default".
+    static std::string TrackingName(std::string_view currency);
+    const std::string& BoostTrackingName() const { return boostTrackingName; }
+    int CostValue() const { return costValue; }
+
+    void Describe(Fields& f) override;
+
+private:
+    void OnShow() override;
+    void OnHide() override;
+    void OnDestroy() override;
+    void Recolour();
+
+    Ref<Node> icon;
+    Ref<Label> amountText;
+    Ref<Label> costText;
+    Ref<Image> titleImage;
+    Sprite titleHintSprite;
+    Sprite titleFreezeSprite;
+    Ref<Node> uIRewardAdsButton;
+    Ref<zelto::Currency> boost;
+    std::string boostTrackingName;
+    int costValue = 0;
+    int amount = 0;
+    bool granted = false;
+};
+
+} // namespace Ziriz2

@@ -2,13 +2,13 @@
 
 #include "app/shell/player/UserProperty.h"
 #include "engine/scene/SceneFields.h"
-#include "engine/scene/World.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/views/GameEventBus.h"
 #include "framework/store/packages/UserStore.h"
 #include "framework/store/widgets/UIIAPPackage.h"
 #include "games/tilematch/config/RemoteConfigManager.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shop/PurchasePopup.h"
 #include "games/tilematch/shop/ShopRules.h"
 #include "games/tilematch/shop/WeeklyShop.h"
 
@@ -33,9 +33,12 @@ Ref<SpecialOfferPopup> SpecialOfferPopup::Show() {
     return ins;
 }
 
-void SpecialOfferPopup::OnPurchaseComplete() {
-    if (ins) ins->Hide();
-    for (const Ref<UISpecialOfferButton>& button : World::FindAll<UISpecialOfferButton>()) button->CheckSpecialOffer();
+void SpecialOfferPopup::OnEnable() {
+    PurchaseHandler::state.onPurchaseSuccess.Add(this, &SpecialOfferPopup::OnPurchaseComplete);
+}
+
+void SpecialOfferPopup::OnDisable() {
+    PurchaseHandler::state.onPurchaseSuccess.Remove(this);
 }
 
 void SpecialOfferPopup::Describe(Fields& f) {
@@ -93,7 +96,12 @@ void UISpecialOfferButton::Describe(Fields& f) {
 }
 
 void UISpecialOfferButton::OnEnable() {
+    PurchaseHandler::state.onPurchaseSuccess.Add(this, &UISpecialOfferButton::CheckSpecialOffer);
     CheckSpecialOffer();
+}
+
+void UISpecialOfferButton::OnDisable() {
+    PurchaseHandler::state.onPurchaseSuccess.Remove(this);
 }
 
 void UISpecialOfferButton::CheckSpecialOffer() {

@@ -14,13 +14,15 @@ class SpecialOfferPopup : public zelto::BasePopup {
 public:
     static Ref<SpecialOfferPopup> Show();
     void SetParams() {}
-    // A purchase closes the open offer.
-    static void OnPurchaseComplete();
+    // A purchase closes the open offer as its result closes.
+    void OnPurchaseComplete() { Hide(); }
 
     void Describe(Fields& f) override;
 
 private:
     void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnHide() override;
     void OnDestroy() override;
 
@@ -48,6 +50,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
 
     Ref<Node> button;
     // Its cell, which takes no room in the row while the offer is not due.

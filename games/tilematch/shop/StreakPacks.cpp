@@ -5,6 +5,7 @@
 #include "app/shell/popups/PurchaseFailDialog.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/views/Popups.h"
 #include "framework/store/purchases/ShippedProducts.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/PairBroker.h"
@@ -72,14 +73,27 @@ void StreakPackHandler::OnRestorePurchaseSuccess(int) {
     if (showsLoading) LoadingBuyPopup::Dismiss();
 }
 
+void PurchaseNodeCheck::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("purchaseNode", purchaseNode);
+}
+
+void PurchaseNodeCheck::OnUpdate() {
+    if (!purchaseNode) return;
+    const bool popupUp = Popups::AnyVisible();
+    if (popupUp == purchaseNode->IsActiveSelf()) purchaseNode->SetActive(!popupUp);
+}
+
 } // namespace tilematch::shop
 
 namespace Match3 {
 REGISTER_CLASS(ShopIAPHandle);
+REGISTER_CLASS(CheckPurchaseMainView);
 ShopIAPHandle::ShopIAPHandle() : StreakPackHandler(tilematch::kMatch3Shell) {}
 } // namespace Match3
 
 namespace Ziriz2 {
 REGISTER_CLASS(ShopIAPHandle);
+REGISTER_CLASS(CheckPurchaseMainView);
 ShopIAPHandle::ShopIAPHandle() : StreakPackHandler(tilematch::kZiriz2Shell) {}
 } // namespace Ziriz2

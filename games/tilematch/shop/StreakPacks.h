@@ -37,9 +37,21 @@ private:
     const ShellMode& mode;
 };
 
+// Hides the home's purchase entry while any popup is up, and brings it back once none is.
+class PurchaseNodeCheck : public Component {
+public:
+    void Describe(Fields& f) override;
+
+private:
+    void OnUpdate() override;
+
+    Ref<Node> purchaseNode;
+};
+
 } // namespace tilematch::shop
 
 namespace Match3 {
+class CheckPurchaseMainView : public tilematch::shop::PurchaseNodeCheck {};
 class ShopIAPHandle : public tilematch::shop::StreakPackHandler {
 public:
     ShopIAPHandle();
@@ -47,6 +59,7 @@ public:
 } // namespace Match3
 
 namespace Ziriz2 {
+class CheckPurchaseMainView : public tilematch::shop::PurchaseNodeCheck {};
 class ShopIAPHandle : public tilematch::shop::StreakPackHandler {
 public:
     ShopIAPHandle();

@@ -13,11 +13,14 @@
 #include "framework/store/packages/UserStore.h"
 #include "framework/store/widgets/UIIAPPackage.h"
 #include "framework/ui/collecting/CollectingManager.h"
+#include "framework/ui/widgets/UICountDownTime.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/config/RemoteConfigManager.h"
 #include "games/tilematch/mode/Defines.h"
 #include "games/tilematch/piggy/PiggyManager.h"
 #include "games/tilematch/piggy/PiggyPopup.h"
+#include "games/tilematch/shell/Lives.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/ShellMode.h"
 #include "games/tilematch/shop/PurchasePopup.h"
@@ -30,7 +33,7 @@ REGISTER_CLASS(ShopCoinPopup);
 REGISTER_CLASS(UIShopButton);
 REGISTER_CLASS(UIPurchase);
 REGISTER_CLASS(NoAdsPopup);
-REGISTER_CLASS(UINoAdsButton);
+REGISTER_CLASS(UIRemoveAdsButton);
 
 const ShopConfig* SetWeeklyShop::GetShop(std::string_view shopName) {
     for (const ShopConfig& shop : Match3GameConfig::Ins()->shopConfigs) {
@@ -57,8 +60,7 @@ const ShopConfig* SetWeeklyShop::TodayShop() {
 }
 
 std::string SetWeeklyShop::GetProductId(const zelto::IAPPackageId& packageId) {
-    const zelto::IAPPackage* package = zelto::IAPPackageAsset::Ins()->Find(packageId.id);
-    return package ? package->productId : std::string();
+    return PurchaseHandler::GetProductId(packageId);
 }
 
 bool SetWeeklyShop::RecordPurchase(std::string_view productId) {
@@ -86,7 +88,27 @@ void UICustomShop::Describe(Fields& f) {
 }
 
 void UICustomShop::OnEnable() {
+    PurchaseHandler::state.onPurchaseSuccess.Add(this, &UICustomShop::SpecialPackageHandler);
     Refresh();
+}
+
+void UICustomShop::OnDisable() {
+    PurchaseHandler::state.onPurchaseSuccess.Remove(this);
+}
+
+void UICustomShop::SpecialPackageHandler() {
+    const std::string& bought = PurchaseHandler::state.iapIdIsBuying;
+    if (bought.empty()) return;
+    for (size_t i = 0; i < shownProducts.size(); ++i) {
+        if (shownProducts[i] != bought || !uiSpecialIAPPackages[i]->IsActive()) continue;
+        uiSpecialIAPPackages[i]->SetActive(false);
+        break;
+    }
+    if (emptyNote) {
+        const bool anyShown =
+            std::ranges::any_of(uiSpecialIAPPackages, [](const Ref<Node>& widget) { return widget->IsActive(); });
+        emptyNote->SetActive(!anyShown);
+    }
 }
 
 void UICustomShop::Refresh() {
@@ -95,6 +117,7 @@ void UICustomShop::Refresh() {
     for (const Ref<Node>& widget : uiSpecialIAPPackages) widget->SetActive(false);
     const ShopConfig* shop = SetWeeklyShop::TodayShop();
     std::vector<const ShopElement*> shown;
+    shownProducts.clear();
     if (shop) {
         std::vector<std::string> products;
         for (const ShopElement& element : shop->shopElements) {
@@ -102,6 +125,7 @@ void UICustomShop::Refresh() {
         }
         for (const size_t place : tilematch::shop::ShownPackages(products, Match3SaveData::Ins()->specialIAPLimits)) {
             shown.push_back(&shop->shopElements[place]);
+            shownProducts.push_back(products[place]);
         }
     }
     while (uiSpecialIAPPackages.size() < shown.size()) {
@@ -118,8 +142,56 @@ void UICustomShop::Refresh() {
     if (emptyNote) emptyNote->SetActive(shown.empty());
 }
 
-Ref<ShopCoinPopup> ShopCoinPopup::Show() {
-    return ShowWithParamsAndMethod<ShopCoinPopup>("ShopCoin", zelto::PopupShowMethod::NO_QUEUE);
+REGISTER_CLASS(UIFakeCountDownTime);
+
+void UIFakeCountDownTime::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("day", day);
+    f.Required("countDownTime", countDownTime);
+}
+
+void UIFakeCountDownTime::OnEnable() {
+    Restart();
+}
+
+Task<> UIFakeCountDownTime::Restart() {
+    // The fake countdowns' own timer, apart from every real deadline's.
+    constexpr int kFakeCountDown = 101;
+    const Ref<UIFakeCountDownTime> self(this);
+    zelto::SynchronizableTime time(kFakeCountDown);
+    co_await GrowTimeHandler::UpdateTimeByDay(time, kFakeCountDown, day);
+    if (!self) co_return;
+    iapTime = time;
+    // A deadline already past starts no countdown.
+    const double left = iapTime.DiffSeconds();
+    if (left > 0) countDownTime->StartWithDuration(static_cast<float>(left));
+}
+
+Ref<ShopCoinPopup> ShopCoinPopup::Show(bool isShopIngame) {
+    ins = ShowWithParamsAndMethod<ShopCoinPopup>("ShopCoin", zelto::PopupShowMethod::NO_QUEUE, isShopIngame);
+    return ins;
+}
+
+void ShopCoinPopup::Dismiss() {
+    if (ins) ins->Hide();
+    ins = nullptr;
+}
+
+void ShopCoinPopup::OnEnable() {
+    PurchaseHandler::state.onPurchaseSuccess.Add(this, &ShopCoinPopup::OnPurchaseComplete);
+}
+
+void ShopCoinPopup::OnDisable() {
+    PurchaseHandler::state.onPurchaseSuccess.Remove(this);
+}
+
+void ShopCoinPopup::OnPurchaseComplete() {
+    if (!isShopIngame) Hide();
+}
+
+void ShopCoinPopup::OnHide() {
+    BasePopup::OnHide();
+    if (ins.Get() == this) ins = nullptr;
 }
 
 void UIShopButton::Describe(Fields& f) {
@@ -127,82 +199,71 @@ void UIShopButton::Describe(Fields& f) {
     f.Action("ButtonHandler", &UIShopButton::ButtonHandler);
 }
 
-Ref<NoAdsPopup> NoAdsPopup::Show() {
-    return ShowWithParamsAndMethod<NoAdsPopup>("NoAds", zelto::PopupShowMethod::NO_QUEUE);
+Ref<NoAdsPopup> NoAdsPopup::Show(bool isShowPurchaseNode) {
+    return ShowWithParamsAndMethod<NoAdsPopup>("NoAds", zelto::PopupShowMethod::NO_QUEUE, isShowPurchaseNode);
 }
 
-void UINoAdsButton::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Action("ButtonHandler", &UINoAdsButton::ButtonHandler);
+void NoAdsPopup::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("purchaseNode", purchaseNode);
 }
 
-void UINoAdsButton::OnEnable() {
+void NoAdsPopup::OnShow() {
+    BasePopup::OnShow();
+    if (purchaseNode) purchaseNode->SetActive(isShowPurchaseNode);
     OnUpdate();
 }
 
-void UINoAdsButton::OnUpdate() {
+void NoAdsPopup::OnUpdate() {
+    if (UserProperty::Vip() == 1) Hide();
+}
+
+void UIRemoveAdsButton::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Action("ButtonHandler", &UIRemoveAdsButton::ButtonHandler);
+}
+
+void UIRemoveAdsButton::OnEnable() {
+    OnUpdate();
+}
+
+void UIRemoveAdsButton::OnUpdate() {
     // The removal of ads is bought once; its button goes with it.
     if (UserProperty::Vip() == 1 && GetNode().Parent()) GetNode().Parent()->SetActive(false);
 }
 
 void UIPurchase::CheckNoAdsPackage(const std::string& productId) {
-    // The removal of ads is the catalogue's first package bought once.
-    const zelto::IAPPackageAsset* catalogue = zelto::IAPPackageAsset::Ins();
-    if (!catalogue) return;
-    const zelto::IAPPackage* noAds = nullptr;
-    for (const zelto::IAPPackage* package : catalogue->Datas()) {
-        if (package->type == platform::ProductType::NonConsumable) {
-            noAds = package;
-            break;
-        }
-    }
-    if (!noAds || noAds->productId != productId) return;
     if (const Match3GameConfig* config = Match3GameConfig::Ins()) {
-        for (const BonusConfig& bonus : config->bonusConfigs) {
-            if (bonus.name != "vip") continue;
-            zelto::RewardConsumer::ConsumeReward(bonus.rewardDetail, 1, "iap",
-                                                 std::string(tilematch::kMatch3Shell.word));
-            break;
-        }
+        tilematch::shop::CheckNoAdsPackage(config->bonusConfigs, productId, tilematch::kMatch3Shell);
     }
-    Log::Info("Add Bonus For No Ads Packaged");
 }
 
+using tilematch::shop::AllowCollect;
+using tilematch::shop::ReleaseOnClose;
+
 void UIPurchase::OnPurchaseBegin() {
+    PurchaseHandler::state.iapIdIsBuying.clear();
     // The bought rewards wait for the result popup to close before they fly.
-    if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins()) {
-        collecting->SetAllowCollect(false);
-    }
+    AllowCollect(false);
     LoadingBuyPopup::Show();
 }
 
 void UIPurchase::OnPurchaseFailed(const zelto::Product*, zelto::PurchaseFailureReason) {
     LoadingBuyPopup::Dismiss();
-    // A failed purchase lets the held reward flights go, as a finished one does.
-    if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins()) {
-        collecting->SetAllowCollect(true);
-    }
     PurchaseFailDialog::Show();
-    PurchasePopup::Show("Purchase failed", "Something went wrong with your purchase.\nPlease try again!", false, false);
+    ReleaseOnClose(PurchasePopup::Show("Purchase failed", "Something went wrong with your purchase.\nPlease try again!",
+                                       false, false));
 }
 
 void UIPurchase::OnPurchaseCompleted(const zelto::Product& product) {
     LoadingBuyPopup::Dismiss();
     const std::string& id = product.definition.storeSpecificId;
-    if (SetWeeklyShop::RecordPurchase(id)) {
-        for (const Ref<UICustomShop>& shop : World::FindAll<UICustomShop>()) shop->Refresh();
-    }
+    PurchaseHandler::state.iapIdIsBuying = id;
+    // The shop's list and the offer follow when the result closes.
+    SetWeeklyShop::RecordPurchase(id);
     CheckNoAdsPackage(id);
     if (Feature::Piggy::PiggyManager::OnPurchase(id)) Feature::Piggy::PiggyPopup::Dismiss();
-    SpecialOfferPopup::OnPurchaseComplete();
-    const Ref<PurchasePopup> result = PurchasePopup::Show("Thank you", "Item was successfully purchased.", true, true);
-    if (result) {
-        result->onHide = {result, [] {
-                              if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins()) {
-                                  collecting->SetAllowCollect(true);
-                              }
-                          }};
-    }
+    ReleaseOnClose(PurchasePopup::Show("Thank you", "Item was successfully purchased.", true, true));
 }
 
 REGISTER_CLASS(UIRestorePurchase);
@@ -228,3 +289,67 @@ void UIRestorePurchase::OnRestorePurchaseSuccess(int) {
 }
 
 } // namespace Match3
+
+namespace tilematch::shop {
+
+void AllowCollect(bool allow) {
+    if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins()) {
+        collecting->SetAllowCollect(allow);
+    }
+}
+
+void ReleaseOnClose(const Ref<zelto::BasePopup>& result) {
+    if (result) result->onHide = {result, [] { AllowCollect(true); }};
+}
+
+void CheckNoAdsPackage(const std::vector<Match3::BonusConfig>& bonusConfigs, const std::string& productId,
+                       const ShellMode& mode) {
+    // The removal of ads is the catalogue's first package bought once.
+    const zelto::IAPPackageAsset* catalogue = zelto::IAPPackageAsset::Ins();
+    if (!catalogue) return;
+    const zelto::IAPPackage* noAds = nullptr;
+    for (const zelto::IAPPackage* package : catalogue->Datas()) {
+        if (package->type == platform::ProductType::NonConsumable) {
+            noAds = package;
+            break;
+        }
+    }
+    if (!noAds || noAds->productId != productId) return;
+    for (const Match3::BonusConfig& bonus : bonusConfigs) {
+        if (bonus.name != "vip") continue;
+        zelto::RewardConsumer::ConsumeReward(bonus.rewardDetail, 1, "iap", std::string(mode.word));
+        break;
+    }
+    Log::Info("Add Bonus For No Ads Packaged");
+}
+
+} // namespace tilematch::shop
+
+namespace Ziriz2 {
+
+REGISTER_CLASS(UIPurchase);
+
+void UIPurchase::OnPurchaseBegin() {
+    PurchaseHandler::state.iapIdIsBuying.clear();
+    tilematch::shop::AllowCollect(false);
+    LoadingBuyPopup::Show();
+}
+
+void UIPurchase::OnPurchaseFailed(const zelto::Product*, zelto::PurchaseFailureReason) {
+    LoadingBuyPopup::Dismiss();
+    PurchaseFailDialog::Show();
+    tilematch::shop::ReleaseOnClose(PurchasePopup::Show(
+        "Purchase failed", "Something went wrong with your purchase.\nPlease try again!", false, false));
+}
+
+void UIPurchase::OnPurchaseCompleted(const zelto::Product& product) {
+    LoadingBuyPopup::Dismiss();
+    const std::string& id = product.definition.storeSpecificId;
+    PurchaseHandler::state.iapIdIsBuying = id;
+    if (const MatchGameConfig* config = MatchGameConfig::Ins()) {
+        tilematch::shop::CheckNoAdsPackage(config->bonusConfigs, id, tilematch::kZiriz2Shell);
+    }
+    tilematch::shop::ReleaseOnClose(PurchasePopup::Show("Thank you", "Item was successfully purchased.", true, true));
+}
+
+} // namespace Ziriz2

@@ -3,12 +3,33 @@
 // home is up.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/async/Task.h"
+#include "framework/core/playerdata/SynchronizableTime.h"
 #include "framework/store/purchases/BaseIAPPurchaseHandler.h"
 #include "framework/ui/popups/BasePopup.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+
+namespace tilematch {
+struct ShellMode;
+}
+namespace zelto {
+class UICountDownTime;
+}
+
+namespace tilematch::shop {
+
+void AllowCollect(bool allow);
+// The held reward flights go once the result closes, whichever result it is.
+void ReleaseOnClose(const Ref<zelto::BasePopup>& result);
+// The removal of ads bought: the "vip" bonus of the mode's settings, once for the purchase.
+void CheckNoAdsPackage(const std::vector<Match3::BonusConfig>& bonusConfigs, const std::string& productId,
+                       const ShellMode& mode);
+
+} // namespace tilematch::shop
 
 namespace Match3 {
 
@@ -35,21 +56,52 @@ private:
 class UICustomShop : public Component {
 public:
     void Refresh();
+    // The package just bought leaves the list as its result popup closes.
+    void SpecialPackageHandler();
     void Describe(Fields& f) override;
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
 
     Ref<Node> iapPackagePrefab;
     Ref<Node> emptyNote;
     std::vector<Ref<Node>> uiSpecialIAPPackages;
+    // The product of each shown widget, in the pool's order.
+    std::vector<std::string> shownProducts;
 };
 
-// "ShopCoin": the day's shop.
+// Counts down to the start of the day `day` days on: with 1, the day's offers' end at the next midnight. Each enable
+// sets the deadline anew.
+class UIFakeCountDownTime : public Component {
+public:
+    void Describe(Fields& f) override;
+
+private:
+    void OnEnable() override;
+    Task<> Restart();
+
+    int day = 1;
+    Ref<zelto::UICountDownTime> countDownTime;
+    zelto::SynchronizableTime iapTime;
+};
+
+// "ShopCoin": the day's shop. Opened from the home it closes after a purchase; opened in a level it stays.
 class ShopCoinPopup : public zelto::BasePopup {
 public:
-    static Ref<ShopCoinPopup> Show();
-    void SetParams() {}
+    static Ref<ShopCoinPopup> Show(bool isShopIngame = false);
+    static Ref<ShopCoinPopup> Ins() { return ins; }
+    static void Dismiss();
+    void SetParams(bool ingame) { isShopIngame = ingame; }
+    void OnPurchaseComplete();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnHide() override;
+
+    static inline Ref<ShopCoinPopup> ins;
+    bool isShopIngame = false;
 };
 
 // The home's shop button.
@@ -93,17 +145,25 @@ protected:
 
 namespace Match3 {
 
-// "NoAds": the removal of ads.
+// "NoAds": the removal of ads, its purchase shown or not. Once ads are gone it closes itself.
 class NoAdsPopup : public zelto::BasePopup {
 public:
-    static Ref<NoAdsPopup> Show();
-    void SetParams() {}
+    static Ref<NoAdsPopup> Show(bool isShowPurchaseNode = true);
+    void SetParams(bool showPurchase) { isShowPurchaseNode = showPurchase; }
+    void Describe(Fields& f) override;
+
+private:
+    void OnShow() override;
+    void OnUpdate() override;
+
+    Ref<Node> purchaseNode;
+    bool isShowPurchaseNode = true;
 };
 
-// The home's no-ads button, there only while the player sees ads.
-class UINoAdsButton : public Component {
+// The home's remove-ads button, there only while the player sees ads.
+class UIRemoveAdsButton : public Component {
 public:
-    void ButtonHandler() { NoAdsPopup::Show(); }
+    void ButtonHandler() { NoAdsPopup::Show(true); }
     void Describe(Fields& f) override;
 
 private:
@@ -112,3 +172,16 @@ private:
 };
 
 } // namespace Match3
+
+namespace Ziriz2 {
+
+// The pair mode's purchase listener: the removal of ads pays its bonus and the result shows in the mode's own popup.
+// It stands on the pair's home, so a purchase made in another game changes nothing here.
+class UIPurchase : public zelto::BaseIAPPurchaseHandler {
+protected:
+    void OnPurchaseBegin() override;
+    void OnPurchaseFailed(const zelto::Product* product, zelto::PurchaseFailureReason reason) override;
+    void OnPurchaseCompleted(const zelto::Product& product) override;
+};
+
+} // namespace Ziriz2

@@ -79,9 +79,8 @@ void UIShowPopup::ShowLeaderboardInfo() {
     Feature::FLeaderboard::LeaderboardInfoPopup::Show();
 }
 
-void UIShowPopup::ShowNoAds(bool /*isShowPurchaseNode*/) {
-    // The removal of ads always shows its purchase.
-    NoAdsPopup::Show();
+void UIShowPopup::ShowNoAds(bool isShowPurchaseNode) {
+    NoAdsPopup::Show(isShowPurchaseNode);
 }
 
 void UIShowPopup::ShowDailyLogin() {

@@ -202,6 +202,23 @@ TEST_F(Gatcha, AnEndedPeriodReplacesWhatRuns) {
     EXPECT_TRUE(UserGatcha::Ins()->Spin() && !UserGatcha::Ins()->LuckyBoxes());
 }
 
+TEST_F(Gatcha, AWheelAskedForTakesTheBoardsPlaceAndTheBoardComesBackWithItsPeriod) {
+    SetCatalogue("GatchaAsset", std::string("spinDuration: 3\nluckyBoxDuration: 1\nspins: [{id: 1}]") + Board);
+    LogIn();
+    ASSERT_TRUE(UserGatcha::Ins()->LuckyBoxes());
+    // A wheel screen asking for a wheel while the board runs.
+    UserGatcha::Ins()->CreateOrUpdateSpinData();
+    EXPECT_TRUE(UserGatcha::Ins()->Spin());
+    EXPECT_FALSE(UserGatcha::Ins()->LuckyBoxes()) << "never both";
+    const auto spin = UserGatcha::Ins()->Spin();
+    UserGatcha::Ins()->CreateOrUpdateSpinData();
+    EXPECT_EQ(UserGatcha::Ins()->Spin(), spin) << "a running wheel goes on";
+    PassTime(Day);
+    LogIn();
+    EXPECT_TRUE(UserGatcha::Ins()->LuckyBoxes());
+    EXPECT_FALSE(UserGatcha::Ins()->Spin()) << "never both";
+}
+
 TEST(WeightedDraw, ARollMustStayBelowThePrizesRunningSum) {
     struct Prize {
         int weight;

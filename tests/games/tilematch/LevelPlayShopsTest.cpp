@@ -96,5 +96,33 @@ TEST(TileMatchBoosterShop, APackIsPaidForOnceByCoinsOrByAnAdAndShortCoinsOpenThe
     EXPECT_EQ(Clock::Value(), 6);
 }
 
+// The pair's pack costs its price in Cash at 50 to a coin, shown with a thousands separator; short of Cash nothing
+// happens, since the pair has no coin shop.
+TEST(TileMatchBoosterShop, ThePairsPackCostsFiftyTimesItsPriceInCash) {
+    const std::pair<std::string_view, const char*> names[] = {
+        {"Hint", "hint"}, {"Freeze", "freeze"}, {"ThrowOut", "default"}};
+    for (const auto& [currency, tracking] : names) {
+        EXPECT_EQ(Ziriz2::ShopBoosterPopup::TrackingName(currency), tracking);
+    }
+    const int hint = Hint::Currency()->Id();
+    Cash::SetValue(1999);
+    Hint::SetValue(0);
+    Ref<Ziriz2::ShopBoosterPopup> shop = Ziriz2::ShopBoosterPopup::Show(hint, 2, "", 40);
+    RunSeconds(0.6f);
+    EXPECT_EQ(Popups::LastShownName(), "Match_ShopBooster");
+    EXPECT_EQ(shop->GetNode().FindDescendant("Amount")->Get<Label>()->Text(), "x2");
+    EXPECT_EQ(shop->CostValue(), 2000);
+    EXPECT_EQ(shop->GetNode().FindDescendant("Cost")->FindDescendant("Amount")->Get<Label>()->Text(), "2,000");
+    shop->BuyButtonClick();
+    RunSeconds(0.6f);
+    EXPECT_EQ(Hint::Value(), 0);
+    EXPECT_EQ(Popups::LastShownName(), "Match_ShopBooster") << "no coin shop in the pair";
+    Cash::SetValue(2000);
+    shop->BuyButtonClick();
+    shop->BuyButtonAdClick();
+    EXPECT_EQ(Cash::Value(), 0);
+    EXPECT_EQ(Hint::Value(), 2);
+}
+
 } // namespace
 } // namespace Match3

@@ -1,13 +1,17 @@
-// The triple mode's purchase results: a good purchase holds the reward flights until its "Thank you" closes, a failed
-// one lets them go at once, and a restore answers with its own result popup.
+// The matching modes' purchase results: a purchase holds the reward flights until its result closes, the close of a
+// good one wakes the shop widgets that wait on it, and a restore answers with its own result popup.
 #include "app/shell/player/Currencies.h"
+#include "app/shell/player/UserProperty.h"
+#include "engine/render/Image.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
+#include "engine/views/Popups.h"
 #include "framework/core/definitions/shop/IAPPackageAsset.h"
 #include "framework/store/purchases/IPurchaseListener.h"
 #include "framework/ui/collecting/CollectingManager.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/shop/PurchasePopup.h"
+#include "games/tilematch/shop/StreakPacks.h"
 #include "games/tilematch/shop/WeeklyShop.h"
 #include "tests/support/Harness.h"
 
@@ -28,12 +32,17 @@ bool Shown(const char* name) {
     return node && node->IsActive();
 }
 
-TEST(TileMatchPurchasePopup, AGoodPurchaseHoldsTheFlightsUntilItsThanksClosesAndAFailedOneLetsThemGo) {
+TEST(TileMatchPurchasePopup, APurchaseHoldsTheFlightsUntilItsResultClosesAndOnlyThanksWakesTheShop) {
     const Ref<Node> home = Build("{name: Home, Match3.UIPurchase: {}}");
     zelto::IPurchaseListener& listener = *home->Get<UIPurchase>();
     zelto::CollectingManager& collecting = *zelto::CollectingManager::Ins();
     zelto::Product product;
     product.definition.storeSpecificId = "com.zeltos.tarnowvale.16_10m";
+    // What the waiting widgets see when they are woken.
+    std::vector<std::pair<bool, std::string>> woken;
+    const Ref<Node> widget = Build("{name: Widget}");
+    PurchaseHandler::state.onPurchaseSuccess.Add(
+        NodeRef(widget), [&] { woken.emplace_back(collecting.AllowCollect(), PurchaseHandler::state.iapIdIsBuying); });
 
     listener.OnPurchaseBegin();
     EXPECT_FALSE(collecting.AllowCollect());
@@ -44,18 +53,118 @@ TEST(TileMatchPurchasePopup, AGoodPurchaseHoldsTheFlightsUntilItsThanksClosesAnd
     EXPECT_EQ(Text("Message"), "Item was successfully purchased.");
     EXPECT_FALSE(Shown("Cross"));
     EXPECT_FALSE(collecting.AllowCollect());
+    EXPECT_TRUE(woken.empty()) << "nothing redraws under the open result";
     PurchasePopup::Ins()->Hide();
     RunSeconds(1);
     EXPECT_TRUE(collecting.AllowCollect());
     EXPECT_FALSE(PurchasePopup::Ins());
+    ASSERT_EQ(woken.size(), 1u);
+    EXPECT_TRUE(woken[0].first) << "the flights are let go before the widgets wake";
+    EXPECT_EQ(woken[0].second, product.definition.storeSpecificId);
 
+    // A failure holds the flights until its popup closes too, and wakes nothing.
     listener.OnPurchaseBegin();
+    EXPECT_EQ(PurchaseHandler::state.iapIdIsBuying, "");
     listener.OnPurchaseFailed(&product, zelto::PurchaseFailureReason::Unknown);
     RunSeconds(1);
-    EXPECT_TRUE(collecting.AllowCollect());
     ASSERT_TRUE(PurchasePopup::Ins());
     EXPECT_EQ(Text("Heading"), "Purchase failed");
     EXPECT_TRUE(Shown("Cross"));
+    EXPECT_FALSE(collecting.AllowCollect());
+    PurchasePopup::Dismiss();
+    RunSeconds(1);
+    EXPECT_FALSE(PurchasePopup::Ins());
+    EXPECT_TRUE(collecting.AllowCollect());
+    EXPECT_EQ(woken.size(), 1u);
+    EXPECT_EQ(PurchaseHandler::state.iapIdIsBuying, "");
+}
+
+TEST(TileMatchPurchasePopup, ThePairShowsItsOwnResultWithItsPictureAndFailureGroup) {
+    const Ref<Node> home = Build("{name: PairHome, Ziriz2.UIPurchase: {}}");
+    zelto::IPurchaseListener& listener = *home->Get<Ziriz2::UIPurchase>();
+    zelto::Product product;
+    product.definition.storeSpecificId = "com.zeltos.tarnowvale.16_10m";
+    int tripleWoken = 0;
+    int pairWoken = 0;
+    const Ref<Node> widget = Build("{name: Widget}");
+    PurchaseHandler::state.onPurchaseSuccess.Add(NodeRef(widget), [&] { ++tripleWoken; });
+    Ziriz2::PurchaseHandler::state.onPurchaseSuccess.Add(NodeRef(widget), [&] { ++pairWoken; });
+    const std::tuple<bool, const char*, const char*> results[] = {
+        {true, "Thank you", "icon/party"},
+        {false, "Purchase failed", "icon/warning"},
+    };
+    for (const auto& [success, title, picture] : results) {
+        listener.OnPurchaseBegin();
+        if (success) {
+            listener.OnPurchaseCompleted(product);
+        } else {
+            listener.OnPurchaseFailed(&product, zelto::PurchaseFailureReason::Unknown);
+        }
+        RunSeconds(1);
+        const Ref<Ziriz2::PurchasePopup> popup = Ziriz2::PurchasePopup::Ins();
+        ASSERT_TRUE(popup) << title;
+        EXPECT_FALSE(PurchasePopup::Ins()) << "the pair's popup, not the triple's";
+        const Ref<Label> heading = popup->GetNode().FindDescendant("Heading")->Get<Label>();
+        EXPECT_EQ(heading->Text(), title);
+        EXPECT_EQ(popup->GetNode().FindDescendant("Failed")->IsActive(), !success);
+        EXPECT_EQ(popup->GetNode().FindDescendant("Badge")->Get<Image>()->GetSprite().Name(), picture);
+        Ziriz2::PurchasePopup::Dismiss();
+        RunSeconds(1);
+    }
+    EXPECT_EQ(pairWoken, 1);
+    EXPECT_EQ(tripleWoken, 0);
+    EXPECT_TRUE(zelto::CollectingManager::Ins()->AllowCollect());
+}
+
+TEST(TileMatchPurchasePopup, TheHomesPurchaseEntryStepsAsideWhileAPopupIsUp) {
+    const Ref<Node> home = Build(R"(
+name: Home
+Match3.CheckPurchaseMainView: {purchaseNode: "@Packs"}
+children: [{name: Packs}]
+)");
+    const Ref<Node> packs = home->FindChild("Packs");
+    // What earlier purchases queued goes first.
+    for (int i = 0; i < 10 && (Popups::AnyVisible() || Popups::QueueCount() > 0); ++i) {
+        Popups::HideAll(Pace::Instant);
+        RunSeconds(0.5f);
+    }
+    RunSeconds(0.1f);
+    EXPECT_TRUE(packs->IsActiveSelf());
+    PurchasePopup::Show("Thank you", "", true, false);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(packs->IsActiveSelf());
+    PurchasePopup::Dismiss();
+    RunSeconds(1);
+    EXPECT_TRUE(packs->IsActiveSelf()) << Popups::LastShownName();
+}
+
+TEST(TileMatchPurchasePopup, AGoodPurchaseClosesTheHomesCoinShopButNotOneOpenedInALevel) {
+    for (const bool ingame : {false, true}) {
+        const Ref<ShopCoinPopup> shop = ShopCoinPopup::Show(ingame);
+        RunSeconds(1);
+        ASSERT_EQ(ShopCoinPopup::Ins(), shop);
+        PurchaseHandler::state.onPurchaseSuccess();
+        RunSeconds(1);
+        EXPECT_EQ(static_cast<bool>(ShopCoinPopup::Ins()), ingame) << ingame;
+        ShopCoinPopup::Dismiss();
+        RunSeconds(1);
+    }
+}
+
+TEST(TileMatchPurchasePopup, TheNoAdsPopupShowsItsPurchaseAsAskedAndClosesOnceAdsAreGone) {
+    UserProperty::Vip.Set(0);
+    for (const bool purchase : {true, false}) {
+        const Ref<NoAdsPopup> popup = NoAdsPopup::Show(purchase);
+        RunSeconds(1);
+        ASSERT_TRUE(World::Find<NoAdsPopup>());
+        EXPECT_EQ(popup->GetNode().FindDescendant("NoAdsPackage")->IsActive(), purchase);
+        popup->Hide();
+        RunSeconds(1);
+    }
+    UserProperty::Vip.Set(1);
+    NoAdsPopup::Show(true);
+    RunSeconds(1);
+    EXPECT_FALSE(World::Find<NoAdsPopup>());
 }
 
 TEST(TileMatchPurchasePopup, ARestoreShowsItsMarkWhileItRunsThenItsResult) {

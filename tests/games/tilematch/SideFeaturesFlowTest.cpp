@@ -5,11 +5,17 @@
 #include "engine/core/time/Calendar.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/views/Popups.h"
+#include "framework/core/definitions/config/GlobalConfig.h"
+#include "framework/core/hooks/CloudHooks.h"
 #include "framework/core/playerdata/profile/UserData.h"
+#include "framework/progression/gatcha/UserGatcha.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/dailypuzzle/DailyPuzzleDefine.h"
 #include "games/tilematch/dailypuzzle/DailyPuzzlePopup.h"
+#include "games/tilematch/luckybox/LuckyBoxPopup.h"
+#include "games/tilematch/mode/Defines.h"
 #include "games/tilematch/piggy/PiggyManager.h"
 #include "games/tilematch/rewards/ChestPopup.h"
 #include "games/tilematch/shell/MatchSaveData.h"
@@ -138,6 +144,29 @@ TEST(TileMatchPiggy, ANewBankWaitsADayAndMovesOnOnce) {
     EXPECT_GT(Match3SaveData::Ins()->piggyTime.DiffSeconds(), 0);
 }
 
+TEST(TileMatchPiggy, ADeadlineWhoseMoveFailsIsMovedAgainWithoutAnotherLevel) {
+    ASSERT_TRUE(zelto::GlobalConfig::Ins()->ChooseProfile("services"));
+    zelto::GlobalConfig::Ins()->SelectProfile();
+    zelto::CloudHooks::pushDeadline = [](std::string, int, zelto::PeriodConfig) { return CompletedTask(86400.0); };
+    const Ref<Match3SaveData> save = Match3SaveData::Ins();
+    // The server's answers: none the first time, then the next day.
+    std::vector<double> answers{0, 86400};
+    int asked = 0;
+    zelto::CloudHooks::pushDeadline = [&](std::string, int, zelto::PeriodConfig) {
+        return CompletedTask(answers[std::min<size_t>(asked++, answers.size() - 1)]);
+    };
+    save->piggyTime = zelto::SynchronizableTime(KeyTimeDefine::kPiggy);
+    PiggyManager::CheckPiggyTime();
+    EXPECT_EQ(PiggyManager::GetPiggyConfig()->id, 2);
+    EXPECT_LE(Match3SaveData::Ins()->piggyTime.DiffSeconds(), 0);
+    PiggyManager::CheckPiggyTime();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(PiggyManager::GetPiggyConfig()->id, 2) << "one level for one deadline";
+    EXPECT_GT(Match3SaveData::Ins()->piggyTime.DiffSeconds(), 0);
+    PiggyManager::CheckPiggyTime();
+    EXPECT_EQ(asked, 2);
+}
+
 } // namespace
 } // namespace Match3::Feature::Piggy
 
@@ -176,3 +205,66 @@ TEST(TileMatchDailyPuzzle, AWinMarksItsDayAndPaysOnce) {
 
 } // namespace
 } // namespace Match3::Feature::DailyPuzzle
+
+namespace Match3::Feature::FLuckyBox {
+namespace {
+
+int LitBoxes() {
+    int lit = 0;
+    for (const Ref<UILuckyBoxExt>& box : World::FindAll<UILuckyBoxExt>()) {
+        const Ref<Node> glow = box->GetNode().FindDescendant("Received");
+        lit += glow && glow->IsActive();
+    }
+    return lit;
+}
+
+// Only the prize the player took is lit among the revealed ones, and the home's button turns from its mark to the wait.
+TEST(TileMatchLuckyBox, OnlyTheTakenPrizeIsLitAndTheButtonWaitsOnceTheBoardIsRevealed) {
+    zelto::UserGatcha::Ins()->UpdateNewDayLogin();
+    ASSERT_TRUE(zelto::UserGatcha::Ins()->LuckyBoxes());
+    const Ref<Node> row = Build(R"(
+name: Lucky
+Match3.Feature.FLuckyBox.UILuckyBoxButton: {canClaimNode: "@Dot", timeNode: "@Wait"}
+children: [{name: Dot, active: false}, {name: Wait, active: false}]
+)");
+    const Ref<Node> dot = row->FindChild("Dot");
+    const Ref<Node> wait = row->FindChild("Wait");
+    EXPECT_TRUE(dot->IsActiveSelf());
+    EXPECT_FALSE(wait->IsActiveSelf());
+
+    LuckyBoxPopup::Show();
+    RunSeconds(1);
+    const Ref<Node> first = World::FindNode("Box0");
+    ASSERT_TRUE(first);
+    first->Get<Button>()->onClick();
+    RunSeconds(1);
+    World::Find<LuckyBoxPopup>()->OnNoMore();
+    RunSeconds(5);
+    EXPECT_FALSE(World::Find<LuckyBoxPopup>()) << "it closes after the reveal";
+    EXPECT_FALSE(dot->IsActiveSelf());
+    EXPECT_TRUE(wait->IsActiveSelf());
+
+    LuckyBoxPopup::Show();
+    RunSeconds(1);
+    EXPECT_EQ(LitBoxes(), 1);
+    // A new day's reset of the taken prizes puts the light out.
+    Match3SaveData::Ins()->luckyBoxRewardedLs.clear();
+    for (const Ref<UILuckyBoxExt>& box : World::FindAll<UILuckyBoxExt>()) box->UpdateBoxOpened();
+    RunSeconds(1);
+    EXPECT_EQ(LitBoxes(), 0);
+}
+
+// The pair's popup plays the same board and keeps what it gave in the pair's record.
+TEST(TileMatchLuckyBox, ThePairsPickIsKeptInThePairsRecord) {
+    zelto::UserGatcha::Ins()->UpdateNewDayLogin();
+    Ziriz2::Feature::FLuckyBox::LuckyBoxPopup::Show();
+    RunSeconds(1);
+    World::FindNode("Box0")->Get<Button>()->onClick();
+    RunSeconds(1);
+    EXPECT_EQ(Ziriz2::MatchSaveData::Ins()->luckyBoxRewardedLs.size(), 1u);
+    EXPECT_TRUE(Match3SaveData::Ins()->luckyBoxRewardedLs.empty());
+    EXPECT_TRUE(zelto::UserGatcha::Ins()->LuckyBoxes()->Boxes()[0]->Opened());
+}
+
+} // namespace
+} // namespace Match3::Feature::FLuckyBox

@@ -7,6 +7,7 @@
 #include "engine/views/Popups.h"
 #include "games/tilematch/config/RemoteConfigManager.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shop/PurchasePopup.h"
 #include "games/tilematch/shop/SpecialOffer.h"
 #include "tests/support/Harness.h"
 
@@ -33,7 +34,8 @@ TEST(TileMatchSpecialOffer, AReturnHomeOpensItOnlyWhenDueAfterTheFirstLevels) {
         GameEventBus::Send("BackToMain");
         RunSeconds(0.6f);
         EXPECT_EQ(Popups::LastShownName() == "SpecialOffer" && Popups::AnyVisible(), c.opens) << c.progress << c.due;
-        SpecialOfferPopup::OnPurchaseComplete();
+        // A good purchase's result closing.
+        PurchaseHandler::state.onPurchaseSuccess();
         RunSeconds(0.6f);
         EXPECT_FALSE(Popups::AnyVisible()) << "a purchase closes it";
     }
