@@ -1,10 +1,14 @@
-// The triple mode's weekly boards behind the screen: counting won levels into the gem and board levels, sending the
-// score and the player's avatar, finding the country board at boot, and the coin reward every hundred levels.
+// The matching modes' weekly boards behind the screens: counting won levels into the gem and board levels, sending the
+// score and the player's avatar, finding the country board at boot, the pair mode's week, and the coin reward every
+// hundred levels. One implementation; each mode names its boards, its record and its log lines.
 #pragma once
+
+#include <string_view>
 
 #include "engine/core/async/Task.h"
 #include "engine/scene/Component.h"
 #include "games/tilematch/leaderboard/LeaderboardRules.h"
+#include "games/tilematch/shell/ShellMode.h"
 
 inline namespace engine {
 class Label;
@@ -13,6 +17,41 @@ class Label;
 namespace Ziriz2 {
 class UICustomProgressbar;
 }
+
+namespace tilematch::shell {
+class MatchSaveRecord;
+}
+
+namespace tilematch::leaderboard {
+
+// Where the two modes' boards differ.
+struct BoardMode {
+    const ShellMode& shell;
+    std::string_view world;
+    // The country board when no country is known.
+    std::string_view country;
+    // The start of the country lookup's log lines.
+    std::string_view logPrefix;
+    // The gem level is saved as soon as it moves, or left for the level's own save.
+    bool savesGemLevel;
+};
+
+extern const BoardMode kTripleBoards;
+extern const BoardMode kPairBoards;
+
+// The operations both modes' handlers run with their own boards.
+struct Boards {
+    static shell::MatchSaveRecord& Record(const BoardMode& mode);
+    static void AddLeaderboardScore(const BoardMode& mode, int score);
+    static void SubmitWeeklyScore(const BoardMode& mode, int score);
+    static int GetPlayerScore(const BoardMode& mode, int score);
+    static Task<> SubmitPlayerData(const BoardMode& mode);
+    static std::string CountryBoard(const BoardMode& mode);
+    // Looks the country up and keeps its board, or the mode's own when no country comes back.
+    static Task<> FindCountry(const BoardMode& mode);
+};
+
+} // namespace tilematch::leaderboard
 
 namespace Match3::Feature::FLeaderboard {
 
@@ -66,3 +105,44 @@ private:
 };
 
 } // namespace Match3::Feature::FLeaderboard
+
+namespace Ziriz2::Feature::FLeaderboard {
+
+// The pair mode's boards: its record is saved as soon as the gem level moves.
+struct LeaderboardHandler {
+    static constexpr int maxGemsLevel = tilematch::leaderboard::GemTop;
+
+    static void AddLeaderboardScore(int score);
+    static void SubmitWeeklyScore(int score);
+    static int GetPlayerScore(int score);
+    static void SubmitPlayerData();
+    static std::string CountryBoard();
+};
+
+// Looks the player's country up once a run.
+class GetCountryLeaderboardId : public Component {
+public:
+    static Task<> GetCountry();
+
+private:
+    void OnStart() override;
+};
+
+// The pair mode's week, checked every frame for the app's life: a passed deadline starts the next week, which ends at
+// the start of the next Monday; a week in which the board level moved resets it, sets the pair level to 301 and caps
+// the reward checkpoint at 400. While the new deadline is on its way nothing is checked again, and an answer that
+// leaves the deadline passed is asked for again.
+class CheckLeaderboardTime : public Component {
+public:
+    void SetLeaderboardRemainTime();
+    void SetTime(int day);
+    static void CheckLeaderboardProgress();
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+
+    Task<> rearm;
+};
+
+} // namespace Ziriz2::Feature::FLeaderboard
