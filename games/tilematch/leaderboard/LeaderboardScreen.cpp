@@ -147,7 +147,7 @@ void UIPlayerRecord::SetData(const zelto::ScoreRow& row) {
     UILeaderboardRecord::SetData(row);
     if (!row) return;
     playerMetadata = row->metadata;
-    const tilematch::leaderboard::RowMetadata metadata = tilematch::leaderboard::ReadMetadata(playerMetadata);
+    const tilematch::leaderboard::PlayerMetadata metadata = tilematch::leaderboard::MetadataOf(*row);
     if (playerAvatar) {
         const Sprite avatar = UserProfileHandler::GetPlayerAvatar(metadata.avatarId);
         playerAvatar->SetSprite(avatar ? avatar : defaultAvatar);
