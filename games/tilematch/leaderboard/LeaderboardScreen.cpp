@@ -9,6 +9,7 @@
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/leaderboard/GemsCollection.h"
 #include "games/tilematch/leaderboard/LeaderboardRules.h"
+#include "games/tilematch/leaderboard/ProfilePopup.h"
 #include "games/tilematch/mode/Defines.h"
 #include "games/tilematch/mode/GameBroker.h"
 
@@ -120,15 +121,6 @@ void UILeaderboardLoading::OnStart() {
             uiTopLeaderboardOSA->SetTimeForm(zelto::LeaderboardTimeForm::Current);
         }
     }).Unscaled();
-}
-
-Sprite UserProfileHandler::GetPlayerAvatar(int avatarId) {
-    for (const AvatarConfig& config : Match3GameConfig::Ins()->avatarConfigs) {
-        for (const AvatarElement& element : config.elements) {
-            if (element.id == avatarId) return element.avatarSprite;
-        }
-    }
-    return {};
 }
 
 void UIPlayerRecord::Describe(Fields& f) {

@@ -78,12 +78,6 @@ private:
     Ref<zelto::UITopLeaderboardOSA> uiTopLeaderboardOSA;
 };
 
-// The avatars of the mode's configuration.
-struct UserProfileHandler {
-    // The picture of the first avatar with that id, searching the configurations in order; empty when none has it.
-    static Sprite GetPlayerAvatar(int avatarId);
-};
-
 // One row: the base's labels, the player's avatar, the frame and colour of a top rank, and the player's own highlight.
 class UIPlayerRecord : public zelto::UILeaderboardRecord {
 public:
