@@ -19,10 +19,18 @@
 
 namespace tilematch::leaderboard {
 
-const BoardMode kTripleBoards{kMatch3Shell, Match3::GameDefine::kWeeklyWorldLeaderboardId,
-                              Match3::GameDefine::kWeeklyCountryLeaderboardId, "---", false};
-const BoardMode kPairBoards{kZiriz2Shell, Ziriz2::GameDefine::kWeeklyWorldLeaderboardId,
-                            Ziriz2::GameDefine::kWeeklyCountryLeaderboardId, "T------", true};
+const BoardMode kTripleBoards{kMatch3Shell,
+                              Match3::GameDefine::kWeeklyWorldLeaderboardId,
+                              Match3::GameDefine::kWeeklyCountryLeaderboardId,
+                              "--- Get country leaderboard Id: ",
+                              "--- Get country leaderboard failed -- get default: ",
+                              false};
+const BoardMode kPairBoards{kZiriz2Shell,
+                            Ziriz2::GameDefine::kWeeklyWorldLeaderboardId,
+                            Ziriz2::GameDefine::kWeeklyCountryLeaderboardId,
+                            "T------ Get country leaderboard Id: ",
+                            "T------ Get country leaderboard failed -- get default: ",
+                            true};
 
 namespace {
 
@@ -84,12 +92,12 @@ Task<> Boards::FindCountry(const BoardMode& mode) {
             reply ? tilematch::leaderboard::CountryBoard(reply->country) : std::optional<std::string>{};
         id = board.value_or(std::string(mode.country));
         UserProperty::SetCountryLeaderboardId(id);
-        Log::Info("{} Get country leaderboard Id: {} ------", mode.logPrefix, id);
+        Log::Info("{}{} ------", mode.countryLog, id);
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         id = std::string(mode.country);
         UserProperty::SetCountryLeaderboardId(id);
-        Log::Info("{} Get country leaderboard failed -- get default: {} ------", mode.logPrefix, id);
+        Log::Info("{}{} ------", mode.countryFailedLog, id);
     }
 }
 

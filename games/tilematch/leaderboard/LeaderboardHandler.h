@@ -30,8 +30,9 @@ struct BoardMode {
     std::string_view world;
     // The country board when no country is known.
     std::string_view country;
-    // The start of the country lookup's log lines.
-    std::string_view logPrefix;
+    // The country lookup's log lines, before the board id.
+    std::string_view countryLog;
+    std::string_view countryFailedLog;
     // The gem level is saved as soon as it moves, or left for the level's own save.
     bool savesGemLevel;
 };

@@ -101,12 +101,16 @@ void UILeaderboardLoading::Describe(Fields& f) {
 void UILeaderboardLoading::OnEnable() {
     if (loadingNode) loadingNode->SetActive(false);
     if (!uiTopLeaderboardOSA) return;
-    uiTopLeaderboardOSA->onScoresPreLoad.Add(this, [this] {
-        if (loadingNode) loadingNode->SetActive(true);
-    });
-    uiTopLeaderboardOSA->onScoresLoaded.Add(this, [this] {
-        if (loadingNode) loadingNode->SetActive(false);
-    });
+    uiTopLeaderboardOSA->onScoresPreLoad.Add(this, [this] { OnScoresPreLoad(); });
+    uiTopLeaderboardOSA->onScoresLoaded.Add(this, [this] { OnScoresLoaded(); });
+}
+
+void UILeaderboardLoading::OnScoresPreLoad() {
+    if (loadingNode) loadingNode->SetActive(true);
+}
+
+void UILeaderboardLoading::OnScoresLoaded() {
+    if (loadingNode) loadingNode->SetActive(false);
 }
 
 void UILeaderboardLoading::OnDisable() {

@@ -67,6 +67,8 @@ private:
 // A marker while a list loads; a list still loading after two seconds asks again for the current period.
 class UILeaderboardLoading : public Component {
 public:
+    void OnScoresPreLoad();
+    void OnScoresLoaded();
     void Describe(Fields& f) override;
 
 private:

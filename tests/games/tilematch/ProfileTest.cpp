@@ -1,5 +1,7 @@
 // The triple mode's profile: the rename widget checks a name as its field loses the focus and puts a refused one back,
 // the avatar grid marks the chosen avatar, and the first confirmation pays its bonus once, however often it is tapped.
+#include <set>
+
 #include "app/shell/player/UserProperty.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/TextField.h"
@@ -102,6 +104,28 @@ TEST(TileMatchProfile, TheGridMarksTheChosenAvatarAndTheFirstConfirmationPaysOnc
     EXPECT_EQ(UserProperty::playerAvatarId(), 5);
     EXPECT_EQ(Popups::LastShownName(), "Chest");
     EXPECT_EQ(chests(), 1);
+}
+
+TEST(TileMatchProfile, ANewPlayersNumberHasEightDigitsAndTheAvatarIsAConfiguredOne) {
+    std::set<std::string> numbers;
+    for (int i = 0; i < 50; ++i) {
+        const std::string number = UserProfileHandler::generateID();
+        EXPECT_EQ(number.size(), 8u) << number;
+        EXPECT_TRUE(std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) << number;
+        numbers.insert(number);
+    }
+    EXPECT_GT(numbers.size(), 45u);
+
+    std::set<int> drawn;
+    for (int i = 0; i < 100; ++i) {
+        UserProperty::playerAvatarId.Set(0);
+        UserProfileHandler::RandomAvatar();
+        drawn.insert(static_cast<int>(UserProperty::playerAvatarId()));
+    }
+    EXPECT_EQ(drawn, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    UserProperty::playerAvatarId.Set(3);
+    EXPECT_EQ(UserProfileHandler::GetPlayerAvatar(), Sprite::Find("icon/avatar-3"));
+    EXPECT_FALSE(UserProfileHandler::GetPlayerAvatar(99));
 }
 
 } // namespace
