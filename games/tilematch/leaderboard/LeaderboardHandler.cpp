@@ -19,19 +19,6 @@
 
 namespace tilematch::leaderboard {
 
-const BoardMode kTripleBoards{kMatch3Shell,
-                              Match3::GameDefine::kWeeklyWorldLeaderboardId,
-                              Match3::GameDefine::kWeeklyCountryLeaderboardId,
-                              "--- Get country leaderboard Id: ",
-                              "--- Get country leaderboard failed -- get default: ",
-                              false};
-const BoardMode kPairBoards{kZiriz2Shell,
-                            Ziriz2::GameDefine::kWeeklyWorldLeaderboardId,
-                            Ziriz2::GameDefine::kWeeklyCountryLeaderboardId,
-                            "T------ Get country leaderboard Id: ",
-                            "T------ Get country leaderboard failed -- get default: ",
-                            true};
-
 namespace {
 
 zelto::BoardIds Ids(const BoardMode& mode) {
@@ -40,17 +27,13 @@ zelto::BoardIds Ids(const BoardMode& mode) {
 
 } // namespace
 
-shell::MatchSaveRecord& Boards::Record(const BoardMode& mode) {
-    return shell::RecordOf(mode.shell);
-}
-
 std::string Boards::CountryBoard(const BoardMode& mode) {
     return tilematch::leaderboard::CountryBoard(UserProperty::CountryLeaderboardId())
         .value_or(std::string(mode.country));
 }
 
 void Boards::AddLeaderboardScore(const BoardMode& mode, int score) {
-    shell::MatchSaveRecord& save = Record(mode);
+    shell::MatchSaveRecord& save = RecordOf(mode);
     BoardLevels levels{.gems = save.CurGemsLevel, .leaderboard = UserProperty::curLeaderboardLevel()};
     AddLevels(levels, score);
     if (levels.gems != save.CurGemsLevel) {
@@ -58,7 +41,7 @@ void Boards::AddLeaderboardScore(const BoardMode& mode, int score) {
         // The triple mode's record is written with the level's own save; marked so that no later write leaves it
         // out. The pair mode's goes now.
         save.dirty = true;
-        if (mode.savesGemLevel) save.Save();
+        if (mode.fork == Fork::Pair) save.Save();
     }
     if (levels.leaderboard != UserProperty::curLeaderboardLevel()) {
         UserProperty::curLeaderboardLevel.Set(levels.leaderboard);
@@ -68,11 +51,11 @@ void Boards::AddLeaderboardScore(const BoardMode& mode, int score) {
 }
 
 int Boards::GetPlayerScore(const BoardMode& mode, int score) {
-    return Total({.gems = Record(mode).CurGemsLevel, .leaderboard = score});
+    return Total({.gems = RecordOf(mode).CurGemsLevel, .leaderboard = score});
 }
 
 void Boards::SubmitWeeklyScore(const BoardMode& mode, int score) {
-    const BoardLevels levels{.gems = Record(mode).CurGemsLevel, .leaderboard = score};
+    const BoardLevels levels{.gems = RecordOf(mode).CurGemsLevel, .leaderboard = score};
     if (!Submits(levels, UserProperty::IsFirstChangeName() != 0)) return;
     zelto::Leaderboard::SubmitScoreAsync(Ids(mode), static_cast<uint64_t>(Total(levels)), "", false).IgnoreFailure();
 }
@@ -101,6 +84,41 @@ Task<> Boards::FindCountry(const BoardMode& mode) {
     }
 }
 
+void CheckLeaderboardProgressBase::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("uiProgressbar", uiProgressbar);
+    f.Optional("coinRewardText", coinRewardText);
+    f.Optional("ProgressText", ProgressText);
+}
+
+void CheckLeaderboardProgressBase::OnCreate() {
+    leaderboardCoinReward = zelto::RemoteConfig::GetInt("leaderboard_reward", mode.config().coinReward);
+}
+
+void CheckLeaderboardProgressBase::OnEnable() {
+    ShowProgress();
+}
+
+void CheckLeaderboardProgressBase::ShowProgress() {
+    const int gems = RecordOf(mode).CurGemsLevel;
+    const int sum = gems + UserProperty::curLeaderboardLevel();
+    const int checkPoint = UserProperty::LBRewardCheckPoint();
+    if (uiProgressbar) uiProgressbar->SetPercent(static_cast<float>(sum - (checkPoint - 100)), 100, 0, 0);
+    if (coinRewardText) coinRewardText->SetText(std::to_string(leaderboardCoinReward));
+    // The pair mode counts its gem level alone here.
+    const int shown = mode.fork == Fork::Pair ? gems : sum;
+    if (ProgressText) ProgressText->SetText(std::to_string(shown) + "/" + std::to_string(checkPoint));
+    CheckLeaderboardReward();
+}
+
+void CheckLeaderboardProgressBase::CheckLeaderboardReward() {
+    if (RecordOf(mode).CurGemsLevel + UserProperty::curLeaderboardLevel() < UserProperty::LBRewardCheckPoint()) return;
+    // The chest and the checkpoint it pays for are saved together.
+    Match3::ChestPopup::Open(Match3::ChestRewardType::LEADERBOARD, leaderboardCoinReward, 0,
+                             [] { UserProperty::LBRewardCheckPoint.Set(UserProperty::LBRewardCheckPoint() + 100); });
+    ShowProgress();
+}
+
 } // namespace tilematch::leaderboard
 
 namespace Match3::Feature::FLeaderboard {
@@ -110,14 +128,6 @@ REGISTER_CLASS(CheckLeaderboardTime);
 REGISTER_CLASS(CheckLeaderboardProgress);
 
 using namespace tilematch::leaderboard;
-
-namespace {
-
-int RewardSum() {
-    return Match3SaveData::Ins()->CurGemsLevel + UserProperty::curLeaderboardLevel();
-}
-
-} // namespace
 
 std::string LeaderboardHandler::CountryBoard() {
     return Boards::CountryBoard(kTripleBoards);
@@ -155,45 +165,13 @@ void CheckLeaderboardTime::OnCreate() {
     LeaderboardHandler::AddLeaderboardScore(0);
 }
 
-void CheckLeaderboardProgress::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Optional("uiProgressbar", uiProgressbar);
-    f.Optional("coinRewardText", coinRewardText);
-    f.Optional("ProgressText", ProgressText);
-}
-
-void CheckLeaderboardProgress::OnCreate() {
-    leaderboardCoinReward =
-        zelto::RemoteConfig::GetInt("leaderboard_reward", Match3GameConfig::Ins()->leaderboardCoinReward);
-}
-
-void CheckLeaderboardProgress::OnEnable() {
-    ShowProgress();
-}
-
-void CheckLeaderboardProgress::ShowProgress() {
-    const int sum = RewardSum();
-    const int checkPoint = UserProperty::LBRewardCheckPoint();
-    if (uiProgressbar) uiProgressbar->SetPercent(static_cast<float>(sum - (checkPoint - 100)), 100, 0, 0);
-    if (coinRewardText) coinRewardText->SetText(std::to_string(leaderboardCoinReward));
-    if (ProgressText) ProgressText->SetText(std::to_string(sum) + "/" + std::to_string(checkPoint));
-    CheckLeaderboardReward();
-}
-
-void CheckLeaderboardProgress::CheckLeaderboardReward() {
-    if (RewardSum() < UserProperty::LBRewardCheckPoint()) return;
-    // The chest and the checkpoint it pays for are saved together.
-    ChestPopup::Open(ChestRewardType::LEADERBOARD, leaderboardCoinReward, 0,
-                     [] { UserProperty::LBRewardCheckPoint.Set(UserProperty::LBRewardCheckPoint() + 100); });
-    ShowProgress();
-}
-
 } // namespace Match3::Feature::FLeaderboard
 
 namespace Ziriz2::Feature::FLeaderboard {
 
 REGISTER_CLASS(GetCountryLeaderboardId);
 REGISTER_CLASS(CheckLeaderboardTime);
+REGISTER_CLASS(CheckLeaderboardProgress);
 
 using namespace tilematch::leaderboard;
 

@@ -7,8 +7,7 @@
 
 #include "engine/core/async/Task.h"
 #include "engine/scene/Component.h"
-#include "games/tilematch/leaderboard/LeaderboardRules.h"
-#include "games/tilematch/shell/ShellMode.h"
+#include "games/tilematch/leaderboard/BoardMode.h"
 
 inline namespace engine {
 class Label;
@@ -18,31 +17,10 @@ namespace Ziriz2 {
 class UICustomProgressbar;
 }
 
-namespace tilematch::shell {
-class MatchSaveRecord;
-}
-
 namespace tilematch::leaderboard {
-
-// Where the two modes' boards differ.
-struct BoardMode {
-    const ShellMode& shell;
-    std::string_view world;
-    // The country board when no country is known.
-    std::string_view country;
-    // The country lookup's log lines, before the board id.
-    std::string_view countryLog;
-    std::string_view countryFailedLog;
-    // The gem level is saved as soon as it moves, or left for the level's own save.
-    bool savesGemLevel;
-};
-
-extern const BoardMode kTripleBoards;
-extern const BoardMode kPairBoards;
 
 // The operations both modes' handlers run with their own boards.
 struct Boards {
-    static shell::MatchSaveRecord& Record(const BoardMode& mode);
     static void AddLeaderboardScore(const BoardMode& mode, int score);
     static void SubmitWeeklyScore(const BoardMode& mode, int score);
     static int GetPlayerScore(const BoardMode& mode, int score);
@@ -50,6 +28,29 @@ struct Boards {
     static std::string CountryBoard(const BoardMode& mode);
     // Looks the country up and keeps its board, or the mode's own when no country comes back.
     static Task<> FindCountry(const BoardMode& mode);
+};
+
+// The way to the next board reward: a bar over the current hundred levels, its coins and the count; a reached
+// checkpoint opens a leaderboard chest and moves on by a hundred.
+class CheckLeaderboardProgressBase : public Component {
+public:
+    void ShowProgress();
+    void CheckLeaderboardReward();
+    void Describe(Fields& f) override;
+
+    int leaderboardCoinReward = 0;
+
+protected:
+    explicit CheckLeaderboardProgressBase(const BoardMode& mode) : mode(mode) {}
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+
+    const BoardMode& mode;
+    Ref<Ziriz2::UICustomProgressbar> uiProgressbar;
+    Ref<Label> coinRewardText;
+    Ref<Label> ProgressText;
 };
 
 } // namespace tilematch::leaderboard
@@ -86,23 +87,10 @@ private:
     void OnCreate() override;
 };
 
-// The way to the next board reward: a bar over the current hundred levels, its coins and the count; a reached
-// checkpoint opens a leaderboard chest and moves on by a hundred.
-class CheckLeaderboardProgress : public Component {
+// Counts the sum of the gem and board levels.
+class CheckLeaderboardProgress : public tilematch::leaderboard::CheckLeaderboardProgressBase {
 public:
-    void ShowProgress();
-    void CheckLeaderboardReward();
-    void Describe(Fields& f) override;
-
-    int leaderboardCoinReward = 0;
-
-private:
-    void OnCreate() override;
-    void OnEnable() override;
-
-    Ref<Ziriz2::UICustomProgressbar> uiProgressbar;
-    Ref<Label> coinRewardText;
-    Ref<Label> ProgressText;
+    CheckLeaderboardProgress() : CheckLeaderboardProgressBase(tilematch::leaderboard::kTripleBoards) {}
 };
 
 } // namespace Match3::Feature::FLeaderboard
@@ -127,6 +115,12 @@ public:
 
 private:
     void OnStart() override;
+};
+
+// Counts the gem level alone.
+class CheckLeaderboardProgress : public tilematch::leaderboard::CheckLeaderboardProgressBase {
+public:
+    CheckLeaderboardProgress() : CheckLeaderboardProgressBase(tilematch::leaderboard::kPairBoards) {}
 };
 
 // The pair mode's week, checked every frame for the app's life: a passed deadline starts the next week, which ends at

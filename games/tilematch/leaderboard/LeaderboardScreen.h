@@ -1,5 +1,6 @@
-// The triple mode's weekly boards on screen: the board page behind its tab, which shows once the player has confirmed
-// a profile; its world and country lists with their loading marker; one player's row; and the page's explanation.
+// The matching modes' weekly boards on screen: the board page behind its tab, which shows once the player has
+// confirmed a profile; its world and country lists with their loading marker; one player's row; and the page's
+// explanation. One implementation; each mode's classes name its boards, avatars and badges.
 #pragma once
 
 #include <vector>
@@ -8,25 +9,91 @@
 #include "framework/store/leaderboards/views/UILeaderboardRecord.h"
 #include "framework/store/leaderboards/views/UITopLeaderboardOSA.h"
 #include "framework/ui/popups/BasePopup.h"
+#include "games/tilematch/leaderboard/BoardMode.h"
 
 inline namespace engine {
 class Button;
 class Image;
 } // namespace engine
 
-namespace Match3::Feature::FLeaderboard {
+namespace tilematch::leaderboard {
 
 // Brings the lists back each time a profile is confirmed, by switching them off and on.
-class CheckLeaderboard : public Component {
+class CheckLeaderboardBase : public Component {
 public:
     void ReloadLeaderboard();
     void Describe(Fields& f) override;
+
+protected:
+    explicit CheckLeaderboardBase(const BoardMode& mode) : mode(mode) {}
 
 private:
     void OnEnable() override;
     void OnDisable() override;
 
+    const BoardMode& mode;
     Ref<Node> leaderboardNode;
+};
+
+// "LeaderboardInfo": what the boards count. Its close button waits until the text shows.
+class LeaderboardInfoPopupBase : public zelto::BasePopup {
+public:
+    void SetParams() {}
+    void Describe(Fields& f) override;
+
+private:
+    void OnStart() override;
+    void OnShow() override;
+    void OnUpdate() override;
+
+    Ref<Button> button;
+    Ref<Node> text;
+};
+
+// The board of the player's country, as looked up at boot.
+class UICountryLeaderboardOSABase : public zelto::UITopLeaderboardOSA {
+protected:
+    explicit UICountryLeaderboardOSABase(const BoardMode& mode) : mode(mode) {}
+
+private:
+    void OnStart() override;
+
+    const BoardMode& mode;
+};
+
+// One row: the base's labels, the player's avatar and badge, the frame and colour of a top rank, and the player's
+// own highlight.
+class UIPlayerRecordBase : public zelto::UILeaderboardRecord {
+public:
+    void SetData(const zelto::ScoreRow& row) override;
+    void SetPlayerRank(int rank);
+    void CheckMyRank(const std::string& playerId);
+    void Describe(Fields& f) override;
+
+    std::string playerMetadata;
+
+protected:
+    explicit UIPlayerRecordBase(const BoardMode& mode) : mode(mode) {}
+
+private:
+    const BoardMode& mode;
+    Ref<Image> playerAvatar;
+    Sprite defaultAvatar;
+    Ref<Image> gemsCollectionIcon;
+    Ref<Image> rankFrameImage;
+    std::vector<Sprite> rankFrames;
+    Color rankTextDefaultColor{1, 1, 1, 1};
+    std::vector<Color> rankTextColors;
+    Ref<Node> myFrame;
+};
+
+} // namespace tilematch::leaderboard
+
+namespace Match3::Feature::FLeaderboard {
+
+class CheckLeaderboard : public tilematch::leaderboard::CheckLeaderboardBase {
+public:
+    CheckLeaderboard() : CheckLeaderboardBase(tilematch::leaderboard::kTripleBoards) {}
 };
 
 // The board tab: there only once the player has confirmed a profile.
@@ -42,26 +109,14 @@ private:
     Ref<Node> leaderboardTabNode;
 };
 
-// "LeaderboardInfo": what the boards count. Its close button waits until the text shows.
-class LeaderboardInfoPopup : public zelto::BasePopup {
+class LeaderboardInfoPopup : public tilematch::leaderboard::LeaderboardInfoPopupBase {
 public:
     static Ref<LeaderboardInfoPopup> Show();
-    void SetParams() {}
-    void Describe(Fields& f) override;
-
-private:
-    void OnStart() override;
-    void OnShow() override;
-    void OnUpdate() override;
-
-    Ref<Button> button;
-    Ref<Node> text;
 };
 
-// The board of the player's country, as looked up at boot.
-class UICountryLeaderboardOSA : public zelto::UITopLeaderboardOSA {
-private:
-    void OnStart() override;
+class UICountryLeaderboardOSA : public tilematch::leaderboard::UICountryLeaderboardOSABase {
+public:
+    UICountryLeaderboardOSA() : UICountryLeaderboardOSABase(tilematch::leaderboard::kTripleBoards) {}
 };
 
 // A marker while a list loads; a list still loading after two seconds asks again for the current period.
@@ -80,32 +135,48 @@ private:
     Ref<zelto::UITopLeaderboardOSA> uiTopLeaderboardOSA;
 };
 
-// One row: the base's labels, the player's avatar, the frame and colour of a top rank, and the player's own highlight.
-class UIPlayerRecord : public zelto::UILeaderboardRecord {
+class UIPlayerRecord : public tilematch::leaderboard::UIPlayerRecordBase {
 public:
-    void SetData(const zelto::ScoreRow& row) override;
-    void SetPlayerRank(int rank);
-    void CheckMyRank(const std::string& playerId);
-    void Describe(Fields& f) override;
-
-    std::string playerMetadata;
-
-private:
-    Ref<Image> playerAvatar;
-    Sprite defaultAvatar;
-    Ref<Image> gemsCollectionIcon;
-    Ref<Image> rankFrameImage;
-    std::vector<Sprite> rankFrames;
-    Color rankTextDefaultColor{1, 1, 1, 1};
-    std::vector<Color> rankTextColors;
-    Ref<Node> myFrame;
+    UIPlayerRecord() : UIPlayerRecordBase(tilematch::leaderboard::kTripleBoards) {}
 };
 
-// The home's button to the boards, and the board page itself.
+// The board page itself, and the button to it.
+class LeaderboardPopup : public zelto::BasePopup {
+public:
+    static Ref<LeaderboardPopup> Show();
+    void SetParams() {}
+    void OpenInfo() { LeaderboardInfoPopup::Show(); }
+    void Describe(Fields& f) override;
+};
+
 class UILeaderboardButton : public Component {
 public:
-    void ButtonHandler();
+    void ButtonHandler() { LeaderboardPopup::Show(); }
     void Describe(Fields& f) override;
+};
+
+} // namespace Match3::Feature::FLeaderboard
+
+namespace Ziriz2::Feature::FLeaderboard {
+
+class CheckLeaderboard : public tilematch::leaderboard::CheckLeaderboardBase {
+public:
+    CheckLeaderboard() : CheckLeaderboardBase(tilematch::leaderboard::kPairBoards) {}
+};
+
+class LeaderboardInfoPopup : public tilematch::leaderboard::LeaderboardInfoPopupBase {
+public:
+    static Ref<LeaderboardInfoPopup> Show();
+};
+
+class UICountryLeaderboardOSA : public tilematch::leaderboard::UICountryLeaderboardOSABase {
+public:
+    UICountryLeaderboardOSA() : UICountryLeaderboardOSABase(tilematch::leaderboard::kPairBoards) {}
+};
+
+class UIPlayerRecord : public tilematch::leaderboard::UIPlayerRecordBase {
+public:
+    UIPlayerRecord() : UIPlayerRecordBase(tilematch::leaderboard::kPairBoards) {}
 };
 
 class LeaderboardPopup : public zelto::BasePopup {
@@ -116,4 +187,10 @@ public:
     void Describe(Fields& f) override;
 };
 
-} // namespace Match3::Feature::FLeaderboard
+class UILeaderboardButton : public Component {
+public:
+    void ButtonHandler() { LeaderboardPopup::Show(); }
+    void Describe(Fields& f) override;
+};
+
+} // namespace Ziriz2::Feature::FLeaderboard

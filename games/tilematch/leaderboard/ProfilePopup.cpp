@@ -14,12 +14,247 @@
 #include "engine/ui/controls/TextField.h"
 #include "engine/views/Popups.h"
 #include "framework/core/playerdata/profile/UserData.h"
-#include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/leaderboard/LeaderboardHandler.h"
 #include "games/tilematch/leaderboard/LeaderboardRules.h"
 #include "games/tilematch/mode/Defines.h"
-#include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/rewards/ChestPopup.h"
+
+namespace tilematch::leaderboard {
+
+Sprite Profiles::GetPlayerAvatar(const BoardMode& mode, int avatarId) {
+    for (const Match3::AvatarConfig& config : mode.config().avatars) {
+        for (const Match3::AvatarElement& element : config.elements) {
+            if (element.id == avatarId) return element.avatarSprite;
+        }
+    }
+    return {};
+}
+
+void Profiles::RandomAvatar(const BoardMode& mode) {
+    const std::vector<Match3::AvatarConfig>& configs = mode.config().avatars;
+    if (configs.empty()) return;
+    // The effects' stream: a name given on the way home must not move the games' seeded draws.
+    const Match3::AvatarConfig& config = configs[Random::Effects().Range(0, static_cast<int>(configs.size()))];
+    if (config.elements.empty()) return;
+    const Match3::AvatarElement& element =
+        config.elements[Random::Effects().Range(0, static_cast<int>(config.elements.size()))];
+    UserProperty::playerAvatarId.Set(element.id);
+}
+
+void NameCount::Describe(Fields& f) {
+    f.Optional("start", start);
+    f.Optional("length", length);
+}
+
+void UIAvatarElementBase::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("avatar", avatar);
+    f.Optional("statusIcon", statusIcon);
+    f.Action("SetPlayerAvatar", &UIAvatarElementBase::SetPlayerAvatar);
+}
+
+void UIAvatarElementBase::SetData(const Match3::AvatarElement& element, AvatarHandlerBase& handler) {
+    parent = &handler;
+    if (avatar) avatar->SetSprite(element.avatarSprite);
+    avatarId = element.id;
+    SetAvatarStatus();
+}
+
+void UIAvatarElementBase::SetAvatarStatus() {
+    if (!parent) return;
+    const bool selected = avatarId == parent->currentAvatarIndex;
+    if (selected) {
+        mode.profileChanged()();
+        if (parent->showAvatar && avatar) parent->showAvatar->SetSprite(avatar->GetSprite());
+    }
+    if (statusIcon && statusIcon->GetNode().IsActiveSelf() != selected) statusIcon->GetNode().SetActive(selected);
+}
+
+void UIAvatarElementBase::SetPlayerAvatar() {
+    if (!parent) return;
+    parent->currentAvatarIndex = avatarId;
+    mode.profileChanged()();
+    parent->SetAvatarStatus();
+}
+
+void AvatarHandlerBase::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Required("avatarElementPrefab", avatarElementPrefab);
+    f.Optional("showAvatar", showAvatar);
+}
+
+void AvatarHandlerBase::OnEnable() {
+    currentAvatarIndex = static_cast<int>(UserProperty::playerAvatarId());
+    InstAvatarElement();
+}
+
+void AvatarHandlerBase::InstAvatarElement() {
+    avatarElementPrefab->SetActive(false);
+    for (const Match3::AvatarConfig& config : mode.config().avatars) {
+        for (const Match3::AvatarElement& element : config.elements) {
+            const Ref<Node> cell = Clone(avatarElementPrefab, &GetNode());
+            cell->SetName("Avatar" + std::to_string(element.id));
+            cell->SetLocalPosition({0, 0, 0});
+            cell->SetLocalScale({1, 1, 1});
+            cell->SetActive(true);
+            const Ref<UIAvatarElementBase> view = cell->Get<UIAvatarElementBase>();
+            if (!view) continue;
+            view->SetData(element, *this);
+            avatarElements.push_back(view);
+        }
+    }
+}
+
+void AvatarHandlerBase::SetAvatarStatus() {
+    for (const Ref<UIAvatarElementBase>& element : avatarElements) {
+        if (element) element->SetAvatarStatus();
+    }
+}
+
+void UIRenameButtonBase::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Required("nameInput", nameInput);
+    f.Optional("notiName", notiName);
+    f.Optional("renameFrame", renameFrame);
+    f.Optional("notiNode", notiNode);
+    f.Optional("forbiddenNames", forbiddenNames);
+    f.Optional("animDuration", animDuration);
+    f.Optional("nameCount", nameCount);
+    f.Action("RenameButton", &UIRenameButtonBase::RenameButton);
+}
+
+void UIRenameButtonBase::OnStart() {
+    nameInput->onBeginEdit.Add(this, [this] { SelectInput(); });
+    nameInput->onEndEdit.Add(this, [this](const std::string&) { DeSelectInput(); });
+}
+
+void UIRenameButtonBase::OnEnable() {
+    preName = UserProperty::Name();
+    if (renameFrame) renameFrame->SetLocalScale({0, 0, 0});
+}
+
+const std::string& UIRenameButtonBase::ForbiddenNames() {
+    if (!forbiddenText) forbiddenText = Resources::LoadText(forbiddenNames).value_or("");
+    return *forbiddenText;
+}
+
+void UIRenameButtonBase::RenameButton() {
+    SetNodes(true);
+    nameInput->Focus();
+}
+
+void UIRenameButtonBase::SelectInput() {
+    SetNodes(true);
+}
+
+void UIRenameButtonBase::DeSelectInput() {
+    SetNodes(false);
+    nameInput->Unfocus();
+    ConfirmButton();
+}
+
+void UIRenameButtonBase::SetNodes(bool isRename) {
+    if (renameFrame) Tween::Scale(renameFrame, isRename ? 1.0f : 0.0f, animDuration);
+    Tween::Scale(&GetNode(), isRename ? 0.0f : 1.0f, animDuration);
+}
+
+void UIRenameButtonBase::ConfirmButton() {
+    const std::string typed = nameInput->Text();
+    const NameCheck check = CheckName(mode.fork, typed, ForbiddenNames(), nameCount.start, nameCount.end());
+    if (check == NameCheck::Accepted) {
+        if (notiNode) notiNode->SetActive(false);
+        SetNodes(false);
+        mode.profileChanged()();
+        preName = typed;
+        return;
+    }
+    if (notiNode) notiNode->SetActive(true);
+    if (notiName) notiName->SetText(NameWarning(check, nameCount.start, nameCount.end()));
+    nameInput->SetText(preName);
+}
+
+void ProfilePopupBase::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("continueButton", continueButton);
+    f.Optional("backButton", backButton);
+    f.Optional("notificationNode", notificationNode);
+    f.Required("nameInput", nameInput);
+    f.Required("avatarHandler", avatarHandler);
+    f.Action("ConfirmHandler", &ProfilePopupBase::ConfirmHandler);
+    f.Action("HidePopup", &ProfilePopupBase::HidePopup);
+}
+
+void ProfilePopupBase::OnStart() {
+    if (continueButton) continueButton->onClick.Add(this, [this] { ConfirmHandler(); });
+    if (backButton) backButton->onClick.Add(this, [this] { HidePopup(); });
+}
+
+void ProfilePopupBase::OnShow() {
+    BasePopup::OnShow();
+    nameInput->SetText(UserProperty::Name());
+    CheckNotification();
+}
+
+void ProfilePopupBase::CheckNotification() {
+    if (notificationNode) notificationNode->SetActive(UserProperty::IsFirstChangeName() == 0);
+}
+
+void ProfilePopupBase::HidePopup() {
+    if (UserProperty::IsFirstChangeName() == 0) mode.focusPage(std::string(Match3::UITabDefine::kHome));
+    Hide();
+    Forget();
+}
+
+void ProfilePopupBase::ConfirmHandler() {
+    Confirm().WhenDone(this, [](const Task<>& done) {
+        if (done.HasFailed()) Log::Warning("The profile was not confirmed: its upload failed");
+    });
+}
+
+Task<> ProfilePopupBase::Confirm() {
+    // The rename widget has checked the name as the field lost its focus.
+    UserProperty::SetName(nameInput->Text());
+    UserProperty::playerAvatarId.Set(avatarHandler->currentAvatarIndex);
+    zelto::UserData::Ins()->dirty = true;
+    // The triple mode's popup stays until the boards have the new name and avatar; a failed upload leaves it open.
+    const Task<> upload = Boards::SubmitPlayerData(mode);
+    if (mode.fork == Fork::Triple) {
+        co_await upload;
+    } else {
+        upload.IgnoreFailure();
+    }
+    if (UserProperty::IsFirstChangeName() == 0) {
+        const Match3::BonusConfig* bonus = nullptr;
+        for (const Match3::BonusConfig& config : mode.config().bonuses) {
+            if (config.name == "firstrename") {
+                bonus = &config;
+                break;
+            }
+        }
+        // The first confirmation counts whether or not a bonus is set; it is paid with the mark, in one save.
+        const auto mark = [] {
+            UserProperty::IsFirstChangeName.Set(1);
+            zelto::UserData::Ins()->dirty = true;
+        };
+        if (bonus) {
+            Popups::HideAll();
+            Match3::ChestPopup::OpenBundle(Match3::ChestRewardType::BONUS, bonus->rewardDetail, mark);
+        } else {
+            mark();
+            zelto::UserData::Ins()->Save();
+        }
+        // Now that the player is named, the score goes up.
+        Boards::AddLeaderboardScore(mode, 0);
+        if (mode.fork == Fork::Triple) mode.focusPage(std::string(Match3::UITabDefine::kHome));
+    } else {
+        zelto::UserData::Ins()->Save();
+    }
+    mode.notify("ReloadLeaderboard");
+    Hide();
+    Forget();
+}
+
+} // namespace tilematch::leaderboard
 
 namespace Match3::Feature::FLeaderboard {
 REGISTER_CLASS(UIAvatarElement);
@@ -31,12 +266,7 @@ REGISTER_CLASS(UIProfileButton);
 using namespace tilematch::leaderboard;
 
 Sprite UserProfileHandler::GetPlayerAvatar(int avatarId) {
-    for (const AvatarConfig& config : Match3GameConfig::Ins()->avatarConfigs) {
-        for (const AvatarElement& element : config.elements) {
-            if (element.id == avatarId) return element.avatarSprite;
-        }
-    }
-    return {};
+    return Profiles::GetPlayerAvatar(kTripleBoards, avatarId);
 }
 
 Sprite UserProfileHandler::GetPlayerAvatar() {
@@ -44,146 +274,11 @@ Sprite UserProfileHandler::GetPlayerAvatar() {
 }
 
 void UserProfileHandler::RandomAvatar() {
-    const std::vector<AvatarConfig>& configs = Match3GameConfig::Ins()->avatarConfigs;
-    if (configs.empty()) return;
-    // The effects' stream: a name given on the way home must not move the games' seeded draws.
-    const AvatarConfig& config = configs[Random::Effects().Range(0, static_cast<int>(configs.size()))];
-    if (config.elements.empty()) return;
-    const AvatarElement& element =
-        config.elements[Random::Effects().Range(0, static_cast<int>(config.elements.size()))];
-    UserProperty::playerAvatarId.Set(element.id);
+    Profiles::RandomAvatar(kTripleBoards);
 }
 
 std::string UserProfileHandler::generateID() {
     return SocialLogin::GenerateID();
-}
-
-void NameCount::Describe(Fields& f) {
-    f.Optional("start", start);
-    f.Optional("length", length);
-}
-
-void UIAvatarElement::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Optional("avatar", avatar);
-    f.Optional("statusIcon", statusIcon);
-    f.Action("SetPlayerAvatar", &UIAvatarElement::SetPlayerAvatar);
-}
-
-void UIAvatarElement::SetData(const AvatarElement& element, AvatarHandler& handler) {
-    parent = &handler;
-    if (avatar) avatar->SetSprite(element.avatarSprite);
-    avatarId = element.id;
-    SetAvatarStatus();
-}
-
-void UIAvatarElement::SetAvatarStatus() {
-    if (!parent) return;
-    const bool selected = avatarId == parent->currentAvatarIndex;
-    if (selected) ProfilePopup::onProfileChanged();
-    if (statusIcon && statusIcon->GetNode().IsActiveSelf() != selected) statusIcon->GetNode().SetActive(selected);
-}
-
-void UIAvatarElement::SetPlayerAvatar() {
-    if (!parent) return;
-    parent->currentAvatarIndex = avatarId;
-    ProfilePopup::onProfileChanged();
-    parent->SetAvatarStatus();
-}
-
-void AvatarHandler::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Required("avatarElementPrefab", avatarElementPrefab);
-}
-
-void AvatarHandler::OnEnable() {
-    currentAvatarIndex = static_cast<int>(UserProperty::playerAvatarId());
-    InstAvatarElement();
-}
-
-void AvatarHandler::InstAvatarElement() {
-    avatarElementPrefab->SetActive(false);
-    for (const AvatarConfig& config : Match3GameConfig::Ins()->avatarConfigs) {
-        for (const AvatarElement& element : config.elements) {
-            const Ref<Node> cell = Clone(avatarElementPrefab, &GetNode());
-            cell->SetName("Avatar" + std::to_string(element.id));
-            cell->SetLocalPosition({0, 0, 0});
-            cell->SetLocalScale({1, 1, 1});
-            cell->SetActive(true);
-            const Ref<UIAvatarElement> view = cell->Get<UIAvatarElement>();
-            if (!view) continue;
-            view->SetData(element, *this);
-            avatarElements.push_back(view);
-        }
-    }
-}
-
-void AvatarHandler::SetAvatarStatus() {
-    for (const Ref<UIAvatarElement>& element : avatarElements) {
-        if (element) element->SetAvatarStatus();
-    }
-}
-
-void UIRenameButton::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Required("nameInput", nameInput);
-    f.Optional("notiName", notiName);
-    f.Optional("renameFrame", renameFrame);
-    f.Optional("notiNode", notiNode);
-    f.Optional("forbiddenNames", forbiddenNames);
-    f.Optional("animDuration", animDuration);
-    f.Optional("nameCount", nameCount);
-    f.Action("RenameButton", &UIRenameButton::RenameButton);
-}
-
-void UIRenameButton::OnStart() {
-    nameInput->onBeginEdit.Add(this, [this] { SelectInput(); });
-    nameInput->onEndEdit.Add(this, [this](const std::string&) { DeSelectInput(); });
-}
-
-void UIRenameButton::OnEnable() {
-    preName = UserProperty::Name();
-    if (renameFrame) renameFrame->SetLocalScale({0, 0, 0});
-}
-
-const std::string& UIRenameButton::ForbiddenNames() {
-    if (!forbiddenText) forbiddenText = Resources::LoadText(forbiddenNames).value_or("");
-    return *forbiddenText;
-}
-
-void UIRenameButton::RenameButton() {
-    SetNodes(true);
-    nameInput->Focus();
-}
-
-void UIRenameButton::SelectInput() {
-    SetNodes(true);
-}
-
-void UIRenameButton::DeSelectInput() {
-    SetNodes(false);
-    nameInput->Unfocus();
-    ConfirmButton();
-}
-
-void UIRenameButton::SetNodes(bool isRename) {
-    if (renameFrame) Tween::Scale(renameFrame, isRename ? 1.0f : 0.0f, animDuration);
-    Tween::Scale(&GetNode(), isRename ? 0.0f : 1.0f, animDuration);
-}
-
-void UIRenameButton::ConfirmButton() {
-    const std::string typed = nameInput->Text();
-    const NameCheck check = CheckName(Fork::Triple, typed, ForbiddenNames(), nameCount.start, nameCount.end());
-    if (check == NameCheck::Accepted) {
-        if (notiNode) notiNode->SetActive(false);
-        SetNodes(false);
-        ProfilePopup::onProfileChanged();
-        preName = typed;
-        return;
-    }
-    if (notiNode) notiNode->SetActive(true);
-    if (notiName) notiName->SetText(NameWarning(check, nameCount.start, nameCount.end()));
-    nameInput->SetText(preName);
 }
 
 Ref<ProfilePopup> ProfilePopup::Show() {
@@ -198,79 +293,7 @@ void ProfilePopup::Dismiss() {
     ins = nullptr;
 }
 
-void ProfilePopup::Describe(Fields& f) {
-    BasePopup::Describe(f);
-    f.Optional("continueButton", continueButton);
-    f.Optional("backButton", backButton);
-    f.Optional("notificationNode", notificationNode);
-    f.Required("nameInput", nameInput);
-    f.Required("avatarHandler", avatarHandler);
-    f.Action("ConfirmHandler", &ProfilePopup::ConfirmHandler);
-    f.Action("HidePopup", &ProfilePopup::HidePopup);
-}
-
-void ProfilePopup::OnStart() {
-    if (continueButton) continueButton->onClick.Add(this, [this] { ConfirmHandler(); });
-    if (backButton) backButton->onClick.Add(this, [this] { HidePopup(); });
-}
-
-void ProfilePopup::OnShow() {
-    BasePopup::OnShow();
-    nameInput->SetText(UserProperty::Name());
-    CheckNotification();
-}
-
-void ProfilePopup::CheckNotification() {
-    if (notificationNode) notificationNode->SetActive(UserProperty::IsFirstChangeName() == 0);
-}
-
-void ProfilePopup::HidePopup() {
-    if (UserProperty::IsFirstChangeName() == 0) GameBroker::FocusPage(std::string(UITabDefine::kHome));
-    Hide();
-    if (ins == this) ins = nullptr;
-}
-
-void ProfilePopup::ConfirmHandler() {
-    Confirm().WhenDone(this, [](const Task<>& done) {
-        if (done.HasFailed()) Log::Warning("The profile was not confirmed: its upload failed");
-    });
-}
-
-Task<> ProfilePopup::Confirm() {
-    // The rename widget has checked the name as the field lost its focus.
-    UserProperty::SetName(nameInput->Text());
-    UserProperty::playerAvatarId.Set(avatarHandler->currentAvatarIndex);
-    zelto::UserData::Ins()->dirty = true;
-    // The popup stays until the boards have the new name and avatar; a failed upload leaves it open.
-    co_await LeaderboardHandler::SubmitPlayerData();
-    if (UserProperty::IsFirstChangeName() == 0) {
-        const BonusConfig* bonus = nullptr;
-        for (const BonusConfig& config : Match3GameConfig::Ins()->bonusConfigs) {
-            if (config.name == "firstrename") {
-                bonus = &config;
-                break;
-            }
-        }
-        // The first confirmation counts whether or not a bonus is set; it is paid with the mark, in one save.
-        const auto mark = [] {
-            UserProperty::IsFirstChangeName.Set(1);
-            zelto::UserData::Ins()->dirty = true;
-        };
-        if (bonus) {
-            Popups::HideAll();
-            ChestPopup::OpenBundle(ChestRewardType::BONUS, bonus->rewardDetail, mark);
-        } else {
-            mark();
-            zelto::UserData::Ins()->Save();
-        }
-        // Now that the player is named, the score goes up.
-        LeaderboardHandler::AddLeaderboardScore(0);
-        GameBroker::FocusPage(std::string(UITabDefine::kHome));
-    } else {
-        zelto::UserData::Ins()->Save();
-    }
-    GameBroker::Notify("ReloadLeaderboard");
-    Hide();
+void ProfilePopup::Forget() {
     if (ins == this) ins = nullptr;
 }
 
@@ -280,3 +303,51 @@ void UIProfileButton::Describe(Fields& f) {
 }
 
 } // namespace Match3::Feature::FLeaderboard
+
+namespace Ziriz2::Feature::FLeaderboard {
+REGISTER_CLASS(UIAvatarElement);
+REGISTER_CLASS(AvatarHandler);
+REGISTER_CLASS(UIRenameButton);
+REGISTER_CLASS(ProfilePopup);
+REGISTER_CLASS(UIProfileButton);
+
+using namespace tilematch::leaderboard;
+
+Sprite UserProfileHandler::GetPlayerAvatar(int avatarId) {
+    return Profiles::GetPlayerAvatar(kPairBoards, avatarId);
+}
+
+Sprite UserProfileHandler::GetPlayerAvatar() {
+    return GetPlayerAvatar(static_cast<int>(UserProperty::playerAvatarId()));
+}
+
+void UserProfileHandler::RandomAvatar() {
+    Profiles::RandomAvatar(kPairBoards);
+}
+
+std::string UserProfileHandler::generateID() {
+    return SocialLogin::GenerateID();
+}
+
+Ref<ProfilePopup> ProfilePopup::Show() {
+    if (ins) return ins;
+    ins = ShowWithParamsAndMethod<ProfilePopup>("Profile", zelto::PopupShowMethod::NO_QUEUE);
+    return ins;
+}
+
+void ProfilePopup::Dismiss() {
+    if (!ins) return;
+    ins->Hide();
+    ins = nullptr;
+}
+
+void ProfilePopup::Forget() {
+    if (ins == this) ins = nullptr;
+}
+
+void UIProfileButton::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Action("ButtonHandler", &UIProfileButton::ButtonHandler);
+}
+
+} // namespace Ziriz2::Feature::FLeaderboard

@@ -1,6 +1,7 @@
-// The triple mode's profile, "Profile": a display name and an avatar from a grid. The rename widget checks a name when
-// the field loses its focus and puts a refused one back to the last accepted; the first confirmation lets the boards
-// show the player and pays the "firstrename" bonus, once.
+// The matching modes' profile, "Profile": a display name and an avatar from a grid. The rename widget checks a name
+// when the field loses its focus and puts a refused one back to the last accepted; the first confirmation lets the
+// boards show the player and pays the "firstrename" bonus, once. One implementation; the triple mode waits for the
+// upload and goes home after the bonus, the pair mode shows the chosen avatar large and forbids names case-blind.
 #pragma once
 
 #include <optional>
@@ -11,6 +12,7 @@
 #include "engine/core/async/Task.h"
 #include "engine/render/Sprite.h"
 #include "framework/ui/popups/BasePopup.h"
+#include "games/tilematch/leaderboard/BoardMode.h"
 
 inline namespace engine {
 class Button;
@@ -19,13 +21,15 @@ class Label;
 class TextField;
 } // namespace engine
 
-namespace Match3 {
-struct AvatarElement;
-}
+namespace tilematch::leaderboard {
 
-namespace Match3::Feature::FLeaderboard {
+// The avatars of a mode's configuration.
+struct Profiles {
+    static Sprite GetPlayerAvatar(const BoardMode& mode, int avatarId);
+    static void RandomAvatar(const BoardMode& mode);
+};
 
-class AvatarHandler;
+class AvatarHandlerBase;
 
 // A range of whole numbers by its start and length.
 struct NameCount {
@@ -36,54 +40,54 @@ struct NameCount {
     int length = 13;
 };
 
-// The avatars of the mode's configuration, a new player's avatar and number.
-struct UserProfileHandler {
-    // The picture of the first avatar with that id, searching the configurations in order; empty when none has it.
-    static Sprite GetPlayerAvatar(int avatarId);
-    // The player's own.
-    static Sprite GetPlayerAvatar();
-    // A configuration, then one of its avatars, each at random; none leaves the avatar as it is.
-    static void RandomAvatar();
-    // Eight random digits.
-    static std::string generateID();
-};
-
 // One cell of the grid: an avatar, marked while it is the chosen one.
-class UIAvatarElement : public Component {
+class UIAvatarElementBase : public Component {
 public:
-    void SetData(const AvatarElement& element, AvatarHandler& handler);
+    void SetData(const Match3::AvatarElement& element, AvatarHandlerBase& handler);
     void SetAvatarStatus();
     // The cell's tap: this avatar becomes the chosen one.
     void SetPlayerAvatar();
     void Describe(Fields& f) override;
 
-    Ref<AvatarHandler> parent;
+    Ref<AvatarHandlerBase> parent;
     Ref<Image> avatar;
     Ref<Image> statusIcon;
     int avatarId = 0;
+
+protected:
+    explicit UIAvatarElementBase(const BoardMode& mode) : mode(mode) {}
+
+private:
+    const BoardMode& mode;
 };
 
 // The grid of avatars; it starts at the player's own.
-class AvatarHandler : public Component {
+class AvatarHandlerBase : public Component {
 public:
     // A cell for each avatar of the configurations, in order, after those built before.
     void InstAvatarElement();
     void SetAvatarStatus();
     void Describe(Fields& f) override;
 
-    std::vector<Ref<UIAvatarElement>> avatarElements;
+    std::vector<Ref<UIAvatarElementBase>> avatarElements;
     int currentAvatarIndex = 1;
+    // The pair mode's large picture of the chosen avatar.
+    Ref<Image> showAvatar;
+
+protected:
+    explicit AvatarHandlerBase(const BoardMode& mode) : mode(mode) {}
 
 private:
     void OnEnable() override;
 
+    const BoardMode& mode;
     // The hidden cell that each avatar's is copied from.
     Ref<Node> avatarElementPrefab;
 };
 
 // The name's rename widget: its button brings the frame around the field in and itself out; when the field loses its
 // focus the typed name is checked, and a refused one is put back to the last accepted with the reason.
-class UIRenameButton : public Component {
+class UIRenameButtonBase : public Component {
 public:
     // Line ends: CR LF, LF CR, LF or CR.
     static constexpr std::string_view LINE_SPLIT_RE = "\\r\\n|\\n\\r|\\n|\\r";
@@ -97,11 +101,15 @@ public:
 
     std::string preName;
 
+protected:
+    explicit UIRenameButtonBase(const BoardMode& mode) : mode(mode) {}
+
 private:
     void OnStart() override;
     void OnEnable() override;
     const std::string& ForbiddenNames();
 
+    const BoardMode& mode;
     Ref<TextField> nameInput;
     Ref<Label> notiName;
     Ref<Node> renameFrame;
@@ -114,36 +122,77 @@ private:
     std::optional<std::string> forbiddenText;
 };
 
-class ProfilePopup : public zelto::BasePopup {
+class ProfilePopupBase : public zelto::BasePopup {
 public:
-    // Raised when an avatar is chosen or shown chosen and when a new name is accepted.
-    static inline Event<> onProfileChanged;
-
-    // Nothing while one is shown.
-    static Ref<ProfilePopup> Show();
-    static void Dismiss();
-
     void SetParams() {}
     void CheckNotification();
     // Keeps the name and avatar, sends them to the boards and, the first time, pays the bonus and sends the score.
     void ConfirmHandler();
     // The close button: before the first confirmation it leads home.
     void HidePopup();
-
     void Describe(Fields& f) override;
+
+protected:
+    explicit ProfilePopupBase(const BoardMode& mode) : mode(mode) {}
+    // The popup is no longer the shown one.
+    virtual void Forget() = 0;
 
 private:
     Task<> Confirm();
     void OnStart() override;
     void OnShow() override;
 
-    static inline Ref<ProfilePopup> ins;
-
+    const BoardMode& mode;
     Ref<Button> continueButton;
     Ref<Button> backButton;
     Ref<Node> notificationNode;
     Ref<TextField> nameInput;
-    Ref<AvatarHandler> avatarHandler;
+    Ref<AvatarHandlerBase> avatarHandler;
+};
+
+} // namespace tilematch::leaderboard
+
+namespace Match3::Feature::FLeaderboard {
+
+// The avatars of the mode's configuration, a new player's avatar and number.
+struct UserProfileHandler {
+    // The picture of the first avatar with that id, searching the configurations in order; empty when none has it.
+    static Sprite GetPlayerAvatar(int avatarId);
+    // The player's own.
+    static Sprite GetPlayerAvatar();
+    // A configuration, then one of its avatars, each at random; none leaves the avatar as it is.
+    static void RandomAvatar();
+    // Eight random digits.
+    static std::string generateID();
+};
+
+class UIAvatarElement : public tilematch::leaderboard::UIAvatarElementBase {
+public:
+    UIAvatarElement() : UIAvatarElementBase(tilematch::leaderboard::kTripleBoards) {}
+};
+
+class AvatarHandler : public tilematch::leaderboard::AvatarHandlerBase {
+public:
+    AvatarHandler() : AvatarHandlerBase(tilematch::leaderboard::kTripleBoards) {}
+};
+
+class UIRenameButton : public tilematch::leaderboard::UIRenameButtonBase {
+public:
+    UIRenameButton() : UIRenameButtonBase(tilematch::leaderboard::kTripleBoards) {}
+};
+
+class ProfilePopup : public tilematch::leaderboard::ProfilePopupBase {
+public:
+    ProfilePopup() : ProfilePopupBase(tilematch::leaderboard::kTripleBoards) {}
+    // Raised when an avatar is chosen or shown chosen and when a new name is accepted.
+    static inline Event<> onProfileChanged;
+    // Nothing while one is shown.
+    static Ref<ProfilePopup> Show();
+    static void Dismiss();
+
+private:
+    void Forget() override;
+    static inline Ref<ProfilePopup> ins;
 };
 
 // The home's profile button.
@@ -154,3 +203,48 @@ public:
 };
 
 } // namespace Match3::Feature::FLeaderboard
+
+namespace Ziriz2::Feature::FLeaderboard {
+
+struct UserProfileHandler {
+    static Sprite GetPlayerAvatar(int avatarId);
+    static Sprite GetPlayerAvatar();
+    static void RandomAvatar();
+    static std::string generateID();
+};
+
+class UIAvatarElement : public tilematch::leaderboard::UIAvatarElementBase {
+public:
+    UIAvatarElement() : UIAvatarElementBase(tilematch::leaderboard::kPairBoards) {}
+};
+
+class AvatarHandler : public tilematch::leaderboard::AvatarHandlerBase {
+public:
+    AvatarHandler() : AvatarHandlerBase(tilematch::leaderboard::kPairBoards) {}
+};
+
+class UIRenameButton : public tilematch::leaderboard::UIRenameButtonBase {
+public:
+    UIRenameButton() : UIRenameButtonBase(tilematch::leaderboard::kPairBoards) {}
+};
+
+class ProfilePopup : public tilematch::leaderboard::ProfilePopupBase {
+public:
+    ProfilePopup() : ProfilePopupBase(tilematch::leaderboard::kPairBoards) {}
+    static inline Event<> onProfileChanged;
+    static Ref<ProfilePopup> Show();
+    static void Dismiss();
+
+private:
+    void Forget() override;
+    static inline Ref<ProfilePopup> ins;
+};
+
+// The pair home's profile button.
+class UIProfileButton : public Component {
+public:
+    void ButtonHandler() { ProfilePopup::Show(); }
+    void Describe(Fields& f) override;
+};
+
+} // namespace Ziriz2::Feature::FLeaderboard
