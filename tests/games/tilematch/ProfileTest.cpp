@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/shell/player/UserProperty.h"
+#include "engine/render/Image.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/TextField.h"
 #include "engine/views/Popups.h"
@@ -104,6 +105,30 @@ TEST(TileMatchProfile, TheGridMarksTheChosenAvatarAndTheFirstConfirmationPaysOnc
     EXPECT_EQ(UserProperty::playerAvatarId(), 5);
     EXPECT_EQ(Popups::LastShownName(), "Chest");
     EXPECT_EQ(chests(), 1);
+}
+
+// The pair mode forbids a listed word anywhere in the name, in any case, and shows the chosen avatar large.
+TEST(TileMatchProfile, ThePairProfileForbidsAListedWordInsideANameAndShowsTheChosenAvatar) {
+    UserProperty::SetName("Anna");
+    UserProperty::playerAvatarId.Set(2);
+    const Ref<Ziriz2::Feature::FLeaderboard::ProfilePopup> popup = Ziriz2::Feature::FLeaderboard::ProfilePopup::Show();
+    ASSERT_TRUE(popup);
+    RunSeconds(1);
+    Node& root = popup->GetNode();
+    Image& large = *root.FindDescendant("ShowAvatar")->Get<Image>();
+    EXPECT_EQ(large.GetSprite(), Sprite::Find("icon/avatar-2"));
+    root.FindDescendant("Avatar7")->Get<Ziriz2::Feature::FLeaderboard::UIAvatarElement>()->SetPlayerAvatar();
+    EXPECT_EQ(large.GetSprite(), Sprite::Find("icon/avatar-7"));
+
+    TextField& field = *root.FindDescendant("NameInput")->Get<TextField>();
+    for (const auto& [typed, kept] : {std::pair{"xxIDIOTxx", "Anna"}, {"Lena", "Lena"}}) {
+        field.Focus();
+        field.SetText(typed);
+        field.Unfocus();
+        EXPECT_EQ(field.Text(), kept) << typed;
+    }
+    EXPECT_EQ(root.FindDescendant("Warning")->Get<Label>()->Text(),
+              "Sorry, this name is not allowed. Please choose another name");
 }
 
 TEST(TileMatchProfile, ANewPlayersNumberHasEightDigitsAndTheAvatarIsAConfiguredOne) {
