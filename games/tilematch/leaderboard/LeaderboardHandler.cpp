@@ -1,5 +1,6 @@
 #include "games/tilematch/leaderboard/LeaderboardHandler.h"
 
+#include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "app/shell/widgets/UIOtherProgressBar.h"
 #include "engine/core/Log.h"
@@ -114,8 +115,19 @@ void CheckLeaderboardProgressBase::ShowProgress() {
 void CheckLeaderboardProgressBase::CheckLeaderboardReward() {
     if (RecordOf(mode).CurGemsLevel + UserProperty::curLeaderboardLevel() < UserProperty::LBRewardCheckPoint()) return;
     // The chest and the checkpoint it pays for are saved together.
-    Match3::ChestPopup::Open(Match3::ChestRewardType::LEADERBOARD, leaderboardCoinReward, 0,
-                             [] { UserProperty::LBRewardCheckPoint.Set(UserProperty::LBRewardCheckPoint() + 100); });
+    const auto record = [] { UserProperty::LBRewardCheckPoint.Set(UserProperty::LBRewardCheckPoint() + 100); };
+    if (mode.shell.cashPerCoin > 0) {
+        // The pair mode pays in Cash, at its rate to a coin.
+        RewardDetail bundle;
+        CurrencyReward cash;
+        cash.contentId = Cash::Currency()->Id();
+        const double amount = static_cast<double>(int64_t{leaderboardCoinReward} * mode.shell.cashPerCoin);
+        cash.amount = {static_cast<float>(amount), static_cast<float>(amount)};
+        bundle.currencies.push_back(cash);
+        Match3::ChestPopup::OpenBundle(Match3::ChestRewardType::LEADERBOARD, bundle, record);
+    } else {
+        Match3::ChestPopup::Open(Match3::ChestRewardType::LEADERBOARD, leaderboardCoinReward, 0, record);
+    }
     ShowProgress();
 }
 

@@ -1,6 +1,7 @@
 // The weekly score: won levels climb the gem level to its top and then the board level, a named player with a score
 // above 0 reaches both boards, the reward every hundred levels opens one chest per checkpoint, the country lookup, and
 // the pair mode's week with its reset.
+#include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/text/Label.h"
@@ -95,6 +96,24 @@ children: [{name: Coins, Label: {}}, {name: Progress, Label: {}}]
     EXPECT_EQ(root->FindChild("Progress")->Get<Label>()->Text(), "350/400");
     EXPECT_EQ(root->FindChild("Coins")->Get<Label>()->Text(),
               std::to_string(Match3GameConfig::Ins()->leaderboardCoinReward));
+    root->Destroy();
+    RunSeconds(1);
+}
+
+// The pair mode's count shows its gem level alone, and its chest pays Cash at fifty to the coin.
+TEST(TileMatchWeeklyScore, ThePairRewardShowsTheGemLevelAndPaysCash) {
+    Ziriz2::MatchSaveData::Ins()->CurGemsLevel = 120;
+    UserProperty::curLeaderboardLevel.Set(30);
+    UserProperty::LBRewardCheckPoint.Set(100);
+    Cash::SetValue(0);
+    const Ref<Node> root = Build(R"(
+Ziriz2.Feature.FLeaderboard.CheckLeaderboardProgress: {ProgressText: "@Progress"}
+children: [{name: Progress, Label: {}}]
+)");
+    RunFrames(1);
+    EXPECT_EQ(UserProperty::LBRewardCheckPoint(), 200);
+    EXPECT_EQ(root->FindChild("Progress")->Get<Label>()->Text(), "120/200");
+    EXPECT_EQ(Cash::Value(), 500.0 * 50);
     root->Destroy();
     RunSeconds(1);
 }
