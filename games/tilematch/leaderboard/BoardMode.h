@@ -58,4 +58,11 @@ extern const BoardMode kPairBoards;
 
 shell::MatchSaveRecord& RecordOf(const BoardMode& mode);
 
+// A mode's copy of a component whose base takes the mode.
+template <class Base, const BoardMode& Mode>
+class ForMode : public Base {
+public:
+    ForMode() : Base(Mode) {}
+};
+
 } // namespace tilematch::leaderboard

@@ -129,59 +129,15 @@ void UIGemsCollecionElementBase::CheckLevel() {
 } // namespace tilematch::leaderboard
 
 namespace Match3::Feature::GemCollection {
-
 REGISTER_CLASS(GemsCollectionHandler);
 REGISTER_CLASS(UIGemsCollecionElement);
 REGISTER_CLASS(GemsCollectionPopup);
 REGISTER_CLASS(UIGemsCollectionButton);
-
-using tilematch::leaderboard::Gems;
-using tilematch::leaderboard::kTripleBoards;
-
-const GemsCollectionElement* GemsCollectionHandler::GetGemsColletion() {
-    return Gems::GetGemsColletion(kTripleBoards);
-}
-
-const GemsCollectionElement* GemsCollectionHandler::GetGemsColletion(int collectionId) {
-    return Gems::GetGemsColletion(kTripleBoards, collectionId);
-}
-
-Ref<GemsCollectionPopup> GemsCollectionPopup::Show() {
-    return ShowWithParamsAndMethod<GemsCollectionPopup>("GemsCollection", zelto::PopupShowMethod::NO_QUEUE);
-}
-
-void UIGemsCollectionButton::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Action("ButtonHandler", &UIGemsCollectionButton::ButtonHandler);
-}
-
 } // namespace Match3::Feature::GemCollection
 
 namespace Ziriz2::Feature::GemCollection {
-
 REGISTER_CLASS(GemsCollectionHandler);
 REGISTER_CLASS(UIGemsCollecionElement);
 REGISTER_CLASS(GemsCollectionPopup);
 REGISTER_CLASS(UIGemsCollectionButton);
-
-using tilematch::leaderboard::Gems;
-using tilematch::leaderboard::kPairBoards;
-
-const Match3::GemsCollectionElement* GemsCollectionHandler::GetGemsColletion() {
-    return Gems::GetGemsColletion(kPairBoards);
-}
-
-const Match3::GemsCollectionElement* GemsCollectionHandler::GetGemsColletion(int collectionId) {
-    return Gems::GetGemsColletion(kPairBoards, collectionId);
-}
-
-Ref<GemsCollectionPopup> GemsCollectionPopup::Show() {
-    return ShowWithParamsAndMethod<GemsCollectionPopup>("GemsCollection", zelto::PopupShowMethod::NO_QUEUE);
-}
-
-void UIGemsCollectionButton::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Action("ButtonHandler", &UIGemsCollectionButton::ButtonHandler);
-}
-
 } // namespace Ziriz2::Feature::GemCollection

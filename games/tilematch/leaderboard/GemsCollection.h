@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "framework/ui/popups/BasePopup.h"
 #include "games/tilematch/leaderboard/BoardMode.h"
+#include "games/tilematch/leaderboard/ProfilePopup.h"
 
 inline namespace engine {
 class Image;
@@ -77,62 +78,49 @@ private:
     Ref<Label> coinRewardText;
 };
 
+template <const BoardMode& Mode>
+class GemsCollectionHandlerOf : public GemsCollectionHandlerBase {
+public:
+    GemsCollectionHandlerOf() : GemsCollectionHandlerBase(Mode) {}
+    static const Match3::GemsCollectionElement* GetGemsColletion() { return Gems::GetGemsColletion(Mode); }
+    static const Match3::GemsCollectionElement* GetGemsColletion(int collectionId) {
+        return Gems::GetGemsColletion(Mode, collectionId);
+    }
+};
+
+// "GemsCollection": the screen of badges, opened from the profile.
+template <class Self>
+class GemsCollectionPopupOf : public zelto::BasePopup {
+public:
+    static Ref<Self> Show() {
+        return ShowWithParamsAndMethod<Self>("GemsCollection", zelto::PopupShowMethod::NO_QUEUE);
+    }
+    void SetParams() {}
+};
+
 } // namespace tilematch::leaderboard
 
 namespace Match3::Feature::GemCollection {
 
-class GemsCollectionHandler : public tilematch::leaderboard::GemsCollectionHandlerBase {
-public:
-    GemsCollectionHandler() : GemsCollectionHandlerBase(tilematch::leaderboard::kTripleBoards) {}
-    static const GemsCollectionElement* GetGemsColletion();
-    static const GemsCollectionElement* GetGemsColletion(int collectionId);
-};
-
-class UIGemsCollecionElement : public tilematch::leaderboard::UIGemsCollecionElementBase {
-public:
-    UIGemsCollecionElement() : UIGemsCollecionElementBase(tilematch::leaderboard::kTripleBoards) {}
-};
-
-// "GemsCollection": the screen of badges, opened from the profile.
-class GemsCollectionPopup : public zelto::BasePopup {
-public:
-    static Ref<GemsCollectionPopup> Show();
-    void SetParams() {}
-};
-
+class GemsCollectionHandler
+    : public tilematch::leaderboard::GemsCollectionHandlerOf<tilematch::leaderboard::kTripleBoards> {};
+class UIGemsCollecionElement
+    : public tilematch::leaderboard::ForMode<tilematch::leaderboard::UIGemsCollecionElementBase,
+                                             tilematch::leaderboard::kTripleBoards> {};
+class GemsCollectionPopup : public tilematch::leaderboard::GemsCollectionPopupOf<GemsCollectionPopup> {};
 // The profile's button to the collection.
-class UIGemsCollectionButton : public Component {
-public:
-    void ButtonHandler() { GemsCollectionPopup::Show(); }
-    void Describe(Fields& f) override;
-};
+class UIGemsCollectionButton : public tilematch::leaderboard::OpenButton<GemsCollectionPopup> {};
 
 } // namespace Match3::Feature::GemCollection
 
 namespace Ziriz2::Feature::GemCollection {
 
-class GemsCollectionHandler : public tilematch::leaderboard::GemsCollectionHandlerBase {
-public:
-    GemsCollectionHandler() : GemsCollectionHandlerBase(tilematch::leaderboard::kPairBoards) {}
-    static const Match3::GemsCollectionElement* GetGemsColletion();
-    static const Match3::GemsCollectionElement* GetGemsColletion(int collectionId);
-};
-
-class UIGemsCollecionElement : public tilematch::leaderboard::UIGemsCollecionElementBase {
-public:
-    UIGemsCollecionElement() : UIGemsCollecionElementBase(tilematch::leaderboard::kPairBoards) {}
-};
-
-class GemsCollectionPopup : public zelto::BasePopup {
-public:
-    static Ref<GemsCollectionPopup> Show();
-    void SetParams() {}
-};
-
-class UIGemsCollectionButton : public Component {
-public:
-    void ButtonHandler() { GemsCollectionPopup::Show(); }
-    void Describe(Fields& f) override;
-};
+class GemsCollectionHandler
+    : public tilematch::leaderboard::GemsCollectionHandlerOf<tilematch::leaderboard::kPairBoards> {};
+class UIGemsCollecionElement
+    : public tilematch::leaderboard::ForMode<tilematch::leaderboard::UIGemsCollecionElementBase,
+                                             tilematch::leaderboard::kPairBoards> {};
+class GemsCollectionPopup : public tilematch::leaderboard::GemsCollectionPopupOf<GemsCollectionPopup> {};
+class UIGemsCollectionButton : public tilematch::leaderboard::OpenButton<GemsCollectionPopup> {};
 
 } // namespace Ziriz2::Feature::GemCollection

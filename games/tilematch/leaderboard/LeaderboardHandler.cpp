@@ -141,22 +141,6 @@ REGISTER_CLASS(CheckLeaderboardProgress);
 
 using namespace tilematch::leaderboard;
 
-std::string LeaderboardHandler::CountryBoard() {
-    return Boards::CountryBoard(kTripleBoards);
-}
-
-void LeaderboardHandler::AddLeaderboardScore(int score) {
-    Boards::AddLeaderboardScore(kTripleBoards, score);
-}
-
-int LeaderboardHandler::GetPlayerScore(int score) {
-    return Boards::GetPlayerScore(kTripleBoards, score);
-}
-
-void LeaderboardHandler::SubmitWeeklyScore(int score) {
-    Boards::SubmitWeeklyScore(kTripleBoards, score);
-}
-
 Task<> LeaderboardHandler::SubmitPlayerData() {
     return Boards::SubmitPlayerData(kTripleBoards);
 }
@@ -186,22 +170,6 @@ REGISTER_CLASS(CheckLeaderboardTime);
 REGISTER_CLASS(CheckLeaderboardProgress);
 
 using namespace tilematch::leaderboard;
-
-std::string LeaderboardHandler::CountryBoard() {
-    return Boards::CountryBoard(kPairBoards);
-}
-
-void LeaderboardHandler::AddLeaderboardScore(int score) {
-    Boards::AddLeaderboardScore(kPairBoards, score);
-}
-
-int LeaderboardHandler::GetPlayerScore(int score) {
-    return Boards::GetPlayerScore(kPairBoards, score);
-}
-
-void LeaderboardHandler::SubmitWeeklyScore(int score) {
-    Boards::SubmitWeeklyScore(kPairBoards, score);
-}
 
 void LeaderboardHandler::SubmitPlayerData() {
     Boards::SubmitPlayerData(kPairBoards).IgnoreFailure();

@@ -53,23 +53,28 @@ private:
     Ref<Label> ProgressText;
 };
 
+// A mode's handler: the operations on its own boards.
+template <const BoardMode& Mode>
+struct LeaderboardHandlerOf {
+    static constexpr int maxGemsLevel = GemTop;
+
+    // Counts `score` won levels (0 only sends again), marks or saves the record, and sends the weekly score.
+    static void AddLeaderboardScore(int score) { Boards::AddLeaderboardScore(Mode, score); }
+    // Sends the score of a leaderboard level to the world and country boards, once the player has a confirmed
+    // profile and a score above 0.
+    static void SubmitWeeklyScore(int score) { Boards::SubmitWeeklyScore(Mode, score); }
+    static int GetPlayerScore(int score) { return Boards::GetPlayerScore(Mode, score); }
+    // The country board, or the mode's own when no country is known.
+    static std::string CountryBoard() { return Boards::CountryBoard(Mode); }
+};
+
 } // namespace tilematch::leaderboard
 
 namespace Match3::Feature::FLeaderboard {
 
-struct LeaderboardHandler {
-    static constexpr int maxGemsLevel = tilematch::leaderboard::GemTop;
-
-    // Counts `score` won levels (0 only sends again), marks the record changed, and sends the weekly score.
-    static void AddLeaderboardScore(int score);
-    // Sends the score of a leaderboard level to the world and country boards, once the player has a confirmed
-    // profile and a score above 0.
-    static void SubmitWeeklyScore(int score);
-    static int GetPlayerScore(int score);
-    // The player's avatar to both boards.
+struct LeaderboardHandler : tilematch::leaderboard::LeaderboardHandlerOf<tilematch::leaderboard::kTripleBoards> {
+    // The player's avatar to both boards; callers wait for it.
     static Task<> SubmitPlayerData();
-    // The country board, or the mode's own when no country is known.
-    static std::string CountryBoard();
 };
 
 // Looks the player's country up once a run, then sends the avatar to the board just found.
@@ -88,24 +93,18 @@ private:
 };
 
 // Counts the sum of the gem and board levels.
-class CheckLeaderboardProgress : public tilematch::leaderboard::CheckLeaderboardProgressBase {
-public:
-    CheckLeaderboardProgress() : CheckLeaderboardProgressBase(tilematch::leaderboard::kTripleBoards) {}
-};
+class CheckLeaderboardProgress
+    : public tilematch::leaderboard::ForMode<tilematch::leaderboard::CheckLeaderboardProgressBase,
+                                             tilematch::leaderboard::kTripleBoards> {};
 
 } // namespace Match3::Feature::FLeaderboard
 
 namespace Ziriz2::Feature::FLeaderboard {
 
 // The pair mode's boards: its record is saved as soon as the gem level moves.
-struct LeaderboardHandler {
-    static constexpr int maxGemsLevel = tilematch::leaderboard::GemTop;
-
-    static void AddLeaderboardScore(int score);
-    static void SubmitWeeklyScore(int score);
-    static int GetPlayerScore(int score);
+struct LeaderboardHandler : tilematch::leaderboard::LeaderboardHandlerOf<tilematch::leaderboard::kPairBoards> {
+    // The player's avatar to both boards, started without a handle.
     static void SubmitPlayerData();
-    static std::string CountryBoard();
 };
 
 // Looks the player's country up once a run.
@@ -118,10 +117,9 @@ private:
 };
 
 // Counts the gem level alone.
-class CheckLeaderboardProgress : public tilematch::leaderboard::CheckLeaderboardProgressBase {
-public:
-    CheckLeaderboardProgress() : CheckLeaderboardProgressBase(tilematch::leaderboard::kPairBoards) {}
-};
+class CheckLeaderboardProgress
+    : public tilematch::leaderboard::ForMode<tilematch::leaderboard::CheckLeaderboardProgressBase,
+                                             tilematch::leaderboard::kPairBoards> {};
 
 // The pair mode's week, checked every frame for the app's life: a passed deadline starts the next week, which ends at
 // the start of the next Monday; a week in which the board level moved resets it, sets the pair level to 301 and caps

@@ -135,10 +135,6 @@ void LeaderboardTabControl::ReloadLeaderboard() {
     if (leaderboardTabNode) leaderboardTabNode->SetActive(UserProperty::IsFirstChangeName() == 1);
 }
 
-Ref<LeaderboardInfoPopup> LeaderboardInfoPopup::Show() {
-    return ShowWithParamsAndMethod<LeaderboardInfoPopup>("LeaderboardInfo", zelto::PopupShowMethod::NO_QUEUE);
-}
-
 void UILeaderboardLoading::Describe(Fields& f) {
     Component::Describe(f);
     f.Optional("loadingNode", loadingNode);
@@ -174,21 +170,6 @@ void UILeaderboardLoading::OnStart() {
     }).Unscaled();
 }
 
-void UILeaderboardButton::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Action("ButtonHandler", &UILeaderboardButton::ButtonHandler);
-}
-
-Ref<LeaderboardPopup> LeaderboardPopup::Show() {
-    return ShowWithParamsAndMethod<LeaderboardPopup>(std::string(tilematch::leaderboard::kTripleBoards.boardsPopup),
-                                                     zelto::PopupShowMethod::NO_QUEUE);
-}
-
-void LeaderboardPopup::Describe(Fields& f) {
-    BasePopup::Describe(f);
-    f.Action("OpenInfo", &LeaderboardPopup::OpenInfo);
-}
-
 } // namespace Match3::Feature::FLeaderboard
 
 namespace Ziriz2::Feature::FLeaderboard {
@@ -199,24 +180,5 @@ REGISTER_CLASS(UICountryLeaderboardOSA);
 REGISTER_CLASS(UIPlayerRecord);
 REGISTER_CLASS(UILeaderboardButton);
 REGISTER_CLASS(LeaderboardPopup);
-
-Ref<LeaderboardInfoPopup> LeaderboardInfoPopup::Show() {
-    return ShowWithParamsAndMethod<LeaderboardInfoPopup>("LeaderboardInfo", zelto::PopupShowMethod::NO_QUEUE);
-}
-
-void UILeaderboardButton::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Action("ButtonHandler", &UILeaderboardButton::ButtonHandler);
-}
-
-Ref<LeaderboardPopup> LeaderboardPopup::Show() {
-    return ShowWithParamsAndMethod<LeaderboardPopup>(std::string(tilematch::leaderboard::kPairBoards.boardsPopup),
-                                                     zelto::PopupShowMethod::NO_QUEUE);
-}
-
-void LeaderboardPopup::Describe(Fields& f) {
-    BasePopup::Describe(f);
-    f.Action("OpenInfo", &LeaderboardPopup::OpenInfo);
-}
 
 } // namespace Ziriz2::Feature::FLeaderboard

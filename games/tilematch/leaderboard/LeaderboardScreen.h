@@ -10,6 +10,7 @@
 #include "framework/store/leaderboards/views/UITopLeaderboardOSA.h"
 #include "framework/ui/popups/BasePopup.h"
 #include "games/tilematch/leaderboard/BoardMode.h"
+#include "games/tilematch/leaderboard/ProfilePopup.h"
 
 inline namespace engine {
 class Button;
@@ -87,14 +88,37 @@ private:
     Ref<Node> myFrame;
 };
 
+template <class Self>
+class LeaderboardInfoPopupOf : public LeaderboardInfoPopupBase {
+public:
+    static Ref<Self> Show() {
+        return ShowWithParamsAndMethod<Self>("LeaderboardInfo", zelto::PopupShowMethod::NO_QUEUE);
+    }
+};
+
+// The board page itself; its bulb opens the explanation.
+template <class Self, class Info, const BoardMode& Mode>
+class LeaderboardPopupOf : public zelto::BasePopup {
+public:
+    static Ref<Self> Show() {
+        return ShowWithParamsAndMethod<Self>(std::string(Mode.boardsPopup), zelto::PopupShowMethod::NO_QUEUE);
+    }
+    void SetParams() {}
+    void OpenInfo() { Info::Show(); }
+    void Describe(Fields& f) override {
+        BasePopup::Describe(f);
+        f.Action("OpenInfo", &LeaderboardPopupOf::OpenInfo);
+    }
+};
+
 } // namespace tilematch::leaderboard
 
 namespace Match3::Feature::FLeaderboard {
 
-class CheckLeaderboard : public tilematch::leaderboard::CheckLeaderboardBase {
-public:
-    CheckLeaderboard() : CheckLeaderboardBase(tilematch::leaderboard::kTripleBoards) {}
-};
+using tilematch::leaderboard::ForMode;
+using tilematch::leaderboard::kTripleBoards;
+
+class CheckLeaderboard : public ForMode<tilematch::leaderboard::CheckLeaderboardBase, kTripleBoards> {};
 
 // The board tab: there only once the player has confirmed a profile.
 class LeaderboardTabControl : public Component {
@@ -109,15 +133,8 @@ private:
     Ref<Node> leaderboardTabNode;
 };
 
-class LeaderboardInfoPopup : public tilematch::leaderboard::LeaderboardInfoPopupBase {
-public:
-    static Ref<LeaderboardInfoPopup> Show();
-};
-
-class UICountryLeaderboardOSA : public tilematch::leaderboard::UICountryLeaderboardOSABase {
-public:
-    UICountryLeaderboardOSA() : UICountryLeaderboardOSABase(tilematch::leaderboard::kTripleBoards) {}
-};
+class LeaderboardInfoPopup : public tilematch::leaderboard::LeaderboardInfoPopupOf<LeaderboardInfoPopup> {};
+class UICountryLeaderboardOSA : public ForMode<tilematch::leaderboard::UICountryLeaderboardOSABase, kTripleBoards> {};
 
 // A marker while a list loads; a list still loading after two seconds asks again for the current period.
 class UILeaderboardLoading : public Component {
@@ -135,62 +152,24 @@ private:
     Ref<zelto::UITopLeaderboardOSA> uiTopLeaderboardOSA;
 };
 
-class UIPlayerRecord : public tilematch::leaderboard::UIPlayerRecordBase {
-public:
-    UIPlayerRecord() : UIPlayerRecordBase(tilematch::leaderboard::kTripleBoards) {}
-};
-
-// The board page itself, and the button to it.
-class LeaderboardPopup : public zelto::BasePopup {
-public:
-    static Ref<LeaderboardPopup> Show();
-    void SetParams() {}
-    void OpenInfo() { LeaderboardInfoPopup::Show(); }
-    void Describe(Fields& f) override;
-};
-
-class UILeaderboardButton : public Component {
-public:
-    void ButtonHandler() { LeaderboardPopup::Show(); }
-    void Describe(Fields& f) override;
-};
+class UIPlayerRecord : public ForMode<tilematch::leaderboard::UIPlayerRecordBase, kTripleBoards> {};
+class LeaderboardPopup
+    : public tilematch::leaderboard::LeaderboardPopupOf<LeaderboardPopup, LeaderboardInfoPopup, kTripleBoards> {};
+class UILeaderboardButton : public tilematch::leaderboard::OpenButton<LeaderboardPopup> {};
 
 } // namespace Match3::Feature::FLeaderboard
 
 namespace Ziriz2::Feature::FLeaderboard {
 
-class CheckLeaderboard : public tilematch::leaderboard::CheckLeaderboardBase {
-public:
-    CheckLeaderboard() : CheckLeaderboardBase(tilematch::leaderboard::kPairBoards) {}
-};
+using tilematch::leaderboard::ForMode;
+using tilematch::leaderboard::kPairBoards;
 
-class LeaderboardInfoPopup : public tilematch::leaderboard::LeaderboardInfoPopupBase {
-public:
-    static Ref<LeaderboardInfoPopup> Show();
-};
-
-class UICountryLeaderboardOSA : public tilematch::leaderboard::UICountryLeaderboardOSABase {
-public:
-    UICountryLeaderboardOSA() : UICountryLeaderboardOSABase(tilematch::leaderboard::kPairBoards) {}
-};
-
-class UIPlayerRecord : public tilematch::leaderboard::UIPlayerRecordBase {
-public:
-    UIPlayerRecord() : UIPlayerRecordBase(tilematch::leaderboard::kPairBoards) {}
-};
-
-class LeaderboardPopup : public zelto::BasePopup {
-public:
-    static Ref<LeaderboardPopup> Show();
-    void SetParams() {}
-    void OpenInfo() { LeaderboardInfoPopup::Show(); }
-    void Describe(Fields& f) override;
-};
-
-class UILeaderboardButton : public Component {
-public:
-    void ButtonHandler() { LeaderboardPopup::Show(); }
-    void Describe(Fields& f) override;
-};
+class CheckLeaderboard : public ForMode<tilematch::leaderboard::CheckLeaderboardBase, kPairBoards> {};
+class LeaderboardInfoPopup : public tilematch::leaderboard::LeaderboardInfoPopupOf<LeaderboardInfoPopup> {};
+class UICountryLeaderboardOSA : public ForMode<tilematch::leaderboard::UICountryLeaderboardOSABase, kPairBoards> {};
+class UIPlayerRecord : public ForMode<tilematch::leaderboard::UIPlayerRecordBase, kPairBoards> {};
+class LeaderboardPopup
+    : public tilematch::leaderboard::LeaderboardPopupOf<LeaderboardPopup, LeaderboardInfoPopup, kPairBoards> {};
+class UILeaderboardButton : public tilematch::leaderboard::OpenButton<LeaderboardPopup> {};
 
 } // namespace Ziriz2::Feature::FLeaderboard

@@ -30,6 +30,14 @@ Sprite Profiles::GetPlayerAvatar(const BoardMode& mode, int avatarId) {
     return {};
 }
 
+Sprite Profiles::GetPlayerAvatar(const BoardMode& mode) {
+    return GetPlayerAvatar(mode, static_cast<int>(UserProperty::playerAvatarId()));
+}
+
+std::string Profiles::GenerateId() {
+    return SocialLogin::GenerateID();
+}
+
 void Profiles::RandomAvatar(const BoardMode& mode) {
     const std::vector<Match3::AvatarConfig>& configs = mode.config().avatars;
     if (configs.empty()) return;
@@ -262,46 +270,6 @@ REGISTER_CLASS(AvatarHandler);
 REGISTER_CLASS(UIRenameButton);
 REGISTER_CLASS(ProfilePopup);
 REGISTER_CLASS(UIProfileButton);
-
-using namespace tilematch::leaderboard;
-
-Sprite UserProfileHandler::GetPlayerAvatar(int avatarId) {
-    return Profiles::GetPlayerAvatar(kTripleBoards, avatarId);
-}
-
-Sprite UserProfileHandler::GetPlayerAvatar() {
-    return GetPlayerAvatar(static_cast<int>(UserProperty::playerAvatarId()));
-}
-
-void UserProfileHandler::RandomAvatar() {
-    Profiles::RandomAvatar(kTripleBoards);
-}
-
-std::string UserProfileHandler::generateID() {
-    return SocialLogin::GenerateID();
-}
-
-Ref<ProfilePopup> ProfilePopup::Show() {
-    if (ins) return ins;
-    ins = ShowWithParamsAndMethod<ProfilePopup>("Profile", zelto::PopupShowMethod::NO_QUEUE);
-    return ins;
-}
-
-void ProfilePopup::Dismiss() {
-    if (!ins) return;
-    ins->Hide();
-    ins = nullptr;
-}
-
-void ProfilePopup::Forget() {
-    if (ins == this) ins = nullptr;
-}
-
-void UIProfileButton::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Action("ButtonHandler", &UIProfileButton::ButtonHandler);
-}
-
 } // namespace Match3::Feature::FLeaderboard
 
 namespace Ziriz2::Feature::FLeaderboard {
@@ -310,44 +278,4 @@ REGISTER_CLASS(AvatarHandler);
 REGISTER_CLASS(UIRenameButton);
 REGISTER_CLASS(ProfilePopup);
 REGISTER_CLASS(UIProfileButton);
-
-using namespace tilematch::leaderboard;
-
-Sprite UserProfileHandler::GetPlayerAvatar(int avatarId) {
-    return Profiles::GetPlayerAvatar(kPairBoards, avatarId);
-}
-
-Sprite UserProfileHandler::GetPlayerAvatar() {
-    return GetPlayerAvatar(static_cast<int>(UserProperty::playerAvatarId()));
-}
-
-void UserProfileHandler::RandomAvatar() {
-    Profiles::RandomAvatar(kPairBoards);
-}
-
-std::string UserProfileHandler::generateID() {
-    return SocialLogin::GenerateID();
-}
-
-Ref<ProfilePopup> ProfilePopup::Show() {
-    if (ins) return ins;
-    ins = ShowWithParamsAndMethod<ProfilePopup>("Profile", zelto::PopupShowMethod::NO_QUEUE);
-    return ins;
-}
-
-void ProfilePopup::Dismiss() {
-    if (!ins) return;
-    ins->Hide();
-    ins = nullptr;
-}
-
-void ProfilePopup::Forget() {
-    if (ins == this) ins = nullptr;
-}
-
-void UIProfileButton::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Action("ButtonHandler", &UIProfileButton::ButtonHandler);
-}
-
 } // namespace Ziriz2::Feature::FLeaderboard

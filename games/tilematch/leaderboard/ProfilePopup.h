@@ -11,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/async/Task.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/SceneFields.h"
 #include "framework/ui/popups/BasePopup.h"
 #include "games/tilematch/leaderboard/BoardMode.h"
 
@@ -26,7 +27,10 @@ namespace tilematch::leaderboard {
 // The avatars of a mode's configuration.
 struct Profiles {
     static Sprite GetPlayerAvatar(const BoardMode& mode, int avatarId);
+    // The player's own.
+    static Sprite GetPlayerAvatar(const BoardMode& mode);
     static void RandomAvatar(const BoardMode& mode);
+    static std::string GenerateId();
 };
 
 class AvatarHandlerBase;
@@ -150,101 +154,86 @@ private:
     Ref<AvatarHandlerBase> avatarHandler;
 };
 
+// A mode's static profile operations.
+template <const BoardMode& Mode>
+struct UserProfileHandlerOf {
+    // The picture of the first avatar with that id, searching the configurations in order; empty when none has it.
+    static Sprite GetPlayerAvatar(int avatarId) { return Profiles::GetPlayerAvatar(Mode, avatarId); }
+    // The player's own.
+    static Sprite GetPlayerAvatar() { return Profiles::GetPlayerAvatar(Mode); }
+    // A configuration, then one of its avatars, each at random; none leaves the avatar as it is.
+    static void RandomAvatar() { Profiles::RandomAvatar(Mode); }
+    // Eight random digits.
+    static std::string generateID() { return Profiles::GenerateId(); }
+};
+
+template <class Self, const BoardMode& Mode>
+class ProfilePopupOf : public ProfilePopupBase {
+public:
+    ProfilePopupOf() : ProfilePopupBase(Mode) {}
+    // Raised when an avatar is chosen or shown chosen and when a new name is accepted.
+    static inline Event<> onProfileChanged;
+
+    // Nothing while one is shown.
+    static Ref<Self> Show() {
+        if (!ins) ins = ShowWithParamsAndMethod<Self>("Profile", zelto::PopupShowMethod::NO_QUEUE);
+        return ins;
+    }
+    static void Dismiss() {
+        if (!ins) return;
+        ins->Hide();
+        ins = nullptr;
+    }
+
+private:
+    void Forget() override {
+        if (ins.Get() == this) ins = nullptr;
+    }
+
+    static inline Ref<Self> ins;
+};
+
+// A button that opens a popup.
+template <class Popup>
+class OpenButton : public Component {
+public:
+    void ButtonHandler() { Popup::Show(); }
+    void Describe(Fields& f) override {
+        Component::Describe(f);
+        f.Action("ButtonHandler", &OpenButton::ButtonHandler);
+    }
+};
+
 } // namespace tilematch::leaderboard
 
 namespace Match3::Feature::FLeaderboard {
 
-// The avatars of the mode's configuration, a new player's avatar and number.
-struct UserProfileHandler {
-    // The picture of the first avatar with that id, searching the configurations in order; empty when none has it.
-    static Sprite GetPlayerAvatar(int avatarId);
-    // The player's own.
-    static Sprite GetPlayerAvatar();
-    // A configuration, then one of its avatars, each at random; none leaves the avatar as it is.
-    static void RandomAvatar();
-    // Eight random digits.
-    static std::string generateID();
-};
-
-class UIAvatarElement : public tilematch::leaderboard::UIAvatarElementBase {
-public:
-    UIAvatarElement() : UIAvatarElementBase(tilematch::leaderboard::kTripleBoards) {}
-};
-
-class AvatarHandler : public tilematch::leaderboard::AvatarHandlerBase {
-public:
-    AvatarHandler() : AvatarHandlerBase(tilematch::leaderboard::kTripleBoards) {}
-};
-
-class UIRenameButton : public tilematch::leaderboard::UIRenameButtonBase {
-public:
-    UIRenameButton() : UIRenameButtonBase(tilematch::leaderboard::kTripleBoards) {}
-};
-
-class ProfilePopup : public tilematch::leaderboard::ProfilePopupBase {
-public:
-    ProfilePopup() : ProfilePopupBase(tilematch::leaderboard::kTripleBoards) {}
-    // Raised when an avatar is chosen or shown chosen and when a new name is accepted.
-    static inline Event<> onProfileChanged;
-    // Nothing while one is shown.
-    static Ref<ProfilePopup> Show();
-    static void Dismiss();
-
-private:
-    void Forget() override;
-    static inline Ref<ProfilePopup> ins;
-};
-
+using UserProfileHandler = tilematch::leaderboard::UserProfileHandlerOf<tilematch::leaderboard::kTripleBoards>;
+class UIAvatarElement : public tilematch::leaderboard::ForMode<tilematch::leaderboard::UIAvatarElementBase,
+                                                               tilematch::leaderboard::kTripleBoards> {};
+class AvatarHandler : public tilematch::leaderboard::ForMode<tilematch::leaderboard::AvatarHandlerBase,
+                                                             tilematch::leaderboard::kTripleBoards> {};
+class UIRenameButton : public tilematch::leaderboard::ForMode<tilematch::leaderboard::UIRenameButtonBase,
+                                                              tilematch::leaderboard::kTripleBoards> {};
+class ProfilePopup
+    : public tilematch::leaderboard::ProfilePopupOf<ProfilePopup, tilematch::leaderboard::kTripleBoards> {};
 // The home's profile button.
-class UIProfileButton : public Component {
-public:
-    void ButtonHandler() { ProfilePopup::Show(); }
-    void Describe(Fields& f) override;
-};
+class UIProfileButton : public tilematch::leaderboard::OpenButton<ProfilePopup> {};
 
 } // namespace Match3::Feature::FLeaderboard
 
 namespace Ziriz2::Feature::FLeaderboard {
 
-struct UserProfileHandler {
-    static Sprite GetPlayerAvatar(int avatarId);
-    static Sprite GetPlayerAvatar();
-    static void RandomAvatar();
-    static std::string generateID();
+using UserProfileHandler = tilematch::leaderboard::UserProfileHandlerOf<tilematch::leaderboard::kPairBoards>;
+class UIAvatarElement : public tilematch::leaderboard::ForMode<tilematch::leaderboard::UIAvatarElementBase,
+                                                               tilematch::leaderboard::kPairBoards> {};
+class AvatarHandler : public tilematch::leaderboard::ForMode<tilematch::leaderboard::AvatarHandlerBase,
+                                                             tilematch::leaderboard::kPairBoards> {};
+class UIRenameButton : public tilematch::leaderboard::ForMode<tilematch::leaderboard::UIRenameButtonBase,
+                                                              tilematch::leaderboard::kPairBoards> {};
+class ProfilePopup : public tilematch::leaderboard::ProfilePopupOf<ProfilePopup, tilematch::leaderboard::kPairBoards> {
 };
-
-class UIAvatarElement : public tilematch::leaderboard::UIAvatarElementBase {
-public:
-    UIAvatarElement() : UIAvatarElementBase(tilematch::leaderboard::kPairBoards) {}
-};
-
-class AvatarHandler : public tilematch::leaderboard::AvatarHandlerBase {
-public:
-    AvatarHandler() : AvatarHandlerBase(tilematch::leaderboard::kPairBoards) {}
-};
-
-class UIRenameButton : public tilematch::leaderboard::UIRenameButtonBase {
-public:
-    UIRenameButton() : UIRenameButtonBase(tilematch::leaderboard::kPairBoards) {}
-};
-
-class ProfilePopup : public tilematch::leaderboard::ProfilePopupBase {
-public:
-    ProfilePopup() : ProfilePopupBase(tilematch::leaderboard::kPairBoards) {}
-    static inline Event<> onProfileChanged;
-    static Ref<ProfilePopup> Show();
-    static void Dismiss();
-
-private:
-    void Forget() override;
-    static inline Ref<ProfilePopup> ins;
-};
-
 // The pair home's profile button.
-class UIProfileButton : public Component {
-public:
-    void ButtonHandler() { ProfilePopup::Show(); }
-    void Describe(Fields& f) override;
-};
+class UIProfileButton : public tilematch::leaderboard::OpenButton<ProfilePopup> {};
 
 } // namespace Ziriz2::Feature::FLeaderboard
