@@ -73,7 +73,10 @@ void PatchPlayerRows(std::string LeaderboardScore::* field, const std::string& t
     for (const auto* cache : {&topLeaderboards, &centerLeaderboards}) {
         for (const auto& [id, entry] : *cache) {
             const ScoreRow row = entry->PlayerScore();
-            if (row && id.timeForm == Current) (*row).*field = text;
+            if (!row || id.timeForm != Current) continue;
+            (*row).*field = text;
+            // New metadata is read afresh.
+            if (field == &LeaderboardScore::metadata) row->metaObject.reset();
         }
     }
 }

@@ -17,6 +17,7 @@
 #include "framework/ui/tutorial/TutorialManager.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/fortune/FortunePath.h"
+#include "games/tilematch/leaderboard/LeaderboardHandler.h"
 #include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/play/PairGameManager.h"
@@ -158,12 +159,14 @@ void CheatTriple::Describe(Fields& f) {
     f.Optional("decorAmount", decorAmount);
     f.Optional("chestType", chestType);
     f.Optional("levelInput", levelInput);
+    f.Optional("scoreInput", scoreInput);
     f.Optional("levelPlayButton", levelPlayButton);
     f.Action("CheatBoostClick", &CheatTriple::CheatBoostClick);
     f.Action("CheatCoinClick", &CheatTriple::CheatCoinClick);
     f.Action("CheatDecorClick", &CheatTriple::CheatDecorClick);
     f.Action("CheatChestClick", &CheatTriple::CheatChestClick);
     f.Action("CheatSetLevelClick", &CheatTriple::CheatSetLevelClick);
+    f.Action("SubmitLeaderboardScore", &CheatTriple::SubmitLeaderboardScore);
     f.Action("CheatCollectAnim", &CheatTriple::CheatCollectAnim);
     f.Action("CheatReset", &CheatTriple::CheatReset);
     f.Action("CheatSetRoomClick", &CheatTriple::CheatSetRoomClick);
@@ -209,6 +212,19 @@ void CheatTriple::CheatSetLevelClick() {
         levelPlayButton->SetActive(false);
         levelPlayButton->SetActive(true);
     }
+}
+
+void CheatTriple::SubmitLeaderboardScore() {
+    if (!scoreInput) return;
+    const std::optional<int> score = ParseInt(scoreInput->Text());
+    if (!score) {
+        Log::Warning("not a whole number: {}", scoreInput->Text());
+        return;
+    }
+    const Ref<MatchSaveData> save = MatchSaveData::Ins();
+    save->CurGemsLevel = 0;
+    save->Save();
+    Feature::FLeaderboard::LeaderboardHandler::AddLeaderboardScore(*score);
 }
 
 void CheatTriple::CheatCollectAnim() {

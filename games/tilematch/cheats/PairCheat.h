@@ -47,8 +47,8 @@ private:
     static inline Ref<GameCheat> instance;
 };
 
-// The panel of stocks and progress: boosters, coins and decor added, a chest opened, the level set from its field,
-// the reward flight of a few stocks, and the reset.
+// The panel of stocks and progress: boosters, coins and decor added, a chest opened, the level set from its field, a
+// board score from its field, the reward flight of a few stocks, and the reset.
 class CheatTriple : public Component {
 public:
     void Describe(Fields& f) override;
@@ -59,6 +59,8 @@ public:
     void CheatChestClick();
     // The field's whole number becomes the mode's level; anything else changes nothing.
     void CheatSetLevelClick();
+    // The field's whole number of levels counts afresh from a gem level of 0 and goes to the boards.
+    void SubmitLeaderboardScore();
     void CheatCollectAnim();
     void CheatReset() { ResetProgress(); }
     void CheatSetRoomClick() {}
@@ -70,6 +72,7 @@ public:
     int decorAmount = 10;
     Match3::ChestRewardType chestType = Match3::ChestRewardType::STAR;
     Ref<TextField> levelInput;
+    Ref<TextField> scoreInput;
     Ref<Node> levelPlayButton;
 
 private:

@@ -12,32 +12,27 @@
 #include "games/tilematch/leaderboard/LeaderboardRules.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 
-namespace Match3::Feature::GemCollection {
-
-REGISTER_CLASS(GemsCollectionHandler);
-REGISTER_CLASS(UIGemsCollecionElement);
-REGISTER_CLASS(GemsCollectionPopup);
-REGISTER_CLASS(UIGemsCollectionButton);
+namespace tilematch::leaderboard {
 
 namespace {
 
-int GemLevel() {
-    return Match3SaveData::Ins()->CurGemsLevel;
+int GemLevel(const BoardMode& mode) {
+    return RecordOf(mode).CurGemsLevel;
 }
 
 // The configured rows as bands for the lookup rules, and the badge a band stands for.
-const GemsCollectionElement* Lookup(const std::function<const tilematch::leaderboard::Badge*(
-                                        std::span<const std::span<const tilematch::leaderboard::Badge>>)>& rule) {
-    const std::vector<GemsCollectionConfig>& configs = Match3GameConfig::Ins()->gemsCollectionConfigs;
-    std::vector<std::vector<tilematch::leaderboard::Badge>> bands;
-    for (const GemsCollectionConfig& config : configs) {
-        std::vector<tilematch::leaderboard::Badge>& row = bands.emplace_back();
-        for (const GemsCollectionElement& badge : config.gemsCollections) {
+const Match3::GemsCollectionElement* Lookup(
+    const BoardMode& mode, const std::function<const Badge*(std::span<const std::span<const Badge>>)>& rule) {
+    const std::vector<Match3::GemsCollectionConfig>& configs = mode.config().gems;
+    std::vector<std::vector<Badge>> bands;
+    for (const Match3::GemsCollectionConfig& config : configs) {
+        std::vector<Badge>& row = bands.emplace_back();
+        for (const Match3::GemsCollectionElement& badge : config.gemsCollections) {
             row.push_back({badge.id, badge.startLevel, badge.endLevel});
         }
     }
-    const std::vector<std::span<const tilematch::leaderboard::Badge>> groups(bands.begin(), bands.end());
-    const tilematch::leaderboard::Badge* found = rule(groups);
+    const std::vector<std::span<const Badge>> groups(bands.begin(), bands.end());
+    const Badge* found = rule(groups);
     if (!found) return nullptr;
     for (size_t g = 0; g < bands.size(); ++g) {
         if (!bands[g].empty() && found >= bands[g].data() && found < bands[g].data() + bands[g].size()) {
@@ -49,36 +44,35 @@ const GemsCollectionElement* Lookup(const std::function<const tilematch::leaderb
 
 } // namespace
 
-const GemsCollectionElement* GemsCollectionHandler::GetGemsColletion() {
-    const int level = GemLevel();
-    return Lookup([level](auto groups) { return tilematch::leaderboard::BadgeForLevel(groups, level); });
+const Match3::GemsCollectionElement* Gems::GetGemsColletion(const BoardMode& mode) {
+    const int level = GemLevel(mode);
+    return Lookup(mode, [level](auto groups) { return BadgeForLevel(groups, level); });
 }
 
-const GemsCollectionElement* GemsCollectionHandler::GetGemsColletion(int collectionId) {
-    const int level = GemLevel();
-    return Lookup(
-        [collectionId, level](auto groups) { return tilematch::leaderboard::BadgeById(groups, collectionId, level); });
+const Match3::GemsCollectionElement* Gems::GetGemsColletion(const BoardMode& mode, int collectionId) {
+    const int level = GemLevel(mode);
+    return Lookup(mode, [collectionId, level](auto groups) { return BadgeById(groups, collectionId, level); });
 }
 
-void GemsCollectionHandler::Describe(Fields& f) {
+void GemsCollectionHandlerBase::Describe(Fields& f) {
     Component::Describe(f);
     f.Required("avatarElementPrefab", avatarElementPrefab);
 }
 
-void GemsCollectionHandler::OnStart() {
+void GemsCollectionHandlerBase::OnStart() {
     InstAvatarElement();
 }
 
-void GemsCollectionHandler::InstAvatarElement() {
+void GemsCollectionHandlerBase::InstAvatarElement() {
     avatarElementPrefab->SetActive(false);
-    for (const GemsCollectionConfig& config : Match3GameConfig::Ins()->gemsCollectionConfigs) {
-        for (const GemsCollectionElement& badge : config.gemsCollections) {
+    for (const Match3::GemsCollectionConfig& config : mode.config().gems) {
+        for (const Match3::GemsCollectionElement& badge : config.gemsCollections) {
             const Ref<Node> copy = Clone(avatarElementPrefab, this);
             copy->SetName("Badge" + std::to_string(badge.id));
             copy->SetLocalPosition({0, 0, 0});
             copy->SetLocalScale(1);
             copy->SetActive(true);
-            const Ref<UIGemsCollecionElement> view = copy->Get<UIGemsCollecionElement>();
+            const Ref<UIGemsCollecionElementBase> view = copy->Get<UIGemsCollecionElementBase>();
             if (!view) continue;
             view->SetData(badge, this);
             avatarElements.push_back(view);
@@ -86,7 +80,7 @@ void GemsCollectionHandler::InstAvatarElement() {
     }
 }
 
-void UIGemsCollecionElement::Describe(Fields& f) {
+void UIGemsCollecionElementBase::Describe(Fields& f) {
     Component::Describe(f);
     f.Optional("frame", frame);
     f.Optional("icon", icon);
@@ -96,15 +90,16 @@ void UIGemsCollecionElement::Describe(Fields& f) {
     f.Optional("coinRewardText", coinRewardText);
 }
 
-void UIGemsCollecionElement::OnEnable() {
-    UserProperty::Subscribe(UserProperty::Match3Level.Scope(), this, &UIGemsCollecionElement::OnlevelChanged);
+void UIGemsCollecionElementBase::OnEnable() {
+    UserProperty::Subscribe(mode.levelScope(), this, &UIGemsCollecionElementBase::OnlevelChanged);
 }
 
-void UIGemsCollecionElement::OnDisable() {
-    UserProperty::Unsubscribe(UserProperty::Match3Level.Scope(), this);
+void UIGemsCollecionElementBase::OnDisable() {
+    UserProperty::Unsubscribe(mode.levelScope(), this);
 }
 
-void UIGemsCollecionElement::SetData(const GemsCollectionElement& badge, GemsCollectionHandler* screen) {
+void UIGemsCollecionElementBase::SetData(const Match3::GemsCollectionElement& badge,
+                                         GemsCollectionHandlerBase* screen) {
     parent = screen;
     if (icon) icon->SetSprite(badge.icon);
     if (frame) frame->SetSprite(badge.frame);
@@ -118,11 +113,11 @@ void UIGemsCollecionElement::SetData(const GemsCollectionElement& badge, GemsCol
     CheckLevel();
 }
 
-void UIGemsCollecionElement::CheckLevel() {
+void UIGemsCollecionElementBase::CheckLevel() {
     // Before its first filling a view has no band.
     if (endLevel == 0 && startLevel == 0 && gemsCollectionId == 0) return;
-    const int coins = zelto::RemoteConfig::GetInt("leaderboard_reward", Match3GameConfig::Ins()->leaderboardCoinReward);
-    const int level = GemLevel();
+    const int coins = zelto::RemoteConfig::GetInt("leaderboard_reward", mode.config().coinReward);
+    const int level = GemLevel(mode);
     const bool inBand = startLevel <= level && level <= endLevel;
     if (!uIProgressBar) return;
     uIProgressBar->GetNode().SetActive(inBand);
@@ -131,13 +126,18 @@ void UIGemsCollecionElement::CheckLevel() {
     if (coinRewardText) coinRewardText->SetText(std::to_string(coins));
 }
 
-Ref<GemsCollectionPopup> GemsCollectionPopup::Show() {
-    return ShowWithParamsAndMethod<GemsCollectionPopup>("GemsCollection", zelto::PopupShowMethod::NO_QUEUE);
-}
+} // namespace tilematch::leaderboard
 
-void UIGemsCollectionButton::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Action("ButtonHandler", &UIGemsCollectionButton::ButtonHandler);
-}
-
+namespace Match3::Feature::GemCollection {
+REGISTER_CLASS(GemsCollectionHandler);
+REGISTER_CLASS(UIGemsCollecionElement);
+REGISTER_CLASS(GemsCollectionPopup);
+REGISTER_CLASS(UIGemsCollectionButton);
 } // namespace Match3::Feature::GemCollection
+
+namespace Ziriz2::Feature::GemCollection {
+REGISTER_CLASS(GemsCollectionHandler);
+REGISTER_CLASS(UIGemsCollecionElement);
+REGISTER_CLASS(GemsCollectionPopup);
+REGISTER_CLASS(UIGemsCollectionButton);
+} // namespace Ziriz2::Feature::GemCollection

@@ -139,20 +139,17 @@ std::optional<size_t> RankLook(int rank, size_t frames) {
     return static_cast<size_t>(rank - 1);
 }
 
-RowMetadata ReadMetadata(std::string_view json) {
-    const nlohmann::json value = nlohmann::json::parse(json, nullptr, false);
-    if (!value.is_object()) return {};
-    RowMetadata metadata;
-    if (const auto avatar = value.find("avatarId"); avatar != value.end() && avatar->is_number_integer()) {
-        metadata.avatarId = avatar->get<int>();
-    }
-    if (const auto badge = value.find("gemsCollectionId"); badge != value.end() && badge->is_number_integer()) {
-        metadata.gemsCollectionId = badge->get<int>();
-    }
-    return metadata;
+void PlayerMetadata::Describe(Fields& f) {
+    f.Optional("avatarId", avatarId);
+    f.Optional("gemsCollectionId", gemsCollectionId);
 }
 
-std::string WriteMetadata(const RowMetadata& metadata) {
+PlayerMetadata MetadataOf(zelto::LeaderboardScore& row) {
+    const PlayerMetadata* metadata = row.GetMetaObject<PlayerMetadata>();
+    return metadata ? *metadata : PlayerMetadata{.avatarId = 1, .gemsCollectionId = 1};
+}
+
+std::string WriteMetadata(const PlayerMetadata& metadata) {
     nlohmann::ordered_json value;
     value["avatarId"] = metadata.avatarId;
     value["gemsCollectionId"] = metadata.gemsCollectionId;

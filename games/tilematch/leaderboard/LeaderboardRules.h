@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/time/DateTime.h"
+#include "framework/store/leaderboards/LeaderboardScore.h"
 
 namespace tilematch::leaderboard {
 
@@ -75,13 +76,15 @@ const Badge* BadgeById(std::span<const std::span<const Badge>> groups, int id, i
 // The frame and colour of a rank, counted from 0; none past the frames or below rank 1.
 std::optional<size_t> RankLook(int rank, size_t frames);
 
-// What a board row stores of its player.
-struct RowMetadata {
-    int avatarId = 1;
-    int gemsCollectionId = 1;
+// What a board row stores of its player, as the rows carry it. A field the text leaves out is 0.
+struct PlayerMetadata {
+    void Describe(Fields& f);
+
+    int avatarId = 0;
+    int gemsCollectionId = 0;
 };
-// Reads a row's metadata; missing or broken text is avatar 1 and badge 1.
-RowMetadata ReadMetadata(std::string_view json);
-std::string WriteMetadata(const RowMetadata& metadata);
+// A row's metadata; a row without a record shows avatar 1 and badge 1.
+PlayerMetadata MetadataOf(zelto::LeaderboardScore& row);
+std::string WriteMetadata(const PlayerMetadata& metadata);
 
 } // namespace tilematch::leaderboard

@@ -6,11 +6,106 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
-#include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/leaderboard/GemsCollection.h"
 #include "games/tilematch/leaderboard/LeaderboardRules.h"
-#include "games/tilematch/mode/Defines.h"
-#include "games/tilematch/mode/GameBroker.h"
+#include "games/tilematch/leaderboard/ProfilePopup.h"
+
+namespace tilematch::leaderboard {
+
+void CheckLeaderboardBase::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("leaderboardNode", leaderboardNode);
+}
+
+void CheckLeaderboardBase::OnEnable() {
+    if (leaderboardNode) leaderboardNode->SetActive(true);
+    mode.subscribe("ReloadLeaderboard", this, [this] { ReloadLeaderboard(); });
+}
+
+void CheckLeaderboardBase::OnDisable() {
+    if (leaderboardNode) leaderboardNode->SetActive(false);
+    mode.unsubscribe("ReloadLeaderboard", this);
+}
+
+void CheckLeaderboardBase::ReloadLeaderboard() {
+    if (!leaderboardNode) return;
+    leaderboardNode->SetActive(false);
+    Tween::Delay(this, 0.1f, [this] { leaderboardNode->SetActive(true); }).Unscaled();
+}
+
+void LeaderboardInfoPopupBase::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("button", button);
+    f.Optional("text", text);
+}
+
+void LeaderboardInfoPopupBase::OnStart() {
+    if (button) button->onClick.Add(this, [this] { Hide(); });
+}
+
+void LeaderboardInfoPopupBase::OnShow() {
+    BasePopup::OnShow();
+    if (button) button->SetInteractable(false);
+}
+
+void LeaderboardInfoPopupBase::OnUpdate() {
+    if (button && text && text->IsActive() && !button->Interactable()) button->SetInteractable(true);
+}
+
+void UICountryLeaderboardOSABase::OnStart() {
+    // Until a lookup has answered, the mode's own country board stands in: an empty id is refused by the service.
+    const std::string country = UserProperty::CountryLeaderboardId();
+    board.leaderboardId = country.empty() ? std::string(mode.country) : country;
+    UITopLeaderboardOSA::OnStart();
+}
+
+void UIPlayerRecordBase::Describe(Fields& f) {
+    UILeaderboardRecord::Describe(f);
+    f.Optional("playerAvatar", playerAvatar);
+    f.Optional("defaultAvatar", defaultAvatar);
+    f.Optional("gemsCollectionIcon", gemsCollectionIcon);
+    f.Optional("rankFrameImage", rankFrameImage);
+    f.Optional("rankFrames", rankFrames);
+    f.Optional("rankTextDefaultColor", rankTextDefaultColor);
+    f.Optional("rankTextColors", rankTextColors);
+    f.Optional("myFrame", myFrame);
+}
+
+void UIPlayerRecordBase::SetData(const zelto::ScoreRow& row) {
+    UILeaderboardRecord::SetData(row);
+    if (!row) return;
+    playerMetadata = row->metadata;
+    const PlayerMetadata metadata = MetadataOf(*row);
+    if (playerAvatar) {
+        const Sprite avatar = Profiles::GetPlayerAvatar(mode, metadata.avatarId);
+        playerAvatar->SetSprite(avatar ? avatar : defaultAvatar);
+    }
+    // A badge the collection does not know leaves the row's own picture.
+    if (gemsCollectionIcon && metadata.gemsCollectionId > 0) {
+        if (const Match3::GemsCollectionElement* badge = Gems::GetGemsColletion(mode, metadata.gemsCollectionId)) {
+            gemsCollectionIcon->SetSprite(badge->icon);
+        }
+    }
+    SetPlayerRank(row->rank);
+    CheckMyRank(row->userId);
+}
+
+void UIPlayerRecordBase::SetPlayerRank(int rank) {
+    const std::optional<size_t> look = RankLook(rank, rankFrames.size());
+    if (rankFrameImage) {
+        rankFrameImage->GetNode().SetActive(look.has_value());
+        if (look) rankFrameImage->SetSprite(rankFrames[*look]);
+    }
+    if (rankText) {
+        rankText->SetColor(look && *look < rankTextColors.size() ? rankTextColors[*look] : rankTextDefaultColor);
+    }
+}
+
+void UIPlayerRecordBase::CheckMyRank(const std::string& playerId) {
+    if (myFrame) myFrame->SetActive(playerId == UserProperty::UserId());
+}
+
+} // namespace tilematch::leaderboard
 
 namespace Match3::Feature::FLeaderboard {
 
@@ -22,27 +117,6 @@ REGISTER_CLASS(UILeaderboardLoading);
 REGISTER_CLASS(UIPlayerRecord);
 REGISTER_CLASS(UILeaderboardButton);
 REGISTER_CLASS(LeaderboardPopup);
-
-void CheckLeaderboard::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Optional("leaderboardNode", leaderboardNode);
-}
-
-void CheckLeaderboard::OnEnable() {
-    if (leaderboardNode) leaderboardNode->SetActive(true);
-    GameBroker::Subscribe("ReloadLeaderboard", this, &CheckLeaderboard::ReloadLeaderboard);
-}
-
-void CheckLeaderboard::OnDisable() {
-    if (leaderboardNode) leaderboardNode->SetActive(false);
-    GameBroker::Unsubscribe("ReloadLeaderboard", this);
-}
-
-void CheckLeaderboard::ReloadLeaderboard() {
-    if (!leaderboardNode) return;
-    leaderboardNode->SetActive(false);
-    Tween::Delay(this, 0.1f, [this] { leaderboardNode->SetActive(true); }).Unscaled();
-}
 
 void LeaderboardTabControl::Describe(Fields& f) {
     Component::Describe(f);
@@ -61,36 +135,6 @@ void LeaderboardTabControl::ReloadLeaderboard() {
     if (leaderboardTabNode) leaderboardTabNode->SetActive(UserProperty::IsFirstChangeName() == 1);
 }
 
-Ref<LeaderboardInfoPopup> LeaderboardInfoPopup::Show() {
-    return ShowWithParamsAndMethod<LeaderboardInfoPopup>("LeaderboardInfo", zelto::PopupShowMethod::NO_QUEUE);
-}
-
-void LeaderboardInfoPopup::Describe(Fields& f) {
-    BasePopup::Describe(f);
-    f.Optional("button", button);
-    f.Optional("text", text);
-}
-
-void LeaderboardInfoPopup::OnStart() {
-    if (button) button->onClick.Add(this, [this] { Hide(); });
-}
-
-void LeaderboardInfoPopup::OnShow() {
-    BasePopup::OnShow();
-    if (button) button->SetInteractable(false);
-}
-
-void LeaderboardInfoPopup::OnUpdate() {
-    if (button && text && text->IsActive() && !button->Interactable()) button->SetInteractable(true);
-}
-
-void UICountryLeaderboardOSA::OnStart() {
-    // Until a lookup has answered, the mode's own country board stands in: an empty id is refused by the service.
-    const std::string country = UserProperty::CountryLeaderboardId();
-    board.leaderboardId = country.empty() ? std::string(GameDefine::kWeeklyCountryLeaderboardId) : country;
-    UITopLeaderboardOSA::OnStart();
-}
-
 void UILeaderboardLoading::Describe(Fields& f) {
     Component::Describe(f);
     f.Optional("loadingNode", loadingNode);
@@ -100,12 +144,16 @@ void UILeaderboardLoading::Describe(Fields& f) {
 void UILeaderboardLoading::OnEnable() {
     if (loadingNode) loadingNode->SetActive(false);
     if (!uiTopLeaderboardOSA) return;
-    uiTopLeaderboardOSA->onScoresPreLoad.Add(this, [this] {
-        if (loadingNode) loadingNode->SetActive(true);
-    });
-    uiTopLeaderboardOSA->onScoresLoaded.Add(this, [this] {
-        if (loadingNode) loadingNode->SetActive(false);
-    });
+    uiTopLeaderboardOSA->onScoresPreLoad.Add(this, [this] { OnScoresPreLoad(); });
+    uiTopLeaderboardOSA->onScoresLoaded.Add(this, [this] { OnScoresLoaded(); });
+}
+
+void UILeaderboardLoading::OnScoresPreLoad() {
+    if (loadingNode) loadingNode->SetActive(true);
+}
+
+void UILeaderboardLoading::OnScoresLoaded() {
+    if (loadingNode) loadingNode->SetActive(false);
 }
 
 void UILeaderboardLoading::OnDisable() {
@@ -122,78 +170,15 @@ void UILeaderboardLoading::OnStart() {
     }).Unscaled();
 }
 
-Sprite UserProfileHandler::GetPlayerAvatar(int avatarId) {
-    for (const AvatarConfig& config : Match3GameConfig::Ins()->avatarConfigs) {
-        for (const AvatarElement& element : config.elements) {
-            if (element.id == avatarId) return element.avatarSprite;
-        }
-    }
-    return {};
-}
-
-void UIPlayerRecord::Describe(Fields& f) {
-    UILeaderboardRecord::Describe(f);
-    f.Optional("playerAvatar", playerAvatar);
-    f.Optional("defaultAvatar", defaultAvatar);
-    f.Optional("gemsCollectionIcon", gemsCollectionIcon);
-    f.Optional("rankFrameImage", rankFrameImage);
-    f.Optional("rankFrames", rankFrames);
-    f.Optional("rankTextDefaultColor", rankTextDefaultColor);
-    f.Optional("rankTextColors", rankTextColors);
-    f.Optional("myFrame", myFrame);
-}
-
-void UIPlayerRecord::SetData(const zelto::ScoreRow& row) {
-    UILeaderboardRecord::SetData(row);
-    if (!row) return;
-    playerMetadata = row->metadata;
-    const tilematch::leaderboard::RowMetadata metadata = tilematch::leaderboard::ReadMetadata(playerMetadata);
-    if (playerAvatar) {
-        const Sprite avatar = UserProfileHandler::GetPlayerAvatar(metadata.avatarId);
-        playerAvatar->SetSprite(avatar ? avatar : defaultAvatar);
-    }
-    // A badge the collection does not know leaves the row's own picture.
-    if (gemsCollectionIcon && metadata.gemsCollectionId > 0) {
-        if (const GemsCollectionElement* badge =
-                Feature::GemCollection::GemsCollectionHandler::GetGemsColletion(metadata.gemsCollectionId)) {
-            gemsCollectionIcon->SetSprite(badge->icon);
-        }
-    }
-    SetPlayerRank(row->rank);
-    CheckMyRank(row->userId);
-}
-
-void UIPlayerRecord::SetPlayerRank(int rank) {
-    const std::optional<size_t> look = tilematch::leaderboard::RankLook(rank, rankFrames.size());
-    if (rankFrameImage) {
-        rankFrameImage->GetNode().SetActive(look.has_value());
-        if (look) rankFrameImage->SetSprite(rankFrames[*look]);
-    }
-    if (rankText) {
-        rankText->SetColor(look && *look < rankTextColors.size() ? rankTextColors[*look] : rankTextDefaultColor);
-    }
-}
-
-void UIPlayerRecord::CheckMyRank(const std::string& playerId) {
-    if (myFrame) myFrame->SetActive(playerId == UserProperty::UserId());
-}
-
-void UILeaderboardButton::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Action("ButtonHandler", &UILeaderboardButton::ButtonHandler);
-}
-
-void UILeaderboardButton::ButtonHandler() {
-    LeaderboardPopup::Show();
-}
-
-Ref<LeaderboardPopup> LeaderboardPopup::Show() {
-    return ShowWithParamsAndMethod<LeaderboardPopup>("Match3_Leaderboard", zelto::PopupShowMethod::NO_QUEUE);
-}
-
-void LeaderboardPopup::Describe(Fields& f) {
-    BasePopup::Describe(f);
-    f.Action("OpenInfo", &LeaderboardPopup::OpenInfo);
-}
-
 } // namespace Match3::Feature::FLeaderboard
+
+namespace Ziriz2::Feature::FLeaderboard {
+
+REGISTER_CLASS(CheckLeaderboard);
+REGISTER_CLASS(LeaderboardInfoPopup);
+REGISTER_CLASS(UICountryLeaderboardOSA);
+REGISTER_CLASS(UIPlayerRecord);
+REGISTER_CLASS(UILeaderboardButton);
+REGISTER_CLASS(LeaderboardPopup);
+
+} // namespace Ziriz2::Feature::FLeaderboard

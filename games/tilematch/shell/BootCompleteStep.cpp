@@ -39,6 +39,8 @@ REGISTER_CLASS(PreLoadData);
 void LoadGameController::OnStep() {
     const Ref<Node> controller = Node::Create("GameController");
     controller->KeepAcrossScenes();
+    controller->Add<Feature::FLeaderboard::GetCountryLeaderboardId>();
+    controller->Add<Feature::FLeaderboard::CheckLeaderboardTime>();
     const Ref<Node> checking = Node::Create("GameChecking");
     checking->KeepAcrossScenes();
     checking->Add<SetInfinityLive>();

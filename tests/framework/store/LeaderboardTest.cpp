@@ -199,8 +199,9 @@ struct Badge {
 TEST_F(Leaderboards, MetadataAndANameReachTheCachedRowAtOnceAndTheServerToo) {
     Fill(3);
     const ScoreRow mine = Submit(995);
+    EXPECT_EQ(mine->GetMetaObject<Badge>(), nullptr) << "a row without metadata has no record";
     Finish(Leaderboard::UpdateMetaData("B", Badge{3}));
-    EXPECT_EQ(mine->GetMetaObject<Badge>().stars, 3);
+    EXPECT_EQ(mine->GetMetaObject<Badge>()->stars, 3);
 
     UserData::SetUserName("Ada");
     Finish(Leaderboard::UpdateUserData("B", R"({"stars": 5})"));
@@ -209,7 +210,17 @@ TEST_F(Leaderboards, MetadataAndANameReachTheCachedRowAtOnceAndTheServerToo) {
     const auto row = std::ranges::find(server.scores, std::string("me"), [](const ScoreRow& r) { return r->userId; });
     ASSERT_NE(row, server.scores.end());
     EXPECT_EQ((*row)->userName, "Ada");
-    EXPECT_EQ((*row)->GetMetaObject<Badge>().stars, 5);
+    EXPECT_EQ((*row)->GetMetaObject<Badge>()->stars, 5);
+}
+
+TEST(LeaderboardRows, MetadataThatIsNoObjectOrDoesNotFitGivesNoRecord) {
+    const std::pair<const char*, int> cases[] = {{R"({"stars": 4})", 4}, {"{}", 0},      {"", -1},
+                                                 {"not json", -1},       {"[1, 2]", -1}, {R"({"stars": "four"})", -1}};
+    for (const auto& [text, stars] : cases) {
+        LeaderboardScore row{.metadata = text};
+        const Badge* badge = row.GetMetaObject<Badge>();
+        EXPECT_EQ(badge ? badge->stars : -1, stars) << text;
+    }
 }
 
 TEST(FakeNames, AreDrawnFromTheRivalsNicknames) {

@@ -188,5 +188,31 @@ children:
     root->Destroy();
 }
 
+// The board score field counts its levels afresh from a gem level of 0, saved, past the top into the board level.
+TEST(PairCheats, TheScoreFieldCountsItsLevelsFromAGemLevelOfNothing) {
+    const Ref<Node> node = Build(R"(
+children:
+  - {name: Screens, Canvas: {}, children: [{name: ScoreField, use: kit/text-field}]}
+)");
+    CheatTriple& cheat = *node->Add<CheatTriple>();
+    cheat.scoreInput = node->FindChild("Screens/ScoreField")->Get<TextField>();
+    const Ref<MatchSaveData> save = MatchSaveData::Ins();
+    UserProperty::curLeaderboardLevel.Set(0);
+    struct Case {
+        const char* text;
+        int gems, board;
+    };
+    for (const Case c : {Case{"25", 25, 0}, Case{"310", 310, 310}, Case{"ten", 310, 310}}) {
+        SCOPED_TRACE(c.text);
+        save->CurGemsLevel = 120;
+        if (std::string_view(c.text) == "ten") save->CurGemsLevel = 310;
+        cheat.scoreInput->SetText(c.text);
+        cheat.SubmitLeaderboardScore();
+        EXPECT_EQ(save->CurGemsLevel, c.gems);
+        EXPECT_EQ(UserProperty::curLeaderboardLevel(), c.board);
+        EXPECT_FALSE(save->dirty);
+    }
+}
+
 } // namespace
 } // namespace Ziriz2::Cheat

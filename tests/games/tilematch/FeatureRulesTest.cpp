@@ -160,18 +160,20 @@ TEST(TileMatchLeaderboardRules, BadgesRanksAndRows) {
 
     const std::tuple<const char*, int, int> rows[] = {
         {R"({"avatarId":7,"gemsCollectionId":3})", 7, 3},
-        {R"({"avatarId":7})", 7, 1},
+        {R"({"avatarId":7})", 7, 0},
         {"", 1, 1},
         {"not json", 1, 1},
         {"[1,2]", 1, 1},
         {R"({"avatarId":"seven"})", 1, 1},
     };
     for (const auto& [text, avatar, badge] : rows) {
-        const RowMetadata metadata = ReadMetadata(text);
+        zelto::LeaderboardScore row{.metadata = text};
+        const PlayerMetadata metadata = MetadataOf(row);
         EXPECT_EQ(metadata.avatarId, avatar) << text;
         EXPECT_EQ(metadata.gemsCollectionId, badge) << text;
     }
-    EXPECT_EQ(ReadMetadata(WriteMetadata({.avatarId = 12, .gemsCollectionId = 2})).avatarId, 12);
+    zelto::LeaderboardScore written{.metadata = WriteMetadata({.avatarId = 12, .gemsCollectionId = 2})};
+    EXPECT_EQ(MetadataOf(written).avatarId, 12);
 }
 
 TEST(TileMatchFortuneRules, LabelsAndProgress) {

@@ -27,7 +27,7 @@ children:
       - {name: Icon, Image: {}}
       - {name: Name, Label: {}}
       - {name: Band, Label: {}}
-      - {name: Bar, Match3.UICustomProgressbar: {image: "@Fill"}, children: [{name: Fill, Image: {}}]}
+      - {name: Bar, Ziriz2.UICustomProgressbar: {progressImage: "@Fill"}, children: [{name: Fill, Image: {}}]}
       - {name: Coins, Label: {text: "-"}}
 )";
 
