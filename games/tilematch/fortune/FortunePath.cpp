@@ -235,6 +235,8 @@ void FortuneHandlerBase::SetProgress() {
         }
     }
     AnimateBar(progress, progressDuration);
+    // The nodes' gifts open once the bar has got there.
+    SetRewardStatus();
     // The triple path's chest opens at the top of each stretch; nothing moves the pair path on.
     if (mode.fork == Fork::Triple && progress >= 1) CheckFortuneReward(mode, BarPercent());
 }
