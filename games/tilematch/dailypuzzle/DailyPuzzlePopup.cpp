@@ -17,6 +17,7 @@
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/config/RemoteConfigManager.h"
 #include "games/tilematch/dailypuzzle/CalendarRules.h"
+#include "games/tilematch/dailypuzzle/CalendarWidgets.h"
 #include "games/tilematch/dailypuzzle/DailyPuzzleDefine.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/PairBroker.h"
@@ -36,26 +37,8 @@ namespace tilematch::dailypuzzle {
 
 using Match3::Feature::DailyPuzzle::DailyPuzzleDefine;
 
-namespace {
-
-const Color normalColor{1, 1, 1, 1};
-const Color notReachColor{0.55f, 0.5f, 0.75f, 1};
-const Color selectedColor{0.2f, 0.1f, 0.05f, 1};
-
-void Clickable(const Ref<Node>& node, bool on) {
-    if (const Ref<Button> button = node->Get<Button>()) button->SetInteractable(on);
-}
-
-Ref<Label> TextOf(const Ref<Node>& cell) {
-    const Ref<Node> text = cell->FindChild("Text");
-    return text ? text->Get<Label>() : Ref<Label>{};
-}
-
-void Note(const Ref<Node>& cell, const char* name, bool on) {
-    if (const Ref<Node> note = cell->FindChild(name)) note->SetActive(on);
-}
-
-} // namespace
+using Match3::Feature::DailyPuzzle::UIDailyPuzzleDay;
+using Match3::Feature::DailyPuzzle::UIDailyPuzzleReward;
 
 void CalendarPopupBase::Describe(Fields& f) {
     BasePopup::Describe(f);
@@ -66,11 +49,9 @@ void CalendarPopupBase::Describe(Fields& f) {
     f.Required("playAdsButton", playAdsButton);
     f.Optional("playText", playText);
     f.Optional("playAdsText", playAdsText);
-    f.Required("days", days);
+    f.Required("daysContainer", daysContainer);
     f.Required("dayCell", dayCell);
-    f.Optional("rewards", rewards);
-    f.Optional("rewardFill", rewardFill);
-    f.Optional("rewardCount", rewardCount);
+    f.Optional("reward", reward);
     f.Action("PrevMonth", &CalendarPopupBase::PrevMonth);
     f.Action("NextMonth", &CalendarPopupBase::NextMonth);
     f.Action("OnPlayButtonClick", &CalendarPopupBase::OnPlayButtonClick);
@@ -80,26 +61,16 @@ void CalendarPopupBase::OnStart() {
     // The buttons' own labels, unless others are given.
     if (!playText) playText = playButton->GetInChildren<Label>(Search::IncludeInactive);
     if (!playAdsText) playAdsText = playAdsButton->GetInChildren<Label>(Search::IncludeInactive);
+    if (reward) reward->mode = &mode;
     dayCell->SetActive(false);
     for (int i = 0; i < 42; ++i) {
-        const Ref<Node> cell = Clone(dayCell, days);
-        cell->SetActive(true);
-        if (const Ref<Button> button = cell->Get<Button>()) {
-            button->onClick.Add(this, [this, i] {
-                const Ref<Label> text = TextOf(cells[static_cast<size_t>(i)]);
-                if (text) SelectDay(std::stoi(text->Text()));
-            });
+        const Ref<Node> node = Clone(dayCell, daysContainer);
+        node->SetActive(true);
+        const Ref<UIDailyPuzzleDay> cell = node->Get<UIDailyPuzzleDay>();
+        if (const Ref<Button> button = cell->button->Get<Button>()) {
+            button->onClick.Add(this, [this, cell] { SelectDay(cell); });
         }
-        cells.push_back(cell);
-    }
-    if (rewards) {
-        for (const int numDay : Milestones) {
-            const Ref<Node> chest = rewards->FindChild("Chest" + std::to_string(numDay));
-            if (!chest) continue;
-            if (const Ref<Button> button = chest->Get<Button>()) {
-                button->onClick.Add(this, [this, numDay] { ClaimReward(numDay); });
-            }
-        }
+        days.push_back(cell);
     }
     UpdateUI();
 }
@@ -107,7 +78,7 @@ void CalendarPopupBase::OnStart() {
 void CalendarPopupBase::OnShow() {
     BasePopup::OnShow();
     today = Calendar::Today();
-    if (!cells.empty()) UpdateUI();
+    if (!days.empty()) UpdateUI();
 }
 
 void CalendarPopupBase::PrevMonth() {
@@ -127,67 +98,58 @@ void CalendarPopupBase::UpdateUI() {
     label->SetText(today.Format("MMMM yyyy"));
     prevButton->SetActive(ShowsPrevious(today));
     nextButton->SetActive(ShowsNext(today, Calendar::Today()));
+    if (reward) reward->SetDateTime(today);
     const shell::MatchSaveRecord* save = mode.save();
     std::vector<int> completed;
     for (int d = 1; d <= DaysInMonth(today.Year(), today.Month()); ++d) {
         if (save->DPIsCompletedDay(today, d)) completed.push_back(d);
     }
     const Month month = BuildMonth(today, Calendar::Today(), completed);
-    for (size_t i = 0; i < cells.size(); ++i) {
+    currSelect = nullptr;
+    for (size_t i = 0; i < days.size(); ++i) {
         const Cell& cell = month.cells[i];
-        const Ref<Node>& node = cells[i];
-        if (cell.state == DayState::Hidden) {
-            node->SetName("Cell" + std::to_string(i));
-            if (const Ref<Node> face = node->FindChild("Face")) face->SetActive(false);
-            Note(node, "Complete", false);
-            Note(node, "Selected", false);
-            if (const Ref<Label> text = TextOf(node)) text->SetText("");
-            Clickable(node, false);
-            continue;
+        const Ref<UIDailyPuzzleDay>& day = days[i];
+        day->GetNode().SetName(cell.state == DayState::Hidden ? "Cell" + std::to_string(i)
+                                                              : "Day" + std::to_string(cell.day));
+        switch (cell.state) {
+            case DayState::Hidden:
+                day->Deactive();
+                break;
+            case DayState::NotReached:
+                day->NotReach(cell.day);
+                break;
+            case DayState::Completed:
+                day->HaveComplete(cell.day);
+                break;
+            case DayState::Playable:
+                day->Set(cell.day);
+                break;
         }
-        node->SetName("Day" + std::to_string(cell.day));
-        if (const Ref<Node> face = node->FindChild("Face")) face->SetActive(true);
-        const Ref<Label> text = TextOf(node);
-        if (text) {
-            text->SetText(std::to_string(cell.day));
-            text->SetColor(cell.state == DayState::NotReached ? notReachColor : normalColor);
-        }
-        Note(node, "Complete", cell.state == DayState::Completed);
-        Note(node, "Selected", false);
-        Clickable(node, cell.state == DayState::Playable);
     }
-    selected = 0;
-    SelectDay(month.choice ? month.cells[*month.choice].day : 0);
-    UpdateRewards();
+    SelectDay(month.choice ? days[*month.choice] : Ref<UIDailyPuzzleDay>{});
 }
 
-void CalendarPopupBase::SelectDay(int day) {
-    for (const Ref<Node>& node : cells) {
-        const bool on = day > 0 && node->Name() == "Day" + std::to_string(day);
-        Note(node, "Selected", on);
-        if (const Ref<Label> text = TextOf(node); text && on) text->SetColor(selectedColor);
-        if (const Ref<Label> text = TextOf(node); text && !on && node->Name() == "Day" + std::to_string(selected)) {
-            text->SetColor(normalColor);
-        }
-    }
-    selected = day;
-    if (day <= 0) {
+void CalendarPopupBase::SelectDay(const Ref<UIDailyPuzzleDay>& cell) {
+    if (currSelect) currSelect->UnSelected();
+    currSelect = cell;
+    if (!cell) {
         playButton->SetActive(false);
         playAdsButton->SetActive(false);
         return;
     }
-    const bool free = PlaysFree(UserProperty::Vip() != 0, today, day, Calendar::Today());
+    cell->Selected();
+    const bool free = PlaysFree(UserProperty::Vip() != 0, today, cell->day, Calendar::Today());
     playButton->SetActive(free);
     playAdsButton->SetActive(!free);
-    const std::string text = PlayLabel(today, day);
+    const std::string text = PlayLabel(today, cell->day);
     if (free && playText) playText->SetText(text);
     if (!free && playAdsText) playAdsText->SetText(text);
 }
 
 void CalendarPopupBase::OnPlayButtonClick() {
-    if (selected <= 0) return;
+    if (!currSelect) return;
     Match3::ShellServices::Ins().ShufflePoolObjects(true);
-    DailyPuzzleDefine::day = DateTime(today.Year(), today.Month(), selected);
+    DailyPuzzleDefine::day = DateTime(today.Year(), today.Month(), currSelect->day);
     DailyPuzzleDefine::level = Random::Range(50, 101);
     if (NoLives(mode.save())) {
         mode.lifeShop(true, false);
@@ -197,38 +159,8 @@ void CalendarPopupBase::OnPlayButtonClick() {
     Hide();
 }
 
-void CalendarPopupBase::UpdateRewards() {
-    const shell::MatchSaveRecord* save = mode.save();
-    if (!rewards || !save) return;
-    const int done = save->DPGetDaysCompleted(today);
-    for (const int numDay : Milestones) {
-        const Ref<Node> chest = rewards->FindChild("Chest" + std::to_string(numDay));
-        if (!chest) continue;
-        const ChestState state = Chest(done, numDay, save->DPIsReceiveReward(today, numDay));
-        Clickable(chest, state == ChestState::CanClaim);
-        Note(chest, "Open", state == ChestState::Claimed);
-        Note(chest, "Ready", state == ChestState::CanClaim);
-    }
-    if (rewardCount) rewardCount->SetText(std::to_string(done) + "/25");
-    if (rewardFill) {
-        const float thresholds[] = {3, 7, 25};
-        const float fills[] = {0.2f, 0.5f, 1};
-        const float fill = BarFill(static_cast<float>(done), thresholds, fills, 0);
-        if (const Ref<Image> image = rewardFill->Get<Image>()) image->SetFillAmount(fill);
-    }
-}
-
 void CalendarPopupBase::ClaimReward(int numDay) {
-    shell::MatchSaveRecord* save = mode.save();
-    if (!save) return;
-    // A claimed chest, a month out of reach or one not yet earned pays nothing, however quick the taps.
-    if (!MonthInReach(today, Calendar::Today()) || save->DPIsReceiveReward(today, numDay) ||
-        Chest(save->DPGetDaysCompleted(today), numDay, false) != ChestState::CanClaim) {
-        return;
-    }
-    const DateTime month = today;
-    mode.openChest(numDay, mode.chestCoins(numDay), [save, month, numDay] { save->DPReceiveReward(month, numDay); });
-    UpdateRewards();
+    if (reward) reward->ClaimReward(numDay);
 }
 
 void PlayPopupBase::Describe(Fields& f) {
@@ -345,15 +277,6 @@ const CalendarMode& CalendarModeOf() {
     return mode;
 }
 
-Ref<DailyPuzzlePopup> DailyPuzzlePopup::Show() {
-    return ShowWithParamsAndMethod<DailyPuzzlePopup>("DailyPuzzle", zelto::PopupShowMethod::QUEUE);
-}
-
-Ref<DailyPuzzlePlayPopup> DailyPuzzlePlayPopup::Show(bool inHome, bool isRestart) {
-    return ShowWithParamsAndMethod<DailyPuzzlePlayPopup>("DailyPuzzlePlay", zelto::PopupShowMethod::NO_QUEUE, inHome,
-                                                         isRestart);
-}
-
 void UIDailyPuzzleButton::ButtonHandler() {
     UIBaseFeatureButton::ButtonHandler();
     Opened(DailyPuzzlePopup::Show().Get());
@@ -421,15 +344,6 @@ const CalendarMode& CalendarModeOf() {
             },
     };
     return mode;
-}
-
-Ref<DailyPuzzlePopup> DailyPuzzlePopup::Show() {
-    return ShowWithParamsAndMethod<DailyPuzzlePopup>("DailyPuzzle", zelto::PopupShowMethod::QUEUE);
-}
-
-Ref<DailyPuzzlePlayPopup> DailyPuzzlePlayPopup::Show(bool inHome, bool isRestart) {
-    return ShowWithParamsAndMethod<DailyPuzzlePlayPopup>("DailyPuzzlePlay", zelto::PopupShowMethod::NO_QUEUE, inHome,
-                                                         isRestart);
 }
 
 void UIDailyPuzzleButton::ButtonHandler() {

@@ -15,6 +15,10 @@ class Label;
 namespace tilematch::shell {
 class MatchSaveRecord;
 }
+namespace Match3::Feature::DailyPuzzle {
+class UIDailyPuzzleDay;
+class UIDailyPuzzleReward;
+} // namespace Match3::Feature::DailyPuzzle
 
 namespace tilematch::dailypuzzle {
 
@@ -47,7 +51,7 @@ public:
     void PrevMonth();
     void NextMonth();
     void OnPlayButtonClick();
-    void SelectDay(int day);
+    void SelectDay(const Ref<Match3::Feature::DailyPuzzle::UIDailyPuzzleDay>& cell);
     // A milestone chest's claim: once a chest, and only for a month that could have been played.
     void ClaimReward(int numDay);
 
@@ -58,7 +62,6 @@ protected:
     void OnStart() override;
     void OnShow() override;
     void UpdateUI();
-    void UpdateRewards();
 
     const CalendarMode& mode;
 
@@ -70,17 +73,15 @@ private:
     Ref<Node> playAdsButton;
     Ref<Label> playText;
     Ref<Label> playAdsText;
-    // The grid of day cells, and the hidden cell copied into it.
-    Ref<Node> days;
+    // The grid of day cells, and the hidden cell copied into it six weeks over.
+    Ref<Node> daysContainer;
     Ref<Node> dayCell;
     // The milestone strip: a chest for each of 3, 7 and 25 days, and its bar.
-    Ref<Node> rewards;
-    Ref<Node> rewardFill;
-    Ref<Label> rewardCount;
+    Ref<Match3::Feature::DailyPuzzle::UIDailyPuzzleReward> reward;
 
     DateTime today;
-    int selected = 0;
-    std::vector<Ref<Node>> cells;
+    Ref<Match3::Feature::DailyPuzzle::UIDailyPuzzleDay> currSelect;
+    std::vector<Ref<Match3::Feature::DailyPuzzle::UIDailyPuzzleDay>> days;
 };
 
 class PlayPopupBase : public zelto::BasePopup {
@@ -104,24 +105,43 @@ protected:
     bool isRestart = false;
 };
 
+// Each mode's popups, under their own names.
+template <class Self>
+class CalendarPopupOf : public CalendarPopupBase {
+public:
+    static Ref<Self> Show() { return ShowWithParamsAndMethod<Self>("DailyPuzzle", zelto::PopupShowMethod::QUEUE); }
+
+protected:
+    using CalendarPopupBase::CalendarPopupBase;
+};
+
+template <class Self>
+class PlayPopupOf : public PlayPopupBase {
+public:
+    static Ref<Self> Show(bool inHome, bool isRestart) {
+        return ShowWithParamsAndMethod<Self>("DailyPuzzlePlay", zelto::PopupShowMethod::NO_QUEUE, inHome, isRestart);
+    }
+    // While it is open.
+    static inline bool isShow = false;
+
+protected:
+    PlayPopupOf(const CalendarMode& mode) : PlayPopupBase(mode, isShow) {}
+};
+
 } // namespace tilematch::dailypuzzle
 
 namespace Match3::Feature::DailyPuzzle {
 
 const tilematch::dailypuzzle::CalendarMode& CalendarModeOf();
 
-class DailyPuzzlePopup : public tilematch::dailypuzzle::CalendarPopupBase {
+class DailyPuzzlePopup : public tilematch::dailypuzzle::CalendarPopupOf<DailyPuzzlePopup> {
 public:
-    DailyPuzzlePopup() : CalendarPopupBase(CalendarModeOf()) {}
-    static Ref<DailyPuzzlePopup> Show();
+    DailyPuzzlePopup() : CalendarPopupOf(CalendarModeOf()) {}
 };
 
-class DailyPuzzlePlayPopup : public tilematch::dailypuzzle::PlayPopupBase {
+class DailyPuzzlePlayPopup : public tilematch::dailypuzzle::PlayPopupOf<DailyPuzzlePlayPopup> {
 public:
-    DailyPuzzlePlayPopup() : PlayPopupBase(CalendarModeOf(), isShow) {}
-    static Ref<DailyPuzzlePlayPopup> Show(bool inHome, bool isRestart);
-    // While it is open.
-    static inline bool isShow = false;
+    DailyPuzzlePlayPopup() : PlayPopupOf(CalendarModeOf()) {}
 };
 
 // The home's daily-puzzle button.
@@ -138,17 +158,14 @@ namespace Ziriz2::Feature::DailyPuzzle {
 
 const tilematch::dailypuzzle::CalendarMode& CalendarModeOf();
 
-class DailyPuzzlePopup : public tilematch::dailypuzzle::CalendarPopupBase {
+class DailyPuzzlePopup : public tilematch::dailypuzzle::CalendarPopupOf<DailyPuzzlePopup> {
 public:
-    DailyPuzzlePopup() : CalendarPopupBase(CalendarModeOf()) {}
-    static Ref<DailyPuzzlePopup> Show();
+    DailyPuzzlePopup() : CalendarPopupOf(CalendarModeOf()) {}
 };
 
-class DailyPuzzlePlayPopup : public tilematch::dailypuzzle::PlayPopupBase {
+class DailyPuzzlePlayPopup : public tilematch::dailypuzzle::PlayPopupOf<DailyPuzzlePlayPopup> {
 public:
-    DailyPuzzlePlayPopup() : PlayPopupBase(CalendarModeOf(), isShow) {}
-    static Ref<DailyPuzzlePlayPopup> Show(bool inHome, bool isRestart);
-    static inline bool isShow = false;
+    DailyPuzzlePlayPopup() : PlayPopupOf(CalendarModeOf()) {}
 };
 
 class UIDailyPuzzleButton : public Feature::UIBaseFeatureButton {

@@ -223,6 +223,13 @@ void FortuneHandlerBase::SetRewardDetail() {
     if (!mode.chests().empty()) PreviewNodes();
 }
 
+int FortuneHandlerBase::PeekPlace() {
+    FortuneState state = Load(mode);
+    const int peek = PeekChest(mode.fork, ChestIds(mode), state);
+    mode.save()->preFortuneStreak = state.preFortuneStreak;
+    return peek;
+}
+
 void FortuneHandlerBase::SetProgress() {
     FortuneState state = Load(mode);
     const float progress = Progress(customIndex, state);
@@ -341,12 +348,7 @@ void FortuneHandler::PreviewNodes() {
     const std::vector<FortuneConfig>& chests = mode.chests();
     std::vector<bool> panels;
     for (const Ref<UIFortuneReward>& node : rewards) panels.push_back(node && node->fortuneRewardDetail);
-    tilematch::fortune::FortuneState state = tilematch::fortune::Load(mode);
-    std::vector<int> ids;
-    for (const FortuneConfig& chest : chests) ids.push_back(chest.id);
-    const int peek = tilematch::fortune::PeekChest(Fork::Triple, ids, state);
-    // A finished cycle forgets its chests in memory only.
-    mode.save()->preFortuneStreak = state.preFortuneStreak;
+    const int peek = PeekPlace();
     const std::vector<std::optional<int>> places =
         tilematch::fortune::PreviewPlaces(peek, panels, static_cast<int>(chests.size()));
     for (size_t i = 0; i < rewards.size() && i < places.size(); ++i) {
@@ -400,11 +402,8 @@ void FortuneHandler::RefreshNode(int index) {
 
 void FortuneHandler::PreviewNodes() {
     const std::vector<FortuneConfig>& chests = mode.chests();
-    tilematch::fortune::FortuneState state = tilematch::fortune::Load(mode);
-    std::vector<int> ids;
-    for (const FortuneConfig& chest : chests) ids.push_back(chest.id);
-    const int peek = tilematch::fortune::PeekChest(Fork::Pair, ids, state);
-    mode.save()->preFortuneStreak = state.preFortuneStreak;
+    const int peek = PeekPlace();
+    const tilematch::fortune::FortuneState state = tilematch::fortune::Load(mode);
     std::vector<Ref<UIFortuneReward>> shown;
     std::vector<bool> opened;
     for (const Ref<UIFortuneReward>& node : rewards) {

@@ -80,6 +80,8 @@ protected:
     void OnEnable() override;
     void OnStart() override;
     void SetLastProgress();
+    // The place of the next chest of the cycle; a finished cycle forgets its chests in memory only.
+    int PeekPlace();
 
     virtual int NodeCount() const = 0;
     virtual void LabelNode(int index, int streak) = 0;

@@ -6,7 +6,10 @@
 #include "engine/render/Image.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/views/Popups.h"
 #include "games/tilematch/config/MatchGameConfig.h"
+#include "games/tilematch/dailypuzzle/CalendarWidgets.h"
 #include "games/tilematch/dailypuzzle/DailyPuzzleDefine.h"
 #include "games/tilematch/dailypuzzle/DailyPuzzlePopup.h"
 #include "games/tilematch/fortune/FortunePath.h"
@@ -159,3 +162,44 @@ TEST(TileMatchPairDailyPuzzle, EachMilestoneChestPaysCashOnceAndAWinTicksItsDay)
 }
 
 } // namespace
+
+namespace Match3::Feature::DailyPuzzle {
+namespace {
+
+Ref<Node> Find(const Ref<DailyPuzzlePopup>& popup, const std::string& path) {
+    return popup->GetNode().FindDescendant(path);
+}
+
+TEST(TileMatchCalendar, TheMonthLaysOutItsDaysAndTheStripItsChests) {
+    // August 2026 starts on a Saturday; the 10th is today.
+    Calendar::SetUtcNow({2026, 8, 10, 12});
+    const Ref<Match3SaveData> save = Match3SaveData::Ins();
+    for (const int day : {1, 2, 3, 4, 10}) save->DPCompleteDay({2026, 8, day}, day);
+    const Ref<DailyPuzzlePopup> calendar = DailyPuzzlePopup::Show();
+    RunSeconds(1);
+    const auto cell = [&](const std::string& name) { return Find(calendar, name)->Get<UIDailyPuzzleDay>(); };
+    for (int i = 0; i < 6; ++i) EXPECT_FALSE(cell("Cell" + std::to_string(i))->button->IsActiveSelf()) << i;
+    EXPECT_EQ(cell("Day1")->GetNode().SiblingIndex(), cell("Cell0")->GetNode().SiblingIndex() + 6);
+    EXPECT_TRUE(cell("Day1")->completeNote->IsActiveSelf());
+    EXPECT_EQ(cell("Day11")->label->GetColor(), cell("Day11")->notReachColor);
+    EXPECT_FALSE(cell("Day11")->button->Get<Button>()->Interactable());
+    // Today is solved: the latest day left to play is the 9th, after an ad.
+    EXPECT_TRUE(cell("Day9")->selectedNote->IsActiveSelf());
+    EXPECT_TRUE(Find(calendar, "playAdsButton")->IsActiveSelf());
+    EXPECT_FALSE(Find(calendar, "playButton")->IsActiveSelf());
+
+    // Five days solved: the 3-day chest wobbles to be opened, the 7-day one waits, the bar is 0.2 + 2/4 x 0.3.
+    const auto slot = [&](const char* name) { return Find(calendar, name)->Get<UIDailyPuzzleRewardSlot>(); };
+    EXPECT_TRUE(slot("Chest3")->closeChest->Get<Button>()->Interactable());
+    EXPECT_TRUE(slot("Chest7")->dayNote->IsActiveSelf());
+    EXPECT_FALSE(slot("Chest7")->closeChest->Get<Button>()->Interactable());
+    EXPECT_NEAR(Find(calendar, "MilestoneFill")->Get<Image>()->FillAmount(), 0.35f, 1e-6f);
+    calendar->ClaimReward(3);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(slot("Chest3")->closeChest->IsActiveSelf());
+    EXPECT_TRUE(slot("Chest3")->openChest->IsActiveSelf());
+    EXPECT_NEAR(Find(calendar, "MilestoneFill")->Get<Image>()->FillAmount(), 0.35f, 1e-6f);
+}
+
+} // namespace
+} // namespace Match3::Feature::DailyPuzzle
