@@ -113,7 +113,7 @@ void GameCheat::CheatReset() {
     const Ref<Match3SaveData> save = Match3SaveData::Ins();
     save->nextLevelChest = Match3GameConfig::Ins()->levelChestStamp;
     save->star = 0;
-    Feature::Fortune::ResetFortuneOnLoss();
+    Feature::FortunePath::UIFortuneTime::ResetWhenLose();
     save->dailyPuzzleDays.clear();
     save->dailyPuzzleRewards.clear();
     save->Save();

@@ -78,7 +78,7 @@ void ResetProgress() {
         save->dailyPuzzleDays.clear();
         save->dailyPuzzleRewards.clear();
     }
-    Match3::Feature::Fortune::ResetFortuneOnLoss();
+    Ziriz2::Feature::FortunePath::FortunePathManager::ResetWhenLose();
     UserProperty::IsRating.Set(0);
     UserProperty::LevelRating.Set(10);
 }

@@ -211,6 +211,10 @@ std::vector<std::string> LevelFaults(const BaseLevelConfig& level, int matchAmou
 void Match3GameConfig::Validate(Problems& problems) {
     if (matchAmount != 3) problems.Add("matchAmount 3: three alike merge in this mode");
     if (startLevelRepeat < 1) problems.Add("a startLevelRepeat of 1 or more");
+    // The fortune path finds a chest at its id less one.
+    for (size_t i = 0; i < fortuneConfigs.size(); ++i) {
+        if (fortuneConfigs[i].id != static_cast<int>(i) + 1) problems.Add("fortune chest ids 1 to N in order");
+    }
     const std::vector<int> ids = TileIds();
     for (int i = 0; i < static_cast<int>(tileConfigs.size()); ++i) {
         if (std::ranges::count(ids, i) != 1) problems.Add("tile ids 0 to the count less one, each once");

@@ -171,6 +171,10 @@ void MatchGameConfig::Validate(Problems& problems) {
     if (startLevelRepeat < 1) problems.Add("a startLevelRepeat of 1 or more");
     if (comboMaxPoint <= 0) problems.Add("a comboMaxPoint above 0");
     if (superMatchPairCount <= 0) problems.Add("a superMatchPairCount above 0");
+    // The pair's fortune path finds a chest at its id.
+    for (size_t i = 0; i < fortuneConfigs.size(); ++i) {
+        if (fortuneConfigs[i].id != static_cast<int>(i)) problems.Add("fortune chest ids 0 to N-1 in order");
+    }
     const std::vector<int> ids = TileIds();
     for (int i = 0; i < static_cast<int>(tileConfigs.size()); ++i) {
         if (std::ranges::count(ids, i) != 1) problems.Add("tile ids 0 to the count less one, each once");

@@ -32,7 +32,7 @@ Month BuildMonth(DateTime shown, DateTime today, std::span<const int> completedD
 }
 
 bool ShowsPrevious(DateTime shown) {
-    return shown.Year() > 2021 && !(shown.Year() == 2022 && shown.Month() <= 3);
+    return shown.Year() >= releaseYear && !(shown.Year() == releaseYear && shown.Month() <= releaseMonth);
 }
 
 bool ShowsNext(DateTime shown, DateTime today) {
@@ -42,7 +42,7 @@ bool ShowsNext(DateTime shown, DateTime today) {
 
 bool MonthInReach(DateTime shown, DateTime today) {
     const int month = shown.Year() * 12 + shown.Month();
-    return month >= 2022 * 12 + 3 && month <= today.Year() * 12 + today.Month();
+    return month >= releaseYear * 12 + releaseMonth && month <= today.Year() * 12 + today.Month();
 }
 
 DateTime PreviousMonth(DateTime shown) {

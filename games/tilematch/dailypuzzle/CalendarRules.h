@@ -28,7 +28,10 @@ struct Month {
 Month BuildMonth(DateTime shown, DateTime today, std::span<const int> completedDays);
 
 int DaysInMonth(int year, int month);
-// The calendar starts in March 2022 and ends at the current month.
+// The first month the calendar shows.
+inline constexpr int releaseYear = 2022;
+inline constexpr int releaseMonth = 3;
+// The calendar starts in the release month and ends at the current month.
 bool ShowsPrevious(DateTime shown);
 bool ShowsNext(DateTime shown, DateTime today);
 // A month that holds days a player could have played: neither before March 2022 nor after the current month.

@@ -1,5 +1,5 @@
-// The daily puzzle chosen on the calendar: its date and the normal level that a random day plays. It lives for the
-// run; the mode's flag that a daily puzzle is being played is the shell's.
+// The daily puzzle chosen on the calendar of either mode: its date and the normal level that a random day plays. It
+// lives for the run; the mode's flag that a daily puzzle is being played is the shell's.
 #pragma once
 
 #include "engine/core/time/DateTime.h"
@@ -15,3 +15,11 @@ struct DailyPuzzleDefine {
 };
 
 } // namespace Match3::Feature::DailyPuzzle
+
+namespace Ziriz2::Feature::DailyPuzzle {
+
+using Match3::Feature::DailyPuzzle::DailyPuzzleDefine;
+// A won daily puzzle of the pair mode: its day is marked solved and its cash credited, in one save.
+void RecordWin();
+
+} // namespace Ziriz2::Feature::DailyPuzzle

@@ -1,5 +1,6 @@
 #include "games/tilematch/dailypuzzle/DailyPuzzlePopup.h"
 
+#include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Random.h"
 #include "engine/core/time/Calendar.h"
@@ -9,64 +10,37 @@
 #include "engine/scene/Template.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "framework/core/playerdata/LocalData.h"
+#include "framework/core/playerdata/currencies/UserCurrency.h"
+#include "framework/core/playerdata/profile/UserData.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/config/RemoteConfigManager.h"
 #include "games/tilematch/dailypuzzle/CalendarRules.h"
+#include "games/tilematch/dailypuzzle/CalendarWidgets.h"
 #include "games/tilematch/dailypuzzle/DailyPuzzleDefine.h"
 #include "games/tilematch/mode/GameBroker.h"
+#include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/rewards/ChestPopup.h"
 #include "games/tilematch/screens/InGameView.h"
+#include "games/tilematch/screens/PairInGameView.h"
+#include "games/tilematch/shell/AdsLevelHandler.h"
 #include "games/tilematch/shell/MatchLoadingPopup.h"
+#include "games/tilematch/shell/MatchMainView.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shell/PairRemoteConfig.h"
+#include "games/tilematch/shell/ShellMode.h"
+#include "games/tilematch/shop/ShopPopups.h"
 
-namespace Match3::Feature::DailyPuzzle {
-REGISTER_CLASS(DailyPuzzlePopup);
-REGISTER_CLASS(DailyPuzzlePlayPopup);
-REGISTER_CLASS(UIDailyPuzzleButton);
+namespace tilematch::dailypuzzle {
 
-using namespace tilematch::dailypuzzle;
+using Match3::Feature::DailyPuzzle::DailyPuzzleDefine;
 
-namespace {
+using Match3::Feature::DailyPuzzle::UIDailyPuzzleDay;
+using Match3::Feature::DailyPuzzle::UIDailyPuzzleReward;
 
-const Color normalColor{1, 1, 1, 1};
-const Color notReachColor{0.55f, 0.5f, 0.75f, 1};
-const Color selectedColor{0.2f, 0.1f, 0.05f, 1};
-
-void Clickable(const Ref<Node>& node, bool on) {
-    if (const Ref<Button> button = node->Get<Button>()) button->SetInteractable(on);
-}
-
-Ref<Label> TextOf(const Ref<Node>& cell) {
-    const Ref<Node> text = cell->FindChild("Text");
-    return text ? text->Get<Label>() : Ref<Label>{};
-}
-
-void Note(const Ref<Node>& cell, const char* name, bool on) {
-    if (const Ref<Node> note = cell->FindChild(name)) note->SetActive(on);
-}
-
-int ChestCoins(int numDay) {
-    const Match3GameConfig& config = *Match3GameConfig::Ins();
-    switch (numDay) {
-        case 3:
-            return RemoteConfigManager::GetInt("win_puzzle_3", config.dailyPuzzleWins3Coins);
-        case 7:
-            return RemoteConfigManager::GetInt("win_puzzle_10", config.dailyPuzzleWins10Coins);
-        case 25:
-            return RemoteConfigManager::GetInt("win_puzzle_30", config.dailyPuzzleWins30Coins);
-        default:
-            return 0;
-    }
-}
-
-} // namespace
-
-Ref<DailyPuzzlePopup> DailyPuzzlePopup::Show() {
-    return ShowWithParamsAndMethod<DailyPuzzlePopup>("DailyPuzzle", zelto::PopupShowMethod::NO_QUEUE);
-}
-
-void DailyPuzzlePopup::Describe(Fields& f) {
+void CalendarPopupBase::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Required("label", label);
     f.Required("prevButton", prevButton);
@@ -75,207 +49,237 @@ void DailyPuzzlePopup::Describe(Fields& f) {
     f.Required("playAdsButton", playAdsButton);
     f.Optional("playText", playText);
     f.Optional("playAdsText", playAdsText);
-    f.Required("days", days);
+    f.Required("daysContainer", daysContainer);
     f.Required("dayCell", dayCell);
-    f.Optional("rewards", rewards);
-    f.Optional("rewardFill", rewardFill);
-    f.Optional("rewardCount", rewardCount);
-    f.Action("PrevMonth", &DailyPuzzlePopup::PrevMonth);
-    f.Action("NextMonth", &DailyPuzzlePopup::NextMonth);
-    f.Action("OnPlayButtonClick", &DailyPuzzlePopup::OnPlayButtonClick);
+    f.Optional("reward", reward);
+    f.Action("PrevMonth", &CalendarPopupBase::PrevMonth);
+    f.Action("NextMonth", &CalendarPopupBase::NextMonth);
+    f.Action("OnPlayButtonClick", &CalendarPopupBase::OnPlayButtonClick);
 }
 
-void DailyPuzzlePopup::OnStart() {
+void CalendarPopupBase::OnStart() {
     // The buttons' own labels, unless others are given.
     if (!playText) playText = playButton->GetInChildren<Label>(Search::IncludeInactive);
     if (!playAdsText) playAdsText = playAdsButton->GetInChildren<Label>(Search::IncludeInactive);
+    if (reward) reward->mode = &mode;
     dayCell->SetActive(false);
     for (int i = 0; i < 42; ++i) {
-        const Ref<Node> cell = Clone(dayCell, days);
-        cell->SetActive(true);
-        if (const Ref<Button> button = cell->Get<Button>()) {
-            button->onClick.Add(this, [this, i] {
-                const Ref<Label> text = TextOf(cells[static_cast<size_t>(i)]);
-                if (text) SelectDay(std::stoi(text->Text()));
-            });
+        const Ref<Node> node = Clone(dayCell, daysContainer);
+        node->SetActive(true);
+        const Ref<UIDailyPuzzleDay> cell = node->Get<UIDailyPuzzleDay>();
+        if (const Ref<Button> button = cell->button->Get<Button>()) {
+            button->onClick.Add(this, [this, cell] { SelectDay(cell); });
         }
-        cells.push_back(cell);
-    }
-    if (rewards) {
-        for (const int numDay : Milestones) {
-            const Ref<Node> chest = rewards->FindChild("Chest" + std::to_string(numDay));
-            if (!chest) continue;
-            if (const Ref<Button> button = chest->Get<Button>()) {
-                button->onClick.Add(this, [this, numDay] { ClaimReward(numDay); });
-            }
-        }
+        days.push_back(cell);
     }
     UpdateUI();
 }
 
-void DailyPuzzlePopup::OnShow() {
+void CalendarPopupBase::OnShow() {
     BasePopup::OnShow();
     today = Calendar::Today();
-    if (!cells.empty()) UpdateUI();
+    if (!days.empty()) UpdateUI();
 }
 
-void DailyPuzzlePopup::PrevMonth() {
+void CalendarPopupBase::PrevMonth() {
     if (!ShowsPrevious(today)) return;
     today = tilematch::dailypuzzle::PreviousMonth(today);
     UpdateUI();
 }
 
-void DailyPuzzlePopup::NextMonth() {
+void CalendarPopupBase::NextMonth() {
     if (!ShowsNext(today, Calendar::Today())) return;
     today = tilematch::dailypuzzle::NextMonth(today, Calendar::Today());
     UpdateUI();
 }
 
-void DailyPuzzlePopup::UpdateUI() {
+void CalendarPopupBase::UpdateUI() {
     if (today == DateTime()) today = Calendar::Today();
     label->SetText(today.Format("MMMM yyyy"));
     prevButton->SetActive(ShowsPrevious(today));
     nextButton->SetActive(ShowsNext(today, Calendar::Today()));
-    const Ref<Match3SaveData> save = Match3SaveData::Ins();
+    if (reward) reward->SetDateTime(today);
+    const shell::MatchSaveRecord* save = mode.save();
     std::vector<int> completed;
     for (int d = 1; d <= DaysInMonth(today.Year(), today.Month()); ++d) {
         if (save->DPIsCompletedDay(today, d)) completed.push_back(d);
     }
     const Month month = BuildMonth(today, Calendar::Today(), completed);
-    for (size_t i = 0; i < cells.size(); ++i) {
+    currSelect = nullptr;
+    for (size_t i = 0; i < days.size(); ++i) {
         const Cell& cell = month.cells[i];
-        const Ref<Node>& node = cells[i];
-        if (cell.state == DayState::Hidden) {
-            node->SetName("Cell" + std::to_string(i));
-            if (const Ref<Node> face = node->FindChild("Face")) face->SetActive(false);
-            Note(node, "Complete", false);
-            Note(node, "Selected", false);
-            if (const Ref<Label> text = TextOf(node)) text->SetText("");
-            Clickable(node, false);
-            continue;
+        const Ref<UIDailyPuzzleDay>& day = days[i];
+        day->GetNode().SetName(cell.state == DayState::Hidden ? "Cell" + std::to_string(i)
+                                                              : "Day" + std::to_string(cell.day));
+        switch (cell.state) {
+            case DayState::Hidden:
+                day->Deactive();
+                break;
+            case DayState::NotReached:
+                day->NotReach(cell.day);
+                break;
+            case DayState::Completed:
+                day->HaveComplete(cell.day);
+                break;
+            case DayState::Playable:
+                day->Set(cell.day);
+                break;
         }
-        node->SetName("Day" + std::to_string(cell.day));
-        if (const Ref<Node> face = node->FindChild("Face")) face->SetActive(true);
-        const Ref<Label> text = TextOf(node);
-        if (text) {
-            text->SetText(std::to_string(cell.day));
-            text->SetColor(cell.state == DayState::NotReached ? notReachColor : normalColor);
-        }
-        Note(node, "Complete", cell.state == DayState::Completed);
-        Note(node, "Selected", false);
-        Clickable(node, cell.state == DayState::Playable);
     }
-    selected = 0;
-    SelectDay(month.choice ? month.cells[*month.choice].day : 0);
-    UpdateRewards();
+    SelectDay(month.choice ? days[*month.choice] : Ref<UIDailyPuzzleDay>{});
 }
 
-void DailyPuzzlePopup::SelectDay(int day) {
-    for (const Ref<Node>& node : cells) {
-        const bool on = day > 0 && node->Name() == "Day" + std::to_string(day);
-        Note(node, "Selected", on);
-        if (const Ref<Label> text = TextOf(node); text && on) text->SetColor(selectedColor);
-        if (const Ref<Label> text = TextOf(node); text && !on && node->Name() == "Day" + std::to_string(selected)) {
-            text->SetColor(normalColor);
-        }
-    }
-    selected = day;
-    if (day <= 0) {
+void CalendarPopupBase::SelectDay(const Ref<UIDailyPuzzleDay>& cell) {
+    if (currSelect) currSelect->UnSelected();
+    currSelect = cell;
+    if (!cell) {
         playButton->SetActive(false);
         playAdsButton->SetActive(false);
         return;
     }
-    const bool free = PlaysFree(UserProperty::Vip() != 0, today, day, Calendar::Today());
+    cell->Selected();
+    const bool free = PlaysFree(UserProperty::Vip() != 0, today, cell->day, Calendar::Today());
     playButton->SetActive(free);
     playAdsButton->SetActive(!free);
-    const std::string text = PlayLabel(today, day);
+    const std::string text = PlayLabel(today, cell->day);
     if (free && playText) playText->SetText(text);
     if (!free && playAdsText) playAdsText->SetText(text);
 }
 
-void DailyPuzzlePopup::OnPlayButtonClick() {
-    if (selected <= 0) return;
-    ShellServices::Ins().ShufflePoolObjects(true);
-    DailyPuzzleDefine::day = DateTime(today.Year(), today.Month(), selected);
+void CalendarPopupBase::OnPlayButtonClick() {
+    if (!currSelect) return;
+    Match3::ShellServices::Ins().ShufflePoolObjects(true);
+    DailyPuzzleDefine::day = DateTime(today.Year(), today.Month(), currSelect->day);
     DailyPuzzleDefine::level = Random::Range(50, 101);
-    DailyPuzzlePlayPopup::Show(true, false);
+    if (NoLives(mode.save())) {
+        mode.lifeShop(true, false);
+    } else {
+        mode.showPlay(true, false);
+    }
     Hide();
 }
 
-void DailyPuzzlePopup::UpdateRewards() {
-    if (!rewards) return;
-    const Ref<Match3SaveData> save = Match3SaveData::Ins();
-    const int done = save->DPGetDaysCompleted(today);
-    for (const int numDay : Milestones) {
-        const Ref<Node> chest = rewards->FindChild("Chest" + std::to_string(numDay));
-        if (!chest) continue;
-        const ChestState state = Chest(done, numDay, save->DPIsReceiveReward(today, numDay));
-        Clickable(chest, state == ChestState::CanClaim);
-        Note(chest, "Open", state == ChestState::Claimed);
-        Note(chest, "Ready", state == ChestState::CanClaim);
-    }
-    if (rewardCount) rewardCount->SetText(std::to_string(done) + "/25");
-    if (rewardFill) {
-        const float thresholds[] = {3, 7, 25};
-        const float fills[] = {0.2f, 0.5f, 1};
-        const float fill = BarFill(static_cast<float>(done), thresholds, fills, 0);
-        if (const Ref<Image> image = rewardFill->Get<Image>()) image->SetFillAmount(fill);
-    }
+void CalendarPopupBase::ClaimReward(int numDay) {
+    if (reward) reward->ClaimReward(numDay);
 }
 
-void DailyPuzzlePopup::ClaimReward(int numDay) {
-    const Ref<Match3SaveData> save = Match3SaveData::Ins();
-    // A claimed chest, a month out of reach or one not yet earned pays nothing, however quick the taps.
-    if (!MonthInReach(today, Calendar::Today()) || save->DPIsReceiveReward(today, numDay) ||
-        Chest(save->DPGetDaysCompleted(today), numDay, false) != ChestState::CanClaim) {
-        return;
-    }
-    const DateTime month = today;
-    ChestPopup::Open(ChestRewardType::DAILYPUZZLE, ChestCoins(numDay), numDay,
-                     [save, month, numDay] { save->DPReceiveReward(month, numDay); });
-    UpdateRewards();
-}
-
-Ref<DailyPuzzlePlayPopup> DailyPuzzlePlayPopup::Show(bool inHome, bool isRestart) {
-    return ShowWithParamsAndMethod<DailyPuzzlePlayPopup>("DailyPuzzlePlay", zelto::PopupShowMethod::NO_QUEUE, inHome,
-                                                         isRestart);
-}
-
-void DailyPuzzlePlayPopup::Describe(Fields& f) {
+void PlayPopupBase::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Required("levelText", levelText);
-    f.Action("PlayBtnClick", &DailyPuzzlePlayPopup::PlayBtnClick);
-    f.Action("OnBackButtonClick", &DailyPuzzlePlayPopup::OnBackButtonClick);
+    f.Optional("bg", bg);
+    f.Action("PlayBtnClick", &PlayPopupBase::PlayBtnClick);
+    f.Action("OnBackButtonClick", &PlayPopupBase::OnBackButtonClick);
 }
 
-void DailyPuzzlePlayPopup::SetParams(bool home, bool restart) {
+void PlayPopupBase::SetParams(bool home, bool restart) {
     inHome = home;
     isRestart = restart;
+    if (bg) bg->SetActive(!inHome);
 }
 
-void DailyPuzzlePlayPopup::OnShow() {
+void PlayPopupBase::OnShow() {
     BasePopup::OnShow();
     levelText->SetText(DailyPuzzleDefine::day.Format("MMMM dd"));
     UserProperty::userContLose.Set(0);
-    isShow = true;
+    shown = true;
 }
 
-void DailyPuzzlePlayPopup::OnHide() {
+void PlayPopupBase::OnHide() {
     BasePopup::OnHide();
-    isShow = false;
+    shown = false;
 }
 
-void DailyPuzzlePlayPopup::PlayBtnClick() {
-    ShellServices::Ins().SetDPMode(true);
+void PlayPopupBase::PlayBtnClick() {
+    Match3::ShellServices::Ins().SetDPMode(true);
     Hide();
-    tilematch::shell::MatchLoadingPopup::Show(tilematch::kMatch3Shell, 5, {});
-    if (inHome) InGameView::Show();
-    GameBroker::ClearPlaySpace();
-    GameBroker::EnterLevel(isRestart, false);
+    if (NoLives(mode.save())) {
+        mode.lifeShop(false, isRestart);
+        return;
+    }
+    mode.enter(inHome, isRestart);
 }
 
-void DailyPuzzlePlayPopup::OnBackButtonClick() {
+void PlayPopupBase::OnBackButtonClick() {
     Hide();
+    if (!inHome) mode.leave(isRestart);
+}
+
+bool NoLives(const shell::MatchSaveRecord* save) {
+    return Life::Value() <= 0 && (!save || save->healthProtectTime.DiffSeconds() <= 0);
+}
+
+void RecordWin(const CalendarMode& mode) {
+    const DateTime day = DailyPuzzleDefine::day == DateTime() ? Calendar::Today() : DailyPuzzleDefine::day;
+    mode.recordWin(day);
+}
+
+} // namespace tilematch::dailypuzzle
+
+namespace {
+
+using tilematch::dailypuzzle::CalendarMode;
+
+// The coins of a milestone chest, by its day count; the remote keys' numbers differ from the counts.
+template <class Remote, class Config>
+int MilestoneCoins(int numDay, const Config& config) {
+    const std::optional<std::string_view> key = tilematch::dailypuzzle::MilestoneKey(numDay);
+    if (!key) return 0;
+    const int fallback = numDay == 3   ? config.dailyPuzzleWins3Coins
+                         : numDay == 7 ? config.dailyPuzzleWins10Coins
+                                       : config.dailyPuzzleWins30Coins;
+    return Remote::GetInt(std::string(*key), fallback);
+}
+
+} // namespace
+
+namespace Match3::Feature::DailyPuzzle {
+REGISTER_CLASS(DailyPuzzlePopup);
+REGISTER_CLASS(DailyPuzzlePlayPopup);
+REGISTER_CLASS(UIDailyPuzzleButton);
+
+const CalendarMode& CalendarModeOf() {
+    static const CalendarMode mode{
+        .save = []() -> tilematch::shell::MatchSaveRecord* { return Match3SaveData::Ins().Get(); },
+        .chestCoins = [](int numDay) { return MilestoneCoins<RemoteConfigManager>(numDay, *Match3GameConfig::Ins()); },
+        .openChest =
+            [](int numDay, int coins, const std::function<void()>& record) {
+                ChestPopup::Open(ChestRewardType::DAILYPUZZLE, coins, numDay, record);
+            },
+        .lifeShop = [](bool inHome, bool isRestart) { ShopLifePopup::Show(true, true, inHome, isRestart); },
+        .showPlay = [](bool inHome, bool isRestart) { DailyPuzzlePlayPopup::Show(inHome, isRestart); },
+        .enter =
+            [](bool inHome, bool isRestart) {
+                if (isRestart)
+                    tilematch::shell::AdsLevelHandler::CheckInterstitialAds(tilematch::kMatch3Shell, "end", {});
+                tilematch::shell::MatchLoadingPopup::Show(tilematch::kMatch3Shell, 5, {});
+                if (inHome) InGameView::Show();
+                GameBroker::ClearPlaySpace();
+                GameBroker::EnterLevel(isRestart, false);
+            },
+        .leave =
+            [](bool isRestart) {
+                if (isRestart)
+                    tilematch::shell::AdsLevelHandler::CheckInterstitialAds(tilematch::kMatch3Shell, "end", {});
+                tilematch::shell::MatchLoadingPopup::Show(tilematch::kMatch3Shell, 5, {});
+                MainView::Show();
+            },
+        .recordWin =
+            [](DateTime day) {
+                const Ref<Match3SaveData> save = Match3SaveData::Ins();
+                const zelto::LocalData::Together together({zelto::UserData::Ins(), save});
+                const int coins =
+                    RemoteConfigManager::GetInt("win_puzzle_gold", Match3GameConfig::Ins()->dailyPuzzleWinCoins);
+                zelto::UserData::AddStat(UserProperty::UserCoin.id, coins);
+                zelto::UserData::Ins()->dirty = true;
+                save->DPCompleteDay(day, day.Day());
+            },
+    };
+    return mode;
+}
+
+void UIDailyPuzzleButton::ButtonHandler() {
+    UIBaseFeatureButton::ButtonHandler();
+    Opened(DailyPuzzlePopup::Show().Get());
 }
 
 void UIDailyPuzzleButton::Describe(Fields& f) {
@@ -283,3 +287,72 @@ void UIDailyPuzzleButton::Describe(Fields& f) {
 }
 
 } // namespace Match3::Feature::DailyPuzzle
+
+namespace Ziriz2::Feature::DailyPuzzle {
+REGISTER_CLASS(DailyPuzzlePopup);
+REGISTER_CLASS(DailyPuzzlePlayPopup);
+REGISTER_CLASS(UIDailyPuzzleButton);
+
+const CalendarMode& CalendarModeOf() {
+    static const CalendarMode mode{
+        .save = []() -> tilematch::shell::MatchSaveRecord* { return MatchSaveData::Ins().Get(); },
+        .chestCoins = [](int numDay) { return MilestoneCoins<RemoteConfigManager>(numDay, *MatchGameConfig::Ins()); },
+        // The pair's coins are the app's cash; the chest is credited with its claim, then only shown.
+        .openChest =
+            [](int numDay, int coins, const std::function<void()>& record) {
+                {
+                    const zelto::LocalData::Together together(
+                        {zelto::UserCurrency::Ins(), Ref<zelto::BaseUserData>(MatchSaveData::Ins().Get())});
+                    Cash::AddValue(coins, "daily_puzzle", "velmire_pair");
+                    if (record) record();
+                }
+                Match3::ChestRewards shown;
+                shown["Cash"] = coins;
+                Match3::ChestPopup::Show(Match3::ChestRewardType::DAILYPUZZLE, std::move(shown), numDay);
+            },
+        // The pair's life shop opens nothing.
+        .lifeShop = [](bool, bool) {},
+        .showPlay = [](bool inHome, bool isRestart) { DailyPuzzlePlayPopup::Show(inHome, isRestart); },
+        .enter =
+            [](bool inHome, bool isRestart) {
+                if (isRestart) {
+                    tilematch::shell::AdsLevelHandler::CheckInterstitialAds(tilematch::kZiriz2Shell, "restart_level",
+                                                                            {});
+                }
+                tilematch::shell::MatchLoadingPopup::Show(tilematch::kZiriz2Shell, 5, {});
+                if (inHome) InGameView::Show();
+                GameBroker::ClearPlaySpace();
+                GameBroker::EnterLevel(isRestart, true);
+            },
+        .leave =
+            [](bool isRestart) {
+                if (isRestart) {
+                    tilematch::shell::AdsLevelHandler::CheckInterstitialAds(tilematch::kZiriz2Shell, "quit_level", {});
+                }
+                tilematch::shell::MatchLoadingPopup::Show(tilematch::kZiriz2Shell, 5, {});
+                MainView::Show();
+            },
+        .recordWin =
+            [](DateTime day) {
+                const Ref<MatchSaveData> save = MatchSaveData::Ins();
+                const zelto::LocalData::Together together(
+                    {zelto::UserCurrency::Ins(), Ref<zelto::BaseUserData>(save.Get())});
+                Cash::AddValue(
+                    RemoteConfigManager::GetInt("win_puzzle_gold", MatchGameConfig::Ins()->dailyPuzzleWinCoins),
+                    "daily_puzzle", "velmire_pair");
+                save->DPCompleteDay(day, day.Day());
+            },
+    };
+    return mode;
+}
+
+void UIDailyPuzzleButton::ButtonHandler() {
+    UIBaseFeatureButton::ButtonHandler();
+    Opened(DailyPuzzlePopup::Show().Get());
+}
+
+void UIDailyPuzzleButton::Describe(Fields& f) {
+    UIBaseFeatureButton::Describe(f);
+}
+
+} // namespace Ziriz2::Feature::DailyPuzzle

@@ -60,10 +60,12 @@ int PeekChest(Fork fork, std::span<const int> ids, FortuneState& state) {
     return 0;
 }
 
-std::vector<std::optional<int>> PreviewPlaces(int peek, int nodes, int chests) {
-    std::vector<std::optional<int>> places;
+std::vector<std::optional<int>> PreviewPlaces(int peek, const std::vector<bool>& panels, int chests) {
+    const int nodes = static_cast<int>(panels.size());
+    std::vector<std::optional<int>> places(panels.size());
     int k = 0;
     for (int node = nodes - 1; node >= 0; --node) {
+        if (!panels[static_cast<size_t>(node)]) continue;
         int place = 0;
         if (peek == 0 && node == nodes - 1) {
             place = 1;
@@ -71,7 +73,46 @@ std::vector<std::optional<int>> PreviewPlaces(int peek, int nodes, int chests) {
             place = peek - k;
             ++k;
         }
-        places.push_back(place >= 0 && place < chests ? std::optional<int>(place) : std::nullopt);
+        if (place >= 0 && place < chests) places[static_cast<size_t>(node)] = place;
+    }
+    return places;
+}
+
+float AdjustPercent(float p, std::span<const float> notePercents) {
+    const int n = static_cast<int>(notePercents.size());
+    if (n != 3 && n != 6) return p;
+    if (p >= 1) return 1;
+    // The segment's bounds in single precision: at exactly a third, the bar is at the second node.
+    int k = 0;
+    while (k + 1 < n && !(p < static_cast<float>(k + 1) / static_cast<float>(n))) ++k;
+    const auto count = static_cast<float>(n);
+    if (k == 0) return p * count * notePercents[0];
+    const auto at = static_cast<size_t>(k);
+    return notePercents[at - 1] +
+           (p - static_cast<float>(k) / count) * count * (notePercents[at] - notePercents[at - 1]);
+}
+
+std::optional<const char*> FirstRewardKey(int fortuneId) {
+    static constexpr const char* keys[] = {"fortune_path_reward_first", "fortune_path_reward_second",
+                                           "fortune_path_reward_third", "fortune_path_reward_fourth"};
+    if (fortuneId < 0 || fortuneId >= 4) return std::nullopt;
+    return keys[fortuneId];
+}
+
+std::vector<int> PairPreviewPlaces(int customIndex, int peek, const std::vector<bool>& opened, int chests) {
+    std::vector<int> places;
+    if (customIndex != ShortPath && customIndex != LongPath) return places;
+    int ahead = 0;
+    for (const bool open : opened) {
+        if (customIndex == ShortPath) {
+            places.push_back(peek);
+        } else if (open) {
+            places.push_back(std::max(peek - 1, 0));
+        } else {
+            const int place = peek + ahead;
+            places.push_back(place < chests ? place : 0);
+            ++ahead;
+        }
     }
     return places;
 }

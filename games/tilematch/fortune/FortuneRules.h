@@ -42,14 +42,28 @@ int TakeChest(Fork fork, std::span<const int> ids, FortuneState& state);
 // The place of the chest that `TakeChest` would give, without taking it; a finished cycle forgets its chests.
 int PeekChest(Fork fork, std::span<const int> ids, FortuneState& state);
 
-// The places whose rewards the triple path's nodes preview, from the last node to the first; none for a place out of
-// the list, whose node keeps its look.
-std::vector<std::optional<int>> PreviewPlaces(int peek, int nodes, int chests);
+// The places whose rewards the triple path's detail panels preview, by node: counting back from the peeked place over
+// the nodes with a panel, from the last node to the first (the last node shows the second chest when the first is
+// next). None for a node without a panel or a place out of the list: that panel keeps its look.
+std::vector<std::optional<int>> PreviewPlaces(int peek, const std::vector<bool>& panels, int chests);
 
 // A new day starts the path again and forgets which chests paid their first reward.
 void DailyRefresh(Fork fork, FortuneState& state);
 // A lost level drops the climb but keeps the first rewards paid.
 void LossReset(Fork fork, FortuneState& state);
+
+// The bar's fill for the path's progress `p`, with the nodes drawn at `notePercents` along it: each equal step of the
+// path is stretched over the stretch between two nodes. Only a bar of three or six nodes maps; others keep `p`.
+float AdjustPercent(float p, std::span<const float> notePercents);
+
+// The pair path's first reward of a chest, read from remote settings by the chest's id; 0 for a chest past the
+// fourth.
+std::optional<const char*> FirstRewardKey(int fortuneId);
+
+// The places whose rewards the pair path's nodes preview, first node to last. The short path shows the next chest on
+// every node; the long path shows the chest just taken on an opened node (none before the first) and the chests ahead
+// on the others, in turn, wrapping to the first past the list's end.
+std::vector<int> PairPreviewPlaces(int customIndex, int peek, const std::vector<bool>& opened, int chests);
 
 // The chest of the short path's top opens its bigger look once the bar is past this share.
 inline constexpr float BigChestShare = 0.6f;

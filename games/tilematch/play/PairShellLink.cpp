@@ -3,6 +3,10 @@
 #include <memory>
 
 #include "app/shell/player/Currencies.h"
+#include "engine/core/time/Calendar.h"
+#include "engine/motion/Tween.h"
+#include "games/tilematch/dailypuzzle/DailyPuzzleDefine.h"
+#include "games/tilematch/dailypuzzle/DailyPuzzlePopup.h"
 #include "games/tilematch/mode/ModeServices.h"
 #include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/play/PairGameManager.h"
@@ -44,12 +48,26 @@ tilematch::popups::LevelLossHooks LossHooks() {
     };
 }
 
+DateTime Day() {
+    const DateTime day = Feature::DailyPuzzle::DailyPuzzleDefine::day;
+    return day == DateTime() ? Calendar::Today() : day;
+}
+
 class PairServices : public tilematch::ModeServices {
 public:
     PairServices()
         : ModeServices(
               kZiriz2Shell, []() -> tilematch::shell::MatchSaveRecord* { return MatchSaveData::Ins().Get(); },
               []() -> tilematch::streak::StreakSaveRecord* { return MatchStreakSaveData::Ins().Get(); }) {}
+
+    // The daily puzzle that the pair calendar chose.
+    int DPDay() override { return Day().Day(); }
+    std::string DPTitle() override { return Day().Format("MMM dd"); }
+    int DPLevel() override { return Feature::DailyPuzzle::DailyPuzzleDefine::level; }
+    // A won daily puzzle pays and ticks its day with the win.
+    void AddLevelCompleted(int, int) override {
+        if (DPMode()) Feature::DailyPuzzle::RecordWin();
+    }
 
     // One life a level, restarts too, while no protection runs.
     void CheckLife() override {
@@ -78,6 +96,12 @@ public:
     }
     // The won level's rung: the ladder climbs one and its play enters the next level; the top rung's claim pays.
     void DoStreakFlow(Callback<> onContinue) override {
+        // A won daily puzzle climbs no ladder: the home's loading screen takes the player back to the calendar.
+        if (DPMode()) {
+            GoHome();
+            Tween::Delay(App, 5.1f, [] { Feature::DailyPuzzle::DailyPuzzlePopup::Show(); }).Unscaled();
+            return;
+        }
         const Ref<StreakManager> streak = StreakManager::Ins();
         if (!InRun() || !streak) return onContinue();
         streak->DoCompleteTier(onContinue);

@@ -49,7 +49,7 @@ namespace {
 // The pair mode's own climb of the fortune path ends with a level given up.
 void ResetPairFortune() {
     if (const Ref<MatchSaveData> save = MatchSaveData::Ins()) {
-        Match3::Feature::Fortune::ResetFortuneOnLoss(tilematch::fortune::Fork::Pair, *save);
+        Ziriz2::Feature::FortunePath::FortunePathManager::ResetWhenLose();
     }
 }
 

@@ -11,7 +11,7 @@ class Label;
 
 namespace Match3 {
 
-namespace Feature::Fortune {
+namespace Feature::FortunePath {
 class FortuneHandler;
 }
 namespace Feature {
@@ -78,7 +78,7 @@ private:
     Ref<Node> textCongra;
     Ref<Node> currencyReward;
     Ref<Node> progressBar;
-    Ref<Feature::Fortune::FortuneHandler> fortuneHandler;
+    Ref<Feature::FortunePath::FortuneHandler> fortuneHandler;
     Ref<Feature::UIFeatureUnlockNoti> uiFeatureUnlockNoti;
     Ref<Node> continueButtons;
 

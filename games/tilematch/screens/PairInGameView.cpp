@@ -100,8 +100,10 @@ void InGameView::OnEnable() {
     GameBroker::Subscribe("EndGame", this, &InGameView::EndGame);
     GameBroker::Subscribe("Add Bonus Time", this, &InGameView::AddBonusTime);
     GameBroker::Subscribe("StarAnimEnd", this, &InGameView::StarAnimEnd);
-    // The home's play shows this view; it enters the level unless a press already does.
+    // The home's play shows this view; it enters the level unless a press already does. A daily puzzle's play enters
+    // its own level.
     GameEventBus::On("GoToIngame").Add(this, [this] {
+        if (Match3::ShellServices::Ins().DPMode()) return;
         if (const Ref<GameManager> manager = Manager(); manager && !manager->InLevel()) manager->OnPlayButtonClick();
     });
 }

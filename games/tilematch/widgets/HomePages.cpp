@@ -63,7 +63,7 @@ void UIShowPopup::Describe(Fields& f) {
 }
 
 void UIShowPopup::ShowFortunePopup() {
-    Feature::Fortune::FortunePathPopup::Show();
+    Feature::FortunePath::FortunePathPopup::Show();
 }
 
 void UIShowPopup::ShowComplete() {

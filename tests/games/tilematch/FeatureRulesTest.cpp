@@ -199,6 +199,32 @@ TEST(TileMatchFortuneRules, LabelsAndProgress) {
     }
 }
 
+TEST(TileMatchFortuneRules, TheBarStretchesEachStepOverItsNodes) {
+    using namespace fortune;
+    const std::vector<float> three{0.2f, 0.5f, 1.0f};
+    const std::vector<float> six{0.1f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
+    const std::tuple<std::vector<float>, float, float> cases[] = {
+        // nodes, path progress, bar fill
+        {three, 0, 0},
+        {three, 1.0f / 6, 0.1f},
+        {three, 0.5f, 0.2f + (0.5f - 1.0f / 3) * 3 * 0.3f},
+        // a third in single precision is the second node's segment, not the first's end
+        {three, 1.0f / 3, 0.2f},
+        {three, 2.0f / 3, 0.5f},
+        {three, 0.99f, 0.5f + (0.99f - 2.0f / 3) * 3 * 0.5f},
+        {three, 1, 1},
+        {three, 1.2f, 1},
+        {six, 0.25f, 0.1f + (0.25f - 1.0f / 6) * 6 * 0.1f},
+        {six, 5.0f / 6, 0.8f},
+        // neither three nor six nodes: the progress as it is
+        {{0.1f, 0.2f, 0.3f, 0.4f}, 0.5f, 0.5f},
+        {{}, 1.5f, 1.5f},
+    };
+    for (const auto& [nodes, progress, fill] : cases) {
+        EXPECT_NEAR(AdjustPercent(progress, nodes), fill, 1e-6f) << nodes.size() << " nodes at " << progress;
+    }
+}
+
 TEST(TileMatchFortuneRules, ChestsCycleByIdPerMode) {
     using namespace fortune;
     const std::tuple<Fork, std::vector<int>, std::vector<int>> cases[] = {
@@ -220,11 +246,26 @@ TEST(TileMatchFortuneRules, ChestsCycleByIdPerMode) {
         EXPECT_EQ(taken, places);
     }
 
-    // The triple previews from the last node: the peeked place, then those before it; out of the list is skipped.
+    // The triple previews from the last panel: the peeked place, then those before it; a place out of the list, or a
+    // node without a panel, shows nothing.
     using Places = std::vector<std::optional<int>>;
-    EXPECT_EQ(PreviewPlaces(2, 3, 5), (Places{2, 1, 0}));
-    EXPECT_EQ(PreviewPlaces(0, 3, 5), (Places{1, 0, std::nullopt}));
-    EXPECT_EQ(PreviewPlaces(1, 3, 1), (Places{std::nullopt, 0, std::nullopt}));
+    const std::vector<bool> all{true, true, true};
+    EXPECT_EQ(PreviewPlaces(2, all, 5), (Places{0, 1, 2}));
+    EXPECT_EQ(PreviewPlaces(0, all, 5), (Places{std::nullopt, 0, 1}));
+    EXPECT_EQ(PreviewPlaces(1, all, 1), (Places{std::nullopt, 0, std::nullopt}));
+    EXPECT_EQ(PreviewPlaces(2, {true, false, true}, 5), (Places{1, std::nullopt, 2}));
+
+    // The pair previews from the first node: the short path shows the next chest everywhere; the long path shows the
+    // chest just taken on opened nodes and the chests ahead on the others, wrapping past the end to the first.
+    EXPECT_EQ(PairPreviewPlaces(ShortPath, 2, {true, false, false}, 3), (std::vector<int>{2, 2, 2}));
+    EXPECT_EQ(PairPreviewPlaces(LongPath, 1, {true, true, false, false, false}, 3), (std::vector<int>{0, 0, 1, 2, 0}));
+    EXPECT_EQ(PairPreviewPlaces(LongPath, 0, {true, false}, 3), (std::vector<int>{0, 0}));
+    EXPECT_TRUE(PairPreviewPlaces(5, 0, {true}, 3).empty());
+    // The pair's first rewards read a remote key by chest id; past the fourth chest there is none.
+    EXPECT_STREQ(*FirstRewardKey(0), "fortune_path_reward_first");
+    EXPECT_STREQ(*FirstRewardKey(3), "fortune_path_reward_fourth");
+    EXPECT_FALSE(FirstRewardKey(4));
+    EXPECT_FALSE(FirstRewardKey(-1));
 
     FortuneState state{.curFortuneStreak = 5,
                        .maxFortuneStreak = 6,
