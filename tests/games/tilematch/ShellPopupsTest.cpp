@@ -205,8 +205,8 @@ TEST(TileMatchSettings, ASwitchWritesOnceItsCrossHasFadedAndTakesNoTapMeanwhile)
 namespace tilematch::popups {
 namespace {
 
-// Stars -> the store's review and the bonus chest; any rating closes the popup. Only the triple mode's configuration
-// holds a "rating" bonus.
+// Stars -> the store's review and the bonus chest; any rating closes the popup. Both modes' configurations hold a
+// "rating" bonus.
 TEST(TileMatchRating, FiveStarsLeadToTheStoreAndTheModesBonusAndAnyRatingCloses) {
     struct Case {
         const ShellMode* mode;
@@ -214,7 +214,7 @@ TEST(TileMatchRating, FiveStarsLeadToTheStoreAndTheModesBonusAndAnyRatingCloses)
         bool store, chest;
     };
     for (const Case c : {Case{&kMatch3Shell, 4, false, false}, Case{&kMatch3Shell, 5, true, true},
-                         Case{&kZiriz2Shell, 5, true, false}}) {
+                         Case{&kZiriz2Shell, 4, false, false}, Case{&kZiriz2Shell, 5, true, true}}) {
         int opened = 0;
         platform::Browser::onOpen.Add(App, [&opened](const std::string&) { ++opened; });
         const Ref<RatingPopupBase> popup = c.mode->fork == streak::Fork::Triple
