@@ -176,6 +176,16 @@ public:
 
     // Whole seconds of the linked counter, 0 without one.
     int GetPlayTime() const { return playTimeTracking ? static_cast<int>(playTimeTracking->PlayTime()) : 0; }
+    // The linked counter from 0, on from where it stood, and stopped; nothing without one.
+    void StartCountPlayTime() {
+        if (playTimeTracking) playTimeTracking->StartCount();
+    }
+    void ContinueCountPlayTime() {
+        if (playTimeTracking) playTimeTracking->ContinueCount();
+    }
+    void EndCountPlayTime() {
+        if (playTimeTracking) playTimeTracking->EndCount();
+    }
 
     void Describe(Fields& f) override {
         zelto::SingletonMono<Self>::Describe(f);

@@ -16,6 +16,15 @@ using zelto::ads::AdsType;
 
 namespace tilematch::shell {
 
+float BannerAdsSize(const ShellMode& mode) {
+    if (mode.fork == streak::Fork::Triple) {
+        const Match3::Match3GameConfig* config = Match3::Match3GameConfig::Ins();
+        return config ? config->adsSize : 0;
+    }
+    const Ziriz2::MatchGameConfig* config = Ziriz2::MatchGameConfig::Ins();
+    return config ? config->adsSize : 0;
+}
+
 void AdsBanner::Describe(Fields& f) {
     Component::Describe(f);
     f.Optional("safeArea", safeArea);
@@ -48,7 +57,7 @@ void ChangeSizeForVip::Describe(Fields& f) {
 
 void ChangeSizeForVip::OnCreate() {
     if (!rt) rt = &GetNode();
-    GetBannerAdsSize(BannerHeight());
+    GetBannerAdsSize(BannerAdsSize(mode));
 }
 
 void ChangeSizeForVip::OnEnable() {
@@ -84,20 +93,6 @@ REGISTER_CLASS(ChangeSizeForVip);
 REGISTER_CLASS(ChangeMainViewForVip);
 REGISTER_CLASS(BannerAdHandler);
 
-namespace {
-float AdsSize() {
-    const Match3GameConfig* config = Match3GameConfig::Ins();
-    return config ? config->adsSize : 0;
-}
-} // namespace
-
-float ChangeSizeForVip::BannerHeight() const {
-    return AdsSize();
-}
-float ChangeMainViewForVip::BannerHeight() const {
-    return AdsSize();
-}
-
 void BannerAdHandler::Describe(Fields& f) {
     Component::Describe(f);
     f.Required("bannerBGRectTransform", bannerBGRectTransform);
@@ -126,7 +121,7 @@ void BannerAdHandler::UpdateBannerBackground() {
 }
 
 void BannerAdHandler::ApplySize() {
-    bannerAdsHeight = AdsSize();
+    bannerAdsHeight = tilematch::shell::BannerAdsSize(tilematch::kMatch3Shell);
     bannerBGRectTransform->SetSizeDelta({0, bannerAdsHeight});
 }
 
@@ -144,20 +139,6 @@ REGISTER_CLASS(ChangeSizeForVip);
 REGISTER_CLASS(ChangeMainViewForVip);
 REGISTER_CLASS(BannerAdHandler);
 REGISTER_CLASS(HideAdsWhenMutiPopup);
-
-namespace {
-float AdsSize() {
-    const MatchGameConfig* config = MatchGameConfig::Ins();
-    return config ? config->adsSize : 0;
-}
-} // namespace
-
-float ChangeSizeForVip::BannerHeight() const {
-    return AdsSize();
-}
-float ChangeMainViewForVip::BannerHeight() const {
-    return AdsSize();
-}
 
 void BannerAdHandler::Describe(Fields& f) {
     Component::Describe(f);
@@ -179,7 +160,7 @@ void BannerAdHandler::OnDestroy() {
 
 void BannerAdHandler::OnLoadComplete() {
     canShowBannerBG = true;
-    if (bannerAdRectt) bannerAdRectt->SetSizeDelta({0, AdsSize()});
+    if (bannerAdRectt) bannerAdRectt->SetSizeDelta({0, tilematch::shell::BannerAdsSize(tilematch::kZiriz2Shell)});
     Show(UserProperty::Vip() == 0);
 }
 

@@ -3,12 +3,16 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "games/tilematch/shell/ShellMode.h"
 
 namespace zelto {
 class SafeArea;
 }
 
 namespace tilematch::shell {
+
+// The mode configuration's banner height.
+float BannerAdsSize(const ShellMode& mode);
 
 // A backdrop that is there exactly while a banner shows.
 class AdsBanner : public Component {
@@ -36,14 +40,15 @@ public:
     Vec2 adsSizeDelta{0};
 
 protected:
+    explicit ChangeSizeForVip(const ShellMode& mode) : mode(mode) {}
     virtual void CheckVip();
-    virtual float BannerHeight() const = 0;
 
 private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
+    const ShellMode& mode;
     Ref<Node> rt;
 };
 
@@ -53,6 +58,7 @@ public:
     void Describe(Fields& f) override;
 
 protected:
+    using ChangeSizeForVip::ChangeSizeForVip;
     void CheckVip() override;
 
 private:
@@ -66,10 +72,12 @@ namespace Match3 {
 class UIAdsBanner : public tilematch::shell::AdsBanner {};
 
 class ChangeSizeForVip : public tilematch::shell::ChangeSizeForVip {
-    float BannerHeight() const override;
+public:
+    ChangeSizeForVip() : tilematch::shell::ChangeSizeForVip(tilematch::kMatch3Shell) {}
 };
 class ChangeMainViewForVip : public tilematch::shell::ChangeMainViewForVip {
-    float BannerHeight() const override;
+public:
+    ChangeMainViewForVip() : tilematch::shell::ChangeMainViewForVip(tilematch::kMatch3Shell) {}
 };
 
 // The backdrop behind the banner follows it on and off screen, at the mode's banner height, read again once the
@@ -100,10 +108,12 @@ namespace Ziriz2 {
 class UIAdsBanner : public tilematch::shell::AdsBanner {};
 
 class ChangeSizeForVip : public tilematch::shell::ChangeSizeForVip {
-    float BannerHeight() const override;
+public:
+    ChangeSizeForVip() : tilematch::shell::ChangeSizeForVip(tilematch::kZiriz2Shell) {}
 };
 class ChangeMainViewForVip : public tilematch::shell::ChangeMainViewForVip {
-    float BannerHeight() const override;
+public:
+    ChangeMainViewForVip() : tilematch::shell::ChangeMainViewForVip(tilematch::kZiriz2Shell) {}
 };
 
 // The backdrop kept for the banner: there, at the mode's banner height, for a player who sees ads once the mode has

@@ -59,6 +59,10 @@ void NotifyText::Describe(Fields& f) {
     f.Optional("movePosY", movePosY);
 }
 
+void NotifyText::Hide() {
+    notifyText->GetNode().SetActive(false);
+}
+
 void NotifyText::Show(const std::string& notifyString, float textSize, const std::string& htmlColor) {
     if (isShowing) return;
     notifyText->SetText(notifyString);
@@ -168,29 +172,7 @@ void UIIconBase::OnEnable() {
 
 } // namespace tilematch::widgets
 
-namespace {
-
-template <class Notify>
-void Register(Ref<Notify>& instance, Notify* self) {
-    if (!instance) instance = self;
-    self->notifyText->GetNode().SetActive(false);
-}
-
-} // namespace
-
 namespace Match3 {
-
-void UINotifyText::ShowNotify(const std::string& notifyString, float textSize, const std::string& htmlColor) {
-    if (instance) instance->Show(notifyString, textSize, htmlColor);
-}
-
-void UINotifyText::OnCreate() {
-    Register(instance, this);
-}
-
-void UINotifyText::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
-}
 
 void HyperlinkTmpAuto::Describe(Fields& f) {
     Component::Describe(f);
@@ -218,18 +200,6 @@ void HyperlinkTmpAuto::OnPointerClick(PointerEvent& event) {
 } // namespace Match3
 
 namespace Ziriz2 {
-
-void UINotifyText::ShowNotify(const std::string& notifyString, float textSize, const std::string& htmlColor) {
-    if (instance) instance->Show(notifyString, textSize, htmlColor);
-}
-
-void UINotifyText::OnCreate() {
-    Register(instance, this);
-}
-
-void UINotifyText::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
-}
 
 void UIShowTime::Describe(Fields& f) {
     Component::Describe(f);

@@ -47,6 +47,30 @@ public:
     float moveDuration = 1;
     float movePosY = 150;
     bool isShowing = false;
+
+protected:
+    // Hides the line as it is made.
+    void Hide();
+};
+
+// One per mode: the first that is made stays the one that `ShowNotify` shows.
+template <class Self>
+class NotifyTextOf : public NotifyText {
+public:
+    static void ShowNotify(const std::string& notifyString, float textSize, const std::string& htmlColor) {
+        if (instance) instance->Show(notifyString, textSize, htmlColor);
+    }
+    static Ref<Self> Ins() { return instance; }
+
+private:
+    void OnCreate() override {
+        if (!instance) instance = static_cast<Self*>(this);
+        Hide();
+    }
+    void OnDestroy() override {
+        if (instance.Get() == this) instance = nullptr;
+    }
+    static inline Ref<Self> instance;
 };
 
 // "First value last", the spaces only beside strings that are there.
@@ -133,16 +157,7 @@ class UIRandomText : public tilematch::widgets::UIRandomTextBase {};
 class UIGameTips : public tilematch::widgets::UIGameTipsBase {};
 class UIIcon : public tilematch::widgets::UIIconBase {};
 
-class UINotifyText : public tilematch::widgets::NotifyText {
-public:
-    static void ShowNotify(const std::string& notifyString, float textSize, const std::string& htmlColor);
-    static Ref<UINotifyText> Ins() { return instance; }
-
-private:
-    void OnCreate() override;
-    void OnDestroy() override;
-    static inline Ref<UINotifyText> instance;
-};
+class UINotifyText : public tilematch::widgets::NotifyTextOf<UINotifyText> {};
 
 // A click on a link of its label opens the link's address; "PublicWebData" names none.
 class HyperlinkTmpAuto : public Component, public PressHandler {
@@ -170,16 +185,7 @@ class UIRandomText : public tilematch::widgets::UIRandomTextBase {};
 class UIGameTips : public tilematch::widgets::UIGameTipsBase {};
 class UIIcon : public tilematch::widgets::UIIconBase {};
 
-class UINotifyText : public tilematch::widgets::NotifyText {
-public:
-    static void ShowNotify(const std::string& notifyString, float textSize, const std::string& htmlColor);
-    static Ref<UINotifyText> Ins() { return instance; }
-
-private:
-    void OnCreate() override;
-    void OnDestroy() override;
-    static inline Ref<UINotifyText> instance;
-};
+class UINotifyText : public tilematch::widgets::NotifyTextOf<UINotifyText> {};
 
 // A countdown to a deadline `day` days after today's midnight, kept in `iapTime` under the mode's timer.
 class UIShowTime : public Component {

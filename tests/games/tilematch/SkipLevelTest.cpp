@@ -3,12 +3,14 @@
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/ui/widgets/UICountDownTime.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/popups/SkipLevelAds.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/ShellMode.h"
+#include "games/tilematch/widgets/RewardAdsButtonExt.h"
 #include "tests/app/shell/RemoteValues.h"
 #include "tests/support/Harness.h"
 
@@ -39,6 +41,11 @@ struct TileMatchSkipLevel : ::testing::Test {
         bool CountDownShown() const { return node->FindChild("Group")->IsActive(); }
         std::string Text() const { return node->FindChild("Button/Text")->Get<Label>()->Text(); }
         float CountDown() const { return node->FindChild("Group/Clock")->Get<zelto::UICountDownTime>()->Seconds(); }
+        bool Locked() const {
+            const Ref<Node> button = node->FindChild("Button");
+            return button->Get<Ziriz2::UIRewardAdsButtonExt>()->IsCountDownDuration() &&
+                   !button->Get<Button>()->Interactable();
+        }
     };
     static Widget Open() {
         Widget widget{Build(kWidget), {}};
@@ -98,6 +105,8 @@ TEST_F(TileMatchSkipLevel, WithTwoAdsTheFirstStartsTheCoolDownAndTheSecondWinsTh
     EXPECT_EQ(widget.Text(), "Skip level\n1/2");
     EXPECT_TRUE(widget.CountDownShown());
     EXPECT_EQ(widget.CountDown(), 30);
+    // The button stays locked through the cool-down.
+    EXPECT_TRUE(widget.Locked());
     EXPECT_EQ(UserProperty::MatchLevel(), 7);
     EXPECT_EQ(UserProperty::UserCoin(), 0);
 
@@ -109,6 +118,7 @@ TEST_F(TileMatchSkipLevel, WithTwoAdsTheFirstStartsTheCoolDownAndTheSecondWinsTh
     Calendar::SetUtcNow({2026, 12, 29, 12, 0, 30});
     widget = Open();
     EXPECT_FALSE(widget.CountDownShown());
+    EXPECT_FALSE(widget.Locked());
 
     widget.skip->OnAdsRewarded();
     const Ziriz2::MatchGameConfig* config = Ziriz2::MatchGameConfig::Ins();
