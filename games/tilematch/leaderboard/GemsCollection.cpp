@@ -9,6 +9,7 @@
 #include "engine/scene/Template.h"
 #include "engine/text/Label.h"
 #include "framework/services/remoteconfig/RemoteConfig.h"
+#include "games/tilematch/leaderboard/LeaderboardHandler.h"
 #include "games/tilematch/leaderboard/LeaderboardRules.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 
@@ -123,7 +124,7 @@ void UIGemsCollecionElementBase::CheckLevel() {
     uIProgressBar->GetNode().SetActive(inBand);
     if (!inBand) return;
     uIProgressBar->SetProgress(100, static_cast<float>(level), static_cast<float>(endLevel), 0, 0);
-    if (coinRewardText) coinRewardText->SetText(std::to_string(coins));
+    if (coinRewardText) coinRewardText->SetText(std::to_string(Boards::RewardAmount(mode, coins)));
 }
 
 } // namespace tilematch::leaderboard

@@ -67,6 +67,10 @@ Task<> Boards::SubmitPlayerData(const BoardMode& mode) {
     co_await zelto::Leaderboard::UpdateUserData(Ids(mode), WriteMetadata(metadata));
 }
 
+int64_t Boards::RewardAmount(const BoardMode& mode, int coins) {
+    return mode.shell.cashPerCoin > 0 ? int64_t{coins} * mode.shell.cashPerCoin : coins;
+}
+
 Task<> Boards::FindCountry(const BoardMode& mode) {
     std::string id;
     try {
@@ -105,7 +109,7 @@ void CheckLeaderboardProgressBase::ShowProgress() {
     const int sum = gems + UserProperty::curLeaderboardLevel();
     const int checkPoint = UserProperty::LBRewardCheckPoint();
     if (uiProgressbar) uiProgressbar->SetPercent(static_cast<float>(sum - (checkPoint - 100)), 100, 0, 0);
-    if (coinRewardText) coinRewardText->SetText(std::to_string(leaderboardCoinReward));
+    if (coinRewardText) coinRewardText->SetText(std::to_string(Boards::RewardAmount(mode, leaderboardCoinReward)));
     // The pair mode counts its gem level alone here.
     const int shown = mode.fork == Fork::Pair ? gems : sum;
     if (ProgressText) ProgressText->SetText(std::to_string(shown) + "/" + std::to_string(checkPoint));
@@ -121,7 +125,7 @@ void CheckLeaderboardProgressBase::CheckLeaderboardReward() {
         RewardDetail bundle;
         CurrencyReward cash;
         cash.contentId = Cash::Currency()->Id();
-        const double amount = static_cast<double>(int64_t{leaderboardCoinReward} * mode.shell.cashPerCoin);
+        const auto amount = static_cast<double>(Boards::RewardAmount(mode, leaderboardCoinReward));
         cash.amount = {static_cast<float>(amount), static_cast<float>(amount)};
         bundle.currencies.push_back(cash);
         Match3::ChestPopup::OpenBundle(Match3::ChestRewardType::LEADERBOARD, bundle, record);

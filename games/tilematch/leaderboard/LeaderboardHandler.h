@@ -26,6 +26,8 @@ struct Boards {
     static int GetPlayerScore(const BoardMode& mode, int score);
     static Task<> SubmitPlayerData(const BoardMode& mode);
     static std::string CountryBoard(const BoardMode& mode);
+    // What the board reward of `coins` pays in the mode's money: the pair mode's Cash, at its rate to a coin.
+    static int64_t RewardAmount(const BoardMode& mode, int coins);
     // Looks the country up and keeps its board, or the mode's own when no country comes back.
     static Task<> FindCountry(const BoardMode& mode);
 };

@@ -107,12 +107,13 @@ TEST(TileMatchWeeklyScore, ThePairRewardShowsTheGemLevelAndPaysCash) {
     UserProperty::LBRewardCheckPoint.Set(100);
     Cash::SetValue(0);
     const Ref<Node> root = Build(R"(
-Ziriz2.Feature.FLeaderboard.CheckLeaderboardProgress: {ProgressText: "@Progress"}
-children: [{name: Progress, Label: {}}]
+Ziriz2.Feature.FLeaderboard.CheckLeaderboardProgress: {ProgressText: "@Progress", coinRewardText: "@Coins"}
+children: [{name: Progress, Label: {}}, {name: Coins, Label: {}}]
 )");
     RunFrames(1);
     EXPECT_EQ(UserProperty::LBRewardCheckPoint(), 200);
     EXPECT_EQ(root->FindChild("Progress")->Get<Label>()->Text(), "120/200");
+    EXPECT_EQ(root->FindChild("Coins")->Get<Label>()->Text(), "25000");
     EXPECT_EQ(Cash::Value(), 500.0 * 50);
     root->Destroy();
     RunSeconds(1);

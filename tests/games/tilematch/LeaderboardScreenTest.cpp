@@ -76,5 +76,28 @@ children: [{name: Tab}]
     EXPECT_TRUE(root->FindChild("Tab")->IsActiveSelf());
 }
 
+// A reload switches the lists off at once and back on 0.1 s later; a second one in between ends on too.
+TEST(TileMatchBoardTab, AReloadBringsTheListsBackAndTwoCloseTogetherEndOn) {
+    for (const std::string mode : {"Match3", "Ziriz2"}) {
+        SCOPED_TRACE(mode);
+        const Ref<Node> root = Build(mode +
+                                     ".Feature.FLeaderboard.CheckLeaderboard: {leaderboardNode: \"@Lists\"}\n"
+                                     "children: [{name: Lists}]");
+        RunFrames(1);
+        Node& lists = *root->FindChild("Lists");
+        auto& reload = *root->Get<tilematch::leaderboard::CheckLeaderboardBase>();
+        EXPECT_TRUE(lists.IsActiveSelf());
+        reload.ReloadLeaderboard();
+        EXPECT_FALSE(lists.IsActiveSelf());
+        RunSeconds(0.05f);
+        reload.ReloadLeaderboard();
+        EXPECT_FALSE(lists.IsActiveSelf());
+        RunSeconds(0.2f);
+        EXPECT_TRUE(lists.IsActiveSelf());
+        root->Destroy();
+        RunFrames(1);
+    }
+}
+
 } // namespace
 } // namespace Match3::Feature::FLeaderboard
