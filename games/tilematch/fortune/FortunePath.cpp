@@ -29,8 +29,9 @@ namespace tilematch::fortune {
 using Match3::FortuneConfig;
 using Match3::FortuneReward;
 
-FortuneState Load(const PathMode& mode) {
-    const shell::MatchSaveRecord& save = *mode.save();
+namespace {
+
+FortuneState LoadFrom(const shell::MatchSaveRecord& save) {
     return {.curFortuneStreak = save.curFortuneStreak,
             .maxFortuneStreak = save.maxFortuneStreak,
             .customFortuneStreak = save.customFortuneStreak,
@@ -40,8 +41,7 @@ FortuneState Load(const PathMode& mode) {
             .preFortuneFirstReward = save.preFortuneFirstReward};
 }
 
-void Keep(const PathMode& mode, const FortuneState& state, bool saveNow) {
-    shell::MatchSaveRecord& save = *mode.save();
+void KeepIn(shell::MatchSaveRecord& save, const FortuneState& state, bool saveNow) {
     save.curFortuneStreak = state.curFortuneStreak;
     save.maxFortuneStreak = state.maxFortuneStreak;
     save.customFortuneStreak = state.customFortuneStreak;
@@ -54,6 +54,16 @@ void Keep(const PathMode& mode, const FortuneState& state, bool saveNow) {
     } else {
         save.dirty = true;
     }
+}
+
+} // namespace
+
+FortuneState Load(const PathMode& mode) {
+    return LoadFrom(*mode.save());
+}
+
+void Keep(const PathMode& mode, const FortuneState& state, bool saveNow) {
+    KeepIn(*mode.save(), state, saveNow);
 }
 
 namespace {
@@ -98,10 +108,10 @@ Rearm& RearmOf(const PathMode& mode) {
     return rearms[mode.fork == Fork::Triple ? 1 : 0];
 }
 
-Task<> SendRearm(const PathMode* mode) {
+Task<> SendRearm(const PathMode* mode, shell::MatchSaveRecord* record) {
     Rearm& rearm = RearmOf(*mode);
     rearm.pending = true;
-    shell::MatchSaveRecord& save = *mode->save();
+    shell::MatchSaveRecord& save = *record;
     co_await save.fortunePathTime.UpdateTimeByDay(save.TimeKey(mode->timerId), 1);
     if (mode->save()) mode->save()->dirty = true;
     rearm.pending = false;
@@ -163,8 +173,11 @@ void CheckFortuneReward(const PathMode& mode, float barPercent) {
 }
 
 void RefreshFortunePath(const PathMode& mode) {
-    shell::MatchSaveRecord* save = mode.save();
-    if (!save) return;
+    if (shell::MatchSaveRecord* save = mode.save()) RefreshFortunePath(mode, *save);
+}
+
+void RefreshFortunePath(const PathMode& mode, shell::MatchSaveRecord& record) {
+    shell::MatchSaveRecord* save = &record;
     Rearm& rearm = RearmOf(mode);
     if (rearm.pending) return;
     if (save->fortunePathTime.Id() != mode.timerId) save->fortunePathTime = zelto::SynchronizableTime(mode.timerId);
@@ -172,11 +185,11 @@ void RefreshFortunePath(const PathMode& mode) {
     // One restart for each passed deadline, however often its re-arm has to be sent.
     if (rearm.restartedFor != save->fortunePathTime.LocalTime() || rearm.restartedFor == DateTime()) {
         rearm.restartedFor = save->fortunePathTime.LocalTime();
-        FortuneState state = Load(mode);
+        FortuneState state = LoadFrom(*save);
         DailyRefresh(mode.fork, state);
-        Keep(mode, state, ResetsSaveNow(mode));
+        KeepIn(*save, state, ResetsSaveNow(mode));
     }
-    SendRearm(&mode);
+    SendRearm(&mode, save);
 }
 
 void ResetWhenLose(const PathMode& mode) {

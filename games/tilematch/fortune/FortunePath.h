@@ -57,6 +57,8 @@ std::vector<Match3::FortuneReward> ChestRewards(const PathMode& mode, const Matc
 void CheckFortuneReward(const PathMode& mode, float barPercent);
 // A new day starts the path again, once a passed deadline; none while the last restart's deadline is on its way.
 void RefreshFortunePath(const PathMode& mode);
+// The same for a record that is being made or read.
+void RefreshFortunePath(const PathMode& mode, shell::MatchSaveRecord& save);
 // The climb starts again as after a lost run.
 void ResetWhenLose(const PathMode& mode);
 
@@ -229,6 +231,10 @@ public:
 // The pair path's resets, kept by the mode rather than by its countdown.
 struct FortunePathManager {
     static void RefreshFortunePath() { tilematch::fortune::RefreshFortunePath(PathModeOf()); }
+    // The pair record starts its path's day when it is made or read.
+    static void InitFortuneData(tilematch::shell::MatchSaveRecord& save) {
+        tilematch::fortune::RefreshFortunePath(PathModeOf(), save);
+    }
     static void ResetWhenLose() { tilematch::fortune::ResetWhenLose(PathModeOf()); }
 };
 

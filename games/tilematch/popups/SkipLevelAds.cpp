@@ -138,9 +138,11 @@ void RewardAdsSkipLevel::OnAdsRewarded() {
 }
 
 void RewardAdsSkipLevel::CompleteDailyPuzzle() const {
+    // The day chosen on the calendar, which the skip has already paid for.
     if (shell::MatchSaveRecord* record = Record()) {
-        const DateTime today = Calendar::Today();
-        record->DPCompleteDay(today, today.Day());
+        const DateTime chosen = Match3::Feature::DailyPuzzle::DailyPuzzleDefine::day;
+        const DateTime day = chosen == DateTime() ? Calendar::Today() : chosen;
+        record->DPCompleteDay(day, day.Day());
     }
 }
 
@@ -195,10 +197,6 @@ tilematch::shell::MatchSaveRecord* UIRewardAdsSkipLevel::Record() const {
 
 void UIRewardAdsSkipLevel::RaiseLevel() const {
     UserProperty::Match3Level.Set(UserProperty::Match3Level() + 1);
-}
-
-void UIRewardAdsSkipLevel::CompleteDailyPuzzle() const {
-    if (Match3SaveData::Ins()) Feature::DailyPuzzle::DailyPuzzleDefine::RecordWin();
 }
 
 void UIRewardAdsSkipLevel::EndLevel() {

@@ -81,7 +81,7 @@ protected:
     // The completion, after them.
     virtual void ShowCompletion(int star) = 0;
     // The daily puzzle's day is done.
-    virtual void CompleteDailyPuzzle() const;
+    void CompleteDailyPuzzle() const;
 
     const ShellMode& mode;
 
@@ -111,7 +111,6 @@ protected:
     void RaiseLevel() const override;
     void EndLevel() override;
     void ShowCompletion(int star) override;
-    void CompleteDailyPuzzle() const override;
 };
 } // namespace Match3
 

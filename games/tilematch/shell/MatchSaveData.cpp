@@ -10,6 +10,7 @@
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/config/RemoteConfigManager.h"
+#include "games/tilematch/fortune/FortunePath.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
 #include "games/tilematch/shell/UserDataUpdateHandler.h"
 
@@ -43,6 +44,16 @@ int MatchSaveData::TileCount() const {
 
 std::string MatchSaveData::TimeKey(int) const {
     return UserProperty::UserId();
+}
+
+void MatchSaveData::OnInit() {
+    MatchSaveRecord::OnInit();
+    Feature::FortunePath::FortunePathManager::InitFortuneData(*this);
+}
+
+void MatchSaveData::OnLoad() {
+    MatchSaveRecord::OnLoad();
+    Feature::FortunePath::FortunePathManager::InitFortuneData(*this);
 }
 } // namespace Ziriz2
 

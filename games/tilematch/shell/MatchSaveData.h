@@ -145,6 +145,9 @@ public:
 protected:
     int TileCount() const override;
     int LevelChestStamp() const override { return 5; }
+    // A record made or read starts its fortune path's day, once its deadline has passed.
+    void OnInit() override;
+    void OnLoad() override;
 
 public:
     // The pair mode keeps all of its deadlines under the player's one key.

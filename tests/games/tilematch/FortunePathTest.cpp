@@ -3,6 +3,7 @@
 // the daily restart runs once per passed deadline; the pair calendar's chests and won days pay cash once.
 #include "app/shell/player/Currencies.h"
 #include "engine/core/time/Calendar.h"
+#include "engine/loop/Loop.h"
 #include "engine/render/Image.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
@@ -137,6 +138,24 @@ TEST(TileMatchFortunePath, TheDailyRestartRunsOncePerPassedDeadline) {
     EXPECT_EQ(save->curFortuneStreak, 0);
 }
 
+TEST(TileMatchFortunePath, ThePairRecordStartsItsPathsDayWhenItIsMadeOrRead) {
+    Calendar::SetUtcNow({2026, 12, 29, 12});
+    EarlierRun([] {
+        const Ref<Ziriz2::MatchSaveData> save = Ziriz2::MatchSaveData::Ins();
+        EXPECT_GT(save->fortunePathTime.DiffSeconds(), 0);
+        save->curFortuneStreak = 2;
+        save->fortuneRewarded = {0};
+        save->Save();
+        Loop::Quit();
+    });
+    // Read again the next day: the path starts afresh and forgets the day's first rewards.
+    Calendar::SetUtcNow({2026, 12, 30, 12});
+    const Ref<Ziriz2::MatchSaveData> save = Ziriz2::MatchSaveData::Ins();
+    EXPECT_EQ(save->curFortuneStreak, 0);
+    EXPECT_TRUE(save->fortuneRewarded.empty());
+    EXPECT_GT(save->fortunePathTime.DiffSeconds(), 0);
+}
+
 TEST(TileMatchPairDailyPuzzle, EachMilestoneChestPaysCashOnceAndAWinTicksItsDay) {
     Calendar::SetUtcNow({2026, 12, 29, 12});
     const Ziriz2::MatchGameConfig& config = *Ziriz2::MatchGameConfig::Ins();
@@ -199,6 +218,26 @@ TEST(TileMatchCalendar, TheMonthLaysOutItsDaysAndTheStripItsChests) {
     EXPECT_FALSE(slot("Chest3")->closeChest->IsActiveSelf());
     EXPECT_TRUE(slot("Chest3")->openChest->IsActiveSelf());
     EXPECT_NEAR(Find(calendar, "MilestoneFill")->Get<Image>()->FillAmount(), 0.35f, 1e-6f);
+}
+
+TEST(TileMatchCalendar, WithoutLivesTheTripleOpensItsLifeShopAndThePairNothing) {
+    Calendar::SetUtcNow({2026, 12, 29, 12});
+    Life::AddValue(-static_cast<int>(Life::Value()), {}, {}, true);
+    const Ref<DailyPuzzlePopup> calendar = DailyPuzzlePopup::Show();
+    RunSeconds(1);
+    calendar->OnPlayButtonClick();
+    RunSeconds(1);
+    EXPECT_EQ(Popups::LastShownName(), "ShopLife");
+
+    Popups::HideAll();
+    RunSeconds(1);
+    const Ref<Ziriz2::Feature::DailyPuzzle::DailyPuzzlePopup> pair =
+        Ziriz2::Feature::DailyPuzzle::DailyPuzzlePopup::Show();
+    RunSeconds(1);
+    pair->OnPlayButtonClick();
+    RunSeconds(1);
+    EXPECT_EQ(Popups::LastShownName(), "DailyPuzzle");
+    EXPECT_FALSE(Popups::AnyVisible());
 }
 
 } // namespace

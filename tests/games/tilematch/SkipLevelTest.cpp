@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Button.h"
 #include "framework/ui/widgets/UICountDownTime.h"
 #include "games/tilematch/config/MatchGameConfig.h"
+#include "games/tilematch/dailypuzzle/DailyPuzzleDefine.h"
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/popups/SkipLevelAds.h"
 #include "games/tilematch/shell/MatchSaveData.h"
@@ -152,6 +153,18 @@ TEST_F(TileMatchSkipLevel, ASkippedDailyPuzzlePaysItsCoinsAndCompletesTheDayButK
     EXPECT_TRUE(save->DPIsCompletedDay({2026, 12, 29}, 29));
     Match3::ShellServices::Install(nullptr);
     FetchRemoteValues({});
+}
+
+TEST_F(TileMatchSkipLevel, ASkippedEarlierDayIsTheDayTicked) {
+    Match3::ShellServices::Install(std::make_unique<DailyShell>());
+    Match3::Feature::DailyPuzzle::DailyPuzzleDefine::day = {2026, 12, 4};
+    Lose(3);
+    Open().skip->OnAdsRewarded();
+    const Ref<Ziriz2::MatchSaveData> save = Ziriz2::MatchSaveData::Ins();
+    EXPECT_TRUE(save->DPIsCompletedDay({2026, 12, 1}, 4));
+    EXPECT_FALSE(save->DPIsCompletedDay({2026, 12, 1}, 29));
+    Match3::Feature::DailyPuzzle::DailyPuzzleDefine::day = {};
+    Match3::ShellServices::Install(nullptr);
 }
 
 } // namespace
