@@ -12,30 +12,12 @@ namespace Match3 {
 
 REGISTER_CLASS(StreakViewController);
 
-void StreakViewController::OnCreate() {
-    if (instance && instance != this) instance->DestroyComponent();
-    instance = this;
-}
-
-void StreakViewController::OnDestroy() {
-    if (instance == this) instance = {};
-}
-
 } // namespace Match3
 
 namespace Ziriz2 {
 
 REGISTER_CLASS(StreakViewController);
 REGISTER_CLASS(FreezeEffectAnimation);
-
-void StreakViewController::OnCreate() {
-    if (instance && instance != this) instance->DestroyComponent();
-    instance = this;
-}
-
-void StreakViewController::OnDestroy() {
-    if (instance == this) instance = {};
-}
 
 } // namespace Ziriz2
 

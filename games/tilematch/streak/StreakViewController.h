@@ -55,34 +55,42 @@ private:
     float tierAlpha = 1;
 };
 
+// A newer view of the mode replaces the one registered.
+template <class Self>
+class StreakTierViewOf : public StreakTierView {
+public:
+    static Ref<Self> Ins() { return instance; }
+
+protected:
+    using StreakTierView::StreakTierView;
+
+private:
+    void OnCreate() override {
+        if (instance && instance.Get() != this) instance->DestroyComponent();
+        instance = static_cast<Self*>(this);
+    }
+    void OnDestroy() override {
+        if (instance.Get() == this) instance = {};
+    }
+    static inline Ref<Self> instance;
+};
+
 // The mode's own tier view, null while its scene holds none.
 StreakTierView* TierViewOf(const ShellMode& mode);
 
 } // namespace tilematch::streak
 
 namespace Match3 {
-class StreakViewController : public tilematch::streak::StreakTierView {
+class StreakViewController : public tilematch::streak::StreakTierViewOf<StreakViewController> {
 public:
-    StreakViewController() : StreakTierView(tilematch::kMatch3Shell) {}
-    static Ref<StreakViewController> Ins() { return instance; }
-
-private:
-    void OnCreate() override;
-    void OnDestroy() override;
-    static inline Ref<StreakViewController> instance;
+    StreakViewController() : StreakTierViewOf(tilematch::kMatch3Shell) {}
 };
 } // namespace Match3
 
 namespace Ziriz2 {
-class StreakViewController : public tilematch::streak::StreakTierView {
+class StreakViewController : public tilematch::streak::StreakTierViewOf<StreakViewController> {
 public:
-    StreakViewController() : StreakTierView(tilematch::kZiriz2Shell) {}
-    static Ref<StreakViewController> Ins() { return instance; }
-
-private:
-    void OnCreate() override;
-    void OnDestroy() override;
-    static inline Ref<StreakViewController> instance;
+    StreakViewController() : StreakTierViewOf(tilematch::kZiriz2Shell) {}
 };
 } // namespace Ziriz2
 

@@ -9,6 +9,7 @@
 #include "games/tilematch/popups/EndPopups.h"
 #include "games/tilematch/popups/LevelLossPopups.h"
 #include "games/tilematch/popups/PairLevelFailed.h"
+#include "games/tilematch/popups/SkipLevelAds.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shop/WeeklyShop.h"
 #include "games/tilematch/streak/StreakManager.h"
@@ -255,6 +256,7 @@ TEST(TileMatchLevelLoss, APairQuitWarnsOfTheFortunePathFirstAndTheQuitSettlesThe
     EXPECT_TRUE(Shown("UILevelQuit"));
     EXPECT_FALSE(Shown("UILoseFortune"));
     const Ref<LevelEndPopup> quit = World::Find<LevelEndPopup>();
+    const int failed = RewardAdsSkipLevel::Counts(kZiriz2Shell).currentLevelFailed;
     quit->homeButton->Click();
     quit->homeButton->Click();
     EXPECT_EQ(play.quits, (std::vector<std::string>{"quit"}));
@@ -262,6 +264,8 @@ TEST(TileMatchLevelLoss, APairQuitWarnsOfTheFortunePathFirstAndTheQuitSettlesThe
     RunUntil([] { return World::Find<YouLosePopupBase>() != nullptr; }, 20);
     ASSERT_TRUE(World::Find<YouLosePopupBase>());
     EXPECT_EQ(Ziriz2::MatchSaveData::Ins()->curFortuneStreak, 0);
+    // A plain quit counts one failure of the level toward its skip.
+    EXPECT_EQ(RewardAdsSkipLevel::Counts(kZiriz2Shell).currentLevelFailed, failed + 1);
 }
 
 TEST(TileMatchLevelLoss, APairLevelLostByTimeAsksInTheFailFormAndGoesOnOnce) {
