@@ -20,6 +20,7 @@
 #include "games/tilematch/dailypuzzle/DailyPuzzleDefine.h"
 #include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
+#include "games/tilematch/popups/ContinueLastLevel.h"
 #include "games/tilematch/popups/SkipLevelAds.h"
 #include "games/tilematch/rewards/LevelCompletePopup.h"
 #include "games/tilematch/rewards/RewardRules.h"
@@ -133,6 +134,14 @@ bool LevelRewardBase::DPMode() const {
 
 bool LevelRewardBase::AdChoiceOpen() const {
     return UserProperty::Match3Level() >= RemoteConfigManager::GetInt("level_claim_x5", 5);
+}
+
+void LevelRewardBase::RemoveLevelCompleted() const {
+    const Ref<UserBackupSaveData> backup = UserBackupSaveData::Ins();
+    if (!backup) return;
+    // Written with the claim that pays the level.
+    const zelto::LocalData::Together together({backup});
+    backup->RemoveLevelCompleted();
 }
 
 void LevelRewardBase::ResetSkipCount() const {
@@ -258,6 +267,7 @@ void LevelRewardBase::Claim(int multiplier) {
             zelto::UserData::AddStat(UserProperty::UserCoin.id, winCoinAmount);
             save.ShufflePoolObjects(false);
         }
+        RemoveLevelCompleted();
         zelto::UserData::Ins()->dirty = true;
     }
     if (multiplier == 1 || paid == star) {
