@@ -25,6 +25,7 @@
 #include "games/tilematch/rewards/LevelCompletePopup.h"
 #include "games/tilematch/rewards/RewardRules.h"
 #include "games/tilematch/screens/PairInGameView.h"
+#include "games/tilematch/shell/AdsLevelHandler.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
 
@@ -144,6 +145,10 @@ void LevelRewardBase::RemoveLevelCompleted() const {
     backup->RemoveLevelCompleted();
 }
 
+void LevelRewardBase::ShowEndInterstitial() const {
+    if (!skipInterstitialAds) CustomAdsManager::ShowInterstitialAds("end", {});
+}
+
 void LevelRewardBase::ResetSkipCount() const {
     UIRewardAdsSkipLevel::RestartCurrentLevelFailed();
 }
@@ -180,6 +185,7 @@ void LevelRewardBase::OpenContainer() {
                      .Ease(Ease::InOutFlash)
                      .Yoyo();
     RevealButtons();
+    ShowEndInterstitial();
 }
 
 void LevelRewardBase::PickMultiplier() {
