@@ -208,6 +208,14 @@ std::vector<std::string> LevelFaults(const BaseLevelConfig& level, int matchAmou
     return faults;
 }
 
+void ValidateBonuses(const std::vector<BonusConfig>& bonuses, Problems& problems) {
+    for (const char* name : {"rating", "vip", "firstrename"}) {
+        if (std::ranges::count(bonuses, std::string_view(name), &BonusConfig::name) != 1) {
+            problems.Add(std::string("one bonus named ") + name);
+        }
+    }
+}
+
 void Match3GameConfig::Validate(Problems& problems) {
     if (matchAmount != 3) problems.Add("matchAmount 3: three alike merge in this mode");
     if (startLevelRepeat < 1) problems.Add("a startLevelRepeat of 1 or more");
@@ -245,6 +253,8 @@ void Match3GameConfig::Validate(Problems& problems) {
         }
     }
     if (!badgeOne) problems.Add("a badge with id 1");
+    ValidateRewards(problems);
+    ValidateBonuses(bonusConfigs, problems);
 }
 
 } // namespace Match3

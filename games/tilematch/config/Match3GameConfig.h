@@ -78,6 +78,9 @@ struct BonusConfig : zelto::BaseData {
     RewardDetail rewardDetail;
 };
 
+// The bonuses that the rating, the first name and the removal of ads show and pay, each named once.
+void ValidateBonuses(const std::vector<BonusConfig>& bonuses, Problems& problems);
+
 struct Range {
     void Describe(Fields& f);
 

@@ -204,6 +204,13 @@ void MatchGameConfig::Validate(Problems& problems) {
     for (const DailyPuzzleConfig& daily : dailyPuzzleConfigs) {
         if (!daily.isRandom) check(daily, "daily puzzle " + std::to_string(daily.day));
     }
+    ValidateRewards(problems);
+    Match3::ValidateBonuses(bonusConfigs, problems);
+    // The star and level chests draw their booster from the first booster chest.
+    const auto booster = std::ranges::find(chestConfigs, RandomChestType::Booster, &ChestConfig::randomChestType);
+    if (booster == chestConfigs.end() || booster->rewardDetail.Rewards().empty()) {
+        problems.Add("a Booster chest config with a reward");
+    }
 }
 
 } // namespace Ziriz2

@@ -2,6 +2,12 @@
 
 namespace tilematch {
 
+void MatchSettings::ValidateRewards(Problems& problems) const {
+    if (levelChestStamp <= 0) problems.Add("a levelChestStamp above 0");
+    if (starChestAmount <= 0) problems.Add("a starChestAmount above 0");
+    if (needleDuration <= 0) problems.Add("a needleDuration above 0");
+}
+
 void MatchSettings::DescribeSettings(Fields& f) {
     f.Optional("waitPlayDuration", waitPlayDuration);
     f.Optional("itemRotateDuration", itemRotateDuration);

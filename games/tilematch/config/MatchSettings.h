@@ -8,6 +8,8 @@ namespace tilematch {
 
 struct MatchSettings {
     void DescribeSettings(Fields& f);
+    // The chests open at a mark and the level chest moves on by a step; the level reward's needle takes time to swing.
+    void ValidateRewards(Problems& problems) const;
 
     float waitPlayDuration = 0;
     float itemRotateDuration = 0;

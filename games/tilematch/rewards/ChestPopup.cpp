@@ -178,15 +178,45 @@ void ChestPopup::SetParams(std::vector<RewardObject> objects) {
     questRewards = std::move(objects);
 }
 
-void ChestPopup::Describe(Fields& f) {
+void ChestPopupBase::Describe(Fields& f) {
     BasePopup::Describe(f);
-    f.Optional("headerText", headerText);
     f.Optional("header", header);
     f.Optional("chest", chest);
     f.Required("button", button);
     f.Required("rewardContainer", rewardContainer);
     f.Required("slot", slot);
     f.Optional("timeDelay", timeDelay);
+}
+
+void ChestPopupBase::OnStart() {
+    button->SetLocalScale(Vec3(0));
+    if (header) header->SetLocalScale(Vec3(0));
+    if (chest) chest->SetActive(false);
+    slot->SetActive(false);
+}
+
+void ChestPopupBase::HoldFlights() {
+    if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins()) {
+        collecting->SetAllowCollect(false);
+    }
+}
+
+void ChestPopupBase::FlyIn() const {
+    if (chest) {
+        chest->SetActive(true);
+        chest->SetLocalScale(Vec3(0.3f));
+        Tween::Scale(chest, 1, 0.5f).Ease(Ease::OutBack);
+    }
+    if (header) Tween::Scale(header, 1, 0.5f);
+}
+
+void ChestPopupBase::Nudge() const {
+    if (chest) Tween::PunchScale(chest, Vec3(0.15f), 0.5f, {.vibrato = 5, .elasticity = 1});
+}
+
+void ChestPopup::Describe(Fields& f) {
+    ChestPopupBase::Describe(f);
+    f.Optional("headerText", headerText);
     f.Action("CollectReward", &ChestPopup::CollectReward);
 }
 
@@ -196,33 +226,19 @@ void ChestPopup::SetParams(ChestRewardType type, ChestRewards given, int day) {
     dailyIdx = day;
 }
 
-void ChestPopup::OnStart() {
-    button->SetLocalScale(Vec3(0));
-    if (header) header->SetLocalScale(Vec3(0));
-    if (chest) chest->SetActive(false);
-    slot->SetActive(false);
-}
-
 void ChestPopup::OnShow() {
     BasePopup::OnShow();
-    if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins()) {
-        collecting->SetAllowCollect(false);
-    }
+    HoldFlights();
     if (headerText) headerText->SetText(LookOf(chestRewardType).header);
     StartRoutine(this, Opening());
 }
 
 Routine ChestPopup::Opening() {
     const Look look = LookOf(chestRewardType);
-    if (chest) {
-        chest->SetActive(true);
-        chest->SetLocalScale(Vec3(0.3f));
-        Tween::Scale(chest, 1, 0.5f).Ease(Ease::OutBack);
-    }
-    if (header) Tween::Scale(header, 1, 0.5f);
+    FlyIn();
     co_await Seconds(look.firstDelay);
     Audio::Play(sounds, "chestFlying");
-    if (chest) Tween::PunchScale(chest, Vec3(0.15f), 0.5f, {.vibrato = 5, .elasticity = 1});
+    Nudge();
     co_await Seconds(look.flightDelay);
     Audio::Play(sounds, "openchest");
     co_await Seconds(timeDelay);

@@ -43,7 +43,32 @@ private:
     Tween bob;
 };
 
-class ChestPopup : public zelto::BasePopup {
+// What both modes' chests share: the layout they fill, the held reward flights, and the chest flying in under its
+// header. The modes' classes are not of one another's, so that each finds its own popup by name.
+class ChestPopupBase : public zelto::BasePopup {
+public:
+    void Describe(Fields& f) override;
+
+protected:
+    void OnStart() override;
+    // Holds the reward flights while the chest shows.
+    static void HoldFlights();
+    // The chest pops in and the header grows, over half a second.
+    void FlyIn() const;
+    // The chest's nudge as it lands.
+    void Nudge() const;
+
+    Ref<Node> header;
+    Ref<Node> chest;
+    Ref<Node> button;
+    Ref<Node> rewardContainer;
+    // A hidden reward slot, copied for each reward.
+    Ref<Node> slot;
+    float timeDelay = 0.3f;
+    bool collected = false;
+};
+
+class ChestPopup : public ChestPopupBase {
 public:
     // Draws the chest's rewards, credits them together with `record` (the counter that paid for it) in one save, and
     // shows them. `coin` is the amount of a leaderboard or daily-puzzle chest, `day` a daily-puzzle chest's milestone.
@@ -75,27 +100,18 @@ public:
     void Describe(Fields& f) override;
 
 private:
-    void OnStart() override;
     void OnShow() override;
     void OnHide() override;
     Routine Opening();
     void LayOut(int index, const std::string& currency, int amount);
 
     Ref<Label> headerText;
-    Ref<Node> header;
-    Ref<Node> chest;
-    Ref<Node> button;
-    Ref<Node> rewardContainer;
-    // A hidden reward slot, copied for each reward: an "Icon" image and an "Amount" label.
-    Ref<Node> slot;
-    float timeDelay = 0.3f;
 
     ChestRewardType chestRewardType = ChestRewardType::STAR;
     ChestRewards rewards;
     int dailyIdx = 0;
     // A daily-login chest's rewards, slot by slot.
     std::vector<RewardObject> questRewards;
-    bool collected = false;
 };
 
 } // namespace Match3

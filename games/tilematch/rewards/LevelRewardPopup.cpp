@@ -20,10 +20,12 @@
 #include "games/tilematch/dailypuzzle/DailyPuzzleDefine.h"
 #include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
+#include "games/tilematch/popups/ContinueLastLevel.h"
 #include "games/tilematch/popups/SkipLevelAds.h"
 #include "games/tilematch/rewards/LevelCompletePopup.h"
 #include "games/tilematch/rewards/RewardRules.h"
 #include "games/tilematch/screens/PairInGameView.h"
+#include "games/tilematch/shell/AdsLevelHandler.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
 
@@ -135,6 +137,18 @@ bool LevelRewardBase::AdChoiceOpen() const {
     return UserProperty::Match3Level() >= RemoteConfigManager::GetInt("level_claim_x5", 5);
 }
 
+void LevelRewardBase::RemoveLevelCompleted() const {
+    const Ref<UserBackupSaveData> backup = UserBackupSaveData::Ins();
+    if (!backup) return;
+    // Written with the claim that pays the level.
+    const zelto::LocalData::Together together({backup});
+    backup->RemoveLevelCompleted();
+}
+
+void LevelRewardBase::ShowEndInterstitial() const {
+    if (!skipInterstitialAds) CustomAdsManager::ShowInterstitialAds("end", {});
+}
+
 void LevelRewardBase::ResetSkipCount() const {
     UIRewardAdsSkipLevel::RestartCurrentLevelFailed();
 }
@@ -171,6 +185,7 @@ void LevelRewardBase::OpenContainer() {
                      .Ease(Ease::InOutFlash)
                      .Yoyo();
     RevealButtons();
+    ShowEndInterstitial();
 }
 
 void LevelRewardBase::PickMultiplier() {
@@ -258,6 +273,7 @@ void LevelRewardBase::Claim(int multiplier) {
             zelto::UserData::AddStat(UserProperty::UserCoin.id, winCoinAmount);
             save.ShufflePoolObjects(false);
         }
+        RemoveLevelCompleted();
         zelto::UserData::Ins()->dirty = true;
     }
     if (multiplier == 1 || paid == star) {

@@ -48,6 +48,10 @@ protected:
     virtual std::string_view Sounds() const { return "Sfx_Match3"; }
     // The won level's loss count starts again, so the skip offer waits for new losses.
     virtual void ResetSkipCount() const;
+    // The triple mode's pending won level, now paid, is pending no more; the pair mode keeps none.
+    virtual void RemoveLevelCompleted() const;
+    // The triple mode's end-of-level interstitial as the claims open, unless skipped; the pair mode shows none here.
+    virtual void ShowEndInterstitial() const;
     virtual int ModeLevel() const;
     virtual void SetModeLevel(int level) const;
     virtual bool DPMode() const;
@@ -144,6 +148,8 @@ private:
     int RemoteInt(std::string_view key, int fallback) const override;
     std::string_view Sounds() const override { return "Sfx_Match"; }
     void ResetSkipCount() const override;
+    void RemoveLevelCompleted() const override {}
+    void ShowEndInterstitial() const override {}
     int ModeLevel() const override;
     void SetModeLevel(int level) const override;
     bool DPMode() const override { return false; }

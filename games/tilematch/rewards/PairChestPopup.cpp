@@ -119,13 +119,7 @@ Ref<ChestPopup> ChestPopup::OpenBundle(ChestRewardType type, const RewardDetail&
 }
 
 void ChestPopup::Describe(Fields& f) {
-    BasePopup::Describe(f);
-    f.Optional("header", header);
-    f.Optional("chest", chest);
-    f.Required("button", button);
-    f.Required("rewardContainer", rewardContainer);
-    f.Required("slot", slot);
-    f.Optional("timeDelay", timeDelay);
+    ChestPopupBase::Describe(f);
     f.Action("CollectReward", &ChestPopup::CollectReward);
 }
 
@@ -134,32 +128,18 @@ void ChestPopup::SetParams(ChestRewardType type, ChestRewards rewards) {
     currentRewards = std::move(rewards);
 }
 
-void ChestPopup::OnStart() {
-    button->SetLocalScale(Vec3(0));
-    if (header) header->SetLocalScale(Vec3(0));
-    if (chest) chest->SetActive(false);
-    slot->SetActive(false);
-}
-
 void ChestPopup::OnShow() {
     BasePopup::OnShow();
-    if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins()) {
-        collecting->SetAllowCollect(false);
-    }
+    HoldFlights();
     GameBroker::Notify("SetAlpha");
     StartRoutine(this, Opening());
 }
 
 Routine ChestPopup::Opening() {
-    if (chest) {
-        chest->SetActive(true);
-        chest->SetLocalScale(Vec3(0.3f));
-        Tween::Scale(chest, 1, 0.5f).Ease(Ease::OutBack);
-    }
-    if (header) Tween::Scale(header, 1, 0.5f);
+    FlyIn();
     co_await Seconds(1);
     Audio::Play(kSounds, "chestFlying");
-    if (chest) Tween::PunchScale(chest, Vec3(0.15f), 0.5f, {.vibrato = 5, .elasticity = 1});
+    Nudge();
     co_await Seconds(1.3f);
     Audio::Play(kSounds, "openchest");
     co_await Seconds(timeDelay);

@@ -8,7 +8,7 @@
 
 #include "engine/motion/Routine.h"
 #include "framework/core/definitions/rewards/RewardDetail.h"
-#include "framework/ui/popups/BasePopup.h"
+#include "games/tilematch/rewards/ChestPopup.h"
 
 namespace Ziriz2 {
 
@@ -16,7 +16,7 @@ enum class ChestRewardType { STAR = 0, LEVEL = 1, LEADERBOARD = 2, STARDAIlY = 3
 
 using ChestRewards = std::vector<std::pair<RewardObject, int>>;
 
-class ChestPopup : public zelto::BasePopup {
+class ChestPopup : public Match3::ChestPopupBase {
 public:
     // Draws the chest's rewards, credits them together with `record` (the counter that paid for it), and shows them.
     // `coinEarn` is the Cash of a chest that is not a star or level chest.
@@ -37,23 +37,14 @@ public:
 private:
     static Ref<ChestPopup> ShowCredited(ChestRewardType type, ChestRewards rewards,
                                         const std::function<void()>& record);
-    void OnStart() override;
     void OnShow() override;
     void OnWillHide() override;
     void OnHide() override;
     Routine Opening();
     Routine LayOutAll();
 
-    Ref<Node> header;
-    Ref<Node> chest;
-    Ref<Node> button;
-    Ref<Node> rewardContainer;
-    Ref<Node> slot;
-    float timeDelay = 0.3f;
-
     ChestRewardType chestRewardType = ChestRewardType::STAR;
     ChestRewards currentRewards;
-    bool collected = false;
 };
 
 } // namespace Ziriz2

@@ -118,6 +118,10 @@ TEST(PairConfig, SettingsChecks) {
         {[](MatchGameConfig& c) { std::swap(c.unlockTileConfigs[0], c.unlockTileConfigs[1]); }, "rising levels"},
         {[](MatchGameConfig& c) { c.levelConfigs.erase(c.levelConfigs.begin() + 3); }, "every number 1 to N"},
         {[](MatchGameConfig& c) { c.levelConfigs[0].segments[0].levelDetails[0].amount += 1; }, "level 1: segment 0"},
+        {[](MatchGameConfig& c) { c.chestConfigs.clear(); }, "a Booster chest config"},
+        {[](MatchGameConfig& c) { c.needleDuration = 0; }, "needleDuration"},
+        {[](MatchGameConfig& c) { c.levelChestStamp = 0; }, "levelChestStamp"},
+        {[](MatchGameConfig& c) { c.bonusConfigs.pop_back(); }, "one bonus named"},
     };
     for (const Case& c : cases) {
         MatchGameConfig spoilt = config;

@@ -18,6 +18,7 @@
 #include "games/tilematch/popups/EndPopups.h"
 #include "games/tilematch/popups/RatingPopup.h"
 #include "games/tilematch/popups/SettingPopup.h"
+#include "games/tilematch/rewards/LevelRewardPopup.h"
 #include "games/tilematch/shell/CheckRating.h"
 #include "games/tilematch/shell/GameUIManager.h"
 #include "games/tilematch/shell/LoadingDecor.h"
@@ -448,6 +449,8 @@ TEST(TileMatchLastLevel, APendingWinIsOfferedOnceThenTakenOrLetGo) {
     EXPECT_EQ(backup->lastLevelCompleted->level, 7);
 
     for (const bool take : {true, false}) {
+        // The claim of the last round let the level go.
+        backup->AddLevelCompleted(7, 3);
         std::vector<bool> heard;
         const Ref<ContinueLastLevelPopup> popup =
             ContinueLastLevelPopup::Show({App, [&](bool v) { heard.push_back(v); }});
@@ -462,6 +465,12 @@ TEST(TileMatchLastLevel, APendingWinIsOfferedOnceThenTakenOrLetGo) {
         // Taken, the level's reward pays it, and the claim there lets it go; let go, nothing of it is left.
         EXPECT_EQ(Popups::LastShownName(), take ? "LevelReward" : "ContinueLastLevelPopup");
         EXPECT_EQ(backup->HaveLevelCompleted(), take);
+        if (take) {
+            const Ref<LevelRewardPopup> reward = Popups::Top()->Get<LevelRewardPopup>();
+            ASSERT_TRUE(reward);
+            reward->ClaimButtonClick();
+            EXPECT_FALSE(backup->HaveLevelCompleted());
+        }
         Popups::HideAll(Pace::Instant);
         RunFrames(2);
     }
