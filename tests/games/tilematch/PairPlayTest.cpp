@@ -286,6 +286,34 @@ TEST_F(PairPlay, ASecondFreezeReplacesTheFirstsEndAndAPauseInTheThawHoldsTheCloc
     EXPECT_LT(view->SecondsLeft(), held);
 }
 
+// A freeze with little time left: the clock and the frost hold for the freeze's length, then the frost fades, the
+// clock runs on from where it stood and the frost's warning look plays for the last seconds.
+TEST_F(PairPlay, AFreezeWithLittleTimeLeftThawsIntoTheWarningAndRunsOnFromWhereItStood) {
+    Freeze::SetValue(1);
+    Enter(12);
+    const Ref<UITimer> timer = view->timeControl;
+    timer->ResumeTimerWith(4.5f);
+    RunSeconds(0.2f);
+    TapFreeze();
+    EXPECT_EQ(Freeze::Value(), 0);
+    const Ref<Node> frost = view->GetNode().FindChild("Frost");
+    const Ref<Node> overlay = frost->FindChild("Overlay");
+    EXPECT_TRUE(overlay->IsActiveSelf());
+    EXPECT_FALSE(timer->Ticking());
+    const float held = timer->Seconds();
+    RunSeconds(Config().freezeDuration - 0.1f);
+    EXPECT_EQ(timer->Seconds(), held);
+    EXPECT_EQ(timer->timer->GetNode().Get<Animator>()->CurrentState(), "Freeze");
+    RunSeconds(0.6f);
+    EXPECT_FALSE(Frozen());
+    EXPECT_FALSE(overlay->IsActiveSelf());
+    EXPECT_TRUE(timer->Ticking());
+    EXPECT_LT(timer->Seconds(), held);
+    EXPECT_GT(timer->Seconds(), held - 0.5f);
+    EXPECT_EQ(frost->Get<Animator>()->CurrentState(), "TimeOut");
+    EXPECT_EQ(timer->timer->GetNode().Get<Animator>()->CurrentState(), "Normal");
+}
+
 // A pause that leaves the level in play (a lesson's) holds the clock and the freeze's end until the resume; a freeze
 // still running as its segment ends goes with it, and the next segment's clock runs. The boosters answer only in play.
 TEST_F(PairPlay, APauseHoldsAFreezesEndAndASegmentsEndTakesTheFreezeAway) {
