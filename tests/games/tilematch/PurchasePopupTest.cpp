@@ -151,6 +151,19 @@ TEST(TileMatchPurchasePopup, AGoodPurchaseClosesTheHomesCoinShopButNotOneOpenedI
     }
 }
 
+TEST(TileMatchPurchasePopup, TheShopsFreeCoinsShowFromTheLevelThatShowsRewardedAds) {
+    for (const int level : {0, 1000}) {
+        UserProperty::Match3Level.Set(level);
+        ShopCoinPopup::Show();
+        RunSeconds(1);
+        const Ref<Node> entry = ShopCoinPopup::Ins()->GetNode().FindDescendant("FreeCoins");
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->IsActiveSelf(), level == 1000) << level;
+        ShopCoinPopup::Dismiss();
+        RunSeconds(1);
+    }
+}
+
 TEST(TileMatchPurchasePopup, TheNoAdsPopupShowsItsPurchaseAsAskedAndClosesOnceAdsAreGone) {
     UserProperty::Vip.Set(0);
     for (const bool purchase : {true, false}) {
