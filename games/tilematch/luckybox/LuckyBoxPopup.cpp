@@ -145,6 +145,7 @@ void LuckyBoxPopupBase::Describe(Fields& f) {
     f.Required("completeGroup", completeGroup);
     f.Optional("timeNode", timeNode);
     f.Optional("noBoard", noBoard);
+    f.Optional("backButton", backButton);
     f.Optional("countDownTime", countDownTime);
     f.Optional("uiRewardDetail", uiRewardDetail);
     f.Action("OnNoMore", &LuckyBoxPopupBase::OnNoMore);
@@ -211,6 +212,8 @@ void LuckyBoxPopupBase::ShowStage() {
     completeGroup->SetActive(stage == Stage::FreePicked);
     if (txtInfo) txtInfo->SetActive(luckyBoxes && (stage == Stage::Fresh || stage == Stage::ExtraAllowed));
     if (timeNode) timeNode->SetActive(luckyBoxes && stage == Stage::Revealed);
+    // From the free pick until the reveal has ended the board has no way back; the back key still closes it.
+    if (backButton) backButton->SetActive(!revealing && (stage == Stage::Fresh || stage == Stage::Revealed));
 }
 
 void LuckyBoxPopupBase::SetBoxesClickable(bool on) {
@@ -278,6 +281,7 @@ Routine LuckyBoxPopupBase::RevealAnim(std::vector<Ref<zelto::UILuckyBox>> opened
         co_await Seconds(0.1f);
         if (widget) Open(*widget);
     }
+    revealing = false;
     ShowStage();
     co_await Seconds(2);
     Hide();

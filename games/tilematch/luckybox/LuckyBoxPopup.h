@@ -80,6 +80,7 @@ private:
     Ref<Node> completeGroup;
     Ref<Node> timeNode;
     Ref<Node> noBoard;
+    Ref<Node> backButton;
     Ref<zelto::UICountDownTime> countDownTime;
     Ref<zelto::UIRewardDetail> uiRewardDetail;
 

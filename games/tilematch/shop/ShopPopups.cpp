@@ -8,12 +8,14 @@
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Log.h"
 #include "engine/core/text/Strings.h"
+#include "engine/motion/Tween.h"
 #include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "framework/ads/Ads.h"
 #include "framework/ads/config/AdsConfig.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
+#include "framework/core/definitions/properties/UserPropertyAsset.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "framework/services/remoteconfig/RemoteConfig.h"
 #include "games/tilematch/config/Match3GameConfig.h"
@@ -250,6 +252,68 @@ void ShopBoosterPopup::OnHide() {
 void ShopBoosterPopup::OnDestroy() {
     Coin::Unsubscribe(this, &ShopBoosterPopup::Recolour);
     BasePopup::OnDestroy();
+}
+
+REGISTER_CLASS(UIIAPBonus);
+REGISTER_CLASS(UIIAPIconStatus);
+REGISTER_CLASS(CheckVipIAP);
+REGISTER_CLASS(UIIAPLimit);
+
+void UIIAPBonus::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("bonusType", bonusType);
+    f.Optional("currencyId", currencyId);
+    f.Optional("userStatId", userStatId);
+    f.Optional("amount", amount);
+    f.Optional("bonusName", bonusName);
+    f.Optional("icon", icon);
+    f.Optional("bonusText", bonusText);
+}
+
+void UIIAPBonus::OnEnable() {
+    if (currencyId == -1 && userStatId == -1) return;
+    const int shown = amount != 0 ? amount : Match3GameConfig::Ins()->adsPackagedItemBonus;
+    if (icon) {
+        if (bonusType == BonusType::Stat) {
+            const StatDefinition* stat = zelto::UserPropertyAsset::Ins()->FindStat(userStatId);
+            if (stat) icon->SetSprite(stat->displayIcon);
+        } else if (const Ref<zelto::Currency> currency = zelto::UserCurrency::Get(currencyId)) {
+            icon->SetSprite(currency->Icon());
+        }
+    }
+    if (bonusText) bonusText->SetText(bonusName.empty() ? std::to_string(shown) : bonusName);
+}
+
+void UIIAPIconStatus::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("text", text);
+}
+
+void UIIAPIconStatus::OnEnable() {
+    Tween::Delay(this, 0.1f, [this] {
+        if (!text || text->Text().empty()) GetNode().SetActive(false);
+    });
+}
+
+void CheckVipIAP::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("text", text);
+}
+
+void CheckVipIAP::OnStart() {
+    Tween::Delay(this, 0.001f, [this] {
+        if (!text) return;
+        if (text->GetNode().IsActiveSelf()) {
+            GetNode().SetActive(false);
+        } else {
+            GetNode().SetActive(!text->Text().empty());
+        }
+    });
+}
+
+void UIIAPLimit::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("iapPackageId", iapPackageId);
 }
 
 } // namespace Match3

@@ -89,6 +89,55 @@ private:
     bool granted = false;
 };
 
+// A store package's bonus line: a currency's or a stat's icon and the amount, or the bonus's name when it has one.
+class UIIAPBonus : public Component {
+public:
+    enum class BonusType { Currency, Stat };
+    void Describe(Fields& f) override;
+
+private:
+    void OnEnable() override;
+
+    BonusType bonusType = BonusType::Currency;
+    int currencyId = -1;
+    int userStatId = -1;
+    // 0 takes the settings' bonus of a package bought for ads.
+    int amount = 0;
+    std::string bonusName;
+    Ref<Image> icon;
+    Ref<Label> bonusText;
+};
+
+// A package's badge that takes itself away when its text is empty.
+class UIIAPIconStatus : public Component {
+public:
+    void Describe(Fields& f) override;
+
+private:
+    void OnEnable() override;
+
+    Ref<Label> text;
+};
+
+// A badge shown only while its label has a text and the label's own node is hidden.
+class CheckVipIAP : public Component {
+public:
+    void Describe(Fields& f) override;
+
+private:
+    void OnStart() override;
+
+    Ref<Label> text;
+};
+
+// Names the package a limit belongs to; nothing reads it.
+class UIIAPLimit : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    std::string iapPackageId;
+};
+
 } // namespace Match3
 
 namespace Ziriz2 {

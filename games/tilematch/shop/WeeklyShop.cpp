@@ -8,8 +8,11 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "framework/ads/Ads.h"
+#include "framework/ads/config/AdsConfig.h"
 #include "framework/core/definitions/shop/IAPPackageAsset.h"
 #include "framework/core/hub/RewardConsumer.h"
+#include "framework/services/remoteconfig/RemoteConfig.h"
 #include "framework/store/packages/UserStore.h"
 #include "framework/store/widgets/UIIAPPackage.h"
 #include "framework/ui/collecting/CollectingManager.h"
@@ -85,6 +88,7 @@ void UICustomShop::Describe(Fields& f) {
     Component::Describe(f);
     f.Required("iapPackagePrefab", iapPackagePrefab);
     f.Optional("emptyNote", emptyNote);
+    f.Optional("coinRewardAdsNode", coinRewardAdsNode);
 }
 
 void UICustomShop::OnEnable() {
@@ -140,6 +144,11 @@ void UICustomShop::Refresh() {
         }
     }
     if (emptyNote) emptyNote->SetActive(shown.empty());
+    if (coinRewardAdsNode) {
+        const int showAt =
+            zelto::RemoteConfig::GetInt("rewarded_ads_show_level", zelto::ads::Ads::Config().rewardedAds.showAtLevel);
+        coinRewardAdsNode->SetActive(UserProperty::Match3Level() >= showAt);
+    }
 }
 
 REGISTER_CLASS(UIFakeCountDownTime);

@@ -66,6 +66,8 @@ private:
 
     Ref<Node> iapPackagePrefab;
     Ref<Node> emptyNote;
+    // The coins for a rewarded ad, there from the level that shows rewarded ads.
+    Ref<Node> coinRewardAdsNode;
     std::vector<Ref<Node>> uiSpecialIAPPackages;
     // The product of each shown widget, in the pool's order.
     std::vector<std::string> shownProducts;

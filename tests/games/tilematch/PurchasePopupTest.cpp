@@ -151,6 +151,50 @@ TEST(TileMatchPurchasePopup, AGoodPurchaseClosesTheHomesCoinShopButNotOneOpenedI
     }
 }
 
+TEST(TileMatchPurchasePopup, TheShopsFreeCoinsShowFromTheLevelThatShowsRewardedAds) {
+    for (const int level : {0, 1000}) {
+        UserProperty::Match3Level.Set(level);
+        ShopCoinPopup::Show();
+        RunSeconds(1);
+        const Ref<Node> entry = ShopCoinPopup::Ins()->GetNode().FindDescendant("FreeCoins");
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->IsActiveSelf(), level == 1000) << level;
+        ShopCoinPopup::Dismiss();
+        RunSeconds(1);
+    }
+}
+
+// A package's decorations: the bonus line's amount or name, and the badges that take themselves away.
+TEST(TileMatchPurchasePopup, ThePackageDecorationsShowWhatTheyAreGiven) {
+    struct Case {
+        const char* bonus;
+        const char* text;
+    };
+    const int settingsBonus = Match3GameConfig::Ins()->adsPackagedItemBonus;
+    for (const Case& c :
+         {Case{"{currencyId: 1002, amount: 500}", "500"}, Case{"{currencyId: 1002, bonusName: Gift}", "Gift"},
+          Case{"{currencyId: 1002}", nullptr}, Case{"{amount: 7}", ""}}) {
+        const Ref<Node> line =
+            Build(std::string("{name: Bonus, children: [{name: Amount, Label: {}}], Match3.UIIAPBonus: ") +
+                  std::string(c.bonus).insert(1, "bonusText: \"@Amount\", ") + "}");
+        const std::string expected = c.text ? c.text : std::to_string(settingsBonus);
+        EXPECT_EQ(line->FindChild("Amount")->Get<Label>()->Text(), expected) << c.bonus;
+    }
+    const Ref<Node> badges = Build(R"(
+children:
+  - {name: Empty, Match3.UIIAPIconStatus: {text: "@Empty/Text"}, children: [{name: Text, Label: {}}]}
+  - {name: Named, Match3.UIIAPIconStatus: {text: "@Named/Text"}, children: [{name: Text, Label: {text: Hot}}]}
+  - {name: Shown, Match3.CheckVipIAP: {text: "@Shown/Text"}, children: [{name: Text, active: false, Label: {text: VIP}}]}
+  - {name: Covered, Match3.CheckVipIAP: {text: "@Covered/Text"}, children: [{name: Text, Label: {text: VIP}}]}
+  - {name: Blank, Match3.CheckVipIAP: {text: "@Blank/Text"}, children: [{name: Text, active: false, Label: {}}]}
+)");
+    RunSeconds(0.3f);
+    for (const auto& [name, shown] :
+         {std::pair{"Empty", false}, {"Named", true}, {"Shown", true}, {"Covered", false}, {"Blank", false}}) {
+        EXPECT_EQ(badges->FindChild(name)->IsActiveSelf(), shown) << name;
+    }
+}
+
 TEST(TileMatchPurchasePopup, TheNoAdsPopupShowsItsPurchaseAsAskedAndClosesOnceAdsAreGone) {
     UserProperty::Vip.Set(0);
     for (const bool purchase : {true, false}) {
