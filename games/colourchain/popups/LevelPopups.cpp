@@ -59,7 +59,8 @@ void PlaySavedLevel() {
     game->PrepareGame(save ? save->Level : 1);
 }
 
-// Home from a level's end: the level is put away and the mode's menu shows.
+} // namespace
+
 void GoToModeMenu() {
     if (GameController* game = GameController::Ins()) {
         game->ResetGame();
@@ -69,8 +70,6 @@ void GoToModeMenu() {
     GameEventBus::Send("BackToMain");
     if (IngameView* view = IngameView::Ins()) view->ResetAnimators();
 }
-
-} // namespace
 
 Ref<LevelWaveWinPopup> LevelWaveWinPopup::Show(float money, int bonusMoves, std::function<void()> onWillHide) {
     return ShowWithParamsAndMethod<LevelWaveWinPopup>("LevelWaveWin_ZMR", zelto::PopupShowMethod::NO_QUEUE, money,

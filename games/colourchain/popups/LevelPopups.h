@@ -26,6 +26,9 @@ namespace ZMR {
 
 class StreakMoneyTierView;
 
+// Home from a level's end or the ladder: the level is put away and the mode's menu shows.
+void GoToModeMenu();
+
 // A money amount's label, for layouts to point at.
 class UIMoneyReward : public Component {
 public:
