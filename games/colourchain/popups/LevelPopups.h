@@ -99,6 +99,7 @@ private:
     void OnCreate() override;
     void OnShow() override;
     void OnWillHide() override;
+    void OnHide() override;
     // Continue shown (alpha 1, scale 1, interactable) or hidden (alpha 0, scale 0, not interactable), at once.
     void AnimationSequence(bool show);
     Routine TitleThenFly(Ref<Node> liftedRT, float flyDuration);
