@@ -59,7 +59,17 @@ void PlaySavedLevel() {
     game->PrepareGame(save ? save->Level : 1);
 }
 
-// Home from a level's end: the level is put away and the mode's menu shows.
+// Out of a popup that goes, onto the popups' canvas where it stands, above them all.
+void KeepOnPopupCanvas(const Ref<Node>& node) {
+    if (!node) return;
+    const Vec3 at = node->Position();
+    node->SetParent(Ref<Node>(&Popups::PopupCanvas()));
+    node->SetPosition(at);
+    node->SetAsLastSibling();
+}
+
+} // namespace
+
 void GoToModeMenu() {
     if (GameController* game = GameController::Ins()) {
         game->ResetGame();
@@ -69,8 +79,6 @@ void GoToModeMenu() {
     GameEventBus::Send("BackToMain");
     if (IngameView* view = IngameView::Ins()) view->ResetAnimators();
 }
-
-} // namespace
 
 Ref<LevelWaveWinPopup> LevelWaveWinPopup::Show(float money, int bonusMoves, std::function<void()> onWillHide) {
     return ShowWithParamsAndMethod<LevelWaveWinPopup>("LevelWaveWin_ZMR", zelto::PopupShowMethod::NO_QUEUE, money,
@@ -239,6 +247,8 @@ void LevelWinPopup::OnShow() {
 void LevelWinPopup::ReceiveTierFromIngame(const Ref<Node>& liftedRT, float flyDuration) {
     flyInRoutine.Stop();
     flight.Kill();
+    // Held from now on, so that the rung goes with the popup however early it goes.
+    MoneyTierBridgeClone = liftedRT;
     flyInRoutine = StartRoutine(this, TitleThenFly(liftedRT, flyDuration));
 }
 
@@ -347,13 +357,12 @@ void LevelWinPopup::OnWillHide() {
     BasePopupExt::OnWillHide();
     flyInRoutine.Stop();
     flight.Kill();
-    // The rung stays on screen above every popup, where it stands, for the ladder to take.
-    if (MoneyTierBridgeClone) {
-        const Vec3 at = MoneyTierBridgeClone->Position();
-        MoneyTierBridgeClone->SetParent(Ref<Node>(&Popups::PopupCanvas()));
-        MoneyTierBridgeClone->SetPosition(at);
-        MoneyTierBridgeClone->SetAsLastSibling();
-    }
+}
+
+void LevelWinPopup::OnHide() {
+    BasePopupExt::OnHide();
+    // A rung that no ladder took (the popup went some other way than Continue) goes with the popup.
+    if (const Ref<Node> rung = std::exchange(MoneyTierBridgeClone, nullptr)) rung->Destroy();
 }
 
 void LevelWinPopup::OnContinueBtnClick() {
@@ -361,9 +370,10 @@ void LevelWinPopup::OnContinueBtnClick() {
     FadeLoadingController::ToggleConfettiRain(false);
     if (GameController* game = GameController::Ins()) game->ResetGame();
     if (IngameView* view = IngameView::Ins()) view->QuitAnimators();
-    const Ref<Node> bridge = MoneyTierBridgeClone;
+    // The rung stays on screen above every popup, where it stands, for the ladder to take.
+    const Ref<Node> bridge = std::exchange(MoneyTierBridgeClone, nullptr);
+    KeepOnPopupCanvas(bridge);
     Hide();
-    MoneyTierBridgeClone = nullptr;
     if (!ladderAdvanced) {
         // No ladder around the level: the next one plays at once.
         if (bridge) bridge->Destroy();

@@ -26,6 +26,9 @@ namespace ZMR {
 
 class StreakMoneyTierView;
 
+// Home from a level's end or the ladder: the level is put away and the mode's menu shows.
+void GoToModeMenu();
+
 // A money amount's label, for layouts to point at.
 class UIMoneyReward : public Component {
 public:
@@ -96,6 +99,7 @@ private:
     void OnCreate() override;
     void OnShow() override;
     void OnWillHide() override;
+    void OnHide() override;
     // Continue shown (alpha 1, scale 1, interactable) or hidden (alpha 0, scale 0, not interactable), at once.
     void AnimationSequence(bool show);
     Routine TitleThenFly(Ref<Node> liftedRT, float flyDuration);

@@ -638,13 +638,7 @@ void StreakPopup::OnReplayBtnClick() {
 void StreakPopup::OnHomeBtnClick() {
     StopWaitSoundRoutine();
     Hide();
-    if (GameController* game = GameController::Ins()) {
-        game->ResetGame();
-        game->HandleEndLevel();
-        game->ClearWaveRewards();
-    }
-    GameEventBus::Send("BackToMain");
-    if (IngameView* view = IngameView::Ins()) view->ResetAnimators();
+    GoToModeMenu();
 }
 
 Routine StreakPopup::StartLevel() {

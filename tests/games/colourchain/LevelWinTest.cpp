@@ -151,9 +151,11 @@ TEST(LevelWin, TheInterstitialShowsAfterTheStepsOfTheFreeAndTheRewardedLadderAnd
     FetchRemoteValues({});
 }
 
-TEST(LevelWin, TheExitFlowTakesNoSecondTapAndGoesAfterAMoment) {
+TEST(LevelWin, TheExitFlowTakesNoSecondTapAndGoesAfterAMomentTakingItsRungAlong) {
     WinPopup win;
+    win.rung = Build("use: games/colourchain/streak/row", Ref<Node>(&Popups::PopupCanvas()));
     win.popup = LevelWinPopup::Show(0);
+    win.popup->ReceiveTierFromIngame(win.rung, 0.75f);
     RunSeconds(0.5f);
     win.popup->OnClaimX2BtnClick();
     win.popup->OnClaimX2BtnClick();
@@ -165,6 +167,7 @@ TEST(LevelWin, TheExitFlowTakesNoSecondTapAndGoesAfterAMoment) {
     RunSeconds(1);
     EXPECT_FALSE(Popups::AnyVisible());
     EXPECT_EQ(win.hooks.shown, 0) << "it leads nowhere";
+    EXPECT_FALSE(win.rung) << "no rung is left on screen without a popup or a ladder";
 }
 
 TEST(LevelFailed, EachAnswerRunsItsCallbackOnceAndThePopupGoes) {
