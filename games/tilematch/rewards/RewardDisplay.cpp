@@ -1,10 +1,6 @@
 #include "games/tilematch/rewards/RewardDisplay.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneFields.h"
@@ -15,26 +11,8 @@
 
 namespace tilematch::rewards {
 
-void AnimExplose2D::Describe(Fields& f) {
-    AnimConfig::Describe(f);
-    f.Optional("radius", radius);
-    f.Optional("scale", scale);
-    f.Optional("exploseDuration", exploseDuration);
-    f.Optional("flyDuration", flyDuration);
-    f.Optional("exploseEase", exploseEase);
-}
-
-void AnimExplose2D::GeneratePoints() {
-    points.clear();
-    for (int i = 0; i < maxUnit; ++i) {
-        const float angle = Random::Effects().Unit() * 2 * std::numbers::pi_v<float>;
-        const float distance = radius * std::sqrt(Random::Effects().Range(0.5f, 1.0f));
-        points.emplace_back(distance * std::cos(angle), distance * std::sin(angle), 0);
-    }
-}
-
 void AnimExplose2D::Collect(int64_t amount) {
-    AnimConfig::Collect(amount);
+    zelto::AnimConfig::Collect(amount);
     const Vec2 size = GetNode().Size();
     const Vec2 unitSize{size.x * static_cast<float>(Screen::Width()) / 3,
                         size.y * static_cast<float>(Screen::Height()) / 3};

@@ -5,8 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/core/maths/Range.h"
-#include "framework/ui/collecting/AnimConfig.h"
+#include "framework/ui/collecting/AnimExploseConfig.h"
 #include "framework/ui/rewards/UIReward.h"
 
 struct RewardDetail;
@@ -19,19 +18,9 @@ namespace tilematch::rewards {
 
 // Units burst out to a ring around this node, then fly to the target; each unit is this node's rect scaled by a third
 // of the screen's pixels per axis.
-class AnimExplose2D : public zelto::AnimConfig {
+class AnimExplose2D : public zelto::AnimExploseConfig {
 public:
     void Collect(int64_t amount) override;
-    void Describe(Fields& f) override;
-
-protected:
-    void GeneratePoints() override;
-
-    float radius = 100;
-    zelto::Range scale{0.5f, 0.7f};
-    zelto::Range exploseDuration{0.5f, 1};
-    zelto::Range flyDuration{0.3f, 0.6f};
-    Ease exploseEase = Ease::OutCubic;
 };
 
 // Shows the bundle of the mode's bonus configuration named after its type, each time it is enabled; a type with no
