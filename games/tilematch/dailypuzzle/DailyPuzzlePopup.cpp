@@ -10,6 +10,7 @@
 #include "engine/scene/Template.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/views/Popups.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "framework/core/playerdata/profile/UserData.h"
@@ -23,6 +24,7 @@
 #include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/rewards/ChestPopup.h"
+#include "games/tilematch/rewards/ShowReward.h"
 #include "games/tilematch/screens/InGameView.h"
 #include "games/tilematch/screens/PairInGameView.h"
 #include "games/tilematch/shell/AdsLevelHandler.h"
@@ -293,6 +295,12 @@ REGISTER_CLASS(DailyPuzzlePopup);
 REGISTER_CLASS(DailyPuzzlePlayPopup);
 REGISTER_CLASS(UIDailyPuzzleButton);
 
+ShowRewardTrigger MilestoneReveal(int numDay) {
+    if (numDay == 7) return ShowRewardTrigger::dailyPuzzle2;
+    if (numDay == 25) return ShowRewardTrigger::dailyPuzzle3;
+    return ShowRewardTrigger::dailyPuzzle1;
+}
+
 const CalendarMode& CalendarModeOf() {
     static const CalendarMode mode{
         .save = []() -> tilematch::shell::MatchSaveRecord* { return MatchSaveData::Ins().Get(); },
@@ -306,9 +314,14 @@ const CalendarMode& CalendarModeOf() {
                     Cash::AddValue(coins, "daily_puzzle", "velmire_pair");
                     if (record) record();
                 }
-                Match3::ChestRewards shown;
-                shown["Cash"] = coins;
-                Match3::ChestPopup::Show(Match3::ChestRewardType::DAILYPUZZLE, std::move(shown), numDay);
+                // The reveal only shows the cash; closing it closes the calendar too.
+                CurrencyReward cash;
+                cash.contentId = Cash::Currency()->Id();
+                cash.amount = {static_cast<float>(coins), static_cast<float>(coins)};
+                if (const Ref<ShowRewardPopup> popup = ShowRewardPopup::Show(
+                        RewardDetail::ForDisplay({RewardObject(cash)}), MilestoneReveal(numDay))) {
+                    popup->onHide = {popup, [] { Popups::HideAll(); }};
+                }
             },
         // The pair's life shop opens nothing.
         .lifeShop = [](bool, bool) {},

@@ -154,9 +154,15 @@ public:
 
 } // namespace Match3::Feature::DailyPuzzle
 
+namespace Ziriz2 {
+enum class ShowRewardTrigger;
+}
+
 namespace Ziriz2::Feature::DailyPuzzle {
 
 const tilematch::dailypuzzle::CalendarMode& CalendarModeOf();
+// The reveal of a milestone chest: its own for the 7- and 25-day chests, the first one for any other.
+ShowRewardTrigger MilestoneReveal(int numDay);
 
 class DailyPuzzlePopup : public tilematch::dailypuzzle::CalendarPopupOf<DailyPuzzlePopup> {
 public:

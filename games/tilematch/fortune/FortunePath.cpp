@@ -9,6 +9,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/views/View.h"
+#include "framework/core/definitions/catalogue/GameDefinitionAsset.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "framework/core/playerdata/profile/UserData.h"
@@ -19,6 +20,7 @@
 #include "games/tilematch/fortune/FortuneChestPopup.h"
 #include "games/tilematch/popups/LevelPlayPopup.h"
 #include "games/tilematch/rewards/ChestPopup.h"
+#include "games/tilematch/rewards/ShowReward.h"
 #include "games/tilematch/shell/MatchMainView.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
@@ -400,10 +402,21 @@ const PathMode& PathModeOf() {
                 }
             },
         .showChest =
-            [](const FortuneConfig&, const std::vector<FortuneReward>& paid, bool, bool) {
-                Match3::ChestRewards rewards;
-                for (const FortuneReward& reward : paid) rewards[reward.currency] += reward.amount;
-                Match3::ChestPopup::Show(Match3::ChestRewardType::FORTUNE, std::move(rewards), 0);
+            [](const FortuneConfig&, const std::vector<FortuneReward>& paid, bool, bool bigChest) {
+                // The reveal shows the chest's first reward; what it pays is credited already.
+                std::vector<RewardObject> shown;
+                for (const FortuneReward& reward : paid) {
+                    const zelto::CurrencyDefinition* definition =
+                        zelto::GameDefinitionAsset::Ins()->FindCurrencyByName(reward.currency);
+                    if (!definition) continue;
+                    CurrencyReward currency;
+                    currency.contentId = definition->id;
+                    currency.amount = {static_cast<float>(reward.amount), static_cast<float>(reward.amount)};
+                    shown.emplace_back(std::move(currency));
+                }
+                if (shown.empty()) return;
+                ShowRewardPopup::Show(RewardDetail::ForDisplay(std::move(shown)),
+                                      bigChest ? ShowRewardTrigger::fortune2 : ShowRewardTrigger::fortune1);
             },
     };
     return mode;

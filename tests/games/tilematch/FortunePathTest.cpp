@@ -14,6 +14,7 @@
 #include "games/tilematch/dailypuzzle/DailyPuzzleDefine.h"
 #include "games/tilematch/dailypuzzle/DailyPuzzlePopup.h"
 #include "games/tilematch/fortune/FortunePath.h"
+#include "games/tilematch/rewards/ShowReward.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "tests/support/Harness.h"
 
@@ -79,6 +80,11 @@ TEST(TileMatchFortuneTrack, TheBarStretchesThePathOverItsNodesAndMarksThoseReach
     EXPECT_FALSE(reached("N3/R3"));
 }
 
+// A node of the open reveal.
+Ref<Node> Reveal(const std::string& path) {
+    return Ziriz2::ShowRewardPopup::Ins()->GetNode().FindDescendant(path);
+}
+
 const tilematch::fortune::PathMode& Pair() {
     return Ziriz2::Feature::FortunePath::PathModeOf();
 }
@@ -106,6 +112,17 @@ TEST(TileMatchFortunePath, APairChestPaysItsFirstRewardOnceADayWithThePathInOneS
     tilematch::fortune::CheckFortuneReward(Pair(), 0.2f);
     EXPECT_EQ(Cash::Value() - before, chests[0].rewards[0].amount);
     EXPECT_EQ(save->fortuneRewarded, std::vector<int>{0});
+
+    // The reveal shows the cash already paid; its tap closes it and pays nothing more.
+    RunSeconds(0.5f);
+    ASSERT_TRUE(Ziriz2::ShowRewardPopup::Ins());
+    EXPECT_EQ(Reveal("Reward/Amount")->Get<Label>()->Text(), "x" + std::to_string(chests[0].rewards[0].amount));
+    const double paid = Cash::Value();
+    RunSeconds(3);
+    Reveal("TapArea")->Get<Button>()->Click();
+    RunSeconds(1);
+    EXPECT_FALSE(Ziriz2::ShowRewardPopup::Ins());
+    EXPECT_EQ(Cash::Value(), paid);
 }
 
 TEST(TileMatchFortunePath, TheDailyRestartRunsOncePerPassedDeadline) {
@@ -178,6 +195,27 @@ TEST(TileMatchPairDailyPuzzle, EachMilestoneChestPaysCashOnceAndAWinTicksItsDay)
     EXPECT_FALSE(save->DPIsReceiveReward({2026, 12, 1}, 7));
     // The triple record is not touched by the pair calendar.
     EXPECT_FALSE(Match3::Match3SaveData::Ins()->DPIsReceiveReward({2026, 12, 1}, 3));
+
+    // The reveal shows the chest's cash, pays nothing on its tap, and closes the calendar with it.
+    RunSeconds(0.5f);
+    ASSERT_TRUE(Ziriz2::ShowRewardPopup::Ins());
+    EXPECT_EQ(Reveal("Reward/Amount")->Get<Label>()->Text(), "x" + std::to_string(config.dailyPuzzleWins3Coins));
+    const double paid = Cash::Value();
+    RunSeconds(3);
+    Reveal("TapArea")->Get<Button>()->Click();
+    RunSeconds(1);
+    EXPECT_FALSE(Ziriz2::ShowRewardPopup::Ins());
+    EXPECT_EQ(Popups::VisibleCount(), 0);
+    EXPECT_EQ(Cash::Value(), paid);
+}
+
+TEST(TileMatchPairDailyPuzzle, EachMilestoneChestHasItsReveal) {
+    using Ziriz2::ShowRewardTrigger;
+    using Ziriz2::Feature::DailyPuzzle::MilestoneReveal;
+    EXPECT_EQ(MilestoneReveal(3), ShowRewardTrigger::dailyPuzzle1);
+    EXPECT_EQ(MilestoneReveal(7), ShowRewardTrigger::dailyPuzzle2);
+    EXPECT_EQ(MilestoneReveal(25), ShowRewardTrigger::dailyPuzzle3);
+    EXPECT_EQ(MilestoneReveal(10), ShowRewardTrigger::dailyPuzzle1);
 }
 
 } // namespace
