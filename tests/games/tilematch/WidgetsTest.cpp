@@ -19,6 +19,7 @@
 #include "games/tilematch/widgets/HomeButtons.h"
 #include "games/tilematch/widgets/ProgressNodes.h"
 #include "games/tilematch/widgets/UIKit.h"
+#include "games/tilematch/widgets/UIKitTexts.h"
 #include "tests/support/Harness.h"
 
 namespace Match3 {
@@ -225,15 +226,24 @@ TEST(TileMatchLifeButton, ATapBelowFullOpensTheLivesShopAndOtherwiseOnlyTells) {
     const Ref<Node> root = Build(R"(
 Canvas: {}
 children:
-  - {name: Life, size: [200, 90], Button: {}, Match3.UILifeButton: {}})");
+  - {name: Life, size: [200, 90], Button: {}, Match3.UILifeButton: {}}
+  - {name: Toast, Match3.UINotifyText: {notifyText: "@Text", moveDuration: 0.5, movePosY: 120},
+     children: [{name: Text, use: kit/caption-text, size: [400, 40], text: ""}]})");
     RunFrames(2);
     Button& button = *root->FindDescendant("Life")->Get<Button>();
-    // Lives, infinite for so many seconds, whether the lives shop opens.
-    const std::tuple<int, int, bool> cases[] = {{5, 0, false}, {4, 600, false}, {4, 0, true}, {0, 0, true}};
-    for (const auto& [lives, infinite, opens] : cases) {
+    const Label& toast = *root->FindDescendant("Toast/Text")->Get<Label>();
+    // Lives, infinite for so many seconds, whether the lives shop opens, the toast's text otherwise.
+    const std::tuple<int, int, bool, std::string_view> cases[] = {{5, 0, false, "You have full live!"},
+                                                                  {4, 600, false, "You have infinity live!"},
+                                                                  {4, 0, true, ""},
+                                                                  {0, 0, true, ""}};
+    for (const auto& [lives, infinite, opens, told] : cases) {
         Life::SetValue(lives);
         save->healthProtectTime.SetLocalTime(Calendar::Now().AddSeconds(infinite));
+        root->FindDescendant("Toast/Text")->Get<Label>()->SetText("");
         button.Click();
+        EXPECT_EQ(toast.Text(), told) << lives << " " << infinite;
+        if (!told.empty()) EXPECT_FLOAT_EQ(toast.FontSize(), 30);
         RunSeconds(1);
         const Ref<ShopLifePopup> shop = World::Find<ShopLifePopup>();
         EXPECT_EQ(shop && shop->IsActiveAndEnabled(), opens) << lives << " " << infinite;
