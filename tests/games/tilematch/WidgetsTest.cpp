@@ -1,5 +1,7 @@
 // The modes' small widgets: the staged reveal's timing, the swap of visibility, the pool of copies, the one mask and
 // the life button.
+#include <set>
+
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/time/Calendar.h"
@@ -310,6 +312,36 @@ children:
 
 namespace Ziriz2 {
 namespace {
+
+// Copies of one animated object each draw their own wait on entering a state that names the hook, and hold their
+// first pose until it has passed.
+TEST(TileMatchAnimEnter, EachCopyWaitsItsOwnDelayFromATenthToOneSecond) {
+    std::vector<Ref<Node>> copies;
+    for (int i = 0; i < 6; ++i) {
+        copies.push_back(Build(R"(
+Animator:
+  start: rest
+  states: {rest: {loop: true, length: 2, ease: Linear, delayBy: Delay, onEnter: Ziriz2.OnAnimEnter.OnStateEnter,
+                  tracks: {Wing.rotation: {0: 10, 2: 90}}}}
+Ziriz2.OnAnimEnter: {}
+children: [{name: Wing}])"));
+    }
+    RunFrames(1);
+    std::set<float> delays;
+    for (const Ref<Node>& copy : copies) {
+        const float delay = copy->Get<Animator>()->GetFloat("Delay");
+        EXPECT_GE(delay, 0.1f);
+        EXPECT_LE(delay, 1.0f);
+        delays.insert(delay);
+        EXPECT_NEAR(copy->FindChild("Wing")->LocalEulerAngles().z, 10, 0.01);
+    }
+    EXPECT_GT(delays.size(), 1U) << "the copies start out of step";
+    RunSeconds(1.05f);
+    for (const Ref<Node>& copy : copies) {
+        const float played = 1.05f - copy->Get<Animator>()->GetFloat("Delay");
+        EXPECT_NEAR(copy->FindChild("Wing")->LocalEulerAngles().z, 10 + 40 * played, 2);
+    }
+}
 
 // The pair mode's lives: an empty bottle and no number at 0, the full one and the count otherwise; the life button
 // follows the pair mode's own protection.
