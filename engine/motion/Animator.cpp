@@ -97,7 +97,11 @@ void Animator::Enter(Request request) {
     Clip& clip = state->ClipOn(GetNode());
     clip.Begin();
     clip.Pose(0);
+    const int thisClip = revision;
     state->onEnter();
+    if (revision == thisClip && !state->delayBy.empty()) {
+        playing.time = -std::max(parameters.GetOr(state->delayBy, 0), 0.0f);
+    }
 }
 
 void Animator::SetProgress(float share) {
@@ -117,7 +121,7 @@ void Animator::Advance() {
 
     const int thisClip = revision;
     const bool ends = playing.time >= clip.Length() - Tolerance;
-    clip.Pose(ends ? clip.Length() : playing.time);
+    clip.Pose(ends ? clip.Length() : std::max(playing.time, 0.0f));
     if (revision == thisClip && RaiseCues(clip) && ends) FinishPass(clip);
 }
 

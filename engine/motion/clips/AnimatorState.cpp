@@ -26,6 +26,7 @@ void AnimatorState::Describe(Fields& f) {
     f.Optional("next", next);
     f.Optional("speed", speed);
     f.Optional("speedBy", speedBy);
+    f.Optional("delayBy", delayBy);
     f.Optional("onEnter", onEnter);
 }
 

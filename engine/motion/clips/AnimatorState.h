@@ -35,6 +35,9 @@ public:
     float speed = 1;
     // A parameter that multiplies the speed.
     std::string speedBy;
+    // A parameter that holds the seconds the clip waits on its first pose when the state is entered; read after
+    // `onEnter`, so that the hook can set it.
+    std::string delayBy;
     Signal<> onEnter;
 };
 

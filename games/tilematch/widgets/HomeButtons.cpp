@@ -27,6 +27,7 @@
 #include "games/tilematch/tutorial/TutorialController.h"
 #include "games/tilematch/widgets/CountDowns.h"
 #include "games/tilematch/widgets/HomePages.h"
+#include "games/tilematch/widgets/UIKitTexts.h"
 
 namespace tilematch::widgets {
 
@@ -133,10 +134,17 @@ void LifeButton::SetNoteStatus() {
 }
 
 void LifeButton::ShowPopup() {
+    const auto toast = [this](const std::string& text) {
+        if (Triple(mode)) {
+            Match3::UINotifyText::ShowNotify(text, 30, "FFFFFF");
+        } else {
+            Ziriz2::UINotifyText::ShowNotify(text, 30, "FFFFFF");
+        }
+    };
     if (Infinite()) {
-        Match3::NotificationDrawer::Show("Lives", "You have infinity live!");
+        toast("You have infinity live!");
     } else if (Full()) {
-        Match3::NotificationDrawer::Show("Lives", "You have full live!");
+        toast("You have full live!");
     } else if (Triple(mode)) {
         // The pair mode has no life shop.
         Match3::ShopLifePopup::Show(false, false, true, false);

@@ -151,6 +151,7 @@ REGISTER_CLASS(UICustomTabItem);
 REGISTER_CLASS(HideWhenShowPopup);
 REGISTER_CLASS(UIAnimatorHelper);
 REGISTER_CLASS(UIElement);
+REGISTER_CLASS(OnAnimEnter);
 
 void HideWhenShowPopup::Describe(Fields& f) {
     Component::Describe(f);
@@ -182,6 +183,16 @@ void UIElement::Describe(Fields& f) {
     Component::Describe(f);
     f.Optional("elementIcon", elementIcon);
     f.Optional("elementNameText", elementNameText);
+}
+
+void OnAnimEnter::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Action("OnStateEnter", &OnAnimEnter::OnStateEnter);
+}
+
+void OnAnimEnter::OnStateEnter() {
+    if (const Ref<Animator> animator = Get<Animator>())
+        animator->SetFloat("Delay", Random::Effects().Range(0.1f, 1.0f));
 }
 
 void UIElement::OnCreate() {

@@ -181,4 +181,13 @@ private:
     void OnCreate() override;
 };
 
+// Named by an animator state's `onEnter`: gives its animator a "Delay" from 0.1 to 1 second, which a state that
+// waits by it reads, so that copies of one animated object start out of step.
+class OnAnimEnter : public Component {
+public:
+    void OnStateEnter();
+
+    void Describe(Fields& f) override;
+};
+
 } // namespace Ziriz2

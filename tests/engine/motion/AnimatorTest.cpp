@@ -111,6 +111,35 @@ test.Dial: {})");
     EXPECT_EQ(node->Get<Dial>()->rings, 1);
 }
 
+// The enter hook sets the wait that the state reads, so each copy can start out of step; cues wait with the pose.
+TEST(Animator, AStateWaitsTheSecondsItsParameterHoldsAfterTheEnterHook) {
+    const Ref<Node> node = Build(R"(
+Animator:
+  states:
+    flap: {length: 1, ease: Linear, delayBy: Delay, onEnter: test.Dial.Ring, events: {0: beat},
+           tracks: {Wing.rotation: {0: 0, 1: 90}}}
+test.Dial: {}
+children: [{name: Wing}])");
+    Animator& animator = *node->Get<Animator>();
+    int beats = 0;
+    animator.onEvent.Add(node, [&](const std::string&) { ++beats; });
+    Node& wing = *node->FindChild("Wing");
+    animator.SetFloat("Delay", 0.5f);
+    animator.Play("flap");
+    RunSeconds(0.4f);
+    EXPECT_NEAR(wing.LocalEulerAngles().z, 0, 0.01);
+    EXPECT_EQ(beats, 0);
+    RunSeconds(0.35f);
+    EXPECT_NEAR(wing.LocalEulerAngles().z, 22.5f, 2);
+    EXPECT_EQ(beats, 1);
+    // Without a wait it starts at once.
+    animator.SetFloat("Delay", 0);
+    animator.Play("flap");
+    RunSeconds(0.25f);
+    EXPECT_NEAR(wing.LocalEulerAngles().z, 22.5f, 2);
+    EXPECT_EQ(node->Get<Dial>()->rings, 2);
+}
+
 TEST(Animator, AWholeNumberPicksTheStateThatItEquals) {
     const Ref<Node> node = Build(R"(
 Animator:

@@ -1,5 +1,7 @@
 // The modes' small widgets: the staged reveal's timing, the swap of visibility, the pool of copies, the one mask and
 // the life button.
+#include <set>
+
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/time/Calendar.h"
@@ -19,6 +21,7 @@
 #include "games/tilematch/widgets/HomeButtons.h"
 #include "games/tilematch/widgets/ProgressNodes.h"
 #include "games/tilematch/widgets/UIKit.h"
+#include "games/tilematch/widgets/UIKitTexts.h"
 #include "tests/support/Harness.h"
 
 namespace Match3 {
@@ -225,15 +228,24 @@ TEST(TileMatchLifeButton, ATapBelowFullOpensTheLivesShopAndOtherwiseOnlyTells) {
     const Ref<Node> root = Build(R"(
 Canvas: {}
 children:
-  - {name: Life, size: [200, 90], Button: {}, Match3.UILifeButton: {}})");
+  - {name: Life, size: [200, 90], Button: {}, Match3.UILifeButton: {}}
+  - {name: Toast, Match3.UINotifyText: {notifyText: "@Text", moveDuration: 0.5, movePosY: 120},
+     children: [{name: Text, use: kit/caption-text, size: [400, 40], text: ""}]})");
     RunFrames(2);
     Button& button = *root->FindDescendant("Life")->Get<Button>();
-    // Lives, infinite for so many seconds, whether the lives shop opens.
-    const std::tuple<int, int, bool> cases[] = {{5, 0, false}, {4, 600, false}, {4, 0, true}, {0, 0, true}};
-    for (const auto& [lives, infinite, opens] : cases) {
+    const Label& toast = *root->FindDescendant("Toast/Text")->Get<Label>();
+    // Lives, infinite for so many seconds, whether the lives shop opens, the toast's text otherwise.
+    const std::tuple<int, int, bool, std::string_view> cases[] = {{5, 0, false, "You have full live!"},
+                                                                  {4, 600, false, "You have infinity live!"},
+                                                                  {4, 0, true, ""},
+                                                                  {0, 0, true, ""}};
+    for (const auto& [lives, infinite, opens, told] : cases) {
         Life::SetValue(lives);
         save->healthProtectTime.SetLocalTime(Calendar::Now().AddSeconds(infinite));
+        root->FindDescendant("Toast/Text")->Get<Label>()->SetText("");
         button.Click();
+        EXPECT_EQ(toast.Text(), told) << lives << " " << infinite;
+        if (!told.empty()) EXPECT_FLOAT_EQ(toast.FontSize(), 30);
         RunSeconds(1);
         const Ref<ShopLifePopup> shop = World::Find<ShopLifePopup>();
         EXPECT_EQ(shop && shop->IsActiveAndEnabled(), opens) << lives << " " << infinite;
@@ -300,6 +312,36 @@ children:
 
 namespace Ziriz2 {
 namespace {
+
+// Copies of one animated object each draw their own wait on entering a state that names the hook, and hold their
+// first pose until it has passed.
+TEST(TileMatchAnimEnter, EachCopyWaitsItsOwnDelayFromATenthToOneSecond) {
+    std::vector<Ref<Node>> copies;
+    for (int i = 0; i < 6; ++i) {
+        copies.push_back(Build(R"(
+Animator:
+  start: rest
+  states: {rest: {loop: true, length: 2, ease: Linear, delayBy: Delay, onEnter: Ziriz2.OnAnimEnter.OnStateEnter,
+                  tracks: {Wing.rotation: {0: 10, 2: 90}}}}
+Ziriz2.OnAnimEnter: {}
+children: [{name: Wing}])"));
+    }
+    RunFrames(1);
+    std::set<float> delays;
+    for (const Ref<Node>& copy : copies) {
+        const float delay = copy->Get<Animator>()->GetFloat("Delay");
+        EXPECT_GE(delay, 0.1f);
+        EXPECT_LE(delay, 1.0f);
+        delays.insert(delay);
+        EXPECT_NEAR(copy->FindChild("Wing")->LocalEulerAngles().z, 10, 0.01);
+    }
+    EXPECT_GT(delays.size(), 1U) << "the copies start out of step";
+    RunSeconds(1.05f);
+    for (const Ref<Node>& copy : copies) {
+        const float played = 1.05f - copy->Get<Animator>()->GetFloat("Delay");
+        EXPECT_NEAR(copy->FindChild("Wing")->LocalEulerAngles().z, 10 + 40 * played, 2);
+    }
+}
 
 // The pair mode's lives: an empty bottle and no number at 0, the full one and the count otherwise; the life button
 // follows the pair mode's own protection.
