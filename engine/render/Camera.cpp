@@ -17,10 +17,6 @@ std::vector<Ref<Camera>>& Enabled() {
     return cameras;
 }
 
-Vec2 ClipToScreen(Vec4 clip) {
-    return (Vec2(clip) / clip.w * 0.5f + 0.5f) * Screen::Size();
-}
-
 } // namespace
 
 Ref<Camera> Camera::Main() {
@@ -51,15 +47,19 @@ std::optional<Vec2> Camera::LocalPoint(const Ref<Camera>& camera, const Node& no
     return Vec2(glm::inverse(axes) * (ray.origin - Vec3(toWorld[3])));
 }
 
+std::optional<Vec2> Camera::ClipToScreen(Vec4 clip) {
+    if (clip.w <= 0) return std::nullopt;
+    return (Vec2(clip) / clip.w * 0.5f + 0.5f) * Screen::Size();
+}
+
 Rect Camera::Project(const Mat4& toClip, const Bounds& box) {
     if (box.Empty()) return {};
     Rect result{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     const int corners = box.min.z == box.max.z ? 4 : 8;
     for (int corner = 0; corner < corners; ++corner) {
-        const Vec4 clip = toClip * Vec4(box.Corner(corner), 1);
-        if (clip.w <= 0) return Screen::Area();
-        const Vec2 point = ClipToScreen(clip);
-        result = result.Union({point, point});
+        const std::optional<Vec2> point = ClipToScreen(toClip * Vec4(box.Corner(corner), 1));
+        if (!point) return Screen::Area();
+        result = result.Union({*point, *point});
     }
     return result;
 }

@@ -24,6 +24,8 @@ public:
     static std::optional<Vec2> LocalPoint(const Ref<Camera>& camera, const Node& node, Vec2 screen);
     // The screen rectangle around a box; the whole screen when it reaches behind the camera.
     static Rect Project(const Mat4& toClip, const Bounds& box);
+    // The screen point of a point in clip space; nothing when it lies behind the camera.
+    static std::optional<Vec2> ClipToScreen(Vec4 clip);
 
     float Aspect() const;
     // The height of what it sees at that distance, in world units.

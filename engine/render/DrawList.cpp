@@ -1,5 +1,8 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawListBuilder.h"
@@ -20,6 +23,65 @@ bool InRect(const DrawnGraphic& drawn, Vec2 screenPoint) {
     if (!drawn.graphic) return false;
     const std::optional<Vec2> local = Camera::LocalPoint(drawn.camera, drawn.graphic->GetNode(), screenPoint);
     return local && drawn.graphic->LocalRect().Contains(*local);
+}
+
+// A cover may fall short of the screen's edge by rounding, far less than the half pixel to the nearest pixel's centre.
+constexpr float CoverSlack = 1.0f / 16;
+
+// The screen less the slack, which a cover must hold.
+Rect ScreenToCover() {
+    const Rect screen = Screen::Area();
+    return {screen.min + CoverSlack, screen.max - CoverSlack};
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+           outer.max.y >= inner.max.y;
+}
+
+// Whether the quad's corners, in order around it, make a convex shape that holds the screen.
+bool HoldsScreen(std::span<const Vec2, 4> corners) {
+    const Rect screen = ScreenToCover();
+    const Vec2 screenCorners[] = {screen.At({0, 0}), screen.At({1, 0}), screen.At({1, 1}), screen.At({0, 1})};
+    float turn = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 edge = corners[(i + 1) % corners.size()] - corners[i];
+        // A triangle repeats its last corner.
+        if (edge == Vec2(0)) continue;
+        for (const Vec2& point : screenCorners) {
+            const float side = edge.x * (point.y - corners[i].y) - edge.y * (point.x - corners[i].x);
+            if (side == 0) continue;
+            if (turn == 0) turn = side;
+            if ((side > 0) != (turn > 0)) return false;
+        }
+    }
+    return turn != 0;
+}
+
+// Drawn without blending, by the built-in shader and unmasked, with one quad over the whole screen: nothing drawn
+// before it shows.
+bool CoversScreen(const DrawnGraphic& drawn) {
+    if (!drawn.IsSeen() || drawn.alpha < 1 || drawn.mask != DrawnGraphic::NoMask || drawn.graphic->SharedMaterial())
+        return false;
+    if (!Holds(drawn.clip, ScreenToCover()) || !Holds(drawn.ScreenBounds(), ScreenToCover())) return false;
+    const Mesh& mesh = drawn.graphic->CurrentMesh();
+    const Mat4 toClip = drawn.MeshToClip();
+    for (const Mesh::Part& part : mesh.Parts()) {
+        if (!part.opaque || part.material) continue;
+        const std::span<const Vertex> vertices = mesh.Vertices().subspan(part.firstVertex, part.vertexCount);
+        for (std::size_t quad = 0; quad + 3 < vertices.size(); quad += 4) {
+            std::array<Vec2, 4> corners;
+            bool inFront = true;
+            for (std::size_t corner = 0; corner < corners.size() && inFront; ++corner) {
+                const std::optional<Vec2> point =
+                    Camera::ClipToScreen(toClip * Vec4(vertices[quad + corner].position, 1));
+                inFront = point.has_value();
+                if (inFront) corners[corner] = *point;
+            }
+            if (inFront && HoldsScreen(corners)) return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -86,12 +148,22 @@ bool DrawList::Covers(const DrawnGraphic& drawn, Vec2 screenPoint) const {
     return true;
 }
 
+std::optional<std::size_t> DrawList::Cover() const {
+    for (std::size_t index = graphics.size(); index-- > 0;) {
+        if (CoversScreen(graphics[index])) return index;
+    }
+    return std::nullopt;
+}
+
 int DrawList::DrawCalls() const {
     Batcher batcher;
     int calls = 0;
     int stencilled = DrawnGraphic::NoMask;
+    const std::size_t shownFrom = Cover().value_or(0);
     for (const Pass& pass : passes) {
-        batcher.Build(GraphicsOf(pass));
+        if (pass.end <= shownFrom) continue;
+        const std::size_t first = std::max(pass.first, shownFrom);
+        batcher.Build(Graphics().subspan(first, pass.end - first));
         for (const Batcher::Batch& batch : batcher.Batches()) {
             ++calls;
             if (batch.state.mask == DrawnGraphic::NoMask || batch.state.mask == stencilled) continue;

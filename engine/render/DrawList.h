@@ -2,6 +2,7 @@
 // The rasteriser, the pointer's hit test and the test driver all work from it.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -104,6 +105,10 @@ public:
 
     // Whether a screen point lies in the graphic's rect and is left by its clip and its masks.
     bool Covers(const DrawnGraphic& drawn, Vec2 screenPoint) const;
+    // The last graphic that covers the whole screen with opaque pixels, by its index in Graphics(). Whatever is drawn
+    // before it, the graphics, meshes and clears of its pass and of the passes before, is hidden under it, and the
+    // rasteriser leaves it out.
+    std::optional<std::size_t> Cover() const;
     // How many draw calls it takes to rasterise.
     int DrawCalls() const;
 

@@ -92,8 +92,11 @@ Bitmap Rasteriser::ReadBack() const {
 void Rasteriser::Draw(const DrawList& list, unsigned framebuffer) {
     textures.ReleaseUnused();
     meshPainter.DrawShadows(list);
+    cover = list.Cover();
     const bool isReduced = Screen::RenderScale() < 1;
-    if (isReduced) {
+    const bool camerasShow =
+        std::ranges::any_of(list.Passes(), [&](const DrawList::Pass& pass) { return pass.camera && !IsHidden(pass); });
+    if (isReduced && camerasShow) {
         DrawCamerasReduced(list, framebuffer);
     } else {
         Begin(framebuffer, Screen::Viewport());
@@ -102,6 +105,10 @@ void Rasteriser::Draw(const DrawList& list, unsigned framebuffer) {
         if (!isReduced || !pass.camera) DrawPass(list, pass);
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+bool Rasteriser::IsHidden(const DrawList::Pass& pass) const {
+    return cover && pass.end <= *cover;
 }
 
 // Leaves the framebuffer ready for the overlay, with the cameras' smaller picture stretched over the screen.
@@ -144,14 +151,20 @@ void Rasteriser::Scissor(const Rect& screenRect) const {
 }
 
 void Rasteriser::DrawPass(const DrawList& list, const DrawList::Pass& pass) {
-    if (pass.camera && pass.camera->clear) {
-        Scissor(Screen::Area());
-        ClearTo(pass.camera->background);
+    if (IsHidden(pass)) return;
+    // Under the cover, in its own pass, only the cover and what comes after it show.
+    const bool covered = cover && *cover >= pass.first;
+    if (!covered) {
+        if (pass.camera && pass.camera->clear) {
+            Scissor(Screen::Area());
+            ClearTo(pass.camera->background);
+        }
+        meshPainter.DrawPass(list, pass, textures);
     }
-    meshPainter.DrawPass(list, pass, textures);
     // A canvas's meshes come between its graphics, each in its place in their order.
-    std::size_t drawnUpTo = pass.first;
+    std::size_t drawnUpTo = covered ? *cover : pass.first;
     for (const DrawnMesh& mesh : list.CanvasMeshesOf(pass)) {
+        if (covered && mesh.beforeGraphic <= *cover) continue;
         DrawGraphics(list, drawnUpTo, mesh.beforeGraphic);
         drawnUpTo = std::max(drawnUpTo, mesh.beforeGraphic);
         glDisable(GL_STENCIL_TEST);

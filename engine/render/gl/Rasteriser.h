@@ -1,6 +1,8 @@
 // Turns a draw list into OpenGL calls. What it creates there goes with the context, which must be current.
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Bitmap.h"
 #include "engine/render/gl/Batcher.h"
 #include "engine/render/gl/MeshPainter.h"
@@ -35,6 +37,8 @@ private:
     void DrawCamerasReduced(const DrawList& list, unsigned framebuffer);
     void Begin(unsigned framebuffer, const Rect& area);
     void Scissor(const Rect& screenRect) const;
+    // Whether the whole pass lies under the list's cover.
+    bool IsHidden(const DrawList::Pass& pass) const;
     void DrawPass(const DrawList& list, const DrawList::Pass& pass);
     void DrawGraphics(const DrawList& list, std::size_t first, std::size_t end);
     void Apply(const Batcher::State& state, bool minified);
@@ -56,6 +60,8 @@ private:
     RenderTarget reduced;
     // Where the screen lies in the picture that is being drawn.
     Rect surface;
+    // The list's cover, under which nothing is drawn.
+    std::optional<std::size_t> cover;
 };
 
 } // namespace engine

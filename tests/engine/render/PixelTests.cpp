@@ -210,3 +210,58 @@ children:
 }
 
 } // namespace
+
+// An opaque graphic over the whole screen leaves undrawn what lies under it, a world's model and clear included, and
+// the picture is the same; anything that lets a pixel of what is under it through is no cover.
+TEST(Pixels, AGraphicThatHidesTheWholeScreenLeavesWhatIsUnderItUndrawn) {
+    const Ref<Node> scene = Build(R"(
+children:
+  - {at: [0, 0, -10], Camera: {clear: true, background: "#00f"}}
+  - {name: Model, at: [300, 0, 0], MeshRenderer: {shape: Box, size: [1, 1, 1], radius: 0, color: "#f00"}}
+  - name: UI
+    Canvas: {}
+    children:
+      - {name: Under, at: [-200, 0], size: 100, Image: {}}
+      - {name: Front, size: 100, Image: {color: "#fff", sortingOrder: 1}}
+)");
+    scene->FindChild("UI/Under")->Get<Image>()->SetSprite(Quarters());
+    RunFrames();
+    const int callsUncovered = DrawList::Current().DrawCalls();
+
+    struct Case {
+        std::string fields;
+        bool covers;
+        // A sprite made in the game, whose pixels nobody has looked at.
+        bool ownSprite = false;
+    };
+    const Case cases[] = {
+        {"size: 3000, Image: {color: '#0f0'}", true},
+        {"size: 3000, Image: {color: '#0f0'}, rotation: 45", true},
+        {"size: [3000, 900], Image: {color: '#0f0'}", false},
+        {"size: [1300, 3000], Image: {color: '#0f0'}, rotation: 30", false},
+        {"size: 3000, Image: {color: '#0f0e'}", false},
+        {"size: 3000, Image: {color: '#0f0'}, CanvasGroup: {alpha: 0.9}", false},
+        {"size: 3000, Image: {color: '#0f0', fillAmount: 0.99}", true},
+        {"size: 3000, Image: {color: '#0f0', fillAmount: 0.5}", false},
+        {"size: 3000, Image: {color: '#0f0', fill: Clockwise, fillAmount: 0.99}", false},
+        {"size: 3000, Image: {color: '#0f0', material: materials/grey}", false},
+        {"size: 3000, Image: {}", false, true},
+    };
+    for (const auto& [fields, covers, ownSprite] : cases) {
+        SCOPED_TRACE(fields);
+        const Ref<Node> node = Build("{name: Cover, " + fields + "}", scene->FindChild("UI"));
+        if (ownSprite) node->Get<Image>()->SetSprite(Quarters());
+        RunFrames();
+        const DrawList& list = DrawList::Current();
+        ASSERT_EQ(list.Cover().has_value(), covers);
+        if (covers) {
+            EXPECT_EQ(list.Graphics()[*list.Cover()].graphic->GetNode().Name(), "Cover");
+            EXPECT_LT(list.DrawCalls(), callsUncovered);
+            ExpectPixels({{{0, 0}, White}, {{-200, 0}, Green}, {{300, 0}, Green}, {{0, 400}, Green}});
+        } else {
+            EXPECT_GE(list.DrawCalls(), callsUncovered);
+        }
+        node->Destroy();
+        RunFrames();
+    }
+}
