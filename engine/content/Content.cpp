@@ -65,6 +65,10 @@ const Value& Document::Root() const {
     return *root;
 }
 
+Value Document::Unpacked() const {
+    return root ? *root : Pack::Decode(packed, fileNumber);
+}
+
 const std::filesystem::path& Content::Directory() {
     static const std::filesystem::path directory =
         std::filesystem::read_symlink("/proc/self/exe").parent_path() / "baked";

@@ -20,8 +20,10 @@ public:
 
     Document(std::string_view file, uint16_t fileNumber, std::string packed);
 
-    // Unpacked on first use.
+    // Unpacked on first use, and kept.
     const Value& Root() const;
+    // Unpacked again, and not kept: for what is read once now and then, such as a level.
+    Value Unpacked() const;
 
     std::string file;
     std::string id;

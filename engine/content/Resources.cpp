@@ -60,7 +60,8 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
         return std::nullopt;
     }
     if (found.empty()) return std::nullopt;
-    return found.front()->Root().AsText();
+    // A level is read as it begins: a copy of each kept would grow with every level played.
+    return found.front()->Unpacked().AsText();
 }
 
 bool Resources::Exists(std::string_view path) {

@@ -1,6 +1,23 @@
+#include <fmt/format.h>
+#include <malloc.h>
+#include <sanitizer/allocator_interface.h>
+
 #include "engine/content/Content.h"
 #include "engine/content/Resources.h"
 #include "tests/support/Harness.h"
+
+namespace {
+
+std::size_t HeapBytes() {
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
+
+} // namespace
 
 TEST(TextResources, AreFoundByIdOrByTheEndOfItAndKeepTheirBytes) {
     const std::string level = R"({"level":1,"target":{"TargetType":0,"score":300},"tiles":[]})";
@@ -28,4 +45,20 @@ TEST(TextResources, AreFoundByIdOrByTheEndOfItAndKeepTheirBytes) {
     EXPECT_TRUE(
         log.Has("could be content/test/blocks/Levels/Level_1.json or content/test/screws/Levels/Level_1.bytes"));
     EXPECT_EQ(Content::Find("test/text/unsayable_words", "text")->name, "unsayable_words");
+}
+
+TEST(TextResources, AReadTextLeavesNoCopyOfItselfBehind) {
+    constexpr std::size_t Size = 1 << 20;
+    constexpr int Texts = 8;
+    for (int text = 0; text < Texts; ++text)
+        Content::Add(fmt::format("test/long/Text_{}.txt", text),
+                     Value(std::string(Size, static_cast<char>('a' + text))));
+    const std::size_t before = HeapBytes();
+    for (int text = 0; text < Texts; ++text) {
+        const std::optional<std::string> read = Resources::LoadText(fmt::format("long/Text_{}", text));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->size(), Size);
+        EXPECT_EQ(read->back(), 'a' + text);
+    }
+    EXPECT_LT(HeapBytes(), before + Size) << "every text read stays in memory";
 }
