@@ -83,6 +83,12 @@ double PeakResidentMegabytes() {
 }
 
 // What the program holds on the heap now, in every arena and in blocks of their own.
+int NodesIn(const Node& node) {
+    int count = 1;
+    for (const Node* child : node.Children()) count += NodesIn(*child);
+    return count;
+}
+
 double HeapMegabytes() {
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / BytesPerMegabyte;
@@ -99,7 +105,7 @@ std::string Player::Answer(const std::string& text) {
         {"shot", &Player::Shoot},          {"scene", &Player::LoadScene},   {"clock", &Player::MoveClock},
         {"pause", &Player::Pause},         {"net", &Player::SwitchNetwork}, {"monkey", &Player::RunMonkey},
         {"stats", &Player::ReportStats},   {"seed", &Player::Reseed},       {"draw", &Player::TimeDrawing},
-        {"wallet", &Player::ReportWallet},
+        {"wallet", &Player::ReportWallet}, {"nodes", &Player::CountNodes},
     };
     try {
         ScriptLine line(text);
@@ -243,6 +249,13 @@ void Player::ReportStats(ScriptLine& line) {
     };
     frameMilliseconds.clear();
     frameCpuMilliseconds.clear();
+}
+
+void Player::CountNodes(ScriptLine& line) {
+    const Target target = Last(line, line.TakeTarget());
+    if (!target.isNode) throw Failure("expected @NodeName");
+    const Ref<Node> node = World::FindNode(target.name, Search::IncludeInactive);
+    report = Value::Map{{"nodes", node ? NodesIn(*node) : 0}};
 }
 
 // Runs no frame, so the screen stays as it is while it is drawn again and again.

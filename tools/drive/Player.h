@@ -43,6 +43,7 @@ private:
     void SwitchNetwork(ScriptLine& line);
     void RunMonkey(ScriptLine& line);
     void ReportStats(ScriptLine& line);
+    void CountNodes(ScriptLine& line);
     void TimeDrawing(ScriptLine& line);
     void ReportWallet(ScriptLine& line);
 
