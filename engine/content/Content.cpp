@@ -3,6 +3,7 @@
 #include <deque>
 #include <ranges>
 #include <stdexcept>
+#include <unordered_map>
 #include <unordered_set>
 
 #include <fmt/format.h>
@@ -35,11 +36,33 @@ Documents& All() {
     return documents;
 }
 
-const Document* FindLatest(std::string Document::* key, std::string_view wanted, std::string_view kind) {
-    for (const Document& document : std::views::reverse(All())) {
-        if (document.*key == wanted && document.kind == kind) return &document;
+// The latest document of each kind by its id, or by its name. The keys view the documents' own text, which stays put.
+class Index {
+public:
+    explicit Index(std::string Document::* key) : key(key) {}
+
+    const Document* Find(std::string_view wanted, std::string_view kind) {
+        const Documents& documents = All();
+        // Documents are only ever added, so only those since the last look are new.
+        for (; indexed < documents.size(); ++indexed) {
+            const Document& document = documents[indexed];
+            byKind[document.kind][document.*key] = &document;
+        }
+        const auto ofKind = byKind.find(kind);
+        if (ofKind == byKind.end()) return nullptr;
+        const auto found = ofKind->second.find(wanted);
+        return found == ofKind->second.end() ? nullptr : found->second;
     }
-    return nullptr;
+
+private:
+    std::string Document::* key;
+    size_t indexed = 0;
+    std::unordered_map<std::string_view, std::unordered_map<std::string_view, const Document*>> byKind;
+};
+
+const Document* FindLatest(std::string Document::* key, std::string_view wanted, std::string_view kind) {
+    static Index ids(&Document::id), names(&Document::name);
+    return (key == &Document::id ? ids : names).Find(wanted, kind);
 }
 
 } // namespace

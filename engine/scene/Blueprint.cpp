@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -47,13 +48,13 @@ void Substitute(Value& value, const Value::Map& parameters) {
     if (value.IsList()) {
         for (Value& item : value.EditItems()) Substitute(item, parameters);
     } else if (value.IsMap()) {
-        Value::Map members;
+        std::vector<std::string> leftOut;
         for (auto& [key, member] : value.EditMembers()) {
             const bool wasText = member.IsText();
             Substitute(member, parameters);
-            if (!wasText || !member.IsNull() || key == "if") members.AddNew(key, std::move(member));
+            if (wasText && member.IsNull() && key != "if") leftOut.push_back(key);
         }
-        value.EditMembers() = std::move(members);
+        for (const std::string& key : leftOut) value.EditMembers().Remove(key);
     }
 }
 
@@ -149,13 +150,16 @@ void ApplyShorthand(Value& node, const std::string& field, const Value& value) {
 class Expander {
 public:
     Value ExpandDocument(const Document& document, const Value& arguments) {
-        Value source = document.Root();
-        Value::Map parameters = source["params"].Members();
+        const Value& authored = document.Root();
+        Value::Map parameters = authored["params"].Members();
         for (const auto& [name, argument] : arguments.Members()) {
             if (!parameters.Contains(name)) Problems(argument).Add(document.id + " has no parameter '" + name + "'");
             parameters[name] = argument;
         }
-        Substitute(source, parameters);
+        // With no parameters there is nothing to substitute, and the document is read as it stands.
+        std::optional<Value> substituted;
+        if (!parameters.empty()) Substitute(substituted.emplace(authored), parameters);
+        const Value& source = substituted ? *substituted : authored;
 
         ++depth;
         Value node = ExpandNode(source);
@@ -219,9 +223,10 @@ private:
 
         for (const Value& source : sources.Items()) {
             for (const Value::Map& parameters : Repetitions(source)) {
-                Value copy = source;
-                if (!parameters.empty()) Substitute(copy, parameters);
-                if (IsWanted(copy)) children.push_back(CloseSlots(ExpandNode(copy), copy));
+                std::optional<Value> substituted;
+                if (!parameters.empty()) Substitute(substituted.emplace(source), parameters);
+                const Value& child = substituted ? *substituted : source;
+                if (IsWanted(child)) children.push_back(CloseSlots(ExpandNode(child), child));
             }
         }
     }
