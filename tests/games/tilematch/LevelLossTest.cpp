@@ -3,8 +3,12 @@
 #include "app/features/streak/StreakGameSession.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/World.h"
 #include "engine/ui/controls/Button.h"
+#include "framework/ads/Ads.h"
+#include "framework/ads/InstallAds.h"
+#include "framework/core/definitions/config/ThirdPartyConfig.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/popups/EndPopups.h"
 #include "games/tilematch/popups/LevelLossPopups.h"
@@ -14,6 +18,7 @@
 #include "games/tilematch/shop/WeeklyShop.h"
 #include "games/tilematch/streak/StreakManager.h"
 #include "games/tilematch/widgets/RewardAdsButton.h"
+#include "platform/device/Device.h"
 #include "tests/app/shell/RemoteValues.h"
 #include "tests/support/Harness.h"
 
@@ -348,6 +353,50 @@ TEST(TileMatchLevelLoss, AnAdButtonWithNoAdToShowCancelsSoThePausedLevelGoesOn) 
     RunSeconds(1);
     EXPECT_EQ(canceled, 1);
     EXPECT_EQ(rewarded, 0);
+}
+
+// The button's sprite shows only inside a mask while its ad runs: with none about, it is gone until the ad ends.
+TEST(TileMatchLevelLoss, TheAdButtonsSpriteIsGoneWhileItsAdRunsAndBackOnceItEnds) {
+    zelto::ThirdPartyConfig::Ins()->adsConfig.authored = Yaml(R"(
+networks: [{id: APPLOVIN, enabled: true}]
+android: {formats: [{type: REWARDED, displays: [{networkId: APPLOVIN, placement: reward}]}]}
+)");
+    platform::Device::Current().memoryMb = 8192;
+    zelto::ads::InstallAds();
+    zelto::ads::Ads::Init();
+    RunSeconds(7);
+    const Ref<Node> canvas = Build(R"(
+Canvas: {}
+children:
+  - name: Slot
+    size: 100
+    Image: {}
+    Match3.RewardAdsButton: {readyNode: "@Ready", notAvailableNode: "@None"}
+    children: [{name: Ready}, {name: None}]
+)");
+    const Ref<RewardAdsButton> button = canvas->FindChild("Slot")->Get<RewardAdsButton>();
+    const auto seen = [&] {
+        RunFrames(1);
+        const DrawList& list = DrawList::Current();
+        const auto drawn = std::ranges::find(list.Graphics(), button->spriteRenderer, &DrawnGraphic::graphic);
+        return drawn != list.Graphics().end() && drawn->IsSeen();
+    };
+    ASSERT_TRUE(button->GetNode().IsActiveSelf());
+    EXPECT_TRUE(canvas->FindChild("Slot/Ready")->IsActiveSelf());
+    EXPECT_FALSE(canvas->FindChild("Slot/None")->IsActiveSelf());
+    EXPECT_TRUE(seen());
+
+    int canceled = 0, rewarded = 0;
+    button->onAdsCanceled.Add(App, [&] { ++canceled; });
+    button->onAdsRewarded.Add(App, [&] { ++rewarded; });
+    button->OnButtonClicked();
+    RunSeconds(1);
+    EXPECT_FALSE(seen());
+    World::FindNode("CloseAd")->Get<Button>()->Click();
+    RunSeconds(0.5f);
+    EXPECT_EQ(canceled, 1);
+    EXPECT_EQ(rewarded, 0);
+    EXPECT_TRUE(seen());
 }
 
 } // namespace
