@@ -112,11 +112,6 @@ void LuckyBoxExtBase::ClickEffect(std::function<void()> callBack) {
 }
 
 void CheckLuckyBox(const ShellMode& mode) {
-    // Once a run for each mode.
-    static bool checked[2] = {false, false};
-    bool& done = checked[mode.fork == streak::Fork::Triple ? 0 : 1];
-    if (done) return;
-    done = true;
     shell::MatchSaveRecord& save = shell::RecordOf(mode);
     constexpr int kTimer = Match3::KeyTimeDefine::kLuckyBox;
     if (save.luckyBoxTime.Id() == kTimer && save.luckyBoxTime.DiffSeconds() > 0) return;
@@ -153,7 +148,6 @@ void LuckyBoxPopupBase::Describe(Fields& f) {
 }
 
 void LuckyBoxPopupBase::OnStart() {
-    CheckLuckyBox(mode);
     Bind();
     ShowStage();
     if (countDownTime) countDownTime->StartWithDuration(zelto::UserGatcha::Ins()->LastLuckyBoxSeconds());
@@ -293,6 +287,7 @@ namespace Match3::Feature::FLuckyBox {
 REGISTER_CLASS(LuckyBoxPopup);
 REGISTER_CLASS(UILuckyBoxButton);
 REGISTER_CLASS(UILuckyBoxExt);
+REGISTER_CLASS(CheckLuckyBox);
 
 UILuckyBoxExt::UILuckyBoxExt() : LuckyBoxExtBase(tilematch::kMatch3Shell) {}
 LuckyBoxPopup::LuckyBoxPopup() : LuckyBoxPopupBase(tilematch::kMatch3Shell) {}
@@ -301,9 +296,7 @@ Ref<LuckyBoxPopup> LuckyBoxPopup::Show() {
     return ShowWithParamsAndMethod<LuckyBoxPopup>("LuckyBox", zelto::PopupShowMethod::NO_QUEUE);
 }
 
-void CheckLuckyBox() {
-    tilematch::luckybox::CheckLuckyBox(tilematch::kMatch3Shell);
-}
+CheckLuckyBox::CheckLuckyBox() : DailyResetCheck(tilematch::kMatch3Shell) {}
 
 } // namespace Match3::Feature::FLuckyBox
 
@@ -311,9 +304,11 @@ namespace Ziriz2::Feature::FLuckyBox {
 REGISTER_CLASS(LuckyBoxPopup);
 REGISTER_CLASS(UILuckyBoxButton);
 REGISTER_CLASS(UILuckyBoxExt);
+REGISTER_CLASS(CheckLuckyBox);
 
 UILuckyBoxExt::UILuckyBoxExt() : LuckyBoxExtBase(tilematch::kZiriz2Shell) {}
 LuckyBoxPopup::LuckyBoxPopup() : LuckyBoxPopupBase(tilematch::kZiriz2Shell) {}
+CheckLuckyBox::CheckLuckyBox() : DailyResetCheck(tilematch::kZiriz2Shell) {}
 
 Ref<LuckyBoxPopup> LuckyBoxPopup::Show() {
     return ShowWithParamsAndMethod<LuckyBoxPopup>("LuckyBox", zelto::PopupShowMethod::NO_QUEUE);

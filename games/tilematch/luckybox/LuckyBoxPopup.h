@@ -121,8 +121,19 @@ private:
     Ref<Node> timeNode;
 };
 
-// The daily reset of the picked prizes, once a run for each mode.
+// The daily reset of the picked prizes: once their day has passed, none is taken and the next day begins.
 void CheckLuckyBox(const ShellMode& mode);
+
+// Resets the mode's picks when it starts: it stands on the mode's "GameChecking", so that is once a run.
+class DailyResetCheck : public Component {
+protected:
+    explicit DailyResetCheck(const ShellMode& mode) : mode(mode) {}
+
+private:
+    void OnStart() override { CheckLuckyBox(mode); }
+
+    const ShellMode& mode;
+};
 
 } // namespace tilematch::luckybox
 
@@ -142,7 +153,10 @@ public:
 class UILuckyBoxButton : public tilematch::luckybox::LuckyBoxButtonOf<UIBaseFeatureButton, LuckyBoxPopup,
                                                                       static_cast<int>(FeatureUnlock::LuckyBox)> {};
 
-void CheckLuckyBox();
+class CheckLuckyBox : public tilematch::luckybox::DailyResetCheck {
+public:
+    CheckLuckyBox();
+};
 
 } // namespace Match3::Feature::FLuckyBox
 
@@ -161,5 +175,10 @@ public:
 
 class UILuckyBoxButton : public tilematch::luckybox::LuckyBoxButtonOf<UIBaseFeatureButton, LuckyBoxPopup,
                                                                       static_cast<int>(FeatureUnlock::LuckyBox)> {};
+
+class CheckLuckyBox : public tilematch::luckybox::DailyResetCheck {
+public:
+    CheckLuckyBox();
+};
 
 } // namespace Ziriz2::Feature::FLuckyBox
