@@ -112,6 +112,11 @@ void LuckyBoxExtBase::ClickEffect(std::function<void()> callBack) {
 }
 
 void CheckLuckyBox(const ShellMode& mode) {
+    // Once a run for each mode.
+    static bool checked[2] = {false, false};
+    bool& done = checked[mode.fork == streak::Fork::Triple ? 0 : 1];
+    if (done) return;
+    done = true;
     shell::MatchSaveRecord& save = shell::RecordOf(mode);
     constexpr int kTimer = Match3::KeyTimeDefine::kLuckyBox;
     if (save.luckyBoxTime.Id() == kTimer && save.luckyBoxTime.DiffSeconds() > 0) return;
@@ -124,6 +129,10 @@ void CheckLuckyBox(const ShellMode& mode) {
     } else {
         save.dirty = true;
     }
+}
+
+void DailyResetCheck::OnStart() {
+    if (shell::RecordStored(mode)) CheckLuckyBox(mode);
 }
 
 void ShowClaimStatus(const Ref<Node>& canClaimNode, const Ref<Node>& timeNode) {
@@ -148,6 +157,7 @@ void LuckyBoxPopupBase::Describe(Fields& f) {
 }
 
 void LuckyBoxPopupBase::OnStart() {
+    CheckLuckyBox(mode);
     Bind();
     ShowStage();
     if (countDownTime) countDownTime->StartWithDuration(zelto::UserGatcha::Ins()->LastLuckyBoxSeconds());

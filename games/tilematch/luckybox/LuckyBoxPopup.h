@@ -121,16 +121,18 @@ private:
     Ref<Node> timeNode;
 };
 
-// The daily reset of the picked prizes: once their day has passed, none is taken and the next day begins.
+// The daily reset of the picked prizes, once a run for each mode: once their day has passed, none is taken and the
+// next day begins.
 void CheckLuckyBox(const ShellMode& mode);
 
-// Resets the mode's picks when it starts: it stands on the mode's "GameChecking", so that is once a run.
+// The reset at the boot, on the mode's "GameChecking". A player who has no record of the mode yet gets it when the
+// popup first opens: making the record at the boot would draw its tile pools from the rules' stream before any board.
 class DailyResetCheck : public Component {
 protected:
     explicit DailyResetCheck(const ShellMode& mode) : mode(mode) {}
 
 private:
-    void OnStart() override { CheckLuckyBox(mode); }
+    void OnStart() override;
 
     const ShellMode& mode;
 };

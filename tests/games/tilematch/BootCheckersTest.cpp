@@ -5,13 +5,12 @@
 #include "app/shell/player/UserProperty.h"
 #include "engine/scene/World.h"
 #include "framework/ads/Ads.h"
-#include "framework/ads/InstallAds.h"
 #include "framework/ads/controllers/AdsController.h"
-#include "framework/core/definitions/config/ThirdPartyConfig.h"
+#include "framework/core/playerdata/LocalData.h"
 #include "framework/services/boot/BootLoader.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "platform/cloud/PhonePlugins.h"
-#include "platform/device/Device.h"
+#include "tests/games/tilematch/StandInAds.h"
 #include "tests/support/Harness.h"
 
 namespace tilematch::shell {
@@ -35,16 +34,22 @@ std::vector<Names> Checkers(std::string_view name) {
     return nodes;
 }
 
-TEST(TileMatchBoot, EachModeMakesItsCheckersOnceARunAndTheLuckyBoxResetsOnce) {
+void Boot() {
     platform::PhonePlugins::ProvideStandIns();
     AddContent("test/First.scene.yaml", "children: []");
+    Build(R"({zelto.BootLoader: {firstScene: First}, children: [
+        {name: Triple, Match3.BootCompleteStep: {}}, {name: Pair, Ziriz2.LoadGameController: {}}]})");
+    RunFrames(10);
+}
+
+TEST(TileMatchBoot, EachModeMakesItsCheckersOnceARunAndTheLuckyBoxResetsOnce) {
     Match3::Match3SaveData& triple = *Match3::Match3SaveData::Ins();
     Ziriz2::MatchSaveData& pair = *Ziriz2::MatchSaveData::Ins();
     triple.luckyBoxRewardedLs = {2};
     pair.luckyBoxRewardedLs = {1, 4};
-    Build(R"({zelto.BootLoader: {firstScene: First}, children: [
-        {name: Triple, Match3.BootCompleteStep: {}}, {name: Pair, Ziriz2.LoadGameController: {}}]})");
-    RunFrames(10);
+    triple.Save();
+    pair.Save();
+    Boot();
 
     EXPECT_EQ(Checkers("GameController"), (std::vector<Names>{{"Match3.Feature.FLeaderboard.GetCountryLeaderboardId"},
                                                               {"Ziriz2.Feature.FLeaderboard.GetCountryLeaderboardId",
@@ -73,19 +78,13 @@ TEST(TileMatchBoot, EachModeMakesItsCheckersOnceARunAndTheLuckyBoxResetsOnce) {
     EXPECT_EQ(triple.luckyBoxRewardedLs, std::vector<int>{3});
 }
 
-void StartAds() {
-    zelto::ThirdPartyConfig::Ins()->adsConfig.authored = Yaml(R"(
-networks: [{id: APPLOVIN, enabled: true}]
-android:
-  formats:
-    - {type: BANNER, displays: [{networkId: APPLOVIN, placement: banner}]}
-    - {type: INTERSTITIAL, displays: [{networkId: APPLOVIN, placement: inter}]}
-    - {type: REWARDED, displays: [{networkId: APPLOVIN, placement: reward}]}
-)");
-    platform::Device::Current().memoryMb = 8192;
-    zelto::ads::InstallAds();
-    Ads::Init();
-    RunSeconds(7);
+// A player new to both modes gets no record at the boot: making one would draw its tile pools from the rules' stream,
+// which the games' seeded boards share.
+TEST(TileMatchBoot, ABootMakesNoRecordOfAModeNotYetPlayed) {
+    Boot();
+    ASSERT_EQ(Checkers("GameChecking").size(), 2u);
+    EXPECT_TRUE(zelto::LocalData::Stored<Match3::Match3SaveData>().IsNull());
+    EXPECT_TRUE(zelto::LocalData::Stored<Ziriz2::MatchSaveData>().IsNull());
 }
 
 std::string BannerPlacement() {
@@ -95,7 +94,7 @@ std::string BannerPlacement() {
 // Both modes' checkers run in every mode: out of the pair mode its checker leaves the banner to the app's, so the deal
 // game's banner never takes the pair's placement; in it, the banner is the pair's.
 TEST(TileMatchBoot, TheAdChecksFollowTheStandingAndThePairsBannerStaysInItsMode) {
-    StartAds();
+    StartStandInAds({"BANNER", "INTERSTITIAL", "REWARDED"});
     UserProperty::Vip.Set(0);
     const Ref<Node> modes = Build("GameModeController: {}");
     Build("{Match3.CheckAds: {}, Ziriz2.CheckAds: {}}");

@@ -6,9 +6,6 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/World.h"
 #include "engine/ui/controls/Button.h"
-#include "framework/ads/Ads.h"
-#include "framework/ads/InstallAds.h"
-#include "framework/core/definitions/config/ThirdPartyConfig.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/popups/EndPopups.h"
 #include "games/tilematch/popups/LevelLossPopups.h"
@@ -18,8 +15,8 @@
 #include "games/tilematch/shop/WeeklyShop.h"
 #include "games/tilematch/streak/StreakManager.h"
 #include "games/tilematch/widgets/RewardAdsButton.h"
-#include "platform/device/Device.h"
 #include "tests/app/shell/RemoteValues.h"
+#include "tests/games/tilematch/StandInAds.h"
 #include "tests/support/Harness.h"
 
 namespace tilematch::popups {
@@ -357,14 +354,7 @@ TEST(TileMatchLevelLoss, AnAdButtonWithNoAdToShowCancelsSoThePausedLevelGoesOn) 
 
 // The button's sprite shows only inside a mask while its ad runs: with none about, it is gone until the ad ends.
 TEST(TileMatchLevelLoss, TheAdButtonsSpriteIsGoneWhileItsAdRunsAndBackOnceItEnds) {
-    zelto::ThirdPartyConfig::Ins()->adsConfig.authored = Yaml(R"(
-networks: [{id: APPLOVIN, enabled: true}]
-android: {formats: [{type: REWARDED, displays: [{networkId: APPLOVIN, placement: reward}]}]}
-)");
-    platform::Device::Current().memoryMb = 8192;
-    zelto::ads::InstallAds();
-    zelto::ads::Ads::Init();
-    RunSeconds(7);
+    StartStandInAds({"REWARDED"});
     const Ref<Node> canvas = Build(R"(
 Canvas: {}
 children:
