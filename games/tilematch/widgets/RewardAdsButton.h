@@ -22,6 +22,8 @@ public:
     Signal<> onAdsCanceled;
     // The button's own graphic unless another is named.
     Ref<Graphic> spriteRenderer;
+    std::string action = "default";
+    std::string adsPlacementName;
 
 private:
     void OnCreate() override;
@@ -31,8 +33,6 @@ private:
 
     Ref<Node> readyNode;
     Ref<Node> notAvailableNode;
-    std::string action = "default";
-    std::string adsPlacementName;
     bool waiting = false;
 };
 
