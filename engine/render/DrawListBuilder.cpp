@@ -98,6 +98,7 @@ void DrawListBuilder::AddPass(DrawList& target, Ref<Camera> passCamera, std::spa
     rangedMasks.clear();
     for (const Node* root : roots) Visit(*root, {.clip = Screen::Area()});
     CutByRangedMasks();
+    ApplyMaskInteractions();
 
     // The farther first; what ties is drawn in hierarchy order.
     std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
@@ -246,6 +247,29 @@ void DrawListBuilder::CutByRangedMasks() {
             drawn.mask = chain->second;
         }
     }
+}
+
+void DrawListBuilder::ApplyMaskInteractions() {
+    std::unordered_map<int, int> flipped;
+    for (DrawnGraphic& drawn : found) {
+        if (!drawn.graphic) continue;
+        if (drawn.graphic->maskInteraction == MaskInteraction::VisibleInside && drawn.mask == DrawnGraphic::NoMask) {
+            drawn.shown = false;
+        } else if (drawn.graphic->maskInteraction == MaskInteraction::VisibleOutside) {
+            drawn.mask = Flipped(drawn.mask, flipped);
+        }
+    }
+}
+
+// The same chain of masks, each one the other way round: what it leaves is what none of them would.
+int DrawListBuilder::Flipped(int mask, std::unordered_map<int, int>& flipped) {
+    if (mask == DrawnGraphic::NoMask) return mask;
+    if (const auto known = flipped.find(mask); known != flipped.end()) return known->second;
+    DrawList::DrawnMask copy = list->MaskAt(mask);
+    copy.shape.mask = Flipped(copy.shape.mask, flipped);
+    copy.inverted = !copy.inverted;
+    list->masks.push_back(std::move(copy));
+    return flipped[mask] = Count(list->masks) - 1;
 }
 
 // Returns the number under which the entry's own members are grouped.

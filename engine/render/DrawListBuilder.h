@@ -57,6 +57,8 @@ private:
     bool Sees(const Node& node) const;
     float DepthOf(const Node& node) const;
     void CutByRangedMasks();
+    void ApplyMaskInteractions();
+    int Flipped(int mask, std::unordered_map<int, int>& flipped);
     void Emit(int group);
 
     DrawList* list = nullptr;

@@ -53,6 +53,7 @@ void Graphic::Describe(Fields& f) {
     f.Optional("material", material);
     f.Optional("raycastTarget", raycastTarget);
     f.Optional("mask", mask);
+    f.Optional("maskInteraction", maskInteraction);
 }
 
 } // namespace engine

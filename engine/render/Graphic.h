@@ -13,6 +13,11 @@ inline namespace engine {
 
 class Mask;
 
+// How a graphic stands to the masks that cut it. By default it is cut as they say and drawn whole where none does;
+// one shown only inside is not drawn at all where no mask cuts it; one shown only outside is drawn only where none of
+// its masks would leave it.
+enum class MaskInteraction { Default, VisibleInside, VisibleOutside };
+
 class Graphic : public Component, public Tinted {
 public:
     // Applied as it is drawn, so fading rebuilds nothing.
@@ -42,6 +47,7 @@ public:
     bool raycastTarget = false;
     // A mask that cuts it in place of any above its node.
     Ref<Mask> mask;
+    MaskInteraction maskInteraction = MaskInteraction::Default;
 
 protected:
     // Fills an empty mesh. Called when it is next needed after SetMeshDirty or a change of LocalRect.

@@ -131,6 +131,10 @@ void CheckLuckyBox(const ShellMode& mode) {
     }
 }
 
+void DailyResetCheck::OnStart() {
+    if (shell::RecordStored(mode)) CheckLuckyBox(mode);
+}
+
 void ShowClaimStatus(const Ref<Node>& canClaimNode, const Ref<Node>& timeNode) {
     const std::shared_ptr<zelto::LuckyBoxes> board = zelto::UserGatcha::Ins()->LuckyBoxes();
     const bool left = board && std::ranges::any_of(board->Boxes(), [](const auto& box) { return !box->Opened(); });
@@ -293,6 +297,7 @@ namespace Match3::Feature::FLuckyBox {
 REGISTER_CLASS(LuckyBoxPopup);
 REGISTER_CLASS(UILuckyBoxButton);
 REGISTER_CLASS(UILuckyBoxExt);
+REGISTER_CLASS(CheckLuckyBox);
 
 UILuckyBoxExt::UILuckyBoxExt() : LuckyBoxExtBase(tilematch::kMatch3Shell) {}
 LuckyBoxPopup::LuckyBoxPopup() : LuckyBoxPopupBase(tilematch::kMatch3Shell) {}
@@ -301,9 +306,7 @@ Ref<LuckyBoxPopup> LuckyBoxPopup::Show() {
     return ShowWithParamsAndMethod<LuckyBoxPopup>("LuckyBox", zelto::PopupShowMethod::NO_QUEUE);
 }
 
-void CheckLuckyBox() {
-    tilematch::luckybox::CheckLuckyBox(tilematch::kMatch3Shell);
-}
+CheckLuckyBox::CheckLuckyBox() : DailyResetCheck(tilematch::kMatch3Shell) {}
 
 } // namespace Match3::Feature::FLuckyBox
 
@@ -311,9 +314,11 @@ namespace Ziriz2::Feature::FLuckyBox {
 REGISTER_CLASS(LuckyBoxPopup);
 REGISTER_CLASS(UILuckyBoxButton);
 REGISTER_CLASS(UILuckyBoxExt);
+REGISTER_CLASS(CheckLuckyBox);
 
 UILuckyBoxExt::UILuckyBoxExt() : LuckyBoxExtBase(tilematch::kZiriz2Shell) {}
 LuckyBoxPopup::LuckyBoxPopup() : LuckyBoxPopupBase(tilematch::kZiriz2Shell) {}
+CheckLuckyBox::CheckLuckyBox() : DailyResetCheck(tilematch::kZiriz2Shell) {}
 
 Ref<LuckyBoxPopup> LuckyBoxPopup::Show() {
     return ShowWithParamsAndMethod<LuckyBoxPopup>("LuckyBox", zelto::PopupShowMethod::NO_QUEUE);

@@ -121,8 +121,21 @@ private:
     Ref<Node> timeNode;
 };
 
-// The daily reset of the picked prizes, once a run for each mode.
+// The daily reset of the picked prizes, once a run for each mode: once their day has passed, none is taken and the
+// next day begins.
 void CheckLuckyBox(const ShellMode& mode);
+
+// The reset at the boot, on the mode's "GameChecking". A player who has no record of the mode yet gets it when the
+// popup first opens: making the record at the boot would draw its tile pools from the rules' stream before any board.
+class DailyResetCheck : public Component {
+protected:
+    explicit DailyResetCheck(const ShellMode& mode) : mode(mode) {}
+
+private:
+    void OnStart() override;
+
+    const ShellMode& mode;
+};
 
 } // namespace tilematch::luckybox
 
@@ -142,7 +155,10 @@ public:
 class UILuckyBoxButton : public tilematch::luckybox::LuckyBoxButtonOf<UIBaseFeatureButton, LuckyBoxPopup,
                                                                       static_cast<int>(FeatureUnlock::LuckyBox)> {};
 
-void CheckLuckyBox();
+class CheckLuckyBox : public tilematch::luckybox::DailyResetCheck {
+public:
+    CheckLuckyBox();
+};
 
 } // namespace Match3::Feature::FLuckyBox
 
@@ -161,5 +177,10 @@ public:
 
 class UILuckyBoxButton : public tilematch::luckybox::LuckyBoxButtonOf<UIBaseFeatureButton, LuckyBoxPopup,
                                                                       static_cast<int>(FeatureUnlock::LuckyBox)> {};
+
+class CheckLuckyBox : public tilematch::luckybox::DailyResetCheck {
+public:
+    CheckLuckyBox();
+};
 
 } // namespace Ziriz2::Feature::FLuckyBox

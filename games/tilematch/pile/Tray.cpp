@@ -9,6 +9,7 @@
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/GameEventController.h"
 #include "games/tilematch/rules/Tray.h"
+#include "games/tilematch/widgets/RewardAdsButton.h"
 
 namespace Match3 {
 
@@ -53,19 +54,24 @@ void SlotController::Bounce() {
         .Then(Tween::LocalMoveY(slotContainer, 0, 0.35f).Ease(Ease::OutBounce));
 }
 
+void SlotController::OnStart() {
+    const Ref<RewardAdsButton> button = RewardButton();
+    if (!button) return;
+    button->onAdsRewarded.Add(this, &SlotController::OnAdsRewarded);
+    button->onAdsCanceled.Add(this, &SlotController::OnAdsCanceled);
+    button->adsPlacementName = button->action = "velmire_match_extra_slot";
+}
+
+Ref<RewardAdsButton> SlotController::RewardButton() const {
+    return adsButton ? adsButton->Get<RewardAdsButton>() : nullptr;
+}
+
 void SlotController::OnAdsButtonClick() {
-    if (isUnlock || !zelto::ads::Ads::IsAvailable(zelto::ads::AdsType::REWARDED)) return;
+    const Ref<RewardAdsButton> button = RewardButton();
+    if (isUnlock || !button) return;
+    // The button ends every press in a reward or a cancel, and either resumes the level.
     GameBroker::PauseGame();
-    // The reward outlives the scene only as far as the broker does.
-    zelto::ads::Ads::ShowRewardAds(Callback<bool>(this,
-                                                  [this](bool rewarded) {
-                                                      if (rewarded) {
-                                                          OnAdsRewarded();
-                                                      } else {
-                                                          OnAdsCanceled();
-                                                      }
-                                                  }),
-                                   "velmire_match_extra_slot");
+    button->OnButtonClicked();
 }
 
 void SlotController::OnAdsRewarded() {

@@ -11,6 +11,7 @@
 namespace Match3 {
 
 class BoxManager;
+class RewardAdsButton;
 
 // One slot of the tray.
 class SlotController : public Component {
@@ -34,6 +35,10 @@ public:
     Ref<Node> unlockParticle;
 
 private:
+    void OnStart() override;
+    // The ad button's own component, through which the extra slot's ad runs.
+    Ref<RewardAdsButton> RewardButton() const;
+
     Ref<Node> slotContainer;
 };
 

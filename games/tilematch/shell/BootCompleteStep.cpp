@@ -3,6 +3,7 @@
 #include "engine/scene/SceneFields.h"
 #include "games/tilematch/garden/ButterflyGarden.h"
 #include "games/tilematch/leaderboard/LeaderboardHandler.h"
+#include "games/tilematch/luckybox/LuckyBoxPopup.h"
 #include "games/tilematch/shell/CheckApplication.h"
 #include "games/tilematch/shell/CheckRating.h"
 #include "games/tilematch/shell/CheckUserData.h"
@@ -19,8 +20,11 @@ void BootCompleteStep::OnStep() {
     controller->Add<Feature::FLeaderboard::GetCountryLeaderboardId>();
     const Ref<Node> checking = Node::Create("GameChecking");
     checking->KeepAcrossScenes();
+    checking->Add<Feature::FLuckyBox::CheckLuckyBox>();
     checking->Add<SetInfinityLive>();
     checking->Add<CheckRating>();
+    checking->Add<CheckVip>();
+    checking->Add<CheckAds>();
     checking->Add<CheckUserData>();
     checking->Add<CheckApplication>();
     // The weekly board's clock comes last, after the player's name is checked.
@@ -43,10 +47,12 @@ void LoadGameController::OnStep() {
     controller->Add<Feature::FLeaderboard::CheckLeaderboardTime>();
     const Ref<Node> checking = Node::Create("GameChecking");
     checking->KeepAcrossScenes();
+    checking->Add<Feature::FLuckyBox::CheckLuckyBox>();
     checking->Add<SetInfinityLive>();
     checking->Add<CheckRating>();
     // The loading time follows the player's standing from the boot on.
     checking->Add<CheckVip>();
+    checking->Add<CheckAds>();
     checking->Add<CheckUserData>();
     checking->Add<CheckApplication>();
     hasLoaded = true;

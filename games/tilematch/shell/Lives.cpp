@@ -5,6 +5,7 @@
 
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Log.h"
+#include "framework/core/playerdata/LocalData.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/shell/MatchSaveData.h"
@@ -67,6 +68,11 @@ namespace tilematch::shell {
 MatchSaveRecord& RecordOf(const ShellMode& mode) {
     if (mode.fork == streak::Fork::Triple) return *Match3::Match3SaveData::Ins();
     return *Ziriz2::MatchSaveData::Ins();
+}
+
+bool RecordStored(const ShellMode& mode) {
+    if (mode.fork == streak::Fork::Triple) return !zelto::LocalData::Stored<Match3::Match3SaveData>().IsNull();
+    return !zelto::LocalData::Stored<Ziriz2::MatchSaveData>().IsNull();
 }
 
 int RemainTime(const ShellMode& mode) {

@@ -16,6 +16,8 @@ namespace tilematch::shell {
 class MatchSaveRecord;
 // The mode's save record.
 MatchSaveRecord& RecordOf(const ShellMode& mode);
+// Whether the mode's record has been written, so that reading it makes nothing new.
+bool RecordStored(const ShellMode& mode);
 
 // Whole seconds of the mode's protection left; 0 once it has run out.
 int RemainTime(const ShellMode& mode);

@@ -18,7 +18,12 @@ void RewardAdsButton::Describe(Fields& f) {
     f.Optional("adsPlacementName", adsPlacementName);
     f.Optional("onAdsRewarded", onAdsRewarded);
     f.Optional("onAdsCanceled", onAdsCanceled);
+    f.Optional("spriteRenderer", spriteRenderer);
     f.Action("OnButtonClicked", &RewardAdsButton::OnButtonClicked);
+}
+
+void RewardAdsButton::OnCreate() {
+    if (!spriteRenderer) spriteRenderer = Get<Graphic>();
 }
 
 void RewardAdsButton::OnEnable() {
@@ -37,10 +42,13 @@ void RewardAdsButton::UpdateAvailabilityAds() {
     const bool available = Ads::IsAvailable(AdsType::REWARDED);
     if (readyNode) readyNode->SetActive(available);
     if (notAvailableNode) notAvailableNode->SetActive(!available);
+    // The facade's own changes while the ad runs leave the sprite away.
+    if (spriteRenderer && !waiting) spriteRenderer->maskInteraction = MaskInteraction::Default;
 }
 
 void RewardAdsButton::OnButtonClicked() {
     if (waiting) return;
+    if (spriteRenderer) spriteRenderer->maskInteraction = MaskInteraction::VisibleInside;
     // A refused request never ends by itself: it is a cancel now, so the paused level goes on.
     if (!Ads::IsDisplayable() || !Ads::IsDisplayable(AdsType::REWARDED) || !Ads::IsAvailable(AdsType::REWARDED)) {
         UpdateAvailabilityAds();

@@ -1,9 +1,11 @@
 // The rewarded-ad button of the triple mode's play space. It shows only while rewarded ads can be displayed, and every
-// press ends in a reward or a cancel, also when no ad can be shown, so the level it paused always goes on.
+// press ends in a reward or a cancel, also when no ad can be shown, so the level it paused always goes on. While its ad
+// runs its sprite shows only inside a mask, so with none about it is gone.
 #pragma once
 
 #include <string>
 
+#include "engine/render/Graphic.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Signal.h"
 
@@ -18,16 +20,19 @@ public:
 
     Signal<> onAdsRewarded;
     Signal<> onAdsCanceled;
+    // The button's own graphic unless another is named.
+    Ref<Graphic> spriteRenderer;
+    std::string action = "default";
+    std::string adsPlacementName;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnCompleted(bool rewarded);
 
     Ref<Node> readyNode;
     Ref<Node> notAvailableNode;
-    std::string action = "default";
-    std::string adsPlacementName;
     bool waiting = false;
 };
 

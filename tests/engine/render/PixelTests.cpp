@@ -108,6 +108,48 @@ children:
     EXPECT_FALSE(covers(300));
 }
 
+// A graphic shown only inside masks is gone where none cuts it; one shown only outside is drawn where none of its
+// masks, nested or with a range, would leave it.
+TEST(Pixels, AGraphicShowsOnlyInsideOrOnlyOutsideItsMasks) {
+    struct Case {
+        std::string interaction;
+        // The masks around the red plate: none, one 200 wide, or that one inside one 400 wide.
+        int masks;
+        Color32 at0, at150, at300;
+    };
+    const Case cases[] = {
+        {"Default", 0, Red, Red, Red},           {"VisibleInside", 0, Black, Black, Black},
+        {"VisibleOutside", 0, Red, Red, Red},    {"Default", 1, Red, Black, Black},
+        {"VisibleInside", 1, Red, Black, Black}, {"VisibleOutside", 1, Black, Red, Red},
+        {"VisibleInside", 2, Red, Black, Black}, {"VisibleOutside", 2, Black, Black, Red},
+    };
+    const Ref<Node> canvas = Build("Canvas: {}");
+    for (const auto& [interaction, masks, at0, at150, at300] : cases) {
+        SCOPED_TRACE(interaction + " in " + std::to_string(masks));
+        std::string plate = "{size: [800, 100], Image: {color: \"#f00\", maskInteraction: " + interaction + "}}";
+        if (masks >= 1) plate = "{size: 200, Image: {}, Mask: {}, children: [" + plate + "]}";
+        if (masks >= 2) plate = "{size: 400, Image: {}, Mask: {}, children: [" + plate + "]}";
+        const Ref<Node> node = Build(plate, canvas);
+        ExpectPixels({{{0, 0}, at0}, {{150, 0}, at150}, {{300, 0}, at300}});
+        node->SetActive(false);
+    }
+
+    // A mask with a range cuts the plate wherever it stands: the plate shows only through it, or only around it.
+    Build("{at: [-150, 0], size: 100, Image: {}, Mask: {customRange: true, frontSortingOrder: 4, backSortingOrder: 3}}",
+          canvas);
+    Build("{at: [0, 25], size: [800, 40], Image: {color: \"#0f0\", sortingOrder: 4, maskInteraction: VisibleInside}}",
+          canvas);
+    const Ref<Node> outside = Build(
+        "{at: [0, -25], size: [800, 40], Image: {color: \"#00f\", sortingOrder: 4, maskInteraction: VisibleOutside}}",
+        canvas);
+    ExpectPixels({{{-150, 25}, Green}, {{150, 25}, Black}, {{-150, -25}, Black}, {{150, -25}, Blue}});
+    const DrawList& list = DrawList::Current();
+    const auto drawn = std::ranges::find(list.Graphics(), outside->Get<Graphic>(), &DrawnGraphic::graphic);
+    ASSERT_NE(drawn, list.Graphics().end());
+    EXPECT_FALSE(list.Covers(*drawn, (Screen::Size() + Vec2(-150, -25)) / 2.0f));
+    EXPECT_TRUE(list.Covers(*drawn, (Screen::Size() + Vec2(150, -25)) / 2.0f));
+}
+
 TEST(Pixels, MasksWithARangeCutTheGraphicsOfThatRangeWhereverTheyStand) {
     const Ref<Node> canvas = Build(R"(
 Canvas: {}

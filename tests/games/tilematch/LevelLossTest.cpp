@@ -3,6 +3,7 @@
 #include "app/features/streak/StreakGameSession.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/World.h"
 #include "engine/ui/controls/Button.h"
 #include "games/tilematch/config/Match3GameConfig.h"
@@ -15,6 +16,7 @@
 #include "games/tilematch/streak/StreakManager.h"
 #include "games/tilematch/widgets/RewardAdsButton.h"
 #include "tests/app/shell/RemoteValues.h"
+#include "tests/games/tilematch/StandInAds.h"
 #include "tests/support/Harness.h"
 
 namespace tilematch::popups {
@@ -348,6 +350,43 @@ TEST(TileMatchLevelLoss, AnAdButtonWithNoAdToShowCancelsSoThePausedLevelGoesOn) 
     RunSeconds(1);
     EXPECT_EQ(canceled, 1);
     EXPECT_EQ(rewarded, 0);
+}
+
+// The button's sprite shows only inside a mask while its ad runs: with none about, it is gone until the ad ends.
+TEST(TileMatchLevelLoss, TheAdButtonsSpriteIsGoneWhileItsAdRunsAndBackOnceItEnds) {
+    StartStandInAds({"REWARDED"});
+    const Ref<Node> canvas = Build(R"(
+Canvas: {}
+children:
+  - name: Slot
+    size: 100
+    Image: {}
+    Match3.RewardAdsButton: {readyNode: "@Ready", notAvailableNode: "@None"}
+    children: [{name: Ready}, {name: None}]
+)");
+    const Ref<RewardAdsButton> button = canvas->FindChild("Slot")->Get<RewardAdsButton>();
+    const auto seen = [&] {
+        RunFrames(1);
+        const DrawList& list = DrawList::Current();
+        const auto drawn = std::ranges::find(list.Graphics(), button->spriteRenderer, &DrawnGraphic::graphic);
+        return drawn != list.Graphics().end() && drawn->IsSeen();
+    };
+    ASSERT_TRUE(button->GetNode().IsActiveSelf());
+    EXPECT_TRUE(canvas->FindChild("Slot/Ready")->IsActiveSelf());
+    EXPECT_FALSE(canvas->FindChild("Slot/None")->IsActiveSelf());
+    EXPECT_TRUE(seen());
+
+    int canceled = 0, rewarded = 0;
+    button->onAdsCanceled.Add(App, [&] { ++canceled; });
+    button->onAdsRewarded.Add(App, [&] { ++rewarded; });
+    button->OnButtonClicked();
+    RunSeconds(1);
+    EXPECT_FALSE(seen());
+    World::FindNode("CloseAd")->Get<Button>()->Click();
+    RunSeconds(0.5f);
+    EXPECT_EQ(canceled, 1);
+    EXPECT_EQ(rewarded, 0);
+    EXPECT_TRUE(seen());
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 // The tray's slots laid out from the remote value, scaled to the basket, and one unlocked by an ad.
+#include "engine/scene/World.h"
+#include "engine/ui/controls/Button.h"
 #include "games/tilematch/mode/GameEventController.h"
 #include "games/tilematch/pile/Tray.h"
+#include "games/tilematch/widgets/RewardAdsButton.h"
 #include "tests/app/shell/RemoteValues.h"
+#include "tests/games/tilematch/StandInAds.h"
 #include "tests/support/Harness.h"
 
 namespace Match3 {
@@ -23,7 +27,7 @@ children:
         Match3.SlotController: {line: "@Line", adsButton: "@Ads"}
         children:
           - {name: Line}
-          - {name: Ads}
+          - {name: Ads, Image: {}, Match3.RewardAdsButton: {}}
 )";
 
 TEST(TileMatchTrayNodes, SlotsFromTheRemoteValueFitTheBasket) {
@@ -66,6 +70,36 @@ TEST(TileMatchTrayNodes, AnAdOpensTheLockedSlotForTheLevel) {
     tray->Init();
     EXPECT_EQ(tray->SlotAmount(), 6);
     EXPECT_FALSE(tray->GetSlot(6)->isUnlock);
+}
+
+// The locked slot's ad runs through its button, named for the extra slot: its sprite is away while the ad runs, a
+// cancel only resumes the level, and a reward opens the slot.
+TEST(TileMatchTrayNodes, TheLockedSlotsAdRunsThroughItsButtonAndOnlyARewardOpensIt) {
+    StartStandInAds({"REWARDED"});
+    const Ref<Node> root = Build(kTray);
+    RunFrames(1);
+    const Ref<BoxManager> tray = root->FindChild("Tray")->Get<BoxManager>();
+    tray->Init();
+    RunFrames(1);
+    const Ref<SlotController> slot = tray->GetSlot(6);
+    const Ref<RewardAdsButton> button = slot->adsButton->Get<RewardAdsButton>();
+    ASSERT_TRUE(slot->adsButton->IsActive());
+    EXPECT_EQ(button->adsPlacementName, "velmire_match_extra_slot");
+    EXPECT_EQ(button->action, "velmire_match_extra_slot");
+
+    slot->OnAdsButtonClick();
+    RunSeconds(1);
+    EXPECT_EQ(button->spriteRenderer->maskInteraction, MaskInteraction::VisibleInside);
+    World::FindNode("CloseAd")->Get<Button>()->Click();
+    RunSeconds(0.5f);
+    EXPECT_EQ(button->spriteRenderer->maskInteraction, MaskInteraction::Default);
+    EXPECT_FALSE(slot->isUnlock);
+    EXPECT_EQ(tray->SlotAmount(), 6);
+
+    button->onAdsRewarded();
+    EXPECT_TRUE(slot->isUnlock);
+    EXPECT_EQ(tray->SlotAmount(), 7);
+    EXPECT_FALSE(tray->GetSlot(5)->adsButton->IsActiveSelf());
 }
 
 } // namespace

@@ -14,13 +14,17 @@ void CheckAds::OnStart() {
 }
 
 void CheckAds::Apply() {
-    using enum zelto::ads::AdsType;
     Ads::SetAppOpenAdsForceSkip(UserProperty::Vip() != 0);
+    ApplyVip([] { Ads::ShowBanner(); });
+}
+
+void CheckAds::ApplyVip(const std::function<void()>& showBanner) {
+    using enum zelto::ads::AdsType;
     if (UserProperty::Vip() == 1) {
         for (const auto type : {BANNER, INTERSTITIAL, NATIVE, APP_OPEN}) Ads::SetDisplayable(type, false);
         Ads::HideBanner();
     } else {
         Ads::SetDisplayable(true);
-        Ads::ShowBanner();
+        showBanner();
     }
 }
