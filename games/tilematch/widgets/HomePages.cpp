@@ -9,48 +9,70 @@
 #include "games/tilematch/leaderboard/ProfilePopup.h"
 #include "games/tilematch/mode/Defines.h"
 #include "games/tilematch/mode/GameBroker.h"
+#include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/rewards/DailyLogin.h"
 #include "games/tilematch/rewards/LevelCompletePopup.h"
 #include "games/tilematch/shell/CheckRating.h"
 #include "games/tilematch/shop/WeeklyShop.h"
+
+namespace tilematch::widgets {
+
+template <class Broker, class Rating, class Profile, bool kGoesHome>
+void CustomPagesOf<Broker, Rating, Profile, kGoesHome>::Describe(Fields& f) {
+    UIPages::Describe(f);
+    f.Optional("topGroup", topGroup);
+}
+
+template <class Broker, class Rating, class Profile, bool kGoesHome>
+void CustomPagesOf<Broker, Rating, Profile, kGoesHome>::OnEnable() {
+    onPageWillChange.Add(this, &CustomPagesOf::OnPageWillChange);
+    // The broker's page calls (a tab to focus, the swipe on or off) reach the home that shows.
+    if (const Ref<Broker> broker = Broker::Ins()) broker->pages = Get<CustomPagesOf>();
+    if constexpr (kGoesHome) {
+        UpdateListTab();
+        const Ref<zelto::UITabItem>& current = CurrTabItem();
+        if (!current || current->Name() != Match3::PageDefine::kHome) FocusTab(Match3::PageDefine::kHome);
+    }
+}
+
+template <class Broker, class Rating, class Profile, bool kGoesHome>
+void CustomPagesOf<Broker, Rating, Profile, kGoesHome>::OnDisable() {
+    onPageWillChange.Remove(this);
+    const Ref<Broker> broker = Broker::Ins();
+    if (broker && broker->pages.Get() == this) broker->pages = nullptr;
+}
+
+template <class Broker, class Rating, class Profile, bool kGoesHome>
+void CustomPagesOf<Broker, Rating, Profile, kGoesHome>::OnPageWillChange(const Ref<zelto::UITabItem>& tabItem) {
+    using Match3::PageDefine;
+    const std::string name = tabItem ? tabItem->Name() : std::string();
+    if (name == PageDefine::kLeaderboard && UserProperty::IsFirstChangeName() == 0) Profile::Show();
+    if (name == PageDefine::kHome && UserProperty::IsRating() == 0) Rating::CheckGameRating();
+    if (lastTabName != PageDefine::kRoom && name == PageDefine::kRoom) {
+        Broker::Notify("ShowRoomTab");
+    } else if (lastTabName == PageDefine::kRoom && name != PageDefine::kRoom) {
+        Broker::Notify("HideRoomTab");
+    }
+    if (topGroup) topGroup->SetActive(name != PageDefine::kLeaderboard);
+    lastTabName = name;
+}
+
+template class CustomPagesOf<Match3::GameBroker, Match3::CheckRating, Match3::Feature::FLeaderboard::ProfilePopup,
+                             false>;
+template class CustomPagesOf<Ziriz2::GameBroker, Ziriz2::CheckRating, Ziriz2::Feature::FLeaderboard::ProfilePopup,
+                             true>;
+
+} // namespace tilematch::widgets
+
+namespace Ziriz2 {
+REGISTER_CLASS(UICustomPages);
+}
 
 namespace Match3 {
 
 REGISTER_CLASS(UICustomPages);
 REGISTER_CLASS(UIShowPopup);
 REGISTER_CLASS(NotificationDrawer);
-
-void UICustomPages::Describe(Fields& f) {
-    UIPages::Describe(f);
-    f.Optional("topGroup", topGroup);
-}
-
-void UICustomPages::OnEnable() {
-    onPageWillChange.Add(this, &UICustomPages::OnPageWillChange);
-    // The broker's page calls (a tab to focus, the swipe on or off) reach the home that shows.
-    if (const Ref<GameBroker> broker = GameBroker::Ins()) broker->pages = Get<UICustomPages>();
-}
-
-void UICustomPages::OnDisable() {
-    onPageWillChange.Remove(this);
-    const Ref<GameBroker> broker = GameBroker::Ins();
-    if (broker && broker->pages.Get() == this) broker->pages = nullptr;
-}
-
-void UICustomPages::OnPageWillChange(const Ref<zelto::UITabItem>& tabItem) {
-    const std::string name = tabItem ? tabItem->Name() : std::string();
-    if (name == PageDefine::kLeaderboard && UserProperty::IsFirstChangeName() == 0) {
-        Feature::FLeaderboard::ProfilePopup::Show();
-    }
-    if (name == PageDefine::kHome && UserProperty::IsRating() == 0) CheckRating::CheckGameRating();
-    if (lastTabName != PageDefine::kRoom && name == PageDefine::kRoom) {
-        GameBroker::Notify("ShowRoomTab");
-    } else if (lastTabName == PageDefine::kRoom && name != PageDefine::kRoom) {
-        GameBroker::Notify("HideRoomTab");
-    }
-    if (topGroup) topGroup->SetActive(name != PageDefine::kLeaderboard);
-    lastTabName = name;
-}
 
 void UIShowPopup::Describe(Fields& f) {
     Component::Describe(f);

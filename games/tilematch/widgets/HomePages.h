@@ -1,4 +1,4 @@
-// The triple home's swipeable pages, the buttons' shortcuts to popups, and the drawer that slides a note in.
+// The homes' swipeable pages, the buttons' shortcuts to popups, and the drawer that slides a note in.
 #pragma once
 
 #include <string>
@@ -11,11 +11,13 @@ inline namespace engine {
 class Label;
 } // namespace engine
 
-namespace Match3 {
+namespace tilematch::widgets {
 
 // On each page change: the profile before the first look at the leaderboard, the rating check on the way home, the
-// room's entry and exit told to the broker, and the top bar out of the leaderboard's way.
-class UICustomPages : public zelto::UIPages {
+// room's entry and exit told to the mode's broker, and the top bar out of the leaderboard's way. The pair mode's pages
+// also rebuild their tabs and go home each time they are enabled.
+template <class Broker, class Rating, class Profile, bool kGoesHome>
+class CustomPagesOf : public zelto::UIPages {
 public:
     void Describe(Fields& f) override;
     void OnPageWillChange(const Ref<zelto::UITabItem>& tabItem);
@@ -29,6 +31,19 @@ private:
 
     std::string lastTabName;
 };
+
+} // namespace tilematch::widgets
+
+namespace Match3 {
+
+class GameBroker;
+class CheckRating;
+namespace Feature::FLeaderboard {
+class ProfilePopup;
+}
+
+class UICustomPages
+    : public tilematch::widgets::CustomPagesOf<GameBroker, CheckRating, Feature::FLeaderboard::ProfilePopup, false> {};
 
 // Targets for buttons that open a popup.
 class UIShowPopup : public Component {
@@ -59,3 +74,16 @@ private:
 };
 
 } // namespace Match3
+
+namespace Ziriz2 {
+
+class GameBroker;
+class CheckRating;
+namespace Feature::FLeaderboard {
+class ProfilePopup;
+}
+
+class UICustomPages
+    : public tilematch::widgets::CustomPagesOf<GameBroker, CheckRating, Feature::FLeaderboard::ProfilePopup, true> {};
+
+} // namespace Ziriz2

@@ -1,8 +1,10 @@
 // The kit's widgets where the homes place them: the triple shop page's booster stock, terms link and free coins'
-// countdown, the pair packs' offer countdown and banner edge, and the profile's call for a first name on both homes.
+// countdown, the pair packs' offer countdown and banner edge, and the profile's call for a first name on both homes;
+// and the pair mode's pages, whose tabs light their marker and fade their word and glow in with their progress.
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Graphic.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/pointer/PointerEvent.h"
@@ -11,8 +13,10 @@
 #include "engine/views/View.h"
 #include "framework/ui/widgets/UICountDownTime.h"
 #include "games/tilematch/mode/Defines.h"
+#include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/shell/Lives.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/widgets/HomePages.h"
 #include "games/tilematch/widgets/UIKitTexts.h"
 #include "platform/device/Browser.h"
 #include "tests/support/Harness.h"
@@ -105,6 +109,63 @@ TEST(TileMatchHomeKit, TheProfileAsksForAFirstNameUntilOneIsChosen) {
         home->Destroy();
         RunFrames();
     }
+}
+
+struct RoomListener : Component {
+    void Shown() { heard.push_back("ShowRoomTab"); }
+    void Hidden() { heard.push_back("HideRoomTab"); }
+    std::vector<std::string> heard;
+};
+
+TEST(TileMatchHomeKit, ThePairPagesGoHomeWhenShownAndTheirTabsLightAndFadeInWithTheirPage) {
+    // The broker tells its scopes only beside a game.
+    const Ref<Node> game = Build("{children: [{use: games/tilematch/pair/world}, {Ziriz2.GameBroker: {}}]}");
+    const Ref<RoomListener> listener = game->GetOrAdd<RoomListener>();
+    Ziriz2::GameBroker::Subscribe("ShowRoomTab", listener.Get(), &RoomListener::Shown);
+    Ziriz2::GameBroker::Subscribe("HideRoomTab", listener.Get(), &RoomListener::Hidden);
+    UserProperty::IsRating.Set(1);
+    const Ref<Node> screen = Build("{Canvas: {}, children: [{name: Pages, use: workbench/tilekit/pair-pages}]}");
+    RunSeconds(0.5f);
+    const Ref<Ziriz2::UICustomPages> pages = screen->FindChild("Pages")->Get<Ziriz2::UICustomPages>();
+    const auto tab = [&screen](std::string_view page) { return screen->FindDescendant(fmt::format("Tab{}", page)); };
+    const auto alpha = [&tab](std::string_view page, std::string_view part) {
+        return tab(page)->FindChild(part)->Get<Graphic>()->GetColor().a;
+    };
+    const auto lit = [&tab](std::string_view page) {
+        EXPECT_NE(tab(page)->FindChild("Normal")->IsActiveSelf(), tab(page)->FindChild("Selected")->IsActiveSelf());
+        return tab(page)->FindChild("Selected")->IsActiveSelf();
+    };
+    ASSERT_EQ(pages->CurrTabItem()->Name(), "HOME");
+    EXPECT_TRUE(lit("HOME"));
+    EXPECT_FALSE(lit("SHOP"));
+    EXPECT_FLOAT_EQ(alpha("HOME", "Word"), 1);
+    EXPECT_FLOAT_EQ(alpha("SHOP", "Word"), 0);
+    EXPECT_FLOAT_EQ(alpha("SHOP", "Glow"), 0);
+
+    // The word and the glow come in over the tab's progress, not at once.
+    pages->FocusTab("SHOP");
+    RunSeconds(0.1f);
+    EXPECT_GT(alpha("SHOP", "Word"), 0);
+    EXPECT_LT(alpha("SHOP", "Word"), 1);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(lit("SHOP"));
+    EXPECT_FALSE(lit("HOME"));
+    EXPECT_FLOAT_EQ(alpha("SHOP", "Word"), 1);
+    EXPECT_FLOAT_EQ(alpha("SHOP", "Glow"), 1);
+    EXPECT_FLOAT_EQ(alpha("HOME", "Glow"), 0);
+    EXPECT_FLOAT_EQ(alpha("HOME", "Word"), 0);
+
+    // Into the room and out of it the pair broker hears, and hidden on another page the pages come back home.
+    pages->FocusTab("ROOM");
+    RunSeconds(0.5f);
+    pages->FocusTab("SHOP");
+    RunSeconds(0.5f);
+    EXPECT_EQ(listener->heard, (std::vector<std::string>{"ShowRoomTab", "HideRoomTab"}));
+    screen->SetActive(false);
+    screen->SetActive(true);
+    RunSeconds(0.5f);
+    EXPECT_EQ(pages->CurrTabItem()->Name(), "HOME");
+    EXPECT_TRUE(lit("HOME"));
 }
 
 } // namespace
