@@ -10,6 +10,7 @@
 #include "games/tilematch/mode/Defines.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/PairBroker.h"
+#include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/rewards/DailyLogin.h"
 #include "games/tilematch/rewards/LevelCompletePopup.h"
 #include "games/tilematch/shell/CheckRating.h"
@@ -65,8 +66,48 @@ template class CustomPagesOf<Ziriz2::GameBroker, Ziriz2::CheckRating, Ziriz2::Fe
 } // namespace tilematch::widgets
 
 namespace Ziriz2 {
+
 REGISTER_CLASS(UICustomPages);
+REGISTER_CLASS(UIShowPopup);
+
+void UIShowPopup::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Action("ShowFortunePopup", &UIShowPopup::ShowFortunePopup);
+    f.Action("ShowComplete", &UIShowPopup::ShowComplete);
+    f.Action("ShowProfilePopup", &UIShowPopup::ShowProfilePopup);
+    f.Action("ShowLeaderboardInfo", &UIShowPopup::ShowLeaderboardInfo);
+    f.Action("ShowNoAds", &UIShowPopup::ShowNoAds);
+    f.Action("ShowDailyLogin", &UIShowPopup::ShowDailyLogin);
 }
+
+void UIShowPopup::ShowFortunePopup() {
+    Feature::FortunePath::FortunePathPopup::Show();
+}
+
+void UIShowPopup::ShowComplete() {
+    Match3::ShellServices::Ins().SetDPMode(false);
+    // The play core shows its own level's end; it reads none of these.
+    GameBroker::ShowCompleteLevel(true, true, false, false);
+}
+
+void UIShowPopup::ShowProfilePopup() {
+    Feature::FLeaderboard::ProfilePopup::Show();
+}
+
+void UIShowPopup::ShowLeaderboardInfo() {
+    Feature::FLeaderboard::LeaderboardInfoPopup::Show();
+}
+
+// The one no-ads popup serves both modes.
+void UIShowPopup::ShowNoAds(bool isShowPurchaseNode) {
+    Match3::NoAdsPopup::Show(isShowPurchaseNode);
+}
+
+void UIShowPopup::ShowDailyLogin() {
+    DailyLoginPopup::Show();
+}
+
+} // namespace Ziriz2
 
 namespace Match3 {
 

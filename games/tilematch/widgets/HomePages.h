@@ -86,4 +86,16 @@ class ProfilePopup;
 class UICustomPages
     : public tilematch::widgets::CustomPagesOf<GameBroker, CheckRating, Feature::FLeaderboard::ProfilePopup, true> {};
 
+// Targets for buttons that open a popup; the level-complete look goes through the play core.
+class UIShowPopup : public Component {
+public:
+    void Describe(Fields& f) override;
+    void ShowFortunePopup();
+    void ShowComplete();
+    void ShowProfilePopup();
+    void ShowLeaderboardInfo();
+    void ShowNoAds(bool isShowPurchaseNode);
+    void ShowDailyLogin();
+};
+
 } // namespace Ziriz2
