@@ -63,6 +63,50 @@ template class CustomPagesOf<Match3::GameBroker, Match3::CheckRating, Match3::Fe
 template class CustomPagesOf<Ziriz2::GameBroker, Ziriz2::CheckRating, Ziriz2::Feature::FLeaderboard::ProfilePopup,
                              true>;
 
+template <class Self, class Fortune, class Profile, class Info, class Login>
+void ShowPopupOf<Self, Fortune, Profile, Info, Login>::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Action("ShowFortunePopup", &ShowPopupOf::ShowFortunePopup);
+    f.Action("ShowComplete", &Self::ShowComplete);
+    f.Action("ShowProfilePopup", &ShowPopupOf::ShowProfilePopup);
+    f.Action("ShowLeaderboardInfo", &ShowPopupOf::ShowLeaderboardInfo);
+    f.Action("ShowNoAds", &ShowPopupOf::ShowNoAds);
+    f.Action("ShowDailyLogin", &ShowPopupOf::ShowDailyLogin);
+}
+
+template <class Self, class Fortune, class Profile, class Info, class Login>
+void ShowPopupOf<Self, Fortune, Profile, Info, Login>::ShowFortunePopup() {
+    Fortune::Show();
+}
+
+template <class Self, class Fortune, class Profile, class Info, class Login>
+void ShowPopupOf<Self, Fortune, Profile, Info, Login>::ShowProfilePopup() {
+    Profile::Show();
+}
+
+template <class Self, class Fortune, class Profile, class Info, class Login>
+void ShowPopupOf<Self, Fortune, Profile, Info, Login>::ShowLeaderboardInfo() {
+    Info::Show();
+}
+
+// The one no-ads popup serves both modes.
+template <class Self, class Fortune, class Profile, class Info, class Login>
+void ShowPopupOf<Self, Fortune, Profile, Info, Login>::ShowNoAds(bool isShowPurchaseNode) {
+    Match3::NoAdsPopup::Show(isShowPurchaseNode);
+}
+
+template <class Self, class Fortune, class Profile, class Info, class Login>
+void ShowPopupOf<Self, Fortune, Profile, Info, Login>::ShowDailyLogin() {
+    Login::Show();
+}
+
+template class ShowPopupOf<Match3::UIShowPopup, Match3::Feature::FortunePath::FortunePathPopup,
+                           Match3::Feature::FLeaderboard::ProfilePopup,
+                           Match3::Feature::FLeaderboard::LeaderboardInfoPopup, Match3::DailyLoginPopup>;
+template class ShowPopupOf<Ziriz2::UIShowPopup, Ziriz2::Feature::FortunePath::FortunePathPopup,
+                           Ziriz2::Feature::FLeaderboard::ProfilePopup,
+                           Ziriz2::Feature::FLeaderboard::LeaderboardInfoPopup, Ziriz2::DailyLoginPopup>;
+
 } // namespace tilematch::widgets
 
 namespace Ziriz2 {
@@ -70,41 +114,10 @@ namespace Ziriz2 {
 REGISTER_CLASS(UICustomPages);
 REGISTER_CLASS(UIShowPopup);
 
-void UIShowPopup::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Action("ShowFortunePopup", &UIShowPopup::ShowFortunePopup);
-    f.Action("ShowComplete", &UIShowPopup::ShowComplete);
-    f.Action("ShowProfilePopup", &UIShowPopup::ShowProfilePopup);
-    f.Action("ShowLeaderboardInfo", &UIShowPopup::ShowLeaderboardInfo);
-    f.Action("ShowNoAds", &UIShowPopup::ShowNoAds);
-    f.Action("ShowDailyLogin", &UIShowPopup::ShowDailyLogin);
-}
-
-void UIShowPopup::ShowFortunePopup() {
-    Feature::FortunePath::FortunePathPopup::Show();
-}
-
 void UIShowPopup::ShowComplete() {
     Match3::ShellServices::Ins().SetDPMode(false);
     // The play core shows its own level's end; it reads none of these.
     GameBroker::ShowCompleteLevel(true, true, false, false);
-}
-
-void UIShowPopup::ShowProfilePopup() {
-    Feature::FLeaderboard::ProfilePopup::Show();
-}
-
-void UIShowPopup::ShowLeaderboardInfo() {
-    Feature::FLeaderboard::LeaderboardInfoPopup::Show();
-}
-
-// The one no-ads popup serves both modes.
-void UIShowPopup::ShowNoAds(bool isShowPurchaseNode) {
-    Match3::NoAdsPopup::Show(isShowPurchaseNode);
-}
-
-void UIShowPopup::ShowDailyLogin() {
-    DailyLoginPopup::Show();
 }
 
 } // namespace Ziriz2
@@ -115,39 +128,9 @@ REGISTER_CLASS(UICustomPages);
 REGISTER_CLASS(UIShowPopup);
 REGISTER_CLASS(NotificationDrawer);
 
-void UIShowPopup::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Action("ShowFortunePopup", &UIShowPopup::ShowFortunePopup);
-    f.Action("ShowComplete", &UIShowPopup::ShowComplete);
-    f.Action("ShowProfilePopup", &UIShowPopup::ShowProfilePopup);
-    f.Action("ShowLeaderboardInfo", &UIShowPopup::ShowLeaderboardInfo);
-    f.Action("ShowNoAds", &UIShowPopup::ShowNoAds);
-    f.Action("ShowDailyLogin", &UIShowPopup::ShowDailyLogin);
-}
-
-void UIShowPopup::ShowFortunePopup() {
-    Feature::FortunePath::FortunePathPopup::Show();
-}
-
 void UIShowPopup::ShowComplete() {
     // The level-complete popup as after level 1000 with five stars: a look at it from the home.
     LevelCompletePopup::ShowDebug();
-}
-
-void UIShowPopup::ShowProfilePopup() {
-    Feature::FLeaderboard::ProfilePopup::Show();
-}
-
-void UIShowPopup::ShowLeaderboardInfo() {
-    Feature::FLeaderboard::LeaderboardInfoPopup::Show();
-}
-
-void UIShowPopup::ShowNoAds(bool isShowPurchaseNode) {
-    NoAdsPopup::Show(isShowPurchaseNode);
-}
-
-void UIShowPopup::ShowDailyLogin() {
-    DailyLoginPopup::Show();
 }
 
 void NotificationDrawer::Describe(Fields& f) {

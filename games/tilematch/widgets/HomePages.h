@@ -32,29 +32,44 @@ private:
     std::string lastTabName;
 };
 
+// Targets for buttons that open one of the mode's popups; `Self::ShowComplete` is each mode's way to the
+// level-complete look.
+template <class Self, class Fortune, class Profile, class Info, class Login>
+class ShowPopupOf : public Component {
+public:
+    void Describe(Fields& f) override;
+    void ShowFortunePopup();
+    void ShowProfilePopup();
+    void ShowLeaderboardInfo();
+    void ShowNoAds(bool isShowPurchaseNode);
+    void ShowDailyLogin();
+};
+
 } // namespace tilematch::widgets
 
 namespace Match3 {
 
 class GameBroker;
 class CheckRating;
+class DailyLoginPopup;
 namespace Feature::FLeaderboard {
 class ProfilePopup;
+class LeaderboardInfoPopup;
+} // namespace Feature::FLeaderboard
+namespace Feature::FortunePath {
+class FortunePathPopup;
 }
 
 class UICustomPages
     : public tilematch::widgets::CustomPagesOf<GameBroker, CheckRating, Feature::FLeaderboard::ProfilePopup, false> {};
 
-// Targets for buttons that open a popup.
-class UIShowPopup : public Component {
+// Targets for buttons that open a popup; the level-complete popup as after level 1000 with five stars.
+class UIShowPopup
+    : public tilematch::widgets::ShowPopupOf<UIShowPopup, Feature::FortunePath::FortunePathPopup,
+                                             Feature::FLeaderboard::ProfilePopup,
+                                             Feature::FLeaderboard::LeaderboardInfoPopup, DailyLoginPopup> {
 public:
-    void Describe(Fields& f) override;
-    void ShowFortunePopup();
     void ShowComplete();
-    void ShowProfilePopup();
-    void ShowLeaderboardInfo();
-    void ShowNoAds(bool isShowPurchaseNode);
-    void ShowDailyLogin();
 };
 
 // A title and a line that slide in from the top and leave by themselves.
@@ -79,23 +94,25 @@ namespace Ziriz2 {
 
 class GameBroker;
 class CheckRating;
+class DailyLoginPopup;
 namespace Feature::FLeaderboard {
 class ProfilePopup;
+class LeaderboardInfoPopup;
+} // namespace Feature::FLeaderboard
+namespace Feature::FortunePath {
+class FortunePathPopup;
 }
 
 class UICustomPages
     : public tilematch::widgets::CustomPagesOf<GameBroker, CheckRating, Feature::FLeaderboard::ProfilePopup, true> {};
 
 // Targets for buttons that open a popup; the level-complete look goes through the play core.
-class UIShowPopup : public Component {
+class UIShowPopup
+    : public tilematch::widgets::ShowPopupOf<UIShowPopup, Feature::FortunePath::FortunePathPopup,
+                                             Feature::FLeaderboard::ProfilePopup,
+                                             Feature::FLeaderboard::LeaderboardInfoPopup, DailyLoginPopup> {
 public:
-    void Describe(Fields& f) override;
-    void ShowFortunePopup();
     void ShowComplete();
-    void ShowProfilePopup();
-    void ShowLeaderboardInfo();
-    void ShowNoAds(bool isShowPurchaseNode);
-    void ShowDailyLogin();
 };
 
 } // namespace Ziriz2
