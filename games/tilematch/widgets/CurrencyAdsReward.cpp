@@ -11,9 +11,11 @@
 #include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "framework/core/playerdata/profile/UserData.h"
 #include "framework/ui/collecting/CollectingManager.h"
+#include "framework/ui/widgets/UICountDownTime.h"
 #include "games/tilematch/mode/Defines.h"
 #include "games/tilematch/shell/Lives.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/widgets/UIKitTexts.h"
 
 namespace Match3 {
 REGISTER_CLASS(UICurrencyAdsReward);
@@ -64,6 +66,17 @@ void CurrencyAdsReward::CheckAdsAmount() {
         if (const auto ad = adsButton->Get<zelto::ads::UIRewardAdsButton>()) ad->SetEnabled(budget > 0);
     }
     if (AdsNotReadyNode) AdsNotReadyNode->SetActive(budget < 1);
+    if (budget < 1) StartRefillCountdown(save.coinAdsRewardTime.DiffSeconds());
+}
+
+void CurrencyAdsReward::StartRefillCountdown(double seconds) {
+    const Ref<GrowTime> grow =
+        AdsNotReadyNode ? AdsNotReadyNode->GetInChildren<GrowTime>(Search::IncludeInactive) : Ref<GrowTime>{};
+    if (!grow || !grow->uICountDown || seconds <= 0) return;
+    // At its end the budget refills and the note goes.
+    grow->uICountDown->onEndCountdown.Remove(this, &CurrencyAdsReward::CheckAdsAmount);
+    grow->uICountDown->onEndCountdown.Add(this, &CurrencyAdsReward::CheckAdsAmount);
+    grow->uICountDown->StartWithDuration(static_cast<float>(seconds));
 }
 
 void CurrencyAdsReward::ShowAdsAmountText() {

@@ -1,6 +1,6 @@
 // A currency for a rewarded ad, up to three times a day: the budget refills to 3 once the day's deadline, kept in the
 // mode's record under the mode's timer key, has passed. The credit and the spent budget are written together, so a
-// kill never pays again.
+// kill never pays again. Once the budget is spent, the note's countdown runs to the refill.
 #pragma once
 
 #include "engine/core/async/Task.h"
@@ -26,6 +26,8 @@ protected:
 private:
     void OnEnable() override;
     void ShowAdsAmountText();
+    // The note's countdown, when it holds one, runs to the refill.
+    void StartRefillCountdown(double seconds);
 
     const ShellMode& mode;
     int currencyId = 1002;

@@ -1,4 +1,4 @@
-// The triple home's swipeable pages, the buttons' shortcuts to popups, and the drawer that slides a note in.
+// The homes' swipeable pages, the buttons' shortcuts to popups, and the drawer that slides a note in.
 #pragma once
 
 #include <string>
@@ -11,11 +11,13 @@ inline namespace engine {
 class Label;
 } // namespace engine
 
-namespace Match3 {
+namespace tilematch::widgets {
 
 // On each page change: the profile before the first look at the leaderboard, the rating check on the way home, the
-// room's entry and exit told to the broker, and the top bar out of the leaderboard's way.
-class UICustomPages : public zelto::UIPages {
+// room's entry and exit told to the mode's broker, and the top bar out of the leaderboard's way. The pair mode's pages
+// also rebuild their tabs and go home each time they are enabled.
+template <class Broker, class Rating, class Profile, bool kGoesHome>
+class CustomPagesOf : public zelto::UIPages {
 public:
     void Describe(Fields& f) override;
     void OnPageWillChange(const Ref<zelto::UITabItem>& tabItem);
@@ -30,16 +32,44 @@ private:
     std::string lastTabName;
 };
 
-// Targets for buttons that open a popup.
-class UIShowPopup : public Component {
+// Targets for buttons that open one of the mode's popups; `Self::ShowComplete` is each mode's way to the
+// level-complete look.
+template <class Self, class Fortune, class Profile, class Info, class Login>
+class ShowPopupOf : public Component {
 public:
     void Describe(Fields& f) override;
     void ShowFortunePopup();
-    void ShowComplete();
     void ShowProfilePopup();
     void ShowLeaderboardInfo();
     void ShowNoAds(bool isShowPurchaseNode);
     void ShowDailyLogin();
+};
+
+} // namespace tilematch::widgets
+
+namespace Match3 {
+
+class GameBroker;
+class CheckRating;
+class DailyLoginPopup;
+namespace Feature::FLeaderboard {
+class ProfilePopup;
+class LeaderboardInfoPopup;
+} // namespace Feature::FLeaderboard
+namespace Feature::FortunePath {
+class FortunePathPopup;
+}
+
+class UICustomPages
+    : public tilematch::widgets::CustomPagesOf<GameBroker, CheckRating, Feature::FLeaderboard::ProfilePopup, false> {};
+
+// Targets for buttons that open a popup; the level-complete popup as after level 1000 with five stars.
+class UIShowPopup
+    : public tilematch::widgets::ShowPopupOf<UIShowPopup, Feature::FortunePath::FortunePathPopup,
+                                             Feature::FLeaderboard::ProfilePopup,
+                                             Feature::FLeaderboard::LeaderboardInfoPopup, DailyLoginPopup> {
+public:
+    void ShowComplete();
 };
 
 // A title and a line that slide in from the top and leave by themselves.
@@ -59,3 +89,30 @@ private:
 };
 
 } // namespace Match3
+
+namespace Ziriz2 {
+
+class GameBroker;
+class CheckRating;
+class DailyLoginPopup;
+namespace Feature::FLeaderboard {
+class ProfilePopup;
+class LeaderboardInfoPopup;
+} // namespace Feature::FLeaderboard
+namespace Feature::FortunePath {
+class FortunePathPopup;
+}
+
+class UICustomPages
+    : public tilematch::widgets::CustomPagesOf<GameBroker, CheckRating, Feature::FLeaderboard::ProfilePopup, true> {};
+
+// Targets for buttons that open a popup; the level-complete look goes through the play core.
+class UIShowPopup
+    : public tilematch::widgets::ShowPopupOf<UIShowPopup, Feature::FortunePath::FortunePathPopup,
+                                             Feature::FLeaderboard::ProfilePopup,
+                                             Feature::FLeaderboard::LeaderboardInfoPopup, DailyLoginPopup> {
+public:
+    void ShowComplete();
+};
+
+} // namespace Ziriz2

@@ -77,6 +77,8 @@ void UIBubbleAnimation::Describe(Fields& f) {
 void UIBubbleAnimation::OnEnable() {
     if (!animator) animator = Get<Animator>();
     if (animator) animator->SetSpeed(Random::Effects().Range(speedValue.min, speedValue.max));
+    // The wobble goes on while its node is hidden, so a new one would turn beside it.
+    wobble.Kill();
     Wobble();
 }
 
@@ -85,7 +87,8 @@ void UIBubbleAnimation::Wobble() {
     const float duration = random.Range(rotateSpeedValue.min, rotateSpeedValue.max);
     const int angle = random.Range(-20, 20);
     const float turn = static_cast<float>(angle) + GetNode().LocalRotation().z;
-    Tween::LocalRotate(&GetNode(), Vec3(0, 0, turn), duration).Relative().OnComplete(this, [this] { Wobble(); });
+    wobble =
+        Tween::LocalRotate(&GetNode(), Vec3(0, 0, turn), duration).Relative().OnComplete(this, [this] { Wobble(); });
 }
 
 void UICustomButton::Describe(Fields& f) {

@@ -72,7 +72,7 @@ struct FloatRange {
     float max = 0;
 };
 
-// An idle wobble about the screen's axis, at a speed of its own.
+// An idle wobble about the screen's axis, at a speed of its own. One wobble runs however often it is enabled.
 class UIBubbleAnimation : public Component {
 public:
     void Describe(Fields& f) override;
@@ -83,6 +83,7 @@ public:
 private:
     void OnEnable() override;
     void Wobble();
+    Tween wobble;
 };
 
 // Holds a widget's button, picture, rectangle and text.

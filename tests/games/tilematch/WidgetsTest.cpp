@@ -58,6 +58,22 @@ children: [{name: A, scale: 2}, {name: B}, {name: C}])");
     EXPECT_NEAR(a.LocalScale().x, 2, 1e-4);
 }
 
+// Shown again and again, as the home is after each level, a tile still wobbles once: the wobble goes on while it is
+// hidden, and a second one would turn it beside the first.
+TEST(TileMatchWidgets, AWobbleShownAgainAndAgainStaysOne) {
+    const Ref<Node> root = Build("{children: [{name: Tile, Match3.UIBubbleAnimation: {}}]}");
+    const Ref<Node> tile = root->FindChild("Tile");
+    RunSeconds(0.5f);
+    for (int i = 0; i < 5; ++i) {
+        tile->SetActive(false);
+        RunSeconds(0.3f);
+        tile->SetActive(true);
+        RunSeconds(0.3f);
+    }
+    RunSeconds(3);
+    EXPECT_EQ(Tween::Of(tile).size(), 1u);
+}
+
 TEST(TileMatchWidgets, VisibilitySwapsBothWaysAndThePoolAppendsTheTemplateAndItsCopies) {
     const Ref<Node> root = Build(R"(
 name: Root

@@ -1,0 +1,172 @@
+// The kit's widgets where the homes place them: the triple shop page's booster stock, terms link and free coins'
+// countdown, the pair packs' offer countdown and banner edge, and the profile's call for a first name on both homes;
+// and the pair mode's pages, whose tabs light their marker and fade their word and glow in with their progress.
+#include "app/shell/player/UserProperty.h"
+#include "engine/core/time/Calendar.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Graphic.h"
+#include "engine/scene/World.h"
+#include "engine/text/Label.h"
+#include "engine/ui/pointer/PointerEvent.h"
+#include "engine/views/Popup.h"
+#include "engine/views/Popups.h"
+#include "engine/views/View.h"
+#include "framework/ui/widgets/UICountDownTime.h"
+#include "games/tilematch/mode/Defines.h"
+#include "games/tilematch/mode/PairBroker.h"
+#include "games/tilematch/shell/Lives.h"
+#include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/widgets/HomePages.h"
+#include "games/tilematch/widgets/UIKitTexts.h"
+#include "platform/device/Browser.h"
+#include "tests/support/Harness.h"
+
+namespace tilematch::widgets {
+namespace {
+
+Ref<Node> Home(const std::string& path) {
+    const Ref<Node> screen = Build("{Canvas: {}, children: [{use: " + path + "}]}");
+    World::Find<View>(Search::IncludeInactive)->Show(Pace::Instant);
+    RunFrames(2);
+    return screen;
+}
+
+std::string TextOf(const Ref<Node>& root, std::string_view path) {
+    return root->FindDescendant(path)->Get<Label>()->Text();
+}
+
+TEST(TileMatchHomeKit, TheShopPageShowsTheStockLinksItsTermsAndCountsToTheFreeCoins) {
+    Calendar::SetUtcNow({2026, 12, 29, 12});
+    UserProperty::UserHint.Set(4);
+    UserProperty::CoinAdsReward.Set(0);
+    Finish(Match3::GrowTimeHandler::UpdateTimeBySecond(Match3::Match3SaveData::Ins()->coinAdsRewardTime,
+                                                       Match3::KeyTimeDefine::kCoinAdsReward, 3));
+    const Ref<Node> home = Home("games/tilematch/shell/home");
+    home->FindDescendant("SHOP")->SetActive(true);
+    RunFrames(2);
+
+    // Each booster's count follows its stock.
+    EXPECT_EQ(TextOf(home, "StockHint/Count/Text"), "4");
+    EXPECT_EQ(TextOf(home, "StockShuffle/Count/Text"), "0");
+    UserProperty::UserHint.Set(2);
+    EXPECT_EQ(TextOf(home, "StockHint/Count/Text"), "2");
+
+    // Only the link of the terms line opens, and it opens the terms.
+    std::vector<std::string> opened;
+    platform::Browser::onOpen.Add(App, [&opened](const std::string& url) { opened.push_back(url); });
+    const Ref<Node> terms = home->FindDescendant("Terms");
+    const Rect rect = Canvas::ScreenRect(*terms);
+    PointerEvent click;
+    for (float x = rect.min.x; x < rect.max.x; x += 4) {
+        click.position = {x, rect.Centre().y};
+        terms->Get<Match3::HyperlinkTmpAuto>()->OnPointerClick(click);
+    }
+    platform::Browser::onOpen.Remove(App);
+    ASSERT_FALSE(opened.empty());
+    for (const std::string& url : opened) EXPECT_EQ(url, "https://tarnowvale.example/terms");
+
+    // The day's three are spent: the note counts to the refill, which brings them back and takes the note away.
+    const Ref<Node> note = home->FindDescendant("FreeCoins/Tomorrow");
+    ASSERT_TRUE(note->IsActiveSelf());
+    const Ref<zelto::UICountDownTime> refill = note->FindDescendant("Refill")->Get<zelto::UICountDownTime>();
+    EXPECT_NEAR(refill->Seconds(), 3, 1);
+    EXPECT_EQ(TextOf(note, "Refill").substr(0, 5), "00m 0");
+    Calendar::SetUtcNow(Calendar::UtcNow().AddSeconds(5));
+    RunSeconds(5);
+    EXPECT_EQ(UserProperty::CoinAdsReward(), 3);
+    EXPECT_FALSE(note->IsActiveSelf());
+}
+
+TEST(TileMatchHomeKit, ThePairPacksCountToMidnightAndTheBannerEdgeGivesWayToPopups) {
+    AddContent("test/Sheet.popup.yaml", "{Popup: {}}");
+    Calendar::SetUtcNow({2026, 12, 29, 12});
+    const Ref<Node> home = Home("games/tilematch/pair/home");
+    const Ref<zelto::UICountDownTime> offer = home->FindDescendant("OfferTime")->Get<zelto::UICountDownTime>();
+    const float toMidnight =
+        static_cast<float>(Calendar::Today().AddDays(1).UnixSeconds() - Calendar::UtcNow().UnixSeconds());
+    EXPECT_NEAR(offer->Seconds(), toMidnight, 2);
+    EXPECT_EQ(TextOf(home, "OfferTime"), "12h 00m");
+
+    const Ref<Node> edge = home->FindDescendant("BannerEdge/Line");
+    EXPECT_TRUE(edge->IsActiveSelf());
+    const Ref<Popup> popup = Popups::Create<Popup>("Sheet");
+    popup->Show(Queueing::AtOnce);
+    RunFrames(2);
+    EXPECT_FALSE(edge->IsActiveSelf());
+    popup->Hide();
+    RunSeconds(1);
+    EXPECT_TRUE(edge->IsActiveSelf());
+}
+
+TEST(TileMatchHomeKit, TheProfileAsksForAFirstNameUntilOneIsChosen) {
+    for (const std::string path : {"games/tilematch/shell/home", "games/tilematch/pair/home"}) {
+        UserProperty::IsFirstChangeName.Set(0);
+        const Ref<Node> home = Home(path);
+        const Ref<Node> dot = home->FindDescendant("Profile/NameDot");
+        EXPECT_TRUE(dot->IsActiveSelf()) << path;
+        UserProperty::IsFirstChangeName.Set(1);
+        EXPECT_FALSE(dot->IsActiveSelf()) << path;
+        home->Destroy();
+        RunFrames();
+    }
+}
+
+struct RoomListener : Component {
+    void Shown() { heard.push_back("ShowRoomTab"); }
+    void Hidden() { heard.push_back("HideRoomTab"); }
+    std::vector<std::string> heard;
+};
+
+TEST(TileMatchHomeKit, ThePairPagesGoHomeWhenShownAndTheirTabsLightAndFadeInWithTheirPage) {
+    // The broker tells its scopes only beside a game.
+    const Ref<Node> game = Build("{children: [{use: games/tilematch/pair/world}, {Ziriz2.GameBroker: {}}]}");
+    const Ref<RoomListener> listener = game->GetOrAdd<RoomListener>();
+    Ziriz2::GameBroker::Subscribe("ShowRoomTab", listener.Get(), &RoomListener::Shown);
+    Ziriz2::GameBroker::Subscribe("HideRoomTab", listener.Get(), &RoomListener::Hidden);
+    UserProperty::IsRating.Set(1);
+    const Ref<Node> screen = Build("{Canvas: {}, children: [{name: Pages, use: workbench/tilekit/pair-pages}]}");
+    RunSeconds(0.5f);
+    const Ref<Ziriz2::UICustomPages> pages = screen->FindChild("Pages")->Get<Ziriz2::UICustomPages>();
+    const auto tab = [&screen](std::string_view page) { return screen->FindDescendant(fmt::format("Tab{}", page)); };
+    const auto alpha = [&tab](std::string_view page, std::string_view part) {
+        return tab(page)->FindChild(part)->Get<Graphic>()->GetColor().a;
+    };
+    const auto lit = [&tab](std::string_view page) {
+        EXPECT_NE(tab(page)->FindChild("Normal")->IsActiveSelf(), tab(page)->FindChild("Selected")->IsActiveSelf());
+        return tab(page)->FindChild("Selected")->IsActiveSelf();
+    };
+    ASSERT_EQ(pages->CurrTabItem()->Name(), "HOME");
+    EXPECT_TRUE(lit("HOME"));
+    EXPECT_FALSE(lit("SHOP"));
+    EXPECT_FLOAT_EQ(alpha("HOME", "Word"), 1);
+    EXPECT_FLOAT_EQ(alpha("SHOP", "Word"), 0);
+    EXPECT_FLOAT_EQ(alpha("SHOP", "Glow"), 0);
+
+    // The word and the glow come in over the tab's progress, not at once.
+    pages->FocusTab("SHOP");
+    RunSeconds(0.1f);
+    EXPECT_GT(alpha("SHOP", "Word"), 0);
+    EXPECT_LT(alpha("SHOP", "Word"), 1);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(lit("SHOP"));
+    EXPECT_FALSE(lit("HOME"));
+    EXPECT_FLOAT_EQ(alpha("SHOP", "Word"), 1);
+    EXPECT_FLOAT_EQ(alpha("SHOP", "Glow"), 1);
+    EXPECT_FLOAT_EQ(alpha("HOME", "Glow"), 0);
+    EXPECT_FLOAT_EQ(alpha("HOME", "Word"), 0);
+
+    // Into the room and out of it the pair broker hears, and hidden on another page the pages come back home.
+    pages->FocusTab("ROOM");
+    RunSeconds(0.5f);
+    pages->FocusTab("SHOP");
+    RunSeconds(0.5f);
+    EXPECT_EQ(listener->heard, (std::vector<std::string>{"ShowRoomTab", "HideRoomTab"}));
+    screen->SetActive(false);
+    screen->SetActive(true);
+    RunSeconds(0.5f);
+    EXPECT_EQ(pages->CurrTabItem()->Name(), "HOME");
+    EXPECT_TRUE(lit("HOME"));
+}
+
+} // namespace
+} // namespace tilematch::widgets
