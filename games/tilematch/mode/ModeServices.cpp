@@ -3,7 +3,6 @@
 #include "app/features/streak/StreakConfig.h"
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/tracking/MatchTracking.h"
-#include "app/shell/common/MoneyText.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/views/Popups.h"
 #include "games/tilematch/shell/Home.h"
@@ -67,11 +66,6 @@ std::optional<Match3::ShellServices::StreakRung> ModeServices::StreakTier() {
     const auto rung = static_cast<size_t>(StreakGameSession::currentStreak);
     if (rung >= prizes.size()) return std::nullopt;
     return StreakRung{prizes[rung].money, prizes[rung].isHighlighted};
-}
-
-std::string ModeServices::StreakTierText() {
-    const std::optional<StreakRung> rung = StreakTier();
-    return rung ? MoneyText(rung->money) : std::string{};
 }
 
 std::vector<int> ModeServices::Pool(bool dpMode) {

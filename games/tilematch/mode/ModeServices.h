@@ -66,8 +66,6 @@ public:
     void UpdateAndSendUseItem(const std::string& item) override;
 
     // The running rung's money, while a cash-streak run is on its ladder.
-    bool HasStreakTier() override { return StreakTier().has_value(); }
-    std::string StreakTierText() override;
     std::optional<StreakRung> StreakTier() override;
     // The rung at stake presented by the mode's tier view, while a run is under way.
     void DoShowStreakTierAnimation(Callback<> onComplete) override;

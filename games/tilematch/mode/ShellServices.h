@@ -104,9 +104,6 @@ public:
     virtual void PlayBooster(const std::string& currencyName) {}
     virtual void PlayHandClap() {}
     virtual void PlayVictoryMusic() {}
-    // Whether the money-tier row shows in the level, and its text.
-    virtual bool HasStreakTier() { return false; }
-    virtual std::string StreakTierText() { return {}; }
     // The running rung of a cash-streak run: its money and whether it is a safe rung; none outside a run.
     struct StreakRung {
         int money = 0;

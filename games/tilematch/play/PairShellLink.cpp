@@ -17,6 +17,7 @@
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/ShellMode.h"
 #include "games/tilematch/streak/StreakManager.h"
+#include "games/tilematch/tutorial/PairTutorial.h"
 
 namespace Ziriz2 {
 
@@ -38,6 +39,11 @@ tilematch::popups::LevelLossHooks LossHooks() {
                              if (const Ref<GameManager> manager = Manager()) {
                                  ++manager->continueNum;
                                  manager->AddBonusTime();
+                             }
+                             // The lesson that the loss's pause put away comes back with the level.
+                             if (const Ref<Tutorial::TutorialController> tutorial =
+                                     Tutorial::TutorialController::Ins()) {
+                                 tutorial->RemuseTutorial();
                              }
                          }},
         .cleanBox = {},
@@ -74,7 +80,7 @@ public:
         const Ref<MatchSaveData> save = MatchSaveData::Ins();
         if (EntryTakesLife(save ? save->healthProtectTime.DiffSeconds() : 0)) Life::AddValue(-1, {}, {}, true);
     }
-    void ShowTimeUp() override { LevelFailedPopup::Show(LossHooks()); }
+    void ShowTimeUp() override { ShowLevelTimeUp(LossHooks()); }
     void ShowSettings(bool inGame) override {
         tilematch::popups::LevelPause level;
         if (inGame) {

@@ -140,6 +140,8 @@ void LevelFailedPopup::OnShow() {
         uIRewardAdsSkipLevel->Refresh();
     }
     Reveal();
+    // The paused level also puts the first level's lesson away while the popup asks.
+    GameBroker::PauseGame();
 }
 
 void LevelFailedPopup::Reveal() {
@@ -222,6 +224,27 @@ Ref<LevelEndPopup> LevelEndPopup::Show(LevelEndType type, LevelLoseType loseType
 
 LevelEndType LevelEndPopup::QuitForm(bool dailyPuzzle, int fortuneStreak) {
     return dailyPuzzle || fortuneStreak < 1 ? LevelEndType::Quit : LevelEndType::LoseFortune;
+}
+
+std::optional<LevelEndType> LevelEndPopup::TimeUpForm(bool dailyPuzzle, int fortuneStreak, bool vip) {
+    if (QuitForm(dailyPuzzle, fortuneStreak) == LevelEndType::LoseFortune) return LevelEndType::LoseFortune;
+    if (vip) return LevelEndType::Fail;
+    return std::nullopt;
+}
+
+void ShowLevelTimeUp(tilematch::popups::LevelLossHooks hooks) {
+    const Ref<MatchSaveData> save = MatchSaveData::Ins();
+    const std::optional<LevelEndType> form = LevelEndPopup::TimeUpForm(
+        Match3::ShellServices::Ins().DPMode(), save ? save->curFortuneStreak : 0, LevelEndPopup::IsVip());
+    if (!form) {
+        LevelFailedPopup::Show(std::move(hooks));
+        return;
+    }
+    // The level-failed popup counts the loss as it shows; here the loss is counted before the form reads its state.
+    Audio::Play(kZiriz2Shell.soundDatabase, "lose");
+    UserProperty::userContLose.Set(UserProperty::userContLose() + 1);
+    GameBroker::PauseGame();
+    LevelEndPopup::Show(*form, LevelLoseType::TimeUp, std::move(hooks));
 }
 
 void LevelEndPopup::Describe(Fields& f) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/Callback.h"
 #include "engine/motion/Tween.h"
@@ -61,6 +62,10 @@ private:
     bool answered = false;
 };
 
+// The play core's clock has run out: the level-end popup asks when `LevelEndPopup::TimeUpForm` names a form, else
+// "Match_LevelFailed". Either way the loss counts toward the lose-progress state.
+void ShowLevelTimeUp(tilematch::popups::LevelLossHooks hooks);
+
 enum class LevelEndType { Quit = 0, Fail = 1, LoseFortune = 2 };
 enum class LevelLoseType { None = 0, TimeUp = 1 };
 
@@ -101,6 +106,10 @@ public:
     static Ref<LevelEndPopup> Show(LevelEndType type, LevelLoseType loseType, tilematch::popups::LevelLossHooks hooks);
     // The form the settings' home asks: the warning while the fortune path climbs outside the daily puzzle.
     static LevelEndType QuitForm(bool dailyPuzzle, int fortuneStreak);
+    // The form that asks for a level lost by time, when this popup asks: the warning while the fortune path climbs,
+    // as the quit does, else the fail form for a player with VIP, whose continue is free there. None leaves it to
+    // "Match_LevelFailed".
+    static std::optional<LevelEndType> TimeUpForm(bool dailyPuzzle, int fortuneStreak, bool vip);
     void SetParams(LevelEndType type, LevelLoseType loseType, tilematch::popups::LevelLossHooks levelHooks);
     void SimpleActiveAndScale(const Ref<Node>& node);
     // Ends the level: the fail ladder settles a run.

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/features/streak/StreakGameTracking.h"
+#include "app/features/streak/StreakMoneyTierView.h"
 #include "app/shell/ads/GameModeAdsController.h"
 #include "app/shell/modes/GameModeController.h"
 #include "app/shell/player/Currencies.h"
@@ -76,7 +77,6 @@ void InGameView::Describe(Fields& f) {
     f.Optional("starBoostTMP", starBoostTMP);
     f.Optional("starBoostMask", starBoostMask);
     f.Optional("streakMoneyTierView", streakMoneyTierView);
-    f.Optional("streakMoneyText", streakMoneyText);
     f.Optional("ingameImmersiveAds", ingameImmersiveAds);
     f.Optional("delayAds", delayAds);
     f.Action("OnSettingButtonClick", &InGameView::OnSettingButtonClick);
@@ -315,14 +315,15 @@ void InGameView::AddBonusTime(GameManager& manager) {
 }
 
 void InGameView::UpdateStreakValue() {
-    Match3::ShellServices& shell = Match3::ShellServices::Ins();
-    if (!streakMoneyTierView || !shell.HasStreakTier()) return;
-    streakMoneyTierView->SetActive(true);
-    if (streakMoneyText) streakMoneyText->SetText(shell.StreakTierText());
+    const std::optional<Match3::ShellServices::StreakRung> rung = Match3::ShellServices::Ins().StreakTier();
+    if (!streakMoneyTierView || !rung) return;
+    streakMoneyTierView->GetNode().SetActive(true);
+    streakMoneyTierView->SetMoney(rung->money, rung->highlighted);
+    streakMoneyTierView->SetCurrent(false, false);
 }
 
 void InGameView::ToggleStreakNode(bool value) {
-    if (streakMoneyTierView) streakMoneyTierView->SetActive(value);
+    if (streakMoneyTierView) streakMoneyTierView->GetNode().SetActive(value);
 }
 
 void InGameView::PlayWinLogo(Callback<> onComplete) {

@@ -17,6 +17,10 @@ class Animator;
 class Label;
 } // namespace engine
 
+namespace Feature::Streak {
+class StreakMoneyTierView;
+}
+
 namespace Ziriz2 {
 
 class GameManager;
@@ -78,8 +82,8 @@ public:
     Ref<Label> starBoostTMP;
     Ref<Node> starBoostMask;
     tilematch::StarBoost starBoost;
-    Ref<Node> streakMoneyTierView;
-    Ref<Label> streakMoneyText;
+    // The rung at stake, in the same row as the tier that comes to rest over it.
+    Ref<::Feature::Streak::StreakMoneyTierView> streakMoneyTierView;
     // The in-level native-ad slot, when the layout has one: it makes way for popups during play and comes back
     // `delayAds` seconds after the frames slide in.
     Ref<Node> ingameImmersiveAds;

@@ -3,9 +3,12 @@
 #include "app/features/streak/StreakGameSession.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
+#include "engine/core/time/Calendar.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/World.h"
+#include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/views/Popup.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/popups/EndPopups.h"
 #include "games/tilematch/popups/LevelLossPopups.h"
@@ -289,7 +292,7 @@ TEST(TileMatchLevelLoss, APairLevelLostByTimeAsksInTheFailFormAndGoesOnOnce) {
         RunSeconds(0.3f);
         EXPECT_TRUE(Shown("UILevelFail"));
         EXPECT_FALSE(Shown("UILevelQuit"));
-        EXPECT_TRUE(Shown("backButton"));
+        EXPECT_TRUE(Shown("Close"));
         EXPECT_LT(scale(goOn), 0) << vip;
         RunSeconds(2);
         EXPECT_FLOAT_EQ(scale(goOn), 1) << vip;
@@ -329,6 +332,78 @@ TEST(TileMatchLevelLoss, APairLevelLostByTimeAsksInTheFailFormAndGoesOnOnce) {
     popup->backButton->Click();
     EXPECT_EQ(play.quits, (std::vector<std::string>{"quit"}));
     EXPECT_TRUE(Ziriz2::MatchStreakSaveData::Ins()->CachedResetStreak);
+}
+
+// A run-out clock asks in the level-end popup where it has more to say than "Match_LevelFailed": the fortune path's
+// warning while it climbs (outside the daily puzzle), or the fail form, free to go on, for a player with VIP.
+TEST(TileMatchLevelLoss, APairClockRunOutAsksInTheLevelEndPopupForAClimbOrAVipPlayer) {
+    using Ziriz2::LevelEndPopup;
+    using Ziriz2::LevelEndType;
+    using Form = std::optional<LevelEndType>;
+    const std::tuple<bool, int, bool, Form> cases[] = {{false, 0, false, std::nullopt},
+                                                       {false, 0, true, LevelEndType::Fail},
+                                                       {false, 2, false, LevelEndType::LoseFortune},
+                                                       {false, 2, true, LevelEndType::LoseFortune},
+                                                       {true, 2, false, std::nullopt},
+                                                       {true, 2, true, LevelEndType::Fail}};
+    for (const auto& [dailyPuzzle, climb, vip, form] : cases) {
+        EXPECT_EQ(LevelEndPopup::TimeUpForm(dailyPuzzle, climb, vip), form) << dailyPuzzle << climb << vip;
+    }
+
+    Build("Ziriz2.StreakManager: {}");
+    Ziriz2::StreakManager::Ins()->StartMode(0);
+    UserProperty::MatchLevel.Set(2);
+    UserProperty::userContLose.Set(0);
+    Ziriz2::MatchSaveData::Ins()->curFortuneStreak = 0;
+    // Without VIP the clock's own popup asks.
+    UserProperty::Vip.Set(0);
+    Level play;
+    Ziriz2::ShowLevelTimeUp(play.Hooks());
+    RunSeconds(1);
+    EXPECT_TRUE(World::Find<Ziriz2::LevelFailedPopup>());
+    EXPECT_FALSE(World::Find<LevelEndPopup>());
+    EXPECT_EQ(UserProperty::userContLose(), 1);
+    Popups::HideAll();
+    RunSeconds(1);
+    // With VIP the fail form goes on for free, and the loss counts before the form reads the lose progress.
+    UserProperty::Vip.Set(1);
+    Ziriz2::ShowLevelTimeUp(play.Hooks());
+    RunSeconds(2);
+    const Ref<LevelEndPopup> popup = World::Find<LevelEndPopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(World::Find<Ziriz2::LevelFailedPopup>());
+    EXPECT_EQ(popup->levelLoseType, Ziriz2::LevelLoseType::TimeUp);
+    EXPECT_TRUE(Shown("UILevelFail"));
+    EXPECT_TRUE(Shown("continueFreeButton"));
+    EXPECT_EQ(UserProperty::userContLose(), 2);
+    // The back key presses the frame's cross, which gives the lost level up.
+    popup->GetNode().Get<Popup>()->PressBack();
+    EXPECT_EQ(play.quits, (std::vector<std::string>{"quit"}));
+    EXPECT_EQ(play.bonusTime, 0);
+    UserProperty::Vip.Set(0);
+}
+
+// The quit form shows what a quit costs: a life, or, while lives are infinite, only the run.
+TEST(TileMatchLevelLoss, ThePairQuitFormSpeaksOfALostLifeOnlyWhileLivesCount) {
+    const std::tuple<int, bool> cases[] = {{0, false}, {600, true}};
+    for (const auto& [protectedFor, infinite] : cases) {
+        Ziriz2::MatchSaveData::Ins()->healthProtectTime.SetLocalTime(Calendar::Now().AddSeconds(protectedFor));
+        Level play;
+        const Ref<Ziriz2::LevelEndPopup> popup =
+            Ziriz2::LevelEndPopup::Show(Ziriz2::LevelEndType::Quit, Ziriz2::LevelLoseType::None, play.Hooks());
+        RunSeconds(1);
+        EXPECT_EQ(Shown("HeartInfinite"), infinite) << protectedFor;
+        EXPECT_EQ(Shown("Heart"), !infinite) << protectedFor;
+        bool speaksOfLife = false;
+        for (const Ref<Label>& label : popup->GetNode().GetAllInChildren<Label>()) {
+            if (label->GetNode().IsActive() && label->Text().find("lose a life") != std::string::npos) {
+                speaksOfLife = true;
+            }
+        }
+        EXPECT_EQ(speaksOfLife, !infinite) << protectedFor;
+        popup->Hide();
+        RunSeconds(1);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <thread>
 
+#include "app/features/streak/StreakMoneyTierView.h"
 #include "app/shell/flying/UIPoint.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
@@ -79,6 +80,7 @@ struct Asked {
     int gameCount = 0;
     int superMatchLines = 0;
     std::vector<bool> masks;
+    std::optional<Match3::ShellServices::StreakRung> rung;
 };
 
 class RecordingShell : public Match3::ShellServices {
@@ -90,6 +92,7 @@ public:
     void AddGameCount() override { ++asked->gameCount; }
     void PlaySuperMatch() override { ++asked->superMatchLines; }
     void SetMask(bool on) override { asked->masks.push_back(on); }
+    std::optional<StreakRung> StreakTier() override { return asked->rung; }
     void DoStreakFlow(Callback<> onContinue) override {
         ++asked->streakFlows;
         onContinue();
@@ -515,7 +518,6 @@ TEST_F(PairPlay, TheMultiplierGrowsByMatchAndTheLevelsEndReportsItsAverage) {
     zelto::tracking::TrackingManager::Init();
     Enter(1);
     EXPECT_EQ(view->starBoostTMP->Text(), "x1");
-    EXPECT_FALSE(view->streakMoneyTierView->IsActiveSelf());
     int pairs = 0;
     while (manager->items.size() >= 2) {
         const auto [a, b] = APair();
@@ -729,6 +731,28 @@ TEST_F(PairPlay, AWinContinuedTwiceEntersOneLevelAndCountsItsOwnSeconds) {
     EXPECT_EQ(asked->lives, 2);
     EXPECT_EQ(static_cast<int>(manager->items.size()), Config().levelConfigs[1].GetTotalTile());
     EXPECT_LT(manager->PlayTime(), 1.0f);
+}
+
+// The rung at stake shows in the ladder's own row, so that the tier resting over it is one with
+// it; a level outside a run shows no row, and the win logo takes the row away.
+TEST_F(PairPlay, TheRungOfARunShowsInTheLaddersRowAndALevelOutsideARunShowsNone) {
+    const Ref<::Feature::Streak::StreakMoneyTierView> row = view->streakMoneyTierView;
+    ASSERT_TRUE(row);
+    Enter(1);
+    EXPECT_FALSE(row->GetNode().IsActiveSelf());
+    asked->rung = Match3::ShellServices::StreakRung{2500, true};
+    Enter(2);
+    EXPECT_TRUE(row->GetNode().IsActiveSelf());
+    EXPECT_EQ(row->Money(), 2500);
+    EXPECT_TRUE(row->IsSpecialTier());
+    while (manager->items.size() >= 2) {
+        const auto [a, b] = APair();
+        manager->SelectItem(a, false);
+        manager->SelectItem(b, false);
+        RunSeconds(0.1f);
+    }
+    RunUntil([this] { return view->winAnimation->TapReady(); }, 10);
+    EXPECT_FALSE(row->GetNode().IsActiveSelf());
 }
 
 // The developer's segment end at every moment of a segment's life: before its tiles play, while they pour from the
