@@ -15,6 +15,7 @@
 #include "games/tilematch/rewards/PairLevelCompletePopup.h"
 #include "games/tilematch/rewards/ShowReward.h"
 #include "games/tilematch/shop/ShopPopups.h"
+#include "games/tilematch/shop/WeeklyShop.h"
 
 namespace Match3 {
 REGISTER_CLASS(TileRewardsBench);
@@ -36,6 +37,7 @@ void TileRewardsBench::Describe(Fields& f) {
     f.Action("PairLogin", &TileRewardsBench::PairLogin);
     f.Action("PairBoosterShop", &TileRewardsBench::PairBoosterShop);
     f.Action("PairLuckyBox", &TileRewardsBench::PairLuckyBox);
+    f.Action("PairShop", &TileRewardsBench::PairShop);
 }
 
 void TileRewardsBench::Particle() {
@@ -109,6 +111,11 @@ void TileRewardsBench::PairBoosterShop() {
 
 void TileRewardsBench::PairLuckyBox() {
     Ziriz2::Feature::FLuckyBox::LuckyBoxPopup::Show();
+}
+
+void TileRewardsBench::PairShop() {
+    // The pair mode's shop of the day, which none of its screens opens.
+    Ziriz2::ShopCoinPopup::Open(false);
 }
 
 } // namespace Match3

@@ -15,42 +15,70 @@ namespace zelto {
 class Currency;
 }
 
-namespace Match3 {
+namespace tilematch {
+struct ShellMode;
+}
 
-class ShopLifePopup : public zelto::BasePopup {
+namespace tilematch::shop {
+
+// Lives refilled for the mode's soft currency, or some for an ad; then on to the pre-level popup it stood in for.
+class LifeShop : public zelto::BasePopup {
 public:
-    static Ref<ShopLifePopup> Show(bool playClick, bool dailyPuzzle, bool inHome, bool isRestart);
-    static Ref<ShopLifePopup> Ins() { return ins; }
-
     void SetParams(bool play, bool daily, bool home, bool restart);
     void BuyButtonClick();
     void OnBackButtonClick();
     void OnRewardAdsHandler();
+    // Infinite lives granted meanwhile close it as its back button does.
     void CheckInfLife();
     int RefillLifeCost() const { return refillLifeCost; }
 
     void Describe(Fields& f) override;
 
-private:
+protected:
+    explicit LifeShop(const ShellMode& mode) : mode(mode) {}
+
     void OnStart() override;
     void OnShow() override;
     void OnHide() override;
     void OnDestroy() override;
-    void Recolour();
     // Back to the pre-level popup the life shop stood in for.
-    void ReopenPlay();
+    virtual void ReopenPlay(bool home) = 0;
+    virtual void Cleared() = 0;
 
-    static inline Ref<ShopLifePopup> ins;
+    bool inHome = true;
+    bool DPMode = false;
+    bool isRestart = false;
 
+private:
+    void Recolour();
+    // The mode's paying currency now, and paying the cost from it; false when short.
+    long long Paying() const;
+    bool Pay();
+
+    const ShellMode& mode;
     Ref<Node> bg;
     Ref<Label> title;
     Ref<Label> costText;
     int lifeAdsAmount = 1;
     int refillLifeCost = 0;
-    bool inHome = true;
     bool playClick = false;
-    bool DPMode = false;
-    bool isRestart = false;
+};
+
+} // namespace tilematch::shop
+
+namespace Match3 {
+
+class ShopLifePopup : public tilematch::shop::LifeShop {
+public:
+    ShopLifePopup();
+    static Ref<ShopLifePopup> Show(bool playClick, bool dailyPuzzle, bool inHome, bool isRestart);
+    static Ref<ShopLifePopup> Ins() { return ins; }
+
+private:
+    void ReopenPlay(bool home) override;
+    void Cleared() override;
+
+    static inline Ref<ShopLifePopup> ins;
 };
 
 class ShopBoosterPopup : public zelto::BasePopup {
@@ -141,6 +169,22 @@ public:
 } // namespace Match3
 
 namespace Ziriz2 {
+
+// The pair mode's life shop never opens: `Show` does nothing. Its refill is paid in Cash at 50 to a coin.
+class ShopLifePopup : public tilematch::shop::LifeShop {
+public:
+    ShopLifePopup();
+    static Ref<ShopLifePopup> Show(bool playClick, bool dailyPuzzle, bool inHome, bool isRestart);
+    // The layout itself, for tests and the developer's bench: no flow of the mode opens it.
+    static Ref<ShopLifePopup> Open(bool playClick, bool dailyPuzzle, bool inHome, bool isRestart);
+    static Ref<ShopLifePopup> Ins() { return ins; }
+
+private:
+    void ReopenPlay(bool home) override;
+    void Cleared() override;
+
+    static inline Ref<ShopLifePopup> ins;
+};
 
 // The pair mode's pack of one booster, "Match_ShopBooster", priced in Cash at 50 to a coin. Nothing in the pair's play
 // opens it yet.
