@@ -38,6 +38,7 @@ void TileRewardsBench::Describe(Fields& f) {
     f.Action("PairBoosterShop", &TileRewardsBench::PairBoosterShop);
     f.Action("PairLuckyBox", &TileRewardsBench::PairLuckyBox);
     f.Action("PairShop", &TileRewardsBench::PairShop);
+    f.Action("PairLifeShop", &TileRewardsBench::PairLifeShop);
 }
 
 void TileRewardsBench::Particle() {
@@ -116,6 +117,12 @@ void TileRewardsBench::PairLuckyBox() {
 void TileRewardsBench::PairShop() {
     // The pair mode's shop of the day, which none of its screens opens.
     Ziriz2::ShopCoinPopup::Open(false);
+}
+
+void TileRewardsBench::PairLifeShop() {
+    // The pair mode's life shop with no life left, which its flows never open.
+    Life::SetValue(0);
+    Ziriz2::ShopLifePopup::Open(false, false, true, false);
 }
 
 } // namespace Match3

@@ -27,6 +27,7 @@
 #include "games/tilematch/piggy/PiggyManager.h"
 #include "games/tilematch/piggy/PiggyPopup.h"
 #include "games/tilematch/shell/Lives.h"
+#include "games/tilematch/shell/LoadingDecor.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
 #include "games/tilematch/shell/ShellMode.h"
@@ -180,19 +181,12 @@ void UIRestorePurchase::Describe(Fields& f) {
     f.Optional("loadingNode", loadingNode);
 }
 
-void UIRestorePurchase::OnRestorePurchaseBegin() {
-    if (loadingNode) loadingNode->SetActive(true);
+void UIRestorePurchase::ShowProgress(bool running) {
+    if (loadingNode) loadingNode->SetActive(running);
 }
 
-void UIRestorePurchase::OnRestorePurchaseFailed() {
-    if (loadingNode) loadingNode->SetActive(false);
-    PurchaseFailDialog::Show();
-    PurchasePopup::Show("Restore failed", "Something went wrong. \nPlease try again later.", false, false);
-}
-
-void UIRestorePurchase::OnRestorePurchaseSuccess(int) {
-    if (loadingNode) loadingNode->SetActive(false);
-    PurchasePopup::Show("Restore success", "Process is done for all restorable items.", true, false);
+void UIRestorePurchase::ShowResult(std::string title, std::string mess, bool success) {
+    PurchasePopup::Show(std::move(title), std::move(mess), success, false);
 }
 
 } // namespace Match3
@@ -380,6 +374,21 @@ Task<> FakeCountDown::Restart() {
     if (left > 0) countDownTime->StartWithDuration(static_cast<float>(left));
 }
 
+void RestoreListener::OnRestorePurchaseBegin() {
+    ShowProgress(true);
+}
+
+void RestoreListener::OnRestorePurchaseFailed() {
+    ShowProgress(false);
+    PurchaseFailDialog::Show();
+    ShowResult("Restore failed", "Something went wrong. \nPlease try again later.", false);
+}
+
+void RestoreListener::OnRestorePurchaseSuccess(int) {
+    ShowProgress(false);
+    ShowResult("Restore success", "Process is done for all restorable items.", true);
+}
+
 void NoAdsPopupBase::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Optional("purchaseNode", purchaseNode);
@@ -546,6 +555,20 @@ void UIRemoveAdsButton::OnUpdate() {
     if (_button->GetNode().IsActiveSelf() == shown) return;
     _button->GetNode().SetActive(shown);
     if (layoutElement) layoutElement->SetIgnoreLayout(!shown);
+}
+
+REGISTER_CLASS(UIRestorePurchase);
+
+void UIRestorePurchase::ShowProgress(bool running) {
+    if (running) {
+        WaitingPopup::Show();
+    } else {
+        WaitingPopup::Dismiss();
+    }
+}
+
+void UIRestorePurchase::ShowResult(std::string title, std::string mess, bool success) {
+    PurchasePopup::Show(std::move(title), std::move(mess), success, false);
 }
 
 std::string UIPurchase::GetProductId(const zelto::IAPPackageId& packageId) const {

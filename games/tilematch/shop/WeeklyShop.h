@@ -105,6 +105,22 @@ private:
     zelto::SynchronizableTime iapTime;
 };
 
+// The shop's restore of earlier purchases: the mode's mark while it runs, then "Restore success" or "Restore failed".
+// The restored products pay through the purchase listener, as bought ones do.
+class RestoreListener : public zelto::BaseIAPPurchaseHandler {
+protected:
+    void OnPurchaseBegin() override {}
+    void OnPurchaseFailed(const zelto::Product*, zelto::PurchaseFailureReason) override {}
+    void OnPurchaseCompleted(const zelto::Product&) override {}
+    void OnRestorePurchaseBegin() override;
+    void OnRestorePurchaseFailed() override;
+    void OnRestorePurchaseSuccess(int restoredTransactionCount) override;
+
+    virtual void ShowProgress(bool running) = 0;
+    // In the mode's result popup.
+    virtual void ShowResult(std::string title, std::string mess, bool success) = 0;
+};
+
 // The removal of ads, its purchase shown or not. Once ads are gone it closes itself.
 class NoAdsPopupBase : public zelto::BasePopup {
 public:
@@ -194,21 +210,16 @@ protected:
     void OnPurchaseCompleted(const zelto::Product& product) override;
 };
 
-// The shop's restore of earlier purchases: a loading mark while it runs, then "Restore success" or "Restore failed".
-// The restored products pay through the purchase listener, as bought ones do.
-class UIRestorePurchase : public zelto::BaseIAPPurchaseHandler {
+// The shop's restore: a loading mark while it runs.
+class UIRestorePurchase : public tilematch::shop::RestoreListener {
 public:
     void Describe(Fields& f) override;
 
     Ref<Node> loadingNode;
 
-protected:
-    void OnPurchaseBegin() override {}
-    void OnPurchaseFailed(const zelto::Product*, zelto::PurchaseFailureReason) override {}
-    void OnPurchaseCompleted(const zelto::Product&) override {}
-    void OnRestorePurchaseBegin() override;
-    void OnRestorePurchaseFailed() override;
-    void OnRestorePurchaseSuccess(int restoredTransactionCount) override;
+private:
+    void ShowProgress(bool running) override;
+    void ShowResult(std::string title, std::string mess, bool success) override;
 };
 
 } // namespace Match3
@@ -313,6 +324,13 @@ private:
     bool isShowPurchase = true;
     // Its cell, which takes no room in the row while the button is away.
     Ref<LayoutElement> layoutElement;
+};
+
+// The pair shop's restore: the mode's waiting popup while it runs.
+class UIRestorePurchase : public tilematch::shop::RestoreListener {
+private:
+    void ShowProgress(bool running) override;
+    void ShowResult(std::string title, std::string mess, bool success) override;
 };
 
 // The pair mode's purchase listener: a package of the day's shop leaves its list for the offer period, the removal

@@ -15,6 +15,7 @@
 #include "framework/ui/widgets/UICountDownTime.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/shell/Lives.h"
+#include "games/tilematch/shell/LoadingDecor.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
 #include "games/tilematch/shop/PurchasePopup.h"
@@ -40,7 +41,7 @@ std::string Product(int id) {
 // The package widgets under the open shop's list, in order, and which of them show.
 std::vector<std::pair<std::string, bool>> Widgets() {
     std::vector<std::pair<std::string, bool>> widgets;
-    const Ref<Node> list = ShopCoinPopup::Ins()->GetNode().FindDescendant("List");
+    const Ref<Node> list = ShopCoinPopup::Ins()->GetNode().FindDescendant("List/Content");
     for (const Node* child : list->Children()) widgets.emplace_back(child->Name(), child->IsActiveSelf());
     return widgets;
 }
@@ -75,7 +76,7 @@ void UseGroup(const Match3::ShopConfig& shop) {
 
 // Shows the list again, as each opening of its popup does.
 void ReopenList() {
-    const Ref<Node> list = ShopCoinPopup::Ins()->GetNode().FindDescendant("List");
+    const Ref<Node> list = ShopCoinPopup::Ins()->GetNode().FindDescendant("List/Content");
     list->SetActive(false);
     list->SetActive(true);
     RunFrames(2);
@@ -262,6 +263,31 @@ children: [{name: UIRemoveAdsButton, Button: {}}]
 std::string TextIn(const Ref<Node>& root, const char* name) {
     const Ref<Node> found = root->FindDescendant(name);
     return found ? found->Get<Label>()->Text() : std::string("<none>");
+}
+
+TEST(TileMatchPairShop, ARestoreShowsTheWaitingPopupWhileItRunsThenThePairsResult) {
+    const Ref<Node> shop = Build("{name: Shop, Ziriz2.UIRestorePurchase: {}}");
+    zelto::IPurchaseListener& listener = *shop->Get<UIRestorePurchase>();
+    for (const bool success : {true, false}) {
+        listener.OnRestorePurchaseBegin();
+        RunSeconds(0.5f);
+        EXPECT_TRUE(WaitingPopup::Ins(tilematch::kZiriz2Shell));
+        if (success) {
+            listener.OnRestorePurchaseSuccess(1);
+        } else {
+            listener.OnRestorePurchaseFailed();
+        }
+        RunSeconds(1);
+        EXPECT_FALSE(WaitingPopup::Ins(tilematch::kZiriz2Shell));
+        const Ref<PurchasePopup> result = PurchasePopup::Ins();
+        ASSERT_TRUE(result) << success;
+        const Ref<Node> root = NodeRef(&result->GetNode());
+        EXPECT_EQ(TextIn(root, "Heading"), success ? "Restore success" : "Restore failed");
+        EXPECT_EQ(root->FindDescendant("Failed")->IsActiveSelf(), !success);
+        EXPECT_FALSE(Match3::PurchasePopup::Ins());
+        result->Hide();
+        RunSeconds(1);
+    }
 }
 
 TEST(TileMatchPairShop, TheCoinAndLifeShopsNeverOpenAndTheLifeShopsRefillCostsFiftyCashACoin) {
