@@ -149,6 +149,63 @@ void LifeShop::OnDestroy() {
     BasePopup::OnDestroy();
 }
 
+void IAPBonus::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("bonusType", bonusType);
+    f.Optional("currencyId", currencyId);
+    f.Optional("userStatId", userStatId);
+    f.Optional("amount", amount);
+    f.Optional("bonusName", bonusName);
+    f.Optional("icon", icon);
+    f.Optional("bonusText", bonusText);
+}
+
+void IAPBonus::OnEnable() {
+    if (currencyId == -1 && userStatId == -1) return;
+    const int shown = amount != 0 ? amount : settingsBonus();
+    if (icon) {
+        if (bonusType == BonusType::Stat) {
+            const StatDefinition* stat = zelto::UserPropertyAsset::Ins()->FindStat(userStatId);
+            if (stat) icon->SetSprite(stat->displayIcon);
+        } else if (const Ref<zelto::Currency> currency = zelto::UserCurrency::Get(currencyId)) {
+            icon->SetSprite(currency->Icon());
+        }
+    }
+    if (bonusText) bonusText->SetText(bonusName.empty() ? std::to_string(shown) : bonusName);
+}
+
+void IAPIconStatus::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("text", text);
+}
+
+void IAPIconStatus::OnEnable() {
+    Tween::Delay(this, 0.1f, [this] {
+        if (!text || text->Text().empty()) GetNode().SetActive(false);
+    });
+}
+
+void VipIAPCheck::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("text", text);
+}
+
+void VipIAPCheck::OnStart() {
+    Tween::Delay(this, 0.001f, [this] {
+        if (!text) return;
+        if (text->GetNode().IsActiveSelf()) {
+            GetNode().SetActive(false);
+        } else {
+            GetNode().SetActive(!text->Text().empty());
+        }
+    });
+}
+
+void IAPLimit::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("iapPackageId", iapPackageId);
+}
+
 } // namespace tilematch::shop
 
 namespace Match3 {
@@ -184,13 +241,7 @@ bool Pay(int cost) {
 
 } // namespace
 
-ShopLifePopup::ShopLifePopup() : LifeShop(tilematch::kMatch3Shell) {}
-
-Ref<ShopLifePopup> ShopLifePopup::Show(bool playClick, bool dailyPuzzle, bool inHome, bool isRestart) {
-    ins = ShowWithParamsAndMethod<ShopLifePopup>("ShopLife", zelto::PopupShowMethod::NO_QUEUE, playClick, dailyPuzzle,
-                                                 inHome, isRestart);
-    return ins;
-}
+ShopLifePopup::ShopLifePopup() : LifeShopOf(tilematch::kMatch3Shell) {}
 
 void ShopLifePopup::ReopenPlay(bool home) {
     if (DPMode) {
@@ -198,10 +249,6 @@ void ShopLifePopup::ReopenPlay(bool home) {
     } else {
         LevelPlayPopup::Show(home, isRestart);
     }
-}
-
-void ShopLifePopup::Cleared() {
-    if (ins.Get() == this) ins = nullptr;
 }
 
 Ref<ShopBoosterPopup> ShopBoosterPopup::Show(int currencyId, int amount, const std::string& desc, int cost) {
@@ -309,89 +356,30 @@ REGISTER_CLASS(UIIAPIconStatus);
 REGISTER_CLASS(CheckVipIAP);
 REGISTER_CLASS(UIIAPLimit);
 
-void UIIAPBonus::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Optional("bonusType", bonusType);
-    f.Optional("currencyId", currencyId);
-    f.Optional("userStatId", userStatId);
-    f.Optional("amount", amount);
-    f.Optional("bonusName", bonusName);
-    f.Optional("icon", icon);
-    f.Optional("bonusText", bonusText);
-}
-
-void UIIAPBonus::OnEnable() {
-    if (currencyId == -1 && userStatId == -1) return;
-    const int shown = amount != 0 ? amount : Match3GameConfig::Ins()->adsPackagedItemBonus;
-    if (icon) {
-        if (bonusType == BonusType::Stat) {
-            const StatDefinition* stat = zelto::UserPropertyAsset::Ins()->FindStat(userStatId);
-            if (stat) icon->SetSprite(stat->displayIcon);
-        } else if (const Ref<zelto::Currency> currency = zelto::UserCurrency::Get(currencyId)) {
-            icon->SetSprite(currency->Icon());
-        }
-    }
-    if (bonusText) bonusText->SetText(bonusName.empty() ? std::to_string(shown) : bonusName);
-}
-
-void UIIAPIconStatus::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Optional("text", text);
-}
-
-void UIIAPIconStatus::OnEnable() {
-    Tween::Delay(this, 0.1f, [this] {
-        if (!text || text->Text().empty()) GetNode().SetActive(false);
-    });
-}
-
-void CheckVipIAP::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Optional("text", text);
-}
-
-void CheckVipIAP::OnStart() {
-    Tween::Delay(this, 0.001f, [this] {
-        if (!text) return;
-        if (text->GetNode().IsActiveSelf()) {
-            GetNode().SetActive(false);
-        } else {
-            GetNode().SetActive(!text->Text().empty());
-        }
-    });
-}
-
-void UIIAPLimit::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Optional("iapPackageId", iapPackageId);
-}
+UIIAPBonus::UIIAPBonus() : IAPBonus([] { return Match3GameConfig::Ins()->adsPackagedItemBonus; }) {}
 
 } // namespace Match3
 
 namespace Ziriz2 {
 REGISTER_CLASS(ShopLifePopup);
+REGISTER_CLASS(UIIAPBonus);
+REGISTER_CLASS(UIIAPIconStatus);
+REGISTER_CLASS(CheckVipIAP);
+REGISTER_CLASS(UIIAPLimit);
+
+UIIAPBonus::UIIAPBonus() : IAPBonus([] { return MatchGameConfig::Ins()->adsPackagedItemBonus; }) {}
 REGISTER_CLASS(ShopBoosterPopup);
 
-ShopLifePopup::ShopLifePopup() : LifeShop(tilematch::kZiriz2Shell) {}
+ShopLifePopup::ShopLifePopup() : LifeShopOf(tilematch::kZiriz2Shell) {}
 
 Ref<ShopLifePopup> ShopLifePopup::Show(bool, bool, bool, bool) {
     // The pair mode's life shop never opens; "refill_life" is its refill's reason.
     return {};
 }
 
-Ref<ShopLifePopup> ShopLifePopup::Open(bool playClick, bool dailyPuzzle, bool inHome, bool isRestart) {
-    ins = ShowWithParamsAndMethod<ShopLifePopup>("ShopLife", zelto::PopupShowMethod::NO_QUEUE, playClick, dailyPuzzle,
-                                                 inHome, isRestart);
-    return ins;
-}
-
 void ShopLifePopup::ReopenPlay(bool home) {
     // The pair mode's play starts from its home's ladder: only its daily puzzle has a pre-level popup.
     if (DPMode) Feature::DailyPuzzle::DailyPuzzlePlayPopup::Show(home, isRestart);
-}
-
-void ShopLifePopup::Cleared() {
-    if (ins.Get() == this) ins = nullptr;
 }
 
 Ref<ShopBoosterPopup> ShopBoosterPopup::Show(int currencyId, int amount, const std::string& desc, int cost) {
@@ -442,7 +430,8 @@ void ShopBoosterPopup::Recolour() {
 void ShopBoosterPopup::OnShow() {
     BasePopup::OnShow();
     GameBroker::Notify("AddIngoredCurrency");
-    GameBroker::PauseGame();
+    // Over the daily puzzle's play popup the game is already held; the pair has no level play popup.
+    if (!Feature::DailyPuzzle::DailyPuzzlePlayPopup::isShow) GameBroker::PauseGame();
     Tracking::GameTrackingManager::SendShowPopup("shop_booster");
     Cash::Subscribe(this, &ShopBoosterPopup::Recolour);
 }
@@ -474,7 +463,7 @@ void ShopBoosterPopup::OnHide() {
     Cash::Unsubscribe(this, &ShopBoosterPopup::Recolour);
     GameBroker::Notify("RemoveIngoredCurrency");
     SetInfinityLive::onSetInfinityLive();
-    GameBroker::ResumeGame();
+    if (!Feature::DailyPuzzle::DailyPuzzlePlayPopup::isShow) GameBroker::ResumeGame();
 }
 
 void ShopBoosterPopup::OnDestroy() {

@@ -311,10 +311,10 @@ void ShopList::Refresh() {
     zelto::UserStore::Ins()->CreateOnDemand(PackageGroup(mode));
     Prepare();
     for (const Ref<Node>& widget : pool) widget->SetActive(false);
-    const Match3::ShopConfig* shop = WeeklyShop::TodayShop(mode);
+    todayShopConfig = WeeklyShop::TodayShop(mode);
     std::vector<const Match3::ShopElement*> shown;
     shownProducts.clear();
-    if (shop) {
+    if (const Match3::ShopConfig* shop = todayShopConfig) {
         std::vector<std::string> products;
         for (const Match3::ShopElement& element : shop->shopElements) {
             products.push_back(WeeklyShop::GetProductId(element.packageId));

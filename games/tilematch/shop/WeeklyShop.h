@@ -81,6 +81,8 @@ protected:
 
 private:
     const ShellMode& mode;
+    // The group being shown.
+    const Match3::ShopConfig* todayShopConfig = nullptr;
     Ref<Node> emptyNote;
     // The product of each shown widget, in the pool's order.
     std::vector<std::string> shownProducts;

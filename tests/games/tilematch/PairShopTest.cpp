@@ -111,6 +111,19 @@ TEST(TileMatchPairShop, TheListLeavesOutWhatWasBoughtAndReusesAPoolGrownFromItsL
     CloseShop();
 }
 
+// A purchase of that product completes; with `close` its result popup closes, as by its button.
+void Buy(zelto::IPurchaseListener& listener, const std::string& productId, bool close = true) {
+    zelto::Product product;
+    product.definition.storeSpecificId = productId;
+    listener.OnPurchaseBegin();
+    listener.OnPurchaseCompleted(product);
+    RunSeconds(1);
+    if (!close) return;
+    ASSERT_TRUE(PurchasePopup::Ins());
+    PurchasePopup::Ins()->Hide();
+    RunSeconds(1);
+}
+
 TEST(TileMatchPairShop, APurchaseFromTheDaysShopIsCountedOnceStartsTheOfferPeriodAndLeavesTheList) {
     const Ref<MatchSaveData> save = MatchSaveData::Ins();
     UseGroup(Group("day", {7211, 7212}));
@@ -122,11 +135,7 @@ TEST(TileMatchPairShop, APurchaseFromTheDaysShopIsCountedOnceStartsTheOfferPerio
     EXPECT_EQ(home->Get<UIPurchase>()->GetProductId(99999), "");
     OpenShop();
 
-    zelto::Product product;
-    product.definition.storeSpecificId = Product(7211);
-    listener.OnPurchaseBegin();
-    listener.OnPurchaseCompleted(product);
-    RunSeconds(1);
+    Buy(listener, Product(7211), false);
     EXPECT_EQ(save->specialIAPLimits, std::vector<std::string>{Product(7211)});
     // The offer was due: its period runs to the start of tomorrow.
     const double left = save->showSpecialOfferTime.DiffSeconds();
@@ -139,23 +148,13 @@ TEST(TileMatchPairShop, APurchaseFromTheDaysShopIsCountedOnceStartsTheOfferPerio
     EXPECT_FALSE(ShopCoinPopup::Ins()) << "a shop opened from the home closes after a good purchase";
 
     // Bought again while the period runs: counted once, the deadline left alone.
-    const zelto::SynchronizableTime deadline = save->showSpecialOfferTime;
-    listener.OnPurchaseBegin();
-    listener.OnPurchaseCompleted(product);
-    RunSeconds(1);
-    PurchasePopup::Dismiss();
-    RunSeconds(1);
+    const double deadline = save->showSpecialOfferTime.DiffSeconds();
+    Buy(listener, Product(7211));
     EXPECT_EQ(save->specialIAPLimits.size(), 1u);
-    EXPECT_EQ(save->showSpecialOfferTime.DiffSeconds() > 0, deadline.DiffSeconds() > 0);
-    EXPECT_NEAR(save->showSpecialOfferTime.DiffSeconds(), deadline.DiffSeconds(), 5);
+    EXPECT_NEAR(save->showSpecialOfferTime.DiffSeconds(), deadline, 5);
 
     // A package of no day's shop changes nothing; and the triple mode's record never hears of the pair's purchase.
-    product.definition.storeSpecificId = "com.zeltos.tarnowvale.16_10m";
-    listener.OnPurchaseBegin();
-    listener.OnPurchaseCompleted(product);
-    RunSeconds(1);
-    PurchasePopup::Dismiss();
-    RunSeconds(1);
+    Buy(listener, "com.zeltos.tarnowvale.16_10m");
     EXPECT_EQ(save->specialIAPLimits.size(), 1u);
     EXPECT_TRUE(Match3::Match3SaveData::Ins()->specialIAPLimits.empty());
 
@@ -165,12 +164,7 @@ TEST(TileMatchPairShop, APurchaseFromTheDaysShopIsCountedOnceStartsTheOfferPerio
     RunSeconds(1);
     ASSERT_TRUE(ShopCoinPopup::Ins());
     EXPECT_EQ(Shown(), std::vector<std::string>{"7212"});
-    product.definition.storeSpecificId = Product(7212);
-    listener.OnPurchaseBegin();
-    listener.OnPurchaseCompleted(product);
-    RunSeconds(1);
-    PurchasePopup::Dismiss();
-    RunSeconds(1);
+    Buy(listener, Product(7212));
     ASSERT_TRUE(ShopCoinPopup::Ins());
     EXPECT_TRUE(Shown().empty());
     EXPECT_TRUE(ShopCoinPopup::Ins()->GetNode().FindDescendant("Empty")->IsActiveSelf());
