@@ -4,6 +4,7 @@
 // coin and life shops' Show does nothing.
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
+#include "engine/content/ContentCheck.h"
 #include "engine/core/text/Strings.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/scene/World.h"
@@ -13,6 +14,7 @@
 #include "framework/core/definitions/shop/IAPPackageAsset.h"
 #include "framework/store/purchases/IPurchaseListener.h"
 #include "framework/ui/widgets/UICountDownTime.h"
+#include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/shell/Lives.h"
 #include "games/tilematch/shell/LoadingDecor.h"
@@ -72,6 +74,39 @@ void UseGroup(const Match3::ShopConfig& shop) {
     std::erase_if(shops, [&](const Match3::ShopConfig& s) { return s.name == shop.name; });
     shops.push_back(shop);
     MatchSaveData::Ins()->todayShop = shop.name;
+}
+
+// Each mode's day groups name its own store packages, and the settings check finds a missing or empty day.
+TEST(TileMatchPairShop, EachModesDayGroupsSellItsOwnPackagesAndTheCheckFindsAMissingOrEmptyDay) {
+    const std::tuple<const std::vector<Match3::ShopConfig>*, int, const char*> modes[] = {
+        {&Match3::Match3GameConfig::Ins()->shopConfigs, Match3::kTriplePackages, "Coin"},
+        {&MatchGameConfig::Ins()->shopConfigs, kPairPackages, "Cash"}};
+    for (const auto& [shops, group, currency] : modes) {
+        {
+            LogCapture log;
+            const Value where;
+            Problems problems(where);
+            Match3::ValidateShops(*shops, problems);
+            EXPECT_FALSE(log.Has("a shop group")) << currency;
+        }
+        for (const Match3::ShopConfig& shop : *shops) {
+            for (const Match3::ShopElement& element : shop.shopElements) {
+                const zelto::IAPPackage* package = zelto::IAPPackageAsset::Ins()->Find(element.packageId.id);
+                ASSERT_TRUE(package) << shop.name << element.packageId.id;
+                EXPECT_EQ(package->groupId, group) << shop.name << element.packageId.id;
+            }
+        }
+    }
+    std::vector<Match3::ShopConfig> spoilt = MatchGameConfig::Ins()->shopConfigs;
+    std::erase_if(spoilt, [](const Match3::ShopConfig& shop) { return shop.name == "thurday"; });
+    std::ranges::find(spoilt, std::string("all"), &Match3::ShopConfig::name)->shopElements.clear();
+    LogCapture log;
+    const Value where;
+    Problems problems(where);
+    Match3::ValidateShops(spoilt, problems);
+    EXPECT_TRUE(log.Has("a shop group named thurday"));
+    EXPECT_TRUE(log.Has("a shop group named all"));
+    EXPECT_FALSE(log.Has("a shop group named monday"));
 }
 
 // Shows the list again, as each opening of its popup does.
