@@ -15,6 +15,7 @@
 #include "games/tilematch/rewards/PairLevelCompletePopup.h"
 #include "games/tilematch/rewards/ShowReward.h"
 #include "games/tilematch/shop/ShopPopups.h"
+#include "games/tilematch/shop/WeeklyShop.h"
 
 namespace Match3 {
 REGISTER_CLASS(TileRewardsBench);
@@ -36,6 +37,8 @@ void TileRewardsBench::Describe(Fields& f) {
     f.Action("PairLogin", &TileRewardsBench::PairLogin);
     f.Action("PairBoosterShop", &TileRewardsBench::PairBoosterShop);
     f.Action("PairLuckyBox", &TileRewardsBench::PairLuckyBox);
+    f.Action("PairShop", &TileRewardsBench::PairShop);
+    f.Action("PairLifeShop", &TileRewardsBench::PairLifeShop);
 }
 
 void TileRewardsBench::Particle() {
@@ -109,6 +112,17 @@ void TileRewardsBench::PairBoosterShop() {
 
 void TileRewardsBench::PairLuckyBox() {
     Ziriz2::Feature::FLuckyBox::LuckyBoxPopup::Show();
+}
+
+void TileRewardsBench::PairShop() {
+    // The pair mode's shop of the day, which none of its screens opens.
+    Ziriz2::ShopCoinPopup::Open(false);
+}
+
+void TileRewardsBench::PairLifeShop() {
+    // The pair mode's life shop with no life left, which its flows never open.
+    Life::SetValue(0);
+    Ziriz2::ShopLifePopup::Open(false, false, true, false);
 }
 
 } // namespace Match3

@@ -6,6 +6,7 @@
 
 #include "engine/content/ContentCheck.h"
 #include "engine/content/Fields.h"
+#include "games/tilematch/mode/Defines.h"
 
 namespace Match3 {
 
@@ -216,6 +217,17 @@ void ValidateBonuses(const std::vector<BonusConfig>& bonuses, Problems& problems
     }
 }
 
+void ValidateShops(const std::vector<ShopConfig>& shops, Problems& problems) {
+    for (const std::string_view name :
+         {WeekShopDefine::kMonday, WeekShopDefine::kTuesday, WeekShopDefine::kWednesday, WeekShopDefine::kThursday,
+          WeekShopDefine::kFriday, WeekShopDefine::kSaturday, WeekShopDefine::kSunday, WeekShopDefine::kShowAllIAP}) {
+        const auto shop = std::ranges::find(shops, name, &ShopConfig::name);
+        if (shop == shops.end() || shop->shopElements.empty()) {
+            problems.Add("a shop group named " + std::string(name) + " with a package");
+        }
+    }
+}
+
 void Match3GameConfig::Validate(Problems& problems) {
     if (matchAmount != 3) problems.Add("matchAmount 3: three alike merge in this mode");
     if (startLevelRepeat < 1) problems.Add("a startLevelRepeat of 1 or more");
@@ -255,6 +267,7 @@ void Match3GameConfig::Validate(Problems& problems) {
     if (!badgeOne) problems.Add("a badge with id 1");
     ValidateRewards(problems);
     ValidateBonuses(bonusConfigs, problems);
+    ValidateShops(shopConfigs, problems);
 }
 
 } // namespace Match3

@@ -80,6 +80,8 @@ struct BonusConfig : zelto::BaseData {
 
 // The bonuses that the rating, the first name and the removal of ads show and pay, each named once.
 void ValidateBonuses(const std::vector<BonusConfig>& bonuses, Problems& problems);
+// A shop group of each weekday's name and "all", none of them empty.
+void ValidateShops(const std::vector<ShopConfig>& shops, Problems& problems);
 
 struct Range {
     void Describe(Fields& f);

@@ -206,6 +206,7 @@ void MatchGameConfig::Validate(Problems& problems) {
     }
     ValidateRewards(problems);
     Match3::ValidateBonuses(bonusConfigs, problems);
+    Match3::ValidateShops(shopConfigs, problems);
     // The star and level chests draw their booster from the first booster chest.
     const auto booster = std::ranges::find(chestConfigs, RandomChestType::Booster, &ChestConfig::randomChestType);
     if (booster == chestConfigs.end() || booster->rewardDetail.Rewards().empty()) {

@@ -4,8 +4,8 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
-#include "framework/core/definitions/shop/IAPPackageAsset.h"
 #include "framework/ui/collecting/CollectingManager.h"
+#include "games/tilematch/shop/WeeklyShop.h"
 
 namespace tilematch::shop {
 
@@ -49,9 +49,7 @@ namespace Match3 {
 REGISTER_CLASS(PurchasePopup);
 
 std::string PurchaseHandler::GetProductId(const zelto::IAPPackageId& packageId) {
-    const zelto::IAPPackageAsset* catalogue = zelto::IAPPackageAsset::Ins();
-    const zelto::IAPPackage* package = catalogue ? catalogue->Find(packageId.id) : nullptr;
-    return package ? package->productId : std::string();
+    return tilematch::shop::WeeklyShop::GetProductId(packageId);
 }
 
 void PurchasePopup::Describe(Fields& f) {

@@ -19,6 +19,7 @@
 #include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "framework/services/remoteconfig/RemoteConfig.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/config/RemoteConfigManager.h"
 #include "games/tilematch/dailypuzzle/DailyPuzzlePopup.h"
 #include "games/tilematch/mode/GameBroker.h"
@@ -28,8 +29,184 @@
 #include "games/tilematch/popups/LevelPlayPopup.h"
 #include "games/tilematch/shell/Lives.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shell/PairRemoteConfig.h"
 #include "games/tilematch/shell/ShellMode.h"
+#include "games/tilematch/shop/ShopRules.h"
 #include "games/tilematch/shop/WeeklyShop.h"
+
+namespace tilematch::shop {
+
+namespace {
+constexpr Color kLifeShort{1, 0, 0, 1};
+constexpr Color kLifeEnough{1, 1, 1, 1};
+
+bool IsPair(const ShellMode& mode) {
+    return mode.fork == streak::Fork::Pair;
+}
+} // namespace
+
+void LifeShop::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("bg", bg);
+    f.Required("title", title);
+    f.Required("costText", costText);
+    f.Optional("lifeAdsAmount", lifeAdsAmount);
+    f.Action("BuyButtonClick", &LifeShop::BuyButtonClick);
+    f.Action("OnBackButtonClick", &LifeShop::OnBackButtonClick);
+    f.Action("OnRewardAdsHandler", &LifeShop::OnRewardAdsHandler);
+}
+
+void LifeShop::SetParams(bool play, bool daily, bool home, bool restart) {
+    playClick = play;
+    DPMode = daily;
+    inHome = home;
+    isRestart = restart;
+    if (bg) bg->SetActive(!inHome);
+}
+
+void LifeShop::OnStart() {
+    if (IsPair(mode)) {
+        refillLifeCost = static_cast<int>(SoftPrice(
+            Soft::Cash,
+            Ziriz2::RemoteConfigManager::GetInt("reffil_life_cost", Ziriz2::MatchGameConfig::Ins()->refillLifeCost)));
+    } else {
+        refillLifeCost =
+            Match3::RemoteConfigManager::GetInt("reffil_life_cost", Match3::Match3GameConfig::Ins()->refillLifeCost);
+    }
+    Recolour();
+}
+
+void LifeShop::OnShow() {
+    BasePopup::OnShow();
+    if (refillLifeCost == 0) OnStart();
+    title->SetText(Life::Value() == 0 ? "Out of life" : "More life?");
+    if (IsPair(mode)) {
+        Cash::Subscribe(this, &LifeShop::Recolour);
+        Ziriz2::SetInfinityLive::onSetInfinityLive.Add(this, &LifeShop::CheckInfLife);
+    } else {
+        Coin::Subscribe(this, &LifeShop::Recolour);
+        Match3::SetInfinityLive::onSetInfinityLive.Add(this, &LifeShop::CheckInfLife);
+    }
+}
+
+long long LifeShop::Paying() const {
+    return IsPair(mode) ? Cash::Value() : Coin::Value();
+}
+
+bool LifeShop::Pay() {
+    if (Paying() < refillLifeCost) return false;
+    if (IsPair(mode)) {
+        Cash::AddValue(-refillLifeCost, "refill_life", std::string(mode.word), true);
+    } else {
+        // Coins are saved at once: a kill after a purchase keeps what was paid and what was bought.
+        Coin::AddValue(-refillLifeCost, {}, {}, true);
+    }
+    return true;
+}
+
+void LifeShop::Recolour() {
+    costText->SetText(IsPair(mode) ? GroupThousands(refillLifeCost) : std::to_string(refillLifeCost));
+    costText->SetColor(Paying() < refillLifeCost ? kLifeShort : kLifeEnough);
+}
+
+void LifeShop::CheckInfLife() {
+    if (shell::RecordOf(mode).healthProtectTime.DiffSeconds() > 0) OnBackButtonClick();
+}
+
+void LifeShop::OnBackButtonClick() {
+    Hide();
+    if (!inHome) ReopenPlay(inHome);
+}
+
+void LifeShop::BuyButtonClick() {
+    if (!Pay()) {
+        // Short of coins the triple mode sends the player to its coin shop; the pair's never opens.
+        if (!IsPair(mode)) Match3::ShopCoinPopup::Show();
+        return;
+    }
+    Life::AddValue(Life::Currency()->MaxValue() - Life::Value(), {}, {}, true);
+    if (playClick) ReopenPlay(inHome);
+    Hide();
+}
+
+void LifeShop::OnRewardAdsHandler() {
+    Life::AddValue(lifeAdsAmount, {}, {}, true);
+    if (playClick) ReopenPlay(inHome);
+    Hide();
+}
+
+void LifeShop::OnHide() {
+    BasePopup::OnHide();
+    Coin::Unsubscribe(this, &LifeShop::Recolour);
+    Cash::Unsubscribe(this, &LifeShop::Recolour);
+    Match3::SetInfinityLive::onSetInfinityLive.Remove(this);
+    Ziriz2::SetInfinityLive::onSetInfinityLive.Remove(this);
+    Cleared();
+}
+
+void LifeShop::OnDestroy() {
+    Cleared();
+    BasePopup::OnDestroy();
+}
+
+void IAPBonus::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("bonusType", bonusType);
+    f.Optional("currencyId", currencyId);
+    f.Optional("userStatId", userStatId);
+    f.Optional("amount", amount);
+    f.Optional("bonusName", bonusName);
+    f.Optional("icon", icon);
+    f.Optional("bonusText", bonusText);
+}
+
+void IAPBonus::OnEnable() {
+    if (currencyId == -1 && userStatId == -1) return;
+    const int shown = amount != 0 ? amount : settingsBonus();
+    if (icon) {
+        if (bonusType == BonusType::Stat) {
+            const StatDefinition* stat = zelto::UserPropertyAsset::Ins()->FindStat(userStatId);
+            if (stat) icon->SetSprite(stat->displayIcon);
+        } else if (const Ref<zelto::Currency> currency = zelto::UserCurrency::Get(currencyId)) {
+            icon->SetSprite(currency->Icon());
+        }
+    }
+    if (bonusText) bonusText->SetText(bonusName.empty() ? std::to_string(shown) : bonusName);
+}
+
+void IAPIconStatus::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("text", text);
+}
+
+void IAPIconStatus::OnEnable() {
+    Tween::Delay(this, 0.1f, [this] {
+        if (!text || text->Text().empty()) GetNode().SetActive(false);
+    });
+}
+
+void VipIAPCheck::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("text", text);
+}
+
+void VipIAPCheck::OnStart() {
+    Tween::Delay(this, 0.001f, [this] {
+        if (!text) return;
+        if (text->GetNode().IsActiveSelf()) {
+            GetNode().SetActive(false);
+        } else {
+            GetNode().SetActive(!text->Text().empty());
+        }
+    });
+}
+
+void IAPLimit::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("iapPackageId", iapPackageId);
+}
+
+} // namespace tilematch::shop
 
 namespace Match3 {
 REGISTER_CLASS(ShopLifePopup);
@@ -64,94 +241,14 @@ bool Pay(int cost) {
 
 } // namespace
 
-Ref<ShopLifePopup> ShopLifePopup::Show(bool playClick, bool dailyPuzzle, bool inHome, bool isRestart) {
-    ins = ShowWithParamsAndMethod<ShopLifePopup>("ShopLife", zelto::PopupShowMethod::NO_QUEUE, playClick, dailyPuzzle,
-                                                 inHome, isRestart);
-    return ins;
-}
+ShopLifePopup::ShopLifePopup() : LifeShopOf(tilematch::kMatch3Shell) {}
 
-void ShopLifePopup::Describe(Fields& f) {
-    BasePopup::Describe(f);
-    f.Optional("bg", bg);
-    f.Required("title", title);
-    f.Required("costText", costText);
-    f.Optional("lifeAdsAmount", lifeAdsAmount);
-    f.Action("BuyButtonClick", &ShopLifePopup::BuyButtonClick);
-    f.Action("OnBackButtonClick", &ShopLifePopup::OnBackButtonClick);
-    f.Action("OnRewardAdsHandler", &ShopLifePopup::OnRewardAdsHandler);
-}
-
-void ShopLifePopup::SetParams(bool play, bool daily, bool home, bool restart) {
-    playClick = play;
-    DPMode = daily;
-    inHome = home;
-    isRestart = restart;
-    if (bg) bg->SetActive(!inHome);
-}
-
-void ShopLifePopup::OnStart() {
-    refillLifeCost = RemoteConfigManager::GetInt("reffil_life_cost", Match3GameConfig::Ins()->refillLifeCost);
-    Recolour();
-}
-
-void ShopLifePopup::OnShow() {
-    BasePopup::OnShow();
-    if (refillLifeCost == 0) {
-        refillLifeCost = RemoteConfigManager::GetInt("reffil_life_cost", Match3GameConfig::Ins()->refillLifeCost);
-    }
-    title->SetText(Life::Value() == 0 ? "Out of life" : "More life?");
-    Coin::Subscribe(this, &ShopLifePopup::Recolour);
-    SetInfinityLive::onSetInfinityLive.Add(this, &ShopLifePopup::CheckInfLife);
-}
-
-void ShopLifePopup::Recolour() {
-    costText->SetText(std::to_string(refillLifeCost));
-    costText->SetColor(Coin::Value() < refillLifeCost ? kShort : kEnough);
-}
-
-void ShopLifePopup::CheckInfLife() {
-    if (Match3SaveData::Ins()->healthProtectTime.DiffSeconds() > 0) OnBackButtonClick();
-}
-
-void ShopLifePopup::OnBackButtonClick() {
-    Hide();
-    if (!inHome) ReopenPlay();
-}
-
-void ShopLifePopup::ReopenPlay() {
+void ShopLifePopup::ReopenPlay(bool home) {
     if (DPMode) {
-        Feature::DailyPuzzle::DailyPuzzlePlayPopup::Show(inHome, isRestart);
+        Feature::DailyPuzzle::DailyPuzzlePlayPopup::Show(home, isRestart);
     } else {
-        LevelPlayPopup::Show(inHome, isRestart);
+        LevelPlayPopup::Show(home, isRestart);
     }
-}
-
-void ShopLifePopup::BuyButtonClick() {
-    if (!Pay(refillLifeCost)) {
-        ShopCoinPopup::Show();
-        return;
-    }
-    Life::AddValue(Life::Currency()->MaxValue() - Life::Value(), {}, {}, true);
-    if (playClick) ReopenPlay();
-    Hide();
-}
-
-void ShopLifePopup::OnRewardAdsHandler() {
-    Life::AddValue(lifeAdsAmount, {}, {}, true);
-    if (playClick) ReopenPlay();
-    Hide();
-}
-
-void ShopLifePopup::OnHide() {
-    BasePopup::OnHide();
-    Coin::Unsubscribe(this, &ShopLifePopup::Recolour);
-    SetInfinityLive::onSetInfinityLive.Remove(this);
-    if (ins.Get() == this) ins = nullptr;
-}
-
-void ShopLifePopup::OnDestroy() {
-    if (ins.Get() == this) ins = nullptr;
-    BasePopup::OnDestroy();
 }
 
 Ref<ShopBoosterPopup> ShopBoosterPopup::Show(int currencyId, int amount, const std::string& desc, int cost) {
@@ -259,67 +356,31 @@ REGISTER_CLASS(UIIAPIconStatus);
 REGISTER_CLASS(CheckVipIAP);
 REGISTER_CLASS(UIIAPLimit);
 
-void UIIAPBonus::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Optional("bonusType", bonusType);
-    f.Optional("currencyId", currencyId);
-    f.Optional("userStatId", userStatId);
-    f.Optional("amount", amount);
-    f.Optional("bonusName", bonusName);
-    f.Optional("icon", icon);
-    f.Optional("bonusText", bonusText);
-}
-
-void UIIAPBonus::OnEnable() {
-    if (currencyId == -1 && userStatId == -1) return;
-    const int shown = amount != 0 ? amount : Match3GameConfig::Ins()->adsPackagedItemBonus;
-    if (icon) {
-        if (bonusType == BonusType::Stat) {
-            const StatDefinition* stat = zelto::UserPropertyAsset::Ins()->FindStat(userStatId);
-            if (stat) icon->SetSprite(stat->displayIcon);
-        } else if (const Ref<zelto::Currency> currency = zelto::UserCurrency::Get(currencyId)) {
-            icon->SetSprite(currency->Icon());
-        }
-    }
-    if (bonusText) bonusText->SetText(bonusName.empty() ? std::to_string(shown) : bonusName);
-}
-
-void UIIAPIconStatus::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Optional("text", text);
-}
-
-void UIIAPIconStatus::OnEnable() {
-    Tween::Delay(this, 0.1f, [this] {
-        if (!text || text->Text().empty()) GetNode().SetActive(false);
-    });
-}
-
-void CheckVipIAP::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Optional("text", text);
-}
-
-void CheckVipIAP::OnStart() {
-    Tween::Delay(this, 0.001f, [this] {
-        if (!text) return;
-        if (text->GetNode().IsActiveSelf()) {
-            GetNode().SetActive(false);
-        } else {
-            GetNode().SetActive(!text->Text().empty());
-        }
-    });
-}
-
-void UIIAPLimit::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Optional("iapPackageId", iapPackageId);
-}
+UIIAPBonus::UIIAPBonus() : IAPBonus([] { return Match3GameConfig::Ins()->adsPackagedItemBonus; }) {}
 
 } // namespace Match3
 
 namespace Ziriz2 {
+REGISTER_CLASS(ShopLifePopup);
+REGISTER_CLASS(UIIAPBonus);
+REGISTER_CLASS(UIIAPIconStatus);
+REGISTER_CLASS(CheckVipIAP);
+REGISTER_CLASS(UIIAPLimit);
+
+UIIAPBonus::UIIAPBonus() : IAPBonus([] { return MatchGameConfig::Ins()->adsPackagedItemBonus; }) {}
 REGISTER_CLASS(ShopBoosterPopup);
+
+ShopLifePopup::ShopLifePopup() : LifeShopOf(tilematch::kZiriz2Shell) {}
+
+Ref<ShopLifePopup> ShopLifePopup::Show(bool, bool, bool, bool) {
+    // The pair mode's life shop never opens; "refill_life" is its refill's reason.
+    return {};
+}
+
+void ShopLifePopup::ReopenPlay(bool home) {
+    // The pair mode's play starts from its home's ladder: only its daily puzzle has a pre-level popup.
+    if (DPMode) Feature::DailyPuzzle::DailyPuzzlePlayPopup::Show(home, isRestart);
+}
 
 Ref<ShopBoosterPopup> ShopBoosterPopup::Show(int currencyId, int amount, const std::string& desc, int cost) {
     const Ref<ShopBoosterPopup> popup =
@@ -369,7 +430,8 @@ void ShopBoosterPopup::Recolour() {
 void ShopBoosterPopup::OnShow() {
     BasePopup::OnShow();
     GameBroker::Notify("AddIngoredCurrency");
-    GameBroker::PauseGame();
+    // Over the daily puzzle's play popup the game is already held; the pair has no level play popup.
+    if (!Feature::DailyPuzzle::DailyPuzzlePlayPopup::isShow) GameBroker::PauseGame();
     Tracking::GameTrackingManager::SendShowPopup("shop_booster");
     Cash::Subscribe(this, &ShopBoosterPopup::Recolour);
 }
@@ -401,7 +463,7 @@ void ShopBoosterPopup::OnHide() {
     Cash::Unsubscribe(this, &ShopBoosterPopup::Recolour);
     GameBroker::Notify("RemoveIngoredCurrency");
     SetInfinityLive::onSetInfinityLive();
-    GameBroker::ResumeGame();
+    if (!Feature::DailyPuzzle::DailyPuzzlePlayPopup::isShow) GameBroker::ResumeGame();
 }
 
 void ShopBoosterPopup::OnDestroy() {

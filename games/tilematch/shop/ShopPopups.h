@@ -15,42 +15,146 @@ namespace zelto {
 class Currency;
 }
 
-namespace Match3 {
+namespace tilematch {
+struct ShellMode;
+}
 
-class ShopLifePopup : public zelto::BasePopup {
+namespace tilematch::shop {
+
+// Lives refilled for the mode's soft currency, or some for an ad; then on to the pre-level popup it stood in for.
+class LifeShop : public zelto::BasePopup {
 public:
-    static Ref<ShopLifePopup> Show(bool playClick, bool dailyPuzzle, bool inHome, bool isRestart);
-    static Ref<ShopLifePopup> Ins() { return ins; }
-
     void SetParams(bool play, bool daily, bool home, bool restart);
     void BuyButtonClick();
     void OnBackButtonClick();
     void OnRewardAdsHandler();
+    // Infinite lives granted meanwhile close it as its back button does.
     void CheckInfLife();
     int RefillLifeCost() const { return refillLifeCost; }
 
     void Describe(Fields& f) override;
 
-private:
+protected:
+    explicit LifeShop(const ShellMode& mode) : mode(mode) {}
+
     void OnStart() override;
     void OnShow() override;
     void OnHide() override;
     void OnDestroy() override;
-    void Recolour();
     // Back to the pre-level popup the life shop stood in for.
-    void ReopenPlay();
+    virtual void ReopenPlay(bool home) = 0;
+    virtual void Cleared() = 0;
 
-    static inline Ref<ShopLifePopup> ins;
+    bool inHome = true;
+    bool DPMode = false;
+    bool isRestart = false;
 
+private:
+    void Recolour();
+    // The mode's paying currency now, and paying the cost from it; false when short.
+    long long Paying() const;
+    bool Pay();
+
+    const ShellMode& mode;
     Ref<Node> bg;
     Ref<Label> title;
     Ref<Label> costText;
     int lifeAdsAmount = 1;
     int refillLifeCost = 0;
-    bool inHome = true;
     bool playClick = false;
-    bool DPMode = false;
-    bool isRestart = false;
+};
+
+// A store package's bonus line: a currency's or a stat's icon and the amount, or the bonus's name when it has one.
+class IAPBonus : public Component {
+public:
+    enum class BonusType { Currency, Stat };
+    void Describe(Fields& f) override;
+
+protected:
+    // The mode's settings' bonus of a package bought for ads.
+    explicit IAPBonus(int (*settingsBonus)()) : settingsBonus(settingsBonus) {}
+
+private:
+    void OnEnable() override;
+
+    int (*settingsBonus)();
+
+    BonusType bonusType = BonusType::Currency;
+    int currencyId = -1;
+    int userStatId = -1;
+    // 0 takes the settings' bonus of a package bought for ads.
+    int amount = 0;
+    std::string bonusName;
+    Ref<Image> icon;
+    Ref<Label> bonusText;
+};
+
+// A package's badge that takes itself away when its text is empty.
+class IAPIconStatus : public Component {
+public:
+    void Describe(Fields& f) override;
+
+private:
+    void OnEnable() override;
+
+    Ref<Label> text;
+};
+
+// A badge shown only while its label has a text and the label's own node is hidden.
+class VipIAPCheck : public Component {
+public:
+    void Describe(Fields& f) override;
+
+private:
+    void OnStart() override;
+
+    Ref<Label> text;
+};
+
+// Names the package a limit belongs to; nothing reads it.
+class IAPLimit : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    std::string iapPackageId;
+};
+
+// The life shop of one mode: `Self` is its class.
+template <class Self>
+class LifeShopOf : public LifeShop {
+public:
+    // "ShopLife" without the queue.
+    static Ref<Self> Open(bool playClick, bool dailyPuzzle, bool inHome, bool isRestart) {
+        ins = ShowWithParamsAndMethod<Self>("ShopLife", zelto::PopupShowMethod::NO_QUEUE, playClick, dailyPuzzle,
+                                            inHome, isRestart);
+        return ins;
+    }
+    static Ref<Self> Ins() { return ins; }
+
+protected:
+    using LifeShop::LifeShop;
+
+private:
+    void Cleared() override {
+        if (ins.Get() == this) ins = nullptr;
+    }
+
+    static inline Ref<Self> ins;
+};
+
+} // namespace tilematch::shop
+
+namespace Match3 {
+
+class ShopLifePopup : public tilematch::shop::LifeShopOf<ShopLifePopup> {
+public:
+    ShopLifePopup();
+    static Ref<ShopLifePopup> Show(bool playClick, bool dailyPuzzle, bool inHome, bool isRestart) {
+        return Open(playClick, dailyPuzzle, inHome, isRestart);
+    }
+
+private:
+    void ReopenPlay(bool home) override;
 };
 
 class ShopBoosterPopup : public zelto::BasePopup {
@@ -89,58 +193,36 @@ private:
     bool granted = false;
 };
 
-// A store package's bonus line: a currency's or a stat's icon and the amount, or the bonus's name when it has one.
-class UIIAPBonus : public Component {
+class UIIAPBonus : public tilematch::shop::IAPBonus {
 public:
-    enum class BonusType { Currency, Stat };
-    void Describe(Fields& f) override;
-
-private:
-    void OnEnable() override;
-
-    BonusType bonusType = BonusType::Currency;
-    int currencyId = -1;
-    int userStatId = -1;
-    // 0 takes the settings' bonus of a package bought for ads.
-    int amount = 0;
-    std::string bonusName;
-    Ref<Image> icon;
-    Ref<Label> bonusText;
+    UIIAPBonus();
 };
-
-// A package's badge that takes itself away when its text is empty.
-class UIIAPIconStatus : public Component {
-public:
-    void Describe(Fields& f) override;
-
-private:
-    void OnEnable() override;
-
-    Ref<Label> text;
-};
-
-// A badge shown only while its label has a text and the label's own node is hidden.
-class CheckVipIAP : public Component {
-public:
-    void Describe(Fields& f) override;
-
-private:
-    void OnStart() override;
-
-    Ref<Label> text;
-};
-
-// Names the package a limit belongs to; nothing reads it.
-class UIIAPLimit : public Component {
-public:
-    void Describe(Fields& f) override;
-
-    std::string iapPackageId;
-};
+class UIIAPIconStatus : public tilematch::shop::IAPIconStatus {};
+class CheckVipIAP : public tilematch::shop::VipIAPCheck {};
+class UIIAPLimit : public tilematch::shop::IAPLimit {};
 
 } // namespace Match3
 
 namespace Ziriz2 {
+
+class UIIAPBonus : public tilematch::shop::IAPBonus {
+public:
+    UIIAPBonus();
+};
+class UIIAPIconStatus : public tilematch::shop::IAPIconStatus {};
+class CheckVipIAP : public tilematch::shop::VipIAPCheck {};
+class UIIAPLimit : public tilematch::shop::IAPLimit {};
+
+// The pair mode's life shop never opens: `Show` does nothing. Its refill is paid in Cash at 50 to a coin.
+// `Open` shows its layout all the same, for the developer's bench.
+class ShopLifePopup : public tilematch::shop::LifeShopOf<ShopLifePopup> {
+public:
+    ShopLifePopup();
+    static Ref<ShopLifePopup> Show(bool playClick, bool dailyPuzzle, bool inHome, bool isRestart);
+
+private:
+    void ReopenPlay(bool home) override;
+};
 
 // The pair mode's pack of one booster, "Match_ShopBooster", priced in Cash at 50 to a coin. Nothing in the pair's play
 // opens it yet.

@@ -7,53 +7,58 @@
 #include "framework/store/packages/UserStore.h"
 #include "framework/store/widgets/UIIAPPackage.h"
 #include "games/tilematch/config/RemoteConfigManager.h"
+#include "games/tilematch/shell/Lives.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shell/PairRemoteConfig.h"
+#include "games/tilematch/shell/ShellMode.h"
 #include "games/tilematch/shop/PurchasePopup.h"
 #include "games/tilematch/shop/ShopRules.h"
 #include "games/tilematch/shop/WeeklyShop.h"
 
-namespace Match3 {
-REGISTER_CLASS(SpecialOfferPopup);
-REGISTER_CLASS(CheckOffer);
-REGISTER_CLASS(UISpecialOfferButton);
+namespace tilematch::shop {
 
 namespace {
 
-// The events that bring the mode's home back.
-constexpr const char* kHomeEvents[] = {"BackToMain", "GoToMatch3MainMenu"};
+bool Due(const ShellMode& mode) {
+    return OfferDue(shell::RecordOf(mode).showSpecialOfferTime.DiffSeconds());
+}
 
-bool Due() {
-    return tilematch::shop::OfferDue(Match3SaveData::Ins()->showSpecialOfferTime.DiffSeconds());
+int TutorialLevel(const ShellMode& mode) {
+    return mode.fork == streak::Fork::Pair ? Ziriz2::RemoteConfigManager::LevelCompleteTutorial()
+                                           : Match3::RemoteConfigManager::LevelCompleteTutorial();
+}
+
+void ShowOffer(const ShellMode& mode) {
+    if (mode.fork == streak::Fork::Pair) {
+        Ziriz2::SpecialOfferPopup::Show();
+    } else {
+        Match3::SpecialOfferPopup::Show();
+    }
 }
 
 } // namespace
 
-Ref<SpecialOfferPopup> SpecialOfferPopup::Show() {
-    ins = ShowWithParamsAndMethod<SpecialOfferPopup>("SpecialOffer", zelto::PopupShowMethod::NO_QUEUE);
-    return ins;
+void SpecialOfferPopupBase::OnEnable() {
+    StateOf(mode).onPurchaseSuccess.Add(this, &SpecialOfferPopupBase::OnPurchaseComplete);
 }
 
-void SpecialOfferPopup::OnEnable() {
-    PurchaseHandler::state.onPurchaseSuccess.Add(this, &SpecialOfferPopup::OnPurchaseComplete);
+void SpecialOfferPopupBase::OnDisable() {
+    StateOf(mode).onPurchaseSuccess.Remove(this);
 }
 
-void SpecialOfferPopup::OnDisable() {
-    PurchaseHandler::state.onPurchaseSuccess.Remove(this);
-}
-
-void SpecialOfferPopup::Describe(Fields& f) {
+void SpecialOfferPopupBase::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Required("uiIapPackage", uiIapPackage);
 }
 
-void SpecialOfferPopup::OnStart() {
+void SpecialOfferPopupBase::OnStart() {
     // The first package of the day's shop, bought or not.
-    const ShopConfig* shop = SetWeeklyShop::TodayShop();
+    const Match3::ShopConfig* shop = WeeklyShop::TodayShop(mode);
     if (!shop || shop->shopElements.empty()) {
         uiIapPackage->SetActive(false);
         return;
     }
-    zelto::UserStore::Ins()->CreateOnDemand(kTriplePackages);
+    zelto::UserStore::Ins()->CreateOnDemand(PackageGroup(mode));
     const zelto::IAPPackageId id = shop->shopElements.front().packageId;
     uiIapPackage->SetName(std::to_string(id.id));
     if (const Ref<zelto::UIIAPPackage> package = uiIapPackage->Get<zelto::UIIAPPackage>()) {
@@ -61,53 +66,77 @@ void SpecialOfferPopup::OnStart() {
     }
 }
 
-void SpecialOfferPopup::OnHide() {
-    BasePopup::OnHide();
-    if (ins.Get() == this) ins = nullptr;
+bool OfferCheck::Opens(const ShellMode& mode) {
+    return OfferOpens(shell::RecordOf(mode).showSpecialOfferTime.DiffSeconds(), UserProperty::ProgressLevel(),
+                      TutorialLevel(mode));
 }
 
-void SpecialOfferPopup::OnDestroy() {
-    if (ins.Get() == this) ins = nullptr;
-    BasePopup::OnDestroy();
+void OfferCheck::OnCreate() {
+    GameEventBus::On("BackToMain").Add(this, &OfferCheck::OnMain);
+    GameEventBus::On(menuEvent).Add(this, &OfferCheck::OnMain);
 }
 
-bool CheckOffer::Opens() {
-    return tilematch::shop::OfferOpens(Match3SaveData::Ins()->showSpecialOfferTime.DiffSeconds(),
-                                       UserProperty::ProgressLevel(), RemoteConfigManager::LevelCompleteTutorial());
+void OfferCheck::OnDestroy() {
+    GameEventBus::On("BackToMain").Remove(this);
+    GameEventBus::On(menuEvent).Remove(this);
 }
 
-void CheckOffer::OnCreate() {
-    for (const char* event : kHomeEvents) GameEventBus::On(event).Add(this, &CheckOffer::OnMain);
+void OfferCheck::OnMain() {
+    if (Opens(mode)) ShowOffer(mode);
 }
 
-void CheckOffer::OnDestroy() {
-    for (const char* event : kHomeEvents) GameEventBus::On(event).Remove(this);
-}
-
-void CheckOffer::OnMain() {
-    if (Opens()) SpecialOfferPopup::Show();
-}
-
-void UISpecialOfferButton::Describe(Fields& f) {
+void SpecialOfferButton::Describe(Fields& f) {
     Component::Describe(f);
     f.Optional("button", button);
     f.Optional("layoutElement", layoutElement);
-    f.Action("ButtonHandler", &UISpecialOfferButton::ButtonHandler);
+    f.Action("ButtonHandler", &SpecialOfferButton::ButtonHandler);
 }
 
-void UISpecialOfferButton::OnEnable() {
-    PurchaseHandler::state.onPurchaseSuccess.Add(this, &UISpecialOfferButton::CheckSpecialOffer);
+void SpecialOfferButton::ButtonHandler() {
+    ShowOffer(mode);
+}
+
+void SpecialOfferButton::OnEnable() {
+    StateOf(mode).onPurchaseSuccess.Add(this, &SpecialOfferButton::CheckSpecialOffer);
     CheckSpecialOffer();
 }
 
-void UISpecialOfferButton::OnDisable() {
-    PurchaseHandler::state.onPurchaseSuccess.Remove(this);
+void SpecialOfferButton::OnDisable() {
+    StateOf(mode).onPurchaseSuccess.Remove(this);
 }
 
-void UISpecialOfferButton::CheckSpecialOffer() {
-    const bool due = Due();
+void SpecialOfferButton::CheckSpecialOffer() {
+    const bool due = Due(mode);
     if (button) button->SetActive(due);
     if (layoutElement) layoutElement->SetIgnoreLayout(!due);
 }
 
+} // namespace tilematch::shop
+
+namespace Match3 {
+REGISTER_CLASS(SpecialOfferPopup);
+REGISTER_CLASS(CheckOffer);
+REGISTER_CLASS(UISpecialOfferButton);
+
+SpecialOfferPopup::SpecialOfferPopup() : SpecialOfferPopupOf(tilematch::kMatch3Shell) {}
+CheckOffer::CheckOffer() : OfferCheck(tilematch::kMatch3Shell, "GoToMatch3MainMenu") {}
+bool CheckOffer::Opens() {
+    return OfferCheck::Opens(tilematch::kMatch3Shell);
+}
+UISpecialOfferButton::UISpecialOfferButton() : SpecialOfferButton(tilematch::kMatch3Shell) {}
+
 } // namespace Match3
+
+namespace Ziriz2 {
+REGISTER_CLASS(SpecialOfferPopup);
+REGISTER_CLASS(CheckOffer);
+REGISTER_CLASS(UISpecialOfferButton);
+
+SpecialOfferPopup::SpecialOfferPopup() : SpecialOfferPopupOf(tilematch::kZiriz2Shell) {}
+CheckOffer::CheckOffer() : OfferCheck(tilematch::kZiriz2Shell, "GoToMatchMainMenu") {}
+bool CheckOffer::Opens() {
+    return OfferCheck::Opens(tilematch::kZiriz2Shell);
+}
+UISpecialOfferButton::UISpecialOfferButton() : SpecialOfferButton(tilematch::kZiriz2Shell) {}
+
+} // namespace Ziriz2

@@ -1,5 +1,6 @@
-// The triple mode's special offer: the first package of the day's shop, opened on a return to the home while the
-// offer is due and the player is past the first levels, and from its home button while it is due.
+// The matching modes' special offer: the first package of the day's shop, opened on a return to the mode's home while
+// the offer is due and the player is past the first levels, and from its home button while it is due. One
+// implementation; each mode's classes name its record and its purchases.
 #pragma once
 
 #include "framework/ui/popups/BasePopup.h"
@@ -7,54 +8,134 @@
 inline namespace engine {
 class LayoutElement;
 }
+namespace tilematch {
+struct ShellMode;
+}
 
-namespace Match3 {
+namespace tilematch::shop {
 
-class SpecialOfferPopup : public zelto::BasePopup {
+class SpecialOfferPopupBase : public zelto::BasePopup {
 public:
-    static Ref<SpecialOfferPopup> Show();
     void SetParams() {}
     // A purchase closes the open offer as its result closes.
     void OnPurchaseComplete() { Hide(); }
 
     void Describe(Fields& f) override;
 
-private:
+protected:
+    explicit SpecialOfferPopupBase(const ShellMode& mode) : mode(mode) {}
+
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnHide() override;
-    void OnDestroy() override;
 
-    static inline Ref<SpecialOfferPopup> ins;
+private:
+    const ShellMode& mode;
     Ref<Node> uiIapPackage;
 };
 
-// Opens the offer on each return to the mode's home, when it is due.
-class CheckOffer : public Component {
+template <class Self>
+class SpecialOfferPopupOf : public SpecialOfferPopupBase {
 public:
-    static bool Opens();
+    static Ref<Self> Show() {
+        ins = ShowWithParamsAndMethod<Self>("SpecialOffer", zelto::PopupShowMethod::NO_QUEUE);
+        return ins;
+    }
+    static Ref<Self> Ins() { return ins; }
+
+protected:
+    using SpecialOfferPopupBase::SpecialOfferPopupBase;
+
+    void OnHide() override {
+        SpecialOfferPopupBase::OnHide();
+        if (ins.Get() == this) ins = nullptr;
+    }
+    void OnDestroy() override {
+        if (ins.Get() == this) ins = nullptr;
+        SpecialOfferPopupBase::OnDestroy();
+    }
+
+private:
+    static inline Ref<Self> ins;
+};
+
+// Opens the offer on each return to the mode's home, when it is due.
+class OfferCheck : public Component {
+public:
+    // Whether a return now opens the offer.
+    static bool Opens(const ShellMode& mode);
+
+protected:
+    OfferCheck(const ShellMode& mode, const char* menuEvent) : mode(mode), menuEvent(menuEvent) {}
 
 private:
     void OnCreate() override;
     void OnDestroy() override;
     void OnMain();
+
+    const ShellMode& mode;
+    // The mode's own main-menu event, beside "BackToMain".
+    const char* menuEvent;
 };
 
 // The home's offer button, there only while the offer is due.
-class UISpecialOfferButton : public Component {
+class SpecialOfferButton : public Component {
 public:
-    void ButtonHandler() { SpecialOfferPopup::Show(); }
+    void ButtonHandler();
     void CheckSpecialOffer();
     void Describe(Fields& f) override;
+
+protected:
+    explicit SpecialOfferButton(const ShellMode& mode) : mode(mode) {}
 
 private:
     void OnEnable() override;
     void OnDisable() override;
 
+    const ShellMode& mode;
     Ref<Node> button;
     // Its cell, which takes no room in the row while the offer is not due.
     Ref<LayoutElement> layoutElement;
 };
 
+} // namespace tilematch::shop
+
+namespace Match3 {
+
+class SpecialOfferPopup : public tilematch::shop::SpecialOfferPopupOf<SpecialOfferPopup> {
+public:
+    SpecialOfferPopup();
+};
+
+class CheckOffer : public tilematch::shop::OfferCheck {
+public:
+    CheckOffer();
+    static bool Opens();
+};
+
+class UISpecialOfferButton : public tilematch::shop::SpecialOfferButton {
+public:
+    UISpecialOfferButton();
+};
+
 } // namespace Match3
+
+namespace Ziriz2 {
+
+class SpecialOfferPopup : public tilematch::shop::SpecialOfferPopupOf<SpecialOfferPopup> {
+public:
+    SpecialOfferPopup();
+};
+
+class CheckOffer : public tilematch::shop::OfferCheck {
+public:
+    CheckOffer();
+    static bool Opens();
+};
+
+class UISpecialOfferButton : public tilematch::shop::SpecialOfferButton {
+public:
+    UISpecialOfferButton();
+};
+
+} // namespace Ziriz2

@@ -8,6 +8,9 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/scrolling/ScrollView.h"
 #include "framework/ads/Ads.h"
 #include "framework/ads/config/AdsConfig.h"
 #include "framework/core/definitions/shop/IAPPackageAsset.h"
@@ -24,7 +27,9 @@
 #include "games/tilematch/piggy/PiggyManager.h"
 #include "games/tilematch/piggy/PiggyPopup.h"
 #include "games/tilematch/shell/Lives.h"
+#include "games/tilematch/shell/LoadingDecor.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shell/PairRemoteConfig.h"
 #include "games/tilematch/shell/ShellMode.h"
 #include "games/tilematch/shop/PurchasePopup.h"
 #include "games/tilematch/shop/ShopRules.h"
@@ -38,28 +43,18 @@ REGISTER_CLASS(UIPurchase);
 REGISTER_CLASS(NoAdsPopup);
 REGISTER_CLASS(UIRemoveAdsButton);
 
-const ShopConfig* SetWeeklyShop::GetShop(std::string_view shopName) {
-    for (const ShopConfig& shop : Match3GameConfig::Ins()->shopConfigs) {
-        if (shop.name == shopName) return &shop;
-    }
-    return nullptr;
-}
+UICustomShop::UICustomShop() : ShopList(tilematch::kMatch3Shell) {}
 
 void SetWeeklyShop::SetTodayGroup() {
-    chosen = true;
-    const std::string_view name =
-        tilematch::shop::TodayShopName(Calendar::UtcNow(), RemoteConfigManager::GetBool("Show_all_IAP", false));
-    const ShopConfig* shop = GetShop(name);
-    const Ref<Match3SaveData> save = Match3SaveData::Ins();
-    save->todayShop = shop ? shop->name : std::string();
-    save->Save();
-    Log::Info("Today Shop Name: {}", save->todayShop);
+    tilematch::shop::WeeklyShop::SetTodayGroup(tilematch::kMatch3Shell);
+}
+
+const ShopConfig* SetWeeklyShop::GetShop(std::string_view shopName) {
+    return tilematch::shop::WeeklyShop::GetShop(tilematch::kMatch3Shell, shopName);
 }
 
 const ShopConfig* SetWeeklyShop::TodayShop() {
-    if (!chosen) SetTodayGroup();
-    const std::string& name = Match3SaveData::Ins()->todayShop;
-    return name.empty() ? nullptr : GetShop(name);
+    return tilematch::shop::WeeklyShop::TodayShop(tilematch::kMatch3Shell);
 }
 
 std::string SetWeeklyShop::GetProductId(const zelto::IAPPackageId& packageId) {
@@ -67,114 +62,33 @@ std::string SetWeeklyShop::GetProductId(const zelto::IAPPackageId& packageId) {
 }
 
 bool SetWeeklyShop::RecordPurchase(std::string_view productId) {
-    const ShopConfig* shop = TodayShop();
-    if (!shop || productId.empty()) return false;
-    bool inShop = false;
-    for (const ShopElement& element : shop->shopElements)
-        inShop = inShop || GetProductId(element.packageId) == productId;
-    if (!inShop) return false;
-    const Ref<Match3SaveData> save = Match3SaveData::Ins();
-    std::vector<std::string>& limits = save->specialIAPLimits;
-    if (std::ranges::find(limits, productId) == limits.end()) limits.emplace_back(productId);
-    // A purchase while the offer is due starts the period, which ends with the day.
-    if (tilematch::shop::OfferDue(save->showSpecialOfferTime.DiffSeconds())) {
-        save->showSpecialOfferTime.UpdateTimeByDay(save->TimeKey(KeyTimeDefine::kShowSpecialOffer), 1);
-    }
-    save->Save();
-    return true;
+    return tilematch::shop::WeeklyShop::RecordPurchase(tilematch::kMatch3Shell, productId);
 }
 
 void UICustomShop::Describe(Fields& f) {
-    Component::Describe(f);
+    ShopList::Describe(f);
     f.Required("iapPackagePrefab", iapPackagePrefab);
-    f.Optional("emptyNote", emptyNote);
     f.Optional("coinRewardAdsNode", coinRewardAdsNode);
 }
 
-void UICustomShop::OnEnable() {
-    PurchaseHandler::state.onPurchaseSuccess.Add(this, &UICustomShop::SpecialPackageHandler);
-    Refresh();
-}
-
-void UICustomShop::OnDisable() {
-    PurchaseHandler::state.onPurchaseSuccess.Remove(this);
-}
-
-void UICustomShop::SpecialPackageHandler() {
-    const std::string& bought = PurchaseHandler::state.iapIdIsBuying;
-    if (bought.empty()) return;
-    for (size_t i = 0; i < shownProducts.size(); ++i) {
-        if (shownProducts[i] != bought || !uiSpecialIAPPackages[i]->IsActive()) continue;
-        uiSpecialIAPPackages[i]->SetActive(false);
-        break;
-    }
-    if (emptyNote) {
-        const bool anyShown =
-            std::ranges::any_of(uiSpecialIAPPackages, [](const Ref<Node>& widget) { return widget->IsActive(); });
-        emptyNote->SetActive(!anyShown);
-    }
-}
-
-void UICustomShop::Refresh() {
-    zelto::UserStore::Ins()->CreateOnDemand(kTriplePackages);
+void UICustomShop::Prepare() {
     iapPackagePrefab->SetActive(false);
-    for (const Ref<Node>& widget : uiSpecialIAPPackages) widget->SetActive(false);
-    const ShopConfig* shop = SetWeeklyShop::TodayShop();
-    std::vector<const ShopElement*> shown;
-    shownProducts.clear();
-    if (shop) {
-        std::vector<std::string> products;
-        for (const ShopElement& element : shop->shopElements) {
-            products.push_back(SetWeeklyShop::GetProductId(element.packageId));
-        }
-        for (const size_t place : tilematch::shop::ShownPackages(products, Match3SaveData::Ins()->specialIAPLimits)) {
-            shown.push_back(&shop->shopElements[place]);
-            shownProducts.push_back(products[place]);
-        }
-    }
-    while (uiSpecialIAPPackages.size() < shown.size()) {
-        uiSpecialIAPPackages.push_back(Clone(iapPackagePrefab, NodeRef(&GetNode()), Activation::Inactive));
-    }
-    for (size_t i = 0; i < shown.size(); ++i) {
-        const Ref<Node>& widget = uiSpecialIAPPackages[i];
-        widget->SetName(std::to_string(shown[i]->packageId.id));
-        widget->SetActive(true);
-        if (const Ref<zelto::UIIAPPackage> package = widget->Get<zelto::UIIAPPackage>()) {
-            package->SetData(zelto::UserStore::Ins()->Find(shown[i]->packageId));
-        }
-    }
-    if (emptyNote) emptyNote->SetActive(shown.empty());
-    if (coinRewardAdsNode) {
-        const int showAt =
-            zelto::RemoteConfig::GetInt("rewarded_ads_show_level", zelto::ads::Ads::Config().rewardedAds.showAtLevel);
-        coinRewardAdsNode->SetActive(UserProperty::Match3Level() >= showAt);
-    }
+}
+
+Ref<Node> UICustomShop::NewWidget() {
+    return Clone(iapPackagePrefab, NodeRef(&GetNode()), Activation::Inactive);
+}
+
+void UICustomShop::AfterRefresh() {
+    if (!coinRewardAdsNode) return;
+    const int showAt =
+        zelto::RemoteConfig::GetInt("rewarded_ads_show_level", zelto::ads::Ads::Config().rewardedAds.showAtLevel);
+    coinRewardAdsNode->SetActive(UserProperty::Match3Level() >= showAt);
 }
 
 REGISTER_CLASS(UIFakeCountDownTime);
 
-void UIFakeCountDownTime::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Optional("day", day);
-    f.Required("countDownTime", countDownTime);
-}
-
-void UIFakeCountDownTime::OnEnable() {
-    Restart();
-}
-
-Task<> UIFakeCountDownTime::Restart() {
-    // The fake countdowns' own timer, apart from every real deadline's.
-    constexpr int kFakeCountDown = 101;
-    const Ref<UIFakeCountDownTime> self(this);
-    zelto::SynchronizableTime time(kFakeCountDown);
-    co_await GrowTimeHandler::UpdateTimeByDay(time, kFakeCountDown, day);
-    if (!self) co_return;
-    iapTime = time;
-    // A deadline already past starts no countdown.
-    const double left = iapTime.DiffSeconds();
-    if (left > 0) countDownTime->StartWithDuration(static_cast<float>(left));
-}
+UIFakeCountDownTime::UIFakeCountDownTime() : FakeCountDown(tilematch::kMatch3Shell) {}
 
 Ref<ShopCoinPopup> ShopCoinPopup::Show(bool isShopIngame) {
     ins = ShowWithParamsAndMethod<ShopCoinPopup>("ShopCoin", zelto::PopupShowMethod::NO_QUEUE, isShopIngame);
@@ -210,21 +124,6 @@ void UIShopButton::Describe(Fields& f) {
 
 Ref<NoAdsPopup> NoAdsPopup::Show(bool isShowPurchaseNode) {
     return ShowWithParamsAndMethod<NoAdsPopup>("NoAds", zelto::PopupShowMethod::NO_QUEUE, isShowPurchaseNode);
-}
-
-void NoAdsPopup::Describe(Fields& f) {
-    BasePopup::Describe(f);
-    f.Optional("purchaseNode", purchaseNode);
-}
-
-void NoAdsPopup::OnShow() {
-    BasePopup::OnShow();
-    if (purchaseNode) purchaseNode->SetActive(isShowPurchaseNode);
-    OnUpdate();
-}
-
-void NoAdsPopup::OnUpdate() {
-    if (UserProperty::Vip() == 1) Hide();
 }
 
 void UIRemoveAdsButton::Describe(Fields& f) {
@@ -282,24 +181,228 @@ void UIRestorePurchase::Describe(Fields& f) {
     f.Optional("loadingNode", loadingNode);
 }
 
-void UIRestorePurchase::OnRestorePurchaseBegin() {
-    if (loadingNode) loadingNode->SetActive(true);
+void UIRestorePurchase::ShowProgress(bool running) {
+    if (loadingNode) loadingNode->SetActive(running);
 }
 
-void UIRestorePurchase::OnRestorePurchaseFailed() {
-    if (loadingNode) loadingNode->SetActive(false);
-    PurchaseFailDialog::Show();
-    PurchasePopup::Show("Restore failed", "Something went wrong. \nPlease try again later.", false, false);
-}
-
-void UIRestorePurchase::OnRestorePurchaseSuccess(int) {
-    if (loadingNode) loadingNode->SetActive(false);
-    PurchasePopup::Show("Restore success", "Process is done for all restorable items.", true, false);
+void UIRestorePurchase::ShowResult(std::string title, std::string mess, bool success) {
+    PurchasePopup::Show(std::move(title), std::move(mess), success, false);
 }
 
 } // namespace Match3
 
 namespace tilematch::shop {
+
+namespace {
+
+bool IsPair(const ShellMode& mode) {
+    return mode.fork == streak::Fork::Pair;
+}
+
+const std::vector<Match3::ShopConfig>& Configs(const ShellMode& mode) {
+    static const std::vector<Match3::ShopConfig> none;
+    if (IsPair(mode)) {
+        const Ziriz2::MatchGameConfig* config = Ziriz2::MatchGameConfig::Ins();
+        return config ? config->shopConfigs : none;
+    }
+    const Match3::Match3GameConfig* config = Match3::Match3GameConfig::Ins();
+    return config ? config->shopConfigs : none;
+}
+
+// The day's group is picked once a run in each mode.
+bool& Chosen(const ShellMode& mode) {
+    static bool chosen[2] = {false, false};
+    return chosen[IsPair(mode) ? 1 : 0];
+}
+
+} // namespace
+
+PurchaseState& StateOf(const ShellMode& mode) {
+    return IsPair(mode) ? Ziriz2::PurchaseHandler::state : Match3::PurchaseHandler::state;
+}
+
+int PackageGroup(const ShellMode& mode) {
+    return IsPair(mode) ? Ziriz2::kPairPackages : Match3::kTriplePackages;
+}
+
+const Match3::ShopConfig* WeeklyShop::GetShop(const ShellMode& mode, std::string_view shopName) {
+    for (const Match3::ShopConfig& shop : Configs(mode)) {
+        if (shop.name == shopName) return &shop;
+    }
+    return nullptr;
+}
+
+void WeeklyShop::SetTodayGroup(const ShellMode& mode) {
+    Chosen(mode) = true;
+    const bool showAll = IsPair(mode) ? Ziriz2::RemoteConfigManager::GetBool("Show_all_IAP", false)
+                                      : Match3::RemoteConfigManager::GetBool("Show_all_IAP", false);
+    const Match3::ShopConfig* shop = GetShop(mode, TodayShopName(Calendar::UtcNow(), showAll));
+    shell::MatchSaveRecord& save = shell::RecordOf(mode);
+    save.todayShop = shop ? shop->name : std::string();
+    save.Save();
+    Log::Info("Today Shop Name: {}", save.todayShop);
+}
+
+const Match3::ShopConfig* WeeklyShop::TodayShop(const ShellMode& mode) {
+    if (!Chosen(mode)) SetTodayGroup(mode);
+    const std::string& name = shell::RecordOf(mode).todayShop;
+    return name.empty() ? nullptr : GetShop(mode, name);
+}
+
+std::string WeeklyShop::GetProductId(const zelto::IAPPackageId& packageId) {
+    const zelto::IAPPackageAsset* catalogue = zelto::IAPPackageAsset::Ins();
+    const zelto::IAPPackage* package = catalogue ? catalogue->Find(packageId.id) : nullptr;
+    return package ? package->productId : std::string();
+}
+
+bool WeeklyShop::RecordPurchase(const ShellMode& mode, std::string_view productId) {
+    const Match3::ShopConfig* shop = TodayShop(mode);
+    if (!shop || productId.empty()) return false;
+    const bool inShop = std::ranges::any_of(shop->shopElements, [&](const Match3::ShopElement& element) {
+        return GetProductId(element.packageId) == productId;
+    });
+    if (!inShop) return false;
+    shell::MatchSaveRecord& save = shell::RecordOf(mode);
+    std::vector<std::string>& limits = save.specialIAPLimits;
+    if (std::ranges::find(limits, productId) == limits.end()) {
+        limits.emplace_back(productId);
+        save.Save();
+    }
+    if (OfferDue(save.showSpecialOfferTime.DiffSeconds())) {
+        if (IsPair(mode)) {
+            Ziriz2::GrowTimeHelper::UpdateTimeByDay(save.showSpecialOfferTime, 1);
+        } else {
+            Match3::GrowTimeHandler::UpdateTimeByDay(save.showSpecialOfferTime,
+                                                     Match3::KeyTimeDefine::kShowSpecialOffer, 1);
+        }
+    }
+    return true;
+}
+
+void ShopList::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("emptyNote", emptyNote);
+}
+
+void ShopList::OnEnable() {
+    StateOf(mode).onPurchaseSuccess.Add(this, &ShopList::SpecialPackageHandler);
+    Refresh();
+}
+
+void ShopList::OnDisable() {
+    StateOf(mode).onPurchaseSuccess.Remove(this);
+}
+
+void ShopList::SpecialPackageHandler() {
+    const std::string& bought = StateOf(mode).iapIdIsBuying;
+    if (bought.empty()) return;
+    for (size_t i = 0; i < shownProducts.size(); ++i) {
+        if (shownProducts[i] != bought || !pool[i]->IsActiveSelf()) continue;
+        pool[i]->SetActive(false);
+        break;
+    }
+    if (emptyNote) {
+        const bool anyShown = std::ranges::any_of(pool, [](const Ref<Node>& widget) { return widget->IsActiveSelf(); });
+        emptyNote->SetActive(!anyShown);
+    }
+}
+
+void ShopList::Refresh() {
+    zelto::UserStore::Ins()->CreateOnDemand(PackageGroup(mode));
+    Prepare();
+    for (const Ref<Node>& widget : pool) widget->SetActive(false);
+    todayShopConfig = WeeklyShop::TodayShop(mode);
+    std::vector<const Match3::ShopElement*> shown;
+    shownProducts.clear();
+    if (const Match3::ShopConfig* shop = todayShopConfig) {
+        std::vector<std::string> products;
+        for (const Match3::ShopElement& element : shop->shopElements) {
+            products.push_back(WeeklyShop::GetProductId(element.packageId));
+        }
+        for (const size_t place : ShownPackages(products, shell::RecordOf(mode).specialIAPLimits)) {
+            shown.push_back(&shop->shopElements[place]);
+            shownProducts.push_back(products[place]);
+        }
+    }
+    while (pool.size() < shown.size()) {
+        const Ref<Node> widget = NewWidget();
+        if (!widget) {
+            Log::Error("{}: no package widget to copy", GetNode().Name());
+            break;
+        }
+        widget->SetLocalPosition({});
+        widget->SetLocalScale({1, 1, 1});
+        pool.push_back(widget);
+    }
+    shownProducts.resize(std::min(shownProducts.size(), pool.size()));
+    for (size_t i = 0; i < shownProducts.size(); ++i) {
+        const Ref<Node>& widget = pool[i];
+        widget->SetName(std::to_string(shown[i]->packageId.id));
+        widget->SetActive(true);
+        if (const Ref<zelto::UIIAPPackage> package = widget->Get<zelto::UIIAPPackage>()) {
+            package->SetData(zelto::UserStore::Ins()->Find(shown[i]->packageId));
+        }
+    }
+    if (emptyNote) emptyNote->SetActive(shownProducts.empty());
+    AfterRefresh();
+}
+
+void FakeCountDown::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("day", day);
+    f.Required("countDownTime", countDownTime);
+}
+
+void FakeCountDown::OnEnable() {
+    Restart();
+}
+
+Task<> FakeCountDown::Restart() {
+    // The countdowns' own timer, apart from every real deadline's.
+    constexpr int kFakeCountDown = 101;
+    const Ref<FakeCountDown> self(this);
+    zelto::SynchronizableTime time(kFakeCountDown);
+    if (IsPair(mode)) {
+        co_await Ziriz2::GrowTimeHelper::UpdateTimeByDay(time, day);
+    } else {
+        co_await Match3::GrowTimeHandler::UpdateTimeByDay(time, kFakeCountDown, day);
+    }
+    if (!self) co_return;
+    iapTime = time;
+    // A deadline already past starts no countdown.
+    const double left = iapTime.DiffSeconds();
+    if (left > 0) countDownTime->StartWithDuration(static_cast<float>(left));
+}
+
+void RestoreListener::OnRestorePurchaseBegin() {
+    ShowProgress(true);
+}
+
+void RestoreListener::OnRestorePurchaseFailed() {
+    ShowProgress(false);
+    PurchaseFailDialog::Show();
+    ShowResult("Restore failed", "Something went wrong. \nPlease try again later.", false);
+}
+
+void RestoreListener::OnRestorePurchaseSuccess(int) {
+    ShowProgress(false);
+    ShowResult("Restore success", "Process is done for all restorable items.", true);
+}
+
+void NoAdsPopupBase::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("purchaseNode", purchaseNode);
+}
+
+void NoAdsPopupBase::OnShow() {
+    BasePopup::OnShow();
+    if (purchaseNode) purchaseNode->SetActive(isShowPurchaseNode);
+    OnUpdate();
+}
+
+void NoAdsPopupBase::OnUpdate() {
+    if (UserProperty::Vip() == 1) Hide();
+}
 
 void AllowCollect(bool allow) {
     if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins()) {
@@ -336,7 +439,141 @@ void CheckNoAdsPackage(const std::vector<Match3::BonusConfig>& bonusConfigs, con
 
 namespace Ziriz2 {
 
+REGISTER_CLASS(ShopInWeekHandler);
+REGISTER_CLASS(UIFakeCountDown);
+REGISTER_CLASS(ShopCoinPopup);
+REGISTER_CLASS(NoAdsPopup);
+REGISTER_CLASS(UIRemoveAdsButton);
 REGISTER_CLASS(UIPurchase);
+
+void SetWeeklyShop::SetTodayGroup() {
+    tilematch::shop::WeeklyShop::SetTodayGroup(tilematch::kZiriz2Shell);
+}
+
+const Match3::ShopConfig* SetWeeklyShop::GetShop(std::string_view shopName) {
+    return tilematch::shop::WeeklyShop::GetShop(tilematch::kZiriz2Shell, shopName);
+}
+
+const Match3::ShopConfig* SetWeeklyShop::TodayShop() {
+    return tilematch::shop::WeeklyShop::TodayShop(tilematch::kZiriz2Shell);
+}
+
+ShopInWeekHandler::ShopInWeekHandler() : ShopList(tilematch::kZiriz2Shell) {}
+
+std::string ShopInWeekHandler::GetProductId(const zelto::IAPPackageId& packageId) {
+    return tilematch::shop::WeeklyShop::GetProductId(packageId);
+}
+
+void ShopInWeekHandler::Prepare() {
+    if (collected) return;
+    collected = true;
+    for (const Ref<Node>& child : GetNode().Children()) {
+        if (child->Get<zelto::UIIAPPackage>()) pool.push_back(child);
+    }
+}
+
+Ref<Node> ShopInWeekHandler::NewWidget() {
+    if (pool.empty()) return {};
+    return Clone(pool.front(), NodeRef(&GetNode()), Activation::Inactive);
+}
+
+UIFakeCountDown::UIFakeCountDown() : FakeCountDown(tilematch::kZiriz2Shell) {}
+
+Ref<ShopCoinPopup> ShopCoinPopup::Show(bool) {
+    // The pair mode's coin shop never opens.
+    return {};
+}
+
+Ref<ShopCoinPopup> ShopCoinPopup::Open(bool isShopIngame) {
+    return ShowWithParamsAndMethod<ShopCoinPopup>("ShopCoin", zelto::PopupShowMethod::NO_QUEUE, isShopIngame);
+}
+
+void ShopCoinPopup::Dismiss() {
+    if (ins) ins->Hide();
+    ins = nullptr;
+}
+
+void ShopCoinPopup::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("scroll", scroll);
+}
+
+void ShopCoinPopup::OnEnable() {
+    PurchaseHandler::state.onPurchaseSuccess.Add(this, &ShopCoinPopup::OnPurchaseComplete);
+}
+
+void ShopCoinPopup::OnDisable() {
+    PurchaseHandler::state.onPurchaseSuccess.Remove(this);
+}
+
+void ShopCoinPopup::OnShow() {
+    BasePopup::OnShow();
+    ins = this;
+    // The list holds still while the popup flies in.
+    if (scroll) scroll->SetEnabled(false);
+}
+
+void ShopCoinPopup::OnShowDone() {
+    BasePopup::OnShowDone();
+    if (scroll) scroll->SetEnabled(true);
+}
+
+void ShopCoinPopup::OnPurchaseComplete() {
+    if (!isShopIngame) Hide();
+}
+
+void ShopCoinPopup::OnHide() {
+    BasePopup::OnHide();
+    if (ins.Get() == this) ins = nullptr;
+}
+
+Ref<NoAdsPopup> NoAdsPopup::Show(bool isShowPurchaseNode) {
+    return ShowWithParamsAndMethod<NoAdsPopup>("NoAds", zelto::PopupShowMethod::NO_QUEUE, isShowPurchaseNode);
+}
+
+void UIRemoveAdsButton::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("isShowPurchase", isShowPurchase);
+    f.Optional("layoutElement", layoutElement);
+    f.Action("ButtonHandler", &UIRemoveAdsButton::ButtonHandler);
+}
+
+bool UIRemoveAdsButton::IsShown() const {
+    return UserProperty::Vip() == 0 && RemoteConfigManager::IsShopActive();
+}
+
+void UIRemoveAdsButton::OnEnable() {
+    OnUpdate();
+}
+
+void UIRemoveAdsButton::OnUpdate() {
+    if (!_button) {
+        _button = GetNode().GetInChildren<Button>(Search::IncludeInactive);
+        if (!_button) return;
+    }
+    const bool shown = IsShown();
+    if (_button->GetNode().IsActiveSelf() == shown) return;
+    _button->GetNode().SetActive(shown);
+    if (layoutElement) layoutElement->SetIgnoreLayout(!shown);
+}
+
+REGISTER_CLASS(UIRestorePurchase);
+
+void UIRestorePurchase::ShowProgress(bool running) {
+    if (running) {
+        WaitingPopup::Show();
+    } else {
+        WaitingPopup::Dismiss();
+    }
+}
+
+void UIRestorePurchase::ShowResult(std::string title, std::string mess, bool success) {
+    PurchasePopup::Show(std::move(title), std::move(mess), success, false);
+}
+
+std::string UIPurchase::GetProductId(const zelto::IAPPackageId& packageId) const {
+    return tilematch::shop::WeeklyShop::GetProductId(packageId);
+}
 
 void UIPurchase::OnPurchaseBegin() {
     PurchaseHandler::state.iapIdIsBuying.clear();
@@ -355,6 +592,8 @@ void UIPurchase::OnPurchaseCompleted(const zelto::Product& product) {
     LoadingBuyPopup::Dismiss();
     const std::string& id = product.definition.storeSpecificId;
     PurchaseHandler::state.iapIdIsBuying = id;
+    // The shop's list and the offer follow when the result closes.
+    tilematch::shop::WeeklyShop::RecordPurchase(tilematch::kZiriz2Shell, id);
     if (const MatchGameConfig* config = MatchGameConfig::Ins()) {
         tilematch::shop::CheckNoAdsPackage(config->bonusConfigs, id, tilematch::kZiriz2Shell);
     }

@@ -10,6 +10,7 @@
 #include "framework/store/purchases/IPurchaseListener.h"
 #include "framework/ui/collecting/CollectingManager.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/shop/PurchasePopup.h"
 #include "games/tilematch/shop/StreakPacks.h"
 #include "games/tilematch/shop/WeeklyShop.h"
@@ -170,15 +171,20 @@ TEST(TileMatchPurchasePopup, ThePackageDecorationsShowWhatTheyAreGiven) {
         const char* bonus;
         const char* text;
     };
-    const int settingsBonus = Match3GameConfig::Ins()->adsPackagedItemBonus;
-    for (const Case& c :
-         {Case{"{currencyId: 1002, amount: 500}", "500"}, Case{"{currencyId: 1002, bonusName: Gift}", "Gift"},
-          Case{"{currencyId: 1002}", nullptr}, Case{"{amount: 7}", ""}}) {
-        const Ref<Node> line =
-            Build(std::string("{name: Bonus, children: [{name: Amount, Label: {}}], Match3.UIIAPBonus: ") +
-                  std::string(c.bonus).insert(1, "bonusText: \"@Amount\", ") + "}");
-        const std::string expected = c.text ? c.text : std::to_string(settingsBonus);
-        EXPECT_EQ(line->FindChild("Amount")->Get<Label>()->Text(), expected) << c.bonus;
+    // Each mode's line falls back on its own settings' bonus.
+    Ziriz2::MatchGameConfig::Ins()->adsPackagedItemBonus = Match3GameConfig::Ins()->adsPackagedItemBonus + 2;
+    const std::pair<const char*, int> modes[] = {{"Match3", Match3GameConfig::Ins()->adsPackagedItemBonus},
+                                                 {"Ziriz2", Ziriz2::MatchGameConfig::Ins()->adsPackagedItemBonus}};
+    for (const auto& [mode, settingsBonus] : modes) {
+        for (const Case& c :
+             {Case{"{currencyId: 1002, amount: 500}", "500"}, Case{"{currencyId: 1002, bonusName: Gift}", "Gift"},
+              Case{"{currencyId: 1002}", nullptr}, Case{"{amount: 7}", ""}}) {
+            const Ref<Node> line =
+                Build(std::string("{name: Bonus, children: [{name: Amount, Label: {}}], ") + mode +
+                      ".UIIAPBonus: " + std::string(c.bonus).insert(1, "bonusText: \"@Amount\", ") + "}");
+            const std::string expected = c.text ? c.text : std::to_string(settingsBonus);
+            EXPECT_EQ(line->FindChild("Amount")->Get<Label>()->Text(), expected) << mode << c.bonus;
+        }
     }
     const Ref<Node> badges = Build(R"(
 children:
