@@ -43,6 +43,12 @@ Ref<PiggyCollectPopup> PiggyCollectPopup::Show(int piggyRewardValue, Tween seque
     return ins;
 }
 
+void PiggyCollectPopup::Dismiss() {
+    if (!ins) return;
+    ins->Hide();
+    ins = nullptr;
+}
+
 void PiggyCollectPopup::SetParams(int value, Tween paused) {
     piggyRewardValue = value;
     sequence = paused;
@@ -70,10 +76,7 @@ void PiggyCollectPopup::OnShow() {
 void PiggyCollectPopup::InitUI() {
     const PiggyConfig* config = PiggyManager::GetPiggyConfig();
     uiPoolingObjects->Pooling(0, 0);
-    pathArr.clear();
-    for (const Ref<Node>& point : movePoints) {
-        if (point) pathArr.push_back(point->LocalPosition());
-    }
+    GetPathArray();
     if (piggyIconGroup) piggyIconGroup->SetLocalScale(Vec3(0));
     if (piggyProgressor) piggyProgressor->GetNode().SetLocalScale(Vec3(0));
     if (effectCompleteGroup) effectCompleteGroup->SetActive(false);
@@ -83,7 +86,18 @@ void PiggyCollectPopup::InitUI() {
     }
     lastPiggyValue = Value();
     UpdateProgress(0, 0);
-    // The show: every coin at the path's start, the safe, the bar, then the flight.
+    ShowAnimation();
+}
+
+void PiggyCollectPopup::GetPathArray() {
+    pathArr.clear();
+    for (const Ref<Node>& point : movePoints) {
+        if (point) pathArr.push_back(point->LocalPosition());
+    }
+}
+
+// Every coin at the path's start, the safe, the bar, then the flight.
+void PiggyCollectPopup::ShowAnimation() {
     for (const Ref<Node>& coin : uiPoolingObjects->objectPools) {
         if (coin && !pathArr.empty()) coin->SetLocalPosition(pathArr.front());
     }

@@ -23,6 +23,8 @@ class PiggyCollectPopup : public zelto::BasePopup {
 public:
     // Adds `piggyRewardValue` coins to the bank; `sequence`, when given, waits while the popup shows.
     static Ref<PiggyCollectPopup> Show(int piggyRewardValue, Tween sequence = {});
+    // Hides the open one and forgets it.
+    static void Dismiss();
 
     void SetParams(int value, Tween paused);
 
@@ -36,7 +38,9 @@ private:
     void OnHide() override;
     void OnDestroy() override;
     void InitUI();
+    void GetPathArray();
     void UpdateProgress(float duration, float delay);
+    void ShowAnimation();
     Routine PlayCoinAnimation();
     void CheckPiggyValue(const Ref<Node>& coin);
 
