@@ -20,6 +20,7 @@
 #include "games/tilematch/piggy/PiggyCollectPopup.h"
 #include "games/tilematch/piggy/PiggyManager.h"
 #include "games/tilematch/rewards/ChestPopup.h"
+#include "games/tilematch/rewards/RewardDisplay.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "tests/support/Harness.h"
 
@@ -315,6 +316,15 @@ TEST(TileMatchLuckyBox, ThePairsPickIsKeptInThePairsRecord) {
     EXPECT_EQ(Ziriz2::MatchSaveData::Ins()->luckyBoxRewardedLs.size(), 1u);
     EXPECT_TRUE(Match3SaveData::Ins()->luckyBoxRewardedLs.empty());
     EXPECT_TRUE(zelto::UserGatcha::Ins()->LuckyBoxes()->Boxes()[0]->Opened());
+    // The prize shows in the pair's own reward widget.
+    const Ref<Node> prize = World::FindNode("Box0")->FindDescendant("Prize");
+    ASSERT_TRUE(prize);
+    int shown = 0;
+    for (Node* reward : prize->Children()) {
+        EXPECT_FALSE(reward->Get<Match3::UIRewardExt>());
+        if (reward->IsActive() && reward->Get<Ziriz2::UIRewardExt>()) ++shown;
+    }
+    EXPECT_GE(shown, 1);
 }
 
 } // namespace
