@@ -113,6 +113,8 @@ children: [{name: Can}, {name: Time}])");
 TEST(TileMatchDailyLogin, ThePairModeOpensItsOwnCalendarWhichPaysCash) {
     Calendar::SetUtcNow({2026, 12, 29, 12});
     LogIn();
+    // Nothing of the pair's calendar exists before it first opens.
+    EXPECT_FALSE(zelto::UserQuest::Ins()->FindGroup(Ziriz2::kDailyLoginGroupId));
     const Ref<Ziriz2::DailyLoginPopup> popup = Ziriz2::DailyLoginPopup::Show();
     RunSeconds(1);
     ASSERT_TRUE(Popups::Top()->Get<Ziriz2::DailyLoginPopup>());
@@ -128,8 +130,11 @@ TEST(TileMatchDailyLogin, ThePairModeOpensItsOwnCalendarWhichPaysCash) {
     EXPECT_EQ(Coins(), coins);
     RunSeconds(1);
     EXPECT_EQ(Popups::VisibleCount(), 0);
-    // The triple mode's first day still waits for its own claim.
+    // The triple mode's first day still waits for its own claim; the pair's second waits for the next login day.
     EXPECT_TRUE(zelto::UserQuest::Ins()->HaveReward(kDailyLoginGroupId));
+    EXPECT_FALSE(zelto::UserQuest::Ins()->HaveReward(Ziriz2::kDailyLoginGroupId));
+    NextDay();
+    EXPECT_TRUE(zelto::UserQuest::Ins()->HaveReward(Ziriz2::kDailyLoginGroupId));
 }
 
 // The daily-login chest only shows a day's bundle, whose claim pays it; collecting it closes every popup.
