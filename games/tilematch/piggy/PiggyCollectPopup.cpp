@@ -74,15 +74,15 @@ void PiggyCollectPopup::OnShow() {
 }
 
 void PiggyCollectPopup::InitUI() {
-    const PiggyConfig* config = PiggyManager::GetPiggyConfig();
+    piggyConfig = PiggyManager::GetPiggyConfig();
     uiPoolingObjects->Pooling(0, 0);
     GetPathArray();
     if (piggyIconGroup) piggyIconGroup->SetLocalScale(Vec3(0));
     if (piggyProgressor) piggyProgressor->GetNode().SetLocalScale(Vec3(0));
     if (effectCompleteGroup) effectCompleteGroup->SetActive(false);
-    if (config) {
-        if (minNode) minNode->SetText(std::to_string(static_cast<int>(config->piggyValue.min)));
-        if (maxNode) maxNode->SetText(std::to_string(static_cast<int>(config->piggyValue.max)));
+    if (piggyConfig) {
+        if (minNode) minNode->SetText(std::to_string(static_cast<int>(piggyConfig->piggyValue.min)));
+        if (maxNode) maxNode->SetText(std::to_string(static_cast<int>(piggyConfig->piggyValue.max)));
     }
     lastPiggyValue = Value();
     UpdateProgress(0, 0);
@@ -110,7 +110,7 @@ void PiggyCollectPopup::ShowAnimation() {
 
 void PiggyCollectPopup::UpdateProgress(float duration, float delay) {
     Tween::Delay(this, delay, [this, duration] {
-        const PiggyConfig* config = PiggyManager::GetPiggyConfig();
+        const PiggyConfig* config = piggyConfig;
         const float value = Value();
         if (piggyProgressor && config && config->piggyValue.max > config->piggyValue.min) {
             piggyProgressor->duration = duration;
@@ -149,8 +149,7 @@ Routine PiggyCollectPopup::PlayCoinAnimation() {
 
 void PiggyCollectPopup::CheckPiggyValue(const Ref<Node>& coin) {
     if (!coin) return;
-    const PiggyConfig* config = PiggyManager::GetPiggyConfig();
-    const bool full = config && Value() >= config->piggyValue.max;
+    const bool full = piggyConfig && Value() >= piggyConfig->piggyValue.max;
     if (!full) {
         Fade(piggyValueText, kCounting);
         coin->SetActive(false);

@@ -14,8 +14,9 @@ class ProgressBar;
 } // namespace engine
 
 namespace Match3 {
+struct PiggyConfig;
 class UIPoolingObjects;
-}
+} // namespace Match3
 
 namespace Match3::Feature::Piggy {
 
@@ -55,6 +56,8 @@ private:
     Ref<UIPoolingObjects> uiPoolingObjects;
     std::vector<Ref<Node>> movePoints;
     Tween sequence;
+    // The level when the show began.
+    const PiggyConfig* piggyConfig = nullptr;
     float lastPiggyValue = 0;
     std::vector<Vec3> pathArr;
     int piggyRewardValue = 0;
