@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "engine/motion/Tween.h"
 #include "engine/render/Image.h"
@@ -66,7 +67,12 @@ void UIOtherProgressBar::SetPercent(float value) {
 }
 
 void UIOtherProgressBar::SetPercent(float value, float animDuration, float delay, Callback<> callback) {
-    Animate(value, animDuration, delay, std::move(callback), [this](float shown) { SetText(Percentage(shown)); });
+    const float from = std::exchange(percent, std::clamp(value, 0.0f, 1.0f));
+    const auto show = [this](float shown) {
+        if (progressImage) progressImage->SetFillAmount(shown);
+        SetText(Percentage(shown));
+    };
+    Tween::Float(this, from, percent, animDuration, show).Delay(delay).OnComplete(std::move(callback));
 }
 
 void UIOtherProgressBar::SetMaskPercent(float value) {
@@ -77,70 +83,55 @@ void UIOtherProgressBar::SetText(std::string_view text) {
     if (progressText) progressText->SetText(text);
 }
 
-void UIOtherProgressBar::Animate(float target, float animDuration, float delay, Callback<> callback,
-                                 std::function<void(float)> label) {
-    const float from = std::exchange(percent, std::clamp(target, 0.0f, 1.0f));
-    const auto show = [this, label = std::move(label)](float shown) {
-        if (progressImage) progressImage->SetFillAmount(shown);
-        label(shown);
-    };
-    Tween::Float(this, from, percent, animDuration, show).Delay(delay).OnComplete(std::move(callback));
-}
-
-void UICustomProgressbar::SetPercent(float cur, float max, float animDuration, float delay, Callback<> callback) {
+template <class BaseBar>
+void CustomProgressbarOf<BaseBar>::SetPercent(float cur, float max, float animDuration, float delay,
+                                              Callback<> callback) {
     const Shown shown = OutOf(cur, max);
     Animate(shown.target, shown.text, animDuration, delay, std::move(callback));
 }
 
-void UICustomProgressbar::SetProgress(float coefficient, float cur, float max, float animDuration, float delay,
-                                      Callback<> callback) {
+template <class BaseBar>
+void CustomProgressbarOf<BaseBar>::SetProgress(float coefficient, float cur, float max, float animDuration, float delay,
+                                               Callback<> callback) {
     const Shown shown = NearTheTop(coefficient, cur, max);
     Animate(shown.target, shown.text, animDuration, delay, std::move(callback));
 }
 
-void UICustomProgressbar::SetPercent(float coefficient, float cur, float max, float animDuration, float delay,
-                                     Callback<> callback) {
+template <class BaseBar>
+void CustomProgressbarOf<BaseBar>::SetPercent(float coefficient, float cur, float max, float animDuration, float delay,
+                                              Callback<> callback) {
     const Shown shown = WithinTheTop(coefficient, cur, max);
     Animate(shown.target, shown.text, animDuration, delay, std::move(callback));
 }
 
-void UICustomProgressbar::Animate(float target, const std::string& text, float animDuration, float delay,
-                                  Callback<> callback) {
-    SetText(text);
-    UIOtherProgressBar::Animate(target, animDuration, delay, std::move(callback),
-                                [this, text](float) { SetText(text); });
+template <class BaseBar>
+void CustomProgressbarOf<BaseBar>::Animate(float target, const std::string& text, float animDuration, float delay,
+                                           Callback<> callback) {
+    this->SetText(text);
+    const float from = std::exchange(this->percent, std::clamp(target, 0.0f, 1.0f));
+    // A tween of its own, so that an earlier one runs out beside it.
+    const auto show = [this, text](float shown) {
+        ShowFill(shown);
+        this->SetText(text);
+    };
+    Tween::Float(this, from, this->percent, animDuration, show).Delay(delay).OnComplete(std::move(callback));
 }
+
+template <class BaseBar>
+void CustomProgressbarOf<BaseBar>::ShowFill(float value) {
+    // The plain bar may have no fill; the kit's bar always has one.
+    if constexpr (std::is_same_v<BaseBar, UIOtherProgressBar>) {
+        this->SetMaskPercent(value);
+    } else {
+        this->image->SetFillAmount(value);
+    }
+}
+
+template class CustomProgressbarOf<UIOtherProgressBar>;
+template class CustomProgressbarOf<UIProgressBar>;
 
 } // namespace Ziriz2
 
 namespace Match3 {
-
 REGISTER_CLASS(UICustomProgressbar);
-
-void UICustomProgressbar::SetPercent(float cur, float max, float animDuration, float delay, Callback<> callback) {
-    const Ziriz2::Shown shown = Ziriz2::OutOf(cur, max);
-    Animate(shown.target, shown.text, animDuration, delay, std::move(callback));
-}
-
-void UICustomProgressbar::SetProgress(float coefficient, float cur, float max, float animDuration, float delay,
-                                      Callback<> callback) {
-    const Ziriz2::Shown shown = Ziriz2::NearTheTop(coefficient, cur, max);
-    Animate(shown.target, shown.text, animDuration, delay, std::move(callback));
-}
-
-void UICustomProgressbar::SetPercent(float coefficient, float cur, float max, float animDuration, float delay,
-                                     Callback<> callback) {
-    const Ziriz2::Shown shown = Ziriz2::WithinTheTop(coefficient, cur, max);
-    Animate(shown.target, shown.text, animDuration, delay, std::move(callback));
-}
-
-void UICustomProgressbar::Animate(float target, const std::string& text, float animDuration, float delay,
-                                  Callback<> callback) {
-    SetText(text);
-    const float from = std::exchange(percent, std::clamp(target, 0.0f, 1.0f));
-    Tween::Float(this, from, percent, animDuration, [this](float shown) { image->SetFillAmount(shown); })
-        .Delay(delay)
-        .OnComplete(std::move(callback));
-}
-
 } // namespace Match3

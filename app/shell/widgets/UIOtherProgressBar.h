@@ -30,45 +30,36 @@ public:
     void Describe(Fields& f) override;
 
 protected:
-    // The tween of every animated form: the fill moves from the stored percent to `target`, clamped, and `label`
-    // writes the text of each step.
-    void Animate(float target, float animDuration, float delay, Callback<> callback, std::function<void(float)> label);
-
     Ref<Image> progressImage;
     Ref<Label> progressText;
     float percent = 0.5f;
 };
 
-// "{0} / {1}" of a value out of a maximum, or of the part of it within the last `coefficient` units below the maximum.
-class UICustomProgressbar : public UIOtherProgressBar {
+// The custom bar's three forms over either base bar: "{0} / {1}" of a value out of a maximum, or of the part of it
+// within the last `coefficient` units below the maximum. The label shows the final numbers from the first step; only
+// the fill moves, and a call leaves an earlier call's tween to run out.
+template <class BaseBar>
+class CustomProgressbarOf : public BaseBar {
 public:
-    using UIOtherProgressBar::SetPercent;
+    using BaseBar::SetPercent;
     void SetPercent(float cur, float max, float animDuration, float delay, Callback<> callback = {});
     void SetProgress(float coefficient, float cur, float max, float animDuration, float delay,
                      Callback<> callback = {});
     void SetPercent(float coefficient, float cur, float max, float animDuration, float delay, Callback<> callback = {});
 
 private:
-    // The label stays `text` on every step.
     void Animate(float target, const std::string& text, float animDuration, float delay, Callback<> callback);
+    void ShowFill(float value);
 };
+
+// The pair mode's custom bar, on its own plain bar.
+class UICustomProgressbar : public CustomProgressbarOf<UIOtherProgressBar> {};
 
 } // namespace Ziriz2
 
+// The triple mode's custom bar, on the interface kit's bar.
 namespace Match3 {
 
-// The triple mode's custom bar, on the interface kit's bar, with the pair mode's three forms. Like them, a call leaves
-// an earlier call's tween to run out.
-class UICustomProgressbar : public UIProgressBar {
-public:
-    using UIProgressBar::SetPercent;
-    void SetPercent(float cur, float max, float animDuration, float delay, Callback<> callback = {});
-    void SetProgress(float coefficient, float cur, float max, float animDuration, float delay,
-                     Callback<> callback = {});
-    void SetPercent(float coefficient, float cur, float max, float animDuration, float delay, Callback<> callback = {});
-
-private:
-    void Animate(float target, const std::string& text, float animDuration, float delay, Callback<> callback);
-};
+class UICustomProgressbar : public Ziriz2::CustomProgressbarOf<UIProgressBar> {};
 
 } // namespace Match3

@@ -87,7 +87,6 @@ void UIGemsCollecionElementBase::Describe(Fields& f) {
     f.Optional("icon", icon);
     f.Optional("nameText", nameText);
     f.Optional("descriptionText", descriptionText);
-    f.Optional("uIProgressBar", uIProgressBar);
     f.Optional("coinRewardText", coinRewardText);
 }
 
@@ -120,12 +119,26 @@ void UIGemsCollecionElementBase::CheckLevel() {
     const int coins = zelto::RemoteConfig::GetInt("leaderboard_reward", mode.config().coinReward);
     const int level = GemLevel(mode);
     const bool inBand = startLevel <= level && level <= endLevel;
-    if (!uIProgressBar) return;
-    uIProgressBar->GetNode().SetActive(inBand);
-    if (!inBand) return;
-    uIProgressBar->SetProgress(100, static_cast<float>(level), static_cast<float>(endLevel), 0, 0);
+    if (!ShowBar(inBand, level) || !inBand) return;
     if (coinRewardText) coinRewardText->SetText(std::to_string(Boards::RewardAmount(mode, coins)));
 }
+
+template <const BoardMode& Mode, class Bar>
+void UIGemsCollecionElementOf<Mode, Bar>::Describe(Fields& f) {
+    UIGemsCollecionElementBase::Describe(f);
+    f.Optional("uIProgressBar", uIProgressBar);
+}
+
+template <const BoardMode& Mode, class Bar>
+bool UIGemsCollecionElementOf<Mode, Bar>::ShowBar(bool inBand, int level) {
+    if (!uIProgressBar) return false;
+    uIProgressBar->GetNode().SetActive(inBand);
+    if (inBand) uIProgressBar->SetProgress(100, static_cast<float>(level), static_cast<float>(endLevel), 0, 0);
+    return true;
+}
+
+template class UIGemsCollecionElementOf<kTripleBoards, Match3::UICustomProgressbar>;
+template class UIGemsCollecionElementOf<kPairBoards, Ziriz2::UICustomProgressbar>;
 
 } // namespace tilematch::leaderboard
 

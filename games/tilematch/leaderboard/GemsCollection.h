@@ -19,6 +19,9 @@ class Label;
 namespace Ziriz2 {
 class UICustomProgressbar;
 }
+namespace Match3 {
+class UICustomProgressbar;
+}
 
 namespace tilematch::leaderboard {
 
@@ -65,6 +68,10 @@ public:
 protected:
     explicit UIGemsCollecionElementBase(const BoardMode& mode) : mode(mode) {}
 
+    // Shows the mode's bar exactly on the band that holds `level`, there filled through the band's last hundred
+    // levels; false when the view has no bar.
+    virtual bool ShowBar(bool inBand, int level) = 0;
+
 private:
     void OnEnable() override;
     void OnDisable() override;
@@ -74,8 +81,20 @@ private:
     Ref<Image> icon;
     Ref<Label> nameText;
     Ref<Label> descriptionText;
-    Ref<Ziriz2::UICustomProgressbar> uIProgressBar;
     Ref<Label> coinRewardText;
+};
+
+// A mode's badge view, with that mode's custom bar.
+template <const BoardMode& Mode, class Bar>
+class UIGemsCollecionElementOf : public UIGemsCollecionElementBase {
+public:
+    UIGemsCollecionElementOf() : UIGemsCollecionElementBase(Mode) {}
+    void Describe(Fields& f) override;
+
+    Ref<Bar> uIProgressBar;
+
+private:
+    bool ShowBar(bool inBand, int level) override;
 };
 
 template <const BoardMode& Mode>
@@ -105,8 +124,8 @@ namespace Match3::Feature::GemCollection {
 class GemsCollectionHandler
     : public tilematch::leaderboard::GemsCollectionHandlerOf<tilematch::leaderboard::kTripleBoards> {};
 class UIGemsCollecionElement
-    : public tilematch::leaderboard::ForMode<tilematch::leaderboard::UIGemsCollecionElementBase,
-                                             tilematch::leaderboard::kTripleBoards> {};
+    : public tilematch::leaderboard::UIGemsCollecionElementOf<tilematch::leaderboard::kTripleBoards,
+                                                              Match3::UICustomProgressbar> {};
 class GemsCollectionPopup : public tilematch::leaderboard::GemsCollectionPopupOf<GemsCollectionPopup> {};
 // The profile's button to the collection.
 class UIGemsCollectionButton : public tilematch::leaderboard::OpenButton<GemsCollectionPopup> {};
@@ -118,8 +137,8 @@ namespace Ziriz2::Feature::GemCollection {
 class GemsCollectionHandler
     : public tilematch::leaderboard::GemsCollectionHandlerOf<tilematch::leaderboard::kPairBoards> {};
 class UIGemsCollecionElement
-    : public tilematch::leaderboard::ForMode<tilematch::leaderboard::UIGemsCollecionElementBase,
-                                             tilematch::leaderboard::kPairBoards> {};
+    : public tilematch::leaderboard::UIGemsCollecionElementOf<tilematch::leaderboard::kPairBoards,
+                                                              Ziriz2::UICustomProgressbar> {};
 class GemsCollectionPopup : public tilematch::leaderboard::GemsCollectionPopupOf<GemsCollectionPopup> {};
 class UIGemsCollectionButton : public tilematch::leaderboard::OpenButton<GemsCollectionPopup> {};
 

@@ -91,7 +91,6 @@ Task<> Boards::FindCountry(const BoardMode& mode) {
 
 void CheckLeaderboardProgressBase::Describe(Fields& f) {
     Component::Describe(f);
-    f.Optional("uiProgressbar", uiProgressbar);
     f.Optional("coinRewardText", coinRewardText);
     f.Optional("ProgressText", ProgressText);
 }
@@ -108,7 +107,7 @@ void CheckLeaderboardProgressBase::ShowProgress() {
     const int gems = RecordOf(mode).CurGemsLevel;
     const int sum = gems + UserProperty::curLeaderboardLevel();
     const int checkPoint = UserProperty::LBRewardCheckPoint();
-    if (uiProgressbar) uiProgressbar->SetPercent(static_cast<float>(sum - (checkPoint - 100)), 100, 0, 0);
+    ShowBar(static_cast<float>(sum - (checkPoint - 100)));
     if (coinRewardText) coinRewardText->SetText(std::to_string(Boards::RewardAmount(mode, leaderboardCoinReward)));
     // The pair mode counts its gem level alone here.
     const int shown = mode.fork == Fork::Pair ? gems : sum;
@@ -134,6 +133,20 @@ void CheckLeaderboardProgressBase::CheckLeaderboardReward() {
     }
     ShowProgress();
 }
+
+template <const BoardMode& Mode, class Bar>
+void CheckLeaderboardProgressOf<Mode, Bar>::Describe(Fields& f) {
+    CheckLeaderboardProgressBase::Describe(f);
+    f.Optional("uiProgressbar", uiProgressbar);
+}
+
+template <const BoardMode& Mode, class Bar>
+void CheckLeaderboardProgressOf<Mode, Bar>::ShowBar(float cur) {
+    if (uiProgressbar) uiProgressbar->SetPercent(cur, 100, 0, 0);
+}
+
+template class CheckLeaderboardProgressOf<kTripleBoards, Match3::UICustomProgressbar>;
+template class CheckLeaderboardProgressOf<kPairBoards, Ziriz2::UICustomProgressbar>;
 
 } // namespace tilematch::leaderboard
 

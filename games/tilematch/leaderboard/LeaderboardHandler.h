@@ -16,6 +16,9 @@ class Label;
 namespace Ziriz2 {
 class UICustomProgressbar;
 }
+namespace Match3 {
+class UICustomProgressbar;
+}
 
 namespace tilematch::leaderboard {
 
@@ -45,14 +48,29 @@ public:
 protected:
     explicit CheckLeaderboardProgressBase(const BoardMode& mode) : mode(mode) {}
 
+    // Fills the mode's bar to `cur` of the hundred levels up to the checkpoint.
+    virtual void ShowBar(float cur) = 0;
+
 private:
     void OnCreate() override;
     void OnEnable() override;
 
     const BoardMode& mode;
-    Ref<Ziriz2::UICustomProgressbar> uiProgressbar;
     Ref<Label> coinRewardText;
     Ref<Label> ProgressText;
+};
+
+// A mode's way to the board reward, with that mode's custom bar.
+template <const BoardMode& Mode, class Bar>
+class CheckLeaderboardProgressOf : public CheckLeaderboardProgressBase {
+public:
+    CheckLeaderboardProgressOf() : CheckLeaderboardProgressBase(Mode) {}
+    void Describe(Fields& f) override;
+
+    Ref<Bar> uiProgressbar;
+
+private:
+    void ShowBar(float cur) override;
 };
 
 // A mode's handler: the operations on its own boards.
@@ -96,8 +114,8 @@ private:
 
 // Counts the sum of the gem and board levels.
 class CheckLeaderboardProgress
-    : public tilematch::leaderboard::ForMode<tilematch::leaderboard::CheckLeaderboardProgressBase,
-                                             tilematch::leaderboard::kTripleBoards> {};
+    : public tilematch::leaderboard::CheckLeaderboardProgressOf<tilematch::leaderboard::kTripleBoards,
+                                                                Match3::UICustomProgressbar> {};
 
 } // namespace Match3::Feature::FLeaderboard
 
@@ -120,8 +138,8 @@ private:
 
 // Counts the gem level alone.
 class CheckLeaderboardProgress
-    : public tilematch::leaderboard::ForMode<tilematch::leaderboard::CheckLeaderboardProgressBase,
-                                             tilematch::leaderboard::kPairBoards> {};
+    : public tilematch::leaderboard::CheckLeaderboardProgressOf<tilematch::leaderboard::kPairBoards,
+                                                                Ziriz2::UICustomProgressbar> {};
 
 // The pair mode's week, checked every frame for the app's life: a passed deadline starts the next week, which ends at
 // the start of the next Monday; a week in which the board level moved resets it, sets the pair level to 301 and caps

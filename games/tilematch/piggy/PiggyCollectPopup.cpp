@@ -43,6 +43,12 @@ Ref<PiggyCollectPopup> PiggyCollectPopup::Show(int piggyRewardValue, Tween seque
     return ins;
 }
 
+void PiggyCollectPopup::Dismiss() {
+    if (!ins) return;
+    ins->Hide();
+    ins = nullptr;
+}
+
 void PiggyCollectPopup::SetParams(int value, Tween paused) {
     piggyRewardValue = value;
     sequence = paused;
@@ -68,22 +74,30 @@ void PiggyCollectPopup::OnShow() {
 }
 
 void PiggyCollectPopup::InitUI() {
-    const PiggyConfig* config = PiggyManager::GetPiggyConfig();
+    piggyConfig = PiggyManager::GetPiggyConfig();
     uiPoolingObjects->Pooling(0, 0);
+    GetPathArray();
+    if (piggyIconGroup) piggyIconGroup->SetLocalScale(Vec3(0));
+    if (piggyProgressor) piggyProgressor->GetNode().SetLocalScale(Vec3(0));
+    if (effectCompleteGroup) effectCompleteGroup->SetActive(false);
+    if (piggyConfig) {
+        if (minNode) minNode->SetText(std::to_string(static_cast<int>(piggyConfig->piggyValue.min)));
+        if (maxNode) maxNode->SetText(std::to_string(static_cast<int>(piggyConfig->piggyValue.max)));
+    }
+    lastPiggyValue = Value();
+    UpdateProgress(0, 0);
+    ShowAnimation();
+}
+
+void PiggyCollectPopup::GetPathArray() {
     pathArr.clear();
     for (const Ref<Node>& point : movePoints) {
         if (point) pathArr.push_back(point->LocalPosition());
     }
-    if (piggyIconGroup) piggyIconGroup->SetLocalScale(Vec3(0));
-    if (piggyProgressor) piggyProgressor->GetNode().SetLocalScale(Vec3(0));
-    if (effectCompleteGroup) effectCompleteGroup->SetActive(false);
-    if (config) {
-        if (minNode) minNode->SetText(std::to_string(static_cast<int>(config->piggyValue.min)));
-        if (maxNode) maxNode->SetText(std::to_string(static_cast<int>(config->piggyValue.max)));
-    }
-    lastPiggyValue = Value();
-    UpdateProgress(0, 0);
-    // The show: every coin at the path's start, the safe, the bar, then the flight.
+}
+
+// Every coin at the path's start, the safe, the bar, then the flight.
+void PiggyCollectPopup::ShowAnimation() {
     for (const Ref<Node>& coin : uiPoolingObjects->objectPools) {
         if (coin && !pathArr.empty()) coin->SetLocalPosition(pathArr.front());
     }
@@ -96,7 +110,7 @@ void PiggyCollectPopup::InitUI() {
 
 void PiggyCollectPopup::UpdateProgress(float duration, float delay) {
     Tween::Delay(this, delay, [this, duration] {
-        const PiggyConfig* config = PiggyManager::GetPiggyConfig();
+        const PiggyConfig* config = piggyConfig;
         const float value = Value();
         if (piggyProgressor && config && config->piggyValue.max > config->piggyValue.min) {
             piggyProgressor->duration = duration;
@@ -135,8 +149,7 @@ Routine PiggyCollectPopup::PlayCoinAnimation() {
 
 void PiggyCollectPopup::CheckPiggyValue(const Ref<Node>& coin) {
     if (!coin) return;
-    const PiggyConfig* config = PiggyManager::GetPiggyConfig();
-    const bool full = config && Value() >= config->piggyValue.max;
+    const bool full = piggyConfig && Value() >= piggyConfig->piggyValue.max;
     if (!full) {
         Fade(piggyValueText, kCounting);
         coin->SetActive(false);

@@ -14,8 +14,9 @@ class ProgressBar;
 } // namespace engine
 
 namespace Match3 {
+struct PiggyConfig;
 class UIPoolingObjects;
-}
+} // namespace Match3
 
 namespace Match3::Feature::Piggy {
 
@@ -23,6 +24,8 @@ class PiggyCollectPopup : public zelto::BasePopup {
 public:
     // Adds `piggyRewardValue` coins to the bank; `sequence`, when given, waits while the popup shows.
     static Ref<PiggyCollectPopup> Show(int piggyRewardValue, Tween sequence = {});
+    // Hides the open one and forgets it.
+    static void Dismiss();
 
     void SetParams(int value, Tween paused);
 
@@ -36,7 +39,9 @@ private:
     void OnHide() override;
     void OnDestroy() override;
     void InitUI();
+    void GetPathArray();
     void UpdateProgress(float duration, float delay);
+    void ShowAnimation();
     Routine PlayCoinAnimation();
     void CheckPiggyValue(const Ref<Node>& coin);
 
@@ -51,6 +56,8 @@ private:
     Ref<UIPoolingObjects> uiPoolingObjects;
     std::vector<Ref<Node>> movePoints;
     Tween sequence;
+    // The level when the show began.
+    const PiggyConfig* piggyConfig = nullptr;
     float lastPiggyValue = 0;
     std::vector<Vec3> pathArr;
     int piggyRewardValue = 0;

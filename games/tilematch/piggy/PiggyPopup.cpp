@@ -69,34 +69,47 @@ void PiggyPopup::OnHide() {
 
 void PiggyPopup::UpdateUI() {
     PiggyManager::CheckPiggyTime();
-    const PiggyConfig* level = PiggyManager::GetPiggyConfig();
-    if (!level) return;
+    piggyConfig = PiggyManager::GetPiggyConfig();
+    if (!piggyConfig) return;
     const float value = Match3SaveData::Ins()->PiggyValue;
-    if (titleText) titleText->SetText("Piggy (" + level->name + ")");
+    if (titleText) titleText->SetText("Piggy (" + piggyConfig->name + ")");
     if (descriptionText) {
-        descriptionText->SetText("Collect " + Whole(level->piggyValue.max) + " coins to get the safe at a great price");
+        descriptionText->SetText("Collect " + Whole(piggyConfig->piggyValue.max) +
+                                 " coins to get the safe at a great price");
     }
-    if (piggyDescriptionText) piggyDescriptionText->SetText(level->description);
+    if (piggyDescriptionText) piggyDescriptionText->SetText(piggyConfig->description);
     // A deadline already past starts no countdown.
     const double left = Match3SaveData::Ins()->piggyTime.DiffSeconds();
     if (piggyTime && left > 0) piggyTime->StartWithDuration(static_cast<float>(left));
-    const bool onSale = tilematch::piggy::CanBuy(*level, value);
+    const bool onSale = tilematch::piggy::CanBuy(*piggyConfig, value);
     purchaseButton->SetActive(onSale);
     if (lockedNote) lockedNote->SetActive(!onSale);
     if (onSale) {
         zelto::UserStore::Ins()->CreateOnDemand(kTriplePackages);
         if (const Ref<zelto::UIIAPButton> buy = purchaseButton->Get<zelto::UIIAPButton>()) {
-            buy->SetData(zelto::UserStore::Ins()->Find(level->packageId));
+            buy->SetData(zelto::UserStore::Ins()->Find(piggyConfig->packageId));
         }
     }
+    CheckPiggyProgress();
+    SetUnlockProgress();
+}
+
+void PiggyPopup::CheckPiggyProgress() {
+    if (!piggyConfig) return;
+    const float value = Match3SaveData::Ins()->PiggyValue;
+    if (piggyProgressor) piggyProgressor->SetValueAtOnce(tilematch::piggy::Fill(*piggyConfig, value));
     piggyValueText->SetText(Whole(value));
-    if (piggyProgressor) piggyProgressor->SetValueAtOnce(tilematch::piggy::Fill(*level, value));
+    if (minText) minText->SetText(Whole(piggyConfig->piggyValue.min));
+    if (maxText) maxText->SetText(Whole(piggyConfig->piggyValue.max));
+}
+
+void PiggyPopup::SetUnlockProgress() {
+    if (!piggyConfig) return;
     if (unlockProgressor) {
-        unlockProgressor->SetValueAtOnce(tilematch::piggy::Fill(*level, static_cast<float>(level->unlockValue)));
+        unlockProgressor->SetValueAtOnce(
+            tilematch::piggy::Fill(*piggyConfig, static_cast<float>(piggyConfig->unlockValue)));
     }
-    if (minText) minText->SetText(Whole(level->piggyValue.min));
-    if (maxText) maxText->SetText(Whole(level->piggyValue.max));
-    if (unlockText) unlockText->SetText(std::to_string(level->unlockValue));
+    if (unlockText) unlockText->SetText(std::to_string(piggyConfig->unlockValue));
 }
 
 void UIPiggyButton::Describe(Fields& f) {

@@ -11,6 +11,7 @@ class ProgressBar;
 } // namespace engine
 namespace Match3 {
 class GameManager;
+struct PiggyConfig;
 class UICountDownTimeExt;
 } // namespace Match3
 
@@ -24,6 +25,10 @@ public:
 
     void SetParams() {}
     void UpdateUI();
+    // The bank's fill, value and range.
+    void CheckPiggyProgress();
+    // The mark from which the safe is on sale.
+    void SetUnlockProgress();
 
     void Describe(Fields& f) override;
 
@@ -45,6 +50,9 @@ private:
     Ref<Node> lockedNote;
     // Until the daily level change; at its end the popup shows the new level.
     Ref<UICountDownTimeExt> piggyTime;
+
+    // The level shown.
+    const PiggyConfig* piggyConfig = nullptr;
 
     static inline Ref<PiggyPopup> ins;
 };

@@ -128,6 +128,11 @@ REGISTER_CLASS(DailyLoginPopup);
 REGISTER_CLASS(UIDailyLoginButton);
 
 Ref<DailyLoginPopup> DailyLoginPopup::Show() {
+    // A player who never opens the pair's calendar carries none; the first opening counts its first login day.
+    if (const Ref<zelto::UserQuest> quests = zelto::UserQuest::Ins();
+        quests && !quests->FindGroup(kDailyLoginGroupId)) {
+        quests->ActiveNewGroups({kDailyLoginGroupId});
+    }
     return ShowWithParamsAndMethod<DailyLoginPopup>("DailyLogin", zelto::PopupShowMethod::NO_QUEUE);
 }
 

@@ -98,6 +98,9 @@ public:
 
 namespace Ziriz2 {
 
+// The pair mode's calendar: the same seven days, paid in Cash. It starts the first time its popup opens.
+constexpr int kDailyLoginGroupId = 3310;
+
 class DailyLoginPopup : public Match3::DailyLoginPopupBase {
 public:
     static Ref<DailyLoginPopup> Show();

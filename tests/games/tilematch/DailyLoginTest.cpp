@@ -109,19 +109,32 @@ children: [{name: Can}, {name: Time}])");
     EXPECT_TRUE(badge->FindChild("Time")->IsActiveSelf());
 }
 
-TEST(TileMatchDailyLogin, ThePairModeOpensItsOwnCalendarOfTheSameDays) {
+// The pair's calendar has the same days on its own quests, which pay what the pair mode pays: Cash.
+TEST(TileMatchDailyLogin, ThePairModeOpensItsOwnCalendarWhichPaysCash) {
     Calendar::SetUtcNow({2026, 12, 29, 12});
     LogIn();
+    // Nothing of the pair's calendar exists before it first opens.
+    EXPECT_FALSE(zelto::UserQuest::Ins()->FindGroup(Ziriz2::kDailyLoginGroupId));
     const Ref<Ziriz2::DailyLoginPopup> popup = Ziriz2::DailyLoginPopup::Show();
     RunSeconds(1);
     ASSERT_TRUE(Popups::Top()->Get<Ziriz2::DailyLoginPopup>());
     EXPECT_FALSE(Popups::Top()->Get<DailyLoginPopup>());
-    const double before = Coins();
+    EXPECT_EQ(Qty("Day1", 0), "x2500");
+    EXPECT_EQ(Find("Day1")->FindDescendant("R0/Icon")->Get<Image>()->GetSprite().Name(), "icon/cash");
+    EXPECT_EQ(Find("Day3")->FindDescendant("R0/Icon")->Get<Image>()->GetSprite().Name(), "icon/cash");
+    const double coins = Coins();
+    const double cash = zelto::UserCurrency::Get("Cash")->Value();
     Find("Day1")->Get<Button>()->Click();
     Find("Day1")->Get<Button>()->Click();
-    EXPECT_EQ(Coins(), before + 50);
+    EXPECT_EQ(zelto::UserCurrency::Get("Cash")->Value(), cash + 2500);
+    EXPECT_EQ(Coins(), coins);
     RunSeconds(1);
     EXPECT_EQ(Popups::VisibleCount(), 0);
+    // The triple mode's first day still waits for its own claim; the pair's second waits for the next login day.
+    EXPECT_TRUE(zelto::UserQuest::Ins()->HaveReward(kDailyLoginGroupId));
+    EXPECT_FALSE(zelto::UserQuest::Ins()->HaveReward(Ziriz2::kDailyLoginGroupId));
+    NextDay();
+    EXPECT_TRUE(zelto::UserQuest::Ins()->HaveReward(Ziriz2::kDailyLoginGroupId));
 }
 
 // The daily-login chest only shows a day's bundle, whose claim pays it; collecting it closes every popup.

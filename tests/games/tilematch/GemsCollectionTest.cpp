@@ -1,8 +1,10 @@
 // The gem collection on screen: one view per badge with its band, the bar and reward coins on the player's band only,
 // following the gem level as the mode's level moves; and the badge a board row shows for another player.
 #include "app/shell/player/UserProperty.h"
+#include "app/shell/widgets/UIOtherProgressBar.h"
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
+#include "engine/views/Popups.h"
 #include "framework/store/leaderboards/LeaderboardScore.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/leaderboard/GemsCollection.h"
@@ -27,7 +29,7 @@ children:
       - {name: Icon, Image: {}}
       - {name: Name, Label: {}}
       - {name: Band, Label: {}}
-      - {name: Bar, Ziriz2.UICustomProgressbar: {progressImage: "@Fill"}, children: [{name: Fill, Image: {}}]}
+      - {name: Bar, Match3.UICustomProgressbar: {image: "@Fill"}, children: [{name: Fill, Image: {}}]}
       - {name: Coins, Label: {text: "-"}}
 )";
 
@@ -61,6 +63,37 @@ TEST(TileMatchGemCollection, TheBarAndCoinsSitOnThePlayersBandAndFollowTheLevel)
     EXPECT_FALSE(shown(1, "Bar")->IsActiveSelf());
     EXPECT_TRUE(shown(2, "Bar")->IsActiveSelf());
     root->Destroy();
+}
+
+// A mode's screen, opened at gem level 75 with the reward checkpoint at 100: its badges and its reward bar are the
+// mode's own bars, and the player's badge and the reward are three quarters full.
+template <class Popup, class Bar>
+void ExpectTheModesOwnBars(tilematch::shell::MatchSaveRecord& save) {
+    save.CurGemsLevel = 75;
+    UserProperty::curLeaderboardLevel.Set(0);
+    UserProperty::LBRewardCheckPoint.Set(100);
+    Popup::Show();
+    RunSeconds(1);
+    ASSERT_TRUE(Popups::Top() && Popups::Top()->Get<Popup>());
+    Node* const popup = &Popups::Top()->GetNode();
+    for (const char* path : {"Badges/Badge1/Bar", "Badges/Badge2/Bar", "Reward/Bar"}) {
+        const Ref<Node> bar = popup->FindDescendant(path);
+        ASSERT_TRUE(bar) << path;
+        EXPECT_TRUE(bar->Get<Bar>()) << path;
+    }
+    EXPECT_TRUE(popup->FindDescendant("Badges/Badge1/Bar")->IsActiveSelf());
+    EXPECT_FALSE(popup->FindDescendant("Badges/Badge2/Bar")->IsActiveSelf());
+    for (const char* path : {"Badges/Badge1/Bar/Groove/Fill", "Reward/Bar/Groove/Fill"}) {
+        EXPECT_FLOAT_EQ(popup->FindDescendant(path)->Get<Image>()->FillAmount(), 0.75f) << path;
+    }
+    Popups::HideAll();
+    RunSeconds(1);
+}
+
+TEST(TileMatchGemCollection, EachModesScreenFillsItsOwnModesBars) {
+    ExpectTheModesOwnBars<GemsCollectionPopup, Match3::UICustomProgressbar>(*Match3SaveData::Ins());
+    ExpectTheModesOwnBars<Ziriz2::Feature::GemCollection::GemsCollectionPopup, Ziriz2::UICustomProgressbar>(
+        *Ziriz2::MatchSaveData::Ins());
 }
 
 TEST(TileMatchGemCollection, ABoardRowShowsThePlayersBadgeByItsId) {

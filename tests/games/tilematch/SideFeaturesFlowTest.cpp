@@ -9,6 +9,7 @@
 #include "engine/views/Popups.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
 #include "framework/core/hooks/CloudHooks.h"
+#include "framework/core/playerdata/LocalData.h"
 #include "framework/core/playerdata/profile/UserData.h"
 #include "framework/progression/gatcha/UserGatcha.h"
 #include "games/tilematch/config/Match3GameConfig.h"
@@ -16,8 +17,10 @@
 #include "games/tilematch/dailypuzzle/DailyPuzzlePopup.h"
 #include "games/tilematch/luckybox/LuckyBoxPopup.h"
 #include "games/tilematch/mode/Defines.h"
+#include "games/tilematch/piggy/PiggyCollectPopup.h"
 #include "games/tilematch/piggy/PiggyManager.h"
 #include "games/tilematch/rewards/ChestPopup.h"
+#include "games/tilematch/rewards/RewardDisplay.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "tests/support/Harness.h"
 
@@ -167,6 +170,55 @@ TEST(TileMatchPiggy, ADeadlineWhoseMoveFailsIsMovedAgainWithoutAnotherLevel) {
     EXPECT_EQ(asked, 2);
 }
 
+// The collection adds its coins at once, up to the cap, and shows them fly: into the safe in the counting colour, or
+// bouncing off a full bank in red. The caller's tween waits while it shows, and the popup closes itself.
+TEST(TileMatchPiggy, ACollectionFillsTheBankUpToItsCapWhileTheCoinsFly) {
+    const Color counting{0x6B / 255.0f, 0x34 / 255.0f, 0x2B / 255.0f, 1};
+    const Color full{1, 0, 0, 1};
+    struct Case {
+        float start;
+        int reward;
+        float after;
+        Color colour;
+    };
+    // The first level runs from 100 to 500.
+    const Case cases[] = {{100, 120, 220, counting}, {480, 50, 500, full}, {500, 50, 500, full}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        Match3SaveData::Ins()->PiggyValue = c.start;
+        Match3SaveData::Ins()->Save();
+        float waited = 0;
+        const Tween caller = Tween::Float(App, 0, 1, 4, [&](float t) { waited = t; });
+        const Ref<PiggyCollectPopup> popup = PiggyCollectPopup::Show(c.reward, caller);
+        EXPECT_EQ(PiggyCollectPopup::Show(c.reward, caller), popup) << "the open one";
+        RunSeconds(1.2f);
+        // In the bank and saved before the coins land.
+        EXPECT_FLOAT_EQ(Match3SaveData::Ins()->PiggyValue, c.after);
+        EXPECT_FLOAT_EQ(zelto::LocalData::Stored<Match3SaveData>()["PiggyValue"].AsFloat(), c.after);
+        RunSeconds(2);
+        const Ref<Node> value = popup->GetNode().FindDescendant("Value");
+        ASSERT_TRUE(value);
+        EXPECT_EQ(value->Get<Label>()->Text(), std::to_string(static_cast<int>(c.after)));
+        const Color shown = value->Get<Label>()->GetColor();
+        EXPECT_NEAR(shown.r, c.colour.r, 0.01f);
+        EXPECT_NEAR(shown.g, c.colour.g, 0.01f);
+        EXPECT_EQ(waited, 0) << "the caller's tween waits";
+        RunSeconds(4);
+        EXPECT_FALSE(World::Find<PiggyCollectPopup>()) << "it closes after its show";
+        RunSeconds(0.5f);
+        EXPECT_GT(waited, 0) << "and the caller's tween goes on";
+        caller.Kill();
+    }
+    // Dismissed, the next show is a new popup.
+    const Ref<PiggyCollectPopup> first = PiggyCollectPopup::Show(10);
+    RunSeconds(1);
+    PiggyCollectPopup::Dismiss();
+    RunSeconds(1);
+    EXPECT_FALSE(World::Find<PiggyCollectPopup>());
+    EXPECT_NE(PiggyCollectPopup::Show(10), first);
+    RunSeconds(8);
+}
+
 } // namespace
 } // namespace Match3::Feature::Piggy
 
@@ -264,6 +316,15 @@ TEST(TileMatchLuckyBox, ThePairsPickIsKeptInThePairsRecord) {
     EXPECT_EQ(Ziriz2::MatchSaveData::Ins()->luckyBoxRewardedLs.size(), 1u);
     EXPECT_TRUE(Match3SaveData::Ins()->luckyBoxRewardedLs.empty());
     EXPECT_TRUE(zelto::UserGatcha::Ins()->LuckyBoxes()->Boxes()[0]->Opened());
+    // The prize shows in the pair's own reward widget.
+    const Ref<Node> prize = World::FindNode("Box0")->FindDescendant("Prize");
+    ASSERT_TRUE(prize);
+    int shown = 0;
+    for (Node* reward : prize->Children()) {
+        EXPECT_FALSE(reward->Get<Match3::UIRewardExt>());
+        if (reward->IsActive() && reward->Get<Ziriz2::UIRewardExt>()) ++shown;
+    }
+    EXPECT_GE(shown, 1);
 }
 
 } // namespace
