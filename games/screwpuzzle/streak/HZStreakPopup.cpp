@@ -27,6 +27,9 @@ using Feature::Streak::StreakMoneyTierView;
 
 namespace {
 
+// From the frame's top edge to the middle of the money reached: the title plate's overhang, half the pill and a gap.
+constexpr float MoneyAboveFrame = 130;
+
 int Narrow(int64_t cash) {
     return static_cast<int>(std::clamp<int64_t>(cash, INT32_MIN, INT32_MAX));
 }
@@ -39,6 +42,9 @@ void HZStreakPopup::Describe(Fields& f) {
     f.Optional("playBtn", playBtn);
     f.Optional("continueBtn", continueBtn);
     f.Optional("boosterNode", boosterNode);
+    f.Optional("popupRect", popupRect);
+    f.Optional("ladderRect", ladderRect);
+    f.Optional("moneyNode", moneyNode);
     f.Optional("greenFadeDur", greenFadeDur);
     f.Optional("checkpointTutorialSfxs", checkpointTutorialSfxs);
     f.Optional("boosterTutorialSfxs", boosterTutorialSfxs);
@@ -56,7 +62,28 @@ void HZStreakPopup::OnShow() {
         button->SetInteractable(true);
     }
     SetCurrentMoneyText(winStreak ? winStreak->GetCash(-1) : 0);
+    FitFrameToRungs();
     if (showIntroSequence) SoundManager::PlaySound("hz-ladder-show");
+}
+
+void HZStreakPopup::FitFrameToRungs() {
+    if (!popupRect || !ladderRect || !winStreak || tierHeight <= 0) return;
+    if (drawnFrameHeight <= 0) {
+        drawnFrameHeight = popupRect->SizeDelta().y;
+        drawnFrameY = popupRect->AnchoredPosition().y;
+        drawnLadderHeight = ladderRect->SizeDelta().y;
+        if (moneyNode) drawnMoneyY = moneyNode->AnchoredPosition().y;
+    }
+    const auto rungs = static_cast<float>(winStreak->Steps().Steps().size());
+    if (rungs < 1) return;
+    const float ladder = std::min(drawnLadderHeight, rungs * tierHeight + (rungs - 1) * tierSpacing);
+    const float cut = drawnLadderHeight - ladder;
+    ladderRect->SetSizeDelta({ladderRect->SizeDelta().x, ladder});
+    popupRect->SetSizeDelta({popupRect->SizeDelta().x, drawnFrameHeight - cut});
+    popupRect->SetAnchoredPosition({popupRect->AnchoredPosition().x, drawnFrameY - cut / 2});
+    // Clear of the plate that overhangs the frame's top edge; never higher than drawn, where the screen ends.
+    const float top = drawnFrameY - cut / 2 + (drawnFrameHeight - cut) / 2;
+    if (moneyNode) moneyNode->SetAnchoredPosition({0, std::min(drawnMoneyY, top + MoneyAboveFrame)});
 }
 
 void HZStreakPopup::OnWillHide() {

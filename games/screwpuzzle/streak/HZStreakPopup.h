@@ -37,6 +37,9 @@ private:
     void SetCurrentMoneyText(int64_t value, bool instant = true);
     // The intro's booster demonstration: each booster of the row grows and shrinks back as the host names it.
     void PulseBoosters();
+    // The frame as drawn holds the longest ladder; a shorter one brings its top down to the highest rung, keeping its
+    // bottom, the booster row and the start where they are, and the money reached rides above the title plate.
+    void FitFrameToRungs();
 
     Ref<Label> currentMoneyText;
     Tween moneyTween;
@@ -44,6 +47,14 @@ private:
     Ref<Button> continueBtn;
     // The booster row under the ladder; its children that hold a booster widget pulse in the intro.
     Ref<Node> boosterNode;
+    // The panel, the rungs' column inside it and the money reached above it, with their drawn heights and places.
+    Ref<Node> popupRect;
+    Ref<Node> ladderRect;
+    Ref<Node> moneyNode;
+    float drawnFrameHeight = 0;
+    float drawnFrameY = 0;
+    float drawnLadderHeight = 0;
+    float drawnMoneyY = 0;
     // The green sweep of the intro, a rung's fade.
     float greenFadeDur = 1;
     // One per checkpoint and one per booster of the row, in order.

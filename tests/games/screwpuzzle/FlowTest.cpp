@@ -2,6 +2,7 @@
 // payout of a run's end, the stage end taken once, and a pause that holds the clock.
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "app/features/streak/StreakPopup.h"
 #include "app/shell/modes/GameModeController.h"
@@ -14,6 +15,7 @@
 #include "engine/core/text/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
@@ -563,6 +565,40 @@ TEST_F(Flow, TheLaddersMoneyCountsUpToTheRungWonAndItsHidingIsHeard) {
     RunSeconds(1);
     EXPECT_EQ(hidden, 1);
     Game().GetWinStreak().OnPopupHideEvent.Remove(App);
+}
+
+// The ladder's panel is drawn for the longest ladder; the free one's ten rungs bring its top down to the highest
+// rung, and the money reached stands above the title plate, not on it.
+TEST_F(Flow, TheLadderPanelFitsItsRungsAndTheMoneyClearsItsTitle) {
+    Build("GameModeController: {mode: HZ}");
+    EnterLevel();
+    Game().CheatWin();
+    const Ref<Feature::Streak::StreakPopup> popup = Feature::Streak::StreakPopup::ShowCompleteStreak({}, {});
+    ASSERT_TRUE(popup);
+    RunSeconds(2);
+    Node& root = popup->GetNode();
+    const Rect frame = Canvas::ScreenRect(*root.FindDescendant("Frame"));
+    const Rect plate = Canvas::ScreenRect(*root.FindDescendant("Frame/Plate"));
+    const Rect money = Canvas::ScreenRect(*root.FindDescendant("Reached"));
+    // Heights measured upwards, whichever way the screen's y runs.
+    const float up = plate.Centre().y > frame.Centre().y ? 1.0f : -1.0f;
+    const auto top = [up](const Rect& r) { return up > 0 ? r.max.y : -r.min.y; };
+    const auto bottom = [up](const Rect& r) { return up > 0 ? r.min.y : -r.max.y; };
+    std::optional<Rect> highest;
+    int rows = 0;
+    for (Node* row : root.FindDescendant("Rows")->Children()) {
+        if (!row->IsActiveSelf()) continue;
+        ++rows;
+        const Rect rect = Canvas::ScreenRect(*row);
+        if (!highest || top(rect) > top(*highest)) highest = rect;
+    }
+    ASSERT_EQ(rows, static_cast<int>(Game().GetWinStreak().Steps().Steps().size()));
+    ASSERT_TRUE(highest);
+    const float rung = top(*highest) - bottom(*highest);
+    EXPECT_GE(bottom(plate), top(*highest)) << "the plate covers the top rung";
+    EXPECT_LT(bottom(plate) - top(*highest), rung) << "an empty band above the top rung";
+    EXPECT_GE(bottom(money), top(plate)) << "the money reached sits on the plate";
+    EXPECT_LE(top(money), top(frame) + 3 * rung) << "the money reached is left far above the panel";
 }
 
 // A run lost after one win keeps its first rung: the ladder counts its money to that rung, and the popup that pays
