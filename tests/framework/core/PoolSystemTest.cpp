@@ -86,6 +86,22 @@ TEST_F(Pools, CleanupSparesLoansAndReleaseDoesNot) {
     EXPECT_EQ(CopyCount(), 5);
 }
 
+// A pool made for a source of the moment, such as the pattern of a popup's flying coins, goes whole with its release.
+TEST_F(Pools, AReleasedPoolTakesItsContainerWithIt) {
+    std::vector<int> nodes;
+    for (int popup = 0; popup < 3; ++popup) {
+        const Ref<Node> pattern = Node::Create("Unit");
+        pattern->SetActive(false);
+        for (int coin = 0; coin < 3; ++coin) PoolSystem::RequireObject(pattern)->SetActive(false);
+        PoolSystem::ReleasePool(pattern);
+        pattern->Destroy();
+        RunFrames();
+        nodes.push_back(World::NodeCount());
+    }
+    EXPECT_EQ(nodes[1], nodes[0]);
+    EXPECT_EQ(nodes[2], nodes[0]);
+}
+
 TEST_F(Pools, AKeyNamesASourceOrATemplateAndIsMissedOnce) {
     PoolSystem::SetObject("coin", Node::Create("Coin"));
     EXPECT_EQ(PoolSystem::RequireObject("coin")->Parent()->Name(), "Coins");
