@@ -73,6 +73,8 @@ void PoolSystem::ReleasePool(const PoolSource& source) {
     // The container goes too: a source of the moment, such as a popup's own pattern, would leave one for each popup.
     if (const Ref<Node> container = system->containers.GetOr(source)) container->Destroy();
     system->containers.Remove(source);
+    // So do the loans of copies destroyed by earlier releases; those of this one's copies stay until they are gone.
+    system->ForgetDestroyedCopies();
 }
 
 void PoolSystem::Cleanup() {
