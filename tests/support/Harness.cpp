@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <malloc.h>
+#include <sanitizer/allocator_interface.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,6 +66,15 @@ const std::filesystem::path& TestFolder() {
     static const std::filesystem::path folder = sandbox / "files";
     std::filesystem::create_directory(folder);
     return folder;
+}
+
+std::size_t HeapBytes() {
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
 }
 
 void EarlierRun(const std::function<void()>& run) {

@@ -35,6 +35,9 @@ Ref<Node> Build(const std::string& yaml, const NodeRef& parent = {});
 // An empty folder of this test's own, removed when it ends.
 const std::filesystem::path& TestFolder();
 
+// What the process holds allocated on the heap now, under the sanitizers too.
+std::size_t HeapBytes();
+
 // Plays an earlier run of the game in a process of its own, on this test's data folder, and kills it at the end (call
 // Loop::Quit() for a clean end). What follows is a restart. The run starts from a copy of this process, so call this
 // before the test itself touches the game.

@@ -70,6 +70,11 @@ void PoolSystem::ReleasePool(const PoolSource& source) {
     if (!pool) return;
     pool->DestroyAllCopies();
     system->pools.Remove(source);
+    // The container goes too: a source of the moment, such as a popup's own pattern, would leave one for each popup.
+    if (const Ref<Node> container = system->containers.GetOr(source)) container->Destroy();
+    system->containers.Remove(source);
+    // So do the loans of copies destroyed by earlier releases; those of this one's copies stay until they are gone.
+    system->ForgetDestroyedCopies();
 }
 
 void PoolSystem::Cleanup() {

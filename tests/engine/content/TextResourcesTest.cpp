@@ -1,23 +1,8 @@
 #include <fmt/format.h>
-#include <malloc.h>
-#include <sanitizer/allocator_interface.h>
 
 #include "engine/content/Content.h"
 #include "engine/content/Resources.h"
 #include "tests/support/Harness.h"
-
-namespace {
-
-std::size_t HeapBytes() {
-#if defined(__has_feature) && __has_feature(address_sanitizer)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const struct mallinfo2 heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-#endif
-}
-
-} // namespace
 
 TEST(TextResources, AreFoundByIdOrByTheEndOfItAndKeepTheirBytes) {
     const std::string level = R"({"level":1,"target":{"TargetType":0,"score":300},"tiles":[]})";

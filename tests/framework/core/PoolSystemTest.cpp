@@ -86,6 +86,24 @@ TEST_F(Pools, CleanupSparesLoansAndReleaseDoesNot) {
     EXPECT_EQ(CopyCount(), 5);
 }
 
+// A pool made for a source of the moment, such as the pattern of a popup's flying coins, goes whole with its release.
+TEST_F(Pools, AReleasedPoolTakesItsContainerWithIt) {
+    std::vector<int> nodes;
+    std::vector<std::size_t> heap;
+    for (int popup = 0; popup < 12; ++popup) {
+        const Ref<Node> pattern = Node::Create("Unit");
+        pattern->SetActive(false);
+        for (int coin = 0; coin < 10; ++coin) PoolSystem::RequireObject(pattern)->SetActive(false);
+        PoolSystem::ReleasePool(pattern);
+        pattern->Destroy();
+        RunFrames();
+        nodes.push_back(World::NodeCount());
+        heap.push_back(HeapBytes());
+    }
+    EXPECT_EQ(nodes.back(), nodes.front());
+    EXPECT_LT(heap.back(), heap[1] + 2048) << "the loans of the copies are kept";
+}
+
 TEST_F(Pools, AKeyNamesASourceOrATemplateAndIsMissedOnce) {
     PoolSystem::SetObject("coin", Node::Create("Coin"));
     EXPECT_EQ(PoolSystem::RequireObject("coin")->Parent()->Name(), "Coins");
