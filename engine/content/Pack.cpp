@@ -1,5 +1,6 @@
 #include "engine/content/Pack.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -83,8 +84,10 @@ private:
     }
 
     Value TakeList() {
-        Value::List items(Take<uint32_t>());
-        for (Value& item : items) item = TakeValue();
+        const auto count = Take<uint32_t>();
+        Value::List items;
+        items.reserve(Room(count));
+        for (uint32_t index = 0; index < count; ++index) items.push_back(TakeValue());
         return items;
     }
 
@@ -96,6 +99,13 @@ private:
         }
         return members;
     }
+
+    // The fewest bytes that a value takes: its kind and its line.
+    static constexpr size_t ValueBytes = sizeof(uint8_t) + sizeof(uint16_t);
+
+    // Room for `count` items, but never for more than the bytes left could hold, so that a damaged count fails as
+    // damaged bytes rather than as a huge allocation.
+    size_t Room(uint32_t count) const { return std::min<size_t>(count, rest.size() / ValueBytes); }
 
     std::string_view TakeBytes(size_t count) {
         if (count > rest.size()) throw std::runtime_error("The baked content is damaged");

@@ -16,8 +16,8 @@ namespace {
 constexpr std::string_view NodeKeys[] = {"name", "active", "layer",    "anchor", "pivot", "at",
                                          "size", "inset",  "rotation", "scale",  "slot"};
 // These steer the expansion, or describe the document, and don't reach the blueprint.
-constexpr std::string_view Directives[] = {"use", "with",   "params", "edit",    "children",
-                                           "if",  "repeat", "each",   "partial", "index"};
+constexpr std::string_view Directives[] = {"use",    "with", "params",  "edit",  "children", "if",
+                                           "repeat", "each", "partial", "index", "preload"};
 constexpr int MaxUseDepth = 32;
 
 bool IsAmong(std::span<const std::string_view> keys, std::string_view key) {

@@ -5,6 +5,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Memory.h"
 #include "engine/scene/Blueprint.h"
 #include "engine/scene/NodeBuilder.h"
@@ -54,6 +55,10 @@ void SwitchTo(const Document& scene) {
     if (isFirst) Scenes::onAfterFirstScene();
 }
 
+const Value::List& Preloads(const Document& scene) {
+    return scene.Root()["preload"].Items();
+}
+
 const ContentCheck checkScenes([] {
     std::set<int> indices;
     for (const Document* scene : Content::OfKind(Kind)) {
@@ -61,6 +66,9 @@ const ContentCheck checkScenes([] {
         if (Content::FindByName(scene->name, Kind) != scene) problems.Add("another scene has this name");
         if (IndexOf(*scene) >= 0 && !indices.insert(IndexOf(*scene)).second)
             problems.Add("another scene has this index");
+        for (const Value& path : Preloads(*scene)) {
+            if (!Resources::Exists(path.AsText())) Problems(path).Add("there is no asset " + path.ToJson());
+        }
     }
 });
 
@@ -76,6 +84,13 @@ Task<> Scenes::Load(int index) {
         if (index >= 0 && IndexOf(*scene) == index) found = scene;
     }
     return Request(found, "with the index " + std::to_string(index));
+}
+
+void Scenes::Prepare(std::string_view name) {
+    const Document* scene = Content::FindByName(name, Kind);
+    if (!scene) return;
+    Blueprint::Of(*scene);
+    for (const Value& path : Preloads(*scene)) Resources::Load(path.AsText());
 }
 
 bool Scenes::Exists(std::string_view name) {

@@ -1,4 +1,5 @@
-// Scene loading. A scene is a "NAME.scene.yaml" file: its `children` are the roots, and it may have an `index`.
+// Scene loading. A scene is a "NAME.scene.yaml" file: its `children` are the roots, and it may have an `index` and a
+// `preload`, a list of asset paths.
 #pragma once
 
 #include <string>
@@ -15,6 +16,10 @@ public:
     // created, and fails when there is no such scene.
     static Task<> Load(std::string_view name);
     static Task<> Load(int index);
+
+    // Does ahead of a load what doesn't change the world: works out the scene's nodes, and loads the assets that its
+    // `preload` lists, so that the frame that switches to it has less to do. Nothing for a scene that doesn't exist.
+    static void Prepare(std::string_view name);
 
     static bool Exists(std::string_view name);
     // Empty before the first load.

@@ -21,6 +21,10 @@ void SceneController::OnChangeGameMode(GameModeEnum mode) {
     if (const auto* sceneName = RowOfMode(SceneOfMode, mode)) LoadSceneByName(*sceneName);
 }
 
+void SceneController::Prepare(GameModeEnum mode) {
+    if (const auto* sceneName = RowOfMode(SceneOfMode, mode)) Scenes::Prepare(*sceneName);
+}
+
 void SceneController::LoadSceneByName(const std::string& sceneName) {
     if (!isLoadingScene && Scenes::CurrentName() != sceneName) Track(LoadOrFallBack(sceneName));
 }

@@ -17,6 +17,8 @@ public:
     void LoadSceneByIndex(int sceneIndex);
     // False when it can't be loaded.
     static Task<bool> LoadBuiltInSceneAsync(std::string sceneName);
+    // Works out the mode's scene ahead of the change to it, on a frame that has little else to do.
+    static void Prepare(GameModeEnum mode);
 
     Event<> onSceneLoaded;
 

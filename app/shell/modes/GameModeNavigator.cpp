@@ -1,6 +1,7 @@
 #include "app/shell/modes/GameModeNavigator.h"
 
 #include "app/shell/loading/FadeLoadingController.h"
+#include "app/shell/loading/SceneController.h"
 #include "app/shell/modes/GameEvents.h"
 #include "engine/motion/Tween.h"
 #include "engine/views/GameEventBus.h"
@@ -13,11 +14,14 @@ using tevrinquass::GameEvents::onChangeGameMode;
 
 constexpr const char* HomeEvent = "GoToMain";
 
-// The popup covers the change of scene, and the menu is sent for as it ends.
+// The popup covers the change of scene, and the menu is sent for as it ends. The scene is worked out half-way to the
+// change, on a frame of its own, so that neither the popup's first frame nor the change's has that to do too.
 void TravelBehindPopup(GameModeEnum mode, float popupSeconds, float changeAfter, const char* menuEvent) {
     FadeLoadingController::Show(mode, popupSeconds);
     Tween::Sequence(App)
-        .ThenWait(changeAfter)
+        .ThenWait(changeAfter / 2)
+        .ThenCall(App, [mode] { SceneController::Prepare(mode); })
+        .ThenWait(changeAfter / 2)
         .ThenCall(App, [mode] { onChangeGameMode(mode); })
         .ThenWait(popupSeconds - changeAfter)
         .ThenCall(App, [menuEvent] { GameEventBus::Send(menuEvent); });
@@ -26,6 +30,7 @@ void TravelBehindPopup(GameModeEnum mode, float popupSeconds, float changeAfter,
 // Its popup keeps its own time.
 void GoToTevrinQuass() {
     FadeLoadingController::Show(GameModeEnum::TevrinQuass, 0);
+    Tween::Delay(App, 0.25f, [] { SceneController::Prepare(GameModeEnum::TevrinQuass); });
     Tween::Delay(App, 0.5f, [] {
         onChangeGameMode(GameModeEnum::TevrinQuass);
         GameEventBus::Send("GoToTQMainMenu");

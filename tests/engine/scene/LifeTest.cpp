@@ -1,6 +1,20 @@
+#include "engine/content/ContentCheck.h"
+#include "engine/content/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "tests/engine/scene/Probe.h"
+
+namespace preparing {
+
+// An asset that counts its reads.
+struct Tally : Record {
+    void Describe(Fields&) override {}
+    void OnAfterLoad() override { ++loads; }
+    static inline int loads = 0;
+};
+REGISTER_CLASS(Tally);
+
+} // namespace preparing
 
 namespace {
 
@@ -80,6 +94,27 @@ TEST(Scenes, ReplaceAllButTheKeptNodes) {
     EXPECT_TRUE(World::SendMessage("New", "SetNumber", 4));
     EXPECT_EQ(World::FindAll<Probe>().back()->number, 4);
     EXPECT_THROW(Scenes::Load("Nowhere").Result(), std::runtime_error);
+}
+
+TEST(Scenes, PreparingOneReadsItsPreloadsAheadAndBuildsNothing) {
+    AddContent("test/preparing/Tally.asset.yaml", "{class: preparing.Tally}");
+    AddContent("test/preparing/Prepared.scene.yaml",
+               "{preload: [GameAssets/Tally], children: [{name: Bed, Probe: {}}]}");
+    Scenes::Prepare("Prepared");
+    Scenes::Prepare("Nowhere");
+    EXPECT_EQ(preparing::Tally::loads, 1);
+    EXPECT_EQ(Probe::TakeHistory(), "");
+    EXPECT_FALSE(World::FindNode("Bed"));
+
+    Finish(Scenes::Load("Prepared"));
+    EXPECT_TRUE(World::FindNode("Bed"));
+    EXPECT_TRUE(Resources::Load<preparing::Tally>("GameAssets/Tally"));
+    EXPECT_EQ(preparing::Tally::loads, 1);
+
+    AddContent("test/preparing/Unprepared.scene.yaml", "{preload: [GameAssets/Nothing]}");
+    const LogCapture log;
+    EXPECT_FALSE(ContentCheck::Run());
+    EXPECT_TRUE(log.Has("content/test/preparing/Unprepared.scene.yaml:1: there is no asset \"GameAssets/Nothing\""));
 }
 
 TEST(Nodes, FollowTheirAnchorsAndKeepTheirWorldPoseWhenMoved) {
