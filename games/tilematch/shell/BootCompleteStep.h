@@ -1,6 +1,7 @@
 // The matching modes' boot steps: each makes its two nodes that outlive every scene, "GameController" and
-// "GameChecking", whose watchers keep the mode's lives protection, rating request, player name and sound pause running
-// in every mode. The pair mode also starts loading its garden's butterflies.
+// "GameChecking", whose watchers keep the mode's lucky-box reset, lives protection, rating request, the player's
+// standing and its ads, the player's name and the sound pause running in every mode. The pair mode also starts loading
+// its garden's butterflies.
 #pragma once
 
 #include "engine/core/Event.h"
