@@ -1,6 +1,7 @@
 #include "games/tilematch/widgets/UIKitTexts.h"
 
 #include "app/shell/player/UserProperty.h"
+#include "engine/content/Terms.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/motion/Tween.h"
@@ -103,7 +104,9 @@ void UIPropertyTextBase::OnDisable() {
 
 void UIPropertyTextBase::UpdateText() {
     if (!text) return;
-    text->SetText(PropertyText(firstString, zelto::UserData::Stat(userStatId).ToString(), lastString));
+    // The strings beside the value may name terms, as authored texts do.
+    const auto said = [](const std::string& authored) { return Terms::Get(Terms::KeyIn(authored).value_or(authored)); };
+    text->SetText(PropertyText(said(firstString), zelto::UserData::Stat(userStatId).ToString(), said(lastString)));
 }
 
 void UIPropertiesActiveBase::Describe(Fields& f) {

@@ -1,6 +1,7 @@
 // The kit's widgets where the homes place them: the triple shop page's booster stock, terms link and free coins'
-// countdown, the pair packs' offer countdown and banner edge, and the profile's call for a first name on both homes;
-// and the pair mode's pages, whose tabs light their marker and fade their word and glow in with their progress.
+// countdown, the pair home's offer countdown, level line and banner edge, and the profile's call for a first name on
+// both homes; and the pair mode's pages, whose tabs light their marker and fade their word and glow in with their
+// progress.
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/render/Canvas.h"
@@ -77,7 +78,7 @@ TEST(TileMatchHomeKit, TheShopPageShowsTheStockLinksItsTermsAndCountsToTheFreeCo
     EXPECT_FALSE(note->IsActiveSelf());
 }
 
-TEST(TileMatchHomeKit, ThePairPacksCountToMidnightAndTheBannerEdgeGivesWayToPopups) {
+TEST(TileMatchHomeKit, ThePairHomeCountsThePacksToMidnightShowsTheLevelAndItsEdgeGivesWayToPopups) {
     AddContent("test/Sheet.popup.yaml", "{Popup: {}}");
     Calendar::SetUtcNow({2026, 12, 29, 12});
     const Ref<Node> home = Home("games/tilematch/pair/home");
@@ -86,6 +87,10 @@ TEST(TileMatchHomeKit, ThePairPacksCountToMidnightAndTheBannerEdgeGivesWayToPopu
         static_cast<float>(Calendar::Today().AddDays(1).UnixSeconds() - Calendar::UtcNow().UnixSeconds());
     EXPECT_NEAR(offer->Seconds(), toMidnight, 2);
     EXPECT_EQ(TextOf(home, "OfferTime"), "12h 00m");
+    // The level line reads its word as a term and follows the level.
+    EXPECT_EQ(TextOf(home, "LevelLine"), "Level 1");
+    UserProperty::MatchLevel.Set(7);
+    EXPECT_EQ(TextOf(home, "LevelLine"), "Level 7");
 
     const Ref<Node> edge = home->FindDescendant("BannerEdge/Line");
     EXPECT_TRUE(edge->IsActiveSelf());
