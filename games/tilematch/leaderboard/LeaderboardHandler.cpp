@@ -1,6 +1,5 @@
 #include "games/tilematch/leaderboard/LeaderboardHandler.h"
 
-#include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "app/shell/widgets/UIOtherProgressBar.h"
 #include "engine/core/Log.h"
@@ -15,6 +14,7 @@
 #include "games/tilematch/mode/Defines.h"
 #include "games/tilematch/mode/PairDefines.h"
 #include "games/tilematch/rewards/ChestPopup.h"
+#include "games/tilematch/rewards/PairChestPopup.h"
 #include "games/tilematch/shell/Lives.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 
@@ -119,15 +119,10 @@ void CheckLeaderboardProgressBase::CheckLeaderboardReward() {
     if (RecordOf(mode).CurGemsLevel + UserProperty::curLeaderboardLevel() < UserProperty::LBRewardCheckPoint()) return;
     // The chest and the checkpoint it pays for are saved together.
     const auto record = [] { UserProperty::LBRewardCheckPoint.Set(UserProperty::LBRewardCheckPoint() + 100); };
-    if (mode.shell.cashPerCoin > 0) {
-        // The pair mode pays in Cash, at its rate to a coin.
-        RewardDetail bundle;
-        CurrencyReward cash;
-        cash.contentId = Cash::Currency()->Id();
-        const auto amount = static_cast<double>(Boards::RewardAmount(mode, leaderboardCoinReward));
-        cash.amount = {static_cast<float>(amount), static_cast<float>(amount)};
-        bundle.currencies.push_back(cash);
-        Match3::ChestPopup::OpenBundle(Match3::ChestRewardType::LEADERBOARD, bundle, record);
+    if (mode.fork == Fork::Pair) {
+        // The pair mode's own chest, paying Cash at the mode's rate to a coin.
+        Ziriz2::ChestPopup::Open(Ziriz2::ChestRewardType::LEADERBOARD,
+                                 static_cast<int>(Boards::RewardAmount(mode, leaderboardCoinReward)), record);
     } else {
         Match3::ChestPopup::Open(Match3::ChestRewardType::LEADERBOARD, leaderboardCoinReward, 0, record);
     }

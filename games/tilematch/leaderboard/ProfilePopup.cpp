@@ -18,6 +18,7 @@
 #include "games/tilematch/leaderboard/LeaderboardRules.h"
 #include "games/tilematch/mode/Defines.h"
 #include "games/tilematch/rewards/ChestPopup.h"
+#include "games/tilematch/rewards/PairChestPopup.h"
 
 namespace tilematch::leaderboard {
 
@@ -246,7 +247,11 @@ Task<> ProfilePopupBase::Confirm() {
         };
         if (bonus) {
             Popups::HideAll();
-            Match3::ChestPopup::OpenBundle(Match3::ChestRewardType::BONUS, bonus->rewardDetail, mark);
+            if (mode.fork == Fork::Pair) {
+                Ziriz2::ChestPopup::OpenBundle(Ziriz2::ChestRewardType::BONUS, bonus->rewardDetail, mark);
+            } else {
+                Match3::ChestPopup::OpenBundle(Match3::ChestRewardType::BONUS, bonus->rewardDetail, mark);
+            }
         } else {
             mark();
             zelto::UserData::Ins()->Save();

@@ -108,7 +108,10 @@ void UIDailyLoginStatus::OnDisable() {
 }
 
 bool UIDailyLoginStatus::CanClaim() const {
-    return zelto::UserQuest::Ins()->HaveReward(questGroupId);
+    const Ref<zelto::UserQuest> quests = zelto::UserQuest::Ins();
+    // The pair's calendar starts when it first opens, with its first day waiting.
+    if (questGroupId == Ziriz2::kDailyLoginGroupId && !quests->FindGroup(questGroupId)) return true;
+    return quests->HaveReward(questGroupId);
 }
 
 void UIDailyLoginStatus::SetStatus() {

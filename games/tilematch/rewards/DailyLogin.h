@@ -22,6 +22,11 @@ class Quest;
 class UIQuest;
 } // namespace zelto
 
+namespace Ziriz2 {
+// The pair mode's calendar: the same seven days, paid in Cash. It starts the first time its popup opens.
+constexpr int kDailyLoginGroupId = 3310;
+} // namespace Ziriz2
+
 namespace Match3 {
 
 // The calendar's quest group: seven days, each a quest that asks for one more login day than the day before. It is on
@@ -97,9 +102,6 @@ public:
 } // namespace Match3
 
 namespace Ziriz2 {
-
-// The pair mode's calendar: the same seven days, paid in Cash. It starts the first time its popup opens.
-constexpr int kDailyLoginGroupId = 3310;
 
 class DailyLoginPopup : public Match3::DailyLoginPopupBase {
 public:

@@ -99,6 +99,8 @@ TEST(DailyQuests, SeparateQuestsLeaveOutTheGamesOwnQuests) {
     const auto gameGroups = zelto::GameQuestAsset::Ins()->Groups();
     ASSERT_FALSE(gameGroups.empty());
     for (const zelto::QuestGroupDetail* group : gameGroups) {
+        // A group that starts later, when its game first shows it, is started here.
+        if (!group->activeOnLoad) Finish(zelto::UserQuest::Ins()->ActiveNewGroups({group->id}));
         EXPECT_FALSE(zelto::UserQuest::Ins()->FindByGroup(group->id).empty()) << group->id;
     }
     for (const auto& quest : DailyQuestService::GetSeparateQuests())

@@ -1,5 +1,7 @@
 // The triple mode's daily login: each login day opens one more day of the calendar, a day pays its bundle once, the
 // claim closes every popup, and the home badge follows what is left to claim.
+#include <functional>
+
 #include "engine/core/time/Calendar.h"
 #include "engine/render/Image.h"
 #include "engine/scene/World.h"
@@ -90,23 +92,32 @@ TEST(TileMatchDailyLogin, EachLoginDayOpensADayAndItsClaimPaysOnce) {
     EXPECT_FALSE(Active("Day3", "Highlight"));
 }
 
+// Each mode's badge: a day to claim (the pair's first before its calendar has ever opened), then the wait.
 TEST(TileMatchDailyLogin, TheBadgeShowsTheTimeOnceNoDayIsLeftToClaim) {
     Calendar::SetUtcNow({2026, 12, 29, 12});
     LogIn();
-    const Ref<Node> badge = Build(R"(
+    const std::pair<int, std::function<void()>> modes[] = {
+        {kDailyLoginGroupId, [] { DailyLoginPopup::Show(); }},
+        {Ziriz2::kDailyLoginGroupId, [] { Ziriz2::DailyLoginPopup::Show(); }}};
+    for (const auto& [group, show] : modes) {
+        SCOPED_TRACE(group);
+        const Ref<Node> badge = Build(fmt::format(R"(
 name: Badge
-Match3.UIDailyLoginStatus: {canRewardImage: "@Can", timeNode: "@Time"}
-children: [{name: Can}, {name: Time}])");
-    RunFrames();
-    EXPECT_TRUE(badge->FindChild("Can")->IsActiveSelf());
-    EXPECT_FALSE(badge->FindChild("Time")->IsActiveSelf());
+Match3.UIDailyLoginStatus: {{questGroupId: {}, canRewardImage: "@Can", timeNode: "@Time"}}
+children: [{{name: Can}}, {{name: Time}}])",
+                                                  group));
+        RunFrames();
+        EXPECT_TRUE(badge->FindChild("Can")->IsActiveSelf());
+        EXPECT_FALSE(badge->FindChild("Time")->IsActiveSelf());
 
-    DailyLoginPopup::Show();
-    RunSeconds(1);
-    Find("Day1")->Get<Button>()->Click();
-    RunSeconds(1);
-    EXPECT_FALSE(badge->FindChild("Can")->IsActiveSelf());
-    EXPECT_TRUE(badge->FindChild("Time")->IsActiveSelf());
+        show();
+        RunSeconds(1);
+        Find("Day1")->Get<Button>()->Click();
+        RunSeconds(1);
+        EXPECT_FALSE(badge->FindChild("Can")->IsActiveSelf());
+        EXPECT_TRUE(badge->FindChild("Time")->IsActiveSelf());
+        badge->Destroy();
+    }
 }
 
 // The pair's calendar has the same days on its own quests, which pay what the pair mode pays: Cash.

@@ -4,7 +4,9 @@
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/time/Calendar.h"
+#include "engine/scene/World.h"
 #include "engine/text/Label.h"
+#include "engine/views/Popups.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
 #include "framework/core/device/ApplicationHelper.h"
 #include "framework/core/hooks/CloudHooks.h"
@@ -13,6 +15,8 @@
 #include "framework/store/leaderboards/Leaderboard.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/leaderboard/LeaderboardHandler.h"
+#include "games/tilematch/rewards/ChestPopup.h"
+#include "games/tilematch/rewards/PairChestPopup.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/LocalBackend.h"
@@ -115,6 +119,10 @@ children: [{name: Progress, Label: {}}, {name: Coins, Label: {}}]
     EXPECT_EQ(root->FindChild("Progress")->Get<Label>()->Text(), "120/200");
     EXPECT_EQ(root->FindChild("Coins")->Get<Label>()->Text(), "25000");
     EXPECT_EQ(Cash::Value(), 500.0 * 50);
+    RunSeconds(0.5);
+    EXPECT_TRUE(World::Find<Ziriz2::ChestPopup>()) << "the pair mode's own chest";
+    EXPECT_FALSE(World::Find<Match3::ChestPopup>());
+    Popups::HideAll();
     root->Destroy();
     RunSeconds(1);
 }

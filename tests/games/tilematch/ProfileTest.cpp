@@ -2,13 +2,17 @@
 // the avatar grid marks the chosen avatar, and the first confirmation pays its bonus once, however often it is tapped.
 #include <set>
 
+#include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/render/Image.h"
+#include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/TextField.h"
 #include "engine/views/Popups.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
 #include "games/tilematch/leaderboard/ProfilePopup.h"
+#include "games/tilematch/rewards/ChestPopup.h"
+#include "games/tilematch/rewards/PairChestPopup.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/http/Http.h"
@@ -129,6 +133,17 @@ TEST(TileMatchProfile, ThePairProfileForbidsAListedWordInsideANameAndShowsTheCho
     }
     EXPECT_EQ(root.FindDescendant("Warning")->Get<Label>()->Text(),
               "Sorry, this name is not allowed. Please choose another name");
+
+    // The first confirmation pays its bonus in the pair mode's own chest, in Cash.
+    UserProperty::IsFirstChangeName.Set(0);
+    Cash::SetValue(0);
+    popup->ConfirmHandler();
+    RunSeconds(2);
+    EXPECT_TRUE(World::Find<Ziriz2::ChestPopup>());
+    EXPECT_FALSE(World::Find<Match3::ChestPopup>());
+    EXPECT_EQ(Cash::Value(), 10000);
+    Popups::HideAll();
+    RunSeconds(1);
 }
 
 TEST(TileMatchProfile, ANewPlayersNumberHasEightDigitsAndTheAvatarIsAConfiguredOne) {
