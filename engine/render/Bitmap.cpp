@@ -24,8 +24,14 @@ std::optional<Bitmap> Read(Stream stream) {
     if (!stream) return std::nullopt;
     const Surface decoded = ReadSurface(stream.get());
     if (!decoded) return std::nullopt;
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) return std::nullopt;
+    // A picture with an alpha channel is read as RGBA already, and is copied only once; others are converted.
+    Surface converted(nullptr, SDL_FreeSurface);
+    const SDL_Surface* rgba = decoded.get();
+    if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!converted) return std::nullopt;
+        rgba = converted.get();
+    }
 
     Bitmap bitmap(rgba->w, rgba->h);
     const auto* rows = static_cast<const char*>(rgba->pixels);
