@@ -7,6 +7,7 @@
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/input/Clipboard.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -35,6 +36,7 @@
 #include "games/colourchain/streak/StreakPayout.h"
 #include "games/colourchain/streak/StreakPopup.h"
 #include "games/colourchain/streak/StreakSavePopup.h"
+#include "games/colourchain/tutorial/TutorialWidgets.h"
 #include "games/colourchain/ui/IngameView.h"
 #include "tests/support/Harness.h"
 
@@ -162,6 +164,30 @@ TEST_F(ChallengeFlow, AWinLightsTheNextRungAndTheTopRungPaysOnce) {
                    !LoadingPopup_ZMR::Ins();
         },
         14);
+}
+
+// The first level's lesson stands between the goals and the board: the pawns to collect and the moves left stay in
+// sight while it is read.
+TEST_F(ChallengeFlow, TheFirstLessonLeavesTheGoalsAndTheMovesInSight) {
+    ChooseFree();
+    ASSERT_TRUE(StreakPopup::Ins());
+    StreakPopup::Ins()->OnPlayBtnClick();
+    const auto lesson = [] {
+        const Ref<UITutorialInstructionExt> box = World::Find<UITutorialInstructionExt>();
+        return box && box->Container() && box->Container()->IsActive() ? box : Ref<UITutorialInstructionExt>();
+    };
+    RunUntil([&] { return static_cast<bool>(lesson()); }, 20);
+    ASSERT_TRUE(lesson()) << "no lesson on level 1";
+    RunSeconds(1);
+    const Rect box = Canvas::ScreenRect(*lesson()->Container());
+    for (const char* name : {"GoalPanel", "Moves"}) {
+        const Ref<Node> node = World::FindNode(name);
+        ASSERT_TRUE(node) << name;
+        const Rect other = Canvas::ScreenRect(*node);
+        const bool apart = box.max.x <= other.min.x || other.max.x <= box.min.x || box.max.y <= other.min.y ||
+                           other.max.y <= box.min.y;
+        EXPECT_TRUE(apart) << "the lesson covers " << name;
+    }
 }
 
 TEST_F(ChallengeFlow, ALossWalksDownAndKeepsTheCheckpointUntilItIsClaimed) {
