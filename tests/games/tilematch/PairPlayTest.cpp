@@ -143,6 +143,16 @@ protected:
         }
         return {};
     }
+    // Matches every pair still in play, until the win logo waits for its tap.
+    void WinByPairs() {
+        while (manager->items.size() >= 2) {
+            const auto [a, b] = APair();
+            manager->SelectItem(a, false);
+            manager->SelectItem(b, false);
+            RunSeconds(0.1f);
+        }
+        RunUntil([this] { return view->winAnimation->TapReady(); }, 10);
+    }
     Ref<ItemController> OtherThan(int id) const {
         for (const Ref<ItemController>& item : manager->items) {
             if (item->Id != id) return item;
@@ -710,13 +720,7 @@ TEST_F(PairPlay, AWinContinuedTwiceEntersOneLevelAndCountsItsOwnSeconds) {
     skip.currentLevelFailed = 2;
     RunSeconds(1.5f);
     EXPECT_GT(manager->PlayTime(), 1.0f);
-    while (manager->items.size() >= 2) {
-        const auto [a, b] = APair();
-        manager->SelectItem(a, false);
-        manager->SelectItem(b, false);
-        RunSeconds(0.1f);
-    }
-    RunUntil([this] { return view->winAnimation->TapReady(); }, 10);
+    WinByPairs();
     EXPECT_EQ(UserProperty::MatchLevel(), 2);
     EXPECT_EQ(asked->gameCount, 1);
     EXPECT_EQ(UserSaveData::Ins()->gameCount, played + 1);
@@ -745,13 +749,7 @@ TEST_F(PairPlay, TheRungOfARunShowsInTheLaddersRowAndALevelOutsideARunShowsNone)
     EXPECT_TRUE(row->GetNode().IsActiveSelf());
     EXPECT_EQ(row->Money(), 2500);
     EXPECT_TRUE(row->IsSpecialTier());
-    while (manager->items.size() >= 2) {
-        const auto [a, b] = APair();
-        manager->SelectItem(a, false);
-        manager->SelectItem(b, false);
-        RunSeconds(0.1f);
-    }
-    RunUntil([this] { return view->winAnimation->TapReady(); }, 10);
+    WinByPairs();
     EXPECT_FALSE(row->GetNode().IsActiveSelf());
 }
 
