@@ -10,9 +10,11 @@
 #include "app/shell/widgets/CollectTimeHandler.h"
 #include "app/shell/widgets/ProgressTargetRectTransform.h"
 #include "app/shell/widgets/ProgressTargetTextFade.h"
+#include "app/shell/widgets/UIChangeLanguageImg.h"
 #include "app/shell/widgets/UICustomTabItem.h"
 #include "app/shell/widgets/UIIAPPackageExt.h"
 #include "app/shell/widgets/UIProgressBar_Custom.h"
+#include "engine/content/Terms.h"
 #include "engine/input/Clipboard.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -286,4 +288,20 @@ children:
     EXPECT_EQ(clicks, 2);
     EXPECT_NEAR(effect->GetNode().Position().x, 2.7f, 0.01f);
     EXPECT_NEAR(effect->GetNode().Position().y, 4.8f, 0.01f);
+}
+
+TEST(LanguagePictures, TheScreenAndTheWorldPictureFollowTheLanguage) {
+    for (const char* className : {"UIChangeLanguageImg", "UIChangeLanguageRender"}) {
+        SCOPED_TRACE(className);
+        Terms::SetLanguage("en");
+        const Ref<Node> node =
+            Build(std::string("{Image: {}, ") + className + ": {enImg: kit/case-teal, ruImg: kit/case-gold}}");
+        RunFrames(1);
+        const auto image = node->Get<Image>();
+        EXPECT_EQ(image->GetSprite().Name(), "kit/case-teal");
+        Terms::SetLanguage("ru");
+        EXPECT_EQ(image->GetSprite().Name(), "kit/case-gold");
+        Terms::SetLanguage("en");
+        EXPECT_EQ(image->GetSprite().Name(), "kit/case-teal");
+    }
 }

@@ -1,5 +1,6 @@
 // The mode's buttons: the base hands the button's events to its handlers and lets go of them when it goes; the popup
-// button's three ways of showing; the haptic pulse; the idle icon's new delay; the price that follows the wallet.
+// button's three ways of showing; the haptic pulse; the idle icon's new delay; the price that follows the wallet; the
+// tab button.
 #include "app/shell/player/Currencies.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/text/Label.h"
@@ -8,6 +9,7 @@
 #include "engine/views/Popups.h"
 #include "framework/core/feedback/HapticSource.h"
 #include "framework/core/playerdata/profile/UserData.h"
+#include "framework/ui/tabs/UIPages.h"
 #include "games/watersort/widgets/GameButtons.h"
 #include "platform/device/Haptics.h"
 #include "platform/storage/DataFolder.h"
@@ -154,6 +156,32 @@ children: [{name: Text, Label: {}}]
     Cash::SetValue(0);
     Cash::AddValue(10);
     EXPECT_EQ(text->GetColor(), Color(1, 1, 1, 1)) << "disabled, it hears nothing";
+}
+
+TEST(WaterSortButtons, TheTabButtonSlidesToItsPageOnly) {
+    const Ref<Node> node = Build(R"(
+size: [800, 1200]
+zelto.UIPages: {scrollDuration: 0.3}
+CoreKavo.UISwitchTabButton: {button: "@Go", pages: "@", tabItem: "@Labels/TabBoosters"}
+children:
+  - name: Contents
+    children:
+      - {name: Home, size: [800, 1000], zelto.UITabContent: {}}
+      - {name: Boosters, size: [800, 1000], zelto.UITabContent: {}}
+  - name: Labels
+    children:
+      - {name: TabHome, use: framework/ui/tab-item, with: {text: Home, page: "@Contents/Home"}}
+      - {name: TabBoosters, use: framework/ui/tab-item, with: {text: Boosters, page: "@Contents/Boosters"}}
+  - {name: Go, Button: {}}
+)");
+    RunFrames(2);
+    const Ref<zelto::UIPages> pages = node->Get<zelto::UIPages>();
+    ASSERT_EQ(pages->CurrTabItem()->GetNode().Name(), "TabHome");
+    node->FindChild("Go")->Get<Button>()->Click();
+    RunSeconds(1);
+    EXPECT_EQ(pages->CurrTabItem()->GetNode().Name(), "TabBoosters");
+    EXPECT_TRUE(node->FindChild("Contents")->FindChild("Boosters")->IsActive());
+    EXPECT_FALSE(node->FindChild("Contents")->FindChild("Home")->IsActive());
 }
 
 } // namespace
