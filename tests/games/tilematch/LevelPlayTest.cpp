@@ -78,6 +78,21 @@ TEST(TileMatchLevelPlay, WithoutALifeThePairsPlayOnlyClosesWhileTheTriplesOpensT
     RunSeconds(0.6f);
 }
 
+// The pair's life shop, opened from its play, goes on to the pair's own level play popup once it has refilled.
+TEST(TileMatchLevelPlay, ThePairsLifeShopReopensThePairsPopupAfterItsRefill) {
+    Life::SetValue(0);
+    Cash::SetValue(1'000'000);
+    const Ref<Ziriz2::ShopLifePopup> shop = Ziriz2::ShopLifePopup::Open(true, false, true, false);
+    RunSeconds(0.6f);
+    shop->BuyButtonClick();
+    RunSeconds(0.6f);
+    EXPECT_GT(Life::Value(), 0);
+    EXPECT_TRUE(Ziriz2::LevelPlayPopup::IsShow());
+    EXPECT_FALSE(Match3::LevelPlayPopup::IsShow());
+    Popups::HideAll();
+    RunSeconds(0.6f);
+}
+
 // What each mode's start listener hears from a back tap, at home and away from it.
 template <class Popup>
 std::vector<bool> HeardOnBack(bool inHome, Callback<bool> Popup::* listener) {
