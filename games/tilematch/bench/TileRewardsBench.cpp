@@ -39,6 +39,7 @@ void TileRewardsBench::Describe(Fields& f) {
     f.Action("PairLuckyBox", &TileRewardsBench::PairLuckyBox);
     f.Action("PairShop", &TileRewardsBench::PairShop);
     f.Action("PairLifeShop", &TileRewardsBench::PairLifeShop);
+    f.Action("PairLevelPlay", &TileRewardsBench::PairLevelPlay);
 }
 
 void TileRewardsBench::Particle() {
@@ -123,6 +124,11 @@ void TileRewardsBench::PairLifeShop() {
     // The pair mode's life shop with no life left, which its flows never open.
     Life::SetValue(0);
     Ziriz2::ShopLifePopup::Open(false, false, true, false);
+}
+
+void TileRewardsBench::PairLevelPlay() {
+    // The pair mode's level play popup, which none of its flows opens.
+    Ziriz2::LevelPlayPopup::Show(true, false);
 }
 
 } // namespace Match3

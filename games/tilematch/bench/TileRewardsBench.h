@@ -27,6 +27,7 @@ public:
     void PairLuckyBox();
     void PairShop();
     void PairLifeShop();
+    void PairLevelPlay();
 
     void Describe(Fields& f) override;
 };

@@ -23,7 +23,6 @@
 #include "games/tilematch/play/PairGameManager.h"
 #include "games/tilematch/popups/PairIngameBonus.h"
 #include "games/tilematch/popups/PairLevelFailed.h"
-#include "games/tilematch/rewards/ChestPopup.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
 #include "games/tilematch/tutorial/PairTutorial.h"
@@ -195,7 +194,8 @@ void CheatTriple::CheatDecorClick() {
 }
 
 void CheatTriple::CheatChestClick() {
-    Match3::ChestPopup::Open(chestType, 0);
+    // The pair mode's own chest, which pays Cash.
+    ChestPopup::Open(chestType, 0);
 }
 
 void CheatTriple::CheatSetLevelClick() {

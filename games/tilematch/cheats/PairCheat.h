@@ -5,7 +5,7 @@
 
 #include "games/tilematch/cheats/CheatButtons.h"
 #include "games/tilematch/cheats/ModeCheat.h"
-#include "games/tilematch/rewards/ChestRewardType.h"
+#include "games/tilematch/rewards/PairChestPopup.h"
 
 inline namespace engine {
 class Button;
@@ -70,7 +70,7 @@ public:
     int boostAmount = 5;
     int coinAmount = 100;
     int decorAmount = 10;
-    Match3::ChestRewardType chestType = Match3::ChestRewardType::STAR;
+    Ziriz2::ChestRewardType chestType = Ziriz2::ChestRewardType::STAR;
     Ref<TextField> levelInput;
     Ref<TextField> scoreInput;
     Ref<Node> levelPlayButton;

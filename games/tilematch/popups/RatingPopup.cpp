@@ -10,6 +10,7 @@
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/rewards/ChestPopup.h"
+#include "games/tilematch/rewards/PairChestPopup.h"
 #include "games/tilematch/shell/UserDataUpdateHandler.h"
 
 namespace tilematch::popups {
@@ -75,7 +76,12 @@ void RatingPopupBase::ClaimBonus() {
     if (!bonuses) return;
     const auto rating = std::ranges::find(*bonuses, std::string("rating"), &Match3::BonusConfig::name);
     if (rating == bonuses->end()) return;
-    Match3::ChestPopup::OpenBundle(Match3::ChestRewardType::BONUS, rating->rewardDetail);
+    // Each mode's own chest: the pair's pays Cash.
+    if (mode.fork == streak::Fork::Triple) {
+        Match3::ChestPopup::OpenBundle(Match3::ChestRewardType::BONUS, rating->rewardDetail);
+    } else {
+        Ziriz2::ChestPopup::OpenBundle(Ziriz2::ChestRewardType::BONUS, rating->rewardDetail);
+    }
 }
 
 } // namespace tilematch::popups

@@ -378,8 +378,11 @@ Ref<ShopLifePopup> ShopLifePopup::Show(bool, bool, bool, bool) {
 }
 
 void ShopLifePopup::ReopenPlay(bool home) {
-    // The pair mode's play starts from its home's ladder: only its daily puzzle has a pre-level popup.
-    if (DPMode) Feature::DailyPuzzle::DailyPuzzlePlayPopup::Show(home, isRestart);
+    if (DPMode) {
+        Feature::DailyPuzzle::DailyPuzzlePlayPopup::Show(home, isRestart);
+    } else {
+        LevelPlayPopup::Show(home, isRestart);
+    }
 }
 
 Ref<ShopBoosterPopup> ShopBoosterPopup::Show(int currencyId, int amount, const std::string& desc, int cost) {

@@ -4,13 +4,17 @@
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/core/time/Time.h"
+#include "engine/scene/World.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextField.h"
+#include "engine/views/Popups.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
 #include "games/tilematch/cheats/GameCheat.h"
 #include "games/tilematch/cheats/PairCheat.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/MatchGameConfig.h"
+#include "games/tilematch/rewards/ChestPopup.h"
+#include "games/tilematch/rewards/PairChestPopup.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "tests/support/Harness.h"
 
@@ -137,6 +141,21 @@ children:
     EXPECT_EQ(save->nextLevelChest, MatchGameConfig::Ins()->levelChestStamp);
     EXPECT_EQ(UserProperty::LevelRating(), 10);
     EXPECT_EQ(UserProperty::MatchLevel(), 40);
+    node->Destroy();
+}
+
+// The panel's chest is the pair mode's own, paying Cash as it opens.
+TEST(PairCheats, TheChestButtonOpensThePairsChestWhichPaysCash) {
+    const Ref<Node> node = Build("name: Panel");
+    CheatTriple& cheat = *node->Add<CheatTriple>();
+    Cash::SetValue(0);
+    cheat.CheatChestClick();
+    RunSeconds(1);
+    EXPECT_TRUE(World::Find<Ziriz2::ChestPopup>());
+    EXPECT_FALSE(World::Find<Match3::ChestPopup>());
+    EXPECT_GT(Cash::Value(), 0);
+    Popups::HideAll(Pace::Instant);
+    RunSeconds(1);
     node->Destroy();
 }
 

@@ -1,4 +1,5 @@
 // The shells' loading popup, claim popup and the offer of a pending won level.
+#include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "app/shell/sound/MixerController.h"
 #include "engine/audio/Audio.h"
@@ -18,7 +19,9 @@
 #include "games/tilematch/popups/EndPopups.h"
 #include "games/tilematch/popups/RatingPopup.h"
 #include "games/tilematch/popups/SettingPopup.h"
+#include "games/tilematch/rewards/ChestPopup.h"
 #include "games/tilematch/rewards/LevelRewardPopup.h"
+#include "games/tilematch/rewards/PairChestPopup.h"
 #include "games/tilematch/shell/CheckRating.h"
 #include "games/tilematch/shell/GameUIManager.h"
 #include "games/tilematch/shell/LoadingDecor.h"
@@ -216,6 +219,7 @@ TEST(TileMatchRating, FiveStarsLeadToTheStoreAndTheModesBonusAndAnyRatingCloses)
     };
     for (const Case c : {Case{&kMatch3Shell, 4, false, false}, Case{&kMatch3Shell, 5, true, true},
                          Case{&kZiriz2Shell, 4, false, false}, Case{&kZiriz2Shell, 5, true, true}}) {
+        Cash::SetValue(0);
         int opened = 0;
         platform::Browser::onOpen.Add(App, [&opened](const std::string&) { ++opened; });
         const Ref<RatingPopupBase> popup = c.mode->fork == streak::Fork::Triple
@@ -230,6 +234,11 @@ TEST(TileMatchRating, FiveStarsLeadToTheStoreAndTheModesBonusAndAnyRatingCloses)
         RunSeconds(1);
         EXPECT_EQ(World::Find<RatingPopupBase>(), nullptr) << c.stars;
         EXPECT_EQ(Popups::VisibleCount() == 1 && Popups::LastShownName() == "Chest", c.chest) << c.mode->word;
+        // Each mode's own chest: the pair's pays the bonus's Cash as it opens.
+        const bool pair = c.mode->fork == streak::Fork::Pair;
+        EXPECT_EQ(World::Find<Ziriz2::ChestPopup>() != nullptr, c.chest && pair) << c.mode->word;
+        EXPECT_EQ(World::Find<Match3::ChestPopup>() != nullptr, c.chest && !pair) << c.mode->word;
+        EXPECT_EQ(Cash::Value(), c.chest && pair ? 5000 : 0) << c.mode->word;
         // The pair mode opens the store's page; the triple mode's own review card is the platform's.
         if (c.mode->fork == streak::Fork::Pair) EXPECT_EQ(opened > 0, c.store);
         platform::Browser::onOpen.Remove(App);
