@@ -9,6 +9,7 @@
 #include "games/tilematch/shell/CheckUserData.h"
 #include "games/tilematch/shell/CheckVip.h"
 #include "games/tilematch/shell/Lives.h"
+#include "games/tilematch/shop/WeeklyShop.h"
 
 namespace Match3 {
 
@@ -18,6 +19,7 @@ void BootCompleteStep::OnStep() {
     const Ref<Node> controller = Node::Create("GameController");
     controller->KeepAcrossScenes();
     controller->Add<Feature::FLeaderboard::GetCountryLeaderboardId>();
+    controller->Add<SetWeeklyShop>();
     const Ref<Node> checking = Node::Create("GameChecking");
     checking->KeepAcrossScenes();
     checking->Add<Feature::FLuckyBox::CheckLuckyBox>();
@@ -45,6 +47,7 @@ void LoadGameController::OnStep() {
     controller->KeepAcrossScenes();
     controller->Add<Feature::FLeaderboard::GetCountryLeaderboardId>();
     controller->Add<Feature::FLeaderboard::CheckLeaderboardTime>();
+    controller->Add<SetWeeklyShop>();
     const Ref<Node> checking = Node::Create("GameChecking");
     checking->KeepAcrossScenes();
     checking->Add<Feature::FLuckyBox::CheckLuckyBox>();

@@ -36,6 +36,7 @@
 #include "games/tilematch/shop/SpecialOffer.h"
 
 namespace Match3 {
+REGISTER_CLASS(SetWeeklyShop);
 REGISTER_CLASS(UICustomShop);
 REGISTER_CLASS(ShopCoinPopup);
 REGISTER_CLASS(UIShopButton);
@@ -47,6 +48,10 @@ UICustomShop::UICustomShop() : ShopList(tilematch::kMatch3Shell) {}
 
 void SetWeeklyShop::SetTodayGroup() {
     tilematch::shop::WeeklyShop::SetTodayGroup(tilematch::kMatch3Shell);
+}
+
+void SetWeeklyShop::OnStart() {
+    tilematch::shop::WeeklyShop::PickAtBoot(tilematch::kMatch3Shell);
 }
 
 const ShopConfig* SetWeeklyShop::GetShop(std::string_view shopName) {
@@ -241,6 +246,10 @@ void WeeklyShop::SetTodayGroup(const ShellMode& mode) {
     save.todayShop = shop ? shop->name : std::string();
     save.Save();
     Log::Info("Today Shop Name: {}", save.todayShop);
+}
+
+void WeeklyShop::PickAtBoot(const ShellMode& mode) {
+    if (shell::RecordStored(mode)) SetTodayGroup(mode);
 }
 
 const Match3::ShopConfig* WeeklyShop::TodayShop(const ShellMode& mode) {
@@ -439,6 +448,7 @@ void CheckNoAdsPackage(const std::vector<Match3::BonusConfig>& bonusConfigs, con
 
 namespace Ziriz2 {
 
+REGISTER_CLASS(SetWeeklyShop);
 REGISTER_CLASS(ShopInWeekHandler);
 REGISTER_CLASS(UIFakeCountDown);
 REGISTER_CLASS(ShopCoinPopup);
@@ -448,6 +458,10 @@ REGISTER_CLASS(UIPurchase);
 
 void SetWeeklyShop::SetTodayGroup() {
     tilematch::shop::WeeklyShop::SetTodayGroup(tilematch::kZiriz2Shell);
+}
+
+void SetWeeklyShop::OnStart() {
+    tilematch::shop::WeeklyShop::PickAtBoot(tilematch::kZiriz2Shell);
 }
 
 const Match3::ShopConfig* SetWeeklyShop::GetShop(std::string_view shopName) {

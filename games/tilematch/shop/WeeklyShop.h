@@ -46,6 +46,9 @@ int PackageGroup(const ShellMode& mode);
 struct WeeklyShop {
     // Picks the day's group, once a run, and saves it.
     static void SetTodayGroup(const ShellMode& mode);
+    // The boot's pick: made on a record the player already has. A player new to the mode gets it on first use, since
+    // making the record at the boot would draw its tile pools from the rules' random stream.
+    static void PickAtBoot(const ShellMode& mode);
     static const Match3::ShopConfig* GetShop(const ShellMode& mode, std::string_view shopName);
     // The day's group, chosen first if need be; null when none has its name.
     static const Match3::ShopConfig* TodayShop(const ShellMode& mode);
@@ -144,13 +147,17 @@ namespace Match3 {
 // The store group of the mode's packages, made when its shop or piggy bank first opens.
 inline constexpr int kTriplePackages = 7100;
 
-class SetWeeklyShop {
+// On the mode's lasting "GameController" node: picks the day's group as it starts.
+class SetWeeklyShop : public Component {
 public:
     static void SetTodayGroup();
     static const ShopConfig* GetShop(std::string_view shopName);
     static const ShopConfig* TodayShop();
     static std::string GetProductId(const zelto::IAPPackageId& packageId);
     static bool RecordPurchase(std::string_view productId);
+
+private:
+    void OnStart() override;
 };
 
 // The list of the day's packages: a copy of its hidden template for each.
@@ -252,11 +259,15 @@ namespace Ziriz2 {
 // The pair mode's own packages, sold for Cash.
 inline constexpr int kPairPackages = 7200;
 
-class SetWeeklyShop {
+// On the mode's lasting "GameController" node: picks the day's group as it starts.
+class SetWeeklyShop : public Component {
 public:
     static void SetTodayGroup();
     static const Match3::ShopConfig* GetShop(std::string_view shopName);
     static const Match3::ShopConfig* TodayShop();
+
+private:
+    void OnStart() override;
 };
 
 // The pair's list of the day's packages: its pool starts with the widgets laid out under it, collected once when the

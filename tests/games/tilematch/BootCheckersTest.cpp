@@ -3,12 +3,14 @@
 #include "app/shell/ads/GameModeAdsController.h"
 #include "app/shell/modes/GameModeController.h"
 #include "app/shell/player/UserProperty.h"
+#include "engine/core/time/Calendar.h"
 #include "engine/scene/World.h"
 #include "framework/ads/Ads.h"
 #include "framework/ads/controllers/AdsController.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "framework/services/boot/BootLoader.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shop/ShopRules.h"
 #include "platform/cloud/PhonePlugins.h"
 #include "tests/games/tilematch/StandInAds.h"
 #include "tests/support/Harness.h"
@@ -47,13 +49,15 @@ TEST(TileMatchBoot, EachModeMakesItsCheckersOnceARunAndTheLuckyBoxResetsOnce) {
     Ziriz2::MatchSaveData& pair = *Ziriz2::MatchSaveData::Ins();
     triple.luckyBoxRewardedLs = {2};
     pair.luckyBoxRewardedLs = {1, 4};
+    triple.todayShop = pair.todayShop = "yesterday";
     triple.Save();
     pair.Save();
     Boot();
 
-    EXPECT_EQ(Checkers("GameController"), (std::vector<Names>{{"Match3.Feature.FLeaderboard.GetCountryLeaderboardId"},
-                                                              {"Ziriz2.Feature.FLeaderboard.GetCountryLeaderboardId",
-                                                               "Ziriz2.Feature.FLeaderboard.CheckLeaderboardTime"}}));
+    EXPECT_EQ(Checkers("GameController"),
+              (std::vector<Names>{{"Match3.Feature.FLeaderboard.GetCountryLeaderboardId", "Match3.SetWeeklyShop"},
+                                  {"Ziriz2.Feature.FLeaderboard.GetCountryLeaderboardId",
+                                   "Ziriz2.Feature.FLeaderboard.CheckLeaderboardTime", "Ziriz2.SetWeeklyShop"}}));
     EXPECT_EQ(Checkers("GameChecking"),
               (std::vector<Names>{
                   {"Match3.Feature.FLuckyBox.CheckLuckyBox", "Match3.SetInfinityLive", "Match3.CheckRating",
@@ -66,6 +70,11 @@ TEST(TileMatchBoot, EachModeMakesItsCheckersOnceARunAndTheLuckyBoxResetsOnce) {
     EXPECT_TRUE(pair.luckyBoxRewardedLs.empty());
     EXPECT_GT(triple.luckyBoxTime.DiffSeconds(), 0);
     EXPECT_GT(pair.luckyBoxTime.DiffSeconds(), 0);
+    // Each mode's day's shop is picked at the boot and kept in its record.
+    const std::string today(shop::TodayShopName(Calendar::UtcNow(), false));
+    EXPECT_EQ(triple.todayShop, today);
+    EXPECT_EQ(pair.todayShop, today);
+    EXPECT_EQ(zelto::LocalData::Stored<Ziriz2::MatchSaveData>()["todayShop"].AsText(), today);
 
     // A second boot passes over both steps: no more nodes, and no second reset even of a day that has passed.
     triple.luckyBoxRewardedLs = {3};
@@ -76,6 +85,7 @@ TEST(TileMatchBoot, EachModeMakesItsCheckersOnceARunAndTheLuckyBoxResetsOnce) {
     EXPECT_EQ(Checkers("GameChecking").size(), 2u);
     EXPECT_EQ(Checkers("GameController").size(), 2u);
     EXPECT_EQ(triple.luckyBoxRewardedLs, std::vector<int>{3});
+    EXPECT_EQ(pair.todayShop, today);
 }
 
 // A player new to both modes gets no record at the boot: making one would draw its tile pools from the rules' stream,
