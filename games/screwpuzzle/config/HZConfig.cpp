@@ -127,7 +127,14 @@ const std::vector<ChildLevelConfig>& LevelStages::Get() const {
 
 std::vector<ChildLevelConfig>& LevelStages::Edit() {
     Get();
+    edited = true;
     return stages;
+}
+
+void LevelStages::Release() const {
+    if (!content || edited || unread) return;
+    std::vector<ChildLevelConfig>().swap(stages);
+    unread = content;
 }
 
 namespace {
@@ -286,8 +293,12 @@ int HZConfig::LevelCount() const {
 
 const ChildLevelConfig* HZConfig::GetStageConfig(int level, int stage) const {
     if (level < 1 || level > LevelCount()) return nullptr;
-    const std::vector<ChildLevelConfig>& stages =
-        GetLevelGeneralConfig()->levels[static_cast<size_t>(level - 1)].levels.Get();
+    const std::vector<LevelConfig>& levels = GetLevelGeneralConfig()->levels;
+    // The level played before gives its stages back: a new level's board is built from its own.
+    if (stagesHeld != level && stagesHeld >= 1 && stagesHeld <= LevelCount())
+        levels[static_cast<size_t>(stagesHeld - 1)].levels.Release();
+    stagesHeld = level;
+    const std::vector<ChildLevelConfig>& stages = levels[static_cast<size_t>(level - 1)].levels.Get();
     if (stage < 1 || stage > static_cast<int>(stages.size())) return nullptr;
     return &stages[static_cast<size_t>(stage - 1)];
 }
@@ -349,10 +360,11 @@ inline namespace engine {
 
 void Codec<HZ::LevelStages>::Read(HZ::LevelStages& field, const Value& value, Reader& reader) {
     field.stages.clear();
-    field.unread = nullptr;
+    field.unread = field.content = nullptr;
+    field.edited = false;
     if (reader.IsContent()) {
         // Still strict about its shape, as content is.
-        if (reader.Expect(value.IsList(), value, "a list of stages")) field.unread = &value;
+        if (reader.Expect(value.IsList(), value, "a list of stages")) field.unread = field.content = &value;
         return;
     }
     Codec<std::vector<HZ::ChildLevelConfig>>::Read(field.stages, value, reader);

@@ -145,6 +145,9 @@ public:
 
     const std::vector<ChildLevelConfig>& Get() const;
     std::vector<ChildLevelConfig>& Edit();
+    // Stages read from the content and not edited are read again when next asked for, and give back their memory
+    // meanwhile: the level in play holds its own, and no level played keeps them for good.
+    void Release() const;
 
     size_t size() const { return Get().size(); }
     bool empty() const { return Get().empty(); }
@@ -160,6 +163,9 @@ private:
     mutable std::vector<ChildLevelConfig> stages;
     // The content's value not read yet; content stays loaded for as long as the game runs.
     mutable const Value* unread = nullptr;
+    // What they were read from, and whether they have been changed since.
+    const Value* content = nullptr;
+    bool edited = false;
 };
 
 struct LevelConfig : zelto::BaseData {
@@ -285,6 +291,8 @@ public:
     std::shared_ptr<HZ::TestConfig> testConfig;
 
 private:
+    // The level whose stages were asked for last.
+    mutable int stagesHeld = 0;
     // When the settings name none, "GameAssets/HZLevelGeneralConfig".
     mutable std::shared_ptr<HZ::LevelGeneralConfig> levelGeneralConfig;
 };

@@ -68,6 +68,18 @@ TEST(HZConfig, ALevelsStagesAreReadWhenFirstAskedForAsTheFileHoldsThem) {
     }
 }
 
+// Levels played one after another keep only the stages of the one in play; one played again is read as it was.
+TEST(HZConfig, OnlyTheLevelInPlayHoldsItsStages) {
+    const HZConfig* config = HZConfig::Ins();
+    ASSERT_TRUE(config && config->GetStageConfig(1, 1));
+    const std::string first = ToValue(*config->GetStageConfig(1, 1)).ToJson();
+    ASSERT_TRUE(config->GetStageConfig(2, 2));
+    const std::size_t before = HeapBytes();
+    for (int level = 3; level <= config->LevelCount(); ++level) ASSERT_TRUE(config->GetStageConfig(level, 2)) << level;
+    EXPECT_LT(HeapBytes(), before + 64 * 1024) << "every level played keeps its stages";
+    EXPECT_EQ(ToValue(*config->GetStageConfig(1, 1)).ToJson(), first);
+}
+
 TEST(HZConfig, TimingsShapesMaterialsAndBoosters) {
     EXPECT_EQ(Constant::DeadTime(), 10);
     EXPECT_EQ(Constant::DeadTimeCd(), 3);
