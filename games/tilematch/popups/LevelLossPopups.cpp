@@ -125,6 +125,7 @@ void LevelLossPopup::Describe(Fields& f) {
     f.Optional("continueBooster", continueBooster);
     f.Optional("giveupButton", giveupButton);
     f.Optional("costText", costText);
+    f.Optional("boosterCost", boosterCost);
     f.Optional("scaleDuration", scaleDuration);
     f.Action("ContinueAdsBtnClick", &LevelLossPopup::ContinueAdsBtnClick);
     f.Action("ContinueNoAdsBtnClick", &LevelLossPopup::ContinueNoAdsBtnClick);
@@ -174,6 +175,7 @@ void LevelLossPopup::OnShow() {
     UserProperty::userContLose.Set(UserProperty::userContLose() + 1);
     RewardAdsSkipLevel::AddLevelFailed(kMatch3Shell);
     if (costText) costText->SetText(std::to_string(CashPrice()));
+    if (outOfBox && boosterCost) boosterCost->SetText(std::to_string(Match3GameConfig::Ins()->throwOutCost));
     Reveal();
 }
 

@@ -83,6 +83,8 @@ private:
     Ref<Node> continueBooster;
     Ref<Node> giveupButton;
     Ref<Label> costText;
+    // The boosters the out-of-box continue takes from the stock.
+    Ref<Label> boosterCost;
     float scaleDuration = 0.3f;
     PopupPeek peek;
 

@@ -96,6 +96,8 @@ TEST(TileMatchLevelLoss, AFullTrayIsEmptiedByBoostersOnlyWhenTheyAreThere) {
     Level play;
     Ref<Match3::OutOfBoxPopup> popup = Match3::OutOfBoxPopup::Show(play.Hooks());
     RunSeconds(1);
+    // The booster continue names its price.
+    EXPECT_EQ(popup->GetNode().FindDescendant("BoosterPrice")->Get<Label>()->Text(), std::to_string(cost));
     ThrowOut::SetValue(cost - 1);
     popup->ContinueBoosterClick();
     RunSeconds(1);
