@@ -8,7 +8,6 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
-#include "engine/views/View.h"
 #include "framework/core/definitions/catalogue/GameDefinitionAsset.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
@@ -21,7 +20,6 @@
 #include "games/tilematch/popups/LevelPlayPopup.h"
 #include "games/tilematch/rewards/ChestPopup.h"
 #include "games/tilematch/rewards/ShowReward.h"
-#include "games/tilematch/shell/MatchMainView.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
 #include "games/tilematch/shop/ShopPopups.h"
@@ -396,9 +394,10 @@ const PathMode& PathModeOf() {
         // The pair mode's life shop opens nothing: without lives the popup only closes.
         .play =
             [] {
-                if (NoLives(MatchSaveData::Ins().Get())) return;
-                for (const Ref<View>& view : View::FindAll("Match/MainView")) {
-                    if (const Ref<MainView> main = view->Get<MainView>()) return main->OnNormalPlayClick();
+                if (NoLives(MatchSaveData::Ins().Get())) {
+                    ShopLifePopup::Show(true, false, true, false);
+                } else {
+                    LevelPlayPopup::Show(true, false);
                 }
             },
         .showChest =

@@ -14,6 +14,7 @@
 #include "games/tilematch/dailypuzzle/DailyPuzzleDefine.h"
 #include "games/tilematch/dailypuzzle/DailyPuzzlePopup.h"
 #include "games/tilematch/fortune/FortunePath.h"
+#include "games/tilematch/popups/LevelPlayPopup.h"
 #include "games/tilematch/rewards/ShowReward.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "tests/support/Harness.h"
@@ -280,3 +281,29 @@ TEST(TileMatchCalendar, WithoutLivesTheTripleOpensItsLifeShopAndThePairNothing) 
 
 } // namespace
 } // namespace Match3::Feature::DailyPuzzle
+
+namespace Ziriz2::Feature::FortunePath {
+namespace {
+
+TEST(TileMatchFortunePath, ThePairPathsPlayOpensThePairsLevelPlayOnlyWithLives) {
+    Calendar::SetUtcNow({2026, 12, 29, 12});
+    FortunePathPopup::Show();
+    RunSeconds(1);
+    World::Find<FortunePathPopup>()->PlayBtnClick();
+    RunSeconds(1);
+    EXPECT_TRUE(Ziriz2::LevelPlayPopup::IsShow());
+    EXPECT_EQ(Popups::LastShownName(), "LevelPlay");
+
+    Popups::HideAll();
+    RunSeconds(1);
+    Life::AddValue(-static_cast<int>(Life::Value()), {}, {}, true);
+    FortunePathPopup::Show();
+    RunSeconds(1);
+    World::Find<FortunePathPopup>()->PlayBtnClick();
+    RunSeconds(1);
+    EXPECT_FALSE(Ziriz2::LevelPlayPopup::IsShow());
+    EXPECT_FALSE(Popups::AnyVisible());
+}
+
+} // namespace
+} // namespace Ziriz2::Feature::FortunePath
