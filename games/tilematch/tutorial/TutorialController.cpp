@@ -163,6 +163,9 @@ void TutorialController::OnLateUpdate() {
 void TutorialController::OnTutorialStart(const zelto::TutorialDetail& detail) {
     currentTutorialDetail = &detail;
     currentTutorialId = detail.id;
+    // The box sits low only for the tile lessons: a booster's lesson later in the same scene must not inherit the
+    // first level's low place, where it would cover the very button it teaches.
+    instructionDownPointY = IsTileName(detail.name);
     Log::Info("[Tutorial] Start  {}", detail.name);
 }
 

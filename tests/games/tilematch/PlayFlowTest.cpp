@@ -726,7 +726,7 @@ protected:
     std::string Scene() const override {
         return std::string(kLevel) + R"(
   - name: Lessons
-    Match3.Tutorial.TutorialController: {triggers: ["@Tile", "@Flip"]}
+    Match3.Tutorial.TutorialController: {triggers: ["@Tile", "@Flip", "@Hint"]}
     zelto.TutorialHandler:
       stepHandlers:
         - {tutorialStep: {stepId: 3101}, onEnter: TutorialController.SetupTutorialMatching}
@@ -734,6 +734,7 @@ protected:
     children:
       - {name: Tile, zelto.UITutorialTrigger: {tutorialId: 3100}}
       - {name: Flip, zelto.UITutorialTrigger: {tutorialId: 3160}}
+      - {name: Hint, zelto.UITutorialTrigger: {tutorialId: 3110}}
 )";
     }
     static bool AtStep(int step, int tutorial = 3100) {
@@ -853,6 +854,33 @@ TEST_F(TileMatchLesson, AFullTrayStopsTheClockThroughTheLessonsEndUntilTheContin
     EXPECT_TRUE(manager->IsInGame());
     RunSeconds(2.5f);
     EXPECT_LT(view->timeControl->Seconds(), left - 1);
+}
+
+// The first level's lesson sits low, clear of the pile; a booster's lesson later in the same scene sits high, clear
+// of the booster row it points at, rather than keeping the first lesson's place.
+TEST_F(TileMatchLesson, TheLineSitsLowOnlyForTheTileLesson) {
+    const auto boxY = [] {
+        const Ref<Tutorial::TutorialIntructionSetPos> box = World::Find<Tutorial::TutorialIntructionSetPos>();
+        return box ? box->GetNode().AnchoredPosition().y : -1.0f;
+    };
+    Enter(1);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(AtStep(3101));
+    const Ref<Tutorial::TutorialController> lesson = Tutorial::TutorialController::Ins();
+    EXPECT_TRUE(lesson->InstructionDownPointY());
+    EXPECT_EQ(boxY(), 270);
+    // A tap moves the lesson on and a pause closes its last step.
+    manager->gameItemClick->lsItem.front()->OnPointerClick(false);
+    RunSeconds(0.5f);
+    GameBroker::PauseGame();
+    RunFrames(2);
+    GameBroker::ResumeGame();
+    ASSERT_TRUE(zelto::UserTutorial::Ins()->IsTutorialPlayed(3100));
+    ASSERT_TRUE(lesson->StartTutorialByName("match3hint"));
+    RunUntil([] { return AtStep(3111, 3110); }, 2);
+    RunFrames(2);
+    EXPECT_FALSE(lesson->InstructionDownPointY());
+    EXPECT_EQ(boxY(), 1480);
 }
 
 // Level 2 has no lesson of its own.
