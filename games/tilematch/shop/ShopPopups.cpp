@@ -433,8 +433,8 @@ void ShopBoosterPopup::Recolour() {
 void ShopBoosterPopup::OnShow() {
     BasePopup::OnShow();
     GameBroker::Notify("AddIngoredCurrency");
-    // Over the daily puzzle's play popup the game is already held; the pair has no level play popup.
-    if (!Feature::DailyPuzzle::DailyPuzzlePlayPopup::isShow) GameBroker::PauseGame();
+    // Over a play popup the game is already held.
+    if (!LevelPlayPopup::IsShow() && !Feature::DailyPuzzle::DailyPuzzlePlayPopup::isShow) GameBroker::PauseGame();
     Tracking::GameTrackingManager::SendShowPopup("shop_booster");
     Cash::Subscribe(this, &ShopBoosterPopup::Recolour);
 }
@@ -466,7 +466,7 @@ void ShopBoosterPopup::OnHide() {
     Cash::Unsubscribe(this, &ShopBoosterPopup::Recolour);
     GameBroker::Notify("RemoveIngoredCurrency");
     SetInfinityLive::onSetInfinityLive();
-    if (!Feature::DailyPuzzle::DailyPuzzlePlayPopup::isShow) GameBroker::ResumeGame();
+    if (!LevelPlayPopup::IsShow() && !Feature::DailyPuzzle::DailyPuzzlePlayPopup::isShow) GameBroker::ResumeGame();
 }
 
 void ShopBoosterPopup::OnDestroy() {
