@@ -33,6 +33,7 @@
 #include "platform/http/Http.h"
 #include "tools/drive/Sight.h"
 #include "tools/drive/Wallet.h"
+#include "tools/drive/bots/Bot.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ std::string Player::Answer(const std::string& text) {
         {"shot", &Player::Shoot},          {"scene", &Player::LoadScene},   {"clock", &Player::MoveClock},
         {"pause", &Player::Pause},         {"net", &Player::SwitchNetwork}, {"monkey", &Player::RunMonkey},
         {"stats", &Player::ReportStats},   {"seed", &Player::Reseed},       {"draw", &Player::TimeDrawing},
-        {"wallet", &Player::ReportWallet}, {"nodes", &Player::CountNodes},
+        {"wallet", &Player::ReportWallet}, {"nodes", &Player::CountNodes},  {"bot", &Player::PlayBot},
     };
     try {
         ScriptLine line(text);
@@ -275,6 +276,37 @@ void Player::ReportWallet(ScriptLine& line) {
     report = Value::Map{{"saved", Wallet::Saved()},
                         {"held", held ? Value(*held) : Value()},
                         {"savedDeals", Wallet::SavedBooks().deals}};
+}
+
+void Player::PlayBot(ScriptLine& line) {
+    // Longer than any level takes a bot, slow animations and all.
+    constexpr int LevelPatienceSeconds = 600;
+    line.End();
+    std::unique_ptr<Bots::Bot> bot;
+    for (const Bots::Maker make : Bots::Makers()) {
+        if ((bot = make())) break;
+    }
+    if (!bot) throw Failure("no level of a game with a bot is in play");
+    if (bot->IsTaught()) throw Failure("the level in play teaches a move, which is no bot's to play");
+    const int64_t start = Time::FrameCount();
+    int moves = 0;
+    std::optional<bool> outcome;
+    while (!(outcome = bot->Outcome())) {
+        if (Time::FrameCount() - start > FramesIn(LevelPatienceSeconds)) {
+            throw Failure(fmt::format("the bot's level has not ended in {} seconds, after {} moves",
+                                      LevelPatienceSeconds, moves));
+        }
+        const std::optional<Bots::Touches> move = bot->NextMove();
+        if (!move || move->points.empty()) {
+            Step();
+            continue;
+        }
+        DragThrough(move->points);
+        ++moves;
+    }
+    report = Value::Map{{"won", *outcome},
+                        {"moves", moves},
+                        {"seconds", static_cast<double>(Time::FrameCount() - start) * FrameSeconds}};
 }
 
 void Player::Press(Key key) {

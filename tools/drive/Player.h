@@ -46,6 +46,7 @@ private:
     void CountNodes(ScriptLine& line);
     void TimeDrawing(ScriptLine& line);
     void ReportWallet(ScriptLine& line);
+    void PlayBot(ScriptLine& line);
 
     void Step();
     void Run(double seconds);
