@@ -135,6 +135,7 @@ void IngameView::OnCreate() {
     if (!gameplayAnimator) gameplayAnimator = GetNode().Get<SkeletonAnimation>();
     if (!chainLinkController) chainLinkController = GetNode().Get<ChainLinkController>();
     IntroAnimationEventCallback::OnMoveUpAnimationComplete.Add(this, &IngameView::OnIntroRisen);
+    MakeGoalItems(GoalSlots);
 }
 
 void IngameView::OnEnable() {
@@ -291,19 +292,24 @@ void IngameView::SetMoveAmountText(int value, bool doPopAnim) {
     }
 }
 
+void IngameView::MakeGoalItems(size_t count) {
+    while (activeGoalUIList.size() < count) {
+        const Ref<GoalItemUI> made = goalPrefab.Instantiate(goalContainer);
+        made->GetNode().SetName(fmt::format("Goal{}", activeGoalUIList.size()));
+        made->GetNode().SetActive(false);
+        activeGoalUIList.push_back(made);
+    }
+}
+
 void IngameView::UpdateGoalUI(const std::vector<GameGoal>& goals) {
     for (const Ref<GoalItemUI>& item : activeGoalUIList) {
         if (item) item->GetNode().SetActive(false);
     }
     slots.clear();
+    MakeGoalItems(goals.size());
     float width = 0;
     for (size_t i = 0; i < goals.size(); ++i) {
         const GameGoal& goal = goals[i];
-        if (i >= activeGoalUIList.size()) {
-            const Ref<GoalItemUI> made = goalPrefab.Instantiate(goalContainer);
-            made->GetNode().SetName(fmt::format("Goal{}", i));
-            activeGoalUIList.push_back(made);
-        }
         const Ref<GoalItemUI>& item = activeGoalUIList[i];
         item->GetNode().SetActive(true);
         const bool money = goal.goalType == GoalType::CollectMoney;

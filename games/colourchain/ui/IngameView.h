@@ -40,6 +40,10 @@ public:
     // The moves label; the extra-moves button shows below 6 moves left. `doPopAnim` pops the label, and at the last
     // move it pulses until the next update.
     void SetMoveAmountText(int moveAmount, bool doPopAnim = false);
+    // The bar is made with room for this many goals side by side, the most a wave of the shipped levels has (the
+    // level proofs hold them to it), so that no wave makes an item in play and the view keeps the same nodes whatever
+    // was played.
+    static constexpr size_t GoalSlots = 5;
     // One item a goal, in order, kept across waves; the counts shown come from the goals' countRemainingUI.
     void UpdateGoalUI(const std::vector<GameGoal>& goals);
     void SetMoney(float money);
@@ -167,6 +171,8 @@ private:
     Ref<Node> goalContainer;
     Template<GoalItemUI> goalPrefab;
     std::vector<Ref<GoalItemUI>> activeGoalUIList;
+    // Up to `count` items, hidden.
+    void MakeGoalItems(size_t count);
     Ref<Node> tokenRoot;
     // Every canvas effect of the mode: goal drops, booster drops, keys, the briefcase's burst and its money.
     Ref<ObjectPool> objectPoolUI;

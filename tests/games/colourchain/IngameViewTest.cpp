@@ -120,9 +120,12 @@ TEST(IngameViewGoals, ItemsAreKeptAcrossWavesAndShowWhatIsLeftOrCollected) {
     RunFrames(1);
     const Ref<IngameView> view = hud->Get<IngameView>();
     const Ref<Node> bar = hud->FindDescendant("GoalBar");
+    ASSERT_EQ(bar->Children().size(), IngameView::GoalSlots) << "the bar is made with its room";
+    for (const Node* item : bar->Children()) EXPECT_FALSE(item->IsActiveSelf());
     view->UpdateGoalUI({Pawns(ChessColorEnum::RED, 10, 4), Pawns(ChessColorEnum::BLUE, 8, 8)});
     view->UpdateGoalUI({Pawns(ChessColorEnum::RED, 10, 0), Pawns(ChessColorEnum::BLUE, 8, 8), Money(1000, -234)});
-    ASSERT_EQ(bar->Children().size(), 3u) << "the third item is made";
+    EXPECT_EQ(bar->Children().size(), IngameView::GoalSlots) << "no wave makes an item";
+    EXPECT_TRUE(bar->FindChild("Goal2")->IsActiveSelf());
     const Ref<Node> done = bar->FindChild("Goal0");
     EXPECT_TRUE(done->FindDescendant("Tick")->IsActiveSelf());
     EXPECT_FALSE(done->FindDescendant("Count")->IsActiveSelf());
@@ -142,7 +145,7 @@ TEST(IngameViewGoals, ItemsAreKeptAcrossWavesAndShowWhatIsLeftOrCollected) {
     EXPECT_EQ(view->GetGoalTransform(ChessType::PAWN, {}, ChessColorEnum::RED), done->FindDescendant("Icon"));
 
     view->UpdateGoalUI({Pawns(ChessColorEnum::GREEN, 5, 5)});
-    EXPECT_EQ(bar->Children().size(), 3u);
+    EXPECT_EQ(bar->Children().size(), IngameView::GoalSlots);
     EXPECT_FALSE(bar->FindChild("Goal1")->IsActiveSelf());
     EXPECT_FALSE(bar->FindChild("Goal2")->IsActiveSelf()) << "kept, not destroyed";
     EXPECT_FALSE(view->GetGoalTransform(ChessType::BRIEFCASE, {}, ChessColorEnum::NONE));

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "games/colourchain/level/GameConfig.h"
 #include "games/colourchain/level/LevelProof.h"
+#include "games/colourchain/ui/IngameView.h"
 #include "tests/support/Harness.h"
 
 namespace ZMR {
@@ -25,6 +26,15 @@ TEST_P(LevelProof, EveryLevelOfTheGroupIsWon) {
         ASSERT_TRUE(level) << n;
         ASSERT_FALSE(level->levelConditionConfigs.empty()) << n;
         EXPECT_EQ(level->levelConditionConfigs[0].condition, LevelCondition::MOVE) << n;
+        // The in-game bar has room for so many goals side by side.
+        if (const auto* random = dynamic_cast<const RandomLevelConfig*>(level.get())) {
+            for (const LevelGoalWaveRandomConfig& wave : random->levelGoalWaveRandomConfigs) {
+                EXPECT_LE(wave.levelGoalConfigs.size(), IngameView::GoalSlots) << n;
+            }
+        }
+        for (const LevelGoalWaveConfig& wave : level->levelGoalWaveConfigs) {
+            EXPECT_LE(wave.levelGoalConfigs.size(), IngameView::GoalSlots) << n;
+        }
         if (!dynamic_cast<const RandomLevelConfig*>(level.get())) {
             ASSERT_FALSE(level->levelGoalWaveConfigs.empty()) << n;
             for (size_t w = 1; w < level->levelGoalWaveConfigs.size(); ++w) {
