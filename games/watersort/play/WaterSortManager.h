@@ -77,6 +77,8 @@ public:
     bool IsCompleteLevel() const { return isCompleteLevel; }
     bool IsPouring() const { return board.PoursInFlight() > 0; }
     bool IsChooseShuffle() const { return isChooseShuffle; }
+    // The tube picked as a pour's source, -1 for none.
+    int Selected() const { return selected; }
     int CountStep() const { return countStep; }
     int CountUseContinue() const { return countUseContinue; }
     // The level-failed popups' continue counts itself here.

@@ -16,9 +16,7 @@ bool PourAndSettle(WaterSortBoard& board, int from, int to) {
     return true;
 }
 
-namespace {
-
-std::string KeyOf(const WaterSortBoard& board) {
+std::string BoardKey(const WaterSortBoard& board) {
     std::string key;
     for (const TubeModel& tube : board.Tubes()) {
         int hidden = 0;
@@ -32,6 +30,8 @@ std::string KeyOf(const WaterSortBoard& board) {
     }
     return key;
 }
+
+namespace {
 
 struct Move {
     int from;
@@ -83,7 +83,7 @@ struct Search {
         for (const Move& move : MovesOf(board)) {
             WaterSortBoard next = board;
             PourAndSettle(next, move.from, move.to);
-            if (!seen.insert(KeyOf(next)).second) continue;
+            if (!seen.insert(BoardKey(next)).second) continue;
             result.steps.push_back({move.from, move.to});
             if (Visit(next)) return true;
             result.steps.pop_back();
@@ -95,14 +95,18 @@ struct Search {
 
 } // namespace
 
-SearchResult SearchLevel(const LevelDetailConfig& level, int64_t maxNodes) {
-    WaterSortBoard board;
-    board.Build(level);
+SearchResult SearchBoard(const WaterSortBoard& board, int64_t maxNodes) {
     Search search{maxNodes, {}, {}};
-    search.seen.insert(KeyOf(board));
+    search.seen.insert(BoardKey(board));
     search.result.won = search.Visit(board);
     if (!search.result.won) search.result.steps.clear();
     return search.result;
+}
+
+SearchResult SearchLevel(const LevelDetailConfig& level, int64_t maxNodes) {
+    WaterSortBoard board;
+    board.Build(level);
+    return SearchBoard(board, maxNodes);
 }
 
 } // namespace CoreKavo

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "games/watersort/rules/Board.h"
@@ -11,7 +12,7 @@ namespace CoreKavo {
 
 struct SearchResult {
     bool won = false;
-    // Pours from the level's start, by tube id.
+    // Pours from the board searched, by tube id.
     std::vector<LevelDetailConfig::Step> steps;
     // Boards visited.
     int64_t nodes = 0;
@@ -22,7 +23,13 @@ struct SearchResult {
 // Pours `from` into `to` and lets every animation end at once. False when the tap pours nothing.
 bool PourAndSettle(WaterSortBoard& board, int from, int to);
 
-// Depth first, the greedy solver's favourite moves first, never visiting a board twice.
+// What the search tells boards apart by: each tube's layers, hidden positions and blockers, in board order.
+std::string BoardKey(const WaterSortBoard& board);
+
+// Depth first from the board as it stands, the greedy solver's favourite moves first, never visiting a board twice.
+// The board is taken as settled: nothing pours, lifts or opens on it.
+SearchResult SearchBoard(const WaterSortBoard& board, int64_t maxNodes);
+// The same from the level's start.
 SearchResult SearchLevel(const LevelDetailConfig& level, int64_t maxNodes);
 
 } // namespace CoreKavo
