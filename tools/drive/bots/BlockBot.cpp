@@ -71,7 +71,7 @@ LevelBot::Game GameOnScreen(const BoardManager& board, const GameplayManager& ga
 }
 
 // The finger's place in the shape's parent that holds the shape at `held`: Shape::HeldAt undone by successive
-// corrections, which converge since the easing moves the shape by at most a quarter more than the finger.
+// corrections, which converge since the held shape moves between once and about 1.7 times as far as the finger.
 Vec2 FingerFor(const Shape& shape, Vec2 held) {
     constexpr int Rounds = 200;
     constexpr float Close = 0.01f;
