@@ -36,6 +36,8 @@ public:
     Vec2 SquareScale() const { return builder ? builder->SquareScale() : Vec2(1, 1); }
     const BoardContext& Context() const { return context; }
     const std::vector<Ref<Shape>>& Shapes() const { return shapes; }
+    // The slots' holder, which grows in as a level's intro ends.
+    const Ref<Node>& ShapeContainer() const { return shapeContainer; }
 
     // The board as the rules see it, and as a level or a save lays it out.
     BoardMatrix Matrix() const;

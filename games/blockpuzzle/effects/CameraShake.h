@@ -16,6 +16,8 @@ public:
     void Describe(Fields& f) override;
 
     void ShakeCam(ShakeParam shakeParam);
+    // Whether the camera stands where it rests, and with it every canvas drawn through it.
+    bool IsAtRest() const { return GetNode().LocalPosition() == originalPosition; }
 
 private:
     void OnCreate() override;

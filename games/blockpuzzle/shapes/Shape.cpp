@@ -227,12 +227,15 @@ void Shape::OnBeginDrag(PointerEvent& event) {
 void Shape::OnDrag(PointerEvent& event) {
     const Ref<GameplayManager> game = GameplayManager::Ins();
     if (Ignored() || (game->DraggingShape && game->DraggingShape.Get() != this) || !pressed) return;
-    const Vec2 pos = PointerInParent(event) + offset;
-    const float t = std::min(glm::distance(pos, Vec2(initPos.x, initPos.y)) / 500, 1.0f);
-    const float k = 0.25f * t;
-    GetNode().SetLocalPosition(
-        Vec3(pos.x + k * (pos.x - initPos.x), pos.y + k * (pos.y - initPos.y) + Lift + 80 * t, k * (0 - initPos.z)));
+    GetNode().SetLocalPosition(HeldAt(PointerInParent(event) + offset, initPos));
     game->DraggingShape = this;
+}
+
+Vec3 Shape::HeldAt(Vec2 finger, Vec3 rest) {
+    const float t = std::min(glm::distance(finger, Vec2(rest.x, rest.y)) / 500, 1.0f);
+    const float k = 0.25f * t;
+    return Vec3(finger.x + k * (finger.x - rest.x), finger.y + k * (finger.y - rest.y) + Lift + 80 * t,
+                k * (0 - rest.z));
 }
 
 void Shape::OnPointerUp(PointerEvent& event) {

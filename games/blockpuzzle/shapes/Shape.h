@@ -59,6 +59,8 @@ public:
     const ShapeData* CurrentShapeData() const { return currentShapeData; }
     const std::vector<Ref<ShapeSquare>>& CurrentShape() const { return currentShape; }
     const TileColor* CurrentTileColor() const { return currentTileColor; }
+    // Where the shape stands in its slot, in its parent.
+    Vec3 RestPosition() const { return initPos; }
 
     GoalItemType goalItemType = GoalItemType::None;
 
@@ -93,6 +95,11 @@ public:
 
     // Canvas units that the held shape floats above the finger.
     static constexpr float Lift = 100;
+    // Where a dragged shape stands in its parent for a finger at `finger` (in the parent, the grab offset added), when
+    // it rests at `rest`: eased away from the slot, and lifted more the farther it goes.
+    static Vec3 HeldAt(Vec2 finger, Vec3 rest);
+    // Added to the finger's place while the shape is held.
+    Vec2 GrabOffset() const { return offset; }
 
 protected:
     void OnCreate() override;
