@@ -2,6 +2,7 @@
 // bot's choice among the objects that a touch reaches, and the touch goes where the game's own pick finds the object.
 #include <algorithm>
 
+#include "engine/core/time/Time.h"
 #include "engine/physics/BoxCollider3D.h"
 #include "engine/physics/Rigidbody3D.h"
 #include "engine/render/Camera.h"
@@ -23,6 +24,8 @@ namespace {
 
 // The pile lies still when its objects together have less kinetic energy than this, as the level proofs settle it.
 constexpr float kStillPileJoules = 0.01f;
+// After a tap what leaned on the object has this long to come down, as the pile proof lets it settle.
+constexpr double kSettleAfterTapSeconds = 0.25;
 // The level proofs' first seed.
 constexpr uint64_t kSeed = 1;
 
@@ -117,7 +120,8 @@ public:
     }
 
     std::optional<Bots::Touches> NextMove() override {
-        if (!manager || !manager->IsInGame() || manager->IsGamePausing() || !PileIsStill(*manager)) return std::nullopt;
+        if (!manager || !manager->IsInGame() || manager->IsGamePausing()) return std::nullopt;
+        if (Time::PreciseNow() < settledAt || !PileIsStill(*manager)) return std::nullopt;
         const std::vector<InReach> reach = ObjectsInReach(*manager);
         if (reach.empty()) return std::nullopt;
         std::vector<int> tiles;
@@ -128,12 +132,14 @@ public:
         // With no safe tap left in reach every tap loses, and the first one lets the game say so.
         const size_t pick =
             LevelBot::ChooseTap(tiles, TrayOf(*manager, matchAmount), matchAmount, random, slots).value_or(0);
+        settledAt = Time::PreciseNow() + kSettleAfterTapSeconds;
         return Bots::Touches{{reach[pick].point}};
     }
 
 private:
     Ref<GameManager> manager;
     RandomStream random{kSeed};
+    double settledAt = 0;
 };
 
 } // namespace
