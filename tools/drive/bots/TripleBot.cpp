@@ -15,7 +15,6 @@
 #include "games/tilematch/pile/Tray.h"
 #include "games/tilematch/play/GameManager.h"
 #include "games/tilematch/screens/InGameView.h"
-#include "games/tilematch/screens/UITimer.h"
 #include "tools/drive/bots/Bot.h"
 #include "tools/tilematch/LevelBot.h"
 
@@ -92,13 +91,13 @@ bool IsWon(const GameManager& manager) {
     return manager.IsEndGame() && manager.ObjectCount() == 0;
 }
 
-// Started and neither won nor live, with the tray full or the clock out: only a continue goes on from here.
+// Started and neither won nor live: the tray is full, and its popup holds the level paused, or the time is up, which
+// alone stops play with objects left and no pause. Only a continue goes on from here.
 bool IsLost(const GameManager& manager) {
     if (!manager.IsGameStarted() || manager.IsEndGame() || manager.IsInGame()) return false;
     const bool trayFull = manager.box && static_cast<int>(manager.itemBox.size()) >= manager.box->SlotAmount();
-    const Ref<InGameView> view = World::Find<InGameView>();
-    const bool outOfTime = view && view->timeControl && view->timeControl->Seconds() <= 0;
-    return trayFull || outOfTime;
+    const bool timeUp = !manager.IsGamePausing() && manager.ObjectCount() > 0;
+    return trayFull || timeUp;
 }
 
 class TripleBot : public Bots::Bot {
