@@ -1,8 +1,11 @@
 // The triple mode's level bot: it plays a level on the mode's tray rules, every object of the pile within reach,
 // at a seeded pace, and says whether it clears the pile within the level's time without a booster or a continue.
+// Its choice of a tap stands apart, for the bots that play the real pile.
 #pragma once
 
 #include <numeric>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -32,9 +35,36 @@ inline std::vector<int> NewPlayerPool(std::span<const int> tileIds, uint64_t see
     return pool;
 }
 
-// Plays one level. The bot never taps an object that would leave the tray unable to finish some tile; among the
-// safe taps it takes a seeded choice, preferring those that finish a triple, and spends 0.7 to 1.3 s a tap plus a
-// little more the more kinds the pile still holds.
+// The object to tap among those a finger can reach, given by their tiles, or none: never one that would leave the
+// tray unable to finish some tile; among the safe taps a seeded choice, four in five times among those that finish a
+// triple when there are any.
+inline std::optional<size_t> ChooseTap(std::span<const int> tilesInReach, const TrayModel& tray, int matchAmount,
+                                       RandomStream& random, int playableSlots = kPlayableSlots) {
+    std::vector<size_t> finishing;
+    std::vector<size_t> safe;
+    for (size_t i = 0; i < tilesInReach.size(); ++i) {
+        const int inTray = tray.CountOf(tilesInReach[i]);
+        if (inTray + 1 == matchAmount) {
+            finishing.push_back(i);
+            continue;
+        }
+        // After the tap some tile in the tray must still be finishable in the free slots.
+        const int count = tray.Count() + 1;
+        if (count >= playableSlots) continue;
+        bool finishable = matchAmount - (inTray + 1) <= playableSlots - count;
+        for (const TrayObject& object : tray.Objects()) {
+            finishable = finishable || matchAmount - tray.CountOf(object.tileId) <= playableSlots - count;
+        }
+        if (finishable) safe.push_back(i);
+    }
+    const std::vector<size_t>& choices = !finishing.empty() && random.Unit() < 0.8f ? finishing : safe;
+    const std::vector<size_t>& taken = choices.empty() ? finishing : choices;
+    if (taken.empty()) return std::nullopt;
+    return taken[random.Index(taken.size())];
+}
+
+// Plays one level, every object within reach, at 0.7 to 1.3 s a tap plus a little more the more kinds the pile
+// still holds.
 inline Result Play(const BaseLevelConfig& level, std::span<const int> pool, int matchAmount, uint64_t seed,
                    int playableSlots = kPlayableSlots) {
     RandomStream random(seed);
@@ -49,34 +79,16 @@ inline Result Play(const BaseLevelConfig& level, std::span<const int> pool, int 
     Result result;
     int key = 0;
     while (!pile.empty()) {
-        std::vector<size_t> finishing;
-        std::vector<size_t> safe;
         std::vector<int> kinds;
-        for (size_t i = 0; i < pile.size(); ++i) {
-            const int tile = pile[i];
+        for (const int tile : pile) {
             if (std::ranges::find(kinds, tile) == kinds.end()) kinds.push_back(tile);
-            const int inTray = tray.CountOf(tile);
-            if (inTray + 1 == matchAmount) {
-                finishing.push_back(i);
-                continue;
-            }
-            // After the tap some tile in the tray must still be finishable in the free slots.
-            const int count = tray.Count() + 1;
-            if (count >= playableSlots) continue;
-            bool finishable = matchAmount - (inTray + 1) <= playableSlots - count;
-            for (const TrayObject& object : tray.Objects()) {
-                finishable = finishable || matchAmount - tray.CountOf(object.tileId) <= playableSlots - count;
-            }
-            if (finishable) safe.push_back(i);
         }
-        const std::vector<size_t>& choices = !finishing.empty() && random.Unit() < 0.8f ? finishing : safe;
-        const std::vector<size_t>& taken = choices.empty() ? finishing : choices;
-        if (taken.empty()) return result;
-        const size_t pick = taken[random.Index(taken.size())];
+        const std::optional<size_t> pick = ChooseTap(pile, tray, matchAmount, random, playableSlots);
+        if (!pick) return result;
         result.seconds += random.Range(0.7f, 1.3f) + 0.02f * static_cast<float>(kinds.size());
         ++result.taps;
-        const TrayInsert insert = tray.Insert(key++, pile[pick], playableSlots);
-        pile.erase(pile.begin() + static_cast<std::ptrdiff_t>(pick));
+        const TrayInsert insert = tray.Insert(key++, pile[*pick], playableSlots);
+        pile.erase(pile.begin() + static_cast<std::ptrdiff_t>(*pick));
         if (!insert.triple.empty()) tray.SettleSlots();
         if (insert.full) return result;
     }

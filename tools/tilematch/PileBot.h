@@ -128,34 +128,24 @@ inline Result Play(const BaseLevelConfig& level, std::span<const int> pool, int 
     std::vector<bool> onPile(objects.size(), true);
     int left = static_cast<int>(objects.size());
     while (left > 0) {
-        std::vector<size_t> finishing;
-        std::vector<size_t> safe;
         int kinds = 0;
         std::vector<int> seen;
+        std::vector<size_t> reached;
+        std::vector<int> reachedTiles;
         for (size_t i = 0; i < objects.size(); ++i) {
             if (!onPile[i]) continue;
             if (std::ranges::find(seen, tileOf[i]) == seen.end()) seen.push_back(tileOf[i]), ++kinds;
             if (!Reached(*objects[i], shape)) continue;
-            const int inTray = tray.CountOf(tileOf[i]);
-            if (inTray + 1 == matchAmount) {
-                finishing.push_back(i);
-                continue;
-            }
-            const int count = tray.Count() + 1;
-            if (count >= playableSlots) continue;
-            bool finishable = matchAmount - (inTray + 1) <= playableSlots - count;
-            for (const TrayObject& object : tray.Objects()) {
-                finishable = finishable || matchAmount - tray.CountOf(object.tileId) <= playableSlots - count;
-            }
-            if (finishable) safe.push_back(i);
+            reached.push_back(i);
+            reachedTiles.push_back(tileOf[i]);
         }
-        const std::vector<size_t>& choices = !finishing.empty() && random.Unit() < 0.8f ? finishing : safe;
-        const std::vector<size_t>& taken = choices.empty() ? finishing : choices;
-        if (taken.empty()) {
+        const std::optional<size_t> choice =
+            LevelBot::ChooseTap(reachedTiles, tray, matchAmount, random, playableSlots);
+        if (!choice) {
             result.stuck = true;
             break;
         }
-        const size_t pick = taken[random.Index(taken.size())];
+        const size_t pick = reached[*choice];
         result.seconds += random.Range(0.7f, 1.3f) + 0.02f * static_cast<float>(kinds);
         ++result.taps;
         const TrayInsert insert = tray.Insert(static_cast<int>(pick), tileOf[pick], playableSlots);

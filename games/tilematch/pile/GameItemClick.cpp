@@ -81,9 +81,7 @@ void GameItemClick::RayCastTarget() {
     ray = camera->ScreenPointToRay(pointer);
     if (!Live()) return;
     curRewardAdsUnlockSlot = nullptr;
-    // A view over the pile (the mask, a button) takes the touch.
-    const std::optional<RaycastHit3D> hit =
-        HitTest::IsOverUi(pointer) ? std::nullopt : PhysicsWorld3D::SphereCast(ray, 0.1f, 100);
+    const std::optional<RaycastHit3D> hit = HitAt(pointer);
     if (!hit) {
         curObjectId.clear();
         if (!oldObjectId.empty()) {
@@ -108,6 +106,13 @@ void GameItemClick::RayCastTarget() {
             }
         }
     }
+}
+
+std::optional<RaycastHit3D> GameItemClick::HitAt(Vec2 point) {
+    const Ref<Camera> camera = Camera::Main();
+    // A view over the pile (the mask, a button) takes the touch.
+    if (!camera || HitTest::IsOverUi(point)) return std::nullopt;
+    return PhysicsWorld3D::SphereCast(camera->ScreenPointToRay(point), 0.1f, 100);
 }
 
 void GameItemClick::ResetStatusObj() {

@@ -2,9 +2,11 @@
 // the object lit last. A touch through a view, or while play is not live, reaches nothing.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/physics/PhysicsWorld3D.h"
 #include "engine/render/Bounds.h"
 #include "engine/scene/Component.h"
 
@@ -28,6 +30,9 @@ public:
     void UpdateStatusObj(const ItemController& lit);
     // By object, never by name: two details may draw one tile.
     void RemoveObj(const ItemController& item);
+    // What a touch at this screen point reaches in the world, through the main camera: a pile's object, a part of
+    // the tray or nothing, since a view over the pile takes the touch.
+    static std::optional<RaycastHit3D> HitAt(Vec2 point);
 
     std::vector<Ref<ItemController>> lsItem;
     Ref<GameManager> gameManager;

@@ -6,6 +6,12 @@
 namespace CoreKavo {
 std::unique_ptr<Bots::Bot> MakeWaterBot();
 } // namespace CoreKavo
+namespace HZ {
+std::unique_ptr<Bots::Bot> MakeScrewBot();
+} // namespace HZ
+namespace Match3 {
+std::unique_ptr<Bots::Bot> MakeTripleBot();
+} // namespace Match3
 namespace tevrinquass {
 std::unique_ptr<Bots::Bot> MakeBlockBot();
 } // namespace tevrinquass
@@ -13,7 +19,8 @@ std::unique_ptr<Bots::Bot> MakeBlockBot();
 namespace Bots {
 
 std::span<const Maker> Makers() {
-    static const std::vector<Maker> makers{&tevrinquass::MakeBlockBot, &CoreKavo::MakeWaterBot};
+    static const std::vector<Maker> makers{&tevrinquass::MakeBlockBot, &HZ::MakeScrewBot, &Match3::MakeTripleBot,
+                                           &CoreKavo::MakeWaterBot};
     return makers;
 }
 
