@@ -185,8 +185,13 @@ private:
 
 std::unique_ptr<Bots::Bot> MakeScrewBot() {
     const Ref<HZGameplay> game = Game();
-    if (!game || !game->GetNode().IsActive() || !game->Board() || game->Level() < 1) return nullptr;
+    if (!game || !game->GetNode().IsActive() || game->Level() < 1) return nullptr;
     if (State() != GameState::INITIALIZING && State() != GameState::PLAYING) return nullptr;
+    const Ref<StageBoard>& board = game->Board();
+    if (!board || !board->GetNode().IsActive()) return nullptr;
+    // A play mode's entry leaves the last level's board standing, played, until the next level replaces it.
+    if (State() == GameState::INITIALIZING && (board->NActions() > 0 || board->LivePlates() < board->PlateCount()))
+        return nullptr;
     return std::make_unique<ScrewBot>(game->Level());
 }
 
