@@ -4,11 +4,14 @@
 // the same plates fall.
 #pragma once
 
+#include <cstdio>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/content/Resources.h"
 #include "engine/loop/Loop.h"
 #include "engine/scene/Node.h"
 #include "games/screwpuzzle/board/StageBoard.h"
@@ -114,6 +117,35 @@ inline std::optional<std::vector<Move>> ParseMoves(std::string_view text) {
         at = end + 1;
     }
     return moves;
+}
+
+// The moves that the level maker kept for each shipped stage, by (level, stage), as it wrote them beside the levels.
+inline const std::map<std::pair<int, int>, std::vector<Move>>& KeptMoves() {
+    static const auto moves = [] {
+        std::map<std::pair<int, int>, std::vector<Move>> found;
+        const std::optional<std::string> text = Resources::LoadText("games/screwpuzzle/levels/WinningMoves");
+        if (!text) return found;
+        size_t at = 0;
+        while (at < text->size()) {
+            const size_t end = std::min(text->find('\n', at), text->size());
+            const std::string line = text->substr(at, end - at);
+            at = end + 1;
+            int level = 0;
+            int stage = 0;
+            int read = 0;
+            if (line.starts_with('#') || std::sscanf(line.c_str(), "%d %d: %n", &level, &stage, &read) < 2) continue;
+            const auto parsed = ParseMoves(std::string_view(line).substr(static_cast<size_t>(read)));
+            if (parsed) found[{level, stage}] = *parsed;
+        }
+        return found;
+    }();
+    return moves;
+}
+
+// The kept moves of one stage; none for a stage without them.
+inline const std::vector<Move>* KeptMovesOf(int level, int stage) {
+    const auto found = KeptMoves().find({level, stage});
+    return found == KeptMoves().end() ? nullptr : &found->second;
 }
 
 } // namespace HZ::StagePlay

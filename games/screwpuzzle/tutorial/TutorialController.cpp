@@ -73,6 +73,13 @@ bool TutorialController::StartTutorial(TutorialType type) {
     return instance->Start(instance->triggers[index]);
 }
 
+bool TutorialController::IsDue(TutorialType type) {
+    const auto index = static_cast<size_t>(type);
+    if (!instance || index >= instance->triggers.size()) return false;
+    const Ref<zelto::UITutorialTrigger>& trigger = instance->triggers[index];
+    return trigger && !zelto::UserTutorial::Ins()->IsTutorialPlayed(trigger->GetTutorialId());
+}
+
 bool TutorialController::Start(const Ref<zelto::UITutorialTrigger>& trigger) {
     if (!trigger || zelto::UserTutorial::Ins()->IsTutorialPlayed(trigger->GetTutorialId())) return false;
     trigger->TriggerUpdate();

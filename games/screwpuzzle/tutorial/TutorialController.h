@@ -25,6 +25,8 @@ public:
 
     // False when the tutorial of that type was played, or has no trigger.
     static bool StartTutorial(TutorialType type);
+    // The tutorial of that type has a trigger and is not played yet: its start would run it.
+    static bool IsDue(TutorialType type);
     static void SkipTutorial();
     static bool IsRunning();
     int StepIdx() const { return stepIdx; }

@@ -1,6 +1,5 @@
 // Every shipped stage is well made and is cleared in time by the moves the level maker kept, replayed on the game's
 // own board and physics; level 1 can never lock. Ten cases of fifteen levels run side by side.
-#include <map>
 
 #include "engine/content/Resources.h"
 #include "engine/physics/Physics2D.h"
@@ -14,29 +13,6 @@ namespace {
 
 constexpr int kLevels = 150;
 constexpr int kCases = 10;
-
-// The kept moves, by (level, stage).
-const std::map<std::pair<int, int>, std::vector<StagePlay::Move>>& WinningMoves() {
-    static const auto moves = [] {
-        std::map<std::pair<int, int>, std::vector<StagePlay::Move>> found;
-        const std::optional<std::string> text = Resources::LoadText("games/screwpuzzle/levels/WinningMoves");
-        if (!text) return found;
-        size_t at = 0;
-        while (at < text->size()) {
-            const size_t end = std::min(text->find('\n', at), text->size());
-            const std::string line = text->substr(at, end - at);
-            at = end + 1;
-            int level = 0;
-            int stage = 0;
-            int read = 0;
-            if (line.starts_with('#') || std::sscanf(line.c_str(), "%d %d: %n", &level, &stage, &read) < 2) continue;
-            const auto parsed = StagePlay::ParseMoves(std::string_view(line).substr(static_cast<size_t>(read)));
-            if (parsed) found[{level, stage}] = *parsed;
-        }
-        return found;
-    }();
-    return moves;
-}
 
 // The board at its start, for a look at what the stage builds.
 template <class Look>
@@ -122,9 +98,9 @@ TEST_P(LevelProof, EachStageIsClearedInTimeByItsMoves) {
         for (int stage = 1; stage <= 2; ++stage) {
             const ChildLevelConfig* config_stage = config->GetStageConfig(level, stage);
             ExpectWellMade(*config_stage, *config, level);
-            const auto moves = WinningMoves().find({level, stage});
-            ASSERT_NE(moves, WinningMoves().end()) << "level " << level << " stage " << stage << " has no moves";
-            const StagePlay::Result result = StagePlay::Replay(*config_stage, *config, moves->second);
+            const std::vector<StagePlay::Move>* moves = StagePlay::KeptMovesOf(level, stage);
+            ASSERT_NE(moves, nullptr) << "level " << level << " stage " << stage << " has no moves";
+            const StagePlay::Result result = StagePlay::Replay(*config_stage, *config, *moves);
             EXPECT_EQ(result.refused, -1) << "level " << level << " stage " << stage;
             EXPECT_TRUE(result.cleared) << "level " << level << " stage " << stage;
             EXPECT_LE(result.seconds, static_cast<float>(config_stage->time))
