@@ -14,11 +14,6 @@
 namespace Ziriz2::PairBot {
 namespace {
 
-struct Tile {
-    int id = 0;
-    Vec3 place;
-};
-
 float Intro(const MatchGameConfig& config, const BaseLevelSegmentConfig& segment, bool first) {
     const float wait = SegmentStartWait(first, config.waitPlayDuration, true, 2.0f);
     if (!segment.isRandom) {
@@ -32,29 +27,7 @@ float Intro(const MatchGameConfig& config, const BaseLevelSegmentConfig& segment
 // Clears one segment's tiles; false when no free pair is left.
 bool Clear(std::vector<Tile> tiles, bool poured, float& seconds) {
     while (!tiles.empty()) {
-        std::vector<Vec3> places;
-        for (const Tile& tile : tiles) places.push_back(tile.place);
-        const auto free = [&](size_t i) { return poured || !IsCovered(places, tiles[i].place); };
-        // Of the free pairs, the one that frees most tiles below it goes first.
-        std::optional<std::pair<size_t, size_t>> best;
-        int bestFreed = -1;
-        for (size_t a = 0; a < tiles.size(); ++a) {
-            if (!free(a)) continue;
-            for (size_t b = a + 1; b < tiles.size(); ++b) {
-                if (tiles[b].id != tiles[a].id || !free(b)) continue;
-                int freed = 0;
-                for (const Tile& tile : tiles) {
-                    if (std::abs(tile.place.y + 1 - tiles[a].place.y) < 0.5f ||
-                        std::abs(tile.place.y + 1 - tiles[b].place.y) < 0.5f) {
-                        ++freed;
-                    }
-                }
-                if (freed > bestFreed) {
-                    bestFreed = freed;
-                    best = std::pair{a, b};
-                }
-            }
-        }
+        const std::optional<std::pair<size_t, size_t>> best = ChoosePair(tiles, poured);
         if (!best) return false;
         // Two taps through the selection rule: the first selects, the second matches.
         const TouchedTile first{static_cast<int>(best->first), tiles[best->first].id};
@@ -70,6 +43,37 @@ bool Clear(std::vector<Tile> tiles, bool poured, float& seconds) {
 
 } // namespace
 
+Vec3 GridPlace(Vec3 local) {
+    return {std::round(local.x / 0.25f), std::round((local.y - 0.1f) / 0.2f), std::round(local.z / 0.25f)};
+}
+
+std::optional<std::pair<size_t, size_t>> ChoosePair(std::span<const Tile> tiles, bool poured) {
+    std::vector<Vec3> places;
+    for (const Tile& tile : tiles) places.push_back(tile.place);
+    const auto free = [&](size_t i) { return poured || !IsCovered(places, tiles[i].place); };
+    // Of the free pairs, the one that frees most tiles below it goes first.
+    std::optional<std::pair<size_t, size_t>> best;
+    int bestFreed = -1;
+    for (size_t a = 0; a < tiles.size(); ++a) {
+        if (!free(a)) continue;
+        for (size_t b = a + 1; b < tiles.size(); ++b) {
+            if (tiles[b].id != tiles[a].id || !free(b)) continue;
+            int freed = 0;
+            for (const Tile& tile : tiles) {
+                if (std::abs(tile.place.y + 1 - tiles[a].place.y) < 0.5f ||
+                    std::abs(tile.place.y + 1 - tiles[b].place.y) < 0.5f) {
+                    ++freed;
+                }
+            }
+            if (freed > bestFreed) {
+                bestFreed = freed;
+                best = std::pair{a, b};
+            }
+        }
+    }
+    return best;
+}
+
 Result Play(const MatchGameConfig& config, const BaseLevelConfig& level, int playerLevel, bool daily, uint64_t seed) {
     RandomStream random(seed);
     std::vector<int> pool = config.TileIds();
@@ -84,10 +88,7 @@ Result Play(const MatchGameConfig& config, const BaseLevelConfig& level, int pla
         if (!made) return result;
         std::vector<Tile> tiles;
         for (const PairTile& tile : *made) {
-            // Back from the basket to grid steps and layers.
-            const Vec3 grid{std::round(tile.local.x / 0.25f), std::round((tile.local.y - 0.1f) / 0.2f),
-                            std::round(tile.local.z / 0.25f)};
-            tiles.push_back({tile.tile->tileID, grid});
+            tiles.push_back({tile.tile->tileID, GridPlace(tile.local)});
         }
         if (!Clear(std::move(tiles), segment.isRandom, result.seconds)) return result;
         // The last pair's flight and the second before the next segment.

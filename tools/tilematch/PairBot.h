@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <utility>
 
 #include "games/tilematch/config/MatchGameConfig.h"
 
@@ -13,6 +16,18 @@ namespace Ziriz2::PairBot {
 // Seconds the bot needs for a pair.
 inline constexpr float kSecondsPerPair = 1.5f;
 inline constexpr int kSeeds = 24;
+
+// A tile as the bot sees it: its face and its place in grid steps and layers.
+struct Tile {
+    int id = 0;
+    Vec3 place;
+};
+
+// Back from a placed tile's local place in the basket to grid steps and layers.
+Vec3 GridPlace(Vec3 local);
+// The pair the bot taps next, its first tile first: of the pairs whose tiles nothing covers (on a poured pile every
+// tile), the one that frees most tiles below it; none when no such pair is left.
+std::optional<std::pair<size_t, size_t>> ChoosePair(std::span<const Tile> tiles, bool poured);
 
 struct Result {
     bool won = false;

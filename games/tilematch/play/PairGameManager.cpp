@@ -130,6 +130,7 @@ void GameManager::LogInfo(const std::string& message) const {
 
 void GameManager::OnUpdate() {
     pourSound.Update();
+    KeepPourInBasket();
     if (endGame && waitForAnim <= 0) {
         endGame = false;
         segmentTween = Tween::Delay(this, 1, [this] { EndSegment(); }).Unscaled();
@@ -143,6 +144,23 @@ void GameManager::OnUpdate() {
         playTime += Time::Delta();
     }
     if (isMatch && !Input::PointerHeld()) isMatch = false;
+}
+
+void GameManager::KeepPourInBasket() {
+    // A poured tile may slip through the floor, and one that falls off the stage could never be tapped, leaving its
+    // partner without a pair and the level without a win: it is dropped back in where the pipe pours.
+    constexpr float kLostBelow = -3;
+    constexpr float kPourHeight = 4;
+    for (const Ref<ItemController>& item : items) {
+        const Ref<Rigidbody3D> body = item->Rigid();
+        if (!item->randomMode || item->IsMatching() || !body || body->IsKinematic()) continue;
+        if (item->GetNode().Position().y >= kLostBelow) continue;
+        Log::Warning("[GamePlay]: tile {} fell off the basket; back in from the pipe", item->GetNode().Name());
+        const Vec3 up = glm::normalize(pipe->Rotation() * Vec3(0, 1, 0));
+        item->GetNode().SetPosition(Vec3(pipeStart.x, kPourHeight, pipeStart.z) - 1.5f * up);
+        body->SetVelocity(Vec3(0));
+        body->SetAngularVelocity(Vec3(0));
+    }
 }
 
 void GameManager::OnPause(bool paused) {

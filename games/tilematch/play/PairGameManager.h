@@ -106,6 +106,7 @@ private:
     void OnUpdate() override;
     void OnPause(bool paused) override;
     void OnDestroy() override;
+    void KeepPourInBasket();
     void InitLevelRemoteConfig();
     bool InitGameLevel(bool withBonusTime);
     void StartEntry(bool isRestart);

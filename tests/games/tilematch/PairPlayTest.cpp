@@ -1,5 +1,6 @@
 // One pair level on the real garden and in-game view: a super match stopped by the time-up, the hint's pair and the
-// next tap, two freezes and a pause in the thaw, a win continued twice, and a pair cleared away mid-flight.
+// next tap, two freezes and a pause in the thaw, a win continued twice, a pair cleared away mid-flight, and a poured
+// tile fallen off the basket.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
 #include "engine/motion/Animator.h"
+#include "engine/physics/Rigidbody3D.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
@@ -904,6 +906,26 @@ TEST_F(PairPlay, APairClearedMidFlightReturnsToThePoolWhole) {
     }
     RunSeconds(1);
     EXPECT_TRUE(manager->items.empty());
+}
+
+// A poured tile that slipped through the floor would fall for ever, its partner left without a pair.
+TEST_F(PairPlay, APouredTileFallenOffTheBasketIsDroppedBackOntoThePile) {
+    Enter(2);
+    ASSERT_TRUE(manager->SegmentConfig()->isRandom);
+    RunSeconds(2);
+    const Ref<ItemController> tile = manager->items.front();
+    tile->GetNode().SetPosition({0, -4, 0});
+    tile->Rigid()->SetVelocity({0, -20, 0});
+    RunSeconds(3);
+    const Vec3 at = tile->GetNode().Position();
+    EXPECT_GT(at.y, -0.5f);
+    EXPECT_LT(at.y, 1.0f) << "it lies on the pile again";
+    EXPECT_LT(std::abs(at.x), 1.6f);
+    EXPECT_LT(std::abs(at.z), 2.0f);
+    const auto [a, b] = APair();
+    manager->SelectItem(a, false);
+    manager->SelectItem(b, false);
+    EXPECT_EQ(std::ranges::count(manager->items, a), 0);
 }
 
 } // namespace

@@ -15,12 +15,15 @@ std::unique_ptr<Bots::Bot> MakeTripleBot();
 namespace tevrinquass {
 std::unique_ptr<Bots::Bot> MakeBlockBot();
 } // namespace tevrinquass
+namespace Ziriz2 {
+std::unique_ptr<Bots::Bot> MakePairBot();
+} // namespace Ziriz2
 
 namespace Bots {
 
 std::span<const Maker> Makers() {
     static const std::vector<Maker> makers{&tevrinquass::MakeBlockBot, &HZ::MakeScrewBot, &Match3::MakeTripleBot,
-                                           &CoreKavo::MakeWaterBot};
+                                           &Ziriz2::MakePairBot, &CoreKavo::MakeWaterBot};
     return makers;
 }
 
