@@ -92,6 +92,7 @@ public:
     Board& Pieces() { return pieces; }
     const Board& Pieces() const { return pieces; }
     IceGrid& Ice() { return ice; }
+    const IceGrid& Ice() const { return ice; }
 
 private:
     void OnDestroy() override;

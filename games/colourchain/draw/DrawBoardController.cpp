@@ -80,6 +80,21 @@ void DrawBoardController::SpawnPawns(const std::vector<LevelGoalConfig>& goals, 
     }
 }
 
+std::vector<DrawBoardController::PawnPair> DrawBoardController::Pairs() const {
+    std::vector<PawnPair> pairs;
+    for (size_t i = 0; i + 1 < pawns.size(); i += 2) {
+        if (!pawns[i].node || !pawns[i + 1].node) continue;
+        pairs.push_back({pawns[i].color, pawns[i].node->Position(), pawns[i + 1].node->Position()});
+    }
+    return pairs;
+}
+
+std::vector<std::vector<Vec2>> DrawBoardController::JoinedStrokes() const {
+    std::vector<std::vector<Vec2>> strokes;
+    for (const auto& [color, stroke] : completedStrokes) strokes.push_back(stroke.points);
+    return strokes;
+}
+
 int DrawBoardController::PawnUnderPointer() const {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return -1;

@@ -36,6 +36,16 @@ public:
 
     bool IsDrawing() const { return activeStroke.has_value(); }
     int JoinedPairs() const { return static_cast<int>(completedStrokes.size()); }
+    // A pair's two pawns where they stand in the world, in the order of the wave's goals.
+    struct PawnPair {
+        ChessColorEnum color = ChessColorEnum::NONE;
+        Vec3 first;
+        Vec3 second;
+    };
+    std::vector<PawnPair> Pairs() const;
+    bool IsJoined(ChessColorEnum color) const { return completedStrokes.contains(color); }
+    // The joined pairs' strokes, in world units.
+    std::vector<std::vector<Vec2>> JoinedStrokes() const;
 
 private:
     void OnDestroy() override;

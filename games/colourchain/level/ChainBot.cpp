@@ -118,15 +118,7 @@ BotResult PlayDraw(const LevelData& level, RandomStream& random) {
     std::vector<std::vector<Vec2>> lines;
     for (size_t i = 0; i < pairs.size(); ++i) {
         const auto [a, b] = pairs[i];
-        std::vector<Vec2> line;
-        if (IsMoveValid(kDrawArea, a, b, lines)) {
-            line = {a, b};
-        } else {
-            for (int attempt = 0; attempt < 400 && line.empty(); ++attempt) {
-                const Vec2 via = GetRandomPos(kDrawArea, 0.2f, random);
-                if (IsMoveValid(kDrawArea, a, via, lines) && IsMoveValid(kDrawArea, via, b, lines)) line = {a, via, b};
-            }
-        }
+        std::vector<Vec2> line = ChooseStroke(a, b, lines, random);
         if (line.empty()) return result;
         lines.push_back(line);
         DrawMatch(goals, wave.levelGoalConfigs[i].chessColor, wave.levelGoalConfigs[i].chessType);
@@ -145,6 +137,22 @@ BotResult PlayDraw(const LevelData& level, RandomStream& random) {
 }
 
 } // namespace
+
+std::vector<int> ChooseChain(const Board& board, const IceGrid& ice, const std::vector<GameGoal>& goals) {
+    return ChainSearch(board, ice, goals).Best();
+}
+
+std::vector<Vec2> ChooseStroke(Vec2 a, Vec2 b, const std::vector<std::vector<Vec2>>& finishedLines,
+                               RandomStream& random) {
+    if (IsMoveValid(kDrawArea, a, b, finishedLines)) return {a, b};
+    for (int attempt = 0; attempt < 400; ++attempt) {
+        const Vec2 via = GetRandomPos(kDrawArea, 0.2f, random);
+        if (IsMoveValid(kDrawArea, a, via, finishedLines) && IsMoveValid(kDrawArea, via, b, finishedLines)) {
+            return {a, via, b};
+        }
+    }
+    return {};
+}
 
 BotResult PlayLevel(const LevelData& level, uint64_t seed, const SpriteId& moneyIcon) {
     RandomStream random(seed);
@@ -168,7 +176,7 @@ BotResult PlayLevel(const LevelData& level, uint64_t seed, const SpriteId& money
     for (int guard = 0; guard < 1000; ++guard) {
         const std::vector<LevelGoalConfig>& waveGoals =
             level.levelGoalWaveConfigs[static_cast<size_t>(currentWave - 1)].levelGoalConfigs;
-        const std::vector<int> chain = ChainSearch(board, ice, goals).Best();
+        const std::vector<int> chain = ChooseChain(board, ice, goals);
         if (chain.size() < 2) return result;
         LinkNodes(chain.size(), turns, 6);
         ++result.movesUsed;

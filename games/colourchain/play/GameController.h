@@ -130,6 +130,9 @@ public:
     int LevelNumber() const { return levelNumber; }
     float Money() const { return money; }
     bool IsPrepared() const { return isPrepared; }
+    // The level has ended, won or lost, and takes no more moves until a revive or the next level.
+    bool IsLevelOver() const { return levelOver; }
+    const DrawBoardController& Draw() const { return *drawLineController; }
     const Ref<Ziriz2::PlayTimeTracking>& PlayTimer() const { return timer; }
     void SetPrepared(bool value) { isPrepared = value; }
     bool IsDrawLevel() const;

@@ -18,12 +18,15 @@ std::unique_ptr<Bots::Bot> MakeBlockBot();
 namespace Ziriz2 {
 std::unique_ptr<Bots::Bot> MakePairBot();
 } // namespace Ziriz2
+namespace ZMR {
+std::unique_ptr<Bots::Bot> MakeChainBot();
+} // namespace ZMR
 
 namespace Bots {
 
 std::span<const Maker> Makers() {
-    static const std::vector<Maker> makers{&tevrinquass::MakeBlockBot, &HZ::MakeScrewBot, &Match3::MakeTripleBot,
-                                           &Ziriz2::MakePairBot, &CoreKavo::MakeWaterBot};
+    static const std::vector<Maker> makers{&tevrinquass::MakeBlockBot, &HZ::MakeScrewBot,       &Match3::MakeTripleBot,
+                                           &Ziriz2::MakePairBot,       &CoreKavo::MakeWaterBot, &ZMR::MakeChainBot};
     return makers;
 }
 
