@@ -52,6 +52,9 @@ std::string StreakLadderPopup::LadderMoneyText(int64_t money) const {
 void StreakLadderPopup::Describe(Fields& f) {
     StreakPopup::Describe(f);
     f.Optional("popupRect", popupRect);
+    f.Optional("frameRect", frameRect);
+    f.Optional("ladderRect", ladderRect);
+    f.Optional("topBar", topBar);
     f.Optional("boosterNode", boosterNode);
     f.Optional("currentMoneyText", currentMoneyText);
     f.Optional("boosterRects", boosterRects);
@@ -63,6 +66,8 @@ void StreakLadderPopup::Describe(Fields& f) {
 void StreakLadderPopup::OnShow() {
     StreakPopup::OnShow();
     if (ladderPlayButton) ladderPlayButton->GetNode().SetLocalScale(0);
+    // Before the ladder's own size is set, so that the panel's first fit takes the places as drawn.
+    FitFrame();
     FixPopupSize();
     CheckShowBoosterNode();
     CheckShowCurrentTier();
@@ -83,6 +88,15 @@ void StreakLadderPopup::FixPopupSize() {
     const float bottom = tierVerticalLayoutGroup->GetPadding().bottom;
     const float height = tierHeight * n + tierVerticalLayoutGroup->Spacing() * std::max(n - 1, 0.0f) + 2 * bottom;
     popupRect->SetSizeDelta({popupRect->SizeDelta().x, height});
+}
+
+void StreakLadderPopup::FitFrame() {
+    if (!frameRect || !ladderRect || !tierVerticalLayoutGroup || tierHeight <= 0) return;
+    const auto n = static_cast<float>(LadderPrizes().size());
+    if (n < 1) return;
+    const float bottom = tierVerticalLayoutGroup->GetPadding().bottom;
+    const float rows = tierHeight * n + tierVerticalLayoutGroup->Spacing() * (n - 1) + 2 * bottom;
+    frame.Fit(*frameRect, *ladderRect, rows, topBar);
 }
 
 void StreakLadderPopup::CheckShowBoosterNode() {

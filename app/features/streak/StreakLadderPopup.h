@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/features/streak/LadderFrame.h"
 #include "app/features/streak/StreakPopup.h"
 #include "app/shell/modes/GameModeEnum.h"
 #include "engine/audio/AudioClip.h"
@@ -89,6 +90,8 @@ protected:
 
 private:
     void FixPopupSize();
+    // The panel and the bar above it fitted to the tier's rungs.
+    void FitFrame();
     void CheckShowBoosterNode();
     void CheckShowCurrentTier();
     Routine CheckWaitTime();
@@ -99,6 +102,11 @@ private:
 
     LadderStyle style;
     Ref<Node> popupRect;
+    // The panel, the rungs' column inside it, and the bar above it that comes down with the panel's top.
+    Ref<Node> frameRect;
+    Ref<Node> ladderRect;
+    std::vector<Ref<Node>> topBar;
+    LadderFrame frame;
     Ref<Node> boosterNode;
     Ref<Label> currentMoneyText;
     std::vector<Ref<Node>> boosterRects;

@@ -22,6 +22,7 @@ void StreakMoneyTierView::Describe(Fields& f) {
     f.Required("ClaimedGoldGroup", ClaimedGoldGroup);
     f.Optional("TierCanvasGroup", TierCanvasGroup);
     f.Required("MoneyText", MoneyText);
+    f.Optional("SafeMarks", SafeMarks);
     f.Optional("BorderParticle", BorderParticle);
     f.Optional("Shiny", Shiny);
     f.Optional("specialGradient", specialGradient);
@@ -155,6 +156,7 @@ Tween StreakMoneyTierView::FlashGoldBrief(float fadeIn, float fadeOut) {
 void StreakMoneyTierView::SetMoney(int money, bool isSpecialTier) {
     MoneyText->SetText("$" + GameUIManager::CommaFormat(money));
     MoneyText->SetGradient(isSpecialTier ? specialGradient : TextGradient{});
+    if (SafeMarks) SafeMarks->SetActive(isSpecialTier);
 }
 
 void StreakMoneyTierView::SetAlpha(float alpha) {

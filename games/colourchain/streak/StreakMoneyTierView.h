@@ -39,7 +39,7 @@ public:
     // The current (or checkpoint) layer lights over the look the row keeps and goes out again; the caller plays it.
     Tween FlashCurrentBrief(float fadeIn, float fadeOut);
     Tween FlashGoldBrief(float fadeIn, float fadeOut);
-    // "$1,000"; a checkpoint's money in `specialGradient`.
+    // "$1,000"; a checkpoint's money in `specialGradient`, between its marks.
     void SetMoney(int money, bool isSpecialTier);
     void SetAlpha(float alpha);
     float Alpha() const;
@@ -58,6 +58,8 @@ public:
     Ref<CanvasGroup> IdleGroup, ActiveGroup, ClaimedGroup, FailGroup, GoldGroup, ClaimedGoldGroup;
     Ref<CanvasGroup> TierCanvasGroup;
     Ref<Label> MoneyText;
+    // The stars either side of a checkpoint's money.
+    Ref<Node> SafeMarks;
     Ref<Particles> BorderParticle;
     std::vector<Ref<GlimmerUI>> Shiny;
     float transitionDuration = 0.35f;

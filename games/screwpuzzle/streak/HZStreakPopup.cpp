@@ -27,9 +27,6 @@ using Feature::Streak::StreakMoneyTierView;
 
 namespace {
 
-// From the frame's top edge to the middle of the money reached: the title plate's overhang, half the pill and a gap.
-constexpr float MoneyAboveFrame = 130;
-
 int Narrow(int64_t cash) {
     return static_cast<int>(std::clamp<int64_t>(cash, INT32_MIN, INT32_MAX));
 }
@@ -68,22 +65,10 @@ void HZStreakPopup::OnShow() {
 
 void HZStreakPopup::FitFrameToRungs() {
     if (!popupRect || !ladderRect || !winStreak || tierHeight <= 0) return;
-    if (drawnFrameHeight <= 0) {
-        drawnFrameHeight = popupRect->SizeDelta().y;
-        drawnFrameY = popupRect->AnchoredPosition().y;
-        drawnLadderHeight = ladderRect->SizeDelta().y;
-        if (moneyNode) drawnMoneyY = moneyNode->AnchoredPosition().y;
-    }
     const auto rungs = static_cast<float>(winStreak->Steps().Steps().size());
     if (rungs < 1) return;
-    const float ladder = std::min(drawnLadderHeight, rungs * tierHeight + (rungs - 1) * tierSpacing);
-    const float cut = drawnLadderHeight - ladder;
-    ladderRect->SetSizeDelta({ladderRect->SizeDelta().x, ladder});
-    popupRect->SetSizeDelta({popupRect->SizeDelta().x, drawnFrameHeight - cut});
-    popupRect->SetAnchoredPosition({popupRect->AnchoredPosition().x, drawnFrameY - cut / 2});
-    // Clear of the plate that overhangs the frame's top edge; never higher than drawn, where the screen ends.
-    const float top = drawnFrameY - cut / 2 + (drawnFrameHeight - cut) / 2;
-    if (moneyNode) moneyNode->SetAnchoredPosition({0, std::min(drawnMoneyY, top + MoneyAboveFrame)});
+    const Ref<Node> riders[] = {moneyNode};
+    frame.Fit(*popupRect, *ladderRect, rungs * tierHeight + (rungs - 1) * tierSpacing, riders);
 }
 
 void HZStreakPopup::OnWillHide() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/features/streak/LadderFrame.h"
 #include "app/features/streak/StreakPopup.h"
 #include "engine/motion/Tween.h"
 
@@ -47,14 +48,11 @@ private:
     Ref<Button> continueBtn;
     // The booster row under the ladder; its children that hold a booster widget pulse in the intro.
     Ref<Node> boosterNode;
-    // The panel, the rungs' column inside it and the money reached above it, with their drawn heights and places.
+    // The panel, the rungs' column inside it and the money reached above it.
     Ref<Node> popupRect;
     Ref<Node> ladderRect;
     Ref<Node> moneyNode;
-    float drawnFrameHeight = 0;
-    float drawnFrameY = 0;
-    float drawnLadderHeight = 0;
-    float drawnMoneyY = 0;
+    Feature::Streak::LadderFrame frame;
     // The green sweep of the intro, a rung's fade.
     float greenFadeDur = 1;
     // One per checkpoint and one per booster of the row, in order.

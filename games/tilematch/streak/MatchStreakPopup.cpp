@@ -41,15 +41,6 @@ StreakTierView* MatchLadderPopup::LevelTier() const {
     return TierViewOf(mode);
 }
 
-void MatchLadderPopup::OnShow() {
-    const Ref<Node> ladder = GetNode().FindDescendant("Ladder");
-    if (ladder && ladderRoom <= 0) ladderRoom = ladder->SizeDelta().y;
-    StreakLadderPopup::OnShow();
-    if (!ladder || ladderRoom <= 0) return;
-    const float height = ladder->SizeDelta().y;
-    ladder->SetLocalScale(height > ladderRoom ? ladderRoom / height : 1);
-}
-
 void MatchLadderPopup::PlayLadderMusic() {
     shell::SoundsOf(mode).PlayStreakBGMusic();
 }

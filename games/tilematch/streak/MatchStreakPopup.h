@@ -19,8 +19,6 @@ public:
 protected:
     explicit MatchLadderPopup(const ShellMode& mode);
 
-    // The ladder takes its rows' height; a ladder taller than its room is scaled down into it.
-    void OnShow() override;
     void PlayLadderMusic() override;
     void StartIntroClip(const Feature::Streak::StreakTierData* tier) override;
     bool IntroClipDone() const override;
@@ -38,8 +36,6 @@ private:
 
     const ShellMode& mode;
     float clipEnds = 0;
-    // The ladder's authored height, the most it may take.
-    float ladderRoom = 0;
 };
 
 } // namespace tilematch::streak

@@ -36,6 +36,7 @@
 #include "games/colourchain/streak/StreakPayout.h"
 #include "games/colourchain/streak/StreakPopup.h"
 #include "games/colourchain/streak/StreakSavePopup.h"
+#include "games/colourchain/streak/ZMRStreakConfig.h"
 #include "games/colourchain/tutorial/TutorialWidgets.h"
 #include "games/colourchain/ui/IngameView.h"
 #include "tests/support/Harness.h"
@@ -316,6 +317,18 @@ TEST_F(ChallengeFlow, TheIntroPilesTheRowsRaisesThemAndCallsOutCheckpointsAndBoo
     RunUntil([&] { return rows[0]->Look() == "Active"; }, 5);
     EXPECT_TRUE(rows[0]->IsPulsing());
     EXPECT_EQ(rows[1]->Look(), "Idle");
+}
+
+// As on the other games' ladders, a checkpoint's rung carries its stars, and no other rung does.
+TEST_F(ChallengeFlow, TheLadderMarksEachCheckpointAndNoOtherRung) {
+    ChooseFree();
+    const auto rows = StreakPopup::Ins()->TierViews();
+    const std::vector<StreakPrizeData>& prizes = ZMRStreakConfig::Ins()->GetTier(0)->Prizes;
+    ASSERT_EQ(rows.size(), prizes.size());
+    for (size_t rung = 0; rung < rows.size(); ++rung) {
+        ASSERT_TRUE(rows[rung]->SafeMarks);
+        EXPECT_EQ(rows[rung]->SafeMarks->IsActiveSelf(), prizes[rung].IsHighlighted) << rung;
+    }
 }
 
 TEST_F(ChallengeFlow, HomeFromTheLosePopupPutsTheLevelAwayAndShowsTheModesMenu) {

@@ -5,10 +5,17 @@
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/streak/StreakMoneyTierView.h"
 #include "app/features/streak/StreakPopup.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/views/GameEventBus.h"
 #include "games/tilematch/streak/MatchStreakPopup.h"
+#include "games/tilematch/streak/StreakManager.h"
 #include "tests/support/Harness.h"
+#include "tests/support/LadderLayout.h"
 
 namespace tilematch::streak {
 namespace {
@@ -49,9 +56,9 @@ TEST(TileMatchLadder, EachModeOpensItsOwnLadder) {
 }
 
 TEST(TileMatchLadder, TheLadderTakesItsRowsHeightAndATallOneIsScaledIntoItsRoom) {
-    // Rows of 84 with 8 between them and no bottom padding, in a room of 1200.
+    // Rows of 84 with 8 between them and no bottom padding, in a room of 1070.
     const std::tuple<std::string_view, int, float, float> runs[] = {
-        {"Match3", 0, 9 * 84 + 8 * 8, 1}, {"Match", 2, 15 * 84 + 14 * 8, 1200.0f / (15 * 84 + 14 * 8)}};
+        {"Match3", 0, 9 * 84 + 8 * 8, 1}, {"Match", 2, 15 * 84 + 14 * 8, 1070.0f / (15 * 84 + 14 * 8)}};
     for (const auto& [mode, tier, height, scale] : runs) {
         EnterMode(mode);
         StreakGameSession::selectedMode = tier;
@@ -65,6 +72,42 @@ TEST(TileMatchLadder, TheLadderTakesItsRowsHeightAndATallOneIsScaledIntoItsRoom)
         popup->Hide();
         RunSeconds(1);
     }
+}
+
+// Over each mode's home, on a short and a long ladder's first showing and at three shapes of screen: the panel ends
+// where its rungs do, and the money and boosters above it stand clear of the home's own bar.
+TEST(TileMatchLadder, ThePanelFitsItsRungsAndItsBarClearsTheHomesBar) {
+    const std::pair<int, int> windows[] = {{540, 960}, {540, 1170}, {720, 960}};
+    for (const std::string_view mode : {"Match3", "Match"}) {
+        Finish(Scenes::Load(mode));
+        Instantiate("app/shell/services");
+        EnterMode(mode);
+        RunFrames(2);
+        GameEventBus::Send(fmt::format("GoTo{}MainMenu", mode));
+        RunSeconds(8);
+        const Ref<Node> homeBar = World::FindNode("MainView/TopBar");
+        ASSERT_TRUE(homeBar) << mode;
+        for (const auto& [width, height] : windows) {
+            Screen::FitToWindow(width, height);
+            for (const int tier : {0, 2}) {
+                World::Find<StreakManagerBase>()->StartMode(tier);
+                const Ref<StreakPopup> popup = StreakPopup::Show({});
+                ASSERT_TRUE(dynamic_cast<MatchLadderPopup*>(popup.Get())) << mode;
+                RunSeconds(4);
+                const std::string where = fmt::format("{} tier {} at {}x{}", mode, tier, width, height);
+                const tests::LadderLayout look =
+                    tests::MeasureLadder(popup->GetNode(), *homeBar, {"Reached", "Boosters"}, "IntroRows");
+                EXPECT_EQ(look.rows, tier == 0 ? 9 : 15) << where;
+                EXPECT_GE(look.bandAbove, 0) << where << ": the title covers the top rung";
+                EXPECT_LT(look.bandAbove, look.rung) << where << ": an empty band above the rungs";
+                EXPECT_LT(look.bandBelow, look.rung) << where << ": an empty band below the rungs";
+                EXPECT_EQ(look.barCovers, "") << where;
+                popup->Hide();
+                RunSeconds(1);
+            }
+        }
+    }
+    Screen::FitToWindow(540, 960);
 }
 
 TEST(TileMatchLadder, TheIntroBuildsTheLadderAndEndsOnTheRungsOfTheTier) {

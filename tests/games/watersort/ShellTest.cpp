@@ -1,11 +1,20 @@
+#include <fmt/format.h>
+
 #include "app/features/streak/StreakGameSession.h"
+#include "app/features/streak/StreakPopup.h"
 #include "app/features/streak/StreakRungList.h"
 #include "app/shell/items/Booster.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextField.h"
+#include "engine/views/GameEventBus.h"
+#include "engine/views/Popups.h"
 #include "engine/views/View.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "games/watersort/cheats/CheatManager.h"
@@ -17,6 +26,7 @@
 #include "games/watersort/streak/WaterSortStreakPopup.h"
 #include "games/watersort/streak/WaterSortStreakSaveData.h"
 #include "tests/support/Harness.h"
+#include "tests/support/LadderLayout.h"
 
 namespace CoreKavo {
 namespace {
@@ -225,6 +235,40 @@ TEST(WaterSortLadder, TheMoneyLabelCountsFromWhatItReadsAndAGroupedAmountReadsAs
         {"<sprite name=money> $1,000", 0}, {"", 0},
         {"<sprite name=money> $12x", 0},   {"$999", 0}};
     for (const auto& [text, value] : cases) EXPECT_EQ(WaterSortStreakPopup::ReadBack(text), value) << text;
+}
+
+// Over the mode's main screen, on a short and a long ladder's first showing and at three shapes of screen: the panel
+// ends where its rungs do, and the money and boosters above it stand clear of the screen's own bar.
+TEST(WaterSortLadder, ThePanelFitsItsRungsAndItsBarClearsTheMainScreensBar) {
+    Finish(Scenes::Load("WaterSort"));
+    Instantiate("app/shell/services");
+    Build("GameModeController: {mode: WaterSort}");
+    RunFrames(2);
+    GameEventBus::Send("GoToWSMainMenu");
+    RunSeconds(8);
+    const Ref<Node> mainBar = World::FindNode("MainView/TopBar");
+    ASSERT_TRUE(mainBar);
+    const std::pair<int, int> windows[] = {{540, 960}, {540, 1170}, {720, 960}};
+    for (const auto& [width, height] : windows) {
+        Screen::FitToWindow(width, height);
+        for (const auto& [tier, rungs] : {std::pair{0, 9}, {2, 15}}) {
+            StreakManager::StartMode(tier);
+            const Ref<Feature::Streak::StreakPopup> popup = Feature::Streak::StreakPopup::Show({});
+            ASSERT_TRUE(dynamic_cast<WaterSortStreakPopup*>(popup.Get()));
+            RunSeconds(4);
+            const std::string where = fmt::format("tier {} at {}x{}", tier, width, height);
+            const tests::LadderLayout look =
+                tests::MeasureLadder(popup->GetNode(), *mainBar, {"Reached", "Boosters"}, "IntroRows");
+            EXPECT_EQ(look.rows, rungs) << where;
+            EXPECT_GE(look.bandAbove, 0) << where << ": the title covers the top rung";
+            EXPECT_LT(look.bandAbove, look.rung) << where << ": an empty band above the rungs";
+            EXPECT_LT(look.bandBelow, look.rung) << where << ": an empty band below the rungs";
+            EXPECT_EQ(look.barCovers, "") << where;
+            popup->Hide();
+            RunSeconds(1);
+        }
+    }
+    Screen::FitToWindow(540, 960);
 }
 
 TEST(WaterSortLevels, TheLevelLabelFollowsTheSavedLevelAtOnce) {

@@ -1,5 +1,7 @@
 #include "framework/store/leaderboards/views/RankUpAnimController.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/SceneFields.h"
 #include "framework/store/leaderboards/Leaderboard.h"
@@ -104,7 +106,7 @@ Task<int> RankUpAnimController::LoadLastRank() {
 
 // Empty when the player hasn't climbed.
 Task<ScoreList> RankUpAnimController::LoadRows() {
-    int lastRank = co_await LoadLastRank();
+    lastRank = co_await LoadLastRank();
     myScoreData = co_await Leaderboard::LoadMyScore(leaderboardId, timeSpan);
     if (!myScoreData) co_return {};
     if (testModeEnabled) {
@@ -123,7 +125,9 @@ Task<ScoreList> RankUpAnimController::LoadRows() {
 std::optional<RankUpAnimController::Climb> RankUpAnimController::Plan(const ScoreList& rows) const {
     const int newRank = myScoreData->rank;
     const int diff = Count(rows) - padTop;
-    const int oldRank = Saturate<int>(int64_t{newRank} + diff);
+    // The rows padded to the fewest reach below the rank held before; the climb starts from that rank, not from the
+    // foot of the padding. A climb longer than the rows starts from the furthest row.
+    const int oldRank = std::min(lastRank, Saturate<int>(int64_t{newRank} + diff));
     const Climb climb{rows, newRank, oldRank, IndexOfRank(rows, newRank), IndexOfRank(rows, oldRank)};
     if (enableLog) {
         Log::Info("diff: {} - lastRank: {}", diff, oldRank);

@@ -1,0 +1,77 @@
+// What a player sees of a ladder popup over its mode's menu, measured on the screen: the empty bands between the
+// panel and its rungs, and whether the bar above the panel covers anything of the menu's own bar.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Node.h"
+#include "engine/text/Label.h"
+
+namespace tests {
+
+struct LadderLayout {
+    int rows = 0;
+    // One rung's height on the screen.
+    float rung = 0;
+    // From the highest rung's top to the title plate's bottom edge, and from the panel's bottom edge to the lowest
+    // rung's bottom; below 0 when they overlap.
+    float bandAbove = 0;
+    float bandBelow = 0;
+    // The first thing of the ladder's bar found over a thing of the menu's, "" when none is.
+    std::string barCovers;
+};
+
+// `bar` names the popup's nodes above its panel; `rows` the container whose rows are shown (the intro has its own).
+inline LadderLayout MeasureLadder(Node& popup, Node& menuBar, const std::vector<std::string>& bar,
+                                  const std::string& rows = "Rows") {
+    const Rect frame = Canvas::ScreenRect(*popup.FindDescendant("Frame"));
+    const Rect plate = Canvas::ScreenRect(*popup.FindDescendant("Frame/Plate"));
+    // Heights measured upwards, whichever way the screen's y runs.
+    const float up = plate.Centre().y > frame.Centre().y ? 1.0f : -1.0f;
+    const auto top = [up](const Rect& r) { return up > 0 ? r.max.y : -r.min.y; };
+    const auto bottom = [up](const Rect& r) { return up > 0 ? r.min.y : -r.max.y; };
+
+    LadderLayout layout;
+    std::optional<Rect> highest, lowest;
+    for (Node* row : popup.FindDescendant(rows)->Children()) {
+        if (!row->IsActiveSelf()) continue;
+        ++layout.rows;
+        const Rect rect = Canvas::ScreenRect(*row);
+        if (!highest || top(rect) > top(*highest)) highest = rect;
+        if (!lowest || bottom(rect) < bottom(*lowest)) lowest = rect;
+    }
+    if (!highest) return layout;
+    layout.rung = top(*highest) - bottom(*highest);
+    layout.bandAbove = bottom(plate) - top(*highest);
+    layout.bandBelow = bottom(*lowest) - bottom(frame);
+
+    // What can be seen of a bar: its pictures and its words.
+    const auto drawn = [](Node& root) {
+        std::vector<Node*> nodes;
+        const auto visit = [&nodes](Node& node, const auto& self) -> void {
+            if (!node.IsActiveSelf()) return;
+            if (node.Get<Image>() || node.Get<Label>()) nodes.push_back(&node);
+            for (Node* child : node.Children()) self(*child, self);
+        };
+        visit(root, visit);
+        return nodes;
+    };
+    const std::vector<Node*> menu = drawn(menuBar);
+    for (const std::string& name : bar) {
+        for (Node* mine : drawn(*popup.FindDescendant(name))) {
+            for (Node* theirs : menu) {
+                if (Canvas::ScreenRect(*mine).Overlaps(Canvas::ScreenRect(*theirs))) {
+                    layout.barCovers = mine->Name() + " over " + theirs->Name();
+                    return layout;
+                }
+            }
+        }
+    }
+    return layout;
+}
+
+} // namespace tests
