@@ -7,8 +7,6 @@
 #include "framework/store/leaderboards/LeaderboardRestAPI.h"
 #include "framework/store/leaderboards/views/RankUpAnimController.h"
 #include "framework/store/leaderboards/views/UICenterLeaderboard.h"
-#include "framework/store/leaderboards/views/UILeaderboardRankUpOSA.h"
-#include "framework/store/leaderboards/views/UILeaderboardRecord.h"
 #include "framework/store/leaderboards/views/UIRangeLeaderboardOSA.h"
 #include "framework/store/leaderboards/views/UITopLeaderboardOSA.h"
 #include "platform/backend/Backend.h"
@@ -51,14 +49,13 @@ protected:
         Finish(Leaderboard::SubmitScoreAsync("B", score, "", isOverride));
         return Finish(Leaderboard::LoadMyScore("B", AllTime));
     }
-    // Runs so many seconds of it; the climb begins a second in.
-    static Ref<RankUpAnimController> PlayClimb(float seconds = 4) {
+    static Ref<RankUpAnimController> PlayClimb() {
         const Ref<Node> root = Build(R"({zelto.RankUpAnimController: {leaderboardId: B, rankUpOSA: "@List",
                 myScore: "@Me", myScoreAnimation: "@Me"}, children: [
             {name: Me, zelto.UILeaderboardRecord: {}, TweenAnimation: {kind: Scale, to: 1, autoPlay: false}},
             {name: List, size: [100, 400], zelto.UILeaderboardRankUpOSA: )" +
                                      ListFields + ", children: " + ListRows + "}]}");
-        RunSeconds(seconds);
+        RunSeconds(4);
         return root->Get<RankUpAnimController>();
     }
 
@@ -140,25 +137,6 @@ TEST_F(Leaderboards, AClimbEndsOnTheNewRankAndStandingStillShowsNone) {
         EXPECT_EQ(climb->GetNode().FindChild("Me")->Get<UILeaderboardRecord>()->Score()->rank, rank);
     }
     EXPECT_FALSE(PlayClimb()->GetNode().IsActiveSelf());
-}
-
-// A climb of five ranks on a long board: its rows are padded to twenty, far below the rank last held, and the list
-// still opens there, with the player's row over it at its foot, before it climbs.
-TEST_F(Leaderboards, AShortClimbOpensAtTheRankLastHeld) {
-    Fill(100);
-    ASSERT_EQ(Submit(405)->rank, 61);
-    Finish(Leaderboard::SubmitScoreAsync("B", 455, "", false));
-    const Ref<RankUpAnimController> climb = PlayClimb(0.5f);
-    ASSERT_TRUE(climb->HaveRankUp());
-    const Ref<UILeaderboardRecord> me = climb->GetNode().FindChild("Me")->Get<UILeaderboardRecord>();
-    EXPECT_EQ(me->Score()->rank, 61);
-    const Ref<UILeaderboardRankUpOSA> list = climb->GetNode().FindChild("List")->Get<UILeaderboardRankUpOSA>();
-    const Ref<Node> above = list->RowAt(list->hideIndex2 - 1);
-    ASSERT_TRUE(above) << "the rank last held is in view";
-    EXPECT_EQ(above->Get<UILeaderboardRecord>()->Score()->rank, 60);
-    EXPECT_TRUE(list->RowAt(list->hideIndex2 - 3)) << "four rows end at the rank last held";
-    RunSeconds(4);
-    EXPECT_EQ(me->Score()->rank, 56);
 }
 
 TEST_F(Leaderboards, TheCentreShowsThePlayersNeighboursAndFollowsTheChosenSpan) {

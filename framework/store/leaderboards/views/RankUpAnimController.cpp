@@ -1,7 +1,5 @@
 #include "framework/store/leaderboards/views/RankUpAnimController.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/scene/SceneFields.h"
 #include "framework/store/leaderboards/Leaderboard.h"
@@ -106,7 +104,7 @@ Task<int> RankUpAnimController::LoadLastRank() {
 
 // Empty when the player hasn't climbed.
 Task<ScoreList> RankUpAnimController::LoadRows() {
-    lastRank = co_await LoadLastRank();
+    int lastRank = co_await LoadLastRank();
     myScoreData = co_await Leaderboard::LoadMyScore(leaderboardId, timeSpan);
     if (!myScoreData) co_return {};
     if (testModeEnabled) {
@@ -125,9 +123,7 @@ Task<ScoreList> RankUpAnimController::LoadRows() {
 std::optional<RankUpAnimController::Climb> RankUpAnimController::Plan(const ScoreList& rows) const {
     const int newRank = myScoreData->rank;
     const int diff = Count(rows) - padTop;
-    // The rows padded to the fewest reach below the rank held before; the climb starts from that rank, not from the
-    // foot of the padding. A climb longer than the rows starts from the furthest row.
-    const int oldRank = std::min(lastRank, Saturate<int>(int64_t{newRank} + diff));
+    const int oldRank = Saturate<int>(int64_t{newRank} + diff);
     const Climb climb{rows, newRank, oldRank, IndexOfRank(rows, newRank), IndexOfRank(rows, oldRank)};
     if (enableLog) {
         Log::Info("diff: {} - lastRank: {}", diff, oldRank);

@@ -91,8 +91,6 @@ private:
     int minFakeRow = 20;
 
     ScoreRow myScoreData;
-    // Held before the submission, as the last preparation found it.
-    int lastRank = 0;
     std::optional<Climb> pendingClimb;
     bool haveRankUp = false;
 };
