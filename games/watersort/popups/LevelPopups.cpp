@@ -504,12 +504,14 @@ Ref<QuitLevelPopup> QuitLevelPopup::Show() {
 
 void QuitLevelPopup::Describe(Fields& f) {
     BasePopup::Describe(f);
+    f.Optional("txtSafeMoney", txtSafeMoney);
     f.Action("OnGiveUp", &QuitLevelPopup::OnGiveUp);
     f.Action("OnKeepPlaying", &QuitLevelPopup::OnKeepPlaying);
 }
 
 void QuitLevelPopup::OnShow() {
     BasePopup::OnShow();
+    if (txtSafeMoney) txtSafeMoney->SetText(MoneyText(StreakManager::SafeMoney()));
     StreakAudioController::PlayLevelQuitConfirm();
     StreakAudioController::PlayFailOrQuitMusic();
 }

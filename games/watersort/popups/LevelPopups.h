@@ -185,6 +185,8 @@ public:
 private:
     void OnShow() override;
 
+    // What giving up keeps, so that the choice is made knowing it.
+    Ref<Label> txtSafeMoney;
     bool answered = false;
 };
 

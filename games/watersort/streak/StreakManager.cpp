@@ -164,6 +164,11 @@ void ClaimCurrentThreshold(bool autoAddMoney) {
                             }});
 }
 
+int SafeMoney() {
+    const Feature::Streak::StreakPrizeData* threshold = StreakGameSession::GetCurrentThreshold(false);
+    return threshold ? threshold->money : 0;
+}
+
 void ResetStreak() {
     StreakGameSession::ResetAll();
     WaterSortStreakSaveData::Ins()->ResetStreak();

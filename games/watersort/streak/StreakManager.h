@@ -35,6 +35,8 @@ std::string GetStreakName(int mode);
 void CompleteCurrentTier();
 // Pays the last safe rung climbed through the claim popup, or shows the you-lose popup when none was climbed.
 void ClaimCurrentThreshold(bool autoAddMoney);
+// What the claim would pay if the run ended now: the last safe rung climbed, or 0 before any.
+int SafeMoney();
 bool CheckShowAds();
 void ResetStreak();
 void BackToHome();

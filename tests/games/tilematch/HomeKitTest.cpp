@@ -12,11 +12,14 @@
 #include "engine/views/Popup.h"
 #include "engine/views/Popups.h"
 #include "engine/views/View.h"
+#include "framework/progression/gatcha/UserGatcha.h"
 #include "framework/ui/widgets/UICountDownTime.h"
 #include "games/tilematch/mode/Defines.h"
 #include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/shell/Lives.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shop/ShopPopups.h"
+#include "games/tilematch/unlock/FeatureUnlock.h"
 #include "games/tilematch/widgets/HomePages.h"
 #include "games/tilematch/widgets/UIKitTexts.h"
 #include "platform/device/Browser.h"
@@ -114,6 +117,42 @@ TEST(TileMatchHomeKit, TheProfileAsksForAFirstNameUntilOneIsChosen) {
         home->Destroy();
         RunFrames();
     }
+}
+
+TEST(TileMatchHomeKit, ALockedLuckyBoxShowsNoMarkBesideTheButtonsThatTakeItsPlace) {
+    UserProperty::ProgressLevel.Set(0);
+    zelto::UserGatcha::Ins()->UpdateNewDayLogin();
+    const Ref<Node> home = Home("games/tilematch/pair/home");
+    ASSERT_FALSE(home->FindDescendant("LuckyBox/UILuckyBoxButton")->IsActiveSelf()) << "locked at the first level";
+    // A box is left to pick, so its mark is on, but it goes with its locked button.
+    const Ref<Node> dot = home->FindDescendant("LuckyDot");
+    EXPECT_TRUE(dot->IsActiveSelf());
+    EXPECT_FALSE(dot->IsActive());
+
+    // Unlocked, the mark sits on its own button's corner.
+    UserProperty::ProgressLevel.Set(99);
+    home->FindDescendant("LuckyBox")->Get<tilematch::unlock::FeatureButton>()->UpdateUI();
+    RunFrames(2);
+    const Ref<Node> button = home->FindDescendant("LuckyBox/UILuckyBoxButton");
+    ASSERT_TRUE(button->IsActive());
+    EXPECT_TRUE(dot->IsActive());
+    EXPECT_FALSE(Canvas::ScreenRect(*dot).Intersection(Canvas::ScreenRect(*button)).IsEmpty());
+}
+
+// The heart stands between the title and the refill, touching neither, in both modes' lives shops.
+TEST(TileMatchHomeKit, TheLivesShopsHeartClearsItsTitleAndItsRefill) {
+    const auto check = [](const Component& popup, const char* mode) {
+        RunSeconds(1);
+        const Rect heart = Canvas::ScreenRect(*popup.GetNode().FindDescendant("Heart"));
+        for (const char* other : {"Title", "lifeBuyButton"}) {
+            const Rect rect = Canvas::ScreenRect(*popup.GetNode().FindDescendant(other));
+            EXPECT_TRUE(heart.Intersection(rect).IsEmpty()) << mode << ": the heart touches " << other;
+        }
+        Popups::HideAll(Pace::Instant);
+        RunFrames(2);
+    };
+    check(*Match3::ShopLifePopup::Show(false, false, true, false), "triple");
+    check(*Ziriz2::ShopLifePopup::Open(false, false, true, false), "pair");
 }
 
 struct RoomListener : Component {

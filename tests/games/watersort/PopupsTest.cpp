@@ -5,15 +5,19 @@
 #include "engine/input/Input.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/views/Popups.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "games/watersort/config/WaterSortConfig.h"
 #include "games/watersort/popups/LevelPopups.h"
 #include "games/watersort/popups/LoadingPopup.h"
 #include "games/watersort/popups/MenuPopups.h"
 #include "games/watersort/popups/SettingPopup.h"
+#include "games/watersort/popups/StreakPopups.h"
 #include "games/watersort/rules/LevelData.h"
 #include "games/watersort/screens/StartUpPath.h"
+#include "games/watersort/streak/StreakManager.h"
 #include "games/watersort/streak/StreakViewController.h"
+#include "games/watersort/streak/WaterSortStreakSaveData.h"
 #include "games/watersort/tracking/WaterSortSaveData.h"
 #include "tests/support/Harness.h"
 
@@ -139,6 +143,39 @@ TEST(WaterSortSettings, EachToggleWritesAllThreeSwitchesFromTheirIcons) {
     EXPECT_TRUE(UserProperty::HapticOn());
     EXPECT_EQ(SettingPopup::Show(true), popup);
     EXPECT_TRUE(popup->inGame);
+}
+
+TEST(WaterSortQuit, ThePopupNamesTheAmountThatGivingUpThenPays) {
+    const auto labelOf = [](const Component& popup, const char* name) {
+        return popup.GetNode().FindDescendant(name)->Get<Label>()->Text();
+    };
+    const auto kept = [&] {
+        const Ref<QuitLevelPopup> popup = QuitLevelPopup::Show();
+        RunFrames(2);
+        const std::string text = labelOf(*popup, "SafeMoney");
+        Popups::HideAll(Pace::Instant);
+        RunFrames(2);
+        return text;
+    };
+    Build("GameModeController: {mode: WaterSort}");
+    StreakManager::StartMode(0);
+    EXPECT_EQ(kept(), "$0") << "nothing is safe before the first rung";
+    // The second rung is no checkpoint, so it keeps the first's money, as the claim does.
+    for (int climbed = 1; climbed <= 3; ++climbed) {
+        WaterSortStreakSaveData::Ins()->SetCachedCompleteStreak(true);
+        StreakManager::CompleteCurrentTier();
+        const std::string shown = kept();
+        StreakManager::ClaimCurrentThreshold(false);
+        RunSeconds(3);
+        const Ref<Popup> top = Popups::Top();
+        ASSERT_TRUE(top);
+        const Ref<ClaimRewardPopup> claim = top->Get<ClaimRewardPopup>();
+        ASSERT_TRUE(claim) << Popups::LastShownName();
+        EXPECT_NE(shown, "$0") << climbed;
+        EXPECT_EQ(shown, labelOf(*claim, "Amount")) << climbed;
+        Popups::HideAll(Pace::Instant);
+        RunFrames(2);
+    }
 }
 
 TEST(WaterSortComplete, ContinueTwicePaysOnceAndALateAdPaysNothingMore) {
