@@ -1,5 +1,4 @@
 #include "engine/loop/Loop.h"
-#include "engine/render/Screen.h"
 #include "framework/core/collections/ListExt.h"
 #include "framework/core/definitions/progress/QuestAsset.h"
 #include "framework/core/hub/CoreHandler.h"
@@ -165,32 +164,6 @@ datas:
     WinGames(1);
     RunSeconds(20);
     EXPECT_THAT(titles, ElementsAre("Short", "Long", "Long"));
-}
-
-// A level's end holds its top bar behind a cover: the bar's buttons are still on screen, and the drawer must not hide
-// them, but opens once nothing that can be tapped lies under it.
-TEST_F(Quests, TheDrawerWaitsWhileItsPlaceHoldsAControlEvenOneHeldUnderACover) {
-    SetCatalogue("QuestAsset", R"(
-groups: [{id: 100}]
-datas: [{id: 1, groupId: 100, displayName: News, require: {action: {id: 30}, count: 9}}])");
-    Screen::FitToWindow(1080, 1920);
-    const Ref<Node> canvas = Build("{name: Canvas, Canvas: {}}");
-    const Ref<Node> home =
-        Build("{name: Home, anchor: top, at: [-420, -90], size: [120, 120], Image: {raycastTarget: true}, Button: {}}",
-              canvas);
-    Build("{name: Cover, anchor: fill, inset: 0, Image: {color: '#00000040', raycastTarget: true}}", canvas);
-    const Ref<Node> node = Build("use: framework/progression/quest-drawer", canvas);
-    int opened = 0;
-    node->Get<Drawer>()->onShowFinish.Add(App, [&] { ++opened; });
-    QuestProgressDrawer::Init();
-    RunFrames();
-    WinGames(1);
-    RunSeconds(5);
-    EXPECT_EQ(opened, 0);
-    home->SetActive(false);
-    RunSeconds(2);
-    EXPECT_EQ(opened, 1);
-    EXPECT_EQ(node->FindDescendant("DrawerTitle")->Get<Label>()->Text(), "News");
 }
 
 TEST_F(Quests, AClaimFromBeforeTheMirrorOutlastsEveryMerge) {

@@ -1,6 +1,4 @@
-// Slides in to show how a quest has just advanced, one quest for each opening. It never slides over anything that the
-// player could tap (a game's top bar, a popup's buttons): while its place holds one, it waits, and opens once that
-// place is clear, as when the level's end popup has come up over the game.
+// Slides in to show how a quest has just advanced, one quest for each opening.
 #pragma once
 
 #include "engine/core/async/Task.h"
@@ -29,13 +27,10 @@ protected:
 private:
     static void Open(const QuestList& quests);
     static Task<> OpenNextFrame();
-    static bool IsPlaceClear(const Drawer& drawer);
-    static Task<> OpenWhenPlaceIsClear();
 
     static inline std::shared_ptr<Quest> currentQuest;
     static inline QuestList pendingQuests;
     static inline bool openInNextFrame = false;
-    static inline bool waitingForPlace = false;
 
     Ref<Label> titleText;
     Ref<Label> descriptionText;
