@@ -6,6 +6,7 @@
 #include "app/features/collection/CollectionSaveData.h"
 #include "app/features/dailyquests/DailyQuestSaveData.h"
 #include "app/features/modifiers/GameplayModifierSaveData.h"
+#include "app/features/streak/StreakRungList.h"
 #include "app/shell/player/UserSaveData.h"
 #include "engine/content/Content.h"
 #include "engine/content/Fields.h"
@@ -145,8 +146,8 @@ void DrawCustomLevels(std::string_view bytes) {
 }
 
 // Every mini-game's level reader: the block puzzle's and the screw puzzle's level texts, the screw puzzle's level list,
-// the colour chain's and the water sort's level records, and the lists of levels that the remote values and the run's
-// rungs give the tile matches and the water sort.
+// the colour chain's and the water sort's level records, the lists of levels that the remote values and the run's
+// rungs give the tile matches and the water sort, and the remote lists of a ladder's steps that every mode reads.
 void ReadGameLevel(std::string_view bytes) {
     (void)tevrinquass::LevelJsonSystem::Parse(bytes);
 
@@ -164,6 +165,7 @@ void ReadGameLevel(std::string_view bytes) {
     (void)tilematch::ParseLevelTimes(bytes);
     (void)CoreKavo::ParseLevelSequence(bytes);
     DrawCustomLevels(bytes);
+    (void)::Feature::Streak::ParseRungList(bytes);
 
     if (const std::optional<Value> document = Value::ParseJson(bytes)) {
         ReadRecords<tevrinquass::LevelJsonData, ZMR::LevelData, CoreKavo::LevelDetailConfig>(*document);
