@@ -6,6 +6,7 @@
 #include "framework/core/playerdata/cloud/FirestoreUserData.h"
 #include "framework/services/remotedata/RemoteDataManager.h"
 #include "framework/store/commerce/TikTokLocalStore.h"
+#include "games/blockpuzzle/data/LevelData.h"
 #include "games/blockpuzzle/data/SaveData.h"
 #include "games/colourchain/level/SaveData.h"
 #include "games/screwpuzzle/save/HZSaveData.h"
@@ -151,6 +152,30 @@ TEST(DamagedFiles, EachIsSetAsideWithAWarningAndReadsAsNewWhileTheOthersStand) {
             });
         }
     }
+}
+
+// The block puzzle reads each level from a text of its own.
+TEST(DamagedFiles, ADamagedLevelTextIsNoLevelAndSaysSo) {
+    const std::string sound = ReadFile(fs::path(CASES_FOLDER) / "game-levels" / "blocks-level.json").value();
+    const std::pair<const char*, std::string> damages[] = {
+        {"emptied", ""},
+        {"cut in half", sound.substr(0, sound.size() / 2)},
+        {"its middle byte's high bit flipped", Damages[4].apply(sound)},
+        {"garbage", Damages[6].apply(sound)},
+        {"a list in place of an object", "[1, 2, 3]"},
+        {"a bare number", "12"},
+        {"null", "null"},
+        {"fields of the wrong kinds", R"({"level": "first", "tiles": "many"})"},
+    };
+    for (const auto& [name, text] : damages) {
+        SCOPED_TRACE(name);
+        tevrinquass::LevelJsonSystem::SetTextSource([&](const std::string&) { return text; });
+        LogCapture log;
+        EXPECT_EQ(tevrinquass::LevelJsonSystem::LoadLevelJson(4, "Levels", "Level_", 0), nullptr);
+        EXPECT_TRUE(log.Has("Level_4.json can't be read")) << testing::PrintToString(log.lines);
+    }
+    tevrinquass::LevelJsonSystem::SetTextSource([&](const std::string&) { return sound; });
+    EXPECT_NE(tevrinquass::LevelJsonSystem::LoadLevelJson(4, "Levels", "Level_", 0), nullptr);
 }
 
 } // namespace
