@@ -1,10 +1,17 @@
-// Each file that the game keeps beside the player's records, damaged in each way that a disk or a hand can damage it.
+// Each file that the game keeps beside the player's records, and each mini-game's own record, damaged in each way that
+// a disk or a hand can damage it.
 #include "engine/core/Files.h"
 #include "engine/loop/Loop.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "framework/core/playerdata/cloud/FirestoreUserData.h"
 #include "framework/services/remotedata/RemoteDataManager.h"
 #include "framework/store/commerce/TikTokLocalStore.h"
+#include "games/blockpuzzle/data/LevelData.h"
+#include "games/blockpuzzle/data/SaveData.h"
+#include "games/colourchain/level/SaveData.h"
+#include "games/screwpuzzle/save/HZSaveData.h"
+#include "games/tilematch/shell/MatchSaveData.h"
+#include "games/watersort/tracking/WaterSortSaveData.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/cloud/RemoteValues.h"
 #include "platform/storage/Crypto.h"
@@ -29,6 +36,8 @@ struct Kind {
     std::string (*read)();
     const char* filled;
     const char* fresh;
+    // What the log line names, when it isn't the file.
+    const char* logged = nullptr;
 };
 
 const Kind Kinds[] = {
@@ -54,6 +63,32 @@ const Kind Kinds[] = {
          return std::to_string(zelto::remotedata::FirestoreUserData::Requests().All().size()) + " writes";
      },
      "1 writes", "0 writes"},
+    // The mini-games' records, each in a sealed file named after its class in base 64.
+    {"VFFTYXZlRGF0YQ==", true,
+     [] {
+         tevrinquass::TQSaveData::Ins()->CurrentStreak = 3;
+         tevrinquass::TQSaveData::Ins()->Save();
+     },
+     [] { return std::to_string(tevrinquass::TQSaveData::Ins()->CurrentStreak); }, "3", "0", "TQSaveData"},
+    {"SFpTYXZlRGF0YQ==", true, [] { HZ::HZSaveData::Ins()->SetLevelValue(7); },
+     [] { return std::to_string(HZ::HZSaveData::Ins()->Level()); }, "7", "-1", "HZSaveData"},
+    {"TWF0Y2gzU2F2ZURhdGE=", true, [] { Match3::Match3SaveData::Ins()->AddStar(4, 100); },
+     [] { return std::to_string(Match3::Match3SaveData::Ins()->star); }, "4", "0", "Match3SaveData"},
+    {"TWF0Y2hTYXZlRGF0YQ==", true, [] { Ziriz2::MatchSaveData::Ins()->AddStar(2, 100); },
+     [] { return std::to_string(Ziriz2::MatchSaveData::Ins()->star); }, "2", "0", "MatchSaveData"},
+    {"Wk1SX1VzZXJTYXZlRGF0YQ==", true,
+     [] {
+         ZMR::ZMR_UserSaveData::Ins()->Level = 9;
+         ZMR::ZMR_UserSaveData::Ins()->Save();
+     },
+     [] { return std::to_string(ZMR::ZMR_UserSaveData::Ins()->Level); }, "9", "1", "ZMR_UserSaveData"},
+    {"V2F0ZXJTb3J0U2F2ZURhdGE=", true,
+     [] {
+         CoreKavo::SaveData::WaterSortSaveData::Ins()->SetLevelAttempt(14, 2);
+         CoreKavo::SaveData::WaterSortSaveData::Ins()->Save();
+     },
+     [] { return std::to_string(CoreKavo::SaveData::WaterSortSaveData::Ins()->GetLevelAttemptNum(14)); }, "2", "0",
+     "WaterSortSaveData"},
 };
 
 enum class Breaks { Both, PlainOnly, SealedOnly };
@@ -111,12 +146,36 @@ TEST(DamagedFiles, EachIsSetAsideWithAWarningAndReadsAsNewWhileTheOthersStand) {
                 for (const Kind& each : Kinds) {
                     EXPECT_EQ(each.read(), &each == &kind ? each.fresh : each.filled) << each.file;
                 }
-                EXPECT_TRUE(log.Has(kind.file)) << testing::PrintToString(log.lines);
+                EXPECT_TRUE(log.Has(kind.logged ? kind.logged : kind.file)) << testing::PrintToString(log.lines);
                 EXPECT_EQ(ReadFile(file.string() + ".unreadable-1"), bytes) << "the damaged bytes were not kept";
                 Loop::Quit();
             });
         }
     }
+}
+
+// The block puzzle reads each level from a text of its own.
+TEST(DamagedFiles, ADamagedLevelTextIsNoLevelAndSaysSo) {
+    const std::string sound = ReadFile(fs::path(CASES_FOLDER) / "game-levels" / "blocks-level.json").value();
+    const std::pair<const char*, std::string> damages[] = {
+        {"emptied", ""},
+        {"cut in half", sound.substr(0, sound.size() / 2)},
+        {"its middle byte's high bit flipped", Damages[4].apply(sound)},
+        {"garbage", Damages[6].apply(sound)},
+        {"a list in place of an object", "[1, 2, 3]"},
+        {"a bare number", "12"},
+        {"null", "null"},
+        {"fields of the wrong kinds", R"({"level": "first", "tiles": "many"})"},
+    };
+    for (const auto& [name, text] : damages) {
+        SCOPED_TRACE(name);
+        tevrinquass::LevelJsonSystem::SetTextSource([&](const std::string&) { return text; });
+        LogCapture log;
+        EXPECT_EQ(tevrinquass::LevelJsonSystem::LoadLevelJson(4, "Levels", "Level_", 0), nullptr);
+        EXPECT_TRUE(log.Has("Level_4.json can't be read")) << testing::PrintToString(log.lines);
+    }
+    tevrinquass::LevelJsonSystem::SetTextSource([&](const std::string&) { return sound; });
+    EXPECT_NE(tevrinquass::LevelJsonSystem::LoadLevelJson(4, "Levels", "Level_", 0), nullptr);
 }
 
 } // namespace

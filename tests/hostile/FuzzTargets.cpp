@@ -6,6 +6,7 @@
 #include "app/features/collection/CollectionSaveData.h"
 #include "app/features/dailyquests/DailyQuestSaveData.h"
 #include "app/features/modifiers/GameplayModifierSaveData.h"
+#include "app/features/streak/StreakRungList.h"
 #include "app/shell/player/UserSaveData.h"
 #include "engine/content/Content.h"
 #include "engine/content/Fields.h"
@@ -29,12 +30,21 @@
 #include "framework/ui/tutorial/UserTutorial.h"
 #include "games/blockpuzzle/data/LevelData.h"
 #include "games/blockpuzzle/data/SaveData.h"
+#include "games/colourchain/boosters/BoosterConfig.h"
 #include "games/colourchain/level/LevelData.h"
 #include "games/colourchain/level/SaveData.h"
+#include "games/colourchain/level/TrackingData.h"
+#include "games/colourchain/streak/StreakPayout.h"
+#include "games/colourchain/tutorial/TutorialConfig.h"
+#include "games/screwpuzzle/config/HZConfig.h"
 #include "games/screwpuzzle/config/JSONConverter.h"
 #include "games/screwpuzzle/save/HZSaveData.h"
+#include "games/tilematch/garden/ButterflyGarden.h"
+#include "games/tilematch/popups/ContinueLastLevel.h"
 #include "games/tilematch/rules/LevelList.h"
+#include "games/tilematch/rules/LevelPick.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/streak/StreakManager.h"
 #include "games/watersort/rules/LevelChoice.h"
 #include "games/watersort/rules/LevelData.h"
 #include "games/watersort/streak/WaterSortStreakSaveData.h"
@@ -91,17 +101,53 @@ void ReadSave(std::string_view bytes) {
                 ::Feature::Collection::CollectionSaveData>(*document);
 }
 
-// The mini-games' own records, read from the same kind of file as the player's.
+// Every record that a mini-game keeps, read from the same kind of file as the player's: the block puzzle's two, the
+// screw puzzle's, the tile matches' progress, runs, garden and unpaid win, the colour chain's progress, counters,
+// lessons, boosters and kept prize, and the water sort's progress and run.
 void ReadGameSave(std::string_view bytes) {
     const std::optional<Value> document = Value::ParseJson(bytes);
     if (!document) return;
     ReadRecords<tevrinquass::TQSaveData, tevrinquass::BoardSaveData, HZ::HZSaveData, Match3::Match3SaveData,
-                Ziriz2::MatchSaveData, ZMR::ZMR_UserSaveData, CoreKavo::SaveData::WaterSortSaveData,
-                CoreKavo::WaterSortStreakSaveData>(*document);
+                Ziriz2::MatchSaveData, Match3::Match3StreakSaveData, Ziriz2::MatchStreakSaveData,
+                Ziriz2::Butterfly::ButterflySaveData, Match3::UserBackupSaveData, ZMR::ZMR_UserSaveData,
+                ZMR::TrackingData, ZMR::TutorialSaveData, ZMR::BoosterSaveData, ZMR::StreakPayoutData,
+                CoreKavo::SaveData::WaterSortSaveData, CoreKavo::WaterSortStreakSaveData>(*document);
 }
 
-// Every mini-game's level reader: the block puzzle's and the screw puzzle's level texts, the colour chain's and the
-// water sort's level records, and the lists of levels that the remote values give the tile matches and the water sort.
+// The screw puzzle's level list as the content holds it: a level's stages are read when first asked for, given back,
+// and read again when next asked for, and must be the same stages each time, and the same once saved and read back.
+void ReadScrewLevelList(const Value& document) {
+    HZ::LevelGeneralConfig list;
+    Reader reader(Reader::Source::Content);
+    try {
+        Codec<HZ::LevelGeneralConfig>::Read(list, document, reader);
+    } catch (const std::exception&) {
+        return;
+    }
+    for (const HZ::LevelConfig& level : list.levels) {
+        const Value first = ToValue(level.levels);
+        level.levels.Release();
+        if (ToValue(level.levels) != first) throw Fault{"screw stages that read otherwise when read again"};
+    }
+    ReadRecord<HZ::LevelGeneralConfig>(ToValue(list));
+}
+
+// A triple run's rung names the levels it may play; a draw is one of them, and never a 0 while others stand.
+void DrawCustomLevels(std::string_view bytes) {
+    const std::optional<std::vector<int>> numbers = Match3::ParseCustomLevelSequence(bytes);
+    RandomStream random(7);
+    for (int draw = 0; draw < 4; ++draw) {
+        const std::optional<int> drawn = Match3::DrawCustomLevel(bytes, random);
+        if (!drawn) continue;
+        if (!numbers || std::ranges::find(*numbers, *drawn) == numbers->end())
+            throw Fault{fmt::format("drew level {}, which the list doesn't name", *drawn)};
+        if (*drawn == 0 && numbers->size() > 1) throw Fault{"drew a 0 among other levels"};
+    }
+}
+
+// Every mini-game's level reader: the block puzzle's and the screw puzzle's level texts, the screw puzzle's level list,
+// the colour chain's and the water sort's level records, the lists of levels that the remote values and the run's
+// rungs give the tile matches and the water sort, and the remote lists of a ladder's steps that every mode reads.
 void ReadGameLevel(std::string_view bytes) {
     (void)tevrinquass::LevelJsonSystem::Parse(bytes);
 
@@ -118,9 +164,13 @@ void ReadGameLevel(std::string_view bytes) {
     for (const int level : {1, 7, 100}) (void)tilematch::LevelNumberToLoad(level, segment, RecordCount, 10);
     (void)tilematch::ParseLevelTimes(bytes);
     (void)CoreKavo::ParseLevelSequence(bytes);
+    DrawCustomLevels(bytes);
+    (void)::Feature::Streak::ParseRungList(bytes);
 
-    if (const std::optional<Value> document = Value::ParseJson(bytes))
+    if (const std::optional<Value> document = Value::ParseJson(bytes)) {
         ReadRecords<tevrinquass::LevelJsonData, ZMR::LevelData, CoreKavo::LevelDetailConfig>(*document);
+        ReadScrewLevelList(*document);
+    }
 }
 
 void CheckRichText(const RichText& text, std::string_view bytes) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # usage: nonsense.sh DRIVER remote|settings VALUE    plays from the menu with VALUE as every remote value, or as every
-# setting, that the game reads
+# setting, that the game reads; each mini-game is played too with the remote values
 set -euo pipefail
 drive=$1
 kind=$2
@@ -14,6 +14,16 @@ printf '%s\n' 'until @btn16Play500000' 'gone @BootLogo' 'wait 1' 'tap @btn16Play
     'until "Pick up your case"' 'tap @Case7' 'monkey 30' 'net off' 'monkey 10' 'net on' 'restart' \
     'gone @BootLogo' 'monkey 20' >"$folder/script"
 play() { TZ=UTC "$drive" --seed 3 "$@" "$folder/script"; }
+# Each mini-game, entered from its hub button on a fresh start: its menu comes up, and the monkey plays on from there.
+games=(GoToTevrinQuass:freeModeBtn GoToHZ:freeBtn GoToMatch3:normalPlayBtn GoToMatch:normalPlayBtn
+    GoToWaterSort:normalPlayBtn GoToZMR:freeModeBtn)
+play_games() {
+    for game in "${games[@]}"; do
+        printf '%s\n' "until @${game%%:*}" 'gone @BootLogo' "tap @${game%%:*}" "until @${game#*:}" 'wait 1' \
+            'monkey 20' >"$folder/game"
+        TZ=UTC "$drive" --seed 3 "$@" "$folder/game" || { echo "in ${game%%:*}" >&2; return 1; }
+    done
+}
 code=("$root"/engine "$root"/platform "$root"/framework "$root"/app "$root"/games "$root"/main)
 
 if [ "$kind" = settings ]; then
@@ -50,9 +60,9 @@ WRITE
     exit
 fi
 
-# The keys that the code names or lists, that the backend serves, and that a plain run reads without a value, as
-# content names some of them.
-play 2>"$folder/plain.log" >/dev/null || { cat "$folder/plain.log" >&2; exit 1; }
+# The keys that the code names or lists, that the backend serves, and that a plain run of the menu and of each
+# mini-game reads without a value, as content and the games' own readers name some of them.
+{ play && play_games; } 2>"$folder/plain.log" >/dev/null || { cat "$folder/plain.log" >&2; exit 1; }
 mapfile -t keys < <({
     grep -rhoE 'RemoteConfig::Get[A-Za-z]*(<[^>]*>)?\(\s*"[A-Za-z0-9_]+"' "$root"/framework "$root"/app "$root"/games |
         grep -oE '"[^"]+"' | tr -d '"'
@@ -68,3 +78,4 @@ options=()
 for key in "${keys[@]}"; do [[ $key == p_* ]] || options+=(--remote "$key=$value"); done
 echo "$((${#options[@]} / 2)) remote values set to '$value'"
 play "${options[@]}"
+play_games "${options[@]}"

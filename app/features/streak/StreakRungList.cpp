@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <limits>
 
 namespace Feature::Streak {
 
@@ -23,8 +24,11 @@ std::vector<int> ParseStepList(std::string_view text) {
 }
 
 std::vector<int> ParseRungList(std::string_view text) {
-    std::vector<int> rungs = ParseStepList(text);
-    for (int& rung : rungs) --rung;
+    std::vector<int> rungs;
+    for (const int step : ParseStepList(text)) {
+        // The least whole number has no rung below it: out of range, as a wider number is.
+        if (step != std::numeric_limits<int>::min()) rungs.push_back(step - 1);
+    }
     return rungs;
 }
 

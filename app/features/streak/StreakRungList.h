@@ -12,7 +12,8 @@ namespace Feature::Streak {
 // flow.
 std::vector<int> ParseStepList(std::string_view text);
 
-// Rung indexes from 0: the steps of `ParseStepList`, which count levels from 1, each lowered by 1.
+// Rung indexes from 0: the steps of `ParseStepList`, which count levels from 1, each lowered by 1; the least whole
+// number, which has none below it, is skipped.
 std::vector<int> ParseRungList(std::string_view text);
 
 } // namespace Feature::Streak

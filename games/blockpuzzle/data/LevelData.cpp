@@ -93,7 +93,8 @@ std::string ResourceName(std::string_view folder, std::string_view prefix, int f
 
 std::shared_ptr<LevelJsonData> Parse(std::string_view json) {
     const std::optional<Value> value = Value::ParseJson(json);
-    if (!value) return nullptr;
+    // A null would read as a level of nothing, which no level file holds.
+    if (!value || !value->IsMap()) return nullptr;
     try {
         return std::make_shared<LevelJsonData>(FromValue<LevelJsonData>(*value));
     } catch (const std::exception& fault) {
@@ -129,8 +130,12 @@ std::shared_ptr<LevelJsonData> LoadLevelJson(int level, std::string_view folder,
                                              int levelToLoop) {
     const int number = FileNumber(level, levelToLoop);
     const std::optional<std::string> text = Source() ? Source()(ResourceName(folder, prefix, number)) : std::nullopt;
-    std::shared_ptr<LevelJsonData> data = text ? Parse(*text) : nullptr;
-    if (!data) Log::Error("❌ {}{}.json not found", prefix, number);
+    if (!text) {
+        Log::Error("❌ {}{}.json not found", prefix, number);
+        return nullptr;
+    }
+    std::shared_ptr<LevelJsonData> data = Parse(*text);
+    if (!data) Log::Error("❌ {}{}.json can't be read: it holds no level", prefix, number);
     return data;
 }
 

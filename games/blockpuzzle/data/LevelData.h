@@ -104,7 +104,8 @@ std::string Write(const LevelJsonData& level);
 using TextSource = std::function<std::optional<std::string>(const std::string& resourceName)>;
 void SetTextSource(TextSource source);
 
-// The level of that number from the settings' folder, prefix and loop; null, with an error logged, when it is missing.
+// The level of that number from the settings' folder, prefix and loop; null, with an error logged, when it is missing
+// or holds no level.
 std::shared_ptr<LevelJsonData> LoadLevelJson(int level);
 std::shared_ptr<LevelJsonData> LoadLevelJson(int level, std::string_view folder, std::string_view prefix,
                                              int levelToLoop);
