@@ -1,11 +1,14 @@
 #include "games/blockpuzzle/ladder/StreakViewController.h"
 
 #include "app/features/streak/StreakMoneyTierView.h"
+#include "app/features/streak/StreakTierView.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/scene/SceneFields.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 
 namespace tevrinquass {
+
+using Feature::Streak::ThenPulse;
 
 REGISTER_CLASS(StreakViewController);
 
@@ -55,12 +58,11 @@ Tween StreakViewController::DoShowStreakTierAnimation(const Action& onComplete) 
     tier.SetLocalScale(1);
     const Vec3 centre = centerPoint ? centerPoint->Position() : tier.Position();
     const Vec3 home = inGamePoint ? inGamePoint->Position() : tier.Position();
-    return Tween::Sequence(this)
-        .Then(Tween::Move(tier, centre, 0.15f).With(Tween::Scale(tier, 1.4f, 0.15f).Ease(Ease::OutQuad)))
-        .ThenWait(0.2f)
-        .ThenCall(this, [this] { moneyTier->PlayEffect(); })
-        .Then(Tween::Scale(tier, 1.6f, 0.15f).Ease(Ease::OutQuad))
-        .Then(Tween::Scale(tier, 1.4f, 0.15f).Ease(Ease::OutQuad))
+    const Tween arrived =
+        Tween::Sequence(this)
+            .Then(Tween::Move(tier, centre, 0.15f).With(Tween::Scale(tier, 1.4f, 0.15f).Ease(Ease::OutQuad)))
+            .ThenWait(0.2f);
+    return ThenPulse(arrived, this, *moneyTier, {.held = 1.4f, .peak = 1.6f})
         .ThenWait(1)
         .Then(Tween::Move(tier, home, 1).With(Tween::Scale(tier, 1, 1).Ease(Ease::OutQuad)))
         .ThenWait(0.2f)
@@ -81,13 +83,9 @@ Tween StreakViewController::DoCompleteStreakTierAnimation(const Action& onComple
     if (overlayCanvasGroup) overlayCanvasGroup->SetColor(Color::White().WithAlpha(0));
     if (inGamePoint) tier.SetPosition(inGamePoint->Position());
     moneyTier->SetCurrent(false, false);
-    const Vec3 to = completePoint ? completePoint->Position() : tier.Position();
-    return Tween::Sequence(this)
-        .Then(Tween::Move(tier, to, 1).Ease(Ease::InOutQuint).With(Tween::Scale(tier, 1.2f, 1).Ease(Ease::OutQuad)))
-        .ThenWait(0.2f)
-        .ThenCall(this, [this] { moneyTier->PlayEffect(); })
-        .Then(Tween::Scale(tier, 1.3f, 0.15f).Ease(Ease::OutQuad))
-        .Then(Tween::Scale(tier, 1.2f, 0.15f).Ease(Ease::OutQuad))
+    const Vec3 to = completePoint ? Feature::Streak::RowPlace(*moneyTier, *completePoint) : tier.LocalPosition();
+    // A won rung stands smaller here than in the other ladder games.
+    return Feature::Streak::PresentTier(this, *moneyTier, to, {.held = 1.2f, .peak = 1.3f})
         .ThenWait(1)
         .OnComplete(this, [onComplete] {
             if (onComplete) onComplete();

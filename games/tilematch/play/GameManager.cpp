@@ -34,6 +34,7 @@
 #include "games/tilematch/pile/GameItemClick.h"
 #include "games/tilematch/pile/ItemController.h"
 #include "games/tilematch/pile/Tray.h"
+#include "games/tilematch/play/FallenTiles.h"
 #include "games/tilematch/play/PipePour.h"
 #include "games/tilematch/popups/SkipLevelAds.h"
 #include "games/tilematch/rules/LevelList.h"
@@ -130,19 +131,11 @@ void GameManager::OnUpdate() {
 }
 
 void GameManager::KeepPileInBasket() {
-    // A tall pile may spill an object over a wall, and one that falls off the stage could never be tapped: it is
-    // dropped back onto the pile.
-    constexpr float kLostBelow = -3;
+    // A tall pile may spill an object over a wall: it is dropped back onto the pile.
     if (!itemContainer) return;
-    for (const Ref<ItemController>& item : items) {
-        if (!item || item->inBox || !item->IsPhysical() || item->GetNode().Position().y >= kLostBelow) continue;
-        Log::Warning("[gameplay] object {} fell off the basket; back onto the pile", item->GetNode().Name());
-        item->GetNode().SetPosition(itemContainer->LocalToWorld(GetRandomItemPosition(true)));
-        if (const Ref<Rigidbody3D> body = item->Rigid()) {
-            body->SetVelocity(Vec3(0));
-            body->SetAngularVelocity(Vec3(0));
-        }
-    }
+    tilematch::ReturnFallenTiles(
+        items, [](const ItemController& item) { return !item.inBox && item.IsPhysical(); },
+        [this] { return itemContainer->LocalToWorld(GetRandomItemPosition(true)); }, "onto the pile");
 }
 
 void GameManager::OnPause(bool paused) {

@@ -28,6 +28,7 @@
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/mode/StreakRun.h"
 #include "games/tilematch/pile/PairItems.h"
+#include "games/tilematch/play/FallenTiles.h"
 #include "games/tilematch/play/PipePour.h"
 #include "games/tilematch/popups/SkipLevelAds.h"
 #include "games/tilematch/rules/LevelList.h"
@@ -147,20 +148,20 @@ void GameManager::OnUpdate() {
 }
 
 void GameManager::KeepPourInBasket() {
-    // A poured tile may slip through the floor, and one that falls off the stage could never be tapped, leaving its
-    // partner without a pair and the level without a win: it is dropped back in where the pipe pours.
-    constexpr float kLostBelow = -3;
+    // A poured tile may slip through the floor, leaving its partner without a pair: it is dropped back in where the
+    // pipe pours.
     constexpr float kPourHeight = 4;
-    for (const Ref<ItemController>& item : items) {
-        const Ref<Rigidbody3D> body = item->Rigid();
-        if (!item->randomMode || item->IsMatching() || !body || body->IsKinematic()) continue;
-        if (item->GetNode().Position().y >= kLostBelow) continue;
-        Log::Warning("[GamePlay]: tile {} fell off the basket; back in from the pipe", item->GetNode().Name());
-        const Vec3 up = glm::normalize(pipe->Rotation() * Vec3(0, 1, 0));
-        item->GetNode().SetPosition(Vec3(pipeStart.x, kPourHeight, pipeStart.z) - 1.5f * up);
-        body->SetVelocity(Vec3(0));
-        body->SetAngularVelocity(Vec3(0));
-    }
+    const auto loose = [](const ItemController& item) {
+        const Ref<Rigidbody3D> body = item.Rigid();
+        return item.randomMode && !item.IsMatching() && body && !body->IsKinematic();
+    };
+    tilematch::ReturnFallenTiles(
+        items, loose,
+        [this] {
+            const Vec3 up = glm::normalize(pipe->Rotation() * Vec3(0, 1, 0));
+            return Vec3(pipeStart.x, kPourHeight, pipeStart.z) - 1.5f * up;
+        },
+        "in from the pipe");
 }
 
 void GameManager::OnPause(bool paused) {

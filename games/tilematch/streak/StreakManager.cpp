@@ -1,6 +1,5 @@
 #include "games/tilematch/streak/StreakManager.h"
 
-#include "app/features/streak/MilestoneEntries.h"
 #include "app/features/streak/StreakConfig.h"
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/streak/StreakPopup.h"
@@ -20,37 +19,9 @@
 
 namespace tilematch::streak {
 
-namespace MilestoneEntries = Feature::Streak::MilestoneEntries;
-
 using Feature::Streak::StreakConfig;
 using Feature::Streak::StreakGameSession;
 using Feature::Streak::StreakPopup;
-
-void StreakSaveRecord::Describe(Fields& f) {
-    BaseUserData::Describe(f);
-    f.Optional("SelectedMode", SelectedMode);
-    f.Optional("CurrentStreak", CurrentStreak);
-    f.Optional("ClaimedCount", ClaimedCount);
-    f.Optional("TotalClaimedCash", TotalClaimedCash);
-    f.Optional("CachedCompleteStreak", CachedCompleteStreak);
-    f.Optional("CachedResetStreak", CachedResetStreak);
-    f.Optional("MilestoneEntryCount", MilestoneEntryCount);
-}
-
-int StreakSaveRecord::RecordMilestoneEntry(int tierIndex, int prizeIndex) {
-    const int count = MilestoneEntries::Record(MilestoneEntryCount, tierIndex, prizeIndex);
-    Save();
-    return count;
-}
-
-int StreakSaveRecord::GetMilestoneEntryCount(int tierIndex, int prizeIndex) const {
-    return MilestoneEntries::Count(MilestoneEntryCount, tierIndex, prizeIndex);
-}
-
-void StreakSaveRecord::ResetMilestoneTier(int tierIndex, int prizeCount) {
-    MilestoneEntries::ResetTier(MilestoneEntryCount, tierIndex, prizeCount);
-    Save();
-}
 
 void StreakSaveRecord::StartMode(int mode) {
     CurrentStreak = 0;
@@ -71,22 +42,6 @@ void StreakSaveRecord::ClearRun() {
 
 void StreakSaveRecord::ResetStreak() {
     ClearRun();
-    Save();
-}
-
-void StreakSaveRecord::SetCachedResetStreak(bool value) {
-    CachedResetStreak = value;
-    Save();
-}
-
-void StreakSaveRecord::SetCachedCompleteStreak(bool value) {
-    CachedCompleteStreak = value;
-    Save();
-}
-
-void StreakSaveRecord::AddToStreak(int value) {
-    CachedCompleteStreak = false;
-    CurrentStreak += value;
     Save();
 }
 

@@ -7,39 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "app/features/streak/StreakRunRecord.h"
 #include "engine/core/Callback.h"
-#include "framework/core/playerdata/BaseUserData.h"
 #include "framework/core/singletons/SingletonMono.h"
 #include "games/tilematch/shell/ShellMode.h"
 
 namespace tilematch::streak {
 
 // The saved run. Every change is written at once.
-class StreakSaveRecord : public zelto::BaseUserData {
+class StreakSaveRecord : public Feature::Streak::StreakRunRecord {
 public:
-    void Describe(Fields& f) override;
-
-    // "tier_rung".
-    // Adds 1, saves, gives the new count.
-    int RecordMilestoneEntry(int tierIndex, int prizeIndex);
-    int GetMilestoneEntryCount(int tierIndex, int prizeIndex) const;
-    void ResetMilestoneTier(int tierIndex, int prizeCount);
-
+    // Each of these saves.
     void StartMode(int mode);
     // No run; the milestone counts and the complete flag stay.
     void ClearRun();
     void ResetStreak();
-    void SetCachedResetStreak(bool value);
-    void SetCachedCompleteStreak(bool value);
-    void AddToStreak(int value);
-
-    int SelectedMode = -1;
-    int CurrentStreak = 0;
-    int ClaimedCount = 0;
-    int64_t TotalClaimedCash = 0;
-    bool CachedCompleteStreak = false;
-    bool CachedResetStreak = false;
-    std::map<std::string, int> MilestoneEntryCount;
 };
 
 // One mode's manager; the popups of the settlement are its mode's.

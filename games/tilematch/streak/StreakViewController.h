@@ -3,56 +3,21 @@
 // one past its top) each presentation only calls back.
 #pragma once
 
-#include "engine/core/Callback.h"
-#include "engine/motion/Tween.h"
-#include "engine/scene/Component.h"
+#include "app/features/streak/StreakTierView.h"
 #include "games/tilematch/shell/ShellMode.h"
-
-inline namespace engine {
-class CanvasGroup;
-}
-
-namespace Feature::Streak {
-class StreakMoneyTierView;
-}
 
 namespace tilematch::streak {
 
-class StreakTierView : public Component {
-public:
-    void HideMoneyTier();
-    void ShowMoneyTier();
-    void SetMoneyTierPosition(Vec3 position);
-    // Loads the rung at stake; false, changing nothing, without one.
-    bool UpdateCurrentTierUI(bool autoChangeColor);
-
-    Tween DoShowStreakTierAnimation(Callback<> onComplete);
-    Tween DoCompleteStreakTierAnimation(Callback<> onComplete);
-    Tween DoCompleteStreakTierAnimation(Vec3 completePosition, Callback<> onComplete);
-    Tween DoFailStreakTierAnimation(Callback<> onComplete);
-    // Needs a reached threshold to show; without one it only calls back.
-    Tween DoFailStreakTierAnimation(Vec3 failPosition, Callback<> onComplete);
-
-    void Describe(Fields& f) override;
-
+class StreakTierView : public Feature::Streak::StreakTierView {
 protected:
-    explicit StreakTierView(const ShellMode& mode) : mode(mode) {}
+    // Both modes leave a loss that reached no threshold without its presentation.
+    explicit StreakTierView(const ShellMode& mode)
+        : Feature::Streak::StreakTierView({.gameMode = mode.gameMode, .failSkipsWithoutThreshold = true}), mode(mode) {}
 
 private:
-    void OnStart() override;
-    Tween Fade(float alpha, float seconds);
-    Tween Overlay(float alpha, float seconds);
-    void SetOverlay(float alpha);
-    Tween Nothing(const Callback<>& onComplete);
+    void PlayCheckpointLine() override;
 
     const ShellMode& mode;
-    Ref<CanvasGroup> overlayCanvasGroup;
-    Ref<Feature::Streak::StreakMoneyTierView> moneyTier;
-    Ref<Node> centerPoint;
-    Ref<Node> inGamePoint;
-    Ref<Node> completePoint;
-    Ref<Node> failPoint;
-    float tierAlpha = 1;
 };
 
 // A newer view of the mode replaces the one registered.

@@ -3,7 +3,9 @@
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/streak/StreakGameTracking.h"
 #include "app/features/streak/StreakPopup.h"
+#include "app/features/streak/StreakRunRecord.h"
 #include "app/features/streak/StreakRungList.h"
+#include "engine/content/Fields.h"
 #include "engine/render/Image.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/ads/Ads.h"
@@ -224,6 +226,21 @@ TEST(StreakStepList, MalformedPartsAreSkipped) {
     EXPECT_EQ(Feature::Streak::ParseStepList("4  8 ten 10 12x -2"), (std::vector<int>{4, 8, 10, -2}));
     EXPECT_EQ(Feature::Streak::ParseStepList(" 5 \n"), (std::vector<int>{5}));
     EXPECT_TRUE(Feature::Streak::ParseStepList("").empty());
+}
+
+TEST(StreakSavedRun, ARunSavedByEitherLadderGameReadsBackAsItWasWritten) {
+    // The tile and water games' records as their saves have always held them: the same keys and values come back.
+    const std::string json =
+        R"({"SelectedMode":2,"CurrentStreak":7,"ClaimedCount":3,"TotalClaimedCash":5000000000,)"
+        R"("CachedCompleteStreak":true,"CachedResetStreak":false,"MilestoneEntryCount":{"0_3":2,"12_0":1}})";
+    Feature::Streak::StreakRunRecord record;
+    FromValue(*Value::ParseJson(json), record);
+    EXPECT_EQ(record.SelectedMode, 2);
+    EXPECT_EQ(record.CurrentStreak, 7);
+    EXPECT_EQ(record.TotalClaimedCash, 5'000'000'000LL);
+    EXPECT_TRUE(record.CachedCompleteStreak);
+    EXPECT_EQ(record.GetMilestoneEntryCount(0, 3), 2);
+    EXPECT_EQ(ToValue(record).ToJson(), json);
 }
 
 TEST(StreakMilestoneEntries, CountEachRungOfEachTierApartAndForgetATierWhole) {

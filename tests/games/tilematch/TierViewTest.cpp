@@ -4,6 +4,7 @@
 
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/streak/StreakMoneyTierView.h"
+#include "engine/render/Image.h"
 #include "engine/scene/World.h"
 #include "games/tilematch/streak/StreakAudioController.h"
 #include "games/tilematch/streak/StreakViewController.h"
@@ -67,6 +68,23 @@ TEST(TileMatchTierView, EachModePresentsTheRungBeforeTheLevelAndAfterItsWin) {
         EXPECT_EQ(done, 2) << mode.component;
         ExpectAt("Complete", mode);
         AudioOf(mode.shell).StopSfx();
+        World::FindNode("MoneyTier")->Parent()->Destroy();
+        RunFrames(1);
+    }
+}
+
+TEST(TileMatchTierView, ASafeRungAtStakeWearsTheSafeRungsSprites) {
+    for (const Mode& mode : kModes) {
+        StreakTierView* view = View(mode);
+        ASSERT_TRUE(view) << mode.component;
+        StreakGameSession::selectedMode = 0;
+        const Image& claimed = *World::FindNode("Claimed")->Get<Image>();
+        // The free ladder's third rung is safe, its second plain: the sprites follow the rung each time.
+        for (const auto& [rung, sprite] : {std::pair{2, "rung-teal"}, std::pair{1, "rung-green"}}) {
+            StreakGameSession::currentStreak = rung;
+            ASSERT_TRUE(view->UpdateCurrentTierUI(true));
+            EXPECT_TRUE(claimed.GetSprite().Name().ends_with(sprite)) << mode.component << " rung " << rung;
+        }
         World::FindNode("MoneyTier")->Parent()->Destroy();
         RunFrames(1);
     }

@@ -15,6 +15,7 @@
 #include "games/watersort/popups/StreakPopups.h"
 #include "games/watersort/rules/LevelData.h"
 #include "games/watersort/screens/StartUpPath.h"
+#include "games/watersort/sound/WaterSortSound.h"
 #include "games/watersort/streak/StreakManager.h"
 #include "games/watersort/streak/StreakViewController.h"
 #include "games/watersort/streak/WaterSortStreakSaveData.h"
@@ -269,6 +270,29 @@ children:
     EXPECT_NEAR(placed.Duration(), 0, 0.01f);
     RunFrames(2);
     EXPECT_EQ(done, 6);
+}
+
+TEST(WaterSortLadderView, TheHostNamesASafeRungOnceTheRowHasPulsed) {
+    Build("GameModeController: {mode: WaterSort}");
+    const Ref<StreakViewController> view = Build(R"(
+use: kit/canvas
+CoreKavo.StreakViewController: {moneyTier: "@Row", centerPoint: "@Centre", inGamePoint: "@InGame"}
+children:
+  - {name: Centre}
+  - {name: InGame, at: [0, 600]}
+  - {name: Row, use: app/features/streak/row}
+)")
+                                               ->Get<StreakViewController>();
+    Feature::Streak::StreakGameSession::StartMode(0);
+    // The free ladder's third rung is its first safe one. The timeline runs eased in: the row's effect comes at about
+    // 0.7 s, the end of its pulse at about 1.2 s.
+    Feature::Streak::StreakGameSession::currentStreak = 2;
+    view->DoShowStreakTierAnimation({});
+    RunSeconds(0.9f);
+    EXPECT_EQ(WaterSortSound::PlayingOneShots(), 0) << "not while the row still pulses";
+    RunSeconds(0.6f);
+    EXPECT_EQ(WaterSortSound::PlayingOneShots(), 1);
+    RunSeconds(2);
 }
 
 TEST(WaterSortLadderView, TheRowLandsOnItsPointWhenTheScreensScaleWhileItFlies) {
