@@ -79,8 +79,8 @@ btDefaultCollisionConstructionInfo PoolSizes() {
 }
 
 // The solver's rows for the contacts of a step grow to the most that any step has had, and stay so between steps. A
-// world in which nothing touches gives them back, so that a pile larger than any before doesn't leave its room standing
-// while no pile does, as between two levels; the next pile takes it again in a few doublings.
+// world with nothing in it that moves by itself gives them back, so that a pile larger than any before doesn't leave
+// its room standing while no pile does, as between two levels; the next pile takes it again in a few doublings.
 struct Solver final : btSequentialImpulseConstraintSolver {
     void GiveBackRoom() {
         if (Room() == 0) return;
@@ -95,6 +95,15 @@ struct Solver final : btSequentialImpulseConstraintSolver {
                m_tmpSolverContactRollingFrictionConstraintPool.capacity();
     }
 };
+
+// Whether a body that forces move is in the world: only such a body gives the solver rows.
+bool AnyMoving(const btDiscreteDynamicsWorld& world) {
+    const btCollisionObjectArray& objects = world.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        if (!objects[i]->isStaticOrKinematicObject()) return true;
+    }
+    return false;
+}
 
 struct State {
     State()
@@ -210,7 +219,7 @@ void PhysicsWorld3D::Step(float seconds) {
         state.world.stepSimulation(seconds, 0, seconds);
         for (Collider3D* collider : state.colliders) collider->PushToNode();
     }
-    if (state.dispatcher.getNumManifolds() == 0) state.solver.GiveBackRoom();
+    if (!AnyMoving(state.world)) state.solver.GiveBackRoom();
 }
 
 int PhysicsWorld3D::SolverRoom() {
