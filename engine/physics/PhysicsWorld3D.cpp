@@ -78,6 +78,33 @@ btDefaultCollisionConstructionInfo PoolSizes() {
     return sizes;
 }
 
+// The solver's rows for the contacts of a step grow to the most that any step has had, and stay so between steps. A
+// world with nothing in it that moves by itself gives them back, so that a pile larger than any before doesn't leave
+// its room standing while no pile does, as between two levels; the next pile takes it again in a few doublings.
+struct Solver final : btSequentialImpulseConstraintSolver {
+    void GiveBackRoom() {
+        if (Room() == 0) return;
+        m_tmpSolverContactConstraintPool.clear();
+        m_tmpSolverContactFrictionConstraintPool.clear();
+        m_tmpSolverContactRollingFrictionConstraintPool.clear();
+        m_orderTmpConstraintPool.clear();
+        m_orderFrictionConstraintPool.clear();
+    }
+    int Room() const {
+        return m_tmpSolverContactConstraintPool.capacity() + m_tmpSolverContactFrictionConstraintPool.capacity() +
+               m_tmpSolverContactRollingFrictionConstraintPool.capacity();
+    }
+};
+
+// Whether a body that forces move is in the world: only such a body gives the solver rows.
+bool AnyMoving(const btDiscreteDynamicsWorld& world) {
+    const btCollisionObjectArray& objects = world.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        if (!objects[i]->isStaticOrKinematicObject()) return true;
+    }
+    return false;
+}
+
 struct State {
     State()
         : configuration(PoolSizes()),
@@ -96,7 +123,7 @@ struct State {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher;
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    Solver solver;
     btDiscreteDynamicsWorld world;
     LayerFilter filter;
     std::vector<Collider3D*> colliders;
@@ -187,10 +214,16 @@ void PhysicsWorld3D::SyncTransforms() {
 
 void PhysicsWorld3D::Step(float seconds) {
     State& state = TheState();
-    if (state.colliders.empty()) return;
-    SyncTransforms();
-    state.world.stepSimulation(seconds, 0, seconds);
-    for (Collider3D* collider : state.colliders) collider->PushToNode();
+    if (!state.colliders.empty()) {
+        SyncTransforms();
+        state.world.stepSimulation(seconds, 0, seconds);
+        for (Collider3D* collider : state.colliders) collider->PushToNode();
+    }
+    if (!AnyMoving(state.world)) state.solver.GiveBackRoom();
+}
+
+int PhysicsWorld3D::SolverRoom() {
+    return TheState().solver.Room();
 }
 
 std::optional<RaycastHit3D> PhysicsWorld3D::Raycast(const Ray& ray, float maxDistance, LayerMask layers) {

@@ -40,6 +40,8 @@ public:
     static void Step(float seconds);
     // Takes in the nodes that code has moved since the last step, as a query does first.
     static void SyncTransforms();
+    // The contact rows that the solver keeps room for between steps; none once nothing touches.
+    static int SolverRoom();
 
     // For the colliders.
     static btDiscreteDynamicsWorld& World();

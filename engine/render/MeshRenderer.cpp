@@ -1,5 +1,9 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
+#include <map>
+#include <tuple>
+
 #include "engine/content/Fields.h"
 #include "engine/render/meshes/Model3D.h"
 #include "engine/scene/Node.h"
@@ -16,6 +20,35 @@ std::vector<Ref<MeshRenderer>>& Enabled() {
     return renderers;
 }
 
+using ShapeKey = std::tuple<MeshRenderer::Shape, float, float, float, float, int>;
+
+// The meshes of the shapes in use, each held by the renderers that draw it and gone with the last of them.
+std::shared_ptr<Mesh3D> SharedShape(const ShapeKey& key, std::shared_ptr<Mesh3D> (*build)(const ShapeKey&)) {
+    static std::map<ShapeKey, std::weak_ptr<Mesh3D>> shapes;
+    std::weak_ptr<Mesh3D>& held = shapes[key];
+    std::shared_ptr<Mesh3D> mesh = held.lock();
+    if (!mesh) {
+        mesh = build(key);
+        held = mesh;
+    }
+    return mesh;
+}
+
+std::shared_ptr<Mesh3D> BuildShape(const ShapeKey& key) {
+    const auto& [shape, x, y, z, radius, segments] = key;
+    switch (shape) {
+        case MeshRenderer::Shape::Box:
+            return Mesh3D::RoundedBox({x, y, z}, radius, segments);
+        case MeshRenderer::Shape::Quad:
+            return Mesh3D::Quad({x, y});
+        case MeshRenderer::Shape::Cylinder:
+            return Mesh3D::Cylinder(radius, y, std::max(segments, 3));
+        case MeshRenderer::Shape::None:
+            break;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 const std::vector<Ref<MeshRenderer>>& MeshRenderer::All() {
@@ -27,13 +60,9 @@ const std::shared_ptr<Mesh3D>& MeshRenderer::GetMesh() {
     if (builtMesh) return builtMesh;
     switch (shape) {
         case Shape::Box:
-            builtMesh = Mesh3D::RoundedBox(size, radius, segments);
-            break;
         case Shape::Quad:
-            builtMesh = Mesh3D::Quad(Vec2(size));
-            break;
         case Shape::Cylinder:
-            builtMesh = Mesh3D::Cylinder(radius, size.y, std::max(segments, 3));
+            builtMesh = SharedShape({shape, size.x, size.y, size.z, radius, segments}, &BuildShape);
             break;
         case Shape::None:
             if (model.empty()) break;

@@ -20,7 +20,8 @@ public:
     // The enabled renderers, in the order that they were enabled.
     static const std::vector<Ref<MeshRenderer>>& All();
 
-    // Built on first use from the shape or the model; null when there is neither.
+    // Built on first use from the shape or the model; null when there is neither. Renderers of one shape with the same
+    // measures share its mesh, as the parts of a model do, so a pool of like objects holds one mesh and not one each.
     const std::shared_ptr<Mesh3D>& GetMesh();
     void SetMesh(std::shared_ptr<Mesh3D> value);
 

@@ -184,6 +184,14 @@ std::vector<int> Match3GameConfig::TileIds() const {
     return ids;
 }
 
+int Match3GameConfig::MostObjectsOfALevel() const {
+    int most = 0;
+    for (const LevelConfig& level : levelConfigs) most = std::max(most, level.GetTotalTile());
+    for (const LevelConfig& level : streakLevelConfigs) most = std::max(most, level.GetTotalTile());
+    for (const DailyPuzzleConfig& puzzle : dailyPuzzleConfigs) most = std::max(most, puzzle.GetTotalTile());
+    return most;
+}
+
 std::vector<std::string> LevelFaults(const BaseLevelConfig& level, int matchAmount, std::span<const int> tileIds) {
     std::vector<std::string> faults;
     if (level.levelDetails.empty()) faults.push_back("no details");

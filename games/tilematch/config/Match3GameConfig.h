@@ -158,6 +158,8 @@ public:
     std::vector<int> StreakLevelNumbers() const;
     std::vector<int> DailyDays() const;
     std::vector<int> TileIds() const;
+    // The objects of the largest level of any list, which a level pours all at once: what the pools end at.
+    int MostObjectsOfALevel() const;
 
     std::vector<LevelConfig> levelConfigs;
     std::vector<LevelConfig> streakLevelConfigs;

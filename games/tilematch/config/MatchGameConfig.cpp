@@ -124,6 +124,17 @@ std::vector<int> MatchGameConfig::TileIds() const {
     return ids;
 }
 
+int MatchGameConfig::MostTilesOfASegment() const {
+    int most = 0;
+    const auto largest = [&most](const BaseLevelConfig& level) {
+        for (const BaseLevelSegmentConfig& segment : level.segments) most = std::max(most, segment.GetTotalTile());
+    };
+    for (const LevelConfig& level : levelConfigs) largest(level);
+    for (const LevelConfig& level : streakLevelConfigs) largest(level);
+    for (const DailyPuzzleConfig& puzzle : dailyPuzzleConfigs) largest(puzzle);
+    return most;
+}
+
 std::vector<int> MatchGameConfig::UnlockedTiles(int level) const {
     std::vector<int> ids;
     for (const UnlockTileConfig& pack : unlockTileConfigs) {

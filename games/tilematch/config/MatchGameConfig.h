@@ -103,6 +103,8 @@ public:
     std::vector<int> TileIds() const;
     // The ids that the pool may hand out at `level`: every pack whose level is at most it.
     std::vector<int> UnlockedTiles(int level) const;
+    // The tiles of the largest segment of any list, which comes onto the floor all at once: what the pool ends at.
+    int MostTilesOfASegment() const;
 
     std::vector<LevelConfig> levelConfigs;
     std::vector<LevelConfig> streakLevelConfigs;

@@ -62,6 +62,10 @@ void GlowStarEffectPool::OnStart() {
     }
 }
 
+void GlowStarEffectPool::OnUpdate() {
+    for (int made = 0; made < kMadePerFrame && stars.size() < fillTo; ++made) CreateNewStar();
+}
+
 Ref<Node> GlowStarEffectPool::CreateNewStar() {
     const Ref<Node> star = Clone(*glowTemplate, &GetNode(), Activation::Inactive);
     stars.push_back(star);

@@ -29,6 +29,8 @@ public:
 };
 
 // The glow bursts of the pile: the first free one plays, and a new one is copied from the template when all are busy.
+// The flat wave at a level's start lights one on every object at once, so the pool is told the most objects of a
+// level and makes that many from the start, a few a frame, rather than a few more at each larger level.
 class GlowStarEffectPool : public Component {
 public:
     void Describe(Fields& f) override;
@@ -38,14 +40,20 @@ public:
 
     void PlayEffect(Vec3 pos);
     Ref<Node> CreateNewStar();
+    // The stars that the pool makes from the next frame on, kMadePerFrame at a time, until it holds `count`.
+    void FillTo(std::size_t count) { fillTo = count; }
 
     const std::vector<Ref<Node>>& LsGlowStar() const { return stars; }
 
+    static constexpr int kMadePerFrame = 8;
+
 private:
     void OnStart() override;
+    void OnUpdate() override;
 
     Ref<Node> glowTemplate;
     std::vector<Ref<Node>> stars;
+    std::size_t fillTo = 0;
     static inline Ref<GlowStarEffectPool> instance;
 };
 

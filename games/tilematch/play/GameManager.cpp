@@ -81,6 +81,7 @@ void GameManager::Describe(Fields& f) {
     f.Optional("matchPartical", matchPartical);
     f.Optional("particleContainer", particleContainer);
     f.Required("itemPool", itemPool);
+    f.Optional("glowPool", glowPool);
     f.Optional("mainCamera", mainCamera);
     f.Required("basketContainer", basketContainer);
     f.Required("boxContainer", boxContainer);
@@ -120,6 +121,11 @@ void GameManager::OnStart() {
     levelSeqment = tilematch::ParseLevelSegment(zelto::RemoteConfig::GetString("level_segment", ""), records);
     pipeStart = pipe->LocalPosition();
     if (bag) bagStart = bag->LocalPosition();
+    // A level takes all its objects at once and lights a glow on each in its flat wave; made for the largest level
+    // now, both pools hold what any level needs, however the levels grow.
+    const auto most = static_cast<std::size_t>(Config().MostObjectsOfALevel());
+    itemPool->FillTo(most);
+    if (glowPool) glowPool->FillTo(most);
 }
 
 void GameManager::OnUpdate() {

@@ -23,6 +23,7 @@ namespace Match3 {
 class BoxManager;
 class GameItemClick;
 class ItemController;
+class GlowStarEffectPool;
 class ItemPool;
 class MatchAnimation;
 
@@ -74,6 +75,8 @@ public:
     Ref<Node> matchPartical;
     Ref<Node> particleContainer;
     Ref<ItemPool> itemPool;
+    // The glows of the flat wave, one for each object.
+    Ref<GlowStarEffectPool> glowPool;
     Ref<Node> mainCamera;
     Ref<Node> basketContainer;
     Ref<Node> boxContainer;

@@ -106,6 +106,9 @@ void GameManager::OnStart() {
     }
     pipeStart = pipe->Position();
     if (bag) bagStart = bag->LocalPosition();
+    // A segment's tiles come onto the floor all at once; made for the largest segment now, the pool holds what any
+    // level needs, however the levels grow.
+    itemPool->FillTo(static_cast<std::size_t>(Config().MostTilesOfASegment()));
     pipe->SetActive(false);
     if (playOnStart && GameModeController::CurrentMode() != GameModeEnum::Match) OnPlayButtonClick();
 }

@@ -32,6 +32,21 @@ TEST(Physics3D, ABoxFallsOntoTheFloorAndRestsThere) {
     EXPECT_TRUE(body->IsSleeping());
 }
 
+TEST(Physics3D, ThePilesRoomInTheSolverIsGivenBackOnceItIsGone) {
+    Floor();
+    std::vector<Ref<Node>> pile;
+    for (int i = 0; i < 24; ++i) pile.push_back(Box({static_cast<float>(i % 3) * 0.5f, 0.5f + 0.45f * i, 0}));
+    RunSeconds(1);
+    EXPECT_GT(PhysicsWorld3D::SolverRoom(), 24);
+    for (const Ref<Node>& box : pile) box->Destroy();
+    RunSeconds(0.1f);
+    EXPECT_EQ(PhysicsWorld3D::SolverRoom(), 0);
+    // And a new pile takes room again.
+    Box({0, 0.5f, 0});
+    RunSeconds(0.5f);
+    EXPECT_GT(PhysicsWorld3D::SolverRoom(), 0);
+}
+
 TEST(Physics3D, AKinematicBodyFollowsItsNodeAndPushesAndComesBackToRest) {
     Floor();
     const Ref<Node> pusher = Box({-3, 0.2f, 0}, "{isKinematic: true}");

@@ -104,6 +104,29 @@ std::string SmallModel(const std::string& extra = {}, int indexCount = 3) {
                        indexCount, EncodeBase64(buffer), extra);
 }
 
+TEST(Meshes, LikeShapesShareOneMeshThatGoesWithTheLastOfThem) {
+    const Ref<Node> root = Build(R"(
+children:
+  - {name: A, MeshRenderer: {shape: Box, size: [1, 0.4, 1.2], radius: 0.1}}
+  - {name: B, MeshRenderer: {shape: Box, size: [1, 0.4, 1.2], radius: 0.1}}
+  - {name: Wider, MeshRenderer: {shape: Box, size: [2, 0.4, 1.2], radius: 0.1}}
+  - {name: Rounder, MeshRenderer: {shape: Box, size: [1, 0.4, 1.2], radius: 0.2}}
+  - {name: Quad, MeshRenderer: {shape: Quad, size: [1, 0.4, 1.2]}}
+)");
+    const auto mesh = [&](const char* name) { return root->FindChild(name)->Get<MeshRenderer>()->GetMesh(); };
+    // A pool of like objects holds one mesh, not one for each.
+    EXPECT_EQ(mesh("A").get(), mesh("B").get());
+    for (const char* other : {"Wider", "Rounder", "Quad"}) EXPECT_NE(mesh("A").get(), mesh(other).get()) << other;
+    EXPECT_NEAR(mesh("Wider")->LocalBounds().Size().x, 2, 1e-5f);
+    const std::weak_ptr<Mesh3D> shared = mesh("A");
+    root->FindChild("A")->Destroy();
+    RunFrames(1);
+    EXPECT_FALSE(shared.expired());
+    root->FindChild("B")->Destroy();
+    RunFrames(1);
+    EXPECT_TRUE(shared.expired());
+}
+
 TEST(Models, AGltfFileGivesItsPartsAndMeshesInOurSpace) {
     const std::shared_ptr<Model3D> model = Model3D::Parse(SmallModel(), "test");
     ASSERT_EQ(model->Parts().size(), 2u);
