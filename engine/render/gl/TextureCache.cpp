@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Memory.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Scenes.h"
 
 inline namespace engine {
 
@@ -71,7 +72,10 @@ void TextureCache::Bind(int unit, const Texture* texture, bool minified) {
 }
 
 void TextureCache::ReleaseUnused() {
-    const int64_t idleSince = ++frame - IdleFrames;
+    // A scene that has been left takes its pictures with it, before the next scene's come in beside them: those that
+    // the next one draws too are read again.
+    const bool isNewScene = std::exchange(scene, Scenes::CurrentHandle()) != scene;
+    const int64_t idleSince = isNewScene ? ++frame : ++frame - IdleFrames;
     const std::size_t released = std::erase_if(entries, [idleSince](const auto& pair) {
         const Entry& entry = pair.second;
         if (!entry.source.expired() && !(entry.fromFile && entry.lastFrame < idleSince)) return false;
