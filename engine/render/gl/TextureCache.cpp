@@ -94,10 +94,14 @@ bool TextureCache::Upload(const Texture& texture) {
         return false;
     }
 
-    Bitmap pixels = PixelsOf(texture);
-    Premultiply(pixels);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.Data());
+    // The decoded pixels go before the smaller copies are made, so that the two are never held at once: for an atlas
+    // page that is the most memory that drawing a new screen takes.
+    {
+        Bitmap pixels = PixelsOf(texture);
+        Premultiply(pixels);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.Data());
+    }
     if (!texture.HasMipmaps()) return false;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SmallestMipLevel);
     glGenerateMipmap(GL_TEXTURE_2D);
