@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Memory.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Scenes.h"
 
 inline namespace engine {
 
@@ -71,7 +72,10 @@ void TextureCache::Bind(int unit, const Texture* texture, bool minified) {
 }
 
 void TextureCache::ReleaseUnused() {
-    const int64_t idleSince = ++frame - IdleFrames;
+    // A scene that has been left takes its pictures with it, before the next scene's come in beside them: those that
+    // the next one draws too are read again.
+    const bool isNewScene = std::exchange(scene, Scenes::CurrentHandle()) != scene;
+    const int64_t idleSince = isNewScene ? ++frame : ++frame - IdleFrames;
     const std::size_t released = std::erase_if(entries, [idleSince](const auto& pair) {
         const Entry& entry = pair.second;
         if (!entry.source.expired() && !(entry.fromFile && entry.lastFrame < idleSince)) return false;
@@ -90,10 +94,14 @@ bool TextureCache::Upload(const Texture& texture) {
         return false;
     }
 
-    Bitmap pixels = PixelsOf(texture);
-    Premultiply(pixels);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.Data());
+    // The decoded pixels go before the smaller copies are made, so that the two are never held at once: for an atlas
+    // page that is the most memory that drawing a new screen takes.
+    {
+        Bitmap pixels = PixelsOf(texture);
+        Premultiply(pixels);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.Data());
+    }
     if (!texture.HasMipmaps()) return false;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SmallestMipLevel);
     glGenerateMipmap(GL_TEXTURE_2D);

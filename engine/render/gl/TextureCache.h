@@ -1,6 +1,6 @@
 // Keeps the graphics card's copies of textures, with premultiplied alpha, for as long as the textures live. A picture
-// read from a file gives its copy back once it has not been drawn for a while, as when its game has been left, and is
-// read again if it is drawn again.
+// read from a file gives its copy back once it has not been drawn for a while, or once the scene that drew it has been
+// left, and is read again if it is drawn again.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +19,7 @@ public:
     // smaller copies to be sampled, it is filtered without them, which gives the same pixels for less work.
     void Bind(int unit, const Texture* texture, bool minified = true);
     // Called as a frame begins to be drawn: frees the copies of the textures that are gone, and of the pictures from
-    // files that have not been drawn for a while.
+    // files that have not been drawn for a while or were drawn before the scene changed.
     void ReleaseUnused();
 
 private:
@@ -38,6 +38,8 @@ private:
     std::unordered_map<const Texture*, Entry> entries;
     // Counts the frames drawn, each of which begins by releasing what is unused.
     int64_t frame = 0;
+    // The scene that the last frame drew.
+    int scene = 0;
     // Whether the last frame decoded a picture from a file.
     bool hasFreed = false;
     std::shared_ptr<const Texture> white;

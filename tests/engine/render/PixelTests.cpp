@@ -6,6 +6,8 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -85,6 +87,29 @@ TEST(Pixels, APictureFromAFileLeavesTheCardOnceIdleAndIsReadAgain) {
     node->SetActive(false);
     for (int frame = 0; frame < 1801; ++frame) Window::DrawAndWait();
     node->SetActive(true);
+    ExpectPixels({{{0, 0}, Green}});
+}
+
+// A scene that is left takes its pictures off the card before the next one draws, so that the two scenes' pages are
+// never held together; one that the next scene draws too is read again, from the file that has changed on the way.
+TEST(Pixels, APictureFromAFileLeavesTheCardWithTheSceneThatDrewIt) {
+    const std::filesystem::path file = TestFolder() / "left.png";
+    ReplaceFile(file, Bitmap(8, 8, Red).EncodePng());
+    const auto sprite = Sprite::Create(Texture::FromFile(file, 8, 8), 1);
+    const std::string scene = "children: [{Canvas: {}, children: [{name: Picture, size: 200, Image: {}}]}]";
+    AddContent("test/Left.scene.yaml", scene);
+    AddContent("test/Next.scene.yaml", scene);
+    const auto show = [&](std::string_view name) {
+        Finish(Scenes::Load(name));
+        World::FindNode("Picture")->Get<Image>()->SetSprite(sprite);
+    };
+    show("Left");
+    ExpectPixels({{{0, 0}, Red}});
+    ReplaceFile(file, Bitmap(8, 8, Green).EncodePng());
+    Window::DrawAndWait();
+    ExpectPixels({{{0, 0}, Red}});
+
+    show("Next");
     ExpectPixels({{{0, 0}, Green}});
 }
 
