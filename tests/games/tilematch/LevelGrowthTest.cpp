@@ -77,8 +77,8 @@ TEST(TileMatchLevelGrowth, ThePoolsAreMadeForTheLargestLevelSoItsWinAddsNoNodes)
     const int before = World::NodeCount();
     win(largest->level);
     EXPECT_EQ(manager->itemPool->Size(), most);
-    // The win's sparkles and butterflies, and a glow or two more where a wave overlaps a tap's, may add a few, as chance
-    // puts them, but not one for each object: a pool that grew with the level would add hundreds.
+    // The win's sparkles and butterflies, and a glow or two more where a wave overlaps a tap's, may add a few, as
+    // chance puts them, but not one for each object: a pool that grew with the level would add hundreds.
     EXPECT_LE(World::NodeCount() - before, 8);
 }
 
