@@ -53,6 +53,8 @@ protected:
     // Fills an empty mesh. Called when it is next needed after SetMeshDirty or a change of LocalRect.
     virtual void BuildMesh(Mesh& mesh) = 0;
     void SetMeshDirty() { meshDirty = true; }
+    // For a graphic that knows how large its mesh can get, so that its first showing grows nothing.
+    void ReserveMesh(std::size_t quads, std::size_t parts) { cachedMesh.Reserve(quads, parts); }
     // Stores a value that the mesh depends on.
     template <class T>
     void Change(T& field, const T& value) {

@@ -234,7 +234,7 @@ void Player::RunMonkey(ScriptLine& line) {
 
 void Player::ReportStats(ScriptLine& line) {
     line.End();
-    report = Value::Map{
+    Value::Map stats{
         {"frames", frameMilliseconds.size()},
         {"logic_ms_p50", Percentile(frameMilliseconds, 0.5)},
         {"logic_ms_p99", Percentile(frameMilliseconds, 0.99)},
@@ -242,14 +242,17 @@ void Player::ReportStats(ScriptLine& line) {
         {"cpu_ms_p50", Percentile(frameCpuMilliseconds, 0.5)},
         {"cpu_ms_p99", Percentile(frameCpuMilliseconds, 0.99)},
         {"cpu_ms_max", Percentile(frameCpuMilliseconds, 1)},
-        {"draw_calls", DrawList::Current().DrawCalls()},
-        {"nodes", World::NodeCount()},
-        {"rss_mb", ResidentMegabytes()},
-        {"peak_rss_mb", PeakResidentMegabytes()},
-        {"heap_mb", HeapMegabytes()},
     };
-    frameMilliseconds.clear();
-    frameCpuMilliseconds.clear();
+    // The frame times are the driver's, and a long stretch without stats leaves their lists large: they are given
+    // back before the heap is counted, so that the counts are the game's alone.
+    frameMilliseconds = {};
+    frameCpuMilliseconds = {};
+    stats["draw_calls"] = DrawList::Current().DrawCalls();
+    stats["nodes"] = World::NodeCount();
+    stats["rss_mb"] = ResidentMegabytes();
+    stats["peak_rss_mb"] = PeakResidentMegabytes();
+    stats["heap_mb"] = HeapMegabytes();
+    report = std::move(stats);
 }
 
 void Player::CountNodes(ScriptLine& line) {

@@ -8,6 +8,11 @@ void Mesh::Clear() {
     bounds = {};
 }
 
+void Mesh::Reserve(std::size_t quads, std::size_t partCount) {
+    vertices.reserve(4 * quads);
+    parts.reserve(partCount);
+}
+
 void Mesh::Use(std::shared_ptr<const Texture> texture, std::shared_ptr<const Material> material, bool opaque) {
     if (!parts.empty() && parts.back().vertexCount == 0) parts.pop_back();
     if (!parts.empty()) {

@@ -39,6 +39,8 @@ public:
 
     // Keeps its memory, so that rebuilding allocates nothing.
     void Clear();
+    // Makes room for that many quads in that many parts, so that building up to them allocates nothing.
+    void Reserve(std::size_t quads, std::size_t partCount);
 
     // Starts a part. No texture draws plain colour; no material stands for the graphic's own.
     void Use(std::shared_ptr<const Texture> texture, std::shared_ptr<const Material> material = nullptr,

@@ -93,6 +93,17 @@ bool Particles::IsAlive() const {
     return std::ranges::any_of(Family(), [](const Ref<Particles>& effect) { return effect->IsBusy(); });
 }
 
+// An effect takes its room when it is made, a pooled copy too, so that its first play grows nothing: pools make their
+// copies before they are needed, and an effect that first plays in the middle of a game would count as growth.
+void Particles::OnAfterLoad() {
+    Graphic::OnAfterLoad();
+    const int most = MostAtOnce();
+    particles.reserve(static_cast<std::size_t>(most));
+    // Each sprite may lie on a page of its own, and quads of one page next to each other share a part.
+    const std::size_t pages = std::max<std::size_t>(1, settings.sprites.size());
+    ReserveMesh(static_cast<std::size_t>(most), std::min(pages, static_cast<std::size_t>(most)));
+}
+
 void Particles::OnEnable() {
     if (settings.playOnEnable) Begin();
 }
@@ -108,6 +119,21 @@ void Particles::OnLateUpdate() {
     if (emitting) EmitTrail();
     if (IsBusy()) Advance(settings.unscaledTime ? Time::UnscaledDelta() : Time::Delta());
     if (awaitingEnd && !IsBusy() && !IsAlive()) Finish();
+}
+
+// What its bursts and its rate can keep alive together. A trail's count follows how far it moves, so it takes its most.
+// Emit called from outside may go past this; the particles then grow as they always did.
+int Particles::MostAtOnce() const {
+    if (settings.rateOverDistance > 0) return settings.maxParticles;
+    const float longest = std::max({settings.lifetime.least, settings.lifetime.most, ShortestRound});
+    const float round = std::max(settings.duration, ShortestRound);
+    // A looping effect's particles outlive their round; a round's bursts meet those of the rounds still alive.
+    const int rounds = settings.looping ? CeilToInt(longest / round) + 1 : 1;
+    int bursts = 0;
+    for (const ParticleSettings::Burst& burst : settings.bursts) bursts += std::max(0, burst.count);
+    const float emitting = settings.looping ? longest : std::min(round, longest);
+    const int byRate = settings.rate > 0 ? CeilToInt(settings.rate * emitting) + 1 : 0;
+    return std::clamp(bursts * rounds + byRate, 0, settings.maxParticles);
 }
 
 std::vector<Ref<Particles>> Particles::Family() const {

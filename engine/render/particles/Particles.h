@@ -49,6 +49,7 @@ public:
     ParticleSettings settings;
 
 private:
+    void OnAfterLoad() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnLateUpdate() override;
@@ -56,6 +57,7 @@ private:
     bool MeshInWorldSpace() const override { return settings.worldSpace; }
 
     std::vector<Ref<Particles>> Family() const;
+    int MostAtOnce() const;
     bool IsBusy() const { return emitting || !particles.empty(); }
     void Begin();
     void Advance(float seconds);

@@ -1,4 +1,5 @@
 #include "engine/render/particles/Particles.h"
+#include "engine/scene/Template.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -109,6 +110,33 @@ TEST(Particles, ATurnedShapeEmitsInItsOwnPlane) {
     RunFrames(1);
     EXPECT_NEAR(flat->Live()[0].velocity.y, 1, 1e-4f);
     EXPECT_NEAR(flat->Live()[0].velocity.z, 0, 1e-4f);
+}
+
+// A pool copies an effect long before it first plays; its play must find its room already made, or each copy's first
+// burst grows the heap in the middle of a game.
+TEST(Particles, AnEffectAndItsCopiesHaveTheirRoomBeforeTheirFirstPlay) {
+    for (const char* settings : {"{looping: false, bursts: [{count: 6}], lifetime: [0.3, 0.5]}",
+                                 "{duration: 1, rate: 20, bursts: [{count: 3}], lifetime: 0.5}",
+                                 "{looping: true, duration: 0.2, bursts: [{count: 4}], lifetime: 0.5}"}) {
+        SCOPED_TRACE(settings);
+        const Ref<Node> original = Build(std::string("{active: false, Particles: ") + settings + "}");
+        for (const Ref<Node>& node : {original, Clone(*original, {}, Activation::Inactive)}) {
+            const Ref<Particles> effect = node->Get<Particles>();
+            const Particle* room = effect->Live().data();
+            const Vertex* meshRoom = effect->CurrentMesh().Vertices().data();
+            ASSERT_NE(room, nullptr);
+            ASSERT_NE(meshRoom, nullptr);
+            node->SetActive(true);
+            std::size_t mostLive = 0;
+            for (int frame = 0; frame < 40; ++frame) {
+                RunFrames(1);
+                mostLive = std::max(mostLive, effect->Live().size());
+                EXPECT_EQ(effect->Live().data(), room);
+                EXPECT_EQ(effect->CurrentMesh().Vertices().data(), meshRoom);
+            }
+            EXPECT_GT(mostLive, 3u);
+        }
+    }
 }
 
 } // namespace
