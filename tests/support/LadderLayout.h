@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Node.h"
@@ -72,6 +74,16 @@ inline LadderLayout MeasureLadder(Node& popup, Node& menuBar, const std::vector<
         }
     }
     return layout;
+}
+
+// The ladder shows `rows` rungs, its panel holds them with no empty band above or below, and its bar leaves the menu's
+// bar in sight.
+inline void ExpectFitted(const LadderLayout& look, int rows, const std::string& where) {
+    EXPECT_EQ(look.rows, rows) << where;
+    EXPECT_GE(look.bandAbove, 0) << where << ": the title covers the top rung";
+    EXPECT_LT(look.bandAbove, look.rung) << where << ": an empty band above the rungs";
+    EXPECT_LT(look.bandBelow, look.rung) << where << ": an empty band below the rungs";
+    EXPECT_EQ(look.barCovers, "") << where;
 }
 
 } // namespace tests

@@ -1,6 +1,5 @@
 #include "app/features/streak/StreakRunRecord.h"
 
-#include "app/features/streak/MilestoneEntries.h"
 #include "engine/content/Fields.h"
 
 namespace Feature::Streak {
@@ -14,21 +13,6 @@ void StreakRunRecord::Describe(Fields& f) {
     f.Optional("CachedCompleteStreak", CachedCompleteStreak);
     f.Optional("CachedResetStreak", CachedResetStreak);
     f.Optional("MilestoneEntryCount", MilestoneEntryCount);
-}
-
-int StreakRunRecord::RecordMilestoneEntry(int tierIndex, int prizeIndex) {
-    const int count = MilestoneEntries::Record(MilestoneEntryCount, tierIndex, prizeIndex);
-    Save();
-    return count;
-}
-
-int StreakRunRecord::GetMilestoneEntryCount(int tierIndex, int prizeIndex) const {
-    return MilestoneEntries::Count(MilestoneEntryCount, tierIndex, prizeIndex);
-}
-
-void StreakRunRecord::ResetMilestoneTier(int tierIndex, int prizeCount) {
-    MilestoneEntries::ResetTier(MilestoneEntryCount, tierIndex, prizeCount);
-    Save();
 }
 
 void StreakRunRecord::SetCachedResetStreak(bool value) {

@@ -7,19 +7,16 @@
 #include <map>
 #include <string>
 
+#include "app/features/streak/MilestoneEntries.h"
 #include "framework/core/playerdata/BaseUserData.h"
 
 namespace Feature::Streak {
 
-class StreakRunRecord : public zelto::BaseUserData {
+class StreakRunRecord : public zelto::BaseUserData, public MilestoneCounts<StreakRunRecord> {
 public:
     void Describe(Fields& f) override;
 
     // Each of these saves.
-    // Adds 1 to the rung's "tier_rung" count and gives the new count.
-    int RecordMilestoneEntry(int tierIndex, int prizeIndex);
-    int GetMilestoneEntryCount(int tierIndex, int prizeIndex) const;
-    void ResetMilestoneTier(int tierIndex, int prizeCount);
     void SetCachedResetStreak(bool value);
     void SetCachedCompleteStreak(bool value);
     // Takes the won rung, which then no longer waits.

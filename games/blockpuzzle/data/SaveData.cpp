@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
-#include "app/features/streak/MilestoneEntries.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "games/blockpuzzle/rules/BoosterRules.h"
 
 namespace tevrinquass {
-
-namespace MilestoneEntries = Feature::Streak::MilestoneEntries;
 
 REGISTER_CLASS(TQSaveData);
 REGISTER_CLASS(BoardSaveData);
@@ -88,21 +85,6 @@ void TQSaveData::OnContinue() {
 void TQSaveData::RefreshTracking() {
     ItemUsed = ActionNum = ContinueNum = 0;
     dirty = true;
-}
-
-int TQSaveData::RecordMilestoneEntry(int tierIndex, int prizeIndex) {
-    const int count = MilestoneEntries::Record(MilestoneEntryCount, tierIndex, prizeIndex);
-    Save();
-    return count;
-}
-
-int TQSaveData::GetMilestoneEntryCount(int tierIndex, int prizeIndex) const {
-    return MilestoneEntries::Count(MilestoneEntryCount, tierIndex, prizeIndex);
-}
-
-void TQSaveData::ResetMilestoneTier(int tierIndex, int prizeCount) {
-    MilestoneEntries::ResetTier(MilestoneEntryCount, tierIndex, prizeCount);
-    Save();
 }
 
 void TQSaveData::AddLevelPlayed(int level) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/features/streak/MilestoneEntries.h"
 #include "framework/core/playerdata/BaseUserData.h"
 #include "games/blockpuzzle/data/LevelData.h"
 #include "games/blockpuzzle/data/TevrinQuassConfig.h"
@@ -17,7 +18,7 @@ namespace tevrinquass {
 
 using BoosterAmounts = std::map<BoosterType, int>;
 
-class TQSaveData : public zelto::BaseUserData {
+class TQSaveData : public zelto::BaseUserData, public Feature::Streak::MilestoneCounts<TQSaveData> {
 public:
     static Ref<TQSaveData> Ins();
 
@@ -44,12 +45,6 @@ public:
     // The three counters to 0; dirty.
     void RefreshTracking();
 
-    // "tier_rung".
-    // Adds 1, saves, and gives the new count.
-    int RecordMilestoneEntry(int tierIndex, int prizeIndex);
-    int GetMilestoneEntryCount(int tierIndex, int prizeIndex) const;
-    // Forgets rungs 0 to prizeCount - 1 of the tier; saves.
-    void ResetMilestoneTier(int tierIndex, int prizeCount);
     // Does not save.
     void AddLevelPlayed(int level);
 

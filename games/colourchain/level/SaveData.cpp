@@ -96,14 +96,4 @@ void ZMR_UserSaveData::AddMove(int amount) {
     Save();
 }
 
-int ZMR_UserSaveData::RecordMilestoneEntry(int mode, int streak) {
-    const int count = MilestoneEntries::Record(MilestoneEntryCount, mode, streak);
-    Save();
-    return count;
-}
-
-int ZMR_UserSaveData::GetMilestoneEntryCount(int mode, int streak) const {
-    return MilestoneEntries::Count(MilestoneEntryCount, mode, streak);
-}
-
 } // namespace ZMR

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/features/streak/MilestoneEntries.h"
 #include "framework/core/playerdata/BaseUserData.h"
 #include "games/colourchain/level/LevelData.h"
 
@@ -26,7 +27,7 @@ struct ChessSaveData {
     std::string spriteName;
 };
 
-class ZMR_UserSaveData : public zelto::BaseUserData {
+class ZMR_UserSaveData : public zelto::BaseUserData, public Feature::Streak::MilestoneCounts<ZMR_UserSaveData> {
 public:
     static Ref<ZMR_UserSaveData> Ins();
     void Describe(Fields& f) override;
@@ -40,9 +41,6 @@ public:
     void ClearStreakContinueData();
     // "2_5" for rung 5 of ladder 2.
     static std::string MilestoneKey(int tierIndex, int prizeIndex);
-    // One more entry of rung `streak` of ladder `mode`; the count after it. Saves.
-    int RecordMilestoneEntry(int mode, int streak);
-    int GetMilestoneEntryCount(int mode, int streak) const;
     // A board snapshot with its moves, money progress and moves to add; each saves. The record keeps them, though
     // no play of the mode writes or reads them yet.
     void SaveBoard(int moves, std::vector<ChessSaveData> chesses);

@@ -97,11 +97,7 @@ TEST(TileMatchLadder, ThePanelFitsItsRungsAndItsBarClearsTheHomesBar) {
                 const std::string where = fmt::format("{} tier {} at {}x{}", mode, tier, width, height);
                 const tests::LadderLayout look =
                     tests::MeasureLadder(popup->GetNode(), *homeBar, {"Reached", "Boosters"}, "IntroRows");
-                EXPECT_EQ(look.rows, tier == 0 ? 9 : 15) << where;
-                EXPECT_GE(look.bandAbove, 0) << where << ": the title covers the top rung";
-                EXPECT_LT(look.bandAbove, look.rung) << where << ": an empty band above the rungs";
-                EXPECT_LT(look.bandBelow, look.rung) << where << ": an empty band below the rungs";
-                EXPECT_EQ(look.barCovers, "") << where;
+                tests::ExpectFitted(look, tier == 0 ? 9 : 15, where);
                 popup->Hide();
                 RunSeconds(1);
             }

@@ -259,11 +259,7 @@ TEST(WaterSortLadder, ThePanelFitsItsRungsAndItsBarClearsTheMainScreensBar) {
             const std::string where = fmt::format("tier {} at {}x{}", tier, width, height);
             const tests::LadderLayout look =
                 tests::MeasureLadder(popup->GetNode(), *mainBar, {"Reached", "Boosters"}, "IntroRows");
-            EXPECT_EQ(look.rows, rungs) << where;
-            EXPECT_GE(look.bandAbove, 0) << where << ": the title covers the top rung";
-            EXPECT_LT(look.bandAbove, look.rung) << where << ": an empty band above the rungs";
-            EXPECT_LT(look.bandBelow, look.rung) << where << ": an empty band below the rungs";
-            EXPECT_EQ(look.barCovers, "") << where;
+            tests::ExpectFitted(look, rungs, where);
             popup->Hide();
             RunSeconds(1);
         }
