@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -34,6 +35,20 @@ void SetSpriteOf(const Ref<Image>& image, const Sprite& sprite) {
 
 bool Shows(const Ref<Image>& image) {
     return image && image->GetNode().IsActive();
+}
+
+// A picture's blur or glint as it draws now, from its own copy or the material that it shares.
+float PropertyOf(const Ref<Image>& image, std::string_view name, float none) {
+    const std::shared_ptr<Material>& material = image ? image->SharedMaterial() : nullptr;
+    return material ? material->GetFloat(name) : none;
+}
+
+float BlurOf(const Ref<Image>& image) {
+    return PropertyOf(image, "_Blur", 0);
+}
+
+float ShineOf(const Ref<Image>& image) {
+    return PropertyOf(image, "_ShineLocation", NoShine);
 }
 
 } // namespace
@@ -88,9 +103,33 @@ const std::vector<Ref<Image>>& ChessEntity::AllRenderers() {
     if (!allRenderersBuilt) {
         allRenderers = {spriteRenderer, objectSpriteRenderer, baseSpriteRenderer, briefcaseFrontSpriteRenderer,
                         briefcaseBackSpriteRenderer};
+        restMaterials.clear();
+        for (const Ref<Image>& image : allRenderers) restMaterials.push_back(image ? image->SharedMaterial() : nullptr);
         allRenderersBuilt = true;
     }
     return allRenderers;
+}
+
+const std::shared_ptr<Material>& ChessEntity::RestMaterialOf(const Ref<Image>& image) {
+    static const std::shared_ptr<Material> none;
+    const std::vector<Ref<Image>>& renderers = AllRenderers();
+    for (std::size_t index = 0; index < renderers.size(); ++index) {
+        if (renderers[index] == image) return restMaterials[index];
+    }
+    return none;
+}
+
+void ChessEntity::SetLook(const Ref<Image>& image, float blur, float shine) {
+    if (!image) return;
+    const std::shared_ptr<Material>& rest = RestMaterialOf(image);
+    const bool atRest = blur <= 0 && shine <= NoShine;
+    if (atRest && rest) {
+        if (image->SharedMaterial() != rest) image->SetSharedMaterial(rest);
+        return;
+    }
+    Material& own = image->OwnMaterial();
+    own.SetFloat("_Blur", blur);
+    own.SetFloat("_ShineLocation", shine);
 }
 
 void ChessEntity::SetupChess(ChessType type, const ColorConfig* colorConfig, int row, int col,
@@ -103,7 +142,7 @@ void ChessEntity::SetupChess(ChessType type, const ColorConfig* colorConfig, int
     if (moneyText) moneyText->SetColor(moneyText->GetColor().WithAlpha(0));
     // A piece taken back from the pool keeps no glint of its last role.
     Tween::KillId(ShineTweenId());
-    if (const Ref<Image> image = GetActiveSpriteRenderer()) image->OwnMaterial().SetFloat("_ShineLocation", NoShine);
+    if (const Ref<Image> image = GetActiveSpriteRenderer()) SetLook(image, BlurOf(image), NoShine);
     SetMaterialProperty(0);
     SetMasking(setMasking);
     SetupChessNode(type, colorConfig, customSprite, moneyValue);
@@ -158,7 +197,7 @@ void ChessEntity::SetMasking(bool enabled) {
 
 void ChessEntity::SetMaterialProperty(float blurAmount) {
     for (const Ref<Image>& image : AllRenderers()) {
-        if (Shows(image)) image->OwnMaterial().SetFloat("_Blur", blurAmount);
+        if (Shows(image)) SetLook(image, blurAmount, ShineOf(image));
     }
 }
 
@@ -166,12 +205,12 @@ void ChessEntity::SetBlurSmooth(float targetAmount, float duration) {
     for (const Ref<Image>& image : AllRenderers()) {
         if (!Shows(image)) continue;
         if (duration <= 0) {
-            image->OwnMaterial().SetFloat("_Blur", targetAmount);
+            SetLook(image, targetAmount, ShineOf(image));
             continue;
         }
-        const float from = image->OwnMaterial().GetFloat("_Blur");
-        Tween::Float(Ref<Node>(&image->GetNode()), from, targetAmount, duration, [image](float blur) {
-            if (image) image->OwnMaterial().SetFloat("_Blur", blur);
+        const Ref<ChessEntity> self(this);
+        Tween::Float(Ref<Node>(&image->GetNode()), BlurOf(image), targetAmount, duration, [self, image](float blur) {
+            if (self) self->SetLook(image, blur, ShineOf(image));
         });
     }
 }
@@ -183,25 +222,21 @@ void ChessEntity::PlayShine() {
     const Vec2 size = image->GetNode().Size();
     const float reach = 0.5f * std::sqrt(size.x * size.x + size.y * size.y) + 0.2f;
     Tween::KillId(ShineTweenId());
-    image->OwnMaterial().SetFloat("_ShineLocation", -reach);
-    const Ref<Node> self(&GetNode());
-    Tween::Float(self, -reach, reach, 0.5f,
-                 [image](float location) {
-                     if (Shows(image)) image->OwnMaterial().SetFloat("_ShineLocation", location);
-                 })
+    SetLook(image, BlurOf(image), -reach);
+    const Ref<Node> node(&GetNode());
+    const Ref<ChessEntity> self(this);
+    const auto shineAt = [self, image](float location) {
+        if (self && Shows(image)) self->SetLook(image, BlurOf(image), location);
+    };
+    Tween::Float(node, -reach, reach, 0.5f, shineAt)
         .Ease(Ease::Linear)
         .Id(ShineTweenId())
-        .OnComplete(self, [image] { ResetShine(image); })
-        .OnKill(self, [image] { ResetShine(image); });
-}
-
-void ChessEntity::ResetShine(const Ref<Image>& targetRenderer) {
-    if (Shows(targetRenderer)) targetRenderer->OwnMaterial().SetFloat("_ShineLocation", NoShine);
+        .OnComplete(node, [shineAt] { shineAt(NoShine); })
+        .OnKill(node, [shineAt] { shineAt(NoShine); });
 }
 
 float ChessEntity::ShineLocation() const {
-    const Ref<Image> image = GetActiveSpriteRenderer();
-    return image ? image->OwnMaterial().GetFloat("_ShineLocation") : NoShine;
+    return ShineOf(GetActiveSpriteRenderer());
 }
 
 void ChessEntity::SetCaseState(bool open) {

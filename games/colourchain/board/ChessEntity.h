@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@ inline namespace engine {
 class Animator;
 class Image;
 class Label;
+class Material;
 } // namespace engine
 
 namespace ZMR {
@@ -52,7 +54,6 @@ public:
     void SetMaterialProperty(float blurAmount);
     void SetBlurSmooth(float targetAmount, float duration);
     void PlayShine();
-    static void ResetShine(const Ref<Image>& targetRenderer);
     float ShineLocation() const;
     void SetCaseState(bool open);
     bool IsNeighbour(const ChessEntity& chess) const;
@@ -84,7 +85,14 @@ private:
     Ref<Label> moneyText;
     Ref<Animator> caseAnimator;
 
+    // The material that each picture has from the content, in the order of allRenderers. A picture at rest, sharp
+    // and without a glint, draws with it, so that the board's pieces share one material and one draw call; only one
+    // that blurs or shines draws with a copy of its own, and goes back to this one when it comes to rest.
+    const std::shared_ptr<Material>& RestMaterialOf(const Ref<Image>& image);
+    void SetLook(const Ref<Image>& image, float blur, float shine);
+
     std::vector<Ref<Image>> allRenderers;
+    std::vector<std::shared_ptr<Material>> restMaterials;
     bool allRenderersBuilt = false;
     bool masking = true;
 };

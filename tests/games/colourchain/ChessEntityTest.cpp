@@ -76,7 +76,8 @@ TEST(ChessEntity, BlurReachesOnlyShownPicturesAndEasesToItsTarget) {
     chess->SetupChess(ChessType::PAWN, Config(ChessColorEnum::RED), 0, 0, {}, 0, true);
     chess->SetMaterialProperty(5);
     const auto blurOf = [&](const char* node) {
-        return chess->GetNode().FindChild(node)->Get<Image>()->OwnMaterial().GetFloat("_Blur");
+        const std::shared_ptr<Material>& material = chess->GetNode().FindChild(node)->Get<Image>()->SharedMaterial();
+        return material ? material->GetFloat("_Blur") : 0;
     };
     EXPECT_EQ(blurOf("Default"), 5);
     EXPECT_EQ(blurOf("Object"), 0) << "a hidden look is left alone";

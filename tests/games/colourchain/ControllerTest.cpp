@@ -1,16 +1,21 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
+#include "engine/render/meshes/Material.h"
+#include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/views/Popups.h"
 #include "games/colourchain/board/CameraSetup.h"
+#include "games/colourchain/board/ChessEntity.h"
 #include "games/colourchain/board/GridEntity.h"
 #include "games/colourchain/cheats/CheatManager.h"
 #include "games/colourchain/fx/CameraShaker.h"
@@ -700,6 +705,51 @@ TEST(Board, TheIdleShineSweepsAGlintOverEachDiagonalInTurnAndNotOverAMovingBoard
     chess.TriggerBoardWave(0.1f);
     RunFrames(2);
     for (const Piece& piece : board.Balls()) EXPECT_EQ(chess.ShineLocation(piece.id), -9999);
+}
+
+// The pieces at rest share the content's material, so the board draws them in one call however many there are; a
+// piece takes a copy of its own only while its glint or its blur runs, and gives it back when they end.
+TEST(Board, ARestingBoardDrawsItsPiecesInOneCallAndAGlintedPieceGivesItsOwnMaterialBack) {
+    Play play;
+    play.Start(1);
+    play.Settle();
+    ChessController& chess = play.game->Chess();
+    Board& board = play.game->Pieces();
+    const auto materialOf = [&](int id) {
+        return ChessEntity::Of(chess.NodeOf(id))->GetActiveSpriteRenderer()->SharedMaterial().get();
+    };
+    const auto materials = [&] {
+        std::set<const Material*> found;
+        for (const Piece& piece : board.Balls()) found.insert(materialOf(piece.id));
+        return found;
+    };
+    ASSERT_GE(board.Balls().size(), 20u);
+    EXPECT_EQ(materials().size(), 1u);
+
+    RunFrames();
+    const int withBoard = DrawList::Current().DrawCalls();
+    const Ref<Node> boardNode = World::FindNode("Board");
+    boardNode->SetActive(false);
+    RunFrames();
+    const int withoutBoard = DrawList::Current().DrawCalls();
+    boardNode->SetActive(true);
+    EXPECT_LE(withBoard - withoutBoard, 2) << "the pieces, and an outline, but not one call a piece";
+
+    const int corner = board.GetBall(0, 0)->id;
+    chess.TriggerBoardWave(0.1f);
+    RunFrames(1);
+    EXPECT_GT(chess.ShineLocation(corner), -9000.0f);
+    EXPECT_EQ(materials().size(), 2u) << "the shining corner alone draws apart";
+    RunSeconds(3);
+    EXPECT_EQ(materials().size(), 1u) << "every glint ends on the shared material";
+
+    ChessEntity& piece = *ChessEntity::Of(chess.NodeOf(corner));
+    piece.SetMaterialProperty(5);
+    EXPECT_EQ(materials().size(), 2u) << "a blurred piece draws apart";
+    piece.SetBlurSmooth(0, 0.2f);
+    RunSeconds(0.3f);
+    EXPECT_EQ(materials().size(), 1u);
+    EXPECT_EQ(materialOf(corner)->GetFloat("_Blur"), 0);
 }
 
 // The collected objects stand open for 0.75 s before their icons leave, close when the icons have landed, and only
