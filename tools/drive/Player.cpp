@@ -218,10 +218,13 @@ void Player::RunMonkey(ScriptLine& line) {
     // A stream of their own, so that the detours take no draws from the taps.
     RandomStream detours(Random::Monkey().NextBits());
     const bool wasOnline = platform::Http::IsReachable();
-    deadEndLook.clear();
+    deadEnds.Restart();
     while (Time::FrameCount() < end) {
         const std::vector<Sight::Thing> things = Sight::Tappables();
-        WatchForDeadEnd(things.empty());
+        const bool isLevelInPlay =
+            std::ranges::any_of(Bots::Makers(), [](Bots::Maker make) { return make() != nullptr; });
+        if (heartbeat) heartbeat->levelInPlay = isLevelInPlay;
+        deadEnds.See(Time::FrameCount(), things.empty(), isLevelInPlay, &Player::DescribeScreen);
         MakeMonkeyMove(things);
         MakeMonkeyDetour(detours);
         const int64_t rest = std::min(Random::Monkey().Range(int64_t{1}, FramesIn(0.6)), end - Time::FrameCount());
@@ -415,23 +418,11 @@ void Player::MakeMonkeyDetour(RandomStream& random) {
     }
 }
 
-void Player::WatchForDeadEnd(bool isNothingTappable) {
-    // Longer than any loading screen or timed wait; those change what they show, and so restart the count.
-    constexpr int DeadEndSeconds = 180;
-    if (!isNothingTappable) {
-        deadEndLook.clear();
-        return;
-    }
+std::string Player::DescribeScreen() {
     std::string look = "scene " + Scenes::CurrentName();
     for (const Ref<View>& view : View::Visible()) look += ", view " + view->Id();
     for (const Ref<Popup>& popup : Popups::Visible()) look += ", popup " + popup->Name();
     std::string texts;
     for (const Sight::Thing& text : Sight::Texts()) texts += " \"" + text.text + '"';
-    look += ", showing" + (texts.empty() ? " nothing" : texts);
-    if (look != deadEndLook) {
-        deadEndLook = std::move(look);
-        deadEndSince = Time::FrameCount();
-    } else if (Time::FrameCount() - deadEndSince > FramesIn(DeadEndSeconds)) {
-        throw Failure(fmt::format("no way on for {} seconds from {}", DeadEndSeconds, look));
-    }
+    return look + ", showing" + (texts.empty() ? " nothing" : texts);
 }
