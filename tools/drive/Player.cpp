@@ -67,6 +67,11 @@ double Percentile(std::vector<double> samples, double share) {
     return samples[CeilToInt<size_t>(share * static_cast<double>(samples.size())) - 1];
 }
 
+// A level of a game with a bot is in play, even one that its bot leaves to the player.
+bool IsLevelInPlay() {
+    return std::ranges::any_of(Bots::Makers(), [](Bots::Maker make) { return make() != nullptr; });
+}
+
 constexpr double BytesPerMegabyte = 1024 * 1024;
 
 double ResidentMegabytes() {
@@ -221,10 +226,7 @@ void Player::RunMonkey(ScriptLine& line) {
     deadEnds.Restart();
     while (Time::FrameCount() < end) {
         const std::vector<Sight::Thing> things = Sight::Tappables();
-        const bool isLevelInPlay =
-            std::ranges::any_of(Bots::Makers(), [](Bots::Maker make) { return make() != nullptr; });
-        if (heartbeat) heartbeat->levelInPlay = isLevelInPlay;
-        deadEnds.See(Time::FrameCount(), things.empty(), isLevelInPlay, &Player::DescribeScreen);
+        deadEnds.See(Time::FrameCount(), things.empty(), things.empty() && IsLevelInPlay(), &Player::DescribeScreen);
         MakeMonkeyMove(things);
         MakeMonkeyDetour(detours);
         const int64_t rest = std::min(Random::Monkey().Range(int64_t{1}, FramesIn(0.6)), end - Time::FrameCount());
@@ -339,6 +341,8 @@ void Player::Step() {
     if (heartbeat) {
         heartbeat->utcMilliseconds = Calendar::UtcNow().UnixMilliseconds();
         heartbeat->heldCash = Wallet::HeldCash().value_or(std::nan(""));
+        // Once a game second: each game's look at its level takes time.
+        if (Time::FrameCount() % FramesPerSecond == 0) heartbeat->levelInPlay = IsLevelInPlay();
         heartbeat->frames = Time::FrameCount();
     }
     // A real server needs real time, or every time-out would win the race; so does a sound that is heard.
