@@ -28,7 +28,7 @@ complaint=$("$drive" --sise=540x960 --seeed=4 - 2>&1 </dev/null) && fail "a miss
 There is no option --seeed. Did you mean --seed?
 tarnowvale-drive --help lists every option." ] || fail "a misspelt option got no suggestion: $complaint"
 
-# Seed 2 keeps its connection here, so nothing changes the empty screen.
-complaint=$(printf 'scene Empty\nmonkey 250\n' | "$drive" --seed 2 - 2>/dev/null | tail -1)
-[[ $complaint == "fail: no way on for 180 seconds from scene Empty, showing nothing" ]] ||
+# Seed 2 keeps its connection here, so nothing changes the empty screen; a minute of the monkey sees it.
+complaint=$(printf 'scene Empty\nmonkey 60\n' | "$drive" --seed 2 - 2>/dev/null | tail -1)
+[[ $complaint == "fail: no way on for 30 seconds from scene Empty, showing nothing" ]] ||
     fail "a screen with no way on went unseen: $complaint"

@@ -10,6 +10,8 @@ struct Heartbeat {
     std::atomic<int64_t> utcMilliseconds = 0;
     // NaN until the boot has ended.
     std::atomic<double> heldCash = 0;
+    // Whether a level of a game with a bot was in play a game second ago at the latest.
+    std::atomic<bool> levelInPlay = false;
 
     // The records saved together as a kill strikes: whether a group is being written, and the cash and the deals
     // played that the disk holds before it and that it brings.

@@ -67,6 +67,11 @@ double Percentile(std::vector<double> samples, double share) {
     return samples[CeilToInt<size_t>(share * static_cast<double>(samples.size())) - 1];
 }
 
+// A level of a game with a bot is in play, even one that its bot leaves to the player.
+bool IsLevelInPlay() {
+    return std::ranges::any_of(Bots::Makers(), [](Bots::Maker make) { return make() != nullptr; });
+}
+
 constexpr double BytesPerMegabyte = 1024 * 1024;
 
 double ResidentMegabytes() {
@@ -218,10 +223,10 @@ void Player::RunMonkey(ScriptLine& line) {
     // A stream of their own, so that the detours take no draws from the taps.
     RandomStream detours(Random::Monkey().NextBits());
     const bool wasOnline = platform::Http::IsReachable();
-    deadEndLook.clear();
+    deadEnds.Restart();
     while (Time::FrameCount() < end) {
         const std::vector<Sight::Thing> things = Sight::Tappables();
-        WatchForDeadEnd(things.empty());
+        deadEnds.See(Time::FrameCount(), things.empty(), things.empty() && IsLevelInPlay(), &Player::DescribeScreen);
         MakeMonkeyMove(things);
         MakeMonkeyDetour(detours);
         const int64_t rest = std::min(Random::Monkey().Range(int64_t{1}, FramesIn(0.6)), end - Time::FrameCount());
@@ -336,6 +341,8 @@ void Player::Step() {
     if (heartbeat) {
         heartbeat->utcMilliseconds = Calendar::UtcNow().UnixMilliseconds();
         heartbeat->heldCash = Wallet::HeldCash().value_or(std::nan(""));
+        // Once a game second: each game's look at its level takes time.
+        if (Time::FrameCount() % FramesPerSecond == 0) heartbeat->levelInPlay = IsLevelInPlay();
         heartbeat->frames = Time::FrameCount();
     }
     // A real server needs real time, or every time-out would win the race; so does a sound that is heard.
@@ -415,23 +422,11 @@ void Player::MakeMonkeyDetour(RandomStream& random) {
     }
 }
 
-void Player::WatchForDeadEnd(bool isNothingTappable) {
-    // Longer than any loading screen or timed wait; those change what they show, and so restart the count.
-    constexpr int DeadEndSeconds = 180;
-    if (!isNothingTappable) {
-        deadEndLook.clear();
-        return;
-    }
+std::string Player::DescribeScreen() {
     std::string look = "scene " + Scenes::CurrentName();
     for (const Ref<View>& view : View::Visible()) look += ", view " + view->Id();
     for (const Ref<Popup>& popup : Popups::Visible()) look += ", popup " + popup->Name();
     std::string texts;
     for (const Sight::Thing& text : Sight::Texts()) texts += " \"" + text.text + '"';
-    look += ", showing" + (texts.empty() ? " nothing" : texts);
-    if (look != deadEndLook) {
-        deadEndLook = std::move(look);
-        deadEndSince = Time::FrameCount();
-    } else if (Time::FrameCount() - deadEndSince > FramesIn(DeadEndSeconds)) {
-        throw Failure(fmt::format("no way on for {} seconds from {}", DeadEndSeconds, look));
-    }
+    return look + ", showing" + (texts.empty() ? " nothing" : texts);
 }

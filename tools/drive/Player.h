@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Value.h"
 #include "engine/input/InputEvent.h"
+#include "tools/drive/DeadEndWatch.h"
 #include "tools/drive/Heartbeat.h"
 #include "tools/drive/ScriptLine.h"
 #include "tools/drive/Sight.h"
@@ -59,8 +60,8 @@ private:
     void MakeMonkeyMove(const std::vector<Sight::Thing>& things);
     // Now and then does what else a player does: the back key, a pause, a lost connection, a later date.
     void MakeMonkeyDetour(RandomStream& random);
-    // Throws a Failure naming the screen when it has offered no way on for too long.
-    void WatchForDeadEnd(bool isNothingTappable);
+    // The scene, its views and popups, and the texts on screen.
+    static std::string DescribeScreen();
 
     Heartbeat* heartbeat;
     bool realTime;
@@ -72,7 +73,5 @@ private:
 
     // The monkey's connection comes back at this frame.
     std::optional<int64_t> netReturnsAt;
-    // What the screen showed when it last offered nothing to tap, and since when.
-    std::string deadEndLook;
-    int64_t deadEndSince = 0;
+    DeadEndWatch deadEnds;
 };

@@ -161,6 +161,7 @@ std::string Run::KillDuring(const std::string& line, int64_t moment, Strike stri
     if (inMidSave && (watch < 0 || inotify_add_watch(watch, dataFolder.c_str(), IN_CREATE) < 0)) {
         return "fail: can't watch the data folder " + dataFolder.string();
     }
+    heartbeat->levelInPlay = false;
     SendLine(socket, line);
     std::optional<std::string> draft;
     const std::string_view prefix = strike == Strike::InGroup ? platform::SaveGroup::JournalName : "";
@@ -183,6 +184,7 @@ std::string Run::KillDuring(const std::string& line, int64_t moment, Strike stri
                Value::Map{
                    {"played", static_cast<double>(heartbeat->frames - start) / 60},
                    {"cash", std::isnan(cash) ? Value() : Value(cash)},
+                   {"inLevel", heartbeat->levelInPlay.load()},
                    // The draft is gone once the save has ended.
                    {"midSave", draft && std::filesystem::exists(dataFolder / *draft, ignored)},
                    // What the disk held before the group and what it brings, when the kill fell inside one.

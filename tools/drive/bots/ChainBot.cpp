@@ -16,16 +16,12 @@
 #include "games/colourchain/tutorial/TutorialManagerExt.h"
 #include "tools/drive/Sight.h"
 #include "tools/drive/bots/Bot.h"
+#include "tools/drive/bots/ChainLesson.h"
 
 namespace ZMR {
 namespace {
 
 constexpr std::string_view WavePopup = "LevelWaveWin_ZMR";
-
-// A lesson's step that takes every touch but its own: its box, or a focus frame around the one button it teaches.
-bool StepHoldsTheBoard(const TutorialStepData& step) {
-    return step.overlayRaycastTarget || step.Instruction.ShowHandFocus || step.Instruction.ShowFocus;
-}
 
 Vec2 OnScreen(const Camera& camera, Vec3 world) {
     return Vec2(camera.WorldToScreen(world));
@@ -35,15 +31,11 @@ class ChainBot final : public Bots::Bot {
 public:
     bool IsTaught() override {
         const Ref<TutorialManagerExt> tutorials = TutorialManagerExt::Ins();
-        if (!tutorials || !tutorials->IsTutorialPlaying() || !tutorials->CurrentTutorial()) return false;
-        // A booster that the lesson armed takes the next tap on a piece, whatever the bot would draw.
-        if (const GameController* game = GameController::Ins(); game && game->Gate().boosterArmed) return true;
-        const std::vector<TutorialStepData>& steps = tutorials->CurrentTutorial()->TutorialStepDatas;
-        for (size_t step = static_cast<size_t>(std::max(0, tutorials->CurrentStepIndex())); step < steps.size();
-             ++step) {
-            if (StepHoldsTheBoard(steps[step])) return true;
-        }
-        return false;
+        const TutorialLevelData* lesson =
+            tutorials && tutorials->IsTutorialPlaying() ? tutorials->CurrentTutorial() : nullptr;
+        const GameController* game = GameController::Ins();
+        return LessonHoldsTheBoard(lesson, tutorials ? tutorials->CurrentStepIndex() : 0,
+                                   game && game->Gate().boosterArmed);
     }
 
     std::optional<bool> Outcome() override {
