@@ -1218,6 +1218,51 @@ TEST_F(GameFlow, TheRungPlayedForShowsInTheMiddleAndSettlesInItsPlace) {
     EXPECT_NEAR(glm::distance(tier->Position(), home->Position()), 0, 0.01f);
 }
 
+// After a lost level the rung played for is presented over a dimmed screen, turns into the rung that the loss pays
+// as its pulse turns back, and flies to the place it is given, in 3.5 s.
+TEST_F(GameFlow, ALostRungTurnsIntoThePaidRungAndFliesToItsPlace) {
+    Enter(PlayMode::Adventure);
+    RunSeconds(4);
+    StreakViewController& view = *StreakViewController::Ins();
+    const Ref<Node> tier = view.GetNode().FindDescendant("MoneyTier");
+    const Ref<Node> failPoint = view.GetNode().FindDescendant("FailPoint");
+    const Ref<CanvasGroup> overlay = view.GetNode().FindDescendant("TierOverlay")->Get<CanvasGroup>();
+    ASSERT_TRUE(tier && failPoint && overlay);
+    const auto& tierView = *tier->Get<Feature::Streak::StreakMoneyTierView>();
+    const Image& claimed = *tier->FindDescendant("Claimed")->Get<Image>();
+    // Lost on the fifth rung: the loss pays a lower one.
+    StreakProperty::CurrentStreak = 4;
+    StreakProperty::OnLoseStreak();
+    ASSERT_TRUE(view.UpdateCurrentTierUI(true));
+    const int played = tierView.Money();
+    const MilestoneData* paid = StreakProperty::GetCurrentCheckPointBelow(false);
+    ASSERT_TRUE(paid);
+    ASSERT_NE(paid->Money, played);
+
+    const Vec3 rest = tier->Position() + Vec3(0, -200, 0);
+    int done = 0;
+    view.DoFailStreakTierAnimation(rest, [&] { ++done; });
+    // The screen dims for 1 s, then the rung flies to the fail point and grows there.
+    RunSeconds(2.1f);
+    EXPECT_GT(overlay->GetColor().a, 0.6f);
+    EXPECT_NEAR(glm::distance(tier->Position(), failPoint->Position()), 0, 0.5f);
+    EXPECT_GT(tier->LocalScale().x, 1.4f);
+    EXPECT_EQ(tierView.Money(), played);
+    // As the pulse turns back it becomes the paid rung, claimed.
+    RunSeconds(0.5f);
+    EXPECT_EQ(tierView.Money(), paid->Money);
+    EXPECT_EQ(tierView.IsSpecialTier(), paid->IsAnchorPoint);
+    RunSeconds(0.8f);
+    EXPECT_EQ(done, 0);
+    RunSeconds(0.2f);
+    EXPECT_EQ(done, 1);
+    EXPECT_NEAR(glm::distance(tier->Position(), rest), 0, 0.5f);
+    EXPECT_FLOAT_EQ(tier->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(overlay->GetColor().a, 0);
+    EXPECT_FLOAT_EQ(claimed.GetColor().a, 1);
+    EXPECT_TRUE(tier->IsActive());
+}
+
 TEST_F(GameFlow, ASavedShapeThatNoPoolHoldsLeavesItsSlotEmpty) {
     Enter(PlayMode::Classic);
     BoardData saved = BoardManager::Ins()->Snapshot();
