@@ -62,8 +62,12 @@ TraySlots ParseTraySlots(std::string_view slotMahjongDefault) {
     TraySlots slots;
     const size_t dash = slotMahjongDefault.find('-');
     int number = 0;
-    if (CodeUtility::TryParseInt(slotMahjongDefault.substr(0, dash), number)) slots.totalAmount = number;
-    if (dash != std::string_view::npos && CodeUtility::TryParseInt(slotMahjongDefault.substr(dash + 1), number)) {
+    if (CodeUtility::TryParseInt(slotMahjongDefault.substr(0, dash), number) && number >= kLeastTraySlots &&
+        number <= kMostTraySlots) {
+        slots.totalAmount = number;
+    }
+    if (dash != std::string_view::npos && CodeUtility::TryParseInt(slotMahjongDefault.substr(dash + 1), number) &&
+        number >= 0 && number <= slots.totalAmount) {
         slots.adsSlotAmount = number;
     }
     slots.slotAmount = slots.totalAmount - slots.adsSlotAmount;

@@ -56,7 +56,11 @@ private:
 };
 
 // The tray's slots from the remote "slot_mahjong_default" ("7-1": seven slots, the last one behind an ad). A part that
-// is no whole number keeps its default, 8 and 1; fewer than 4 playable slots become 3.
+// is no whole number, or a count the tray can't hold, keeps its default, 8 and 1; fewer than 4 playable slots become
+// 3. The tray holds from 3 slots, its least playable count, to 10, past which the basket's width leaves each slot too
+// small to read; from none to all of them may stand behind an ad.
+constexpr int kLeastTraySlots = 3;
+constexpr int kMostTraySlots = 10;
 struct TraySlots {
     int totalAmount = 8;
     int adsSlotAmount = 1;
