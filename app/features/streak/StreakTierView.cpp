@@ -114,10 +114,22 @@ void StreakTierView::SetMoneyTierPosition(Vec3 position) {
     moneyTier->GetNode().SetPosition(position);
 }
 
+bool StreakTierView::HasRungAtStake() const {
+    const int rung = StreakGameSession::currentStreak;
+    return rung >= 0 && rung < static_cast<int>(Prizes().size());
+}
+
+Node& StreakTierView::ShowRungAtStake(bool autoChangeColor) {
+    // A row takes its idle look as it first wakes: it wakes before the rung's look goes on it.
+    Node& row = ShowTier();
+    UpdateCurrentTierUI(autoChangeColor);
+    return row;
+}
+
 bool StreakTierView::UpdateCurrentTierUI(bool autoChangeColor) {
+    if (!HasRungAtStake()) return false;
     const std::span prizes = Prizes();
     const int rung = StreakGameSession::currentStreak;
-    if (rung < 0 || rung >= static_cast<int>(prizes.size())) return false;
     moneyTier->SetMoney(prizes[rung].money, prizes[rung].isHighlighted);
     moneyTier->UpdateCustomSprites();
     if (autoChangeColor) moneyTier->SetCurrent(false, true);
@@ -125,8 +137,8 @@ bool StreakTierView::UpdateCurrentTierUI(bool autoChangeColor) {
 }
 
 Tween StreakTierView::DoShowStreakTierAnimation(Callback<> onComplete) {
-    if (!UpdateCurrentTierUI(true)) return Nothing(onComplete);
-    Node& row = ShowTier();
+    if (!HasRungAtStake()) return Nothing(onComplete);
+    Node& row = ShowRungAtStake(true);
     moneyTier->SetAlpha(0.8f);
     row.SetLocalScale(Vec3(1));
     const bool checkpoint = moneyTier->IsSpecialTier();
@@ -154,8 +166,8 @@ Tween StreakTierView::DoShowStreakTierAnimation(Callback<> onComplete) {
 }
 
 Tween StreakTierView::DoCompleteStreakTierAnimation(Callback<> onComplete) {
-    if (!UpdateCurrentTierUI(true)) return Nothing(onComplete);
-    Node& row = ShowTier();
+    if (!HasRungAtStake()) return Nothing(onComplete);
+    Node& row = ShowRungAtStake(true);
     row.SetLocalPosition(PlaceOf(inGamePoint));
     moneyTier->SetCurrent(false, false);
     return PresentTier(this, *moneyTier, PlaceOf(completePoint), kResultPulse).ThenWait(1).ThenCall(this, [onComplete] {
@@ -164,8 +176,8 @@ Tween StreakTierView::DoCompleteStreakTierAnimation(Callback<> onComplete) {
 }
 
 Tween StreakTierView::DoCompleteStreakTierAnimation(Vec3 completePosition, Callback<> onComplete) {
-    if (!UpdateCurrentTierUI(false)) return Nothing(onComplete);
-    Node& row = ShowTier();
+    if (!HasRungAtStake()) return Nothing(onComplete);
+    Node& row = ShowRungAtStake(false);
     moneyTier->SetCurrent(false, true);
     return Tween::Sequence(this)
         .Then(Tween::Move(row, completePosition, 1).Ease(Ease::InOutQuint))
@@ -180,21 +192,21 @@ Tween StreakTierView::DoCompleteStreakTierAnimation(Vec3 completePosition, Callb
 }
 
 Tween StreakTierView::DoFailStreakTierAnimation(Callback<> onComplete) {
-    if (!UpdateCurrentTierUI(true)) return Nothing(onComplete);
-    Node& row = ShowTier();
+    if (!HasRungAtStake()) return Nothing(onComplete);
+    Node& row = ShowRungAtStake(true);
     if (failPoint) row.SetLocalPosition(PlaceOf(failPoint));
     return Tween::Sequence(this).ThenCall(this, [onComplete] { onComplete(); });
 }
 
 Tween StreakTierView::DoFailStreakTierAnimation(Vec3 failPosition, Callback<> onComplete) {
-    if (!UpdateCurrentTierUI(true)) return Nothing(onComplete);
+    if (!HasRungAtStake()) return Nothing(onComplete);
     const std::span prizes = Prizes();
     const int paid = ThresholdRung(StreakGameSession::currentStreak, prizes.size(),
                                    [&](size_t i) { return prizes[i].isHighlighted; });
     if (paid < 0 && rules.failSkipsWithoutThreshold) return Nothing(onComplete);
     std::optional<PaidRung> paidRung;
     if (paid >= 0) paidRung = PaidRung{prizes[paid].money, prizes[paid].isHighlighted};
-    Node& row = ShowTier();
+    Node& row = ShowRungAtStake(true);
     row.SetLocalScale(Vec3(1));
     return PresentLoss(this, *moneyTier, overlayCanvasGroup, PlaceOf(failPoint), failPosition, paidRung)
         .ThenCall(this, [this, onComplete] {

@@ -90,6 +90,9 @@ private:
     Vec3 PlaceOf(const Ref<Node>& point) const;
     // Shown at full alpha, its own look kept.
     Node& ShowTier();
+    bool HasRungAtStake() const;
+    // Shown, then loaded with the rung at stake (there must be one).
+    Node& ShowRungAtStake(bool autoChangeColor);
 
     const Rules rules;
     Ref<CanvasGroup> overlayCanvasGroup;
