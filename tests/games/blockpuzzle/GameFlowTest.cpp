@@ -1,4 +1,6 @@
 // The game on its real scene: the turn flow, the end of a game, the payout guards and the purchases.
+#include <fmt/format.h>
+
 #include "app/features/streak/StreakMoneyTierView.h"
 #include "app/features/streak/StreakPopup.h"
 #include "app/shell/modes/GameEvents.h"
@@ -52,6 +54,7 @@
 #include "games/blockpuzzle/shapes/ShapeSpawner.h"
 #include "platform/device/Haptics.h"
 #include "tests/support/Harness.h"
+#include "tests/support/LadderLayout.h"
 
 namespace tevrinquass {
 namespace {
@@ -1452,6 +1455,35 @@ TEST(FakeLoading, ThePercentIsTheNearestWholeNumberAHalfToTheEven) {
     for (const auto& [value, text] : cases) EXPECT_EQ(PopupFakeLoading::PercentText(value), text) << value;
     EXPECT_FLOAT_EQ(PopupFakeLoading::EaseOut(0.5f), 0.5f);
     EXPECT_FLOAT_EQ(PopupFakeLoading::EaseOut(2), 1);
+}
+
+// Over the menu, the shortest and the longest ladder at three shapes of screen: the panel ends where its rungs do, the
+// money above it stands clear of the menu's bar, and the start and the boosters below it stay above the banner.
+TEST_F(GameFlow, TheLadderAndWhatStandsAboutItFitBetweenTheMenusBarAndTheBanner) {
+    GameEventBus::Send("GoToTQMainMenu");
+    RunSeconds(2);
+    const Ref<Node> menuBar = World::FindNode("MainMenu/TopBar");
+    const Ref<Node> banner = World::FindNode("BannerBG");
+    ASSERT_TRUE(menuBar && banner);
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{540, 1170}, std::pair{720, 960}}) {
+        Screen::FitToWindow(width, height);
+        for (const MoneyModeEnum mode : {MoneyModeEnum::M500K, MoneyModeEnum::M10M}) {
+            StreakManager::StartMode(mode);
+            const Ref<Feature::Streak::StreakPopup> popup = Feature::Streak::StreakPopup::Show({});
+            RunSeconds(4);
+            const std::string where =
+                fmt::format("{} rungs at {}x{}", StreakProperty::MilestoneDatas->size(), width, height);
+            const tests::LadderLayout look = tests::MeasureLadder(popup->GetNode(), *menuBar, {"Reached"}, "IntroRows");
+            tests::ExpectFitted(look, static_cast<int>(StreakProperty::MilestoneDatas->size()), where);
+            const Rect boosters = Canvas::ScreenRect(*popup->GetNode().FindDescendant("BoosterRemainingBomb"));
+            const Rect start = Canvas::ScreenRect(*popup->GetNode().FindDescendant("matchPlayButton"));
+            EXPECT_FALSE(boosters.Overlaps(Canvas::ScreenRect(*banner))) << where;
+            EXPECT_FALSE(start.Overlaps(Canvas::ScreenRect(*banner))) << where;
+            popup->Hide();
+            RunSeconds(1);
+        }
+    }
+    Screen::FitToWindow(540, 960);
 }
 
 // The offered shapes stand clear of the booster bar at every screen shape: the tallest shape of the pools, in the right
