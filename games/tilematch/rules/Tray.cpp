@@ -83,6 +83,12 @@ float TrayScale(float basketWidth, int totalAmount) {
     return std::min(1.0f, basketWidth / (static_cast<float>(totalAmount) * 1.5f + 0.5f));
 }
 
+float FrameStretch(int totalAmount) {
+    constexpr float kSpare = 2.1f;
+    constexpr float kDrawnRound = 7 * 1.5f + kSpare;
+    return std::max(1.0f, (static_cast<float>(totalAmount) * 1.5f + kSpare) / kDrawnRound);
+}
+
 std::array<int, 2> HintTarget(std::span<const TrayObject> tray, int playableSlots, int matchAmount,
                               int firstRemainingTile) {
     if (tray.empty()) return {firstRemainingTile, matchAmount};

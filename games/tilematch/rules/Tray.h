@@ -71,6 +71,9 @@ TraySlots ParseTraySlots(std::string_view slotMahjongDefault);
 float SlotX(int index, int totalAmount);
 // The tray's scale, so that its slots fit the basket's width.
 float TrayScale(float basketWidth, int totalAmount);
+// How much wider than drawn the tray's frame stands: it is drawn round the default seven slots, 1.05 to spare at each
+// end, and grows to keep that room round more.
+float FrameStretch(int totalAmount);
 
 // The hint's target {tile id, objects to send}: for an empty tray the first remaining object's tile and
 // `matchAmount` (-1 when none is left); else the first tray object, in tray order, whose triple fits the free

@@ -263,6 +263,10 @@ TEST(TileMatchTray, SlotsFromTheRemoteText) {
     EXPECT_FLOAT_EQ(SlotX(6, 7), 4.5f);
     EXPECT_FLOAT_EQ(TrayScale(100, 10), 1);
     EXPECT_FLOAT_EQ(TrayScale(10, 10), 10 / 15.5f);
+    // The frame, drawn round seven slots, keeps their room at its ends round more.
+    EXPECT_FLOAT_EQ(FrameStretch(3), 1);
+    EXPECT_FLOAT_EQ(FrameStretch(7), 1);
+    EXPECT_FLOAT_EQ(FrameStretch(10), 17.1f / 12.6f);
 }
 
 TEST(TileMatchTray, HintTarget) {
