@@ -1,7 +1,9 @@
 // What a player sees of a ladder popup over its mode's menu, measured on the screen: the empty bands between the
-// panel and its rungs, and whether the bar above the panel covers anything of the menu's own bar.
+// panel and its rungs, and whether the bar above the panel covers anything of the menu's own bar or title.
 #pragma once
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,8 +29,9 @@ struct LadderLayout {
     std::string barCovers;
 };
 
-// `bar` names the popup's nodes above its panel; `rows` the container whose rows are shown (the intro has its own).
-inline LadderLayout MeasureLadder(Node& popup, Node& menuBar, const std::vector<std::string>& bar,
+// `bar` names the popup's nodes above its panel; `rows` the container whose rows are shown (the intro has its own);
+// `menu` what of the menu under the popup the bar must leave in sight.
+inline LadderLayout MeasureLadder(Node& popup, const std::vector<Node*>& menu, const std::vector<std::string>& bar,
                                   const std::string& rows = "Rows") {
     const Rect frame = Canvas::ScreenRect(*popup.FindDescendant("Frame"));
     const Rect plate = Canvas::ScreenRect(*popup.FindDescendant("Frame/Plate"));
@@ -62,18 +65,24 @@ inline LadderLayout MeasureLadder(Node& popup, Node& menuBar, const std::vector<
         visit(root, visit);
         return nodes;
     };
-    const std::vector<Node*> menu = drawn(menuBar);
+    std::vector<Node*> theirs;
+    for (Node* part : menu) std::ranges::copy(drawn(*part), std::back_inserter(theirs));
     for (const std::string& name : bar) {
         for (Node* mine : drawn(*popup.FindDescendant(name))) {
-            for (Node* theirs : menu) {
-                if (Canvas::ScreenRect(*mine).Overlaps(Canvas::ScreenRect(*theirs))) {
-                    layout.barCovers = mine->Name() + " over " + theirs->Name();
+            for (Node* shown : theirs) {
+                if (Canvas::ScreenRect(*mine).Overlaps(Canvas::ScreenRect(*shown))) {
+                    layout.barCovers = mine->Name() + " over " + shown->Name();
                     return layout;
                 }
             }
         }
     }
     return layout;
+}
+
+inline LadderLayout MeasureLadder(Node& popup, Node& menuBar, const std::vector<std::string>& bar,
+                                  const std::string& rows = "Rows") {
+    return MeasureLadder(popup, std::vector<Node*>{&menuBar}, bar, rows);
 }
 
 // The ladder shows `rows` rungs, its panel holds them with no empty band above or below, and its bar leaves the menu's

@@ -13,6 +13,12 @@ namespace {
 constexpr TierPulse kShowPulse{1.4f, 1.6f};
 constexpr TierPulse kResultPulse{1.5f, 1.7f};
 constexpr float kOverlayDim = 0.7f;
+
+// Along with what it joins: an overlay fade, or nothing without an overlay.
+Tween FadeOverlayOf(Owner owner, const Ref<CanvasGroup>& overlay, float alpha, float seconds) {
+    if (!overlay) return Tween::Sequence(owner);
+    return Tween::Fade(overlay, alpha, seconds);
+}
 } // namespace
 
 Vec3 RowPlace(const StreakMoneyTierView& tier, const Node& point) {
@@ -36,6 +42,21 @@ Tween PresentTier(Owner owner, StreakMoneyTierView& tier, Vec3 place, TierPulse 
                                 .With(Tween::Scale(row, pulse.held, 1).Ease(Ease::OutQuad))
                                 .ThenWait(0.2f);
     return ThenPulse(presented, owner, tier, pulse, std::move(onTurn));
+}
+
+Tween PresentLoss(Owner owner, StreakMoneyTierView& tier, const Ref<CanvasGroup>& overlay, Vec3 failPlace,
+                  Vec3 position, std::optional<PaidRung> paid) {
+    Node& row = tier.GetNode();
+    const auto turn = [&tier, paid] {
+        tier.SetClaimed(false);
+        if (paid) tier.SetMoney(paid->money, paid->safe);
+        tier.PlayEffect();
+    };
+    const Tween dimmed = Tween::Sequence(owner).Then(FadeOverlayOf(owner, overlay, kOverlayDim, 1));
+    return dimmed.Then(PresentTier(owner, tier, failPlace, kResultPulse, turn))
+        .Then(Tween::Move(row, position, 1).Ease(Ease::InOutQuint))
+        .With(Tween::Scale(row, 1, 1).Ease(Ease::OutQuad))
+        .With(FadeOverlayOf(owner, overlay, 0, 1));
 }
 
 void StreakTierView::Describe(Fields& f) {
@@ -66,8 +87,7 @@ void StreakTierView::ClearOverlay() {
 }
 
 Tween StreakTierView::FadeOverlay(float alpha, float seconds) {
-    if (!overlayCanvasGroup) return Tween::Sequence(this);
-    return Tween::Fade(overlayCanvasGroup, alpha, seconds);
+    return FadeOverlayOf(this, overlayCanvasGroup, alpha, seconds);
 }
 
 Vec3 StreakTierView::PlaceOf(const Ref<Node>& point) const {
@@ -94,10 +114,22 @@ void StreakTierView::SetMoneyTierPosition(Vec3 position) {
     moneyTier->GetNode().SetPosition(position);
 }
 
+bool StreakTierView::HasRungAtStake() const {
+    const int rung = StreakGameSession::currentStreak;
+    return rung >= 0 && rung < static_cast<int>(Prizes().size());
+}
+
+Node& StreakTierView::ShowRungAtStake(bool autoChangeColor) {
+    // A row takes its idle look as it first wakes: it wakes before the rung's look goes on it.
+    Node& row = ShowTier();
+    UpdateCurrentTierUI(autoChangeColor);
+    return row;
+}
+
 bool StreakTierView::UpdateCurrentTierUI(bool autoChangeColor) {
+    if (!HasRungAtStake()) return false;
     const std::span prizes = Prizes();
     const int rung = StreakGameSession::currentStreak;
-    if (rung < 0 || rung >= static_cast<int>(prizes.size())) return false;
     moneyTier->SetMoney(prizes[rung].money, prizes[rung].isHighlighted);
     moneyTier->UpdateCustomSprites();
     if (autoChangeColor) moneyTier->SetCurrent(false, true);
@@ -105,8 +137,8 @@ bool StreakTierView::UpdateCurrentTierUI(bool autoChangeColor) {
 }
 
 Tween StreakTierView::DoShowStreakTierAnimation(Callback<> onComplete) {
-    if (!UpdateCurrentTierUI(true)) return Nothing(onComplete);
-    Node& row = ShowTier();
+    if (!HasRungAtStake()) return Nothing(onComplete);
+    Node& row = ShowRungAtStake(true);
     moneyTier->SetAlpha(0.8f);
     row.SetLocalScale(Vec3(1));
     const bool checkpoint = moneyTier->IsSpecialTier();
@@ -134,8 +166,8 @@ Tween StreakTierView::DoShowStreakTierAnimation(Callback<> onComplete) {
 }
 
 Tween StreakTierView::DoCompleteStreakTierAnimation(Callback<> onComplete) {
-    if (!UpdateCurrentTierUI(true)) return Nothing(onComplete);
-    Node& row = ShowTier();
+    if (!HasRungAtStake()) return Nothing(onComplete);
+    Node& row = ShowRungAtStake(true);
     row.SetLocalPosition(PlaceOf(inGamePoint));
     moneyTier->SetCurrent(false, false);
     return PresentTier(this, *moneyTier, PlaceOf(completePoint), kResultPulse).ThenWait(1).ThenCall(this, [onComplete] {
@@ -144,8 +176,8 @@ Tween StreakTierView::DoCompleteStreakTierAnimation(Callback<> onComplete) {
 }
 
 Tween StreakTierView::DoCompleteStreakTierAnimation(Vec3 completePosition, Callback<> onComplete) {
-    if (!UpdateCurrentTierUI(false)) return Nothing(onComplete);
-    Node& row = ShowTier();
+    if (!HasRungAtStake()) return Nothing(onComplete);
+    Node& row = ShowRungAtStake(false);
     moneyTier->SetCurrent(false, true);
     return Tween::Sequence(this)
         .Then(Tween::Move(row, completePosition, 1).Ease(Ease::InOutQuint))
@@ -160,34 +192,23 @@ Tween StreakTierView::DoCompleteStreakTierAnimation(Vec3 completePosition, Callb
 }
 
 Tween StreakTierView::DoFailStreakTierAnimation(Callback<> onComplete) {
-    if (!UpdateCurrentTierUI(true)) return Nothing(onComplete);
-    Node& row = ShowTier();
+    if (!HasRungAtStake()) return Nothing(onComplete);
+    Node& row = ShowRungAtStake(true);
     if (failPoint) row.SetLocalPosition(PlaceOf(failPoint));
     return Tween::Sequence(this).ThenCall(this, [onComplete] { onComplete(); });
 }
 
 Tween StreakTierView::DoFailStreakTierAnimation(Vec3 failPosition, Callback<> onComplete) {
-    if (!UpdateCurrentTierUI(true)) return Nothing(onComplete);
+    if (!HasRungAtStake()) return Nothing(onComplete);
     const std::span prizes = Prizes();
     const int paid = ThresholdRung(StreakGameSession::currentStreak, prizes.size(),
                                    [&](size_t i) { return prizes[i].isHighlighted; });
     if (paid < 0 && rules.failSkipsWithoutThreshold) return Nothing(onComplete);
-    const bool reached = paid >= 0;
-    const int paidMoney = reached ? prizes[paid].money : 0;
-    const bool paidSafe = reached && prizes[paid].isHighlighted;
-    Node& row = ShowTier();
+    std::optional<PaidRung> paidRung;
+    if (paid >= 0) paidRung = PaidRung{prizes[paid].money, prizes[paid].isHighlighted};
+    Node& row = ShowRungAtStake(true);
     row.SetLocalScale(Vec3(1));
-    // As the pulse turns back, the tier turns into the rung the loss pays; without one it keeps its own money.
-    const auto turn = [this, reached, paidMoney, paidSafe] {
-        moneyTier->SetClaimed(false);
-        if (reached) moneyTier->SetMoney(paidMoney, paidSafe);
-        moneyTier->PlayEffect();
-    };
-    const Tween dimmed = Tween::Sequence(this).Then(FadeOverlay(kOverlayDim, 1));
-    return dimmed.Then(PresentTier(this, *moneyTier, PlaceOf(failPoint), kResultPulse, turn))
-        .Then(Tween::Move(row, failPosition, 1).Ease(Ease::InOutQuint))
-        .With(Tween::Scale(row, 1, 1).Ease(Ease::OutQuad))
-        .With(FadeOverlay(0, 1))
+    return PresentLoss(this, *moneyTier, overlayCanvasGroup, PlaceOf(failPoint), failPosition, paidRung)
         .ThenCall(this, [this, onComplete] {
             moneyTier->GetNode().SetActive(false);
             onComplete();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "app/features/streak/StreakConfig.h"
@@ -37,6 +38,17 @@ Tween ThenPulse(const Tween& sequence, Owner owner, StreakMoneyTierView& tier, T
 // 0.2 s and pulses.
 Tween PresentTier(Owner owner, StreakMoneyTierView& tier, Vec3 place, TierPulse pulse,
                   std::function<void()> onTurn = {});
+
+// The rung that a lost run pays, which its tier turns into.
+struct PaidRung {
+    int money;
+    bool safe;
+};
+// After a lost level (3.5 s): the overlay, when there is one, dims over 1 s; the tier is presented at `failPlace` (in
+// its parent) and, as its pulse turns back, takes its claimed look, shows the paid rung's money (its own without one)
+// and flashes; then it flies to `position` (in the world) and shrinks back while the overlay clears.
+Tween PresentLoss(Owner owner, StreakMoneyTierView& tier, const Ref<CanvasGroup>& overlay, Vec3 failPlace,
+                  Vec3 position, std::optional<PaidRung> paid);
 
 class StreakTierView : public Component {
 public:
@@ -78,6 +90,9 @@ private:
     Vec3 PlaceOf(const Ref<Node>& point) const;
     // Shown at full alpha, its own look kept.
     Node& ShowTier();
+    bool HasRungAtStake() const;
+    // Shown, then loaded with the rung at stake (there must be one).
+    Node& ShowRungAtStake(bool autoChangeColor);
 
     const Rules rules;
     Ref<CanvasGroup> overlayCanvasGroup;

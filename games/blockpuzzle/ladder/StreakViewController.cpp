@@ -2,6 +2,7 @@
 
 #include "app/features/streak/StreakMoneyTierView.h"
 #include "app/features/streak/StreakTierView.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/scene/SceneFields.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
@@ -19,6 +20,7 @@ void StreakViewController::Describe(Fields& f) {
     f.Optional("centerPoint", centerPoint);
     f.Optional("overlayCanvasGroup", overlayCanvasGroup);
     f.Optional("completePoint", completePoint);
+    f.Optional("failPoint", failPoint);
 }
 
 void StreakViewController::OnCreate() {
@@ -119,9 +121,37 @@ Tween StreakViewController::DoCompleteStreakTierAnimation(Vec3 position, const A
     return completeSequence;
 }
 
-void StreakViewController::DoFailStreakTierAnimation(const Action& onComplete) {
-    moneyTier->SetFail(true);
-    if (onComplete) onComplete();
+Tween StreakViewController::DoFailStreakTierAnimation(const Action& onComplete) {
+    Node& tier = ShowTier();
+    if (failPoint) tier.SetPosition(failPoint->Position());
+    return Tween::Sequence(this).OnComplete(this, [onComplete] {
+        if (onComplete) onComplete();
+    });
+}
+
+Tween StreakViewController::DoFailStreakTierAnimation(Vec3 position, const Action& onComplete) {
+    // The paid rung is the one of the run as it stands when the loss is shown.
+    std::optional<Feature::Streak::PaidRung> paid;
+    if (const MilestoneData* rung = StreakProperty::GetCurrentCheckPointBelow(false)) {
+        paid = Feature::Streak::PaidRung{rung->Money, rung->IsAnchorPoint};
+    }
+    Node& tier = ShowTier();
+    tier.SetLocalScale(1);
+    const Vec3 place = failPoint ? Feature::Streak::RowPlace(*moneyTier, *failPoint) : tier.LocalPosition();
+    return Feature::Streak::PresentLoss(this, *moneyTier, overlayCanvasGroup, place, position, paid)
+        .OnComplete(this, [onComplete] {
+            if (onComplete) onComplete();
+        });
+}
+
+Node& StreakViewController::ShowTier() {
+    Node& tier = moneyTier->GetNode();
+    Tween::Kill(tier);
+    if (overlayCanvasGroup) overlayCanvasGroup->SetColor(Color::White().WithAlpha(0));
+    moneyTier->SetAlpha(1);
+    tier.SetActive(true);
+    shown = true;
+    return tier;
 }
 
 void StreakViewController::HideMoneyTier() {
@@ -145,6 +175,10 @@ void StreakViewController::EnableMoneyTier() {
 
 void StreakViewController::SetMoneyTierPosition(Vec3 position) {
     moneyTier->GetNode().SetPosition(position);
+}
+
+Vec3 StreakViewController::PlaceOver(const Node& point) const {
+    return Canvas::MatchPosition(point, moneyTier->GetNode());
 }
 
 void StreakViewController::ResetMoneyTierPosition() {

@@ -33,11 +33,17 @@ public:
     Tween DoCompleteStreakTierAnimation(const Action& onComplete);
     // 1.6 s, then `onComplete`; it stops the one before.
     Tween DoCompleteStreakTierAnimation(Vec3 position, const Action& onComplete);
-    void DoFailStreakTierAnimation(const Action& onComplete);
+    // The tier shown where a loss presents it; it completes at once.
+    Tween DoFailStreakTierAnimation(const Action& onComplete);
+    // After a lost level (3.5 s): presented at the fail point, the tier turns into the rung the loss pays (the money it
+    // shows without one) and flies to `position`; then `onComplete`.
+    Tween DoFailStreakTierAnimation(Vec3 position, const Action& onComplete);
     void HideMoneyTier();
     void ShowMoneyTier();
     void EnableMoneyTier();
     void SetMoneyTierPosition(Vec3 position);
+    // Where the tier stands over `point` on screen, which may be on another canvas.
+    Vec3 PlaceOver(const Node& point) const;
     // Back to its place on the gameplay screen.
     void ResetMoneyTierPosition();
     bool Shown() const { return shown; }
@@ -45,6 +51,8 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    // Shown at full alpha over a clear overlay, its running moves stopped.
+    Node& ShowTier();
 
     static inline Ref<StreakViewController> instance;
 
@@ -54,6 +62,8 @@ private:
     Ref<CanvasGroup> overlayCanvasGroup;
     // Where a won rung's tier stands over the level-end popup.
     Ref<Node> completePoint;
+    // Where a lost rung's tier is presented.
+    Ref<Node> failPoint;
     Tween completeSequence;
     bool shown = false;
     bool useCurrentStep = true;

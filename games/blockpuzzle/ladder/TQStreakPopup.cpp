@@ -99,10 +99,9 @@ void TQStreakPopup::FixPopupSize() {
     if (!popupRect || !ladderRect || tierHeight <= 0) return;
     const auto rungs = static_cast<float>(Rungs().size());
     if (rungs < 1) return;
-    const float ladder = tierHeight * rungs + tierSpacing * (rungs - 1);
-    const float margin = popupRect->SizeDelta().y - ladderRect->SizeDelta().y;
-    ladderRect->SetSizeDelta(Vec2(ladderRect->SizeDelta().x, ladder));
-    popupRect->SetSizeDelta(Vec2(popupRect->SizeDelta().x, ladder + margin));
+    // The panel takes its rows' height, but a ladder longer than the drawn room is scaled into it, so that the money
+    // above and the start and boosters below stay on the screen, clear of the menu's bar and the banner.
+    frame.FitAboutMiddle(*popupRect, *ladderRect, tierHeight * rungs + tierSpacing * (rungs - 1));
 }
 
 void TQStreakPopup::SetButtonPosition() {

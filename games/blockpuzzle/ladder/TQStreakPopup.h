@@ -2,6 +2,7 @@
 // start of a level.
 #pragma once
 
+#include "app/features/streak/LadderFrame.h"
 #include "app/features/streak/StreakPopup.h"
 #include "games/blockpuzzle/rules/Types.h"
 
@@ -46,6 +47,7 @@ private:
     Ref<Label> currentMoneyText;
     Ref<Node> popupRect;
     Ref<Node> ladderRect;
+    Feature::Streak::LadderFrame frame;
     Ref<Node> moneyNode;
     Ref<Button> matchPlayButton;
     Ref<Node> boosterNode;

@@ -214,8 +214,11 @@ void PopupEndAdventure::StartAnimationLose() {
                   [this] {
                       const Ref<StreakViewController> tier = StreakViewController::Ins();
                       if (!tier) return;
-                      if (moneyTierPos) tier->SetMoneyTierPosition(moneyTierPos->Position());
-                      tier->DoFailStreakTierAnimation({});
+                      if (moneyTierPos) {
+                          tier->DoFailStreakTierAnimation(tier->PlaceOver(*moneyTierPos), {});
+                      } else {
+                          tier->DoFailStreakTierAnimation({});
+                      }
                   })
         .ThenWait(0.5f)
         .Then(Tween::Scale(nextLevelBtn2->GetNode(), 1.0f, 0.3f))

@@ -117,6 +117,10 @@ void BoxManager::Init() {
     }
     const float scale = TrayScale(BasketSetEdge::GetBasketWidth(), totalAmount);
     GetNode().SetLocalScale(Vec3(scale));
+    if (boxFrame) {
+        const Vec3 frame = boxFrame->LocalScale();
+        boxFrame->SetLocalScale({baseBoxFrameScaleX * FrameStretch(totalAmount), frame.y, frame.z});
+    }
 }
 
 Vec3 BoxManager::GetSlotPos(int index) const {

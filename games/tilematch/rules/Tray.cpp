@@ -62,8 +62,12 @@ TraySlots ParseTraySlots(std::string_view slotMahjongDefault) {
     TraySlots slots;
     const size_t dash = slotMahjongDefault.find('-');
     int number = 0;
-    if (CodeUtility::TryParseInt(slotMahjongDefault.substr(0, dash), number)) slots.totalAmount = number;
-    if (dash != std::string_view::npos && CodeUtility::TryParseInt(slotMahjongDefault.substr(dash + 1), number)) {
+    if (CodeUtility::TryParseInt(slotMahjongDefault.substr(0, dash), number) && number >= kLeastTraySlots &&
+        number <= kMostTraySlots) {
+        slots.totalAmount = number;
+    }
+    if (dash != std::string_view::npos && CodeUtility::TryParseInt(slotMahjongDefault.substr(dash + 1), number) &&
+        number >= 0 && number <= slots.totalAmount) {
         slots.adsSlotAmount = number;
     }
     slots.slotAmount = slots.totalAmount - slots.adsSlotAmount;
@@ -77,6 +81,12 @@ float SlotX(int index, int totalAmount) {
 
 float TrayScale(float basketWidth, int totalAmount) {
     return std::min(1.0f, basketWidth / (static_cast<float>(totalAmount) * 1.5f + 0.5f));
+}
+
+float FrameStretch(int totalAmount) {
+    constexpr float kSpare = 2.1f;
+    constexpr float kDrawnRound = 7 * 1.5f + kSpare;
+    return std::max(1.0f, (static_cast<float>(totalAmount) * 1.5f + kSpare) / kDrawnRound);
 }
 
 std::array<int, 2> HintTarget(std::span<const TrayObject> tray, int playableSlots, int matchAmount,

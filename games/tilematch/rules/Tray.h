@@ -56,7 +56,11 @@ private:
 };
 
 // The tray's slots from the remote "slot_mahjong_default" ("7-1": seven slots, the last one behind an ad). A part that
-// is no whole number keeps its default, 8 and 1; fewer than 4 playable slots become 3.
+// is no whole number, or a count the tray can't hold, keeps its default, 8 and 1; fewer than 4 playable slots become
+// 3. The tray holds from 3 slots, its least playable count, to 10, past which the basket's width leaves each slot too
+// small to read; from none to all of them may stand behind an ad.
+constexpr int kLeastTraySlots = 3;
+constexpr int kMostTraySlots = 10;
 struct TraySlots {
     int totalAmount = 8;
     int adsSlotAmount = 1;
@@ -67,6 +71,9 @@ TraySlots ParseTraySlots(std::string_view slotMahjongDefault);
 float SlotX(int index, int totalAmount);
 // The tray's scale, so that its slots fit the basket's width.
 float TrayScale(float basketWidth, int totalAmount);
+// How much wider than drawn the tray's frame stands: it is drawn round the default seven slots, 1.05 to spare at each
+// end, and grows to keep that room round more.
+float FrameStretch(int totalAmount);
 
 // The hint's target {tile id, objects to send}: for an empty tray the first remaining object's tile and
 // `matchAmount` (-1 when none is left); else the first tray object, in tray order, whose triple fits the free

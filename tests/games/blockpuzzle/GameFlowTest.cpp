@@ -1,4 +1,6 @@
 // The game on its real scene: the turn flow, the end of a game, the payout guards and the purchases.
+#include <fmt/format.h>
+
 #include "app/features/streak/StreakMoneyTierView.h"
 #include "app/features/streak/StreakPopup.h"
 #include "app/shell/modes/GameEvents.h"
@@ -52,6 +54,7 @@
 #include "games/blockpuzzle/shapes/ShapeSpawner.h"
 #include "platform/device/Haptics.h"
 #include "tests/support/Harness.h"
+#include "tests/support/LadderLayout.h"
 
 namespace tevrinquass {
 namespace {
@@ -1218,6 +1221,51 @@ TEST_F(GameFlow, TheRungPlayedForShowsInTheMiddleAndSettlesInItsPlace) {
     EXPECT_NEAR(glm::distance(tier->Position(), home->Position()), 0, 0.01f);
 }
 
+// After a lost level the rung played for is presented over a dimmed screen, turns into the rung that the loss pays
+// as its pulse turns back, and flies to the place it is given, in 3.5 s.
+TEST_F(GameFlow, ALostRungTurnsIntoThePaidRungAndFliesToItsPlace) {
+    Enter(PlayMode::Adventure);
+    RunSeconds(4);
+    StreakViewController& view = *StreakViewController::Ins();
+    const Ref<Node> tier = view.GetNode().FindDescendant("MoneyTier");
+    const Ref<Node> failPoint = view.GetNode().FindDescendant("FailPoint");
+    const Ref<CanvasGroup> overlay = view.GetNode().FindDescendant("TierOverlay")->Get<CanvasGroup>();
+    ASSERT_TRUE(tier && failPoint && overlay);
+    const auto& tierView = *tier->Get<Feature::Streak::StreakMoneyTierView>();
+    const Image& claimed = *tier->FindDescendant("Claimed")->Get<Image>();
+    // Lost on the fifth rung: the loss pays a lower one.
+    StreakProperty::CurrentStreak = 4;
+    StreakProperty::OnLoseStreak();
+    ASSERT_TRUE(view.UpdateCurrentTierUI(true));
+    const int played = tierView.Money();
+    const MilestoneData* paid = StreakProperty::GetCurrentCheckPointBelow(false);
+    ASSERT_TRUE(paid);
+    ASSERT_NE(paid->Money, played);
+
+    const Vec3 rest = tier->Position() + Vec3(0, -200, 0);
+    int done = 0;
+    view.DoFailStreakTierAnimation(rest, [&] { ++done; });
+    // The screen dims for 1 s, then the rung flies to the fail point and grows there.
+    RunSeconds(2.1f);
+    EXPECT_GT(overlay->GetColor().a, 0.6f);
+    EXPECT_NEAR(glm::distance(tier->Position(), failPoint->Position()), 0, 0.5f);
+    EXPECT_GT(tier->LocalScale().x, 1.4f);
+    EXPECT_EQ(tierView.Money(), played);
+    // As the pulse turns back it becomes the paid rung, claimed.
+    RunSeconds(0.5f);
+    EXPECT_EQ(tierView.Money(), paid->Money);
+    EXPECT_EQ(tierView.IsSpecialTier(), paid->IsAnchorPoint);
+    RunSeconds(0.8f);
+    EXPECT_EQ(done, 0);
+    RunSeconds(0.2f);
+    EXPECT_EQ(done, 1);
+    EXPECT_NEAR(glm::distance(tier->Position(), rest), 0, 0.5f);
+    EXPECT_FLOAT_EQ(tier->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(overlay->GetColor().a, 0);
+    EXPECT_FLOAT_EQ(claimed.GetColor().a, 1);
+    EXPECT_TRUE(tier->IsActive());
+}
+
 TEST_F(GameFlow, ASavedShapeThatNoPoolHoldsLeavesItsSlotEmpty) {
     Enter(PlayMode::Classic);
     BoardData saved = BoardManager::Ins()->Snapshot();
@@ -1407,6 +1455,35 @@ TEST(FakeLoading, ThePercentIsTheNearestWholeNumberAHalfToTheEven) {
     for (const auto& [value, text] : cases) EXPECT_EQ(PopupFakeLoading::PercentText(value), text) << value;
     EXPECT_FLOAT_EQ(PopupFakeLoading::EaseOut(0.5f), 0.5f);
     EXPECT_FLOAT_EQ(PopupFakeLoading::EaseOut(2), 1);
+}
+
+// Over the menu, the shortest and the longest ladder at three shapes of screen: the panel ends where its rungs do, the
+// money above it stands clear of the menu's bar, and the start and the boosters below it stay above the banner.
+TEST_F(GameFlow, TheLadderAndWhatStandsAboutItFitBetweenTheMenusBarAndTheBanner) {
+    GameEventBus::Send("GoToTQMainMenu");
+    RunSeconds(2);
+    const Ref<Node> menuBar = World::FindNode("MainMenu/TopBar");
+    const Ref<Node> banner = World::FindNode("BannerBG");
+    ASSERT_TRUE(menuBar && banner);
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{540, 1170}, std::pair{720, 960}}) {
+        Screen::FitToWindow(width, height);
+        for (const MoneyModeEnum mode : {MoneyModeEnum::M500K, MoneyModeEnum::M10M}) {
+            StreakManager::StartMode(mode);
+            const Ref<Feature::Streak::StreakPopup> popup = Feature::Streak::StreakPopup::Show({});
+            RunSeconds(4);
+            const std::string where =
+                fmt::format("{} rungs at {}x{}", StreakProperty::MilestoneDatas->size(), width, height);
+            const tests::LadderLayout look = tests::MeasureLadder(popup->GetNode(), *menuBar, {"Reached"}, "IntroRows");
+            tests::ExpectFitted(look, static_cast<int>(StreakProperty::MilestoneDatas->size()), where);
+            const Rect boosters = Canvas::ScreenRect(*popup->GetNode().FindDescendant("BoosterRemainingBomb"));
+            const Rect start = Canvas::ScreenRect(*popup->GetNode().FindDescendant("matchPlayButton"));
+            EXPECT_FALSE(boosters.Overlaps(Canvas::ScreenRect(*banner))) << where;
+            EXPECT_FALSE(start.Overlaps(Canvas::ScreenRect(*banner))) << where;
+            popup->Hide();
+            RunSeconds(1);
+        }
+    }
+    Screen::FitToWindow(540, 960);
 }
 
 // The offered shapes stand clear of the booster bar at every screen shape: the tallest shape of the pools, in the right

@@ -74,9 +74,10 @@ TEST(TileMatchLadder, TheLadderTakesItsRowsHeightAndATallOneIsScaledIntoItsRoom)
     }
 }
 
-// Over each mode's home, on a short and a long ladder's first showing and at three shapes of screen: the panel ends
-// where its rungs do, and the money and boosters above it stand clear of the home's own bar.
-TEST(TileMatchLadder, ThePanelFitsItsRungsAndItsBarClearsTheHomesBar) {
+// Over each mode's home, on each tier's ladder at its first showing and at three shapes of screen: the panel ends
+// where its rungs do, and the money and boosters above it stand clear of the home's own bar, its title and, in the
+// pair mode, the chests beside it.
+TEST(TileMatchLadder, ThePanelFitsItsRungsAndItsBarClearsTheHomesBarAndTitle) {
     const std::pair<int, int> windows[] = {{540, 960}, {540, 1170}, {720, 960}};
     for (const std::string_view mode : {"Match3", "Match"}) {
         Finish(Scenes::Load(mode));
@@ -87,17 +88,22 @@ TEST(TileMatchLadder, ThePanelFitsItsRungsAndItsBarClearsTheHomesBar) {
         RunSeconds(8);
         const Ref<Node> homeBar = World::FindNode("MainView/TopBar");
         ASSERT_TRUE(homeBar) << mode;
+        std::vector<Node*> home{homeBar.Get()};
+        for (const std::string_view part : {"Logo", "StarChest", "LevelChest"}) {
+            if (const Ref<Node> node = World::FindNode(fmt::format("Title/{}", part))) home.push_back(node.Get());
+        }
+        ASSERT_EQ(home.size(), mode == "Match" ? 4u : 2u) << mode;
         for (const auto& [width, height] : windows) {
             Screen::FitToWindow(width, height);
-            for (const int tier : {0, 2}) {
+            for (const int tier : {0, 1, 2}) {
                 World::Find<StreakManagerBase>()->StartMode(tier);
                 const Ref<StreakPopup> popup = StreakPopup::Show({});
                 ASSERT_TRUE(dynamic_cast<MatchLadderPopup*>(popup.Get())) << mode;
                 RunSeconds(4);
                 const std::string where = fmt::format("{} tier {} at {}x{}", mode, tier, width, height);
                 const tests::LadderLayout look =
-                    tests::MeasureLadder(popup->GetNode(), *homeBar, {"Reached", "Boosters"}, "IntroRows");
-                tests::ExpectFitted(look, tier == 0 ? 9 : 15, where);
+                    tests::MeasureLadder(popup->GetNode(), home, {"Reached", "Boosters"}, "IntroRows");
+                tests::ExpectFitted(look, 9 + 3 * tier, where);
                 popup->Hide();
                 RunSeconds(1);
             }

@@ -246,8 +246,12 @@ TEST(TileMatchTray, SlotsFromTheRemoteText) {
         const char* text;
         int total, ads, playable;
     };
+    // A count the tray can't hold, from none to one that would hang the level's entry, is no count.
     const Case cases[] = {
-        {"7-1", 7, 1, 6}, {"5-3", 5, 3, 3}, {"10-0", 10, 0, 10}, {"x-2", 8, 2, 6}, {"9", 9, 1, 8}, {"", 8, 1, 7},
+        {"7-1", 7, 1, 6},  {"5-3", 5, 3, 3},          {"10-0", 10, 0, 10},        {"x-2", 8, 2, 6},  {"9", 9, 1, 8},
+        {"", 8, 1, 7},     {"3-0", 3, 0, 3},          {"3-3", 3, 3, 3},           {"2-0", 8, 0, 8},  {"0-0", 8, 0, 8},
+        {"11-0", 8, 0, 8}, {"2000000000-1", 8, 1, 7}, {"99999999999-1", 8, 1, 7}, {"7--3", 7, 1, 6}, {"7-8", 7, 1, 6},
+        {"-5", 8, 5, 3},   {"ten-one", 8, 1, 7},
     };
     for (const Case& c : cases) {
         const TraySlots slots = ParseTraySlots(c.text);
@@ -259,6 +263,10 @@ TEST(TileMatchTray, SlotsFromTheRemoteText) {
     EXPECT_FLOAT_EQ(SlotX(6, 7), 4.5f);
     EXPECT_FLOAT_EQ(TrayScale(100, 10), 1);
     EXPECT_FLOAT_EQ(TrayScale(10, 10), 10 / 15.5f);
+    // The frame, drawn round seven slots, keeps their room at its ends round more.
+    EXPECT_FLOAT_EQ(FrameStretch(3), 1);
+    EXPECT_FLOAT_EQ(FrameStretch(7), 1);
+    EXPECT_FLOAT_EQ(FrameStretch(10), 17.1f / 12.6f);
 }
 
 TEST(TileMatchTray, HintTarget) {

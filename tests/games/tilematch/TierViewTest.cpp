@@ -21,7 +21,8 @@ struct Mode {
 };
 const Mode kModes[] = {{kMatch3Shell, "Match3.StreakViewController"}, {kZiriz2Shell, "Ziriz2.StreakViewController"}};
 
-StreakTierView* View(const Mode& mode) {
+// The scenes keep the row asleep until a level first presents it.
+StreakTierView* View(const Mode& mode, bool rowAwake = true) {
     Build(fmt::format(R"(
 Canvas: {{}}
 {}: {{moneyTier: "@MoneyTier", centerPoint: "@Center", inGamePoint: "@Rest", completePoint: "@Complete"}}
@@ -29,9 +30,9 @@ children:
   - {{name: Center, at: [0, 0]}}
   - {{name: Rest, at: [-70, 300]}}
   - {{name: Complete, at: [0, 200]}}
-  - {{name: MoneyTier, use: app/features/streak/row, size: [440, 84]}}
+  - {{name: MoneyTier, use: app/features/streak/row, size: [440, 84], active: {}}}
 )",
-                      mode.component));
+                      mode.component, rowAwake));
     RunFrames(2);
     return TierViewOf(mode.shell);
 }
@@ -85,6 +86,23 @@ TEST(TileMatchTierView, ASafeRungAtStakeWearsTheSafeRungsSprites) {
             ASSERT_TRUE(view->UpdateCurrentTierUI(true));
             EXPECT_TRUE(claimed.GetSprite().Name().ends_with(sprite)) << mode.component << " rung " << rung;
         }
+        World::FindNode("MoneyTier")->Parent()->Destroy();
+        RunFrames(1);
+    }
+}
+
+// The rung at stake wears the current look as it is presented, the first time too, when the row wakes for it.
+TEST(TileMatchTierView, TheFirstPresentationWearsTheCurrentLook) {
+    for (const Mode& mode : kModes) {
+        StreakTierView* view = View(mode, false);
+        ASSERT_TRUE(view) << mode.component;
+        StreakGameSession::selectedMode = 0;
+        StreakGameSession::currentStreak = 1;
+        view->DoShowStreakTierAnimation({});
+        RunSeconds(0.5f);
+        EXPECT_FLOAT_EQ(World::FindNode("Current")->Get<Image>()->GetColor().a, 1) << mode.component;
+        EXPECT_FLOAT_EQ(World::FindNode("Idle")->Get<Image>()->GetColor().a, 0) << mode.component;
+        RunSeconds(3);
         World::FindNode("MoneyTier")->Parent()->Destroy();
         RunFrames(1);
     }

@@ -21,8 +21,9 @@ children:
       - {name: LeftPoint, at: [-4, 5, 0]}
       - {name: RightPoint, at: [4, 5, 0]}
   - name: Tray
-    Match3.BoxManager: {}
+    Match3.BoxManager: {boxFrame: "@Frame"}
     children:
+      - {name: Frame}
       - name: Slot
         Match3.SlotController: {line: "@Line", adsButton: "@Ads"}
         children:
@@ -41,6 +42,8 @@ TEST(TileMatchTrayNodes, SlotsFromTheRemoteValueFitTheBasket) {
     EXPECT_EQ(tray->TotalAmount(), 10);
     EXPECT_EQ(tray->SlotAmount(), 10);
     EXPECT_FLOAT_EQ(tray->GetNode().LocalScale().x, 8 / 15.5f);
+    // The frame, drawn round seven slots, widens round ten.
+    EXPECT_FLOAT_EQ(tray->boxFrame->LocalScale().x, 17.1f / 12.6f);
     EXPECT_FLOAT_EQ(tray->GetSlot(0)->GetNode().LocalPosition().x, -6.75f);
     EXPECT_FALSE(tray->GetSlot(0)->line->IsActiveSelf());
     EXPECT_TRUE(tray->GetSlot(1)->line->IsActiveSelf());
