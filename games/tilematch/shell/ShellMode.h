@@ -46,4 +46,11 @@ protected:
     OfMode() : Base(Mode) {}
 };
 
+// The same for a part whose mode's table is made on first use, by the function `ModeOf`.
+template <class Base, auto ModeOf>
+class OfModeTable : public Base {
+protected:
+    OfModeTable() : Base(ModeOf()) {}
+};
+
 } // namespace tilematch
