@@ -272,8 +272,6 @@ bool Pay(int cost) {
 
 } // namespace
 
-ShopLifePopup::ShopLifePopup() : LifeShopOf(tilematch::kMatch3Shell) {}
-
 void ShopLifePopup::ReopenPlay(bool home) {
     ReopenPlayPopup<LevelPlayPopup, Feature::DailyPuzzle::DailyPuzzlePlayPopup>(DPMode, home, isRestart);
 }
@@ -382,8 +380,6 @@ REGISTER_CLASS(UIIAPLimit);
 
 UIIAPBonus::UIIAPBonus() : IAPBonus([] { return MatchGameConfig::Ins()->adsPackagedItemBonus; }) {}
 REGISTER_CLASS(ShopBoosterPopup);
-
-ShopLifePopup::ShopLifePopup() : LifeShopOf(tilematch::kZiriz2Shell) {}
 
 Ref<ShopLifePopup> ShopLifePopup::Show(bool, bool, bool, bool) {
     // The pair mode's life shop never opens; "refill_life" is its refill's reason.

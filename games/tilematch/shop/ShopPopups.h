@@ -6,6 +6,7 @@
 
 #include "engine/render/Sprite.h"
 #include "framework/ui/popups/BasePopup.h"
+#include "games/tilematch/shell/ShellMode.h"
 
 inline namespace engine {
 class Image;
@@ -13,10 +14,6 @@ class Label;
 } // namespace engine
 namespace zelto {
 class Currency;
-}
-
-namespace tilematch {
-struct ShellMode;
 }
 
 namespace tilematch::shop {
@@ -174,9 +171,8 @@ protected:
 
 namespace Match3 {
 
-class ShopLifePopup : public tilematch::shop::LifeShopOf<ShopLifePopup> {
+class ShopLifePopup : public tilematch::OfMode<tilematch::shop::LifeShopOf<ShopLifePopup>, tilematch::kMatch3Shell> {
 public:
-    ShopLifePopup();
     static Ref<ShopLifePopup> Show(bool playClick, bool dailyPuzzle, bool inHome, bool isRestart) {
         return Open(playClick, dailyPuzzle, inHome, isRestart);
     }
@@ -232,9 +228,8 @@ class UIIAPLimit : public tilematch::shop::IAPLimit {};
 
 // The pair mode's life shop never opens: `Show` does nothing. Its refill is paid in Cash at 50 to a coin.
 // `Open` shows its layout all the same, for the developer's bench.
-class ShopLifePopup : public tilematch::shop::LifeShopOf<ShopLifePopup> {
+class ShopLifePopup : public tilematch::OfMode<tilematch::shop::LifeShopOf<ShopLifePopup>, tilematch::kZiriz2Shell> {
 public:
-    ShopLifePopup();
     static Ref<ShopLifePopup> Show(bool playClick, bool dailyPuzzle, bool inHome, bool isRestart);
 
 private:
