@@ -11,10 +11,6 @@ namespace Match3 {
 std::optional<LevelSetup> SetUpLevel(const Match3GameConfig& config, const LevelPlace& place, RandomStream& random) {
     LevelSetup setup;
     const std::vector<int> numbers = config.LevelNumbers();
-    const auto normal = [&](int number) -> const LevelConfig* {
-        const auto found = std::ranges::find(config.levelConfigs, number, &LevelConfig::level);
-        return found == config.levelConfigs.end() ? nullptr : &*found;
-    };
     bool daily = false;
     if (place.dpMode) {
         const int index = DailyRecordIndex(config.DailyDays(), place.day);
@@ -24,7 +20,7 @@ std::optional<LevelSetup> SetUpLevel(const Match3GameConfig& config, const Level
         }
         const DailyPuzzleConfig& record = config.dailyPuzzleConfigs[static_cast<size_t>(index)];
         if (record.isRandom) {
-            setup.levelConfig = normal(place.dpLevel);
+            setup.levelConfig = config.NormalLevel(place.dpLevel);
             setup.isLevelConfig = true;
         } else {
             setup.levelConfig = &record;

@@ -137,24 +137,6 @@ void Match3GameConfig::Describe(Fields& f) {
     f.Optional("itemClickScaleOffset", itemClickScaleOffset);
 }
 
-std::vector<int> Match3GameConfig::LevelNumbers() const {
-    std::vector<int> numbers;
-    for (const LevelConfig& level : levelConfigs) numbers.push_back(level.level);
-    return numbers;
-}
-
-std::vector<int> Match3GameConfig::StreakLevelNumbers() const {
-    std::vector<int> numbers;
-    for (const LevelConfig& level : streakLevelConfigs) numbers.push_back(level.level);
-    return numbers;
-}
-
-std::vector<int> Match3GameConfig::DailyDays() const {
-    std::vector<int> days;
-    for (const DailyPuzzleConfig& daily : dailyPuzzleConfigs) days.push_back(daily.day);
-    return days;
-}
-
 int Match3GameConfig::MostObjectsOfALevel() const {
     int most = 0;
     ForEachLevel([&most](const BaseLevelConfig& level) { most = std::max(most, level.GetTotalTile()); });

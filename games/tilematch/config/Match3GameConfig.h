@@ -161,6 +161,13 @@ struct GemsCollectionConfig : zelto::BaseData {
     std::vector<GemsCollectionElement> gemsCollections;
 };
 
+template <class Level>
+std::vector<int> LevelNumbersOf(const std::vector<Level>& levels) {
+    std::vector<int> numbers;
+    for (const Level& level : levels) numbers.push_back(level.level);
+    return numbers;
+}
+
 // What both modes' settings assets hold alike around their own level records: the three level lists, the tiles and
 // the side features' records, read and checked the same way.
 template <class Level, class Daily>
@@ -189,6 +196,19 @@ struct ModeRecords {
         std::vector<int> ids;
         for (const TileConfig& tile : tileConfigs) ids.push_back(tile.tileID);
         return ids;
+    }
+
+    std::vector<int> LevelNumbers() const { return LevelNumbersOf(levelConfigs); }
+    std::vector<int> StreakLevelNumbers() const { return LevelNumbersOf(streakLevelConfigs); }
+    std::vector<int> DailyDays() const {
+        std::vector<int> days;
+        for (const Daily& daily : dailyPuzzleConfigs) days.push_back(daily.day);
+        return days;
+    }
+    // The normal level record of that number; null when there is none.
+    const Level* NormalLevel(int number) const {
+        const auto found = std::ranges::find(levelConfigs, number, &Level::level);
+        return found == levelConfigs.end() ? nullptr : &*found;
     }
 
     // Every record of the three lists, the daily puzzles that play a normal level too.
@@ -252,9 +272,6 @@ public:
     // Whatever would stop a level from being set up: see the checks in the source.
     void Validate(Problems& problems) override;
 
-    std::vector<int> LevelNumbers() const;
-    std::vector<int> StreakLevelNumbers() const;
-    std::vector<int> DailyDays() const;
     // The objects of the largest level of any list, which a level pours all at once: what the pools end at.
     int MostObjectsOfALevel() const;
 
