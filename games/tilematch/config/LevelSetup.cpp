@@ -13,17 +13,16 @@ std::optional<LevelSetup> SetUpLevel(const Match3GameConfig& config, const Level
     const std::vector<int> numbers = config.LevelNumbers();
     bool daily = false;
     if (place.dpMode) {
-        const int index = DailyRecordIndex(config.DailyDays(), place.day);
-        if (index < 0) {
+        const DailyPuzzleConfig* record = config.DailyPuzzle(place.day);
+        if (!record) {
             Log::Error("[gameplay] no daily puzzle for day {}", place.day);
             return std::nullopt;
         }
-        const DailyPuzzleConfig& record = config.dailyPuzzleConfigs[static_cast<size_t>(index)];
-        if (record.isRandom) {
+        if (record->isRandom) {
             setup.levelConfig = config.NormalLevel(place.dpLevel);
             setup.isLevelConfig = true;
         } else {
-            setup.levelConfig = &record;
+            setup.levelConfig = record;
             daily = true;
         }
     } else {

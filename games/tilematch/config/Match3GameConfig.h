@@ -15,6 +15,7 @@
 #include "framework/core/definitions/rewards/RewardDetail.h"
 #include "framework/core/singletons/SingletonScriptObject.h"
 #include "games/tilematch/config/MatchSettings.h"
+#include "games/tilematch/rules/LevelPick.h"
 #include "games/tilematch/rules/TilePool.h"
 
 namespace Match3 {
@@ -204,6 +205,11 @@ struct ModeRecords {
         std::vector<int> days;
         for (const Daily& daily : dailyPuzzleConfigs) days.push_back(daily.day);
         return days;
+    }
+    // The daily puzzle of a day of the month (by the rule of `DailyRecordIndex`); null without any.
+    const Daily* DailyPuzzle(int day) const {
+        const int index = DailyRecordIndex(DailyDays(), day);
+        return index < 0 ? nullptr : &dailyPuzzleConfigs[static_cast<size_t>(index)];
     }
     // The normal level record of that number; null when there is none.
     const Level* NormalLevel(int number) const {

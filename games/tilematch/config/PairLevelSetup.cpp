@@ -15,17 +15,16 @@ std::optional<PairLevelSetup> SetUpPairLevel(const MatchGameConfig& config, cons
     // The daily puzzle reads the time of the player's level; normal play that of the level it loads.
     int timeNumber = place.matchLevel;
     if (place.dpMode) {
-        const int index = Match3::DailyRecordIndex(config.DailyDays(), place.day);
-        if (index < 0) {
+        const DailyPuzzleConfig* record = config.DailyPuzzle(place.day);
+        if (!record) {
             Log::Error("[GamePlay]: no daily puzzle for day {}", place.day);
             return std::nullopt;
         }
-        const DailyPuzzleConfig& record = config.dailyPuzzleConfigs[static_cast<size_t>(index)];
-        if (record.isRandom) {
+        if (record->isRandom) {
             setup.levelConfig = config.NormalLevel(place.dpLevel);
             setup.isLevelConfig = true;
         } else {
-            setup.levelConfig = &record;
+            setup.levelConfig = record;
         }
     } else {
         Log::Info("[GamePlay]: total level sequence: {}", place.levelSeqment.size());
