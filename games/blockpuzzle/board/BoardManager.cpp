@@ -203,13 +203,7 @@ void BoardManager::SetPlayTest(const BoardCells& cells, const TargetData& target
 void BoardManager::StartGame() {
     noSpaceLeft->SetActive(false);
     const TargetData* target = LoadLevel();
-    GameplayManager::Ins()->RestartGame();
-    ScoreManager::Ins()->SetTarget(target);
-    LoadBoardSaved();
-    PlayAnimOfNewAdventure();
-    const Ref<GameplayManager> game = GameplayManager::Ins();
-    TQSaveData::Ins()->SaveProgress(game->PlayMode, StreakProperty::MoneyModeEnum, game->IsInGame,
-                                    BoosterManager::Amounts());
+    BeginBoard(target);
 }
 
 void BoardManager::RestartGame(const TargetData* target) {
@@ -218,6 +212,10 @@ void BoardManager::RestartGame(const TargetData* target) {
     ClearPreview();
     scored = {};
     LoadBoardBaseOnLevel();
+    BeginBoard(target);
+}
+
+void BoardManager::BeginBoard(const TargetData* target) {
     GameplayManager::Ins()->RestartGame();
     ScoreManager::Ins()->SetTarget(target);
     LoadBoardSaved();
@@ -310,7 +308,7 @@ void BoardManager::PlayAnimOfNewAdventure() {
     }
     sequence = sequence.ThenWait(0.1f);
     const auto begin = [this, effects, target] {
-        StartRoutine(this, PlayIntroTileWave());
+        StartRoutine(this, PlayTileWave(TileWave::Intro));
         if (effects) effects->PlayAnimStartTarget(target ? &*target : nullptr);
     };
     const bool adventure = GameplayManager::Ins()->PlayMode == PlayMode::Adventure;
@@ -325,48 +323,37 @@ void BoardManager::PlayAnimOfNewAdventure() {
     manager->ContinueProgress = false;
 }
 
-Routine BoardManager::PlayIntroTileWave() {
-    shapeContainer->SetLocalScale(0);
-    const float rowDelay = Config().EffectConfig->IntroRowDelay;
+Routine BoardManager::PlayTileWave(TileWave wave) {
+    const bool intro = wave == TileWave::Intro;
+    if (intro) shapeContainer->SetLocalScale(0);
+    const float rowDelay = intro ? Config().EffectConfig->IntroRowDelay : Config().EffectConfig->EndRowDelay;
     for (int row = 0; row < context.RowsCount; ++row) {
-        StartRoutine(this, PlayRowIntro(row));
+        StartRoutine(this, PlayRowWave(row, wave));
         co_await WaitTimeCache::Get(rowDelay);
     }
 }
 
-Routine BoardManager::PlayRowIntro(int row) {
+Routine BoardManager::PlayRowWave(int row, TileWave wave) {
+    const bool intro = wave == TileWave::Intro;
     const std::vector<TileColor>& colours = Config().TileColorConfig->ColorSprites;
-    const float columnDelay = Config().EffectConfig->IntroColumnDelay;
+    const float columnDelay = intro ? Config().EffectConfig->IntroColumnDelay : Config().EffectConfig->EndColumnDelay;
     for (int column = 0; column < context.ColumnsCount; ++column) {
         if (!colours.empty()) {
             const size_t pick = static_cast<size_t>(Random::Effects().Range(0, static_cast<int>(colours.size())));
-            context.At(row, column)->SetIntro(colours[pick].Tile);
+            Tile& tile = *context.At(row, column);
+            if (intro) {
+                tile.SetIntro(colours[pick].Tile);
+            } else {
+                tile.SetLose(colours[pick].Tile);
+            }
         }
         co_await WaitTimeCache::Get(columnDelay);
     }
+    if (!intro) co_return;
+    // Each row, as it ends, grows the offer in and opens the boosters; the first row's end shows them.
     co_await WaitTimeCache::Get(0.8f);
     Tween::Scale(shapeContainer, 1.0f, 0.4f);
     if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->EnableBooster();
-}
-
-Routine BoardManager::PlayEndTileWave() {
-    const float rowDelay = Config().EffectConfig->EndRowDelay;
-    for (int row = 0; row < context.RowsCount; ++row) {
-        StartRoutine(this, PlayRowEnd(row));
-        co_await WaitTimeCache::Get(rowDelay);
-    }
-}
-
-Routine BoardManager::PlayRowEnd(int row) {
-    const std::vector<TileColor>& colours = Config().TileColorConfig->ColorSprites;
-    const float columnDelay = Config().EffectConfig->EndColumnDelay;
-    for (int column = 0; column < context.ColumnsCount; ++column) {
-        if (!colours.empty()) {
-            const size_t pick = static_cast<size_t>(Random::Effects().Range(0, static_cast<int>(colours.size())));
-            context.At(row, column)->SetLose(colours[pick].Tile);
-        }
-        co_await WaitTimeCache::Get(columnDelay);
-    }
 }
 
 void BoardManager::ClearPreview() {
@@ -518,7 +505,7 @@ void BoardManager::OnLose() {
     GameplayManager::Ins()->OnLoseGame([] { BoardManager::Ins()->RestartLevel(); },
                                        [] { BoardManager::Ins()->NextLevel(); });
     NoSpaceLeft();
-    Tween::Delay(this, 0.1f, [this] { StartRoutine(this, PlayEndTileWave()); });
+    Tween::Delay(this, 0.1f, [this] { StartRoutine(this, PlayTileWave(TileWave::End)); });
 }
 
 void BoardManager::NoSpaceLeft() {

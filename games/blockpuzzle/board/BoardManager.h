@@ -82,6 +82,8 @@ private:
     void LoadBoardBaseOnLevel();
     void LayOut(const BoardCells& cells);
     void LoadBoardSaved();
+    // A new game on the laid-out board: its target, the saved cells, the intro, and the progress saved.
+    void BeginBoard(const TargetData* target);
     void LoadBoardFromSave(const BoardData& data);
     void PlayAnimOfNewAdventure();
     void OnLose();
@@ -89,10 +91,11 @@ private:
     void TryPlayScoreEffect(const TileColor* colour);
     void ClearPreview();
     std::vector<TileAddress> CellsUnder(const Shape& shape) const;
-    Routine PlayIntroTileWave();
-    Routine PlayRowIntro(int row);
-    Routine PlayEndTileWave();
-    Routine PlayRowEnd(int row);
+    // The level's intro lights the tiles in turn and then grows the offer in; a lost board's end lights them once more.
+    enum class TileWave { Intro, End };
+    // Rows start one after another; each row's tiles take a random colour of the tile set, one by one.
+    Routine PlayTileWave(TileWave wave);
+    Routine PlayRowWave(int row, TileWave wave);
 
     static inline Ref<BoardManager> instance;
 

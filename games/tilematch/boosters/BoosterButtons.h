@@ -11,18 +11,10 @@
 #include "engine/scene/Component.h"
 #include "games/tilematch/boosters/BoosterButtonBase.h"
 
+// The base's header declares the rest of the engine's and the framework's types that these buttons name.
 inline namespace engine {
 class Animator;
-class Button;
-class CanvasGroup;
-class Label;
 } // namespace engine
-namespace zelto {
-class Currency;
-}
-namespace zelto::ads {
-class UIRewardAdsButton;
-}
 
 namespace Match3 {
 

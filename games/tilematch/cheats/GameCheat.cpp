@@ -7,7 +7,6 @@
 
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
-#include "engine/core/time/Calendar.h"
 #include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneFields.h"
@@ -61,16 +60,6 @@ void GameCheat::Describe(Fields& f) {
     ModeCheat::Describe(f);
     f.Action("CheatReset", &GameCheat::CheatReset);
     f.Action("CheatPiggyTime", &GameCheat::CheatPiggyTime);
-    f.Action("CheatDailyPuzzle", &GameCheat::CheatDailyPuzzle);
-    f.Action("ShowCheatInput", &GameCheat::ShowCheatInput);
-}
-
-void GameCheat::OnCreate() {
-    instance = Get<GameCheat>();
-}
-
-void GameCheat::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
 }
 
 void GameCheat::Keys() {
@@ -128,13 +117,8 @@ void GameCheat::CheatPiggyTime() {
     GameBroker::Notify("CheatNextDay");
 }
 
-void GameCheat::CheatDailyPuzzle() {
-    const Ref<Match3SaveData> save = Match3SaveData::Ins();
-    for (int day = 1; day <= 31; ++day) save->DPCompleteDay(Calendar::Today(), day);
-}
-
-void GameCheat::ShowCheatInput(const Ref<Node>& node) {
-    if (node) node->SetActive(!node->IsActiveSelf());
+tilematch::shell::MatchSaveRecord* GameCheat::Save() const {
+    return Match3SaveData::Ins().Get();
 }
 
 void CheatWinInGame::Describe(Fields& f) {

@@ -8,20 +8,14 @@
 
 namespace Match3::Cheat {
 
-class GameCheat : public tilematch::ModeCheat {
+class GameCheat : public tilematch::ModeCheatOf<GameCheat> {
 public:
     void Describe(Fields& f) override;
 
-    static Ref<GameCheat> Ins() { return instance; }
-
     void CheatReset();
     void CheatPiggyTime();
-    void CheatDailyPuzzle();
-    void ShowCheatInput(const Ref<Node>& node);
 
 private:
-    void OnCreate() override;
-    void OnDestroy() override;
     // S closes the running tutorial step, P opens a level chest, O the level's star burst.
     void Keys() override;
     // A running tutorial step closes first.
@@ -29,8 +23,7 @@ private:
     void TimeUp() override;
     int TutorialEndLevel() const override;
     void SkipTo(int level) override;
-
-    static inline Ref<GameCheat> instance;
+    tilematch::shell::MatchSaveRecord* Save() const override;
 };
 
 // An in-level button that wins at once.

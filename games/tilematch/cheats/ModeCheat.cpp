@@ -4,10 +4,12 @@
 
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
+#include "engine/core/time/Calendar.h"
 #include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneFields.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
+#include "games/tilematch/shell/MatchSaveData.h"
 
 namespace tilematch {
 
@@ -21,6 +23,18 @@ void ModeCheat::Describe(Fields& f) {
     f.Action("CheatEndFisrtLevelStartTutorial", &ModeCheat::CheatEndFisrtLevelStartTutorial);
     f.Action("CheatFullLifeClick", &ModeCheat::CheatFullLifeClick);
     f.Action("CheatChangeVip", &ModeCheat::CheatChangeVip);
+    f.Action("CheatDailyPuzzle", &ModeCheat::CheatDailyPuzzle);
+    f.Action("ShowCheatInput", &ModeCheat::ShowCheatInput);
+}
+
+void ModeCheat::CheatDailyPuzzle() {
+    shell::MatchSaveRecord* save = Save();
+    if (!save) return;
+    for (int day = 1; day <= 31; ++day) save->DPCompleteDay(Calendar::Today(), day);
+}
+
+void ModeCheat::ShowCheatInput(const Ref<Node>& node) {
+    if (node) node->SetActive(!node->IsActiveSelf());
 }
 
 void ModeCheat::OnStart() {

@@ -7,6 +7,10 @@
 
 namespace tilematch {
 
+namespace shell {
+class MatchSaveRecord;
+}
+
 class ModeCheat : public Component {
 public:
     void Describe(Fields& f) override;
@@ -19,6 +23,10 @@ public:
     void CheatEndFisrtLevelStartTutorial();
     void CheatFullLifeClick();
     void CheatChangeVip();
+    // Every day of this month's calendar solved.
+    void CheatDailyPuzzle();
+    // Shows or hides a field of the panel.
+    void ShowCheatInput(const Ref<Node>& node);
 
     Ref<Node> container;
 
@@ -35,9 +43,27 @@ protected:
     virtual int TutorialEndLevel() const = 0;
     // Puts the mode's level at `level` before the win.
     virtual void SkipTo(int level) = 0;
+    // The mode's save record; null before it is loaded.
+    virtual shell::MatchSaveRecord* Save() const = 0;
 
 private:
     bool cheatInitialized = false;
+};
+
+// A mode's panel, reachable as `Self::Ins()` while it exists.
+template <class Self>
+class ModeCheatOf : public ModeCheat {
+public:
+    static Ref<Self> Ins() { return instance; }
+
+protected:
+    void OnCreate() override { instance = Get<Self>(); }
+    void OnDestroy() override {
+        if (instance.Get() == this) instance = nullptr;
+    }
+
+private:
+    static inline Ref<Self> instance;
 };
 
 } // namespace tilematch

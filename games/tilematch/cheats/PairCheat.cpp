@@ -6,7 +6,6 @@
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Log.h"
 #include "engine/core/text/Strings.h"
-#include "engine/core/time/Calendar.h"
 #include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneFields.h"
@@ -86,23 +85,13 @@ void GameCheat::Describe(Fields& f) {
     ModeCheat::Describe(f);
     f.Optional("boostAmount", boostAmount);
     f.Action("CheatBoostClick", &GameCheat::CheatBoostClick);
-    f.Action("CheatDailyPuzzle", &GameCheat::CheatDailyPuzzle);
     f.Action("CheatBonus", &GameCheat::CheatBonus);
     f.Action("CheatReset", &GameCheat::CheatReset);
-    f.Action("ShowCheatInput", &GameCheat::ShowCheatInput);
-}
-
-void GameCheat::ShowCheatInput(const Ref<Node>& node) {
-    if (node) node->SetActive(!node->IsActiveSelf());
-}
-
-void GameCheat::OnCreate() {
-    instance = Get<GameCheat>();
 }
 
 void GameCheat::OnDestroy() {
     GameEventBus::On("GoToIngame").Remove(this);
-    if (instance.Get() == this) instance = nullptr;
+    ModeCheatOf::OnDestroy();
 }
 
 void GameCheat::Started() {
@@ -141,10 +130,8 @@ void GameCheat::CheatBoostClick() {
     Log::Info("Cheat Boost!");
 }
 
-void GameCheat::CheatDailyPuzzle() {
-    const Ref<MatchSaveData> save = MatchSaveData::Ins();
-    if (!save) return;
-    for (int day = 1; day <= 31; ++day) save->DPCompleteDay(Calendar::Today(), day);
+tilematch::shell::MatchSaveRecord* GameCheat::Save() const {
+    return MatchSaveData::Ins().Get();
 }
 
 void GameCheat::CheatBonus() {

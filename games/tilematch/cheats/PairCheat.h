@@ -17,22 +17,17 @@ namespace Ziriz2::Cheat {
 // Stocks, the level's counters and the saved progress back to nothing, as a new player has them.
 void ResetProgress();
 
-class GameCheat : public tilematch::ModeCheat {
+class GameCheat : public tilematch::ModeCheatOf<GameCheat> {
 public:
     void Describe(Fields& f) override;
 
-    static Ref<GameCheat> Ins() { return instance; }
-
     void CheatBoostClick();
-    void CheatDailyPuzzle();
     void CheatBonus();
     void CheatReset() { ResetProgress(); }
-    void ShowCheatInput(const Ref<Node>& node);
 
     int boostAmount = 5;
 
 private:
-    void OnCreate() override;
     void OnDestroy() override;
     // The panel closes whenever the level's view comes up.
     void Started() override;
@@ -43,8 +38,7 @@ private:
     void TimeUp() override;
     int TutorialEndLevel() const override;
     void SkipTo(int level) override;
-
-    static inline Ref<GameCheat> instance;
+    tilematch::shell::MatchSaveRecord* Save() const override;
 };
 
 // The panel of stocks and progress: boosters, coins and decor added, a chest opened, the level set from its field, a

@@ -11,23 +11,18 @@ namespace Match3 {
 std::optional<LevelSetup> SetUpLevel(const Match3GameConfig& config, const LevelPlace& place, RandomStream& random) {
     LevelSetup setup;
     const std::vector<int> numbers = config.LevelNumbers();
-    const auto normal = [&](int number) -> const LevelConfig* {
-        const auto found = std::ranges::find(config.levelConfigs, number, &LevelConfig::level);
-        return found == config.levelConfigs.end() ? nullptr : &*found;
-    };
     bool daily = false;
     if (place.dpMode) {
-        const int index = DailyRecordIndex(config.DailyDays(), place.day);
-        if (index < 0) {
+        const DailyPuzzleConfig* record = config.DailyPuzzle(place.day);
+        if (!record) {
             Log::Error("[gameplay] no daily puzzle for day {}", place.day);
             return std::nullopt;
         }
-        const DailyPuzzleConfig& record = config.dailyPuzzleConfigs[static_cast<size_t>(index)];
-        if (record.isRandom) {
-            setup.levelConfig = normal(place.dpLevel);
+        if (record->isRandom) {
+            setup.levelConfig = config.NormalLevel(place.dpLevel);
             setup.isLevelConfig = true;
         } else {
-            setup.levelConfig = &record;
+            setup.levelConfig = record;
             daily = true;
         }
     } else {

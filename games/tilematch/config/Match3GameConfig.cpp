@@ -47,17 +47,6 @@ std::vector<DetailTile> BaseLevelConfig::Tiles() const {
     return tiles;
 }
 
-void LevelConfig::Describe(Fields& f) {
-    BaseLevelConfig::Describe(f);
-    f.Required("level", level);
-}
-
-void DailyPuzzleConfig::Describe(Fields& f) {
-    BaseLevelConfig::Describe(f);
-    f.Required("day", day);
-    f.Optional("isRandom", isRandom);
-}
-
 void TileConfig::Describe(Fields& f) {
     f.Required("tileID", tileID);
     f.Required("sprite", sprite);
@@ -127,15 +116,8 @@ void PiggyConfig::Describe(Fields& f) {
 void Match3GameConfig::Describe(Fields& f) {
     SingletonScriptObject::Describe(f);
     DescribeSettings(f);
-    f.Optional("levelConfigs", levelConfigs);
-    f.Optional("streakLevelConfigs", streakLevelConfigs);
-    f.Optional("dailyPuzzleConfigs", dailyPuzzleConfigs);
-    f.Optional("tileConfigs", tileConfigs);
-    f.Optional("fortuneConfigs", fortuneConfigs);
-    f.Optional("avatarConfigs", avatarConfigs);
-    f.Optional("gemsCollectionConfigs", gemsCollectionConfigs);
-    f.Optional("shopConfigs", shopConfigs);
-    f.Optional("bonusConfigs", bonusConfigs);
+    DescribeLevels(f);
+    DescribeSideRecords(f);
     f.Optional("piggyConfigs", piggyConfigs);
     f.Optional("matchAmount", matchAmount);
     f.Optional("itemScaleDelay", itemScaleDelay);
@@ -155,40 +137,9 @@ void Match3GameConfig::Describe(Fields& f) {
     f.Optional("itemClickScaleOffset", itemClickScaleOffset);
 }
 
-const TileConfig* Match3GameConfig::Tile(int tileID) const {
-    const auto found = std::ranges::find(tileConfigs, tileID, &TileConfig::tileID);
-    return found == tileConfigs.end() ? nullptr : &*found;
-}
-
-std::vector<int> Match3GameConfig::LevelNumbers() const {
-    std::vector<int> numbers;
-    for (const LevelConfig& level : levelConfigs) numbers.push_back(level.level);
-    return numbers;
-}
-
-std::vector<int> Match3GameConfig::StreakLevelNumbers() const {
-    std::vector<int> numbers;
-    for (const LevelConfig& level : streakLevelConfigs) numbers.push_back(level.level);
-    return numbers;
-}
-
-std::vector<int> Match3GameConfig::DailyDays() const {
-    std::vector<int> days;
-    for (const DailyPuzzleConfig& daily : dailyPuzzleConfigs) days.push_back(daily.day);
-    return days;
-}
-
-std::vector<int> Match3GameConfig::TileIds() const {
-    std::vector<int> ids;
-    for (const TileConfig& tile : tileConfigs) ids.push_back(tile.tileID);
-    return ids;
-}
-
 int Match3GameConfig::MostObjectsOfALevel() const {
     int most = 0;
-    for (const LevelConfig& level : levelConfigs) most = std::max(most, level.GetTotalTile());
-    for (const LevelConfig& level : streakLevelConfigs) most = std::max(most, level.GetTotalTile());
-    for (const DailyPuzzleConfig& puzzle : dailyPuzzleConfigs) most = std::max(most, puzzle.GetTotalTile());
+    ForEachLevel([&most](const BaseLevelConfig& level) { most = std::max(most, level.GetTotalTile()); });
     return most;
 }
 
@@ -243,25 +194,9 @@ void Match3GameConfig::Validate(Problems& problems) {
     for (size_t i = 0; i < fortuneConfigs.size(); ++i) {
         if (fortuneConfigs[i].id != static_cast<int>(i) + 1) problems.Add("fortune chest ids 1 to N in order");
     }
+    ValidateTiles(problems);
     const std::vector<int> ids = TileIds();
-    for (int i = 0; i < static_cast<int>(tileConfigs.size()); ++i) {
-        if (std::ranges::count(ids, i) != 1) problems.Add("tile ids 0 to the count less one, each once");
-        if (!tileConfigs[static_cast<size_t>(i)].sprite) problems.Add("a picture for every tile");
-    }
-    if (levelConfigs.empty()) problems.Add("at least one level record");
-    // The repeat rule and the remote sequence can name any number from 1 to the count.
-    const std::vector<int> numbers = LevelNumbers();
-    for (int n = 1; n <= static_cast<int>(numbers.size()); ++n) {
-        if (std::ranges::find(numbers, n) == numbers.end()) problems.Add("a level record for every number 1 to N");
-    }
-    const auto check = [&](const BaseLevelConfig& level, const std::string& what) {
-        for (const std::string& fault : LevelFaults(level, matchAmount, ids)) problems.Add(what + ": " + fault);
-    };
-    for (const LevelConfig& level : levelConfigs) check(level, "level " + std::to_string(level.level));
-    for (const LevelConfig& level : streakLevelConfigs) check(level, "streak level " + std::to_string(level.level));
-    for (const DailyPuzzleConfig& daily : dailyPuzzleConfigs) {
-        if (!daily.isRandom) check(daily, "daily puzzle " + std::to_string(daily.day));
-    }
+    ValidateLevels(problems, [&](const BaseLevelConfig& level) { return LevelFaults(level, matchAmount, ids); });
     // A row shows its first badge to a new player and its fourth to one past the bands, and a board row without a
     // badge of its own shows badge 1.
     bool badgeOne = gemsCollectionConfigs.empty();
@@ -274,8 +209,7 @@ void Match3GameConfig::Validate(Problems& problems) {
     }
     if (!badgeOne) problems.Add("a badge with id 1");
     ValidateRewards(problems);
-    ValidateBonuses(bonusConfigs, problems);
-    ValidateShops(shopConfigs, problems);
+    ValidateSideRecords(problems);
 }
 
 } // namespace Match3

@@ -3,16 +3,19 @@
 // read. The level lists are made by tools/tilematch.
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "engine/content/ContentCheck.h"
 #include "engine/render/Sprite.h"
 #include "framework/core/definitions/records/BaseData.h"
 #include "framework/core/definitions/records/TypedId.h"
 #include "framework/core/definitions/rewards/RewardDetail.h"
 #include "framework/core/singletons/SingletonScriptObject.h"
 #include "games/tilematch/config/MatchSettings.h"
+#include "games/tilematch/rules/LevelPick.h"
 #include "games/tilematch/rules/TilePool.h"
 
 namespace Match3 {
@@ -38,19 +41,32 @@ struct BaseLevelConfig : zelto::BaseData {
     std::vector<LevelDetail> levelDetails;
 };
 
-struct LevelConfig : BaseLevelConfig {
-    void Describe(Fields& f) override;
+// A level record of either mode, over that mode's own level fields.
+template <class Base>
+struct NumberedLevel : Base {
+    void Describe(Fields& f) override {
+        Base::Describe(f);
+        f.Required("level", level);
+    }
 
     int level = 0;
 };
 
 // The puzzle of a day of the month; `isRandom` plays the normal level that the daily-puzzle feature chose.
-struct DailyPuzzleConfig : BaseLevelConfig {
-    void Describe(Fields& f) override;
+template <class Base>
+struct DailyPuzzleOf : Base {
+    void Describe(Fields& f) override {
+        Base::Describe(f);
+        f.Required("day", day);
+        f.Optional("isRandom", isRandom);
+    }
 
     int day = 0;
     bool isRandom = true;
 };
+
+struct LevelConfig : NumberedLevel<BaseLevelConfig> {};
+struct DailyPuzzleConfig : DailyPuzzleOf<BaseLevelConfig> {};
 
 struct TileConfig {
     void Describe(Fields& f);
@@ -146,30 +162,125 @@ struct GemsCollectionConfig : zelto::BaseData {
     std::vector<GemsCollectionElement> gemsCollections;
 };
 
-class Match3GameConfig : public zelto::SingletonScriptObject<Match3GameConfig>, public tilematch::MatchSettings {
-public:
-    void Describe(Fields& f) override;
-    // Whatever would stop a level from being set up: see the checks in the source.
-    void Validate(Problems& problems) override;
+template <class Level>
+std::vector<int> LevelNumbersOf(const std::vector<Level>& levels) {
+    std::vector<int> numbers;
+    for (const Level& level : levels) numbers.push_back(level.level);
+    return numbers;
+}
+
+// What both modes' settings assets hold alike around their own level records: the three level lists, the tiles and
+// the side features' records, read and checked the same way.
+template <class Level, class Daily>
+struct ModeRecords {
+    // The level lists and the tiles, which stand before the mode's own records.
+    void DescribeLevels(Fields& f) {
+        f.Optional("levelConfigs", levelConfigs);
+        f.Optional("streakLevelConfigs", streakLevelConfigs);
+        f.Optional("dailyPuzzleConfigs", dailyPuzzleConfigs);
+        f.Optional("tileConfigs", tileConfigs);
+    }
+    void DescribeSideRecords(Fields& f) {
+        f.Optional("fortuneConfigs", fortuneConfigs);
+        f.Optional("avatarConfigs", avatarConfigs);
+        f.Optional("gemsCollectionConfigs", gemsCollectionConfigs);
+        f.Optional("shopConfigs", shopConfigs);
+        f.Optional("bonusConfigs", bonusConfigs);
+    }
 
     // Null when there is none.
-    const TileConfig* Tile(int tileID) const;
-    std::vector<int> LevelNumbers() const;
-    std::vector<int> StreakLevelNumbers() const;
-    std::vector<int> DailyDays() const;
-    std::vector<int> TileIds() const;
-    // The objects of the largest level of any list, which a level pours all at once: what the pools end at.
-    int MostObjectsOfALevel() const;
+    const TileConfig* Tile(int tileID) const {
+        const auto found = std::ranges::find(tileConfigs, tileID, &TileConfig::tileID);
+        return found == tileConfigs.end() ? nullptr : &*found;
+    }
+    std::vector<int> TileIds() const {
+        std::vector<int> ids;
+        for (const TileConfig& tile : tileConfigs) ids.push_back(tile.tileID);
+        return ids;
+    }
 
-    std::vector<LevelConfig> levelConfigs;
-    std::vector<LevelConfig> streakLevelConfigs;
-    std::vector<DailyPuzzleConfig> dailyPuzzleConfigs;
+    std::vector<int> LevelNumbers() const { return LevelNumbersOf(levelConfigs); }
+    std::vector<int> StreakLevelNumbers() const { return LevelNumbersOf(streakLevelConfigs); }
+    std::vector<int> DailyDays() const {
+        std::vector<int> days;
+        for (const Daily& daily : dailyPuzzleConfigs) days.push_back(daily.day);
+        return days;
+    }
+    // The daily puzzle of a day of the month (by the rule of `DailyRecordIndex`); null without any.
+    const Daily* DailyPuzzle(int day) const {
+        const int index = DailyRecordIndex(DailyDays(), day);
+        return index < 0 ? nullptr : &dailyPuzzleConfigs[static_cast<size_t>(index)];
+    }
+    // The normal level record of that number; null when there is none.
+    const Level* NormalLevel(int number) const {
+        const auto found = std::ranges::find(levelConfigs, number, &Level::level);
+        return found == levelConfigs.end() ? nullptr : &*found;
+    }
+
+    // Every record of the three lists, the daily puzzles that play a normal level too.
+    template <class Visit>
+    void ForEachLevel(Visit visit) const {
+        for (const Level& level : levelConfigs) visit(level);
+        for (const Level& level : streakLevelConfigs) visit(level);
+        for (const Daily& puzzle : dailyPuzzleConfigs) visit(puzzle);
+    }
+
+    // The pool hands out ids 0 to the count less one, and every tile is drawn.
+    void ValidateTiles(Problems& problems) const {
+        const std::vector<int> ids = TileIds();
+        for (int i = 0; i < static_cast<int>(tileConfigs.size()); ++i) {
+            if (std::ranges::count(ids, i) != 1) problems.Add("tile ids 0 to the count less one, each once");
+            if (!tileConfigs[static_cast<size_t>(i)].sprite) problems.Add("a picture for every tile");
+        }
+    }
+
+    // The repeat rule and the remote sequence can name any number from 1 to the count. `faults(level)` lists what is
+    // wrong with a record that is played as it stands; a daily puzzle that plays a normal level is not.
+    template <class Faults>
+    void ValidateLevels(Problems& problems, Faults faults) const {
+        if (levelConfigs.empty()) problems.Add("at least one level record");
+        for (int n = 1; n <= static_cast<int>(levelConfigs.size()); ++n) {
+            if (std::ranges::find(levelConfigs, n, &Level::level) == levelConfigs.end()) {
+                problems.Add("a level record for every number 1 to N");
+            }
+        }
+        const auto check = [&](const auto& level, const std::string& what) {
+            for (const std::string& fault : faults(level)) problems.Add(what + ": " + fault);
+        };
+        for (const Level& level : levelConfigs) check(level, "level " + std::to_string(level.level));
+        for (const Level& level : streakLevelConfigs) check(level, "streak level " + std::to_string(level.level));
+        for (const Daily& daily : dailyPuzzleConfigs) {
+            if (!daily.isRandom) check(daily, "daily puzzle " + std::to_string(daily.day));
+        }
+    }
+
+    void ValidateSideRecords(Problems& problems) const {
+        ValidateBonuses(bonusConfigs, problems);
+        ValidateShops(shopConfigs, problems);
+    }
+
+    std::vector<Level> levelConfigs;
+    std::vector<Level> streakLevelConfigs;
+    std::vector<Daily> dailyPuzzleConfigs;
     std::vector<TileConfig> tileConfigs;
     std::vector<FortuneConfig> fortuneConfigs;
     std::vector<AvatarConfig> avatarConfigs;
     std::vector<GemsCollectionConfig> gemsCollectionConfigs;
     std::vector<ShopConfig> shopConfigs;
     std::vector<BonusConfig> bonusConfigs;
+};
+
+class Match3GameConfig : public zelto::SingletonScriptObject<Match3GameConfig>,
+                         public tilematch::MatchSettings,
+                         public ModeRecords<LevelConfig, DailyPuzzleConfig> {
+public:
+    void Describe(Fields& f) override;
+    // Whatever would stop a level from being set up: see the checks in the source.
+    void Validate(Problems& problems) override;
+
+    // The objects of the largest level of any list, which a level pours all at once: what the pools end at.
+    int MostObjectsOfALevel() const;
+
     std::vector<PiggyConfig> piggyConfigs;
     int matchAmount = 3;
     float itemScaleDelay = 0;

@@ -58,17 +58,6 @@ int BaseLevelConfig::GetTotalTile() const {
     return total;
 }
 
-void LevelConfig::Describe(Fields& f) {
-    BaseLevelConfig::Describe(f);
-    f.Required("level", level);
-}
-
-void DailyPuzzleConfig::Describe(Fields& f) {
-    BaseLevelConfig::Describe(f);
-    f.Required("day", day);
-    f.Optional("isRandom", isRandom);
-}
-
 void UnlockTileElementConfig::Describe(Fields& f) {
     f.Required("tileID", tileID);
 }
@@ -88,16 +77,9 @@ void ChestConfig::Describe(Fields& f) {
 void MatchGameConfig::Describe(Fields& f) {
     SingletonScriptObject::Describe(f);
     DescribeSettings(f);
-    f.Optional("levelConfigs", levelConfigs);
-    f.Optional("streakLevelConfigs", streakLevelConfigs);
-    f.Optional("dailyPuzzleConfigs", dailyPuzzleConfigs);
-    f.Optional("tileConfigs", tileConfigs);
+    DescribeLevels(f);
     f.Optional("unlockTileConfigs", unlockTileConfigs);
-    f.Optional("fortuneConfigs", fortuneConfigs);
-    f.Optional("avatarConfigs", avatarConfigs);
-    f.Optional("gemsCollectionConfigs", gemsCollectionConfigs);
-    f.Optional("shopConfigs", shopConfigs);
-    f.Optional("bonusConfigs", bonusConfigs);
+    DescribeSideRecords(f);
     f.Optional("chestConfigs", chestConfigs);
     f.Optional("matchAmount", matchAmount);
     f.Optional("itemClickRotateDuration", itemClickRotateDuration);
@@ -113,25 +95,11 @@ void MatchGameConfig::Describe(Fields& f) {
     f.Optional("superMatchTime", superMatchTime);
 }
 
-const TileConfig* MatchGameConfig::Tile(int tileID) const {
-    const auto found = std::ranges::find(tileConfigs, tileID, &TileConfig::tileID);
-    return found == tileConfigs.end() ? nullptr : &*found;
-}
-
-std::vector<int> MatchGameConfig::TileIds() const {
-    std::vector<int> ids;
-    for (const TileConfig& tile : tileConfigs) ids.push_back(tile.tileID);
-    return ids;
-}
-
 int MatchGameConfig::MostTilesOfASegment() const {
     int most = 0;
-    const auto largest = [&most](const BaseLevelConfig& level) {
+    ForEachLevel([&most](const BaseLevelConfig& level) {
         for (const BaseLevelSegmentConfig& segment : level.segments) most = std::max(most, segment.GetTotalTile());
-    };
-    for (const LevelConfig& level : levelConfigs) largest(level);
-    for (const LevelConfig& level : streakLevelConfigs) largest(level);
-    for (const DailyPuzzleConfig& puzzle : dailyPuzzleConfigs) largest(puzzle);
+    });
     return most;
 }
 
@@ -186,11 +154,7 @@ void MatchGameConfig::Validate(Problems& problems) {
     for (size_t i = 0; i < fortuneConfigs.size(); ++i) {
         if (fortuneConfigs[i].id != static_cast<int>(i)) problems.Add("fortune chest ids 0 to N-1 in order");
     }
-    const std::vector<int> ids = TileIds();
-    for (int i = 0; i < static_cast<int>(tileConfigs.size()); ++i) {
-        if (std::ranges::count(ids, i) != 1) problems.Add("tile ids 0 to the count less one, each once");
-        if (!tileConfigs[static_cast<size_t>(i)].sprite) problems.Add("a picture for every tile");
-    }
+    ValidateTiles(problems);
     // Packs open as levels rise; the first opens at level 1, so the pool has tiles from the start.
     int lastLevel = 0;
     for (const UnlockTileConfig& pack : unlockTileConfigs) {
@@ -201,23 +165,10 @@ void MatchGameConfig::Validate(Problems& problems) {
         }
     }
     if (unlockTileConfigs.empty() || unlockTileConfigs.front().level != 1) problems.Add("a tile pack open at level 1");
-    if (levelConfigs.empty()) problems.Add("at least one level record");
-    for (int n = 1; n <= static_cast<int>(levelConfigs.size()); ++n) {
-        if (std::ranges::find(levelConfigs, n, &LevelConfig::level) == levelConfigs.end()) {
-            problems.Add("a level record for every number 1 to N");
-        }
-    }
-    const auto check = [&](const BaseLevelConfig& level, const std::string& what) {
-        for (const std::string& fault : LevelFaults(level, ids)) problems.Add(what + ": " + fault);
-    };
-    for (const LevelConfig& level : levelConfigs) check(level, "level " + std::to_string(level.level));
-    for (const LevelConfig& level : streakLevelConfigs) check(level, "streak level " + std::to_string(level.level));
-    for (const DailyPuzzleConfig& daily : dailyPuzzleConfigs) {
-        if (!daily.isRandom) check(daily, "daily puzzle " + std::to_string(daily.day));
-    }
+    const std::vector<int> ids = TileIds();
+    ValidateLevels(problems, [&](const BaseLevelConfig& level) { return LevelFaults(level, ids); });
     ValidateRewards(problems);
-    Match3::ValidateBonuses(bonusConfigs, problems);
-    Match3::ValidateShops(shopConfigs, problems);
+    ValidateSideRecords(problems);
     // The star and level chests draw their booster from the first booster chest.
     const auto booster = std::ranges::find(chestConfigs, RandomChestType::Booster, &ChestConfig::randomChestType);
     if (booster == chestConfigs.end() || booster->rewardDetail.Rewards().empty()) {

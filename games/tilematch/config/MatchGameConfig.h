@@ -53,19 +53,8 @@ struct BaseLevelConfig : zelto::BaseData {
     std::vector<BaseLevelSegmentConfig> segments;
 };
 
-struct LevelConfig : BaseLevelConfig {
-    void Describe(Fields& f) override;
-
-    int level = 0;
-};
-
-// The puzzle of a day of the month; `isRandom` plays the normal level that the daily-puzzle feature chose.
-struct DailyPuzzleConfig : BaseLevelConfig {
-    void Describe(Fields& f) override;
-
-    int day = 0;
-    bool isRandom = true;
-};
+struct LevelConfig : Match3::NumberedLevel<BaseLevelConfig> {};
+struct DailyPuzzleConfig : Match3::DailyPuzzleOf<BaseLevelConfig> {};
 
 struct UnlockTileElementConfig {
     void Describe(Fields& f);
@@ -92,30 +81,20 @@ struct ChestConfig {
     RewardDetail rewardDetail;
 };
 
-class MatchGameConfig : public zelto::SingletonScriptObject<MatchGameConfig>, public tilematch::MatchSettings {
+class MatchGameConfig : public zelto::SingletonScriptObject<MatchGameConfig>,
+                        public tilematch::MatchSettings,
+                        public Match3::ModeRecords<LevelConfig, DailyPuzzleConfig> {
 public:
     void Describe(Fields& f) override;
     // Whatever would stop a level from being set up or cleared: see the checks in the source.
     void Validate(Problems& problems) override;
 
-    // Null when there is none.
-    const TileConfig* Tile(int tileID) const;
-    std::vector<int> TileIds() const;
     // The ids that the pool may hand out at `level`: every pack whose level is at most it.
     std::vector<int> UnlockedTiles(int level) const;
     // The tiles of the largest segment of any list, which comes onto the floor all at once: what the pool ends at.
     int MostTilesOfASegment() const;
 
-    std::vector<LevelConfig> levelConfigs;
-    std::vector<LevelConfig> streakLevelConfigs;
-    std::vector<DailyPuzzleConfig> dailyPuzzleConfigs;
-    std::vector<TileConfig> tileConfigs;
     std::vector<UnlockTileConfig> unlockTileConfigs;
-    std::vector<FortuneConfig> fortuneConfigs;
-    std::vector<AvatarConfig> avatarConfigs;
-    std::vector<GemsCollectionConfig> gemsCollectionConfigs;
-    std::vector<ShopConfig> shopConfigs;
-    std::vector<BonusConfig> bonusConfigs;
     std::vector<ChestConfig> chestConfigs;
     int matchAmount = 2;
     float itemClickRotateDuration = 0;

@@ -11,32 +11,22 @@ namespace Ziriz2 {
 std::optional<PairLevelSetup> SetUpPairLevel(const MatchGameConfig& config, const PairLevelPlace& place,
                                              RandomStream& random) {
     PairLevelSetup setup;
-    std::vector<int> numbers;
-    for (const LevelConfig& level : config.levelConfigs) numbers.push_back(level.level);
-    const auto normal = [&](int number) -> const LevelConfig* {
-        const auto found = std::ranges::find(config.levelConfigs, number, &LevelConfig::level);
-        return found == config.levelConfigs.end() ? nullptr : &*found;
-    };
+    const std::vector<int> numbers = config.LevelNumbers();
     // The daily puzzle reads the time of the player's level; normal play that of the level it loads.
     int timeNumber = place.matchLevel;
     if (place.dpMode) {
-        std::vector<int> days;
-        for (const DailyPuzzleConfig& daily : config.dailyPuzzleConfigs) days.push_back(daily.day);
-        const int index = Match3::DailyRecordIndex(days, place.day);
-        if (index < 0) {
+        const DailyPuzzleConfig* record = config.DailyPuzzle(place.day);
+        if (!record) {
             Log::Error("[GamePlay]: no daily puzzle for day {}", place.day);
             return std::nullopt;
         }
-        const DailyPuzzleConfig& record = config.dailyPuzzleConfigs[static_cast<size_t>(index)];
-        if (record.isRandom) {
-            setup.levelConfig = normal(place.dpLevel);
+        if (record->isRandom) {
+            setup.levelConfig = config.NormalLevel(place.dpLevel);
             setup.isLevelConfig = true;
         } else {
-            setup.levelConfig = &record;
+            setup.levelConfig = record;
         }
     } else {
-        std::vector<int> streakNumbers;
-        for (const LevelConfig& level : config.streakLevelConfigs) streakNumbers.push_back(level.level);
         Log::Info("[GamePlay]: total level sequence: {}", place.levelSeqment.size());
         Log::Info("[GamePlay]: total level config: {}", numbers.size());
         const int configLevel = tilematch::RepeatedPlace(
@@ -47,7 +37,7 @@ std::optional<PairLevelSetup> SetUpPairLevel(const MatchGameConfig& config, cons
         timeNumber = tilematch::LevelNumberToLoad(place.matchLevel, place.levelSeqment,
                                                   static_cast<int>(numbers.size()), config.startLevelRepeat);
         const Match3::LevelChoice choice =
-            Match3::GetLevel(timeNumber, place.matchLevel, place.run, numbers, streakNumbers, random);
+            Match3::GetLevel(timeNumber, place.matchLevel, place.run, numbers, config.StreakLevelNumbers(), random);
         if (choice.list == Match3::LevelChoice::List::Normal) {
             setup.levelConfig = &config.levelConfigs[static_cast<size_t>(choice.index)];
         }

@@ -210,6 +210,11 @@ bool NoLives(const shell::MatchSaveRecord* save) {
     return Life::Value() <= 0 && (!save || save->healthProtectTime.DiffSeconds() <= 0);
 }
 
+void CoverTheWay(const ShellMode& shell, bool isRestart, const std::string& placement) {
+    if (isRestart) tilematch::shell::AdsLevelHandler::CheckInterstitialAds(shell, placement, {});
+    tilematch::shell::MatchLoadingPopup::Show(shell, 5, {});
+}
+
 void RecordWin(const CalendarMode& mode) {
     const DateTime day = DailyPuzzleDefine::day == DateTime() ? Calendar::Today() : DailyPuzzleDefine::day;
     mode.recordWin(day);
@@ -251,18 +256,14 @@ const CalendarMode& CalendarModeOf() {
         .showPlay = [](bool inHome, bool isRestart) { DailyPuzzlePlayPopup::Show(inHome, isRestart); },
         .enter =
             [](bool inHome, bool isRestart) {
-                if (isRestart)
-                    tilematch::shell::AdsLevelHandler::CheckInterstitialAds(tilematch::kMatch3Shell, "end", {});
-                tilematch::shell::MatchLoadingPopup::Show(tilematch::kMatch3Shell, 5, {});
+                tilematch::dailypuzzle::CoverTheWay(tilematch::kMatch3Shell, isRestart, "end");
                 if (inHome) InGameView::Show();
                 GameBroker::ClearPlaySpace();
                 GameBroker::EnterLevel(isRestart, false);
             },
         .leave =
             [](bool isRestart) {
-                if (isRestart)
-                    tilematch::shell::AdsLevelHandler::CheckInterstitialAds(tilematch::kMatch3Shell, "end", {});
-                tilematch::shell::MatchLoadingPopup::Show(tilematch::kMatch3Shell, 5, {});
+                tilematch::dailypuzzle::CoverTheWay(tilematch::kMatch3Shell, isRestart, "end");
                 MainView::Show();
             },
         .recordWin =
@@ -277,15 +278,6 @@ const CalendarMode& CalendarModeOf() {
             },
     };
     return mode;
-}
-
-void UIDailyPuzzleButton::ButtonHandler() {
-    UIBaseFeatureButton::ButtonHandler();
-    Opened(DailyPuzzlePopup::Show().Get());
-}
-
-void UIDailyPuzzleButton::Describe(Fields& f) {
-    UIBaseFeatureButton::Describe(f);
 }
 
 } // namespace Match3::Feature::DailyPuzzle
@@ -328,21 +320,14 @@ const CalendarMode& CalendarModeOf() {
         .showPlay = [](bool inHome, bool isRestart) { DailyPuzzlePlayPopup::Show(inHome, isRestart); },
         .enter =
             [](bool inHome, bool isRestart) {
-                if (isRestart) {
-                    tilematch::shell::AdsLevelHandler::CheckInterstitialAds(tilematch::kZiriz2Shell, "restart_level",
-                                                                            {});
-                }
-                tilematch::shell::MatchLoadingPopup::Show(tilematch::kZiriz2Shell, 5, {});
+                tilematch::dailypuzzle::CoverTheWay(tilematch::kZiriz2Shell, isRestart, "restart_level");
                 if (inHome) InGameView::Show();
                 GameBroker::ClearPlaySpace();
                 GameBroker::EnterLevel(isRestart, true);
             },
         .leave =
             [](bool isRestart) {
-                if (isRestart) {
-                    tilematch::shell::AdsLevelHandler::CheckInterstitialAds(tilematch::kZiriz2Shell, "quit_level", {});
-                }
-                tilematch::shell::MatchLoadingPopup::Show(tilematch::kZiriz2Shell, 5, {});
+                tilematch::dailypuzzle::CoverTheWay(tilematch::kZiriz2Shell, isRestart, "quit_level");
                 MainView::Show();
             },
         .recordWin =
@@ -357,15 +342,6 @@ const CalendarMode& CalendarModeOf() {
             },
     };
     return mode;
-}
-
-void UIDailyPuzzleButton::ButtonHandler() {
-    UIBaseFeatureButton::ButtonHandler();
-    Opened(DailyPuzzlePopup::Show().Get());
-}
-
-void UIDailyPuzzleButton::Describe(Fields& f) {
-    UIBaseFeatureButton::Describe(f);
 }
 
 } // namespace Ziriz2::Feature::DailyPuzzle

@@ -3,10 +3,12 @@
 // the chosen day.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/time/DateTime.h"
 #include "framework/ui/popups/BasePopup.h"
+#include "games/tilematch/shell/ShellMode.h"
 #include "games/tilematch/unlock/FeatureUnlock.h"
 
 inline namespace engine {
@@ -128,29 +130,34 @@ protected:
     PlayPopupOf(const CalendarMode& mode) : PlayPopupBase(mode, isShow) {}
 };
 
+// The home's daily-puzzle button of a mode.
+template <class FeatureButton, class Popup, int Feature>
+class DailyPuzzleButtonOf : public FeatureButton {
+public:
+    DailyPuzzleButtonOf() : FeatureButton(Feature) {}
+    void ButtonHandler() override {
+        FeatureButton::ButtonHandler();
+        this->Opened(Popup::Show().Get());
+    }
+};
+
+// On a restart, the mode's interstitial under `placement`; then its loading popup over the way in or out.
+void CoverTheWay(const ShellMode& shell, bool isRestart, const std::string& placement);
+
 } // namespace tilematch::dailypuzzle
 
 namespace Match3::Feature::DailyPuzzle {
 
 const tilematch::dailypuzzle::CalendarMode& CalendarModeOf();
 
-class DailyPuzzlePopup : public tilematch::dailypuzzle::CalendarPopupOf<DailyPuzzlePopup> {
-public:
-    DailyPuzzlePopup() : CalendarPopupOf(CalendarModeOf()) {}
-};
+class DailyPuzzlePopup
+    : public tilematch::OfModeTable<tilematch::dailypuzzle::CalendarPopupOf<DailyPuzzlePopup>, CalendarModeOf> {};
+class DailyPuzzlePlayPopup
+    : public tilematch::OfModeTable<tilematch::dailypuzzle::PlayPopupOf<DailyPuzzlePlayPopup>, CalendarModeOf> {};
 
-class DailyPuzzlePlayPopup : public tilematch::dailypuzzle::PlayPopupOf<DailyPuzzlePlayPopup> {
-public:
-    DailyPuzzlePlayPopup() : PlayPopupOf(CalendarModeOf()) {}
-};
-
-// The home's daily-puzzle button.
-class UIDailyPuzzleButton : public UIBaseFeatureButton {
-public:
-    UIDailyPuzzleButton() : UIBaseFeatureButton(static_cast<int>(FeatureUnlock::DailyPuzzle)) {}
-    void ButtonHandler() override;
-    void Describe(Fields& f) override;
-};
+class UIDailyPuzzleButton
+    : public tilematch::dailypuzzle::DailyPuzzleButtonOf<UIBaseFeatureButton, DailyPuzzlePopup,
+                                                         static_cast<int>(FeatureUnlock::DailyPuzzle)> {};
 
 } // namespace Match3::Feature::DailyPuzzle
 
@@ -164,21 +171,13 @@ const tilematch::dailypuzzle::CalendarMode& CalendarModeOf();
 // The reveal of a milestone chest: its own for the 7- and 25-day chests, the first one for any other.
 ShowRewardTrigger MilestoneReveal(int numDay);
 
-class DailyPuzzlePopup : public tilematch::dailypuzzle::CalendarPopupOf<DailyPuzzlePopup> {
-public:
-    DailyPuzzlePopup() : CalendarPopupOf(CalendarModeOf()) {}
-};
+class DailyPuzzlePopup
+    : public tilematch::OfModeTable<tilematch::dailypuzzle::CalendarPopupOf<DailyPuzzlePopup>, CalendarModeOf> {};
+class DailyPuzzlePlayPopup
+    : public tilematch::OfModeTable<tilematch::dailypuzzle::PlayPopupOf<DailyPuzzlePlayPopup>, CalendarModeOf> {};
 
-class DailyPuzzlePlayPopup : public tilematch::dailypuzzle::PlayPopupOf<DailyPuzzlePlayPopup> {
-public:
-    DailyPuzzlePlayPopup() : PlayPopupOf(CalendarModeOf()) {}
-};
-
-class UIDailyPuzzleButton : public Feature::UIBaseFeatureButton {
-public:
-    UIDailyPuzzleButton() : UIBaseFeatureButton(static_cast<int>(FeatureUnlock::DailyPuzzle)) {}
-    void ButtonHandler() override;
-    void Describe(Fields& f) override;
-};
+class UIDailyPuzzleButton
+    : public tilematch::dailypuzzle::DailyPuzzleButtonOf<Feature::UIBaseFeatureButton, DailyPuzzlePopup,
+                                                         static_cast<int>(FeatureUnlock::DailyPuzzle)> {};
 
 } // namespace Ziriz2::Feature::DailyPuzzle

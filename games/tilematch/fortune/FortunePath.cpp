@@ -320,6 +320,16 @@ bool NoLives(const tilematch::shell::MatchSaveRecord* save) {
     return Life::Value() == 0 && (!save || save->healthProtectTime.DiffSeconds() <= 0);
 }
 
+// A mode's play from the path: its life shop without lives, else its pre-level popup.
+template <class Save, class LifeShop, class PlayPopup>
+void PlayOrLifeShop() {
+    if (NoLives(Save::Ins().Get())) {
+        LifeShop::Show(true, false, true, false);
+    } else {
+        PlayPopup::Show(true, false);
+    }
+}
+
 } // namespace
 
 namespace Match3::Feature::FortunePath {
@@ -335,14 +345,7 @@ const PathMode& PathModeOf() {
         .level = [] { return UserProperty::Match3Level(); },
         .chests = []() -> const std::vector<FortuneConfig>& { return Match3GameConfig::Ins()->fortuneConfigs; },
         .timerId = 12,
-        .play =
-            [] {
-                if (NoLives(Match3SaveData::Ins().Get())) {
-                    ShopLifePopup::Show(true, false, true, false);
-                } else {
-                    LevelPlayPopup::Show(true, false);
-                }
-            },
+        .play = PlayOrLifeShop<Match3SaveData, ShopLifePopup, LevelPlayPopup>,
         .showChest =
             [](const FortuneConfig&, const std::vector<FortuneReward>& paid, bool, bool bigChest) {
                 ChestRewards rewards;
@@ -392,14 +395,7 @@ const PathMode& PathModeOf() {
         .chests = []() -> const std::vector<FortuneConfig>& { return MatchGameConfig::Ins()->fortuneConfigs; },
         .timerId = 12,
         // The pair mode's life shop opens nothing: without lives the popup only closes.
-        .play =
-            [] {
-                if (NoLives(MatchSaveData::Ins().Get())) {
-                    ShopLifePopup::Show(true, false, true, false);
-                } else {
-                    LevelPlayPopup::Show(true, false);
-                }
-            },
+        .play = PlayOrLifeShop<MatchSaveData, ShopLifePopup, LevelPlayPopup>,
         .showChest =
             [](const FortuneConfig&, const std::vector<FortuneReward>& paid, bool, bool bigChest) {
                 // The reveal shows the chest's first reward; what it pays is credited already.

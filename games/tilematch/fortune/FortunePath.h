@@ -9,6 +9,7 @@
 #include "framework/ui/popups/BasePopup.h"
 #include "games/tilematch/fortune/FortuneRules.h"
 #include "games/tilematch/fortune/FortuneTrack.h"
+#include "games/tilematch/shell/ShellMode.h"
 #include "games/tilematch/unlock/FeatureUnlock.h"
 
 inline namespace engine {
@@ -175,23 +176,19 @@ namespace Match3::Feature::FortunePath {
 
 const tilematch::fortune::PathMode& PathModeOf();
 
-class FortuneHandler : public tilematch::fortune::FortuneHandlerOf<UIFortuneReward, UIFortunePathProgressBar> {
-public:
-    FortuneHandler() : FortuneHandlerOf(PathModeOf()) {}
-
+class FortuneHandler
+    : public tilematch::OfModeTable<tilematch::fortune::FortuneHandlerOf<UIFortuneReward, UIFortunePathProgressBar>,
+                                    PathModeOf> {
 private:
     void RefreshNode(int index) override;
     void PreviewNodes() override;
 };
 
-class FortunePathPopup : public tilematch::fortune::FortunePathPopupOf<FortunePathPopup> {
-public:
-    FortunePathPopup() : FortunePathPopupOf(PathModeOf()) {}
-};
+class FortunePathPopup
+    : public tilematch::OfModeTable<tilematch::fortune::FortunePathPopupOf<FortunePathPopup>, PathModeOf> {};
 
-class UIFortuneTime : public tilematch::fortune::FortuneTimeBase {
+class UIFortuneTime : public tilematch::OfModeTable<tilematch::fortune::FortuneTimeBase, PathModeOf> {
 public:
-    UIFortuneTime() : FortuneTimeBase(PathModeOf()) {}
     void ResetFortunePath() { tilematch::fortune::RefreshFortunePath(mode); }
     static void ResetWhenLose() { tilematch::fortune::ResetWhenLose(PathModeOf()); }
 };
@@ -209,24 +206,18 @@ namespace Ziriz2::Feature::FortunePath {
 
 const tilematch::fortune::PathMode& PathModeOf();
 
-class FortuneHandler : public tilematch::fortune::FortuneHandlerOf<UIFortuneReward, UIFortunePathProgressBar> {
-public:
-    FortuneHandler() : FortuneHandlerOf(PathModeOf()) {}
-
+class FortuneHandler
+    : public tilematch::OfModeTable<tilematch::fortune::FortuneHandlerOf<UIFortuneReward, UIFortunePathProgressBar>,
+                                    PathModeOf> {
 private:
     void RefreshNode(int index) override;
     void PreviewNodes() override;
 };
 
-class FortunePathPopup : public tilematch::fortune::FortunePathPopupOf<FortunePathPopup> {
-public:
-    FortunePathPopup() : FortunePathPopupOf(PathModeOf()) {}
-};
+class FortunePathPopup
+    : public tilematch::OfModeTable<tilematch::fortune::FortunePathPopupOf<FortunePathPopup>, PathModeOf> {};
 
-class UIFortuneTime : public tilematch::fortune::FortuneTimeBase {
-public:
-    UIFortuneTime() : FortuneTimeBase(PathModeOf()) {}
-};
+class UIFortuneTime : public tilematch::OfModeTable<tilematch::fortune::FortuneTimeBase, PathModeOf> {};
 
 // The pair path's resets, kept by the mode rather than by its countdown.
 struct FortunePathManager {

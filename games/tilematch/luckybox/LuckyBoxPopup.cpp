@@ -298,16 +298,6 @@ REGISTER_CLASS(LuckyBoxPopup);
 REGISTER_CLASS(UILuckyBoxButton);
 REGISTER_CLASS(UILuckyBoxExt);
 REGISTER_CLASS(CheckLuckyBox);
-
-UILuckyBoxExt::UILuckyBoxExt() : LuckyBoxExtBase(tilematch::kMatch3Shell) {}
-LuckyBoxPopup::LuckyBoxPopup() : LuckyBoxPopupBase(tilematch::kMatch3Shell) {}
-
-Ref<LuckyBoxPopup> LuckyBoxPopup::Show() {
-    return ShowWithParamsAndMethod<LuckyBoxPopup>("LuckyBox", zelto::PopupShowMethod::NO_QUEUE);
-}
-
-CheckLuckyBox::CheckLuckyBox() : DailyResetCheck(tilematch::kMatch3Shell) {}
-
 } // namespace Match3::Feature::FLuckyBox
 
 namespace Ziriz2::Feature::FLuckyBox {
@@ -315,13 +305,4 @@ REGISTER_CLASS(LuckyBoxPopup);
 REGISTER_CLASS(UILuckyBoxButton);
 REGISTER_CLASS(UILuckyBoxExt);
 REGISTER_CLASS(CheckLuckyBox);
-
-UILuckyBoxExt::UILuckyBoxExt() : LuckyBoxExtBase(tilematch::kZiriz2Shell) {}
-LuckyBoxPopup::LuckyBoxPopup() : LuckyBoxPopupBase(tilematch::kZiriz2Shell) {}
-CheckLuckyBox::CheckLuckyBox() : DailyResetCheck(tilematch::kZiriz2Shell) {}
-
-Ref<LuckyBoxPopup> LuckyBoxPopup::Show() {
-    return ShowWithParamsAndMethod<LuckyBoxPopup>("LuckyBox", zelto::PopupShowMethod::NO_QUEUE);
-}
-
 } // namespace Ziriz2::Feature::FLuckyBox

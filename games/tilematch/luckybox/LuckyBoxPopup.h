@@ -11,6 +11,7 @@
 #include "framework/progression/gatcha/widgets/UILuckyBox.h"
 #include "framework/ui/lists/UIListContainer.h"
 #include "framework/ui/popups/BasePopup.h"
+#include "games/tilematch/shell/ShellMode.h"
 #include "games/tilematch/unlock/FeatureUnlock.h"
 
 inline namespace engine {
@@ -20,9 +21,6 @@ namespace zelto {
 class UICountDownTime;
 class UIRewardDetail;
 } // namespace zelto
-namespace tilematch {
-struct ShellMode;
-}
 
 namespace tilematch::luckybox {
 
@@ -93,6 +91,16 @@ private:
 // A mark while a box of the board is left to pick, the wait for the next board once none is; neither without a board.
 void ShowClaimStatus(const Ref<Node>& canClaimNode, const Ref<Node>& timeNode);
 
+// Each mode's popup, under its own name.
+template <class Self, const ShellMode& Mode>
+class LuckyBoxPopupOf : public LuckyBoxPopupBase {
+public:
+    static Ref<Self> Show() { return ShowWithParamsAndMethod<Self>("LuckyBox", zelto::PopupShowMethod::NO_QUEUE); }
+
+protected:
+    LuckyBoxPopupOf() : LuckyBoxPopupBase(Mode) {}
+};
+
 // The home's lucky-box button of a mode.
 template <class FeatureButton, class Popup, int Feature>
 class LuckyBoxButtonOf : public FeatureButton {
@@ -141,46 +149,20 @@ private:
 
 namespace Match3::Feature::FLuckyBox {
 
-class UILuckyBoxExt : public tilematch::luckybox::LuckyBoxExtBase {
-public:
-    UILuckyBoxExt();
-};
-
-class LuckyBoxPopup : public tilematch::luckybox::LuckyBoxPopupBase {
-public:
-    LuckyBoxPopup();
-    static Ref<LuckyBoxPopup> Show();
-};
-
+class UILuckyBoxExt : public tilematch::OfMode<tilematch::luckybox::LuckyBoxExtBase, tilematch::kMatch3Shell> {};
+class LuckyBoxPopup : public tilematch::luckybox::LuckyBoxPopupOf<LuckyBoxPopup, tilematch::kMatch3Shell> {};
 class UILuckyBoxButton : public tilematch::luckybox::LuckyBoxButtonOf<UIBaseFeatureButton, LuckyBoxPopup,
                                                                       static_cast<int>(FeatureUnlock::LuckyBox)> {};
-
-class CheckLuckyBox : public tilematch::luckybox::DailyResetCheck {
-public:
-    CheckLuckyBox();
-};
+class CheckLuckyBox : public tilematch::OfMode<tilematch::luckybox::DailyResetCheck, tilematch::kMatch3Shell> {};
 
 } // namespace Match3::Feature::FLuckyBox
 
 namespace Ziriz2::Feature::FLuckyBox {
 
-class UILuckyBoxExt : public tilematch::luckybox::LuckyBoxExtBase {
-public:
-    UILuckyBoxExt();
-};
-
-class LuckyBoxPopup : public tilematch::luckybox::LuckyBoxPopupBase {
-public:
-    LuckyBoxPopup();
-    static Ref<LuckyBoxPopup> Show();
-};
-
+class UILuckyBoxExt : public tilematch::OfMode<tilematch::luckybox::LuckyBoxExtBase, tilematch::kZiriz2Shell> {};
+class LuckyBoxPopup : public tilematch::luckybox::LuckyBoxPopupOf<LuckyBoxPopup, tilematch::kZiriz2Shell> {};
 class UILuckyBoxButton : public tilematch::luckybox::LuckyBoxButtonOf<UIBaseFeatureButton, LuckyBoxPopup,
                                                                       static_cast<int>(FeatureUnlock::LuckyBox)> {};
-
-class CheckLuckyBox : public tilematch::luckybox::DailyResetCheck {
-public:
-    CheckLuckyBox();
-};
+class CheckLuckyBox : public tilematch::OfMode<tilematch::luckybox::DailyResetCheck, tilematch::kZiriz2Shell> {};
 
 } // namespace Ziriz2::Feature::FLuckyBox

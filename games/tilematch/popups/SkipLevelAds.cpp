@@ -177,12 +177,6 @@ namespace Match3 {
 
 REGISTER_CLASS(UIRewardAdsSkipLevel);
 
-UIRewardAdsSkipLevel::UIRewardAdsSkipLevel() : RewardAdsSkipLevel(tilematch::kMatch3Shell) {}
-
-void UIRewardAdsSkipLevel::RestartCurrentLevelFailed() {
-    RewardAdsSkipLevel::RestartCurrentLevelFailed(tilematch::kMatch3Shell);
-}
-
 int UIRewardAdsSkipLevel::RemoteInt(std::string_view key, int defaultValue) const {
     return RemoteConfigManager::GetInt(key, defaultValue);
 }
@@ -215,12 +209,6 @@ void UIRewardAdsSkipLevel::ShowCompletion(int star) {
 namespace Ziriz2 {
 
 REGISTER_CLASS(UIRewardAdsSkipLevel);
-
-UIRewardAdsSkipLevel::UIRewardAdsSkipLevel() : RewardAdsSkipLevel(tilematch::kZiriz2Shell) {}
-
-void UIRewardAdsSkipLevel::RestartCurrentLevelFailed() {
-    RewardAdsSkipLevel::RestartCurrentLevelFailed(tilematch::kZiriz2Shell);
-}
 
 int UIRewardAdsSkipLevel::RemoteInt(std::string_view key, int defaultValue) const {
     return RemoteConfigManager::GetInt(key, defaultValue);

@@ -10,13 +10,13 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Signal.h"
+#include "games/tilematch/shell/ShellMode.h"
 
 namespace zelto {
 class UICountDownTime;
 }
 namespace tilematch {
 struct MatchSettings;
-struct ShellMode;
 namespace shell {
 class MatchSaveRecord;
 }
@@ -99,10 +99,9 @@ private:
 } // namespace tilematch::popups
 
 namespace Match3 {
-class UIRewardAdsSkipLevel : public tilematch::popups::RewardAdsSkipLevel {
+class UIRewardAdsSkipLevel : public tilematch::OfMode<tilematch::popups::RewardAdsSkipLevel, tilematch::kMatch3Shell> {
 public:
-    UIRewardAdsSkipLevel();
-    static void RestartCurrentLevelFailed();
+    static void RestartCurrentLevelFailed() { RewardAdsSkipLevel::RestartCurrentLevelFailed(tilematch::kMatch3Shell); }
 
 protected:
     int RemoteInt(std::string_view key, int defaultValue) const override;
@@ -115,10 +114,9 @@ protected:
 } // namespace Match3
 
 namespace Ziriz2 {
-class UIRewardAdsSkipLevel : public tilematch::popups::RewardAdsSkipLevel {
+class UIRewardAdsSkipLevel : public tilematch::OfMode<tilematch::popups::RewardAdsSkipLevel, tilematch::kZiriz2Shell> {
 public:
-    UIRewardAdsSkipLevel();
-    static void RestartCurrentLevelFailed();
+    static void RestartCurrentLevelFailed() { RewardAdsSkipLevel::RestartCurrentLevelFailed(tilematch::kZiriz2Shell); }
 
 protected:
     int RemoteInt(std::string_view key, int defaultValue) const override;

@@ -38,4 +38,19 @@ inline constexpr ShellMode kZiriz2Shell{
     GameModeEnum::Match, tilematch::streak::Fork::Pair, "velmire_pair", "Match_", false, 50, true, "Sfx_Match",
     "MatchMusic"};
 
+// A part that both modes share, bound to one of them: each mode's class derives from it under its own registered
+// name, and the base reads the mode's table.
+template <class Base, const ShellMode& Mode>
+class OfMode : public Base {
+protected:
+    OfMode() : Base(Mode) {}
+};
+
+// The same for a part whose mode's table is made on first use, by the function `ModeOf`.
+template <class Base, auto ModeOf>
+class OfModeTable : public Base {
+protected:
+    OfModeTable() : Base(ModeOf()) {}
+};
+
 } // namespace tilematch

@@ -206,7 +206,38 @@ void IAPLimit::Describe(Fields& f) {
     f.Optional("iapPackageId", iapPackageId);
 }
 
+void BoosterPack::Describe(Fields& f) {
+    BasePopup::Describe(f);
+    f.Optional("icon", icon);
+    f.Required("amountText", amountText);
+    f.Required("costText", costText);
+    f.Optional("uIRewardAdsButton", uIRewardAdsButton);
+    f.Action("BuyButtonClick", &BoosterPack::BuyButtonClick);
+    f.Action("BuyButtonAdClick", &BoosterPack::BuyButtonAdClick);
+}
+
+void BoosterPack::BuyButtonAdClick() {
+    if (granted || !boost) return;
+    granted = true;
+    boost->AddValue(amount, true);
+    AdGranted();
+}
+
 } // namespace tilematch::shop
+
+namespace {
+
+// Back to the mode's pre-level popup, or its daily puzzle's, that a life shop stood in for.
+template <class PlayPopup, class DailyPlayPopup>
+void ReopenPlayPopup(bool daily, bool home, bool restart) {
+    if (daily) {
+        DailyPlayPopup::Show(home, restart);
+    } else {
+        PlayPopup::Show(home, restart);
+    }
+}
+
+} // namespace
 
 namespace Match3 {
 REGISTER_CLASS(ShopLifePopup);
@@ -241,14 +272,8 @@ bool Pay(int cost) {
 
 } // namespace
 
-ShopLifePopup::ShopLifePopup() : LifeShopOf(tilematch::kMatch3Shell) {}
-
 void ShopLifePopup::ReopenPlay(bool home) {
-    if (DPMode) {
-        Feature::DailyPuzzle::DailyPuzzlePlayPopup::Show(home, isRestart);
-    } else {
-        LevelPlayPopup::Show(home, isRestart);
-    }
+    ReopenPlayPopup<LevelPlayPopup, Feature::DailyPuzzle::DailyPuzzlePlayPopup>(DPMode, home, isRestart);
 }
 
 Ref<ShopBoosterPopup> ShopBoosterPopup::Show(int currencyId, int amount, const std::string& desc, int cost) {
@@ -267,15 +292,9 @@ std::string ShopBoosterPopup::TrackingName(std::string_view currency) {
 }
 
 void ShopBoosterPopup::Describe(Fields& f) {
-    BasePopup::Describe(f);
-    f.Optional("icon", icon);
-    f.Required("amountText", amountText);
-    f.Required("costText", costText);
+    BoosterPack::Describe(f);
     f.Optional("titleText", titleText);
     f.Optional("descText", descText);
-    f.Optional("uIRewardAdsButton", uIRewardAdsButton);
-    f.Action("BuyButtonClick", &ShopBoosterPopup::BuyButtonClick);
-    f.Action("BuyButtonAdClick", &ShopBoosterPopup::BuyButtonAdClick);
 }
 
 void ShopBoosterPopup::OnCreate() {
@@ -330,14 +349,6 @@ void ShopBoosterPopup::BuyButtonClick() {
     Granted();
 }
 
-void ShopBoosterPopup::BuyButtonAdClick() {
-    // An ad that pays out after a purchase pays nothing more.
-    if (granted || !boost) return;
-    granted = true;
-    boost->AddValue(amount, true);
-    Granted();
-}
-
 void ShopBoosterPopup::OnHide() {
     BasePopup::OnHide();
     Coin::Unsubscribe(this, &ShopBoosterPopup::Recolour);
@@ -370,19 +381,13 @@ REGISTER_CLASS(UIIAPLimit);
 UIIAPBonus::UIIAPBonus() : IAPBonus([] { return MatchGameConfig::Ins()->adsPackagedItemBonus; }) {}
 REGISTER_CLASS(ShopBoosterPopup);
 
-ShopLifePopup::ShopLifePopup() : LifeShopOf(tilematch::kZiriz2Shell) {}
-
 Ref<ShopLifePopup> ShopLifePopup::Show(bool, bool, bool, bool) {
     // The pair mode's life shop never opens; "refill_life" is its refill's reason.
     return {};
 }
 
 void ShopLifePopup::ReopenPlay(bool home) {
-    if (DPMode) {
-        Feature::DailyPuzzle::DailyPuzzlePlayPopup::Show(home, isRestart);
-    } else {
-        LevelPlayPopup::Show(home, isRestart);
-    }
+    ReopenPlayPopup<LevelPlayPopup, Feature::DailyPuzzle::DailyPuzzlePlayPopup>(DPMode, home, isRestart);
 }
 
 Ref<ShopBoosterPopup> ShopBoosterPopup::Show(int currencyId, int amount, const std::string& desc, int cost) {
@@ -399,16 +404,10 @@ std::string ShopBoosterPopup::TrackingName(std::string_view currency) {
 }
 
 void ShopBoosterPopup::Describe(Fields& f) {
-    BasePopup::Describe(f);
-    f.Optional("icon", icon);
-    f.Required("amountText", amountText);
-    f.Required("costText", costText);
+    BoosterPack::Describe(f);
     f.Optional("titleImage", titleImage);
     f.Optional("titleHintSprite", titleHintSprite);
     f.Optional("titleFreezeSprite", titleFreezeSprite);
-    f.Optional("uIRewardAdsButton", uIRewardAdsButton);
-    f.Action("BuyButtonClick", &ShopBoosterPopup::BuyButtonClick);
-    f.Action("BuyButtonAdClick", &ShopBoosterPopup::BuyButtonAdClick);
 }
 
 void ShopBoosterPopup::SetData(int currencyId, int packAmount, const std::string&, int cost) {
@@ -451,13 +450,6 @@ void ShopBoosterPopup::BuyButtonClick() {
     if (const Ref<GameBroker> broker = GameBroker::Ins()) {
         if (const Ref<GameManager> manager = broker->GetGameManager()) manager->continueFromLose = true;
     }
-    Hide();
-}
-
-void ShopBoosterPopup::BuyButtonAdClick() {
-    if (granted || !boost) return;
-    granted = true;
-    boost->AddValue(amount, true);
     Hide();
 }
 

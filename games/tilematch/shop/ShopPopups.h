@@ -6,6 +6,7 @@
 
 #include "engine/render/Sprite.h"
 #include "framework/ui/popups/BasePopup.h"
+#include "games/tilematch/shell/ShellMode.h"
 
 inline namespace engine {
 class Image;
@@ -13,10 +14,6 @@ class Label;
 } // namespace engine
 namespace zelto {
 class Currency;
-}
-
-namespace tilematch {
-struct ShellMode;
 }
 
 namespace tilematch::shop {
@@ -142,13 +139,40 @@ private:
     static inline Ref<Self> ins;
 };
 
+// A pack of one booster, for the mode's soft currency or by an ad: what both modes' packs show and hold. Each mode
+// prices it, titles it and says what a purchase does.
+class BoosterPack : public zelto::BasePopup {
+public:
+    void SetParams() {}
+    virtual void BuyButtonClick() = 0;
+    // An ad that pays out after a purchase pays nothing more.
+    void BuyButtonAdClick();
+    const std::string& BoostTrackingName() const { return boostTrackingName; }
+    int CostValue() const { return costValue; }
+
+    void Describe(Fields& f) override;
+
+protected:
+    // After the ad's booster is added.
+    virtual void AdGranted() = 0;
+
+    Ref<Node> icon;
+    Ref<Label> amountText;
+    Ref<Label> costText;
+    Ref<Node> uIRewardAdsButton;
+    Ref<zelto::Currency> boost;
+    std::string boostTrackingName;
+    int costValue = 0;
+    int amount = 0;
+    bool granted = false;
+};
+
 } // namespace tilematch::shop
 
 namespace Match3 {
 
-class ShopLifePopup : public tilematch::shop::LifeShopOf<ShopLifePopup> {
+class ShopLifePopup : public tilematch::OfMode<tilematch::shop::LifeShopOf<ShopLifePopup>, tilematch::kMatch3Shell> {
 public:
-    ShopLifePopup();
     static Ref<ShopLifePopup> Show(bool playClick, bool dailyPuzzle, bool inHome, bool isRestart) {
         return Open(playClick, dailyPuzzle, inHome, isRestart);
     }
@@ -157,17 +181,14 @@ private:
     void ReopenPlay(bool home) override;
 };
 
-class ShopBoosterPopup : public zelto::BasePopup {
+class ShopBoosterPopup : public tilematch::shop::BoosterPack {
 public:
     static Ref<ShopBoosterPopup> Show(int currencyId, int amount, const std::string& desc, int cost);
 
-    void SetParams() {}
     void SetData(int currencyId, int amount, const std::string& desc, int cost);
-    void BuyButtonClick();
-    void BuyButtonAdClick();
+    void BuyButtonClick() override;
     // "undo", "hint", "shuffle", "freeze" or "default".
     static std::string TrackingName(std::string_view currency);
-    const std::string& BoostTrackingName() const { return boostTrackingName; }
 
     void Describe(Fields& f) override;
 
@@ -177,20 +198,12 @@ private:
     void OnHide() override;
     void OnDestroy() override;
     void Recolour();
+    void AdGranted() override { Granted(); }
     void Granted();
 
-    Ref<Node> icon;
-    Ref<Label> amountText;
-    Ref<Label> costText;
     Ref<Label> titleText;
     Ref<Label> descText;
-    Ref<Node> uIRewardAdsButton;
-    Ref<zelto::Currency> boost;
-    std::string boostTrackingName;
-    int costValue = 0;
-    int amount = 0;
     int levelShowAdsBtn = 0;
-    bool granted = false;
 };
 
 class UIIAPBonus : public tilematch::shop::IAPBonus {
@@ -215,9 +228,8 @@ class UIIAPLimit : public tilematch::shop::IAPLimit {};
 
 // The pair mode's life shop never opens: `Show` does nothing. Its refill is paid in Cash at 50 to a coin.
 // `Open` shows its layout all the same, for the developer's bench.
-class ShopLifePopup : public tilematch::shop::LifeShopOf<ShopLifePopup> {
+class ShopLifePopup : public tilematch::OfMode<tilematch::shop::LifeShopOf<ShopLifePopup>, tilematch::kZiriz2Shell> {
 public:
-    ShopLifePopup();
     static Ref<ShopLifePopup> Show(bool playClick, bool dailyPuzzle, bool inHome, bool isRestart);
 
 private:
@@ -226,18 +238,14 @@ private:
 
 // The pair mode's pack of one booster, "Match_ShopBooster", priced in Cash at 50 to a coin. Nothing in the pair's play
 // opens it yet.
-class ShopBoosterPopup : public zelto::BasePopup {
+class ShopBoosterPopup : public tilematch::shop::BoosterPack {
 public:
     static Ref<ShopBoosterPopup> Show(int currencyId, int amount, const std::string& desc, int cost);
 
-    void SetParams() {}
     void SetData(int currencyId, int amount, const std::string& desc, int cost);
-    void BuyButtonClick();
-    void BuyButtonAdClick();
+    void BuyButtonClick() override;
     // "hint", "freeze" or "default".
     static std::string TrackingName(std::string_view currency);
-    const std::string& BoostTrackingName() const { return boostTrackingName; }
-    int CostValue() const { return costValue; }
 
     void Describe(Fields& f) override;
 
@@ -246,19 +254,11 @@ private:
     void OnHide() override;
     void OnDestroy() override;
     void Recolour();
+    void AdGranted() override { Hide(); }
 
-    Ref<Node> icon;
-    Ref<Label> amountText;
-    Ref<Label> costText;
     Ref<Image> titleImage;
     Sprite titleHintSprite;
     Sprite titleFreezeSprite;
-    Ref<Node> uIRewardAdsButton;
-    Ref<zelto::Currency> boost;
-    std::string boostTrackingName;
-    int costValue = 0;
-    int amount = 0;
-    bool granted = false;
 };
 
 } // namespace Ziriz2

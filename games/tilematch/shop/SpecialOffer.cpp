@@ -118,12 +118,10 @@ REGISTER_CLASS(SpecialOfferPopup);
 REGISTER_CLASS(CheckOffer);
 REGISTER_CLASS(UISpecialOfferButton);
 
-SpecialOfferPopup::SpecialOfferPopup() : SpecialOfferPopupOf(tilematch::kMatch3Shell) {}
 CheckOffer::CheckOffer() : OfferCheck(tilematch::kMatch3Shell, "GoToMatch3MainMenu") {}
 bool CheckOffer::Opens() {
     return OfferCheck::Opens(tilematch::kMatch3Shell);
 }
-UISpecialOfferButton::UISpecialOfferButton() : SpecialOfferButton(tilematch::kMatch3Shell) {}
 
 } // namespace Match3
 
@@ -132,11 +130,9 @@ REGISTER_CLASS(SpecialOfferPopup);
 REGISTER_CLASS(CheckOffer);
 REGISTER_CLASS(UISpecialOfferButton);
 
-SpecialOfferPopup::SpecialOfferPopup() : SpecialOfferPopupOf(tilematch::kZiriz2Shell) {}
 CheckOffer::CheckOffer() : OfferCheck(tilematch::kZiriz2Shell, "GoToMatchMainMenu") {}
 bool CheckOffer::Opens() {
     return OfferCheck::Opens(tilematch::kZiriz2Shell);
 }
-UISpecialOfferButton::UISpecialOfferButton() : SpecialOfferButton(tilematch::kZiriz2Shell) {}
 
 } // namespace Ziriz2

@@ -4,12 +4,10 @@
 #pragma once
 
 #include "framework/ui/popups/BasePopup.h"
+#include "games/tilematch/shell/ShellMode.h"
 
 inline namespace engine {
 class LayoutElement;
-}
-namespace tilematch {
-struct ShellMode;
 }
 
 namespace tilematch::shop {
@@ -102,10 +100,8 @@ private:
 
 namespace Match3 {
 
-class SpecialOfferPopup : public tilematch::shop::SpecialOfferPopupOf<SpecialOfferPopup> {
-public:
-    SpecialOfferPopup();
-};
+class SpecialOfferPopup
+    : public tilematch::OfMode<tilematch::shop::SpecialOfferPopupOf<SpecialOfferPopup>, tilematch::kMatch3Shell> {};
 
 class CheckOffer : public tilematch::shop::OfferCheck {
 public:
@@ -113,19 +109,14 @@ public:
     static bool Opens();
 };
 
-class UISpecialOfferButton : public tilematch::shop::SpecialOfferButton {
-public:
-    UISpecialOfferButton();
-};
+class UISpecialOfferButton : public tilematch::OfMode<tilematch::shop::SpecialOfferButton, tilematch::kMatch3Shell> {};
 
 } // namespace Match3
 
 namespace Ziriz2 {
 
-class SpecialOfferPopup : public tilematch::shop::SpecialOfferPopupOf<SpecialOfferPopup> {
-public:
-    SpecialOfferPopup();
-};
+class SpecialOfferPopup
+    : public tilematch::OfMode<tilematch::shop::SpecialOfferPopupOf<SpecialOfferPopup>, tilematch::kZiriz2Shell> {};
 
 class CheckOffer : public tilematch::shop::OfferCheck {
 public:
@@ -133,9 +124,6 @@ public:
     static bool Opens();
 };
 
-class UISpecialOfferButton : public tilematch::shop::SpecialOfferButton {
-public:
-    UISpecialOfferButton();
-};
+class UISpecialOfferButton : public tilematch::OfMode<tilematch::shop::SpecialOfferButton, tilematch::kZiriz2Shell> {};
 
 } // namespace Ziriz2

@@ -122,14 +122,16 @@ protected:
     const UnlockMode& mode;
 };
 
-// Each mode's classes, under its own names.
-template <class Self>
+// Each mode's classes, under its own names; `ModeOf` is the mode's table.
+using ModeOfFn = const UnlockMode& (*)();
+
+template <class Self, ModeOfFn ModeOf>
 class ManagerOf : public FeatureUnlockManager {
 public:
     static Self* Ins() { return instance.Get(); }
 
 protected:
-    explicit ManagerOf(const UnlockMode& mode) : FeatureUnlockManager(mode) {}
+    ManagerOf() : FeatureUnlockManager(ModeOf()) {}
 
 private:
     void OnCreate() override {
@@ -142,17 +144,19 @@ private:
     static inline Ref<Self> instance;
 };
 
-template <class M>
+template <class M, ModeOfFn ModeOf>
 class ButtonOf : public FeatureButton {
+public:
+    explicit ButtonOf(int feature = 0) : FeatureButton(ModeOf(), feature) {}
+
 protected:
-    ButtonOf(const UnlockMode& mode, int feature) : FeatureButton(mode, feature) {}
     FeatureUnlockManager* Manager() const override { return M::Ins(); }
 };
 
-template <class M>
+template <class M, ModeOfFn ModeOf>
 class NotiOf : public FeatureUnlockNoti {
 protected:
-    explicit NotiOf(const UnlockMode& mode) : FeatureUnlockNoti(mode) {}
+    NotiOf() : FeatureUnlockNoti(ModeOf()) {}
     FeatureUnlockManager* Manager() const override { return M::Ins(); }
 };
 
@@ -162,20 +166,12 @@ namespace Match3::Feature {
 
 const tilematch::unlock::UnlockMode& UnlockModeOf();
 
-class FeatureUnlockManager : public tilematch::unlock::ManagerOf<FeatureUnlockManager> {
+class FeatureUnlockManager : public tilematch::unlock::ManagerOf<FeatureUnlockManager, UnlockModeOf> {};
+class UIBaseFeatureButton : public tilematch::unlock::ButtonOf<FeatureUnlockManager, UnlockModeOf> {
 public:
-    FeatureUnlockManager() : ManagerOf(UnlockModeOf()) {}
+    using ButtonOf::ButtonOf;
 };
-
-class UIBaseFeatureButton : public tilematch::unlock::ButtonOf<FeatureUnlockManager> {
-public:
-    explicit UIBaseFeatureButton(int feature = 0) : ButtonOf(UnlockModeOf(), feature) {}
-};
-
-class UIFeatureUnlockNoti : public tilematch::unlock::NotiOf<FeatureUnlockManager> {
-public:
-    UIFeatureUnlockNoti() : NotiOf(UnlockModeOf()) {}
-};
+class UIFeatureUnlockNoti : public tilematch::unlock::NotiOf<FeatureUnlockManager, UnlockModeOf> {};
 
 } // namespace Match3::Feature
 
@@ -183,19 +179,11 @@ namespace Ziriz2::Feature {
 
 const tilematch::unlock::UnlockMode& UnlockModeOf();
 
-class FeatureUnlockManager : public tilematch::unlock::ManagerOf<FeatureUnlockManager> {
+class FeatureUnlockManager : public tilematch::unlock::ManagerOf<FeatureUnlockManager, UnlockModeOf> {};
+class UIBaseFeatureButton : public tilematch::unlock::ButtonOf<FeatureUnlockManager, UnlockModeOf> {
 public:
-    FeatureUnlockManager() : ManagerOf(UnlockModeOf()) {}
+    using ButtonOf::ButtonOf;
 };
-
-class UIBaseFeatureButton : public tilematch::unlock::ButtonOf<FeatureUnlockManager> {
-public:
-    explicit UIBaseFeatureButton(int feature = 0) : ButtonOf(UnlockModeOf(), feature) {}
-};
-
-class UIFeatureUnlockNoti : public tilematch::unlock::NotiOf<FeatureUnlockManager> {
-public:
-    UIFeatureUnlockNoti() : NotiOf(UnlockModeOf()) {}
-};
+class UIFeatureUnlockNoti : public tilematch::unlock::NotiOf<FeatureUnlockManager, UnlockModeOf> {};
 
 } // namespace Ziriz2::Feature
