@@ -203,17 +203,22 @@ void DrawList::Clear() {
     occluders.clear();
 }
 
-// From the front back, so that each graphic meets only the occluders drawn after it.
+// From the front back, so that each graphic meets only the occluders drawn after it. The cameras' picture, drawn
+// smaller and stretched over the screen, is filtered: a pixel just outside an occluder takes in those of the smaller
+// picture up to one of its pixels inside, so what a camera draws there stays.
 void DrawList::FindOccluders() {
     if (!occluding) return;
+    const float stretchedReach = Screen::RenderScale() < 1 ? 1 / Screen::RenderScale() + 1 : 0;
     std::vector<Occluder> kept;
     for (Pass& pass : std::views::reverse(passes)) {
         for (std::size_t index = pass.end; index-- > pass.first;) {
             DrawnGraphic& drawn = graphics[index];
             if (!drawn.IsSeen()) continue;
             const Rect bounds = drawn.VisibleBounds();
-            drawn.occluded =
-                std::ranges::any_of(kept, [&](const Occluder& later) { return Holds(later.rect, bounds); });
+            const float reach = drawn.camera ? stretchedReach : 0;
+            drawn.occluded = std::ranges::any_of(kept, [&](const Occluder& later) {
+                return Holds({later.rect.min + reach, later.rect.max - reach}, bounds);
+            });
             if (drawn.occluded) continue;
             if (const std::optional<Rect> rect = OpaqueScreenRect(drawn)) KeepLargest(kept, {*rect, index});
         }

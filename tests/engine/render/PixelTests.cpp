@@ -285,6 +285,7 @@ children:
   - {rotation: [50, 30, 0], at: [0, 10, 0], Light: {ambient: "#333", shadowStrength: 1, shadowSize: 8}}
   - {name: Lawn, MeshRenderer: {shape: Box, size: [20, 20, 1], color: "#3a6"}}
   - {name: Box, at: [1.3, 0.7, -1], rotation: [20, 30, 0], MeshRenderer: {shape: Box, size: [3, 3, 3], color: "#f80"}}
+  - {name: Sign, at: [-3.498, 6, -2], size: [1, 1], Image: {color: "#ff0"}}
   - name: UI
     Canvas: {}
     children:
@@ -299,11 +300,16 @@ children:
         const Bitmap occluded = Window::Capture();
         const DrawList& list = DrawList::Current();
         ASSERT_EQ(list.Passes().size(), 2u);
-        EXPECT_EQ(list.OccludersOf(list.Passes()[0]).size(), 2u) << "the panel and the plate hide the world under them";
+        EXPECT_EQ(list.OccludersOf(list.Passes()[0]).size(), scale == 1 ? 2u : 3u)
+            << "the panel and the plate hide the meshes, and the sign where it is not hidden itself";
         const auto under = std::ranges::find(list.Graphics(), "Under",
                                              [](const DrawnGraphic& drawn) { return drawn.graphic->GetNode().Name(); });
         ASSERT_NE(under, list.Graphics().end());
         EXPECT_TRUE(under->occluded);
+        const auto sign = std::ranges::find(list.Graphics(), "Sign",
+                                            [](const DrawnGraphic& drawn) { return drawn.graphic->GetNode().Name(); });
+        ASSERT_NE(sign, list.Graphics().end());
+        EXPECT_EQ(sign->occluded, scale == 1) << "at the plate's edge, drawn smaller it shows past the plate";
 
         DrawList::SetOccluding(false);
         const Bitmap whole = Window::Capture();
