@@ -116,9 +116,9 @@ bool StaysUpright(const Mat4& toClip) {
 std::optional<Rect> OpaqueScreenRect(const DrawnGraphic& drawn) {
     if (!drawn.IsSeen()) return std::nullopt;
     const Rect local = drawn.graphic->OpaqueRect();
-    if (local.IsEmpty() || !PaintsOwnPixels(drawn)) return std::nullopt;
+    if (local.IsEmpty()) return std::nullopt;
     const Mat4 toClip = drawn.MeshToClip();
-    if (!StaysUpright(toClip)) return std::nullopt;
+    if (!StaysUpright(toClip) || !PaintsOwnPixels(drawn)) return std::nullopt;
     const Rect onScreen = Camera::Project(toClip, Bounds::Flat(local)).Intersection(drawn.clip);
     const Rect inWholePixels{glm::ceil(onScreen.min), glm::floor(onScreen.max)};
     if (inWholePixels.IsEmpty()) return std::nullopt;
