@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/Batcher.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
@@ -84,6 +86,59 @@ bool CoversScreen(const DrawnGraphic& drawn) {
     return false;
 }
 
+// A few of the largest hide nearly all that any screen hides, and each graphic is checked against every one.
+constexpr std::size_t MostOccluders = 4;
+
+bool occluding = true;
+
+// Whether it is drawn with its own pixels over whatever is under it: by the built-in shader and blend, at full alpha,
+// unmasked, with the sprite's own texels. A part drawn small enough to sample the smaller copies of a sprite that is
+// not opaque throughout may blend in its edge.
+bool PaintsOwnPixels(const DrawnGraphic& drawn) {
+    if (!drawn.IsSeen() || drawn.alpha < 1 || drawn.mask != DrawnGraphic::NoMask || drawn.graphic->SharedMaterial())
+        return false;
+    const Mesh& mesh = drawn.graphic->CurrentMesh();
+    for (const Mesh::Part& part : mesh.Parts()) {
+        if (part.material) return false;
+        if (part.opaque || !part.texture || !part.texture->HasMipmaps()) continue;
+        if (Batcher::Minifies(drawn, *part.texture, mesh.Vertices().subspan(part.firstVertex, part.vertexCount)))
+            return false;
+    }
+    return true;
+}
+
+// Upright on the screen and without perspective: the rect's corners land on an upright rect.
+bool StaysUpright(const Mat4& toClip) {
+    return toClip[0][3] == 0 && toClip[1][3] == 0 && toClip[3][3] > 0 && toClip[0][1] == 0 && toClip[1][0] == 0;
+}
+
+// The whole screen pixels that the graphic surely paints opaque.
+std::optional<Rect> OpaqueScreenRect(const DrawnGraphic& drawn) {
+    if (!drawn.IsSeen()) return std::nullopt;
+    const Rect local = drawn.graphic->OpaqueRect();
+    if (local.IsEmpty()) return std::nullopt;
+    const Mat4 toClip = drawn.MeshToClip();
+    if (!StaysUpright(toClip) || !PaintsOwnPixels(drawn)) return std::nullopt;
+    const Rect onScreen = Camera::Project(toClip, Bounds::Flat(local)).Intersection(drawn.clip);
+    const Rect inWholePixels{glm::ceil(onScreen.min), glm::floor(onScreen.max)};
+    if (inWholePixels.IsEmpty()) return std::nullopt;
+    return inWholePixels;
+}
+
+float Area(const Rect& rect) {
+    return rect.Width() * rect.Height();
+}
+
+// Keeps the largest.
+void KeepLargest(std::vector<Occluder>& kept, const Occluder& occluder) {
+    if (kept.size() < MostOccluders) {
+        kept.push_back(occluder);
+        return;
+    }
+    const auto smallest = std::ranges::min_element(kept, {}, [](const Occluder& other) { return Area(other.rect); });
+    if (Area(smallest->rect) < Area(occluder.rect)) *smallest = occluder;
+}
+
 } // namespace
 
 Mat4 DrawnGraphic::MeshToClip() const {
@@ -118,6 +173,7 @@ void DrawList::Rebuild() {
     const std::vector<Node*> roots = World::Roots();
     for (const Ref<Camera>& camera : Camera::All()) Builder().AddPass(*this, camera, roots);
     Builder().AddPass(*this, nullptr, roots);
+    FindOccluders();
 }
 
 void DrawList::RebuildOverlay(Node& root) {
@@ -126,6 +182,11 @@ void DrawList::RebuildOverlay(Node& root) {
     Builder().Begin();
     Node* const roots[] = {&root};
     Builder().AddPass(*this, nullptr, roots);
+    FindOccluders();
+}
+
+void DrawList::SetOccluding(bool on) {
+    occluding = on;
 }
 
 DrawListBuilder& DrawList::Builder() {
@@ -139,6 +200,32 @@ void DrawList::Clear() {
     passes.clear();
     masks.clear();
     meshes.clear();
+    occluders.clear();
+}
+
+// From the front back, so that each graphic meets only the occluders drawn after it. The cameras' picture, drawn
+// smaller and stretched over the screen, is filtered: a pixel just outside an occluder takes in those of the smaller
+// picture up to one of its pixels inside, so what a camera draws there stays.
+void DrawList::FindOccluders() {
+    if (!occluding) return;
+    const float stretchedReach = Screen::RenderScale() < 1 ? 1 / Screen::RenderScale() + 1 : 0;
+    std::vector<Occluder> kept;
+    for (Pass& pass : std::views::reverse(passes)) {
+        for (std::size_t index = pass.end; index-- > pass.first;) {
+            DrawnGraphic& drawn = graphics[index];
+            if (!drawn.IsSeen()) continue;
+            const Rect bounds = drawn.VisibleBounds();
+            const float reach = drawn.camera ? stretchedReach : 0;
+            drawn.occluded = std::ranges::any_of(kept, [&](const Occluder& later) {
+                return Holds({later.rect.min + reach, later.rect.max - reach}, bounds);
+            });
+            if (drawn.occluded) continue;
+            if (const std::optional<Rect> rect = OpaqueScreenRect(drawn)) KeepLargest(kept, {*rect, index});
+        }
+        pass.firstOccluder = occluders.size();
+        occluders.insert(occluders.end(), kept.begin(), kept.end());
+        pass.endOccluder = occluders.size();
+    }
 }
 
 bool DrawList::Covers(const DrawnGraphic& drawn, Vec2 screenPoint) const {

@@ -48,6 +48,8 @@ struct DrawnGraphic {
     // False for the unseen shape of a mask.
     bool shown = true;
     int mask = NoMask;
+    // Wholly inside the opaque pixels of a graphic drawn after it, so that the rasteriser leaves it out.
+    bool occluded = false;
 
     // Around its mesh, before clipping.
     Rect ScreenBounds() const;
@@ -58,6 +60,13 @@ struct DrawnGraphic {
     // The part of its bounds that the clip leaves.
     Rect VisibleBounds() const;
     Mat4 MeshToClip() const;
+};
+
+// A rect of whole screen pixels that a graphic paints opaque, hiding what was drawn there before it.
+struct Occluder {
+    Rect rect;
+    // Its index in the list's graphics.
+    std::size_t graphic = 0;
 };
 
 class DrawList {
@@ -73,6 +82,9 @@ public:
         // A range of CanvasMeshes(), in drawing order among the pass's graphics.
         std::size_t firstCanvasMesh = 0;
         std::size_t endCanvasMesh = 0;
+        // A range of Occluders(): the largest of those drawn after the pass's meshes, which hide them.
+        std::size_t firstOccluder = 0;
+        std::size_t endOccluder = 0;
     };
 
     struct DrawnMask {
@@ -102,6 +114,11 @@ public:
             .subspan(pass.firstCanvasMesh, pass.endCanvasMesh - pass.firstCanvasMesh);
     }
     const DrawnMask& MaskAt(int index) const { return masks[static_cast<std::size_t>(index)]; }
+    std::span<const Occluder> OccludersOf(const Pass& pass) const {
+        return std::span<const Occluder>(occluders).subspan(pass.firstOccluder, pass.endOccluder - pass.firstOccluder);
+    }
+    // Off, nothing is left out under an opaque graphic but what a full-screen cover hides; the picture is the same.
+    static void SetOccluding(bool on);
 
     // Whether a screen point lies in the graphic's rect and is left by its clip and its masks.
     bool Covers(const DrawnGraphic& drawn, Vec2 screenPoint) const;
@@ -117,12 +134,15 @@ private:
 
     static DrawListBuilder& Builder();
     void Clear();
+    // Marks what lies wholly under a later opaque graphic and gives each pass the rects that hide its meshes.
+    void FindOccluders();
 
     std::vector<DrawnGraphic> graphics;
     std::vector<Pass> passes;
     std::vector<DrawnMask> masks;
     std::vector<DrawnMesh> meshes;
     std::vector<DrawnMesh> canvasMeshes;
+    std::vector<Occluder> occluders;
 };
 
 } // namespace engine

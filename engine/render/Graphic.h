@@ -34,6 +34,9 @@ public:
     const Mesh& CurrentMesh();
     // The rectangle that it fills and takes touches in, in its node's space.
     virtual Rect LocalRect() const;
+    // The part of that rectangle that its own pixels paint wholly opaque when it is drawn at full alpha without a
+    // material, in its node's space; empty when it is not sure of any.
+    virtual Rect OpaqueRect() const { return {}; }
     Mat4 MeshToWorld() const;
     // The box around what it draws.
     Bounds WorldBounds();

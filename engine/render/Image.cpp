@@ -50,6 +50,33 @@ Rect Image::LocalRect() const {
     return Rect::FromCorner(-NativeSize() * GetNode().Pivot(), NativeSize());
 }
 
+Rect Image::SpriteArea() const {
+    const Rect rect = LocalRect();
+    return sprite && keepAspect ? FitInside(rect, sprite.Size(), GetNode().Pivot()) : rect;
+}
+
+// A sliced sprite's centre is opaque when the bake found it so; a tiled one counts only when its whole sprite is,
+// since its seams are filtered from both sides.
+Rect Image::OpaqueRect() const {
+    if (fillAmount < 1) return {};
+    const Rect area = SpriteArea();
+    if (!sprite || sprite.Opaque()) return area.IsEmpty() ? Rect{} : area;
+    if (type != Type::Sliced && type != Type::Auto) return {};
+    if (!sprite.CentreOpaque()) return {};
+    const Vec4 border = sprite.Border() / pixelsPerUnit;
+    const bool flips[] = {flipX, flipY};
+    Rect centre = area;
+    for (int axis = 0; axis < 2; ++axis) {
+        // As the mesh cuts it: borders that do not fit shrink together and leave no centre.
+        const float length = area.max[axis] - area.min[axis];
+        if (border[axis] + border[axis + 2] >= length) return {};
+        const bool flipped = flips[axis];
+        centre.min[axis] += flipped ? border[axis + 2] : border[axis];
+        centre.max[axis] -= flipped ? border[axis] : border[axis + 2];
+    }
+    return centre;
+}
+
 void Image::BuildMesh(Mesh& mesh) {
     ImageShape shape{.sprite = sprite, .area = LocalRect(), .flip = {flipX, flipY}};
     if (shape.area.IsEmpty() || fillAmount <= 0) return;
@@ -58,7 +85,7 @@ void Image::BuildMesh(Mesh& mesh) {
         shape.nativeSize = NativeSize();
         shape.tiled = type == Type::Tiled;
         if (type != Type::Plain) shape.border = sprite.Border() / pixelsPerUnit;
-        if (keepAspect) shape.area = FitInside(shape.area, sprite.Size(), GetNode().Pivot());
+        shape.area = SpriteArea();
     } else {
         mesh.Use(nullptr, nullptr, true);
     }

@@ -36,12 +36,16 @@ public:
     void SetNativeSize();
 
     Rect LocalRect() const override;
+    Rect OpaqueRect() const override;
     void Describe(Fields& f) override;
 
 protected:
     void BuildMesh(Mesh& mesh) override;
 
 private:
+    // Where the sprite is drawn: the rect, or with `keepAspect` the part of it that has the sprite's shape.
+    Rect SpriteArea() const;
+
     Sprite sprite;
     Type type = Type::Auto;
     Fill fill = Fill::Left;

@@ -15,6 +15,7 @@ struct Sprite::Data {
     Vec2 size{0};
     Vec4 border{0};
     bool opaque = false;
+    bool centreOpaque = false;
 };
 
 namespace {
@@ -45,7 +46,8 @@ Sprite Sprite::Find(std::string_view name) {
                                                     .uvTopRight = pixels.At({1, 0}) / pageSize,
                                                     .size = FromValue<Vec2>((*entry)["size"]),
                                                     .border = border.IsNull() ? Vec4(0) : FromValue<Vec4>(border),
-                                                    .opaque = (*entry)["opaque"].AsBool()}));
+                                                    .opaque = (*entry)["opaque"].AsBool(),
+                                                    .centreOpaque = (*entry)["centreOpaque"].AsBool()}));
     return known.emplace(name, sprite).first->second;
 }
 
@@ -73,6 +75,9 @@ Vec4 Sprite::Border() const {
 }
 bool Sprite::Opaque() const {
     return Get().opaque;
+}
+bool Sprite::CentreOpaque() const {
+    return Get().opaque || Get().centreOpaque;
 }
 
 Bitmap Sprite::ToBitmap() const {

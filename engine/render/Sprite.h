@@ -35,6 +35,8 @@ public:
     // In canvas units: left, bottom, right, top.
     Vec4 Border() const;
     bool Opaque() const;
+    // Whether the part inside its border, and the ring of pixels that filtering draws it from, is wholly opaque.
+    bool CentreOpaque() const;
     // A copy of its pixels, as the window's icon needs.
     Bitmap ToBitmap() const;
     // The same, cut from its page's pixels when they have been read already.

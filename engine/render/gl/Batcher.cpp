@@ -14,9 +14,10 @@ namespace {
 // spans more than 2^1.25 texels. A little less than that, for rounding.
 constexpr float MostTexelsPerPixel = 2.25f;
 
-// Whether any pixel would sample the texture's smaller copies. Worked out as OpenGL does: in each triangle, from the
-// steps in texels of one pixel across and one pixel up.
-bool Minifies(const DrawnGraphic& drawn, const Texture& texture, std::span<const Vertex> vertices) {
+} // namespace
+
+// Worked out as OpenGL does: in each triangle, from the steps in texels of one pixel across and one pixel up.
+bool Batcher::Minifies(const DrawnGraphic& drawn, const Texture& texture, std::span<const Vertex> vertices) {
     const Mat4 toClip = drawn.MeshToClip();
     // Under perspective the steps change across a triangle.
     if (toClip[0][3] != 0 || toClip[1][3] != 0 || toClip[2][3] != 0) return true;
@@ -41,13 +42,11 @@ bool Minifies(const DrawnGraphic& drawn, const Texture& texture, std::span<const
     return false;
 }
 
-} // namespace
-
 void Batcher::Build(std::span<const DrawnGraphic> graphics) {
     batches.clear();
     pieces.clear();
     for (const DrawnGraphic& drawn : graphics) {
-        if (!drawn.IsSeen()) continue;
+        if (!drawn.IsSeen() || drawn.occluded) continue;
         const Rect bounds = drawn.VisibleBounds();
         if (bounds.IsEmpty()) continue;
         const Mesh& mesh = drawn.graphic->CurrentMesh();

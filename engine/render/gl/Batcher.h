@@ -41,6 +41,9 @@ public:
         int last = End;
     };
 
+    // Whether any pixel of the part would sample the texture's smaller copies.
+    static bool Minifies(const DrawnGraphic& drawn, const Texture& texture, std::span<const Vertex> vertices);
+
     // The result points into the graphics and their meshes, so it is for use at once.
     void Build(std::span<const DrawnGraphic> graphics);
 

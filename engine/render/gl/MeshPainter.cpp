@@ -1,6 +1,7 @@
 #include "engine/render/gl/MeshPainter.h"
 
 #include <array>
+#include <limits>
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
@@ -448,7 +449,8 @@ void MeshPainter::SetUniforms(unsigned program, MeshRenderer& renderer, bool wit
     if (withOwn) apply(renderer.Properties());
 }
 
-void MeshPainter::DrawPass(const DrawList& list, const DrawList::Pass& pass, TextureCache& textures) {
+void MeshPainter::DrawPass(const DrawList& list, const DrawList::Pass& pass, TextureCache& textures,
+                           std::span<const Rect> hidden) {
     const std::span<const DrawnMesh> drawn = list.MeshesOf(pass);
     if (drawn.empty() || !pass.camera) return;
     const Mat4 viewProjection = pass.camera->ViewProjection();
@@ -456,6 +458,7 @@ void MeshPainter::DrawPass(const DrawList& list, const DrawList::Pass& pass, Tex
 
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+    HideFromDepth(hidden);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -562,6 +565,32 @@ void MeshPainter::DrawPass(const DrawList& list, const DrawList::Pass& pass, Tex
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
+}
+
+// The hidden rects are cleared to the near plane, so that the depth test turns away every fragment there before its
+// shader runs: the lit shaders neither discard nor write depth.
+void MeshPainter::HideFromDepth(std::span<const Rect> hidden) {
+    if (hidden.empty()) return;
+    std::array<GLint, 4> box{};
+    glGetIntegerv(GL_SCISSOR_BOX, box.data());
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
+    // Inside the box that the pass is drawn in.
+    const Rect drawnIn =
+        scissored ? Rect::FromCorner(Vec2(box[0], box[1]), Vec2(box[2], box[3]))
+                  : Rect{Vec2(std::numeric_limits<float>::lowest()), Vec2(std::numeric_limits<float>::max())};
+    glEnable(GL_SCISSOR_TEST);
+    glClearDepthf(0);
+    for (const Rect& rect : hidden) {
+        const Rect cleared = rect.Intersection(drawnIn);
+        if (cleared.IsEmpty()) continue;
+        const Int2 low(glm::round(cleared.min));
+        const Int2 high(glm::round(cleared.max));
+        glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glClearDepthf(1);
+    glScissor(box[0], box[1], box[2], box[3]);
+    if (!scissored) glDisable(GL_SCISSOR_TEST);
 }
 
 void MeshPainter::DrawOnCanvas(const DrawnMesh& drawn, const Ref<Camera>& camera, TextureCache& textures) {

@@ -23,8 +23,10 @@ public:
 
     // Once a frame, before the passes; does nothing without a light that casts shadows.
     void DrawShadows(const DrawList& list);
-    // Leaves depth off, and the vertex state as it was.
-    void DrawPass(const DrawList& list, const DrawList::Pass& pass, TextureCache& textures);
+    // Leaves depth off, and the vertex state as it was. Nothing is drawn in the hidden rects, in the target's
+    // whole pixels, which what comes after the pass paints over.
+    void DrawPass(const DrawList& list, const DrawList::Pass& pass, TextureCache& textures,
+                  std::span<const Rect> hidden = {});
     // One mesh below a canvas, over what is drawn already: the camera's view, or for the overlay the screen's pixels
     // with depth along z. It casts and takes no shadow and has no outline. Leaves depth off as DrawPass does.
     void DrawOnCanvas(const DrawnMesh& drawn, const Ref<Camera>& camera, TextureCache& textures);
@@ -47,6 +49,7 @@ private:
         Vec4 params{1, 0, 1, 0};
     };
 
+    static void HideFromDepth(std::span<const Rect> hidden);
     const GpuMesh& Upload(const std::shared_ptr<Mesh3D>& mesh);
     unsigned ProgramOf(const Material* material);
     void SetLight(unsigned program, const Mat4& viewProjection, Vec3 eye);

@@ -116,9 +116,11 @@ void Rasteriser::DrawCamerasReduced(const DrawList& list, unsigned framebuffer) 
     const Int2 size(glm::ceil(Screen::Size() * Screen::RenderScale()));
     reduced.Bind(size);
     Begin(reduced.Framebuffer(), {Vec2(0), size});
+    stretched = true;
     for (const DrawList::Pass& pass : list.Passes()) {
         if (pass.camera) DrawPass(list, pass);
     }
+    stretched = false;
 
     Begin(framebuffer, Screen::Viewport());
     const Int2 low(surface.min);
@@ -159,7 +161,7 @@ void Rasteriser::DrawPass(const DrawList& list, const DrawList::Pass& pass) {
             Scissor(Screen::Area());
             ClearTo(pass.camera->background);
         }
-        meshPainter.DrawPass(list, pass, textures);
+        meshPainter.DrawPass(list, pass, textures, HiddenRects(list, pass));
     }
     // A canvas's meshes come between its graphics, each in its place in their order.
     std::size_t drawnUpTo = covered ? *cover : pass.first;
@@ -172,6 +174,21 @@ void Rasteriser::DrawPass(const DrawList& list, const DrawList::Pass& pass) {
         meshPainter.DrawOnCanvas(mesh, pass.camera, textures);
     }
     DrawGraphics(list, drawnUpTo, pass.end);
+}
+
+// Stretched, the cameras' picture is filtered, and a pixel just outside an occluder takes in those up to one of the
+// smaller picture's pixels inside it: those stay drawn.
+std::span<const Rect> Rasteriser::HiddenRects(const DrawList& list, const DrawList::Pass& pass) {
+    hidden.clear();
+    const Vec2 scale = surface.Size() / Screen::Size();
+    const float reach = stretched ? 1 : 0;
+    for (const Occluder& occluder : list.OccludersOf(pass)) {
+        const Rect inPixels{surface.min + occluder.rect.min * scale + reach,
+                            surface.min + occluder.rect.max * scale - reach};
+        const Rect whole{glm::ceil(inPixels.min), glm::floor(inPixels.max)};
+        if (!whole.IsEmpty()) hidden.push_back(whole);
+    }
+    return hidden;
 }
 
 void Rasteriser::DrawGraphics(const DrawList& list, std::size_t first, std::size_t end) {

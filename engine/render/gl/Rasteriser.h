@@ -40,6 +40,8 @@ private:
     // Whether the whole pass lies under the list's cover.
     bool IsHidden(const DrawList::Pass& pass) const;
     void DrawPass(const DrawList& list, const DrawList::Pass& pass);
+    // The rects that hide the pass's meshes, in the pixels of the picture being drawn.
+    std::span<const Rect> HiddenRects(const DrawList& list, const DrawList::Pass& pass);
     void DrawGraphics(const DrawList& list, std::size_t first, std::size_t end);
     void Apply(const Batcher::State& state, bool minified);
     void ApplyMask(const DrawList& list, int mask);
@@ -62,6 +64,9 @@ private:
     Rect surface;
     // The list's cover, under which nothing is drawn.
     std::optional<std::size_t> cover;
+    // Whether the cameras are being drawn smaller, to be stretched over the screen.
+    bool stretched = false;
+    std::vector<Rect> hidden;
 };
 
 } // namespace engine

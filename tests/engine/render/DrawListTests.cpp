@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/render/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -66,6 +68,52 @@ TEST(DrawList, DrawCallsFollowDepthAndNotTheNumberOfGraphics) {
     Build("{size: 60, Image: {sprite: kit/white}}", canvas);
     RunFrames();
     EXPECT_EQ(DrawList::Current().DrawCalls(), 3) << "what covers a later batch may not jump ahead of it";
+}
+
+// A graphic that paints a rect with opaque pixels leaves out what was drawn before it wholly inside that rect, and only
+// when nothing lets what is under it through: a fade, a mask, a turn, a material, a partial fill or a see-through
+// centre.
+TEST(DrawList, AnOpaquePanelHidesWhatLiesWhollyUnderIt) {
+    struct Case {
+        std::string panel;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"{name: Panel, size: 400, Image: {color: '#0f0'}}", true},
+        {"{name: Panel, size: 400, Image: {sprite: kit/white}}", true},
+        {"{name: Panel, size: 400, Image: {sprite: kit/rounded}}", true},
+        {"{name: Panel, size: 400, Image: {sprite: kit/rounded, flipX: true, pixelsPerUnit: 0.5}}", true},
+        {"{name: Panel, size: 400, Image: {sprite: kit/rounded, pixelsPerUnit: 0.15}}", false},
+        {"{name: Panel, size: 400, Image: {sprite: kit/rounded, type: Plain}}", false},
+        {"{name: Panel, size: 400, Image: {sprite: kit/outline}}", false},
+        {"{name: Panel, size: 400, Image: {color: '#0f0e'}}", false},
+        {"{name: Panel, size: 400, Image: {color: '#0f0'}, CanvasGroup: {alpha: 0.99}}", false},
+        {"{name: Panel, size: 400, rotation: 10, Image: {color: '#0f0'}}", false},
+        {"{name: Panel, size: 400, Image: {color: '#0f0', material: materials/grey}}", false},
+        {"{name: Panel, size: 400, Image: {color: '#0f0', fillAmount: 0.9}}", false},
+        {"{size: 1000, Image: {}, Mask: {}, children: [{name: Panel, size: 400, Image: {color: '#0f0'}}]}", false},
+    };
+    const Ref<Node> canvas = Build(R"(
+Canvas: {}
+children:
+  - {name: Inside, size: 100, Image: {color: '#f00'}}
+  - {name: PokesOut, at: [180, 0], size: 100, Image: {sprite: kit/white}}
+  - {name: Front, size: 50, Image: {sortingOrder: 2}}
+)");
+    for (const auto& [panel, hides] : cases) {
+        SCOPED_TRACE(panel);
+        const Ref<Node> node = Build(panel, canvas);
+        RunFrames();
+        std::map<std::string, bool> occluded;
+        for (const DrawnGraphic& drawn : DrawList::Current().Graphics())
+            if (drawn.graphic) occluded[drawn.graphic->GetNode().Name()] = drawn.occluded;
+        EXPECT_EQ(occluded["Inside"], hides);
+        EXPECT_FALSE(occluded["PokesOut"]);
+        EXPECT_FALSE(occluded["Panel"]);
+        EXPECT_FALSE(occluded["Front"]) << "what is drawn after the panel shows over it";
+        node->Destroy();
+        RunFrames();
+    }
 }
 
 TEST(Canvas, EveryKindOfCanvasPutsANodeOnTheSamePixelsAtAnyWindowShape) {

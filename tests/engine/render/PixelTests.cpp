@@ -276,6 +276,55 @@ children:
     ExpectPixels({{{0, 140}, White}, {{0, 170}, Blue}, {{-340, 0}, White}, {{-370, 0}, Blue}});
 }
 
+// Under a translucent dim, what opaque panels hide is left out, the lit world under them too, whole or drawn smaller
+// and stretched, and the picture is the same to the pixel as the one drawn with nothing left out.
+TEST(Pixels, WhatOpaquePanelsHideIsLeftOutAndThePictureIsTheSame) {
+    Build(R"(
+children:
+  - {at: [0, 0, -10], Camera: {clear: true, background: "#246"}}
+  - {rotation: [50, 30, 0], at: [0, 10, 0], Light: {ambient: "#333", shadowStrength: 1, shadowSize: 8}}
+  - {name: Lawn, MeshRenderer: {shape: Box, size: [20, 20, 1], color: "#3a6"}}
+  - {name: Box, at: [1.3, 0.7, -1], rotation: [20, 30, 0], MeshRenderer: {shape: Box, size: [3, 3, 3], color: "#f80"}}
+  - {name: Sign, at: [-3.498, 6, -2], size: [1, 1], Image: {color: "#ff0"}}
+  - name: UI
+    Canvas: {}
+    children:
+      - {name: Under, at: [-30, 40], size: 120, Image: {color: "#f00"}}
+      - {name: Dim, size: 3000, Image: {color: "#0008"}}
+      - {name: Panel, at: [13.3, -7.7], size: [501, 703], Image: {sprite: kit/rounded}}
+      - {name: Plate, at: [-300, 600], size: [201, 151], Image: {color: "#fff"}}
+)");
+    for (const float scale : {1.0f, 0.7f}) {
+        SCOPED_TRACE(scale);
+        Screen::SetRenderScale(scale);
+        const Bitmap occluded = Window::Capture();
+        const DrawList& list = DrawList::Current();
+        ASSERT_EQ(list.Passes().size(), 2u);
+        EXPECT_EQ(list.OccludersOf(list.Passes()[0]).size(), scale == 1 ? 2u : 3u)
+            << "the panel and the plate hide the meshes, and the sign where it is not hidden itself";
+        const auto under = std::ranges::find(list.Graphics(), "Under",
+                                             [](const DrawnGraphic& drawn) { return drawn.graphic->GetNode().Name(); });
+        ASSERT_NE(under, list.Graphics().end());
+        EXPECT_TRUE(under->occluded);
+        const auto sign = std::ranges::find(list.Graphics(), "Sign",
+                                            [](const DrawnGraphic& drawn) { return drawn.graphic->GetNode().Name(); });
+        ASSERT_NE(sign, list.Graphics().end());
+        EXPECT_EQ(sign->occluded, scale == 1) << "at the plate's edge, drawn smaller it shows past the plate";
+
+        DrawList::SetOccluding(false);
+        const Bitmap whole = Window::Capture();
+        DrawList::SetOccluding(true);
+        ASSERT_EQ(occluded.Width(), whole.Width());
+        ASSERT_EQ(occluded.Height(), whole.Height());
+        int differing = 0;
+        for (int y = 0; y < whole.Height(); ++y) {
+            for (int x = 0; x < whole.Width(); ++x) differing += occluded.At(x, y) == whole.At(x, y) ? 0 : 1;
+        }
+        EXPECT_EQ(differing, 0);
+    }
+    Screen::SetRenderScale(1);
+}
+
 } // namespace
 
 // An opaque graphic over the whole screen leaves undrawn what lies under it, a world's model and clear included, and
@@ -326,7 +375,11 @@ children:
             EXPECT_LT(list.DrawCalls(), callsUncovered);
             ExpectPixels({{{0, 0}, White}, {{-200, 0}, Green}, {{300, 0}, Green}, {{0, 400}, Green}});
         } else {
-            EXPECT_GE(list.DrawCalls(), callsUncovered);
+            // Nothing is left out but what opaque graphics short of a cover hide.
+            DrawList::SetOccluding(false);
+            RunFrames();
+            EXPECT_GE(DrawList::Current().DrawCalls(), callsUncovered);
+            DrawList::SetOccluding(true);
         }
         node->Destroy();
         RunFrames();

@@ -64,6 +64,32 @@ TEST_F(Baker, PicturesOfAFolderShareAPageWithTheirVariantsAndIcons) {
     EXPECT_EQ(red["pageSize"], Value(Value::List{page.Width(), page.Height()}));
 }
 
+// A sliced sprite's centre counts as opaque only with the ring of pixels around it that filtering draws it from.
+TEST_F(Baker, TheIndexSaysWhetherTheCentreInsideTheBorderIsOpaque) {
+    const std::string halfClear = "<rect width='40' height='20' fill='red' opacity='.5'/>";
+    struct Case {
+        std::string name;
+        std::string scale;
+        std::string inner;
+        bool centreOpaque;
+    };
+    const Case cases[] = {
+        {"framed", "1", "<rect x='4' y='3' width='32' height='14' fill='red'/>", true},
+        {"framed-sharp", "2", "<rect x='4' y='3' width='32' height='14' fill='red'/>", true},
+        {"hollow", "1", "<rect x='4' y='3' width='32' height='14' fill='red' opacity='.9'/>", false},
+        {"no-ring", "1", "<rect x='8' y='6' width='24' height='8' fill='red'/>", false},
+    };
+    Files files;
+    for (const auto& [name, scale, inner, centreOpaque] : cases)
+        files["art/" + name + ".svg"] = Svg("data-scale='" + scale + "' data-border='8 6 8 6'", halfClear + inner);
+    const Value sprites = BakeMedia(files)["sprites"];
+    for (const auto& [name, scale, inner, centreOpaque] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(sprites["art/" + name]["opaque"].AsBool());
+        EXPECT_EQ(sprites["art/" + name]["centreOpaque"].AsBool(), centreOpaque);
+    }
+}
+
 TEST_F(Baker, OnlyWhatChangedNeedsThePrograms) {
     Files files{{"art/tile.svg", Svg("")}, {"a.sounds.yaml", "Ui: {Beep: {synth: 0.1 sine 440}}"}};
     const Value::Map first = BakeMedia(files);

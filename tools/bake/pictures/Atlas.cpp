@@ -1,5 +1,7 @@
 #include "tools/bake/pictures/Atlas.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/core/Files.h"
@@ -14,8 +16,23 @@ namespace {
 
 // Raise this when the same sources should bake differently: it retires what the cache holds.
 constexpr std::string_view Version = "pictures 1";
+// The same for the pages and the index alone, which are made from the drawn pictures.
+constexpr std::string_view AtlasVersion = "atlas 2";
+// Filtering draws a pixel at the edge of a sliced sprite's centre from the pixels beside it, up to one away.
+constexpr int FilterReach = 1;
 constexpr const char* PictureFile = "picture.png";
 constexpr const char* IndexFile = "index.json";
+
+// Whether the part inside the border draws only opaque pixels when it is stretched, as the centre of a sliced sprite
+// is.
+bool IsCentreOpaque(const Picture& picture, const Pixels& pixels) {
+    const auto [left, bottom, right, top] = picture.border;
+    const auto inPixels = [&](float length) { return length * picture.pixelsPerUnit; };
+    return pixels.IsOpaqueWithin(static_cast<int>(std::floor(inPixels(left))) - FilterReach,
+                                 static_cast<int>(std::floor(inPixels(top))) - FilterReach,
+                                 static_cast<int>(std::ceil(pixels.Width() - inPixels(right))) + FilterReach,
+                                 static_cast<int>(std::ceil(pixels.Height() - inPixels(bottom))) + FilterReach);
+}
 
 Value Describe(const Picture& picture, const Pixels& pixels, glm::ivec2 corner) {
     const glm::vec2 size = glm::vec2(pixels.Width(), pixels.Height()) / picture.pixelsPerUnit;
@@ -26,7 +43,8 @@ Value Describe(const Picture& picture, const Pixels& pixels, glm::ivec2 corner) 
     return Value::Map{{"rect", Value::List{corner.x, corner.y, pixels.Width(), pixels.Height()}},
                       {"size", Value::List{size.x, size.y}},
                       {"border", Value::List{left, bottom, right, top}},
-                      {"opaque", pixels.IsOpaque()}};
+                      {"opaque", pixels.IsOpaque()},
+                      {"centreOpaque", IsCentreOpaque(picture, pixels)}};
 }
 
 void MakeAtlas(const std::string& name, std::span<const Picture> pictures, const Cache& cache, const fs::path& folder) {
@@ -68,7 +86,7 @@ fs::path DrawPicture(const Picture& picture, const Cache& cache) {
 }
 
 Value BakeAtlas(const std::string& name, std::span<const Picture> pictures, const Cache& cache, const fs::path& baked) {
-    std::string digest = Digest({Version, name});
+    std::string digest = Digest({Version, AtlasVersion, name});
     for (const Picture& picture : pictures) digest = Digest({digest, picture.name, picture.digest});
     const fs::path entry = cache.Get(digest, [&](const fs::path& folder) { MakeAtlas(name, pictures, cache, folder); });
 

@@ -42,6 +42,20 @@ bool Pixels::IsOpaque() const {
     return AllHaveAlpha(UINT8_MAX);
 }
 
+bool Pixels::IsOpaqueWithin(int left, int top, int right, int bottom) const {
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, width);
+    bottom = std::min(bottom, height);
+    if (left >= right || top >= bottom) return false;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (bytes[Offset(x, y) + Alpha] != UINT8_MAX) return false;
+        }
+    }
+    return true;
+}
+
 bool Pixels::IsBlank() const {
     return AllHaveAlpha(0);
 }

@@ -19,6 +19,8 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     bool IsOpaque() const;
+    // Whether every pixel from (left, top) up to but not including (right, bottom) is; false for an empty area.
+    bool IsOpaqueWithin(int left, int top, int right, int bottom) const;
     bool IsBlank() const;
 
     // Lends clear pixels the colour of their visible neighbours, so that filtering draws no dark fringe.
