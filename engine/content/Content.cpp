@@ -98,6 +98,10 @@ bool Document::IsUnpacked() const {
     return root || (ahead.valid() && ahead.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
 }
 
+bool Document::IsUnpacking() const {
+    return !root && ahead.valid() && ahead.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 Value Document::Unpacked() const {
     if (ahead.valid()) return Root();
     return root ? *root : Pack::Decode(packed, fileNumber);

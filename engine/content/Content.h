@@ -29,6 +29,8 @@ public:
     void UnpackAhead() const;
     // Whether Root() would give at once.
     bool IsUnpacked() const;
+    // Whether a thread is unpacking it and has not finished.
+    bool IsUnpacking() const;
     // Unpacked again, and not kept: for what is read once now and then, such as a level.
     Value Unpacked() const;
 

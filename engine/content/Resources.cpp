@@ -73,6 +73,11 @@ bool Resources::IsUnpacked(std::string_view path) {
     return !document || loaded.contains(document) || document->IsUnpacked();
 }
 
+bool Resources::IsUnpacking(std::string_view path) {
+    const Document* document = FindAsset(path);
+    return document && document->IsUnpacking();
+}
+
 bool Resources::Exists(std::string_view path) {
     return FindAsset(path) != nullptr;
 }

@@ -38,6 +38,8 @@ bool Exists(std::string_view path);
 void UnpackAhead(std::string_view path);
 // Whether its Load would unpack nothing or wait for nothing: loaded already, or unpacked ahead and done, or no asset.
 bool IsUnpacked(std::string_view path);
+// Whether a thread is unpacking it and has not finished: what may wait a frame for it rather than block one.
+bool IsUnpacking(std::string_view path);
 
 // A text file of the content (".json", ".bytes" or ".txt"), by its id, "games/blockpuzzle/levels/Level_1", or by the
 // end of its id after any "/": "levels/Level_1", or "Level_1" alone. Empty when there is none, and also when the end

@@ -66,16 +66,17 @@ void HZManagerRender::OnCreate() {
 
 namespace {
 
-// StartGame's waits, after which the menu's load reads the level list whatever the state of its unpacking.
-constexpr float SplashSeconds = 0.5f;
+// Before StartGame's waits end and the menu is loaded.
+constexpr float LatestFit = 0.4f;
 
 // On the shell's first step behind the splash, not in the frame that enters the mode, which has enough to build:
 // the first stage is the first thing read of the level list, which the scene has been unpacking off the frame since
 // it was entered.
 Routine FitToFirstStage(Ref<Camera> camera) {
     co_await Seconds(0.1f);
-    // Frame by frame until that is done, so that no frame waits for it, but never past the splash's end.
-    for (float waited = 0.1f; !Resources::IsUnpacked(Constant::LevelListPath) && waited < SplashSeconds;
+    // A frame at a time until that is done, rather than one frame waiting for it; but by a set time, so that the
+    // camera is fitted before the menu in every run.
+    for (float waited = 0.1f; Resources::IsUnpacking(Constant::LevelListPath) && waited < LatestFit;
          waited += Time::Delta())
         co_await NextFrame();
     const ChildLevelConfig* first = HZConfig::Ins()->GetFirstStageConfig();

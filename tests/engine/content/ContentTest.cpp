@@ -13,10 +13,12 @@ TEST(Content, ADocumentUnpackedAheadIsTheOneUnpackedInPlace) {
     const Document& ahead = *Content::Find("test/ahead/Ahead", "template");
     const Document& inPlace = *Content::Find("test/ahead/InPlace", "template");
     EXPECT_FALSE(ahead.IsUnpacked());
+    EXPECT_FALSE(ahead.IsUnpacking());
     ahead.UnpackAhead();
     ahead.UnpackAhead();
     const Value& root = ahead.Root();
     EXPECT_TRUE(ahead.IsUnpacked());
+    EXPECT_FALSE(ahead.IsUnpacking());
     EXPECT_EQ(root, inPlace.Root());
     EXPECT_EQ(root["levels"][1].origin.line, inPlace.Root()["levels"][1].origin.line);
     EXPECT_EQ(&ahead.Root(), &root);
