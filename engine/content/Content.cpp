@@ -1,5 +1,6 @@
 #include "engine/content/Content.h"
 
+#include <chrono>
 #include <deque>
 #include <ranges>
 #include <stdexcept>
@@ -84,11 +85,25 @@ Document::Document(std::string_view file, uint16_t fileNumber, std::string packe
 }
 
 const Value& Document::Root() const {
-    if (!root) root = Pack::Decode(packed, fileNumber);
+    if (!root) root = ahead.valid() ? ahead.get() : Pack::Decode(packed, fileNumber);
     return *root;
 }
 
+void Document::UnpackAhead() const {
+    if (root || ahead.valid()) return;
+    ahead = std::async(std::launch::async, [this] { return Pack::Decode(packed, fileNumber); });
+}
+
+bool Document::IsUnpacked() const {
+    return root || (ahead.valid() && ahead.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+}
+
+bool Document::IsUnpacking() const {
+    return !root && ahead.valid() && ahead.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 Value Document::Unpacked() const {
+    if (ahead.valid()) return Root();
     return root ? *root : Pack::Decode(packed, fileNumber);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,14 @@ public:
 
     // Unpacked on first use, and kept.
     const Value& Root() const;
+    // Starts unpacking on a thread of its own, for a document that takes long to unpack and is wanted soon, so that
+    // no frame waits for all of it; Root() takes what it gives, waiting for the rest. Nothing when it is unpacked or
+    // being unpacked already.
+    void UnpackAhead() const;
+    // Whether Root() would give at once.
+    bool IsUnpacked() const;
+    // Whether a thread is unpacking it and has not finished.
+    bool IsUnpacking() const;
     // Unpacked again, and not kept: for what is read once now and then, such as a level.
     Value Unpacked() const;
 
@@ -34,6 +43,8 @@ private:
     uint16_t fileNumber;
     std::string packed;
     mutable std::optional<Value> root;
+    // Only the unpacking reads `packed` and `fileNumber` meanwhile, and they stay as they are.
+    mutable std::future<Value> ahead;
 };
 
 namespace Content {

@@ -64,6 +64,20 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
     return found.front()->Unpacked().AsText();
 }
 
+void Resources::UnpackAhead(std::string_view path) {
+    if (const Document* document = FindAsset(path); document && !loaded.contains(document)) document->UnpackAhead();
+}
+
+bool Resources::IsUnpacked(std::string_view path) {
+    const Document* document = FindAsset(path);
+    return !document || loaded.contains(document) || document->IsUnpacked();
+}
+
+bool Resources::IsUnpacking(std::string_view path) {
+    const Document* document = FindAsset(path);
+    return document && document->IsUnpacking();
+}
+
 bool Resources::Exists(std::string_view path) {
     return FindAsset(path) != nullptr;
 }

@@ -33,6 +33,14 @@ Task<std::shared_ptr<T>> LoadAsync(std::string path) {
 
 bool Exists(std::string_view path);
 
+// Starts unpacking an asset's document off the frame (Document::UnpackAhead), for one too large to read in a frame
+// that is wanted a little later; its Load takes it from there. Nothing when there is no such asset.
+void UnpackAhead(std::string_view path);
+// Whether its Load would unpack nothing or wait for nothing: loaded already, or unpacked ahead and done, or no asset.
+bool IsUnpacked(std::string_view path);
+// Whether a thread is unpacking it and has not finished: what may wait a frame for it rather than block one.
+bool IsUnpacking(std::string_view path);
+
 // A text file of the content (".json", ".bytes" or ".txt"), by its id, "games/blockpuzzle/levels/Level_1", or by the
 // end of its id after any "/": "levels/Level_1", or "Level_1" alone. Empty when there is none, and also when the end
 // fits several, which it logs as the content's fault.

@@ -1,7 +1,11 @@
 #include "engine/physics/SpriteOutline2D.h"
 
+#include <algorithm>
+#include <future>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <unordered_map>
 
 #include "engine/core/async/MainThread.h"
@@ -80,16 +84,77 @@ const Bitmap& PageOf(const Sprite& sprite) {
     return *pixels;
 }
 
+using Outlines = std::map<std::string, std::vector<Path2D>>;
+
+Outlines& Traced() {
+    static Outlines traced;
+    return traced;
+}
+
+// Only a page read from a file is kept: the others may change.
+bool IsFromFile(const Sprite& sprite) {
+    return sprite.Page() && sprite.Page()->HasMipmaps();
+}
+
+// What a thread is tracing, and the names of the sprites that it traces.
+struct Ahead {
+    std::future<Outlines> outlines;
+    std::set<std::string> names;
+};
+
+Ahead& Tracing() {
+    static Ahead ahead;
+    return ahead;
+}
+
+// Reads each page once, in the order given, and lets it go before the next.
+Outlines TraceApart(const std::vector<Sprite>& sprites) {
+    Outlines outlines;
+    std::shared_ptr<const Texture> page;
+    std::optional<Bitmap> pixels;
+    for (const Sprite& sprite : sprites) {
+        if (sprite.Page() != page) {
+            page = sprite.Page();
+            pixels = page->ToBitmap();
+        }
+        outlines[sprite.Name()] = TraceOutline(sprite.CutFrom(*pixels), sprite.Size());
+    }
+    return outlines;
+}
+
+// What a thread traced joins the outlines kept, once one of its sprites is wanted.
+void TakeAhead(const std::string& name) {
+    Ahead& ahead = Tracing();
+    if (!ahead.outlines.valid() || !ahead.names.contains(name)) return;
+    ahead.names.clear();
+    Outlines outlines = ahead.outlines.get();
+    Traced().merge(outlines);
+}
+
 } // namespace
 
+void TraceOutlinesAhead(const std::vector<Sprite>& sprites) {
+    Ahead& ahead = Tracing();
+    // One thread at a time; a later call after the first's outlines are taken.
+    if (ahead.outlines.valid()) return;
+    std::vector<Sprite> wanted;
+    for (const Sprite& sprite : sprites) {
+        if (!sprite || sprite.Name().empty() || !IsFromFile(sprite) || Traced().contains(sprite.Name())) continue;
+        if (ahead.names.insert(sprite.Name()).second) wanted.push_back(sprite);
+    }
+    if (wanted.empty()) return;
+    std::ranges::stable_sort(wanted, {}, [](const Sprite& sprite) { return sprite.Page().get(); });
+    ahead.outlines = std::async(std::launch::async, [wanted = std::move(wanted)] { return TraceApart(wanted); });
+}
+
 const std::vector<Path2D>& SpriteOutline(const Sprite& sprite) {
-    static std::map<std::string, std::vector<Path2D>> traced;
+    Outlines& traced = Traced();
     static const std::vector<Path2D> none;
     if (!sprite) return none;
+    if (!sprite.Name().empty()) TakeAhead(sprite.Name());
     const auto found = traced.find(sprite.Name());
     if (found != traced.end() && !sprite.Name().empty()) return found->second;
-    // Only a page read from a file is kept: the others may change.
-    const bool fromFile = sprite.Page() && sprite.Page()->HasMipmaps();
+    const bool fromFile = IsFromFile(sprite);
     std::vector<Path2D> paths =
         TraceOutline(fromFile ? sprite.CutFrom(PageOf(sprite)) : sprite.ToBitmap(), sprite.Size());
     if (sprite.Name().empty()) {

@@ -12,5 +12,9 @@ inline namespace engine {
 std::vector<Path2D> TraceOutline(const Bitmap& bitmap, Vec2 size, int threshold = 128, float tolerance = 1.5f);
 // Traced once for each sprite and kept.
 const std::vector<Path2D>& SpriteOutline(const Sprite& sprite);
+// Starts tracing these sprites on a thread of its own, for outlines that are wanted a little later and would take a
+// frame's worth of time to trace in one: their pages are read there too. SpriteOutline then takes what it traced,
+// waiting for the rest. Those traced already, and those of a page not read from a file, are left to SpriteOutline.
+void TraceOutlinesAhead(const std::vector<Sprite>& sprites);
 
 } // namespace engine

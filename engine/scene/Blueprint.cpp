@@ -17,7 +17,7 @@ constexpr std::string_view NodeKeys[] = {"name", "active", "layer",    "anchor",
                                          "size", "inset",  "rotation", "scale",  "slot"};
 // These steer the expansion, or describe the document, and don't reach the blueprint.
 constexpr std::string_view Directives[] = {"use",    "with", "params",  "edit",  "children", "if",
-                                           "repeat", "each", "partial", "index", "preload"};
+                                           "repeat", "each", "partial", "index", "preload",  "unpack"};
 constexpr int MaxUseDepth = 32;
 
 bool IsAmong(std::span<const std::string_view> keys, std::string_view key) {

@@ -39,6 +39,10 @@ Task<> Request(const Document* scene, const std::string& description) {
     return done.GetTask();
 }
 
+const Value::List& Unpacks(const Document& scene) {
+    return scene.Root()["unpack"].Items();
+}
+
 void SwitchTo(const Document& scene) {
     const bool isFirst = !current;
     if (!isFirst) {
@@ -50,6 +54,8 @@ void SwitchTo(const Document& scene) {
     }
     current = &scene;
     ++loadCount;
+    // A scene that was not prepared begins its unpacking here, beside the building of its nodes.
+    for (const Value& path : Unpacks(scene)) Resources::UnpackAhead(path.AsText());
     NodeBuilder::PlaceChildrenAsRoots(NodeBuilder::Build(Blueprint::Of(scene)));
     Scenes::onLoaded(scene.name);
     if (isFirst) Scenes::onAfterFirstScene();
@@ -66,8 +72,10 @@ const ContentCheck checkScenes([] {
         if (Content::FindByName(scene->name, Kind) != scene) problems.Add("another scene has this name");
         if (IndexOf(*scene) >= 0 && !indices.insert(IndexOf(*scene)).second)
             problems.Add("another scene has this index");
-        for (const Value& path : Preloads(*scene)) {
-            if (!Resources::Exists(path.AsText())) Problems(path).Add("there is no asset " + path.ToJson());
+        for (const Value::List* paths : {&Preloads(*scene), &Unpacks(*scene)}) {
+            for (const Value& path : *paths) {
+                if (!Resources::Exists(path.AsText())) Problems(path).Add("there is no asset " + path.ToJson());
+            }
         }
     }
 });
@@ -89,6 +97,7 @@ Task<> Scenes::Load(int index) {
 void Scenes::Prepare(std::string_view name) {
     const Document* scene = Content::FindByName(name, Kind);
     if (!scene) return;
+    for (const Value& path : Unpacks(*scene)) Resources::UnpackAhead(path.AsText());
     Blueprint::Of(*scene);
     for (const Value& path : Preloads(*scene)) Resources::Load(path.AsText());
 }

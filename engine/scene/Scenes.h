@@ -1,5 +1,5 @@
-// Scene loading. A scene is a "NAME.scene.yaml" file: its `children` are the roots, and it may have an `index` and a
-// `preload`, a list of asset paths.
+// Scene loading. A scene is a "NAME.scene.yaml" file: its `children` are the roots, and it may have an `index`, a
+// `preload`, a list of asset paths, and an `unpack`, another such list.
 #pragma once
 
 #include <string>
@@ -18,7 +18,9 @@ public:
     static Task<> Load(int index);
 
     // Does ahead of a load what doesn't change the world: works out the scene's nodes, and loads the assets that its
-    // `preload` lists, so that the frame that switches to it has less to do. Nothing for a scene that doesn't exist.
+    // `preload` lists, so that the frame that switches to it has less to do; the assets that its `unpack` lists, too
+    // large to read in one frame and wanted after the switch, begin to be unpacked off the frame (or else in the frame
+    // that switches to it). Nothing for a scene that doesn't exist.
     static void Prepare(std::string_view name);
 
     static bool Exists(std::string_view name);

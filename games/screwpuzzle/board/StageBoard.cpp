@@ -45,6 +45,13 @@ void StageBoard::TraceShapes(const HZConfig& config) {
     for (const BlockConfig& shape : config.blockGeneralConfig->blocks) SpriteOutline(shape.shapeSprite);
 }
 
+void StageBoard::TraceShapesAhead(const HZConfig& config) {
+    if (!config.blockGeneralConfig) return;
+    std::vector<Sprite> shapes;
+    for (const BlockConfig& shape : config.blockGeneralConfig->blocks) shapes.push_back(shape.shapeSprite);
+    TraceOutlinesAhead(shapes);
+}
+
 void StageBoard::Build(const ChildLevelConfig& stage, const HZConfig& config) {
     TraceShapes(config);
     holeManager->Init(stage);

@@ -41,10 +41,12 @@ public:
 
     // Holes, plates, the ad holes, then screws, as the stage load does; the plates' pins follow.
     void Build(const ChildLevelConfig& stage, const HZConfig& config);
-    // Traces every plate shape in one frame, so that one read of the shapes' page serves every stage to come: a stage
-    // with a shape not yet traced reads the whole page again. Outlines once traced are kept; a build traces what is
-    // missing.
+    // Traces every plate shape, so that one read of the shapes' page serves every stage to come: a stage with a shape
+    // not yet traced reads the whole page again. Outlines once traced are kept; a build traces what is missing.
     static void TraceShapes(const HZConfig& config);
+    // The same off the frame, on a thread of its own: reading the page and tracing the shapes take more than a frame.
+    // A build takes what it traced, waiting for the rest.
+    static void TraceShapesAhead(const HZConfig& config);
     // The pins' snap and the physics-step rules act only while the stage is played.
     void SetPlaying(bool on) { blockManager->SetPlaying(on); }
     // Holds or frees every plate on the board in the simulation (a pause, the end of a stage).

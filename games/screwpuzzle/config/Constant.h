@@ -8,6 +8,8 @@ namespace HZ::Constant {
 
 inline constexpr float customUpdateTime = 0.1f;
 inline constexpr const char* GAME_NAME = "ordo_vantle";
+// The asset of the level list.
+inline constexpr const char* LevelListPath = "GameAssets/HZLevelGeneralConfig";
 inline constexpr const char* passedLevel = "passed";
 inline constexpr const char* oneTimePassedLevel = "oneTimePassed";
 inline constexpr const char* notPassedLevel = "notPassed";

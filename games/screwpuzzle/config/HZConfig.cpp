@@ -10,6 +10,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "framework/ui/tutorial/TutorialAsset.h"
+#include "games/screwpuzzle/config/Constant.h"
 
 namespace HZ {
 
@@ -141,7 +142,7 @@ namespace {
 
 // The game reads a level's stages only when the level is played; the content check reads them all.
 const ContentCheck checkStages([] {
-    if (const auto levels = Resources::Load<LevelGeneralConfig>("GameAssets/HZLevelGeneralConfig")) {
+    if (const auto levels = Resources::Load<LevelGeneralConfig>(Constant::LevelListPath)) {
         for (const LevelConfig& level : levels->levels) level.levels.Get();
     }
 });
@@ -229,8 +230,7 @@ void HZConfig::Describe(Fields& f) {
 }
 
 const LevelGeneralConfig* HZConfig::GetLevelGeneralConfig() const {
-    if (!levelGeneralConfig)
-        levelGeneralConfig = Resources::Load<LevelGeneralConfig>("GameAssets/HZLevelGeneralConfig");
+    if (!levelGeneralConfig) levelGeneralConfig = Resources::Load<LevelGeneralConfig>(Constant::LevelListPath);
     return levelGeneralConfig.get();
 }
 

@@ -276,8 +276,8 @@ public:
     static int GetTutorialId(std::string_view name);
     static std::pair<int, int> GetTutorialId(std::string_view name, std::string_view stepName);
     int LevelCount() const;
-    // The level list, read when first asked for: its document takes a frame's worth of time to unpack, so the mode
-    // asks for it behind its splash, after the frame that enters it. Null when there is none.
+    // The level list, read when first asked for: its document takes longer than a frame to unpack, so the mode's
+    // scene unpacks it off the frame from its entry, and asks for it behind its splash. Null when there is none.
     const LevelGeneralConfig* GetLevelGeneralConfig() const;
     // The one to edit: the one set, or the one read.
     LevelGeneralConfig* EditLevelGeneralConfig();

@@ -73,8 +73,8 @@ void HZGameplay::OnDisable() {
 
 void HZGameplay::LoadGame(int id, Callback<> onComplete) {
     const HZConfig& config = *HZConfig::Ins();
-    // Behind the ladder popup, on the frame after the one that shows it, rather than in a stage's first frame.
-    Tool::Ins()->CooldownByTick(1, [] { StageBoard::TraceShapes(*HZConfig::Ins()); });
+    // Behind the ladder popup and off the frame, rather than in a stage's first frame.
+    StageBoard::TraceShapesAhead(config);
     const PlayModeConfig* mode = config.GetPlayModeConfig(id);
     HZSaveData& save = *HZSaveData::Ins();
     if (!mode) {

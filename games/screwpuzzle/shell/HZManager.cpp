@@ -1,6 +1,9 @@
 #include "games/screwpuzzle/shell/HZManager.h"
 
 #include "app/features/streak/StreakGameSession.h"
+#include "engine/content/Resources.h"
+#include "engine/core/async/Waits.h"
+#include "engine/core/time/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/views/GameEventBus.h"
@@ -63,10 +66,19 @@ void HZManagerRender::OnCreate() {
 
 namespace {
 
+// Before StartGame's waits end and the menu is loaded.
+constexpr float LatestFit = 0.4f;
+
 // On the shell's first step behind the splash, not in the frame that enters the mode, which has enough to build:
-// the first stage is the first thing read of the level list, and that list takes a frame's worth of time to unpack.
+// the first stage is the first thing read of the level list, which the scene has been unpacking off the frame since
+// it was entered.
 Routine FitToFirstStage(Ref<Camera> camera) {
     co_await Seconds(0.1f);
+    // A frame at a time until that is done, rather than one frame waiting for it; but by a set time, so that the
+    // camera is fitted before the menu in every run.
+    for (float waited = 0.1f; Resources::IsUnpacking(Constant::LevelListPath) && waited < LatestFit;
+         waited += Time::Delta())
+        co_await NextFrame();
     const ChildLevelConfig* first = HZConfig::Ins()->GetFirstStageConfig();
     if (camera && first) camera->orthographicSize = first->cameraSize;
 }

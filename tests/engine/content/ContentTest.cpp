@@ -1,7 +1,34 @@
 #include "engine/content/Content.h"
+#include "engine/content/Pack.h"
 #include "tests/support/Harness.h"
 
 namespace {
+
+// A document unpacked on a thread of its own gives what one unpacked in place gives, lines and all, however often it
+// is asked to; a damaged one fails as it would in place.
+TEST(Content, ADocumentUnpackedAheadIsTheOneUnpackedInPlace) {
+    const std::string yaml = "{levels: [{holes: [[1, 2.5], [3, 4]], name: \"a\"}, {holes: [], hard: true}], count: 2}";
+    AddContent("test/ahead/Ahead.yaml", yaml);
+    AddContent("test/ahead/InPlace.yaml", yaml);
+    const Document& ahead = *Content::Find("test/ahead/Ahead", "template");
+    const Document& inPlace = *Content::Find("test/ahead/InPlace", "template");
+    EXPECT_FALSE(ahead.IsUnpacked());
+    EXPECT_FALSE(ahead.IsUnpacking());
+    ahead.UnpackAhead();
+    ahead.UnpackAhead();
+    const Value& root = ahead.Root();
+    EXPECT_TRUE(ahead.IsUnpacked());
+    EXPECT_FALSE(ahead.IsUnpacking());
+    EXPECT_EQ(root, inPlace.Root());
+    EXPECT_EQ(root["levels"][1].origin.line, inPlace.Root()["levels"][1].origin.line);
+    EXPECT_EQ(&ahead.Root(), &root);
+    ahead.UnpackAhead();
+    EXPECT_EQ(&ahead.Root(), &root);
+
+    const Document damaged("test/ahead/Damaged.yaml", 1, Pack::Encode(inPlace.Root()).substr(0, 20));
+    damaged.UnpackAhead();
+    EXPECT_THROW(damaged.Root(), std::runtime_error);
+}
 
 // Each lookup is answered by the latest document of its kind, including one added after an earlier lookup.
 TEST(Content, FindsTheLatestDocumentOfAnIdOrANameWithinItsKind) {

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/content/ContentCheck.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Scenes.h"
@@ -115,6 +118,37 @@ TEST(Scenes, PreparingOneReadsItsPreloadsAheadAndBuildsNothing) {
     const LogCapture log;
     EXPECT_FALSE(ContentCheck::Run());
     EXPECT_TRUE(log.Has("content/test/preparing/Unprepared.scene.yaml:1: there is no asset \"GameAssets/Nothing\""));
+}
+
+// What a scene's `unpack` lists is unpacked off the frame from its preparing, or from its load when it was not
+// prepared, and read as a record only when it is loaded.
+TEST(Scenes, UnpackWhatTheyListOffTheFrameFromTheirPreparingOrTheirLoad) {
+    const auto unpacked = [](std::string_view path) {
+        for (int tries = 0; tries < 500 && !Resources::IsUnpacked(path); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return Resources::IsUnpacked(path);
+    };
+    AddContent("test/unpacking/Early.asset.yaml", "{class: preparing.Tally}");
+    AddContent("test/unpacking/Late.asset.yaml", "{class: preparing.Tally}");
+    AddContent("test/unpacking/Prepared.scene.yaml", "{unpack: [GameAssets/Early]}");
+    AddContent("test/unpacking/Entered.scene.yaml", "{unpack: [GameAssets/Late]}");
+    ASSERT_FALSE(Resources::IsUnpacked("GameAssets/Early"));
+    ASSERT_FALSE(Resources::IsUnpacked("GameAssets/Late"));
+
+    Scenes::Prepare("Prepared");
+    EXPECT_TRUE(unpacked("GameAssets/Early"));
+    EXPECT_FALSE(Resources::IsUnpacked("GameAssets/Late"));
+    Finish(Scenes::Load("Entered"));
+    EXPECT_TRUE(unpacked("GameAssets/Late"));
+    EXPECT_EQ(preparing::Tally::loads, 0);
+    EXPECT_TRUE(Resources::Load<preparing::Tally>("GameAssets/Early"));
+    EXPECT_TRUE(Resources::Load<preparing::Tally>("GameAssets/Late"));
+    EXPECT_EQ(preparing::Tally::loads, 2);
+
+    AddContent("test/unpacking/Unlisted.scene.yaml", "{unpack: [GameAssets/Nothing]}");
+    const LogCapture log;
+    EXPECT_FALSE(ContentCheck::Run());
+    EXPECT_TRUE(log.Has("content/test/unpacking/Unlisted.scene.yaml:1: there is no asset \"GameAssets/Nothing\""));
 }
 
 TEST(Nodes, FollowTheirAnchorsAndKeepTheirWorldPoseWhenMoved) {

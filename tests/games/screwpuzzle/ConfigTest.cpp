@@ -1,7 +1,13 @@
 // The shipped settings: the three play modes' ladders, the timings, the shapes, materials and boosters.
+#include <chrono>
+#include <thread>
+
 #include "engine/content/Content.h"
 #include "engine/content/Fields.h"
+#include "engine/content/Resources.h"
 #include "engine/physics/SpriteOutline2D.h"
+#include "engine/scene/Scenes.h"
+#include "games/screwpuzzle/board/StageBoard.h"
 #include "games/screwpuzzle/config/Constant.h"
 #include "tests/support/Harness.h"
 
@@ -65,6 +71,25 @@ TEST(HZConfig, ALevelsStagesAreReadWhenFirstAskedForAsTheFileHoldsThem) {
             const auto expected = FromValue<ChildLevelConfig>(stages.Items()[static_cast<size_t>(stage - 1)]);
             EXPECT_EQ(ToValue(*read).ToJson(), ToValue(expected).ToJson()) << level << "-" << stage;
         }
+    }
+}
+
+// The mode's scene starts unpacking the level list off the frame, before anything reads it; and the plate shapes
+// traced off the frame behind the ladder are those that a stage would trace in its own frame.
+TEST(HZConfig, TheLevelListAndThePlateShapesAreReadOffTheFrameAsTheyStand) {
+    ASSERT_FALSE(Resources::IsUnpacked(Constant::LevelListPath));
+    Scenes::Prepare("OrdoVantle");
+    for (int tries = 0; tries < 1000 && !Resources::IsUnpacked(Constant::LevelListPath); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(Resources::IsUnpacked(Constant::LevelListPath));
+    const HZConfig* config = HZConfig::Ins();
+    ASSERT_TRUE(config && config->GetLevelGeneralConfig() && config->blockGeneralConfig);
+    EXPECT_EQ(config->LevelCount(), 150);
+
+    StageBoard::TraceShapesAhead(*config);
+    for (const BlockConfig& shape : config->blockGeneralConfig->blocks) {
+        const Sprite& sprite = shape.shapeSprite;
+        EXPECT_EQ(SpriteOutline(sprite), TraceOutline(sprite.ToBitmap(), sprite.Size())) << shape.shapeSpriteName;
     }
 }
 
