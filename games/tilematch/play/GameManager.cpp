@@ -151,7 +151,9 @@ void GameManager::OnPause(bool paused) {
             Pause();
             LogInfo("application pause");
         }
-    } else if (isGamePausing) {
+    } else if (isGamePausing && isGameStarted && !isEndGame) {
+        // A level given up or ended while it stood paused has no play to come back to: its settings would sit under
+        // the run's ladder and hold up every popup queued after them.
         Shell().ShowSettings(true);
     }
 }
