@@ -103,7 +103,8 @@ bool Document::IsUnpacking() const {
 }
 
 Value Document::Unpacked() const {
-    if (ahead.valid()) return Root();
+    // What a thread unpacked ahead is handed over as it is, and not kept either.
+    if (ahead.valid()) return ahead.get();
     return root ? *root : Pack::Decode(packed, fileNumber);
 }
 
