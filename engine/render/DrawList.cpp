@@ -60,10 +60,11 @@ bool HoldsScreen(std::span<const Vec2, 4> corners) {
     return turn != 0;
 }
 
-// Drawn without blending, by the built-in shader and unmasked, with one quad over the whole screen: nothing drawn
-// before it shows.
-bool CoversScreen(const DrawnGraphic& drawn) {
-    if (!drawn.IsSeen() || drawn.alpha < 1 || drawn.mask != DrawnGraphic::NoMask || drawn.graphic->SharedMaterial())
+// By the built-in shader and unmasked, at that alpha at least, with one quad over the whole screen whose own colour
+// and texels are opaque.
+bool SpreadsOverScreen(const DrawnGraphic& drawn, float leastAlpha) {
+    if (!drawn.IsSeen() || drawn.alpha < leastAlpha || drawn.mask != DrawnGraphic::NoMask ||
+        drawn.graphic->SharedMaterial())
         return false;
     if (!Holds(drawn.clip, ScreenToCover()) || !Holds(drawn.ScreenBounds(), ScreenToCover())) return false;
     const Mesh& mesh = drawn.graphic->CurrentMesh();
@@ -74,16 +75,32 @@ bool CoversScreen(const DrawnGraphic& drawn) {
         for (std::size_t quad = 0; quad + 3 < vertices.size(); quad += 4) {
             std::array<Vec2, 4> corners;
             bool inFront = true;
+            bool solid = true;
             for (std::size_t corner = 0; corner < corners.size() && inFront; ++corner) {
                 const std::optional<Vec2> point =
                     Camera::ClipToScreen(toClip * Vec4(vertices[quad + corner].position, 1));
                 inFront = point.has_value();
+                solid = solid && vertices[quad + corner].color.a == 255;
                 if (inFront) corners[corner] = *point;
             }
-            if (inFront && HoldsScreen(corners)) return true;
+            if (inFront && solid && HoldsScreen(corners)) return true;
         }
     }
     return false;
+}
+
+// Drawn without blending over the whole screen: nothing drawn before it shows.
+bool CoversScreen(const DrawnGraphic& drawn) {
+    return SpreadsOverScreen(drawn, 1);
+}
+
+// A veil at least this dark over the whole screen lets what lies under it show so faintly that the cameras' picture
+// under it is drawn at a lower scale and stretched: a popup's backdrop over a 3D world, say.
+constexpr float VeilAlpha = 0.7f;
+constexpr float VeiledScale = 0.5f;
+
+bool VeilsScreen(const DrawnGraphic& drawn) {
+    return SpreadsOverScreen(drawn, VeilAlpha);
 }
 
 // A few of the largest hide nearly all that any screen hides, and each graphic is checked against every one.
@@ -94,14 +111,15 @@ bool occluding = true;
 // Whether it is drawn with its own pixels over whatever is under it: by the built-in shader and blend, at full alpha,
 // unmasked, with the sprite's own texels. A part drawn small enough to sample the smaller copies of a sprite that is
 // not opaque throughout may blend in its edge.
-bool PaintsOwnPixels(const DrawnGraphic& drawn) {
+bool PaintsOwnPixels(const DrawnGraphic& drawn, float cameraScale) {
     if (!drawn.IsSeen() || drawn.alpha < 1 || drawn.mask != DrawnGraphic::NoMask || drawn.graphic->SharedMaterial())
         return false;
     const Mesh& mesh = drawn.graphic->CurrentMesh();
     for (const Mesh::Part& part : mesh.Parts()) {
         if (part.material) return false;
         if (part.opaque || !part.texture || !part.texture->HasMipmaps()) continue;
-        if (Batcher::Minifies(drawn, *part.texture, mesh.Vertices().subspan(part.firstVertex, part.vertexCount)))
+        if (Batcher::Minifies(drawn, *part.texture, mesh.Vertices().subspan(part.firstVertex, part.vertexCount),
+                              cameraScale))
             return false;
     }
     return true;
@@ -113,12 +131,12 @@ bool StaysUpright(const Mat4& toClip) {
 }
 
 // The whole screen pixels that the graphic surely paints opaque.
-std::optional<Rect> OpaqueScreenRect(const DrawnGraphic& drawn) {
+std::optional<Rect> OpaqueScreenRect(const DrawnGraphic& drawn, float cameraScale) {
     if (!drawn.IsSeen()) return std::nullopt;
     const Rect local = drawn.graphic->OpaqueRect();
     if (local.IsEmpty()) return std::nullopt;
     const Mat4 toClip = drawn.MeshToClip();
-    if (!StaysUpright(toClip) || !PaintsOwnPixels(drawn)) return std::nullopt;
+    if (!StaysUpright(toClip) || !PaintsOwnPixels(drawn, cameraScale)) return std::nullopt;
     const Rect onScreen = Camera::Project(toClip, Bounds::Flat(local)).Intersection(drawn.clip);
     const Rect inWholePixels{glm::ceil(onScreen.min), glm::floor(onScreen.max)};
     if (inWholePixels.IsEmpty()) return std::nullopt;
@@ -173,6 +191,7 @@ void DrawList::Rebuild() {
     const std::vector<Node*> roots = World::Roots();
     for (const Ref<Camera>& camera : Camera::All()) Builder().AddPass(*this, camera, roots);
     Builder().AddPass(*this, nullptr, roots);
+    cameraScale = IsVeiled() ? std::min(Screen::RenderScale(), VeiledScale) : Screen::RenderScale();
     FindOccluders();
 }
 
@@ -182,7 +201,16 @@ void DrawList::RebuildOverlay(Node& root) {
     Builder().Begin();
     Node* const roots[] = {&root};
     Builder().AddPass(*this, nullptr, roots);
+    cameraScale = Screen::RenderScale();
     FindOccluders();
+}
+
+bool DrawList::IsVeiled() const {
+    std::size_t camerasEnd = 0;
+    for (const Pass& pass : passes) {
+        if (pass.camera) camerasEnd = std::max(camerasEnd, pass.end);
+    }
+    return std::ranges::any_of(Graphics().subspan(camerasEnd), VeilsScreen);
 }
 
 void DrawList::SetOccluding(bool on) {
@@ -208,7 +236,7 @@ void DrawList::Clear() {
 // picture up to one of its pixels inside, so what a camera draws there stays.
 void DrawList::FindOccluders() {
     if (!occluding) return;
-    const float stretchedReach = Screen::RenderScale() < 1 ? 1 / Screen::RenderScale() + 1 : 0;
+    const float stretchedReach = cameraScale < 1 ? 1 / cameraScale + 1 : 0;
     std::vector<Occluder> kept;
     for (Pass& pass : std::views::reverse(passes)) {
         for (std::size_t index = pass.end; index-- > pass.first;) {
@@ -220,7 +248,8 @@ void DrawList::FindOccluders() {
                 return Holds({later.rect.min + reach, later.rect.max - reach}, bounds);
             });
             if (drawn.occluded) continue;
-            if (const std::optional<Rect> rect = OpaqueScreenRect(drawn)) KeepLargest(kept, {*rect, index});
+            if (const std::optional<Rect> rect = OpaqueScreenRect(drawn, cameraScale))
+                KeepLargest(kept, {*rect, index});
         }
         pass.firstOccluder = occluders.size();
         occluders.insert(occluders.end(), kept.begin(), kept.end());
@@ -250,7 +279,7 @@ int DrawList::DrawCalls() const {
     for (const Pass& pass : passes) {
         if (pass.end <= shownFrom) continue;
         const std::size_t first = std::max(pass.first, shownFrom);
-        batcher.Build(Graphics().subspan(first, pass.end - first));
+        batcher.Build(Graphics().subspan(first, pass.end - first), cameraScale);
         for (const Batcher::Batch& batch : batcher.Batches()) {
             ++calls;
             if (batch.state.mask == DrawnGraphic::NoMask || batch.state.mask == stencilled) continue;

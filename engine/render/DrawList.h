@@ -128,6 +128,9 @@ public:
     std::optional<std::size_t> Cover() const;
     // How many draw calls it takes to rasterise.
     int DrawCalls() const;
+    // The scale of the screen that the cameras' picture is drawn at before it is stretched over the screen: the
+    // screen's render scale, and at most half under a dark veil over the whole screen, such as a popup's backdrop.
+    float CameraScale() const { return cameraScale; }
 
 private:
     friend class DrawListBuilder;
@@ -136,6 +139,8 @@ private:
     void Clear();
     // Marks what lies wholly under a later opaque graphic and gives each pass the rects that hide its meshes.
     void FindOccluders();
+    // Whether a dark veil over the whole screen is drawn after every camera's pass.
+    bool IsVeiled() const;
 
     std::vector<DrawnGraphic> graphics;
     std::vector<Pass> passes;
@@ -143,6 +148,7 @@ private:
     std::vector<DrawnMesh> meshes;
     std::vector<DrawnMesh> canvasMeshes;
     std::vector<Occluder> occluders;
+    float cameraScale = 1;
 };
 
 } // namespace engine

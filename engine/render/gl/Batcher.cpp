@@ -17,12 +17,13 @@ constexpr float MostTexelsPerPixel = 2.25f;
 } // namespace
 
 // Worked out as OpenGL does: in each triangle, from the steps in texels of one pixel across and one pixel up.
-bool Batcher::Minifies(const DrawnGraphic& drawn, const Texture& texture, std::span<const Vertex> vertices) {
+bool Batcher::Minifies(const DrawnGraphic& drawn, const Texture& texture, std::span<const Vertex> vertices,
+                       float cameraScale) {
     const Mat4 toClip = drawn.MeshToClip();
     // Under perspective the steps change across a triangle.
     if (toClip[0][3] != 0 || toClip[1][3] != 0 || toClip[2][3] != 0) return true;
     Vec2 pixelsPerUnit = Screen::Viewport().Size() * 0.5f / toClip[3][3];
-    if (drawn.camera && Screen::RenderScale() < 1) pixelsPerUnit *= Screen::RenderScale();
+    if (drawn.camera) pixelsPerUnit *= cameraScale;
     const Vec2 texels(texture.Width(), texture.Height());
     const auto pixel = [&](const Vertex& vertex) { return Vec2(toClip * Vec4(vertex.position, 1)) * pixelsPerUnit; };
 
@@ -42,7 +43,7 @@ bool Batcher::Minifies(const DrawnGraphic& drawn, const Texture& texture, std::s
     return false;
 }
 
-void Batcher::Build(std::span<const DrawnGraphic> graphics) {
+void Batcher::Build(std::span<const DrawnGraphic> graphics, float cameraScale) {
     batches.clear();
     pieces.clear();
     for (const DrawnGraphic& drawn : graphics) {
@@ -56,8 +57,8 @@ void Batcher::Build(std::span<const DrawnGraphic> graphics) {
             const bool opaque = part.opaque && !material && drawn.alpha >= 1;
             const std::span<const Vertex> vertices = mesh.Vertices().subspan(part.firstVertex, part.vertexCount);
             // A material's own shader may sample without the bias.
-            const bool minified =
-                part.texture && part.texture->HasMipmaps() && (material || Minifies(drawn, *part.texture, vertices));
+            const bool minified = part.texture && part.texture->HasMipmaps() &&
+                                  (material || Minifies(drawn, *part.texture, vertices, cameraScale));
             Add({part.texture.get(), material, drawn.clip, drawn.mask, opaque}, {&drawn, vertices, bounds, minified});
         }
     }

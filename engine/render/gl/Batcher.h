@@ -41,11 +41,13 @@ public:
         int last = End;
     };
 
-    // Whether any pixel of the part would sample the texture's smaller copies.
-    static bool Minifies(const DrawnGraphic& drawn, const Texture& texture, std::span<const Vertex> vertices);
+    // Whether any pixel of the part would sample the texture's smaller copies, with the cameras' picture drawn at
+    // that scale of the screen.
+    static bool Minifies(const DrawnGraphic& drawn, const Texture& texture, std::span<const Vertex> vertices,
+                         float cameraScale);
 
     // The result points into the graphics and their meshes, so it is for use at once.
-    void Build(std::span<const DrawnGraphic> graphics);
+    void Build(std::span<const DrawnGraphic> graphics, float cameraScale = 1);
 
     std::span<const Batch> Batches() const { return batches; }
     const Piece& PieceAt(int index) const { return pieces[static_cast<std::size_t>(index)]; }

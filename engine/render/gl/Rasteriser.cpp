@@ -93,7 +93,7 @@ void Rasteriser::Draw(const DrawList& list, unsigned framebuffer) {
     textures.ReleaseUnused();
     meshPainter.DrawShadows(list);
     cover = list.Cover();
-    const bool isReduced = Screen::RenderScale() < 1;
+    const bool isReduced = list.CameraScale() < 1;
     const bool camerasShow =
         std::ranges::any_of(list.Passes(), [&](const DrawList::Pass& pass) { return pass.camera && !IsHidden(pass); });
     if (isReduced && camerasShow) {
@@ -113,7 +113,7 @@ bool Rasteriser::IsHidden(const DrawList::Pass& pass) const {
 
 // Leaves the framebuffer ready for the overlay, with the cameras' smaller picture stretched over the screen.
 void Rasteriser::DrawCamerasReduced(const DrawList& list, unsigned framebuffer) {
-    const Int2 size(glm::ceil(Screen::Size() * Screen::RenderScale()));
+    const Int2 size(glm::ceil(Screen::Size() * list.CameraScale()));
     reduced.Bind(size);
     Begin(reduced.Framebuffer(), {Vec2(0), size});
     stretched = true;
@@ -194,7 +194,7 @@ std::span<const Rect> Rasteriser::HiddenRects(const DrawList& list, const DrawLi
 void Rasteriser::DrawGraphics(const DrawList& list, std::size_t first, std::size_t end) {
     if (first >= end) return;
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    batcher.Build(list.Graphics().subspan(first, end - first));
+    batcher.Build(list.Graphics().subspan(first, end - first), list.CameraScale());
     for (const Batcher::Batch& batch : batcher.Batches()) {
         ApplyMask(list, batch.state.mask);
         Apply(batch.state, batch.minified);

@@ -385,3 +385,57 @@ children:
         RunFrames();
     }
 }
+
+// Under a dark veil over the whole screen, such as a popup's backdrop, what the cameras draw shows so faintly that it
+// is drawn at half the screen's scale and stretched; a lighter, partial, masked or shaded veil keeps the full scale,
+// and a screen drawn smaller still keeps its own.
+TEST(Pixels, ADarkVeilOverTheWholeScreenHalvesTheScaleOfTheCamerasPicture) {
+    const Ref<Node> scene = Build(R"(
+children:
+  - {at: [0, 0, -10], Camera: {clear: true, background: "#00f"}}
+  - {name: Model, MeshRenderer: {shape: Box, size: [8, 8, 1], radius: 0, color: "#f00", receiveShadows: false}}
+  - name: UI
+    Canvas: {}
+)");
+    RunFrames();
+    ASSERT_EQ(DrawList::Current().CameraScale(), 1);
+
+    struct Case {
+        std::string fields;
+        float scale;
+        float renderScale = 1;
+    };
+    const Case cases[] = {
+        {"size: 3000, Image: {color: '#000c'}", 0.5f},
+        {"size: 3000, Image: {color: '#000c'}", 0.4f, 0.4f},
+        {"size: 3000, Image: {color: '#0008'}", 1},
+        {"size: 3000, Image: {color: '#000c'}, CanvasGroup: {alpha: 0.5}", 1},
+        {"size: [3000, 900], Image: {color: '#000c'}", 1},
+        {"size: 3000, Image: {color: '#000c', material: materials/grey}", 1},
+    };
+    for (const auto& [fields, scale, renderScale] : cases) {
+        SCOPED_TRACE(fields + " at " + std::to_string(renderScale));
+        Screen::SetRenderScale(renderScale);
+        const Ref<Node> node = Build("{name: Veil, " + fields + "}", scene->FindChild("UI"));
+        RunFrames();
+        EXPECT_EQ(DrawList::Current().CameraScale(), scale);
+        node->Destroy();
+        RunFrames();
+    }
+    Screen::SetRenderScale(1);
+
+    // The veiled world still shows through it where it stands, stretched from the smaller picture.
+    const Bitmap clear = Window::Capture();
+    Build("{name: Veil, size: 3000, Image: {color: '#000c'}}", scene->FindChild("UI"));
+    RunFrames();
+    ASSERT_EQ(DrawList::Current().CameraScale(), 0.5f);
+    const Bitmap veiled = Window::Capture();
+    for (const Vec2& point : {Vec2(0, 0), Vec2(0, 900)}) {
+        SCOPED_TRACE(point.y);
+        const Int2 pixel = Screen::ToWindow((Screen::Size() + point) / 2.0f);
+        const Color32 seen = veiled.At(pixel.x, pixel.y);
+        const Color32 unveiled = clear.At(pixel.x, pixel.y);
+        for (const auto& [channel, under] : {std::pair{seen.r, unveiled.r}, {seen.g, unveiled.g}, {seen.b, unveiled.b}})
+            EXPECT_NEAR(channel, under * 0.2, 2);
+    }
+}
