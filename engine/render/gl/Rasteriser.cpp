@@ -123,11 +123,20 @@ void Rasteriser::DrawCamerasReduced(const DrawList& list, unsigned framebuffer) 
     stretched = false;
 
     Begin(framebuffer, Screen::Viewport());
-    const Int2 low(surface.min);
-    const Int2 high(surface.max);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, reduced.Framebuffer());
-    glBlitFramebuffer(0, 0, size.x, size.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    StretchReduced();
+}
+
+// As a quad of the built-in shader rather than a blit of the framebuffers: software OpenGL compiles a blit's scaling
+// anew for each pair of pictures, and what that takes stays in the process's peak memory.
+void Rasteriser::StretchReduced() {
+    Scissor(Screen::Area());
+    shaders.Use(ShaderCache::BuiltIn::Textured);
+    SetBlend(Blend::Opaque);
+    textures.BindOwn(0, reduced.Picture());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
+        vertices.push_back({Vec4(corner * 2.0f - 1.0f, 0, 1), corner, Color32{}, Color32{}, Vec4(0), Vec4(0)});
+    Flush();
 }
 
 void Rasteriser::Begin(unsigned framebuffer, const Rect& area) {

@@ -35,6 +35,8 @@ private:
 
     void Draw(const DrawList& list, unsigned framebuffer);
     void DrawCamerasReduced(const DrawList& list, unsigned framebuffer);
+    // Draws the cameras' smaller picture over the screen.
+    void StretchReduced();
     void Begin(unsigned framebuffer, const Rect& area);
     void Scissor(const Rect& screenRect) const;
     // Whether the whole pass lies under the list's cover.
@@ -59,7 +61,7 @@ private:
     std::size_t indexedQuads = 0;
     int stencilledMask = DrawnGraphic::NoMask;
     RenderTarget offscreen;
-    RenderTarget reduced;
+    RenderTarget reduced{true};
     // Where the screen lies in the picture that is being drawn.
     Rect surface;
     // The list's cover, under which nothing is drawn.

@@ -71,6 +71,12 @@ void TextureCache::Bind(int unit, const Texture* texture, bool minified) {
     glBindSampler(static_cast<GLuint>(unit), entry.mipmapped && minified ? mipmapSampler : plainSampler);
 }
 
+void TextureCache::BindOwn(int unit, unsigned name) const {
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    glBindTexture(GL_TEXTURE_2D, name);
+    glBindSampler(static_cast<GLuint>(unit), plainSampler);
+}
+
 void TextureCache::ReleaseUnused() {
     // A scene that has been left takes its pictures with it, before the next scene's come in beside them: those that
     // the next one draws too are read again.

@@ -18,6 +18,8 @@ public:
     // Uploads it first if it is new or has changed. Null binds plain white. Unless it is drawn small enough for its
     // smaller copies to be sampled, it is filtered without them, which gives the same pixels for less work.
     void Bind(int unit, const Texture* texture, bool minified = true);
+    // A texture of its own, such as a render target's picture, sampled as a picture drawn at its size is.
+    void BindOwn(int unit, unsigned name) const;
     // Called as a frame begins to be drawn: frees the copies of the textures that are gone, and of the pictures from
     // files that have not been drawn for a while or were drawn before the scene changed.
     void ReleaseUnused();

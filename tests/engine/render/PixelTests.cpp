@@ -393,7 +393,7 @@ TEST(Pixels, ADarkVeilOverTheWholeScreenHalvesTheScaleOfTheCamerasPicture) {
     const Ref<Node> scene = Build(R"(
 children:
   - {at: [0, 0, -10], Camera: {clear: true, background: "#00f"}}
-  - {name: Model, MeshRenderer: {shape: Box, size: [8, 8, 1], radius: 0, color: "#f00", receiveShadows: false}}
+  - {name: Model, at: [2, 3, 0], MeshRenderer: {shape: Box, size: [4, 4, 1], radius: 0, color: "#f00"}}
   - name: UI
     Canvas: {}
 )");
@@ -430,12 +430,18 @@ children:
     RunFrames();
     ASSERT_EQ(DrawList::Current().CameraScale(), 0.5f);
     const Bitmap veiled = Window::Capture();
-    for (const Vec2& point : {Vec2(0, 0), Vec2(0, 900)}) {
-        SCOPED_TRACE(point.y);
-        const Int2 pixel = Screen::ToWindow((Screen::Size() + point) / 2.0f);
-        const Color32 seen = veiled.At(pixel.x, pixel.y);
-        const Color32 unveiled = clear.At(pixel.x, pixel.y);
-        for (const auto& [channel, under] : {std::pair{seen.r, unveiled.r}, {seen.g, unveiled.g}, {seen.b, unveiled.b}})
-            EXPECT_NEAR(channel, under * 0.2, 2);
+    // Only the model's edges may differ by more than rounding, where the stretched picture is filtered.
+    int differing = 0;
+    int reddish = 0;
+    for (int y = 0; y < clear.Height(); ++y) {
+        for (int x = 0; x < clear.Width(); ++x) {
+            const Color32 seen = veiled.At(x, y);
+            const Color32 under = clear.At(x, y);
+            const auto off = [](int channel, int unveiled) { return std::abs(channel - unveiled / 5) > 3; };
+            differing += off(seen.r, under.r) || off(seen.g, under.g) || off(seen.b, under.b) ? 1 : 0;
+            reddish += under.r > under.b ? 1 : 0;
+        }
     }
+    ASSERT_GT(reddish, clear.Width() * clear.Height() / 50);
+    EXPECT_LT(differing, reddish / 10);
 }
