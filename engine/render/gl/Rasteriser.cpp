@@ -67,6 +67,7 @@ Rasteriser::Rasteriser() {
     attribute(4, GL_FLOAT, offsetof(GpuVertex, local));
 
     glDisable(GL_DITHER);
+    glGenTextures(1, &reduced);
 }
 
 void Rasteriser::DrawToWindow(const DrawList& list) {
@@ -111,28 +112,42 @@ bool Rasteriser::IsHidden(const DrawList::Pass& pass) const {
     return cover && pass.end <= *cover;
 }
 
-// Leaves the framebuffer ready for the overlay, with the cameras' smaller picture stretched over the screen.
+// Leaves the framebuffer ready for the overlay, with the cameras' smaller picture stretched over the screen. The
+// cameras draw into a corner of the framebuffer itself, which is then copied out and drawn over the whole screen:
+// software OpenGL compiles its drawing code for each kind of picture drawn into, and a picture of another kind would
+// have every shader of the world compiled again, at a cost in memory that stays in the process's peak.
 void Rasteriser::DrawCamerasReduced(const DrawList& list, unsigned framebuffer) {
+    const Rect screen = Screen::Viewport();
     const Int2 size(glm::ceil(Screen::Size() * list.CameraScale()));
-    reduced.Bind(size);
-    Begin(reduced.Framebuffer(), {Vec2(0), size});
+    Begin(framebuffer, {screen.min, screen.min + Vec2(size)});
     stretched = true;
     for (const DrawList::Pass& pass : list.Passes()) {
         if (pass.camera) DrawPass(list, pass);
     }
     stretched = false;
+    CopyReduced(Int2(screen.min), size);
 
-    Begin(framebuffer, Screen::Viewport());
+    Begin(framebuffer, screen);
     StretchReduced();
 }
 
-// As a quad of the built-in shader rather than a blit of the framebuffers: software OpenGL compiles a blit's scaling
-// anew for each pair of pictures, and what that takes stays in the process's peak memory.
+void Rasteriser::CopyReduced(Int2 corner, Int2 size) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, reduced);
+    if (size != reducedSize) {
+        reducedSize = size;
+        // Without alpha, which a window's picture may lack.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, size.x, size.y, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    }
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, corner.x, corner.y, size.x, size.y);
+}
+
+// As a quad of the built-in shader rather than a blit, whose scaling software OpenGL compiles anew as well.
 void Rasteriser::StretchReduced() {
     Scissor(Screen::Area());
     shaders.Use(ShaderCache::BuiltIn::Textured);
     SetBlend(Blend::Opaque);
-    textures.BindOwn(0, reduced.Picture());
+    textures.BindOwn(0, reduced);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
         vertices.push_back({Vec4(corner * 2.0f - 1.0f, 0, 1), corner, Color32{}, Color32{}, Vec4(0), Vec4(0)});

@@ -35,7 +35,8 @@ private:
 
     void Draw(const DrawList& list, unsigned framebuffer);
     void DrawCamerasReduced(const DrawList& list, unsigned framebuffer);
-    // Draws the cameras' smaller picture over the screen.
+    // Takes the cameras' smaller picture from the framebuffer's corner, and draws it over the screen.
+    void CopyReduced(Int2 corner, Int2 size);
     void StretchReduced();
     void Begin(unsigned framebuffer, const Rect& area);
     void Scissor(const Rect& screenRect) const;
@@ -61,7 +62,9 @@ private:
     std::size_t indexedQuads = 0;
     int stencilledMask = DrawnGraphic::NoMask;
     RenderTarget offscreen;
-    RenderTarget reduced{true};
+    // The cameras' smaller picture, copied from the framebuffer.
+    unsigned reduced = 0;
+    Int2 reducedSize{0};
     // Where the screen lies in the picture that is being drawn.
     Rect surface;
     // The list's cover, under which nothing is drawn.

@@ -7,20 +7,16 @@ inline namespace engine {
 
 class RenderTarget {
 public:
-    // A sampled one keeps its picture in a texture, to be drawn from; the other in a buffer, to be read back.
-    explicit RenderTarget(bool sampled = false);
+    RenderTarget();
 
     // Makes it the picture that is drawn into and read from, at that size.
     void Bind(Int2 newSize);
 
     unsigned Framebuffer() const { return framebuffer; }
-    // The texture of a sampled one's picture.
-    unsigned Picture() const { return color; }
     Int2 Size() const { return size; }
 
 private:
     unsigned framebuffer = 0;
-    bool sampled = false;
     unsigned color = 0;
     unsigned stencil = 0;
     Int2 size{0};
