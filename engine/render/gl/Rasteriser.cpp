@@ -127,7 +127,8 @@ void Rasteriser::DrawCamerasReduced(const DrawList& list, unsigned framebuffer) 
     stretched = false;
     CopyReduced(Int2(screen.min), size);
 
-    Begin(framebuffer, screen);
+    // The bars around the screen were cleared with the corner.
+    Begin(framebuffer, screen, false);
     StretchReduced();
 }
 
@@ -154,12 +155,12 @@ void Rasteriser::StretchReduced() {
     Flush();
 }
 
-void Rasteriser::Begin(unsigned framebuffer, const Rect& area) {
+void Rasteriser::Begin(unsigned framebuffer, const Rect& area, bool clear) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     stencilledMask = DrawnGraphic::NoMask;
-    ClearTo({0, 0, 0, 1});
+    if (clear) ClearTo({0, 0, 0, 1});
 
     surface = area;
     const Int2 origin(area.min);

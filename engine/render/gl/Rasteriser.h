@@ -38,7 +38,8 @@ private:
     // Takes the cameras' smaller picture from the framebuffer's corner, and draws it over the screen.
     void CopyReduced(Int2 corner, Int2 size);
     void StretchReduced();
-    void Begin(unsigned framebuffer, const Rect& area);
+    // Clears the whole framebuffer first, unless what comes next covers all that shows.
+    void Begin(unsigned framebuffer, const Rect& area, bool clear = true);
     void Scissor(const Rect& screenRect) const;
     // Whether the whole pass lies under the list's cover.
     bool IsHidden(const DrawList::Pass& pass) const;
