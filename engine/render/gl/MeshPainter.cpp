@@ -86,16 +86,19 @@ in vec4 vShadowPosition;
 in float vDiffuse, vSheen;
 flat in vec4 vColor, vMainRect, vFaceRect, vParams;
 uniform vec3 uLightDirection, uLightColor, uAmbient, uCameraPosition;
-uniform float uShadowStrength, uReceiveShadows, uTime;
+uniform float uShadowStrength, uTime;
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
-// 1 in full light, less in shadow.
+// 1 in full light, less in shadow; always 1 in the programs of meshes that no shadow falls on (`MeshPainter::Variant`).
 float Shadow() {
-    if (uReceiveShadows < 0.5 || uShadowStrength <= 0.0) return 1.0;
+#ifndef RECEIVES_SHADOWS
+    return 1.0;
+#else
     vec3 p = vShadowPosition.xyz / vShadowPosition.w * 0.5 + 0.5;
     if (any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
     // The map is filtered, so one look softens the edge over four of its texels.
     return mix(1.0, texture(uShadowMap, p), uShadowStrength);
+#endif
 }
 vec3 SurfaceNormal() {
     vec3 n = normalize(vNormal);
@@ -111,10 +114,16 @@ vec3 Lit(vec3 albedo) {
 )";
 
 // The lit shader of a material that names none: the colour times `_MainTex`, the picture `_FaceTex` on the face at
-// `_FaceScale` of its width, `_Intensity` brightening it and `_Fade` fading it out.
+// `_FaceScale` of its width, `_Intensity` brightening it and `_Fade` fading it out. Without a `_MainTex` the colour
+// is the mesh's own (the white picture's texel is 1), and without a `_FaceTex` there is no face.
 constexpr const char* LitSource = R"(uniform sampler2D _MainTex, _FaceTex;
 void main() {
+#ifdef MAIN_TEXTURE
     vec4 base = vColor * texture(_MainTex, vMainRect.xy + vec2(vUv.x, 1.0 - vUv.y) * vMainRect.zw);
+#else
+    vec4 base = vColor;
+#endif
+#ifdef FACE_TEXTURE
     if (vFace > 0.5 && vParams.w > 0.5) {
         vec2 p = (vUv - 0.5) / vParams.z + 0.5;
         if (all(greaterThanEqual(p, vec2(0.0))) && all(lessThanEqual(p, vec2(1.0)))) {
@@ -122,6 +131,7 @@ void main() {
             base.rgb = base.rgb * (1.0 - picture.a) + picture.rgb * base.a;
         }
     }
+#endif
     vec3 colour = Lit(base.rgb) + vec3(vParams.y * 0.3);
     float alpha = base.a * vParams.x;
     fragColor = vec4(colour * alpha, alpha);
@@ -268,29 +278,42 @@ void MeshPainter::ReleaseUnused() {
     });
 }
 
-unsigned MeshPainter::ProgramOf(const Material* material) {
-    std::string key;
-    if (material && !material->Shader().empty()) {
-        key = material->Shader();
-        for (const std::string& keyword : material->Keywords()) key.append(" ").append(keyword);
+unsigned MeshPainter::ProgramOf(const Material* material, const Variant& variant) {
+    const bool ownShader = material && !material->Shader().empty();
+    std::string defines;
+    if (ownShader) {
+        for (const std::string& keyword : material->Keywords()) defines += fmt::format("#define {} 1\n", keyword);
+    } else {
+        // A material's own shader samples what it samples.
+        if (variant.mainTexture) defines += "#define MAIN_TEXTURE 1\n";
+        if (variant.faceTexture) defines += "#define FACE_TEXTURE 1\n";
     }
+    if (variant.receivesShadows) defines += "#define RECEIVES_SHADOWS 1\n";
+    const std::string key = (ownShader ? material->Shader() : std::string()) + "\n" + defines;
     const auto [entry, isNew] = programs.try_emplace(key, 0);
     if (!isNew) return entry->second;
     try {
-        entry->second = LinkProgram(VertexSource, FragmentPrelude + std::string(LitSource));
-        if (!key.empty()) {
-            const std::optional<std::string> file = ReadFile(Content::Directory() / material->Shader());
+        std::string source = LitSource;
+        if (ownShader) {
+            std::optional<std::string> file = ReadFile(Content::Directory() / material->Shader());
             if (!file) throw std::runtime_error("the file is missing");
-            std::string defines;
-            for (const std::string& keyword : material->Keywords()) defines += fmt::format("#define {} 1\n", keyword);
-            std::string prelude = FragmentPrelude;
-            prelude.insert(prelude.find("precision highp float;"), defines);
-            entry->second = LinkProgram(VertexSource, prelude + *file);
+            source = std::move(*file);
         }
+        std::string prelude = FragmentPrelude;
+        prelude.insert(prelude.find("precision highp float;"), defines);
+        entry->second = LinkProgram(VertexSource, prelude + source);
     } catch (const std::runtime_error& error) {
-        Log::Error("Shader {}: {}", key.empty() ? "lit" : key, error.what());
+        Log::Error("Shader {}: {}", ownShader ? material->Shader() : "lit", error.what());
+        // The lit shader stands in for a material's own that doesn't build.
+        if (ownShader) entry->second = ProgramOf(nullptr, {.receivesShadows = variant.receivesShadows});
     }
     return entry->second;
+}
+
+MeshPainter::Variant MeshPainter::VariantOf(const MeshRenderer& renderer, bool shadowsFall) {
+    return {.mainTexture = static_cast<bool>(SpriteOf(renderer, "_MainTex")),
+            .faceTexture = static_cast<bool>(SpriteOf(renderer, "_FaceTex")),
+            .receivesShadows = shadowsFall && renderer.receiveShadows};
 }
 
 void MeshPainter::DrawShadows(const DrawList& list) {
@@ -424,7 +447,6 @@ void MeshPainter::SetUniforms(unsigned program, MeshRenderer& renderer, bool wit
     glUniform1i(At(program, "_MainTex"), 0);
     textures.Bind(1, PageOf(SpriteOf(renderer, "_FaceTex")), true);
     glUniform1i(At(program, "_FaceTex"), 1);
-    glUniform1f(At(program, "uReceiveShadows"), renderer.receiveShadows ? 1 : 0);
 
     int unit = 2;
     const auto apply = [&](const Material::PropertyMap& properties) {
@@ -466,6 +488,8 @@ void MeshPainter::DrawPass(const DrawList& list, const DrawList::Pass& pass, Tex
     glBindTexture(GL_TEXTURE_2D, shadowTexture);
     glBindSampler(ShadowUnit, 0);
 
+    const Ref<Light> light = Light::Main();
+    const bool shadowsFall = hasShadows && light && light->shadowStrength > 0;
     unsigned current = 0;
     const auto use = [&](unsigned program) {
         if (program == current) return;
@@ -507,7 +531,7 @@ void MeshPainter::DrawPass(const DrawList& list, const DrawList::Pass& pass, Tex
     const auto drawGroup = [&](std::span<MeshRenderer* const> group, bool transparent) {
         MeshRenderer& first = *group.front();
         setBlend(first, transparent);
-        use(ProgramOf(first.SharedMaterial().get()));
+        use(ProgramOf(first.SharedMaterial().get(), VariantOf(first, shadowsFall)));
         glUniform1f(At(current, "uOutlinePass"), 0);
         SetUniforms(current, first, group.size() == 1, textures);
         CullFor(Mirrored(first.GetNode()), GL_BACK);
@@ -616,10 +640,9 @@ void MeshPainter::DrawOnCanvas(const DrawnMesh& drawn, const Ref<Camera>& camera
     } else {
         glDisable(GL_BLEND);
     }
-    const unsigned program = ProgramOf(renderer.SharedMaterial().get());
+    const unsigned program = ProgramOf(renderer.SharedMaterial().get(), VariantOf(renderer, false));
     glUseProgram(program);
     SetLight(program, viewProjection, eye);
-    glUniform1f(At(program, "uShadowStrength"), 0);
     glUniform1f(At(program, "uOutlinePass"), 0);
     SetUniforms(program, renderer, true, textures);
     CullFor(Mirrored(renderer.GetNode()), GL_BACK);

@@ -49,9 +49,20 @@ private:
         Vec4 params{1, 0, 1, 0};
     };
 
+    // What a mesh's program takes in. Software OpenGL runs every branch of a shader for every pixel, so the lit
+    // shader is built for each kind of mesh it draws, without the pictures that it has not and without the shadows
+    // that don't fall on it.
+    struct Variant {
+        bool mainTexture = true;
+        bool faceTexture = true;
+        bool receivesShadows = true;
+    };
+
     static void HideFromDepth(std::span<const Rect> hidden);
     const GpuMesh& Upload(const std::shared_ptr<Mesh3D>& mesh);
-    unsigned ProgramOf(const Material* material);
+    unsigned ProgramOf(const Material* material, const Variant& variant);
+    // The shadows fall when a light casts them this frame.
+    static Variant VariantOf(const MeshRenderer& renderer, bool shadowsFall);
     void SetLight(unsigned program, const Mat4& viewProjection, Vec3 eye);
     static Instance InstanceOf(MeshRenderer& renderer);
     static bool DrawsAlone(const MeshRenderer& renderer);

@@ -232,9 +232,43 @@ TEST(Pixels, ABoxCastsAShadowOnTheFloor) {
     const float open = PixelAt(frame, {0, -far}).ToColor().g;
     EXPECT_LT(shaded, open * 0.7f) << shaded << " against " << open;
 
+    // A floor that takes no shadow shows none, and one that takes it again shows it again.
+    const Ref<MeshRenderer> floor = scene->FindChild("Floor")->Get<MeshRenderer>();
+    floor->receiveShadows = false;
+    RunFrames(1);
+    EXPECT_GT(PixelAt(Window::Capture(), {0, far}).ToColor().g, shaded * 1.6f);
+    floor->receiveShadows = true;
+    RunFrames(1);
+    EXPECT_NEAR(PixelAt(Window::Capture(), {0, far}).ToColor().g, shaded, 0.02f);
+
     scene->Children()[1]->Get<Light>()->shadows = false;
     RunFrames(1);
     EXPECT_GT(PixelAt(Window::Capture(), {0, far}).ToColor().g, shaded * 1.6f);
+}
+
+// Three boxes of one shape, and so of one mesh, in one frame: one with a picture, one plain and one with a face.
+TEST(Pixels, EachMeshShowsThePicturesItHasAndNoneItHasNot) {
+    const Ref<Node> scene = LitScene(R"(
+  - {name: Pictured, at: [-1.1, 1, 0], MeshRenderer: {shape: Box, size: [0.8, 1, 0.8], radius: 0, color: "#fff"}}
+  - {name: Plain, at: [0, 1, 0], MeshRenderer: {shape: Box, size: [0.8, 1, 0.8], radius: 0, color: "#fff"}}
+  - {name: Faced, at: [1.1, 1, 0], MeshRenderer: {shape: Box, size: [0.8, 1, 0.8], radius: 0, color: "#fff"}}
+)");
+    const auto picture = [](Color32 colour) { return Sprite::Create(Texture::Create(Bitmap(4, 4, colour))); };
+    scene->FindChild("Pictured")->Get<MeshRenderer>()->SetTexture("_MainTex", picture({0, 0, 255}));
+    scene->FindChild("Faced")->Get<MeshRenderer>()->SetFace(picture({255, 0, 0}));
+    RunFrames(2);
+    const Bitmap frame = Window::Capture();
+    // The boxes' tops, 1.1 units apart at 8.5 units from the eye.
+    const float apart = 1.1f / (8.5f * std::tan(glm::radians(20.0f))) * Screen::Size().y;
+    const Color pictured = PixelAt(frame, {-apart, 0}).ToColor();
+    const Color plain = PixelAt(frame, {0, 0}).ToColor();
+    const Color faced = PixelAt(frame, {apart, 0}).ToColor();
+    EXPECT_GT(pictured.b, 0.4f);
+    EXPECT_LT(pictured.r, 0.2f);
+    EXPECT_GT(plain.r, 0.4f);
+    EXPECT_NEAR(plain.r, plain.b, 0.05f);
+    EXPECT_GT(faced.r, 0.4f);
+    EXPECT_LT(faced.b, 0.2f);
 }
 
 TEST(Pixels, ATilePictureShowsOnItsFaceAndAnOutlineAroundIt) {
