@@ -2,6 +2,8 @@
 // _Blur runs from 0 (sharp) to 7.5, how far the picture smears each way in hundredths of its height.
 // _ShineLocation is where the glint stands on the piece's diagonal from its lower left to its upper right, in the
 // piece's own units from its middle (the world's, for a sprite at its native size); -9999 or anything far off shows none.
+// Each is drawn only with its keyword, BLUR or SHINE, on: software OpenGL would run the blur's taps at every pixel of a
+// piece at rest, whatever _Blur says, so the material that the resting pieces share has neither.
 uniform float _Blur;
 uniform float _ShineLocation;
 uniform float _ShineWidth;
@@ -17,6 +19,7 @@ vec4 Sample(float offset) {
 }
 
 void main() {
+#ifdef BLUR
     vec4 texel;
     float reach = clamp(_Blur, 0.0, 7.5) * 0.01;
     if (reach <= 0.0) {
@@ -33,8 +36,12 @@ void main() {
         }
         texel /= total;
     }
+#else
+    vec4 texel = texture(uTexture, vUv);
+#endif
     texel *= vTint;
 
+#ifdef SHINE
     if (_ShineLocation > -9000.0) {
         // The size of the picture in the node's units, from how both change across the screen.
         vec2 size = vec2(length(vec2(dFdx(vLocal.x), dFdy(vLocal.x))) / max(length(vec2(dFdx(vParams.x), dFdy(vParams.x))), 1e-6),
@@ -43,5 +50,6 @@ void main() {
         float band = 1.0 - smoothstep(0.0, max(_ShineWidth, 1e-3), abs(along - _ShineLocation));
         texel.rgb = mix(texel.rgb, _ShineColor.rgb * texel.a, band * _ShineColor.a);
     }
+#endif
     fragColor = texel;
 }

@@ -298,6 +298,24 @@ void TransitionBench::OnUpdate() {
     material.SetFloat("_Opacity", 1);
 }
 
+namespace {
+
+void SetShine(Node& piece, float location) {
+    if (const Ref<Image> image = piece.Get<Image>()) {
+        image->OwnMaterial().SetFloat("_ShineLocation", location);
+        image->OwnMaterial().SetKeyword("SHINE", true);
+    }
+}
+
+void SetBlur(Node& piece, float blur) {
+    if (const Ref<Image> image = piece.Get<Image>()) {
+        image->OwnMaterial().SetFloat("_Blur", blur);
+        image->OwnMaterial().SetKeyword("BLUR", true);
+    }
+}
+
+} // namespace
+
 void PiecesBench::Describe(Fields& f) {
     Component::Describe(f);
     f.Optional("board", board);
@@ -312,7 +330,7 @@ void PiecesBench::Describe(Fields& f) {
 void PiecesBench::OnStart() {
     for (const Ref<Node>& piece : board) homes.push_back(piece->LocalPosition());
     for (std::size_t index = 0; index < samples.size() && index < sampleBlurs.size(); ++index)
-        samples[index]->Get<Image>()->OwnMaterial().SetFloat("_Blur", sampleBlurs[index]);
+        SetBlur(*samples[index], sampleBlurs[index]);
 }
 
 namespace {
@@ -323,14 +341,6 @@ constexpr float RestSeconds = 1.6f;
 constexpr float RollSpeed = 14;
 constexpr float ShineSeconds = 0.5f;
 constexpr float DiagonalSeconds = 0.08f;
-
-void SetShine(Node& piece, float location) {
-    if (const Ref<Image> image = piece.Get<Image>()) image->OwnMaterial().SetFloat("_ShineLocation", location);
-}
-
-void SetBlur(Node& piece, float blur) {
-    if (const Ref<Image> image = piece.Get<Image>()) image->OwnMaterial().SetFloat("_Blur", blur);
-}
 
 } // namespace
 

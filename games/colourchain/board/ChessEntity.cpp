@@ -130,6 +130,8 @@ void ChessEntity::SetLook(const Ref<Image>& image, float blur, float shine) {
     Material& own = image->OwnMaterial();
     own.SetFloat("_Blur", blur);
     own.SetFloat("_ShineLocation", shine);
+    own.SetKeyword("BLUR", blur > 0);
+    own.SetKeyword("SHINE", shine > NoShine);
 }
 
 void ChessEntity::SetupChess(ChessType type, const ColorConfig* colorConfig, int row, int col,

@@ -141,6 +141,8 @@ TEST(Shaders, APieceBlursAndShinesAsItsPropertiesSay) {
         Material& material = node->Get<Image>()->OwnMaterial();
         material.SetFloat("_Blur", blur);
         material.SetFloat("_ShineLocation", shine);
+        material.SetKeyword("BLUR", true);
+        material.SetKeyword("SHINE", true);
         material.SetColor("_ShineColor", {1, 1, 1, 0.75f});
         material.SetFloat("_ShineWidth", 30);
         for (const Expected& pixel : expected) ExpectPixels({pixel});

@@ -75,9 +75,10 @@ TEST(ChessEntity, BlurReachesOnlyShownPicturesAndEasesToItsTarget) {
     const Ref<ChessEntity> chess = NewPiece();
     chess->SetupChess(ChessType::PAWN, Config(ChessColorEnum::RED), 0, 0, {}, 0, true);
     chess->SetMaterialProperty(5);
+    // The blur as it draws: the shader leaves it out without its keyword.
     const auto blurOf = [&](const char* node) {
         const std::shared_ptr<Material>& material = chess->GetNode().FindChild(node)->Get<Image>()->SharedMaterial();
-        return material ? material->GetFloat("_Blur") : 0;
+        return material && material->HasKeyword("BLUR") ? material->GetFloat("_Blur") : 0;
     };
     EXPECT_EQ(blurOf("Default"), 5);
     EXPECT_EQ(blurOf("Object"), 0) << "a hidden look is left alone";
