@@ -65,6 +65,8 @@ protected:
         Finish(Scenes::Load("OrdoVantle"));
         Instantiate("app/shell/services");
         RunFrames(2);
+        // The menu comes once the level list, which the scene unpacks on a thread, is in.
+        RunUntil([] { return !Resources::IsUnpacking(Constant::LevelListPath); });
     }
 
     static HZGameplay& Game() { return *HZManager::Ins()->GameplayManager(); }
@@ -264,6 +266,7 @@ TEST_F(Flow, ASavedRunOfAPlayModeThatIsGoneIsDroppedForTheMenu) {
     HZSaveData::Ins()->SetPlayingModeId(7);
     HZSaveData::Ins()->SetWinStreakStep(3);
     Finish(Scenes::Load("OrdoVantle"));
+    RunUntil([] { return !Resources::IsUnpacking(Constant::LevelListPath); });
     RunSeconds(8);
     EXPECT_EQ(HZSaveData::Ins()->PlayingModeId(), -1);
     EXPECT_EQ(HZSaveData::Ins()->WinStreakStep(), 0);
