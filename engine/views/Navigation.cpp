@@ -8,6 +8,7 @@
 #include "engine/motion/tweens/AuthoredValue.h"
 #include "engine/scene/Blueprint.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "engine/views/View.h"
 
 inline namespace engine {
@@ -50,10 +51,16 @@ std::optional<Table> TableFor(std::string_view event) {
     return ReadAuthored<Table>(best->Root());
 }
 
+// The views of each id in turn, from one look through the scene: a look visits every component, and a change of
+// scene shows the views of several ids.
 template <class Act>
 void ForEachView(const std::vector<std::string>& ids, Act act) {
+    if (ids.empty()) return;
+    const std::vector<Ref<View>> views = World::FindAll<View>(Search::IncludeInactive);
     for (const std::string& id : ids) {
-        for (const Ref<View>& view : View::FindAll(id)) act(*view);
+        for (const Ref<View>& view : views) {
+            if (view && view->Id() == id) act(*view);
+        }
     }
 }
 

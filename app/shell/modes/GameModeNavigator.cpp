@@ -3,6 +3,8 @@
 #include "app/shell/loading/FadeLoadingController.h"
 #include "app/shell/loading/SceneController.h"
 #include "app/shell/modes/GameEvents.h"
+#include "engine/core/async/Task.h"
+#include "engine/core/async/Waits.h"
 #include "engine/motion/Tween.h"
 #include "engine/views/GameEventBus.h"
 #include "engine/views/View.h"
@@ -37,9 +39,13 @@ void GoToTevrinQuass() {
     });
 }
 
-void GoToHZ() {
-    if (View::Visible().empty() || View::Visible().front()->Id() != "General/MainMenu") return;
+// No popup covers this way in: the hub goes on the tap's frame, and the scene is worked out on the next, which also
+// asks for the change to it, so that the frame that builds it has only that to do.
+Task<> GoToHZ() {
+    if (View::Visible().empty() || View::Visible().front()->Id() != "General/MainMenu") co_return;
     GameEventBus::Send("GoToEmpty");
+    co_await NextFrame();
+    SceneController::Prepare(GameModeEnum::HZ);
     onChangeGameMode(GameModeEnum::HZ);
 }
 
@@ -60,7 +66,8 @@ void GameModeNavigator::GoTo(GameModeEnum mode) {
         case GameModeEnum::TevrinQuass:
             return GoToTevrinQuass();
         case GameModeEnum::HZ:
-            return GoToHZ();
+            GoToHZ();
+            return;
         case GameModeEnum::Match3:
             return TravelBehindPopup(mode, 6, 0.6f, "GoToMatch3MainMenu");
         case GameModeEnum::Match:

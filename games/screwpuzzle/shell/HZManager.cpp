@@ -3,7 +3,6 @@
 #include "app/features/streak/StreakGameSession.h"
 #include "engine/content/Resources.h"
 #include "engine/core/async/Waits.h"
-#include "engine/core/time/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/views/GameEventBus.h"
@@ -47,7 +46,10 @@ void HZManagerRender::OnCreate() {
     if (!manager) return;
     manager->GetParticleSystemFunc = [this] { return particleManager; };
     manager->GetUICameraFunc = [this] { return uiCamera; };
-    manager->OnGameLoadedEvent.Add(this, [this] { SoundManager::PlaySound(startGameSfx); });
+    manager->OnGameLoadedEvent.Add(this, [this] {
+        SoundManager::PlaySound(startGameSfx);
+        FitToFirstStage();
+    });
     manager->LoadMenuRenderEvent.Add(this, [] { SoundManager::PlayMenuMusic(); });
     manager->HideMenuRenderEvent.Add(this, [] { SoundManager::StopMenuMusic(); });
     manager->LoadGameplayRenderEvent.Add(this, [] { SoundManager::PlayGameplayMusic(); });
@@ -64,31 +66,14 @@ void HZManagerRender::OnCreate() {
     });
 }
 
-namespace {
-
-// Before StartGame's waits end and the menu is loaded.
-constexpr float LatestFit = 0.4f;
-
-// On the shell's first step behind the splash, not in the frame that enters the mode, which has enough to build:
-// the first stage is the first thing read of the level list, which the scene has been unpacking off the frame since
-// it was entered.
-Routine FitToFirstStage(Ref<Camera> camera) {
-    co_await Seconds(0.1f);
-    // A frame at a time until that is done, rather than one frame waiting for it; but by a set time, so that the
-    // camera is fitted before the menu in every run.
-    for (float waited = 0.1f; Resources::IsUnpacking(Constant::LevelListPath) && waited < LatestFit;
-         waited += Time::Delta())
-        co_await NextFrame();
-    const ChildLevelConfig* first = HZConfig::Ins()->GetFirstStageConfig();
-    if (camera && first) camera->orthographicSize = first->cameraSize;
+void HZManagerRender::OnEnable() {
+    if (uiCamera) originUICameraSize = uiCamera->orthographicSize;
 }
 
-} // namespace
-
-void HZManagerRender::OnEnable() {
-    if (!uiCamera) return;
-    originUICameraSize = uiCamera->orthographicSize;
-    StartRoutine(this, FitToFirstStage(uiCamera));
+// The first stage is the first thing read of the level list, before the menu is loaded.
+void HZManagerRender::FitToFirstStage() {
+    const ChildLevelConfig* first = HZConfig::Ins()->GetFirstStageConfig();
+    if (uiCamera && first) uiCamera->orthographicSize = first->cameraSize;
 }
 
 void HZManagerRender::OnDestroy() {
@@ -120,6 +105,10 @@ Routine HZManager::StartGame() {
     co_await Seconds(0.1f);
     SoundManager::OnGameLoadComplete();
     co_await Seconds(0.4f);
+    // The scene has been unpacking the level list off the frame since it was entered, and the camera's fit and the
+    // menu read it next: a frame at a time until that is done, so that no frame waits for the thread, however fast
+    // the frames come.
+    while (Resources::IsUnpacking(Constant::LevelListPath)) co_await NextFrame();
     LoadGame();
     GoToMenu(context);
 }

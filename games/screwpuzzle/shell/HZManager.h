@@ -102,7 +102,8 @@ private:
     int playModeId = 0;
 };
 
-// Turns the shell's events into sound and haptics, and hands the UI camera back as it was when the mode is left.
+// Turns the shell's events into sound and haptics, fits the UI camera to the first stage as the game loads, and hands
+// it back as it was when the mode is left.
 class HZManagerRender : public Component {
 public:
     void Describe(Fields& f) override;
@@ -111,6 +112,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDestroy() override;
+    void FitToFirstStage();
 
     Ref<Camera> uiCamera;
     Ref<HZParticleManager> particleManager;

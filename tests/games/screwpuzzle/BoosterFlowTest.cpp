@@ -1,6 +1,7 @@
 // The boosters and the first-move tutorial on the mode's real scene: every timer hold and button lock a booster takes
 // is let go once, whichever way its effect ends; the ad fallback, the freeze's refusal, the unscrew's lift above the
 // dim, the level's use count, and the tutorial's hold.
+#include "engine/content/Resources.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -9,6 +10,7 @@
 #include "games/screwpuzzle/boosters/BoosterBtn.h"
 #include "games/screwpuzzle/boosters/BoosterManager.h"
 #include "games/screwpuzzle/boosters/HighlightableUI.h"
+#include "games/screwpuzzle/config/Constant.h"
 #include "games/screwpuzzle/gameplay/HZGameplay.h"
 #include "games/screwpuzzle/gameplay/InputManager.h"
 #include "games/screwpuzzle/shell/HZManager.h"
@@ -24,6 +26,8 @@ protected:
         Finish(Scenes::Load("OrdoVantle"));
         Instantiate("app/shell/services");
         RunFrames(2);
+        // The menu comes once the level list, which the scene unpacks on a thread, is in.
+        RunUntil([] { return !Resources::IsUnpacking(Constant::LevelListPath); });
     }
 
     static HZGameplay& Game() { return *HZManager::Ins()->GameplayManager(); }

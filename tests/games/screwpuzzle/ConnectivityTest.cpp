@@ -1,10 +1,12 @@
 // The app's no-internet popup over the mode: sorted above the mode's popups, and over the highlight when it is on.
 #include "app/shell/connectivity/InternetHandler.h"
 #include "app/shell/connectivity/InternetPopup.h"
+#include "engine/content/Resources.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "games/screwpuzzle/config/Constant.h"
 #include "games/screwpuzzle/gameplay/HZGameplay.h"
 #include "games/screwpuzzle/shell/HZManager.h"
 #include "tests/support/Harness.h"
@@ -15,6 +17,7 @@ namespace {
 TEST(Connectivity, TheNoInternetPopupStaysInFrontAndClimbsOverTheHighlight) {
     Finish(Scenes::Load("OrdoVantle"));
     Instantiate("app/shell/services");
+    RunUntil([] { return !Resources::IsUnpacking(Constant::LevelListPath); });
     RunUntil([] { return HZManager::Ins()->State() == GameState::MENU; });
     RunSeconds(4);
     HZManager::Ins()->GoToGameplay(0);

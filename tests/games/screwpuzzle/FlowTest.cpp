@@ -10,6 +10,8 @@
 #include "app/shell/player/UserProperty.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Sound.h"
+#include "engine/content/Content.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Files.h"
 #include "engine/core/Value.h"
 #include "engine/core/text/Strings.h"
@@ -63,6 +65,8 @@ protected:
         Finish(Scenes::Load("OrdoVantle"));
         Instantiate("app/shell/services");
         RunFrames(2);
+        // The menu comes once the level list, which the scene unpacks on a thread, is in.
+        RunUntil([] { return !Resources::IsUnpacking(Constant::LevelListPath); });
     }
 
     static HZGameplay& Game() { return *HZManager::Ins()->GameplayManager(); }
@@ -117,6 +121,32 @@ TEST_F(Flow, LeavingTheModeLeavesNothingOfItBehind) {
     EXPECT_FALSE(HZManager::Ins());
     EXPECT_FALSE(World::FindNode("HZRoot", Search::IncludeInactive));
     EXPECT_FALSE(World::Find<InputManager>(Search::IncludeInactive));
+}
+
+// The level list is unpacked on a thread from the scene's entry. However long that takes against the splash's frames,
+// no frame waits for it: the frames go on past the splash's half second while it unpacks, and the game is loaded, and
+// its menu after it, only once the list is in.
+TEST(FlowEntry, TheSplashGoesOnWhileTheLevelListUnpacks) {
+    Value list = Content::FindByName("HZLevelGeneralConfig", "asset")->Unpacked();
+    Value levels = list["levels"];
+    const Value::List shipped = levels.Items();
+    // Five times the shipped list takes far longer to unpack than the splash's frames take to run.
+    for (int copy = 1; copy < 5; ++copy)
+        levels.EditItems().insert(levels.EditItems().end(), shipped.begin(), shipped.end());
+    list.Set("levels", std::move(levels));
+    Content::Add("test/HZLevelGeneralConfig.asset.yaml", list);
+    Finish(Scenes::Load("OrdoVantle"));
+    Instantiate("app/shell/services");
+    std::vector<std::string> heard;
+    HZManager::Ins()->OnGameLoadedEvent.Add(App, [&] {
+        heard.push_back(Resources::IsUnpacking(Constant::LevelListPath) ? "loaded while unpacking" : "loaded");
+    });
+    HZManager::Ins()->LoadMenuUIEvent.Add(App, [&](const LoadMenuContext&) { heard.push_back("menu"); });
+    RunSeconds(0.6f);
+    EXPECT_TRUE(Resources::IsUnpacking(Constant::LevelListPath));
+    EXPECT_TRUE(heard.empty());
+    RunUntil([&] { return heard.size() == 2; }, 600);
+    EXPECT_EQ(heard, (std::vector<std::string>{"loaded", "menu"}));
 }
 
 // The purchase notices reach the bought mode's button through the notice board: only a completion after that
@@ -236,6 +266,7 @@ TEST_F(Flow, ASavedRunOfAPlayModeThatIsGoneIsDroppedForTheMenu) {
     HZSaveData::Ins()->SetPlayingModeId(7);
     HZSaveData::Ins()->SetWinStreakStep(3);
     Finish(Scenes::Load("OrdoVantle"));
+    RunUntil([] { return !Resources::IsUnpacking(Constant::LevelListPath); });
     RunSeconds(8);
     EXPECT_EQ(HZSaveData::Ins()->PlayingModeId(), -1);
     EXPECT_EQ(HZSaveData::Ins()->WinStreakStep(), 0);
