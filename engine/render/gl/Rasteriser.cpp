@@ -129,7 +129,7 @@ void Rasteriser::DrawCamerasReduced(const DrawList& list, unsigned framebuffer) 
 
     // The bars around the screen were cleared with the corner.
     Begin(framebuffer, screen, false);
-    StretchReduced();
+    StretchReduced(list);
 }
 
 void Rasteriser::CopyReduced(Int2 corner, Int2 size) {
@@ -143,15 +143,37 @@ void Rasteriser::CopyReduced(Int2 corner, Int2 size) {
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, corner.x, corner.y, size.x, size.y);
 }
 
-// As a quad of the built-in shader rather than a blit, whose scaling software OpenGL compiles anew as well.
-void Rasteriser::StretchReduced() {
+// As quads of the built-in shader rather than a blit, whose scaling software OpenGL compiles anew as well. The
+// popup's panel over the veil is most often opaque, and the picture under it would be painted over.
+void Rasteriser::StretchReduced(const DrawList& list) {
+    // The occluders of the first pass after the cameras' are those drawn after the picture.
+    const std::span<const DrawList::Pass> passes = list.Passes();
+    std::size_t after = passes.size();
+    while (after > 0 && !passes[after - 1].camera) --after;
+    Rect hole;
+    if (after < passes.size()) {
+        for (const Rect& rect : HiddenRects(list, passes[after]))
+            if (rect.Width() * rect.Height() > hole.Width() * hole.Height()) hole = rect;
+    }
+    // In the fractions of the surface, which are the smaller picture's too.
+    const auto fraction = [&](Vec2 pixel) { return (pixel - surface.min) / surface.Size(); };
+    const Vec2 low = hole.IsEmpty() ? Vec2(1) : fraction(hole.min);
+    const Vec2 high = hole.IsEmpty() ? Vec2(1) : fraction(hole.max);
+    const Rect around[] = {
+        {{0, 0}, {1, low.y}}, {{0, high.y}, {1, 1}}, {{0, low.y}, {low.x, high.y}}, {{high.x, low.y}, {1, high.y}}};
+
     Scissor(Screen::Area());
     shaders.Use(ShaderCache::BuiltIn::Textured);
     SetBlend(Blend::Opaque);
     textures.BindOwn(0, reduced);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
-        vertices.push_back({Vec4(corner * 2.0f - 1.0f, 0, 1), corner, Color32{}, Color32{}, Vec4(0), Vec4(0)});
+    for (const Rect& part : around) {
+        if (part.IsEmpty()) continue;
+        for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+            const Vec2 at = part.At(corner);
+            vertices.push_back({Vec4(at * 2.0f - 1.0f, 0, 1), at, Color32{}, Color32{}, Vec4(0), Vec4(0)});
+        }
+    }
     Flush();
 }
 

@@ -37,7 +37,8 @@ private:
     void DrawCamerasReduced(const DrawList& list, unsigned framebuffer);
     // Takes the cameras' smaller picture from the framebuffer's corner, and draws it over the screen.
     void CopyReduced(Int2 corner, Int2 size);
-    void StretchReduced();
+    // Around the largest of the opaque rects drawn after the cameras, which would paint over it.
+    void StretchReduced(const DrawList& list);
     // Clears the whole framebuffer first, unless what comes next covers all that shows.
     void Begin(unsigned framebuffer, const Rect& area, bool clear = true);
     void Scissor(const Rect& screenRect) const;

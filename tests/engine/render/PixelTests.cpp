@@ -444,4 +444,22 @@ children:
     }
     ASSERT_GT(reddish, clear.Width() * clear.Height() / 50);
     EXPECT_LT(differing, reddish / 10);
+
+    // An opaque panel over the veil, off the middle: the picture is stretched around it, and all else is as it was.
+    Build("{at: [150, -250], size: [400, 300], Image: {color: '#0f0'}}", scene->FindChild("UI"));
+    RunFrames();
+    const Bitmap panelled = Window::Capture();
+    int green = 0;
+    int changed = 0;
+    for (int y = 0; y < panelled.Height(); ++y) {
+        for (int x = 0; x < panelled.Width(); ++x) {
+            const Color32 seen = panelled.At(x, y);
+            const bool isPanel = seen.r == 0 && seen.g == 255 && seen.b == 0;
+            green += isPanel ? 1 : 0;
+            const Color32 before = veiled.At(x, y);
+            changed += !isPanel && (seen.r != before.r || seen.g != before.g || seen.b != before.b) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(green, panelled.Width() * panelled.Height() / 40);
+    EXPECT_EQ(changed, 0);
 }
