@@ -101,9 +101,9 @@ void TextureCache::ReleaseUnused() {
     if (std::exchange(hasFreed, false) || released > 0) Memory::GiveBackFree();
 }
 
-// Storage of exactly the levels drawn: given the pixels alone, the driver would make room for every smaller copy down
-// to a single pixel, whether or not any of them is ever made. A texture's size never changes, so a new version of it is
-// written into the storage that the first one made.
+// The room for the picture and the smaller copies that are drawn is made once, at its full size, rather than left to
+// the driver to guess from the picture alone and to make again when the copies come. A texture's size never changes,
+// so a new version of it is written into the room that the first one made.
 bool TextureCache::Upload(const Texture& texture, bool allocated) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (texture.format == Texture::Format::SingleChannel) {
