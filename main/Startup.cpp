@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Memory.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/views/Popups.h"
@@ -54,6 +55,7 @@ void ChooseProfile(const Options& options) {
 } // namespace
 
 void StartApp(const Options& options) {
+    Memory::GiveLargeBlocksPagesOfTheirOwn();
     if (!options.data.empty()) {
         platform::DataFolder::Use(options.data);
     } else if (std::ranges::find(ScenesWithOwnData, options.scene) != ScenesWithOwnData.end()) {

@@ -1,5 +1,6 @@
 #include "engine/render/gl/TextureCache.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -27,6 +28,13 @@ void Premultiply(Bitmap& bitmap) {
         for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
             *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
     }
+}
+
+// The picture and its smaller copies, as many as its size allows.
+int LevelsOf(const Bitmap& pixels) {
+    int levels = 1;
+    while (levels <= SmallestMipLevel && std::max(pixels.Width(), pixels.Height()) >> levels > 0) ++levels;
+    return levels;
 }
 
 Bitmap PixelsOf(const Texture& texture) {
@@ -64,8 +72,9 @@ void TextureCache::Bind(int unit, const Texture* texture, bool minified) {
     glBindTexture(GL_TEXTURE_2D, entry.name);
     glBindSampler(static_cast<GLuint>(unit), entry.mipmapped && minified ? mipmapSampler : plainSampler);
     if (entry.version == texture->version) return;
+    const bool allocated = entry.version >= 0;
     entry.version = texture->version;
-    entry.mipmapped = Upload(*texture);
+    entry.mipmapped = Upload(*texture, allocated);
     // A picture's pixels were decoded to be uploaded, and what they took is free again.
     hasFreed = hasFreed || entry.fromFile;
     glBindSampler(static_cast<GLuint>(unit), entry.mipmapped && minified ? mipmapSampler : plainSampler);
@@ -92,24 +101,31 @@ void TextureCache::ReleaseUnused() {
     if (std::exchange(hasFreed, false) || released > 0) Memory::GiveBackFree();
 }
 
-bool TextureCache::Upload(const Texture& texture) {
+// The room for the picture and the smaller copies that are drawn is made once, at its full size, rather than left to
+// the driver to guess from the picture alone and to make again when the copies come. A texture's size never changes,
+// so a new version of it is written into the room that the first one made.
+bool TextureCache::Upload(const Texture& texture, bool allocated) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (texture.format == Texture::Format::SingleChannel) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width, texture.height, 0, GL_RED, GL_UNSIGNED_BYTE,
-                     texture.bytes.data());
+        if (!allocated) glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, texture.width, texture.height);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.height, GL_RED, GL_UNSIGNED_BYTE,
+                        texture.bytes.data());
         return false;
     }
 
     // The decoded pixels go before the smaller copies are made, so that the two are never held at once: for an atlas
-    // page that is the most memory that drawing a new screen takes.
+    // page that is the most memory that drawing a new screen takes. The storage comes after the decoding, which holds
+    // two copies of the picture for a moment.
+    const bool mipmapped = texture.HasMipmaps();
     {
         Bitmap pixels = PixelsOf(texture);
         Premultiply(pixels);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.Data());
+        if (!allocated)
+            glTexStorage2D(GL_TEXTURE_2D, mipmapped ? LevelsOf(pixels) : 1, GL_RGBA8, pixels.Width(), pixels.Height());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.Data());
     }
-    if (!texture.HasMipmaps()) return false;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SmallestMipLevel);
+    if (!mipmapped) return false;
     glGenerateMipmap(GL_TEXTURE_2D);
     return true;
 }

@@ -34,8 +34,9 @@ private:
         int64_t lastFrame = 0;
     };
 
-    // Says whether it made the smaller copies.
-    static bool Upload(const Texture& texture);
+    // Says whether it made the smaller copies. The storage is made unless it is allocated already, for an earlier
+    // version of the same texture, whose size never changes.
+    static bool Upload(const Texture& texture, bool allocated);
 
     std::unordered_map<const Texture*, Entry> entries;
     // Counts the frames drawn, each of which begins by releasing what is unused.

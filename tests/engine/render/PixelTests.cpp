@@ -113,6 +113,27 @@ TEST(Pixels, APictureFromAFileLeavesTheCardWithTheSceneThatDrewIt) {
     ExpectPixels({{{0, 0}, Green}});
 }
 
+// A texture is given its room on the card once, for its size, which never changes: a picture from a file too small
+// for two smaller copies shows, and so do the pixels written into a texture after it was first drawn.
+TEST(Pixels, ATextureShowsAtAnySizeAndWhatIsWrittenIntoItLater) {
+    const Ref<Node> canvas = Build("Canvas: {}");
+    const Ref<Node> node = Build("{size: 200, Image: {}}", canvas);
+    for (const int size : {1, 2, 8}) {
+        SCOPED_TRACE(size);
+        const std::filesystem::path file = TestFolder() / ("small-" + std::to_string(size) + ".png");
+        ReplaceFile(file, Bitmap(size, size, Red).EncodePng());
+        node->Get<Image>()->SetSprite(Sprite::Create(Texture::FromFile(file, size, size), 1));
+        ExpectPixels({{{0, 0}, Red}});
+    }
+
+    const std::shared_ptr<Texture> written = Texture::Create(Bitmap(8, 8, Red));
+    node->Get<Image>()->SetSprite(Sprite::Create(written, 1));
+    ExpectPixels({{{-50, 0}, Red}, {{50, 0}, Red}});
+    const Bitmap half(4, 8, Green);
+    written->Write(0, 0, 4, 8, std::span(reinterpret_cast<const std::uint8_t*>(half.Data()), 4 * 8 * sizeof(Color32)));
+    ExpectPixels({{{-50, 0}, Green}, {{50, 0}, Red}});
+}
+
 TEST(Pixels, NestedMasksCutBothThePictureAndTheTouches) {
     Build(R"(
 Canvas: {}
