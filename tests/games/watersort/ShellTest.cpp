@@ -14,13 +14,16 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextField.h"
 #include "engine/views/GameEventBus.h"
+#include "engine/views/Navigation.h"
 #include "engine/views/Popups.h"
 #include "engine/views/View.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "games/watersort/cheats/CheatManager.h"
+#include "games/watersort/popups/LevelPopups.h"
 #include "games/watersort/screens/BaseViewExt.h"
 #include "games/watersort/screens/ScreenWidgets.h"
 #include "games/watersort/screens/ShopIAPHandle.h"
+#include "games/watersort/screens/WaterSortPhase.h"
 #include "games/watersort/screens/WaterSortProperty.h"
 #include "games/watersort/streak/StreakManager.h"
 #include "games/watersort/streak/WaterSortStreakPopup.h"
@@ -238,8 +241,8 @@ TEST(WaterSortLadder, TheMoneyLabelCountsFromWhatItReadsAndAGroupedAmountReadsAs
 }
 
 // Over the mode's main screen, on a short and a long ladder's first showing and at three shapes of screen: the panel
-// ends where its rungs do, and the money and boosters above it stand clear of the screen's own bar.
-TEST(WaterSortLadder, ThePanelFitsItsRungsAndItsBarClearsTheMainScreensBar) {
+// ends where its rungs do, and the money and boosters above it stand clear of the screen's own bar and its title.
+TEST(WaterSortLadder, ThePanelFitsItsRungsAndItsBarClearsTheMainScreensBarAndTitle) {
     Finish(Scenes::Load("WaterSort"));
     Instantiate("app/shell/services");
     Build("GameModeController: {mode: WaterSort}");
@@ -247,7 +250,8 @@ TEST(WaterSortLadder, ThePanelFitsItsRungsAndItsBarClearsTheMainScreensBar) {
     GameEventBus::Send("GoToWSMainMenu");
     RunSeconds(8);
     const Ref<Node> mainBar = World::FindNode("MainView/TopBar");
-    ASSERT_TRUE(mainBar);
+    const Ref<Node> logo = World::FindNode("MainView/Title/Logo");
+    ASSERT_TRUE(mainBar && logo);
     const std::pair<int, int> windows[] = {{540, 960}, {540, 1170}, {720, 960}};
     for (const auto& [width, height] : windows) {
         Screen::FitToWindow(width, height);
@@ -257,14 +261,42 @@ TEST(WaterSortLadder, ThePanelFitsItsRungsAndItsBarClearsTheMainScreensBar) {
             ASSERT_TRUE(dynamic_cast<WaterSortStreakPopup*>(popup.Get()));
             RunSeconds(4);
             const std::string where = fmt::format("tier {} at {}x{}", tier, width, height);
-            const tests::LadderLayout look =
-                tests::MeasureLadder(popup->GetNode(), *mainBar, {"Reached", "Boosters"}, "IntroRows");
+            const tests::LadderLayout look = tests::MeasureLadder(popup->GetNode(), {mainBar.Get(), logo.Get()},
+                                                                  {"Reached", "Boosters"}, "IntroRows");
             tests::ExpectFitted(look, rungs, where);
             popup->Hide();
             RunSeconds(1);
         }
     }
     Screen::FitToWindow(540, 960);
+}
+
+// A given-up ladder level: the ladder walks down over the level's screen, whose own row of the rung at stake stands
+// where the ladder's money and boosters do, under the top of the screen.
+TEST(WaterSortLadder, AGivenUpLevelsLadderBarClearsTheLevelsBarAndRung) {
+    // The shell names the mode that shared events resolve by.
+    Navigation::currentMode = [] { return std::string("WaterSort"); };
+    Finish(Scenes::Load("WaterSort"));
+    Instantiate("app/shell/services");
+    Build("GameModeController: {mode: WaterSort}");
+    RunFrames(2);
+    GameEventBus::Send("GoToWSMainMenu");
+    RunSeconds(8);
+    SetUserLevel(Counts().levelTutGroup + 2);
+    StreakManager::StartMode(0);
+    WaterSortPhase::OnPlayButtonClick();
+    RunSeconds(8);
+    const Ref<Node> levelBar = World::FindNode("IngameView/TopBar");
+    const Ref<Node> rung = World::FindNode("IngameView/MoneyRow");
+    ASSERT_TRUE(levelBar && rung);
+    ASSERT_TRUE(rung->IsActive()) << "the level shows the rung at stake";
+    FailedLevelPopup::GiveUp();
+    RunSeconds(3);
+    const Ref<WaterSortStreakPopup> popup = World::Find<WaterSortStreakPopup>();
+    ASSERT_TRUE(popup);
+    const tests::LadderLayout look =
+        tests::MeasureLadder(popup->GetNode(), {levelBar.Get(), rung.Get()}, {"Reached", "Boosters"});
+    EXPECT_EQ(look.barCovers, "");
 }
 
 TEST(WaterSortLevels, TheLevelLabelFollowsTheSavedLevelAtOnce) {
