@@ -6,6 +6,7 @@
 #include "app/shell/items/Booster.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -240,7 +241,7 @@ TEST(WaterSortLadder, TheMoneyLabelCountsFromWhatItReadsAndAGroupedAmountReadsAs
     for (const auto& [text, value] : cases) EXPECT_EQ(WaterSortStreakPopup::ReadBack(text), value) << text;
 }
 
-// Over the mode's main screen, on a short and a long ladder's first showing and at three shapes of screen: the panel
+// Over the mode's main screen, on each tier's ladder at its first showing and at three shapes of screen: the panel
 // ends where its rungs do, and the money and boosters above it stand clear of the screen's own bar and its title.
 TEST(WaterSortLadder, ThePanelFitsItsRungsAndItsBarClearsTheMainScreensBarAndTitle) {
     Finish(Scenes::Load("WaterSort"));
@@ -255,8 +256,9 @@ TEST(WaterSortLadder, ThePanelFitsItsRungsAndItsBarClearsTheMainScreensBarAndTit
     const std::pair<int, int> windows[] = {{540, 960}, {540, 1170}, {720, 960}};
     for (const auto& [width, height] : windows) {
         Screen::FitToWindow(width, height);
-        for (const auto& [tier, rungs] : {std::pair{0, 9}, {2, 15}}) {
+        for (const int tier : {0, 1, 2, 3}) {
             StreakManager::StartMode(tier);
+            const auto rungs = static_cast<int>(StreakGameSession::Prizes().size());
             const Ref<Feature::Streak::StreakPopup> popup = Feature::Streak::StreakPopup::Show({});
             ASSERT_TRUE(dynamic_cast<WaterSortStreakPopup*>(popup.Get()));
             RunSeconds(4);
@@ -264,6 +266,12 @@ TEST(WaterSortLadder, ThePanelFitsItsRungsAndItsBarClearsTheMainScreensBarAndTit
             const tests::LadderLayout look = tests::MeasureLadder(popup->GetNode(), {mainBar.Get(), logo.Get()},
                                                                   {"Reached", "Boosters"}, "IntroRows");
             tests::ExpectFitted(look, rungs, where);
+            // Held under the top, the bar must still leave the tallest ladder's title in sight.
+            const Rect plate = Canvas::ScreenRect(*popup->GetNode().FindDescendant("Frame/Plate"));
+            for (const std::string_view part : {"Reached", "Boosters/Undo"}) {
+                EXPECT_FALSE(Canvas::ScreenRect(*popup->GetNode().FindDescendant(part)).Overlaps(plate))
+                    << part << " over the ladder's title, " << where;
+            }
             popup->Hide();
             RunSeconds(1);
         }
