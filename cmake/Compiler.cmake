@@ -22,6 +22,10 @@ if(TARNOWVALE_FUZZ)
     add_link_options(${sanitizers})
 elseif(TARNOWVALE_CHECKED)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all)
+    if(TARNOWVALE_TSAN)
+        # The threads' races in place of the memory faults: the two sanitizers don't go together.
+        set(sanitizers -fsanitize=thread)
+    endif()
     # Position-independent everywhere, so that one precompiled header serves the floors' shared libraries too.
     list(APPEND COMMON_FLAGS -O0 -gline-tables-only -fPIC -Werror -D_GLIBCXX_ASSERTIONS ${sanitizers})
     add_link_options(${sanitizers} -Wl,--no-as-needed)

@@ -84,6 +84,8 @@ Tween StreakViewController::DoCompleteStreakTierAnimation(const Action& onComple
     shown = true;
     if (overlayCanvasGroup) overlayCanvasGroup->SetColor(Color::White().WithAlpha(0));
     if (inGamePoint) tier.SetPosition(inGamePoint->Position());
+    // The rung just won, which the screen's tier has already left for the next one's.
+    UpdateCurrentTierUI(false);
     moneyTier->SetCurrent(false, false);
     const Vec3 to = completePoint ? Feature::Streak::RowPlace(*moneyTier, *completePoint) : tier.LocalPosition();
     // A won rung stands smaller here than in the other ladder games.

@@ -31,7 +31,7 @@ public:
     Tween DoShowStreakTierAnimation(const Action& onComplete);
     // 2.5 s, then `onComplete`.
     Tween DoCompleteStreakTierAnimation(const Action& onComplete);
-    // 1.6 s, then `onComplete`; it stops the one before.
+    // 1.6 s, then `onComplete`; it stops the one before. `position` is in the world of the tier's canvas (PlaceOver).
     Tween DoCompleteStreakTierAnimation(Vec3 position, const Action& onComplete);
     // The tier shown where a loss presents it; it completes at once.
     Tween DoFailStreakTierAnimation(const Action& onComplete);

@@ -25,6 +25,7 @@
 #include "games/watersort/popups/MachineRewardController.h"
 #include "games/watersort/popups/MenuPopups.h"
 #include "games/watersort/rules/GameLog.h"
+#include "games/watersort/screens/IngameView.h"
 #include "games/watersort/screens/WaterSortPhase.h"
 #include "games/watersort/screens/WaterSortProperty.h"
 #include "games/watersort/sound/StreakAudioController.h"
@@ -201,6 +202,8 @@ void FailedLevelPopup::OnClose() {
 void FailedLevelPopup::GiveUp() {
     WaterSortStreakSaveData::Ins()->SetCachedResetStreak(true);
     Popups::HideAll();
+    // The rung at stake leaves the level's top, where the ladder's money and boosters stand, as it does for a win.
+    IngameView::ToggleStreakNode(false);
     StreakManager::ShowFailStreak();
 }
 

@@ -1266,6 +1266,43 @@ TEST_F(GameFlow, ALostRungTurnsIntoThePaidRungAndFliesToItsPlace) {
     EXPECT_TRUE(tier->IsActive());
 }
 
+// After a won level the rung won is presented over the end popup, then climbs into its row of the ladder: it shows
+// that row's money all the way and lands where the row stands on the screen, though its canvas draws through the
+// gameplay camera and the ladder's through none.
+TEST_F(GameFlow, AWonRungClimbsIntoItsRowOfTheLadder) {
+    Enter(PlayMode::Adventure);
+    RunSeconds(4);
+    StreakViewController& view = *StreakViewController::Ins();
+    const Ref<Node> tier = view.GetNode().FindDescendant("MoneyTier");
+    ASSERT_TRUE(tier);
+    const auto& tierView = *tier->Get<Feature::Streak::StreakMoneyTierView>();
+    const int won = StreakProperty::GetCurrentMilestonData()->Money;
+    StreakProperty::OnWinStreak(PlayMode::Adventure, true, {});
+    RunFrames(2);
+    view.DoCompleteStreakTierAnimation({});
+    RunSeconds(3);
+    EXPECT_EQ(tierView.Money(), won) << "over the end popup";
+
+    const Ref<Feature::Streak::StreakPopup> popup = Feature::Streak::StreakPopup::ShowCompleteStreak({}, {});
+    std::optional<Rect> landed;
+    for (int frame = 0; frame < 600 && (!landed || view.Shown()); ++frame) {
+        RunFrames(1);
+        if (!view.Shown()) continue;
+        landed = Canvas::ScreenRect(*tier);
+        EXPECT_TRUE(Screen::Area().Contains(landed->Centre())) << "frame " << frame << " off the screen";
+        EXPECT_EQ(tierView.Money(), won) << "frame " << frame;
+        if (HasFailure()) break;
+    }
+    ASSERT_TRUE(landed);
+    Ref<Node> row;
+    for (Node* each : popup->GetNode().FindDescendant("Rows")->Children()) {
+        const auto* rung = each->Get<Feature::Streak::StreakMoneyTierView>().Get();
+        if (each->IsActive() && rung && rung->Money() == won) row = Ref<Node>(each);
+    }
+    ASSERT_TRUE(row);
+    EXPECT_NEAR(glm::distance(landed->Centre(), Canvas::ScreenRect(*row).Centre()), 0, 2);
+}
+
 TEST_F(GameFlow, ASavedShapeThatNoPoolHoldsLeavesItsSlotEmpty) {
     Enter(PlayMode::Classic);
     BoardData saved = BoardManager::Ins()->Snapshot();

@@ -6,6 +6,7 @@
 #include "app/shell/items/Booster.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -14,13 +15,16 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextField.h"
 #include "engine/views/GameEventBus.h"
+#include "engine/views/Navigation.h"
 #include "engine/views/Popups.h"
 #include "engine/views/View.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "games/watersort/cheats/CheatManager.h"
+#include "games/watersort/popups/LevelPopups.h"
 #include "games/watersort/screens/BaseViewExt.h"
 #include "games/watersort/screens/ScreenWidgets.h"
 #include "games/watersort/screens/ShopIAPHandle.h"
+#include "games/watersort/screens/WaterSortPhase.h"
 #include "games/watersort/screens/WaterSortProperty.h"
 #include "games/watersort/streak/StreakManager.h"
 #include "games/watersort/streak/WaterSortStreakPopup.h"
@@ -237,9 +241,9 @@ TEST(WaterSortLadder, TheMoneyLabelCountsFromWhatItReadsAndAGroupedAmountReadsAs
     for (const auto& [text, value] : cases) EXPECT_EQ(WaterSortStreakPopup::ReadBack(text), value) << text;
 }
 
-// Over the mode's main screen, on a short and a long ladder's first showing and at three shapes of screen: the panel
-// ends where its rungs do, and the money and boosters above it stand clear of the screen's own bar.
-TEST(WaterSortLadder, ThePanelFitsItsRungsAndItsBarClearsTheMainScreensBar) {
+// Over the mode's main screen, on each tier's ladder at its first showing and at three shapes of screen: the panel
+// ends where its rungs do, and the money and boosters above it stand clear of the screen's own bar and its title.
+TEST(WaterSortLadder, ThePanelFitsItsRungsAndItsBarClearsTheMainScreensBarAndTitle) {
     Finish(Scenes::Load("WaterSort"));
     Instantiate("app/shell/services");
     Build("GameModeController: {mode: WaterSort}");
@@ -247,24 +251,60 @@ TEST(WaterSortLadder, ThePanelFitsItsRungsAndItsBarClearsTheMainScreensBar) {
     GameEventBus::Send("GoToWSMainMenu");
     RunSeconds(8);
     const Ref<Node> mainBar = World::FindNode("MainView/TopBar");
-    ASSERT_TRUE(mainBar);
+    const Ref<Node> logo = World::FindNode("MainView/Title/Logo");
+    ASSERT_TRUE(mainBar && logo);
     const std::pair<int, int> windows[] = {{540, 960}, {540, 1170}, {720, 960}};
     for (const auto& [width, height] : windows) {
         Screen::FitToWindow(width, height);
-        for (const auto& [tier, rungs] : {std::pair{0, 9}, {2, 15}}) {
+        for (const int tier : {0, 1, 2, 3}) {
             StreakManager::StartMode(tier);
+            const auto rungs = static_cast<int>(StreakGameSession::Prizes().size());
             const Ref<Feature::Streak::StreakPopup> popup = Feature::Streak::StreakPopup::Show({});
             ASSERT_TRUE(dynamic_cast<WaterSortStreakPopup*>(popup.Get()));
             RunSeconds(4);
             const std::string where = fmt::format("tier {} at {}x{}", tier, width, height);
-            const tests::LadderLayout look =
-                tests::MeasureLadder(popup->GetNode(), *mainBar, {"Reached", "Boosters"}, "IntroRows");
+            const tests::LadderLayout look = tests::MeasureLadder(popup->GetNode(), {mainBar.Get(), logo.Get()},
+                                                                  {"Reached", "Boosters"}, "IntroRows");
             tests::ExpectFitted(look, rungs, where);
+            // Held under the top, the bar must still leave the tallest ladder's title in sight.
+            const Rect plate = Canvas::ScreenRect(*popup->GetNode().FindDescendant("Frame/Plate"));
+            for (const std::string_view part : {"Reached", "Boosters/Undo"}) {
+                EXPECT_FALSE(Canvas::ScreenRect(*popup->GetNode().FindDescendant(part)).Overlaps(plate))
+                    << part << " over the ladder's title, " << where;
+            }
             popup->Hide();
             RunSeconds(1);
         }
     }
     Screen::FitToWindow(540, 960);
+}
+
+// A given-up ladder level: the ladder walks down over the level's screen, whose own row of the rung at stake stands
+// where the ladder's money and boosters do, under the top of the screen.
+TEST(WaterSortLadder, AGivenUpLevelsLadderBarClearsTheLevelsBarAndRung) {
+    // The shell names the mode that shared events resolve by.
+    Navigation::currentMode = [] { return std::string("WaterSort"); };
+    Finish(Scenes::Load("WaterSort"));
+    Instantiate("app/shell/services");
+    Build("GameModeController: {mode: WaterSort}");
+    RunFrames(2);
+    GameEventBus::Send("GoToWSMainMenu");
+    RunSeconds(8);
+    SetUserLevel(Counts().levelTutGroup + 2);
+    StreakManager::StartMode(0);
+    WaterSortPhase::OnPlayButtonClick();
+    RunSeconds(8);
+    const Ref<Node> levelBar = World::FindNode("IngameView/TopBar");
+    const Ref<Node> rung = World::FindNode("IngameView/MoneyRow");
+    ASSERT_TRUE(levelBar && rung);
+    ASSERT_TRUE(rung->IsActive()) << "the level shows the rung at stake";
+    FailedLevelPopup::GiveUp();
+    RunSeconds(3);
+    const Ref<WaterSortStreakPopup> popup = World::Find<WaterSortStreakPopup>();
+    ASSERT_TRUE(popup);
+    const tests::LadderLayout look =
+        tests::MeasureLadder(popup->GetNode(), {levelBar.Get(), rung.Get()}, {"Reached", "Boosters"});
+    EXPECT_EQ(look.barCovers, "");
 }
 
 TEST(WaterSortLevels, TheLevelLabelFollowsTheSavedLevelAtOnce) {
