@@ -217,6 +217,10 @@ void DrawList::SetOccluding(bool on) {
     occluding = on;
 }
 
+bool DrawList::Occluding() {
+    return occluding;
+}
+
 DrawListBuilder& DrawList::Builder() {
     static DrawListBuilder builder;
     return builder;

@@ -117,8 +117,10 @@ public:
     std::span<const Occluder> OccludersOf(const Pass& pass) const {
         return std::span<const Occluder>(occluders).subspan(pass.firstOccluder, pass.endOccluder - pass.firstOccluder);
     }
-    // Off, nothing is left out under an opaque graphic but what a full-screen cover hides; the picture is the same.
+    // Off, nothing is left out under an opaque graphic but what a full-screen cover hides, and a camera draws every
+    // mesh of its layers, seen or not; the picture is the same.
     static void SetOccluding(bool on);
+    static bool Occluding();
 
     // Whether a screen point lies in the graphic's rect and is left by its clip and its masks.
     bool Covers(const DrawnGraphic& drawn, Vec2 screenPoint) const;

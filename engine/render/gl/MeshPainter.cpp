@@ -207,6 +207,31 @@ bool Mirrored(const Node& node) {
 
 } // namespace
 
+// Software OpenGL shades every vertex of a draw on the calling thread, seen or not.
+bool MeshPainter::MayShow(const Bounds& local, const Mat4& modelToClip, const Rect& viewport,
+                          std::span<const Rect> hidden) {
+    if (local.Empty()) return true;
+    std::array<Vec4, 8> corners{};
+    for (int corner = 0; corner < 8; ++corner) corners[corner] = modelToClip * Vec4(local.Corner(corner), 1);
+    for (int axis = 0; axis < 3; ++axis) {
+        const auto below = [&](const Vec4& p) { return p[axis] < -p.w; };
+        const auto above = [&](const Vec4& p) { return p[axis] > p.w; };
+        if (std::ranges::all_of(corners, below) || std::ranges::all_of(corners, above)) return false;
+    }
+    if (hidden.empty()) return true;
+    // Its pixels lie within the box's outline on the screen, when the box lies wholly before the eye.
+    Rect outline{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec4& p : corners) {
+        if (p.w <= 0) return true;
+        const Vec2 pixel = viewport.At((Vec2(p) / p.w + 1.0f) * 0.5f);
+        outline = {glm::min(outline.min, pixel), glm::max(outline.max, pixel)};
+    }
+    return std::ranges::none_of(hidden, [&](const Rect& rect) {
+        return glm::all(glm::greaterThanEqual(outline.min, rect.min)) &&
+               glm::all(glm::lessThanEqual(outline.max, rect.max));
+    });
+}
+
 MeshPainter::MeshPainter()
     : shadowProgram(LinkProgram(ShadowVertexSource, EmptyFragmentSource)),
       outlineProgram(LinkProgram(VertexSource, FragmentPrelude + std::string(OutlineSource))) {
@@ -473,10 +498,24 @@ void MeshPainter::SetUniforms(unsigned program, MeshRenderer& renderer, bool wit
 
 void MeshPainter::DrawPass(const DrawList& list, const DrawList::Pass& pass, TextureCache& textures,
                            std::span<const Rect> hidden) {
-    const std::span<const DrawnMesh> drawn = list.MeshesOf(pass);
-    if (drawn.empty() || !pass.camera) return;
+    if (list.MeshesOf(pass).empty() || !pass.camera) return;
     const Mat4 viewProjection = pass.camera->ViewProjection();
     const Vec3 eye = pass.camera->GetNode().Position();
+    std::array<GLint, 4> port{};
+    glGetIntegerv(GL_VIEWPORT, port.data());
+    const Rect viewport = Rect::FromCorner(Vec2(port[0], port[1]), Vec2(port[2], port[3]));
+    // What would leave no pixel is left out. An outline reaches out past its mesh, so an outlined mesh is kept.
+    shown.clear();
+    for (const DrawnMesh& mesh : list.MeshesOf(pass)) {
+        if (!mesh.renderer) continue;
+        const Ref<Outline> outline = mesh.renderer->GetNode().Get<Outline>();
+        const bool outlined = outline && outline->IsActiveAndEnabled() && outline->width > 0;
+        const Mat4 modelToClip = viewProjection * mesh.renderer->GetNode().WorldMatrix();
+        if (outlined || !DrawList::Occluding() ||
+            MayShow(mesh.renderer->GetMesh()->LocalBounds(), modelToClip, viewport, hidden))
+            shown.push_back(&mesh);
+    }
+    if (shown.empty()) return;
 
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -542,9 +581,9 @@ void MeshPainter::DrawPass(const DrawList& list, const DrawList::Pass& pass, Tex
 
     // The opaque ones by kind, each kind in the order of its nearest, each instance nearest first.
     std::vector<std::pair<Key, std::vector<MeshRenderer*>>> kinds;
-    for (const DrawnMesh& mesh : drawn) {
-        if (!mesh.renderer || mesh.transparent) continue;
-        MeshRenderer& renderer = *mesh.renderer;
+    for (const DrawnMesh* mesh : shown) {
+        if (!mesh->renderer || mesh->transparent) continue;
+        MeshRenderer& renderer = *mesh->renderer;
         if (DrawsAlone(renderer)) {
             kinds.push_back({Key{}, {&renderer}});
             continue;
@@ -562,25 +601,25 @@ void MeshPainter::DrawPass(const DrawList& list, const DrawList::Pass& pass, Tex
     // Outlines: the back faces pushed out by the width, behind the meshes already drawn.
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (const DrawnMesh& mesh : drawn) {
-        if (!mesh.renderer) continue;
-        const Ref<Outline> outline = mesh.renderer->GetNode().Get<Outline>();
+    for (const DrawnMesh* mesh : shown) {
+        if (!mesh->renderer) continue;
+        const Ref<Outline> outline = mesh->renderer->GetNode().Get<Outline>();
         if (!outline || !outline->IsActiveAndEnabled() || outline->width <= 0) continue;
         use(outlineProgram);
         glUniform1f(At(current, "uOutlinePass"), 1);
-        CullFor(Mirrored(mesh.renderer->GetNode()), GL_FRONT);
-        const GpuMesh& gpu = Upload(mesh.renderer->GetMesh());
+        CullFor(Mirrored(mesh->renderer->GetNode()), GL_FRONT);
+        const GpuMesh& gpu = Upload(mesh->renderer->GetMesh());
         const Color colour = outline->color;
-        instances.push_back({.model = mesh.renderer->GetNode().WorldMatrix(),
+        instances.push_back({.model = mesh->renderer->GetNode().WorldMatrix(),
                              .color = {colour.r, colour.g, colour.b, colour.a},
                              .params = {outline->width, 0, 0, 0}});
         DrawInstances(gpu);
     }
 
     // The transparent ones one by one, farthest first.
-    for (const DrawnMesh& mesh : drawn) {
-        if (mesh.renderer && mesh.transparent) {
-            MeshRenderer* renderer = mesh.renderer.Get();
+    for (const DrawnMesh* mesh : shown) {
+        if (mesh->renderer && mesh->transparent) {
+            MeshRenderer* renderer = mesh->renderer.Get();
             drawGroup(std::span(&renderer, 1), true);
         }
     }

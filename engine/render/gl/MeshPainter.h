@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/maths/Vectors.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/DrawList.h"
 
 inline namespace engine {
@@ -30,6 +31,12 @@ public:
     // One mesh below a canvas, over what is drawn already: the camera's view, or for the overlay the screen's pixels
     // with depth along z. It casts and takes no shadow and has no outline. Leaves depth off as DrawPass does.
     void DrawOnCanvas(const DrawnMesh& drawn, const Ref<Camera>& camera, TextureCache& textures);
+
+    // Whether a mesh of these local bounds may reach a pixel of the viewport: not when the bounds lie wholly beyond
+    // one side of the camera's view, nor wholly inside one of the hidden rects (in the viewport's pixels), where the
+    // depth test turns every fragment away. A pass leaves out the meshes that may not.
+    static bool MayShow(const Bounds& local, const Mat4& modelToClip, const Rect& viewport,
+                        std::span<const Rect> hidden);
 
 private:
     struct GpuMesh {
@@ -75,6 +82,8 @@ private:
     std::unordered_map<const Mesh3D*, GpuMesh> meshes;
     std::map<std::string, unsigned> programs;
     std::vector<Instance> instances;
+    // The pass's meshes that may reach a pixel.
+    std::vector<const DrawnMesh*> shown;
     unsigned instanceBuffer = 0;
     unsigned shadowProgram = 0;
     unsigned outlineProgram = 0;

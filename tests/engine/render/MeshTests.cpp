@@ -5,12 +5,15 @@
 
 #include "engine/core/text/Base64.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Graphic.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
+#include "engine/render/gl/MeshPainter.h"
 #include "engine/render/meshes/Material.h"
 #include "engine/render/meshes/Mesh3D.h"
 #include "engine/render/meshes/Model3D.h"
@@ -125,6 +128,40 @@ children:
     root->FindChild("B")->Destroy();
     RunFrames(1);
     EXPECT_TRUE(shared.expired());
+}
+
+// A pass leaves a mesh out only where none of it could reach a pixel: beyond a side of the camera's view, behind the
+// eye, or wholly inside a rect that the depth test hides.
+TEST(Meshes, AMeshIsLeftOutOnlyWhereNoneOfItCouldShow) {
+    // From the origin along z into a viewport of 200 by 100 pixels: at 10 units away, x spans -20 to 20 and y -10 to
+    // 10, and the hidden rect covers x and y from -10 to 10 and -5 to 5.
+    const Mat4 projection = glm::perspective(glm::radians(90.0f), 2.0f, 1.0f, 100.0f);
+    const Rect viewport = Rect::FromCorner({10, 20}, {200, 100});
+    const Rect hidden[] = {{{60, 45}, {160, 95}}};
+    const struct {
+        std::string name;
+        Vec3 centre;
+        float size;
+        bool hiding;
+        bool shows;
+    } cases[] = {
+        {"in view", {15, 0, 10}, 2, true, true},
+        {"under the hidden rect", {0, 0, 10}, 2, true, false},
+        {"under the rect when nothing is hidden", {0, 0, 10}, 2, false, true},
+        {"reaching out of the hidden rect", {9.5f, 0, 10}, 2, true, true},
+        {"beyond the right of the view", {25, 0, 10}, 2, false, false},
+        {"across the right of the view", {20.5f, 0, 10}, 2, false, true},
+        {"below the view", {0, -13, 10}, 2, false, false},
+        {"beyond the far plane", {0, 0, 150}, 2, false, false},
+        {"behind the eye", {0, 0, -5}, 2, false, false},
+        {"about the eye, over the hidden rect", {0, 0, 0}, 4, true, true},
+    };
+    for (const auto& [name, centre, size, hiding, shows] : cases) {
+        SCOPED_TRACE(name);
+        const Bounds box = Bounds::Around(centre, Vec3(size));
+        const std::span<const Rect> given = hiding ? std::span<const Rect>(hidden) : std::span<const Rect>();
+        EXPECT_EQ(MeshPainter::MayShow(box, projection, viewport, given), shows);
+    }
 }
 
 TEST(Models, AGltfFileGivesItsPartsAndMeshesInOurSpace) {
@@ -306,6 +343,57 @@ TEST(Pixels, ACameraDrawsOnlyTheMeshesOfItsLayers) {
     RunFrames(1);
     const Color floor = PixelAt(Window::Capture(), {0, 0}).ToColor();
     EXPECT_NEAR(floor.r, floor.b, 0.1f);
+}
+
+// Meshes beyond the screen's edges, behind the eye, under an opaque panel or just showing past either: what is left out
+// leaves the picture as it is, at full scale and drawn smaller under a dark veil.
+TEST(Pixels, MeshesThatCannotShowAreLeftOutAndThePictureIsTheSame) {
+    // The tops of the boxes stand 9 units under the eye, where the view reaches this far from the middle.
+    const Vec2 reach = 9 * std::tan(glm::radians(20.0f)) * Vec2(Screen::Size().x / Screen::Size().y, 1);
+    const Ref<Node> scene = LitScene(fmt::format(R"(
+  - {{name: Edge, at: [{}, 0.5, 0], MeshRenderer: {{shape: Box, size: [1, 1, 1], radius: 0, color: "#f00"}}}}
+  - {{name: Beyond, at: [{}, 0.5, 0], MeshRenderer: {{shape: Box, size: [1, 1, 1], radius: 0, color: "#f00"}}}}
+  - {{name: Above, at: [0, 12, 0], MeshRenderer: {{shape: Box, size: [1, 1, 1], radius: 0, color: "#f00"}}}}
+  - {{name: Pole, at: [1, 6, 2], MeshRenderer: {{shape: Cylinder, size: [0.4, 12, 0.4], radius: 0.2, color: "#0f0"}}}}
+  - {{name: Under, at: [0, 0.5, 0], MeshRenderer: {{shape: Box, size: [1, 1, 1], radius: 0, color: "#ff0"}}}}
+  - {{name: Peeking, at: [0, 0.5, 0], MeshRenderer: {{shape: Box, size: [1, 1, 1], radius: 0, color: "#0ff"}}}}
+  - name: UI
+    Canvas: {{}}
+    children:
+      - {{name: Veil, size: 3000, active: false, Image: {{color: "#000c"}}}}
+      - {{name: Panel, size: [500, 600], Image: {{color: "#fff"}}}}
+)",
+                                                 -reach.x - 0.45f, -reach.x - 1));
+    RunFrames(1);
+    // The box that peeks out lies under the panel but for a few pixels below its lower edge.
+    const std::span<const DrawnGraphic> graphics = DrawList::Current().Graphics();
+    const auto panel = std::ranges::find(graphics, std::string("Panel"),
+                                         [](const DrawnGraphic& drawn) { return drawn.graphic->GetNode().Name(); });
+    ASSERT_NE(panel, graphics.end());
+    const float lowEdge = (panel->ScreenBounds().min.y / Screen::Size().y * 2 - 1) * reach.y;
+    scene->FindChild("Peeking")->SetPosition({0, 0.5f, lowEdge + 0.5f - 4 * reach.y / Screen::Size().y});
+
+    for (const bool veiled : {false, true}) {
+        SCOPED_TRACE(veiled ? "veiled" : "clear");
+        scene->FindChild("UI/Veil")->SetActive(veiled);
+        RunFrames(2);
+        ASSERT_EQ(DrawList::Current().CameraScale(), veiled ? 0.5f : 1);
+        const Bitmap left = Window::Capture();
+        // The box at the left edge shows there.
+        const Color edge = PixelAt(left, {-Screen::Size().x + 4, 0}).ToColor();
+        EXPECT_GT(edge.r, edge.b + 0.05f);
+
+        DrawList::SetOccluding(false);
+        const Bitmap whole = Window::Capture();
+        DrawList::SetOccluding(true);
+        ASSERT_EQ(left.Width(), whole.Width());
+        ASSERT_EQ(left.Height(), whole.Height());
+        int differing = 0;
+        for (int y = 0; y < whole.Height(); ++y) {
+            for (int x = 0; x < whole.Width(); ++x) differing += left.At(x, y) == whole.At(x, y) ? 0 : 1;
+        }
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 // A shader of its own reads a picture `_FillTex` and a vector `_Size` that each renderer sets for itself: three boxes
