@@ -7,6 +7,7 @@
 #include "app/features/streak/StreakConfig.h"
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/streak/StreakMoneyTierView.h"
+#include "app/features/streak/StreakTierView.h"
 #include "app/shell/common/MoneyText.h"
 #include "engine/core/async/Waits.h"
 #include "engine/motion/Tween.h"
@@ -79,7 +80,7 @@ void StreakLadderPopup::OnWillHide() {
     StreakPopup::OnWillHide();
     checkWaitCoroutine.Stop();
     KillAllSequences();
-    if (currentTier && HasLevelTier()) MoveLevelTier(currentTier->GetNode().Position());
+    if (currentTier) MoveLevelTier(currentTier->GetNode());
 }
 
 void StreakLadderPopup::FixPopupSize() {
@@ -112,6 +113,16 @@ void StreakLadderPopup::CheckShowCurrentTier() {
     const std::span<const StreakPrizeData> prizes = LadderPrizes();
     const int below = Rung() - 1;
     SetCurrentMoneyText(below >= 0 && below < static_cast<int>(prizes.size()) ? prizes[below].money : 0, true);
+}
+
+void StreakLadderPopup::MoveLevelTier(const Node& row) {
+    if (StreakTierView* tier = LevelTier()) tier->SetMoneyTierPosition(tier->PlaceOver(row));
+}
+
+Tween StreakLadderPopup::ClimbLevelTier(const Node& row) {
+    StreakTierView* tier = LevelTier();
+    if (!tier) return Tween::Sequence(this);
+    return tier->DoCompleteStreakTierAnimation(tier->PlaceOver(row), {});
 }
 
 void StreakLadderPopup::CheckPlayWaitTime() {
@@ -268,8 +279,8 @@ Routine StreakLadderPopup::PlayCompleteTier() {
     currentTier->SetIdle(true);
     co_await Seconds(tierShowInterval);
 
-    const bool view = HasLevelTier();
-    if (view && (!next || !InMainView())) co_await CompleteLevelTier(currentTier->GetNode().Position());
+    const bool view = LevelTier() != nullptr;
+    if (view && (!next || !InMainView())) co_await ClimbLevelTier(currentTier->GetNode());
     const Ref<StreakMoneyTierView> won = currentTier;
     won->SetCurrent(false, true);
     Tween punch = Tween::Sequence(this)
@@ -292,7 +303,7 @@ Routine StreakLadderPopup::PlayCompleteTier() {
     next->SetCurrent(true, false);
     SetCurrentMoneyText(prizes[s].money, false);
     currentTier = next;
-    if (view && style.moveLevelTierOnClimb) MoveLevelTier(next->GetNode().Position());
+    if (view && style.moveLevelTierOnClimb) MoveLevelTier(next->GetNode());
     co_await Seconds(autoProgressDelay);
     if (continueButton) PopIn(*continueButton);
 }
@@ -309,7 +320,7 @@ Routine StreakLadderPopup::PlayFailTier() {
             tierViews[k]->SetClaimed(true);
         }
     }
-    if (HasLevelTier()) HideLevelTier();
+    if (StreakTierView* tier = LevelTier()) tier->HideMoneyTier();
     if (const StreakPrizeData* threshold = StreakGameSession::GetCurrentThreshold(false)) {
         const auto found = std::ranges::find_if(
             tierViews, [threshold](const Ref<StreakMoneyTierView>& row) { return row->Money() == threshold->money; });

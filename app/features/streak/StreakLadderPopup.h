@@ -23,6 +23,7 @@ namespace Feature::Streak {
 
 struct StreakPrizeData;
 struct StreakTierData;
+class StreakTierView;
 
 class StreakLadderPopup : public StreakPopup {
 public:
@@ -79,11 +80,8 @@ protected:
     virtual void PlayCompleteClip(const AudioClip& clip) = 0;
     // `n` counts the safe rungs and the boosters as they are announced, from 1.
     virtual void Say(Line line, int n) = 0;
-    // The level's money tier, in the modes that show one.
-    virtual bool HasLevelTier() const = 0;
-    virtual void MoveLevelTier(Vec3 position) = 0;
-    virtual void HideLevelTier() = 0;
-    virtual Tween CompleteLevelTier(Vec3 position) = 0;
+    // The level's money tier, null in the modes and scenes without one.
+    virtual StreakTierView* LevelTier() const = 0;
     virtual bool InMainView() const = 0;
 
     Ref<Button> ladderPlayButton;
@@ -94,6 +92,10 @@ private:
     void FitFrame();
     void CheckShowBoosterNode();
     void CheckShowCurrentTier();
+    // The level's tier set over a row, or climbing into it (1.2 s). Its canvas draws through its game's camera, the
+    // ladder's through none: the row's place on the screen is found in the tier's own world.
+    void MoveLevelTier(const Node& row);
+    Tween ClimbLevelTier(const Node& row);
     Routine CheckWaitTime();
     void AutoClaim();
     std::span<const StreakPrizeData> LadderPrizes() const;

@@ -3,6 +3,7 @@
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/streak/StreakMoneyTierView.h"
 #include "app/features/streak/StreakThreshold.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/scene/SceneFields.h"
 
@@ -112,6 +113,10 @@ void StreakTierView::ShowMoneyTier() {
 
 void StreakTierView::SetMoneyTierPosition(Vec3 position) {
     moneyTier->GetNode().SetPosition(position);
+}
+
+Vec3 StreakTierView::PlaceOver(const Node& point) const {
+    return Canvas::MatchPosition(point, moneyTier->GetNode());
 }
 
 bool StreakTierView::HasRungAtStake() const {

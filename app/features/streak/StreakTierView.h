@@ -62,6 +62,8 @@ public:
     void HideMoneyTier();
     void ShowMoneyTier();
     void SetMoneyTierPosition(Vec3 position);
+    // Where `point` stands on the screen, in the world of the tier's canvas, which may draw through another camera.
+    Vec3 PlaceOver(const Node& point) const;
     // Loads the rung at stake; false, changing nothing, without one.
     bool UpdateCurrentTierUI(bool autoChangeColor);
 

@@ -37,7 +37,7 @@ int64_t MatchLadderPopup::ReadBack(std::string_view text) {
     return ReadMoney(text, "$", true);
 }
 
-StreakTierView* MatchLadderPopup::LevelTier() const {
+Feature::Streak::StreakTierView* MatchLadderPopup::LevelTier() const {
     return TierViewOf(mode);
 }
 
@@ -81,18 +81,6 @@ void MatchLadderPopup::Say(Line line, int n) {
         case Line::Fail:
             return voice.PlayFail();
     }
-}
-
-void MatchLadderPopup::MoveLevelTier(Vec3 position) {
-    if (StreakTierView* view = LevelTier()) view->SetMoneyTierPosition(position);
-}
-
-void MatchLadderPopup::HideLevelTier() {
-    if (StreakTierView* view = LevelTier()) view->HideMoneyTier();
-}
-
-Tween MatchLadderPopup::CompleteLevelTier(Vec3 position) {
-    return LevelTier()->DoCompleteStreakTierAnimation(position, {});
 }
 
 bool MatchLadderPopup::InMainView() const {

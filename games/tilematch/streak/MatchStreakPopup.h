@@ -9,8 +9,6 @@
 
 namespace tilematch::streak {
 
-class StreakTierView;
-
 class MatchLadderPopup : public Feature::Streak::StreakLadderPopup {
 public:
     // The amount the money label shows, 0 when it shows none.
@@ -24,16 +22,10 @@ protected:
     bool IntroClipDone() const override;
     void PlayCompleteClip(const AudioClip& clip) override;
     void Say(Line line, int n) override;
-    bool HasLevelTier() const override { return LevelTier() != nullptr; }
-    void MoveLevelTier(Vec3 position) override;
-    void HideLevelTier() override;
-    Tween CompleteLevelTier(Vec3 position) override;
+    Feature::Streak::StreakTierView* LevelTier() const override;
     bool InMainView() const override;
 
 private:
-    // The level's money tier, in the mode that has one.
-    StreakTierView* LevelTier() const;
-
     const ShellMode& mode;
     float clipEnds = 0;
 };

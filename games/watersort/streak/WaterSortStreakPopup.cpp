@@ -89,20 +89,8 @@ void WaterSortStreakPopup::Say(Line line, int n) {
     }
 }
 
-bool WaterSortStreakPopup::HasLevelTier() const {
-    return StreakViewController::Ins() != nullptr;
-}
-
-void WaterSortStreakPopup::MoveLevelTier(Vec3 position) {
-    if (const Ref<StreakViewController> view = StreakViewController::Ins()) view->SetMoneyTierPosition(position);
-}
-
-void WaterSortStreakPopup::HideLevelTier() {
-    if (const Ref<StreakViewController> view = StreakViewController::Ins()) view->HideMoneyTier();
-}
-
-Tween WaterSortStreakPopup::CompleteLevelTier(Vec3 position) {
-    return StreakViewController::Ins()->DoCompleteStreakTierAnimation(position, {});
+Feature::Streak::StreakTierView* WaterSortStreakPopup::LevelTier() const {
+    return StreakViewController::Ins().Get();
 }
 
 bool WaterSortStreakPopup::InMainView() const {

@@ -27,10 +27,7 @@ protected:
     bool IntroClipDone() const override { return introClipDone; }
     void PlayCompleteClip(const AudioClip& clip) override;
     void Say(Line line, int n) override;
-    bool HasLevelTier() const override;
-    void MoveLevelTier(Vec3 position) override;
-    void HideLevelTier() override;
-    Tween CompleteLevelTier(Vec3 position) override;
+    Feature::Streak::StreakTierView* LevelTier() const override;
     bool InMainView() const override;
 
 private:

@@ -1,10 +1,13 @@
 // The matching modes' cash ladder in its three presentations: the intro of a new run, the climb after a won level and
 // the walk down to the safe rung after a lost run, each settling once.
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/streak/StreakMoneyTierView.h"
 #include "app/features/streak/StreakPopup.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -14,6 +17,7 @@
 #include "engine/views/GameEventBus.h"
 #include "games/tilematch/streak/MatchStreakPopup.h"
 #include "games/tilematch/streak/StreakManager.h"
+#include "games/tilematch/streak/StreakViewController.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LadderLayout.h"
 
@@ -172,6 +176,52 @@ TEST(TileMatchLadder, ALostRunWalksDownToItsSafeRungAndSettlesOnce) {
     const Ref<StreakPopup> popup = StreakPopup::ShowFailStreak({}, {});
     RunSeconds(10);
     EXPECT_TRUE(Revealed(*popup, "Claim"));
+}
+
+// In each mode's scene a won rung climbs from the level's tier into its row of the ladder: it shows the row's money all
+// the way and lands where the row stands on the screen, though the tier's canvas draws through the scene's camera and
+// the ladder's through none. The top rung climbs wherever the ladder is shown.
+TEST(TileMatchLadder, AWonRungClimbsIntoItsRowOfTheLadder) {
+    const std::pair<std::string_view, const ShellMode*> modes[] = {{"Match3", &kMatch3Shell}, {"Match", &kZiriz2Shell}};
+    for (const auto& [mode, shell] : modes) {
+        Finish(Scenes::Load(mode));
+        Instantiate("app/shell/services");
+        EnterMode(mode);
+        RunFrames(2);
+        StreakTierView* view = TierViewOf(*shell);
+        ASSERT_TRUE(view) << mode;
+        const Ref<Node> tier = view->GetNode().FindDescendant("MoneyTier");
+        ASSERT_TRUE(tier) << mode;
+        const auto& tierView = *tier->Get<Feature::Streak::StreakMoneyTierView>();
+        StreakGameSession::selectedMode = 0;
+        StreakGameSession::currentStreak = 8;
+        // The level won presents its rung first, which the ladder then takes up.
+        view->DoCompleteStreakTierAnimation({});
+        RunSeconds(3);
+        const Ref<StreakPopup> popup = StreakPopup::ShowCompleteStreak({}, {});
+        Ref<Node> row;
+        std::optional<Rect> landed;
+        Rect place;
+        for (int frame = 0; frame < 600 && (!landed || tier->IsActive()); ++frame) {
+            RunFrames(1);
+            if (!tier->IsActive()) continue;
+            // The row won, among those the ladder shows by the time the tier climbs.
+            for (Node* each : popup->GetNode().FindDescendant("Rows")->Children()) {
+                const auto* rung = each->Get<Feature::Streak::StreakMoneyTierView>().Get();
+                if (!row && each->IsActive() && rung && rung->Money() == 500000) row = Ref<Node>(each);
+            }
+            if (!row) continue;
+            landed = Canvas::ScreenRect(*tier);
+            place = Canvas::ScreenRect(*row);
+            EXPECT_TRUE(Screen::Area().Contains(landed->Centre())) << mode << " frame " << frame << " off the screen";
+            EXPECT_EQ(tierView.Money(), 500000) << mode << " frame " << frame;
+            if (HasFailure()) break;
+        }
+        ASSERT_TRUE(landed) << mode << ": no row won, or the tier never climbed";
+        EXPECT_NEAR(glm::distance(landed->Centre(), place.Centre()), 0, 2) << mode;
+        if (popup) popup->Hide();
+        RunSeconds(1);
+    }
 }
 
 TEST(TileMatchLadder, TheMoneyLabelReadsBackWhatItShows) {

@@ -1,6 +1,9 @@
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "app/features/streak/StreakGameSession.h"
+#include "app/features/streak/StreakMoneyTierView.h"
 #include "app/features/streak/StreakPopup.h"
 #include "app/features/streak/StreakRungList.h"
 #include "app/shell/items/Booster.h"
@@ -27,6 +30,7 @@
 #include "games/watersort/screens/WaterSortPhase.h"
 #include "games/watersort/screens/WaterSortProperty.h"
 #include "games/watersort/streak/StreakManager.h"
+#include "games/watersort/streak/StreakViewController.h"
 #include "games/watersort/streak/WaterSortStreakPopup.h"
 #include "games/watersort/streak/WaterSortStreakSaveData.h"
 #include "tests/support/Harness.h"
@@ -305,6 +309,46 @@ TEST(WaterSortLadder, AGivenUpLevelsLadderBarClearsTheLevelsBarAndRung) {
     const tests::LadderLayout look =
         tests::MeasureLadder(popup->GetNode(), {levelBar.Get(), rung.Get()}, {"Reached", "Boosters"});
     EXPECT_EQ(look.barCovers, "");
+}
+
+// In the mode's scene a won rung climbs from the level's tier into its row of the ladder: it shows the row's money all
+// the way and lands where the row stands on the screen, though the tier's canvas draws through the scene's camera and
+// the ladder's through none. The top rung climbs wherever the ladder is shown.
+TEST(WaterSortLadder, AWonRungClimbsIntoItsRowOfTheLadder) {
+    Finish(Scenes::Load("WaterSort"));
+    Instantiate("app/shell/services");
+    Build("GameModeController: {mode: WaterSort}");
+    RunFrames(2);
+    const Ref<Node> tier = World::FindNode("StreakView/Row");
+    ASSERT_TRUE(tier);
+    const auto& tierView = *tier->Get<Feature::Streak::StreakMoneyTierView>();
+    StreakGameSession::selectedMode = 0;
+    StreakGameSession::currentStreak = 8;
+    // The level won presents its rung first, which the ladder then takes up.
+    StreakViewController::Ins()->DoCompleteStreakTierAnimation({});
+    RunSeconds(3);
+    const Ref<Feature::Streak::StreakPopup> popup = Feature::Streak::StreakPopup::ShowCompleteStreak({}, {});
+    ASSERT_TRUE(dynamic_cast<WaterSortStreakPopup*>(popup.Get()));
+    Ref<Node> row;
+    std::optional<Rect> landed;
+    Rect place;
+    for (int frame = 0; frame < 600 && (!landed || tier->IsActive()); ++frame) {
+        RunFrames(1);
+        if (!tier->IsActive()) continue;
+        // The row won, among those the ladder shows by the time the tier climbs.
+        for (Node* each : popup->GetNode().FindDescendant("Rows")->Children()) {
+            const auto* rung = each->Get<Feature::Streak::StreakMoneyTierView>().Get();
+            if (!row && each->IsActive() && rung && rung->Money() == 500000) row = Ref<Node>(each);
+        }
+        if (!row) continue;
+        landed = Canvas::ScreenRect(*tier);
+        place = Canvas::ScreenRect(*row);
+        EXPECT_TRUE(Screen::Area().Contains(landed->Centre())) << "frame " << frame << " off the screen";
+        EXPECT_EQ(tierView.Money(), 500000) << "frame " << frame;
+        if (HasFailure()) break;
+    }
+    ASSERT_TRUE(landed) << "no row won, or the tier never climbed";
+    EXPECT_NEAR(glm::distance(landed->Centre(), place.Centre()), 0, 2);
 }
 
 TEST(WaterSortLevels, TheLevelLabelFollowsTheSavedLevelAtOnce) {
