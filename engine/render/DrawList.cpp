@@ -157,6 +157,19 @@ void KeepLargest(std::vector<Occluder>& kept, const Occluder& occluder) {
     if (Area(smallest->rect) < Area(occluder.rect)) *smallest = occluder;
 }
 
+// The rect of the one that hides the most of it.
+Rect LargestPartUnder(std::span<const Occluder> later, const Rect& bounds) {
+    Rect largest;
+    float most = 0;
+    for (const Occluder& occluder : later) {
+        const Rect part = occluder.rect.Intersection(bounds);
+        if (part.IsEmpty() || Area(part) <= most) continue;
+        most = Area(part);
+        largest = occluder.rect;
+    }
+    return largest;
+}
+
 } // namespace
 
 Mat4 DrawnGraphic::MeshToClip() const {
@@ -252,6 +265,8 @@ void DrawList::FindOccluders() {
                 return Holds({later.rect.min + reach, later.rect.max - reach}, bounds);
             });
             if (drawn.occluded) continue;
+            // What the cameras draw may be stretched and filtered over the rect's edge, and is left whole.
+            drawn.hiddenPart = drawn.camera ? Rect{} : LargestPartUnder(kept, bounds);
             if (const std::optional<Rect> rect = OpaqueScreenRect(drawn, cameraScale))
                 KeepLargest(kept, {*rect, index});
         }

@@ -50,6 +50,9 @@ struct DrawnGraphic {
     int mask = NoMask;
     // Wholly inside the opaque pixels of a graphic drawn after it, so that the rasteriser leaves it out.
     bool occluded = false;
+    // Of an overlay graphic that is not: the largest rect of whole screen pixels of it that one graphic drawn after it
+    // paints opaque, which the rasteriser cuts out of its quads. Empty when there is none.
+    Rect hiddenPart;
 
     // Around its mesh, before clipping.
     Rect ScreenBounds() const;

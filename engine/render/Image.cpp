@@ -56,12 +56,19 @@ Rect Image::SpriteArea() const {
 }
 
 // A sliced sprite's centre is opaque when the bake found it so; a tiled one counts only when its whole sprite is,
-// since its seams are filtered from both sides.
+// since its seams are filtered from both sides. A sprite drawn whole, unsliced, shows its opaque part where it falls.
 Rect Image::OpaqueRect() const {
     if (fillAmount < 1) return {};
     const Rect area = SpriteArea();
     if (!sprite || sprite.Opaque()) return area.IsEmpty() ? Rect{} : area;
-    if (type != Type::Sliced && type != Type::Auto) return {};
+    if (type == Type::Tiled) return {};
+    if (type == Type::Plain || sprite.Border() == Vec4(0)) {
+        const Rect part = sprite.OpaquePart();
+        if (part.IsEmpty()) return {};
+        const Vec2 low(flipX ? 1 - part.max.x : part.min.x, flipY ? 1 - part.max.y : part.min.y);
+        const Vec2 high(flipX ? 1 - part.min.x : part.max.x, flipY ? 1 - part.min.y : part.max.y);
+        return {area.At(low), area.At(high)};
+    }
     if (!sprite.CentreOpaque()) return {};
     const Vec4 border = sprite.Border() / pixelsPerUnit;
     const bool flips[] = {flipX, flipY};

@@ -16,6 +16,7 @@ struct Sprite::Data {
     Vec4 border{0};
     bool opaque = false;
     bool centreOpaque = false;
+    Rect opaquePart;
 };
 
 namespace {
@@ -25,6 +26,14 @@ std::shared_ptr<const Texture> FindPage(const std::string& file, Int2 size) {
     std::shared_ptr<const Texture>& page = pages[file];
     if (!page) page = Texture::FromFile(Content::Directory() / file, size.x, size.y);
     return page;
+}
+
+// The index gives it as {left, top, width, height} in the picture's pixels, top row first.
+Rect OpaquePartOf(const Value& rect, Vec2 pictureSize) {
+    if (rect.IsNull()) return {};
+    const Rect pixels = FromValue<Rect>(rect);
+    return {Vec2(pixels.min.x, pictureSize.y - pixels.max.y) / pictureSize,
+            Vec2(pixels.max.x, pictureSize.y - pixels.min.y) / pictureSize};
 }
 
 } // namespace
@@ -40,14 +49,16 @@ Sprite Sprite::Find(std::string_view name) {
     const Vec2 pageSize = FromValue<Vec2>((*entry)["pageSize"]);
     const Rect pixels = FromValue<Rect>((*entry)["rect"]);
     const Value& border = (*entry)["border"];
-    const Sprite sprite(std::make_shared<Data>(Data{.name = std::string(name),
-                                                    .page = FindPage((*entry)["page"].AsText(), pageSize),
-                                                    .uvBottomLeft = pixels.At({0, 1}) / pageSize,
-                                                    .uvTopRight = pixels.At({1, 0}) / pageSize,
-                                                    .size = FromValue<Vec2>((*entry)["size"]),
-                                                    .border = border.IsNull() ? Vec4(0) : FromValue<Vec4>(border),
-                                                    .opaque = (*entry)["opaque"].AsBool(),
-                                                    .centreOpaque = (*entry)["centreOpaque"].AsBool()}));
+    const Sprite sprite(
+        std::make_shared<Data>(Data{.name = std::string(name),
+                                    .page = FindPage((*entry)["page"].AsText(), pageSize),
+                                    .uvBottomLeft = pixels.At({0, 1}) / pageSize,
+                                    .uvTopRight = pixels.At({1, 0}) / pageSize,
+                                    .size = FromValue<Vec2>((*entry)["size"]),
+                                    .border = border.IsNull() ? Vec4(0) : FromValue<Vec4>(border),
+                                    .opaque = (*entry)["opaque"].AsBool(),
+                                    .centreOpaque = (*entry)["centreOpaque"].AsBool(),
+                                    .opaquePart = OpaquePartOf((*entry)["opaqueRect"], pixels.Size())}));
     return known.emplace(name, sprite).first->second;
 }
 
@@ -78,6 +89,9 @@ bool Sprite::Opaque() const {
 }
 bool Sprite::CentreOpaque() const {
     return Get().opaque || Get().centreOpaque;
+}
+Rect Sprite::OpaquePart() const {
+    return Get().opaque ? Rect{Vec2(0), Vec2(1)} : Get().opaquePart;
 }
 
 Bitmap Sprite::ToBitmap() const {

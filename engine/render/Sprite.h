@@ -37,6 +37,9 @@ public:
     bool Opaque() const;
     // Whether the part inside its border, and the ring of pixels that filtering draws it from, is wholly opaque.
     bool CentreOpaque() const;
+    // The largest part, from (0, 0) at its bottom left to (1, 1) at its top right, that draws only opaque pixels
+    // where the picture itself is sampled: all of it for an opaque sprite, and empty when the bake found none.
+    Rect OpaquePart() const;
     // A copy of its pixels, as the window's icon needs.
     Bitmap ToBitmap() const;
     // The same, cut from its page's pixels when they have been read already.

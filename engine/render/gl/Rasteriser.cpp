@@ -44,6 +44,52 @@ std::uint8_t Times(std::uint8_t a, std::uint8_t b) {
     return static_cast<std::uint8_t>((a * b + 127) / 255);
 }
 
+// A quad's part on one side of a few lines: it has at most one corner more than the part it was cut from.
+template <class Corner>
+struct Polygon {
+    std::array<Corner, 8> corners;
+    std::size_t count = 0;
+
+    void Add(const Corner& corner) {
+        if (count < corners.size()) corners[count++] = corner;
+    }
+    std::span<const Corner> Corners() const { return {corners.data(), count}; }
+};
+
+// Every attribute but the colours, which the quads that are cut share at all their corners.
+template <class Corner>
+Corner Between(const Corner& from, const Corner& to, float t) {
+    Corner corner = from;
+    corner.position = glm::mix(from.position, to.position, t);
+    corner.uv = glm::mix(from.uv, to.uv, t);
+    corner.params = glm::mix(from.params, to.params, t);
+    corner.local = glm::mix(from.local, to.local, t);
+    return corner;
+}
+
+// The parts of a convex polygon below and above the line where the axis's coordinate is `at`. Both take the same
+// corner where the line crosses an edge, so that they meet without a gap or an overlap.
+template <class Corner>
+std::pair<Polygon<Corner>, Polygon<Corner>> Split(std::span<const Corner> polygon, int axis, float at) {
+    Polygon<Corner> below;
+    Polygon<Corner> above;
+    for (std::size_t index = 0; index < polygon.size(); ++index) {
+        const Corner& from = polygon[index];
+        const Corner& to = polygon[(index + 1) % polygon.size()];
+        const float fromSide = from.position[axis] - at;
+        const float toSide = to.position[axis] - at;
+        if (fromSide <= 0) below.Add(from);
+        if (fromSide >= 0) above.Add(from);
+        if ((fromSide < 0 && toSide > 0) || (fromSide > 0 && toSide < 0)) {
+            Corner crossing = Between(from, to, fromSide / (fromSide - toSide));
+            crossing.position[axis] = at;
+            below.Add(crossing);
+            above.Add(crossing);
+        }
+    }
+    return {below, above};
+}
+
 } // namespace
 
 Rasteriser::Rasteriser() {
@@ -245,8 +291,10 @@ void Rasteriser::DrawGraphics(const DrawList& list, std::size_t first, std::size
     for (const Batcher::Batch& batch : batcher.Batches()) {
         ApplyMask(list, batch.state.mask);
         Apply(batch.state, batch.minified);
-        for (int index = batch.first; index != Batcher::End; index = batcher.PieceAt(index).next)
-            Append(*batcher.PieceAt(index).drawn, batcher.PieceAt(index).vertices);
+        for (int index = batch.first; index != Batcher::End; index = batcher.PieceAt(index).next) {
+            const Batcher::Piece& piece = batcher.PieceAt(index);
+            Append(*piece.drawn, piece.vertices, piece.drawn->hiddenPart);
+        }
         Flush();
     }
 }
@@ -299,7 +347,8 @@ int Rasteriser::WriteStencil(const DrawList& list, int mask) {
     return inverted ? outer : outer + 1;
 }
 
-void Rasteriser::Append(const DrawnGraphic& drawn, std::span<const Vertex> source) {
+void Rasteriser::Append(const DrawnGraphic& drawn, std::span<const Vertex> source, const Rect& hole) {
+    const std::size_t first = vertices.size();
     const Color32 tint = Color32::From(drawn.graphic->GetColor().WithAlpha(drawn.alpha));
     const Mat4 meshToClip = drawn.MeshToClip();
     const Vec2 up = UpIn(drawn.graphic->MeshToWorld());
@@ -310,6 +359,47 @@ void Rasteriser::Append(const DrawnGraphic& drawn, std::span<const Vertex> sourc
         accent.a = Times(accent.a, tint.a);
         vertices.push_back({meshToClip * Vec4(vertex.position, 1), vertex.uv, tinted, accent, vertex.params,
                             Vec4(vertex.position.x, vertex.position.y, up.x, up.y)});
+    }
+    if (hole.IsEmpty()) return;
+    // In whole pixels of the picture being drawn, so that no pixel's centre lies on a cut.
+    const Vec2 scale = surface.Size() / Screen::Size();
+    const Vec2 low = glm::ceil(surface.min + hole.min * scale);
+    const Vec2 high = glm::floor(surface.min + hole.max * scale);
+    const auto toClip = [&](Vec2 pixel) { return (pixel - surface.min) / surface.Size() * 2.0f - 1.0f; };
+    if (low.x < high.x && low.y < high.y) CutOut(first, {toClip(low), toClip(high)});
+}
+
+// Only a quad in the plane of the screen whose corners share their colours is cut, so that each of its pixels that
+// shows is interpolated as it was. Cut one way and then the other, each line's crossings are those of one polygon.
+void Rasteriser::CutOut(std::size_t first, const Rect& hole) {
+    uncut.assign(vertices.begin() + static_cast<std::ptrdiff_t>(first), vertices.end());
+    vertices.resize(first);
+    for (std::size_t quad = 0; quad + QuadCorners <= uncut.size(); quad += QuadCorners) {
+        const std::span<const GpuVertex> corners(&uncut[quad], QuadCorners);
+        Rect bounds{Vec2(corners[0].position), Vec2(corners[0].position)};
+        bool even = true;
+        for (const GpuVertex& corner : corners) {
+            bounds = bounds.Union({Vec2(corner.position), Vec2(corner.position)});
+            even = even && corner.position.w == 1 && corner.color == corners[0].color &&
+                   corner.accent == corners[0].accent;
+        }
+        if (!even || !bounds.Overlaps(hole)) {
+            vertices.insert(vertices.end(), corners.begin(), corners.end());
+            continue;
+        }
+        if (hole.Intersection(bounds) == bounds) continue;
+        const auto [rest, above] = Split(corners, 1, hole.max.y);
+        const auto [below, middle] = Split(rest.Corners(), 1, hole.min.y);
+        const auto [left, others] = Split(middle.Corners(), 0, hole.min.x);
+        const auto [inside, right] = Split(others.Corners(), 0, hole.max.x);
+        for (const Polygon<GpuVertex>* part : {&above, &below, &left, &right}) AddPolygon(part->Corners());
+    }
+}
+
+void Rasteriser::AddPolygon(std::span<const GpuVertex> corners) {
+    for (std::size_t next = 1; next + 1 < corners.size(); next += 2) {
+        for (const std::size_t corner : {std::size_t{0}, next, next + 1, std::min(next + 2, corners.size() - 1)})
+            vertices.push_back(corners[corner]);
     }
 }
 

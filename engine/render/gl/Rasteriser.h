@@ -51,7 +51,12 @@ private:
     void Apply(const Batcher::State& state, bool minified);
     void ApplyMask(const DrawList& list, int mask);
     int WriteStencil(const DrawList& list, int mask);
-    void Append(const DrawnGraphic& drawn, std::span<const Vertex> source);
+    // Leaves out of the quads what lies inside the hole, a rect of whole screen pixels.
+    void Append(const DrawnGraphic& drawn, std::span<const Vertex> source, const Rect& hole = {});
+    // Cuts the quads from `first` on around the hole, given in clip space.
+    void CutOut(std::size_t first, const Rect& hole);
+    // A convex polygon's triangles, as quads.
+    void AddPolygon(std::span<const GpuVertex> corners);
     void Flush();
     void ReserveIndices(std::size_t quads);
 
@@ -74,6 +79,8 @@ private:
     // Whether the cameras are being drawn smaller, to be stretched over the screen.
     bool stretched = false;
     std::vector<Rect> hidden;
+    // The quads being cut.
+    std::vector<GpuVertex> uncut;
 };
 
 } // namespace engine

@@ -84,7 +84,7 @@ TEST(DrawList, AnOpaquePanelHidesWhatLiesWhollyUnderIt) {
         {"{name: Panel, size: 400, Image: {sprite: kit/rounded}}", true},
         {"{name: Panel, size: 400, Image: {sprite: kit/rounded, flipX: true, pixelsPerUnit: 0.5}}", true},
         {"{name: Panel, size: 400, Image: {sprite: kit/rounded, pixelsPerUnit: 0.15}}", false},
-        {"{name: Panel, size: 400, Image: {sprite: kit/rounded, type: Plain}}", false},
+        {"{name: Panel, size: 400, Image: {sprite: kit/rounded, type: Plain}}", true},
         {"{name: Panel, size: 400, Image: {sprite: kit/outline}}", false},
         {"{name: Panel, size: 400, Image: {color: '#0f0e'}}", false},
         {"{name: Panel, size: 400, Image: {color: '#0f0'}, CanvasGroup: {alpha: 0.99}}", false},

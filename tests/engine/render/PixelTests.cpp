@@ -346,6 +346,72 @@ children:
     Screen::SetRenderScale(1);
 }
 
+// Where a picture that is not opaque throughout paints opaque pixels, what lies under it is cut out of its quads,
+// upright or turned; the picture is the same as the one drawn whole, give or take one level of a channel where a
+// cut quad's pixels are interpolated anew. Turned, or drawn so small that its smaller copies blend its edge, the
+// picture hides nothing.
+TEST(Pixels, WhatTheOpaquePartOfAPictureHidesIsCutOutOfWhatIsUnderIt) {
+    const Ref<Node> scene = Build(R"(
+children:
+  - {at: [0, 0, -10], Camera: {clear: true, background: "#246"}}
+  - name: UI
+    Canvas: {}
+    children:
+      - {name: Back, size: 3000, Image: {}}
+      - {name: Turned, at: [200, -300], size: [900, 500], rotation: 20, Image: {}}
+      - {name: Faded, at: [-150, 450], size: [500, 900], Image: {color: "#f808"}}
+      - {name: Ramp, Line: {points: [[-700, -100], [700, 100]], width: 60, worldSpace: false, startColor: "#0f0",
+                            endColor: "#00f"}}
+)");
+    for (const char* name : {"UI/Back", "UI/Turned"}) scene->FindChild(name)->Get<Image>()->SetSprite(Quarters());
+    const auto named = [](const std::string& name) {
+        const auto drawn = std::ranges::find(DrawList::Current().Graphics(), name, [](const DrawnGraphic& graphic) {
+            return graphic.graphic->GetNode().Name();
+        });
+        EXPECT_NE(drawn, DrawList::Current().Graphics().end()) << name;
+        return drawn;
+    };
+    struct Case {
+        std::string fields;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"size: [960, 1440]", true},
+        {"size: [960, 1440], flipX: true, flipY: true", true},
+        {"size: [2160, 1440], keepAspect: true", true},
+        {"size: [960, 1440], rotation: 5", false},
+        {"size: [240, 360]", false},
+    };
+    for (const auto& [fields, hides] : cases) {
+        SCOPED_TRACE(fields);
+        const Ref<Node> cabinet =
+            Build("{name: Cabinet, " + fields + ", Image: {sprite: app/features/slotmachine/cabinet}}",
+                  scene->FindChild("UI"));
+        RunFrames();
+        const Bitmap cut = Window::Capture();
+        for (const char* name : {"Back", "Turned", "Faded", "Ramp"})
+            EXPECT_EQ(named(name)->hiddenPart.IsEmpty(), !hides) << name;
+
+        DrawList::SetOccluding(false);
+        const Bitmap whole = Window::Capture();
+        DrawList::SetOccluding(true);
+        ASSERT_EQ(cut.Width(), whole.Width());
+        ASSERT_EQ(cut.Height(), whole.Height());
+        int differing = 0;
+        for (int y = 0; y < whole.Height(); ++y) {
+            for (int x = 0; x < whole.Width(); ++x) {
+                const Color32 a = cut.At(x, y);
+                const Color32 b = whole.At(x, y);
+                const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                differing += most > 1 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        cabinet->Destroy();
+        RunFrames();
+    }
+}
+
 } // namespace
 
 // An opaque graphic over the whole screen leaves undrawn what lies under it, a world's model and clear included, and

@@ -90,6 +90,21 @@ TEST_F(Baker, TheIndexSaysWhetherTheCentreInsideTheBorderIsOpaque) {
     }
 }
 
+// Less the ring of pixels that filtering draws its edge from; none for a picture that is opaque throughout or has no
+// opaque rect wider than that ring.
+TEST_F(Baker, TheIndexGivesTheLargestOpaqueRectOfAPictureThatIsNotOpaqueThroughout) {
+    const std::string halfClear = "<rect width='40' height='20' fill='red' opacity='.5'/>";
+    const Value sprites = BakeMedia({
+        {"art/window.svg", Svg("", halfClear + "<rect x='4' y='3' width='12' height='14' fill='red'/>" +
+                                       "<rect x='16' y='6' width='20' height='8' fill='red'/>")},
+        {"art/slit.svg", Svg("", halfClear + "<rect x='4' y='3' width='2' height='14' fill='red'/>")},
+        {"art/solid.svg", Svg("")},
+    })["sprites"];
+    EXPECT_EQ(sprites["art/window"]["opaqueRect"].ToJson(), "[5,7,30,6]");
+    EXPECT_TRUE(sprites["art/slit"]["opaqueRect"].IsNull());
+    EXPECT_TRUE(sprites["art/solid"]["opaqueRect"].IsNull());
+}
+
 TEST_F(Baker, OnlyWhatChangedNeedsThePrograms) {
     Files files{{"art/tile.svg", Svg("")}, {"a.sounds.yaml", "Ui: {Beep: {synth: 0.1 sine 440}}"}};
     const Value::Map first = BakeMedia(files);

@@ -17,7 +17,7 @@ namespace {
 // Raise this when the same sources should bake differently: it retires what the cache holds.
 constexpr std::string_view Version = "pictures 1";
 // The same for the pages and the index alone, which are made from the drawn pictures.
-constexpr std::string_view AtlasVersion = "atlas 2";
+constexpr std::string_view AtlasVersion = "atlas 3";
 // Filtering draws a pixel at the edge of a sliced sprite's centre from the pixels beside it, up to one away.
 constexpr int FilterReach = 1;
 constexpr const char* PictureFile = "picture.png";
@@ -34,17 +34,29 @@ bool IsCentreOpaque(const Picture& picture, const Pixels& pixels) {
                                  static_cast<int>(std::ceil(pixels.Height() - inPixels(bottom))) + FilterReach);
 }
 
+// Of a picture that is not opaque throughout: the largest rect of opaque pixels less the ring that filtering draws its
+// edge from, which draws only opaque pixels wherever the picture itself is sampled. As {left, top, width, height} in
+// the picture's pixels; null when there is none.
+Value OpaqueRect(const Pixels& pixels) {
+    if (pixels.IsOpaque()) return {};
+    const auto [left, top, width, height] = pixels.LargestOpaqueRect();
+    if (width <= 2 * FilterReach || height <= 2 * FilterReach) return {};
+    return Value::List{left + FilterReach, top + FilterReach, width - 2 * FilterReach, height - 2 * FilterReach};
+}
+
 Value Describe(const Picture& picture, const Pixels& pixels, glm::ivec2 corner) {
     const glm::vec2 size = glm::vec2(pixels.Width(), pixels.Height()) / picture.pixelsPerUnit;
     const auto [left, bottom, right, top] = picture.border;
     if (left + right > size.x || bottom + top > size.y) {
         throw std::runtime_error(fmt::format("{}: data-border is larger than the picture", picture.source));
     }
-    return Value::Map{{"rect", Value::List{corner.x, corner.y, pixels.Width(), pixels.Height()}},
-                      {"size", Value::List{size.x, size.y}},
-                      {"border", Value::List{left, bottom, right, top}},
-                      {"opaque", pixels.IsOpaque()},
-                      {"centreOpaque", IsCentreOpaque(picture, pixels)}};
+    Value entry = Value::Map{{"rect", Value::List{corner.x, corner.y, pixels.Width(), pixels.Height()}},
+                             {"size", Value::List{size.x, size.y}},
+                             {"border", Value::List{left, bottom, right, top}},
+                             {"opaque", pixels.IsOpaque()},
+                             {"centreOpaque", IsCentreOpaque(picture, pixels)}};
+    if (Value rect = OpaqueRect(pixels); !rect.IsNull()) entry.Set("opaqueRect", std::move(rect));
+    return entry;
 }
 
 void MakeAtlas(const std::string& name, std::span<const Picture> pictures, const Cache& cache, const fs::path& folder) {

@@ -56,6 +56,31 @@ bool Pixels::IsOpaqueWithin(int left, int top, int right, int bottom) const {
     return true;
 }
 
+// Row by row, each column's run of opaque pixels ending at that row; the largest rect ending there is found by a stack
+// of the runs that rise from left to right.
+std::array<int, 4> Pixels::LargestOpaqueRect() const {
+    std::array<int, 4> best{};
+    std::vector<int> runs(static_cast<size_t>(width) + 1);
+    std::vector<std::pair<int, int>> rising;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            runs[static_cast<size_t>(x)] =
+                bytes[Offset(x, y) + Alpha] == UINT8_MAX ? runs[static_cast<size_t>(x)] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= width; ++x) {
+            int start = x;
+            while (!rising.empty() && rising.back().second >= runs[static_cast<size_t>(x)]) {
+                const auto [left, run] = rising.back();
+                rising.pop_back();
+                if (run * (x - left) > best[2] * best[3]) best = {left, y - run + 1, x - left, run};
+                start = left;
+            }
+            rising.emplace_back(start, runs[static_cast<size_t>(x)]);
+        }
+    }
+    return best;
+}
+
 bool Pixels::IsBlank() const {
     return AllHaveAlpha(0);
 }

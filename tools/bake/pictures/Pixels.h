@@ -1,6 +1,7 @@
 // A picture in memory: straight-alpha RGBA, top row first.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
@@ -22,6 +23,8 @@ public:
     // Whether every pixel from (left, top) up to but not including (right, bottom) is; false for an empty area.
     bool IsOpaqueWithin(int left, int top, int right, int bottom) const;
     bool IsBlank() const;
+    // The largest rect of opaque pixels, as {left, top, width, height}; empty when there is none.
+    std::array<int, 4> LargestOpaqueRect() const;
 
     // Lends clear pixels the colour of their visible neighbours, so that filtering draws no dark fringe.
     void Bleed();
