@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -44,9 +45,12 @@ std::string Digest(const EVP_MD* kind, std::string_view bytes) {
     return digest;
 }
 
-// Deriving is slow by design, so each password pays once a run.
+// Deriving is slow by design, so each password pays once a run. Sealed on the writer thread and unsealed on the main
+// one; kept to the end of the process, which may still be writing.
 const std::string& KeyOf(std::string_view password) {
-    static std::map<std::string, std::string, std::less<>> keys;
+    static std::mutex mutex;
+    static auto& keys = *new std::map<std::string, std::string, std::less<>>;
+    const std::lock_guard lock(mutex);
     if (const auto known = keys.find(password); known != keys.end()) return known->second;
     std::string key(KeySize, '\0');
     Check(PKCS5_PBKDF2_HMAC(password.data(), Length(password), In(KeySalt), Length(KeySalt), KeyRounds, EVP_sha256(),

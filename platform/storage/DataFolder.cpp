@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "platform/storage/DiskWriter.h"
 
 namespace platform {
 namespace {
@@ -31,6 +32,8 @@ fs::path XdgFolder(const char* variable, const char* defaultUnderHome) {
 } // namespace
 
 void DataFolder::Use(const fs::path& folder) {
+    // The writer thread resolves the names of its files too.
+    DiskWriter::Drain();
     chosenFolder = fs::absolute(folder);
 }
 

@@ -1,7 +1,10 @@
 #include "platform/storage/Preferences.h"
 
+#include <utility>
+
 #include "engine/core/async/Task.h"
 #include "engine/loop/Loop.h"
+#include "platform/storage/DiskWriter.h"
 #include "platform/storage/SaveFile.h"
 
 namespace platform {
@@ -18,7 +21,10 @@ SaveFile File() {
 
 Value& Values() {
     static Value values = [] {
-        Loop::OnHalt().Add(App, Preferences::Save);
+        Loop::OnHalt().Add(App, [] {
+            Preferences::Save();
+            DiskWriter::Wait();
+        });
         return File().LoadOrSetAside();
     }();
     return values;
@@ -83,7 +89,10 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() {
-    if (hasChanges) hasChanges = !File().TrySave(Values());
+    if (!std::exchange(hasChanges, false)) return;
+    File().SaveLater(Values(), [](bool written) {
+        if (!written) hasChanges = true;
+    });
 }
 
 } // namespace platform

@@ -19,7 +19,7 @@ void SetString(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-// Writes the changes now. A failure is logged, and the next write tries again.
+// Queues the changes' write now. A failure is logged, and the next write tries again.
 void Save();
 
 } // namespace platform::Preferences

@@ -1,19 +1,28 @@
 #include "platform/storage/SaveFile.h"
 
+#include <mutex>
 #include <set>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "platform/storage/Crypto.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/DiskWriter.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Unreadable files that could not be moved out of the way yet.
+// Unreadable files that could not be moved out of the way yet. Set aside on the main thread, and checked by the writes
+// on the writer thread too.
+std::mutex stuckMutex;
 std::set<fs::path> stuckFiles;
+
+bool IsStuck(const fs::path& path) {
+    const std::lock_guard lock(stuckMutex);
+    return stuckFiles.contains(path);
+}
 
 fs::path PathOf(std::string_view name) {
     if (const std::optional<fs::path> path = DataFolder::Resolve(name)) return *path;
@@ -27,11 +36,13 @@ SaveFile::SaveFile(std::string_view name) : SaveFile(name, {}) {}
 SaveFile::SaveFile(std::string_view name, Options options) : path(PathOf(name)), options(std::move(options)) {}
 
 bool SaveFile::Exists() const {
+    DiskWriter::Drain();
     std::error_code ignored;
     return fs::exists(path, ignored);
 }
 
 Value SaveFile::Load() const {
+    DiskWriter::Drain();
     std::optional<std::string> text = ReadFile(path);
     if (!text) throw std::runtime_error("The file can't be opened");
     if (!options.password.empty()) text = Crypto::Unseal(*text, options.password);
@@ -55,7 +66,8 @@ Value SaveFile::LoadOrSetAside() const {
 }
 
 void SaveFile::Save(const Value& document) const {
-    if (stuckFiles.contains(path) && !TryMoveAside()) {
+    DiskWriter::Drain();
+    if (IsStuck(path) && !TryMoveAside()) {
         throw std::runtime_error(fmt::format("Can't set the unreadable {} aside", path.string()));
     }
     const std::string text = document.ToJson();
@@ -72,8 +84,23 @@ bool SaveFile::TrySave(const Value& document) const {
     }
 }
 
+void SaveFile::SaveLater(Value document, std::function<void(bool written)> done) const {
+    DiskWriter::Job job{.files = {path}, .isLone = true};
+    job.write = [file = *this, document = std::move(document)] {
+        return file.TrySave(document) ? DiskWriter::Outcome::Written : DiskWriter::Outcome::Failed;
+    };
+    if (done)
+        job.done = [done = std::move(done)](DiskWriter::Outcome outcome) {
+            done(outcome == DiskWriter::Outcome::Written);
+        };
+    DiskWriter::Queue(std::move(job));
+}
+
 void SaveFile::SetAside() const {
-    if (!TryMoveAside()) stuckFiles.insert(path);
+    DiskWriter::Drain();
+    if (TryMoveAside()) return;
+    const std::lock_guard lock(stuckMutex);
+    stuckFiles.insert(path);
 }
 
 bool SaveFile::TryMoveAside() const {
@@ -84,11 +111,13 @@ bool SaveFile::TryMoveAside() const {
     }
     fs::rename(path, aside, error);
     if (error && error != std::errc::no_such_file_or_directory) return false;
+    const std::lock_guard lock(stuckMutex);
     stuckFiles.erase(path);
     return true;
 }
 
 void SaveFile::Delete() const {
+    DiskWriter::Drain();
     std::error_code error;
     fs::remove(path, error);
     if (error) Log::Error("Can't delete {}: {}", path.string(), error.message());

@@ -1,7 +1,11 @@
 // One JSON document in the data folder, replaced as a whole.
+//
+// SaveLater hands the write to the writer thread (platform/storage/DiskWriter); everything else here first waits for
+// the writes queued before it, so that a read finds what was saved.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +39,9 @@ public:
     void Save(const Value& document) const;
     // Logs the failure instead.
     bool TrySave(const Value& document) const;
+    // Returns at once; the text, the sealing and the write happen on the writer thread, as TrySave would. `done` hears
+    // on the main thread whether it was written. A later SaveLater of this file may take its place while it waits.
+    void SaveLater(Value document, std::function<void(bool written)> done = {}) const;
 
     // Renames the file to NAME.unreadable-N. Should even that fail, Save refuses to write over it.
     void SetAside() const;

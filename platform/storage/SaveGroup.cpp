@@ -48,10 +48,30 @@ void SaveGroup::Add(std::string_view name, Value document) {
 }
 
 bool SaveGroup::Save() const {
+    DiskWriter::Drain();
+    if (onBegin) onBegin(*this);
+    return Write();
+}
+
+void SaveGroup::SaveLater(std::function<void(DiskWriter::Outcome)> done) && {
+    if (onBegin) onBegin(*this);
+    DiskWriter::Job job{.files = {Journal(options).Path()}, .done = std::move(done)};
+    for (const auto& [name, document] : documents) job.files.push_back(SaveFile(name, options).Path());
+    job.write = [group = std::move(*this)] {
+        try {
+            return group.Write() ? DiskWriter::Outcome::Written : DiskWriter::Outcome::Part;
+        } catch (const std::exception& error) {
+            Log::Error("Saving failed: {}", error.what());
+            return DiskWriter::Outcome::Failed;
+        }
+    };
+    DiskWriter::Queue(std::move(job));
+}
+
+bool SaveGroup::Write() const {
     Value::List entries;
     for (const auto& [name, document] : documents)
         entries.push_back(Value::Map{{"name", name}, {"document", document}});
-    if (onBegin) onBegin(*this);
     struct Ending {
         ~Ending() {
             if (onEnd) onEnd();
@@ -63,6 +83,7 @@ bool SaveGroup::Save() const {
 }
 
 void SaveGroup::Replay(const SaveFile::Options& options) {
+    DiskWriter::Drain();
     const SaveFile journal = Journal(options);
     const Value stored = journal.LoadOrSetAside();
     if (stored.IsNull()) return;
@@ -84,6 +105,7 @@ void SaveGroup::Replay(const SaveFile::Options& options) {
 }
 
 void SaveGroup::Discard() {
+    DiskWriter::Drain();
     std::error_code error;
     std::filesystem::remove(Journal({}).Path(), error);
 }

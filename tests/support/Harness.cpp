@@ -16,6 +16,11 @@
 #include "engine/scene/Template.h"
 #include "tools/yaml/ReadYaml.h"
 
+// Where the tests link the game's storage. Declared weak, so that the engine's tests, which don't, find it null.
+namespace platform::DiskWriter {
+[[gnu::weak]] void Drain();
+} // namespace platform::DiskWriter
+
 namespace {
 
 constexpr int FramesPerSecond = 60;
@@ -82,6 +87,9 @@ void EarlierRun(const std::function<void()>& run) {
     const pid_t child = fork();
     if (child == 0) {
         EXPECT_NO_THROW(run());
+        // The writes queued in its last frame land before the kill, as they would within a moment of real play. A run
+        // that must be killed inside a write calls _exit there itself.
+        if (platform::DiskWriter::Drain) platform::DiskWriter::Drain();
         std::fflush(nullptr);
         _exit(testing::Test::HasFailure());
     }

@@ -38,9 +38,9 @@ const std::filesystem::path& TestFolder();
 // What the process holds allocated on the heap now, under the sanitizers too.
 std::size_t HeapBytes();
 
-// Plays an earlier run of the game in a process of its own, on this test's data folder, and kills it at the end (call
-// Loop::Quit() for a clean end). What follows is a restart. The run starts from a copy of this process, so call this
-// before the test itself touches the game.
+// Plays an earlier run of the game in a process of its own, on this test's data folder, and kills it at the end, once
+// the saves it queued are written (call Loop::Quit() for a clean end). What follows is a restart. The run starts from a
+// copy of this process, so call this before the test itself touches the game.
 void EarlierRun(const std::function<void()>& run);
 
 // Collects the log while it lives. An exception or a content error logged while there is none fails the test.

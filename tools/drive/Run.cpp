@@ -19,6 +19,7 @@
 #include "engine/render/Screen.h"
 #include "main/Startup.h"
 #include "platform/http/Http.h"
+#include "platform/storage/DiskWriter.h"
 #include "platform/storage/SaveGroup.h"
 #include "tools/drive/Player.h"
 #include "tools/drive/Wallet.h"
@@ -74,7 +75,10 @@ int Serve(int socket, const Options& options, const Surroundings& surroundings, 
     if (options.sound) Audio::OpenDevice();
     Reply(socket, "ok");
 
+    // As the group is queued, on the main thread: the books on disk are those that the jobs before it leave. onEnd and
+    // onStep run on the writer thread, and only store.
     platform::SaveGroup::onBegin = [&heartbeat](const platform::SaveGroup& group) {
+        platform::DiskWriter::Drain();
         try {
             const Wallet::Books before = Wallet::SavedBooks();
             const Wallet::Books after = Wallet::BooksAfter(group);

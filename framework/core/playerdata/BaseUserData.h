@@ -13,7 +13,7 @@ namespace zelto {
 // A subclass lists what is saved in Describe, and offers `static Ref<T> Ins() { return LocalData::Get<T>(); }`.
 class BaseUserData : public Record, public IObservable {
 public:
-    // Writes the file now. Setting `dirty` is usually enough.
+    // Queues the file's write now. Setting `dirty` is usually enough.
     void Save();
 
     void Notify(const Scopes& scopes = {});

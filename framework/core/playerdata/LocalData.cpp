@@ -7,6 +7,7 @@
 #include "engine/core/text/Base64.h"
 #include "engine/core/time/Time.h"
 #include "engine/loop/Loop.h"
+#include "platform/storage/DiskWriter.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/storage/SaveGroup.h"
 #include "platform/storage/Settings.h"
@@ -23,6 +24,10 @@ platform::SaveFile::Options Sealing() {
 
 platform::SaveFile FileOf(const std::string& className) {
     return {EncodeBase64(className), Sealing()};
+}
+
+std::string ClassNameOf(const BaseUserData& data) {
+    return ShortClassName(typeid(data));
 }
 
 } // namespace
@@ -53,8 +58,16 @@ BaseUserData* LocalData::Load(const std::type_info& type, Factory create) {
 }
 
 void LocalData::ReplayJournal() {
+    // Every group's outcome is known after this.
+    platform::DiskWriter::Wait();
     // A journal that this process could not finish holds less than the records in memory, which save it again.
     if (unfinishedGroup.empty()) platform::SaveGroup::Replay(Sealing());
+}
+
+void LocalData::MarkDirty(const std::string& className) {
+    const Ref<LocalData> service = Ins();
+    if (!service) return;
+    if (const Holder* data = service->userDatas.Find(className)) (*data)->dirty = true;
 }
 
 Value LocalData::StoredAs(const std::string& className) {
@@ -93,18 +106,17 @@ void LocalData::Save(BaseUserData& data) {
         waiting.emplace_back(&data);
         return;
     }
-    const std::string className = ShortClassName(typeid(data));
-    if (!unfinishedGroup.empty()) {
+    if (!unfinishedGroup.empty() || !groupsInFlight.empty()) {
         WriteTogether({&data});
         return;
     }
+    const std::string className = ClassNameOf(data);
     data.dirty = false;
-    try {
-        FileOf(className).Save(ToValue(data));
-    } catch (const std::exception& error) {
-        Log::Error("LocalData failed to save {}: {}", className, error.what());
-        data.dirty = true;
-    }
+    FileOf(className).SaveLater(ToValue(data), [className](bool written) {
+        if (written) return;
+        Log::Error("LocalData failed to save {}", className);
+        MarkDirty(className);
+    });
 }
 
 bool LocalData::SaveTogether(std::initializer_list<Ref<BaseUserData>> records) {
@@ -118,31 +130,46 @@ bool LocalData::SaveTogether(std::initializer_list<Ref<BaseUserData>> records) {
 bool LocalData::WriteTogether(std::vector<Ref<BaseUserData>> records) {
     const Ref<LocalData> service = Ins();
     if (!service) return false;
-    // What an unfinished group holds now is newer than its journal, which must not come back.
-    for (const std::string& className : unfinishedGroup) {
-        if (const Holder* data = service->userDatas.Find(className)) records.emplace_back(data->get());
-    }
+    // What an unfinished group holds now is newer than its journal, which must not come back; and so is what a
+    // group still on its way holds, should it end unfinished.
+    const auto addUnfinished = [&](const std::set<std::string>& classNames) {
+        for (const std::string& className : classNames) {
+            if (const Holder* data = service->userDatas.Find(className)) records.emplace_back(data->get());
+        }
+    };
+    addUnfinished(unfinishedGroup);
+    for (const std::set<std::string>& inFlight : groupsInFlight) addUnfinished(inFlight);
     platform::SaveGroup group(Sealing());
-    std::vector<BaseUserData*> written;
+    std::set<std::string> written;
     for (const Ref<BaseUserData>& record : records) {
-        if (!record || !record->saveLocally || std::ranges::find(written, &*record) != written.end()) continue;
+        if (!record || !record->saveLocally) continue;
         BaseUserData& data = *record;
-        written.push_back(&data);
-        group.Add(EncodeBase64(ShortClassName(typeid(data))), ToValue(data));
+        const std::string className = ClassNameOf(data);
+        if (!written.insert(className).second) continue;
+        group.Add(EncodeBase64(className), ToValue(data));
+        data.dirty = false;
     }
     if (written.empty()) return true;
-    for (BaseUserData* record : written) record->dirty = false;
-    try {
-        const bool complete = group.Save();
-        unfinishedGroup.clear();
-        if (complete) return true;
-        for (BaseUserData* record : written) unfinishedGroup.insert(ShortClassName(typeid(*record)));
-        return true;
-    } catch (const std::exception& error) {
-        Log::Error("LocalData failed to save {} records together: {}", written.size(), error.what());
-        for (BaseUserData* record : written) record->dirty = true;
-        return false;
-    }
+    // Known before any later save is queued, and heard of in the order queued.
+    groupsInFlight.push_back(written);
+    std::move(group).SaveLater([written](platform::DiskWriter::Outcome outcome) {
+        groupsInFlight.pop_front();
+        switch (outcome) {
+            case platform::DiskWriter::Outcome::Written:
+                // It held every record of the groups before it that were left unfinished.
+                unfinishedGroup.clear();
+                break;
+            case platform::DiskWriter::Outcome::Part:
+                unfinishedGroup = written;
+                break;
+            case platform::DiskWriter::Outcome::Failed:
+                // Its journal never went down: what was left unfinished before is still so.
+                Log::Error("LocalData failed to save {} records together", written.size());
+                for (const std::string& className : written) MarkDirty(className);
+                break;
+        }
+    });
+    return true;
 }
 
 LocalData::Together::Together(std::initializer_list<Ref<BaseUserData>> records) {
@@ -178,7 +205,10 @@ void LocalData::DeleteAll() {
 
 void LocalData::OnCreate() {
     // Components that hear of a pause or a quit after this one may still change records.
-    Loop::OnHalt().Add(this, [this] { SaveAll(false); });
+    Loop::OnHalt().Add(this, [this] {
+        SaveAll(false);
+        platform::DiskWriter::Wait();
+    });
 }
 
 void LocalData::OnLateUpdate() {
@@ -189,11 +219,14 @@ void LocalData::OnPause(bool paused) {
     if (!paused) return;
     for (const Ref<BaseUserData>& data : Loaded()) RunGuarded(data, [&] { data->OnPause(); });
     SaveChangesAndWait();
+    // The app may be killed in the background.
+    platform::DiskWriter::Wait();
 }
 
 void LocalData::OnQuit() {
     for (const Ref<BaseUserData>& data : Loaded()) RunGuarded(data, [&] { data->OnQuit(); });
     SaveAll(true);
+    platform::DiskWriter::Wait();
 }
 
 std::vector<Ref<BaseUserData>> LocalData::Loaded() const {

@@ -1,6 +1,11 @@
 // Owns the player's records: loads each on first use, and saves the changed ones now and then, on pause and on quit.
+//
+// A save takes the record's values and hands the rest to the writer thread (platform/storage/DiskWriter); its outcome
+// comes back with a later frame. Every read of the files first waits for the writes queued before it, and a pause, a
+// quit and the loop's halt wait for all of them.
 #pragma once
 
+#include <deque>
 #include <initializer_list>
 #include <memory>
 #include <set>
@@ -31,11 +36,13 @@ public:
         return StoredAs(ShortClassName(typeid(T)));
     }
 
-    // Writes the record now. A failure is logged, and leaves it dirty. Inside a Together, it waits for the group.
+    // Queues the record's write now. A failure is logged once its outcome is in, and leaves it dirty. Inside a
+    // Together, it waits for the group.
     static void Save(BaseUserData& data);
     // Writes the records as one: after a kill at any instant, either all of their new versions load or none. Records
     // that pay and records that say what was paid for go together, `LocalData::SaveTogether({UserCurrency::Ins(),
-    // TQSaveData::Ins()})`. False when nothing was written; a failure is logged, and leaves them dirty.
+    // TQSaveData::Ins()})`. False when there is no LocalData to save them; a failure is logged once its outcome is in,
+    // and leaves them dirty.
     static bool SaveTogether(std::initializer_list<Ref<BaseUserData>> records);
 
     // While one lives, every Save waits, and at the end of the outermost all of them are written together, with the
@@ -70,6 +77,8 @@ private:
     // Completes a group save that a kill cut short, before a record is read.
     static void ReplayJournal();
     static bool WriteTogether(std::vector<Ref<BaseUserData>> records);
+    // Of the loaded record of that class, if there is one.
+    static void MarkDirty(const std::string& className);
     static Value StoredAs(const std::string& className);
     bool TryLoadFile(const std::string& className, Factory create);
     void CreateNew(const std::string& className, Factory create);
@@ -83,6 +92,9 @@ private:
     double nextSaveTime = 0;
     // The records of a group whose journal is still down, written with every later save until it is gone.
     static inline std::set<std::string> unfinishedGroup;
+    // The records of each group queued whose outcome has not come back, oldest first. They may end unfinished too, so
+    // every save goes with them meanwhile: no lone write may land before a journal that would replay over it.
+    static inline std::deque<std::set<std::string>> groupsInFlight;
     // Those that wait for the outermost Together.
     static inline int togetherDepth = 0;
     static inline std::vector<Ref<BaseUserData>> waiting;

@@ -5,6 +5,7 @@
 #include "framework/progression/gatcha/UserGatcha.h"
 #include "framework/progression/gatcha/widgets/UISpin.h"
 #include "framework/progression/gatcha/widgets/UISpinItem.h"
+#include "platform/storage/DiskWriter.h"
 #include "platform/storage/SaveGroup.h"
 #include "tests/framework/progression/ProgressionWorld.h"
 
@@ -107,6 +108,8 @@ spins: [{id: 1, cost: {currencyId: 10, value: 100}, limitSpinAmount: 9, multiSpi
         {"inside the prize's save",
          [&] {
              SpinTicket ticket = buy(false);
+             // The payment's own group lands first.
+             platform::DiskWriter::Drain();
              platform::SaveGroup::onStep = [](int step) {
                  if (step == 2) _exit(0);
              };

@@ -1,6 +1,8 @@
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <csignal>
+#include <future>
 #include <thread>
 
 #include <poll.h>
@@ -12,6 +14,7 @@
 #include "engine/loop/Loop.h"
 #include "platform/storage/Crypto.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/DiskWriter.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/storage/SaveGroup.h"
@@ -250,6 +253,81 @@ TEST_F(SavedTogether, ADamagedJournalIsSetAsideAndTheOldFilesStand) {
         EXPECT_FALSE(JournalLies());
         EXPECT_FALSE(fs::exists(DataFolder::Path().parent_path() / "out"));
     }
+}
+
+// Holds the writer thread before its first job until Release.
+class HeldWriter : public testing::Test {
+protected:
+    HeldWriter() {
+        fs::create_directories(DataFolder::Path());
+        DiskWriter::beforeJob = [released = released] { released.wait(); };
+    }
+    ~HeldWriter() override {
+        Release();
+        DiskWriter::Wait();
+        DiskWriter::beforeJob = nullptr;
+    }
+    void Release() {
+        if (!std::exchange(isReleased, true)) release.set_value();
+    }
+
+    static Value Count(int64_t count) { return Value::Map{{"count", count}}; }
+    static int64_t CountIn(std::string_view name) { return SaveFile(name, Sealed()).Load()["count"].AsInt64(); }
+
+    static SaveFile::Options Sealed() { return {.password = "secret"}; }
+
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    bool isReleased = false;
+};
+
+TEST_F(HeldWriter, JobsLandInTheirOrderAndARepeatStillWaitingTakesThePlaceOfTheFirst) {
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(inotify_add_watch(watch, DataFolder::Path().c_str(), IN_MOVED_TO | IN_DELETE), 0);
+    int heard = 0;
+    const auto hear = [&](bool written) { heard += written; };
+    SaveFile("wallet", Sealed()).SaveLater(Count(1));
+    SaveFile("run", Sealed()).SaveLater(Count(1));
+    SaveGroup group(Sealed());
+    group.Add("wallet", Count(2));
+    group.Add("run", Count(2));
+    std::move(group).SaveLater();
+    // The group stands between the first of these and the run's first write; the next two fold into it.
+    for (const int count : {3, 4, 5}) SaveFile("run", Sealed()).SaveLater(Count(count), hear);
+    Release();
+    DiskWriter::Drain();
+    EXPECT_EQ(heard, 0) << "results come back on the main thread's next frame or Wait";
+    DiskWriter::Wait();
+    EXPECT_EQ(heard, 3);
+
+    std::vector<std::string> landed;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t size = read(watch, events, sizeof events), at = 0; at < size;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+        landed.push_back(std::string(event->mask & IN_DELETE ? "removed " : "") + event->name);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+    close(watch);
+    EXPECT_THAT(landed, testing::ElementsAre("wallet", "run", "records.journal", "wallet", "run",
+                                             "removed records.journal", "run"));
+    EXPECT_EQ(CountIn("wallet"), 2);
+    EXPECT_EQ(CountIn("run"), 5);
+}
+
+TEST_F(HeldWriter, ASaveReturnsBeforeItsWriteAndAReadOfTheFolderWaitsForIt) {
+    const SaveFile file("profile", Sealed());
+    file.SaveLater(Count(1));
+    EXPECT_TRUE(DiskWriter::IsBusy());
+    std::atomic<bool> hasReleased = false;
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        hasReleased = true;
+        Release();
+    });
+    EXPECT_TRUE(file.Exists());
+    EXPECT_TRUE(hasReleased);
+    releaser.join();
+    EXPECT_EQ(CountIn("profile"), 1);
 }
 
 TEST(Preferences, ReachTheDiskByThemselvesAndOnQuit) {

@@ -1,9 +1,14 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/core/Files.h"
 #include "engine/loop/Loop.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "framework/core/playerdata/UserSocialData.h"
 #include "platform/storage/Crypto.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/DiskWriter.h"
+#include "platform/storage/Preferences.h"
 #include "platform/storage/SaveGroup.h"
 #include "platform/storage/Settings.h"
 #include "tests/framework/core/playerdata/PlayerWorld.h"
@@ -163,13 +168,51 @@ TEST_F(Saving, AFolderThatCannotBeWrittenIsLoggedAndTriedAgain) {
     platform::DataFolder::Lock();
     UserData::SetStat(Level, 3);
     UserCurrency::Get(Cash)->AddValue(100, true);
-    RunFrames(2);
+    // Once the outcomes are in.
+    platform::DiskWriter::Wait();
     EXPECT_TRUE(log.Has("failed to save UserCurrency"));
     EXPECT_TRUE(UserData::Ins()->dirty && UserCurrency::Ins()->dirty);
 
     std::filesystem::remove(TestFolder() / "blocked");
     RunSeconds(21);
+    platform::DiskWriter::Wait();
     EXPECT_FALSE(UserData::Ins()->dirty || UserCurrency::Ins()->dirty);
+}
+
+TEST_F(Saving, ALoneSaveWhileAGroupIsOnItsWayOutlivesTheGroupsJournal) {
+    const std::filesystem::path profile = platform::DataFolder::Path() / "VXNlckRhdGE=";
+    EarlierRun([&] {
+        (void)UserCurrency::Ins(), (void)UserData::Ins();
+        // A folder where the profile should be: the group's journal stays down.
+        platform::DiskWriter::Wait();
+        std::filesystem::remove(profile);
+        std::filesystem::create_directories(profile / "in the way");
+        UserCurrency::Get(Cash)->AddValue(100);
+        UserData::SetStat(Level, 3);
+        LocalData::SaveTogether({UserCurrency::Ins(), UserData::Ins()});
+        // Before the group's outcome has come back.
+        UserCurrency::Get(Cash)->AddValue(20);
+        UserCurrency::Ins()->Save();
+    });
+    std::filesystem::remove_all(profile);
+    // The restart completes the journal, which must not bring back the cash before the lone save.
+    EXPECT_EQ(UserCurrency::Get(Cash)->Value(), 120);
+    EXPECT_EQ(UserData::Stat(Level), 3);
+}
+
+TEST_F(Saving, APauseAndAQuitLeaveNoWriteQueued) {
+    // A slow disk, from the first write on.
+    platform::DiskWriter::Wait();
+    platform::DiskWriter::beforeJob = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
+    for (const int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        UserData::SetStat(Level, level);
+        platform::Preferences::SetInt("level", level);
+        level == 1 ? Loop::SetPaused(true) : Loop::Quit();
+        EXPECT_FALSE(platform::DiskWriter::IsBusy());
+        EXPECT_FALSE(UserData::Ins()->dirty);
+    }
+    platform::DiskWriter::beforeJob = nullptr;
 }
 
 TEST_F(Saving, ValuesOutliveAnUpdateThatLacksTheirDefinitions) {

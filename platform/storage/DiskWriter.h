@@ -1,0 +1,46 @@
+// The thread that writes the data folder's files, so that a frame never waits for the disk.
+//
+// Jobs run one at a time in the order queued: after a kill at any instant the folder holds what some first few of them
+// left, each of those whole as its own write promises. A job's result comes back to the main thread, with the next
+// frame or at the next Wait, in the same order.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+namespace platform::DiskWriter {
+
+// How a job went. A lone file is Written or Failed; a group may be written in Part, its journal left to finish it.
+enum class Outcome { Failed, Part, Written };
+
+struct Job {
+    // Every file that the job may create, replace or remove.
+    std::vector<std::filesystem::path> files;
+    // Runs on the writer thread.
+    std::function<Outcome()> write;
+    // Runs on the main thread once the write has ended.
+    std::function<void(Outcome)> done = {};
+    // The write of a single file, which a later write of the same file may take the place of while it waits.
+    bool isLone = false;
+};
+
+// From the main thread. A lone file's job that still waits, with no job between that touches its file, is replaced by
+// this one, and both results hear how the new write went.
+void Queue(Job job);
+
+// Returns once every job queued before has ended; at once inside a job, where they have.
+void Drain();
+// Drains, then runs the results that have come back. From the main thread.
+void Wait();
+// Whether a job waits or runs.
+bool IsBusy();
+
+// Drains and ends the thread; a later Queue starts another. The first Queue has it run at exit too. The results that
+// came back wait for the next Wait.
+void Stop();
+
+// For tests: runs on the writer thread before each job. Set it while nothing is queued.
+inline std::function<void()> beforeJob;
+
+} // namespace platform::DiskWriter
