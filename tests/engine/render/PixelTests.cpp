@@ -134,6 +134,21 @@ TEST(Pixels, ATextureShowsAtAnySizeAndWhatIsWrittenIntoItLater) {
     ExpectPixels({{{-50, 0}, Green}, {{50, 0}, Red}});
 }
 
+// Drawn small, a picture from a file shows its smallest copy, each pixel of which is the mean of the four by four
+// under it: one white pixel in every sixteen gives a dark grey, where the picture itself would give black or white.
+TEST(Pixels, APictureDrawnSmallShowsTheMeanOfThePixelsUnderIt) {
+    Bitmap dots(64, 64, Black);
+    for (int y = 0; y < 64; y += 4) {
+        for (int x = 0; x < 64; x += 4) dots.At(x, y) = White;
+    }
+    const std::filesystem::path file = TestFolder() / "dots.png";
+    ReplaceFile(file, dots.EncodePng());
+    const Ref<Node> canvas = Build("Canvas: {}");
+    const Ref<Node> node = Build("{size: 8, Image: {}}", canvas);
+    node->Get<Image>()->SetSprite(Sprite::Create(Texture::FromFile(file, 64, 64), 1));
+    ExpectPixels({{{0, 0}, Color32{16, 16, 16}}});
+}
+
 TEST(Pixels, NestedMasksCutBothThePictureAndTheTouches) {
     Build(R"(
 Canvas: {}
