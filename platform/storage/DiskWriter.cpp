@@ -30,10 +30,6 @@ std::thread* thread = nullptr;
 // A job's own reads and writes find the jobs before it ended.
 thread_local bool isWriterThread = false;
 
-bool Touches(const DiskWriter::Job& job, const std::filesystem::path& file) {
-    return std::ranges::find(job.files, file) != job.files.end();
-}
-
 std::function<void(DiskWriter::Outcome)> Both(std::function<void(DiskWriter::Outcome)> first,
                                               std::function<void(DiskWriter::Outcome)> then) {
     if (!first || !then) return first ? first : then;
@@ -119,14 +115,11 @@ void Start() {
 void DiskWriter::Queue(Job job) {
     Start();
     const std::lock_guard lock(mutex);
-    if (job.isLone && job.files.size() == 1) {
-        for (auto earlier = waiting.rbegin(); earlier != waiting.rend(); ++earlier) {
-            if (!Touches(*earlier, job.files[0])) continue;
-            if (!earlier->isLone) break;
-            earlier->write = std::move(job.write);
-            earlier->done = Both(std::move(earlier->done), std::move(job.done));
-            return;
-        }
+    if (!waiting.empty() && job.isLone && waiting.back().isLone && waiting.back().files == job.files) {
+        DiskWriter::Job& last = waiting.back();
+        last.write = std::move(job.write);
+        last.done = Both(std::move(last.done), std::move(job.done));
+        return;
     }
     waiting.push_back(std::move(job));
     changed.notify_all();

@@ -25,8 +25,9 @@ struct Job {
     bool isLone = false;
 };
 
-// From the main thread. A lone file's job that still waits, with no job between that touches its file, is replaced by
-// this one, and both results hear how the new write went.
+// From the main thread. A lone file's job that waits last in the queue, for the same file, is replaced by this one, and
+// both results hear how the new write went. One further forward is not: the new bytes would land before the jobs queued
+// after it, in a state of the folder that the saves in their order never make.
 void Queue(Job job);
 
 // Returns once every job queued before has ended; at once inside a job, where they have.

@@ -281,13 +281,15 @@ protected:
     bool isReleased = false;
 };
 
-TEST_F(HeldWriter, JobsLandInTheirOrderAndARepeatStillWaitingTakesThePlaceOfTheFirst) {
+TEST_F(HeldWriter, JobsLandInTheirOrderAndARepeatWaitingLastTakesThePlaceOfTheFirst) {
     const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     ASSERT_GE(inotify_add_watch(watch, DataFolder::Path().c_str(), IN_MOVED_TO | IN_DELETE), 0);
     int heard = 0;
     const auto hear = [&](bool written) { heard += written; };
     SaveFile("wallet", Sealed()).SaveLater(Count(1));
     SaveFile("run", Sealed()).SaveLater(Count(1));
+    // Folded into the wallet's first write, it would land before the run's.
+    SaveFile("wallet", Sealed()).SaveLater(Count(7));
     SaveGroup group(Sealed());
     group.Add("wallet", Count(2));
     group.Add("run", Count(2));
@@ -308,7 +310,7 @@ TEST_F(HeldWriter, JobsLandInTheirOrderAndARepeatStillWaitingTakesThePlaceOfTheF
         at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
     }
     close(watch);
-    EXPECT_THAT(landed, testing::ElementsAre("wallet", "run", "records.journal", "wallet", "run",
+    EXPECT_THAT(landed, testing::ElementsAre("wallet", "run", "wallet", "records.journal", "wallet", "run",
                                              "removed records.journal", "run"));
     EXPECT_EQ(CountIn("wallet"), 2);
     EXPECT_EQ(CountIn("run"), 5);
