@@ -33,7 +33,7 @@ platform::SaveFile UnsentFile() {
 }
 
 void StoreUnsent() {
-    if (!isAnnouncing) UnsentFile().TrySave(Unsent().All());
+    if (!isAnnouncing) UnsentFile().SaveLater(Unsent().All());
 }
 
 BaseRemoteDataFactory& Factory() {
