@@ -1,16 +1,20 @@
 // What a player sees of a ladder popup over its mode's menu, measured on the screen: the empty bands between the
-// panel and its rungs, and whether the bar above the panel covers anything of the menu's own bar or title.
+// panel and its rungs, whether the bar above the panel covers anything of the menu's own bar or title, and whether a
+// rung climbing into the ladder is drawn over its panel.
 #pragma once
 
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/render/Canvas.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Graphic.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
@@ -93,6 +97,25 @@ inline void ExpectFitted(const LadderLayout& look, int rows, const std::string& 
     EXPECT_LT(look.bandAbove, look.rung) << where << ": an empty band above the rungs";
     EXPECT_LT(look.bandBelow, look.rung) << where << ": an empty band below the rungs";
     EXPECT_EQ(look.barCovers, "") << where;
+}
+
+// How `tier` is drawn against the ladder's panel in the frame drawn last, where the screen shows both: "over" it,
+// "apart" from it (no part of the tier shows where the panel does), or the first part of the tier that the panel
+// covers.
+inline std::string AgainstPanel(Node& popup, const Node& tier) {
+    const Ref<Graphic> panel = popup.FindDescendant("Frame")->Get<Graphic>();
+    const std::span<const DrawnGraphic> drawn = DrawList::Current().Graphics();
+    const auto atPanel = std::ranges::find(drawn, panel.Get(), &DrawnGraphic::graphic);
+    if (atPanel == drawn.end() || !atPanel->OnScreen()) return "apart";
+    std::string found = "apart";
+    for (auto each = drawn.begin(); each != drawn.end(); ++each) {
+        if (!each->OnScreen() || !each->graphic->GetNode().IsWithin(tier) ||
+            !each->VisibleBounds().Overlaps(atPanel->VisibleBounds()))
+            continue;
+        if (each < atPanel) return each->graphic->GetNode().Name();
+        found = "over";
+    }
+    return found;
 }
 
 } // namespace tests

@@ -122,7 +122,7 @@ void StreakLadderPopup::MoveLevelTier(const Node& row) {
 Tween StreakLadderPopup::ClimbLevelTier(const Node& row) {
     StreakTierView* tier = LevelTier();
     if (!tier) return Tween::Sequence(this);
-    return tier->DoCompleteStreakTierAnimation(tier->PlaceOver(row), {});
+    return tier->DoCompleteStreakTierAnimation(row, {});
 }
 
 void StreakLadderPopup::CheckPlayWaitTime() {

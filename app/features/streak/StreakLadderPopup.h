@@ -93,7 +93,8 @@ private:
     void CheckShowBoosterNode();
     void CheckShowCurrentTier();
     // The level's tier set over a row, or climbing into it (1.2 s). Its canvas draws through its game's camera, the
-    // ladder's through none: the row's place on the screen is found in the tier's own world.
+    // ladder's through none, and before the ladder: the row's place on the screen is found in the tier's own world, and
+    // for the climb the tier is handed to the ladder's canvas, so that it is drawn over the ladder.
     void MoveLevelTier(const Node& row);
     Tween ClimbLevelTier(const Node& row);
     Routine CheckWaitTime();

@@ -1,11 +1,13 @@
 // One rung of the money ladder: its amount, over one of five looks that fade into each other.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/motion/Tween.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 inline namespace engine {
 class Canvas;
@@ -44,6 +46,15 @@ public:
     void PlayEffect();
     void StopEffect();
 
+    // Climbs into `row`, a row that another canvas draws (1 s, in-out-quint, growing out-quad): for the climb this row
+    // is handed to that canvas where it stands on the screen, at the size it shows, and drawn over all that canvas
+    // holds, and it lands on the row at the row's own size. As the climb ends or is stopped it goes back to its own
+    // parent at its own size, where it stands on the screen and at the height it shows; when that parent has gone, it
+    // goes too. Without a canvas for `row` it only moves over it.
+    Tween ClimbInto(const Node& row);
+    // Ends a climb under way, as above.
+    void EndClimb();
+
     void Describe(Fields& f) override;
 
     // Of the changes of look that aren't instant.
@@ -57,6 +68,7 @@ private:
     void FadeImage(const Ref<Image>& image, float alpha, bool instant, const Callback<>& onComplete = {}) const;
     void SetRaised(bool raised);
     void StartPulse();
+    void HandTo(Node& canvas);
     void ResetLabels();
     std::vector<Ref<Image>> GetAllImages() const;
 
@@ -79,6 +91,15 @@ private:
     Sprite highlightClaimedSprite;
     Sprite highlightCurrentSprite;
     Ref<Particles> uiShowEffect;
+
+    // Where a climbing row came from.
+    struct Home {
+        Ref<Node> parent;
+        int index;
+        Placement placement;
+    };
+    std::optional<Home> home;
+    Tween climb;
 
     Tween scaleTween;
     Vec3 baseScale{1};

@@ -96,6 +96,7 @@ Vec3 StreakTierView::PlaceOf(const Ref<Node>& point) const {
 }
 
 Node& StreakTierView::ShowTier() {
+    moneyTier->EndClimb();
     Node& row = moneyTier->GetNode();
     ClearOverlay();
     moneyTier->SetAlpha(1);
@@ -180,20 +181,15 @@ Tween StreakTierView::DoCompleteStreakTierAnimation(Callback<> onComplete) {
     });
 }
 
-Tween StreakTierView::DoCompleteStreakTierAnimation(Vec3 completePosition, Callback<> onComplete) {
+Tween StreakTierView::DoCompleteStreakTierAnimation(const Node& row, Callback<> onComplete) {
     if (!HasRungAtStake()) return Nothing(onComplete);
-    Node& row = ShowRungAtStake(false);
+    ShowRungAtStake(false);
     moneyTier->SetCurrent(false, true);
-    return Tween::Sequence(this)
-        .Then(Tween::Move(row, completePosition, 1).Ease(Ease::InOutQuint))
-        .With(Tween::Scale(row, 1, 1))
-        .With(FadeOverlay(0, 0.15f))
-        .ThenWait(0.2f)
-        .ThenCall(this, [this, onComplete] {
-            moneyTier->SetAlpha(0);
-            moneyTier->GetNode().SetActive(false);
-            onComplete();
-        });
+    return moneyTier->ClimbInto(row).With(FadeOverlay(0, 0.15f)).ThenWait(0.2f).ThenCall(this, [this, onComplete] {
+        moneyTier->SetAlpha(0);
+        moneyTier->GetNode().SetActive(false);
+        onComplete();
+    });
 }
 
 Tween StreakTierView::DoFailStreakTierAnimation(Callback<> onComplete) {

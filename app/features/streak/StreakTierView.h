@@ -70,7 +70,9 @@ public:
     // Each presentation builds, starts and returns its sequence. Without a rung at stake it only calls back.
     Tween DoShowStreakTierAnimation(Callback<> onComplete);
     Tween DoCompleteStreakTierAnimation(Callback<> onComplete);
-    Tween DoCompleteStreakTierAnimation(Vec3 completePosition, Callback<> onComplete);
+    // The climb into `row` of the ladder, drawn over the ladder and landing at the row's size (StreakMoneyTierView's
+    // ClimbInto); 0.2 s later the tier is hidden, back at its own canvas.
+    Tween DoCompleteStreakTierAnimation(const Node& row, Callback<> onComplete);
     Tween DoFailStreakTierAnimation(Callback<> onComplete);
     Tween DoFailStreakTierAnimation(Vec3 failPosition, Callback<> onComplete);
 

@@ -96,8 +96,8 @@ Tween StreakViewController::DoCompleteStreakTierAnimation(const Action& onComple
         });
 }
 
-// The ladder's climb: the tier flies into the row of the rung just won and leaves it there.
-Tween StreakViewController::DoCompleteStreakTierAnimation(Vec3 position, const Action& onComplete) {
+// The ladder's climb: the tier flies into the row of the rung just won, over the ladder, and is hidden there.
+Tween StreakViewController::DoCompleteStreakTierAnimation(const Node& row, const Action& onComplete) {
     completeSequence.Kill();
     Node& tier = moneyTier->GetNode();
     Tween::Kill(tier);
@@ -105,10 +105,7 @@ Tween StreakViewController::DoCompleteStreakTierAnimation(Vec3 position, const A
     tier.SetActive(true);
     moneyTier->SetAlpha(1);
     shown = true;
-    completeSequence = Tween::Sequence(this)
-                           .Then(Tween::Move(tier, position, 1)
-                                     .Ease(Ease::InOutQuint)
-                                     .With(Tween::Scale(tier, 1, 1).Ease(Ease::OutQuad)))
+    completeSequence = moneyTier->ClimbInto(row)
                            .ThenWait(0.3f)
                            .ThenCall(this,
                                      [this] {

@@ -31,8 +31,9 @@ public:
     Tween DoShowStreakTierAnimation(const Action& onComplete);
     // 2.5 s, then `onComplete`.
     Tween DoCompleteStreakTierAnimation(const Action& onComplete);
-    // 1.6 s, then `onComplete`; it stops the one before. `position` is in the world of the tier's canvas (PlaceOver).
-    Tween DoCompleteStreakTierAnimation(Vec3 position, const Action& onComplete);
+    // The climb into `row` of the ladder, drawn over it (StreakMoneyTierView's ClimbInto), 1.6 s, then `onComplete`;
+    // it stops the one before.
+    Tween DoCompleteStreakTierAnimation(const Node& row, const Action& onComplete);
     // The tier shown where a loss presents it; it completes at once.
     Tween DoFailStreakTierAnimation(const Action& onComplete);
     // After a lost level (3.5 s): presented at the fail point, the tier turns into the rung the loss pays (the money it

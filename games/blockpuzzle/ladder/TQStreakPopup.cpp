@@ -234,8 +234,7 @@ Routine TQStreakPopup::PlayCompleteTier() {
     currentTier->SetIdle(true);
     co_await WaitTimeCache::Get(tierShowInterval);
     if (const Ref<StreakViewController> tier = StreakViewController::Ins()) {
-        // The row's place on the screen, on the tier's own canvas: it draws through the gameplay camera.
-        co_await tier->DoCompleteStreakTierAnimation(tier->PlaceOver(currentTier->GetNode()), {});
+        co_await tier->DoCompleteStreakTierAnimation(currentTier->GetNode(), {});
     }
     currentTier->SetCurrent(false, true);
     co_await Tween::Scale(currentTier, 1.2f, 0.15f).Ease(Ease::OutBack).Then(Tween::Scale(currentTier, 1, 0.15f));

@@ -1267,8 +1267,8 @@ TEST_F(GameFlow, ALostRungTurnsIntoThePaidRungAndFliesToItsPlace) {
 }
 
 // After a won level the rung won is presented over the end popup, then climbs into its row of the ladder: it shows
-// that row's money all the way and lands where the row stands on the screen, though its canvas draws through the
-// gameplay camera and the ladder's through none.
+// that row's money all the way, is drawn over the ladder's panel, and lands on the row at the row's own size, though
+// its canvas draws through the gameplay camera, before the ladder, and the ladder's through none.
 TEST_F(GameFlow, AWonRungClimbsIntoItsRowOfTheLadder) {
     Enter(PlayMode::Adventure);
     RunSeconds(4);
@@ -1285,22 +1285,31 @@ TEST_F(GameFlow, AWonRungClimbsIntoItsRowOfTheLadder) {
 
     const Ref<Feature::Streak::StreakPopup> popup = Feature::Streak::StreakPopup::ShowCompleteStreak({}, {});
     std::optional<Rect> landed;
+    // The frames in which the tier is drawn where the panel is.
+    int overPanel = 0;
     for (int frame = 0; frame < 600 && (!landed || view.Shown()); ++frame) {
         RunFrames(1);
         if (!view.Shown()) continue;
         landed = Canvas::ScreenRect(*tier);
         EXPECT_TRUE(Screen::Area().Contains(landed->Centre())) << "frame " << frame << " off the screen";
         EXPECT_EQ(tierView.Money(), won) << "frame " << frame;
+        const std::string drawn = tests::AgainstPanel(popup->GetNode(), *tier);
+        EXPECT_TRUE(drawn == "over" || drawn == "apart") << "frame " << frame << ": the panel covers " << drawn;
+        overPanel += drawn == "over";
         if (HasFailure()) break;
     }
     ASSERT_TRUE(landed);
+    EXPECT_GT(overPanel, 0) << "the tier never climbed over the panel";
     Ref<Node> row;
     for (Node* each : popup->GetNode().FindDescendant("Rows")->Children()) {
         const auto* rung = each->Get<Feature::Streak::StreakMoneyTierView>().Get();
         if (each->IsActive() && rung && rung->Money() == won) row = Ref<Node>(each);
     }
     ASSERT_TRUE(row);
-    EXPECT_NEAR(glm::distance(landed->Centre(), Canvas::ScreenRect(*row).Centre()), 0, 2);
+    const Rect place = Canvas::ScreenRect(*row);
+    EXPECT_NEAR(glm::distance(landed->Centre(), place.Centre()), 0, 2);
+    EXPECT_NEAR(landed->Width(), place.Width(), 1);
+    EXPECT_NEAR(landed->Height(), place.Height(), 1);
 }
 
 TEST_F(GameFlow, ASavedShapeThatNoPoolHoldsLeavesItsSlotEmpty) {

@@ -179,8 +179,9 @@ TEST(TileMatchLadder, ALostRunWalksDownToItsSafeRungAndSettlesOnce) {
 }
 
 // In each mode's scene a won rung climbs from the level's tier into its row of the ladder: it shows the row's money all
-// the way and lands where the row stands on the screen, though the tier's canvas draws through the scene's camera and
-// the ladder's through none. The top rung climbs wherever the ladder is shown.
+// the way, is drawn over the ladder's panel, and lands on the row at the row's own size, though the tier's canvas draws
+// through the scene's camera, before the ladder, and the ladder's through none; then it is back on its own canvas at
+// its own size. The top rung climbs wherever the ladder is shown.
 TEST(TileMatchLadder, AWonRungClimbsIntoItsRowOfTheLadder) {
     const std::pair<std::string_view, const ShellMode*> modes[] = {{"Match3", &kMatch3Shell}, {"Match", &kZiriz2Shell}};
     for (const auto& [mode, shell] : modes) {
@@ -193,6 +194,8 @@ TEST(TileMatchLadder, AWonRungClimbsIntoItsRowOfTheLadder) {
         const Ref<Node> tier = view->GetNode().FindDescendant("MoneyTier");
         ASSERT_TRUE(tier) << mode;
         const auto& tierView = *tier->Get<Feature::Streak::StreakMoneyTierView>();
+        const Ref<Canvas> home = Canvas::RootOf(*tier);
+        const Vec2 size = tier->Size();
         StreakGameSession::selectedMode = 0;
         StreakGameSession::currentStreak = 8;
         // The level won presents its rung first, which the ladder then takes up.
@@ -201,6 +204,8 @@ TEST(TileMatchLadder, AWonRungClimbsIntoItsRowOfTheLadder) {
         const Ref<StreakPopup> popup = StreakPopup::ShowCompleteStreak({}, {});
         Ref<Node> row;
         std::optional<Rect> landed;
+        // The frames in which the tier is drawn where the panel is.
+        int overPanel = 0;
         Rect place;
         for (int frame = 0; frame < 600 && (!landed || tier->IsActive()); ++frame) {
             RunFrames(1);
@@ -215,10 +220,19 @@ TEST(TileMatchLadder, AWonRungClimbsIntoItsRowOfTheLadder) {
             place = Canvas::ScreenRect(*row);
             EXPECT_TRUE(Screen::Area().Contains(landed->Centre())) << mode << " frame " << frame << " off the screen";
             EXPECT_EQ(tierView.Money(), 500000) << mode << " frame " << frame;
+            const std::string drawn = tests::AgainstPanel(popup->GetNode(), *tier);
+            EXPECT_TRUE(drawn == "over" || drawn == "apart")
+                << mode << " frame " << frame << ": the panel covers " << drawn;
+            overPanel += drawn == "over";
             if (HasFailure()) break;
         }
         ASSERT_TRUE(landed) << mode << ": no row won, or the tier never climbed";
+        EXPECT_GT(overPanel, 0) << mode << ": the tier never climbed over the panel";
         EXPECT_NEAR(glm::distance(landed->Centre(), place.Centre()), 0, 2) << mode;
+        EXPECT_NEAR(landed->Width(), place.Width(), 1) << mode;
+        EXPECT_NEAR(landed->Height(), place.Height(), 1) << mode;
+        EXPECT_EQ(Canvas::RootOf(*tier), home) << mode;
+        EXPECT_EQ(tier->Size(), size) << mode;
         if (popup) popup->Hide();
         RunSeconds(1);
     }

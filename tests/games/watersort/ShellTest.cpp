@@ -312,8 +312,9 @@ TEST(WaterSortLadder, AGivenUpLevelsLadderBarClearsTheLevelsBarAndRung) {
 }
 
 // In the mode's scene a won rung climbs from the level's tier into its row of the ladder: it shows the row's money all
-// the way and lands where the row stands on the screen, though the tier's canvas draws through the scene's camera and
-// the ladder's through none. The top rung climbs wherever the ladder is shown.
+// the way, is drawn over the ladder's panel, and lands on the row at the row's own size, though the tier's canvas draws
+// through the scene's camera, before the ladder, and the ladder's through none. The top rung climbs wherever the
+// ladder is shown.
 TEST(WaterSortLadder, AWonRungClimbsIntoItsRowOfTheLadder) {
     Finish(Scenes::Load("WaterSort"));
     Instantiate("app/shell/services");
@@ -331,6 +332,8 @@ TEST(WaterSortLadder, AWonRungClimbsIntoItsRowOfTheLadder) {
     ASSERT_TRUE(dynamic_cast<WaterSortStreakPopup*>(popup.Get()));
     Ref<Node> row;
     std::optional<Rect> landed;
+    // The frames in which the tier is drawn where the panel is.
+    int overPanel = 0;
     Rect place;
     for (int frame = 0; frame < 600 && (!landed || tier->IsActive()); ++frame) {
         RunFrames(1);
@@ -345,10 +348,16 @@ TEST(WaterSortLadder, AWonRungClimbsIntoItsRowOfTheLadder) {
         place = Canvas::ScreenRect(*row);
         EXPECT_TRUE(Screen::Area().Contains(landed->Centre())) << "frame " << frame << " off the screen";
         EXPECT_EQ(tierView.Money(), 500000) << "frame " << frame;
+        const std::string drawn = tests::AgainstPanel(popup->GetNode(), *tier);
+        EXPECT_TRUE(drawn == "over" || drawn == "apart") << "frame " << frame << ": the panel covers " << drawn;
+        overPanel += drawn == "over";
         if (HasFailure()) break;
     }
     ASSERT_TRUE(landed) << "no row won, or the tier never climbed";
+    EXPECT_GT(overPanel, 0) << "the tier never climbed over the panel";
     EXPECT_NEAR(glm::distance(landed->Centre(), place.Centre()), 0, 2);
+    EXPECT_NEAR(landed->Width(), place.Width(), 1);
+    EXPECT_NEAR(landed->Height(), place.Height(), 1);
 }
 
 TEST(WaterSortLevels, TheLevelLabelFollowsTheSavedLevelAtOnce) {
