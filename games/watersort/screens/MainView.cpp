@@ -6,8 +6,7 @@
 #include "app/features/streak/StreakPopup.h"
 #include "app/features/streak/StreakTrackingDefine.h"
 #include "app/shell/common/MoneyText.h"
-#include "app/shell/loading/FadeLoadingController.h"
-#include "app/shell/modes/GameEvents.h"
+#include "app/shell/modes/GameModeNavigator.h"
 #include "app/shell/player/Currencies.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
@@ -115,7 +114,8 @@ void MainView::CheckOpenRun() {
 }
 
 bool MainView::Starting() {
-    return !std::exchange(started, true);
+    // Once home is tapped no run starts: its ladder would come up over the deal's menu.
+    return !leaving && !std::exchange(started, true);
 }
 
 void MainView::OnNormalPlayClick() {
@@ -145,14 +145,7 @@ void MainView::PlayBtnClick() {
 void MainView::BackBtnClick() {
     if (std::exchange(leaving, true)) return;
     Popups::HideAll();
-    Tween::Delay(App, 0.1f, [] {
-        FadeLoadingController::Show(GameModeEnum::Deal, 4);
-        Tween::Sequence(App)
-            .ThenWait(1)
-            .ThenCall(App, [] { tevrinquass::GameEvents::onChangeGameMode(GameModeEnum::Deal); })
-            .ThenWait(3)
-            .ThenCall(App, [] { GameEventBus::Send("GoToMain"); });
-    }).Unscaled();
+    Tween::Delay(App, 0.1f, [] { GameModeNavigator::GoHomeFrom(GameModeEnum::WaterSort); }).Unscaled();
 }
 
 void MainView::OnSettingClick() {

@@ -36,6 +36,7 @@ private:
     void OnHide() override;
     void CheckOpenRun();
     void UpdateTexts();
+    // Whether a tap may start a run: one a showing, and none once home is tapped.
     bool Starting();
 
     static inline Ref<MainView> instance;

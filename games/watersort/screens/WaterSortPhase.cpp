@@ -174,6 +174,9 @@ void WaterSortPhase::OnStreakShowDone() {
 }
 
 void WaterSortPhase::GoToIngame() {
+    // A popup of the mode may outlive its scene, such as a ladder opened by a play tapped just after home: its play
+    // then leads nowhere, since the way in would show the in-level view of whichever mode is current.
+    if (!instance) return;
     WaterSortSound::StopMusic();
     CheckResetLevel();
     const WaterSortConfig* config = WaterSortConfig::Ins();

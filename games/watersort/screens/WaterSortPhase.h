@@ -20,6 +20,7 @@ public:
     // The play of the ladder popup and the main view: the first tap of a showing counts, and 0.1 s later every popup
     // hides and the level starts.
     static void OnPlayButtonClick();
+    // Nothing once the mode's scene has gone.
     static void GoToIngame();
     static void Replay();
     // Leaves the level: the lobby behind the loading cover (none with skipLoading), or the main view for the water
