@@ -20,7 +20,7 @@ void WriteList() {
     for (const Notification& entry : scheduled) {
         list.emplace_back(Value::Map{{"at", entry.fireTime.ToString()}, {"title", entry.title}, {"text", entry.text}});
     }
-    SaveFile("notifications.json").TrySave(list);
+    SaveFile("notifications.json").SaveLater(std::move(list));
 }
 
 // Many are scheduled in a row, as the app halts, so the file is written once after them.

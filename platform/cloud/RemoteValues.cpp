@@ -37,7 +37,7 @@ Task<> FetchAndActivate() {
         const Value answer = co_await Cloud::Get("/config");
         const Value& entries = answer["entries"];
         if (!entries.IsMap()) throw CloudError("The server's answer holds no values", 0);
-        if (std::exchange(Activated(), entries) != entries) File().TrySave(entries);
+        if (std::exchange(Activated(), entries) != entries) File().SaveLater(entries);
         info = {FetchStatus::Success, FailureReason::Invalid, {}};
     } catch (const CloudError& error) {
         NoteFailure(error);

@@ -1,5 +1,6 @@
 #include "platform/storage/DiskWriter.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -24,6 +25,8 @@ std::mutex mutex;
 std::condition_variable changed;
 std::deque<DiskWriter::Job> waiting;
 bool isWriting = false;
+// The files of the job being written.
+std::vector<std::filesystem::path> writing;
 bool isStopping = false;
 std::vector<Result> results;
 std::thread* thread = nullptr;
@@ -57,6 +60,7 @@ void Write() {
         DiskWriter::Job job = std::move(waiting.front());
         waiting.pop_front();
         isWriting = true;
+        writing = job.files;
         lock.unlock();
 
         if (DiskWriter::beforeJob) DiskWriter::beforeJob();
@@ -73,8 +77,13 @@ void Write() {
             MainThread::Post({App, RunResults});
         }
         isWriting = false;
+        writing.clear();
         changed.notify_all();
     }
+}
+
+bool Names(const std::vector<std::filesystem::path>& files, const std::filesystem::path& file) {
+    return std::ranges::find(files, file) != files.end();
 }
 
 // A child forked from this process has no writer thread, and finds nothing queued: each job is written once.
@@ -93,6 +102,7 @@ void AfterForkInChild() {
     new (&changed) std::condition_variable;
     thread = nullptr;
     isWriting = false;
+    writing.clear();
 }
 
 void Start() {
@@ -129,6 +139,15 @@ void DiskWriter::Drain() {
     if (isWriterThread) return;
     std::unique_lock lock(mutex);
     changed.wait(lock, [] { return waiting.empty() && !isWriting; });
+}
+
+void DiskWriter::Drain(const std::filesystem::path& file) {
+    if (isWriterThread) return;
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&file] {
+        return !Names(writing, file) &&
+               std::ranges::none_of(waiting, [&file](const Job& job) { return Names(job.files, file); });
+    });
 }
 
 void DiskWriter::Wait() {

@@ -32,6 +32,8 @@ void Queue(Job job);
 
 // Returns once every job queued before has ended; at once inside a job, where they have.
 void Drain();
+// Returns once every job queued before that names `file` has ended: what a read of that file alone waits for.
+void Drain(const std::filesystem::path& file);
 // Drains, then runs the results that have come back. From the main thread.
 void Wait();
 // Whether a job waits or runs.

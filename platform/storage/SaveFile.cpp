@@ -36,13 +36,13 @@ SaveFile::SaveFile(std::string_view name) : SaveFile(name, {}) {}
 SaveFile::SaveFile(std::string_view name, Options options) : path(PathOf(name)), options(std::move(options)) {}
 
 bool SaveFile::Exists() const {
-    DiskWriter::Drain();
+    DiskWriter::Drain(path);
     std::error_code ignored;
     return fs::exists(path, ignored);
 }
 
 Value SaveFile::Load() const {
-    DiskWriter::Drain();
+    DiskWriter::Drain(path);
     std::optional<std::string> text = ReadFile(path);
     if (!text) throw std::runtime_error("The file can't be opened");
     if (!options.password.empty()) text = Crypto::Unseal(*text, options.password);

@@ -1,7 +1,8 @@
 // One JSON document in the data folder, replaced as a whole.
 //
-// SaveLater hands the write to the writer thread (platform/storage/DiskWriter); everything else here first waits for
-// the writes queued before it, so that a read finds what was saved.
+// SaveLater hands the write to the writer thread (platform/storage/DiskWriter). A read (Exists, Load) first waits for
+// the writes of its own file queued before it, so that it finds what was saved; everything else here waits for every
+// write queued before it, so that the folder changes in the order of the calls.
 #pragma once
 
 #include <filesystem>

@@ -83,10 +83,11 @@ bool SaveGroup::Write() const {
 }
 
 void SaveGroup::Replay(const SaveFile::Options& options) {
-    DiskWriter::Drain();
+    // Every group queued names the journal: its read waits for them all.
     const SaveFile journal = Journal(options);
     const Value stored = journal.LoadOrSetAside();
     if (stored.IsNull()) return;
+    DiskWriter::Drain();
     std::vector<std::pair<std::string, Value>> documents;
     try {
         for (const Value& entry : stored["files"].Items()) {

@@ -58,8 +58,8 @@ BaseUserData* LocalData::Load(const std::type_info& type, Factory create) {
 }
 
 void LocalData::ReplayJournal() {
-    // Every group's outcome is known after this.
-    platform::DiskWriter::Wait();
+    // Every group's outcome is known after this; a lone record's write on its way is not waited for.
+    if (!groupsInFlight.empty()) platform::DiskWriter::Wait();
     // A journal that this process could not finish holds less than the records in memory, which save it again.
     if (unfinishedGroup.empty()) platform::SaveGroup::Replay(Sealing());
 }

@@ -38,7 +38,7 @@ std::optional<TextureData> TryReadFromFile(const std::string& key) {
 
 void SaveToFile(const std::string& key, const Texture& texture) {
     TextureData data = TextureData::Of(texture, Calendar::Now().AddDays(DaysKept));
-    FileOf(key).TrySave(ToValue(data));
+    FileOf(key).SaveLater(ToValue(data));
 }
 
 TextureTask LoadTextureFromCached(std::string key, std::string url) {

@@ -38,7 +38,11 @@ std::string TikTokLocalStore::Load(const std::string& key) {
 }
 
 void TikTokLocalStore::Save(const std::string& key, const std::string& value) {
-    WithFile(key, "write", [&](const platform::SaveFile& file) { file.Save(value); });
+    WithFile(key, "write", [&](const platform::SaveFile& file) {
+        file.SaveLater(value, [key](bool written) {
+            if (!written) Log::Warning("[TikTokStore] Could not write {}", key);
+        });
+    });
 }
 
 void TikTokLocalStore::Delete(const std::string& key) {

@@ -10,6 +10,7 @@
 #include "platform/backend/LocalBackend.h"
 #include "platform/http/Http.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/DiskWriter.h"
 #include "platform/storage/Settings.h"
 #include "tests/framework/store/StoreWorld.h"
 #include "tests/support/RealServer.h"
@@ -143,6 +144,8 @@ TEST_F(Commerce, TheTokenIsNeitherStoredInTheClearNorLogged) {
     EXPECT_FALSE(log.Has("s3cret"));
 
     TikTokLocalStore::Save("token", "s3cret");
+    // Read past the store, once the writer thread has written it.
+    platform::DiskWriter::Drain();
     const auto file = platform::DataFolder::Path() / "token";
     std::ifstream stored(file);
     EXPECT_THAT(std::string(std::istreambuf_iterator<char>(stored), {}), testing::Not(HasSubstr("s3cret")));

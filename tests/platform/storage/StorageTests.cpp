@@ -332,6 +332,25 @@ TEST_F(HeldWriter, ASaveReturnsBeforeItsWriteAndAReadOfTheFolderWaitsForIt) {
     EXPECT_EQ(CountIn("profile"), 1);
 }
 
+TEST_F(HeldWriter, AReadWaitsForTheWritesOfItsOwnFileAlone) {
+    SaveFile("other", Sealed()).Save(Count(9));
+    SaveGroup group(Sealed());
+    group.Add("wallet", Count(2));
+    std::move(group).SaveLater();
+    SaveFile("profile", Sealed()).SaveLater(Count(1));
+    std::atomic<bool> hasReleased = false;
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        hasReleased = true;
+        Release();
+    });
+    EXPECT_EQ(CountIn("other"), 9);
+    EXPECT_FALSE(hasReleased) << "the read of a file that no write names waited for them";
+    EXPECT_EQ(CountIn("wallet"), 2) << "a file of a group on its way is read once the group has landed";
+    EXPECT_TRUE(hasReleased);
+    releaser.join();
+}
+
 TEST(Preferences, ReachTheDiskByThemselvesAndOnQuit) {
     EarlierRun([] {
         Preferences::SetInt("runs", 3);
