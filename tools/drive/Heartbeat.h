@@ -13,6 +13,9 @@ struct Heartbeat {
     // Whether a level of a game with a bot was in play a game second ago at the latest.
     std::atomic<bool> levelInPlay = false;
 
+    // Set by the driver while a kill may strike: only then does the app read the books before each group, a read
+    // that waits for the writes queued ahead of the group.
+    std::atomic<bool> watchesGroups = false;
     // The records saved together as a kill strikes: whether a group is being written, and the cash and the deals
     // played that the disk holds before it and that it brings.
     std::atomic<bool> inGroup = false;

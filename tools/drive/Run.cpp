@@ -76,8 +76,9 @@ int Serve(int socket, const Options& options, const Surroundings& surroundings, 
     Reply(socket, "ok");
 
     // As the group is queued, on the main thread: the books on disk are those that the jobs before it leave. onEnd and
-    // onStep run on the writer thread, and only store.
+    // onStep run on the writer thread, and only store. Outside a kill the game's frames don't wait for this.
     platform::SaveGroup::onBegin = [&heartbeat](const platform::SaveGroup& group) {
+        if (!heartbeat.watchesGroups) return;
         platform::DiskWriter::Drain();
         try {
             const Wallet::Books before = Wallet::SavedBooks();
@@ -166,6 +167,7 @@ std::string Run::KillDuring(const std::string& line, int64_t moment, Strike stri
         return "fail: can't watch the data folder " + dataFolder.string();
     }
     heartbeat->levelInPlay = false;
+    heartbeat->watchesGroups = true;
     SendLine(socket, line);
     std::optional<std::string> draft;
     const std::string_view prefix = strike == Strike::InGroup ? platform::SaveGroup::JournalName : "";
@@ -182,6 +184,7 @@ std::string Run::KillDuring(const std::string& line, int64_t moment, Strike stri
     // The monkey's lost connections are its own, and end with its line.
     surroundings.utcNow = DateTime::FromUnixMilliseconds(heartbeat->utcMilliseconds);
     Kill();
+    heartbeat->watchesGroups = false;
 
     std::error_code ignored;
     return Value(
