@@ -7,6 +7,7 @@
 #include "engine/core/text/Base64.h"
 #include "engine/core/time/Time.h"
 #include "engine/loop/Loop.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/DiskWriter.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/storage/SaveGroup.h"
@@ -58,10 +59,13 @@ BaseUserData* LocalData::Load(const std::type_info& type, Factory create) {
 }
 
 void LocalData::ReplayJournal() {
+    const Ref<LocalData> service = Ins();
+    if (service && service->replayedIn == platform::DataFolder::Path()) return;
     // Every group's outcome is known after this; a lone record's write on its way is not waited for.
     if (!groupsInFlight.empty()) platform::DiskWriter::Wait();
     // A journal that this process could not finish holds less than the records in memory, which save it again.
     if (unfinishedGroup.empty()) platform::SaveGroup::Replay(Sealing());
+    if (service) service->replayedIn = platform::DataFolder::Path();
 }
 
 void LocalData::MarkDirty(const std::string& className) {
@@ -190,7 +194,11 @@ void LocalData::DeleteAll() {
     const Ref<LocalData> service = Ins();
     if (!service) return;
     // A group that a kill left unfinished must not bring deleted records back.
+    platform::DiskWriter::Wait();
+    service->replayedIn.clear();
     ReplayJournal();
+    // What a later load finds is as after a fresh start.
+    service->replayedIn.clear();
     platform::SaveGroup::Discard();
     unfinishedGroup.clear();
     for (const Ref<BaseUserData>& loaded : service->Loaded()) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <set>
@@ -89,6 +90,9 @@ private:
     void SaveChangesAndWait();
 
     OrderedMap<std::string, Holder> userDatas;
+    // The folder whose journal this run has replayed: a journal there later is this run's own, whose records are
+    // loaded and newer, and whose outcome the two below account for.
+    std::filesystem::path replayedIn;
     double nextSaveTime = 0;
     // The records of a group whose journal is still down, written with every later save until it is gone.
     static inline std::set<std::string> unfinishedGroup;

@@ -1,4 +1,6 @@
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "engine/core/Files.h"
@@ -198,6 +200,25 @@ TEST_F(Saving, ALoneSaveWhileAGroupIsOnItsWayOutlivesTheGroupsJournal) {
     // The restart completes the journal, which must not bring back the cash before the lone save.
     EXPECT_EQ(UserCurrency::Get(Cash)->Value(), 120);
     EXPECT_EQ(UserData::Stat(Level), 3);
+}
+
+TEST_F(Saving, ARecordFirstLoadedWhileAGroupIsOnItsWayDoesNotWaitForIt) {
+    (void)UserCurrency::Ins(), (void)UserData::Ins();
+    platform::DiskWriter::Wait();
+    std::promise<void> release;
+    platform::DiskWriter::beforeJob = [released = release.get_future().share()] { released.wait(); };
+    LocalData::SaveTogether({UserCurrency::Ins(), UserData::Ins()});
+    std::atomic<bool> hasReleased = false;
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        hasReleased = true;
+        release.set_value();
+    });
+    EXPECT_FALSE(UserSocialData::Ins()->dirty);
+    EXPECT_FALSE(hasReleased) << "the first load of a record waited for the group's writes";
+    releaser.join();
+    platform::DiskWriter::Wait();
+    platform::DiskWriter::beforeJob = nullptr;
 }
 
 TEST_F(Saving, APauseAndAQuitLeaveNoWriteQueued) {
