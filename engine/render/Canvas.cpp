@@ -58,6 +58,19 @@ Vec3 Canvas::MatchPosition(const Node& from, const Node& to) {
     return ScreenToWorld(to, WorldToScreen(from, from.Position()));
 }
 
+void Canvas::HandTo(Node& node, Node& parent) {
+    const Vec2 at = WorldToScreen(node, node.Position());
+    const float height = ScreenRect(node).Height();
+    const Vec2 size = node.Size();
+    node.SetParent(Ref<Node>(&parent), Keep::LocalPose);
+    node.SetAsLastSibling();
+    node.SetSize(size);
+    node.SetPosition(ScreenToWorld(node, at));
+    // Scaled about its pivot, which stays where it was put.
+    const float shown = ScreenRect(node).Height();
+    if (shown > 0 && height > 0) node.SetLocalScale(node.LocalScale() * (height / shown));
+}
+
 void Canvas::FitAll() {
     for (const Ref<Canvas>& canvas : Enabled()) canvas->Fit();
 }

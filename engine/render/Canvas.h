@@ -32,6 +32,11 @@ public:
     static bool ContainsScreenPoint(const Node& node, Vec2 screen);
     // The world position at which `to` appears on screen where `from` does, across cameras and canvases.
     static Vec3 MatchPosition(const Node& from, const Node& to);
+    // Makes the node the last child of `parent`, most often another canvas, so that it is drawn over all that the
+    // parent holds; it stays where it stands on the screen, at its size and at the height that it shows, whatever the
+    // two canvases' scales and cameras. Its anchors, pivot and turn go with it. A node that shows no height keeps its
+    // scale.
+    static void HandTo(Node& node, Node& parent);
 
     // Follows the screen and the cameras; the frame calls it as it begins and before it draws.
     static void FitAll();

@@ -18,17 +18,6 @@ constexpr float PulseScale = 1.1f;
 constexpr float PulseSeconds = 0.8f;
 constexpr float ClimbSeconds = 1;
 
-// What the node's rect spans on the screen from bottom to top.
-float ShownHeight(const Node& node) {
-    return Canvas::ScreenRect(node).Height();
-}
-
-// Scaled about its pivot so that it spans `height` on the screen.
-void ScaleToHeight(Node& node, float height) {
-    const float shown = ShownHeight(node);
-    if (shown > 0 && height > 0) node.SetLocalScale(node.LocalScale() * (height / shown));
-}
-
 } // namespace
 
 REGISTER_CLASS(StreakMoneyTierView);
@@ -192,7 +181,8 @@ Tween StreakMoneyTierView::ClimbInto(const Node& row) {
         climb = Tween::Sequence(this).Then(Tween::Move(node, Canvas::MatchPosition(row, node), ClimbSeconds));
         return climb;
     }
-    HandTo(canvas->GetNode());
+    home = Home{Ref<Node>(node.Parent()), node.SiblingIndex(), node.GetPlacement()};
+    Canvas::HandTo(node, canvas->GetNode());
     // Both on the one canvas now: the row's own place, scale and size are the tier's to take.
     const Node* parent = node.Parent();
     const Vec3 scale = parent ? row.WorldScale() / parent->WorldScale() : row.WorldScale();
@@ -202,22 +192,6 @@ Tween StreakMoneyTierView::ClimbInto(const Node& row) {
                 .With(Tween::SizeDelta(node, row.Size(), ClimbSeconds).Ease(Ease::OutQuad))
                 .OnKill(this, [this] { EndClimb(); });
     return climb;
-}
-
-// Made the canvas's last child, so that it is drawn over all that the canvas holds, keeping the place, size and height
-// that it shows on the screen.
-void StreakMoneyTierView::HandTo(Node& canvas) {
-    Node& node = GetNode();
-    const Vec2 at = Canvas::WorldToScreen(node, node.Position());
-    const float height = ShownHeight(node);
-    const Vec2 size = node.Size();
-    home = Home{Ref<Node>(node.Parent()), node.SiblingIndex(), node.GetPlacement()};
-    node.SetParent(Ref<Node>(&canvas), Keep::LocalPose);
-    node.SetAsLastSibling();
-    node.SetAnchors(Vec2(0.5f), Vec2(0.5f));
-    node.SetSize(size);
-    node.SetPosition(Canvas::ScreenToWorld(node, at));
-    ScaleToHeight(node, height);
 }
 
 void StreakMoneyTierView::EndClimb() {
@@ -232,13 +206,12 @@ void StreakMoneyTierView::EndClimb() {
         node.Destroy();
         return;
     }
-    const Vec2 at = Canvas::WorldToScreen(node, node.Position());
-    const float height = ShownHeight(node);
-    node.SetParent(from.parent, Keep::LocalPose);
+    Canvas::HandTo(node, *from.parent);
     node.SetSiblingIndex(from.index);
-    node.SetPlacement(from.placement);
-    node.SetPosition(Canvas::ScreenToWorld(node, at));
-    ScaleToHeight(node, height);
+    // Back at its own size, not the row's, at the height that it shows.
+    const float height = node.Size().y;
+    node.SetSizeDelta(from.placement.sizeDelta);
+    if (height > 0 && node.Size().y > 0) node.SetLocalScale(node.LocalScale() * (height / node.Size().y));
 }
 
 void StreakMoneyTierView::ResetLabels() {

@@ -68,7 +68,6 @@ private:
     void FadeImage(const Ref<Image>& image, float alpha, bool instant, const Callback<>& onComplete = {}) const;
     void SetRaised(bool raised);
     void StartPulse();
-    void HandTo(Node& canvas);
     void ResetLabels();
     std::vector<Ref<Image>> GetAllImages() const;
 

@@ -13,6 +13,7 @@
 #include "engine/motion/SkeletonAnimation.h"
 #include "engine/motion/Tween.h"
 #include "engine/motion/tweens/Ease.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
@@ -57,15 +58,6 @@ void PlaySavedLevel() {
     game->HandleEndLevel();
     const ZMR_UserSaveData* save = ZMR_UserSaveData::Ins().Get();
     game->PrepareGame(save ? save->Level : 1);
-}
-
-// Out of a popup that goes, onto the popups' canvas where it stands, above them all.
-void KeepOnPopupCanvas(const Ref<Node>& node) {
-    if (!node) return;
-    const Vec3 at = node->Position();
-    node->SetParent(Ref<Node>(&Popups::PopupCanvas()));
-    node->SetPosition(at);
-    node->SetAsLastSibling();
 }
 
 } // namespace
@@ -372,7 +364,7 @@ void LevelWinPopup::OnContinueBtnClick() {
     if (IngameView* view = IngameView::Ins()) view->QuitAnimators();
     // The rung stays on screen above every popup, where it stands, for the ladder to take.
     const Ref<Node> bridge = std::exchange(MoneyTierBridgeClone, nullptr);
-    KeepOnPopupCanvas(bridge);
+    if (bridge) Canvas::HandTo(*bridge, Popups::PopupCanvas());
     Hide();
     if (!ladderAdvanced) {
         // No ladder around the level: the next one plays at once.

@@ -8,6 +8,7 @@
 #include "engine/content/Terms.h"
 #include "engine/core/Log.h"
 #include "engine/core/async/Waits.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
@@ -104,8 +105,7 @@ void StreakPopup::HoldWinBridge(const Ref<Node>& winBridge) {
     if (!winBridge) return;
     // The rung leaves the win popup, which goes, and waits above this one's content where it stands.
     Tween::Kill(winBridge);
-    winBridge->SetParent(Ref<Node>(&GetNode()));
-    winBridge->SetAsLastSibling();
+    Canvas::HandTo(*winBridge, GetNode());
     winBridge->SetActive(true);
 }
 

@@ -186,10 +186,7 @@ void IngameView::ToggleShowImmersive(bool value) {
 Ref<Node> IngameView::LiftMoneyTier(const Ref<Node>& safeParent) {
     if (!moneyTierPos || !safeParent || moneyTierPos->Children().empty()) return nullptr;
     const Ref<Node> tier(moneyTierPos->Children()[0]);
-    const Vec3 at = tier->Position();
-    tier->SetParent(safeParent);
-    tier->SetPosition(at);
-    tier->SetAsLastSibling();
+    Canvas::HandTo(*tier, *safeParent);
     return tier;
 }
 
@@ -204,7 +201,7 @@ void IngameView::ParkMoneyTier(const Ref<Node>& row) {
     // The play screen is not up yet: the rung waits unseen on the popups until it is.
     if (pendingTier) pendingTier->Destroy();
     pendingTier = row;
-    row->SetParent(Ref<Node>(&Popups::PopupCanvas()));
+    Canvas::HandTo(*row, Popups::PopupCanvas());
     row->SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #include "games/screwpuzzle/boosters/HighlightableUI.h"
 
+#include "engine/render/Canvas.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/ui/layout/LayoutController.h"
 
@@ -26,11 +27,11 @@ void HighlightCanvas::Set(bool value, const Ref<Node>& element) {
     if (!instance) return;
     instance->isOn = value;
     instance->cover->SetActive(value);
-    if (value && element) element->SetParent(instance->GetNode(), Keep::WorldPose);
+    if (value && element) Canvas::HandTo(*element, instance->GetNode());
     for (const Ref<HighlightableUI>& follower : std::vector(instance->followers)) {
         if (!follower) continue;
         follower->ApplyHighlightLocal(value);
-        if (value) follower->GetNode().SetParent(instance->GetNode(), Keep::WorldPose);
+        if (value) Canvas::HandTo(follower->GetNode(), instance->GetNode());
     }
 }
 
@@ -66,7 +67,7 @@ void HighlightableUI::OnEnable() {
     HighlightCanvas::Follow(this, true);
     if (HighlightCanvas::IsOn() && IsAtHome()) {
         ApplyHighlightLocal(true);
-        GetNode().SetParent(HighlightCanvas::Ins()->GetNode(), Keep::WorldPose);
+        Canvas::HandTo(GetNode(), HighlightCanvas::Ins()->GetNode());
     }
 }
 
@@ -112,7 +113,7 @@ void HighlightableUI::ApplyHighlightLocal(bool value) {
         each.SetLayer(found != defaultLayers.end() ? found->second : defaultLayer);
     });
     if (!parent) return;
-    node.SetParent(parent, Keep::WorldPose);
+    Canvas::HandTo(node, *parent);
     if (childIdx >= 0 && childIdx < parent->ChildCount()) node.SetSiblingIndex(childIdx);
     if (row) row->SetEnabled(true);
 }

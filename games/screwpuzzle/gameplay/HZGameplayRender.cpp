@@ -2,6 +2,7 @@
 
 #include "engine/motion/Tween.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/scene/SceneFields.h"
 #include "games/screwpuzzle/board/BlockManager.h"
 #include "games/screwpuzzle/board/HoleManager.h"
@@ -134,7 +135,7 @@ void HZGameplayRender::SetHighlight(bool on, Ref<Node> rect) {
         highlightCamera->SetActive(on);
     }
     if (highlightCover) highlightCover->SetActive(on);
-    if (on && rect && highlightUICanvas) rect->SetParent(highlightUICanvas, Keep::WorldPose);
+    if (on && rect && highlightUICanvas) Canvas::HandTo(*rect, *highlightUICanvas);
 }
 
 } // namespace HZ

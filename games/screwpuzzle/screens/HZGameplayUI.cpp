@@ -327,8 +327,7 @@ void HZGameplayUI::DoCompleteStreakTierAnimation(const Ref<Node>& completePoint,
 void HZGameplayUI::LiftMoneyTier() {
     Tween::Kill(moneyTier);
     if (!moneyTierParent) moneyTierParent = moneyTier->Parent();
-    moneyTier->SetParent(&Popups::PopupCanvas(), Keep::WorldPose);
-    moneyTier->SetAsLastSibling();
+    Canvas::HandTo(*moneyTier, Popups::PopupCanvas());
     moneyTier->SetActive(true);
     if (moneyTierGroup) moneyTierGroup->SetAlpha(1);
 }

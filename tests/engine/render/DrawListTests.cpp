@@ -11,6 +11,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 std::vector<std::string> NamesOnScreen() {
     RunFrames();
@@ -135,6 +136,36 @@ TEST(Canvas, EveryKindOfCanvasPutsANodeOnTheSamePixelsAtAnyWindowShape) {
             EXPECT_LT(glm::distance(Canvas::ScreenToLocal(*node, {50, 25}), Vec2(100, 50)), 0.05f);
         }
         EXPECT_LT(glm::distance(Canvas::MatchPosition(*overlay, *bound), bound->Position()), 0.01f);
+    }
+}
+
+// A node handed from a canvas to another of another scale, through a turned camera or none, shows on the same screen
+// rect, at its own size, and is drawn over all that its new canvas holds; handed to the canvas that it is on, it only
+// comes to the front.
+TEST(Canvas, AHandedNodeKeepsItsScreenRectAndIsDrawnOverItsNewCanvas) {
+    Build("{at: [1, 2, -10], rotation: [30, 0, 0], Camera: {}}");
+    const Ref<Node> bound = Build(R"(
+Canvas: {mode: Camera}
+children:
+  - {name: Row, anchor: top, pivot: [0, 1], at: [-175, -285], size: [440, 84], scale: 1.3, Image: {color: '#fff8'}}
+  - {name: Panel, size: 600, Image: {color: '#fff8'}}
+)");
+    const Ref<Node> overlay =
+        Build("{Canvas: {referenceSize: [540, 960]}, children: [{name: Cover, size: 600, Image: {color: '#fff8'}}]}");
+    const Ref<Node> row = bound->FindChild("Row");
+    RunFrames();
+    const std::pair<Ref<Node>, std::vector<std::string>> cases[] = {
+        {bound, {"Panel", "Row", "Cover"}}, {overlay, {"Panel", "Cover", "Row"}}, {bound, {"Panel", "Row", "Cover"}}};
+    for (int step = 0; const auto& [canvas, drawn] : cases) {
+        SCOPED_TRACE(step++);
+        const Rect before = Canvas::ScreenRect(*row);
+        Canvas::HandTo(*row, *canvas);
+        EXPECT_EQ(row->Parent(), canvas.Get());
+        EXPECT_EQ(row->Size(), Vec2(440, 84));
+        EXPECT_THAT(NamesOnScreen(), ElementsAreArray(drawn));
+        const Rect after = Canvas::ScreenRect(*row);
+        EXPECT_LT(glm::distance(after.min, before.min), 0.05f);
+        EXPECT_LT(glm::distance(after.max, before.max), 0.05f);
     }
 }
 

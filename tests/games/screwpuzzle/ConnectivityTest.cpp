@@ -1,4 +1,7 @@
-// The app's no-internet popup over the mode: sorted above the mode's popups, and over the highlight when it is on.
+// The app's no-internet popup over the mode: sorted above the mode's popups, and over the highlight when it is on, on
+// the same part of the screen.
+#include <optional>
+
 #include "app/shell/connectivity/InternetHandler.h"
 #include "app/shell/connectivity/InternetPopup.h"
 #include "engine/content/Resources.h"
@@ -28,6 +31,8 @@ TEST(Connectivity, TheNoInternetPopupStaysInFrontAndClimbsOverTheHighlight) {
     // Here the connection is up, and the app's own gate would take the popup down again.
     for (const Ref<InternetHandler>& gate : World::FindAll<InternetHandler>()) gate->SetEnabled(false);
 
+    // Where the popup shows without the highlight.
+    std::optional<Rect> shown;
     for (const bool highlight : {false, true}) {
         if (highlight) game.SetHighlight(true);
         RunFrames(2);
@@ -43,6 +48,12 @@ TEST(Connectivity, TheNoInternetPopupStaysInFrontAndClimbsOverTheHighlight) {
         EXPECT_EQ(canvas->sorting.order, 103);
         EXPECT_EQ(popup->GetNode().Layer() == 20, highlight);
         if (inside) EXPECT_EQ(inside->Layer() == 20, highlight) << "and everything in it";
+        const Rect rect = Canvas::ScreenRect(popup->GetNode());
+        if (shown) {
+            EXPECT_LT(glm::distance(rect.min, shown->min), 0.5f) << "it stays where it shows";
+            EXPECT_LT(glm::distance(rect.max, shown->max), 0.5f) << "it stays where it shows";
+        }
+        shown = rect;
         InternetPopup::Dismiss();
         RunSeconds(1);
     }
