@@ -7,6 +7,7 @@
 #include "engine/core/async/Waits.h"
 #include "engine/motion/Tween.h"
 #include "engine/views/GameEventBus.h"
+#include "engine/views/Popups.h"
 #include "engine/views/View.h"
 
 // Every wait here is App's, as the scene that started it is unloaded half-way.
@@ -102,6 +103,9 @@ void GameModeNavigator::GoTo(GameModeEnum mode) {
 
 void GameModeNavigator::GoHomeFrom(GameModeEnum mode) {
     if (mode == GameModeEnum::Deal || std::exchange(onTheWay, true)) return;
+    // The popups outlive the mode's scene, and one of the mode's left up, under the settings' home or opened in the
+    // moment before it, would stand over the deal's menu, its buttons leading into a mode that is gone.
+    Popups::HideAll();
     switch (mode) {
         case GameModeEnum::Deal:
             return;
