@@ -1,5 +1,6 @@
 #include "engine/content/Content.h"
 
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <ranges>
@@ -14,6 +15,9 @@
 
 inline namespace engine {
 namespace {
+
+// Documents being unpacked on threads of their own, counted until each thread has finished.
+std::atomic<int> unpacking = 0;
 
 // A deque, because callers keep the addresses. An origin's file number is the place in it, counted from 1.
 using Documents = std::deque<Document>;
@@ -91,7 +95,13 @@ const Value& Document::Root() const {
 
 void Document::UnpackAhead() const {
     if (root || ahead.valid()) return;
-    ahead = std::async(std::launch::async, [this] { return Pack::Decode(packed, fileNumber); });
+    ++unpacking;
+    ahead = std::async(std::launch::async, [this] {
+        const struct Finished {
+            ~Finished() { --unpacking; }
+        } finished;
+        return Pack::Decode(packed, fileNumber);
+    });
 }
 
 bool Document::IsUnpacked() const {
@@ -106,6 +116,10 @@ Value Document::Unpacked() const {
     // What a thread unpacked ahead is handed over as it is, and not kept either.
     if (ahead.valid()) return ahead.get();
     return root ? *root : Pack::Decode(packed, fileNumber);
+}
+
+int Content::UnpackingCount() {
+    return unpacking;
 }
 
 const std::filesystem::path& Content::Directory() {

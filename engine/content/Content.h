@@ -49,6 +49,9 @@ private:
 
 namespace Content {
 
+// How many documents threads are unpacking ahead (Document::UnpackAhead) now.
+int UnpackingCount();
+
 // Where the baked files are: "baked" beside the program.
 const std::filesystem::path& Directory();
 

@@ -11,6 +11,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "engine/content/Content.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "engine/core/maths/Numbers.h"
@@ -345,8 +346,9 @@ void Player::Step() {
         if (Time::FrameCount() % FramesPerSecond == 0) heartbeat->levelInPlay = IsLevelInPlay();
         heartbeat->frames = Time::FrameCount();
     }
-    // A real server needs real time, or every time-out would win the race; so does a sound that is heard.
-    if (realTime || platform::Http::OpenRequests() > 0) {
+    // A real server needs real time, or every time-out would win the race; so does a sound that is heard, and a thread
+    // that unpacks what the game waits for, which the frames would outrun by as much as a busy machine slows it.
+    if (realTime || platform::Http::OpenRequests() > 0 || Content::UnpackingCount() > 0) {
         std::this_thread::sleep_until(start + std::chrono::duration<double>(FrameSeconds));
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/core/async/Waits.h"
 #include "engine/motion/Tween.h"
 #include "engine/views/GameEventBus.h"
+#include "engine/views/Popups.h"
 #include "engine/views/View.h"
 
 // Every wait here is App's, as the scene that started it is unloaded half-way.
@@ -15,6 +16,15 @@ namespace {
 using tevrinquass::GameEvents::onChangeGameMode;
 
 constexpr const char* HomeEvent = "GoToMain";
+
+// One journey at a time, from its first step to its last. A second asked for on the way, as a quick tap on another of
+// the hub's games does, would change the mode under the first, whose last step would then send its menu's event into
+// the second's scene, which hides all that scene shows.
+bool onTheWay = false;
+
+void Arrive() {
+    onTheWay = false;
+}
 
 // The popup covers the change of scene, and the menu is sent for as it ends. The scene is worked out half-way to the
 // change, on a frame of its own, so that neither the popup's first frame nor the change's has that to do too.
@@ -26,7 +36,10 @@ void TravelBehindPopup(GameModeEnum mode, float popupSeconds, float changeAfter,
         .ThenWait(changeAfter / 2)
         .ThenCall(App, [mode] { onChangeGameMode(mode); })
         .ThenWait(popupSeconds - changeAfter)
-        .ThenCall(App, [menuEvent] { GameEventBus::Send(menuEvent); });
+        .ThenCall(App, [menuEvent] {
+            Arrive();
+            GameEventBus::Send(menuEvent);
+        });
 }
 
 // Its popup keeps its own time.
@@ -34,6 +47,7 @@ void GoToTevrinQuass() {
     FadeLoadingController::Show(GameModeEnum::TevrinQuass, 0);
     Tween::Delay(App, 0.25f, [] { SceneController::Prepare(GameModeEnum::TevrinQuass); });
     Tween::Delay(App, 0.5f, [] {
+        Arrive();
         onChangeGameMode(GameModeEnum::TevrinQuass);
         GameEventBus::Send("GoToTQMainMenu");
     });
@@ -42,9 +56,13 @@ void GoToTevrinQuass() {
 // No popup covers this way in: the hub goes on the tap's frame, and the scene is worked out on the next, which also
 // asks for the change to it, so that the frame that builds it has only that to do.
 Task<> GoToHZ() {
-    if (View::Visible().empty() || View::Visible().front()->Id() != "General/MainMenu") co_return;
+    if (View::Visible().empty() || View::Visible().front()->Id() != "General/MainMenu") {
+        Arrive();
+        co_return;
+    }
     GameEventBus::Send("GoToEmpty");
     co_await NextFrame();
+    Arrive();
     SceneController::Prepare(GameModeEnum::HZ);
     onChangeGameMode(GameModeEnum::HZ);
 }
@@ -53,13 +71,17 @@ void LeaveThenCover(float popupSeconds) {
     onChangeGameMode(GameModeEnum::Deal);
     Tween::Delay(App, 0.1f, [popupSeconds] {
         FadeLoadingController::Show(GameModeEnum::Deal, popupSeconds);
-        Tween::Delay(App, 1, [] { GameEventBus::Send(HomeEvent); });
+        Tween::Delay(App, 1, [] {
+            Arrive();
+            GameEventBus::Send(HomeEvent);
+        });
     });
 }
 
 } // namespace
 
 void GameModeNavigator::GoTo(GameModeEnum mode) {
+    if (mode == GameModeEnum::Deal || std::exchange(onTheWay, true)) return;
     switch (mode) {
         case GameModeEnum::Deal:
             return;
@@ -80,6 +102,10 @@ void GameModeNavigator::GoTo(GameModeEnum mode) {
 }
 
 void GameModeNavigator::GoHomeFrom(GameModeEnum mode) {
+    if (mode == GameModeEnum::Deal || std::exchange(onTheWay, true)) return;
+    // The popups outlive the mode's scene, and one of the mode's left up, under the settings' home or opened in the
+    // moment before it, would stand over the deal's menu, its buttons leading into a mode that is gone.
+    Popups::HideAll();
     switch (mode) {
         case GameModeEnum::Deal:
             return;

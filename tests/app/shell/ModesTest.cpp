@@ -106,6 +106,29 @@ TEST_F(Modes, ADoubleTapEntersOnceAndHomeReturns) {
     EXPECT_FALSE(Popups::AnyVisible());
 }
 
+// A tap on another game while the first is on its way would change the mode under it, and the first one's menu would
+// then hide the second's scene. Home, asked for on the way in, waits for the way in too.
+TEST_F(Modes, OneJourneyAtATime) {
+    const Ref<Node> hub = Instantiate("app/shell/hub");
+    hub->FindDescendant("GoToWaterSort")->Get<Button>()->Click();
+    RunFrames(3);
+    hub->FindDescendant("GoToTevrinQuass")->Get<Button>()->Click();
+    GameModeNavigator::GoHomeFrom(WaterSort);
+    RunSeconds(7);
+    EXPECT_EQ(Scenes::CurrentName(), "WaterSort");
+    EXPECT_EQ(GameModeController::CurrentMode(), WaterSort);
+    EXPECT_EQ(events, (Names{"GoToWSMainMenu"}));
+
+    GameModeNavigator::GoHomeFrom(WaterSort);
+    GameModeNavigator::GoTo(TevrinQuass);
+    RunSeconds(5);
+    EXPECT_EQ(Scenes::CurrentName(), "Main");
+    EXPECT_EQ(events, (Names{"GoToWSMainMenu", "GoToMain"}));
+    GameModeNavigator::GoTo(WaterSort);
+    RunSeconds(7);
+    EXPECT_EQ(events, (Names{"GoToWSMainMenu", "GoToMain", "GoToWSMainMenu"}));
+}
+
 TEST_F(Modes, AChangeDuringALoadIsDroppedAndAMissingSceneLeadsHome) {
     const LogCapture log;
     onChangeGameMode(WaterSort);

@@ -5,7 +5,7 @@
 namespace {
 
 // A document unpacked on a thread of its own gives what one unpacked in place gives, lines and all, however often it
-// is asked to; a damaged one fails as it would in place.
+// is asked to; a damaged one fails as it would in place. Once each is taken, no thread counts as unpacking.
 TEST(Content, ADocumentUnpackedAheadIsTheOneUnpackedInPlace) {
     const std::string yaml = "{levels: [{holes: [[1, 2.5], [3, 4]], name: \"a\"}, {holes: [], hard: true}], count: 2}";
     AddContent("test/ahead/Ahead.yaml", yaml);
@@ -28,6 +28,7 @@ TEST(Content, ADocumentUnpackedAheadIsTheOneUnpackedInPlace) {
     const Document damaged("test/ahead/Damaged.yaml", 1, Pack::Encode(inPlace.Root()).substr(0, 20));
     damaged.UnpackAhead();
     EXPECT_THROW(damaged.Root(), std::runtime_error);
+    EXPECT_EQ(Content::UnpackingCount(), 0);
 }
 
 // Each lookup is answered by the latest document of its kind, including one added after an earlier lookup.
