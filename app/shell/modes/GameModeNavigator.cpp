@@ -6,6 +6,7 @@
 #include "engine/core/async/Task.h"
 #include "engine/core/async/Waits.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/views/GameEventBus.h"
 #include "engine/views/View.h"
 
@@ -57,6 +58,30 @@ void LeaveThenCover(float popupSeconds) {
     });
 }
 
+// The views of the mode's scene stay on show until the cover is up or the scene has gone, but take no more taps: what
+// one opened there would outlive the mode over the deal's menu.
+void TakeNoMoreTaps() {
+    for (const Ref<View>& view : View::Visible()) {
+        if (!view->GetNode().IsKeptAcrossScenes()) view->GetNode().GetOrAdd<CanvasGroup>()->interactable = false;
+    }
+}
+
+void GoHome(GameModeEnum mode) {
+    switch (mode) {
+        case GameModeEnum::Deal:
+            return;
+        case GameModeEnum::TevrinQuass:
+        case GameModeEnum::ZMR:
+            return LeaveThenCover(3);
+        case GameModeEnum::HZ:
+            return LeaveThenCover(4);
+        case GameModeEnum::Match3:
+        case GameModeEnum::Match:
+        case GameModeEnum::WaterSort:
+            return TravelBehindPopup(GameModeEnum::Deal, 4, 1, HomeEvent);
+    }
+}
+
 } // namespace
 
 void GameModeNavigator::GoTo(GameModeEnum mode) {
@@ -79,18 +104,9 @@ void GameModeNavigator::GoTo(GameModeEnum mode) {
     }
 }
 
-void GameModeNavigator::GoHomeFrom(GameModeEnum mode) {
-    switch (mode) {
-        case GameModeEnum::Deal:
-            return;
-        case GameModeEnum::TevrinQuass:
-        case GameModeEnum::ZMR:
-            return LeaveThenCover(3);
-        case GameModeEnum::HZ:
-            return LeaveThenCover(4);
-        case GameModeEnum::Match3:
-        case GameModeEnum::Match:
-        case GameModeEnum::WaterSort:
-            return TravelBehindPopup(GameModeEnum::Deal, 4, 1, HomeEvent);
-    }
+void GameModeNavigator::GoHomeFrom(GameModeEnum mode, float after) {
+    if (mode == GameModeEnum::Deal) return;
+    TakeNoMoreTaps();
+    if (after <= 0) return GoHome(mode);
+    Tween::Delay(App, after, [mode] { GoHome(mode); }).Unscaled();
 }

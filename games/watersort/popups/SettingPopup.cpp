@@ -1,7 +1,6 @@
 #include "games/watersort/popups/SettingPopup.h"
 
-#include "app/shell/loading/FadeLoadingController.h"
-#include "app/shell/modes/GameEvents.h"
+#include "app/shell/modes/GameModeNavigator.h"
 #include "app/shell/player/UserProperty.h"
 #include "app/shell/sound/MixerController.h"
 #include "engine/input/Clipboard.h"
@@ -10,7 +9,6 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
-#include "engine/views/GameEventBus.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
 #include "framework/services/analytics/TrackingManager.h"
 #include "games/watersort/play/WaterSortManager.h"
@@ -213,15 +211,8 @@ void SettingPopup::HomeButtonClick() {
         return;
     }
     if (!WaterSortPhase::IsCustomStreak()) StreakAudioController::PlayQuitMusic();
-    Tween::Delay(App, 0.1f, [] {
-        WaterSortSound::StopBGMusic();
-        FadeLoadingController::Show(GameModeEnum::Deal, 4);
-        Tween::Sequence(App)
-            .ThenWait(1)
-            .ThenCall(App, [] { tevrinquass::GameEvents::onChangeGameMode(GameModeEnum::Deal); })
-            .ThenWait(3)
-            .ThenCall(App, [] { GameEventBus::Send("GoToMain"); });
-    }).Unscaled();
+    Tween::Delay(App, 0.1f, [] { WaterSortSound::StopBGMusic(); }).Unscaled();
+    GameModeNavigator::GoHomeFrom(GameModeEnum::WaterSort, 0.1f);
 }
 
 void SettingPopup::OnHide() {
