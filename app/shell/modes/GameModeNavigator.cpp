@@ -6,6 +6,7 @@
 #include "engine/core/async/Task.h"
 #include "engine/core/async/Waits.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/views/GameEventBus.h"
 #include "engine/views/Popups.h"
 #include "engine/views/View.h"
@@ -78,6 +79,30 @@ void LeaveThenCover(float popupSeconds) {
     });
 }
 
+// The views of the mode's scene stay on show until the cover is up or the scene has gone, but take no more taps: what
+// one opened there would outlive the mode over the deal's menu.
+void TakeNoMoreTaps() {
+    for (const Ref<View>& view : View::Visible()) {
+        if (!view->GetNode().IsKeptAcrossScenes()) view->GetNode().GetOrAdd<CanvasGroup>()->interactable = false;
+    }
+}
+
+void GoHome(GameModeEnum mode) {
+    switch (mode) {
+        case GameModeEnum::Deal:
+            return;
+        case GameModeEnum::TevrinQuass:
+        case GameModeEnum::ZMR:
+            return LeaveThenCover(3);
+        case GameModeEnum::HZ:
+            return LeaveThenCover(4);
+        case GameModeEnum::Match3:
+        case GameModeEnum::Match:
+        case GameModeEnum::WaterSort:
+            return TravelBehindPopup(GameModeEnum::Deal, 4, 1, HomeEvent);
+    }
+}
+
 } // namespace
 
 void GameModeNavigator::GoTo(GameModeEnum mode) {
@@ -101,22 +126,12 @@ void GameModeNavigator::GoTo(GameModeEnum mode) {
     }
 }
 
-void GameModeNavigator::GoHomeFrom(GameModeEnum mode) {
+void GameModeNavigator::GoHomeFrom(GameModeEnum mode, float after) {
     if (mode == GameModeEnum::Deal || std::exchange(onTheWay, true)) return;
     // The popups outlive the mode's scene, and one of the mode's left up, under the settings' home or opened in the
     // moment before it, would stand over the deal's menu, its buttons leading into a mode that is gone.
     Popups::HideAll();
-    switch (mode) {
-        case GameModeEnum::Deal:
-            return;
-        case GameModeEnum::TevrinQuass:
-        case GameModeEnum::ZMR:
-            return LeaveThenCover(3);
-        case GameModeEnum::HZ:
-            return LeaveThenCover(4);
-        case GameModeEnum::Match3:
-        case GameModeEnum::Match:
-        case GameModeEnum::WaterSort:
-            return TravelBehindPopup(GameModeEnum::Deal, 4, 1, HomeEvent);
-    }
+    TakeNoMoreTaps();
+    if (after <= 0) return GoHome(mode);
+    Tween::Delay(App, after, [mode] { GoHome(mode); }).Unscaled();
 }

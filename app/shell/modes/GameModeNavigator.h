@@ -7,7 +7,8 @@ namespace GameModeNavigator {
 
 // Does nothing for the deal game. Whether the mode is to be offered is the caller's question.
 void GoTo(GameModeEnum mode);
-// Back to the deal game's menu.
-void GoHomeFrom(GameModeEnum mode);
+// Back to the deal game's menu, `after` seconds from now on the unscaled clock. The mode's screens take no more taps
+// from the call on.
+void GoHomeFrom(GameModeEnum mode, float after = 0);
 
 } // namespace GameModeNavigator

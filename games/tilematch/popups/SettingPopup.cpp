@@ -204,10 +204,8 @@ void SettingPopupBase::GoToHome() {
     if (mode.fork == streak::Fork::Pair) streak::AudioOf(mode).PlayQuitMusic();
     Hide();
     const float delay = mode.fork == streak::Fork::Pair ? 0.1f : 0.5f;
-    Tween::Delay(App, delay, [gameMode = mode.gameMode] {
-        shell::Home::StopMusic();
-        GameModeNavigator::GoHomeFrom(gameMode);
-    }).Unscaled();
+    Tween::Delay(App, delay, [] { shell::Home::StopMusic(); }).Unscaled();
+    GameModeNavigator::GoHomeFrom(mode.gameMode, delay);
 }
 
 void SettingPopupBase::RestartButtonClick() {

@@ -212,7 +212,7 @@ void MatchMainView::BackBtnClick() {
     if (std::exchange(leaving, true)) return;
     Popups::HideAll();
     Home::StopMusic();
-    Tween::Delay(App, 0.1f, [mode = &mode] { GameModeNavigator::GoHomeFrom(mode->gameMode); }).Unscaled();
+    GameModeNavigator::GoHomeFrom(mode.gameMode, 0.1f);
 }
 
 } // namespace tilematch::shell

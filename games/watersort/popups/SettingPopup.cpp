@@ -211,10 +211,8 @@ void SettingPopup::HomeButtonClick() {
         return;
     }
     if (!WaterSortPhase::IsCustomStreak()) StreakAudioController::PlayQuitMusic();
-    Tween::Delay(App, 0.1f, [] {
-        WaterSortSound::StopBGMusic();
-        GameModeNavigator::GoHomeFrom(GameModeEnum::WaterSort);
-    }).Unscaled();
+    Tween::Delay(App, 0.1f, [] { WaterSortSound::StopBGMusic(); }).Unscaled();
+    GameModeNavigator::GoHomeFrom(GameModeEnum::WaterSort, 0.1f);
 }
 
 void SettingPopup::OnHide() {

@@ -145,7 +145,7 @@ void MainView::PlayBtnClick() {
 void MainView::BackBtnClick() {
     if (std::exchange(leaving, true)) return;
     Popups::HideAll();
-    Tween::Delay(App, 0.1f, [] { GameModeNavigator::GoHomeFrom(GameModeEnum::WaterSort); }).Unscaled();
+    GameModeNavigator::GoHomeFrom(GameModeEnum::WaterSort, 0.1f);
 }
 
 void MainView::OnSettingClick() {

@@ -129,6 +129,28 @@ TEST_F(Modes, OneJourneyAtATime) {
     EXPECT_EQ(events, (Names{"GoToWSMainMenu", "GoToMain", "GoToWSMainMenu"}));
 }
 
+TEST_F(Modes, HomeTakesNoMoreTapsOnTheModesScreensAtOnceAndCoversThemAfterItsPause) {
+    const Ref<Node> screen = Build(R"(
+View: {category: WaterSort, name: MainView, startShown: true}
+children: [{name: Play, Button: {}}])");
+    const Ref<Node> kept = Build(R"(
+View: {category: Shell, name: Banner, startShown: true}
+children: [{name: Ad, Button: {}}])");
+    kept->KeepAcrossScenes();
+    RunFrames(2);
+    const Ref<Button> play = screen->FindChild("Play")->Get<Button>();
+    GameModeNavigator::GoHomeFrom(Deal);
+    EXPECT_TRUE(play->IsUsable());
+
+    GameModeNavigator::GoHomeFrom(WaterSort, 0.1f);
+    EXPECT_FALSE(play->IsUsable());
+    EXPECT_TRUE(kept->FindChild("Ad")->Get<Button>()->IsUsable());
+    RunSeconds(0.08f);
+    EXPECT_FALSE(Popups::AnyVisible());
+    RunSeconds(0.05f);
+    EXPECT_EQ(Popups::Top()->Name(), "Loading_Deal");
+}
+
 TEST_F(Modes, AChangeDuringALoadIsDroppedAndAMissingSceneLeadsHome) {
     const LogCapture log;
     onChangeGameMode(WaterSort);
