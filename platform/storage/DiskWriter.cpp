@@ -135,6 +135,11 @@ void DiskWriter::Queue(Job job) {
     changed.notify_all();
 }
 
+void DiskWriter::AfterWrites(std::function<void()> then) {
+    // It names no file, so that no read waits for it and no save takes its place.
+    Queue({.write = [] { return Outcome::Written; }, .done = [then = std::move(then)](Outcome) { then(); }});
+}
+
 void DiskWriter::Drain() {
     if (isWriterThread) return;
     std::unique_lock lock(mutex);

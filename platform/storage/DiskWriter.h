@@ -30,6 +30,11 @@ struct Job {
 // after it, in a state of the folder that the saves in their order never make.
 void Queue(Job job);
 
+// From the main thread. Runs `then` on the main thread once every job queued before has ended, however each went, in
+// its turn among their results. The world outside (a store, a server) hears of a change through it, once the saves
+// that the change made are on the disk: a kill never leaves the world outside ahead of the folder.
+void AfterWrites(std::function<void()> then);
+
 // Returns once every job queued before has ended; at once inside a job, where they have.
 void Drain();
 // Returns once every job queued before that names `file` has ended: what a read of that file alone waits for.

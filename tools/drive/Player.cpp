@@ -284,7 +284,8 @@ void Player::ReportWallet(ScriptLine& line) {
     const std::optional<Value::Map> held = Wallet::Held();
     report = Value::Map{{"saved", Wallet::Saved()},
                         {"held", held ? Value(*held) : Value()},
-                        {"savedDeals", Wallet::SavedBooks().deals}};
+                        {"savedDeals", Wallet::SavedBooks().deals},
+                        {"owedCash", Wallet::OwedCash()}};
 }
 
 void Player::PlayBot(ScriptLine& line) {

@@ -1,12 +1,17 @@
 #include "tools/drive/Wallet.h"
 
+#include <algorithm>
+
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserSaveData.h"
 #include "engine/core/text/Base64.h"
+#include "framework/core/definitions/shop/IAPPackageAsset.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "framework/core/playerdata/currencies/Currency.h"
 #include "framework/services/boot/BootLoader.h"
+#include "framework/store/packages/UserStore.h"
 #include "platform/storage/SaveGroup.h"
+#include "platform/store/OrderBook.h"
 
 namespace Wallet {
 namespace {
@@ -29,6 +34,36 @@ double CashIn(const Value& wallet) {
         if (currency["name"].AsText() == "Cash") return currency["safeValue"].AsDouble();
     }
     return 0;
+}
+
+// The currency's id in the saved wallet, where each is kept under its id.
+std::string IdOf(const Value& wallet, std::string_view name) {
+    for (const auto& [id, currency] : wallet["idMaps"].Members()) {
+        if (currency["name"].AsText() == name) return id;
+    }
+    return {};
+}
+
+// The package's record in the saved store, kept under its definition's id, or null.
+Value SavedPackage(const Value& store, int detailId) {
+    for (const auto& [id, package] : store["datas"].Members()) {
+        if (package["detailId"].AsInt64() == detailId) return package;
+    }
+    return {};
+}
+
+// What a grant of the package pays in the currency: the most that its first reward gives, twice over for a first buy
+// that its group doubles.
+double PackageCash(const zelto::IAPPackage& package, const Value& store, const std::string& cashId) {
+    if (package.rewards.empty()) return 0;
+    const Value saved = SavedPackage(store, package.id);
+    const zelto::IAPPackageGroup* group = zelto::IAPPackageAsset::Ins()->FindGroup(package.groupId);
+    const bool paysDouble = group && group->x2FirstBuy && saved["purchaseCount"].AsInt64() == 0;
+    double cash = 0;
+    for (const CurrencyReward& reward : package.rewards.front().currencies) {
+        if (std::to_string(reward.contentId) == cashId) cash += reward.amount.max;
+    }
+    return paysDouble ? cash * 2 : cash;
 }
 
 } // namespace
@@ -62,6 +97,21 @@ std::optional<Value::Map> Held() {
         amounts[currency->Name()] = currency->Value();
     }
     return amounts;
+}
+
+double OwedCash() {
+    const platform::OrderBook book;
+    const Value store = zelto::LocalData::Stored<zelto::UserStore>();
+    const std::string cashId = IdOf(zelto::LocalData::Stored<zelto::UserCurrency>(), "Cash");
+    double owed = 0;
+    for (const platform::OrderBook::Entry& order : book.Entries()) {
+        if (order.state != platform::OrderBook::State::Pending) continue;
+        const Value::List& noted = store["unconfirmedOrders"].Items();
+        if (std::ranges::find(noted, Value(order.transactionId)) != noted.end()) continue;
+        if (const zelto::IAPPackage* package = zelto::IAPPackageAsset::Ins()->Find(order.productId))
+            owed += PackageCash(*package, store, cashId);
+    }
+    return owed;
 }
 
 std::optional<double> HeldCash() {

@@ -16,6 +16,9 @@ Value::Map Saved();
 // Empty until the boot has ended, since asking sooner would load the wallet ahead of the game.
 std::optional<Value::Map> Held();
 std::optional<double> HeldCash();
+// The cash that the store's orders on disk, paid for and not granted yet, bring once the app is up: what a restart
+// rightly adds to the cash saved. An order granted whose confirmation a kill cut off brings nothing again.
+double OwedCash();
 
 // The cash, and the deals played to their payout, that the disk holds, or will once the group has been written.
 struct Books {

@@ -6,6 +6,7 @@
 #include "engine/core/text/Strings.h"
 #include "framework/store/commerce/TikTokLocalStore.h"
 #include "framework/store/commerce/TikTokStoreConfig.h"
+#include "platform/storage/DiskWriter.h"
 
 namespace zelto::tiktok {
 namespace {
@@ -95,7 +96,7 @@ std::vector<Order> TikTokStore::GrantOrders(const ITikTokIapClient::Grants& gran
     for (const TikTokGrantDto& grant : grants) {
         if (TikTokDeliveredGrants().Contains(grant.GrantId())) {
             Log::Info("[TikTokStore] Grant {} was already applied locally; retrying its ack.", grant.GrantId());
-            AcknowledgeGrantAsync(grant.GrantId());
+            AcknowledgeOnceRecorded(grant.GrantId());
         } else if (const Product* product = FindByStoreId(grant.ProductId())) {
             orders.push_back(MakeOrder(*product, grant.json.ToJson(), grant.GrantId()));
         } else {
@@ -168,8 +169,16 @@ Task<> TikTokStore::PurchaseAsync(Product product) {
 
 void TikTokStore::ConfirmPurchase(Order order) {
     TikTokDeliveredGrants().Add(order.info.transactionId);
-    AcknowledgeGrantAsync(order.info.transactionId);
+    AcknowledgeOnceRecorded(order.info.transactionId);
     onPurchaseConfirmed(order);
+}
+
+void TikTokStore::AcknowledgeOnceRecorded(const std::string& grantId) {
+    // The server sends an acknowledged grant no more: a kill before the grant and its record were on the disk would
+    // lose it.
+    platform::DiskWriter::AfterWrites([store = Ref<TikTokStore>(this), grantId] {
+        if (store) store->AcknowledgeGrantAsync(grantId);
+    });
 }
 
 Task<> TikTokStore::AcknowledgeGrantAsync(std::string grantId) {

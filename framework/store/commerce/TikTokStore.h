@@ -28,6 +28,8 @@ private:
     Task<> FetchProductsAsync(std::vector<platform::ProductDefinition> definitions);
     Task<> FetchPurchasesAsync();
     Task<> PurchaseAsync(platform::Product product);
+    // Once every save queued before, its delivered record's among them, is on the disk.
+    void AcknowledgeOnceRecorded(const std::string& grantId);
     Task<> AcknowledgeGrantAsync(std::string grantId);
     std::vector<platform::Order> GrantOrders(const ITikTokIapClient::Grants& grants);
     void TakeOwned(const ITikTokIapClient::Ids& ownedIds, platform::Orders& orders);

@@ -30,6 +30,7 @@ Ref<UserStore> UserStore::Ins() {
 void UserStore::Describe(Fields& f) {
     RemotableUserDataGroup::Describe(f);
     f.Optional("totalBuy", totalBuy);
+    f.Optional("unconfirmedOrders", unconfirmedOrders);
 }
 
 void UserStore::OnLoad() {
@@ -65,6 +66,20 @@ void UserStore::UpdateBuyPackage(const std::shared_ptr<InStorePackage>& package)
     RunGuarded(this, [&] { Notify({std::to_string(package->DetailId()), std::to_string(package->GroupId())}); });
     onPackageUpdated(*package);
     Save();
+}
+
+bool UserStore::IsGrantedUnconfirmed(const std::string& transactionId) const {
+    return std::ranges::find(unconfirmedOrders, transactionId) != unconfirmedOrders.end();
+}
+
+void UserStore::NoteGranted(const std::string& transactionId) {
+    if (transactionId.empty() || IsGrantedUnconfirmed(transactionId)) return;
+    unconfirmedOrders.push_back(transactionId);
+    Save();
+}
+
+void UserStore::NoteConfirmed(const std::string& transactionId) {
+    if (std::erase(unconfirmedOrders, transactionId) > 0) Save();
 }
 
 // Rotation

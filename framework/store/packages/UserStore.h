@@ -24,6 +24,12 @@ public:
     // Counts a purchase, and saves.
     void UpdateBuyPackage(const std::shared_ptr<InStorePackage>& package);
 
+    // The store's orders that were granted and whose confirmation the store has not answered yet, by transaction: one
+    // delivered again after a kill is confirmed without being paid twice. Noting saves, as the grant does.
+    bool IsGrantedUnconfirmed(const std::string& transactionId) const;
+    void NoteGranted(const std::string& transactionId);
+    void NoteConfirmed(const std::string& transactionId);
+
     // Makes the packages of an on-demand group that are not held yet; nothing for another group.
     void CreateOnDemand(int groupId);
 
@@ -71,6 +77,7 @@ private:
     void SyncGroup(const IAPPackageGroup& groupDetail, const remotedata::RemoteStore& record);
 
     int totalBuy = 0;
+    std::vector<std::string> unconfirmedOrders;
 };
 
 } // namespace zelto

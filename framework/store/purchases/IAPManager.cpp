@@ -6,11 +6,14 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneFields.h"
 #include "framework/core/definitions/shop/IAPPackageAsset.h"
+#include "framework/core/playerdata/LocalData.h"
 #include "framework/services/analytics/TrackingManager.h"
 #include "framework/store/packages/InStorePackage.h"
+#include "framework/store/packages/UserStore.h"
 #include "framework/store/purchases/IAPPackageProcess.h"
 #include "framework/store/purchases/PurchasedProducts.h"
 #include "platform/device/Device.h"
+#include "platform/storage/DiskWriter.h"
 
 namespace zelto {
 
@@ -97,7 +100,10 @@ void IAPManager::ListenToStore() {
     store->onPurchasesFetched.Add(this, &IAPManager::OnPurchasesFetched);
     store->onPurchasesFetchFailed.Add(this, &IAPManager::OnPurchasesFetchFailed);
     store->onPurchasePending.Add(this, &IAPManager::OnPurchasePending);
-    store->onPurchaseConfirmed.Add(this, [](const Order& order) { Log::Info("Confirmed: {}", CartProductId(order)); });
+    store->onPurchaseConfirmed.Add(this, [](const Order& order) {
+        Log::Info("Confirmed: {}", CartProductId(order));
+        UserStore::Ins()->NoteConfirmed(order.info.transactionId);
+    });
     store->onConfirmationFailed.Add(this, [](const platform::FailedOrder& order) {
         Log::Error("Confirmation failed: {} - {}", EnumName(order.reason), order.details);
     });
@@ -196,6 +202,11 @@ void IAPManager::OnPurchasePending(const Order& order) {
     if (processingOrders.contains(key)) {
         return Log::Info("Order {} ({}) already being processed; ignoring duplicate OnPurchasePending.", key, id);
     }
+    if (UserStore::Ins()->IsGrantedUnconfirmed(order.info.transactionId)) {
+        Log::Info("Order {} ({}) was granted before its confirmation was cut off; confirming it.", key, id);
+        processingOrders.insert(key);
+        return ConfirmOnceSaved(order, key);
+    }
     if (purchaseRestoring) ++restoredTransactionCount;
     if (!product->definition.IsConsumable() && PurchasedProducts::ExistProduct(id)) {
         Log::Info("Product {} already granted; confirming without re-granting.", id);
@@ -208,10 +219,29 @@ void IAPManager::OnPurchasePending(const Order& order) {
         purchasedPackage = std::exchange(processingPackage, nullptr);
     pendingOrder = order;
     Log::Info("ProcessPurchase: {}", id);
-    // Left unconfirmed, an order that can't be granted now comes back in a later run.
-    if (Grant(order, purchasedPackage)) store->ConfirmPurchase(order);
-    processingOrders.erase(key);
+    bool isGranted = false;
+    {
+        // The grant and its note land together, so that the order is neither lost nor paid twice.
+        const LocalData::Together together({UserStore::Ins()});
+        isGranted = Grant(order, purchasedPackage);
+        if (isGranted) UserStore::Ins()->NoteGranted(order.info.transactionId);
+    }
     ResetPurchaseState();
+    // Left unconfirmed, an order that can't be granted now comes back in a later run.
+    if (!isGranted) {
+        processingOrders.erase(key);
+        return;
+    }
+    ConfirmOnceSaved(order, key);
+}
+
+void IAPManager::ConfirmOnceSaved(const Order& order, const std::string& key) {
+    // A confirmed consumable is gone from the store: it is confirmed once the grant is on the disk. A delivery of the
+    // order meanwhile is ignored.
+    platform::DiskWriter::AfterWrites([manager = Ref<IAPManager>(this), store = store, order, key] {
+        if (store) store->ConfirmPurchase(order);
+        if (manager) manager->processingOrders.erase(key);
+    });
 }
 
 bool IAPManager::Grant(const Order& order, const std::shared_ptr<InStorePackage>& package) {

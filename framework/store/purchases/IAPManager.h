@@ -63,6 +63,8 @@ private:
     void GrantEntitledProduct(const Product& product, const std::optional<platform::Order>& order);
     // Tells the listeners how it ended.
     bool Grant(const platform::Order& order, const std::shared_ptr<InStorePackage>& package);
+    // Keeps the order's key among those being processed until the confirmation has gone.
+    void ConfirmOnceSaved(const platform::Order& order, const std::string& key);
     void EndAttempt(const Product* product, PurchaseFailureReason reason);
     void ResetPurchaseState();
     void BeginRestore();

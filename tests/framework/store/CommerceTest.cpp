@@ -1,4 +1,8 @@
+#include <chrono>
 #include <fstream>
+#include <thread>
+
+#include <unistd.h>
 
 #include "framework/core/playerdata/profile/UserData.h"
 #include "framework/store/commerce/TikTokIapClient.h"
@@ -58,7 +62,12 @@ datas:
         RunSeconds(2);
     }
 
+    // Once the acknowledgements that wait for the disk have gone.
     static size_t GrantsOnHold() {
+        RunUntil([] {
+            platform::DiskWriter::Wait();
+            return !platform::DiskWriter::IsBusy() && platform::Http::OpenRequests() == 0;
+        });
         TikTokIapClient client;
         const auto grants = client.FetchGrantsAsync();
         Settle([&] { return grants.IsDone(); });
@@ -111,6 +120,22 @@ TEST_F(Commerce, ARefusedAcknowledgementAndARestartGrantNothingTwice) {
     EXPECT_THAT(diary->heard, ElementsAre());
     EXPECT_EQ(GrantsOnHold(), 0u);
     EXPECT_EQ(logins, 0);
+}
+
+TEST_F(Commerce, AGrantKilledBeforeItReachedTheDiskIsSentAgain) {
+    EarlierRun([this] {
+        Start();
+        platform::DiskWriter::Wait();
+        // The disk never gets to the grant's save: the kill strikes first.
+        platform::DiskWriter::beforeJob = [] { std::this_thread::sleep_for(std::chrono::hours(1)); };
+        Order(Purse);
+        std::fflush(nullptr);
+        _exit(testing::Test::HasFailure());
+    });
+    Start();
+    EXPECT_THAT(diary->heard, ElementsAre(std::string("got ") + TopUp));
+    EXPECT_EQ(Amount(Coin), 100);
+    EXPECT_EQ(GrantsOnHold(), 0u);
 }
 
 TEST_F(Commerce, AGrantThatNeverArrivedIsPaidAtTheNextStart) {

@@ -1,4 +1,10 @@
+#include <chrono>
+#include <future>
+
+#include <unistd.h>
+
 #include "framework/store/purchases/PurchasedProducts.h"
+#include "platform/storage/DiskWriter.h"
 #include "platform/storage/Preferences.h"
 #include "tests/framework/store/StoreWorld.h"
 
@@ -28,6 +34,56 @@ TEST_F(Purchases, OrderPaidBeforeAKillIsGrantedOnce) {
     StartStore();
     EXPECT_EQ(Amount(Coin), 200);
     EXPECT_THAT(diary->heard, ElementsAre());
+}
+
+TEST_F(Purchases, TheStoreKeepsAPaidOrderUntilItsGrantIsOnDiskAndADeliveryMeanwhileGrantsNothing) {
+    StartStore();
+    Pay(Purse);
+    RunFrames(2);
+    platform::DiskWriter::Wait();
+    // Paid for, the order is on its way: a slow disk holds its grant's save, and after a few seconds lets a store that
+    // waits for it go on.
+    std::promise<void> release;
+    platform::DiskWriter::beforeJob = [released = release.get_future().share(),
+                                       until = std::chrono::steady_clock::now() + std::chrono::seconds(5)] {
+        released.wait_until(until);
+    };
+    RunSeconds(1.2f);
+    LocalStore().FetchPurchases();
+    RunFrames(2);
+    EXPECT_EQ(LocalStore().Purchases().size(), 1u) << "the store consumed the order before its grant was on disk";
+
+    release.set_value();
+    platform::DiskWriter::Wait();
+    platform::DiskWriter::beforeJob = nullptr;
+    RunFrames(2);
+    LocalStore().FetchPurchases();
+    RunFrames(2);
+    EXPECT_THAT(LocalStore().Purchases(), testing::IsEmpty());
+    EXPECT_EQ(Amount(Coin), 200);
+    EXPECT_THAT(diary->heard, ElementsAre("begin", "got purse"));
+}
+
+TEST_F(Purchases, AnOrderGrantedJustBeforeAKillIsConfirmedAtTheRestartAndNotPaidAgain) {
+    EarlierRun([this] {
+        StartStore();
+        // Struck once the grant is on the disk, before the store has heard of it.
+        LocalStore().onPurchasePending.Add(App, [](const platform::Order&) {
+            platform::DiskWriter::Drain();
+            std::fflush(nullptr);
+            _exit(testing::Test::HasFailure());
+        });
+        Pay(Purse);
+        RunSeconds(1.2f);
+        ADD_FAILURE() << "the order never arrived";
+    });
+    StartStore();
+    platform::DiskWriter::Wait();
+    LocalStore().FetchPurchases();
+    RunFrames(2);
+    EXPECT_EQ(Amount(Coin), 200);
+    EXPECT_THAT(diary->heard, ElementsAre());
+    EXPECT_THAT(LocalStore().Purchases(), testing::IsEmpty());
 }
 
 TEST_F(Purchases, EveryWayOfNotBuyingEndsTheAttempt) {
@@ -116,7 +172,7 @@ TEST_F(Purchases, SubscriptionIsSwitchedAndADowngradeIsNotProrated) {
     IAPManager& manager = *IAPManager::Ins();
     manager.UpdateSubscription("silver", "gold", platform::ReplacementMode::ChargeProratedPrice);
     Answer();
-    RunSeconds(1.2f);
+    Arrive();
     manager.GetSubscriptionInfos();
     EXPECT_TRUE(log.Has("Falling back to WithTimeProration"));
     EXPECT_TRUE(manager.GetSubscriptionInfo("silver"));

@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/Button.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
+#include "platform/storage/DiskWriter.h"
 
 namespace zelto {
 
@@ -58,9 +59,16 @@ void StoreWorld::Pay(int packageId, std::string_view button) {
     Answer(button);
 }
 
+void StoreWorld::Arrive() {
+    RunSeconds(1.2f);
+    // An order is confirmed once its grant is on the disk, and the store answers on the next frame.
+    platform::DiskWriter::Wait();
+    RunFrames(1);
+}
+
 void StoreWorld::Buy(int packageId, std::string_view button) {
     Pay(packageId, button);
-    RunSeconds(1.2f);
+    Arrive();
 }
 
 } // namespace zelto

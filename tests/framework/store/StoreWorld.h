@@ -40,6 +40,8 @@ protected:
     // Opens the sheet and presses one of its buttons; the order has not arrived yet.
     static void Pay(int packageId, std::string_view button = "ConfirmPurchase");
     static void Answer(std::string_view button = "ConfirmPurchase");
+    // Until the order that was paid for has been granted, and confirmed.
+    static void Arrive();
     static void Buy(int packageId, std::string_view button = "ConfirmPurchase");
 
     Ref<PurchaseDiary> diary;

@@ -316,6 +316,20 @@ TEST_F(HeldWriter, JobsLandInTheirOrderAndARepeatWaitingLastTakesThePlaceOfTheFi
     EXPECT_EQ(CountIn("run"), 5);
 }
 
+TEST_F(HeldWriter, WhatWaitsForTheWritesRunsOnTheMainThreadInItsTurnAndKeepsTheSavesAfterItApart) {
+    std::vector<std::string> heard;
+    SaveFile("wallet", Sealed()).SaveLater(Count(1), [&](bool) { heard.emplace_back("wallet"); });
+    DiskWriter::AfterWrites([&] { heard.emplace_back("after"); });
+    // Folded into the first, it would land before what waits for the first alone.
+    SaveFile("wallet", Sealed()).SaveLater(Count(2), [&](bool) { heard.emplace_back("wallet again"); });
+    Release();
+    DiskWriter::Drain();
+    EXPECT_THAT(heard, testing::IsEmpty());
+    DiskWriter::Wait();
+    EXPECT_THAT(heard, testing::ElementsAre("wallet", "after", "wallet again"));
+    EXPECT_EQ(CountIn("wallet"), 2);
+}
+
 TEST_F(HeldWriter, ASaveReturnsBeforeItsWriteAndAReadOfTheFolderWaitsForIt) {
     const SaveFile file("profile", Sealed());
     file.SaveLater(Count(1));
