@@ -124,11 +124,12 @@ void SettingPopup_ZMR::HomeButtonClick() {
     Hide();
     SoundManager::PlaySure();
     // The save popup asks first; its give-up reports the level quit and ends it (before the ladder's lose flow, so
-    // that a retry prepares the level afresh); its continue just goes back to the board.
+    // that a retry prepares the level afresh); its continue just goes back to the board. The rung stays in its slot:
+    // at the first step the lose popup's retry plays the same rung again, and every way home takes it.
     StreakSavePopup::Show([] {},
                           [giveUp = giveUp] {
                               ReportQuit();
-                              if (IngameView* view = IngameView::Ins()) view->ResetAnimators();
+                              if (IngameView* view = IngameView::Ins()) view->ResetParts();
                               giveUp();
                           });
 }

@@ -689,9 +689,13 @@ void IngameView::InitIntroAnimators() {
     if (caseNode) caseNode->SetActive(false);
 }
 
-void IngameView::ResetAnimators() {
+void IngameView::ResetParts() {
     InitLevelOverlay();
     PlayOnce(gameplayAnimator, "Reset");
+}
+
+void IngameView::ResetAnimators() {
+    ResetParts();
     ClearMoneyTierClone();
 }
 

@@ -137,10 +137,12 @@ public:
     void ResetTransient();
 
     // The play screen's clips. The start overlay dims the board ("Overlay_Init"); at each level and wave the screen's
-    // parts come in ("Gameplay_Init") and the bonus case waits unseen ("CaseUI_Init"); leaving the level puts every
-    // part back ("Reset"); the win's continue takes them off ("Quit").
+    // parts come in ("Gameplay_Init") and the bonus case waits unseen ("CaseUI_Init"); a level given up puts every part
+    // back ("Reset") and keeps its rung in the slot, for a retry of the same step; leaving the level puts the parts
+    // back and takes the rung away; the win's continue takes them off ("Quit").
     void InitLevelOverlay();
     void InitIntroAnimators();
+    void ResetParts();
     void ResetAnimators();
     void QuitAnimators();
 
