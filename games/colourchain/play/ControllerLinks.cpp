@@ -298,7 +298,8 @@ void WinSavedLevel() {
 } // namespace
 
 void ControllerLinks::CheatNextWave() {
-    if (!game.data || game.levelOver) return;
+    // Only in play: a second press while a wave's end plays would count the wave past the level's last.
+    if (!game.data || !game.gate.IsIngame || game.levelOver) return;
     const int bonus = game.data->levelGoalWaveConfigs[static_cast<size_t>(game.currentWave - 1)].waveCompleteBonusMoves;
     game.currentWave += 1;
     if (game.currentWave <= game.WaveCount()) {

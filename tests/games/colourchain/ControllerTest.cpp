@@ -935,8 +935,10 @@ TEST(Controller, TheWinAndLoseCheatsEndTheLevelAtOnceAndTheLastWavesCheatLikeARe
     EXPECT_EQ(ZMR_UserSaveData::Ins()->Level, 2);
     Popups::HideAll(Pace::Instant);
 
-    // Level 35 has two waves: the first cheat opens the wave popup, the second wins after the usual 1.5 s.
+    // Level 35 has two waves: the first cheat opens the wave popup, the second wins after the usual 1.5 s. A press
+    // while the wave's end plays does nothing.
     play.Start(35);
+    cheats.OnCheatNextWaveButtonClick();
     cheats.OnCheatNextWaveButtonClick();
     RunUntil([] { return Popups::LastShownName() == "LevelWaveWin_ZMR" && Popups::AnyVisible(); });
     Popups::Top()->Get<LevelWaveWinPopup>()->OnContinueBtnClick();
