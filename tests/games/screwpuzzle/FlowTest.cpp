@@ -53,6 +53,7 @@
 #include "games/screwpuzzle/shell/HZManager.h"
 #include "games/screwpuzzle/tools/Tool.h"
 #include "games/screwpuzzle/tracking/TrackingController.h"
+#include "platform/backend/LocalBackend.h"
 #include "platform/storage/DataFolder.h"
 #include "tests/support/Harness.h"
 
@@ -63,6 +64,9 @@ class Flow : public testing::Test {
 protected:
     void SetUp() override {
         Finish(Scenes::Load("OrdoVantle"));
+        // As in the app, the connectivity probes are answered here: unanswered, a slow run's probes would fail in
+        // turn until the no-internet popup stood over what a test looks at.
+        platform::LocalBackend::Serve();
         Instantiate("app/shell/services");
         RunFrames(2);
         // The menu comes once the level list, which the scene unpacks on a thread, is in.
