@@ -401,8 +401,11 @@ void HZGameplayUI::ShowMoneyTier() {
 }
 
 void HZGameplayUI::OnClickSetting() {
-    // Nothing opens over a highlight.
+    // Nothing opens over a highlight, nor once the stage has ended, as its button says: the back key would otherwise
+    // open the give-up in the moment before the stage's popup, which then came up over the menu and started the next
+    // stage behind it.
     if (gameplayManager && gameplayManager->IsHighlightCameraOn()) return;
+    if (const Ref<HZManager> manager = HZManager::Ins(); manager && manager->State() == GameState::ENDING) return;
     SettingPopup::Show();
 }
 
