@@ -1,5 +1,6 @@
 // The challenge on its real scene: the ladder's climb, the top rung's claim, a loss at a checkpoint and at step 0, the
 // purchases, and the loading popup.
+#include "app/features/streak/StreakGameSession.h"
 #include "app/shell/DealHooks.h"
 #include "app/shell/common/GameUIManager.h"
 #include "app/shell/loading/LoadingBuyPopup.h"
@@ -368,6 +369,43 @@ TEST_F(ChallengeFlow, ReplayPreparesTheLevelAgainWithoutTheCleanup) {
     EXPECT_TRUE(GameController::Ins()->IsPrepared());
     RunSeconds(0.5f);
     EXPECT_FALSE(StreakPopup::Ins());
+}
+
+// The app's analytics read the level in play from the shared session, and a quit keeps the run for the next start.
+TEST_F(ChallengeFlow, ALevelInPlayIsTheSessionsAndAQuitSavesTheRun) {
+    Feature::Streak::StreakGameSession::level = 99;
+    ChooseFree();
+    StreakPopup::Ins()->OnPlayBtnClick();
+    RunSeconds(2.5f);
+    ASSERT_TRUE(GameController::Ins()->IsPrepared());
+    EXPECT_EQ(Feature::Streak::StreakGameSession::level, ZMR_UserSaveData::Ins()->Level);
+    Hooks().AdvanceLadder();
+    Hooks().AdvanceLadder();
+    ZMR_UserSaveData::Ins()->ClearStreakContinueData();
+    World::NotifyQuit();
+    EXPECT_TRUE(ZMR_UserSaveData::Ins()->HasStreakContinueData);
+    EXPECT_EQ(ZMR_UserSaveData::Ins()->StreakContinueCurrentStreak, 2);
+    EXPECT_EQ(StreakGameSession::SelectedMode, -1) << "the session starts afresh";
+}
+
+// A bought ladder left by the ladder's home waits on the menu as Continue, which opens the same run again.
+TEST_F(ChallengeFlow, ALadderLeftByItsHomeStaysOnTheMenu) {
+    GameUIManager::isPlayMode24_10Mil = false;
+    DealHooks::onPurchaseNews("PurchaseCompleted");
+    RunSeconds(2);
+    ASSERT_TRUE(StreakPopup::Ins());
+    StreakPopup::Ins()->OnBackKey();
+    RunSeconds(1);
+    EXPECT_FALSE(StreakPopup::Ins());
+    const Ref<Node> resume = World::Find<ZMRMainView>()->GetNode().FindDescendant("continueBtn");
+    ASSERT_TRUE(resume);
+    EXPECT_TRUE(resume->IsActive());
+    StreakGameSession::ResetAll();
+    World::Find<ZMRMainView>()->OnContinueBtnClick();
+    RunSeconds(2);
+    ASSERT_TRUE(StreakPopup::Ins());
+    EXPECT_EQ(StreakGameSession::SelectedMode, 2);
+    EXPECT_EQ(StreakPopup::Ins()->TierViews().size(), 14u);
 }
 
 TEST_F(ChallengeFlow, OnlyALadderPackStartsARunAndTheLargerOneMode3) {
