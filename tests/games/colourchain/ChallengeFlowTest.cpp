@@ -7,6 +7,9 @@
 #include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
+#include "app/shell/sound/MixerController.h"
+#include "engine/audio/Audio.h"
+#include "framework/core/feedback/Soundy.h"
 #include "engine/input/Clipboard.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
@@ -485,6 +488,39 @@ TEST_F(ChallengeFlow, TheMenusSettingsOpenOnceWithoutHomeOrReplayAndCopyThePlaye
     settings->BackButtonClick();
     RunSeconds(1);
     EXPECT_FALSE(SettingPopup_ZMR::Ins());
+}
+
+// The switches act at once: effects and music go silent on the mixer, and music switched back on in a level plays the
+// level's music again.
+TEST_F(ChallengeFlow, TheSoundAndMusicSwitchesSilenceAndRestoreAtOnce) {
+    ChooseFree();
+    StreakPopup::Ins()->OnPlayBtnClick();
+    RunSeconds(2.5f);
+    const auto levelMusic = [] {
+        return std::ranges::count_if(Audio::Playing(),
+                                     [](const Ref<Sound>& sound) { return sound->Clip().Id() == "Music_ZMR/Ingame"; });
+    };
+    ASSERT_EQ(levelMusic(), 1);
+    const Ref<SettingPopup_ZMR> settings = SettingPopup_ZMR::Show([] {});
+    RunSeconds(1);
+    settings->SoundButtonClick();
+    settings->MusicButtonClick();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(UserProperty::SfxOn());
+    EXPECT_FALSE(UserProperty::MusicOn());
+    EXPECT_TRUE(UserProperty::HapticOn()) << "vibration stays as its mark shows";
+    EXPECT_EQ(zelto::Soundy::GetVolume(zelto::Soundy::SfxParam()), MixerController::SoundOff);
+    EXPECT_EQ(zelto::Soundy::GetVolume(zelto::Soundy::MusicParam()), MixerController::SoundOff);
+    EXPECT_EQ(levelMusic(), 0);
+    settings->MusicButtonClick();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(UserProperty::MusicOn());
+    EXPECT_FALSE(UserProperty::SfxOn());
+    EXPECT_NE(zelto::Soundy::GetVolume(zelto::Soundy::MusicParam()), MixerController::SoundOff);
+    EXPECT_EQ(levelMusic(), 1);
+    settings->SoundButtonClick();
+    RunSeconds(0.5f);
+    EXPECT_NE(zelto::Soundy::GetVolume(zelto::Soundy::SfxParam()), MixerController::SoundOff);
 }
 
 TEST_F(ChallengeFlow, HomeInALevelAsksFirstAndGivesUpOnlyWhenTold) {
