@@ -463,7 +463,7 @@ TEST_F(ChallengeFlow, APurchaseInTheModeShowsTheWaitAndTellsTheBroker) {
     }
 }
 
-TEST_F(ChallengeFlow, ALoadingShowWhileOneIsUpUpdatesThatOne) {
+TEST_F(ChallengeFlow, ALoadingShowWhileOneIsUpUpdatesThatOneAndKeepsBothCallbacks) {
     int first = 0;
     int second = 0;
     LoadingPopup_ZMR::Show(false, 5, {App, [&] { ++first; }});
@@ -473,8 +473,28 @@ TEST_F(ChallengeFlow, ALoadingShowWhileOneIsUpUpdatesThatOne) {
     EXPECT_EQ(LoadingPopup_ZMR::Ins().Get(), live.Get());
     RunSeconds(2);
     EXPECT_FALSE(LoadingPopup_ZMR::Ins());
-    EXPECT_EQ(first, 0);
+    EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
+    // No time: the callback at once, and nothing shows.
+    EXPECT_FALSE(LoadingPopup_ZMR::Show(false, 0, {App, [&] { ++first; }}));
+    EXPECT_EQ(first, 2);
+    EXPECT_FALSE(World::Find<LoadingPopup_ZMR>());
+}
+
+// Entering from the hub greets the player; the claim's way back to the menu does not.
+TEST_F(ChallengeFlow, EnteringFromTheHubGreets) {
+    const auto greets = [] {
+        return std::ranges::count_if(Audio::Playing(),
+                                     [](const Ref<Sound>& sound) { return sound->Clip().Id() == "MC_ZMR/Open_01"; });
+    };
+    Audio::StopAll();
+    LoadingPopup_ZMR::Show(false, 1, {});
+    RunFrames(3);
+    EXPECT_EQ(greets(), 0);
+    RunSeconds(1.5f);
+    LoadingPopup_ZMR::Show(true, 1, {});
+    RunFrames(3);
+    EXPECT_EQ(greets(), 1);
 }
 
 TEST_F(ChallengeFlow, TheMenusSettingsOpenOnceWithoutHomeOrReplayAndCopyThePlayersId) {
