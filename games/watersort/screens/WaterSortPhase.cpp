@@ -134,8 +134,7 @@ void WaterSortPhase::CheckResetLevel() {
 void WaterSortPhase::StartLevel() {
     WaterSortManager* manager = WaterSortManager::Ins();
     if (!manager) return;
-    const int level = WaterSortProperty::GetLevelLoop(WaterSortProperty::UserLevel(), WaterSortProperty::Counts());
-    manager->PlayGame(level, WaterSortProperty::UserTubeId(), false);
+    manager->PlayGame(WaterSortProperty::UserLevel(), WaterSortProperty::UserTubeId(), false);
     // No tube takes a tap until the money row has come in.
     manager->SetLoading(true);
     IngameView::UpdateLevel();
