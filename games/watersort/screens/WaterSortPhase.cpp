@@ -82,6 +82,7 @@ public:
     void StopMusic() override { WaterSortSound::StopMusic(); }
     void PlayEncourage() override { StreakAudioController::PlayEncourage(); }
     void PlayCompleteSegment() override { StreakAudioController::PlayCompleteSegment(); }
+    void PlayBooster(BoosterType type) override { StreakAudioController::PlayBooster(static_cast<int>(type)); }
 
     void OnLevelStart() override { TrackingHandler::OnLevelStart(); }
     void OnLevelComplete() override { TrackingHandler::OnLevelComplete(0); }
