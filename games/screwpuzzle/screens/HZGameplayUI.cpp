@@ -285,7 +285,7 @@ void HZGameplayUI::Complete() {
                              if (const Ref<HZManager> manager = HZManager::Ins())
                                  manager->GameplayManager()->NextStage();
                          }};
-    });
+    }).Scaled();
 }
 
 void HZGameplayUI::Win() {
@@ -296,7 +296,7 @@ void HZGameplayUI::Win() {
         const int64_t cash = ladder.GetCash(-1);
         AdsController::ShowWinInterstitial(gameplayManager->GetPlayModeRequirement(), ladder.MidStep(),
                                            [cash] { VictoryPopup::Show(cash); });
-    });
+    }).Scaled();
 }
 
 void HZGameplayUI::Loss() {

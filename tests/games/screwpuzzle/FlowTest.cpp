@@ -15,6 +15,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Value.h"
 #include "engine/core/text/Strings.h"
+#include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -327,6 +328,34 @@ TEST_F(Flow, ThePayoutShowsTheBalanceBeforeItsPrize) {
     popup->OnClaimBtnClicked();
     RunSeconds(3);
     EXPECT_EQ(Cash::Value(), before + 1000);
+}
+
+// The doubled claim is credited only once its count has reached the double, and the popup goes 2 s of game time
+// after the credit: while game time stands still (a full-screen ad) neither comes.
+TEST_F(Flow, TheDoubledClaimCreditsAfterItsCountAndTheHideFollowsGameTime) {
+    RunUntil([] { return State() == GameState::MENU; });
+    RunSeconds(4);
+    const double before = Cash::Value();
+    Cash::SetValue(before + 1000);
+    const Ref<CongratulationPopup> popup = CongratulationPopup::Show(1000, false);
+    RunSeconds(3);
+    popup->OnClaimMultiBtnClicked();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Cash::Value(), before + 1000) << "credited before the count ended";
+    RunSeconds(0.6f);
+    EXPECT_EQ(Cash::Value(), before + 2000);
+    const auto standing = [] {
+        for (const Ref<Popup>& shown : Popups::Visible())
+            if (shown->Name() == Constant::CONGRATULATION_POPUP_NAME) return true;
+        return false;
+    };
+    Time::SetScale(0);
+    RunSeconds(3);
+    EXPECT_TRUE(standing()) << "hidden on the wall clock";
+    Time::SetScale(1);
+    RunSeconds(3);
+    EXPECT_FALSE(standing());
+    EXPECT_EQ(Cash::Value(), before + 2000);
 }
 
 // The give-up question's status: the cash of the rung being played for, and the rung the run keeps; a new run keeps
