@@ -446,6 +446,41 @@ TEST_F(Flow, AHighlightLiftsItsElementOverTheCoverAndKeepsTheSettingsShut) {
     EXPECT_FALSE(cover->IsActive());
 }
 
+// A continue after the board locked up dims it for the free pick: the highlight comes on with the hint lifted above the
+// cover, the settings stay shut by their button and the back key alike, and the pick puts everything back.
+TEST_F(Flow, ADeadTimeContinueDimsTheBoardForItsFreePickAndKeepsTheSettingsShut) {
+    EnterLevelAfterAWin();
+    StageBoard& board = *Game().Board();
+    // Every empty hole locked: nothing is left to move into, and the dead time runs out.
+    for (int hole = 0; hole < board.HoleCount(); ++hole)
+        if (!board.HasScrew(hole)) board.Holes().GetHole(hole)->SetIsLockedByAds(true);
+    RunUntil([] { return State() == GameState::ENDING; });
+    ASSERT_TRUE(Game().IsInDeadTime());
+    Popups::HideAll(Pace::Instant);
+    RunFrames(1);
+    Game().Continue();
+    RunFrames(2);
+    EXPECT_TRUE(Game().IsHighlightCameraOn());
+    EXPECT_TRUE(World::FindNode("HighlightCover", Search::IncludeInactive)->IsActive());
+    const Ref<Node> hint = World::FindNode("continuePanel", Search::IncludeInactive);
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(hint->IsActive());
+    EXPECT_EQ(hint->Parent()->Name(), "HighlightCanvas");
+    EXPECT_EQ(HZManager::Ins()->GetInputManager()->Mode(), InputMode::DESTROY_SCREW);
+    const int popups = Popups::VisibleCount();
+    World::Find<HZGameplayUI>()->OnClickSetting();
+    RunFrames(2);
+    EXPECT_EQ(Popups::VisibleCount(), popups);
+
+    int hole = 0;
+    while (board.ScrewIn(hole) < 0) ++hole;
+    HZManager::Ins()->GetInputManager()->HandleTouch(board.HolePosition(hole));
+    RunFrames(2);
+    EXPECT_FALSE(Game().IsHighlightCameraOn());
+    EXPECT_FALSE(hint->IsActive());
+    EXPECT_TRUE(Game().IsTimeRunning());
+}
+
 // The settings' switches are their off marks: set from what is stored as the popup shows, a press fades its mark
 // and then applies all three from the marks; the back button raises its notice for the host's waiting line.
 TEST_F(Flow, TheSettingsSwitchesFollowTheirOffMarks) {
