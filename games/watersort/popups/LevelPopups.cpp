@@ -36,6 +36,8 @@
 
 namespace CoreKavo {
 
+using Feature::Streak::StreakGameSession;
+
 REGISTER_CLASS(PreCompleteLevelPopup);
 REGISTER_CLASS(FailedLevelPopup);
 REGISTER_CLASS(QuitLevelPopup);
@@ -198,6 +200,12 @@ void FailedLevelPopup::OnClose() {
 }
 
 void FailedLevelPopup::GiveUp() {
+    // A level played from the lobby has no run to settle: it goes back there, not to an empty ladder.
+    if (StreakGameSession::selectedMode == StreakGameSession::NoChallenge) {
+        Popups::HideAll();
+        WaterSortPhase::BackToLobby();
+        return;
+    }
     WaterSortStreakSaveData::Ins()->SetCachedResetStreak(true);
     Popups::HideAll();
     // The rung at stake leaves the level's top, where the ladder's money and boosters stand, as it does for a win.
@@ -507,12 +515,19 @@ Ref<QuitLevelPopup> QuitLevelPopup::Show() {
 void QuitLevelPopup::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Optional("txtSafeMoney", txtSafeMoney);
+    f.Optional("txtMessage", txtMessage);
+    f.Optional("safeMoneyNodes", safeMoneyNodes);
     f.Action("OnGiveUp", &QuitLevelPopup::OnGiveUp);
     f.Action("OnKeepPlaying", &QuitLevelPopup::OnKeepPlaying);
 }
 
 void QuitLevelPopup::OnShow() {
     BasePopup::OnShow();
+    const bool run = StreakGameSession::selectedMode != StreakGameSession::NoChallenge;
+    if (txtMessage) txtMessage->SetTerm(run ? "TXT_WS_QUIT" : "TXT_WS_QUIT_NO_RUN");
+    for (const Ref<Node>& node : safeMoneyNodes) {
+        if (node) node->SetActive(run);
+    }
     if (txtSafeMoney) txtSafeMoney->SetText(MoneyText(StreakManager::SafeMoney()));
     StreakAudioController::PlayLevelQuitConfirm();
     StreakAudioController::PlayFailOrQuitMusic();

@@ -185,8 +185,11 @@ public:
 private:
     void OnShow() override;
 
-    // What giving up keeps, so that the choice is made knowing it.
+    // What giving up keeps, so that the choice is made knowing it; a level played with no run at stake says only that
+    // it is left.
     Ref<Label> txtSafeMoney;
+    Ref<Label> txtMessage;
+    std::vector<Ref<Node>> safeMoneyNodes;
     bool answered = false;
 };
 
