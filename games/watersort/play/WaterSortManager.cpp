@@ -322,11 +322,15 @@ void WaterSortManager::Select(int tubeId) {
     HideHand();
     selected = tubeId;
     tubes[tubeId]->SetSelected(true);
+    tubes[tubeId]->SetDrawOrder(PourSettings().orderLayerSelected);
     ShowHints();
 }
 
 void WaterSortManager::Unselect() {
-    if (selected >= 0 && tubes.contains(selected)) tubes[selected]->SetSelected(false);
+    if (selected >= 0 && tubes.contains(selected)) {
+        tubes[selected]->SetSelected(false);
+        tubes[selected]->SetDrawOrder(PourSettings().orderLayerUnselect);
+    }
     selected = -1;
     HideHint(false);
 }
@@ -424,6 +428,8 @@ void WaterSortManager::StartPour(int from, int to) {
     ResetCheckLevelFail();
     WSEvent::OnPouring(true);
     const PourAnimationConfig& settings = PourSettings();
+    // The tilted source draws in front of the tubes it passes until it is back at rest.
+    source->SetDrawOrder(settings.orderLayerSelected);
     PouringData& pouring = source->pouringData;
     pouring.to = in;
     pouring.colorId = colorId;
@@ -492,6 +498,7 @@ void WaterSortManager::EndReceive(int pour, int to) {
 
 void WaterSortManager::EndPour(int pour, int from) {
     if (pour != generation) return;
+    if (tubes.contains(from) && selected != from) tubes[from]->SetDrawOrder(PourSettings().orderLayerUnselect);
     ++countStep;
     const std::vector<int> chainsByReveal = board.EndPourOut(from);
     RedrawAll();

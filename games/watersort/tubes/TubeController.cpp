@@ -8,6 +8,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
+#include "engine/render/sorting/SortingGroup.h"
 #include "engine/scene/SceneFields.h"
 #include "framework/core/feedback/HapticSource.h"
 #include "framework/core/texts/NumberExt.h"
@@ -186,6 +187,10 @@ void TubeController::SetSelected(bool select, bool move) {
     } else {
         handler->MoveDown(nullptr);
     }
+}
+
+void TubeController::SetDrawOrder(int order) {
+    if (const Ref<SortingGroup> group = GetNode().Get<SortingGroup>()) group->sorting.order = order;
 }
 
 void TubeController::Shake() {

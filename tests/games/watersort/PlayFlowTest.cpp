@@ -7,6 +7,7 @@
 
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserSaveData.h"
+#include "engine/render/sorting/SortingGroup.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
@@ -28,6 +29,7 @@
 #include "games/watersort/screens/IngameView.h"
 #include "games/watersort/screens/WaterSortPhase.h"
 #include "games/watersort/screens/WaterSortProperty.h"
+#include "games/watersort/tubes/PourAnimationConfig.h"
 #include "games/watersort/tutorial/UIDialogueView.h"
 #include "tests/support/Harness.h"
 
@@ -209,6 +211,30 @@ void PourOnce(WaterSortManager& manager) {
         }
     }
     ADD_FAILURE() << "no pour";
+}
+
+TEST_F(WaterSortPlay, ARaisedOrPouringTubeDrawsInFrontUntilItIsBackAtRest) {
+    Play(10);
+    const PourAnimationConfig& settings = *PourAnimationConfig::Ins();
+    const auto order = [](int tube) {
+        return Manager().FindTubeController(tube)->GetNode().Get<SortingGroup>()->sorting.order;
+    };
+    int from = -1, to = -1;
+    for (const TubeModel& a : Manager().Board().Tubes()) {
+        for (const TubeModel& b : Manager().Board().Tubes()) {
+            if (from < 0 && a.id != b.id && Manager().Board().PourAmount(a.id, b.id) > 0) from = a.id, to = b.id;
+        }
+    }
+    ASSERT_GE(from, 0);
+    ASSERT_NE(settings.orderLayerSelected, settings.orderLayerUnselect);
+    Manager().HandleTubeClick(from);
+    EXPECT_EQ(order(from), settings.orderLayerSelected);
+    EXPECT_EQ(order(to), settings.orderLayerUnselect);
+    Manager().HandleTubeClick(to);
+    RunSeconds(0.3f);
+    EXPECT_EQ(order(from), settings.orderLayerSelected) << "tilted over the target";
+    RunSeconds(4);
+    EXPECT_EQ(order(from), settings.orderLayerUnselect);
 }
 
 TEST_F(WaterSortPlay, ABoosterCostsOneOnlyWhenItWorks) {
