@@ -491,8 +491,21 @@ void WaterSortManager::EndReceive(int pour, int to) {
     const bool wasPlaceLocked = target && target->isPlaceLocked;
     const ReceiveEnd end = board.EndReceive(to);
     Redraw(to);
-    for (const int chained : end.chainsOpened) OpenChain(to, chained);
-    for (const int lifting : end.uncovering) Uncover(lifting);
+    // A broken ice lock has its moment before the colour's covers lift and the tube's key goes to its chains; the
+    // board counts them as still opening meanwhile.
+    const auto release = [this, to, end, pour] {
+        if (pour != generation) return;
+        for (const int chained : end.chainsOpened) OpenChain(to, chained);
+        for (const int lifting : end.uncovering) Uncover(lifting);
+    };
+    const auto receiving = tubes.find(to);
+    const Ref<TubeVFX> effects = receiving != tubes.end() ? receiving->second->VFX() : nullptr;
+    const int unlockWait = wasPlaceLocked && end.completed && effects ? effects->delayUnlockFxMiliSec : 0;
+    if (unlockWait > 0) {
+        Tween::Delay(&receiving->second->GetNode(), static_cast<float>(unlockWait) / 1000, release);
+    } else {
+        release();
+    }
     if (end.completed) PlayCompletion(to, wasPlaceLocked, end.colorId, end.firstCompletion);
 }
 
@@ -565,8 +578,7 @@ void WaterSortManager::PlayCompletion(int tubeId, bool wasPlaceLocked, int color
         if (effects) TubeVFX::Play(effects->unlock);
     }
     const int completing = generation;
-    // The colour's completion is told once a broken ice lock has had its moment; the board has already let the
-    // colour's covers go.
+    // The colour's completion is told once a broken ice lock has had its moment, as its covers lift.
     const auto celebrate = [this, tubeId, completing, colorId, firstCompletion] {
         if (completing != generation || !tubes.contains(tubeId)) return;
         WSEvent::OnCompleteColorId(colorId);
@@ -619,7 +631,8 @@ void WaterSortManager::OnCompleteColorId(int colorId) {
         encourageTimer = encourageInterval;
         WaterSortShell::Current().PlayEncourage();
     }
-    // The board lifts the colour's covers as the completing pour ends; a completion told from elsewhere lifts here.
+    // The board lifts the colour's covers as the completing pour ends (after a broken lock's wait); a completion told
+    // from elsewhere lifts here.
     for (const int lifting : board.OnCompleteColorId(colorId)) Uncover(lifting);
 }
 
