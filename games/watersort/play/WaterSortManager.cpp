@@ -130,8 +130,22 @@ void WaterSortManager::PlayGame(int levelNumber, int skinId, bool isTesting) {
     choice.savedLevel = WaterSortShell::Current().UserLevel();
     choice.levelTutGroup = tutorial;
     choice.level = level;
+    // A ladder's tier may name the levels each of its rungs draws from.
+    using Feature::Streak::StreakGameSession;
+    const Feature::Streak::StreakConfig* streak = Feature::Streak::StreakConfig::Ins();
+    const Feature::Streak::StreakTierData* tier =
+        streak && StreakGameSession::selectedMode >= 0
+            ? streak->GetTier(GameModeEnum::WaterSort, StreakGameSession::selectedMode)
+            : nullptr;
+    const int rung = StreakGameSession::currentStreak;
+    if (tier && tier->useCustomLevelSequence && rung >= 0 && rung < static_cast<int>(tier->prizes.size()) &&
+        !tier->prizes[rung].customLevelSequence.empty()) {
+        choice.customLevelSequence = tier->prizes[rung].customLevelSequence;
+    }
     levelConfig =
         ChooseLevel(choice, [config](int id) { return config ? config->FindLevel(id) : nullptr; }, Random::Rules());
+    // The ladder's analytics report the level being played.
+    StreakGameSession::level = levelConfig ? levelConfig->id : 0;
     if (!levelConfig) {
         GameLog::Error(fmt::format("No level {} in WaterSortConfig", level), LogTag::Gameplay);
         isPreparingLevel = false;

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/features/streak/StreakGameSession.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserSaveData.h"
 #include "engine/render/sorting/SortingGroup.h"
@@ -144,6 +145,7 @@ TEST_F(WaterSortPlay, ASavedLevelPastTheLoopsEndPlaysItselfAndTheLastPlaysAgain)
         WaterSortPhase::Replay();
         RunSeconds(0.2f);
         EXPECT_EQ(Manager().Level(), saved);
+        EXPECT_EQ(Feature::Streak::StreakGameSession::level, saved) << "as the ladder's analytics read it";
     }
 }
 
