@@ -813,7 +813,7 @@ bool WaterSortManager::BoosterUndo() {
             drawing->UpdateCapUndo(model);
         }
     }
-    DoNeedCheckLevelFail();
+    // The board before a pour had that pour: the lost test waits for the next one.
     return true;
 }
 

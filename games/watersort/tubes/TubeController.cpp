@@ -234,8 +234,9 @@ void TubeController::Show(const TubeModel& tube, const WaterSortConfig* config, 
         const bool filled = position < tube.CurrentCapacity();
         const bool hidden = filled && tube.IsHidden(position);
         const bool wasHidden = hiddenShown[static_cast<size_t>(position)];
-        // A hidden layer that comes to light fades in under its fading mark; an emptied place clears at once.
-        if (wasHidden && !hidden && filled) {
+        // A hidden layer that comes to light fades in under its fading mark; a completed tube and an emptied place
+        // show at once.
+        if (wasHidden && !hidden && filled && !tube.IsTubeCompleted()) {
             handler->RevealLayer(position, fadeSeconds);
         } else if (wasHidden != hidden || !filled) {
             handler->SetShowColor(position, hidden ? 0.0f : 1.0f);
@@ -248,7 +249,7 @@ void TubeController::Show(const TubeModel& tube, const WaterSortConfig* config, 
 
 void TubeController::CheckBubbleEffect(const TubeModel& tube) {
     if (const Ref<TubeVFX> effects = VFX(); effects && effects->bubble) {
-        const bool full = tube.IsFull() && !tube.IsTubeCompleted();
+        const bool full = tube.IsFull();
         if (full != effects->bubble->GetNode().IsActiveSelf()) effects->bubble->GetNode().SetActive(full);
     }
 }

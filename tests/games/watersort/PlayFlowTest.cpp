@@ -282,6 +282,18 @@ TEST_F(WaterSortPlay, ABoosterCostsOneOnlyWhenItWorks) {
     EXPECT_EQ(amount(BoosterType::Tube), 5);
 }
 
+TEST_F(WaterSortPlay, AnUndoLeavesTheLostTestUntilTheNextPour) {
+    Play(10);
+    PourOnce(Manager());
+    RunSeconds(4);
+    int checks = 0;
+    WSEvent::OnGameCheckingLevelFail.Add(shell, [&checks](bool checking) { checks += checking ? 1 : 0; });
+    ASSERT_TRUE(Manager().BoosterUndo());
+    RunSeconds(2);
+    EXPECT_EQ(checks, 0);
+    WSEvent::OnGameCheckingLevelFail.Remove(shell);
+}
+
 TEST_F(WaterSortPlay, ALockedBoosterShowsItsUnlockLevel) {
     Play(2);
     RunFrames(1);
