@@ -9,6 +9,7 @@
 #include "app/features/dailyquests/DailyQuestService.h"
 #include "app/features/streak/StreakConfig.h"
 #include "app/features/streak/StreakGameSession.h"
+#include "app/shell/player/UserProperty.h"
 #include "app/shell/player/UserSaveData.h"
 #include "engine/content/Fields.h"
 #include "engine/core/time/Time.h"
@@ -64,7 +65,6 @@ void WaterSortManager::Describe(Fields& f) {
     f.Optional("hideWhenPlay", hideWhenPlay);
     f.Optional("encourageInterval", encourageInterval);
     f.Optional("startLevel", startLevel);
-    f.Optional("paletteId", paletteId);
     f.Action("UndoClick", &WaterSortManager::UndoClick);
     f.Action("ShuffleClick", &WaterSortManager::ShuffleClick);
     f.Action("TubeClick", &WaterSortManager::TubeClick);
@@ -121,6 +121,8 @@ void WaterSortManager::PlayGame(int levelNumber, int skinId, bool isTesting) {
     WSEvent::OnPreStartGame(true);
     level = ClampLevel(levelNumber);
     tubeId = skinId;
+    // The liquids take the player's palette.
+    paletteId = UserProperty::PaletteId();
     isTestingLevel = isTesting;
     const WaterSortConfig* config = WaterSortConfig::Ins();
     const int tutorial = config ? config->levelTutGroup : 4;
@@ -603,7 +605,10 @@ void WaterSortManager::PlayCompletion(int tubeId, bool wasPlaceLocked, int color
         if (sounds) TubeSFX::Play(sounds->complete);
         if (firstCompletion) {
             // The tier held before the hit shows its cash over the tube; the level's rewards are the ladder's.
-            const ComboTierConfig* paying = combo.AddHit(1, &done->GetNode());
+            // The score stars start from the tube's score anchor.
+            const Ref<TubeModelHandler> drawing = done->ModelHandler();
+            Node* from = drawing && drawing->comboScorePos ? drawing->comboScorePos.Get() : &done->GetNode();
+            const ComboTierConfig* paying = combo.AddHit(1, from);
             if (paying && paying->cashPerHit > 0) done->PopCash(paying->cashPerHit, &paying->icon);
         }
         if (effects) TubeVFX::Play(effects->complete);
