@@ -642,7 +642,6 @@ void WaterSortManager::PlayWin() {
             if (const Ref<TubeVFX> effects = held->VFX()) TubeVFX::Play(effects->win);
         });
     }
-    WaterSortShell::Current().PlaySfx("level_complete_sfx");
 }
 
 void WaterSortManager::OnCompleteColorId(int colorId) {
@@ -674,7 +673,6 @@ void WaterSortManager::CompleteLevelHandle() {
         shell.OnTutorialStepCompleted(level);
         shell.PlayCompleteSegment();
         shell.SetNextLevel();
-        PlayWin();
         ShowStatus("Well done!");
         const int board = generation;
         Tween::Delay(this, config ? config->timeDelayNextTut : 0.5f, [this, board] {

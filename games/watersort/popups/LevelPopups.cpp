@@ -91,7 +91,10 @@ void PreCompleteLevelPopup::OnWillHide() {
 }
 
 Ref<FailedLevelPopup> FailedLevelPopup::Show() {
-    return BasePopup::Show<FailedLevelPopup>("WS_FailedLevelPopup", zelto::PopupShowMethod::NO_QUEUE);
+    // One at a time: a second loss told while it stands gets the open one.
+    if (instance) return instance;
+    instance = BasePopup::Show<FailedLevelPopup>("WS_FailedLevelPopup", zelto::PopupShowMethod::NO_QUEUE);
+    return instance;
 }
 
 void FailedLevelPopup::Describe(Fields& f) {
@@ -140,12 +143,15 @@ void FailedLevelPopup::OnWillHide() {
 }
 
 void FailedLevelPopup::OnHide() {
+    if (instance.Get() == this) instance = nullptr;
     BasePopup::OnHide();
     WSEvent::OnEndGame(false);
 }
 
 void FailedLevelPopup::OnShow() {
     BasePopup::OnShow();
+    // The popup comes back for each loss of a level that a continue let go on.
+    answered = false;
     WSEvent::OnEndGame(true);
     zelto::TrackingManager::SendEvent(GameTrackingKey::level_failed);
     WaterSortSound::StopMusic();

@@ -68,6 +68,7 @@ private:
     std::vector<Ref<Node>> animCollectInactive;
     bool allowPushed = false;
     bool answered = false;
+    static inline Ref<FailedLevelPopup> instance;
 };
 
 // The standalone water streak's win: the combo reward, paid as it is, or times the needle's multiplier after an ad;

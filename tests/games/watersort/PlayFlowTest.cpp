@@ -523,7 +523,7 @@ TEST_F(WaterSortPlay, AContinueFromEitherFailPopupCountsOnceAndReopensTheLevel) 
     }
 }
 
-TEST_F(WaterSortPlay, ACoinContinueAtTheBoostersCapStillGetsItsTubeForOnePrice) {
+TEST_F(WaterSortPlay, ACoinContinueAtTheBoostersCapStillGetsItsTubeForOnePriceAndASecondLossOffersItAgain) {
     const int dead = AddLevel({{1, 1, 1}, {2, 3, 2, 1}, {2, 3, 2, 3}});
     Play(dead);
     while (Manager().CanBoosterTube(true)) Manager().AddFullTubeEmpty();
@@ -539,6 +539,15 @@ TEST_F(WaterSortPlay, ACoinContinueAtTheBoostersCapStillGetsItsTubeForOnePrice) 
     EXPECT_EQ(Manager().Board().Tubes().size(), 16u);
     EXPECT_EQ(Manager().CountUseContinue(), 1);
     EXPECT_FALSE(Popups::AnyVisible()) << "the level goes on, no popup comes back to charge again";
+    // Lost again, the popup offers its continue again.
+    const Ref<FailedLevelPopup> again = FailedLevelPopup::Show();
+    EXPECT_EQ(FailedLevelPopup::Show(), again) << "one popup for one loss";
+    RunSeconds(1);
+    again->OnContinueByCoin();
+    RunSeconds(1);
+    EXPECT_EQ(coins->Value(), 50);
+    EXPECT_EQ(Manager().Board().Tubes().size(), 17u);
+    EXPECT_EQ(Manager().CountUseContinue(), 2);
 }
 
 TEST_F(WaterSortPlay, TheMoneyStreaksFailPopupRestsTheScenesRewardBurstsWhileItShows) {
