@@ -465,6 +465,51 @@ TEST_F(GameFlow, ARerollThatLeavesNoFitLosesTheGame) {
     EXPECT_FALSE(GameplayManager::Ins()->IsInGame);
 }
 
+// The shape tapped in erase mode breaks where it stands, square by square, with the break's sound.
+TEST_F(GameFlow, AnErasedShapeBreaksWithItsSound) {
+    Enter(PlayMode::Classic);
+    BoosterManager& boosters = *BoosterManager::Ins();
+    ASSERT_GT(BoosterManager::Amounts()[BoosterType::EraseShape], 0);
+    const Ref<Shape> shape = Slot(1);
+    std::vector<Sprite> squares;
+    for (const Ref<ShapeSquare>& square : shape->CurrentShape()) squares.push_back(square->GetCurrentSprite());
+    World::FindAll<BoosterEraseShape>().at(0)->OnClickUseBooster();
+    ASSERT_EQ(boosters.BoosterTypeUsing, BoosterType::EraseShape);
+    PointerEvent tap;
+    static_cast<PressHandler&>(*shape).OnPointerClick(tap);
+
+    EXPECT_TRUE(shape->CurrentShape().empty());
+    std::vector<Sprite> falling;
+    for (Node* child : EffectManager::Ins()->GetNode().Children()) {
+        if (const Ref<TileFallEffect> fall = child->Get<TileFallEffect>(); fall && child->IsActive())
+            falling.push_back(child->Get<Image>()->GetSprite());
+    }
+    EXPECT_EQ(falling, squares);
+    const auto playing = Audio::Playing();
+    EXPECT_TRUE(std::ranges::any_of(playing, [](const Ref<Sound>& sound) {
+        return sound->Clip().Id() == std::string("TevrinQuass/breakTile");
+    }));
+}
+
+// Each drop sounds: a set-down without a line, a single line, and a line that carries a combo on.
+TEST_F(GameFlow, EachDropSoundsByItsLines) {
+    Enter(PlayMode::Classic);
+    const auto sounds = [](const char* name) {
+        const auto playing = Audio::Playing();
+        return std::ranges::any_of(playing, [name](const Ref<Sound>& sound) {
+            return sound->Clip().Id() == std::string("TevrinQuass/") + name;
+        });
+    };
+    Drop(0);
+    EXPECT_TRUE(sounds("putTilesFx"));
+    RunSeconds(1);
+    DropCompletingTheBottomRow(1);
+    EXPECT_TRUE(sounds("normalScoredFx"));
+    RunSeconds(1);
+    DropCompletingTheBottomRow(2);
+    EXPECT_TRUE(sounds(SoundManager::comboScoreFXs[0].data()));
+}
+
 // A game that ends takes back a held bomb and leaves erase mode: nothing is spent after it.
 TEST_F(GameFlow, TheEndOfAGameReturnsTheBombAndCancelsErase) {
     Enter(PlayMode::Adventure);
