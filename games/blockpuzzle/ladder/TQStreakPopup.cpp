@@ -52,6 +52,15 @@ void TQStreakPopup::Describe(Fields& f) {
     f.Optional("greenFadeDur", greenFadeDur);
     f.Optional("waitTimeInterval", waitTimeInterval);
     f.Action("OnClickStartGame", &TQStreakPopup::OnClickStartGame);
+    f.Action("OnBackKey", &TQStreakPopup::OnBackKey);
+}
+
+void TQStreakPopup::OnBackKey() {
+    for (const Ref<Button>& button : {matchPlayButton, continueButton, playButton, claimButton}) {
+        // A button still growing in is not offered yet.
+        if (button && button->GetNode().IsActive() && button->IsUsable() && button->GetNode().LocalScale().x > 0.9f)
+            return button->Click();
+    }
 }
 
 void TQStreakPopup::OnShow() {

@@ -20,6 +20,8 @@ public:
 
     // The start of the intro state and the continue of the complete state: once a showing.
     void OnClickStartGame();
+    // The back key takes the one way on that the ladder shows, its start or its continue; nothing while it animates.
+    void OnBackKey();
 
 protected:
     void OnShow() override;

@@ -510,6 +510,39 @@ TEST_F(GameFlow, EachDropSoundsByItsLines) {
     EXPECT_TRUE(sounds(SoundManager::comboScoreFXs[0].data()));
 }
 
+// The revive gives the shapes that its offer showed, in the colours shown, and sounds as it comes and as it pays.
+TEST_F(GameFlow, TheReviveGivesTheShapesItShowed) {
+    Enter(PlayMode::Classic);
+    const std::vector<const ShapeData*> shapes = ShapeSpawner::Ins()->GetShapeWatchAds();
+    const Ref<PopupWatchAds> popup = PopupWatchAds::Show(
+        shapes,
+        [shapes](const std::vector<const TileColor*>& colours) {
+            ShapeSpawner::Ins()->SpawnShapeWatchAds(shapes, colours);
+        },
+        {});
+    RunSeconds(1);
+    const auto sounds = [](const char* name) {
+        const auto playing = Audio::Playing();
+        return std::ranges::any_of(playing, [name](const Ref<Sound>& sound) {
+            return sound->Clip().Id() == std::string("TevrinQuass/") + name;
+        });
+    };
+    EXPECT_TRUE(sounds("adsAppear"));
+    std::map<std::string, const TileColor*> shown;
+    for (const Ref<ShapeRevive>& revive : World::FindAll<ShapeRevive>())
+        shown[revive->GetNode().Name()] = revive->CurrentTileColor();
+    popup->OnWatchAdsReward();
+    EXPECT_TRUE(sounds("adsAfter"));
+    for (int slot = 0; slot < 3; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(Slot(slot)->CurrentShapeData(), shapes.at(static_cast<size_t>(slot)));
+        EXPECT_EQ(Slot(slot)->CurrentTileColor(), shown.at("Revive" + std::to_string(slot)));
+        EXPECT_TRUE(Slot(slot)->CurrentTileColor());
+    }
+    RunSeconds(1);
+    EXPECT_FALSE(sounds("adsAppear"));
+}
+
 // A game that ends takes back a held bomb and leaves erase mode: nothing is spent after it.
 TEST_F(GameFlow, TheEndOfAGameReturnsTheBombAndCancelsErase) {
     Enter(PlayMode::Adventure);
