@@ -543,6 +543,21 @@ TEST_F(GameFlow, TheReviveGivesTheShapesItShowed) {
     EXPECT_FALSE(sounds("adsAppear"));
 }
 
+// Money on the ladder's screens shows every digit, also from a million on.
+TEST_F(GameFlow, TheStopDialogShowsEveryDigitOfItsRungs) {
+    StreakManager::StartMode(MoneyModeEnum::M10M);
+    const std::vector<MilestoneData>& rungs = *StreakProperty::GetMilestoneDatas();
+    StreakProperty::CurrentStreak = static_cast<int>(rungs.size()) - 1;
+    const int top = rungs.back().Money;
+    ASSERT_GE(top, 1'000'000);
+    PopupRemind::Show({}, {});
+    RunSeconds(1);
+    std::string grouped = std::to_string(top);
+    for (int at = static_cast<int>(grouped.size()) - 3; at > 0; at -= 3) grouped.insert(static_cast<size_t>(at), ",");
+    const auto labels = World::FindAll<Label>();
+    EXPECT_TRUE(std::ranges::any_of(labels, [&grouped](const Ref<Label>& label) { return label->Text() == "$" + grouped; }));
+}
+
 // A game that ends takes back a held bomb and leaves erase mode: nothing is spent after it.
 TEST_F(GameFlow, TheEndOfAGameReturnsTheBombAndCancelsErase) {
     Enter(PlayMode::Adventure);
