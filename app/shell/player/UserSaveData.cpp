@@ -55,6 +55,11 @@ void UserSaveData::Describe(Fields& f) {
     f.Optional("trackingDataSend", trackingDataSend);
     f.Optional("listViewdHelpInfo", listViewdHelpInfo);
     f.Optional("customRewardAdsProgress", customRewardAdsProgress);
+    f.Optional("prizeOwed", prizeOwed);
+    f.Optional("owedPrize", owedPrize);
+    f.Optional("owedPrizeDoubled", owedPrizeDoubled);
+    f.Optional("owedPrizeMode", owedPrizeMode);
+    f.Optional("tablesInPlay", tablesInPlay);
 }
 
 void UserSaveData::OnInit() {

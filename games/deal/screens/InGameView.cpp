@@ -1,3 +1,4 @@
+#include "games/deal/offers/PaidTables.h"
 #include "games/deal/screens/InGameView.h"
 
 #include "app/shell/popups/SettingDialog.h"
@@ -305,6 +306,8 @@ void InGameView::OnReplay() {
 void InGameView::LeaveGame() {
     if (const Ref<CountdownPopup> countdown = CountdownPopup::Ins()) countdown->CancelCountdown();
     UIToggleShowMoneyBar::ShowMoneyBoard(false);
+    // Left by the player's choice, a paid table is spent as one played to its end.
+    PaidTables::End(Game().currentMode);
     Game().CloseGame();
     dealAccepted = false;
     Game().caseSwappedDone = false;
@@ -313,7 +316,8 @@ void InGameView::LeaveGame() {
 void InGameView::CashOutAndEnd(int amount) {
     GameManager& game = Game();
     if (amount < 1 || !game.pickUPCase || game.hasPressDealOrEndGame) return;
-    game.cashOutOffer = game.acceptedOffer = amount;
+    game.cashOutOffer = amount;
+    game.DecidePrize(amount);
     game.isWin = game.pickUPCase->money < amount;
     dealAccepted = hasPressDeal = true;
     UIToggleShowMoneyBar::ShowMoneyBoard(false);
