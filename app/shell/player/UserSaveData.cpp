@@ -65,6 +65,8 @@ void UserSaveData::Describe(Fields& f) {
 void UserSaveData::OnInit() {
     BaseUserData::OnInit();
     timeOfferGameplayAccepted = Calendar::UtcNow();
+    // A fresh record starts the count afresh: it inherits no larger count that the stat kept from before.
+    UserProperty::MatchCount.Set(gameCount);
 }
 
 void UserSaveData::OnLoad() {

@@ -107,6 +107,7 @@ void InGameView::Describe(Fields& f) {
     f.Action("OnClickSettingButton", &InGameView::OnClickSettingButton);
     f.Action("DealAccept", &InGameView::DealAccept);
     f.Action("OnReplay", &InGameView::OnReplay);
+    f.Action("OnBack", &InGameView::OnBack);
 }
 
 void InGameView::OnCreate() {
@@ -301,6 +302,11 @@ void InGameView::OnClickSettingButton() {
 void InGameView::OnReplay() {
     ConfirmDialog::Show(Terms::Get("TXT_EXIT_DETAIL"), {this, &InGameView::LeaveGame}, {}, Game().GetCashOutOffer(),
                         {this, &InGameView::CashOutAndEnd});
+}
+
+void InGameView::OnBack() {
+    if (uiToggleShowMoneyBar->IsPeeking()) return uiToggleShowMoneyBar->TurnOff();
+    if (buttonReplay->GetNode().IsActive() && buttonReplay->Interactable()) OnReplay();
 }
 
 void InGameView::LeaveGame() {

@@ -63,6 +63,8 @@ private:
     void ShowAnswerButtons(bool shown);
 
     void OnReplay();
+    // Closes a peeked money board, or else does what the door does while it is there.
+    void OnBack();
     void OnClickSettingButton();
     void LeaveGame();
     void CashOutAndEnd(int amount);
