@@ -21,6 +21,7 @@
 #include "games/blockpuzzle/data/Utility.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/ladder/StreakViewController.h"
+#include "games/blockpuzzle/rules/BoosterRules.h"
 #include "games/blockpuzzle/tracking/TQTracking.h"
 
 namespace tevrinquass {
@@ -88,11 +89,10 @@ void TQStreakPopup::CheckShowBoosterNode() {
 }
 
 void TQStreakPopup::SetBoosterAmount() {
-    const BoosterAmounts amounts = BoosterManager::Amounts();
-    for (const Ref<BoosterRemaining>& icon : boosterRemainings) {
-        const auto found = amounts.find(icon->Type());
-        icon->SetCountRemaining(found == amounts.end() ? 0 : found->second);
-    }
+    // The run's stock as saved: a game's own stock is written into the run as it changes.
+    const std::optional<BoosterAmounts>& amounts = TQSaveData::Ins()->BoosterAmounts;
+    for (const Ref<BoosterRemaining>& icon : boosterRemainings)
+        icon->SetCountRemaining(amounts ? BoosterRules::Count(*amounts, icon->Type()) : 0);
 }
 
 void TQStreakPopup::FixPopupSize() {

@@ -2,6 +2,7 @@
 
 #include "app/shell/player/UserProperty.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Toggle.h"
 #include "games/blockpuzzle/audio/ButtonSound.h"
@@ -112,7 +113,10 @@ void PopupSetting::ToggleVibration(bool) {
 }
 
 void PopupSetting::OnClickMore() {
-    PopupMoreSettings::Show();
+    // Over the settings, which stay under it: queued behind them, it opened only once they had gone, one for each
+    // tap, in front of whatever their home led to.
+    if (!World::FindAll<PopupMoreSettings>().empty()) return;
+    zelto::BasePopup::Show<PopupMoreSettings>(PopupConsts::POPUPMORESETTINGS, zelto::PopupShowMethod::NO_QUEUE);
 }
 
 void PopupSetting::OnClickHome() {

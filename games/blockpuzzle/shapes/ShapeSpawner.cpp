@@ -6,6 +6,7 @@
 #include "games/blockpuzzle/board/BoosterManager.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/ScoreManager.h"
+#include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/data/TQShapeCatalogue.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/rules/BoardAnalyzerProBitboard.h"
@@ -67,6 +68,8 @@ void ShapeSpawner::OnNeedCreateShapes(ShapeSpawnType type) {
         if (!FitsAnywhere(matrix, *upcoming[slot])) game->IsHardTurn = true;
     }
     game->CurrentShapeCount = 3;
+    SoundManager::PlaySfx("pickupTileFx");
+    SaveOffer();
 }
 
 std::vector<const ShapeData*> ShapeSpawner::CreateShapesPro() const {
@@ -98,11 +101,14 @@ void ShapeSpawner::ReSpawnFollowData(const BoardData& boardData) {
 void ShapeSpawner::SaveOffer() const {
     const Ref<GameplayManager> game = GameplayManager::Ins();
     if (!game->IsInGame) return;
+    const Ref<BoardSaveData> saves = BoardSaveData::Ins();
     if (game->PlayMode == PlayMode::Adventure) {
-        BoardSaveData::Ins()->SaveAdventure(BoardManager::Ins()->Snapshot());
+        saves->SaveAdventure(BoardManager::Ins()->Snapshot());
     } else {
-        BoardSaveData::Ins()->SaveClassic(BoardManager::Ins()->Snapshot());
+        saves->SaveClassic(BoardManager::Ins()->Snapshot());
     }
+    // Written at once: an offer left to the periodic write was drawn anew by a restart, a free reroll.
+    saves->Save();
 }
 
 std::vector<const ShapeData*> ShapeSpawner::GetShapeWatchAds() const {

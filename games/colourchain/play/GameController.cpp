@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/features/dailyquests/DailyQuestService.h"
+#include "app/features/streak/StreakGameSession.h"
 #include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/TrackingHandler.h"
 #include "app/shell/player/UserSaveData.h"
@@ -103,6 +104,11 @@ void GameController::OnDestroy() {
     SetCheatGame(nullptr);
 }
 
+void GameController::OnQuit() {
+    // The ladder run outlives the app: its continuation is offered at the next start.
+    if (instance == this) Hooks().SaveContinuation();
+}
+
 void GameController::OnEnterGameplay() {
     const ZMR_UserSaveData* save = ZMR_UserSaveData::Ins().Get();
     PrepareGame(save ? save->Level : 1);
@@ -152,6 +158,8 @@ void GameController::PrepareGame(int level) {
         Log::Error("Tolm - level config is null");
         return;
     }
+    // The run's analytics report the level being played, not the last one another mode set.
+    Feature::Streak::StreakGameSession::level = levelNumber;
     ResetGame();
     if (timer) timer->StartCount();
     data = chosen;

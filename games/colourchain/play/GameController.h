@@ -160,6 +160,7 @@ private:
 
     void OnCreate() override;
     void OnDestroy() override;
+    void OnQuit() override;
     void OnUpdate() override;
     void OnFixedUpdate() override;
 

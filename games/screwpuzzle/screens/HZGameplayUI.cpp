@@ -135,13 +135,13 @@ void HZGameplayUI::Unsubscribe() {
 }
 
 void HZGameplayUI::Continue() {
-    // Only while something still holds the timer does the hint come, lifted over the dim a frame later.
-    if (gameplayManager->IsTimePausing() && continuePanel) {
-        continuePanel->SetActive(true);
-        Tool::Ins()->CooldownByTick(1, [view = Ref<HZGameplayUI>(this)] {
-            if (view && view->gameplayManager) view->gameplayManager->SetHighlight(true, view->continuePanel);
-        });
-    }
+    // The hint comes, lifted over the dim, while something holds the timer. That is looked at a frame later, once a
+    // dead-time continue has armed its free pick: at the continue itself nothing holds it yet.
+    Tool::Ins()->CooldownByTick(1, [view = Ref<HZGameplayUI>(this)] {
+        if (!view || !view->gameplayManager || !view->continuePanel || !view->gameplayManager->IsTimePausing()) return;
+        view->continuePanel->SetActive(true);
+        view->gameplayManager->SetHighlight(true, view->continuePanel);
+    });
     ShowMoneyTier();
 }
 
@@ -285,7 +285,7 @@ void HZGameplayUI::Complete() {
                              if (const Ref<HZManager> manager = HZManager::Ins())
                                  manager->GameplayManager()->NextStage();
                          }};
-    });
+    }).Scaled();
 }
 
 void HZGameplayUI::Win() {
@@ -296,7 +296,7 @@ void HZGameplayUI::Win() {
         const int64_t cash = ladder.GetCash(-1);
         AdsController::ShowWinInterstitial(gameplayManager->GetPlayModeRequirement(), ladder.MidStep(),
                                            [cash] { VictoryPopup::Show(cash); });
-    });
+    }).Scaled();
 }
 
 void HZGameplayUI::Loss() {

@@ -9,7 +9,6 @@
 #include "app/features/dailyquests/DailyQuestService.h"
 #include "app/features/streak/StreakConfig.h"
 #include "app/features/streak/StreakGameSession.h"
-#include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserSaveData.h"
 #include "engine/content/Fields.h"
 #include "engine/core/time/Time.h"
@@ -21,7 +20,6 @@
 #include "engine/views/Popups.h"
 #include "framework/core/feedback/HapticSource.h"
 #include "framework/core/playerdata/LocalData.h"
-#include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "games/watersort/boosters/BoosterManager.h"
 #include "games/watersort/config/WaterSortConfig.h"
 #include "games/watersort/play/WSEvent.h"
@@ -152,14 +150,12 @@ void WaterSortManager::PlayGame(int levelNumber, int skinId, bool isTesting) {
     WaterSortShell& shell = WaterSortShell::Current();
     if (level > tutorial) {
         combo.ResetCombo();
-        paidComboCash = 0;
         shell.OnLevelStart();
     } else {
         if (level <= 1) {
             shell.OnLevelStart();
             combo.ResetCombo();
-            paidComboCash = 0;
-            ShowHandLevel1();
+                ShowHandLevel1();
         }
         shell.OnTutorialBegin();
     }
@@ -573,7 +569,7 @@ void WaterSortManager::PlayCompletion(int tubeId, bool wasPlaceLocked, int color
         const Ref<TubeVFX> effects = done->VFX();
         if (sounds) TubeSFX::Play(sounds->complete);
         if (firstCompletion) {
-            // The tier held before the hit pays it, in thousands of the app's money.
+            // The tier held before the hit shows its cash over the tube; the level's rewards are the ladder's.
             const ComboTierConfig* paying = combo.AddHit(1, &done->GetNode());
             if (paying && paying->cashPerHit > 0) done->PopCash(paying->cashPerHit, &paying->icon);
         }
@@ -638,11 +634,7 @@ void WaterSortManager::CompleteLevelHandle() {
     if (level < tutorial) {
         shell.OnTutorialStepCompleted(level);
         shell.PlayCompleteSegment();
-        {
-            const zelto::LocalData::Together together({zelto::UserCurrency::Ins()});
-            shell.SetNextLevel();
-            PayComboCash();
-        }
+        shell.SetNextLevel();
         PlayWin();
         ShowStatus("Well done!");
         const int board = generation;
@@ -665,6 +657,13 @@ void WaterSortManager::CompleteLevelHandle() {
     if (level == tutorial) shell.OnTutorialCompleted();
     shell.OnLevelComplete();
     if (const Ref<UserSaveData> user = UserSaveData::Ins()) user->IncrementGameCount();
+    if (!useCustomWaterStreak) {
+        // The win is kept as it happens, not when its logo is tapped away: the next level and the rung won wait in
+        // the save together, so a restart in between finds the rung to tick and never replays the level for it.
+        const zelto::LocalData::Together together;
+        shell.SetNextLevel();
+        shell.SetCachedCompleteStreak();
+    }
     ShowStatus("Level complete!");
     const int board = generation;
     Tween::Delay(this, config ? config->timeDelayShowComplete : 0.5f, [this, board] {
@@ -677,10 +676,9 @@ void WaterSortManager::CompleteLevelHandle() {
         }
         GameLog::Info("Level Complete!", LogTag::Gameplay);
         {
-            const zelto::LocalData::Together together({zelto::UserCurrency::Ins()});
+            const zelto::LocalData::Together together;
             current.AddWaterStreak(1);
             current.SetNextLevel();
-            PayComboCash();
         }
         current.ShowCompleteLevelPopup(level, combo.TotalScore());
     }).Unscaled();
@@ -702,13 +700,6 @@ void WaterSortManager::RecordDailyQuests() {
 void WaterSortManager::OnPreCompletePopupDone() {
     GameLog::Info("Level Complete!", LogTag::Gameplay);
     WaterSortShell& shell = WaterSortShell::Current();
-    {
-        // The next level, the rung won and the combo's cash wait in the save together: a restart finds all or none.
-        const zelto::LocalData::Together together({zelto::UserCurrency::Ins()});
-        shell.SetNextLevel();
-        shell.SetCachedCompleteStreak();
-        PayComboCash();
-    }
     shell.ShowCompleteStreak(Callback<>(this,
                                         [] {
                                             WaterSortShell& current = WaterSortShell::Current();
@@ -719,16 +710,6 @@ void WaterSortManager::OnPreCompletePopupDone() {
                                  WaterSortShell::Current().CompleteCurrentTier();
                                  if (WaterSortManager* manager = WaterSortManager::Ins()) manager->OnPlayButtonClick();
                              }));
-}
-
-void WaterSortManager::PayComboCash() {
-    // The teaching levels after the first keep one combo going, so each pays only what it added.
-    const float owed = combo.TotalCash() - paidComboCash;
-    paidComboCash = combo.TotalCash();
-    const auto cash = static_cast<int64_t>(std::llround(static_cast<double>(owed) * 1000));
-    if (cash <= 0) return;
-    Cash::AddValue(static_cast<double>(cash), "combo", "WATER_SORT", true);
-    GameLog::Info(fmt::format("Combo cash paid: {}", cash), LogTag::Gameplay);
 }
 
 void WaterSortManager::ResetCheckLevelFail() {

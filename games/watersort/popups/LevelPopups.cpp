@@ -164,12 +164,10 @@ void FailedLevelPopup::OnShow() {
 void FailedLevelPopup::Continue() {
     Hide();
     WaterSortManager* manager = WaterSortManager::Ins();
-    // With no room for a tube, the loss stands and the popup comes back.
-    if (!manager || !manager->BoosterFullTube()) {
-        Tween::Delay(App, 0.5f, [] { FailedLevelPopup::Show(); }).Unscaled();
-        return;
-    }
+    if (!manager) return;
+    // A continue paid for always gets its tube, past the boosters' cap too: the ad's offer already stops there.
     manager->AddUseContinue();
+    manager->AddFullTubeEmpty();
     WSEvent::OnContinueGame();
 }
 
@@ -489,8 +487,9 @@ void FailedLevelWSPopup::OnContinue() {
     zelto::TrackingManager::SendEvent(GameTrackingKey::ads_tube);
     Hide();
     WaterSortManager* manager = WaterSortManager::Ins();
-    if (!manager || !manager->BoosterFullTube()) return;
+    if (!manager) return;
     manager->AddUseContinue();
+    manager->AddFullTubeEmpty();
     WSEvent::OnContinueGame();
 }
 

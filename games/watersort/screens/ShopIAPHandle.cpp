@@ -6,8 +6,8 @@
 #include "app/shell/popups/PurchaseFailDialog.h"
 #include "engine/scene/SceneFields.h"
 #include "framework/store/purchases/ShippedProducts.h"
+#include "games/watersort/play/GameBroker.h"
 #include "games/watersort/rules/GameLog.h"
-#include "games/watersort/screens/MainView.h"
 #include "games/watersort/streak/StreakManager.h"
 
 namespace CoreKavo {
@@ -22,9 +22,11 @@ int ShopIAPHandle::LadderOf(std::string_view productId) {
 
 void ShopIAPHandle::OnPurchaseBegin() {
     LoadingBuyPopup::Show();
+    GameBroker::Notify({"PurchaseBegin"});
 }
 
 void ShopIAPHandle::OnPurchaseFailed(const zelto::Product*, zelto::PurchaseFailureReason) {
+    GameBroker::Notify({"PurchaseFailed"});
     LoadingBuyPopup::Dismiss();
     PurchaseFailDialog::Show();
 }
@@ -40,20 +42,24 @@ void ShopIAPHandle::OnPurchaseCompleted(const zelto::Product& product) {
                                                                                         : "brisanulve_iap_10m");
         StreakManager::StartMode(ladder);
     }
+    // The main view opens the bought ladder from here.
+    GameBroker::Notify({"PurchaseCompleted"});
     LoadingBuyPopup::Dismiss();
-    if (ladder >= 0) MainView::OnLadderPurchased();
 }
 
 void ShopIAPHandle::OnRestorePurchaseBegin() {
     LoadingBuyPopup::Show();
+    GameBroker::Notify({"OnRestorePurchaseBegin"});
 }
 
 void ShopIAPHandle::OnRestorePurchaseFailed() {
+    GameBroker::Notify({"OnRestorePurchaseFailed"});
     LoadingBuyPopup::Dismiss();
     PurchaseFailDialog::Show();
 }
 
 void ShopIAPHandle::OnRestorePurchaseSuccess(int) {
+    GameBroker::Notify({"OnRestorePurchaseSuccess"});
     LoadingBuyPopup::Dismiss();
 }
 

@@ -185,9 +185,9 @@ void BackToHome() {
     Tween::Delay(App, 4.5f, [] { MainView::Show(); }).Unscaled();
 }
 
-void ShowLadder() {
+Ref<StreakPopup> ShowLadder() {
     WaterSortSound::PlayStreakBGMusic();
-    StreakPopup::Show({App, [] { WaterSortPhase::OnPlayButtonClick(); }});
+    return StreakPopup::Show({App, [] { WaterSortPhase::OnPlayButtonClick(); }});
 }
 
 void ShowCompleteStreak() {

@@ -68,9 +68,9 @@ protected:
     }
 
     // Into a game of the mode, as the ladder's start or the Classic button leads in.
-    void Enter(PlayMode mode) {
+    void Enter(PlayMode mode, bool newRun = true) {
         GameplayManager::Ins()->PlayMode = mode;
-        if (mode == PlayMode::Adventure) StreakManager::StartMode(MoneyModeEnum::M500K);
+        if (mode == PlayMode::Adventure && newRun) StreakManager::StartMode(MoneyModeEnum::M500K);
         GameEventBus::Send("GoToTQGameplay");
         RunUntil([] { return BoardManager::Ins() && GameplayManager::Ins()->CurrentShapeCount == 3; });
         // The slots grow in once the level's intro has played.
@@ -314,6 +314,79 @@ TEST_F(GameFlow, EveryEndPopupRunsAtNormalSpeedFromItsSecondFrame) {
         EXPECT_FLOAT_EQ(Time::Scale(), 1);
         Time::SetScale(1);
     }
+}
+
+// A new offer is on the disk before anything is dropped, so that a restart cannot draw it again.
+TEST_F(GameFlow, ANewOfferIsWrittenAtOnceWithItsSound) {
+    Enter(PlayMode::Adventure);
+    const auto onDisk = [] {
+        std::vector<int> slots;
+        const Value stored = zelto::LocalData::Stored<BoardSaveData>();
+        for (const Value& slot : stored["AdventureSave"]["shapesSaveData"].Items())
+            slots.push_back(slot["shapeIndex"].AsInt(-1));
+        return slots;
+    };
+    const auto shown = [] {
+        std::vector<int> slots;
+        for (const ShapeSaveData& slot : BoardManager::Ins()->Snapshot().shapesSaveData)
+            slots.push_back(slot.shapeIndex);
+        return slots;
+    };
+    ASSERT_EQ(shown().size(), 3u);
+    EXPECT_EQ(onDisk(), shown());
+    for (int offer = 0; offer < 3; ++offer) {
+        GameEvents::onNeedCreateShapes(ShapeSpawnType::TwoBeauty);
+        EXPECT_EQ(onDisk(), shown());
+        const auto playing = Audio::Playing();
+        EXPECT_TRUE(std::ranges::any_of(playing, [](const Ref<Sound>& sound) {
+            return sound->Clip().Id() == std::string("TevrinQuass/pickupTileFx");
+        }));
+        RunSeconds(0.3f);
+    }
+}
+
+// Each game starts on a stock: a run in progress its saved one, else the money mode's starting amounts, whatever the
+// last run left.
+TEST_F(GameFlow, EachGameStartsOnTheRunsStockOrTheStartingOne) {
+    StreakManager::StartMode(MoneyModeEnum::M500K);
+    const Ref<TQSaveData> save = TQSaveData::Ins();
+    save->BoosterAmounts = BoosterAmounts{{BoosterType::Bomb, 2}, {BoosterType::EraseShape, 0}};
+    save->Save();
+    Enter(PlayMode::Adventure, false);
+    EXPECT_EQ(BoosterManager::Amounts()[BoosterType::Bomb], 2);
+    EXPECT_EQ(BoosterManager::Amounts()[BoosterType::EraseShape], 0);
+    EXPECT_EQ(BoosterManager::Amounts()[BoosterType::Reroll], 0);
+    EXPECT_EQ(World::FindAll<BoosterBomb>().at(0)->Amount, 2);
+
+    // The run is over; a Classic game starts on the starting amounts and leaves the run's stock alone.
+    save->SetHasProgress(false);
+    const BoosterAmounts runs = *save->BoosterAmounts;
+    GameplayManager::Ins()->PlayMode = PlayMode::Classic;
+    BoardManager::Ins()->RestartLevel();
+    RunSeconds(1);
+    const MoneyAdventureData& ladder =
+        *TevrinQuassConfig::Ins()->MoneyAdventureConfig->GetMoneyAdventureData(MoneyModeEnum::M500K);
+    EXPECT_EQ(BoosterManager::Amounts()[BoosterType::Bomb], ladder.BombAmount);
+    EXPECT_EQ(BoosterManager::Amounts()[BoosterType::EraseShape], ladder.EraseAmount);
+    EXPECT_EQ(BoosterManager::Amounts()[BoosterType::Reroll], ladder.RerollAmount);
+    EXPECT_EQ(BoosterManager::Amounts()[BoosterType::OneTile], ladder.OneTileAmount);
+    BoosterManager::Ins()->UseBooster(BoosterType::Bomb);
+    RunSeconds(0.5f);
+    EXPECT_EQ(*save->BoosterAmounts, runs);
+}
+
+// A level of score and gems plays no intro, and its card is put away rather than left over the board.
+TEST_F(GameFlow, AScoreAndGemsLevelPutsItsIntroCardAway) {
+    Enter(PlayMode::Adventure);
+    const Ref<Node> card = &World::FindAll<StartTargetAdventureAnim>().at(0)->GetNode();
+    card->FindDescendant("Overlay")->SetActive(true);
+    TargetData both;
+    both.TargetType = static_cast<int>(TargetType::Both);
+    both.score = 100;
+    EffectManager::Ins()->PlayAnimStartTarget(&both);
+    RunSeconds(3);
+    EXPECT_FALSE(card->FindDescendant("Overlay")->IsActive());
+    EXPECT_FALSE(card->FindDescendant("IntroGems")->IsActive());
 }
 
 TEST_F(GameFlow, AnAddedBoosterIsWrittenAtOnce) {

@@ -235,6 +235,21 @@ TEST_F(PairPlay, AtAFasterClockThePairsStepsKeepPaceWithItsTweens) {
 }
 
 // Switching off a tile's outline that is already off leaves it off, with nothing to fade.
+TEST_F(PairPlay, TheDevelopersStoppedClockGoesOnOnceTheLevelIsGivenUp) {
+    Enter(40);
+    // The stop and the panel that watches the level, as the in-game view holds them.
+    Build("Ziriz2.Cheat.GameCheat: {}");
+    const Ref<Node> stop = Build("{Button: {}, Ziriz2.UITimeScaleCheatButton: {button: \"@\", timeScale: 1}}");
+    RunFrames(1);
+    stop->Get<Button>()->Click();
+    RunFrames(3);
+    EXPECT_EQ(Time::Scale(), 0);
+    // The give-up leaves the fail ladder to run, and the ladder waits in game time.
+    manager->HandleQuitGame("quit");
+    RunFrames(1);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(PairPlay, ReleasingATileThatIsNotSelectedLeavesItsOutlineOff) {
     Enter(40);
     const Ref<ItemController> tile = manager->items.front();

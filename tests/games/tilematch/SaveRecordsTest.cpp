@@ -26,6 +26,8 @@ TEST(TileMatchSaveRecord, ANewRecordHoldsTwoSoundPoolsAndABadOneIsDrawnAgainAtLo
     EarlierRun([] {
         const Ref<Match3SaveData> save = Match3SaveData::Ins();
         EXPECT_EQ(save->nextLevelChest, Match3GameConfig::Ins()->levelChestStamp);
+        // The pair's first level chest opens at its own configured stamp too.
+        EXPECT_EQ(Ziriz2::MatchSaveData::Ins()->nextLevelChest, Ziriz2::MatchGameConfig::Ins()->levelChestStamp);
         // An id past the tiles and a short pool, as a damaged or older save would hold them.
         save->poolObjectReferenceInDex.back() = 999;
         save->poolObjectReferenceDPInDex.pop_back();
