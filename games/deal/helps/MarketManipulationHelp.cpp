@@ -59,7 +59,9 @@ Routine MarketManipulationHelp::Swap(Ref<CaseInGame> userCase, Ref<CaseInGame> t
     SoundPlayerManager::Ins()->PlayAndDuckSfx(fmt::format("MC_Number{}", tableCase->caseIndex),
                                               SoundPlayerManager::Others::Stop);
     Tween::Scale(tableCase, scale + 0.2f, 0.2f).Ease(Ease::OutBack).Then(Tween::Scale(tableCase, scale - 0.1f, 0.1f));
+    GameBroker::IngameView()->SetOwnCaseLabelShown(false);
     co_await Tween::Move(tableCase, GameBroker::IngameView()->topCaseTrans->Position(), SwapSeconds);
+    GameBroker::IngameView()->SetOwnCaseLabelShown(true);
 
     // Each case keeps its own amount as it changes place, so that the player's case now holds the tapped one's: a
     // swap that traded the amounts too would leave the player's amount as it was, and the help would do nothing.

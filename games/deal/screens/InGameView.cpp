@@ -92,6 +92,7 @@ void InGameView::Describe(Fields& f) {
     BaseView::Describe(f);
     f.Required("topCaseTrans", topCaseTrans);
     f.Required("selectCaseTopBar", selectCaseTopBar);
+    f.Optional("ownCaseLabel", ownCaseLabel);
     f.Required("casesToOpen", casesToOpen);
     f.Required("mc", mc);
     f.Required("buttonDeal", buttonDeal);
@@ -142,6 +143,7 @@ void InGameView::OnDisable() {
 void InGameView::OnShow() {
     BaseView::OnShow();
     selectCaseTopBar->SetActive(false);
+    SetOwnCaseLabelShown(true);
     mc->SetActive(false);
     previousOfferUI->Hide();
     ShowAnswerButtons(false);
@@ -251,6 +253,11 @@ void InGameView::OnPickCase(Ref<CaseInGame> own) {
     guideHintGroup->SetActive(false);
     casesToOpen->SetParameter("count", Game().Board().CasesToNextBreak(0));
     selectCaseTopBar->SetActive(true);
+    SetOwnCaseLabelShown(false);
+}
+
+void InGameView::SetOwnCaseLabelShown(bool shown) {
+    if (ownCaseLabel) ownCaseLabel->SetActive(shown);
 }
 
 void InGameView::HostSays(std::function<void(MC&)> line) {

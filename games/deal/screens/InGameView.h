@@ -26,6 +26,8 @@ public:
     // While a case leaves the board, nothing may interrupt it.
     void HideBoardButtons();
     void HideExitButton();
+    // The "YOUR CASE" label, hidden while the own case flies to its place, which it would cover.
+    void SetOwnCaseLabelShown(bool shown);
     void HideHost();
 
     // For a peek at the money board during the offer.
@@ -71,6 +73,7 @@ private:
     void ResetPeek();
 
     Ref<Node> selectCaseTopBar;
+    Ref<Node> ownCaseLabel;
     // In that bar: how many cases are left to open in this round.
     Ref<Label> casesToOpen;
     Ref<MC> mc;
