@@ -1644,7 +1644,9 @@ TEST_F(GameFlow, AReleasedShapeIsDroppedByTheBoardThroughTheSharedEvent) {
     EXPECT_EQ(GameplayManager::Ins()->CurrentShapeCount, 2);
 }
 
-TEST_F(GameFlow, OnlyALadderBoughtFromTheMenuStartsARun) {
+// The grant counts the game bought, whether or not the menu's button asked for it (an order approved long after its
+// attempt failed as awaiting approval); a completion that no grant counted, such as one another mode spent, starts none.
+TEST_F(GameFlow, ALadderStartsOnTheGameThatItsGrantCountedAndSpendsIt) {
     TQSaveData::Ins()->SetHasProgress(false);
     platform::Product fiveMillion;
     fiveMillion.definition.storeSpecificId = std::string(zelto::ShippedProducts::TenMillion16.productId);
@@ -1655,10 +1657,11 @@ TEST_F(GameFlow, OnlyALadderBoughtFromTheMenuStartsARun) {
 
     GameEventBus::Send("GoToTQMainMenu");
     RunSeconds(1);
-    World::Find<MainMenu>()->OnClickBuy5M();
+    UserProperty::PaidGames16_10M.Set(1);
     handler.OnPurchaseCompleted(fiveMillion);
     EXPECT_TRUE(TQSaveData::Ins()->HasProgress);
     EXPECT_EQ(TQSaveData::Ins()->MoneyModeEnum, MoneyModeEnum::M5M);
+    EXPECT_EQ(UserProperty::PaidGames16_10M(), 0);
 }
 
 TEST(FakeLoading, ThePercentIsTheNearestWholeNumberAHalfToTheEven) {
