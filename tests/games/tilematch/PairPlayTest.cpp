@@ -47,6 +47,9 @@
 #include "games/tilematch/screens/PairWinLogo.h"
 #include "games/tilematch/shell/ShellMode.h"
 #include "games/tilematch/tutorial/PairTutorial.h"
+#include "framework/core/playerdata/profile/UserData.h"
+#include "games/tilematch/widgets/VibrateHandler.h"
+#include "platform/device/Haptics.h"
 #include "tests/app/shell/RemoteValues.h"
 #include "tests/support/Harness.h"
 
@@ -450,6 +453,24 @@ TEST_F(PairPlay, BoostersShowTheirLevelBelowItAndAtStockZeroAnAdAddsFive) {
     EXPECT_TRUE(hint->button->Interactable());
     GameBroker::Notify("EndGame");
     EXPECT_FALSE(hint->button->Interactable());
+}
+
+// The garden's haptics, as its scene places them, tick for a tile picked, for its match and for a button's click.
+TEST_F(PairPlay, HapticsTickForATapAMatchAndAClick) {
+    int pulses = 0;
+    platform::Haptics::onPulse.Add(App, [&] { ++pulses; });
+    zelto::UserData::SetHapticOn(true);
+    Build("{name: TapHaptics, zelto.HapticSource: {type: LightImpact, interval: 0}, "
+          "Ziriz2.VibrateHandler: {listenKey: UIVibrate}}");
+    Enter(1);
+    pulses = 0;
+    const auto [a, b] = APair();
+    manager->SelectItem(a, false);
+    manager->SelectItem(b, false);
+    RunSeconds(1);
+    EXPECT_EQ(std::exchange(pulses, 0), 2) << "the first tile's pick and the pair's match";
+    Node::Create("Play")->Add<Button>()->Click();
+    EXPECT_EQ(pulses, 1);
 }
 
 // The shuffle has no stock and no action, so the garden keeps its button hidden at every level. Where a view shows
