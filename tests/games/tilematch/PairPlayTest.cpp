@@ -47,6 +47,7 @@
 #include "games/tilematch/screens/PairWinLogo.h"
 #include "games/tilematch/shell/ShellMode.h"
 #include "games/tilematch/tutorial/PairTutorial.h"
+#include "engine/render/Line.h"
 #include "framework/core/playerdata/profile/UserData.h"
 #include "games/tilematch/widgets/VibrateHandler.h"
 #include "platform/device/Haptics.h"
@@ -453,6 +454,26 @@ TEST_F(PairPlay, BoostersShowTheirLevelBelowItAndAtStockZeroAnAdAddsFive) {
     EXPECT_TRUE(hint->button->Interactable());
     GameBroker::Notify("EndGame");
     EXPECT_FALSE(hint->button->Interactable());
+}
+
+// A hint draws a bolt from its button to each of its two tiles, and the bolts go once they have flickered.
+TEST_F(PairPlay, AHintDrawsABoltToEachOfItsTiles) {
+    Hint::SetValue(1);
+    Enter(4);
+    const Ref<Node> bolts = view->GetNode().FindChild("Bolts");
+    ASSERT_TRUE(bolts);
+    const auto shown = [&bolts] {
+        int count = 0;
+        for (const Ref<Line>& bolt : bolts->GetAllInChildren<Line>(Search::IncludeInactive))
+            count += bolt->GetNode().IsActiveSelf() ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(shown(), 0);
+    Booster("hintButton")->Get<UIHintButton>()->HintBtnClick();
+    RunSeconds(0.2f);
+    EXPECT_EQ(shown(), 2);
+    RunSeconds(3);
+    EXPECT_EQ(shown(), 0);
 }
 
 // The garden's haptics, as its scene places them, tick for a tile picked, for its match and for a button's click.
