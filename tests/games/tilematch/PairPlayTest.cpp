@@ -320,6 +320,24 @@ TEST_F(PairPlay, ASecondFreezeReplacesTheFirstsEndAndAPauseInTheThawHoldsTheCloc
     EXPECT_LT(view->SecondsLeft(), held);
 }
 
+// The garden's clock keeps real time whatever the game's time scale, and shows whole seconds, halves to even.
+TEST_F(PairPlay, TheClockKeepsRealTimeAndRoundsHalvesToEven) {
+    Enter(12);
+    const Ref<UITimer> timer = view->timeControl;
+    timer->ResumeTimerWith(20);
+    for (const float scale : {0.25f, 4.0f}) {
+        Time::SetScale(scale);
+        const float before = timer->Seconds();
+        RunSeconds(2);
+        EXPECT_NEAR(timer->Seconds(), before - 2, 0.1f) << scale;
+    }
+    Time::SetScale(1);
+    for (const auto& [seconds, shown] : {std::pair{12.5f, "00:12"}, std::pair{13.5f, "00:14"}, std::pair{9.2f, "00:09"}}) {
+        timer->ResumeTimerWith(seconds);
+        EXPECT_EQ(timer->timer->Text(), shown) << seconds;
+    }
+}
+
 // A freeze with little time left: the clock and the frost hold for the freeze's length, then the frost fades, the
 // clock runs on from where it stood and the frost's warning look plays for the last seconds.
 TEST_F(PairPlay, AFreezeWithLittleTimeLeftThawsIntoTheWarningAndRunsOnFromWhereItStood) {
