@@ -320,6 +320,19 @@ TEST_F(PairPlay, ASecondFreezeReplacesTheFirstsEndAndAPauseInTheThawHoldsTheCloc
     EXPECT_LT(view->SecondsLeft(), held);
 }
 
+// A new level starts with the combo bar empty at once, not drained from the last level's combo under it.
+TEST_F(PairPlay, ANewLevelStartsWithTheComboBarEmpty) {
+    const Ref<Node> fill = view->comboFill;
+    ASSERT_TRUE(fill);
+    Enter(1);
+    manager->LeaveLevel();
+    fill->SetAnchors({0, 0}, {0.7f, 1});
+    UserProperty::MatchLevel.Set(2);
+    GameBroker::EnterLevel(false, false);
+    RunUntil([this] { return manager->SegmentConfig() != nullptr; }, 20);
+    EXPECT_EQ(fill->AnchorMax().x, 0);
+}
+
 // The garden's clock keeps real time whatever the game's time scale, and shows whole seconds, halves to even.
 TEST_F(PairPlay, TheClockKeepsRealTimeAndRoundsHalvesToEven) {
     Enter(12);
