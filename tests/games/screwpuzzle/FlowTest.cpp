@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "app/features/streak/StreakMoneyTierView.h"
 #include "app/features/streak/StreakPopup.h"
 #include "app/shell/modes/GameModeController.h"
 #include "app/shell/player/Currencies.h"
@@ -479,6 +480,24 @@ TEST_F(Flow, ADeadTimeContinueDimsTheBoardForItsFreePickAndKeepsTheSettingsShut)
     EXPECT_FALSE(Game().IsHighlightCameraOn());
     EXPECT_FALSE(hint->IsActive());
     EXPECT_TRUE(Game().IsTimeRunning());
+}
+
+// The in-level rung is the ladder's own: the amount of the rung played for, with the checkpoint's look on a checkpoint.
+TEST_F(Flow, TheInLevelRungShowsTheRungPlayedForInTheLaddersLook) {
+    EnterLevel();
+    const Ref<Node> tier = World::Find<HZGameplayUI>()->GetNode().FindDescendant("MoneyTier");
+    ASSERT_TRUE(tier);
+    const Ref<Feature::Streak::StreakMoneyTierView> view = tier->Get<Feature::Streak::StreakMoneyTierView>();
+    ASSERT_TRUE(view);
+    const auto shown = [&](const char* label) { return tier->FindDescendant(label)->Get<Label>()->Text(); };
+    EXPECT_FALSE(view->IsSpecialTier());
+    EXPECT_EQ(shown("Money"), "$1,000");
+    // Three rungs won: the fourth, $5,000, is a checkpoint.
+    Game().SetWinStreakStep(3);
+    Game().Restart();
+    RunUntil([] { return State() == GameState::PLAYING; });
+    EXPECT_TRUE(view->IsSpecialTier());
+    EXPECT_EQ(shown("SafeMoney"), "$5,000");
 }
 
 // The in-level rung fades out and back in over a second, and where the ladder parks it the next level's rung sets off.
