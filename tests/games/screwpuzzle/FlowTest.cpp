@@ -56,8 +56,11 @@
 #include "games/screwpuzzle/tools/Tool.h"
 #include "games/screwpuzzle/tracking/TrackingController.h"
 #include "platform/backend/LocalBackend.h"
+#include "platform/device/Browser.h"
 #include "platform/storage/DataFolder.h"
 #include "tests/support/Harness.h"
+
+#include <gmock/gmock.h>
 
 namespace HZ {
 namespace {
@@ -529,6 +532,21 @@ TEST_F(Flow, TheInLevelRungFadesOverASecondAndSetsOffWhereTheLadderParkedIt) {
     Game().Restart();
     RunUntil([] { return State() == GameState::PLAYING; });
     EXPECT_NEAR(glm::distance(tier->Position(), home), 0, 1e-3f) << "settles in its corner";
+}
+
+// The menu settings' privacy link hands the privacy page's address to the browser once the popup has come.
+TEST_F(Flow, ThePrivacyLinkOpensThePrivacyPage) {
+    RunUntil([] { return State() == GameState::MENU; });
+    std::vector<std::string> opened;
+    platform::Browser::onOpen.Add(App, [&](const std::string& url) { opened.push_back(url); });
+    const Ref<SettingPopup> popup = SettingPopup::Show();
+    RunSeconds(1);
+    const Ref<Button> link = popup->GetNode().FindDescendant("privacyButton")->Get<Button>();
+    ASSERT_TRUE(link);
+    link->Click();
+    platform::Browser::onOpen.Remove(App);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_THAT(opened[0], testing::StartsWith("https://"));
 }
 
 // The settings' switches are their off marks: set from what is stored as the popup shows, a press fades its mark
