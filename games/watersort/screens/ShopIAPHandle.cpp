@@ -2,6 +2,7 @@
 
 #include "app/features/tracking/MatchTracking.h"
 #include "app/shell/loading/LoadingBuyPopup.h"
+#include "app/shell/player/PaidGames.h"
 #include "app/shell/popups/PurchaseFailDialog.h"
 #include "engine/scene/SceneFields.h"
 #include "framework/store/purchases/ShippedProducts.h"
@@ -33,7 +34,8 @@ void ShopIAPHandle::OnPurchaseFailed(const zelto::Product*, zelto::PurchaseFailu
 void ShopIAPHandle::OnPurchaseCompleted(const zelto::Product& product) {
     const std::string& id = product.definition.storeSpecificId;
     GameLog::Info("IAPPurchase - ID: " + id);
-    const int ladder = LadderOf(id);
+    // The game that the grant counted is spent on the run, in the grant's save.
+    const int ladder = PaidGames::Spend(id) ? LadderOf(id) : -1;
     if (ladder >= 0) {
         // Reported through the pair-matching mode's analytics, so under its word.
         Ziriz2::Tracking::GameTrackingManager::SendBuyIAPSuccessAsEventName(ladder == 2 ? "brisanulve_iap_5m"
