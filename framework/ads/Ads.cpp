@@ -19,18 +19,19 @@ namespace {
 
 constexpr const char* ForceSkipKey = "app_open_ads_force_skip";
 
-// Has a value while an ad holds the game.
-std::optional<float> timeScaleBeforePause;
+// While an ad holds the game. The hold leaves the time scale to the game: a scale set while the ad shows, such as a
+// stopped clock let go because the level behind the ad has ended, is the one that the game goes on at.
+bool holding = false;
 
 void Freeze() {
-    if (!timeScaleBeforePause) timeScaleBeforePause = Time::Scale();
-    Time::SetScale(0);
+    holding = true;
+    Time::Hold(true);
     Audio::SetPaused(true);
 }
 
 void Unfreeze() {
-    if (!timeScaleBeforePause) return;
-    Time::SetScale(*std::exchange(timeScaleBeforePause, std::nullopt));
+    if (!std::exchange(holding, false)) return;
+    Time::Hold(false);
     Audio::SetPaused(false);
 }
 

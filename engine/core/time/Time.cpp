@@ -11,6 +11,7 @@ double realNow = 0;
 float scaledDelta = 0;
 float unscaledDelta = 0;
 float timeScale = 1;
+bool isHeld = false;
 int64_t frameCount = 0;
 
 } // namespace
@@ -48,17 +49,21 @@ int64_t Time::FrameCount() {
 }
 
 float Time::Scale() {
-    return timeScale;
+    return isHeld ? 0 : timeScale;
 }
 
 void Time::SetScale(float scale) {
     timeScale = std::max(scale, 0.0f);
 }
 
+void Time::Hold(bool held) {
+    isHeld = held;
+}
+
 void Time::BeginFrame(double seconds) {
     ++frameCount;
     unscaledDelta = static_cast<float>(seconds);
-    scaledDelta = std::min(unscaledDelta * timeScale, MaxDelta);
+    scaledDelta = std::min(unscaledDelta * Scale(), MaxDelta);
     scaledNow += scaledDelta;
     unscaledNow += seconds;
     realNow += seconds;

@@ -31,6 +31,10 @@ int64_t FrameCount();
 float Scale();
 void SetScale(float scale);
 
+// Holds scaled time still, as a full-screen ad does, without taking the scale's place: Scale() reads 0 while held, and
+// what SetScale sets meanwhile is the scale once the hold lets go.
+void Hold(bool held);
+
 // For the frame loop.
 void BeginFrame(double seconds);
 void PassWhilePaused(double seconds);

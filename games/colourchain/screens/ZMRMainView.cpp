@@ -9,6 +9,7 @@
 #include "app/shell/common/GameUIManager.h"
 #include "app/shell/modes/GameModeNavigator.h"
 #include "app/shell/player/Currencies.h"
+#include "app/shell/player/PaidGames.h"
 #include "engine/content/Terms.h"
 #include "engine/core/async/Waits.h"
 #include "engine/motion/SkeletonAnimation.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "framework/services/analytics/TrackingManager.h"
+#include "framework/store/purchases/ShippedProducts.h"
 #include "games/colourchain/fx/LightSwing.h"
 #include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/play/GameRules.h"
@@ -142,6 +144,10 @@ void ZMRMainView::PurchaseCompleted() {
     // The deal game's handler marks every product but the two ladder packs as the no-ads offer.
     if (GameUIManager::isNoAds) return;
     const bool large = GameUIManager::isPlayMode24_10Mil;
+    // The game that the grant counted is spent on the run, in the grant's save.
+    if (!PaidGames::Spend(large ? zelto::ShippedProducts::TenMillion24.productId
+                                : zelto::ShippedProducts::TenMillion16.productId))
+        return;
     OnStreakModeBtnClick(large ? 3 : 2);
     zelto::tracking::TrackingManager::SendEvent(large ? "zantorik_iap_10m" : "zantorik_iap_5m");
 }

@@ -62,9 +62,12 @@ void GameCheat::Describe(Fields& f) {
     f.Action("CheatPiggyTime", &GameCheat::CheatPiggyTime);
 }
 
-void GameCheat::Keys() {
+bool GameCheat::LevelEnded() const {
     const Ref<GameManager> manager = Manager();
-    UITimeScaleCheatButton::ReleaseStopAfterLevel(!manager || manager->IsEndGame());
+    return !manager || manager->IsEndGame();
+}
+
+void GameCheat::Keys() {
     if (Input::GetKeyDown(Key::S)) {
         const Ref<zelto::TutorialManager> tutorials = zelto::TutorialManager::Ins();
         if (tutorials && tutorials->IsTutorialPlaying()) CloseTutorialStep();

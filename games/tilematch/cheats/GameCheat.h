@@ -21,6 +21,7 @@ private:
     // A running tutorial step closes first.
     void Win() override;
     void TimeUp() override;
+    bool LevelEnded() const override;
     int TutorialEndLevel() const override;
     void SkipTo(int level) override;
     tilematch::shell::MatchSaveRecord* Save() const override;

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneFields.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
+#include "games/tilematch/cheats/CheatButtons.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 
 namespace tilematch {
@@ -47,6 +48,7 @@ void ModeCheat::OnStart() {
 
 void ModeCheat::OnUpdate() {
     if (!cheatInitialized) return;
+    Cheat::UITimeScaleCheatButton::ReleaseStopAfterLevel(LevelEnded());
     if (Input::GetKeyDown(Key::T)) CheatTimeScale();
     if (Input::GetKeyDown(Key::C)) CheatButton();
     if (Input::GetKeyDown(Key::V)) UserProperty::Vip.Set(UserProperty::Vip() == 0 ? 1 : 0);

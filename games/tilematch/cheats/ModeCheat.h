@@ -40,6 +40,9 @@ protected:
     virtual void Keys() {}
     virtual void Win() = 0;
     virtual void TimeUp() = 0;
+    // No level is in play: none was entered, or the one entered has been won, lost or given up. A stopped clock goes on
+    // then, since what follows a level (its popups and the ladder) waits in game time.
+    virtual bool LevelEnded() const = 0;
     virtual int TutorialEndLevel() const = 0;
     // Puts the mode's level at `level` before the win.
     virtual void SkipTo(int level) = 0;

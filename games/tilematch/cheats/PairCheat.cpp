@@ -111,6 +111,11 @@ void GameCheat::Win() {
     WinSegment();
 }
 
+bool GameCheat::LevelEnded() const {
+    const Ref<GameManager> manager = Manager();
+    return !manager || !manager->InLevel() || manager->HasHandledLevelCompleted();
+}
+
 void GameCheat::TimeUp() {
     if (const Ref<GameManager> manager = Manager()) manager->TimeUp();
 }

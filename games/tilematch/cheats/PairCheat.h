@@ -36,6 +36,7 @@ private:
     // The floor emptied at once: the game manager finds no tile and ends the segment as won.
     void Win() override;
     void TimeUp() override;
+    bool LevelEnded() const override;
     int TutorialEndLevel() const override;
     void SkipTo(int level) override;
     tilematch::shell::MatchSaveRecord* Save() const override;

@@ -415,6 +415,8 @@ TEST_F(ChallengeFlow, OnlyALadderPackStartsARunAndTheLargerOneMode3) {
     const auto purchase = [](bool noAds, bool large) {
         GameUIManager::isNoAds = noAds;
         GameUIManager::isPlayMode24_10Mil = large;
+        // What the grant of a ladder pack counts.
+        (large ? UserProperty::PaidGames24_10M : UserProperty::PaidGames16_10M).Set(1);
         DealHooks::onPurchaseNews("PurchaseCompleted");
         RunSeconds(1);
     };

@@ -235,6 +235,21 @@ TEST_F(PairPlay, AtAFasterClockThePairsStepsKeepPaceWithItsTweens) {
 }
 
 // Switching off a tile's outline that is already off leaves it off, with nothing to fade.
+TEST_F(PairPlay, TheDevelopersStoppedClockGoesOnOnceTheLevelIsGivenUp) {
+    Enter(40);
+    // The stop and the panel that watches the level, as the in-game view holds them.
+    Build("Ziriz2.Cheat.GameCheat: {}");
+    const Ref<Node> stop = Build("{Button: {}, Ziriz2.UITimeScaleCheatButton: {button: \"@\", timeScale: 1}}");
+    RunFrames(1);
+    stop->Get<Button>()->Click();
+    RunFrames(3);
+    EXPECT_EQ(Time::Scale(), 0);
+    // The give-up leaves the fail ladder to run, and the ladder waits in game time.
+    manager->HandleQuitGame("quit");
+    RunFrames(1);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(PairPlay, ReleasingATileThatIsNotSelectedLeavesItsOutlineOff) {
     Enter(40);
     const Ref<ItemController> tile = manager->items.front();
@@ -437,15 +452,20 @@ TEST_F(PairPlay, BoostersShowTheirLevelBelowItAndAtStockZeroAnAdAddsFive) {
     EXPECT_FALSE(hint->button->Interactable());
 }
 
-// The shuffle has no stock and no action: below its level it shows the level, from it on just its button.
+// The shuffle has no stock and no action, so the garden keeps its button hidden at every level. Where a view shows
+// it, below its level it shows the level, from it on just its button.
 TEST_F(PairPlay, TheShuffleShowsOnlyWhetherItsLevelHasCome) {
     const int unlock = Config().shuffleUnlockLevel;
     ASSERT_GT(unlock, 1);
+    const Ref<Node> node = Booster("shuffleButton");
+    ASSERT_TRUE(node);
+    Enter(unlock);
+    EXPECT_FALSE(node->IsActive()) << "a Shuffle that does nothing is not offered";
+    manager->LeaveLevel();
+    node->SetActive(true);
     for (const int level : {unlock - 1, unlock}) {
         SCOPED_TRACE(level);
         Enter(level);
-        const Ref<Node> node = Booster("shuffleButton");
-        ASSERT_TRUE(node);
         const Ref<UIShuffleButton> shuffle = node->Get<UIShuffleButton>();
         ASSERT_TRUE(shuffle);
         const bool open = level >= unlock;
