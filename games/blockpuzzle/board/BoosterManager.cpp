@@ -226,7 +226,7 @@ void BoosterManager::CheckBombPlace() {
         const Ref<Tile> tile = board->Context().At(at.rowIndex, at.columnIndex);
         if (!tile->SquareOccupied) continue;
         if (effects) {
-            effects->RequireBreakTile(tile->GetSpriteVirtual(), board->GetNode(), tile->GetNode().Position(),
+            effects->RequireBreakTile(tile->GetSpriteActive(), board->GetNode(), tile->GetNode().Position(),
                                       tile->GetNode().Size());
         }
         hit.push_back(tile);

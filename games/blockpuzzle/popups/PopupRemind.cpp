@@ -1,6 +1,7 @@
 #include "games/blockpuzzle/popups/PopupRemind.h"
 
 #include "app/shell/player/UserProperty.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
@@ -36,9 +37,13 @@ void PopupRemind::Describe(Fields& f) {
 void PopupRemind::OnShow() {
     BasePopup::OnShow();
     const MilestoneData* current = StreakProperty::GetCurrentMilestonData();
-    currMilestoneText->SetText("$" + Utility::FormatNumber(current ? current->Money : 0));
+    if (!current) {
+        Log::Info("Bug Bug Bug!!!!");
+        return;
+    }
+    currMilestoneText->SetText("$" + Utility::FormatNumberWithoutPostFix(current->Money, ','));
     const MilestoneData* paid = StreakProperty::GetCurrentCheckPointBelow(true);
-    checkPointText->SetText("$" + Utility::FormatNumber(paid ? paid->Money : 0));
+    checkPointText->SetText("$" + Utility::FormatNumberWithoutPostFix(paid ? paid->Money : 0, ','));
 }
 
 void PopupRemind::OnClickContinue() {

@@ -40,12 +40,14 @@ Spawner::Catalogue ShapeSpawner::Lists() const {
     return {catalogue->ShapeDatas(), catalogue->ShapeRescues(), catalogue->ShapeWatchAds()};
 }
 
-void ShapeSpawner::Offer(size_t slot, const ShapeData& shape) {
+void ShapeSpawner::Offer(size_t slot, const ShapeData& shape, const TileColor* colour) {
     const Ref<Shape> target = BoardManager::Ins()->Shapes().at(slot);
     target->DestroyShape();
-    const std::vector<TileColor>& colours = Config().TileColorConfig->ColorSprites;
-    const int pick = Random::Rules().Range(0, static_cast<int>(colours.size()));
-    const TileColor* colour = colours.empty() ? nullptr : &colours[static_cast<size_t>(pick)];
+    if (!colour) {
+        const std::vector<TileColor>& colours = Config().TileColorConfig->ColorSprites;
+        const int pick = Random::Rules().Range(0, static_cast<int>(colours.size()));
+        colour = colours.empty() ? nullptr : &colours[static_cast<size_t>(pick)];
+    }
     const GoalItemType gem = Spawner::DrawSlotGem(GameplayManager::Ins()->PlayMode,
                                                   ScoreManager::Ins()->State().goalItemTargets, Random::Rules());
     if (gem != GoalItemType::None) {
@@ -115,11 +117,12 @@ std::vector<const ShapeData*> ShapeSpawner::GetShapeWatchAds() const {
     return Spawner::GetShapeWatchAds(BoardManager::Ins()->Matrix(), Lists(), Random::Rules());
 }
 
-void ShapeSpawner::SpawnShapeWatchAds(const std::vector<const ShapeData*>& selectedShapes) {
+void ShapeSpawner::SpawnShapeWatchAds(const std::vector<const ShapeData*>& selectedShapes,
+                                      const std::vector<const TileColor*>& colours) {
     const Ref<GameplayManager> game = GameplayManager::Ins();
     game->IsHardTurn = false;
     for (size_t slot = 0; slot < selectedShapes.size() && slot < 3; ++slot) {
-        if (selectedShapes[slot]) Offer(slot, *selectedShapes[slot]);
+        if (selectedShapes[slot]) Offer(slot, *selectedShapes[slot], slot < colours.size() ? colours[slot] : nullptr);
     }
     game->CurrentShapeCount = 3;
 }

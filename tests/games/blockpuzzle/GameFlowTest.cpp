@@ -465,6 +465,99 @@ TEST_F(GameFlow, ARerollThatLeavesNoFitLosesTheGame) {
     EXPECT_FALSE(GameplayManager::Ins()->IsInGame);
 }
 
+// The shape tapped in erase mode breaks where it stands, square by square, with the break's sound.
+TEST_F(GameFlow, AnErasedShapeBreaksWithItsSound) {
+    Enter(PlayMode::Classic);
+    BoosterManager& boosters = *BoosterManager::Ins();
+    ASSERT_GT(BoosterManager::Amounts()[BoosterType::EraseShape], 0);
+    const Ref<Shape> shape = Slot(1);
+    std::vector<Sprite> squares;
+    for (const Ref<ShapeSquare>& square : shape->CurrentShape()) squares.push_back(square->GetCurrentSprite());
+    World::FindAll<BoosterEraseShape>().at(0)->OnClickUseBooster();
+    ASSERT_EQ(boosters.BoosterTypeUsing, BoosterType::EraseShape);
+    PointerEvent tap;
+    static_cast<PressHandler&>(*shape).OnPointerClick(tap);
+
+    EXPECT_TRUE(shape->CurrentShape().empty());
+    std::vector<Sprite> falling;
+    for (Node* child : EffectManager::Ins()->GetNode().Children()) {
+        if (const Ref<TileFallEffect> fall = child->Get<TileFallEffect>(); fall && child->IsActive())
+            falling.push_back(child->Get<Image>()->GetSprite());
+    }
+    EXPECT_EQ(falling, squares);
+    const auto playing = Audio::Playing();
+    EXPECT_TRUE(std::ranges::any_of(playing, [](const Ref<Sound>& sound) {
+        return sound->Clip().Id() == std::string("TevrinQuass/breakTile");
+    }));
+}
+
+// Each drop sounds: a set-down without a line, a single line, and a line that carries a combo on.
+TEST_F(GameFlow, EachDropSoundsByItsLines) {
+    Enter(PlayMode::Classic);
+    const auto sounds = [](const char* name) {
+        const auto playing = Audio::Playing();
+        return std::ranges::any_of(playing, [name](const Ref<Sound>& sound) {
+            return sound->Clip().Id() == std::string("TevrinQuass/") + name;
+        });
+    };
+    Drop(0);
+    EXPECT_TRUE(sounds("putTilesFx"));
+    RunSeconds(1);
+    DropCompletingTheBottomRow(1);
+    EXPECT_TRUE(sounds("normalScoredFx"));
+    RunSeconds(1);
+    DropCompletingTheBottomRow(2);
+    EXPECT_TRUE(sounds(SoundManager::comboScoreFXs[0].data()));
+}
+
+// The revive gives the shapes that its offer showed, in the colours shown, and sounds as it comes and as it pays.
+TEST_F(GameFlow, TheReviveGivesTheShapesItShowed) {
+    Enter(PlayMode::Classic);
+    const std::vector<const ShapeData*> shapes = ShapeSpawner::Ins()->GetShapeWatchAds();
+    const Ref<PopupWatchAds> popup = PopupWatchAds::Show(
+        shapes,
+        [shapes](const std::vector<const TileColor*>& colours) {
+            ShapeSpawner::Ins()->SpawnShapeWatchAds(shapes, colours);
+        },
+        {});
+    RunSeconds(1);
+    const auto sounds = [](const char* name) {
+        const auto playing = Audio::Playing();
+        return std::ranges::any_of(playing, [name](const Ref<Sound>& sound) {
+            return sound->Clip().Id() == std::string("TevrinQuass/") + name;
+        });
+    };
+    EXPECT_TRUE(sounds("adsAppear"));
+    std::map<std::string, const TileColor*> shown;
+    for (const Ref<ShapeRevive>& revive : World::FindAll<ShapeRevive>())
+        shown[revive->GetNode().Name()] = revive->CurrentTileColor();
+    popup->OnWatchAdsReward();
+    EXPECT_TRUE(sounds("adsAfter"));
+    for (int slot = 0; slot < 3; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(Slot(slot)->CurrentShapeData(), shapes.at(static_cast<size_t>(slot)));
+        EXPECT_EQ(Slot(slot)->CurrentTileColor(), shown.at("Revive" + std::to_string(slot)));
+        EXPECT_TRUE(Slot(slot)->CurrentTileColor());
+    }
+    RunSeconds(1);
+    EXPECT_FALSE(sounds("adsAppear"));
+}
+
+// Money on the ladder's screens shows every digit, also from a million on.
+TEST_F(GameFlow, TheStopDialogShowsEveryDigitOfItsRungs) {
+    StreakManager::StartMode(MoneyModeEnum::M10M);
+    const std::vector<MilestoneData>& rungs = *StreakProperty::GetMilestoneDatas();
+    StreakProperty::CurrentStreak = static_cast<int>(rungs.size()) - 1;
+    const int top = rungs.back().Money;
+    ASSERT_GE(top, 1'000'000);
+    PopupRemind::Show({}, {});
+    RunSeconds(1);
+    std::string grouped = std::to_string(top);
+    for (int at = static_cast<int>(grouped.size()) - 3; at > 0; at -= 3) grouped.insert(static_cast<size_t>(at), ",");
+    const auto labels = World::FindAll<Label>();
+    EXPECT_TRUE(std::ranges::any_of(labels, [&grouped](const Ref<Label>& label) { return label->Text() == "$" + grouped; }));
+}
+
 // A game that ends takes back a held bomb and leaves erase mode: nothing is spent after it.
 TEST_F(GameFlow, TheEndOfAGameReturnsTheBombAndCancelsErase) {
     Enter(PlayMode::Adventure);

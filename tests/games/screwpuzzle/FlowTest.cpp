@@ -481,6 +481,37 @@ TEST_F(Flow, ADeadTimeContinueDimsTheBoardForItsFreePickAndKeepsTheSettingsShut)
     EXPECT_TRUE(Game().IsTimeRunning());
 }
 
+// The in-level rung fades out and back in over a second, and where the ladder parks it the next level's rung sets off.
+TEST_F(Flow, TheInLevelRungFadesOverASecondAndSetsOffWhereTheLadderParkedIt) {
+    EnterLevel();
+    HZGameplayUI& view = *World::Find<HZGameplayUI>();
+    const Ref<Node> tier = view.GetNode().FindDescendant("MoneyTier");
+    ASSERT_TRUE(tier);
+    const Ref<CanvasGroup> group = tier->Get<CanvasGroup>();
+    view.HideMoneyTier();
+    RunSeconds(0.5f);
+    EXPECT_GT(group->Alpha(), 0.1f);
+    EXPECT_LT(group->Alpha(), 0.9f);
+    RunSeconds(0.6f);
+    EXPECT_EQ(group->Alpha(), 0);
+    view.ShowMoneyTier();
+    RunSeconds(1.1f);
+    EXPECT_EQ(group->Alpha(), 1);
+
+    const Vec3 parked = tier->Position() + Vec3(1, 2, 0);
+    view.SetMoneyTierPosition(parked);
+    Game().Restart();
+    RunFrames(1);
+    EXPECT_NEAR(glm::distance(tier->Position(), parked), 0, 0.05f) << "set off from its corner";
+    RunUntil([] { return State() == GameState::PLAYING; });
+    view.SetMoneyTierPosition(parked);
+    view.ReturnMoneyTier();
+    const Vec3 home = tier->Position();
+    Game().Restart();
+    RunUntil([] { return State() == GameState::PLAYING; });
+    EXPECT_NEAR(glm::distance(tier->Position(), home), 0, 1e-3f) << "settles in its corner";
+}
+
 // The settings' switches are their off marks: set from what is stored as the popup shows, a press fades its mark
 // and then applies all three from the marks; the back button raises its notice for the host's waiting line.
 TEST_F(Flow, TheSettingsSwitchesFollowTheirOffMarks) {

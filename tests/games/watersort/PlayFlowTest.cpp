@@ -5,8 +5,10 @@
 
 #include <fmt/format.h>
 
+#include "app/features/streak/StreakGameSession.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserSaveData.h"
+#include "engine/render/sorting/SortingGroup.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
@@ -28,6 +30,7 @@
 #include "games/watersort/screens/IngameView.h"
 #include "games/watersort/screens/WaterSortPhase.h"
 #include "games/watersort/screens/WaterSortProperty.h"
+#include "games/watersort/tubes/PourAnimationConfig.h"
 #include "games/watersort/tutorial/UIDialogueView.h"
 #include "tests/support/Harness.h"
 
@@ -142,6 +145,7 @@ TEST_F(WaterSortPlay, ASavedLevelPastTheLoopsEndPlaysItselfAndTheLastPlaysAgain)
         WaterSortPhase::Replay();
         RunSeconds(0.2f);
         EXPECT_EQ(Manager().Level(), saved);
+        EXPECT_EQ(Feature::Streak::StreakGameSession::level, saved) << "as the ladder's analytics read it";
     }
 }
 
@@ -211,6 +215,30 @@ void PourOnce(WaterSortManager& manager) {
     ADD_FAILURE() << "no pour";
 }
 
+TEST_F(WaterSortPlay, ARaisedOrPouringTubeDrawsInFrontUntilItIsBackAtRest) {
+    Play(10);
+    const PourAnimationConfig& settings = *PourAnimationConfig::Ins();
+    const auto order = [](int tube) {
+        return Manager().FindTubeController(tube)->GetNode().Get<SortingGroup>()->sorting.order;
+    };
+    int from = -1, to = -1;
+    for (const TubeModel& a : Manager().Board().Tubes()) {
+        for (const TubeModel& b : Manager().Board().Tubes()) {
+            if (from < 0 && a.id != b.id && Manager().Board().PourAmount(a.id, b.id) > 0) from = a.id, to = b.id;
+        }
+    }
+    ASSERT_GE(from, 0);
+    ASSERT_NE(settings.orderLayerSelected, settings.orderLayerUnselect);
+    Manager().HandleTubeClick(from);
+    EXPECT_EQ(order(from), settings.orderLayerSelected);
+    EXPECT_EQ(order(to), settings.orderLayerUnselect);
+    Manager().HandleTubeClick(to);
+    RunSeconds(0.3f);
+    EXPECT_EQ(order(from), settings.orderLayerSelected) << "tilted over the target";
+    RunSeconds(4);
+    EXPECT_EQ(order(from), settings.orderLayerUnselect);
+}
+
 TEST_F(WaterSortPlay, ABoosterCostsOneOnlyWhenItWorks) {
     Play(10);
     RunFrames(1);
@@ -252,6 +280,18 @@ TEST_F(WaterSortPlay, ABoosterCostsOneOnlyWhenItWorks) {
     EXPECT_EQ(Manager().Board().Tubes().size(), tubes);
     ButtonOf(BoosterType::Tube)->rewardAdsButton->onAdsRewarded();
     EXPECT_EQ(amount(BoosterType::Tube), 5);
+}
+
+TEST_F(WaterSortPlay, AnUndoLeavesTheLostTestUntilTheNextPour) {
+    Play(10);
+    PourOnce(Manager());
+    RunSeconds(4);
+    int checks = 0;
+    WSEvent::OnGameCheckingLevelFail.Add(shell, [&checks](bool checking) { checks += checking ? 1 : 0; });
+    ASSERT_TRUE(Manager().BoosterUndo());
+    RunSeconds(2);
+    EXPECT_EQ(checks, 0);
+    WSEvent::OnGameCheckingLevelFail.Remove(shell);
 }
 
 TEST_F(WaterSortPlay, ALockedBoosterShowsItsUnlockLevel) {
@@ -483,7 +523,7 @@ TEST_F(WaterSortPlay, AContinueFromEitherFailPopupCountsOnceAndReopensTheLevel) 
     }
 }
 
-TEST_F(WaterSortPlay, ACoinContinueAtTheBoostersCapStillGetsItsTubeForOnePrice) {
+TEST_F(WaterSortPlay, ACoinContinueAtTheBoostersCapStillGetsItsTubeForOnePriceAndASecondLossOffersItAgain) {
     const int dead = AddLevel({{1, 1, 1}, {2, 3, 2, 1}, {2, 3, 2, 3}});
     Play(dead);
     while (Manager().CanBoosterTube(true)) Manager().AddFullTubeEmpty();
@@ -499,6 +539,15 @@ TEST_F(WaterSortPlay, ACoinContinueAtTheBoostersCapStillGetsItsTubeForOnePrice) 
     EXPECT_EQ(Manager().Board().Tubes().size(), 16u);
     EXPECT_EQ(Manager().CountUseContinue(), 1);
     EXPECT_FALSE(Popups::AnyVisible()) << "the level goes on, no popup comes back to charge again";
+    // Lost again, the popup offers its continue again.
+    const Ref<FailedLevelPopup> again = FailedLevelPopup::Show();
+    EXPECT_EQ(FailedLevelPopup::Show(), again) << "one popup for one loss";
+    RunSeconds(1);
+    again->OnContinueByCoin();
+    RunSeconds(1);
+    EXPECT_EQ(coins->Value(), 50);
+    EXPECT_EQ(Manager().Board().Tubes().size(), 17u);
+    EXPECT_EQ(Manager().CountUseContinue(), 2);
 }
 
 TEST_F(WaterSortPlay, TheMoneyStreaksFailPopupRestsTheScenesRewardBurstsWhileItShows) {
