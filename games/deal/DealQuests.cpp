@@ -25,6 +25,6 @@ void DealQuests::FullStreak() {
     DailyQuestService::RecordFullStreak(GameModeEnum::Deal, PlayMode());
 }
 
-void DealQuests::Won(int amount) {
-    DailyQuestService::RecordTotalWinAmount(GameModeEnum::Deal, amount, PlayMode());
+void DealQuests::Won(int amount, DealMode mode) {
+    DailyQuestService::RecordTotalWinAmount(GameModeEnum::Deal, amount, GameManager::GetDailyQuestMode(mode));
 }

@@ -1,12 +1,15 @@
 // Reports the running deal game's results to the daily quests.
 #pragma once
 
+#include "games/deal/rules/DealTypes.h"
+
 namespace DealQuests {
 
 // An offer has been answered, or the player has cashed out.
 void RoundCompleted();
 void CaseOpened();
 void FullStreak();
-void Won(int amount);
+// Of a game of that mode, which may be over.
+void Won(int amount, DealMode mode);
 
 } // namespace DealQuests

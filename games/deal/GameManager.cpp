@@ -1,4 +1,5 @@
 // The controller's life and its phases. GameManagerBoard.cpp has its taps and its money.
+#include "games/deal/DealPrize.h"
 #include "games/deal/GameManager.h"
 
 #include "app/shell/ads/AdsManager.h"
@@ -162,6 +163,8 @@ void GameManager::OnStart() {
     SoundPlayerManager::Ins()->PlayAndDuckSfx("MCStart", SoundPlayerManager::Others::LeavePlaying);
     AdsManager::Ins()->HideAll();
     GameUIManager::randomResultIndex = {};
+    // A prize that a kill kept from its Continue.
+    DealPrize::Pay();
 
     if (FirebaseManager::IsRemoteConfigFetched()) {
         GameDefine::GetDataRemote();

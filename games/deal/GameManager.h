@@ -129,6 +129,8 @@ public:
     // Of the closed cases and the player's own.
     std::vector<int> ValuesInPlay() const;
     bool IsTopValueMoney(int money) const;
+    // The game's prize from now on, owed in the save until it is paid.
+    void DecidePrize(int amount);
     // 0 when the player can't cash out now.
     int GetCashOutOffer() const;
     void InitMoneyBars() const;
@@ -184,6 +186,7 @@ public:
     // These outlast the reset: the main screen reads them afterwards.
     Mode currentMode = Mode::p500;
     ModeType currentModeType = ModeType::case16;
+    // The prize, once decided; set it by DecidePrize.
     int acceptedOffer = 0;
     // Of a case on the board.
     Vec3 caseScale{0.4f};

@@ -11,6 +11,7 @@
 #include "framework/core/collections/ListExt.h"
 #include "framework/services/analytics/TrackingManager.h"
 #include "framework/services/remoteconfig/RemoteConfig.h"
+#include "games/deal/DealPrize.h"
 #include "games/deal/GameManager.h"
 #include "games/deal/board/CaseInGame.h"
 #include "games/deal/board/Reshuffle.h"
@@ -120,6 +121,11 @@ std::vector<int> GameManager::ValuesInPlay() const {
 bool GameManager::IsTopValueMoney(int money) const {
     const std::vector<int> table = GetCurrentModeMoney();
     return ListExt::Contains(std::span(table).last(TopValueCount), money);
+}
+
+void GameManager::DecidePrize(int amount) {
+    acceptedOffer = amount;
+    DealPrize::Owe(amount, currentMode);
 }
 
 int GameManager::GetCashOutOffer() const {

@@ -41,9 +41,9 @@ Routine GameManager::TopUp() {
     co_await While([this] { return isPendingTopUp; });
     if (hasModifiedValues) co_await MultiplyCases();
     co_await Seconds(0.2f);
-    gameRound = 1;
-    round = 0;
-    ChangePhase(Phase::CaseTransitionPhase, Leaving::Hides);
+    // The button is offered in the first round, after its banner: the round goes on, as after the case double,
+    // rather than showing its banner and the host's line a second time.
+    ChangePhase(Phase::CaseSelectionPhase, Leaving::Hides);
 }
 
 Routine GameManager::MultiplyCases() {

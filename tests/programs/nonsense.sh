@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# usage: nonsense.sh DRIVER remote|settings VALUE    plays from the menu with VALUE as every remote value, or as every
-# setting, that the game reads; each mini-game is played too with the remote values
+# usage: nonsense.sh DRIVER settings VALUE           plays from the menu with VALUE as every setting that the game reads
+#        nonsense.sh DRIVER keys FOLDER GAME          plays GAME plainly, and keeps its log in FOLDER for the keys it read
+#        nonsense.sh DRIVER remote VALUE FOLDER GAME  plays GAME with VALUE as every remote value that the code names or
+#                                                     that a plain run of any game (the logs in FOLDER) read
+# GAME is the deal (played from the menu) or a mini-game, entered from its hub button: blocks, screws, triples, pairs,
+# water or chains.
 set -euo pipefail
 drive=$1
 kind=$2
-value=$3
 root=$(cd "$(dirname "$0")/../.." && pwd)
 
 folder=$(mktemp -d)
@@ -12,20 +15,28 @@ trap 'rm -rf "$folder"' EXIT
 # A game starts, and the monkey plays on through its offers and popups; a logged exception fails the run.
 printf '%s\n' 'until @btn16Play500000' 'gone @BootLogo' 'wait 1' 'tap @btn16Play500000' \
     'until "Pick up your case"' 'tap @Case7' 'monkey 30' 'net off' 'monkey 10' 'net on' 'restart' \
-    'gone @BootLogo' 'monkey 20' >"$folder/script"
-play() { TZ=UTC "$drive" --seed 3 "$@" "$folder/script"; }
+    'gone @BootLogo' 'monkey 20' >"$folder/deal"
 # Each mini-game, entered from its hub button on a fresh start: its menu comes up, and the monkey plays on from there.
-games=(GoToTevrinQuass:freeModeBtn GoToHZ:freeBtn GoToMatch3:normalPlayBtn GoToMatch:normalPlayBtn
-    GoToWaterSort:normalPlayBtn GoToZMR:freeModeBtn)
-play_games() {
-    for game in "${games[@]}"; do
-        printf '%s\n' "until @${game%%:*}" 'gone @BootLogo' "tap @${game%%:*}" "until @${game#*:}" 'wait 1' \
-            'monkey 20' >"$folder/game"
-        TZ=UTC "$drive" --seed 3 "$@" "$folder/game" || { echo "in ${game%%:*}" >&2; return 1; }
-    done
+declare -A buttons=([blocks]=GoToTevrinQuass:freeModeBtn [screws]=GoToHZ:freeBtn [triples]=GoToMatch3:normalPlayBtn
+    [pairs]=GoToMatch:normalPlayBtn [water]=GoToWaterSort:normalPlayBtn [chains]=GoToZMR:freeModeBtn)
+for game in "${!buttons[@]}"; do
+    button=${buttons[$game]}
+    printf '%s\n' "until @${button%%:*}" 'gone @BootLogo' "tap @${button%%:*}" "until @${button#*:}" 'wait 1' \
+        'monkey 20' >"$folder/$game"
+done
+# play GAME [DRIVER OPTIONS]
+play() {
+    [ -f "$folder/$1" ] || { echo "there is no game $1" >&2; exit 2; }
+    TZ=UTC "$drive" --seed 3 "${@:2}" "$folder/$1" || { echo "in $1" >&2; return 1; }
 }
 code=("$root"/engine "$root"/platform "$root"/framework "$root"/app "$root"/games "$root"/main)
 
+if [ "$kind" = keys ]; then
+    play "$4" 2>"$3/$4.log" >/dev/null || { cat "$3/$4.log" >&2; exit 1; }
+    exit
+fi
+
+value=$3
 if [ "$kind" = settings ]; then
     # The keys that the code reads, and the address of each service. A profile that doesn't exist stops the game
     # before it starts, and the remote map is the remote values' own.
@@ -56,20 +67,21 @@ for key in keys:
 json.dump(settings, open(path, "w"), indent=1)
 WRITE
     echo "${#keys[@]} settings set to '$value'"
-    play --data "$folder/data"
+    play deal --data "$folder/data"
     exit
 fi
 
 # The keys that the code names or lists, that the backend serves, and that a plain run of the menu and of each
 # mini-game reads without a value, as content and the games' own readers name some of them.
-{ play && play_games; } 2>"$folder/plain.log" >/dev/null || { cat "$folder/plain.log" >&2; exit 1; }
+logs=$4
+game=$5
 mapfile -t keys < <({
     grep -rhoE 'RemoteConfig::Get[A-Za-z]*(<[^>]*>)?\(\s*"[A-Za-z0-9_]+"' "$root"/framework "$root"/app "$root"/games |
         grep -oE '"[^"]+"' | tr -d '"'
     grep -rhoE 'constexpr const char\* [A-Za-z0-9]+ = "[A-Za-z0-9_]+"' "$root"/app --include='*Define*.h' \
         --include='ImmersiveAdsConfig.h' | grep -oE '"[^"]+"' | tr -d '"'
     find "$root"/content -name '*.remote.yaml' -exec grep -hoE '^[A-Za-z0-9_]+:' {} + | tr -d ':'
-    grep -oE "\[RemoteConfig\] Get[^ ]* key='[^']+'" "$folder/plain.log" | sed -E "s/.*key='([^']+)'/\1/"
+    cat "$logs"/*.log | grep -oE "\[RemoteConfig\] Get[^ ]* key='[^']+'" | sed -E "s/.*key='([^']+)'/\1/"
 } | sort -u)
 [ ${#keys[@]} -gt 40 ] || { echo "only ${#keys[@]} remote keys were found" >&2; exit 1; }
 
@@ -77,5 +89,4 @@ mapfile -t keys < <({
 options=()
 for key in "${keys[@]}"; do [[ $key == p_* ]] || options+=(--remote "$key=$value"); done
 echo "$((${#options[@]} / 2)) remote values set to '$value'"
-play "${options[@]}"
-play_games "${options[@]}"
+play "$game" "${options[@]}"

@@ -100,10 +100,12 @@ std::optional<Value::Map> Held() {
 }
 
 double OwedCash() {
+    // A deal game's prize that a kill kept from its Continue, paid when the menu next shows.
+    const Value saveData = OnDisk(SaveDataFile);
+    double owed = saveData["prizeOwed"].AsBool() ? saveData["owedPrize"].AsDouble() : 0;
     const platform::OrderBook book;
     const Value store = zelto::LocalData::Stored<zelto::UserStore>();
     const std::string cashId = IdOf(zelto::LocalData::Stored<zelto::UserCurrency>(), "Cash");
-    double owed = 0;
     for (const platform::OrderBook::Entry& order : book.Entries()) {
         if (order.state != platform::OrderBook::State::Pending) continue;
         const Value::List& noted = store["unconfirmedOrders"].Items();

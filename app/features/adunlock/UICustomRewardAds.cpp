@@ -2,6 +2,7 @@
 
 #include "app/features/adunlock/CustomRewardAdsSaveData.h"
 #include "engine/scene/SceneFields.h"
+#include "framework/core/playerdata/LocalData.h"
 #include "engine/text/Label.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "framework/services/firebase/FirebaseManager.h"
@@ -41,6 +42,8 @@ Routine UICustomRewardAds::StartUp() {
 }
 
 void UICustomRewardAds::OnAdsRewarded() {
+    // What the unlock starts saves with the count begun afresh, so that a kill neither loses it nor gives it twice.
+    const zelto::LocalData::Together together({CustomRewardAdsSaveData::Ins()});
     int remaining = AdsLeft() - 1;
     if (remaining <= 0) {
         allAdsRewarded();

@@ -55,11 +55,18 @@ void UserSaveData::Describe(Fields& f) {
     f.Optional("trackingDataSend", trackingDataSend);
     f.Optional("listViewdHelpInfo", listViewdHelpInfo);
     f.Optional("customRewardAdsProgress", customRewardAdsProgress);
+    f.Optional("prizeOwed", prizeOwed);
+    f.Optional("owedPrize", owedPrize);
+    f.Optional("owedPrizeDoubled", owedPrizeDoubled);
+    f.Optional("owedPrizeMode", owedPrizeMode);
+    f.Optional("tablesInPlay", tablesInPlay);
 }
 
 void UserSaveData::OnInit() {
     BaseUserData::OnInit();
     timeOfferGameplayAccepted = Calendar::UtcNow();
+    // A fresh record starts the count afresh: it inherits no larger count that the stat kept from before.
+    UserProperty::MatchCount.Set(gameCount);
 }
 
 void UserSaveData::OnLoad() {

@@ -44,6 +44,17 @@ public:
     std::vector<std::string> trackingDataSend;
     std::vector<HelpType> listViewdHelpInfo;
 
+    // A deal game's prize from the moment it is decided until it reaches Cash: at Continue, or at the next start when
+    // a kill came first. Paying clears it in the same save as the cash, so nothing is paid twice.
+    bool prizeOwed = false;
+    int owedPrize = 0;
+    bool owedPrizeDoubled = false;
+    // The name of the deal mode that won it.
+    std::string owedPrizeMode;
+    // The deal modes of the $10M tables bought or earned by ads, each from its start to its end screen: after a kill
+    // it plays again unpaid.
+    std::vector<std::string> tablesInPlay;
+
 private:
     void OnInit() override;
     void OnLoad() override;

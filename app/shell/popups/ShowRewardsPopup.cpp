@@ -110,7 +110,9 @@ void ShowRewardsPopup::ShowButtons() {
         Appear(claimWithAdsButton, appearDuration).OnComplete(this, [this] {
             Tween::Scale(claimWithAdsButton, PulseScale, PulseSeconds).Yoyo();
         });
+        Play(appearSfx);
     }
+    // Each button's appearance has its sound.
     Appear(claimButton, appearDuration);
     Play(appearSfx);
 }

@@ -249,7 +249,7 @@ bool IAPManager::Grant(const Order& order, const std::shared_ptr<InStorePackage>
     bool isGranted = false;
     RunGuarded(this, [&] { isGranted = IAPPackageProcess::ProcessPurchase(order, package); });
     if (!isGranted) {
-        Tell(&IPurchaseListener::OnPurchaseFailed, &product, PurchaseFailureReason::ProductUnavailable);
+        TellFailure(&product, PurchaseFailureReason::ProductUnavailable);
         return false;
     }
     if (!product.definition.IsConsumable()) PurchasedProducts::AddProduct(product.definition.id);
@@ -262,7 +262,7 @@ void IAPManager::OnPurchaseFailed(const platform::FailedOrder& order) {
     const std::string productId = ReportedProductId(order);
     Log::Info("Purchase Failed: {}|{}|{}", productId, EnumName(order.reason), order.details);
     if (!productId.empty()) TrackingManager::OnIAPPurchaseFailed(productId);
-    Tell(&IPurchaseListener::OnPurchaseFailed, store->FindProduct(productId), order.reason);
+    TellFailure(store->FindProduct(productId), order.reason);
     ResetPurchaseState();
 }
 
@@ -273,8 +273,14 @@ void IAPManager::OnPurchaseDeferred(const Order& order) {
 }
 
 void IAPManager::EndAttempt(const Product* product, PurchaseFailureReason reason) {
-    if (purchaseInProgress) Tell(&IPurchaseListener::OnPurchaseFailed, product, reason);
+    if (purchaseInProgress) TellFailure(product, reason);
     ResetPurchaseState();
+}
+
+void IAPManager::TellFailure(const Product* product, PurchaseFailureReason reason) {
+    failureBeingTold = reason;
+    Tell(&IPurchaseListener::OnPurchaseFailed, product, reason);
+    failureBeingTold.reset();
 }
 
 void IAPManager::ResetPurchaseState() {

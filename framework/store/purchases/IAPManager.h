@@ -45,6 +45,8 @@ public:
     const std::shared_ptr<InStorePackage>& PurchasedPackage() const { return purchasedPackage; }
     // The package whose purchase was started.
     const std::shared_ptr<InStorePackage>& ProcessingPackage() const { return processingPackage; }
+    // While the listeners hear of a failed purchase, why it failed; empty otherwise.
+    const std::optional<PurchaseFailureReason>& FailureBeingTold() const { return failureBeingTold; }
 
     // While false, Init does nothing.
     bool enabled = true;
@@ -66,6 +68,7 @@ private:
     // Keeps the order's key among those being processed until the confirmation has gone.
     void ConfirmOnceSaved(const platform::Order& order, const std::string& key);
     void EndAttempt(const Product* product, PurchaseFailureReason reason);
+    void TellFailure(const Product* product, PurchaseFailureReason reason);
     void ResetPurchaseState();
     void BeginRestore();
     void FinishRestore(bool success, const std::string& message);
@@ -82,6 +85,7 @@ private:
     std::optional<platform::Order> pendingOrder;
     std::shared_ptr<InStorePackage> purchasedPackage;
     std::shared_ptr<InStorePackage> processingPackage;
+    std::optional<PurchaseFailureReason> failureBeingTold;
     std::vector<platform::SubscriptionInfo> subscriptions;
     std::set<std::string> grantingProducts;
     std::set<std::string> processingOrders;

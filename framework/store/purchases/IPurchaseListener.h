@@ -8,6 +8,12 @@ namespace zelto {
 using platform::Product;
 using platform::PurchaseFailureReason;
 
+// A cancel, a purchase that waits for approval and a product already owned are no fault to tell the player of.
+inline bool IsFault(PurchaseFailureReason reason) {
+    using enum PurchaseFailureReason;
+    return reason == Unknown || reason == PaymentDeclined || reason == ProductUnavailable;
+}
+
 // Whatever implements this is also an Object, so that it is forgotten when it is destroyed.
 class IPurchaseListener {
 public:

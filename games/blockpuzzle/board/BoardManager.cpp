@@ -248,6 +248,7 @@ void BoardManager::OnClickReplay() {
 }
 
 void BoardManager::LoadBoardSaved() {
+    if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->HandleBooster();
     const Ref<BoardSaveData> saves = BoardSaveData::Ins();
     if (GameplayManager::Ins()->PlayMode == PlayMode::Adventure) {
         Log::Info("HasAdventure: {}", saves->HasAdventure());
@@ -255,9 +256,10 @@ void BoardManager::LoadBoardSaved() {
             UserProperty::TQContinueLevelCount.Set(UserProperty::TQContinueLevelCount() + 1);
             return LoadBoardFromSave(*saves->GetAdventure());
         }
+        // Another level's snapshot goes before the new offer is saved into the slot, not after.
+        if (saves->HasAdventure()) saves->ClearAdventure();
         Log::Info("Respawn");
         GameEvents::onNeedCreateShapes(ShapeSpawnType::Normal);
-        if (saves->HasAdventure()) saves->ClearAdventure();
         UserProperty::TQStartLevelCount.Set(UserProperty::TQStartLevelCount() + 1);
         return;
     }

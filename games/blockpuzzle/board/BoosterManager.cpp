@@ -1,6 +1,7 @@
 #include "games/blockpuzzle/board/BoosterManager.h"
 
 #include "app/shell/modes/GameEvents.h"
+#include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Graphic.h"
@@ -12,6 +13,7 @@
 #include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/board/Tile.h"
 #include "games/blockpuzzle/boosters/Booster.h"
+#include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/rules/BoosterRules.h"
 #include "games/blockpuzzle/shapes/Shape.h"
 #include "games/blockpuzzle/tracking/TQTracking.h"
@@ -36,12 +38,6 @@ const char* BoosterName(BoosterType type) {
             break;
     }
     return "None";
-}
-
-BoosterAmounts& SavedStock() {
-    const Ref<TQSaveData> save = TQSaveData::Ins();
-    if (!save->BoosterAmounts) save->BoosterAmounts.emplace();
-    return *save->BoosterAmounts;
 }
 
 } // namespace
@@ -95,38 +91,55 @@ void BoosterManager::DisableBooster() {
 }
 
 BoosterAmounts BoosterManager::Amounts() {
+    if (instance) return instance->boosterAmounts;
     const Ref<TQSaveData> save = TQSaveData::Ins();
     return save->BoosterAmounts ? *save->BoosterAmounts : BoosterAmounts{};
 }
 
+void BoosterManager::HandleBooster() {
+    const Ref<TQSaveData> save = TQSaveData::Ins();
+    Log::Info("HasProgress: {}", save->HasProgress);
+    if (save->HasProgress) return SetSavedBoosterAmount();
+    if (const MoneyAdventureData* ladder =
+            TevrinQuassConfig::Ins()->MoneyAdventureConfig->GetMoneyAdventureData(StreakProperty::MoneyModeEnum)) {
+        SetBoosterAmount(*ladder);
+    } else {
+        SetBoosterAmount({});
+    }
+}
+
 void BoosterManager::SetBoosterAmount(const MoneyAdventureData& data) {
-    SavedStock() =
+    boosterAmounts =
         BoosterRules::StartingStock(data.EraseAmount, data.BombAmount, data.OneTileAmount, data.RerollAmount);
     UpdateBooster();
 }
 
 void BoosterManager::SetSavedBoosterAmount() {
-    SavedStock() = BoosterRules::SavedStock(TQSaveData::Ins()->BoosterAmounts);
+    boosterAmounts = BoosterRules::SavedStock(TQSaveData::Ins()->BoosterAmounts);
     UpdateBooster();
 }
 
 void BoosterManager::UseBooster(BoosterType type) {
-    BoosterRules::Use(SavedStock(), type);
+    BoosterRules::Use(boosterAmounts, type);
     TQSaveData::Ins()->OnUseItem();
     TrackingHandler::SendUseBooster(BoosterName(type));
     UpdateBooster();
 }
 
 void BoosterManager::AddBooster(BoosterType type) {
-    BoosterRules::Add(SavedStock(), type);
-    // A booster is got by a rewarded ad: it is written at once, as the ad is.
-    TQSaveData::Ins()->Save();
+    BoosterRules::Add(boosterAmounts, type);
+    // A booster is got by a rewarded ad: a run's is written at once, as the ad is.
+    const Ref<GameplayManager> game = GameplayManager::Ins();
+    if (game && game->PlayMode == PlayMode::Adventure) {
+        const Ref<TQSaveData> save = TQSaveData::Ins();
+        save->BoosterAmounts = boosterAmounts;
+        save->Save();
+    }
     UpdateBooster();
 }
 
 void BoosterManager::UpdateBooster() {
-    BoosterAmounts& stock = SavedStock();
-    for (const Ref<Booster>& booster : boosters) booster->UpdateAmount(stock[booster->Type()]);
+    for (const Ref<Booster>& booster : boosters) booster->UpdateAmount(boosterAmounts[booster->Type()]);
     // The running mode's slot: a Classic game keeps its own board (the Adventure slot stays as it was).
     Tween::Delay(this, 0.2f, [] {
         const Ref<GameplayManager> game = GameplayManager::Ins();
@@ -213,7 +226,7 @@ void BoosterManager::CheckBombPlace() {
         const Ref<Tile> tile = board->Context().At(at.rowIndex, at.columnIndex);
         if (!tile->SquareOccupied) continue;
         if (effects) {
-            effects->RequireBreakTile(tile->GetSpriteVirtual(), board->GetNode(), tile->GetNode().Position(),
+            effects->RequireBreakTile(tile->GetSpriteActive(), board->GetNode(), tile->GetNode().Position(),
                                       tile->GetNode().Size());
         }
         hit.push_back(tile);

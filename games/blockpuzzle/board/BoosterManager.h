@@ -25,7 +25,9 @@ public:
 
     void EnableBooster();
     void DisableBooster();
-    // A ladder run's first stock, or a resumed run's saved one.
+    // The stock of a game that starts: the run's saved one while a run is in progress, else the running money
+    // mode's starting amounts.
+    void HandleBooster();
     void SetBoosterAmount(const MoneyAdventureData& data);
     void SetSavedBoosterAmount();
     // One fewer of that booster (never below none); saved with the run.
@@ -33,7 +35,7 @@ public:
     void AddBooster(BoosterType type);
     // The buttons show the stock; the board and the run are saved 0.2 s later while a game runs.
     void UpdateBooster();
-    // The stock as the save holds it; empty without a run.
+    // The stock in play; the saved run's while no game screen is up.
     static BoosterAmounts Amounts();
 
     void EnableEraseShape(bool enabled);
@@ -61,6 +63,7 @@ private:
 
     Ref<CanvasGroup> canvasGroup;
     std::vector<Ref<Booster>> boosters;
+    BoosterAmounts boosterAmounts;
     Ref<Node> overlay;
     Ref<Node> initParent;
     Ref<Node> behindOverlay;

@@ -182,9 +182,9 @@ void GameplayManager::OnLoseGame(Action replay, Action nextLevel) {
     Tween::Delay(this, delay, [this, shapes, replay, nextLevel] {
         PopupWatchAds::Show(
             shapes,
-            [this, shapes] {
+            [this, shapes](const std::vector<const TileColor*>& colours) {
                 IsInGame = true;
-                ShapeSpawner::Ins()->SpawnShapeWatchAds(shapes);
+                ShapeSpawner::Ins()->SpawnShapeWatchAds(shapes, colours);
                 Tween::Delay(this, 0.01f, [this] { SaveBoard(); });
                 // A revive is followed by the lose test, as every new offer is.
                 Tween::Delay(this, 0.2f, [this] {

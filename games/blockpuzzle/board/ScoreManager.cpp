@@ -211,7 +211,33 @@ void RaisePraise(const PraiseAt& at) {
 
 } // namespace
 
+namespace {
+
+void PlayPlacementSound(const ScoreOutcome& outcome) {
+    switch (outcome.sound) {
+        case PlacementSound::PutTiles:
+            return SoundManager::PlaySfx("putTilesFx");
+        case PlacementSound::NormalScored:
+            return SoundManager::PlaySfx("normalScoredFx");
+        case PlacementSound::ComboStep:
+            if (outcome.soundIndex >= 0 && outcome.soundIndex < static_cast<int>(SoundManager::comboScoreFXs.size()))
+                SoundManager::PlaySfx(SoundManager::comboScoreFXs[static_cast<size_t>(outcome.soundIndex)]);
+            return;
+        case PlacementSound::Columns23:
+            return SoundManager::PlaySfx("columns23");
+        case PlacementSound::Columns4:
+            return SoundManager::PlaySfx("columns4");
+        case PlacementSound::Columns5:
+            return SoundManager::PlaySfx("columns5");
+        case PlacementSound::None:
+            return;
+    }
+}
+
+} // namespace
+
 void ScoreManager::Play(const ScoreOutcome& outcome) {
+    PlayPlacementSound(outcome);
     // Every counted placement and bomb gives a pulse, unless the player has switched haptics off.
     if (hapticSource) hapticSource->Play();
     // The camera shakes only when something listens for it.
@@ -241,11 +267,18 @@ void ScoreManager::Play(const ScoreOutcome& outcome) {
     }
     if (outcome.newBest) UserProperty::TevrinQuassBestScore.Set(state.totalScore);
     const Ref<EffectManager> effects = EffectManager::Ins();
+    float wait = 0;
     for (const GemFlight& flight : outcome.gems) {
+        // One goal done while others remain.
+        if (flight.playsCorrect) SoundManager::PlaySfx("correct");
         const auto cell = static_cast<size_t>(flight.cell);
-        // The counter takes the new count as its gem lands.
+        // The counter takes the new count as its gem lands; the gems leave one after another.
         if (effects && cell < clearedAt.size()) {
-            effects->PlayAnimGoalItemFly(clearedAt[cell], flight.gem, flight.newCount);
+            wait += gemFlightGap;
+            const Vec3 from = clearedAt[cell];
+            Tween::Delay(this, wait, [effects, from, flight] {
+                if (effects) effects->PlayAnimGoalItemFly(from, flight.gem, flight.newCount);
+            });
         } else if (const Ref<UIItemTarget> target = GetItemTarget(flight.gem)) {
             target->SetTargetCountAnim(flight.newCount);
         }

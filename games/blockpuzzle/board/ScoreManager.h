@@ -89,6 +89,8 @@ private:
     std::vector<ClearedCell> cleared;
     // Where each cleared cell stood, for its gem's flight.
     std::vector<Vec3> clearedAt;
+    // Seconds between two gems of one drop leaving for their counters.
+    static constexpr float gemFlightGap = 0.1f;
 };
 
 } // namespace tevrinquass

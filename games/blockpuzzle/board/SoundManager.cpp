@@ -36,6 +36,8 @@ void PlaySfx(std::string_view name) {
     if (!clip) return;
     std::vector<Ref<Sound>>& list = Playing()[std::string(name)];
     std::erase_if(list, [](const Ref<Sound>& sound) { return !sound; });
+    // Each sound plays once at a time: a request while it still sounds is let go, not piled on top of it.
+    if (!list.empty()) return;
     list.push_back(Audio::Play(clip));
 }
 

@@ -47,8 +47,8 @@ void TQSaveData::SaveProgress(PlayMode playMode, tevrinquass::MoneyModeEnum mode
         HasProgress = true;
         MoneyModeEnum = mode;
         IsInGame = isInGame;
+        BoosterAmounts = boosters;
     }
-    BoosterAmounts = boosters;
     Save();
 }
 

@@ -28,7 +28,7 @@ public:
     // saves.
     void StartMode(MoneyModeEnum mode, const MoneyAdventureData* ladder);
     // Records the run as in progress, with its mode, whether a game runs and the booster stock; saves. A Classic game
-    // is no run: it saves the stock alone, and leaves the flag, the mode and the game flag as the last run left them.
+    // is no run: its stock is its own, set again as each game starts, and the run stays as the last one left it.
     void SaveProgress(PlayMode playMode, MoneyModeEnum mode, bool isInGame, const BoosterAmounts& boosters);
 
     // Each sets its field and saves.

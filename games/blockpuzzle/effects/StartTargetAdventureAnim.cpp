@@ -34,14 +34,15 @@ void StartTargetAdventureAnim::OnCreate() {
 
 void StartTargetAdventureAnim::StartAnim(const TargetData* targetData) {
     const Ref<GameplayManager> game = GameplayManager::Ins();
-    if (!targetData || !game || game->PlayMode == PlayMode::Classic) {
-        overlay->SetActive(false);
-        scoreMove->SetActive(false);
-        itemTarget->SetActive(false);
-        return;
+    if (targetData && game && game->PlayMode != PlayMode::Classic) {
+        if (targetData->TargetType == static_cast<int>(TargetType::GoalIem)) return ItemTargetMode(*targetData);
+        if (targetData->TargetType == static_cast<int>(TargetType::Score)) return ScoreMode(*targetData);
     }
-    if (targetData->TargetType == static_cast<int>(TargetType::GoalIem)) return ItemTargetMode(*targetData);
-    if (targetData->TargetType == static_cast<int>(TargetType::Score)) return ScoreMode(*targetData);
+    // A score-and-gems level has no intro either: its card is put away, as a fresh scene holds it up, rather than
+    // left standing over the board.
+    overlay->SetActive(false);
+    scoreMove->SetActive(false);
+    itemTarget->SetActive(false);
 }
 
 void StartTargetAdventureAnim::GrowThen(std::function<void()> next) {

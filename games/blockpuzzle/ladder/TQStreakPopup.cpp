@@ -21,6 +21,7 @@
 #include "games/blockpuzzle/data/Utility.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/ladder/StreakViewController.h"
+#include "games/blockpuzzle/rules/BoosterRules.h"
 #include "games/blockpuzzle/tracking/TQTracking.h"
 
 namespace tevrinquass {
@@ -51,6 +52,15 @@ void TQStreakPopup::Describe(Fields& f) {
     f.Optional("greenFadeDur", greenFadeDur);
     f.Optional("waitTimeInterval", waitTimeInterval);
     f.Action("OnClickStartGame", &TQStreakPopup::OnClickStartGame);
+    f.Action("OnBackKey", &TQStreakPopup::OnBackKey);
+}
+
+void TQStreakPopup::OnBackKey() {
+    for (const Ref<Button>& button : {matchPlayButton, continueButton, playButton, claimButton}) {
+        // A button still growing in is not offered yet.
+        if (button && button->GetNode().IsActive() && button->IsUsable() && button->GetNode().LocalScale().x > 0.9f)
+            return button->Click();
+    }
 }
 
 void TQStreakPopup::OnShow() {
@@ -88,11 +98,10 @@ void TQStreakPopup::CheckShowBoosterNode() {
 }
 
 void TQStreakPopup::SetBoosterAmount() {
-    const BoosterAmounts amounts = BoosterManager::Amounts();
-    for (const Ref<BoosterRemaining>& icon : boosterRemainings) {
-        const auto found = amounts.find(icon->Type());
-        icon->SetCountRemaining(found == amounts.end() ? 0 : found->second);
-    }
+    // The run's stock as saved: a game's own stock is written into the run as it changes.
+    const std::optional<BoosterAmounts>& amounts = TQSaveData::Ins()->BoosterAmounts;
+    for (const Ref<BoosterRemaining>& icon : boosterRemainings)
+        icon->SetCountRemaining(amounts ? BoosterRules::Count(*amounts, icon->Type()) : 0);
 }
 
 void TQStreakPopup::FixPopupSize() {
@@ -116,8 +125,19 @@ void TQStreakPopup::SetButtonPosition() {
     if (moneyNode) moneyNode->SetAnchoredPosition(Vec2(0, centre.y + half + 110));
 }
 
-void TQStreakPopup::SetCurrentMoneyText(int value) {
-    if (currentMoneyText) currentMoneyText->SetText("$" + Utility::FormatNumber(value, ','));
+void TQStreakPopup::SetCurrentMoneyText(int value, bool instant) {
+    if (!currentMoneyText) return;
+    moneyCount.Kill();
+    const auto write = [label = currentMoneyText](int64_t amount) {
+        label->SetText("$" + Utility::FormatNumberWithoutPostFix(static_cast<int>(amount), ','));
+    };
+    if (instant) return write(value);
+    // From what the label shows now, whatever count it was in.
+    std::string digits;
+    for (const char c : currentMoneyText->Text())
+        if (c >= '0' && c <= '9') digits += c;
+    const int64_t from = digits.empty() || digits.size() > 12 ? 0 : std::stoll(digits);
+    moneyCount = Tween::Int(this, from, value, 0.5f, write).Ease(Ease::OutCubic);
 }
 
 void TQStreakPopup::RefreshTiers(bool showCurrent, bool showAllIdle) {
@@ -240,7 +260,7 @@ Routine TQStreakPopup::PlayCompleteTier() {
     co_await Tween::Scale(currentTier, 1.2f, 0.15f).Ease(Ease::OutBack).Then(Tween::Scale(currentTier, 1, 0.15f));
     co_await WaitTimeCache::Get(0.15f);
     currentTier->SetClaimed(false);
-    SetCurrentMoneyText(Rungs()[rung].Money);
+    SetCurrentMoneyText(Rungs()[rung].Money, false);
     if (rung + 1 < tierViews.size()) {
         currentTier = tierViews[rung + 1];
         currentTier->SetCurrent(true, false);
@@ -274,7 +294,7 @@ Routine TQStreakPopup::PlayFailTier() {
             currentTier->SetCurrent(false, false);
         }
         co_await WaitTimeCache::Get(0.6f);
-        SetCurrentMoneyText(paid->Money);
+        SetCurrentMoneyText(paid->Money, false);
     }
     SoundManager::PlayFail();
     co_await WaitTimeCache::Get(2 + autoProgressDelay);

@@ -20,6 +20,8 @@ public:
 
     // The start of the intro state and the continue of the complete state: once a showing.
     void OnClickStartGame();
+    // The back key takes the one way on that the ladder shows, its start or its continue; nothing while it animates.
+    void OnBackKey();
 
 protected:
     void OnShow() override;
@@ -33,7 +35,8 @@ private:
     // The panel as tall as the ladder, and the buttons and the money below and above it.
     void FixPopupSize();
     void SetButtonPosition();
-    void SetCurrentMoneyText(int value);
+    // "$" and every digit; counted there over 0.5 s unless instant.
+    void SetCurrentMoneyText(int value, bool instant = true);
     void AutoClaim();
     // The run's stock under the ladder, one count per booster.
     void CheckShowBoosterNode();
@@ -57,6 +60,7 @@ private:
     float greenFadeDur = 1;
     float waitTimeInterval = 120;
     RoutineHandle waitVoice;
+    Tween moneyCount;
 };
 
 } // namespace tevrinquass

@@ -4,13 +4,13 @@
 #include "app/shell/modes/GameEvents.h"
 #include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
-#include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/views/GameEventBus.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "games/blockpuzzle/board/Consts.h"
+#include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/data/Utility.h"
 #include "games/blockpuzzle/ladder/Payout.h"
 #include "games/blockpuzzle/screens/MainMenu.h"
@@ -28,8 +28,7 @@ Ref<PopupCollectMoney> PopupCollectMoney::Show(const MilestoneData* milestoneDat
 
 void PopupCollectMoney::Describe(Fields& f) {
     BasePopup::Describe(f);
-    f.Optional("titleImg", titleImg);
-    f.Optional("gameoverSprite", gameoverSprite);
+    f.Optional("titleText", titleText);
     f.Required("cashTextAnim", cashTextAnim);
     f.Optional("contentPrice", contentPrice);
     f.Optional("iconSad", iconSad);
@@ -41,6 +40,7 @@ void PopupCollectMoney::Describe(Fields& f) {
 }
 
 void PopupCollectMoney::OnStart() {
+    SoundManager::PlaySfx("handClap");
     InitialMilestone();
 }
 
@@ -56,10 +56,15 @@ void PopupCollectMoney::InitialMilestone() {
         }
         if (notAvailable) notAvailable->SetActive(true);
         if (available) available->SetActive(false);
-        if (titleImg && gameoverSprite) titleImg->SetSprite(gameoverSprite);
         isAnchorPoint = false;
     }
     cash = amount;
+    // "You won" over nothing won read as a win: a run that pays nothing ends on the game-over title, with nothing
+    // to double.
+    if (cash < 1) {
+        if (titleText) titleText->SetTerm("TXT_TQ_GAME_OVER");
+        if (x2RewardBtn) x2RewardBtn->GetNode().SetActive(false);
+    }
     cashTextAnim->SetCashForAdventure(cash, isAnchorPoint);
     Log::Info("Cash: {}", cash);
     if (iconSad) iconSad->SetActive(cash < 1);

@@ -2,13 +2,11 @@
 // menu, where the coins fly into the counter.
 #pragma once
 
-#include "engine/render/Sprite.h"
 #include "framework/ui/popups/BasePopup.h"
 #include "games/blockpuzzle/board/ScoreTextAnim.h"
 #include "games/blockpuzzle/data/TevrinQuassConfig.h"
 
 inline namespace engine {
-class Image;
 class Label;
 } // namespace engine
 
@@ -20,7 +18,7 @@ namespace tevrinquass {
 
 class PopupCollectMoney : public zelto::BasePopup {
 public:
-    // Without a rung it shows the game-over look and pays nothing.
+    // Without a rung it shows the game-over look and pays nothing; a rung of no money is titled the same way.
     static Ref<PopupCollectMoney> Show(const MilestoneData* milestoneData, bool isCollected);
     void Describe(Fields& f) override;
 
@@ -31,8 +29,8 @@ private:
     void OnStart() override;
     void InitialMilestone();
 
-    Ref<Image> titleImg;
-    Sprite gameoverSprite;
+    // The title is a word: the layout's, or the game-over one.
+    Ref<Label> titleText;
     Ref<ScoreTextAnim> cashTextAnim;
     Ref<Node> contentPrice;
     Ref<Node> iconSad;

@@ -1,7 +1,9 @@
 #include "games/blockpuzzle/popups/PopupRemind.h"
 
 #include "app/shell/player/UserProperty.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Toggle.h"
 #include "games/blockpuzzle/audio/ButtonSound.h"
@@ -35,9 +37,13 @@ void PopupRemind::Describe(Fields& f) {
 void PopupRemind::OnShow() {
     BasePopup::OnShow();
     const MilestoneData* current = StreakProperty::GetCurrentMilestonData();
-    currMilestoneText->SetText("$" + Utility::FormatNumber(current ? current->Money : 0));
+    if (!current) {
+        Log::Info("Bug Bug Bug!!!!");
+        return;
+    }
+    currMilestoneText->SetText("$" + Utility::FormatNumberWithoutPostFix(current->Money, ','));
     const MilestoneData* paid = StreakProperty::GetCurrentCheckPointBelow(true);
-    checkPointText->SetText("$" + Utility::FormatNumber(paid ? paid->Money : 0));
+    checkPointText->SetText("$" + Utility::FormatNumberWithoutPostFix(paid ? paid->Money : 0, ','));
 }
 
 void PopupRemind::OnClickContinue() {
@@ -112,7 +118,10 @@ void PopupSetting::ToggleVibration(bool) {
 }
 
 void PopupSetting::OnClickMore() {
-    PopupMoreSettings::Show();
+    // Over the settings, which stay under it: queued behind them, it opened only once they had gone, one for each
+    // tap, in front of whatever their home led to.
+    if (!World::FindAll<PopupMoreSettings>().empty()) return;
+    zelto::BasePopup::Show<PopupMoreSettings>(PopupConsts::POPUPMORESETTINGS, zelto::PopupShowMethod::NO_QUEUE);
 }
 
 void PopupSetting::OnClickHome() {

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneFields.h"
 #include "games/blockpuzzle/board/Consts.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
+#include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/shapes/Shape.h"
 #include "games/blockpuzzle/tracking/TQTracking.h"
 
@@ -11,7 +12,7 @@ namespace tevrinquass {
 
 REGISTER_CLASS(PopupWatchAds);
 
-Ref<PopupWatchAds> PopupWatchAds::Show(std::vector<const ShapeData*> shapes, Action continueAction,
+Ref<PopupWatchAds> PopupWatchAds::Show(std::vector<const ShapeData*> shapes, ContinueAction continueAction,
                                        Action loseGameAction) {
     const Ref<PopupWatchAds> popup = BasePopup::Show<PopupWatchAds>(PopupConsts::POPUPWATCHADS);
     popup->shapes = std::move(shapes);
@@ -30,16 +31,24 @@ void PopupWatchAds::Describe(Fields& f) {
 void PopupWatchAds::OnShow() {
     BasePopup::OnShow();
     SpawnShape();
+    SoundManager::PlayAdsAppear();
+}
+
+void PopupWatchAds::OnHide() {
+    SoundManager::StopAdsAppear();
+    BasePopup::OnHide();
 }
 
 void PopupWatchAds::SpawnShape() {
     const std::vector<TileColor>& colours = TevrinQuassConfig::Ins()->TileColorConfig->ColorSprites;
     if (const Ref<GameplayManager> game = GameplayManager::Ins()) game->IsHardTurn = false;
+    this->colours.assign(shapes.size(), nullptr);
     for (size_t i = 0; i < shapeRevives.size() && i < shapes.size(); ++i) {
         shapeRevives[i]->DestroyShape();
         if (!shapes[i] || colours.empty()) continue;
         const int pick = Random::Rules().Range(0, static_cast<int>(colours.size()));
-        shapeRevives[i]->RequestNewShape(*shapes[i], &colours[static_cast<size_t>(pick)]);
+        this->colours[i] = &colours[static_cast<size_t>(pick)];
+        shapeRevives[i]->RequestNewShape(*shapes[i], this->colours[i]);
         Log::Info("Shape {}: {}", i, shapes[i]->name);
     }
 }
@@ -51,7 +60,8 @@ bool PopupWatchAds::Answer() {
 void PopupWatchAds::OnWatchAdsReward() {
     if (!Answer()) return;
     Log::Info("Watch Ads");
-    if (onContinue) onContinue();
+    SoundManager::PlaySfx("adsAfter");
+    if (onContinue) onContinue(colours);
     TrackingHandler::SendContinueMilestone(-1, "", "");
     Hide();
 }

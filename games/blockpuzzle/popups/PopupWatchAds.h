@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/ui/popups/BasePopup.h"
+#include "games/blockpuzzle/data/TevrinQuassConfig.h"
 #include "games/blockpuzzle/rules/ShapeData.h"
 
 namespace tevrinquass {
@@ -14,8 +15,11 @@ class ShapeRevive;
 class PopupWatchAds : public zelto::BasePopup {
 public:
     using Action = std::function<void()>;
+    // Takes the colours that the offer showed each shape in.
+    using ContinueAction = std::function<void(const std::vector<const TileColor*>&)>;
 
-    static Ref<PopupWatchAds> Show(std::vector<const ShapeData*> shapes, Action continueAction, Action loseGameAction);
+    static Ref<PopupWatchAds> Show(std::vector<const ShapeData*> shapes, ContinueAction continueAction,
+                                   Action loseGameAction);
     void Describe(Fields& f) override;
 
     void OnWatchAdsReward();
@@ -23,13 +27,15 @@ public:
 
 private:
     void OnShow() override;
+    void OnHide() override;
     void SpawnShape();
     // One answer a showing: the reward, the test button and no-thanks each end it.
     bool Answer();
 
     std::vector<Ref<ShapeRevive>> shapeRevives;
     std::vector<const ShapeData*> shapes;
-    Action onContinue;
+    std::vector<const TileColor*> colours;
+    ContinueAction onContinue;
     Action onLoseGame;
     bool answered = false;
 };

@@ -1,6 +1,7 @@
 #include "games/blockpuzzle/screens/IAPPurchaseHandler.h"
 
 #include "app/shell/loading/LoadingBuyPopup.h"
+#include "app/shell/player/PaidGames.h"
 #include "app/shell/player/UserProperty.h"
 #include "app/shell/popups/PurchaseFailDialog.h"
 #include "engine/core/Log.h"
@@ -31,13 +32,13 @@ void IAPPurchaseHandler::OnPurchaseCompleted(const zelto::Product& product) {
     const std::string& id = product.definition.storeSpecificId;
     Log::Info("{}", id);
     LoadingBuyPopup::Dismiss();
-    const std::optional<MoneyModeEnum> pending = MainMenu::PendingPurchase();
     MainMenu::ClearPendingPurchase();
-    // The two ladder products are shared with other modes: only one bought from this menu's button starts a run.
+    // The two ladder products are shared with other modes: a run starts on the game that the grant counted, which
+    // holds for an order approved long after its attempt failed as awaiting approval. The spend saves with the grant.
     const bool five = id == zelto::ShippedProducts::TenMillion16.productId;
     const bool ten = id == zelto::ShippedProducts::TenMillion24.productId;
-    if (five && pending == MoneyModeEnum::M5M) return MainMenu::OnLadderPurchased(MoneyModeEnum::M5M);
-    if (ten && pending == MoneyModeEnum::M10M) MainMenu::OnLadderPurchased(MoneyModeEnum::M10M);
+    if (!(five || ten) || !PaidGames::Spend(id)) return;
+    MainMenu::OnLadderPurchased(five ? MoneyModeEnum::M5M : MoneyModeEnum::M10M);
 }
 
 void IAPPurchaseHandler::OnRestorePurchaseBegin() {

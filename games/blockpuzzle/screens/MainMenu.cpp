@@ -21,6 +21,7 @@
 #include "games/blockpuzzle/board/WaitTimeCache.h"
 #include "games/blockpuzzle/data/Utility.h"
 #include "games/blockpuzzle/ladder/StreakManager.h"
+#include "games/blockpuzzle/ladder/StreakViewController.h"
 #include "games/blockpuzzle/popups/PopupCollectMoney.h"
 #include "games/blockpuzzle/popups/PopupRemind.h"
 #include "games/blockpuzzle/tracking/TQTracking.h"
@@ -217,6 +218,8 @@ void MainMenu::OnContinue() {
             StreakPopup::Show({});
             return;
         }
+        // The tier that climbs into its row shows the rung won, not the row template's "$0".
+        if (const Ref<StreakViewController> tier = StreakViewController::Ins()) tier->UpdateCurrentTierUI(false);
         Callback<> claim;
         if (StreakProperty::CheckBigWin()) {
             claim = {App, [] { PopupCollectMoney::Show(StreakProperty::GetCurrentMilestonData(), false); }};

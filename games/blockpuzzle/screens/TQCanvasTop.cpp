@@ -3,13 +3,16 @@
 #include "app/shell/modes/GameEvents.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/views/View.h"
 #include "games/blockpuzzle/board/BoardManager.h"
+#include "games/blockpuzzle/board/BoosterManager.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/ScoreManager.h"
 #include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/board/TQManager.h"
+#include "games/blockpuzzle/boosters/Booster.h"
 #include "games/blockpuzzle/data/Utility.h"
 #include "games/blockpuzzle/effects/VictoryEffect.h"
 #include "games/blockpuzzle/effects/WelldoneEffect.h"
@@ -27,6 +30,17 @@ REGISTER_CLASS(GameplayView);
 void GameplayView::Describe(Fields& f) {
     Component::Describe(f);
     f.Action("OnClickSetting", &GameplayView::OnClickSetting);
+    f.Action("OnBackKey", &GameplayView::OnBackKey);
+}
+
+void GameplayView::OnBackKey() {
+    const Ref<BoosterManager> boosters = BoosterManager::Ins();
+    // Back leaves erase mode, as a second tap on erase does, before it asks for the settings.
+    if (boosters && boosters->BoosterTypeUsing == BoosterType::EraseShape) {
+        for (const Ref<BoosterEraseShape>& erase : World::FindAll<BoosterEraseShape>()) erase->OnClickUseBooster();
+        return;
+    }
+    OnClickSetting();
 }
 
 void GameplayView::OnClickSetting() {

@@ -67,6 +67,8 @@ class GameplayView : public Component {
 public:
     void Describe(Fields& f) override;
     void OnClickSetting();
+    // The back key: out of erase mode first, else the settings.
+    void OnBackKey();
 };
 
 // The developer's panel on the gameplay screen: force a win, a loss, or more score.

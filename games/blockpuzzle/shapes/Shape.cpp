@@ -10,6 +10,7 @@
 #include "engine/scene/SceneFields.h"
 #include "games/blockpuzzle/board/BoardManager.h"
 #include "games/blockpuzzle/board/BoosterManager.h"
+#include "games/blockpuzzle/board/EffectManager.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/SceneObjectExtensions.h"
 #include "games/blockpuzzle/board/SoundManager.h"
@@ -255,9 +256,19 @@ void Shape::OnPointerClick(PointerEvent& event) {
         currentShape.empty()) {
         return;
     }
+    SoundManager::PlaySfx("breakTile");
     boosters->BoosterTypeUsing = BoosterType::None;
     boosters->DisableEraseShape();
     boosters->UseBooster(BoosterType::EraseShape);
+    // The erased shape breaks where it stands.
+    const Ref<EffectManager> effects = EffectManager::Ins();
+    const Ref<BoardManager> board = BoardManager::Ins();
+    if (effects && board) {
+        for (const Ref<ShapeSquare>& square : currentShape) {
+            effects->RequireBreakTile(square->GetCurrentSprite(), board->GetNode(), square->GetNode().Position(),
+                                      square->GetNode().Size());
+        }
+    }
     DestroyShape();
     game->OnEraseShape();
 }

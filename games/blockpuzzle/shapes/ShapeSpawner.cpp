@@ -6,6 +6,7 @@
 #include "games/blockpuzzle/board/BoosterManager.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/ScoreManager.h"
+#include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/data/TQShapeCatalogue.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/rules/BoardAnalyzerProBitboard.h"
@@ -39,12 +40,14 @@ Spawner::Catalogue ShapeSpawner::Lists() const {
     return {catalogue->ShapeDatas(), catalogue->ShapeRescues(), catalogue->ShapeWatchAds()};
 }
 
-void ShapeSpawner::Offer(size_t slot, const ShapeData& shape) {
+void ShapeSpawner::Offer(size_t slot, const ShapeData& shape, const TileColor* colour) {
     const Ref<Shape> target = BoardManager::Ins()->Shapes().at(slot);
     target->DestroyShape();
-    const std::vector<TileColor>& colours = Config().TileColorConfig->ColorSprites;
-    const int pick = Random::Rules().Range(0, static_cast<int>(colours.size()));
-    const TileColor* colour = colours.empty() ? nullptr : &colours[static_cast<size_t>(pick)];
+    if (!colour) {
+        const std::vector<TileColor>& colours = Config().TileColorConfig->ColorSprites;
+        const int pick = Random::Rules().Range(0, static_cast<int>(colours.size()));
+        colour = colours.empty() ? nullptr : &colours[static_cast<size_t>(pick)];
+    }
     const GoalItemType gem = Spawner::DrawSlotGem(GameplayManager::Ins()->PlayMode,
                                                   ScoreManager::Ins()->State().goalItemTargets, Random::Rules());
     if (gem != GoalItemType::None) {
@@ -67,6 +70,8 @@ void ShapeSpawner::OnNeedCreateShapes(ShapeSpawnType type) {
         if (!FitsAnywhere(matrix, *upcoming[slot])) game->IsHardTurn = true;
     }
     game->CurrentShapeCount = 3;
+    SoundManager::PlaySfx("pickupTileFx");
+    SaveOffer();
 }
 
 std::vector<const ShapeData*> ShapeSpawner::CreateShapesPro() const {
@@ -98,22 +103,26 @@ void ShapeSpawner::ReSpawnFollowData(const BoardData& boardData) {
 void ShapeSpawner::SaveOffer() const {
     const Ref<GameplayManager> game = GameplayManager::Ins();
     if (!game->IsInGame) return;
+    const Ref<BoardSaveData> saves = BoardSaveData::Ins();
     if (game->PlayMode == PlayMode::Adventure) {
-        BoardSaveData::Ins()->SaveAdventure(BoardManager::Ins()->Snapshot());
+        saves->SaveAdventure(BoardManager::Ins()->Snapshot());
     } else {
-        BoardSaveData::Ins()->SaveClassic(BoardManager::Ins()->Snapshot());
+        saves->SaveClassic(BoardManager::Ins()->Snapshot());
     }
+    // Written at once: an offer left to the periodic write was drawn anew by a restart, a free reroll.
+    saves->Save();
 }
 
 std::vector<const ShapeData*> ShapeSpawner::GetShapeWatchAds() const {
     return Spawner::GetShapeWatchAds(BoardManager::Ins()->Matrix(), Lists(), Random::Rules());
 }
 
-void ShapeSpawner::SpawnShapeWatchAds(const std::vector<const ShapeData*>& selectedShapes) {
+void ShapeSpawner::SpawnShapeWatchAds(const std::vector<const ShapeData*>& selectedShapes,
+                                      const std::vector<const TileColor*>& colours) {
     const Ref<GameplayManager> game = GameplayManager::Ins();
     game->IsHardTurn = false;
     for (size_t slot = 0; slot < selectedShapes.size() && slot < 3; ++slot) {
-        if (selectedShapes[slot]) Offer(slot, *selectedShapes[slot]);
+        if (selectedShapes[slot]) Offer(slot, *selectedShapes[slot], slot < colours.size() ? colours[slot] : nullptr);
     }
     game->CurrentShapeCount = 3;
 }

@@ -17,7 +17,9 @@ public:
     void OnNeedCreateShapes(ShapeSpawnType type);
     void ReSpawnFollowData(const BoardData& boardData);
     std::vector<const ShapeData*> GetShapeWatchAds() const;
-    void SpawnShapeWatchAds(const std::vector<const ShapeData*>& selectedShapes);
+    // In the colours that the revive offer showed them in, where it gives them.
+    void SpawnShapeWatchAds(const std::vector<const ShapeData*>& selectedShapes,
+                            const std::vector<const TileColor*>& colours = {});
     // The bitboard selector's three best-suited catalogue shapes for the board as it stands: a ready alternative to
     // the smart draw, which the offer flow does not use.
     std::vector<const ShapeData*> CreateShapesPro() const;
@@ -27,7 +29,7 @@ private:
     void OnDestroy() override;
     Spawner::Catalogue Lists() const;
     // A slot's colour, then its gem by the Adventure rule, then the shape.
-    void Offer(size_t slot, const ShapeData& shape);
+    void Offer(size_t slot, const ShapeData& shape, const TileColor* colour = nullptr);
     void SaveOffer() const;
 
     static inline Ref<ShapeSpawner> instance;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/features/dailyquests/DailyQuestService.h"
+#include "app/features/streak/StreakGameSession.h"
 #include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/TrackingHandler.h"
 #include "app/shell/player/UserSaveData.h"
@@ -103,6 +104,11 @@ void GameController::OnDestroy() {
     SetCheatGame(nullptr);
 }
 
+void GameController::OnQuit() {
+    // The ladder run outlives the app: its continuation is offered at the next start.
+    if (instance == this) Hooks().SaveContinuation();
+}
+
 void GameController::OnEnterGameplay() {
     const ZMR_UserSaveData* save = ZMR_UserSaveData::Ins().Get();
     PrepareGame(save ? save->Level : 1);
@@ -152,6 +158,8 @@ void GameController::PrepareGame(int level) {
         Log::Error("Tolm - level config is null");
         return;
     }
+    // The run's analytics report the level being played, not the last one another mode set.
+    Feature::Streak::StreakGameSession::level = levelNumber;
     ResetGame();
     if (timer) timer->StartCount();
     data = chosen;
@@ -615,65 +623,32 @@ void GameController::SettleStep() {
     if (!items.empty()) {
         gate.collecting = true;
         settling = false;
-        const SpriteId moneyIcon = GameManager::Ins()->MoneyIcon();
+        const GameManager* manager = GameManager::Ins();
         std::vector<Piece> collected;
         for (int id : items) collected.push_back(*Pieces().Find(id));
-        std::vector<int> before;
-        for (const GameGoal& goal : gameGoals) before.push_back(goal.countRemaining);
-        UpdateGoalCount(gameGoals, collected, moneyIcon);
-        std::vector<std::vector<size_t>> sends(collected.size());
-        for (size_t i = 0; i < collected.size(); ++i) {
-            for (size_t g = 0; g < gameGoals.size(); ++g) {
-                if (SendsToken(gameGoals[g], before[g], collected[i])) sends[i].push_back(g);
-            }
-        }
-        // The cases open where they stand; after a moment their icons fly to the goals, the cases close once the
-        // last has landed, and half a second later they leave and the gaps refill.
+        // The cases open where they stand, each in a burst of its colour; after a moment each flies its money
+        // tier's icons into its goal slot and counts once its last icon is in. The cases close after the last
+        // flight, and half a second later they leave and the gaps refill.
         for (const Piece& piece : collected) {
             chessController->OpenCase(piece.id);
-            if (!ingameView) continue;
-            if (piece.type == ChessType::BRIEFCASE) {
-                ingameView->OpenCase(piece.id);
-            } else {
-                // A briefcase bursts in gold as its money leaves; an object bursts in its own colour as it opens.
-                const ColorConfig* config = GameManager::Ins()->GetColorConfig(piece.color);
-                ingameView->CaseBurst(chessController->WorldCentre(piece.Row, piece.Col),
-                                      config ? config->color : Color(1, 1, 1, 1));
-            }
+            const ColorConfig* config = manager ? manager->GetColorConfig(piece.color) : nullptr;
+            VFXController::PlayWorldVFX_CustomChildrenColors(objectPool.Get(), "money_burst",
+                                                             chessController->WorldCentre(piece.Row, piece.Col), 3,
+                                                             Vec3(0), config ? config->color : Color(1, 1, 1, 1));
+            if (ingameView && piece.type == ChessType::BRIEFCASE) ingameView->OpenCase(piece.id);
         }
         SoundManager::PlayOneShot("sfx_case_open");
-        const GameManager* manager = GameManager::Ins();
         float flights = 0;
-        for (size_t i = 0; i < collected.size(); ++i) {
-            if (!sends[i].empty()) flights = std::max(flights, starJumpDuration + starFlyDuration);
-            if (collected[i].type == ChessType::BRIEFCASE && manager) {
-                const MoneyFlyTier tier = manager->GetMoneyTier(collected[i].moneyValue);
-                flights = std::max(flights, IngameView::MoneyFlightSeconds(tier.iconCount));
+        for (const Piece& piece : collected) {
+            const MoneyFlyTier tier = manager ? manager->GetMoneyTier(piece.moneyValue) : MoneyFlyTier{};
+            if (ingameView && ingameView->GetGoalTransform(piece.type, CollectedIcon(piece), piece.color)) {
+                flights = std::max(flights, IngameView::CollectedFlightSeconds(tier));
             }
         }
         const int gen = generation;
-        Tween::Delay(this, CaseOpenWait, [this, gen, collected, sends] {
+        Tween::Delay(this, CaseOpenWait, [this, gen, collected] {
             if (gen != generation) return;
-            for (size_t i = 0; i < collected.size(); ++i) {
-                const Piece& piece = collected[i];
-                const Vec3 at = chessController->WorldCentre(piece.Row, piece.Col);
-                if (piece.type == ChessType::BRIEFCASE) {
-                    // The level keeps the money as it lands.
-                    const float value = static_cast<float>(piece.moneyValue);
-                    if (ingameView) {
-                        ingameView->FlyMoney(at, value, [this, gen](float share) {
-                            if (gen == generation) AddMoney(share);
-                        });
-                    } else {
-                        AddMoney(value);
-                    }
-                }
-                if (!ingameView) continue;
-                for (size_t g = 0; g < sends[i].size(); ++g) {
-                    ingameView->FlyToken(at, piece.type, piece.color, piece.sprite,
-                                         piece.type == ChessType::BRIEFCASE ? piece.moneyValue : 1);
-                }
-            }
+            for (const Piece& piece : collected) FlyCollected(piece);
         });
         Tween::Delay(this, CaseOpenWait + flights, [this, gen, items] {
             if (gen != generation) return;
@@ -684,6 +659,7 @@ void GameController::SettleStep() {
                 const std::vector<Fall> falls = Pieces().RefillBoard(WaveGoals(), objectSpawnRemaining, random);
                 chessController->Sync(false);
                 chessController->AnimateFalls(falls, ChessController::FallStyle::AfterCollection);
+                SoundManager::PlayOneShot("sfx_ball_fill_casual");
                 settling = true;
             });
         });
@@ -719,6 +695,34 @@ void GameController::OnDrawMatchComplete(ChessColorEnum color, Vec3 a, Vec3 b) {
     }
     RefreshView();
     EvaluateGameState();
+}
+
+SpriteId GameController::CollectedIcon(const Piece& piece) const {
+    return piece.type == ChessType::BRIEFCASE ? GameManager::Ins()->MoneyIcon() : piece.sprite;
+}
+
+void GameController::FlyCollected(const Piece& piece) {
+    const auto count = [this, piece] {
+        UpdateGoalCount(gameGoals, {piece}, GameManager::Ins()->MoneyIcon());
+        if (UpdateUISlot(gameGoals, piece.color, piece.type, CollectedIcon(piece),
+                         piece.type == ChessType::BRIEFCASE ? piece.moneyValue : 1)) {
+            SoundManager::PlayCorrect();
+        }
+        if (ingameView) ingameView->UpdateGoalUI(gameGoals);
+    };
+    if (!ingameView) return count();
+    const GameManager* manager = GameManager::Ins();
+    const MoneyFlyTier tier = manager->GetMoneyTier(piece.moneyValue);
+    const ColorConfig* config = manager->GetColorConfig(piece.color);
+    const int gen = generation;
+    // Without a slot that collects it, the piece leaves without counting.
+    ingameView->FlyCollected(chessController->WorldCentre(piece.Row, piece.Col), piece.type, piece.color,
+                             CollectedIcon(piece), config ? config->color : Color(1, 1, 1, 1), tier,
+                             [this, gen, count](const Ref<Node>& slot, bool last) {
+                                 if (gen != generation) return;
+                                 UpdateUISlotVisualsOnly(slot);
+                                 if (last) count();
+                             });
 }
 
 void GameController::UpdateUISlotVisualsOnly(const Ref<Node>& goalTarget) {

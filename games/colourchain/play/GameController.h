@@ -93,6 +93,10 @@ public:
     // One icon of a collected piece lands on its goal slot: the slot swells and a goal sound plays, however soon after
     // the last.
     void UpdateUISlotVisualsOnly(const Ref<Node>& goalTarget);
+    // A collected piece flies its money tier's icons to its goal slot, and counts when the last one is in.
+    void FlyCollected(const Piece& piece);
+    // The picture a collected piece's goal is found by: a briefcase's is the money icon.
+    SpriteId CollectedIcon(const Piece& piece) const;
     // Money icons fly from `startPos` to the in-game view's money counter, `moneyValue` shared among them and added
     // to the level's money as each lands; a reset stops them.
     void TriggerGoalMoneyAnimation(Vec3 startPos, int amount, const Ref<Node>& parentContainer, float targetScale = 1,
@@ -118,6 +122,8 @@ public:
 
     Board& Pieces() { return chessController->Pieces(); }
     ChessController& Chess() { return *chessController; }
+    // The effects among the board's pieces.
+    ObjectPool* WorldPool() const { return objectPool.Get(); }
     // The in-game view, for the boosters' drops and the bar; none on a bare board.
     IngameView* View() { return ingameView.Get(); }
     ChainLinkController* ChainLink() const;
@@ -160,6 +166,7 @@ private:
 
     void OnCreate() override;
     void OnDestroy() override;
+    void OnQuit() override;
     void OnUpdate() override;
     void OnFixedUpdate() override;
 

@@ -6,18 +6,32 @@
 #include "engine/core/async/Waits.h"
 #include "engine/core/time/Time.h"
 #include "engine/scene/SceneFields.h"
+#include "games/colourchain/level/SaveData.h"
+#include "games/colourchain/sound/SoundManager.h"
 
 namespace ZMR {
 
 REGISTER_CLASS(LoadingPopup_ZMR);
 
 Ref<LoadingPopup_ZMR> LoadingPopup_ZMR::Show(bool enterFromDeal, float duration, Callback<> callBack) {
+    if (duration <= 0) {
+        if (callBack) callBack();
+        return {};
+    }
     Ref<LoadingPopup_ZMR> popup = instance;
     const bool live = popup && popup->GetNode().IsActive();
     if (!live) popup = BasePopup::Show<LoadingPopup_ZMR>(Name, zelto::PopupShowMethod::NO_QUEUE);
     popup->EnterFromDeal = enterFromDeal;
     popup->duration = duration;
-    popup->callBack = std::move(callBack);
+    // A second show while one is up keeps the first caller's callback too: both run when it goes.
+    if (live && popup->callBack) {
+        popup->callBack = {App, [first = std::move(popup->callBack), then = std::move(callBack)] {
+                               if (first) first();
+                               if (then) then();
+                           }};
+    } else {
+        popup->callBack = std::move(callBack);
+    }
     // The live one starts its fill again with the new time.
     if (live && popup->started) {
         StopRoutines(popup.Get());
@@ -48,6 +62,11 @@ void LoadingPopup_ZMR::OnDestroy() {
 void LoadingPopup_ZMR::OnStart() {
     started = true;
     StartRoutine(this, Fill());
+    // The mode's greeting, once its sounds are in; a saved run waiting leaves out the second line.
+    if (EnterFromDeal) {
+        const ZMR_UserSaveData* save = ZMR_UserSaveData::Ins().Get();
+        SoundManager::PlayEnterMinigame(save && save->HasStreakContinueData);
+    }
 }
 
 Routine LoadingPopup_ZMR::Fill() {

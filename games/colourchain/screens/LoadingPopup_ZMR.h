@@ -1,5 +1,6 @@
 // The colour chain's loading screen ("Loading_ZMR"): a bar that fills over the given time, then the popup goes and its
-// callback runs. There is one at a time: a show while one is up gives it the new time and callback.
+// callback runs. There is one at a time: a show while one is up gives it the new time, and its callback runs after
+// the first caller's. A show of no time runs the callback at once and shows nothing. Entering from the hub greets.
 #pragma once
 
 #include "engine/core/Callback.h"

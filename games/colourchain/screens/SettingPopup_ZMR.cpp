@@ -5,7 +5,10 @@
 #include "app/shell/tracking/PlayTimeTracking.h"
 #include "engine/input/Clipboard.h"
 #include "engine/scene/SceneFields.h"
-#include "engine/ui/controls/Toggle.h"
+#include "app/shell/sound/MixerController.h"
+#include "engine/motion/Tween.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/render/Image.h"
 #include "engine/views/GameEventBus.h"
 #include "framework/ads/Ads.h"
 #include "games/colourchain/level/SaveData.h"
@@ -60,6 +63,10 @@ void SettingPopup_ZMR::Describe(Fields& f) {
     f.Required("soundButton", soundButton);
     f.Required("musicButton", musicButton);
     f.Required("vibrationButton", vibrationButton);
+    f.Required("soundOff", soundOff);
+    f.Required("musicOff", musicOff);
+    f.Required("vibrationOff", vibrationOff);
+    f.Optional("animDuration", animDuration);
     f.Optional("replayButton", replayButton);
     f.Optional("homeButton", homeButton);
     f.Action("OnReplayButtonClick", &SettingPopup_ZMR::OnReplayButtonClick);
@@ -75,9 +82,14 @@ void SettingPopup_ZMR::Describe(Fields& f) {
 }
 
 void SettingPopup_ZMR::OnStart() {
-    soundButton->SetIsOnWithoutNotify(UserProperty::SfxOn());
-    musicButton->SetIsOnWithoutNotify(UserProperty::MusicOn());
-    vibrationButton->SetIsOnWithoutNotify(UserProperty::HapticOn());
+    const auto mark = [](const Ref<Image>& off, bool on) {
+        Color color = off->GetColor();
+        color.a = on ? 0 : 1;
+        off->SetColor(color);
+    };
+    mark(soundOff, UserProperty::SfxOn());
+    mark(musicOff, UserProperty::MusicOn());
+    mark(vibrationOff, UserProperty::HapticOn());
     // Outside a level there is nothing to replay or leave: the menu has its own home.
     if (!giveUp) {
         if (replayButton) replayButton->SetActive(false);
@@ -97,21 +109,46 @@ void SettingPopup_ZMR::OnReplayButtonClick() {
     game->PrepareGame(save ? save->Level : 1);
 }
 
-void SettingPopup_ZMR::SoundButtonClick(bool) {
-    UserProperty::SetSfxOn(!UserProperty::SfxOn());
-    soundButton->SetIsOnWithoutNotify(UserProperty::SfxOn());
-    UserProperty::Save();
+void SettingPopup_ZMR::SoundButtonClick() {
+    ToggleClick(soundButton, soundOff);
 }
 
-void SettingPopup_ZMR::MusicButtonClick(bool) {
-    UserProperty::SetMusicOn(!UserProperty::MusicOn());
-    musicButton->SetIsOnWithoutNotify(UserProperty::MusicOn());
-    UserProperty::Save();
+void SettingPopup_ZMR::MusicButtonClick() {
+    ToggleClick(musicButton, musicOff);
 }
 
-void SettingPopup_ZMR::VibrationButtonClick(bool) {
-    UserProperty::SetHapticOn(!UserProperty::HapticOn());
-    vibrationButton->SetIsOnWithoutNotify(UserProperty::HapticOn());
+void SettingPopup_ZMR::VibrationButtonClick() {
+    ToggleClick(vibrationButton, vibrationOff);
+}
+
+void SettingPopup_ZMR::ToggleClick(const Ref<Button>& button, const Ref<Image>& off) {
+    if (button) button->SetInteractable(false);
+    Tween::Fade(off, off->GetColor().a != 0 ? 0 : 1, animDuration).Unscaled().OnComplete(this, [this, button] {
+        ApplySwitches();
+        if (button) button->SetInteractable(true);
+    });
+}
+
+void SettingPopup_ZMR::ApplySwitches() {
+    const bool sfx = soundOff->GetColor().a == 0;
+    const bool music = musicOff->GetColor().a == 0;
+    if (const Ref<MixerController> mixer = MixerController::Ins()) {
+        mixer->SetSfxVolume(sfx);
+        mixer->SetMusicVolume(music);
+    } else {
+        UserProperty::SetSfxOn(sfx);
+        UserProperty::SetMusicOn(music);
+    }
+    // Music switched back on starts again: the level's in a level, the menu's on the menu.
+    if (!music) {
+        SoundManager::StopBGMusicIngame();
+        SoundManager::StopBGMusicHome();
+    } else if (giveUp) {
+        SoundManager::PlayInGameMusic();
+    } else {
+        SoundManager::PlayBGMusicHome();
+    }
+    UserProperty::SetHapticOn(vibrationOff->GetColor().a == 0);
     UserProperty::Save();
 }
 

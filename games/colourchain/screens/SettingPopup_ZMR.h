@@ -7,7 +7,8 @@
 #include "games/colourchain/popups/BasePopupExt.h"
 
 inline namespace engine {
-class Toggle;
+class Button;
+class Image;
 } // namespace engine
 
 namespace ZMR {
@@ -23,9 +24,10 @@ public:
 
     void Describe(Fields& f) override;
 
-    void SoundButtonClick(bool);
-    void MusicButtonClick(bool);
-    void VibrationButtonClick(bool);
+    // Each switch's mark fades in or out; at its end the effects, the music and the vibration follow the marks.
+    void SoundButtonClick();
+    void MusicButtonClick();
+    void VibrationButtonClick();
     void BackButtonClick();
     void HomeButtonClick();
     // In a level: the level starts again from its saved number.
@@ -39,10 +41,17 @@ public:
 private:
     void OnStart() override;
     void OnDestroy() override;
+    void ToggleClick(const Ref<Button>& button, const Ref<Image>& off);
+    void ApplySwitches();
 
-    Ref<Toggle> soundButton;
-    Ref<Toggle> musicButton;
-    Ref<Toggle> vibrationButton;
+    Ref<Button> soundButton;
+    Ref<Button> musicButton;
+    Ref<Button> vibrationButton;
+    // A switch is on exactly when its mark is clear.
+    Ref<Image> soundOff;
+    Ref<Image> musicOff;
+    Ref<Image> vibrationOff;
+    float animDuration = 0.2f;
     Ref<Node> replayButton;
     Ref<Node> homeButton;
     std::function<void()> giveUp;

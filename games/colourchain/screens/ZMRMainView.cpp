@@ -1,10 +1,16 @@
 #include "games/colourchain/screens/ZMRMainView.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/streak/StreakTrackingDefine.h"
 #include "app/shell/common/GameUIManager.h"
 #include "app/shell/modes/GameModeNavigator.h"
 #include "app/shell/player/Currencies.h"
+#include "app/shell/player/PaidGames.h"
+#include "engine/content/Terms.h"
 #include "engine/core/async/Waits.h"
 #include "engine/motion/SkeletonAnimation.h"
 #include "engine/motion/Tween.h"
@@ -12,6 +18,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "framework/services/analytics/TrackingManager.h"
+#include "framework/store/purchases/ShippedProducts.h"
 #include "games/colourchain/fx/LightSwing.h"
 #include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/play/GameRules.h"
@@ -22,6 +29,7 @@
 #include "games/colourchain/streak/StreakGameSession.h"
 #include "games/colourchain/streak/StreakPayout.h"
 #include "games/colourchain/streak/StreakPopup.h"
+#include "games/colourchain/streak/ZMRStreakConfig.h"
 
 namespace ZMR {
 
@@ -32,11 +40,14 @@ void ZMRMainView::Describe(Fields& f) {
     f.Optional("titleAnim", titleAnim);
     f.Optional("cashText", cashText);
     f.Optional("lights", lights);
+    f.Optional("continueButton", continueButton);
+    f.Optional("continueCaption", continueCaption);
     f.Action("OnFreeModeClick", &ZMRMainView::OnFreeModeClick);
     f.Action("OnRewardedModeClick", &ZMRMainView::OnRewardedModeClick);
     f.Action("PlayMode16_10Mil", &ZMRMainView::PlayMode16_10Mil);
     f.Action("PlayMode24_10Mil", &ZMRMainView::PlayMode24_10Mil);
     f.Action("DiscardSavedStreak", &ZMRMainView::DiscardSavedStreak);
+    f.Action("OnContinueBtnClick", &ZMRMainView::OnContinueBtnClick);
     f.Action("OnHomeBtnClick", &ZMRMainView::OnHomeBtnClick);
     f.Action("OnSettingBtnClick", &ZMRMainView::OnSettingBtnClick);
 }
@@ -57,6 +68,7 @@ void ZMRMainView::OnShow() {
     SoundManager::StopBGMusicIngame();
     SoundManager::PlayBGMusicHome();
     UpdateCash();
+    ShowHeldRun();
     StartRoutine(this, AnimateTitleText());
     for (const Ref<Node>& light : lights) {
         if (light) StartLightSequence(*light);
@@ -73,9 +85,35 @@ void ZMRMainView::ResumeSavedStreak() {
     if (StreakGameSession::RestoreContinuation()) StreakPopup::ShowResume();
 }
 
+void ZMRMainView::OnContinueBtnClick() {
+    if (leaving || StreakPopup::Ins() || !ZMR_UserSaveData::Ins()->HasStreakContinueData) return;
+    SoundManager::PlayInGameMusic();
+    ResumeSavedStreak();
+}
+
+void ZMRMainView::ShowHeldRun() {
+    if (!continueButton) return;
+    const Ref<ZMR_UserSaveData> save = ZMR_UserSaveData::Ins();
+    continueButton->SetActive(save->HasStreakContinueData);
+    if (!save->HasStreakContinueData || !continueCaption) return;
+    const ZMRStreakConfig* config = ZMRStreakConfig::Ins();
+    const std::vector<StreakPrizeData>* prizes = config ? config->GetPrizes(save->StreakContinueMode) : nullptr;
+    const int rungs = prizes ? static_cast<int>(prizes->size()) : 0;
+    const int64_t top = rungs > 0 ? prizes->back().Money : 0;
+    const int rung = std::clamp(save->StreakContinueCurrentStreak + 1, 1, std::max(rungs, 1));
+    continueCaption->SetText(fmt::format(fmt::runtime(Terms::Get("TXT_ZMR_CONTINUE_RUN")), ShortMoney(top), rung, rungs));
+}
+
+std::string ZMRMainView::ShortMoney(int64_t money) {
+    if (money >= 1'000'000 && money % 1'000'000 == 0) return fmt::format("${}M", money / 1'000'000);
+    if (money >= 1'000 && money % 1'000 == 0) return fmt::format("${}K", money / 1'000);
+    return "$" + GameUIManager::CommaFormat(money);
+}
+
 void ZMRMainView::DiscardSavedStreak() {
     StreakGameSession::ClearSavedContinuation();
     StreakGameSession::ResetAll();
+    ShowHeldRun();
 }
 
 void ZMRMainView::UpdateCash() {
@@ -99,12 +137,17 @@ void ZMRMainView::OnStreakModeBtnClick(int modeNum) {
     StreakGameSession::StartMode(modeNum);
     StreakGameSession::SaveModeSelection();
     StreakPopup::Show();
+    ShowHeldRun();
 }
 
 void ZMRMainView::PurchaseCompleted() {
     // The deal game's handler marks every product but the two ladder packs as the no-ads offer.
     if (GameUIManager::isNoAds) return;
     const bool large = GameUIManager::isPlayMode24_10Mil;
+    // The game that the grant counted is spent on the run, in the grant's save.
+    if (!PaidGames::Spend(large ? zelto::ShippedProducts::TenMillion24.productId
+                                : zelto::ShippedProducts::TenMillion16.productId))
+        return;
     OnStreakModeBtnClick(large ? 3 : 2);
     zelto::tracking::TrackingManager::SendEvent(large ? "zantorik_iap_10m" : "zantorik_iap_5m");
 }

@@ -1,7 +1,10 @@
 // The colour chain's menu: the title, the cash, and the four ladders (free, after a rewarded ad, and the two bought
-// packs). On its first show in a run of the app it reopens a saved ladder run, or the prize a lost run still owes.
+// packs). On its first show in a run of the app it reopens a saved ladder run, or the prize a lost run still owes; on
+// every show a run left from its ladder stays in sight as Continue, so that a bought ladder is never lost from view.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -25,6 +28,10 @@ public:
     void OnRewardedModeClick() { OnStreakModeBtnClick(1); }
     void PlayMode16_10Mil() { OnStreakModeBtnClick(2); }
     void PlayMode24_10Mil() { OnStreakModeBtnClick(3); }
+    // Back to the ladder of the run in hand.
+    void OnContinueBtnClick();
+    // "$5M", "$500K": a ladder's top prize as its button names it.
+    static std::string ShortMoney(int64_t money);
     // Forgets the saved run and every count of the session.
     void DiscardSavedStreak();
     void OnHomeBtnClick();
@@ -40,6 +47,7 @@ private:
     void OnDisable() override;
     void OnShow() override;
     void ResumeSavedStreak();
+    void ShowHeldRun();
     void UpdateCash();
     Routine AnimateTitleText();
     // An endless swing of a light about its hanging point: a random angle and pace, to a random side first.
@@ -47,6 +55,8 @@ private:
 
     Ref<SkeletonAnimation> titleAnim;
     Ref<Label> cashText;
+    Ref<Node> continueButton;
+    Ref<Label> continueCaption;
     std::vector<Ref<Node>> lights;
     RandomStream lightRandom{11};
     bool leaving = false;

@@ -72,6 +72,7 @@ void StreakPopup::Describe(Fields& f) {
     f.Action("OnPlayBtnClick", &StreakPopup::OnPlayBtnClick);
     f.Action("OnReplayBtnClick", &StreakPopup::OnReplayBtnClick);
     f.Action("OnHomeBtnClick", &StreakPopup::OnHomeBtnClick);
+    f.Action("OnBackKey", &StreakPopup::OnBackKey);
 }
 
 Ref<StreakPopup> StreakPopup::Open(bool intro, bool resume, bool win, bool lose) {
@@ -639,6 +640,10 @@ void StreakPopup::OnHomeBtnClick() {
     StopWaitSoundRoutine();
     Hide();
     GoToModeMenu();
+}
+
+void StreakPopup::OnBackKey() {
+    if (!isStartingGame) OnHomeBtnClick();
 }
 
 Routine StreakPopup::StartLevel() {

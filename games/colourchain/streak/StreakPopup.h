@@ -39,6 +39,8 @@ public:
     void OnPlayBtnClick();
     void OnReplayBtnClick();
     void OnHomeBtnClick();
+    // The device's back key: home, as the button, unless a level is already on its way in.
+    void OnBackKey();
 
     const std::vector<Ref<StreakMoneyTierView>>& TierViews() const { return tierViews; }
     bool IsStartingGame() const { return isStartingGame; }

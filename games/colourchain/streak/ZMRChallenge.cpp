@@ -57,8 +57,7 @@ void ZMRChallenge::SendEndMilestone(const LevelEndReport& report) {
 }
 
 void ZMRChallenge::SendContinueMilestone(int attempt, int continueNum) {
-    Feature::Streak::StreakGameTracking::SendContinueMilestone(StreakGameSession::CurrentStreak, "", "", attempt,
-                                                               continueNum);
+    Feature::Streak::StreakGameTracking::SendContinueMilestone(-1, "", "out_of_moves", attempt, continueNum);
 }
 
 void ZMRChallenge::SendUseBooster(BoostType type) {

@@ -566,30 +566,48 @@ bool IngameView::FlyKeys(const std::function<void()>& onLanded) {
     return true;
 }
 
-void IngameView::CaseBurst(Vec3 world, Color tint) {
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera || !tokenRoot) return;
-    const Vec3 at = Canvas::ScreenToWorld(*tokenRoot, Vec2(camera->WorldToScreen(world)));
-    VFXController::PlayWorldVFX_CustomChildrenColors(objectPoolUI.Get(), "money_burst", at, 1, Vec3(0), tint);
-}
-
-void IngameView::FlyMoney(Vec3 world, float value, std::function<void(float)> onShare) {
-    const Ref<Camera> camera = Camera::Main();
-    const GameManager* manager = GameManager::Ins();
-    if (!camera || !manager || !objectFlyingAnimation || !tokenRoot) {
-        if (onShare) onShare(value);
-        return;
+bool IngameView::FlyCollected(Vec3 world, ChessType type, ChessColorEnum color, const SpriteId& sprite, Color tint,
+                              const MoneyFlyTier& tier, std::function<void(const Ref<Node>& slot, bool last)> onIcon) {
+    const Ref<Node> slot = GetGoalTransform(type, sprite, color);
+    if (!slot || !objectPoolUI) return false;
+    GameGoal look;
+    look.chessType = type;
+    look.chessColor = color;
+    look.objectSprite = sprite;
+    const Sprite picture = GoalSprite(look);
+    const int count = std::max(1, tier.iconCount);
+    ObjectPool* pool = objectPoolUI.Get();
+    const Ref<Node> self(&GetNode());
+    for (int i = 0; i < count; ++i) {
+        const bool last = i == count - 1;
+        Tween::Delay(self, static_cast<float>(i) * tier.spawnInterval, [=] {
+            const Ref<Node> icon =
+                VFXController::SpawnObjectJump(pool, "goal_drop", world, Vec3(0), 0.6f, CollectedJumpSeconds, 100);
+            if (!icon) {
+                if (onIcon) onIcon(slot, last);
+                return;
+            }
+            if (const Ref<SpawnedObjectSetup> setup = icon->Get<SpawnedObjectSetup>()) {
+                setup->Setup(picture, tint);
+            } else if (const Ref<Image> image = icon->Get<Image>()) {
+                image->SetSprite(picture);
+                image->SetColor(tint);
+            }
+            // It hops out, then curves in.
+            Tween::Delay(icon, CollectedJumpSeconds, [=] {
+                VFXController::MoveObjectJumpToTarget(pool, "goal_drop", icon, slot, tier.flightDuration,
+                                                      [slot, last, onIcon] {
+                                                          if (onIcon) onIcon(slot, last);
+                                                      });
+            }).Target(icon);
+        });
     }
-    const MoneyFlyTier tier = manager->GetMoneyTier(static_cast<int>(value));
-    const Vec3 from = Canvas::ScreenToWorld(*tokenRoot, Vec2(camera->WorldToScreen(world)));
-    CaseBurst(world, Color::Parse("#ffd54a").value_or(Color(1, 0.84f, 0.3f, 1)));
-    FlyMoneyIcons(from, std::max(1, tier.iconCount), objectFlyingAnimation->container, 0.8f, value, false, {},
-                  std::move(onShare));
+    return true;
 }
 
-float IngameView::MoneyFlightSeconds(int amount) {
-    const int n = FlightIconCount(amount);
-    return (n >= 2 ? 0.05f : 0.01f) * static_cast<float>(n - 1) + 1.0f;
+float IngameView::CollectedFlightSeconds(const MoneyFlyTier& tier) {
+    return static_cast<float>(std::max(0, tier.iconCount - 1)) * tier.spawnInterval + CollectedJumpSeconds +
+           tier.flightDuration;
 }
 
 void IngameView::FlyMoneyIcons(Vec3 startPos, int amount, const Ref<Node>& parentContainer, float targetScale,

@@ -90,16 +90,16 @@ public:
     // A goal slot swells to `peak` in 0.1 s and back in 0.15 s.
     static void PunchGoalSlot(const Ref<Node>& slot, float peak);
     void FlyToken(Vec3 world, ChessType type, ChessColorEnum color, const SpriteId& sprite, int worth);
-    // A briefcase's money: a burst at the board point, then its money tier's icons fly to the money counter, each
-    // adding its share as it lands.
-    void FlyMoney(Vec3 world, float value, std::function<void(float share)> onShare);
-    // Seconds from the start of a money flight of `amount` icons until its last icon lands.
-    static float MoneyFlightSeconds(int amount);
+    // A piece collected from the bottom row: its money tier's icons jump from the board point one after another and
+    // curve into the goal slot that collects it, each arrival calling `onIcon`. False when no slot collects it.
+    bool FlyCollected(Vec3 world, ChessType type, ChessColorEnum color, const SpriteId& sprite, Color tint,
+                      const MoneyFlyTier& tier, std::function<void(const Ref<Node>& slot, bool last)> onIcon);
+    static constexpr float CollectedJumpSeconds = 0.2f;
+    // Seconds from the first icon's jump until the last one's landing.
+    static float CollectedFlightSeconds(const MoneyFlyTier& tier);
     // Money icons fly from `startPos` to the counter's icon under `parentContainer`, `moneyValue` shared among them.
     void FlyMoneyIcons(Vec3 startPos, int amount, const Ref<Node>& parentContainer, float targetScale, float moneyValue,
                        bool addToResult, std::function<void()> onComplete, std::function<void(float)> onStarHit);
-    // The burst where a case opens at a board point: the star pops, the ring spreads, the glow swells, then all fade.
-    void CaseBurst(Vec3 world, Color tint);
     // Money still on its way to the counter: keys in flight (they may open the case), the case counting out, or
     // briefcase money flying.
     bool IsMoneyFlying() const;

@@ -48,7 +48,7 @@ Routine SwapFor(Ref<CaseInGame> other) {
     own->SetOwnLook(false);
     other->SetOwnLook(true);
     game.pickUPCase = other;
-    game.acceptedOffer = other->money;
+    game.DecidePrize(other->money);
     Log::Info("pickUpCase money after swapping: {}", other->money);
     co_await Conclude("ASwap");
 }

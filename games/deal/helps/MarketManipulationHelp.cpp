@@ -20,13 +20,6 @@ void MakeOwn(CaseInGame& changed, bool own) {
     changed.SetOwnLook(own);
 }
 
-void TradeValues(CaseInGame& userCase, CaseInGame& tableCase) {
-    Log::Info("Market Manipulation: Swapped case {} (${}) with case {} (${})", userCase.caseIndex, userCase.money,
-              tableCase.caseIndex, tableCase.money);
-    const int kept = userCase.money;
-    userCase.SetMoney(tableCase.money, false);
-    tableCase.SetMoney(kept, false);
-}
 
 } // namespace
 
@@ -66,9 +59,14 @@ Routine MarketManipulationHelp::Swap(Ref<CaseInGame> userCase, Ref<CaseInGame> t
     SoundPlayerManager::Ins()->PlayAndDuckSfx(fmt::format("MC_Number{}", tableCase->caseIndex),
                                               SoundPlayerManager::Others::Stop);
     Tween::Scale(tableCase, scale + 0.2f, 0.2f).Ease(Ease::OutBack).Then(Tween::Scale(tableCase, scale - 0.1f, 0.1f));
+    GameBroker::IngameView()->SetOwnCaseLabelShown(false);
     co_await Tween::Move(tableCase, GameBroker::IngameView()->topCaseTrans->Position(), SwapSeconds);
+    GameBroker::IngameView()->SetOwnCaseLabelShown(true);
 
-    TradeValues(*userCase, *tableCase);
+    // Each case keeps its own amount as it changes place, so that the player's case now holds the tapped one's: a
+    // swap that traded the amounts too would leave the player's amount as it was, and the help would do nothing.
+    Log::Info("Market Manipulation: Swapped case {} (${}) with case {} (${})", userCase->caseIndex, userCase->money,
+              tableCase->caseIndex, tableCase->money);
     MakeOwn(*userCase, false);
     game.pickUPCase = tableCase;
     SoundPlayerManager::Ins()->PlaySfx("CaseSwap");

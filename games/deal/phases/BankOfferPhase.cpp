@@ -198,7 +198,7 @@ void BankOfferPhase::PlayOn() {
 }
 
 void BankOfferPhase::EndWith(int amount) {
-    Game().acceptedOffer = amount;
+    Game().DecidePrize(amount);
     // Fixed now: a swap doesn't change it.
     Game().isWin = Game().pickUPCase->money < currentOffer;
     Game().ChangePhase(Phase::CaseSelectionPhase, Leaving::Hides);

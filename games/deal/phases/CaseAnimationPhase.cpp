@@ -165,6 +165,7 @@ Routine CaseAnimationPhase::FlyOwnCase(Ref<CaseInGame> own) {
     co_await Tween::Scale(own, Game().caseScale + 0.2f, 0.2f).Ease(Ease::OutBack);
     Tween::Scale(own, Game().caseScale - 0.1f, 0.1f);
     co_await Tween::Move(own, GameBroker::IngameView()->topCaseTrans->Position(), 1);
+    GameBroker::IngameView()->SetOwnCaseLabelShown(true);
 
     CloseRanks();
     Game().round = 0;

@@ -22,8 +22,9 @@
 #include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "framework/services/analytics/TrackingManager.h"
-#include "games/deal/DealQuests.h"
+#include "games/deal/DealPrize.h"
 #include "games/deal/GameManager.h"
+#include "games/deal/offers/PaidTables.h"
 #include "games/deal/sound/SoundPlayerManager.h"
 
 namespace {
@@ -95,7 +96,12 @@ void EndGameView::OnShow() {
 
     TrackingHandler::SendLevelEnd();
     TrackingHandler::SendLevelAchieved(UserProperty::MatchCount());
-    UserSaveData::Ins()->IncrementGameCount();
+    {
+        // The game's end: a paid table is played.
+        const zelto::LocalData::Together together({UserSaveData::Ins(), zelto::UserData::Ins()});
+        UserSaveData::Ins()->IncrementGameCount();
+        PaidTables::End(GameManager::Ins()->currentMode);
+    }
     FadeLoadingController::ToggleConfettiRain(true);
     FadeLoadingController::PlayFireworkEffect();
     SoundPlayerManager::Ins()->PlayBgMusic(GameDefine::BGMusicPhase::FirstOfBeginning, true);
@@ -119,8 +125,9 @@ Routine EndGameView::PlayBoostEffect(std::string target) {
     // Asked first: a first-game reward is no longer active once it is used.
     const auto* group = Feature::Collection::CollectionManager::Ins()->GetActiveBoostGroup(target);
     const int before = Prize();
-    Prize() = RoundToInt(modifiers->Apply(target, static_cast<float>(before)));
-    if (Prize() == before) co_return;
+    const int after = RoundToInt(modifiers->Apply(target, static_cast<float>(before)));
+    if (after == before) co_return;
+    GameManager::Ins()->DecidePrize(after);
 
     if (target == ModifierTarget::FirstReward) {
         for (const auto& modifier : modifiers->GetActiveModifiers(target)) modifiers->Consume(*modifier);
@@ -156,7 +163,9 @@ void EndGameView::OnDoubleReward() {
 }
 
 Routine EndGameView::Double() {
-    const int before = std::exchange(Prize(), Saturate<int>(int64_t{2} * Prize()));
+    const int before = Prize();
+    Prize() = Saturate<int>(int64_t{2} * before);
+    DealPrize::Owe(Prize(), GameManager::Ins()->currentMode, true);
     Tween::Scale(txtWinMoney, 1.3f, 0.5f).Then(Tween::Scale(txtWinMoney, 1.0f, 0.25f));
     co_await CountAmount(before, Prize(), 0.75f).Ease(Ease::InCubic);
     Log::Info("Besk - acceptedOffer: {}", Prize());
@@ -167,14 +176,8 @@ Routine EndGameView::Double() {
 void EndGameView::OnContinue() {
     if (std::exchange(paid, true)) return;
     StopX2Pulse();
-    {
-        // The prize and the deal counted as played reach the disk as one.
-        const zelto::LocalData::Together together({zelto::UserCurrency::Ins(), UserSaveData::Ins()});
-        DealQuests::Won(Prize());
-        const std::string mode(EnumName(GameManager::Ins()->currentMode));
-        Cash::AddValue(Prize(), rewardDoubled ? "deal_game_ad" : "deal_game", mode);
-        UserSaveData::Ins()->IncrementDealCount();
-    }
+    // The prize and the deal counted as played reach the disk as one.
+    DealPrize::Pay();
     AdsManager::Ins()->HideAll();
     FadeLoadingController::ToggleConfettiRain(false);
     FadeLoadingController::StopFireworkEffect();

@@ -1,4 +1,5 @@
-// The end of a game: it boosts the prize, offers to double it, and is the one place where it enters the player's cash.
+// The end of a game: it boosts the prize, offers to double it, and pays it at Continue (a prize that a kill kept from
+// Continue is paid at the next start).
 #pragma once
 
 #include "engine/motion/Routine.h"

@@ -1,3 +1,4 @@
+#include "games/deal/offers/PaidTables.h"
 #include "games/deal/screens/InGameView.h"
 
 #include "app/shell/popups/SettingDialog.h"
@@ -91,6 +92,7 @@ void InGameView::Describe(Fields& f) {
     BaseView::Describe(f);
     f.Required("topCaseTrans", topCaseTrans);
     f.Required("selectCaseTopBar", selectCaseTopBar);
+    f.Optional("ownCaseLabel", ownCaseLabel);
     f.Required("casesToOpen", casesToOpen);
     f.Required("mc", mc);
     f.Required("buttonDeal", buttonDeal);
@@ -106,6 +108,7 @@ void InGameView::Describe(Fields& f) {
     f.Action("OnClickSettingButton", &InGameView::OnClickSettingButton);
     f.Action("DealAccept", &InGameView::DealAccept);
     f.Action("OnReplay", &InGameView::OnReplay);
+    f.Action("OnBack", &InGameView::OnBack);
 }
 
 void InGameView::OnCreate() {
@@ -140,6 +143,7 @@ void InGameView::OnDisable() {
 void InGameView::OnShow() {
     BaseView::OnShow();
     selectCaseTopBar->SetActive(false);
+    SetOwnCaseLabelShown(true);
     mc->SetActive(false);
     previousOfferUI->Hide();
     ShowAnswerButtons(false);
@@ -249,6 +253,11 @@ void InGameView::OnPickCase(Ref<CaseInGame> own) {
     guideHintGroup->SetActive(false);
     casesToOpen->SetParameter("count", Game().Board().CasesToNextBreak(0));
     selectCaseTopBar->SetActive(true);
+    SetOwnCaseLabelShown(false);
+}
+
+void InGameView::SetOwnCaseLabelShown(bool shown) {
+    if (ownCaseLabel) ownCaseLabel->SetActive(shown);
 }
 
 void InGameView::HostSays(std::function<void(MC&)> line) {
@@ -302,9 +311,16 @@ void InGameView::OnReplay() {
                         {this, &InGameView::CashOutAndEnd});
 }
 
+void InGameView::OnBack() {
+    if (uiToggleShowMoneyBar->IsPeeking()) return uiToggleShowMoneyBar->TurnOff();
+    if (buttonReplay->GetNode().IsActive() && buttonReplay->Interactable()) OnReplay();
+}
+
 void InGameView::LeaveGame() {
     if (const Ref<CountdownPopup> countdown = CountdownPopup::Ins()) countdown->CancelCountdown();
     UIToggleShowMoneyBar::ShowMoneyBoard(false);
+    // Left by the player's choice, a paid table is spent as one played to its end.
+    PaidTables::End(Game().currentMode);
     Game().CloseGame();
     dealAccepted = false;
     Game().caseSwappedDone = false;
@@ -313,7 +329,8 @@ void InGameView::LeaveGame() {
 void InGameView::CashOutAndEnd(int amount) {
     GameManager& game = Game();
     if (amount < 1 || !game.pickUPCase || game.hasPressDealOrEndGame) return;
-    game.cashOutOffer = game.acceptedOffer = amount;
+    game.cashOutOffer = amount;
+    game.DecidePrize(amount);
     game.isWin = game.pickUPCase->money < amount;
     dealAccepted = hasPressDeal = true;
     UIToggleShowMoneyBar::ShowMoneyBoard(false);

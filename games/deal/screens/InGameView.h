@@ -26,6 +26,8 @@ public:
     // While a case leaves the board, nothing may interrupt it.
     void HideBoardButtons();
     void HideExitButton();
+    // The "YOUR CASE" label, hidden while the own case flies to its place, which it would cover.
+    void SetOwnCaseLabelShown(bool shown);
     void HideHost();
 
     // For a peek at the money board during the offer.
@@ -63,12 +65,15 @@ private:
     void ShowAnswerButtons(bool shown);
 
     void OnReplay();
+    // Closes a peeked money board, or else does what the door does while it is there.
+    void OnBack();
     void OnClickSettingButton();
     void LeaveGame();
     void CashOutAndEnd(int amount);
     void ResetPeek();
 
     Ref<Node> selectCaseTopBar;
+    Ref<Node> ownCaseLabel;
     // In that bar: how many cases are left to open in this round.
     Ref<Label> casesToOpen;
     Ref<MC> mc;

@@ -19,6 +19,7 @@
 #include "games/deal/DealTracking.h"
 #include "games/deal/GameBroker.h"
 #include "games/deal/GameManager.h"
+#include "games/deal/offers/PaidTables.h"
 
 namespace {
 
@@ -98,6 +99,7 @@ void MainView::OnShow() {
 
 void MainView::StartGame(DealMode mode, bool unlockedByAds) {
     hasPressPlay = true;
+    PaidTables::Begin(mode, unlockedByAds);
     GameManager::Ins()->currentMode = mode;
     GameManager::Ins()->currentModeType = GameDefine::TableOf(mode)->type;
     DealTracking::LevelStart(unlockedByAds);
@@ -107,7 +109,10 @@ void MainView::StartGame(DealMode mode, bool unlockedByAds) {
 }
 
 void MainView::PurchaseCompleted() {
-    if (!GameUIManager::isNoAds) PlayMode(GameUIManager::isPlayMode24_10Mil ? DealMode::p24_10Mil : DealMode::p10Mil);
+    if (GameUIManager::isNoAds) return;
+    const DealMode table = GameUIManager::isPlayMode24_10Mil ? DealMode::p24_10Mil : DealMode::p10Mil;
+    // Another mode may have spent the game on its own ladder.
+    if (PaidTables::IsOwed(table)) PlayMode(table);
 }
 
 void MainView::OnReturnMainMenu() {

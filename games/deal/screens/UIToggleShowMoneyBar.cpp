@@ -23,6 +23,14 @@ void UIToggleShowMoneyBar::ForceOff() {
     Peek(false);
 }
 
+bool UIToggleShowMoneyBar::IsPeeking() const {
+    return Get<Toggle>()->IsOn();
+}
+
+void UIToggleShowMoneyBar::TurnOff() {
+    Get<Toggle>()->SetIsOn(false);
+}
+
 void UIToggleShowMoneyBar::Describe(Fields& f) {
     Component::Describe(f);
     f.Required("mc", mc);

@@ -14,6 +14,9 @@ public:
 
     // Ends a peek without restoring the ad slots, since a new phase brings its own.
     void ForceOff();
+    bool IsPeeking() const;
+    // As a tap that turns it off.
+    void TurnOff();
     void Describe(Fields& f) override;
 
 private:

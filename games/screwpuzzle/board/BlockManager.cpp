@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/motion/Tween.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/SpriteOutline2D.h"
 #include "games/screwpuzzle/board/ScrewManager.h"
@@ -117,7 +118,7 @@ void BlockManager::SetPhysicsActiveToAllBlocks(bool on) {
     }
 }
 
-bool BlockManager::DestroyPlate(int index) {
+bool BlockManager::DestroyPlate(int index, float after) {
     if (index < 0 || index >= PlateCount()) return false;
     Block& plate = *blocks[static_cast<size_t>(index)];
     if (plate.fallen) return false;
@@ -131,15 +132,23 @@ bool BlockManager::DestroyPlate(int index) {
     }
     plate.pinned.clear();
     plate.fallen = true;
-    plate.GetNode().SetActive(false);
+    if (after < 0.01f) {
+        plate.GetNode().SetActive(false);
+        return true;
+    }
+    // Out of play at once, it stands where it was struck while its flash plays, and then goes.
+    plate.body->SetSimulated(false);
+    Tween::Delay(&plate, after, [node = Ref<Node>(&plate.GetNode())] {
+        if (node) node->SetActive(false);
+    }).Scaled();
     return true;
 }
 
-void BlockManager::PushPlate(int index, Vec2 force) {
+void BlockManager::PushPlate(int index, Vec2 impulse) {
     if (index < 0 || index >= PlateCount()) return;
     Block& plate = *blocks[static_cast<size_t>(index)];
     if (plate.fallen || plate.body->BodyType() != RigidbodyType2D::Dynamic) return;
-    plate.body->AddForce(force, ForceMode2D::Force);
+    plate.body->AddForce(impulse, ForceMode2D::Impulse);
 }
 
 void BlockManager::AddHammerForce(Vec2 pos, float force, float breakRate) {
@@ -168,7 +177,7 @@ std::vector<Ref<Block>> BlockManager::DestroyRandomBlock(int qty) {
         const int index = live[Random::Rules().Index(live.size())];
         const Ref<Block> plate = blocks[static_cast<size_t>(index)];
         plate->OnAffectByBoosterEvent();
-        DestroyPlate(index);
+        DestroyPlate(index, k_lightningDestroyTime);
         destroyed.push_back(plate);
     }
     return destroyed;

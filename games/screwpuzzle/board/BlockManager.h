@@ -46,10 +46,11 @@ public:
     // none lets it fall.
     void PinPlate(int plate, int blockHole);
     void UnpinPlate(int plate, int blockHole);
-    // A booster's break: the plate leaves the board at once and its screws stay in their holes. False for one gone.
-    bool DestroyPlate(int plate);
-    // A booster's push on a loose plate, as a force over one physics step.
-    void PushPlate(int plate, Vec2 force);
+    // A booster's break: the plate leaves play at once and its screws stay in their holes; its object goes `after`
+    // seconds of game time later (at once below 0.01). False for one gone.
+    bool DestroyPlate(int plate, float after = 0);
+    // A booster's push on a plate that moves (loose or on one screw), as an impulse.
+    void PushPlate(int plate, Vec2 impulse);
     // The hammer's blow from `pos`, last plate first: one on a single screw breaks when the rate beats the draw, any
     // other is pushed away from pos.x along x; a plate right at pos.x is left alone.
     void AddHammerForce(Vec2 pos, float force, float breakRate);
@@ -80,6 +81,9 @@ public:
     Event<> OnBlocksInitDoneAction;
 
 private:
+    // A plate struck by the lightning flashes this long before it goes.
+    static constexpr float k_lightningDestroyTime = 0.8f;
+
     void OnFixedUpdate() override;
 
     void AddPlate(const LevelBlockConfig& record, const HZConfig& config, int index);

@@ -106,8 +106,8 @@ public:
 
     int PlateCount() const { return blockManager->PlateCount(); }
     bool IsPlateLive(int plate) const { return blockManager->IsPlateLive(plate); }
-    bool DestroyPlate(int plate) { return blockManager->DestroyPlate(plate); }
-    void PushPlate(int plate, Vec2 force) { blockManager->PushPlate(plate, force); }
+    bool DestroyPlate(int plate, float after = 0) { return blockManager->DestroyPlate(plate, after); }
+    void PushPlate(int plate, Vec2 impulse) { blockManager->PushPlate(plate, impulse); }
     int LivePlates() const { return blockManager->LivePlates(); }
     bool Cleared() const { return LivePlates() == 0; }
     int PinsOfPlate(int plate) const { return static_cast<int>(GetBlock(plate)->pinned.size()); }

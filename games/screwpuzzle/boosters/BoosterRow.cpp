@@ -4,6 +4,7 @@
 
 #include "engine/core/time/Time.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
 #include "framework/core/feedback/HapticSource.h"
@@ -77,19 +78,24 @@ void BoosterRow::SetFreezeSlider(float value) {
 }
 
 void BoosterRow::PlayHammerStrike(std::function<void()> onHit) {
+    // It flies to the middle of the screen's canvas as it grows, and strikes once: a quarter turn and back.
+    const Vec2 home = hammerStrike->AnchoredPosition();
+    const Ref<Canvas> canvas = Canvas::RootOf(*hammerStrike);
+    const Vec3 middle = canvas ? canvas->GetNode().Position() : hammerStrike->Position();
     hammerStrike->SetActive(true);
-    hammerStrike->SetLocalEulerAngles(Vec3(0, 0, 50));
-    hammerStrike->SetLocalScale(0.6f);
+    hammerStrike->SetLocalEulerAngles(Vec3(0));
+    hammerStrike->SetLocalScale(1.0f);
     Tween::Sequence(this)
-        .Then(Tween::Scale(hammerStrike, 1, 0.25f).Ease(Ease::OutBack))
-        .With(Tween::LocalRotate(hammerStrike, Vec3(0, 0, 70), 0.25f))
-        .Then(Tween::LocalRotate(hammerStrike, Vec3(0, 0, -30), 0.12f).Ease(Ease::InQuad))
-        .ThenCall(this,
-                  [onHit = std::move(onHit)] {
-                      if (onHit) onHit();
-                  })
-        .ThenWait(0.25f)
-        .ThenCall(this, [this] { hammerStrike->SetActive(false); });
+        .Then(Tween::Move(hammerStrike, middle, 1))
+        .With(Tween::Scale(hammerStrike, 1.5f, 0.5f))
+        .Then(Tween::LocalRotate(hammerStrike, Vec3(0, 0, 90), 0.125f))
+        .Then(Tween::LocalRotate(hammerStrike, Vec3(0), 0.125f))
+        .ThenCall(this, [this, home, onHit = std::move(onHit)] {
+            if (onHit) onHit();
+            hammerStrike->SetActive(false);
+            hammerStrike->SetAnchoredPosition(home);
+            hammerStrike->SetLocalScale(1.0f);
+        });
 }
 
 void BoosterRow::PlayHammerHaptic() {

@@ -3,42 +3,34 @@
 #include "engine/render/Canvas.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/ui/layout/LayoutController.h"
+#include "games/screwpuzzle/gameplay/HZGameplay.h"
+#include "games/screwpuzzle/shell/HZManager.h"
 
 namespace HZ {
 
 REGISTER_CLASS(HighlightCanvas);
 REGISTER_CLASS(HighlightableUI);
 
-void HighlightCanvas::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Required("cover", cover);
+namespace {
+
+Ref<HZGameplay> Gameplay() {
+    const Ref<HZManager> manager = HZManager::Ins();
+    return manager ? manager->GameplayManager() : Ref<HZGameplay>();
 }
+
+} // namespace
 
 void HighlightCanvas::OnCreate() {
     instance = this;
-    cover->SetActive(false);
 }
 
 void HighlightCanvas::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
 }
 
-void HighlightCanvas::Set(bool value, const Ref<Node>& element) {
-    if (!instance) return;
-    instance->isOn = value;
-    instance->cover->SetActive(value);
-    if (value && element) Canvas::HandTo(*element, instance->GetNode());
-    for (const Ref<HighlightableUI>& follower : std::vector(instance->followers)) {
-        if (!follower) continue;
-        follower->ApplyHighlightLocal(value);
-        if (value) Canvas::HandTo(follower->GetNode(), instance->GetNode());
-    }
-}
-
-void HighlightCanvas::Follow(HighlightableUI* element, bool on) {
-    if (!instance) return;
-    std::erase_if(instance->followers, [element](const Ref<HighlightableUI>& f) { return !f || f.Get() == element; });
-    if (on) instance->followers.push_back(element);
+bool HighlightCanvas::IsOn() {
+    const Ref<HZGameplay> game = Gameplay();
+    return instance && game && game->IsHighlightCameraOn();
 }
 
 void HighlightableUI::Describe(Fields& f) {
@@ -63,18 +55,31 @@ void HighlightableUI::EnsureCached() {
 
 void HighlightableUI::OnEnable() {
     EnsureCached();
-    if (!alwaysHighlight) return;
-    HighlightCanvas::Follow(this, true);
-    if (HighlightCanvas::IsOn() && IsAtHome()) {
-        ApplyHighlightLocal(true);
-        Canvas::HandTo(GetNode(), HighlightCanvas::Ins()->GetNode());
-    }
+    const Ref<HZGameplay> game = Gameplay();
+    if (!game) return;
+    game->OnSetHighlightUIEvent.Add(this, &HighlightableUI::Sync);
+    Sync(game->IsHighlightCameraOn());
 }
 
 void HighlightableUI::OnDisable() {
-    if (!alwaysHighlight) return;
-    HighlightCanvas::Follow(this, false);
+    if (const Ref<HZGameplay> game = Gameplay()) game->OnSetHighlightUIEvent.Remove(this);
     ApplyHighlightLocal(false);
+}
+
+void HighlightableUI::Sync(bool on) {
+    if (!alwaysHighlight) return;
+    if (!on) {
+        ApplyHighlightLocal(false);
+        return;
+    }
+    const Ref<HZManager> manager = HZManager::Ins();
+    if (!manager || manager->State() == GameState::MENU) return;
+    ApplyHighlightLocal(true);
+    // The move raises the highlight again, which finds the element already away.
+    if (std::exchange(isRequestingMove, true)) return;
+    if (IsAtHome())
+        if (const Ref<HZGameplay> game = Gameplay()) game->SetHighlight(true, &GetNode());
+    isRequestingMove = false;
 }
 
 bool HighlightableUI::IsAtHome() const {
@@ -120,7 +125,7 @@ void HighlightableUI::ApplyHighlightLocal(bool value) {
 
 void HighlightableUI::SetHighlight(bool value) {
     ApplyHighlightLocal(value);
-    HighlightCanvas::Set(value, value ? Ref<Node>(&GetNode()) : Ref<Node>());
+    if (const Ref<HZGameplay> game = Gameplay()) game->SetHighlight(value, value ? Ref<Node>(&GetNode()) : Ref<Node>());
 }
 
 } // namespace HZ

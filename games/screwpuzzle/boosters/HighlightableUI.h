@@ -11,31 +11,25 @@ namespace HZ {
 
 class HighlightableUI;
 
-// The layer above the dim: the highlight canvas over its cover, with the dim that shows while something is lifted.
+// The canvas above the dim, drawn by the stage's highlight camera: what is lifted while the board waits for a pick
+// goes here, and the highlight is on exactly while that camera is.
 class HighlightCanvas : public Component {
 public:
-    void Describe(Fields& f) override;
     static Ref<HighlightCanvas> Ins() { return instance; }
-    static bool IsOn() { return instance && instance->isOn; }
-    // On lifts the element (when given) above the cover; off puts the cover away.
-    static void Set(bool value, const Ref<Node>& element);
-    // What always rises with the dim, such as the hint of what to pick.
-    static void Follow(HighlightableUI* element, bool on);
+    static bool IsOn();
 
 private:
     void OnCreate() override;
     void OnDestroy() override;
 
     static inline Ref<HighlightCanvas> instance;
-    Ref<Node> cover;
-    bool isOn = false;
-    std::vector<Ref<HighlightableUI>> followers;
 };
 
 class HighlightableUI : public Component {
 public:
     void Describe(Fields& f) override;
 
+    // Lifts the element (or puts it back) and turns the game's highlight on or off with it.
     void SetHighlight(bool value);
     bool IsHighlight() const;
     bool IsHighlighted() const { return isHighlighted; }
@@ -55,6 +49,8 @@ protected:
 
 private:
     void Record(Node& node);
+    // An element that always rises with the highlight follows the game's highlight camera.
+    void Sync(bool on);
 
     Ref<Node> parent;
     int childIdx = -1;
@@ -62,6 +58,7 @@ private:
     std::unordered_map<const Node*, int> defaultLayers;
     bool isCached = false;
     bool isHighlighted = false;
+    bool isRequestingMove = false;
 };
 
 } // namespace HZ

@@ -340,10 +340,13 @@ void HZGameplay::Continue() {
             BoosterManager::Ins().AddFree(BoosterType::UNSCREW);
             const Ref<InputManager> input = Input();
             if (!input || input->Mode() != InputMode::LOOSEN_SCREW) return;
-            input->ToggleInputMode();
             const Ref<HZManager> manager = HZManager::Ins();
             const Ref<HZGameplay> game = manager ? manager->GameplayManager() : Ref<HZGameplay>();
-            if (game && game->Board()) game->Board()->Screws().ToggleScrewInteractMode();
+            if (!game) return;
+            // The board dims under the screws while the player picks the one to take out.
+            game->SetHighlight(true);
+            input->ToggleInputMode();
+            if (game->Board()) game->Board()->Screws().ToggleScrewInteractMode();
         });
     } else {
         isTimeFreezing = false;

@@ -247,7 +247,7 @@ void FailedPopup::OnShow() {
         Tween::Scale(continueBtn, 1, activeTime);
     }
     homeBtn->SetLocalScale(0.0f);
-    Tween::Delay(this, 1.5f, [this] { Tween::Scale(homeBtn, 1, activeTime); });
+    Tween::Delay(this, 1.5f, [this] { Tween::Scale(homeBtn, 1, activeTime); }).Scaled();
     const Ref<HZGameplay> game = Gameplay();
     if (reasonText && game) {
         reasonText->SetText(game->IsInDeadTime() ? "No more holes for the screws!" : "Time's up!");
@@ -393,7 +393,16 @@ void CongratulationPopup::ClaimReward(int multi) {
     claimBtn->SetInteractable(false);
     claimMultiByAdsBtn->SetInteractable(false);
     lastCash = cash * multi;
-    PlayCashAnim(cash, lastCash, {});
+    // The doubled prize is credited once its count has reached it; the plain one at once.
+    if (multi > 1) {
+        PlayCashAnim(cash, lastCash, [this, multi] { Credit(multi); });
+    } else {
+        PlayCashAnim(cash, lastCash, {});
+        Credit(multi);
+    }
+}
+
+void CongratulationPopup::Credit(int multi) {
     {
         // The run's end paid the prize already; it is taken out and credited once with its reason, in one save.
         const zelto::LocalData::Together together({zelto::UserCurrency::Ins()});
@@ -417,7 +426,7 @@ void CongratulationPopup::ClaimReward(int multi) {
                                                                 RatingPopup::Show()->onHide = {App, [] { GoToMenu(); }};
                                                             }};
               }};
-    Tween::Delay(this, 2, [this] { Hide(); });
+    Tween::Delay(this, 2, [this] { Hide(); }).Scaled();
 }
 
 // The loading screen.

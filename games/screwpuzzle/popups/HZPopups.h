@@ -146,6 +146,7 @@ private:
     // The prize text counts from `from` to `to` over cashAnimTime; equal ends only run `onComplete`.
     void PlayCashAnim(int64_t from, int64_t to, std::function<void()> onComplete);
     void ClaimReward(int multi);
+    void Credit(int multi);
 
     Ref<Label> cashText;
     Ref<Label> titleText;

@@ -135,13 +135,13 @@ void HZGameplayUI::Unsubscribe() {
 }
 
 void HZGameplayUI::Continue() {
-    // Only while something still holds the timer does the hint come, lifted over the dim a frame later.
-    if (gameplayManager->IsTimePausing() && continuePanel) {
-        continuePanel->SetActive(true);
-        Tool::Ins()->CooldownByTick(1, [view = Ref<HZGameplayUI>(this)] {
-            if (view && view->gameplayManager) view->gameplayManager->SetHighlight(true, view->continuePanel);
-        });
-    }
+    // The hint comes, lifted over the dim, while something holds the timer. That is looked at a frame later, once a
+    // dead-time continue has armed its free pick: at the continue itself nothing holds it yet.
+    Tool::Ins()->CooldownByTick(1, [view = Ref<HZGameplayUI>(this)] {
+        if (!view || !view->gameplayManager || !view->continuePanel || !view->gameplayManager->IsTimePausing()) return;
+        view->continuePanel->SetActive(true);
+        view->gameplayManager->SetHighlight(true, view->continuePanel);
+    });
     ShowMoneyTier();
 }
 
@@ -162,8 +162,9 @@ void HZGameplayUI::OnLoadGame() {
 }
 
 void HZGameplayUI::InitLevel(Callback<> startStage, InitLevelContext /*no view reads it*/) {
-    ReturnMoneyTier();
-    ShowMoneyTier();
+    // After the ladder the rung sets off from the rung it lit there; otherwise from its own place.
+    const bool fromLadder = std::exchange(moneyTierParked, false) && moneyTier && moneyTierParent;
+    if (!fromLadder) ReturnMoneyTier();
     levelPanel->SetActive(true);
     generalContainer->SetActive(true);
     levelStagePanel->SetActive(true);
@@ -182,11 +183,14 @@ void HZGameplayUI::InitLevel(Callback<> startStage, InitLevelContext /*no view r
     }
     // The screen dims and the rung comes to the middle, pulses, and settles in its place; then the dim lifts and the
     // stage starts. The whole timeline eases in, so it sets off slowly.
-    moneyTier->SetAnchoredPosition(moneyTierPlace);
+    if (!fromLadder) moneyTier->SetAnchoredPosition(moneyTierPlace);
     moneyTier->SetLocalScale(1.0f);
     moneyTier->SetActive(true);
     if (overlayCanvasGroup) overlayCanvasGroup->SetAlpha(0);
-    if (moneyTierGroup) moneyTierGroup->SetAlpha(0.8f);
+    if (moneyTierGroup) {
+        Tween::Kill(moneyTierGroup);
+        moneyTierGroup->SetAlpha(0.8f);
+    }
     const Vec2 middle(0, moneyTierPlace.y - 600);
     Tween show = Tween::Sequence(this);
     if (overlayCanvasGroup) {
@@ -285,7 +289,7 @@ void HZGameplayUI::Complete() {
                              if (const Ref<HZManager> manager = HZManager::Ins())
                                  manager->GameplayManager()->NextStage();
                          }};
-    });
+    }).Scaled();
 }
 
 void HZGameplayUI::Win() {
@@ -296,7 +300,7 @@ void HZGameplayUI::Win() {
         const int64_t cash = ladder.GetCash(-1);
         AdsController::ShowWinInterstitial(gameplayManager->GetPlayModeRequirement(), ladder.MidStep(),
                                            [cash] { VictoryPopup::Show(cash); });
-    });
+    }).Scaled();
 }
 
 void HZGameplayUI::Loss() {
@@ -329,7 +333,10 @@ void HZGameplayUI::LiftMoneyTier() {
     if (!moneyTierParent) moneyTierParent = moneyTier->Parent();
     Canvas::HandTo(*moneyTier, Popups::PopupCanvas());
     moneyTier->SetActive(true);
-    if (moneyTierGroup) moneyTierGroup->SetAlpha(1);
+    if (moneyTierGroup) {
+        Tween::Kill(moneyTierGroup);
+        moneyTierGroup->SetAlpha(1);
+    }
 }
 
 Tween HZGameplayUI::DoCompleteStreakTierAnimation(Vec3 position, std::function<void()> onComplete) {
@@ -392,12 +399,29 @@ void HZGameplayUI::ReturnMoneyTier() {
     moneyTier->SetLocalScale(1.0f);
 }
 
+void HZGameplayUI::SetMoneyTierPosition(Vec3 position) {
+    if (!moneyTier) return;
+    Tween::Kill(moneyTier);
+    if (!moneyTierParent) moneyTierParent = moneyTier->Parent();
+    if (moneyTier->Parent() != moneyTierParent.Get()) Canvas::HandTo(*moneyTier, *moneyTierParent);
+    moneyTier->SetPosition(position);
+    moneyTierParked = true;
+}
+
+// Both fade over a second; the hidden rung keeps its place.
 void HZGameplayUI::HideMoneyTier() {
-    if (moneyTier) moneyTier->SetActive(false);
+    if (!moneyTier) return;
+    if (!moneyTierGroup) return moneyTier->SetActive(false);
+    Tween::Kill(moneyTierGroup);
+    Tween::Fade(moneyTierGroup, 0, 1);
 }
 
 void HZGameplayUI::ShowMoneyTier() {
-    if (moneyTier) moneyTier->SetActive(true);
+    if (!moneyTier) return;
+    moneyTier->SetActive(true);
+    if (!moneyTierGroup) return;
+    Tween::Kill(moneyTierGroup);
+    Tween::Fade(moneyTierGroup, 1, 1);
 }
 
 void HZGameplayUI::OnClickSetting() {

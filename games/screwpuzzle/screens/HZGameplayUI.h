@@ -34,6 +34,8 @@ public:
     Tween DoFailStreakTierAnimation(Vec3 position, std::function<void()> onComplete);
     // Back under the in-game view, at its place.
     void ReturnMoneyTier();
+    // Parks the rung at a world position (the ladder's lit rung), where the next level's rung sets off from.
+    void SetMoneyTierPosition(Vec3 position);
     // The rung being played for, out of the way of a popup over the play and back.
     void HideMoneyTier();
     void ShowMoneyTier();
@@ -83,6 +85,7 @@ private:
     Vec2 moneyTierPlace{0};
     Ref<Node> moneyTierParent;
     Ref<CanvasGroup> moneyTierGroup;
+    bool moneyTierParked = false;
     // The dim behind the rung while it shows at a level's start.
     Ref<CanvasGroup> overlayCanvasGroup;
     std::string completeSfx = "hz-complete";

@@ -73,6 +73,10 @@ void HZStreakPopup::FitFrameToRungs() {
 
 void HZStreakPopup::OnWillHide() {
     StreakPopup::OnWillHide();
+    // The next level's rung sets off from the rung lit here.
+    if (currentTier)
+        if (const Ref<HZGameplayUI> view = World::Find<HZGameplayUI>())
+            view->SetMoneyTierPosition(currentTier->GetNode().Position());
     if (winStreak) winStreak->OnPopupHide();
     SoundManager::StopSound("hz-clap");
 }

@@ -9,6 +9,7 @@
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/ShellMode.h"
 #include "games/tilematch/shell/SoundManager.h"
+#include "games/tilematch/shell/UserDataUpdateHandler.h"
 #include "games/tilematch/streak/StreakAudioController.h"
 #include "games/tilematch/streak/StreakManager.h"
 #include "games/tilematch/streak/StreakViewController.h"
@@ -57,6 +58,10 @@ void ModeServices::SendButtonClick(const std::string& name) {
 
 void ModeServices::UpdateAndSendUseItem(const std::string& item) {
     Tracked(mode, [&]<class T>(std::type_identity<T>) { T::UpdateAndSendUseItem(item); });
+}
+
+void ModeServices::UpdateUserData(bool showAnim, float delayStart) {
+    if (shell::UserDataUpdater* updater = shell::UpdaterOf(mode)) updater->UpdateUserData(showAnim, delayStart);
 }
 
 std::optional<Match3::ShellServices::StreakRung> ModeServices::StreakTier() {

@@ -64,6 +64,8 @@ public:
     void SendShowPopup(const std::string& name) override;
     void SendButtonClick(const std::string& name) override;
     void UpdateAndSendUseItem(const std::string& item) override;
+    // Credits what the level left pending to the currency bar, through the mode's updater.
+    void UpdateUserData(bool showAnim, float delayStart) override;
 
     // The running rung's money, while a cash-streak run is on its ladder.
     std::optional<StreakRung> StreakTier() override;

@@ -60,7 +60,9 @@ public:
     // A booster at stock 0 with coins: the booster shop for `amount` units at `cost` coins.
     virtual void ShowShopBooster(int currencyId, int amount, const std::string& desc, int cost) {}
     virtual bool AnyPopupVisible() { return false; }
+    // The screen's input mask, up while a hint or a shuffle plays itself out.
     virtual void SetMask(bool on) {}
+    virtual bool MaskShown() { return false; }
     // The home screen after a level that could not be set up.
     virtual void GoHome() {}
 

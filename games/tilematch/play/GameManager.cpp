@@ -242,6 +242,9 @@ Routine GameManager::HandleEnterLevel(bool isRestart) {
     }
     ResetTrackingValues();
     winReported = false;
+    // A level given up from its settings ended paused; the next one starts unpaused, or its gear and back would wait
+    // for a resume that never comes.
+    isGamePausing = false;
     if (!InitGameLevel(bonusTime)) {
         // Nothing to build: the player goes home rather than into an empty level.
         ReleaseEntryGate();

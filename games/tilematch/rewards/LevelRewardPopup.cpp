@@ -259,8 +259,8 @@ void LevelRewardBase::Claim(int multiplier) {
     {
         // The stars, the level's rewards and the level raised land in one save.
         const zelto::LocalData::Together together({zelto::UserData::Ins(), zelto::UserCurrency::Ins(), &save});
-        if (Life::Value() < Life::Currency()->MaxValue()) Life::AddValue(1, {}, {}, false);
-        save.AddStar(paid, config.starChestAmount);
+        if (Life::Value() < Life::Currency()->GrowMaxValue()) Life::AddValue(1, {}, {}, false);
+        save.AddStar(paid, RemoteInt("star_chest_threshold", config.starChestAmount));
         if (DPMode()) {
             const DateTime day = Feature::DailyPuzzle::DailyPuzzleDefine::day;
             zelto::UserData::AddStat(UserProperty::UserCoin.id, dailyPuzzleWinCoins);

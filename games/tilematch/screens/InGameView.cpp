@@ -174,6 +174,9 @@ void InGameView::OnSettingButtonClick() {
     const Ref<GameManager> manager = broker ? broker->GetGameManager() : Ref<GameManager>{};
     if (!manager || !manager->IsGameStarted() || !manager->IsInGame() || manager->IsEndGame()) return;
     if (manager->IsGamePausing() || ShellServices::Ins().AnyPopupVisible()) return;
+    // The mask that holds the gear while a hint plays itself out holds the back key too: a pause then would drop the
+    // hint's taps, and the hint paid for would find no triple.
+    if (ShellServices::Ins().MaskShown()) return;
     ShellServices::Ins().ShowSettings(true);
 }
 

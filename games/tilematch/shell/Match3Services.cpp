@@ -83,6 +83,7 @@ public:
               []() -> tilematch::streak::StreakSaveRecord* { return Match3StreakSaveData::Ins().Get(); }) {}
 
     void SetMask(bool on) override { MaskRaycastHandler::SetMask(on); }
+    bool MaskShown() override { return MaskRaycastHandler::Shown(); }
     int DPDay() override { return DailyPuzzleDay().Day(); }
     std::string DPTitle() override { return DailyPuzzleDay().Format("MMM dd"); }
     int DPLevel() override { return Feature::DailyPuzzle::DailyPuzzleDefine::level; }

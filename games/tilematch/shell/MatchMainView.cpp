@@ -104,6 +104,7 @@ void MatchMainView::OnShow() {
     BaseView::OnShow();
     Home::SetInMain(mode, true);
     leaving = false;
+    entering = false;
     StreakGameSession::gameMode = std::string(mode.word);
     if (streak::StreakTierView* tier = streak::TierViewOf(mode)) tier->HideMoneyTier();
     // A level left in the middle of the game's own moves would leave the home untouchable.
@@ -190,6 +191,10 @@ void MatchMainView::PlayBtnClick() {
     if (View::FindAll(inLevel).empty()) return;
     Popups::HideAll();
     Home::StopMusic();
+    // The level is on its way: a back until its view is up would take the player to the hub instead. Should no level
+    // come, the home answers again.
+    entering = true;
+    Tween::Delay(this, EnteringSeconds, [this] { entering = false; }).Unscaled();
     if (mode.fork == streak::Fork::Triple) {
         // The level's own play press shows the in-level view by "GoToIngame" and pours the level, once.
         Tween::Delay(this, 0.7f, [] {
@@ -209,7 +214,7 @@ void MatchMainView::SettingBtnClick() {
 }
 
 void MatchMainView::BackBtnClick() {
-    if (std::exchange(leaving, true)) return;
+    if (entering || std::exchange(leaving, true)) return;
     Popups::HideAll();
     Home::StopMusic();
     GameModeNavigator::GoHomeFrom(mode.gameMode, 0.1f);

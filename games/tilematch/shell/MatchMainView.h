@@ -51,6 +51,9 @@ private:
     Ref<Node> normalPlayBtn;
     Ref<Node> rewardAdsBtn;
     bool leaving = false;
+    // From a play press until the level's view is up.
+    bool entering = false;
+    static constexpr float EnteringSeconds = 2;
 };
 
 } // namespace tilematch::shell

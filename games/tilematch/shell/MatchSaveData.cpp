@@ -42,6 +42,11 @@ int MatchSaveData::TileCount() const {
     return config ? static_cast<int>(config->tileConfigs.size()) : 0;
 }
 
+int MatchSaveData::LevelChestStamp() const {
+    const MatchGameConfig* config = MatchGameConfig::Ins();
+    return config ? config->levelChestStamp : 0;
+}
+
 std::string MatchSaveData::TimeKey(int) const {
     return UserProperty::UserId();
 }

@@ -144,7 +144,7 @@ public:
 
 protected:
     int TileCount() const override;
-    int LevelChestStamp() const override { return 5; }
+    int LevelChestStamp() const override;
     // A record made or read starts its fortune path's day, once its deadline has passed.
     void OnInit() override;
     void OnLoad() override;

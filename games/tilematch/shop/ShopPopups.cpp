@@ -124,7 +124,9 @@ void LifeShop::BuyButtonClick() {
         if (!IsPair(mode)) Match3::ShopCoinPopup::Show();
         return;
     }
-    Life::AddValue(Life::Currency()->MaxValue() - Life::Value(), {}, {}, true);
+    // Full is the count that lives grow back to; the currency's hard maximum is far above it.
+    const double missing = Life::Currency()->GrowMaxValue() - Life::Value();
+    if (missing > 0) Life::AddValue(missing, {}, {}, true);
     if (playClick) ReopenPlay(inHome);
     Hide();
 }

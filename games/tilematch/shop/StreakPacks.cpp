@@ -2,6 +2,7 @@
 
 #include "app/features/tracking/MatchTracking.h"
 #include "app/shell/loading/LoadingBuyPopup.h"
+#include "app/shell/player/PaidGames.h"
 #include "app/shell/popups/PurchaseFailDialog.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneFields.h"
@@ -38,7 +39,8 @@ void StreakPackHandler::OnPurchaseFailed(const zelto::Product*, zelto::PurchaseF
 void StreakPackHandler::OnPurchaseCompleted(const zelto::Product& product) {
     const std::string& id = product.definition.storeSpecificId;
     Log::Info("IAPPurchase - ID: {}", id);
-    const int ladder = StreakPackLadder(id);
+    // The game that the grant counted is spent on the run, in the grant's save.
+    const int ladder = PaidGames::Spend(id) ? StreakPackLadder(id) : -1;
     const bool triple = mode.fork == streak::Fork::Triple;
     if (ladder >= 0) {
         const std::string_view event = triple ? (ladder == 2 ? "velmirematch_iap_5m" : "velmirematch_iap_10m")

@@ -2,7 +2,6 @@
 
 #include "app/shell/loading/LoadingBuyPopup.h"
 #include "app/shell/player/UserProperty.h"
-#include "app/shell/popups/PurchaseFailDialog.h"
 #include "engine/core/Log.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/scene/SceneFields.h"
@@ -161,9 +160,10 @@ void UIPurchase::OnPurchaseBegin() {
     LoadingBuyPopup::Show();
 }
 
-void UIPurchase::OnPurchaseFailed(const zelto::Product*, zelto::PurchaseFailureReason) {
+// The mode's result popup is the one that tells of a failure; a cancel is told nothing.
+void UIPurchase::OnPurchaseFailed(const zelto::Product*, zelto::PurchaseFailureReason reason) {
     LoadingBuyPopup::Dismiss();
-    PurchaseFailDialog::Show();
+    if (!zelto::IsFault(reason)) return AllowCollect(true);
     ReleaseOnClose(PurchasePopup::Show("Purchase failed", "Something went wrong with your purchase.\nPlease try again!",
                                        false, false));
 }
@@ -389,7 +389,6 @@ void RestoreListener::OnRestorePurchaseBegin() {
 
 void RestoreListener::OnRestorePurchaseFailed() {
     ShowProgress(false);
-    PurchaseFailDialog::Show();
     ShowResult("Restore failed", "Something went wrong. \nPlease try again later.", false);
 }
 
@@ -595,9 +594,9 @@ void UIPurchase::OnPurchaseBegin() {
     LoadingBuyPopup::Show();
 }
 
-void UIPurchase::OnPurchaseFailed(const zelto::Product*, zelto::PurchaseFailureReason) {
+void UIPurchase::OnPurchaseFailed(const zelto::Product*, zelto::PurchaseFailureReason reason) {
     LoadingBuyPopup::Dismiss();
-    PurchaseFailDialog::Show();
+    if (!zelto::IsFault(reason)) return tilematch::shop::AllowCollect(true);
     tilematch::shop::ReleaseOnClose(PurchasePopup::Show(
         "Purchase failed", "Something went wrong with your purchase.\nPlease try again!", false, false));
 }

@@ -27,6 +27,7 @@ public:
     static void SetMask(bool show) {
         if (instance && instance->maskRaycastImg) instance->maskRaycastImg->SetActive(show);
     }
+    static bool Shown() { return instance && instance->maskRaycastImg && instance->maskRaycastImg->IsActiveSelf(); }
     Ref<Node> maskRaycastImg;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/shell/ads/GameModeAdsController.h"
 #include "engine/content/Fields.h"
 #include "engine/scene/SceneFields.h"
 #include "framework/core/playerdata/inventory/UserInventory.h"
@@ -110,7 +111,10 @@ void UIBoosterButton::InitUI() {
     if (rewardAdsButton) {
         rewardAdsButton->onAdsRewarded.Clear();
         rewardAdsButton->onAdsRewarded.Add(this, &UIBoosterButton::OnAdsRewarded);
-        rewardAdsButton->action = "watersort_booster_" + detail.TrackingName();
+        const std::string placement =
+            GameModeAdsController::GetAdsPlacementName(GameModeEnum::WaterSort) + "_booster_" + detail.TrackingName();
+        rewardAdsButton->adsPlacementName = placement;
+        rewardAdsButton->action = placement;
     }
 }
 

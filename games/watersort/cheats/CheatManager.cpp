@@ -110,8 +110,7 @@ namespace {
 
 void StartSavedLevel() {
     if (WaterSortManager* manager = WaterSortManager::Ins()) {
-        manager->PlayGame(WaterSortProperty::GetLevelLoop(WaterSortProperty::UserLevel(), WaterSortProperty::Counts()),
-                          WaterSortProperty::UserTubeId(), false);
+        manager->PlayGame(WaterSortProperty::UserLevel(), WaterSortProperty::UserTubeId(), false);
     }
 }
 

@@ -9,7 +9,7 @@
 #include "app/features/dailyquests/DailyQuestService.h"
 #include "app/features/streak/StreakConfig.h"
 #include "app/features/streak/StreakGameSession.h"
-#include "app/shell/player/Currencies.h"
+#include "app/shell/player/UserProperty.h"
 #include "app/shell/player/UserSaveData.h"
 #include "engine/content/Fields.h"
 #include "engine/core/time/Time.h"
@@ -21,7 +21,6 @@
 #include "engine/views/Popups.h"
 #include "framework/core/feedback/HapticSource.h"
 #include "framework/core/playerdata/LocalData.h"
-#include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "games/watersort/boosters/BoosterManager.h"
 #include "games/watersort/config/WaterSortConfig.h"
 #include "games/watersort/play/WSEvent.h"
@@ -66,7 +65,6 @@ void WaterSortManager::Describe(Fields& f) {
     f.Optional("hideWhenPlay", hideWhenPlay);
     f.Optional("encourageInterval", encourageInterval);
     f.Optional("startLevel", startLevel);
-    f.Optional("paletteId", paletteId);
     f.Action("UndoClick", &WaterSortManager::UndoClick);
     f.Action("ShuffleClick", &WaterSortManager::ShuffleClick);
     f.Action("TubeClick", &WaterSortManager::TubeClick);
@@ -123,6 +121,8 @@ void WaterSortManager::PlayGame(int levelNumber, int skinId, bool isTesting) {
     WSEvent::OnPreStartGame(true);
     level = ClampLevel(levelNumber);
     tubeId = skinId;
+    // The liquids take the player's palette.
+    paletteId = UserProperty::PaletteId();
     isTestingLevel = isTesting;
     const WaterSortConfig* config = WaterSortConfig::Ins();
     const int tutorial = config ? config->levelTutGroup : 4;
@@ -132,8 +132,22 @@ void WaterSortManager::PlayGame(int levelNumber, int skinId, bool isTesting) {
     choice.savedLevel = WaterSortShell::Current().UserLevel();
     choice.levelTutGroup = tutorial;
     choice.level = level;
+    // A ladder's tier may name the levels each of its rungs draws from.
+    using Feature::Streak::StreakGameSession;
+    const Feature::Streak::StreakConfig* streak = Feature::Streak::StreakConfig::Ins();
+    const Feature::Streak::StreakTierData* tier =
+        streak && StreakGameSession::selectedMode >= 0
+            ? streak->GetTier(GameModeEnum::WaterSort, StreakGameSession::selectedMode)
+            : nullptr;
+    const int rung = StreakGameSession::currentStreak;
+    if (tier && tier->useCustomLevelSequence && rung >= 0 && rung < static_cast<int>(tier->prizes.size()) &&
+        !tier->prizes[rung].customLevelSequence.empty()) {
+        choice.customLevelSequence = tier->prizes[rung].customLevelSequence;
+    }
     levelConfig =
         ChooseLevel(choice, [config](int id) { return config ? config->FindLevel(id) : nullptr; }, Random::Rules());
+    // The ladder's analytics report the level being played.
+    StreakGameSession::level = levelConfig ? levelConfig->id : 0;
     if (!levelConfig) {
         GameLog::Error(fmt::format("No level {} in WaterSortConfig", level), LogTag::Gameplay);
         isPreparingLevel = false;
@@ -152,14 +166,12 @@ void WaterSortManager::PlayGame(int levelNumber, int skinId, bool isTesting) {
     WaterSortShell& shell = WaterSortShell::Current();
     if (level > tutorial) {
         combo.ResetCombo();
-        paidComboCash = 0;
         shell.OnLevelStart();
     } else {
         if (level <= 1) {
             shell.OnLevelStart();
             combo.ResetCombo();
-            paidComboCash = 0;
-            ShowHandLevel1();
+                ShowHandLevel1();
         }
         shell.OnTutorialBegin();
     }
@@ -326,11 +338,15 @@ void WaterSortManager::Select(int tubeId) {
     HideHand();
     selected = tubeId;
     tubes[tubeId]->SetSelected(true);
+    tubes[tubeId]->SetDrawOrder(PourSettings().orderLayerSelected);
     ShowHints();
 }
 
 void WaterSortManager::Unselect() {
-    if (selected >= 0 && tubes.contains(selected)) tubes[selected]->SetSelected(false);
+    if (selected >= 0 && tubes.contains(selected)) {
+        tubes[selected]->SetSelected(false);
+        tubes[selected]->SetDrawOrder(PourSettings().orderLayerUnselect);
+    }
     selected = -1;
     HideHint(false);
 }
@@ -428,6 +444,8 @@ void WaterSortManager::StartPour(int from, int to) {
     ResetCheckLevelFail();
     WSEvent::OnPouring(true);
     const PourAnimationConfig& settings = PourSettings();
+    // The tilted source draws in front of the tubes it passes until it is back at rest.
+    source->SetDrawOrder(settings.orderLayerSelected);
     PouringData& pouring = source->pouringData;
     pouring.to = in;
     pouring.colorId = colorId;
@@ -489,13 +507,27 @@ void WaterSortManager::EndReceive(int pour, int to) {
     const bool wasPlaceLocked = target && target->isPlaceLocked;
     const ReceiveEnd end = board.EndReceive(to);
     Redraw(to);
-    for (const int chained : end.chainsOpened) OpenChain(to, chained);
-    for (const int lifting : end.uncovering) Uncover(lifting);
+    // A broken ice lock has its moment before the colour's covers lift and the tube's key goes to its chains; the
+    // board counts them as still opening meanwhile.
+    const auto release = [this, to, end, pour] {
+        if (pour != generation) return;
+        for (const int chained : end.chainsOpened) OpenChain(to, chained);
+        for (const int lifting : end.uncovering) Uncover(lifting);
+    };
+    const auto receiving = tubes.find(to);
+    const Ref<TubeVFX> effects = receiving != tubes.end() ? receiving->second->VFX() : nullptr;
+    const int unlockWait = wasPlaceLocked && end.completed && effects ? effects->delayUnlockFxMiliSec : 0;
+    if (unlockWait > 0) {
+        Tween::Delay(&receiving->second->GetNode(), static_cast<float>(unlockWait) / 1000, release);
+    } else {
+        release();
+    }
     if (end.completed) PlayCompletion(to, wasPlaceLocked, end.colorId, end.firstCompletion);
 }
 
 void WaterSortManager::EndPour(int pour, int from) {
     if (pour != generation) return;
+    if (tubes.contains(from) && selected != from) tubes[from]->SetDrawOrder(PourSettings().orderLayerUnselect);
     ++countStep;
     const std::vector<int> chainsByReveal = board.EndPourOut(from);
     RedrawAll();
@@ -562,8 +594,7 @@ void WaterSortManager::PlayCompletion(int tubeId, bool wasPlaceLocked, int color
         if (effects) TubeVFX::Play(effects->unlock);
     }
     const int completing = generation;
-    // The colour's completion is told once a broken ice lock has had its moment; the board has already let the
-    // colour's covers go.
+    // The colour's completion is told once a broken ice lock has had its moment, as its covers lift.
     const auto celebrate = [this, tubeId, completing, colorId, firstCompletion] {
         if (completing != generation || !tubes.contains(tubeId)) return;
         WSEvent::OnCompleteColorId(colorId);
@@ -573,8 +604,11 @@ void WaterSortManager::PlayCompletion(int tubeId, bool wasPlaceLocked, int color
         const Ref<TubeVFX> effects = done->VFX();
         if (sounds) TubeSFX::Play(sounds->complete);
         if (firstCompletion) {
-            // The tier held before the hit pays it, in thousands of the app's money.
-            const ComboTierConfig* paying = combo.AddHit(1, &done->GetNode());
+            // The tier held before the hit shows its cash over the tube; the level's rewards are the ladder's.
+            // The score stars start from the tube's score anchor.
+            const Ref<TubeModelHandler> drawing = done->ModelHandler();
+            Node* from = drawing && drawing->comboScorePos ? drawing->comboScorePos.Get() : &done->GetNode();
+            const ComboTierConfig* paying = combo.AddHit(1, from);
             if (paying && paying->cashPerHit > 0) done->PopCash(paying->cashPerHit, &paying->icon);
         }
         if (effects) TubeVFX::Play(effects->complete);
@@ -608,7 +642,6 @@ void WaterSortManager::PlayWin() {
             if (const Ref<TubeVFX> effects = held->VFX()) TubeVFX::Play(effects->win);
         });
     }
-    WaterSortShell::Current().PlaySfx("level_complete_sfx");
 }
 
 void WaterSortManager::OnCompleteColorId(int colorId) {
@@ -616,7 +649,8 @@ void WaterSortManager::OnCompleteColorId(int colorId) {
         encourageTimer = encourageInterval;
         WaterSortShell::Current().PlayEncourage();
     }
-    // The board lifts the colour's covers as the completing pour ends; a completion told from elsewhere lifts here.
+    // The board lifts the colour's covers as the completing pour ends (after a broken lock's wait); a completion told
+    // from elsewhere lifts here.
     for (const int lifting : board.OnCompleteColorId(colorId)) Uncover(lifting);
 }
 
@@ -638,12 +672,7 @@ void WaterSortManager::CompleteLevelHandle() {
     if (level < tutorial) {
         shell.OnTutorialStepCompleted(level);
         shell.PlayCompleteSegment();
-        {
-            const zelto::LocalData::Together together({zelto::UserCurrency::Ins()});
-            shell.SetNextLevel();
-            PayComboCash();
-        }
-        PlayWin();
+        shell.SetNextLevel();
         ShowStatus("Well done!");
         const int board = generation;
         Tween::Delay(this, config ? config->timeDelayNextTut : 0.5f, [this, board] {
@@ -665,6 +694,13 @@ void WaterSortManager::CompleteLevelHandle() {
     if (level == tutorial) shell.OnTutorialCompleted();
     shell.OnLevelComplete();
     if (const Ref<UserSaveData> user = UserSaveData::Ins()) user->IncrementGameCount();
+    if (!useCustomWaterStreak) {
+        // The win is kept as it happens, not when its logo is tapped away: the next level and the rung won wait in
+        // the save together, so a restart in between finds the rung to tick and never replays the level for it.
+        const zelto::LocalData::Together together;
+        shell.SetNextLevel();
+        shell.SetCachedCompleteStreak();
+    }
     ShowStatus("Level complete!");
     const int board = generation;
     Tween::Delay(this, config ? config->timeDelayShowComplete : 0.5f, [this, board] {
@@ -677,10 +713,9 @@ void WaterSortManager::CompleteLevelHandle() {
         }
         GameLog::Info("Level Complete!", LogTag::Gameplay);
         {
-            const zelto::LocalData::Together together({zelto::UserCurrency::Ins()});
+            const zelto::LocalData::Together together;
             current.AddWaterStreak(1);
             current.SetNextLevel();
-            PayComboCash();
         }
         current.ShowCompleteLevelPopup(level, combo.TotalScore());
     }).Unscaled();
@@ -702,13 +737,6 @@ void WaterSortManager::RecordDailyQuests() {
 void WaterSortManager::OnPreCompletePopupDone() {
     GameLog::Info("Level Complete!", LogTag::Gameplay);
     WaterSortShell& shell = WaterSortShell::Current();
-    {
-        // The next level, the rung won and the combo's cash wait in the save together: a restart finds all or none.
-        const zelto::LocalData::Together together({zelto::UserCurrency::Ins()});
-        shell.SetNextLevel();
-        shell.SetCachedCompleteStreak();
-        PayComboCash();
-    }
     shell.ShowCompleteStreak(Callback<>(this,
                                         [] {
                                             WaterSortShell& current = WaterSortShell::Current();
@@ -719,16 +747,6 @@ void WaterSortManager::OnPreCompletePopupDone() {
                                  WaterSortShell::Current().CompleteCurrentTier();
                                  if (WaterSortManager* manager = WaterSortManager::Ins()) manager->OnPlayButtonClick();
                              }));
-}
-
-void WaterSortManager::PayComboCash() {
-    // The teaching levels after the first keep one combo going, so each pays only what it added.
-    const float owed = combo.TotalCash() - paidComboCash;
-    paidComboCash = combo.TotalCash();
-    const auto cash = static_cast<int64_t>(std::llround(static_cast<double>(owed) * 1000));
-    if (cash <= 0) return;
-    Cash::AddValue(static_cast<double>(cash), "combo", "WATER_SORT", true);
-    GameLog::Info(fmt::format("Combo cash paid: {}", cash), LogTag::Gameplay);
 }
 
 void WaterSortManager::ResetCheckLevelFail() {
@@ -798,7 +816,7 @@ bool WaterSortManager::BoosterUndo() {
             drawing->UpdateCapUndo(model);
         }
     }
-    DoNeedCheckLevelFail();
+    // The board before a pour had that pour: the lost test waits for the next one.
     return true;
 }
 

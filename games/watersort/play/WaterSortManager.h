@@ -133,8 +133,6 @@ private:
     void OnPreCompletePopupDone();
     // A round of water sort for the daily quests; a full streak when this win takes the ladder's last rung.
     void RecordDailyQuests();
-    // Credits the combo's cash that this level added, inside the level end's group save.
-    void PayComboCash();
     void ResetCheckLevelFail();
     void PreCheckFailLevel();
     void CheckFailLevel();
@@ -161,6 +159,7 @@ private:
     std::vector<Ref<Node>> showWhenPlay;
     std::vector<Ref<Node>> hideWhenPlay;
     int startLevel = 1;
+    // The player's palette, read as each level starts.
     int paletteId = 0;
 
     WaterSortBoard board;
@@ -190,8 +189,6 @@ private:
     int countUseContinue = 0;
     float encourageTimer = 0;
     ComboSystem combo;
-    // Of the combo's total, in thousands, what won levels have paid.
-    float paidComboCash = 0;
     // A pour's end that comes after the board was rebuilt is dropped.
     int generation = 0;
 };

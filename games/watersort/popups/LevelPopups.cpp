@@ -36,6 +36,8 @@
 
 namespace CoreKavo {
 
+using Feature::Streak::StreakGameSession;
+
 REGISTER_CLASS(PreCompleteLevelPopup);
 REGISTER_CLASS(FailedLevelPopup);
 REGISTER_CLASS(QuitLevelPopup);
@@ -89,7 +91,10 @@ void PreCompleteLevelPopup::OnWillHide() {
 }
 
 Ref<FailedLevelPopup> FailedLevelPopup::Show() {
-    return BasePopup::Show<FailedLevelPopup>("WS_FailedLevelPopup", zelto::PopupShowMethod::NO_QUEUE);
+    // One at a time: a second loss told while it stands gets the open one.
+    if (instance) return instance;
+    instance = BasePopup::Show<FailedLevelPopup>("WS_FailedLevelPopup", zelto::PopupShowMethod::NO_QUEUE);
+    return instance;
 }
 
 void FailedLevelPopup::Describe(Fields& f) {
@@ -138,12 +143,15 @@ void FailedLevelPopup::OnWillHide() {
 }
 
 void FailedLevelPopup::OnHide() {
+    if (instance.Get() == this) instance = nullptr;
     BasePopup::OnHide();
     WSEvent::OnEndGame(false);
 }
 
 void FailedLevelPopup::OnShow() {
     BasePopup::OnShow();
+    // The popup comes back for each loss of a level that a continue let go on.
+    answered = false;
     WSEvent::OnEndGame(true);
     zelto::TrackingManager::SendEvent(GameTrackingKey::level_failed);
     WaterSortSound::StopMusic();
@@ -164,12 +172,10 @@ void FailedLevelPopup::OnShow() {
 void FailedLevelPopup::Continue() {
     Hide();
     WaterSortManager* manager = WaterSortManager::Ins();
-    // With no room for a tube, the loss stands and the popup comes back.
-    if (!manager || !manager->BoosterFullTube()) {
-        Tween::Delay(App, 0.5f, [] { FailedLevelPopup::Show(); }).Unscaled();
-        return;
-    }
+    if (!manager) return;
+    // A continue paid for always gets its tube, past the boosters' cap too: the ad's offer already stops there.
     manager->AddUseContinue();
+    manager->AddFullTubeEmpty();
     WSEvent::OnContinueGame();
 }
 
@@ -200,6 +206,12 @@ void FailedLevelPopup::OnClose() {
 }
 
 void FailedLevelPopup::GiveUp() {
+    // A level played from the lobby has no run to settle: it goes back there, not to an empty ladder.
+    if (StreakGameSession::selectedMode == StreakGameSession::NoChallenge) {
+        Popups::HideAll();
+        WaterSortPhase::BackToLobby();
+        return;
+    }
     WaterSortStreakSaveData::Ins()->SetCachedResetStreak(true);
     Popups::HideAll();
     // The rung at stake leaves the level's top, where the ladder's money and boosters stand, as it does for a win.
@@ -489,8 +501,9 @@ void FailedLevelWSPopup::OnContinue() {
     zelto::TrackingManager::SendEvent(GameTrackingKey::ads_tube);
     Hide();
     WaterSortManager* manager = WaterSortManager::Ins();
-    if (!manager || !manager->BoosterFullTube()) return;
+    if (!manager) return;
     manager->AddUseContinue();
+    manager->AddFullTubeEmpty();
     WSEvent::OnContinueGame();
 }
 
@@ -508,12 +521,19 @@ Ref<QuitLevelPopup> QuitLevelPopup::Show() {
 void QuitLevelPopup::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Optional("txtSafeMoney", txtSafeMoney);
+    f.Optional("txtMessage", txtMessage);
+    f.Optional("safeMoneyNodes", safeMoneyNodes);
     f.Action("OnGiveUp", &QuitLevelPopup::OnGiveUp);
     f.Action("OnKeepPlaying", &QuitLevelPopup::OnKeepPlaying);
 }
 
 void QuitLevelPopup::OnShow() {
     BasePopup::OnShow();
+    const bool run = StreakGameSession::selectedMode != StreakGameSession::NoChallenge;
+    if (txtMessage) txtMessage->SetTerm(run ? "TXT_WS_QUIT" : "TXT_WS_QUIT_NO_RUN");
+    for (const Ref<Node>& node : safeMoneyNodes) {
+        if (node) node->SetActive(run);
+    }
     if (txtSafeMoney) txtSafeMoney->SetText(MoneyText(StreakManager::SafeMoney()));
     StreakAudioController::PlayLevelQuitConfirm();
     StreakAudioController::PlayFailOrQuitMusic();

@@ -68,6 +68,7 @@ private:
     std::vector<Ref<Node>> animCollectInactive;
     bool allowPushed = false;
     bool answered = false;
+    static inline Ref<FailedLevelPopup> instance;
 };
 
 // The standalone water streak's win: the combo reward, paid as it is, or times the needle's multiplier after an ad;
@@ -185,8 +186,11 @@ public:
 private:
     void OnShow() override;
 
-    // What giving up keeps, so that the choice is made knowing it.
+    // What giving up keeps, so that the choice is made knowing it; a level played with no run at stake says only that
+    // it is left.
     Ref<Label> txtSafeMoney;
+    Ref<Label> txtMessage;
+    std::vector<Ref<Node>> safeMoneyNodes;
     bool answered = false;
 };
 

@@ -68,6 +68,8 @@ void LobbyView::OnShow() {
 void LobbyView::OnShowFinished() {
     if (std::exchange(isShow, true)) return;
     if (uiPages && homeTab) uiPages->FocusTab(homeTab);
+    // The home page's buttons grow in on every way here, not only when a tab change brings the page.
+    ShowButtons();
     if (homeTabProgress) {
         homeTabProgress->SetProgress(0.9f);
         homeTabProgress->SetProgress(1);

@@ -13,6 +13,8 @@
 #include "engine/text/Label.h"
 #include "engine/views/GameEventBus.h"
 #include "engine/views/Popups.h"
+#include "app/shell/modes/GameModeController.h"
+#include "games/watersort/play/GameBroker.h"
 #include "games/watersort/play/WaterSortManager.h"
 #include "games/watersort/popups/SettingPopup.h"
 #include "games/watersort/screens/WaterSortPhase.h"
@@ -130,11 +132,36 @@ void MainView::OnRewardAdsPlayDone() {
     StreakManager::ShowLadder();
 }
 
-void MainView::OnIAPPlayClick() {}
+void MainView::OnIAPPlayClick() {
+    // The ladder comes up at the tap, under the store's sheet; the purchase starts its run.
+    if (leaving || started) return;
+    ladderBeforePurchase = StreakManager::ShowLadder();
+}
 
-void MainView::OnLadderPurchased() {
-    if (!instance || !isInMain) return;
-    instance->started = true;
+void MainView::OnEnable() {
+    GameBroker::Subscribe("PurchaseCompleted", this, &MainView::OnPurchaseCompleted, false);
+    GameBroker::Subscribe("PurchaseFailed", this, &MainView::OnPurchaseFailed, false);
+}
+
+void MainView::OnDisable() {
+    GameBroker::Unsubscribe("PurchaseCompleted", Owner(this));
+    GameBroker::Unsubscribe("PurchaseFailed", Owner(this));
+}
+
+void MainView::OnPurchaseFailed() {
+    // The ladder opened at the tap holds no run when the purchase fails: its play would start a level for no rung.
+    const Ref<StreakPopup> ladder = std::exchange(ladderBeforePurchase, nullptr);
+    if (ladder && !started && StreakGameSession::selectedMode == StreakGameSession::NoChallenge) ladder->Hide();
+}
+
+void MainView::OnPurchaseCompleted() {
+    // Another product starts no run, and another mode's purchase is its own.
+    const int bought = StreakGameSession::selectedMode;
+    if (!isInMain || leaving || GameModeController::CurrentMode() != GameModeEnum::WaterSort ||
+        (bought != 2 && bought != 3))
+        return;
+    started = true;
+    ladderBeforePurchase = nullptr;
     StreakManager::ShowLadder();
 }
 

@@ -4,6 +4,10 @@
 
 #include "games/watersort/screens/BaseViewExt.h"
 
+namespace Feature::Streak {
+class StreakPopup;
+}
+
 inline namespace engine {
 class Label;
 }
@@ -26,12 +30,15 @@ public:
     void PlayBtnClick();
     void BackBtnClick();
     // The water streak's tube, to look at and claim from.
-    // A bought ladder has started (the purchase listener's doing): its popup opens.
-    static void OnLadderPurchased();
 
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // A bought ladder has started (the purchase listener's doing): its popup opens.
+    void OnPurchaseCompleted();
+    void OnPurchaseFailed();
     void OnShow() override;
     void OnHide() override;
     void CheckOpenRun();
@@ -40,6 +47,7 @@ private:
     bool Starting();
 
     static inline Ref<MainView> instance;
+    Ref<Feature::Streak::StreakPopup> ladderBeforePurchase;
     static inline bool isInMain = false;
 
     Ref<Label> txtCash;

@@ -2,11 +2,12 @@
 
 #include "app/features/tracking/MatchTracking.h"
 #include "app/shell/loading/LoadingBuyPopup.h"
+#include "app/shell/player/PaidGames.h"
 #include "app/shell/popups/PurchaseFailDialog.h"
 #include "engine/scene/SceneFields.h"
 #include "framework/store/purchases/ShippedProducts.h"
+#include "games/watersort/play/GameBroker.h"
 #include "games/watersort/rules/GameLog.h"
-#include "games/watersort/screens/MainView.h"
 #include "games/watersort/streak/StreakManager.h"
 
 namespace CoreKavo {
@@ -21,9 +22,11 @@ int ShopIAPHandle::LadderOf(std::string_view productId) {
 
 void ShopIAPHandle::OnPurchaseBegin() {
     LoadingBuyPopup::Show();
+    GameBroker::Notify({"PurchaseBegin"});
 }
 
 void ShopIAPHandle::OnPurchaseFailed(const zelto::Product*, zelto::PurchaseFailureReason) {
+    GameBroker::Notify({"PurchaseFailed"});
     LoadingBuyPopup::Dismiss();
     PurchaseFailDialog::Show();
 }
@@ -31,27 +34,32 @@ void ShopIAPHandle::OnPurchaseFailed(const zelto::Product*, zelto::PurchaseFailu
 void ShopIAPHandle::OnPurchaseCompleted(const zelto::Product& product) {
     const std::string& id = product.definition.storeSpecificId;
     GameLog::Info("IAPPurchase - ID: " + id);
-    const int ladder = LadderOf(id);
+    // The game that the grant counted is spent on the run, in the grant's save.
+    const int ladder = PaidGames::Spend(id) ? LadderOf(id) : -1;
     if (ladder >= 0) {
         // Reported through the pair-matching mode's analytics, so under its word.
         Ziriz2::Tracking::GameTrackingManager::SendBuyIAPSuccessAsEventName(ladder == 2 ? "brisanulve_iap_5m"
                                                                                         : "brisanulve_iap_10m");
         StreakManager::StartMode(ladder);
     }
+    // The main view opens the bought ladder from here.
+    GameBroker::Notify({"PurchaseCompleted"});
     LoadingBuyPopup::Dismiss();
-    if (ladder >= 0) MainView::OnLadderPurchased();
 }
 
 void ShopIAPHandle::OnRestorePurchaseBegin() {
     LoadingBuyPopup::Show();
+    GameBroker::Notify({"OnRestorePurchaseBegin"});
 }
 
 void ShopIAPHandle::OnRestorePurchaseFailed() {
+    GameBroker::Notify({"OnRestorePurchaseFailed"});
     LoadingBuyPopup::Dismiss();
     PurchaseFailDialog::Show();
 }
 
 void ShopIAPHandle::OnRestorePurchaseSuccess(int) {
+    GameBroker::Notify({"OnRestorePurchaseSuccess"});
     LoadingBuyPopup::Dismiss();
 }
 

@@ -82,6 +82,7 @@ public:
     void StopMusic() override { WaterSortSound::StopMusic(); }
     void PlayEncourage() override { StreakAudioController::PlayEncourage(); }
     void PlayCompleteSegment() override { StreakAudioController::PlayCompleteSegment(); }
+    void PlayBooster(BoosterType type) override { StreakAudioController::PlayBooster(static_cast<int>(type)); }
 
     void OnLevelStart() override { TrackingHandler::OnLevelStart(); }
     void OnLevelComplete() override { TrackingHandler::OnLevelComplete(0); }
@@ -134,8 +135,7 @@ void WaterSortPhase::CheckResetLevel() {
 void WaterSortPhase::StartLevel() {
     WaterSortManager* manager = WaterSortManager::Ins();
     if (!manager) return;
-    const int level = WaterSortProperty::GetLevelLoop(WaterSortProperty::UserLevel(), WaterSortProperty::Counts());
-    manager->PlayGame(level, WaterSortProperty::UserTubeId(), false);
+    manager->PlayGame(WaterSortProperty::UserLevel(), WaterSortProperty::UserTubeId(), false);
     // No tube takes a tap until the money row has come in.
     manager->SetLoading(true);
     IngameView::UpdateLevel();

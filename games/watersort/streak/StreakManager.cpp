@@ -24,7 +24,6 @@
 #include "games/watersort/popups/StreakPopups.h"
 #include "games/watersort/screens/MainView.h"
 #include "games/watersort/screens/WaterSortPhase.h"
-#include "games/watersort/sound/StreakAudioController.h"
 #include "games/watersort/sound/WaterSortSound.h"
 #include "games/watersort/streak/WaterSortStreakSaveData.h"
 #include "games/watersort/tracking/TrackingHandler.h"
@@ -185,9 +184,9 @@ void BackToHome() {
     Tween::Delay(App, 4.5f, [] { MainView::Show(); }).Unscaled();
 }
 
-void ShowLadder() {
+Ref<StreakPopup> ShowLadder() {
     WaterSortSound::PlayStreakBGMusic();
-    StreakPopup::Show({App, [] { WaterSortPhase::OnPlayButtonClick(); }});
+    return StreakPopup::Show({App, [] { WaterSortPhase::OnPlayButtonClick(); }});
 }
 
 void ShowCompleteStreak() {
@@ -205,7 +204,7 @@ void ShowCompleteStreak() {
 
 void ShowFailStreak() {
     WaterSortSound::PlayStreakBGMusic();
-    StreakAudioController::PlayFail();
+    // The ladder's fail flow says "fail" once its row has walked down.
     StreakPopup::ShowFailStreak({App, [] { ClaimCurrentThreshold(true); }}, {});
 }
 

@@ -8,6 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Ref.h"
+
+namespace Feature::Streak {
+class StreakPopup;
+}
+
 namespace CoreKavo {
 
 namespace StreakRules {
@@ -44,7 +50,7 @@ void BackToHome();
 void ShowCompleteStreak();
 void ShowFailStreak();
 // The intro state, whose play starts the level.
-void ShowLadder();
+Ref<Feature::Streak::StreakPopup> ShowLadder();
 
 // The claim's payout: the cash and the run's end in the save are one group save, so a kill at any moment leaves both
 // or neither and a rung is paid once.

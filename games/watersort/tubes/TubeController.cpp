@@ -8,6 +8,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
+#include "engine/render/sorting/SortingGroup.h"
 #include "engine/scene/SceneFields.h"
 #include "framework/core/feedback/HapticSource.h"
 #include "framework/core/texts/NumberExt.h"
@@ -188,6 +189,10 @@ void TubeController::SetSelected(bool select, bool move) {
     }
 }
 
+void TubeController::SetDrawOrder(int order) {
+    if (const Ref<SortingGroup> group = GetNode().Get<SortingGroup>()) group->sorting.order = order;
+}
+
 void TubeController::Shake() {
     if (selected || isShaking) return;
     const Ref<TubeModelHandler> handler = ModelHandler();
@@ -229,8 +234,9 @@ void TubeController::Show(const TubeModel& tube, const WaterSortConfig* config, 
         const bool filled = position < tube.CurrentCapacity();
         const bool hidden = filled && tube.IsHidden(position);
         const bool wasHidden = hiddenShown[static_cast<size_t>(position)];
-        // A hidden layer that comes to light fades in under its fading mark; an emptied place clears at once.
-        if (wasHidden && !hidden && filled) {
+        // A hidden layer that comes to light fades in under its fading mark; a completed tube and an emptied place
+        // show at once.
+        if (wasHidden && !hidden && filled && !tube.IsTubeCompleted()) {
             handler->RevealLayer(position, fadeSeconds);
         } else if (wasHidden != hidden || !filled) {
             handler->SetShowColor(position, hidden ? 0.0f : 1.0f);
@@ -243,7 +249,7 @@ void TubeController::Show(const TubeModel& tube, const WaterSortConfig* config, 
 
 void TubeController::CheckBubbleEffect(const TubeModel& tube) {
     if (const Ref<TubeVFX> effects = VFX(); effects && effects->bubble) {
-        const bool full = tube.IsFull() && !tube.IsTubeCompleted();
+        const bool full = tube.IsFull();
         if (full != effects->bubble->GetNode().IsActiveSelf()) effects->bubble->GetNode().SetActive(full);
     }
 }

@@ -61,6 +61,8 @@ public:
     void DoUnlockTube();
     // Raised or lowered, with its sound; without `move` only the state changes, as when a pour takes the tube.
     void SetSelected(bool selected, bool move = true);
+    // The tube's place among the board's drawings, over all it holds: raised and pouring tubes draw in front.
+    void SetDrawOrder(int order);
     bool IsSelected() const { return selected; }
     // Where the tube stands at rest; the manager's layout sets it.
     void SetHome(Vec3 home);

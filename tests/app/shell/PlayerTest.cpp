@@ -29,9 +29,10 @@ void Click(std::string_view name) {
     RunSeconds(1);
 }
 
-TEST(Player, TheGameCountAndItsStatKeepTheLargerOfTheTwo) {
+TEST(Player, AFreshRecordStartsTheGameCountAfreshThenTheCountAndItsStatKeepTheLargerOfTheTwo) {
     UserProperty::MatchCount.Set(12);
-    EXPECT_EQ(UserSaveData::Ins()->gameCount, 12);
+    EXPECT_EQ(UserSaveData::Ins()->gameCount, 1);
+    EXPECT_EQ(UserProperty::MatchCount(), 1) << "a fresh record inherited the stat's older count";
     UserProperty::MatchCount.Set(20);
     UserSaveData::Ins()->IncrementGameCount();
     EXPECT_EQ(UserSaveData::Ins()->gameCount, 21);

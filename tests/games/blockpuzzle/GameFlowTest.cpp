@@ -68,9 +68,9 @@ protected:
     }
 
     // Into a game of the mode, as the ladder's start or the Classic button leads in.
-    void Enter(PlayMode mode) {
+    void Enter(PlayMode mode, bool newRun = true) {
         GameplayManager::Ins()->PlayMode = mode;
-        if (mode == PlayMode::Adventure) StreakManager::StartMode(MoneyModeEnum::M500K);
+        if (mode == PlayMode::Adventure && newRun) StreakManager::StartMode(MoneyModeEnum::M500K);
         GameEventBus::Send("GoToTQGameplay");
         RunUntil([] { return BoardManager::Ins() && GameplayManager::Ins()->CurrentShapeCount == 3; });
         // The slots grow in once the level's intro has played.
@@ -316,6 +316,79 @@ TEST_F(GameFlow, EveryEndPopupRunsAtNormalSpeedFromItsSecondFrame) {
     }
 }
 
+// A new offer is on the disk before anything is dropped, so that a restart cannot draw it again.
+TEST_F(GameFlow, ANewOfferIsWrittenAtOnceWithItsSound) {
+    Enter(PlayMode::Adventure);
+    const auto onDisk = [] {
+        std::vector<int> slots;
+        const Value stored = zelto::LocalData::Stored<BoardSaveData>();
+        for (const Value& slot : stored["AdventureSave"]["shapesSaveData"].Items())
+            slots.push_back(slot["shapeIndex"].AsInt(-1));
+        return slots;
+    };
+    const auto shown = [] {
+        std::vector<int> slots;
+        for (const ShapeSaveData& slot : BoardManager::Ins()->Snapshot().shapesSaveData)
+            slots.push_back(slot.shapeIndex);
+        return slots;
+    };
+    ASSERT_EQ(shown().size(), 3u);
+    EXPECT_EQ(onDisk(), shown());
+    for (int offer = 0; offer < 3; ++offer) {
+        GameEvents::onNeedCreateShapes(ShapeSpawnType::TwoBeauty);
+        EXPECT_EQ(onDisk(), shown());
+        const auto playing = Audio::Playing();
+        EXPECT_TRUE(std::ranges::any_of(playing, [](const Ref<Sound>& sound) {
+            return sound->Clip().Id() == std::string("TevrinQuass/pickupTileFx");
+        }));
+        RunSeconds(0.3f);
+    }
+}
+
+// Each game starts on a stock: a run in progress its saved one, else the money mode's starting amounts, whatever the
+// last run left.
+TEST_F(GameFlow, EachGameStartsOnTheRunsStockOrTheStartingOne) {
+    StreakManager::StartMode(MoneyModeEnum::M500K);
+    const Ref<TQSaveData> save = TQSaveData::Ins();
+    save->BoosterAmounts = BoosterAmounts{{BoosterType::Bomb, 2}, {BoosterType::EraseShape, 0}};
+    save->Save();
+    Enter(PlayMode::Adventure, false);
+    EXPECT_EQ(BoosterManager::Amounts()[BoosterType::Bomb], 2);
+    EXPECT_EQ(BoosterManager::Amounts()[BoosterType::EraseShape], 0);
+    EXPECT_EQ(BoosterManager::Amounts()[BoosterType::Reroll], 0);
+    EXPECT_EQ(World::FindAll<BoosterBomb>().at(0)->Amount, 2);
+
+    // The run is over; a Classic game starts on the starting amounts and leaves the run's stock alone.
+    save->SetHasProgress(false);
+    const BoosterAmounts runs = *save->BoosterAmounts;
+    GameplayManager::Ins()->PlayMode = PlayMode::Classic;
+    BoardManager::Ins()->RestartLevel();
+    RunSeconds(1);
+    const MoneyAdventureData& ladder =
+        *TevrinQuassConfig::Ins()->MoneyAdventureConfig->GetMoneyAdventureData(MoneyModeEnum::M500K);
+    EXPECT_EQ(BoosterManager::Amounts()[BoosterType::Bomb], ladder.BombAmount);
+    EXPECT_EQ(BoosterManager::Amounts()[BoosterType::EraseShape], ladder.EraseAmount);
+    EXPECT_EQ(BoosterManager::Amounts()[BoosterType::Reroll], ladder.RerollAmount);
+    EXPECT_EQ(BoosterManager::Amounts()[BoosterType::OneTile], ladder.OneTileAmount);
+    BoosterManager::Ins()->UseBooster(BoosterType::Bomb);
+    RunSeconds(0.5f);
+    EXPECT_EQ(*save->BoosterAmounts, runs);
+}
+
+// A level of score and gems plays no intro, and its card is put away rather than left over the board.
+TEST_F(GameFlow, AScoreAndGemsLevelPutsItsIntroCardAway) {
+    Enter(PlayMode::Adventure);
+    const Ref<Node> card = &World::FindAll<StartTargetAdventureAnim>().at(0)->GetNode();
+    card->FindDescendant("Overlay")->SetActive(true);
+    TargetData both;
+    both.TargetType = static_cast<int>(TargetType::Both);
+    both.score = 100;
+    EffectManager::Ins()->PlayAnimStartTarget(&both);
+    RunSeconds(3);
+    EXPECT_FALSE(card->FindDescendant("Overlay")->IsActive());
+    EXPECT_FALSE(card->FindDescendant("IntroGems")->IsActive());
+}
+
 TEST_F(GameFlow, AnAddedBoosterIsWrittenAtOnce) {
     Enter(PlayMode::Adventure);
     const auto stored = [] { return zelto::LocalData::Stored<TQSaveData>()["BoosterAmounts"]["Bomb"].AsInt(-1); };
@@ -390,6 +463,99 @@ TEST_F(GameFlow, ARerollThatLeavesNoFitLosesTheGame) {
     reroll->OnClickUse();
     RunSeconds(0.5f);
     EXPECT_FALSE(GameplayManager::Ins()->IsInGame);
+}
+
+// The shape tapped in erase mode breaks where it stands, square by square, with the break's sound.
+TEST_F(GameFlow, AnErasedShapeBreaksWithItsSound) {
+    Enter(PlayMode::Classic);
+    BoosterManager& boosters = *BoosterManager::Ins();
+    ASSERT_GT(BoosterManager::Amounts()[BoosterType::EraseShape], 0);
+    const Ref<Shape> shape = Slot(1);
+    std::vector<Sprite> squares;
+    for (const Ref<ShapeSquare>& square : shape->CurrentShape()) squares.push_back(square->GetCurrentSprite());
+    World::FindAll<BoosterEraseShape>().at(0)->OnClickUseBooster();
+    ASSERT_EQ(boosters.BoosterTypeUsing, BoosterType::EraseShape);
+    PointerEvent tap;
+    static_cast<PressHandler&>(*shape).OnPointerClick(tap);
+
+    EXPECT_TRUE(shape->CurrentShape().empty());
+    std::vector<Sprite> falling;
+    for (Node* child : EffectManager::Ins()->GetNode().Children()) {
+        if (const Ref<TileFallEffect> fall = child->Get<TileFallEffect>(); fall && child->IsActive())
+            falling.push_back(child->Get<Image>()->GetSprite());
+    }
+    EXPECT_EQ(falling, squares);
+    const auto playing = Audio::Playing();
+    EXPECT_TRUE(std::ranges::any_of(playing, [](const Ref<Sound>& sound) {
+        return sound->Clip().Id() == std::string("TevrinQuass/breakTile");
+    }));
+}
+
+// Each drop sounds: a set-down without a line, a single line, and a line that carries a combo on.
+TEST_F(GameFlow, EachDropSoundsByItsLines) {
+    Enter(PlayMode::Classic);
+    const auto sounds = [](const char* name) {
+        const auto playing = Audio::Playing();
+        return std::ranges::any_of(playing, [name](const Ref<Sound>& sound) {
+            return sound->Clip().Id() == std::string("TevrinQuass/") + name;
+        });
+    };
+    Drop(0);
+    EXPECT_TRUE(sounds("putTilesFx"));
+    RunSeconds(1);
+    DropCompletingTheBottomRow(1);
+    EXPECT_TRUE(sounds("normalScoredFx"));
+    RunSeconds(1);
+    DropCompletingTheBottomRow(2);
+    EXPECT_TRUE(sounds(SoundManager::comboScoreFXs[0].data()));
+}
+
+// The revive gives the shapes that its offer showed, in the colours shown, and sounds as it comes and as it pays.
+TEST_F(GameFlow, TheReviveGivesTheShapesItShowed) {
+    Enter(PlayMode::Classic);
+    const std::vector<const ShapeData*> shapes = ShapeSpawner::Ins()->GetShapeWatchAds();
+    const Ref<PopupWatchAds> popup = PopupWatchAds::Show(
+        shapes,
+        [shapes](const std::vector<const TileColor*>& colours) {
+            ShapeSpawner::Ins()->SpawnShapeWatchAds(shapes, colours);
+        },
+        {});
+    RunSeconds(1);
+    const auto sounds = [](const char* name) {
+        const auto playing = Audio::Playing();
+        return std::ranges::any_of(playing, [name](const Ref<Sound>& sound) {
+            return sound->Clip().Id() == std::string("TevrinQuass/") + name;
+        });
+    };
+    EXPECT_TRUE(sounds("adsAppear"));
+    std::map<std::string, const TileColor*> shown;
+    for (const Ref<ShapeRevive>& revive : World::FindAll<ShapeRevive>())
+        shown[revive->GetNode().Name()] = revive->CurrentTileColor();
+    popup->OnWatchAdsReward();
+    EXPECT_TRUE(sounds("adsAfter"));
+    for (int slot = 0; slot < 3; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(Slot(slot)->CurrentShapeData(), shapes.at(static_cast<size_t>(slot)));
+        EXPECT_EQ(Slot(slot)->CurrentTileColor(), shown.at("Revive" + std::to_string(slot)));
+        EXPECT_TRUE(Slot(slot)->CurrentTileColor());
+    }
+    RunSeconds(1);
+    EXPECT_FALSE(sounds("adsAppear"));
+}
+
+// Money on the ladder's screens shows every digit, also from a million on.
+TEST_F(GameFlow, TheStopDialogShowsEveryDigitOfItsRungs) {
+    StreakManager::StartMode(MoneyModeEnum::M10M);
+    const std::vector<MilestoneData>& rungs = *StreakProperty::GetMilestoneDatas();
+    StreakProperty::CurrentStreak = static_cast<int>(rungs.size()) - 1;
+    const int top = rungs.back().Money;
+    ASSERT_GE(top, 1'000'000);
+    PopupRemind::Show({}, {});
+    RunSeconds(1);
+    std::string grouped = std::to_string(top);
+    for (int at = static_cast<int>(grouped.size()) - 3; at > 0; at -= 3) grouped.insert(static_cast<size_t>(at), ",");
+    const auto labels = World::FindAll<Label>();
+    EXPECT_TRUE(std::ranges::any_of(labels, [&grouped](const Ref<Label>& label) { return label->Text() == "$" + grouped; }));
 }
 
 // A game that ends takes back a held bomb and leaves erase mode: nothing is spent after it.
@@ -1478,7 +1644,9 @@ TEST_F(GameFlow, AReleasedShapeIsDroppedByTheBoardThroughTheSharedEvent) {
     EXPECT_EQ(GameplayManager::Ins()->CurrentShapeCount, 2);
 }
 
-TEST_F(GameFlow, OnlyALadderBoughtFromTheMenuStartsARun) {
+// The grant counts the game bought, whether or not the menu's button asked for it (an order approved long after its
+// attempt failed as awaiting approval); a completion that no grant counted, such as one another mode spent, starts none.
+TEST_F(GameFlow, ALadderStartsOnTheGameThatItsGrantCountedAndSpendsIt) {
     TQSaveData::Ins()->SetHasProgress(false);
     platform::Product fiveMillion;
     fiveMillion.definition.storeSpecificId = std::string(zelto::ShippedProducts::TenMillion16.productId);
@@ -1489,10 +1657,11 @@ TEST_F(GameFlow, OnlyALadderBoughtFromTheMenuStartsARun) {
 
     GameEventBus::Send("GoToTQMainMenu");
     RunSeconds(1);
-    World::Find<MainMenu>()->OnClickBuy5M();
+    UserProperty::PaidGames16_10M.Set(1);
     handler.OnPurchaseCompleted(fiveMillion);
     EXPECT_TRUE(TQSaveData::Ins()->HasProgress);
     EXPECT_EQ(TQSaveData::Ins()->MoneyModeEnum, MoneyModeEnum::M5M);
+    EXPECT_EQ(UserProperty::PaidGames16_10M(), 0);
 }
 
 TEST(FakeLoading, ThePercentIsTheNearestWholeNumberAHalfToTheEven) {

@@ -1,11 +1,15 @@
 // The challenge on its real scene: the ladder's climb, the top rung's claim, a loss at a checkpoint and at step 0, the
 // purchases, and the loading popup.
+#include "app/features/streak/StreakGameSession.h"
 #include "app/shell/DealHooks.h"
 #include "app/shell/common/GameUIManager.h"
 #include "app/shell/loading/LoadingBuyPopup.h"
 #include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
+#include "app/shell/sound/MixerController.h"
+#include "engine/audio/Audio.h"
+#include "framework/core/feedback/Soundy.h"
 #include "engine/input/Clipboard.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
@@ -370,10 +374,49 @@ TEST_F(ChallengeFlow, ReplayPreparesTheLevelAgainWithoutTheCleanup) {
     EXPECT_FALSE(StreakPopup::Ins());
 }
 
+// The app's analytics read the level in play from the shared session, and a quit keeps the run for the next start.
+TEST_F(ChallengeFlow, ALevelInPlayIsTheSessionsAndAQuitSavesTheRun) {
+    Feature::Streak::StreakGameSession::level = 99;
+    ChooseFree();
+    StreakPopup::Ins()->OnPlayBtnClick();
+    RunSeconds(2.5f);
+    ASSERT_TRUE(GameController::Ins()->IsPrepared());
+    EXPECT_EQ(Feature::Streak::StreakGameSession::level, ZMR_UserSaveData::Ins()->Level);
+    Hooks().AdvanceLadder();
+    Hooks().AdvanceLadder();
+    ZMR_UserSaveData::Ins()->ClearStreakContinueData();
+    World::NotifyQuit();
+    EXPECT_TRUE(ZMR_UserSaveData::Ins()->HasStreakContinueData);
+    EXPECT_EQ(ZMR_UserSaveData::Ins()->StreakContinueCurrentStreak, 2);
+    EXPECT_EQ(StreakGameSession::SelectedMode, -1) << "the session starts afresh";
+}
+
+// A bought ladder left by the ladder's home waits on the menu as Continue, which opens the same run again.
+TEST_F(ChallengeFlow, ALadderLeftByItsHomeStaysOnTheMenu) {
+    GameUIManager::isPlayMode24_10Mil = false;
+    DealHooks::onPurchaseNews("PurchaseCompleted");
+    RunSeconds(2);
+    ASSERT_TRUE(StreakPopup::Ins());
+    StreakPopup::Ins()->OnBackKey();
+    RunSeconds(1);
+    EXPECT_FALSE(StreakPopup::Ins());
+    const Ref<Node> resume = World::Find<ZMRMainView>()->GetNode().FindDescendant("continueBtn");
+    ASSERT_TRUE(resume);
+    EXPECT_TRUE(resume->IsActive());
+    StreakGameSession::ResetAll();
+    World::Find<ZMRMainView>()->OnContinueBtnClick();
+    RunSeconds(2);
+    ASSERT_TRUE(StreakPopup::Ins());
+    EXPECT_EQ(StreakGameSession::SelectedMode, 2);
+    EXPECT_EQ(StreakPopup::Ins()->TierViews().size(), 14u);
+}
+
 TEST_F(ChallengeFlow, OnlyALadderPackStartsARunAndTheLargerOneMode3) {
     const auto purchase = [](bool noAds, bool large) {
         GameUIManager::isNoAds = noAds;
         GameUIManager::isPlayMode24_10Mil = large;
+        // What the grant of a ladder pack counts.
+        (large ? UserProperty::PaidGames24_10M : UserProperty::PaidGames16_10M).Set(1);
         DealHooks::onPurchaseNews("PurchaseCompleted");
         RunSeconds(1);
     };
@@ -422,7 +465,7 @@ TEST_F(ChallengeFlow, APurchaseInTheModeShowsTheWaitAndTellsTheBroker) {
     }
 }
 
-TEST_F(ChallengeFlow, ALoadingShowWhileOneIsUpUpdatesThatOne) {
+TEST_F(ChallengeFlow, ALoadingShowWhileOneIsUpUpdatesThatOneAndKeepsBothCallbacks) {
     int first = 0;
     int second = 0;
     LoadingPopup_ZMR::Show(false, 5, {App, [&] { ++first; }});
@@ -432,8 +475,28 @@ TEST_F(ChallengeFlow, ALoadingShowWhileOneIsUpUpdatesThatOne) {
     EXPECT_EQ(LoadingPopup_ZMR::Ins().Get(), live.Get());
     RunSeconds(2);
     EXPECT_FALSE(LoadingPopup_ZMR::Ins());
-    EXPECT_EQ(first, 0);
+    EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
+    // No time: the callback at once, and nothing shows.
+    EXPECT_FALSE(LoadingPopup_ZMR::Show(false, 0, {App, [&] { ++first; }}));
+    EXPECT_EQ(first, 2);
+    EXPECT_FALSE(World::Find<LoadingPopup_ZMR>());
+}
+
+// Entering from the hub greets the player; the claim's way back to the menu does not.
+TEST_F(ChallengeFlow, EnteringFromTheHubGreets) {
+    const auto greets = [] {
+        return std::ranges::count_if(Audio::Playing(),
+                                     [](const Ref<Sound>& sound) { return sound->Clip().Id() == "MC_ZMR/Open_01"; });
+    };
+    Audio::StopAll();
+    LoadingPopup_ZMR::Show(false, 1, {});
+    RunFrames(3);
+    EXPECT_EQ(greets(), 0);
+    RunSeconds(1.5f);
+    LoadingPopup_ZMR::Show(true, 1, {});
+    RunFrames(3);
+    EXPECT_EQ(greets(), 1);
 }
 
 TEST_F(ChallengeFlow, TheMenusSettingsOpenOnceWithoutHomeOrReplayAndCopyThePlayersId) {
@@ -447,6 +510,39 @@ TEST_F(ChallengeFlow, TheMenusSettingsOpenOnceWithoutHomeOrReplayAndCopyThePlaye
     settings->BackButtonClick();
     RunSeconds(1);
     EXPECT_FALSE(SettingPopup_ZMR::Ins());
+}
+
+// The switches act at once: effects and music go silent on the mixer, and music switched back on in a level plays the
+// level's music again.
+TEST_F(ChallengeFlow, TheSoundAndMusicSwitchesSilenceAndRestoreAtOnce) {
+    ChooseFree();
+    StreakPopup::Ins()->OnPlayBtnClick();
+    RunSeconds(2.5f);
+    const auto levelMusic = [] {
+        return std::ranges::count_if(Audio::Playing(),
+                                     [](const Ref<Sound>& sound) { return sound->Clip().Id() == "Music_ZMR/Ingame"; });
+    };
+    ASSERT_EQ(levelMusic(), 1);
+    const Ref<SettingPopup_ZMR> settings = SettingPopup_ZMR::Show([] {});
+    RunSeconds(1);
+    settings->SoundButtonClick();
+    settings->MusicButtonClick();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(UserProperty::SfxOn());
+    EXPECT_FALSE(UserProperty::MusicOn());
+    EXPECT_TRUE(UserProperty::HapticOn()) << "vibration stays as its mark shows";
+    EXPECT_EQ(zelto::Soundy::GetVolume(zelto::Soundy::SfxParam()), MixerController::SoundOff);
+    EXPECT_EQ(zelto::Soundy::GetVolume(zelto::Soundy::MusicParam()), MixerController::SoundOff);
+    EXPECT_EQ(levelMusic(), 0);
+    settings->MusicButtonClick();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(UserProperty::MusicOn());
+    EXPECT_FALSE(UserProperty::SfxOn());
+    EXPECT_NE(zelto::Soundy::GetVolume(zelto::Soundy::MusicParam()), MixerController::SoundOff);
+    EXPECT_EQ(levelMusic(), 1);
+    settings->SoundButtonClick();
+    RunSeconds(0.5f);
+    EXPECT_NE(zelto::Soundy::GetVolume(zelto::Soundy::SfxParam()), MixerController::SoundOff);
 }
 
 TEST_F(ChallengeFlow, HomeInALevelAsksFirstAndGivesUpOnlyWhenTold) {

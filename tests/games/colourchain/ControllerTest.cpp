@@ -35,6 +35,15 @@ namespace {
 
 using C = ChessColorEnum;
 
+// What the object goals still want, as the rules count it.
+int CountRemaining(const GameController& game) {
+    int sum = 0;
+    for (const GameGoal& goal : game.Goals()) {
+        if (goal.chessType == ChessType::OBJECT) sum += goal.countRemaining;
+    }
+    return sum;
+}
+
 // The chain board, the draw board and the in-game view, as the mode's scene wires them.
 const char* const kScene = R"(
 children:
@@ -47,6 +56,7 @@ children:
   - name: DrawNode
     children: [{name: DrawArea}, {name: DrawFrame, Image: {}}]
   - {name: Ingame, use: games/colourchain/ingame}
+  - {name: Effects, use: games/colourchain/world-effects}
   - name: Game
     ZMR.ChessController: {pieceTemplate: games/colourchain/piece, gridEntity: games/colourchain/cells/inner,
                           gridSide: games/colourchain/cells/edge, gridCorner: games/colourchain/cells/corner,
@@ -54,7 +64,8 @@ children:
     ZMR.DrawBoardController: {pawnTemplate: games/colourchain/piece, lineTemplate: games/colourchain/draw-line,
                               drawArea: "@DrawArea", frame: "@DrawFrame"}
     ZMR.GameController: {chessController: "@Game", drawLineController: "@Game", ingameView: "@Ingame",
-                         DefaultNode: "@DefaultNode", DrawNode: "@DrawNode", chainLineRenderer: "@ChainLine"}
+                         DefaultNode: "@DefaultNode", DrawNode: "@DrawNode", chainLineRenderer: "@ChainLine",
+                         objectPool: "@Effects"}
 )";
 
 // A booster that waits for a target and clears it and its row, as the challenge's boosters do.
@@ -784,8 +795,9 @@ TEST(Controller, TheBottomRowsObjectsStayOpenUntilTheirIconsLandThenLeave) {
         return sum;
     };
     const int before = shown();
-    PooledObject* bursts = game.View()->UIPool()->GetVFXPool("money_burst");
-    ASSERT_NE(bursts, nullptr);
+    const int remainingBefore = CountRemaining(game);
+    PooledObject* bursts = game.WorldPool()->GetVFXPool("money_burst");
+    ASSERT_NE(bursts, nullptr) << "the cases burst among the pieces";
     RunFrames(1);
     EXPECT_EQ(bursts->Made() - bursts->Waiting(), collected.size()) << "every object bursts as its case opens";
     RunSeconds(0.7f);
@@ -793,8 +805,10 @@ TEST(Controller, TheBottomRowsObjectsStayOpenUntilTheirIconsLandThenLeave) {
         EXPECT_NE(game.Pieces().Find(id), nullptr) << "still on the board while its case stands open";
         EXPECT_TRUE(game.Chess().NodeOf(id)->IsActive());
     }
-    RunSeconds(0.05f + game.starJumpDuration + game.starFlyDuration * 0.5f);
+    // An object is worth nothing: the lowest money tier's icons.
+    RunSeconds(0.05f + IngameView::CollectedFlightSeconds(GameManager::Ins()->GetMoneyTier(0)) * 0.5f);
     EXPECT_EQ(shown(), before) << "the icons left after the cases had stood open, and are still on their way";
+    EXPECT_EQ(CountRemaining(game), remainingBefore) << "the goal counts only once the last icon is in";
     EXPECT_NE(game.Pieces().Find(collected.front()), nullptr);
     RunUntil([&] { return game.Pieces().Find(collected.front()) == nullptr; });
     EXPECT_EQ(shown(), before - static_cast<int>(collected.size())) << "the icons had landed before the cases left";

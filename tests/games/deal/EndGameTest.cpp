@@ -14,7 +14,7 @@ TEST(EndGame, OnlyTheFirstPressOfContinuePays) {
     Instantiate("app/shell/services");
     RunFrames(2);
     const double before = Cash::Value();
-    GameManager::Ins()->acceptedOffer = 1'000;
+    GameManager::Ins()->DecidePrize(1'000);
     EndGameView::Show(true);
     RunUntil([] { return static_cast<bool>(World::FindNode("Continue")); });
 

@@ -321,25 +321,40 @@ TEST(Board, TheHammerBreaksOrPushesByPinsRateAndPlace) {
         int flashes = 0;
         board->GetBlock(0)->OnAffectByBoosterEvent.Add(board.root.Get(), [&] { ++flashes; });
         const float x = board->PlateNode(0)->Position().x;
+        const Rigidbody2D& body = *board->GetBlock(0)->body;
+        const float speed = body.Velocity().x;
         board->Blocks().AddHammerForce(Vec2(c.struckAtItsX ? x : 0, 0), 100, c.rate);
         EXPECT_EQ(board->IsPlateLive(0), !c.broken);
         EXPECT_EQ(flashes, c.flashes);
+        // The push is an impulse: the whole of it at once, however long a physics step is.
+        if (!c.broken && !c.struckAtItsX && !c.secondScrew)
+            EXPECT_NEAR(body.Velocity().x - speed, (x > 0 ? 100 : -100) / body.Mass(), 1e-3f);
         // A broken plate lets go of its screws; they stay in their holes.
         EXPECT_EQ(board->PinsOfPlate(0), c.broken ? 0 : (c.secondScrew ? 2 : 1));
         EXPECT_TRUE(board->HasScrew(0));
     }
 }
 
-// The lightning breaks plates for good: an undo of the move before it brings back only the ones that fell.
-TEST(Board, APlateTheLightningBrokeStaysGoneThroughAnUndo) {
+// The lightning breaks plates for good: out of play at once, the struck plate flashes where it stood for 0.8 s of game
+// time and then goes; an undo of the move before it brings back only the ones that fell.
+TEST(Board, APlateTheLightningBrokeFlashesThenStaysGoneThroughAnUndo) {
     const Board board(BarStage({0, 0}));
     board->TapHole(0);
     board->TapHole(2);
+    int flashes = 0;
+    board->GetBlock(0)->OnAffectByBoosterEvent.Add(board.root.Get(), [&] { ++flashes; });
+    const Vec3 struckAt = board->PlateNode(0)->Position();
     const std::vector<Ref<Block>> broken = board->Blocks().DestroyRandomBlock(3);
     ASSERT_EQ(broken.size(), 1u);
     EXPECT_EQ(broken[0], board->GetBlock(0));
+    EXPECT_EQ(flashes, 1);
     EXPECT_TRUE(board->Cleared());
     EXPECT_TRUE(board->Blocks().FallenBlocks().empty());
+    RunSeconds(0.7f);
+    EXPECT_TRUE(board->PlateNode(0)->IsActive()) << "gone before its flash";
+    EXPECT_NEAR(glm::distance(board->PlateNode(0)->Position(), struckAt), 0, 1e-4f);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(board->PlateNode(0)->IsActive());
     ASSERT_TRUE(board->Undo());
     EXPECT_FALSE(board->IsPlateLive(0));
     EXPECT_FALSE(board->PlateNode(0)->IsActive());

@@ -200,13 +200,16 @@ TEST_F(BoosterFlow, TheHammerSpendsOnlyWhenItsStrikeLandsAndAStageEndMidStrikeFr
     Boosters().OnClicked(BoosterType::HAMMER);
     EXPECT_EQ(Get(BoosterType::HAMMER).QuantityLeft(), 2);
     EXPECT_FALSE(Game().IsTimeRunning());
-    RunSeconds(1);
+    // The hammer flies in over 1 s and strikes with a quarter turn there and back, 0.25 s: it lands at 1.25 s.
+    RunSeconds(1.1f);
+    EXPECT_EQ(Get(BoosterType::HAMMER).QuantityLeft(), 2);
+    RunSeconds(0.3f);
     EXPECT_EQ(Get(BoosterType::HAMMER).QuantityLeft(), 1);
     ExpectFree();
     Boosters().OnClicked(BoosterType::HAMMER);
     Game().LossTemp();
     EXPECT_FALSE(Boosters().IsLocked());
-    RunSeconds(1);
+    RunSeconds(1.5f);
     EXPECT_EQ(Get(BoosterType::HAMMER).QuantityLeft(), 1);
     Game().Continue();
     ExpectFree();

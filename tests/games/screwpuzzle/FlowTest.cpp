@@ -15,6 +15,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Value.h"
 #include "engine/core/text/Strings.h"
+#include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -329,6 +330,34 @@ TEST_F(Flow, ThePayoutShowsTheBalanceBeforeItsPrize) {
     EXPECT_EQ(Cash::Value(), before + 1000);
 }
 
+// The doubled claim is credited only once its count has reached the double, and the popup goes 2 s of game time
+// after the credit: while game time stands still (a full-screen ad) neither comes.
+TEST_F(Flow, TheDoubledClaimCreditsAfterItsCountAndTheHideFollowsGameTime) {
+    RunUntil([] { return State() == GameState::MENU; });
+    RunSeconds(4);
+    const double before = Cash::Value();
+    Cash::SetValue(before + 1000);
+    const Ref<CongratulationPopup> popup = CongratulationPopup::Show(1000, false);
+    RunSeconds(3);
+    popup->OnClaimMultiBtnClicked();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Cash::Value(), before + 1000) << "credited before the count ended";
+    RunSeconds(0.6f);
+    EXPECT_EQ(Cash::Value(), before + 2000);
+    const auto standing = [] {
+        for (const Ref<Popup>& shown : Popups::Visible())
+            if (shown->Name() == Constant::CONGRATULATION_POPUP_NAME) return true;
+        return false;
+    };
+    Time::SetScale(0);
+    RunSeconds(3);
+    EXPECT_TRUE(standing()) << "hidden on the wall clock";
+    Time::SetScale(1);
+    RunSeconds(3);
+    EXPECT_FALSE(standing());
+    EXPECT_EQ(Cash::Value(), before + 2000);
+}
+
 // The give-up question's status: the cash of the rung being played for, and the rung the run keeps; a new run keeps
 // none, and after a won level it keeps the first rung.
 TEST_F(Flow, TheGiveUpStatusShowsTheStakeAndWhatTheRunKeeps) {
@@ -415,6 +444,72 @@ TEST_F(Flow, AHighlightLiftsItsElementOverTheCoverAndKeepsTheSettingsShut) {
     RunFrames(1);
     EXPECT_FALSE(Game().IsHighlightCameraOn());
     EXPECT_FALSE(cover->IsActive());
+}
+
+// A continue after the board locked up dims it for the free pick: the highlight comes on with the hint lifted above the
+// cover, the settings stay shut by their button and the back key alike, and the pick puts everything back.
+TEST_F(Flow, ADeadTimeContinueDimsTheBoardForItsFreePickAndKeepsTheSettingsShut) {
+    EnterLevelAfterAWin();
+    StageBoard& board = *Game().Board();
+    // Every empty hole locked: nothing is left to move into, and the dead time runs out.
+    for (int hole = 0; hole < board.HoleCount(); ++hole)
+        if (!board.HasScrew(hole)) board.Holes().GetHole(hole)->SetIsLockedByAds(true);
+    RunUntil([] { return State() == GameState::ENDING; });
+    ASSERT_TRUE(Game().IsInDeadTime());
+    Popups::HideAll(Pace::Instant);
+    RunFrames(1);
+    Game().Continue();
+    RunFrames(2);
+    EXPECT_TRUE(Game().IsHighlightCameraOn());
+    EXPECT_TRUE(World::FindNode("HighlightCover", Search::IncludeInactive)->IsActive());
+    const Ref<Node> hint = World::FindNode("continuePanel", Search::IncludeInactive);
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(hint->IsActive());
+    EXPECT_EQ(hint->Parent()->Name(), "HighlightCanvas");
+    EXPECT_EQ(HZManager::Ins()->GetInputManager()->Mode(), InputMode::DESTROY_SCREW);
+    const int popups = Popups::VisibleCount();
+    World::Find<HZGameplayUI>()->OnClickSetting();
+    RunFrames(2);
+    EXPECT_EQ(Popups::VisibleCount(), popups);
+
+    int hole = 0;
+    while (board.ScrewIn(hole) < 0) ++hole;
+    HZManager::Ins()->GetInputManager()->HandleTouch(board.HolePosition(hole));
+    RunFrames(2);
+    EXPECT_FALSE(Game().IsHighlightCameraOn());
+    EXPECT_FALSE(hint->IsActive());
+    EXPECT_TRUE(Game().IsTimeRunning());
+}
+
+// The in-level rung fades out and back in over a second, and where the ladder parks it the next level's rung sets off.
+TEST_F(Flow, TheInLevelRungFadesOverASecondAndSetsOffWhereTheLadderParkedIt) {
+    EnterLevel();
+    HZGameplayUI& view = *World::Find<HZGameplayUI>();
+    const Ref<Node> tier = view.GetNode().FindDescendant("MoneyTier");
+    ASSERT_TRUE(tier);
+    const Ref<CanvasGroup> group = tier->Get<CanvasGroup>();
+    view.HideMoneyTier();
+    RunSeconds(0.5f);
+    EXPECT_GT(group->Alpha(), 0.1f);
+    EXPECT_LT(group->Alpha(), 0.9f);
+    RunSeconds(0.6f);
+    EXPECT_EQ(group->Alpha(), 0);
+    view.ShowMoneyTier();
+    RunSeconds(1.1f);
+    EXPECT_EQ(group->Alpha(), 1);
+
+    const Vec3 parked = tier->Position() + Vec3(1, 2, 0);
+    view.SetMoneyTierPosition(parked);
+    Game().Restart();
+    RunFrames(1);
+    EXPECT_NEAR(glm::distance(tier->Position(), parked), 0, 0.05f) << "set off from its corner";
+    RunUntil([] { return State() == GameState::PLAYING; });
+    view.SetMoneyTierPosition(parked);
+    view.ReturnMoneyTier();
+    const Vec3 home = tier->Position();
+    Game().Restart();
+    RunUntil([] { return State() == GameState::PLAYING; });
+    EXPECT_NEAR(glm::distance(tier->Position(), home), 0, 1e-3f) << "settles in its corner";
 }
 
 // The settings' switches are their off marks: set from what is stored as the popup shows, a press fades its mark

@@ -22,7 +22,9 @@ std::string TextOf(std::string_view node) {
 
 TEST(TileMatchLifeShop, ARefillPaysItsCoinsForFullLivesOnceAndGoesOnToThePlayPopup) {
     const int cost = Match3GameConfig::Ins()->refillLifeCost;
-    const int max = static_cast<int>(Life::Currency()->MaxValue());
+    // Full is the count that lives grow back to, not the currency's hard maximum.
+    const int full = Life::Currency()->GrowMaxValue();
+    ASSERT_LT(full, Life::Currency()->MaxValue());
     Life::SetValue(0);
     Coin::SetValue(cost + 5);
     const Ref<ShopLifePopup> shop = ShopLifePopup::Show(true, false, true, false);
@@ -31,7 +33,7 @@ TEST(TileMatchLifeShop, ARefillPaysItsCoinsForFullLivesOnceAndGoesOnToThePlayPop
     EXPECT_EQ(TextOf("Cost/Amount"), std::to_string(cost));
     shop->BuyButtonClick();
     EXPECT_EQ(Coin::Value(), 5);
-    EXPECT_EQ(Life::Value(), max);
+    EXPECT_EQ(Life::Value(), full);
     RunSeconds(0.6f);
     EXPECT_FALSE(ShopLifePopup::Ins());
     EXPECT_TRUE(LevelPlayPopup::IsShow());

@@ -19,6 +19,7 @@
 #include "games/tilematch/rewards/LevelRewardPopup.h"
 #include "games/tilematch/rewards/PairLevelCompletePopup.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "tests/app/shell/RemoteValues.h"
 #include "tests/support/Harness.h"
 
 namespace zelto::tracking {
@@ -49,6 +50,9 @@ Ref<LevelRewardPopup> Open(int level, int stars) {
 }
 
 TEST(TileMatchLevelReward, AClaimPaysTheMultipliedStarsAndTheLevelOnceThenTheSummaryPaysTheStarsEarned) {
+    // The stars stop at the star chest's remote threshold, not at the configured default.
+    FetchRemoteValues({{"star_chest_threshold", 5}});
+    ASSERT_GT(Match3GameConfig::Ins()->starChestAmount, 5);
     Life::SetValue(0);
     const Match3GameConfig& config = *Match3GameConfig::Ins();
     const Ref<LevelRewardPopup> popup = Open(4, 3);
@@ -67,7 +71,7 @@ TEST(TileMatchLevelReward, AClaimPaysTheMultipliedStarsAndTheLevelOnceThenTheSum
     popup->OnClaimNoAdButton();
     popup->OnClaimNoAdButton();
     popup->OnClaimAds();
-    EXPECT_EQ(Match3SaveData::Ins()->star, 3 * coeff);
+    EXPECT_EQ(Match3SaveData::Ins()->star, 5) << 3 * coeff << " stars claimed";
     EXPECT_EQ(UserProperty::Match3Level(), 5);
     EXPECT_EQ(UserProperty::UserCoin(), config.winCoinAmount);
     EXPECT_EQ(UserProperty::UserDecor(), config.winDecorAmount);
@@ -104,11 +108,14 @@ TEST(TileMatchLevelReward, MilestoneLevelsAreReportedAndADailyPuzzleKeepsItsOwnP
 
     ShellServices::Install(std::make_unique<DailyShell>());
     Feature::DailyPuzzle::DailyPuzzleDefine::day = {2026, 12, 3};
+    const int full = Life::Currency()->GrowMaxValue();
+    Life::SetValue(full);
     const Ref<LevelRewardPopup> popup = Open(12, 2);
     popup->ClaimButtonClick();
     popup->ClaimButtonClick();
     EXPECT_EQ(UserProperty::Match3Level(), 12);
     EXPECT_EQ(UserProperty::UserDecor(), 0);
+    EXPECT_EQ(Life::Value(), full) << "full lives take no more";
     EXPECT_EQ(UserProperty::UserCoin(), Match3GameConfig::Ins()->dailyPuzzleWinCoins);
     EXPECT_EQ(Match3SaveData::Ins()->star, 2);
     EXPECT_EQ(Match3SaveData::Ins()->DPGetDaysCompleted({2026, 12, 3}), 1);

@@ -452,15 +452,20 @@ TEST_F(PairPlay, BoostersShowTheirLevelBelowItAndAtStockZeroAnAdAddsFive) {
     EXPECT_FALSE(hint->button->Interactable());
 }
 
-// The shuffle has no stock and no action: below its level it shows the level, from it on just its button.
+// The shuffle has no stock and no action, so the garden keeps its button hidden at every level. Where a view shows
+// it, below its level it shows the level, from it on just its button.
 TEST_F(PairPlay, TheShuffleShowsOnlyWhetherItsLevelHasCome) {
     const int unlock = Config().shuffleUnlockLevel;
     ASSERT_GT(unlock, 1);
+    const Ref<Node> node = Booster("shuffleButton");
+    ASSERT_TRUE(node);
+    Enter(unlock);
+    EXPECT_FALSE(node->IsActive()) << "a Shuffle that does nothing is not offered";
+    manager->LeaveLevel();
+    node->SetActive(true);
     for (const int level : {unlock - 1, unlock}) {
         SCOPED_TRACE(level);
         Enter(level);
-        const Ref<Node> node = Booster("shuffleButton");
-        ASSERT_TRUE(node);
         const Ref<UIShuffleButton> shuffle = node->Get<UIShuffleButton>();
         ASSERT_TRUE(shuffle);
         const bool open = level >= unlock;

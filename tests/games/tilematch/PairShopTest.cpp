@@ -348,7 +348,7 @@ TEST(TileMatchPairShop, TheCoinAndLifeShopsNeverOpenAndTheLifeShopsRefillCostsFi
     EXPECT_EQ(root->FindDescendant("Cost/Amount")->Get<Label>()->GetColor(), (Color{1, 1, 1, 1}));
     shop->BuyButtonClick();
     EXPECT_EQ(Cash::Value(), 7);
-    EXPECT_EQ(Life::Value(), Life::Currency()->MaxValue());
+    EXPECT_EQ(Life::Value(), Life::Currency()->GrowMaxValue());
     RunSeconds(0.6f);
     EXPECT_FALSE(ShopLifePopup::Ins());
 

@@ -78,6 +78,13 @@ TEST(TileMatchPurchasePopup, APurchaseHoldsTheFlightsUntilItsResultClosesAndOnly
     EXPECT_TRUE(collecting.AllowCollect());
     EXPECT_EQ(woken.size(), 1u);
     EXPECT_EQ(PurchaseHandler::state.iapIdIsBuying, "");
+
+    // A cancel is no failure: nothing opens, and the flights go at once.
+    listener.OnPurchaseBegin();
+    listener.OnPurchaseFailed(&product, zelto::PurchaseFailureReason::UserCancelled);
+    RunSeconds(1);
+    EXPECT_EQ(Popups::VisibleCount(), 0);
+    EXPECT_TRUE(collecting.AllowCollect());
 }
 
 TEST(TileMatchPurchasePopup, ThePairShowsItsOwnResultWithItsPictureAndFailureGroup) {

@@ -10,6 +10,7 @@
 #include "framework/core/playerdata/profile/UserData.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/MatchGameConfig.h"
+#include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/shell/Lives.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/UserDataUpdateHandler.h"
@@ -26,6 +27,8 @@ TEST(TileMatchSaveRecord, ANewRecordHoldsTwoSoundPoolsAndABadOneIsDrawnAgainAtLo
     EarlierRun([] {
         const Ref<Match3SaveData> save = Match3SaveData::Ins();
         EXPECT_EQ(save->nextLevelChest, Match3GameConfig::Ins()->levelChestStamp);
+        // The pair's first level chest opens at its own configured stamp too.
+        EXPECT_EQ(Ziriz2::MatchSaveData::Ins()->nextLevelChest, Ziriz2::MatchGameConfig::Ins()->levelChestStamp);
         // An id past the tiles and a short pool, as a damaged or older save would hold them.
         save->poolObjectReferenceInDex.back() = 999;
         save->poolObjectReferenceDPInDex.pop_back();
@@ -153,6 +156,26 @@ TEST(TileMatchSaveRecord, PendingCoinsAndBoostersArePaidOnceAcrossAKill) {
     RunFrames(2);
     EXPECT_EQ(Cash::Value(), 100);
     EXPECT_EQ(Coin::Value(), 3);
+}
+
+// Each mode's shell credits the pending stats when the next level is entered, as the mode's updater does.
+TEST(TileMatchSaveRecord, EachModesShellCreditsThePendingStatsOnTheNextLevel) {
+    Build("Match3.UserDataUpdateHandler: {}");
+    Build("Ziriz2.UserDataUpdateHandler: {}");
+    const Ref<Node> triple = Build("Match3.ShellLink: {}");
+    UserProperty::UserHint.Set(2);
+    Match3::ShellServices::Ins().UpdateUserData(false, 0);
+    RunFrames(2);
+    EXPECT_EQ(Hint::Value(), 2);
+    EXPECT_EQ(UserProperty::UserHint(), 0);
+    triple->Destroy();
+    RunFrames(1);
+    Build("Ziriz2.ShellLink: {}");
+    UserProperty::UserCoin.Set(2);
+    Match3::ShellServices::Ins().UpdateUserData(false, 0);
+    RunFrames(2);
+    EXPECT_EQ(Cash::Value(), 100);
+    EXPECT_EQ(UserProperty::UserCoin(), 0);
 }
 
 // An animated update waits its start, then pays one kind after the other with the mode configuration's collect delay

@@ -223,8 +223,8 @@ TEST_F(WaterSortBlockers, TheTargetEndsItsPourAsTheSourceTurnsBack) {
     EXPECT_EQ(Manager().Board().PoursInFlight(), 0);
 }
 
-TEST_F(WaterSortBlockers, TheIceLockBreaksWhenItsTubeCompletes) {
-    Play({"A", "AAA|P", "B"});
+TEST_F(WaterSortBlockers, TheIceLockBreaksWhenItsTubeCompletesAndItsColoursCoversLiftAfterItsWait) {
+    Play({"A", "AAA|P", "BB|CA"});
     const Ref<TubeController> locked = Tube(1);
     ASSERT_TRUE(locked->objIceLock);
     EXPECT_TRUE(locked->objIceLock->IsActiveSelf());
@@ -238,8 +238,11 @@ TEST_F(WaterSortBlockers, TheIceLockBreaksWhenItsTubeCompletes) {
     RunSeconds(0.1f);
     EXPECT_FALSE(locked->objIceLock->IsActiveSelf());
     EXPECT_TRUE(told.empty()) << "the colour is told once the broken lock has had its wait";
+    EXPECT_FALSE(Tube(2)->objTick->IsActiveSelf()) << "nor does its cover lift before";
+    EXPECT_TRUE(Manager().Board().Find(2)->isCovered);
     RunSeconds(static_cast<float>(locked->VFX()->delayUnlockFxMiliSec) / 1000);
     EXPECT_EQ(told, std::vector<int>{Manager().Board().Find(1)->GetTopColorId()});
+    EXPECT_TRUE(Tube(2)->objTick->IsActiveSelf());
     WSEvent::OnCompleteColorId.Remove(shell.get());
 }
 

@@ -1,4 +1,8 @@
 // The settings asset: level and skin lookups, palettes, the shop and the unlockable items.
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
 #include "engine/render/Image.h"
 #include "framework/core/playerdata/currencies/Currency.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
@@ -58,6 +62,32 @@ TEST(WaterSortConfig, ShippedDefaultsAndContent) {
         ASSERT_TRUE(split) << count;
         EXPECT_EQ(split->Total(), count);
         EXPECT_TRUE(config->rowDistributionConfig.FindLayout(split->layoutId)) << count;
+    }
+}
+
+// The colour's place in CIE L*a*b*, where a distance of about 2 is the least an eye sees beside another.
+glm::vec3 Lab(const Color& colour) {
+    const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    const float r = linear(colour.r), g = linear(colour.g), b = linear(colour.b);
+    const float x = (0.4124f * r + 0.3576f * g + 0.1805f * b) / 0.95047f;
+    const float y = 0.2126f * r + 0.7152f * g + 0.0722f * b;
+    const float z = (0.0193f * r + 0.1192f * g + 0.9505f * b) / 1.08883f;
+    const auto f = [](float t) { return t > 0.008856f ? std::cbrt(t) : 7.787f * t + 16.0f / 116; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+TEST(WaterSortPalette, EveryTwoLiquidsOfAPaletteAreToldApartAtAGlance) {
+    // Far above what an eye can tell at all: two tubes side by side read as two colours without a second look.
+    constexpr float AtAGlance = 24;
+    for (const PaletteAsset& palette : WaterSortConfig::Ins()->palettesConfig.palettes) {
+        for (size_t i = 0; i < palette.colors.size(); ++i) {
+            for (size_t j = i + 1; j < palette.colors.size(); ++j) {
+                const ColorLiquidConfig& one = palette.colors[i];
+                const ColorLiquidConfig& other = palette.colors[j];
+                EXPECT_GE(glm::distance(Lab(one.color), Lab(other.color)), AtAGlance)
+                    << palette.name << ": " << one.name << " and " << other.name;
+            }
+        }
     }
 }
 

@@ -5,13 +5,16 @@
 
 #include <fmt/format.h>
 
+#include "app/features/streak/StreakGameSession.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserSaveData.h"
+#include "engine/render/sorting/SortingGroup.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/views/Popups.h"
 #include "engine/views/View.h"
+#include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "framework/ui/collecting/CollectingManager.h"
 #include "games/watersort/boosters/BoosterManager.h"
 #include "games/watersort/boosters/ShopBoosterPopup.h"
@@ -25,6 +28,9 @@
 #include "games/watersort/play/WaterSortShell.h"
 #include "games/watersort/popups/LevelPopups.h"
 #include "games/watersort/screens/IngameView.h"
+#include "games/watersort/screens/WaterSortPhase.h"
+#include "games/watersort/screens/WaterSortProperty.h"
+#include "games/watersort/tubes/PourAnimationConfig.h"
 #include "games/watersort/tutorial/UIDialogueView.h"
 #include "tests/support/Harness.h"
 
@@ -111,23 +117,36 @@ TEST_F(WaterSortPlay, TutorialLevelsChainWithoutPopups) {
     EXPECT_EQ(Manager().Level(), 3);
 }
 
-TEST_F(WaterSortPlay, MoneyStreakAdvancesTheLevelWhenTheWinLogoEnds) {
+TEST_F(WaterSortPlay, MoneyStreakKeepsTheWinAndItsRungAsTheLevelIsWon) {
     Play(4);
     const int games = UserSaveData::Ins()->gameCount;
     Manager().CheatCompleteLevel();
     Manager().CheatCompleteLevel();
     EXPECT_EQ(UserSaveData::Ins()->gameCount, games + 1) << "one game counted, the second press ignored";
-    RunSeconds(0.6f);
-    EXPECT_EQ(shell->calls, (std::vector<std::string>{"tutorial done", "winlogo"}));
-    EXPECT_EQ(shell->UserLevel(), 4);
-    shell->winLogoDone();
-    EXPECT_EQ(shell->calls, (std::vector<std::string>{"tutorial done", "winlogo", "next", "cached", "ladder"}));
+    // Saved before the logo shows: a restart while it stands finds the rung to tick, not the level to play again.
+    EXPECT_EQ(shell->calls, (std::vector<std::string>{"tutorial done", "next", "cached"}));
     EXPECT_EQ(shell->UserLevel(), 5);
+    RunSeconds(0.6f);
+    EXPECT_EQ(shell->calls.back(), "winlogo");
+    shell->winLogoDone();
+    EXPECT_EQ(shell->calls, (std::vector<std::string>{"tutorial done", "next", "cached", "winlogo", "ladder"}));
+    EXPECT_EQ(shell->UserLevel(), 5) << "the tap moves the level on no further";
     shell->ladderAction();
     RunSeconds(0.2f);
     EXPECT_EQ(shell->calls.back(), "tier");
     EXPECT_EQ(shell->ingameEntries, 1);
     EXPECT_EQ(Manager().Level(), 5);
+}
+
+TEST_F(WaterSortPlay, ASavedLevelPastTheLoopsEndPlaysItselfAndTheLastPlaysAgain) {
+    for (const int saved : {120, WaterSortConfig::Ins()->TotalLevels()}) {
+        WaterSortProperty::SetUserLevel(saved);
+        shell->SetLevel(saved);
+        WaterSortPhase::Replay();
+        RunSeconds(0.2f);
+        EXPECT_EQ(Manager().Level(), saved);
+        EXPECT_EQ(Feature::Streak::StreakGameSession::level, saved) << "as the ladder's analytics read it";
+    }
 }
 
 TEST_F(WaterSortPlay, WaterStreakAddsOneAndShowsTheRewardPopup) {
@@ -196,6 +215,30 @@ void PourOnce(WaterSortManager& manager) {
     ADD_FAILURE() << "no pour";
 }
 
+TEST_F(WaterSortPlay, ARaisedOrPouringTubeDrawsInFrontUntilItIsBackAtRest) {
+    Play(10);
+    const PourAnimationConfig& settings = *PourAnimationConfig::Ins();
+    const auto order = [](int tube) {
+        return Manager().FindTubeController(tube)->GetNode().Get<SortingGroup>()->sorting.order;
+    };
+    int from = -1, to = -1;
+    for (const TubeModel& a : Manager().Board().Tubes()) {
+        for (const TubeModel& b : Manager().Board().Tubes()) {
+            if (from < 0 && a.id != b.id && Manager().Board().PourAmount(a.id, b.id) > 0) from = a.id, to = b.id;
+        }
+    }
+    ASSERT_GE(from, 0);
+    ASSERT_NE(settings.orderLayerSelected, settings.orderLayerUnselect);
+    Manager().HandleTubeClick(from);
+    EXPECT_EQ(order(from), settings.orderLayerSelected);
+    EXPECT_EQ(order(to), settings.orderLayerUnselect);
+    Manager().HandleTubeClick(to);
+    RunSeconds(0.3f);
+    EXPECT_EQ(order(from), settings.orderLayerSelected) << "tilted over the target";
+    RunSeconds(4);
+    EXPECT_EQ(order(from), settings.orderLayerUnselect);
+}
+
 TEST_F(WaterSortPlay, ABoosterCostsOneOnlyWhenItWorks) {
     Play(10);
     RunFrames(1);
@@ -237,6 +280,18 @@ TEST_F(WaterSortPlay, ABoosterCostsOneOnlyWhenItWorks) {
     EXPECT_EQ(Manager().Board().Tubes().size(), tubes);
     ButtonOf(BoosterType::Tube)->rewardAdsButton->onAdsRewarded();
     EXPECT_EQ(amount(BoosterType::Tube), 5);
+}
+
+TEST_F(WaterSortPlay, AnUndoLeavesTheLostTestUntilTheNextPour) {
+    Play(10);
+    PourOnce(Manager());
+    RunSeconds(4);
+    int checks = 0;
+    WSEvent::OnGameCheckingLevelFail.Add(shell, [&checks](bool checking) { checks += checking ? 1 : 0; });
+    ASSERT_TRUE(Manager().BoosterUndo());
+    RunSeconds(2);
+    EXPECT_EQ(checks, 0);
+    WSEvent::OnGameCheckingLevelFail.Remove(shell);
 }
 
 TEST_F(WaterSortPlay, ALockedBoosterShowsItsUnlockLevel) {
@@ -295,22 +350,21 @@ TEST_F(WaterSortPlay, ALevelWithoutAConfigurationGoesBackToTheLobby) {
     EXPECT_EQ(Manager().Level(), 1000);
 }
 
-TEST_F(WaterSortPlay, AWonLevelPaysItsComboCashOnceAndItsScoreToThePopup) {
+TEST_F(WaterSortPlay, TheCombosCashIsShownAndNeverPaidAndItsScoreGoesToThePopup) {
     ComboSystem& combo = Manager().Combo();
     const auto twoHits = [&combo] {
         combo.AddHit(1, nullptr);
         combo.AddHit(1, nullptr);
     };
-    // Two hits of the first tier: 2 thousand and a score of 20.
     Cash::SetValue(0);
+    // Two hits of the first tier: 2 thousand over the tubes and a score of 20, in both streaks and the lessons.
     Play(8);
     twoHits();
+    EXPECT_FLOAT_EQ(combo.TotalCash(), 2);
     Manager().CheatCompleteLevel();
     RunSeconds(0.6f);
-    EXPECT_EQ(Cash::Value(), 0) << "paid at the tap that takes the rung, with the next level";
     shell->winLogoDone();
-    EXPECT_EQ(Cash::Value(), 2000);
-    // The water streak pays at once and hands the level's score to its popup.
+    EXPECT_EQ(Cash::Value(), 0);
     Manager().useCustomWaterStreak = true;
     Play(9);
     twoHits();
@@ -318,19 +372,13 @@ TEST_F(WaterSortPlay, AWonLevelPaysItsComboCashOnceAndItsScoreToThePopup) {
     RunSeconds(0.6f);
     EXPECT_EQ(shell->calls, (std::vector<std::string>{"streak+1", "next", "complete9"}));
     EXPECT_FLOAT_EQ(shell->completeScore, 20);
-    EXPECT_EQ(Cash::Value(), 4000);
-    // The teaching levels share one combo: the next one pays only what it added.
     Manager().useCustomWaterStreak = false;
     Play(1);
     twoHits();
     Manager().CheatCompleteLevel();
     RunSeconds(1.2f);
     EXPECT_EQ(Manager().Level(), 2);
-    EXPECT_EQ(Cash::Value(), 6000);
-    Manager().CheatCompleteLevel();
-    RunSeconds(1.2f);
-    EXPECT_EQ(Manager().Level(), 3);
-    EXPECT_EQ(Cash::Value(), 6000);
+    EXPECT_EQ(Cash::Value(), 0);
 }
 
 TEST_F(WaterSortPlay, AnUndoneCompletionTakesTheCapOff) {
@@ -473,6 +521,33 @@ TEST_F(WaterSortPlay, AContinueFromEitherFailPopupCountsOnceAndReopensTheLevel) 
         WSEvent::OnEndGame.Remove(shell);
         WSEvent::OnContinueGame.Remove(shell);
     }
+}
+
+TEST_F(WaterSortPlay, ACoinContinueAtTheBoostersCapStillGetsItsTubeForOnePriceAndASecondLossOffersItAgain) {
+    const int dead = AddLevel({{1, 1, 1}, {2, 3, 2, 1}, {2, 3, 2, 3}});
+    Play(dead);
+    while (Manager().CanBoosterTube(true)) Manager().AddFullTubeEmpty();
+    ASSERT_EQ(Manager().Board().Tubes().size(), 15u);
+    const Ref<zelto::Currency> coins = zelto::UserCurrency::Get(1002);
+    coins->SetValue(250);
+    const Ref<FailedLevelPopup> popup = FailedLevelPopup::Show();
+    RunSeconds(1);
+    popup->OnContinueByCoin();
+    popup->OnContinueByCoin();
+    RunSeconds(1);
+    EXPECT_EQ(coins->Value(), 150);
+    EXPECT_EQ(Manager().Board().Tubes().size(), 16u);
+    EXPECT_EQ(Manager().CountUseContinue(), 1);
+    EXPECT_FALSE(Popups::AnyVisible()) << "the level goes on, no popup comes back to charge again";
+    // Lost again, the popup offers its continue again.
+    const Ref<FailedLevelPopup> again = FailedLevelPopup::Show();
+    EXPECT_EQ(FailedLevelPopup::Show(), again) << "one popup for one loss";
+    RunSeconds(1);
+    again->OnContinueByCoin();
+    RunSeconds(1);
+    EXPECT_EQ(coins->Value(), 50);
+    EXPECT_EQ(Manager().Board().Tubes().size(), 17u);
+    EXPECT_EQ(Manager().CountUseContinue(), 2);
 }
 
 TEST_F(WaterSortPlay, TheMoneyStreaksFailPopupRestsTheScenesRewardBurstsWhileItShows) {

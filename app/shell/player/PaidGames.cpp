@@ -1,0 +1,32 @@
+#include "app/shell/player/PaidGames.h"
+
+#include <optional>
+
+#include "app/shell/player/UserProperty.h"
+#include "framework/store/purchases/ShippedProducts.h"
+
+namespace PaidGames {
+namespace {
+
+std::optional<UserStat<int>> StatOf(std::string_view productId) {
+    if (productId == zelto::ShippedProducts::TenMillion16.productId) return UserProperty::PaidGames16_10M;
+    if (productId == zelto::ShippedProducts::TenMillion24.productId) return UserProperty::PaidGames24_10M;
+    return std::nullopt;
+}
+
+} // namespace
+
+int Owed(std::string_view productId) {
+    const std::optional<UserStat<int>> stat = StatOf(productId);
+    return stat ? std::max((*stat)(), 0) : 0;
+}
+
+bool Spend(std::string_view productId) {
+    const int owed = Owed(productId);
+    if (owed < 1) return false;
+    StatOf(productId)->Set(owed - 1);
+    UserProperty::Save();
+    return true;
+}
+
+} // namespace PaidGames

@@ -1,0 +1,15 @@
+// The games bought with the two $10M products, whichever mode sells them: the order's grant counts one in the
+// product's stat, saved with the grant, so that an order approved later, in another run or another mode, still holds
+// its game; the mode that plays it spends it.
+#pragma once
+
+#include <string_view>
+
+namespace PaidGames {
+
+// Bought and not yet spent; 0 for another product.
+int Owed(std::string_view productId);
+// One fewer, saved now (with the group being saved, if there is one). False, spending nothing, when none is owed.
+bool Spend(std::string_view productId);
+
+} // namespace PaidGames

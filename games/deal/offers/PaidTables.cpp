@@ -1,0 +1,49 @@
+#include "games/deal/offers/PaidTables.h"
+
+#include <algorithm>
+
+#include "app/shell/player/PaidGames.h"
+#include "app/shell/player/UserProperty.h"
+#include "app/shell/player/UserSaveData.h"
+#include "engine/core/Enum.h"
+#include "framework/core/playerdata/LocalData.h"
+#include "framework/store/purchases/ShippedProducts.h"
+
+namespace PaidTables {
+namespace {
+
+std::string_view ProductOf(DealMode mode) {
+    return mode == DealMode::p24_10Mil ? zelto::ShippedProducts::TenMillion24.productId
+                                       : zelto::ShippedProducts::TenMillion16.productId;
+}
+
+bool InPlay(DealMode mode) {
+    const std::vector<std::string>& tables = UserSaveData::Ins()->tablesInPlay;
+    return std::ranges::find(tables, EnumName(mode)) != tables.end();
+}
+
+} // namespace
+
+bool IsPaid(DealMode mode) {
+    return mode == DealMode::p10Mil || mode == DealMode::p24_10Mil;
+}
+
+bool IsOwed(DealMode mode) {
+    return IsPaid(mode) && (InPlay(mode) || PaidGames::Owed(ProductOf(mode)) > 0);
+}
+
+void Begin(DealMode mode, bool byAds) {
+    if (!IsPaid(mode) || InPlay(mode)) return;
+    const zelto::LocalData::Together together({UserSaveData::Ins(), zelto::UserData::Ins()});
+    if (!byAds) PaidGames::Spend(ProductOf(mode));
+    UserSaveData::Ins()->tablesInPlay.emplace_back(EnumName(mode));
+    UserSaveData::Ins()->Save();
+}
+
+void End(DealMode mode) {
+    if (!InPlay(mode)) return;
+    std::erase(UserSaveData::Ins()->tablesInPlay, EnumName(mode));
+    UserSaveData::Ins()->Save();
+}
+
+} // namespace PaidTables
