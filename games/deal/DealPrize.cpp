@@ -38,4 +38,13 @@ bool Pay() {
     return true;
 }
 
+void Forgo() {
+    UserSaveData& save = *UserSaveData::Ins();
+    if (!std::exchange(save.prizeOwed, false)) return;
+    save.owedPrize = 0;
+    save.owedPrizeDoubled = false;
+    save.owedPrizeMode.clear();
+    save.Save();
+}
+
 } // namespace DealPrize

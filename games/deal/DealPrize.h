@@ -12,5 +12,7 @@ void Owe(int amount, DealMode mode, bool doubled = false);
 bool IsOwed();
 // Puts what is owed into Cash and counts the deal as played, as one save. False when nothing is owed.
 bool Pay();
+// The player left the game: what it had decided is not owed.
+void Forgo();
 
 } // namespace DealPrize

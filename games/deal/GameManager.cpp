@@ -1,5 +1,4 @@
 // The controller's life and its phases. GameManagerBoard.cpp has its taps and its money.
-#include "games/deal/DealPrize.h"
 #include "games/deal/GameManager.h"
 
 #include "app/shell/ads/AdsManager.h"
@@ -14,6 +13,7 @@
 #include "framework/services/analytics/TrackingManager.h"
 #include "framework/services/firebase/FirebaseManager.h"
 #include "framework/services/remoteconfig/RemoteConfig.h"
+#include "games/deal/DealPrize.h"
 #include "games/deal/board/CaseInGame.h"
 #include "games/deal/helps/HelpSystemManager.h"
 #include "games/deal/phases/BankOfferPhase.h"

@@ -71,7 +71,10 @@ void UICollectionItemPopup::OnShow() {
     BasePopup::OnShow();
     Init();
     CollectionManager::Ins()->onItemUnlocked.Add(this, &UICollectionItemPopup::OnItemUnlocked);
-    StartRoutine(this, CollectionTutorial::FocusAtEndOfFrame([this] { return GetFirstBuyablePiece(); }));
+    StartRoutine(this, CollectionTutorial::FocusAtEndOfFrame([this] {
+        const Ref<UICollectionPiece> piece = GetFirstBuyablePiece();
+        return piece ? piece->TutorialTarget() : NodeRef();
+    }));
 }
 
 void UICollectionItemPopup::OnWillHide() {

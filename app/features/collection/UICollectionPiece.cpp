@@ -32,6 +32,10 @@ void UICollectionPiece::SetData(int itsGroupId, int itsItemId, const CollectionP
     RefreshState();
 }
 
+NodeRef UICollectionPiece::TutorialTarget() const {
+    return thumbnailImage ? NodeRef(thumbnailImage->GetNode()) : NodeRef(GetNode());
+}
+
 bool UICollectionPiece::CanBuy() const {
     return CollectionTutorial::CanBuyPiece(groupId, itemId, *piece);
 }

@@ -18,6 +18,8 @@ class UICollectionPiece : public Component {
 public:
     void SetData(int itsGroupId, int itsItemId, const CollectionPiece& shown);
     bool CanBuy() const;
+    // Where the first-purchase hand points: the picture, which leaves the price below it in view.
+    NodeRef TutorialTarget() const;
     void Describe(Fields& f) override;
 
     Event<> onPieceBought;

@@ -61,7 +61,7 @@ struct Facts {
     int64_t current;
 };
 
-// In whole units; 0 when the start was never recorded.
+// In whole units; 0 when the start was never recorded, since a time of -1 would report the age of the clock's epoch.
 float TimeSince(std::optional<DateTime> start, int unitSeconds) {
     return start ? static_cast<float>(std::trunc(Calendar::UtcNow().SecondsSince(*start) / unitSeconds)) : 0;
 }
@@ -124,6 +124,7 @@ void SendDailyTaskAllComplete(const QuestList& today) {
         totalReward += RewardAmountOf(*quest);
         gameModes.insert(TrackingValue(*quest, QuestParameter::GameMode, GameModeValues));
         const auto firstSeen = saved.GetQuestFirstImpressionTimestamp(TrackingQuestId(*quest));
+        // A quest never seen has no time to be the earliest: as -1 it would win, and the duration would be wrong.
         if (firstSeen && (!earliest || firstSeen < earliest)) earliest = firstSeen;
     }
     SendAndLog("daily_task_all_complete", {{"day_id", TodayKey()},

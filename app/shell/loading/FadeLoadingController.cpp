@@ -54,7 +54,9 @@ void FadeLoadingController::ToggleConfettiRain(bool on) {
     if (on) {
         instance->confettiParticle->Play();
     } else {
-        instance->confettiParticle->Stop();
+        // What has already fallen goes too: it would rain over whatever the win screen hands over to, such as a
+        // popup that asks for the player's name.
+        instance->confettiParticle->StopAndClear();
     }
 }
 

@@ -29,6 +29,7 @@ public:
     // For a mode without a popup, `onComplete` runs at once.
     static void Show(GameModeEnum mode, float duration, Callback<> onComplete = {});
 
+    // Off also clears what has already fallen.
     static void ToggleConfettiRain(bool on);
     // Takes over from a display that is still running.
     static void PlayFireworkEffect(int count = UntilStopped, float delay = 0.5f, float interval = 1);

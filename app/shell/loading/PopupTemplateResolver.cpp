@@ -58,8 +58,12 @@ Task<> BeginLoad(std::string name) {
 
 void StartPreload() {
     startedAt = Time::RealNow();
+    if (Popups::Database().empty()) {
+        if (IsVerbose()) Log::Info("[LazyPopups] popup database unavailable - nothing preloaded.");
+        return;
+    }
     for (const Popups::Link& link : Popups::Database()) {
-        if (!link.document) BeginLoad(link.name);
+        if (!link.document && !link.name.empty()) BeginLoad(link.name);
     }
 }
 

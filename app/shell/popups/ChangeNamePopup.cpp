@@ -21,6 +21,8 @@ void ChangeNamePopup::OnShow() {
     BasePopup::OnShow();
     instance = this;
     inputField->SetText(PlayerName::GetOrMakeUp());
+    // Noted as the popup opens, not after the made-up name is set: by then the show has hidden the slots, which
+    // would then never come back when the popup closes.
     if (const Ref<AdsManager> ads = AdsManager::Ins()) coveredAds = ads->GetShowing();
 }
 

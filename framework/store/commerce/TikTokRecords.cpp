@@ -35,7 +35,7 @@ const std::string& FirstText(const Value& json, std::initializer_list<std::strin
 }
 
 bool IsSandboxEnvironment(const Value& json) {
-    return EqualsIgnoringCase(json["environment"].AsText(), "sandbox");
+    return TikTokGrantStatus::IsSandboxEnvironment(json["environment"].AsText());
 }
 
 } // namespace
@@ -54,6 +54,18 @@ bool TikTokOrderStatus::IsCancelled(std::string_view status) {
 
 bool TikTokOrderStatus::IsSandbox(std::string_view status) {
     return EqualsIgnoringCase(status, "fulfilled_sandbox");
+}
+
+bool TikTokOrderStatus::Is(std::string_view status, std::string_view expected) {
+    return EqualsIgnoringCase(status, expected);
+}
+
+bool TikTokGrantStatus::IsAvailable(std::string_view status) {
+    return EqualsIgnoringCase(status, Available);
+}
+
+bool TikTokGrantStatus::IsSandboxEnvironment(std::string_view environment) {
+    return EqualsIgnoringCase(environment, "sandbox");
 }
 
 std::string TikTokOrderStatus::Describe(std::string_view status) {
@@ -79,7 +91,7 @@ bool TikTokProductDto::IsConsumable() const {
 }
 
 bool TikTokGrantDto::IsAvailable() const {
-    return EqualsIgnoringCase(json["status"].AsText(), "available");
+    return TikTokGrantStatus::IsAvailable(json["status"].AsText());
 }
 
 bool TikTokGrantDto::IsSandbox() const {

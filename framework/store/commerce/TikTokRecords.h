@@ -23,8 +23,17 @@ bool IsFulfilled(std::string_view status);
 bool IsTerminalFailure(std::string_view status);
 bool IsCancelled(std::string_view status);
 bool IsSandbox(std::string_view status);
+bool Is(std::string_view status, std::string_view expected);
 std::string Describe(std::string_view status);
 } // namespace TikTokOrderStatus
+
+// A grant's status and environment words; case doesn't matter.
+namespace TikTokGrantStatus {
+inline constexpr std::string_view Available = "available";
+inline constexpr std::string_view Delivered = "delivered";
+bool IsAvailable(std::string_view status);
+bool IsSandboxEnvironment(std::string_view environment);
+} // namespace TikTokGrantStatus
 
 // Each record keeps its JSON whole, so that a receipt holds what the service said.
 

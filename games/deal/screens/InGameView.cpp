@@ -1,4 +1,3 @@
-#include "games/deal/offers/PaidTables.h"
 #include "games/deal/screens/InGameView.h"
 
 #include "app/shell/popups/SettingDialog.h"
@@ -13,6 +12,7 @@
 #include "engine/views/GameEventBus.h"
 #include "framework/ads/Ads.h"
 #include "framework/services/analytics/TrackingManager.h"
+#include "games/deal/DealPrize.h"
 #include "games/deal/DealQuests.h"
 #include "games/deal/DealTracking.h"
 #include "games/deal/board/CaseInGame.h"
@@ -21,6 +21,7 @@
 #include "games/deal/dialogs/CountdownPopup.h"
 #include "games/deal/helps/HelpInfoPopup.h"
 #include "games/deal/helps/HelpSystemManager.h"
+#include "games/deal/offers/PaidTables.h"
 #include "games/deal/screens/MC.h"
 #include "games/deal/screens/PreviousOfferUI.h"
 #include "games/deal/screens/UIToggleShowMoneyBar.h"
@@ -319,8 +320,9 @@ void InGameView::OnBack() {
 void InGameView::LeaveGame() {
     if (const Ref<CountdownPopup> countdown = CountdownPopup::Ins()) countdown->CancelCountdown();
     UIToggleShowMoneyBar::ShowMoneyBoard(false);
-    // Left by the player's choice, a paid table is spent as one played to its end.
+    // Left by the player's choice, a paid table is spent as one played to its end, and nothing decided is owed.
     PaidTables::End(Game().currentMode);
+    DealPrize::Forgo();
     Game().CloseGame();
     dealAccepted = false;
     Game().caseSwappedDone = false;

@@ -16,11 +16,14 @@ void MC::Show(Callback<> chooseLine) {
 
 void MC::Hide() {
     slide.Kill();
+    // A panel still opening closes from its full width.
+    talkPanel->SetLocalScale(1);
     slide = Tween::ScaleX(talkPanel, 0, 0.2f);
 }
 
 void MC::Talk(int lineIndex) {
-    if (lineIndex >= 0 && lineIndex < Count(RoundLines())) TalkWithTerm(RoundLines()[lineIndex]);
+    if (lineIndex >= 0 && lineIndex < Count(RoundLines())) return TalkWithTerm(RoundLines()[lineIndex]);
+    if (sayingOwnCase) mcTalkText->SetActive(false);
 }
 
 void MC::TalkFinalCase() {
@@ -32,6 +35,7 @@ void MC::TalkOwnCase(int caseNumber) {
     slide.Complete();
     mcTalkText->SetParameter("number", caseNumber);
     TalkWithTerm(caseIsForYou);
+    sayingOwnCase = true;
 }
 
 void MC::TalkOnboarding(Onboarding line) {
@@ -51,11 +55,13 @@ void MC::Interject(const std::string& term) {
 }
 
 void MC::TalkWithTerm(const std::string& term) {
+    sayingOwnCase = false;
     mcTalkText->SetTerm(term);
     mcTalkText->SetActive(true);
 }
 
 void MC::TalkWithText(const std::string& text) {
+    sayingOwnCase = false;
     mcTalkText->SetText(text);
     mcTalkText->SetActive(true);
 }

@@ -19,7 +19,8 @@ public:
     void Show(Callback<> chooseLine);
     void Hide();
 
-    // 0 asks for the own case; k + 1 is the line after k openings. One beyond the list changes nothing.
+    // 0 asks for the own case; k + 1 is the line after k openings. One beyond the list keeps the line shown, except
+    // the own case's, which it hides.
     void Talk(int lineIndex);
     void TalkFinalCase();
     void TalkOwnCase(int caseNumber);
@@ -42,4 +43,5 @@ private:
     std::vector<std::string> mcTalkLines, mcTalk24Lines, mcTalkOnboarding;
     std::string caseIsForYou;
     Tween slide;
+    bool sayingOwnCase = false;
 };

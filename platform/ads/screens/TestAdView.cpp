@@ -1,10 +1,13 @@
 #include "platform/ads/screens/TestAdView.h"
 
+#include <set>
+
 #include "engine/content/Resources.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/World.h"
 #include "engine/text/Label.h"
 
 namespace platform {
@@ -24,7 +27,13 @@ struct TestAdCreatives : Record {
     };
 
     void Describe(Fields& f) override { f.Required("creatives", creatives); }
-    const Creative& Next() { return creatives.at(shown++ % creatives.size()); }
+    // The next in turn that none of `inView` is, when there is one.
+    size_t Next(const std::set<size_t>& inView) {
+        size_t index = shown++ % creatives.size();
+        for (size_t tried = 1; tried < creatives.size() && inView.contains(index); ++tried)
+            index = shown++ % creatives.size();
+        return index;
+    }
 
     std::vector<Creative> creatives;
     size_t shown = 0;
@@ -74,10 +83,17 @@ void TestAdView::SetBackgroundColor(Color color) {
 }
 
 void TestAdView::ShowNextCreative() {
-    const auto& creative = Resources::Load<TestAdCreatives>("GameAssets/TestAdCreatives")->Next();
-    picture->SetSprite(creative.picture);
-    headline->SetTerm(creative.headline);
-    if (slogan) slogan->SetTerm(creative.slogan);
+    // Two ads on screen at once never show the same product.
+    std::set<size_t> inView;
+    for (const Ref<TestAdView>& other : World::FindAll<TestAdView>()) {
+        if (other != this && other->creative) inView.insert(*other->creative);
+    }
+    const std::shared_ptr<TestAdCreatives> creatives = Resources::Load<TestAdCreatives>("GameAssets/TestAdCreatives");
+    creative = creatives->Next(inView);
+    const auto& shown = creatives->creatives.at(*creative);
+    picture->SetSprite(shown.picture);
+    headline->SetTerm(shown.headline);
+    if (slogan) slogan->SetTerm(shown.slogan);
 }
 
 void TestAdView::Remove() {

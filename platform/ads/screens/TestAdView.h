@@ -1,6 +1,8 @@
 // A test ad on a canvas of its own, over the game: one of a few made-up products, in turn.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/maths/Color.h"
 #include "engine/scene/Component.h"
 
@@ -39,6 +41,8 @@ private:
     // However narrow the place, the frame is laid out at least this wide.
     float minWidth = 0;
     float authoredHeight = 0;
+    // Of the creatives, the one shown.
+    std::optional<size_t> creative;
 };
 
 } // namespace platform

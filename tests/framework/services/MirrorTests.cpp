@@ -133,5 +133,15 @@ TEST(MapConverters, TolerantOnesSkipWhatStrictOnesRefuse) {
     EXPECT_ANY_THROW(StringStringMapConverter::FromFirestore({}));
 }
 
+// A map of whole paths goes in as it stands, path for path, beside the field-and-key form.
+TEST(PendingRequests, AMapOfPathsAddsEachPathAsItIs) {
+    BaseFirestoreData::AddRequests(Value::Map{{"stats.12", 3}, {"name", "Ann"}});
+    BaseFirestoreData::AddRequests("wallet", Value::Map{{"1002", 5.5}});
+    EXPECT_TRUE(BaseFirestoreData::IsHeld("stats.12"));
+    EXPECT_TRUE(BaseFirestoreData::IsHeld("name"));
+    EXPECT_TRUE(BaseFirestoreData::IsHeld("wallet", 1002));
+    EXPECT_FALSE(BaseFirestoreData::IsHeld("stats"));
+}
+
 } // namespace
 } // namespace zelto::remotedata

@@ -7,6 +7,7 @@
 #include "framework/core/playerdata/profile/UserData.h"
 #include "framework/store/commerce/TikTokIapClient.h"
 #include "framework/store/commerce/TikTokLocalStore.h"
+#include "framework/store/commerce/TikTokRecords.h"
 #include "framework/store/commerce/TikTokStoreBootstrap.h"
 #include "framework/store/commerce/TikTokStoreBridge.h"
 #include "framework/store/missions/TikTokMissions.h"
@@ -184,6 +185,17 @@ TEST_F(Commerce, TheStubClientSellsWithoutAService) {
     Order(Purse);
     EXPECT_THAT(diary->heard, ElementsAre("begin", std::string("got ") + TopUp));
     EXPECT_EQ(logins, 0);
+}
+
+// Nothing in the store asks these yet; they are the service's words, compared without regard to case.
+TEST(CommerceWords, StatusesMatchWhateverTheirCase) {
+    const std::tuple<std::string_view, std::string_view, bool> orders[] = {
+        {"Fulfilled", "fulfilled", true}, {"payment_pending", "PAYMENT_PENDING", true}, {"cancelled", "canceled", false}};
+    for (const auto& [status, expected, is] : orders) EXPECT_EQ(TikTokOrderStatus::Is(status, expected), is) << status;
+    EXPECT_TRUE(TikTokGrantStatus::IsAvailable("Available"));
+    EXPECT_FALSE(TikTokGrantStatus::IsAvailable(TikTokGrantStatus::Delivered));
+    EXPECT_TRUE(TikTokGrantStatus::IsSandboxEnvironment("SANDBOX"));
+    EXPECT_FALSE(TikTokGrantStatus::IsSandboxEnvironment("production"));
 }
 
 TEST(HostBridge, ARequestEndsOnceByItsReplyOrItsTimeOut) {

@@ -23,6 +23,10 @@ void BaseFirestoreData::AddRequests(const std::string& field, const Value& value
     for (const auto& [key, value] : values.Members()) AddRequest(field, key, value);
 }
 
+void BaseFirestoreData::AddRequests(const Value& pathsAndValues) {
+    for (const auto& [path, value] : pathsAndValues.Members()) AddRequest(path, value);
+}
+
 bool BaseFirestoreData::IsHeld(const std::string& field) {
     return Requests().Holds(field);
 }

@@ -26,6 +26,8 @@ public:
     static void AddRequest(const std::string& field, int key, Value value);
     // One request for each member of a map.
     static void AddRequests(const std::string& field, const Value& values);
+    // Each member of the map is a whole path and its value.
+    static void AddRequests(const Value& pathsAndValues);
 
     // A sync must leave a held field alone.
     static bool IsHeld(const std::string& field);
