@@ -12,7 +12,10 @@ void Graphic::SetSharedMaterial(std::shared_ptr<Material> value) {
 }
 
 Material& Graphic::OwnMaterial() {
-    if (!ownsMaterial) material = material ? material->Clone() : Material::Create();
+    if (!ownsMaterial) {
+        material = material ? material->Clone() : Material::Create();
+        SetMeshDirty();
+    }
     ownsMaterial = true;
     return *material;
 }

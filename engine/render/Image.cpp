@@ -85,16 +85,20 @@ Rect Image::OpaqueRect() const {
 }
 
 void Image::BuildMesh(Mesh& mesh) {
-    ImageShape shape{.sprite = sprite, .area = LocalRect(), .flip = {flipX, flipY}};
+    // A sprite of opaque white is drawn as plain colour, its pixels the same without a texture to sample: the dims
+    // spread over whole screens are. A material's own shader may read the sprite's texture coordinates.
+    const bool plain = !sprite || (sprite.White() && !SharedMaterial());
+    ImageShape shape{.sprite = plain ? Sprite() : sprite, .area = LocalRect(), .flip = {flipX, flipY}};
     if (shape.area.IsEmpty() || fillAmount <= 0) return;
-    if (sprite) {
+    if (plain) {
+        shape.area = SpriteArea();
+        mesh.Use(nullptr, nullptr, true);
+    } else {
         mesh.Use(sprite.Page(), nullptr, sprite.Opaque());
         shape.nativeSize = NativeSize();
         shape.tiled = type == Type::Tiled;
         if (type != Type::Plain) shape.border = sprite.Border() / pixelsPerUnit;
         shape.area = SpriteArea();
-    } else {
-        mesh.Use(nullptr, nullptr, true);
     }
 
     const float sweep = FullTurn * Clamp01(fillAmount);

@@ -16,6 +16,7 @@ struct Sprite::Data {
     Vec4 border{0};
     bool opaque = false;
     bool centreOpaque = false;
+    bool white = false;
     Rect opaquePart;
 };
 
@@ -58,6 +59,7 @@ Sprite Sprite::Find(std::string_view name) {
                                     .border = border.IsNull() ? Vec4(0) : FromValue<Vec4>(border),
                                     .opaque = (*entry)["opaque"].AsBool(),
                                     .centreOpaque = (*entry)["centreOpaque"].AsBool(),
+                                    .white = (*entry)["white"].AsBool(),
                                     .opaquePart = OpaquePartOf((*entry)["opaqueRect"], pixels.Size())}));
     return known.emplace(name, sprite).first->second;
 }
@@ -89,6 +91,9 @@ bool Sprite::Opaque() const {
 }
 bool Sprite::CentreOpaque() const {
     return Get().opaque || Get().centreOpaque;
+}
+bool Sprite::White() const {
+    return Get().white;
 }
 Rect Sprite::OpaquePart() const {
     return Get().opaque ? Rect{Vec2(0), Vec2(1)} : Get().opaquePart;

@@ -37,6 +37,8 @@ public:
     bool Opaque() const;
     // Whether the part inside its border, and the ring of pixels that filtering draws it from, is wholly opaque.
     bool CentreOpaque() const;
+    // Whether every pixel is opaque white: tinted, it paints its colour alone, as an image without a sprite does.
+    bool White() const;
     // The largest part, from (0, 0) at its bottom left to (1, 1) at its top right, that draws only opaque pixels
     // where the picture itself is sampled: all of it for an opaque sprite, and empty when the bake found none.
     Rect OpaquePart() const;

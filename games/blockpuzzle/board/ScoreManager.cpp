@@ -115,7 +115,12 @@ void ScoreManager::LoadScore(const BoardData& data) {
     state.LoadScore(GameplayManager::Ins()->PlayMode, data.currentScore, data.cash, data.goalItems,
                     UserProperty::TevrinQuassBestScore());
     if (itemTargetManager && !data.goalItems.empty()) itemTargetManager->LoadItemTarget(state.goalItemTargets);
-    UpdateTexts();
+    // A resumed game shows where it stood at once, without counting up to it.
+    scoreClassicText->SetScoreImmediate(state.totalScore);
+    bestScoreText->SetScoreImmediate(UserProperty::TevrinQuassBestScore());
+    scoreAdventureText->SetScoreImmediate(state.totalScore);
+    cashText->SetScoreImmediate(state.cashTemp);
+    if (scoreSlider) scoreSlider->SetProgressAtOnce(state.Progress());
 }
 
 Ref<UIItemTarget> ScoreManager::GetItemTarget(GoalItemType goalItemType) const {
@@ -322,6 +327,14 @@ void ScoreManager::CheatWin() {
 
 void ScoreManager::CheatAddScore(int score) {
     state.totalScore += score;
+    // In Classic a cheated score is a best like any other, praised once.
+    if (GameplayManager::Ins()->PlayMode == PlayMode::Classic &&
+        state.totalScore > UserProperty::TevrinQuassBestScore()) {
+        UserProperty::TevrinQuassBestScore.Set(state.totalScore);
+        if (std::exchange(state.canNotiNewScore, false)) {
+            Tween::Delay(this, state.gapTimeToShowNewScoreEffect, [] { GameEvents::newScoreEffect(); }).Unscaled();
+        }
+    }
     UpdateTexts();
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/features/streak/StreakMoneyTierView.h"
 #include "app/shell/modes/GameEvents.h"
+#include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
@@ -172,11 +173,12 @@ void TQStreakPopup::RefreshTiers(bool showCurrent, bool showAllIdle) {
 Routine TQStreakPopup::PlayTierIntroOnce() {
     const std::vector<MilestoneData>& rungs = Rungs();
     if (matchPlayButton) PopIn(*matchPlayButton);
+    // The rule is spoken whatever there is to lay out: the intro ends after its voice line.
+    SoundManager::PlayRuleMode(StreakProperty::MoneyModeEnum);
     if (rungs.empty() || !introTierContainer || !tierPrefab) co_return;
     SetContainerActive(tierContainer, false);
     SetContainerActive(introTierContainer, true);
     ClearContainer(introTierContainer);
-    SoundManager::PlayRuleMode(StreakProperty::MoneyModeEnum);
 
     std::vector<IntroRung> pile;
     for (const MilestoneData& rung : rungs) pile.push_back({rung.Money, rung.IsAnchorPoint});
@@ -256,13 +258,17 @@ Routine TQStreakPopup::PlayCompleteTier() {
     if (const Ref<StreakViewController> tier = StreakViewController::Ins()) {
         co_await tier->DoCompleteStreakTierAnimation(currentTier->GetNode(), {});
     }
+    if (rung + 1 < tierViews.size()) Log::Info("Play Anim complete 2");
     currentTier->SetCurrent(false, true);
+    currentTier->PlayEffect();
     co_await Tween::Scale(currentTier, 1.2f, 0.15f).Ease(Ease::OutBack).Then(Tween::Scale(currentTier, 1, 0.15f));
     co_await WaitTimeCache::Get(0.15f);
+    currentTier->fadeDuration = 1;
     currentTier->SetClaimed(false);
     SetCurrentMoneyText(Rungs()[rung].Money, false);
     if (rung + 1 < tierViews.size()) {
         currentTier = tierViews[rung + 1];
+        currentTier->fadeDuration = 1;
         currentTier->SetCurrent(true, false);
         co_await WaitTimeCache::Get(autoProgressDelay);
         if (continueButton) PopIn(*continueButton);
@@ -286,7 +292,11 @@ Routine TQStreakPopup::PlayFailTier() {
     if (paid) {
         const int index = Ladder::IndexOf(StreakProperty::MilestoneDatas, paid);
         for (int k = static_cast<int>(std::min(rung, tierViews.size() - 1)); k > index && k >= 0; --k) {
-            tierViews[static_cast<size_t>(k)]->SetFail(false);
+            // Each lost rung lights once more and fades away.
+            const Ref<StreakMoneyTierView> row = tierViews[static_cast<size_t>(k)];
+            row->fadeDuration = 1;
+            row->SetCurrent(false, true);
+            row->SetIdle(false);
             co_await WaitTimeCache::Get(0.3f);
         }
         if (index >= 0 && static_cast<size_t>(index) < tierViews.size()) {

@@ -1,5 +1,6 @@
 #include "games/blockpuzzle/popups/PopupCollectMoney.h"
 
+#include "app/shell/flying/UIObjectFlyingAnimation.h"
 #include "app/shell/leaderboard/LeaderboardRankUpPopup.h"
 #include "app/shell/modes/GameEvents.h"
 #include "engine/core/Log.h"
@@ -30,6 +31,7 @@ void PopupCollectMoney::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Optional("titleText", titleText);
     f.Required("cashTextAnim", cashTextAnim);
+    f.Optional("coinFlight", coinFlight);
     f.Optional("contentPrice", contentPrice);
     f.Optional("iconSad", iconSad);
     f.Optional("x2RewardBtn", x2RewardBtn);
@@ -77,6 +79,8 @@ void PopupCollectMoney::Collectx2Reward() {
     if (std::exchange(doubled, true) || cash < 1) return;
     Payout::PayExtra(cash, "game_end_ad_extra");
     cash *= 2;
+    if (coinFlight && coinFlight->targetIcon && x2RewardBtn)
+        coinFlight->AnimateStar(x2RewardBtn->GetNode().Position(), coinFlight->targetIcon->Position(), 5);
     if (x2RewardBtn) {
         x2RewardBtn->SetEnabled(false);
         if (const Ref<Button> button = x2RewardBtn->Get<Button>()) button->SetInteractable(false);

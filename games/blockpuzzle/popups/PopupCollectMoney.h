@@ -14,6 +14,8 @@ namespace zelto::ads {
 class UIRewardAdsButton;
 }
 
+class UIObjectFlyingAnimation;
+
 namespace tevrinquass {
 
 class PopupCollectMoney : public zelto::BasePopup {
@@ -32,6 +34,8 @@ private:
     // The title is a word: the layout's, or the game-over one.
     Ref<Label> titleText;
     Ref<ScoreTextAnim> cashTextAnim;
+    // The doubled cash: coins fly from the double's button into the amount.
+    Ref<UIObjectFlyingAnimation> coinFlight;
     Ref<Node> contentPrice;
     Ref<Node> iconSad;
     Ref<zelto::ads::UIRewardAdsButton> x2RewardBtn;

@@ -1,6 +1,7 @@
 #include "games/blockpuzzle/popups/PopupEndGame.h"
 
 #include "app/features/streak/StreakPopup.h"
+#include "app/shell/flying/UIObjectFlyingAnimation.h"
 #include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/motion/Tween.h"
@@ -32,6 +33,7 @@ void PopupEndGame::Describe(Fields& f) {
     f.Optional("notAvailable", notAvailable);
     f.Optional("available", available);
     f.Optional("cashTextAnim", cashTextAnim);
+    f.Optional("coinFlight", coinFlight);
     f.Optional("replayBtn", replayBtn);
     f.Optional("titleImg", titleImg);
     f.Optional("loseSprite", loseSprite);
@@ -69,6 +71,8 @@ void PopupEndGame::Collectx2Reward() {
     if (std::exchange(doubled, true) || cash < 1) return;
     Payout::PayExtra(cash, "game_end_ad_extra");
     cash *= 2;
+    if (coinFlight && coinFlight->targetIcon && x2RewardBtn)
+        coinFlight->AnimateStar(x2RewardBtn->GetNode().Position(), coinFlight->targetIcon->Position(), 5);
     DisableX2();
     Tween::Delay(this, 0.2f, [this] {
         if (cashTextAnim) cashTextAnim->SetScore(cash);

@@ -18,6 +18,8 @@ namespace zelto::ads {
 class UIRewardAdsButton;
 }
 
+class UIObjectFlyingAnimation;
+
 namespace tevrinquass {
 
 class PopupEndGame : public zelto::BasePopup {
@@ -38,6 +40,8 @@ protected:
     Ref<Node> notAvailable;
     Ref<Node> available;
     Ref<ScoreTextAnim> cashTextAnim;
+    // The doubled cash: coins fly from the double's button into the amount.
+    Ref<UIObjectFlyingAnimation> coinFlight;
     Ref<Button> replayBtn;
     Ref<Image> titleImg;
     Sprite loseSprite;

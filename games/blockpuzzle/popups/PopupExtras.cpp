@@ -12,6 +12,7 @@
 #include "framework/ui/widgets/UIRating.h"
 #include "games/blockpuzzle/board/BoosterManager.h"
 #include "games/blockpuzzle/board/Consts.h"
+#include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/data/SaveData.h"
 #include "games/blockpuzzle/data/TevrinQuassConfig.h"
 #include "games/blockpuzzle/data/Utility.h"
@@ -53,6 +54,10 @@ void PopupResult::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Required("resultText", resultText);
     f.Action("OnClaim", &PopupResult::OnClaim);
+}
+
+void PopupResult::OnStart() {
+    SoundManager::PlayFail();
 }
 
 int PopupResult::SetResultLogic(bool win) {
@@ -132,6 +137,7 @@ void PopupAddBooster::Init(BoosterType type) {
     icon->GetNode().SetActive(sprite != nullptr);
     if (sprite) icon->SetSprite(*sprite);
     uIRewardAdsButton->adsPlacementName = GetAdPlacement(type);
+    uIRewardAdsButton->action = GetAdPlacement(type);
 }
 
 void PopupAddBooster::OnGetReward() {

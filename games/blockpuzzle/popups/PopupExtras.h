@@ -48,6 +48,8 @@ public:
     void OnClaim();
 
 private:
+    void OnStart() override;
+
     Ref<Label> resultText;
     MoneyModeEnum moneyModeEnum{};
     std::optional<MilestoneData> milestoneData;

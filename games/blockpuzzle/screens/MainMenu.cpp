@@ -3,13 +3,16 @@
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/streak/StreakPopup.h"
 #include "app/features/streak/StreakTrackingDefine.h"
+#include "app/shell/flying/UIObjectFlyingAnimation.h"
 #include "app/shell/modes/GameEvents.h"
 #include "app/shell/modes/GameModeNavigator.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Log.h"
 #include "engine/motion/SkeletonAnimation.h"
+#include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/views/GameEventBus.h"
 #include "games/blockpuzzle/board/BoardManager.h"
@@ -41,6 +44,7 @@ void UIButtonMode::Describe(Fields& f) {
 void MainMenu::Describe(Fields& f) {
     BaseView::Describe(f);
     f.Required("moneyText", moneyText);
+    f.Optional("coinFlight", coinFlight);
     f.Required("matchText", matchText);
     f.Optional("buttonsOld", buttonsOld);
     f.Optional("buttonsNew", buttonsNew);
@@ -103,7 +107,10 @@ Routine MainMenu::TitleRoutine() {
 }
 
 void MainMenu::UpdateCash() {
-    const double value = Cash::Value();
+    if (shouldUpdateCash) ShowCash(Cash::Value());
+}
+
+void MainMenu::ShowCash(double value) {
     const int cash = static_cast<int>(std::clamp<double>(value, INT32_MIN, INT32_MAX));
     moneyText->SetText(value >= 100'000'000 ? Utility::FormatNumber(cash)
                                             : Utility::FormatNumberWithoutPostFix(cash, ','));
@@ -235,8 +242,25 @@ void MainMenu::OnContinue() {
     GameEvents::onEnterGameplay();
 }
 
-void MainMenu::OnCollectCash() {
-    UpdateCash();
+void MainMenu::OnCollectCash(int cash) {
+    if (cash < 1 || !coinFlight) return ShowCash(Cash::Value());
+    ShowCash(Cash::Value() - cash);
+    shouldUpdateCash = false;
+    const int coins = cash < 25'000 ? 5 : std::min(cash / 5'000, 30);
+    // The menu shows only after the payout's popup has gone: its buttons are looked for once it is up.
+    Tween::Delay(this, 0.5f, [this, coins] {
+        Vec3 from = coinFlight->GetNode().Position();
+        for (const Ref<UIButtonMode>& button : World::FindAll<UIButtonMode>()) {
+            if (button->MoneyModeEnum != StreakProperty::MoneyModeEnum) continue;
+            from = button->GetNode().Position();
+            break;
+        }
+        const Vec3 to = coinFlight->targetIcon ? coinFlight->targetIcon->Position() : coinFlight->GetNode().Position();
+        coinFlight->AnimateStar(from, to, coins, {this, [this] {
+                                                      shouldUpdateCash = true;
+                                                      UpdateCash();
+                                                  }});
+    });
 }
 
 } // namespace tevrinquass

@@ -13,6 +13,8 @@ class Label;
 class SkeletonAnimation;
 } // namespace engine
 
+class UIObjectFlyingAnimation;
+
 namespace tevrinquass {
 
 class MainMenu : public zelto::BaseView {
@@ -43,12 +45,14 @@ private:
     void OnDestroy() override;
     // The fake loading is nearly done (GameEvents::onCompleteLoading, while enabled): resume or pay a run left behind.
     void OnCompleteLoading();
-    // A run's payout has been collected (GameEvents::onCollectCash): the counter catches up.
-    void OnCollectCash();
+    // A run's payout has been collected (GameEvents::onCollectCash): coins fly from the paid ladder's button into the
+    // counter, which catches up as they land.
+    void OnCollectCash(int cash);
     void OnShow() override;
     void OnHide() override;
     void UpdateParam();
     void UpdateCash();
+    void ShowCash(double value);
     void CheckProgress();
     void OnContinue();
     void OnBackToDeal();
@@ -59,6 +63,9 @@ private:
     static inline std::optional<MoneyModeEnum> pendingPurchase;
 
     Ref<Label> moneyText;
+    Ref<UIObjectFlyingAnimation> coinFlight;
+    // While coins are on their way the counter stays as the flight leaves it.
+    bool shouldUpdateCash = true;
     Ref<Label> matchText;
     Ref<Node> buttonsOld;
     Ref<Node> buttonsNew;

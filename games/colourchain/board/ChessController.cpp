@@ -349,8 +349,8 @@ void ChessController::RevealColumnColor(int col, ChessColorEnum color) {
         const Ref<Node> node = NodeOf(piece.id);
         if (!node) continue;
         if (const Ref<ChessEntity> chess = ChessEntity::Of(node)) {
-            chess->SetupChess(piece.type, ConfigOf(piece.color), piece.Row, piece.Col, Sprite::Find(piece.sprite),
-                              piece.moneyValue, true);
+            // A pawn of the new colour, in that colour's own picture.
+            chess->SetupChess(piece.type, ConfigOf(piece.color), piece.Row, piece.Col, Sprite{}, 0, true);
         }
         Tween::Kill(node);
         node->SetLocalScale(Vec3(1));

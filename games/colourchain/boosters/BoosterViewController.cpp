@@ -97,8 +97,9 @@ void BoosterViewController::UpdateBoosterState(const BoosterUI& entry) {
     if (entry.BoosterBtn) entry.BoosterBtn->SetInteractable(unlocked);
     if (entry.UnlockAtLevelText) entry.UnlockAtLevelText->SetText(fmt::format("Lv.{0}", data->UnlockLevel));
     if (entry.AmountText) entry.AmountText->SetText(std::to_string(amount));
-    if (entry.AmountTextGO) entry.AmountTextGO->SetActive(unlocked && amount > 0);
-    if (entry.Add) entry.Add->SetActive(unlocked && amount < 1);
+    // The stock shows on a locked booster too, so that the player sees what waits for its level.
+    if (entry.AmountTextGO) entry.AmountTextGO->SetActive(amount > 0);
+    if (entry.Add) entry.Add->SetActive(amount < 1);
     if (entry.WatchAdBtn) entry.WatchAdBtn->GetNode().SetActive(entry.WatchAdToAdd && amount < 1);
 }
 

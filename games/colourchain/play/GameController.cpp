@@ -15,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/pointer/HitTest.h"
 #include "engine/motion/SkeletonAnimation.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/BoxCollider.h"
@@ -431,6 +432,8 @@ const Piece* GameController::PieceUnderPointer() const {
 
 void GameController::PickObject() {
     if (!gate.CanPick() || levelOver) return;
+    // A press on a button or a panel over the board is theirs: it starts no chain and fires no booster.
+    if (HitTest::IsOverUi(Input::PointerPosition())) return;
     const Piece* hit = PieceUnderPointer();
     if (hit && activeBoosterAbility) {
         FireBoosterAt(*hit);
@@ -950,9 +953,14 @@ void GameController::DoBoosterMatch(const std::vector<int>& targets, const std::
 }
 
 ChessColorEnum GameController::DetermineGoalColor() {
+    // The colour of a goal still open; an object's, an ice's or the money's goal has none, and would turn the pawns
+    // into blank pieces that no goal takes.
     std::vector<ChessColorEnum> open;
     for (const GameGoal& goal : gameGoals) {
-        if (goal.countRemaining >= 1 && goal.chessColor != ChessColorEnum::RAINBOW) open.push_back(goal.chessColor);
+        if (goal.countRemaining >= 1 && goal.chessColor != ChessColorEnum::RAINBOW &&
+            goal.chessColor != ChessColorEnum::NONE) {
+            open.push_back(goal.chessColor);
+        }
     }
     if (!open.empty()) return open[random.Index(open.size())];
     std::vector<ChessColorEnum> colours;

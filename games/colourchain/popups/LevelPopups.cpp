@@ -398,11 +398,29 @@ void LevelFailedPopup::SetParams(std::function<void()> onWatchAds, std::function
     answered = false;
     const int extra = ZMRGameConfig::Ins() ? ZMRGameConfig::Ins()->extraMoveAmount : 5;
     if (movesText) movesText->SetText(fmt::format("+{} moves", extra));
+    if (bodyText) {
+        const GameController* game = GameController::Ins();
+        bodyText->SetText(OutOfMovesLine(game ? game->Goals() : std::vector<GameGoal>{}));
+    }
+}
+
+std::string OutOfMovesLine(const std::vector<GameGoal>& goals) {
+    int64_t wanted = 0;
+    int64_t done = 0;
+    for (const GameGoal& goal : goals) {
+        const int target = goal.goalType == GoalType::CollectMoney ? goal.targetMoneyAmount : goal.count;
+        wanted += std::max(target, 0);
+        done += std::clamp(target - goal.countRemaining, 0, std::max(target, 0));
+    }
+    // Only a level nearly done is close; otherwise the line says plainly where the player stands.
+    if (wanted > 0 && done * 4 >= wanted * 3) return "So close! Keep this board and play on.";
+    return "Out of moves! Keep this board and play on.";
 }
 
 void LevelFailedPopup::Describe(Fields& f) {
     BasePopupExt::Describe(f);
     f.Optional("movesText", movesText);
+    f.Optional("bodyText", bodyText);
     f.Action("OnWatchAdsClick", &LevelFailedPopup::OnWatchAdsClick);
     f.Action("OnGiveUpClick", &LevelFailedPopup::OnGiveUpClick);
 }

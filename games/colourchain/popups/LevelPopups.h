@@ -9,6 +9,7 @@
 
 #include "engine/motion/Routine.h"
 #include "engine/motion/Tween.h"
+#include "games/colourchain/play/GameRules.h"
 #include "games/colourchain/popups/BasePopupExt.h"
 
 inline namespace engine {
@@ -129,6 +130,9 @@ private:
     Tween flight;
 };
 
+// The out-of-moves popup's line: "So close!" only once three quarters of the wave's goals are met.
+std::string OutOfMovesLine(const std::vector<GameGoal>& goals);
+
 class LevelFailedPopup : public BasePopupExt {
 public:
     static Ref<LevelFailedPopup> Show(std::function<void()> onWatchAds, std::function<void()> onGiveUp);
@@ -141,6 +145,7 @@ public:
 
 private:
     Ref<Label> movesText;
+    Ref<Label> bodyText;
     std::function<void()> onContinueAds;
     std::function<void()> onGiveUp;
     bool answered = false;

@@ -82,9 +82,11 @@ std::string MilestoneLineName(int moneyMode, int milestoneValue) {
 
 int NoRepeatPick(int count, int& last, float draw) {
     if (count <= 1) return last = 0;
-    int pick = std::min(count - 1, static_cast<int>(draw * static_cast<float>(count)));
-    // The same one again moves on to the next.
-    if (pick == last) pick = (pick + 1) % count;
+    // As a draw again until it differs: every one but the last equally likely.
+    const bool repeats = last >= 0 && last < count;
+    const int choices = repeats ? count - 1 : count;
+    int pick = std::min(choices - 1, static_cast<int>(draw * static_cast<float>(choices)));
+    if (repeats && pick >= last) ++pick;
     return last = pick;
 }
 

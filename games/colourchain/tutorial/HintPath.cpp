@@ -48,8 +48,9 @@ std::vector<const Piece*> FindTutorialLine(const Board& board, const std::vector
         std::vector<const Piece*> path = FindLongestPathForColor(board, color);
         if (path.size() > best.size()) best = std::move(path);
     };
+    // A hint shows a chain that the goals want whenever there is one; another colour's only when there is none.
     std::ranges::for_each(wanted, consider);
-    std::ranges::for_each(boardColors, consider);
+    if (best.empty()) std::ranges::for_each(boardColors, consider);
     return best;
 }
 

@@ -37,7 +37,7 @@ void GoalItemUI::Setup(GoalType type, const Sprite& sprite, int target) {
     collectObjectRoot->SetActive(!money);
     collectMoneyRoot->SetActive(money);
     if (money) {
-        if (moneyTargetText) moneyTargetText->SetText("$" + GameUIManager::CommaFormat(target));
+        if (moneyTargetText) moneyTargetText->SetText(GameUIManager::CommaFormat(target));
         if (moneyFillBarImage) moneyFillBarImage->SetFillAmount(0);
     } else if (sprite && objectIconImage) {
         iconSprite = sprite;
@@ -47,7 +47,7 @@ void GoalItemUI::Setup(GoalType type, const Sprite& sprite, int target) {
 
 void GoalItemUI::UpdateGoalProgress(int value, bool animate) {
     if (activeGoalType == GoalType::CollectMoney) {
-        if (moneyCurrentText) moneyCurrentText->SetText("$" + GameUIManager::CommaFormat(value));
+        if (moneyCurrentText) moneyCurrentText->SetText(GameUIManager::CommaFormat(value));
         const float fill = targetValue > 0
                                ? std::clamp(static_cast<float>(value) / static_cast<float>(targetValue), 0.0f, 1.0f)
                                : 1.0f;

@@ -93,6 +93,15 @@ int BlockManager::LivePlates() const {
     return static_cast<int>(std::ranges::count_if(blocks, [](const Ref<Block>& plate) { return !plate->fallen; }));
 }
 
+int BlockManager::GetFirstBlockPinnedByScrews(int minScrews, int maxScrews) const {
+    for (int index = 0; index < PlateCount(); ++index) {
+        const Block& plate = *blocks[static_cast<size_t>(index)];
+        const int pins = static_cast<int>(plate.pinned.size());
+        if (!plate.fallen && pins >= minScrews && pins <= maxScrews) return index;
+    }
+    return -1;
+}
+
 std::array<Vec2, 2> BlockManager::GetBlockZone() const {
     bool any = false;
     std::array<Vec2, 2> zone{Vec2(0), Vec2(0)};

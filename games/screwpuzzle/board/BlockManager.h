@@ -39,6 +39,8 @@ public:
     const Ref<Block>& GetBlock(int plate) const { return blocks.at(static_cast<size_t>(plate)); }
     bool IsPlateLive(int plate) const { return !GetBlock(plate)->fallen; }
     int LivePlates() const;
+    // The first plate on the board held by minScrews to maxScrews screws, or -1.
+    int GetFirstBlockPinnedByScrews(int minScrews, int maxScrews) const;
     // The corners spanning every live plate's collider.
     std::array<Vec2, 2> GetBlockZone() const;
 

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include "engine/core/text/Strings.h"
+#include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "games/screwpuzzle/boosters/BoosterManager.h"
 #include "games/screwpuzzle/gameplay/HZGameplay.h"
@@ -35,6 +37,27 @@ std::string BoosterBtn::GetAdsText() const {
 
 void BoosterBtn::OnCreate() {
     EnsureCached();
+    layoutElement = GetNode().Get<LayoutElement>();
+    defaultWidth = GetNode().SizeDelta().x;
+}
+
+void BoosterBtn::Active(bool value) {
+    consumeBtn->SetEnabled(value);
+    if (const Ref<Image> image = consumeBtn->GetNode().Get<Image>()) image->SetEnabled(value);
+    Node& node = GetNode();
+    node.SetSizeDelta({value ? defaultWidth : 0, node.SizeDelta().y});
+    if (value) BoosterManager::Ins().Init(this, boosterType);
+    for (int i = 0; i < node.ChildCount(); ++i) node.Child(i).SetActive(value);
+}
+
+void BoosterBtn::OnAdded(std::function<void()> onComplete, Ease ease, float time) {
+    if (layoutElement) layoutElement->SetMinSize({0, layoutElement->MinHeight().value_or(0)});
+    Tween::Float(this, GetNode().SizeDelta().x, defaultWidth, time,
+                 [this](float width) { GetNode().SetSizeDelta({width, GetNode().SizeDelta().y}); })
+        .Ease(ease)
+        .OnComplete(this, [onComplete = std::move(onComplete)] {
+            if (onComplete) onComplete();
+        });
 }
 
 void BoosterBtn::OnStart() {

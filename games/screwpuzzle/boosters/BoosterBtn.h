@@ -9,6 +9,7 @@
 inline namespace engine {
 class Button;
 class Label;
+class LayoutElement;
 } // namespace engine
 
 namespace zelto::ads {
@@ -30,6 +31,10 @@ public:
     void OnAdsRewarded();
     // The ad placement with "@" as the booster's name.
     std::string GetAdsText() const;
+    // Shown at its width and bound again, or collapsed to no width with everything below it off.
+    void Active(bool value);
+    // Grows from its width now to its own, with the layout free to give it less meanwhile.
+    void OnAdded(std::function<void()> onComplete, Ease ease, float time);
 
 private:
     void OnCreate() override;
@@ -48,6 +53,8 @@ private:
     bool inPopup = false;
     Tween warnSeq;
     bool warning = false;
+    Ref<LayoutElement> layoutElement;
+    float defaultWidth = 0;
 };
 
 } // namespace HZ

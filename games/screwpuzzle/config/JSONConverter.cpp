@@ -183,14 +183,23 @@ std::optional<std::vector<std::optional<ChildLevelConfig>>> ImportAllLevelConfig
     std::vector<std::optional<ChildLevelConfig>> stages;
     for (size_t i = 0; i < files.size(); ++i) {
         const int stageNumber = perLevel > 0 ? static_cast<int>(i) % perLevel + 1 : static_cast<int>(i) + 1;
+        // Each file starts with a clear error, so the last one's is what is left. A file that cannot be read, that
+        // is not a level's JSON, or that points outside its holes fails the whole import; a shape that no setting
+        // holds only leaves its stage empty.
+        error.clear();
+        const std::optional<std::string> text = ReadFile(folder / files[i].second);
         std::string why;
-        try {
-            stages.push_back(ImportLevelConfig(dataPath, stageNumber, files[i].second, config, why));
-        } catch (const std::exception& fault) {
-            why = "Fail to import " + files[i].second + ". Error " + fault.what();
-            stages.emplace_back();
+        const std::optional<JSONLevelConfig> level = text ? ParseLevel(*text, why) : std::nullopt;
+        const auto inside = [&](const std::vector<int>& indexes) {
+            return std::ranges::all_of(indexes, [&](int index) {
+                return index >= 0 && index < static_cast<int>(level->holes.size());
+            });
+        };
+        if (!level || !inside(level->screwIndexs) || !inside(level->rewardIndexs)) {
+            error.clear();
+            return std::nullopt;
         }
-        if (error.empty() && !why.empty()) error = why;
+        stages.push_back(ToStage(*level, stageNumber, config, error));
     }
     return stages;
 }

@@ -87,8 +87,9 @@ std::optional<ChildLevelConfig> ToStage(const JSONLevelConfig& level, int stageN
 std::optional<ChildLevelConfig> ImportLevelConfig(const std::filesystem::path& dataPath, int stageNumber,
                                                   const std::string& fileName, const HZConfig& config,
                                                   std::string& error);
-// Every "Level_N.bytes" of the folder by ascending N, stage numbers running 1 to nChildrenLevels. A file that fails
-// leaves an empty entry in its place; `error` keeps the first failure's text. None when there is no folder.
+// Every "Level_N.bytes" of the folder by ascending N, stage numbers running 1 to nChildrenLevels. A stage whose shape
+// no setting holds is an empty entry, and `error` is the last file's text. None when there is no folder, and, without
+// an error, when a file cannot be read, is no level's JSON or names a hole it does not have.
 std::optional<std::vector<std::optional<ChildLevelConfig>>> ImportAllLevelConfigs(const std::filesystem::path& dataPath,
                                                                                   const HZConfig& config,
                                                                                   std::string& error);

@@ -107,6 +107,8 @@ void CashAnimExploseConfig::FlyToTarget(const Ref<Node>& unit, float duration) {
     }
     const Vec3 from = unit->Position();
     Vec3 landing = end;
+    // Half a note below the target's middle, and anywhere across its width.
+    landing.y -= 0.5f * unit->Size().y * glm::length(Vec3(unit->WorldMatrix()[1]));
     landing.x += Random::Effects().Range(-0.5f, 0.5f) * target->Size().x * glm::length(Vec3(target->WorldMatrix()[0]));
     landing.z = from.z;
     Tween::Path(unit, {from, CashCurveMiddle(from, end), landing}, duration)

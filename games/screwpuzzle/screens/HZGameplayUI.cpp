@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/features/streak/StreakMoneyTierView.h"
 #include "app/features/streak/StreakPopup.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Canvas.h"
@@ -64,6 +65,7 @@ void HZGameplayUI::OnCreate() {
     if (moneyTier) {
         moneyTierPlace = moneyTier->AnchoredPosition();
         moneyTierGroup = moneyTier->Get<CanvasGroup>();
+        moneyTierView = moneyTier->Get<Feature::Streak::StreakMoneyTierView>();
     }
     timePanelPlace = timePanel->AnchoredPosition();
     GetView().onShowFinish.Add(this, [] {
@@ -175,6 +177,12 @@ void HZGameplayUI::InitLevel(Callback<> startStage, InitLevelContext /*no view r
     const WinStreak& ladder = gameplayManager->GetWinStreak();
     if (moneyTierText) moneyTierText->SetText(ToCommaCash(ladder.GetCash(ladder.CurrentStep() + 1)));
     const bool isCheckpoint = ladder.IsCheckpoint(ladder.CurrentStep() + 1);
+    if (moneyTierView) {
+        // The tier views count money in 32 bits.
+        moneyTierView->SetMoney(static_cast<int>(ladder.GetCash(ladder.CurrentStep() + 1)), isCheckpoint);
+        moneyTierView->UpdateCustomSprites();
+        moneyTierView->SetCurrent(false, true);
+    }
     if (!moneyTier) {
         UIEventManager::OnWinStreakStepStart();
         if (isCheckpoint) SoundManager::PlaySound(startCheckpointStepSfx);
@@ -208,6 +216,7 @@ void HZGameplayUI::InitLevel(Callback<> startStage, InitLevelContext /*no view r
         .Then(Tween::AnchorMove(moneyTier, middle, 0.5f).Ease(Ease::OutQuad))
         .With(Tween::Scale(moneyTier, 1.4f, 0.5f).Ease(Ease::OutQuad))
         .ThenWait(0.2f)
+        .ThenCall(this, [this] { PlayMoneyTierEffect(); })
         .Then(Tween::Scale(moneyTier, 1.6f, 0.15f).Ease(Ease::OutQuad))
         .Then(Tween::Scale(moneyTier, 1.4f, 0.15f).Ease(Ease::OutQuad))
         .ThenWait(1)
@@ -314,18 +323,27 @@ void HZGameplayUI::DoCompleteStreakTierAnimation(const Ref<Node>& completePoint,
         return;
     }
     LiftMoneyTier();
+    if (moneyTierView) moneyTierView->SetCurrent(false, false);
     const Ref<Node> tier = moneyTier;
     Tween::Sequence(this)
         .Then(Tween::Move(tier, completePoint->Position(), 1).Ease(Ease::InOutQuint))
         .With(Tween::Scale(tier, 1.2f, 1).Ease(Ease::OutQuad))
         .ThenWait(0.2f)
-        .ThenCall(this, [] { SoundManager::PlaySound("hz-rung-won"); })
+        .ThenCall(this,
+                  [this] {
+                      PlayMoneyTierEffect();
+                      SoundManager::PlaySound("hz-rung-won");
+                  })
         .Then(Tween::Scale(tier, 1.3f, 0.15f).Ease(Ease::OutQuad))
         .Then(Tween::Scale(tier, 1.2f, 0.15f).Ease(Ease::OutQuad))
         .ThenWait(1)
         .OnComplete(this, [onComplete = std::move(onComplete)] {
             if (onComplete) onComplete();
         });
+}
+
+void HZGameplayUI::PlayMoneyTierEffect() {
+    if (moneyTierView) moneyTierView->PlayEffect();
 }
 
 void HZGameplayUI::LiftMoneyTier() {
@@ -380,6 +398,11 @@ Tween HZGameplayUI::DoFailStreakTierAnimation(Vec3 position, std::function<void(
         .ThenCall(this,
                   [this, kept] {
                       if (moneyTierText) moneyTierText->SetText(ToCommaCash(kept));
+                      if (moneyTierView) {
+                          moneyTierView->SetMoney(static_cast<int>(kept), false);
+                          moneyTierView->SetClaimed(false);
+                          PlayMoneyTierEffect();
+                      }
                       SoundManager::PlaySound("hz-rung-won");
                   })
         .Then(Tween::Move(tier, position, 1).Ease(Ease::InOutQuint))

@@ -12,6 +12,10 @@ class Button;
 class CanvasGroup;
 } // namespace engine
 
+namespace Feature::Streak {
+class StreakMoneyTierView;
+}
+
 namespace HZ {
 
 class HZGameplay;
@@ -62,6 +66,7 @@ private:
     void SetHurry(bool on);
     // Over every popup, from where it stands on the screen.
     void LiftMoneyTier();
+    void PlayMoneyTierEffect();
     Vec3 FailPoint() const;
 
     Ref<HZGameplay> gameplayManager;
@@ -85,6 +90,7 @@ private:
     Vec2 moneyTierPlace{0};
     Ref<Node> moneyTierParent;
     Ref<CanvasGroup> moneyTierGroup;
+    Ref<Feature::Streak::StreakMoneyTierView> moneyTierView;
     bool moneyTierParked = false;
     // The dim behind the rung while it shows at a level's start.
     Ref<CanvasGroup> overlayCanvasGroup;

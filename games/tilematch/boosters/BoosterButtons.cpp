@@ -256,7 +256,7 @@ void UIFreezeButton::Use(GameManager& manager) {
 Routine UIFreezeButton::C_UnFreeze() {
     if (animatorFreeze) animatorFreeze->SetTrigger("Fade");
     if (animatorText) animatorText->SetTrigger("Normal");
-    co_await UnscaledSeconds(0.4f);
+    co_await Seconds(0.4f);
     ShowUsable(true);
     timeControler->freezeTween = {};
     timeControler->ResumeTimerWith(timeControler->Seconds());

@@ -109,7 +109,8 @@ void UIHintButton::HintBtnClick() {
     // A floor with no tiles left has no pair to show.
     if (!manager || manager->items.empty()) return;
     Match3::ShellServices& shell = Match3::ShellServices::Ins();
-    shell.PlayOneShot("hint");
+    // It cuts the sound before it, a clock's warning say.
+    shell.PlaySoundSfxReturn("hint");
     Spend(*manager);
     manager->Hint();
     shell.UpdateAndSendUseItem("hint");

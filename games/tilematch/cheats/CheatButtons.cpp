@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Log.h"
+#include "engine/core/text/Strings.h"
 #include "engine/core/time/Time.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
@@ -128,16 +130,11 @@ void UICheatPropertyButton::Apply(int statId, int amount) const {
 }
 
 void UICheatPropertyButton::SetValue() {
-    cheatValue = value;
-    if (inputField && !inputField->Text().empty()) {
-        std::string digits = inputField->Text();
-        std::erase(digits, ' ');
-        try {
-            cheatValue = std::stoi(digits);
-        } catch (const std::exception&) {
-            cheatValue = value;
-        }
-    }
+    // Text that is no whole number changes nothing, as with the currency buttons.
+    const std::string typed = inputField ? inputField->Text() : "";
+    const std::optional<int> amount = typed.empty() ? value : ParseInt(Replace(typed, " ", ""));
+    if (!amount) return Log::Warning("'{}' is no whole number", typed);
+    cheatValue = *amount;
     Apply(userStatId, cheatValue);
 }
 

@@ -104,7 +104,7 @@ void GameCheat::CheatReset() {
     }
     const Ref<Match3SaveData> save = Match3SaveData::Ins();
     save->nextLevelChest = Match3GameConfig::Ins()->levelChestStamp;
-    save->star = 0;
+    save->star = save->MPCur = save->MPFreeCur = save->MPPremiumCur = 0;
     Feature::FortunePath::UIFortuneTime::ResetWhenLose();
     save->dailyPuzzleDays.clear();
     save->dailyPuzzleRewards.clear();

@@ -72,7 +72,7 @@ void ResetProgress() {
     if (const Ref<MatchSaveData> save = MatchSaveData::Ins()) {
         const MatchGameConfig* config = MatchGameConfig::Ins();
         save->nextLevelChest = config ? config->levelChestStamp : save->nextLevelChest;
-        save->star = 0;
+        save->star = save->MPCur = save->MPFreeCur = save->MPPremiumCur = 0;
         save->dailyPuzzleDays.clear();
         save->dailyPuzzleRewards.clear();
     }

@@ -10,47 +10,37 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/Template.h"
 #include "games/tilematch/mode/ModeDescriptor.h"
+#include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/rules/Merge.h"
 
-namespace Match3 {
+namespace tilematch {
 
-REGISTER_CLASS(LightningManager);
-
-void LightningManager::Describe(Fields& f) {
+void LightningBolts::Describe(Fields& f) {
     Component::Describe(f);
     f.Optional("hintButton", hintButton);
     f.Optional("lightningTemplate", lightningTemplate);
     f.Optional("randomnessOffset", randomnessOffset);
 }
 
-void LightningManager::OnStart() {
-    instance = Get<LightningManager>();
-    if (tilematch::kMatch3.boltsFoundAtStart) lsLightning = GetNode().GetAllInChildren<Line>(Search::IncludeInactive);
-}
-
-void LightningManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
-}
-
-Ref<Line> LightningManager::CreateNewLightning() {
+Ref<Line> LightningBolts::CreateNewLightning() {
     if (!lightningTemplate) return {};
     const Ref<Line> copy = Clone(lightningTemplate, &GetNode(), Activation::Inactive);
     lsLightning.push_back(copy);
     return copy;
 }
 
-Ref<Line> LightningManager::FreeLightning() {
+Ref<Line> LightningBolts::FreeLightning() {
     for (const Ref<Line>& bolt : lsLightning) {
         if (bolt && !bolt->GetNode().IsActiveSelf()) return bolt;
     }
     return CreateNewLightning();
 }
 
-Vec3 LightningManager::GetMiddleWithRandomness(Vec3 point1, Vec3 point2) const {
+Vec3 LightningBolts::GetMiddleWithRandomness(Vec3 point1, Vec3 point2) const {
     return tilematch::MidWithRandomness(point1, point2, randomnessOffset, Random::Effects());
 }
 
-void LightningManager::PerformLightning(Vec3 des, float duration, float waitHide) {
+void LightningBolts::PerformLightning(Vec3 des, float duration, float waitHide) {
     const Ref<Line> bolt = FreeLightning();
     if (!bolt) return;
     Node& node = bolt->GetNode();
@@ -60,7 +50,7 @@ void LightningManager::PerformLightning(Vec3 des, float duration, float waitHide
     // Each bolt keeps its own points, so that bolts that overlap share nothing.
     const auto points = std::make_shared<std::vector<Vec3>>(5, start);
     bolt->SetPoints(*points);
-    bolt->SetWidthMultiplier(tilematch::kMatch3.boltWidth);
+    bolt->SetWidthMultiplier(Width());
     node.SetActive(true);
     const float offset = randomnessOffset;
     const auto bend = [bolt, points, offset](Vec3 head) {
@@ -78,4 +68,42 @@ void LightningManager::PerformLightning(Vec3 des, float duration, float waitHide
     });
 }
 
+} // namespace tilematch
+
+namespace Match3 {
+
+REGISTER_CLASS(LightningManager);
+
+void LightningManager::OnStart() {
+    instance = Get<LightningManager>();
+    if (tilematch::kMatch3.boltsFoundAtStart) lsLightning = GetNode().GetAllInChildren<Line>(Search::IncludeInactive);
+}
+
+void LightningManager::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+float LightningManager::Width() const {
+    return tilematch::kMatch3.boltWidth;
+}
+
 } // namespace Match3
+
+namespace Ziriz2 {
+
+REGISTER_CLASS(LightningManager);
+
+void LightningManager::Describe(Fields& f) {
+    LightningBolts::Describe(f);
+    f.Optional("width", width);
+}
+
+void LightningManager::OnEnable() {
+    GameEventController::OnHint.Add(this, &LightningManager::PerformLightning);
+}
+
+void LightningManager::OnDisable() {
+    GameEventController::OnHint.Remove(this);
+}
+
+} // namespace Ziriz2

@@ -1,6 +1,7 @@
 // The hint's bolt: a jagged line from the hint button to the object that the hint takes. Its head runs out from the
-// button, then the whole bolt flickers a moment and goes. Bolts are the line strips under this node, found at start,
-// and copies of the template made when all are busy.
+// button, then the whole bolt flickers a moment and goes. Each mode has its copy: the triple one finds the line strips
+// under its node at start and is called by the pile; the garden's makes every bolt on demand and draws one for each
+// tile that a hint raises.
 #pragma once
 
 #include <vector>
@@ -11,14 +12,11 @@ inline namespace engine {
 class Line;
 }
 
-namespace Match3 {
+namespace tilematch {
 
-class LightningManager : public Component {
+class LightningBolts : public Component {
 public:
     void Describe(Fields& f) override;
-
-    // Empty while there is none in the scene.
-    static Ref<LightningManager> Ins() { return instance; }
 
     // A bolt to `des`, a screen point (x and y in pixels, z the distance from the camera): the head travels for
     // `duration` of game time, then the bolt flickers for `waitHide` of real time and frees itself.
@@ -36,13 +34,49 @@ public:
     Ref<Line> lightningTemplate;
     float randomnessOffset = 0.2f;
 
+protected:
+    virtual float Width() const = 0;
+
+    std::vector<Ref<Line>> lsLightning;
+
+private:
+    Ref<Line> FreeLightning();
+};
+
+} // namespace tilematch
+
+namespace Match3 {
+
+class LightningManager : public tilematch::LightningBolts {
+public:
+    // Empty while there is none in the scene.
+    static Ref<LightningManager> Ins() { return instance; }
+
+protected:
+    float Width() const override;
+
 private:
     void OnStart() override;
     void OnDestroy() override;
-    Ref<Line> FreeLightning();
 
-    std::vector<Ref<Line>> lsLightning;
     static inline Ref<LightningManager> instance;
 };
 
 } // namespace Match3
+
+namespace Ziriz2 {
+
+class LightningManager : public tilematch::LightningBolts {
+public:
+    void Describe(Fields& f) override;
+
+    // The bolt's width multiplier.
+    float width = 1;
+
+protected:
+    float Width() const override { return width; }
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace Ziriz2

@@ -60,6 +60,10 @@ void ModeServices::UpdateAndSendUseItem(const std::string& item) {
     Tracked(mode, [&]<class T>(std::type_identity<T>) { T::UpdateAndSendUseItem(item); });
 }
 
+void ModeServices::DuckMusic(float decibels, float seconds) {
+    shell::SoundsOf(mode).DuckMusic(decibels, seconds);
+}
+
 void ModeServices::UpdateUserData(bool showAnim, float delayStart) {
     if (shell::UserDataUpdater* updater = shell::UpdaterOf(mode)) updater->UpdateUserData(showAnim, delayStart);
 }

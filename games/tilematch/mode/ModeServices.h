@@ -66,6 +66,7 @@ public:
     void UpdateAndSendUseItem(const std::string& item) override;
     // Credits what the level left pending to the currency bar, through the mode's updater.
     void UpdateUserData(bool showAnim, float delayStart) override;
+    void DuckMusic(float decibels, float seconds) override;
 
     // The running rung's money, while a cash-streak run is on its ladder.
     std::optional<StreakRung> StreakTier() override;

@@ -73,6 +73,8 @@ public:
     virtual Ref<Sound> PlaySoundSfxReturn(const std::string& name);
     virtual void PlayInGameMusic() {}
     virtual void StopAllSounds() {}
+    // The music goes down to `decibels` over `seconds`, while the player's music is on.
+    virtual void DuckMusic(float decibels, float seconds) {}
 
     // --- Analytics of the mode; -1 is the current level.
     virtual void SendLevelStart(const std::string& mode, int overrideLevel) {}

@@ -279,7 +279,7 @@ void ItemController::AutoMatch() {
                       }
                       OnPointerClick(true);
                   })
-        .Unscaled();
+        .Scaled();
 }
 
 Ref<ItemController> ItemPool::GetItemObject() {

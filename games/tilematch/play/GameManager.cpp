@@ -24,6 +24,8 @@
 #include "engine/render/particles/Particles.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/Template.h"
+#include "framework/core/playerdata/LocalData.h"
+#include "framework/core/playerdata/profile/UserData.h"
 #include "framework/services/remoteconfig/RemoteConfig.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/effects/MatchAnimation.h"
@@ -552,11 +554,16 @@ void GameManager::HandleWinGame() {
     RecordDailyQuests();
     NotifyWinGame();
     Shell().SetMask(false);
-    Shell().EndGame();
-    // A daily puzzle keeps its own progress: the mode level and the level pool stay as they are.
-    if (!Shell().DPMode()) UserProperty::Match3Level.Set(UserProperty::Match3Level() + 1);
-    if (const Ref<UserSaveData> user = UserSaveData::Ins()) user->IncrementGameCount();
-    if (!Shell().DPMode()) Shell().ShufflePoolObjects(false);
+    {
+        // The level's end and the level raised land in one save, so that a kill once the ladder has climbed never
+        // sends the run back to the level it has won.
+        const zelto::LocalData::Together together({zelto::UserData::Ins()});
+        Shell().EndGame();
+        // A daily puzzle keeps its own progress: the mode level and the level pool stay as they are.
+        if (!Shell().DPMode()) UserProperty::Match3Level.Set(UserProperty::Match3Level() + 1);
+        if (const Ref<UserSaveData> user = UserSaveData::Ins()) user->IncrementGameCount();
+        if (!Shell().DPMode()) Shell().ShufflePoolObjects(false);
+    }
     ShowCompleteLevel();
     LogTimed("end game");
 }

@@ -45,6 +45,9 @@ REGISTER_CLASS(GameManager);
 
 namespace {
 
+// Decibels.
+constexpr float MusicUnderPlay = -10;
+
 const MatchGameConfig& Config() {
     static const MatchGameConfig fallback;
     const MatchGameConfig* config = MatchGameConfig::Ins();
@@ -301,6 +304,8 @@ void GameManager::EnterNextSegment() {
 }
 
 void GameManager::StartSegment() {
+    // The garden's first segment plays under a quieter tune.
+    if (segmentIdx == 0) Shell().DuckMusic(MusicUnderPlay, 0.5f);
     GameBroker::Notify("CameraAnimation");
     if (!segmentConfig) return;
     if (segmentConfig->isRandom) return PipeSpawnTile();

@@ -348,7 +348,7 @@ void LevelFailedPopupBase::ContinueCoinBtnClick() {
     if (answered) return;
     // Short of Cash, the coin shop opens over the popup, which stays.
     if (Cash::Value() < Price()) {
-        Match3::ShopCoinPopup::Show();
+        Match3::ShopCoinPopup::Show(true);
         return;
     }
     Answer();

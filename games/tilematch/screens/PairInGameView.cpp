@@ -283,6 +283,10 @@ void InGameView::PreEnterLevel(GameManager& manager) {
 }
 
 void InGameView::EnterLevel(GameManager&) {
+    // The last level's combo is gone at once, not drained under the new level.
+    ResetComboEffect();
+    comboTween.Kill();
+    if (comboFill) comboFill->SetAnchors({0, 0}, {0, 1});
     SetActiveImmersiveAds(true, 0);
 }
 

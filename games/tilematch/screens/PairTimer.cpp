@@ -1,7 +1,6 @@
 #include "games/tilematch/screens/PairTimer.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/time/Time.h"
 #include "engine/motion/Animator.h"
@@ -51,14 +50,16 @@ void UITimer::Trigger(const std::string& name) {
 }
 
 void UITimer::ShowSeconds(float seconds) {
-    if (timer) timer->SetText(Match3::LevelTimeText(std::ceil(seconds)));
+    if (timer) timer->SetText(Match3::LevelTimeText(seconds));
 }
 
 void UITimer::OnUpdate() {
     const Ref<GameBroker> broker = GameBroker::Ins();
     const Ref<GameManager> manager = broker ? broker->GetGameManager() : Ref<GameManager>{};
+    // A level out of play, its time-up or its win on the way, stops the clock whatever else would have paused it.
     if (!ticking || !manager || !manager->InGame() || remaining <= 0) return;
-    remaining = std::max(0.0f, remaining - Time::Delta());
+    // The clock keeps real time: neither a slowed game nor a sped-up one changes the seconds a player has.
+    remaining = std::max(0.0f, remaining - Time::UnscaledDelta());
     ShowSeconds(remaining);
     OnTimeUpdate();
     if (remaining <= 0) TimeUp();

@@ -125,15 +125,12 @@ public:
         GoHome();
         Tween::Delay(App, 5.1f, [] { Feature::DailyPuzzle::DailyPuzzlePopup::Show(); }).Unscaled();
     }
-    // The won level's rung: the ladder climbs one and its play enters the next level; the top rung's claim pays.
+    // The won level's rung: the ladder climbs one and its play enters the next level; the top rung's claim pays. The
+    // rung's own animation has already played under the win logo.
     void DoStreakFlow(Callback<> onContinue) override {
         const Ref<StreakManager> streak = StreakManager::Ins();
         if (!InRun() || !streak) return onContinue();
-        DoCompleteStreakTierAnimation({App, [onContinue] {
-                                           if (const Ref<StreakManager> manager = StreakManager::Ins()) {
-                                               manager->DoCompleteTier(onContinue);
-                                           }
-                                       }});
+        streak->DoCompleteTier(onContinue);
     }
 };
 

@@ -68,6 +68,12 @@ void ModeSounds::StopBGMusic() {
     FadeOutCurrentBgm(RiseSeconds, [] { SetMusicVolume(MusicLevel()); });
 }
 
+void ModeSounds::DuckMusic(float decibels, float seconds) {
+    if (!UserProperty::MusicOn()) return;
+    fadeTweener.Kill();
+    fadeTweener = FadeMusicVolume(decibels, seconds);
+}
+
 void ModeSounds::PlayBGMInternal(BgmKind kind) {
     const char* tune = TuneOf(kind);
     if (!tune) return;

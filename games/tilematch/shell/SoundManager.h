@@ -32,6 +32,8 @@ public:
     // Fades out, then gives the mixer's music level back to the player's switch.
     void StopBGMusic();
     BgmKind Playing() const { return isPlaying ? current : BgmKind::None; }
+    // Moves the music to `decibels` over `seconds` while the player's music is on, as play starts under it.
+    void DuckMusic(float decibels, float seconds);
 
     void PlayOneShot(const std::string& name);
     void PlayOneShot(const std::string& database, const std::string& name);

@@ -3,3 +3,7 @@
 namespace Match3 {
 REGISTER_CLASS(VibrateHandler);
 }
+
+namespace Ziriz2 {
+REGISTER_CLASS(VibrateHandler);
+}

@@ -10,6 +10,7 @@
 #include "framework/core/feedback/HapticSource.h"
 #include "games/tilematch/mode/Defines.h"
 #include "games/tilematch/mode/GameBroker.h"
+#include "games/tilematch/mode/PairBroker.h"
 
 namespace tilematch {
 
@@ -60,3 +61,8 @@ private:
 namespace Match3 {
 class VibrateHandler : public tilematch::VibrateHandlerOf<GameBroker, VibrateKey> {};
 } // namespace Match3
+
+namespace Ziriz2 {
+// The garden raises "UIVibrate" for a tile's tap and for a match alike.
+class VibrateHandler : public tilematch::VibrateHandlerOf<GameBroker, Match3::VibrateKey> {};
+} // namespace Ziriz2

@@ -29,6 +29,7 @@ Ref<ShopBoosterPopup> ShopBoosterPopup::Show(const Ref<Booster>& booster) {
 void ShopBoosterPopup::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Optional("titleText", titleText);
+    f.Optional("nativeAds", nativeAds);
     f.Optional("boosterIcon", boosterIcon);
     f.Optional("descriptionText", descriptionText);
     f.Optional("buyWithCoinButton", buyWithCoinButton);
@@ -53,6 +54,16 @@ void ShopBoosterPopup::OnShow() {
     Cash::Subscribe(this, &ShopBoosterPopup::OnCoinUpdated);
     OnCoinUpdated();
     SetData(currentBooster);
+}
+
+void ShopBoosterPopup::OnShowDone() {
+    BasePopup::OnShowDone();
+    if (nativeAds) nativeAds->Show();
+}
+
+void ShopBoosterPopup::OnWillHide() {
+    if (nativeAds) nativeAds->Hide();
+    BasePopup::OnWillHide();
 }
 
 void ShopBoosterPopup::OnHide() {

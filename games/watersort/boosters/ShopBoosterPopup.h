@@ -10,6 +10,7 @@
 #include "engine/ui/controls/Button.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "framework/ui/popups/BasePopup.h"
+#include "games/watersort/ads/AdsNative.h"
 
 namespace CoreKavo {
 
@@ -36,6 +37,8 @@ public:
     Ref<Label> amountByCoinText;
     Ref<zelto::ads::UIRewardAdsButton> buyWithAdsButton;
     Ref<Label> amountByAdsText;
+    // A native ad under the offers once the popup is in.
+    Ref<AdsNativeHandler> nativeAds;
     bool prefixX = true;
     bool hideAfterBuy = true;
     std::string trackingBuy = "buy_booster";
@@ -46,6 +49,8 @@ public:
 private:
     void OnStart() override;
     void OnShow() override;
+    void OnShowDone() override;
+    void OnWillHide() override;
     void OnHide() override;
     void OnCoinUpdated();
 };

@@ -621,7 +621,9 @@ void WaterSortManager::PlayCompletion(int tubeId, bool wasPlaceLocked, int color
             if (!model || !model->IsTubeCompleted()) return;
             const Ref<TubeController> capped = tubes[tubeId];
             if (const Ref<TubeModelHandler> drawing = capped->ModelHandler()) drawing->CloseCap(nullptr, false);
-            Tween::PunchScale(capped->GetNode(), {0.12f, 0.12f, 0}, 0.35f);
+            if (const Ref<TubeVFX> pulse = capped->VFX(); pulse && pulse->animScaleComplete) {
+                pulse->animScaleComplete->Restart();
+            }
         });
     };
     if (unlockWait > 0) {

@@ -466,7 +466,6 @@ void FailedLevelWSPopup::OnShow() {
     WSEvent::OnEndGame(true);
     zelto::TrackingManager::SendEvent(GameTrackingKey::level_failed);
     WaterSortSound::StopMusic();
-    WaterSortSound::PlaySfx(SfxKey::level_fail_sfx);
     if (txtTitle) txtTitle->SetText("Level " + WaterSortProperty::MainLevelUI());
     const WaterSortManager* manager = WaterSortManager::Ins();
     const WaterSortConfig* config = WaterSortConfig::Ins();
@@ -477,6 +476,7 @@ void FailedLevelWSPopup::OnShow() {
 
 void FailedLevelWSPopup::OnShowDone() {
     BasePopup::OnShowDone();
+    WaterSortSound::PlaySfx(SfxKey::level_fail_sfx);
     if (immersiveAd) immersiveAd->SetActive(true);
 }
 

@@ -54,10 +54,16 @@ void LoadingPopup::UpdateUI() {
     if (txtHint) txtHint->SetText(pick >= 0 ? boosters[pick].Hint() : "");
 }
 
+void LoadingPopup::OnShow() {
+    BasePopup::OnShow();
+    // The cover silences what the screens before it still play, and sounds its own.
+    WaterSortSound::StopAllPoolClips();
+    WaterSortSound::PlaySfx(SfxKey::loading_sfx);
+}
+
 void LoadingPopup::OnShowDone() {
     BasePopup::OnShowDone();
     if (nativeAds) nativeAds->Show();
-    WaterSortSound::PlaySfx(SfxKey::loading_sfx);
     RunOnShow();
     StartRoutine(this, Fill());
 }

@@ -33,6 +33,7 @@ public:
     void SkipWait();
 
 private:
+    void OnShow() override;
     void OnShowDone() override;
     void OnWillHide() override;
     void OnUpdate() override;

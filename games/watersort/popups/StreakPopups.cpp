@@ -53,7 +53,11 @@ void ClaimRewardPopup::OnShow() {
         Tween::Scale(claimAdsButton, 1.2f, 0.4f)
             .Delay(0.5f)
             .Unscaled()
-            .Then(Tween::Scale(claimAdsButton, 1, 0.2f).Unscaled());
+            .Then(Tween::Scale(claimAdsButton, 1, 0.2f).Unscaled())
+            // Then it breathes, to 1.05 and back each second, until the popup goes.
+            .ThenCall(this, [this] {
+                if (claimAdsButton) Tween::Scale(claimAdsButton, 1.05f, 0.5f).Ease(Ease::InOutSine).Yoyo().Unscaled();
+            });
     }
     if (claimButton) {
         claimButton->SetLocalScale(0);

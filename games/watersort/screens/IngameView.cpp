@@ -72,6 +72,7 @@ void IngameView::OnDestroy() {
 
 void IngameView::OnShow() {
     BaseViewExt::OnShow();
+    if (WaterSortManager* manager = WaterSortManager::Ins()) manager->OnPlayObjectHandle(true);
     if (dialogue) dialogue->Hide();
     if (objNotify) objNotify->SetActive(false);
 }
@@ -176,6 +177,7 @@ void IngameView::OnShowFinished() {
 
 void IngameView::OnHide() {
     BaseViewExt::OnHide();
+    if (WaterSortManager* manager = WaterSortManager::Ins()) manager->OnPlayObjectHandle(false);
     isShowed = false;
 }
 

@@ -53,6 +53,7 @@ void TubeVFX::Describe(Fields& f) {
     f.Optional("uncover", uncover);
     f.Optional("shuffle", shuffle);
     f.Optional("win", win);
+    f.Optional("animScaleComplete", animScaleComplete);
     f.Optional("completeFxMiliSec", completeFxMiliSec);
     f.Optional("delayUnlockFxMiliSec", delayUnlockFxMiliSec);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Sound.h"
+#include "engine/motion/TweenAnimation.h"
 #include "engine/render/particles/Particles.h"
 #include "engine/scene/Component.h"
 
@@ -48,6 +49,8 @@ public:
     Ref<Particles> uncover;
     Ref<Particles> shuffle;
     Ref<Particles> win;
+    // The tube's pulse as its cap closes over its colour.
+    Ref<TweenAnimation> animScaleComplete;
     // The wait between the completion effects and the closing cap, and after an ice lock's effects before them.
     int completeFxMiliSec = 800;
     int delayUnlockFxMiliSec = 800;

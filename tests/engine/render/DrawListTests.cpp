@@ -60,13 +60,13 @@ children:
 TEST(DrawList, DrawCallsFollowDepthAndNotTheNumberOfGraphics) {
     const Ref<Node> canvas = Build("Canvas: {}");
     for (int row = -8; row <= 8; ++row) {
-        Build("{size: [400, 90], Image: {sprite: kit/white}, children: [{size: 40, Image: {}}]}", canvas)
+        Build("{size: [400, 90], Image: {sprite: kit/rounded}, children: [{size: 40, Image: {}}]}", canvas)
             ->SetAnchoredPosition({0, row * 100});
     }
     RunFrames();
     EXPECT_EQ(DrawList::Current().DrawCalls(), 2);
 
-    Build("{size: 60, Image: {sprite: kit/white}}", canvas);
+    Build("{size: 60, Image: {sprite: kit/rounded}}", canvas);
     RunFrames();
     EXPECT_EQ(DrawList::Current().DrawCalls(), 3) << "what covers a later batch may not jump ahead of it";
 }

@@ -67,6 +67,29 @@ TEST(Pixels, AnImageShowsTheRightPartsOfItsSprite) {
     }
 }
 
+// A sprite of opaque white, sliced or not, tinted and translucent, is drawn as plain colour: no texture is sampled,
+// and every pixel is the one that the same image without a sprite paints.
+TEST(Pixels, AnOpaqueWhiteSpriteIsDrawnAsItsPlainColour) {
+    const Ref<Node> canvas = Build("Canvas: {}");
+    Build("{size: 3000, Image: {color: '#c33'}}", canvas);
+    const Ref<Image> veil =
+        Build("{at: [10.5, -7.3], size: [301, 203], Image: {sprite: kit/white, color: '#0d0a2b8c'}}", canvas)
+            ->Get<Image>();
+    const Bitmap white = Window::Capture();
+    ASSERT_EQ(veil->CurrentMesh().Parts().size(), 1u);
+    EXPECT_EQ(veil->CurrentMesh().Parts()[0].texture, nullptr);
+    veil->SetSprite({});
+    const Bitmap plain = Window::Capture();
+    int differing = 0;
+    for (int y = 0; y < plain.Height(); ++y) {
+        for (int x = 0; x < plain.Width(); ++x) differing += white.At(x, y) == plain.At(x, y) ? 0 : 1;
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(plain.At(plain.Width() / 2, plain.Height() / 2), plain.At(2, 2)) << "the veil shows";
+    veil->SetSprite(Sprite::Find("kit/rounded"));
+    EXPECT_NE(veil->CurrentMesh().Parts()[0].texture, nullptr) << "a picture of its own is sampled";
+}
+
 // The card keeps a picture from a file while it is drawn, and gives its copy back once it has gone undrawn for half a
 // minute of frames, reading the file again when it is next drawn: here the file changes on the way, which shows when.
 TEST(Pixels, APictureFromAFileLeavesTheCardOnceIdleAndIsReadAgain) {

@@ -200,10 +200,13 @@ TEST(BoosterBar, EachButtonIsNamedAfterItsBoosterAndShowsItsStockAndLock) {
         EXPECT_EQ(button->GetNode().Name(),
                   "Booster - " + BoosterConfig::Ins()->FindBoosterByType(button->boostType)->BoosterName);
     }
-    // A new player is on level 1: every booster is locked and shows its level.
+    // A new player is on level 1: every booster is locked and shows its level, and the stock that waits for it.
     const Ref<Node> bomb = bar->FindChild("Booster - Bomb");
+    ZMR_UserSaveData::Ins()->Level = 1;
+    BoosterSaveData::Ins()->boosters[BoostType::BOMB] = 0;
+    BoosterSaveData::Ins()->Add(BoostType::BOMB, 1);
     EXPECT_TRUE(bomb->FindDescendant("Locked")->IsActiveSelf());
-    EXPECT_FALSE(bomb->FindDescendant("Count")->IsActiveSelf());
+    EXPECT_TRUE(bomb->FindDescendant("Count")->IsActiveSelf());
     ZMR_UserSaveData::Ins()->Level = 3;
     BoosterSaveData::Ins()->Add(BoostType::BOMB, 1);
     EXPECT_FALSE(bomb->FindDescendant("Locked")->IsActiveSelf());

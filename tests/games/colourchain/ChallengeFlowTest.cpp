@@ -394,6 +394,7 @@ TEST_F(ChallengeFlow, ALevelInPlayIsTheSessionsAndAQuitSavesTheRun) {
 // A bought ladder left by the ladder's home waits on the menu as Continue, which opens the same run again.
 TEST_F(ChallengeFlow, ALadderLeftByItsHomeStaysOnTheMenu) {
     GameUIManager::isPlayMode24_10Mil = false;
+    UserProperty::PaidGames16_10M.Set(1);
     DealHooks::onPurchaseNews("PurchaseCompleted");
     RunSeconds(2);
     ASSERT_TRUE(StreakPopup::Ins());

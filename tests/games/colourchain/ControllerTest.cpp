@@ -361,6 +361,30 @@ TEST(Controller, TheChainBeingDrawnWearsItsColoursRingUntilItIsLetGo) {
     EXPECT_EQ(link->currentChain, 0) << "a reset board starts its count again";
 }
 
+// A press on a panel that lies over the board belongs to the panel: no chain starts and an armed booster waits.
+TEST(Controller, APressOnAPanelOverTheBoardIsThePanels) {
+    Play play;
+    play.Start(1);
+    GameController& game = *play.game;
+    std::vector<int> chain = play.LongestChain();
+    ASSERT_GE(chain.size(), 3u);
+    chain.resize(3);
+    const Ref<Node> cover = Build("{name: Cover, anchor: fill, Image: {raycastTarget: true}}", play.root->FindDescendant("Ingame"));
+    RunFrames(2);
+    const int moves = game.TurnRemaining();
+    play.Drag(chain);
+    EXPECT_EQ(game.TurnRemaining(), moves);
+    EXPECT_NE(game.Pieces().Find(chain.front()), nullptr);
+    game.ActivateBooster(std::make_unique<RowBooster>());
+    play.Drag({chain.front()});
+    EXPECT_EQ(play.hooks.used, 0) << "the booster stays armed";
+    game.CancelActiveBooster();
+    cover->Destroy();
+    RunFrames(2);
+    play.Drag(chain);
+    EXPECT_EQ(game.TurnRemaining(), moves - 1) << "with the panel gone the same press plays";
+}
+
 TEST(Controller, ALongChainShinesTheKeyBarWhileDrawnAndEarnsTwoKeysWhenLetGo) {
     Play play;
     play.Start(1);

@@ -135,8 +135,8 @@ TEST(IngameViewGoals, ItemsAreKeptAcrossWavesAndShowWhatIsLeftOrCollected) {
     // 1,234 of 1,000: grouped, a full bar and the tick.
     const Ref<Node> money = bar->FindChild("Goal2");
     EXPECT_FALSE(money->FindChild("CollectObject")->IsActiveSelf());
-    EXPECT_EQ(money->FindDescendant("MoneyCurrent")->Get<Label>()->Text(), "$1,234");
-    EXPECT_EQ(money->FindDescendant("MoneyTarget")->Get<Label>()->Text(), "$1,000");
+    EXPECT_EQ(money->FindDescendant("MoneyCurrent")->Get<Label>()->Text(), "1,234");
+    EXPECT_EQ(money->FindDescendant("MoneyTarget")->Get<Label>()->Text(), "1,000");
     EXPECT_EQ(money->FindDescendant("MoneyFill")->Get<Image>()->FillAmount(), 1);
     EXPECT_TRUE(money->FindDescendant("MoneyTick")->IsActiveSelf());
     // A briefcase lands on the money bar, a red pawn on the red icon; a wave without money has no place for it.

@@ -185,5 +185,29 @@ TEST(LevelFailed, EachAnswerRunsItsCallbackOnceAndThePopupGoes) {
     }
 }
 
+// "So close!" only where the goals are nearly met: nothing collected, or a money goal barely started, is not close.
+TEST(LevelFailed, OnlyANearlyMetWaveIsSoClose) {
+    const auto goal = [](GoalType type, int target, int left) {
+        GameGoal g;
+        g.goalType = type;
+        (type == GoalType::CollectMoney ? g.targetMoneyAmount : g.count) = target;
+        g.countRemaining = left;
+        return g;
+    };
+    const struct {
+        std::vector<GameGoal> goals;
+        bool close;
+    } cases[] = {
+        {{goal(GoalType::CollectObject, 22, 22), goal(GoalType::CollectObject, 5, 5)}, false},
+        {{goal(GoalType::CollectObject, 22, 2), goal(GoalType::CollectObject, 5, 1)}, true},
+        {{goal(GoalType::CollectMoney, 1000, 900)}, false},
+        {{goal(GoalType::CollectMoney, 1000, 50)}, true},
+        {{goal(GoalType::CollectObject, 10, 0), goal(GoalType::CollectObject, 10, 10)}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OutOfMovesLine(c.goals).starts_with("So close!"), c.close) << OutOfMovesLine(c.goals);
+    }
+}
+
 } // namespace
 } // namespace ZMR

@@ -319,6 +319,14 @@ TEST(Sounds, LadderLinesAndPicksThatNeverRepeat) {
         EXPECT_GE(pick, 0);
         EXPECT_LT(pick, 3);
     }
+    // After line 2 the other two are equally likely: the one after it gets no extra share.
+    int counts[3] = {};
+    for (int i = 0; i < 1000; ++i) {
+        last = 2;
+        ++counts[SoundManager::NoRepeatPick(3, last, (static_cast<float>(i) + 0.5f) / 1000)];
+    }
+    EXPECT_EQ(counts[2], 0);
+    EXPECT_EQ(counts[0], counts[1]);
 }
 
 TEST(Host, ALowerLineWaitsForTheCurrentOneToEnd) {

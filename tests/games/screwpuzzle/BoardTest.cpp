@@ -335,6 +335,18 @@ TEST(Board, TheHammerBreaksOrPushesByPinsRateAndPlace) {
     }
 }
 
+// The first plate held by a count of screws in a range: the bar on two, then on one once a screw is out, then none.
+TEST(Board, TheFirstPlateHeldByACountOfScrewsInARange) {
+    const Board board(BarStage({0, 0}));
+    EXPECT_EQ(board->Blocks().GetFirstBlockPinnedByScrews(2, 2), 0);
+    EXPECT_EQ(board->Blocks().GetFirstBlockPinnedByScrews(0, 1), -1);
+    ASSERT_TRUE(board->DestroyScrew(1));
+    EXPECT_EQ(board->Blocks().GetFirstBlockPinnedByScrews(1, 1), 0);
+    EXPECT_EQ(board->Blocks().GetFirstBlockPinnedByScrews(2, 3), -1);
+    board->DestroyPlate(0);
+    EXPECT_EQ(board->Blocks().GetFirstBlockPinnedByScrews(0, 9), -1);
+}
+
 // The lightning breaks plates for good: out of play at once, the struck plate flashes where it stood for 0.8 s of game
 // time and then goes; an undo of the move before it brings back only the ones that fell.
 TEST(Board, APlateTheLightningBrokeFlashesThenStaysGoneThroughAnUndo) {

@@ -194,6 +194,30 @@ TEST_F(BoosterFlow, TheArmedUnscrewAloneAnswersAndASecondTapPutsItBackInItsPlace
     ExpectFree();
 }
 
+// A button collapses to no width with all below it off, comes back at its width, and grows back when added.
+TEST_F(BoosterFlow, AButtonCollapsesAndGrowsBackToItsWidth) {
+    EnterLevel(5);
+    BoosterBtn& button = *Get(BoosterType::FREEZE).Btn();
+    Node& node = button.GetNode();
+    const float width = node.SizeDelta().x;
+    ASSERT_GT(width, 0);
+    button.Active(false);
+    EXPECT_EQ(node.SizeDelta().x, 0);
+    for (int i = 0; i < node.ChildCount(); ++i) EXPECT_FALSE(node.Child(i).IsActiveSelf());
+    button.Active(true);
+    EXPECT_EQ(node.SizeDelta().x, width);
+    for (int i = 0; i < node.ChildCount(); ++i) EXPECT_TRUE(node.Child(i).IsActiveSelf());
+    node.SetSizeDelta({0, node.SizeDelta().y});
+    bool added = false;
+    button.OnAdded([&] { added = true; }, Ease::Linear, 0.5f);
+    RunSeconds(0.25f);
+    EXPECT_GT(node.SizeDelta().x, 0);
+    EXPECT_LT(node.SizeDelta().x, width);
+    RunSeconds(0.4f);
+    EXPECT_TRUE(added);
+    EXPECT_EQ(node.SizeDelta().x, width);
+}
+
 TEST_F(BoosterFlow, TheHammerSpendsOnlyWhenItsStrikeLandsAndAStageEndMidStrikeFreesAll) {
     EnterLevel(5);
     SetStock(BoosterType::HAMMER, 2);

@@ -132,7 +132,9 @@ TEST(Converter, FilesImportByNumberWithStagesCountedPerLevel) {
     }
 }
 
-TEST(Converter, AFailedFileLeavesItsPlaceAndTheFirstError) {
+// A stage whose shape no setting holds leaves its place empty and the last file's error; a file that is no level's
+// JSON, or names a hole it lacks, fails the whole import without an error.
+TEST(Converter, AnUnknownShapeLeavesItsPlaceAndABrokenFileFailsTheImport) {
     const HZConfig config = Settings(2);
     Fresh();
     JSONLevelConfig unknown;
@@ -141,21 +143,28 @@ TEST(Converter, AFailedFileLeavesItsPlaceAndTheFirstError) {
     JSONLevelConfig outside;
     outside.holes.resize(2);
     outside.screwIndexs = {0, 5};
-    WriteLevel("Level_1.bytes", JSONConverter::ToJson({3, {}, {}, {}, {}}));
-    WriteLevel("Level_2.bytes", JSONConverter::ToJson(unknown));
-    WriteLevel("Level_3.bytes", JSONConverter::ToJson(outside));
-    WriteLevel("Level_4.bytes", "{\"holes\": [1, 2");
+    WriteLevel("Level_1.bytes", JSONConverter::ToJson(unknown));
+    WriteLevel("Level_2.bytes", JSONConverter::ToJson({3, {}, {}, {}, {}}));
     std::string error;
-    const auto stages = JSONConverter::ImportAllLevelConfigs(TestFolder(), config, error);
+    auto stages = JSONConverter::ImportAllLevelConfigs(TestFolder(), config, error);
     ASSERT_TRUE(stages);
-    ASSERT_EQ(stages->size(), 4u);
-    EXPECT_TRUE((*stages)[0]);
-    EXPECT_FALSE((*stages)[1]);
-    EXPECT_FALSE((*stages)[2]);
-    EXPECT_FALSE((*stages)[3]);
+    ASSERT_EQ(stages->size(), 2u);
+    EXPECT_FALSE((*stages)[0]);
+    EXPECT_TRUE((*stages)[1]);
+    EXPECT_TRUE(error.empty()) << "the last file's error is " << error;
+    WriteLevel("Level_3.bytes", JSONConverter::ToJson(unknown));
+    stages = JSONConverter::ImportAllLevelConfigs(TestFolder(), config, error);
+    ASSERT_TRUE(stages);
     EXPECT_EQ(error, "Cannot find block config with shape sprite named star");
-    // Each failure has its text.
-    JSONConverter::ImportLevelConfig(TestFolder(), 1, "Level_3.bytes", config, error);
+    for (const auto& [name, text] : {std::pair<std::string, std::string>{"Level_4.bytes", JSONConverter::ToJson(outside)},
+                                     {"Level_4.bytes", "{\"holes\": [1, 2"}}) {
+        WriteLevel(name, text);
+        EXPECT_FALSE(JSONConverter::ImportAllLevelConfigs(TestFolder(), config, error)) << text;
+        EXPECT_TRUE(error.empty()) << error;
+    }
+    // Each failure has its text when one file is imported.
+    WriteLevel("Level_5.bytes", JSONConverter::ToJson(outside));
+    JSONConverter::ImportLevelConfig(TestFolder(), 1, "Level_5.bytes", config, error);
     EXPECT_THAT(error, testing::HasSubstr("index 5"));
     JSONConverter::ImportLevelConfig(TestFolder(), 2, "Level_4.bytes", config, error);
     EXPECT_EQ(error, "JSON file Level_4.bytes has incorrect format. Please check the file content.");

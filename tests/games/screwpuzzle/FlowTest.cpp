@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "app/features/streak/StreakMoneyTierView.h"
 #include "app/features/streak/StreakPopup.h"
 #include "app/shell/modes/GameModeController.h"
 #include "app/shell/player/Currencies.h"
@@ -55,8 +56,11 @@
 #include "games/screwpuzzle/tools/Tool.h"
 #include "games/screwpuzzle/tracking/TrackingController.h"
 #include "platform/backend/LocalBackend.h"
+#include "platform/device/Browser.h"
 #include "platform/storage/DataFolder.h"
 #include "tests/support/Harness.h"
+
+#include <gmock/gmock.h>
 
 namespace HZ {
 namespace {
@@ -481,6 +485,24 @@ TEST_F(Flow, ADeadTimeContinueDimsTheBoardForItsFreePickAndKeepsTheSettingsShut)
     EXPECT_TRUE(Game().IsTimeRunning());
 }
 
+// The in-level rung is the ladder's own: the amount of the rung played for, with the checkpoint's look on a checkpoint.
+TEST_F(Flow, TheInLevelRungShowsTheRungPlayedForInTheLaddersLook) {
+    EnterLevel();
+    const Ref<Node> tier = World::Find<HZGameplayUI>()->GetNode().FindDescendant("MoneyTier");
+    ASSERT_TRUE(tier);
+    const Ref<Feature::Streak::StreakMoneyTierView> view = tier->Get<Feature::Streak::StreakMoneyTierView>();
+    ASSERT_TRUE(view);
+    const auto shown = [&](const char* label) { return tier->FindDescendant(label)->Get<Label>()->Text(); };
+    EXPECT_FALSE(view->IsSpecialTier());
+    EXPECT_EQ(shown("Money"), "$1,000");
+    // Three rungs won: the fourth, $5,000, is a checkpoint.
+    Game().SetWinStreakStep(3);
+    Game().Restart();
+    RunUntil([] { return State() == GameState::PLAYING; });
+    EXPECT_TRUE(view->IsSpecialTier());
+    EXPECT_EQ(shown("SafeMoney"), "$5,000");
+}
+
 // The in-level rung fades out and back in over a second, and where the ladder parks it the next level's rung sets off.
 TEST_F(Flow, TheInLevelRungFadesOverASecondAndSetsOffWhereTheLadderParkedIt) {
     EnterLevel();
@@ -510,6 +532,21 @@ TEST_F(Flow, TheInLevelRungFadesOverASecondAndSetsOffWhereTheLadderParkedIt) {
     Game().Restart();
     RunUntil([] { return State() == GameState::PLAYING; });
     EXPECT_NEAR(glm::distance(tier->Position(), home), 0, 1e-3f) << "settles in its corner";
+}
+
+// The menu settings' privacy link hands the privacy page's address to the browser once the popup has come.
+TEST_F(Flow, ThePrivacyLinkOpensThePrivacyPage) {
+    RunUntil([] { return State() == GameState::MENU; });
+    std::vector<std::string> opened;
+    platform::Browser::onOpen.Add(App, [&](const std::string& url) { opened.push_back(url); });
+    const Ref<SettingPopup> popup = SettingPopup::Show();
+    RunSeconds(1);
+    const Ref<Button> link = popup->GetNode().FindDescendant("privacyButton")->Get<Button>();
+    ASSERT_TRUE(link);
+    link->Click();
+    platform::Browser::onOpen.Remove(App);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_THAT(opened[0], testing::StartsWith("https://"));
 }
 
 // The settings' switches are their off marks: set from what is stored as the popup shows, a press fades its mark

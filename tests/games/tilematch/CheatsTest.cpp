@@ -37,6 +37,7 @@ TEST(TileMatchCheats, FullLivesTheMonthsPuzzlesAndTheResetChangeOnlyWhatTheyName
 
     Coin::SetValue(900);
     save->star = 40;
+    save->MPCur = save->MPFreeCur = save->MPPremiumCur = 3;
     save->nextLevelChest = 77;
     UserProperty::IsRating.Set(1);
     UserProperty::LevelRating.Set(3);
@@ -45,6 +46,7 @@ TEST(TileMatchCheats, FullLivesTheMonthsPuzzlesAndTheResetChangeOnlyWhatTheyName
     EXPECT_EQ(Coin::Value(), 0);
     EXPECT_EQ(Life::Value(), 0);
     EXPECT_EQ(save->star, 0);
+    EXPECT_EQ(save->MPCur + save->MPFreeCur + save->MPPremiumCur, 0);
     EXPECT_EQ(save->nextLevelChest, Match3GameConfig::Ins()->levelChestStamp);
     EXPECT_EQ(save->DPGetDaysCompleted(Calendar::Today()), 0);
     EXPECT_EQ(UserProperty::IsRating(), 0);
@@ -132,12 +134,14 @@ children:
     Hint::SetValue(4);
     Coin::SetValue(900);
     save->star = 40;
+    save->MPCur = save->MPFreeCur = save->MPPremiumCur = 3;
     save->nextLevelChest = 77;
     UserProperty::LevelRating.Set(3);
     cheat.CheatReset();
     EXPECT_EQ(Hint::Value(), 0);
     EXPECT_EQ(Coin::Value(), 0);
     EXPECT_EQ(save->star, 0);
+    EXPECT_EQ(save->MPCur + save->MPFreeCur + save->MPPremiumCur, 0);
     EXPECT_EQ(save->nextLevelChest, MatchGameConfig::Ins()->levelChestStamp);
     EXPECT_EQ(UserProperty::LevelRating(), 10);
     EXPECT_EQ(UserProperty::MatchLevel(), 40);
@@ -198,6 +202,12 @@ children:
     root->FindChild("Field")->Get<TextField>()->SetText("17");
     click("Level");
     EXPECT_EQ(UserProperty::MatchLevel(), 17);
+    // What is no whole number changes nothing, trailing junk included.
+    for (const char* junk : {"abc", "12x"}) {
+        root->FindChild("Field")->Get<TextField>()->SetText(junk);
+        click("Level");
+        EXPECT_EQ(UserProperty::MatchLevel(), 17) << junk;
+    }
 
     Hint::SetValue(1);
     Freeze::SetValue(2);

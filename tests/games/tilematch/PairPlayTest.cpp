@@ -47,6 +47,10 @@
 #include "games/tilematch/screens/PairWinLogo.h"
 #include "games/tilematch/shell/ShellMode.h"
 #include "games/tilematch/tutorial/PairTutorial.h"
+#include "engine/render/Line.h"
+#include "framework/core/playerdata/profile/UserData.h"
+#include "games/tilematch/widgets/VibrateHandler.h"
+#include "platform/device/Haptics.h"
 #include "tests/app/shell/RemoteValues.h"
 #include "tests/support/Harness.h"
 
@@ -316,6 +320,37 @@ TEST_F(PairPlay, ASecondFreezeReplacesTheFirstsEndAndAPauseInTheThawHoldsTheCloc
     EXPECT_LT(view->SecondsLeft(), held);
 }
 
+// A new level starts with the combo bar empty at once, not drained from the last level's combo under it.
+TEST_F(PairPlay, ANewLevelStartsWithTheComboBarEmpty) {
+    const Ref<Node> fill = view->comboFill;
+    ASSERT_TRUE(fill);
+    Enter(1);
+    manager->LeaveLevel();
+    fill->SetAnchors({0, 0}, {0.7f, 1});
+    UserProperty::MatchLevel.Set(2);
+    GameBroker::EnterLevel(false, false);
+    RunUntil([this] { return manager->SegmentConfig() != nullptr; }, 20);
+    EXPECT_EQ(fill->AnchorMax().x, 0);
+}
+
+// The garden's clock keeps real time whatever the game's time scale, and shows whole seconds, halves to even.
+TEST_F(PairPlay, TheClockKeepsRealTimeAndRoundsHalvesToEven) {
+    Enter(12);
+    const Ref<UITimer> timer = view->timeControl;
+    timer->ResumeTimerWith(20);
+    for (const float scale : {0.25f, 4.0f}) {
+        Time::SetScale(scale);
+        const float before = timer->Seconds();
+        RunSeconds(2);
+        EXPECT_NEAR(timer->Seconds(), before - 2, 0.1f) << scale;
+    }
+    Time::SetScale(1);
+    for (const auto& [seconds, shown] : {std::pair{12.5f, "00:12"}, std::pair{13.5f, "00:14"}, std::pair{9.2f, "00:09"}}) {
+        timer->ResumeTimerWith(seconds);
+        EXPECT_EQ(timer->timer->Text(), shown) << seconds;
+    }
+}
+
 // A freeze with little time left: the clock and the frost hold for the freeze's length, then the frost fades, the
 // clock runs on from where it stood and the frost's warning look plays for the last seconds.
 TEST_F(PairPlay, AFreezeWithLittleTimeLeftThawsIntoTheWarningAndRunsOnFromWhereItStood) {
@@ -450,6 +485,44 @@ TEST_F(PairPlay, BoostersShowTheirLevelBelowItAndAtStockZeroAnAdAddsFive) {
     EXPECT_TRUE(hint->button->Interactable());
     GameBroker::Notify("EndGame");
     EXPECT_FALSE(hint->button->Interactable());
+}
+
+// A hint draws a bolt from its button to each of its two tiles, and the bolts go once they have flickered.
+TEST_F(PairPlay, AHintDrawsABoltToEachOfItsTiles) {
+    Hint::SetValue(1);
+    Enter(4);
+    const Ref<Node> bolts = view->GetNode().FindChild("Bolts");
+    ASSERT_TRUE(bolts);
+    const auto shown = [&bolts] {
+        int count = 0;
+        for (const Ref<Line>& bolt : bolts->GetAllInChildren<Line>(Search::IncludeInactive))
+            count += bolt->GetNode().IsActiveSelf() ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(shown(), 0);
+    Booster("hintButton")->Get<UIHintButton>()->HintBtnClick();
+    RunSeconds(0.2f);
+    EXPECT_EQ(shown(), 2);
+    RunSeconds(3);
+    EXPECT_EQ(shown(), 0);
+}
+
+// The garden's haptics, as its scene places them, tick for a tile picked, for its match and for a button's click.
+TEST_F(PairPlay, HapticsTickForATapAMatchAndAClick) {
+    int pulses = 0;
+    platform::Haptics::onPulse.Add(App, [&] { ++pulses; });
+    zelto::UserData::SetHapticOn(true);
+    Build("{name: TapHaptics, zelto.HapticSource: {type: LightImpact, interval: 0}, "
+          "Ziriz2.VibrateHandler: {listenKey: UIVibrate}}");
+    Enter(1);
+    pulses = 0;
+    const auto [a, b] = APair();
+    manager->SelectItem(a, false);
+    manager->SelectItem(b, false);
+    RunSeconds(1);
+    EXPECT_EQ(std::exchange(pulses, 0), 2) << "the first tile's pick and the pair's match";
+    Node::Create("Play")->Add<Button>()->Click();
+    EXPECT_EQ(pulses, 1);
 }
 
 // The shuffle has no stock and no action, so the garden keeps its button hidden at every level. Where a view shows

@@ -64,6 +64,19 @@ TEST_F(Baker, PicturesOfAFolderShareAPageWithTheirVariantsAndIcons) {
     EXPECT_EQ(red["pageSize"], Value(Value::List{page.Width(), page.Height()}));
 }
 
+// Only opaque white throughout: a white picture with a pixel a shade off, or one a little clear, draws its own pixels.
+TEST_F(Baker, TheIndexSaysWhetherAPictureIsOpaqueWhiteThroughout) {
+    const Value sprites = BakeMedia({
+        {"art/white.svg", Svg("data-border='2 2 2 2'", "<rect width='40' height='20' fill='#fff'/>")},
+        {"art/speck.svg",
+         Svg("", "<rect width='40' height='20' fill='#fff'/><rect width='1' height='1' fill='#fefefe'/>")},
+        {"art/veil.svg", Svg("", "<rect width='40' height='20' fill='#fff' opacity='.99'/>")},
+    })["sprites"];
+    EXPECT_TRUE(sprites["art/white"]["white"].AsBool());
+    EXPECT_FALSE(sprites["art/speck"]["white"].AsBool());
+    EXPECT_FALSE(sprites["art/veil"]["white"].AsBool());
+}
+
 // A sliced sprite's centre counts as opaque only with the ring of pixels around it that filtering draws it from.
 TEST_F(Baker, TheIndexSaysWhetherTheCentreInsideTheBorderIsOpaque) {
     const std::string halfClear = "<rect width='40' height='20' fill='red' opacity='.5'/>";

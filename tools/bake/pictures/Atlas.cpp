@@ -17,7 +17,7 @@ namespace {
 // Raise this when the same sources should bake differently: it retires what the cache holds.
 constexpr std::string_view Version = "pictures 1";
 // The same for the pages and the index alone, which are made from the drawn pictures.
-constexpr std::string_view AtlasVersion = "atlas 3";
+constexpr std::string_view AtlasVersion = "atlas 4";
 // Filtering draws a pixel at the edge of a sliced sprite's centre from the pixels beside it, up to one away.
 constexpr int FilterReach = 1;
 constexpr const char* PictureFile = "picture.png";
@@ -54,7 +54,8 @@ Value Describe(const Picture& picture, const Pixels& pixels, glm::ivec2 corner) 
                              {"size", Value::List{size.x, size.y}},
                              {"border", Value::List{left, bottom, right, top}},
                              {"opaque", pixels.IsOpaque()},
-                             {"centreOpaque", IsCentreOpaque(picture, pixels)}};
+                             {"centreOpaque", IsCentreOpaque(picture, pixels)},
+                             {"white", pixels.IsWhite()}};
     if (Value rect = OpaqueRect(pixels); !rect.IsNull()) entry.Set("opaqueRect", std::move(rect));
     return entry;
 }

@@ -42,6 +42,10 @@ bool Pixels::IsOpaque() const {
     return AllHaveAlpha(UINT8_MAX);
 }
 
+bool Pixels::IsWhite() const {
+    return std::ranges::all_of(bytes, [](uint8_t channel) { return channel == UINT8_MAX; });
+}
+
 bool Pixels::IsOpaqueWithin(int left, int top, int right, int bottom) const {
     left = std::max(left, 0);
     top = std::max(top, 0);

@@ -20,6 +20,8 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     bool IsOpaque() const;
+    // Whether every pixel is opaque white, which draws the same as no picture at all.
+    bool IsWhite() const;
     // Whether every pixel from (left, top) up to but not including (right, bottom) is; false for an empty area.
     bool IsOpaqueWithin(int left, int top, int right, int bottom) const;
     bool IsBlank() const;
