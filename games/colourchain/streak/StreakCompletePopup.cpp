@@ -43,6 +43,7 @@ void StreakCompletePopup::Describe(Fields& f) {
     f.Required("prizeText", moneyText);
     f.Optional("titleText", titleText);
     f.Optional("cashText", cashText);
+    f.Optional("moneySpritePrefix", moneySpritePrefix);
     f.Optional("objectFlyingAnimation", objectFlyingAnimation);
     f.Optional("claimButton", claimButton);
     f.Optional("claimX2Button", claimX2Button);
@@ -71,7 +72,7 @@ void StreakCompletePopup::OnStart() {
 
 void StreakCompletePopup::SetPrize(int amount) {
     money = amount;
-    moneyText->SetText("$0");
+    moneyText->SetText(PrizeText(0));
     PlayCountUpSequence(money, 0, [this] { SetButtonsVisible(true, false); });
 }
 
@@ -83,11 +84,10 @@ void StreakCompletePopup::OnHide() {
 void StreakCompletePopup::PlayCountUpSequence(int64_t targetValue, int64_t startValue,
                                               std::function<void()> onComplete) {
     Tween::Kill(moneyText);
-    const Ref<Label> label = moneyText;
     SoundManager::PlayOneShot("sfx_finalmoneycounting");
     Tween::Int(this, startValue, targetValue, countDuration,
-               [label](int64_t shown) {
-                   if (label) label->SetText("$" + GameUIManager::CommaFormat(shown));
+               [this](int64_t shown) {
+                   if (moneyText) moneyText->SetText(PrizeText(shown));
                })
         .Target(moneyText)
         .Ease(Ease::OutExpo)
@@ -95,6 +95,11 @@ void StreakCompletePopup::PlayCountUpSequence(int64_t targetValue, int64_t start
             SoundManager::PlayOneShot("sfx_moneycountdone");
             if (onComplete) onComplete();
         });
+}
+
+std::string StreakCompletePopup::PrizeText(int64_t amount) const {
+    const std::string number = "$" + GameUIManager::CommaFormat(amount);
+    return moneySpritePrefix.empty() ? number : moneySpritePrefix + " " + number;
 }
 
 void StreakCompletePopup::SetButtonsVisible(bool visible, bool instant) {

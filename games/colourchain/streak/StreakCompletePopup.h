@@ -2,6 +2,7 @@
 // claim credits Cash and ends the run in one group save, then the mode's menu comes back behind its loading popup.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/motion/Routine.h"
@@ -39,6 +40,8 @@ public:
     void SetButtonsVisible(bool visible, bool instant);
     // The amount the claim pays; the label starts at 0 and counts up to it.
     void SetPrize(int amount);
+    // The prize label's text for `amount`: the authored money picture, a blank, then the grouped dollars.
+    std::string PrizeText(int64_t amount) const;
 
 private:
     void OnStart() override;
@@ -55,6 +58,8 @@ private:
     Ref<Node> claimButton;
     Ref<Node> claimX2Button;
     Ref<Label> cashText;
+    // A rich-text picture tag put before the prize; none when empty.
+    std::string moneySpritePrefix;
     Ref<UIObjectFlyingAnimation> objectFlyingAnimation;
     std::vector<Ref<Particles>> particleSystems;
     float countDuration = 1.5f;

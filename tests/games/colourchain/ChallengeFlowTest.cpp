@@ -237,7 +237,9 @@ TEST_F(ChallengeFlow, ALossWalksDownAndKeepsTheCheckpointUntilItIsClaimed) {
     RunFrames(2);
     EXPECT_FLOAT_EQ(claim->LocalScale().x, 0) << "the buttons wait for the count";
     RunSeconds(2.2f);
-    EXPECT_EQ(amount->Text(), "$5,000");
+    // The money picture, a blank, then the grouped prize.
+    const std::string money = "<sprite name=money> ";
+    EXPECT_EQ(amount->Text(), money + "$5,000");
     EXPECT_NEAR(claim->LocalScale().x, 1, 1e-3);
     const double before = Cash::Value();
     complete->OnWatchAdsClick();
@@ -245,12 +247,12 @@ TEST_F(ChallengeFlow, ALossWalksDownAndKeepsTheCheckpointUntilItIsClaimed) {
     EXPECT_EQ(StreakPayout::Pending(), 0);
     // The label counts on from the prize to the doubled prize.
     RunSeconds(0.1f);
-    EXPECT_EQ(amount->Text().starts_with("$5,") || amount->Text().starts_with("$6,") ||
-                  amount->Text().starts_with("$7,") || amount->Text().starts_with("$8,"),
+    EXPECT_EQ(amount->Text().starts_with(money + "$5,") || amount->Text().starts_with(money + "$6,") ||
+                  amount->Text().starts_with(money + "$7,") || amount->Text().starts_with(money + "$8,"),
               true)
         << amount->Text();
     RunSeconds(1.6f);
-    EXPECT_EQ(amount->Text(), "$10,000");
+    EXPECT_EQ(amount->Text(), money + "$10,000");
     EXPECT_EQ(Cash::Value() - before, 10'000) << "paid once";
 }
 
