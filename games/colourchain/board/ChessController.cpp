@@ -206,6 +206,8 @@ void ChessController::RunShowcase(std::vector<int> values, PlayGate& gate,
         // Column by column the cases drop out through the bottom while the real board rolls in behind them.
         const float drop = 2.0f * static_cast<float>(pieces.Rows() + 1);
         float delay = 0;
+        // Each column rolls in once its own cases have dropped.
+        std::vector<float> waits(static_cast<size_t>(pieces.Cols()), 0);
         for (int c = 0; c < pieces.Cols(); ++c) {
             bool any = false;
             for (const Ref<Node>& node : showcase) {
@@ -218,10 +220,11 @@ void ChessController::RunShowcase(std::vector<int> values, PlayGate& gate,
                 });
             }
             if (any) delay += 0.12f;
+            waits[static_cast<size_t>(c)] = delay;
         }
         g->showcaseRunning = false;
         SoundManager::PlayLoopingSource();
-        TriggerRoulette(*g);
+        TriggerRoulette(*g, std::nullopt, waits);
     });
 }
 
@@ -270,7 +273,8 @@ Ref<GridEntity> ChessController::GetGrid(int row, int col) const {
     return nullptr;
 }
 
-void ChessController::TriggerRoulette(PlayGate& gate, std::optional<ChessColorEnum> recolour) {
+void ChessController::TriggerRoulette(PlayGate& gate, std::optional<ChessColorEnum> recolour,
+                                      const std::vector<float>& waits) {
     rollColour = recolour;
     if (board) board->SetActive(true);
     rolls.assign(static_cast<size_t>(pieces.Cols()), {});
@@ -282,9 +286,18 @@ void ChessController::TriggerRoulette(PlayGate& gate, std::optional<ChessColorEn
         const bool hasPieces =
             std::any_of(pieces.Balls().begin(), pieces.Balls().end(), [&](const Piece& p) { return p.Col == c; });
         roll.done = !hasPieces;
+        roll.wait = static_cast<size_t>(c) < waits.size() ? waits[static_cast<size_t>(c)] : 0;
+        if (hasPieces && roll.wait > 0) ShowColumn(c, false);
         gate.ColumnRollStarted(hasPieces);
     }
     if (rolls.empty()) rolls.push_back({.done = true});
+}
+
+void ChessController::ShowColumn(int col, bool shown) {
+    for (const Piece& piece : pieces.Balls()) {
+        if (piece.Col != col) continue;
+        if (const Ref<Node> node = NodeOf(piece.id)) node->SetLocalScale(Vec3(shown ? 1.0f : 0.0f));
+    }
 }
 
 bool ChessController::UpdateRoll(PlayGate& gate) {
@@ -293,6 +306,10 @@ bool ChessController::UpdateRoll(PlayGate& gate) {
     for (int c = 0; c < static_cast<int>(rolls.size()) && c < pieces.Cols(); ++c) {
         ColumnRoll& roll = rolls[static_cast<size_t>(c)];
         if (roll.done) continue;
+        if (roll.wait > 0) {
+            if ((roll.wait -= dt) > 0) continue;
+            ShowColumn(c, true);
+        }
         std::vector<const Piece*> column;
         for (const Piece& piece : pieces.Balls()) {
             if (piece.Col == c) column.push_back(&piece);

@@ -34,7 +34,9 @@ public:
 
     // Every column scrolls, then slows into place one after another; `gate` counts the columns still rolling.
     // With `recolour`, each pawn takes that colour as its column stops (the colour blast).
-    void TriggerRoulette(PlayGate& gate, std::optional<ChessColorEnum> recolour = std::nullopt);
+    // `waits`: seconds before each column starts its roll, its pieces out of sight until then (none: all at once).
+    void TriggerRoulette(PlayGate& gate, std::optional<ChessColorEnum> recolour = std::nullopt,
+                         const std::vector<float>& waits = {});
     // The money level's showcase: briefcases with the goal's values (the 16 smallest, in order) grow in the middle of
     // the board, form a block, open for `caseDisplayTime`, close, line up in the middle rows and drop out while the
     // board rolls in behind them. `onOpen` and `onClose` let the view show and hide their values.
@@ -43,6 +45,8 @@ public:
                      std::function<void()> onClose);
     // One frame of the roll; true on the frame that the last column stops.
     bool UpdateRoll(PlayGate& gate);
+    // Puts a column's pieces in sight or out of it.
+    void ShowColumn(int col, bool shown);
     bool Rolling() const { return !rolls.empty(); }
 
     // The falls after a chain ease in at 28 units a second and bounce on landing; those that close the gaps after the
@@ -123,6 +127,7 @@ private:
     void ShowPreview(const std::function<bool(const GridEntity&)>& marks);
 
     struct ColumnRoll {
+        float wait = 0;
         float speed = 0;
         float startOffset = 0;
         float offset = 0;

@@ -543,9 +543,24 @@ TEST(Controller, AMoneyLevelOpensWithItsShowcaseThenPlays) {
     int cases = 0;
     for (int i = 0; i < 16; ++i) cases += play.root->FindDescendant(fmt::format("SHOWCASE_{}", i)) ? 1 : 0;
     EXPECT_EQ(cases, 8);
+    // Column by column the cases drop out and only then does that column roll in, 0.12 s after the one before.
+    const auto shown = [&](int col) {
+        for (const Piece& piece : game.Pieces().Balls()) {
+            const Ref<Node> node = game.Chess().NodeOf(piece.id);
+            if (piece.Col == col && node && node->LocalScale().x < 0.5f) return false;
+        }
+        return true;
+    };
+    RunUntil([&] { return !game.Gate().showcaseRunning; });
+    EXPECT_FALSE(shown(0));
+    RunSeconds(0.3f);
+    EXPECT_TRUE(shown(0));
+    EXPECT_TRUE(shown(1));
+    EXPECT_FALSE(shown(6)) << "the last column still waits for its cases";
     RunUntil([&] { return game.Gate().IsIngame; });
     EXPECT_FALSE(game.Gate().showcaseRunning);
     EXPECT_EQ(game.Gate().spinningColumnCount, 0);
+    for (int c = 0; c < game.Pieces().Cols(); ++c) EXPECT_TRUE(shown(c)) << c;
     EXPECT_FALSE(play.root->FindDescendant("SHOWCASE_0")) << "the cases dropped out";
 }
 
