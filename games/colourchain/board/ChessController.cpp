@@ -63,6 +63,7 @@ void ChessController::Describe(Fields& f) {
     f.Optional("gridContainer", gridContainer);
     f.Required("board", board);
     f.Optional("frame", frame);
+    f.Optional("showcaseClip", showcaseClip);
     f.Optional("previewTemplate", previewTemplate);
     f.Optional("caseDisplayTime", caseDisplayTime);
 }
@@ -118,6 +119,7 @@ void ChessController::PrepareBoard(const LevelData& level, const std::vector<Lev
     // until the roll reveals them.
     board->SetActive(false);
     board->SetSize({Pitch * pieces.Cols(), Pitch * pieces.Rows()});
+    if (showcaseClip) showcaseClip->SetSize({Pitch * pieces.Cols(), Pitch * pieces.Rows()});
     if (frame) {
         // The background grows out of the board's middle to one unit past the outer cell centres.
         const Ref<Node> back = frame;
@@ -153,7 +155,7 @@ void ChessController::RunShowcase(std::vector<int> values, PlayGate& gate,
     std::sort(values.begin(), values.end());
     const std::vector<Vec2> pattern = ShowcasePattern();
     if (values.size() > pattern.size()) values.resize(pattern.size());
-    const Ref<Node> parent = frame ? frame : board;
+    const Ref<Node> parent = showcaseClip ? showcaseClip : frame ? frame : board;
     const Vec3 centre((1 - pieces.Cols()) + (pieces.Cols() - 1.0f), (1 - pieces.Rows()) + (pieces.Rows() - 1.0f),
                       -0.1f);
     const GameManager* manager = GameManager::Ins();
@@ -161,7 +163,7 @@ void ChessController::RunShowcase(std::vector<int> values, PlayGate& gate,
         const Ref<Node> node = PieceTemplate().Instantiate(parent);
         if (const Ref<ChessEntity> chess = ChessEntity::Of(node)) {
             chess->SetupChess(ChessType::BRIEFCASE, ConfigOf(ChessColorEnum::NONE), 0, 0,
-                              Sprite::Find(manager ? manager->MoneyIcon() : ""), values[i], false);
+                              Sprite::Find(manager ? manager->MoneyIcon() : ""), values[i], true);
         }
         node->SetName(fmt::format("SHOWCASE_{}", i));
         node->SetLocalPosition(centre);

@@ -113,6 +113,8 @@ private:
     void LayCells();
     Ref<Node> board;
     Ref<Node> frame;
+    // Clips the showcase to the board.
+    Ref<Node> showcaseClip;
 
     Board pieces;
     IceGrid ice;

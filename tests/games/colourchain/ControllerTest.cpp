@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/masking/RectClip.h"
 #include "engine/render/Image.h"
 #include "engine/render/meshes/Material.h"
 #include "engine/scene/World.h"
@@ -52,6 +53,7 @@ children:
     children:
       - {name: Frame, Image: {}}
       - {name: Board, RectClip: {}}
+      - {name: Showcase, RectClip: {}}
       - {name: ChainLine, Line: {width: 0.4}}
   - name: DrawNode
     children: [{name: DrawArea}, {name: DrawFrame, Image: {}}]
@@ -60,7 +62,8 @@ children:
   - name: Game
     ZMR.ChessController: {pieceTemplate: games/colourchain/piece, gridEntity: games/colourchain/cells/inner,
                           gridSide: games/colourchain/cells/edge, gridCorner: games/colourchain/cells/corner,
-                          previewTemplate: games/colourchain/cell-preview, board: "@Board", frame: "@Frame"}
+                          previewTemplate: games/colourchain/cell-preview, board: "@Board", frame: "@Frame",
+                          showcaseClip: "@Showcase"}
     ZMR.DrawBoardController: {pawnTemplate: games/colourchain/piece, lineTemplate: games/colourchain/draw-line,
                               drawArea: "@DrawArea", frame: "@DrawFrame"}
     ZMR.GameController: {chessController: "@Game", drawLineController: "@Game", ingameView: "@Ingame",
@@ -543,6 +546,10 @@ TEST(Controller, AMoneyLevelOpensWithItsShowcaseThenPlays) {
     int cases = 0;
     for (int i = 0; i < 16; ++i) cases += play.root->FindDescendant(fmt::format("SHOWCASE_{}", i)) ? 1 : 0;
     EXPECT_EQ(cases, 8);
+    // A block wider than a small board shows only inside it.
+    const Ref<Node> held = play.root->FindDescendant("SHOWCASE_0");
+    ASSERT_TRUE(held && held->Parent());
+    EXPECT_TRUE(held->Parent()->Get<RectClip>()) << "the cases stand outside the board's clip";
     // Column by column the cases drop out and only then does that column roll in, 0.12 s after the one before.
     const auto shown = [&](int col) {
         for (const Piece& piece : game.Pieces().Balls()) {
