@@ -144,7 +144,7 @@ bool ApplyCheat(KeyCheat key, const CheatValue& value) {
             if (manager) manager->CheatCompleteLevel();
             break;
         case KeyCheat::ReplayLevel:
-            if (manager) manager->PlayGame(manager->Level(), WaterSortProperty::UserTubeId(), false);
+            if (manager) manager->CheatReplayLevel();
             break;
         case KeyCheat::Coin:
             Cash::AddValue(value.GetAsDouble(), "cheat", "WATER_SORT", true);

@@ -182,6 +182,13 @@ void IngameView::OnHide() {
 }
 
 void IngameView::OnLoadingDonePlayGame() {
+    if (instance && instance->visibilityByReason) {
+        const WaterSortManager* manager = WaterSortManager::Ins();
+        const int level = manager ? manager->Level() : WaterSortProperty::UserLevel();
+        UIVisibilityByReason& visibility = *instance->visibilityByReason;
+        level <= WaterSortProperty::Counts().levelTutGroup ? visibility.Block(UIBlockReason::Tutorial)
+                                                           : visibility.Unblock(UIBlockReason::Tutorial);
+    }
     UpdateLevel();
     UpdateStreakValue();
     ShowTutorial();

@@ -68,12 +68,9 @@ namespace {
 
 constexpr GameModeEnum Mode = GameModeEnum::WaterSort;
 
-// Read once a run of the app, as the remote values are.
-const std::vector<int>& Steps(const char* key, const char* fallback) {
-    static std::map<std::string, std::vector<int>> cache;
-    const auto found = cache.find(key);
-    if (found != cache.end()) return found->second;
-    return cache[key] = Feature::Streak::ParseRungList(zelto::RemoteConfig::GetString(key, fallback));
+// Read at each win, so that the remote values take over once their fetch has ended.
+std::vector<int> Steps(const char* key, const char* fallback) {
+    return Feature::Streak::ParseRungList(zelto::RemoteConfig::GetString(key, fallback));
 }
 
 void SetBoosterAmount(BoosterType type, int amount) {
