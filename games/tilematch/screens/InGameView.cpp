@@ -290,15 +290,18 @@ void UIWinLogoAnimation::WinLogoShowComplete() {
 
 void UIWinLogoAnimation::ShowProgressToNextStep() {
     tapContinueLoopTween.Kill();
-    if (tapToContinueText) {
-        const Ref<Node> text = &tapToContinueText->GetNode();
-        text->SetLocalScale(0);
-        Tween::Scale(text, 1, 0.5f).OnComplete(this, [this, text] {
-            tapContinueLoopTween = Tween::Scale(text, 1.05f, 0.5f).Yoyo();
-        });
-    }
-    if (tapToContinueButton) tapToContinueButton->SetInteractable(true);
-    tapReady = true;
+    // The tap is taken once the words asking for it have grown in, not while they are still a speck.
+    const auto ready = [this] {
+        if (tapToContinueButton) tapToContinueButton->SetInteractable(true);
+        tapReady = true;
+    };
+    if (!tapToContinueText) return ready();
+    const Ref<Node> text = &tapToContinueText->GetNode();
+    text->SetLocalScale(0);
+    Tween::Scale(text, 1, 0.5f).OnComplete(this, [this, text, ready] {
+        tapContinueLoopTween = Tween::Scale(text, 1.05f, 0.5f).Yoyo();
+        ready();
+    });
 }
 
 void UIWinLogoAnimation::OnProgressClick() {

@@ -201,6 +201,9 @@ TEST_F(TileMatchPlay, ALevelIsWonOnceAndItsContinueEntersTheNextOnce) {
     RunSeconds(1);
     EXPECT_FALSE(view->winAnimation->TapReady());
     std::exchange(asked->winAdDone, {})();
+    // Nor while "Tap for the next level" is still growing in.
+    RunSeconds(0.3f);
+    EXPECT_FALSE(view->winAnimation->TapReady());
     RunUntil([this] { return view->winAnimation->TapReady(); }, 10);
     EXPECT_EQ(UserProperty::Match3Level(), 2);
     EXPECT_EQ(UserSaveData::Ins()->gameCount, games + 1);
