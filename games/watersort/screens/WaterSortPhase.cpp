@@ -78,6 +78,7 @@ public:
         FailedLevelWSPopup::Show(std::move(onTryAgain), std::move(onHome));
     }
 
+    void ShowToast(std::string_view message) override { ToastPopup::Show(std::string(message)); }
     void PlaySfx(std::string_view key) override { WaterSortSound::PlaySfx(std::string(key)); }
     void StopMusic() override { WaterSortSound::StopMusic(); }
     void PlayEncourage() override { StreakAudioController::PlayEncourage(); }

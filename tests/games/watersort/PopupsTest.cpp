@@ -3,10 +3,13 @@
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/views/Popups.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
+#include "games/watersort/account/LinkAccountManager.h"
 #include "games/watersort/config/WaterSortConfig.h"
 #include "games/watersort/popups/LevelPopups.h"
 #include "games/watersort/popups/LoadingPopup.h"
@@ -64,6 +67,18 @@ TEST(WaterSortToast, ANewMessageTakesTheOpenToastAndItHidesItself) {
     EXPECT_EQ(toast->GetNode().FindDescendant("Text")->Get<Label>()->Text(), "Not enough currency to continue!");
     RunSeconds(ToastPopup::ShowSeconds + 1);
     EXPECT_FALSE(toast && toast->GetNode().IsActive());
+}
+
+// In the mode, the account's outcomes reach the player as its toast, not only the log.
+TEST(WaterSortToast, TheAccountsOutcomesShowAsTheModesToast) {
+    Finish(Scenes::Load("WaterSort"));
+    Instantiate("app/shell/services");
+    RunFrames(2);
+    LinkAccountManager::Ins()->OnLinkAccountFailed("NetworkRequestFailed");
+    RunSeconds(0.5f);
+    const Ref<ToastPopup> toast = World::Find<ToastPopup>();
+    ASSERT_TRUE(toast && toast->GetNode().IsActive());
+    EXPECT_EQ(toast->GetNode().FindDescendant("Text")->Get<Label>()->Text(), "Failed to link account. Please try again.");
 }
 
 TEST(WaterSortSaveRecord, UnlocksAreListedOnceAndAttemptsCount) {
