@@ -9,6 +9,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/views/Popups.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
+#include "framework/ui/collecting/CollectingManager.h"
 #include "games/watersort/account/LinkAccountManager.h"
 #include "games/watersort/config/WaterSortConfig.h"
 #include "games/watersort/popups/LevelPopups.h"
@@ -204,6 +205,12 @@ TEST(WaterSortComplete, ContinueTwicePaysOnceAndALateAdPaysNothingMore) {
     popup->OnContinueClick();
     popup->OnAdsRewarded();
     EXPECT_DOUBLE_EQ(Cash::Value(), before + 7);
+    // The paid reward may fly over the popup while it is open, and no longer once it has gone.
+    const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins();
+    EXPECT_TRUE(collecting->AllowPopupCollect());
+    RunSeconds(4);
+    EXPECT_FALSE(popup && popup->GetNode().IsActive());
+    EXPECT_FALSE(collecting->AllowPopupCollect());
 }
 
 TEST(WaterSortComplete, TheTokenPopupPaysItsDrawOnceAndAMissingLevelOrCurrencyPaysNothing) {
