@@ -82,6 +82,25 @@ TEST(WaterSortToast, TheAccountsOutcomesShowAsTheModesToast) {
     EXPECT_EQ(toast->GetNode().FindDescendant("Text")->Get<Label>()->Text(), "Failed to link account. Please try again.");
 }
 
+// The unlocked item enters once the popup has shown: it waits at its start until then, and ends at its own size.
+TEST(WaterSortUnlock, TheItemEntersAfterThePopupHasShown) {
+    UnlockStatConfig& unlocks = WaterSortConfig::Ins()->unlockStatConfig;
+    UnlockStatAsset item;
+    item.id = 4242;
+    item.title = "Frost tubes";
+    unlocks.assets.push_back(item);
+    const Ref<UnlockItemPopup> popup = UnlockItemPopup::Show(item.id);
+    const Ref<Node> shown = popup->GetNode().FindDescendant("Item");
+    ASSERT_TRUE(shown);
+    RunFrames(1);
+    EXPECT_LT(shown->LocalScale().x, 0.05f);
+    RunSeconds(1.5f);
+    EXPECT_NEAR(shown->LocalScale().x, 1, 1e-3f);
+    EXPECT_EQ(popup->GetNode().FindDescendant("Title")->Get<Label>()->Text(), "Frost tubes");
+    unlocks.assets.pop_back();
+    Popups::HideAll(Pace::Instant);
+}
+
 TEST(WaterSortSaveRecord, UnlocksAreListedOnceAndAttemptsCount) {
     const Ref<SaveData::WaterSortSaveData> save = SaveData::WaterSortSaveData::Ins();
     EXPECT_FALSE(save->IsUnlock(-1));
