@@ -51,6 +51,7 @@ public:
         zelto::UserData::Ins()->Save();
     }
     void SetPreviousLevel() override { WaterSortProperty::SetPreviousLevel(); }
+    int LevelLoop(int level) override { return WaterSortProperty::GetLevelLoop(level, WaterSortProperty::Counts()); }
 
     void GoToIngame() override { WaterSortPhase::GoToIngame(); }
     void LevelFailTryAgain() override { WaterSortPhase::LevelFailTryAgain(); }
