@@ -2,8 +2,10 @@
 
 #include "app/features/slotmachine/UISlotMachinePopup.h"
 #include "app/shell/DealHooks.h"
+#include "app/shell/player/PaidGames.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneFields.h"
+#include "framework/store/purchases/ShippedProducts.h"
 
 namespace Feature::SlotMachine {
 
@@ -23,6 +25,12 @@ void UISlotMachineEntryPopup::Describe(Fields& f) {
 void UISlotMachineEntryPopup::OnCreate() {
     BasePopup::OnCreate();
     DealHooks::subscribeToBroker("PurchaseTopUpCompleted", {this, &UISlotMachineEntryPopup::OnIAPClick});
+}
+
+// A top-up bought and not spun, as an order approved after its attempt, or in an earlier run, leaves it, is spun now.
+void UISlotMachineEntryPopup::OnShowDone() {
+    BasePopup::OnShowDone();
+    if (PaidGames::Spend(zelto::ShippedProducts::TopUp.productId)) OnIAPClick();
 }
 
 void UISlotMachineEntryPopup::OnNormalClick() {

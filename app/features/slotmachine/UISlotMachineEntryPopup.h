@@ -19,6 +19,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnShowDone() override;
 
     void OnNormalClick();
     // These two follow the ad's reward and the payment.

@@ -11,6 +11,8 @@ namespace {
 std::optional<UserStat<int>> StatOf(std::string_view productId) {
     if (productId == zelto::ShippedProducts::TenMillion16.productId) return UserProperty::PaidGames16_10M;
     if (productId == zelto::ShippedProducts::TenMillion24.productId) return UserProperty::PaidGames24_10M;
+    if (productId == zelto::ShippedProducts::TopUp.productId) return UserProperty::PaidTopUps;
+    if (productId == zelto::ShippedProducts::ScrewLadder.productId) return UserProperty::PaidScrewLadders;
     return std::nullopt;
 }
 

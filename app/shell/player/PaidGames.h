@@ -1,6 +1,6 @@
-// The games bought with the two $10M products, whichever mode sells them: the order's grant counts one in the
-// product's stat, saved with the grant, so that an order approved later, in another run or another mode, still holds
-// its game; the mode that plays it spends it.
+// The games bought with the two $10M products (whichever mode sells them), the deal game's top-up and the screw
+// puzzle's ladder run: the order's grant counts one in the product's stat, saved with the grant, so that an order
+// approved later, in another run or another mode, still holds its game; the mode that plays it spends it.
 #pragma once
 
 #include <string_view>

@@ -66,9 +66,12 @@ struct UserProperty {
     static constexpr UserStat<int> IsGetStoreName{583522613};
     static constexpr UserStat<int> WaterStreak{683154673};
     static constexpr UserStat<int> KeepWaterStreak{1825673876};
-    // Games bought with the two $10M products and not yet played (PaidGames.h).
+    // Games bought with the two $10M products, the deal game's top-up and the screw puzzle's ladder run, and not yet
+    // played (PaidGames.h).
     static constexpr UserStat<int> PaidGames16_10M{1016100001};
     static constexpr UserStat<int> PaidGames24_10M{1024100001};
+    static constexpr UserStat<int> PaidTopUps{1070040001};
+    static constexpr UserStat<int> PaidScrewLadders{1070050001};
 
     static constexpr int kUserId = 153038999;
     static constexpr int kName = 678389507;

@@ -17,8 +17,12 @@ Vec2 LeadingPadding(const Node& content) {
 void SmoothScrollTo(ScrollView& view, const NodeRef& target, float duration) {
     Layout::Update();
     const Vec3 fromPivot = view.Viewport()->WorldToLocal(target->Position());
-    // Offsets count downwards.
-    view.GlideTo(view.Offset() + Vec2(fromPivot.x, -fromPivot.y) - LeadingPadding(*view.Content()), duration);
+    // Offsets count downwards. The content snaps to whole units on the way, so that it never rests between pixels.
+    const auto snap = [content = view.Content()](float) {
+        content->SetAnchoredPosition(glm::round(content->AnchoredPosition()));
+    };
+    view.GlideTo(view.Offset() + Vec2(fromPivot.x, -fromPivot.y) - LeadingPadding(*view.Content()), duration,
+                 Ease::OutQuad, {&view, snap});
 }
 
 void SmoothScrollTo(ScrollView& view, std::string_view childName, float duration) {

@@ -10,6 +10,9 @@ class Label;
 namespace zelto {
 
 class FPSDisplay : public Component {
+public:
+    void Describe(Fields& f) override;
+
 private:
     void OnCreate() override;
     void OnUpdate() override;
@@ -17,6 +20,8 @@ private:
     Ref<Label> readings;
     // Smoothed, in seconds.
     float deltaTime = 0;
+    // The lines of text that the box is sized for.
+    int line = 2;
 };
 
 } // namespace zelto

@@ -83,6 +83,8 @@ Task<> UserQuest::UpdateNewDayLogin(Callback<> onCompleted) {
 void UserQuest::ForceRefreshAndActive(int groupId) {
     const std::shared_ptr<QuestGroup> group = FindGroup(groupId);
     if (!group || group->Removed()) return;
+    // The deadline keeps its record: the advance below starts from now anyway, and a fresh record would drop the id
+    // under which the server keeps the group's deadline.
     UpdateNewGroup(*group);
     UpdateRefreshTimeAndNotify(group);
     QuestList loginQuests;

@@ -90,6 +90,10 @@ bool TikTokProductDto::IsConsumable() const {
     return !EqualsIgnoringCase(json["type"].AsText(), "non_consumable");
 }
 
+const std::string& TikTokGrantDto::RewardKey() const {
+    return FirstText(json, {"rewardKey", "entitlementId"});
+}
+
 bool TikTokGrantDto::IsAvailable() const {
     return TikTokGrantStatus::IsAvailable(json["status"].AsText());
 }
@@ -107,6 +111,10 @@ TikTokOrderDto TikTokOrderDto::Resolve(const Value& envelope) {
         flat.json.Set(key, envelope[key]);
     }
     return flat;
+}
+
+const std::string& TikTokOrderDto::RewardKey() const {
+    return FirstText(json, {"rewardKey", "entitlementId"});
 }
 
 const std::string& TikTokOrderDto::OrderId() const {

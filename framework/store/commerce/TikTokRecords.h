@@ -50,6 +50,8 @@ struct TikTokProductDto {
 struct TikTokGrantDto {
     const std::string& GrantId() const { return json["grantId"].AsText(); }
     const std::string& ProductId() const { return json["productId"].AsText(); }
+    // The reward key, or else the entitlement.
+    const std::string& RewardKey() const;
     bool IsAvailable() const;
     bool IsSandbox() const;
 
@@ -65,6 +67,8 @@ struct TikTokOrderDto {
     const std::string& TradeOrderId() const;
     const std::string& Status() const { return json["status"].AsText(); }
     const std::string& GrantId() const { return json["grantId"].AsText(); }
+    // The reward key, or else the entitlement.
+    const std::string& RewardKey() const;
 
     Value json;
 };

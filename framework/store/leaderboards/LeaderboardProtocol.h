@@ -1,6 +1,7 @@
 // What selects a leaderboard's list, and what the service answers.
 #pragma once
 
+#include "engine/core/Value.h"
 #include "framework/store/leaderboards/LeaderboardScore.h"
 
 namespace zelto {
@@ -31,6 +32,16 @@ struct LeaderboardDataInternal {
     // How many rows the whole list has.
     int maxRange = UnknownRange;
     std::string errorMessage;
+};
+
+// The "data" of the actions that update a player's row, written in this order under these names.
+struct LeaderboardUserData {
+    Value ToValue() const { return Value::Map{{"userId", userId}, {"userName", userName}, {"metadata", metadata}}; }
+    std::string ToString() const { return userId + ":" + userName; }
+
+    std::string userId;
+    std::string userName;
+    std::string metadata;
 };
 
 struct GameIdResult {

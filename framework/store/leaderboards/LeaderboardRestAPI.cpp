@@ -167,8 +167,8 @@ Task<> ReportScoreAsync(const std::string& userId, const BoardIds& boards, uint6
 
 Task<> UpdateDataAsync(const std::string& userId, const BoardIds& boards, const std::string& userName,
                        const std::string& metadata) {
-    const Value userData = Value::Map{{"userId", userId}, {"userName", userName}, {"metadata", metadata}};
-    return Write(kUpdateData, boards, {{"userId", userId}, {"data", userData}});
+    const LeaderboardUserData userData{userId, userName, metadata};
+    return Write(kUpdateData, boards, {{"userId", userId}, {"data", userData.ToValue()}});
 }
 
 Task<> UpdateMetadataAsync(const std::string& userId, const BoardIds& boards, const std::string& metadata) {

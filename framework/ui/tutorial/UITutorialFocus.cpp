@@ -13,6 +13,7 @@ void UITutorialFocus::Describe(Fields& f) {
     Component::Describe(f);
     f.Required("lockTouchMask", lockTouchMask);
     f.Required("unmaskedNode", unmaskedNode);
+    f.Optional("dim", dim);
     f.Optional("zoomIn", zoomIn);
     f.Optional("zoomDuration", zoomDuration);
     f.Optional("zoomEase", zoomEase);
@@ -67,6 +68,11 @@ void UITutorialFocus::Reveal(bool active) {
     }
     Graphic& frame = *unmaskedNode->Get<Graphic>();
     frame.SetColor(frame.GetColor().WithAlpha(showMaskedFocus ? 1 : 0));
+    // A step without the masked focus leaves the screen in view: only the hand, and the instruction's own overlay.
+    if (dim) {
+        if (!dimAlpha) dimAlpha = dim->GetColor().a;
+        dim->SetColor(dim->GetColor().WithAlpha(showMaskedFocus ? *dimAlpha : 0));
+    }
 }
 
 void UITutorialFocus::Hide() {

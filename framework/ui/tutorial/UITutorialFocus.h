@@ -1,6 +1,8 @@
 // Dims the screen but for its own rectangle, which closes in on a target.
 #pragma once
 
+#include <optional>
+
 #include "engine/motion/Tween.h"
 #include "engine/scene/Component.h"
 
@@ -41,6 +43,9 @@ private:
     // Takes every touch while the zoom runs.
     Ref<Graphic> lockTouchMask;
     Ref<Node> unmaskedNode;
+    // The shade over the screen but for the cut-out: it shows with the cut-out, at its own alpha, or not at all.
+    Ref<Graphic> dim;
+    std::optional<float> dimAlpha;
     float zoomDuration = 0.5f;
     Ease zoomEase = Ease::InQuad;
     Vec2 padding{20};

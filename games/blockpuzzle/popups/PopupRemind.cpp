@@ -1,5 +1,6 @@
 #include "games/blockpuzzle/popups/PopupRemind.h"
 
+#include "app/features/streak/StreakMoneyTierView.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneFields.h"
@@ -29,7 +30,7 @@ Ref<PopupRemind> PopupRemind::Show(Action onContinue, Action onStop) {
 void PopupRemind::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Required("currMilestoneText", currMilestoneText);
-    f.Required("checkPointText", checkPointText);
+    f.Required("milestoneCompleted", milestoneCompleted);
     f.Action("OnClickContinue", &PopupRemind::OnClickContinue);
     f.Action("OnClickStopReal", &PopupRemind::OnClickStopReal);
 }
@@ -42,8 +43,14 @@ void PopupRemind::OnShow() {
         return;
     }
     currMilestoneText->SetText("$" + Utility::FormatNumberWithoutPostFix(current->Money, ','));
-    const MilestoneData* paid = StreakProperty::GetCurrentCheckPointBelow(true);
-    checkPointText->SetText("$" + Utility::FormatNumberWithoutPostFix(paid ? paid->Money : 0, ','));
+    if (const MilestoneData* paid = StreakProperty::GetCurrentCheckPointBelow(true)) {
+        milestoneCompleted->SetMoney(paid->Money, paid->IsAnchorPoint);
+        milestoneCompleted->UpdateCustomSprites();
+        milestoneCompleted->SetCurrent(false, true);
+    } else {
+        milestoneCompleted->SetMoney(0, false);
+        milestoneCompleted->SetIdle(true);
+    }
 }
 
 void PopupRemind::OnClickContinue() {

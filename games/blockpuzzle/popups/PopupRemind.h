@@ -11,6 +11,10 @@ class Label;
 class Toggle;
 } // namespace engine
 
+namespace Feature::Streak {
+class StreakMoneyTierView;
+} // namespace Feature::Streak
+
 namespace tevrinquass {
 
 class PopupRemind : public zelto::BasePopup {
@@ -28,7 +32,8 @@ private:
     bool Answer() { return !std::exchange(answered, true); }
 
     Ref<Label> currMilestoneText;
-    Ref<Label> checkPointText;
+    // The safe rung that stopping now pays, in the ladder's own row, marked.
+    Ref<Feature::Streak::StreakMoneyTierView> milestoneCompleted;
     Action continueAction;
     Action stopAction;
     bool answered = false;

@@ -83,6 +83,9 @@ void TQCanvasTop::Refresh() {
         shownRung = -1;
         return;
     }
+    // Once a game has ended the end animations own the tier: a win has already climbed to the next rung, and the
+    // tier keeps showing the rung that was won until the next game starts.
+    if (!game->IsInGame) return;
     if (shownRung == StreakProperty::CurrentStreak && tier->Shown()) return;
     shownRung = StreakProperty::CurrentStreak;
     tier->ResetMoneyTierPosition();

@@ -149,4 +149,14 @@ void SendBuyIAPSuccess(std::string_view name) {
     zelto::tracking::TrackingManager::SendEvent(event);
 }
 
+void OnTutorialBegin(std::string_view tutorialId, std::string_view view, int step) {
+    zelto::tracking::TrackingManager::SendEvent("tutorial" + std::string(tutorialId) + "_begin",
+                                                {{"view", std::string(view)}, {"step", step}});
+}
+
+void OnTutorialCompleted(std::string_view tutorialId, std::string_view view, int step) {
+    zelto::tracking::TrackingManager::SendEvent("tutorial" + std::string(tutorialId) + "_complete",
+                                                {{"placement", std::string(view)}, {"step", step}});
+}
+
 } // namespace tevrinquass::TrackingHandler

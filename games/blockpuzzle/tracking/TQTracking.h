@@ -23,5 +23,8 @@ void OnAdventureEnd(int attemptNum, int levelScore, int playTime, int continueNu
 void DefaultOnMatchStart(int level, std::string_view playMode, int startScore);
 void DefaultOnMatchContinue(int level, std::string_view playMode, int startScore);
 void DefaultOnMatchEnd(int level, std::string_view playMode, int startScore, bool isWin, int playTime, int actionNum);
+// A lesson's first step shown and its last one done: "tutorial" + id + "_begin" and "_complete".
+void OnTutorialBegin(std::string_view tutorialId, std::string_view view, int step);
+void OnTutorialCompleted(std::string_view tutorialId, std::string_view view, int step);
 
 } // namespace tevrinquass::TrackingHandler

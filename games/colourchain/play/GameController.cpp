@@ -188,9 +188,8 @@ void GameController::PrepareGame(int level) {
     if (ingameView) ingameView->SetLevel(levelNumber, ShowsMoveCounter(data->levelConditionConfigs), IsDrawLevel());
     RefreshView();
     Hooks().RefreshBoosterButtons();
-    const int attempt = Hooks().RecordMilestoneEntry();
-    Hooks().SendStartMilestone(attempt);
-    if (const Ref<TrackingData> tracking = TrackingData::Ins()) tracking->UserTrackingPlay(levelNumber);
+    // The level's start is reported once no popup stands over it (the ladder or the lose popup may still be going).
+    startReported = false;
     Hooks().StartReplayTimer();
     StartWave();
 }
@@ -369,6 +368,15 @@ void GameController::OnUpdate() {
         if (playRoot->IsActiveSelf() != show) playRoot->SetActive(show);
     }
     if (!data) return;
+    if (isPrepared && !std::exchange(startReported, true)) {
+        if (Popups::AnyVisible()) {
+            startReported = false;
+        } else {
+            const int attempt = Hooks().RecordMilestoneEntry();
+            Hooks().SendStartMilestone(attempt);
+            if (const Ref<TrackingData> tracking = TrackingData::Ins()) tracking->UserTrackingPlay(levelNumber);
+        }
+    }
     // The idle voice's clock runs while the level is played and nothing resolves or covers it.
     if (idleRunning && gate.IsIngame && !gate.isDoingChessAnimation && !Popups::AnyVisible() &&
         (idleElapsed += Time::Delta()) >= idleVoiceDelay) {

@@ -229,6 +229,8 @@ private:
     // The board settles after a move: falls land, the bottom row collects, refills land, then the game state.
     bool settling = false;
     bool settleEvaluates = false;
+    // The level's start has gone to the analytics.
+    bool startReported = true;
     bool levelOver = false;
     RandomStream random{1};
     // The pieces that wear the chain's ring.

@@ -3,6 +3,7 @@
 #include "app/shell/DealHooks.h"
 #include "app/shell/common/GameUIManager.h"
 #include "app/shell/loading/LoadingBuyPopup.h"
+#include "app/shell/player/PaidGames.h"
 #include "engine/core/Log.h"
 #include "framework/store/purchases/ShippedProducts.h"
 #include "games/deal/GameBroker.h"
@@ -40,7 +41,10 @@ void ShopIAPHandle::OnPurchaseCompleted(const zelto::Product& product) {
     const std::string& productId = product.definition.storeSpecificId;
     Log::Info("Besk - ID: {}", productId);
     GameUIManager::isNoAds = false;
-    if (const Ref<GameManager> game = GameManager::Ins(); game && game->isPendingTopUp) {
+    // The top-up's spin is the one its grant counted; one that completes outside the choice waits for the next.
+    const Ref<GameManager> game = GameManager::Ins();
+    if (productId == zelto::ShippedProducts::TopUp.productId && game && game->isPendingTopUp
+        && PaidGames::Spend(productId)) {
         GameBroker::Notify({"PurchaseTopUpCompleted"});
     } else {
         RecordPurchase(productId);

@@ -48,6 +48,8 @@ void Show(bool condition, const char* context, const char* placement, std::funct
 } // namespace
 
 void Start() {
+    // The testers' switch lasts as long as the mode's scene, as the step lists do.
+    isShowAds = true;
     freeStreakAds.clear();
     rewardedAdStreakAds.clear();
     zelto::ads::Ads::ShowBanner(bannerAdsPlacementName);

@@ -9,7 +9,8 @@
 
 namespace HZ::AdsController {
 
-// Once the mode's scene starts: the win steps are read from the remote lists afresh, and the mode's banner shows.
+// Once the mode's scene starts: the ads are on again, the win steps are read from the remote lists afresh, and the
+// mode's banner shows.
 void Start();
 // The testers' switch: off, the mode shows no interstitial.
 void ToggleShowAds();

@@ -90,7 +90,7 @@ void BoosterBtn::OnEnable() {
         BoosterManager::Ins().Init(this, boosterType);
         SetWarn(false);
         main->SetLocalScale(0.0f);
-        Tween::Scale(main, 1, 0.5f).Ease(Ease::OutBack);
+        Tween::Scale(main, 1, 0.5f);
     } else if (manager && manager->State() != GameState::MENU) {
         SetQuantity(BoosterManager::Ins().QuantityLeft(boosterType));
     }

@@ -197,9 +197,11 @@ void VictoryPopup::OnTap() {
 
 void VictoryPopup::OnWillHide() {
     BasePopupExt::OnWillHide();
-    if (logoSkeleton) Tween::Fade(logoSkeleton, 0, 0.3f);
-    if (titleRect) Tween::AnchorMoveY(titleRect, 0, 0.3f);
-    Tween::Fade(tapToContinueText, 0, 0.3f);
+    // The title and the tap text go with the popup, over its own hide.
+    const float away = GetPopup().HideTransition().duration;
+    if (logoSkeleton) Tween::Fade(logoSkeleton, 0, away);
+    if (titleRect) Tween::AnchorMoveY(titleRect, 0, away);
+    Tween::Fade(tapToContinueText, 0, away);
 }
 
 void VictoryPopup::OnHide() {

@@ -4,6 +4,7 @@
 
 #include "app/shell/leaderboard/LeaderboardDialog.h"
 #include "app/shell/modes/GameModeNavigator.h"
+#include "app/shell/player/PaidGames.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneFields.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/controls/Button.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "framework/store/packages/UserStore.h"
+#include "framework/store/purchases/ShippedProducts.h"
 #include "games/screwpuzzle/ads/UIIAPPackageExt.h"
 #include "games/screwpuzzle/audio/UIEventManager.h"
 #include "games/screwpuzzle/config/HZConfig.h"
@@ -92,7 +94,10 @@ void PlayModeMenuBtn::OnIAPClick() {
 }
 
 void PlayModeMenuBtn::PurchaseCompleted(HZManager&) {
-    if (!GetNode().IsActive() || !std::exchange(isIAPPurchasing, false)) return;
+    // The run is the one the order's grant counted, so an order approved after its attempt failed as awaiting
+    // approval, or in an earlier run, still starts it.
+    if (!GetNode().IsActive() || !PaidGames::Spend(zelto::ShippedProducts::ScrewLadder.productId)) return;
+    isIAPPurchasing = false;
     TrackingController::SendBuyIAPSuccess(playModeName);
     OnClick();
 }

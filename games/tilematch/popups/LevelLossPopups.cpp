@@ -241,6 +241,8 @@ void LevelLossPopup::ContinueBoosterClick() {
 
 void LevelLossPopup::GiveUpBtnClick() {
     if (std::exchange(answered, true)) return;
+    // A loss given up counts once more toward the skip's offer than one continued.
+    RewardAdsSkipLevel::AddLevelFailed(kMatch3Shell);
     hooks.quitGame(LoseCause());
     zelto::tracking::TrackingManager::SendEvent("give_up");
     CloseTutorialStep();
@@ -420,6 +422,7 @@ void LevelQuitPopupBase::OnShow() {
 
 void LevelQuitPopupBase::HomeBtnClick() {
     if (std::exchange(answered, true)) return;
+    RewardAdsSkipLevel::AddLevelFailed(kMatch3Shell);
     CloseTutorialStep();
     hooks.quitGame("quit");
     Popups::HideAll();

@@ -31,6 +31,8 @@ void UITimer::OnStart() {
 
 void UITimer::OnEnable() {
     GameBroker::Subscribe("EnterLevel", this, &UITimer::EnterLevel, true);
+    // The level's time shows as the level comes in, under its rung's banner, not the last level's 00:00.
+    GameBroker::Subscribe("PreEnterLevel", this, &UITimer::EnterLevel);
     GameBroker::Subscribe("Add Bonus Time", this, &UITimer::AddBonusTime);
     GameBroker::Subscribe("Pause", this, &UITimer::PauseTimer);
     GameBroker::Subscribe("Resume", this, &UITimer::ResumeTimer);
@@ -39,7 +41,7 @@ void UITimer::OnEnable() {
 }
 
 void UITimer::OnDisable() {
-    for (const char* scope : {"EnterLevel", "Add Bonus Time", "Pause", "Resume", "EndGame"}) {
+    for (const char* scope : {"EnterLevel", "PreEnterLevel", "Add Bonus Time", "Pause", "Resume", "EndGame"}) {
         GameBroker::Unsubscribe(scope, this);
     }
     if (timer) timer->GetNode().SetActive(false);

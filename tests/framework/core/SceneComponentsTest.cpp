@@ -115,8 +115,12 @@ children:
     RectTransormExt::Pin(*view->Content(), Alignment::Top, {400, 2000});
 
     ScrollRectExtensions::SmoothScrollTo(*view, "Far");
-    RunSeconds(0.6f);
-    EXPECT_NEAR(CentreOf("Far").y, middle.y, 0.01f);
+    RunSeconds(0.13f);
+    const Vec2 midway = view->Content()->AnchoredPosition();
+    EXPECT_GT(midway.y, 0) << "the glide has begun";
+    EXPECT_EQ(midway, glm::round(midway)) << "whole units during the glide";
+    RunSeconds(0.5f);
+    EXPECT_NEAR(CentreOf("Far").y, middle.y, 0.51f);
     ScrollRectExtensions::SmoothScrollTo(*view, "Last", 0);
     EXPECT_NEAR(view->Offset().y, 1600, 0.01f);
 }

@@ -187,8 +187,8 @@ TEST_F(Commerce, TheStubClientSellsWithoutAService) {
     EXPECT_EQ(logins, 0);
 }
 
-// Nothing in the store asks these yet; they are the service's words, compared without regard to case.
-TEST(CommerceWords, StatusesMatchWhateverTheirCase) {
+// Nothing in the store asks these yet: the service's words, compared without regard to case, and its fallbacks.
+TEST(CommerceWords, StatusesAndKeysReadAsTheServiceListsThem) {
     const std::tuple<std::string_view, std::string_view, bool> orders[] = {
         {"Fulfilled", "fulfilled", true}, {"payment_pending", "PAYMENT_PENDING", true}, {"cancelled", "canceled", false}};
     for (const auto& [status, expected, is] : orders) EXPECT_EQ(TikTokOrderStatus::Is(status, expected), is) << status;
@@ -196,6 +196,14 @@ TEST(CommerceWords, StatusesMatchWhateverTheirCase) {
     EXPECT_FALSE(TikTokGrantStatus::IsAvailable(TikTokGrantStatus::Delivered));
     EXPECT_TRUE(TikTokGrantStatus::IsSandboxEnvironment("SANDBOX"));
     EXPECT_FALSE(TikTokGrantStatus::IsSandboxEnvironment("production"));
+
+    // A reward key, else the entitlement, on a grant and on an order alike.
+    const Value keyed = Value::Map{{"rewardKey", "coins"}, {"entitlementId", "e1"}};
+    const Value entitled = Value::Map{{"rewardKey", ""}, {"entitlementId", "e1"}};
+    EXPECT_EQ(TikTokGrantDto{keyed}.RewardKey(), "coins");
+    EXPECT_EQ(TikTokGrantDto{entitled}.RewardKey(), "e1");
+    EXPECT_EQ(TikTokOrderDto{entitled}.RewardKey(), "e1");
+    EXPECT_EQ(TikTokOrderDto{Value::Map{}}.RewardKey(), "");
 }
 
 TEST(HostBridge, ARequestEndsOnceByItsReplyOrItsTimeOut) {

@@ -558,6 +558,29 @@ TEST_F(GameFlow, TheStopDialogShowsEveryDigitOfItsRungs) {
     EXPECT_TRUE(std::ranges::any_of(labels, [&grouped](const Ref<Label>& label) { return label->Text() == "$" + grouped; }));
 }
 
+// The stop dialog puts the rung that a stop pays in the ladder's own row, marked as a safe rung when it is one, and
+// an empty row when a stop pays nothing.
+TEST_F(GameFlow, TheStopDialogShowsTheRungAStopPaysInTheLaddersRow) {
+    StreakManager::StartMode(MoneyModeEnum::M10M);
+    const int top = static_cast<int>(StreakProperty::GetMilestoneDatas()->size()) - 1;
+    bool sawSafeRung = false;
+    for (const int streak : {0, 1, top}) {
+        SCOPED_TRACE(streak);
+        StreakProperty::CurrentStreak = streak;
+        const MilestoneData* paid = StreakProperty::GetCurrentCheckPointBelow(true);
+        const Ref<PopupRemind> popup = PopupRemind::Show({}, {});
+        RunSeconds(1);
+        const auto row = popup->GetNode().FindDescendant("Pays")->Get<Feature::Streak::StreakMoneyTierView>();
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->Money(), paid ? paid->Money : 0);
+        EXPECT_EQ(row->IsSpecialTier(), paid && paid->IsAnchorPoint);
+        sawSafeRung = sawSafeRung || (paid && paid->IsAnchorPoint);
+        popup->Hide();
+        RunSeconds(2);
+    }
+    EXPECT_TRUE(sawSafeRung);
+}
+
 // A game that ends takes back a held bomb and leaves erase mode: nothing is spent after it.
 TEST_F(GameFlow, TheEndOfAGameReturnsTheBombAndCancelsErase) {
     Enter(PlayMode::Adventure);

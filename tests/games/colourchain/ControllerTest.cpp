@@ -87,7 +87,9 @@ public:
     std::unique_ptr<IBoosterAbility> CreateAbilityForType(BoostType) override { return std::make_unique<RowBooster>(); }
     bool UseBooster(BoostType) override { return ++used, true; }
     void SetActiveBooster(std::optional<BoostType> type) override { lit = type; }
+    void SendStartMilestone(int) override { ++started; }
     int used = 0;
+    int started = 0;
     std::optional<BoostType> lit;
 };
 
@@ -359,6 +361,23 @@ TEST(Controller, TheChainBeingDrawnWearsItsColoursRingUntilItIsLetGo) {
     for (const Piece& piece : play.game->Pieces().Balls()) EXPECT_FALSE(play.game->Chess().IsOutlined(piece.id));
     play.game->ResetGame();
     EXPECT_EQ(link->currentChain, 0) << "a reset board starts its count again";
+}
+
+// The level's start is reported once, and only when no popup stands over the new level.
+TEST(Controller, TheLevelsStartIsReportedOnceThePopupsHaveGone) {
+    Play play;
+    play.Start(1);
+    EXPECT_EQ(play.hooks.started, 1);
+    play.game->ResetGame();
+    play.game->HandleEndLevel();
+    const Ref<LevelFailedPopup> popup = LevelFailedPopup::Show({}, {});
+    RunFrames(2);
+    play.game->PrepareGame(1);
+    RunSeconds(1);
+    EXPECT_EQ(play.hooks.started, 1) << "the popup still stands";
+    popup->OnGiveUpClick();
+    RunSeconds(1);
+    EXPECT_EQ(play.hooks.started, 2);
 }
 
 // A press on a panel that lies over the board belongs to the panel: no chain starts and an armed booster waits.

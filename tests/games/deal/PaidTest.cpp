@@ -9,8 +9,10 @@
 #include "framework/store/purchases/ShippedProducts.h"
 #include "games/deal/DealPrize.h"
 #include "games/deal/GameManager.h"
+#include "games/deal/InstallDeal.h"
 #include "games/deal/offers/PaidTables.h"
 #include "games/deal/screens/EndGameView.h"
+#include "games/deal/screens/MainView.h"
 #include "platform/storage/DiskWriter.h"
 #include "platform/store/LocalStore.h"
 #include "tests/support/Harness.h"
@@ -28,6 +30,22 @@ void OpenDeal() {
 
 LocalStore& Store() {
     return dynamic_cast<LocalStore&>(platform::Store::Current());
+}
+
+// Asks for the package, confirms, and leaves the store holding the order for approval.
+void DeferOrder(int packageId) {
+    Store().script.payment = LocalStore::Payment::Defer;
+    zelto::IAPManager::Ins()->DoPurchase(zelto::UserStore::Ins()->Find(packageId));
+    RunFrames(2);
+    World::FindNode("ConfirmPurchase")->Get<Button>()->Click();
+    RunSeconds(1.2f);
+}
+
+void ApproveOrder() {
+    Store().ApproveDeferred();
+    RunSeconds(1.2f);
+    platform::DiskWriter::Wait();
+    RunFrames(2);
 }
 
 // A prize decided and not yet paid, as a kill leaves it, is paid once at the next start: with the deal counted, and
@@ -62,18 +80,11 @@ TEST(DealPrize, APrizeThatAKillKeptFromContinueIsPaidOnceAtTheNextStart) {
 TEST(PaidTables, ADeferredOrderApprovedAfterARestartHoldsItsTable) {
     EarlierRun([] {
         OpenDeal();
-        Store().script.payment = LocalStore::Payment::Defer;
-        zelto::IAPManager::Ins()->DoPurchase(zelto::UserStore::Ins()->Find(zelto::ShippedProducts::TenMillion16.packageId));
-        RunFrames(2);
-        World::FindNode("ConfirmPurchase")->Get<Button>()->Click();
-        RunSeconds(1.2f);
+        DeferOrder(zelto::ShippedProducts::TenMillion16.packageId);
         EXPECT_FALSE(PaidTables::IsOwed(DealMode::p10Mil));
     });
     OpenDeal();
-    Store().ApproveDeferred();
-    RunSeconds(1.2f);
-    platform::DiskWriter::Wait();
-    RunFrames(2);
+    ApproveOrder();
     EXPECT_TRUE(PaidTables::IsOwed(DealMode::p10Mil));
     EXPECT_FALSE(PaidTables::IsOwed(DealMode::p24_10Mil));
 
@@ -83,6 +94,34 @@ TEST(PaidTables, ADeferredOrderApprovedAfterARestartHoldsItsTable) {
     EXPECT_TRUE(PaidTables::IsOwed(DealMode::p10Mil)) << "a table begun is owed until its end";
     PaidTables::End(DealMode::p10Mil);
     EXPECT_FALSE(PaidTables::IsOwed(DealMode::p10Mil));
+}
+
+// A top-up whose order is approved in a later run, outside any game, is held rather than lost or spun on no board;
+// the next top-up choice spins it unpaid, for the bought values, once.
+TEST(PaidTopUp, ADeferredOrderApprovedAfterARestartIsSpunAtTheNextChoice) {
+    const std::string_view topUp = zelto::ShippedProducts::TopUp.productId;
+    EarlierRun([] {
+        OpenDeal();
+        DeferOrder(zelto::ShippedProducts::TopUp.packageId);
+    });
+    OpenDeal();
+    EXPECT_EQ(PaidGames::Owed(topUp), 0) << "an order awaiting approval held its spin";
+    ApproveOrder();
+    EXPECT_EQ(PaidGames::Owed(topUp), 1);
+
+    InstallDeal();
+    const Ref<GameManager> game = GameManager::Ins();
+    MainView::Show();
+    RunSeconds(3);
+    MainView::Ins()->PlayMode(DealMode::p500);
+    RunUntil([&] { return game->CanPickOwnCase(); }, 120);
+    game->PickOwnCase(game->CurrentCaseList().back());
+    RunUntil([&] { return game->CanTopUp(); }, 120);
+    EXPECT_EQ(game->topUpMultiplier, 1) << "the approval spun outside the choice";
+    game->DOTopUpCoroutine();
+    RunUntil([&] { return game->topUpMultiplier > 1; }, 120);
+    EXPECT_GE(game->topUpMultiplier, 20) << "the held top-up was spun for the ad's values";
+    EXPECT_EQ(PaidGames::Owed(topUp), 0);
 }
 
 } // namespace

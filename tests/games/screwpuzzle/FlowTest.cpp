@@ -160,7 +160,7 @@ TEST(FlowEntry, TheSplashGoesOnWhileTheLevelListUnpacks) {
 
 // The purchase notices reach the bought mode's button through the notice board: only a completion after that
 // button's own press starts its run; no press, or a failure in between, starts nothing.
-TEST_F(Flow, APurchaseNoticeStartsTheBoughtModeOnlyAfterItsOwnPress) {
+TEST_F(Flow, APurchaseNoticeStartsTheBoughtModeOnlyForARunItsOrderHolds) {
     RunUntil([] { return State() == GameState::MENU; });
     RunSeconds(4);
     Ref<PlayModeMenuBtn> bought;
@@ -171,19 +171,19 @@ TEST_F(Flow, APurchaseNoticeStartsTheBoughtModeOnlyAfterItsOwnPress) {
         const char* name;
         bool press;
         bool failFirst;
-        bool starts;
+        bool held;
     };
-    // The one that starts a run comes last.
-    for (const Case c :
-         {Case{"not pressed", false, false, false}, Case{"failed, then a late completion", true, true, false},
-          Case{"pressed", true, false, true}}) {
+    // The one that starts a run comes last: an order approved after its attempt failed still starts its run.
+    for (const Case c : {Case{"pressed, nothing held", true, false, false}, Case{"failed, then approved", true, true, true}}) {
         SCOPED_TRACE(c.name);
         if (c.press) bought->OnIAPClick();
         if (c.failFirst) HZBroker::Ins()->Notify({"OnPurchaseFailed"});
+        UserProperty::PaidScrewLadders.Set(c.held ? 1 : 0);
         HZBroker::Ins()->Notify({"OnPurchaseCompleted"});
         RunSeconds(2);
-        EXPECT_EQ(State() != GameState::MENU, c.starts);
-        EXPECT_EQ(HZSaveData::Ins()->PlayingModeId() == 2, c.starts);
+        EXPECT_EQ(State() != GameState::MENU, c.held);
+        EXPECT_EQ(HZSaveData::Ins()->PlayingModeId() == 2, c.held);
+        EXPECT_EQ(UserProperty::PaidScrewLadders(), 0);
     }
 }
 

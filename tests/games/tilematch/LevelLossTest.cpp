@@ -116,11 +116,14 @@ TEST(TileMatchLevelLoss, AGiveUpMarksTheRunAndTheFailLadderPaysTheReachedRung) {
     Match3::StreakManager::Ins()->CompleteCurrentTier();
     UserProperty::Match3Level.Set(40);
     Level play;
+    const int failed = RewardAdsSkipLevel::Counts(kMatch3Shell).currentLevelFailed;
     const Ref<Match3::OutOfBoxPopup> popup = Match3::OutOfBoxPopup::Show(play.Hooks());
     RunSeconds(4);
     popup->GiveUpBtnClick();
     popup->GiveUpBtnClick();
     EXPECT_EQ(play.quits, (std::vector<std::string>{"out_of_box"}));
+    // The loss counts once as it shows and once more for the give-up.
+    EXPECT_EQ(RewardAdsSkipLevel::Counts(kMatch3Shell).currentLevelFailed, failed + 2);
     EXPECT_TRUE(Match3::Match3StreakSaveData::Ins()->CachedResetStreak);
     RunUntil([] { return World::Find<ClaimRewardPopupBase>() != nullptr; }, 20);
     ASSERT_TRUE(World::Find<ClaimRewardPopupBase>());
@@ -134,6 +137,7 @@ TEST(TileMatchLevelLoss, QuittingALevelGivesTheRunUpOnceAndALossEndsItAsItHides)
     Build("Match3.StreakManager: {}");
     Match3::StreakManager::Ins()->StartMode(0);
     Level play;
+    const int failed = RewardAdsSkipLevel::Counts(kMatch3Shell).currentLevelFailed;
     const Ref<Match3::LevelQuitPopup> popup = Match3::LevelQuitPopup::Show(true, false, play.Hooks());
     RunSeconds(1);
     EXPECT_TRUE(Shown("Heart"));
@@ -141,6 +145,7 @@ TEST(TileMatchLevelLoss, QuittingALevelGivesTheRunUpOnceAndALossEndsItAsItHides)
     popup->HomeBtnClick();
     popup->HomeBtnClick();
     EXPECT_EQ(play.quits, (std::vector<std::string>{"quit"}));
+    EXPECT_EQ(RewardAdsSkipLevel::Counts(kMatch3Shell).currentLevelFailed, failed + 1);
     EXPECT_TRUE(Match3::Match3StreakSaveData::Ins()->CachedResetStreak);
     RunUntil([] { return World::Find<YouLosePopupBase>() != nullptr; }, 20);
     ASSERT_TRUE(World::Find<YouLosePopupBase>());
