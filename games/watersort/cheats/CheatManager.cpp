@@ -98,7 +98,7 @@ void HotkeyConfig::Describe(Fields& f) {
 
 bool CheatEnabled() {
     const zelto::GlobalConfig* config = zelto::GlobalConfig::Ins();
-    return !config || config->CheatEnabled();
+    return config && config->CheatEnabled();
 }
 
 std::string KeyName(KeyCheat key) {

@@ -107,7 +107,8 @@ void WaterSortManager::OnPlayButtonClick() {
 }
 
 void WaterSortManager::PlayGame(int levelNumber, int skinId, bool isTesting) {
-    GameLog::Info(fmt::format("KAVO - Level: {}, Level Loop: {}", levelNumber, ClampLevel(levelNumber)));
+    GameLog::Info(fmt::format("KAVO - Level: {}, Level Loop: {}", levelNumber,
+                              WaterSortShell::Current().LevelLoop(levelNumber)));
     HideHand();
     countStep = 0;
     countUseContinue = 0;

@@ -27,6 +27,8 @@ public:
     virtual int UserTubeId();
     virtual void SetNextLevel();
     virtual void SetPreviousLevel();
+    // Where the level stands in the loop that play goes round past its end; only logged.
+    virtual int LevelLoop(int level) { return level; }
 
     // Screen flow. GoToIngame enters the game screen, which plays the saved level with the saved skin.
     virtual void GoToIngame();

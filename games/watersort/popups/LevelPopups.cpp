@@ -264,6 +264,11 @@ void CompleteLevelPopup::Describe(Fields& f) {
 void CompleteLevelPopup::OnShow() {
     BasePopup::OnShow();
     if (WaterSortManager* manager = WaterSortManager::Ins()) manager->ClearLevel();
+    // The paid reward flies to its counter over this popup.
+    if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins())
+        collecting->SetAllowCollect(true);
+    if (!allowPushed) zelto::CollectingManager::PushAllowPopup();
+    allowPushed = true;
     if (objLock) objLock->SetActive(false);
     if (btnHome) btnHome->SetActive(false);
     if (txtRewardValue) txtRewardValue->SetText("+0");
@@ -280,7 +285,12 @@ void CompleteLevelPopup::OnShowDone() {
     if (machineRewardController) machineRewardController->StartMachine();
     WaterSortSound::PlaySfx(SfxKey::level_complete_sfx);
     Tween::Delay(this, delayShowHome, [this] {
-        if (btnHome && !collectDone) btnHome->SetActive(true);
+        if (!btnHome || collectDone) return;
+        btnHome->SetActive(true);
+        if (const Ref<CanvasGroup> group = btnHome->Get<CanvasGroup>()) {
+            group->SetAlpha(0);
+            Tween::Fade(group, 1, 0.5f);
+        }
     }).Unscaled();
     if (nativeAds) nativeAds->Show();
     CountUp(0, reward);
@@ -338,6 +348,8 @@ void CompleteLevelPopup::HideAfter(bool nextLevel) {
 
 void CompleteLevelPopup::OnHide() {
     if (instance.Get() == this) instance = nullptr;
+    if (allowPushed) zelto::CollectingManager::PopAllowPopup();
+    allowPushed = false;
     BasePopup::OnHide();
 }
 

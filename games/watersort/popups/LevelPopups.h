@@ -108,6 +108,7 @@ private:
     int reward = 1;
     int multiplier = 1;
     bool collectDone = false;
+    bool allowPushed = false;
 };
 
 // The level's own currency reward, drawn once from its range (or the configuration's), paid once; then the next level

@@ -1,6 +1,7 @@
 #include "games/watersort/popups/MenuPopups.h"
 
 #include "engine/motion/Tween.h"
+#include "engine/motion/TweenAnimation.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "games/watersort/ads/AdsExt.h"
@@ -187,6 +188,17 @@ void UnlockItemPopup::Describe(Fields& f) {
     f.Optional("txtSubtitle", txtSubtitle);
     f.Optional("txtDescription", txtDescription);
     f.Optional("parentItem", parentItem);
+    f.Optional("anim", anim);
+}
+
+void UnlockItemPopup::OnShow() {
+    BasePopup::OnShow();
+    if (anim) anim->Rewind();
+}
+
+void UnlockItemPopup::OnShowDone() {
+    BasePopup::OnShowDone();
+    if (anim) anim->Restart();
 }
 
 void UnlockItemPopup::UpdateUI() {

@@ -8,6 +8,7 @@
 
 inline namespace engine {
 class Label;
+class TweenAnimation;
 }
 
 namespace CoreKavo {
@@ -94,6 +95,10 @@ public:
     static Ref<UnlockItemPopup> Show(int itemId);
     void Describe(Fields& f) override;
 
+protected:
+    void OnShow() override;
+    void OnShowDone() override;
+
 private:
     void UpdateUI();
 
@@ -102,6 +107,8 @@ private:
     Ref<Label> txtSubtitle;
     Ref<Label> txtDescription;
     Ref<Node> parentItem;
+    // The item's entrance: at its start while the popup shows, played once it has shown.
+    Ref<TweenAnimation> anim;
 };
 
 } // namespace CoreKavo

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/watersort/rules/GameExtensions.h"
+#include "games/watersort/rules/GameLog.h"
 
 namespace CoreKavo {
 
@@ -204,6 +205,7 @@ bool WaterSortBoard::UserChooseShuffleTube(int tubeId, RandomStream& random) {
             colors.erase(lowest);
             ShuffleAlwaysDifferent(colors, random);
             colors.push_back(kept);
+            GameLog::Info(std::to_string(colors.size()), LogTag::Gameplay);
             picked->ShuffleColors(std::move(colors));
             return true;
         }

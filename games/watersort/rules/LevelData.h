@@ -71,7 +71,7 @@ struct DialogueLine {
     std::string content;
     Sprite avatar;
     std::string voice;
-    float minDisplayTime = 0;
+    float minDisplayTime = 1.5f;
 };
 
 struct LevelDetailConfig : zelto::BaseData {

@@ -51,6 +51,7 @@ public:
         zelto::UserData::Ins()->Save();
     }
     void SetPreviousLevel() override { WaterSortProperty::SetPreviousLevel(); }
+    int LevelLoop(int level) override { return WaterSortProperty::GetLevelLoop(level, WaterSortProperty::Counts()); }
 
     void GoToIngame() override { WaterSortPhase::GoToIngame(); }
     void LevelFailTryAgain() override { WaterSortPhase::LevelFailTryAgain(); }
@@ -78,6 +79,7 @@ public:
         FailedLevelWSPopup::Show(std::move(onTryAgain), std::move(onHome));
     }
 
+    void ShowToast(std::string_view message) override { ToastPopup::Show(std::string(message)); }
     void PlaySfx(std::string_view key) override { WaterSortSound::PlaySfx(std::string(key)); }
     void StopMusic() override { WaterSortSound::StopMusic(); }
     void PlayEncourage() override { StreakAudioController::PlayEncourage(); }

@@ -3,10 +3,14 @@
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/views/Popups.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
+#include "framework/ui/collecting/CollectingManager.h"
+#include "games/watersort/account/LinkAccountManager.h"
 #include "games/watersort/config/WaterSortConfig.h"
 #include "games/watersort/popups/LevelPopups.h"
 #include "games/watersort/popups/LoadingPopup.h"
@@ -64,6 +68,37 @@ TEST(WaterSortToast, ANewMessageTakesTheOpenToastAndItHidesItself) {
     EXPECT_EQ(toast->GetNode().FindDescendant("Text")->Get<Label>()->Text(), "Not enough currency to continue!");
     RunSeconds(ToastPopup::ShowSeconds + 1);
     EXPECT_FALSE(toast && toast->GetNode().IsActive());
+}
+
+// In the mode, the account's outcomes reach the player as its toast, not only the log.
+TEST(WaterSortToast, TheAccountsOutcomesShowAsTheModesToast) {
+    Finish(Scenes::Load("WaterSort"));
+    Instantiate("app/shell/services");
+    RunFrames(2);
+    LinkAccountManager::Ins()->OnLinkAccountFailed("NetworkRequestFailed");
+    RunSeconds(0.5f);
+    const Ref<ToastPopup> toast = World::Find<ToastPopup>();
+    ASSERT_TRUE(toast && toast->GetNode().IsActive());
+    EXPECT_EQ(toast->GetNode().FindDescendant("Text")->Get<Label>()->Text(), "Failed to link account. Please try again.");
+}
+
+// The unlocked item enters once the popup has shown: it waits at its start until then, and ends at its own size.
+TEST(WaterSortUnlock, TheItemEntersAfterThePopupHasShown) {
+    UnlockStatConfig& unlocks = WaterSortConfig::Ins()->unlockStatConfig;
+    UnlockStatAsset item;
+    item.id = 4242;
+    item.title = "Frost tubes";
+    unlocks.assets.push_back(item);
+    const Ref<UnlockItemPopup> popup = UnlockItemPopup::Show(item.id);
+    const Ref<Node> shown = popup->GetNode().FindDescendant("Item");
+    ASSERT_TRUE(shown);
+    RunFrames(1);
+    EXPECT_LT(shown->LocalScale().x, 0.05f);
+    RunSeconds(1.5f);
+    EXPECT_NEAR(shown->LocalScale().x, 1, 1e-3f);
+    EXPECT_EQ(popup->GetNode().FindDescendant("Title")->Get<Label>()->Text(), "Frost tubes");
+    unlocks.assets.pop_back();
+    Popups::HideAll(Pace::Instant);
 }
 
 TEST(WaterSortSaveRecord, UnlocksAreListedOnceAndAttemptsCount) {
@@ -189,6 +224,12 @@ TEST(WaterSortComplete, ContinueTwicePaysOnceAndALateAdPaysNothingMore) {
     popup->OnContinueClick();
     popup->OnAdsRewarded();
     EXPECT_DOUBLE_EQ(Cash::Value(), before + 7);
+    // The paid reward may fly over the popup while it is open, and no longer once it has gone.
+    const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins();
+    EXPECT_TRUE(collecting->AllowPopupCollect());
+    RunSeconds(4);
+    EXPECT_FALSE(popup && popup->GetNode().IsActive());
+    EXPECT_FALSE(collecting->AllowPopupCollect());
 }
 
 TEST(WaterSortComplete, TheTokenPopupPaysItsDrawOnceAndAMissingLevelOrCurrencyPaysNothing) {
