@@ -2,9 +2,9 @@
 
 #include "app/features/adunlock/CustomRewardAdsSaveData.h"
 #include "engine/scene/SceneFields.h"
-#include "framework/core/playerdata/LocalData.h"
 #include "engine/text/Label.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
+#include "framework/core/playerdata/LocalData.h"
 #include "framework/services/firebase/FirebaseManager.h"
 #include "framework/services/remoteconfig/RemoteConfig.h"
 

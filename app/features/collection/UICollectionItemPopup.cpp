@@ -72,9 +72,9 @@ void UICollectionItemPopup::OnShow() {
     Init();
     CollectionManager::Ins()->onItemUnlocked.Add(this, &UICollectionItemPopup::OnItemUnlocked);
     StartRoutine(this, CollectionTutorial::FocusAtEndOfFrame([this] {
-        const Ref<UICollectionPiece> piece = GetFirstBuyablePiece();
-        return piece ? piece->TutorialTarget() : NodeRef();
-    }));
+                     const Ref<UICollectionPiece> piece = GetFirstBuyablePiece();
+                     return piece ? piece->TutorialTarget() : NodeRef();
+                 }));
 }
 
 void UICollectionItemPopup::OnWillHide() {

@@ -101,7 +101,8 @@ void ZMRMainView::ShowHeldRun() {
     const int rungs = prizes ? static_cast<int>(prizes->size()) : 0;
     const int64_t top = rungs > 0 ? prizes->back().Money : 0;
     const int rung = std::clamp(save->StreakContinueCurrentStreak + 1, 1, std::max(rungs, 1));
-    continueCaption->SetText(fmt::format(fmt::runtime(Terms::Get("TXT_ZMR_CONTINUE_RUN")), ShortMoney(top), rung, rungs));
+    continueCaption->SetText(
+        fmt::format(fmt::runtime(Terms::Get("TXT_ZMR_CONTINUE_RUN")), ShortMoney(top), rung, rungs));
 }
 
 std::string ZMRMainView::ShortMoney(int64_t money) {

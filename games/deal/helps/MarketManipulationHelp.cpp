@@ -20,7 +20,6 @@ void MakeOwn(CaseInGame& changed, bool own) {
     changed.SetOwnLook(own);
 }
 
-
 } // namespace
 
 REGISTER_CLASS(MarketManipulationHelp);

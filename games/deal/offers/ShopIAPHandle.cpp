@@ -43,8 +43,8 @@ void ShopIAPHandle::OnPurchaseCompleted(const zelto::Product& product) {
     GameUIManager::isNoAds = false;
     // The top-up's spin is the one its grant counted; one that completes outside the choice waits for the next.
     const Ref<GameManager> game = GameManager::Ins();
-    if (productId == zelto::ShippedProducts::TopUp.productId && game && game->isPendingTopUp
-        && PaidGames::Spend(productId)) {
+    if (productId == zelto::ShippedProducts::TopUp.productId && game && game->isPendingTopUp &&
+        PaidGames::Spend(productId)) {
         GameBroker::Notify({"PurchaseTopUpCompleted"});
     } else {
         RecordPurchase(productId);

@@ -191,9 +191,8 @@ std::optional<std::vector<std::optional<ChildLevelConfig>>> ImportAllLevelConfig
         std::string why;
         const std::optional<JSONLevelConfig> level = text ? ParseLevel(*text, why) : std::nullopt;
         const auto inside = [&](const std::vector<int>& indexes) {
-            return std::ranges::all_of(indexes, [&](int index) {
-                return index >= 0 && index < static_cast<int>(level->holes.size());
-            });
+            return std::ranges::all_of(
+                indexes, [&](int index) { return index >= 0 && index < static_cast<int>(level->holes.size()); });
         };
         if (!level || !inside(level->screwIndexs) || !inside(level->rewardIndexs)) {
             error.clear();

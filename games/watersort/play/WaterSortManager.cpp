@@ -107,8 +107,8 @@ void WaterSortManager::OnPlayButtonClick() {
 }
 
 void WaterSortManager::PlayGame(int levelNumber, int skinId, bool isTesting) {
-    GameLog::Info(fmt::format("KAVO - Level: {}, Level Loop: {}", levelNumber,
-                              WaterSortShell::Current().LevelLoop(levelNumber)));
+    GameLog::Info(
+        fmt::format("KAVO - Level: {}, Level Loop: {}", levelNumber, WaterSortShell::Current().LevelLoop(levelNumber)));
     HideHand();
     countStep = 0;
     countUseContinue = 0;
@@ -172,7 +172,7 @@ void WaterSortManager::PlayGame(int levelNumber, int skinId, bool isTesting) {
         if (level <= 1) {
             shell.OnLevelStart();
             combo.ResetCombo();
-                ShowHandLevel1();
+            ShowHandLevel1();
         }
         shell.OnTutorialBegin();
     }

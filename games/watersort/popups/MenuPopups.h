@@ -9,7 +9,7 @@
 inline namespace engine {
 class Label;
 class TweenAnimation;
-}
+} // namespace engine
 
 namespace CoreKavo {
 

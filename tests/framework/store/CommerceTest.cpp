@@ -189,8 +189,9 @@ TEST_F(Commerce, TheStubClientSellsWithoutAService) {
 
 // Nothing in the store asks these yet: the service's words, compared without regard to case, and its fallbacks.
 TEST(CommerceWords, StatusesAndKeysReadAsTheServiceListsThem) {
-    const std::tuple<std::string_view, std::string_view, bool> orders[] = {
-        {"Fulfilled", "fulfilled", true}, {"payment_pending", "PAYMENT_PENDING", true}, {"cancelled", "canceled", false}};
+    const std::tuple<std::string_view, std::string_view, bool> orders[] = {{"Fulfilled", "fulfilled", true},
+                                                                           {"payment_pending", "PAYMENT_PENDING", true},
+                                                                           {"cancelled", "canceled", false}};
     for (const auto& [status, expected, is] : orders) EXPECT_EQ(TikTokOrderStatus::Is(status, expected), is) << status;
     EXPECT_TRUE(TikTokGrantStatus::IsAvailable("Available"));
     EXPECT_FALSE(TikTokGrantStatus::IsAvailable(TikTokGrantStatus::Delivered));

@@ -486,9 +486,8 @@ TEST_F(GameFlow, AnErasedShapeBreaksWithItsSound) {
     }
     EXPECT_EQ(falling, squares);
     const auto playing = Audio::Playing();
-    EXPECT_TRUE(std::ranges::any_of(playing, [](const Ref<Sound>& sound) {
-        return sound->Clip().Id() == std::string("TevrinQuass/breakTile");
-    }));
+    EXPECT_TRUE(std::ranges::any_of(
+        playing, [](const Ref<Sound>& sound) { return sound->Clip().Id() == std::string("TevrinQuass/breakTile"); }));
 }
 
 // Each drop sounds: a set-down without a line, a single line, and a line that carries a combo on.
@@ -514,12 +513,11 @@ TEST_F(GameFlow, EachDropSoundsByItsLines) {
 TEST_F(GameFlow, TheReviveGivesTheShapesItShowed) {
     Enter(PlayMode::Classic);
     const std::vector<const ShapeData*> shapes = ShapeSpawner::Ins()->GetShapeWatchAds();
-    const Ref<PopupWatchAds> popup = PopupWatchAds::Show(
-        shapes,
-        [shapes](const std::vector<const TileColor*>& colours) {
-            ShapeSpawner::Ins()->SpawnShapeWatchAds(shapes, colours);
-        },
-        {});
+    const Ref<PopupWatchAds> popup = PopupWatchAds::Show(shapes,
+                                                         [shapes](const std::vector<const TileColor*>& colours) {
+                                                             ShapeSpawner::Ins()->SpawnShapeWatchAds(shapes, colours);
+                                                         },
+                                                         {});
     RunSeconds(1);
     const auto sounds = [](const char* name) {
         const auto playing = Audio::Playing();
@@ -555,7 +553,8 @@ TEST_F(GameFlow, TheStopDialogShowsEveryDigitOfItsRungs) {
     std::string grouped = std::to_string(top);
     for (int at = static_cast<int>(grouped.size()) - 3; at > 0; at -= 3) grouped.insert(static_cast<size_t>(at), ",");
     const auto labels = World::FindAll<Label>();
-    EXPECT_TRUE(std::ranges::any_of(labels, [&grouped](const Ref<Label>& label) { return label->Text() == "$" + grouped; }));
+    EXPECT_TRUE(
+        std::ranges::any_of(labels, [&grouped](const Ref<Label>& label) { return label->Text() == "$" + grouped; }));
 }
 
 // The stop dialog puts the rung that a stop pays in the ladder's own row, marked as a safe rung when it is one, and
@@ -1668,7 +1667,8 @@ TEST_F(GameFlow, AReleasedShapeIsDroppedByTheBoardThroughTheSharedEvent) {
 }
 
 // The grant counts the game bought, whether or not the menu's button asked for it (an order approved long after its
-// attempt failed as awaiting approval); a completion that no grant counted, such as one another mode spent, starts none.
+// attempt failed as awaiting approval); a completion that no grant counted, such as one another mode spent, starts
+// none.
 TEST_F(GameFlow, ALadderStartsOnTheGameThatItsGrantCountedAndSpendsIt) {
     TQSaveData::Ins()->SetHasProgress(false);
     platform::Product fiveMillion;

@@ -9,8 +9,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/masking/RectClip.h"
 #include "engine/render/Image.h"
+#include "engine/render/masking/RectClip.h"
 #include "engine/render/meshes/Material.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
@@ -391,7 +391,8 @@ TEST(Controller, APressOnAPanelOverTheBoardIsThePanels) {
     std::vector<int> chain = play.LongestChain();
     ASSERT_GE(chain.size(), 3u);
     chain.resize(3);
-    const Ref<Node> cover = Build("{name: Cover, anchor: fill, Image: {raycastTarget: true}}", play.root->FindDescendant("Ingame"));
+    const Ref<Node> cover =
+        Build("{name: Cover, anchor: fill, Image: {raycastTarget: true}}", play.root->FindDescendant("Ingame"));
     RunFrames(2);
     const int moves = game.TurnRemaining();
     play.Drag(chain);

@@ -156,8 +156,9 @@ TEST(Converter, AnUnknownShapeLeavesItsPlaceAndABrokenFileFailsTheImport) {
     stages = JSONConverter::ImportAllLevelConfigs(TestFolder(), config, error);
     ASSERT_TRUE(stages);
     EXPECT_EQ(error, "Cannot find block config with shape sprite named star");
-    for (const auto& [name, text] : {std::pair<std::string, std::string>{"Level_4.bytes", JSONConverter::ToJson(outside)},
-                                     {"Level_4.bytes", "{\"holes\": [1, 2"}}) {
+    for (const auto& [name, text] :
+         {std::pair<std::string, std::string>{"Level_4.bytes", JSONConverter::ToJson(outside)},
+          {"Level_4.bytes", "{\"holes\": [1, 2"}}) {
         WriteLevel(name, text);
         EXPECT_FALSE(JSONConverter::ImportAllLevelConfigs(TestFolder(), config, error)) << text;
         EXPECT_TRUE(error.empty()) << error;

@@ -4,6 +4,8 @@
 #include <map>
 #include <optional>
 
+#include <gmock/gmock.h>
+
 #include "app/features/streak/StreakMoneyTierView.h"
 #include "app/features/streak/StreakPopup.h"
 #include "app/shell/modes/GameModeController.h"
@@ -59,8 +61,6 @@
 #include "platform/device/Browser.h"
 #include "platform/storage/DataFolder.h"
 #include "tests/support/Harness.h"
-
-#include <gmock/gmock.h>
 
 namespace HZ {
 namespace {
@@ -174,7 +174,8 @@ TEST_F(Flow, APurchaseNoticeStartsTheBoughtModeOnlyForARunItsOrderHolds) {
         bool held;
     };
     // The one that starts a run comes last: an order approved after its attempt failed still starts its run.
-    for (const Case c : {Case{"pressed, nothing held", true, false, false}, Case{"failed, then approved", true, true, true}}) {
+    for (const Case c :
+         {Case{"pressed, nothing held", true, false, false}, Case{"failed, then approved", true, true, true}}) {
         SCOPED_TRACE(c.name);
         if (c.press) bought->OnIAPClick();
         if (c.failFirst) HZBroker::Ins()->Notify({"OnPurchaseFailed"});

@@ -42,7 +42,8 @@ TEST(LadderPurchase, ADeferredOrderApprovedAfterARestartStartsItsRun) {
     EarlierRun([&] {
         OpenMenu();
         Store().script.payment = LocalStore::Payment::Defer;
-        zelto::IAPManager::Ins()->DoPurchase(zelto::UserStore::Ins()->Find(zelto::ShippedProducts::ScrewLadder.packageId));
+        zelto::IAPManager::Ins()->DoPurchase(
+            zelto::UserStore::Ins()->Find(zelto::ShippedProducts::ScrewLadder.packageId));
         RunFrames(2);
         World::FindNode("ConfirmPurchase")->Get<Button>()->Click();
         RunSeconds(2);

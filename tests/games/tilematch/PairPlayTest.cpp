@@ -19,10 +19,12 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
+#include "engine/render/Line.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/views/Popups.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
+#include "framework/core/playerdata/profile/UserData.h"
 #include "framework/services/analytics/TrackingConfig.h"
 #include "framework/services/analytics/TrackingManager.h"
 #include "framework/ui/tutorial/TutorialManager.h"
@@ -47,8 +49,6 @@
 #include "games/tilematch/screens/PairWinLogo.h"
 #include "games/tilematch/shell/ShellMode.h"
 #include "games/tilematch/tutorial/PairTutorial.h"
-#include "engine/render/Line.h"
-#include "framework/core/playerdata/profile/UserData.h"
 #include "games/tilematch/widgets/VibrateHandler.h"
 #include "platform/device/Haptics.h"
 #include "tests/app/shell/RemoteValues.h"
@@ -345,7 +345,8 @@ TEST_F(PairPlay, TheClockKeepsRealTimeAndRoundsHalvesToEven) {
         EXPECT_NEAR(timer->Seconds(), before - 2, 0.1f) << scale;
     }
     Time::SetScale(1);
-    for (const auto& [seconds, shown] : {std::pair{12.5f, "00:12"}, std::pair{13.5f, "00:14"}, std::pair{9.2f, "00:09"}}) {
+    for (const auto& [seconds, shown] :
+         {std::pair{12.5f, "00:12"}, std::pair{13.5f, "00:14"}, std::pair{9.2f, "00:09"}}) {
         timer->ResumeTimerWith(seconds);
         EXPECT_EQ(timer->timer->Text(), shown) << seconds;
     }
@@ -512,8 +513,9 @@ TEST_F(PairPlay, HapticsTickForATapAMatchAndAClick) {
     int pulses = 0;
     platform::Haptics::onPulse.Add(App, [&] { ++pulses; });
     zelto::UserData::SetHapticOn(true);
-    Build("{name: TapHaptics, zelto.HapticSource: {type: LightImpact, interval: 0}, "
-          "Ziriz2.VibrateHandler: {listenKey: UIVibrate}}");
+    Build(
+        "{name: TapHaptics, zelto.HapticSource: {type: LightImpact, interval: 0}, "
+        "Ziriz2.VibrateHandler: {listenKey: UIVibrate}}");
     Enter(1);
     pulses = 0;
     const auto [a, b] = APair();

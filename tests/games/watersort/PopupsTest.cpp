@@ -79,7 +79,8 @@ TEST(WaterSortToast, TheAccountsOutcomesShowAsTheModesToast) {
     RunSeconds(0.5f);
     const Ref<ToastPopup> toast = World::Find<ToastPopup>();
     ASSERT_TRUE(toast && toast->GetNode().IsActive());
-    EXPECT_EQ(toast->GetNode().FindDescendant("Text")->Get<Label>()->Text(), "Failed to link account. Please try again.");
+    EXPECT_EQ(toast->GetNode().FindDescendant("Text")->Get<Label>()->Text(),
+              "Failed to link account. Please try again.");
 }
 
 // The unlocked item enters once the popup has shown: it waits at its start until then, and ends at its own size.
