@@ -21,7 +21,7 @@ TEST(Ladder, ARunEndsOnTheRungItPays) {
         bool win;
         int prize;
     };
-    // The Part's examples: the top won, a loss above, below and on a checkpoint, the first level lost.
+    // The ladder's worked cases: the top won, a loss above, below and on a checkpoint, the first level lost.
     for (const Case& c : {Case{9, true, 10}, Case{5, false, 3}, Case{2, false, 1}, Case{0, false, 0}, Case{7, false, 7},
                           Case{3, false, 3}}) {
         Ladder ladder = TenRungs(c.step);
