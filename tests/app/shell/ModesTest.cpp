@@ -13,6 +13,7 @@
 #include "app/shell/player/UserSaveData.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
@@ -175,16 +176,21 @@ children: [{name: Deal, GameModeNode: {mode: Deal}}, {name: Screws, active: fals
     EXPECT_TRUE(root->Child(1).IsActive());
 }
 
-TEST_F(Modes, AModesCameraIsTheMainOneOnlyWhileItsModeIs) {
+TEST_F(Modes, AModesCameraIsTheMainOneOnlyWhileItsModeIsAndLightsAtItsIntensity) {
     const Ref<Node> root = Build(R"(
 GameModeController: {gameModeCameras: ["@DealCamera", "@ScrewCamera"]}
 children:
   - {name: DealCamera, Camera: {}, GameModeCamera: {mode: Deal, camera: "@"}}
-  - {name: ScrewCamera, active: false, Camera: {}, GameModeCamera: {mode: HZ, camera: "@"}})");
+  - name: ScrewCamera
+    active: false
+    Camera: {}
+    Light: {intensity: 1}
+    GameModeCamera: {mode: HZ, camera: "@", light: "@", lightIntensity: 0.6})");
     const Ref<Node> deal = root->FindChild("DealCamera");
     const Ref<Node> screws = root->FindChild("ScrewCamera");
     GameModeController::Ins()->SwitchGameMode(HZ);
     EXPECT_TRUE(screws->IsActiveSelf() && screws->Get<Camera>()->main);
+    EXPECT_FLOAT_EQ(screws->Get<Light>()->intensity, 0.6f);
     EXPECT_FALSE(deal->IsActiveSelf() || deal->Get<Camera>()->main);
     GameModeController::Ins()->SwitchGameMode(Deal);
     EXPECT_TRUE(deal->IsActiveSelf() && deal->Get<Camera>()->main);
