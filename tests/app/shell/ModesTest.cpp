@@ -38,7 +38,8 @@ protected:
         // As in the app, the connectivity probes are answered here rather than looked up on the network.
         platform::LocalBackend::Serve();
         Instantiate("app/shell/services");
-        GameEventBus::onAny.Add(App, [this](const std::string& event) { events.push_back(event); });
+        // Held by the fixture, so that no later test's events land in this one's list once it is gone.
+        GameEventBus::onAny.Add(&listener, [this](const std::string& event) { events.push_back(event); });
     }
 
     static Names ShownButtons(const Node& hub) {
@@ -48,6 +49,7 @@ protected:
         return names;
     }
 
+    Object listener;
     Names events;
 };
 
@@ -84,8 +86,8 @@ TEST_F(Modes, AButtonIsLockedUntilEnoughDealsArePlayed) {
 
 TEST_F(Modes, ADoubleTapEntersOnceAndHomeReturns) {
     std::vector<float> popups;
-    FadeLoadingController::RegisterLoadingPopup(WaterSort,
-                                                {App, [&](float seconds, Callback<>) { popups.push_back(seconds); }});
+    FadeLoadingController::RegisterLoadingPopup(
+        WaterSort, {&listener, [&](float seconds, Callback<>) { popups.push_back(seconds); }});
     const Ref<Button> water = Instantiate("app/shell/hub")->FindDescendant("GoToWaterSort")->Get<Button>();
     water->Click();
     RunSeconds(0.5f);
