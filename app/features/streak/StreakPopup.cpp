@@ -40,10 +40,9 @@ Ref<StreakPopup> StreakPopup::Show(Callback<> onActionClick) {
 }
 
 Ref<StreakPopup> StreakPopup::ShowCompleteStreak(Callback<> onAutoClaimThreshold, Callback<> onActionClick,
-                                                 Tween tween) {
+                                                 Tween /*customAnimationTween*/) {
     const Ref<StreakPopup> popup = Open(std::move(onAutoClaimThreshold), std::move(onActionClick));
     popup->isCompleteTier = true;
-    popup->completeTween = tween;
     return popup;
 }
 
@@ -57,7 +56,6 @@ Ref<StreakPopup> StreakPopup::Open(Callback<> onAutoClaimThreshold, Callback<> o
     const std::string_view name = StreakDefine::GetStreakPopupName(GameModeController::CurrentMode());
     const Ref<StreakPopup> popup = BasePopup::Show<StreakPopup>(name, zelto::PopupShowMethod::NO_QUEUE);
     popup->showIntroSequence = popup->isCompleteTier = popup->isFailTier = popup->answered = false;
-    popup->completeTween = {};
     popup->onAutoClaimThreshold = std::move(onAutoClaimThreshold);
     popup->onActionClick = std::move(onActionClick);
     return popup;
@@ -130,10 +128,7 @@ Routine StreakPopup::PlayShowSequence() {
     RefreshTiers(isPlainShow, true);
     if (fillPlaceholder) co_await PlayShowPlaceholder();
 
-    if (isCompleteTier) {
-        if (completeTween.IsActive()) co_await completeTween;
-        co_await PlayShowCompleteTier();
-    }
+    if (isCompleteTier) co_await PlayShowCompleteTier();
     if (isFailTier) co_await PlayShowFailTier();
     if (isPlainShow) {
         RefreshTiers(true, false);

@@ -132,6 +132,18 @@ TEST_F(Modes, OneJourneyAtATime) {
     EXPECT_EQ(events, (Names{"GoToWSMainMenu", "GoToMain", "GoToWSMainMenu"}));
 }
 
+// A quest's go button passes whatever number its quest holds; one that names no game must not hold up the next trip.
+TEST_F(Modes, ANumberOfNoGameGoesNowhereAndTheNextTripStillRuns) {
+    for (const int number : {-1, 0, 9}) GameModeNavigator::GoTo(static_cast<GameModeEnum>(number));
+    RunSeconds(7);
+    EXPECT_EQ(Scenes::CurrentName(), "Main");
+    EXPECT_TRUE(events.empty());
+    GameModeNavigator::GoTo(WaterSort);
+    RunSeconds(7);
+    EXPECT_EQ(Scenes::CurrentName(), "WaterSort");
+    EXPECT_EQ(events, (Names{"GoToWSMainMenu"}));
+}
+
 TEST_F(Modes, HomeTakesNoMoreTapsOnTheModesScreensAtOnceAndCoversThemAfterItsPause) {
     const Ref<Node> screen = Build(R"(
 View: {category: WaterSort, name: MainView, startShown: true}
