@@ -40,9 +40,10 @@ Ref<StreakPopup> StreakPopup::Show(Callback<> onActionClick) {
 }
 
 Ref<StreakPopup> StreakPopup::ShowCompleteStreak(Callback<> onAutoClaimThreshold, Callback<> onActionClick,
-                                                 Tween /*customAnimationTween*/) {
+                                                 Tween tween) {
     const Ref<StreakPopup> popup = Open(std::move(onAutoClaimThreshold), std::move(onActionClick));
     popup->isCompleteTier = true;
+    popup->completeTween = tween;
     return popup;
 }
 
@@ -56,6 +57,7 @@ Ref<StreakPopup> StreakPopup::Open(Callback<> onAutoClaimThreshold, Callback<> o
     const std::string_view name = StreakDefine::GetStreakPopupName(GameModeController::CurrentMode());
     const Ref<StreakPopup> popup = BasePopup::Show<StreakPopup>(name, zelto::PopupShowMethod::NO_QUEUE);
     popup->showIntroSequence = popup->isCompleteTier = popup->isFailTier = popup->answered = false;
+    popup->completeTween = {};
     popup->onAutoClaimThreshold = std::move(onAutoClaimThreshold);
     popup->onActionClick = std::move(onActionClick);
     return popup;
@@ -128,7 +130,10 @@ Routine StreakPopup::PlayShowSequence() {
     RefreshTiers(isPlainShow, true);
     if (fillPlaceholder) co_await PlayShowPlaceholder();
 
-    if (isCompleteTier) co_await PlayShowCompleteTier();
+    if (isCompleteTier) {
+        if (completeTween.IsActive()) co_await completeTween;
+        co_await PlayShowCompleteTier();
+    }
     if (isFailTier) co_await PlayShowFailTier();
     if (isPlainShow) {
         RefreshTiers(true, false);

@@ -25,10 +25,10 @@ public:
     // These open the running mode's ladder. With `onAutoClaimThreshold` there is no claim button: it is called in the
     // button's place, and the popup stays until the caller hides it.
     static Ref<StreakPopup> Show(Callback<> onActionClick);
-    // While the session still stands on the rung just won; the callbacks move it on. A mode's own animation of the
-    // rung won may be passed along; the base ladder does not wait for it.
+    // While the session still stands on the rung just won; the callbacks move it on. The climb waits for `tween` (the
+    // mode's own animation of the rung won) when one is given and still running.
     static Ref<StreakPopup> ShowCompleteStreak(Callback<> onAutoClaimThreshold, Callback<> onActionClick,
-                                               Tween customAnimationTween = {});
+                                               Tween tween = {});
     static Ref<StreakPopup> ShowFailStreak(Callback<> onAutoClaimThreshold, Callback<> onActionClick);
 
     void Describe(Fields& f) override;
@@ -121,6 +121,8 @@ protected:
     bool isFailTier = false;
     Callback<> onActionClick;
     Callback<> onAutoClaimThreshold;
+    // What the complete state waits for before it climbs.
+    Tween completeTween;
     // The player has claimed or continued in this showing.
     bool answered = false;
     float lastTierSfxTime = -10;
