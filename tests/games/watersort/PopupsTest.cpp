@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Control.h"
 #include "engine/views/Popups.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "framework/ui/collecting/CollectingManager.h"
@@ -213,6 +214,43 @@ TEST(WaterSortQuit, ThePopupNamesTheAmountThatGivingUpThenPays) {
         Popups::HideAll(Pace::Instant);
         RunFrames(2);
     }
+}
+
+TEST(WaterSortClaim, TheCoinsLandBeforeTheClaimRunsOnceAndTheButtonsGrowInUntappable) {
+    int normal = 0;
+    int ads = 0;
+    const Ref<ClaimRewardPopup> popup =
+        ClaimRewardPopup::Show(1000, "streak", {App, [&] { ++normal; }}, {App, [&] { ++ads; }});
+    RunSeconds(2.5);
+    const Ref<Node> coins = popup->GetNode().FindDescendant("Coins");
+    ASSERT_TRUE(coins);
+    const auto flying = [&] {
+        int shown = 0;
+        for (const Node* child : coins->Children()) shown += child->IsActive() && child->Name() != "Bend";
+        return shown;
+    };
+    EXPECT_EQ(flying(), 0);
+    popup->ClaimButtonClick();
+    popup->ClaimAdsButtonClick();
+    const float collect = popup->CollectTime();
+    EXPECT_GT(collect, 0.5f) << "the coins' flight comes before the claim's own wait";
+    RunSeconds(0.3);
+    EXPECT_GT(flying(), 0);
+    RunSeconds(collect - 0.4f);
+    EXPECT_EQ(normal, 0) << "the claim runs once the coins are in";
+    RunSeconds(0.2f);
+    EXPECT_EQ(normal, 1);
+    EXPECT_EQ(ads, 0) << "the first claim is the one taken";
+    // Shown again, both buttons grow in and take no tap until they stand.
+    popup->ShowClaimButtons();
+    const Ref<Node> button = popup->GetNode().FindDescendant("claimButton");
+    RunSeconds(0.2f);
+    EXPECT_FALSE(button->Get<Control>()->Interactable());
+    RunSeconds(0.3f);
+    EXPECT_TRUE(button->Get<Control>()->Interactable());
+    EXPECT_FLOAT_EQ(button->LocalScale().x, 1);
+    Popups::HideAll(Pace::Instant);
+    RunFrames(2);
 }
 
 TEST(WaterSortComplete, ContinueTwicePaysOnceAndALateAdPaysNothingMore) {
