@@ -7,8 +7,10 @@
 #include "app/features/streak/StreakGameSession.h"
 #include "app/shell/common/MoneyText.h"
 #include "app/shell/player/Currencies.h"
+#include "engine/motion/SkeletonAnimation.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/CanvasGroup.h"
+#include "engine/render/particles/Particles.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
@@ -49,45 +51,55 @@ int LevelReward(float comboScore) {
     return std::max(1, static_cast<int>(comboScore));
 }
 
-Ref<PreCompleteLevelPopup> PreCompleteLevelPopup::Show(Callback<> onContinue) {
-    const Ref<PreCompleteLevelPopup> popup =
-        BasePopup::Show<PreCompleteLevelPopup>("WS_PreCompleteLevelPopup", zelto::PopupShowMethod::NO_QUEUE);
-    popup->onContinue = std::move(onContinue);
-    return popup;
+Ref<PreCompleteLevelPopup> PreCompleteLevelPopup::Show(Callback<> onComplete) {
+    if (instance) return instance;
+    instance = BasePopup::Show<PreCompleteLevelPopup>("WS_PreCompleteLevelPopup", zelto::PopupShowMethod::NO_QUEUE);
+    instance->onComplete = std::move(onComplete);
+    return instance;
 }
 
 void PreCompleteLevelPopup::Describe(Fields& f) {
     BasePopup::Describe(f);
-    f.Optional("txtLevel", txtLevel);
+    f.Optional("skeletonGraphic", skeletonGraphic);
+    f.Optional("animKey", animKey);
     f.Optional("delayAfterAnim", delayAfterAnim);
+    f.Optional("playFxs", playFxs);
+    f.Optional("playFxsUI", playFxsUI);
     f.Optional("delayAutoHide", delayAutoHide);
-    f.Action("OnTapContinue", &PreCompleteLevelPopup::OnTapContinue);
 }
 
 void PreCompleteLevelPopup::OnShow() {
     BasePopup::OnShow();
-    const WaterSortManager* manager = WaterSortManager::Ins();
-    const int level = manager ? manager->Level() : WaterSortProperty::UserLevel();
-    WaterSortSound::PlaySfx(SfxKey::level_pre_complete_sfx);
-    if (txtLevel) {
-        txtLevel->SetText(
-            fmt::format("Level {}", WaterSortProperty::ConvertToLevelString(level, WaterSortProperty::Counts())));
-    }
+    if (skeletonGraphic) skeletonGraphic->GetNode().SetActive(false);
 }
 
 void PreCompleteLevelPopup::OnShowDone() {
     BasePopup::OnShowDone();
-    Tween::Delay(this, delayAfterAnim + delayAutoHide, [this] { OnTapContinue(); }).Unscaled();
-}
-
-void PreCompleteLevelPopup::OnTapContinue() {
-    if (!std::exchange(answered, true)) Hide();
+    if (skeletonGraphic) {
+        skeletonGraphic->GetNode().SetActive(true);
+        skeletonGraphic->SetAnimation(0, animKey, false);
+    }
+    WaterSortSound::PlaySfx(SfxKey::level_pre_complete_sfx);
+    // The bursts wait for the figure on game time; the hide then follows on the clock.
+    Tween::Delay(this, delayAfterAnim, [this] {
+        for (const auto* list : {&playFxs, &playFxsUI}) {
+            for (const Ref<Particles>& fx : *list) {
+                if (fx) fx->Play();
+            }
+        }
+        Tween::Delay(this, delayAutoHide, [this] { Hide(); }).Unscaled();
+    });
 }
 
 void PreCompleteLevelPopup::OnWillHide() {
     BasePopup::OnWillHide();
-    Callback<> call = std::move(onContinue);
+    Callback<> call = std::move(onComplete);
     call();
+}
+
+void PreCompleteLevelPopup::OnHide() {
+    if (instance.Get() == this) instance = nullptr;
+    BasePopup::OnHide();
 }
 
 Ref<FailedLevelPopup> FailedLevelPopup::Show() {

@@ -3,6 +3,8 @@
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/motion/SkeletonAnimation.h"
+#include "engine/render/particles/Particles.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
@@ -249,6 +251,31 @@ TEST(WaterSortClaim, TheCoinsLandBeforeTheClaimRunsOnceAndTheButtonsGrowInUntapp
     RunSeconds(0.3f);
     EXPECT_TRUE(button->Get<Control>()->Interactable());
     EXPECT_FLOAT_EQ(button->LocalScale().x, 1);
+    Popups::HideAll(Pace::Instant);
+    RunFrames(2);
+}
+
+TEST(WaterSortComplete, TheCelebrationStandsOnceBurstsAfterItsFigureAndCallsBackAsItHides) {
+    int completed = 0;
+    const Ref<PreCompleteLevelPopup> popup = PreCompleteLevelPopup::Show({App, [&] { ++completed; }});
+    EXPECT_EQ(PreCompleteLevelPopup::Show({App, [&] { completed += 10; }}), popup);
+    const Ref<Node> banner = popup->GetNode().FindDescendant("Banner");
+    const Ref<Particles> sparks = popup->GetNode().FindDescendant("Sparks")->Get<Particles>();
+    RunFrames(1);
+    EXPECT_FALSE(banner->IsActive()) << "the figure waits for the popup to have shown";
+    RunSeconds(0.6f);
+    EXPECT_TRUE(banner->IsActive());
+    EXPECT_EQ(banner->Get<SkeletonAnimation>()->GetCurrent(0).Name(), "in");
+    EXPECT_FALSE(sparks->IsAlive());
+    RunSeconds(1);
+    EXPECT_TRUE(sparks->IsAlive()) << "the bursts follow the figure";
+    EXPECT_EQ(completed, 0);
+    RunSeconds(3.5f);
+    EXPECT_EQ(completed, 1) << "called back once, by the open popup's own caller";
+    EXPECT_FALSE(popup && popup->GetNode().IsActive());
+    const Ref<PreCompleteLevelPopup> again = PreCompleteLevelPopup::Show({});
+    RunFrames(2);
+    EXPECT_TRUE(again && again->GetNode().IsActive()) << "a closed popup counts as gone";
     Popups::HideAll(Pace::Instant);
     RunFrames(2);
 }
