@@ -16,6 +16,7 @@
 #include "engine/text/Label.h"
 #include "engine/views/Popups.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
+#include "framework/core/texts/NumberExt.h"
 #include "framework/services/analytics/TrackingManager.h"
 #include "framework/ui/collecting/AnimExploseConfig.h"
 #include "framework/ui/collecting/CollectingManager.h"
@@ -233,6 +234,11 @@ void FailedLevelPopup::GiveUp() {
 
 namespace {
 
+// The count-up's text: the prefix and the short number of the value rounded, halves to even.
+std::string RewardText(const std::string& prefix, float value, int digit, int precision) {
+    return prefix + NumberExt::ToShortString(static_cast<int64_t>(std::nearbyint(value)), digit, precision);
+}
+
 // Logs and closes the popup when the level has no configuration.
 bool HasLevel(int level, zelto::BasePopup& popup) {
     const WaterSortConfig* config = WaterSortConfig::Ins();
@@ -266,6 +272,9 @@ void CompleteLevelPopup::Describe(Fields& f) {
     f.Optional("delayHide", delayHide);
     f.Optional("delayShowHome", delayShowHome);
     f.Optional("timeCoinUp", timeCoinUp);
+    f.Optional("digit", digit);
+    f.Optional("precision", precision);
+    f.Optional("prefixReward", prefixReward);
     f.Action("OnContinueClick", &CompleteLevelPopup::OnContinueClick);
     f.Action("OnHomeClick", &CompleteLevelPopup::OnHomeClick);
     f.Action("OnAdsClicked", &CompleteLevelPopup::OnAdsClicked);
@@ -283,7 +292,7 @@ void CompleteLevelPopup::OnShow() {
     allowPushed = true;
     if (objLock) objLock->SetActive(false);
     if (btnHome) btnHome->SetActive(false);
-    if (txtRewardValue) txtRewardValue->SetText("+0");
+    if (txtRewardValue) txtRewardValue->SetText(prefixReward + "0");
     if (machineRewardController) {
         machineRewardController->OnUpdateUI.Add(this, [this](int value, const std::string& text, bool) {
             multiplier = value;
@@ -316,7 +325,7 @@ void CompleteLevelPopup::OnWillHide() {
 void CompleteLevelPopup::CountUp(int from, int to) {
     if (!txtRewardValue) return;
     Tween::Float(this, static_cast<float>(from), static_cast<float>(to), timeCoinUp, [this](float value) {
-        txtRewardValue->SetText("+" + MoneyText(static_cast<int64_t>(std::nearbyint(value))));
+        txtRewardValue->SetText(RewardText(prefixReward, value, digit, precision));
     }).Ease(Ease::OutSine);
 }
 
@@ -390,6 +399,9 @@ void CompleteLevel2Popup::Describe(Fields& f) {
     f.Optional("delayHide", delayHide);
     f.Optional("delayShowContinue", delayShowContinue);
     f.Optional("timeCoinUp", timeCoinUp);
+    f.Optional("digit", digit);
+    f.Optional("precision", precision);
+    f.Optional("prefixReward", prefixReward);
     f.Action("OnContinueClick", &CompleteLevel2Popup::OnContinueClick);
     f.Action("OnHomeClick", &CompleteLevel2Popup::OnHomeClick);
 }
@@ -401,7 +413,7 @@ void CompleteLevel2Popup::OnShow() {
     if (canvasButtons) {
         if (const Ref<CanvasGroup> group = canvasButtons->Get<CanvasGroup>()) group->SetAlpha(0);
     }
-    if (txtRewardValue) txtRewardValue->SetText("+0");
+    if (txtRewardValue) txtRewardValue->SetText(prefixReward + "0");
 }
 
 void CompleteLevel2Popup::OnShowDone() {
@@ -416,7 +428,7 @@ void CompleteLevel2Popup::OnShowDone() {
     if (nativeAds) nativeAds->Show();
     if (txtRewardValue) {
         Tween::Float(this, 0, static_cast<float>(rewardAmount), timeCoinUp, [this](float value) {
-            txtRewardValue->SetText("+" + MoneyText(static_cast<int64_t>(std::nearbyint(value))));
+            txtRewardValue->SetText(RewardText(prefixReward, value, digit, precision));
         }).Ease(Ease::OutSine);
     }
 }

@@ -112,6 +112,10 @@ private:
     float delayHide = 2;
     float delayShowHome = 5;
     float timeCoinUp = 1.5f;
+    // The reward reads as the prefix and its short number text.
+    int digit = 4;
+    int precision = 0;
+    std::string prefixReward = "+";
     int level = 0;
     int reward = 1;
     int multiplier = 1;
@@ -151,6 +155,9 @@ private:
     float delayHide = 2;
     float delayShowContinue = 5;
     float timeCoinUp = 1.5f;
+    int digit = 4;
+    int precision = 0;
+    std::string prefixReward = "+";
     int level = 0;
     int rewardId = -1;
     int rewardAmount = 0;

@@ -286,6 +286,10 @@ TEST(WaterSortComplete, ContinueTwicePaysOnceAndALateAdPaysNothingMore) {
     // A second show while it is open keeps it, and its reward.
     EXPECT_EQ(CompleteLevelPopup::Show(5, 100), popup);
     RunSeconds(1);
+    // The segment under the sweeping needle alone is lit.
+    int lit = 0;
+    for (int i = 1; i <= 5; ++i) lit += popup->GetNode().FindDescendant("Lit" + std::to_string(i))->IsActive();
+    EXPECT_EQ(lit, 1);
     popup->OnContinueClick();
     popup->OnContinueClick();
     popup->OnAdsRewarded();
@@ -296,6 +300,15 @@ TEST(WaterSortComplete, ContinueTwicePaysOnceAndALateAdPaysNothingMore) {
     RunSeconds(4);
     EXPECT_FALSE(popup && popup->GetNode().IsActive());
     EXPECT_FALSE(collecting->AllowPopupCollect());
+    // The reward counts up in its short number text.
+    const Ref<CompleteLevelPopup> large = CompleteLevelPopup::Show(5, 12345.6f);
+    const Ref<Label> amount = large->GetNode().FindDescendant("Amount")->Get<Label>();
+    RunFrames(1);
+    EXPECT_EQ(amount->Text(), "+0");
+    RunSeconds(2.5f);
+    EXPECT_EQ(amount->Text(), "+12K");
+    Popups::HideAll(Pace::Instant);
+    RunFrames(2);
 }
 
 TEST(WaterSortComplete, TheTokenPopupPaysItsDrawOnceAndAMissingLevelOrCurrencyPaysNothing) {
