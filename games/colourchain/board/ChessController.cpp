@@ -185,11 +185,18 @@ void ChessController::RunShowcase(std::vector<int> values, PlayGate& gate,
         }
     });
     const float open = 0.5f + 0.45f + 0.5f;
-    at(open, [this, values, onOpen] {
+    const auto setCases = [this](bool state) {
+        for (const Ref<Node>& node : showcase) {
+            if (const Ref<ChessEntity> chess = node ? ChessEntity::Of(node) : nullptr) chess->SetCaseState(state);
+        }
+    };
+    at(open, [this, values, onOpen, setCases] {
         SoundManager::PlayOneShot("sfx_case_open");
+        setCases(true);
         if (onOpen) onOpen(showcase, values);
     });
-    at(open + caseDisplayTime, [onClose] {
+    at(open + caseDisplayTime, [onClose, setCases] {
+        setCases(false);
         if (onClose) onClose();
     });
     const float lineUp = open + caseDisplayTime + 0.35f;
@@ -461,13 +468,14 @@ void ChessController::PopChess(int id, float seconds) {
     });
 }
 
-void ChessController::OpenCase(int id) {
+void ChessController::SetCaseState(int id, bool open) {
     const Ref<Node> node = NodeOf(id);
     if (!node) return;
-    Tween::Kill(node);
-    node->SetLocalScale(Vec3(1));
-    Tween::Scale(node, 1.15f, 0.2f).Ease(Ease::OutBack);
-    if (const Ref<ChessEntity> chess = ChessEntity::Of(node)) chess->SetCaseState(true);
+    if (open) {
+        Tween::Kill(node);
+        node->SetLocalScale(Vec3(1));
+    }
+    if (const Ref<ChessEntity> chess = ChessEntity::Of(node)) chess->SetCaseState(open);
 }
 
 void ChessController::Pulse(int id, size_t chainLength) {

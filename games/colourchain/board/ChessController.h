@@ -62,8 +62,8 @@ public:
 
     // One piece pops: it shrinks to nothing over `seconds`, then hides.
     void PopChess(int id, float seconds);
-    // A collected object or briefcase opens where it stands: it swells a little and stays.
-    void OpenCase(int id);
+    // A collected object or briefcase opens where it stands, and closes before it leaves: its case animation plays.
+    void SetCaseState(int id, bool open);
     // A chain's pulse on a piece, or back at rest.
     void Pulse(int id, size_t chainLength);
     void StopAndResetChess(int id);

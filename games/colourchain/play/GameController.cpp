@@ -641,7 +641,7 @@ void GameController::SettleStep() {
         // tier's icons into its goal slot and counts once its last icon is in. The cases close after the last
         // flight, and half a second later they leave and the gaps refill.
         for (const Piece& piece : collected) {
-            chessController->OpenCase(piece.id);
+            chessController->SetCaseState(piece.id, true);
             const ColorConfig* config = manager ? manager->GetColorConfig(piece.color) : nullptr;
             VFXController::PlayWorldVFX_CustomChildrenColors(objectPool.Get(), "money_burst",
                                                              chessController->WorldCentre(piece.Row, piece.Col), 3,
@@ -663,7 +663,11 @@ void GameController::SettleStep() {
         });
         Tween::Delay(this, CaseOpenWait + flights, [this, gen, items] {
             if (gen != generation) return;
-            for (int id : items) chessController->PopChess(id, CaseCloseWait * 0.6f);
+            // The cases close, and shrink away as the gaps are about to fill.
+            for (int id : items) {
+                chessController->SetCaseState(id, false);
+                chessController->PopChess(id, CaseCloseWait * 0.6f);
+            }
             Tween::Delay(this, CaseCloseWait, [this, gen, items] {
                 if (gen != generation) return;
                 Pieces().Remove(items);

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/input/Input.h"
+#include "engine/motion/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
@@ -552,6 +553,7 @@ TEST(Controller, AMoneyLevelOpensWithItsShowcaseThenPlays) {
     const Ref<Node> held = play.root->FindDescendant("SHOWCASE_0");
     ASSERT_TRUE(held && held->Parent());
     EXPECT_TRUE(held->Parent()->Get<RectClip>()) << "the cases stand outside the board's clip";
+    EXPECT_EQ(held->Get<Animator>()->CurrentState(), "Open") << "the cases stand open";
     // Column by column the cases drop out and only then does that column roll in, 0.12 s after the one before.
     const auto shown = [&](int col) {
         for (const Piece& piece : game.Pieces().Balls()) {
@@ -867,15 +869,24 @@ TEST(Controller, TheBottomRowsObjectsStayOpenUntilTheirIconsLandThenLeave) {
     ASSERT_NE(bursts, nullptr) << "the cases burst among the pieces";
     RunFrames(1);
     EXPECT_EQ(bursts->Made() - bursts->Waiting(), collected.size()) << "every object bursts as its case opens";
+    const auto caseState = [&](int id) {
+        const Ref<Node> node = game.Chess().NodeOf(id);
+        const Ref<Animator> animator = node ? node->Get<Animator>() : nullptr;
+        return animator ? animator->CurrentState() : std::string();
+    };
     RunSeconds(0.7f);
     for (int id : collected) {
         EXPECT_NE(game.Pieces().Find(id), nullptr) << "still on the board while its case stands open";
         EXPECT_TRUE(game.Chess().NodeOf(id)->IsActive());
+        EXPECT_EQ(caseState(id), "Open");
     }
     // An object is worth nothing: the lowest money tier's icons.
     RunSeconds(0.05f + IngameView::CollectedFlightSeconds(GameManager::Ins()->GetMoneyTier(0)) * 0.5f);
     EXPECT_EQ(shown(), before) << "the icons left after the cases had stood open, and are still on their way";
     EXPECT_EQ(CountRemaining(game), remainingBefore) << "the goal counts only once the last icon is in";
+    EXPECT_NE(game.Pieces().Find(collected.front()), nullptr);
+    RunUntil([&] { return caseState(collected.front()) != "Open"; });
+    EXPECT_EQ(caseState(collected.front()), "Close") << "the case closes before it leaves";
     EXPECT_NE(game.Pieces().Find(collected.front()), nullptr);
     RunUntil([&] { return game.Pieces().Find(collected.front()) == nullptr; });
     EXPECT_EQ(shown(), before - static_cast<int>(collected.size())) << "the icons had landed before the cases left";
