@@ -27,6 +27,7 @@
 #include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/play/GameController.h"
 #include "games/colourchain/popups/LevelPopups.h"
+#include "games/colourchain/screens/GameBroker.h"
 #include "games/colourchain/tutorial/HintPath.h"
 #include "games/colourchain/tutorial/TutorialManagerExt.h"
 #include "games/colourchain/ui/ChainLinkController.h"
@@ -1223,6 +1224,50 @@ TEST(Controller, TheBoardFillsItsShareOfTheBandBetweenTheBarsAndStandsABitAboveI
     const Vec3 under = camera->WorldToScreen(Vec3(0, -1.25f, 0));
     EXPECT_NEAR(under.x, screen.x / 2, 0.5f);
     EXPECT_NEAR(under.y, 150 + band / 2, 0.5f);
+}
+
+// What listens to the broker's news as an observer.
+struct NewsReader : Object, zelto::IObserver {
+    void OnNotify(zelto::IObservable& data, const zelto::Scopes& scopes) override {
+        heard.push_back({dynamic_cast<GameController*>(&data), scopes});
+    }
+    std::vector<std::pair<GameController*, zelto::Scopes>> heard;
+};
+
+TEST(Controller, TheBrokersListenersHearTheControllerAtOnceWhenAskedAndWithEachNews) {
+    const Ref<Node> owner = Build("{}");
+    std::vector<GameController*> handled;
+    // Without a controller an instant handler waits for the news, an observer hears nothing, and the news has none.
+    GameBroker::Subscribe("Test", owner, [&](GameController* game) { handled.push_back(game); }, true);
+    NewsReader reader;
+    GameBroker::Subscribe(&reader, {"Test"});
+    EXPECT_TRUE(handled.empty());
+    GameBroker::Notify({"Test"});
+    EXPECT_EQ(handled, (std::vector<GameController*>{nullptr}));
+    EXPECT_TRUE(reader.heard.empty());
+    GameBroker::Unsubscribe("Test", owner);
+    GameBroker::Unsubscribe(&reader);
+    {
+        Play play;
+        GameController* game = play.game;
+        handled.clear();
+        GameBroker::Subscribe("Test", owner, [&](GameController* heard) { handled.push_back(heard); }, true);
+        GameBroker::Subscribe("Test", owner, [&](GameController* heard) { handled.push_back(heard); });
+        EXPECT_EQ(handled, (std::vector<GameController*>{game})) << "only the instant one at once";
+        GameBroker::Subscribe(&reader, {"Test", "Other"});
+        ASSERT_EQ(reader.heard.size(), 1u);
+        EXPECT_EQ(reader.heard[0].first, game);
+        EXPECT_EQ(reader.heard[0].second, (zelto::Scopes{"Test", "Other"}));
+        GameBroker::Notify({"Test"});
+        EXPECT_EQ(handled, (std::vector<GameController*>{game, game, game}));
+        ASSERT_EQ(reader.heard.size(), 2u);
+        EXPECT_EQ(reader.heard[1].second, (zelto::Scopes{"Test"}));
+        GameBroker::Unsubscribe(&reader);
+        GameBroker::Unsubscribe("Test", owner);
+        GameBroker::Notify({"Test", "Other"});
+        EXPECT_EQ(reader.heard.size(), 2u) << "an observer that left hears no more";
+        EXPECT_EQ(handled.size(), 3u);
+    }
 }
 
 TEST(Controller, AHoleInTheLevelChainTellsThePlayerAndLaysNoBoard) {
