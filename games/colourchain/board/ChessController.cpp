@@ -283,6 +283,9 @@ Ref<GridEntity> ChessController::GetGrid(int row, int col) const {
 void ChessController::TriggerRoulette(PlayGate& gate, std::optional<ChessColorEnum> recolour,
                                       const std::vector<float>& waits) {
     rollColour = recolour;
+    rollHold = !recolour && waits.empty()
+                   ? DecelerationTime + SpinDuration + ColumnStagger * static_cast<float>(pieces.Cols()) + 0.2f
+                   : 0;
     if (board) board->SetActive(true);
     rolls.assign(static_cast<size_t>(pieces.Cols()), {});
     for (int c = 0; c < pieces.Cols(); ++c) {
@@ -310,6 +313,7 @@ void ChessController::ShowColumn(int col, bool shown) {
 bool ChessController::UpdateRoll(PlayGate& gate) {
     if (rolls.empty()) return false;
     const float dt = Time::Delta();
+    rollHold -= dt;
     for (int c = 0; c < static_cast<int>(rolls.size()) && c < pieces.Cols(); ++c) {
         ColumnRoll& roll = rolls[static_cast<size_t>(c)];
         if (roll.done) continue;
@@ -361,7 +365,7 @@ bool ChessController::UpdateRoll(PlayGate& gate) {
         }
     }
     // The board is ready once every column has stopped, so that no stop undoes a shuffle.
-    if (!gate.ReadyToStartPlay()) return false;
+    if (!gate.ReadyToStartPlay() || rollHold > 0) return false;
     rolls.clear();
     return true;
 }

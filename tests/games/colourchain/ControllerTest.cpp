@@ -658,10 +658,10 @@ TEST(Controller, AResetMidCollectionLeavesTheNextBoardWhole) {
     EXPECT_EQ(static_cast<int>(game.Pieces().Balls().size()), game.Pieces().Rows() * game.Pieces().Cols());
 }
 
-// The roll's last column stops as play starts: it bounces from the bottom up, a row every 0.04 s.
-// The board's background grows out of its middle as a level is laid, to one unit past the outer cell centres; the
-// roll's last column stops as play starts and bounces from the bottom up, a row every 0.04 s.
-TEST(Controller, TheBackgroundGrowsAndAStoppedColumnBouncesFromTheBottomUp) {
+// The board's background grows out of its middle as a level is laid, to one unit past the outer cell centres. The
+// roll's last column stops and bounces from the bottom up, a row every 0.04 s, and play starts only once every column
+// has rolled its full time, slowed down and bounced, with 0.2 s to spare.
+TEST(Controller, TheBackgroundGrowsAndPlayStartsOnceTheLastColumnHasStoppedAndBounced) {
     Play play;
     play.Start(1);
     GameController& game = *play.game;
@@ -675,15 +675,26 @@ TEST(Controller, TheBackgroundGrowsAndAStoppedColumnBouncesFromTheBottomUp) {
     EXPECT_LT(frame->Size().x, full.x * 0.5f) << "it starts small";
     RunSeconds(0.4f);
     EXPECT_EQ(frame->Size(), full);
-    play.Start(1);
+    RunUntil([&] { return game.Chess().Rolling(); });
     const int last = board.Cols() - 1;
     const auto scale = [&](int row) { return game.Chess().NodeOf(board.GetBall(row, last)->id)->LocalScale(); };
-    RunFrames(2);
+    int frames = 0;
+    const auto roll = [&] {
+        RunFrames(1);
+        ++frames;
+    };
+    while (game.Gate().isColumnSpinning) roll();
+    const int stopped = frames;
+    roll();
+    roll();
     EXPECT_NE(scale(0).x, 1.0f) << "the bottom bounces first";
     EXPECT_EQ(scale(board.Rows() - 1), Vec3(1)) << "the top waits its turn";
-    RunSeconds(0.04f * static_cast<float>(board.Rows()));
+    while (frames - stopped < 3 * board.Rows()) roll();
     EXPECT_NE(scale(board.Rows() - 1).x, 1.0f);
-    RunSeconds(0.3f);
+    EXPECT_FALSE(game.Gate().IsIngame) << "play waits for the bounce";
+    while (!game.Gate().IsIngame) roll();
+    // 1 s at full speed, 0.3 s more for each column and 0.6 s to slow down.
+    EXPECT_NEAR(static_cast<float>(frames) / 60, 1 + 0.3f * static_cast<float>(board.Cols()) + 0.6f + 0.2f, 0.05f);
     for (int r = 0; r < board.Rows(); ++r) EXPECT_NEAR(scale(r).x, 1.0f, 0.01f);
 }
 
