@@ -999,14 +999,14 @@ void GameController::ActivateShuffleBooster(std::function<void()> onComplete) {
 void GameController::FinishBlast() {
     const ChessColorEnum colour = blastColour.value_or(ChessColorEnum::NONE);
     blastColour.reset();
-    SoundManager::StopLoopingSource();
     std::vector<int> targets;
     for (const Piece& piece : Pieces().Balls()) {
         if (piece.type == ChessType::PAWN && piece.color == colour) targets.push_back(piece.id);
     }
     auto done = std::exchange(blastDone, nullptr);
     if (targets.empty()) {
-        // Nothing to pop: the blast ends at once and spends nothing.
+        // Nothing to pop: the blast ends at once, silent, and spends nothing.
+        SoundManager::StopLoopingSource();
         gate.BlastFoundNoTarget();
         FinishBooster();
         if (done) done();
@@ -1015,8 +1015,10 @@ void GameController::FinishBlast() {
     gate.isColumnSpinning = true;
     DoBoosterMatch(
         targets, [](size_t i) { return 0.05f * static_cast<float>(i); },
+        // The roll's sound runs on through the pops.
         [this, done = std::move(done)] {
             Hooks().UseBooster(BoostType::COLOR_BLAST);
+            SoundManager::StopLoopingSource();
             gate.isColumnSpinning = false;
             FinishBooster();
             if (done) done();
