@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr size_t GatherSlot = 6;
+// Where the cases gather before they part: the second row, beside the middle of either demonstration.
+constexpr size_t GatherSlot = 8;
 
 } // namespace
 
