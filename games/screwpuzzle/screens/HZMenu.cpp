@@ -43,9 +43,14 @@ void PlayModeMenuBtn::Init(const PlayModeConfig& config) {
     playModeId = config.id;
     iapPackageId = config.iapPackageId;
     playModeName = config.name;
-    freeBtn->SetActive(config.requirement == PlayModeRequirement::FREE);
-    adsBtn->SetActive(config.requirement == PlayModeRequirement::ADS);
-    iapBtn->SetActive(config.requirement == PlayModeRequirement::IAP);
+    // A requirement the menu does not know leaves the buttons as they are laid out.
+    const bool known = config.requirement == PlayModeRequirement::FREE ||
+                       config.requirement == PlayModeRequirement::ADS || config.requirement == PlayModeRequirement::IAP;
+    if (known) {
+        freeBtn->SetActive(config.requirement == PlayModeRequirement::FREE);
+        adsBtn->SetActive(config.requirement == PlayModeRequirement::ADS);
+        iapBtn->SetActive(config.requirement == PlayModeRequirement::IAP);
+    }
     if (config.requirement == PlayModeRequirement::ADS) {
         if (const Ref<zelto::ads::UIRewardAdsButton> ad = adsBtn->Get<zelto::ads::UIRewardAdsButton>()) {
             ad->action = config.adsAction;
