@@ -6,8 +6,7 @@
 
 namespace {
 
-// Where the cases gather before they part: the second row, beside the middle of either demonstration.
-constexpr size_t GatherSlot = 8;
+constexpr size_t GatherSlot = 6;
 
 } // namespace
 
