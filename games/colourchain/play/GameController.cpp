@@ -255,6 +255,7 @@ void GameController::ResetGame() {
     levelOver = false;
     blastColour.reset();
     blastDone = nullptr;
+    spinLockHold = -1;
     showcaseDone = false;
     activeBoosterAbility.reset();
     runningBooster.reset();
@@ -400,6 +401,11 @@ void GameController::OnUpdate() {
         return;
     }
     gate.updatingBoard = chessController->UpdateFalls();
+    if (spinLockHold >= 0 && !gate.updatingBoard && (spinLockHold -= Time::Delta()) <= 0) {
+        spinLockHold = -1;
+        // A roll begun meanwhile keeps its own lock.
+        if (gate.AreAllColumnsFinished()) gate.isColumnSpinning = false;
+    }
     if (settling && !gate.updatingBoard) SettleStep();
     if (gate.IsIngame && !gate.isDragging && !gate.BoardBusy() && !Popups::AnyVisible() &&
         (shineTimer -= Time::Delta()) <= 0) {
@@ -1019,7 +1025,7 @@ void GameController::FinishBlast() {
         [this, done = std::move(done)] {
             Hooks().UseBooster(BoostType::COLOR_BLAST);
             SoundManager::StopLoopingSource();
-            gate.isColumnSpinning = false;
+            spinLockHold = 0.1f;
             FinishBooster();
             if (done) done();
         },

@@ -248,6 +248,9 @@ private:
     std::optional<ChessColorEnum> blastColour;
     bool showcaseDone = false;
     std::function<void()> blastDone;
+    // After a spent blast the columns stay locked until its refill has landed and this many seconds more; negative:
+    // no lock held.
+    float spinLockHold = -1;
     void FinishBlast();
     // Everything timed for one level; cancelled together by the reset.
     int generation = 0;

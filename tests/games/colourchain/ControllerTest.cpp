@@ -995,6 +995,13 @@ TEST(Controller, AColourBlastTurnsEveryPawnToAnOpenGoalsColourAndPopsThem) {
     RunUntil([&] { return done; });
     EXPECT_FALSE(game.Gate().IsUsingBooster);
     EXPECT_EQ(play.hooks.used, 1) << "spent at its end";
+    // The columns stay locked until the refill has landed, and a tenth of a second more.
+    RunUntil([&] { return !game.Gate().updatingBoard; });
+    EXPECT_TRUE(game.Gate().isColumnSpinning);
+    RunSeconds(0.05f);
+    EXPECT_TRUE(game.Gate().isColumnSpinning);
+    RunSeconds(0.07f);
+    EXPECT_FALSE(game.Gate().isColumnSpinning);
     // Level 1's blue goal took every pawn of the board.
     EXPECT_LE(game.Goals()[0].countRemaining, 0);
     EXPECT_EQ(game.TurnRemaining(), 10);
