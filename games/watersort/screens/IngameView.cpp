@@ -203,10 +203,12 @@ void IngameView::ShowTutorial() {
     const WaterSortManager* manager = WaterSortManager::Ins();
     const int level = manager ? manager->Level() : WaterSortProperty::UserLevel();
     const WaterSortConfig* config = WaterSortConfig::Ins();
-    const WaterSortTutorialLines* lines = WaterSortTutorialLines::Ins();
-    const DialogueLine* line = level <= WaterSortProperty::Counts().levelTutGroup && lines
-                                   ? lines->LineFor(level, config ? config->FindLevel(level) : nullptr)
-                                   : nullptr;
+    const LevelDetailConfig* levelConfig = config ? config->FindLevel(level) : nullptr;
+    // A lesson says its own line when its configuration asks for one.
+    const DialogueLine* line =
+        level <= WaterSortProperty::Counts().levelTutGroup && levelConfig && levelConfig->showTutorial
+            ? &levelConfig->tutDialog
+            : nullptr;
     if (line) {
         instance->dialogue->Show(line);
     } else {
