@@ -17,6 +17,7 @@
 #include "games/watersort/screens/WaterSortPhase.h"
 #include "games/watersort/screens/WaterSortProperty.h"
 #include "games/watersort/sound/WaterSortSound.h"
+#include "games/watersort/widgets/TexTransitionController.h"
 
 namespace CoreKavo {
 
@@ -61,6 +62,7 @@ void WSGameLoading::Describe(Fields& f) {
     f.Optional("objNativeAds", objNativeAds);
     f.Optional("objContainer", objContainer);
     f.Optional("canvasBackgroundBlack", canvasBackgroundBlack);
+    f.Optional("texTransitionController", texTransitionController);
     f.Optional("progressor", progressor);
     f.Optional("fadeTime", fadeTime);
     f.Optional("fakeLoadingTime", fakeLoadingTime);
@@ -89,12 +91,26 @@ void WSGameLoading::Show(Callback<> onFadeDone, Callback<> onLoadingDone, bool n
     StartRoutine(this, Run());
 }
 
+Routine WSGameLoading::Cover(bool show) {
+    if (canvasBackgroundBlack) canvasBackgroundBlack->SetActive(true);
+    if (texTransitionController) {
+        texTransitionController->Play();
+        co_await Seconds(texTransitionController->RadiusForwardTotalTime());
+    } else {
+        co_await Seconds(fadeTime);
+    }
+    if (objContainer) objContainer->SetActive(show);
+    if (texTransitionController) {
+        texTransitionController->PlayReverse();
+        co_await Seconds(texTransitionController->RadiusReverseTotalTime());
+    }
+    if (canvasBackgroundBlack) canvasBackgroundBlack->SetActive(false);
+}
+
 Routine WSGameLoading::Run() {
     if (objNativeAds) objNativeAds->SetActive(false);
-    if (canvasBackgroundBlack) canvasBackgroundBlack->SetActive(true);
-    co_await Seconds(fadeTime);
-    if (objContainer) objContainer->SetActive(true);
-    if (canvasBackgroundBlack) canvasBackgroundBlack->SetActive(false);
+    if (objContainer) objContainer->SetActive(false);
+    co_await Cover(true);
     if (objNativeAds && UserProperty::Vip() == 0) objNativeAds->SetActive(true);
     Callback<> faded = std::move(fadeDone);
     faded();
@@ -108,10 +124,7 @@ Routine WSGameLoading::Run() {
     if (progressor) progressor->SetProgressAtOnce(1);
     while (!autoNext && !enableNext) co_await NextFrame();
     if (objNativeAds) objNativeAds->SetActive(false);
-    if (canvasBackgroundBlack) canvasBackgroundBlack->SetActive(true);
-    co_await Seconds(fadeTime);
-    if (objContainer) objContainer->SetActive(false);
-    if (canvasBackgroundBlack) canvasBackgroundBlack->SetActive(false);
+    co_await Cover(false);
     Callback<> done = std::move(loadingDone);
     isShowing = enableNext = false;
     ResetLoading();
