@@ -139,8 +139,12 @@ void IngameView::OnContinueGame() {
     if (btnMenu) btnMenu->SetInteractable(true);
 }
 
-void IngameView::OnUpdateLevelLabel(const std::string&) {
+void IngameView::OnUpdateLevelLabel(const std::string& label) {
     if (!isShowed) return;
+    const WaterSortManager* manager = WaterSortManager::Ins();
+    if (uiLevelDifficulty && manager && manager->LevelConfig())
+        uiLevelDifficulty->SetData(manager->LevelConfig()->difficulty);
+    if (txtLevel) txtLevel->SetText(prefixLevel + label);
     if (txtLevelConfig) txtLevelConfig->SetText(fmt::format("Cheat: {}", WaterSortProperty::UserLevel()));
 }
 
