@@ -7,8 +7,11 @@
 #include "engine/motion/Tween.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/scene/World.h"
 #include "engine/ui/progress/ProgressBar.h"
 #include "engine/views/GameEventBus.h"
+#include "framework/core/nodes/DontDestroy.h"
+#include "games/watersort/ads/CheckAds.h"
 #include "games/watersort/config/WaterSortConfig.h"
 #include "games/watersort/play/WaterSortManager.h"
 #include "games/watersort/screens/IngameView.h"
@@ -17,6 +20,7 @@
 #include "games/watersort/screens/WaterSortPhase.h"
 #include "games/watersort/screens/WaterSortProperty.h"
 #include "games/watersort/sound/WaterSortSound.h"
+#include "games/watersort/widgets/InternetHandler.h"
 #include "games/watersort/widgets/TexTransitionController.h"
 
 namespace CoreKavo {
@@ -165,12 +169,15 @@ void FirstLoadingManager::OnFirstLoadingCompleted() {
         if (cover) cover->Fade(time, {});
         return;
     }
-    coreObjectMade = true;
+    if (const Ref<InternetHandler> internet = InternetHandler::Ins()) internet->Init();
+    // One object that outlives the scenes, made on the first start only.
+    if (!std::exchange(coreObjectMade, true)) Node::Create("CoreObject")->Add<zelto::DontDestroy>();
     if (cover) cover->Show();
     const auto finish = [cover, time](bool lobby) {
         const auto done = [lobby] {
             onLoadingCompleted();
             if (lobby) WaterSortSound::PlayBGMusic(WaterSortBgmEnum::Main);
+            if (const Ref<CheckAds> ads = World::Find<CheckAds>()) ads->Init();
         };
         if (cover) {
             cover->Fade(time, {App, done});
