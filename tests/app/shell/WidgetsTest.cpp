@@ -7,6 +7,7 @@
 #include "app/shell/leaderboard/NumberImageControl.h"
 #include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/UserProperty.h"
+#include "app/shell/sequences/CustomTweenAnimations.h"
 #include "app/shell/sequences/GlimmerUI.h"
 #include "app/shell/widgets/ClickEffectSpawner.h"
 #include "app/shell/widgets/CollectTimeHandler.h"
@@ -318,4 +319,60 @@ TEST(GamesPlayed, CountsFromNoneAndShortensLargeCounts) {
         node->SetActive(true);
         EXPECT_EQ(node->Get<Label>()->Text(), shown);
     }
+}
+
+// The sequences that screens may place: nodes that pop in one by one, animations that follow one another, and a set
+// replayed together whose start delay can be spent once.
+TEST(TweenSequences, EachStepStartsWhenThePreviousHasEnded) {
+    const Ref<Node> row = Build(R"(
+UIAppearSequenceAnimation: {nodes: ["@A", "@B", "@C"]}
+children: [{name: A}, {name: B}, {name: C}]
+)");
+    const auto shown = [&] {
+        std::string scales;
+        for (const char* name : {"A", "B", "C"}) scales += row->FindChild(name)->LocalScale().x > 0.99f ? '+' : '.';
+        return scales;
+    };
+    EXPECT_EQ(shown(), "...");
+    // Nodes at 0.1-0.4 s, 0.5-0.8 s and 0.9-1.2 s.
+    RunSeconds(0.45f);
+    EXPECT_EQ(shown(), "+..");
+    RunSeconds(0.4f);
+    EXPECT_EQ(shown(), "++.");
+    RunSeconds(0.4f);
+    EXPECT_EQ(shown(), "+++");
+
+    // Animations of 0.5 s and 1 s with an interval of 0.1 s start at 0.1 s and 0.7 s.
+    const Ref<Node> pair = Build(R"(
+TweenAnimationSequence: {tweenAnimations: ["@Short", "@Long"]}
+children:
+  - {name: Short, TweenAnimation: {kind: Scale, to: 2, duration: 0.5, autoPlay: false}}
+  - {name: Long, TweenAnimation: {kind: Scale, to: 2, duration: 1, autoPlay: false}}
+)");
+    const auto grown = [&](const char* name) { return pair->FindChild(name)->LocalScale().x > 1.001f; };
+    RunSeconds(0.05f);
+    EXPECT_FALSE(grown("Short"));
+    RunSeconds(0.1f);
+    EXPECT_TRUE(grown("Short"));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(grown("Long"));
+    RunSeconds(0.1f);
+    EXPECT_TRUE(grown("Long"));
+
+    // The start delay is spent on the first sequence only, once a kill has dropped it.
+    const Ref<Node> set = Build(R"(
+CustomTweenAnimations: {tweenAnimations: ["@Star"], delayOnStart: 1, delayOnce: true, killOnDisable: true}
+children: [{name: Star, TweenAnimation: {kind: Scale, to: 2, duration: 0.3, autoPlay: false}}]
+)");
+    const Ref<Node> star = set->FindChild("Star");
+    RunSeconds(0.9f);
+    EXPECT_EQ(star->LocalScale().x, 1) << "the first showing waits its delay";
+    RunSeconds(0.2f);
+    EXPECT_GT(star->LocalScale().x, 1);
+    RunSeconds(1);
+    set->SetActive(false);
+    star->SetLocalScale(1);
+    set->SetActive(true);
+    RunSeconds(0.1f);
+    EXPECT_GT(star->LocalScale().x, 1) << "a later showing plays at once";
 }
