@@ -376,3 +376,28 @@ children: [{name: Star, TweenAnimation: {kind: Scale, to: 2, duration: 0.3, auto
     RunSeconds(0.1f);
     EXPECT_GT(star->LocalScale().x, 1) << "a later showing plays at once";
 }
+
+TEST(NameMover, AWideNameEntersHoldsAndLeavesAndAShortOneStays) {
+    const auto frame = [](const char* name) {
+        return Build(
+            std::string("{size: [300, 80], NameMover: {nameText: '@Name'}, children: [{name: Name, use: kit/text, "
+                        "size: [0, 80], text: '") +
+            name + "'}]}");
+    };
+    const Ref<Node> wide = frame("Bartholomew the Magnificent of Tarnowvale");
+    const Ref<Node> still = frame("Ann");
+    const auto x = [](const Ref<Node>& row) { return row->FindChild("Name")->AnchoredPosition().x; };
+    const float width = wide->FindChild("Name")->Get<Label>()->PreferredWidth();
+    ASSERT_GT(width, 300);
+    RunSeconds(0.12f);
+    EXPECT_GT(x(wide), 0.8f * width) << "it enters from its own width to the right";
+    RunSeconds(0.5f);
+    EXPECT_NEAR(x(wide), 0, 0.01f);
+    RunSeconds(0.9f);
+    EXPECT_NEAR(x(wide), 0, 0.01f) << "it holds a second in the middle";
+    RunSeconds(0.6f);
+    EXPECT_NEAR(x(wide), -width, 0.01f);
+    EXPECT_EQ(x(still), 0);
+    wide->SetActive(false);
+    EXPECT_EQ(x(wide), 0);
+}
