@@ -17,6 +17,7 @@
 #include "app/shell/widgets/UICustomTabItem.h"
 #include "app/shell/widgets/UIIAPPackageExt.h"
 #include "app/shell/widgets/UIProgressBar_Custom.h"
+#include "app/shell/widgets/UIRewardAdsButton_Custom.h"
 #include "engine/content/Terms.h"
 #include "engine/input/Clipboard.h"
 #include "engine/input/Input.h"
@@ -26,10 +27,15 @@
 #include "engine/render/Screen.h"
 #include "engine/render/particles/Particles.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/progress/ProgressBar.h"
+#include "framework/ads/Ads.h"
+#include "framework/ads/InstallAds.h"
+#include "framework/core/definitions/config/ThirdPartyConfig.h"
 #include "framework/core/playerdata/SynchronizableTime.h"
 #include "framework/core/playerdata/currencies/Currency.h"
 #include "framework/core/playerdata/profile/UserData.h"
+#include "framework/services/analytics/TrackingManager.h"
 #include "framework/store/purchases/IAPManager.h"
 #include "tests/support/Harness.h"
 
@@ -400,4 +406,40 @@ TEST(NameMover, AWideNameEntersHoldsAndLeavesAndAShortOneStays) {
     EXPECT_EQ(x(still), 0);
     wide->SetActive(false);
     EXPECT_EQ(x(wide), 0);
+}
+
+TEST(RewardButton, MarksWhetherAnAdIsReadyAndItsOwnerCanHoldItOff) {
+    const Ref<Node> node = Build(
+        "{Button: {}, UIRewardAdsButton_Custom: {readyNode: '@Ready', notAvailableNode: '@Wait'},"
+        " children: [{name: Ready}, {name: Wait}]}");
+    const auto widget = node->Get<UIRewardAdsButton_Custom>();
+    const auto ready = [&] {
+        return node->FindChild("Ready")->IsActiveSelf() && !node->FindChild("Wait")->IsActiveSelf();
+    };
+    zelto::ThirdPartyConfig::Ins()->adsConfig.authored = Yaml(R"(
+networks: [{id: APPLOVIN, enabled: true}]
+android: {formats: [{type: REWARDED, displays: [{networkId: APPLOVIN, placement: reward}]}]}
+)");
+    zelto::TrackingManager::Init();
+    zelto::ads::InstallAds();
+    zelto::ads::Ads::Init();
+    RunSeconds(7);
+    ASSERT_TRUE(node->IsActive());
+    EXPECT_TRUE(ready());
+    EXPECT_TRUE(node->Get<Button>()->Interactable());
+
+    widget->forceBlockInteractable = true;
+    widget->UpdateAvailabilityAds();
+    EXPECT_TRUE(ready()) << "a held button still shows that an ad is ready";
+    EXPECT_FALSE(node->Get<Button>()->Interactable());
+
+    widget->forceBlockInteractable = false;
+    widget->UpdateAvailabilityAds();
+    int rewards = 0;
+    widget->onAdsRewarded.Add(App, [&] { ++rewards; });
+    node->Get<Button>()->Click();
+    RunSeconds(3.5f);
+    World::FindNode("CloseAd")->Get<Button>()->Click();
+    RunSeconds(1);
+    EXPECT_EQ(rewards, 1);
 }
