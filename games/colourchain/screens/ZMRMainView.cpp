@@ -145,6 +145,8 @@ void ZMRMainView::PurchaseCompleted() {
     // The deal game's handler marks every product but the two ladder packs as the no-ads offer.
     if (GameUIManager::isNoAds) return;
     const bool large = GameUIManager::isPlayMode24_10Mil;
+    // An order approved while a ladder is open leaves its game owed rather than spending it on a run that can't start.
+    if (StreakPopup::Ins()) return;
     // The game that the grant counted is spent on the run, in the grant's save.
     if (!PaidGames::Spend(large ? zelto::ShippedProducts::TenMillion24.productId
                                 : zelto::ShippedProducts::TenMillion16.productId))

@@ -6,6 +6,7 @@
 #include "app/shell/loading/LoadingBuyPopup.h"
 #include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/Currencies.h"
+#include "app/shell/player/PaidGames.h"
 #include "app/shell/player/UserProperty.h"
 #include "app/shell/sound/MixerController.h"
 #include "engine/audio/Audio.h"
@@ -23,6 +24,7 @@
 #include "framework/core/playerdata/LocalData.h"
 #include "framework/services/analytics/TrackingConfig.h"
 #include "framework/services/analytics/TrackingManager.h"
+#include "framework/store/purchases/ShippedProducts.h"
 #include "games/colourchain/InstallColourChain.h"
 #include "games/colourchain/boosters/BoosterViewController.h"
 #include "games/colourchain/level/SaveData.h"
@@ -412,6 +414,19 @@ TEST_F(ChallengeFlow, ALadderLeftByItsHomeStaysOnTheMenu) {
     ASSERT_TRUE(StreakPopup::Ins());
     EXPECT_EQ(StreakGameSession::SelectedMode, 2);
     EXPECT_EQ(StreakPopup::Ins()->TierViews().size(), 14u);
+}
+
+// An order approved while another ladder is open starts nothing and keeps its paid game for later.
+TEST_F(ChallengeFlow, APackApprovedOverAnOpenLadderKeepsItsGame) {
+    ChooseFree();
+    ASSERT_TRUE(StreakPopup::Ins());
+    GameUIManager::isNoAds = false;
+    GameUIManager::isPlayMode24_10Mil = false;
+    UserProperty::PaidGames16_10M.Set(1);
+    DealHooks::onPurchaseNews("PurchaseCompleted");
+    RunSeconds(1);
+    EXPECT_EQ(StreakGameSession::SelectedMode, 0) << "the open run goes on";
+    EXPECT_EQ(PaidGames::Owed(zelto::ShippedProducts::TenMillion16.productId), 1);
 }
 
 TEST_F(ChallengeFlow, OnlyALadderPackStartsARunAndTheLargerOneMode3) {
