@@ -312,8 +312,6 @@ void GameController::UpdateGameGoalWave(const LevelGoalWaveConfig& waveConfig) {
 void GameController::OnEntryAnimationComplete() {
     gate.IsIngame = true;
     if (ingameView) ingameView->ToggleShowImmersive(true);
-    AnimateLights(true);
-    StartIdleVoiceTimer();
     shineTimer = shineRandom.Range(shinyIntervalMin, shinyIntervalMax);
     Log::Info("Roulette animation finished. Game Start!");
 }
@@ -376,6 +374,9 @@ void GameController::OnUpdate() {
             const int attempt = Hooks().RecordMilestoneEntry();
             Hooks().SendStartMilestone(attempt);
             if (const Ref<TrackingData> tracking = TrackingData::Ins()) tracking->UserTrackingPlay(levelNumber);
+            // The stage lights come up and the idle voice's clock is set as the level opens, while the board rolls.
+            AnimateLights(true);
+            StartIdleVoiceTimer();
         }
     }
     // The idle voice's clock runs while the level is played and nothing resolves or covers it.

@@ -62,6 +62,7 @@ children:
     children: [{name: DrawArea}, {name: DrawFrame, Image: {}}]
   - {name: Ingame, use: games/colourchain/ingame}
   - {name: Effects, use: games/colourchain/world-effects}
+  - {name: Lights, children: [{name: Light}]}
   - name: Game
     ZMR.ChessController: {pieceTemplate: games/colourchain/piece, gridEntity: games/colourchain/cells/inner,
                           gridSide: games/colourchain/cells/edge, gridCorner: games/colourchain/cells/corner,
@@ -71,7 +72,7 @@ children:
                               drawArea: "@DrawArea", frame: "@DrawFrame"}
     ZMR.GameController: {chessController: "@Game", drawLineController: "@Game", ingameView: "@Ingame",
                          DefaultNode: "@DefaultNode", DrawNode: "@DrawNode", chainLineRenderer: "@ChainLine",
-                         objectPool: "@Effects"}
+                         objectPool: "@Effects", lights: "@Lights"}
 )";
 
 // A booster that waits for a target and clears it and its row, as the challenge's boosters do.
@@ -381,9 +382,13 @@ TEST(Controller, TheLevelsStartIsReportedOnceThePopupsHaveGone) {
     play.game->PrepareGame(1);
     RunSeconds(1);
     EXPECT_EQ(play.hooks.started, 1) << "the popup still stands";
+    const Ref<Node> lights = play.root->FindDescendant("Lights");
+    EXPECT_FALSE(lights->IsActiveSelf());
     popup->OnGiveUpClick();
     RunSeconds(1);
     EXPECT_EQ(play.hooks.started, 2);
+    EXPECT_FALSE(play.game->Gate().IsIngame) << "the board still rolls in";
+    EXPECT_TRUE(lights->IsActiveSelf()) << "the lights come up as the level opens";
 }
 
 // A press on a panel that lies over the board belongs to the panel: no chain starts and an armed booster waits.
