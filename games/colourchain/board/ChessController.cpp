@@ -221,8 +221,9 @@ void ChessController::RunShowcase(std::vector<int> values, PlayGate& gate,
                 if (!node || ColumnOfX(node->LocalPosition().x, 1.0f - pieces.Cols()) != c) continue;
                 any = true;
                 const Vec3 to = node->LocalPosition() - Vec3(0, drop, 0);
+                // Out through the bottom of the board's clip, its amount fading as it goes.
                 Tween::Delay(node, delay, [node, to] {
-                    Tween::Scale(node, 0.0f, 0.45f).Ease(Ease::InQuad);
+                    if (const Ref<ChessEntity> chess = ChessEntity::Of(node)) chess->FadeMoneyText(0, 0.2f);
                     Tween::LocalMove(node, to, 0.45f).Ease(Ease::InQuad).OnComplete(node, [node] { node->Destroy(); });
                 });
             }

@@ -243,12 +243,15 @@ float ChessEntity::ShineLocation() const {
 
 void ChessEntity::SetCaseState(bool open) {
     if (caseAnimator) caseAnimator->SetTrigger(open ? "Open" : "Close");
-    if (open && moneyText) {
-        const Ref<Label> label = moneyText;
-        Tween::Float(Ref<Node>(&label->GetNode()), label->GetColor().a, 1, 0.2f, [label](float a) {
-            if (label) label->SetColor(label->GetColor().WithAlpha(a));
-        });
-    }
+    if (open) FadeMoneyText(1, 0.2f);
+}
+
+void ChessEntity::FadeMoneyText(float alpha, float duration) {
+    if (!moneyText) return;
+    const Ref<Label> label = moneyText;
+    Tween::Float(Ref<Node>(&label->GetNode()), label->GetColor().a, alpha, duration, [label](float a) {
+        if (label) label->SetColor(label->GetColor().WithAlpha(a));
+    });
 }
 
 bool ChessEntity::IsNeighbour(const ChessEntity& chess) const {

@@ -56,6 +56,8 @@ public:
     void PlayShine();
     float ShineLocation() const;
     void SetCaseState(bool open);
+    // The briefcase's amount fades to the given alpha.
+    void FadeMoneyText(float alpha, float duration);
     bool IsNeighbour(const ChessEntity& chess) const;
     void SetupRowCol(int row, int col);
     void UpdateChessRowFalling(int fallingRow);
