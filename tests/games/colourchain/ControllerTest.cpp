@@ -1213,6 +1213,15 @@ TEST(Controller, ADrawStrokeLogsItsStartEachStepAndItsStopAndAJoinedPairCounts) 
         EXPECT_FALSE(log.Has("Tolm - stop drawing")) << "a joined stroke is not stopped";
         EXPECT_FALSE(log.Has("All lines connected! Level Complete."));
         EXPECT_EQ(Remaining(*play.game), left - 2);
+        // The joined pair drawn again starts no stroke and takes nothing more off its goal.
+        Input::Post(FingerInput{FingerAction::Down, screen(b)});
+        RunFrames(2);
+        Input::Post(FingerInput{FingerAction::Move, screen(a)});
+        RunFrames(2);
+        Input::Post(FingerInput{FingerAction::Up, screen(a)});
+        RunFrames(2);
+        EXPECT_EQ(log.Count("Tolm - start drawing from "), 1);
+        EXPECT_EQ(Remaining(*play.game), left - 2);
     }
 }
 
