@@ -157,6 +157,10 @@ void Window::DrawAndWait(const DrawList& list) {
     glFinish();
 }
 
+bool Window::ReusedCamerasPicture() {
+    return rasteriser && rasteriser->ReusedCameras();
+}
+
 std::string Window::Renderer() {
     const auto* name = context ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : nullptr;
     return name ? name : "";

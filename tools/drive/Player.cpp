@@ -272,10 +272,12 @@ void Player::CountNodes(ScriptLine& line) {
 void Player::TimeDrawing(ScriptLine& line) {
     line.End();
     const FrameTiming::Times times = FrameTiming::Measure();
+    // The reference came last; the screen once more tells whether the cameras' picture under a popup was kept.
+    Window::DrawAndWait();
     report = Value::Map{
         {"draw_ms", times.scene * 1000},  {"reference_ms", times.reference * 1000},
         {"ratio", times.Ratio()},         {"draw_calls", DrawList::Current().DrawCalls()},
-        {"renderer", Window::Renderer()},
+        {"renderer", Window::Renderer()}, {"kept_cameras_picture", Window::ReusedCamerasPicture()},
     };
 }
 

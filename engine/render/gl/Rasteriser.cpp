@@ -8,6 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/render/meshes/Material.h"
 
 inline namespace engine {
 
@@ -137,6 +139,7 @@ Bitmap Rasteriser::ReadBack() const {
 }
 
 void Rasteriser::Draw(const DrawList& list, unsigned framebuffer) {
+    reusedCameras = false;
     textures.ReleaseUnused();
     meshPainter.DrawShadows(list);
     cover = list.Cover();
@@ -165,17 +168,94 @@ bool Rasteriser::IsHidden(const DrawList::Pass& pass) const {
 void Rasteriser::DrawCamerasReduced(const DrawList& list, unsigned framebuffer) {
     const Rect screen = Screen::Viewport();
     const Int2 size(glm::ceil(Screen::Size() * list.CameraScale()));
-    Begin(framebuffer, {screen.min, screen.min + Vec2(size)});
+    const Rect corner{screen.min, screen.min + Vec2(size)};
+    const std::uint64_t inputs = CamerasInputs(list, corner);
+    if (inputs == reducedInputs && size == reducedSize) {
+        reusedCameras = true;
+        Begin(framebuffer, screen);
+        StretchReduced(list);
+        return;
+    }
+    Begin(framebuffer, corner);
     stretched = true;
     for (const DrawList::Pass& pass : list.Passes()) {
         if (pass.camera) DrawPass(list, pass);
     }
     stretched = false;
     CopyReduced(Int2(screen.min), size);
+    reducedInputs = inputs;
 
     // The bars around the screen were cleared with the corner.
     Begin(framebuffer, screen, false);
     StretchReduced(list);
+}
+
+// What DrawPass reads of each camera's pass, in its order. The graphics left out are told only as left out, so what
+// animates under an opaque panel or the cover is no change.
+std::uint64_t Rasteriser::CamerasInputs(const DrawList& list, const Rect& corner) {
+    Fingerprint fingerprint;
+    fingerprint.Add(corner);
+    fingerprint.Add(Screen::Size());
+    fingerprint.Add(Screen::Area());
+    fingerprint.Add(cover.value_or(list.Graphics().size()));
+    const Rect drawnIn = std::exchange(surface, corner);
+    stretched = true;
+    for (const DrawList::Pass& pass : list.Passes()) {
+        if (!pass.camera || IsHidden(pass)) continue;
+        const Camera& camera = *pass.camera;
+        fingerprint.Add(pass.first);
+        fingerprint.Add(camera.ViewProjection());
+        fingerprint.Add(camera.GetNode().Position());
+        fingerprint.Add(camera.clear);
+        fingerprint.Add(camera.background);
+        fingerprint.AddAll(HiddenRects(list, pass));
+        meshPainter.AddTo(fingerprint, list, pass);
+        for (const DrawnMesh& mesh : list.CanvasMeshesOf(pass)) meshPainter.AddTo(fingerprint, mesh, false);
+        for (const DrawnGraphic& drawn : list.GraphicsOf(pass)) AddTo(fingerprint, list, drawn);
+    }
+    stretched = false;
+    surface = drawnIn;
+    return fingerprint.Value();
+}
+
+// A mask's shape is unseen, and drawn into the stencil alone.
+void Rasteriser::AddTo(Fingerprint& fingerprint, const DrawList& list, const DrawnGraphic& drawn, bool isMask) {
+    const bool drawsPixels = isMask || (drawn.IsSeen() && !drawn.occluded);
+    fingerprint.Add(drawsPixels);
+    if (!drawsPixels) return;
+    Graphic& graphic = *drawn.graphic;
+    fingerprint.Add(graphic.GetColor());
+    fingerprint.Add(drawn.alpha);
+    fingerprint.Add(drawn.clip);
+    fingerprint.Add(drawn.hiddenPart);
+    fingerprint.Add(drawn.MeshToClip());
+    fingerprint.Add(graphic.MeshToWorld());
+    const auto addMaterial = [&](const Material* material) {
+        fingerprint.Add(material != nullptr);
+        if (!material) return;
+        material->AddTo(fingerprint);
+        // Drawn anew at every frame.
+        if (shaders.ReadsTime(*material)) fingerprint.Add(NewStamp());
+    };
+    addMaterial(graphic.SharedMaterial().get());
+    const Mesh& mesh = graphic.CurrentMesh();
+    fingerprint.AddAll(mesh.Vertices());
+    for (const Mesh::Part& part : mesh.Parts()) {
+        fingerprint.Add(part.texture ? part.texture->Version() : 0);
+        addMaterial(part.material.get());
+        fingerprint.Add(part.opaque);
+        fingerprint.Add(part.firstVertex);
+        fingerprint.Add(part.vertexCount);
+    }
+    // The masks that cut it, each inside the next.
+    for (int mask = drawn.mask; mask != DrawnGraphic::NoMask;) {
+        const DrawList::DrawnMask& shape = list.MaskAt(mask);
+        fingerprint.Add(mask);
+        fingerprint.Add(shape.inverted);
+        AddTo(fingerprint, list, shape.shape, true);
+        mask = shape.shape.mask;
+    }
+    fingerprint.Add(DrawnGraphic::NoMask);
 }
 
 void Rasteriser::CopyReduced(Int2 corner, Int2 size) {

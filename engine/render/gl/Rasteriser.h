@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "engine/core/Fingerprint.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/gl/Batcher.h"
 #include "engine/render/gl/MeshPainter.h"
@@ -21,6 +22,9 @@ public:
     void DrawOffscreen(const DrawList& list);
     // What DrawOffscreen drew.
     Bitmap ReadBack() const;
+    // Whether the last list drawn stretched the cameras' picture of the one before, as nothing that they draw had
+    // changed since.
+    bool ReusedCameras() const { return reusedCameras; }
 
 private:
     struct GpuVertex {
@@ -35,6 +39,9 @@ private:
 
     void Draw(const DrawList& list, unsigned framebuffer);
     void DrawCamerasReduced(const DrawList& list, unsigned framebuffer);
+    // All that the cameras' passes read, drawn smaller into the corner: their picture is the same when it is.
+    std::uint64_t CamerasInputs(const DrawList& list, const Rect& corner);
+    void AddTo(Fingerprint& fingerprint, const DrawList& list, const DrawnGraphic& drawn, bool isMask = false);
     // Takes the cameras' smaller picture from the framebuffer's corner, and draws it over the screen.
     void CopyReduced(Int2 corner, Int2 size);
     // Around the largest of the opaque rects drawn after the cameras, which would paint over it.
@@ -72,6 +79,9 @@ private:
     // The cameras' smaller picture, copied from the framebuffer.
     unsigned reduced = 0;
     Int2 reducedSize{0};
+    // What the cameras drew it from. Under a still popup, it is stretched over the screen again as it stands.
+    std::optional<std::uint64_t> reducedInputs;
+    bool reusedCameras = false;
     // Where the screen lies in the picture that is being drawn.
     Rect surface;
     // The list's cover, under which nothing is drawn.

@@ -28,7 +28,7 @@ private:
     struct Entry {
         std::weak_ptr<const Texture> source;
         unsigned name = 0;
-        int version = -1;
+        std::int64_t version = -1;
         bool mipmapped = false;
         bool fromFile = false;
         int64_t lastFrame = 0;
