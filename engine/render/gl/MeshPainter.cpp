@@ -627,7 +627,8 @@ void MeshPainter::DrawPass(const DrawList& list, const DrawList::Pass& pass, Tex
     glBindVertexArray(0);
 }
 
-void MeshPainter::AddTo(Fingerprint& fingerprint, const DrawList& list, const DrawList::Pass& pass) {
+void MeshPainter::AddTo(Fingerprint& fingerprint, const DrawList& list, const DrawList::Pass& pass,
+                        TextureCache& textures) {
     if (list.MeshesOf(pass).empty()) return;
     const Ref<Light> light = Light::Main();
     const bool shadowsFall = hasShadows && light && light->shadowStrength > 0;
@@ -640,10 +641,10 @@ void MeshPainter::AddTo(Fingerprint& fingerprint, const DrawList& list, const Dr
         fingerprint.Add(light->ambient);
         fingerprint.Add(light->shadowStrength);
     }
-    for (const DrawnMesh& mesh : list.MeshesOf(pass)) AddTo(fingerprint, mesh, shadowsFall);
+    for (const DrawnMesh& mesh : list.MeshesOf(pass)) AddTo(fingerprint, mesh, shadowsFall, textures);
 }
 
-void MeshPainter::AddTo(Fingerprint& fingerprint, const DrawnMesh& drawn, bool shadowsFall) {
+void MeshPainter::AddTo(Fingerprint& fingerprint, const DrawnMesh& drawn, bool shadowsFall, TextureCache& textures) {
     fingerprint.Add(drawn.transparent);
     fingerprint.Add(drawn.beforeGraphic);
     if (!drawn.renderer || !drawn.renderer->GetMesh()) {
@@ -658,9 +659,14 @@ void MeshPainter::AddTo(Fingerprint& fingerprint, const DrawnMesh& drawn, bool s
     for (const char* picture : {"_MainTex", "_FaceTex"}) {
         const Texture* page = PageOf(SpriteOf(renderer, picture));
         fingerprint.Add(page ? page->Version() : 0);
+        textures.Touch(page);
     }
     const Material* material = renderer.SharedMaterial().get();
-    if (material) material->AddTo(fingerprint);
+    if (material) {
+        material->AddTo(fingerprint);
+        textures.Touch(material->Properties());
+    }
+    textures.Touch(renderer.Properties());
     // The compiler leaves out a uniform that the shader never reads; one that reads the time draws anew at every frame.
     if (At(ProgramOf(material, VariantOf(renderer, shadowsFall)), "uTime") >= 0) fingerprint.Add(NewStamp());
     Material::AddTo(fingerprint, renderer.Properties());

@@ -35,9 +35,9 @@ public:
     void DrawOnCanvas(const DrawnMesh& drawn, const Ref<Camera>& camera, TextureCache& textures);
 
     // All that DrawPass and DrawOnCanvas read of the list and the scene but the camera and the hidden rects: what they
-    // draw is the same when it is.
-    void AddTo(Fingerprint& fingerprint, const DrawList& list, const DrawList::Pass& pass);
-    void AddTo(Fingerprint& fingerprint, const DrawnMesh& drawn, bool shadowsFall);
+    // draw is the same when it is. The pictures that they would draw are counted as drawn.
+    void AddTo(Fingerprint& fingerprint, const DrawList& list, const DrawList::Pass& pass, TextureCache& textures);
+    void AddTo(Fingerprint& fingerprint, const DrawnMesh& drawn, bool shadowsFall, TextureCache& textures);
 
     // Whether a mesh of these local bounds may reach a pixel of the viewport: not when the bounds lie wholly beyond
     // one side of the camera's view, nor wholly inside one of the hidden rects (in the viewport's pixels), where the

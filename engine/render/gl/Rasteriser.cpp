@@ -170,7 +170,7 @@ void Rasteriser::DrawCamerasReduced(const DrawList& list, unsigned framebuffer) 
     const Int2 size(glm::ceil(Screen::Size() * list.CameraScale()));
     const Rect corner{screen.min, screen.min + Vec2(size)};
     const std::uint64_t inputs = CamerasInputs(list, corner);
-    if (inputs == reducedInputs && size == reducedSize) {
+    if (keepsCameras && inputs == reducedInputs && size == reducedSize) {
         reusedCameras = true;
         Begin(framebuffer, screen);
         StretchReduced(list);
@@ -191,7 +191,8 @@ void Rasteriser::DrawCamerasReduced(const DrawList& list, unsigned framebuffer) 
 }
 
 // What DrawPass reads of each camera's pass, in its order. The graphics left out are told only as left out, so what
-// animates under an opaque panel or the cover is no change.
+// animates under an opaque panel or the cover is no change. The pictures that the passes draw are counted as drawn,
+// so that they stay on the card while a kept picture shows them.
 std::uint64_t Rasteriser::CamerasInputs(const DrawList& list, const Rect& corner) {
     Fingerprint fingerprint;
     fingerprint.Add(corner);
@@ -209,8 +210,8 @@ std::uint64_t Rasteriser::CamerasInputs(const DrawList& list, const Rect& corner
         fingerprint.Add(camera.clear);
         fingerprint.Add(camera.background);
         fingerprint.AddAll(HiddenRects(list, pass));
-        meshPainter.AddTo(fingerprint, list, pass);
-        for (const DrawnMesh& mesh : list.CanvasMeshesOf(pass)) meshPainter.AddTo(fingerprint, mesh, false);
+        meshPainter.AddTo(fingerprint, list, pass, textures);
+        for (const DrawnMesh& mesh : list.CanvasMeshesOf(pass)) meshPainter.AddTo(fingerprint, mesh, false, textures);
         for (const DrawnGraphic& drawn : list.GraphicsOf(pass)) AddTo(fingerprint, list, drawn);
     }
     stretched = false;
@@ -234,6 +235,7 @@ void Rasteriser::AddTo(Fingerprint& fingerprint, const DrawList& list, const Dra
         fingerprint.Add(material != nullptr);
         if (!material) return;
         material->AddTo(fingerprint);
+        textures.Touch(material->Properties());
         // Drawn anew at every frame.
         if (shaders.ReadsTime(*material)) fingerprint.Add(NewStamp());
     };
@@ -242,6 +244,7 @@ void Rasteriser::AddTo(Fingerprint& fingerprint, const DrawList& list, const Dra
     fingerprint.AddAll(mesh.Vertices());
     for (const Mesh::Part& part : mesh.Parts()) {
         fingerprint.Add(part.texture ? part.texture->Version() : 0);
+        textures.Touch(part.texture.get());
         addMaterial(part.material.get());
         fingerprint.Add(part.opaque);
         fingerprint.Add(part.firstVertex);

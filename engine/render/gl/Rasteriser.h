@@ -25,6 +25,9 @@ public:
     // Whether the last list drawn stretched the cameras' picture of the one before, as nothing that they draw had
     // changed since.
     bool ReusedCameras() const { return reusedCameras; }
+    // Off, the cameras' picture is drawn anew at every frame, to measure what a frame costs when something behind the
+    // popup moves.
+    void KeepCameras(bool on) { keepsCameras = on; }
 
 private:
     struct GpuVertex {
@@ -82,6 +85,7 @@ private:
     // What the cameras drew it from. Under a still popup, it is stretched over the screen again as it stands.
     std::optional<std::uint64_t> reducedInputs;
     bool reusedCameras = false;
+    bool keepsCameras = true;
     // Where the screen lies in the picture that is being drawn.
     Rect surface;
     // The list's cover, under which nothing is drawn.
