@@ -315,9 +315,9 @@ void BoardManager::PlayAnimOfNewAdventure() {
     };
     const bool adventure = GameplayManager::Ins()->PlayMode == PlayMode::Adventure;
     if (adventure && !manager->InMenuToGameplay) {
-        // The rung played for comes in first. The ladder takes the rung at once, so a quick stop pays as it shows.
-        StreakProperty::OnContinueCaseGoGameplay();
+        // The rung panel climbs from the rung last passed to the one played for; then the ladder takes that rung.
         if (effects) sequence = sequence.Then(effects->PlayAnimMoneyAdventure());
+        sequence = sequence.ThenCall(this, [] { StreakProperty::OnContinueCaseGoGameplay(); });
     } else {
         manager->InMenuToGameplay = false;
     }

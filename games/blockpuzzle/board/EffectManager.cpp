@@ -7,13 +7,12 @@
 #include "engine/render/Image.h"
 #include "engine/render/particles/Particles.h"
 #include "engine/scene/SceneFields.h"
-#include "engine/text/Label.h"
 #include "engine/ui/layout/LineLayout.h"
 #include "framework/core/pools/PoolSystem.h"
+#include "games/blockpuzzle/board/CoroutineExt.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/ScoreManager.h"
 #include "games/blockpuzzle/data/TevrinQuassConfig.h"
-#include "games/blockpuzzle/data/Utility.h"
 #include "games/blockpuzzle/effects/BoardGlow.h"
 #include "games/blockpuzzle/effects/IconEffects.h"
 #include "games/blockpuzzle/effects/StartTargetAdventureAnim.h"
@@ -21,7 +20,6 @@
 #include "games/blockpuzzle/effects/UIItemTarget.h"
 #include "games/blockpuzzle/effects/VictoryEffect.h"
 #include "games/blockpuzzle/effects/WelldoneEffect.h"
-#include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/ladder/StreakViewController.h"
 #include "games/blockpuzzle/rules/Bezier.h"
 #include "games/blockpuzzle/screens/TQCanvasTop.h"
@@ -32,10 +30,9 @@ REGISTER_CLASS(EffectManager);
 
 void EffectManager::Describe(Fields& f) {
     Component::Describe(f);
-    f.Optional("moneyIntro", moneyIntro);
+    f.Optional("milestoneGameplay", milestoneGameplay);
     f.Optional("uIMilestone", uIMilestone);
     f.Optional("timeAnimMoveMilestone", timeAnimMoveMilestone);
-    f.Optional("moneyIntroText", moneyIntroText);
     f.Optional("startTargetAdventureAnim", startTargetAdventureAnim);
     f.Optional("itemTargets", itemTargets);
     f.Optional("tileBreakEffect", tileBreakEffect);
@@ -58,7 +55,8 @@ void EffectManager::Describe(Fields& f) {
 void EffectManager::OnCreate() {
     instance = this;
     EffectPoolInstalling();
-    if (moneyIntro) moneyIntro->SetActive(false);
+    // A frame later, once the panel has built its rows.
+    CoroutineExt::WaitOneFrame(*this, [this] { EnableMilestone(false); });
     if (startTargetAdventureAnim) startTargetAdventureAnim->GetNode().SetActive(false);
 }
 
@@ -84,9 +82,7 @@ void EffectManager::OnDestroy() {
 }
 
 void EffectManager::EnableMilestone(bool enable) {
-    if (!moneyIntro) return;
-    Tween::Kill(moneyIntro);
-    moneyIntro->SetActive(enable);
+    if (milestoneGameplay) milestoneGameplay->GetNode().SetActive(enable);
 }
 
 void EffectManager::UpdateMilestone() {
@@ -118,18 +114,9 @@ void EffectManager::EffectPoolInstalling() {
 }
 
 Tween EffectManager::PlayAnimMoneyAdventure() {
-    Tween sequence = Tween::Sequence(this);
-    const MilestoneData* rung = StreakProperty::GetCurrentMilestonData();
-    if (!moneyIntro || !rung) return sequence;
-    const Ref<Node> panel = moneyIntro;
-    Tween::Kill(panel);
-    if (moneyIntroText) moneyIntroText->SetText("$" + Utility::FormatNumberWithoutPostFix(rung->Money, ','));
-    panel->SetActive(true);
-    panel->SetLocalScale(0);
-    return sequence.Then(Tween::Scale(panel, 1.0f, 0.35f).Ease(Ease::OutBack))
-        .ThenWait(TimeWwaitAnimMoneyAdventure - 0.65f)
-        .Then(Tween::Scale(panel, 0.0f, 0.3f).Ease(Ease::InBack))
-        .ThenCall(this, [panel] { panel->SetActive(false); });
+    if (!milestoneGameplay) return Tween::Sequence(this);
+    EnableMilestone(true);
+    return milestoneGameplay->StartAdventure();
 }
 
 void EffectManager::PlayAnimStartTarget(const TargetData* targetData) {

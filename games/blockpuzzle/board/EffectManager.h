@@ -11,11 +11,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "framework/core/pools/PoolSystem.h"
+#include "games/blockpuzzle/ladder/MilestoneReward.h"
 #include "games/blockpuzzle/rules/TargetData.h"
-
-inline namespace engine {
-class Label;
-}
 
 namespace tevrinquass {
 
@@ -53,8 +50,8 @@ public:
     static constexpr float breakSeconds = 0.8f;
     static constexpr float likeSeconds = 0.8f;
     static constexpr float sweepSeconds = 2;
-    // The start of a level: the rung being played for comes in and goes (2.5 s), then the goal shows and flies to the
-    // score panel. Classic has no goal to show.
+    // The start of a resumed level: the rung panel shows its marker climb to the rung played for (2.5 s), then the goal
+    // shows and flies to the score panel. Classic has no goal to show.
     Tween PlayAnimMoneyAdventure();
     // Shows the goal's intro and starts it (`StartTargetAdventureAnim`).
     void PlayAnimStartTarget(const TargetData* targetData);
@@ -69,7 +66,7 @@ public:
     // The gem icons by kind, from the tile colours' goal items; a later entry of a kind replaces an earlier one.
     void EffectPoolInstalling();
     const std::map<GoalItemType, Sprite>& ItemGoalDict() const { return itemGoalDict; }
-    static constexpr float TimeWwaitAnimMoneyAdventure = 2.5f;
+    static constexpr float TimeWwaitAnimMoneyAdventure = MilestoneGameplay::TotalTime;
     // The board frame's pulse and combo glow (`BoardGlow` on the board).
     void HightLightBoard(bool isCombo);
     void StartComboBoard();
@@ -102,11 +99,10 @@ private:
 
     static inline Ref<EffectManager> instance;
 
-    Ref<Node> moneyIntro;
+    Ref<MilestoneGameplay> milestoneGameplay;
     Ref<Node> uIMilestone;
     float timeAnimMoveMilestone = 2.2f;
     std::map<GoalItemType, Sprite> itemGoalDict;
-    Ref<Label> moneyIntroText;
     Ref<StartTargetAdventureAnim> startTargetAdventureAnim;
     // The goal counters, where the collected gems fly.
     std::vector<Ref<UIItemTarget>> itemTargets;

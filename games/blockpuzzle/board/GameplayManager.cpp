@@ -20,6 +20,7 @@
 #include "games/blockpuzzle/board/TQManager.h"
 #include "games/blockpuzzle/board/WaitTimeCache.h"
 #include "games/blockpuzzle/ladder/StreakManager.h"
+#include "games/blockpuzzle/ladder/StreakViewController.h"
 #include "games/blockpuzzle/popups/PopupCollectMoney.h"
 #include "games/blockpuzzle/popups/PopupEndGame.h"
 #include "games/blockpuzzle/popups/PopupWatchAds.h"
@@ -200,6 +201,7 @@ void GameplayManager::OnLoseGame(Action replay, Action nextLevel) {
 
 void GameplayManager::ShowFailLadder() {
     if (const Ref<TQCanvasTop> top = TQCanvasTop::Ins()) top->DisableUIMilestone();
+    if (const Ref<StreakViewController> tier = StreakViewController::Ins()) tier->HideMoneyTier();
     if (instance) instance->ResetTimescaleAfterInter();
     Feature::Streak::StreakPopup::ShowFailStreak(
         {App, [] { PopupCollectMoney::Show(StreakProperty::GetCurrentCheckPointBelow(false), false); }}, {});

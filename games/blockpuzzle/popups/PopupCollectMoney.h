@@ -26,6 +26,8 @@ public:
 
     void Collectx2Reward();
     void OnClickContinue();
+    // The rung it pays; none for the game-over look.
+    const MilestoneData* Rung() const { return milestoneData ? &*milestoneData : nullptr; }
 
 private:
     void OnStart() override;

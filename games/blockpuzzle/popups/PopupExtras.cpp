@@ -1,5 +1,7 @@
 #include "games/blockpuzzle/popups/PopupExtras.h"
 
+#include <algorithm>
+
 #include "app/shell/modes/GameEvents.h"
 #include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
@@ -12,10 +14,12 @@
 #include "framework/ui/widgets/UIRating.h"
 #include "games/blockpuzzle/board/BoosterManager.h"
 #include "games/blockpuzzle/board/Consts.h"
+#include "games/blockpuzzle/board/GameplayManager.h"
 #include "games/blockpuzzle/board/SoundManager.h"
+#include "games/blockpuzzle/board/WaitTimeCache.h"
 #include "games/blockpuzzle/data/SaveData.h"
 #include "games/blockpuzzle/data/TevrinQuassConfig.h"
-#include "games/blockpuzzle/data/Utility.h"
+#include "games/blockpuzzle/ladder/MilestoneReward.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/popups/PopupCollectMoney.h"
 #include "platform/device/Device.h"
@@ -52,8 +56,14 @@ Ref<PopupResult> PopupResult::Show() {
 
 void PopupResult::Describe(Fields& f) {
     BasePopup::Describe(f);
-    f.Required("resultText", resultText);
+    f.Required("milestoneReward", milestoneReward);
     f.Action("OnClaim", &PopupResult::OnClaim);
+}
+
+void PopupResult::OnCreate() {
+    BasePopup::OnCreate();
+    gameplayManager = GameplayManager::Ins();
+    milestoneReward->Init();
 }
 
 void PopupResult::OnStart() {
@@ -73,23 +83,46 @@ int PopupResult::SetResultLogic(bool win) {
 }
 
 void PopupResult::InitialMilestone(MoneyModeEnum mode, bool win) {
+    gameplayManager = GameplayManager::Ins();
     moneyModeEnum = mode;
     Tween::Delay(this, 0.05f, [this, win] {
-        const int index = SetResultLogic(win);
-        if (index < 0) return;
-        Tween::Delay(this, 0.7f, [this, win, index] { SetResult(win, index); });
-    });
+        milestoneReward->ResetMilestone(moneyModeEnum);
+        StartRoutine(this, ShowResult(win));
+    }).Scaled();
+}
+
+Routine PopupResult::ShowResult(bool win) {
+    const int indexRes = SetResultLogic(win);
+    co_await WaitTimeCache::Wait0_5;
+    milestoneReward->SetCurrentIndex(StreakProperty::PrevStreak);
+    co_await WaitTimeCache::Wait0_2;
+    SetResult(win, indexRes);
 }
 
 void PopupResult::SetResult(bool win, int indexRes) {
+    if (indexRes < 0) return;
     Log::Info("IndexRes: {}", indexRes);
-    resultText->SetText("$" + Utility::FormatNumberWithoutPostFix(milestoneData ? milestoneData->Money : 0, ','));
-    // A win shows its rung for 2 s; a loss shows the fall for 3 s.
-    Tween::Delay(this, win && milestoneData ? 2.0f : 3.0f, [this] {
+    const int reached = StreakProperty::PrevStreak;
+    if (milestoneData && win) {
+        milestoneReward->MoveImageProgress(reached, false);
+        HandOver(2);
+    } else if (milestoneData) {
+        milestoneReward->MoveImageProgress(reached, true);
+        Tween::Delay(this, 1, [this, indexRes] { milestoneReward->MoveImageProgress(indexRes, false); }).Scaled();
+        HandOver(3);
+    } else {
+        milestoneReward->MoveImageProgress(std::max(reached, 0), true);
+        Tween::Delay(this, 1, [this] { milestoneReward->EnableCurrentProgress(false); }).Scaled();
+        HandOver(3);
+    }
+}
+
+void PopupResult::HandOver(float after) {
+    Tween::Delay(this, after, [this] {
         const std::optional<MilestoneData> rung = milestoneData;
         PopupCollectMoney::Show(rung ? &*rung : nullptr, false);
         Hide();
-    });
+    }).Scaled();
 }
 
 void PopupResult::OnClaim() {

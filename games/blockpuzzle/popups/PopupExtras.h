@@ -2,6 +2,7 @@
 // booster for an ad, and the rating popup's closing.
 #pragma once
 
+#include "engine/motion/Routine.h"
 #include "engine/render/Sprite.h"
 #include "framework/ui/popups/BasePopup.h"
 #include "games/blockpuzzle/data/TevrinQuassConfig.h"
@@ -19,6 +20,9 @@ class UIRewardAdsButton;
 } // namespace zelto
 
 namespace tevrinquass {
+
+class GameplayManager;
+class MilestoneReward;
 
 class PopupMoreSettings : public zelto::BasePopup {
 public:
@@ -40,7 +44,8 @@ public:
     static Ref<PopupResult> Show();
     void Describe(Fields& f) override;
 
-    // Ends the saved run, then shows the rung that it pays and hands over to the collect-money popup.
+    // Ends the saved run, then walks the rung list's marker to the rung that it pays and hands over to the
+    // collect-money popup.
     void InitialMilestone(MoneyModeEnum moneyModeEnum, bool win);
     // The index of the rung to pay, or -1 when there is nothing to hand over.
     int SetResultLogic(bool win);
@@ -48,9 +53,13 @@ public:
     void OnClaim();
 
 private:
+    void OnCreate() override;
     void OnStart() override;
+    Routine ShowResult(bool win);
+    void HandOver(float after);
 
-    Ref<Label> resultText;
+    Ref<MilestoneReward> milestoneReward;
+    Ref<GameplayManager> gameplayManager;
     MoneyModeEnum moneyModeEnum{};
     std::optional<MilestoneData> milestoneData;
     bool claimed = false;

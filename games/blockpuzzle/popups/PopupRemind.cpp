@@ -1,6 +1,5 @@
 #include "games/blockpuzzle/popups/PopupRemind.h"
 
-#include "app/features/streak/StreakMoneyTierView.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneFields.h"
@@ -12,6 +11,7 @@
 #include "games/blockpuzzle/board/CoroutineExt.h"
 #include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/data/Utility.h"
+#include "games/blockpuzzle/ladder/MilestoneReward.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/popups/PopupExtras.h"
 
@@ -44,12 +44,11 @@ void PopupRemind::OnShow() {
     }
     currMilestoneText->SetText("$" + Utility::FormatNumberWithoutPostFix(current->Money, ','));
     if (const MilestoneData* paid = StreakProperty::GetCurrentCheckPointBelow(true)) {
-        milestoneCompleted->SetMoney(paid->Money, paid->IsAnchorPoint);
-        milestoneCompleted->UpdateCustomSprites();
-        milestoneCompleted->SetCurrent(false, true);
+        milestoneCompleted->SetMilestone(paid);
+        milestoneCompleted->ResetAll();
+        milestoneCompleted->SetEnableProgressImmediate(true);
     } else {
-        milestoneCompleted->SetMoney(0, false);
-        milestoneCompleted->SetIdle(true);
+        milestoneCompleted->SetNone();
     }
 }
 

@@ -11,11 +11,9 @@ class Label;
 class Toggle;
 } // namespace engine
 
-namespace Feature::Streak {
-class StreakMoneyTierView;
-} // namespace Feature::Streak
-
 namespace tevrinquass {
+
+class UIMilestone;
 
 class PopupRemind : public zelto::BasePopup {
 public:
@@ -32,8 +30,8 @@ private:
     bool Answer() { return !std::exchange(answered, true); }
 
     Ref<Label> currMilestoneText;
-    // The safe rung that stopping now pays, in the ladder's own row, marked.
-    Ref<Feature::Streak::StreakMoneyTierView> milestoneCompleted;
+    // The safe rung that stopping now pays, as a row of the rung list with its marker on.
+    Ref<UIMilestone> milestoneCompleted;
     Action continueAction;
     Action stopAction;
     bool answered = false;

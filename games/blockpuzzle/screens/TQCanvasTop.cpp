@@ -16,6 +16,7 @@
 #include "games/blockpuzzle/data/Utility.h"
 #include "games/blockpuzzle/effects/VictoryEffect.h"
 #include "games/blockpuzzle/effects/WelldoneEffect.h"
+#include "games/blockpuzzle/ladder/MilestoneReward.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/ladder/StreakViewController.h"
 #include "games/blockpuzzle/popups/PopupRemind.h"
@@ -52,6 +53,7 @@ void TQCanvasTop::Describe(Fields& f) {
     f.Optional("victory", victory);
     f.Optional("victoryTopPos", victoryTopPos);
     f.Optional("welldone", welldone);
+    f.Optional("UIMilestone", uIMilestone);
     f.Action("OnClickStop", &TQCanvasTop::OnClickStop);
 }
 
@@ -117,8 +119,16 @@ void TQCanvasTop::OnClickStop() {
                         }};
 }
 
+void TQCanvasTop::SetSizeForUIMilestone(Vec2 size) {
+    if (uIMilestone) uIMilestone->GetNode().SetSize(size);
+}
+
+void TQCanvasTop::SetPostionForUIMilestone(Vec3 position) {
+    if (uIMilestone) uIMilestone->GetNode().SetPosition(position);
+}
+
 void TQCanvasTop::DisableUIMilestone() {
-    if (const Ref<StreakViewController> tier = StreakViewController::Ins()) tier->HideMoneyTier();
+    if (uIMilestone) uIMilestone->GetNode().SetActive(false);
 }
 
 float TQCanvasTop::WelldoneTime(int targetType) {

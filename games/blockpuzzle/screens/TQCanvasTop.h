@@ -11,6 +11,7 @@ class Label;
 
 namespace tevrinquass {
 
+class UIMilestone;
 class WelldoneEffect;
 
 class TQCanvasTop : public Component {
@@ -20,6 +21,9 @@ public:
 
     // The settings popup, whose home button leads to the stop dialog; its stop ends the run as a loss.
     void OnClickStop();
+    // The rung display under the money tier, where the tier stands in a level: sized like a row of the rung list.
+    void SetSizeForUIMilestone(Vec2 size);
+    void SetPostionForUIMilestone(Vec3 position);
     void DisableUIMilestone();
     // Hides the banner and the well-done panel and stops their motion.
     void DisableWinEffect();
@@ -55,6 +59,7 @@ private:
     Ref<Node> victory;
     Ref<Node> victoryTopPos;
     Ref<WelldoneEffect> welldone;
+    Ref<UIMilestone> uIMilestone;
     Ref<Node> stopButton;
     Vec3 startVictoryPos{};
     // The rung that the money tier shows; -1 while it is hidden.

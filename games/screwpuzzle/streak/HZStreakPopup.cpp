@@ -58,6 +58,14 @@ void HZStreakPopup::OnShow() {
         button->GetNode().SetLocalScale(0.0f);
         button->SetInteractable(true);
     }
+    // A booster's pulse cut short by the play button leaves it grown; each showing starts the row at rest.
+    if (boosterNode) {
+        boosterNode->SetActive(true);
+        for (const Ref<Node>& child : boosterNode->Children()) {
+            Tween::Kill(child);
+            child->SetLocalScale(1.0f);
+        }
+    }
     SetCurrentMoneyText(winStreak ? winStreak->GetCash(-1) : 0);
     FitFrameToRungs();
     if (showIntroSequence) SoundManager::PlaySound("hz-ladder-show");

@@ -39,11 +39,14 @@
 #include "games/blockpuzzle/effects/UIItemTarget.h"
 #include "games/blockpuzzle/effects/VictoryEffect.h"
 #include "games/blockpuzzle/effects/WelldoneEffect.h"
+#include "games/blockpuzzle/ladder/MilestoneReward.h"
 #include "games/blockpuzzle/ladder/StreakManager.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/ladder/StreakViewController.h"
 #include "games/blockpuzzle/ladder/TQStreakPopup.h"
+#include "games/blockpuzzle/popups/PopupCollectMoney.h"
 #include "games/blockpuzzle/popups/PopupEndGame.h"
+#include "games/blockpuzzle/popups/PopupExtras.h"
 #include "games/blockpuzzle/popups/PopupFakeLoading.h"
 #include "games/blockpuzzle/popups/PopupRemind.h"
 #include "games/blockpuzzle/popups/PopupWatchAds.h"
@@ -541,6 +544,15 @@ TEST_F(GameFlow, TheReviveGivesTheShapesItShowed) {
     EXPECT_FALSE(sounds("adsAppear"));
 }
 
+namespace {
+
+// A look of a row of the rung list.
+float LookAlpha(const Ref<UIMilestone>& row, std::string_view look) {
+    return row->GetNode().FindChild(look)->Get<Image>()->GetColor().a;
+}
+
+} // namespace
+
 // Money on the ladder's screens shows every digit, also from a million on.
 TEST_F(GameFlow, TheStopDialogShowsEveryDigitOfItsRungs) {
     StreakManager::StartMode(MoneyModeEnum::M10M);
@@ -557,9 +569,9 @@ TEST_F(GameFlow, TheStopDialogShowsEveryDigitOfItsRungs) {
         std::ranges::any_of(labels, [&grouped](const Ref<Label>& label) { return label->Text() == "$" + grouped; }));
 }
 
-// The stop dialog puts the rung that a stop pays in the ladder's own row, marked as a safe rung when it is one, and
-// an empty row when a stop pays nothing.
-TEST_F(GameFlow, TheStopDialogShowsTheRungAStopPaysInTheLaddersRow) {
+// The stop dialog puts the rung that a stop pays in a row of the rung list with its marker on, the safe rung in gold,
+// and a row of no rung, "$ 0", when a stop pays nothing.
+TEST_F(GameFlow, TheStopDialogShowsTheRungAStopPaysInARungRow) {
     StreakManager::StartMode(MoneyModeEnum::M10M);
     const int top = static_cast<int>(StreakProperty::GetMilestoneDatas()->size()) - 1;
     bool sawSafeRung = false;
@@ -569,10 +581,12 @@ TEST_F(GameFlow, TheStopDialogShowsTheRungAStopPaysInTheLaddersRow) {
         const MilestoneData* paid = StreakProperty::GetCurrentCheckPointBelow(true);
         const Ref<PopupRemind> popup = PopupRemind::Show({}, {});
         RunSeconds(1);
-        const auto row = popup->GetNode().FindDescendant("Pays")->Get<Feature::Streak::StreakMoneyTierView>();
+        const auto row = popup->GetNode().FindDescendant("Pays")->Get<UIMilestone>();
         ASSERT_TRUE(row);
-        EXPECT_EQ(row->Money(), paid ? paid->Money : 0);
-        EXPECT_EQ(row->IsSpecialTier(), paid && paid->IsAnchorPoint);
+        EXPECT_EQ(row->Data(), paid);
+        EXPECT_EQ(row->IsAnchorPoint, paid && paid->IsAnchorPoint);
+        EXPECT_EQ(LookAlpha(row, "Marker"), paid ? 1 : 0);
+        if (!paid) EXPECT_EQ(row->GetNode().FindChild("Amount")->Get<Label>()->Text(), "$ 0");
         sawSafeRung = sawSafeRung || (paid && paid->IsAnchorPoint);
         popup->Hide();
         RunSeconds(2);
@@ -1407,6 +1421,111 @@ TEST_F(GameFlow, TheRungPlayedForShowsInTheMiddleAndSettlesInItsPlace) {
     effects->UpdatePosMilestoneMoving();
     EXPECT_TRUE(tier->IsActiveSelf());
     EXPECT_NEAR(glm::distance(tier->Position(), home->Position()), 0, 0.01f);
+}
+
+// The rung list is built for the longest ladder and filled with the running one: its rows above the ladder hide with
+// "$ 0", and a safe rung reads in gold with a space after "$". The marker stands on its row modulo the row count; it
+// climbs, passing each row 0.1 s apart and leaving the last pulsing, and falls, blinking each row 0.25 s apart.
+TEST_F(GameFlow, TheRungListShowsTheLaddersRungsAndWalksItsMarker) {
+    EffectManager::Ins()->EnableMilestone(true);
+    const Ref<MilestoneReward> list = World::FindAll<MilestoneReward>().at(0);
+    const MoneyAdventureConfig& config = *TevrinQuassConfig::Ins()->MoneyAdventureConfig;
+    const int rows = static_cast<int>(config.MaxMilestoneDatas()->size());
+    ASSERT_EQ(list->RowCount(), rows);
+    const std::vector<MilestoneData>& rungs = *config.GetListMilestoneData(MoneyModeEnum::M500K);
+    ASSERT_LT(static_cast<int>(rungs.size()), rows);
+    list->ResetMilestone(MoneyModeEnum::M500K);
+    bool sawSafeRung = false;
+    for (int i = 0; i < rows; ++i) {
+        SCOPED_TRACE(i);
+        const Ref<UIMilestone> row = list->GetMilestoneByIndex(i);
+        const std::string text = row->GetNode().FindChild("Amount")->Get<Label>()->Text();
+        if (i >= static_cast<int>(rungs.size())) {
+            EXPECT_FALSE(row->GetNode().IsActiveSelf());
+            EXPECT_EQ(text, "$ 0");
+            continue;
+        }
+        const MilestoneData& rung = rungs[static_cast<size_t>(i)];
+        const std::string amount = fmt::format("{}", fmt::group_digits(rung.Money));
+        EXPECT_EQ(text, rung.IsAnchorPoint ? "<color=#F6E13B>$ " + amount + "</color>" : "$" + amount);
+        sawSafeRung = sawSafeRung || rung.IsAnchorPoint;
+    }
+    EXPECT_TRUE(sawSafeRung);
+
+    list->EnableProgressImg(true, rows + 2);
+    for (int i = 0; i < rows; ++i) EXPECT_EQ(LookAlpha(list->GetMilestoneByIndex(i), "Marker"), i == 2 ? 1 : 0) << i;
+
+    list->MoveImageProgress(2, true);
+    list->MoveImageProgress(5, false);
+    RunSeconds(0.15f);
+    EXPECT_EQ(LookAlpha(list->GetMilestoneByIndex(3), "Done"), 1);
+    EXPECT_EQ(LookAlpha(list->GetMilestoneByIndex(4), "Done"), 0);
+    RunSeconds(0.7f);
+    for (const int passed : {0, 1, 2, 3, 4})
+        EXPECT_EQ(LookAlpha(list->GetMilestoneByIndex(passed), "Done"), 1) << passed;
+    EXPECT_EQ(LookAlpha(list->GetMilestoneByIndex(5), "Marker"), 1);
+    EXPECT_EQ(LookAlpha(list->GetMilestoneByIndex(5), "Done"), 0);
+    EXPECT_EQ(list->CurrentIndex(), 5);
+    RunSeconds(0.5f);
+    EXPECT_GT(list->GetMilestoneByIndex(5)->GetNode().LocalScale().x, 1.01f);
+
+    list->MoveImageProgress(2, false);
+    RunSeconds(0.6f);
+    EXPECT_EQ(list->CurrentIndex(), 5);
+    RunSeconds(1.0f);
+    EXPECT_EQ(list->CurrentIndex(), 2);
+    EXPECT_EQ(LookAlpha(list->GetMilestoneByIndex(2), "Marker"), 1);
+    for (const int row : {0, 1, 3, 4, 5}) {
+        EXPECT_EQ(LookAlpha(list->GetMilestoneByIndex(row), "Done"), 0) << row;
+        EXPECT_EQ(LookAlpha(list->GetMilestoneByIndex(row), "Marker"), 0) << row;
+    }
+    EXPECT_FLOAT_EQ(list->GetMilestoneByIndex(2)->GetNode().LocalScale().x, 1);
+}
+
+// A level resumed inside a run opens on the rung panel: the marker stands on the rung last passed, climbs to the one
+// played for, and only after the panel has gone does the ladder take that rung as passed.
+TEST_F(GameFlow, AResumedLevelClimbsTheRungPanelToTheRungPlayedFor) {
+    StreakManager::StartMode(MoneyModeEnum::M500K);
+    StreakProperty::CurrentStreak = 2;
+    StreakProperty::PrevStreak = 1;
+    TQManager::Ins()->InMenuToGameplay = false;
+    GameplayManager::Ins()->PlayMode = PlayMode::Adventure;
+    GameEventBus::Send("GoToTQGameplay");
+    RunUntil([] { return BoardManager::Ins() && World::FindAll<MilestoneReward>().size() == 1; });
+    const Ref<MilestoneReward> list = World::FindAll<MilestoneReward>().at(0);
+    RunUntil([&] { return LookAlpha(list->GetMilestoneByIndex(1), "Marker") == 1; }, 3);
+    EXPECT_EQ(StreakProperty::PrevStreak, 1);
+    RunSeconds(1.2f);
+    EXPECT_EQ(LookAlpha(list->GetMilestoneByIndex(1), "Done"), 1);
+    EXPECT_EQ(LookAlpha(list->GetMilestoneByIndex(2), "Marker"), 1);
+    EXPECT_EQ(list->CurrentIndex(), 2);
+    RunSeconds(MilestoneGameplay::TotalTime);
+    EXPECT_EQ(StreakProperty::PrevStreak, 2);
+    EXPECT_FLOAT_EQ(list->GetNode().LocalScale().x, 0);
+}
+
+// A lost run's result stands its marker on the rung reached, walks it down to the safe rung that the loss pays and
+// hands that rung to the payout.
+TEST_F(GameFlow, TheResultWalksItsRungListToTheRungALossPays) {
+    StreakManager::StartMode(MoneyModeEnum::M500K);
+    const std::vector<MilestoneData>& rungs = *StreakProperty::GetMilestoneDatas();
+    const auto safe = std::ranges::find_if(rungs.begin() + 1, rungs.end(), &MilestoneData::IsAnchorPoint);
+    ASSERT_TRUE(safe != rungs.end() && safe + 2 < rungs.end());
+    const int paid = static_cast<int>(safe - rungs.begin());
+    StreakProperty::PrevStreak = paid + 2;
+    const Ref<PopupResult> popup = PopupResult::Show();
+    popup->InitialMilestone(MoneyModeEnum::M500K, false);
+    const Ref<MilestoneReward> list = popup->GetNode().FindDescendant("Rungs")->Get<MilestoneReward>();
+    RunSeconds(1.2f);
+    EXPECT_EQ(LookAlpha(list->GetMilestoneByIndex(paid + 2), "Marker"), 1);
+    RunSeconds(1.6f);
+    EXPECT_EQ(list->CurrentIndex(), paid);
+    EXPECT_EQ(LookAlpha(list->GetMilestoneByIndex(paid), "Marker"), 1);
+    EXPECT_TRUE(World::FindAll<PopupCollectMoney>().empty());
+    RunUntil([] { return !World::FindAll<PopupCollectMoney>().empty(); }, 1.5f);
+    const MilestoneData* handed = World::FindAll<PopupCollectMoney>().at(0)->Rung();
+    ASSERT_TRUE(handed);
+    EXPECT_EQ(handed->Money, safe->Money);
 }
 
 // After a lost level the rung played for is presented over a dimmed screen, turns into the rung that the loss pays
