@@ -146,6 +146,12 @@ void Rasteriser::Draw(const DrawList& list, unsigned framebuffer) {
     const bool isReduced = list.CameraScale() < 1;
     const bool camerasShow =
         std::ranges::any_of(list.Passes(), [&](const DrawList::Pass& pass) { return pass.camera && !IsHidden(pass); });
+    foldedVeil.reset();
+    foldedUpTo = 0;
+    if (isReduced && camerasShow && DrawList::Occluding()) {
+        foldedVeil = FoldableVeil(list);
+        if (foldedVeil) foldedUpTo = *list.FirstVeil() + 1;
+    }
     if (isReduced && camerasShow) {
         DrawCamerasReduced(list, framebuffer);
     } else {
@@ -272,6 +278,29 @@ void Rasteriser::CopyReduced(Int2 corner, Int2 size) {
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, corner.x, corner.y, size.x, size.y);
 }
 
+// One quad of one colour over the whole screen, with nothing drawn before it but the cameras' picture, such as a
+// popup's backdrop: the screen is cleared to its colour and the picture added at the share that the veil leaves. That
+// spares painting the screen twice, and gives the same pixels but for a level of rounding here and there.
+std::optional<Color32> Rasteriser::FoldableVeil(const DrawList& list) const {
+    const std::optional<std::size_t> veil = list.FirstVeil();
+    if (!veil) return std::nullopt;
+    const DrawnGraphic& drawn = list.Graphics()[*veil];
+    const Mesh& mesh = drawn.graphic->CurrentMesh();
+    if (mesh.Parts().size() != 1 || mesh.Parts()[0].texture || mesh.Parts()[0].material ||
+        mesh.Vertices().size() != QuadCorners)
+        return std::nullopt;
+    const Color32 own = mesh.Vertices()[0].color;
+    if (std::ranges::any_of(mesh.Vertices(), [&](const Vertex& vertex) { return vertex.color != own; }))
+        return std::nullopt;
+    // A mesh drawn among the graphics before it would come out over it.
+    for (const DrawList::Pass& pass : list.Passes()) {
+        for (const DrawnMesh& canvasMesh : list.CanvasMeshesOf(pass))
+            if (!pass.camera && canvasMesh.beforeGraphic <= *veil) return std::nullopt;
+    }
+    const Color32 tint = Color32::From(drawn.graphic->GetColor().WithAlpha(drawn.alpha));
+    return Color32{Times(own.r, tint.r), Times(own.g, tint.g), Times(own.b, tint.b), Times(own.a, tint.a)};
+}
+
 // As quads of the built-in shader rather than a blit, whose scaling software OpenGL compiles anew as well. The
 // popup's panel over the veil is most often opaque, and the picture under it would be painted over.
 void Rasteriser::StretchReduced(const DrawList& list) {
@@ -292,15 +321,24 @@ void Rasteriser::StretchReduced(const DrawList& list) {
         {{0, 0}, {1, low.y}}, {{0, high.y}, {1, 1}}, {{0, low.y}, {low.x, high.y}}, {{high.x, low.y}, {1, high.y}}};
 
     Scissor(Screen::Area());
+    // Under a veil, the screen takes its colour, premultiplied as the shaders write it, and the picture is added at
+    // the share of it that shows through.
+    Color32 share{};
+    if (foldedVeil) {
+        const Color veil = foldedVeil->ToColor();
+        glClearColor(veil.r * veil.a, veil.g * veil.a, veil.b * veil.a, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        share.a = static_cast<std::uint8_t>(255 - foldedVeil->a);
+    }
     shaders.Use(ShaderCache::BuiltIn::Textured);
-    SetBlend(Blend::Opaque);
+    SetBlend(foldedVeil ? Blend::Additive : Blend::Opaque);
     textures.BindOwn(0, reduced);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     for (const Rect& part : around) {
         if (part.IsEmpty()) continue;
         for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
             const Vec2 at = part.At(corner);
-            vertices.push_back({Vec4(at * 2.0f - 1.0f, 0, 1), at, Color32{}, Color32{}, Vec4(0), Vec4(0)});
+            vertices.push_back({Vec4(at * 2.0f - 1.0f, 0, 1), at, share, Color32{}, Vec4(0), Vec4(0)});
         }
     }
     Flush();
@@ -340,7 +378,7 @@ void Rasteriser::DrawPass(const DrawList& list, const DrawList::Pass& pass) {
         meshPainter.DrawPass(list, pass, textures, HiddenRects(list, pass));
     }
     // A canvas's meshes come between its graphics, each in its place in their order.
-    std::size_t drawnUpTo = covered ? *cover : pass.first;
+    std::size_t drawnUpTo = std::max(covered ? *cover : pass.first, pass.camera ? 0 : foldedUpTo);
     for (const DrawnMesh& mesh : list.CanvasMeshesOf(pass)) {
         if (covered && mesh.beforeGraphic <= *cover) continue;
         DrawGraphics(list, drawnUpTo, mesh.beforeGraphic);

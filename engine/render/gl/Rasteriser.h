@@ -47,8 +47,12 @@ private:
     void AddTo(Fingerprint& fingerprint, const DrawList& list, const DrawnGraphic& drawn, bool isMask = false);
     // Takes the cameras' smaller picture from the framebuffer's corner, and draws it over the screen.
     void CopyReduced(Int2 corner, Int2 size);
-    // Around the largest of the opaque rects drawn after the cameras, which would paint over it.
+    // Around the largest of the opaque rects drawn after the cameras, which would paint over it, and under the veil
+    // that is folded into it, if any.
     void StretchReduced(const DrawList& list);
+    // The colour of the list's first veil, when it is one plain quad that can be laid over the cameras' picture as it
+    // is stretched, rather than drawn over the whole screen after it.
+    std::optional<Color32> FoldableVeil(const DrawList& list) const;
     // Clears the whole framebuffer first, unless what comes next covers all that shows.
     void Begin(unsigned framebuffer, const Rect& area, bool clear = true);
     void Scissor(const Rect& screenRect) const;
@@ -92,6 +96,9 @@ private:
     std::optional<std::size_t> cover;
     // Whether the cameras are being drawn smaller, to be stretched over the screen.
     bool stretched = false;
+    // The veil laid over the cameras' picture, and the graphics up to it, which are not drawn again.
+    std::optional<Color32> foldedVeil;
+    std::size_t foldedUpTo = 0;
     std::vector<Rect> hidden;
     // The quads being cut.
     std::vector<GpuVertex> uncut;

@@ -614,4 +614,19 @@ children:
     }
     EXPECT_GT(green, panelled.Width() * panelled.Height() / 40);
     EXPECT_EQ(changed, 0);
+
+    // The veil, laid over the picture as it is stretched, gives what drawing it over the screen after gives, but for
+    // a level of rounding.
+    DrawList::SetOccluding(false);
+    const Bitmap drawnOver = Window::Capture();
+    DrawList::SetOccluding(true);
+    int apart = 0;
+    for (int y = 0; y < panelled.Height(); ++y) {
+        for (int x = 0; x < panelled.Width(); ++x) {
+            const Color32 laid = panelled.At(x, y);
+            const Color32 over = drawnOver.At(x, y);
+            apart += std::abs(laid.r - over.r) > 1 || std::abs(laid.g - over.g) > 1 || std::abs(laid.b - over.b) > 1;
+        }
+    }
+    EXPECT_EQ(apart, 0);
 }
