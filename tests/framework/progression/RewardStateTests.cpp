@@ -202,21 +202,22 @@ TEST_F(Gatcha, AnEndedPeriodReplacesWhatRuns) {
     EXPECT_TRUE(UserGatcha::Ins()->Spin() && !UserGatcha::Ins()->LuckyBoxes());
 }
 
-TEST_F(Gatcha, AWheelAskedForTakesTheBoardsPlaceAndTheBoardComesBackWithItsPeriod) {
+TEST_F(Gatcha, AWheelAskedForRunsBesideTheBoardAndTheBoardsPeriodReplacesBoth) {
     SetCatalogue("GatchaAsset", std::string("spinDuration: 3\nluckyBoxDuration: 1\nspins: [{id: 1}]") + Board);
     LogIn();
     ASSERT_TRUE(UserGatcha::Ins()->LuckyBoxes());
+    const auto board = UserGatcha::Ins()->LuckyBoxes();
     // A wheel screen asking for a wheel while the board runs.
     UserGatcha::Ins()->CreateOrUpdateSpinData();
     EXPECT_TRUE(UserGatcha::Ins()->Spin());
-    EXPECT_FALSE(UserGatcha::Ins()->LuckyBoxes()) << "never both";
+    EXPECT_EQ(UserGatcha::Ins()->LuckyBoxes(), board) << "the board and its opened boxes stay";
     const auto spin = UserGatcha::Ins()->Spin();
     UserGatcha::Ins()->CreateOrUpdateSpinData();
     EXPECT_EQ(UserGatcha::Ins()->Spin(), spin) << "a running wheel goes on";
     PassTime(Day);
     LogIn();
     EXPECT_TRUE(UserGatcha::Ins()->LuckyBoxes());
-    EXPECT_FALSE(UserGatcha::Ins()->Spin()) << "never both";
+    EXPECT_FALSE(UserGatcha::Ins()->Spin()) << "the board's new period replaces both";
 }
 
 TEST(WeightedDraw, ARollMustStayBelowThePrizesRunningSum) {
