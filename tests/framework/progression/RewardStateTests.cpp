@@ -6,6 +6,7 @@
 #include "framework/progression/gatcha/WeightedDraw.h"
 #include "framework/progression/online/UserOnlineReward.h"
 #include "framework/progression/tracks/UserProgress.h"
+#include "platform/storage/DiskWriter.h"
 #include "tests/framework/progression/ProgressionWorld.h"
 
 namespace zelto {
@@ -128,6 +129,24 @@ TEST_F(Tracks, AClaimOutlastsAKill) {
     EarlierRun(reachAndClaim);
     reachAndClaim();
     EXPECT_EQ(Balance(), 1);
+}
+
+TEST_F(Tracks, AStepIsPaidOnlyWithItsClaim) {
+    UseTrack("");
+    EarlierRun([] {
+        LogIn();
+        UserData::SetStat(Xp, 150);
+        UserData::Ins()->Save();
+        UserProgress::Ins()->Save();
+        platform::DiskWriter::Drain();
+        // The kill strikes before the second write that the claim makes.
+        platform::DiskWriter::beforeJob = [jobs = 0]() mutable {
+            if (++jobs == 2) _exit(0);
+        };
+        Claim(1, false);
+    });
+    LogIn();
+    EXPECT_EQ(Balance(), Track()->CanClaims().empty() ? 1 : 0);
 }
 
 TEST_F(Tracks, AnIncrementalTrackPaysOnceForEachLoop) {
