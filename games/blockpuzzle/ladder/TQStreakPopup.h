@@ -38,6 +38,8 @@ private:
     // "$" and every digit; counted there over 0.5 s unless instant.
     void SetCurrentMoneyText(int value, bool instant = true);
     void AutoClaim();
+    // The in-game money tier over the current row, where the level's intro flies it from.
+    void PlaceMoneyTierOnCurrentRow() const;
     // The run's stock under the ladder, one count per booster.
     void CheckShowBoosterNode();
     void SetBoosterAmount();

@@ -2,12 +2,16 @@
 // menu, where the coins fly into the counter.
 #pragma once
 
+#include <vector>
+
+#include "engine/motion/Routine.h"
 #include "framework/ui/popups/BasePopup.h"
 #include "games/blockpuzzle/board/ScoreTextAnim.h"
 #include "games/blockpuzzle/data/TevrinQuassConfig.h"
 
 inline namespace engine {
 class Label;
+class Particles;
 } // namespace engine
 
 namespace zelto::ads {
@@ -32,6 +36,11 @@ public:
 private:
     void OnStart() override;
     void InitialMilestone();
+    // Four passes of the colour fireworks at fresh places about the popup's middle, each 0.2 s after the last.
+    Routine FireFireworkColor();
+    // One firework after another, then every one still at rest.
+    Routine FireFirework();
+    Routine PlayOne(float delay);
 
     // The title is a word: the layout's, or the game-over one.
     Ref<Label> titleText;
@@ -43,6 +52,12 @@ private:
     Ref<zelto::ads::UIRewardAdsButton> x2RewardBtn;
     Ref<Node> notAvailable;
     Ref<Node> available;
+    std::vector<Ref<Particles>> fireworks;
+    std::vector<Ref<Particles>> fireworkColors;
+    float minPosX = -360;
+    float maxPosX = 360;
+    float minPosY = -200;
+    float maxPosY = 800;
     // Copied: the rung list may be gone by the time the popup shows.
     std::optional<MilestoneData> milestoneData;
     bool isCollected = false;

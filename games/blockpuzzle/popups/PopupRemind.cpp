@@ -76,6 +76,7 @@ void PopupSetting::Describe(Fields& f) {
     f.Required("musicBtn2", musicBtn2);
     f.Required("soundBtn2", soundBtn2);
     f.Required("vibrationBtn2", vibrationBtn2);
+    f.Optional("nativeAds2", nativeAds2);
     f.Action("OnClickHome", &PopupSetting::OnClickHome);
     f.Action("OnClickMore", &PopupSetting::OnClickMore);
     f.Action("ToggleMusic", &PopupSetting::ToggleMusic);
@@ -98,6 +99,17 @@ void PopupSetting::OnStart() {
     ShowSwitch(soundBtn2, UserProperty::SfxOn());
     ShowSwitch(vibrationBtn2, UserProperty::HapticOn());
     isClickedHome = false;
+}
+
+// Once the popup stands where it stays: the ad is laid over the place its slot has as it shows.
+void PopupSetting::OnShowDone() {
+    BasePopup::OnShowDone();
+    if (nativeAds2) nativeAds2->SetActive(true);
+}
+
+void PopupSetting::OnHide() {
+    BasePopup::OnHide();
+    if (nativeAds2) nativeAds2->SetActive(false);
 }
 
 void PopupSetting::ToggleMusic(bool) {

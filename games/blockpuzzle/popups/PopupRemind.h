@@ -54,10 +54,14 @@ public:
 
 private:
     void OnStart() override;
+    // The native ad under the popup shows from the end of its entrance until it has hidden.
+    void OnShowDone() override;
+    void OnHide() override;
 
     Ref<Toggle> musicBtn2;
     Ref<Toggle> soundBtn2;
     Ref<Toggle> vibrationBtn2;
+    Ref<Node> nativeAds2;
     Action homeAction;
     bool isClickedHome = false;
 };

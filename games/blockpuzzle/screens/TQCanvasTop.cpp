@@ -77,7 +77,10 @@ void TQCanvasTop::Refresh() {
     const Ref<GameplayManager> game = GameplayManager::Ins();
     bool playing = false;
     for (const Ref<View>& view : View::Visible()) playing = playing || view->Id() == "TevrinQuass/Gameplay";
-    const bool adventure = playing && game && game->PlayMode == PlayMode::Adventure;
+    // The ladder's start puts the tier on its row and enables it before the gameplay screen is up.
+    const Ref<TQManager> manager = TQManager::Ins();
+    const bool starting = game && (game->IsInGame || (manager && manager->InMenuToGameplay));
+    const bool adventure = (playing || starting) && game && game->PlayMode == PlayMode::Adventure;
     const Ref<StreakViewController> tier = StreakViewController::Ins();
     if (!tier) return;
     if (!adventure) {
@@ -90,6 +93,9 @@ void TQCanvasTop::Refresh() {
     if (!game->IsInGame) return;
     if (shownRung == StreakProperty::CurrentStreak && tier->Shown()) return;
     shownRung = StreakProperty::CurrentStreak;
+    // A tier already shown stands where a flow put it: the ladder's start puts it on its row, and the level's intro
+    // flies it from there.
+    if (tier->Shown()) return;
     tier->ResetMoneyTierPosition();
     if (tier->UpdateCurrentTierUI(true)) tier->EnableMoneyTier();
 }

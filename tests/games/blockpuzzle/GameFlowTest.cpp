@@ -1617,6 +1617,28 @@ TEST_F(GameFlow, AWonRungClimbsIntoItsRowOfTheLadder) {
     EXPECT_NEAR(glm::distance(landed->Centre(), place.Centre()), 0, 2);
     EXPECT_NEAR(landed->Width(), place.Width(), 1);
     EXPECT_NEAR(landed->Height(), place.Height(), 1);
+
+    // The start shows the tier on the rung to play, whence the level's intro flies it.
+    const Ref<TQStreakPopup> ladder = popup->GetNode().Get<TQStreakPopup>();
+    ASSERT_TRUE(ladder);
+    RunSeconds(2);
+    Ref<Node> next;
+    for (Node* each : popup->GetNode().FindDescendant("Rows")->Children()) {
+        const auto* rung = each->Get<Feature::Streak::StreakMoneyTierView>().Get();
+        if (each->IsActive() && rung && rung->Money() == StreakProperty::GetCurrentMilestonData()->Money) {
+            next = Ref<Node>(each);
+        }
+    }
+    ASSERT_TRUE(next);
+    const Vec2 start = Canvas::ScreenRect(*next).Centre();
+    const Vec2 home = Canvas::ScreenRect(*view.GetNode().FindDescendant("InGamePoint")).Centre();
+    ladder->OnClickStartGame();
+    RunFrames(2);
+    EXPECT_TRUE(view.Shown());
+    EXPECT_NEAR(glm::distance(Canvas::ScreenRect(*tier).Centre(), start), 0, 2);
+    RunSeconds(0.2f);
+    const Vec2 flying = Canvas::ScreenRect(*tier).Centre();
+    EXPECT_LT(glm::distance(flying, start), glm::distance(flying, home));
 }
 
 TEST_F(GameFlow, ASavedShapeThatNoPoolHoldsLeavesItsSlotEmpty) {
