@@ -20,6 +20,8 @@ public:
 
     // The start of the intro state and the continue of the complete state: once a showing.
     void OnClickStartGame();
+    // Its start has been taken: the level is on its way.
+    bool Started() const { return started; }
     // The back key takes the one way on that the ladder shows, its start or its continue; nothing while it animates.
     void OnBackKey();
 

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/motion/SkeletonAnimation.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/particles/Particles.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
@@ -49,6 +50,7 @@ void MainMenu::Describe(Fields& f) {
     f.Optional("buttonsOld", buttonsOld);
     f.Optional("buttonsNew", buttonsNew);
     f.Optional("titleAnim", titleAnim);
+    f.Optional("particle", particle);
     f.Action("ClassicMode", &MainMenu::ClassicMode);
     f.Action("AdventureMode", &MainMenu::AdventureMode);
     f.Action("OnClickFreeMode", &MainMenu::OnClickFreeMode);
@@ -85,6 +87,8 @@ void MainMenu::OnShow() {
     TQBroker::Subscribe("PurchaseCompleted", this, &MainMenu::PurchaseCompleted, false);
     Feature::Streak::StreakGameSession::gameMode = Feature::Streak::StreakTrackingDefine::kTevrinQuass;
     SoundManager::PlayBGMusic();
+    if (particle) particle->GetNode().SetActive(true);
+    if (titleAnim) titleAnim->GetNode().SetActive(true);
     titleAnimRoutine = StartRoutine(this, TitleRoutine());
     if (buttonsNew) buttonsNew->SetActive(true);
     if (buttonsOld) buttonsOld->SetActive(false);
@@ -101,9 +105,23 @@ void MainMenu::OnHide() {
 
 Routine MainMenu::TitleRoutine() {
     while (true) {
-        if (titleAnim) titleAnim->SetAnimation(0, "animation", false);
+        PlayAnimTitle();
         co_await WaitTimeCache::Wait3;
     }
+}
+
+void MainMenu::PlayAnimTitle() {
+    if (particle) {
+        particle->GetNode().SetActive(true);
+        particle->Play();
+    }
+    if (titleAnim) titleAnim->SetAnimation(0, "animation", false);
+}
+
+void MainMenu::StopParticle() {
+    if (!particle) return;
+    particle->Stop();
+    particle->GetNode().SetActive(false);
 }
 
 void MainMenu::UpdateCash() {
@@ -130,6 +148,7 @@ void MainMenu::ClassicMode() {
     const Ref<GameplayManager> game = GameplayManager::Ins();
     game->PlayMode = PlayMode::Classic;
     game->CanWatchAds = true;
+    StopParticle();
     // The screen shows first, so that the board's intro runs on it.
     GameEventBus::Send(Consts::GOTOTQGAMEPLAY);
     GameEvents::onEnterGameplay();
@@ -137,6 +156,8 @@ void MainMenu::ClassicMode() {
 
 void MainMenu::AdventureMode() {
     GameplayManager::Ins()->PlayMode = PlayMode::Adventure;
+    StopParticle();
+    if (titleAnim) titleAnim->GetNode().SetActive(false);
     TQManager::MilestoneViewFromMainMenu = true;
     TQManager::MilestoneViewByClickButton = true;
     StreakPopup::Show({});

@@ -10,6 +10,7 @@
 
 inline namespace engine {
 class Label;
+class Particles;
 class SkeletonAnimation;
 } // namespace engine
 
@@ -57,6 +58,9 @@ private:
     void OnContinue();
     void OnBackToDeal();
     Routine TitleRoutine();
+    // The title's animation, and its sparkle shown and played.
+    void PlayAnimTitle();
+    void StopParticle();
     bool Starting();
 
     static inline Ref<MainMenu> instance;
@@ -70,6 +74,8 @@ private:
     Ref<Node> buttonsOld;
     Ref<Node> buttonsNew;
     Ref<SkeletonAnimation> titleAnim;
+    // The sparkle that plays with the title.
+    Ref<Particles> particle;
     RoutineHandle titleAnimRoutine;
     bool isClickedBack = false;
     // One start a showing: a double tap on a start button acts once.

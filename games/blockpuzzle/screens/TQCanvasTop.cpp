@@ -1,5 +1,7 @@
 #include "games/blockpuzzle/screens/TQCanvasTop.h"
 
+#include <algorithm>
+
 #include "app/shell/modes/GameEvents.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/SceneFields.h"
@@ -19,6 +21,7 @@
 #include "games/blockpuzzle/ladder/MilestoneReward.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/ladder/StreakViewController.h"
+#include "games/blockpuzzle/ladder/TQStreakPopup.h"
 #include "games/blockpuzzle/popups/PopupRemind.h"
 #include "games/blockpuzzle/rules/Types.h"
 
@@ -77,14 +80,13 @@ void TQCanvasTop::Refresh() {
     const Ref<GameplayManager> game = GameplayManager::Ins();
     bool playing = false;
     for (const Ref<View>& view : View::Visible()) playing = playing || view->Id() == "TevrinQuass/Gameplay";
-    // The ladder's start puts the tier on its row and enables it before the gameplay screen is up.
-    const Ref<TQManager> manager = TQManager::Ins();
-    const bool starting = game && (game->IsInGame || (manager && manager->InMenuToGameplay));
-    const bool adventure = (playing || starting) && game && game->PlayMode == PlayMode::Adventure;
+    const bool adventure = playing && game && game->PlayMode == PlayMode::Adventure;
     const Ref<StreakViewController> tier = StreakViewController::Ins();
     if (!tier) return;
     if (!adventure) {
-        if (tier->Shown()) tier->HideMoneyTier();
+        // The ladder's start shows the tier on its row while the ladder goes and before the gameplay screen is up.
+        const bool starting = std::ranges::any_of(World::FindAll<TQStreakPopup>(), &TQStreakPopup::Started);
+        if (tier->Shown() && !starting) tier->HideMoneyTier();
         shownRung = -1;
         return;
     }
