@@ -15,6 +15,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/views/GameEventBus.h"
 #include "games/blockpuzzle/board/BoardManager.h"
 #include "games/blockpuzzle/board/Consts.h"
@@ -40,6 +41,12 @@ using Feature::Streak::StreakPopup;
 void UIButtonMode::Describe(Fields& f) {
     Component::Describe(f);
     f.Optional("MoneyModeEnum", MoneyModeEnum);
+}
+
+void UIButtonMode::OnCreate() {
+    if (const Ref<Button> button = GetNode().Get<Button>()) {
+        button->onClick.Add(this, [this] { OnClickBModeButton(MoneyModeEnum); });
+    }
 }
 
 void MainMenu::Describe(Fields& f) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/core/Event.h"
 #include "engine/motion/Routine.h"
 #include "framework/ui/popups/BaseView.h"
 #include "games/blockpuzzle/rules/Types.h"
@@ -86,12 +87,17 @@ private:
 
 namespace tevrinquass {
 
-// A menu button tagged with its money mode: where the coins of that ladder's payout fly from.
+// A menu button tagged with its money mode: where the coins of that ladder's payout fly from. A click tells its
+// mode to whoever listens.
 class UIButtonMode : public Component {
 public:
     void Describe(Fields& f) override;
 
     MoneyModeEnum MoneyModeEnum = MoneyModeEnum::M500K;
+    Event<tevrinquass::MoneyModeEnum> OnClickBModeButton;
+
+private:
+    void OnCreate() override;
 };
 
 } // namespace tevrinquass
