@@ -42,6 +42,9 @@ void PopupCollectMoney::Describe(Fields& f) {
     f.Optional("x2RewardBtn", x2RewardBtn);
     f.Optional("notAvailable", notAvailable);
     f.Optional("available", available);
+    f.Optional("titleRect", titleRect);
+    f.Optional("centerPoint", centerPoint);
+    f.Optional("content", content);
     f.Optional("fireworks", fireworks);
     f.Optional("fireworkColors", fireworkColors);
     f.Optional("minPosX", minPosX);
@@ -50,6 +53,28 @@ void PopupCollectMoney::Describe(Fields& f) {
     f.Optional("maxPosY", maxPosY);
     f.Action("Collectx2Reward", &PopupCollectMoney::Collectx2Reward);
     f.Action("OnClickContinue", &PopupCollectMoney::OnClickContinue);
+}
+
+void PopupCollectMoney::OnCreate() {
+    BasePopup::OnCreate();
+    if (titleRect) originTitleLocalPos = titleRect->LocalPosition();
+}
+
+Tween PopupCollectMoney::PlayAnimBigWin() {
+    Tween sequence = Tween::Sequence(this).Unscaled();
+    if (!titleRect || !content) return sequence;
+    if (centerPoint) titleRect->SetLocalPosition(centerPoint->LocalPosition());
+    titleRect->SetLocalScale(0);
+    content->SetLocalScale(0);
+    return sequence.Then(Tween::Scale(titleRect, 1.2f, 0.5f).Ease(Ease::OutBack))
+        .Then(Tween::Scale(titleRect, 1.0f, 0.3f))
+        .Then(Tween::LocalMove(titleRect, originTitleLocalPos, 0.8f).Ease(Ease::OutQuad))
+        .ThenCall(this,
+                  [this] {
+                      StartRoutine(this, FireFireworkColor());
+                      StartRoutine(this, FireFirework());
+                  })
+        .Then(Tween::Scale(content, 1.0f, 0.6f).Ease(Ease::OutBack));
 }
 
 void PopupCollectMoney::OnStart() {

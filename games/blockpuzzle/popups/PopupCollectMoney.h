@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/motion/Routine.h"
+#include "engine/motion/Tween.h"
 #include "framework/ui/popups/BasePopup.h"
 #include "games/blockpuzzle/board/ScoreTextAnim.h"
 #include "games/blockpuzzle/data/TevrinQuassConfig.h"
@@ -30,10 +31,14 @@ public:
 
     void Collectx2Reward();
     void OnClickContinue();
+    // The big win's entrance, which no flow plays: the title grows in at the centre and rises to its place, the
+    // fireworks start and the body grows in (real time).
+    Tween PlayAnimBigWin();
     // The rung it pays; none for the game-over look.
     const MilestoneData* Rung() const { return milestoneData ? &*milestoneData : nullptr; }
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void InitialMilestone();
     // Four passes of the colour fireworks at fresh places about the popup's middle, each 0.2 s after the last.
@@ -48,6 +53,10 @@ private:
     // The doubled cash: coins fly from the double's button into the amount.
     Ref<UIObjectFlyingAnimation> coinFlight;
     Ref<Node> contentPrice;
+    Ref<Node> titleRect;
+    Ref<Node> centerPoint;
+    Ref<Node> content;
+    Vec3 originTitleLocalPos{};
     Ref<Node> iconSad;
     Ref<zelto::ads::UIRewardAdsButton> x2RewardBtn;
     Ref<Node> notAvailable;

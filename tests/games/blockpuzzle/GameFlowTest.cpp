@@ -594,6 +594,29 @@ TEST_F(GameFlow, TheStopDialogShowsTheRungAStopPaysInARungRow) {
     EXPECT_TRUE(sawSafeRung);
 }
 
+// The stop dialog's confirmation comes in over 0.2 s in place of its native ad, and goes back the same way.
+TEST_F(GameFlow, TheStopConfirmationTakesTheNativeAdsPlace) {
+    StreakManager::StartMode(MoneyModeEnum::M500K);
+    const Ref<PopupRemind> popup = PopupRemind::Show({}, {});
+    RunSeconds(1);
+    const Ref<Node> confirm = popup->GetNode().FindDescendant("Confirm");
+    const Ref<Node> ad = popup->GetNode().FindDescendant("NativeAds");
+    ASSERT_TRUE(confirm && ad);
+    EXPECT_FALSE(confirm->IsActiveSelf());
+    EXPECT_TRUE(ad->IsActiveSelf());
+    popup->OnClickStop();
+    EXPECT_TRUE(confirm->IsActiveSelf());
+    EXPECT_FALSE(ad->IsActiveSelf());
+    RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(confirm->Get<CanvasGroup>()->GetColor().a, 1);
+    popup->OnClickBackToContinue();
+    RunSeconds(0.1f);
+    EXPECT_TRUE(confirm->IsActiveSelf());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(confirm->IsActiveSelf());
+    EXPECT_TRUE(ad->IsActiveSelf());
+}
+
 // A game that ends takes back a held bomb and leaves erase mode: nothing is spent after it.
 TEST_F(GameFlow, TheEndOfAGameReturnsTheBombAndCancelsErase) {
     Enter(PlayMode::Adventure);
