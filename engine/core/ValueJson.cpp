@@ -1,7 +1,9 @@
 // Value to and from JSON. The library is slow to compile, so it stays in this one file.
+#include "engine/core/ValueJson.h"
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Value.h"
 #include "engine/core/maths/Numbers.h"
 
 inline namespace engine {
@@ -59,16 +61,21 @@ std::string Value::ToJson(int indent) const {
 }
 
 std::optional<Value> Value::ParseJson(std::string_view json) {
+    return ReadJson(json).value;
+}
+
+JsonReading ReadJson(std::string_view json) {
     const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
         if (depth > MaxDepth) throw TooDeep{};
         return true;
     };
     try {
-        const Json parsed = Json::parse(json, limitDepth, false);
-        if (!parsed.is_discarded()) return FromJson(parsed);
+        return {FromJson(Json::parse(json, limitDepth)), {}};
     } catch (const TooDeep&) {
+        return {std::nullopt, fmt::format("nested deeper than {} levels", MaxDepth)};
+    } catch (const Json::exception& error) {
+        return {std::nullopt, error.what()};
     }
-    return std::nullopt;
 }
 
 } // namespace engine

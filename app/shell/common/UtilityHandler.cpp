@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/core/Random.h"
 #include "engine/core/async/Waits.h"
 #include "engine/core/maths/Numbers.h"
 #include "engine/core/text/Strings.h"
@@ -56,6 +57,24 @@ uint64_t GenerateUserId() {
 }
 
 // Summer time runs from March's second Sunday to November's first, changing at 02:00 on the local clock.
+int GetARandomNumber() {
+    static bool hasSetRandSeed = false;
+    static int32_t x = 0, y = 0, z = 0, w = 0;
+    if (!std::exchange(hasSetRandSeed, true)) {
+        RandomStream& chance = Random::Effects();
+        x = chance.Range(1, 213214454);
+        y = chance.Range(1, 131313212);
+        z = chance.Range(1, 65014874);
+    }
+    // The shifts are on the signed values, as the stream has always drawn them.
+    const int32_t t = x ^ static_cast<int32_t>(static_cast<uint32_t>(x) << 11);
+    x = y;
+    y = z;
+    z = w;
+    w = w ^ (w >> 19) ^ t ^ (t >> 8);
+    return w;
+}
+
 DateTime GetCurrentUsTime() {
     const DateTime standard = Calendar::UtcNow().AddSeconds(-6 * SecondsPerHour);
     const bool isSummer =

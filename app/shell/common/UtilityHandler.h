@@ -23,6 +23,8 @@ std::string FormatStringDelimiter(std::string_view text);
 uint64_t GenerateUserId();
 // US Central time, with its daylight saving.
 DateTime GetCurrentUsTime();
+// The next number of a xorshift stream, seeded from the effects' chance on its first call.
+int GetARandomNumber();
 
 float ChangeUnitToPixel(float unit, int pixelsPerUnit);
 // The vertical part comes out positive.

@@ -106,7 +106,8 @@ void GoHome(GameModeEnum mode) {
 } // namespace
 
 void GameModeNavigator::GoTo(GameModeEnum mode) {
-    if (mode == GameModeEnum::Deal || std::exchange(onTheWay, true)) return;
+    // A number that names no mini-game, as a quest without its game leaves, goes nowhere and holds up no later trip.
+    if (mode <= GameModeEnum::Deal || mode > GameModeEnum::WaterSort || std::exchange(onTheWay, true)) return;
     switch (mode) {
         case GameModeEnum::Deal:
             return;

@@ -1,6 +1,7 @@
 #include "app/shell/modes/GameModeObject.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/scene/SceneFields.h"
 
 REGISTER_CLASS(GameModeNode);
@@ -14,10 +15,13 @@ void GameModeObject::Describe(Fields& f) {
 void GameModeCamera::Describe(Fields& f) {
     GameModeObject::Describe(f);
     f.Required("camera", camera);
+    f.Optional("light", light);
+    f.Optional("lightIntensity", lightIntensity);
 }
 
 void GameModeCamera::Enable() {
     SetActive(true);
+    if (light) light->intensity = lightIntensity;
     camera->main = true;
 }
 

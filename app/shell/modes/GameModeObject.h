@@ -6,7 +6,8 @@
 
 inline namespace engine {
 class Camera;
-}
+class Light;
+} // namespace engine
 
 class GameModeObject : public Component {
 public:
@@ -27,7 +28,7 @@ public:
     void Disable() override { SetActive(false); }
 };
 
-// The enabled mode's camera is the main one.
+// The enabled mode's camera is the main one, and its light, when it has one, shines at the mode's own intensity.
 class GameModeCamera : public GameModeObject {
 public:
     void Enable() override;
@@ -37,4 +38,6 @@ public:
 
 private:
     Ref<Camera> camera;
+    Ref<Light> light;
+    float lightIntensity = 1;
 };

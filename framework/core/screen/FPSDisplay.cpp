@@ -1,6 +1,7 @@
 #include "framework/core/screen/FPSDisplay.h"
 
 #include "engine/core/maths/Numbers.h"
+#include "engine/core/maths/Vectors.h"
 #include "engine/core/time/Time.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Screen.h"
@@ -34,8 +35,10 @@ void FPSDisplay::OnUpdate() {
     const float pixelsPerUnit = Canvas::RootOf(readings->GetNode())->ScaleFactor();
     readings->SetFontSize(textPixels / pixelsPerUnit);
     readings->GetNode().Parent()->SetSize(Vec2(350, textPixels * line) / pixelsPerUnit);
+    // The resolution that the game draws at: the screen's, unless the boot lowered it for the screen's density.
+    const Int2 resolution(Screen::Size() * Screen::RenderScale());
     readings->SetText(fmt::format("{:.1f} ms {:.0f}/{} fps\n({},{})|{:g} DPI", deltaTime * 1000, 1 / deltaTime,
-                                  TargetFrameRate, Screen::Width(), Screen::Height(), Screen::Dpi()));
+                                  TargetFrameRate, resolution.x, resolution.y, Screen::Dpi()));
 }
 
 } // namespace zelto

@@ -1,9 +1,11 @@
 // What the commerce service sends, its status words, and the commerce store's errors.
 #pragma once
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Value.h"
 
@@ -11,6 +13,14 @@ namespace zelto::tiktok {
 
 struct TikTokStoreException : std::runtime_error {
     using std::runtime_error::runtime_error;
+    // `inner` is the error that caused this one.
+    TikTokStoreException(const std::string& message, std::exception_ptr inner)
+        : std::runtime_error(message), inner(std::move(inner)) {}
+
+    const std::exception_ptr& Inner() const { return inner; }
+
+private:
+    std::exception_ptr inner;
 };
 
 struct TikTokPurchaseCancelledException : TikTokStoreException {

@@ -1,5 +1,6 @@
 #include "framework/store/commerce/TikTokSession.h"
 
+#include "engine/core/ValueJson.h"
 #include "framework/core/playerdata/profile/UserData.h"
 #include "framework/store/commerce/TikTokLocalStore.h"
 #include "framework/store/commerce/TikTokRecords.h"
@@ -22,9 +23,13 @@ TikTokSession::TikTokSession() : playerId(TikTokLocalStore::Load(TikTokStoreConf
 
 Value TikTokSession::Parse(const std::string& json) {
     if (json.empty()) return {};
-    const std::optional<Value> record = Value::ParseJson(json);
-    if (!record || !(record->IsMap() || record->IsNull())) throw TikTokStoreException("Unreadable response: " + json);
-    return *record;
+    JsonReading reading = ReadJson(json);
+    if (reading.value && !(reading.value->IsMap() || reading.value->IsNull()))
+        reading.error = "the reply is not a record";
+    if (!reading.error.empty())
+        throw TikTokStoreException("Unreadable response: " + json,
+                                   std::make_exception_ptr(std::runtime_error(reading.error)));
+    return *reading.value;
 }
 
 Task<std::string> TikTokSession::EnsureSessionAsync(bool forceRefresh) {

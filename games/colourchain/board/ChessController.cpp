@@ -15,7 +15,6 @@
 #include "engine/motion/tweens/Ease.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
-#include "engine/render/Screen.h"
 #include "engine/render/meshes/Material.h"
 #include "engine/scene/SceneFields.h"
 #include "games/colourchain/board/CameraSetup.h"
@@ -109,11 +108,10 @@ void ChessController::PrepareBoard(const LevelData& level, const std::vector<Lev
     pieces.Prepare(level.boardRow, level.boardColumn, std::move(colors), manager ? manager->MoneyIcon() : SpriteId{});
     pieces.SpawnRealPieces(goals, random);
     ice.Prepare(level, random);
-    // The board sits a little below the middle, clear of the goals above and the boosters below.
+    // The camera looks a little below the board's centre, so the board stands a little above the middle of the band
+    // left free between the UI at the top and at the bottom.
     if (const Ref<Camera> camera = Camera::Main()) {
-        const float h = Screen::Size().y;
-        SetupCamera(camera.Get(), Vec3(0, -0.6f, 0), Pitch * pieces.Cols(), Pitch * pieces.Rows(), 250 * h / 960,
-                    170 * h / 960, 1.5f, 0.9f);
+        SetupCamera(camera.Get(), Vec3(0, -1.25f, 0), Pitch * pieces.Cols(), Pitch * pieces.Rows(), 150, 150);
     }
     // The clip covers the cells; the frame reaches one unit past the outer cell centres. The pieces stay hidden
     // until the roll reveals them.

@@ -16,7 +16,9 @@ constexpr int kFreezeUnlocked = 3;
 constexpr int kHammerUnlocked = 4;
 constexpr int kLightningUnlocked = 5;
 constexpr float kFreezeEffectTime = 10;
-constexpr float kHammerPushForce = 100;
+// An impulse on a plate of about 1.3 of mass: a knock outward of some 7 units a second, which swings a plate on one
+// screw well out and throws a loose one aside, where ten times that spun plates round their screws like propellers.
+constexpr float kHammerPushForce = 10;
 constexpr float kHammerBlockBreakRate = 0.1f;
 constexpr int kLightningDestroyedBlockQty = 2;
 

@@ -43,9 +43,14 @@ void PlayModeMenuBtn::Init(const PlayModeConfig& config) {
     playModeId = config.id;
     iapPackageId = config.iapPackageId;
     playModeName = config.name;
-    freeBtn->SetActive(config.requirement == PlayModeRequirement::FREE);
-    adsBtn->SetActive(config.requirement == PlayModeRequirement::ADS);
-    iapBtn->SetActive(config.requirement == PlayModeRequirement::IAP);
+    // A requirement the menu does not know leaves the buttons as they are laid out.
+    const bool known = config.requirement == PlayModeRequirement::FREE ||
+                       config.requirement == PlayModeRequirement::ADS || config.requirement == PlayModeRequirement::IAP;
+    if (known) {
+        freeBtn->SetActive(config.requirement == PlayModeRequirement::FREE);
+        adsBtn->SetActive(config.requirement == PlayModeRequirement::ADS);
+        iapBtn->SetActive(config.requirement == PlayModeRequirement::IAP);
+    }
     if (config.requirement == PlayModeRequirement::ADS) {
         if (const Ref<zelto::ads::UIRewardAdsButton> ad = adsBtn->Get<zelto::ads::UIRewardAdsButton>()) {
             ad->action = config.adsAction;
@@ -94,12 +99,19 @@ void PlayModeMenuBtn::OnIAPClick() {
 }
 
 void PlayModeMenuBtn::PurchaseCompleted(HZManager&) {
-    // The run is the one the order's grant counted, so an order approved after its attempt failed as awaiting
-    // approval, or in an earlier run, still starts it.
-    if (!GetNode().IsActive() || !PaidGames::Spend(zelto::ShippedProducts::ScrewLadder.productId)) return;
+    StartOwedRun();
+}
+
+// The run is the one the order's grant counted, so an order approved after its attempt failed as awaiting approval,
+// in an earlier run, or while the menu was not up, still starts it.
+bool PlayModeMenuBtn::StartOwedRun() {
+    if (requirement != PlayModeRequirement::IAP || !GetNode().IsActive() ||
+        !PaidGames::Spend(zelto::ShippedProducts::ScrewLadder.productId))
+        return false;
     isIAPPurchasing = false;
     TrackingController::SendBuyIAPSuccess(playModeName);
     OnClick();
+    return true;
 }
 
 void PlayModeMenuBtn::PurchaseFailed(HZManager&) {
@@ -199,6 +211,10 @@ void HZMenu::ShowButtons() {
     title->SetActive(true);
     playModeBtnContainer->SetActive(true);
     UIEventManager::OnMenuReady();
+    // A ladder whose order completed while the menu was not up starts now.
+    for (const Ref<PlayModeMenuBtn>& button : playModeBtns) {
+        if (button->StartOwedRun()) break;
+    }
 }
 
 void HZMenu::FirstLoadFinish() {

@@ -25,6 +25,8 @@ public:
     // Heard on the mode's notice board: only the button whose purchase ran, while it shows, starts its run.
     void PurchaseCompleted(HZManager& manager);
     void PurchaseFailed(HZManager& manager);
+    // Starts the run of a ladder bought and not yet played, when this is the bought ladder's button and it shows.
+    bool StartOwedRun();
     int PlayModeId() const { return playModeId; }
 
 private:

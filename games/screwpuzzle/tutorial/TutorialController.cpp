@@ -38,7 +38,6 @@ Ref<InputManager> Input() {
 void TutorialController::Describe(Fields& f) {
     Component::Describe(f);
     f.Required("triggers", triggers);
-    f.Optional("boardSteps", boardSteps);
 }
 
 void TutorialController::OnCreate() {
@@ -106,8 +105,8 @@ void TutorialController::OnTutorialStart(const zelto::TutorialDetail& tutorial) 
 
 void TutorialController::OnStepEnter(const zelto::TutorialStep& step) {
     ++stepIdx;
-    const bool boardStep = std::ranges::count(boardSteps, static_cast<int>(step.id)) > 0;
-    if (const Ref<InputManager> input = Input()) input->SetInteractDisabled(step.showOverlay && !boardStep);
+    // A step that shows its overlay holds the board; the lesson's own steps show none, as their move is on the board.
+    if (const Ref<InputManager> input = Input()) input->SetInteractDisabled(step.showOverlay);
 }
 
 void TutorialController::OnStepExit(const zelto::TutorialStep& step) {
@@ -169,7 +168,7 @@ void ScrewTapTutorialHandler::TapHoleEnter() {
     const StageBoard& board = *game->Board();
     for (int hole = 0; hole < board.HoleCount(); ++hole) {
         if (board.HasScrew(hole)) continue;
-        FocusToPosition(Vec2(camera->WorldToScreen(Vec3(board.HolePosition(hole), 0))), Vec2(100, 100));
+        FocusToPosition(Vec2(camera->WorldToScreen(Vec3(board.HolePosition(hole), 0))));
         return;
     }
 }

@@ -44,8 +44,6 @@ private:
 
     static inline Ref<TutorialController> instance;
     std::vector<Ref<zelto::UITutorialTrigger>> triggers;
-    // The steps whose move is made on the board: their overlay must leave board presses open.
-    std::vector<int> boardSteps;
     int stepIdx = 0;
     bool holding = false;
 };

@@ -3,7 +3,9 @@
 #include "app/features/streak/StreakConfig.h"
 #include "engine/core/time/Time.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/ui/controls/Button.h"
 #include "games/tilematch/shell/Home.h"
+#include "games/tilematch/shell/MatchMainView.h"
 #include "games/tilematch/shell/SoundManager.h"
 #include "games/tilematch/streak/StreakAudioController.h"
 #include "games/tilematch/streak/StreakViewController.h"
@@ -32,6 +34,33 @@ MatchLadderPopup::MatchLadderPopup(const ShellMode& mode)
                          // The pair mode's tier stays where it flew to until the ladder hides.
                          .moveLevelTierOnClimb = mode.fork == Fork::Triple}),
       mode(mode) {}
+
+void MatchLadderPopup::Describe(Fields& f) {
+    StreakLadderPopup::Describe(f);
+    f.Optional("closeButton", closeButton);
+    f.Action("OnCloseClick", &MatchLadderPopup::OnCloseClick);
+    f.Action("OnBackKey", &MatchLadderPopup::OnBackKey);
+}
+
+void MatchLadderPopup::OnShowDone() {
+    // The presentation is known once the opening is done.
+    if (closeButton) closeButton->GetNode().SetActive(showIntroSequence);
+    StreakLadderPopup::OnShowDone();
+}
+
+void MatchLadderPopup::OnCloseClick() {
+    if (const Ref<shell::MatchMainView> home = shell::MatchMainView::Ins(mode); home && InMainView()) {
+        home->BackBtnClick();
+    }
+}
+
+void MatchLadderPopup::OnBackKey() {
+    if (showIntroSequence) return OnCloseClick();
+    for (const Ref<Button>& button : {continueButton, claimButton}) {
+        if (button && button->GetNode().IsActive() && button->IsUsable() && button->GetNode().LocalScale().x > 0.9f)
+            return button->Click();
+    }
+}
 
 int64_t MatchLadderPopup::ReadBack(std::string_view text) {
     return ReadMoney(text, "$", true);

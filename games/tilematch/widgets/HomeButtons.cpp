@@ -33,10 +33,6 @@ namespace tilematch::widgets {
 
 namespace {
 
-void Pop(Node& node) {
-    Tween::PunchScale(&node, Vec3(0.15f), 0.3f);
-}
-
 bool Triple(const ShellMode& mode) {
     return mode.fork == streak::Fork::Triple;
 }
@@ -97,7 +93,7 @@ bool LifeButton::Full() const {
 }
 
 void LifeButton::PlayAnim() {
-    Pop(GetNode());
+    rewards::AnimCustomConfig::ButtonAnimHandler(&GetNode());
 }
 
 void LifeButton::SetLiveStatus() {

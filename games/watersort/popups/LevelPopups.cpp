@@ -7,13 +7,16 @@
 #include "app/features/streak/StreakGameSession.h"
 #include "app/shell/common/MoneyText.h"
 #include "app/shell/player/Currencies.h"
+#include "engine/motion/SkeletonAnimation.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/CanvasGroup.h"
+#include "engine/render/particles/Particles.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/views/Popups.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
+#include "framework/core/texts/NumberExt.h"
 #include "framework/services/analytics/TrackingManager.h"
 #include "framework/ui/collecting/AnimExploseConfig.h"
 #include "framework/ui/collecting/CollectingManager.h"
@@ -49,45 +52,55 @@ int LevelReward(float comboScore) {
     return std::max(1, static_cast<int>(comboScore));
 }
 
-Ref<PreCompleteLevelPopup> PreCompleteLevelPopup::Show(Callback<> onContinue) {
-    const Ref<PreCompleteLevelPopup> popup =
-        BasePopup::Show<PreCompleteLevelPopup>("WS_PreCompleteLevelPopup", zelto::PopupShowMethod::NO_QUEUE);
-    popup->onContinue = std::move(onContinue);
-    return popup;
+Ref<PreCompleteLevelPopup> PreCompleteLevelPopup::Show(Callback<> onComplete) {
+    if (instance) return instance;
+    instance = BasePopup::Show<PreCompleteLevelPopup>("WS_PreCompleteLevelPopup", zelto::PopupShowMethod::NO_QUEUE);
+    instance->onComplete = std::move(onComplete);
+    return instance;
 }
 
 void PreCompleteLevelPopup::Describe(Fields& f) {
     BasePopup::Describe(f);
-    f.Optional("txtLevel", txtLevel);
+    f.Optional("skeletonGraphic", skeletonGraphic);
+    f.Optional("animKey", animKey);
     f.Optional("delayAfterAnim", delayAfterAnim);
+    f.Optional("playFxs", playFxs);
+    f.Optional("playFxsUI", playFxsUI);
     f.Optional("delayAutoHide", delayAutoHide);
-    f.Action("OnTapContinue", &PreCompleteLevelPopup::OnTapContinue);
 }
 
 void PreCompleteLevelPopup::OnShow() {
     BasePopup::OnShow();
-    const WaterSortManager* manager = WaterSortManager::Ins();
-    const int level = manager ? manager->Level() : WaterSortProperty::UserLevel();
-    WaterSortSound::PlaySfx(SfxKey::level_pre_complete_sfx);
-    if (txtLevel) {
-        txtLevel->SetText(
-            fmt::format("Level {}", WaterSortProperty::ConvertToLevelString(level, WaterSortProperty::Counts())));
-    }
+    if (skeletonGraphic) skeletonGraphic->GetNode().SetActive(false);
 }
 
 void PreCompleteLevelPopup::OnShowDone() {
     BasePopup::OnShowDone();
-    Tween::Delay(this, delayAfterAnim + delayAutoHide, [this] { OnTapContinue(); }).Unscaled();
-}
-
-void PreCompleteLevelPopup::OnTapContinue() {
-    if (!std::exchange(answered, true)) Hide();
+    if (skeletonGraphic) {
+        skeletonGraphic->GetNode().SetActive(true);
+        skeletonGraphic->SetAnimation(0, animKey, false);
+    }
+    WaterSortSound::PlaySfx(SfxKey::level_pre_complete_sfx);
+    // The bursts wait for the figure on game time; the hide then follows on the clock.
+    Tween::Delay(this, delayAfterAnim, [this] {
+        for (const auto* list : {&playFxs, &playFxsUI}) {
+            for (const Ref<Particles>& fx : *list) {
+                if (fx) fx->Play();
+            }
+        }
+        Tween::Delay(this, delayAutoHide, [this] { Hide(); }).Unscaled();
+    });
 }
 
 void PreCompleteLevelPopup::OnWillHide() {
     BasePopup::OnWillHide();
-    Callback<> call = std::move(onContinue);
+    Callback<> call = std::move(onComplete);
     call();
+}
+
+void PreCompleteLevelPopup::OnHide() {
+    if (instance.Get() == this) instance = nullptr;
+    BasePopup::OnHide();
 }
 
 Ref<FailedLevelPopup> FailedLevelPopup::Show() {
@@ -221,6 +234,11 @@ void FailedLevelPopup::GiveUp() {
 
 namespace {
 
+// The count-up's text: the prefix and the short number of the value rounded, halves to even.
+std::string RewardText(const std::string& prefix, float value, int digit, int precision) {
+    return prefix + NumberExt::ToShortString(static_cast<int64_t>(std::nearbyint(value)), digit, precision);
+}
+
 // Logs and closes the popup when the level has no configuration.
 bool HasLevel(int level, zelto::BasePopup& popup) {
     const WaterSortConfig* config = WaterSortConfig::Ins();
@@ -254,6 +272,9 @@ void CompleteLevelPopup::Describe(Fields& f) {
     f.Optional("delayHide", delayHide);
     f.Optional("delayShowHome", delayShowHome);
     f.Optional("timeCoinUp", timeCoinUp);
+    f.Optional("digit", digit);
+    f.Optional("precision", precision);
+    f.Optional("prefixReward", prefixReward);
     f.Action("OnContinueClick", &CompleteLevelPopup::OnContinueClick);
     f.Action("OnHomeClick", &CompleteLevelPopup::OnHomeClick);
     f.Action("OnAdsClicked", &CompleteLevelPopup::OnAdsClicked);
@@ -271,7 +292,7 @@ void CompleteLevelPopup::OnShow() {
     allowPushed = true;
     if (objLock) objLock->SetActive(false);
     if (btnHome) btnHome->SetActive(false);
-    if (txtRewardValue) txtRewardValue->SetText("+0");
+    if (txtRewardValue) txtRewardValue->SetText(prefixReward + "0");
     if (machineRewardController) {
         machineRewardController->OnUpdateUI.Add(this, [this](int value, const std::string& text, bool) {
             multiplier = value;
@@ -304,7 +325,7 @@ void CompleteLevelPopup::OnWillHide() {
 void CompleteLevelPopup::CountUp(int from, int to) {
     if (!txtRewardValue) return;
     Tween::Float(this, static_cast<float>(from), static_cast<float>(to), timeCoinUp, [this](float value) {
-        txtRewardValue->SetText("+" + MoneyText(static_cast<int64_t>(std::nearbyint(value))));
+        txtRewardValue->SetText(RewardText(prefixReward, value, digit, precision));
     }).Ease(Ease::OutSine);
 }
 
@@ -378,6 +399,9 @@ void CompleteLevel2Popup::Describe(Fields& f) {
     f.Optional("delayHide", delayHide);
     f.Optional("delayShowContinue", delayShowContinue);
     f.Optional("timeCoinUp", timeCoinUp);
+    f.Optional("digit", digit);
+    f.Optional("precision", precision);
+    f.Optional("prefixReward", prefixReward);
     f.Action("OnContinueClick", &CompleteLevel2Popup::OnContinueClick);
     f.Action("OnHomeClick", &CompleteLevel2Popup::OnHomeClick);
 }
@@ -389,7 +413,7 @@ void CompleteLevel2Popup::OnShow() {
     if (canvasButtons) {
         if (const Ref<CanvasGroup> group = canvasButtons->Get<CanvasGroup>()) group->SetAlpha(0);
     }
-    if (txtRewardValue) txtRewardValue->SetText("+0");
+    if (txtRewardValue) txtRewardValue->SetText(prefixReward + "0");
 }
 
 void CompleteLevel2Popup::OnShowDone() {
@@ -404,7 +428,7 @@ void CompleteLevel2Popup::OnShowDone() {
     if (nativeAds) nativeAds->Show();
     if (txtRewardValue) {
         Tween::Float(this, 0, static_cast<float>(rewardAmount), timeCoinUp, [this](float value) {
-            txtRewardValue->SetText("+" + MoneyText(static_cast<int64_t>(std::nearbyint(value))));
+            txtRewardValue->SetText(RewardText(prefixReward, value, digit, precision));
         }).Ease(Ease::OutSine);
     }
 }

@@ -2,13 +2,16 @@
 // or an ad) or ends the run, and "WS_QuitLevel" asks before a level is given up.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "framework/ui/popups/BasePopup.h"
 
 inline namespace engine {
 class Label;
-}
+class Particles;
+class SkeletonAnimation;
+} // namespace engine
 
 namespace CoreKavo {
 
@@ -18,23 +21,28 @@ class MachineRewardController;
 // The level-complete popup's reward: the level's combo score cut to a whole number, and at least 1.
 int LevelReward(float comboScore);
 
-// A short celebration that hides by itself (or on a tap) and calls back as it goes.
+// A short celebration: its figure plays once, its bursts follow, and it hides by itself, calling back as it goes. One
+// at a time: a second show while it stands gets the open one. Nothing opens it.
 class PreCompleteLevelPopup : public zelto::BasePopup {
 public:
-    static Ref<PreCompleteLevelPopup> Show(Callback<> onContinue);
+    static Ref<PreCompleteLevelPopup> Show(Callback<> onComplete);
     void Describe(Fields& f) override;
-    void OnTapContinue();
 
 private:
     void OnShow() override;
     void OnShowDone() override;
     void OnWillHide() override;
+    void OnHide() override;
 
-    Ref<Label> txtLevel;
-    Callback<> onContinue;
+    static inline Ref<PreCompleteLevelPopup> instance;
+
+    Ref<SkeletonAnimation> skeletonGraphic;
+    std::string animKey;
+    std::vector<Ref<Particles>> playFxs;
+    std::vector<Ref<Particles>> playFxsUI;
+    Callback<> onComplete;
     float delayAfterAnim = 1;
     float delayAutoHide = 3;
-    bool answered = false;
 };
 
 class FailedLevelPopup : public zelto::BasePopup {
@@ -104,6 +112,10 @@ private:
     float delayHide = 2;
     float delayShowHome = 5;
     float timeCoinUp = 1.5f;
+    // The reward reads as the prefix and its short number text.
+    int digit = 4;
+    int precision = 0;
+    std::string prefixReward = "+";
     int level = 0;
     int reward = 1;
     int multiplier = 1;
@@ -143,6 +155,9 @@ private:
     float delayHide = 2;
     float delayShowContinue = 5;
     float timeCoinUp = 1.5f;
+    int digit = 4;
+    int precision = 0;
+    std::string prefixReward = "+";
     int level = 0;
     int rewardId = -1;
     int rewardAmount = 0;

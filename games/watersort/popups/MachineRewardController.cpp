@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/time/Time.h"
+#include "engine/render/particles/Particles.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "games/watersort/rules/GameLog.h"
@@ -19,6 +20,7 @@ void MachineSegment::Describe(Fields& f) {
     f.Optional("locationStart", locationStart);
     f.Optional("locationEnd", locationEnd);
     f.Optional("txtLocation", txtLocation);
+    f.Optional("fxHighlight", fxHighlight);
     f.Optional("objHighlight", objHighlight);
 }
 
@@ -35,6 +37,10 @@ bool MachineSegment::Contains(float worldX) const {
 }
 
 void MachineSegment::SetHighlight(bool active) const {
+    if (fxHighlight) {
+        fxHighlight->GetNode().SetActive(active);
+        fxHighlight->Play();
+    }
     if (objHighlight) objHighlight->SetActive(active);
 }
 

@@ -12,7 +12,8 @@
 
 inline namespace engine {
 class Label;
-}
+class Particles;
+} // namespace engine
 
 namespace CoreKavo {
 
@@ -29,6 +30,8 @@ struct MachineSegment {
     Ref<Node> locationStart;
     Ref<Node> locationEnd;
     Ref<Label> txtLocation;
+    // Both on while the needle is over the segment; the sparkle plays as it comes on.
+    Ref<Particles> fxHighlight;
     Ref<Node> objHighlight;
 };
 

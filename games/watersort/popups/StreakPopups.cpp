@@ -1,10 +1,12 @@
 #include "games/watersort/popups/StreakPopups.h"
 
 #include "app/shell/common/MoneyText.h"
+#include "app/shell/flying/UIObjectFlyingAnimation.h"
 #include "app/shell/loading/FadeLoadingController.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Control.h"
 #include "framework/services/analytics/TrackingManager.h"
 #include "games/watersort/sound/StreakAudioController.h"
 #include "games/watersort/sound/WaterSortSound.h"
@@ -33,7 +35,9 @@ void ClaimRewardPopup::Describe(Fields& f) {
     f.Optional("disableButtonContainer", disableButtonContainer);
     f.Optional("claimButton", claimButton);
     f.Optional("claimAdsButton", claimAdsButton);
+    f.Optional("coinAnimation", coinAnimation);
     f.Optional("collectDelay", collectDelay);
+    f.Optional("timePerTween", timePerTween);
     f.Action("ClaimButtonClick", &ClaimRewardPopup::ClaimButtonClick);
     f.Action("ClaimAdsButtonClick", &ClaimRewardPopup::ClaimAdsButtonClick);
 }
@@ -71,24 +75,45 @@ void ClaimRewardPopup::OnWillHide() {
     FadeLoadingController::StopFireworkEffect();
 }
 
-void ClaimRewardPopup::Claimed(int shown) {
+void ClaimRewardPopup::ShowClaimButtons() {
+    for (const Ref<Node>& button : {claimButton, claimAdsButton}) {
+        if (!button) continue;
+        Tween::Kill(*button);
+        button->SetActive(true);
+        button->SetLocalScale(0);
+        const Ref<Control> control = button->Get<Control>();
+        if (control) control->SetInteractable(false);
+        Tween::Scale(button, 1, timePerTween).Unscaled().OnComplete(this, [control] {
+            if (control) control->SetInteractable(true);
+        });
+    }
+}
+
+float ClaimRewardPopup::CollectTime() const {
+    return (coinAnimation ? coinAnimation->StarAnimSpeed() : 0) + collectDelay;
+}
+
+void ClaimRewardPopup::Claimed(int shown, const Callback<>& action) {
     if (claimButtonContainer) claimButtonContainer->SetActive(false);
     if (disableButtonContainer) disableButtonContainer->SetActive(true);
     rewardText->SetText(MoneyText(shown));
+    if (coinAnimation && coinAnimation->targetIcon) {
+        coinAnimation->AnimateStar(coinAnimation->GetNode().Position(), coinAnimation->targetIcon->Position(), 10);
+    }
+    // The claim is App's to run: going home may hide this popup before the coins land.
+    Tween::Delay(App, CollectTime(), [action] { action(); }).Unscaled();
 }
 
 void ClaimRewardPopup::ClaimButtonClick() {
     if (std::exchange(claimed, true)) return;
     TrackingHandler::OnButtonClick("claim");
-    Claimed(reward);
-    Tween::Delay(App, collectDelay + 0.5f, [call = onClaimNormal] { call(); }).Unscaled();
+    Claimed(reward, onClaimNormal);
 }
 
 void ClaimRewardPopup::ClaimAdsButtonClick() {
     if (std::exchange(claimed, true)) return;
     TrackingHandler::OnButtonClick("claim_ad");
-    Claimed(reward * 2);
-    Tween::Delay(App, collectDelay + 0.5f, [call = onClaimAds] { call(); }).Unscaled();
+    Claimed(reward * 2, onClaimAds);
 }
 
 Ref<YouLosePopup> YouLosePopup::Show(Callback<> onAction) {

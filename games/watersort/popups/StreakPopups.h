@@ -11,6 +11,8 @@ class Button;
 class Label;
 } // namespace engine
 
+class UIObjectFlyingAnimation;
+
 namespace CoreKavo {
 
 class ClaimRewardPopup : public zelto::BasePopup {
@@ -21,18 +23,25 @@ public:
 
     void ClaimButtonClick();
     void ClaimAdsButtonClick();
+    // Both claims grow in over `timePerTween`, taking no tap until they stand.
+    void ShowClaimButtons();
+    // From a claim to its action: the coins' flight and `collectDelay`.
+    float CollectTime() const;
 
 private:
     void OnShow() override;
     void OnWillHide() override;
-    void Claimed(int shown);
+    void Claimed(int shown, const Callback<>& action);
 
     Ref<Label> rewardText;
     Ref<Node> claimButtonContainer;
     Ref<Node> disableButtonContainer;
     Ref<Node> claimButton;
     Ref<Node> claimAdsButton;
+    // Ten coins fly from here to its target icon at a claim.
+    Ref<UIObjectFlyingAnimation> coinAnimation;
     float collectDelay = 0.5f;
+    float timePerTween = 0.4f;
     int reward = 0;
     std::string trackingName;
     Callback<> onClaimNormal;

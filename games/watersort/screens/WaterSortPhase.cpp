@@ -106,6 +106,8 @@ void WaterSortPhase::Describe(Fields& f) {
 
 void WaterSortPhase::OnCreate() {
     instance = this;
+    // The host's variants start afresh with each load of the mode's scene.
+    StreakAudioController::ForgetPicks();
 }
 
 void WaterSortPhase::OnStart() {

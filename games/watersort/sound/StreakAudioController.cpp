@@ -83,6 +83,8 @@ VoiceRules::Picker& Picker() {
     return picker;
 }
 
+constexpr float BgmFadeOut = 0.5f;
+
 std::span<const StreakPrizeData> Prizes() {
     return Feature::Streak::StreakConfig::Ins()->GetPrizes(GameModeEnum::WaterSort, StreakGameSession::selectedMode);
 }
@@ -94,6 +96,28 @@ void PlaySfx(const std::string& key) {
     const Feature::Streak::StreakAudioConfig* config = Feature::Streak::StreakAudioConfig::Ins();
     if (!config) return;
     WaterSortSound::PlayAudioClipOneShot(config->GetAudioClip(GameModeController::CurrentMode(), key), key);
+}
+
+void ForgetPicks() {
+    Picker() = {};
+}
+
+void StopSfx(const std::vector<std::string>& keys) {
+    WaterSortSound::StopAudioClipSfx(keys);
+}
+
+void StopSfx() {
+    WaterSortSound::StopAllPoolClips();
+}
+
+void PlayBgm(const std::string& key, float fadeDuration) {
+    const Feature::Streak::StreakAudioConfig* config = Feature::Streak::StreakAudioConfig::Ins();
+    if (!config) return;
+    WaterSortSound::PlayAudioClipBgm(config->GetAudioClip(GameModeController::CurrentMode(), key), fadeDuration);
+}
+
+void StopBgm() {
+    WaterSortSound::StopAudioClipBgm(BgmFadeOut);
 }
 
 void CheckPlayIntro() {

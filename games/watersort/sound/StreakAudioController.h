@@ -38,6 +38,14 @@ private:
 namespace StreakAudioController {
 
 void PlaySfx(const std::string& key);
+void StopSfx(const std::vector<std::string>& keys);
+// Every one-shot of the mode, lines or not.
+void StopSfx();
+// The key's clip as a looping bed under the music; `StopBgm` fades it out in half a second.
+void PlayBgm(const std::string& key, float fadeDuration);
+void StopBgm();
+// The variants picked last are forgotten, as with a new scene.
+void ForgetPicks();
 void CheckPlayIntro();
 void PlayChooseGameMode();
 void PlayChallengeIntro();

@@ -57,11 +57,27 @@ void FadeMusicLevel(float to, float seconds, std::function<void()> done) {
                    .OnComplete(App, std::move(done));
 }
 
+bool OwnPlayer(const Ref<Sound>& sound) {
+    if (sound == S().clipBgm) return true;
+    return std::ranges::find(S().pool, sound) != S().pool.end();
+}
+
+// What the sound module plays (effects, keyed music, the track) stops at a switch of track; the mode's own one-shot
+// players and clip bed play on.
+void StopModuleSounds() {
+    for (const Ref<Sound>& sound : Audio::Playing()) {
+        if (sound && !OwnPlayer(sound)) sound->Stop();
+    }
+    S().bgm = nullptr;
+    S().musicControl = nullptr;
+    S().currentMusic.clear();
+}
+
 void StartTrack(WaterSortBgmEnum type) {
     const char* track = TrackOf(type);
     if (!track) return;
     S().fade.Kill();
-    if (S().bgm) S().bgm->Stop();
+    StopModuleSounds();
     Mixer::SetParameter(MusicLevel, MixerController::SoundOff);
     S().bgm =
         Audio::Play(AudioClip::Find(MusicDatabase, track), {.loop = true, .group = std::string(Mixer::MusicGroup)});
@@ -71,8 +87,7 @@ void StartTrack(WaterSortBgmEnum type) {
 
 void FadeOutThen(float seconds, std::function<void()> then) {
     FadeMusicLevel(MixerController::SoundOff, seconds, [then = std::move(then)] {
-        if (S().bgm) S().bgm->Stop();
-        S().bgm = nullptr;
+        StopModuleSounds();
         S().currentBgm = WaterSortBgmEnum::None;
         then();
     });
@@ -147,6 +162,10 @@ void StopBGMusic() {
 
 WaterSortBgmEnum CurrentBgm() {
     return S().currentBgm;
+}
+
+Ref<Sound> GetBgmPlayer(WaterSortBgmEnum type) {
+    return S().currentBgm == type ? S().bgm : nullptr;
 }
 
 void PlayAudioClipOneShot(const AudioClip& clip, Callback<> onDone) {

@@ -1,5 +1,6 @@
 // Water sort's sound: one background track a screen (home, level, ladder) faded through the music level, the mode's
-// effects, and keyed one-shots on a pool of eight, where a newer clip under a key cuts the older one.
+// effects, and keyed one-shots on a pool of eight, where a newer clip under a key cuts the older one. A track's start,
+// and the end of its fade-out, stop what the sound module plays: effects and keyed music, not the one-shots.
 #pragma once
 
 #include <map>
@@ -60,6 +61,8 @@ void PlayStreakBGMusic();
 void StopStreakBGMusic(bool resumeInGame);
 void StopBGMusic();
 WaterSortBgmEnum CurrentBgm();
+// The track of that screen while it plays, or none.
+Ref<Sound> GetBgmPlayer(WaterSortBgmEnum type);
 
 void PlayAudioClipOneShot(const AudioClip& clip, Callback<> onDone);
 void PlayAudioClipOneShot(const AudioClip& clip, const std::string& key);

@@ -186,17 +186,21 @@ Ref<StreakPopup> ShowLadder() {
     return StreakPopup::Show({App, [] { WaterSortPhase::OnPlayButtonClick(); }});
 }
 
-void ShowCompleteStreak() {
-    WaterSortSound::PlayStreakBGMusic();
+void DoCompleteTier(Callback<> onContinue) {
     StreakPopup::ShowCompleteStreak({App,
                                      [] {
                                          CompleteCurrentTier();
                                          ClaimCurrentThreshold(true);
                                      }},
-                                    {App, [] {
+                                    {App, [onContinue] {
                                          CompleteCurrentTier();
-                                         WaterSortPhase::OnPlayButtonClick();
+                                         onContinue();
                                      }});
+}
+
+void ShowCompleteStreak() {
+    WaterSortSound::PlayStreakBGMusic();
+    DoCompleteTier({App, [] { WaterSortPhase::OnPlayButtonClick(); }});
 }
 
 void ShowFailStreak() {

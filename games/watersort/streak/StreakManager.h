@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 
 namespace Feature::Streak {
@@ -48,6 +49,8 @@ void ResetStreak();
 void BackToHome();
 // Both ladder states of a won level: take the rung and claim at the top, or take it and play on.
 void ShowCompleteStreak();
+// The same ladder, whose continue takes the rung and then runs `onContinue` in place of the next level.
+void DoCompleteTier(Callback<> onContinue);
 void ShowFailStreak();
 // The intro state, whose play starts the level.
 Ref<Feature::Streak::StreakPopup> ShowLadder();

@@ -106,9 +106,13 @@ bool CanClaim(int index) {
     return index >= 0 && index < static_cast<int>(milestones.size()) && Streak() >= milestones[index].waterRequired;
 }
 
+void GrantReward(const WaterMilestone& milestone, int bonus) {
+    milestone.ClaimReward(bonus);
+}
+
 void Claim(int index, int bonus) {
     if (!CanClaim(index)) return;
-    Config().Configs()[index].ClaimReward(bonus);
+    GrantReward(Config().Configs()[index], bonus);
     ResetStreak();
 }
 

@@ -49,6 +49,8 @@ void ResetAll();
 bool HaveReward(int streak);
 
 bool CanClaim(int index);
+// Pays a milestone's bundle `bonus` times over, whatever the count.
+void GrantReward(const WaterMilestone& milestone, int bonus);
 // Pays the milestone and empties the tube; the backup keeps the count that was claimed.
 void Claim(int index, int bonus);
 

@@ -13,6 +13,7 @@
 #include "app/shell/player/UserSaveData.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
@@ -37,7 +38,8 @@ protected:
         // As in the app, the connectivity probes are answered here rather than looked up on the network.
         platform::LocalBackend::Serve();
         Instantiate("app/shell/services");
-        GameEventBus::onAny.Add(App, [this](const std::string& event) { events.push_back(event); });
+        // Held by the fixture, so that no later test's events land in this one's list once it is gone.
+        GameEventBus::onAny.Add(&listener, [this](const std::string& event) { events.push_back(event); });
     }
 
     static Names ShownButtons(const Node& hub) {
@@ -47,6 +49,7 @@ protected:
         return names;
     }
 
+    Object listener;
     Names events;
 };
 
@@ -83,8 +86,8 @@ TEST_F(Modes, AButtonIsLockedUntilEnoughDealsArePlayed) {
 
 TEST_F(Modes, ADoubleTapEntersOnceAndHomeReturns) {
     std::vector<float> popups;
-    FadeLoadingController::RegisterLoadingPopup(WaterSort,
-                                                {App, [&](float seconds, Callback<>) { popups.push_back(seconds); }});
+    FadeLoadingController::RegisterLoadingPopup(
+        WaterSort, {&listener, [&](float seconds, Callback<>) { popups.push_back(seconds); }});
     const Ref<Button> water = Instantiate("app/shell/hub")->FindDescendant("GoToWaterSort")->Get<Button>();
     water->Click();
     RunSeconds(0.5f);
@@ -127,6 +130,18 @@ TEST_F(Modes, OneJourneyAtATime) {
     GameModeNavigator::GoTo(WaterSort);
     RunSeconds(7);
     EXPECT_EQ(events, (Names{"GoToWSMainMenu", "GoToMain", "GoToWSMainMenu"}));
+}
+
+// A quest's go button passes whatever number its quest holds; one that names no game must not hold up the next trip.
+TEST_F(Modes, ANumberOfNoGameGoesNowhereAndTheNextTripStillRuns) {
+    for (const int number : {-1, 0, 9}) GameModeNavigator::GoTo(static_cast<GameModeEnum>(number));
+    RunSeconds(7);
+    EXPECT_EQ(Scenes::CurrentName(), "Main");
+    EXPECT_TRUE(events.empty());
+    GameModeNavigator::GoTo(WaterSort);
+    RunSeconds(7);
+    EXPECT_EQ(Scenes::CurrentName(), "WaterSort");
+    EXPECT_EQ(events, (Names{"GoToWSMainMenu"}));
 }
 
 TEST_F(Modes, HomeTakesNoMoreTapsOnTheModesScreensAtOnceAndCoversThemAfterItsPause) {
@@ -175,16 +190,21 @@ children: [{name: Deal, GameModeNode: {mode: Deal}}, {name: Screws, active: fals
     EXPECT_TRUE(root->Child(1).IsActive());
 }
 
-TEST_F(Modes, AModesCameraIsTheMainOneOnlyWhileItsModeIs) {
+TEST_F(Modes, AModesCameraIsTheMainOneOnlyWhileItsModeIsAndLightsAtItsIntensity) {
     const Ref<Node> root = Build(R"(
 GameModeController: {gameModeCameras: ["@DealCamera", "@ScrewCamera"]}
 children:
   - {name: DealCamera, Camera: {}, GameModeCamera: {mode: Deal, camera: "@"}}
-  - {name: ScrewCamera, active: false, Camera: {}, GameModeCamera: {mode: HZ, camera: "@"}})");
+  - name: ScrewCamera
+    active: false
+    Camera: {}
+    Light: {intensity: 1}
+    GameModeCamera: {mode: HZ, camera: "@", light: "@", lightIntensity: 0.6})");
     const Ref<Node> deal = root->FindChild("DealCamera");
     const Ref<Node> screws = root->FindChild("ScrewCamera");
     GameModeController::Ins()->SwitchGameMode(HZ);
     EXPECT_TRUE(screws->IsActiveSelf() && screws->Get<Camera>()->main);
+    EXPECT_FLOAT_EQ(screws->Get<Light>()->intensity, 0.6f);
     EXPECT_FALSE(deal->IsActiveSelf() || deal->Get<Camera>()->main);
     GameModeController::Ins()->SwitchGameMode(Deal);
     EXPECT_TRUE(deal->IsActiveSelf() && deal->Get<Camera>()->main);

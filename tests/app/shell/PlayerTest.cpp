@@ -154,6 +154,19 @@ TEST(Conversions, RoundingAndCentralTime) {
     }
 }
 
+// Four draws on, the stream's whole state is its last four numbers, so each next one follows from them alone.
+TEST(Conversions, TheRandomNumbersFollowTheirXorshift) {
+    std::vector<int32_t> drawn;
+    for (int i = 0; i < 12; ++i) drawn.push_back(UtilityHandler::GetARandomNumber());
+    for (size_t n = 4; n < drawn.size(); ++n) {
+        const int32_t x = drawn[n - 4];
+        const int32_t w = drawn[n - 1];
+        const int32_t t = x ^ static_cast<int32_t>(static_cast<uint32_t>(x) << 11);
+        EXPECT_EQ(drawn[n], w ^ (w >> 19) ^ t ^ (t >> 8)) << n;
+    }
+    EXPECT_NE(drawn[0], drawn[1]);
+}
+
 TEST(Conversions, ANodeSlidesJustOutOfView) {
     using enum UtilityHandler::Direction_Define;
     Build("{at: [0, 0, -10], Camera: {orthographicSize: 5}}");

@@ -1,10 +1,12 @@
 #include "app/shell/counters/CashTextIncreaseAnim.h"
 #include "app/shell/counters/UICustomCurrency.h"
+#include "app/shell/counters/UIMatchCount.h"
 #include "app/shell/developer/TakePictureOfPrefab.h"
 #include "app/shell/developer/UILogText.h"
 #include "app/shell/flying/UIObjectFlyingAnimation.h"
 #include "app/shell/leaderboard/NumberImageControl.h"
 #include "app/shell/modes/GameEvents.h"
+#include "app/shell/player/UserProperty.h"
 #include "app/shell/sequences/GlimmerUI.h"
 #include "app/shell/widgets/ClickEffectSpawner.h"
 #include "app/shell/widgets/CollectTimeHandler.h"
@@ -303,5 +305,17 @@ TEST(LanguagePictures, TheScreenAndTheWorldPictureFollowTheLanguage) {
         EXPECT_EQ(image->GetSprite().Name(), "kit/case-gold");
         Terms::SetLanguage("en");
         EXPECT_EQ(image->GetSprite().Name(), "kit/case-teal");
+    }
+}
+
+TEST(GamesPlayed, CountsFromNoneAndShortensLargeCounts) {
+    // Before any game the record is not loaded yet, and the stat alone would say -1.
+    const Ref<Node> node = Build("{Label: {}, UIMatchCount: {}}");
+    EXPECT_EQ(node->Get<Label>()->Text(), "0");
+    for (const auto& [stat, shown] : {std::pair{2, "1"}, {10'000, "9999"}, {10'001, "10K"}}) {
+        UserProperty::MatchCount.Set(stat);
+        node->SetActive(false);
+        node->SetActive(true);
+        EXPECT_EQ(node->Get<Label>()->Text(), shown);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Value.h"
+#include "engine/core/ValueJson.h"
 #include "engine/core/maths/Numbers.h"
 #include "engine/core/maths/Vectors.h"
 #include "engine/core/text/Base64.h"
@@ -130,6 +131,9 @@ TEST(Value, JsonKeepsItsOrderAndRefusesHostileText) {
     EXPECT_EQ(Value(0.1f).ToJson(), "0.1");
     EXPECT_FALSE(Value::ParseJson("{\"a\":"));
     EXPECT_FALSE(Value::ParseJson(std::string(100'000, '[') + std::string(100'000, ']')));
+    EXPECT_THAT(ReadJson("{\"a\":").error, testing::HasSubstr("parse error"));
+    EXPECT_THAT(ReadJson(std::string(100, '[')).error, testing::HasSubstr("deeper than 64"));
+    EXPECT_EQ(ReadJson("[]").error, "");
 }
 
 } // namespace

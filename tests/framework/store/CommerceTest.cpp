@@ -8,6 +8,7 @@
 #include "framework/store/commerce/TikTokIapClient.h"
 #include "framework/store/commerce/TikTokLocalStore.h"
 #include "framework/store/commerce/TikTokRecords.h"
+#include "framework/store/commerce/TikTokSession.h"
 #include "framework/store/commerce/TikTokStoreBootstrap.h"
 #include "framework/store/commerce/TikTokStoreBridge.h"
 #include "framework/store/missions/TikTokMissions.h"
@@ -205,6 +206,28 @@ TEST(CommerceWords, StatusesAndKeysReadAsTheServiceListsThem) {
     EXPECT_EQ(TikTokGrantDto{entitled}.RewardKey(), "e1");
     EXPECT_EQ(TikTokOrderDto{entitled}.RewardKey(), "e1");
     EXPECT_EQ(TikTokOrderDto{Value::Map{}}.RewardKey(), "");
+}
+
+TEST(CommerceWords, AnUnreadableReplyFailsWithWhyItCouldNotBeRead) {
+    EXPECT_TRUE(TikTokSession::Parse("").IsNull());
+    EXPECT_EQ(TikTokSession::Parse(R"({"a":1})")["a"].AsInt(), 1);
+    const auto innerMessage = [](const TikTokStoreException& error) -> std::string {
+        try {
+            if (error.Inner()) std::rethrow_exception(error.Inner());
+        } catch (const std::exception& inner) {
+            return inner.what();
+        }
+        return "";
+    };
+    for (const auto& [json, cause] : {std::pair{R"({"a":)", "parse error"}, {"[1]", "not a record"}}) {
+        try {
+            TikTokSession::Parse(json);
+            ADD_FAILURE() << json;
+        } catch (const TikTokStoreException& error) {
+            EXPECT_EQ(error.what(), std::string("Unreadable response: ") + json);
+            EXPECT_THAT(innerMessage(error), HasSubstr(cause));
+        }
+    }
 }
 
 TEST(HostBridge, ARequestEndsOnceByItsReplyOrItsTimeOut) {

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
+#include "engine/render/Screen.h"
 #include "engine/render/masking/RectClip.h"
 #include "engine/render/meshes/Material.h"
 #include "engine/scene/World.h"
@@ -1196,6 +1197,21 @@ TEST(Controller, TheBoardFitsTheCameraAndWarnsOfOneThatIsNotOrthographic) {
         EXPECT_FALSE(log.Has("SetupCameraConsistent expects"));
     }
     EXPECT_THROW(SetupCamera(nullptr, Vec3(0), 10, 10, 150, 150), std::invalid_argument);
+}
+
+TEST(Controller, TheBoardFillsItsShareOfTheBandBetweenTheBarsAndStandsABitAboveItsMiddle) {
+    Play play;
+    play.Start(1);
+    const Ref<Camera> camera = Camera::Main();
+    const Vec2 screen = Screen::Size();
+    // 7 rows of 2 units and a margin of 1.5 on each side fill 62% of the band left by 150 pixels at the top and at
+    // the bottom; the width of 6 columns needs less. The size has 4% to spare.
+    const float band = screen.y - 300;
+    EXPECT_NEAR(camera->orthographicSize, (14 + 3) / (2 * 0.62f) * (screen.y / band) * 1.04f, 1e-3f);
+    // The point 1.25 units under the board's centre shows in the middle of the band, so the board stands above it.
+    const Vec3 under = camera->WorldToScreen(Vec3(0, -1.25f, 0));
+    EXPECT_NEAR(under.x, screen.x / 2, 0.5f);
+    EXPECT_NEAR(under.y, 150 + band / 2, 0.5f);
 }
 
 TEST(Controller, AHoleInTheLevelChainTellsThePlayerAndLaysNoBoard) {

@@ -23,21 +23,22 @@ LocalStore& Store() {
     return dynamic_cast<LocalStore&>(platform::Store::Current());
 }
 
-// Up to the mode's menu, settled.
-void OpenMenu() {
+// Up to the mode's menu, settled; `beforeMenu` runs once the store is up, while the menu is still loading.
+void OpenMenu(const std::function<void()>& beforeMenu = {}) {
     Finish(Scenes::Load("OrdoVantle"));
     platform::LocalBackend::Serve();
     Instantiate("app/shell/services");
     zelto::IAPManager::Ins()->Init();
     RunFrames(2);
+    if (beforeMenu) beforeMenu();
     RunUntil([] { return !Resources::IsUnpacking(Constant::LevelListPath); });
     RunUntil([] { return HZManager::Ins()->State() == GameState::MENU; });
     RunSeconds(4);
 }
 
-// The ladder's order, held by the store for approval, fails its attempt; approved in the next run, with the menu up,
-// it starts the run it bought, once.
-TEST(LadderPurchase, ADeferredOrderApprovedAfterARestartStartsItsRun) {
+// The ladder's order, held by the store for approval, fails its attempt; approved in the next run, it starts the run
+// it bought, once.
+void ApproveInTheNextRun(bool menuUp) {
     const std::string_view ladder = zelto::ShippedProducts::ScrewLadder.productId;
     EarlierRun([&] {
         OpenMenu();
@@ -50,13 +51,32 @@ TEST(LadderPurchase, ADeferredOrderApprovedAfterARestartStartsItsRun) {
         EXPECT_EQ(HZManager::Ins()->State(), GameState::MENU);
         EXPECT_EQ(PaidGames::Owed(ladder), 0);
     });
-    OpenMenu();
-    Store().ApproveDeferred();
+    const auto approve = [] {
+        Store().ApproveDeferred();
+        RunFrames(3);
+    };
+    if (menuUp) {
+        OpenMenu();
+        approve();
+    } else {
+        OpenMenu([&] {
+            approve();
+            EXPECT_EQ(PaidGames::Owed(ladder), 1) << "the order was not granted before the menu was up";
+        });
+    }
     RunSeconds(2);
     platform::DiskWriter::Wait();
     EXPECT_NE(HZManager::Ins()->State(), GameState::MENU) << "the approved order started no run";
     EXPECT_EQ(HZSaveData::Ins()->PlayingModeId(), 2);
     EXPECT_EQ(PaidGames::Owed(ladder), 0);
+}
+
+TEST(LadderPurchase, ADeferredOrderApprovedAfterARestartStartsItsRun) {
+    ApproveInTheNextRun(true);
+}
+
+TEST(LadderPurchase, AnOrderApprovedBeforeTheMenuIsUpStartsItsRunAsTheMenuShows) {
+    ApproveInTheNextRun(false);
 }
 
 } // namespace

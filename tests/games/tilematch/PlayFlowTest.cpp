@@ -392,6 +392,8 @@ struct TestPopups : zelto::BasePopup {
 // Each level opens with its title, no stars and "x1"; the ad slot comes back half a second after the frames, hides
 // under a popup and shows again when it closes, but stays away after the frames have gone out.
 TEST_F(TileMatchPlay, TheViewOpensEachLevelAfreshAndTheAdSlotGivesWayToPopups) {
+    // The shipped level has no room for a slot that can be read, so this one is the test's.
+    view->ingameImmersiveAds = Node::Create("AdSlot", view->GetNode());
     Enter(3);
     EXPECT_EQ(view->levelText->PlainText(), "Level 3");
     EXPECT_EQ(view->starTMP->PlainText(), "0");

@@ -15,6 +15,7 @@
 #include "engine/views/Popups.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/PairBroker.h"
+#include "games/tilematch/shell/Lives.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shop/ShopPopups.h"
 #include "games/tilematch/widgets/CountDowns.h"
@@ -237,6 +238,15 @@ children:
     root->FindDescendant("Life")->Get<UILifeButton>()->SetLiveStatus();
     EXPECT_TRUE(shown("Crown") && !shown("Heart") && shown("Tick"));
     EXPECT_NEAR(countdown.Seconds(), 600, 2);
+
+    // Endless lives granted pop the button as every home button pops: from flat to 1.2 and back to its size.
+    const Node& life = *root->FindDescendant("Life");
+    SetInfinityLive::onSetInfinityLive();
+    EXPECT_FLOAT_EQ(life.LocalScale().z, 0);
+    RunSeconds(0.2f);
+    EXPECT_NEAR(life.LocalScale().x, 1.2f, 0.02f);
+    RunSeconds(0.4f);
+    EXPECT_FLOAT_EQ(life.LocalScale().x, 1);
 }
 
 TEST(TileMatchLifeButton, ATapBelowFullOpensTheLivesShopAndOtherwiseOnlyTells) {

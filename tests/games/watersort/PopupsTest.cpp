@@ -3,10 +3,13 @@
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/motion/SkeletonAnimation.h"
+#include "engine/render/particles/Particles.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Control.h"
 #include "engine/views/Popups.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "framework/ui/collecting/CollectingManager.h"
@@ -215,12 +218,78 @@ TEST(WaterSortQuit, ThePopupNamesTheAmountThatGivingUpThenPays) {
     }
 }
 
+TEST(WaterSortClaim, TheCoinsLandBeforeTheClaimRunsOnceAndTheButtonsGrowInUntappable) {
+    int normal = 0;
+    int ads = 0;
+    const Ref<ClaimRewardPopup> popup =
+        ClaimRewardPopup::Show(1000, "streak", {App, [&] { ++normal; }}, {App, [&] { ++ads; }});
+    RunSeconds(2.5);
+    const Ref<Node> coins = popup->GetNode().FindDescendant("Coins");
+    ASSERT_TRUE(coins);
+    const auto flying = [&] {
+        int shown = 0;
+        for (const Node* child : coins->Children()) shown += child->IsActive() && child->Name() != "Bend";
+        return shown;
+    };
+    EXPECT_EQ(flying(), 0);
+    popup->ClaimButtonClick();
+    popup->ClaimAdsButtonClick();
+    const float collect = popup->CollectTime();
+    EXPECT_GT(collect, 0.5f) << "the coins' flight comes before the claim's own wait";
+    RunSeconds(0.3);
+    EXPECT_GT(flying(), 0);
+    RunSeconds(collect - 0.4f);
+    EXPECT_EQ(normal, 0) << "the claim runs once the coins are in";
+    RunSeconds(0.2f);
+    EXPECT_EQ(normal, 1);
+    EXPECT_EQ(ads, 0) << "the first claim is the one taken";
+    // Shown again, both buttons grow in and take no tap until they stand.
+    popup->ShowClaimButtons();
+    const Ref<Node> button = popup->GetNode().FindDescendant("claimButton");
+    RunSeconds(0.2f);
+    EXPECT_FALSE(button->Get<Control>()->Interactable());
+    RunSeconds(0.3f);
+    EXPECT_TRUE(button->Get<Control>()->Interactable());
+    EXPECT_FLOAT_EQ(button->LocalScale().x, 1);
+    Popups::HideAll(Pace::Instant);
+    RunFrames(2);
+}
+
+TEST(WaterSortComplete, TheCelebrationStandsOnceBurstsAfterItsFigureAndCallsBackAsItHides) {
+    int completed = 0;
+    const Ref<PreCompleteLevelPopup> popup = PreCompleteLevelPopup::Show({App, [&] { ++completed; }});
+    EXPECT_EQ(PreCompleteLevelPopup::Show({App, [&] { completed += 10; }}), popup);
+    const Ref<Node> banner = popup->GetNode().FindDescendant("Banner");
+    const Ref<Particles> sparks = popup->GetNode().FindDescendant("Sparks")->Get<Particles>();
+    RunFrames(1);
+    EXPECT_FALSE(banner->IsActive()) << "the figure waits for the popup to have shown";
+    RunSeconds(0.6f);
+    EXPECT_TRUE(banner->IsActive());
+    EXPECT_EQ(banner->Get<SkeletonAnimation>()->GetCurrent(0).Name(), "in");
+    EXPECT_FALSE(sparks->IsAlive());
+    RunSeconds(1);
+    EXPECT_TRUE(sparks->IsAlive()) << "the bursts follow the figure";
+    EXPECT_EQ(completed, 0);
+    RunSeconds(3.5f);
+    EXPECT_EQ(completed, 1) << "called back once, by the open popup's own caller";
+    EXPECT_FALSE(popup && popup->GetNode().IsActive());
+    const Ref<PreCompleteLevelPopup> again = PreCompleteLevelPopup::Show({});
+    RunFrames(2);
+    EXPECT_TRUE(again && again->GetNode().IsActive()) << "a closed popup counts as gone";
+    Popups::HideAll(Pace::Instant);
+    RunFrames(2);
+}
+
 TEST(WaterSortComplete, ContinueTwicePaysOnceAndALateAdPaysNothingMore) {
     const double before = Cash::Value();
     const Ref<CompleteLevelPopup> popup = CompleteLevelPopup::Show(5, 7.9f);
     // A second show while it is open keeps it, and its reward.
     EXPECT_EQ(CompleteLevelPopup::Show(5, 100), popup);
     RunSeconds(1);
+    // The segment under the sweeping needle alone is lit.
+    int lit = 0;
+    for (int i = 1; i <= 5; ++i) lit += popup->GetNode().FindDescendant("Lit" + std::to_string(i))->IsActive();
+    EXPECT_EQ(lit, 1);
     popup->OnContinueClick();
     popup->OnContinueClick();
     popup->OnAdsRewarded();
@@ -231,6 +300,15 @@ TEST(WaterSortComplete, ContinueTwicePaysOnceAndALateAdPaysNothingMore) {
     RunSeconds(4);
     EXPECT_FALSE(popup && popup->GetNode().IsActive());
     EXPECT_FALSE(collecting->AllowPopupCollect());
+    // The reward counts up in its short number text.
+    const Ref<CompleteLevelPopup> large = CompleteLevelPopup::Show(5, 12345.6f);
+    const Ref<Label> amount = large->GetNode().FindDescendant("Amount")->Get<Label>();
+    RunFrames(1);
+    EXPECT_EQ(amount->Text(), "+0");
+    RunSeconds(2.5f);
+    EXPECT_EQ(amount->Text(), "+12K");
+    Popups::HideAll(Pace::Instant);
+    RunFrames(2);
 }
 
 TEST(WaterSortComplete, TheTokenPopupPaysItsDrawOnceAndAMissingLevelOrCurrencyPaysNothing) {

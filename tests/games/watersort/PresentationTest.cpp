@@ -169,6 +169,30 @@ TEST(WaterSortMusic, ATrackFadesInOverASecondAndAnotherWaitsForItToFadeOut) {
     EXPECT_NEAR(level(), MixerController::SoundOn, 0.01f);
 }
 
+TEST(WaterSortMusic, ASwitchOfTrackStopsTheModulesEffectsAndLeavesTheOneShotsPlaying) {
+    UserProperty::SetMusicOn(true);
+    WaterSortSound::PlayBGMusic(WaterSortBgmEnum::Main);
+    RunSeconds(1.1f);
+    const Ref<Sound> main = WaterSortSound::GetBgmPlayer(WaterSortBgmEnum::Main);
+    ASSERT_TRUE(main);
+    EXPECT_FALSE(WaterSortSound::GetBgmPlayer(WaterSortBgmEnum::Ingame));
+    const AudioClip line = AudioClip::Find("Voice_WS/open_1");
+    ASSERT_TRUE(line);
+    ASSERT_GT(line.Seconds(), 1);
+    WaterSortSound::PlayAudioClipOneShot(line, "host");
+    const Ref<Sound> effect = WaterSortSound::PlaySfx(SfxKey::level_fail_sfx);
+    ASSERT_TRUE(effect);
+    WaterSortSound::PlayBGMusic(WaterSortBgmEnum::Streak);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(effect) << "the effect went with the old track";
+    EXPECT_FALSE(main);
+    EXPECT_TRUE(WaterSortSound::GetBgmPlayer(WaterSortBgmEnum::Streak));
+    EXPECT_EQ(WaterSortSound::PlayingOneShots(), 1) << "the host's line plays on";
+    WaterSortSound::StopAllPoolClips();
+    WaterSortSound::StopBGMusic();
+    RunSeconds(1.1f);
+}
+
 TEST(WaterSortMusic, TheClipBedFadesInAndANewClipWaitsForTheOldToFadeOut) {
     UserProperty::SetMusicOn(true);
     const AudioClip first = AudioClip::Find("WaterSort/giggle_1");

@@ -9,7 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/pointer/HitTest.h"
 #include "engine/views/Popup.h"
 #include "engine/views/Popups.h"
 #include "games/colourchain/play/GameController.h"
@@ -52,8 +56,14 @@ public:
         const Ref<Camera> camera = Camera::Main();
         if (!game || !camera || !game->IsPrepared() || game->IsLevelOver()) return std::nullopt;
         if (!game->Gate().IsIngame) return WayOnToNextWave();
+        RequireNoStandingPopup();
         if (!TakesAMove(*game)) return std::nullopt;
-        return game->IsDrawLevel() ? NextStroke(*game, *camera) : NextChain(*game, *camera);
+        std::optional<Bots::Touches> move =
+            game->IsDrawLevel() ? NextStroke(*game, *camera) : NextChain(*game, *camera);
+        // A booster left armed (its lesson closed before its tap) fires where the chain would start, as a tap.
+        if (move && game->Gate().boosterArmed) move->points.resize(1);
+        if (move) RequireUncovered(*move);
+        return move;
     }
 
 private:
@@ -74,9 +84,33 @@ private:
         return std::nullopt;
     }
 
+    // A panel over the board takes the finger, as it would a player's: the bot stops at once rather than draw chains
+    // that the board never sees until its patience runs out.
+    static void RequireUncovered(const Bots::Touches& move) {
+        for (const Vec2& point : move.points) {
+            const std::vector<Ref<Node>> over = HitTest::UiAt(point);
+            if (over.empty()) continue;
+            throw Failure(
+                fmt::format("the board is covered at ({:.0f}, {:.0f}) by {}", point.x, point.y, over.front()->Name()));
+        }
+    }
+
+    // A popup that a press opened in play (the booster shop of an empty booster, the settings) stays until a player
+    // closes it, which a bot doesn't: after a while it stops, naming the popup, rather than wait out its patience.
+    void RequireNoStandingPopup() {
+        constexpr int PatienceFrames = 10 * 60;
+        const std::vector<Ref<Popup>> visible = Popups::Visible();
+        if (visible.empty()) {
+            framesUnderPopup = 0;
+            return;
+        }
+        if (++framesUnderPopup < PatienceFrames) return;
+        throw Failure(fmt::format("the popup {} stands over the level in play", visible.front()->Name()));
+    }
+
     static bool TakesAMove(const GameController& game) {
         const PlayGate& gate = game.Gate();
-        return !Popups::AnyVisible() && !gate.IsUsingBooster && !gate.isDragging &&
+        return !Popups::AnyVisible() && (!gate.IsUsingBooster || gate.boosterArmed) && !gate.isDragging &&
                (game.IsDrawLevel() || gate.CanStartChain());
     }
 
@@ -111,6 +145,7 @@ private:
         return std::nullopt;
     }
 
+    int framesUnderPopup = 0;
     // The bends that the draw board's strokes try, drawn as the proofs draw theirs.
     RandomStream strokeRandom{1};
 };

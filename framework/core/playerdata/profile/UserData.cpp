@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 #include "engine/core/time/Calendar.h"
 #include "framework/core/definitions/catalogue/GameDefinitionAsset.h"
+#include "framework/core/definitions/config/GlobalConfig.h"
 #include "framework/core/definitions/properties/UserPropertyAsset.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "framework/core/texts/StringExt.h"
@@ -88,6 +89,10 @@ void UserData::SetSwitch(bool UserData::* which, bool on) {
     UserData& profile = *Ins();
     profile.*which = on;
     profile.dirty = true;
+}
+
+std::string UserData::FakeId() {
+    return GlobalConfig::Ins()->FakeUserId();
 }
 
 std::string UserData::UserId() {

@@ -34,6 +34,8 @@ public:
     static std::string UserName();
     static std::string Language();
     static std::string ProfileId() { return Ins()->profileId; }
+    // The selected configuration profile's stand-in user id; empty outside a developer profile.
+    static std::string FakeId();
     static void SetUserId(std::string userId);
     static void SetUserName(std::string name);
     static void SetLanguage(std::string language);
