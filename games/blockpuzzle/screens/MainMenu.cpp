@@ -20,6 +20,7 @@
 #include "games/blockpuzzle/board/BoardManager.h"
 #include "games/blockpuzzle/board/Consts.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
+#include "games/blockpuzzle/board/ScoreTextAnim.h"
 #include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/board/TQBroker.h"
 #include "games/blockpuzzle/board/TQManager.h"
@@ -52,6 +53,7 @@ void UIButtonMode::OnCreate() {
 void MainMenu::Describe(Fields& f) {
     BaseView::Describe(f);
     f.Required("moneyText", moneyText);
+    f.Required("moneyTextAnim", moneyTextAnim);
     f.Optional("coinFlight", coinFlight);
     f.Required("matchText", matchText);
     f.Optional("buttonsOld", buttonsOld);
@@ -137,8 +139,11 @@ void MainMenu::UpdateCash() {
 
 void MainMenu::ShowCash(double value) {
     const int cash = static_cast<int>(std::clamp<double>(value, INT32_MIN, INT32_MAX));
-    moneyText->SetText(value >= 100'000'000 ? Utility::FormatNumber(cash)
-                                            : Utility::FormatNumberWithoutPostFix(cash, ','));
+    if (value >= 100'000'000) {
+        moneyTextAnim->SetNumText(cash, ',');
+    } else {
+        moneyTextAnim->SetCashForAdventure(cash, false);
+    }
 }
 
 void MainMenu::UpdateParam() {

@@ -19,6 +19,8 @@ class UIObjectFlyingAnimation;
 
 namespace tevrinquass {
 
+class ScoreTextAnim;
+
 class MainMenu : public zelto::BaseView {
 public:
     void Describe(Fields& f) override;
@@ -68,6 +70,8 @@ private:
     static inline std::optional<MoneyModeEnum> pendingPurchase;
 
     Ref<Label> moneyText;
+    // Writes the cash into `moneyText`, counting to it.
+    Ref<ScoreTextAnim> moneyTextAnim;
     Ref<UIObjectFlyingAnimation> coinFlight;
     // While coins are on their way the counter stays as the flight leaves it.
     bool shouldUpdateCash = true;
