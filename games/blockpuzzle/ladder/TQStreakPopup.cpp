@@ -57,11 +57,7 @@ void TQStreakPopup::Describe(Fields& f) {
 }
 
 void TQStreakPopup::OnBackKey() {
-    for (const Ref<Button>& button : {matchPlayButton, continueButton, playButton, claimButton}) {
-        // A button still growing in is not offered yet.
-        if (button && button->GetNode().IsActive() && button->IsUsable() && button->GetNode().LocalScale().x > 0.9f)
-            return button->Click();
-    }
+    PressShownButton({matchPlayButton, continueButton, playButton, claimButton});
 }
 
 void TQStreakPopup::OnShow() {
