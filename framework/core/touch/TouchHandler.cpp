@@ -42,9 +42,7 @@ void TouchHandler::Describe(Fields& f) {
 Ref<Camera> TouchHandler::GetCamera() {
     if (resolvedCamera) return resolvedCamera;
     const auto isNamed = [this](const Ref<Camera>& candidate) { return candidate->GetNode().Name() == camera; };
-    if (!useMainCamera && !camera.empty()) resolvedCamera = ListExt::Find(Camera::All(), isNamed);
-    // A name that no enabled camera bears falls back to the main one.
-    if (!resolvedCamera) resolvedCamera = Camera::Main();
+    resolvedCamera = useMainCamera || camera.empty() ? Camera::Main() : ListExt::Find(Camera::All(), isNamed);
     return resolvedCamera;
 }
 

@@ -75,22 +75,6 @@ TEST_F(SceneComponents, ATouchIsAClickUnlessItMovesOrStartsOnUi) {
     EXPECT_EQ(clicks, 1);
 }
 
-// A camera named by the handler sees the touch; a name that no camera bears leaves it to the main camera.
-TEST_F(SceneComponents, ATouchHandlerFallsBackToTheMainCameraForAnUnknownName) {
-    Build("{name: Top, at: [0, 10, 0], rotation: [90, 0, 0], Camera: {}}");
-    for (const char* name : {"Top", "Missing"}) {
-        const Ref<TouchHandler> handler =
-            Build(fmt::format("{{BoxCollider: {{}}, zelto.TouchHandler: {{useMainCamera: false, camera: {}}}}}", name))
-                ->Get<TouchHandler>();
-        int clicks = 0;
-        handler->clickEvent.Add(this, [&] { ++clicks; });
-        Tap(middle);
-        EXPECT_EQ(clicks, 1) << name;
-        handler->GetNode().Destroy();
-        RunFrames();
-    }
-}
-
 TEST_F(SceneComponents, OnlyTheLinksOfALabelOpen) {
     std::vector<std::string> opened;
     platform::Browser::onOpen.Add(this, [&](const std::string& url) { opened.push_back(url); });
