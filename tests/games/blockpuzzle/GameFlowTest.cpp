@@ -27,6 +27,7 @@
 #include "games/blockpuzzle/board/ScoreManager.h"
 #include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/board/TQManager.h"
+#include "games/blockpuzzle/board/Tile.h"
 #include "games/blockpuzzle/boosters/Booster.h"
 #include "games/blockpuzzle/effects/BoardGlow.h"
 #include "games/blockpuzzle/effects/CameraShake.h"
@@ -113,6 +114,21 @@ protected:
         ASSERT_TRUE(spot);
         Hold(slot, spot->rowIndex, spot->columnIndex);
         BoardManager::Ins()->OnPlaceOnGrid();
+    }
+
+    // An empty board but for its bottom row, full except for the cells that slot 0's shape fills when it stands in
+    // the bottom left corner; the row of the board where the shape's top row then stands.
+    static int EmptyButTheBottomRowForSlotZero() {
+        BoardManager& board = *BoardManager::Ins();
+        const ShapeData& shape = *Slot(0)->CurrentShapeData();
+        const int top = 8 - shape.rows;
+        for (int row = 0; row < 8; ++row) {
+            for (int column = 0; column < 8; ++column) board.Context().At(row, column)->ResetSquare();
+        }
+        for (int column = 0; column < 8; ++column) {
+            if (!shape(7 - top, column)) board.Context().At(7, column)->ActivateSquare();
+        }
+        return top;
     }
 
     // Drops the slot's shape in the bottom left corner of an emptied board whose bottom row it completes.
@@ -216,15 +232,8 @@ TEST_F(GameFlow, ALossSendsAHeldShapeHomeSoThatAReviveCanMoveAnother) {
 TEST_F(GameFlow, TheDropScoresTheLinesItCompletesNotThoseOfTheLastPreview) {
     Enter(PlayMode::Classic);
     BoardManager& board = *BoardManager::Ins();
-    // The bottom row full but for the cells that the first shape fills when it stands in the bottom left corner.
     const ShapeData& shape = *Slot(0)->CurrentShapeData();
-    const int top = 8 - shape.rows;
-    for (int row = 0; row < 8; ++row) {
-        for (int column = 0; column < 8; ++column) board.Context().At(row, column)->ResetSquare();
-    }
-    for (int column = 0; column < 8; ++column) {
-        if (!shape(7 - top, column)) board.Context().At(7, column)->ActivateSquare();
-    }
+    const int top = EmptyButTheBottomRowForSlotZero();
     const TileAddress first = shape.Squares().front();
     // Held there for a frame, the preview completes the row; then the shape moves and drops at the top in the frame
     // of its release.
@@ -239,6 +248,27 @@ TEST_F(GameFlow, TheDropScoresTheLinesItCompletesNotThoseOfTheLastPreview) {
                   static_cast<int>(
                       std::ranges::count_if(shape.Squares(), [&](TileAddress a) { return a.rowIndex == 7 - top; })) +
                   shape.GetCountNode());
+}
+
+// Held where it completes a line, a gem square puts its own picture on its cell's highlight, and a plain square
+// takes the highlight's colour.
+TEST_F(GameFlow, AHeldGemSquareShowsItselfOnTheLineItCompletes) {
+    Enter(PlayMode::Classic);
+    BoardManager& board = *BoardManager::Ins();
+    const ShapeData& shape = *Slot(0)->CurrentShapeData();
+    const int top = EmptyButTheBottomRowForSlotZero();
+    const std::vector<Ref<ShapeSquare>>& squares = Slot(0)->CurrentShape();
+    const std::vector<TileAddress> cells = shape.Squares();
+    size_t gem = 0;
+    while (cells[gem].rowIndex != 7 - top) ++gem;
+    squares[gem]->SetGoalItem(GoalItemType::GemBlue);
+    const TileAddress first = cells.front();
+    Hold(0, top + first.rowIndex, first.columnIndex);
+    RunFrames(1);
+    const Ref<Node> highlight = board.Context().At(7, cells[gem].columnIndex)->GetNode().FindChild("HighLight");
+    ASSERT_TRUE(highlight->IsActiveSelf());
+    EXPECT_EQ(highlight->Get<Image>()->GetSprite(), squares[gem]->GetCurrentSprite());
+    EXPECT_NE(squares[gem]->GetCurrentSprite(), Slot(0)->CurrentTileColor()->Tile);
 }
 
 TEST_F(GameFlow, TheOneTileBoostersPieceSpendsTheBoosterAndLeavesTheOfferWhole) {
@@ -592,6 +622,47 @@ TEST_F(GameFlow, TheStopDialogShowsTheRungAStopPaysInARungRow) {
         RunSeconds(2);
     }
     EXPECT_TRUE(sawSafeRung);
+}
+
+// The stop dialog's confirmation comes in over 0.2 s in place of its native ad, and goes back the same way.
+TEST_F(GameFlow, TheStopConfirmationTakesTheNativeAdsPlace) {
+    StreakManager::StartMode(MoneyModeEnum::M500K);
+    const Ref<PopupRemind> popup = PopupRemind::Show({}, {});
+    RunSeconds(1);
+    const Ref<Node> confirm = popup->GetNode().FindDescendant("Confirm");
+    const Ref<Node> ad = popup->GetNode().FindDescendant("NativeAds");
+    ASSERT_TRUE(confirm && ad);
+    EXPECT_FALSE(confirm->IsActiveSelf());
+    EXPECT_TRUE(ad->IsActiveSelf());
+    popup->OnClickStop();
+    EXPECT_TRUE(confirm->IsActiveSelf());
+    EXPECT_FALSE(ad->IsActiveSelf());
+    RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(confirm->Get<CanvasGroup>()->GetColor().a, 1);
+    popup->OnClickBackToContinue();
+    RunSeconds(0.1f);
+    EXPECT_TRUE(confirm->IsActiveSelf());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(confirm->IsActiveSelf());
+    EXPECT_TRUE(ad->IsActiveSelf());
+}
+
+// A block placed with a like pops its colour's like icon over it, which a reset takes away; play places none.
+TEST_F(GameFlow, ALikedBlockPopsItsColoursLikeIcon) {
+    Enter(PlayMode::Classic);
+    Tile& tile = *BoardManager::Ins()->Context().At(0, 0);
+    const TileColor& colour = TevrinQuassConfig::Ins()->TileColorConfig->ColorSprites.back();
+    const Ref<Node> like = tile.GetNode().FindChild("Like");
+    ASSERT_TRUE(like);
+    EXPECT_FALSE(like->IsActiveSelf());
+    tile.ResetSquare();
+    tile.ActivateSquare(&colour, false);
+    EXPECT_FALSE(like->IsActiveSelf());
+    tile.ActivateSquare(&colour, true);
+    EXPECT_TRUE(like->IsActiveSelf());
+    EXPECT_EQ(like->FindChild("Icon")->Get<Image>()->GetSprite(), colour.LikeIcon);
+    tile.ResetSquare();
+    EXPECT_FALSE(like->IsActiveSelf());
 }
 
 // A game that ends takes back a held bomb and leaves erase mode: nothing is spent after it.
@@ -1617,6 +1688,28 @@ TEST_F(GameFlow, AWonRungClimbsIntoItsRowOfTheLadder) {
     EXPECT_NEAR(glm::distance(landed->Centre(), place.Centre()), 0, 2);
     EXPECT_NEAR(landed->Width(), place.Width(), 1);
     EXPECT_NEAR(landed->Height(), place.Height(), 1);
+
+    // The start shows the tier on the rung to play, whence the level's intro flies it.
+    const Ref<TQStreakPopup> ladder = popup->GetNode().Get<TQStreakPopup>();
+    ASSERT_TRUE(ladder);
+    RunSeconds(2);
+    Ref<Node> next;
+    for (Node* each : popup->GetNode().FindDescendant("Rows")->Children()) {
+        const auto* rung = each->Get<Feature::Streak::StreakMoneyTierView>().Get();
+        if (each->IsActive() && rung && rung->Money() == StreakProperty::GetCurrentMilestonData()->Money) {
+            next = Ref<Node>(each);
+        }
+    }
+    ASSERT_TRUE(next);
+    const Vec2 start = Canvas::ScreenRect(*next).Centre();
+    const Vec2 home = Canvas::ScreenRect(*view.GetNode().FindDescendant("InGamePoint")).Centre();
+    ladder->OnClickStartGame();
+    RunFrames(2);
+    EXPECT_TRUE(view.Shown());
+    EXPECT_NEAR(glm::distance(Canvas::ScreenRect(*tier).Centre(), start), 0, 2);
+    RunSeconds(0.2f);
+    const Vec2 flying = Canvas::ScreenRect(*tier).Centre();
+    EXPECT_LT(glm::distance(flying, start), glm::distance(flying, home));
 }
 
 TEST_F(GameFlow, ASavedShapeThatNoPoolHoldsLeavesItsSlotEmpty) {
