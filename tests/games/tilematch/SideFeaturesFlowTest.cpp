@@ -63,6 +63,16 @@ TEST(TileMatchChest, TheRewardsComeOutAndTheButtonAfterThem) {
     EXPECT_FALSE(World::FindNode("Reward2"));
     // Showing credits nothing: the opener did.
     EXPECT_EQ(UserProperty::UserCoin(), 0);
+    Popups::HideAll();
+    RunSeconds(1);
+
+    // A third reward leads the row, ahead of the first two.
+    rewards["Freeze"] = 2;
+    ChestPopup::Show(ChestRewardType::DAILYPUZZLE, rewards, 7);
+    RunSeconds(5);
+    ASSERT_TRUE(World::FindNode("Reward2"));
+    EXPECT_EQ(World::FindNode("Reward2")->SiblingIndex(), 0);
+    EXPECT_LT(World::FindNode("Reward2")->Position().x, World::FindNode("Reward0")->Position().x);
 }
 
 TEST(TileMatchChest, EachRewardBobsOverItsTurningLight) {
