@@ -32,6 +32,7 @@
 #include "games/watersort/popups/MachineRewardController.h"
 #include "games/watersort/rules/ArcLayout.h"
 #include "games/watersort/rules/Solver.h"
+#include "games/watersort/tutorial/UIDialogueView.h"
 #include "tools/watersort/LevelMaker.h"
 
 namespace ck = CoreKavo;
@@ -61,13 +62,33 @@ std::string TubeYaml(const ck::TubeData& tube) {
     return text + "}";
 }
 
+std::string Quoted(const std::string& text) {
+    std::string quoted = "\"";
+    for (const char c : text) quoted += c == '"' || c == '\\' ? std::string{'\\', c} : std::string{c};
+    return quoted + "\"";
+}
+
 std::string LevelYaml(const ck::LevelDetailConfig& level) {
     std::string text =
         fmt::format("  - id: {}\n    name: {}\n    difficulty: {}\n", level.id, level.name, EnumName(level.difficulty));
     if (level.showHint) text += "    showHint: true\n";
+    if (level.showTutorial) {
+        const ck::DialogueLine& line = level.tutDialog;
+        text += "    showTutorial: true\n";
+        text += fmt::format("    tutDialog: {{speakerName: {}, avatar: {}, content: {}}}\n", Quoted(line.speakerName),
+                            line.avatar.Name(), Quoted(line.content));
+    }
     text += "    tubes:\n";
     for (const ck::TubeData& tube : level.tubes) text += "      - " + TubeYaml(tube) + "\n";
     return text;
+}
+
+// A lesson says the line of its place in the lessons' dialogue.
+void TeachLine(ck::LevelDetailConfig& level) {
+    const ck::Dialogue::DialogueData* lessons = ck::Dialogue::DialogueData::Ins();
+    if (!lessons || level.id > ck::maker::kTutorialLevels || level.id > static_cast<int>(lessons->lines.size())) return;
+    level.showTutorial = true;
+    level.tutDialog = lessons->lines[static_cast<size_t>(level.id - 1)];
 }
 
 int MakeLevels(const std::string& file) {
@@ -85,7 +106,8 @@ int MakeLevels(const std::string& file) {
     const int totalTubes = ck::WaterSortConfig::Ins() ? ck::WaterSortConfig::Ins()->totalTubes : 15;
     for (int number = 1; number <= ck::maker::kLevels; ++number) {
         for (int attempt = 0;; ++attempt) {
-            const ck::LevelDetailConfig level = ck::maker::MakeLevel(number, attempt);
+            ck::LevelDetailConfig level = ck::maker::MakeLevel(number, attempt);
+            TeachLine(level);
             if (!ck::maker::ProblemOf(level, totalTubes).empty()) continue;
             const ck::SearchResult result = ck::SearchLevel(level, ck::maker::kSearchNodes);
             if (!result.won) continue;

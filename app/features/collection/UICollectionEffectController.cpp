@@ -47,6 +47,9 @@ void UICollectionEffectController::Describe(Fields& f) {
 void UICollectionEffectController::OnCreate() {
     if (instance) instance->GetNode().Destroy();
     instance = this;
+    // Pictures laid out with the effect serve as the first of its pool.
+    const Node& home = effectContainer ? *effectContainer : GetNode();
+    itemPool = home.GetAllInChildren<UICollectionEffectItem>(Search::IncludeInactive);
 }
 
 Ref<UICollectionEffectItem> UICollectionEffectController::TakeFreeItem() {

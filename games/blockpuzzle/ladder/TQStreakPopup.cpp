@@ -74,6 +74,12 @@ void TQStreakPopup::OnWillHide() {
     waitVoice.Stop();
     SoundManager::StopWaitInMilestoneView();
     StreakPopup::OnWillHide();
+    PlaceMoneyTierOnCurrentRow();
+}
+
+void TQStreakPopup::PlaceMoneyTierOnCurrentRow() const {
+    const Ref<StreakViewController> tier = StreakViewController::Ins();
+    if (tier && currentTier) tier->SetMoneyTierPosition(tier->PlaceOver(currentTier->GetNode()));
 }
 
 void TQStreakPopup::CheckPlayWaitTime() {
@@ -333,6 +339,10 @@ void TQStreakPopup::OnClickStartGame() {
     GameEvents::onEnterGameplay();
     SoundManager::PlayChallenge();
     TrackingHandler::SendStartMilestone();
+    if (const Ref<StreakViewController> tier = StreakViewController::Ins(); tier && currentTier) {
+        PlaceMoneyTierOnCurrentRow();
+        tier->EnableMoneyTier();
+    }
     StopRoutines(this);
     Hide();
 }

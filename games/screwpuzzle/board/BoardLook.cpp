@@ -221,6 +221,7 @@ void ScrewUI::Translate(Vec2 oldPos) {
     player.SetPosition(Vec3(oldPos, 0));
     const Vec2 to = Vec2(GetNode().Position());
     const Vec2 d = to - oldPos;
+    // A flight too short to see still goes in, or the screw would never take a tap again.
     if (glm::dot(d, d) <= 0.01f) {
         AssembleLogic();
         return;

@@ -218,6 +218,12 @@ void HZStreakPopup::PulseBoosters() {
     }
 }
 
+// The rung just won lights up as the one in play and plays its effect, before its pulse.
+void HZStreakPopup::LightWonRung(Feature::Streak::StreakMoneyTierView& row) {
+    row.SetCurrent(false, true);
+    row.PlayEffect();
+}
+
 Routine HZStreakPopup::PlayCompleteTier() {
     if (!winStreak) co_return;
     const int m = winStreak->MidStep();
@@ -246,11 +252,13 @@ Routine HZStreakPopup::PlayCompleteTier() {
         // A run resumed at this load has no rung of its own in the level to bring.
         if (view && !(game && game->IsContinueOldStreak()))
             co_await view->DoCompleteStreakTierAnimation(currentTier->GetNode().Position(), {});
-        currentTier->SetCurrent(false, true);
+        LightWonRung(*currentTier);
         co_await Tween::Scale(currentTier, 1.2f, 0.15f).Ease(Ease::OutBack).Then(Tween::Scale(currentTier, 1, 0.15f));
         co_await Seconds(0.15f);
+        currentTier->fadeDuration = 1;
         currentTier->SetClaimed(false);
         co_await Seconds(0.15f);
+        tierViews[static_cast<size_t>(m)]->fadeDuration = 1;
         tierViews[static_cast<size_t>(m)]->SetCurrent(true, false);
         SetCurrentMoneyText(winStreak->GetCash(m), false);
         currentTier = tierViews[static_cast<size_t>(m)];
@@ -261,7 +269,7 @@ Routine HZStreakPopup::PlayCompleteTier() {
     onAutoClaimThreshold();
     co_await Seconds(tierShowInterval);
     if (view) co_await view->DoCompleteStreakTierAnimation(currentTier->GetNode().Position(), {});
-    currentTier->SetCurrent(false, true);
+    LightWonRung(*currentTier);
     co_await Tween::Scale(currentTier, 1.2f, 0.15f).Ease(Ease::OutBack).Then(Tween::Scale(currentTier, 1, 0.15f));
     currentTier->SetClaimed(false);
     co_await Seconds(0.15f);
@@ -294,6 +302,7 @@ Routine HZStreakPopup::PlayFailTier() {
         else
             tierViews[static_cast<size_t>(i)]->SetClaimed(true);
     }
+    if (const Ref<HZGameplayUI> view = World::Find<HZGameplayUI>()) view->HideMoneyTier();
     if (winStreak->Steps().GetStep(-1)) {
         const int64_t prize = winStreak->GetCash(-1);
         const auto kept = std::ranges::find_if(

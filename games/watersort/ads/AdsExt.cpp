@@ -30,10 +30,17 @@ void ShowBanner(const std::string& adsPlacementName) {
         return;
     }
     Tween::Delay(App, 0.5f, [adsPlacementName] {
-        Ads::ShowBanner(adsPlacementName);
-        bannerPlacementName = adsPlacementName;
-        GameLog::Success("Show Banner, placement name: " + adsPlacementName);
-    });
+        try {
+            Ads::ShowBanner(adsPlacementName);
+            bannerPlacementName = adsPlacementName;
+            GameLog::Success("Show Banner, placement name: " + adsPlacementName);
+        } catch (const std::exception& error) {
+            // The banner falls back to no placement.
+            GameLog::Error(error.what());
+            Ads::ShowBanner("");
+            bannerPlacementName = "";
+        }
+    }).Scaled();
 }
 
 void HideBanner() {

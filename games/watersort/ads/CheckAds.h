@@ -2,15 +2,19 @@
 // changes, and on again with the banner for everyone else. Rewarded ads stay.
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "framework/services/boot/BootStep.h"
+#include "framework/store/purchases/BaseIAPPurchaseHandler.h"
 
 namespace CoreKavo {
 
-class CheckAds : public Component {
+// It also hears each completed purchase, which may have bought the no-ads status.
+class CheckAds : public zelto::BaseIAPPurchaseHandler {
 public:
     void Init();
     void UpdateAdsAvailable();
+    void OnPurchaseBegin() override {}
+    void OnPurchaseFailed(const zelto::Product*, zelto::PurchaseFailureReason) override {}
+    void OnPurchaseCompleted(const zelto::Product&) override { UpdateAdsAvailable(); }
     // Answers with whether the player has no ads; it shows nothing.
     static void ShowNoAdsPopup(const std::function<void(bool)>& callback);
 

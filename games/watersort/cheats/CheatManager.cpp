@@ -40,6 +40,39 @@ void CheatValue::Describe(Fields& f) {
     f.Optional("stringValue", stringValue);
 }
 
+CheatValue::Held CheatValue::GetValue() const {
+    switch (type) {
+        case CheatValueType::Int:
+            return intValue;
+        case CheatValueType::Float:
+            return floatValue;
+        case CheatValueType::Double:
+            return doubleValue;
+        case CheatValueType::Bool:
+            return boolValue;
+        case CheatValueType::String:
+            return stringValue;
+    }
+    return {};
+}
+
+std::string CheatValue::Text() const {
+    return std::visit(
+        [](const auto& held) -> std::string {
+            using T = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<T, std::monostate>) {
+                return "";
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                return held;
+            } else if constexpr (std::is_same_v<T, bool>) {
+                return held ? "True" : "False";
+            } else {
+                return fmt::format("{}", held);
+            }
+        },
+        GetValue());
+}
+
 double CheatValue::GetAsDouble() const {
     switch (type) {
         case CheatValueType::Int:
@@ -102,6 +135,20 @@ bool CheatEnabled() {
 }
 
 std::string KeyName(KeyCheat key) {
+    switch (key) {
+        case KeyCheat::ShowUnlockItems:
+            return "ShowUnlockItems";
+        case KeyCheat::ShowWinStreak:
+            return "ShowWinStreak";
+        case KeyCheat::ShowLoseStreak:
+            return "ShowLoseStreak";
+        case KeyCheat::FakeRank:
+            return "FakeRank";
+        case KeyCheat::Rating:
+            return "Rating";
+        default:
+            break;
+    }
     const std::string_view name = EnumName(key);
     return name.empty() ? std::to_string(static_cast<int>(key)) : std::string(name);
 }
@@ -122,11 +169,10 @@ void AddBooster(BoosterType type, int amount) {
 
 bool ApplyCheat(KeyCheat key, const CheatValue& value) {
     WaterSortManager* manager = WaterSortManager::Ins();
-    const LevelCounts counts = WaterSortProperty::Counts();
     bool applied = true;
     switch (key) {
         case KeyCheat::Level:
-            WaterSortProperty::SetUserLevel(WaterSortProperty::ClampLevel(value.intValue, counts));
+            WaterSortProperty::SetUserLevel(value.intValue);
             StartSavedLevel();
             break;
         case KeyCheat::NextLevel:
@@ -162,7 +208,7 @@ bool ApplyCheat(KeyCheat key, const CheatValue& value) {
             AddBooster(BoosterType::Tube, value.intValue);
             break;
         default:
-            Log::Warning("Cheat [{}] not setup | Value = {}", KeyName(key), value.GetAsDouble());
+            Log::Warning("Cheat [{}] not setup | Value = {}", KeyName(key), value.Text());
             applied = false;
             break;
     }
@@ -274,7 +320,7 @@ void ButtonCheatWithInput::ApplyCheat(KeyCheat key) {
     if (!World::Find<CheatManager>()) return;
     const CheatValue value = InputValue(valueType, inputValue ? inputValue->Text() : defaultValue);
     Cheat::ApplyCheat(key, value);
-    GameLog::Success(fmt::format("UI Cheat [{}] → {}", KeyName(key), value.GetAsDouble()));
+    GameLog::Success(fmt::format("UI Cheat [{}] → {}", KeyName(key), value.Text()));
 }
 
 } // namespace CoreKavo::Cheat

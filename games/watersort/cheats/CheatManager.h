@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/core/Enum.h"
@@ -46,7 +47,7 @@ enum class KeyCheat {
 
 } // namespace CoreKavo::Cheat
 
-// The keys from 300 on have no effect and are written as numbers.
+// The reflected names stop short of the keys from 300 on, which KeyName spells out itself.
 template <>
 inline constexpr int EnumMax<CoreKavo::Cheat::KeyCheat> = 210;
 
@@ -55,7 +56,13 @@ namespace CoreKavo::Cheat {
 enum class CheatValueType { Int, Float, Double, Bool, String };
 
 struct CheatValue {
+    using Held = std::variant<std::monostate, int, float, double, bool, std::string>;
+
     void Describe(Fields& f);
+    // The value of its type.
+    Held GetValue() const;
+    // As the log writes it: empty for none.
+    std::string Text() const;
     double GetAsDouble() const;
     // A value of that type from a text: numbers that don't parse are 0; a bool is "1", "true" or "on".
     static CheatValue Parse(CheatValueType type, const std::string& text);

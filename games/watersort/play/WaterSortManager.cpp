@@ -176,9 +176,8 @@ void WaterSortManager::PlayGame(int levelNumber, int skinId, bool isTesting) {
         }
         shell.OnTutorialBegin();
     }
-    const std::string label =
-        level > tutorial ? fmt::format("Level {}", level - tutorial + 1) : fmt::format("Level 1.{}", level);
-    if (levelLabel) levelLabel->SetText(label);
+    const std::string label = shell.LevelLabel(level, tutorial);
+    if (levelLabel) levelLabel->SetText("Level " + label);
     ShowStatus("");
     WSEvent::OnStartGame(true);
     WSEvent::OnUpdateLevel(label);
@@ -302,10 +301,8 @@ void WaterSortManager::OnUpdate() {
         const int rounded = static_cast<int>(std::nearbyint(currentCDLevelFail));
         if (rounded != logShow) {
             PreCheckFailLevel();
-            if (needCheckLevelFail) {
-                logShow = rounded;
-                GameLog::Warn(fmt::format("Check Level Failed: {}", rounded), LogTag::Gameplay);
-            }
+            logShow = rounded;
+            GameLog::Warn(fmt::format("Check Level Failed: {}", rounded), LogTag::Gameplay);
         }
         if (needCheckLevelFail) {
             currentCDLevelFail += Time::Delta();

@@ -45,6 +45,10 @@ void WaterSortShell::Uninstall(const WaterSortShell* shell) {
     installedOwner = {};
 }
 
+std::string WaterSortShell::LevelLabel(int level, int tutorialGroup) {
+    return level > tutorialGroup ? std::to_string(level - tutorialGroup + 1) : "1." + std::to_string(level);
+}
+
 int WaterSortShell::UserLevel() {
     return std::max(1, userLevel);
 }

@@ -3,6 +3,7 @@
 // it (the workbench, the tests) the default keeps the level and skin in memory and shows nothing.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "app/shell/items/Booster.h"
@@ -29,6 +30,8 @@ public:
     virtual void SetPreviousLevel();
     // Where the level stands in the loop that play goes round past its end; only logged.
     virtual int LevelLoop(int level) { return level; }
+    // The level's label in play: "1.N" inside the tutorial group of `tutorialGroup` levels, else the count from it.
+    virtual std::string LevelLabel(int level, int tutorialGroup);
 
     // Screen flow. GoToIngame enters the game screen, which plays the saved level with the saved skin.
     virtual void GoToIngame();

@@ -13,7 +13,6 @@
 #include "framework/services/analytics/TrackingManager.h"
 #include "games/watersort/play/WaterSortManager.h"
 #include "games/watersort/popups/LevelPopups.h"
-#include "games/watersort/popups/MenuPopups.h"
 #include "games/watersort/screens/WaterSortPhase.h"
 #include "games/watersort/sound/StreakAudioController.h"
 #include "games/watersort/sound/WaterSortSound.h"
@@ -67,6 +66,7 @@ void SettingPopup::Describe(Fields& f) {
     f.Optional("homeButton", homeButton);
     f.Optional("restartButton", restartButton);
     f.Optional("playerIdText", playerIdText);
+    f.Optional("copyIdButton", copyIdButton);
     f.Optional("privacyUrl", privacyUrl);
     f.Optional("supportUrl", supportUrl);
     f.Optional("animDuration", animDuration);
@@ -103,6 +103,7 @@ void SettingPopup::OnCreate() {
     if (musicButton) musicButton->onClick.Add(this, &SettingPopup::MusicButtonClick);
     if (vibrationButton) vibrationButton->onClick.Add(this, &SettingPopup::VibrationButtonClick);
     if (backButton) backButton->onClick.Add(this, &SettingPopup::BackButtonClick);
+    if (copyIdButton) copyIdButton->onClick.Add(this, &SettingPopup::CopyPlayerIdButton);
 }
 
 void SettingPopup::OnShow() {
@@ -110,8 +111,8 @@ void SettingPopup::OnShow() {
     TrackingHandler::OnShowPopup("setting");
     if (!WaterSortPhase::IsCustomStreak()) StreakAudioController::PlayQuit();
     if (homeButton) homeButton->SetActive(true);
-    if (restartButton) restartButton->SetActive(CheatOn() && inGame);
-    if (playerIdText) playerIdText->SetText("ID: " + UserProperty::UserId());
+    if (restartButton) restartButton->SetActive(CheatOn());
+    if (playerIdText) playerIdText->SetText(UserProperty::UserId());
     if (inGame) {
         if (WaterSortManager* manager = WaterSortManager::Ins()) manager->SetEnabled(false);
     }
@@ -195,7 +196,12 @@ void SettingPopup::SupportButton() {
 
 void SettingPopup::CopyPlayerIdButton() {
     Clipboard::SetText(UserProperty::UserId());
-    ToastPopup::Show("Copied");
+}
+
+void SettingPopup::GoToDealHome(bool hidePopup) {
+    if (hidePopup) Hide();
+    Tween::Delay(App, 0.5f, [] { WaterSortSound::StopMusic(); }).Unscaled();
+    GameModeNavigator::GoHomeFrom(GameModeEnum::WaterSort, 0.5f);
 }
 
 void SettingPopup::HomeButtonClick() {

@@ -28,7 +28,10 @@ public:
     void RestartButtonClick();
     void PrivacyButtonClick();
     void SupportButton();
+    // Copies without a word: the copy button's own ButtonCopyID says "Copied".
     void CopyPlayerIdButton();
+    // Leaves the mode for the deal game half a second from now.
+    void GoToDealHome(bool hidePopup);
 
     bool inGame = false;
 
@@ -53,6 +56,7 @@ private:
     Ref<Node> homeButton;
     Ref<Node> restartButton;
     Ref<Label> playerIdText;
+    Ref<Button> copyIdButton;
     std::string privacyUrl;
     std::string supportUrl;
     float animDuration = 0.2f;

@@ -139,8 +139,12 @@ void IngameView::OnContinueGame() {
     if (btnMenu) btnMenu->SetInteractable(true);
 }
 
-void IngameView::OnUpdateLevelLabel(const std::string&) {
+void IngameView::OnUpdateLevelLabel(const std::string& label) {
     if (!isShowed) return;
+    const WaterSortManager* manager = WaterSortManager::Ins();
+    if (uiLevelDifficulty && manager && manager->LevelConfig())
+        uiLevelDifficulty->SetData(manager->LevelConfig()->difficulty);
+    if (txtLevel) txtLevel->SetText(prefixLevel + label);
     if (txtLevelConfig) txtLevelConfig->SetText(fmt::format("Cheat: {}", WaterSortProperty::UserLevel()));
 }
 
@@ -203,10 +207,12 @@ void IngameView::ShowTutorial() {
     const WaterSortManager* manager = WaterSortManager::Ins();
     const int level = manager ? manager->Level() : WaterSortProperty::UserLevel();
     const WaterSortConfig* config = WaterSortConfig::Ins();
-    const WaterSortTutorialLines* lines = WaterSortTutorialLines::Ins();
-    const DialogueLine* line = level <= WaterSortProperty::Counts().levelTutGroup && lines
-                                   ? lines->LineFor(level, config ? config->FindLevel(level) : nullptr)
-                                   : nullptr;
+    const LevelDetailConfig* levelConfig = config ? config->FindLevel(level) : nullptr;
+    // A lesson says its own line when its configuration asks for one.
+    const DialogueLine* line =
+        level <= WaterSortProperty::Counts().levelTutGroup && levelConfig && levelConfig->showTutorial
+            ? &levelConfig->tutDialog
+            : nullptr;
     if (line) {
         instance->dialogue->Show(line);
     } else {

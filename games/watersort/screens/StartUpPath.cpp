@@ -7,8 +7,11 @@
 #include "engine/motion/Tween.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/scene/World.h"
 #include "engine/ui/progress/ProgressBar.h"
 #include "engine/views/GameEventBus.h"
+#include "framework/core/nodes/DontDestroy.h"
+#include "games/watersort/ads/CheckAds.h"
 #include "games/watersort/config/WaterSortConfig.h"
 #include "games/watersort/play/WaterSortManager.h"
 #include "games/watersort/screens/IngameView.h"
@@ -17,6 +20,8 @@
 #include "games/watersort/screens/WaterSortPhase.h"
 #include "games/watersort/screens/WaterSortProperty.h"
 #include "games/watersort/sound/WaterSortSound.h"
+#include "games/watersort/widgets/InternetHandler.h"
+#include "games/watersort/widgets/TexTransitionController.h"
 
 namespace CoreKavo {
 
@@ -61,6 +66,7 @@ void WSGameLoading::Describe(Fields& f) {
     f.Optional("objNativeAds", objNativeAds);
     f.Optional("objContainer", objContainer);
     f.Optional("canvasBackgroundBlack", canvasBackgroundBlack);
+    f.Optional("texTransitionController", texTransitionController);
     f.Optional("progressor", progressor);
     f.Optional("fadeTime", fadeTime);
     f.Optional("fakeLoadingTime", fakeLoadingTime);
@@ -89,12 +95,26 @@ void WSGameLoading::Show(Callback<> onFadeDone, Callback<> onLoadingDone, bool n
     StartRoutine(this, Run());
 }
 
+Routine WSGameLoading::Cover(bool show) {
+    if (canvasBackgroundBlack) canvasBackgroundBlack->SetActive(true);
+    if (texTransitionController) {
+        texTransitionController->Play();
+        co_await Seconds(texTransitionController->RadiusForwardTotalTime());
+    } else {
+        co_await Seconds(fadeTime);
+    }
+    if (objContainer) objContainer->SetActive(show);
+    if (texTransitionController) {
+        texTransitionController->PlayReverse();
+        co_await Seconds(texTransitionController->RadiusReverseTotalTime());
+    }
+    if (canvasBackgroundBlack) canvasBackgroundBlack->SetActive(false);
+}
+
 Routine WSGameLoading::Run() {
     if (objNativeAds) objNativeAds->SetActive(false);
-    if (canvasBackgroundBlack) canvasBackgroundBlack->SetActive(true);
-    co_await Seconds(fadeTime);
-    if (objContainer) objContainer->SetActive(true);
-    if (canvasBackgroundBlack) canvasBackgroundBlack->SetActive(false);
+    if (objContainer) objContainer->SetActive(false);
+    co_await Cover(true);
     if (objNativeAds && UserProperty::Vip() == 0) objNativeAds->SetActive(true);
     Callback<> faded = std::move(fadeDone);
     faded();
@@ -108,10 +128,7 @@ Routine WSGameLoading::Run() {
     if (progressor) progressor->SetProgressAtOnce(1);
     while (!autoNext && !enableNext) co_await NextFrame();
     if (objNativeAds) objNativeAds->SetActive(false);
-    if (canvasBackgroundBlack) canvasBackgroundBlack->SetActive(true);
-    co_await Seconds(fadeTime);
-    if (objContainer) objContainer->SetActive(false);
-    if (canvasBackgroundBlack) canvasBackgroundBlack->SetActive(false);
+    co_await Cover(false);
     Callback<> done = std::move(loadingDone);
     isShowing = enableNext = false;
     ResetLoading();
@@ -152,12 +169,15 @@ void FirstLoadingManager::OnFirstLoadingCompleted() {
         if (cover) cover->Fade(time, {});
         return;
     }
-    coreObjectMade = true;
+    if (const Ref<InternetHandler> internet = InternetHandler::Ins()) internet->Init();
+    // One object that outlives the scenes, made on the first start only.
+    if (!std::exchange(coreObjectMade, true)) Node::Create("CoreObject")->Add<zelto::DontDestroy>();
     if (cover) cover->Show();
     const auto finish = [cover, time](bool lobby) {
         const auto done = [lobby] {
             onLoadingCompleted();
             if (lobby) WaterSortSound::PlayBGMusic(WaterSortBgmEnum::Main);
+            if (const Ref<CheckAds> ads = World::Find<CheckAds>()) ads->Init();
         };
         if (cover) {
             cover->Fade(time, {App, done});

@@ -13,6 +13,8 @@ class ProgressBar;
 
 namespace CoreKavo {
 
+class TexTransitionController;
+
 class FadeView : public Component {
 public:
     static Ref<FadeView> Ins() { return instance; }
@@ -41,11 +43,15 @@ public:
 private:
     void OnCreate() override;
     Routine Run();
+    // Covers the screen, shows or hides the loading screen beneath, and uncovers it.
+    Routine Cover(bool show);
 
     static inline Ref<WSGameLoading> instance;
     Ref<Node> objNativeAds;
     Ref<Node> objContainer;
     Ref<Node> canvasBackgroundBlack;
+    // Without one the black cover stands alone for `fadeTime`.
+    Ref<TexTransitionController> texTransitionController;
     Ref<ProgressBar> progressor;
     float fadeTime = 0.3f;
     float fakeLoadingTime = 1;

@@ -52,6 +52,9 @@ public:
     }
     void SetPreviousLevel() override { WaterSortProperty::SetPreviousLevel(); }
     int LevelLoop(int level) override { return WaterSortProperty::GetLevelLoop(level, WaterSortProperty::Counts()); }
+    std::string LevelLabel(int level, int) override {
+        return WaterSortProperty::ConvertToLevelString(level, WaterSortProperty::Counts());
+    }
 
     void GoToIngame() override { WaterSortPhase::GoToIngame(); }
     void LevelFailTryAgain() override { WaterSortPhase::LevelFailTryAgain(); }

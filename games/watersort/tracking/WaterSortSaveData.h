@@ -34,6 +34,7 @@ public:
     static Ref<WaterSortSaveData> Ins();
     void Describe(Fields& f) override;
 
+    const UserUnlockStat& UnlockStat() const { return unlockStat; }
     bool IsUnlock(int statId) const { return unlockStat.IsUnlocked(statId); }
     // Saves at once.
     void Unlock(int statId);

@@ -8,11 +8,14 @@
 
 namespace CoreKavo {
 
-REGISTER_CLASS(WaterSortTutorialLines);
-
 namespace Dialogue {
 
 REGISTER_CLASS(UIDialogueView);
+REGISTER_CLASS(DialogueData);
+
+void DialogueData::Describe(Fields& f) {
+    f.Optional("lines", lines);
+}
 
 void UIDialogueView::Describe(Fields& f) {
     Component::Describe(f);
@@ -63,15 +66,5 @@ void UIDialogueView::InActive() {
 }
 
 } // namespace Dialogue
-
-void WaterSortTutorialLines::Describe(Fields& f) {
-    f.Optional("lines", lines);
-}
-
-const DialogueLine* WaterSortTutorialLines::LineFor(int level, const LevelDetailConfig* config) const {
-    if (config && config->showTutorial) return &config->tutDialog;
-    const auto found = lines.find(level);
-    return found == lines.end() ? nullptr : &found->second;
-}
 
 } // namespace CoreKavo

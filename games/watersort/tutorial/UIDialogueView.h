@@ -1,8 +1,9 @@
 // The host's line over a tutorial level: name, avatar and the words typed out, with the voice when the line has one.
-// The lines of the tutorial levels that the level list leaves without one stand in WaterSortTutorialLines.
+// A DialogueData asset holds lines in order; the lessons' own stand in `DialogueData.asset.yaml`, which the level
+// maker copies into each lesson's configuration.
 #pragma once
 
-#include <map>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "framework/core/singletons/SingletonScriptObject.h"
@@ -38,16 +39,14 @@ private:
     bool isWriting = false;
 };
 
-} // namespace Dialogue
-
-// The tutorial group's lines by level.
-class WaterSortTutorialLines : public zelto::SingletonScriptObject<WaterSortTutorialLines> {
+// Lines in the order they are said.
+class DialogueData : public zelto::SingletonScriptObject<DialogueData> {
 public:
     void Describe(Fields& f) override;
-    // The level's own line when its configuration asks for one, else this list's, else none.
-    const DialogueLine* LineFor(int level, const LevelDetailConfig* config) const;
 
-    std::map<int, DialogueLine> lines;
+    std::vector<DialogueLine> lines;
 };
+
+} // namespace Dialogue
 
 } // namespace CoreKavo

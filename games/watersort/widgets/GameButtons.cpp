@@ -8,14 +8,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/views/Popup.h"
 #include "engine/views/Popups.h"
 #include "framework/core/feedback/HapticSource.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
+#include "framework/core/texts/StringExt.h"
 #include "framework/ui/tabs/UIPages.h"
 #include "framework/ui/tabs/UITabItem.h"
 #include "games/watersort/popups/SettingPopup.h"
+#include "platform/device/Device.h"
 
 namespace CoreKavo {
 
@@ -170,6 +173,21 @@ void UIPriceExt::OnDisable() {
 
 void UIPriceExt::OnCurrencyUsed(zelto::Currency&) {
     UpdateUI();
+}
+
+REGISTER_CLASS(UIVersionText);
+
+void UIVersionText::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("versionTxt", versionTxt);
+    f.Optional("prefix", prefix);
+    f.Optional("suffix", suffix);
+}
+
+void UIVersionText::OnCreate() {
+    if (versionTxt)
+        versionTxt->SetText(StringExt::ToLocalized(prefix) + " " + platform::Device::Current().appVersion + " " +
+                            suffix);
 }
 
 } // namespace CoreKavo

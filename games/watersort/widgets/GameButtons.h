@@ -13,6 +13,7 @@
 
 inline namespace engine {
 class Button;
+class Label;
 class Popup;
 } // namespace engine
 
@@ -121,6 +122,19 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+};
+
+// The app's version after a localised prefix, and a suffix: "Version 1.0.0 ".
+class UIVersionText : public Component {
+public:
+    void Describe(Fields& f) override;
+
+private:
+    void OnCreate() override;
+
+    Ref<Label> versionTxt;
+    std::string prefix = "TXT_VERSION";
+    std::string suffix;
 };
 
 } // namespace CoreKavo

@@ -19,13 +19,17 @@ void HoldDetector::Describe(Fields& f) {
 }
 
 void HoldDetector::Fade(float from, float to, float seconds, std::function<void()> done) {
+    // The fade running now stops where it stands, and its completion never comes.
+    for (Tween& fade : fades) fade.Kill();
+    fades.clear();
+    fadeDone.Kill();
     // A destroyed group is skipped.
     for (const Ref<CanvasGroup>& group : objHold) {
         if (!group) continue;
         group->SetColor(Color::White().WithAlpha(from));
-        Tween::Fade(group, to, seconds).Unscaled();
+        fades.push_back(Tween::Fade(group, to, seconds).Unscaled());
     }
-    if (done) Tween::Delay(this, seconds, std::move(done));
+    if (done) fadeDone = Tween::Delay(this, seconds, std::move(done));
 }
 
 void HoldDetector::OnPointerDown(PointerEvent&) {

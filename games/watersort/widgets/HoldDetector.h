@@ -36,6 +36,8 @@ private:
     bool isHolding = false;
     bool isHidden = false;
     Tween holdTimer;
+    std::vector<Tween> fades;
+    Tween fadeDone;
 };
 
 } // namespace CoreKavo

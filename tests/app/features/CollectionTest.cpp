@@ -107,5 +107,19 @@ TEST(CollectionEffect, EndsAFadeAfterTheLastPictureAndReusesItsPictures) {
     EXPECT_FALSE(overlay->FindDescendant("Shade")->IsActive());
 }
 
+TEST(CollectionEffect, PicturesLaidOutWithItJoinThePool) {
+    const Ref<Node> boost = Build(R"(
+Feature.Collection.UICollectionEffectController: {effectContainer: "@Flight", itemEffectPrefab: app/features/collection/effect-item}
+children:
+  - name: Flight
+    size: [1080, 1920]
+    children: [{name: Laid, use: app/features/collection/effect-item, active: false}]
+)");
+    const Ref<Node> flight = boost->FindChild("Flight");
+    UICollectionEffectController::Ins()->PlayEffect(CollectionManager::Ins()->GetGroup(0), *flight, {});
+    EXPECT_EQ(flight->ChildCount(), 3) << "the group's three pictures, the one laid out among them";
+    EXPECT_TRUE(flight->FindChild("Laid")->IsActiveSelf());
+}
+
 } // namespace
 } // namespace Feature::Collection

@@ -9,14 +9,19 @@
 #include "app/shell/ads/policy/AdsECPM.h"
 #include "app/shell/ads/policy/TradPlusAbTest.h"
 #include "app/shell/ads/widgets/UIAdsPopup.h"
+#include "app/shell/ads/widgets/UICustomRewardAdsButton.h"
 #include "app/shell/ads/widgets/UIPopupNativeAds.h"
 #include "app/shell/player/UserProperty.h"
+#include "app/shell/player/UserSaveData.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
+#include "engine/text/Label.h"
 #include "engine/ui/layout/GridLayout.h"
+#include "framework/ads/Ads.h"
+#include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "tests/app/shell/RemoteValues.h"
 
 namespace {
@@ -274,6 +279,51 @@ children: [{name: Native}, {name: Square, size: [314, 314], UIPopupImmersiveAds:
     popup->Hide();
     RunFrames();
     EXPECT_FALSE(native && native->IsActiveSelf());
+}
+
+// The three ad-room widgets that no screen of this game places: a counter of watched ads kept in the save record, a
+// screen that yields the banner's height while it shows, and a box that takes the size of whether a node is there.
+TEST(AdRoom, WatchedAdsCountInTheRecordAndTheRoomFollowsTheBannerAndTheNode) {
+    const Ref<Node> screen = Build(R"(
+children:
+  - {name: Watch, Label: {}, Button: {}, zelto.ads.UIRewardAdsButton: {}, UICustomRewardAdsButton: {rewardAdsButton: "@", progressText: "@",
+     saveKey: chest, requiredAds: 3}}
+  - {name: View, anchor: fill, inset: 0}
+  - {name: Room, size: [1080, 10], ModSizeScreenForAds: {viewRect: "@View", adsRect: "@Room", bannerHeight: 120}}
+  - {name: Square, active: false}
+  - {name: Box, RectSizeByNodeActive: {target: "@", watchedObject: "@Square", activeSizeDelta: [900, 700], inactiveSizeDelta: [900, 1100]}}
+)");
+    RunFrames(2);
+    const auto watch = screen->FindChild("Watch");
+    int unlocks = 0;
+    watch->Get<UICustomRewardAdsButton>()->onUnlocked.Add(App, [&] { ++unlocks; });
+    std::vector<std::string> shown{watch->Get<Label>()->Text()};
+    for (int ad = 0; ad < 3; ++ad) {
+        watch->Get<UICustomRewardAdsButton>()->OnRewarded();
+        shown.push_back(watch->Get<Label>()->Text());
+        if (ad == 0) EXPECT_EQ(UserSaveData::Ins()->GetCustomRewardAdsProgress("chest"), 1);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"0/3", "1/3", "2/3", "0/3"}));
+    EXPECT_EQ(unlocks, 1);
+    EXPECT_EQ(UserSaveData::Ins()->GetCustomRewardAdsProgress("chest"), 0);
+
+    zelto::ads::Ads::onBannerVisibilityChanged(true);
+    EXPECT_EQ(screen->FindChild("View")->OffsetMin().y, 120);
+    EXPECT_TRUE(screen->FindChild("Room")->IsActiveSelf());
+    EXPECT_EQ(screen->FindChild("Room")->SizeDelta().y, 120);
+    zelto::ads::Ads::onBannerVisibilityChanged(false);
+    EXPECT_EQ(screen->FindChild("View")->OffsetMin().y, 0);
+    EXPECT_FALSE(screen->FindChild("Room")->IsActiveSelf());
+
+    const Ref<Node> box = screen->FindChild("Box");
+    EXPECT_EQ(box->SizeDelta().y, 1100);
+    screen->FindChild("Square")->SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(box->SizeDelta().y, 700);
+    box->SetSizeDelta({900, 500});
+    box->SetActive(false);
+    box->SetActive(true);
+    EXPECT_EQ(box->SizeDelta().y, 700) << "enabling applies the size even when the node has not changed";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/shell/leaderboard/NumberImageControl.h"
 #include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/UserProperty.h"
+#include "app/shell/sequences/CustomTweenAnimations.h"
 #include "app/shell/sequences/GlimmerUI.h"
 #include "app/shell/widgets/ClickEffectSpawner.h"
 #include "app/shell/widgets/CollectTimeHandler.h"
@@ -16,6 +17,7 @@
 #include "app/shell/widgets/UICustomTabItem.h"
 #include "app/shell/widgets/UIIAPPackageExt.h"
 #include "app/shell/widgets/UIProgressBar_Custom.h"
+#include "app/shell/widgets/UIRewardAdsButton_Custom.h"
 #include "engine/content/Terms.h"
 #include "engine/input/Clipboard.h"
 #include "engine/input/Input.h"
@@ -25,10 +27,15 @@
 #include "engine/render/Screen.h"
 #include "engine/render/particles/Particles.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/progress/ProgressBar.h"
+#include "framework/ads/Ads.h"
+#include "framework/ads/InstallAds.h"
+#include "framework/core/definitions/config/ThirdPartyConfig.h"
 #include "framework/core/playerdata/SynchronizableTime.h"
 #include "framework/core/playerdata/currencies/Currency.h"
 #include "framework/core/playerdata/profile/UserData.h"
+#include "framework/services/analytics/TrackingManager.h"
 #include "framework/store/purchases/IAPManager.h"
 #include "tests/support/Harness.h"
 
@@ -265,13 +272,13 @@ children: [{name: Price, Label: {}}]
 
 TEST(ClickEffect, EveryPressPlaysTheEffectThereAndIsTold) {
     Screen::FitToWindow(540, 960);
-    Build(R"(
+    const Ref<Node> scene = Build(R"(
 children:
   - {name: Camera, Camera: {orthographicSize: 4.8}, at: [0, 0, -10]}
   - {name: Effect, Particles: {duration: 0.2, bursts: [{count: 3}], lifetime: 0.2}}
   - {name: Spawner, ClickEffectSpawner: {effect: "@Effect", mainCam: "@Camera"}})");
     int clicks = 0;
-    tevrinquass::GameEvents::onClickScreen.Add(App, [&] { ++clicks; });
+    tevrinquass::GameEvents::onClickScreen.Add(scene, [&] { ++clicks; });
     const auto finger = [](FingerAction action, Vec2 at, int id = 0) {
         Input::Post(FingerInput{action, at, id});
         RunFrames(1);
@@ -290,6 +297,32 @@ children:
     EXPECT_EQ(clicks, 2);
     EXPECT_NEAR(effect->GetNode().Position().x, 2.7f, 0.01f);
     EXPECT_NEAR(effect->GetNode().Position().y, 4.8f, 0.01f);
+    // The count is this test's own.
+    tevrinquass::GameEvents::onClickScreen.Remove(scene);
+}
+
+TEST(ClickEffect, AnEffectOnItsOwnCanvasShowsUnderTheFingerOverTheScreens) {
+    Screen::FitToWindow(540, 960);
+    Build(R"(
+children:
+  - {name: Camera, Camera: {orthographicSize: 4.8}, at: [0, 0, -10]}
+  - {name: Screen, Canvas: {sortingOrder: 0}, children: [{name: Back, Image: {}, anchor: fill}]}
+  - name: Sparks
+    Canvas: {sortingOrder: 100}
+    children: [{name: Effect, Particles: {duration: 0.2, bursts: [{count: 3}], lifetime: 0.2}}]
+  - {name: Spawner, ClickEffectSpawner: {effect: "@Effect", mainCam: "@Camera"}})");
+    const Ref<Particles> effect = World::Find<Particles>();
+    for (const Vec2& at : {Vec2(100, 200), Vec2(500, 900)}) {
+        Input::Post(FingerInput{FingerAction::Down, at, 0});
+        RunFrames(1);
+        // The world camera would put it behind the opaque screen, 10 units away; the canvas puts it under the finger.
+        const Vec2 shown = Canvas::WorldToScreen(effect->GetNode(), effect->GetNode().Position());
+        EXPECT_NEAR(shown.x, at.x, 0.5f);
+        EXPECT_NEAR(shown.y, at.y, 0.5f);
+        EXPECT_TRUE(effect->IsAlive());
+        Input::Post(FingerInput{FingerAction::Up, at, 0});
+        RunFrames(20);
+    }
 }
 
 TEST(LanguagePictures, TheScreenAndTheWorldPictureFollowTheLanguage) {
@@ -318,4 +351,121 @@ TEST(GamesPlayed, CountsFromNoneAndShortensLargeCounts) {
         node->SetActive(true);
         EXPECT_EQ(node->Get<Label>()->Text(), shown);
     }
+}
+
+// The sequences that screens may place: nodes that pop in one by one, animations that follow one another, and a set
+// replayed together whose start delay can be spent once.
+TEST(TweenSequences, EachStepStartsWhenThePreviousHasEnded) {
+    const Ref<Node> row = Build(R"(
+UIAppearSequenceAnimation: {nodes: ["@A", "@B", "@C"]}
+children: [{name: A}, {name: B}, {name: C}]
+)");
+    const auto shown = [&] {
+        std::string scales;
+        for (const char* name : {"A", "B", "C"}) scales += row->FindChild(name)->LocalScale().x > 0.99f ? '+' : '.';
+        return scales;
+    };
+    EXPECT_EQ(shown(), "...");
+    // Nodes at 0.1-0.4 s, 0.5-0.8 s and 0.9-1.2 s.
+    RunSeconds(0.45f);
+    EXPECT_EQ(shown(), "+..");
+    RunSeconds(0.4f);
+    EXPECT_EQ(shown(), "++.");
+    RunSeconds(0.4f);
+    EXPECT_EQ(shown(), "+++");
+
+    // Animations of 0.5 s and 1 s with an interval of 0.1 s start at 0.1 s and 0.7 s.
+    const Ref<Node> pair = Build(R"(
+TweenAnimationSequence: {tweenAnimations: ["@Short", "@Long"]}
+children:
+  - {name: Short, TweenAnimation: {kind: Scale, to: 2, duration: 0.5, autoPlay: false}}
+  - {name: Long, TweenAnimation: {kind: Scale, to: 2, duration: 1, autoPlay: false}}
+)");
+    const auto grown = [&](const char* name) { return pair->FindChild(name)->LocalScale().x > 1.001f; };
+    RunSeconds(0.05f);
+    EXPECT_FALSE(grown("Short"));
+    RunSeconds(0.1f);
+    EXPECT_TRUE(grown("Short"));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(grown("Long"));
+    RunSeconds(0.1f);
+    EXPECT_TRUE(grown("Long"));
+
+    // The start delay is spent on the first sequence only, once a kill has dropped it.
+    const Ref<Node> set = Build(R"(
+CustomTweenAnimations: {tweenAnimations: ["@Star"], delayOnStart: 1, delayOnce: true, killOnDisable: true}
+children: [{name: Star, TweenAnimation: {kind: Scale, to: 2, duration: 0.3, autoPlay: false}}]
+)");
+    const Ref<Node> star = set->FindChild("Star");
+    RunSeconds(0.9f);
+    EXPECT_EQ(star->LocalScale().x, 1) << "the first showing waits its delay";
+    RunSeconds(0.2f);
+    EXPECT_GT(star->LocalScale().x, 1);
+    RunSeconds(1);
+    set->SetActive(false);
+    star->SetLocalScale(1);
+    set->SetActive(true);
+    RunSeconds(0.1f);
+    EXPECT_GT(star->LocalScale().x, 1) << "a later showing plays at once";
+}
+
+TEST(NameMover, AWideNameEntersHoldsAndLeavesAndAShortOneStays) {
+    const auto frame = [](const char* name) {
+        return Build(
+            std::string("{size: [300, 80], NameMover: {nameText: '@Name'}, children: [{name: Name, use: kit/text, "
+                        "size: [0, 80], text: '") +
+            name + "'}]}");
+    };
+    const Ref<Node> wide = frame("Bartholomew the Magnificent of Tarnowvale");
+    const Ref<Node> still = frame("Ann");
+    const auto x = [](const Ref<Node>& row) { return row->FindChild("Name")->AnchoredPosition().x; };
+    const float width = wide->FindChild("Name")->Get<Label>()->PreferredWidth();
+    ASSERT_GT(width, 300);
+    RunSeconds(0.12f);
+    EXPECT_GT(x(wide), 0.8f * width) << "it enters from its own width to the right";
+    RunSeconds(0.5f);
+    EXPECT_NEAR(x(wide), 0, 0.01f);
+    RunSeconds(0.9f);
+    EXPECT_NEAR(x(wide), 0, 0.01f) << "it holds a second in the middle";
+    RunSeconds(0.6f);
+    EXPECT_NEAR(x(wide), -width, 0.01f);
+    EXPECT_EQ(x(still), 0);
+    wide->SetActive(false);
+    EXPECT_EQ(x(wide), 0);
+}
+
+TEST(RewardButton, MarksWhetherAnAdIsReadyAndItsOwnerCanHoldItOff) {
+    const Ref<Node> node = Build(
+        "{Button: {}, UIRewardAdsButton_Custom: {readyNode: '@Ready', notAvailableNode: '@Wait'},"
+        " children: [{name: Ready}, {name: Wait}]}");
+    const auto widget = node->Get<UIRewardAdsButton_Custom>();
+    const auto ready = [&] {
+        return node->FindChild("Ready")->IsActiveSelf() && !node->FindChild("Wait")->IsActiveSelf();
+    };
+    zelto::ThirdPartyConfig::Ins()->adsConfig.authored = Yaml(R"(
+networks: [{id: APPLOVIN, enabled: true}]
+android: {formats: [{type: REWARDED, displays: [{networkId: APPLOVIN, placement: reward}]}]}
+)");
+    zelto::TrackingManager::Init();
+    zelto::ads::InstallAds();
+    zelto::ads::Ads::Init();
+    RunSeconds(7);
+    ASSERT_TRUE(node->IsActive());
+    EXPECT_TRUE(ready());
+    EXPECT_TRUE(node->Get<Button>()->Interactable());
+
+    widget->forceBlockInteractable = true;
+    widget->UpdateAvailabilityAds();
+    EXPECT_TRUE(ready()) << "a held button still shows that an ad is ready";
+    EXPECT_FALSE(node->Get<Button>()->Interactable());
+
+    widget->forceBlockInteractable = false;
+    widget->UpdateAvailabilityAds();
+    int rewards = 0;
+    widget->onAdsRewarded.Add(App, [&] { ++rewards; });
+    node->Get<Button>()->Click();
+    RunSeconds(3.5f);
+    World::FindNode("CloseAd")->Get<Button>()->Click();
+    RunSeconds(1);
+    EXPECT_EQ(rewards, 1);
 }

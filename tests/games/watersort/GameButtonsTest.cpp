@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 // The mode's buttons: the base hands the button's events to its handlers and lets go of them when it goes; the popup
 // button's three ways of showing; the haptic pulse; the idle icon's new delay; the price that follows the wallet; the
 // tab button.
@@ -11,6 +13,7 @@
 #include "framework/core/playerdata/profile/UserData.h"
 #include "framework/ui/tabs/UIPages.h"
 #include "games/watersort/widgets/GameButtons.h"
+#include "platform/device/Device.h"
 #include "platform/device/Haptics.h"
 #include "platform/storage/DataFolder.h"
 #include "tests/support/Harness.h"
@@ -107,6 +110,17 @@ TEST(WaterSortButtons, APopupByNameAtOnceQueuedOrOnceTheQueueIsEmpty) {
     EXPECT_EQ(Popups::VisibleCount(), 2) << "at once, beside the one shown";
     Popups::HideAll();
     RunSeconds(1);
+}
+
+TEST(WaterSortButtons, TheVersionReadsAfterItsLocalisedPrefixAndBeforeItsSuffix) {
+    const std::string version = platform::Device::Current().appVersion;
+    const auto shown = [](const char* fields) {
+        const Ref<Node> node =
+            Build(fmt::format("{{CoreKavo.UIVersionText: {{versionTxt: \"@\", {}}}, Label: {{}}}}", fields));
+        return node->Get<Label>()->Text();
+    };
+    EXPECT_EQ(shown("suffix: \"\""), "Version " + version + " ");
+    EXPECT_EQ(shown("prefix: Build, suffix: beta"), "Build " + version + " beta");
 }
 
 TEST(WaterSortButtons, HapticIdleIconAndPrice) {

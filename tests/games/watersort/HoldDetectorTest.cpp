@@ -52,6 +52,13 @@ children:
     EXPECT_FALSE(slot->IsAdRevealed());
     RunSeconds(0.6f);
     EXPECT_TRUE(slot->IsAdRevealed());
+    // A release while the groups fade out stops that fade: they come back and stay.
+    hold.OnPointerDown(press);
+    RunSeconds(1.55f);
+    ASSERT_TRUE(hold.IsHidden());
+    hold.OnPointerUp(press);
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(hud->GetColor().a, 1);
 }
 
 } // namespace

@@ -51,9 +51,13 @@ TEST(LevelShape, TutorialFirstThenOneBlockerAtATime) {
     for (int number = 1; number <= config->levelTutGroup; ++number) {
         const LevelDetailConfig& level = *config->FindLevel(number);
         EXPECT_TRUE(level.showHint) << number;
+        EXPECT_TRUE(level.showTutorial && !level.tutDialog.content.empty()) << "each lesson says its own line";
         EXPECT_TRUE(level.CountColors() == 2 || level.CountColors() == 3) << number;
         EXPECT_EQ(KindsOf(level), (std::array<bool, 4>{})) << number;
         EXPECT_TRUE(level.tubes.back().waterDatas.empty()) << "the hand points at an empty last tube";
+    }
+    for (int number = config->levelTutGroup + 1; number <= maker::kLevels; ++number) {
+        EXPECT_FALSE(config->FindLevel(number)->showTutorial) << number;
     }
     std::array<int, 4> first{};
     for (int number = 1; number <= maker::kLevels; ++number) {

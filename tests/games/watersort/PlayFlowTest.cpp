@@ -100,6 +100,8 @@ protected:
 };
 
 TEST_F(WaterSortPlay, TutorialLevelsChainWithoutPopups) {
+    std::vector<std::string> labels;
+    WSEvent::OnUpdateLevel.Add(App, [&](const std::string& label) { labels.push_back(label); });
     Play(2);
     Manager().CheatCompleteLevel();
     EXPECT_TRUE(Manager().IsCompleteLevel());
@@ -109,6 +111,8 @@ TEST_F(WaterSortPlay, TutorialLevelsChainWithoutPopups) {
     EXPECT_EQ(Manager().Level(), 3);
     EXPECT_FALSE(Manager().IsCompleteLevel());
     EXPECT_EQ(shell->calls, (std::vector<std::string>{"next"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"1.2", "1.3"})) << "each start tells the screens its label";
+    WSEvent::OnUpdateLevel.Remove(App);
     // A tutorial level left before the next one starts builds nothing behind the lobby.
     Manager().CheatCompleteLevel();
     Manager().ClearLevel();

@@ -4,6 +4,8 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/motion/SkeletonAnimation.h"
+#include "engine/render/Image.h"
+#include "engine/render/meshes/Material.h"
 #include "engine/render/particles/Particles.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -27,6 +29,7 @@
 #include "games/watersort/streak/StreakViewController.h"
 #include "games/watersort/streak/WaterSortStreakSaveData.h"
 #include "games/watersort/tracking/WaterSortSaveData.h"
+#include "games/watersort/widgets/TexTransitionController.h"
 #include "tests/support/Harness.h"
 
 namespace CoreKavo {
@@ -146,6 +149,39 @@ children: [{name: Box}]
     loading->Show({}, {App, [&] { calls.push_back("second"); }}, false);
     RunSeconds(10);
     EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST(WaterSortStartUp, TheTransitionTurnsBackFromWhereItStandsAndOnlyTheLastOneCallsBack) {
+    const Ref<Node> root = Build(R"(
+children:
+  - {name: Cover, Image: {sprite: kit/stage, material: materials/transition},
+     CoreKavo.TexTransitionController: {randomTexs: [kit/star], enableRotation: true,
+                                        radiusForward: {duration: 1, delay: 0.2}, radiusReverse: {duration: 0.5},
+                                        rotationForward: {duration: 1}, rotationReverse: {duration: 0.5}}}
+  - {name: Plain, Image: {sprite: kit/stage, material: materials/transition}, CoreKavo.TexTransitionController: {}}
+)");
+    TexTransitionController& cover = *root->FindChild("Cover")->Get<TexTransitionController>();
+    const Material& material = *root->FindChild("Cover")->Get<Image>()->SharedMaterial();
+    const Material& shared = *root->FindChild("Plain")->Get<Image>()->SharedMaterial();
+    EXPECT_FLOAT_EQ(cover.RadiusForwardTotalTime(), 1.2f);
+    EXPECT_FLOAT_EQ(cover.RadiusReverseTotalTime(), 0.5f);
+    std::vector<std::string> calls;
+    cover.Play({App, [&] { calls.push_back("forward"); }});
+    EXPECT_TRUE(material.GetTexture("_CenterTex"));
+    RunSeconds(0.7f);
+    const float halfway = cover.CurrentRadius();
+    EXPECT_GT(halfway, 0.1f);
+    EXPECT_LT(halfway, 1.4f);
+    EXPECT_FLOAT_EQ(material.GetFloat("_Radius"), halfway);
+    EXPECT_FALSE(shared.GetTexture("_CenterTex")) << "each cover writes its own copy of the material";
+    cover.PlayReverse({App, [&] { calls.push_back("back"); }});
+    RunFrames(1);
+    EXPECT_LE(cover.CurrentRadius(), halfway);
+    EXPECT_GT(cover.CurrentRadius(), 0.1f) << "back from where it stood, not from its end";
+    RunSeconds(0.6f);
+    EXPECT_FLOAT_EQ(cover.CurrentRadius(), 0);
+    EXPECT_FLOAT_EQ(cover.CurrentAngle(), 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"back"}));
 }
 
 TEST(WaterSortStartUp, TheCoverFadesAwayAndCallsBack) {

@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/Mixer.h"
 #include "engine/render/Image.h"
+#include "engine/render/particles/Particles.h"
 #include "engine/text/Label.h"
 #include "games/watersort/popups/LevelPopups.h"
 #include "games/watersort/popups/MachineRewardController.h"
@@ -10,6 +11,8 @@
 #include "games/watersort/sound/WaterSortSound.h"
 #include "games/watersort/tutorial/UIDialogueView.h"
 #include "games/watersort/waterstreak/WaterStreakPopups.h"
+#include "games/watersort/widgets/DecorEffects.h"
+#include "games/watersort/widgets/UIScreenTouchParticle.h"
 #include "tests/support/Harness.h"
 
 namespace CoreKavo {
@@ -140,6 +143,56 @@ TEST(WaterSortRewards, TheWaterStandsAtTheMilestoneReachedAndIsEmptyBelowTheFirs
     EXPECT_EQ(WaterStreakRules::CentredScroll(100, 2000, 1000), 0);
     EXPECT_EQ(WaterStreakRules::CentredScroll(1990, 2000, 1000), 1);
     EXPECT_EQ(WaterStreakRules::CentredScroll(500, 900, 940), 0);
+}
+
+TEST(WaterSortTouch, EachPressTakesARestingSparkOrMakesOneAndItRestsAfterItsTime) {
+    const Ref<Node> root = Build(R"(
+children:
+  - {name: UICamera, at: [0, 0, -10], Camera: {}}
+  - name: Touches
+    CoreKavo.UIScreenTouchParticle: {clickEffectPrefab: "@Touches/Spark", duration: 0.5}
+    children: [{name: Spark, Particles: {playOnEnable: false, bursts: [{count: 4}]}}]
+)");
+    UIScreenTouchParticle& touches = *root->FindChild("Touches")->Get<UIScreenTouchParticle>();
+    RunFrames(1);
+    EXPECT_FALSE(root->FindDescendant("Spark")->IsActiveSelf()) << "the template itself never shows";
+    ASSERT_TRUE(touches.UICamera());
+    for (int press = 0; press < 3; ++press) touches.SpawnAt({100.0f * press, 200});
+    EXPECT_EQ(touches.PoolSize(), 3);
+    RunSeconds(0.3f);
+    touches.SpawnAt({50, 50});
+    EXPECT_EQ(touches.PoolSize(), 4) << "three still burn, so a fourth is made";
+    RunSeconds(0.6f);
+    touches.SpawnAt({60, 60});
+    EXPECT_EQ(touches.PoolSize(), 4) << "a resting one is taken again";
+}
+
+TEST(WaterSortDecor, ThePatternStartsOverAtItsOffsetAndEffectsPlayByIndex) {
+    const Ref<Node> root = Build(R"(
+children:
+  - {name: Pattern, CoreKavo.UIBackgroundPatternLooper: {startPosition: [0, 10], moveOffset: [0, 480], moveDuration: 6}}
+  - name: Effects
+    CoreKavo.AnimatorParticleControl: {data: [{index: 2, particle: "@Effects/A"}, {index: 5, particle: "@Effects/B"}]}
+    children:
+      - {name: A, Particles: {playOnEnable: false, bursts: [{count: 3}], lifetime: [1, 1]}}
+      - {name: B, Particles: {playOnEnable: false, bursts: [{count: 3}], lifetime: [1, 1]}}
+)");
+    const Ref<Node> pattern = root->FindChild("Pattern");
+    RunSeconds(3);
+    EXPECT_NEAR(pattern->AnchoredPosition().y, 250, 5);
+    RunSeconds(3.5f);
+    EXPECT_NEAR(pattern->AnchoredPosition().y, 50, 5) << "it starts over from its start, not back down";
+    AnimatorParticleControl& effects = *root->FindChild("Effects")->Get<AnimatorParticleControl>();
+    const Ref<Particles> a = root->FindDescendant("A")->Get<Particles>();
+    const Ref<Particles> b = root->FindDescendant("B")->Get<Particles>();
+    effects.Play(3);
+    effects.Play(5);
+    RunFrames(1);
+    EXPECT_FALSE(a->IsAlive());
+    EXPECT_TRUE(b->IsAlive());
+    effects.Play();
+    RunFrames(1);
+    EXPECT_TRUE(a->IsAlive());
 }
 
 TEST(WaterSortMusic, ATrackFadesInOverASecondAndAnotherWaitsForItToFadeOut) {

@@ -204,8 +204,16 @@ TEST(WaterSortCheats, TheInputAddsThreeAndTheLevelIsSet) {
     EXPECT_EQ(UserLevel(), 13);
     // A key without an effect is only logged.
     EXPECT_FALSE(ApplyCheat(KeyCheat::Rating, {}));
-    EXPECT_EQ(KeyName(KeyCheat::Rating), "304");
+    EXPECT_EQ(KeyName(KeyCheat::Rating), "Rating");
     EXPECT_EQ(KeyName(KeyCheat::BoosterTube), "BoosterTube");
+    // The level is set as typed, past the last level too, where play goes round the loop.
+    EXPECT_TRUE(ApplyCheat(KeyCheat::Level, ButtonCheatWithInput::InputValue(CheatValueType::Int, "497")));
+    EXPECT_EQ(UserLevel(), 500);
+    SetUserLevel(13);
+    // The value as its own type.
+    EXPECT_EQ(CheatValue::Parse(CheatValueType::String, "abc").Text(), "abc");
+    EXPECT_EQ(CheatValue::Parse(CheatValueType::Int, "12").Text(), "12");
+    EXPECT_EQ(std::get<bool>(CheatValue::Parse(CheatValueType::Bool, "true").GetValue()), true);
     const std::vector<std::pair<CheatValueType, std::string>> asks = {
         {CheatValueType::Int, "Enter int value"},       {CheatValueType::Float, "Enter float value"},
         {CheatValueType::Double, "Enter double value"}, {CheatValueType::Bool, "true / false"},
