@@ -27,6 +27,10 @@ void Announce(LogLevel level, const std::string& line) {
 
 void Log::Write(LogLevel level, std::string_view line) {
     if (level == LogLevel::Info && !infoEnabled) return;
+    WriteUnfiltered(level, line);
+}
+
+void Log::WriteUnfiltered(LogLevel level, std::string_view line) {
     ++counts[static_cast<size_t>(level)];
     const std::string text = fmt::format("{}{}\n", Prefixes[static_cast<size_t>(level)], line);
     std::fwrite(text.data(), 1, text.size(), stderr);

@@ -32,6 +32,9 @@ public:
 
     static void Write(LogLevel level, std::string_view line);
 
+    // For a module logger that has no switch of its own: the line is written even while info is off.
+    static void WriteUnfiltered(LogLevel level, std::string_view line);
+
     // Warnings, errors and exceptions can't be silenced.
     static void SetInfoEnabled(bool enabled);
     static bool IsInfoEnabled();

@@ -7,8 +7,9 @@
 namespace CoreKavo {
 namespace {
 
+// The mode's lines pass whatever the engine's info switch says: the logger has no switch of its own.
 void Normal(std::string_view color, std::string_view word, std::string_view tag, std::string_view message) {
-    if (Log::IsInfoEnabled()) Log::Write(LogLevel::Info, GameLog::Line(color, word, tag, message));
+    Log::WriteUnfiltered(LogLevel::Info, GameLog::Line(color, word, tag, message));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "framework/services/net/InternetConnectionWatcher.h"
 #include "games/watersort/boosters/UIBoosterButton.h"
 #include "games/watersort/rules/Clipboard.h"
+#include "games/watersort/rules/GameLog.h"
 #include "games/watersort/rules/GameExtensions.h"
 #include "games/watersort/rules/LevelData.h"
 #include "games/watersort/tubes/TubeModelHandler.h"
@@ -37,6 +38,23 @@ children: [{name: Art}, {name: Tap, active: false, Button: {}}]
     button.UpdateReference();
     ASSERT_TRUE(button.boosterButton);
     EXPECT_EQ(&button.boosterButton->GetNode(), slot->FindChild("Tap").Get()) << "inactive buttons count";
+}
+
+// The mode's logger has no switch of its own: its lines are written while the engine's info lines are off, and the
+// engine's own info lines stay silenced.
+TEST(WaterSortLog, EveryLevelIsWrittenWhileTheEnginesInfoIsOff) {
+    const LogCapture log;
+    const bool wasOn = Log::IsInfoEnabled();
+    Log::SetInfoEnabled(false);
+    GameLog::Info("poured");
+    GameLog::Warn("no room", LogTag::Gameplay);
+    GameLog::Error("lost");
+    Log::Info("engine chatter");
+    Log::SetInfoEnabled(wasOn);
+    EXPECT_TRUE(log.Has("[Kavo]<color=#00C8FF>[INFO-Common]</color> poured"));
+    EXPECT_TRUE(log.Has("[Kavo]<color=#FFCC00>[WARN-Gameplay]</color> no room"));
+    EXPECT_TRUE(log.Has("[ERROR-Common]</color> lost"));
+    EXPECT_FALSE(log.Has("engine chatter"));
 }
 
 TEST(WaterSortClipboard, PastesOnlyIntoItsOwnTypeAndEveryPasteIsACopy) {
