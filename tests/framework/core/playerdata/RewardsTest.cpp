@@ -9,10 +9,12 @@
 #include "framework/core/hooks/StoreHooks.h"
 #include "framework/core/hub/CoreHandler.h"
 #include "framework/core/hub/RewardConsumer.h"
+#include "framework/core/playerdata/LocalData.h"
 #include "framework/core/playerdata/widgets/UICurrency.h"
 #include "framework/core/playerdata/widgets/UIUnlockInfo.h"
 #include "framework/core/requests/NavigationHandler.h"
 #include "framework/core/requests/Tooltip.h"
+#include "platform/storage/DiskWriter.h"
 #include "tests/framework/core/playerdata/PlayerWorld.h"
 
 namespace zelto {
@@ -70,6 +72,32 @@ stats: [{contentId: 9}, {contentId: 23, value: 2, applyType: Addition}])"));
     EXPECT_EQ(UserInventory::Find(Sword)->Amount(), 1);
     EXPECT_EQ(UserData::Stat(Rank), 2);
     EXPECT_FALSE(RewardConsumer::ConsumeReward(Bundle("currencies: [{contentId: 10}]"), 0));
+}
+
+TEST_F(Granting, AKillKeepsAGrantAndItsDoublingEachWholeOrNotAtAll) {
+    // The write at which the kill strikes (none: after the last), and how many of the two grants survive it.
+    for (const auto [killedAtWrite, landed] : {std::pair{0, 2}, {1, 0}, {2, 1}, {3, 2}}) {
+        EarlierRun([killedAtWrite] {
+            UserCurrency::Ins(), UserInventory::Ins(), UserData::Ins();
+            platform::DiskWriter::Drain();
+            platform::DiskWriter::beforeJob = [killedAtWrite, writes = 0]() mutable {
+                if (++writes == killedAtWrite) _exit(0);
+            };
+            const RewardConsumer::Result first = RewardConsumer::ConsumeReward(Bundle(R"(
+currencies: [{contentId: 10, amount: 5}]
+items: [{contentId: 31, amount: 2}]
+stats: [{contentId: 21, value: 3}])"));
+            RewardConsumer::ConsumeReward(*first);
+        });
+        // The restart, in a run of its own, so that the next case starts from no files.
+        EarlierRun([killedAtWrite, landed] {
+            EXPECT_EQ(UserCurrency::Get(Cash)->Value(), 5 * landed) << killedAtWrite;
+            const Ref<Item> drills = UserInventory::Find(Drill);
+            EXPECT_EQ(drills ? drills->Amount() : 0, 2 * landed) << killedAtWrite;
+            EXPECT_EQ(UserData::Stat(Xp), 3 * landed) << killedAtWrite;
+            LocalData::DeleteAll();
+        });
+    }
 }
 
 TEST_F(Granting, ALoneChestIsOpenedAndAGrantInsideItKeepsApart) {
