@@ -32,6 +32,8 @@ void GameDefinitionAsset::Init() {
         features = {FeatureConfig::OnlineReward, FeatureConfig::Achievement, FeatureConfig::Arena,
                     FeatureConfig::Gatcha};
     }
+    // Built-in records have fixed ids: the saves keep amounts and locks by id, and ids drawn at each launch would
+    // leave them behind.
     if (currencies.empty()) {
         currencies.emplace_back(CurrencyDefinition::kCash, "Cash");
         currencies.emplace_back(CurrencyDefinition::kCoin, "Coin").type = CurrencyType::Soft;
