@@ -28,12 +28,12 @@ void GameDefinitionAsset::Validate(Problems& problems) {
 }
 
 void GameDefinitionAsset::Init() {
+    // Built-in records have fixed ids: the saves keep amounts and locks by id, and ids drawn at each launch would
+    // leave them behind.
     if (features.empty()) {
         features = {FeatureConfig::OnlineReward, FeatureConfig::Achievement, FeatureConfig::Arena,
                     FeatureConfig::Gatcha};
     }
-    // Built-in records have fixed ids: the saves keep amounts and locks by id, and ids drawn at each launch would
-    // leave them behind.
     if (currencies.empty()) {
         currencies.emplace_back(CurrencyDefinition::kCash, "Cash");
         currencies.emplace_back(CurrencyDefinition::kCoin, "Coin").type = CurrencyType::Soft;
