@@ -3,6 +3,7 @@
 #include "engine/text/Label.h"
 #include "engine/views/GameEventBus.h"
 #include "framework/core/definitions/catalogue/GameEventTrigger.h"
+#include "framework/core/definitions/progress/UnlockContentAsset.h"
 #include "framework/core/definitions/rewards/RewardDetail.h"
 #include "framework/core/hooks/AnalyticsHooks.h"
 #include "framework/core/hooks/ProgressionHooks.h"
@@ -18,6 +19,10 @@
 #include "tests/framework/core/playerdata/PlayerWorld.h"
 
 namespace zelto {
+
+class Gizmo : public Item {};
+REGISTER_CLASS(Gizmo);
+
 namespace {
 
 using testing::ElementsAre;
@@ -153,6 +158,26 @@ TEST_F(Inventory, DistinctItemsKeepTheirValuesAndClassAndRemovalIsSaved) {
         Loop::SetPaused(true);
     });
     EXPECT_EQ(UserInventory::FindAll<Gadget>().size(), 2u);
+}
+
+TEST_F(Inventory, AConditionUnlocksItsItemsKindByKind) {
+    SetCatalogue("ItemAsset", R"(
+definitions: [{id: 1, name: Gadget, unlockedByProgress: true}, {id: 2, name: Gizmo, unlockedByProgress: true}]
+items:
+  - {id: 30, name: Hammer, definitionId: 1, unlockContentId: 80}
+  - {id: 31, name: Drill, definitionId: 2, unlockContentId: 81}
+  - {id: 32, name: Sword, definitionId: 1, unlockContentId: 82})");
+    SetCatalogue("UnlockContentAsset", R"(
+groups: [{id: 20, name: Level, statId: 20}]
+datas: [{id: 70, name: Level five, groupId: 20, statId: 20, requireValue: 5}]
+unlockContents: [{id: 80, conditionId: 70}, {id: 81, conditionId: 70}, {id: 82, conditionId: 70}])");
+    const UnlockConditionDetail* levelFive = UnlockContentAsset::Ins()->FindCondition(70);
+
+    std::vector<int> unlocked;
+    for (const Ref<Item>& item : UserInventory::Ins()->UnlockItems(levelFive)) unlocked.push_back(item->Id());
+    EXPECT_THAT(unlocked, ElementsAre(Hammer, Sword, Drill));
+    EXPECT_FALSE(UserInventory::Find(Drill)->Locked());
+    EXPECT_TRUE(UserInventory::Ins()->UnlockItems(levelFive).empty());
 }
 
 TEST_F(Stats, NotifyTheIdThenTheNameAndRefuseTheWrongKind) {
