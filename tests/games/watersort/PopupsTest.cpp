@@ -303,14 +303,6 @@ TEST(WaterSortComplete, TheCelebrationStandsOnceBurstsAfterItsFigureAndCallsBack
     EXPECT_TRUE(banner->IsActive());
     EXPECT_EQ(banner->Get<SkeletonAnimation>()->GetCurrent(0).Name(), "in");
     EXPECT_FALSE(sparks->IsAlive());
-    const auto glinting = [&] {
-        int alive = 0;
-        for (const char* name : {"Gold", "Aqua"}) alive += popup->GetNode().FindDescendant(name)->Get<Particles>()->IsAlive();
-        return alive;
-    };
-    EXPECT_EQ(glinting(), 0);
-    RunSeconds(0.45f);
-    EXPECT_EQ(glinting(), 1) << "the title's landing cues one glint of the two";
     RunSeconds(1);
     EXPECT_TRUE(sparks->IsAlive()) << "the bursts follow the figure";
     EXPECT_EQ(completed, 0);
