@@ -226,6 +226,20 @@ bool DrawList::IsVeiled() const {
     return std::ranges::any_of(Graphics().subspan(camerasEnd), VeilsScreen);
 }
 
+std::optional<std::size_t> DrawList::FirstVeil() const {
+    std::size_t camerasEnd = 0;
+    for (const Pass& pass : passes) {
+        if (pass.camera) camerasEnd = std::max(camerasEnd, pass.end);
+    }
+    for (std::size_t index = camerasEnd; index < graphics.size(); ++index) {
+        const DrawnGraphic& drawn = graphics[index];
+        if (!drawn.IsSeen() || drawn.occluded) continue;
+        if (VeilsScreen(drawn)) return index;
+        break;
+    }
+    return std::nullopt;
+}
+
 void DrawList::SetOccluding(bool on) {
     occluding = on;
 }

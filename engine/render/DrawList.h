@@ -136,6 +136,9 @@ public:
     // The scale of the screen that the cameras' picture is drawn at before it is stretched over the screen: the
     // screen's render scale, and at most half under a dark veil over the whole screen, such as a popup's backdrop.
     float CameraScale() const { return cameraScale; }
+    // The dark veil that has the cameras' picture drawn smaller, by its index in Graphics(), when it is the first
+    // graphic drawn after every camera's pass.
+    std::optional<std::size_t> FirstVeil() const;
 
 private:
     friend class DrawListBuilder;

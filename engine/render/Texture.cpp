@@ -41,7 +41,7 @@ void Texture::Write(int x, int y, int blockWidth, int blockHeight, std::span<con
 
     for (int row = 0; row < blockHeight; ++row)
         std::copy_n(block.begin() + row * rowSize, rowSize, bytes.begin() + ((y + row) * width + x) * pixelSize);
-    ++version;
+    version = NewStamp();
 }
 
 Bitmap Texture::ToBitmap() const {

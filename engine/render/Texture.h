@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 
+#include "engine/core/Fingerprint.h"
 #include "engine/render/Bitmap.h"
 
 inline namespace engine {
@@ -31,6 +32,8 @@ public:
     void Write(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> block);
     // A copy of a colour texture's pixels.
     Bitmap ToBitmap() const;
+    // New whenever its pixels are written; no other texture has it.
+    std::int64_t Version() const { return version; }
 
 private:
     friend class TextureCache;
@@ -42,7 +45,7 @@ private:
     Format format;
     std::filesystem::path file;
     std::vector<std::uint8_t> bytes;
-    int version = 0;
+    std::int64_t version = NewStamp();
 };
 
 } // namespace engine

@@ -157,6 +157,14 @@ void Window::DrawAndWait(const DrawList& list) {
     glFinish();
 }
 
+bool Window::ReusedCamerasPicture() {
+    return rasteriser && rasteriser->ReusedCameras();
+}
+
+void Window::KeepCamerasPicture(bool on) {
+    if (rasteriser) rasteriser->KeepCameras(on);
+}
+
 std::string Window::Renderer() {
     const auto* name = context ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : nullptr;
     return name ? name : "";

@@ -34,6 +34,11 @@ public:
     static void DrawAndWait();
     // The same for a list that has just been rebuilt.
     static void DrawAndWait(const DrawList& list);
+    // Whether the last frame drawn under a dark veil stretched the cameras' picture of the frame before, as nothing
+    // that they draw had changed.
+    static bool ReusedCamerasPicture();
+    // Off, that picture is drawn anew at every frame, as it is in play whenever something behind the popup moves.
+    static void KeepCamerasPicture(bool on);
     // What OpenGL draws with, such as "llvmpipe (LLVM 19.1.7, 256 bits)"; empty before it starts.
     static std::string Renderer();
 };

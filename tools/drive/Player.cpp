@@ -268,14 +268,22 @@ void Player::CountNodes(ScriptLine& line) {
     report = Value::Map{{"nodes", node ? NodesIn(*node) : 0}};
 }
 
-// Runs no frame, so the screen stays as it is while it is drawn again and again.
+// Runs no frame while the screen is drawn again and again, so that it stays as it is. Under a popup, the cameras'
+// picture of a still screen would then be kept from each draw to the next even where play draws it anew, as something
+// behind the popup moves: one frame of play between two draws first tells which it is, and the measure does as play.
 void Player::TimeDrawing(ScriptLine& line) {
     line.End();
+    Window::DrawAndWait();
+    Step();
+    Window::DrawAndWait();
+    const bool keptInPlay = Window::ReusedCamerasPicture();
+    Window::KeepCamerasPicture(keptInPlay);
     const FrameTiming::Times times = FrameTiming::Measure();
+    Window::KeepCamerasPicture(true);
     report = Value::Map{
         {"draw_ms", times.scene * 1000},  {"reference_ms", times.reference * 1000},
         {"ratio", times.Ratio()},         {"draw_calls", DrawList::Current().DrawCalls()},
-        {"renderer", Window::Renderer()},
+        {"renderer", Window::Renderer()}, {"kept_cameras_picture", keptInPlay},
     };
 }
 

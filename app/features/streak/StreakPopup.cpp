@@ -368,6 +368,16 @@ void StreakPopup::PopIn(const Button& button) {
     Tween::Scale(node, 1, ButtonPopSeconds).Ease(Ease::OutBack);
 }
 
+bool StreakPopup::PressShownButton(std::initializer_list<Ref<Button>> buttons) {
+    for (const Ref<Button>& button : buttons) {
+        if (button && button->GetNode().IsActive() && button->IsUsable() && button->GetNode().LocalScale().x > 0.9f) {
+            button->Click();
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<Ref<StreakMoneyTierView>> StreakPopup::PileIntroRowsAtBottom(const std::vector<IntroRung>& rungs) {
     const float bottomY = BottomRowY();
     std::vector<Ref<StreakMoneyTierView>> rows;

@@ -1,6 +1,7 @@
 // The money ladder, and the base of every mini-game's own. It introduces a tier, climbs a rung, or settles a lost run.
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "app/features/streak/StreakMoneyTierView.h"
@@ -66,6 +67,9 @@ protected:
     float TopRowY(size_t rowCount) const;
 
     static void PopIn(const Button& button);
+    // The back key's press: the first of these buttons that is shown, usable and grown in (one still popping in is
+    // not offered yet). False when none is.
+    static bool PressShownButton(std::initializer_list<Ref<Button>> buttons);
 
     // The intro that builds the ladder from its lowest rung, as the modes with a pile at the bottom play it. One row a
     // rung (amount, safe), piled where the lowest stands, each higher one behind and faint.

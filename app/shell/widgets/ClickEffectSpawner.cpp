@@ -3,6 +3,7 @@
 #include "app/shell/modes/GameEvents.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/particles/Particles.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneFields.h"
@@ -22,10 +23,16 @@ void ClickEffectSpawner::OnUpdate() {
 }
 
 void ClickEffectSpawner::Tap(Vec2 screen) {
-    const Ref<Camera> camera = mainCam ? mainCam : Camera::Main();
-    if (effect && camera) {
-        effect->GetNode().SetPosition(camera->ScreenToWorld({screen, 0}));
-        effect->Play();
+    if (effect) {
+        Node& node = effect->GetNode();
+        // An effect on a canvas of its own shows over the screens and their popups, where one in the world would
+        // stand behind an opaque screen.
+        const bool onCanvas = Canvas::RootOf(node) != nullptr;
+        const Ref<Camera> camera = mainCam ? mainCam : Camera::Main();
+        if (onCanvas || camera) {
+            node.SetPosition(onCanvas ? Canvas::ScreenToWorld(node, screen) : camera->ScreenToWorld({screen, 0}));
+            effect->Play();
+        }
     }
     tevrinquass::GameEvents::onClickScreen();
 }

@@ -1,4 +1,5 @@
 // Plays a small effect where the screen is pressed, and tells the modes of every press (GameEvents::onClickScreen).
+// The effect stands in the world, seen through `mainCam`, or on a canvas, over whatever that canvas is drawn over.
 #pragma once
 
 #include "engine/scene/Component.h"

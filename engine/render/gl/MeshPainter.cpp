@@ -9,6 +9,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/core/Files.h"
+#include "engine/core/Fingerprint.h"
 #include "engine/core/Log.h"
 #include "engine/core/time/Time.h"
 #include "engine/render/Camera.h"
@@ -16,6 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/Programs.h"
 #include "engine/render/gl/TextureCache.h"
 #include "engine/render/meshes/Material.h"
@@ -347,29 +349,24 @@ void MeshPainter::DrawShadows(const DrawList& list) {
     const Ref<Light> light = Light::Main();
     if (list.Meshes().empty()) return;
     if (!light || !light->shadows || light->shadowStrength <= 0) {
-        drawnShadowScene.clear();
+        drawnShadowScene.reset();
         return;
     }
     const int size = std::clamp(light->shadowResolution, 64, 4096);
     const Mat4 lightViewProjection = light->ShadowViewProjection();
-    shadowScene.clear();
-    const auto remember = [&](const Mat4& matrix) {
-        for (int column = 0; column < 4; ++column)
-            for (int row = 0; row < 4; ++row) shadowScene.push_back(matrix[column][row]);
-    };
-    remember(lightViewProjection);
-    shadowScene.push_back(static_cast<float>(size));
+    Fingerprint scene;
+    scene.Add(lightViewProjection);
+    scene.Add(size);
     for (const Ref<MeshRenderer>& renderer : MeshRenderer::All()) {
         if (!renderer->castShadows || renderer->IsTransparent() || !renderer->GetMesh()) continue;
-        remember(renderer->GetNode().WorldMatrix());
-        shadowScene.push_back(static_cast<float>(renderer->GetMesh()->Version()));
-        shadowScene.push_back(static_cast<float>(reinterpret_cast<std::uintptr_t>(renderer->GetMesh().get()) % 65521));
+        scene.Add(renderer->GetNode().WorldMatrix());
+        scene.Add(renderer->GetMesh()->Version());
     }
-    if (shadowScene == drawnShadowScene && size == shadowSize) {
+    if (scene.Value() == drawnShadowScene && size == shadowSize) {
         hasShadows = true;
         return;
     }
-    std::swap(shadowScene, drawnShadowScene);
+    drawnShadowScene = scene.Value();
     if (size != shadowSize) {
         if (shadowTexture == 0) {
             glGenTextures(1, &shadowTexture);
@@ -628,6 +625,58 @@ void MeshPainter::DrawPass(const DrawList& list, const DrawList::Pass& pass, Tex
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
+}
+
+void MeshPainter::AddTo(Fingerprint& fingerprint, const DrawList& list, const DrawList::Pass& pass,
+                        TextureCache& textures) {
+    if (list.MeshesOf(pass).empty()) return;
+    const Ref<Light> light = Light::Main();
+    const bool shadowsFall = hasShadows && light && light->shadowStrength > 0;
+    fingerprint.Add(hasShadows);
+    fingerprint.Add(drawnShadowScene.value_or(0));
+    fingerprint.Add(DrawList::Occluding());
+    if (light) {
+        fingerprint.Add(light->Direction());
+        fingerprint.Add(light->color * light->intensity);
+        fingerprint.Add(light->ambient);
+        fingerprint.Add(light->shadowStrength);
+    }
+    for (const DrawnMesh& mesh : list.MeshesOf(pass)) AddTo(fingerprint, mesh, shadowsFall, textures);
+}
+
+void MeshPainter::AddTo(Fingerprint& fingerprint, const DrawnMesh& drawn, bool shadowsFall, TextureCache& textures) {
+    fingerprint.Add(drawn.transparent);
+    fingerprint.Add(drawn.beforeGraphic);
+    if (!drawn.renderer || !drawn.renderer->GetMesh()) {
+        fingerprint.Add(0);
+        return;
+    }
+    MeshRenderer& renderer = *drawn.renderer;
+    fingerprint.Add(renderer.GetMesh()->Version());
+    fingerprint.Add(InstanceOf(renderer));
+    fingerprint.Add(renderer.receiveShadows);
+    fingerprint.Add(Mirrored(renderer.GetNode()));
+    for (const char* picture : {"_MainTex", "_FaceTex"}) {
+        const Texture* page = PageOf(SpriteOf(renderer, picture));
+        fingerprint.Add(page ? page->Version() : 0);
+        textures.Touch(page);
+    }
+    const Material* material = renderer.SharedMaterial().get();
+    if (material) {
+        material->AddTo(fingerprint);
+        textures.Touch(material->Properties());
+    }
+    textures.Touch(renderer.Properties());
+    // The compiler leaves out a uniform that the shader never reads; one that reads the time draws anew at every frame.
+    if (At(ProgramOf(material, VariantOf(renderer, shadowsFall)), "uTime") >= 0) fingerprint.Add(NewStamp());
+    Material::AddTo(fingerprint, renderer.Properties());
+    const Ref<Outline> outline = renderer.GetNode().Get<Outline>();
+    const bool outlined = outline && outline->IsActiveAndEnabled() && outline->width > 0;
+    fingerprint.Add(outlined);
+    if (outlined) {
+        fingerprint.Add(outline->width);
+        fingerprint.Add(outline->color);
+    }
 }
 
 // The hidden rects are cleared to the near plane, so that the depth test turns away every fragment there before its

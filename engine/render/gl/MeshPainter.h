@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +15,7 @@
 
 inline namespace engine {
 
+class Fingerprint;
 class Material;
 class Mesh3D;
 class TextureCache;
@@ -32,6 +34,11 @@ public:
     // with depth along z. It casts and takes no shadow and has no outline. Leaves depth off as DrawPass does.
     void DrawOnCanvas(const DrawnMesh& drawn, const Ref<Camera>& camera, TextureCache& textures);
 
+    // All that DrawPass and DrawOnCanvas read of the list and the scene but the camera and the hidden rects: what they
+    // draw is the same when it is. The pictures that they would draw are counted as drawn.
+    void AddTo(Fingerprint& fingerprint, const DrawList& list, const DrawList::Pass& pass, TextureCache& textures);
+    void AddTo(Fingerprint& fingerprint, const DrawnMesh& drawn, bool shadowsFall, TextureCache& textures);
+
     // Whether a mesh of these local bounds may reach a pixel of the viewport: not when the bounds lie wholly beyond
     // one side of the camera's view, nor wholly inside one of the hidden rects (in the viewport's pixels), where the
     // depth test turns every fragment away. A pass leaves out the meshes that may not.
@@ -43,7 +50,7 @@ private:
         std::weak_ptr<const Mesh3D> source;
         unsigned vertexArray = 0;
         unsigned buffers[2]{};
-        int version = -1;
+        std::int64_t version = -1;
         int indexCount = 0;
     };
 
@@ -93,8 +100,7 @@ private:
     bool hasShadows = false;
     Mat4 shadowViewProjection{1};
     // What the shadow map was drawn from: a still scene draws it once.
-    std::vector<float> shadowScene;
-    std::vector<float> drawnShadowScene;
+    std::optional<std::uint64_t> drawnShadowScene;
 };
 
 } // namespace engine

@@ -8,6 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/render/meshes/Material.h"
 
 inline namespace engine {
 
@@ -137,12 +139,19 @@ Bitmap Rasteriser::ReadBack() const {
 }
 
 void Rasteriser::Draw(const DrawList& list, unsigned framebuffer) {
+    reusedCameras = false;
     textures.ReleaseUnused();
     meshPainter.DrawShadows(list);
     cover = list.Cover();
     const bool isReduced = list.CameraScale() < 1;
     const bool camerasShow =
         std::ranges::any_of(list.Passes(), [&](const DrawList::Pass& pass) { return pass.camera && !IsHidden(pass); });
+    foldedVeil.reset();
+    foldedUpTo = 0;
+    if (isReduced && camerasShow && DrawList::Occluding()) {
+        foldedVeil = FoldableVeil(list);
+        if (foldedVeil) foldedUpTo = *list.FirstVeil() + 1;
+    }
     if (isReduced && camerasShow) {
         DrawCamerasReduced(list, framebuffer);
     } else {
@@ -165,17 +174,97 @@ bool Rasteriser::IsHidden(const DrawList::Pass& pass) const {
 void Rasteriser::DrawCamerasReduced(const DrawList& list, unsigned framebuffer) {
     const Rect screen = Screen::Viewport();
     const Int2 size(glm::ceil(Screen::Size() * list.CameraScale()));
-    Begin(framebuffer, {screen.min, screen.min + Vec2(size)});
+    const Rect corner{screen.min, screen.min + Vec2(size)};
+    const std::uint64_t inputs = CamerasInputs(list, corner);
+    if (keepsCameras && inputs == reducedInputs && size == reducedSize) {
+        reusedCameras = true;
+        Begin(framebuffer, screen);
+        StretchReduced(list);
+        return;
+    }
+    Begin(framebuffer, corner);
     stretched = true;
     for (const DrawList::Pass& pass : list.Passes()) {
         if (pass.camera) DrawPass(list, pass);
     }
     stretched = false;
     CopyReduced(Int2(screen.min), size);
+    reducedInputs = inputs;
 
     // The bars around the screen were cleared with the corner.
     Begin(framebuffer, screen, false);
     StretchReduced(list);
+}
+
+// What DrawPass reads of each camera's pass, in its order. The graphics left out are told only as left out, so what
+// animates under an opaque panel or the cover is no change. The pictures that the passes draw are counted as drawn,
+// so that they stay on the card while a kept picture shows them.
+std::uint64_t Rasteriser::CamerasInputs(const DrawList& list, const Rect& corner) {
+    Fingerprint fingerprint;
+    fingerprint.Add(corner);
+    fingerprint.Add(Screen::Size());
+    fingerprint.Add(Screen::Area());
+    fingerprint.Add(cover.value_or(list.Graphics().size()));
+    const Rect drawnIn = std::exchange(surface, corner);
+    stretched = true;
+    for (const DrawList::Pass& pass : list.Passes()) {
+        if (!pass.camera || IsHidden(pass)) continue;
+        const Camera& camera = *pass.camera;
+        fingerprint.Add(pass.first);
+        fingerprint.Add(camera.ViewProjection());
+        fingerprint.Add(camera.GetNode().Position());
+        fingerprint.Add(camera.clear);
+        fingerprint.Add(camera.background);
+        fingerprint.AddAll(HiddenRects(list, pass));
+        meshPainter.AddTo(fingerprint, list, pass, textures);
+        for (const DrawnMesh& mesh : list.CanvasMeshesOf(pass)) meshPainter.AddTo(fingerprint, mesh, false, textures);
+        for (const DrawnGraphic& drawn : list.GraphicsOf(pass)) AddTo(fingerprint, list, drawn);
+    }
+    stretched = false;
+    surface = drawnIn;
+    return fingerprint.Value();
+}
+
+// A mask's shape is unseen, and drawn into the stencil alone.
+void Rasteriser::AddTo(Fingerprint& fingerprint, const DrawList& list, const DrawnGraphic& drawn, bool isMask) {
+    const bool drawsPixels = isMask || (drawn.IsSeen() && !drawn.occluded);
+    fingerprint.Add(drawsPixels);
+    if (!drawsPixels) return;
+    Graphic& graphic = *drawn.graphic;
+    fingerprint.Add(graphic.GetColor());
+    fingerprint.Add(drawn.alpha);
+    fingerprint.Add(drawn.clip);
+    fingerprint.Add(drawn.hiddenPart);
+    fingerprint.Add(drawn.MeshToClip());
+    fingerprint.Add(graphic.MeshToWorld());
+    const auto addMaterial = [&](const Material* material) {
+        fingerprint.Add(material != nullptr);
+        if (!material) return;
+        material->AddTo(fingerprint);
+        textures.Touch(material->Properties());
+        // Drawn anew at every frame.
+        if (shaders.ReadsTime(*material)) fingerprint.Add(NewStamp());
+    };
+    addMaterial(graphic.SharedMaterial().get());
+    const Mesh& mesh = graphic.CurrentMesh();
+    fingerprint.AddAll(mesh.Vertices());
+    for (const Mesh::Part& part : mesh.Parts()) {
+        fingerprint.Add(part.texture ? part.texture->Version() : 0);
+        textures.Touch(part.texture.get());
+        addMaterial(part.material.get());
+        fingerprint.Add(part.opaque);
+        fingerprint.Add(part.firstVertex);
+        fingerprint.Add(part.vertexCount);
+    }
+    // The masks that cut it, each inside the next.
+    for (int mask = drawn.mask; mask != DrawnGraphic::NoMask;) {
+        const DrawList::DrawnMask& shape = list.MaskAt(mask);
+        fingerprint.Add(mask);
+        fingerprint.Add(shape.inverted);
+        AddTo(fingerprint, list, shape.shape, true);
+        mask = shape.shape.mask;
+    }
+    fingerprint.Add(DrawnGraphic::NoMask);
 }
 
 void Rasteriser::CopyReduced(Int2 corner, Int2 size) {
@@ -187,6 +276,29 @@ void Rasteriser::CopyReduced(Int2 corner, Int2 size) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, size.x, size.y, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
     }
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, corner.x, corner.y, size.x, size.y);
+}
+
+// One quad of one colour over the whole screen, with nothing drawn before it but the cameras' picture, such as a
+// popup's backdrop: the screen is cleared to its colour and the picture added at the share that the veil leaves. That
+// spares painting the screen twice, and gives the same pixels but for a level of rounding here and there.
+std::optional<Color32> Rasteriser::FoldableVeil(const DrawList& list) const {
+    const std::optional<std::size_t> veil = list.FirstVeil();
+    if (!veil) return std::nullopt;
+    const DrawnGraphic& drawn = list.Graphics()[*veil];
+    const Mesh& mesh = drawn.graphic->CurrentMesh();
+    if (mesh.Parts().size() != 1 || mesh.Parts()[0].texture || mesh.Parts()[0].material ||
+        mesh.Vertices().size() != QuadCorners)
+        return std::nullopt;
+    const Color32 own = mesh.Vertices()[0].color;
+    if (std::ranges::any_of(mesh.Vertices(), [&](const Vertex& vertex) { return vertex.color != own; }))
+        return std::nullopt;
+    // A mesh drawn among the graphics before it would come out over it.
+    for (const DrawList::Pass& pass : list.Passes()) {
+        for (const DrawnMesh& canvasMesh : list.CanvasMeshesOf(pass))
+            if (!pass.camera && canvasMesh.beforeGraphic <= *veil) return std::nullopt;
+    }
+    const Color32 tint = Color32::From(drawn.graphic->GetColor().WithAlpha(drawn.alpha));
+    return Color32{Times(own.r, tint.r), Times(own.g, tint.g), Times(own.b, tint.b), Times(own.a, tint.a)};
 }
 
 // As quads of the built-in shader rather than a blit, whose scaling software OpenGL compiles anew as well. The
@@ -209,15 +321,24 @@ void Rasteriser::StretchReduced(const DrawList& list) {
         {{0, 0}, {1, low.y}}, {{0, high.y}, {1, 1}}, {{0, low.y}, {low.x, high.y}}, {{high.x, low.y}, {1, high.y}}};
 
     Scissor(Screen::Area());
+    // Under a veil, the screen takes its colour, premultiplied as the shaders write it, and the picture is added at
+    // the share of it that shows through.
+    Color32 share{};
+    if (foldedVeil) {
+        const Color veil = foldedVeil->ToColor();
+        glClearColor(veil.r * veil.a, veil.g * veil.a, veil.b * veil.a, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        share.a = static_cast<std::uint8_t>(255 - foldedVeil->a);
+    }
     shaders.Use(ShaderCache::BuiltIn::Textured);
-    SetBlend(Blend::Opaque);
+    SetBlend(foldedVeil ? Blend::Additive : Blend::Opaque);
     textures.BindOwn(0, reduced);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     for (const Rect& part : around) {
         if (part.IsEmpty()) continue;
         for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
             const Vec2 at = part.At(corner);
-            vertices.push_back({Vec4(at * 2.0f - 1.0f, 0, 1), at, Color32{}, Color32{}, Vec4(0), Vec4(0)});
+            vertices.push_back({Vec4(at * 2.0f - 1.0f, 0, 1), at, share, Color32{}, Vec4(0), Vec4(0)});
         }
     }
     Flush();
@@ -257,7 +378,7 @@ void Rasteriser::DrawPass(const DrawList& list, const DrawList::Pass& pass) {
         meshPainter.DrawPass(list, pass, textures, HiddenRects(list, pass));
     }
     // A canvas's meshes come between its graphics, each in its place in their order.
-    std::size_t drawnUpTo = covered ? *cover : pass.first;
+    std::size_t drawnUpTo = std::max(covered ? *cover : pass.first, pass.camera ? 0 : foldedUpTo);
     for (const DrawnMesh& mesh : list.CanvasMeshesOf(pass)) {
         if (covered && mesh.beforeGraphic <= *cover) continue;
         DrawGraphics(list, drawnUpTo, mesh.beforeGraphic);

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "engine/core/Fingerprint.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/gl/Batcher.h"
 #include "engine/render/gl/MeshPainter.h"
@@ -21,6 +22,12 @@ public:
     void DrawOffscreen(const DrawList& list);
     // What DrawOffscreen drew.
     Bitmap ReadBack() const;
+    // Whether the last list drawn stretched the cameras' picture of the one before, as nothing that they draw had
+    // changed since.
+    bool ReusedCameras() const { return reusedCameras; }
+    // Off, the cameras' picture is drawn anew at every frame, to measure what a frame costs when something behind the
+    // popup moves.
+    void KeepCameras(bool on) { keepsCameras = on; }
 
 private:
     struct GpuVertex {
@@ -35,10 +42,17 @@ private:
 
     void Draw(const DrawList& list, unsigned framebuffer);
     void DrawCamerasReduced(const DrawList& list, unsigned framebuffer);
+    // All that the cameras' passes read, drawn smaller into the corner: their picture is the same when it is.
+    std::uint64_t CamerasInputs(const DrawList& list, const Rect& corner);
+    void AddTo(Fingerprint& fingerprint, const DrawList& list, const DrawnGraphic& drawn, bool isMask = false);
     // Takes the cameras' smaller picture from the framebuffer's corner, and draws it over the screen.
     void CopyReduced(Int2 corner, Int2 size);
-    // Around the largest of the opaque rects drawn after the cameras, which would paint over it.
+    // Around the largest of the opaque rects drawn after the cameras, which would paint over it, and under the veil
+    // that is folded into it, if any.
     void StretchReduced(const DrawList& list);
+    // The colour of the list's first veil, when it is one plain quad that can be laid over the cameras' picture as it
+    // is stretched, rather than drawn over the whole screen after it.
+    std::optional<Color32> FoldableVeil(const DrawList& list) const;
     // Clears the whole framebuffer first, unless what comes next covers all that shows.
     void Begin(unsigned framebuffer, const Rect& area, bool clear = true);
     void Scissor(const Rect& screenRect) const;
@@ -72,12 +86,19 @@ private:
     // The cameras' smaller picture, copied from the framebuffer.
     unsigned reduced = 0;
     Int2 reducedSize{0};
+    // What the cameras drew it from. Under a still popup, it is stretched over the screen again as it stands.
+    std::optional<std::uint64_t> reducedInputs;
+    bool reusedCameras = false;
+    bool keepsCameras = true;
     // Where the screen lies in the picture that is being drawn.
     Rect surface;
     // The list's cover, under which nothing is drawn.
     std::optional<std::size_t> cover;
     // Whether the cameras are being drawn smaller, to be stretched over the screen.
     bool stretched = false;
+    // The veil laid over the cameras' picture, and the graphics up to it, which are not drawn again.
+    std::optional<Color32> foldedVeil;
+    std::size_t foldedUpTo = 0;
     std::vector<Rect> hidden;
     // The quads being cut.
     std::vector<GpuVertex> uncut;

@@ -98,6 +98,11 @@ void ShaderCache::Use(const Material& material, TextureCache& textures) {
     }
 }
 
+// The compiler leaves out a uniform that the shader never reads.
+bool ShaderCache::ReadsTime(const Material& material) {
+    return !material.Shader().empty() && glGetUniformLocation(ProgramOf(material), "uTime") >= 0;
+}
+
 unsigned ShaderCache::ProgramOf(const Material& material) {
     if (material.Shader().empty()) return builtIns.at(BuiltIn::Textured);
     key = material.Shader();

@@ -18,6 +18,8 @@ public:
     void Use(BuiltIn shader) const;
     // A shader that does not compile is logged once, and the plain textured one draws in its place.
     void Use(const Material& material, TextureCache& textures);
+    // Whether the shader reads the time, so that what it draws changes as the time goes on. Compiles it first.
+    bool ReadsTime(const Material& material);
 
 private:
     unsigned ProgramOf(const Material& material);

@@ -111,6 +111,17 @@ void TextureCache::BindOwn(int unit, unsigned name) const {
     glBindSampler(static_cast<GLuint>(unit), plainSampler);
 }
 
+void TextureCache::Touch(const Texture* texture) {
+    const auto found = entries.find(texture);
+    if (found != entries.end()) found->second.lastFrame = frame;
+}
+
+void TextureCache::Touch(const Material::PropertyMap& properties) {
+    for (const auto& [name, value] : properties) {
+        if (const auto* sprite = std::get_if<Sprite>(&value); sprite && *sprite) Touch(sprite->Page().get());
+    }
+}
+
 void TextureCache::ReleaseUnused() {
     // A scene that has been left takes its pictures with it, before the next scene's come in beside them: those that
     // the next one draws too are read again.

@@ -7,6 +7,8 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/render/meshes/Material.h"
+
 inline namespace engine {
 
 class Texture;
@@ -20,6 +22,9 @@ public:
     void Bind(int unit, const Texture* texture, bool minified = true);
     // A texture of its own, such as a render target's picture, sampled as a picture drawn at its size is.
     void BindOwn(int unit, unsigned name) const;
+    // Counts it as drawn in this frame, as it is when a picture kept from an earlier frame shows it.
+    void Touch(const Texture* texture);
+    void Touch(const Material::PropertyMap& properties);
     // Called as a frame begins to be drawn: frees the copies of the textures that are gone, and of the pictures from
     // files that have not been drawn for a while or were drawn before the scene changed.
     void ReleaseUnused();
@@ -28,7 +33,7 @@ private:
     struct Entry {
         std::weak_ptr<const Texture> source;
         unsigned name = 0;
-        int version = -1;
+        std::int64_t version = -1;
         bool mipmapped = false;
         bool fromFile = false;
         int64_t lastFrame = 0;

@@ -2,6 +2,8 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/Fields.h"
+#include "engine/core/Fingerprint.h"
+#include "engine/render/Texture.h"
 
 inline namespace engine {
 
@@ -138,6 +140,31 @@ void Codec<std::shared_ptr<Material>>::Read(std::shared_ptr<Material>& field, co
 
 Value Codec<std::shared_ptr<Material>>::Write(const std::shared_ptr<Material>& field) {
     return field ? Value(field->Id()) : Value();
+}
+
+void Material::AddTo(Fingerprint& fingerprint) const {
+    fingerprint.Add(shader);
+    fingerprint.Add(blend);
+    fingerprint.Add(keywords.size());
+    for (const std::string& keyword : keywords) fingerprint.Add(keyword);
+    AddTo(fingerprint, properties);
+}
+
+void Material::AddTo(Fingerprint& fingerprint, const PropertyMap& properties) {
+    fingerprint.Add(properties.size());
+    for (const auto& [name, value] : properties) {
+        fingerprint.Add(name);
+        fingerprint.Add(value.index());
+        if (const auto* number = std::get_if<float>(&value)) {
+            fingerprint.Add(*number);
+        } else if (const auto* vector = std::get_if<Vec4>(&value)) {
+            fingerprint.Add(*vector);
+        } else if (const Sprite& sprite = std::get<Sprite>(value)) {
+            fingerprint.Add(sprite.Page() ? sprite.Page()->Version() : 0);
+            fingerprint.Add(sprite.Uv({0, 0}));
+            fingerprint.Add(sprite.Uv({1, 1}));
+        }
+    }
 }
 
 } // namespace engine

@@ -12,6 +12,7 @@
 inline namespace engine {
 
 class Fields;
+class Fingerprint;
 
 enum class Blend { Alpha, Additive, Multiply, Opaque };
 
@@ -50,6 +51,9 @@ public:
     const std::vector<std::string>& Keywords() const { return keywords; }
 
     void Describe(Fields& f);
+    // All that it draws with: its shader, blend, keywords and values, and its pictures' pixels as they stand.
+    void AddTo(Fingerprint& fingerprint) const;
+    static void AddTo(Fingerprint& fingerprint, const PropertyMap& properties);
 
 private:
     template <class T>

@@ -28,13 +28,13 @@ std::vector<float> FaceSteps(float half, float radius, int segments) {
 std::uint32_t Mesh3D::AddVertex(const Vertex3D& vertex) {
     vertices.push_back(vertex);
     bounds.Encapsulate(vertex.position);
-    ++version;
+    version = NewStamp();
     return static_cast<std::uint32_t>(vertices.size() - 1);
 }
 
 void Mesh3D::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     indices.insert(indices.end(), {a, b, c});
-    ++version;
+    version = NewStamp();
 }
 
 void Mesh3D::AddOutward(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
@@ -58,7 +58,7 @@ void Mesh3D::ComputeNormals() {
     }
     for (Vertex3D& vertex : vertices)
         vertex.normal = glm::length(vertex.normal) > 0 ? glm::normalize(vertex.normal) : Vec3(0, 1, 0);
-    ++version;
+    version = NewStamp();
 }
 
 namespace {

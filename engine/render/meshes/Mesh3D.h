@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Fingerprint.h"
 #include "engine/core/maths/Vectors.h"
 #include "engine/render/Bounds.h"
 
@@ -40,15 +41,15 @@ public:
     const std::vector<Vertex3D>& Vertices() const { return vertices; }
     const std::vector<std::uint32_t>& Indices() const { return indices; }
     const Bounds& LocalBounds() const { return bounds; }
-    // Grows whenever the triangles change, so that what was uploaded is replaced.
-    int Version() const { return version; }
+    // New whenever the triangles change, so that what was uploaded is replaced; no other mesh has it.
+    std::int64_t Version() const { return version; }
     std::string name;
 
 private:
     std::vector<Vertex3D> vertices;
     std::vector<std::uint32_t> indices;
     Bounds bounds;
-    int version = 0;
+    std::int64_t version = NewStamp();
 };
 
 } // namespace engine

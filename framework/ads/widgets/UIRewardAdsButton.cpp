@@ -3,6 +3,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/ads/Ads.h"
+#include "framework/ads/controllers/FullScreenAdsController.h"
 
 namespace zelto::ads {
 
@@ -17,7 +18,18 @@ void UIRewardAdsButton::Describe(Fields& f) {
 
 void UIRewardAdsButton::OnStart() {
     UIAdsButton::OnStart();
-    if (!Ads::Initialized()) Ads::onInitialized.Add(this, &UIRewardAdsButton::UpdateAvailabilityAds);
+    if (Ads::Initialized()) return ListenForAbandonedShows();
+    Ads::onInitialized.Add(this, [this] {
+        ListenForAbandonedShows();
+        UpdateAvailabilityAds();
+    });
+}
+
+// A show that fails never answers: the press is over, and the next ad makes the button usable again.
+void UIRewardAdsButton::ListenForAbandonedShows() {
+    if (auto* rewarded = static_cast<FullScreenAdsController*>(Ads::GetAdsController(AdsType::REWARDED))) {
+        rewarded->onShowAbandoned.Add(this, [this] { awaitingReward = false; });
+    }
 }
 
 void UIRewardAdsButton::OnEnable() {
@@ -50,6 +62,8 @@ void UIRewardAdsButton::Hold(bool value) {
 void UIRewardAdsButton::ShowAd() {
     awaitingReward = true;
     Ads::ShowRewardAds(action, {this, &UIRewardAdsButton::UpdateShowAdsCompleted}, adsPlacementName);
+    // Nor does a request that was refused, such as one behind the level gate.
+    if (!Ads::IsShowing(AdsType::REWARDED)) awaitingReward = false;
 }
 
 void UIRewardAdsButton::UpdateShowAdsCompleted(bool completed) {

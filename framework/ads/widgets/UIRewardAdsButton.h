@@ -29,6 +29,7 @@ private:
     void ShowAd() override;
     void UpdateShowAdsCompleted(bool completed);
     void ShowRewardedAvailability();
+    void ListenForAbandonedShows();
 
     // From the click to the end of the handlers of the ad's answer: an ad that loads meanwhile leaves it off.
     bool awaitingReward = false;

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/core/hub/RewardConsumer.h"
+#include "framework/core/playerdata/LocalData.h"
 #include "framework/progression/adoffers/UserRewards.h"
 #include "framework/ui/rewards/UIRewardDetail.h"
 
@@ -15,6 +16,8 @@ constexpr float PayoutDelaySeconds = 0.5f;
 
 // Pays at most once, stores what is left of the count and gives it back.
 int Settle(const RewardedAdConfig& offer, int count) {
+    // The reward and the count that it leaves reach the disk in one write.
+    const LocalData::Together together({UserRewards::Ins()});
     if (count >= offer.watchRequire) {
         count -= offer.watchRequire;
         RewardConsumer::ConsumeReward(offer.reward);

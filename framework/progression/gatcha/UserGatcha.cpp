@@ -86,9 +86,8 @@ void UserGatcha::UpdateNewDayLogin() {
 
 void UserGatcha::CreateOrUpdateSpinData() {
     if (!spin) {
-        // One game of chance at a time: a wheel started here takes the board's place until the board's period comes
-        // round again.
-        if (StartWheel()) luckyBoxes = nullptr;
+        // The running board stays, with the boxes already opened on it.
+        StartWheel();
     } else if (endTime <= Calendar::Now()) {
         BeginWheelPeriod();
     }

@@ -32,7 +32,7 @@ public:
 
     // A period that has ended replaces whatever runs; when both have, the boxes win.
     void UpdateNewDayLogin();
-    // Starts a wheel in the boxes' place, or prolongs the running one once its period is over.
+    // Starts a wheel beside the running boxes, or prolongs the running one once its period is over.
     void CreateOrUpdateSpinData();
     // Fills the wheel's daily counters.
     void RefreshSpinData();

@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "framework/core/definitions/progress/StatProgressAsset.h"
+#include "framework/core/playerdata/LocalData.h"
 
 namespace zelto {
 namespace {
@@ -79,11 +80,14 @@ std::shared_ptr<ConsumedRewards> UserProgress::ClaimAndReturnConsumedRewards(int
                                                                              const ProgressDetail* progressDetail,
                                                                              bool premium) {
     const auto group = FindGroup(groupId);
-    const auto granted =
-        group && progressDetail ? group->ClaimAndReturnConsumedRewards(*progressDetail, premium) : nullptr;
+    if (!group || !progressDetail) return nullptr;
+    std::shared_ptr<ConsumedRewards> granted;
+    {
+        // The claim and its reward reach the disk in one write.
+        const LocalData::Together together({this});
+        granted = group->ClaimAndReturnConsumedRewards(*progressDetail, premium);
+    }
     if (!granted) return nullptr;
-    // The reward is on disk already, so a crash must not find the step unclaimed.
-    Save();
     Announce(*group);
     onClaimed(*group, premium);
     return granted;

@@ -109,6 +109,7 @@ std::vector<Order> TikTokStore::GrantOrders(const ITikTokIapClient::Grants& gran
 
 void TikTokStore::TakeOwned(const ITikTokIapClient::Ids& ownedIds, Orders& orders) {
     ownedStoreIds.clear();
+    ownedOrders.clear();
     int skipped = 0;
     for (const std::string& id : ownedIds) {
         const Product* product = FindByStoreId(id);
@@ -129,7 +130,7 @@ void TikTokStore::TakeOwned(const ITikTokIapClient::Ids& ownedIds, Orders& order
         if (TikTokProcessedProducts().Contains(id)) {
             ++skipped;
         } else {
-            orders.confirmed.push_back(MakeOrder(*product, {}, id));
+            orders.confirmed.push_back(ownedOrders[id] = MakeOrder(*product, {}, id));
         }
     }
     if (skipped > 0) {
@@ -190,8 +191,11 @@ Task<> TikTokStore::AcknowledgeGrantAsync(std::string grantId) {
 }
 
 void TikTokStore::CheckEntitlement(Product product) {
-    const bool isOwned = ownedStoreIds.contains(product.definition.storeSpecificId);
-    onEntitlementChecked({product, isOwned ? EntitlementStatus::FullyEntitled : EntitlementStatus::NotEntitled, {}});
+    const std::string& storeId = product.definition.storeSpecificId;
+    const auto order = ownedOrders.find(storeId);
+    onEntitlementChecked(
+        {product, ownedStoreIds.contains(storeId) ? EntitlementStatus::FullyEntitled : EntitlementStatus::NotEntitled,
+         order == ownedOrders.end() ? std::nullopt : std::optional(order->second)});
 }
 
 const Product* TikTokStore::FindByStoreId(const std::string& storeId) const {

@@ -2,6 +2,7 @@
 // is remembered until that succeeds, so it is neither lost nor paid twice.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -38,6 +39,9 @@ private:
     std::unique_ptr<ITikTokIapClient> client;
     // Of products that are bought once.
     std::set<std::string> ownedStoreIds;
+    // The confirmed orders of the last purchases fetch, by store id: an entitlement without its order can't be granted,
+    // and a product bought on another device would never arrive on this one.
+    std::map<std::string, platform::Order> ownedOrders;
 };
 
 } // namespace zelto::tiktok

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "framework/core/definitions/shop/IAPPackageAsset.h"
 #include "framework/core/hub/RewardConsumer.h"
+#include "framework/core/playerdata/LocalData.h"
 #include "framework/services/analytics/TrackingManager.h"
 #include "framework/store/packages/UserStore.h"
 #include "platform/store/Order.h"
@@ -40,6 +41,8 @@ bool ProcessPurchase(const platform::Order& order, std::shared_ptr<InStorePackag
 }
 
 void ConsumePackage(const std::string& productId, std::shared_ptr<InStorePackage> inStorePackage) {
+    // The reward and the purchase that it counts reach the disk in one write.
+    const LocalData::Together together({UserStore::Ins()});
     RewardConsumer::ConsumeIAPPackage(productId, *inStorePackage->Detail(), inStorePackage->RewardDetail(),
                                       inStorePackage->PaysDouble() ? 2 : 1);
     UserStore::Ins()->UpdateBuyPackage(inStorePackage);

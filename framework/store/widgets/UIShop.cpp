@@ -4,6 +4,7 @@
 #include "engine/scene/SceneFields.h"
 #include "framework/core/definitions/rewards/ChestAsset.h"
 #include "framework/core/hub/RewardConsumer.h"
+#include "framework/core/playerdata/LocalData.h"
 #include "framework/core/playerdata/currencies/Currency.h"
 #include "framework/core/playerdata/inventory/UserInventory.h"
 #include "framework/store/shop/UserShop.h"
@@ -83,6 +84,8 @@ void UIShop::OnShopItemClicked(UIShopItem& widget) {
 }
 
 void UIShop::Sell(ShopItem& item) {
+    // The price, the goods and the sale reach the disk in one write.
+    const LocalData::Together together({UserShop::Ins()});
     const PriceConfig& price = item.Price();
     if (price.value > 0) {
         UserCurrency::Get(price.currencyId)
@@ -99,7 +102,6 @@ void UIShop::ApplyBuyItem(ShopItem& item) {
     const Ref<Item> owned = UserInventory::FindOrCreate(item.ContentId());
     if (!owned) return;
     owned->AddAmount(item.ContentValue());
-    // The payment is on disk already.
     UserInventory::Ins()->Save();
     onBuyItem(item, *owned);
 }

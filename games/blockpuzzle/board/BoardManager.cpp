@@ -289,15 +289,22 @@ void BoardManager::LoadBoardFromSave(const BoardData& data) {
     }).Unscaled();
 }
 
+namespace {
+
+// Delayed steps outlive the level: the goal is kept by value.
+std::optional<TargetData> CurrentTarget() {
+    const TargetData* target = ScoreManager::Ins()->CurrentTargetData();
+    return target ? std::optional(*target) : std::nullopt;
+}
+
+} // namespace
+
 void BoardManager::PlayAnimOfNewAdventure() {
     shapeContainer->SetLocalScale(0);
     if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->DisableBooster();
     const Ref<TQManager> manager = TQManager::Ins();
     const Ref<EffectManager> effects = EffectManager::Ins();
-    // Delayed steps outlive the level: the goal is kept by value.
-    const std::optional<TargetData> target = ScoreManager::Ins()->CurrentTargetData()
-                                                 ? std::optional(*ScoreManager::Ins()->CurrentTargetData())
-                                                 : std::nullopt;
+    const std::optional<TargetData> target = CurrentTarget();
     if (effects) effects->EnableMilestone(false);
     Log::Info("Continue Progress: {}", manager->ContinueProgress);
     Tween sequence = Tween::Sequence(this);
@@ -323,6 +330,17 @@ void BoardManager::PlayAnimOfNewAdventure() {
     }
     sequence.ThenCall(this, begin);
     manager->ContinueProgress = false;
+}
+
+void BoardManager::PlayAnimOfOldAdventure() {
+    const std::optional<TargetData> target = CurrentTarget();
+    Tween::Delay(this, 0.1f, [this, target] {
+        if (const Ref<TQManager> manager = TQManager::Ins()) manager->InMenuToGameplay = false;
+        const Ref<EffectManager> effects = EffectManager::Ins();
+        if (effects) effects->EnableMilestone(false);
+        StartRoutine(this, PlayTileWave(TileWave::Intro));
+        if (effects) effects->PlayAnimStartTarget(target ? &*target : nullptr);
+    }).Scaled();
 }
 
 Routine BoardManager::PlayTileWave(TileWave wave) {

@@ -86,6 +86,8 @@ private:
     void BeginBoard(const TargetData* target);
     void LoadBoardFromSave(const BoardData& data);
     void PlayAnimOfNewAdventure();
+    // The older start, which no flow plays: 0.1 s later the rung panel goes, and the board's wave and the goal play.
+    void PlayAnimOfOldAdventure();
     void OnLose();
     void NoSpaceLeft();
     void TryPlayScoreEffect(const TileColor* colour);

@@ -19,6 +19,22 @@ RoutineHandle WaitOneFrame(const Component& owner, Action callback);
 void WaitForCondition(const Component& owner, Condition condition, Action callback, float interval = 0.1f);
 void WaitForCondition(const Component& owner, Condition condition, Action callback, Action onWait,
                       float interval = 0.1f);
+// The same on a parameter, which the test, the callback and `onWait` are each given.
+template <class T>
+void WaitForCondition(const Component& owner, std::function<bool(const T&)> condition, T parameter,
+                      std::function<void(const T&)> callback, std::function<void(const T&)> onWait,
+                      float interval = 0.1f) {
+    Action waiting;
+    if (onWait) waiting = [onWait, parameter] { onWait(parameter); };
+    WaitForCondition(
+        owner, [condition, parameter] { return condition(parameter); }, [callback, parameter] { callback(parameter); },
+        std::move(waiting), interval);
+}
+template <class T>
+void WaitForCondition(const Component& owner, std::function<bool(const T&)> condition, T parameter,
+                      std::function<void(const T&)> callback, float interval = 0.1f) {
+    WaitForCondition<T>(owner, std::move(condition), std::move(parameter), std::move(callback), {}, interval);
+}
 // At once and then once every `interval` seconds, at most `numberOfLoops` times (no bound when negative), until the
 // stop condition holds.
 RoutineHandle LoopWithInterval(const Component& owner, Action callback, float interval, int numberOfLoops,

@@ -96,9 +96,13 @@ Tween StreakViewController::DoCompleteStreakTierAnimation(const Action& onComple
         });
 }
 
+void StreakViewController::KillCompleteTierSequence() {
+    completeSequence.Kill();
+}
+
 // The ladder's climb: the tier flies into the row of the rung just won, over the ladder, and is hidden there.
 Tween StreakViewController::DoCompleteStreakTierAnimation(const Node& row, const Action& onComplete) {
-    completeSequence.Kill();
+    KillCompleteTierSequence();
     Node& tier = moneyTier->GetNode();
     Tween::Kill(tier);
     if (overlayCanvasGroup) overlayCanvasGroup->SetColor(Color::White().WithAlpha(0));

@@ -39,6 +39,8 @@ public:
     // After a lost level (3.5 s): presented at the fail point, the tier turns into the rung the loss pays (the money it
     // shows without one) and flies to `position`; then `onComplete`.
     Tween DoFailStreakTierAnimation(Vec3 position, const Action& onComplete);
+    // Stops the ladder's climb under way.
+    void KillCompleteTierSequence();
     void HideMoneyTier();
     void ShowMoneyTier();
     void EnableMoneyTier();

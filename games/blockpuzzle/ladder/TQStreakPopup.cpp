@@ -57,11 +57,7 @@ void TQStreakPopup::Describe(Fields& f) {
 }
 
 void TQStreakPopup::OnBackKey() {
-    for (const Ref<Button>& button : {matchPlayButton, continueButton, playButton, claimButton}) {
-        // A button still growing in is not offered yet.
-        if (button && button->GetNode().IsActive() && button->IsUsable() && button->GetNode().LocalScale().x > 0.9f)
-            return button->Click();
-    }
+    PressShownButton({matchPlayButton, continueButton, playButton, claimButton});
 }
 
 void TQStreakPopup::OnShow() {
@@ -78,6 +74,12 @@ void TQStreakPopup::OnWillHide() {
     waitVoice.Stop();
     SoundManager::StopWaitInMilestoneView();
     StreakPopup::OnWillHide();
+    PlaceMoneyTierOnCurrentRow();
+}
+
+void TQStreakPopup::PlaceMoneyTierOnCurrentRow() const {
+    const Ref<StreakViewController> tier = StreakViewController::Ins();
+    if (tier && currentTier) tier->SetMoneyTierPosition(tier->PlaceOver(currentTier->GetNode()));
 }
 
 void TQStreakPopup::CheckPlayWaitTime() {
@@ -337,6 +339,10 @@ void TQStreakPopup::OnClickStartGame() {
     GameEvents::onEnterGameplay();
     SoundManager::PlayChallenge();
     TrackingHandler::SendStartMilestone();
+    if (const Ref<StreakViewController> tier = StreakViewController::Ins(); tier && currentTier) {
+        PlaceMoneyTierOnCurrentRow();
+        tier->EnableMoneyTier();
+    }
     StopRoutines(this);
     Hide();
 }

@@ -20,6 +20,8 @@ public:
 
     // The start of the intro state and the continue of the complete state: once a showing.
     void OnClickStartGame();
+    // Its start has been taken: the level is on its way.
+    bool Started() const { return started; }
     // The back key takes the one way on that the ladder shows, its start or its continue; nothing while it animates.
     void OnBackKey();
 
@@ -38,6 +40,8 @@ private:
     // "$" and every digit; counted there over 0.5 s unless instant.
     void SetCurrentMoneyText(int value, bool instant = true);
     void AutoClaim();
+    // The in-game money tier over the current row, where the level's intro flies it from.
+    void PlaceMoneyTierOnCurrentRow() const;
     // The run's stock under the ladder, one count per booster.
     void CheckShowBoosterNode();
     void SetBoosterAmount();

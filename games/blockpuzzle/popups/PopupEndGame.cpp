@@ -41,8 +41,20 @@ void PopupEndGame::Describe(Fields& f) {
     f.Optional("titleRect", titleRect);
     f.Optional("centerPoint", centerPoint);
     f.Optional("content", content);
+    f.Optional("nativeAds", nativeAds);
     f.Action("Collectx2Reward", &PopupEndGame::Collectx2Reward);
     f.Action("Replay", &PopupEndGame::Replay);
+}
+
+// Once the popup stands where it stays: the ad is laid over the place its slot has as it shows.
+void PopupEndGame::OnShowDone() {
+    BasePopup::OnShowDone();
+    if (nativeAds) nativeAds->SetActive(true);
+}
+
+void PopupEndGame::OnHide() {
+    BasePopup::OnHide();
+    if (nativeAds) nativeAds->SetActive(false);
 }
 
 void PopupEndGame::OnCreate() {

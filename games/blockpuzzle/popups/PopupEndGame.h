@@ -34,6 +34,9 @@ public:
 
 protected:
     void OnCreate() override;
+    // The native ad under the popup shows from the end of its entrance until it has hidden.
+    void OnShowDone() override;
+    void OnHide() override;
     void DisableX2();
 
     Ref<zelto::ads::UIRewardAdsButton> x2RewardBtn;
@@ -49,6 +52,7 @@ protected:
     Ref<Node> titleRect;
     Ref<Node> centerPoint;
     Ref<Node> content;
+    Ref<Node> nativeAds;
     int cash = 0;
     Vec3 originPosTitle{};
     bool paid = false;

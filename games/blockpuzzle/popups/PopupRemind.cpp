@@ -2,6 +2,8 @@
 
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Log.h"
+#include "engine/motion/Tween.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
@@ -31,8 +33,40 @@ void PopupRemind::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Required("currMilestoneText", currMilestoneText);
     f.Required("milestoneCompleted", milestoneCompleted);
+    f.Optional("milestoneCompletedInConfirm", milestoneCompletedInConfirm);
+    f.Optional("confirmContainer", confirmContainer);
+    f.Optional("canvasGroup", canvasGroup);
+    f.Optional("nativeAds", nativeAds);
     f.Action("OnClickContinue", &PopupRemind::OnClickContinue);
     f.Action("OnClickStopReal", &PopupRemind::OnClickStopReal);
+    f.Action("OnClickBackToContinue", &PopupRemind::OnClickBackToContinue);
+}
+
+void PopupRemind::OnStart() {
+    if (confirmContainer) confirmContainer->SetActive(false);
+}
+
+void PopupRemind::OnShowDone() {
+    BasePopup::OnShowDone();
+    if (nativeAds) nativeAds->SetActive(true);
+}
+
+void PopupRemind::OnClickStop() {
+    if (confirmContainer) confirmContainer->SetActive(true);
+    if (nativeAds) nativeAds->SetActive(false);
+    if (!canvasGroup) return;
+    canvasGroup->SetAlpha(0);
+    Tween::Fade(canvasGroup, 1, 0.2f);
+}
+
+void PopupRemind::OnClickBackToContinue() {
+    const auto done = [this] {
+        if (confirmContainer) confirmContainer->SetActive(false);
+        if (nativeAds) nativeAds->SetActive(true);
+    };
+    if (!canvasGroup) return done();
+    canvasGroup->SetAlpha(1);
+    Tween::Fade(canvasGroup, 0, 0.2f).OnComplete(this, done);
 }
 
 void PopupRemind::OnShow() {
@@ -49,6 +83,7 @@ void PopupRemind::OnShow() {
         milestoneCompleted->SetEnableProgressImmediate(true);
     } else {
         milestoneCompleted->SetNone();
+        if (milestoneCompletedInConfirm) milestoneCompletedInConfirm->SetNone();
     }
 }
 
@@ -76,6 +111,7 @@ void PopupSetting::Describe(Fields& f) {
     f.Required("musicBtn2", musicBtn2);
     f.Required("soundBtn2", soundBtn2);
     f.Required("vibrationBtn2", vibrationBtn2);
+    f.Optional("nativeAds2", nativeAds2);
     f.Action("OnClickHome", &PopupSetting::OnClickHome);
     f.Action("OnClickMore", &PopupSetting::OnClickMore);
     f.Action("ToggleMusic", &PopupSetting::ToggleMusic);
@@ -98,6 +134,17 @@ void PopupSetting::OnStart() {
     ShowSwitch(soundBtn2, UserProperty::SfxOn());
     ShowSwitch(vibrationBtn2, UserProperty::HapticOn());
     isClickedHome = false;
+}
+
+// Once the popup stands where it stays: the ad is laid over the place its slot has as it shows.
+void PopupSetting::OnShowDone() {
+    BasePopup::OnShowDone();
+    if (nativeAds2) nativeAds2->SetActive(true);
+}
+
+void PopupSetting::OnHide() {
+    BasePopup::OnHide();
+    if (nativeAds2) nativeAds2->SetActive(false);
 }
 
 void PopupSetting::ToggleMusic(bool) {

@@ -7,6 +7,7 @@
 #include "framework/ui/popups/BasePopup.h"
 
 inline namespace engine {
+class CanvasGroup;
 class Label;
 class Toggle;
 } // namespace engine
@@ -24,14 +25,24 @@ public:
 
     void OnClickContinue();
     void OnClickStopReal();
+    // The confirmation panel, which no button of the dialog opens: in over 0.2 s in place of the native ad, and out.
+    void OnClickStop();
+    void OnClickBackToContinue();
 
 private:
+    void OnStart() override;
     void OnShow() override;
+    // The native ad under the dialog, once it stands still.
+    void OnShowDone() override;
     bool Answer() { return !std::exchange(answered, true); }
 
     Ref<Label> currMilestoneText;
     // The safe rung that stopping now pays, as a row of the rung list with its marker on.
     Ref<UIMilestone> milestoneCompleted;
+    Ref<UIMilestone> milestoneCompletedInConfirm;
+    Ref<Node> confirmContainer;
+    Ref<CanvasGroup> canvasGroup;
+    Ref<Node> nativeAds;
     Action continueAction;
     Action stopAction;
     bool answered = false;
@@ -54,10 +65,14 @@ public:
 
 private:
     void OnStart() override;
+    // The native ad under the popup shows from the end of its entrance until it has hidden.
+    void OnShowDone() override;
+    void OnHide() override;
 
     Ref<Toggle> musicBtn2;
     Ref<Toggle> soundBtn2;
     Ref<Toggle> vibrationBtn2;
+    Ref<Node> nativeAds2;
     Action homeAction;
     bool isClickedHome = false;
 };

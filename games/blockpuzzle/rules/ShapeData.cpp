@@ -113,4 +113,16 @@ bool SameCells(const ShapeData& a, const ShapeData& b) {
     return a.rows == b.rows && a.columns == b.columns && a.CachedMatrix() == b.CachedMatrix();
 }
 
+std::vector<std::string> SameShapeLines(std::span<const ShapeData* const> shapes) {
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        for (size_t j = i + 1; j < shapes.size(); ++j) {
+            if (shapes[i] && shapes[j] && shapes[i] != shapes[j] && SameCells(*shapes[i], *shapes[j])) {
+                lines.push_back(shapes[i]->name + " same with " + shapes[j]->name);
+            }
+        }
+    }
+    return lines;
+}
+
 } // namespace tevrinquass

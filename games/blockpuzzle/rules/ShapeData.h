@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -74,5 +75,8 @@ private:
 
 // Whether two matrices have the same size and the same cells (the catalogue check of the spawner's developer aid).
 bool SameCells(const ShapeData& a, const ShapeData& b);
+// The catalogue check: "A same with B" for each two entries, in their order, whose matrices are the same; missing
+// entries are passed over.
+std::vector<std::string> SameShapeLines(std::span<const ShapeData* const> shapes);
 
 } // namespace tevrinquass

@@ -11,13 +11,16 @@
 #include "engine/core/Log.h"
 #include "engine/motion/SkeletonAnimation.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/particles/Particles.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/views/GameEventBus.h"
 #include "games/blockpuzzle/board/BoardManager.h"
 #include "games/blockpuzzle/board/Consts.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
+#include "games/blockpuzzle/board/ScoreTextAnim.h"
 #include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/board/TQBroker.h"
 #include "games/blockpuzzle/board/TQManager.h"
@@ -41,14 +44,22 @@ void UIButtonMode::Describe(Fields& f) {
     f.Optional("MoneyModeEnum", MoneyModeEnum);
 }
 
+void UIButtonMode::OnCreate() {
+    if (const Ref<Button> button = GetNode().Get<Button>()) {
+        button->onClick.Add(this, [this] { OnClickBModeButton(MoneyModeEnum); });
+    }
+}
+
 void MainMenu::Describe(Fields& f) {
     BaseView::Describe(f);
     f.Required("moneyText", moneyText);
+    f.Required("moneyTextAnim", moneyTextAnim);
     f.Optional("coinFlight", coinFlight);
     f.Required("matchText", matchText);
     f.Optional("buttonsOld", buttonsOld);
     f.Optional("buttonsNew", buttonsNew);
     f.Optional("titleAnim", titleAnim);
+    f.Optional("particle", particle);
     f.Action("ClassicMode", &MainMenu::ClassicMode);
     f.Action("AdventureMode", &MainMenu::AdventureMode);
     f.Action("OnClickFreeMode", &MainMenu::OnClickFreeMode);
@@ -85,6 +96,8 @@ void MainMenu::OnShow() {
     TQBroker::Subscribe("PurchaseCompleted", this, &MainMenu::PurchaseCompleted, false);
     Feature::Streak::StreakGameSession::gameMode = Feature::Streak::StreakTrackingDefine::kTevrinQuass;
     SoundManager::PlayBGMusic();
+    if (particle) particle->GetNode().SetActive(true);
+    if (titleAnim) titleAnim->GetNode().SetActive(true);
     titleAnimRoutine = StartRoutine(this, TitleRoutine());
     if (buttonsNew) buttonsNew->SetActive(true);
     if (buttonsOld) buttonsOld->SetActive(false);
@@ -101,9 +114,23 @@ void MainMenu::OnHide() {
 
 Routine MainMenu::TitleRoutine() {
     while (true) {
-        if (titleAnim) titleAnim->SetAnimation(0, "animation", false);
+        PlayAnimTitle();
         co_await WaitTimeCache::Wait3;
     }
+}
+
+void MainMenu::PlayAnimTitle() {
+    if (particle) {
+        particle->GetNode().SetActive(true);
+        particle->Play();
+    }
+    if (titleAnim) titleAnim->SetAnimation(0, "animation", false);
+}
+
+void MainMenu::StopParticle() {
+    if (!particle) return;
+    particle->Stop();
+    particle->GetNode().SetActive(false);
 }
 
 void MainMenu::UpdateCash() {
@@ -112,8 +139,11 @@ void MainMenu::UpdateCash() {
 
 void MainMenu::ShowCash(double value) {
     const int cash = static_cast<int>(std::clamp<double>(value, INT32_MIN, INT32_MAX));
-    moneyText->SetText(value >= 100'000'000 ? Utility::FormatNumber(cash)
-                                            : Utility::FormatNumberWithoutPostFix(cash, ','));
+    if (value >= 100'000'000) {
+        moneyTextAnim->SetNumText(cash, ',');
+    } else {
+        moneyTextAnim->SetCashForAdventure(cash, false);
+    }
 }
 
 void MainMenu::UpdateParam() {
@@ -130,6 +160,7 @@ void MainMenu::ClassicMode() {
     const Ref<GameplayManager> game = GameplayManager::Ins();
     game->PlayMode = PlayMode::Classic;
     game->CanWatchAds = true;
+    StopParticle();
     // The screen shows first, so that the board's intro runs on it.
     GameEventBus::Send(Consts::GOTOTQGAMEPLAY);
     GameEvents::onEnterGameplay();
@@ -137,6 +168,8 @@ void MainMenu::ClassicMode() {
 
 void MainMenu::AdventureMode() {
     GameplayManager::Ins()->PlayMode = PlayMode::Adventure;
+    StopParticle();
+    if (titleAnim) titleAnim->GetNode().SetActive(false);
     TQManager::MilestoneViewFromMainMenu = true;
     TQManager::MilestoneViewByClickButton = true;
     StreakPopup::Show({});

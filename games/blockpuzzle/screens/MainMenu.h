@@ -4,18 +4,22 @@
 
 #include <optional>
 
+#include "engine/core/Event.h"
 #include "engine/motion/Routine.h"
 #include "framework/ui/popups/BaseView.h"
 #include "games/blockpuzzle/rules/Types.h"
 
 inline namespace engine {
 class Label;
+class Particles;
 class SkeletonAnimation;
 } // namespace engine
 
 class UIObjectFlyingAnimation;
 
 namespace tevrinquass {
+
+class ScoreTextAnim;
 
 class MainMenu : public zelto::BaseView {
 public:
@@ -57,12 +61,17 @@ private:
     void OnContinue();
     void OnBackToDeal();
     Routine TitleRoutine();
+    // The title's animation, and its sparkle shown and played.
+    void PlayAnimTitle();
+    void StopParticle();
     bool Starting();
 
     static inline Ref<MainMenu> instance;
     static inline std::optional<MoneyModeEnum> pendingPurchase;
 
     Ref<Label> moneyText;
+    // Writes the cash into `moneyText`, counting to it.
+    Ref<ScoreTextAnim> moneyTextAnim;
     Ref<UIObjectFlyingAnimation> coinFlight;
     // While coins are on their way the counter stays as the flight leaves it.
     bool shouldUpdateCash = true;
@@ -70,6 +79,8 @@ private:
     Ref<Node> buttonsOld;
     Ref<Node> buttonsNew;
     Ref<SkeletonAnimation> titleAnim;
+    // The sparkle that plays with the title.
+    Ref<Particles> particle;
     RoutineHandle titleAnimRoutine;
     bool isClickedBack = false;
     // One start a showing: a double tap on a start button acts once.
@@ -80,12 +91,17 @@ private:
 
 namespace tevrinquass {
 
-// A menu button tagged with its money mode: where the coins of that ladder's payout fly from.
+// A menu button tagged with its money mode: where the coins of that ladder's payout fly from. A click tells its
+// mode to whoever listens.
 class UIButtonMode : public Component {
 public:
     void Describe(Fields& f) override;
 
     MoneyModeEnum MoneyModeEnum = MoneyModeEnum::M500K;
+    Event<tevrinquass::MoneyModeEnum> OnClickBModeButton;
+
+private:
+    void OnCreate() override;
 };
 
 } // namespace tevrinquass

@@ -1,5 +1,7 @@
 #include "games/blockpuzzle/screens/TQCanvasTop.h"
 
+#include <algorithm>
+
 #include "app/shell/modes/GameEvents.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/SceneFields.h"
@@ -19,6 +21,7 @@
 #include "games/blockpuzzle/ladder/MilestoneReward.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/ladder/StreakViewController.h"
+#include "games/blockpuzzle/ladder/TQStreakPopup.h"
 #include "games/blockpuzzle/popups/PopupRemind.h"
 #include "games/blockpuzzle/rules/Types.h"
 
@@ -81,7 +84,9 @@ void TQCanvasTop::Refresh() {
     const Ref<StreakViewController> tier = StreakViewController::Ins();
     if (!tier) return;
     if (!adventure) {
-        if (tier->Shown()) tier->HideMoneyTier();
+        // The ladder's start shows the tier on its row while the ladder goes and before the gameplay screen is up.
+        const bool starting = std::ranges::any_of(World::FindAll<TQStreakPopup>(), &TQStreakPopup::Started);
+        if (tier->Shown() && !starting) tier->HideMoneyTier();
         shownRung = -1;
         return;
     }
@@ -90,6 +95,9 @@ void TQCanvasTop::Refresh() {
     if (!game->IsInGame) return;
     if (shownRung == StreakProperty::CurrentStreak && tier->Shown()) return;
     shownRung = StreakProperty::CurrentStreak;
+    // A tier already shown stands where a flow put it: the ladder's start puts it on its row, and the level's intro
+    // flies it from there.
+    if (tier->Shown()) return;
     tier->ResetMoneyTierPosition();
     if (tier->UpdateCurrentTierUI(true)) tier->EnableMoneyTier();
 }

@@ -1,6 +1,7 @@
 #include "games/blockpuzzle/shapes/ShapeSpawner.h"
 
 #include "app/shell/modes/GameEvents.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneFields.h"
 #include "games/blockpuzzle/board/BoardManager.h"
 #include "games/blockpuzzle/board/BoosterManager.h"
@@ -77,6 +78,10 @@ void ShapeSpawner::OnNeedCreateShapes(ShapeSpawnType type) {
 std::vector<const ShapeData*> ShapeSpawner::CreateShapesPro() const {
     BoardAnalyzerProBitboard analyzer(BoardManager::Ins()->Matrix(), Random::Rules());
     return analyzer.SelectBestShapes(Lists().shapeDatas, 3);
+}
+
+void ShapeSpawner::Checker() const {
+    for (const std::string& line : SameShapeLines(Lists().shapeDatas)) Log::Info("{}", line);
 }
 
 void ShapeSpawner::ReSpawnFollowData(const BoardData& boardData) {

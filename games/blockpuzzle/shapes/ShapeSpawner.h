@@ -23,6 +23,8 @@ public:
     // The bitboard selector's three best-suited catalogue shapes for the board as it stands: a ready alternative to
     // the smart draw, which the offer flow does not use.
     std::vector<const ShapeData*> CreateShapesPro() const;
+    // A developer's aid: logs each two catalogue shapes that are the same.
+    void Checker() const;
 
 private:
     void OnCreate() override;

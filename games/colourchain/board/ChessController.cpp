@@ -185,11 +185,18 @@ void ChessController::RunShowcase(std::vector<int> values, PlayGate& gate,
         }
     });
     const float open = 0.5f + 0.45f + 0.5f;
-    at(open, [this, values, onOpen] {
+    const auto setCases = [this](bool state) {
+        for (const Ref<Node>& node : showcase) {
+            if (const Ref<ChessEntity> chess = node ? ChessEntity::Of(node) : nullptr) chess->SetCaseState(state);
+        }
+    };
+    at(open, [this, values, onOpen, setCases] {
         SoundManager::PlayOneShot("sfx_case_open");
+        setCases(true);
         if (onOpen) onOpen(showcase, values);
     });
-    at(open + caseDisplayTime, [onClose] {
+    at(open + caseDisplayTime, [onClose, setCases] {
+        setCases(false);
         if (onClose) onClose();
     });
     const float lineUp = open + caseDisplayTime + 0.35f;
@@ -276,6 +283,9 @@ Ref<GridEntity> ChessController::GetGrid(int row, int col) const {
 void ChessController::TriggerRoulette(PlayGate& gate, std::optional<ChessColorEnum> recolour,
                                       const std::vector<float>& waits) {
     rollColour = recolour;
+    rollHold = !recolour && waits.empty()
+                   ? DecelerationTime + SpinDuration + ColumnStagger * static_cast<float>(pieces.Cols()) + 0.2f
+                   : 0;
     if (board) board->SetActive(true);
     rolls.assign(static_cast<size_t>(pieces.Cols()), {});
     for (int c = 0; c < pieces.Cols(); ++c) {
@@ -303,6 +313,7 @@ void ChessController::ShowColumn(int col, bool shown) {
 bool ChessController::UpdateRoll(PlayGate& gate) {
     if (rolls.empty()) return false;
     const float dt = Time::Delta();
+    rollHold -= dt;
     for (int c = 0; c < static_cast<int>(rolls.size()) && c < pieces.Cols(); ++c) {
         ColumnRoll& roll = rolls[static_cast<size_t>(c)];
         if (roll.done) continue;
@@ -354,7 +365,7 @@ bool ChessController::UpdateRoll(PlayGate& gate) {
         }
     }
     // The board is ready once every column has stopped, so that no stop undoes a shuffle.
-    if (!gate.ReadyToStartPlay()) return false;
+    if (!gate.ReadyToStartPlay() || rollHold > 0) return false;
     rolls.clear();
     return true;
 }
@@ -461,13 +472,14 @@ void ChessController::PopChess(int id, float seconds) {
     });
 }
 
-void ChessController::OpenCase(int id) {
+void ChessController::SetCaseState(int id, bool open) {
     const Ref<Node> node = NodeOf(id);
     if (!node) return;
-    Tween::Kill(node);
-    node->SetLocalScale(Vec3(1));
-    Tween::Scale(node, 1.15f, 0.2f).Ease(Ease::OutBack);
-    if (const Ref<ChessEntity> chess = ChessEntity::Of(node)) chess->SetCaseState(true);
+    if (open) {
+        Tween::Kill(node);
+        node->SetLocalScale(Vec3(1));
+    }
+    if (const Ref<ChessEntity> chess = ChessEntity::Of(node)) chess->SetCaseState(open);
 }
 
 void ChessController::Pulse(int id, size_t chainLength) {

@@ -35,6 +35,7 @@ public:
     // Every column scrolls, then slows into place one after another; `gate` counts the columns still rolling.
     // With `recolour`, each pawn takes that colour as its column stops (the colour blast).
     // `waits`: seconds before each column starts its roll, its pieces out of sight until then (none: all at once).
+    // A level's reveal (no recolour, no waits) ends only after the last column's stop and bounce, 0.2 s to spare.
     void TriggerRoulette(PlayGate& gate, std::optional<ChessColorEnum> recolour = std::nullopt,
                          const std::vector<float>& waits = {});
     // The money level's showcase: briefcases with the goal's values (the 16 smallest, in order) grow in the middle of
@@ -62,8 +63,8 @@ public:
 
     // One piece pops: it shrinks to nothing over `seconds`, then hides.
     void PopChess(int id, float seconds);
-    // A collected object or briefcase opens where it stands: it swells a little and stays.
-    void OpenCase(int id);
+    // A collected object or briefcase opens where it stands, and closes before it leaves: its case animation plays.
+    void SetCaseState(int id, bool open);
     // A chain's pulse on a piece, or back at rest.
     void Pulse(int id, size_t chainLength);
     void StopAndResetChess(int id);
@@ -143,6 +144,8 @@ private:
     float fallTimeLeft = 0;
     bool fallUnscaled = false;
     std::optional<ChessColorEnum> rollColour;
+    // Seconds the roll still holds play after its columns have stopped.
+    float rollHold = 0;
     void RevealColumnColor(int col, ChessColorEnum color);
 };
 

@@ -255,6 +255,7 @@ void GameController::ResetGame() {
     levelOver = false;
     blastColour.reset();
     blastDone = nullptr;
+    spinLockHold = -1;
     showcaseDone = false;
     activeBoosterAbility.reset();
     runningBooster.reset();
@@ -400,6 +401,11 @@ void GameController::OnUpdate() {
         return;
     }
     gate.updatingBoard = chessController->UpdateFalls();
+    if (spinLockHold >= 0 && !gate.updatingBoard && (spinLockHold -= Time::Delta()) <= 0) {
+        spinLockHold = -1;
+        // A roll begun meanwhile keeps its own lock.
+        if (gate.AreAllColumnsFinished()) gate.isColumnSpinning = false;
+    }
     if (settling && !gate.updatingBoard) SettleStep();
     if (gate.IsIngame && !gate.isDragging && !gate.BoardBusy() && !Popups::AnyVisible() &&
         (shineTimer -= Time::Delta()) <= 0) {
@@ -641,7 +647,7 @@ void GameController::SettleStep() {
         // tier's icons into its goal slot and counts once its last icon is in. The cases close after the last
         // flight, and half a second later they leave and the gaps refill.
         for (const Piece& piece : collected) {
-            chessController->OpenCase(piece.id);
+            chessController->SetCaseState(piece.id, true);
             const ColorConfig* config = manager ? manager->GetColorConfig(piece.color) : nullptr;
             VFXController::PlayWorldVFX_CustomChildrenColors(objectPool.Get(), "money_burst",
                                                              chessController->WorldCentre(piece.Row, piece.Col), 3,
@@ -663,7 +669,11 @@ void GameController::SettleStep() {
         });
         Tween::Delay(this, CaseOpenWait + flights, [this, gen, items] {
             if (gen != generation) return;
-            for (int id : items) chessController->PopChess(id, CaseCloseWait * 0.6f);
+            // The cases close, and shrink away as the gaps are about to fill.
+            for (int id : items) {
+                chessController->SetCaseState(id, false);
+                chessController->PopChess(id, CaseCloseWait * 0.6f);
+            }
             Tween::Delay(this, CaseCloseWait, [this, gen, items] {
                 if (gen != generation) return;
                 Pieces().Remove(items);
@@ -995,14 +1005,14 @@ void GameController::ActivateShuffleBooster(std::function<void()> onComplete) {
 void GameController::FinishBlast() {
     const ChessColorEnum colour = blastColour.value_or(ChessColorEnum::NONE);
     blastColour.reset();
-    SoundManager::StopLoopingSource();
     std::vector<int> targets;
     for (const Piece& piece : Pieces().Balls()) {
         if (piece.type == ChessType::PAWN && piece.color == colour) targets.push_back(piece.id);
     }
     auto done = std::exchange(blastDone, nullptr);
     if (targets.empty()) {
-        // Nothing to pop: the blast ends at once and spends nothing.
+        // Nothing to pop: the blast ends at once, silent, and spends nothing.
+        SoundManager::StopLoopingSource();
         gate.BlastFoundNoTarget();
         FinishBooster();
         if (done) done();
@@ -1011,9 +1021,11 @@ void GameController::FinishBlast() {
     gate.isColumnSpinning = true;
     DoBoosterMatch(
         targets, [](size_t i) { return 0.05f * static_cast<float>(i); },
+        // The roll's sound runs on through the pops.
         [this, done = std::move(done)] {
             Hooks().UseBooster(BoostType::COLOR_BLAST);
-            gate.isColumnSpinning = false;
+            SoundManager::StopLoopingSource();
+            spinLockHold = 0.1f;
             FinishBooster();
             if (done) done();
         },

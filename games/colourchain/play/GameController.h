@@ -12,6 +12,7 @@
 #include "app/shell/tracking/PlayTimeTracking.h"
 #include "engine/render/Line.h"
 #include "engine/scene/Component.h"
+#include "framework/core/observers/IObserver.h"
 #include "games/colourchain/board/ChessController.h"
 #include "games/colourchain/draw/DrawBoardController.h"
 #include "games/colourchain/level/GameConfig.h"
@@ -27,7 +28,8 @@ class IngameView;
 class ChainLinkController;
 class ControllerLinks;
 
-class GameController : public Component {
+// Observable: the mode's broker tells its listeners of news with the controller.
+class GameController : public Component, public zelto::IObservable {
 public:
     static GameController* Ins();
     void Describe(Fields& f) override;
@@ -246,6 +248,9 @@ private:
     std::optional<ChessColorEnum> blastColour;
     bool showcaseDone = false;
     std::function<void()> blastDone;
+    // After a spent blast the columns stay locked until its refill has landed and this many seconds more; negative:
+    // no lock held.
+    float spinLockHold = -1;
     void FinishBlast();
     // Everything timed for one level; cancelled together by the reset.
     int generation = 0;

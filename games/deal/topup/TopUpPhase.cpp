@@ -32,7 +32,7 @@ void TopUpPhase::ShowWithParams(const PhaseParams& params) {
     CurrentBoard().container->SetAlpha(1);
 
     const std::vector<int> values = Game().GetCurrentModeMoney();
-    for (size_t i = 0; i < values.size(); ++i) {
+    for (size_t i = 0; i < BarCount(); ++i) {
         Bar(i).SetLocalScale(0);
         Write(Bar(i), GroupThousands(values[i] / Game().topUpMultiplier));
     }
@@ -56,7 +56,7 @@ void TopUpPhase::ResetPhase() {
 
 void TopUpPhase::InitMoneyBars() {
     const std::vector<int> values = Game().GetCurrentModeMoney();
-    for (size_t i = 0; i < values.size(); ++i) Write(Bar(i), MoneyText(values[i]));
+    for (size_t i = 0; i < BarCount(); ++i) Write(Bar(i), MoneyText(values[i]));
 }
 
 void TopUpPhase::Describe(Fields& f) {
@@ -83,12 +83,16 @@ const TopUpPhase::Board& TopUpPhase::CurrentBoard() const {
     return Game().Is16Cases() ? board16 : board24;
 }
 
+size_t TopUpPhase::BarCount() const {
+    return std::min(CurrentBoard().moneyBar.size(), Game().GetCurrentModeMoney().size());
+}
+
 Vec3 TopUpPhase::PlaceOf(size_t index) const {
     return GetNode().WorldToLocal(Bar(index).Position());
 }
 
 std::vector<TopUpPhase::Row> TopUpPhase::Rows() const {
-    Row bars(CurrentBoard().moneyBar.size());
+    Row bars(BarCount());
     std::iota(bars.begin(), bars.end(), 0);
     std::ranges::stable_sort(bars, std::greater{}, [this](size_t bar) { return PlaceOf(bar).y; });
 
@@ -119,6 +123,10 @@ Routine TopUpPhase::DoPopupMoneyBar(Callback<> onDone) {
     for (const Ref<Node>& bar : CurrentBoard().moneyBar) {
         Tween::Scale(bar, 1.2f, 0.1f).Ease(Ease::OutBack).Then(Tween::Scale(bar, 1.0f, 0.1f));
         co_await Seconds(0.1f);
+    }
+    if (BarCount() == 0) {
+        onDone();
+        co_return;
     }
     co_await Seconds(0.12f);
 

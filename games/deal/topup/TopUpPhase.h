@@ -40,6 +40,8 @@ private:
 
     const Board& CurrentBoard() const;
     Node& Bar(size_t index) const { return *CurrentBoard().moneyBar[index]; }
+    // The bars that have a value: a board with more bars than the table leaves the rest as they are.
+    size_t BarCount() const;
     // In the phase's own space.
     Vec3 PlaceOf(size_t index) const;
     std::vector<Row> Rows() const;

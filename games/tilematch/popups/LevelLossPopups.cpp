@@ -61,12 +61,11 @@ Ref<LevelQuitPopup> LevelQuitPopup::Show(bool toHome, bool levelFailed, tilematc
 }
 
 Ref<TimeUpPopup> TimeUpPopup::Show(tilematch::popups::LevelLossHooks hooks) {
-    return ShowWithParamsAndMethod<TimeUpPopup>("Match3_TimeUp", zelto::PopupShowMethod::NO_QUEUE, std::move(hooks));
+    return ShowWithParamsAndMethod<TimeUpPopup>("Match3_TimeUp", zelto::PopupShowMethod::QUEUE, std::move(hooks));
 }
 
 Ref<OutOfBoxPopup> OutOfBoxPopup::Show(tilematch::popups::LevelLossHooks hooks) {
-    return ShowWithParamsAndMethod<OutOfBoxPopup>("Match3_OutOfBox", zelto::PopupShowMethod::NO_QUEUE,
-                                                  std::move(hooks));
+    return ShowWithParamsAndMethod<OutOfBoxPopup>("Match3_OutOfBox", zelto::PopupShowMethod::QUEUE, std::move(hooks));
 }
 
 } // namespace Match3

@@ -84,8 +84,8 @@ void ShowFailLadder(Callback<> afterClaim) {
 } // namespace
 
 Ref<LevelFailedPopup> LevelFailedPopup::Show(tilematch::popups::LevelLossHooks hooks) {
-    return ShowWithParamsAndMethod<LevelFailedPopup>(kZiriz2Shell.Popup("LevelFailed"),
-                                                     zelto::PopupShowMethod::NO_QUEUE, std::move(hooks));
+    return ShowWithParamsAndMethod<LevelFailedPopup>(kZiriz2Shell.Popup("LevelFailed"), zelto::PopupShowMethod::QUEUE,
+                                                     std::move(hooks));
 }
 
 void LevelFailedPopup::Describe(Fields& f) {

@@ -152,7 +152,6 @@ private:
     void ShowEndInterstitial() const override {}
     int ModeLevel() const override;
     void SetModeLevel(int level) const override;
-    bool DPMode() const override { return false; }
     bool AdChoiceOpen() const override;
     float PlainClaimDelay() const override { return 1; }
     void NextStep() override;

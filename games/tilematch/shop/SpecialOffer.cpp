@@ -72,12 +72,10 @@ bool OfferCheck::Opens(const ShellMode& mode) {
 }
 
 void OfferCheck::OnCreate() {
-    GameEventBus::On("BackToMain").Add(this, &OfferCheck::OnMain);
     GameEventBus::On(menuEvent).Add(this, &OfferCheck::OnMain);
 }
 
 void OfferCheck::OnDestroy() {
-    GameEventBus::On("BackToMain").Remove(this);
     GameEventBus::On(menuEvent).Remove(this);
 }
 

@@ -57,7 +57,8 @@ private:
     static inline Ref<Self> ins;
 };
 
-// Opens the offer on each return to the mode's home, when it is due.
+// Opens the offer when the player comes back to the mode from the app's menu and it is due: once a visit, not on each
+// return home from a level.
 class OfferCheck : public Component {
 public:
     // Whether a return now opens the offer.
@@ -72,7 +73,7 @@ private:
     void OnMain();
 
     const ShellMode& mode;
-    // The mode's own main-menu event, beside "BackToMain".
+    // The mode's own main-menu event, sent as the player arrives from the app's menu.
     const char* menuEvent;
 };
 

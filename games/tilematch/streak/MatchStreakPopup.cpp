@@ -56,10 +56,7 @@ void MatchLadderPopup::OnCloseClick() {
 
 void MatchLadderPopup::OnBackKey() {
     if (showIntroSequence) return OnCloseClick();
-    for (const Ref<Button>& button : {continueButton, claimButton}) {
-        if (button && button->GetNode().IsActive() && button->IsUsable() && button->GetNode().LocalScale().x > 0.9f)
-            return button->Click();
-    }
+    PressShownButton({continueButton, claimButton});
 }
 
 int64_t MatchLadderPopup::ReadBack(std::string_view text) {

@@ -272,13 +272,13 @@ children: [{name: Price, Label: {}}]
 
 TEST(ClickEffect, EveryPressPlaysTheEffectThereAndIsTold) {
     Screen::FitToWindow(540, 960);
-    Build(R"(
+    const Ref<Node> scene = Build(R"(
 children:
   - {name: Camera, Camera: {orthographicSize: 4.8}, at: [0, 0, -10]}
   - {name: Effect, Particles: {duration: 0.2, bursts: [{count: 3}], lifetime: 0.2}}
   - {name: Spawner, ClickEffectSpawner: {effect: "@Effect", mainCam: "@Camera"}})");
     int clicks = 0;
-    tevrinquass::GameEvents::onClickScreen.Add(App, [&] { ++clicks; });
+    tevrinquass::GameEvents::onClickScreen.Add(scene, [&] { ++clicks; });
     const auto finger = [](FingerAction action, Vec2 at, int id = 0) {
         Input::Post(FingerInput{action, at, id});
         RunFrames(1);
@@ -297,6 +297,32 @@ children:
     EXPECT_EQ(clicks, 2);
     EXPECT_NEAR(effect->GetNode().Position().x, 2.7f, 0.01f);
     EXPECT_NEAR(effect->GetNode().Position().y, 4.8f, 0.01f);
+    // The count is this test's own.
+    tevrinquass::GameEvents::onClickScreen.Remove(scene);
+}
+
+TEST(ClickEffect, AnEffectOnItsOwnCanvasShowsUnderTheFingerOverTheScreens) {
+    Screen::FitToWindow(540, 960);
+    Build(R"(
+children:
+  - {name: Camera, Camera: {orthographicSize: 4.8}, at: [0, 0, -10]}
+  - {name: Screen, Canvas: {sortingOrder: 0}, children: [{name: Back, Image: {}, anchor: fill}]}
+  - name: Sparks
+    Canvas: {sortingOrder: 100}
+    children: [{name: Effect, Particles: {duration: 0.2, bursts: [{count: 3}], lifetime: 0.2}}]
+  - {name: Spawner, ClickEffectSpawner: {effect: "@Effect", mainCam: "@Camera"}})");
+    const Ref<Particles> effect = World::Find<Particles>();
+    for (const Vec2& at : {Vec2(100, 200), Vec2(500, 900)}) {
+        Input::Post(FingerInput{FingerAction::Down, at, 0});
+        RunFrames(1);
+        // The world camera would put it behind the opaque screen, 10 units away; the canvas puts it under the finger.
+        const Vec2 shown = Canvas::WorldToScreen(effect->GetNode(), effect->GetNode().Position());
+        EXPECT_NEAR(shown.x, at.x, 0.5f);
+        EXPECT_NEAR(shown.y, at.y, 0.5f);
+        EXPECT_TRUE(effect->IsAlive());
+        Input::Post(FingerInput{FingerAction::Up, at, 0});
+        RunFrames(20);
+    }
 }
 
 TEST(LanguagePictures, TheScreenAndTheWorldPictureFollowTheLanguage) {

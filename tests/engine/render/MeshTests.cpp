@@ -1,5 +1,6 @@
 #include <cstring>
 #include <fstream>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -7,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/Image.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
@@ -17,6 +19,7 @@
 #include "engine/render/meshes/Material.h"
 #include "engine/render/meshes/Mesh3D.h"
 #include "engine/render/meshes/Model3D.h"
+#include "engine/render/particles/Particles.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -281,6 +284,109 @@ TEST(Pixels, ABoxCastsAShadowOnTheFloor) {
     scene->Children()[1]->Get<Light>()->shadows = false;
     RunFrames(1);
     EXPECT_GT(PixelAt(Window::Capture(), {0, far}).ToColor().g, shaded * 1.6f);
+}
+
+// The pixels where two frames differ by more than the rounding of a veil cut around a panel.
+int Differing(const Bitmap& a, const Bitmap& b) {
+    int count = 0;
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) {
+            const Color32 p = a.At(x, y);
+            const Color32 q = b.At(x, y);
+            count += std::abs(p.r - q.r) > 2 || std::abs(p.g - q.g) > 2 || std::abs(p.b - q.b) > 2 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// Under a still popup the cameras' picture of the frame before is stretched over the screen again. Whatever they draw
+// that changes has it drawn anew, and it is then the picture that drawing from nothing gives; what animates keeps it
+// drawn anew at every frame.
+TEST(Pixels, UnderAStillPopupTheCamerasPictureIsDrawnAnewOnlyWhenWhatItShowsChanges) {
+    const Ref<Node> scene = LitScene(R"(
+  - {name: Box, at: [0, 3, 0], MeshRenderer: {shape: Box, size: [2, 2, 2], radius: 0.2, color: "#fff"}}
+  - name: Board
+    Canvas: {mode: Camera}
+    children:
+      - {name: Tile, at: [-200, -300], size: 200, Image: {color: "#0f0"}}
+      - {name: Picture, at: [250, -300], size: 150, Image: {}}
+  - name: Popup
+    Canvas: {sortingOrder: 10}
+    children:
+      - {size: 3000, Image: {color: "#000c"}}
+      - {name: Panel, at: [0, 500], size: [500, 300], Image: {color: "#345"}}
+)");
+    const std::shared_ptr<Texture> written = Texture::Create(Bitmap(8, 8, {255, 0, 0}));
+    const Ref<Node> board = scene->FindChild("Board");
+    board->FindChild("Picture")->Get<Image>()->SetSprite(Sprite::Create(written, 1));
+    const Ref<Node> box = scene->FindChild("Box");
+    const Ref<Node> tile = board->FindChild("Tile");
+    const Bitmap green(8, 8, {0, 255, 0});
+    RunFrames(2);
+    ASSERT_EQ(DrawList::Current().CameraScale(), 0.5f);
+    const auto fresh = [] {
+        DrawList::SetOccluding(false);
+        const Bitmap frame = Window::Capture();
+        DrawList::SetOccluding(true);
+        return frame;
+    };
+    Bitmap before = Window::Capture();
+    RunFrames(1);
+    EXPECT_EQ(Differing(Window::Capture(), before), 0);
+    EXPECT_TRUE(Window::ReusedCamerasPicture());
+
+    const std::pair<std::string, std::function<void()>> changes[] = {
+        {"the box's colour", [&] { box->Get<MeshRenderer>()->SetColor(Color::Rgb(0xff0000)); }},
+        {"the box moves", [&] { box->SetPosition({2, 3, 1}); }},
+        {"the box takes no shadow", [&] { scene->FindChild("Floor")->Get<MeshRenderer>()->receiveShadows = false; }},
+        {"the light turns", [&] { scene->Children()[1]->SetRotation(FromEuler({70, 20, 0})); }},
+        {"the camera moves", [&] { scene->Children()[0]->SetPosition({1, 11, 0}); }},
+        {"the floor goes", [&] { scene->FindChild("Floor")->SetActive(false); }},
+        {"the camera's background", [&] { scene->Children()[0]->Get<Camera>()->background = Color::Rgb(0x0000ff); }},
+        {"the tile's colour", [&] { tile->Get<Image>()->SetColor(Color::Rgb(0xffff00)); }},
+        {"the tile moves", [&] { tile->SetLocalPosition({-150, -250, 0}); }},
+        {"the tile's material", [&] { tile->Get<Image>()->SetSharedMaterial(Material::Find("materials/additive")); }},
+        {"the picture is written",
+         [&] {
+             written->Write(0, 0, 8, 8, std::span(reinterpret_cast<const std::uint8_t*>(green.Data()), 8 * 8 * 4));
+         }},
+        {"the panel moves off what it hid",
+         [&] { scene->FindChild("Popup")->FindChild("Panel")->SetLocalPosition({0, -300, 0}); }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        // Drawn from nothing last, the picture is drawn once more to be kept.
+        Window::Capture();
+        make();
+        RunFrames(1);
+        const Bitmap after = Window::Capture();
+        EXPECT_FALSE(Window::ReusedCamerasPicture());
+        EXPECT_GT(Differing(after, before), 0);
+        EXPECT_EQ(Differing(after, fresh()), 0);
+        before = after;
+    }
+
+    // A shader that reads the time, and particles in flight, change at every frame.
+    const std::pair<std::string, std::string> animated[] = {
+        {"a shader of the time", "{at: [0, -600], size: 200, Image: {material: materials/shine}}"},
+        {"particles", "{at: [0, -600], Particles: {looping: true, rate: 30, speed: 100, lifetime: 5, size: 30}}"},
+    };
+    for (const auto& [what, fields] : animated) {
+        SCOPED_TRACE(what);
+        const Ref<Node> node = Build(fields, board);
+        RunFrames(2);
+        for (int frame = 0; frame < 3; ++frame) {
+            Window::Capture();
+            EXPECT_FALSE(Window::ReusedCamerasPicture());
+            RunFrames(1);
+        }
+        node->Destroy();
+        RunFrames(1);
+        Window::Capture();
+        RunFrames(1);
+        Window::Capture();
+        EXPECT_TRUE(Window::ReusedCamerasPicture());
+    }
 }
 
 // Three boxes of one shape, and so of one mesh, in one frame: one with a picture, one plain and one with a face.

@@ -113,6 +113,33 @@ TEST(Pixels, APictureFromAFileLeavesTheCardOnceIdleAndIsReadAgain) {
     ExpectPixels({{{0, 0}, Green}});
 }
 
+// A picture from a file that the cameras' picture kept under a popup shows stays on the card as if drawn: the popup
+// closed after a while, it is not read again, from the file that has changed meanwhile.
+TEST(Pixels, APictureThatAKeptPictureShowsStaysOnTheCard) {
+    const std::filesystem::path file = TestFolder() / "behind-the-popup.png";
+    ReplaceFile(file, Bitmap(8, 8, Red).EncodePng());
+    const Ref<Node> scene = Build(R"(
+children:
+  - {at: [0, 0, -10], Camera: {main: true, clear: true}}
+  - name: Board
+    Canvas: {mode: Camera}
+    children: [{name: Behind, at: [-300, 400], size: 200, Image: {}}]
+  - name: Popup
+    Canvas: {}
+    children: [{size: 3000, Image: {color: '#000c'}}]
+)");
+    scene->FindChild("Board")->FindChild("Behind")->Get<Image>()->SetSprite(
+        Sprite::Create(Texture::FromFile(file, 8, 8), 1));
+    RunFrames(1);
+    Window::Capture();
+    ReplaceFile(file, Bitmap(8, 8, Green).EncodePng());
+    for (int frame = 0; frame < 1801; ++frame) Window::DrawAndWait();
+    EXPECT_TRUE(Window::ReusedCamerasPicture());
+    scene->FindChild("Popup")->SetActive(false);
+    RunFrames(1);
+    ExpectPixels({{{-300, 400}, Red}});
+}
+
 // A scene that is left takes its pictures off the card before the next one draws, so that the two scenes' pages are
 // never held together; one that the next scene draws too is read again, from the file that has changed on the way.
 TEST(Pixels, APictureFromAFileLeavesTheCardWithTheSceneThatDrewIt) {
@@ -587,4 +614,19 @@ children:
     }
     EXPECT_GT(green, panelled.Width() * panelled.Height() / 40);
     EXPECT_EQ(changed, 0);
+
+    // The veil, laid over the picture as it is stretched, gives what drawing it over the screen after gives, but for
+    // a level of rounding.
+    DrawList::SetOccluding(false);
+    const Bitmap drawnOver = Window::Capture();
+    DrawList::SetOccluding(true);
+    int apart = 0;
+    for (int y = 0; y < panelled.Height(); ++y) {
+        for (int x = 0; x < panelled.Width(); ++x) {
+            const Color32 laid = panelled.At(x, y);
+            const Color32 over = drawnOver.At(x, y);
+            apart += std::abs(laid.r - over.r) > 1 || std::abs(laid.g - over.g) > 1 || std::abs(laid.b - over.b) > 1;
+        }
+    }
+    EXPECT_EQ(apart, 0);
 }

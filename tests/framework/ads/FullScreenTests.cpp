@@ -94,6 +94,31 @@ TEST_F(FullScreen, TheRewardButtonStaysOffUntilItsRewardHasBeenGranted) {
     EXPECT_TRUE(button->IsUsable());
 }
 
+TEST_F(FullScreen, ARewardButtonWhosePressGetsNoAnswerComesBackWithTheNextAd) {
+    AddContent("framework/core/UserPropertyAsset.asset.yaml",
+               "{class: zelto.UserPropertyAsset, properties: {stats: [{id: 7, name: Level, initValue: 5}]}}");
+    Start();
+    Ads::HandleRemoteConfig();
+    const Ref<Button> button = Build("{Button: {}, zelto.ads.UIRewardAdsButton: {}}")->Get<UIRewardAdsButton>()->button;
+    RunFrames(2);
+
+    // The ad fails to display, then loads again.
+    Script("{reward: {failShow: true}}");
+    button->onClick();
+    EXPECT_FALSE(button->IsUsable());
+    RunSeconds(1);
+    EXPECT_TRUE(button->IsUsable());
+
+    // Behind the level gate the request is refused; the next notice of the format brings the button back.
+    Script("{}");
+    UserData::SetStat("Level", 1);
+    button->onClick();
+    EXPECT_FALSE(button->IsUsable());
+    Ads::Notify(REWARDED);
+    EXPECT_TRUE(button->IsUsable());
+    EXPECT_TRUE(answers.empty());
+}
+
 TEST_F(FullScreen, InterstitialsKeepTheirGapUnlessForcedOnce) {
     Start();
     Ads::ShowInterstitial(Answer());

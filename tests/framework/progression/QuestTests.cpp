@@ -5,6 +5,9 @@
 #include "framework/core/playerdata/profile/UserData.h"
 #include "framework/progression/quests/UserQuest.h"
 #include "framework/progression/quests/widgets/QuestProgressDrawer.h"
+#include "framework/progression/quests/widgets/UIQuestPointProgress.h"
+#include "framework/progression/quests/widgets/UIQuestPointReward.h"
+#include "platform/storage/DiskWriter.h"
 #include "tests/framework/progression/ProgressionWorld.h"
 
 namespace zelto {
@@ -85,6 +88,28 @@ TEST_F(Quests, ClaimsOutlastAKill) {
     EXPECT_EQ(Balance(), 7);
     EXPECT_FALSE(UserQuest::Ins()->HavePointReward(100));
     EXPECT_EQ(Find(2)->Progress().value, 1);
+}
+
+TEST_F(Quests, APointRewardIsPaidOnlyWithItsClaim) {
+    SetCatalogue("QuestAsset", R"(
+groups: [{id: 100, pointEnabled: true, pointRewards: [{point: 5, reward: PAY(4)}]}]
+datas: [{id: 1, groupId: 100, require: {action: {id: 30}, count: 1}, point: 5}])");
+    EarlierRun([] {
+        LogIn();
+        WinGames(1);
+        UserQuest::DoClaim(Find(1), 0);
+        const auto bar = Build("{use: framework/progression/quest-point-bar}")->Get<UIQuestPointProgress>();
+        bar->SetQuestGroup(Find(1)->QuestGroup());
+        bar->SetValue(5);
+        platform::DiskWriter::Drain();
+        // The kill strikes before the second write that the claim makes.
+        platform::DiskWriter::beforeJob = [jobs = 0]() mutable {
+            if (++jobs == 2) _exit(0);
+        };
+        bar->DoClaimReward(*bar->GetNode().GetInChildren<UIQuestPointReward>(), 1);
+    });
+    LogIn();
+    EXPECT_EQ(Balance(), UserQuest::Ins()->HavePointReward(100) ? 0 : 4);
 }
 
 TEST_F(Quests, AStatQuestCatchesUpAndNeverFalls) {

@@ -6,6 +6,7 @@
 #include "framework/progression/gatcha/WeightedDraw.h"
 #include "framework/progression/online/UserOnlineReward.h"
 #include "framework/progression/tracks/UserProgress.h"
+#include "platform/storage/DiskWriter.h"
 #include "tests/framework/progression/ProgressionWorld.h"
 
 namespace zelto {
@@ -130,6 +131,24 @@ TEST_F(Tracks, AClaimOutlastsAKill) {
     EXPECT_EQ(Balance(), 1);
 }
 
+TEST_F(Tracks, AStepIsPaidOnlyWithItsClaim) {
+    UseTrack("");
+    EarlierRun([] {
+        LogIn();
+        UserData::SetStat(Xp, 150);
+        UserData::Ins()->Save();
+        UserProgress::Ins()->Save();
+        platform::DiskWriter::Drain();
+        // The kill strikes before the second write that the claim makes.
+        platform::DiskWriter::beforeJob = [jobs = 0]() mutable {
+            if (++jobs == 2) _exit(0);
+        };
+        Claim(1, false);
+    });
+    LogIn();
+    EXPECT_EQ(Balance(), Track()->CanClaims().empty() ? 1 : 0);
+}
+
 TEST_F(Tracks, AnIncrementalTrackPaysOnceForEachLoop) {
     UseTrack("loopProgress: true, loopProgressType: Incremental, stepValue: 100,");
     LogIn();
@@ -202,21 +221,22 @@ TEST_F(Gatcha, AnEndedPeriodReplacesWhatRuns) {
     EXPECT_TRUE(UserGatcha::Ins()->Spin() && !UserGatcha::Ins()->LuckyBoxes());
 }
 
-TEST_F(Gatcha, AWheelAskedForTakesTheBoardsPlaceAndTheBoardComesBackWithItsPeriod) {
+TEST_F(Gatcha, AWheelAskedForRunsBesideTheBoardAndTheBoardsPeriodReplacesBoth) {
     SetCatalogue("GatchaAsset", std::string("spinDuration: 3\nluckyBoxDuration: 1\nspins: [{id: 1}]") + Board);
     LogIn();
     ASSERT_TRUE(UserGatcha::Ins()->LuckyBoxes());
+    const auto board = UserGatcha::Ins()->LuckyBoxes();
     // A wheel screen asking for a wheel while the board runs.
     UserGatcha::Ins()->CreateOrUpdateSpinData();
     EXPECT_TRUE(UserGatcha::Ins()->Spin());
-    EXPECT_FALSE(UserGatcha::Ins()->LuckyBoxes()) << "never both";
+    EXPECT_EQ(UserGatcha::Ins()->LuckyBoxes(), board) << "the board and its opened boxes stay";
     const auto spin = UserGatcha::Ins()->Spin();
     UserGatcha::Ins()->CreateOrUpdateSpinData();
     EXPECT_EQ(UserGatcha::Ins()->Spin(), spin) << "a running wheel goes on";
     PassTime(Day);
     LogIn();
     EXPECT_TRUE(UserGatcha::Ins()->LuckyBoxes());
-    EXPECT_FALSE(UserGatcha::Ins()->Spin()) << "never both";
+    EXPECT_FALSE(UserGatcha::Ins()->Spin()) << "the board's new period replaces both";
 }
 
 TEST(WeightedDraw, ARollMustStayBelowThePrizesRunningSum) {

@@ -1,8 +1,10 @@
 #include "engine/scene/Node.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/core/hub/RewardConsumer.h"
 #include "framework/core/playerdata/currencies/Currency.h"
 #include "framework/progression/gatcha/SpinTicket.h"
 #include "framework/progression/gatcha/UserGatcha.h"
+#include "framework/progression/gatcha/widgets/UILuckyBox.h"
 #include "framework/progression/gatcha/widgets/UISpin.h"
 #include "framework/progression/gatcha/widgets/UISpinItem.h"
 #include "platform/storage/DiskWriter.h"
@@ -136,6 +138,29 @@ spins: [{id: 1, cost: {currencyId: 10, value: 100}, limitSpinAmount: 9, multiSpi
         EarlierRun([] { EXPECT_TRUE(LocalData::Stored<UserGatcha>()["owedSpins"].Items().empty()); });
         LocalData::DeleteAll();
     }
+}
+
+TEST_F(SpinAcrossAKill, ALuckyBoxTakesItsPriceOnlyWithItsPrize) {
+    std::string boxes;
+    for (int id = 1; id <= 9; ++id) boxes += fmt::format("{{id: {}, reward: PAY(5)}}, ", id);
+    SetCatalogue("GatchaAsset", "luckyBoxes: [{id: 1, cost: {currencyId: 10, value: 100}, boxes: [" + boxes + "]}]");
+    EarlierRun([] {
+        LogIn();
+        UserCurrency::Get(Cash)->SetValue(1000);
+        UserCurrency::Ins()->Save();
+        const Ref<Node> screen = Build("{use: framework/progression/lucky-boxes}");
+        RunFrames(2);
+        platform::DiskWriter::Drain();
+        // The kill strikes before the second write that the opening makes.
+        platform::DiskWriter::beforeJob = [jobs = 0]() mutable {
+            if (++jobs == 2) _exit(0);
+        };
+        screen->GetInChildren<UILuckyBox>()->Get<Button>()->onClick();
+    });
+    LogIn();
+    const auto opened =
+        std::ranges::count_if(UserGatcha::Ins()->LuckyBoxes()->Boxes(), [](const auto& box) { return box->Opened(); });
+    EXPECT_EQ(Balance(), opened == 1 ? 905 : 1000) << opened << " boxes open";
 }
 
 } // namespace zelto

@@ -31,6 +31,7 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 constexpr const char* TopUp = "com.zeltos.tarnowvale.top_up";
+constexpr const char* NoAds = "com.zeltos.tarnowvale.no_ads";
 
 class Commerce : public StoreWorld {
 protected:
@@ -147,6 +148,21 @@ TEST_F(Commerce, AGrantThatNeverArrivedIsPaidAtTheNextStart) {
     Start();
     EXPECT_THAT(diary->heard, testing::Contains(std::string("got ") + TopUp).Times(1));
     EXPECT_EQ(GrantsOnHold(), 0u);
+}
+
+TEST_F(Commerce, AProductBoughtOnceAndOwnedAtTheServiceArrivesOnANewDevice) {
+    UserData::SetUserId("ann");
+    TikTokIapClient client;
+    // Bought and delivered elsewhere: the service lists no grant for it, only what the player owns.
+    const TikTokFulfilledOrder bought = Finish(client.PurchaseAsync(NoAds));
+    EXPECT_TRUE(Finish(client.AcknowledgeGrantAsync(bought.AckId())));
+    Start();
+    EXPECT_THAT(diary->heard, ElementsAre(std::string("got ") + NoAds));
+    EXPECT_EQ(Amount(Coin), 1);
+
+    IAPManager::Ins()->RestoreTransaction();
+    RunSeconds(2);
+    EXPECT_THAT(diary->heard, ElementsAre(std::string("got ") + NoAds, "restored 0"));
 }
 
 TEST_F(Commerce, ThePollsLastWordEndsThePurchase) {

@@ -171,6 +171,8 @@ TEST_F(Leaderboards, ARangeListWaitsForItsWindowThenPagesWithinIt) {
                                 rowTemplate: "@Row"}, children: )" +
                             ListRows + "}")
                           ->Get<UIRangeLeaderboardOSA>();
+    int told = 0;
+    list->onViewUpdated.Add(App, [&told](const LeaderboardViewHolder&) { ++told; });
     RunSeconds(1);
     EXPECT_EQ(requests, filled);
     list->SetScoreRange(700, 990, true);
@@ -184,6 +186,7 @@ TEST_F(Leaderboards, ARangeListWaitsForItsWindowThenPagesWithinIt) {
         EXPECT_GE(row->value, 700);
         EXPECT_LE(row->value, 990);
     }
+    EXPECT_EQ(told, 0) << "a window's rows are told to no one";
 }
 
 TEST_F(Leaderboards, WithoutTheServiceThereIsNoClimb) {

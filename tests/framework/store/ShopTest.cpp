@@ -3,6 +3,7 @@
 #include "framework/core/hooks/CloudHooks.h"
 #include "framework/store/shop/UserShop.h"
 #include "framework/store/widgets/UIShop.h"
+#include "platform/storage/DiskWriter.h"
 #include "tests/framework/store/StoreWorld.h"
 
 namespace zelto {
@@ -110,6 +111,20 @@ TEST_F(Counter, SellsUntilSoldOutAndAKillKeepsTheSale) {
     EXPECT_EQ(Amount(Hint), 6);
     Open(100);
     EXPECT_TRUE(Card(0).FindDescendant("SoldOut")->IsActive());
+}
+
+TEST_F(Counter, AKillInsideASaleTakesThePriceOnlyWithTheGoods) {
+    EarlierRun([this] {
+        Open(35);
+        UserCurrency::Ins()->Save();
+        platform::DiskWriter::Drain();
+        // The kill strikes before the second write that the sale makes.
+        platform::DiskWriter::beforeJob = [jobs = 0]() mutable {
+            if (++jobs == 2) _exit(0);
+        };
+        Tap(0);
+    });
+    EXPECT_EQ(Amount(Coin), Amount(Hint) == 3 ? 25 : 35);
 }
 
 TEST_F(Counter, PriceTurnsRedOnceThePlayerCannotPay) {

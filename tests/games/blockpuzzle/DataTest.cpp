@@ -296,10 +296,13 @@ TEST(ShippedContent, EveryShapeOfferedLiesInAPoolAndIsTrimmed) {
         EXPECT_EQ(shape->Mask()->height, shape->rows) << shape->name;
         EXPECT_EQ(shape->Mask()->width, shape->columns) << shape->name;
     }
-    const std::vector<const ShapeData*>& all = catalogue->ShapeDatas();
-    for (size_t i = 0; i < all.size(); ++i) {
-        for (size_t j = i + 1; j < all.size(); ++j) EXPECT_FALSE(SameCells(*all[i], *all[j])) << all[i]->name;
-    }
+    EXPECT_EQ(SameShapeLines(catalogue->ShapeDatas()), std::vector<std::string>{});
+    // The check names each pair of the same cells once, in order, and passes over a missing entry.
+    const auto bar = testing::MakeShape({"###"}, "Bar");
+    const auto again = testing::MakeShape({"###"}, "BarAgain");
+    const auto tall = testing::MakeShape({"#", "#", "#"}, "Tall");
+    const std::vector<const ShapeData*> listed{bar.get(), tall.get(), nullptr, again.get()};
+    EXPECT_EQ(SameShapeLines(listed), std::vector<std::string>{"Bar same with BarAgain"});
     ASSERT_TRUE(catalogue->BoosterShape());
     EXPECT_EQ(catalogue->BoosterShape()->GetCountNode(), 1);
 }
@@ -395,6 +398,16 @@ TEST(Routines, LoopsRepeatsAndConditionsStartInsideTheCall) {
     ready = true;
     RunSeconds(0.15f);
     EXPECT_EQ(ran, 2);
+
+    // On a parameter: each is handed it.
+    std::vector<int> seen;
+    int countdown = 2;
+    CoroutineExt::WaitForCondition<int>(
+        *owner, [&](const int& seven) { return seven == 7 && countdown == 0; }, 7,
+        [&](const int& seven) { seen.push_back(seven); },
+        [&](const int& seven) { seen.push_back(-seven), --countdown; });
+    RunSeconds(0.35f);
+    EXPECT_EQ(seen, (std::vector<int>{-7, -7, 7}));
 }
 
 TEST(Routines, SharedWaitsAreOnePerLengthAndTheCommonOnesReadyMade) {

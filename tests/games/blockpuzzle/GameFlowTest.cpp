@@ -594,6 +594,29 @@ TEST_F(GameFlow, TheStopDialogShowsTheRungAStopPaysInARungRow) {
     EXPECT_TRUE(sawSafeRung);
 }
 
+// The stop dialog's confirmation comes in over 0.2 s in place of its native ad, and goes back the same way.
+TEST_F(GameFlow, TheStopConfirmationTakesTheNativeAdsPlace) {
+    StreakManager::StartMode(MoneyModeEnum::M500K);
+    const Ref<PopupRemind> popup = PopupRemind::Show({}, {});
+    RunSeconds(1);
+    const Ref<Node> confirm = popup->GetNode().FindDescendant("Confirm");
+    const Ref<Node> ad = popup->GetNode().FindDescendant("NativeAds");
+    ASSERT_TRUE(confirm && ad);
+    EXPECT_FALSE(confirm->IsActiveSelf());
+    EXPECT_TRUE(ad->IsActiveSelf());
+    popup->OnClickStop();
+    EXPECT_TRUE(confirm->IsActiveSelf());
+    EXPECT_FALSE(ad->IsActiveSelf());
+    RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(confirm->Get<CanvasGroup>()->GetColor().a, 1);
+    popup->OnClickBackToContinue();
+    RunSeconds(0.1f);
+    EXPECT_TRUE(confirm->IsActiveSelf());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(confirm->IsActiveSelf());
+    EXPECT_TRUE(ad->IsActiveSelf());
+}
+
 // A game that ends takes back a held bomb and leaves erase mode: nothing is spent after it.
 TEST_F(GameFlow, TheEndOfAGameReturnsTheBombAndCancelsErase) {
     Enter(PlayMode::Adventure);
@@ -1617,6 +1640,28 @@ TEST_F(GameFlow, AWonRungClimbsIntoItsRowOfTheLadder) {
     EXPECT_NEAR(glm::distance(landed->Centre(), place.Centre()), 0, 2);
     EXPECT_NEAR(landed->Width(), place.Width(), 1);
     EXPECT_NEAR(landed->Height(), place.Height(), 1);
+
+    // The start shows the tier on the rung to play, whence the level's intro flies it.
+    const Ref<TQStreakPopup> ladder = popup->GetNode().Get<TQStreakPopup>();
+    ASSERT_TRUE(ladder);
+    RunSeconds(2);
+    Ref<Node> next;
+    for (Node* each : popup->GetNode().FindDescendant("Rows")->Children()) {
+        const auto* rung = each->Get<Feature::Streak::StreakMoneyTierView>().Get();
+        if (each->IsActive() && rung && rung->Money() == StreakProperty::GetCurrentMilestonData()->Money) {
+            next = Ref<Node>(each);
+        }
+    }
+    ASSERT_TRUE(next);
+    const Vec2 start = Canvas::ScreenRect(*next).Centre();
+    const Vec2 home = Canvas::ScreenRect(*view.GetNode().FindDescendant("InGamePoint")).Centre();
+    ladder->OnClickStartGame();
+    RunFrames(2);
+    EXPECT_TRUE(view.Shown());
+    EXPECT_NEAR(glm::distance(Canvas::ScreenRect(*tier).Centre(), start), 0, 2);
+    RunSeconds(0.2f);
+    const Vec2 flying = Canvas::ScreenRect(*tier).Centre();
+    EXPECT_LT(glm::distance(flying, start), glm::distance(flying, home));
 }
 
 TEST_F(GameFlow, ASavedShapeThatNoPoolHoldsLeavesItsSlotEmpty) {

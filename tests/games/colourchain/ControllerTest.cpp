@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/input/Input.h"
+#include "engine/motion/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
@@ -26,6 +27,7 @@
 #include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/play/GameController.h"
 #include "games/colourchain/popups/LevelPopups.h"
+#include "games/colourchain/screens/GameBroker.h"
 #include "games/colourchain/tutorial/HintPath.h"
 #include "games/colourchain/tutorial/TutorialManagerExt.h"
 #include "games/colourchain/ui/ChainLinkController.h"
@@ -552,6 +554,7 @@ TEST(Controller, AMoneyLevelOpensWithItsShowcaseThenPlays) {
     const Ref<Node> held = play.root->FindDescendant("SHOWCASE_0");
     ASSERT_TRUE(held && held->Parent());
     EXPECT_TRUE(held->Parent()->Get<RectClip>()) << "the cases stand outside the board's clip";
+    EXPECT_EQ(held->Get<Animator>()->CurrentState(), "Open") << "the cases stand open";
     // Column by column the cases drop out and only then does that column roll in, 0.12 s after the one before.
     const auto shown = [&](int col) {
         for (const Piece& piece : game.Pieces().Balls()) {
@@ -655,10 +658,10 @@ TEST(Controller, AResetMidCollectionLeavesTheNextBoardWhole) {
     EXPECT_EQ(static_cast<int>(game.Pieces().Balls().size()), game.Pieces().Rows() * game.Pieces().Cols());
 }
 
-// The roll's last column stops as play starts: it bounces from the bottom up, a row every 0.04 s.
-// The board's background grows out of its middle as a level is laid, to one unit past the outer cell centres; the
-// roll's last column stops as play starts and bounces from the bottom up, a row every 0.04 s.
-TEST(Controller, TheBackgroundGrowsAndAStoppedColumnBouncesFromTheBottomUp) {
+// The board's background grows out of its middle as a level is laid, to one unit past the outer cell centres. The
+// roll's last column stops and bounces from the bottom up, a row every 0.04 s, and play starts only once every column
+// has rolled its full time, slowed down and bounced, with 0.2 s to spare.
+TEST(Controller, TheBackgroundGrowsAndPlayStartsOnceTheLastColumnHasStoppedAndBounced) {
     Play play;
     play.Start(1);
     GameController& game = *play.game;
@@ -672,15 +675,26 @@ TEST(Controller, TheBackgroundGrowsAndAStoppedColumnBouncesFromTheBottomUp) {
     EXPECT_LT(frame->Size().x, full.x * 0.5f) << "it starts small";
     RunSeconds(0.4f);
     EXPECT_EQ(frame->Size(), full);
-    play.Start(1);
+    RunUntil([&] { return game.Chess().Rolling(); });
     const int last = board.Cols() - 1;
     const auto scale = [&](int row) { return game.Chess().NodeOf(board.GetBall(row, last)->id)->LocalScale(); };
-    RunFrames(2);
+    int frames = 0;
+    const auto roll = [&] {
+        RunFrames(1);
+        ++frames;
+    };
+    while (game.Gate().isColumnSpinning) roll();
+    const int stopped = frames;
+    roll();
+    roll();
     EXPECT_NE(scale(0).x, 1.0f) << "the bottom bounces first";
     EXPECT_EQ(scale(board.Rows() - 1), Vec3(1)) << "the top waits its turn";
-    RunSeconds(0.04f * static_cast<float>(board.Rows()));
+    while (frames - stopped < 3 * board.Rows()) roll();
     EXPECT_NE(scale(board.Rows() - 1).x, 1.0f);
-    RunSeconds(0.3f);
+    EXPECT_FALSE(game.Gate().IsIngame) << "play waits for the bounce";
+    while (!game.Gate().IsIngame) roll();
+    // 1 s at full speed, 0.3 s more for each column and 0.6 s to slow down.
+    EXPECT_NEAR(static_cast<float>(frames) / 60, 1 + 0.3f * static_cast<float>(board.Cols()) + 0.6f + 0.2f, 0.05f);
     for (int r = 0; r < board.Rows(); ++r) EXPECT_NEAR(scale(r).x, 1.0f, 0.01f);
 }
 
@@ -867,15 +881,24 @@ TEST(Controller, TheBottomRowsObjectsStayOpenUntilTheirIconsLandThenLeave) {
     ASSERT_NE(bursts, nullptr) << "the cases burst among the pieces";
     RunFrames(1);
     EXPECT_EQ(bursts->Made() - bursts->Waiting(), collected.size()) << "every object bursts as its case opens";
+    const auto caseState = [&](int id) {
+        const Ref<Node> node = game.Chess().NodeOf(id);
+        const Ref<Animator> animator = node ? node->Get<Animator>() : nullptr;
+        return animator ? animator->CurrentState() : std::string();
+    };
     RunSeconds(0.7f);
     for (int id : collected) {
         EXPECT_NE(game.Pieces().Find(id), nullptr) << "still on the board while its case stands open";
         EXPECT_TRUE(game.Chess().NodeOf(id)->IsActive());
+        EXPECT_EQ(caseState(id), "Open");
     }
     // An object is worth nothing: the lowest money tier's icons.
     RunSeconds(0.05f + IngameView::CollectedFlightSeconds(GameManager::Ins()->GetMoneyTier(0)) * 0.5f);
     EXPECT_EQ(shown(), before) << "the icons left after the cases had stood open, and are still on their way";
     EXPECT_EQ(CountRemaining(game), remainingBefore) << "the goal counts only once the last icon is in";
+    EXPECT_NE(game.Pieces().Find(collected.front()), nullptr);
+    RunUntil([&] { return caseState(collected.front()) != "Open"; });
+    EXPECT_EQ(caseState(collected.front()), "Close") << "the case closes before it leaves";
     EXPECT_NE(game.Pieces().Find(collected.front()), nullptr);
     RunUntil([&] { return game.Pieces().Find(collected.front()) == nullptr; });
     EXPECT_EQ(shown(), before - static_cast<int>(collected.size())) << "the icons had landed before the cases left";
@@ -972,6 +995,13 @@ TEST(Controller, AColourBlastTurnsEveryPawnToAnOpenGoalsColourAndPopsThem) {
     RunUntil([&] { return done; });
     EXPECT_FALSE(game.Gate().IsUsingBooster);
     EXPECT_EQ(play.hooks.used, 1) << "spent at its end";
+    // The columns stay locked until the refill has landed, and a tenth of a second more.
+    RunUntil([&] { return !game.Gate().updatingBoard; });
+    EXPECT_TRUE(game.Gate().isColumnSpinning);
+    RunSeconds(0.05f);
+    EXPECT_TRUE(game.Gate().isColumnSpinning);
+    RunSeconds(0.07f);
+    EXPECT_FALSE(game.Gate().isColumnSpinning);
     // Level 1's blue goal took every pawn of the board.
     EXPECT_LE(game.Goals()[0].countRemaining, 0);
     EXPECT_EQ(game.TurnRemaining(), 10);
@@ -1212,6 +1242,50 @@ TEST(Controller, TheBoardFillsItsShareOfTheBandBetweenTheBarsAndStandsABitAboveI
     const Vec3 under = camera->WorldToScreen(Vec3(0, -1.25f, 0));
     EXPECT_NEAR(under.x, screen.x / 2, 0.5f);
     EXPECT_NEAR(under.y, 150 + band / 2, 0.5f);
+}
+
+// What listens to the broker's news as an observer.
+struct NewsReader : Object, zelto::IObserver {
+    void OnNotify(zelto::IObservable& data, const zelto::Scopes& scopes) override {
+        heard.push_back({dynamic_cast<GameController*>(&data), scopes});
+    }
+    std::vector<std::pair<GameController*, zelto::Scopes>> heard;
+};
+
+TEST(Controller, TheBrokersListenersHearTheControllerAtOnceWhenAskedAndWithEachNews) {
+    const Ref<Node> owner = Build("{}");
+    std::vector<GameController*> handled;
+    // Without a controller an instant handler waits for the news, an observer hears nothing, and the news has none.
+    GameBroker::Subscribe("Test", owner, [&](GameController* game) { handled.push_back(game); }, true);
+    NewsReader reader;
+    GameBroker::Subscribe(&reader, {"Test"});
+    EXPECT_TRUE(handled.empty());
+    GameBroker::Notify({"Test"});
+    EXPECT_EQ(handled, (std::vector<GameController*>{nullptr}));
+    EXPECT_TRUE(reader.heard.empty());
+    GameBroker::Unsubscribe("Test", owner);
+    GameBroker::Unsubscribe(&reader);
+    {
+        Play play;
+        GameController* game = play.game;
+        handled.clear();
+        GameBroker::Subscribe("Test", owner, [&](GameController* heard) { handled.push_back(heard); }, true);
+        GameBroker::Subscribe("Test", owner, [&](GameController* heard) { handled.push_back(heard); });
+        EXPECT_EQ(handled, (std::vector<GameController*>{game})) << "only the instant one at once";
+        GameBroker::Subscribe(&reader, {"Test", "Other"});
+        ASSERT_EQ(reader.heard.size(), 1u);
+        EXPECT_EQ(reader.heard[0].first, game);
+        EXPECT_EQ(reader.heard[0].second, (zelto::Scopes{"Test", "Other"}));
+        GameBroker::Notify({"Test"});
+        EXPECT_EQ(handled, (std::vector<GameController*>{game, game, game}));
+        ASSERT_EQ(reader.heard.size(), 2u);
+        EXPECT_EQ(reader.heard[1].second, (zelto::Scopes{"Test"}));
+        GameBroker::Unsubscribe(&reader);
+        GameBroker::Unsubscribe("Test", owner);
+        GameBroker::Notify({"Test", "Other"});
+        EXPECT_EQ(reader.heard.size(), 2u) << "an observer that left hears no more";
+        EXPECT_EQ(handled.size(), 3u);
+    }
 }
 
 TEST(Controller, AHoleInTheLevelChainTellsThePlayerAndLaysNoBoard) {

@@ -1,4 +1,5 @@
 #include "engine/motion/Animator.h"
+#include "games/deal/phases/ShowVKRLPhase.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -13,6 +14,19 @@ CaseAnimationEventCallback: {}
     EXPECT_TRUE(node->IsActiveSelf());
     RunSeconds(0.4f);
     EXPECT_FALSE(node->IsActiveSelf());
+}
+
+// Unlike the other phases, it leaves its object as it found it.
+TEST(Phases, TheQuietPhaseShowsAndHidesNothing) {
+    for (const bool active : {false, true}) {
+        const Ref<Node> node = Build("{}");
+        node->SetActive(active);
+        const Ref<ShowVKRLPhase> phase = node->Add<ShowVKRLPhase>();
+        phase->Show();
+        EXPECT_EQ(node->IsActiveSelf(), active);
+        phase->Hide();
+        EXPECT_EQ(node->IsActiveSelf(), active);
+    }
 }
 
 } // namespace

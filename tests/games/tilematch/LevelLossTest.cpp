@@ -9,6 +9,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/views/Popup.h"
+#include "engine/views/Popups.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/popups/EndPopups.h"
 #include "games/tilematch/popups/LevelLossPopups.h"
@@ -64,6 +65,23 @@ TEST(TileMatchLevelLoss, TheFirstLevelsContinueForFreeAndLaterOnesAfterAnAd) {
         EXPECT_EQ(play.cleaned, 0);
     }
     EXPECT_EQ(UserProperty::userContLose(), 2);
+}
+
+TEST(TileMatchLevelLoss, ALossThatComesWhileAnotherIsAskedWaitsItsTurn) {
+    UserProperty::Match3Level.Set(1);
+    Level play;
+    const Ref<Match3::OutOfBoxPopup> full = Match3::OutOfBoxPopup::Show(play.Hooks());
+    RunSeconds(1);
+    const Ref<Match3::TimeUpPopup> timeUp = Match3::TimeUpPopup::Show(play.Hooks());
+    RunSeconds(1);
+    EXPECT_EQ(Popups::VisibleCount(), 1);
+    EXPECT_EQ(Popups::LastShownName(), "Match3_OutOfBox");
+    RunSeconds(3);
+    full->ContinueNoAdsBtnClick();
+    RunSeconds(2);
+    EXPECT_EQ(play.cleaned, 1);
+    EXPECT_EQ(Popups::LastShownName(), "Match3_TimeUp");
+    EXPECT_TRUE(Popups::AnyVisible());
 }
 
 TEST(TileMatchLevelLoss, HoldingTheBackgroundFadesThePopupAtOneAlphaASecondAndLettingGoBringsItBack) {

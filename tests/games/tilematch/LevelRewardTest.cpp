@@ -12,6 +12,7 @@
 #include "framework/services/analytics/TrackingConfig.h"
 #include "framework/services/analytics/TrackingManager.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/dailypuzzle/DailyPuzzleDefine.h"
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/popups/SkipLevelAds.h"
@@ -120,6 +121,18 @@ TEST(TileMatchLevelReward, MilestoneLevelsAreReportedAndADailyPuzzleKeepsItsOwnP
     EXPECT_EQ(Match3SaveData::Ins()->star, 2);
     EXPECT_EQ(Match3SaveData::Ins()->DPGetDaysCompleted({2026, 12, 3}), 1);
     EXPECT_TRUE(Match3SaveData::Ins()->DPIsCompletedDay({2026, 12, 3}, 3));
+
+    // The pair mode's copy marks its own day the same way, and leaves its level and pool alone.
+    UserProperty::MatchLevel.Set(7);
+    UserProperty::UserCoin.Set(0);
+    const std::vector<int> pool = Ziriz2::MatchSaveData::Ins()->Pool(false);
+    const Ref<Ziriz2::LevelRewardPopup> pair = Ziriz2::LevelRewardPopup::Show(2, true);
+    RunSeconds(0.2f);
+    pair->ClaimButtonClick();
+    EXPECT_EQ(UserProperty::MatchLevel(), 7);
+    EXPECT_EQ(UserProperty::UserCoin(), Ziriz2::MatchGameConfig::Ins()->dailyPuzzleWinCoins);
+    EXPECT_TRUE(Ziriz2::MatchSaveData::Ins()->DPIsCompletedDay({2026, 12, 3}, 3));
+    EXPECT_EQ(Ziriz2::MatchSaveData::Ins()->Pool(false), pool);
     ShellServices::Install(nullptr);
 }
 

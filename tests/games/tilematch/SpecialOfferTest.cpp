@@ -1,5 +1,5 @@
-// The triple mode's special offer: a return to the home opens it only while it is due and the first levels are
-// done, and a purchase closes it.
+// The triple mode's special offer: an arrival from the app's menu opens it only while it is due and the first levels
+// are done, a return home from a level does not, and a purchase closes it.
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/scene/World.h"
@@ -14,7 +14,7 @@
 namespace Match3 {
 namespace {
 
-TEST(TileMatchSpecialOffer, AReturnHomeOpensItOnlyWhenDueAfterTheFirstLevels) {
+TEST(TileMatchSpecialOffer, AnArrivalOpensItOnlyWhenDueAfterTheFirstLevels) {
     const Ref<Node> holder = Node::Create("Offers");
     holder->Add<CheckOffer>();
     const int tutorial = RemoteConfigManager::LevelCompleteTutorial();
@@ -32,6 +32,9 @@ TEST(TileMatchSpecialOffer, AReturnHomeOpensItOnlyWhenDueAfterTheFirstLevels) {
             save->showSpecialOfferTime.UpdateTimeByDay(save->TimeKey(101), 1);
         }
         GameEventBus::Send("BackToMain");
+        RunSeconds(0.6f);
+        EXPECT_FALSE(Popups::AnyVisible()) << "a return home from a level opens nothing";
+        GameEventBus::Send("GoToMatch3MainMenu");
         RunSeconds(0.6f);
         EXPECT_EQ(Popups::LastShownName() == "SpecialOffer" && Popups::AnyVisible(), c.opens) << c.progress << c.due;
         // A good purchase's result closing.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneFields.h"
 #include "framework/core/hub/RewardConsumer.h"
+#include "framework/core/playerdata/LocalData.h"
 #include "framework/core/playerdata/currencies/Currency.h"
 #include "framework/progression/gatcha/UserGatcha.h"
 #include "framework/store/widgets/UIPrice.h"
@@ -48,9 +49,14 @@ void UILuckyBoxesController::OnBoxClicked(UILuckyBox& widget) {
 
     constexpr const char* Source = "lucky_box";
     const LuckyBoxesDetail& board = *luckyBoxes->Detail();
-    price->Currency()->AddValue(-static_cast<double>(board.cost.value), true, Source, board.name);
-    luckyBoxes->SetBoxOpened(*widget.LuckyBox(), *prize);
-    RewardConsumer::ConsumeReward(prize->reward, 1, Source, board.name);
+    {
+        // The price, the opened box and its prize reach the disk in one write: a kill between them would take the price
+        // and leave the box shut.
+        const LocalData::Together together({UserGatcha::Ins()});
+        price->Currency()->AddValue(-static_cast<double>(board.cost.value), true, Source, board.name);
+        luckyBoxes->SetBoxOpened(*widget.LuckyBox(), *prize);
+        RewardConsumer::ConsumeReward(prize->reward, 1, Source, board.name);
+    }
     widget.UpdateBoxOpened();
     price->UpdateUI();
 }

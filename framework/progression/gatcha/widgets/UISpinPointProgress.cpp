@@ -3,6 +3,8 @@
 #include "engine/scene/SceneFields.h"
 #include "framework/core/definitions/records/Lookup.h"
 #include "framework/core/hub/RewardConsumer.h"
+#include "framework/core/playerdata/LocalData.h"
+#include "framework/progression/gatcha/UserGatcha.h"
 
 namespace zelto {
 
@@ -43,6 +45,8 @@ void UISpinPointProgress::OnRewardClicked(UISpinPointReward& marker) {
 
 void UISpinPointProgress::DoClaimReward(UISpinPointReward& marker, int multiply) {
     const PointReward& threshold = *marker.Reward();
+    // The reward and its claim reach the disk in one write.
+    const LocalData::Together together({UserGatcha::Ins()});
     RewardConsumer::ConsumeReward(threshold.reward, multiply, "spin_point", std::to_string(threshold.point));
     spin->DoClaim(threshold.point);
     marker.SetCanClaim(false);

@@ -3,6 +3,8 @@
 #include "engine/scene/SceneFields.h"
 #include "framework/core/definitions/records/Lookup.h"
 #include "framework/core/hub/RewardConsumer.h"
+#include "framework/core/playerdata/LocalData.h"
+#include "framework/progression/quests/UserQuest.h"
 
 namespace zelto {
 
@@ -46,6 +48,8 @@ void UIQuestPointProgress::OnRewardClicked(UIQuestPointReward& uiQuestKeyReward)
 
 void UIQuestPointProgress::DoClaimReward(UIQuestPointReward& uiQuestKeyReward, int multiply) {
     const PointReward& threshold = *uiQuestKeyReward.Reward();
+    // The reward and its claim reach the disk in one write.
+    const LocalData::Together together({UserQuest::Ins()});
     RewardConsumer::ConsumeReward(threshold.reward, multiply);
     group->DoClaim(threshold.point);
     uiQuestKeyReward.SetCanClaim(false);

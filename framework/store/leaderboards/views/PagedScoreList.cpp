@@ -39,7 +39,7 @@ void PagedScoreList::OnStart() {
 void PagedScoreList::BindRow(Node& row, int index) {
     const LeaderboardViewHolder holder(row, index);
     holder.SetData(data.at(static_cast<size_t>(index)));
-    onViewUpdated(holder);
+    if (tellsViewUpdates) onViewUpdated(holder);
     if (index + 1 == Count(data) && !HasAllScores() && !loadingNewScores.IsRunning()) loadingNewScores = LoadNextPage();
 }
 

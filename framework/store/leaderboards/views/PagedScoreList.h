@@ -35,6 +35,9 @@ protected:
     void OnStart() override;
     void BindRow(Node& row, int index) override;
 
+    // Whether binding a row raises onViewUpdated; a score window's list doesn't.
+    bool tellsViewUpdates = true;
+
 private:
     Task<> Reload();
     Task<> LoadNextPage();

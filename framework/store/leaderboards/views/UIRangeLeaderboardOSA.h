@@ -7,6 +7,8 @@ namespace zelto {
 
 class UIRangeLeaderboardOSA : public PagedScoreList {
 public:
+    UIRangeLeaderboardOSA() { tellsViewUpdates = false; }
+
     void SetScoreRange(uint64_t min, uint64_t max, bool reloadIfPossible);
     // Does nothing until it has a window.
     void ReloadScores() override;
