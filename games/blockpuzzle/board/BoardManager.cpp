@@ -433,8 +433,12 @@ void BoardManager::OnUpdate() {
     // The held squares that complete lines take their highlight's colour.
     for (size_t k = 0; k < cells.size(); ++k) {
         if (std::ranges::find(scoredCells.all, cells[k]) == scoredCells.all.end()) continue;
-        const Tile& tile = *context.At(cells[k].rowIndex, cells[k].columnIndex);
-        if (squares[k]->HasMoney || squares[k]->goalItemType != GoalItemType::None) continue;
+        Tile& tile = *context.At(cells[k].rowIndex, cells[k].columnIndex);
+        // A gem or money square puts its own picture on its cell's highlight instead.
+        if (squares[k]->HasMoney || squares[k]->goalItemType != GoalItemType::None) {
+            tile.SetVirtualScore(squares[k]->GetCurrentSprite());
+            continue;
+        }
         squares[k]->SetVirtual(tile.GetSpriteVirtual());
     }
 }

@@ -2,7 +2,9 @@
 
 #include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
+#include "games/blockpuzzle/board/BoardManager.h"
 #include "games/blockpuzzle/board/CoroutineExt.h"
+#include "games/blockpuzzle/effects/IconEffects.h"
 
 namespace tevrinquass {
 
@@ -28,6 +30,7 @@ void Tile::Describe(Fields& f) {
     f.Required("activeImage", activeImage);
     f.Required("hightLightScore", hightLightScore);
     f.Optional("virtualBombImage", virtualBombImage);
+    f.Optional("likeEffect", likeEffect);
     f.Optional("normalImages", normalImages);
 }
 
@@ -36,6 +39,7 @@ void Tile::OnCreate() {
     Show(hoverImage, false);
     Show(activeImage, false);
     Show(hightLightScore, false);
+    if (likeEffect) likeEffect->GetNode().SetActive(false);
     HasMoney = false;
 }
 
@@ -50,10 +54,14 @@ void Tile::SetActiveSprite(const Sprite& sprite) {
     activeImage->SetSprite(sprite);
 }
 
-void Tile::ActivateSquare(const TileColor* tileColor, bool /*hasLike*/) {
+void Tile::ActivateSquare(const TileColor* tileColor, bool hasLike) {
     if (!tileColor) return;
     activeImage->SetSprite(tileColor->Tile);
     goalItemType = GoalItemType::None;
+    if (hasLike && likeEffect) {
+        const Vec2 scale = 0.9f * (BoardManager::Ins() ? BoardManager::Ins()->SquareScale() : Vec2(1, 1));
+        likeEffect->Init(tileColor->LikeIcon, Vec3(scale, 1));
+    }
     ActivateSquare();
 }
 
@@ -77,6 +85,7 @@ void Tile::ResetSquare() {
     Show(activeImage, false);
     Show(hightLightScore, false);
     Show(virtualBombImage, false);
+    if (likeEffect) likeEffect->GetNode().SetActive(false);
     goalItemType = GoalItemType::None;
     HasMoney = SquareOccupied = IsPlacedVirtual = false;
     hightLightScore->GetNode().SetLocalScale(1);

@@ -13,6 +13,8 @@ class Image;
 
 namespace tevrinquass {
 
+class LikeEffect;
+
 class Tile : public Component {
 public:
     void Describe(Fields& f) override;
@@ -60,6 +62,8 @@ private:
     Ref<Image> activeImage;
     Ref<Image> hightLightScore;
     Ref<Image> virtualBombImage;
+    // The colour's like icon over the block, when a placement asks for it.
+    Ref<LikeEffect> likeEffect;
     std::vector<Sprite> normalImages;
 };
 

@@ -27,6 +27,7 @@
 #include "games/blockpuzzle/board/ScoreManager.h"
 #include "games/blockpuzzle/board/SoundManager.h"
 #include "games/blockpuzzle/board/TQManager.h"
+#include "games/blockpuzzle/board/Tile.h"
 #include "games/blockpuzzle/boosters/Booster.h"
 #include "games/blockpuzzle/effects/BoardGlow.h"
 #include "games/blockpuzzle/effects/CameraShake.h"
@@ -113,6 +114,21 @@ protected:
         ASSERT_TRUE(spot);
         Hold(slot, spot->rowIndex, spot->columnIndex);
         BoardManager::Ins()->OnPlaceOnGrid();
+    }
+
+    // An empty board but for its bottom row, full except for the cells that slot 0's shape fills when it stands in
+    // the bottom left corner; the row of the board where the shape's top row then stands.
+    static int EmptyButTheBottomRowForSlotZero() {
+        BoardManager& board = *BoardManager::Ins();
+        const ShapeData& shape = *Slot(0)->CurrentShapeData();
+        const int top = 8 - shape.rows;
+        for (int row = 0; row < 8; ++row) {
+            for (int column = 0; column < 8; ++column) board.Context().At(row, column)->ResetSquare();
+        }
+        for (int column = 0; column < 8; ++column) {
+            if (!shape(7 - top, column)) board.Context().At(7, column)->ActivateSquare();
+        }
+        return top;
     }
 
     // Drops the slot's shape in the bottom left corner of an emptied board whose bottom row it completes.
@@ -216,15 +232,8 @@ TEST_F(GameFlow, ALossSendsAHeldShapeHomeSoThatAReviveCanMoveAnother) {
 TEST_F(GameFlow, TheDropScoresTheLinesItCompletesNotThoseOfTheLastPreview) {
     Enter(PlayMode::Classic);
     BoardManager& board = *BoardManager::Ins();
-    // The bottom row full but for the cells that the first shape fills when it stands in the bottom left corner.
     const ShapeData& shape = *Slot(0)->CurrentShapeData();
-    const int top = 8 - shape.rows;
-    for (int row = 0; row < 8; ++row) {
-        for (int column = 0; column < 8; ++column) board.Context().At(row, column)->ResetSquare();
-    }
-    for (int column = 0; column < 8; ++column) {
-        if (!shape(7 - top, column)) board.Context().At(7, column)->ActivateSquare();
-    }
+    const int top = EmptyButTheBottomRowForSlotZero();
     const TileAddress first = shape.Squares().front();
     // Held there for a frame, the preview completes the row; then the shape moves and drops at the top in the frame
     // of its release.
@@ -239,6 +248,27 @@ TEST_F(GameFlow, TheDropScoresTheLinesItCompletesNotThoseOfTheLastPreview) {
                   static_cast<int>(
                       std::ranges::count_if(shape.Squares(), [&](TileAddress a) { return a.rowIndex == 7 - top; })) +
                   shape.GetCountNode());
+}
+
+// Held where it completes a line, a gem square puts its own picture on its cell's highlight, and a plain square
+// takes the highlight's colour.
+TEST_F(GameFlow, AHeldGemSquareShowsItselfOnTheLineItCompletes) {
+    Enter(PlayMode::Classic);
+    BoardManager& board = *BoardManager::Ins();
+    const ShapeData& shape = *Slot(0)->CurrentShapeData();
+    const int top = EmptyButTheBottomRowForSlotZero();
+    const std::vector<Ref<ShapeSquare>>& squares = Slot(0)->CurrentShape();
+    const std::vector<TileAddress> cells = shape.Squares();
+    size_t gem = 0;
+    while (cells[gem].rowIndex != 7 - top) ++gem;
+    squares[gem]->SetGoalItem(GoalItemType::GemBlue);
+    const TileAddress first = cells.front();
+    Hold(0, top + first.rowIndex, first.columnIndex);
+    RunFrames(1);
+    const Ref<Node> highlight = board.Context().At(7, cells[gem].columnIndex)->GetNode().FindChild("HighLight");
+    ASSERT_TRUE(highlight->IsActiveSelf());
+    EXPECT_EQ(highlight->Get<Image>()->GetSprite(), squares[gem]->GetCurrentSprite());
+    EXPECT_NE(squares[gem]->GetCurrentSprite(), Slot(0)->CurrentTileColor()->Tile);
 }
 
 TEST_F(GameFlow, TheOneTileBoostersPieceSpendsTheBoosterAndLeavesTheOfferWhole) {
@@ -615,6 +645,24 @@ TEST_F(GameFlow, TheStopConfirmationTakesTheNativeAdsPlace) {
     RunSeconds(0.2f);
     EXPECT_FALSE(confirm->IsActiveSelf());
     EXPECT_TRUE(ad->IsActiveSelf());
+}
+
+// A block placed with a like pops its colour's like icon over it, which a reset takes away; play places none.
+TEST_F(GameFlow, ALikedBlockPopsItsColoursLikeIcon) {
+    Enter(PlayMode::Classic);
+    Tile& tile = *BoardManager::Ins()->Context().At(0, 0);
+    const TileColor& colour = TevrinQuassConfig::Ins()->TileColorConfig->ColorSprites.back();
+    const Ref<Node> like = tile.GetNode().FindChild("Like");
+    ASSERT_TRUE(like);
+    EXPECT_FALSE(like->IsActiveSelf());
+    tile.ResetSquare();
+    tile.ActivateSquare(&colour, false);
+    EXPECT_FALSE(like->IsActiveSelf());
+    tile.ActivateSquare(&colour, true);
+    EXPECT_TRUE(like->IsActiveSelf());
+    EXPECT_EQ(like->FindChild("Icon")->Get<Image>()->GetSprite(), colour.LikeIcon);
+    tile.ResetSquare();
+    EXPECT_FALSE(like->IsActiveSelf());
 }
 
 // A game that ends takes back a held bomb and leaves erase mode: nothing is spent after it.
