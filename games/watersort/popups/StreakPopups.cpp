@@ -7,7 +7,9 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Control.h"
+#include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "framework/services/analytics/TrackingManager.h"
+#include "games/watersort/ads/AdsExt.h"
 #include "games/watersort/sound/StreakAudioController.h"
 #include "games/watersort/sound/WaterSortSound.h"
 #include "games/watersort/tracking/TrackingHandler.h"
@@ -40,6 +42,15 @@ void ClaimRewardPopup::Describe(Fields& f) {
     f.Optional("timePerTween", timePerTween);
     f.Action("ClaimButtonClick", &ClaimRewardPopup::ClaimButtonClick);
     f.Action("ClaimAdsButtonClick", &ClaimRewardPopup::ClaimAdsButtonClick);
+}
+
+// The doubling ad is asked for and reported under the mode's own placement.
+void ClaimRewardPopup::OnCreate() {
+    BasePopup::OnCreate();
+    if (const Ref<zelto::ads::UIRewardAdsButton> ad =
+            claimAdsButton ? claimAdsButton->Get<zelto::ads::UIRewardAdsButton>() : nullptr) {
+        ad->adsPlacementName = ad->action = AdsExt::Placement("_claim_x2");
+    }
 }
 
 void ClaimRewardPopup::OnShow() {

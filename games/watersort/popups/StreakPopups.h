@@ -29,6 +29,7 @@ public:
     float CollectTime() const;
 
 private:
+    void OnCreate() override;
     void OnShow() override;
     void OnWillHide() override;
     void Claimed(int shown, const Callback<>& action);

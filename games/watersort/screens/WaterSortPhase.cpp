@@ -109,8 +109,9 @@ void WaterSortPhase::Describe(Fields& f) {
 
 void WaterSortPhase::OnCreate() {
     instance = this;
-    // The host's variants start afresh with each load of the mode's scene.
+    // The host's variants and the ladders' interstitial rungs start afresh with each load of the mode's scene.
     StreakAudioController::ForgetPicks();
+    StreakManager::ForgetAdSteps();
 }
 
 void WaterSortPhase::OnStart() {

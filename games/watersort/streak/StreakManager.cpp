@@ -68,9 +68,13 @@ namespace {
 
 constexpr GameModeEnum Mode = GameModeEnum::WaterSort;
 
-// Read at each win, so that the remote values take over once their fetch has ended.
-std::vector<int> Steps(const char* key, const char* fallback) {
-    return Feature::Streak::ParseRungList(zelto::RemoteConfig::GetString(key, fallback));
+std::vector<int> freeStreakAds;
+std::vector<int> rewardedAdStreakAds;
+
+// An empty list is read again at the next win.
+const std::vector<int>& Steps(std::vector<int>& kept, const char* key, const char* fallback) {
+    if (kept.empty()) kept = Feature::Streak::ParseRungList(zelto::RemoteConfig::GetString(key, fallback));
+    return kept;
 }
 
 void SetBoosterAmount(BoosterType type, int amount) {
@@ -120,9 +124,16 @@ void CompleteCurrentTier() {
 }
 
 bool CheckShowAds() {
-    return StreakRules::ShowAdsAfterWin(StreakGameSession::selectedMode, StreakGameSession::currentStreak,
-                                        Steps(FreeStepsKey, FreeStepsDefault),
-                                        Steps(RewardedStepsKey, RewardedStepsDefault));
+    const int mode = StreakGameSession::selectedMode;
+    static const std::vector<int> none;
+    return StreakRules::ShowAdsAfterWin(
+        mode, StreakGameSession::currentStreak, mode == 0 ? Steps(freeStreakAds, FreeStepsKey, FreeStepsDefault) : none,
+        mode == 1 ? Steps(rewardedAdStreakAds, RewardedStepsKey, RewardedStepsDefault) : none);
+}
+
+void ForgetAdSteps() {
+    freeStreakAds.clear();
+    rewardedAdStreakAds.clear();
 }
 
 void PayAndEndRun(int cash, const std::string& source) {

@@ -44,7 +44,9 @@ void CompleteCurrentTier();
 void ClaimCurrentThreshold(bool autoAddMoney);
 // What the claim would pay if the run ended now: the last safe rung climbed, or 0 before any.
 int SafeMoney();
+// Reads each tier's rung list when it is first needed and keeps it until the mode's scene loads again.
 bool CheckShowAds();
+void ForgetAdSteps();
 void ResetStreak();
 void BackToHome();
 // Both ladder states of a won level: take the rung and claim at the top, or take it and play on.

@@ -39,6 +39,10 @@ void AnimatorParticleControl::Entry::Describe(Fields& f) {
 void AnimatorParticleControl::Describe(Fields& f) {
     Component::Describe(f);
     f.Optional("data", data);
+    // What an animation's events call.
+    f.Action("Play", static_cast<void (AnimatorParticleControl::*)(int)>(&AnimatorParticleControl::Play));
+    f.Action("PlayFirst", static_cast<void (AnimatorParticleControl::*)()>(&AnimatorParticleControl::Play));
+    f.Action("PlayRandom", &AnimatorParticleControl::PlayRandom);
 }
 
 void AnimatorParticleControl::Play(int index) {

@@ -1,4 +1,5 @@
 #include "app/features/streak/StreakGameSession.h"
+#include "app/shell/ads/GameModeAdsController.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Random.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Control.h"
 #include "engine/views/Popups.h"
+#include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "framework/ui/collecting/CollectingManager.h"
 #include "games/watersort/account/LinkAccountManager.h"
@@ -260,6 +262,11 @@ TEST(WaterSortClaim, TheCoinsLandBeforeTheClaimRunsOnceAndTheButtonsGrowInUntapp
     const Ref<ClaimRewardPopup> popup =
         ClaimRewardPopup::Show(1000, "streak", {App, [&] { ++normal; }}, {App, [&] { ++ads; }});
     RunSeconds(2.5);
+    const Ref<zelto::ads::UIRewardAdsButton> ad =
+        popup->GetNode().FindDescendant("claimAdsButton")->Get<zelto::ads::UIRewardAdsButton>();
+    const std::string placement = GameModeAdsController::GetAdsPlacementName(GameModeEnum::WaterSort) + "_claim_x2";
+    EXPECT_EQ(ad->adsPlacementName, placement) << "the doubling ad goes under the mode's placement";
+    EXPECT_EQ(ad->action, placement);
     const Ref<Node> coins = popup->GetNode().FindDescendant("Coins");
     ASSERT_TRUE(coins);
     const auto flying = [&] {

@@ -5,6 +5,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/particles/Particles.h"
 #include "engine/text/Label.h"
+#include "engine/views/View.h"
+#include "games/watersort/play/WSEvent.h"
 #include "games/watersort/popups/LevelPopups.h"
 #include "games/watersort/popups/MachineRewardController.h"
 #include "games/watersort/sound/StreakAudioController.h"
@@ -193,6 +195,23 @@ children:
     effects.Play();
     RunFrames(1);
     EXPECT_TRUE(a->IsAlive());
+}
+
+// The level screen's mascot cheers a won level, and its clip splashes drops at the top of each hop: one of the two
+// colours on the first, the gold one on the second.
+TEST(WaterSortDecor, TheMascotsCheerSplashesAtEachHop) {
+    const Ref<Node> screen = Build("use: games/watersort/screens/ingame");
+    screen->Get<View>()->Show(Pace::Instant);
+    RunFrames(2);
+    const Ref<Particles> gold = screen->FindDescendant("Splashes/Gold")->Get<Particles>();
+    const Ref<Particles> aqua = screen->FindDescendant("Splashes/Aqua")->Get<Particles>();
+    WSEvent::OnLevelComplete();
+    RunSeconds(0.15f);
+    EXPECT_FALSE(gold->IsAlive() || aqua->IsAlive());
+    RunSeconds(0.2f);
+    EXPECT_EQ(gold->IsAlive() + aqua->IsAlive(), 1) << "the first hop splashes one colour";
+    RunSeconds(0.5f);
+    EXPECT_TRUE(gold->IsAlive()) << "the second hop splashes gold";
 }
 
 TEST(WaterSortMusic, ATrackFadesInOverASecondAndAnotherWaitsForItToFadeOut) {

@@ -33,6 +33,7 @@
 #include "games/watersort/streak/StreakViewController.h"
 #include "games/watersort/streak/WaterSortStreakPopup.h"
 #include "games/watersort/streak/WaterSortStreakSaveData.h"
+#include "tests/app/shell/RemoteValues.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LadderLayout.h"
 
@@ -137,6 +138,30 @@ TEST(WaterSortLadder, InterstitialsFollowTheFreeAndAdTiersOnly) {
     // A malformed remote list keeps its good parts.
     EXPECT_TRUE(StreakRules::ShowAdsAfterWin(0, 1, Feature::Streak::ParseRungList("2  x 5"), {}));
     EXPECT_TRUE(StreakRules::ShowAdsAfterWin(0, 4, Feature::Streak::ParseRungList("2  x 5"), {}));
+}
+
+// Each ladder's rung list is read when first needed and kept for the visit: a remote value that changes meanwhile
+// waits for the mode's scene to load again.
+TEST(WaterSortLadder, TheInterstitialRungsAreReadOnceAndKeptUntilTheSceneLoadsAgain) {
+    StreakManager::ForgetAdSteps();
+    FetchRemoteValues({{"minigame_interstitial_ads_streak_1", "2"}, {"minigame_interstitial_ads_streak_2", "3"}});
+    const auto dueAfter = [](int mode, int climbed) {
+        StreakGameSession::selectedMode = mode;
+        StreakGameSession::currentStreak = climbed;
+        return StreakManager::CheckShowAds();
+    };
+    EXPECT_TRUE(dueAfter(0, 1)) << "the free ladder's second win";
+    FetchRemoteValues({{"minigame_interstitial_ads_streak_1", "5"}, {"minigame_interstitial_ads_streak_2", "5"}});
+    EXPECT_TRUE(dueAfter(0, 1)) << "kept";
+    EXPECT_FALSE(dueAfter(0, 4));
+    EXPECT_TRUE(dueAfter(1, 4)) << "the rewarded ladder's list was first needed after the change";
+    EXPECT_FALSE(dueAfter(2, 4));
+    StreakManager::ForgetAdSteps();
+    EXPECT_TRUE(dueAfter(0, 4));
+    EXPECT_FALSE(dueAfter(0, 1));
+    FetchRemoteValues({});
+    StreakManager::ForgetAdSteps();
+    StreakGameSession::ResetAll();
 }
 
 TEST(WaterSortLadder, AStartAndAnEndClearBothPendingFlags) {
