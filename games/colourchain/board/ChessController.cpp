@@ -422,6 +422,7 @@ void ChessController::AnimateFalls(const std::vector<Fall>& falls, FallStyle sty
     }
     fallTimeLeft = settle;
     fallUnscaled = afterChain;
+    ++fallsStarted;
 }
 
 bool ChessController::UpdateFalls() {
@@ -511,7 +512,9 @@ void ChessController::TriggerBoardWave(float waveInterval) {
 
 void ChessController::PlayShinyWave(float waveInterval) {
     if (fallTimeLeft > 0) return;
-    // Diagonals from the bottom-left corner, one after another; a board that starts to move stops the wave.
+    // Diagonals from the bottom-left corner, one after another; a board that starts to move ends the wave, and the
+    // diagonals still to come stay dark once it has settled.
+    const int fallsAtStart = fallsStarted;
     std::map<int, std::vector<Ref<Node>>> diagonals;
     for (const Piece& piece : pieces.Balls()) {
         const Ref<Node> node = NodeOf(piece.id);
@@ -520,8 +523,8 @@ void ChessController::PlayShinyWave(float waveInterval) {
     float at = 0;
     for (const auto& [diagonal, group] : diagonals) {
         for (const Ref<Node>& node : group) {
-            Tween::Delay(node, at, [this, node] {
-                if (fallTimeLeft > 0) return;
+            Tween::Delay(node, at, [this, node, fallsAtStart] {
+                if (fallTimeLeft > 0 || fallsStarted != fallsAtStart) return;
                 if (const Ref<ChessEntity> chess = ChessEntity::Of(node)) chess->PlayShine();
             });
         }

@@ -142,6 +142,8 @@ private:
     std::vector<ColumnRoll> rolls;
     RandomStream rollRandom{7};
     float fallTimeLeft = 0;
+    // Counts the board's falls, so that a shine wave knows the board moved after it began.
+    int fallsStarted = 0;
     bool fallUnscaled = false;
     std::optional<ChessColorEnum> rollColour;
     // Seconds the roll still holds play after its columns have stopped.

@@ -802,6 +802,27 @@ TEST(Board, TheIdleShineSweepsAGlintOverEachDiagonalInTurnAndNotOverAMovingBoard
     chess.TriggerBoardWave(0.1f);
     RunFrames(2);
     for (const Piece& piece : board.Balls()) EXPECT_EQ(chess.ShineLocation(piece.id), -9999);
+
+    // A refill that starts during a wave ends it: the diagonals still to come stay dark after the board settles.
+    RunSeconds(3);
+    play.game->Gate().isDragging = true; // holds the idle wave back
+    chess.TriggerBoardWave(0.5f);
+    RunFrames(1);
+    ASSERT_GT(chess.ShineLocation(at(0, 0)), -9000.0f);
+    bottom.clear();
+    for (const Piece& piece : board.Balls()) {
+        if (piece.Row == 0) bottom.push_back(piece.id);
+    }
+    const std::vector<Fall> refill = board.UpdateBoard(bottom, {}, budget, random);
+    chess.Sync(false);
+    chess.AnimateFalls(refill, ChessController::FallStyle::AfterChain);
+    RunSeconds(0.6f);
+    for (int step = 0; step < 40; ++step) {
+        RunSeconds(0.1f);
+        for (const Piece& piece : board.Balls()) {
+            ASSERT_EQ(chess.ShineLocation(piece.id), -9999) << "no glint after the refill, at step " << step;
+        }
+    }
 }
 
 // The pieces at rest share the content's material, so the board draws them in one call however many there are; a
