@@ -54,6 +54,7 @@
 #include "games/blockpuzzle/screens/IAPPurchaseHandler.h"
 #include "games/blockpuzzle/screens/MainMenu.h"
 #include "games/blockpuzzle/screens/TQCanvasTop.h"
+#include "games/blockpuzzle/screens/UIBackgroundModifier.h"
 #include "games/blockpuzzle/shapes/Shape.h"
 #include "games/blockpuzzle/shapes/ShapeSpawner.h"
 #include "platform/device/Haptics.h"
@@ -1964,6 +1965,24 @@ TEST_F(GameFlow, TheTallestShapeInTheRightSlotStaysClearOfTheBoosters) {
         for (const Vec3& corner : booster->WorldCorners()) bottom = std::min(bottom, corner.y);
         EXPECT_LT(top, bottom) << width << "x" << height;
     }
+}
+
+// The scene's backdrop follows the app's mode: the deal game's picture once the player heads back there, the mode's
+// own for the mode, and any other mode leaves it as it is.
+TEST_F(GameFlow, TheBackdropFollowsTheModeChange) {
+    const Ref<UIBackgroundModifier> modifier = World::Find<UIBackgroundModifier>();
+    ASSERT_TRUE(modifier);
+    const Ref<Image> stage = modifier->GetNode().Get<Image>();
+    const Sprite own = Sprite::Find("games/blockpuzzle/board/backdrop");
+    EXPECT_EQ(stage->GetSprite(), own);
+
+    tevrinquass::GameEvents::onChangeGameMode(GameModeEnum::Deal);
+    EXPECT_EQ(stage->GetSprite(), Sprite::Find("kit/stage"));
+    modifier->ChangeBackground(GameModeEnum::WaterSort);
+    EXPECT_EQ(stage->GetSprite(), Sprite::Find("kit/stage"));
+    modifier->ChangeBackground(GameModeEnum::TevrinQuass);
+    EXPECT_EQ(stage->GetSprite(), own);
+    EXPECT_TRUE(stage->GetNode().IsActiveSelf());
 }
 
 } // namespace
