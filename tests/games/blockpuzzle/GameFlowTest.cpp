@@ -21,6 +21,7 @@
 #include "framework/store/purchases/ShippedProducts.h"
 #include "games/blockpuzzle/audio/VibrationManager.h"
 #include "games/blockpuzzle/board/BoardManager.h"
+#include "games/blockpuzzle/board/BoardOutlineRenderer.h"
 #include "games/blockpuzzle/board/BoosterManager.h"
 #include "games/blockpuzzle/board/EffectManager.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
@@ -1983,6 +1984,25 @@ TEST_F(GameFlow, TheBackdropFollowsTheModeChange) {
     modifier->ChangeBackground(GameModeEnum::TevrinQuass);
     EXPECT_EQ(stage->GetSprite(), own);
     EXPECT_TRUE(stage->GetNode().IsActiveSelf());
+}
+
+// Each line's outline stands 50 past the grid on every side: the outline art keeps its stroke inside a clear border.
+TEST_F(GameFlow, LineOutlinesReachFiftyPastTheGridOnEverySide) {
+    Enter(PlayMode::Classic);
+    const Ref<BoardOutlineRenderer> renderer = World::Find<BoardOutlineRenderer>();
+    ASSERT_TRUE(renderer);
+    const std::vector<float>& x = BoardManager::Ins()->Context().LineColumnPositions;
+    const std::vector<float>& y = BoardManager::Ins()->Context().LineRowPositions;
+    ASSERT_EQ(renderer->RowOutlines().size(), y.size() - 1);
+    ASSERT_EQ(renderer->ColumnOutlines().size(), x.size() - 1);
+    const Node& row = renderer->RowOutlines()[2]->GetNode();
+    EXPECT_FLOAT_EQ(row.Size().x, x.back() - x.front() + 100);
+    EXPECT_FLOAT_EQ(row.Size().y, y[2] - y[3] + 100);
+    EXPECT_FLOAT_EQ(row.AnchoredPosition().y, (y[2] + y[3]) / 2);
+    const Node& column = renderer->ColumnOutlines()[5]->GetNode();
+    EXPECT_FLOAT_EQ(column.Size().x, x[6] - x[5] + 100);
+    EXPECT_FLOAT_EQ(column.Size().y, y.front() - y.back() + 100);
+    EXPECT_FLOAT_EQ(column.AnchoredPosition().x, (x[5] + x[6]) / 2);
 }
 
 } // namespace
