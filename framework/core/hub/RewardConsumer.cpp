@@ -7,6 +7,7 @@
 #include "framework/core/definitions/rewards/ChestAsset.h"
 #include "framework/core/definitions/rewards/RewardDetail.h"
 #include "framework/core/hub/CoreHandler.h"
+#include "framework/core/playerdata/LocalData.h"
 #include "framework/core/playerdata/currencies/Currency.h"
 #include "framework/core/playerdata/inventory/UserInventory.h"
 #include "framework/core/playerdata/profile/UserData.h"
@@ -22,6 +23,14 @@ const ChestDetail* FindChest(const ChestReward& reward) {
     const ChestDetail* chest = ChestAsset::Ins()->Find(reward.contentId);
     if (!chest) Log::Error("Can not apply Chest Reward with id {}", reward.contentId);
     return chest;
+}
+
+// As one, so that a kill never keeps a grant's currencies and loses its items or stats.
+void SaveTouched(bool currencies, bool inventory, bool profile) {
+    const LocalData::Together together;
+    if (currencies) UserCurrency::Ins()->Save();
+    if (inventory) UserInventory::Ins()->Save();
+    if (profile) UserData::Ins()->Save();
 }
 
 bool IsLoneChest(const RewardDetail& bundle) {
@@ -50,9 +59,9 @@ public:
     }
 
     RewardConsumer::Result Finish(std::string_view title) const {
-        if (result->Contains(RewardType::Currency)) UserCurrency::Ins()->Save();
-        if (result->Contains(RewardType::Item) || result->Contains(RewardType::Chest)) UserInventory::Ins()->Save();
-        if (result->Contains(RewardType::Stat)) UserData::Ins()->Save();
+        SaveTouched(result->Contains(RewardType::Currency),
+                    result->Contains(RewardType::Item) || result->Contains(RewardType::Chest),
+                    result->Contains(RewardType::Stat));
         if (GlobalConfig::Ins()->VerboseLog()) {
             Log::Info("{}", title);
             for (const auto& entry : result->list) Log::Info("\t{}", entry->ToString());
@@ -159,15 +168,22 @@ RewardConsumer::Result RewardConsumer::OpenChest(const ChestDetail& chest, const
 
 void RewardConsumer::ConsumeReward(const ConsumedRewards& consumedRewards) {
     const std::string source = SourceOf(consumedRewards) + "_x2";
+    bool currencies = false;
+    bool inventory = false;
+    bool profile = false;
     for (const std::shared_ptr<ConsumedReward>& entry : consumedRewards.list) {
         if (const auto* money = dynamic_cast<const CurrencyConsumedReward*>(entry.get())) {
-            money->currency->AddValue(money->amount, true, source, consumedRewards.sourceContent);
+            money->currency->AddValue(money->amount, false, source, consumedRewards.sourceContent);
+            currencies = true;
         } else if (const auto* goods = dynamic_cast<const ItemConsumedReward*>(entry.get())) {
             if (goods->item) goods->item->AddAmount(goods->amount);
+            inventory = inventory || goods->item;
         } else if (const auto* stat = dynamic_cast<const StatConsumedReward*>(entry.get())) {
-            UserData::AddStat(stat->statId, stat->value);
+            profile = UserData::AddStat(stat->statId, stat->value) || profile;
         }
     }
+    // The second grant was paid for, with an ad: its items and stats are kept at once, as its currencies are.
+    SaveTouched(currencies, inventory, profile);
 }
 
 } // namespace zelto

@@ -28,7 +28,7 @@ public:
     static Result OpenChest(const ChestDetail& chest, int multiply = 1, const OnDone& onCompleted = {});
     static Result OpenChest(const ChestDetail& chest, const OnDone& onCompleted);
 
-    // "x2": pays an earlier grant's currencies, items and stats again, but not its chest keys.
+    // "x2": pays an earlier grant's currencies, items and stats again, but not its chest keys, and saves them at once.
     static void ConsumeReward(const ConsumedRewards& consumedRewards);
 
     static inline Event<Result> onRewardConsumed;

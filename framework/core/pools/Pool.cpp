@@ -26,7 +26,8 @@ void RunPoolHooks(Node& copy, void (Poolable::*hook)()) {
 Ref<Node> Pool::Take(int preloadCount) {
     DropDestroyed(freeObjects);
     if (freeObjects.empty()) Reclaim();
-    if (freeObjects.empty()) Preload(preloadCount);
+    // A count below one would leave nothing to hand out.
+    if (freeObjects.empty()) Preload(std::max(preloadCount, 1));
     return requiredObjects.emplace_back(ListExt::Shift(freeObjects));
 }
 

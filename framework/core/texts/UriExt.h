@@ -8,7 +8,8 @@
 
 namespace zelto::UriExt {
 
-// Values of one name are joined with ",". Escapes are left as they are. Throws for an empty address.
+// Values of one name are joined with ",", and escapes are left as they are. An empty query gives no parameters, and an
+// address without one throws.
 OrderedMap<std::string, std::string> DecodeQueryParameters(std::string_view uri);
 
 } // namespace zelto::UriExt

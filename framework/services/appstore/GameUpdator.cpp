@@ -28,6 +28,7 @@ Routine StartFlexibleUpdate() {
         co_await NextFrame();
     }
     GameUpdator::onUpdateCompleted(*request);
+    // A download that failed or was cancelled leaves nothing to install.
     if (request->status != AppUpdateStatus::Downloaded) co_return;
 
     if (GameUpdator::onAskForInstallUpdate.HasHandlers()) {

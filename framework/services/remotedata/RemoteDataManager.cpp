@@ -85,9 +85,10 @@ Task<FirestoreUserData*> Open(std::string key, std::string userId) {
     const auto record = std::make_shared<FirestoreUserData>(stored ? ReadRecord(*stored) : FirestoreUserData::Blank());
     if (!stored) co_await Factory().Create(key, userId, ToValue(*record));
 
+    Announce(record, stored ? Document::Arrival::Fetched : Document::Arrival::Created);
+    // Only once the records have all heard of it does the document take its address, from which updates go out.
     record->key = key;
     record->id = userId;
-    Announce(record, stored ? Document::Arrival::Fetched : Document::Arrival::Created);
     co_return record.get();
 }
 

@@ -17,6 +17,7 @@
 #include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "framework/core/playerdata/currencies/Currency.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
+#include "framework/ui/tutorial/UITutorialTrigger.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
@@ -71,6 +72,14 @@ void UIBoosterButton::OnEnable() {
 void UIBoosterButton::OnDisable() {
     BoosterButtonBase::OnDisable();
     for (const char* scope : {"EnterLevel", "PlayLevel", "EndGame"}) GameBroker::Unsubscribe(scope, this);
+}
+
+void UIBoosterButton::PlayLevel(GameManager&) {
+    SetInteractable(true);
+    if (groupUnlock && groupUnlock->IsActive()) {
+        if (const Ref<zelto::UITutorialTrigger> lesson = groupUnlock->Get<zelto::UITutorialTrigger>())
+            lesson->TriggerUpdate();
+    }
 }
 
 bool UIBoosterButton::ShowLock() {

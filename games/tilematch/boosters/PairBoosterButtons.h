@@ -39,7 +39,8 @@ protected:
     // Takes one from the stock, counts the use and reports it to the cash streak.
     void Spend(GameManager& manager);
     virtual void EnterLevel(GameManager&) { ShowLock(); }
-    void PlayLevel(GameManager&) { SetInteractable(true); }
+    // The booster's lesson, on the level it unlocks, waits for the tiles to have landed.
+    void PlayLevel(GameManager&);
     virtual void EndGame(GameManager&) { SetInteractable(false); }
 };
 

@@ -18,7 +18,7 @@ void Play(std::string_view sound) {
 
 } // namespace
 
-Ref<FortuneChestPopup> FortuneChestPopup::Show(ChestRewards rewards, bool showReward1) {
+Ref<FortuneChestPopup> FortuneChestPopup::Show(std::vector<FortuneReward> rewards, bool showReward1) {
     return ShowWithParamsAndMethod<FortuneChestPopup>("FortuneChest", zelto::PopupShowMethod::NO_QUEUE,
                                                       std::move(rewards), showReward1);
 }
@@ -38,7 +38,7 @@ void FortuneChestPopup::Describe(Fields& f) {
     f.Action("PlaySoundOpenChest", &FortuneChestPopup::PlaySoundOpenChest);
 }
 
-void FortuneChestPopup::SetParams(ChestRewards given, bool first) {
+void FortuneChestPopup::SetParams(std::vector<FortuneReward> given, bool first) {
     rewards = std::move(given);
     showReward1 = first;
 }
@@ -94,7 +94,7 @@ Routine FortuneChestPopup::Opening() {
     }
     co_await Seconds(timeDelay);
     int index = 0;
-    for (const auto& [currency, amount] : rewards) FlyOut(index++, currency, amount);
+    for (const FortuneReward& reward : rewards) FlyOut(index++, reward.currency, reward.amount);
     Tween::Scale(button, 1, 0).Delay(0.7f).OnStart(this, [] { Play("resource_reward"); }).OnComplete(this, [this] {
         Tween::PunchScale(button, Vec3(0.1f), 0.8f);
         Tween::Delay(this, 0.8f, [] { Play("sparkleSound"); });

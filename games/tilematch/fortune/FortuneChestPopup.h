@@ -6,15 +6,17 @@
 
 #include "engine/motion/Routine.h"
 #include "framework/ui/popups/BasePopup.h"
+#include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/rewards/ChestPopup.h"
 
 namespace Match3::Feature::FortunePath {
 
 class FortuneChestPopup : public zelto::BasePopup {
 public:
-    static Ref<FortuneChestPopup> Show(ChestRewards rewards, bool showReward1);
+    // One slot a reward, in the chest's order: two rewards of one currency stay two slots.
+    static Ref<FortuneChestPopup> Show(std::vector<FortuneReward> rewards, bool showReward1);
 
-    void SetParams(ChestRewards given, bool first);
+    void SetParams(std::vector<FortuneReward> given, bool first);
     void CollectReward();
     void PlaySoundFlyingChest();
     void PlaySoundOpenChest();
@@ -37,7 +39,7 @@ private:
     std::vector<Ref<Node>> rewardNodes;
     Ref<Node> slot;
 
-    ChestRewards rewards;
+    std::vector<FortuneReward> rewards;
     bool showReward1 = true;
     bool collected = false;
 };

@@ -346,12 +346,8 @@ const PathMode& PathModeOf() {
         .chests = []() -> const std::vector<FortuneConfig>& { return Match3GameConfig::Ins()->fortuneConfigs; },
         .timerId = 12,
         .play = PlayOrLifeShop<Match3SaveData, ShopLifePopup, LevelPlayPopup>,
-        .showChest =
-            [](const FortuneConfig&, const std::vector<FortuneReward>& paid, bool, bool bigChest) {
-                ChestRewards rewards;
-                for (const FortuneReward& reward : paid) rewards[reward.currency] += reward.amount;
-                FortuneChestPopup::Show(std::move(rewards), !bigChest);
-            },
+        .showChest = [](const FortuneConfig&, const std::vector<FortuneReward>& paid, bool,
+                        bool bigChest) { FortuneChestPopup::Show(paid, !bigChest); },
     };
     return mode;
 }

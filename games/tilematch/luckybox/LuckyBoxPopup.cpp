@@ -147,6 +147,7 @@ void LuckyBoxPopupBase::Describe(Fields& f) {
     f.Required("boxContainer", boxContainer);
     f.Optional("txtInfo", txtInfo);
     f.Required("completeGroup", completeGroup);
+    f.Optional("noMoreButton", noMoreButton);
     f.Optional("timeNode", timeNode);
     f.Optional("noBoard", noBoard);
     f.Optional("backButton", backButton);
@@ -159,7 +160,7 @@ void LuckyBoxPopupBase::Describe(Fields& f) {
 void LuckyBoxPopupBase::OnStart() {
     CheckLuckyBox(mode);
     Bind();
-    ShowStage();
+    ShowStage(false);
     if (countDownTime) countDownTime->StartWithDuration(zelto::UserGatcha::Ins()->LastLuckyBoxSeconds());
 }
 
@@ -209,12 +210,20 @@ void LuckyBoxPopupBase::Bind() {
     }
 }
 
-void LuckyBoxPopupBase::ShowStage() {
+void LuckyBoxPopupBase::ShowStage(bool animate) {
     using tilematch::luckybox::Stage;
     const Stage stage = luckyBoxes ? StageOf(*luckyBoxes, extraAllowed) : Stage::Revealed;
     SetBoxesClickable(stage == Stage::Fresh || stage == Stage::ExtraAllowed);
-    completeGroup->SetActive(stage == Stage::FreePicked);
-    if (txtInfo) txtInfo->SetActive(luckyBoxes && (stage == Stage::Fresh || stage == Stage::ExtraAllowed));
+    const bool choice = stage == Stage::FreePicked;
+    const bool comesIn = choice && !completeGroup->IsActiveSelf();
+    ScaleAnimation(completeGroup, choice, animate ? 0.5f : 0);
+    if (comesIn && noMoreButton) {
+        noMoreButton->SetActive(false);
+        ScaleAnimation(noMoreButton, true, animate ? 0.5f : 0, animate ? 1 : 0);
+    }
+    // The hint to pick leaves at once with the free pick, and comes back in with the extra one.
+    const bool info = luckyBoxes && (stage == Stage::Fresh || stage == Stage::ExtraAllowed);
+    ScaleAnimation(txtInfo, info, animate && info ? 0.5f : 0);
     if (timeNode) timeNode->SetActive(luckyBoxes && stage == Stage::Revealed);
     // From the free pick until the reveal has ended the board has no way back; the back key still closes it.
     if (backButton) backButton->SetActive(!revealing && (stage == Stage::Fresh || stage == Stage::Revealed));
@@ -261,8 +270,36 @@ void LuckyBoxPopupBase::OnAdsRewarded() {
 }
 
 void LuckyBoxPopupBase::OnNoMore() {
-    completeGroup->SetActive(false);
+    // The draw is saved at the tap; the boxes open while the choice shrinks away.
+    ScaleAnimation(completeGroup, false, 0.5f);
     Reveal();
+}
+
+void LuckyBoxPopupBase::ScaleAnimation(const Ref<Node>& node, bool active, float seconds, float delay,
+                                       std::function<void()> done) {
+    const auto finish = [done] {
+        if (done) done();
+    };
+    if (!node) return finish();
+    const bool shown = node->IsActiveSelf();
+    if (shown == active && !(active && node->LocalScale().x < 0.01f)) return finish();
+    Tween::Kill(node);
+    if (seconds <= 0 && delay <= 0) {
+        node->SetLocalScale(Vec3(1));
+        node->SetActive(active);
+        return finish();
+    }
+    if (active) {
+        node->SetLocalScale(Vec3(0));
+        node->SetActive(true);
+        Tween::Scale(node, 1, seconds).Delay(delay).OnComplete(this, finish);
+    } else {
+        Tween::Scale(node, 0, seconds).Delay(delay).OnComplete(this, [node, finish] {
+            node->SetActive(false);
+            node->SetLocalScale(Vec3(1));
+            finish();
+        });
+    }
 }
 
 void LuckyBoxPopupBase::Reveal() {

@@ -3,6 +3,7 @@
 // the boxes it opens when it starts, so a popup closed halfway reopens revealed and sells no other pick.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/motion/Routine.h"
@@ -67,7 +68,12 @@ private:
     void Bind();
     void OnBoxClicked(zelto::UILuckyBox& widget);
     void SetBoxesClickable(bool on);
-    void ShowStage();
+    // The groups of the board's stage; grown in and shrunk out over 0.5 s, or set at once as the popup starts.
+    void ShowStage(bool animate = true);
+    // A group grown in from nothing or shrunk out and then hidden, over `seconds` after `delay`; one already so is
+    // left as it is.
+    void ScaleAnimation(const Ref<Node>& node, bool active, float seconds, float delay = 0,
+                        std::function<void()> done = {});
     // Draws every closed box at once, then opens them one by one.
     void Reveal();
     Routine RevealAnim(std::vector<Ref<zelto::UILuckyBox>> opened);
@@ -76,6 +82,8 @@ private:
     Ref<Node> boxContainer;
     Ref<Node> txtInfo;
     Ref<Node> completeGroup;
+    // Under `completeGroup`: the way to decline the extra pick, which comes a second after the choice does.
+    Ref<Node> noMoreButton;
     Ref<Node> timeNode;
     Ref<Node> noBoard;
     Ref<Node> backButton;

@@ -97,7 +97,7 @@ void LevelPlayPopupBase::HandleEnterLevel() {
         form.lifeShop(isRestart);
         return;
     }
-    if (isRestart) shell::AdsLevelHandler::CheckInterstitialAds(form.shell, std::string(form.restartAd), {});
+    if (isRestart) OfferInterstitial(form.restartAd);
     if (form.listenerFirst) Listen(true);
     shell::MatchLoadingPopup::Show(form.shell, 5, {});
     if (inHome) form.showInGame();
@@ -111,11 +111,16 @@ void LevelPlayPopupBase::HandleEnterLevel() {
     }
 }
 
+void LevelPlayPopupBase::OfferInterstitial(std::string_view placement) const {
+    if (form.adsFromLevel) return shell::AdsLevelHandler::CheckInterstitialAds(form.shell, std::string(placement), {});
+    Match3::CustomAdsManager::ShowInterstitialAds(std::string(placement), {});
+}
+
 void LevelPlayPopupBase::BackButtonClick() {
     if (!form.listenerFirst) Listen(false);
     Hide();
     if (inHome) return;
-    if (isRestart) shell::AdsLevelHandler::CheckInterstitialAds(form.shell, std::string(form.quitAd), {});
+    if (isRestart) OfferInterstitial(form.quitAd);
     if (form.listenerFirst) Listen(false);
     form.goHome();
 }
@@ -134,6 +139,7 @@ const tilematch::popups::LevelPlayForm kTripleForm{
     false,
     "end",
     "end",
+    false,
     [](bool isRestart) { ShopLifePopup::Show(true, false, false, isRestart); },
     [] { InGameView::Show(); },
     [](bool isRestart) { GameBroker::EnterLevel(isRestart, false); },
@@ -171,7 +177,7 @@ namespace {
 const tilematch::popups::LevelPlayForm kPairForm{
     tilematch::kZiriz2Shell, [] { return UserProperty::MatchLevel(); },
     []() -> tilematch::shell::MatchSaveRecord* { return MatchSaveData::Ins().Get(); }, true, true, "restart_level",
-    "quit_level",
+    "quit_level", true,
     // The pair mode's life shop never opens: without a life the tap only closes the popup.
     [](bool isRestart) { ShopLifePopup::Show(true, false, false, isRestart); }, [] { InGameView::Show(); },
     [](bool isRestart) { GameBroker::EnterLevel(isRestart, true); }, [] { GameBroker::ClearPlaySpace(); },

@@ -35,9 +35,11 @@ struct LevelPlayForm {
     // The pair order: the start listener hears the play before the loading popup, and the back only away from home,
     // after its interstitial. The triple's hears the play after the in-level view, and the back first, always.
     bool listenerFirst;
-    // The interstitial placements of a restart's play and back.
+    // The interstitial placements of a restart's play and back; the pair's wait for its ads level, the triple's
+    // offer one at any level.
     std::string_view restartAd;
     std::string_view quitAd;
+    bool adsFromLevel;
     void (*lifeShop)(bool isRestart);
     void (*showInGame)();
     void (*enterLevel)(bool isRestart);
@@ -69,6 +71,7 @@ private:
     void OnShowDone() override;
     void OnHide() override;
     void HandleEnterLevel();
+    void OfferInterstitial(std::string_view placement) const;
     void Listen(bool started);
 
     const LevelPlayForm& form;

@@ -264,6 +264,8 @@ void ChestPopup::LayOut(int index, const std::string& currency, int amount) {
     } else {
         FillSlot(copy, currency, amount);
     }
+    // The third reward leads the row.
+    if (index == 2) copy->SetSiblingIndex(0);
     copy->SetLocalScale(Vec3(0));
     Tween::Scale(copy, 1, 0.2f).Ease(Ease::OutBack).OnComplete(this, [rewardSlot] {
         if (rewardSlot) rewardSlot->MoveToY(40, 1);

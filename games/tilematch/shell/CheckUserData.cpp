@@ -6,6 +6,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/views/GameEventBus.h"
 #include "framework/core/playerdata/LocalData.h"
+#include "games/tilematch/leaderboard/LeaderboardHandler.h"
 #include "games/tilematch/piggy/PiggyManager.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 
@@ -16,7 +17,6 @@ bool CheckFirstSubmit(int avatars) {
     if (!name.empty() && name != "New Player") return false;
     UserProperty::SetName("User " + SocialLogin::GenerateID());
     if (avatars > 0) UserProperty::playerAvatarId.Set(Random::Effects().Range(1, avatars + 1));
-    // The mode keeps no board of its own on a server, so there is nothing to submit the name to.
     return true;
 }
 
@@ -31,7 +31,9 @@ constexpr int kAvatars = 8;
 
 void CheckUserData::OnCreate() {
     GameEventBus::On("GoToMain").Add(this, [] {
-        tilematch::shell::CheckFirstSubmit(kAvatars);
+        // The boards show the new name and picture at once, not after the next upload.
+        if (tilematch::shell::CheckFirstSubmit(kAvatars))
+            Feature::FLeaderboard::LeaderboardHandler::SubmitPlayerData().IgnoreFailure();
         CheckFeatureTime();
     });
 }
@@ -49,7 +51,10 @@ namespace Ziriz2 {
 REGISTER_CLASS(CheckUserData);
 
 void CheckUserData::OnCreate() {
-    GameEventBus::On("GoToMain").Add(this, [] { tilematch::shell::CheckFirstSubmit(Match3::kAvatars); });
+    GameEventBus::On("GoToMain").Add(this, [] {
+        if (tilematch::shell::CheckFirstSubmit(Match3::kAvatars))
+            Feature::FLeaderboard::LeaderboardHandler::SubmitPlayerData();
+    });
 }
 
 } // namespace Ziriz2

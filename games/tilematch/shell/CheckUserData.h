@@ -7,7 +7,7 @@
 namespace tilematch::shell {
 
 // A name still the default ("New Player", or none) becomes "User " and eight digits, with a random avatar of the
-// `avatars` drawn. Whether it renamed.
+// `avatars` drawn. Whether it renamed, so that the caller uploads the new name and picture to its boards.
 bool CheckFirstSubmit(int avatars);
 
 } // namespace tilematch::shell

@@ -138,7 +138,8 @@ void UIRandomTextBase::OnEnable() {
     if (lsTring.empty()) return;
     preString = PickOtherThan(lsTring.size(), preString);
     curString = preString ? lsTring[*preString] : std::string();
-    if (text) text->SetText(curString);
+    // A line may name a term, as authored texts do.
+    if (text) text->SetText(Terms::Get(Terms::KeyIn(curString).value_or(curString)));
 }
 
 void UIGameTipsBase::Describe(Fields& f) {

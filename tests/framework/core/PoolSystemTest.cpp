@@ -37,6 +37,11 @@ TEST_F(Pools, CopiesAreMadeFiveAtATimeAfterTheAbandonedAreReclaimed) {
     EXPECT_TRUE(copies[1]->IsActive());
     Take(1);
     EXPECT_EQ(CopyCount(), 9);
+
+    // Once none is free, a preload count below one still makes the copy that is asked for.
+    Take(4);
+    EXPECT_TRUE(PoolSystem::RequireObject(spark, 0));
+    EXPECT_EQ(CopyCount(), 10);
 }
 
 TEST_F(Pools, AReturnedCopyWaitsItsTurnAndOnlyLoansAreTakenBack) {

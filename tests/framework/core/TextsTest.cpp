@@ -92,8 +92,10 @@ TEST(Texts, QueryParameters) {
     using zelto::UriExt::DecodeQueryParameters;
     EXPECT_THAT(DecodeQueryParameters("app://open??x=1&y=&x=2;z&a=b=%20&==#x=3"),
                 ElementsAre(Pair("x", "1,2"), Pair("y", ""), Pair("z", ""), Pair("a", "b=%20")));
-    EXPECT_TRUE(DecodeQueryParameters("https://example.invalid/a=b").empty());
-    EXPECT_THROW(DecodeQueryParameters(""), std::invalid_argument);
+    EXPECT_TRUE(DecodeQueryParameters("https://example.invalid/?").empty());
+    for (const char* noQuery : {"", "https://example.invalid/a=b", "app://open#?x=1"}) {
+        EXPECT_THROW(DecodeQueryParameters(noQuery), std::invalid_argument) << noQuery;
+    }
 }
 
 TEST(Texts, JsonOfAnotherShapeIsNothingButMalformedJsonIsAnError) {

@@ -1,6 +1,7 @@
 #include "engine/loop/Loop.h"
 #include "framework/core/playerdata/cloud/FirestoreUserData.h"
 #include "framework/core/playerdata/cloud/MapConverters.h"
+#include "framework/core/playerdata/cloud/RemoteDocument.h"
 #include "framework/core/playerdata/currencies/Currency.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "framework/core/playerdata/profile/UserData.h"
@@ -47,7 +48,14 @@ protected:
 };
 
 TEST_F(Mirror, TheFirstBootCreatesTheDocumentAndTwoGainsAreOneUpdate) {
+    // The records hear of the new document before it has its address.
+    RemoteDataUpdater<FirestoreUserData> listener;
+    std::string addressHeard = "none";
+    listener.onRemoteDataCreated.Add(App,
+                                     [&](FirestoreUserData& document) { addressHeard = document.key + document.id; });
     Boot("services");
+    EXPECT_EQ(addressHeard, "");
+    EXPECT_EQ(RemoteDataManager::Get().key, "Users");
     Upload();
     EXPECT_EQ(Stored()["ProfileId"].AsText(), UserData::ProfileId());
     EXPECT_EQ(Stored()["LoginDay"].AsInt(), 1);

@@ -50,12 +50,16 @@ protected:
         return Finish(Leaderboard::LoadMyScore("B", AllTime));
     }
     static Ref<RankUpAnimController> PlayClimb() {
+        const Ref<RankUpAnimController> climb = BuildClimb();
+        RunSeconds(4);
+        return climb;
+    }
+    static Ref<RankUpAnimController> BuildClimb() {
         const Ref<Node> root = Build(R"({zelto.RankUpAnimController: {leaderboardId: B, rankUpOSA: "@List",
                 myScore: "@Me", myScoreAnimation: "@Me"}, children: [
             {name: Me, zelto.UILeaderboardRecord: {}, TweenAnimation: {kind: Scale, to: 1, autoPlay: false}},
             {name: List, size: [100, 400], zelto.UILeaderboardRankUpOSA: )" +
                                      ListFields + ", children: " + ListRows + "}]}");
-        RunSeconds(4);
         return root->Get<RankUpAnimController>();
     }
 
@@ -189,9 +193,17 @@ TEST_F(Leaderboards, ARangeListWaitsForItsWindowThenPagesWithinIt) {
     EXPECT_EQ(told, 0) << "a window's rows are told to no one";
 }
 
-TEST_F(Leaderboards, WithoutTheServiceThereIsNoClimb) {
+// The old rank is unknown and the board can't be had: the popup that hosts the climb closes on the report instead of
+// waiting out its time-out.
+TEST_F(Leaderboards, WithoutTheServiceThereIsNoClimbAndItSaysSo) {
     Http::SetReachable(false);
-    EXPECT_FALSE(PlayClimb()->GetNode().IsActiveSelf());
+    const Ref<RankUpAnimController> climb = BuildClimb();
+    int reports = 0;
+    climb->onReadyDone.Add(climb, [&reports] { ++reports; });
+    RunSeconds(4);
+    EXPECT_EQ(reports, 1);
+    EXPECT_FALSE(climb->HaveRankUp());
+    EXPECT_FALSE(climb->GetNode().IsActiveSelf());
 }
 
 struct Badge {

@@ -1,9 +1,12 @@
+#include <atomic>
+
 #include "engine/core/Random.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/core/definitions/actions/ActionDefinition.h"
 #include "framework/store/offers/IAPTriggerController.h"
 #include "framework/store/offers/IAPTriggerListener.h"
+#include "platform/storage/DiskWriter.h"
 #include "tests/framework/store/StoreWorld.h"
 
 namespace zelto {
@@ -121,6 +124,21 @@ TEST_F(Packages, WidgetWaitsForTheStoreAndHandsOutAFreePackageOnce) {
     for (int click = 0; click < 2; ++click) gift->FindDescendant("Buy")->Get<Button>()->Click();
     EXPECT_EQ(Amount(Coin), 6);
     EXPECT_FALSE(UserStore::Ins()->HaveFreePackage(Group));
+}
+
+TEST_F(Packages, AFreePackagesRewardAndItsCountLandInOneWrite) {
+    StartStore();
+    const Ref<Node> gift = Build("{use: framework/store/package, packageId: {id: 14}}");
+    RunFrames(2);
+    platform::DiskWriter::Drain();
+    // Written apart, a kill between them would hand the package out again.
+    std::atomic<int> writes = 0;
+    platform::DiskWriter::beforeJob = [&writes] { ++writes; };
+    gift->FindDescendant("Buy")->Get<Button>()->Click();
+    platform::DiskWriter::Drain();
+    platform::DiskWriter::beforeJob = nullptr;
+    EXPECT_EQ(Amount(Coin), 6);
+    EXPECT_EQ(writes, 1);
 }
 
 class OfferDiary : public IAPTriggerListener {

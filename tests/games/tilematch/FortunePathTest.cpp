@@ -13,6 +13,7 @@
 #include "games/tilematch/dailypuzzle/CalendarWidgets.h"
 #include "games/tilematch/dailypuzzle/DailyPuzzleDefine.h"
 #include "games/tilematch/dailypuzzle/DailyPuzzlePopup.h"
+#include "games/tilematch/fortune/FortuneChestPopup.h"
 #include "games/tilematch/fortune/FortunePath.h"
 #include "games/tilematch/popups/LevelPlayPopup.h"
 #include "games/tilematch/rewards/ShowReward.h"
@@ -307,3 +308,23 @@ TEST(TileMatchFortunePath, ThePairPathsPlayOpensThePairsLevelPlayOnlyWithLives) 
 
 } // namespace
 } // namespace Ziriz2::Feature::FortunePath
+
+namespace Match3::Feature::FortunePath {
+namespace {
+
+// Each reward of the chest comes out as a slot of its own, in the chest's order, two of one currency included.
+TEST(TileMatchFortuneChest, EachRewardHasItsSlotInTheChestsOrder) {
+    FortuneChestPopup::Show(
+        {{.currency = "Hint", .amount = 1}, {.currency = "Coin", .amount = 5}, {.currency = "Hint", .amount = 2}},
+        true);
+    RunSeconds(5);
+    const char* amounts[] = {"x1", "x5", "x2"};
+    for (int i = 0; i < 3; ++i) {
+        const Ref<Node> slot = World::FindNode("Reward" + std::to_string(i));
+        ASSERT_TRUE(slot) << i;
+        EXPECT_EQ(slot->FindDescendant("Amount")->Get<Label>()->Text(), amounts[i]) << i;
+    }
+}
+
+} // namespace
+} // namespace Match3::Feature::FortunePath

@@ -83,6 +83,9 @@ TEST(TileMatchKitTexts, ARandomPickNeverRepeatsAndALoneEntryAlternatesWithNothin
         line->SetActive(false);
         line->SetActive(true);
     }
+    // A line that names a term shows the term's words.
+    const Ref<Node> term = Build("{Label: {}, Ziriz2.UIRandomText: {lsTring: [$TXT_MATCH_WAITING_ALMOST]}}");
+    EXPECT_EQ(term->Get<Label>()->Text(), "Almost there…");
 }
 
 TEST(TileMatchKitTexts, AnIconWithItsNameUpHidesItsAmount) {

@@ -7,11 +7,13 @@
 #include "app/shell/player/UserProperty.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/views/Popups.h"
 #include "games/tilematch/popups/LevelPlayPopup.h"
 #include "games/tilematch/popups/SkipLevelAds.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shop/ShopPopups.h"
+#include "tests/games/tilematch/StandInAds.h"
 #include "tests/support/Harness.h"
 
 namespace tilematch::popups {
@@ -111,6 +113,27 @@ TEST(TileMatchLevelPlay, TheTriplesListenerHearsEveryBackThePairsOnlyOneAwayFrom
     EXPECT_EQ(HeardOnBack<Match3::LevelPlayPopup>(true, &Match3::LevelPlayPopup::onStartLevel), std::vector{false});
     EXPECT_EQ(HeardOnBack<Ziriz2::LevelPlayPopup>(true, &Ziriz2::LevelPlayPopup::onPlay), std::vector<bool>{});
     EXPECT_EQ(HeardOnBack<Ziriz2::LevelPlayPopup>(false, &Ziriz2::LevelPlayPopup::onPlay), std::vector{false});
+}
+
+// A restart's back offers the triple's interstitial at any level; the pair's waits for its ads level.
+TEST(TileMatchLevelPlay, ARestartsBackOffersTheTriplesInterstitialFromTheFirstLevels) {
+    StartStandInAds({"INTERSTITIAL"});
+    UserProperty::Match3Level.Set(2);
+    UserProperty::MatchLevel.Set(2);
+    const auto adAfterBack = [](auto show) {
+        const auto popup = show();
+        RunSeconds(0.6f);
+        popup->BackButtonClick();
+        RunSeconds(1);
+        const Ref<Node> close = World::FindNode("CloseAd");
+        const bool shown = close && close->IsActive();
+        if (shown) close->Get<Button>()->Click();
+        Popups::HideAll();
+        RunSeconds(1);
+        return shown;
+    };
+    EXPECT_TRUE(adAfterBack([] { return Match3::LevelPlayPopup::Show(false, true); }));
+    EXPECT_FALSE(adAfterBack([] { return Ziriz2::LevelPlayPopup::Show(false, true); }));
 }
 
 } // namespace

@@ -942,8 +942,9 @@ TEST_F(PairLesson, TheFirstLevelsLessonFollowsTheTapsAndPairsToTheEnd) {
     EXPECT_FALSE(zelto::TutorialManager::Ins()->IsTutorialPlaying());
 }
 
-// Each booster's lesson waits for its unlock level, starts on entering it once the first lesson is done, points at
-// its button, and closes when that button is tapped; then the booster has been used and the lesson is not shown again.
+// Each booster's lesson waits for its unlock level, starts on entering it once the first lesson is done and the tiles
+// are in play, points at its button, and closes when that button is tapped; then the booster has been used and the
+// lesson is not shown again.
 TEST_F(PairLesson, TheHintsAndTheFreezesLessonsStartAsEachUnlocksAndCloseOnTheirButton) {
     zelto::UserTutorial::Ins()->OnTutorialEnd(3200);
     Hint::SetValue(2);
@@ -967,8 +968,12 @@ TEST_F(PairLesson, TheHintsAndTheFreezesLessonsStartAsEachUnlocksAndCloseOnTheir
         EXPECT_FALSE(tutorials->IsPlaying(lesson.tutorial)) << "below its level";
         GameBroker::ClearPlaySpace();
 
-        Enter(lesson.unlock);
-        RunSeconds(0.5f);
+        // Not over a garden that the tiles have not reached yet.
+        UserProperty::MatchLevel.Set(lesson.unlock);
+        GameBroker::EnterLevel(false, false);
+        RunSeconds(1);
+        EXPECT_FALSE(tutorials->IsTutorialPlaying()) << "the tiles are still on their way";
+        RunSeconds(6);
         ASSERT_TRUE(tutorials->IsPlayingStep(lesson.tutorial, lesson.step));
         const int before = lesson.stock();
         lesson.button->FindChild("Unlocked/Button")->Get<Button>()->Click();

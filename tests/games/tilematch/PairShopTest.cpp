@@ -205,7 +205,7 @@ TEST(TileMatchPairShop, APurchaseFromTheDaysShopIsCountedOnceStartsTheOfferPerio
     EXPECT_TRUE(ShopCoinPopup::Ins()->GetNode().FindDescendant("Empty")->IsActiveSelf());
 }
 
-TEST(TileMatchPairShop, AReturnHomeOpensTheOfferOnlyWhenDueAfterTheFirstLevelsAndAPurchaseClosesIt) {
+TEST(TileMatchPairShop, AnArrivalOpensTheOfferOnlyWhenDueAfterTheFirstLevelsAndAPurchaseClosesIt) {
     const Ref<Node> home = Build(R"(
 name: Home
 Ziriz2.CheckOffer: {}
@@ -223,9 +223,11 @@ children:
         const char* event;
         bool opens;
     };
-    for (const Case& c : {Case{tutorial - 1, true, "BackToMain", false}, Case{tutorial, false, "BackToMain", false},
-                          Case{tutorial, true, "BackToMain", true}, Case{tutorial, true, "GoToMatchMainMenu", true},
-                          Case{tutorial, true, "GoToMatch3MainMenu", false}}) {
+    // An arrival in the mode opens it; a return home from a level does not.
+    for (const Case& c :
+         {Case{tutorial - 1, true, "GoToMatchMainMenu", false}, Case{tutorial, false, "GoToMatchMainMenu", false},
+          Case{tutorial, true, "BackToMain", false}, Case{tutorial, true, "GoToMatchMainMenu", true},
+          Case{tutorial, true, "GoToMatch3MainMenu", false}}) {
         UserProperty::ProgressLevel.Set(c.progress);
         const Ref<MatchSaveData> save = MatchSaveData::Ins();
         if (c.due) {

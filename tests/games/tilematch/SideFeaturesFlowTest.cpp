@@ -63,6 +63,16 @@ TEST(TileMatchChest, TheRewardsComeOutAndTheButtonAfterThem) {
     EXPECT_FALSE(World::FindNode("Reward2"));
     // Showing credits nothing: the opener did.
     EXPECT_EQ(UserProperty::UserCoin(), 0);
+    Popups::HideAll();
+    RunSeconds(1);
+
+    // A third reward leads the row, ahead of the first two.
+    rewards["Freeze"] = 2;
+    ChestPopup::Show(ChestRewardType::DAILYPUZZLE, rewards, 7);
+    RunSeconds(5);
+    ASSERT_TRUE(World::FindNode("Reward2"));
+    EXPECT_EQ(World::FindNode("Reward2")->SiblingIndex(), 0);
+    EXPECT_LT(World::FindNode("Reward2")->Position().x, World::FindNode("Reward0")->Position().x);
 }
 
 TEST(TileMatchChest, EachRewardBobsOverItsTurningLight) {
@@ -304,6 +314,33 @@ children: [{name: Dot, active: false}, {name: Wait, active: false}]
     for (const Ref<UILuckyBoxExt>& box : World::FindAll<UILuckyBoxExt>()) box->UpdateBoxOpened();
     RunSeconds(1);
     EXPECT_EQ(LitBoxes(), 0);
+}
+
+// After the free pick the choice grows in over half a second and its "no more" a second later; declining shrinks the
+// choice away as the boxes open.
+TEST(TileMatchLuckyBox, TheChoiceGrowsInAndItsNoMoreComesASecondLater) {
+    zelto::UserGatcha::Ins()->UpdateNewDayLogin();
+    LuckyBoxPopup::Show();
+    RunSeconds(1);
+    const Ref<Node> choice = World::Find<LuckyBoxPopup>()->GetNode().FindDescendant("Choice");
+    ASSERT_TRUE(choice);
+    EXPECT_FALSE(choice->IsActiveSelf());
+    World::FindNode("Box0")->Get<Button>()->onClick();
+    RunSeconds(0.25f);
+    EXPECT_TRUE(choice->IsActiveSelf());
+    EXPECT_GT(choice->LocalScale().x, 0.05f);
+    EXPECT_LT(choice->LocalScale().x, 0.95f);
+    const Ref<Node> noMore = choice->FindChild("noMoreButton");
+    EXPECT_FALSE(noMore->IsActive() && noMore->LocalScale().x > 0.05f) << "not before its second";
+    RunSeconds(1.5f);
+    EXPECT_FLOAT_EQ(choice->LocalScale().x, 1);
+    EXPECT_TRUE(noMore->IsActive());
+    EXPECT_FLOAT_EQ(noMore->LocalScale().x, 1);
+    World::Find<LuckyBoxPopup>()->OnNoMore();
+    RunSeconds(0.25f);
+    EXPECT_LT(choice->LocalScale().x, 0.95f);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(choice->IsActiveSelf());
 }
 
 // The pair's popup plays the same board and keeps what it gave in the pair's record.

@@ -28,6 +28,8 @@ void GameDefinitionAsset::Validate(Problems& problems) {
 }
 
 void GameDefinitionAsset::Init() {
+    // Built-in records have fixed ids: the saves keep amounts and locks by id, and ids drawn at each launch would
+    // leave them behind.
     if (features.empty()) {
         features = {FeatureConfig::OnlineReward, FeatureConfig::Achievement, FeatureConfig::Arena,
                     FeatureConfig::Gatcha};

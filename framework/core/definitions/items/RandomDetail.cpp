@@ -60,6 +60,7 @@ const RandomContentDetail* RandomDetail::DoRandom() const {
 
     const RandomContentDetail& picked = PickByWeight(candidates);
     if (picked.type == RandomContentType::Item) return &picked;
+    // Drawn from even when it won as the lightest entry: handed on, a table's id would be taken for an item's.
     const RandomDetail* table = ItemAsset::Ins()->FindRandomDetail(picked.contentId);
     return table ? table->DoRandom() : nullptr;
 }

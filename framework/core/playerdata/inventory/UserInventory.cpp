@@ -1,5 +1,7 @@
 #include "framework/core/playerdata/inventory/UserInventory.h"
 
+#include <map>
+
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "framework/core/definitions/items/ItemAsset.h"
@@ -151,7 +153,11 @@ void UserInventory::RemoveKind(const std::type_info& kind) {
 
 std::vector<Ref<Item>> UserInventory::UnlockItems(const UnlockConditionDetail* unlockCondition) {
     if (!unlockCondition) return {};
-    const auto waiting = ItemsWhere([&](const Item& item) { return WaitsFor(item, *unlockCondition); });
+    auto waiting = ItemsWhere([&](const Item& item) { return WaitsFor(item, *unlockCondition); });
+    // Kind by kind, in the order that the kinds first appear among the items.
+    std::map<const ItemDefinition*, size_t> kindOrder;
+    for (const auto& [id, item] : items) kindOrder.try_emplace(item->Definition(), kindOrder.size());
+    std::ranges::stable_sort(waiting, {}, [&](const Ref<Item>& item) { return kindOrder[item->Definition()]; });
     for (const Ref<Item>& item : waiting) item->Unlock();
     return waiting;
 }

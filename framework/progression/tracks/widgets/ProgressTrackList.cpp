@@ -128,6 +128,7 @@ void ProgressTrackList::UpdateFillBar(const Node& row, float distance) {
     const Vec3 point = row.LocalToWorld(inRow);
 
     const Node& bar = fillBar->GetNode();
+    // Measured from the bar's own edges, so a bar filled from its far end is right whatever its pivot.
     const float fromLowEnd = bar.WorldToLocal(point)[axis] / bar.Size()[axis] + bar.Pivot()[axis];
     fillBar->SetFillAmount(sign > 0 ? fromLowEnd : 1 - fromLowEnd);
     if (currentValueText) currentValueText->SetText(std::to_string(currentValue));

@@ -94,7 +94,8 @@ Task<> RankUpAnimController::Prepare() {
     if (!manualPlay) PlayPending();
 }
 
-// A player who hasn't been seen on the board comes from its foot.
+// A player who hasn't been seen on the board comes from its foot. A board that can't be had gives no rank, which
+// ends the preparation with no climb, so the host closes at once rather than waiting out its own time-out.
 Task<int> RankUpAnimController::LoadLastRank() {
     const int seen = Leaderboard::GetLastRank(leaderboardId, timeSpan);
     if (seen != Leaderboard::UnknownRank) co_return seen;
@@ -152,6 +153,7 @@ Routine RankUpAnimController::ClimbInPlace(Climb climb) {
     }
     rankUpOSA->hideIndex1 = NoRow;
     rankUpOSA->SetScores(rows);
+    // The top row at the top: the rows that move down and the floating row are placed counting from it.
     rankUpOSA->ScrollTo(0);
     const int visible = std::min(Count(rows), maxVisibleRow);
     myScore->GetNode().SetAnchoredPosition({0, HeightOf(climb.oldIndex, visible)});

@@ -3,19 +3,26 @@
 #include "engine/text/Label.h"
 #include "engine/views/GameEventBus.h"
 #include "framework/core/definitions/catalogue/GameEventTrigger.h"
+#include "framework/core/definitions/progress/UnlockContentAsset.h"
 #include "framework/core/definitions/rewards/RewardDetail.h"
 #include "framework/core/hooks/AnalyticsHooks.h"
 #include "framework/core/hooks/ProgressionHooks.h"
 #include "framework/core/hooks/StoreHooks.h"
 #include "framework/core/hub/CoreHandler.h"
 #include "framework/core/hub/RewardConsumer.h"
+#include "framework/core/playerdata/LocalData.h"
 #include "framework/core/playerdata/widgets/UICurrency.h"
 #include "framework/core/playerdata/widgets/UIUnlockInfo.h"
 #include "framework/core/requests/NavigationHandler.h"
 #include "framework/core/requests/Tooltip.h"
+#include "platform/storage/DiskWriter.h"
 #include "tests/framework/core/playerdata/PlayerWorld.h"
 
 namespace zelto {
+
+class Gizmo : public Item {};
+REGISTER_CLASS(Gizmo);
+
 namespace {
 
 using testing::ElementsAre;
@@ -72,6 +79,32 @@ stats: [{contentId: 9}, {contentId: 23, value: 2, applyType: Addition}])"));
     EXPECT_FALSE(RewardConsumer::ConsumeReward(Bundle("currencies: [{contentId: 10}]"), 0));
 }
 
+TEST_F(Granting, AKillKeepsAGrantAndItsDoublingEachWholeOrNotAtAll) {
+    // The write at which the kill strikes (none: after the last), and how many of the two grants survive it.
+    for (const auto [killedAtWrite, landed] : {std::pair{0, 2}, {1, 0}, {2, 1}, {3, 2}}) {
+        EarlierRun([killedAtWrite] {
+            UserCurrency::Ins(), UserInventory::Ins(), UserData::Ins();
+            platform::DiskWriter::Drain();
+            platform::DiskWriter::beforeJob = [killedAtWrite, writes = 0]() mutable {
+                if (++writes == killedAtWrite) _exit(0);
+            };
+            const RewardConsumer::Result first = RewardConsumer::ConsumeReward(Bundle(R"(
+currencies: [{contentId: 10, amount: 5}]
+items: [{contentId: 31, amount: 2}]
+stats: [{contentId: 21, value: 3}])"));
+            RewardConsumer::ConsumeReward(*first);
+        });
+        // The restart, in a run of its own, so that the next case starts from no files.
+        EarlierRun([killedAtWrite, landed] {
+            EXPECT_EQ(UserCurrency::Get(Cash)->Value(), 5 * landed) << killedAtWrite;
+            const Ref<Item> drills = UserInventory::Find(Drill);
+            EXPECT_EQ(drills ? drills->Amount() : 0, 2 * landed) << killedAtWrite;
+            EXPECT_EQ(UserData::Stat(Xp), 3 * landed) << killedAtWrite;
+            LocalData::DeleteAll();
+        });
+    }
+}
+
 TEST_F(Granting, ALoneChestIsOpenedAndAGrantInsideItKeepsApart) {
     CoreHandler::onGameActionEvent.Add(App, [](ActionData action) {
         if (action.id == ActionDefinition::kOpenChest)
@@ -125,6 +158,26 @@ TEST_F(Inventory, DistinctItemsKeepTheirValuesAndClassAndRemovalIsSaved) {
         Loop::SetPaused(true);
     });
     EXPECT_EQ(UserInventory::FindAll<Gadget>().size(), 2u);
+}
+
+TEST_F(Inventory, AConditionUnlocksItsItemsKindByKind) {
+    SetCatalogue("ItemAsset", R"(
+definitions: [{id: 1, name: Gadget, unlockedByProgress: true}, {id: 2, name: Gizmo, unlockedByProgress: true}]
+items:
+  - {id: 30, name: Hammer, definitionId: 1, unlockContentId: 80}
+  - {id: 31, name: Drill, definitionId: 2, unlockContentId: 81}
+  - {id: 32, name: Sword, definitionId: 1, unlockContentId: 82})");
+    SetCatalogue("UnlockContentAsset", R"(
+groups: [{id: 20, name: Level, statId: 20}]
+datas: [{id: 70, name: Level five, groupId: 20, statId: 20, requireValue: 5}]
+unlockContents: [{id: 80, conditionId: 70}, {id: 81, conditionId: 70}, {id: 82, conditionId: 70}])");
+    const UnlockConditionDetail* levelFive = UnlockContentAsset::Ins()->FindCondition(70);
+
+    std::vector<int> unlocked;
+    for (const Ref<Item>& item : UserInventory::Ins()->UnlockItems(levelFive)) unlocked.push_back(item->Id());
+    EXPECT_THAT(unlocked, ElementsAre(Hammer, Sword, Drill));
+    EXPECT_FALSE(UserInventory::Find(Drill)->Locked());
+    EXPECT_TRUE(UserInventory::Ins()->UnlockItems(levelFive).empty());
 }
 
 TEST_F(Stats, NotifyTheIdThenTheNameAndRefuseTheWrongKind) {
