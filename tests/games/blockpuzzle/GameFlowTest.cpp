@@ -1277,8 +1277,10 @@ TEST_F(GameFlow, AClearedRowSweepsInItsColourAndItsCopyGoesBackToItsPool) {
     const std::vector<Ref<LineSweepEffect>> first = sweeps();
     ASSERT_EQ(first.size(), 1u);
     const Ref<Node> copy = &first[0]->GetNode();
-    EXPECT_EQ(copy->Get<Image>() ? copy->Get<Image>()->GetSprite() : copy->FindChild("Band")->Get<Image>()->GetSprite(),
-              colour->OutlineHorizontal);
+    // The sweep's band is the colour's own: its art named as the colour's outline, with the sweep's band art.
+    std::string band = colour->OutlineHorizontal.Name();
+    band.replace(band.find("outline-"), 8, "sweep-band-");
+    EXPECT_EQ(copy->FindChild("Band")->Get<Image>()->GetSprite(), Sprite::Find(band));
     RunSeconds(1.9f);
     EXPECT_EQ(sweeps().size(), 1u);
     RunSeconds(0.2f);
