@@ -21,6 +21,7 @@
 #include "framework/store/purchases/ShippedProducts.h"
 #include "games/blockpuzzle/audio/VibrationManager.h"
 #include "games/blockpuzzle/board/BoardManager.h"
+#include "games/blockpuzzle/board/BoardOutlineRenderer.h"
 #include "games/blockpuzzle/board/BoosterManager.h"
 #include "games/blockpuzzle/board/EffectManager.h"
 #include "games/blockpuzzle/board/GameplayManager.h"
@@ -54,6 +55,7 @@
 #include "games/blockpuzzle/screens/IAPPurchaseHandler.h"
 #include "games/blockpuzzle/screens/MainMenu.h"
 #include "games/blockpuzzle/screens/TQCanvasTop.h"
+#include "games/blockpuzzle/screens/UIBackgroundModifier.h"
 #include "games/blockpuzzle/shapes/Shape.h"
 #include "games/blockpuzzle/shapes/ShapeSpawner.h"
 #include "platform/device/Haptics.h"
@@ -1275,8 +1277,10 @@ TEST_F(GameFlow, AClearedRowSweepsInItsColourAndItsCopyGoesBackToItsPool) {
     const std::vector<Ref<LineSweepEffect>> first = sweeps();
     ASSERT_EQ(first.size(), 1u);
     const Ref<Node> copy = &first[0]->GetNode();
-    EXPECT_EQ(copy->Get<Image>() ? copy->Get<Image>()->GetSprite() : copy->FindChild("Band")->Get<Image>()->GetSprite(),
-              colour->OutlineHorizontal);
+    // The sweep's band is the colour's own: its art named as the colour's outline, with the sweep's band art.
+    std::string band = colour->OutlineHorizontal.Name();
+    band.replace(band.find("outline-"), 8, "sweep-band-");
+    EXPECT_EQ(copy->FindChild("Band")->Get<Image>()->GetSprite(), Sprite::Find(band));
     RunSeconds(1.9f);
     EXPECT_EQ(sweeps().size(), 1u);
     RunSeconds(0.2f);
@@ -1964,6 +1968,43 @@ TEST_F(GameFlow, TheTallestShapeInTheRightSlotStaysClearOfTheBoosters) {
         for (const Vec3& corner : booster->WorldCorners()) bottom = std::min(bottom, corner.y);
         EXPECT_LT(top, bottom) << width << "x" << height;
     }
+}
+
+// The scene's backdrop follows the app's mode: the deal game's picture once the player heads back there, the mode's
+// own for the mode, and any other mode leaves it as it is.
+TEST_F(GameFlow, TheBackdropFollowsTheModeChange) {
+    const Ref<UIBackgroundModifier> modifier = World::Find<UIBackgroundModifier>();
+    ASSERT_TRUE(modifier);
+    const Ref<Image> stage = modifier->GetNode().Get<Image>();
+    const Sprite own = Sprite::Find("games/blockpuzzle/board/backdrop");
+    EXPECT_EQ(stage->GetSprite(), own);
+
+    tevrinquass::GameEvents::onChangeGameMode(GameModeEnum::Deal);
+    EXPECT_EQ(stage->GetSprite(), Sprite::Find("kit/stage"));
+    modifier->ChangeBackground(GameModeEnum::WaterSort);
+    EXPECT_EQ(stage->GetSprite(), Sprite::Find("kit/stage"));
+    modifier->ChangeBackground(GameModeEnum::TevrinQuass);
+    EXPECT_EQ(stage->GetSprite(), own);
+    EXPECT_TRUE(stage->GetNode().IsActiveSelf());
+}
+
+// Each line's outline stands 50 past the grid on every side: the outline art keeps its stroke inside a clear border.
+TEST_F(GameFlow, LineOutlinesReachFiftyPastTheGridOnEverySide) {
+    Enter(PlayMode::Classic);
+    const Ref<BoardOutlineRenderer> renderer = World::Find<BoardOutlineRenderer>();
+    ASSERT_TRUE(renderer);
+    const std::vector<float>& x = BoardManager::Ins()->Context().LineColumnPositions;
+    const std::vector<float>& y = BoardManager::Ins()->Context().LineRowPositions;
+    ASSERT_EQ(renderer->RowOutlines().size(), y.size() - 1);
+    ASSERT_EQ(renderer->ColumnOutlines().size(), x.size() - 1);
+    const Node& row = renderer->RowOutlines()[2]->GetNode();
+    EXPECT_FLOAT_EQ(row.Size().x, x.back() - x.front() + 100);
+    EXPECT_FLOAT_EQ(row.Size().y, y[2] - y[3] + 100);
+    EXPECT_FLOAT_EQ(row.AnchoredPosition().y, (y[2] + y[3]) / 2);
+    const Node& column = renderer->ColumnOutlines()[5]->GetNode();
+    EXPECT_FLOAT_EQ(column.Size().x, x[6] - x[5] + 100);
+    EXPECT_FLOAT_EQ(column.Size().y, y.front() - y.back() + 100);
+    EXPECT_FLOAT_EQ(column.AnchoredPosition().x, (x[5] + x[6]) / 2);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "games/blockpuzzle/rules/Bezier.h"
 #include "games/blockpuzzle/rules/CountStep.h"
 #include "games/blockpuzzle/rules/LadderVoice.h"
+#include "games/blockpuzzle/rules/LevelPath.h"
 #include "games/blockpuzzle/rules/Vibration.h"
 #include "tests/support/Harness.h"
 
@@ -118,4 +119,40 @@ TEST(TileFall, TheEndDriftsToTheSideOrLiftsAndTheDrawsKeepToTheirRanges) {
         EXPECT_TRUE(plan.seconds >= 0.7f && plan.seconds <= 1.2f);
         EXPECT_TRUE(plan.angle >= -360 && plan.angle <= 359 && plan.angle == std::floor(plan.angle));
     }
+}
+
+// A level path lists its levels top down, so the lowest sits on the last node; a page starts at the first level of
+// the page of `maxLevel` that holds the player's level.
+TEST(LevelPath, NodesRunTopDownAndAPageStartsAtItsFirstLevel) {
+    using LevelPath::Node;
+    const std::vector<Node> fromStart = LevelPath::FromStart(4, 5, 6);
+    ASSERT_EQ(fromStart.size(), 4u);
+    EXPECT_EQ(fromStart[0].level, 8);
+    EXPECT_EQ(fromStart[3].level, 5);
+    EXPECT_TRUE(fromStart[3].overcome);
+    EXPECT_FALSE(fromStart[3].current);
+    EXPECT_TRUE(fromStart[2].current);
+    EXPECT_FALSE(fromStart[2].overcome);
+    EXPECT_FALSE(fromStart[0].current || fromStart[0].overcome);
+
+    struct Case {
+        int levelStart, realLevel, maxLevel, lowest, currentNode;
+    };
+    const Case cases[] = {
+        {1, 1, 5, 1, 4},                    // the page's first level is the player's
+        {1, 7, 5, 6, 3},                    // levels 6..10, 7 on the second node from the bottom
+        {1, 10, 5, 6, 0},                   // the page's last level on the top node
+        {1, 11, 5, 11, 4}, {2, 7, 5, 7, 4}, // one level further up: the player's level at the bottom
+    };
+    for (const Case& c : cases) {
+        const std::vector<Node> page = LevelPath::Page(5, c.levelStart, c.realLevel, c.maxLevel);
+        ASSERT_EQ(page.size(), 5u);
+        EXPECT_EQ(page[4].level, c.lowest) << c.realLevel;
+        for (size_t i = 0; i < page.size(); ++i) {
+            EXPECT_EQ(page[i].current, static_cast<int>(i) == c.currentNode) << c.realLevel << " node " << i;
+            EXPECT_EQ(page[i].overcome, page[i].level < c.realLevel);
+            if (i > 0) EXPECT_EQ(page[i - 1].level, page[i].level + 1);
+        }
+    }
+    EXPECT_TRUE(LevelPath::Page(5, 1, 7, 0).empty());
 }
