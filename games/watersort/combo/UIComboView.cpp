@@ -58,8 +58,8 @@ void UIComboView::UpdateUI(const ComboRuntimeData& data) {
 void UIComboView::AutoHideIcon() {
     tweenHideIcon.Kill();
     tweenHideIcon = Tween::Delay(this, autoHideIconDelay, [this] {
-                        if (icon) icon->GetNode().SetActive(false);
-                    }).Unscaled();
+        if (icon) icon->GetNode().SetActive(false);
+    });
 }
 
 void UIComboView::HideUIVisual() {

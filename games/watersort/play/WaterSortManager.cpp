@@ -640,7 +640,7 @@ void WaterSortManager::PlayWin() {
         const Ref<TubeController> held = tube;
         Tween::Delay(&tube->GetNode(), step * static_cast<float>(index++), [held] {
             if (const Ref<TubeVFX> effects = held->VFX()) TubeVFX::Play(effects->win);
-        }).Unscaled();
+        });
     }
 }
 

@@ -1,5 +1,4 @@
 // The combo's tiers and totals, the frozen tier and the time-out.
-#include "engine/core/time/Time.h"
 #include "engine/text/Label.h"
 #include "games/watersort/combo/CollectCashInTube.h"
 #include "games/watersort/combo/CollectScoreIngame.h"
@@ -107,10 +106,7 @@ children:
     EXPECT_EQ(view.txtCombo->Text(), "Great\nX3");
     EXPECT_TRUE(view.icon->GetNode().IsActiveSelf());
     EXPECT_FLOAT_EQ(view.progressor->Progress(), 0.25f);
-    // The icon's hide keeps to real time, also while the game's time stands still.
-    Time::SetScale(0);
     RunSeconds(1.6f);
-    Time::SetScale(1);
     EXPECT_FALSE(view.icon->GetNode().IsActiveSelf());
     EXPECT_TRUE(view.txtCombo->GetNode().IsActiveSelf());
     great.showUI = false;
