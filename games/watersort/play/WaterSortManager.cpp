@@ -516,7 +516,7 @@ void WaterSortManager::EndReceive(int pour, int to) {
     const Ref<TubeVFX> effects = receiving != tubes.end() ? receiving->second->VFX() : nullptr;
     const int unlockWait = wasPlaceLocked && end.completed && effects ? effects->delayUnlockFxMiliSec : 0;
     if (unlockWait > 0) {
-        Tween::Delay(&receiving->second->GetNode(), static_cast<float>(unlockWait) / 1000, release);
+        Tween::Delay(&receiving->second->GetNode(), static_cast<float>(unlockWait) / 1000, release).Scaled();
     } else {
         release();
     }
@@ -622,10 +622,11 @@ void WaterSortManager::PlayCompletion(int tubeId, bool wasPlaceLocked, int color
             if (const Ref<TubeVFX> pulse = capped->VFX(); pulse && pulse->animScaleComplete) {
                 pulse->animScaleComplete->Restart();
             }
-        });
+        }).Scaled();
     };
+    // The completion's waits are the game's own time: an ad that holds it holds them too.
     if (unlockWait > 0) {
-        Tween::Delay(&tube->GetNode(), static_cast<float>(unlockWait) / 1000, celebrate);
+        Tween::Delay(&tube->GetNode(), static_cast<float>(unlockWait) / 1000, celebrate).Scaled();
     } else {
         celebrate();
     }
