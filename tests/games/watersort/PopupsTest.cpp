@@ -374,8 +374,12 @@ TEST(WaterSortComplete, TheTokenPopupPaysItsDrawOnceAndAMissingLevelOrCurrencyPa
     popup->OnContinueClick();
     const int drawn = popup->RewardAmount();
     EXPECT_DOUBLE_EQ(token->Value(), before + drawn);
+    // As with the combo's reward, the paid tokens may fly over the popup while it is open, and not once it has gone.
+    const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins();
+    EXPECT_TRUE(collecting->AllowPopupCollect());
     RunSeconds(3);
     EXPECT_FALSE(popup && popup->GetNode().IsActive());
+    EXPECT_FALSE(collecting->AllowPopupCollect());
     // A level whose own reward names no currency: nothing is paid, and the popup still moves on.
     WaterSortConfig& config = *WaterSortConfig::Ins();
     auto odd = std::make_shared<LevelDetailConfig>(*config.FindLevel(5));
