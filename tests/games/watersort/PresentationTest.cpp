@@ -92,9 +92,11 @@ TEST(WaterSortRewards, TheNeedlePaysTheFirstSegmentUnderItAndSweepsBothWays) {
     EXPECT_FLOAT_EQ(time, 0.75f);
     time = 0.9f;
     right = true;
-    MachineRules::Step(time, right, 0.5f, 1, false);
+    // Without the bounce the needle is drawn at the right end, and starts again from the left on the next frame.
+    EXPECT_EQ(MachineRules::Step(time, right, 0.5f, 1, false), 1);
     EXPECT_EQ(time, 0);
     EXPECT_TRUE(right);
+    EXPECT_FLOAT_EQ(MachineRules::Step(time, right, 0.25f, 1, false), 0.25f);
 }
 
 TEST(WaterSortRewards, TheLayoutToolsNameNeighboursByTheirSharedBoundaryAndLabelEachMultiplier) {
