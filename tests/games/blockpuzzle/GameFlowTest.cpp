@@ -1092,6 +1092,8 @@ TEST_F(GameFlow, TheScoreIntroFliesTheTargetIntoTheScorePanel) {
         EXPECT_FALSE(move->IsActive());
         EXPECT_FALSE(overlay->IsActive());
         EXPECT_TRUE(place->IsActiveSelf());
+        // The number that lands is the number that stays.
+        EXPECT_EQ(place->Get<Label>()->Text(), "1250");
         RunSeconds(0.4f);
     }
 
