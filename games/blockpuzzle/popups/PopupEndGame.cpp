@@ -190,7 +190,8 @@ void PopupEndAdventure::StartAnimationWin() {
                       // The tier's flight outlasts a quick tap on the next level: only a popup still shown goes on.
                       const auto onComplete = [self = Ref<PopupEndAdventure>(this), this] {
                           if (!self || !GetNode().IsActive()) return;
-                          if (!StreakManager::CheckInterAdsCaseWin()) return ShowNextLevelButton();
+                          const Ref<StreakManager> streak = StreakManager::Ins();
+                          if (!streak || !streak->CheckInterAdsCaseWin()) return ShowNextLevelButton();
                           zelto::ads::Ads::ShowInterstitial("inter_level_completed",
                                                             {this, [this](bool) { ShowNextLevelButton(); }},
                                                             "tevrinquass_inter_win");
