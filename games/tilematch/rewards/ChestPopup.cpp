@@ -250,13 +250,13 @@ Ref<Node> ChestPopupBase::NewSlot(int index) const {
     return copy;
 }
 
-void ChestPopupBase::FlyToPlace(const Ref<Node>& copy, int index, std::function<void()> landed) {
+void ChestPopupBase::FlyToPlace(const Ref<Node>& copy, int index, float seconds, std::function<void()> landed) {
     copy->SetLocalScale(Vec3(0));
-    Tween::Scale(copy, 1, 0.2f);
+    Tween::Scale(copy, 1, seconds);
     const Ref<Node> place = index < Count(rewardNodes) ? rewardNodes[static_cast<size_t>(index)] : Ref<Node>{};
     // A chest of more rewards than places leaves the rest where they came out.
     const Vec3 to = place ? place->Position() : copy->Position();
-    Tween::Move(copy, to, 0.2f).OnComplete(this, [this, copy, landed = std::move(landed)] {
+    Tween::Move(copy, to, seconds).OnComplete(this, [this, copy, landed = std::move(landed)] {
         if (!copy) return;
         copy->SetParent(rewardContainer);
         if (landed) landed();
@@ -318,7 +318,7 @@ void ChestPopup::LayOut(int index, const std::string& currency, int amount) {
     }
     // The third reward comes out behind the first two.
     if (index == 2) copy->SetSiblingIndex(0);
-    FlyToPlace(copy, index, [rewardSlot] {
+    FlyToPlace(copy, index, 0.2f, [rewardSlot] {
         Audio::Play(sounds, "resource_reward");
         if (rewardSlot) rewardSlot->MoveToY(40, 1);
     });

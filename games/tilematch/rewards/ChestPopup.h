@@ -67,8 +67,8 @@ protected:
     void ShowPlaces(int count) const;
     // A copy of the slot at the chest, named after its place in the chest's order.
     Ref<Node> NewSlot(int index) const;
-    // Grows the slot in as it flies to its place over 0.2 s, then leaves it there in the reward row and calls `landed`.
-    void FlyToPlace(const Ref<Node>& copy, int index, std::function<void()> landed);
+    // Grows the slot in as it flies to its place, then leaves it there in the reward row and calls `landed`.
+    void FlyToPlace(const Ref<Node>& copy, int index, float seconds, std::function<void()> landed);
 
     Ref<Node> header;
     Ref<Node> chest;

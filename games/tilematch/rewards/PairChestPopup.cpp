@@ -178,7 +178,7 @@ Routine ChestPopup::LayOutAll() {
         const Ref<Node> copy = NewSlot(index);
         const Ref<Match3::UIChestRewardSlot> rewardSlot = copy->Get<Match3::UIChestRewardSlot>();
         if (rewardSlot) rewardSlot->SetData(reward, amount);
-        FlyToPlace(copy, index++, [rewardSlot] {
+        FlyToPlace(copy, index++, 0.2f, [rewardSlot] {
             if (rewardSlot) rewardSlot->MoveToY(40, 1);
         });
         co_await Seconds(0.2f);

@@ -323,7 +323,18 @@ TEST(TileMatchFortuneChest, EachRewardHasItsSlotInTheChestsOrder) {
         const Ref<Node> slot = World::FindNode("Reward" + std::to_string(i));
         ASSERT_TRUE(slot) << i;
         EXPECT_EQ(slot->FindDescendant("Amount")->Get<Label>()->Text(), amounts[i]) << i;
+        EXPECT_EQ(slot->Parent()->Name(), "Rewards") << i;
     }
+    // Each picture bobs 60 above its place in its slot and back, over a second each way.
+    const Ref<Node> icon = World::FindNode("Reward0")->FindDescendant("Icon");
+    std::vector<float> heights;
+    for (int step = 0; step < 22; ++step) {
+        heights.push_back(icon->AnchoredPosition().y);
+        RunSeconds(0.1f);
+    }
+    const float travel = *std::ranges::max_element(heights) - *std::ranges::min_element(heights);
+    EXPECT_GT(travel, 50);
+    EXPECT_LE(travel, 60.5f);
 }
 
 } // namespace
