@@ -28,6 +28,7 @@
 #include "games/watersort/play/WaterSortManager.h"
 #include "games/watersort/play/WaterSortShell.h"
 #include "games/watersort/popups/LevelPopups.h"
+#include "games/watersort/popups/SettingPopup.h"
 #include "games/watersort/screens/IngameView.h"
 #include "games/watersort/screens/WaterSortPhase.h"
 #include "games/watersort/screens/WaterSortProperty.h"
@@ -495,6 +496,21 @@ TEST_F(WaterSortPlay, ADeadBoardBesideACompleteTubeIsLost) {
     EXPECT_TRUE(shell->calls.empty());
     RunSeconds(2.4f);
     EXPECT_FALSE(Manager().Board().Find(2)->isCovered);
+    EXPECT_EQ(shell->calls, (std::vector<std::string>{"failed"}));
+}
+
+TEST_F(WaterSortPlay, TheSettingsInALevelHoldItsLostTestUntilTheyClose) {
+    const int dead = AddLevel({{1, 1, 1}, {2, 3, 2, 1}, {2, 3, 2, 3}});
+    Play(dead);
+    Manager().HandleTubeClick(1);
+    Manager().HandleTubeClick(0);
+    const Ref<SettingPopup> settings = SettingPopup::Show(true);
+    RunSeconds(5);
+    EXPECT_TRUE(Manager().IsPaused());
+    EXPECT_TRUE(shell->calls.empty()) << "the level is lost behind the settings";
+    settings->BackButtonClick();
+    RunSeconds(3);
+    EXPECT_FALSE(Manager().IsPaused());
     EXPECT_EQ(shell->calls, (std::vector<std::string>{"failed"}));
 }
 
