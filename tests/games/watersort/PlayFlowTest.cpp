@@ -8,6 +8,7 @@
 #include "app/features/streak/StreakGameSession.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserSaveData.h"
+#include "engine/core/time/Time.h"
 #include "engine/render/sorting/SortingGroup.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -399,6 +400,11 @@ TEST_F(WaterSortPlay, AnUndoneCompletionTakesTheCapOff) {
     const Ref<Node> cap = completed->ModelHandler()->cap;
     ASSERT_TRUE(Manager().Board().Find(0)->IsTubeCompleted());
     EXPECT_FALSE(cap->IsActiveSelf()) << "the cap waits for the completion's effects";
+    // Those waits are game time: while it stands still the cap stays off.
+    Time::SetScale(0);
+    RunSeconds(1.3f);
+    Time::SetScale(1);
+    EXPECT_FALSE(cap->IsActiveSelf());
     RunSeconds(1.3f);
     EXPECT_TRUE(cap->IsActiveSelf());
     EXPECT_TRUE(Manager().BoosterUndo());
