@@ -109,7 +109,12 @@ void GameplayManager::RestartGame() {
     IsHardTurn = false;
     CurrentShapeCount = 0;
     if (const Ref<TQCanvasTop> top = TQCanvasTop::Ins()) top->DisableWinEffect();
-    if (DraggingShape) DraggingShape->BackToPos();
+    // A shape held from the last game is emptied and goes home for the new offer; the one-tile piece is made again.
+    if (DraggingShape) {
+        DraggingShape->DestroyShape();
+        DraggingShape->BackToPos();
+        if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->CheckReCreateShape();
+    }
     DraggingShape = nullptr;
     GameEvents::onStartGame();
 }

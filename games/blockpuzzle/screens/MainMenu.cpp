@@ -248,6 +248,7 @@ void MainMenu::CheckProgress() {
 void MainMenu::OnContinue() {
     const Ref<GameplayManager> game = GameplayManager::Ins();
     game->PlayMode = PlayMode::Adventure;
+    StopParticle();
     const Ref<TQManager> manager = TQManager::Ins();
     if (!TQSaveData::Ins()->IsInGame) {
         manager->InMenuToGameplay = true;

@@ -1839,12 +1839,17 @@ TEST_F(GameFlow, AWonLevelsBannerPlaysBeforeTheEndPopupWhichThenFinishesItsEntra
     EXPECT_FLOAT_EQ(TQCanvasTop::GetTimeVictoryEffect(static_cast<int>(TargetType::Both)), 2.85f + 1.46f);
     RunSeconds(2.5f);
     EXPECT_EQ(Shown<PopupEndAdventure>(), 0);
-    RunSeconds(3);
-    ASSERT_EQ(Shown<PopupEndAdventure>(), 1);
+    RunUntil([] { return Shown<PopupEndAdventure>() == 1; });
     const Ref<PopupEndAdventure> popup = World::Find<PopupEndAdventure>();
+    const Ref<Node> next = popup->GetNode().FindDescendant("nextLevelBtn2");
+    ASSERT_TRUE(next);
+    // The banners fly in for 1.6 s, then 0.3 s, then the tier climbs for 2.5 s: the next button waits for all of it.
+    RunSeconds(4.2f);
     EXPECT_FALSE(popup->Finished());
-    RunSeconds(3);
+    EXPECT_EQ(next->LocalScale().x, 0);
+    RunSeconds(0.6f);
     EXPECT_TRUE(popup->Finished());
+    EXPECT_GT(next->LocalScale().x, 0);
     popup->NextLevel();
     RunSeconds(0.5f);
     EXPECT_FALSE(TQCanvasTop::Ins()->VictoryShown());
