@@ -187,7 +187,9 @@ void PopupEndAdventure::StartAnimationWin() {
     // The tier's climb is part of the entrance: the next button waits for it, so that a tap cannot pass over the
     // climb or the interstitial that may follow it.
     const auto afterTier = [self = Ref<PopupEndAdventure>(this), this] {
-        if (!self || !GetNode().IsActive() || !StreakManager::CheckInterAdsCaseWin()) return;
+        if (!self || !GetNode().IsActive()) return;
+        const Ref<StreakManager> streak = StreakManager::Ins();
+        if (!streak || !streak->CheckInterAdsCaseWin()) return;
         zelto::ads::Ads::ShowInterstitial("inter_level_completed", {this, [this](bool) { ShowNextLevelButton(); }},
                                           "tevrinquass_inter_win");
     };
