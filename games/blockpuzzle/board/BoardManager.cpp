@@ -68,7 +68,15 @@ void BoardManager::OnCreate() {
     outlines = Get<BoardOutlineRenderer>();
     if (outlines) outlines->Init(context);
     GameEvents::onEnterGameplay.Add(this, &BoardManager::OnEnterGameplay);
+}
+
+void BoardManager::OnEnable() {
+    instance = this;
     GameEvents::checkIfShapeCanPlaced.Add(this, &BoardManager::OnPlaceOnGrid);
+}
+
+void BoardManager::OnDisable() {
+    GameEvents::checkIfShapeCanPlaced.Remove(this);
 }
 
 void BoardManager::OnStart() {
@@ -82,7 +90,6 @@ void BoardManager::OnEnterGameplay() {
 
 void BoardManager::OnDestroy() {
     GameEvents::onEnterGameplay.Remove(this);
-    GameEvents::checkIfShapeCanPlaced.Remove(this);
     if (instance.Get() == this) instance = nullptr;
 }
 
@@ -309,6 +316,8 @@ void BoardManager::PlayAnimOfNewAdventure() {
     Log::Info("Continue Progress: {}", manager->ContinueProgress);
     Tween sequence = Tween::Sequence(this);
     if (manager->ContinueProgress) {
+        // A resumed game: the tier stands at its place on the rung display at once.
+        if (effects) effects->UpdatePosMilestoneMoving();
         if (effects) effects->UpdateMilestone();
     } else {
         sequence = sequence.ThenWait(0.1f).ThenCall(this, [effects] {
@@ -394,12 +403,18 @@ void BoardManager::OnUpdate() {
     if (!held || !game->IsInGame || held->CurrentShape().empty()) return ClearPreview();
     const std::vector<TileAddress> cells = CellsUnder(*held);
     const BoardMatrix board = Matrix();
-    if (!CanDropSquares(board, cells)) return ClearPreview();
+    const bool fits = CanDropSquares(board, cells);
+    // Each held square knows the cell it would land on, or none.
+    const std::vector<Ref<ShapeSquare>>& squares = held->CurrentShape();
+    for (size_t k = 0; k < cells.size(); ++k) {
+        squares[k]->RowIndex = fits ? cells[k].rowIndex : -1;
+        squares[k]->ColumnIndex = fits ? cells[k].columnIndex : -1;
+    }
+    if (!fits) return ClearPreview();
     if (cells == previewed && held == previewShape) return;
     ClearPreview();
     previewShape = held;
     BoardMatrix after = board;
-    const std::vector<Ref<ShapeSquare>>& squares = held->CurrentShape();
     for (size_t k = 0; k < cells.size(); ++k) {
         Tile& tile = *context.At(cells[k].rowIndex, cells[k].columnIndex);
         if (squares[k]->HasMoney) {

@@ -73,7 +73,9 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void OnUpdate() override;
 

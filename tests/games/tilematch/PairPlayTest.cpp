@@ -789,6 +789,16 @@ TEST_F(PairPlay, TheSegmentBarPlacesItsNodesAndFillsBySegment) {
     for (size_t i = 1; i < nodes.size(); ++i) EXPECT_FALSE(nodes[i]->IsActiveSelf()) << i;
 }
 
+// A view shown again in a level takes up the level's segment at once, not the one it showed before.
+TEST_F(PairPlay, AViewEnabledInALevelCatchesUpWithItsSegment) {
+    Enter(22);
+    const Ref<UIIngameSegment> bar = view->ingameSegment;
+    view->GetNode().SetActive(false);
+    bar->UpdateCurrentSegment(2);
+    view->GetNode().SetActive(true);
+    EXPECT_EQ(bar->CurrentNode(), bar->ReachNodes()[static_cast<size_t>(manager->SegmentIdx())]);
+}
+
 // The layout's in-level ad slot makes way for a popup during play and comes back as the last one closes; a slot
 // hidden by any other step stays hidden.
 TEST_F(PairPlay, TheAdSlotMakesWayForPopupsOnlyWhileItHidItself) {
