@@ -182,6 +182,7 @@ void PlayPopupBase::SetParams(bool home, bool restart) {
 void PlayPopupBase::OnShow() {
     BasePopup::OnShow();
     levelText->SetText(DailyPuzzleDefine::day.Format("MMMM dd"));
+    mode.clearPlaySpace();
     UserProperty::userContLose.Set(0);
     shown = true;
 }
@@ -254,6 +255,7 @@ const CalendarMode& CalendarModeOf() {
             },
         .lifeShop = [](bool inHome, bool isRestart) { ShopLifePopup::Show(true, true, inHome, isRestart); },
         .showPlay = [](bool inHome, bool isRestart) { DailyPuzzlePlayPopup::Show(inHome, isRestart); },
+        .clearPlaySpace = [] { GameBroker::ClearPlaySpace(); },
         .enter =
             [](bool inHome, bool isRestart) {
                 tilematch::dailypuzzle::CoverTheWay(tilematch::kMatch3Shell, isRestart, "end");
@@ -318,6 +320,7 @@ const CalendarMode& CalendarModeOf() {
         // The pair's life shop opens nothing.
         .lifeShop = [](bool, bool) {},
         .showPlay = [](bool inHome, bool isRestart) { DailyPuzzlePlayPopup::Show(inHome, isRestart); },
+        .clearPlaySpace = [] { GameBroker::ClearPlaySpace(); },
         .enter =
             [](bool inHome, bool isRestart) {
                 tilematch::dailypuzzle::CoverTheWay(tilematch::kZiriz2Shell, isRestart, "restart_level");
