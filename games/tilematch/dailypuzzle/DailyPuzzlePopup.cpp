@@ -98,8 +98,11 @@ void CalendarPopupBase::NextMonth() {
 void CalendarPopupBase::UpdateUI() {
     if (today == DateTime()) today = Calendar::Today();
     label->SetText(today.Format("MMMM yyyy"));
-    prevButton->SetActive(ShowsPrevious(today));
-    nextButton->SetActive(ShowsNext(today, Calendar::Today()));
+    // The arrows follow a moment later; a tap meanwhile is held by the same tests in PrevMonth and NextMonth.
+    Tween::Delay(this, 0.1f, [this] {
+        prevButton->SetActive(ShowsPrevious(today));
+        nextButton->SetActive(ShowsNext(today, Calendar::Today()));
+    }).Unscaled();
     if (reward) reward->SetDateTime(today);
     const shell::MatchSaveRecord* save = mode.save();
     std::vector<int> completed;
