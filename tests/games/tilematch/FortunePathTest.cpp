@@ -91,6 +91,19 @@ const tilematch::fortune::PathMode& Pair() {
     return Ziriz2::Feature::FortunePath::PathModeOf();
 }
 
+// A level left running as the app closed counts as lost for the path: its climb starts again, once.
+TEST(TileMatchFortunePath, ALevelLeftRunningAtTheLastCloseStartsTheClimbAgain) {
+    const Ref<Ziriz2::MatchSaveData> save = Ziriz2::MatchSaveData::Ins();
+    save->maxFortuneStreak = 9;
+    EXPECT_FALSE(save->CheckCompleteGameWhenExit());
+    EXPECT_EQ(save->maxFortuneStreak, 9);
+    save->EnterGame();
+    EXPECT_TRUE(save->CheckCompleteGameWhenExit());
+    EXPECT_EQ(save->maxFortuneStreak, 3);
+    EXPECT_FALSE(save->inGameOnExit);
+    EXPECT_FALSE(save->CheckCompleteGameWhenExit());
+}
+
 TEST(TileMatchFortunePath, APairChestPaysItsFirstRewardOnceADayWithThePathInOneSave) {
     Calendar::SetUtcNow({2026, 12, 29, 12});
     // Killed right after the chest: the cash, the booster and the path's records are all kept, once.
