@@ -21,6 +21,8 @@ struct UserProperty {
     static constexpr UserStat<int> Vip{2131416274};
     static constexpr UserStat<int> Premium{1329570905};
     static constexpr UserStat<int> MatchCount{1721073981};
+    // Deals played to their end, which the menu's goals count.
+    static constexpr UserStat<int> DealsPlayed{1721073982};
     static constexpr UserStat<int> BannerImpressionCount{1227229212};
     static constexpr UserStat<int> RewardImpressionCount{936161120};
     static constexpr UserStat<int> InterstitialImpressionCount{718852709};

@@ -18,6 +18,8 @@ void UserSaveData::SyncGameCount() {
 void UserSaveData::IncrementGameCount() {
     SyncGameCount();
     UserProperty::MatchCount.Set(++gameCount);
+    // The stat that goals count: the games played, as the next one's number is.
+    UserProperty::DealsPlayed.Set(gameCount - 1);
     dirty = true;
 }
 

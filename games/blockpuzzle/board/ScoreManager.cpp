@@ -51,12 +51,19 @@ void ScoreManager::Describe(Fields& f) {
 
 void ScoreManager::OnCreate() {
     instance = this;
-    GameEvents::onPlaceOnGrid.Add(this, &ScoreManager::OnGetScore);
     GameEvents::onStartGame.Add(this, &ScoreManager::StartGame);
 }
 
-void ScoreManager::OnDestroy() {
+void ScoreManager::OnEnable() {
+    bestScoreText->SetScoreImmediate(UserProperty::TevrinQuassBestScore());
+    GameEvents::onPlaceOnGrid.Add(this, &ScoreManager::OnGetScore);
+}
+
+void ScoreManager::OnDisable() {
     GameEvents::onPlaceOnGrid.Remove(this);
+}
+
+void ScoreManager::OnDestroy() {
     GameEvents::onStartGame.Remove(this);
     if (instance.Get() == this) instance = nullptr;
 }
@@ -94,7 +101,7 @@ void ScoreManager::SetTarget(const TargetData* target) {
     const bool points = hasTarget && currentTarget.TargetType != static_cast<int>(TargetType::GoalIem);
     adventureScore->SetActive(adventure && points);
     goalGroup->SetActive(adventure && gems);
-    targetScoreText->SetText(Utility::FormatNumber(hasTarget ? currentTarget.score : 0));
+    targetScoreText->SetText(std::to_string(hasTarget ? currentTarget.score : 0));
     if (itemTargetManager && gems) {
         itemTargetManager->InitItemTarget(state.goalItemTargets);
         // A `Both` level has no intro to fly the gems in: its counters show their icons at once.

@@ -340,6 +340,7 @@ const CalendarMode& CalendarModeOf() {
                     "daily_puzzle", "velmire_pair");
                 save->DPCompleteDay(day, day.Day());
             },
+        .keepsClosedChests = true,
     };
     return mode;
 }

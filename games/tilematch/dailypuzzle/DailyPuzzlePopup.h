@@ -40,6 +40,9 @@ struct CalendarMode {
     void (*leave)(bool isRestart);
     // A won daily puzzle: its coins, in one save with its day marked solved.
     void (*recordWin)(DateTime day);
+    // The pair's milestone chests: a claimed one keeps its closed picture under the open mark, and the days it
+    // needed stay beside it.
+    bool keepsClosedChests = false;
 };
 
 // No lives and no protection running.

@@ -36,6 +36,7 @@
 #include "games/tilematch/pile/ItemController.h"
 #include "games/tilematch/pile/Tray.h"
 #include "games/tilematch/play/GameManager.h"
+#include "games/tilematch/popups/LevelLossPopups.h"
 #include "games/tilematch/rules/LevelRun.h"
 #include "games/tilematch/rules/Pile.h"
 #include "games/tilematch/screens/InGameView.h"
@@ -303,9 +304,15 @@ TEST_F(TileMatchPlay, TheClockWarnsAtTenSecondsTimesOutAtZeroAndAContinueAddsThe
     EXPECT_GE(std::ranges::count(asked->sounds, "Countdown"), 1);
     EXPECT_EQ(asked->timeUp, 1);
     EXPECT_EQ(asked->timeUpVoices, 1);
-    // Nothing was left; the continue gives the bonus.
-    manager->AddBonusTime();
+    // Nothing was left. The time-up popup holds the level paused; its continue gives the bonus and takes the level up
+    // again, so that its gear still opens the settings.
+    const Ref<TimeUpPopup> popup = TimeUpPopup::Show({{App, [this] { manager->AddBonusTime(); }}, {}, {}});
+    RunSeconds(1);
+    EXPECT_TRUE(manager->IsGamePausing());
+    popup->ContinueNoAdsBtnClick();
     RunFrames(1);
+    EXPECT_FALSE(manager->IsGamePausing());
+    EXPECT_TRUE(manager->IsInGame());
     EXPECT_NEAR(clock->Seconds(), clock->bonusTime, 0.1f);
     GameBroker::PauseGame();
     const float paused = clock->Seconds();
