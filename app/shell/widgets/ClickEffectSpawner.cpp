@@ -23,16 +23,18 @@ void ClickEffectSpawner::OnUpdate() {
 }
 
 void ClickEffectSpawner::Tap(Vec2 screen) {
-    if (effect) {
-        Node& node = effect->GetNode();
-        // An effect on a canvas of its own shows over the screens and their popups, where one in the world would
-        // stand behind an opaque screen.
-        const bool onCanvas = Canvas::RootOf(node) != nullptr;
-        const Ref<Camera> camera = mainCam ? mainCam : Camera::Main();
-        if (onCanvas || camera) {
-            node.SetPosition(onCanvas ? Canvas::ScreenToWorld(node, screen) : camera->ScreenToWorld({screen, 0}));
-            effect->Play();
-        }
-    }
+    SpawnAt(screen);
     tevrinquass::GameEvents::onClickScreen();
+}
+
+void ClickEffectSpawner::SpawnAt(Vec2 screenPos) {
+    if (!effect) return;
+    Node& node = effect->GetNode();
+    // An effect on a canvas of its own shows over the screens and their popups, where one in the world would stand
+    // behind an opaque screen.
+    const bool onCanvas = Canvas::RootOf(node) != nullptr;
+    const Ref<Camera> camera = mainCam ? mainCam : Camera::Main();
+    if (!onCanvas && !camera) return;
+    node.SetPosition(onCanvas ? Canvas::ScreenToWorld(node, screenPos) : camera->ScreenToWorld({screenPos, 0}));
+    effect->Play();
 }

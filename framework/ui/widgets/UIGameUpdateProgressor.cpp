@@ -16,10 +16,14 @@ void UIGameUpdateProgressor::Describe(Fields& f) {
 
 void UIGameUpdateProgressor::OnStart() {
     ShowTargets(false);
-    GameUpdator::onUpdateProgress.Add(this, [this](const platform::AppUpdateRequest& request) {
-        ShowTargets(request.status == platform::AppUpdateStatus::Downloading);
-        progressor->SetProgress(request.downloadProgress);
-    });
+    GameUpdator::onUpdateProgress.Add(this, &UIGameUpdateProgressor::Show);
+    // The last progress was still downloading: a download that ends, or fails, takes the bar away.
+    GameUpdator::onUpdateCompleted.Add(this, &UIGameUpdateProgressor::Show);
+}
+
+void UIGameUpdateProgressor::Show(const platform::AppUpdateRequest& request) {
+    ShowTargets(request.status == platform::AppUpdateStatus::Downloading);
+    progressor->SetProgress(request.downloadProgress);
 }
 
 void UIGameUpdateProgressor::ShowTargets(bool show) {

@@ -7,6 +7,10 @@ inline namespace engine {
 class ProgressBar;
 } // namespace engine
 
+namespace platform {
+struct AppUpdateRequest;
+}
+
 namespace zelto {
 
 class UIGameUpdateProgressor : public Component {
@@ -15,6 +19,7 @@ public:
 
 private:
     void OnStart() override;
+    void Show(const platform::AppUpdateRequest& request);
     void ShowTargets(bool show);
 
     Ref<ProgressBar> progressor;

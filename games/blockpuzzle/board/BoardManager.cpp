@@ -3,6 +3,7 @@
 #include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Log.h"
+#include "engine/core/async/Waits.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
 #include "games/blockpuzzle/board/BoardOutlineRenderer.h"
@@ -68,7 +69,15 @@ void BoardManager::OnCreate() {
     outlines = Get<BoardOutlineRenderer>();
     if (outlines) outlines->Init(context);
     GameEvents::onEnterGameplay.Add(this, &BoardManager::OnEnterGameplay);
+}
+
+void BoardManager::OnEnable() {
+    instance = this;
     GameEvents::checkIfShapeCanPlaced.Add(this, &BoardManager::OnPlaceOnGrid);
+}
+
+void BoardManager::OnDisable() {
+    GameEvents::checkIfShapeCanPlaced.Remove(this);
 }
 
 void BoardManager::OnStart() {
@@ -82,7 +91,6 @@ void BoardManager::OnEnterGameplay() {
 
 void BoardManager::OnDestroy() {
     GameEvents::onEnterGameplay.Remove(this);
-    GameEvents::checkIfShapeCanPlaced.Remove(this);
     if (instance.Get() == this) instance = nullptr;
 }
 
@@ -309,6 +317,8 @@ void BoardManager::PlayAnimOfNewAdventure() {
     Log::Info("Continue Progress: {}", manager->ContinueProgress);
     Tween sequence = Tween::Sequence(this);
     if (manager->ContinueProgress) {
+        // A resumed game: the tier stands at its place on the rung display at once.
+        if (effects) effects->UpdatePosMilestoneMoving();
         if (effects) effects->UpdateMilestone();
     } else {
         sequence = sequence.ThenWait(0.1f).ThenCall(this, [effects] {
@@ -317,7 +327,7 @@ void BoardManager::PlayAnimOfNewAdventure() {
     }
     sequence = sequence.ThenWait(0.1f);
     const auto begin = [this, effects, target] {
-        StartRoutine(this, PlayTileWave(TileWave::Intro));
+        StartIntroWave();
         if (effects) effects->PlayAnimStartTarget(target ? &*target : nullptr);
     };
     const bool adventure = GameplayManager::Ins()->PlayMode == PlayMode::Adventure;
@@ -338,16 +348,26 @@ void BoardManager::PlayAnimOfOldAdventure() {
         if (const Ref<TQManager> manager = TQManager::Ins()) manager->InMenuToGameplay = false;
         const Ref<EffectManager> effects = EffectManager::Ins();
         if (effects) effects->EnableMilestone(false);
-        StartRoutine(this, PlayTileWave(TileWave::Intro));
+        StartIntroWave();
         if (effects) effects->PlayAnimStartTarget(target ? &*target : nullptr);
     }).Scaled();
 }
 
+void BoardManager::StartIntroWave() {
+    const Ref<GameplayManager> game = GameplayManager::Ins();
+    StartRoutine(game ? static_cast<const Component*>(game.Get()) : this, PlayTileWave(TileWave::Intro));
+}
+
 Routine BoardManager::PlayTileWave(TileWave wave) {
+    const Ref<BoardManager> self(this);
     const bool intro = wave == TileWave::Intro;
+    // The intro runs on the turn flow and waits for the board to be shown; a board put away stops the wave.
+    while (intro && self && !(GetNode().IsActive() && IsEnabled())) co_await NextFrame();
+    if (!self || !GetNode().IsActive()) co_return;
     if (intro) shapeContainer->SetLocalScale(0);
     const float rowDelay = intro ? Config().EffectConfig->IntroRowDelay : Config().EffectConfig->EndRowDelay;
     for (int row = 0; row < context.RowsCount; ++row) {
+        if (!self || !GetNode().IsActive()) co_return;
         StartRoutine(this, PlayRowWave(row, wave));
         co_await WaitTimeCache::Get(rowDelay);
     }
@@ -394,12 +414,18 @@ void BoardManager::OnUpdate() {
     if (!held || !game->IsInGame || held->CurrentShape().empty()) return ClearPreview();
     const std::vector<TileAddress> cells = CellsUnder(*held);
     const BoardMatrix board = Matrix();
-    if (!CanDropSquares(board, cells)) return ClearPreview();
+    const bool fits = CanDropSquares(board, cells);
+    // Each held square knows the cell it would land on, or none.
+    const std::vector<Ref<ShapeSquare>>& squares = held->CurrentShape();
+    for (size_t k = 0; k < cells.size(); ++k) {
+        squares[k]->RowIndex = fits ? cells[k].rowIndex : -1;
+        squares[k]->ColumnIndex = fits ? cells[k].columnIndex : -1;
+    }
+    if (!fits) return ClearPreview();
     if (cells == previewed && held == previewShape) return;
     ClearPreview();
     previewShape = held;
     BoardMatrix after = board;
-    const std::vector<Ref<ShapeSquare>>& squares = held->CurrentShape();
     for (size_t k = 0; k < cells.size(); ++k) {
         Tile& tile = *context.At(cells[k].rowIndex, cells[k].columnIndex);
         if (squares[k]->HasMoney) {

@@ -73,7 +73,9 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void OnUpdate() override;
 
@@ -97,6 +99,7 @@ private:
     enum class TileWave { Intro, End };
     // Rows start one after another; each row's tiles take a random colour of the tile set, one by one.
     Routine PlayTileWave(TileWave wave);
+    void StartIntroWave();
     Routine PlayRowWave(int row, TileWave wave);
 
     static inline Ref<BoardManager> instance;

@@ -109,7 +109,12 @@ void GameplayManager::RestartGame() {
     IsHardTurn = false;
     CurrentShapeCount = 0;
     if (const Ref<TQCanvasTop> top = TQCanvasTop::Ins()) top->DisableWinEffect();
-    if (DraggingShape) DraggingShape->BackToPos();
+    // A shape held from the last game is emptied and goes home for the new offer; the one-tile piece is made again.
+    if (DraggingShape) {
+        DraggingShape->DestroyShape();
+        DraggingShape->BackToPos();
+        if (const Ref<BoosterManager> boosters = BoosterManager::Ins()) boosters->CheckReCreateShape();
+    }
     DraggingShape = nullptr;
     GameEvents::onStartGame();
 }
@@ -208,7 +213,7 @@ void GameplayManager::ShowFailLadder() {
 }
 
 void GameplayManager::LoseGameLogic(Action replay, Action /*nextLevel*/, bool wait) {
-    StreakManager::OnLoseGame();
+    StreakManager::Ins()->OnLoseGame();
     SoundManager::PlaySfx("loseFX");
     GameEvents::onEndGame();
     IsInGame = false;
@@ -217,8 +222,8 @@ void GameplayManager::LoseGameLogic(Action replay, Action /*nextLevel*/, bool wa
     if (PlayMode == PlayMode::Adventure) {
         BoardSaveData::Ins()->ClearAdventure();
         Tween::Delay(this, delay, [this] {
-            AfterInterstitial(StreakManager::CheckInterAdsCaseLose(), "inter_level_restart", "tevrinquass_inter_loss",
-                              [this] {
+            AfterInterstitial(StreakManager::Ins()->CheckInterAdsCaseLose(), "inter_level_restart",
+                              "tevrinquass_inter_loss", [this] {
                                   if (instance) SendTracking(false);
                                   ShowFailLadder();
                               });
@@ -226,8 +231,8 @@ void GameplayManager::LoseGameLogic(Action replay, Action /*nextLevel*/, bool wa
         return;
     }
     Tween::Delay(this, delay, [this, replay] {
-        AfterInterstitial(StreakManager::CheckInterAdsCaseLose(), "inter_level_restart", "tevrinquass_inter_loss",
-                          [this, replay] {
+        AfterInterstitial(StreakManager::Ins()->CheckInterAdsCaseLose(), "inter_level_restart",
+                          "tevrinquass_inter_loss", [this, replay] {
                               if (!instance) return;
                               SendTracking(false);
                               ResetTimescaleAfterInter();
@@ -252,7 +257,7 @@ void GameplayManager::StopGame() {
     DraggingShape = nullptr;
     const bool adventure = PlayMode == PlayMode::Adventure;
     const int playTime = PlayTime;
-    AfterInterstitial(adventure && StreakManager::CheckInterAdsCaseLose(), "inter_level_restart",
+    AfterInterstitial(adventure && StreakManager::Ins()->CheckInterAdsCaseLose(), "inter_level_restart",
                       "tevrinquass_inter_loss", [adventure, playTime] {
                           if (!adventure) {
                               BoardSaveData::Ins()->ClearClassic();
@@ -260,7 +265,7 @@ void GameplayManager::StopGame() {
                               return;
                           }
                           BoardSaveData::Ins()->ClearAdventure();
-                          StreakManager::OnLoseGame();
+                          if (const Ref<StreakManager> streak = StreakManager::Ins()) streak->OnLoseGame();
                           TrackingHandler::SendEndMilestone(playTime, "Quit", false);
                           ShowFailLadder();
                       });
@@ -278,7 +283,7 @@ void GameplayManager::OnWinGame(const TargetData* targetData) {
     const int level = TQManager::UseLevelTest ? levels.Level : UserProperty::TevrinQuassLevel();
     TQSaveData::Ins()->AddLevelPlayed(level);
     BoardLevelLoader::SelectLevel(false);
-    StreakManager::OnWinGame(PlayMode, false);
+    StreakManager::Ins()->OnWinGame(PlayMode, false);
     const bool bigWin = StreakProperty::CheckBigWin();
     if (bigWin) Feature::DailyQuest::DailyQuestService::RecordFullStreak(GameModeEnum::TevrinQuass, mode, 1);
     SoundManager::PlayWinGame(StreakProperty::IsCheckPointByIndex(StreakProperty::PrevStreak), bigWin);

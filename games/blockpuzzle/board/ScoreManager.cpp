@@ -51,12 +51,19 @@ void ScoreManager::Describe(Fields& f) {
 
 void ScoreManager::OnCreate() {
     instance = this;
-    GameEvents::onPlaceOnGrid.Add(this, &ScoreManager::OnGetScore);
     GameEvents::onStartGame.Add(this, &ScoreManager::StartGame);
 }
 
-void ScoreManager::OnDestroy() {
+void ScoreManager::OnEnable() {
+    bestScoreText->SetScoreImmediate(UserProperty::TevrinQuassBestScore());
+    GameEvents::onPlaceOnGrid.Add(this, &ScoreManager::OnGetScore);
+}
+
+void ScoreManager::OnDisable() {
     GameEvents::onPlaceOnGrid.Remove(this);
+}
+
+void ScoreManager::OnDestroy() {
     GameEvents::onStartGame.Remove(this);
     if (instance.Get() == this) instance = nullptr;
 }
@@ -94,7 +101,7 @@ void ScoreManager::SetTarget(const TargetData* target) {
     const bool points = hasTarget && currentTarget.TargetType != static_cast<int>(TargetType::GoalIem);
     adventureScore->SetActive(adventure && points);
     goalGroup->SetActive(adventure && gems);
-    targetScoreText->SetText(Utility::FormatNumber(hasTarget ? currentTarget.score : 0));
+    targetScoreText->SetText(std::to_string(hasTarget ? currentTarget.score : 0));
     if (itemTargetManager && gems) {
         itemTargetManager->InitItemTarget(state.goalItemTargets);
         // A `Both` level has no intro to fly the gems in: its counters show their icons at once.
@@ -115,11 +122,11 @@ void ScoreManager::LoadScore(const BoardData& data) {
     state.LoadScore(GameplayManager::Ins()->PlayMode, data.currentScore, data.cash, data.goalItems,
                     UserProperty::TevrinQuassBestScore());
     if (itemTargetManager && !data.goalItems.empty()) itemTargetManager->LoadItemTarget(state.goalItemTargets);
-    // A resumed game shows where it stood at once, without counting up to it.
+    // A resumed game shows its score where it stood at once, without counting up to it; its cash counts up.
     scoreClassicText->SetScoreImmediate(state.totalScore);
     bestScoreText->SetScoreImmediate(UserProperty::TevrinQuassBestScore());
     scoreAdventureText->SetScoreImmediate(state.totalScore);
-    cashText->SetScoreImmediate(state.cashTemp);
+    cashText->SetScore(state.cashTemp);
     if (scoreSlider) scoreSlider->SetProgressAtOnce(state.Progress());
 }
 

@@ -59,6 +59,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void SwitchMode(PlayMode mode);
     void Play(const ScoreOutcome& outcome);

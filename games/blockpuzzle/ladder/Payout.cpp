@@ -17,7 +17,12 @@ void PayAndEndRun(int cash, std::string_view source) {
             {zelto::UserCurrency::Ins(), TQSaveData::Ins(), BoardSaveData::Ins()});
         TQSaveData::Ins()->ClearProgress();
         BoardSaveData::Ins()->ClearAdventure();
-        StreakManager::ResetAll();
+        // The popup may outlast the mode's scene; the run ends with its payment either way.
+        if (const Ref<StreakManager> streak = StreakManager::Ins()) {
+            streak->ResetAll();
+        } else {
+            StreakProperty::ResetAll();
+        }
         Cash::AddValue(cash, std::string(source), "tevrin_quass", true);
     }
     CashLeaderboard::SubmitCash();

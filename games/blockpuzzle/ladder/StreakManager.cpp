@@ -2,62 +2,74 @@
 
 #include "app/features/streak/StreakGameSession.h"
 #include "app/shell/player/UserProperty.h"
+#include "engine/scene/SceneFields.h"
 #include "framework/ads/Ads.h"
 #include "framework/services/remoteconfig/RemoteConfig.h"
 #include "games/blockpuzzle/board/BoosterManager.h"
 #include "games/blockpuzzle/board/TQManager.h"
 
-namespace tevrinquass::StreakManager {
+namespace tevrinquass {
 
 using Feature::Streak::StreakGameSession;
 
-void StartMode(MoneyModeEnum mode) {
+REGISTER_CLASS(StreakManager);
+
+void StreakManager::OnCreate() {
+    if (instance && instance.Get() != this) instance->DestroyComponent();
+    instance = this;
+}
+
+void StreakManager::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+void StreakManager::StartMode(MoneyModeEnum mode) {
     StreakProperty::StartMode(mode);
     TQSaveData::Ins()->StartMode(mode, TevrinQuassConfig::Ins()->MoneyAdventureConfig->GetMoneyAdventureData(mode));
     UpdateStreakTrackingParam();
 }
 
-void LoadStreakData() {
+void StreakManager::LoadStreakData() {
     StreakProperty::LoadFromSave();
     UpdateStreakTrackingParam();
 }
 
-void OnWinGame(PlayMode playMode, bool isInGame) {
+void StreakManager::OnWinGame(PlayMode playMode, bool isInGame) {
     const BoosterAmounts boosters = BoosterManager::Amounts();
     TQSaveData::Ins()->SaveProgress(playMode, StreakProperty::MoneyModeEnum, isInGame, boosters);
     StreakProperty::OnWinStreak(playMode, isInGame, boosters);
     UpdateStreakTrackingParam();
 }
 
-void OnLoseGame() {
+void StreakManager::OnLoseGame() {
     TQSaveData::Ins()->SetHasProgress(false);
     StreakProperty::OnLoseStreak();
     UpdateStreakTrackingParam();
 }
 
-void OnGiveUp() {
+void StreakManager::OnGiveUp() {
     TQSaveData::Ins()->SetHasProgress(false);
     StreakProperty::OnGiveUp();
 }
 
-void ResetAll() {
+void StreakManager::ResetAll() {
     TQSaveData::Ins()->SetHasProgress(false);
     StreakProperty::ResetAll();
     UpdateStreakTrackingParam();
 }
 
-bool CheckBigWin() {
+bool StreakManager::CheckBigWin() {
     return StreakProperty::CheckBigWin();
 }
 
-bool InterstitialMayShow() {
+bool StreakManager::InterstitialMayShow() {
     using zelto::ads::Ads;
     using zelto::ads::AdsType;
     return UserProperty::Vip() == 0 && Ads::IsAdsEnabled(AdsType::INTERSTITIAL) &&
            Ads::IsDisplayable(AdsType::INTERSTITIAL) && Ads::IsAvailable(AdsType::INTERSTITIAL);
 }
 
-bool CheckInterAdsCaseWin() {
+bool StreakManager::CheckInterAdsCaseWin() {
     const MoneyModeEnum mode = StreakProperty::MoneyModeEnum;
     const std::string_view key = Ladder::InterstitialKey(mode);
     if (key.empty()) return false;
@@ -65,15 +77,15 @@ bool CheckInterAdsCaseWin() {
     return Ladder::InterstitialAfterWin(mode, StreakProperty::PrevStreak, list, InterstitialMayShow());
 }
 
-bool CheckInterAdsCaseLose() {
+bool StreakManager::CheckInterAdsCaseLose() {
     return Ladder::InterstitialAfterLoss(StreakProperty::MoneyModeEnum, InterstitialMayShow());
 }
 
-void UpdateStreakTrackingParam() {
+void StreakManager::UpdateStreakTrackingParam() {
     StreakGameSession::selectedMode = static_cast<int>(StreakProperty::MoneyModeEnum) + 1;
     StreakGameSession::currentStreak = StreakProperty::CurrentStreak;
     StreakGameSession::level = TQManager::UseLevelTest ? TevrinQuassConfig::Ins()->LevelSelectionConfig->Level
                                                        : UserProperty::TevrinQuassLevel();
 }
 
-} // namespace tevrinquass::StreakManager
+} // namespace tevrinquass

@@ -60,12 +60,17 @@ void TQStreakPopup::OnBackKey() {
     PressShownButton({matchPlayButton, continueButton, playButton, claimButton});
 }
 
+// The panel is laid out and its stock written before it comes in, so that nothing moves once it stands.
 void TQStreakPopup::OnShow() {
     StreakPopup::OnShow();
     FixPopupSize();
     SetButtonPosition();
     CheckShowBoosterNode();
     SetBoosterAmount();
+}
+
+void TQStreakPopup::OnShowDone() {
+    StreakPopup::OnShowDone();
     CheckPlayWaitTime();
     SoundManager::PlaySfx("moneyBoardAppear");
 }
@@ -263,19 +268,25 @@ Routine TQStreakPopup::PlayCompleteTier() {
     if (rung + 1 < tierViews.size()) Log::Info("Play Anim complete 2");
     currentTier->SetCurrent(false, true);
     currentTier->PlayEffect();
-    co_await Tween::Scale(currentTier, 1.2f, 0.15f).Ease(Ease::OutBack).Then(Tween::Scale(currentTier, 1, 0.15f));
-    co_await WaitTimeCache::Get(0.15f);
-    currentTier->fadeDuration = 1;
-    currentTier->SetClaimed(false);
-    SetCurrentMoneyText(Rungs()[rung].Money, false);
+    co_await Tween::Scale(currentTier, 1.2f, 0.15f)
+        .Ease(Ease::OutBack)
+        .Then(Tween::Scale(currentTier, 1, 0.15f).Ease(Ease::OutBack));
     if (rung + 1 < tierViews.size()) {
+        co_await WaitTimeCache::Get(0.15f);
+        currentTier->fadeDuration = 1;
+        currentTier->SetClaimed(false);
+        co_await WaitTimeCache::Get(0.15f);
         currentTier = tierViews[rung + 1];
         currentTier->fadeDuration = 1;
         currentTier->SetCurrent(true, false);
+        SetCurrentMoneyText(Rungs()[rung].Money, false);
         co_await WaitTimeCache::Get(autoProgressDelay);
         if (continueButton) PopIn(*continueButton);
         co_return;
     }
+    // The top rung: its money is counted in as it turns claimed.
+    SetCurrentMoneyText(Rungs()[rung].Money, false);
+    currentTier->SetClaimed(false);
     co_await WaitTimeCache::Get(1 + autoProgressDelay);
     AutoClaim();
 }

@@ -27,6 +27,7 @@ public:
 
 protected:
     void OnShow() override;
+    void OnShowDone() override;
     void OnWillHide() override;
     void RefreshTiers(bool showCurrent, bool showAllIdle) override;
     Routine PlayTierIntroOnce() override;

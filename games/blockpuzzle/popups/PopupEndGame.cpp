@@ -183,24 +183,22 @@ void PopupEndAdventure::StartAnimationWin() {
         sequence =
             sequence.Then(top->DOCompleteAnimVictoryWin(titleRect)).With(top->DOCompleteAnimWellDoneWin(goalTransform));
     }
-    sequence.ThenWait(0.3f)
-        .ThenCall(this,
-                  [this] {
-                      const Ref<StreakViewController> tier = StreakViewController::Ins();
-                      // The tier's flight outlasts a quick tap on the next level: only a popup still shown goes on.
-                      const auto onComplete = [self = Ref<PopupEndAdventure>(this), this] {
-                          if (!self || !GetNode().IsActive()) return;
-                          if (!StreakManager::CheckInterAdsCaseWin()) return ShowNextLevelButton();
-                          zelto::ads::Ads::ShowInterstitial("inter_level_completed",
-                                                            {this, [this](bool) { ShowNextLevelButton(); }},
-                                                            "tevrinquass_inter_win");
-                      };
-                      if (tier) {
-                          tier->DoCompleteStreakTierAnimation(onComplete);
-                      } else {
-                          onComplete();
-                      }
-                  })
+    sequence = sequence.ThenWait(0.3f);
+    // The tier's climb is part of the entrance: the next button waits for it, so that a tap cannot pass over the
+    // climb or the interstitial that may follow it.
+    const auto afterTier = [self = Ref<PopupEndAdventure>(this), this] {
+        if (!self || !GetNode().IsActive()) return;
+        const Ref<StreakManager> streak = StreakManager::Ins();
+        if (!streak || !streak->CheckInterAdsCaseWin()) return;
+        zelto::ads::Ads::ShowInterstitial("inter_level_completed", {this, [this](bool) { ShowNextLevelButton(); }},
+                                          "tevrinquass_inter_win");
+    };
+    if (const Ref<StreakViewController> tier = StreakViewController::Ins()) {
+        sequence = sequence.Then(tier->DoCompleteStreakTierAnimation(afterTier));
+    } else {
+        sequence = sequence.ThenCall(this, afterTier);
+    }
+    sequence
         .OnComplete(this,
                     [this] {
                         finished = true;

@@ -178,20 +178,20 @@ void MainMenu::AdventureMode() {
 void MainMenu::OnClickFreeMode() {
     if (!Starting()) return;
     TQManager::Ins()->InMenuToGameplay = true;
-    StreakManager::StartMode(MoneyModeEnum::M500K);
+    StreakManager::Ins()->StartMode(MoneyModeEnum::M500K);
     AdventureMode();
 }
 
 void MainMenu::OnCompleteRewardBtn() {
     if (!Starting()) return;
     TQManager::Ins()->InMenuToGameplay = true;
-    StreakManager::StartMode(MoneyModeEnum::M1M);
+    StreakManager::Ins()->StartMode(MoneyModeEnum::M1M);
     AdventureMode();
 }
 
 void MainMenu::OnLadderPurchased(MoneyModeEnum mode) {
     TQManager::Ins()->InMenuToGameplay = true;
-    StreakManager::StartMode(mode);
+    StreakManager::Ins()->StartMode(mode);
     TrackingHandler::SendBuyIAPSuccess(mode == MoneyModeEnum::M5M ? "5M" : "10M");
     TQBroker::Notify({"PurchaseCompleted"});
 }
@@ -222,7 +222,7 @@ void MainMenu::OnCompleteLoading() {
 }
 
 void MainMenu::CheckProgress() {
-    StreakManager::LoadStreakData();
+    StreakManager::Ins()->LoadStreakData();
     const Ref<TQSaveData> save = TQSaveData::Ins();
     Log::Info("HasProgress: {}", save->HasProgress);
     Log::Info("CurrentStreak: {}", save->CurrentStreak);
@@ -230,13 +230,13 @@ void MainMenu::CheckProgress() {
     if (save->HasProgress) {
         if (save->MoneyModeEnum != MoneyModeEnum::M500K || rung > 0) return OnContinue();
         GameplayManager::Ins()->IsInGame = false;
-        StreakManager::ResetAll();
+        StreakManager::Ins()->ResetAll();
         BoardSaveData::Ins()->ClearAdventure();
         return;
     }
     if (rung < 1) return;
     // A run that ended and was never paid: its checkpoint is paid now, once.
-    StreakManager::OnLoseGame();
+    StreakManager::Ins()->OnLoseGame();
     GameplayManager::Ins()->IsInGame = false;
     save->SetHasProgress(false);
     BoardSaveData::Ins()->ClearAdventure();
@@ -248,6 +248,7 @@ void MainMenu::CheckProgress() {
 void MainMenu::OnContinue() {
     const Ref<GameplayManager> game = GameplayManager::Ins();
     game->PlayMode = PlayMode::Adventure;
+    StopParticle();
     const Ref<TQManager> manager = TQManager::Ins();
     if (!TQSaveData::Ins()->IsInGame) {
         manager->InMenuToGameplay = true;

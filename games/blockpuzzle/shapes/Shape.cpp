@@ -297,9 +297,26 @@ void ShapeRevive::OnCreate() {
     initPos = GetNode().LocalPosition();
 }
 
-void ShapeRevive::RequestNewShape(const ShapeData& shapeData, const TileColor* tileColor) {
+void ShapeRevive::RequestNewShape(const ShapeData& shapeData) {
     CreateShape(shapeData, ShapeBuild::Kind::Revive);
+}
+
+void ShapeRevive::RequestNewShape(const ShapeData& shapeData, const TileColor* tileColor) {
+    RequestNewShape(shapeData);
     SetTileColor(tileColor);
+}
+
+void ShapeRevive::RequestNewShape(const ShapeData& shapeData, const TileColor* tileColor, GoalItemType gem) {
+    goalItemType = gem;
+    RequestNewShape(shapeData, tileColor);
+    SetGoalItem(gem);
+}
+
+void ShapeRevive::RequestNewShape(const ShapeData& shapeData, const TileColor* tileColor, GoalItemType gem,
+                                  const std::vector<int>& itemIndex) {
+    goalItemType = gem;
+    RequestNewShape(shapeData, tileColor);
+    SetGoalItem(gem, itemIndex);
 }
 
 void ShapeRevive::DestroyShape() {

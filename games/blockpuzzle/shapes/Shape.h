@@ -146,7 +146,12 @@ private:
 
 class ShapeRevive : public ShapeBase {
 public:
+    // Built as the offer is, without money: the revive popup shows the coloured form.
+    void RequestNewShape(const ShapeData& shapeData);
     void RequestNewShape(const ShapeData& shapeData, const TileColor* tileColor);
+    void RequestNewShape(const ShapeData& shapeData, const TileColor* tileColor, GoalItemType gem);
+    void RequestNewShape(const ShapeData& shapeData, const TileColor* tileColor, GoalItemType gem,
+                         const std::vector<int>& itemIndex);
     void DestroyShape();
 
 private:

@@ -96,4 +96,20 @@ float BarFill(float value, std::span<const float> thresholds, std::span<const fl
     return current;
 }
 
+float BarX(float value, std::span<const float> thresholds, std::span<const float> places, float width, float current) {
+    const size_t count = std::min(thresholds.size(), places.size());
+    if (count == 0) return current;
+    if (value < thresholds[0])
+        return thresholds[0] > 0 ? value / thresholds[0] * (places[0] + width) - width : places[0];
+    if (value > thresholds[count - 1]) return 0;
+    for (size_t i = 1; i < count; ++i) {
+        if (thresholds[i] >= value) {
+            const float step = thresholds[i] - thresholds[i - 1];
+            const float share = step > 0 ? (value - thresholds[i - 1]) / step : 1;
+            return places[i - 1] + share * (places[i] - places[i - 1]);
+        }
+    }
+    return current;
+}
+
 } // namespace tilematch::dailypuzzle

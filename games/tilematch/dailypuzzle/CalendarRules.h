@@ -55,5 +55,7 @@ ChestState Chest(int completed, int numDay, bool claimed);
 
 // The triple mode's bar fill for `value` completed days over the milestones' thresholds and fills.
 float BarFill(float value, std::span<const float> thresholds, std::span<const float> fills, float current);
+// The pair mode's bar: the x of an element of `width` that slides in from -width, over the thresholds' places.
+float BarX(float value, std::span<const float> thresholds, std::span<const float> places, float width, float current);
 
 } // namespace tilematch::dailypuzzle

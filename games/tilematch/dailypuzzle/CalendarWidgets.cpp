@@ -115,9 +115,13 @@ void UIDailyPuzzleRewardSlot::NotReach() {
 
 void UIDailyPuzzleRewardSlot::HaveClaimed() {
     ResetChest();
-    Show(closeChest, false);
+    if (keepsClosedChest) {
+        Clickable(false);
+    } else {
+        Show(closeChest, false);
+        Show(dayNote, false);
+    }
     Show(openChest, true);
-    Show(dayNote, false);
 }
 
 void UIDailyPuzzleRewardSlot::CanClaim() {
@@ -125,7 +129,7 @@ void UIDailyPuzzleRewardSlot::CanClaim() {
     Show(closeChest, true);
     Clickable(true);
     Show(openChest, false);
-    Show(dayNote, false);
+    if (!keepsClosedChest) Show(dayNote, false);
     Tween::PunchRotation(closeChest.Get(), Vec3(0, 0, 20), 1, {.vibrato = 5, .elasticity = 1}).Loops(Tween::Forever);
 }
 
@@ -134,13 +138,21 @@ void UIDailyPuzzleBarProgress::Describe(Fields& f) {
     f.Optional("days", days);
     f.Optional("fillAmount", fillAmount);
     f.Optional("bar", bar);
+    f.Optional("posX", posX);
+    f.Optional("element", element);
     f.Optional("count", count);
 }
 
 void UIDailyPuzzleBarProgress::SetBar(int value) {
     if (count && !days.empty()) count->SetText(std::to_string(value) + "/" + std::to_string(days.back()));
-    if (!bar) return;
     std::vector<float> thresholds(days.begin(), days.end());
+    if (element && !posX.empty()) {
+        const Vec2 at = element->AnchoredPosition();
+        element->SetAnchoredPosition(
+            {BarX(static_cast<float>(value), thresholds, posX, element->Size().x, at.x), at.y});
+        return;
+    }
+    if (!bar) return;
     bar->SetFillAmount(BarFill(static_cast<float>(value), thresholds, fillAmount, bar->FillAmount()));
 }
 
@@ -171,6 +183,7 @@ void UIDailyPuzzleReward::UpdateUI() {
     const int completed = save->DPGetDaysCompleted(datetime);
     for (const Ref<UIDailyPuzzleRewardSlot>& slot : chests) {
         if (!slot) continue;
+        slot->keepsClosedChest = mode->keepsClosedChests;
         switch (Chest(completed, slot->numDay, save->DPIsReceiveReward(datetime, slot->numDay))) {
             case ChestState::NotReached:
                 slot->NotReach();

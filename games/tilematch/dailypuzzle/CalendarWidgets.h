@@ -57,6 +57,8 @@ public:
     Ref<Node> openChest;
     Ref<Node> dayNote;
     int numDay = 0;
+    // Set by the calendar's mode: see `CalendarMode::keepsClosedChests`.
+    bool keepsClosedChest = false;
 
 private:
     void Clickable(bool on);
@@ -71,6 +73,9 @@ public:
     std::vector<int> days;
     std::vector<float> fillAmount;
     Ref<Image> bar;
+    // The pair's form: `element` slides in from the left of a mask to `posX` at each threshold, 0 when full.
+    std::vector<float> posX;
+    Ref<Node> element;
     // "5/25": the days solved out of the last threshold.
     Ref<Label> count;
 };

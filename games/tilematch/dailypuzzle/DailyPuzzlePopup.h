@@ -35,11 +35,16 @@ struct CalendarMode {
     void (*lifeShop)(bool inHome, bool isRestart);
     // The mode's play popup.
     void (*showPlay)(bool inHome, bool isRestart);
+    // Takes the last level's objects off the mode's play space.
+    void (*clearPlaySpace)();
     // After the play popup's play, the level; after its back out of home, the home.
     void (*enter)(bool inHome, bool isRestart);
     void (*leave)(bool isRestart);
     // A won daily puzzle: its coins, in one save with its day marked solved.
     void (*recordWin)(DateTime day);
+    // The pair's milestone chests: a claimed one keeps its closed picture under the open mark, and the days it
+    // needed stay beside it.
+    bool keepsClosedChests = false;
 };
 
 // No lives and no protection running.

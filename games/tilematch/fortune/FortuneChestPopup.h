@@ -5,16 +5,17 @@
 #include <vector>
 
 #include "engine/motion/Routine.h"
-#include "framework/ui/popups/BasePopup.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/rewards/ChestPopup.h"
 
 namespace Match3::Feature::FortunePath {
 
-class FortuneChestPopup : public zelto::BasePopup {
+class FortuneChestPopup : public ChestPopupBase {
 public:
-    // One slot a reward, in the chest's order: two rewards of one currency stay two slots.
-    static Ref<FortuneChestPopup> Show(std::vector<FortuneReward> rewards, bool showReward1);
+    // One slot a reward, in the chest's order: two rewards of one currency stay two slots. A running `sequence` of
+    // the opener waits while the chest shows.
+    static Ref<FortuneChestPopup> Show(std::vector<FortuneReward> rewards, bool showReward1,
+                                       const Tween& sequence = {});
 
     void SetParams(std::vector<FortuneReward> given, bool first);
     void CollectReward();
@@ -24,24 +25,13 @@ public:
     void Describe(Fields& f) override;
 
 private:
-    void OnStart() override;
     void OnShow() override;
     void OnHide() override;
     Routine Opening();
     void FlyOut(int index, const std::string& currency, int amount);
 
-    float timeDelay = 0.3f;
-    Ref<Node> animatorChest;
-    Ref<Node> button;
-    Ref<Node> header;
-    Ref<Node> rewardContainer;
-    Ref<Node> groupChest;
-    std::vector<Ref<Node>> rewardNodes;
-    Ref<Node> slot;
-
     std::vector<FortuneReward> rewards;
     bool showReward1 = true;
-    bool collected = false;
 };
 
 } // namespace Match3::Feature::FortunePath

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/maths/Numbers.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Image.h"
 #include "engine/scene/SceneFields.h"
@@ -34,6 +35,7 @@ constexpr std::string_view sounds = "Sfx_Match3";
 
 struct Look {
     const char* header;
+    const char* trigger;
     float firstDelay;
     float flightDelay;
 };
@@ -41,25 +43,25 @@ struct Look {
 Look LookOf(ChestRewardType type) {
     switch (type) {
         case ChestRewardType::STAR:
-            return {"Star chest", 1.0f, 1.7f};
+            return {"Star chest", "StarChest", 1.0f, 1.7f};
         case ChestRewardType::LEVEL:
-            return {"Level chest", 1.0f, 1.7f};
+            return {"Level chest", "LevelChest", 1.0f, 1.7f};
         case ChestRewardType::ROOM:
-            return {"Reward", 0.5f, 1.3f};
+            return {"Reward", "RoomChest", 0.5f, 1.3f};
         case ChestRewardType::FORTUNE:
-            return {"Fortune chest", 1.0f, 1.7f};
+            return {"Fortune chest", "FortuneChest", 1.0f, 1.7f};
         case ChestRewardType::DAILYPUZZLE:
-            return {"Daily puzzle chest", 1.0f, 1.7f};
+            return {"Daily puzzle chest", "dailyChest3", 1.0f, 1.7f};
         case ChestRewardType::LEADERBOARD:
-            return {"Leaderboard chest", 0.5f, 1.3f};
+            return {"Leaderboard chest", "RoomChest", 0.5f, 1.3f};
         case ChestRewardType::DAILYLOGIN:
-            return {"Daily login chest", 0.5f, 1.3f};
+            return {"Daily login chest", "DailyLoginChest", 0.5f, 1.3f};
         case ChestRewardType::STARDAIlY:
-            return {"Reward", 1.0f, 1.7f};
+            return {"Reward", "StarDaily", 1.0f, 1.7f};
         case ChestRewardType::BONUS:
-            return {"Bonus chest", 0.5f, 1.3f};
+            return {"Bonus chest", "RoomChest", 0.5f, 1.3f};
     }
-    return {"Reward", 1.0f, 1.7f};
+    return {"Reward", "RoomChest", 1.0f, 1.7f};
 }
 
 // The pending stat of a currency that the currency bar moves on; 0 for one credited at once.
@@ -73,6 +75,11 @@ int PendingStat(std::string_view currency) {
 }
 
 } // namespace
+
+std::string ChestPopup::Trigger(ChestRewardType type, int day) {
+    if (type != ChestRewardType::DAILYPUZZLE) return LookOf(type).trigger;
+    return day == 3 ? "dailyChest1" : day == 7 ? "dailyChest2" : "dailyChest3";
+}
 
 std::string_view ChestPopup::TypeName(ChestRewardType type) {
     static constexpr std::string_view names[] = {"STAR",        "LEVEL",      "ROOM",      "FORTUNE", "DAILYPUZZLE",
@@ -130,7 +137,8 @@ void ChestPopup::Credit(const ChestRewards& rewards, ChestRewardType type) {
     }
 }
 
-Ref<ChestPopup> ChestPopup::Open(ChestRewardType type, int coin, int day, const std::function<void()>& record) {
+Ref<ChestPopup> ChestPopup::Open(ChestRewardType type, int coin, int day, const std::function<void()>& record,
+                                 const Tween& sequence) {
     ChestRewards drawn = Draw(type, coin);
     {
         // The rewards and what paid for them land together: a kill keeps both or neither.
@@ -139,11 +147,11 @@ Ref<ChestPopup> ChestPopup::Open(ChestRewardType type, int coin, int day, const 
         Credit(drawn, type);
         if (record) record();
     }
-    return Show(type, std::move(drawn), day);
+    return Show(type, std::move(drawn), day, sequence);
 }
 
 Ref<ChestPopup> ChestPopup::OpenBundle(ChestRewardType type, const RewardDetail& bundle,
-                                       const std::function<void()>& record) {
+                                       const std::function<void()>& record, const Tween& sequence) {
     ChestRewards drawn;
     for (const CurrencyReward& reward : bundle.currencies) {
         const zelto::CurrencyDefinition* definition = zelto::GameDefinitionAsset::Ins()->FindCurrency(reward.contentId);
@@ -156,12 +164,14 @@ Ref<ChestPopup> ChestPopup::OpenBundle(ChestRewardType type, const RewardDetail&
         Credit(drawn, type);
         if (record) record();
     }
-    return Show(type, std::move(drawn), 0);
+    return Show(type, std::move(drawn), 0, sequence);
 }
 
-Ref<ChestPopup> ChestPopup::Show(ChestRewardType type, ChestRewards rewards, int day) {
-    return ShowWithParamsAndMethod<ChestPopup>("Chest", zelto::PopupShowMethod::NO_QUEUE, type, std::move(rewards),
-                                               day);
+Ref<ChestPopup> ChestPopup::Show(ChestRewardType type, ChestRewards rewards, int day, const Tween& sequence) {
+    const Ref<ChestPopup> popup =
+        ShowWithParamsAndMethod<ChestPopup>("Chest", zelto::PopupShowMethod::NO_QUEUE, type, std::move(rewards), day);
+    if (popup) popup->HoldCaller(sequence);
+    return popup;
 }
 
 Ref<ChestPopup> ChestPopup::Show(const zelto::Quest& quest) {
@@ -184,6 +194,8 @@ void ChestPopupBase::Describe(Fields& f) {
     f.Optional("chest", chest);
     f.Required("button", button);
     f.Required("rewardContainer", rewardContainer);
+    f.Required("groupChest", groupChest);
+    f.Optional("rewardNodes", rewardNodes);
     f.Required("slot", slot);
     f.Optional("timeDelay", timeDelay);
 }
@@ -193,6 +205,19 @@ void ChestPopupBase::OnStart() {
     if (header) header->SetLocalScale(Vec3(0));
     if (chest) chest->SetActive(false);
     slot->SetActive(false);
+    const std::vector<Node*> old(rewardContainer->Children().begin(), rewardContainer->Children().end());
+    for (Node* child : old) child->Destroy();
+}
+
+void ChestPopupBase::HoldCaller(const Tween& sequence) {
+    caller = sequence;
+    if (caller) caller.Pause();
+}
+
+void ChestPopupBase::OnHide() {
+    BasePopup::OnHide();
+    if (caller) caller.Play();
+    caller = {};
 }
 
 void ChestPopupBase::HoldFlights() {
@@ -201,13 +226,41 @@ void ChestPopupBase::HoldFlights() {
     }
 }
 
-void ChestPopupBase::FlyIn() const {
+void ChestPopupBase::FlyIn(const std::string& trigger) const {
     if (chest) {
         chest->SetActive(true);
         chest->SetLocalScale(Vec3(0.3f));
         Tween::Scale(chest, 1, 0.5f).Ease(Ease::OutBack);
+        if (const Ref<Animator> animator = chest->Get<Animator>()) animator->SetTrigger(trigger);
     }
     if (header) Tween::Scale(header, 1, 0.5f);
+}
+
+void ChestPopupBase::ShowPlaces(int count) const {
+    for (int i = 0; i < Count(rewardNodes); ++i) {
+        if (const Ref<Node>& place = rewardNodes[static_cast<size_t>(i)]) place->SetActive(i < count);
+    }
+}
+
+Ref<Node> ChestPopupBase::NewSlot(int index) const {
+    const Ref<Node> copy = Clone(slot, groupChest);
+    copy->SetActive(true);
+    copy->SetName("Reward" + std::to_string(index));
+    copy->SetLocalScale(Vec3(1));
+    return copy;
+}
+
+void ChestPopupBase::FlyToPlace(const Ref<Node>& copy, int index, float seconds, std::function<void()> landed) {
+    copy->SetLocalScale(Vec3(0));
+    Tween::Scale(copy, 1, seconds);
+    const Ref<Node> place = index < Count(rewardNodes) ? rewardNodes[static_cast<size_t>(index)] : Ref<Node>{};
+    // A chest of more rewards than places leaves the rest where they came out.
+    const Vec3 to = place ? place->Position() : copy->Position();
+    Tween::Move(copy, to, seconds).OnComplete(this, [this, copy, landed = std::move(landed)] {
+        if (!copy) return;
+        copy->SetParent(rewardContainer);
+        if (landed) landed();
+    });
 }
 
 void ChestPopupBase::Nudge() const {
@@ -235,12 +288,13 @@ void ChestPopup::OnShow() {
 
 Routine ChestPopup::Opening() {
     const Look look = LookOf(chestRewardType);
-    FlyIn();
+    FlyIn(Trigger(chestRewardType, dailyIdx));
     co_await Seconds(look.firstDelay);
     Audio::Play(sounds, "chestFlying");
     Nudge();
     co_await Seconds(look.flightDelay);
     Audio::Play(sounds, "openchest");
+    ShowPlaces(Count(rewards));
     co_await Seconds(timeDelay);
     int index = 0;
     for (const auto& [currency, amount] : rewards) {
@@ -255,22 +309,19 @@ Routine ChestPopup::Opening() {
 }
 
 void ChestPopup::LayOut(int index, const std::string& currency, int amount) {
-    const Ref<Node> copy = Clone(slot, rewardContainer);
-    copy->SetActive(true);
-    copy->SetName("Reward" + std::to_string(index));
+    const Ref<Node> copy = NewSlot(index);
     const Ref<UIChestRewardSlot> rewardSlot = copy->Get<UIChestRewardSlot>();
     if (chestRewardType == ChestRewardType::DAILYLOGIN && rewardSlot && index < Count(questRewards)) {
         rewardSlot->SetData(questRewards[index], amount);
     } else {
         FillSlot(copy, currency, amount);
     }
-    // The third reward leads the row.
+    // The third reward comes out behind the first two.
     if (index == 2) copy->SetSiblingIndex(0);
-    copy->SetLocalScale(Vec3(0));
-    Tween::Scale(copy, 1, 0.2f).Ease(Ease::OutBack).OnComplete(this, [rewardSlot] {
+    FlyToPlace(copy, index, 0.2f, [rewardSlot] {
+        Audio::Play(sounds, "resource_reward");
         if (rewardSlot) rewardSlot->MoveToY(40, 1);
     });
-    Audio::Play(sounds, "resource_reward");
 }
 
 void UIChestRewardSlot::Describe(Fields& f) {
@@ -344,7 +395,7 @@ void ChestPopup::CollectReward() {
 }
 
 void ChestPopup::OnHide() {
-    BasePopup::OnHide();
+    ChestPopupBase::OnHide();
     ReleaseFlights();
 }
 

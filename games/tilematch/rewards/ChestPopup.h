@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/OrderedMap.h"
 #include "engine/motion/Routine.h"
@@ -43,41 +44,61 @@ private:
     Tween bob;
 };
 
-// What both modes' chests share: the layout they fill, the held reward flights, and the chest flying in under its
-// header. The modes' classes are not of one another's, so that each finds its own popup by name.
+// What both modes' chests share: the layout they fill, the held reward flights, the chest flying in under its
+// header, and the rewards flying out of it to their places. The modes' classes are not of one another's, so that each
+// finds its own popup by name.
 class ChestPopupBase : public zelto::BasePopup {
 public:
     void Describe(Fields& f) override;
 
+    // The opener's running sequence, held while the chest shows and let go as it closes.
+    void HoldCaller(const Tween& sequence);
+
 protected:
     void OnStart() override;
+    void OnHide() override;
     // Holds the reward flights while the chest shows.
     static void HoldFlights();
-    // The chest pops in and the header grows, over half a second.
-    void FlyIn() const;
+    // The chest pops in under its growing header and plays the look of its kind (`trigger`) on its animator.
+    void FlyIn(const std::string& trigger) const;
     // The chest's nudge as it lands.
     void Nudge() const;
+    // Shows the first `count` reward places and hides the rest.
+    void ShowPlaces(int count) const;
+    // A copy of the slot at the chest, named after its place in the chest's order.
+    Ref<Node> NewSlot(int index) const;
+    // Grows the slot in as it flies to its place, then leaves it there in the reward row and calls `landed`.
+    void FlyToPlace(const Ref<Node>& copy, int index, float seconds, std::function<void()> landed);
 
     Ref<Node> header;
     Ref<Node> chest;
     Ref<Node> button;
     Ref<Node> rewardContainer;
+    // Where the slots are made: at the chest.
+    Ref<Node> groupChest;
+    // One place a reward, in order.
+    std::vector<Ref<Node>> rewardNodes;
     // A hidden reward slot, copied for each reward.
     Ref<Node> slot;
     float timeDelay = 0.3f;
     bool collected = false;
+
+private:
+    Tween caller;
 };
 
 class ChestPopup : public ChestPopupBase {
 public:
     // Draws the chest's rewards, credits them together with `record` (the counter that paid for it) in one save, and
     // shows them. `coin` is the amount of a leaderboard or daily-puzzle chest, `day` a daily-puzzle chest's milestone.
-    static Ref<ChestPopup> Open(ChestRewardType type, int coin, int day = 0, const std::function<void()>& record = {});
+    // A running `sequence` of the opener waits while the chest shows.
+    static Ref<ChestPopup> Open(ChestRewardType type, int coin, int day = 0, const std::function<void()>& record = {},
+                                const Tween& sequence = {});
     // A fixed bundle's currencies, each amount drawn once, credited and shown as above.
     static Ref<ChestPopup> OpenBundle(ChestRewardType type, const RewardDetail& bundle,
-                                      const std::function<void()>& record = {});
+                                      const std::function<void()>& record = {}, const Tween& sequence = {});
     // Shows rewards already credited.
-    static Ref<ChestPopup> Show(ChestRewardType type, ChestRewards rewards, int day);
+    static Ref<ChestPopup> Show(ChestRewardType type, ChestRewards rewards, int day, const Tween& sequence = {});
     // A daily-login chest: the quest's bundle, which its claim pays; the chest credits nothing, and collecting it moves
     // the currency bar on and closes every popup.
     static Ref<ChestPopup> Show(const zelto::Quest& quest);
@@ -96,6 +117,8 @@ public:
     static void FillSlot(const Ref<Node>& slot, const std::string& currency, int amount);
     // The type's member name, the source content of what it pays.
     static std::string_view TypeName(ChestRewardType type);
+    // The chest animator's trigger for a type; a daily-puzzle chest's by its milestone day.
+    static std::string Trigger(ChestRewardType type, int day);
 
     void Describe(Fields& f) override;
 

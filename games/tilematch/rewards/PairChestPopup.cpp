@@ -4,6 +4,7 @@
 #include "app/shell/player/UserProperty.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/core/maths/Numbers.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/Template.h"
@@ -98,7 +99,7 @@ void ChestPopup::Credit(const ChestRewards& rewards) {
 }
 
 Ref<ChestPopup> ChestPopup::ShowCredited(ChestRewardType type, ChestRewards rewards,
-                                         const std::function<void()>& record) {
+                                         const std::function<void()>& record, const Tween& sequence) {
     {
         // The rewards and what paid for them land together: a kill keeps both or neither.
         const zelto::LocalData::Together together(
@@ -106,16 +107,36 @@ Ref<ChestPopup> ChestPopup::ShowCredited(ChestRewardType type, ChestRewards rewa
         Credit(rewards);
         if (record) record();
     }
-    return ShowWithParamsAndMethod<ChestPopup>("Chest", zelto::PopupShowMethod::NO_QUEUE, type, std::move(rewards));
+    const Ref<ChestPopup> popup =
+        ShowWithParamsAndMethod<ChestPopup>("Chest", zelto::PopupShowMethod::NO_QUEUE, type, std::move(rewards));
+    if (popup) popup->HoldCaller(sequence);
+    return popup;
 }
 
-Ref<ChestPopup> ChestPopup::Open(ChestRewardType type, int coinEarn, const std::function<void()>& record) {
-    return ShowCredited(type, Draw(type, coinEarn), record);
+Ref<ChestPopup> ChestPopup::Open(ChestRewardType type, int coinEarn, const std::function<void()>& record,
+                                 const Tween& sequence) {
+    return ShowCredited(type, Draw(type, coinEarn), record, sequence);
 }
 
 Ref<ChestPopup> ChestPopup::OpenBundle(ChestRewardType type, const RewardDetail& bundle,
-                                       const std::function<void()>& record) {
-    return ShowCredited(type, Draw(type, 0, &bundle), record);
+                                       const std::function<void()>& record, const Tween& sequence) {
+    return ShowCredited(type, Draw(type, 0, &bundle), record, sequence);
+}
+
+std::string ChestPopup::Trigger(ChestRewardType type) {
+    switch (type) {
+        case ChestRewardType::STAR:
+            return "StarChest";
+        case ChestRewardType::LEVEL:
+            return "LevelChest";
+        case ChestRewardType::STARDAIlY:
+            return "StarDaily";
+        case ChestRewardType::LEADERBOARD:
+        case ChestRewardType::BONUS:
+        case ChestRewardType::DAILYPUZZLE:
+            break;
+    }
+    return "CenterChest";
 }
 
 void ChestPopup::Describe(Fields& f) {
@@ -136,12 +157,13 @@ void ChestPopup::OnShow() {
 }
 
 Routine ChestPopup::Opening() {
-    FlyIn();
+    FlyIn(Trigger(chestRewardType));
     co_await Seconds(1);
     Audio::Play(kSounds, "chestFlying");
     Nudge();
     co_await Seconds(1.3f);
     Audio::Play(kSounds, "openchest");
+    ShowPlaces(Count(currentRewards));
     co_await Seconds(timeDelay);
     // The rewards come out on their own; the button follows 0.7 s after they begin, however many they are.
     StartRoutine(this, LayOutAll());
@@ -153,13 +175,10 @@ Routine ChestPopup::Opening() {
 Routine ChestPopup::LayOutAll() {
     int index = 0;
     for (const auto& [reward, amount] : currentRewards) {
-        const Ref<Node> copy = Clone(slot, rewardContainer);
-        copy->SetActive(true);
-        copy->SetName("Reward" + std::to_string(index++));
+        const Ref<Node> copy = NewSlot(index);
         const Ref<Match3::UIChestRewardSlot> rewardSlot = copy->Get<Match3::UIChestRewardSlot>();
         if (rewardSlot) rewardSlot->SetData(reward, amount);
-        copy->SetLocalScale(Vec3(0));
-        Tween::Scale(copy, 1, 0.2f).Ease(Ease::OutBack).OnComplete(this, [rewardSlot] {
+        FlyToPlace(copy, index++, 0.2f, [rewardSlot] {
             if (rewardSlot) rewardSlot->MoveToY(40, 1);
         });
         co_await Seconds(0.2f);
@@ -178,7 +197,7 @@ void ChestPopup::OnWillHide() {
 }
 
 void ChestPopup::OnHide() {
-    BasePopup::OnHide();
+    ChestPopupBase::OnHide();
     ReleaseFlights();
     if (chestRewardType == ChestRewardType::LEADERBOARD || chestRewardType == ChestRewardType::BONUS) {
         if (tilematch::shell::UserDataUpdater* updater = tilematch::shell::UpdaterOf(tilematch::kZiriz2Shell)) {

@@ -20,14 +20,18 @@ class ChestPopup : public Match3::ChestPopupBase {
 public:
     // Draws the chest's rewards, credits them together with `record` (the counter that paid for it), and shows them.
     // `coinEarn` is the Cash of a chest that is not a star or level chest.
-    static Ref<ChestPopup> Open(ChestRewardType type, int coinEarn, const std::function<void()>& record = {});
+    // A running `sequence` of the opener waits while the chest shows.
+    static Ref<ChestPopup> Open(ChestRewardType type, int coinEarn, const std::function<void()>& record = {},
+                                const Tween& sequence = {});
     static Ref<ChestPopup> OpenBundle(ChestRewardType type, const RewardDetail& bundle,
-                                      const std::function<void()>& record = {});
+                                      const std::function<void()>& record = {}, const Tween& sequence = {});
 
     // Each amount is read once, so that a ranged one shows what it pays.
     static ChestRewards Draw(ChestRewardType type, int coinEarn, const RewardDetail* bundle = nullptr);
     // Coins, hints, freezes and decor to the pending stats; Cash to the player's Cash; any other to its stat.
     static void Credit(const ChestRewards& rewards);
+    // The chest animator's trigger for a type.
+    static std::string Trigger(ChestRewardType type);
 
     void SetParams(ChestRewardType type, ChestRewards rewards);
     void CollectReward();
@@ -35,8 +39,8 @@ public:
     void Describe(Fields& f) override;
 
 private:
-    static Ref<ChestPopup> ShowCredited(ChestRewardType type, ChestRewards rewards,
-                                        const std::function<void()>& record);
+    static Ref<ChestPopup> ShowCredited(ChestRewardType type, ChestRewards rewards, const std::function<void()>& record,
+                                        const Tween& sequence);
     void OnShow() override;
     void OnWillHide() override;
     void OnHide() override;

@@ -94,8 +94,9 @@ void InGameView::OnEnable() {
     GameBroker::Subscribe("Match", this, &InGameView::MatchHandle);
     GameBroker::Subscribe("Pause", this, &InGameView::PauseHandle);
     GameBroker::Subscribe("Resume", this, &InGameView::ResumeHandle);
-    GameBroker::Subscribe("EnterLevel", this, &InGameView::EnterLevel);
-    GameBroker::Subscribe("EnterNextSegment", this, &InGameView::EnterNextSegment);
+    // A view that comes in after its level began catches up with it.
+    GameBroker::Subscribe("EnterLevel", this, &InGameView::EnterLevel, true);
+    GameBroker::Subscribe("EnterNextSegment", this, &InGameView::EnterNextSegment, true);
     GameBroker::Subscribe("PlayLevel", this, &InGameView::PlayLevel);
     GameBroker::Subscribe("EndGame", this, &InGameView::EndGame);
     GameBroker::Subscribe("Add Bonus Time", this, &InGameView::AddBonusTime);

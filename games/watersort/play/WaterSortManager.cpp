@@ -122,8 +122,6 @@ void WaterSortManager::PlayGame(int levelNumber, int skinId, bool isTesting) {
     WSEvent::OnPreStartGame(true);
     level = ClampLevel(levelNumber);
     tubeId = skinId;
-    // The liquids take the player's palette.
-    paletteId = UserProperty::PaletteId();
     isTestingLevel = isTesting;
     const WaterSortConfig* config = WaterSortConfig::Ins();
     const int tutorial = config ? config->levelTutGroup : 4;
@@ -235,8 +233,8 @@ void WaterSortManager::BuildBoard(const LevelDetailConfig& config) {
     LayOut();
     const WaterSortConfig* settings = WaterSortConfig::Ins();
     for (const TubeModel& model : board.Tubes()) {
-        tubes[model.id]->SetUpBlockers(model, settings, paletteId);
-        tubes[model.id]->Setup(model, settings, paletteId);
+        tubes[model.id]->SetUpBlockers(model, settings, UserProperty::PaletteId());
+        tubes[model.id]->Setup(model, settings, UserProperty::PaletteId());
     }
 }
 
@@ -269,10 +267,11 @@ void WaterSortManager::LayOut() {
     curLayoutTubes->FitCamera();
 }
 
+// Each drawing takes the player's palette as it stands, so a tube drawn again shows the palette chosen meanwhile.
 void WaterSortManager::Redraw(int tubeId) {
     const auto found = tubes.find(tubeId);
     const TubeModel* model = board.Find(tubeId);
-    if (found != tubes.end() && model) found->second->Show(*model, WaterSortConfig::Ins(), paletteId);
+    if (found != tubes.end() && model) found->second->Show(*model, WaterSortConfig::Ins(), UserProperty::PaletteId());
 }
 
 void WaterSortManager::RedrawAll() {
@@ -283,6 +282,8 @@ void WaterSortManager::RedrawAll() {
 }
 
 void WaterSortManager::OnUpdate() {
+    // The combo's keep-alive is the game's time, and runs on after the win and while a board slides in.
+    combo.Tick(Time::Delta());
     if (isPaused || isPreparingLevel || isCompleteLevel || tubes.empty()) return;
     if (Input::PointerDown() && !Popups::AnyVisible() && !isLoading && Camera::Main()) {
         const std::optional<RayHit> hit =
@@ -312,7 +313,6 @@ void WaterSortManager::OnUpdate() {
             }
         }
     }
-    combo.Tick(Time::Delta());
     if (encourageTimer > 0) encourageTimer -= Time::Delta();
 }
 
@@ -516,7 +516,7 @@ void WaterSortManager::EndReceive(int pour, int to) {
     const Ref<TubeVFX> effects = receiving != tubes.end() ? receiving->second->VFX() : nullptr;
     const int unlockWait = wasPlaceLocked && end.completed && effects ? effects->delayUnlockFxMiliSec : 0;
     if (unlockWait > 0) {
-        Tween::Delay(&receiving->second->GetNode(), static_cast<float>(unlockWait) / 1000, release);
+        Tween::Delay(&receiving->second->GetNode(), static_cast<float>(unlockWait) / 1000, release).Scaled();
     } else {
         release();
     }
@@ -622,10 +622,11 @@ void WaterSortManager::PlayCompletion(int tubeId, bool wasPlaceLocked, int color
             if (const Ref<TubeVFX> pulse = capped->VFX(); pulse && pulse->animScaleComplete) {
                 pulse->animScaleComplete->Restart();
             }
-        });
+        }).Scaled();
     };
+    // The completion's waits are the game's own time: an ad that holds it holds them too.
     if (unlockWait > 0) {
-        Tween::Delay(&tube->GetNode(), static_cast<float>(unlockWait) / 1000, celebrate);
+        Tween::Delay(&tube->GetNode(), static_cast<float>(unlockWait) / 1000, celebrate).Scaled();
     } else {
         celebrate();
     }
@@ -862,8 +863,8 @@ void WaterSortManager::AddFullTubeEmpty() {
     tubes[newId] = tube;
     LayOut();
     if (const TubeModel* model = board.Find(newId)) {
-        tube->SetUpBlockers(*model, WaterSortConfig::Ins(), paletteId);
-        tube->Setup(*model, WaterSortConfig::Ins(), paletteId);
+        tube->SetUpBlockers(*model, WaterSortConfig::Ins(), UserProperty::PaletteId());
+        tube->Setup(*model, WaterSortConfig::Ins(), UserProperty::PaletteId());
     }
 }
 

@@ -159,8 +159,6 @@ private:
     std::vector<Ref<Node>> showWhenPlay;
     std::vector<Ref<Node>> hideWhenPlay;
     int startLevel = 1;
-    // The player's palette, read as each level starts.
-    int paletteId = 0;
 
     WaterSortBoard board;
     const LevelDetailConfig* levelConfig = nullptr;

@@ -52,6 +52,21 @@ int LevelReward(float comboScore) {
     return std::max(1, static_cast<int>(comboScore));
 }
 
+namespace {
+
+// While the popup stands, rewards fly to their counters over it.
+void AllowCollect(bool& pushed) {
+    if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins())
+        collecting->SetAllowCollect(true);
+    if (!std::exchange(pushed, true)) zelto::CollectingManager::PushAllowPopup();
+}
+
+void EndCollect(bool& pushed) {
+    if (std::exchange(pushed, false)) zelto::CollectingManager::PopAllowPopup();
+}
+
+} // namespace
+
 Ref<PreCompleteLevelPopup> PreCompleteLevelPopup::Show(Callback<> onComplete) {
     if (instance) return instance;
     instance = BasePopup::Show<PreCompleteLevelPopup>("WS_PreCompleteLevelPopup", zelto::PopupShowMethod::NO_QUEUE);
@@ -150,8 +165,7 @@ void FailedLevelPopup::OnWillHide() {
     }
     animCollectInactive.clear();
     if (adsNativeHandler) adsNativeHandler->Hide();
-    if (allowPushed) zelto::CollectingManager::PopAllowPopup();
-    allowPushed = false;
+    EndCollect(allowPushed);
     BasePopup::OnWillHide();
 }
 
@@ -176,10 +190,7 @@ void FailedLevelPopup::OnShow() {
         btnContinueAds->SetActive(manager->Board().CanBoosterTube(true, config->totalTubes, 1));
     }
     AnimCollectHandle();
-    if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins())
-        collecting->SetAllowCollect(true);
-    if (!allowPushed) zelto::CollectingManager::PushAllowPopup();
-    allowPushed = true;
+    AllowCollect(allowPushed);
 }
 
 void FailedLevelPopup::Continue() {
@@ -286,10 +297,7 @@ void CompleteLevelPopup::OnShow() {
     BasePopup::OnShow();
     if (WaterSortManager* manager = WaterSortManager::Ins()) manager->ClearLevel();
     // The paid reward flies to its counter over this popup.
-    if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins())
-        collecting->SetAllowCollect(true);
-    if (!allowPushed) zelto::CollectingManager::PushAllowPopup();
-    allowPushed = true;
+    AllowCollect(allowPushed);
     if (objLock) objLock->SetActive(false);
     if (btnHome) btnHome->SetActive(false);
     if (txtRewardValue) txtRewardValue->SetText(prefixReward + "0");
@@ -369,8 +377,7 @@ void CompleteLevelPopup::HideAfter(bool nextLevel) {
 
 void CompleteLevelPopup::OnHide() {
     if (instance.Get() == this) instance = nullptr;
-    if (allowPushed) zelto::CollectingManager::PopAllowPopup();
-    allowPushed = false;
+    EndCollect(allowPushed);
     BasePopup::OnHide();
 }
 
@@ -408,6 +415,9 @@ void CompleteLevel2Popup::Describe(Fields& f) {
 
 void CompleteLevel2Popup::OnShow() {
     BasePopup::OnShow();
+    // As the combo's reward: the board goes from under the popup, and the paid reward flies over it.
+    if (WaterSortManager* manager = WaterSortManager::Ins()) manager->ClearLevel();
+    AllowCollect(allowPushed);
     if (objLock) objLock->SetActive(false);
     if (btnContinue) btnContinue->SetActive(false);
     if (canvasButtons) {
@@ -474,6 +484,7 @@ void CompleteLevel2Popup::OnWillHide() {
 
 void CompleteLevel2Popup::OnHide() {
     if (instance.Get() == this) instance = nullptr;
+    EndCollect(allowPushed);
     BasePopup::OnHide();
 }
 

@@ -164,6 +164,7 @@ private:
     int multiplier = 1;
     bool nextLevel = true;
     bool collectDone = false;
+    bool allowPushed = false;
 };
 
 // The standalone water streak's loss: an extra tube after an ad, the level again, or home.

@@ -13,7 +13,6 @@
 #include "engine/text/Label.h"
 #include "engine/ui/progress/ProgressBar.h"
 #include "games/watersort/ads/AdsNative.h"
-#include "games/watersort/cheats/CheatManager.h"
 #include "games/watersort/sound/WaterSortSound.h"
 
 namespace CoreKavo {
@@ -89,8 +88,8 @@ Routine LoadingPopup::Fill() {
 }
 
 void LoadingPopup::OnUpdate() {
-    // With the cheat switch on, Z skips what is left of the wait, and the level is still built first.
-    if (Input::GetKeyDown(Key::Z) && Cheat::CheatEnabled()) SkipWait();
+    // Z skips what is left of the wait, and the level is still built first.
+    if (Input::GetKeyDown(Key::Z)) SkipWait();
 }
 
 void LoadingPopup::SkipWait() {

@@ -58,9 +58,10 @@ int SegmentAt(float x, const std::vector<std::pair<float, float>>& spans) {
     return -1;
 }
 
-void Step(float& currentTime, bool& movingRight, float delta, float duration, bool bounceAtEdge) {
+float Step(float& currentTime, bool& movingRight, float delta, float duration, bool bounceAtEdge) {
     const float share = duration > 0 ? delta / duration : 1;
     currentTime = std::clamp(currentTime + (movingRight ? share : -share), 0.0f, 1.0f);
+    const float drawn = currentTime;
     if (currentTime >= 1) {
         if (bounceAtEdge) {
             movingRight = false;
@@ -74,6 +75,7 @@ void Step(float& currentTime, bool& movingRight, float delta, float duration, bo
             currentTime = 1;
         }
     }
+    return drawn;
 }
 
 } // namespace MachineRules
@@ -104,8 +106,8 @@ void MachineRewardController::StartMachine() {
 Routine MachineRewardController::Sweep() {
     const float width = moveArea->Size().x;
     while (true) {
-        MachineRules::Step(currentTime, movingRight, Time::Delta(), duration, bounceAtEdge);
-        const float along = moveCurve.IsEmpty() ? currentTime : moveCurve.Evaluate(currentTime);
+        const float reached = MachineRules::Step(currentTime, movingRight, Time::Delta(), duration, bounceAtEdge);
+        const float along = moveCurve.IsEmpty() ? reached : moveCurve.Evaluate(reached);
         hit->SetAnchoredPosition({along * width, hit->AnchoredPosition().y});
         Report(false);
         co_await NextFrame();

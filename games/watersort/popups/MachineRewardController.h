@@ -39,8 +39,9 @@ namespace MachineRules {
 
 // The first segment, in list order, whose span holds x: on a shared boundary the earlier one. -1 when none.
 int SegmentAt(float x, const std::vector<std::pair<float, float>>& spans);
-// One frame of the sweep: the progress moved by the frame's share of a sweep, reversed or wrapped at the ends.
-void Step(float& currentTime, bool& movingRight, float delta, float duration, bool bounceAtEdge);
+// One frame of the sweep: the progress moved by the frame's share of a sweep, reversed or wrapped at the ends. Gives
+// where the needle stands this frame: at the end it reached, since a wrap shows at the other end only on the next.
+float Step(float& currentTime, bool& movingRight, float delta, float duration, bool bounceAtEdge);
 
 } // namespace MachineRules
 

@@ -114,7 +114,7 @@ void SettingPopup::OnShow() {
     if (restartButton) restartButton->SetActive(CheatOn());
     if (playerIdText) playerIdText->SetText(UserProperty::UserId());
     if (inGame) {
-        if (WaterSortManager* manager = WaterSortManager::Ins()) manager->SetEnabled(false);
+        if (WaterSortManager* manager = WaterSortManager::Ins()) manager->PauseGame(true);
     }
     SetSettingData();
 }
@@ -224,7 +224,7 @@ void SettingPopup::HomeButtonClick() {
 void SettingPopup::OnHide() {
     if (instance.Get() == this) instance = nullptr;
     if (inGame) {
-        if (WaterSortManager* manager = WaterSortManager::Ins()) manager->SetEnabled(true);
+        if (WaterSortManager* manager = WaterSortManager::Ins()) manager->PauseGame(false);
     }
     BasePopup::OnHide();
 }

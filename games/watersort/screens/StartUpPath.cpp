@@ -176,7 +176,11 @@ void FirstLoadingManager::OnFirstLoadingCompleted() {
     const auto finish = [cover, time](bool lobby) {
         const auto done = [lobby] {
             onLoadingCompleted();
-            if (lobby) WaterSortSound::PlayBGMusic(WaterSortBgmEnum::Main);
+            if (lobby) {
+                WaterSortSound::PlayBGMusic(WaterSortBgmEnum::Main);
+                // The lobby's buttons grow in once the cover has gone, not under it.
+                if (const Ref<LobbyView> view = LobbyView::Ins()) view->ShowButtons();
+            }
             if (const Ref<CheckAds> ads = World::Find<CheckAds>()) ads->Init();
         };
         if (cover) {
@@ -198,10 +202,7 @@ void FirstLoadingManager::OnFirstLoadingCompleted() {
                           }});
         return;
     }
-    WaterSortPhase::BootGoToLobby({App, [finish] {
-                                       finish(true);
-                                       if (const Ref<LobbyView> lobby = LobbyView::Ins()) lobby->ShowButtons();
-                                   }});
+    WaterSortPhase::BootGoToLobby({App, [finish] { finish(true); }});
 }
 
 } // namespace CoreKavo

@@ -5,6 +5,9 @@
 #include "app/shell/player/UserProperty.h"
 #include "engine/content/Fields.h"
 #include "framework/core/hub/RewardConsumer.h"
+#include "framework/core/playerdata/LocalData.h"
+#include "framework/core/playerdata/currencies/UserCurrency.h"
+#include "framework/core/playerdata/profile/UserData.h"
 
 namespace CoreKavo {
 
@@ -112,6 +115,8 @@ void GrantReward(const WaterMilestone& milestone, int bonus) {
 
 void Claim(int index, int bonus) {
     if (!CanClaim(index)) return;
+    // The payout and the emptied tube are written as one: a kill between them would leave the milestone to pay again.
+    const zelto::LocalData::Together together({zelto::UserCurrency::Ins(), zelto::UserData::Ins()});
     GrantReward(Config().Configs()[index], bonus);
     ResetStreak();
 }

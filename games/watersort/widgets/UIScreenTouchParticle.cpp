@@ -1,6 +1,5 @@
 #include "games/watersort/widgets/UIScreenTouchParticle.h"
 
-#include "engine/input/Input.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Camera.h"
 #include "engine/render/particles/Particles.h"
@@ -20,7 +19,7 @@ constexpr float Depth = 10;
 } // namespace
 
 void UIScreenTouchParticle::Describe(Fields& f) {
-    Component::Describe(f);
+    ClickEffectSpawner::Describe(f);
     f.Optional("cameraName", cameraName);
     f.Optional("clickEffectPrefab", clickEffectPrefab);
     f.Optional("duration", duration);
@@ -28,11 +27,6 @@ void UIScreenTouchParticle::Describe(Fields& f) {
 
 void UIScreenTouchParticle::OnStart() {
     if (clickEffectPrefab) clickEffectPrefab->GetNode().SetActive(false);
-}
-
-void UIScreenTouchParticle::OnUpdate() {
-    if (Input::PointerDown()) return SpawnAt(Input::PointerPosition());
-    if (Input::TouchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began) SpawnAt(Input::GetTouch(0).position);
 }
 
 Ref<Camera> UIScreenTouchParticle::UICamera() {

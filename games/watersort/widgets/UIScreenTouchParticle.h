@@ -1,11 +1,12 @@
 // A small burst wherever the screen is pressed: copies of a hidden effect, kept for reuse, each shown for `duration`
-// seconds of game time at the press, one press a frame.
+// seconds of game time at the press, one press a frame. The press itself is the app's, told to the modes as every
+// other mode's is.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "app/shell/widgets/ClickEffectSpawner.h"
 
 inline namespace engine {
 class Camera;
@@ -14,7 +15,7 @@ class Particles;
 
 namespace CoreKavo {
 
-class UIScreenTouchParticle : public Component {
+class UIScreenTouchParticle : public ClickEffectSpawner {
 public:
     void Describe(Fields& f) override;
 
@@ -22,11 +23,10 @@ public:
     Ref<Camera> UICamera();
     // How many copies have been made so far.
     int PoolSize() const { return static_cast<int>(pool.size()); }
-    virtual void SpawnAt(Vec2 screenPos);
+    void SpawnAt(Vec2 screenPos) override;
 
 protected:
     void OnStart() override;
-    void OnUpdate() override;
     virtual void ReturnToPool(const Ref<Particles>& effect, float delay);
     // The first copy at rest, or a new one.
     virtual Ref<Particles> GetFromPool();

@@ -3,9 +3,11 @@
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/progress/ProgressBar.h"
 #include "engine/views/GameEventBus.h"
 #include "framework/core/definitions/rewards/ConsumedRewards.h"
 #include "framework/core/playerdata/currencies/Currency.h"
+#include "framework/services/appstore/GameUpdator.h"
 #include "framework/ui/InstallUI.h"
 #include "framework/ui/collecting/CollectHandler.h"
 #include "framework/ui/collecting/CollectingManager.h"
@@ -17,6 +19,7 @@
 #include "framework/ui/widgets/UICountDownTime.h"
 #include "framework/ui/widgets/UICountDownTimeV2.h"
 #include "framework/ui/widgets/UIProgressBar.h"
+#include "platform/cloud/AppUpdates.h"
 #include "tests/support/Harness.h"
 
 namespace zelto {
@@ -170,6 +173,35 @@ TEST(UIProgressBar, EndsOnTheLastValueThoughAnEarlierAnimationWasLonger) {
     node->Get<UIProgressBar>()->SetPercent(0.25f, 0.1f);
     RunSeconds(3);
     EXPECT_FLOAT_EQ(node->Get<Image>()->FillAmount(), 0.25f);
+}
+
+TEST(UpdateBar, ShowsOnlyWhileTheDownloadRunsAndGoesWhenItEndsEvenInFailure) {
+    using platform::AppUpdateStatus;
+    const Ref<Node> bar = Build("{use: framework/ui/update-bar}");
+    RunFrames(1);
+    const Ref<Node> shown = bar->FindDescendant("Done");
+    EXPECT_FALSE(shown->IsActive());
+
+    struct Step {
+        const GameUpdator::UpdateEvent& event;
+        AppUpdateStatus status;
+        float progress;
+        bool isShown;
+    };
+    for (const auto& [event, status, progress, isShown] :
+         {Step{GameUpdator::onUpdateProgress, AppUpdateStatus::Pending, 0.2f, false},
+          Step{GameUpdator::onUpdateProgress, AppUpdateStatus::Downloading, 0.6f, true},
+          Step{GameUpdator::onUpdateCompleted, AppUpdateStatus::Failed, 0.6f, false},
+          Step{GameUpdator::onUpdateProgress, AppUpdateStatus::Downloading, 0.9f, true},
+          Step{GameUpdator::onUpdateCompleted, AppUpdateStatus::Downloaded, 1.0f, false}}) {
+        platform::AppUpdateRequest request;
+        request.status = status;
+        request.downloadProgress = progress;
+        event(request);
+        RunSeconds(0.5f);
+        EXPECT_EQ(shown->IsActive(), isShown) << EnumName(status);
+        EXPECT_FLOAT_EQ(bar->Get<ProgressBar>()->Progress(), progress) << EnumName(status);
+    }
 }
 
 TEST(Countdown, EachMagnitudeHasItsFormAndTheEndComesOnceAfterZero) {

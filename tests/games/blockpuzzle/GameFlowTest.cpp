@@ -76,7 +76,7 @@ protected:
     // Into a game of the mode, as the ladder's start or the Classic button leads in.
     void Enter(PlayMode mode, bool newRun = true) {
         GameplayManager::Ins()->PlayMode = mode;
-        if (mode == PlayMode::Adventure && newRun) StreakManager::StartMode(MoneyModeEnum::M500K);
+        if (mode == PlayMode::Adventure && newRun) StreakManager::Ins()->StartMode(MoneyModeEnum::M500K);
         GameEventBus::Send("GoToTQGameplay");
         RunUntil([] { return BoardManager::Ins() && GameplayManager::Ins()->CurrentShapeCount == 3; });
         // The slots grow in once the level's intro has played.
@@ -202,7 +202,7 @@ TEST_F(GameFlow, ALaterEntryStartsAgainOnTheShownScreenAndOffersItsShapes) {
 }
 
 TEST_F(GameFlow, AClassicGameLeavesTheLadderRunAlone) {
-    StreakManager::StartMode(MoneyModeEnum::M1M);
+    StreakManager::Ins()->StartMode(MoneyModeEnum::M1M);
     TQSaveData::Ins()->SetHasProgress(false);
     Enter(PlayMode::Classic);
     Drop(0);
@@ -383,7 +383,7 @@ TEST_F(GameFlow, ANewOfferIsWrittenAtOnceWithItsSound) {
 // Each game starts on a stock: a run in progress its saved one, else the money mode's starting amounts, whatever the
 // last run left.
 TEST_F(GameFlow, EachGameStartsOnTheRunsStockOrTheStartingOne) {
-    StreakManager::StartMode(MoneyModeEnum::M500K);
+    StreakManager::Ins()->StartMode(MoneyModeEnum::M500K);
     const Ref<TQSaveData> save = TQSaveData::Ins();
     save->BoosterAmounts = BoosterAmounts{{BoosterType::Bomb, 2}, {BoosterType::EraseShape, 0}};
     save->Save();
@@ -587,7 +587,7 @@ float LookAlpha(const Ref<UIMilestone>& row, std::string_view look) {
 
 // Money on the ladder's screens shows every digit, also from a million on.
 TEST_F(GameFlow, TheStopDialogShowsEveryDigitOfItsRungs) {
-    StreakManager::StartMode(MoneyModeEnum::M10M);
+    StreakManager::Ins()->StartMode(MoneyModeEnum::M10M);
     const std::vector<MilestoneData>& rungs = *StreakProperty::GetMilestoneDatas();
     StreakProperty::CurrentStreak = static_cast<int>(rungs.size()) - 1;
     const int top = rungs.back().Money;
@@ -604,7 +604,7 @@ TEST_F(GameFlow, TheStopDialogShowsEveryDigitOfItsRungs) {
 // The stop dialog puts the rung that a stop pays in a row of the rung list with its marker on, the safe rung in gold,
 // and a row of no rung, "$ 0", when a stop pays nothing.
 TEST_F(GameFlow, TheStopDialogShowsTheRungAStopPaysInARungRow) {
-    StreakManager::StartMode(MoneyModeEnum::M10M);
+    StreakManager::Ins()->StartMode(MoneyModeEnum::M10M);
     const int top = static_cast<int>(StreakProperty::GetMilestoneDatas()->size()) - 1;
     bool sawSafeRung = false;
     for (const int streak : {0, 1, top}) {
@@ -628,7 +628,7 @@ TEST_F(GameFlow, TheStopDialogShowsTheRungAStopPaysInARungRow) {
 
 // The stop dialog's confirmation comes in over 0.2 s in place of its native ad, and goes back the same way.
 TEST_F(GameFlow, TheStopConfirmationTakesTheNativeAdsPlace) {
-    StreakManager::StartMode(MoneyModeEnum::M500K);
+    StreakManager::Ins()->StartMode(MoneyModeEnum::M500K);
     const Ref<PopupRemind> popup = PopupRemind::Show({}, {});
     RunSeconds(1);
     const Ref<Node> confirm = popup->GetNode().FindDescendant("Confirm");
@@ -694,10 +694,35 @@ TEST_F(GameFlow, TheEndOfAGameReturnsTheBombAndCancelsErase) {
     EXPECT_FALSE(World::FindAll<BoosterEraseShape>().at(0)->GetNode().Parent()->Name() == "FrontOverlay");
 }
 
+// A level that starts while its board is put away plays its intro once the board is back: the offer grows in.
+TEST_F(GameFlow, ALevelStartedWhileItsBoardIsAwayGrowsItsOfferInOnceShown) {
+    Enter(PlayMode::Classic);
+    Node& board = BoardManager::Ins()->GetNode();
+    BoardManager::Ins()->RestartLevel();
+    board.SetActive(false);
+    RunSeconds(1);
+    board.SetActive(true);
+    RunSeconds(2);
+    EXPECT_EQ(BoardManager::Ins()->ShapeContainer()->LocalScale(), Vec3(1));
+}
+
+// The run's manager lives on the mode's scene: a newer one takes its place and the older goes.
+TEST_F(GameFlow, ANewerStreakManagerReplacesTheOlder) {
+    const Ref<StreakManager> older = StreakManager::Ins();
+    ASSERT_TRUE(older);
+    const Ref<StreakManager> newer = older->GetNode().Add<StreakManager>();
+    RunFrames(1);
+    EXPECT_EQ(StreakManager::Ins().Get(), newer.Get());
+    EXPECT_FALSE(older);
+    newer->StartMode(MoneyModeEnum::M1M);
+    EXPECT_TRUE(TQSaveData::Ins()->HasProgress);
+    EXPECT_EQ(StreakProperty::MoneyModeEnum, MoneyModeEnum::M1M);
+}
+
 // The ladder popup stands on the app's canvas: a Play that reaches it once the mode's scene is gone starts nothing
 // and closes it.
 TEST_F(GameFlow, APlayOnTheLadderAfterTheModeIsGoneStartsNothing) {
-    StreakManager::StartMode(MoneyModeEnum::M500K);
+    StreakManager::Ins()->StartMode(MoneyModeEnum::M500K);
     const Ref<TQStreakPopup> popup = Feature::Streak::StreakPopup::Show({}).As<TQStreakPopup>();
     ASSERT_TRUE(popup);
     RunFrames(2);
@@ -710,7 +735,7 @@ TEST_F(GameFlow, APlayOnTheLadderAfterTheModeIsGoneStartsNothing) {
 
 // A new run's intro speaks its lines in order, from the ladder's rule to the challenge of the first rung.
 TEST_F(GameFlow, TheLadderIntroIsVoicedFromItsRuleToTheChallenge) {
-    StreakManager::StartMode(MoneyModeEnum::M500K);
+    StreakManager::Ins()->StartMode(MoneyModeEnum::M500K);
     const Ref<TQStreakPopup> popup = Feature::Streak::StreakPopup::Show({}).As<TQStreakPopup>();
     ASSERT_TRUE(popup);
     std::vector<std::string> heard;
@@ -742,7 +767,7 @@ TEST_F(GameFlow, TheLadderIntroIsVoicedFromItsRuleToTheChallenge) {
 // Past the first rung the ladder popup speaks its idle line for the player's third of the ladder after 120 s, and
 // again every interval, until it hides.
 TEST_F(GameFlow, TheLadderPopupRepeatsItsIdleLineUntilItHides) {
-    StreakManager::StartMode(MoneyModeEnum::M500K);
+    StreakManager::Ins()->StartMode(MoneyModeEnum::M500K);
     StreakProperty::CurrentStreak = 4;
     const Ref<TQStreakPopup> popup = Feature::Streak::StreakPopup::Show({}).As<TQStreakPopup>();
     ASSERT_TRUE(popup);
@@ -1079,6 +1104,8 @@ TEST_F(GameFlow, TheScoreIntroFliesTheTargetIntoTheScorePanel) {
         EXPECT_FALSE(move->IsActive());
         EXPECT_FALSE(overlay->IsActive());
         EXPECT_TRUE(place->IsActiveSelf());
+        // The number that lands is the number that stays.
+        EXPECT_EQ(place->Get<Label>()->Text(), "1250");
         RunSeconds(0.4f);
     }
 
@@ -1427,7 +1454,7 @@ TEST_F(GameFlow, AnEmptyBoostersPlusBreathes) {
 // A new run's ladder is laid out lowest rung first, each higher rung one row above the last, and then walked over:
 // the ripple leaves every row idle, and only after the whole intro does the first rung turn current.
 TEST_F(GameFlow, ANewRunsLadderRisesFromItsLowestRungAndThenMarksTheFirst) {
-    StreakManager::StartMode(MoneyModeEnum::M500K);
+    StreakManager::Ins()->StartMode(MoneyModeEnum::M500K);
     const Ref<Feature::Streak::StreakPopup> popup = Feature::Streak::StreakPopup::Show({});
     RunSeconds(0.1f);
     const Ref<Node> stage = popup->GetNode().FindDescendant("IntroRows");
@@ -1560,7 +1587,7 @@ TEST_F(GameFlow, TheRungListShowsTheLaddersRungsAndWalksItsMarker) {
 // A level resumed inside a run opens on the rung panel: the marker stands on the rung last passed, climbs to the one
 // played for, and only after the panel has gone does the ladder take that rung as passed.
 TEST_F(GameFlow, AResumedLevelClimbsTheRungPanelToTheRungPlayedFor) {
-    StreakManager::StartMode(MoneyModeEnum::M500K);
+    StreakManager::Ins()->StartMode(MoneyModeEnum::M500K);
     StreakProperty::CurrentStreak = 2;
     StreakProperty::PrevStreak = 1;
     TQManager::Ins()->InMenuToGameplay = false;
@@ -1582,7 +1609,7 @@ TEST_F(GameFlow, AResumedLevelClimbsTheRungPanelToTheRungPlayedFor) {
 // A lost run's result stands its marker on the rung reached, walks it down to the safe rung that the loss pays and
 // hands that rung to the payout.
 TEST_F(GameFlow, TheResultWalksItsRungListToTheRungALossPays) {
-    StreakManager::StartMode(MoneyModeEnum::M500K);
+    StreakManager::Ins()->StartMode(MoneyModeEnum::M500K);
     const std::vector<MilestoneData>& rungs = *StreakProperty::GetMilestoneDatas();
     const auto safe = std::ranges::find_if(rungs.begin() + 1, rungs.end(), &MilestoneData::IsAnchorPoint);
     ASSERT_TRUE(safe != rungs.end() && safe + 2 < rungs.end());
@@ -1812,12 +1839,17 @@ TEST_F(GameFlow, AWonLevelsBannerPlaysBeforeTheEndPopupWhichThenFinishesItsEntra
     EXPECT_FLOAT_EQ(TQCanvasTop::GetTimeVictoryEffect(static_cast<int>(TargetType::Both)), 2.85f + 1.46f);
     RunSeconds(2.5f);
     EXPECT_EQ(Shown<PopupEndAdventure>(), 0);
-    RunSeconds(3);
-    ASSERT_EQ(Shown<PopupEndAdventure>(), 1);
+    RunUntil([] { return Shown<PopupEndAdventure>() == 1; });
     const Ref<PopupEndAdventure> popup = World::Find<PopupEndAdventure>();
+    const Ref<Node> next = popup->GetNode().FindDescendant("nextLevelBtn2");
+    ASSERT_TRUE(next);
+    // The banners fly in for 1.6 s, then 0.3 s, then the tier climbs for 2.5 s: the next button waits for all of it.
+    RunSeconds(4.2f);
     EXPECT_FALSE(popup->Finished());
-    RunSeconds(3);
+    EXPECT_EQ(next->LocalScale().x, 0);
+    RunSeconds(0.6f);
     EXPECT_TRUE(popup->Finished());
+    EXPECT_GT(next->LocalScale().x, 0);
     popup->NextLevel();
     RunSeconds(0.5f);
     EXPECT_FALSE(TQCanvasTop::Ins()->VictoryShown());
@@ -1922,7 +1954,7 @@ TEST_F(GameFlow, TheLadderAndWhatStandsAboutItFitBetweenTheMenusBarAndTheBanner)
     for (const auto& [width, height] : {std::pair{540, 960}, std::pair{540, 1170}, std::pair{720, 960}}) {
         Screen::FitToWindow(width, height);
         for (const MoneyModeEnum mode : {MoneyModeEnum::M500K, MoneyModeEnum::M10M}) {
-            StreakManager::StartMode(mode);
+            StreakManager::Ins()->StartMode(mode);
             const Ref<Feature::Streak::StreakPopup> popup = Feature::Streak::StreakPopup::Show({});
             RunSeconds(4);
             const std::string where =

@@ -353,6 +353,10 @@ TEST(TileMatchCalendarRules, MonthsPlaysAndMilestones) {
     const float fills[] = {0.2f, 0.5f, 1};
     const std::pair<float, float> bar[] = {{0, 0}, {1.5f, 0.1f}, {3, 0.2f}, {5, 0.35f}, {16, 0.75f}, {25, 1}, {30, 1}};
     for (const auto& [value, fill] : bar) EXPECT_FLOAT_EQ(BarFill(value, thresholds, fills, -1), fill) << value;
+    // The pair's bar slides a 100-wide element in from -100 to its places.
+    const float places[] = {-80, -50, 0};
+    const std::pair<float, float> slide[] = {{0, -100}, {1.5f, -90}, {3, -80}, {5, -65}, {25, 0}, {30, 0}};
+    for (const auto& [value, x] : slide) EXPECT_FLOAT_EQ(BarX(value, thresholds, places, 100, 7), x) << value;
 }
 
 } // namespace

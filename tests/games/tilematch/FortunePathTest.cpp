@@ -91,6 +91,19 @@ const tilematch::fortune::PathMode& Pair() {
     return Ziriz2::Feature::FortunePath::PathModeOf();
 }
 
+// A level left running as the app closed counts as lost for the path: its climb starts again, once.
+TEST(TileMatchFortunePath, ALevelLeftRunningAtTheLastCloseStartsTheClimbAgain) {
+    const Ref<Ziriz2::MatchSaveData> save = Ziriz2::MatchSaveData::Ins();
+    save->maxFortuneStreak = 9;
+    EXPECT_FALSE(save->CheckCompleteGameWhenExit());
+    EXPECT_EQ(save->maxFortuneStreak, 9);
+    save->EnterGame();
+    EXPECT_TRUE(save->CheckCompleteGameWhenExit());
+    EXPECT_EQ(save->maxFortuneStreak, 3);
+    EXPECT_FALSE(save->inGameOnExit);
+    EXPECT_FALSE(save->CheckCompleteGameWhenExit());
+}
+
 TEST(TileMatchFortunePath, APairChestPaysItsFirstRewardOnceADayWithThePathInOneSave) {
     Calendar::SetUtcNow({2026, 12, 29, 12});
     // Killed right after the chest: the cash, the booster and the path's records are all kept, once.
@@ -197,6 +210,16 @@ TEST(TileMatchPairDailyPuzzle, EachMilestoneChestPaysCashOnceAndAWinTicksItsDay)
     EXPECT_FALSE(save->DPIsReceiveReward({2026, 12, 1}, 7));
     // The triple record is not touched by the pair calendar.
     EXPECT_FALSE(Match3::Match3SaveData::Ins()->DPIsReceiveReward({2026, 12, 1}, 3));
+    // The claimed chest keeps its closed picture, no longer tappable, under the open mark; the bar's gold slides to
+    // its first milestone.
+    RunSeconds(0.2f);
+    const auto slot = [&](const char* name) {
+        return calendar->GetNode().FindDescendant(name)->Get<Match3::Feature::DailyPuzzle::UIDailyPuzzleRewardSlot>();
+    };
+    EXPECT_TRUE(slot("Chest3")->closeChest->IsActiveSelf());
+    EXPECT_FALSE(slot("Chest3")->closeChest->Get<Button>()->Interactable());
+    EXPECT_TRUE(slot("Chest3")->openChest->IsActiveSelf());
+    EXPECT_NEAR(calendar->GetNode().FindDescendant("MilestoneFill")->AnchoredPosition().x, -601.6f, 0.01f);
 
     // The reveal shows the chest's cash, pays nothing on its tap, and closes the calendar with it.
     RunSeconds(0.5f);
@@ -258,6 +281,13 @@ TEST(TileMatchCalendar, TheMonthLaysOutItsDaysAndTheStripItsChests) {
     EXPECT_FALSE(slot("Chest3")->closeChest->IsActiveSelf());
     EXPECT_TRUE(slot("Chest3")->openChest->IsActiveSelf());
     EXPECT_NEAR(Find(calendar, "MilestoneFill")->Get<Image>()->FillAmount(), 0.35f, 1e-6f);
+
+    // The arrows follow the month a moment later: back in July, the way to August opens 0.1 s on.
+    EXPECT_FALSE(Find(calendar, "nextButton")->IsActiveSelf());
+    calendar->PrevMonth();
+    EXPECT_FALSE(Find(calendar, "nextButton")->IsActiveSelf());
+    RunSeconds(0.2f);
+    EXPECT_TRUE(Find(calendar, "nextButton")->IsActiveSelf());
 }
 
 TEST(TileMatchCalendar, WithoutLivesTheTripleOpensItsLifeShopAndThePairNothing) {
@@ -323,7 +353,18 @@ TEST(TileMatchFortuneChest, EachRewardHasItsSlotInTheChestsOrder) {
         const Ref<Node> slot = World::FindNode("Reward" + std::to_string(i));
         ASSERT_TRUE(slot) << i;
         EXPECT_EQ(slot->FindDescendant("Amount")->Get<Label>()->Text(), amounts[i]) << i;
+        EXPECT_EQ(slot->Parent()->Name(), "Rewards") << i;
     }
+    // Each picture bobs 60 above its place in its slot and back, over a second each way.
+    const Ref<Node> icon = World::FindNode("Reward0")->FindDescendant("Icon");
+    std::vector<float> heights;
+    for (int step = 0; step < 22; ++step) {
+        heights.push_back(icon->AnchoredPosition().y);
+        RunSeconds(0.1f);
+    }
+    const float travel = *std::ranges::max_element(heights) - *std::ranges::min_element(heights);
+    EXPECT_GT(travel, 50);
+    EXPECT_LE(travel, 60.5f);
 }
 
 } // namespace

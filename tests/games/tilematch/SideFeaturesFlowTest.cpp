@@ -3,6 +3,8 @@
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/time/Calendar.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/Tween.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
@@ -66,13 +68,51 @@ TEST(TileMatchChest, TheRewardsComeOutAndTheButtonAfterThem) {
     Popups::HideAll();
     RunSeconds(1);
 
-    // A third reward leads the row, ahead of the first two.
+    // Each reward comes out at the chest and flies to its own place in order; the third comes out behind the others.
     rewards["Freeze"] = 2;
     ChestPopup::Show(ChestRewardType::DAILYPUZZLE, rewards, 7);
-    RunSeconds(5);
-    ASSERT_TRUE(World::FindNode("Reward2"));
-    EXPECT_EQ(World::FindNode("Reward2")->SiblingIndex(), 0);
-    EXPECT_LT(World::FindNode("Reward2")->Position().x, World::FindNode("Reward0")->Position().x);
+    RunSeconds(2.7f + 0.3f + 0.4f + 0.05f);
+    const Ref<Node> third = World::FindNode("Reward2");
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->Parent()->Name(), "Out");
+    EXPECT_EQ(third->SiblingIndex(), 0);
+    RunSeconds(1);
+    for (const char* name : {"Reward0", "Reward1", "Reward2"}) {
+        const Ref<Node> reward = World::FindNode(name);
+        const Ref<Node> place = World::FindNode(std::string("Place") + name[6]);
+        EXPECT_EQ(reward->Parent()->Name(), "Rewards") << name;
+        EXPECT_NEAR(reward->Position().x, place->Position().x, 0.5f) << name;
+        EXPECT_NEAR(reward->Position().y, place->Position().y, 0.5f) << name;
+    }
+    EXPECT_LT(World::FindNode("Reward0")->Position().x, World::FindNode("Reward2")->Position().x);
+    EXPECT_FALSE(World::FindNode("Place3", Search::IncludeInactive)->IsActiveSelf());
+}
+
+TEST(TileMatchChest, EachKindOpensWithItsOwnLookAndTheOpenersSequenceWaitsForIt) {
+    const std::tuple<ChestRewardType, int, const char*> cases[] = {
+        {ChestRewardType::STAR, 0, "StarChest"},           {ChestRewardType::STARDAIlY, 0, "StarDaily"},
+        {ChestRewardType::LEVEL, 0, "LevelChest"},         {ChestRewardType::LEADERBOARD, 0, "RoomChest"},
+        {ChestRewardType::DAILYPUZZLE, 3, "dailyChest1"},  {ChestRewardType::DAILYPUZZLE, 7, "dailyChest2"},
+        {ChestRewardType::DAILYPUZZLE, 25, "dailyChest3"}, {ChestRewardType::DAILYLOGIN, 0, "DailyLoginChest"},
+    };
+    for (const auto& [type, day, trigger] : cases) {
+        const Ref<ChestPopup> chest = ChestPopup::Show(type, {}, day);
+        RunSeconds(0.2f);
+        EXPECT_EQ(chest->GetNode().GetInChildren<Animator>()->CurrentState(), trigger) << trigger;
+        Popups::HideAll();
+        RunSeconds(1);
+    }
+
+    float moved = 0;
+    const Tween sequence = Tween::Float(App, 0, 100, 100, [&moved](float x) { moved = x; }).Scaled();
+    RunSeconds(1);
+    const Ref<ChestPopup> popup = ChestPopup::Show(ChestRewardType::LEADERBOARD, {}, 0, sequence);
+    const float held = moved;
+    RunSeconds(3);
+    EXPECT_EQ(moved, held);
+    popup->Hide();
+    RunSeconds(2);
+    EXPECT_GT(moved, held);
 }
 
 TEST(TileMatchChest, EachRewardBobsOverItsTurningLight) {

@@ -8,6 +8,7 @@
 #include "app/features/streak/StreakGameSession.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserSaveData.h"
+#include "engine/core/time/Time.h"
 #include "engine/render/sorting/SortingGroup.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -27,6 +28,7 @@
 #include "games/watersort/play/WaterSortManager.h"
 #include "games/watersort/play/WaterSortShell.h"
 #include "games/watersort/popups/LevelPopups.h"
+#include "games/watersort/popups/SettingPopup.h"
 #include "games/watersort/screens/IngameView.h"
 #include "games/watersort/screens/WaterSortPhase.h"
 #include "games/watersort/screens/WaterSortProperty.h"
@@ -369,6 +371,10 @@ TEST_F(WaterSortPlay, TheCombosCashIsShownAndNeverPaidAndItsScoreGoesToThePopup)
     RunSeconds(0.6f);
     shell->winLogoDone();
     EXPECT_EQ(Cash::Value(), 0);
+    // The keep-alive runs on after the win: the combo ends there and its totals stay.
+    RunSeconds(7);
+    EXPECT_EQ(combo.HitCount(), 0);
+    EXPECT_FLOAT_EQ(combo.TotalScore(), 20);
     Manager().useCustomWaterStreak = true;
     Play(9);
     twoHits();
@@ -398,6 +404,11 @@ TEST_F(WaterSortPlay, AnUndoneCompletionTakesTheCapOff) {
     const Ref<Node> cap = completed->ModelHandler()->cap;
     ASSERT_TRUE(Manager().Board().Find(0)->IsTubeCompleted());
     EXPECT_FALSE(cap->IsActiveSelf()) << "the cap waits for the completion's effects";
+    // Those waits are game time: while it stands still the cap stays off.
+    Time::SetScale(0);
+    RunSeconds(1.3f);
+    Time::SetScale(1);
+    EXPECT_FALSE(cap->IsActiveSelf());
     RunSeconds(1.3f);
     EXPECT_TRUE(cap->IsActiveSelf());
     EXPECT_TRUE(Manager().BoosterUndo());
@@ -485,6 +496,21 @@ TEST_F(WaterSortPlay, ADeadBoardBesideACompleteTubeIsLost) {
     EXPECT_TRUE(shell->calls.empty());
     RunSeconds(2.4f);
     EXPECT_FALSE(Manager().Board().Find(2)->isCovered);
+    EXPECT_EQ(shell->calls, (std::vector<std::string>{"failed"}));
+}
+
+TEST_F(WaterSortPlay, TheSettingsInALevelHoldItsLostTestUntilTheyClose) {
+    const int dead = AddLevel({{1, 1, 1}, {2, 3, 2, 1}, {2, 3, 2, 3}});
+    Play(dead);
+    Manager().HandleTubeClick(1);
+    Manager().HandleTubeClick(0);
+    const Ref<SettingPopup> settings = SettingPopup::Show(true);
+    RunSeconds(5);
+    EXPECT_TRUE(Manager().IsPaused());
+    EXPECT_TRUE(shell->calls.empty()) << "the level is lost behind the settings";
+    settings->BackButtonClick();
+    RunSeconds(3);
+    EXPECT_FALSE(Manager().IsPaused());
     EXPECT_EQ(shell->calls, (std::vector<std::string>{"failed"}));
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/controls/Control.h"
 #include "engine/views/Popups.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
+#include "framework/core/definitions/config/GlobalConfig.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "framework/ui/collecting/CollectingManager.h"
 #include "games/watersort/account/LinkAccountManager.h"
@@ -56,6 +57,12 @@ TEST(WaterSortLoading, OneCoverAtATimeAndItsOwnCallbacksOnly) {
 }
 
 TEST(WaterSortLoading, ZSkipsTheWaitButTheLevelIsStillBuilt) {
+    // In every profile, not only where the cheats are on.
+    zelto::GlobalConfig& config = *zelto::GlobalConfig::Ins();
+    const int profile = config.selectedProfileId;
+    ASSERT_TRUE(config.ChooseProfile("default"));
+    config.SelectProfile();
+    ASSERT_FALSE(config.CheatEnabled());
     std::vector<std::string> calls;
     LoadingPopup::Show({App, [&] { calls.push_back("build"); }}, {App, [&] { calls.push_back("play"); }}, 5);
     // At once, before the cover has even finished showing.
@@ -64,6 +71,8 @@ TEST(WaterSortLoading, ZSkipsTheWaitButTheLevelIsStillBuilt) {
     Input::Post(KeyInput{Key::Z, false});
     RunSeconds(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"build", "play"}));
+    config.selectedProfileId = profile;
+    config.SelectProfile();
     // Without a booster in the catalogue the hint stays empty rather than failing.
     EXPECT_EQ(LoadingPopup::PickHint(0, ::engine::Random::Effects()), -1);
     EXPECT_EQ(LoadingPopup::PickHint(1, ::engine::Random::Effects()), 0);
@@ -261,7 +270,14 @@ TEST(WaterSortClaim, TheCoinsLandBeforeTheClaimRunsOnceAndTheButtonsGrowInUntapp
     int ads = 0;
     const Ref<ClaimRewardPopup> popup =
         ClaimRewardPopup::Show(1000, "streak", {App, [&] { ++normal; }}, {App, [&] { ++ads; }});
-    RunSeconds(2.5);
+    // The doubling ad's button grows in first; the plain claim only a second after it stands, 2.1 s in.
+    const Ref<Node> claim = popup->GetNode().FindDescendant("claimButton");
+    RunSeconds(1.2f);
+    EXPECT_NEAR(popup->GetNode().FindDescendant("claimAdsButton")->LocalScale().x, 1, 0.02f);
+    RunSeconds(0.85f);
+    EXPECT_EQ(claim->LocalScale().x, 0);
+    RunSeconds(0.6f);
+    EXPECT_FLOAT_EQ(claim->LocalScale().x, 1);
     const Ref<zelto::ads::UIRewardAdsButton> ad =
         popup->GetNode().FindDescendant("claimAdsButton")->Get<zelto::ads::UIRewardAdsButton>();
     const std::string placement = GameModeAdsController::GetAdsPlacementName(GameModeEnum::WaterSort) + "_claim_x2";
@@ -365,8 +381,12 @@ TEST(WaterSortComplete, TheTokenPopupPaysItsDrawOnceAndAMissingLevelOrCurrencyPa
     popup->OnContinueClick();
     const int drawn = popup->RewardAmount();
     EXPECT_DOUBLE_EQ(token->Value(), before + drawn);
+    // As with the combo's reward, the paid tokens may fly over the popup while it is open, and not once it has gone.
+    const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins();
+    EXPECT_TRUE(collecting->AllowPopupCollect());
     RunSeconds(3);
     EXPECT_FALSE(popup && popup->GetNode().IsActive());
+    EXPECT_FALSE(collecting->AllowPopupCollect());
     // A level whose own reward names no currency: nothing is paid, and the popup still moves on.
     WaterSortConfig& config = *WaterSortConfig::Ins();
     auto odd = std::make_shared<LevelDetailConfig>(*config.FindLevel(5));

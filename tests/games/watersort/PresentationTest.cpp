@@ -1,7 +1,9 @@
+#include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/UserProperty.h"
 #include "app/shell/sound/MixerController.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Mixer.h"
+#include "engine/input/Input.h"
 #include "engine/render/Image.h"
 #include "engine/render/particles/Particles.h"
 #include "engine/text/Label.h"
@@ -92,9 +94,11 @@ TEST(WaterSortRewards, TheNeedlePaysTheFirstSegmentUnderItAndSweepsBothWays) {
     EXPECT_FLOAT_EQ(time, 0.75f);
     time = 0.9f;
     right = true;
-    MachineRules::Step(time, right, 0.5f, 1, false);
+    // Without the bounce the needle is drawn at the right end, and starts again from the left on the next frame.
+    EXPECT_EQ(MachineRules::Step(time, right, 0.5f, 1, false), 1);
     EXPECT_EQ(time, 0);
     EXPECT_TRUE(right);
+    EXPECT_FLOAT_EQ(MachineRules::Step(time, right, 0.25f, 1, false), 0.25f);
 }
 
 TEST(WaterSortRewards, TheLayoutToolsNameNeighboursByTheirSharedBoundaryAndLabelEachMultiplier) {
@@ -167,6 +171,18 @@ children:
     RunSeconds(0.6f);
     touches.SpawnAt({60, 60});
     EXPECT_EQ(touches.PoolSize(), 4) << "a resting one is taken again";
+    // A press of the screen bursts there and is told to the modes, once, as with every mode's presses.
+    int told = 0;
+    tevrinquass::GameEvents::onClickScreen.Add(root, [&] { ++told; });
+    Input::Post(FingerInput{FingerAction::Down, {270, 480}, 0});
+    RunFrames(1);
+    Input::Post(FingerInput{FingerAction::Up, {270, 480}, 0});
+    RunFrames(1);
+    EXPECT_EQ(told, 1);
+    const auto burning = std::ranges::count_if(root->FindChild("Touches")->Children(),
+                                               [](const Node* spark) { return spark->IsActiveSelf(); });
+    EXPECT_EQ(burning, 2) << "the press's burst beside the one still burning";
+    tevrinquass::GameEvents::onClickScreen.Remove(root);
 }
 
 TEST(WaterSortDecor, ThePatternStartsOverAtItsOffsetAndEffectsPlayByIndex) {

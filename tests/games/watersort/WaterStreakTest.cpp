@@ -1,9 +1,15 @@
+#include "app/shell/player/UserProperty.h"
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "framework/core/playerdata/LocalData.h"
+#include "framework/core/playerdata/currencies/Currency.h"
+#include "framework/core/playerdata/currencies/UserCurrency.h"
+#include "framework/core/playerdata/profile/UserData.h"
 #include "framework/ui/collecting/AnimExploseConfig.h"
 #include "games/watersort/waterstreak/WaterStreakPopups.h"
 #include "games/watersort/waterstreak/WaterStreakSystem.h"
+#include "platform/storage/DiskWriter.h"
 #include "tests/support/Harness.h"
 
 namespace CoreKavo {
@@ -67,6 +73,23 @@ TEST(WaterStreak, MilestonesReachedClaimedAndPaid) {
     Claim(2, 2);
     EXPECT_EQ(Streak(), 0);
     EXPECT_EQ(StreakClone(), 6);
+}
+
+TEST(WaterStreak, AClaimPaysOnceAcrossAKill) {
+    // The first milestone pays 50 coins; the run is killed once the claim's writes are out.
+    EarlierRun([] {
+        zelto::UserCurrency::Get(1002)->SetValue(0);
+        zelto::UserCurrency::Ins()->Save();
+        SetStreak(2);
+        zelto::UserData::Ins()->Save();
+        platform::DiskWriter::Drain();
+        Claim(0, 1);
+    });
+    const double coins = zelto::LocalData::Stored<zelto::UserCurrency>()["idMaps"]["1002"]["safeValue"].AsDouble(-1);
+    const Value stats = zelto::LocalData::Stored<zelto::UserData>()["stats"];
+    const int water = stats[std::to_string(UserProperty::WaterStreak.id)]["value"]["m_IntValue"].AsInt(-1);
+    EXPECT_TRUE((coins == 50 && water == 0) || (coins == 0 && water == 2))
+        << coins << " coins with the tube at " << water << ": a paid milestone would pay again";
 }
 
 TEST(WaterStreak, NothingMovesUntilTheFeatureIsReleased) {
