@@ -50,7 +50,8 @@ uniform vec2 uScreen;
 out vec3 vNormal, vWorld;
 out vec2 vUv;
 out float vFace;
-out vec4 vShadowPosition;
+// Where the point falls in the shadow map and its depth there, from 0 to 1: the light's projection is orthographic.
+out vec3 vShadowPosition;
 // How much of the light falls on the surface, and a soft shine where it glances off towards the eye: worked out at
 // the corners, which costs far less than at every pixel, and is exact on flat faces.
 out float vDiffuse, vSheen;
@@ -65,7 +66,7 @@ void main() {
     vMainRect = iMainRect;
     vFaceRect = iFaceRect;
     vParams = iParams;
-    vShadowPosition = uShadowViewProjection * world;
+    vShadowPosition = (uShadowViewProjection * world).xyz * 0.5 + 0.5;
     vec3 halfway = normalize(normalize(uCameraPosition - world.xyz) - uLightDirection);
     vSheen = pow(max(dot(vNormal, halfway), 0.0), 20.0) * 0.22;
     vDiffuse = max(dot(vNormal, -uLightDirection), 0.0);
@@ -84,7 +85,7 @@ precision highp sampler2DShadow;
 in vec3 vNormal, vWorld;
 in vec2 vUv;
 in float vFace;
-in vec4 vShadowPosition;
+in vec3 vShadowPosition;
 in float vDiffuse, vSheen;
 flat in vec4 vColor, vMainRect, vFaceRect, vParams;
 uniform vec3 uLightDirection, uLightColor, uAmbient, uCameraPosition;
@@ -96,10 +97,11 @@ float Shadow() {
 #ifndef RECEIVES_SHADOWS
     return 1.0;
 #else
-    vec3 p = vShadowPosition.xyz / vShadowPosition.w * 0.5 + 0.5;
-    if (any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
+    // Beside the map's box the look falls on its edge, which is kept clear, and before it the depth is clamped to
+    // the map's nearest: in full light either way, with no test of each side. Beyond the box is in light too.
+    if (vShadowPosition.z > 1.0) return 1.0;
     // The map is filtered, so one look softens the edge over four of its texels.
-    return mix(1.0, texture(uShadowMap, p), uShadowStrength);
+    return mix(1.0, texture(uShadowMap, vShadowPosition), uShadowStrength);
 #endif
 }
 vec3 SurfaceNormal() {
@@ -419,12 +421,25 @@ void MeshPainter::DrawShadows(const DrawList& list) {
         const bool last = i + 1 == casters.size() || casters[i + 1]->GetMesh() != renderer.GetMesh();
         if (last) DrawInstances(Upload(renderer.GetMesh()));
     }
+    ClearEdge(size);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     hasShadows = true;
+}
+
+// The outermost texels of the shadow map hold no caster, so that a look beside the map, clamped to its edge, finds
+// light there as it does beside a caster.
+void MeshPainter::ClearEdge(int size) {
+    glEnable(GL_SCISSOR_TEST);
+    for (const std::array<int, 4>& edge : {std::array{0, 0, size, 1}, std::array{0, size - 1, size, 1},
+                                           std::array{0, 0, 1, size}, std::array{size - 1, 0, 1, size}}) {
+        glScissor(edge[0], edge[1], edge[2], edge[3]);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void MeshPainter::SetLight(unsigned program, const Mat4& viewProjection, Vec3 eye) {

@@ -73,6 +73,7 @@ private:
     };
 
     static void HideFromDepth(std::span<const Rect> hidden);
+    static void ClearEdge(int size);
     const GpuMesh& Upload(const std::shared_ptr<Mesh3D>& mesh);
     unsigned ProgramOf(const Material* material, const Variant& variant);
     // The shadows fall when a light casts them this frame.

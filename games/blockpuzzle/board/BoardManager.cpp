@@ -3,6 +3,7 @@
 #include "app/shell/modes/GameEvents.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/Log.h"
+#include "engine/core/async/Waits.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
 #include "games/blockpuzzle/board/BoardOutlineRenderer.h"
@@ -326,7 +327,7 @@ void BoardManager::PlayAnimOfNewAdventure() {
     }
     sequence = sequence.ThenWait(0.1f);
     const auto begin = [this, effects, target] {
-        StartRoutine(this, PlayTileWave(TileWave::Intro));
+        StartIntroWave();
         if (effects) effects->PlayAnimStartTarget(target ? &*target : nullptr);
     };
     const bool adventure = GameplayManager::Ins()->PlayMode == PlayMode::Adventure;
@@ -347,16 +348,26 @@ void BoardManager::PlayAnimOfOldAdventure() {
         if (const Ref<TQManager> manager = TQManager::Ins()) manager->InMenuToGameplay = false;
         const Ref<EffectManager> effects = EffectManager::Ins();
         if (effects) effects->EnableMilestone(false);
-        StartRoutine(this, PlayTileWave(TileWave::Intro));
+        StartIntroWave();
         if (effects) effects->PlayAnimStartTarget(target ? &*target : nullptr);
     }).Scaled();
 }
 
+void BoardManager::StartIntroWave() {
+    const Ref<GameplayManager> game = GameplayManager::Ins();
+    StartRoutine(game ? static_cast<const Component*>(game.Get()) : this, PlayTileWave(TileWave::Intro));
+}
+
 Routine BoardManager::PlayTileWave(TileWave wave) {
+    const Ref<BoardManager> self(this);
     const bool intro = wave == TileWave::Intro;
+    // The intro runs on the turn flow and waits for the board to be shown; a board put away stops the wave.
+    while (intro && self && !(GetNode().IsActive() && IsEnabled())) co_await NextFrame();
+    if (!self || !GetNode().IsActive()) co_return;
     if (intro) shapeContainer->SetLocalScale(0);
     const float rowDelay = intro ? Config().EffectConfig->IntroRowDelay : Config().EffectConfig->EndRowDelay;
     for (int row = 0; row < context.RowsCount; ++row) {
+        if (!self || !GetNode().IsActive()) co_return;
         StartRoutine(this, PlayRowWave(row, wave));
         co_await WaitTimeCache::Get(rowDelay);
     }

@@ -99,6 +99,7 @@ private:
     enum class TileWave { Intro, End };
     // Rows start one after another; each row's tiles take a random colour of the tile set, one by one.
     Routine PlayTileWave(TileWave wave);
+    void StartIntroWave();
     Routine PlayRowWave(int row, TileWave wave);
 
     static inline Ref<BoardManager> instance;

@@ -28,6 +28,8 @@ std::unordered_map<std::string, std::vector<Ref<Sound>>>& Playing() {
 }
 
 Ref<Sound> music;
+// The challenge line that waits for the checkpoint call before it: stopped with the talk.
+Tween pendingChallenge;
 
 } // namespace
 
@@ -152,6 +154,7 @@ void PlayChooseGameModeToBegin() {
 }
 
 void StopEnterMinigame() {
+    pendingChallenge.Kill();
     StopSfx("startGame");
     StopVoice("openGames0");
     StopVoice("openGames1");
@@ -232,6 +235,7 @@ void PlayPoint(int index) {
 }
 
 void StopTalkRule() {
+    pendingChallenge.Kill();
     for (MoneyModeEnum mode : {MoneyModeEnum::M500K, MoneyModeEnum::M1M, MoneyModeEnum::M5M, MoneyModeEnum::M10M})
         StopVoice(fmt::format("mode{}", ModeName(mode)));
     for (int i = 0; i < 3; ++i) StopVoice(fmt::format("ruleMode{}", i));
@@ -248,7 +252,7 @@ void PlayChallenge() {
     if (!StreakProperty::IsCheckPoint(index)) return PlayVoice(challenge);
     PlayVoice("playRoundCheckpoint");
     const AudioClip call = AudioClip::Find(VoiceDatabase, "playRoundCheckpoint");
-    Tween::Delay(App, call ? call.Seconds() : 0, [challenge] { PlayVoice(challenge); });
+    pendingChallenge = Tween::Delay(App, call ? call.Seconds() : 0, [challenge] { PlayVoice(challenge); });
 }
 
 int GetCurrentPosOfMilestone() {

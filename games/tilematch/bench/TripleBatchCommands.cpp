@@ -7,6 +7,7 @@
 #include "engine/scene/SceneFields.h"
 #include "games/tilematch/config/LevelSheet.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "platform/storage/DataFolder.h"
 
 namespace Match3::Tool {
 
@@ -16,6 +17,22 @@ REGISTER_CLASS(ImportLevelFromString);
 REGISTER_CLASS(ImportLevelTimeFromString);
 REGISTER_CLASS(ExportLevelDataToCSV);
 REGISTER_CLASS(ImportTileChain);
+REGISTER_CLASS(ChangePrefabMesh);
+
+void ChangePrefabMesh::Describe(Fields& f) {
+    PrefabBatch::Describe(f);
+    f.Optional("listMesh", listMesh);
+}
+
+void ChangePrefabMesh::OnStart() {
+    for (const Ref<Node>& prefab : listPrefab) {
+        if (!prefab || prefab->Children().empty()) continue;
+        const std::string colliders = prefab->Children().front()->Name() + "-colliders";
+        for (const Ref<Node>& mesh : listMesh) {
+            if (mesh && mesh->Name() == colliders) Log::Info("Match");
+        }
+    }
+}
 
 void ChangeFromAssetToReference::Describe(Fields& f) {
     Component::Describe(f);
@@ -48,19 +65,18 @@ void ImportLevelTimeFromString::Describe(Fields& f) {
 void ExportLevelDataToCSV::Describe(Fields& f) {
     Component::Describe(f);
     f.Optional("gameConfig", gameConfig);
-    f.Optional("folder", folder);
     f.Action("ExportLevelDesign", &ExportLevelDataToCSV::ExportLevelDesign);
 }
 
 bool ExportLevelDataToCSV::ExportLevelDesign() {
     const std::shared_ptr<Match3GameConfig> config = gameConfig ? gameConfig.Load() : nullptr;
-    if (!config || folder.empty()) {
-        Log::Error("Export level design: {}", config ? "no folder is given" : "no settings are given");
+    const std::optional<std::filesystem::path> path = platform::DataFolder::Resolve("/LevelExport.csv");
+    if (!config || !path) {
+        Log::Error("Export level design: no settings are given");
         return false;
     }
-    const std::filesystem::path path = std::filesystem::path(folder) / "LevelExport.csv";
-    ReplaceFile(path, LevelSheet::Csv(*config));
-    Log::Info("CSV exported to: {}", path.string());
+    ReplaceFile(*path, LevelSheet::Csv(*config));
+    Log::Info("CSV exported to: {}", path->string());
     return true;
 }
 

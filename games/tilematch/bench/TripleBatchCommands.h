@@ -18,7 +18,6 @@ class Match3GameConfig;
 
 namespace Match3::Tool {
 
-using Ziriz2::Tool::ChangePrefabMesh;
 using Ziriz2::Tool::ChangePrefabName;
 using Ziriz2::Tool::CheckObjectDontHaveChild;
 using Ziriz2::Tool::CookMeshForPrefab;
@@ -67,16 +66,28 @@ public:
     AssetRef<Match3GameConfig> gameConfig;
 };
 
-// Writes the level sheet of the mode's settings as "LevelExport.csv" into `folder`, replacing an older one.
+// Names the meshes that would serve the listed templates' colliders ("Match" for each whose name is the first child's
+// + "-colliders"); the triple's templates keep the colliders they have.
+class ChangePrefabMesh : public Ziriz2::Tool::PrefabBatch {
+public:
+    void Describe(Fields& f) override;
+
+    std::vector<Ref<Node>> listMesh;
+
+private:
+    void OnStart() override;
+};
+
+// Writes the level sheet of the mode's settings as "LevelExport.csv" in the game's data folder, replacing an older
+// one.
 class ExportLevelDataToCSV : public Component {
 public:
     void Describe(Fields& f) override;
 
-    // False, with nothing written, when the settings or the folder are missing.
+    // False, with nothing written, when the settings are missing.
     bool ExportLevelDesign();
 
     AssetRef<Match3GameConfig> gameConfig;
-    std::string folder;
 };
 
 // Rebuilds the details of the loaded settings' levels from position `startLevel` on from `tileChain`, one entry a

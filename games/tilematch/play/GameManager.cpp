@@ -422,6 +422,8 @@ void GameManager::TimeUp() {
 
 void GameManager::AddBonusTime() {
     continueFromLose = true;
+    // The time-up popup paused the level; its continue is the level's resume.
+    isGamePausing = false;
     // A time-up inside the hint left its mask up; the continue takes it down.
     Shell().SetMask(false);
     GameBroker::Notify("Add Bonus Time");

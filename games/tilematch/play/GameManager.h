@@ -62,6 +62,8 @@ public:
     // Puts the objects at 12, 13 and 23 of the list into the tray; nothing calls it.
     void SetupMahjongForTutorial();
     void ResetTrackingValues();
+    // The level's end as won: "EndGame", the win's report, and the close of a lesson's open step.
+    void NotifyWinGame();
 
     bool IsGameStarted() const { return isGameStarted; }
     bool IsInGame() const { return isInGame; }
@@ -117,7 +119,6 @@ private:
     void PipeSpawnTile();
     void ReleaseFromPipe(const Ref<ItemController>& item);
     void HandleWaitEndAnimation();
-    void NotifyWinGame();
     void ShowCompleteLevel();
     void DoStreakFlow();
     void SendEndMilestone(bool win, const std::string& loseCause);

@@ -167,6 +167,8 @@ int LevelLossPopup::CashPrice() const {
 
 void LevelLossPopup::OnShow() {
     BasePopup::OnShow();
+    // The level stands paused under the popup until a continue takes it up again.
+    Match3::GameBroker::PauseGame();
     Audio::Play(kMatch3Shell.soundDatabase, "lose");
     streak::StreakAudio& voice = streak::AudioOf(kMatch3Shell);
     voice.PlayLevelFailConfirm();

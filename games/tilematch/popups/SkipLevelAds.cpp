@@ -16,6 +16,7 @@
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
+#include "games/tilematch/play/GameManager.h"
 #include "games/tilematch/play/PairGameManager.h"
 #include "games/tilematch/rewards/LevelCompletePopup.h"
 #include "games/tilematch/shell/MatchSaveData.h"
@@ -194,8 +195,11 @@ void UIRewardAdsSkipLevel::RaiseLevel() const {
 }
 
 void UIRewardAdsSkipLevel::EndLevel() {
-    // The level ends as won; the win's report goes with the end.
-    GameBroker::Notify("EndGame");
+    // The level ends as won, and a lesson's open step with it.
+    const Ref<GameBroker> broker = GameBroker::Ins();
+    if (const Ref<GameManager> manager = broker ? broker->GetGameManager() : Ref<GameManager>{}) {
+        return manager->NotifyWinGame();
+    }
     ShellServices::Ins().SendLevelEnd(-1, true, "");
 }
 

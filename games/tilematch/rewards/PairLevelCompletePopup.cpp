@@ -26,6 +26,7 @@
 #include "games/tilematch/shell/PairRemoteConfig.h"
 #include "games/tilematch/shell/UserDataUpdateHandler.h"
 #include "games/tilematch/streak/StreakManager.h"
+#include "games/tilematch/unlock/FeatureUnlock.h"
 
 namespace Ziriz2 {
 REGISTER_CLASS(LevelCompletePopup);
@@ -67,6 +68,7 @@ void LevelCompletePopup::Describe(Fields& f) {
     f.Optional("fortuneGroup", fortuneGroup);
     f.Optional("starChest", starChest);
     f.Optional("levelChest", levelChest);
+    f.Optional("uiFeatureUnlockNoti", uiFeatureUnlockNoti);
     f.Optional("timeShowResource", timeShowResource);
     f.Optional("nextLevelDelay", nextLevelDelay);
     f.Optional("winCoinAmount", winCoinAmount);
@@ -102,6 +104,8 @@ void LevelCompletePopup::OnShow() {
         decorAmount->SetText(std::to_string(config ? config->winDecorAmount : 0));
     }
     UserProperty::ProgressLevel.Set(UserProperty::ProgressLevel() + 1);
+    // The level just reached may unlock a home feature.
+    if (uiFeatureUnlockNoti) uiFeatureUnlockNoti->CheckFeatureUnlock();
     // The ladder's tier is the level's; without a run there is none to complete.
     const Ref<StreakManager> streak = StreakManager::Ins();
     if (streak &&

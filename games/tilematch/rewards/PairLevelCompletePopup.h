@@ -9,6 +9,9 @@
 class UIObjectFlyingAnimation;
 
 namespace Ziriz2 {
+namespace Feature {
+class UIFeatureUnlockNoti;
+}
 
 class LevelCompletePopup : public Match3::LevelCompleteBase {
 public:
@@ -52,6 +55,8 @@ private:
     Ref<Node> fortuneGroup;
     Ref<Node> starChest;
     Ref<Node> levelChest;
+    // The badge of a home feature that the level just reached unlocks.
+    Ref<Feature::UIFeatureUnlockNoti> uiFeatureUnlockNoti;
     float timeShowResource = 0.3f;
     float nextLevelDelay = 2;
 

@@ -28,6 +28,10 @@ int Match3SaveData::TileCount() const {
 int Match3SaveData::LevelChestStamp() const {
     return Match3GameConfig::Ins()->levelChestStamp;
 }
+
+void Match3SaveData::ResetFortuneWhenLose() {
+    Feature::FortunePath::UIFortuneTime::ResetWhenLose();
+}
 } // namespace Match3
 
 namespace Ziriz2 {
@@ -45,6 +49,10 @@ int MatchSaveData::TileCount() const {
 int MatchSaveData::LevelChestStamp() const {
     const MatchGameConfig* config = MatchGameConfig::Ins();
     return config ? config->levelChestStamp : 0;
+}
+
+void MatchSaveData::ResetFortuneWhenLose() {
+    Feature::FortunePath::FortunePathManager::ResetWhenLose();
 }
 
 std::string MatchSaveData::TimeKey(int) const {
@@ -184,6 +192,12 @@ void MatchSaveRecord::Written() {
     } else {
         dirty = true;
     }
+}
+
+bool MatchSaveRecord::CheckCompleteGameWhenExit() {
+    if (!inGameOnExit) return false;
+    ResetFortuneWhenLose();
+    return true;
 }
 
 void MatchSaveRecord::EnterGame() {

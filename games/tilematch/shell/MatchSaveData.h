@@ -30,8 +30,9 @@ public:
     // The booster stock of a new player by the remote values, 3 each by default: the triple mode's four boosters, the
     // pair mode's hint and freeze. No flow asks for it.
     void SetBootersAmount() const;
-    // Whether a level was left running when the app last closed.
-    bool CheckCompleteGameWhenExit() const { return inGameOnExit; }
+    // A level left running when the app last closed counts as lost for the fortune path, whose climb starts again.
+    // Whether one was.
+    bool CheckCompleteGameWhenExit();
     // Days since the last login, 0 on the same day; a new day is recorded and saved.
     int CheckFirstLoginInDay();
     void ShufflePoolObjects(bool dpMode);
@@ -106,6 +107,8 @@ protected:
     // The tile records of the mode's configuration; 0 leaves the pools empty.
     virtual int TileCount() const = 0;
     virtual int LevelChestStamp() const = 0;
+    // The mode's fortune path after a lost level.
+    virtual void ResetFortuneWhenLose() = 0;
 
 private:
     void Written();
@@ -128,6 +131,7 @@ public:
 protected:
     int TileCount() const override;
     int LevelChestStamp() const override;
+    void ResetFortuneWhenLose() override;
 
 public:
     std::string TimeKey(int id) const override { return "kTime" + std::to_string(id); }
@@ -145,6 +149,7 @@ public:
 protected:
     int TileCount() const override;
     int LevelChestStamp() const override;
+    void ResetFortuneWhenLose() override;
     // A record made or read starts its fortune path's day, once its deadline has passed.
     void OnInit() override;
     void OnLoad() override;

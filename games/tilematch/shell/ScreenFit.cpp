@@ -6,11 +6,11 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/maths/Numbers.h"
 #include "engine/core/time/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/SceneFields.h"
-#include "games/tilematch/mode/GameBroker.h"
 
 namespace tilematch::screenfit {
 
@@ -122,13 +122,21 @@ void DetectResolutionBase::OnCreate() {
 Routine DetectResolutionBase::Zoom() {
     Log::Info("Start Animation Camera");
     if (!camera) co_return;
+    if (!camera->orthographic && restFieldOfView <= 0) restFieldOfView = camera->fieldOfView;
     const float from = cameraAngle + startOffset;
-    camera->orthographicSize = from;
+    SetSize(from);
     for (float t = 0; t < timeAnimation; t += Time::Delta()) {
-        camera->orthographicSize = ZoomSize(from, cameraAngle, t, timeAnimation);
+        SetSize(ZoomSize(from, cameraAngle, t, timeAnimation));
         co_await NextFrame();
     }
-    camera->orthographicSize = cameraAngle;
+    SetSize(cameraAngle);
+}
+
+void DetectResolutionBase::SetSize(float size) {
+    camera->orthographicSize = size;
+    if (camera->orthographic || cameraAngle <= 0) return;
+    const float half = std::atan(std::tan(restFieldOfView / 2 * DegreesToRadians) * size / cameraAngle);
+    camera->fieldOfView = 2 * half * RadiansToDegrees;
 }
 
 void FindCamera::Describe(Fields& f) {
@@ -151,14 +159,6 @@ REGISTER_CLASS(CameraRatioAdapter);
 REGISTER_CLASS(CanvasRatioAdapter);
 REGISTER_CLASS(FindCamera);
 REGISTER_CLASS(DetectResolution);
-
-void DetectResolution::OnEnable() {
-    GameBroker::Subscribe("CameraAnimation", this, &DetectResolution::OnCameraAnimation);
-}
-
-void DetectResolution::OnDisable() {
-    GameBroker::Unsubscribe("CameraAnimation", this);
-}
 
 } // namespace Match3
 

@@ -10,6 +10,8 @@
 #include "engine/core/maths/Vectors.h"
 #include "engine/motion/Routine.h"
 #include "engine/scene/Component.h"
+#include "games/tilematch/mode/GameBroker.h"
+#include "games/tilematch/mode/PairBroker.h"
 
 inline namespace engine {
 class Camera;
@@ -71,7 +73,8 @@ public:
 };
 
 // On the play camera: `baseSize` is the mode's orthographic size, which each "CameraAnimation" of the bus zooms in
-// to from `startOffset` more.
+// to from `startOffset` more. A perspective camera zooms its field of view by the same share, back to the view it
+// was fitted to.
 class DetectResolutionBase : public Component {
 public:
     void Describe(Fields& f) override;
@@ -88,7 +91,37 @@ protected:
     Ref<Camera> camera;
 
 private:
+    // The size's share of the base, on either kind of camera.
+    void SetSize(float size);
+
     float baseSize;
+    // A perspective camera's field of view at rest, taken at its first zoom.
+    float restFieldOfView = 0;
+};
+
+// The zoom, on the bus of its mode.
+template <class Broker>
+class DetectResolutionOn : public DetectResolutionBase {
+protected:
+    using DetectResolutionBase::DetectResolutionBase;
+
+private:
+    // A second notice while a zoom runs starts a second beside it.
+    void OnCameraAnimation() { StartRoutine(this, Zoom()); }
+    // A camera of the world may come before the bus of its scene: it then listens from its start.
+    void OnEnable() override { Listen(); }
+    void OnStart() override { Listen(); }
+    void OnDisable() override {
+        Broker::Unsubscribe("CameraAnimation", this);
+        listening = false;
+    }
+    void Listen() {
+        if (listening || !Broker::Ins()) return;
+        Broker::Subscribe("CameraAnimation", this, &DetectResolutionOn::OnCameraAnimation);
+        listening = true;
+    }
+
+    bool listening = false;
 };
 
 class FindCamera : public Component {
@@ -107,15 +140,9 @@ namespace Match3 {
 class CameraRatioAdapter : public tilematch::screenfit::CameraRatioAdapter {};
 class CanvasRatioAdapter : public tilematch::screenfit::CanvasRatioAdapter {};
 class FindCamera : public tilematch::screenfit::FindCamera {};
-class DetectResolution : public tilematch::screenfit::DetectResolutionBase {
+class DetectResolution : public tilematch::screenfit::DetectResolutionOn<GameBroker> {
 public:
-    DetectResolution() : DetectResolutionBase(11.5f) {}
-
-private:
-    // A second notice while a zoom runs starts a second beside it.
-    void OnCameraAnimation() { StartRoutine(this, Zoom()); }
-    void OnEnable() override;
-    void OnDisable() override;
+    DetectResolution() : DetectResolutionOn(11.5f) {}
 };
 } // namespace Match3
 
@@ -123,9 +150,8 @@ namespace Ziriz2 {
 class CameraRatioAdapter : public tilematch::screenfit::CameraRatioAdapter {};
 class CanvasRatioAdapter : public tilematch::screenfit::CanvasRatioAdapter {};
 class FindCamera : public tilematch::screenfit::FindCamera {};
-// Its zoom answers the pair mode's bus once that bus is built; until then it only fixes the size.
-class DetectResolution : public tilematch::screenfit::DetectResolutionBase {
+class DetectResolution : public tilematch::screenfit::DetectResolutionOn<GameBroker> {
 public:
-    DetectResolution() : DetectResolutionBase(11) {}
+    DetectResolution() : DetectResolutionOn(11) {}
 };
 } // namespace Ziriz2

@@ -55,6 +55,7 @@ void TutorialController::Describe(Fields& f) {
     f.Action("HandToShuffle", &TutorialController::HandToShuffle);
     f.Action("HandToButton", &TutorialController::HandToButton);
     f.Action("SetUIHandPos", &TutorialController::SetUIHandPos);
+    f.Action("SetPageDrag", &TutorialController::SetPageDrag);
     f.Action("SetUIHandRotate", &TutorialController::SetUIHandRotate);
 }
 
@@ -207,6 +208,10 @@ void TutorialController::HandToShuffle() {
 
 void TutorialController::HandToButton() {
     GameBroker::Notify("HandToButton");
+}
+
+void TutorialController::SetPageDrag(bool isDrag) {
+    GameBroker::SetPageDragEnable(isDrag);
 }
 
 void TutorialController::SetUIHandPos(int value) {

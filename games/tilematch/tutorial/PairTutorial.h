@@ -49,6 +49,8 @@ public:
     void HandToButton();
     std::string GetTutorialName() const;
     void SetUIHandPos(int value);
+    // Lets the home's pages be dragged between, or holds them.
+    void SetPageDrag(bool isDrag);
     void SetUIHandRotate(float value);
 
     // With the level.

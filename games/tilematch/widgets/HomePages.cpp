@@ -63,8 +63,8 @@ template class CustomPagesOf<Match3::GameBroker, Match3::CheckRating, Match3::Fe
 template class CustomPagesOf<Ziriz2::GameBroker, Ziriz2::CheckRating, Ziriz2::Feature::FLeaderboard::ProfilePopup,
                              true>;
 
-template <class Self, class Fortune, class Profile, class Info, class Login>
-void ShowPopupOf<Self, Fortune, Profile, Info, Login>::Describe(Fields& f) {
+template <class Self, class Fortune, class Profile, class Info, class Login, class NoAds>
+void ShowPopupOf<Self, Fortune, Profile, Info, Login, NoAds>::Describe(Fields& f) {
     Component::Describe(f);
     f.Action("ShowFortunePopup", &ShowPopupOf::ShowFortunePopup);
     f.Action("ShowComplete", &Self::ShowComplete);
@@ -74,38 +74,37 @@ void ShowPopupOf<Self, Fortune, Profile, Info, Login>::Describe(Fields& f) {
     f.Action("ShowDailyLogin", &ShowPopupOf::ShowDailyLogin);
 }
 
-template <class Self, class Fortune, class Profile, class Info, class Login>
-void ShowPopupOf<Self, Fortune, Profile, Info, Login>::ShowFortunePopup() {
+template <class Self, class Fortune, class Profile, class Info, class Login, class NoAds>
+void ShowPopupOf<Self, Fortune, Profile, Info, Login, NoAds>::ShowFortunePopup() {
     Fortune::Show();
 }
 
-template <class Self, class Fortune, class Profile, class Info, class Login>
-void ShowPopupOf<Self, Fortune, Profile, Info, Login>::ShowProfilePopup() {
+template <class Self, class Fortune, class Profile, class Info, class Login, class NoAds>
+void ShowPopupOf<Self, Fortune, Profile, Info, Login, NoAds>::ShowProfilePopup() {
     Profile::Show();
 }
 
-template <class Self, class Fortune, class Profile, class Info, class Login>
-void ShowPopupOf<Self, Fortune, Profile, Info, Login>::ShowLeaderboardInfo() {
+template <class Self, class Fortune, class Profile, class Info, class Login, class NoAds>
+void ShowPopupOf<Self, Fortune, Profile, Info, Login, NoAds>::ShowLeaderboardInfo() {
     Info::Show();
 }
 
-// The one no-ads popup serves both modes.
-template <class Self, class Fortune, class Profile, class Info, class Login>
-void ShowPopupOf<Self, Fortune, Profile, Info, Login>::ShowNoAds(bool isShowPurchaseNode) {
-    Match3::NoAdsPopup::Show(isShowPurchaseNode);
+template <class Self, class Fortune, class Profile, class Info, class Login, class NoAds>
+void ShowPopupOf<Self, Fortune, Profile, Info, Login, NoAds>::ShowNoAds(bool isShowPurchaseNode) {
+    NoAds::Show(isShowPurchaseNode);
 }
 
-template <class Self, class Fortune, class Profile, class Info, class Login>
-void ShowPopupOf<Self, Fortune, Profile, Info, Login>::ShowDailyLogin() {
+template <class Self, class Fortune, class Profile, class Info, class Login, class NoAds>
+void ShowPopupOf<Self, Fortune, Profile, Info, Login, NoAds>::ShowDailyLogin() {
     Login::Show();
 }
 
-template class ShowPopupOf<Match3::UIShowPopup, Match3::Feature::FortunePath::FortunePathPopup,
-                           Match3::Feature::FLeaderboard::ProfilePopup,
-                           Match3::Feature::FLeaderboard::LeaderboardInfoPopup, Match3::DailyLoginPopup>;
-template class ShowPopupOf<Ziriz2::UIShowPopup, Ziriz2::Feature::FortunePath::FortunePathPopup,
-                           Ziriz2::Feature::FLeaderboard::ProfilePopup,
-                           Ziriz2::Feature::FLeaderboard::LeaderboardInfoPopup, Ziriz2::DailyLoginPopup>;
+template class ShowPopupOf<
+    Match3::UIShowPopup, Match3::Feature::FortunePath::FortunePathPopup, Match3::Feature::FLeaderboard::ProfilePopup,
+    Match3::Feature::FLeaderboard::LeaderboardInfoPopup, Match3::DailyLoginPopup, Match3::NoAdsPopup>;
+template class ShowPopupOf<
+    Ziriz2::UIShowPopup, Ziriz2::Feature::FortunePath::FortunePathPopup, Ziriz2::Feature::FLeaderboard::ProfilePopup,
+    Ziriz2::Feature::FLeaderboard::LeaderboardInfoPopup, Ziriz2::DailyLoginPopup, Ziriz2::NoAdsPopup>;
 
 } // namespace tilematch::widgets
 

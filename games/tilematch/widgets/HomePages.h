@@ -34,7 +34,7 @@ private:
 
 // Targets for buttons that open one of the mode's popups; `Self::ShowComplete` is each mode's way to the
 // level-complete look.
-template <class Self, class Fortune, class Profile, class Info, class Login>
+template <class Self, class Fortune, class Profile, class Info, class Login, class NoAds>
 class ShowPopupOf : public Component {
 public:
     void Describe(Fields& f) override;
@@ -52,6 +52,7 @@ namespace Match3 {
 class GameBroker;
 class CheckRating;
 class DailyLoginPopup;
+class NoAdsPopup;
 namespace Feature::FLeaderboard {
 class ProfilePopup;
 class LeaderboardInfoPopup;
@@ -67,7 +68,7 @@ class UICustomPages
 class UIShowPopup
     : public tilematch::widgets::ShowPopupOf<UIShowPopup, Feature::FortunePath::FortunePathPopup,
                                              Feature::FLeaderboard::ProfilePopup,
-                                             Feature::FLeaderboard::LeaderboardInfoPopup, DailyLoginPopup> {
+                                             Feature::FLeaderboard::LeaderboardInfoPopup, DailyLoginPopup, NoAdsPopup> {
 public:
     void ShowComplete();
 };
@@ -95,6 +96,7 @@ namespace Ziriz2 {
 class GameBroker;
 class CheckRating;
 class DailyLoginPopup;
+class NoAdsPopup;
 namespace Feature::FLeaderboard {
 class ProfilePopup;
 class LeaderboardInfoPopup;
@@ -110,7 +112,7 @@ class UICustomPages
 class UIShowPopup
     : public tilematch::widgets::ShowPopupOf<UIShowPopup, Feature::FortunePath::FortunePathPopup,
                                              Feature::FLeaderboard::ProfilePopup,
-                                             Feature::FLeaderboard::LeaderboardInfoPopup, DailyLoginPopup> {
+                                             Feature::FLeaderboard::LeaderboardInfoPopup, DailyLoginPopup, NoAdsPopup> {
 public:
     void ShowComplete();
 };

@@ -282,6 +282,8 @@ void WaterSortManager::RedrawAll() {
 }
 
 void WaterSortManager::OnUpdate() {
+    // The combo's keep-alive is the game's time, and runs on after the win and while a board slides in.
+    combo.Tick(Time::Delta());
     if (isPaused || isPreparingLevel || isCompleteLevel || tubes.empty()) return;
     if (Input::PointerDown() && !Popups::AnyVisible() && !isLoading && Camera::Main()) {
         const std::optional<RayHit> hit =
@@ -311,7 +313,6 @@ void WaterSortManager::OnUpdate() {
             }
         }
     }
-    combo.Tick(Time::Delta());
     if (encourageTimer > 0) encourageTimer -= Time::Delta();
 }
 

@@ -75,8 +75,9 @@ void ClaimRewardPopup::OnShow() {
             });
     }
     if (claimButton) {
+        // A second after the doubling ad's button has come back to its size, 2.1 s in, the plain claim grows in.
         claimButton->SetLocalScale(0);
-        Tween::Scale(claimButton, 1, 0.5f).Delay(1.6f).Unscaled();
+        Tween::Scale(claimButton, 1, 0.5f).Delay(2.1f).Unscaled();
     }
 }
 

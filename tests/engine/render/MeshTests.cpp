@@ -286,6 +286,32 @@ TEST(Pixels, ABoxCastsAShadowOnTheFloor) {
     EXPECT_GT(PixelAt(Window::Capture(), {0, far}).ToColor().g, shaded * 1.6f);
 }
 
+// A caster that spreads past the shadow map's box darkens only what lies within it: beside the box, where a look
+// into the map falls on its edge, the floor is in full light.
+TEST(Pixels, BesideTheShadowMapsBoxTheFloorIsInFullLight) {
+    // Unseen, over the whole floor.
+    const Ref<Node> scene = LitScene(R"(
+  - {name: Roof, layer: 3, at: [0, 5, 0], MeshRenderer: {shape: Box, size: [60, 0.2, 60], radius: 0, color: "#fff"}}
+)");
+    scene->Children()[0]->Get<Camera>()->layers = LayerMask::Only(0);
+    Light& light = *scene->Children()[1]->Get<Light>();
+    MeshRenderer& roof = *scene->FindChild("Roof")->Get<MeshRenderer>();
+    const auto middle = [&](bool roofCasts) {
+        roof.castShadows = roofCasts;
+        RunFrames(1);
+        return PixelAt(Window::Capture(), {0, 0}).ToColor().g;
+    };
+    // The box reaches over all that the camera sees, and the roof shades it.
+    RunFrames(1);
+    const float open = middle(false);
+    EXPECT_LT(middle(true), open * 0.7f);
+    // The light's axis meets the floor far up the screen, and a box of one unit each way leaves all that is seen
+    // beside it.
+    light.shadowSize = 1;
+    EXPECT_NEAR(middle(true), middle(false), 0.02f);
+    EXPECT_NEAR(middle(true), open, 0.02f);
+}
+
 // The pixels where two frames differ by more than the rounding of a veil cut around a panel.
 int Differing(const Bitmap& a, const Bitmap& b) {
     int count = 0;

@@ -694,6 +694,18 @@ TEST_F(GameFlow, TheEndOfAGameReturnsTheBombAndCancelsErase) {
     EXPECT_FALSE(World::FindAll<BoosterEraseShape>().at(0)->GetNode().Parent()->Name() == "FrontOverlay");
 }
 
+// A level that starts while its board is put away plays its intro once the board is back: the offer grows in.
+TEST_F(GameFlow, ALevelStartedWhileItsBoardIsAwayGrowsItsOfferInOnceShown) {
+    Enter(PlayMode::Classic);
+    Node& board = BoardManager::Ins()->GetNode();
+    BoardManager::Ins()->RestartLevel();
+    board.SetActive(false);
+    RunSeconds(1);
+    board.SetActive(true);
+    RunSeconds(2);
+    EXPECT_EQ(BoardManager::Ins()->ShapeContainer()->LocalScale(), Vec3(1));
+}
+
 // The run's manager lives on the mode's scene: a newer one takes its place and the older goes.
 TEST_F(GameFlow, ANewerStreakManagerReplacesTheOlder) {
     const Ref<StreakManager> older = StreakManager::Ins();

@@ -6,6 +6,7 @@
 #include "app/shell/player/UserProperty.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/core/Files.h"
+#include "engine/physics/MeshCollider3D.h"
 #include "framework/services/firebase/FirebaseManager.h"
 #include "games/tilematch/bench/TripleBatchCommands.h"
 #include "games/tilematch/config/LevelSheet.h"
@@ -14,6 +15,7 @@
 #include "games/tilematch/config/RemoteConfigManager.h"
 #include "games/tilematch/shell/CheckVip.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
+#include "platform/storage/DataFolder.h"
 #include "tests/app/shell/RemoteValues.h"
 #include "tests/support/Harness.h"
 #include "tools/tilematch/LevelText.h"
@@ -136,21 +138,40 @@ children:
     RunFrames(1);
 }
 
-// The sheet and the chain on the work scene act on the loaded settings: the sheet goes into the given folder and
-// nowhere without one; a short chain, or one with a word in it, changes no level, and a sound one rebuilds the levels
-// from its start on.
-TEST(TileMatchTools, TheSheetGoesToItsFolderAndTheChainIsReadWholeFirst) {
+// The triple's template mesh tool names each mesh that would serve a template's collider and gives it none: the
+// triple's templates keep their colliders.
+TEST(TileMatchTools, TheTriplesMeshToolNamesTheMatchesAndChangesNoCollider) {
     LogCapture log;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tilematch-sheet-test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    const Ref<Node> root = Build(fmt::format(R"(
+    const Ref<Node> root = Build(R"(
 children:
-  - {{name: Sheet, Match3.Tool.ExportLevelDataToCSV: {{gameConfig: GameAssets/Match3GameConfig, folder: "{}"}}}}
-  - {{name: Bare, Match3.Tool.ExportLevelDataToCSV: {{gameConfig: GameAssets/Match3GameConfig}}}}
-  - {{name: Chain, Match3.Tool.ImportTileChain: {{gameConfig: GameAssets/Match3GameConfig, startLevel: 2}}}}
-)",
-                                             folder.string()));
+  - {name: Cup, children: [{name: CupBody, MeshCollider3D: {}}]}
+  - {name: Bare}
+  - {name: CupBody-colliders, MeshRenderer: {shape: Cube}}
+  - {name: Plate-colliders, MeshRenderer: {shape: Cube}}
+  - {name: Tool, Match3.Tool.ChangePrefabMesh: {listPrefab: ["@Cup", "@Bare"],
+                                               listMesh: ["@CupBody-colliders", "@Plate-colliders"]}}
+)");
+    const Ref<MeshCollider3D> collider = root->FindChild("Cup/CupBody")->Get<MeshCollider3D>();
+    const auto before = collider->UsedMesh();
+    RunFrames(1);
+    EXPECT_EQ(log.Count("Match"), 1);
+    EXPECT_EQ(collider->UsedMesh(), before);
+    root->Destroy();
+}
+
+// The sheet and the chain on the work scene act on the loaded settings: the sheet goes into the game's data folder,
+// and nowhere without settings; a short chain, or one with a word in it, changes no level, and a sound one rebuilds the
+// levels from its start on.
+TEST(TileMatchTools, TheSheetGoesToTheDataFolderAndTheChainIsReadWholeFirst) {
+    LogCapture log;
+    const std::filesystem::path folder = platform::DataFolder::Path();
+    std::filesystem::create_directories(folder);
+    const Ref<Node> root = Build(R"(
+children:
+  - {name: Sheet, Match3.Tool.ExportLevelDataToCSV: {gameConfig: GameAssets/Match3GameConfig}}
+  - {name: Bare, Match3.Tool.ExportLevelDataToCSV: {}}
+  - {name: Chain, Match3.Tool.ImportTileChain: {gameConfig: GameAssets/Match3GameConfig, startLevel: 2}}
+)");
     RunFrames(1);
     Match3GameConfig& config = *root->FindChild("Chain")->Get<Tool::ImportTileChain>()->gameConfig.Load();
     const std::string sheet = LevelSheet::Csv(config);
@@ -182,7 +203,7 @@ children:
     EXPECT_TRUE(config.levelConfigs[3].levelDetails.empty());
     EXPECT_EQ(config.levelConfigs[levels - 1].levelDetails[1].tileID, -1);
     Resources::Unload("GameAssets/Match3GameConfig");
-    std::filesystem::remove_all(folder);
+    std::filesystem::remove(folder / "LevelExport.csv");
     root->Destroy();
     RunFrames(1);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/views/Popups.h"
 #include "games/tilematch/rewards/ChestPopup.h"
+#include "games/tilematch/rewards/PairLevelCompletePopup.h"
 #include "games/tilematch/unlock/BreakAdsController.h"
 #include "games/tilematch/unlock/FeatureUnlock.h"
 #include "games/tilematch/widgets/UIKit.h"
@@ -196,6 +197,33 @@ TEST(TileMatchBreakAds, TheCountdownRunsForNonVipPlayersOnlyAndEachLeadsToOneChe
     EXPECT_LE(controller->breakAdsTime.DiffSeconds(), 0);
     controller->CheckAndShowBreakAds();
     EXPECT_FALSE(controller->isCountDown);
+}
+
+} // namespace
+} // namespace Ziriz2::Feature
+
+namespace Ziriz2::Feature {
+namespace {
+
+class PairLuckyBoxButton : public UIBaseFeatureButton {
+public:
+    PairLuckyBoxButton() : UIBaseFeatureButton(static_cast<int>(FeatureUnlock::LuckyBox)) {}
+};
+
+// The pair's summary of a won level queues the home feature that the level reached unlocks, and shows its badge.
+TEST(TileMatchFeatureUnlock, ThePairsSummaryQueuesTheFeatureItsLevelUnlocks) {
+    const Ref<Node> home = Node::Create("PairHome");
+    const Ref<FeatureUnlockManager> manager = home->Add<FeatureUnlockManager>();
+    const Ref<Node> slot = Node::Create("Lucky", home);
+    Node::Create("LuckyButton", slot)->Add<Button>();
+    slot->Add<PairLuckyBoxButton>();
+    RunFrames(1);
+    const int unlock = UnlockModeOf().unlockLevel(static_cast<int>(FeatureUnlock::LuckyBox));
+    UserProperty::ProgressLevel.Set(unlock - 1);
+    LevelCompletePopup::Show(unlock, 3, true, false);
+    RunSeconds(1);
+    EXPECT_TRUE(manager->HaveNewFeatureUnlock());
+    EXPECT_TRUE(World::FindNode("UnlockBadge"));
 }
 
 } // namespace

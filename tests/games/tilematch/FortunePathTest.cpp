@@ -91,6 +91,19 @@ const tilematch::fortune::PathMode& Pair() {
     return Ziriz2::Feature::FortunePath::PathModeOf();
 }
 
+// A level left running as the app closed counts as lost for the path: its climb starts again, once.
+TEST(TileMatchFortunePath, ALevelLeftRunningAtTheLastCloseStartsTheClimbAgain) {
+    const Ref<Ziriz2::MatchSaveData> save = Ziriz2::MatchSaveData::Ins();
+    save->maxFortuneStreak = 9;
+    EXPECT_FALSE(save->CheckCompleteGameWhenExit());
+    EXPECT_EQ(save->maxFortuneStreak, 9);
+    save->EnterGame();
+    EXPECT_TRUE(save->CheckCompleteGameWhenExit());
+    EXPECT_EQ(save->maxFortuneStreak, 3);
+    EXPECT_FALSE(save->inGameOnExit);
+    EXPECT_FALSE(save->CheckCompleteGameWhenExit());
+}
+
 TEST(TileMatchFortunePath, APairChestPaysItsFirstRewardOnceADayWithThePathInOneSave) {
     Calendar::SetUtcNow({2026, 12, 29, 12});
     // Killed right after the chest: the cash, the booster and the path's records are all kept, once.
@@ -268,6 +281,13 @@ TEST(TileMatchCalendar, TheMonthLaysOutItsDaysAndTheStripItsChests) {
     EXPECT_FALSE(slot("Chest3")->closeChest->IsActiveSelf());
     EXPECT_TRUE(slot("Chest3")->openChest->IsActiveSelf());
     EXPECT_NEAR(Find(calendar, "MilestoneFill")->Get<Image>()->FillAmount(), 0.35f, 1e-6f);
+
+    // The arrows follow the month a moment later: back in July, the way to August opens 0.1 s on.
+    EXPECT_FALSE(Find(calendar, "nextButton")->IsActiveSelf());
+    calendar->PrevMonth();
+    EXPECT_FALSE(Find(calendar, "nextButton")->IsActiveSelf());
+    RunSeconds(0.2f);
+    EXPECT_TRUE(Find(calendar, "nextButton")->IsActiveSelf());
 }
 
 TEST(TileMatchCalendar, WithoutLivesTheTripleOpensItsLifeShopAndThePairNothing) {

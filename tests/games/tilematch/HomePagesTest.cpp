@@ -8,6 +8,7 @@
 #include "engine/views/View.h"
 #include "framework/ui/tutorial/UITutorialHand.h"
 #include "games/tilematch/mode/GameBroker.h"
+#include "games/tilematch/shop/WeeklyShop.h"
 #include "games/tilematch/tutorial/TutorialController.h"
 #include "games/tilematch/widgets/HomePages.h"
 #include "tests/support/Harness.h"
@@ -140,3 +141,24 @@ children:
 
 } // namespace
 } // namespace Match3
+
+namespace tilematch::widgets {
+namespace {
+
+// Each mode's button target opens that mode's own no-ads popup.
+TEST(TileMatchNoAds, EachModesButtonTargetOpensItsOwnPopup) {
+    const Ref<Node> node = Node::Create("Targets");
+    node->Add<Ziriz2::UIShowPopup>()->ShowNoAds(true);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(World::Find<Ziriz2::NoAdsPopup>());
+    EXPECT_FALSE(World::Find<Match3::NoAdsPopup>());
+    Popups::HideAll();
+    RunSeconds(1);
+    node->Add<Match3::UIShowPopup>()->ShowNoAds(true);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(World::Find<Match3::NoAdsPopup>());
+    node->Destroy();
+}
+
+} // namespace
+} // namespace tilematch::widgets

@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/motion/Animator.h"
 #include "engine/physics/Rigidbody3D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
@@ -787,6 +788,17 @@ TEST_F(PairPlay, TheSegmentBarPlacesItsNodesAndFillsBySegment) {
     bar->InitSegmentData(1);
     EXPECT_NEAR(nodes[0]->AnchoredPosition().x, width, 0.01f);
     for (size_t i = 1; i < nodes.size(); ++i) EXPECT_FALSE(nodes[i]->IsActiveSelf()) << i;
+}
+
+// Each segment's start draws the garden's camera in from a little further out, back to where it stood.
+TEST_F(PairPlay, ASegmentsStartZoomsTheGardenIn) {
+    const Ref<Camera> camera = Camera::Main();
+    const float rest = camera->fieldOfView;
+    GameBroker::Notify("CameraAnimation");
+    RunSeconds(0.1f);
+    EXPECT_GT(camera->fieldOfView, rest + 1);
+    RunSeconds(0.6f);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, rest);
 }
 
 // A view shown again in a level takes up the level's segment at once, not the one it showed before.

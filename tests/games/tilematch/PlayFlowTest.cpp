@@ -30,12 +30,14 @@
 #include "games/tilematch/cheats/GameCheat.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/RemoteConfigManager.h"
+#include "games/tilematch/dailypuzzle/DailyPuzzlePopup.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/pile/GameItemClick.h"
 #include "games/tilematch/pile/ItemController.h"
 #include "games/tilematch/pile/Tray.h"
 #include "games/tilematch/play/GameManager.h"
+#include "games/tilematch/popups/LevelLossPopups.h"
 #include "games/tilematch/rules/LevelRun.h"
 #include "games/tilematch/rules/Pile.h"
 #include "games/tilematch/screens/InGameView.h"
@@ -303,9 +305,15 @@ TEST_F(TileMatchPlay, TheClockWarnsAtTenSecondsTimesOutAtZeroAndAContinueAddsThe
     EXPECT_GE(std::ranges::count(asked->sounds, "Countdown"), 1);
     EXPECT_EQ(asked->timeUp, 1);
     EXPECT_EQ(asked->timeUpVoices, 1);
-    // Nothing was left; the continue gives the bonus.
-    manager->AddBonusTime();
+    // Nothing was left. The time-up popup holds the level paused; its continue gives the bonus and takes the level up
+    // again, so that its gear still opens the settings.
+    const Ref<TimeUpPopup> popup = TimeUpPopup::Show({{App, [this] { manager->AddBonusTime(); }}, {}, {}});
+    RunSeconds(1);
+    EXPECT_TRUE(manager->IsGamePausing());
+    popup->ContinueNoAdsBtnClick();
     RunFrames(1);
+    EXPECT_FALSE(manager->IsGamePausing());
+    EXPECT_TRUE(manager->IsInGame());
     EXPECT_NEAR(clock->Seconds(), clock->bonusTime, 0.1f);
     GameBroker::PauseGame();
     const float paused = clock->Seconds();
@@ -494,6 +502,15 @@ TEST_F(TileMatchPlay, AHintsTapsAfterATimeUpAreSkippedAndTheContinueLiftsTheMask
     manager->AddBonusTime();
     EXPECT_EQ(asked->masks.back(), false);
     EXPECT_TRUE(manager->IsInGame());
+}
+
+// The daily puzzle's play popup takes the last level's objects off the pile as it shows.
+TEST_F(TileMatchPlay, TheDailyPuzzlesPlayPopupClearsThePile) {
+    Enter(3);
+    ASSERT_GT(manager->ObjectCount(), 0);
+    Feature::DailyPuzzle::DailyPuzzlePlayPopup::Show(true, false);
+    RunSeconds(0.5f);
+    EXPECT_EQ(manager->ObjectCount(), 0);
 }
 
 TEST_F(TileMatchPlay, GivingUpEndsTheLevelAndTellsTheConnectionCheck) {

@@ -1,5 +1,8 @@
 // Fitting to the screen: the nearest reference shape, ties to the later entry, a width of 0 read as square; the level
 // start's zoom from the offset down to the mode's size.
+#include <cmath>
+
+#include "engine/core/maths/Numbers.h"
 #include "engine/render/Camera.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/shell/ScreenFit.h"
@@ -55,6 +58,24 @@ TEST(TileMatchScreenFit, TheLevelStartZoomsFromTheOffsetToTheModesSizeAndEndsOnI
     EXPECT_NEAR(camera->orthographicSize, 12.5f, 0.1f);
     RunSeconds(0.5f);
     EXPECT_FLOAT_EQ(camera->orthographicSize, 11.5f);
+}
+
+TEST(TileMatchScreenFit, APerspectiveCameraZoomsItsViewByTheSameShareBackToTheViewItWasFittedTo) {
+    const Ref<Node> node = Build(
+        "{name: Camera, Camera: {orthographic: false, fieldOfView: 40}, Ziriz2.DetectResolution: "
+        "{startOffset: 2, timeAnimation: 0.5}}");
+    const Ref<Camera> camera = node->Get<Camera>();
+    const Ref<Ziriz2::DetectResolution> zoom = node->Get<Ziriz2::DetectResolution>();
+    // Fitted to a narrow screen after it was made.
+    camera->fieldOfView = 44;
+    StartRoutine(zoom.Get(), zoom->Zoom());
+    const float wide = 2 * std::atan(std::tan(22 * DegreesToRadians) * 13 / 11) * RadiansToDegrees;
+    EXPECT_NEAR(camera->fieldOfView, wide, 0.01f);
+    RunSeconds(0.25f);
+    EXPECT_GT(camera->fieldOfView, 44);
+    EXPECT_LT(camera->fieldOfView, wide);
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 44);
 }
 
 } // namespace

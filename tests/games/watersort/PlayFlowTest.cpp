@@ -371,6 +371,10 @@ TEST_F(WaterSortPlay, TheCombosCashIsShownAndNeverPaidAndItsScoreGoesToThePopup)
     RunSeconds(0.6f);
     shell->winLogoDone();
     EXPECT_EQ(Cash::Value(), 0);
+    // The keep-alive runs on after the win: the combo ends there and its totals stay.
+    RunSeconds(7);
+    EXPECT_EQ(combo.HitCount(), 0);
+    EXPECT_FLOAT_EQ(combo.TotalScore(), 20);
     Manager().useCustomWaterStreak = true;
     Play(9);
     twoHits();

@@ -270,7 +270,14 @@ TEST(WaterSortClaim, TheCoinsLandBeforeTheClaimRunsOnceAndTheButtonsGrowInUntapp
     int ads = 0;
     const Ref<ClaimRewardPopup> popup =
         ClaimRewardPopup::Show(1000, "streak", {App, [&] { ++normal; }}, {App, [&] { ++ads; }});
-    RunSeconds(2.5);
+    // The doubling ad's button grows in first; the plain claim only a second after it stands, 2.1 s in.
+    const Ref<Node> claim = popup->GetNode().FindDescendant("claimButton");
+    RunSeconds(1.2f);
+    EXPECT_NEAR(popup->GetNode().FindDescendant("claimAdsButton")->LocalScale().x, 1, 0.02f);
+    RunSeconds(0.85f);
+    EXPECT_EQ(claim->LocalScale().x, 0);
+    RunSeconds(0.6f);
+    EXPECT_FLOAT_EQ(claim->LocalScale().x, 1);
     const Ref<zelto::ads::UIRewardAdsButton> ad =
         popup->GetNode().FindDescendant("claimAdsButton")->Get<zelto::ads::UIRewardAdsButton>();
     const std::string placement = GameModeAdsController::GetAdsPlacementName(GameModeEnum::WaterSort) + "_claim_x2";
