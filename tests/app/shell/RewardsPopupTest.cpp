@@ -4,12 +4,9 @@
 #include "app/shell/popups/ShowRewardsPopup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/views/Popups.h"
-#include "framework/ads/Ads.h"
-#include "framework/ads/InstallAds.h"
-#include "framework/core/definitions/config/ThirdPartyConfig.h"
 #include "framework/core/hooks/AnalyticsHooks.h"
-#include "framework/services/analytics/TrackingManager.h"
 #include "tests/support/Harness.h"
+#include "tests/support/StandInAds.h"
 
 namespace {
 
@@ -29,14 +26,7 @@ void Press(std::string_view button) {
 }
 
 TEST(RewardsPopup, TheClaimOnlyClosesAndTheAdGrantsTheListOnceMore) {
-    zelto::ThirdPartyConfig::Ins()->adsConfig.authored = Yaml(R"(
-networks: [{id: APPLOVIN, enabled: true}]
-android: {formats: [{type: REWARDED, displays: [{networkId: APPLOVIN, placement: reward}]}]}
-)");
-    zelto::TrackingManager::Init();
-    zelto::ads::InstallAds();
-    zelto::ads::Ads::Init();
-    RunSeconds(7);
+    StartStandInAds({"REWARDED"});
     std::vector<std::string> sources;
     zelto::AnalyticsHooks::onEarnCurrency = {
         App, [&](int64_t, auto, std::string source, auto) { sources.push_back(source); }};

@@ -20,8 +20,8 @@
 #include "games/tilematch/streak/StreakManager.h"
 #include "games/tilematch/widgets/RewardAdsButton.h"
 #include "tests/app/shell/RemoteValues.h"
-#include "tests/games/tilematch/StandInAds.h"
 #include "tests/support/Harness.h"
+#include "tests/support/StandInAds.h"
 
 namespace tilematch::popups {
 namespace {
