@@ -1,12 +1,11 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "games/deal/GameManager.h"
-#include "games/deal/InstallDeal.h"
 #include "games/deal/board/CaseInGame.h"
 #include "games/deal/helps/HelpSystemManager.h"
 #include "games/deal/helps/MarketManipulationHelp.h"
 #include "games/deal/helps/RiskAssessmentHelp.h"
-#include "games/deal/screens/MainView.h"
+#include "tests/games/deal/DealGame.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -15,13 +14,7 @@ namespace {
 Ref<GameManager> StartGame() {
     Finish(Scenes::Load("Main"));
     Instantiate("app/shell/services");
-    InstallDeal();
-    const Ref<GameManager> game = GameManager::Ins();
-    MainView::Show();
-    RunSeconds(3);
-    MainView::Ins()->PlayMode(DealMode::p500);
-    RunUntil([&] { return game->CanPickOwnCase(); }, 120);
-    game->PickOwnCase(game->CurrentCaseList().back());
+    const Ref<GameManager> game = BeginGame(DealMode::p500);
     RunUntil([&] { return game->CanOpenCase(); }, 120);
     return game;
 }
