@@ -27,6 +27,7 @@ public:
     bool FlipY() const { return flipY; }
     void SetFlipX(bool value) { Change(flipX, value); }
     void SetFlipY(bool value) { Change(flipY, value); }
+    bool KeepAspect() const { return keepAspect; }
     void SetKeepAspect(bool value) { Change(keepAspect, value); }
 
     // How many of the sprite's units make one of the node's: it scales borders, tiles and the native size.

@@ -81,6 +81,7 @@ void UIEditData::CopyImageData(const Image& image) {
     imageColor = image.GetColor();
     imagePixelsPerUnitMultiplier = image.PixelsPerUnit();
     imageFillAmount = image.FillAmount();
+    imagePreserveAspect = image.KeepAspect();
 }
 
 void UIEditData::CopyTMPData(const Label& label) {
@@ -103,6 +104,7 @@ void UIEditData::PasteImageData(Image& image) const {
     image.SetColor(imageColor);
     image.SetPixelsPerUnit(imagePixelsPerUnitMultiplier);
     image.SetFillAmount(imageFillAmount);
+    image.SetKeepAspect(imagePreserveAspect);
 }
 
 void UIEditData::PasteTMPData(Label& label) const {

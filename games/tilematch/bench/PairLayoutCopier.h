@@ -44,6 +44,7 @@ public:
     Color imageColor{1, 1, 1, 1};
     float imagePixelsPerUnitMultiplier = 1;
     float imageFillAmount = 1;
+    bool imagePreserveAspect = false;
     Color tmpColor{1, 1, 1, 1};
     Typeface tmpFont = Typeface::Black;
     float tmpSize = 40;

@@ -20,6 +20,7 @@
 #include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/play/PairGameManager.h"
+#include "games/tilematch/play/PairShellLink.h"
 #include "games/tilematch/popups/PairIngameBonus.h"
 #include "games/tilematch/popups/PairLevelFailed.h"
 #include "games/tilematch/shell/MatchSaveData.h"
@@ -117,7 +118,8 @@ bool GameCheat::LevelEnded() const {
 }
 
 void GameCheat::TimeUp() {
-    if (const Ref<GameManager> manager = Manager()) manager->TimeUp();
+    // The level-failed popup over the level as it stands: the level goes on under it until the popup pauses it.
+    if (Manager()) LevelFailedPopup::Show(LossHooks());
 }
 
 int GameCheat::TutorialEndLevel() const {

@@ -98,8 +98,11 @@ void CalendarPopupBase::NextMonth() {
 void CalendarPopupBase::UpdateUI() {
     if (today == DateTime()) today = Calendar::Today();
     label->SetText(today.Format("MMMM yyyy"));
-    prevButton->SetActive(ShowsPrevious(today));
-    nextButton->SetActive(ShowsNext(today, Calendar::Today()));
+    // The arrows follow a moment later; a tap meanwhile is held by the same tests in PrevMonth and NextMonth.
+    Tween::Delay(this, 0.1f, [this] {
+        prevButton->SetActive(ShowsPrevious(today));
+        nextButton->SetActive(ShowsNext(today, Calendar::Today()));
+    }).Unscaled();
     if (reward) reward->SetDateTime(today);
     const shell::MatchSaveRecord* save = mode.save();
     std::vector<int> completed;
@@ -182,6 +185,7 @@ void PlayPopupBase::SetParams(bool home, bool restart) {
 void PlayPopupBase::OnShow() {
     BasePopup::OnShow();
     levelText->SetText(DailyPuzzleDefine::day.Format("MMMM dd"));
+    mode.clearPlaySpace();
     UserProperty::userContLose.Set(0);
     shown = true;
 }
@@ -254,6 +258,7 @@ const CalendarMode& CalendarModeOf() {
             },
         .lifeShop = [](bool inHome, bool isRestart) { ShopLifePopup::Show(true, true, inHome, isRestart); },
         .showPlay = [](bool inHome, bool isRestart) { DailyPuzzlePlayPopup::Show(inHome, isRestart); },
+        .clearPlaySpace = [] { GameBroker::ClearPlaySpace(); },
         .enter =
             [](bool inHome, bool isRestart) {
                 tilematch::dailypuzzle::CoverTheWay(tilematch::kMatch3Shell, isRestart, "end");
@@ -318,6 +323,7 @@ const CalendarMode& CalendarModeOf() {
         // The pair's life shop opens nothing.
         .lifeShop = [](bool, bool) {},
         .showPlay = [](bool inHome, bool isRestart) { DailyPuzzlePlayPopup::Show(inHome, isRestart); },
+        .clearPlaySpace = [] { GameBroker::ClearPlaySpace(); },
         .enter =
             [](bool inHome, bool isRestart) {
                 tilematch::dailypuzzle::CoverTheWay(tilematch::kZiriz2Shell, isRestart, "restart_level");

@@ -35,6 +35,8 @@ struct CalendarMode {
     void (*lifeShop)(bool inHome, bool isRestart);
     // The mode's play popup.
     void (*showPlay)(bool inHome, bool isRestart);
+    // Takes the last level's objects off the mode's play space.
+    void (*clearPlaySpace)();
     // After the play popup's play, the level; after its back out of home, the home.
     void (*enter)(bool inHome, bool isRestart);
     void (*leave)(bool isRestart);

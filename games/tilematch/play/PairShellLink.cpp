@@ -32,28 +32,6 @@ Ref<GameManager> Manager() {
     return broker ? broker->GetGameManager() : Ref<GameManager>{};
 }
 
-tilematch::popups::LevelLossHooks LossHooks() {
-    return {
-        .addBonusTime = {App,
-                         [] {
-                             if (const Ref<GameManager> manager = Manager()) {
-                                 ++manager->continueNum;
-                                 manager->AddBonusTime();
-                             }
-                             // The lesson that the loss's pause put away comes back with the level.
-                             if (const Ref<Tutorial::TutorialController> tutorial =
-                                     Tutorial::TutorialController::Ins()) {
-                                 tutorial->RemuseTutorial();
-                             }
-                         }},
-        .cleanBox = {},
-        .quitGame = {App,
-                     [](std::string cause) {
-                         if (const Ref<GameManager> manager = Manager()) manager->HandleQuitGame(cause);
-                     }},
-    };
-}
-
 DateTime Day() {
     const DateTime day = Feature::DailyPuzzle::DailyPuzzleDefine::day;
     return day == DateTime() ? Calendar::Today() : day;
@@ -115,6 +93,28 @@ public:
 };
 
 } // namespace
+
+tilematch::popups::LevelLossHooks LossHooks() {
+    return {
+        .addBonusTime = {App,
+                         [] {
+                             if (const Ref<GameManager> manager = Manager()) {
+                                 ++manager->continueNum;
+                                 manager->AddBonusTime();
+                             }
+                             // The lesson that the loss's pause put away comes back with the level.
+                             if (const Ref<Tutorial::TutorialController> tutorial =
+                                     Tutorial::TutorialController::Ins()) {
+                                 tutorial->RemuseTutorial();
+                             }
+                         }},
+        .cleanBox = {},
+        .quitGame = {App,
+                     [](std::string cause) {
+                         if (const Ref<GameManager> manager = Manager()) manager->HandleQuitGame(cause);
+                     }},
+    };
+}
 
 void ShellLink::OnCreate() {
     Match3::ShellServices::Install(std::make_unique<PairServices>());

@@ -4,8 +4,12 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "games/tilematch/popups/LevelLossPopups.h"
 
 namespace Ziriz2 {
+
+// What the level's loss popups do to it: the continue with its bonus time, and the quit with its cause.
+tilematch::popups::LevelLossHooks LossHooks();
 
 class ShellLink : public Component {
 private:

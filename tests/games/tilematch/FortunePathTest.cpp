@@ -281,6 +281,13 @@ TEST(TileMatchCalendar, TheMonthLaysOutItsDaysAndTheStripItsChests) {
     EXPECT_FALSE(slot("Chest3")->closeChest->IsActiveSelf());
     EXPECT_TRUE(slot("Chest3")->openChest->IsActiveSelf());
     EXPECT_NEAR(Find(calendar, "MilestoneFill")->Get<Image>()->FillAmount(), 0.35f, 1e-6f);
+
+    // The arrows follow the month a moment later: back in July, the way to August opens 0.1 s on.
+    EXPECT_FALSE(Find(calendar, "nextButton")->IsActiveSelf());
+    calendar->PrevMonth();
+    EXPECT_FALSE(Find(calendar, "nextButton")->IsActiveSelf());
+    RunSeconds(0.2f);
+    EXPECT_TRUE(Find(calendar, "nextButton")->IsActiveSelf());
 }
 
 TEST(TileMatchCalendar, WithoutLivesTheTripleOpensItsLifeShopAndThePairNothing) {

@@ -15,7 +15,8 @@ children:
   - name: Screens
     Canvas: {}
     children:
-      - {name: Badge, at: [40, 60], size: [200, 90], scale: 1.5, Image: {sprite: kit/chip, color: "#ff8800"},
+      - {name: Badge, at: [40, 60], size: [200, 90], scale: 1.5,
+         Image: {sprite: kit/chip, color: "#ff8800", keepAspect: true},
          Label: {text: "A", fontSize: 52}}
       - {name: Badge, at: [0, 0], size: [100, 50], Image: {sprite: kit/pill}, Label: {text: "B", fontSize: 30}}
       - {name: Badge, at: [10, 10], size: [120, 40]}
@@ -50,6 +51,7 @@ TEST(PairLayoutCopier, PastesOntoEveryActiveElementOfTheNameAndOnlyTheAskedParts
         handler->ApplyAll();
         EXPECT_EQ(entry->uiPasteCount, 3);
         EXPECT_EQ(named[1]->Get<Image>()->GetColor(), named[0]->Get<Image>()->GetColor());
+        EXPECT_TRUE(named[1]->Get<Image>()->KeepAspect());
         EXPECT_EQ(named[1]->SizeDelta() == named[0]->SizeDelta(), c.rect);
         if (!c.rect) EXPECT_EQ(named[1]->SizeDelta(), shortSize);
         EXPECT_EQ(named[1]->Get<Label>()->FontSize() == 52, c.label);

@@ -30,6 +30,7 @@
 #include "games/tilematch/cheats/GameCheat.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/RemoteConfigManager.h"
+#include "games/tilematch/dailypuzzle/DailyPuzzlePopup.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/pile/GameItemClick.h"
@@ -501,6 +502,15 @@ TEST_F(TileMatchPlay, AHintsTapsAfterATimeUpAreSkippedAndTheContinueLiftsTheMask
     manager->AddBonusTime();
     EXPECT_EQ(asked->masks.back(), false);
     EXPECT_TRUE(manager->IsInGame());
+}
+
+// The daily puzzle's play popup takes the last level's objects off the pile as it shows.
+TEST_F(TileMatchPlay, TheDailyPuzzlesPlayPopupClearsThePile) {
+    Enter(3);
+    ASSERT_GT(manager->ObjectCount(), 0);
+    Feature::DailyPuzzle::DailyPuzzlePlayPopup::Show(true, false);
+    RunSeconds(0.5f);
+    EXPECT_EQ(manager->ObjectCount(), 0);
 }
 
 TEST_F(TileMatchPlay, GivingUpEndsTheLevelAndTellsTheConnectionCheck) {
