@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/shell/ads/GameModeAdsController.h"
+#include "engine/core/Log.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
@@ -10,8 +11,31 @@
 #include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "framework/core/playerdata/currencies/Currency.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
+#include "framework/ui/collecting/CollectingManager.h"
 
 namespace tilematch {
+
+void IgnoredCollect::AddIgnored() {
+    Log::Info("Add Ingored");
+    const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins();
+    if (!collecting) return;
+    for (const char* name : names) {
+        if (const Ref<zelto::Currency> currency = zelto::UserCurrency::Get(name)) {
+            collecting->AddIgnoredCurrency(currency->Id());
+        }
+    }
+}
+
+void IgnoredCollect::RemoveIgnored() {
+    Log::Info("Remove Ingored");
+    const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins();
+    if (!collecting) return;
+    for (const char* name : names) {
+        if (const Ref<zelto::Currency> currency = zelto::UserCurrency::Get(name)) {
+            collecting->RemoveIgnoredCurrency(currency->Id());
+        }
+    }
+}
 
 namespace {
 

@@ -3,6 +3,7 @@
 // placement "<mode>_booster_<word>". Each mode's buttons add how a tap uses the booster.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "app/shell/modes/GameModeEnum.h"
@@ -21,6 +22,18 @@ class UIRewardAdsButton;
 }
 
 namespace tilematch {
+
+// Switches off the rewards' collect animation for its currencies while a booster shop is open, on the mode's notices
+// "AddIngoredCurrency" and "RemoveIngoredCurrency".
+class IgnoredCollect : public Component {
+protected:
+    explicit IgnoredCollect(std::span<const char* const> names) : names(names) {}
+    void AddIgnored();
+    void RemoveIgnored();
+
+private:
+    std::span<const char* const> names;
+};
 
 class BoosterButtonBase : public Component {
 public:

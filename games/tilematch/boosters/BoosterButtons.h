@@ -151,12 +151,13 @@ public:
 };
 
 // Switches off the rewards' collect animation for the boosters while the booster shop is open.
-class CheckIngameCollect : public Component {
+class CheckIngameCollect : public tilematch::IgnoredCollect {
+public:
+    CheckIngameCollect();
+
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void AddIgnored();
-    void RemoveIgnored();
 };
 
 class UIGroupButton : public Component {

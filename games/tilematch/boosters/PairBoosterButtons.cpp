@@ -1,6 +1,7 @@
 #include "games/tilematch/boosters/PairBoosterButtons.h"
 
 #include <algorithm>
+#include <array>
 
 #include <fmt/format.h>
 
@@ -32,6 +33,7 @@ REGISTER_CLASS(UIFreezeButton);
 REGISTER_CLASS(UIHintButton);
 REGISTER_CLASS(UIShuffleButton);
 REGISTER_CLASS(UIGroupButton);
+REGISTER_CLASS(CheckIngameCollect);
 
 namespace {
 
@@ -261,6 +263,22 @@ void UIGroupButton::PlayGame() {
     Tween::Delay(this, 0.2f, [view] {
         if (view) view->SetInteractMask(false);
     }).Unscaled();
+}
+
+namespace {
+constexpr std::array<const char*, 3> kPairIgnoredCurrencies{"Decor", "Hint", "Freeze"};
+}
+
+CheckIngameCollect::CheckIngameCollect() : IgnoredCollect(kPairIgnoredCurrencies) {}
+
+void CheckIngameCollect::OnEnable() {
+    GameBroker::Subscribe("AddIngoredCurrency", this, &CheckIngameCollect::AddIgnored);
+    GameBroker::Subscribe("RemoveIngoredCurrency", this, &CheckIngameCollect::RemoveIgnored);
+}
+
+void CheckIngameCollect::OnDisable() {
+    GameBroker::Unsubscribe("AddIngoredCurrency", this);
+    GameBroker::Unsubscribe("RemoveIngoredCurrency", this);
 }
 
 } // namespace Ziriz2
