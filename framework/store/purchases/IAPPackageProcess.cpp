@@ -32,11 +32,13 @@ void SendTrackingPurchasing(const platform::Product& product, const InStorePacka
 bool ProcessPurchase(const platform::Order& order, std::shared_ptr<InStorePackage> inStorePackage) {
     const platform::Product& product = order.cart.at(0);
     Log::Info("IAPConsumer ProcessPurchase(PurchaseEventArgs {})", product.definition.id);
-    if (!inStorePackage) inStorePackage = FindPackage(product.definition.id);
+    // A package handed over names the grant by what it sells now: its promotion product while that runs.
+    const std::string productId = inStorePackage ? inStorePackage->AvailableProductId() : product.definition.id;
+    if (!inStorePackage) inStorePackage = FindPackage(productId);
     if (!inStorePackage) return false;
 
     SendTrackingPurchasing(product, *inStorePackage);
-    ConsumePackage(product.definition.id, inStorePackage);
+    ConsumePackage(productId, inStorePackage);
     return true;
 }
 

@@ -122,11 +122,11 @@ void ScoreManager::LoadScore(const BoardData& data) {
     state.LoadScore(GameplayManager::Ins()->PlayMode, data.currentScore, data.cash, data.goalItems,
                     UserProperty::TevrinQuassBestScore());
     if (itemTargetManager && !data.goalItems.empty()) itemTargetManager->LoadItemTarget(state.goalItemTargets);
-    // A resumed game shows where it stood at once, without counting up to it.
+    // A resumed game shows its score where it stood at once, without counting up to it; its cash counts up.
     scoreClassicText->SetScoreImmediate(state.totalScore);
     bestScoreText->SetScoreImmediate(UserProperty::TevrinQuassBestScore());
     scoreAdventureText->SetScoreImmediate(state.totalScore);
-    cashText->SetScoreImmediate(state.cashTemp);
+    cashText->SetScore(state.cashTemp);
     if (scoreSlider) scoreSlider->SetProgressAtOnce(state.Progress());
 }
 

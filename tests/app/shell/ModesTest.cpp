@@ -37,10 +37,13 @@ protected:
         Finish(Scenes::Load("Main"));
         // As in the app, the connectivity probes are answered here rather than looked up on the network.
         platform::LocalBackend::Serve();
-        Instantiate("app/shell/services");
+        services = Instantiate("app/shell/services");
         // Held by the fixture, so that no later test's events land in this one's list once it is gone.
         GameEventBus::onAny.Add(&listener, [this](const std::string& event) { events.push_back(event); });
     }
+
+    // The services outlast a scene: left behind, this test's would stand in the way of the next one's.
+    ~Modes() override { services->Destroy(); }
 
     static Names ShownButtons(const Node& hub) {
         Names names;
@@ -49,6 +52,7 @@ protected:
         return names;
     }
 
+    Ref<Node> services;
     Object listener;
     Names events;
 };
@@ -69,8 +73,8 @@ TEST_F(Modes, StatusesChooseAndOrderTheButtonsOfTheBuild) {
 
 TEST_F(Modes, AButtonIsLockedUntilEnoughDealsArePlayed) {
     UserSaveData::Ins()->dealCount = 2;
-    const Ref<Node> hub = Instantiate("app/shell/hub");
     FetchRemoteValues({{"p_brisa_nulve", "0"}, {"mini_game_unlock_deal_play_count", "3"}});
+    const Ref<Node> hub = Instantiate("app/shell/hub");
     const Ref<Node> water = hub->FindDescendant("GoToWaterSort");
     const Ref<Label> hint = water->FindDescendant("LockHint")->Get<Label>();
     EXPECT_FALSE(water->Get<Button>()->Interactable());

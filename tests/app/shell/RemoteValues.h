@@ -10,8 +10,12 @@
 inline void FetchRemoteValues(const Value::Map& values) {
     zelto::InstallServices();
     platform::Settings::Override("remote", values);
+    // This fetch's own end: an earlier test in the same run has left the manager's flag set.
+    Object waiting;
+    bool fetched = false;
+    zelto::FirebaseManager::onRemoteConfigFetchedCompleted.Add(&waiting, [&](bool) { fetched = true; });
     zelto::RemoteConfig::Init();
     zelto::FirebaseManager::Init();
-    RunUntil(zelto::FirebaseManager::IsRemoteConfigFetched);
+    RunUntil([&] { return fetched; });
     RunFrames(2);
 }

@@ -67,6 +67,43 @@ TEST(Pixels, AnImageShowsTheRightPartsOfItsSprite) {
     }
 }
 
+// Four beams of white over black, each from the middle out to the circle in its rect, fading from full at the middle
+// to half at 0.55 of the way and to nothing at the end, with a soft edge along each side; turned with their node.
+TEST(Pixels, RaysPaintTheirBeamsFadingOutwardsAndNothingBetween) {
+    const Ref<Node> canvas = Build("Canvas: {}");
+    Build("{size: 3000, Image: {color: '#000'}}", canvas);
+    const Ref<Node> rays = Build("{size: 800, Rays: {count: 4, width: 0.2, softness: 40}}", canvas);
+    const auto grey = [](Vec2 point) {
+        const Bitmap frame = Window::Capture();
+        const Int2 pixel = Screen::ToWindow((Screen::Size() + point) / 2.0f);
+        return static_cast<int>(frame.At(pixel.x, pixel.y).g);
+    };
+    struct Case {
+        const char* where;
+        Vec2 point;
+        int least;
+        int most;
+    };
+    // At three quarters of the way a beam is 30 units each side of its axis, solid to 10 and soft to 50.
+    const Case cases[] = {
+        {"a third of the way up", {0, 120}, 178, 192},         // 0.73
+        {"three quarters of the way right", {300, 0}, 64, 78}, // 0.28
+        {"on its soft edge", {300, 30}, 20, 50},
+        {"beside it", {300, 56}, 0, 0},
+        {"between two beams", {150, 150}, 0, 0},
+        {"past the end", {0, -420}, 0, 0},
+    };
+    for (const auto& [where, point, least, most] : cases) {
+        SCOPED_TRACE(where);
+        const int level = grey(point);
+        EXPECT_GE(level, least);
+        EXPECT_LE(level, most);
+    }
+    rays->SetLocalRotation(FromEuler({0, 0, 45}));
+    EXPECT_EQ(grey({0, 120}), 0);
+    EXPECT_GE(grey({85, 85}), 178);
+}
+
 // A sprite of opaque white, sliced or not, tinted and translucent, is drawn as plain colour: no texture is sampled,
 // and every pixel is the one that the same image without a sprite paints.
 TEST(Pixels, AnOpaqueWhiteSpriteIsDrawnAsItsPlainColour) {
