@@ -15,23 +15,16 @@
 
 namespace tilematch {
 
-void IgnoredCollect::AddIgnored() {
-    Log::Info("Add Ingored");
+void IgnoredCollect::SetIgnored(bool ignored) {
+    Log::Info("{}", ignored ? "Add Ingored" : "Remove Ingored");
     const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins();
     if (!collecting) return;
     for (const char* name : names) {
-        if (const Ref<zelto::Currency> currency = zelto::UserCurrency::Get(name)) {
+        const Ref<zelto::Currency> currency = zelto::UserCurrency::Get(name);
+        if (!currency) continue;
+        if (ignored) {
             collecting->AddIgnoredCurrency(currency->Id());
-        }
-    }
-}
-
-void IgnoredCollect::RemoveIgnored() {
-    Log::Info("Remove Ingored");
-    const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins();
-    if (!collecting) return;
-    for (const char* name : names) {
-        if (const Ref<zelto::Currency> currency = zelto::UserCurrency::Get(name)) {
+        } else {
             collecting->RemoveIgnoredCurrency(currency->Id());
         }
     }

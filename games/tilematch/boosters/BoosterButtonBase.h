@@ -28,11 +28,30 @@ namespace tilematch {
 class IgnoredCollect : public Component {
 protected:
     explicit IgnoredCollect(std::span<const char* const> names) : names(names) {}
-    void AddIgnored();
-    void RemoveIgnored();
+    void AddIgnored() { SetIgnored(true); }
+    void RemoveIgnored() { SetIgnored(false); }
 
 private:
+    void SetIgnored(bool ignored);
+
     std::span<const char* const> names;
+};
+
+// The switch on the bus of its mode.
+template <class Broker>
+class IgnoredCollectOn : public IgnoredCollect {
+protected:
+    using IgnoredCollect::IgnoredCollect;
+
+private:
+    void OnEnable() override {
+        Broker::Subscribe("AddIngoredCurrency", this, &IgnoredCollectOn::AddIgnored);
+        Broker::Subscribe("RemoveIngoredCurrency", this, &IgnoredCollectOn::RemoveIgnored);
+    }
+    void OnDisable() override {
+        Broker::Unsubscribe("AddIngoredCurrency", this);
+        Broker::Unsubscribe("RemoveIngoredCurrency", this);
+    }
 };
 
 class BoosterButtonBase : public Component {

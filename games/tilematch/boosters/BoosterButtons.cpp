@@ -331,17 +331,7 @@ namespace {
 constexpr std::array<const char*, 5> kIgnoredCurrencies{"Decor", "Hint", "Shuffle", "Freeze", "ThrowOut"};
 }
 
-CheckIngameCollect::CheckIngameCollect() : IgnoredCollect(kIgnoredCurrencies) {}
-
-void CheckIngameCollect::OnEnable() {
-    GameBroker::Subscribe("AddIngoredCurrency", this, &CheckIngameCollect::AddIgnored);
-    GameBroker::Subscribe("RemoveIngoredCurrency", this, &CheckIngameCollect::RemoveIgnored);
-}
-
-void CheckIngameCollect::OnDisable() {
-    GameBroker::Unsubscribe("AddIngoredCurrency", this);
-    GameBroker::Unsubscribe("RemoveIngoredCurrency", this);
-}
+CheckIngameCollect::CheckIngameCollect() : IgnoredCollectOn(kIgnoredCurrencies) {}
 
 // --- The start of play
 

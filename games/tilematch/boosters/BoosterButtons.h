@@ -18,6 +18,7 @@ class Animator;
 
 namespace Match3 {
 
+class GameBroker;
 class GameManager;
 class InGameView;
 class UITimer;
@@ -151,13 +152,9 @@ public:
 };
 
 // Switches off the rewards' collect animation for the boosters while the booster shop is open.
-class CheckIngameCollect : public tilematch::IgnoredCollect {
+class CheckIngameCollect : public tilematch::IgnoredCollectOn<GameBroker> {
 public:
     CheckIngameCollect();
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 class UIGroupButton : public Component {

@@ -269,16 +269,6 @@ namespace {
 constexpr std::array<const char*, 3> kPairIgnoredCurrencies{"Decor", "Hint", "Freeze"};
 }
 
-CheckIngameCollect::CheckIngameCollect() : IgnoredCollect(kPairIgnoredCurrencies) {}
-
-void CheckIngameCollect::OnEnable() {
-    GameBroker::Subscribe("AddIngoredCurrency", this, &CheckIngameCollect::AddIgnored);
-    GameBroker::Subscribe("RemoveIngoredCurrency", this, &CheckIngameCollect::RemoveIgnored);
-}
-
-void CheckIngameCollect::OnDisable() {
-    GameBroker::Unsubscribe("AddIngoredCurrency", this);
-    GameBroker::Unsubscribe("RemoveIngoredCurrency", this);
-}
+CheckIngameCollect::CheckIngameCollect() : IgnoredCollectOn(kPairIgnoredCurrencies) {}
 
 } // namespace Ziriz2
