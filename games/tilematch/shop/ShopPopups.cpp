@@ -15,6 +15,7 @@
 #include "framework/ads/Ads.h"
 #include "framework/ads/config/AdsConfig.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
+#include "framework/core/definitions/catalogue/CurrencyDefinition.h"
 #include "framework/core/definitions/properties/UserPropertyAsset.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
@@ -262,9 +263,12 @@ void NameAdPlacement(const Ref<Node>& adButton, GameModeEnum mode, const std::st
     }
 }
 
+// The pack shows the booster's big picture, when it has one.
 void ShowBoosterIcon(const Ref<Node>& icon, const Ref<zelto::Currency>& boost) {
     if (!icon || !boost) return;
-    if (const Ref<Image> image = icon->Get<Image>()) image->SetSprite(boost->Icon());
+    const zelto::CurrencyDefinition* definition = boost->Definition();
+    if (!definition || !definition->bigIcon) return;
+    if (const Ref<Image> image = icon->Get<Image>()) image->SetSprite(definition->bigIcon);
 }
 
 bool Pay(int cost) {
