@@ -234,7 +234,7 @@ void BoosterManager::CheckBombPlace() {
     if (!hit.empty()) {
         UseBooster(BoosterType::Bomb);
         ScoreManager::Ins()->OnBombUsed(hit);
-        SoundManager::PlaySfx("breakTile");
+        SoundManager::Play(&SoundManager::breakTile);
         GameEvents::shakeCam(ShakeParam{3 * TevrinQuassConfig::Ins()->GameplayConfig->InitSeverity, true, true});
         for (const Ref<Tile>& tile : hit) tile->ResetSquare();
     }

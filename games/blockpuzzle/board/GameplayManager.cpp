@@ -149,7 +149,7 @@ Routine GameplayManager::WaitRoutine() {
         if (!canNotifyWait) continue;
         if (++waitTime >= 120) {
             waitTime = 0;
-            SoundManager::PlaySfx("action1");
+            SoundManager::Play(&SoundManager::action1);
         }
     }
 }
@@ -176,7 +176,7 @@ void GameplayManager::SaveBoard() {
 
 void GameplayManager::OnLoseGame(Action replay, Action nextLevel) {
     TQSaveData::Ins()->SetHasProgress(false);
-    SoundManager::PlaySfx("loseFX");
+    SoundManager::Play(&SoundManager::loseFX);
     // A Classic board stays saved until its cash is paid with its end (PopupEndClassic::SetCash).
     if (PlayMode == PlayMode::Adventure) BoardSaveData::Ins()->ClearAdventure();
     IsInGame = false;
@@ -214,7 +214,7 @@ void GameplayManager::ShowFailLadder() {
 
 void GameplayManager::LoseGameLogic(Action replay, Action /*nextLevel*/, bool wait) {
     StreakManager::Ins()->OnLoseGame();
-    SoundManager::PlaySfx("loseFX");
+    SoundManager::Play(&SoundManager::loseFX);
     GameEvents::onEndGame();
     IsInGame = false;
     Log::Info("Lose");
@@ -286,7 +286,8 @@ void GameplayManager::OnWinGame(const TargetData* targetData) {
     StreakManager::Ins()->OnWinGame(PlayMode, false);
     const bool bigWin = StreakProperty::CheckBigWin();
     if (bigWin) Feature::DailyQuest::DailyQuestService::RecordFullStreak(GameModeEnum::TevrinQuass, mode, 1);
-    SoundManager::PlayWinGame(StreakProperty::IsCheckPointByIndex(StreakProperty::PrevStreak), bigWin);
+    if (const auto sound = SoundManager::Ins())
+        sound->PlayWinGame(StreakProperty::IsCheckPointByIndex(StreakProperty::PrevStreak), bigWin);
     BoardSaveData::Ins()->ClearAdventure();
     Log::Info("Clear Adventure");
     // Delayed calls outlive the game: the goal is kept by value.

@@ -155,7 +155,8 @@ Placement ScoreManager::BasePlacement() const {
     placement.moneyPerTile = Config().RuleConfig->MoneyPerTile;
     placement.initSeverity = Config().GameplayConfig->InitSeverity;
     placement.comboCountShake = Config().GameplayConfig->ComboCountShake;
-    placement.comboSounds = static_cast<int>(SoundManager::comboScoreFXs.size());
+    const Ref<SoundManager> sound = SoundManager::Ins();
+    placement.comboSounds = sound ? static_cast<int>(sound->comboScoreFXs.size()) : 0;
     return placement;
 }
 
@@ -228,19 +229,18 @@ namespace {
 void PlayPlacementSound(const ScoreOutcome& outcome) {
     switch (outcome.sound) {
         case PlacementSound::PutTiles:
-            return SoundManager::PlaySfx("putTilesFx");
+            return SoundManager::Play(&SoundManager::putTilesFx);
         case PlacementSound::NormalScored:
-            return SoundManager::PlaySfx("normalScoredFx");
+            return SoundManager::Play(&SoundManager::normalScoredFx);
         case PlacementSound::ComboStep:
-            if (outcome.soundIndex >= 0 && outcome.soundIndex < static_cast<int>(SoundManager::comboScoreFXs.size()))
-                SoundManager::PlaySfx(SoundManager::comboScoreFXs[static_cast<size_t>(outcome.soundIndex)]);
+            if (const auto sound = SoundManager::Ins()) sound->PlayCombo(outcome.soundIndex);
             return;
         case PlacementSound::Columns23:
-            return SoundManager::PlaySfx("columns23");
+            return SoundManager::Play(&SoundManager::columns23);
         case PlacementSound::Columns4:
-            return SoundManager::PlaySfx("columns4");
+            return SoundManager::Play(&SoundManager::columns4);
         case PlacementSound::Columns5:
-            return SoundManager::PlaySfx("columns5");
+            return SoundManager::Play(&SoundManager::columns5);
         case PlacementSound::None:
             return;
     }
@@ -282,7 +282,7 @@ void ScoreManager::Play(const ScoreOutcome& outcome) {
     float wait = 0;
     for (const GemFlight& flight : outcome.gems) {
         // One goal done while others remain.
-        if (flight.playsCorrect) SoundManager::PlaySfx("correct");
+        if (flight.playsCorrect) SoundManager::Play(&SoundManager::correct);
         const auto cell = static_cast<size_t>(flight.cell);
         // The counter takes the new count as its gem lands; the gems leave one after another.
         if (effects && cell < clearedAt.size()) {

@@ -1,298 +1,342 @@
 #include "games/blockpuzzle/board/SoundManager.h"
 
-#include <string>
-#include <unordered_map>
-#include <vector>
-
-#include <fmt/format.h>
-
+#include "app/shell/player/UserProperty.h"
 #include "app/shell/sound/MixerController.h"
 #include "engine/audio/Audio.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/Mixer.h"
-#include "engine/audio/Sound.h"
 #include "engine/core/Random.h"
-#include "engine/motion/Tween.h"
+#include "engine/scene/SceneFields.h"
 #include "games/blockpuzzle/data/SaveData.h"
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/rules/LadderVoice.h"
 
-namespace tevrinquass::SoundManager {
+namespace tevrinquass {
 
-namespace {
+REGISTER_CLASS(SoundManager);
 
-// What plays now, by name, so that a looped or long sound can be stopped.
-std::unordered_map<std::string, std::vector<Ref<Sound>>>& Playing() {
-    static std::unordered_map<std::string, std::vector<Ref<Sound>>> playing;
-    return playing;
+void SoundManager::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("BGMusic", BGMusic);
+    f.Optional("MMN", MMN);
+    f.Optional("ingameTracks", ingameTracks);
+    f.Optional("putTilesFx", putTilesFx);
+    f.Optional("pickupTileFx", pickupTileFx);
+    f.Optional("breakTile", breakTile);
+    f.Optional("comboScoreFXs", comboScoreFXs);
+    f.Optional("normalScoredFx", normalScoredFx);
+    f.Optional("columns23", columns23);
+    f.Optional("columns4", columns4);
+    f.Optional("columns5", columns5);
+    f.Optional("goodFX", goodFX);
+    f.Optional("greatFX", greatFX);
+    f.Optional("perfectFX", perfectFX);
+    f.Optional("amazingFX", amazingFX);
+    f.Optional("excellentFX", excellentFX);
+    f.Optional("newScoreFx", newScoreFx);
+    f.Optional("allClearFX", allClearFX);
+    f.Optional("correct", correct);
+    f.Optional("loseFX", loseFX);
+    f.Optional("action1", action1);
+    f.Optional("quitgame", quitgame);
+    f.Optional("quit", quit);
+    f.Optional("adsAppear", adsAppear);
+    f.Optional("adsAppears", adsAppears);
+    f.Optional("adsAfter", adsAfter);
+    f.Optional("fail", fail);
+    f.Optional("handClap", handClap);
+    f.Optional("moneyBoardAppear", moneyBoardAppear);
+    f.Optional("startGame", startGame);
+    f.Optional("openGames", openGames);
+    f.Optional("mode500k", mode500k);
+    f.Optional("mode1M", mode1M);
+    f.Optional("mode5M", mode5M);
+    f.Optional("mode10M", mode10M);
+    f.Optional("ruleMode", ruleMode);
+    f.Optional("rule", rule);
+    f.Optional("points", points);
+    f.Optional("itemIntros", itemIntros);
+    f.Optional("challenges", challenges);
+    f.Optional("playRoundCheckpoint", playRoundCheckpoint);
+    f.Optional("waits", waits);
+    f.Optional("mode500kCompletes", mode500kCompletes);
+    f.Optional("mode1MCompletes", mode1MCompletes);
+    f.Optional("mode5MCompletes", mode5MCompletes);
+    f.Optional("mode10MCompletes", mode10MCompletes);
+    f.Optional("itemBomb", itemBomb);
+    f.Optional("itemDelete", itemDelete);
+    f.Optional("itemReroll", itemReroll);
+    f.Optional("itemBlock", itemBlock);
+    f.Optional("victoryNormal", victoryNormal);
+    f.Optional("victoryCheckpoint", victoryCheckpoint);
+    f.Optional("victoryFinal", victoryFinal);
 }
 
-Ref<Sound> music;
-// The challenge line that waits for the checkpoint call before it: stopped with the talk.
-Tween pendingChallenge;
+void SoundManager::OnCreate() {
+    if (instance && instance.Get() != this) instance->DestroyComponent();
+    instance = this;
+    // The stored switches, as the mode opens.
+    SetMusicEnabled(UserProperty::MusicOn());
+    SetSfxEnabled(UserProperty::SfxOn());
+}
 
-} // namespace
+void SoundManager::OnDestroy() {
+    // The mode's music goes with its scene.
+    StopInGameMusic();
+    pendingChallenge.Kill();
+    if (instance.Get() == this) instance = nullptr;
+}
 
-void PlaySfx(std::string_view name) {
-    const AudioClip clip = AudioClip::Find(Database, name);
+void SoundManager::Play(AudioClip SoundManager::* slot) {
+    if (instance) instance->PlaySfx((*instance).*slot);
+}
+
+void SoundManager::Stop(AudioClip SoundManager::* slot) {
+    if (instance) instance->StopSfx((*instance).*slot);
+}
+
+void SoundManager::PlaySfx(const AudioClip& clip) {
     if (!clip) return;
-    std::vector<Ref<Sound>>& list = Playing()[std::string(name)];
+    std::vector<Ref<Sound>>& list = playing[clip.Id()];
     std::erase_if(list, [](const Ref<Sound>& sound) { return !sound; });
-    // Each sound plays once at a time: a request while it still sounds is let go, not piled on top of it.
     if (!list.empty()) return;
     list.push_back(Audio::Play(clip));
 }
 
-void StopSfx(std::string_view name) {
-    const auto found = Playing().find(std::string(name));
-    if (found == Playing().end()) return;
+void SoundManager::StopSfx(const AudioClip& clip) {
+    const auto found = playing.find(clip.Id());
+    if (found == playing.end()) return;
     for (const Ref<Sound>& sound : found->second) {
         if (sound) sound->Stop();
     }
-    Playing().erase(found);
+    playing.erase(found);
 }
 
-namespace {
+void SoundManager::PlayAt(const std::vector<AudioClip>& list, int index) {
+    if (index >= 0 && index < static_cast<int>(list.size())) PlaySfx(list[static_cast<size_t>(index)]);
+}
 
-void StartMusic(std::string_view name, float volume, bool loop) {
+void SoundManager::StopAll(const std::vector<AudioClip>& list) {
+    for (const AudioClip& clip : list) StopSfx(clip);
+}
+
+void SoundManager::PlayCombo(int index) {
+    PlayAt(comboScoreFXs, index);
+}
+
+void SoundManager::StartMusic(const AudioClip& clip, float volume, bool loop) {
     StopInGameMusic();
-    const AudioClip clip = AudioClip::Find(Database, name);
     if (!clip) return;
     music = Audio::Play(clip, {.volume = volume, .loop = loop, .group = std::string(Mixer::MusicGroup)});
 }
 
-} // namespace
-
-void PlayBGMusic() {
+void SoundManager::PlayBGMusic() {
     // Well under the effects.
-    StartMusic("BGMusic", 0.3f, true);
+    StartMusic(BGMusic, 0.3f, true);
 }
 
-void PlayMainMenuMusic() {
+void SoundManager::PlayMainMenuMusic() {
     PlayMusicIndex(0, true, true);
 }
 
-void PlayIngameMusic() {
-    PlayMusicIndex(Random::Effects().Range(0, ingameTracks), true, false);
+void SoundManager::PlayIngameMusic() {
+    if (ingameTracks.empty()) return StopInGameMusic();
+    PlayMusicIndex(Random::Effects().Range(0, static_cast<int>(ingameTracks.size())), true, false);
 }
 
-namespace {
-
-std::string MusicName(int current, bool isMMN) {
-    return isMMN ? std::string("MMN") : fmt::format("ingameTracks{}", current);
+void SoundManager::PlayMusicIndex(int current, bool isLoop, bool isMMN) {
+    StartMusic(GetAudioClip(current, isMMN), 1, isLoop);
 }
 
-} // namespace
-
-void PlayMusicIndex(int current, bool isLoop, bool isMMN) {
-    StartMusic(MusicName(current, isMMN), 1, isLoop);
+AudioClip SoundManager::GetAudioClip(int current, bool isMMN) const {
+    if (isMMN) return MMN;
+    if (current < 0 || current >= static_cast<int>(ingameTracks.size())) return {};
+    return ingameTracks[static_cast<size_t>(current)];
 }
 
-AudioClip GetAudioClip(int current, bool isMMN) {
-    return AudioClip::Find(Database, MusicName(current, isMMN));
-}
-
-std::string GetAudioMixerGroup(int current, bool isMMN) {
+std::string SoundManager::GetAudioMixerGroup(int current, bool isMMN) const {
     const AudioClip clip = GetAudioClip(current, isMMN);
     if (!clip) return {};
     return std::string(clip.IsMusic() ? Mixer::MusicGroup : Mixer::SfxGroup);
 }
 
-void PlayWaitInGameplay() {
-    PlaySfx("action1");
+void SoundManager::PlayWaitInGameplay() {
+    PlaySfx(action1);
 }
 
-void PlayCorrect() {
-    PlaySfx("correct");
+void SoundManager::PlayCorrect() {
+    PlaySfx(correct);
 }
 
-void StopInGameMusic() {
+void SoundManager::StopInGameMusic() {
     if (music) music->Stop();
     music = nullptr;
 }
 
-void SetMusicEnabled(bool enabled) {
+void SoundManager::SetMusicEnabled(bool enabled) {
     if (const auto mixer = MixerController::Ins()) mixer->SetMusicVolume(enabled);
 }
 
-void SetSfxEnabled(bool enabled) {
+void SoundManager::SetSfxEnabled(bool enabled) {
     if (const auto mixer = MixerController::Ins()) mixer->SetSfxVolume(enabled);
 }
 
-std::string_view WinGameClip(bool isCheckpoint, bool isBigWin) {
-    if (isBigWin) return "victoryFinal";
-    return isCheckpoint ? "victoryCheckpoint" : "victoryNormal";
+const AudioClip& SoundManager::WinGameClip(bool isCheckpoint, bool isBigWin) const {
+    if (isBigWin) return victoryFinal;
+    return isCheckpoint ? victoryCheckpoint : victoryNormal;
 }
 
-void PlayWinGame(bool isCheckpoint, bool isBigWin) {
+void SoundManager::PlayWinGame(bool isCheckpoint, bool isBigWin) {
     PlaySfx(WinGameClip(isCheckpoint, isBigWin));
 }
 
-void PlayAdsAppear() {
-    PlaySfx("adsAppear");
+void SoundManager::PlayAdsAppear() {
+    PlaySfx(adsAppear);
     // The line is picked from the effects' stream: a voice changes no game.
-    PlayVoice(fmt::format("adsAppears{}", Random::Effects().Range(0, adsAppearLines)));
+    if (!adsAppears.empty()) PlayAt(adsAppears, Random::Effects().Range(0, static_cast<int>(adsAppears.size())));
 }
 
-void StopAdsAppear() {
-    StopSfx("adsAppear");
-    for (int i = 0; i < adsAppearLines; ++i) StopVoice(fmt::format("adsAppears{}", i));
+void SoundManager::StopAdsAppear() {
+    StopSfx(adsAppear);
+    StopAll(adsAppears);
 }
 
-void PlayEnterMinigame() {
-    PlaySfx("startGame");
-    PlayVoice("openGames0");
+void SoundManager::PlayEnterMinigame() {
+    PlaySfx(startGame);
+    PlayAt(openGames, 0);
 }
 
-void PlayChooseGameModeToBegin() {
+void SoundManager::PlayChooseGameModeToBegin() {
     // Not when the menu is about to resume or pay out a run.
     const Ref<TQSaveData> save = TQSaveData::Ins();
     const int streak = StreakProperty::CurrentStreak;
     if (save->HasProgress && (save->MoneyModeEnum != MoneyModeEnum::M500K || streak >= 1)) return;
     if (!save->HasProgress && streak > 0) return;
-    PlayVoice("openGames1");
+    PlayAt(openGames, 1);
 }
 
-void StopEnterMinigame() {
+void SoundManager::StopEnterMinigame() {
     pendingChallenge.Kill();
-    StopSfx("startGame");
-    StopVoice("openGames0");
-    StopVoice("openGames1");
+    StopSfx(startGame);
+    for (int i = 0; i < 2 && i < static_cast<int>(openGames.size()); ++i) StopSfx(openGames[static_cast<size_t>(i)]);
 }
 
-int CompleteLines(MoneyModeEnum mode) {
+const AudioClip& SoundManager::RulesLine(MoneyModeEnum mode) const {
     switch (mode) {
         case MoneyModeEnum::M500K:
-            return 9;
+            return mode500k;
         case MoneyModeEnum::M1M:
-            return 12;
+            return mode1M;
         case MoneyModeEnum::M5M:
+            return mode5M;
         case MoneyModeEnum::M10M:
-            return 15;
+            return mode10M;
     }
-    return 15;
+    return mode500k;
 }
 
-void PlayVoice(std::string_view name) {
-    const AudioClip clip = AudioClip::Find(VoiceDatabase, name);
-    if (!clip) return;
-    std::vector<Ref<Sound>>& list = Playing()[std::string(name)];
-    std::erase_if(list, [](const Ref<Sound>& sound) { return !sound; });
-    if (!list.empty()) return;
-    list.push_back(Audio::Play(clip));
+const std::vector<AudioClip>& SoundManager::Completes(MoneyModeEnum mode) const {
+    switch (mode) {
+        case MoneyModeEnum::M500K:
+            return mode500kCompletes;
+        case MoneyModeEnum::M1M:
+            return mode1MCompletes;
+        case MoneyModeEnum::M5M:
+            return mode5MCompletes;
+        case MoneyModeEnum::M10M:
+            return mode10MCompletes;
+    }
+    return mode500kCompletes;
 }
 
-void StopVoice(std::string_view name) {
-    StopSfx(name);
+void SoundManager::PlayRuleMode(MoneyModeEnum mode) {
+    StopEnterMinigame();
+    PlaySfx(RulesLine(mode));
+}
+
+void SoundManager::PlayIntroRule(MoneyModeEnum mode) {
+    PlayAt(ruleMode, mode == MoneyModeEnum::M500K ? 0 : mode == MoneyModeEnum::M1M ? 1 : 2);
+}
+
+void SoundManager::PlayBoosterRule() {
+    PlaySfx(rule);
+}
+
+void SoundManager::PlayChallengeIntro() {
+    PlayAt(openGames, 2);
 }
 
 namespace {
 
-std::string_view ModeName(MoneyModeEnum mode) {
-    switch (mode) {
-        case MoneyModeEnum::M500K:
-            return "500k";
-        case MoneyModeEnum::M1M:
-            return "1M";
-        case MoneyModeEnum::M5M:
-            return "5M";
-        case MoneyModeEnum::M10M:
-            return "10M";
-    }
-    return "500k";
-}
-
-int RuleIndex(MoneyModeEnum mode) {
-    if (mode == MoneyModeEnum::M500K) return 0;
-    return mode == MoneyModeEnum::M1M ? 1 : 2;
+int Wrapped(int index, size_t count) {
+    const int n = static_cast<int>(count);
+    return n == 0 ? -1 : ((index % n) + n) % n;
 }
 
 } // namespace
 
-void PlayRuleMode(MoneyModeEnum mode) {
-    StopEnterMinigame();
-    PlayVoice(fmt::format("mode{}", ModeName(mode)));
+void SoundManager::PlayItemIntro(int index) {
+    PlayAt(itemIntros, Wrapped(index, itemIntros.size()));
 }
 
-void PlayIntroRule(MoneyModeEnum mode) {
-    PlayVoice(fmt::format("ruleMode{}", RuleIndex(mode)));
+void SoundManager::PlayPoint(int index) {
+    PlayAt(points, Wrapped(index, points.size()));
 }
 
-void PlayBoosterRule() {
-    PlayVoice("rule");
-}
-
-void PlayChallengeIntro() {
-    PlayVoice("openGames2");
-}
-
-void PlayItemIntro(int index) {
-    PlayVoice(fmt::format("itemIntros{}", ((index % itemIntroLines) + itemIntroLines) % itemIntroLines));
-}
-
-void PlayPoint(int index) {
-    PlayVoice(fmt::format("points{}", ((index % pointLines) + pointLines) % pointLines));
-}
-
-void StopTalkRule() {
+void SoundManager::StopTalkRule() {
     pendingChallenge.Kill();
     for (MoneyModeEnum mode : {MoneyModeEnum::M500K, MoneyModeEnum::M1M, MoneyModeEnum::M5M, MoneyModeEnum::M10M})
-        StopVoice(fmt::format("mode{}", ModeName(mode)));
-    for (int i = 0; i < 3; ++i) StopVoice(fmt::format("ruleMode{}", i));
-    StopVoice("rule");
-    StopVoice("openGames2");
+        StopSfx(RulesLine(mode));
+    StopAll(ruleMode);
+    StopSfx(rule);
+    if (openGames.size() > 2) StopSfx(openGames[2]);
 }
 
-void PlayChallenge() {
+void SoundManager::PlayChallenge() {
     StopTalkRule();
     const int index = StreakProperty::CurrentStreak;
-    const int line = LadderVoice::ChallengeIndex(index, StreakProperty::GetMaxIndex(), challengeLines);
+    const int line =
+        LadderVoice::ChallengeIndex(index, StreakProperty::GetMaxIndex(), static_cast<int>(challenges.size()));
     if (line < 0) return;
-    const std::string challenge = fmt::format("challenges{}", line);
-    if (!StreakProperty::IsCheckPoint(index)) return PlayVoice(challenge);
-    PlayVoice("playRoundCheckpoint");
-    const AudioClip call = AudioClip::Find(VoiceDatabase, "playRoundCheckpoint");
-    pendingChallenge = Tween::Delay(App, call ? call.Seconds() : 0, [challenge] { PlayVoice(challenge); });
+    const AudioClip challenge = challenges[static_cast<size_t>(line)];
+    if (!StreakProperty::IsCheckPoint(index)) return PlaySfx(challenge);
+    PlaySfx(playRoundCheckpoint);
+    pendingChallenge = Tween::Delay(this, playRoundCheckpoint.Seconds(), [this, challenge] { PlaySfx(challenge); });
 }
 
-int GetCurrentPosOfMilestone() {
+int SoundManager::GetCurrentPosOfMilestone() {
     return LadderVoice::GetCurrentPosOfMilestone(StreakProperty::MoneyModeEnum, StreakProperty::CurrentStreak);
 }
 
-void PlayWaitInMilestoneView() {
-    PlayVoice(fmt::format("waits{}", GetCurrentPosOfMilestone() - 1));
+void SoundManager::PlayWaitInMilestoneView() {
+    PlayAt(waits, GetCurrentPosOfMilestone() - 1);
 }
 
-void StopWaitInMilestoneView() {
-    for (int i = 0; i < 3; ++i) StopVoice(fmt::format("waits{}", i));
+void SoundManager::StopWaitInMilestoneView() {
+    StopAll(waits);
 }
 
-void PlayCompleteTier(MoneyModeEnum mode, int index) {
-    PlaySfx("handClap");
-    if (index >= 0 && index < CompleteLines(mode)) PlayVoice(fmt::format("complete{}_{}", ModeName(mode), index));
+void SoundManager::PlayCompleteTier(MoneyModeEnum mode, int index) {
+    PlaySfx(handClap);
+    PlayAt(Completes(mode), index);
 }
 
-void PlayFail() {
-    PlaySfx("fail");
+void SoundManager::PlayFail() {
+    PlaySfx(fail);
 }
 
-void PlayUseBooster(BoosterType type) {
+void SoundManager::PlayUseBooster(BoosterType type) {
     switch (type) {
         case BoosterType::Bomb:
-            PlaySfx("itemBomb");
-            break;
+            return PlaySfx(itemBomb);
         case BoosterType::EraseShape:
-            PlaySfx("itemDelete");
-            break;
+            return PlaySfx(itemDelete);
         case BoosterType::Reroll:
-            PlaySfx("itemReroll");
-            break;
+            return PlaySfx(itemReroll);
         case BoosterType::OneTile:
-            PlaySfx("itemBlock");
-            break;
+            return PlaySfx(itemBlock);
         case BoosterType::None:
-            break;
+            return;
     }
 }
 
-} // namespace tevrinquass::SoundManager
+} // namespace tevrinquass

@@ -1,9 +1,7 @@
 #include "games/blockpuzzle/board/TQManager.h"
 
-#include "app/shell/player/UserProperty.h"
 #include "engine/scene/SceneFields.h"
 #include "framework/core/definitions/config/GlobalConfig.h"
-#include "games/blockpuzzle/board/SoundManager.h"
 
 namespace tevrinquass {
 
@@ -17,9 +15,6 @@ void TQManager::OnCreate() {
     UseLevelTest = false;
     const zelto::ProfileConfig* profile = zelto::GlobalConfig::Ins()->SelectedProfile();
     EnableCheat = profile && profile->cheatEnabled;
-    // The stored switches, as the mode opens.
-    SoundManager::SetMusicEnabled(UserProperty::MusicOn());
-    SoundManager::SetSfxEnabled(UserProperty::SfxOn());
 }
 
 } // namespace tevrinquass

@@ -100,7 +100,7 @@ Vec2 Bomb::PointerInParent(const PointerEvent& event) const {
 
 void Bomb::OnPointerDown(PointerEvent& event) {
     if (!Usable() || GameplayManager::Ins()->DraggingShape) return;
-    SoundManager::PlayUseBooster(BoosterType::Bomb);
+    if (const auto sound = SoundManager::Ins()) sound->PlayUseBooster(BoosterType::Bomb);
     Tween::Kill(GetNode());
     GetNode().SetLocalScale(1);
     const Vec2 p = PointerInParent(event);
@@ -185,7 +185,7 @@ void BoosterEraseShape::OnClickUseBooster() {
     }
     if (!InGame() || Amount <= 0 || boosters->BoosterTypeUsing != BoosterType::None) return;
     OnUsing();
-    SoundManager::PlayUseBooster(BoosterType::EraseShape);
+    if (const auto sound = SoundManager::Ins()) sound->PlayUseBooster(BoosterType::EraseShape);
     if (frontOverlay) GetNode().SetParent(frontOverlay, Keep::LocalPose);
     boosters->BoosterTypeUsing = BoosterType::EraseShape;
     boosters->EnableEraseShape(true);
@@ -214,7 +214,7 @@ void BoosterReroll::OnCreate() {
 void BoosterReroll::OnClickUse() {
     const Ref<BoosterManager> boosters = BoosterManager::Ins();
     if (!InGame() || Amount <= 0 || boosters->BoosterTypeUsing != BoosterType::None) return;
-    SoundManager::PlayUseBooster(BoosterType::Reroll);
+    if (const auto sound = SoundManager::Ins()) sound->PlayUseBooster(BoosterType::Reroll);
     GameEvents::onNeedCreateShapes(ShapeSpawnType::TwoBeauty);
     boosters->UseBooster(BoosterType::Reroll);
     // A new offer may fit nowhere: the lose test follows, as it does after a placement.

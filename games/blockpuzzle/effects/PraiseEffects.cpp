@@ -185,39 +185,39 @@ void NotifyTextEffect::OnDisable() {
     GameEvents::onEndGame.Remove(this);
 }
 
-void NotifyTextEffect::Show(const Ref<TextImageEffect>& effect, const char* sound) {
+void NotifyTextEffect::Show(const Ref<TextImageEffect>& effect, AudioClip SoundManager::* sound) {
     const Ref<GameplayManager> game = GameplayManager::Ins();
     if (!effect || !game || !game->IsInGame) return;
-    SoundManager::PlaySfx(sound);
+    SoundManager::Play(sound);
     effect->Play();
 }
 
 void NotifyTextEffect::ShowGood() {
-    Show(good, "goodFX");
+    Show(good, &SoundManager::goodFX);
 }
 
 void NotifyTextEffect::ShowGreat() {
-    Show(great, "greatFX");
+    Show(great, &SoundManager::greatFX);
 }
 
 void NotifyTextEffect::ShowPerfect() {
-    Show(perfect, "perfectFX");
+    Show(perfect, &SoundManager::perfectFX);
 }
 
 void NotifyTextEffect::ShowAmazing() {
-    Show(amazing, "amazingFX");
+    Show(amazing, &SoundManager::amazingFX);
 }
 
 void NotifyTextEffect::ShowNewScore() {
-    Show(newScore, "newScoreFx");
+    Show(newScore, &SoundManager::newScoreFx);
 }
 
 void NotifyTextEffect::ShowAllClear() {
-    Show(allClear, "allClearFX");
+    Show(allClear, &SoundManager::allClearFX);
 }
 
 void NotifyTextEffect::ShowExcellent() {
-    Show(excellent, "excellentFX");
+    Show(excellent, &SoundManager::excellentFX);
 }
 
 void NotifyTextEffect::ShowComboEffect(int combo) {

@@ -7,6 +7,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "games/blockpuzzle/board/SoundManager.h"
 
 inline namespace engine {
 class Image;
@@ -102,7 +103,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void Show(const Ref<TextImageEffect>& effect, const char* sound);
+    void Show(const Ref<TextImageEffect>& effect, AudioClip SoundManager::* sound);
 
     Ref<TextImageEffect> excellent;
     Ref<TextImageEffect> allClear;

@@ -312,7 +312,7 @@ Routine MilestoneReward::SweepHighlights(float pause, bool voiced) {
     for (const Ref<UIMilestone>& row : uIMilestones) {
         if (!row->IsAnchorPoint) continue;
         row->HightLightAnchor(false);
-        if (voiced) SoundManager::PlayPoint(point++);
+        if (const auto sound = SoundManager::Ins(); sound && voiced) sound->PlayPoint(point++);
         co_await WaitTimeCache::Get(between);
     }
 }

@@ -72,12 +72,12 @@ void TQStreakPopup::OnShow() {
 void TQStreakPopup::OnShowDone() {
     StreakPopup::OnShowDone();
     CheckPlayWaitTime();
-    SoundManager::PlaySfx("moneyBoardAppear");
+    SoundManager::Play(&SoundManager::moneyBoardAppear);
 }
 
 void TQStreakPopup::OnWillHide() {
     waitVoice.Stop();
-    SoundManager::StopWaitInMilestoneView();
+    if (const auto sound = SoundManager::Ins()) sound->StopWaitInMilestoneView();
     StreakPopup::OnWillHide();
     PlaceMoneyTierOnCurrentRow();
 }
@@ -95,7 +95,7 @@ void TQStreakPopup::CheckPlayWaitTime() {
 Routine TQStreakPopup::C_CheckWaitTime() {
     co_await WaitTimeCache::Get(isCompleteTier ? 100.0f : 120.0f);
     while (true) {
-        if (!isFailTier) SoundManager::PlayWaitInMilestoneView();
+        if (const auto sound = SoundManager::Ins(); sound && !isFailTier) sound->PlayWaitInMilestoneView();
         co_await WaitTimeCache::Get(waitTimeInterval);
     }
 }
@@ -181,7 +181,7 @@ Routine TQStreakPopup::PlayTierIntroOnce() {
     const std::vector<MilestoneData>& rungs = Rungs();
     if (matchPlayButton) PopIn(*matchPlayButton);
     // The rule is spoken whatever there is to lay out: the intro ends after its voice line.
-    SoundManager::PlayRuleMode(StreakProperty::MoneyModeEnum);
+    if (const auto sound = SoundManager::Ins()) sound->PlayRuleMode(StreakProperty::MoneyModeEnum);
     if (rungs.empty() || !introTierContainer || !tierPrefab) co_return;
     SetContainerActive(tierContainer, false);
     SetContainerActive(introTierContainer, true);
@@ -197,7 +197,7 @@ Routine TQStreakPopup::PlayTierIntroOnce() {
 
     std::ranges::stable_sort(rows, {}, &StreakMoneyTierView::Money);
     co_await WaitTimeCache::Get(1.5f);
-    SoundManager::PlayIntroRule(StreakProperty::MoneyModeEnum);
+    if (const auto sound = SoundManager::Ins()) sound->PlayIntroRule(StreakProperty::MoneyModeEnum);
     co_await WaitTimeCache::Wait0_5;
     for (const Ref<StreakMoneyTierView>& row : rows) {
         row->fadeDuration = greenFadeDur;
@@ -212,7 +212,7 @@ Routine TQStreakPopup::PlayTierIntroOnce() {
     for (const Ref<StreakMoneyTierView>& row : rows) {
         if (!row->IsSpecialTier()) continue;
         row->fadeDuration = 0.2f;
-        SoundManager::PlayPoint(point++);
+        if (const auto sound = SoundManager::Ins()) sound->PlayPoint(point++);
         row->SetHighlight(false);
         co_await WaitTimeCache::Wait0_2;
         row->fadeDuration = 2;
@@ -221,18 +221,21 @@ Routine TQStreakPopup::PlayTierIntroOnce() {
     }
     co_await WaitTimeCache::Wait0_5;
     // The boosters are named one by one over the next 12 s, their first 3 s after the rule.
-    SoundManager::PlayBoosterRule();
+    if (const auto sound = SoundManager::Ins()) sound->PlayBoosterRule();
     const Tween items = Tween::Sequence(this).ThenWait(3);
     int item = 0;
     for (const Ref<BoosterRemaining>& icon : boosterRemainings) {
         items.Then(Tween::Scale(icon->GetNode(), 1.1f, 0.15f).Ease(Ease::OutBack))
-            .ThenCall(this, [item] { SoundManager::PlayItemIntro(item); })
+            .ThenCall(this,
+                      [item] {
+                          if (const auto sound = SoundManager::Ins()) sound->PlayItemIntro(item);
+                      })
             .Then(Tween::Scale(icon->GetNode(), 1, 0.15f).Ease(Ease::OutBack))
             .ThenWait(0.7f);
         ++item;
     }
     co_await WaitTimeCache::Get(12);
-    SoundManager::PlayChallengeIntro();
+    if (const auto sound = SoundManager::Ins()) sound->PlayChallengeIntro();
     co_await WaitTimeCache::Wait1;
     SetContainerActive(introTierContainer, false);
 }
@@ -257,7 +260,7 @@ Routine TQStreakPopup::PlayCompleteTier() {
     }
     const MilestoneData* below = StreakProperty::GetMilestoneDataByIndex(passed - 1);
     SetCurrentMoneyText(below ? below->Money : 0);
-    SoundManager::PlayCompleteTier(StreakProperty::MoneyModeEnum, passed);
+    if (const auto sound = SoundManager::Ins()) sound->PlayCompleteTier(StreakProperty::MoneyModeEnum, passed);
     for (size_t k = 0; k < rung; ++k) tierViews[k]->SetClaimed(true);
     currentTier = tierViews[rung];
     currentTier->SetIdle(true);
@@ -319,7 +322,7 @@ Routine TQStreakPopup::PlayFailTier() {
         co_await WaitTimeCache::Get(0.6f);
         SetCurrentMoneyText(paid->Money, false);
     }
-    SoundManager::PlayFail();
+    if (const auto sound = SoundManager::Ins()) sound->PlayFail();
     co_await WaitTimeCache::Get(2 + autoProgressDelay);
     AutoClaim();
 }
@@ -348,7 +351,7 @@ void TQStreakPopup::OnClickStartGame() {
     // The screen shows first: the first entry starts the board as it first shows, later ones restart it on it.
     GameEventBus::Send(Consts::GOTOTQGAMEPLAY);
     GameEvents::onEnterGameplay();
-    SoundManager::PlayChallenge();
+    if (const auto sound = SoundManager::Ins()) sound->PlayChallenge();
     TrackingHandler::SendStartMilestone();
     if (const Ref<StreakViewController> tier = StreakViewController::Ins(); tier && currentTier) {
         PlaceMoneyTierOnCurrentRow();

@@ -78,7 +78,7 @@ Tween PopupCollectMoney::PlayAnimBigWin() {
 }
 
 void PopupCollectMoney::OnStart() {
-    SoundManager::PlaySfx("handClap");
+    SoundManager::Play(&SoundManager::handClap);
     InitialMilestone();
 }
 

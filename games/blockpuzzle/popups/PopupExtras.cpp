@@ -67,7 +67,7 @@ void PopupResult::OnCreate() {
 }
 
 void PopupResult::OnStart() {
-    SoundManager::PlayFail();
+    if (const auto sound = SoundManager::Ins()) sound->PlayFail();
 }
 
 int PopupResult::SetResultLogic(bool win) {

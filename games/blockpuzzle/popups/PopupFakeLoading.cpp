@@ -64,7 +64,7 @@ Routine PopupFakeLoading::AnimateTo(float target, float duration) {
 }
 
 Routine PopupFakeLoading::LoadingFlow() {
-    SoundManager::PlayEnterMinigame();
+    if (const auto sound = SoundManager::Ins()) sound->PlayEnterMinigame();
     co_await WaitTimeCache::Wait1;
     co_await AnimateTo(0.6f, 1.7f);
     co_await WaitTimeCache::Wait1;
@@ -73,7 +73,7 @@ Routine PopupFakeLoading::LoadingFlow() {
     GameEvents::onCompleteLoading();
     co_await AnimateTo(1, 0.05f * d);
     Hide();
-    SoundManager::PlayChooseGameModeToBegin();
+    if (const auto sound = SoundManager::Ins()) sound->PlayChooseGameModeToBegin();
 }
 
 } // namespace tevrinquass

@@ -31,11 +31,11 @@ void PopupWatchAds::Describe(Fields& f) {
 void PopupWatchAds::OnShow() {
     BasePopup::OnShow();
     SpawnShape();
-    SoundManager::PlayAdsAppear();
+    if (const auto sound = SoundManager::Ins()) sound->PlayAdsAppear();
 }
 
 void PopupWatchAds::OnHide() {
-    SoundManager::StopAdsAppear();
+    if (const auto sound = SoundManager::Ins()) sound->StopAdsAppear();
     BasePopup::OnHide();
 }
 
@@ -60,7 +60,7 @@ bool PopupWatchAds::Answer() {
 void PopupWatchAds::OnWatchAdsReward() {
     if (!Answer()) return;
     Log::Info("Watch Ads");
-    SoundManager::PlaySfx("adsAfter");
+    SoundManager::Play(&SoundManager::adsAfter);
     if (onContinue) onContinue(colours);
     TrackingHandler::SendContinueMilestone(-1, "", "");
     Hide();

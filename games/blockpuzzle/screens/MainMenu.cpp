@@ -95,7 +95,7 @@ void MainMenu::OnShow() {
     BaseView::OnShow();
     TQBroker::Subscribe("PurchaseCompleted", this, &MainMenu::PurchaseCompleted, false);
     Feature::Streak::StreakGameSession::gameMode = Feature::Streak::StreakTrackingDefine::kTevrinQuass;
-    SoundManager::PlayBGMusic();
+    if (const auto sound = SoundManager::Ins()) sound->PlayBGMusic();
     if (particle) particle->GetNode().SetActive(true);
     if (titleAnim) titleAnim->GetNode().SetActive(true);
     titleAnimRoutine = StartRoutine(this, TitleRoutine());
@@ -213,7 +213,7 @@ void MainMenu::OnClickBack() {
 }
 
 void MainMenu::OnBackToDeal() {
-    SoundManager::StopInGameMusic();
+    if (const auto sound = SoundManager::Ins()) sound->StopInGameMusic();
     GameModeNavigator::GoHomeFrom(GameModeEnum::TevrinQuass);
 }
 

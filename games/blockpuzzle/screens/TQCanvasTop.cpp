@@ -107,17 +107,17 @@ void TQCanvasTop::OnClickStop() {
     const Ref<GameplayManager> game = GameplayManager::Ins();
     if (!game || !game->IsInGame || stopping) return;
     stopping = true;
-    SoundManager::PlaySfx("quitgame");
+    SoundManager::Play(&SoundManager::quitgame);
     const Ref<PopupSetting> settings = PopupSetting::Show([this] {
-        SoundManager::PlaySfx("quit");
+        SoundManager::Play(&SoundManager::quit);
         PopupRemind::Show(
             [this] {
                 stopping = false;
-                SoundManager::StopSfx("quit");
+                SoundManager::Stop(&SoundManager::quit);
             },
             [this] {
                 stopping = false;
-                SoundManager::StopSfx("quit");
+                SoundManager::Stop(&SoundManager::quit);
                 if (const Ref<GameplayManager> running = GameplayManager::Ins()) running->StopGame();
             });
     });

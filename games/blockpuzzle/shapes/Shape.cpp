@@ -212,7 +212,7 @@ Vec2 Shape::PointerInParent(const PointerEvent& event) const {
 void Shape::OnPointerDown(PointerEvent& event) {
     const Ref<GameplayManager> game = GameplayManager::Ins();
     if (Ignored() || game->DraggingShape) return;
-    SoundManager::PlaySfx("pickupTileFx");
+    SoundManager::Play(&SoundManager::pickupTileFx);
     Tween::Kill(GetNode());
     GetNode().SetLocalScale(1);
     const Vec2 p = PointerInParent(event);
@@ -256,7 +256,7 @@ void Shape::OnPointerClick(PointerEvent& event) {
         currentShape.empty()) {
         return;
     }
-    SoundManager::PlaySfx("breakTile");
+    SoundManager::Play(&SoundManager::breakTile);
     boosters->BoosterTypeUsing = BoosterType::None;
     boosters->DisableEraseShape();
     boosters->UseBooster(BoosterType::EraseShape);
@@ -347,7 +347,7 @@ void ShapeBooster::OnPointerDown(PointerEvent& event) {
 
 void ShapeBooster::OnBeginDrag(PointerEvent& event) {
     if (!Usable()) return;
-    SoundManager::PlayUseBooster(BoosterType::OneTile);
+    if (const auto sound = SoundManager::Ins()) sound->PlayUseBooster(BoosterType::OneTile);
     BoosterManager::Ins()->BoosterTypeUsing = BoosterType::OneTile;
     Shape::OnBeginDrag(event);
     if (GameplayManager::Ins()->DraggingShape.Get() == this) Hold();

@@ -71,7 +71,7 @@ void ShapeSpawner::OnNeedCreateShapes(ShapeSpawnType type) {
         if (!FitsAnywhere(matrix, *upcoming[slot])) game->IsHardTurn = true;
     }
     game->CurrentShapeCount = 3;
-    SoundManager::PlaySfx("pickupTileFx");
+    SoundManager::Play(&SoundManager::pickupTileFx);
     SaveOffer();
 }
 

@@ -541,7 +541,7 @@ TEST_F(GameFlow, EachDropSoundsByItsLines) {
     EXPECT_TRUE(sounds("normalScoredFx"));
     RunSeconds(1);
     DropCompletingTheBottomRow(2);
-    EXPECT_TRUE(sounds(SoundManager::comboScoreFXs[0].data()));
+    EXPECT_TRUE(sounds("combo1"));
 }
 
 // The revive gives the shapes that its offer showed, in the colours shown, and sounds as it comes and as it pays.
@@ -719,6 +719,33 @@ TEST_F(GameFlow, ANewerStreakManagerReplacesTheOlder) {
     EXPECT_EQ(StreakProperty::MoneyModeEnum, MoneyModeEnum::M1M);
 }
 
+// The mode's sounds live on its scene: a newer manager takes the place of the older, whose music goes with it, and a
+// sound asked for once no manager is left plays nothing.
+TEST_F(GameFlow, ANewerSoundManagerReplacesTheOlderAndNoneLeftPlaysNothing) {
+    const auto heard = [](std::string_view id) {
+        return std::ranges::any_of(Audio::Playing(),
+                                   [id](const Ref<Sound>& sound) { return sound->Clip().Id() == id; });
+    };
+    const Ref<SoundManager> older = SoundManager::Ins();
+    ASSERT_TRUE(older);
+    older->PlayBGMusic();
+    EXPECT_TRUE(heard("TevrinQuass/BGMusic"));
+    const Ref<SoundManager> newer = older->GetNode().Add<SoundManager>();
+    newer->handClap = AudioClip::Find("TevrinQuass", "handClap");
+    RunFrames(1);
+    EXPECT_EQ(SoundManager::Ins().Get(), newer.Get());
+    EXPECT_FALSE(older);
+    EXPECT_FALSE(heard("TevrinQuass/BGMusic"));
+    SoundManager::Play(&SoundManager::handClap);
+    EXPECT_TRUE(heard("TevrinQuass/handClap"));
+
+    newer->DestroyComponent();
+    RunFrames(1);
+    EXPECT_FALSE(SoundManager::Ins());
+    SoundManager::Play(&SoundManager::loseFX);
+    EXPECT_FALSE(heard("TevrinQuass/loseFX"));
+}
+
 // The ladder popup stands on the app's canvas: a Play that reaches it once the mode's scene is gone starts nothing
 // and closes it.
 TEST_F(GameFlow, APlayOnTheLadderAfterTheModeIsGoneStartsNothing) {
@@ -799,13 +826,15 @@ TEST_F(GameFlow, TheLadderPopupRepeatsItsIdleLineUntilItHides) {
 // The music's clip and group resolve as the music plays them, and come back empty for a track that the list lacks;
 // the two lines outside the flows play their slots.
 TEST_F(GameFlow, TheMusicResolvesItsClipAndGroupAndTheSpareLinesPlayTheirSlots) {
-    EXPECT_TRUE(SoundManager::GetAudioClip(0, true));
-    EXPECT_EQ(SoundManager::GetAudioMixerGroup(0, true), "Music");
-    EXPECT_EQ(SoundManager::GetAudioMixerGroup(0, false), "Music");
-    EXPECT_FALSE(SoundManager::GetAudioClip(99, false));
-    EXPECT_EQ(SoundManager::GetAudioMixerGroup(99, false), "");
-    SoundManager::PlayWaitInGameplay();
-    SoundManager::PlayCorrect();
+    const Ref<SoundManager> sound = SoundManager::Ins();
+    ASSERT_TRUE(sound);
+    EXPECT_TRUE(sound->GetAudioClip(0, true));
+    EXPECT_EQ(sound->GetAudioMixerGroup(0, true), "Music");
+    EXPECT_EQ(sound->GetAudioMixerGroup(0, false), "Music");
+    EXPECT_FALSE(sound->GetAudioClip(99, false));
+    EXPECT_EQ(sound->GetAudioMixerGroup(99, false), "");
+    sound->PlayWaitInGameplay();
+    sound->PlayCorrect();
     std::vector<std::string> heard;
     for (const Ref<Sound>& sound : Audio::Playing()) heard.push_back(sound->Clip().Id());
     EXPECT_NE(std::ranges::find(heard, "TevrinQuass/action1"), heard.end());
