@@ -6,6 +6,8 @@
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/text/Strings.h"
+#include "framework/core/playerdata/LocalData.h"
+#include "framework/core/playerdata/currencies/UserCurrency.h"
 
 namespace Feature::Collection {
 namespace {
@@ -75,6 +77,8 @@ PurchaseResult CollectionManager::BuyPiece(int groupId, int itemId, int pieceId)
     if (IsPieceBought(groupId, itemId, pieceId)) return PurchaseResult::AlreadyOwned;
     if (Cash::Value() < piece->value) return PurchaseResult::NotEnoughMoney;
 
+    // The price, the piece and the item it completes are written as one: a kill keeps all or none.
+    const zelto::LocalData::Together together({zelto::UserCurrency::Ins(), CollectionSaveData::Ins()});
     Cash::AddValue(-piece->value, "royal_collection", fmt::format("g{}_i{}_p{}", groupId, itemId, pieceId));
     CollectionSaveData::Ins()->AddPiece(groupId, itemId, pieceId);
     onPieceBought(groupId, itemId, pieceId);

@@ -34,6 +34,7 @@ public:
     void Init();
     void AddIgnoredCurrency(int currencyId) { ignoreCurrencies.insert(currencyId); }
     void RemoveIgnoredCurrency(int currencyId) { ignoreCurrencies.erase(currencyId); }
+    bool IsIgnoredCurrency(int currencyId) const { return ignoreCurrencies.contains(currencyId); }
 
     // The observer is notified at once.
     void Subcribe(IObserver* observer, CollectType type);

@@ -249,23 +249,26 @@ void GridPlane::Describe(Fields& f) {
 }
 
 void GridPlane::OnStart() {
-    CreateGrid();
+    StartRoutine(this, CreateGrid());
 }
 
-void GridPlane::CreateGrid() {
-    if (GetNode().ChildCount() == 0) return;
-    Node& first = GetNode().Child(0);
-    const int startI = i;
-    // The first child is the template cell; the others are its copies, one grid step apart.
-    for (; j <= 8; ++j, i = startI) {
-        for (; i <= 6; ++i) {
-            const Ref<Node> cell = Clone(first, &GetNode());
-            cell->SetName("Cell_" + std::to_string(i) + "_" + std::to_string(j));
-            cell->SetLocalPosition({0.25f * static_cast<float>(i), 0.001f, 0.25f * static_cast<float>(j)});
-            cell->GetOrAdd<GridElement>()->pos = {static_cast<float>(i), static_cast<float>(j)};
+Routine GridPlane::CreateGrid() {
+    if (GetNode().ChildCount() == 0) co_return;
+    // The first child is the template cell, standing at (0, 0); the others are its copies, one grid step apart.
+    const Ref<Node> first(&GetNode().Child(0));
+    first->GetOrAdd<GridElement>()->pos = {0, 0};
+    while (j <= 8) {
+        if (i == 0 && j == 0) i = 1;
+        const Ref<Node> cell = Clone(first, &GetNode());
+        cell->SetName("Cell_" + std::to_string(i) + "_" + std::to_string(j));
+        cell->SetLocalPosition({0.25f * static_cast<float>(i), 0.001f, 0.25f * static_cast<float>(j)});
+        cell->GetOrAdd<GridElement>()->pos = {static_cast<float>(i), static_cast<float>(j)};
+        if (++i > 6) {
+            i = -6;
+            ++j;
         }
+        co_await Seconds(0.01f);
     }
-    first.SetActive(false);
 }
 
 void MahjongElement::Describe(Fields& f) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/motion/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/controls/ButtonColors.h"
 #include "engine/ui/pointer/PointerEvent.h"
@@ -116,7 +117,8 @@ public:
 class GridPlane : public Component {
 public:
     void Describe(Fields& f) override;
-    void CreateGrid();
+    // One cell every 0.01 s, row by row from (`i`, `j`) to (6, 8); the template is the cell at (0, 0).
+    Routine CreateGrid();
 
     int i = -6;
     int j = -8;

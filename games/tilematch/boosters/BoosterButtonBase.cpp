@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/shell/ads/GameModeAdsController.h"
+#include "engine/core/Log.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
@@ -10,8 +11,24 @@
 #include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "framework/core/playerdata/currencies/Currency.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
+#include "framework/ui/collecting/CollectingManager.h"
 
 namespace tilematch {
+
+void IgnoredCollect::SetIgnored(bool ignored) {
+    Log::Info("{}", ignored ? "Add Ingored" : "Remove Ingored");
+    const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins();
+    if (!collecting) return;
+    for (const char* name : names) {
+        const Ref<zelto::Currency> currency = zelto::UserCurrency::Get(name);
+        if (!currency) continue;
+        if (ignored) {
+            collecting->AddIgnoredCurrency(currency->Id());
+        } else {
+            collecting->RemoveIgnoredCurrency(currency->Id());
+        }
+    }
+}
 
 namespace {
 

@@ -3,6 +3,7 @@
 // placement "<mode>_booster_<word>". Each mode's buttons add how a tap uses the booster.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "app/shell/modes/GameModeEnum.h"
@@ -21,6 +22,37 @@ class UIRewardAdsButton;
 }
 
 namespace tilematch {
+
+// Switches off the rewards' collect animation for its currencies while a booster shop is open, on the mode's notices
+// "AddIngoredCurrency" and "RemoveIngoredCurrency".
+class IgnoredCollect : public Component {
+protected:
+    explicit IgnoredCollect(std::span<const char* const> names) : names(names) {}
+    void AddIgnored() { SetIgnored(true); }
+    void RemoveIgnored() { SetIgnored(false); }
+
+private:
+    void SetIgnored(bool ignored);
+
+    std::span<const char* const> names;
+};
+
+// The switch on the bus of its mode.
+template <class Broker>
+class IgnoredCollectOn : public IgnoredCollect {
+protected:
+    using IgnoredCollect::IgnoredCollect;
+
+private:
+    void OnEnable() override {
+        Broker::Subscribe("AddIngoredCurrency", this, &IgnoredCollectOn::AddIgnored);
+        Broker::Subscribe("RemoveIngoredCurrency", this, &IgnoredCollectOn::RemoveIgnored);
+    }
+    void OnDisable() override {
+        Broker::Unsubscribe("AddIngoredCurrency", this);
+        Broker::Unsubscribe("RemoveIngoredCurrency", this);
+    }
+};
 
 class BoosterButtonBase : public Component {
 public:

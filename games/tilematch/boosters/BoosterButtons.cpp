@@ -328,39 +328,10 @@ void UIMagnetButton::Describe(Fields& f) {
 }
 
 namespace {
-constexpr std::array kIgnoredCurrencies{"Decor", "Hint", "Shuffle", "Freeze", "ThrowOut"};
+constexpr std::array<const char*, 5> kIgnoredCurrencies{"Decor", "Hint", "Shuffle", "Freeze", "ThrowOut"};
 }
 
-void CheckIngameCollect::OnEnable() {
-    GameBroker::Subscribe("AddIngoredCurrency", this, &CheckIngameCollect::AddIgnored);
-    GameBroker::Subscribe("RemoveIngoredCurrency", this, &CheckIngameCollect::RemoveIgnored);
-}
-
-void CheckIngameCollect::OnDisable() {
-    GameBroker::Unsubscribe("AddIngoredCurrency", this);
-    GameBroker::Unsubscribe("RemoveIngoredCurrency", this);
-}
-
-void CheckIngameCollect::AddIgnored() {
-    Log::Info("Add Ingored");
-    const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins();
-    if (!collecting) return;
-    for (const char* name : kIgnoredCurrencies) {
-        if (const Ref<zelto::Currency> currency = zelto::UserCurrency::Get(name))
-            collecting->AddIgnoredCurrency(currency->Id());
-    }
-}
-
-void CheckIngameCollect::RemoveIgnored() {
-    Log::Info("Remove Ingored");
-    const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins();
-    if (!collecting) return;
-    for (const char* name : kIgnoredCurrencies) {
-        if (const Ref<zelto::Currency> currency = zelto::UserCurrency::Get(name)) {
-            collecting->RemoveIgnoredCurrency(currency->Id());
-        }
-    }
-}
+CheckIngameCollect::CheckIngameCollect() : IgnoredCollectOn(kIgnoredCurrencies) {}
 
 // --- The start of play
 

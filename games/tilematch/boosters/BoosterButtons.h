@@ -18,6 +18,7 @@ class Animator;
 
 namespace Match3 {
 
+class GameBroker;
 class GameManager;
 class InGameView;
 class UITimer;
@@ -151,12 +152,9 @@ public:
 };
 
 // Switches off the rewards' collect animation for the boosters while the booster shop is open.
-class CheckIngameCollect : public Component {
-private:
-    void OnEnable() override;
-    void OnDisable() override;
-    void AddIgnored();
-    void RemoveIgnored();
+class CheckIngameCollect : public tilematch::IgnoredCollectOn<GameBroker> {
+public:
+    CheckIngameCollect();
 };
 
 class UIGroupButton : public Component {

@@ -1,6 +1,7 @@
 #include "games/tilematch/boosters/PairBoosterButtons.h"
 
 #include <algorithm>
+#include <array>
 
 #include <fmt/format.h>
 
@@ -32,6 +33,7 @@ REGISTER_CLASS(UIFreezeButton);
 REGISTER_CLASS(UIHintButton);
 REGISTER_CLASS(UIShuffleButton);
 REGISTER_CLASS(UIGroupButton);
+REGISTER_CLASS(CheckIngameCollect);
 
 namespace {
 
@@ -262,5 +264,11 @@ void UIGroupButton::PlayGame() {
         if (view) view->SetInteractMask(false);
     }).Unscaled();
 }
+
+namespace {
+constexpr std::array<const char*, 3> kPairIgnoredCurrencies{"Decor", "Hint", "Freeze"};
+}
+
+CheckIngameCollect::CheckIngameCollect() : IgnoredCollectOn(kPairIgnoredCurrencies) {}
 
 } // namespace Ziriz2

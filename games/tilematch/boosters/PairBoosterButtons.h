@@ -17,6 +17,7 @@ class Animator;
 
 namespace Ziriz2 {
 
+class GameBroker;
 class GameManager;
 class InGameView;
 class UITimer;
@@ -86,6 +87,12 @@ private:
 
 // The garden has no shuffle of its own: on each level entry the button shows its locked look with the level that
 // opens it, or its open look with no mask, and its tap does nothing.
+// Switches off the rewards' collect animation for decor, hints and freezes while the pair's booster shop is open.
+class CheckIngameCollect : public tilematch::IgnoredCollectOn<GameBroker> {
+public:
+    CheckIngameCollect();
+};
+
 class UIShuffleButton : public Component {
 public:
     void Describe(Fields& f) override;

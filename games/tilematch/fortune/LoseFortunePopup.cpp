@@ -176,7 +176,7 @@ void LoseFortunePopup::ContinueCoinBtnClick() {
     if (continued) return;
     const int cost = Cost();
     if (Coin::Value() < cost) {
-        ShopCoinPopup::Show();
+        ShopCoinPopup::Show(true);
         return;
     }
     Coin::AddValue(-cost, {}, {}, true);

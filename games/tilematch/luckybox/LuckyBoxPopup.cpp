@@ -258,7 +258,7 @@ void LuckyBoxPopupBase::OnBoxClicked(zelto::UILuckyBox& widget) {
     if (paid) {
         extraAllowed = false;
         SetBoxesClickable(false);
-        Tween::Delay(this, 1, [this] { Reveal(); });
+        Tween::Delay(this, 1, [this] { Reveal(); }).Unscaled();
         return;
     }
     ShowStage();

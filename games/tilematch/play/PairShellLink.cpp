@@ -98,10 +98,7 @@ tilematch::popups::LevelLossHooks LossHooks() {
     return {
         .addBonusTime = {App,
                          [] {
-                             if (const Ref<GameManager> manager = Manager()) {
-                                 ++manager->continueNum;
-                                 manager->AddBonusTime();
-                             }
+                             if (const Ref<GameManager> manager = Manager()) manager->AddBonusTime();
                              // The lesson that the loss's pause put away comes back with the level.
                              if (const Ref<Tutorial::TutorialController> tutorial =
                                      Tutorial::TutorialController::Ins()) {
@@ -113,6 +110,11 @@ tilematch::popups::LevelLossHooks LossHooks() {
                      [](std::string cause) {
                          if (const Ref<GameManager> manager = Manager()) manager->HandleQuitGame(cause);
                      }},
+        .countAdContinue =
+            [] {
+                const Ref<GameManager> manager = Manager();
+                return manager ? ++manager->continueNum : 1;
+            },
     };
 }
 

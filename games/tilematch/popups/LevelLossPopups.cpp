@@ -213,7 +213,7 @@ void LevelLossPopup::GoOn(std::string_view itemUsed, bool afterAd) {
         Feature::Streak::StreakGameTracking::SendContinueMilestone(
             -1, "", LoseCause(),
             record.GetMilestoneEntryCount(StreakGameSession::selectedMode, StreakGameSession::currentStreak),
-            GameTrackingManager::counters.continueNum + 1);
+            hooks.countAdContinue ? hooks.countAdContinue() : 1);
     }
     GameTrackingManager::SendLevelContinue(-1, itemUsed);
 }

@@ -24,6 +24,8 @@ struct LevelLossHooks {
     Callback<> cleanBox;
     // With the lose cause.
     Callback<std::string> quitGame;
+    // Counts a continue paid by a rewarded ad, the only kind the level's report counts, and gives the new count.
+    std::function<int()> countAdContinue;
 };
 
 // Holding the popup's background fades it out, so that the board shows through; letting go brings it back. The

@@ -23,7 +23,6 @@
 #include "games/tilematch/fortune/FortunePath.h"
 #include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/mode/ShellServices.h"
-#include "games/tilematch/play/PairGameManager.h"
 #include "games/tilematch/popups/SkipLevelAds.h"
 #include "games/tilematch/shell/AdsLevelHandler.h"
 #include "games/tilematch/shell/Home.h"
@@ -176,14 +175,12 @@ void LevelFailedPopup::OnContinueClick() {
 
 void LevelFailedPopup::OnContinueAdsClick() {
     if (!Answer()) return;
-    // The play core counts this continue as the bonus time comes; the milestone names it first.
     const auto& record = *MatchStreakSaveData::Ins();
     using ::Feature::Streak::StreakGameSession;
-    const Ref<GameManager> manager = GameBroker::Ins() ? GameBroker::Ins()->GetGameManager() : Ref<GameManager>{};
     ::Feature::Streak::StreakGameTracking::SendContinueMilestone(
         -1, "", "times_up",
         record.GetMilestoneEntryCount(StreakGameSession::selectedMode, StreakGameSession::currentStreak),
-        (manager ? manager->continueNum : 0) + 1);
+        hooks.countAdContinue ? hooks.countAdContinue() : 1);
     tilematch::streak::AudioOf(kZiriz2Shell).PlayAdsContinueMusic();
     hooks.addBonusTime();
     Tracking::GameTrackingManager::SendLevelContinue(-1, "ads");

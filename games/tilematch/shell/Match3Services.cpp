@@ -48,22 +48,21 @@ tilematch::popups::LevelLossHooks LossHooks() {
     return {
         .addBonusTime = {App,
                          [] {
-                             if (const Ref<GameManager> manager = Manager()) {
-                                 ++manager->continueNum;
-                                 manager->AddBonusTime();
-                             }
+                             if (const Ref<GameManager> manager = Manager()) manager->AddBonusTime();
                          }},
         .cleanBox = {App,
                      [] {
-                         if (const Ref<GameManager> manager = Manager()) {
-                             ++manager->continueNum;
-                             manager->CleanBox();
-                         }
+                         if (const Ref<GameManager> manager = Manager()) manager->CleanBox();
                      }},
         .quitGame = {App,
                      [](std::string cause) {
                          if (const Ref<GameManager> manager = Manager()) manager->HandleQuitGame(cause);
                      }},
+        .countAdContinue =
+            [] {
+                const Ref<GameManager> manager = Manager();
+                return manager ? ++manager->continueNum : 1;
+            },
     };
 }
 

@@ -32,6 +32,9 @@ public:
     // Fades out, then gives the mixer's music level back to the player's switch.
     void StopBGMusic();
     BgmKind Playing() const { return isPlaying ? current : BgmKind::None; }
+    // The player of a tune while that tune plays; none for `None` and for a tune that doesn't play. The tunes take
+    // turns on one player.
+    Ref<Sound> GetBgmPlayer(BgmKind kind) const { return kind != BgmKind::None && kind == Playing() ? music : nullptr; }
     // Moves the music to `decibels` over `seconds` while the player's music is on, as play starts under it.
     void DuckMusic(float decibels, float seconds);
 

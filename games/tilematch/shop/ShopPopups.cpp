@@ -15,7 +15,9 @@
 #include "framework/ads/Ads.h"
 #include "framework/ads/config/AdsConfig.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
+#include "framework/core/definitions/catalogue/CurrencyDefinition.h"
 #include "framework/core/definitions/properties/UserPropertyAsset.h"
+#include "framework/core/playerdata/LocalData.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "framework/services/remoteconfig/RemoteConfig.h"
 #include "games/tilematch/config/Match3GameConfig.h"
@@ -98,7 +100,6 @@ bool LifeShop::Pay() {
     if (IsPair(mode)) {
         Cash::AddValue(-refillLifeCost, "refill_life", std::string(mode.word), true);
     } else {
-        // Coins are saved at once: a kill after a purchase keeps what was paid and what was bought.
         Coin::AddValue(-refillLifeCost, {}, {}, true);
     }
     return true;
@@ -119,6 +120,8 @@ void LifeShop::OnBackButtonClick() {
 }
 
 void LifeShop::BuyButtonClick() {
+    // The price and the lives are written as one: a kill keeps both or neither.
+    const zelto::LocalData::Together together;
     if (!Pay()) {
         // Short of coins the triple mode sends the player to its coin shop; the pair's never opens.
         if (!IsPair(mode)) Match3::ShopCoinPopup::Show();
@@ -260,12 +263,14 @@ void NameAdPlacement(const Ref<Node>& adButton, GameModeEnum mode, const std::st
     }
 }
 
+// The pack shows the booster's big picture, when it has one.
 void ShowBoosterIcon(const Ref<Node>& icon, const Ref<zelto::Currency>& boost) {
     if (!icon || !boost) return;
-    if (const Ref<Image> image = icon->Get<Image>()) image->SetSprite(boost->Icon());
+    const zelto::CurrencyDefinition* definition = boost->Definition();
+    if (!definition || !definition->bigIcon) return;
+    if (const Ref<Image> image = icon->Get<Image>()) image->SetSprite(definition->bigIcon);
 }
 
-// Coins are saved at once: a kill after a purchase keeps what was paid and what was bought.
 bool Pay(int cost) {
     if (Coin::Value() < cost) return false;
     Coin::AddValue(-cost, {}, {}, true);
@@ -342,6 +347,8 @@ void ShopBoosterPopup::Granted() {
 
 void ShopBoosterPopup::BuyButtonClick() {
     if (granted || !boost) return;
+    // The price and the boosters are written as one: a kill keeps both or neither.
+    const zelto::LocalData::Together together;
     if (!Pay(costValue)) {
         ShopCoinPopup::Show(true);
         return;
@@ -447,6 +454,7 @@ void ShopBoosterPopup::BuyButtonClick() {
     if (Cash::Value() < costValue) return;
     granted = true;
     const std::string word(tilematch::kZiriz2Shell.word);
+    const zelto::LocalData::Together together;
     Cash::AddValue(-costValue, "shop_booster", word, true);
     boost->AddValue(amount, true, "shop_booster", word);
     if (const Ref<GameBroker> broker = GameBroker::Ins()) {

@@ -3,6 +3,9 @@
 #include "app/shell/player/Currencies.h"
 #include "engine/content/Fields.h"
 #include "engine/scene/SceneFields.h"
+#include "framework/core/playerdata/LocalData.h"
+#include "framework/core/playerdata/currencies/UserCurrency.h"
+#include "framework/core/playerdata/inventory/UserInventory.h"
 #include "framework/services/analytics/TrackingManager.h"
 #include "games/watersort/rules/GameLog.h"
 
@@ -105,8 +108,10 @@ void ShopBoosterPopup::OnBuyWithCoin() {
         return;
     }
     buyAmount = currentBooster->TypedDetail().AmountByCoin();
-    HandlerBuyBooster();
+    // The price and the boosters, which the inventory only marks, are written as one: a kill keeps both or neither.
+    const zelto::LocalData::Together together({zelto::UserCurrency::Ins(), zelto::UserInventory::Ins()});
     Cash::AddValue(-cost, "shop_booster", std::string(WaterSortMode));
+    HandlerBuyBooster();
 }
 
 void ShopBoosterPopup::OnBuyWithAds() {

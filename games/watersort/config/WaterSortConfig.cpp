@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/content/Fields.h"
+#include "framework/core/playerdata/LocalData.h"
 #include "framework/core/playerdata/currencies/Currency.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "framework/core/playerdata/profile/UserData.h"
@@ -165,6 +166,8 @@ bool ShopItemConfig::CanBuy() const {
 int ShopItemConfig::Buy() const {
     if (!CanBuy()) return 0;
     const Ref<zelto::Currency> currency = zelto::UserCurrency::Get(price.currencyId);
+    // The price and the stat bought are written as one: a kill keeps both or neither.
+    const zelto::LocalData::Together together({zelto::UserCurrency::Ins(), zelto::UserData::Ins()});
     currency->AddValue(-static_cast<double>(price.value), true, "shop", std::to_string(statId.id));
     zelto::UserData::AddStat(statId, quantity);
     return quantity;

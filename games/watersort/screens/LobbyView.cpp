@@ -9,7 +9,6 @@
 #include "engine/ui/progress/ProgressBar.h"
 #include "engine/views/GameEventBus.h"
 #include "framework/ui/tabs/UIPages.h"
-#include "games/watersort/popups/SettingPopup.h"
 #include "games/watersort/rules/GameLog.h"
 #include "games/watersort/screens/MainView.h"
 #include "games/watersort/screens/WaterSortPhase.h"
@@ -35,7 +34,6 @@ void LobbyView::Describe(Fields& f) {
     f.Optional("boosterAmounts", boosterAmounts);
     f.Action("PlayBtnClick", &LobbyView::PlayBtnClick);
     f.Action("BackBtnClick", &LobbyView::BackBtnClick);
-    f.Action("OnSettingClick", &LobbyView::OnSettingClick);
     f.Optional("boosterTutorialId", boosterTutorialId);
     f.Action("ShowBoosterTutorial", &LobbyView::ShowBoosterTutorial);
 }
@@ -121,10 +119,6 @@ void LobbyView::BackBtnClick() {
 void LobbyView::ShowBoosterTutorial() {
     if (const Ref<TutorialController> controller = TutorialController::Ins())
         controller->StartTutorial(boosterTutorialId);
-}
-
-void LobbyView::OnSettingClick() {
-    SettingPopup::Show(false);
 }
 
 } // namespace CoreKavo

@@ -28,7 +28,6 @@ public:
     void Describe(Fields& f) override;
     void PlayBtnClick();
     void BackBtnClick();
-    void OnSettingClick();
     // Runs the boosters' step tutorial.
     void ShowBoosterTutorial();
 

@@ -16,7 +16,6 @@
 #include "engine/views/Popups.h"
 #include "games/watersort/play/GameBroker.h"
 #include "games/watersort/play/WaterSortManager.h"
-#include "games/watersort/popups/SettingPopup.h"
 #include "games/watersort/screens/WaterSortPhase.h"
 #include "games/watersort/screens/WaterSortProperty.h"
 #include "games/watersort/sound/StreakAudioController.h"
@@ -41,7 +40,6 @@ void MainView::Describe(Fields& f) {
     BaseViewExt::Describe(f);
     f.Optional("txtCash", txtCash);
     f.Optional("txtLevel", txtLevel);
-    f.Action("OnSettingClick", &MainView::OnSettingClick);
     f.Optional("normalStreakNode", normalStreakNode);
     f.Optional("customStreakNode", customStreakNode);
     f.Action("OnNormalPlayClick", &MainView::OnNormalPlayClick);
@@ -173,10 +171,6 @@ void MainView::BackBtnClick() {
     if (std::exchange(leaving, true)) return;
     Popups::HideAll();
     GameModeNavigator::GoHomeFrom(GameModeEnum::WaterSort, 0.1f);
-}
-
-void MainView::OnSettingClick() {
-    SettingPopup::Show(false);
 }
 
 } // namespace CoreKavo

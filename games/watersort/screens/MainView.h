@@ -22,7 +22,6 @@ public:
     static void Show();
 
     void Describe(Fields& f) override;
-    void OnSettingClick();
 
     void OnNormalPlayClick();
     void OnRewardAdsPlayDone();

@@ -5,6 +5,7 @@
 #include "app/features/modifiers/GameplayModifierService.h"
 #include "app/shell/player/Currencies.h"
 #include "engine/core/time/Calendar.h"
+#include "platform/storage/DiskWriter.h"
 #include "tests/support/Harness.h"
 
 namespace Feature::Collection {
@@ -38,6 +39,22 @@ TEST(Collection, APieceIsPaidForOnceAndOutlivesAKill) {
     EXPECT_EQ(Cash::Value(), 0);
     EXPECT_EQ(CollectionManager::Ins()->BuyPiece(0, 0, 1), PurchaseResult::AlreadyOwned);
     EXPECT_EQ(CollectionManager::Ins()->GetBoughtPieceCount(0, 0), 1);
+}
+
+TEST(Collection, AKillInsideAPurchaseTakesThePriceOnlyWithThePiece) {
+    EarlierRun([] {
+        Cash::AddValue(CollectionManager::Ins()->GetPiece(0, 0, 1)->value);
+        CollectionSaveData::Ins()->Save();
+        platform::DiskWriter::Drain();
+        // The kill strikes before the second write that the purchase makes.
+        platform::DiskWriter::beforeJob = [jobs = 0]() mutable {
+            if (++jobs == 2) _exit(0);
+        };
+        CollectionManager::Ins()->BuyPiece(0, 0, 1);
+    });
+    const double price = CollectionManager::Ins()->GetPiece(0, 0, 1)->value;
+    const int pieces = CollectionManager::Ins()->GetBoughtPieceCount(0, 0);
+    EXPECT_EQ(Cash::Value(), pieces == 1 ? 0 : price) << pieces << " pieces";
 }
 
 TEST(Collection, TheLatestItemsComeFirstAndThoseThatLeftTheCatalogueAreSkipped) {

@@ -37,6 +37,8 @@ TEST(Player, AFreshRecordStartsTheGameCountAfreshThenTheCountAndItsStatKeepTheLa
     UserSaveData::Ins()->IncrementGameCount();
     EXPECT_EQ(UserSaveData::Ins()->gameCount, 21);
     EXPECT_EQ(UserProperty::MatchCount(), 21);
+    // The goals count the games played, not the next one's number, and take in those played before they came.
+    EXPECT_EQ(UserProperty::DealsPlayed(), 20);
 }
 
 TEST(Player, CashAndAdProgressSurviveAKill) {

@@ -7,6 +7,8 @@
 #include "framework/progression/gatcha/widgets/UILuckyBox.h"
 #include "framework/progression/gatcha/widgets/UISpin.h"
 #include "framework/progression/gatcha/widgets/UISpinItem.h"
+#include "framework/progression/gatcha/widgets/UISpinPointProgress.h"
+#include "framework/progression/gatcha/widgets/UISpinPointReward.h"
 #include "platform/storage/DiskWriter.h"
 #include "platform/storage/SaveGroup.h"
 #include "tests/framework/progression/ProgressionWorld.h"
@@ -161,6 +163,30 @@ TEST_F(SpinAcrossAKill, ALuckyBoxTakesItsPriceOnlyWithItsPrize) {
     const auto opened =
         std::ranges::count_if(UserGatcha::Ins()->LuckyBoxes()->Boxes(), [](const auto& box) { return box->Opened(); });
     EXPECT_EQ(Balance(), opened == 1 ? 905 : 1000) << opened << " boxes open";
+}
+
+TEST_F(SpinAcrossAKill, APointRewardIsPaidOnlyWithItsClaim) {
+    SetCatalogue("GatchaAsset", R"(
+spins: [{id: 1, pointEnabled: true, pointRewards: [{point: 5, reward: PAY(4)}], spinItems: [{id: 1, reward: PAY(1)}]}])");
+    EarlierRun([] {
+        LogIn();
+        UserGatcha::Ins()->CreateOrUpdateSpinData();
+        const std::shared_ptr<Spin> wheel = UserGatcha::Ins()->Spin();
+        wheel->AddPoint(5);
+        const auto bar = Build("{use: framework/progression/spin-wheel}")->GetInChildren<UISpinPointProgress>();
+        bar->SetSpin(wheel);
+        bar->SetValue(5);
+        platform::DiskWriter::Drain();
+        // The kill strikes before the second write that the claim makes.
+        platform::DiskWriter::beforeJob = [jobs = 0]() mutable {
+            if (++jobs == 2) _exit(0);
+        };
+        const Ref<UISpinPointReward> marker = bar->GetNode().GetInChildren<UISpinPointReward>();
+        marker->onClaimed(*marker);
+    });
+    LogIn();
+    UserGatcha::Ins()->CreateOrUpdateSpinData();
+    EXPECT_EQ(Balance(), UserGatcha::Ins()->Spin()->CanClaim(5) ? 0 : 4);
 }
 
 } // namespace zelto

@@ -12,6 +12,7 @@
 #include "framework/progression/tracks/widgets/TrackGeometry.h"
 #include "framework/progression/tracks/widgets/UIHiddenRewardProgressor.h"
 #include "framework/ui/collecting/CollectStatHandler.h"
+#include "platform/storage/DiskWriter.h"
 #include "tests/framework/progression/ProgressionWorld.h"
 
 namespace zelto {
@@ -53,6 +54,29 @@ zelto.UIRewardedAd: {uIRewardAdsButton: "@", valueWatchAds: 2})");
         EXPECT_EQ(offer->WatchAdCount(), count);
         EXPECT_EQ(Balance(), balance);
     }
+}
+
+TEST_F(TrackWidgets, AnAdOffersRewardAndTheCountItLeavesSurviveAKillTogether) {
+    SetCatalogue("RewardedAdAsset", "groups: [{id: 1}]\ndatas: [{id: 2, groupId: 1, watchRequire: 3, reward: PAY(7)}]");
+    EarlierRun([] {
+        LogIn();
+        const Ref<Node> view = Build(R"(
+Button: {}
+zelto.ads.UIRewardAdsButton: {}
+zelto.UIRewardedAd: {uIRewardAdsButton: "@", valueWatchAds: 2})");
+        view->Get<UIRewardedAd>()->SetData(UserRewards::Ins()->FindByGroup(1).front());
+        view->Get<ads::UIRewardAdsButton>()->onAdsRewarded();
+        RunSeconds(0.6f);
+        platform::DiskWriter::Drain();
+        // The second ad pays; the kill strikes before a second write.
+        platform::DiskWriter::beforeJob = [jobs = 0]() mutable {
+            if (++jobs == 2) _exit(0);
+        };
+        view->Get<ads::UIRewardAdsButton>()->onAdsRewarded();
+        RunSeconds(0.6f);
+    });
+    LogIn();
+    EXPECT_EQ(UserRewards::Ins()->FindByGroup(1).front()->WatchAdCount(), Balance() == 7 ? 1 : 2);
 }
 
 TEST_F(TrackWidgets, ThePassButtonWaitsForTheTokensAndThenFillsEveryLevelPassed) {

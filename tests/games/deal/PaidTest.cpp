@@ -9,12 +9,11 @@
 #include "framework/store/purchases/ShippedProducts.h"
 #include "games/deal/DealPrize.h"
 #include "games/deal/GameManager.h"
-#include "games/deal/InstallDeal.h"
 #include "games/deal/offers/PaidTables.h"
 #include "games/deal/screens/EndGameView.h"
-#include "games/deal/screens/MainView.h"
 #include "platform/storage/DiskWriter.h"
 #include "platform/store/LocalStore.h"
+#include "tests/games/deal/DealGame.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -109,13 +108,7 @@ TEST(PaidTopUp, ADeferredOrderApprovedAfterARestartIsSpunAtTheNextChoice) {
     ApproveOrder();
     EXPECT_EQ(PaidGames::Owed(topUp), 1);
 
-    InstallDeal();
-    const Ref<GameManager> game = GameManager::Ins();
-    MainView::Show();
-    RunSeconds(3);
-    MainView::Ins()->PlayMode(DealMode::p500);
-    RunUntil([&] { return game->CanPickOwnCase(); }, 120);
-    game->PickOwnCase(game->CurrentCaseList().back());
+    const Ref<GameManager> game = BeginGame(DealMode::p500);
     RunUntil([&] { return game->CanTopUp(); }, 120);
     EXPECT_EQ(game->topUpMultiplier, 1) << "the approval spun outside the choice";
     game->DOTopUpCoroutine();

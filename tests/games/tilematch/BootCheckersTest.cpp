@@ -12,8 +12,8 @@
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shop/ShopRules.h"
 #include "platform/cloud/PhonePlugins.h"
-#include "tests/games/tilematch/StandInAds.h"
 #include "tests/support/Harness.h"
+#include "tests/support/StandInAds.h"
 
 namespace tilematch::shell {
 namespace {

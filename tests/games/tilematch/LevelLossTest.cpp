@@ -20,20 +20,21 @@
 #include "games/tilematch/streak/StreakManager.h"
 #include "games/tilematch/widgets/RewardAdsButton.h"
 #include "tests/app/shell/RemoteValues.h"
-#include "tests/games/tilematch/StandInAds.h"
 #include "tests/support/Harness.h"
+#include "tests/support/StandInAds.h"
 
 namespace tilematch::popups {
 namespace {
 
 struct Level {
-    int bonusTime = 0, cleaned = 0;
+    int bonusTime = 0, cleaned = 0, adContinues = 0;
     std::vector<std::string> quits;
 
     LevelLossHooks Hooks() {
-        return {{App, [this] { ++bonusTime; }}, {App, [this] { ++cleaned; }}, {App, [this](std::string cause) {
-                                                                                   quits.push_back(std::move(cause));
-                                                                               }}};
+        return {{App, [this] { ++bonusTime; }},
+                {App, [this] { ++cleaned; }},
+                {App, [this](std::string cause) { quits.push_back(std::move(cause)); }},
+                [this] { return ++adContinues; }};
     }
 };
 
@@ -65,6 +66,31 @@ TEST(TileMatchLevelLoss, TheFirstLevelsContinueForFreeAndLaterOnesAfterAnAd) {
         EXPECT_EQ(play.cleaned, 0);
     }
     EXPECT_EQ(UserProperty::userContLose(), 2);
+}
+
+TEST(TileMatchLevelLoss, OnlyAContinueAfterAnAdCountsAsTheRunsContinue) {
+    FetchRemoteValues({{"rewarded_ads_show_level", "5"}});
+    const LogCapture log;
+    Level play;
+    // Free at level 1, then Cash and an ad at level 40: the level goes on three times, the count grows once.
+    UserProperty::Match3Level.Set(1);
+    Ref<Match3::TimeUpPopup> popup = Match3::TimeUpPopup::Show(play.Hooks());
+    RunSeconds(4);
+    popup->ContinueNoAdsBtnClick();
+    UserProperty::Match3Level.Set(40);
+    Cash::SetValue(Match3::Match3GameConfig::Ins()->timeUpCost);
+    popup = Match3::TimeUpPopup::Show(play.Hooks());
+    RunSeconds(4);
+    popup->ContinueCoinBtnClick();
+    EXPECT_EQ(Cash::Value(), 0);
+    popup = Match3::TimeUpPopup::Show(play.Hooks());
+    RunSeconds(4);
+    popup->ContinueAdsBtnClick();
+    RunSeconds(1);
+    EXPECT_EQ(play.bonusTime, 3);
+    EXPECT_EQ(play.adContinues, 1);
+    EXPECT_EQ(log.Count("milestone_continue"), 1);
+    EXPECT_TRUE(log.Has("continue_num: 1"));
 }
 
 TEST(TileMatchLevelLoss, ALossThatComesWhileAnotherIsAskedWaitsItsTurn) {

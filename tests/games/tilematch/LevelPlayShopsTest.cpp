@@ -10,6 +10,7 @@
 #include "games/tilematch/popups/LevelPlayPopup.h"
 #include "games/tilematch/shop/ShopPopups.h"
 #include "games/tilematch/shop/WeeklyShop.h"
+#include "platform/storage/DiskWriter.h"
 #include "tests/support/Harness.h"
 
 namespace Match3 {
@@ -96,6 +97,23 @@ TEST(TileMatchBoosterShop, APackIsPaidForOnceByCoinsOrByAnAdAndShortCoinsOpenThe
     shop->BuyButtonAdClick();
     EXPECT_EQ(Coin::Value(), 100);
     EXPECT_EQ(Clock::Value(), 6);
+}
+
+// The price and the pack land in one wallet, written once for both.
+TEST(TileMatchBoosterShop, AKillInsideAPurchaseTakesTheCoinsOnlyWithThePack) {
+    EarlierRun([] {
+        Coin::SetValue(1500);
+        Clock::SetValue(0);
+        zelto::UserCurrency::Ins()->Save();
+        platform::DiskWriter::Drain();
+        const Ref<ShopBoosterPopup> shop = ShopBoosterPopup::Show(Clock::Currency()->Id(), 3, "", 1500);
+        // The kill strikes before the second write that the purchase makes.
+        platform::DiskWriter::beforeJob = [jobs = 0]() mutable {
+            if (++jobs == 2) _exit(0);
+        };
+        shop->BuyButtonClick();
+    });
+    EXPECT_EQ(Coin::Value(), Clock::Value() == 3 ? 0 : 1500) << Clock::Value() << " clocks";
 }
 
 // The pair's pack costs its price in Cash at 50 to a coin, shown with a thousands separator; short of Cash nothing

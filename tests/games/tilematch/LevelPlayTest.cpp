@@ -13,8 +13,8 @@
 #include "games/tilematch/popups/SkipLevelAds.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shop/ShopPopups.h"
-#include "tests/games/tilematch/StandInAds.h"
 #include "tests/support/Harness.h"
+#include "tests/support/StandInAds.h"
 
 namespace tilematch::popups {
 namespace {

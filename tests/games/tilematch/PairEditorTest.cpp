@@ -170,5 +170,24 @@ TEST(PairLevelEditor, LayoutsAreReadWholeOrNotAtAll) {
     EXPECT_NE(why.find("level 1"), std::string::npos);
 }
 
+// The editor's grid grows a cell at a time, row by row, round its template, which is the cell at (0, 0).
+TEST(PairEditorGrid, GrowsACellAtATimeRoundItsTemplate) {
+    const Ref<Node> grid = Build(R"(
+name: Grid
+Ziriz2.Tool.GridPlane: {i: -6, j: -8}
+children: [{name: CellTemplate, BoxCollider3D: {size: [0.23, 0.02, 0.23]}}]
+)");
+    RunSeconds(0.5f);
+    const int early = static_cast<int>(grid->ChildCount());
+    EXPECT_GT(early, 2);
+    EXPECT_LT(early, 13 * 17);
+    RunSeconds(6);
+    EXPECT_EQ(grid->ChildCount(), 13u * 17u);
+    EXPECT_FALSE(grid->FindChild("Cell_0_0"));
+    EXPECT_TRUE(grid->FindChild("CellTemplate")->IsActiveSelf());
+    EXPECT_NEAR(grid->FindChild("Cell_6_8")->LocalPosition().x, 1.5f, 1e-5f);
+    grid->Destroy();
+}
+
 } // namespace
 } // namespace Ziriz2::Tool

@@ -25,9 +25,12 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/views/Popups.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
+#include "framework/core/playerdata/currencies/Currency.h"
+#include "framework/core/playerdata/currencies/UserCurrency.h"
 #include "framework/core/playerdata/profile/UserData.h"
 #include "framework/services/analytics/TrackingConfig.h"
 #include "framework/services/analytics/TrackingManager.h"
+#include "framework/ui/collecting/CollectingManager.h"
 #include "framework/ui/tutorial/TutorialManager.h"
 #include "framework/ui/tutorial/UserTutorial.h"
 #include "games/tilematch/boosters/PairBoosterButtons.h"
@@ -788,6 +791,21 @@ TEST_F(PairPlay, TheSegmentBarPlacesItsNodesAndFillsBySegment) {
     bar->InitSegmentData(1);
     EXPECT_NEAR(nodes[0]->AnchoredPosition().x, width, 0.01f);
     for (size_t i = 1; i < nodes.size(); ++i) EXPECT_FALSE(nodes[i]->IsActiveSelf()) << i;
+}
+
+// While the pair's booster shop is open, the rewards' collect animation leaves out decor, hints and freezes.
+TEST_F(PairPlay, TheBoosterShopHoldsTheCollectAnimationOfThePairsBoosters) {
+    Node::Create("Collect", root)->Add<CheckIngameCollect>();
+    RunFrames(1);
+    const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins();
+    ASSERT_TRUE(collecting);
+    const int hint = zelto::UserCurrency::Get("Hint")->Id();
+    const int shuffle = zelto::UserCurrency::Get("Shuffle")->Id();
+    GameBroker::Notify("AddIngoredCurrency");
+    EXPECT_TRUE(collecting->IsIgnoredCurrency(hint));
+    EXPECT_FALSE(collecting->IsIgnoredCurrency(shuffle));
+    GameBroker::Notify("RemoveIngoredCurrency");
+    EXPECT_FALSE(collecting->IsIgnoredCurrency(hint));
 }
 
 // Each segment's start draws the garden's camera in from a little further out, back to where it stood.

@@ -1,5 +1,6 @@
 // The matching modes' purchase results: a purchase holds the reward flights until its result closes, the close of a
 // good one wakes the shop widgets that wait on it, and a restore answers with its own result popup.
+#include "app/features/streak/StreakGameSession.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/render/Image.h"
@@ -8,12 +9,15 @@
 #include "engine/views/Popups.h"
 #include "framework/core/definitions/shop/IAPPackageAsset.h"
 #include "framework/store/purchases/IPurchaseListener.h"
+#include "framework/store/purchases/ShippedProducts.h"
 #include "framework/ui/collecting/CollectingManager.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/MatchGameConfig.h"
+#include "games/tilematch/mode/PairBroker.h"
 #include "games/tilematch/shop/PurchasePopup.h"
 #include "games/tilematch/shop/StreakPacks.h"
 #include "games/tilematch/shop/WeeklyShop.h"
+#include "games/tilematch/streak/StreakManager.h"
 #include "tests/support/Harness.h"
 
 namespace Match3 {
@@ -274,3 +278,46 @@ TEST(TileMatchPurchasePopup, OnlyTheRemovalOfAdsPaysTheVipBonus) {
 
 } // namespace
 } // namespace Match3
+
+namespace Ziriz2 {
+namespace {
+
+struct CompletionListener : Component {
+    void Heard() { ++heard; }
+    int heard = 0;
+};
+
+// A streak pack starts the ladder it was bought for, in the handler's own mode, on the game its grant counted; every
+// completion, pack or not, tells the home so.
+TEST(TileMatchPurchasePopup, AStreakPackStartsItsLadderOnTheGameItsGrantCountedAndEveryPurchaseTellsTheHome) {
+    const Ref<Node> game = Build("{children: [{use: games/tilematch/pair/world}, {Ziriz2.GameBroker: {}}]}");
+    const Ref<CompletionListener> home = game->GetOrAdd<CompletionListener>();
+    GameBroker::Subscribe("PurchaseCompleted", home.Get(), &CompletionListener::Heard);
+    if (!StreakManager::Ins()) Build("Ziriz2.StreakManager: {}");
+    zelto::IPurchaseListener& handler = *Build("Ziriz2.ShopIAPHandle: {showsLoading: false}")->Get<ShopIAPHandle>();
+    using Feature::Streak::StreakGameSession;
+    const auto buy = [&handler](std::string_view id) {
+        zelto::Product product;
+        product.definition.id = product.definition.storeSpecificId = std::string(id);
+        handler.OnPurchaseCompleted(product);
+    };
+
+    StreakGameSession::selectedMode = StreakGameSession::NoChallenge;
+    buy(zelto::ShippedProducts::TenMillion24.productId);
+    EXPECT_EQ(StreakGameSession::selectedMode, StreakGameSession::NoChallenge) << "no game was counted";
+    EXPECT_EQ(home->heard, 1);
+
+    UserProperty::PaidGames24_10M.Set(1);
+    buy("com.zeltos.tarnowvale.other");
+    EXPECT_EQ(StreakGameSession::selectedMode, StreakGameSession::NoChallenge);
+    EXPECT_EQ(UserProperty::PaidGames24_10M(), 1);
+    EXPECT_EQ(home->heard, 2);
+
+    buy(zelto::ShippedProducts::TenMillion24.productId);
+    EXPECT_EQ(StreakGameSession::selectedMode, 3);
+    EXPECT_EQ(UserProperty::PaidGames24_10M(), 0);
+    EXPECT_EQ(home->heard, 3);
+}
+
+} // namespace
+} // namespace Ziriz2

@@ -352,6 +352,9 @@ TEST(TileMatchSounds, TunesSwitchByFadingTheMusicLevelAndTheLadderGivesWayToTheS
     EXPECT_LT(MusicVolume(), 0);
     RunSeconds(0.15f);
     EXPECT_EQ(sounds.Playing(), BgmKind::Ingame);
+    EXPECT_TRUE(sounds.GetBgmPlayer(BgmKind::Ingame));
+    EXPECT_FALSE(sounds.GetBgmPlayer(BgmKind::Main));
+    EXPECT_FALSE(sounds.GetBgmPlayer(BgmKind::None));
     EXPECT_LT(MusicVolume(), -60);
     EXPECT_EQ(playing(), before);
     RunSeconds(1.1f);

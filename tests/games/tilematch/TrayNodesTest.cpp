@@ -5,8 +5,8 @@
 #include "games/tilematch/pile/Tray.h"
 #include "games/tilematch/widgets/RewardAdsButton.h"
 #include "tests/app/shell/RemoteValues.h"
-#include "tests/games/tilematch/StandInAds.h"
 #include "tests/support/Harness.h"
+#include "tests/support/StandInAds.h"
 
 namespace Match3 {
 namespace {

@@ -16,6 +16,7 @@
 #include "engine/views/Popups.h"
 #include "engine/views/View.h"
 #include "framework/core/playerdata/currencies/UserCurrency.h"
+#include "framework/core/playerdata/inventory/UserInventory.h"
 #include "framework/ui/collecting/CollectingManager.h"
 #include "games/watersort/boosters/BoosterManager.h"
 #include "games/watersort/boosters/ShopBoosterPopup.h"
@@ -34,6 +35,7 @@
 #include "games/watersort/screens/WaterSortProperty.h"
 #include "games/watersort/tubes/PourAnimationConfig.h"
 #include "games/watersort/tutorial/UIDialogueView.h"
+#include "platform/storage/DiskWriter.h"
 #include "tests/support/Harness.h"
 
 namespace CoreKavo {
@@ -339,6 +341,29 @@ TEST_F(WaterSortPlay, TheShopSellsABundleAtTheExactBalanceAndRefusesLess) {
     shop = ShopBoosterPopup::Show(tube);
     shop->OnBuyWithAds();
     EXPECT_EQ(tube->Amount(), tube->TypedDetail().AmountByCoin() + tube->TypedDetail().AmountByAds());
+}
+
+// The inventory only marks the boosters bought; they are written with the price that pays for them.
+TEST(WaterSortShop, AKillInsideAPurchaseTakesTheCashOnlyWithTheBoosters) {
+    EarlierRun([] {
+        const Ref<Booster> tube = Booster::GetBooster(BoosterType::Tube);
+        tube->SetAmount(0);
+        const Ref<ShopBoosterPopup> shop = ShopBoosterPopup::Show(tube);
+        Cash::SetValue(shop->CalculateCoinCost());
+        zelto::UserCurrency::Ins()->Save();
+        zelto::UserInventory::Ins()->Save();
+        platform::DiskWriter::Drain();
+        RunFrames(1);
+        // The kill strikes before the second write that the purchase makes.
+        platform::DiskWriter::beforeJob = [jobs = 0]() mutable {
+            if (++jobs == 2) _exit(0);
+        };
+        shop->OnBuyWithCoin();
+    });
+    const Ref<Booster> tube = Booster::GetBooster(BoosterType::Tube);
+    const int bought = tube->TypedDetail().AmountByCoin();
+    const int cost = tube->TypedDetail().CoinPrice() * bought;
+    EXPECT_EQ(Cash::Value(), tube->Amount() == bought ? 0 : cost) << tube->Amount() << " tubes";
 }
 
 TEST_F(WaterSortPlay, ALevelWithoutAConfigurationGoesBackToTheLobby) {
