@@ -158,14 +158,16 @@ void KeepLargest(std::vector<Occluder>& kept, const Occluder& occluder) {
 }
 
 // The rect of the one that hides the most of it.
-Rect LargestPartUnder(std::span<const Occluder> later, const Rect& bounds) {
+// Each rect is first shrunk by `reach` on every side.
+Rect LargestPartUnder(std::span<const Occluder> later, const Rect& bounds, float reach) {
     Rect largest;
     float most = 0;
     for (const Occluder& occluder : later) {
-        const Rect part = occluder.rect.Intersection(bounds);
+        const Rect within{occluder.rect.min + reach, occluder.rect.max - reach};
+        const Rect part = within.Intersection(bounds);
         if (part.IsEmpty() || Area(part) <= most) continue;
         most = Area(part);
-        largest = occluder.rect;
+        largest = within;
     }
     return largest;
 }
@@ -279,8 +281,7 @@ void DrawList::FindOccluders() {
                 return Holds({later.rect.min + reach, later.rect.max - reach}, bounds);
             });
             if (drawn.occluded) continue;
-            // What the cameras draw may be stretched and filtered over the rect's edge, and is left whole.
-            drawn.hiddenPart = drawn.camera ? Rect{} : LargestPartUnder(kept, bounds);
+            drawn.hiddenPart = LargestPartUnder(kept, bounds, reach);
             if (const std::optional<Rect> rect = OpaqueScreenRect(drawn, cameraScale))
                 KeepLargest(kept, {*rect, index});
         }

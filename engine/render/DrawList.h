@@ -50,8 +50,9 @@ struct DrawnGraphic {
     int mask = NoMask;
     // Wholly inside the opaque pixels of a graphic drawn after it, so that the rasteriser leaves it out.
     bool occluded = false;
-    // Of an overlay graphic that is not: the largest rect of whole screen pixels of it that one graphic drawn after it
-    // paints opaque, which the rasteriser cuts out of its quads. Empty when there is none.
+    // Of a graphic that is not: the largest rect of whole screen pixels of it that one graphic drawn after it paints
+    // opaque, which the rasteriser cuts out of its quads. Empty when there is none. For a camera's graphic the rect
+    // is shrunk as for `occluded`, so that the stretched picture filters nothing that was left out.
     Rect hiddenPart;
 
     // Around its mesh, before clipping.

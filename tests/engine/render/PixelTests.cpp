@@ -28,6 +28,26 @@ void ExpectPixels(std::initializer_list<std::pair<Vec2, Color32>> expected) {
     }
 }
 
+// The pixels of the frame drawn as it stands that are more than a level off the frame drawn with nothing left out or
+// cut.
+int DifferingFromWhole() {
+    const Bitmap cut = Window::Capture();
+    DrawList::SetOccluding(false);
+    const Bitmap whole = Window::Capture();
+    DrawList::SetOccluding(true);
+    EXPECT_EQ(cut.Width(), whole.Width());
+    EXPECT_EQ(cut.Height(), whole.Height());
+    int differing = 0;
+    for (int y = 0; y < std::min(cut.Height(), whole.Height()); ++y) {
+        for (int x = 0; x < std::min(cut.Width(), whole.Width()); ++x) {
+            const Color32 a = cut.At(x, y);
+            const Color32 b = whole.At(x, y);
+            differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 1 ? 1 : 0;
+        }
+    }
+    return differing;
+}
+
 // 40 units square: red and green above, blue and white below. It goes through a PNG on its way.
 Sprite Quarters(float border = 0) {
     Bitmap bitmap(40, 40);
@@ -490,26 +510,43 @@ children:
             Build("{name: Cabinet, " + fields + ", Image: {sprite: app/features/slotmachine/cabinet}}",
                   scene->FindChild("UI"));
         RunFrames();
-        const Bitmap cut = Window::Capture();
         for (const char* name : {"Back", "Turned", "Faded", "Ramp"})
             EXPECT_EQ(named(name)->hiddenPart.IsEmpty(), !hides) << name;
-
-        DrawList::SetOccluding(false);
-        const Bitmap whole = Window::Capture();
-        DrawList::SetOccluding(true);
-        ASSERT_EQ(cut.Width(), whole.Width());
-        ASSERT_EQ(cut.Height(), whole.Height());
-        int differing = 0;
-        for (int y = 0; y < whole.Height(); ++y) {
-            for (int x = 0; x < whole.Width(); ++x) {
-                const Color32 a = cut.At(x, y);
-                const Color32 b = whole.At(x, y);
-                const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-                differing += most > 1 ? 1 : 0;
-            }
-        }
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(DifferingFromWhole(), 0);
         cabinet->Destroy();
+        RunFrames();
+    }
+}
+
+// What a camera draws under an opaque panel is cut out as well, at full scale and under a veil, whose smaller picture
+// is filtered as it is stretched: the panel's edge still shows the board, and the picture is as drawn whole.
+TEST(Pixels, WhatAnOpaquePanelHidesIsCutOutOfWhatTheCamerasDraw) {
+    const Ref<Node> scene = Build(R"(
+children:
+  - {at: [0, 0, -10], Camera: {main: true, clear: true, background: "#246"}}
+  - name: Board
+    Canvas: {mode: Camera}
+    children: [{name: Back, size: 3000, Image: {}}]
+  - name: Popup
+    Canvas: {}
+)");
+    scene->FindChild("Board/Back")->Get<Image>()->SetSprite(Quarters());
+    const auto back = [] {
+        return std::ranges::find(DrawList::Current().Graphics(), "Back",
+                                 [](const DrawnGraphic& graphic) { return graphic.graphic->GetNode().Name(); });
+    };
+    for (const bool veiled : {false, true}) {
+        SCOPED_TRACE(veiled ? "veiled" : "unveiled");
+        const Ref<Node> popup =
+            Build(std::string(veiled ? "{children: [{size: 3000, Image: {color: '#07051fe8'}}, " : "{children: [") +
+                      "{name: Panel, at: [61, -37], size: [501, 703], Image: {color: '#0f0'}}]}",
+                  scene->FindChild("Popup"));
+        RunFrames();
+        ASSERT_EQ(DrawList::Current().CameraScale(), veiled ? 0.5f : 1);
+        ASSERT_NE(back(), DrawList::Current().Graphics().end());
+        EXPECT_FALSE(back()->hiddenPart.IsEmpty());
+        EXPECT_EQ(DifferingFromWhole(), 0);
+        popup->Destroy();
         RunFrames();
     }
 }
