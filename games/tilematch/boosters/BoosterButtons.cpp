@@ -259,7 +259,9 @@ Routine UIFreezeButton::C_UnFreeze() {
     co_await Seconds(0.4f);
     ShowUsable(true);
     timeControler->freezeTween = {};
-    timeControler->ResumeTimerWith(timeControler->Seconds());
+    // A level paused or won while the frost fades keeps its clock stopped; a resume runs it again.
+    const Ref<GameManager> manager = Manager();
+    if (manager && manager->IsInGame()) timeControler->ResumeTimerWith(timeControler->Seconds());
     if (timeControler->Seconds() <= 5 && animatorFreeze) animatorFreeze->SetTrigger("TimeOut");
 }
 
