@@ -237,6 +237,10 @@ void UIFreezeButton::SetAnimator(bool show) {
 void UIFreezeButton::OnEnterLevel() {
     if (!ShowLock()) ShowUsable(true);
     if (animatorText) animatorText->SetTrigger("Normal");
+    // The ice of a freeze that the last level ended under, or that warned as it thawed, clears for the new one.
+    if (animatorFreeze && !animatorFreeze->CurrentState().empty() && animatorFreeze->CurrentState() != "Fade") {
+        animatorFreeze->SetTrigger("Fade");
+    }
 }
 
 void UIFreezeButton::StarFreeze() {

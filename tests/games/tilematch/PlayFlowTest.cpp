@@ -654,6 +654,23 @@ TEST_F(TileMatchPlay, TheClockStaysStillWhenTheLevelStopsAsTheFrostFades) {
     EXPECT_FLOAT_EQ(clock->Seconds(), wonAt);
 }
 
+// A freeze that thaws with five seconds or less left warns on the ice; the next level starts with clear ice.
+TEST_F(TileMatchPlay, TheIceOfAFreezeIsGoneWhenTheNextLevelStarts) {
+    Freeze::SetValue(1);
+    Enter(12);
+    const Ref<UIFreezeButton> freeze = Booster<UIFreezeButton>(root);
+    const Ref<UITimer> clock = view->timeControl;
+    clock->ResumeTimerWith(5);
+    freeze->OnClick();
+    RunUntil([&] { return freeze->button->GetNode().IsActiveSelf(); }, 15);
+    RunSeconds(0.5f);
+    EXPECT_EQ(freeze->animatorFreeze->CurrentState(), "TimeOut");
+    manager->ForceWinGame();
+    Enter(12);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(freeze->animatorFreeze->GetColor().a, 0);
+}
+
 TEST_F(TileMatchPlay, AShuffleHoldsThePileUntilEveryObjectLiesFlat) {
     Shuffle::SetValue(1);
     Enter(8);
