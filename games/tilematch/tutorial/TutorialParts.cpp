@@ -59,7 +59,11 @@ Ref<Node> CreateFocusWave::Hand() {
     if (const Ref<TutorialController> controller = TutorialController::Ins()) {
         if (controller->hand) return &controller->hand->GetNode();
     }
-    return {};
+    // The garden has no triple controller: the tutorials' own hand, which its lessons point with.
+    const Ref<zelto::TutorialManager> tutorials = zelto::TutorialManager::Ins();
+    const Ref<zelto::UITutorialHand> hand =
+        tutorials ? tutorials->GetNode().GetInChildren<zelto::UITutorialHand>(Search::IncludeInactive) : nullptr;
+    return hand ? Ref<Node>(&hand->GetNode()) : Ref<Node>{};
 }
 
 void CreateFocusWave::CreateWave() {

@@ -51,7 +51,7 @@ public:
     void UpdateHandPos();
 
     Ref<Animator> wave;
-    // The tutorial's pointing hand, when not set.
+    // The tutorial's pointing hand (the mode's controller's, else the tutorials' own), when not set.
     Ref<Node> handLocation;
 
 private:

@@ -1025,6 +1025,18 @@ TEST_F(PairLesson, TheBoxStandsAtTheLessonsHeightAndAButtonsHandAnswersTheGarden
     EXPECT_EQ(hand.Position(), onButton) << "the hand stands where the button's own hand took it";
 }
 
+// While a lesson's hand points, a ripple spreads under it.
+TEST_F(PairLesson, ARippleSpreadsUnderTheLessonsHand) {
+    Enter(1);
+    RunSeconds(2.5f);
+    ASSERT_TRUE(AtStep(3201));
+    const Ref<Node> wave = view->GetNode().FindChild("FocusWave/Wave");
+    ASSERT_TRUE(wave);
+    RunSeconds(1.5f);
+    const Node& hand = Tutorial::TutorialController::Ins()->hand->GetNode();
+    EXPECT_LT(glm::distance(wave->Position(), Canvas::MatchPosition(hand, *wave)), 0.01f);
+}
+
 // Each booster's lesson waits for its unlock level, starts on entering it once the first lesson is done and the tiles
 // are in play, points at its button, and closes when that button is tapped; then the booster has been used and the
 // lesson is not shown again.
