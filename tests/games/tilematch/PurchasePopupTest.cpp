@@ -97,6 +97,28 @@ children:
     EXPECT_TRUE(collecting.AllowCollect());
 }
 
+// The mode's root outlives its scene: the handler of a later visit takes over, so a purchase is told, and shown, once.
+TEST(TileMatchPurchasePopup, ALaterVisitsHandlerTakesOverAndAResultShowsOnce) {
+    Build(R"(
+children:
+  - {use: games/tilematch/play/world}
+  - {Match3.GameBroker: {}, Match3.PurchaseHandler: {}}
+  - {name: Home, Match3.UIPurchase: {}}
+)");
+    Build("Match3.PurchaseHandler: {}");
+    RunFrames(1);
+    const std::vector<Ref<PurchaseHandler>> handlers = World::FindAll<PurchaseHandler>(Search::IncludeInactive);
+    ASSERT_EQ(handlers.size(), 1u);
+    zelto::Product product;
+    product.definition.storeSpecificId = "com.zeltos.tarnowvale.16_10m";
+    zelto::IPurchaseListener& listener = *handlers.front();
+    listener.OnPurchaseBegin();
+    listener.OnPurchaseCompleted(product);
+    RunSeconds(1);
+    EXPECT_EQ(Popups::VisibleCount(), 1);
+    EXPECT_EQ(PurchaseHandler::state.iapIdIsBuying, product.definition.storeSpecificId);
+}
+
 TEST(TileMatchPurchasePopup, ThePairShowsItsOwnResultWithItsPictureAndFailureGroup) {
     Build(R"(
 children:
