@@ -88,7 +88,8 @@ public:
 class UICheatPropertyButton : public Component {
 public:
     void Describe(Fields& f) override;
-    virtual void SetValue();
+    // False, with nothing changed, when the field holds text that is no whole number.
+    virtual bool SetValue();
 
     int userStatId = 0;
     int value = 0;
@@ -110,7 +111,7 @@ private:
 class UICheatPropertyButtonExt : public UICheatPropertyButton {
 public:
     void Describe(Fields& f) override;
-    void SetValue() override;
+    bool SetValue() override;
 
     std::vector<int> userStatDepends;
     int differenceValue = 0;

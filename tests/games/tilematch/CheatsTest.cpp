@@ -87,6 +87,29 @@ children:
     }
 }
 
+// A stat button with followers moves them by the same amount plus their difference; a word in its field moves none.
+TEST(TileMatchCheats, AStatButtonsWordMovesNeitherItsStatNorItsFollowers) {
+    const Ref<Node> root = Build(R"(
+children:
+  - {name: Field, use: kit/text-field}
+  - name: Add
+    Match3.Cheat.UICheatPropertyButtonExt: {userStatId: 265421160, value: 2, inputField: "@Field",
+                                            userStatDepends: [1457924550], differenceValue: 1}
+)");
+    const Ref<TextField> field = root->FindChild("Field")->Get<TextField>();
+    const Ref<UICheatPropertyButtonExt> add = root->FindChild("Add")->Get<UICheatPropertyButtonExt>();
+    UserProperty::Match3Level.Set(4);
+    UserProperty::MatchLevel.Set(4);
+    field->SetText("3");
+    EXPECT_TRUE(add->SetValue());
+    EXPECT_EQ(UserProperty::Match3Level(), 7);
+    EXPECT_EQ(UserProperty::MatchLevel(), 8);
+    field->SetText("three");
+    EXPECT_FALSE(add->SetValue());
+    EXPECT_EQ(UserProperty::Match3Level(), 7);
+    EXPECT_EQ(UserProperty::MatchLevel(), 8) << "the last number typed is not applied again";
+}
+
 // From normal play the first press freezes time and the second lets it go at the control's own scale.
 TEST(TileMatchCheats, TheTimeControlFreezesTimeAndLetsItGoAtItsScale) {
     ASSERT_TRUE(zelto::GlobalConfig::Ins()->CheatEnabled());
