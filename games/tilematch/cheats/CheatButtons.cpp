@@ -149,7 +149,6 @@ void UICheatPropertyButtonExt::Describe(Fields& f) {
 }
 
 bool UICheatPropertyButtonExt::SetValue() {
-    // A word in the field changes neither the stat nor those that follow it.
     if (!UICheatPropertyButton::SetValue()) return false;
     for (const int stat : userStatDepends) Apply(stat, cheatValue + differenceValue);
     return true;

@@ -84,11 +84,11 @@ public:
     int differenceValue = 0;
 };
 
-// Sets or adds a player stat: the field's whole number, or `value` while it is empty.
+// Sets or adds a player stat: the field's whole number, or `value` while it is empty. False, with nothing changed, when
+// the field holds no whole number.
 class UICheatPropertyButton : public Component {
 public:
     void Describe(Fields& f) override;
-    // False, with nothing changed, when the field holds text that is no whole number.
     virtual bool SetValue();
 
     int userStatId = 0;

@@ -1,5 +1,7 @@
 // The developer's panels: the triple mode's full lives, every daily puzzle of the month, the reset and a currency
 // button with its dependents; the pair's level field and reset, and its small buttons.
+#include <fmt/format.h>
+
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/time/Calendar.h"
@@ -87,27 +89,34 @@ children:
     }
 }
 
-// A stat button with followers moves them by the same amount plus their difference; a word in its field moves none.
-TEST(TileMatchCheats, AStatButtonsWordMovesNeitherItsStatNorItsFollowers) {
-    const Ref<Node> root = Build(R"(
+// A stat button moves its dependent stats with it; text that is no whole number moves neither, nor the dependents by
+// the last good number.
+TEST(TileMatchCheats, AStatButtonMovesItsDependentsOnlyForAWholeNumber) {
+    const Ref<Node> root = Build(fmt::format(R"(
 children:
-  - {name: Field, use: kit/text-field}
+  - {{name: Field, use: kit/text-field}}
   - name: Add
-    Match3.Cheat.UICheatPropertyButtonExt: {userStatId: 265421160, value: 2, inputField: "@Field",
-                                            userStatDepends: [1457924550], differenceValue: 1}
-)");
+    Match3.Cheat.UICheatPropertyButtonExt: {{userStatId: {}, value: 2, inputField: "@Field",
+                                            userStatDepends: [{}], differenceValue: 1}}
+)",
+                                             UserProperty::Match3Level.id, UserProperty::MatchLevel.id));
     const Ref<TextField> field = root->FindChild("Field")->Get<TextField>();
-    const Ref<UICheatPropertyButtonExt> add = root->FindChild("Add")->Get<UICheatPropertyButtonExt>();
-    UserProperty::Match3Level.Set(4);
-    UserProperty::MatchLevel.Set(4);
-    field->SetText("3");
-    EXPECT_TRUE(add->SetValue());
-    EXPECT_EQ(UserProperty::Match3Level(), 7);
-    EXPECT_EQ(UserProperty::MatchLevel(), 8);
-    field->SetText("three");
-    EXPECT_FALSE(add->SetValue());
-    EXPECT_EQ(UserProperty::Match3Level(), 7);
-    EXPECT_EQ(UserProperty::MatchLevel(), 8) << "the last number typed is not applied again";
+    UICheatPropertyButtonExt& add = *root->FindChild("Add")->Get<UICheatPropertyButtonExt>();
+    UserProperty::Match3Level.Set(10);
+    UserProperty::MatchLevel.Set(20);
+    struct Case {
+        const char* typed;
+        bool taken;
+        int level;
+        int pairLevel;
+    };
+    for (const Case& c :
+         {Case{"", true, 12, 23}, Case{"4", true, 16, 28}, Case{"4x", false, 16, 28}, Case{"four", false, 16, 28}}) {
+        field->SetText(c.typed);
+        EXPECT_EQ(add.SetValue(), c.taken) << c.typed;
+        EXPECT_EQ(UserProperty::Match3Level(), c.level) << c.typed;
+        EXPECT_EQ(UserProperty::MatchLevel(), c.pairLevel) << c.typed;
+    }
 }
 
 // From normal play the first press freezes time and the second lets it go at the control's own scale.
@@ -247,7 +256,7 @@ children:
   - {name: Screens, Canvas: {}, children: [{name: ScoreField, use: kit/text-field}]}
 )");
     CheatTriple& cheat = *node->Add<CheatTriple>();
-    cheat.leaderboardScoreInput = node->FindChild("Screens/ScoreField")->Get<TextField>();
+    cheat.scoreInput = node->FindChild("Screens/ScoreField")->Get<TextField>();
     const Ref<MatchSaveData> save = MatchSaveData::Ins();
     UserProperty::curLeaderboardLevel.Set(0);
     struct Case {
@@ -258,7 +267,7 @@ children:
         SCOPED_TRACE(c.text);
         save->CurGemsLevel = 120;
         if (std::string_view(c.text) == "ten") save->CurGemsLevel = 310;
-        cheat.leaderboardScoreInput->SetText(c.text);
+        cheat.scoreInput->SetText(c.text);
         cheat.SubmitLeaderboardScore();
         EXPECT_EQ(save->CurGemsLevel, c.gems);
         EXPECT_EQ(UserProperty::curLeaderboardLevel(), c.board);

@@ -91,6 +91,7 @@ struct Asked {
     int lives = 0;
     int gameCount = 0;
     int superMatchLines = 0;
+    bool dailyPuzzle = false;
     std::vector<bool> masks;
     std::optional<Match3::ShellServices::StreakRung> rung;
 };
@@ -103,6 +104,7 @@ public:
     void CheckLife() override { ++asked->lives; }
     void AddGameCount() override { ++asked->gameCount; }
     void PlaySuperMatch() override { ++asked->superMatchLines; }
+    bool DPMode() override { return asked->dailyPuzzle; }
     void SetMask(bool on) override { asked->masks.push_back(on); }
     std::optional<StreakRung> StreakTier() override { return asked->rung; }
     void DoStreakFlow(Callback<> onContinue) override {
@@ -887,6 +889,24 @@ TEST_F(PairPlay, AWinContinuedTwiceEntersOneLevelAndCountsItsOwnSeconds) {
     EXPECT_EQ(asked->lives, 2);
     EXPECT_EQ(static_cast<int>(manager->items.size()), Config().levelConfigs[1].GetTotalTile());
     EXPECT_LT(manager->PlayTime(), 1.0f);
+}
+
+// A day's puzzle is not the next level: its win leaves the level where it stood, and its own win counts.
+TEST_F(PairPlay, ADailyPuzzleWonLeavesTheLevelWhereItStood) {
+    asked->dailyPuzzle = true;
+    Enter(7);
+    // The day plays a normal level of its draw, segment after segment.
+    for (int step = 0; step < 2000 && !manager->HasHandledLevelCompleted(); ++step) {
+        if (manager->InGame() && manager->items.size() >= 2) {
+            const auto [a, b] = APair();
+            manager->SelectItem(a, false);
+            manager->SelectItem(b, false);
+        }
+        RunSeconds(0.1f);
+    }
+    ASSERT_TRUE(manager->HasHandledLevelCompleted());
+    EXPECT_EQ(UserProperty::MatchLevel(), 7);
+    EXPECT_EQ(asked->gameCount, 1);
 }
 
 // The rung at stake shows in the ladder's own row, so that the tier resting over it is one with
