@@ -44,7 +44,7 @@ void AnimCustomConfig::FlyToTarget(const Ref<Node>& unit, float duration) {
 
 void AnimCustomConfig::Arrived() const {
     if (!listening) return;
-    shell::UserDataUpdater* updater = animAction == AnimAction::Items ? shell::UpdaterOf(events.mode) : nullptr;
+    shell::UserDataUpdater* updater = events.itemsOf ? shell::UpdaterOf(*events.itemsOf) : nullptr;
     Event<>* event = animAction == AnimAction::Coin           ? events.coin
                      : animAction == AnimAction::LiveInfinity ? events.liveInfinity
                      : updater                                ? &updater->onItemsCollectDone
@@ -66,7 +66,7 @@ namespace Match3 {
 
 AnimCustomConfig::AnimCustomConfig()
     : tilematch::rewards::AnimCustomConfig(
-          {tilematch::kMatch3Shell, &SetInfinityLive::onSetInfinityLive, &UICoinButton::onCoinAnimDone}) {}
+          {&tilematch::kMatch3Shell, &SetInfinityLive::onSetInfinityLive, &UICoinButton::onCoinAnimDone}) {}
 
 REGISTER_CLASS(AnimCustomConfig);
 
@@ -76,7 +76,7 @@ namespace Ziriz2 {
 
 AnimCustomConfig::AnimCustomConfig()
     : tilematch::rewards::AnimCustomConfig(
-          {tilematch::kZiriz2Shell, &SetInfinityLive::onSetInfinityLive, &UICoinButton::onCoinAnimDone}) {}
+          {&tilematch::kZiriz2Shell, &SetInfinityLive::onSetInfinityLive, &UICoinButton::onCoinAnimDone}) {}
 
 REGISTER_CLASS(AnimCustomConfig);
 REGISTER_CLASS(UICoinButton);

@@ -14,10 +14,10 @@ namespace tilematch::rewards {
 
 enum class AnimAction : uint8_t { Items = 0, LiveInfinity = 1, Coin = 2 };
 
-// The counters that answer an arrival, one event per action; an event nobody listens to is skipped. Items that land
-// tell the mode's currency bar updater, while its scene has one.
+// The counters that answer an arrival, one event per action; an event nobody listens to is skipped. Items landing
+// tell the currency bar updater of `itemsOf`, while its scene has one.
 struct ArrivalEvents {
-    const ShellMode& mode;
+    const ShellMode* itemsOf = nullptr;
     Event<>* liveInfinity = nullptr;
     Event<>* coin = nullptr;
 };
