@@ -48,7 +48,7 @@ void UserArena::OnInit() {
 
 void UserArena::OnLoad() {
     // A record saved before the stat's last rises counts them now; an older record, which never held it, starts here.
-    if (lastValue == Unseen) lastValue = StatOf(Catalogue().requireStatId);
+    if (lastValue < 0) lastValue = StatOf(Catalogue().requireStatId);
     UserData::Ins()->Subscribe(std::to_string(Catalogue().requireStatId), this, &UserArena::OnRequireUpdated);
     UserData::Ins()->Subscribe(std::to_string(Catalogue().premiumStatId), this, &UserArena::OnPremiumUpdated);
     onUpdated.Add(this, &UserArena::MirrorProgress);
