@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
         StartApp(options);
         const Int2 size = options.size.value_or(Int2(0));
         Window::Open("Tarnowvale", size.x, size.y);
-        Window::SetIcon(Sprite::Find("kit/window-icon").ToBitmap());
+        Window::SetIcon(Sprite::Find("kit/window/icon").ToBitmap());
         Audio::OpenDevice();
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -235,22 +235,6 @@ std::optional<std::string> WithLists(std::string_view asset, const MatchGameConf
     return std::string(asset.substr(0, marker + kMarker.size())) + Lists(config);
 }
 
-std::string Csv(const MatchGameConfig& config) {
-    std::string text =
-        "\xEF\xBB\xBFLevel,Time,S1 Level Type,S1 Tile Type,S1 Tile Total,S2 Level Type,S2 Tile Type,S2 Tile Total,S3 "
-        "Level Type,S3 Tile Type,S3 Tile Total,S4 Level Type,S4 Tile Type,S4 Tile Total\n";
-    for (size_t i = 0; i < config.levelConfigs.size(); ++i) {
-        const LevelConfig& level = config.levelConfigs[i];
-        text += fmt::format("{},{},", i, level.levelTime);
-        for (const BaseLevelSegmentConfig& segment : level.segments) {
-            text += fmt::format("{},{},{},", segment.isRandom ? "True" : "False", segment.levelDetails.size(),
-                                segment.GetTotalTile());
-        }
-        text += "\n";
-    }
-    return text;
-}
-
 std::optional<std::vector<SavedLayout>> ReadLayouts(std::string_view text, std::string& why) {
     std::vector<SavedLayout> layouts;
     size_t start = 0;

@@ -30,11 +30,6 @@ std::string Lists(const MatchGameConfig& config);
 // The asset's text with everything below the marker replaced by the lists; none when the marker is missing.
 std::optional<std::string> WithLists(std::string_view asset, const MatchGameConfig& config);
 
-// The level list as the designers' sheet, "LevelExport.csv": a byte-order mark and a header, then a line a level in
-// list order, its place from 0 and its time, and for each segment whether it pours ("True", "False"), its kinds of
-// tile and its tiles; every line ends with a comma.
-std::string Csv(const MatchGameConfig& config);
-
 // A segment's places as the level editor saved them.
 struct SavedLayout {
     int level = 0;

@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     if (command == "csv" && std::string(argv[2]) == "--pair") {
         const Ziriz2::MatchGameConfig* pair = Ziriz2::MatchGameConfig::Ins();
         if (argc != 4 || !pair) return Usage(argv[0]);
-        ReplaceFile(argv[3], Ziriz2::PairLevels::Csv(*pair));
+        ReplaceFile(argv[3], Ziriz2::LevelSheet::Csv(*pair));
         std::printf("CSV exported to: %s\n", argv[3]);
         return 0;
     }

@@ -156,9 +156,13 @@ void Facade::SendLevelEnd(int overrideLevel, bool win, std::string_view loseCaus
             win ? std::string() : ", lose_cause: " + std::string(loseCause));
 }
 
-void Facade::UpdateAndSendUseItem(std::string_view itemUsed) const {
+void Facade::UpdateUseItem() const {
     ++counters.useItemNum;
     if (counters.debugLog) Log::Info("[Tracking] item used count: {}", counters.useItemNum);
+}
+
+void Facade::UpdateAndSendUseItem(std::string_view itemUsed) const {
+    UpdateUseItem();
     SendNamed(Ziriz2::Tracking::GameTrackingDefine::kUseItem, "action", itemUsed);
 }
 

@@ -118,6 +118,8 @@ public:
     void SendLevelStart(int overrideLevel, Ziriz2::PlayTimeTracking* clock, bool restart) const;
     void SendLevelContinue(int overrideLevel, std::string_view itemUsed, Ziriz2::PlayTimeTracking* clock) const;
     void SendLevelEnd(int overrideLevel, bool win, std::string_view loseCause, Ziriz2::PlayTimeTracking* clock) const;
+    // Counts a booster used in the level, with its log line.
+    void UpdateUseItem() const;
     void UpdateAndSendUseItem(std::string_view itemUsed) const;
     void SendNamed(std::string_view event, std::string_view key, std::string_view value) const;
     void SendBuyIAPSuccessAsEventName(std::string_view packageName) const;
@@ -145,7 +147,7 @@ public:
 
     static int DefaultLevel() { return Use().DefaultLevel(); }
     static void ResetOnStart() { counters = {.debugLog = counters.debugLog}; }
-    static void UpdateUseItem() { ++counters.useItemNum; }
+    static void UpdateUseItem() { Use().UpdateUseItem(); }
 
     static void SendLevelStart(std::string_view = {}, int overrideLevel = -1) {
         Use().SendLevelStart(overrideLevel, Clock(), false);

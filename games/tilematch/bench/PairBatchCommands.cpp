@@ -1,5 +1,8 @@
 #include "games/tilematch/bench/PairBatchCommands.h"
 
+#include <filesystem>
+
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/async/Waits.h"
 #include "engine/input/Clipboard.h"
@@ -7,9 +10,28 @@
 #include "engine/render/Image.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneFields.h"
+#include "games/tilematch/config/LevelSheet.h"
+#include "games/tilematch/config/MatchGameConfig.h"
+#include "platform/storage/DataFolder.h"
+
+namespace tilematch {
+
+bool ExportLevelSheet(const std::optional<std::string>& sheet) {
+    const std::optional<std::filesystem::path> path = platform::DataFolder::Resolve("/LevelExport.csv");
+    if (!sheet || !path) {
+        Log::Error("Export level design: no settings are given");
+        return false;
+    }
+    ReplaceFile(*path, *sheet);
+    Log::Info("CSV exported to: {}", path->string());
+    return true;
+}
+
+} // namespace tilematch
 
 namespace Ziriz2::Tool {
 
+REGISTER_CLASS(ExportLevelDataToCSV);
 REGISTER_CLASS(ChangePrefabName);
 REGISTER_CLASS(CheckObjectDontHaveChild);
 REGISTER_CLASS(ResetPrefabTransform);
@@ -29,6 +51,17 @@ Node* FirstChild(const Ref<Node>& node) {
 }
 
 } // namespace
+
+void ExportLevelDataToCSV::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("gameConfig", gameConfig);
+    f.Action("ExportLevelDesign", &ExportLevelDataToCSV::ExportLevelDesign);
+}
+
+bool ExportLevelDataToCSV::ExportLevelDesign() {
+    const std::shared_ptr<MatchGameConfig> config = gameConfig ? gameConfig.Load() : nullptr;
+    return tilematch::ExportLevelSheet(config ? std::optional(LevelSheet::Csv(*config)) : std::nullopt);
+}
 
 void PrefabBatch::Describe(Fields& f) {
     Component::Describe(f);

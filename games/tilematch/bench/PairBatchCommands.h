@@ -1,13 +1,16 @@
 // The pair mode's batch commands over a list of template objects, each run once when its component starts on the
 // workbench: rename each first child after its parent, list the objects without children, reset the objects and
 // their first children in place, copy the names to the clipboard, and give first children their collider meshes.
-// Beside them stand the remains of the designers' import tools, which import nothing: the level pairs asset, the
-// level time import, the tile preview that steps through its pictures, and the level object check.
+// Beside them stand the level sheet's export and the remains of the designers' import tools, which import nothing:
+// the level pairs asset, the level time import, the tile preview that steps through its pictures, and the level object
+// check.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/content/Resources.h"
 #include "engine/core/async/Task.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
@@ -20,7 +23,26 @@ namespace Ziriz2 {
 class MatchGameConfig;
 }
 
+namespace tilematch {
+
+// A mode's level sheet as "LevelExport.csv" in the game's data folder, replacing an older one. False, with nothing
+// written, when there is no sheet (its settings are missing) or no data folder.
+bool ExportLevelSheet(const std::optional<std::string>& sheet);
+
+} // namespace tilematch
+
 namespace Ziriz2::Tool {
+
+// Writes the pair's level sheet of `gameConfig` into the game's data folder.
+class ExportLevelDataToCSV : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    // False, with nothing written, when the settings are missing.
+    bool ExportLevelDesign();
+
+    AssetRef<MatchGameConfig> gameConfig;
+};
 
 class PrefabBatch : public Component {
 public:

@@ -83,8 +83,6 @@ void ToolMahjong::OnDestroy() {
 }
 
 void ToolMahjong::OnUpdate() {
-    // Before a segment is loaded there is nothing to switch.
-    if (!segment) return;
     if (Input::GetKeyDown(Key::Z)) OnChangeMode(true);
     if (Input::GetKeyDown(Key::X)) OnChangeMode(false);
 }

@@ -1,6 +1,6 @@
 // The workbench "PairLevelEditor": a designer loads one placed segment of a pair level, adds tiles on a grid (each
 // stacks onto what it overlaps), removes uncovered ones, and saves the places back into the loaded settings. Z and X
-// switch between adding and removing once a segment is loaded. Each save is also noted in the data folder's
+// switch between adding and removing. Each save is also noted in the data folder's
 // "PairLayouts.txt", which `tarnowvale-tilematch apply-layout` writes into the settings' source.
 #pragma once
 

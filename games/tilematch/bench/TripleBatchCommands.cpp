@@ -1,13 +1,9 @@
 #include "games/tilematch/bench/TripleBatchCommands.h"
 
-#include <filesystem>
-
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneFields.h"
 #include "games/tilematch/config/LevelSheet.h"
 #include "games/tilematch/config/Match3GameConfig.h"
-#include "platform/storage/DataFolder.h"
 
 namespace Match3::Tool {
 
@@ -70,14 +66,7 @@ void ExportLevelDataToCSV::Describe(Fields& f) {
 
 bool ExportLevelDataToCSV::ExportLevelDesign() {
     const std::shared_ptr<Match3GameConfig> config = gameConfig ? gameConfig.Load() : nullptr;
-    const std::optional<std::filesystem::path> path = platform::DataFolder::Resolve("/LevelExport.csv");
-    if (!config || !path) {
-        Log::Error("Export level design: no settings are given");
-        return false;
-    }
-    ReplaceFile(*path, LevelSheet::Csv(*config));
-    Log::Info("CSV exported to: {}", path->string());
-    return true;
+    return tilematch::ExportLevelSheet(config ? std::optional(LevelSheet::Csv(*config)) : std::nullopt);
 }
 
 void ImportTileChain::Describe(Fields& f) {

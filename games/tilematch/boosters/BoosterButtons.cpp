@@ -237,6 +237,10 @@ void UIFreezeButton::SetAnimator(bool show) {
 void UIFreezeButton::OnEnterLevel() {
     if (!ShowLock()) ShowUsable(true);
     if (animatorText) animatorText->SetTrigger("Normal");
+    // The ice of a freeze that the last level ended under, or that warned as it thawed, clears for the new one.
+    if (animatorFreeze && !animatorFreeze->CurrentState().empty() && animatorFreeze->CurrentState() != "Fade") {
+        animatorFreeze->SetTrigger("Fade");
+    }
 }
 
 void UIFreezeButton::StarFreeze() {
@@ -259,7 +263,9 @@ Routine UIFreezeButton::C_UnFreeze() {
     co_await Seconds(0.4f);
     ShowUsable(true);
     timeControler->freezeTween = {};
-    timeControler->ResumeTimerWith(timeControler->Seconds());
+    // A level paused or won while the frost fades keeps its clock stopped; a resume runs it again.
+    const Ref<GameManager> manager = Manager();
+    if (manager && manager->IsInGame()) timeControler->ResumeTimerWith(timeControler->Seconds());
     if (timeControler->Seconds() <= 5 && animatorFreeze) animatorFreeze->SetTrigger("TimeOut");
 }
 

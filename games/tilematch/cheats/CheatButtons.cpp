@@ -117,7 +117,7 @@ void UICheatPropertyButton::OnCreate() {
 
 void UICheatPropertyButton::OnStart() {
     if (!button) button = Get<Button>();
-    if (button) button->onClick.Add(this, &UICheatPropertyButton::SetValue);
+    if (button) button->onClick.Add(this, [this] { SetValue(); });
 }
 
 void UICheatPropertyButton::Apply(int statId, int amount) const {
@@ -129,13 +129,17 @@ void UICheatPropertyButton::Apply(int statId, int amount) const {
     }
 }
 
-void UICheatPropertyButton::SetValue() {
+bool UICheatPropertyButton::SetValue() {
     // Text that is no whole number changes nothing, as with the currency buttons.
     const std::string typed = inputField ? inputField->Text() : "";
     const std::optional<int> amount = typed.empty() ? value : ParseInt(Replace(typed, " ", ""));
-    if (!amount) return Log::Warning("'{}' is no whole number", typed);
+    if (!amount) {
+        Log::Warning("'{}' is no whole number", typed);
+        return false;
+    }
     cheatValue = *amount;
     Apply(userStatId, cheatValue);
+    return true;
 }
 
 void UICheatPropertyButtonExt::Describe(Fields& f) {
@@ -144,9 +148,10 @@ void UICheatPropertyButtonExt::Describe(Fields& f) {
     f.Optional("differenceValue", differenceValue);
 }
 
-void UICheatPropertyButtonExt::SetValue() {
-    UICheatPropertyButton::SetValue();
+bool UICheatPropertyButtonExt::SetValue() {
+    if (!UICheatPropertyButton::SetValue()) return false;
     for (const int stat : userStatDepends) Apply(stat, cheatValue + differenceValue);
+    return true;
 }
 
 } // namespace tilematch::Cheat

@@ -84,11 +84,12 @@ public:
     int differenceValue = 0;
 };
 
-// Sets or adds a player stat: the field's whole number, or `value` while it is empty.
+// Sets or adds a player stat: the field's whole number, or `value` while it is empty. False, with nothing changed, when
+// the field holds no whole number.
 class UICheatPropertyButton : public Component {
 public:
     void Describe(Fields& f) override;
-    virtual void SetValue();
+    virtual bool SetValue();
 
     int userStatId = 0;
     int value = 0;
@@ -110,7 +111,7 @@ private:
 class UICheatPropertyButtonExt : public UICheatPropertyButton {
 public:
     void Describe(Fields& f) override;
-    void SetValue() override;
+    bool SetValue() override;
 
     std::vector<int> userStatDepends;
     int differenceValue = 0;

@@ -48,3 +48,23 @@ void ApplyChain(Match3GameConfig& config, int startLevel, const std::vector<int>
 }
 
 } // namespace Match3::LevelSheet
+
+namespace Ziriz2::LevelSheet {
+
+std::string Csv(const MatchGameConfig& config) {
+    std::string text =
+        "\xEF\xBB\xBFLevel,Time,S1 Level Type,S1 Tile Type,S1 Tile Total,S2 Level Type,S2 Tile Type,S2 Tile Total,S3 "
+        "Level Type,S3 Tile Type,S3 Tile Total,S4 Level Type,S4 Tile Type,S4 Tile Total\n";
+    for (size_t i = 0; i < config.levelConfigs.size(); ++i) {
+        const LevelConfig& level = config.levelConfigs[i];
+        text += fmt::format("{},{},", i, level.levelTime);
+        for (const BaseLevelSegmentConfig& segment : level.segments) {
+            text += fmt::format("{},{},{},", segment.isRandom ? "True" : "False", segment.levelDetails.size(),
+                                segment.GetTotalTile());
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+} // namespace Ziriz2::LevelSheet

@@ -1,4 +1,4 @@
-// The level list of the triple mode's settings as the designers' sheet, and the tile chain that rebuilds the levels'
+// The level list of each mode's settings as the designers' sheet, and the tile chain that rebuilds the triple levels'
 // details: shared by the level tool's commands and the work-scene components.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/config/MatchGameConfig.h"
 
 namespace Match3::LevelSheet {
 
@@ -23,3 +24,12 @@ std::optional<std::vector<int>> ReadChain(std::string_view chain, int levelCount
 void ApplyChain(Match3GameConfig& config, int startLevel, const std::vector<int>& chain);
 
 } // namespace Match3::LevelSheet
+
+namespace Ziriz2::LevelSheet {
+
+// The pair's sheet, "LevelExport.csv": a byte-order mark and a header, then a line a level in list order, its place
+// from 0 and its time, and for each segment whether it pours ("True", "False"), its kinds of tile and its tiles; every
+// line ends with a comma.
+std::string Csv(const MatchGameConfig& config);
+
+} // namespace Ziriz2::LevelSheet

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/maths/Numbers.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/Template.h"
@@ -58,13 +59,9 @@ Routine FortuneChestPopup::Opening() {
         Tween::Scale(header, 1, 0.5f).OnComplete(this, [this] {
             if (!chest) return;
             chest->SetActive(true);
-            chest->SetLocalScale(Vec3(0.3f));
             // The first chest bounces open; the second shakes before it opens.
-            if (showReward1) {
-                Tween::Scale(chest, 1, 0.5f).Ease(Ease::OutBack);
-            } else {
-                Tween::Scale(chest, 1, 0.3f).Ease(Ease::OutQuad);
-                Tween::ShakeRotation(chest, Vec3(0, 0, 14), 0.6f);
+            if (const Ref<Animator> animator = chest->Get<Animator>()) {
+                animator->SetTrigger(showReward1 ? "FortuneChest1" : "FortuneChest2");
             }
         });
     }
@@ -75,9 +72,21 @@ Routine FortuneChestPopup::Opening() {
     int index = 0;
     for (const FortuneReward& reward : rewards) FlyOut(index++, reward.currency, reward.amount);
     Tween::Scale(button, 1, 0).Delay(0.7f).OnStart(this, [] { Play("resource_reward"); }).OnComplete(this, [this] {
-        Tween::PunchScale(button, Vec3(0.1f), 0.8f);
-        Tween::Delay(this, 0.8f, [] { Play("sparkleSound"); });
+        StartRoutine(this, ButtonEffect());
     });
+}
+
+// The collect button's own animation plays once, with its sparkle, and then lets the button be.
+Routine FortuneChestPopup::ButtonEffect() {
+    const Ref<Animator> animator = button ? button->Get<Animator>() : Ref<Animator>{};
+    if (animator) {
+        animator->SetEnabled(true);
+        animator->SetTrigger("Play");
+    }
+    co_await Seconds(0.8f);
+    Play("sparkleSound");
+    co_await Seconds(1);
+    if (animator) animator->SetEnabled(false);
 }
 
 void FortuneChestPopup::FlyOut(int index, const std::string& currency, int amount) {

@@ -28,6 +28,7 @@ private:
     void OnShow() override;
     void OnHide() override;
     Routine Opening();
+    Routine ButtonEffect();
     void FlyOut(int index, const std::string& currency, int amount);
 
     std::vector<FortuneReward> rewards;

@@ -83,16 +83,13 @@ bool ResetsSaveNow(const PathMode& mode) {
     return mode.fork == Fork::Triple;
 }
 
+// Every reward goes into its currency at once, boosters too: the chest opens between two levels, and the next one
+// plays with what it gave.
 void Credit(const PathMode& mode, const std::vector<FortuneReward>& rewards) {
-    if (mode.fork == Fork::Triple) {
-        Match3::ChestRewards pending;
-        for (const FortuneReward& reward : rewards) pending[reward.currency] += reward.amount;
-        Match3::ChestPopup::Credit(pending, Match3::ChestRewardType::FORTUNE);
-        return;
-    }
+    const char* content = mode.fork == Fork::Triple ? "velmire_match" : "velmire_pair";
     for (const FortuneReward& reward : rewards) {
         if (const Ref<zelto::Currency> currency = zelto::UserCurrency::Get(reward.currency)) {
-            currency->AddValue(reward.amount, true, "fortune_path", "velmire_pair");
+            currency->AddValue(reward.amount, true, "fortune_path", content);
         }
     }
 }

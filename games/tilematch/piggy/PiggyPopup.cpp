@@ -14,6 +14,7 @@
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shop/WeeklyShop.h"
 #include "games/tilematch/widgets/CountDowns.h"
+#include "games/tilematch/widgets/UIKit.h"
 
 namespace Match3::Feature::Piggy {
 REGISTER_CLASS(PiggyPopup);
@@ -47,9 +48,9 @@ void PiggyPopup::Describe(Fields& f) {
     f.Required("piggyValueText", piggyValueText);
     f.Optional("piggyProgressor", piggyProgressor);
     f.Optional("unlockProgressor", unlockProgressor);
-    f.Optional("minText", minText);
-    f.Optional("maxText", maxText);
-    f.Optional("unlockText", unlockText);
+    f.Optional("minNode", minNode);
+    f.Optional("maxNode", maxNode);
+    f.Optional("unlockNode", unlockNode);
     f.Required("purchaseButton", purchaseButton);
     f.Optional("piggyTime", piggyTime);
     f.Optional("lockedNote", lockedNote);
@@ -99,8 +100,8 @@ void PiggyPopup::CheckPiggyProgress() {
     const float value = Match3SaveData::Ins()->PiggyValue;
     if (piggyProgressor) piggyProgressor->SetValueAtOnce(tilematch::piggy::Fill(*piggyConfig, value));
     piggyValueText->SetText(Whole(value));
-    if (minText) minText->SetText(Whole(piggyConfig->piggyValue.min));
-    if (maxText) maxText->SetText(Whole(piggyConfig->piggyValue.max));
+    if (minNode && minNode->nodeText) minNode->nodeText->SetText(Whole(piggyConfig->piggyValue.min));
+    if (maxNode && maxNode->nodeText) maxNode->nodeText->SetText(Whole(piggyConfig->piggyValue.max));
 }
 
 void PiggyPopup::SetUnlockProgress() {
@@ -109,7 +110,7 @@ void PiggyPopup::SetUnlockProgress() {
         unlockProgressor->SetValueAtOnce(
             tilematch::piggy::Fill(*piggyConfig, static_cast<float>(piggyConfig->unlockValue)));
     }
-    if (unlockText) unlockText->SetText(std::to_string(piggyConfig->unlockValue));
+    if (unlockNode && unlockNode->nodeText) unlockNode->nodeText->SetText(std::to_string(piggyConfig->unlockValue));
 }
 
 void UIPiggyButton::Describe(Fields& f) {

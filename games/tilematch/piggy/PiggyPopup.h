@@ -13,6 +13,7 @@ namespace Match3 {
 class GameManager;
 struct PiggyConfig;
 class UICountDownTimeExt;
+class UINode;
 } // namespace Match3
 
 namespace Match3::Feature::Piggy {
@@ -42,9 +43,10 @@ private:
     Ref<Label> piggyValueText;
     Ref<ProgressBar> piggyProgressor;
     Ref<ProgressBar> unlockProgressor;
-    Ref<Label> minText;
-    Ref<Label> maxText;
-    Ref<Label> unlockText;
+    // The limits and the unlock value, each written into its node's text.
+    Ref<UINode> minNode;
+    Ref<UINode> maxNode;
+    Ref<UINode> unlockNode;
     // The purchase button, and what shows until the safe is on sale.
     Ref<Node> purchaseButton;
     Ref<Node> lockedNote;

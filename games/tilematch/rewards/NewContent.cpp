@@ -13,6 +13,7 @@
 #include "games/tilematch/play/PairGameManager.h"
 #include "games/tilematch/rewards/LevelRewardPopup.h"
 #include "games/tilematch/rewards/RewardRules.h"
+#include "games/tilematch/widgets/UIKit.h"
 
 namespace Ziriz2 {
 REGISTER_CLASS(NewContentController);
@@ -98,11 +99,8 @@ void UINewTiles::Describe(Fields& f) {
 
 void UINewTiles::OnCreate() {
     ResetData();
-    uiElementLs.clear();
-    for (const Ref<Node>& child : newTileClaimGroup->Children()) {
-        child->SetActive(false);
-        uiElementLs.push_back(child);
-    }
+    uiElementLs = newTileClaimGroup->GetAllInChildren<UIElement>(Search::IncludeInactive);
+    for (const Ref<UIElement>& element : uiElementLs) element->SetActive(false);
 }
 
 void UINewTiles::ResetData() {
@@ -175,17 +173,14 @@ void UINewTiles::ShowClaim(NewContentPopup& popup) {
     const MatchGameConfig& config = *MatchGameConfig::Ins();
     for (size_t i = 0; i < unlockTileConfig->tiles.size(); ++i) {
         if (uiElementLs.size() < i + 1) {
-            const Ref<Node> copy = Clone(uiElementLs.front(), newTileClaimGroup);
-            copy->SetLocalScale(Vec3(1));
+            const Ref<UIElement> copy = Clone(uiElementLs.front(), newTileClaimGroup);
+            copy->GetNode().SetLocalScale(Vec3(1));
             uiElementLs.push_back(copy);
         }
-        const Ref<Node>& element = uiElementLs[i];
+        const Ref<UIElement>& element = uiElementLs[i];
         element->SetActive(true);
         const TileConfig* tile = config.Tile(unlockTileConfig->tiles[i].tileID);
-        if (!tile || !tile->sprite) continue;
-        if (const Ref<Node> icon = element->FindChild("Icon")) {
-            if (const Ref<Image> image = icon->Get<Image>()) image->SetSprite(tile->sprite);
-        }
+        if (tile && tile->sprite && element->elementIcon) element->elementIcon->SetSprite(tile->sprite);
     }
 }
 

@@ -33,6 +33,8 @@ private:
     const UnlockTileConfig* lastPreTileUnlockConfig = nullptr;
 };
 
+class UIElement;
+
 enum class NewContentType { NewTilesProgress = 0, NewTilesClaim = 1 };
 
 class UINewTiles;
@@ -74,8 +76,8 @@ private:
     Ref<Node> progressFillMask;
     Ref<Label> progressFillText;
     Ref<Node> newTileClaimGroup;
-    // One per tile shown, each with an "Icon" image; the first is copied for larger packs.
-    std::vector<Ref<Node>> uiElementLs;
+    // One per tile shown; the first is copied for larger packs.
+    std::vector<Ref<UIElement>> uiElementLs;
     Ref<NewContentPopup> newContentPopup;
     const UnlockTileConfig* unlockTileConfig = nullptr;
     const UnlockTileConfig* preUnlockTileConfig = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/scene/SceneFields.h"
 #include "games/tilematch/shell/Lives.h"
+#include "games/tilematch/shell/UserDataUpdateHandler.h"
 #include "games/tilematch/widgets/HomeButtons.h"
 
 namespace tilematch::rewards {
@@ -43,9 +44,11 @@ void AnimCustomConfig::FlyToTarget(const Ref<Node>& unit, float duration) {
 
 void AnimCustomConfig::Arrived() const {
     if (!listening) return;
+    shell::UserDataUpdater* updater = events.itemsOf ? shell::UpdaterOf(*events.itemsOf) : nullptr;
     Event<>* event = animAction == AnimAction::Coin           ? events.coin
                      : animAction == AnimAction::LiveInfinity ? events.liveInfinity
-                                                              : events.items;
+                     : updater                                ? &updater->onItemsCollectDone
+                                                              : nullptr;
     if (event && event->HasHandlers()) (*event)();
 }
 
@@ -63,7 +66,7 @@ namespace Match3 {
 
 AnimCustomConfig::AnimCustomConfig()
     : tilematch::rewards::AnimCustomConfig(
-          {&UICoinButton::onItemsCollectDone, &SetInfinityLive::onSetInfinityLive, &UICoinButton::onCoinAnimDone}) {}
+          {&tilematch::kMatch3Shell, &SetInfinityLive::onSetInfinityLive, &UICoinButton::onCoinAnimDone}) {}
 
 REGISTER_CLASS(AnimCustomConfig);
 
@@ -73,8 +76,7 @@ namespace Ziriz2 {
 
 // The pair mode grants no endless lives from a flight.
 AnimCustomConfig::AnimCustomConfig()
-    : tilematch::rewards::AnimCustomConfig(
-          {&UICoinButton::onItemsCollectDone, nullptr, &UICoinButton::onCoinAnimDone}) {}
+    : tilematch::rewards::AnimCustomConfig({&tilematch::kZiriz2Shell, nullptr, &UICoinButton::onCoinAnimDone}) {}
 
 REGISTER_CLASS(AnimCustomConfig);
 REGISTER_CLASS(UICoinButton);

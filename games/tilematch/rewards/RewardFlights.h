@@ -8,14 +8,16 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "framework/ui/collecting/AnimExploseConfig.h"
+#include "games/tilematch/shell/ShellMode.h"
 
 namespace tilematch::rewards {
 
 enum class AnimAction : uint8_t { Items = 0, LiveInfinity = 1, Coin = 2 };
 
-// The counters that answer an arrival, one event per action; an event nobody listens to is skipped.
+// The counters that answer an arrival, one event per action; an event nobody listens to is skipped. Items landing
+// tell the currency bar updater of `itemsOf`, while its scene has one.
 struct ArrivalEvents {
-    Event<>* items = nullptr;
+    const ShellMode* itemsOf = nullptr;
     Event<>* liveInfinity = nullptr;
     Event<>* coin = nullptr;
 };
@@ -65,7 +67,6 @@ template <class Self>
 class CoinButtonOf : public CoinButton {
 public:
     static inline Event<> onCoinAnimDone;
-    static inline Event<> onItemsCollectDone;
     CoinButtonOf() : CoinButton(onCoinAnimDone) {}
 };
 

@@ -25,8 +25,9 @@ void UITimer::Describe(Fields& f) {
 
 void UITimer::OnStart() {
     const MatchGameConfig* config = MatchGameConfig::Ins();
-    bonusTime = static_cast<float>(
-        RemoteConfigManager::GetInt(RemoteDefine::kBonusTime, config ? static_cast<int>(config->bonusTime) : 30));
+    // Seconds, a fraction of one included, as the settings hold them.
+    bonusTime =
+        static_cast<float>(RemoteConfigManager::GetDouble(RemoteDefine::kBonusTime, config ? config->bonusTime : 30));
 }
 
 void UITimer::OnEnable() {

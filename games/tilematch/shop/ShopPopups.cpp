@@ -301,7 +301,6 @@ std::string ShopBoosterPopup::TrackingName(std::string_view currency) {
 void ShopBoosterPopup::Describe(Fields& f) {
     BoosterPack::Describe(f);
     f.Optional("titleText", titleText);
-    f.Optional("descText", descText);
 }
 
 void ShopBoosterPopup::OnCreate() {
@@ -310,7 +309,8 @@ void ShopBoosterPopup::OnCreate() {
         zelto::RemoteConfig::GetInt("rewarded_ads_show_level", zelto::ads::Ads::Config().rewardedAds.showAtLevel);
 }
 
-void ShopBoosterPopup::SetData(int currencyId, int packAmount, const std::string& desc, int cost) {
+// The caller's words on the booster are not shown: the booster's name and pack say what it is.
+void ShopBoosterPopup::SetData(int currencyId, int packAmount, const std::string&, int cost) {
     boost = zelto::UserCurrency::Get(currencyId);
     const std::string name = boost ? boost->Name() : std::string();
     boostTrackingName = TrackingName(name);
@@ -319,7 +319,6 @@ void ShopBoosterPopup::SetData(int currencyId, int packAmount, const std::string
     costValue = cost;
     amount = packAmount;
     if (titleText) titleText->SetText(name);
-    if (descText) descText->SetText(desc);
     ShowBoosterIcon(icon, boost);
     amountText->SetText(fmt::format("+{}", amount));
     Recolour();

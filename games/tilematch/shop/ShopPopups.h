@@ -202,7 +202,6 @@ private:
     void Granted();
 
     Ref<Label> titleText;
-    Ref<Label> descText;
     int levelShowAdsBtn = 0;
 };
 

@@ -21,6 +21,8 @@ namespace Ziriz2::Tutorial {
 
 REGISTER_CLASS(TutorialController);
 REGISTER_CLASS(TutorialBootersHand);
+REGISTER_CLASS(TutorialButtonHand);
+REGISTER_CLASS(TutorialIntructionSetPos);
 
 namespace {
 
@@ -42,6 +44,7 @@ void TutorialController::Describe(Fields& f) {
     f.Optional("triggers", triggers);
     f.Optional("tutorialNode", tutorialNode);
     f.Optional("hand", hand);
+    f.Optional("instructionPosY", instructionPosY);
     f.Action("TutorialMatchAllSetup", &TutorialController::TutorialMatchAllSetup);
     f.Action("HandToObject", &TutorialController::HandToObject);
     f.Action("OnCheckToNextStep", &TutorialController::OnCheckToNextStep);
@@ -250,6 +253,26 @@ void TutorialBootersHand::OnEnable() {
 void TutorialBootersHand::OnDisable() {
     for (const char* scope : {"HandToFreeze", "HandToHint", "HandToShuffle", "HandToThrow"})
         GameBroker::Unsubscribe(scope, this);
+}
+
+void TutorialButtonHand::OnEnable() {
+    GameBroker::Subscribe("HandToButton", this, &TutorialButtonHand::ButtonTarget);
+}
+
+void TutorialButtonHand::OnDisable() {
+    GameBroker::Unsubscribe("HandToButton", this);
+}
+
+void TutorialIntructionSetPos::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("intructionRectt", intructionRectt);
+}
+
+void TutorialIntructionSetPos::OnEnable() {
+    const Ref<TutorialController> controller = TutorialController::Ins();
+    if (!controller) return;
+    Node& box = intructionRectt ? *intructionRectt : GetNode();
+    box.SetAnchoredPosition({box.AnchoredPosition().x, controller->instructionPosY});
 }
 
 } // namespace Ziriz2::Tutorial

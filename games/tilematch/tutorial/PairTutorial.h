@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "framework/ui/tutorial/TutorialAsset.h"
+#include "games/tilematch/tutorial/TutorialParts.h"
 
 namespace zelto {
 class UITutorialTrigger;
@@ -67,6 +68,7 @@ public:
     Ref<zelto::UITutorialHand> hand;
     bool canNextStep = false;
     zelto::TutorialId curTutorialId;
+    // The instruction box's height over the level; each lesson started in a level sets it to -250.
     float instructionPosY = 0;
 
 private:
@@ -88,6 +90,24 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+};
+
+// Points the tutorial's focus and hand at its button on the garden's "HandToButton".
+class TutorialButtonHand : public tilematch::ButtonHand {
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// Each time the instruction box shows, it stands at the controller's `instructionPosY`, its x kept.
+class TutorialIntructionSetPos : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    Ref<Node> intructionRectt;
+
+private:
+    void OnEnable() override;
 };
 
 } // namespace Ziriz2::Tutorial

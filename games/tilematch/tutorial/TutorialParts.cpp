@@ -13,6 +13,24 @@
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/tutorial/TutorialController.h"
 
+namespace tilematch {
+
+void ButtonHand::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("buttonRect", buttonRect);
+}
+
+void ButtonHand::OnCreate() {
+    if (!buttonRect) buttonRect = &GetNode();
+}
+
+void ButtonHand::ButtonTarget() {
+    const Ref<zelto::TutorialManager> tutorials = zelto::TutorialManager::Ins();
+    if (buttonRect && tutorials) tutorials->FocusToTarget(NodeRef(buttonRect));
+}
+
+} // namespace tilematch
+
 namespace Match3::Tutorial {
 
 REGISTER_CLASS(TutorialButtonHand);
@@ -20,26 +38,12 @@ REGISTER_CLASS(CreateFocusWave);
 REGISTER_CLASS(UITutorialStepFocusExt);
 REGISTER_CLASS(TutorialIntructionAutoHide);
 
-void TutorialButtonHand::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Optional("buttonRect", buttonRect);
-}
-
-void TutorialButtonHand::OnCreate() {
-    if (!buttonRect) buttonRect = &GetNode();
-}
-
 void TutorialButtonHand::OnEnable() {
     GameBroker::Subscribe("HandToButton", this, &TutorialButtonHand::ButtonTarget);
 }
 
 void TutorialButtonHand::OnDisable() {
     GameBroker::Unsubscribe("HandToButton", this);
-}
-
-void TutorialButtonHand::ButtonTarget() {
-    const Ref<zelto::TutorialManager> tutorials = zelto::TutorialManager::Ins();
-    if (buttonRect && tutorials) tutorials->FocusToTarget(NodeRef(buttonRect));
 }
 
 void CreateFocusWave::Describe(Fields& f) {
@@ -55,7 +59,11 @@ Ref<Node> CreateFocusWave::Hand() {
     if (const Ref<TutorialController> controller = TutorialController::Ins()) {
         if (controller->hand) return &controller->hand->GetNode();
     }
-    return {};
+    // The garden has no triple controller: the tutorials' own hand, which its lessons point with.
+    const Ref<zelto::TutorialManager> tutorials = zelto::TutorialManager::Ins();
+    const Ref<zelto::UITutorialHand> hand =
+        tutorials ? tutorials->GetNode().GetInChildren<zelto::UITutorialHand>(Search::IncludeInactive) : nullptr;
+    return hand ? Ref<Node>(&hand->GetNode()) : Ref<Node>{};
 }
 
 void CreateFocusWave::CreateWave() {

@@ -1,6 +1,6 @@
-// The small pieces around the triple mode's tutorials: a hand that points at its button when the bus asks, a wave that
-// ripples out under the pointing hand and lets the booster steps' focus catch up with buttons that slide in, a step
-// focus that follows its button, and an instruction line that hides itself after a while.
+// The small pieces around the matching modes' tutorials: a hand that points at its button when the mode's bus asks, a
+// wave that ripples out under the pointing hand and lets the booster steps' focus catch up with buttons that slide in,
+// a step focus that follows its button, and an instruction line that hides itself after a while.
 #pragma once
 
 #include "engine/core/Event.h"
@@ -16,10 +16,11 @@ class UITutorialInstruction;
 struct TutorialStep;
 } // namespace zelto
 
-namespace Match3::Tutorial {
+namespace tilematch {
 
-// Focuses the tutorial on `buttonRect` whenever the bus raises "HandToButton".
-class TutorialButtonHand : public Component {
+// Focuses the tutorial on `buttonRect` (its own node unless set) whenever its mode's bus raises "HandToButton"; each
+// mode's hand listens on its own bus.
+class ButtonHand : public Component {
 public:
     void Describe(Fields& f) override;
     void ButtonTarget();
@@ -28,6 +29,14 @@ public:
 
 private:
     void OnCreate() override;
+};
+
+} // namespace tilematch
+
+namespace Match3::Tutorial {
+
+class TutorialButtonHand : public tilematch::ButtonHand {
+private:
     void OnEnable() override;
     void OnDisable() override;
 };
@@ -42,7 +51,7 @@ public:
     void UpdateHandPos();
 
     Ref<Animator> wave;
-    // The tutorial's pointing hand, when not set.
+    // The tutorial's pointing hand (the mode's controller's, else the tutorials' own), when not set.
     Ref<Node> handLocation;
 
 private:

@@ -317,14 +317,14 @@ void UIPlayButton::Describe(Fields& f) {
 void UIPlayButton::OnEnable() {
     PlayButton::OnEnable();
     if (tilematch::shell::UserDataUpdater* updater = tilematch::shell::UpdaterOf(mode)) {
-        updater->onAnimDone.Add(this, &UIPlayButton::OnPlayAnim);
+        updater->onItemsCollectDone.Add(this, &UIPlayButton::OnPlayAnim);
     }
 }
 
 void UIPlayButton::OnDisable() {
     PlayButton::OnDisable();
     if (tilematch::shell::UserDataUpdater* updater = tilematch::shell::UpdaterOf(mode)) {
-        updater->onAnimDone.Remove(this);
+        updater->onItemsCollectDone.Remove(this);
     }
 }
 

@@ -93,9 +93,8 @@ namespace Match3 {
 class UICoinButton : public Component {
 public:
     void Describe(Fields& f) override;
-    // A coin that lands on the bar pops every coin button; items landing are told apart.
+    // A coin that lands on the bar pops every coin button.
     static inline Event<> onCoinAnimDone;
-    static inline Event<> onItemsCollectDone;
     void PlayAnim();
     // Over a popup, the coin shop; on the home, its shop page.
     void OnClick();

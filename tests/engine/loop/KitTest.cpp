@@ -1,5 +1,6 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/progress/ProgressBar.h"
@@ -31,8 +32,11 @@ TEST(Kit, ABarsFillFollowsItsValue) {
     EXPECT_FLOAT_EQ(bar->FindChild("Groove")->FindChild("Fill")->Size().x, 100);
 }
 
-TEST(Kit, TheWindowIconIsCutFromItsPage) {
-    const Bitmap icon = Sprite::Find("kit/window-icon").ToBitmap();
+// The window takes its icon before the first frame: on a shared page it would read that whole page once more.
+TEST(Kit, TheWindowIconIsCutFromAPageOfItsOwn) {
+    const Sprite sprite = Sprite::Find("kit/window/icon");
+    EXPECT_LT(sprite.Page()->Width() * sprite.Page()->Height(), 2 * 256 * 256);
+    const Bitmap icon = sprite.ToBitmap();
     ASSERT_EQ(Int2(icon.Width(), icon.Height()), Int2(256));
     EXPECT_EQ(icon.At(0, 0).a, 0);
     EXPECT_EQ(icon.At(128, 5), (Color32{0xff, 0xc9, 0x3c, 0xff}));

@@ -1,5 +1,7 @@
 // The developer's panels: the triple mode's full lives, every daily puzzle of the month, the reset and a currency
 // button with its dependents; the pair's level field and reset, and its small buttons.
+#include <fmt/format.h>
+
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/time/Calendar.h"
@@ -84,6 +86,36 @@ children:
         c.button->SetValue();
         EXPECT_EQ(Coin::Value(), c.coins) << c.typed;
         EXPECT_EQ(Hint::Value(), c.hints) << c.typed;
+    }
+}
+
+// A stat button moves its dependent stats with it; text that is no whole number moves neither, nor the dependents by
+// the last good number.
+TEST(TileMatchCheats, AStatButtonMovesItsDependentsOnlyForAWholeNumber) {
+    const Ref<Node> root = Build(fmt::format(R"(
+children:
+  - {{name: Field, use: kit/text-field}}
+  - name: Add
+    Match3.Cheat.UICheatPropertyButtonExt: {{userStatId: {}, value: 2, inputField: "@Field",
+                                            userStatDepends: [{}], differenceValue: 1}}
+)",
+                                             UserProperty::Match3Level.id, UserProperty::MatchLevel.id));
+    const Ref<TextField> field = root->FindChild("Field")->Get<TextField>();
+    UICheatPropertyButtonExt& add = *root->FindChild("Add")->Get<UICheatPropertyButtonExt>();
+    UserProperty::Match3Level.Set(10);
+    UserProperty::MatchLevel.Set(20);
+    struct Case {
+        const char* typed;
+        bool taken;
+        int level;
+        int pairLevel;
+    };
+    for (const Case& c :
+         {Case{"", true, 12, 23}, Case{"4", true, 16, 28}, Case{"4x", false, 16, 28}, Case{"four", false, 16, 28}}) {
+        field->SetText(c.typed);
+        EXPECT_EQ(add.SetValue(), c.taken) << c.typed;
+        EXPECT_EQ(UserProperty::Match3Level(), c.level) << c.typed;
+        EXPECT_EQ(UserProperty::MatchLevel(), c.pairLevel) << c.typed;
     }
 }
 

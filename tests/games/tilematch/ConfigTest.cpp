@@ -159,6 +159,33 @@ children:
     root->Destroy();
 }
 
+// The pair's sheet on the work scene goes into the game's data folder too, as the level tool writes it, and nowhere
+// without settings.
+TEST(TileMatchTools, ThePairsSheetGoesToTheDataFolder) {
+    LogCapture log;
+    const std::filesystem::path folder = platform::DataFolder::Path();
+    std::filesystem::create_directories(folder);
+    std::filesystem::remove(folder / "LevelExport.csv");
+    const Ref<Node> root = Build(R"(
+children:
+  - {name: Sheet, Ziriz2.Tool.ExportLevelDataToCSV: {gameConfig: GameAssets/MatchGameConfig}}
+  - {name: Bare, Ziriz2.Tool.ExportLevelDataToCSV: {}}
+)");
+    RunFrames(1);
+    const Ref<Ziriz2::Tool::ExportLevelDataToCSV> bare =
+        root->FindChild("Bare")->Get<Ziriz2::Tool::ExportLevelDataToCSV>();
+    EXPECT_FALSE(bare->ExportLevelDesign());
+    EXPECT_FALSE(std::filesystem::exists(folder / "LevelExport.csv"));
+    const Ref<Ziriz2::Tool::ExportLevelDataToCSV> sheet =
+        root->FindChild("Sheet")->Get<Ziriz2::Tool::ExportLevelDataToCSV>();
+    ASSERT_TRUE(sheet->ExportLevelDesign());
+    const std::string text = ReadFile(folder / "LevelExport.csv").value_or("");
+    EXPECT_EQ(text, Ziriz2::LevelSheet::Csv(*sheet->gameConfig.Load()));
+    EXPECT_TRUE(text.starts_with("\xEF\xBB\xBFLevel,Time,S1 Level Type,"));
+    EXPECT_NE(text.find("\n0,"), std::string::npos);
+    EXPECT_TRUE(log.Has("CSV exported to: "));
+}
+
 // The sheet and the chain on the work scene act on the loaded settings: the sheet goes into the game's data folder,
 // and nowhere without settings; a short chain, or one with a word in it, changes no level, and a sound one rebuilds the
 // levels from its start on.

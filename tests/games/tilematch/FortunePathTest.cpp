@@ -9,6 +9,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/views/Popups.h"
+#include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/dailypuzzle/CalendarWidgets.h"
 #include "games/tilematch/dailypuzzle/DailyPuzzleDefine.h"
@@ -89,6 +90,27 @@ Ref<Node> Reveal(const std::string& path) {
 
 const tilematch::fortune::PathMode& Pair() {
     return Ziriz2::Feature::FortunePath::PathModeOf();
+}
+
+const tilematch::fortune::PathMode& Triple() {
+    return Match3::Feature::FortunePath::PathModeOf();
+}
+
+// The triple chest opens between two levels: killed right after it, its coins and its booster are in their stocks
+// already, with the mark of its first reward, for the next level to play with.
+TEST(TileMatchFortunePath, ATripleChestPaysEveryRewardIntoItsStockAtOnce) {
+    Calendar::SetUtcNow({2026, 12, 29, 12});
+    EarlierRun([] {
+        Coin::SetValue(0);
+        Hint::SetValue(0);
+        tilematch::fortune::CheckFortuneReward(Triple(), 0.7f);
+    });
+    const auto& chests = Match3::Match3GameConfig::Ins()->fortuneConfigs;
+    ASSERT_FALSE(chests.empty());
+    ASSERT_EQ(chests[0].firstRewards.size(), 2u);
+    EXPECT_EQ(Coin::Value(), chests[0].firstRewards[0].amount);
+    EXPECT_EQ(Hint::Value(), chests[0].firstRewards[1].amount);
+    EXPECT_EQ(Match3::Match3SaveData::Ins()->fortuneRewarded, std::vector<int>{chests[0].id});
 }
 
 // A level left running as the app closed counts as lost for the path: its climb starts again, once.

@@ -80,7 +80,11 @@ TEST(TileMatchBoosterShop, APackIsPaidForOnceByCoinsOrByAnAdAndShortCoinsOpenThe
     Ref<ShopBoosterPopup> shop = ShopBoosterPopup::Show(clock, 3, "Add 60 seconds", 1500);
     RunSeconds(0.6f);
     EXPECT_EQ(TextOf("Amount"), "+3");
-    EXPECT_EQ(TextOf("Desc"), "Add 60 seconds");
+    // The booster's name heads the pack; the caller's words on it are not shown.
+    EXPECT_EQ(TextOf("Name"), "Clock");
+    for (const Ref<Label>& label : shop->GetNode().GetAllInChildren<Label>(Search::IncludeInactive)) {
+        EXPECT_NE(label->Text(), "Add 60 seconds") << label->GetNode().Name();
+    }
     shop->BuyButtonClick();
     shop->BuyButtonAdClick();
     EXPECT_EQ(Coin::Value(), 100);

@@ -1,6 +1,7 @@
 // The pair mode's new tile packs: the next and previous pack for the level, remembered per level, and the popup that
 // fills its bar towards the next pack, presents the pack once it is reached, and leads on to the level reward.
 #include "app/shell/player/UserProperty.h"
+#include "engine/render/Image.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
@@ -8,6 +9,7 @@
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/rewards/LevelRewardPopup.h"
 #include "games/tilematch/rewards/NewContent.h"
+#include "games/tilematch/widgets/UIKit.h"
 #include "tests/support/Harness.h"
 
 namespace Ziriz2 {
@@ -77,8 +79,17 @@ TEST(TileMatchNewContent, TheLastLevelBeforeAPackFillsTheBarAndPresentsThePack) 
     EXPECT_EQ(Percent(), "100%");
     Next();
     EXPECT_EQ(Popups::LastShownName(), "NewContent");
-    // The claim view lists the pack's eleven tiles, copying elements as it needs them.
+    // The claim view lists the pack's eleven tiles, copying elements as it needs them, each copy showing its own tile.
     EXPECT_EQ(ShownTiles(), 11);
+    const std::vector<Ref<UIElement>> elements = World::FindNode("NewTiles")->GetAllInChildren<UIElement>();
+    ASSERT_EQ(elements.size(), 11u);
+    for (int i = 0; i < 11; ++i) {
+        const Ref<UIElement>& element = elements[static_cast<size_t>(i)];
+        ASSERT_TRUE(element->elementIcon) << i;
+        EXPECT_EQ(element->elementIcon->GetNode().Parent(), &element->GetNode()) << i;
+        if (const TileConfig* tile = MatchGameConfig::Ins()->Tile(i); tile && tile->sprite)
+            EXPECT_EQ(element->elementIcon->GetSprite(), tile->sprite) << i;
+    }
     Next();
     EXPECT_TRUE(World::Find<Ziriz2::LevelRewardPopup>());
 }

@@ -2,6 +2,7 @@
 // shipped asset passes.
 #include "app/shell/player/UserProperty.h"
 #include "engine/content/ContentCheck.h"
+#include "games/tilematch/config/LevelSheet.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/config/PairLevelSetup.h"
 #include "tests/support/Harness.h"
@@ -248,7 +249,7 @@ TEST(PairConfig, LevelSheet) {
     second.levelTime = 300;
     second.segments = {poured};
     config.levelConfigs = {first, second};
-    const std::string sheet = PairLevels::Csv(config);
+    const std::string sheet = LevelSheet::Csv(config);
     EXPECT_EQ(sheet,
               "\xEF\xBB\xBF"
               "Level,Time,S1 Level Type,S1 Tile Type,S1 Tile Total,S2 Level Type,S2 Tile Type,S2 Tile Total,S3 Level "

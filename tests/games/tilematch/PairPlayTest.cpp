@@ -15,6 +15,7 @@
 #include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
 #include "engine/motion/Animator.h"
+#include "engine/motion/SkeletonAnimation.h"
 #include "engine/physics/Rigidbody3D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -32,6 +33,7 @@
 #include "framework/services/analytics/TrackingManager.h"
 #include "framework/ui/collecting/CollectingManager.h"
 #include "framework/ui/tutorial/TutorialManager.h"
+#include "framework/ui/tutorial/UITutorialHand.h"
 #include "framework/ui/tutorial/UserTutorial.h"
 #include "games/tilematch/boosters/PairBoosterButtons.h"
 #include "games/tilematch/cheats/LogConsole.h"
@@ -89,6 +91,7 @@ struct Asked {
     int lives = 0;
     int gameCount = 0;
     int superMatchLines = 0;
+    bool dailyPuzzle = false;
     std::vector<bool> masks;
     std::optional<Match3::ShellServices::StreakRung> rung;
 };
@@ -101,6 +104,7 @@ public:
     void CheckLife() override { ++asked->lives; }
     void AddGameCount() override { ++asked->gameCount; }
     void PlaySuperMatch() override { ++asked->superMatchLines; }
+    bool DPMode() override { return asked->dailyPuzzle; }
     void SetMask(bool on) override { asked->masks.push_back(on); }
     std::optional<StreakRung> StreakTier() override { return asked->rung; }
     void DoStreakFlow(Callback<> onContinue) override {
@@ -734,6 +738,19 @@ TEST_F(PairPlay, ABonusLandsOnItsMarkAndMovesTheLevelOn) {
 
 // The win's butterflies: three, the first 0.3 s after the logo shows and then one each 0.2 s, about a third of a
 // turn apart around the floor's middle.
+// The logo's figure plays its entry as the logo lands, then its loop for as long as the logo stands.
+TEST_F(PairPlay, TheWinLogosFigurePlaysItsEntryThenItsLoop) {
+    const Ref<SkeletonAnimation> figure = view->winAnimation->logoSkeleton;
+    ASSERT_TRUE(figure);
+    view->winAnimation->Show(Callback<>(root, [] {}));
+    RunSeconds(0.2f);
+    ASSERT_TRUE(figure->GetCurrent(0));
+    EXPECT_EQ(figure->GetCurrent(0).Name(), "start");
+    RunSeconds(0.5f);
+    EXPECT_EQ(figure->GetCurrent(0).Name(), "loof");
+    EXPECT_TRUE(figure->GetCurrent(0).Loop());
+}
+
 TEST_F(PairPlay, TheWinReleasesThreeButterfliesAThirdOfATurnApart) {
     std::vector<std::pair<float, Vec3>> ends;
     const float start = Time::Now();
@@ -874,6 +891,24 @@ TEST_F(PairPlay, AWinContinuedTwiceEntersOneLevelAndCountsItsOwnSeconds) {
     EXPECT_LT(manager->PlayTime(), 1.0f);
 }
 
+// A day's puzzle is not the next level: its win leaves the level where it stood, and its own win counts.
+TEST_F(PairPlay, ADailyPuzzleWonLeavesTheLevelWhereItStood) {
+    asked->dailyPuzzle = true;
+    Enter(7);
+    // The day plays a normal level of its draw, segment after segment.
+    for (int step = 0; step < 2000 && !manager->HasHandledLevelCompleted(); ++step) {
+        if (manager->InGame() && manager->items.size() >= 2) {
+            const auto [a, b] = APair();
+            manager->SelectItem(a, false);
+            manager->SelectItem(b, false);
+        }
+        RunSeconds(0.1f);
+    }
+    ASSERT_TRUE(manager->HasHandledLevelCompleted());
+    EXPECT_EQ(UserProperty::MatchLevel(), 7);
+    EXPECT_EQ(asked->gameCount, 1);
+}
+
 // The rung at stake shows in the ladder's own row, so that the tier resting over it is one with
 // it; a level outside a run shows no row, and the win logo takes the row away.
 TEST_F(PairPlay, TheRungOfARunShowsInTheLaddersRowAndALevelOutsideARunShowsNone) {
@@ -980,6 +1015,46 @@ TEST_F(PairLesson, TheFirstLevelsLessonFollowsTheTapsAndPairsToTheEnd) {
     RunUntil([this] { return manager->InGame(); }, 20);
     RunSeconds(2.5f);
     EXPECT_FALSE(zelto::TutorialManager::Ins()->IsTutorialPlaying());
+}
+
+// The lesson's box stands at the height that the level's lessons give it, each time it shows, its x kept; a button's
+// own hand takes the tutorial's hand to it when the garden's bus asks.
+TEST_F(PairLesson, TheBoxStandsAtTheLessonsHeightAndAButtonsHandAnswersTheGardensBus) {
+    Enter(1);
+    RunSeconds(2.5f);
+    ASSERT_TRUE(AtStep(3201));
+    const Ref<Tutorial::TutorialController> lesson = Tutorial::TutorialController::Ins();
+    EXPECT_EQ(lesson->instructionPosY, -250);
+    const Ref<Tutorial::TutorialIntructionSetPos> box = World::Find<Tutorial::TutorialIntructionSetPos>();
+    ASSERT_TRUE(box);
+    Node& node = box->GetNode();
+    EXPECT_EQ(node.AnchoredPosition().y, -250);
+    node.SetAnchoredPosition({40, 300});
+    node.SetActive(false);
+    node.SetActive(true);
+    EXPECT_EQ(node.AnchoredPosition(), Vec2(40, -250));
+
+    const Ref<Node> freeze = Booster("freezeButton");
+    freeze->Add<Tutorial::TutorialButtonHand>();
+    Node& hand = lesson->hand->GetNode();
+    const Vec3 onTile = hand.Position();
+    lesson->HandToButton();
+    const Vec3 onButton = hand.Position();
+    EXPECT_NE(onButton, onTile);
+    lesson->hand->Show(*freeze);
+    EXPECT_EQ(hand.Position(), onButton) << "the hand stands where the button's own hand took it";
+}
+
+// While a lesson's hand points, a ripple spreads under it.
+TEST_F(PairLesson, ARippleSpreadsUnderTheLessonsHand) {
+    Enter(1);
+    RunSeconds(2.5f);
+    ASSERT_TRUE(AtStep(3201));
+    const Ref<Node> wave = view->GetNode().FindChild("FocusWave/Wave");
+    ASSERT_TRUE(wave);
+    RunSeconds(1.5f);
+    const Node& hand = Tutorial::TutorialController::Ins()->hand->GetNode();
+    EXPECT_LT(glm::distance(wave->Position(), Canvas::MatchPosition(hand, *wave)), 0.01f);
 }
 
 // Each booster's lesson waits for its unlock level, starts on entering it once the first lesson is done and the tiles

@@ -629,6 +629,48 @@ TEST_F(TileMatchPlay, APauseDuringAFreezeLeavesItWhole) {
     EXPECT_LT(clock->Seconds(), frozenAt);
 }
 
+// The frost's last 0.4 s: a pause in them holds the clock until the resume, and a win in them leaves it stopped.
+TEST_F(TileMatchPlay, TheClockStaysStillWhenTheLevelStopsAsTheFrostFades) {
+    Freeze::SetValue(2);
+    Enter(12);
+    const Ref<UIFreezeButton> freeze = Booster<UIFreezeButton>(root);
+    const Ref<UITimer> clock = view->timeControl;
+    freeze->OnClick();
+    RunUntil([&] { return !clock->freezeTween; }, 15);
+    GameBroker::PauseGame();
+    const float pausedAt = clock->Seconds();
+    RunSeconds(3);
+    EXPECT_FLOAT_EQ(clock->Seconds(), pausedAt);
+    GameBroker::ResumeGame();
+    RunSeconds(2);
+    EXPECT_LT(clock->Seconds(), pausedAt);
+
+    RunUntil([&] { return freeze->button->GetNode().IsActiveSelf(); }, 2);
+    freeze->OnClick();
+    RunUntil([&] { return !clock->freezeTween; }, 15);
+    manager->ForceWinGame();
+    const float wonAt = clock->Seconds();
+    RunSeconds(3);
+    EXPECT_FLOAT_EQ(clock->Seconds(), wonAt);
+}
+
+// A freeze that thaws with five seconds or less left warns on the ice; the next level starts with clear ice.
+TEST_F(TileMatchPlay, TheIceOfAFreezeIsGoneWhenTheNextLevelStarts) {
+    Freeze::SetValue(1);
+    Enter(12);
+    const Ref<UIFreezeButton> freeze = Booster<UIFreezeButton>(root);
+    const Ref<UITimer> clock = view->timeControl;
+    clock->ResumeTimerWith(5);
+    freeze->OnClick();
+    RunUntil([&] { return freeze->button->GetNode().IsActiveSelf(); }, 15);
+    RunSeconds(0.5f);
+    EXPECT_EQ(freeze->animatorFreeze->CurrentState(), "TimeOut");
+    manager->ForceWinGame();
+    Enter(12);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(freeze->animatorFreeze->GetColor().a, 0);
+}
+
 TEST_F(TileMatchPlay, AShuffleHoldsThePileUntilEveryObjectLiesFlat) {
     Shuffle::SetValue(1);
     Enter(8);

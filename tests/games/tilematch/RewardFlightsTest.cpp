@@ -1,6 +1,7 @@
 // Rewards flying to their counters: each landing tells the counter of its kind, and the counters' pops.
 #include "games/tilematch/rewards/RewardFlights.h"
 #include "games/tilematch/shell/Lives.h"
+#include "games/tilematch/shell/UserDataUpdateHandler.h"
 #include "games/tilematch/widgets/HomeButtons.h"
 #include "tests/support/Harness.h"
 
@@ -24,10 +25,11 @@ children:
   - {name: Burst, Match3.AnimCustomConfig: {target: "@Target", maxUnit: 3, animAction: )") +
                                      c.action + "}}\n");
         RunFrames(1);
-        const Ref<Node> probe = Build("{name: Probe}");
+        // Items landing tell the mode's currency bar updater.
+        const Ref<Node> probe = Build("{name: Probe, Match3.UserDataUpdateHandler: {}}");
         Heard heard;
         UICoinButton::onCoinAnimDone.Add(probe, [&] { ++heard.coin; });
-        UICoinButton::onItemsCollectDone.Add(probe, [&] { ++heard.items; });
+        probe->Get<UserDataUpdateHandler>()->onItemsCollectDone.Add(probe, [&] { ++heard.items; });
         SetInfinityLive::onSetInfinityLive.Add(probe, [&] { ++heard.lives; });
         const Ref<AnimCustomConfig> burst = root->FindChild("Burst")->Get<AnimCustomConfig>();
         // More than the units: three fly.
