@@ -60,16 +60,16 @@ void Trigger(const Ref<Animator>& animator, const std::string& name) {
 void InGameView::Describe(Fields& f) {
     zelto::BaseView::Describe(f);
     f.Optional("levelText", levelText);
-    f.Optional("starText", starText);
+    f.Optional("starTMP", starTMP);
     f.Optional("timeControl", timeControl);
     f.Optional("interactMask", interactMask);
     f.Optional("topFrame", topFrame);
     f.Optional("bottomFrame", bottomFrame);
     f.Optional("ingameSegment", ingameSegment);
-    f.Optional("comboFill", comboFill);
+    f.Optional("comboBar", comboBar);
     f.Optional("comboEffect", comboEffect);
     f.Optional("comboText", comboText);
-    f.Optional("superMatchBanner", superMatchBanner);
+    f.Optional("superMatchAnimator", superMatchAnimator);
     f.Optional("winAnimation", winAnimation);
     f.Optional("timerPoint", timerPoint);
     f.Optional("flyingStars", flyingStars);
@@ -156,12 +156,12 @@ void InGameView::StarAnimEnd(GameManager& manager) {
 }
 
 void InGameView::UpdateStarUI(int star) {
-    if (star != -1 && starText) {
+    if (star != -1 && starTMP) {
         starPunch.Kill();
-        starText->GetNode().SetLocalScale(1);
-        starPunch = Tween::PunchScale(starText->GetNode(), Vec3(0.4f), 0.2f, {.vibrato = 5, .elasticity = 1});
+        starTMP->GetNode().SetLocalScale(1);
+        starPunch = Tween::PunchScale(starTMP->GetNode(), Vec3(0.4f), 0.2f, {.vibrato = 5, .elasticity = 1});
         // The score shows stars at 50 each, its thousands grouped.
-        starText->SetText(GroupThousands(static_cast<int64_t>(star) * 50));
+        starTMP->SetText(GroupThousands(static_cast<int64_t>(star) * 50));
     }
     ShowBoost();
 }
@@ -280,7 +280,7 @@ void InGameView::EnterLevel(GameManager&) {
     // The last level's combo is gone at once, not drained under the new level.
     ResetComboEffect();
     comboTween.Kill();
-    if (comboFill) comboFill->SetAnchors({0, 0}, {0, 1});
+    if (comboBar) comboBar->SetAnchors({0, 0}, {0, 1});
     SetActiveImmersiveAds(true, 0);
 }
 
@@ -395,8 +395,8 @@ void InGameView::DoComboEffect(float value, float fadeInDuration, float showDura
         }
     }
     comboTween.Kill();
-    if (comboFill) {
-        const Ref<Node> node = comboFill;
+    if (comboBar) {
+        const Ref<Node> node = comboBar;
         const float from = node->AnchorMax().x;
         comboTween = Tween::Float(this, from, std::clamp(value, 0.0f, 1.0f), 0.2f,
                                   [node](float x) { node->SetAnchors({0, 0}, {x, 1}); });
@@ -407,15 +407,15 @@ void InGameView::DoComboEffect(float value, float fadeInDuration, float showDura
 }
 
 void InGameView::ResetComboEffect() {
-    Trigger(superMatchBanner, "Reset");
+    Trigger(superMatchAnimator, "Reset");
     comboEffectSeq.Kill();
     if (comboEffect) {
         const Ref<Node> glow = comboEffect;
         comboEffectSeq = Tween::Fade(glow, 0, 0.5f).OnComplete(this, [glow] { glow->SetActive(false); });
     }
     comboTween.Kill();
-    if (comboFill) {
-        const Ref<Node> node = comboFill;
+    if (comboBar) {
+        const Ref<Node> node = comboBar;
         comboTween =
             Tween::Float(this, node->AnchorMax().x, 0, 0.5f, [node](float x) { node->SetAnchors({0, 0}, {x, 1}); });
     }
@@ -423,14 +423,14 @@ void InGameView::ResetComboEffect() {
 }
 
 void InGameView::PlaySuperMatchIn() {
-    if (superMatchBanner) {
-        superMatchBanner->GetNode().SetActive(true);
-        superMatchBanner->SetTrigger("Appear");
+    if (superMatchAnimator) {
+        superMatchAnimator->GetNode().SetActive(true);
+        superMatchAnimator->SetTrigger("Appear");
     }
 }
 
 void InGameView::PlaySuperMatchOut() {
-    Trigger(superMatchBanner, "Disappear");
+    Trigger(superMatchAnimator, "Disappear");
 }
 
 } // namespace Ziriz2
