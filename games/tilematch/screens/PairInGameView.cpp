@@ -101,12 +101,6 @@ void InGameView::OnEnable() {
     GameBroker::Subscribe("EndGame", this, &InGameView::EndGame);
     GameBroker::Subscribe("Add Bonus Time", this, &InGameView::AddBonusTime);
     GameBroker::Subscribe("StarAnimEnd", this, &InGameView::StarAnimEnd);
-    // The home's play shows this view; it enters the level unless a press already does. A daily puzzle's play enters
-    // its own level.
-    GameEventBus::On("GoToIngame").Add(this, [this] {
-        if (Match3::ShellServices::Ins().DPMode()) return;
-        if (const Ref<GameManager> manager = Manager(); manager && !manager->InLevel()) manager->OnPlayButtonClick();
-    });
 }
 
 void InGameView::OnDisable() {
@@ -114,7 +108,6 @@ void InGameView::OnDisable() {
                               "Add Bonus Time", "StarAnimEnd", "Match", "Pause", "Resume"}) {
         GameBroker::Unsubscribe(scope, this);
     }
-    GameEventBus::On("GoToIngame").Remove(this);
 }
 
 void InGameView::OnSettingButtonClick() {
