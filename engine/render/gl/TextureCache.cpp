@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Memory.h"
+#include "engine/core/time/Time.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 
@@ -17,8 +18,10 @@ namespace {
 // Any smaller and the neighbours on an atlas page would bleed into each other.
 constexpr int SmallestMipLevel = 2;
 constexpr Color32 MissingColor{255, 0, 255, 255};
-// Frames drawn without it after which a picture from a file leaves the card (half a minute at 60 a second). The atlas
-// pages of a game that has been left would otherwise stay there for the rest of the run, one game's after another's.
+// Frames without it after which a picture from a file leaves the card (half a minute at 60 a second). The atlas pages
+// of a game that has been left would otherwise stay there for the rest of the run, one game's after another's. Both the
+// frames drawn and the frames played count, which on a device go together: where frames are played without being drawn,
+// as the test driver plays them, a page that none of those drawn has shown for half a minute of play goes too.
 constexpr int64_t IdleFrames = 1800;
 
 // Filtering straight alpha would darken every soft edge.
@@ -93,6 +96,7 @@ void TextureCache::Bind(int unit, const Texture* texture, bool minified) {
         glGenTextures(1, &entry.name);
     }
     entry.lastFrame = frame;
+    entry.lastPlayed = Time::FrameCount();
     glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
     glBindTexture(GL_TEXTURE_2D, entry.name);
     glBindSampler(static_cast<GLuint>(unit), entry.mipmapped && minified ? mipmapSampler : plainSampler);
@@ -113,7 +117,9 @@ void TextureCache::BindOwn(int unit, unsigned name) const {
 
 void TextureCache::Touch(const Texture* texture) {
     const auto found = entries.find(texture);
-    if (found != entries.end()) found->second.lastFrame = frame;
+    if (found == entries.end()) return;
+    found->second.lastFrame = frame;
+    found->second.lastPlayed = Time::FrameCount();
 }
 
 void TextureCache::Touch(const Material::PropertyMap& properties) {
@@ -127,9 +133,11 @@ void TextureCache::ReleaseUnused() {
     // the next one draws too are read again.
     const bool isNewScene = std::exchange(scene, Scenes::CurrentHandle()) != scene;
     const int64_t idleSince = isNewScene ? ++frame : ++frame - IdleFrames;
-    const std::size_t released = std::erase_if(entries, [idleSince](const auto& pair) {
+    const int64_t playedSince = Time::FrameCount() - IdleFrames;
+    const std::size_t released = std::erase_if(entries, [idleSince, playedSince](const auto& pair) {
         const Entry& entry = pair.second;
-        if (!entry.source.expired() && !(entry.fromFile && entry.lastFrame < idleSince)) return false;
+        const bool idle = entry.lastFrame < idleSince || entry.lastPlayed < playedSince;
+        if (!entry.source.expired() && !(entry.fromFile && idle)) return false;
         glDeleteTextures(1, &entry.name);
         return true;
     });
