@@ -30,6 +30,31 @@ Rect FilledPart(const Rect& rect, Image::Fill fill, float amount) {
     }
 }
 
+// Around the middle of a falloff: each ring's sides lie within half a hundredth of its radius of the circle, where
+// the alpha changes by a level or so. Software OpenGL sets up and bins each triangle on one thread, so a picture
+// becomes no more of them than that.
+constexpr int FalloffSides = 32;
+
+// Rings of plain colour, their alpha at each of the falloff's turns, the picture's own alpha running straight between
+// them as it does across each of their triangles: the same pixels with nothing to sample.
+void AddFalloff(Mesh& mesh, const Rect& area, std::span<const Vec2> turns) {
+    const Vec2 middle = area.Centre();
+    const Vec2 half = area.Size() / 2.0f;
+    const auto vertex = [&](std::size_t turn, int side) {
+        const float angle = 2 * Pi * static_cast<float>(side) / FalloffSides;
+        const Vec2 point = middle + Vec2(std::cos(angle), std::sin(angle)) * half * turns[turn].x;
+        return Vertex{.position = Vec3(point, 0), .color = Color32::From(Color(1, 1, 1, turns[turn].y))};
+    };
+    // Two slices of the middle to a quad.
+    for (int side = 0; side < FalloffSides; side += 2)
+        mesh.AddQuad(vertex(0, 0), vertex(1, side), vertex(1, side + 1), vertex(1, side + 2));
+    for (std::size_t turn = 2; turn < turns.size(); ++turn) {
+        for (int side = 0; side < FalloffSides; ++side)
+            mesh.AddQuad(vertex(turn - 1, side), vertex(turn, side), vertex(turn, side + 1),
+                         vertex(turn - 1, side + 1));
+    }
+}
+
 } // namespace
 
 void Image::SetFillAmount(float value) {
@@ -88,6 +113,13 @@ void Image::BuildMesh(Mesh& mesh) {
     // A sprite of opaque white is drawn as plain colour, its pixels the same without a texture to sample: the dims
     // spread over whole screens are. A material's own shader may read the sprite's texture coordinates.
     const bool plain = !sprite || (sprite.White() && !SharedMaterial());
+    // So is a glow's falloff, whole and in the built-in shader: in 2D the sampling, not the blending, is the cost.
+    if (!plain && sprite.Falloff().size() > 1 && !SharedMaterial() && fillAmount >= 1 && type != Type::Tiled &&
+        sprite.Border() == Vec4(0)) {
+        mesh.Use(nullptr);
+        if (const Rect area = SpriteArea(); !area.IsEmpty()) AddFalloff(mesh, area, sprite.Falloff());
+        return;
+    }
     ImageShape shape{.sprite = plain ? Sprite() : sprite, .area = LocalRect(), .flip = {flipX, flipY}};
     if (shape.area.IsEmpty() || fillAmount <= 0) return;
     if (plain) {

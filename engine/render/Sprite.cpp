@@ -18,6 +18,7 @@ struct Sprite::Data {
     bool centreOpaque = false;
     bool white = false;
     Rect opaquePart;
+    std::vector<Vec2> falloff;
 };
 
 namespace {
@@ -37,6 +38,14 @@ Rect OpaquePartOf(const Value& rect, Vec2 pictureSize) {
             Vec2(pixels.max.x, pictureSize.y - pixels.min.y) / pictureSize};
 }
 
+std::vector<Vec2> FalloffOf(const Value& turns) {
+    std::vector<Vec2> falloff;
+    if (turns.IsList()) {
+        for (const Value& turn : turns.Items()) falloff.push_back(FromValue<Vec2>(turn));
+    }
+    return falloff;
+}
+
 } // namespace
 
 Sprite Sprite::Find(std::string_view name) {
@@ -50,17 +59,17 @@ Sprite Sprite::Find(std::string_view name) {
     const Vec2 pageSize = FromValue<Vec2>((*entry)["pageSize"]);
     const Rect pixels = FromValue<Rect>((*entry)["rect"]);
     const Value& border = (*entry)["border"];
-    const Sprite sprite(
-        std::make_shared<Data>(Data{.name = std::string(name),
-                                    .page = FindPage((*entry)["page"].AsText(), pageSize),
-                                    .uvBottomLeft = pixels.At({0, 1}) / pageSize,
-                                    .uvTopRight = pixels.At({1, 0}) / pageSize,
-                                    .size = FromValue<Vec2>((*entry)["size"]),
-                                    .border = border.IsNull() ? Vec4(0) : FromValue<Vec4>(border),
-                                    .opaque = (*entry)["opaque"].AsBool(),
-                                    .centreOpaque = (*entry)["centreOpaque"].AsBool(),
-                                    .white = (*entry)["white"].AsBool(),
-                                    .opaquePart = OpaquePartOf((*entry)["opaqueRect"], pixels.Size())}));
+    const Sprite sprite(std::make_shared<Data>(Data{.name = std::string(name),
+                                                    .page = FindPage((*entry)["page"].AsText(), pageSize),
+                                                    .uvBottomLeft = pixels.At({0, 1}) / pageSize,
+                                                    .uvTopRight = pixels.At({1, 0}) / pageSize,
+                                                    .size = FromValue<Vec2>((*entry)["size"]),
+                                                    .border = border.IsNull() ? Vec4(0) : FromValue<Vec4>(border),
+                                                    .opaque = (*entry)["opaque"].AsBool(),
+                                                    .centreOpaque = (*entry)["centreOpaque"].AsBool(),
+                                                    .white = (*entry)["white"].AsBool(),
+                                                    .opaquePart = OpaquePartOf((*entry)["opaqueRect"], pixels.Size()),
+                                                    .falloff = FalloffOf((*entry)["falloff"])}));
     return known.emplace(name, sprite).first->second;
 }
 
@@ -97,6 +106,10 @@ bool Sprite::White() const {
 }
 Rect Sprite::OpaquePart() const {
     return Get().opaque ? Rect{Vec2(0), Vec2(1)} : Get().opaquePart;
+}
+
+std::span<const Vec2> Sprite::Falloff() const {
+    return Get().falloff;
 }
 
 Bitmap Sprite::ToBitmap() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,10 @@ public:
     // The largest part, from (0, 0) at its bottom left to (1, 1) at its top right, that draws only opaque pixels
     // where the picture itself is sampled: all of it for an opaque sprite, and empty when the bake found none.
     Rect OpaquePart() const;
+    // Of a white picture whose alpha falls off from its middle alike in every direction, as a glow's does: the
+    // distances, as shares of half its width, at which the fall turns, each with its alpha there, the first at the
+    // middle and the last where the alpha has gone. The alpha runs straight between them. Empty for any other picture.
+    std::span<const Vec2> Falloff() const;
     // A copy of its pixels, as the window's icon needs.
     Bitmap ToBitmap() const;
     // The same, cut from its page's pixels when they have been read already.

@@ -1,6 +1,7 @@
 #include "app/shell/player/TrackingHandler.h"
 
 #include "app/shell/connectivity/InternetGate.h"
+#include "app/shell/player/UserProperty.h"
 #include "framework/services/partner/PocketOffer.h"
 #include "framework/services/remoteconfig/RemoteConfig.h"
 #include "platform/analytics/AttributionSdk.h"
@@ -11,6 +12,8 @@ namespace {
 using pocket_offer::PocketOffer;
 
 constexpr int AttributionLevelStep = 5;
+// The season's experience that a won level or a played deal brings.
+constexpr int SeasonPointsPerWin = 10;
 
 void SendAfLevelAchieved(int level) {
     if (level < 1 || level % AttributionLevelStep != 0) return;
@@ -41,6 +44,13 @@ void SendLevelEnd() {
 void SendLevelAchieved(int level) {
     PocketOffer::Ins()->SendTrackingLevel(std::to_string(level));
     SendAfLevelAchieved(level);
+    RecordWin();
+}
+
+void RecordWin() {
+    zelto::UserData::AddStat(UserProperty::SeasonPoints.id, SeasonPointsPerWin);
+    zelto::UserData::AddStat(UserProperty::LevelsWon.id, 1);
+    zelto::UserData::AddStat(UserProperty::BonusWins.id, 1);
 }
 
 } // namespace TrackingHandler

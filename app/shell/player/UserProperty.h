@@ -23,6 +23,13 @@ struct UserProperty {
     static constexpr UserStat<int> MatchCount{1721073981};
     // Deals played to their end, which the menu's goals count.
     static constexpr UserStat<int> DealsPlayed{1721073982};
+    // What every won level or played deal earns: the season's experience, which each season starts from 0, the
+    // wins of all time, which the career climbs, and the wins towards the next bonus.
+    static constexpr UserStat<int> SeasonPoints{1721073983};
+    static constexpr UserStat<int> LevelsWon{1721073985};
+    static constexpr UserStat<int> BonusWins{1721073987};
+    // 1 while the season's premium pass is bought; the season's start sets it back to 0.
+    static constexpr UserStat<int> SeasonPass{1721073984};
     static constexpr UserStat<int> BannerImpressionCount{1227229212};
     static constexpr UserStat<int> RewardImpressionCount{936161120};
     static constexpr UserStat<int> InterstitialImpressionCount{718852709};

@@ -38,6 +38,7 @@ void UserArena::Describe(Fields& f) {
     f.Optional("exp", exp);
     f.Optional("claims", claims);
     f.Optional("premiumClaims", premiumClaims);
+    f.Optional("lastValue", lastValue);
 }
 
 void UserArena::OnInit() {
@@ -46,7 +47,8 @@ void UserArena::OnInit() {
 }
 
 void UserArena::OnLoad() {
-    lastValue = StatOf(Catalogue().requireStatId);
+    // A record saved before the stat's last rises counts them now; an older record, which never held it, starts here.
+    if (lastValue < 0) lastValue = StatOf(Catalogue().requireStatId);
     UserData::Ins()->Subscribe(std::to_string(Catalogue().requireStatId), this, &UserArena::OnRequireUpdated);
     UserData::Ins()->Subscribe(std::to_string(Catalogue().premiumStatId), this, &UserArena::OnPremiumUpdated);
     onUpdated.Add(this, &UserArena::MirrorProgress);

@@ -84,8 +84,10 @@ private:
     std::vector<int> claims;
     std::vector<int> premiumClaims;
 
-    // Of the stat whose rises are the experience.
-    int lastValue = 0;
+    // Of the stat whose rises are the experience. It is saved with the experience that it has counted, so that a rise
+    // saved with the stat before a kill, while this record's own write waited, is still counted at the next start.
+    static constexpr int Unseen = -1;
+    int lastValue = Unseen;
     bool hasMetDocument = false;
 };
 

@@ -1,4 +1,4 @@
-// Drives the sample season, tracks and ad offers of the Tracks scene.
+// Drives the season, the tracks and the sample ad offers of the Tracks scene.
 #include "engine/scene/SceneFields.h"
 #include "framework/core/definitions/records/TypedId.h"
 #include "framework/core/hub/CoreHandler.h"
@@ -11,6 +11,7 @@ public:
     void Describe(Fields& f) override {
         Component::Describe(f);
         f.Required("earnedStats", earnedStats);
+        f.Optional("pointsPerPress", pointsPerPress);
         f.Required("premiumStat", premiumStat);
         f.Required("pages", pages);
         f.Required("trackList", trackList);
@@ -20,8 +21,6 @@ public:
     }
 
 private:
-    static constexpr int PointsPerPress = 50;
-
     void OnCreate() override {
         CoreHandler::Ins()->Init();
         CoreHandler::Ins()->DoLogin();
@@ -33,7 +32,7 @@ private:
     }
 
     void Earn() {
-        for (const int statId : earnedStats) UserData::AddStat(statId, PointsPerPress);
+        for (const int statId : earnedStats) UserData::AddStat(statId, pointsPerPress);
         ReopenTrack();
     }
 
@@ -49,6 +48,8 @@ private:
     }
 
     std::vector<UserStatId> earnedStats;
+    // What each press adds to every earned stat.
+    int pointsPerPress = 50;
     UserStatId premiumStat;
     std::vector<Ref<Node>> pages;
     Ref<Node> trackList;

@@ -152,7 +152,7 @@ void CheatTriple::Describe(Fields& f) {
     f.Optional("decorAmount", decorAmount);
     f.Optional("chestType", chestType);
     f.Optional("levelInput", levelInput);
-    f.Optional("scoreInput", scoreInput);
+    f.Optional("leaderboardScoreInput", leaderboardScoreInput);
     f.Optional("levelPlayButton", levelPlayButton);
     f.Action("CheatBoostClick", &CheatTriple::CheatBoostClick);
     f.Action("CheatCoinClick", &CheatTriple::CheatCoinClick);
@@ -209,10 +209,10 @@ void CheatTriple::CheatSetLevelClick() {
 }
 
 void CheatTriple::SubmitLeaderboardScore() {
-    if (!scoreInput) return;
-    const std::optional<int> score = ParseInt(scoreInput->Text());
+    if (!leaderboardScoreInput) return;
+    const std::optional<int> score = ParseInt(leaderboardScoreInput->Text());
     if (!score) {
-        Log::Warning("not a whole number: {}", scoreInput->Text());
+        Log::Warning("not a whole number: {}", leaderboardScoreInput->Text());
         return;
     }
     const Ref<MatchSaveData> save = MatchSaveData::Ins();

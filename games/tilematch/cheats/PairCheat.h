@@ -67,7 +67,7 @@ public:
     int decorAmount = 10;
     Ziriz2::ChestRewardType chestType = Ziriz2::ChestRewardType::STAR;
     Ref<TextField> levelInput;
-    Ref<TextField> scoreInput;
+    Ref<TextField> leaderboardScoreInput;
     Ref<Node> levelPlayButton;
 
 private:

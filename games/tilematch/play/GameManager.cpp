@@ -385,6 +385,7 @@ void GameManager::HandleStartGame() {
 }
 
 void GameManager::Pause() {
+    if (shuffling) pausedInShuffle = true;
     isInGame = false;
     isGamePausing = true;
     if (gameItemClick) gameItemClick->ResetStatusObj();
@@ -704,6 +705,8 @@ void GameManager::AutoMatch(std::array<int, 2> itemMatch) {
 void GameManager::ShuffleAllItem() {
     const Match3GameConfig& config = Config();
     Pause();
+    shuffling = true;
+    pausedInShuffle = false;
     GameBroker::Notify("ShuffleItem");
     std::vector<Ref<ItemController>> pile;
     float minY = 0;
@@ -720,7 +723,10 @@ void GameManager::ShuffleAllItem() {
                  [this] {
                      GameBroker::ResetItemsRotate(Callback<>(this, [this] {
                          GameBroker::Notify("ShuffleItem");
-                         Resume();
+                         shuffling = false;
+                         // The shuffle resumes only its own pause: settings that opened meanwhile hold the level
+                         // until they close, and a level that ended meanwhile stays ended.
+                         if (!std::exchange(pausedInShuffle, false) && !isEndGame) Resume();
                      }));
                  })
         .Scaled();

@@ -141,6 +141,9 @@ private:
     bool isEndGame = false;
     bool isGamePausing = false;
     bool winReported = false;
+    // A shuffle holds the level paused; another pause that comes in meanwhile outlasts it.
+    bool shuffling = false;
+    bool pausedInShuffle = false;
     float encourageInterval = 10;
     float encourageTimer = 0;
     LevelCounters counters;

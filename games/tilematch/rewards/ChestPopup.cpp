@@ -21,6 +21,7 @@
 #include "framework/ui/collecting/CollectingManager.h"
 #include "games/tilematch/config/Match3GameConfig.h"
 #include "games/tilematch/config/RemoteConfigManager.h"
+#include "games/tilematch/rewards/RewardDisplay.h"
 #include "games/tilematch/rewards/RewardRules.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/UserDataUpdateHandler.h"
@@ -202,6 +203,8 @@ void ChestPopupBase::Describe(Fields& f) {
 
 void ChestPopupBase::OnStart() {
     button->SetLocalScale(Vec3(0));
+    // Its sparkle plays once the rewards are out.
+    if (const Ref<Animator> animator = button->Get<Animator>()) animator->SetEnabled(false);
     if (header) header->SetLocalScale(Vec3(0));
     if (chest) chest->SetActive(false);
     slot->SetActive(false);
@@ -263,6 +266,13 @@ void ChestPopupBase::FlyToPlace(const Ref<Node>& copy, int index, float seconds,
     });
 }
 
+void ChestPopupBase::BringInButton(std::string_view sounds, std::function<void()> appeared) {
+    Tween::Scale(button, 1, 0).Delay(0.7f).OnComplete(this, [this, sounds, appeared = std::move(appeared)] {
+        if (appeared) appeared();
+        tilematch::rewards::SparkleButton(*this, button, sounds);
+    });
+}
+
 void ChestPopupBase::Nudge() const {
     if (chest) Tween::PunchScale(chest, Vec3(0.15f), 0.5f, {.vibrato = 5, .elasticity = 1});
 }
@@ -301,11 +311,7 @@ Routine ChestPopup::Opening() {
         LayOut(index++, currency, amount);
         co_await Seconds(0.2f);
     }
-    // The button's sparkle sounds a moment after it is in.
-    Tween::Scale(button, 1, 0.2f)
-        .Delay(0.7f)
-        .OnStart(this, [] { Audio::Play(sounds, "resource_reward"); })
-        .OnComplete(this, [this] { Tween::Delay(this, 0.8f, [] { Audio::Play(sounds, "sparkleSound"); }); });
+    BringInButton(sounds, [] { Audio::Play(sounds, "resource_reward"); });
 }
 
 void ChestPopup::LayOut(int index, const std::string& currency, int amount) {

@@ -69,6 +69,9 @@ protected:
     Ref<Node> NewSlot(int index) const;
     // Grows the slot in as it flies to its place, then leaves it there in the reward row and calls `landed`.
     void FlyToPlace(const Ref<Node>& copy, int index, float seconds, std::function<void()> landed);
+    // The collect button appears 0.7 s later (`appeared` then), and sparkles: its animator plays "Play", and its
+    // sound from `sounds` follows 0.8 s later.
+    void BringInButton(std::string_view sounds, std::function<void()> appeared = {});
 
     Ref<Node> header;
     Ref<Node> chest;

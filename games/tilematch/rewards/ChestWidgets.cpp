@@ -42,12 +42,15 @@ void UIChestWidget::UpdateUI() {
     if (progressText) progressText->SetText(ChestText(fill.done, fill.needed));
     if (barMask) {
         const float width = barMask->Size().x;
-        barMask->SetAnchoredPosition({ChestMaskX(width, static_cast<float>(fill.done), static_cast<float>(fill.needed)),
-                                      barMask->AnchoredPosition().y});
+        barMask->SetAnchoredPosition({MaskX(width, fill), barMask->AnchoredPosition().y});
     }
     if (const Ref<Button> control = button->Get<Button>()) control->SetInteractable(fill.ready);
     if (claimNote) claimNote->SetActive(fill.ready);
     Wobble(fill.ready);
+}
+
+float UIChestWidget::MaskX(float width, const Fill& fill) const {
+    return ChestMaskX(width, static_cast<float>(fill.done), static_cast<float>(fill.needed));
 }
 
 void UIChestWidget::Wobble(bool on) {
@@ -115,6 +118,10 @@ UIStarChest::Fill UIStarChest::Progress() const {
 void UIStarChest::Open() {
     // The stars go back to 0 in the same save as the chest's rewards.
     ChestPopup::Open(ChestRewardType::STAR, 0, [] { MatchSaveData::Ins()->UpdateNextStarChest(); });
+}
+
+float UIStarChest::MaskX(float width, const Fill& fill) const {
+    return PairStarMaskX(width, static_cast<float>(fill.done), static_cast<float>(fill.needed));
 }
 
 UILevelChest::Fill UILevelChest::Progress() const {

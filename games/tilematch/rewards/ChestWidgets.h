@@ -26,6 +26,8 @@ protected:
     };
     virtual Fill Progress() const = 0;
     virtual void Open() = 0;
+    // The mask's x on a bar `width` wide.
+    virtual float MaskX(float width, const Fill& fill) const;
 
 private:
     void OnEnable() override;
@@ -57,6 +59,7 @@ namespace Ziriz2 {
 class UIStarChest : public Match3::UIChestWidget {
     Fill Progress() const override;
     void Open() override;
+    float MaskX(float width, const Fill& fill) const override;
 };
 
 class UILevelChest : public Match3::UIChestWidget {

@@ -167,9 +167,7 @@ Routine ChestPopup::Opening() {
     co_await Seconds(timeDelay);
     // The rewards come out on their own; the button follows 0.7 s after they begin, however many they are.
     StartRoutine(this, LayOutAll());
-    Tween::Scale(button, 1, 0).Delay(0.7f).OnComplete(this, [this] {
-        Tween::Delay(this, 0.8f, [] { Audio::Play(kSounds, "sparkleSound"); });
-    });
+    BringInButton(kSounds);
 }
 
 Routine ChestPopup::LayOutAll() {

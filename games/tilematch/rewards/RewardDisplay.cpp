@@ -1,6 +1,8 @@
 #include "games/tilematch/rewards/RewardDisplay.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneFields.h"
@@ -10,6 +12,20 @@
 #include "games/tilematch/config/MatchGameConfig.h"
 
 namespace tilematch::rewards {
+
+void SparkleButton(Component& owner, const Ref<Node>& button, std::string_view sounds) {
+    const Ref<Animator> animator = button ? button->Get<Animator>() : nullptr;
+    if (animator) {
+        animator->SetEnabled(true);
+        animator->SetTrigger("Play");
+    }
+    Tween::Delay(&owner, 0.8f, [&owner, animator, sounds] {
+        Audio::Play(sounds, "sparkleSound");
+        Tween::Delay(&owner, 1, [animator] {
+            if (animator) animator->SetEnabled(false);
+        });
+    });
+}
 
 void AnimExplose2D::Collect(int64_t amount) {
     zelto::AnimConfig::Collect(amount);

@@ -16,6 +16,10 @@ class UIRewardDetail;
 
 namespace tilematch::rewards {
 
+// A reward popup's button sparkles once it is in: its animator plays "Play", the sound from `sounds` follows 0.8 s
+// later, and a second after that the animator rests again. The delays belong to `owner`.
+void SparkleButton(Component& owner, const Ref<Node>& button, std::string_view sounds);
+
 // Units burst out to a ring around this node, then fly to the target; each unit is this node's rect scaled by a third
 // of the screen's pixels per axis.
 class AnimExplose2D : public zelto::AnimExploseConfig {

@@ -74,9 +74,9 @@ REGISTER_CLASS(AnimCustomConfig);
 
 namespace Ziriz2 {
 
-// The pair mode grants no endless lives from a flight.
 AnimCustomConfig::AnimCustomConfig()
-    : tilematch::rewards::AnimCustomConfig({&tilematch::kZiriz2Shell, nullptr, &UICoinButton::onCoinAnimDone}) {}
+    : tilematch::rewards::AnimCustomConfig(
+          {&tilematch::kZiriz2Shell, &SetInfinityLive::onSetInfinityLive, &UICoinButton::onCoinAnimDone}) {}
 
 REGISTER_CLASS(AnimCustomConfig);
 REGISTER_CLASS(UICoinButton);

@@ -45,6 +45,11 @@ float ChestMaskX(float width, float done, float needed) {
     return std::min(-width * (1 - fill), 0.0f);
 }
 
+float PairStarMaskX(float width, float stars, float threshold) {
+    if (threshold <= 0) return 0;
+    return std::max(width * (1 - stars / threshold), 0.0f);
+}
+
 std::string ChestText(int done, int needed) {
     return std::to_string(done) + "/" + std::to_string(needed);
 }

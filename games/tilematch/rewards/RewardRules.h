@@ -37,6 +37,9 @@ void DrawBoosters(OrderedMap<std::string, int>& rewards, std::span<const std::st
 
 // The fill of a chest's bar: the mask's anchored x, from -width (empty) to 0 (full), never past full.
 float ChestMaskX(float width, float done, float needed);
+// The pair star chest's bar fills from the other side: its mask stands `width` to the right when empty and at 0 when
+// full, never past it.
+float PairStarMaskX(float width, float stars, float threshold);
 
 // The star chest opens at its threshold; the level chest once the level is past its chest level.
 inline bool StarChestReady(int stars, int threshold) {

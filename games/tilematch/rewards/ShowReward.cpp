@@ -6,6 +6,7 @@
 #include "engine/scene/SceneFields.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "games/tilematch/rewards/RewardDisplay.h"
 
 namespace Ziriz2 {
 REGISTER_CLASS(ShowRewardPopup);
@@ -115,7 +116,7 @@ void ShowRewardPopup::OnShowDone() {
         const auto pop = [this] {
             Tween::Scale(button, 1, 0).Delay(0.7f).OnComplete(this, [this] {
                 Interactable(containerButton, true);
-                Sparkle();
+                tilematch::rewards::SparkleButton(*this, button, kSounds);
             });
         };
         if (!header) return pop();
@@ -123,20 +124,6 @@ void ShowRewardPopup::OnShowDone() {
             Tween::Scale(header, 1, 0.1f).OnComplete(this, pop);
         });
     }).Unscaled();
-}
-
-void ShowRewardPopup::Sparkle() {
-    const Ref<Animator> animator = button->Get<Animator>();
-    if (animator) {
-        animator->SetEnabled(true);
-        animator->SetTrigger("Play");
-    }
-    Tween::Delay(this, 0.8f, [this, animator] {
-        Audio::Play(kSounds, "sparkleSound");
-        Tween::Delay(this, 1, [animator] {
-            if (animator) animator->SetEnabled(false);
-        });
-    });
 }
 
 void ShowRewardPopup::Claim() {

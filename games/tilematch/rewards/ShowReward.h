@@ -44,7 +44,6 @@ private:
     void OnShow() override;
     void OnShowDone() override;
     void OnHide() override;
-    void Sparkle();
 
     static inline Ref<ShowRewardPopup> ins;
 

@@ -60,16 +60,16 @@ void Trigger(const Ref<Animator>& animator, const std::string& name) {
 void InGameView::Describe(Fields& f) {
     zelto::BaseView::Describe(f);
     f.Optional("levelText", levelText);
-    f.Optional("starText", starText);
+    f.Optional("starTMP", starTMP);
     f.Optional("timeControl", timeControl);
     f.Optional("interactMask", interactMask);
     f.Optional("topFrame", topFrame);
     f.Optional("bottomFrame", bottomFrame);
     f.Optional("ingameSegment", ingameSegment);
-    f.Optional("comboFill", comboFill);
+    f.Optional("comboBar", comboBar);
     f.Optional("comboEffect", comboEffect);
     f.Optional("comboText", comboText);
-    f.Optional("superMatchBanner", superMatchBanner);
+    f.Optional("superMatchAnimator", superMatchAnimator);
     f.Optional("winAnimation", winAnimation);
     f.Optional("timerPoint", timerPoint);
     f.Optional("flyingStars", flyingStars);
@@ -101,12 +101,6 @@ void InGameView::OnEnable() {
     GameBroker::Subscribe("EndGame", this, &InGameView::EndGame);
     GameBroker::Subscribe("Add Bonus Time", this, &InGameView::AddBonusTime);
     GameBroker::Subscribe("StarAnimEnd", this, &InGameView::StarAnimEnd);
-    // The home's play shows this view; it enters the level unless a press already does. A daily puzzle's play enters
-    // its own level.
-    GameEventBus::On("GoToIngame").Add(this, [this] {
-        if (Match3::ShellServices::Ins().DPMode()) return;
-        if (const Ref<GameManager> manager = Manager(); manager && !manager->InLevel()) manager->OnPlayButtonClick();
-    });
 }
 
 void InGameView::OnDisable() {
@@ -114,7 +108,6 @@ void InGameView::OnDisable() {
                               "Add Bonus Time", "StarAnimEnd", "Match", "Pause", "Resume"}) {
         GameBroker::Unsubscribe(scope, this);
     }
-    GameEventBus::On("GoToIngame").Remove(this);
 }
 
 void InGameView::OnSettingButtonClick() {
@@ -163,12 +156,12 @@ void InGameView::StarAnimEnd(GameManager& manager) {
 }
 
 void InGameView::UpdateStarUI(int star) {
-    if (star != -1 && starText) {
+    if (star != -1 && starTMP) {
         starPunch.Kill();
-        starText->GetNode().SetLocalScale(1);
-        starPunch = Tween::PunchScale(starText->GetNode(), Vec3(0.4f), 0.2f, {.vibrato = 5, .elasticity = 1});
+        starTMP->GetNode().SetLocalScale(1);
+        starPunch = Tween::PunchScale(starTMP->GetNode(), Vec3(0.4f), 0.2f, {.vibrato = 5, .elasticity = 1});
         // The score shows stars at 50 each, its thousands grouped.
-        starText->SetText(GroupThousands(static_cast<int64_t>(star) * 50));
+        starTMP->SetText(GroupThousands(static_cast<int64_t>(star) * 50));
     }
     ShowBoost();
 }
@@ -287,7 +280,7 @@ void InGameView::EnterLevel(GameManager&) {
     // The last level's combo is gone at once, not drained under the new level.
     ResetComboEffect();
     comboTween.Kill();
-    if (comboFill) comboFill->SetAnchors({0, 0}, {0, 1});
+    if (comboBar) comboBar->SetAnchors({0, 0}, {0, 1});
     SetActiveImmersiveAds(true, 0);
 }
 
@@ -402,8 +395,8 @@ void InGameView::DoComboEffect(float value, float fadeInDuration, float showDura
         }
     }
     comboTween.Kill();
-    if (comboFill) {
-        const Ref<Node> node = comboFill;
+    if (comboBar) {
+        const Ref<Node> node = comboBar;
         const float from = node->AnchorMax().x;
         comboTween = Tween::Float(this, from, std::clamp(value, 0.0f, 1.0f), 0.2f,
                                   [node](float x) { node->SetAnchors({0, 0}, {x, 1}); });
@@ -414,15 +407,15 @@ void InGameView::DoComboEffect(float value, float fadeInDuration, float showDura
 }
 
 void InGameView::ResetComboEffect() {
-    Trigger(superMatchBanner, "Reset");
+    Trigger(superMatchAnimator, "Reset");
     comboEffectSeq.Kill();
     if (comboEffect) {
         const Ref<Node> glow = comboEffect;
         comboEffectSeq = Tween::Fade(glow, 0, 0.5f).OnComplete(this, [glow] { glow->SetActive(false); });
     }
     comboTween.Kill();
-    if (comboFill) {
-        const Ref<Node> node = comboFill;
+    if (comboBar) {
+        const Ref<Node> node = comboBar;
         comboTween =
             Tween::Float(this, node->AnchorMax().x, 0, 0.5f, [node](float x) { node->SetAnchors({0, 0}, {x, 1}); });
     }
@@ -430,14 +423,14 @@ void InGameView::ResetComboEffect() {
 }
 
 void InGameView::PlaySuperMatchIn() {
-    if (superMatchBanner) {
-        superMatchBanner->GetNode().SetActive(true);
-        superMatchBanner->SetTrigger("Appear");
+    if (superMatchAnimator) {
+        superMatchAnimator->GetNode().SetActive(true);
+        superMatchAnimator->SetTrigger("Appear");
     }
 }
 
 void InGameView::PlaySuperMatchOut() {
-    Trigger(superMatchBanner, "Disappear");
+    Trigger(superMatchAnimator, "Disappear");
 }
 
 } // namespace Ziriz2

@@ -61,17 +61,17 @@ public:
     float SecondsLeft() const;
 
     Ref<Label> levelText;
-    Ref<Label> starText;
+    Ref<Label> starTMP;
     Ref<UITimer> timeControl;
     Ref<Node> interactMask;
     Ref<Animator> topFrame;
     Ref<Animator> bottomFrame;
     Ref<UIIngameSegment> ingameSegment;
-    Ref<Node> comboFill;
+    Ref<Node> comboBar;
     // The meter's glow: it breathes with an ordinary point and holds through a super match.
     Ref<Node> comboEffect;
     Ref<Label> comboText;
-    Ref<Animator> superMatchBanner;
+    Ref<Animator> superMatchAnimator;
     Ref<UIWinLogoAnimation> winAnimation;
     // A bonus's time flies from the clock's icon, its stars to the score's.
     Ref<Node> timerPoint;

@@ -16,22 +16,22 @@ bool& Showing(const ShellMode& mode) {
     return mode.fork == streak::Fork::Triple ? triple : pair;
 }
 
-ModeSounds*& LastSounds() {
-    static ModeSounds* playing = nullptr;
+// The mode whose tunes played last.
+const ShellMode*& LastMusic() {
+    static const ShellMode* playing = nullptr;
     return playing;
 }
 } // namespace
 
 void PlayMusic(const ShellMode& mode, std::string_view tune) {
     const BgmKind kind = tune == "home" ? BgmKind::Main : tune == "ladder" ? BgmKind::Streak : BgmKind::Ingame;
-    ModeSounds& sounds = SoundsOf(mode);
-    if (&sounds != LastSounds()) StopMusic();
-    LastSounds() = &sounds;
-    sounds.PlayBGMusic(kind);
+    if (&mode != LastMusic()) StopMusic();
+    LastMusic() = &mode;
+    SoundsOf(mode).PlayBGMusic(kind);
 }
 
 void StopMusic() {
-    if (ModeSounds* sounds = std::exchange(LastSounds(), nullptr)) sounds->StopBGMusic();
+    if (const ShellMode* mode = std::exchange(LastMusic(), nullptr)) SoundsOf(*mode).StopBGMusic();
 }
 
 bool IsInMain(const ShellMode& mode) {

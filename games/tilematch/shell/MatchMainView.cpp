@@ -5,6 +5,7 @@
 #include "app/features/tracking/MatchTracking.h"
 #include "app/shell/modes/GameModeController.h"
 #include "app/shell/modes/GameModeNavigator.h"
+#include "app/shell/player/UserProperty.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/ui/controls/Button.h"
@@ -14,8 +15,12 @@
 #include "framework/ads/widgets/UIRewardAdsButton.h"
 #include "games/tilematch/mode/GameBroker.h"
 #include "games/tilematch/mode/PairBroker.h"
+#include "games/tilematch/mode/ShellServices.h"
 #include "games/tilematch/play/GameManager.h"
+#include "games/tilematch/play/PairGameManager.h"
 #include "games/tilematch/popups/SettingPopup.h"
+#include "games/tilematch/screens/InGameView.h"
+#include "games/tilematch/screens/PairInGameView.h"
 #include "games/tilematch/shell/Home.h"
 #include "games/tilematch/streak/StreakAudioController.h"
 #include "games/tilematch/streak/StreakManager.h"
@@ -152,7 +157,7 @@ void MatchMainView::CheckStreakContinue() {
     const streak::StreakSaveRecord& record = Streak().Record();
     if (record.CachedCompleteStreak) {
         if (streak::StreakTierView* tier = streak::TierViewOf(mode)) tier->DoCompleteStreakTierAnimation({});
-        Streak().DoCompleteTier({this, [this] { PlayBtnClick(); }});
+        Streak().DoCompleteTier({this, [this] { ContinueRun(); }});
     } else if (record.CachedResetStreak) {
         StreakPopup::ShowFailStreak({App, [this] { Streak().ClaimCurrentThreshold(true); }}, {});
     } else if (StreakGameSession::selectedMode != StreakGameSession::NoChallenge) {
@@ -181,6 +186,7 @@ void MatchMainView::OnRewardAdsPlayClick() {
 }
 
 void MatchMainView::PlayBtnClick() {
+    if (entering) return;
     if (mode.fork == streak::Fork::Triple) {
         Match3::GameTrackingManager::SendButtonClick("play");
     } else {
@@ -189,24 +195,60 @@ void MatchMainView::PlayBtnClick() {
     const std::string inLevel = std::string(mode.fork == streak::Fork::Triple ? "Match3" : "Match") + "/InGame";
     // Without the mode's in-level view in the scene the home stays, with the ladder's run kept for later.
     if (View::FindAll(inLevel).empty()) return;
+    // A level from the home is a normal one, whatever daily puzzle was played before it.
+    Match3::ShellServices::Ins().SetDPMode(false);
     Popups::HideAll();
     Home::StopMusic();
+    HoldBackWhileEntering();
+    // The level's view comes up, then the level is entered behind the mode's loading screen, once: the sequence
+    // belongs to the app, as the home is hidden under the level's view before it ends.
+    const bool triple = mode.fork == streak::Fork::Triple;
+    Tween::Sequence(App)
+        .ThenWait(0.7f)
+        .ThenCall(App,
+                  [triple] {
+                      if (triple) {
+                          Match3::InGameView::Show();
+                      } else {
+                          Ziriz2::InGameView::Show();
+                      }
+                  })
+        .ThenWait(0.1f)
+        .ThenCall(App, [triple] {
+            if (triple) {
+                Match3::GameBroker::EnterLevel(false, false);
+            } else {
+                Ziriz2::GameBroker::EnterLevel(false, true);
+            }
+            Match3::ShellServices& shell = Match3::ShellServices::Ins();
+            shell.EnterGame();
+            const int level = triple ? UserProperty::Match3Level() : UserProperty::MatchLevel();
+            if (level > 9) shell.AddSpecialOfferCount();
+        });
+}
+
+void MatchMainView::HoldBackWhileEntering() {
     // The level is on its way: a back until its view is up would take the player to the hub instead. Should no level
     // come, the home answers again.
     entering = true;
     Tween::Delay(this, EnteringSeconds, [this] { entering = false; }).Unscaled();
+}
+
+void MatchMainView::ContinueRun() {
+    HoldBackWhileEntering();
+    Home::StopMusic();
+    // The run's next level, as the level's own play enters it after a win.
     if (mode.fork == streak::Fork::Triple) {
-        // The level's own play press shows the in-level view by "GoToIngame" and pours the level, once.
-        Tween::Delay(this, 0.7f, [] {
-            const Ref<Match3::GameBroker> broker = Match3::GameBroker::Ins();
-            if (const Ref<Match3::GameManager> manager = broker ? broker->GetGameManager() : nullptr) {
-                manager->OnPlayButtonClick();
-            }
-        });
+        const Ref<Match3::GameBroker> broker = Match3::GameBroker::Ins();
+        if (const Ref<Match3::GameManager> manager = broker ? broker->GetGameManager() : nullptr) {
+            manager->OnPlayButtonClick();
+        }
         return;
     }
-    // The in-level view answers "GoToIngame" and enters the level.
-    Tween::Delay(this, 0.7f, [] { GameEventBus::Send("GoToIngame"); });
+    const Ref<Ziriz2::GameBroker> broker = Ziriz2::GameBroker::Ins();
+    if (const Ref<Ziriz2::GameManager> manager = broker ? broker->GetGameManager() : nullptr) {
+        manager->OnPlayButtonClick();
+    }
 }
 
 void MatchMainView::SettingBtnClick() {

@@ -46,6 +46,9 @@ private:
     streak::StreakManagerBase& Streak() const;
     void CheckStreakContinue();
     void ShowLadder();
+    // A won rung's next level, from the home: the level's own play enters it.
+    void ContinueRun();
+    void HoldBackWhileEntering();
 
     const ShellMode& mode;
     Ref<Node> normalPlayBtn;

@@ -25,18 +25,14 @@ struct ShellMode {
     bool showsInternetPopup;
     // The sound bank of the shell's effects.
     std::string_view soundDatabase;
-    // Its tunes: "home", "level", "ladder".
-    std::string_view musicDatabase;
 
     std::string Popup(std::string_view name) const { return std::string(popupPrefix) + std::string(name); }
 };
 
 inline constexpr ShellMode kMatch3Shell{
-    GameModeEnum::Match3, tilematch::streak::Fork::Triple, "velmire_match", "Match3_", true, 0, false, "Sfx_Match3",
-    "Match3Music"};
+    GameModeEnum::Match3, tilematch::streak::Fork::Triple, "velmire_match", "Match3_", true, 0, false, "Sfx_Match3"};
 inline constexpr ShellMode kZiriz2Shell{
-    GameModeEnum::Match, tilematch::streak::Fork::Pair, "velmire_pair", "Match_", false, 50, true, "Sfx_Match",
-    "MatchMusic"};
+    GameModeEnum::Match, tilematch::streak::Fork::Pair, "velmire_pair", "Match_", false, 50, true, "Sfx_Match"};
 
 // A part that both modes share, bound to one of them: each mode's class derives from it under its own registered
 // name, and the base reads the mode's table.

@@ -2,10 +2,14 @@
 // lets its rewards fly to their counters. Each mode has its own popup of that name, looked up by its class.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/render/Sprite.h"
+#include "framework/store/purchases/BaseIAPPurchaseHandler.h"
 #include "framework/ui/popups/BasePopup.h"
 
 inline namespace engine {
@@ -23,8 +27,63 @@ namespace tilematch::shop {
 struct PurchaseState {
     // The product of the last completed purchase; empty from a purchase's start, and after a failure.
     std::string iapIdIsBuying;
+    // Why the last purchase failed, for the listeners of its notice: a cancel is no fault to tell of.
+    zelto::PurchaseFailureReason failure = zelto::PurchaseFailureReason::Unknown;
     // Raised when a good purchase's result popup closes; shop widgets listen while enabled.
     Event<> onPurchaseSuccess;
+    // The mode's live purchase handler.
+    Ref<Component> relay;
+};
+
+// The mode's broker, as its purchase notices go through it.
+struct PurchaseNotices {
+    void (*notify)(const std::string& scope);
+    void (*subscribe)(const std::string& scope, Component* owner, std::function<void()> handler);
+    void (*unsubscribe)(const std::string& scope, Component* owner);
+};
+
+// Follows some of the mode's purchase notices while it is enabled.
+class PurchaseNoticeListener : public Component {
+protected:
+    using Handler = void (PurchaseNoticeListener::*)();
+    using Follow = std::pair<const char*, Handler>;
+
+    // A handler of the class that follows.
+    template <class Self>
+    static Handler Notice(void (Self::*handler)()) {
+        return static_cast<Handler>(handler);
+    }
+
+    PurchaseNoticeListener(const PurchaseNotices& notices, std::vector<Follow> follows)
+        : notices(notices), follows(std::move(follows)) {}
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    const PurchaseNotices& notices;
+    std::vector<Follow> follows;
+};
+
+// Tells the mode of every purchase and restore, as notices on its broker ("OnPurchaseBegin", "OnPurchaseCompleted",
+// "OnPurchaseFailed" and the three "OnRestorePurchase..."), and keeps the product last bought. It stands on the mode's
+// root, so the mode's listeners hear what happens while their screen is up.
+class PurchaseRelay : public zelto::BaseIAPPurchaseHandler {
+public:
+    void OnPurchaseBegin() override;
+    void OnPurchaseFailed(const zelto::Product* product, zelto::PurchaseFailureReason reason) override;
+    void OnPurchaseCompleted(const zelto::Product& product) override;
+    void OnRestorePurchaseBegin() override;
+    void OnRestorePurchaseFailed() override;
+    void OnRestorePurchaseSuccess(int restoredTransactionCount) override;
+
+protected:
+    PurchaseRelay(PurchaseState& state, const PurchaseNotices& notices) : state(state), notices(notices) {}
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    PurchaseState& state;
+    const PurchaseNotices& notices;
 };
 
 class PurchasePopupBase : public zelto::BasePopup {
@@ -87,7 +146,13 @@ private:
 
 namespace Match3 {
 
-struct PurchaseHandler {
+// The triple's broker for its purchase notices.
+const tilematch::shop::PurchaseNotices& PurchaseNoticesOf();
+
+class PurchaseHandler : public tilematch::shop::PurchaseRelay {
+public:
+    PurchaseHandler();
+
     static inline tilematch::shop::PurchaseState state;
     // The store product of a package; empty for none.
     static std::string GetProductId(const zelto::IAPPackageId& packageId);
@@ -107,7 +172,13 @@ private:
 
 namespace Ziriz2 {
 
-struct PurchaseHandler {
+// The pair's broker for its purchase notices.
+const tilematch::shop::PurchaseNotices& PurchaseNoticesOf();
+
+class PurchaseHandler : public tilematch::shop::PurchaseRelay {
+public:
+    PurchaseHandler();
+
     static inline tilematch::shop::PurchaseState state;
 };
 

@@ -28,9 +28,11 @@ void StreakPackHandler::Describe(Fields& f) {
 
 void StreakPackHandler::OnPurchaseBegin() {
     if (showsLoading) LoadingBuyPopup::Show();
+    Notify("PurchaseBegin");
 }
 
 void StreakPackHandler::OnPurchaseFailed(const zelto::Product*, zelto::PurchaseFailureReason) {
+    Notify("PurchaseFailed");
     if (!showsLoading) return;
     LoadingBuyPopup::Dismiss();
     PurchaseFailDialog::Show();
@@ -53,14 +55,12 @@ void StreakPackHandler::OnPurchaseCompleted(const zelto::Product& product) {
         if (streak::StreakManagerBase* streak = streak::ManagerOf(mode)) streak->StartMode(ladder);
     }
     // The mode's home opens the ladder on it, when its mode is the one on.
-    if (triple) {
-        Match3::GameBroker::Notify("PurchaseCompleted");
-    } else {
-        Ziriz2::GameBroker::Notify("PurchaseCompleted");
-    }
+    Notify("PurchaseCompleted");
     if (showsLoading) LoadingBuyPopup::Dismiss();
 }
 
+// The restore's notices go out once, from the mode's purchase handler: told again here, the shop would show its
+// result twice.
 void StreakPackHandler::OnRestorePurchaseBegin() {
     if (showsLoading) LoadingBuyPopup::Show();
 }
@@ -73,6 +73,14 @@ void StreakPackHandler::OnRestorePurchaseFailed() {
 
 void StreakPackHandler::OnRestorePurchaseSuccess(int) {
     if (showsLoading) LoadingBuyPopup::Dismiss();
+}
+
+void StreakPackHandler::Notify(const std::string& scope) const {
+    if (mode.fork == streak::Fork::Triple) {
+        Match3::GameBroker::Notify(scope);
+    } else {
+        Ziriz2::GameBroker::Notify(scope);
+    }
 }
 
 void PurchaseNodeCheck::Describe(Fields& f) {

@@ -3,6 +3,7 @@
 // other listener of the mode shows the purchase's waiting and failure popups, it shows them too.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "framework/store/purchases/BaseIAPPurchaseHandler.h"
@@ -34,6 +35,9 @@ protected:
     void OnRestorePurchaseSuccess(int restoredTransactionCount) override;
 
 private:
+    // "PurchaseBegin", "PurchaseCompleted" and "PurchaseFailed" on the mode's broker.
+    void Notify(const std::string& scope) const;
+
     const ShellMode& mode;
 };
 

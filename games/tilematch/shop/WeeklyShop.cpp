@@ -153,25 +153,29 @@ void UIPurchase::CheckNoAdsPackage(const std::string& productId) {
 using tilematch::shop::AllowCollect;
 using tilematch::shop::ReleaseOnClose;
 
+UIPurchase::UIPurchase()
+    : PurchaseNoticeListener(PurchaseNoticesOf(), {{"OnPurchaseBegin", Notice(&UIPurchase::OnPurchaseBegin)},
+                                                   {"OnPurchaseFailed", Notice(&UIPurchase::OnPurchaseFailed)},
+                                                   {"OnPurchaseCompleted", Notice(&UIPurchase::OnPurchaseCompleted)}}) {
+}
+
 void UIPurchase::OnPurchaseBegin() {
-    PurchaseHandler::state.iapIdIsBuying.clear();
     // The bought rewards wait for the result popup to close before they fly.
     AllowCollect(false);
     LoadingBuyPopup::Show();
 }
 
 // The mode's result popup is the one that tells of a failure; a cancel is told nothing.
-void UIPurchase::OnPurchaseFailed(const zelto::Product*, zelto::PurchaseFailureReason reason) {
+void UIPurchase::OnPurchaseFailed() {
     LoadingBuyPopup::Dismiss();
-    if (!zelto::IsFault(reason)) return AllowCollect(true);
+    if (!zelto::IsFault(PurchaseHandler::state.failure)) return AllowCollect(true);
     ReleaseOnClose(PurchasePopup::Show("Purchase failed", "Something went wrong with your purchase.\nPlease try again!",
                                        false, false));
 }
 
-void UIPurchase::OnPurchaseCompleted(const zelto::Product& product) {
+void UIPurchase::OnPurchaseCompleted() {
     LoadingBuyPopup::Dismiss();
-    const std::string& id = product.definition.storeSpecificId;
-    PurchaseHandler::state.iapIdIsBuying = id;
+    const std::string& id = PurchaseHandler::state.iapIdIsBuying;
     // The shop's list and the offer follow when the result closes.
     SetWeeklyShop::RecordPurchase(id);
     CheckNoAdsPackage(id);
@@ -181,8 +185,10 @@ void UIPurchase::OnPurchaseCompleted(const zelto::Product& product) {
 
 REGISTER_CLASS(UIRestorePurchase);
 
+UIRestorePurchase::UIRestorePurchase() : RestoreListener(PurchaseNoticesOf()) {}
+
 void UIRestorePurchase::Describe(Fields& f) {
-    BaseIAPPurchaseHandler::Describe(f);
+    RestoreListener::Describe(f);
     f.Optional("loadingNode", loadingNode);
 }
 
@@ -383,6 +389,12 @@ Task<> FakeCountDown::Restart() {
     if (left > 0) countDownTime->StartWithDuration(static_cast<float>(left));
 }
 
+RestoreListener::RestoreListener(const PurchaseNotices& notices)
+    : PurchaseNoticeListener(notices,
+                             {{"OnRestorePurchaseBegin", Notice(&RestoreListener::OnRestorePurchaseBegin)},
+                              {"OnRestorePurchaseFailed", Notice(&RestoreListener::OnRestorePurchaseFailed)},
+                              {"OnRestorePurchaseSuccess", Notice(&RestoreListener::OnRestorePurchaseSuccess)}}) {}
+
 void RestoreListener::OnRestorePurchaseBegin() {
     ShowProgress(true);
 }
@@ -392,7 +404,7 @@ void RestoreListener::OnRestorePurchaseFailed() {
     ShowResult("Restore failed", "Something went wrong. \nPlease try again later.", false);
 }
 
-void RestoreListener::OnRestorePurchaseSuccess(int) {
+void RestoreListener::OnRestorePurchaseSuccess() {
     ShowProgress(false);
     ShowResult("Restore success", "Process is done for all restorable items.", true);
 }
@@ -572,6 +584,8 @@ void UIRemoveAdsButton::OnUpdate() {
 
 REGISTER_CLASS(UIRestorePurchase);
 
+UIRestorePurchase::UIRestorePurchase() : RestoreListener(PurchaseNoticesOf()) {}
+
 void UIRestorePurchase::ShowProgress(bool running) {
     if (running) {
         WaitingPopup::Show();
@@ -588,23 +602,27 @@ std::string UIPurchase::GetProductId(const zelto::IAPPackageId& packageId) const
     return tilematch::shop::WeeklyShop::GetProductId(packageId);
 }
 
+UIPurchase::UIPurchase()
+    : PurchaseNoticeListener(PurchaseNoticesOf(), {{"OnPurchaseBegin", Notice(&UIPurchase::OnPurchaseBegin)},
+                                                   {"OnPurchaseFailed", Notice(&UIPurchase::OnPurchaseFailed)},
+                                                   {"OnPurchaseCompleted", Notice(&UIPurchase::OnPurchaseCompleted)}}) {
+}
+
 void UIPurchase::OnPurchaseBegin() {
-    PurchaseHandler::state.iapIdIsBuying.clear();
     tilematch::shop::AllowCollect(false);
     LoadingBuyPopup::Show();
 }
 
-void UIPurchase::OnPurchaseFailed(const zelto::Product*, zelto::PurchaseFailureReason reason) {
+void UIPurchase::OnPurchaseFailed() {
     LoadingBuyPopup::Dismiss();
-    if (!zelto::IsFault(reason)) return tilematch::shop::AllowCollect(true);
+    if (!zelto::IsFault(PurchaseHandler::state.failure)) return tilematch::shop::AllowCollect(true);
     tilematch::shop::ReleaseOnClose(PurchasePopup::Show(
         "Purchase failed", "Something went wrong with your purchase.\nPlease try again!", false, false));
 }
 
-void UIPurchase::OnPurchaseCompleted(const zelto::Product& product) {
+void UIPurchase::OnPurchaseCompleted() {
     LoadingBuyPopup::Dismiss();
-    const std::string& id = product.definition.storeSpecificId;
-    PurchaseHandler::state.iapIdIsBuying = id;
+    const std::string& id = PurchaseHandler::state.iapIdIsBuying;
     // The shop's list and the offer follow when the result closes.
     tilematch::shop::WeeklyShop::RecordPurchase(tilematch::kZiriz2Shell, id);
     if (const MatchGameConfig* config = MatchGameConfig::Ins()) {

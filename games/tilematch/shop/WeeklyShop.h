@@ -13,6 +13,7 @@
 #include "framework/store/purchases/BaseIAPPurchaseHandler.h"
 #include "framework/ui/popups/BasePopup.h"
 #include "games/tilematch/config/Match3GameConfig.h"
+#include "games/tilematch/shop/PurchasePopup.h"
 
 inline namespace engine {
 class Button;
@@ -112,14 +113,14 @@ private:
 
 // The shop's restore of earlier purchases: the mode's mark while it runs, then "Restore success" or "Restore failed".
 // The restored products pay through the purchase listener, as bought ones do.
-class RestoreListener : public zelto::BaseIAPPurchaseHandler {
+class RestoreListener : public PurchaseNoticeListener {
+public:
+    void OnRestorePurchaseBegin();
+    void OnRestorePurchaseFailed();
+    void OnRestorePurchaseSuccess();
+
 protected:
-    void OnPurchaseBegin() override {}
-    void OnPurchaseFailed(const zelto::Product*, zelto::PurchaseFailureReason) override {}
-    void OnPurchaseCompleted(const zelto::Product&) override {}
-    void OnRestorePurchaseBegin() override;
-    void OnRestorePurchaseFailed() override;
-    void OnRestorePurchaseSuccess(int restoredTransactionCount) override;
+    explicit RestoreListener(const PurchaseNotices& notices);
 
     virtual void ShowProgress(bool running) = 0;
     // In the mode's result popup.
@@ -208,20 +209,22 @@ public:
 
 // The mode's purchase listener: the piggy's safes pay the bank, the day's packages leave its list, and the open shop
 // redraws. It stands on the home, so a purchase made in another game changes nothing here.
-class UIPurchase : public zelto::BaseIAPPurchaseHandler {
+class UIPurchase : public tilematch::shop::PurchaseNoticeListener {
 public:
+    UIPurchase();
     // The removal of ads bought: the "vip" bonus of the settings, once for the purchase.
     static void CheckNoAdsPackage(const std::string& productId);
 
-protected:
-    void OnPurchaseBegin() override;
-    void OnPurchaseFailed(const zelto::Product* product, zelto::PurchaseFailureReason reason) override;
-    void OnPurchaseCompleted(const zelto::Product& product) override;
+    // The broker's notices of the purchase handler.
+    void OnPurchaseBegin();
+    void OnPurchaseFailed();
+    void OnPurchaseCompleted();
 };
 
 // The shop's restore: a loading mark while it runs.
 class UIRestorePurchase : public tilematch::shop::RestoreListener {
 public:
+    UIRestorePurchase();
     void Describe(Fields& f) override;
 
     Ref<Node> loadingNode;
@@ -341,6 +344,9 @@ private:
 
 // The pair shop's restore: the mode's waiting popup while it runs.
 class UIRestorePurchase : public tilematch::shop::RestoreListener {
+public:
+    UIRestorePurchase();
+
 private:
     void ShowProgress(bool running) override;
     void ShowResult(std::string title, std::string mess, bool success) override;
@@ -349,14 +355,15 @@ private:
 // The pair mode's purchase listener: a package of the day's shop leaves its list for the offer period, the removal
 // of ads pays its bonus, and the result shows in the mode's own popup. It stands on the pair's home, so a purchase
 // made in another game changes nothing here.
-class UIPurchase : public zelto::BaseIAPPurchaseHandler {
+class UIPurchase : public tilematch::shop::PurchaseNoticeListener {
 public:
+    UIPurchase();
     std::string GetProductId(const zelto::IAPPackageId& packageId) const;
 
-protected:
-    void OnPurchaseBegin() override;
-    void OnPurchaseFailed(const zelto::Product* product, zelto::PurchaseFailureReason reason) override;
-    void OnPurchaseCompleted(const zelto::Product& product) override;
+    // The broker's notices of the purchase handler.
+    void OnPurchaseBegin();
+    void OnPurchaseFailed();
+    void OnPurchaseCompleted();
 };
 
 } // namespace Ziriz2

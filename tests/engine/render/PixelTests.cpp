@@ -147,6 +147,34 @@ TEST(Pixels, AnOpaqueWhiteSpriteIsDrawnAsItsPlainColour) {
     EXPECT_NE(veil->CurrentMesh().Parts()[0].texture, nullptr) << "a picture of its own is sampled";
 }
 
+// A glow, a white picture whose alpha falls off from its middle alike all round, is drawn as rings of plain colour:
+// no texture is sampled, and stretched into an ellipse, tinted, every pixel is within a few levels of the picture's
+// own. The picture fades in straight runs between the turns that the bake found, which the rings' triangles follow.
+TEST(Pixels, AGlowIsDrawnAsRingsThatPaintWhatItsPictureWould) {
+    const Ref<Node> canvas = Build("Canvas: {}");
+    Build("{size: 3000, Image: {color: '#213'}}", canvas);
+    const Ref<Image> glow =
+        Build("{at: [20.5, -10.3], size: [900, 620], Image: {sprite: kit/glow, color: '#ffc93cd0'}}", canvas)
+            ->Get<Image>();
+    ASSERT_GT(glow->GetSprite().Falloff().size(), 2u);
+    const Bitmap rings = Window::Capture();
+    ASSERT_EQ(glow->CurrentMesh().Parts().size(), 1u);
+    EXPECT_EQ(glow->CurrentMesh().Parts()[0].texture, nullptr);
+    glow->SetSprite(Sprite::Create(Texture::Create(Sprite::Find("kit/glow").ToBitmap())));
+    const Bitmap picture = Window::Capture();
+    EXPECT_NE(glow->CurrentMesh().Parts()[0].texture, nullptr) << "a picture without a falloff is sampled";
+    int most = 0;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            const Color32 a = rings.At(x, y);
+            const Color32 b = picture.At(x, y);
+            most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+    }
+    EXPECT_LE(most, 3);
+    EXPECT_NE(picture.At(picture.Width() / 2, picture.Height() / 2), picture.At(2, 2)) << "the glow shows";
+}
+
 // The card keeps a picture from a file while it is drawn, and gives its copy back once it has gone undrawn for half a
 // minute of frames, drawn or played, reading the file again when it is next drawn: here the file changes on the way,
 // which shows when.

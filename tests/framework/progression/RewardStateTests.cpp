@@ -1,5 +1,6 @@
 #include "engine/loop/Loop.h"
 #include "framework/core/definitions/progress/StatProgressAsset.h"
+#include "framework/core/playerdata/LocalData.h"
 #include "framework/core/playerdata/profile/UserData.h"
 #include "framework/progression/arena/UserArena.h"
 #include "framework/progression/gatcha/UserGatcha.h"
@@ -65,6 +66,20 @@ TEST_F(Season, AClaimOutlastsAKill) {
     EarlierRun(reachAndClaim);
     reachAndClaim();
     EXPECT_EQ(Balance(), 1);
+}
+
+TEST_F(Season, ExperienceSavedOnlyWithItsStatBeforeAKillIsCountedAtTheNextStart) {
+    EarlierRun([] {
+        LogIn();
+        LocalData::Save(*UserArena::Ins());
+        UserData::SetStat(Xp, 150);
+        // Another grant writes the stat; the season's own write waits for the periodic save, which the kill forestalls.
+        LocalData::Save(*UserData::Ins());
+    });
+    LogIn();
+    EXPECT_EQ(UserArena::Ins()->Level(), 2);
+    EXPECT_EQ(UserArena::Ins()->EXP(), 50);
+    EXPECT_TRUE(UserArena::Ins()->CanClaimReward(1, false));
 }
 
 TEST_F(Season, AMissingLevelStopsTheClimbAndTheNextSeasonStartsAfresh) {

@@ -256,7 +256,7 @@ children:
   - {name: Screens, Canvas: {}, children: [{name: ScoreField, use: kit/text-field}]}
 )");
     CheatTriple& cheat = *node->Add<CheatTriple>();
-    cheat.scoreInput = node->FindChild("Screens/ScoreField")->Get<TextField>();
+    cheat.leaderboardScoreInput = node->FindChild("Screens/ScoreField")->Get<TextField>();
     const Ref<MatchSaveData> save = MatchSaveData::Ins();
     UserProperty::curLeaderboardLevel.Set(0);
     struct Case {
@@ -267,7 +267,7 @@ children:
         SCOPED_TRACE(c.text);
         save->CurGemsLevel = 120;
         if (std::string_view(c.text) == "ten") save->CurGemsLevel = 310;
-        cheat.scoreInput->SetText(c.text);
+        cheat.leaderboardScoreInput->SetText(c.text);
         cheat.SubmitLeaderboardScore();
         EXPECT_EQ(save->CurGemsLevel, c.gems);
         EXPECT_EQ(UserProperty::curLeaderboardLevel(), c.board);

@@ -15,6 +15,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/views/GameEventBus.h"
+#include "games/tilematch/shell/SoundManager.h"
 #include "games/tilematch/streak/MatchStreakPopup.h"
 #include "games/tilematch/streak/StreakManager.h"
 #include "games/tilematch/streak/StreakViewController.h"
@@ -233,6 +234,8 @@ TEST(TileMatchLadder, AWonRungClimbsIntoItsRowOfTheLadder) {
         EXPECT_NEAR(landed->Height(), place.Height(), 1) << mode;
         EXPECT_EQ(Canvas::RootOf(*tier), home) << mode;
         EXPECT_EQ(tier->Size(), size) << mode;
+        // The ladder plays the tune its mode's scene names for it.
+        EXPECT_TRUE(shell::SoundsOf(*shell).GetBgmPlayer(shell::BgmKind::Streak)) << mode;
         if (popup) popup->Hide();
         RunSeconds(1);
     }

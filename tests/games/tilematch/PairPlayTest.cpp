@@ -330,7 +330,7 @@ TEST_F(PairPlay, ASecondFreezeReplacesTheFirstsEndAndAPauseInTheThawHoldsTheCloc
 
 // A new level starts with the combo bar empty at once, not drained from the last level's combo under it.
 TEST_F(PairPlay, ANewLevelStartsWithTheComboBarEmpty) {
-    const Ref<Node> fill = view->comboFill;
+    const Ref<Node> fill = view->comboBar;
     ASSERT_TRUE(fill);
     Enter(1);
     manager->LeaveLevel();
@@ -454,7 +454,7 @@ TEST_F(PairPlay, TheComboGlowRunsOneSequenceAndHoldsThroughASuperMatch) {
     view->ResetComboEffect();
     RunSeconds(0.7f);
     EXPECT_FALSE(view->comboEffect->IsActiveSelf());
-    EXPECT_FALSE(view->superMatchBanner->GetNode().IsActiveSelf());
+    EXPECT_FALSE(view->superMatchAnimator->GetNode().IsActiveSelf());
 }
 
 TEST_F(PairPlay, BoostersShowTheirLevelBelowItAndAtStockZeroAnAdAddsFive) {
@@ -665,7 +665,7 @@ TEST_F(PairPlay, AStarBatchAddsExactlyItsWorthEvenWhenThePoolRunsShort) {
     view->flyingStars->AnimateStar(from, to, 23);
     RunSeconds(4);
     EXPECT_EQ(manager->star, 23);
-    EXPECT_EQ(view->starText->Text(), "1,150");
+    EXPECT_EQ(view->starTMP->Text(), "1,150");
     // A batch worth nothing flies nothing, and still lowers the wait once, as every batch does.
     view->flyingStars->AnimateStar(from, to, 0);
     RunSeconds(2);
@@ -726,7 +726,7 @@ TEST_F(PairPlay, ABonusLandsOnItsMarkAndMovesTheLevelOn) {
     EXPECT_EQ(manager->star, 3);
     RunUntil([this] { return manager->SegmentIdx() == 1 && manager->InGame(); }, 20);
     EXPECT_EQ(manager->star, 31);
-    EXPECT_EQ(view->starText->Text(), "1,550");
+    EXPECT_EQ(view->starTMP->Text(), "1,550");
 
     RunSeconds(1);
     const float left = view->SecondsLeft();

@@ -164,8 +164,12 @@ TEST(TileMatchPairShop, APurchaseFromTheDaysShopIsCountedOnceStartsTheOfferPerio
     UseGroup(Group("day", {7211, 7212}));
     save->specialIAPLimits.clear();
     save->showSpecialOfferTime = zelto::SynchronizableTime(14);
-    const Ref<Node> home = Build("{name: Home, Ziriz2.UIPurchase: {}}");
-    zelto::IPurchaseListener& listener = *home->Get<UIPurchase>();
+    const Ref<Node> home =
+        Build(
+            "{children: [{use: games/tilematch/pair/world}, {Ziriz2.GameBroker: {}, Ziriz2.PurchaseHandler: {}},"
+            " {name: Home, Ziriz2.UIPurchase: {}}]}")
+            ->FindChild("Home");
+    zelto::IPurchaseListener& listener = *World::Find<PurchaseHandler>();
     EXPECT_EQ(home->Get<UIPurchase>()->GetProductId(7212), Product(7212));
     EXPECT_EQ(home->Get<UIPurchase>()->GetProductId(99999), "");
     OpenShop();
@@ -297,8 +301,10 @@ std::string TextIn(const Ref<Node>& root, const char* name) {
 }
 
 TEST(TileMatchPairShop, ARestoreShowsTheWaitingPopupWhileItRunsThenThePairsResult) {
-    const Ref<Node> shop = Build("{name: Shop, Ziriz2.UIRestorePurchase: {}}");
-    zelto::IPurchaseListener& listener = *shop->Get<UIRestorePurchase>();
+    Build(
+        "{children: [{use: games/tilematch/pair/world}, {Ziriz2.GameBroker: {}, Ziriz2.PurchaseHandler: {}},"
+        " {name: Shop, Ziriz2.UIRestorePurchase: {}}]}");
+    zelto::IPurchaseListener& listener = *World::Find<PurchaseHandler>();
     for (const bool success : {true, false}) {
         listener.OnRestorePurchaseBegin();
         RunSeconds(0.5f);

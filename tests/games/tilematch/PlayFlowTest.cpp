@@ -691,6 +691,27 @@ TEST_F(TileMatchPlay, AShuffleHoldsThePileUntilEveryObjectLiesFlat) {
     }
 }
 
+// The app left and come back in a shuffle: the settings that its return opens hold the level after the shuffle ends.
+TEST_F(TileMatchPlay, ASettingsPauseThatCameDuringAShuffleOutlastsIt) {
+    Shuffle::SetValue(1);
+    Enter(8);
+    RunSeconds(0.5f);
+    Booster<UIShuffleButton>(root)->OnClick();
+    World::NotifyPause(true);
+    World::NotifyPause(false);
+    ASSERT_EQ(asked->settings, 1);
+    // What the settings do as they show.
+    asked->popupVisible = true;
+    GameBroker::PauseGame();
+    const float shownAt = view->timeControl->Seconds();
+    RunSeconds(6);
+    EXPECT_FALSE(manager->IsInGame());
+    EXPECT_FLOAT_EQ(view->timeControl->Seconds(), shownAt);
+    asked->popupVisible = false;
+    GameBroker::ResumeGame();
+    EXPECT_TRUE(manager->IsInGame());
+}
+
 // A handler on its own source, which lets every pulse through.
 Ref<VibrateHandler> AddVibrateHandler(const Ref<Node>& parent, VibrateKey key) {
     const Ref<Node> node = Node::Create("Haptics");

@@ -38,8 +38,14 @@ bool Shown(const char* name) {
 }
 
 TEST(TileMatchPurchasePopup, APurchaseHoldsTheFlightsUntilItsResultClosesAndOnlyThanksWakesTheShop) {
-    const Ref<Node> home = Build("{name: Home, Match3.UIPurchase: {}}");
-    zelto::IPurchaseListener& listener = *home->Get<UIPurchase>();
+    // The mode's root relays the store's news through the broker to the home's listener.
+    Build(R"(
+children:
+  - {use: games/tilematch/play/world}
+  - {Match3.GameBroker: {}, Match3.PurchaseHandler: {}}
+  - {name: Home, Match3.UIPurchase: {}}
+)");
+    zelto::IPurchaseListener& listener = *World::Find<PurchaseHandler>();
     zelto::CollectingManager& collecting = *zelto::CollectingManager::Ins();
     zelto::Product product;
     product.definition.storeSpecificId = "com.zeltos.tarnowvale.16_10m";
@@ -91,9 +97,36 @@ TEST(TileMatchPurchasePopup, APurchaseHoldsTheFlightsUntilItsResultClosesAndOnly
     EXPECT_TRUE(collecting.AllowCollect());
 }
 
+// The mode's root outlives its scene: the handler of a later visit takes over, so a purchase is told, and shown, once.
+TEST(TileMatchPurchasePopup, ALaterVisitsHandlerTakesOverAndAResultShowsOnce) {
+    Build(R"(
+children:
+  - {use: games/tilematch/play/world}
+  - {Match3.GameBroker: {}, Match3.PurchaseHandler: {}}
+  - {name: Home, Match3.UIPurchase: {}}
+)");
+    Build("Match3.PurchaseHandler: {}");
+    RunFrames(1);
+    const std::vector<Ref<PurchaseHandler>> handlers = World::FindAll<PurchaseHandler>(Search::IncludeInactive);
+    ASSERT_EQ(handlers.size(), 1u);
+    zelto::Product product;
+    product.definition.storeSpecificId = "com.zeltos.tarnowvale.16_10m";
+    zelto::IPurchaseListener& listener = *handlers.front();
+    listener.OnPurchaseBegin();
+    listener.OnPurchaseCompleted(product);
+    RunSeconds(1);
+    EXPECT_EQ(Popups::VisibleCount(), 1);
+    EXPECT_EQ(PurchaseHandler::state.iapIdIsBuying, product.definition.storeSpecificId);
+}
+
 TEST(TileMatchPurchasePopup, ThePairShowsItsOwnResultWithItsPictureAndFailureGroup) {
-    const Ref<Node> home = Build("{name: PairHome, Ziriz2.UIPurchase: {}}");
-    zelto::IPurchaseListener& listener = *home->Get<Ziriz2::UIPurchase>();
+    Build(R"(
+children:
+  - {use: games/tilematch/pair/world}
+  - {Ziriz2.GameBroker: {}, Ziriz2.PurchaseHandler: {}}
+  - {name: PairHome, Ziriz2.UIPurchase: {}}
+)");
+    zelto::IPurchaseListener& listener = *World::Find<Ziriz2::PurchaseHandler>();
     zelto::Product product;
     product.definition.storeSpecificId = "com.zeltos.tarnowvale.16_10m";
     int tripleWoken = 0;
@@ -229,12 +262,16 @@ TEST(TileMatchPurchasePopup, TheNoAdsPopupShowsItsPurchaseAsAskedAndClosesOnceAd
 }
 
 TEST(TileMatchPurchasePopup, ARestoreShowsItsMarkWhileItRunsThenItsResult) {
-    const Ref<Node> shop = Build(R"(
-name: Shop
-Match3.UIRestorePurchase: {loadingNode: "@Restoring"}
-children: [{name: Restoring, active: false}]
+    const Ref<Node> root = Build(R"(
+children:
+  - {use: games/tilematch/play/world}
+  - {Match3.GameBroker: {}, Match3.PurchaseHandler: {}}
+  - name: Shop
+    Match3.UIRestorePurchase: {loadingNode: "@Restoring"}
+    children: [{name: Restoring, active: false}]
 )");
-    zelto::IPurchaseListener& listener = *shop->Get<UIRestorePurchase>();
+    const Ref<Node> shop = root->FindChild("Shop");
+    zelto::IPurchaseListener& listener = *World::Find<PurchaseHandler>();
     const std::tuple<bool, const char*, const char*, bool> results[] = {
         {true, "Restore success", "Process is done for all restorable items.", false},
         {false, "Restore failed", "Something went wrong. \nPlease try again later.", true},

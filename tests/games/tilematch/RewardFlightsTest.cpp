@@ -12,26 +12,41 @@ struct Heard {
     int coin = 0, items = 0, lives = 0;
 };
 
+// Coins pop the coin buttons, items tell the mode's currency bar updater, endless lives raise the mode's own grant;
+// the pair's burst tells its own mode's counters, never the triple's.
 TEST(TileMatchRewardFlights, EachLandingTellsTheCounterOfItsKindOnlyWhileEnabled) {
     struct Case {
+        const char* mode;
         const char* action;
         Heard expected;
     };
-    for (const Case& c : {Case{"Coin", {3, 0, 0}}, Case{"Items", {0, 3, 0}}, Case{"LiveInfinity", {0, 0, 3}}}) {
-        SCOPED_TRACE(c.action);
-        const Ref<Node> root = Build(std::string(R"(
+    for (const Case& c : {Case{"Match3", "Coin", {3, 0, 0}}, Case{"Match3", "Items", {0, 3, 0}},
+                          Case{"Match3", "LiveInfinity", {0, 0, 3}}, Case{"Ziriz2", "Items", {0, 3, 0}},
+                          Case{"Ziriz2", "LiveInfinity", {0, 0, 3}}}) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.action);
+        const bool triple = std::string_view(c.mode) == "Match3";
+        const Ref<Node> root = Build(fmt::format(R"(
 children:
-  - {name: Target, at: [300, 300]}
-  - {name: Burst, Match3.AnimCustomConfig: {target: "@Target", maxUnit: 3, animAction: )") +
-                                     c.action + "}}\n");
+  - {{name: Target, at: [300, 300]}}
+  - {{name: Updater, {0}.UserDataUpdateHandler: {{}}}}
+  - {{name: Burst, {0}.AnimCustomConfig: {{target: "@Target", maxUnit: 3, animAction: {1}}}}}
+)",
+                                                 c.mode, c.action));
         RunFrames(1);
-        // Items landing tell the mode's currency bar updater.
-        const Ref<Node> probe = Build("{name: Probe, Match3.UserDataUpdateHandler: {}}");
+        const Ref<Node> probe = Build("{name: Probe}");
         Heard heard;
         UICoinButton::onCoinAnimDone.Add(probe, [&] { ++heard.coin; });
-        probe->Get<UserDataUpdateHandler>()->onItemsCollectDone.Add(probe, [&] { ++heard.items; });
-        SetInfinityLive::onSetInfinityLive.Add(probe, [&] { ++heard.lives; });
-        const Ref<AnimCustomConfig> burst = root->FindChild("Burst")->Get<AnimCustomConfig>();
+        Ziriz2::UICoinButton::onCoinAnimDone.Add(probe, [&] { ++heard.coin; });
+        tilematch::shell::UpdaterOf(triple ? tilematch::kMatch3Shell : tilematch::kZiriz2Shell)
+            ->onItemsCollectDone.Add(probe, [&] { ++heard.items; });
+        (triple ? SetInfinityLive::onSetInfinityLive : Ziriz2::SetInfinityLive::onSetInfinityLive).Add(probe, [&] {
+            ++heard.lives;
+        });
+        (triple ? Ziriz2::SetInfinityLive::onSetInfinityLive : SetInfinityLive::onSetInfinityLive).Add(probe, [&] {
+            heard.lives += 100;
+        });
+        const Ref<tilematch::rewards::AnimCustomConfig> burst =
+            root->FindChild("Burst")->Get<tilematch::rewards::AnimCustomConfig>();
         // More than the units: three fly.
         burst->Collect(8);
         RunSeconds(2);

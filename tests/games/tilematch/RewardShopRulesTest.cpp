@@ -73,6 +73,11 @@ TEST(TileMatchRewardRules, ChestBars) {
         {0, 10, -200}, {4, 10, -120}, {10, 10, 0}, {14, 10, 0}, {5, 0, 0},
     };
     for (const auto& [done, needed, x] : cases) EXPECT_FLOAT_EQ(ChestMaskX(200, done, needed), x) << done;
+    // The pair's star bar comes in from the right.
+    const std::tuple<float, float, float> pairStars[] = {
+        {0, 10, 200}, {4, 10, 120}, {10, 10, 0}, {14, 10, 0}, {5, 0, 0}};
+    for (const auto& [stars, threshold, x] : pairStars)
+        EXPECT_FLOAT_EQ(PairStarMaskX(200, stars, threshold), x) << stars;
     EXPECT_EQ(ChestText(4, 10), "4/10");
     EXPECT_TRUE(StarChestReady(30, 30));
     EXPECT_FALSE(StarChestReady(29, 30));

@@ -265,6 +265,39 @@ TEST(TileMatchSaveRecord, EachModesAdsBudgetRefillsOnlyOnceItsOwnDeadlineHasPass
     }
 }
 
+// Once the day's three are spent, the note counts down to the day's deadline, and its end brings them back: not a
+// moment before, and only once.
+TEST(TileMatchSaveRecord, ASpentAdsBudgetComesBackAsItsNotesCountdownEnds) {
+    // 100 s before midnight: the refill's deadline is the coming midnight.
+    Calendar::SetUtcNow({2026, 12, 29, 23, 58, 20});
+    const Ref<Node> node = Build(R"({Match3.UICurrencyAdsReward: {currencyId: 1002, value: 100, adsButton: "@Ad",
+ AdsNotReadyNode: "@Tomorrow"}, children: [{name: Ad, Button: {}, zelto.ads.UIRewardAdsButton: {}},
+ {name: Tomorrow, Match3.UICountDownTimeExt: {}, Match3.UIGrowTime: {uICountDown: "@"}}]})");
+    RunFrames(2);
+    auto& widget = *node->Get<tilematch::widgets::CurrencyAdsReward>();
+    for (int i = 0; i < 3; ++i) widget.CollectReward();
+    EXPECT_EQ(UserProperty::CoinAdsReward(), 0);
+    const Ref<Node> tomorrow = node->FindChild("Tomorrow");
+    const auto wait = [](float seconds) {
+        Calendar::SetUtcNow(Calendar::UtcNow().AddSeconds(seconds));
+        RunSeconds(seconds);
+    };
+    wait(95);
+    EXPECT_EQ(UserProperty::CoinAdsReward(), 0);
+    EXPECT_TRUE(tomorrow->IsActiveSelf());
+    EXPECT_FALSE(node->FindChild("Ad")->Get<Button>()->Interactable());
+    wait(7);
+    EXPECT_EQ(UserProperty::CoinAdsReward(), 3);
+    EXPECT_FALSE(tomorrow->IsActiveSelf());
+    EXPECT_TRUE(node->FindChild("Ad")->Get<Button>()->Interactable());
+    // The next deadline is a day on, and nothing more comes meanwhile.
+    EXPECT_GT(Match3SaveData::Ins()->coinAdsRewardTime.DiffSeconds(), 86000);
+    widget.CollectReward();
+    wait(5);
+    EXPECT_EQ(UserProperty::CoinAdsReward(), 2);
+    EXPECT_EQ(Coin::Value(), 400);
+}
+
 // The pair mode's pool: a permutation of its own tiles, kept as it is across runs, so a resumed level draws the tiles
 // it drew before.
 TEST(TileMatchSaveRecord, ThePairRecordKeepsAPoolOfItsOwnTilesAcrossRuns) {

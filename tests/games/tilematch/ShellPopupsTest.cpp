@@ -335,8 +335,17 @@ float MusicVolume() {
     return zelto::Soundy::GetVolume(zelto::Soundy::MusicParam());
 }
 
+// The triple mode's scene's manager, with the tunes its scene names.
+constexpr const char* kManager =
+    "Match3.SoundManager: {bgMain: Match3Music/home, bgInGame: Match3Music/level, bgStreak: Match3Music/ladder}";
+
+ModeSounds& SceneSounds(const std::string& manager = kManager) {
+    Build(manager);
+    return SoundsOf(kMatch3Shell);
+}
+
 TEST(TileMatchSounds, TunesSwitchByFadingTheMusicLevelAndTheLadderGivesWayToTheScreensTune) {
-    ModeSounds& sounds = SoundsOf(kMatch3Shell);
+    ModeSounds& sounds = SceneSounds();
     sounds.PlayBGMusic(BgmKind::Main);
     RunSeconds(1.1f);
     EXPECT_FLOAT_EQ(MusicVolume(), MixerController::SoundOn);
@@ -384,7 +393,7 @@ TEST(TileMatchSounds, TunesSwitchByFadingTheMusicLevelAndTheLadderGivesWayToTheS
 }
 
 TEST(TileMatchSounds, ClipsShareEightPlayersAndEachKeyIsHeldByItsOwnPlayback) {
-    ModeSounds& sounds = SoundsOf(kMatch3Shell);
+    ModeSounds& sounds = SceneSounds();
     const AudioClip long_ = AudioClip::Find("MatchVoice/open_1");
     const AudioClip short_ = AudioClip::Find("MatchVoice/action_1_1");
     ASSERT_TRUE(long_ && short_);
@@ -424,6 +433,50 @@ TEST(TileMatchSounds, ClipsShareEightPlayersAndEachKeyIsHeldByItsOwnPlayback) {
     RunSeconds(0.4f);
     EXPECT_FALSE(sounds.IsClipBgmPlaying());
     RunFrames(2);
+    EXPECT_TRUE(Audio::Playing().empty());
+}
+
+// The sounds live with the mode's scene: without it nothing plays, a newer manager takes the older one's place and its
+// music, and a manager that goes mid-fade gives the music level back for what plays next elsewhere.
+TEST(TileMatchSounds, TheScenesManagerOwnsTheSoundsAndLeavesTheMusicLevelWhole) {
+    const AudioClip clip = AudioClip::Find("MatchVoice/open_1");
+    ASSERT_TRUE(clip);
+    int done = 0;
+    SoundsOf(kMatch3Shell).PlayBGMusic(BgmKind::Main);
+    SoundsOf(kMatch3Shell).PlayAudioClipOneShot(clip, "line");
+    SoundsOf(kMatch3Shell).PlayAudioClipOneShot(clip, {App, [&] { ++done; }});
+    RunFrames(2);
+    EXPECT_TRUE(Audio::Playing().empty());
+    EXPECT_EQ(SoundsOf(kMatch3Shell).Playing(), BgmKind::None);
+    EXPECT_EQ(done, 1);
+
+    // A pool of the size the scene names: a third clip takes over the first player.
+    const Ref<Node> first = Build("Match3.SoundManager: {bgMain: Match3Music/home, poolSize: 2}");
+    ModeSounds& sounds = SoundsOf(kMatch3Shell);
+    for (int i = 0; i < 3; ++i) sounds.PlayAudioClipOneShot(clip, Callback<>());
+    EXPECT_EQ(sounds.ActivePoolClips(), 2);
+    sounds.PlayBGMusic(BgmKind::Main);
+    RunSeconds(1.1f);
+    EXPECT_EQ(sounds.Playing(), BgmKind::Main);
+
+    // The newer manager stands in its place; the older went with its tune and clips.
+    const Ref<Node> second = Build(kManager);
+    RunFrames(2);
+    EXPECT_FALSE(first->Get<SoundManager>());
+    EXPECT_EQ(SoundManager::Ins(kMatch3Shell), second->Get<SoundManager>().Get());
+    EXPECT_TRUE(Audio::Playing().empty());
+    EXPECT_FLOAT_EQ(MusicVolume(), MixerController::SoundOn);
+
+    // Gone in the middle of the fade out, it leaves the level where the player's switch puts it.
+    SoundsOf(kMatch3Shell).PlayBGMusic(BgmKind::Ingame);
+    RunSeconds(1.1f);
+    SoundsOf(kMatch3Shell).StopBGMusic();
+    RunSeconds(0.5f);
+    EXPECT_LT(MusicVolume(), 0);
+    second->Destroy();
+    RunFrames(2);
+    EXPECT_FALSE(SoundManager::Ins(kMatch3Shell));
+    EXPECT_FLOAT_EQ(MusicVolume(), MixerController::SoundOn);
     EXPECT_TRUE(Audio::Playing().empty());
 }
 

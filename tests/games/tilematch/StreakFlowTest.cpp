@@ -101,6 +101,8 @@ TEST(TileMatchStreakFlow, InterstitialsFollowTheConfiguredWins) {
 }
 
 TEST(TileMatchStreakFlow, TheVoiceSpeaksTheLineOfTheRunAndCutsTheLineItReplaces) {
+    // The voice speaks through the mode's scene's sounds.
+    Build("Match3.SoundManager: {}");
     StreakAudio& voice = AudioOf(tilematch::kMatch3Shell);
     StreakGameSession::selectedMode = 1;
     // The last of the rewarded tier's twelve rungs.
@@ -122,8 +124,8 @@ TEST(TileMatchStreakFlow, TheVoiceSpeaksTheLineOfTheRunAndCutsTheLineItReplaces)
 }
 
 TEST(TileMatchStreakFlow, EachModesVoiceWelcomesOnlyToItsOwnMode) {
-    Build("Match3.StreakAudioController: {}");
-    Build("Ziriz2.StreakAudioController: {}");
+    Build("{Match3.SoundManager: {}, Match3.StreakAudioController: {}}");
+    Build("{Ziriz2.SoundManager: {}, Ziriz2.StreakAudioController: {}}");
     const std::pair<const char*, const ShellMode*> modes[] = {{"Match3", &kMatch3Shell}, {"Match", &kZiriz2Shell}};
     for (const auto& [mode, welcomed] : modes) {
         const Ref<Node> controller = Build(fmt::format("GameModeController: {{mode: {}}}", mode));

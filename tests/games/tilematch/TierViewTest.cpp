@@ -18,13 +18,17 @@ using Feature::Streak::StreakGameSession;
 struct Mode {
     const ShellMode& shell;
     std::string_view component;
+    // The scene's sounds, through which the host speaks.
+    std::string_view sounds;
 };
-const Mode kModes[] = {{kMatch3Shell, "Match3.StreakViewController"}, {kZiriz2Shell, "Ziriz2.StreakViewController"}};
+const Mode kModes[] = {{kMatch3Shell, "Match3.StreakViewController", "Match3.SoundManager"},
+                       {kZiriz2Shell, "Ziriz2.StreakViewController", "Ziriz2.SoundManager"}};
 
 // The scenes keep the row asleep until a level first presents it.
 StreakTierView* View(const Mode& mode, bool rowAwake = true) {
     Build(fmt::format(R"(
 Canvas: {{}}
+{}: {{}}
 {}: {{moneyTier: "@MoneyTier", centerPoint: "@Center", inGamePoint: "@Rest", completePoint: "@Complete"}}
 children:
   - {{name: Center, at: [0, 0]}}
@@ -32,7 +36,7 @@ children:
   - {{name: Complete, at: [0, 200]}}
   - {{name: MoneyTier, use: app/features/streak/row, size: [440, 84], active: {}}}
 )",
-                      mode.component, rowAwake));
+                      mode.sounds, mode.component, rowAwake));
     RunFrames(2);
     return TierViewOf(mode.shell);
 }

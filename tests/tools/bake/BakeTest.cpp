@@ -77,6 +77,53 @@ TEST_F(Baker, TheIndexSaysWhetherAPictureIsOpaqueWhiteThroughout) {
     EXPECT_FALSE(sprites["art/veil"]["white"].AsBool());
 }
 
+// A square white picture whose alpha falls off alike all round, gently, gives the turns of its fall: for a gradient of
+// straight runs, its stops. A tinted one, one stretched out of round, one with an edge too sharp to draw without
+// filtering and one whose alpha has not gone at its edge give none.
+TEST_F(Baker, TheIndexGivesTheFalloffOfAGlowThatIsTheSameAllRound) {
+    const auto glow = [](std::string_view colour, std::string_view stops, std::string_view shape) {
+        return fmt::format(
+            "<svg xmlns='http://www.w3.org/2000/svg' width='128' height='128'><radialGradient id='g'>{}"
+            "</radialGradient><{} fill='url(#g)'/></svg>",
+            fmt::format(fmt::runtime(stops), colour), shape);
+    };
+    const std::string fall =
+        "<stop stop-color='{0}'/><stop offset='.4' stop-color='{0}' stop-opacity='.5'/>"
+        "<stop offset='1' stop-color='{0}' stop-opacity='0'/>";
+    const std::string circle = "circle cx='64' cy='64' r='64'";
+    const Value sprites = BakeMedia({
+        {"art/glow.svg", glow("#fff", fall, circle)},
+        {"art/gold.svg", glow("#fc3", fall, circle)},
+        {"art/oval.svg", glow("#fff", fall, "ellipse cx='64' cy='64' rx='64' ry='40'")},
+        {"art/disc.svg", glow("#fff", "<stop stop-color='{0}'/>", circle)},
+        {"art/haze.svg", glow("#fff", "<stop stop-color='{0}'/><stop offset='1' stop-color='{0}' stop-opacity='.3'/>",
+                              "rect width='128' height='128'")},
+    })["sprites"];
+    const Value& turns = sprites["art/glow"]["falloff"];
+    ASSERT_TRUE(turns.IsList());
+    ASSERT_GE(turns.Items().size(), 3u);
+    ASSERT_LE(turns.Items().size(), 5u) << "a straight run for each of the gradient's, give or take one at the middle";
+    const auto alphaAt = [&](float distance) {
+        const Value::List& list = turns.Items();
+        for (std::size_t turn = 1; turn < list.size(); ++turn) {
+            const float from = list[turn - 1][0].AsFloat(), to = list[turn][0].AsFloat();
+            if (distance <= to) {
+                const float share = (distance - from) / (to - from);
+                return list[turn - 1][1].AsFloat() + share * (list[turn][1].AsFloat() - list[turn - 1][1].AsFloat());
+            }
+        }
+        return 0.0f;
+    };
+    EXPECT_EQ(turns.Items().front()[0].AsFloat(), 0);
+    EXPECT_EQ(turns.Items().back()[1].AsFloat(), 0);
+    for (const auto [distance, alpha] : {std::pair{0.1f, 0.875f}, {0.4f, 0.5f}, {0.7f, 0.25f}, {0.9f, 0.083f}}) {
+        EXPECT_NEAR(alphaAt(distance), alpha, 0.02) << distance;
+    }
+    for (const char* name : {"art/gold", "art/oval", "art/disc", "art/haze"}) {
+        EXPECT_TRUE(sprites[name]["falloff"].IsNull()) << name;
+    }
+}
+
 // A sliced sprite's centre counts as opaque only with the ring of pixels around it that filtering draws it from.
 TEST_F(Baker, TheIndexSaysWhetherTheCentreInsideTheBorderIsOpaque) {
     const std::string halfClear = "<rect width='40' height='20' fill='red' opacity='.5'/>";

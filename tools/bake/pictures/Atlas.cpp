@@ -17,7 +17,7 @@ namespace {
 // Raise this when the same sources should bake differently: it retires what the cache holds.
 constexpr std::string_view Version = "pictures 1";
 // The same for the pages and the index alone, which are made from the drawn pictures.
-constexpr std::string_view AtlasVersion = "atlas 4";
+constexpr std::string_view AtlasVersion = "atlas 5";
 // Filtering draws a pixel at the edge of a sliced sprite's centre from the pixels beside it, up to one away.
 constexpr int FilterReach = 1;
 constexpr const char* PictureFile = "picture.png";
@@ -57,6 +57,11 @@ Value Describe(const Picture& picture, const Pixels& pixels, glm::ivec2 corner) 
                              {"centreOpaque", IsCentreOpaque(picture, pixels)},
                              {"white", pixels.IsWhite()}};
     if (Value rect = OpaqueRect(pixels); !rect.IsNull()) entry.Set("opaqueRect", std::move(rect));
+    if (const auto falloff = pixels.RadialFalloff(); !falloff.empty()) {
+        Value::List turns;
+        for (const auto& [distance, alpha] : falloff) turns.emplace_back(Value::List{distance, alpha});
+        entry.Set("falloff", std::move(turns));
+    }
     return entry;
 }
 

@@ -1,7 +1,9 @@
 #include "tools/bake/pictures/Pixels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <numbers>
 #include <stdexcept>
 
 #include <png.h>
@@ -11,6 +13,14 @@ namespace bake {
 namespace {
 
 constexpr int BleedReach = 4;
+// A radial falloff draws every pixel within this many levels of the picture's own, and its straight runs keep within
+// `FitLevels` of the mean alpha at each distance.
+constexpr float FalloffLevels = 3;
+constexpr float FitLevels = 1.5f;
+// Steeper than this many levels from one pixel to the next, an edge drawn small would want the picture's filtering.
+constexpr float SteepestLevels = 8;
+constexpr int MostTurns = 8;
+constexpr float Levels = UINT8_MAX;
 
 } // namespace
 
@@ -83,6 +93,71 @@ std::array<int, 4> Pixels::LargestOpaqueRect() const {
         }
     }
     return best;
+}
+
+std::vector<std::array<float, 2>> Pixels::RadialFalloff() const {
+    if (width != height || width < 2 * BleedReach) return {};
+    const float half = static_cast<float>(width) / 2;
+    const auto distance = [&](int x, int y) { return std::hypot(x + 0.5f - half, y + 0.5f - half); };
+    // The mean distance and alpha of the pixels in each ring one pixel wide.
+    struct Ring {
+        float distance = 0;
+        float alpha = 0;
+        int count = 0;
+    };
+    std::vector<Ring> rings(static_cast<size_t>(std::ceil(half * std::numbers::sqrt2_v<float>)) + 1);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* pixel = &bytes[Offset(x, y)];
+            // Any colour but white would show, tinted, as much as its alpha lets it.
+            const int darkest = std::min({pixel[0], pixel[1], pixel[2]});
+            if (pixel[Alpha] * (UINT8_MAX - darkest) > FalloffLevels * Levels) return {};
+            Ring& ring = rings[static_cast<size_t>(distance(x, y))];
+            ring.distance += distance(x, y);
+            ring.alpha += pixel[Alpha];
+            ++ring.count;
+        }
+    }
+    // Out to the circle within the picture: past it, in the corners, the alpha must be gone.
+    std::vector<std::array<float, 2>> samples;
+    for (size_t at = 0; at < static_cast<size_t>(half); ++at) {
+        const Ring& ring = rings[at];
+        samples.push_back({ring.distance / ring.count / half, ring.alpha / ring.count / Levels});
+    }
+    samples.front()[0] = 0;
+    for (size_t at = 1; at < samples.size(); ++at) {
+        if (std::abs(samples[at][1] - samples[at - 1][1]) * Levels > SteepestLevels) return {};
+    }
+    const auto between = [](const std::array<float, 2>& from, const std::array<float, 2>& to, float at) {
+        return from[1] + (to[1] - from[1]) * (at - from[0]) / (to[0] - from[0]);
+    };
+    // Each straight run goes as far as it keeps to the samples on its way; the fall ends where the alpha has gone.
+    std::vector<std::array<float, 2>> turns{samples.front()};
+    size_t from = 0;
+    while (from + 1 < samples.size() && turns.back()[1] > 0) {
+        size_t to = from + 1;
+        while (to + 1 < samples.size() &&
+               std::all_of(samples.begin() + from + 1, samples.begin() + to + 1, [&](auto& s) {
+                   return std::abs(between(samples[from], samples[to + 1], s[0]) - s[1]) * Levels <= FitLevels;
+               })) {
+            ++to;
+        }
+        turns.push_back(samples[to]);
+        from = to;
+    }
+    if (turns.size() > MostTurns || turns.back()[1] * Levels > FitLevels) return {};
+    turns.back()[1] = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float at = distance(x, y) / half;
+            const auto next = std::ranges::find_if(turns, [&](auto& turn) { return turn[0] >= at; });
+            const float alpha = next == turns.end()     ? 0
+                                : next == turns.begin() ? turns.front()[1]
+                                                        : between(*(next - 1), *next, at);
+            if (std::abs(alpha * Levels - bytes[Offset(x, y) + Alpha]) > FalloffLevels) return {};
+        }
+    }
+    return turns;
 }
 
 bool Pixels::IsBlank() const {

@@ -27,6 +27,10 @@ public:
     bool IsBlank() const;
     // The largest rect of opaque pixels, as {left, top, width, height}; empty when there is none.
     std::array<int, 4> LargestOpaqueRect() const;
+    // Of a square white picture whose alpha falls off from its middle alike in every direction, and gently enough to
+    // need no filtering, as a glow's does: {distance, alpha} where the fall turns, the distance a share of half the
+    // width and the alpha from 0 to 1, between which it runs straight to within a level or two. Empty for any other.
+    std::vector<std::array<float, 2>> RadialFalloff() const;
 
     // Lends clear pixels the colour of their visible neighbours, so that filtering draws no dark fringe.
     void Bleed();
