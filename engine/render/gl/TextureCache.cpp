@@ -152,8 +152,8 @@ bool TextureCache::Upload(const Texture& texture, bool allocated) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (texture.format == Texture::Format::SingleChannel) {
         if (!allocated) glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, texture.width, texture.height);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.height, GL_RED, GL_UNSIGNED_BYTE,
-                        texture.bytes.data());
+        const std::vector<std::uint8_t> pixels = texture.ToChannel();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.height, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
         return false;
     }
 
