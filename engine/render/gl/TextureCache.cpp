@@ -40,26 +40,24 @@ int LevelsOf(const Bitmap& pixels) {
     return levels;
 }
 
-// The next smaller copy: each pixel the mean of the two by two under it, the last row or column taken twice where
-// the size is odd.
-Bitmap Halved(const Bitmap& pixels) {
-    const int width = pixels.Width();
-    const int height = pixels.Height();
-    Bitmap half(std::max(width / 2, 1), std::max(height / 2, 1));
-    for (int y = 0; y < half.Height(); ++y) {
-        const int top = std::min(2 * y, height - 1);
-        const int bottom = std::min(2 * y + 1, height - 1);
-        for (int x = 0; x < half.Width(); ++x) {
-            const int left = std::min(2 * x, width - 1);
-            const int right = std::min(2 * x + 1, width - 1);
-            const Color32 quad[] = {pixels.At(left, top), pixels.At(right, top), pixels.At(left, bottom),
-                                    pixels.At(right, bottom)};
+// Makes the next smaller copy over the picture's own pixels, row after row from the top, and gives its size: each pixel
+// the mean of the two by two under it, the last row or column taken twice where the size is odd. A pixel is written
+// only where every pixel still to be read lies beyond it, so no second picture is needed beside the first.
+Int2 HalveInPlace(Color32* pixels, Int2 size) {
+    const Int2 half(std::max(size.x / 2, 1), std::max(size.y / 2, 1));
+    for (int y = 0; y < half.y; ++y) {
+        const Color32* top = pixels + std::min(2 * y, size.y - 1) * size.x;
+        const Color32* bottom = pixels + std::min(2 * y + 1, size.y - 1) * size.x;
+        for (int x = 0; x < half.x; ++x) {
+            const int left = std::min(2 * x, size.x - 1);
+            const int right = std::min(2 * x + 1, size.x - 1);
+            const Color32 quad[] = {top[left], top[right], bottom[left], bottom[right]};
             const auto mean = [&](std::uint8_t Color32::* channel) {
                 int sum = 2;
                 for (const Color32& pixel : quad) sum += pixel.*channel;
                 return static_cast<std::uint8_t>(sum / 4);
             };
-            half.At(x, y) = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+            pixels[y * half.x + x] = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
         }
     }
     return half;
@@ -160,16 +158,17 @@ bool TextureCache::Upload(const Texture& texture, bool allocated) {
     // The smaller copies are made here, each from the last, rather than by the driver: software OpenGL draws them as
     // passes of their own on its threads, and when those threads lag, such a pass keeps the whole texture alive after
     // it has been deleted, until the driver happens to reuse the pass, often games later. The storage comes after the
-    // decoding, which holds two copies of the picture for a moment.
+    // decoding, which holds two copies of the picture for a moment, and the smaller copies are made over the picture,
+    // which the card has taken by then.
     const bool mipmapped = texture.HasMipmaps();
     Bitmap pixels = PixelsOf(texture);
     Premultiply(pixels);
     const int levels = mipmapped ? LevelsOf(pixels) : 1;
     if (!allocated) glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, pixels.Width(), pixels.Height());
+    Int2 size(pixels.Width(), pixels.Height());
     for (int level = 0; level < levels; ++level) {
-        if (level > 0) pixels = Halved(pixels);
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        pixels.Data());
+        if (level > 0) size = HalveInPlace(pixels.Data(), size);
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data());
     }
     return mipmapped;
 }
