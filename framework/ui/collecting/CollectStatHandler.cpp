@@ -20,7 +20,8 @@ void CollectStatHandler::OnEnable() {
     if (uiUserStat && uiUserStat->StatId() != NoId) statId = uiUserStat->StatId();
     CollectHandler::OnEnable();
     if (statId == NoId) return;
-    currentValue = lastValue = UserData::Stat(statId).AsInt();
+    if (std::exchange(seenStatId, statId) != statId) currentValue = lastValue = UserData::Stat(statId).AsInt();
+    // Called at once, which takes up what the stat gained while this was disabled.
     UserData::Ins()->Subscribe(statId.ToString(), this, &CollectStatHandler::OnStatChanged);
 }
 
@@ -32,13 +33,18 @@ void CollectStatHandler::OnDisable() {
 void CollectStatHandler::OnStatChanged() {
     lastValue = std::exchange(currentValue, UserData::Stat(statId).AsInt());
     diff = currentValue - lastValue;
-    if (diff < 1 || !animConfig || !animConfig->IsActiveAndEnabled()) return;
+    if (diff < 1 || !CanFly()) return;
     if (CollectingManager::Ins()->FindStat(statId, false)) return;
 
     if (uiUserStat) uiUserStat->UpdateText(std::to_string(lastValue));
     LateExe::Executer(this).DelayExecuteByFrame(1, [request = std::make_shared<CollectStat>(statId, diff)] {
         CollectingManager::Ins()->AddRequest(request, true);
     });
+}
+
+// Its own enabling may come first, as it is enabled before the children below it.
+bool CollectStatHandler::CanFly() const {
+    return animConfig && animConfig->IsEnabled() && animConfig->GetNode().IsActive();
 }
 
 void CollectStatHandler::PlayAnim() {

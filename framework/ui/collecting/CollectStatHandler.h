@@ -1,4 +1,5 @@
-// Watches one stat and plays its increases, counting its widget up.
+// Watches one stat and plays its increases, counting its widget up. A rise made while it was away plays as it comes
+// back, as a currency's gain made away from its counter does.
 #pragma once
 
 #include "framework/core/definitions/records/BaseData.h"
@@ -26,7 +27,10 @@ protected:
 
 private:
     void OnStatChanged();
+    bool CanFly() const;
 
+    // The stat that `currentValue` was last read from, kept across disabled periods.
+    UserStatId seenStatId = NoId;
     int currentValue = 0;
     int lastValue = 0;
     int diff = 0;

@@ -3,11 +3,13 @@
 #include "app/shell/player/TrackingHandler.h"
 #include "app/shell/player/UserProperty.h"
 #include "engine/scene/World.h"
+#include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "framework/core/playerdata/profile/UserData.h"
 #include "framework/progression/arena/UserArena.h"
 #include "framework/store/purchases/IAPManager.h"
+#include "framework/ui/collecting/CollectStatHandler.h"
 #include "platform/storage/DiskWriter.h"
 #include "tests/support/Harness.h"
 
@@ -68,6 +70,46 @@ TEST(SeasonPass, AWinsExperienceAndCountsOutliveAKillRightAfterIt) {
         EXPECT_GT(UserData::Stat(stat).AsInt(), 0) << stat;
     }
     EXPECT_EQ(UserArena::Ins()->EXP(), 10);
+}
+
+// The menu's strip, hidden while a game is played, shows what the player last saw on it until the first of the won
+// experience's stars lands on it, and fills then; what a kill cut off from the menu shows at once, and flies no more.
+TEST(SeasonPass, TheMenuStripFillsAsTheStarsOfWhatWasWonAwayFromItLandAndNeverTwice) {
+    EarlierRun([] {
+        UserArena::Ins()->UpdateSeason();
+        RunFrames(10);
+        const Ref<Node> strip = Build("use: app/features/pass/button");
+        RunFrames(2);
+        strip->SetActive(false);
+        TrackingHandler::RecordWin();
+    });
+    UserArena::Ins()->UpdateSeason();
+    const Ref<Node> strip = Build("use: app/features/pass/button");
+    int flights = 0;
+    strip->Get<CollectStatHandler>()->onStart.Add(App, [&flights] { ++flights; });
+    const auto shown = [&strip] {
+        const auto text = [&strip](const char* name) { return strip->FindDescendant(name)->Get<Label>()->Text(); };
+        return text("PassLevel") + " " + text("Count");
+    };
+    RunSeconds(3);
+    EXPECT_EQ(shown(), "1 10 / 30");
+    EXPECT_EQ(flights, 0);
+
+    // Level 1 done, and 10 towards level 2.
+    strip->SetActive(false);
+    for (int win = 0; win < 3; ++win) TrackingHandler::RecordWin();
+    strip->SetActive(true);
+    RunSeconds(0.5f);
+    EXPECT_EQ(flights, 1);
+    EXPECT_EQ(shown(), "1 10 / 30");
+    RunSeconds(4);
+    EXPECT_EQ(shown(), "2 10 / " + std::to_string(UserArena::Ins()->Require()));
+
+    strip->SetActive(false);
+    strip->SetActive(true);
+    RunSeconds(3);
+    EXPECT_EQ(flights, 1);
+    EXPECT_EQ(shown(), "2 10 / " + std::to_string(UserArena::Ins()->Require()));
 }
 
 } // namespace
