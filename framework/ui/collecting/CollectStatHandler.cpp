@@ -20,8 +20,8 @@ void CollectStatHandler::OnEnable() {
     if (uiUserStat && uiUserStat->StatId() != NoId) statId = uiUserStat->StatId();
     CollectHandler::OnEnable();
     if (statId == NoId) return;
-    if (std::exchange(seenStatId, statId) != statId) currentValue = lastValue = UserData::Stat(statId).AsInt();
-    // Called at once, which takes up what the stat gained while this was disabled.
+    currentValue = lastValue = CollectingManager::Ins()->SeenStat(statId).value_or(UserData::Stat(statId).AsInt());
+    // Called at once, which takes up what the stat gained since it was last seen.
     UserData::Ins()->Subscribe(statId.ToString(), this, &CollectStatHandler::OnStatChanged);
 }
 
@@ -33,13 +33,17 @@ void CollectStatHandler::OnDisable() {
 void CollectStatHandler::OnStatChanged() {
     lastValue = std::exchange(currentValue, UserData::Stat(statId).AsInt());
     diff = currentValue - lastValue;
-    if (diff < 1 || !CanFly()) return;
-    if (CollectingManager::Ins()->FindStat(statId, false)) return;
+    CollectingManager& manager = *CollectingManager::Ins();
+    if (diff < 1 || !CanFly() || manager.FindStat(statId, false)) return manager.SetSeenStat(statId, currentValue);
 
+    // Seen once it waits in the store: hidden before then, this takes the gain up again when it is enabled again.
+    unflown = diff;
     if (uiUserStat) uiUserStat->UpdateText(std::to_string(lastValue));
-    LateExe::Executer(this).DelayExecuteByFrame(1, [request = std::make_shared<CollectStat>(statId, diff)] {
-        CollectingManager::Ins()->AddRequest(request, true);
-    });
+    LateExe::Executer(this).DelayExecuteByFrame(
+        1, [id = statId, seen = currentValue, request = std::make_shared<CollectStat>(statId, diff)] {
+            CollectingManager::Ins()->AddRequest(request, true);
+            CollectingManager::Ins()->SetSeenStat(id, seen);
+        });
 }
 
 // Its own enabling may come first, as it is enabled before the children below it.
@@ -48,7 +52,10 @@ bool CollectStatHandler::CanFly() const {
 }
 
 void CollectStatHandler::PlayAnim() {
-    if (const auto request = CollectingManager::Ins()->FindStat(statId, true)) DoPlay(*request);
+    const auto request = CollectingManager::Ins()->FindStat(statId, true);
+    if (!request) return;
+    unflown = 0;
+    DoPlay(*request);
 }
 
 void CollectStatHandler::OnAnimDone(int count, float percent) {

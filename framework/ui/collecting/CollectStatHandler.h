@@ -1,5 +1,5 @@
-// Watches one stat and plays its increases, counting its widget up. A rise made while it was away plays as it comes
-// back, as a currency's gain made away from its counter does.
+// Watches one stat and plays its increases, counting its widget up. A rise made while no handler of the stat was
+// enabled plays as one comes back, as a currency's gain made away from its counter does.
 #pragma once
 
 #include "framework/core/definitions/records/BaseData.h"
@@ -15,6 +15,9 @@ public:
 
     void Describe(Fields& f) override;
 
+    // What the stat gained that is still to fly in: taken up, and not yet taken by a play.
+    int Unflown() const { return unflown; }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -29,11 +32,10 @@ private:
     void OnStatChanged();
     bool CanFly() const;
 
-    // The stat that `currentValue` was last read from, kept across disabled periods.
-    UserStatId seenStatId = NoId;
     int currentValue = 0;
     int lastValue = 0;
     int diff = 0;
+    int unflown = 0;
 };
 
 } // namespace zelto

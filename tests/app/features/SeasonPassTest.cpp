@@ -73,7 +73,8 @@ TEST(SeasonPass, AWinsExperienceAndCountsOutliveAKillRightAfterIt) {
 }
 
 // The menu's strip, hidden while a game is played, shows what the player last saw on it until the first of the won
-// experience's stars lands on it, and fills then; what a kill cut off from the menu shows at once, and flies no more.
+// experience's stars lands on it, and fills then; so does a strip made anew, as the menu's scene is after a mini-game.
+// What a kill cut off from the menu shows at once, and flies no more.
 TEST(SeasonPass, TheMenuStripFillsAsTheStarsOfWhatWasWonAwayFromItLandAndNeverTwice) {
     EarlierRun([] {
         UserArena::Ins()->UpdateSeason();
@@ -84,32 +85,50 @@ TEST(SeasonPass, TheMenuStripFillsAsTheStarsOfWhatWasWonAwayFromItLandAndNeverTw
         TrackingHandler::RecordWin();
     });
     UserArena::Ins()->UpdateSeason();
-    const Ref<Node> strip = Build("use: app/features/pass/button");
     int flights = 0;
-    strip->Get<CollectStatHandler>()->onStart.Add(App, [&flights] { ++flights; });
-    const auto shown = [&strip] {
+    const auto build = [&flights] {
+        const Ref<Node> strip = Build("use: app/features/pass/button");
+        strip->Get<CollectStatHandler>()->onStart.Add(App, [&flights] { ++flights; });
+        return strip;
+    };
+    const auto shown = [](const Ref<Node>& strip) {
         const auto text = [&strip](const char* name) { return strip->FindDescendant(name)->Get<Label>()->Text(); };
         return text("PassLevel") + " " + text("Count");
     };
+    const auto require = [] { return std::to_string(UserArena::Ins()->Require()); };
+    const auto winThree = [] {
+        for (int win = 0; win < 3; ++win) TrackingHandler::RecordWin();
+    };
+    Ref<Node> strip = build();
     RunSeconds(3);
-    EXPECT_EQ(shown(), "1 10 / 30");
+    EXPECT_EQ(shown(strip), "1 10 / 30");
     EXPECT_EQ(flights, 0);
 
     // Level 1 done, and 10 towards level 2.
     strip->SetActive(false);
-    for (int win = 0; win < 3; ++win) TrackingHandler::RecordWin();
+    winThree();
     strip->SetActive(true);
     RunSeconds(0.5f);
     EXPECT_EQ(flights, 1);
-    EXPECT_EQ(shown(), "1 10 / 30");
+    EXPECT_EQ(shown(strip), "1 10 / 30");
     RunSeconds(4);
-    EXPECT_EQ(shown(), "2 10 / " + std::to_string(UserArena::Ins()->Require()));
+    EXPECT_EQ(shown(strip), "2 10 / " + require());
 
     strip->SetActive(false);
     strip->SetActive(true);
     RunSeconds(3);
     EXPECT_EQ(flights, 1);
-    EXPECT_EQ(shown(), "2 10 / " + std::to_string(UserArena::Ins()->Require()));
+    EXPECT_EQ(shown(strip), "2 10 / " + require());
+
+    strip->Destroy();
+    RunFrames(1);
+    winThree();
+    strip = build();
+    RunSeconds(0.5f);
+    EXPECT_EQ(flights, 2);
+    EXPECT_EQ(shown(strip), "2 10 / 30");
+    RunSeconds(4);
+    EXPECT_EQ(shown(strip), "3 10 / " + require());
 }
 
 } // namespace

@@ -47,11 +47,17 @@ void UIBattlePassButton::OnNotify(IObservable&, const Scopes&) {
     DisplayLastValue();
 }
 
+// Experience still to fly in is taken back, with the levels that it completed.
 void UIBattlePassButton::Remember() {
     const UserArena& arena = *UserArena::Ins();
-    lastEXP = arena.EXP();
+    lastEXP = arena.EXP() - (tokenCollect ? tokenCollect->Unflown() : 0);
     lastLevel = arena.Level();
     lastRequire = arena.Require();
+    while (lastEXP < 0 && lastLevel > 1) {
+        lastRequire = RequireOf(--lastLevel);
+        lastEXP += lastRequire;
+    }
+    lastEXP = std::max(lastEXP, 0);
 }
 
 void UIBattlePassButton::DisplayLastValue() {
