@@ -28,8 +28,6 @@ struct UserProperty {
     static constexpr UserStat<int> SeasonPoints{1721073983};
     static constexpr UserStat<int> LevelsWon{1721073985};
     static constexpr UserStat<int> BonusWins{1721073987};
-    // 1 while the season's premium pass is bought; the season's start sets it back to 0.
-    static constexpr UserStat<int> SeasonPass{1721073984};
     static constexpr UserStat<int> BannerImpressionCount{1227229212};
     static constexpr UserStat<int> RewardImpressionCount{936161120};
     static constexpr UserStat<int> InterstitialImpressionCount{718852709};

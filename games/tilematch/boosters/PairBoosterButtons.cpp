@@ -166,6 +166,10 @@ void UIFreezeButton::ShowAnimators(bool show) {
 void UIFreezeButton::EnterLevel(GameManager& manager) {
     if (!ShowLock() && freezeMask) freezeMask->SetActive(false);
     Trigger(animatorText, "Normal");
+    // The ice of a freeze that the last level was left under, or that warned as it thawed, clears for the new one.
+    if (animatorFreeze && !animatorFreeze->CurrentState().empty() && animatorFreeze->CurrentState() != "Fade") {
+        Trigger(animatorFreeze, "Fade");
+    }
     (void)manager;
 }
 

@@ -83,6 +83,8 @@ void ItemController::SetSprite(const Sprite& sprite) {
 }
 
 void ItemController::ResetBox() {
+    // A hint's tap held from the last level stays there.
+    heldHintTap.Stop();
     inBox = false;
     curIndexInBox = realIndexInBox = indexInBox = -1;
     SetPhysical(false);
@@ -270,16 +272,28 @@ void ItemController::AutoMatch() {
         .ThenWait(config.lightningDuration)
         .ThenCall(this, [this] { ForceSetOutline(true); })
         .ThenWait(config.lightningWaitDuration)
-        .ThenCall(this,
-                  [this] {
-                      // Play may have ended meanwhile: the tap would win a level that is already lost.
-                      if (!gameManager || !gameManager->IsInGame() || inBox) {
-                          if (itemOutLine) itemOutLine->DisableOutlineWhenAddBox();
-                          return;
-                      }
-                      OnPointerClick(true);
-                  })
+        .ThenCall(this, [this] { HintTap(); })
         .Scaled();
+}
+
+void ItemController::HintTap() {
+    // A pause (the settings over the level) holds the tap until play goes on, so the hint paid for still brings its
+    // triple.
+    if (gameManager && gameManager->IsGamePausing() && !gameManager->IsEndGame() && !inBox) {
+        heldHintTap = StartRoutine(this, HoldHintTap());
+        return;
+    }
+    // Play may have ended meanwhile: the tap would win a level that is already lost.
+    if (!gameManager || !gameManager->IsInGame() || inBox) {
+        if (itemOutLine) itemOutLine->DisableOutlineWhenAddBox();
+        return;
+    }
+    OnPointerClick(true);
+}
+
+Routine ItemController::HoldHintTap() {
+    co_await Until([this] { return !gameManager || !gameManager->IsGamePausing() || gameManager->IsEndGame(); });
+    HintTap();
 }
 
 Ref<ItemController> ItemPool::GetItemObject() {

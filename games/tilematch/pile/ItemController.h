@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/motion/Routine.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
@@ -67,6 +68,9 @@ private:
     void OnDisable() override;
     void SetPhysical(bool on);
     void TurnFlat(float seconds);
+    // The hint's tap: at once in live play, after a pause once play goes on, never once the level is over.
+    void HintTap();
+    Routine HoldHintTap();
 
     Ref<Node> tileContainer;
     Ref<MeshRenderer> spriteRender;
@@ -77,6 +81,7 @@ private:
     Vec3 originScale{1};
     Tween moveTween;
     Tween bodyRotateTween;
+    RoutineHandle heldHintTap;
     std::string keyNotifi = "UIVibrate";
 };
 

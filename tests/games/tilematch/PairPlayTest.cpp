@@ -388,6 +388,26 @@ TEST_F(PairPlay, AFreezeWithLittleTimeLeftThawsIntoTheWarningAndRunsOnFromWhereI
     EXPECT_EQ(timer->timer->GetNode().Get<Animator>()->CurrentState(), "Normal");
 }
 
+// The next level starts with clear ice, whether the last one was left under the frost or after its thaw warned.
+TEST_F(PairPlay, TheIceOfAFreezeIsGoneWhenTheNextLevelStarts) {
+    Freeze::SetValue(2);
+    const Ref<Animator> ice = view->GetNode().FindChild("Frost")->Get<Animator>();
+    for (const bool thawed : {false, true}) {
+        SCOPED_TRACE(thawed ? "after the warning" : "under the frost");
+        Enter(12);
+        view->timeControl->ResumeTimerWith(4.5f);
+        TapFreeze();
+        RunSeconds(thawed ? Config().freezeDuration + 0.5f : 0.5f);
+        EXPECT_EQ(ice->CurrentState(), thawed ? "TimeOut" : "Appear");
+        // Given up: the run's ladder takes the player away from the level.
+        manager->HandleQuitGame("quit");
+        manager->LeaveLevel();
+        Enter(12);
+        RunSeconds(1);
+        EXPECT_EQ(ice->CurrentState(), "Fade");
+    }
+}
+
 // A pause that leaves the level in play (a lesson's) holds the clock and the freeze's end until the resume; a freeze
 // still running as its segment ends goes with it, and the next segment's clock runs. The boosters answer only in play.
 TEST_F(PairPlay, APauseHoldsAFreezesEndAndASegmentsEndTakesTheFreezeAway) {

@@ -504,6 +504,31 @@ TEST_F(TileMatchPlay, AHintsTapsAfterATimeUpAreSkippedAndTheContinueLiftsTheMask
     EXPECT_TRUE(manager->IsInGame());
 }
 
+// The settings that the app's return opens under a hint's bolt hold its taps: they go on with the level, and a level
+// given up meanwhile takes none.
+TEST_F(TileMatchPlay, AHintsTapsWaitOutAPauseAndAreDroppedWithAGiveUp) {
+    for (const bool giveUp : {false, true}) {
+        Enter(5);
+        const int before = manager->ObjectCount();
+        const std::array<int, 2> hint = manager->CheckHint();
+        ASSERT_NE(hint[0], -1);
+        manager->AutoMatch(hint);
+        RunSeconds(0.2f);
+        GameBroker::PauseGame();
+        RunSeconds(2);
+        EXPECT_TRUE(manager->itemBox.empty());
+        EXPECT_EQ(manager->ObjectCount(), before);
+        if (giveUp) {
+            manager->HandleQuitGame("quit");
+        } else {
+            GameBroker::ResumeGame();
+        }
+        RunSeconds(4);
+        EXPECT_EQ(manager->ObjectCount(), giveUp ? before : before - hint[1]) << "given up: " << giveUp;
+        EXPECT_TRUE(std::ranges::none_of(manager->items, [](const Ref<ItemController>& item) { return item->inBox; }));
+    }
+}
+
 // The daily puzzle's play popup takes the last level's objects off the pile as it shows.
 TEST_F(TileMatchPlay, TheDailyPuzzlesPlayPopupClearsThePile) {
     Enter(3);
