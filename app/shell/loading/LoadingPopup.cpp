@@ -2,6 +2,7 @@
 
 #include "app/shell/DealHooks.h"
 #include "engine/scene/SceneFields.h"
+#include "framework/ui/collecting/CollectingManager.h"
 
 REGISTER_CLASS(LoadingPopup);
 
@@ -28,6 +29,9 @@ void LoadingPopup::Describe(Fields& f) {
 
 void LoadingPopup::OnShow() {
     BasePopup::OnShow();
+    if (const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins()) {
+        collecting->SetAllowCollect(false);
+    }
     DealHooks::stopAndPlaySfx("Congratulation");
     HideInTime();
 }
@@ -41,6 +45,11 @@ Task<> LoadingPopup::HideInTime() {
 void LoadingPopup::OnWillHide() {
     BasePopup::OnWillHide();
     if (instance.Get() == this) instance = nullptr;
+    const Ref<zelto::CollectingManager> collecting = zelto::CollectingManager::Ins();
+    if (!instance && collecting) {
+        collecting->SetAllowCollect(true);
+        collecting->NotifyAll();
+    }
     for (const Ref<Node>& node : destroyOnWillHideLs) {
         if (node) node->Destroy();
     }

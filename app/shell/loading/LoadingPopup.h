@@ -1,4 +1,5 @@
-// The deal game's loading screen, which covers the way home for a set time.
+// The deal game's loading screen, which covers the way home for a set time. The rewards that wait for the menu fly
+// once it has gone, not under it.
 #pragma once
 
 #include <vector>

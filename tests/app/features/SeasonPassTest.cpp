@@ -1,4 +1,5 @@
 #include "app/features/pass/SeasonPassPopup.h"
+#include "app/shell/loading/LoadingPopup.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/TrackingHandler.h"
 #include "app/shell/player/UserProperty.h"
@@ -129,6 +130,26 @@ TEST(SeasonPass, TheMenuStripFillsAsTheStarsOfWhatWasWonAwayFromItLandAndNeverTw
     EXPECT_EQ(shown(strip), "2 10 / 30");
     RunSeconds(4);
     EXPECT_EQ(shown(strip), "3 10 / " + require());
+}
+
+// Coming home from a mini-game, the loading screen covers the menu for a while: the stars wait until it has gone.
+TEST(SeasonPass, TheStripsStarsWaitForTheLoadingScreenToGo) {
+    UserArena::Ins()->UpdateSeason();
+    RunFrames(10);
+    const Ref<Node> strip = Build("use: app/features/pass/button");
+    int flights = 0;
+    strip->Get<CollectStatHandler>()->onStart.Add(App, [&flights] { ++flights; });
+    RunFrames(2);
+    strip->SetActive(false);
+    TrackingHandler::RecordWin();
+    LoadingPopup::Show(2);
+    RunFrames(2);
+    strip->SetActive(true);
+    RunSeconds(1.5f);
+    EXPECT_EQ(flights, 0);
+    RunSeconds(3);
+    EXPECT_EQ(flights, 1);
+    EXPECT_EQ(strip->FindDescendant("Count")->Get<Label>()->Text(), "10 / 30");
 }
 
 } // namespace
