@@ -307,6 +307,18 @@ void MeshPainter::ReleaseUnused() {
     });
 }
 
+// A map of the default size takes as much as a large picture, which a game without shadows, or a 3D game that has been
+// left, would otherwise keep for the rest of the run.
+void MeshPainter::FreeShadowMap() {
+    drawnShadowScene.reset();
+    if (shadowTexture == 0) return;
+    glDeleteFramebuffers(1, &shadowFramebuffer);
+    glDeleteTextures(1, &shadowTexture);
+    shadowFramebuffer = 0;
+    shadowTexture = 0;
+    shadowSize = 0;
+}
+
 unsigned MeshPainter::ProgramOf(const Material* material, const Variant& variant) {
     const bool ownShader = material && !material->Shader().empty();
     std::string defines;
@@ -349,11 +361,7 @@ void MeshPainter::DrawShadows(const DrawList& list) {
     ReleaseUnused();
     hasShadows = false;
     const Ref<Light> light = Light::Main();
-    if (list.Meshes().empty()) return;
-    if (!light || !light->shadows || light->shadowStrength <= 0) {
-        drawnShadowScene.reset();
-        return;
-    }
+    if (list.Meshes().empty() || !light || !light->shadows || light->shadowStrength <= 0) return FreeShadowMap();
     const int size = std::clamp(light->shadowResolution, 64, 4096);
     const Mat4 lightViewProjection = light->ShadowViewProjection();
     Fingerprint scene;

@@ -281,9 +281,18 @@ TEST(Pixels, ABoxCastsAShadowOnTheFloor) {
     RunFrames(1);
     EXPECT_NEAR(PixelAt(Window::Capture(), {0, far}).ToColor().g, shaded, 0.02f);
 
+    // The map is given up while no shadow is cast, and drawn again in full once one is.
     scene->Children()[1]->Get<Light>()->shadows = false;
     RunFrames(1);
     EXPECT_GT(PixelAt(Window::Capture(), {0, far}).ToColor().g, shaded * 1.6f);
+    scene->Children()[1]->Get<Light>()->shadows = true;
+    RunFrames(1);
+    EXPECT_NEAR(PixelAt(Window::Capture(), {0, far}).ToColor().g, shaded, 0.02f);
+    for (const char* name : {"Box", "Floor"}) scene->FindChild(name)->SetActive(false);
+    RunFrames(1);
+    for (const char* name : {"Box", "Floor"}) scene->FindChild(name)->SetActive(true);
+    RunFrames(1);
+    EXPECT_NEAR(PixelAt(Window::Capture(), {0, far}).ToColor().g, shaded, 0.02f);
 }
 
 // A caster that spreads past the shadow map's box darkens only what lies within it: beside the box, where a look
