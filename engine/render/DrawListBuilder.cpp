@@ -1,5 +1,6 @@
 #include "engine/render/DrawListBuilder.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/maths/Numbers.h"
@@ -35,6 +36,10 @@ Role RoleOf(const Component& component) {
     static std::unordered_map<const std::type_info*, Role> roles;
     const auto known = roles.find(&typeid(component));
     return known != roles.end() ? known->second : roles[&typeid(component)] = Classify(&component);
+}
+
+bool HasCanvas(const Node& node) {
+    return std::ranges::any_of(node.Components(), [](const auto& owned) { return RoleOf(*owned) == Role::Canvas; });
 }
 
 // The components of one node that bear on drawing. Of these only a canvas counts while it is disabled: it hides.
@@ -131,17 +136,18 @@ void DrawListBuilder::AddMeshes() {
 }
 
 // A mesh below a canvas is drawn with the canvas, not in the world. Meshes share their ancestors, so what is found of
-// each node on the way up is kept for the others of the pass.
+// each node above the mesh's own is kept for the others of the pass.
 bool DrawListBuilder::OnCanvas(const Node& node) {
+    if (HasCanvas(node)) return true;
     canvasPath.clear();
     bool below = false;
-    for (const Node* at = &node; at; at = at->Parent()) {
+    for (const Node* at = node.Parent(); at; at = at->Parent()) {
         if (const auto known = canvasAncestry.find(at); known != canvasAncestry.end()) {
             below = known->second;
             break;
         }
         canvasPath.push_back(at);
-        if (at->Get<Canvas>()) {
+        if (HasCanvas(*at)) {
             below = true;
             break;
         }

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <vector>
 
-#include "engine/render/Bitmap.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
@@ -38,7 +37,7 @@ FrameTiming::Times FrameTiming::Measure() {
     const Ref<Node> node = Node::Create("FrameReference");
     node->Add<Canvas>();
     const Ref<Image> image = node->Add<Image>();
-    image->SetSprite(Sprite::Create(Texture::Create(Bitmap(ReferenceTextureSize, ReferenceTextureSize))));
+    image->SetSprite(Sprite::Create(Texture::Blank(ReferenceTextureSize, ReferenceTextureSize)));
     image->SetColor({0.9f, 0.8f, 0.7f, 0.8f});
     DrawList reference;
     reference.RebuildOverlay(*node);

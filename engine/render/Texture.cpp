@@ -16,6 +16,10 @@ std::shared_ptr<Texture> Texture::Create(const Bitmap& bitmap) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::Blank(int width, int height) {
+    return std::shared_ptr<Texture>(new Texture(width, height, Format::Color));
+}
+
 std::shared_ptr<Texture> Texture::SingleChannelFromFile(std::filesystem::path file, std::size_t offset, int width,
                                                         int height) {
     std::shared_ptr<Texture> texture(new Texture(width, height, Format::SingleChannel));
@@ -41,6 +45,8 @@ void Texture::Write(int x, int y, int blockWidth, int blockHeight, std::span<con
     const bool inside = x >= 0 && y >= 0 && x + blockWidth <= width && y + blockHeight <= height;
     if (!inside || !file.empty() || std::ssize(block) < rowSize * blockHeight)
         throw std::out_of_range("The block does not fit the texture");
+    // A blank texture's pixels are made at its first write.
+    if (bytes.empty()) bytes = Create(ToBitmap())->bytes;
 
     for (int row = 0; row < blockHeight; ++row)
         std::copy_n(block.begin() + row * rowSize, rowSize, bytes.begin() + ((y + row) * width + x) * pixelSize);

@@ -15,6 +15,9 @@ public:
     enum class Format { Color, SingleChannel };
 
     static std::shared_ptr<Texture> Create(const Bitmap& bitmap);
+    // A new bitmap's pixels, which are made only when the graphics card needs them, and held here only once some are
+    // written.
+    static std::shared_ptr<Texture> Blank(int width, int height);
     // One byte a pixel, which a shader reads as `.r`, top row first, from that far into the file: it is read whenever
     // the graphics card needs it and is not kept here, so that the pixels are held once.
     static std::shared_ptr<Texture> SingleChannelFromFile(std::filesystem::path file, std::size_t offset, int width,

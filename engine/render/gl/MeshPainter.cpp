@@ -307,6 +307,18 @@ void MeshPainter::ReleaseUnused() {
     });
 }
 
+// A map of the default size takes as much as a large picture, which the screens without shadows would otherwise keep
+// for the rest of the run.
+void MeshPainter::FreeShadowMap() {
+    drawnShadowScene.reset();
+    if (shadowTexture == 0) return;
+    glDeleteFramebuffers(1, &shadowFramebuffer);
+    glDeleteTextures(1, &shadowTexture);
+    shadowFramebuffer = 0;
+    shadowTexture = 0;
+    shadowSize = 0;
+}
+
 unsigned MeshPainter::ProgramOf(const Material* material, const Variant& variant) {
     const bool ownShader = material && !material->Shader().empty();
     std::string defines;
@@ -349,9 +361,11 @@ void MeshPainter::DrawShadows(const DrawList& list) {
     ReleaseUnused();
     hasShadows = false;
     const Ref<Light> light = Light::Main();
-    if (list.Meshes().empty()) return;
-    if (!light || !light->shadows || light->shadowStrength <= 0) {
-        drawnShadowScene.reset();
+    if (list.Meshes().empty() || !light || !light->shadows || light->shadowStrength <= 0) {
+        // A frame of the screen that casts no shadow gives the map up: a 3D game's menus, a 2D game, a game that has
+        // been left. A picture of another list, drawn between frames, leaves it for the next frame.
+        if (&list == &DrawList::Current()) return FreeShadowMap();
+        if (!list.Meshes().empty()) drawnShadowScene.reset();
         return;
     }
     const int size = std::clamp(light->shadowResolution, 64, 4096);

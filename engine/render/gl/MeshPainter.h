@@ -86,6 +86,7 @@ private:
     // Draws what has been put in `instances`, and empties it.
     void DrawInstances(const GpuMesh& mesh);
     void ReleaseUnused();
+    void FreeShadowMap();
 
     std::unordered_map<const Mesh3D*, GpuMesh> meshes;
     std::map<std::string, unsigned> programs;

@@ -20,6 +20,7 @@
 #include "engine/render/meshes/Mesh3D.h"
 #include "engine/render/meshes/Model3D.h"
 #include "engine/render/particles/Particles.h"
+#include "engine/scene/Scenes.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -232,13 +233,19 @@ Color32 PixelAt(const Bitmap& frame, Vec2 point) {
 }
 
 // A camera looking down at a grey floor, lit from above and a little aside.
-Ref<Node> LitScene(const std::string& more) {
-    return Build(R"(
+const std::string LitYaml = R"(
 children:
   - {at: [0, 10, 0], rotation: [90, 0, 0], Camera: {orthographic: false, fieldOfView: 40, clear: true, background: "#000"}}
   - {rotation: [55, 0, 0], at: [0, 10, 0], Light: {ambient: "#333", shadowStrength: 1, shadowSize: 8}}
   - {name: Floor, MeshRenderer: {shape: Box, size: [20, 0.2, 20], radius: 0, color: "#888"}}
-)" + more);
+)";
+// A box over the floor, whose shadow falls up the screen.
+const std::string ShadingBox = R"(
+  - {name: Box, at: [0, 3, 0], MeshRenderer: {shape: Box, size: [2, 2, 2], radius: 0.2, color: "#fff"}}
+)";
+
+Ref<Node> LitScene(const std::string& more) {
+    return Build(LitYaml + more);
 }
 
 TEST(Pixels, ALitBoxShowsItsColourAndHidesWhatLiesBehindIt) {
@@ -258,9 +265,7 @@ TEST(Pixels, ALitBoxShowsItsColourAndHidesWhatLiesBehindIt) {
 }
 
 TEST(Pixels, ABoxCastsAShadowOnTheFloor) {
-    const Ref<Node> scene = LitScene(R"(
-  - {name: Box, at: [0, 3, 0], MeshRenderer: {shape: Box, size: [2, 2, 2], radius: 0.2, color: "#fff"}}
-)");
+    const Ref<Node> scene = LitScene(ShadingBox);
     RunFrames(2);
     // The light leans towards +z, so the shadow falls on the floor beyond the box in z (up the screen).
     const Light& light = *scene->Children()[1]->Get<Light>();
@@ -281,9 +286,39 @@ TEST(Pixels, ABoxCastsAShadowOnTheFloor) {
     RunFrames(1);
     EXPECT_NEAR(PixelAt(Window::Capture(), {0, far}).ToColor().g, shaded, 0.02f);
 
+    // The map is given up while no shadow is cast, and drawn again in full once one is.
     scene->Children()[1]->Get<Light>()->shadows = false;
     RunFrames(1);
     EXPECT_GT(PixelAt(Window::Capture(), {0, far}).ToColor().g, shaded * 1.6f);
+    scene->Children()[1]->Get<Light>()->shadows = true;
+    RunFrames(1);
+    EXPECT_NEAR(PixelAt(Window::Capture(), {0, far}).ToColor().g, shaded, 0.02f);
+    for (const char* name : {"Box", "Floor"}) scene->FindChild(name)->SetActive(false);
+    RunFrames(1);
+    for (const char* name : {"Box", "Floor"}) scene->FindChild(name)->SetActive(true);
+    RunFrames(1);
+    EXPECT_NEAR(PixelAt(Window::Capture(), {0, far}).ToColor().g, shaded, 0.02f);
+}
+
+// A scene that is left takes the shadow map with it, and the next scene that casts shadows has them drawn in full.
+TEST(Pixels, TheShadowMapLeavesWithItsSceneAndComesBackWithTheNext) {
+    AddContent("test/Shaded.scene.yaml", LitYaml + ShadingBox);
+    AddContent("test/Flat.scene.yaml", R"(children: [{Canvas: {}, children: [{size: 200, Image: {color: "#f00"}}]}])");
+    const float far = 0.65f * Screen::Size().y;
+    const auto shadedAndOpen = [&] {
+        Finish(Scenes::Load("Shaded"));
+        RunFrames(2);
+        const Bitmap frame = Window::Capture();
+        return std::pair(PixelAt(frame, {0, far}).ToColor().g, PixelAt(frame, {0, -far}).ToColor().g);
+    };
+    const auto [shaded, open] = shadedAndOpen();
+    EXPECT_LT(shaded, open * 0.7f) << shaded << " against " << open;
+    Finish(Scenes::Load("Flat"));
+    RunFrames(1);
+    Window::DrawAndWait();
+    const auto [shadedAgain, openAgain] = shadedAndOpen();
+    EXPECT_NEAR(shadedAgain, shaded, 0.02f);
+    EXPECT_NEAR(openAgain, open, 0.02f);
 }
 
 // A caster that spreads past the shadow map's box darkens only what lies within it: beside the box, where a look

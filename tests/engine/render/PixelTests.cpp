@@ -274,8 +274,18 @@ TEST(Pixels, ATextureShowsAtAnySizeAndWhatIsWrittenIntoItLater) {
     node->Get<Image>()->SetSprite(Sprite::Create(written, 1));
     ExpectPixels({{{-50, 0}, Red}, {{50, 0}, Red}});
     const Bitmap half(4, 8, Green);
-    written->Write(0, 0, 4, 8, std::span(reinterpret_cast<const std::uint8_t*>(half.Data()), 4 * 8 * sizeof(Color32)));
+    const std::span block(reinterpret_cast<const std::uint8_t*>(half.Data()), 4 * 8 * sizeof(Color32));
+    written->Write(0, 0, 4, 8, block);
     ExpectPixels({{{-50, 0}, Green}, {{50, 0}, Red}});
+
+    // A blank texture holds no pixels until some are written, and then keeps a new bitmap's beside them.
+    const std::shared_ptr<Texture> blank = Texture::Blank(8, 8);
+    EXPECT_EQ(blank->ToBitmap().At(7, 7), Color32{});
+    node->Get<Image>()->SetSprite(Sprite::Create(blank, 1));
+    blank->Write(0, 0, 4, 8, block);
+    ExpectPixels({{{-50, 0}, Green}});
+    EXPECT_EQ(blank->ToBitmap().At(7, 0), Color32{});
+    EXPECT_EQ(blank->ToBitmap().At(0, 0), Green);
 }
 
 // Drawn small, a picture from a file shows its smallest copy, each pixel of which is the mean of the four by four
