@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 inline namespace engine {
@@ -15,9 +16,11 @@ std::shared_ptr<Texture> Texture::Create(const Bitmap& bitmap) {
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::CreateSingleChannel(int width, int height) {
+std::shared_ptr<Texture> Texture::SingleChannelFromFile(std::filesystem::path file, std::size_t offset, int width,
+                                                        int height) {
     std::shared_ptr<Texture> texture(new Texture(width, height, Format::SingleChannel));
-    texture->bytes.resize(static_cast<std::size_t>(width * height));
+    texture->file = std::move(file);
+    texture->offset = offset;
     return texture;
 }
 
@@ -42,6 +45,16 @@ void Texture::Write(int x, int y, int blockWidth, int blockHeight, std::span<con
     for (int row = 0; row < blockHeight; ++row)
         std::copy_n(block.begin() + row * rowSize, rowSize, bytes.begin() + ((y + row) * width + x) * pixelSize);
     version = NewStamp();
+}
+
+std::vector<std::uint8_t> Texture::ToChannel() const {
+    if (format != Format::SingleChannel) throw std::logic_error("A colour texture has more than one channel");
+    if (file.empty()) return bytes;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height));
+    std::ifstream stream(file, std::ios::binary);
+    stream.seekg(static_cast<std::streamoff>(offset));
+    stream.read(reinterpret_cast<char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
+    return pixels;
 }
 
 Bitmap Texture::ToBitmap() const {

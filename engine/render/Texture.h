@@ -15,8 +15,10 @@ public:
     enum class Format { Color, SingleChannel };
 
     static std::shared_ptr<Texture> Create(const Bitmap& bitmap);
-    // One byte a pixel, all zero, which a shader reads as `.r`.
-    static std::shared_ptr<Texture> CreateSingleChannel(int width, int height);
+    // One byte a pixel, which a shader reads as `.r`, top row first, from that far into the file: it is read whenever
+    // the graphics card needs it and is not kept here, so that the pixels are held once.
+    static std::shared_ptr<Texture> SingleChannelFromFile(std::filesystem::path file, std::size_t offset, int width,
+                                                          int height);
     // PNG or JPEG; null when the data is neither.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
     // The file is not read until it is drawn.
@@ -32,6 +34,8 @@ public:
     void Write(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> block);
     // A copy of a colour texture's pixels.
     Bitmap ToBitmap() const;
+    // A copy of a single-channel texture's pixels, zero where its file falls short.
+    std::vector<std::uint8_t> ToChannel() const;
     // New whenever its pixels are written; no other texture has it.
     std::int64_t Version() const { return version; }
 
@@ -44,6 +48,8 @@ private:
     int height;
     Format format;
     std::filesystem::path file;
+    // Where its pixels begin in the file.
+    std::size_t offset = 0;
     std::vector<std::uint8_t> bytes;
     std::int64_t version = NewStamp();
 };

@@ -2,6 +2,7 @@
 
 #include "app/shell/connectivity/InternetGate.h"
 #include "app/shell/player/UserProperty.h"
+#include "framework/core/playerdata/LocalData.h"
 #include "framework/services/partner/PocketOffer.h"
 #include "framework/services/remoteconfig/RemoteConfig.h"
 #include "platform/analytics/AttributionSdk.h"
@@ -48,6 +49,9 @@ void SendLevelAchieved(int level) {
 }
 
 void RecordWin() {
+    // On the disk at once, in the save of the game's own win where that is under way: a kill that keeps the won level
+    // must not take the experience and the wins that it brought.
+    const zelto::LocalData::Together together({zelto::UserData::Ins()});
     zelto::UserData::AddStat(UserProperty::SeasonPoints.id, SeasonPointsPerWin);
     zelto::UserData::AddStat(UserProperty::LevelsWon.id, 1);
     zelto::UserData::AddStat(UserProperty::BonusWins.id, 1);

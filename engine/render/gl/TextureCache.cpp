@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Memory.h"
+#include "engine/core/time/Time.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 
@@ -17,8 +18,10 @@ namespace {
 // Any smaller and the neighbours on an atlas page would bleed into each other.
 constexpr int SmallestMipLevel = 2;
 constexpr Color32 MissingColor{255, 0, 255, 255};
-// Frames drawn without it after which a picture from a file leaves the card (half a minute at 60 a second). The atlas
-// pages of a game that has been left would otherwise stay there for the rest of the run, one game's after another's.
+// Frames without it after which a picture from a file leaves the card (half a minute at 60 a second). The atlas pages
+// of a game that has been left would otherwise stay there for the rest of the run, one game's after another's. Both the
+// frames drawn and the frames played count, which on a device go together: where frames are played without being drawn,
+// as the test driver plays them, a page that none of those drawn has shown for half a minute of play goes too.
 constexpr int64_t IdleFrames = 1800;
 
 // Filtering straight alpha would darken every soft edge.
@@ -37,26 +40,24 @@ int LevelsOf(const Bitmap& pixels) {
     return levels;
 }
 
-// The next smaller copy: each pixel the mean of the two by two under it, the last row or column taken twice where
-// the size is odd.
-Bitmap Halved(const Bitmap& pixels) {
-    const int width = pixels.Width();
-    const int height = pixels.Height();
-    Bitmap half(std::max(width / 2, 1), std::max(height / 2, 1));
-    for (int y = 0; y < half.Height(); ++y) {
-        const int top = std::min(2 * y, height - 1);
-        const int bottom = std::min(2 * y + 1, height - 1);
-        for (int x = 0; x < half.Width(); ++x) {
-            const int left = std::min(2 * x, width - 1);
-            const int right = std::min(2 * x + 1, width - 1);
-            const Color32 quad[] = {pixels.At(left, top), pixels.At(right, top), pixels.At(left, bottom),
-                                    pixels.At(right, bottom)};
+// Makes the next smaller copy over the picture's own pixels, row after row from the top, and gives its size: each pixel
+// the mean of the two by two under it, the last row or column taken twice where the size is odd. A pixel is written
+// only where every pixel still to be read lies beyond it, so no second picture is needed beside the first.
+Int2 HalveInPlace(Color32* pixels, Int2 size) {
+    const Int2 half(std::max(size.x / 2, 1), std::max(size.y / 2, 1));
+    for (int y = 0; y < half.y; ++y) {
+        const Color32* top = pixels + std::min(2 * y, size.y - 1) * size.x;
+        const Color32* bottom = pixels + std::min(2 * y + 1, size.y - 1) * size.x;
+        for (int x = 0; x < half.x; ++x) {
+            const int left = std::min(2 * x, size.x - 1);
+            const int right = std::min(2 * x + 1, size.x - 1);
+            const Color32 quad[] = {top[left], top[right], bottom[left], bottom[right]};
             const auto mean = [&](std::uint8_t Color32::* channel) {
                 int sum = 2;
                 for (const Color32& pixel : quad) sum += pixel.*channel;
                 return static_cast<std::uint8_t>(sum / 4);
             };
-            half.At(x, y) = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+            pixels[y * half.x + x] = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
         }
     }
     return half;
@@ -93,6 +94,7 @@ void TextureCache::Bind(int unit, const Texture* texture, bool minified) {
         glGenTextures(1, &entry.name);
     }
     entry.lastFrame = frame;
+    entry.lastPlayed = Time::FrameCount();
     glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
     glBindTexture(GL_TEXTURE_2D, entry.name);
     glBindSampler(static_cast<GLuint>(unit), entry.mipmapped && minified ? mipmapSampler : plainSampler);
@@ -113,7 +115,9 @@ void TextureCache::BindOwn(int unit, unsigned name) const {
 
 void TextureCache::Touch(const Texture* texture) {
     const auto found = entries.find(texture);
-    if (found != entries.end()) found->second.lastFrame = frame;
+    if (found == entries.end()) return;
+    found->second.lastFrame = frame;
+    found->second.lastPlayed = Time::FrameCount();
 }
 
 void TextureCache::Touch(const Material::PropertyMap& properties) {
@@ -127,9 +131,11 @@ void TextureCache::ReleaseUnused() {
     // the next one draws too are read again.
     const bool isNewScene = std::exchange(scene, Scenes::CurrentHandle()) != scene;
     const int64_t idleSince = isNewScene ? ++frame : ++frame - IdleFrames;
-    const std::size_t released = std::erase_if(entries, [idleSince](const auto& pair) {
+    const int64_t playedSince = Time::FrameCount() - IdleFrames;
+    const std::size_t released = std::erase_if(entries, [idleSince, playedSince](const auto& pair) {
         const Entry& entry = pair.second;
-        if (!entry.source.expired() && !(entry.fromFile && entry.lastFrame < idleSince)) return false;
+        const bool idle = entry.lastFrame < idleSince || entry.lastPlayed < playedSince;
+        if (!entry.source.expired() && !(entry.fromFile && idle)) return false;
         glDeleteTextures(1, &entry.name);
         return true;
     });
@@ -144,24 +150,25 @@ bool TextureCache::Upload(const Texture& texture, bool allocated) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (texture.format == Texture::Format::SingleChannel) {
         if (!allocated) glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, texture.width, texture.height);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.height, GL_RED, GL_UNSIGNED_BYTE,
-                        texture.bytes.data());
+        const std::vector<std::uint8_t> pixels = texture.ToChannel();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.height, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
         return false;
     }
 
     // The smaller copies are made here, each from the last, rather than by the driver: software OpenGL draws them as
     // passes of their own on its threads, and when those threads lag, such a pass keeps the whole texture alive after
     // it has been deleted, until the driver happens to reuse the pass, often games later. The storage comes after the
-    // decoding, which holds two copies of the picture for a moment.
+    // decoding, which holds two copies of the picture for a moment, and the smaller copies are made over the picture,
+    // which the card has taken by then.
     const bool mipmapped = texture.HasMipmaps();
     Bitmap pixels = PixelsOf(texture);
     Premultiply(pixels);
     const int levels = mipmapped ? LevelsOf(pixels) : 1;
     if (!allocated) glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, pixels.Width(), pixels.Height());
+    Int2 size(pixels.Width(), pixels.Height());
     for (int level = 0; level < levels; ++level) {
-        if (level > 0) pixels = Halved(pixels);
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        pixels.Data());
+        if (level > 0) size = HalveInPlace(pixels.Data(), size);
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data());
     }
     return mipmapped;
 }

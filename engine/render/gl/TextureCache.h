@@ -37,6 +37,8 @@ private:
         bool mipmapped = false;
         bool fromFile = false;
         int64_t lastFrame = 0;
+        // The frame played when it was last drawn.
+        int64_t lastPlayed = 0;
     };
 
     // Says whether it made the smaller copies. The storage is made unless it is allocated already, for an earlier
@@ -44,7 +46,8 @@ private:
     static bool Upload(const Texture& texture, bool allocated);
 
     std::unordered_map<const Texture*, Entry> entries;
-    // Counts the frames drawn, each of which begins by releasing what is unused.
+    // Counts the frames drawn, each of which begins by releasing what is unused, whether or not a frame was played
+    // between them.
     int64_t frame = 0;
     // The scene that the last frame drew.
     int scene = 0;

@@ -45,7 +45,8 @@ const GlyphAtlas& GlyphAtlas::Get() {
 }
 
 GlyphAtlas::GlyphAtlas() {
-    const std::string file = ReadFile(Content::Directory() / GlyphFile::Folder / GlyphFile::Name).value_or("");
+    const std::filesystem::path path = Content::Directory() / GlyphFile::Folder / GlyphFile::Name;
+    const std::string file = ReadFile(path).value_or("");
     std::string_view bytes = file;
     const auto header = Take<GlyphFile::Header>(bytes);
     for (int i = 0; i < header.glyphCount; ++i) {
@@ -53,9 +54,10 @@ GlyphAtlas::GlyphAtlas() {
         glyphs.emplace(Key(baked.font, baked.index), ToGlyph(baked, Vec2(header.width, header.height)));
     }
 
-    const std::string_view pixels = Take(bytes, static_cast<size_t>(header.width * header.height));
-    page = Texture::CreateSingleChannel(header.width, header.height);
-    page->Write(0, 0, header.width, header.height, {reinterpret_cast<const uint8_t*>(pixels.data()), pixels.size()});
+    // The pixels stay in the file until the graphics card takes them, and are read again whenever it gives them back.
+    const size_t offset = file.size() - bytes.size();
+    Take(bytes, static_cast<size_t>(header.width * header.height));
+    page = Texture::SingleChannelFromFile(path, offset, header.width, header.height);
 }
 
 const Glyph* GlyphAtlas::Find(Typeface font, uint32_t index) const {

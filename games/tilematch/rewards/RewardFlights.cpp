@@ -52,14 +52,6 @@ void AnimCustomConfig::Arrived() const {
     if (event && event->HasHandlers()) (*event)();
 }
 
-void CoinButton::OnEnable() {
-    landed.Add(this, [this] { AnimCustomConfig::ButtonAnimHandler(&GetNode()); });
-}
-
-void CoinButton::OnDisable() {
-    landed.Remove(this);
-}
-
 } // namespace tilematch::rewards
 
 namespace Match3 {
@@ -79,6 +71,5 @@ AnimCustomConfig::AnimCustomConfig()
           {&tilematch::kZiriz2Shell, &SetInfinityLive::onSetInfinityLive, &UICoinButton::onCoinAnimDone}) {}
 
 REGISTER_CLASS(AnimCustomConfig);
-REGISTER_CLASS(UICoinButton);
 
 } // namespace Ziriz2

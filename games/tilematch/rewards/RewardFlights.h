@@ -1,5 +1,5 @@
 // Rewards flying to their counters in both tile modes: the burst that signals each arrival to the counter it lands on,
-// the counter's pop, and the coin counter that pops as coins land.
+// and the counter's pop.
 #pragma once
 
 #include <cstdint>
@@ -50,31 +50,11 @@ private:
     static inline int animCount = 0;
 };
 
-// A coin counter that pops each time a coin lands on any counter of its mode.
-class CoinButton : public Component {
-protected:
-    explicit CoinButton(Event<>& landed) : landed(landed) {}
-
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    Event<>& landed;
-};
-
-// Each mode's coin counter, with its mode's own landing events.
-template <class Self>
-class CoinButtonOf : public CoinButton {
-public:
-    static inline Event<> onCoinAnimDone;
-    CoinButtonOf() : CoinButton(onCoinAnimDone) {}
-};
-
 } // namespace tilematch::rewards
 
 namespace Match3 {
 
-// The triple home's coin button (`widgets/HomeButtons.h`) pops as its coins land and leads to the shop.
+// Each home's coin button (`widgets/HomeButtons.h`) pops as its coins land.
 class AnimCustomConfig : public tilematch::rewards::AnimCustomConfig {
 public:
     AnimCustomConfig();
@@ -83,8 +63,6 @@ public:
 } // namespace Match3
 
 namespace Ziriz2 {
-
-class UICoinButton : public tilematch::rewards::CoinButtonOf<UICoinButton> {};
 
 class AnimCustomConfig : public tilematch::rewards::AnimCustomConfig {
 public:

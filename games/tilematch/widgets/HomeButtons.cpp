@@ -191,6 +191,44 @@ void PlayButton::PlayBtnClick() {
     }
 }
 
+void CoinButton::Describe(Fields& f) {
+    Component::Describe(f);
+    f.Optional("button", button);
+    f.Action("OnClick", &CoinButton::OnClick);
+}
+
+void CoinButton::OnCreate() {
+    if (!button) button = Get<Button>();
+    if (button) button->onClick.Add(this, &CoinButton::OnClick);
+}
+
+void CoinButton::OnEnable() {
+    landed.Add(this, &CoinButton::PlayAnim);
+}
+
+void CoinButton::OnDisable() {
+    landed.Remove(this);
+}
+
+void CoinButton::PlayAnim() {
+    rewards::AnimCustomConfig::ButtonAnimHandler(&GetNode());
+}
+
+void CoinButton::OnClick() {
+    const std::string shop(Match3::PageDefine::kShop);
+    if (Triple(mode)) {
+        if (Popups::AnyVisible()) {
+            Match3::ShopCoinPopup::Show();
+        } else {
+            Match3::GameBroker::FocusPage(shop);
+        }
+    } else if (Popups::AnyVisible()) {
+        Ziriz2::ShopCoinPopup::Show();
+    } else {
+        Ziriz2::GameBroker::FocusPage(shop);
+    }
+}
+
 void SettingButton::Describe(Fields& f) {
     Component::Describe(f);
     f.Optional("button", button);
@@ -212,37 +250,6 @@ REGISTER_CLASS(UILifeButton);
 REGISTER_CLASS(UIPlayButton);
 REGISTER_CLASS(UISettingButton);
 REGISTER_CLASS(ComingSoonText);
-
-void UICoinButton::Describe(Fields& f) {
-    Component::Describe(f);
-    f.Optional("button", button);
-    f.Action("OnClick", &UICoinButton::OnClick);
-}
-
-void UICoinButton::OnCreate() {
-    if (!button) button = Get<Button>();
-    if (button) button->onClick.Add(this, &UICoinButton::OnClick);
-}
-
-void UICoinButton::OnEnable() {
-    onCoinAnimDone.Add(this, &UICoinButton::PlayAnim);
-}
-
-void UICoinButton::OnDisable() {
-    onCoinAnimDone.Remove(this);
-}
-
-void UICoinButton::PlayAnim() {
-    tilematch::rewards::AnimCustomConfig::ButtonAnimHandler(&GetNode());
-}
-
-void UICoinButton::OnClick() {
-    if (Popups::AnyVisible()) {
-        ShopCoinPopup::Show();
-    } else {
-        GameBroker::FocusPage(std::string(PageDefine::kShop));
-    }
-}
 
 void UISettingButton::OnButtonClick() {
     if (const Ref<Tutorial::TutorialController> tutorial = Tutorial::TutorialController::Ins())
@@ -293,6 +300,7 @@ void ComingSoonText::SetTextActive() {
 
 namespace Ziriz2 {
 
+REGISTER_CLASS(UICoinButton);
 REGISTER_CLASS(UILifeButton);
 REGISTER_CLASS(UIPlayButton);
 REGISTER_CLASS(UISettingButton);

@@ -1,4 +1,4 @@
-// The triple home's small buttons: the coins lead to the shop, the lives show their count-down, their infinite time
+// The homes' small buttons: the coins lead to the shop, the lives show their count-down, their infinite time
 // or that they are full, the play button shows the level and starts it, the settings button opens the settings; and
 // a short text that floats up and fades.
 #pragma once
@@ -73,6 +73,28 @@ protected:
     const ShellMode& mode;
 };
 
+// The coins on the bar: they pop as coins land, and a tap leads to the shop: over a popup the coin shop (which the
+// pair mode doesn't open), on the home its shop page.
+class CoinButton : public Component {
+public:
+    void Describe(Fields& f) override;
+    void PlayAnim();
+    void OnClick();
+
+    Ref<Button> button;
+
+protected:
+    CoinButton(const ShellMode& mode, Event<>& landed) : mode(mode), landed(landed) {}
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    const ShellMode& mode;
+    Event<>& landed;
+};
+
 // Opens the mode's settings, on the home or in a level.
 class SettingButton : public Component {
 public:
@@ -90,21 +112,11 @@ private:
 
 namespace Match3 {
 
-class UICoinButton : public Component {
+class UICoinButton : public tilematch::widgets::CoinButton {
 public:
-    void Describe(Fields& f) override;
-    // A coin that lands on the bar pops every coin button.
+    // A coin that lands on the bar pops every coin button of the mode.
     static inline Event<> onCoinAnimDone;
-    void PlayAnim();
-    // Over a popup, the coin shop; on the home, its shop page.
-    void OnClick();
-
-    Ref<Button> button;
-
-private:
-    void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    UICoinButton() : CoinButton(tilematch::kMatch3Shell, onCoinAnimDone) {}
 };
 
 class UILifeButton : public tilematch::widgets::LifeButton {
@@ -145,6 +157,12 @@ private:
 } // namespace Match3
 
 namespace Ziriz2 {
+
+class UICoinButton : public tilematch::widgets::CoinButton {
+public:
+    static inline Event<> onCoinAnimDone;
+    UICoinButton() : CoinButton(tilematch::kZiriz2Shell, onCoinAnimDone) {}
+};
 
 class UILifeButton : public tilematch::widgets::LifeButton {
 public:

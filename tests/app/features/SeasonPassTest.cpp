@@ -1,9 +1,11 @@
 #include "app/features/pass/SeasonPassPopup.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/TrackingHandler.h"
+#include "app/shell/player/UserProperty.h"
 #include "engine/scene/World.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/core/playerdata/LocalData.h"
+#include "framework/core/playerdata/profile/UserData.h"
 #include "framework/progression/arena/UserArena.h"
 #include "framework/store/purchases/IAPManager.h"
 #include "platform/storage/DiskWriter.h"
@@ -51,6 +53,21 @@ TEST(SeasonPass, ThePremiumPassFromTheStoreOpensTheGoldOfTheLevelsPassedAndEachR
     EXPECT_EQ(::Cash::Value(), 25000);
     EXPECT_TRUE(arena->PaidPremium());
     EXPECT_FALSE(arena->CanClaimReward(2, true));
+}
+
+// The won level is saved by its game at once; the experience and the wins that it brought must be on the disk with it.
+TEST(SeasonPass, AWinsExperienceAndCountsOutliveAKillRightAfterIt) {
+    EarlierRun([] {
+        UserArena::Ins()->UpdateSeason();
+        RunFrames(10);
+        LocalData::Save(*UserArena::Ins());
+        platform::DiskWriter::Wait();
+        TrackingHandler::RecordWin();
+    });
+    for (const int stat : {UserProperty::SeasonPoints.id, UserProperty::LevelsWon.id, UserProperty::BonusWins.id}) {
+        EXPECT_GT(UserData::Stat(stat).AsInt(), 0) << stat;
+    }
+    EXPECT_EQ(UserArena::Ins()->EXP(), 10);
 }
 
 } // namespace

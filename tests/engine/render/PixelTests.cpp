@@ -176,7 +176,8 @@ TEST(Pixels, AGlowIsDrawnAsRingsThatPaintWhatItsPictureWould) {
 }
 
 // The card keeps a picture from a file while it is drawn, and gives its copy back once it has gone undrawn for half a
-// minute of frames, reading the file again when it is next drawn: here the file changes on the way, which shows when.
+// minute of frames, drawn or played, reading the file again when it is next drawn: here the file changes on the way,
+// which shows when.
 TEST(Pixels, APictureFromAFileLeavesTheCardOnceIdleAndIsReadAgain) {
     const std::filesystem::path file = TestFolder() / "page.png";
     ReplaceFile(file, Bitmap(8, 8, Red).EncodePng());
@@ -196,6 +197,14 @@ TEST(Pixels, APictureFromAFileLeavesTheCardOnceIdleAndIsReadAgain) {
     for (int frame = 0; frame < 1801; ++frame) Window::DrawAndWait();
     node->SetActive(true);
     ExpectPixels({{{0, 0}, Green}});
+
+    // Frames played without being drawn count as well, as the test driver plays them: shown all along, the picture
+    // stays for less than half a minute of play, and goes after it.
+    ReplaceFile(file, Bitmap(8, 8, Blue).EncodePng());
+    RunFrames(1700);
+    ExpectPixels({{{0, 0}, Green}});
+    RunFrames(1801);
+    ExpectPixels({{{0, 0}, Blue}});
 }
 
 // A picture from a file that the cameras' picture kept under a popup shows stays on the card as if drawn: the popup

@@ -37,6 +37,18 @@ TEST_F(LabelDrawing, ItsColourTintsNeitherTheOutlineNorATaggedLetter) {
     EXPECT_EQ(PixelAt(Middle), Green);
 }
 
+// The glyphs' page is read from its file whenever the card takes it: given back after half a minute unseen, it comes
+// again with the same glyphs.
+TEST_F(LabelDrawing, TheGlyphsComeBackAfterTheCardHasGivenThemUp) {
+    EXPECT_EQ(PixelAt(Middle), Red);
+    label->GetNode().SetActive(false);
+    RunFrames(1801);
+    EXPECT_EQ(PixelAt(Middle), Color32(0, 0, 0, 255));
+    label->GetNode().SetActive(true);
+    EXPECT_EQ(PixelAt(Middle), Red);
+    EXPECT_EQ(PixelAt(Beside), Green);
+}
+
 TEST_F(LabelDrawing, AFaceTextureStaysWithItsOwnMaterial) {
     const std::shared_ptr<Material> plain = Material::Find("materials/text-effects")->Clone();
     for (const char* keyword : {"BEVEL", "GLOW", "UNDERLAY"}) plain->SetKeyword(keyword, true);

@@ -1,13 +1,14 @@
 // The kit's widgets where the homes place them: the triple shop page's booster stock, terms link and free coins'
 // countdown, the pair home's offer countdown, level line and banner edge, and the profile's call for a first name on
-// both homes; and the pair mode's pages, whose tabs light their marker and fade their word and glow in with their
-// progress.
+// both homes; and the pair home's pages, which go home whenever they show and to the shop at a tap on the coins, and
+// whose tabs light their marker and fade their word and glow in with their progress.
 #include "app/shell/player/UserProperty.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Graphic.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/pointer/PointerEvent.h"
 #include "engine/views/Popup.h"
 #include "engine/views/Popups.h"
@@ -161,55 +162,73 @@ struct RoomListener : Component {
     std::vector<std::string> heard;
 };
 
-TEST(TileMatchHomeKit, ThePairPagesGoHomeWhenShownAndTheirTabsLightAndFadeInWithTheirPage) {
+TEST(TileMatchHomeKit, ThePairHomesPagesGoHomeWhenShownTheCoinsLeadToTheShopAndTheTabsLightWithTheirPage) {
+    AddContent("test/Sheet.popup.yaml", "{Popup: {}}");
     // The broker tells its scopes only beside a game.
     const Ref<Node> game = Build("{children: [{use: games/tilematch/pair/world}, {Ziriz2.GameBroker: {}}]}");
     const Ref<RoomListener> listener = game->GetOrAdd<RoomListener>();
     Ziriz2::GameBroker::Subscribe("ShowRoomTab", listener.Get(), &RoomListener::Shown);
     Ziriz2::GameBroker::Subscribe("HideRoomTab", listener.Get(), &RoomListener::Hidden);
     UserProperty::IsRating.Set(1);
-    const Ref<Node> screen = Build("{Canvas: {}, children: [{name: Pages, use: workbench/tilekit/pair-pages}]}");
+    const Ref<Node> home = Home("games/tilematch/pair/home");
     RunSeconds(0.5f);
-    const Ref<Ziriz2::UICustomPages> pages = screen->FindChild("Pages")->Get<Ziriz2::UICustomPages>();
-    const auto tab = [&screen](std::string_view page) { return screen->FindDescendant(fmt::format("Tab{}", page)); };
-    const auto alpha = [&tab](std::string_view page, std::string_view part) {
-        return tab(page)->FindChild(part)->Get<Graphic>()->GetColor().a;
+    const Ref<Ziriz2::UICustomPages> pages = home->FindDescendant("Pages")->Get<Ziriz2::UICustomPages>();
+    const auto page = [&pages] { return pages->CurrTabItem()->Name(); };
+    const auto tab = [&home](std::string_view name) { return home->FindDescendant(fmt::format("Tab{}", name)); };
+    const auto alpha = [&tab](std::string_view name, std::string_view part) {
+        return tab(name)->FindChild(part)->Get<Graphic>()->GetColor().a;
     };
-    const auto lit = [&tab](std::string_view page) {
-        EXPECT_NE(tab(page)->FindChild("Normal")->IsActiveSelf(), tab(page)->FindChild("Selected")->IsActiveSelf());
-        return tab(page)->FindChild("Selected")->IsActiveSelf();
+    const auto lit = [&tab](std::string_view name) {
+        EXPECT_NE(tab(name)->FindChild("Normal")->IsActiveSelf(), tab(name)->FindChild("Selected")->IsActiveSelf());
+        return tab(name)->FindChild("Selected")->IsActiveSelf();
     };
-    ASSERT_EQ(pages->CurrTabItem()->Name(), "HOME");
-    EXPECT_TRUE(lit("HOME"));
-    EXPECT_FALSE(lit("SHOP"));
-    EXPECT_FLOAT_EQ(alpha("HOME", "Word"), 1);
-    EXPECT_FLOAT_EQ(alpha("SHOP", "Word"), 0);
-    EXPECT_FLOAT_EQ(alpha("SHOP", "Glow"), 0);
+    ASSERT_EQ(page(), "HOME");
+    EXPECT_TRUE(lit("Home"));
+    EXPECT_FALSE(lit("Shop"));
+    EXPECT_FLOAT_EQ(alpha("Home", "Word"), 1);
+    EXPECT_FLOAT_EQ(alpha("Shop", "Word"), 0);
+    EXPECT_FLOAT_EQ(alpha("Shop", "Glow"), 0);
 
-    // The word and the glow come in over the tab's progress, not at once.
-    pages->FocusTab("SHOP");
+    // A tap on the coins over a popup opens nothing, as the mode has no coin shop; on the home it turns to the shop,
+    // whose word and glow come in over the tab's progress, not at once.
+    Button& coins = *home->FindDescendant("TopBar/Coin")->Get<Button>();
+    const Ref<Popup> popup = Popups::Create<Popup>("Sheet");
+    popup->Show(Queueing::AtOnce);
+    RunFrames(2);
+    coins.Click();
+    RunSeconds(0.5f);
+    EXPECT_EQ(page(), "HOME");
+    EXPECT_EQ(Popups::VisibleCount(), 1);
+    popup->Hide();
+    RunSeconds(1);
+    coins.Click();
     RunSeconds(0.1f);
-    EXPECT_GT(alpha("SHOP", "Word"), 0);
-    EXPECT_LT(alpha("SHOP", "Word"), 1);
+    EXPECT_GT(alpha("Shop", "Word"), 0);
+    EXPECT_LT(alpha("Shop", "Word"), 1);
     RunSeconds(0.5f);
-    EXPECT_TRUE(lit("SHOP"));
-    EXPECT_FALSE(lit("HOME"));
-    EXPECT_FLOAT_EQ(alpha("SHOP", "Word"), 1);
-    EXPECT_FLOAT_EQ(alpha("SHOP", "Glow"), 1);
-    EXPECT_FLOAT_EQ(alpha("HOME", "Glow"), 0);
-    EXPECT_FLOAT_EQ(alpha("HOME", "Word"), 0);
+    EXPECT_EQ(page(), "SHOP");
+    EXPECT_TRUE(lit("Shop"));
+    EXPECT_FALSE(lit("Home"));
+    EXPECT_FLOAT_EQ(alpha("Shop", "Word"), 1);
+    EXPECT_FLOAT_EQ(alpha("Shop", "Glow"), 1);
+    EXPECT_FLOAT_EQ(alpha("Home", "Glow"), 0);
+    EXPECT_FLOAT_EQ(alpha("Home", "Word"), 0);
+    EXPECT_TRUE(home->FindDescendant("SHOP/Card/Shop/List")->IsActive());
 
-    // Into the room and out of it the pair broker hears, and hidden on another page the pages come back home.
+    // Into the room and out of it the pair broker hears; hidden on the shop page, the pages come back home.
     pages->FocusTab("ROOM");
     RunSeconds(0.5f);
     pages->FocusTab("SHOP");
     RunSeconds(0.5f);
     EXPECT_EQ(listener->heard, (std::vector<std::string>{"ShowRoomTab", "HideRoomTab"}));
-    screen->SetActive(false);
-    screen->SetActive(true);
+    ASSERT_EQ(page(), "SHOP");
+    World::Find<View>(Search::IncludeInactive)->Hide(Pace::Instant);
+    RunFrames(2);
+    World::Find<View>(Search::IncludeInactive)->Show(Pace::Instant);
     RunSeconds(0.5f);
-    EXPECT_EQ(pages->CurrTabItem()->Name(), "HOME");
-    EXPECT_TRUE(lit("HOME"));
+    EXPECT_EQ(page(), "HOME");
+    EXPECT_TRUE(lit("Home"));
+    EXPECT_TRUE(home->FindDescendant("normalPlayBtn")->IsActive());
 }
 
 } // namespace
