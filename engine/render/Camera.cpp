@@ -72,12 +72,27 @@ float Camera::ViewHeight(float distance) const {
     return 2 * (orthographic ? orthographicSize : distance * std::tan(fieldOfView * DegreesToRadians / 2));
 }
 
+Camera::Lens Camera::CurrentLens() const {
+    return {.node = &GetNode(),
+            .transformRevision = GetNode().TransformRevision(),
+            .aspect = Aspect(),
+            .orthographic = orthographic,
+            .orthographicSize = orthographicSize,
+            .fieldOfView = fieldOfView,
+            .nearPlane = nearPlane,
+            .farPlane = farPlane};
+}
+
 Mat4 Camera::ViewProjection() const {
+    const Lens lens = CurrentLens();
+    if (projectedLens == lens) return viewProjection;
+    projectedLens = lens;
     const Mat4 view = glm::translate(glm::mat4_cast(glm::conjugate(GetNode().Rotation())), -GetNode().Position());
-    if (!orthographic)
-        return glm::perspectiveLH_NO(fieldOfView * DegreesToRadians, Aspect(), nearPlane, farPlane) * view;
-    const Vec2 half(orthographicSize * Aspect(), orthographicSize);
-    return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane) * view;
+    const Vec2 half(orthographicSize * lens.aspect, orthographicSize);
+    viewProjection =
+        orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane) * view
+                     : glm::perspectiveLH_NO(fieldOfView * DegreesToRadians, lens.aspect, nearPlane, farPlane) * view;
+    return viewProjection;
 }
 
 Vec3 Camera::WorldToViewport(Vec3 world) const {

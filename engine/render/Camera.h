@@ -1,6 +1,8 @@
 // Looks along its node's z axis and draws the layers of its mask; cameras stack by depth, the lowest first.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/maths/Color.h"
@@ -30,6 +32,8 @@ public:
     float Aspect() const;
     // The height of what it sees at that distance, in world units.
     float ViewHeight(float distance) const;
+    // Worked out again only once the node has moved or the lens or the screen's shape has changed: every graphic asks
+    // for it, several times a frame.
     Mat4 ViewProjection() const;
 
     // The z of a screen or viewport point is its distance in front of the camera. A viewport point runs from 0 to 1.
@@ -57,8 +61,26 @@ public:
     bool main = false;
 
 private:
+    // All that the view-projection is worked out from.
+    struct Lens {
+        const Node* node = nullptr;
+        uint32_t transformRevision = 0;
+        float aspect = 0;
+        bool orthographic = true;
+        float orthographicSize = 0;
+        float fieldOfView = 0;
+        float nearPlane = 0;
+        float farPlane = 0;
+
+        bool operator==(const Lens&) const = default;
+    };
+
     void OnEnable() override;
     void OnDisable() override;
+    Lens CurrentLens() const;
+
+    mutable std::optional<Lens> projectedLens;
+    mutable Mat4 viewProjection{1};
 };
 
 } // namespace engine

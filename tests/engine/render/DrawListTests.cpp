@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 
 #include "engine/render/BoxCollider.h"
@@ -180,6 +181,36 @@ TEST(Canvas, AMatchSetWhileItRunsRefitsItAtOnce) {
         canvas->SetMatch(match);
         EXPECT_LT(glm::distance(canvas->GetNode().Size(), size), 0.1f) << match.value_or(-99);
         EXPECT_LT(glm::distance(Canvas::ScreenRect(canvas->GetNode()).max, Screen::Size()), 0.05f);
+    }
+}
+
+// The view-projection is kept from one call to the next: it must still agree with the camera's own view of the world
+// after whatever it is worked out from has changed.
+TEST(Camera, TheViewProjectionFollowsTheCameraItsParentItsLensAndTheScreen) {
+    const Ref<Node> rig = Build("{at: [1, 2, 0], children: [{at: [0, 0, -10], rotation: [20, 10, 0], Camera: {}}]}");
+    const Ref<Camera> camera = rig->Children()[0]->Get<Camera>();
+    const std::pair<std::string, std::function<void()>> changes[] = {
+        {"the camera moves", [&] { camera->GetNode().SetLocalPosition({0, 1, -12}); }},
+        {"its parent turns", [&] { rig->SetRotation(FromEuler({0, 30, 5})); }},
+        {"its parent moves", [&] { rig->SetPosition({-3, 0, 2}); }},
+        {"it looks in perspective", [&] { camera->orthographic = false; }},
+        {"its field of view widens", [&] { camera->fieldOfView = 75; }},
+        {"the screen turns sideways", [&] { Screen::FitToWindow(960, 540); }},
+        {"it looks flat again, larger",
+         [&] {
+             camera->orthographic = true;
+             camera->orthographicSize = 4;
+         }},
+    };
+    const Vec3 point{2, -1, 6};
+    const auto onScreen = [&] { return Camera::ClipToScreen(camera->ViewProjection() * Vec4(point, 1)).value(); };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        const Vec2 before = onScreen();
+        make();
+        const Vec2 expected(camera->WorldToScreen(point));
+        EXPECT_GT(glm::distance(before, expected), 0.5f);
+        EXPECT_LT(glm::distance(onScreen(), expected), 0.01f);
     }
 }
 
