@@ -66,9 +66,9 @@ bool SpreadsOverScreen(const DrawnGraphic& drawn, float leastAlpha) {
     if (!drawn.IsSeen() || drawn.alpha < leastAlpha || drawn.mask != DrawnGraphic::NoMask ||
         drawn.graphic->SharedMaterial())
         return false;
-    if (!Holds(drawn.clip, ScreenToCover()) || !Holds(drawn.ScreenBounds(), ScreenToCover())) return false;
+    if (!Holds(drawn.clip, ScreenToCover()) || !Holds(drawn.builtBounds, ScreenToCover())) return false;
     const Mesh& mesh = drawn.graphic->CurrentMesh();
-    const Mat4 toClip = drawn.MeshToClip();
+    const Mat4& toClip = drawn.builtToClip;
     for (const Mesh::Part& part : mesh.Parts()) {
         if (!part.opaque || part.material) continue;
         const std::span<const Vertex> vertices = mesh.Vertices().subspan(part.firstVertex, part.vertexCount);
@@ -135,7 +135,7 @@ std::optional<Rect> OpaqueScreenRect(const DrawnGraphic& drawn, float cameraScal
     if (!drawn.IsSeen()) return std::nullopt;
     const Rect local = drawn.graphic->OpaqueRect();
     if (local.IsEmpty()) return std::nullopt;
-    const Mat4 toClip = drawn.MeshToClip();
+    const Mat4& toClip = drawn.builtToClip;
     if (!StaysUpright(toClip) || !PaintsOwnPixels(drawn, cameraScale)) return std::nullopt;
     const Rect onScreen = Camera::Project(toClip, Bounds::Flat(local)).Intersection(drawn.clip);
     const Rect inWholePixels{glm::ceil(onScreen.min), glm::floor(onScreen.max)};
@@ -206,6 +206,7 @@ void DrawList::Rebuild() {
     const std::vector<Node*> roots = World::Roots();
     for (const Ref<Camera>& camera : Camera::All()) Builder().AddPass(*this, camera, roots);
     Builder().AddPass(*this, nullptr, roots);
+    Place();
     cameraScale = IsVeiled() ? std::min(Screen::RenderScale(), VeiledScale) : Screen::RenderScale();
     FindOccluders();
 }
@@ -216,6 +217,7 @@ void DrawList::RebuildOverlay(Node& root) {
     Builder().Begin();
     Node* const roots[] = {&root};
     Builder().AddPass(*this, nullptr, roots);
+    Place();
     cameraScale = Screen::RenderScale();
     FindOccluders();
 }
@@ -264,6 +266,15 @@ void DrawList::Clear() {
     occluders.clear();
 }
 
+void DrawList::Place() {
+    const auto place = [](DrawnGraphic& drawn) {
+        drawn.builtToClip = drawn.MeshToClip();
+        drawn.builtBounds = Camera::Project(drawn.builtToClip, drawn.graphic->CurrentMesh().LocalBounds());
+    };
+    std::ranges::for_each(graphics, place);
+    for (DrawnMask& mask : masks) place(mask.shape);
+}
+
 // From the front back, so that each graphic meets only the occluders drawn after it. The cameras' picture, drawn
 // smaller and stretched over the screen, is filtered: a pixel just outside an occluder takes in those of the smaller
 // picture up to one of its pixels inside, so what a camera draws there stays.
@@ -275,7 +286,7 @@ void DrawList::FindOccluders() {
         for (std::size_t index = pass.end; index-- > pass.first;) {
             DrawnGraphic& drawn = graphics[index];
             if (!drawn.IsSeen()) continue;
-            const Rect bounds = drawn.VisibleBounds();
+            const Rect bounds = drawn.BuiltVisibleBounds();
             const float reach = drawn.camera ? stretchedReach : 0;
             drawn.occluded = std::ranges::any_of(kept, [&](const Occluder& later) {
                 return Holds({later.rect.min + reach, later.rect.max - reach}, bounds);

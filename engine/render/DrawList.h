@@ -54,7 +54,14 @@ struct DrawnGraphic {
     // opaque, which the rasteriser cuts out of its quads. Empty when there is none. For a camera's graphic the rect
     // is shrunk as for `occluded`, so that the stretched picture filters nothing that was left out.
     Rect hiddenPart;
+    // Its mesh's matrix to clip space and its bounds on the screen before clipping, as they were when the list was
+    // built: what the list is drawn by. The functions below follow the graphic wherever it has moved since, as the
+    // pointer's hit test must.
+    Mat4 builtToClip{1};
+    Rect builtBounds;
 
+    // The part of the bounds as built that the clip leaves.
+    Rect BuiltVisibleBounds() const { return builtBounds.Intersection(clip); }
     // Around its mesh, before clipping.
     Rect ScreenBounds() const;
     // Alive, shown and not transparent.
@@ -146,6 +153,8 @@ private:
 
     static DrawListBuilder& Builder();
     void Clear();
+    // Where each graphic, and each mask's shape, lands on the screen as the list stands.
+    void Place();
     // Marks what lies wholly under a later opaque graphic and gives each pass the rects that hide its meshes.
     void FindOccluders();
     // Whether a dark veil over the whole screen is drawn after every camera's pass.

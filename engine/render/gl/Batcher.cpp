@@ -19,7 +19,7 @@ constexpr float MostTexelsPerPixel = 2.25f;
 // Worked out as OpenGL does: in each triangle, from the steps in texels of one pixel across and one pixel up.
 bool Batcher::Minifies(const DrawnGraphic& drawn, const Texture& texture, std::span<const Vertex> vertices,
                        float cameraScale) {
-    const Mat4 toClip = drawn.MeshToClip();
+    const Mat4& toClip = drawn.builtToClip;
     // Under perspective the steps change across a triangle.
     if (toClip[0][3] != 0 || toClip[1][3] != 0 || toClip[2][3] != 0) return true;
     Vec2 pixelsPerUnit = Screen::Viewport().Size() * 0.5f / toClip[3][3];
@@ -48,7 +48,7 @@ void Batcher::Build(std::span<const DrawnGraphic> graphics, float cameraScale) {
     pieces.clear();
     for (const DrawnGraphic& drawn : graphics) {
         if (!drawn.IsSeen() || drawn.occluded) continue;
-        const Rect bounds = drawn.VisibleBounds();
+        const Rect bounds = drawn.BuiltVisibleBounds();
         if (bounds.IsEmpty()) continue;
         const Mesh& mesh = drawn.graphic->CurrentMesh();
         for (const Mesh::Part& part : mesh.Parts()) {

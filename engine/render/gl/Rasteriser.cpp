@@ -235,7 +235,7 @@ void Rasteriser::AddTo(Fingerprint& fingerprint, const DrawList& list, const Dra
     fingerprint.Add(drawn.alpha);
     fingerprint.Add(drawn.clip);
     fingerprint.Add(drawn.hiddenPart);
-    fingerprint.Add(drawn.MeshToClip());
+    fingerprint.Add(drawn.builtToClip);
     fingerprint.Add(graphic.MeshToWorld());
     const auto addMaterial = [&](const Material* material) {
         fingerprint.Add(material != nullptr);
@@ -471,7 +471,7 @@ int Rasteriser::WriteStencil(const DrawList& list, int mask) {
 void Rasteriser::Append(const DrawnGraphic& drawn, std::span<const Vertex> source, const Rect& hole) {
     const std::size_t first = vertices.size();
     const Color32 tint = Color32::From(drawn.graphic->GetColor().WithAlpha(drawn.alpha));
-    const Mat4 meshToClip = drawn.MeshToClip();
+    const Mat4& meshToClip = drawn.builtToClip;
     const Vec2 up = UpIn(drawn.graphic->MeshToWorld());
     for (const Vertex& vertex : source) {
         const Color32 own = vertex.color;

@@ -118,6 +118,41 @@ children:
     }
 }
 
+// The list is drawn where it was built, however its graphics move before it is built again; the pointer's hit test
+// follows them.
+TEST(DrawList, AGraphicIsDrawnWhereTheListFoundItAndTouchedWhereItIsNow) {
+    Build(R"(
+children:
+  - {Canvas: {}, children: [{name: OnCanvas, size: 100, Image: {}}]}
+  - {at: [0, 0, -10], Camera: {}}
+  - {name: InWorld, size: 1, Image: {}}
+)");
+    RunFrames();
+    for (const std::string name : {"OnCanvas", "InWorld"}) {
+        SCOPED_TRACE(name);
+        const auto drawnOf = [&] {
+            return *std::ranges::find_if(DrawList::Current().Graphics(), [&](const DrawnGraphic& drawn) {
+                return drawn.graphic->GetNode().Name() == name;
+            });
+        };
+        const DrawnGraphic built = drawnOf();
+        Node& node = built.graphic->GetNode();
+        EXPECT_EQ(built.builtBounds, built.ScreenBounds());
+        EXPECT_EQ(built.builtToClip, built.MeshToClip());
+        EXPECT_FALSE(built.builtBounds.IsEmpty());
+
+        node.SetLocalPosition(node.LocalPosition() + Vec3(node.Size().x * 2, 0, 0));
+        const Rect moved = built.ScreenBounds();
+        EXPECT_GT(moved.min.x, built.builtBounds.max.x);
+        EXPECT_TRUE(DrawList::Current().Covers(built, moved.Centre()));
+        EXPECT_FALSE(DrawList::Current().Covers(built, built.builtBounds.Centre()));
+
+        DrawList::Current().Rebuild();
+        EXPECT_EQ(drawnOf().builtBounds, moved);
+        EXPECT_EQ(drawnOf().builtToClip, built.MeshToClip());
+    }
+}
+
 TEST(Canvas, EveryKindOfCanvasPutsANodeOnTheSamePixelsAtAnyWindowShape) {
     const std::string corner = "children: [{name: Corner, anchor: bottom-left, pivot: bottom-left, size: [200, 100]}]";
     const Ref<Node> overlay = Build("{Canvas: {}, " + corner + "}")->FindChild("Corner");
