@@ -267,12 +267,13 @@ void DrawList::Clear() {
 }
 
 void DrawList::Place() {
-    const auto place = [](DrawnGraphic& drawn) {
+    for (DrawnGraphic& drawn : graphics) {
         drawn.builtToClip = drawn.MeshToClip();
-        drawn.builtBounds = Camera::Project(drawn.builtToClip, drawn.graphic->CurrentMesh().LocalBounds());
-    };
-    std::ranges::for_each(graphics, place);
-    for (DrawnMask& mask : masks) place(mask.shape);
+        if (drawn.IsSeen())
+            drawn.builtBounds = Camera::Project(drawn.builtToClip, drawn.graphic->CurrentMesh().LocalBounds());
+    }
+    // A shape is drawn into the stencil alone, whatever its bounds.
+    for (DrawnMask& mask : masks) mask.shape.builtToClip = mask.shape.MeshToClip();
 }
 
 // From the front back, so that each graphic meets only the occluders drawn after it. The cameras' picture, drawn

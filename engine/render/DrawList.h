@@ -56,7 +56,7 @@ struct DrawnGraphic {
     Rect hiddenPart;
     // Its mesh's matrix to clip space and its bounds on the screen before clipping, as they were when the list was
     // built: what the list is drawn by. The functions below follow the graphic wherever it has moved since, as the
-    // pointer's hit test must.
+    // pointer's hit test must. The bounds are left empty for a graphic that is not seen and for a mask's shape.
     Mat4 builtToClip{1};
     Rect builtBounds;
 
