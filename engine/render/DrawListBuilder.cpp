@@ -1,6 +1,8 @@
 #include "engine/render/DrawListBuilder.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <map>
 
 #include "engine/core/maths/Numbers.h"
@@ -31,11 +33,21 @@ Role Classify(const Component* component) {
     return dynamic_cast<const Mask*>(component) ? Role::Mask : Role::None;
 }
 
-// Remembered by class, since casting every component in every frame would cost more than all the rest.
+// Remembered by class, since casting every component in every frame would cost more than all the rest. The class last
+// met in each of a few slots comes first: a screen's few dozen classes mostly keep a slot each, and the map behind
+// them is asked again only when two share one.
 Role RoleOf(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    static std::array<std::pair<const std::type_info*, Role>, 64> recent{};
+    auto& [slotType, slotRole] =
+        recent[(reinterpret_cast<std::uintptr_t>(type) / alignof(std::type_info)) % recent.size()];
+    if (slotType == type) return slotRole;
     static std::unordered_map<const std::type_info*, Role> roles;
-    const auto known = roles.find(&typeid(component));
-    return known != roles.end() ? known->second : roles[&typeid(component)] = Classify(&component);
+    const auto known = roles.find(type);
+    const Role role = known != roles.end() ? known->second : roles[type] = Classify(&component);
+    slotType = type;
+    slotRole = role;
+    return role;
 }
 
 bool HasCanvas(const Node& node) {
