@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/core/Files.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
@@ -46,6 +49,13 @@ int DifferingFromWhole() {
         }
     }
     return differing;
+}
+
+// A picture is read ahead on another thread: this waits for it, for five seconds at most.
+bool IsReadAheadSoon(const Texture& texture) {
+    for (int tries = 0; tries < 500 && !texture.IsReadAhead(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return texture.IsReadAhead();
 }
 
 // 40 units square: red and green above, blue and white below. It goes through a PNG on its way.
@@ -205,6 +215,40 @@ TEST(Pixels, APictureFromAFileLeavesTheCardOnceIdleAndIsReadAgain) {
     ExpectPixels({{{0, 0}, Green}});
     RunFrames(1801);
     ExpectPixels({{{0, 0}, Blue}});
+}
+
+// A picture read ahead is drawn from what was read, by the first draw alone: once it has left the card, it is read
+// again from the file as it stands by then.
+TEST(Pixels, APictureReadAheadIsDrawnFromWhatWasReadAndOnlyOnce) {
+    const std::filesystem::path file = TestFolder() / "ahead.png";
+    ReplaceFile(file, Bitmap(8, 8, Red).EncodePng());
+    const auto texture = Texture::FromFile(file, 8, 8);
+    texture->DecodeAhead();
+    ASSERT_TRUE(IsReadAheadSoon(*texture));
+    ReplaceFile(file, Bitmap(8, 8, Green).EncodePng());
+    const Ref<Node> canvas = Build("Canvas: {}");
+    const Ref<Node> node = Build("{size: 200, Image: {}}", canvas);
+    node->Get<Image>()->SetSprite(Sprite::Create(texture, 1));
+    ExpectPixels({{{0, 0}, Red}});
+    EXPECT_FALSE(texture->IsReadAhead());
+
+    node->SetActive(false);
+    for (int frame = 0; frame < 1801; ++frame) Window::DrawAndWait();
+    node->SetActive(true);
+    ExpectPixels({{{0, 0}, Green}});
+}
+
+// The pages of the pictures that a tree of nodes names are read ahead, wherever in it the names stand.
+TEST(Pixels, ThePagesOfThePicturesThatNodesNameAreReadAhead) {
+    const Sprite rounded = Sprite::Find("kit/rounded");
+    ASSERT_TRUE(rounded);
+    EXPECT_FALSE(rounded.Page()->IsReadAhead());
+    Sprite::DecodePagesAhead(Yaml("{name: Panel, children: [{size: 10, Image: {sprite: kit/rounded}}, {name: kit}]}"));
+    ASSERT_TRUE(IsReadAheadSoon(*rounded.Page()));
+    const Ref<Node> canvas = Build("Canvas: {}");
+    Build("{size: 200, Image: {sprite: kit/rounded, color: '#00ff00'}}", canvas);
+    ExpectPixels({{{0, 0}, Green}});
+    EXPECT_FALSE(rounded.Page()->IsReadAhead());
 }
 
 // A picture from a file that the cameras' picture kept under a popup shows stays on the card as if drawn: the popup
