@@ -74,6 +74,10 @@ bool Texture::IsReadAhead() const {
     return ahead.valid() && ahead.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+void Texture::ForgetReadAhead() const {
+    ahead = {};
+}
+
 Bitmap Texture::ToBitmap() const {
     if (format != Format::Color) throw std::logic_error("A single-channel texture has no colours");
     if (!file.empty()) {

@@ -42,6 +42,8 @@ public:
     void DecodeAhead() const;
     // Whether pixels read ahead wait to be taken.
     bool IsReadAhead() const;
+    // Lets go of what was read ahead, for a picture that is no longer about to be drawn.
+    void ForgetReadAhead() const;
     // A copy of a colour texture's pixels.
     Bitmap ToBitmap() const;
     // A copy of a single-channel texture's pixels, zero where its file falls short.

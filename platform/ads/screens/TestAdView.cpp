@@ -5,6 +5,7 @@
 #include "engine/content/Resources.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
@@ -49,6 +50,18 @@ Ref<TestAdView> TestAdView::Create(std::string_view templateId) {
     view->authoredHeight = view->frame->Size().y;
     view->ShowNextCreative();
     return view;
+}
+
+void TestAdView::ReadPicturesAhead() {
+    for (const auto& shown : Resources::Load<TestAdCreatives>("GameAssets/TestAdCreatives")->creatives) {
+        if (shown.picture) shown.picture.Page()->DecodeAhead();
+    }
+}
+
+void TestAdView::ForgetPicturesReadAhead() {
+    for (const auto& shown : Resources::Load<TestAdCreatives>("GameAssets/TestAdCreatives")->creatives) {
+        if (shown.picture) shown.picture.Page()->ForgetReadAhead();
+    }
 }
 
 void TestAdView::Describe(Fields& f) {

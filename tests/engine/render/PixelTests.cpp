@@ -236,6 +236,17 @@ TEST(Pixels, APictureReadAheadIsDrawnFromWhatWasReadAndOnlyOnce) {
     for (int frame = 0; frame < 1801; ++frame) Window::DrawAndWait();
     node->SetActive(true);
     ExpectPixels({{{0, 0}, Green}});
+
+    // What was read ahead and let go is not drawn: the file is read as it stands.
+    node->SetActive(false);
+    for (int frame = 0; frame < 1801; ++frame) Window::DrawAndWait();
+    texture->DecodeAhead();
+    ASSERT_TRUE(IsReadAheadSoon(*texture));
+    texture->ForgetReadAhead();
+    EXPECT_FALSE(texture->IsReadAhead());
+    ReplaceFile(file, Bitmap(8, 8, Blue).EncodePng());
+    node->SetActive(true);
+    ExpectPixels({{{0, 0}, Blue}});
 }
 
 // The pages of the pictures that a tree of nodes names are read ahead, wherever in it the names stand.
