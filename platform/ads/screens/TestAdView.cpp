@@ -43,6 +43,19 @@ struct TestAdCreatives : Record {
 REGISTER_CLASS(TestAdCreatives);
 REGISTER_CLASS(TestAdView);
 
+namespace {
+
+// The pages that the products' pictures lie on.
+std::set<const Texture*> PicturePages() {
+    std::set<const Texture*> pages;
+    for (const auto& shown : Resources::Load<TestAdCreatives>("GameAssets/TestAdCreatives")->creatives) {
+        if (shown.picture && shown.picture.Page()) pages.insert(shown.picture.Page().get());
+    }
+    return pages;
+}
+
+} // namespace
+
 Ref<TestAdView> TestAdView::Create(std::string_view templateId) {
     const Ref<Node> root = Instantiate(templateId);
     root->KeepAcrossScenes();
@@ -53,15 +66,11 @@ Ref<TestAdView> TestAdView::Create(std::string_view templateId) {
 }
 
 void TestAdView::ReadPicturesAhead() {
-    for (const auto& shown : Resources::Load<TestAdCreatives>("GameAssets/TestAdCreatives")->creatives) {
-        if (shown.picture) shown.picture.Page()->DecodeAhead();
-    }
+    for (const Texture* page : PicturePages()) page->DecodeAhead();
 }
 
 void TestAdView::ForgetPicturesReadAhead() {
-    for (const auto& shown : Resources::Load<TestAdCreatives>("GameAssets/TestAdCreatives")->creatives) {
-        if (shown.picture) shown.picture.Page()->ForgetReadAhead();
-    }
+    for (const Texture* page : PicturePages()) page->ForgetReadAhead();
 }
 
 void TestAdView::Describe(Fields& f) {
