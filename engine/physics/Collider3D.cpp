@@ -174,8 +174,7 @@ void Collider3D::PushToNode() {
     const Quat rotation(q.w(), q.x(), q.y(), q.z());
     const btVector3& origin = transform.getOrigin();
     Node& node = GetNode();
-    node.SetRotation(rotation);
-    node.SetPosition(Vec3(origin.x(), origin.y(), origin.z()) - rotation * (centre * node.WorldScale()));
+    node.SetPose(Vec3(origin.x(), origin.y(), origin.z()) - rotation * (centre * node.WorldScale()), rotation);
     lastPose = node.WorldMatrix();
 }
 

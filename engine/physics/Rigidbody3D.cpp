@@ -171,9 +171,12 @@ void Rigidbody3D::AddTorque(Vec3 torque, ForceMode3D mode) {
 float Rigidbody3D::KineticEnergy() const {
     const btRigidBody* body = Body();
     if (!body || body->isKinematicObject()) return 0;
-    const btVector3 spin = body->getAngularVelocity();
+    const float moving = 0.5f * mass * body->getLinearVelocity().length2();
+    const btVector3& spin = body->getAngularVelocity();
+    // Most of a pile at rest doesn't turn, and the inverse of its inertia is the dearest part.
+    if (spin == btVector3(0, 0, 0)) return moving;
     const btVector3 inertia = body->getInvInertiaTensorWorld().inverse() * spin;
-    return 0.5f * mass * body->getLinearVelocity().length2() + 0.5f * spin.dot(inertia);
+    return moving + 0.5f * spin.dot(inertia);
 }
 
 bool Rigidbody3D::IsSleeping() const {

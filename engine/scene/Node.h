@@ -147,16 +147,17 @@ public:
 
     // Transform
 
-    const Placement& GetPlacement() const { return placement; }
+    const Placement& GetPlacement() const;
     void SetPlacement(const Placement& newPlacement);
 
     Vec3 LocalPosition() const;
     void SetLocalPosition(Vec3 position);
     // As they were set, so they can pass 360.
-    Vec3 LocalEulerAngles() const { return placement.eulerAngles; }
+    Vec3 LocalEulerAngles() const { return GetPlacement().eulerAngles; }
     void SetLocalEulerAngles(Vec3 degrees);
-    Quat LocalRotation() const { return FromEuler(placement.eulerAngles); }
-    void SetLocalRotation(Quat rotation) { SetLocalEulerAngles(ToEuler(rotation)); }
+    // As set, or as the Euler angles give it.
+    Quat LocalRotation() const { return rotation; }
+    void SetLocalRotation(Quat newRotation);
     Vec3 LocalScale() const { return placement.scale; }
     void SetLocalScale(Vec3 scale);
     void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }
@@ -166,6 +167,8 @@ public:
     void SetPosition(Vec3 position);
     Quat Rotation() const;
     void SetRotation(Quat rotation);
+    // Both at once, as a body that the physics moves has them after each step.
+    void SetPose(Vec3 position, Quat rotation);
     // Turns the node's +z toward a world point, with its +y as near `up` as it can be.
     void LookAt(Vec3 target, Vec3 up = {0, 1, 0});
     Vec3 WorldScale() const;
@@ -229,6 +232,10 @@ private:
 
     template <class Member>
     void Change(Member Placement::* member, const Member& value);
+    // The placement with the rotation that its Euler angles stand for.
+    void Place(const Placement& newPlacement, Quat newRotation);
+    // Moves and turns it in its parent, leaving its angles to be worked out when they are asked for.
+    void Pose(Vec3 anchoredPosition, Quat newRotation);
     Vec2 AnchorPoint() const;
     void MeasureSubtree(bool pivotMoved, std::vector<Component*>& resized);
     void InvalidateMatrix();
@@ -239,7 +246,12 @@ private:
     std::vector<Node*> children;
     std::vector<std::unique_ptr<Component>> components;
 
-    Placement placement;
+    // Its Euler angles are stale while `anglesAreStale`: GetPlacement() brings them up to date.
+    mutable Placement placement;
+    // Kept beside the Euler angles, so that a rotation set as such is drawn as it was given, and neither the angles nor
+    // the rotation is worked out from the other each time that the physics moves the node.
+    Quat rotation = glm::identity<Quat>();
+    mutable bool anglesAreStale = false;
     Vec2 size{0};
     mutable Mat4 worldMatrix;
     mutable bool matrixIsStale = true;

@@ -122,7 +122,7 @@ void NodeBuilder::Fill(Node& node, Node& original) {
     node.name = original.name;
     node.activeSelf = original.activeSelf;
     node.layer = original.layer;
-    node.SetPlacement(original.placement);
+    node.Place(original.GetPlacement(), original.rotation);
     copies[&original] = &node;
 
     for (const auto& held : original.components) {

@@ -34,19 +34,42 @@ void Node::SetParent(const NodeRef& newParent, Keep keep) {
     RefreshActivity();
 }
 
+const Placement& Node::GetPlacement() const {
+    if (anglesAreStale) {
+        placement.eulerAngles = ToEuler(rotation);
+        anglesAreStale = false;
+    }
+    return placement;
+}
+
 void Node::SetPlacement(const Placement& newPlacement) {
-    if (newPlacement == placement) return;
+    const Vec3 angles = GetPlacement().eulerAngles;
+    Place(newPlacement, newPlacement.eulerAngles == angles ? rotation : FromEuler(newPlacement.eulerAngles));
+}
+
+void Node::Place(const Placement& newPlacement, Quat newRotation) {
+    if (newPlacement == GetPlacement()) return;
     const bool pivotMoved = newPlacement.pivot != placement.pivot;
     placement = newPlacement;
+    rotation = newRotation;
     InvalidateMatrix();
     std::vector<Component*> resized;
     MeasureSubtree(pivotMoved, resized);
     for (Component* component : resized) component->RunHook(&Component::OnResize);
 }
 
+// Neither the size nor the layout depends on where the node stands or how it is turned.
+void Node::Pose(Vec3 anchoredPosition, Quat newRotation) {
+    if (anchoredPosition == placement.anchoredPosition && newRotation == rotation) return;
+    placement.anchoredPosition = anchoredPosition;
+    rotation = newRotation;
+    anglesAreStale = true;
+    InvalidateMatrix();
+}
+
 template <class Member>
 void Node::Change(Member Placement::* member, const Member& value) {
-    Placement changed = placement;
+    Placement changed = GetPlacement();
     changed.*member = value;
     SetPlacement(changed);
 }
@@ -63,6 +86,10 @@ void Node::SetLocalEulerAngles(Vec3 degrees) {
     Change(&Placement::eulerAngles, degrees);
 }
 
+void Node::SetLocalRotation(Quat newRotation) {
+    Pose(placement.anchoredPosition, glm::normalize(newRotation));
+}
+
 void Node::SetLocalScale(Vec3 scale) {
     Change(&Placement::scale, scale);
 }
@@ -72,11 +99,17 @@ void Node::SetPosition(Vec3 position) {
 }
 
 Quat Node::Rotation() const {
-    return parent ? parent->Rotation() * LocalRotation() : LocalRotation();
+    return parent ? parent->Rotation() * rotation : rotation;
 }
 
 void Node::SetRotation(Quat rotation) {
     SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
+}
+
+void Node::SetPose(Vec3 position, Quat newRotation) {
+    const Vec3 local = parent ? parent->WorldToLocal(position) : position;
+    Pose(local - Vec3(AnchorPoint(), 0),
+         glm::normalize(parent ? glm::inverse(parent->Rotation()) * newRotation : newRotation));
 }
 
 void Node::LookAt(Vec3 target, Vec3 up) {
@@ -89,7 +122,7 @@ Vec3 Node::WorldScale() const {
 
 const Mat4& Node::WorldMatrix() const {
     if (!matrixIsStale) return worldMatrix;
-    Mat4 local = placement.eulerAngles == Vec3(0) ? Mat4(1) : glm::mat4_cast(LocalRotation());
+    Mat4 local = rotation == glm::identity<Quat>() ? Mat4(1) : glm::mat4_cast(rotation);
     for (int axis = 0; axis < 3; ++axis) local[axis] *= placement.scale[axis];
     local[3] = Vec4(LocalPosition(), 1);
     worldMatrix = parent ? parent->WorldMatrix() * local : local;
@@ -105,8 +138,8 @@ Vec3 Node::LocalToWorld(Vec3 point) const {
 // Undoes each level in turn: a matrix that is scaled to nothing has no inverse.
 Vec3 Node::WorldToLocal(Vec3 point) const {
     const Vec3 offset = (parent ? parent->WorldToLocal(point) : point) - LocalPosition();
-    const bool isTurned = placement.eulerAngles != Vec3(0);
-    return DivideOrZero(isTurned ? glm::inverse(LocalRotation()) * offset : offset, placement.scale);
+    const bool isTurned = rotation != glm::identity<Quat>();
+    return DivideOrZero(isTurned ? glm::inverse(rotation) * offset : offset, placement.scale);
 }
 
 uint32_t Node::TransformRevision() const {
@@ -119,7 +152,7 @@ void Node::SetAnchoredPosition(Vec2 position) {
 }
 
 void Node::SetAnchors(Vec2 min, Vec2 max) {
-    Placement changed = placement;
+    Placement changed = GetPlacement();
     changed.anchorMin = min;
     changed.anchorMax = max;
     SetPlacement(changed);
@@ -147,7 +180,7 @@ Vec2 Node::OffsetMax() const {
 }
 
 void Node::SetOffsets(Vec2 min, Vec2 max) {
-    Placement changed = placement;
+    Placement changed = GetPlacement();
     changed.sizeDelta = max - min;
     changed.anchoredPosition = Vec3(min + changed.sizeDelta * placement.pivot, placement.anchoredPosition.z);
     SetPlacement(changed);

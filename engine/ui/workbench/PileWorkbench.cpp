@@ -58,6 +58,7 @@ void PileWorkbench::OnStart() {
         releaseTimes.push_back(pourSeconds * static_cast<float>(i) / static_cast<float>(count));
     }
     random.Shuffle(tiles);
+    for (const Ref<Node>& tile : tiles) bodies.push_back(tile->Get<Rigidbody3D>());
     Report();
 }
 
@@ -97,9 +98,8 @@ void PileWorkbench::OnFixedUpdate() {
 
 float PileWorkbench::KineticEnergy() const {
     float energy = 0;
-    for (const Ref<Node>& tile : tiles) {
-        if (!tile || !tile->IsActive()) continue;
-        if (const Ref<Rigidbody3D> body = tile->Get<Rigidbody3D>()) energy += body->KineticEnergy();
+    for (const Ref<Rigidbody3D>& body : bodies) {
+        if (body && body->GetNode().IsActive()) energy += body->KineticEnergy();
     }
     return energy;
 }
@@ -112,8 +112,8 @@ void PileWorkbench::Take(Node& tile) {
     body->SetKinematic(true);
     tile.Get<Outline>()->SetEnabled(false);
     // Everything that leaned on it comes down.
-    for (const Ref<Node>& other : tiles) {
-        if (other && other.Get() != &tile) other->Get<Rigidbody3D>()->WakeUp();
+    for (const Ref<Rigidbody3D>& other : bodies) {
+        if (other && other != body) other->WakeUp();
     }
     const Ref<Node> lifted = &tile;
     Tween::Move(lifted, tile.Position() + Vec3(0, 4, 0), 0.35f)

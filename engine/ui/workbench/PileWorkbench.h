@@ -14,6 +14,7 @@ inline namespace engine {
 
 class Label;
 class Node;
+class Rigidbody3D;
 
 class PileWorkbench : public Component {
 public:
@@ -57,6 +58,8 @@ private:
     void Report();
 
     std::vector<Ref<Node>> tiles;
+    // The tiles' bodies in the same order, which every step reads.
+    std::vector<Ref<Rigidbody3D>> bodies;
     std::vector<float> releaseTimes;
     std::size_t released = 0;
     float pourTime = 0;

@@ -98,6 +98,20 @@ TEST(Physics3D, ForcesChangeTheVelocityByTheirMode) {
     }
 }
 
+TEST(Physics3D, TheKineticEnergyCountsTheMotionAndTheTurning) {
+    // A mass of 2, with gravity off and no step taken.
+    const Ref<Node> node = Box({0, 50, 0}, "{mass: 2, useGravity: false}");
+    const Ref<Rigidbody3D> body = node->Get<Rigidbody3D>();
+    EXPECT_EQ(body->KineticEnergy(), 0);
+    body->SetVelocity({3, 0, 0});
+    EXPECT_FLOAT_EQ(body->KineticEnergy(), 9);
+    // About its short axis, across a 1 x 1 square: its moment is 2 × (1 + 1) / 12.
+    body->SetAngularVelocity({0, 2, 0});
+    EXPECT_NEAR(body->KineticEnergy(), 9 + 0.5f * 4 / 3, 1e-3f);
+    body->SetVelocity(Vec3(0));
+    EXPECT_NEAR(body->KineticEnergy(), 0.5f * 4 / 3, 1e-3f);
+}
+
 TEST(Physics3D, ABodyWithItsColliderOffLeavesTheWorldAndTheQueries) {
     Floor();
     const Ref<Node> box = Box({0, 0.2f, 0});

@@ -4,6 +4,7 @@
 #include "engine/content/ContentCheck.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "tests/engine/scene/Probe.h"
 
@@ -181,6 +182,51 @@ TEST(Nodes, LookAtAWorldPointUnderATurnedParent) {
     EXPECT_LT(glm::distance(Vec4(eye->Rotation().x, eye->Rotation().y, eye->Rotation().z, eye->Rotation().w),
                             Vec4(before.x, before.y, before.z, before.w)),
               1e-5f);
+}
+
+// A rotation set as such, as the physics sets a body's, is drawn as given; its angles are worked out when asked for,
+// and whatever is set after it starts from it.
+TEST(Nodes, KeepARotationSetAsSuchAndTheAnglesThatItStandsFor) {
+    const Ref<Node> parent = Node::Create("Pivot");
+    parent->SetPosition({1, 2, 3});
+    parent->SetLocalEulerAngles({0, 0, 70});
+    parent->SetLocalScale(2);
+    const Ref<Node> tile = Node::Create("Tile", parent);
+    const Ref<Node> face = Node::Create("Face", tile);
+    face->SetLocalPosition({0, 1, 0});
+    const Quat turn = glm::angleAxis(0.7f, glm::normalize(Vec3(1, 2, -1)));
+    const auto expectTurn = [](const Ref<Node>& node, Quat expected) {
+        for (const Vec3& axis : {Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 1)})
+            EXPECT_LT(glm::distance(node->Rotation() * axis, expected * axis), 1e-5f) << node->Name();
+    };
+
+    tile->SetPose({4, -1, 2}, turn);
+    EXPECT_LT(glm::distance(tile->Position(), Vec3(4, -1, 2)), 1e-5f);
+    expectTurn(tile, turn);
+    EXPECT_LT(glm::distance(face->Position(), Vec3(4, -1, 2) + turn * Vec3(0, 2, 0)), 1e-4f) << "its child follows";
+    const Quat fromAngles = FromEuler(tile->LocalEulerAngles());
+    EXPECT_GT(std::abs(glm::dot(fromAngles, tile->LocalRotation())), 1 - 1e-6f);
+    EXPECT_EQ(tile->GetPlacement().eulerAngles, tile->LocalEulerAngles());
+
+    // A change of anything else keeps the turn, also where the angles were not yet asked for.
+    tile->SetPose({4, -1, 2}, glm::angleAxis(0.3f, Vec3(0, 1, 0)) * turn);
+    tile->SetLocalScale(0.5f);
+    expectTurn(tile, glm::angleAxis(0.3f, Vec3(0, 1, 0)) * turn);
+    EXPECT_LT(glm::distance(tile->Position(), Vec3(4, -1, 2)), 1e-5f);
+    const Ref<Node> copy = Clone(*tile);
+    EXPECT_EQ(copy->LocalRotation(), tile->LocalRotation()) << "a copy is turned as its original";
+
+    // Angles set after it, or a whole placement, turn it from then on.
+    tile->SetLocalEulerAngles({0, 90, 0});
+    expectTurn(tile, parent->Rotation() * FromEuler({0, 90, 0}));
+    EXPECT_LT(
+        glm::distance(face->Position(), tile->Position() + parent->Rotation() * FromEuler({0, 90, 0}) * Vec3(0, 1, 0)),
+        1e-4f);
+    tile->SetRotation(turn);
+    Placement placement = tile->GetPlacement();
+    placement.eulerAngles = {30, 0, 0};
+    tile->SetPlacement(placement);
+    expectTurn(tile, parent->Rotation() * FromEuler({30, 0, 0}));
 }
 
 } // namespace
