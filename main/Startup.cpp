@@ -9,8 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/content/Content.h"
 #include "engine/core/Memory.h"
 #include "engine/core/Random.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Blueprint.h"
 #include "engine/scene/Scenes.h"
 #include "engine/views/Popups.h"
 #include "framework/ads/Ads.h"
@@ -67,6 +70,10 @@ void StartApp(const Options& options) {
     ChooseProfile(options);
     InstallFloors();
     if (Scenes::Exists("Boot")) Scenes::Load(BootScene);
+}
+
+void DecodeBootPicturesAhead() {
+    if (const Document* boot = Content::FindByName("Boot", "scene")) Sprite::DecodePagesAhead(Blueprint::Of(*boot));
 }
 
 Task<> OpenSceneAfterBoot(std::string name) {

@@ -6,6 +6,7 @@
 #include "engine/loop/WindowLoop.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "main/Startup.h"
 
@@ -14,8 +15,12 @@ int main(int argc, char** argv) {
     try {
         StartApp(options);
         const Int2 size = options.size.value_or(Int2(0));
+        DecodeBootPicturesAhead();
+        // The icon's, too.
+        const Sprite icon = Sprite::Find("kit/window/icon");
+        if (icon) icon.Page()->DecodeAhead();
         Window::Open("Tarnowvale", size.x, size.y);
-        Window::SetIcon(Sprite::Find("kit/window/icon").ToBitmap());
+        Window::SetIcon(icon.ToBitmap());
         Audio::OpenDevice();
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 inline namespace engine {
@@ -26,6 +27,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rbe"), std::fclose);
     if (!file) return std::nullopt;
     std::string bytes;
+    // The room for the whole file is made at once, rather than grown and copied again as it is read.
+    if (struct stat status{}; fstat(fileno(file.get()), &status) == 0 && status.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(status.st_size));
     char block[1 << 14];
     while (const size_t count = std::fread(block, 1, sizeof block, file.get())) bytes.append(block, count);
     if (std::ferror(file.get())) return std::nullopt;

@@ -58,6 +58,11 @@ std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
     return Read(Stream(SDL_RWFromFile(file.c_str(), "rb"), SDL_RWclose));
 }
 
+void Bitmap::PrepareDecoders() {
+    static const bool prepared = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
+    (void)prepared;
+}
+
 std::string Bitmap::EncodePng() const {
     constexpr int BitsPerPixel = 32;
     const int pitch = width * static_cast<int>(sizeof(Color32));

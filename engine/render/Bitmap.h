@@ -19,6 +19,8 @@ public:
     // PNG or JPEG; nothing when the data is neither.
     static std::optional<Bitmap> Decode(std::string_view bytes);
     static std::optional<Bitmap> Load(const std::filesystem::path& file);
+    // Sets up the decoders, which the first decoding does otherwise: before pictures are decoded on other threads.
+    static void PrepareDecoders();
 
     std::string EncodePng() const;
     [[nodiscard]] bool SavePng(const std::filesystem::path& file) const;

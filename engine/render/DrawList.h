@@ -140,6 +140,8 @@ public:
     // The dark veil that has the cameras' picture drawn smaller, by its index in Graphics(), when it is the first
     // graphic drawn after every camera's pass.
     std::optional<std::size_t> FirstVeil() const;
+    // Whether a dark veil over the whole screen is drawn after every camera's pass.
+    bool IsVeiled() const;
 
 private:
     friend class DrawListBuilder;
@@ -148,9 +150,6 @@ private:
     void Clear();
     // Marks what lies wholly under a later opaque graphic and gives each pass the rects that hide its meshes.
     void FindOccluders();
-    // Whether a dark veil over the whole screen is drawn after every camera's pass.
-    bool IsVeiled() const;
-
     std::vector<DrawnGraphic> graphics;
     std::vector<Pass> passes;
     std::vector<DrawnMask> masks;

@@ -73,6 +73,16 @@ Sprite Sprite::Find(std::string_view name) {
     return known.emplace(name, sprite).first->second;
 }
 
+void Sprite::DecodePagesAhead(const Value& nodes) {
+    if (nodes.IsText()) {
+        if (const Sprite sprite = Find(nodes.AsText()); sprite && sprite.Page()) sprite.Page()->DecodeAhead();
+    } else if (nodes.IsList()) {
+        for (const Value& item : nodes.Items()) DecodePagesAhead(item);
+    } else if (nodes.IsMap()) {
+        for (const auto& [key, value] : nodes.Members()) DecodePagesAhead(value);
+    }
+}
+
 Sprite Sprite::Create(std::shared_ptr<const Texture> texture, float pixelsPerUnit, Vec4 border) {
     if (!texture) return {};
     const Vec2 size = Vec2(texture->Width(), texture->Height()) / pixelsPerUnit;

@@ -20,6 +20,9 @@ public:
 
     // Empty when no such picture was baked.
     static Sprite Find(std::string_view name);
+    // Begins to read the pages of the pictures that a tree of nodes names, each on a thread of its own, for a frame
+    // that is about to draw them (Texture::DecodeAhead). Any text in it that is a picture's name counts.
+    static void DecodePagesAhead(const Value& nodes);
     // The whole texture. The border is in its pixels: left, bottom, right, top.
     static Sprite Create(std::shared_ptr<const Texture> texture, float pixelsPerUnit = 1, Vec4 border = Vec4(0));
 

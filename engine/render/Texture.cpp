@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
@@ -63,10 +64,24 @@ std::vector<std::uint8_t> Texture::ToChannel() const {
     return pixels;
 }
 
+void Texture::DecodeAhead() const {
+    if (format != Format::Color || file.empty() || ahead.valid()) return;
+    Bitmap::PrepareDecoders();
+    ahead = std::async(std::launch::async, [file = file] { return Bitmap::Load(file); });
+}
+
+bool Texture::IsReadAhead() const {
+    return ahead.valid() && ahead.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void Texture::ForgetReadAhead() const {
+    ahead = {};
+}
+
 Bitmap Texture::ToBitmap() const {
     if (format != Format::Color) throw std::logic_error("A single-channel texture has no colours");
     if (!file.empty()) {
-        std::optional<Bitmap> loaded = Bitmap::Load(file);
+        std::optional<Bitmap> loaded = ahead.valid() ? ahead.get() : Bitmap::Load(file);
         if (!loaded) throw std::runtime_error("Cannot read the picture " + file.string());
         return std::move(*loaded);
     }

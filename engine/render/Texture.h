@@ -2,7 +2,9 @@
 // Texture coordinate (0, 0) is its top left corner.
 #pragma once
 
+#include <future>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "engine/core/Fingerprint.h"
@@ -35,6 +37,13 @@ public:
 
     // Replaces a block of pixels, given top row first in the texture's own format.
     void Write(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> block);
+    // Begins to read a picture from a file on a thread of its own, for a frame that is about to draw it: its next
+    // ToBitmap takes what was read, waiting for it if need be. Nothing for a texture that holds its pixels.
+    void DecodeAhead() const;
+    // Whether pixels read ahead wait to be taken.
+    bool IsReadAhead() const;
+    // Lets go of what was read ahead, for a picture that is no longer about to be drawn.
+    void ForgetReadAhead() const;
     // A copy of a colour texture's pixels.
     Bitmap ToBitmap() const;
     // A copy of a single-channel texture's pixels, zero where its file falls short.
@@ -54,6 +63,8 @@ private:
     // Where its pixels begin in the file.
     std::size_t offset = 0;
     std::vector<std::uint8_t> bytes;
+    // The file's pixels, being read on another thread.
+    mutable std::future<std::optional<Bitmap>> ahead;
     std::int64_t version = NewStamp();
 };
 

@@ -1,6 +1,7 @@
 #include "platform/ads/BannerAds.h"
 
 #include "engine/render/Screen.h"
+#include "engine/render/Window.h"
 #include "platform/ads/local/AdScript.h"
 #include "platform/ads/screens/TestAdView.h"
 
@@ -10,6 +11,7 @@ namespace {
 constexpr float PointsPerInch = 160;
 constexpr float AdaptiveShareOfHeight = 1.0f / 16;
 constexpr float RetrySeconds = 10;
+constexpr float PicturesKeptSeconds = 5;
 
 } // namespace
 
@@ -34,6 +36,7 @@ void BannerAds::Load(const std::string& adUnit) {
     const auto filled = [this, loaded = script.Info("BANNER")] {
         ad = loaded;
         isPaidFor = false;
+        if (!view) ReadPicturesAhead();
         onLoaded(loaded.adUnitIdentifier, loaded);
         Refresh();
     };
@@ -41,6 +44,14 @@ void BannerAds::Load(const std::string& adUnit) {
         onLoadFailed(adUnit, error);
         if (retries) AnswerLater(this, RetrySeconds, [this, adUnit] { Load(adUnit); });
     });
+}
+
+// The first banner comes with its pictures, read while it waits to be shown in a window, which draws every frame and so
+// takes them soon. Those that no frame has taken by a while later, as for a player who has bought no ads, are let go.
+void BannerAds::ReadPicturesAhead() {
+    if (!Window::IsOpen()) return;
+    TestAdView::ReadPicturesAhead();
+    AnswerLater(this, PicturesKeptSeconds, [] { TestAdView::ForgetPicturesReadAhead(); });
 }
 
 void BannerAds::Show() {

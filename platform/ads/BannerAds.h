@@ -30,6 +30,7 @@ public:
 private:
     void Refresh();
     void Fit();
+    void ReadPicturesAhead();
 
     std::optional<AdInfo> ad;
     Ref<TestAdView> view;

@@ -141,22 +141,27 @@ Bitmap Rasteriser::ReadBack() const {
 void Rasteriser::Draw(const DrawList& list, unsigned framebuffer) {
     reusedCameras = false;
     textures.ReleaseUnused();
-    meshPainter.DrawShadows(list);
     cover = list.Cover();
     const bool isReduced = list.CameraScale() < 1;
     const bool camerasShow =
         std::ranges::any_of(list.Passes(), [&](const DrawList::Pass& pass) { return pass.camera && !IsHidden(pass); });
+    const bool camerasReduced = isReduced && camerasShow;
+    const bool keepsVeiled = camerasReduced && KeepsVeiledPicture(list);
+    // The shadows of what moves behind a standing veil would fall on a picture that is kept as it was.
+    if (!keepsVeiled) meshPainter.DrawShadows(list);
     foldedVeil.reset();
     foldedUpTo = 0;
-    if (isReduced && camerasShow && DrawList::Occluding()) {
+    if (camerasReduced && DrawList::Occluding()) {
         foldedVeil = FoldableVeil(list);
         if (foldedVeil) foldedUpTo = *list.FirstVeil() + 1;
     }
-    if (isReduced && camerasShow) {
-        DrawCamerasReduced(list, framebuffer);
+    if (camerasReduced) {
+        DrawCamerasReduced(list, framebuffer, keepsVeiled);
     } else {
         Begin(framebuffer, Screen::Viewport());
     }
+    // A picture of another list, drawn between frames, leaves it for the next frame.
+    if (&list == &DrawList::Current() && !(camerasReduced && list.IsVeiled())) veiledFrame.reset();
     for (const DrawList::Pass& pass : list.Passes()) {
         if (!isReduced || !pass.camera) DrawPass(list, pass);
     }
@@ -171,12 +176,12 @@ bool Rasteriser::IsHidden(const DrawList::Pass& pass) const {
 // cameras draw into a corner of the framebuffer itself, which is then copied out and drawn over the whole screen:
 // software OpenGL compiles its drawing code for each kind of picture drawn into, and a picture of another kind would
 // have every shader of the world compiled again, at a cost in memory that stays in the process's peak.
-void Rasteriser::DrawCamerasReduced(const DrawList& list, unsigned framebuffer) {
+void Rasteriser::DrawCamerasReduced(const DrawList& list, unsigned framebuffer, bool keepsVeiled) {
     const Rect screen = Screen::Viewport();
     const Int2 size(glm::ceil(Screen::Size() * list.CameraScale()));
-    const Rect corner{screen.min, screen.min + Vec2(size)};
+    const Rect corner = ReducedCorner(list);
     const std::uint64_t inputs = CamerasInputs(list, corner);
-    if (keepsCameras && inputs == reducedInputs && size == reducedSize) {
+    if (keepsCameras && size == reducedSize && (keepsVeiled || inputs == reducedInputs)) {
         reusedCameras = true;
         Begin(framebuffer, screen);
         StretchReduced(list);
@@ -190,10 +195,54 @@ void Rasteriser::DrawCamerasReduced(const DrawList& list, unsigned framebuffer) 
     stretched = false;
     CopyReduced(Int2(screen.min), size);
     reducedInputs = inputs;
+    veiledFrame = list.IsVeiled() ? std::optional(CamerasFrame(list, corner)) : std::nullopt;
 
     // The bars around the screen were cleared with the corner.
     Begin(framebuffer, screen, false);
     StretchReduced(list);
+}
+
+Rect Rasteriser::ReducedCorner(const DrawList& list) const {
+    const Rect screen = Screen::Viewport();
+    return {screen.min, screen.min + glm::ceil(Screen::Size() * list.CameraScale())};
+}
+
+// Under a popup's backdrop, what lies behind shows so faintly that only a change of what is there is seen, not the
+// motion of what was: the picture taken as the veil came stays until the veil goes, the screen or a camera changes,
+// a graphic or mesh comes, goes, or is hidden or shown, what is drawn after the cameras hides another part of them,
+// or a picture is written.
+bool Rasteriser::KeepsVeiledPicture(const DrawList& list) const {
+    return keepsCameras && veiledFrame && list.IsVeiled() && CamerasFrame(list, ReducedCorner(list)) == *veiledFrame;
+}
+
+std::uint64_t Rasteriser::CamerasFrame(const DrawList& list, const Rect& corner) const {
+    Fingerprint fingerprint;
+    fingerprint.Add(corner);
+    fingerprint.Add(Screen::Size());
+    fingerprint.Add(Screen::Area());
+    fingerprint.Add(cover.value_or(list.Graphics().size()));
+    for (const DrawList::Pass& pass : list.Passes()) {
+        if (!pass.camera || IsHidden(pass)) continue;
+        const Camera& camera = *pass.camera;
+        fingerprint.Add(pass.first);
+        fingerprint.Add(pass.end);
+        fingerprint.Add(camera.ViewProjection());
+        fingerprint.Add(camera.GetNode().Position());
+        fingerprint.Add(camera.clear);
+        fingerprint.Add(camera.background);
+        for (const Occluder& occluder : list.OccludersOf(pass)) fingerprint.Add(occluder.rect);
+        for (const DrawnMesh& mesh : list.MeshesOf(pass)) fingerprint.Add(mesh.renderer.Get());
+        for (const DrawnMesh& mesh : list.CanvasMeshesOf(pass)) fingerprint.Add(mesh.renderer.Get());
+        for (const DrawnGraphic& drawn : list.GraphicsOf(pass)) {
+            fingerprint.Add(drawn.graphic.Get());
+            fingerprint.Add(drawn.IsSeen() && !drawn.occluded);
+            for (const Mesh::Part& part : drawn.graphic->CurrentMesh().Parts()) {
+                fingerprint.Add(part.texture.get());
+                fingerprint.Add(part.texture ? part.texture->Version() : 0);
+            }
+        }
+    }
+    return fingerprint.Value();
 }
 
 // What DrawPass reads of each camera's pass, in its order. The graphics left out are told only as left out, so what

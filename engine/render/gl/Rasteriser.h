@@ -22,8 +22,8 @@ public:
     void DrawOffscreen(const DrawList& list);
     // What DrawOffscreen drew.
     Bitmap ReadBack() const;
-    // Whether the last list drawn stretched the cameras' picture of the one before, as nothing that they draw had
-    // changed since.
+    // Whether the last list drawn stretched the cameras' picture of the one before: nothing that they draw had changed
+    // since, or only what moves behind a veil that has stood since that picture was taken.
     bool ReusedCameras() const { return reusedCameras; }
     // Off, the cameras' picture is drawn anew at every frame, to measure what a frame costs when something behind the
     // popup moves.
@@ -41,9 +41,16 @@ private:
     };
 
     void Draw(const DrawList& list, unsigned framebuffer);
-    void DrawCamerasReduced(const DrawList& list, unsigned framebuffer);
+    // Draws the cameras' picture anew unless it is kept: as it was, or behind the veil that stands.
+    void DrawCamerasReduced(const DrawList& list, unsigned framebuffer, bool keepsVeiled);
     // All that the cameras' passes read, drawn smaller into the corner: their picture is the same when it is.
     std::uint64_t CamerasInputs(const DrawList& list, const Rect& corner);
+    // What the cameras' picture shows, but not how it moves: the screen, the cameras, and which graphics and meshes
+    // they draw. Behind a veil that stands, the picture is kept while it is the same.
+    std::uint64_t CamerasFrame(const DrawList& list, const Rect& corner) const;
+    // Whether the list's cameras' picture is the one kept behind the veil.
+    bool KeepsVeiledPicture(const DrawList& list) const;
+    Rect ReducedCorner(const DrawList& list) const;
     void AddTo(Fingerprint& fingerprint, const DrawList& list, const DrawnGraphic& drawn, bool isMask = false);
     // Takes the cameras' smaller picture from the framebuffer's corner, and draws it over the screen.
     void CopyReduced(Int2 corner, Int2 size);
@@ -88,6 +95,8 @@ private:
     Int2 reducedSize{0};
     // What the cameras drew it from. Under a still popup, it is stretched over the screen again as it stands.
     std::optional<std::uint64_t> reducedInputs;
+    // What it shows, when it was drawn behind a veil.
+    std::optional<std::uint64_t> veiledFrame;
     bool reusedCameras = false;
     bool keepsCameras = true;
     // Where the screen lies in the picture that is being drawn.

@@ -114,6 +114,9 @@ void BootLoader::StartBoot() {
     LateExe::Executer(this).DelayExecuteByFrame(1, [this] {
         UpdateBootStep();
         PerformBootStep();
+        // The first scene is worked out while the first steps wait on the services, so that the frame that switches to
+        // it has less to do.
+        if (firstBoot) Scenes::Prepare(firstScene);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/content/Resources.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
@@ -42,6 +43,19 @@ struct TestAdCreatives : Record {
 REGISTER_CLASS(TestAdCreatives);
 REGISTER_CLASS(TestAdView);
 
+namespace {
+
+// The pages that the products' pictures lie on.
+std::set<const Texture*> PicturePages() {
+    std::set<const Texture*> pages;
+    for (const auto& shown : Resources::Load<TestAdCreatives>("GameAssets/TestAdCreatives")->creatives) {
+        if (shown.picture && shown.picture.Page()) pages.insert(shown.picture.Page().get());
+    }
+    return pages;
+}
+
+} // namespace
+
 Ref<TestAdView> TestAdView::Create(std::string_view templateId) {
     const Ref<Node> root = Instantiate(templateId);
     root->KeepAcrossScenes();
@@ -49,6 +63,14 @@ Ref<TestAdView> TestAdView::Create(std::string_view templateId) {
     view->authoredHeight = view->frame->Size().y;
     view->ShowNextCreative();
     return view;
+}
+
+void TestAdView::ReadPicturesAhead() {
+    for (const Texture* page : PicturePages()) page->DecodeAhead();
+}
+
+void TestAdView::ForgetPicturesReadAhead() {
+    for (const Texture* page : PicturePages()) page->ForgetReadAhead();
 }
 
 void TestAdView::Describe(Fields& f) {

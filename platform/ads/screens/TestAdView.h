@@ -17,6 +17,10 @@ class TestAdView : public Component {
 public:
     // It outlives scenes.
     static Ref<TestAdView> Create(std::string_view templateId);
+    // The products' pictures, read off the frame for an ad that is about to be shown (Texture::DecodeAhead), or let
+    // go when it is not to be after all.
+    static void ReadPicturesAhead();
+    static void ForgetPicturesReadAhead();
 
     // In screen pixels, from the bottom left. The frame is scaled to the height and stretched to the width.
     void Place(Vec2 corner, Vec2 size);

@@ -360,10 +360,11 @@ int Differing(const Bitmap& a, const Bitmap& b) {
     return count;
 }
 
-// Under a still popup the cameras' picture of the frame before is stretched over the screen again. Whatever they draw
-// that changes has it drawn anew, and it is then the picture that drawing from nothing gives; what animates keeps it
-// drawn anew at every frame.
-TEST(Pixels, UnderAStillPopupTheCamerasPictureIsDrawnAnewOnlyWhenWhatItShowsChanges) {
+// Under a popup the cameras' picture is taken as its veil comes and stretched over the screen again while the veil
+// stands. What only moves or changes its colour behind the veil, which lets a third of it show at most, keeps the
+// picture as it was; what comes or goes there, a picture written, or a change of the camera has it drawn anew, and it
+// is then the picture that drawing from nothing gives. The veil lifted and laid again, the picture is taken afresh.
+TEST(Pixels, UnderAStandingVeilTheCamerasPictureIsDrawnAnewOnlyWhenWhatItShowsChanges) {
     const Ref<Node> scene = LitScene(R"(
   - {name: Box, at: [0, 3, 0], MeshRenderer: {shape: Box, size: [2, 2, 2], radius: 0.2, color: "#fff"}}
   - name: Board
@@ -396,17 +397,39 @@ TEST(Pixels, UnderAStillPopupTheCamerasPictureIsDrawnAnewOnlyWhenWhatItShowsChan
     EXPECT_EQ(Differing(Window::Capture(), before), 0);
     EXPECT_TRUE(Window::ReusedCamerasPicture());
 
-    const std::pair<std::string, std::function<void()>> changes[] = {
+    const Ref<Node> popup = scene->FindChild("Popup");
+    const std::pair<std::string, std::function<void()>> moves[] = {
         {"the box's colour", [&] { box->Get<MeshRenderer>()->SetColor(Color::Rgb(0xff0000)); }},
         {"the box moves", [&] { box->SetPosition({2, 3, 1}); }},
         {"the box takes no shadow", [&] { scene->FindChild("Floor")->Get<MeshRenderer>()->receiveShadows = false; }},
         {"the light turns", [&] { scene->Children()[1]->SetRotation(FromEuler({70, 20, 0})); }},
-        {"the camera moves", [&] { scene->Children()[0]->SetPosition({1, 11, 0}); }},
-        {"the floor goes", [&] { scene->FindChild("Floor")->SetActive(false); }},
-        {"the camera's background", [&] { scene->Children()[0]->Get<Camera>()->background = Color::Rgb(0x0000ff); }},
         {"the tile's colour", [&] { tile->Get<Image>()->SetColor(Color::Rgb(0xffff00)); }},
         {"the tile moves", [&] { tile->SetLocalPosition({-150, -250, 0}); }},
         {"the tile's material", [&] { tile->Get<Image>()->SetSharedMaterial(Material::Find("materials/additive")); }},
+    };
+    for (const auto& [move, make] : moves) {
+        SCOPED_TRACE(move);
+        make();
+        RunFrames(1);
+        EXPECT_EQ(Differing(Window::Capture(), before), 0);
+        EXPECT_TRUE(Window::ReusedCamerasPicture());
+    }
+    const Bitmap kept = before;
+    popup->SetActive(false);
+    RunFrames(1);
+    Window::Capture();
+    popup->SetActive(true);
+    RunFrames(1);
+    before = Window::Capture();
+    EXPECT_FALSE(Window::ReusedCamerasPicture());
+    EXPECT_GT(Differing(before, kept), 0);
+    EXPECT_EQ(Differing(before, fresh()), 0);
+
+    const std::pair<std::string, std::function<void()>> changes[] = {
+        {"the camera moves", [&] { scene->Children()[0]->SetPosition({1, 11, 0}); }},
+        {"the floor goes", [&] { scene->FindChild("Floor")->SetActive(false); }},
+        {"the camera's background", [&] { scene->Children()[0]->Get<Camera>()->background = Color::Rgb(0x0000ff); }},
+        {"a tile comes", [&] { Build("{at: [200, 300], size: 150, Image: {color: '#f0f'}}", board); }},
         {"the picture is written",
          [&] {
              written->Write(0, 0, 8, 8, std::span(reinterpret_cast<const std::uint8_t*>(green.Data()), 8 * 8 * 4));
@@ -427,26 +450,34 @@ TEST(Pixels, UnderAStillPopupTheCamerasPictureIsDrawnAnewOnlyWhenWhatItShowsChan
         before = after;
     }
 
-    // A shader that reads the time, and particles in flight, change at every frame.
+    // A shader that reads the time, and particles in flight, change at every frame: behind the standing veil they are
+    // drawn as they come, and go with the picture drawn anew, but are not drawn anew as they play.
     const std::pair<std::string, std::string> animated[] = {
         {"a shader of the time", "{at: [0, -600], size: 200, Image: {material: materials/shine}}"},
         {"particles", "{at: [0, -600], Particles: {looping: true, rate: 30, speed: 100, lifetime: 5, size: 30}}"},
     };
     for (const auto& [what, fields] : animated) {
         SCOPED_TRACE(what);
+        Window::Capture();
         const Ref<Node> node = Build(fields, board);
         RunFrames(2);
+        Window::Capture();
+        EXPECT_FALSE(Window::ReusedCamerasPicture());
         for (int frame = 0; frame < 3; ++frame) {
-            Window::Capture();
-            EXPECT_FALSE(Window::ReusedCamerasPicture());
             RunFrames(1);
+            Window::Capture();
+            EXPECT_TRUE(Window::ReusedCamerasPicture());
         }
+        // Without the veil's keeping, they have it drawn anew at every frame.
+        Window::KeepCamerasPicture(false);
+        RunFrames(1);
+        Window::Capture();
+        EXPECT_FALSE(Window::ReusedCamerasPicture());
+        Window::KeepCamerasPicture(true);
         node->Destroy();
         RunFrames(1);
         Window::Capture();
-        RunFrames(1);
-        Window::Capture();
-        EXPECT_TRUE(Window::ReusedCamerasPicture());
+        EXPECT_FALSE(Window::ReusedCamerasPicture());
     }
 }
 

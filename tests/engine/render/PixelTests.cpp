@@ -1,8 +1,12 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/core/Files.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/Line.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Rays.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
@@ -46,6 +50,13 @@ int DifferingFromWhole() {
         }
     }
     return differing;
+}
+
+// A picture is read ahead on another thread: this waits for it, for five seconds at most.
+bool IsReadAheadSoon(const Texture& texture) {
+    for (int tries = 0; tries < 500 && !texture.IsReadAhead(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return texture.IsReadAhead();
 }
 
 // 40 units square: red and green above, blue and white below. It goes through a PNG on its way.
@@ -122,6 +133,42 @@ TEST(Pixels, RaysPaintTheirBeamsFadingOutwardsAndNothingBetween) {
     rays->SetLocalRotation(FromEuler({0, 0, 45}));
     EXPECT_EQ(grey({0, 120}), 0);
     EXPECT_GE(grey({85, 85}), 178);
+}
+
+// Every pixel of the beams, along their soft edges too, is within a few levels of their fade times the share of the
+// way across the edge, with no seam between a beam's triangles, in a few triangles a beam.
+TEST(Pixels, RaysAreTheirFadeTimesTheirSoftEdgeInAFewTriangles) {
+    const Ref<Node> canvas = Build("Canvas: {}");
+    Build("{size: 3000, Image: {color: '#000'}}", canvas);
+    const Ref<Node> rays = Build("{size: 800, Rays: {count: 4, width: 0.2, softness: 10}}", canvas);
+    // Up the first beam, its share of the way out and its distance from its axis, in canvas units.
+    const auto expected = [](float share, float side) {
+        if (share < 0 || share > 1) return 0.0f;
+        const float fade =
+            share < 0.55f ? glm::mix(1.0f, 0.5f, share / 0.55f) : glm::mix(0.5f, 0.0f, (share - 0.55f) / 0.45f);
+        const float core = std::max(0.0f, 40 * share - 5);
+        const float outer = 40 * share + 5;
+        return 255 * fade * std::clamp((outer - std::abs(side)) / (outer - core), 0.0f, 1.0f);
+    };
+    const Bitmap frame = Window::Capture();
+    float most = 0;
+    int painted = 0;
+    for (int y = 0; y < frame.Height(); ++y) {
+        for (int x = 0; x < frame.Width(); ++x) {
+            const Vec2 point = Screen::FromWindow(Vec2(x, y) + 0.5f) * 2.0f - Screen::Size();
+            // Where the beams meet, each is drawn over the others.
+            if (glm::length(point) < 80) continue;
+            float level = 0;
+            for (const Vec2& along : {Vec2(0, 1), Vec2(1, 0), Vec2(0, -1), Vec2(-1, 0)})
+                level =
+                    std::max(level, expected(glm::dot(point, along) / 400, glm::dot(point, Vec2(along.y, -along.x))));
+            most = std::max(most, std::abs(level - static_cast<float>(frame.At(x, y).g)));
+            painted += frame.At(x, y).g > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_LE(most, 9);
+    EXPECT_GT(painted, 1000);
+    EXPECT_LE(rays->Get<Rays>()->CurrentMesh().Vertices().size(), 4u * 16 * 4) << "at most 16 quads a beam";
 }
 
 // A sprite of opaque white, sliced or not, tinted and translucent, is drawn as plain colour: no texture is sampled,
@@ -205,6 +252,51 @@ TEST(Pixels, APictureFromAFileLeavesTheCardOnceIdleAndIsReadAgain) {
     ExpectPixels({{{0, 0}, Green}});
     RunFrames(1801);
     ExpectPixels({{{0, 0}, Blue}});
+}
+
+// A picture read ahead is drawn from what was read, by the first draw alone: once it has left the card, it is read
+// again from the file as it stands by then.
+TEST(Pixels, APictureReadAheadIsDrawnFromWhatWasReadAndOnlyOnce) {
+    const std::filesystem::path file = TestFolder() / "ahead.png";
+    ReplaceFile(file, Bitmap(8, 8, Red).EncodePng());
+    const auto texture = Texture::FromFile(file, 8, 8);
+    texture->DecodeAhead();
+    ASSERT_TRUE(IsReadAheadSoon(*texture));
+    ReplaceFile(file, Bitmap(8, 8, Green).EncodePng());
+    const Ref<Node> canvas = Build("Canvas: {}");
+    const Ref<Node> node = Build("{size: 200, Image: {}}", canvas);
+    node->Get<Image>()->SetSprite(Sprite::Create(texture, 1));
+    ExpectPixels({{{0, 0}, Red}});
+    EXPECT_FALSE(texture->IsReadAhead());
+
+    node->SetActive(false);
+    for (int frame = 0; frame < 1801; ++frame) Window::DrawAndWait();
+    node->SetActive(true);
+    ExpectPixels({{{0, 0}, Green}});
+
+    // What was read ahead and let go is not drawn: the file is read as it stands.
+    node->SetActive(false);
+    for (int frame = 0; frame < 1801; ++frame) Window::DrawAndWait();
+    texture->DecodeAhead();
+    ASSERT_TRUE(IsReadAheadSoon(*texture));
+    texture->ForgetReadAhead();
+    EXPECT_FALSE(texture->IsReadAhead());
+    ReplaceFile(file, Bitmap(8, 8, Blue).EncodePng());
+    node->SetActive(true);
+    ExpectPixels({{{0, 0}, Blue}});
+}
+
+// The pages of the pictures that a tree of nodes names are read ahead, wherever in it the names stand.
+TEST(Pixels, ThePagesOfThePicturesThatNodesNameAreReadAhead) {
+    const Sprite rounded = Sprite::Find("kit/rounded");
+    ASSERT_TRUE(rounded);
+    EXPECT_FALSE(rounded.Page()->IsReadAhead());
+    Sprite::DecodePagesAhead(Yaml("{name: Panel, children: [{size: 10, Image: {sprite: kit/rounded}}, {name: kit}]}"));
+    ASSERT_TRUE(IsReadAheadSoon(*rounded.Page()));
+    const Ref<Node> canvas = Build("Canvas: {}");
+    Build("{size: 200, Image: {sprite: kit/rounded, color: '#00ff00'}}", canvas);
+    ExpectPixels({{{0, 0}, Green}});
+    EXPECT_FALSE(rounded.Page()->IsReadAhead());
 }
 
 // A picture from a file that the cameras' picture kept under a popup shows stays on the card as if drawn: the popup

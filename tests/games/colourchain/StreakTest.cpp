@@ -1,6 +1,7 @@
 #include "app/features/streak/StreakGameSession.h"
 #include "app/features/streak/StreakRungList.h"
 #include "app/shell/player/Currencies.h"
+#include "engine/render/DrawList.h"
 #include "games/colourchain/level/SaveData.h"
 #include "games/colourchain/streak/StreakGameSession.h"
 #include "games/colourchain/streak/StreakPayout.h"
@@ -42,6 +43,25 @@ TEST(ZMRStreak, TheShippedLaddersReachTheirTopsAndTheInterstitialSteps) {
         EXPECT_LT(step, static_cast<int>(ZMRStreakConfig::Ins()->GetPrizes(1)->size()));
     }
     EXPECT_EQ(ZMRStreakConfig::Ins()->GetPrizes(4), nullptr);
+}
+
+// Only a rung's shine and burst, which reach past it, are cut to it, so that the rungs are drawn together however many
+// the ladder shows.
+TEST(ZMRStreak, TheLaddersRungsAreDrawnTogetherHoweverManyItShows) {
+    const Ref<Node> canvas = Build("Canvas: {}");
+    const auto drawCallsOf = [&](int rungs) {
+        const Ref<Node> column = Build("{}", canvas);
+        for (int rung = 0; rung < rungs; ++rung)
+            Build("{use: games/colourchain/streak/row}", column)->SetAnchoredPosition({0, 70.0f * rung - 300});
+        RunFrames();
+        const int calls = DrawList::Current().DrawCalls();
+        column->Destroy();
+        RunFrames();
+        return calls;
+    };
+    const int one = drawCallsOf(1);
+    EXPECT_GT(one, 0);
+    EXPECT_EQ(drawCallsOf(8), one);
 }
 
 TEST(ZMRStreak, AClimbToTheTopAndTheCheckpointsOnTheWay) {
