@@ -494,10 +494,16 @@ bool MeshPainter::DrawsAlone(const MeshRenderer& renderer) {
 }
 
 void MeshPainter::SetUniforms(unsigned program, MeshRenderer& renderer, bool withOwn, TextureCache& textures) {
-    textures.Bind(0, PageOf(SpriteOf(renderer, "_MainTex")), true);
-    glUniform1i(At(program, "_MainTex"), 0);
-    textures.Bind(1, PageOf(SpriteOf(renderer, "_FaceTex")), true);
-    glUniform1i(At(program, "_FaceTex"), 1);
+    // The lit shader built without a picture doesn't sample its unit, and a texture bound anew costs the software
+    // renderer more than the draw of a small mesh: the unit keeps what it holds. A material's own shader may sample
+    // either, and finds the blank picture where there is none.
+    const bool ownShader = renderer.SharedMaterial() && !renderer.SharedMaterial()->Shader().empty();
+    for (const auto& [unit, name] : {std::pair{0, "_MainTex"}, std::pair{1, "_FaceTex"}}) {
+        const Sprite sprite = SpriteOf(renderer, name);
+        if (!sprite && !ownShader) continue;
+        textures.Bind(unit, PageOf(sprite), true);
+        glUniform1i(At(program, name), unit);
+    }
 
     int unit = 2;
     const auto apply = [&](const Material::PropertyMap& properties) {

@@ -645,4 +645,27 @@ void main() {
     }
 }
 
+// The lit shader without a picture leaves its unit as it is, but a shader of its own may sample it: drawn after a
+// pictured mesh, it finds the blank picture there, not the other mesh's.
+TEST(Pixels, AShaderOfItsOwnFindsTheBlankPictureWhereItsMeshHasNone) {
+    const std::filesystem::path shader = TestFolder() / "main.frag";
+    std::ofstream(shader) << R"(uniform sampler2D _MainTex;
+void main() { fragColor = vec4(texture(_MainTex, vec2(0.5)).rgb, 1.0); })";
+    const Ref<Node> scene = LitScene(R"(
+  - {name: Pictured, at: [-1.1, 1.2, 0], MeshRenderer: {shape: Box, size: [0.8, 1, 0.8], radius: 0, color: "#fff"}}
+  - {name: Own, at: [1.1, 1, 0], MeshRenderer: {shape: Box, size: [0.8, 1, 0.8], radius: 0}}
+)");
+    scene->FindChild("Pictured")
+        ->Get<MeshRenderer>()
+        ->SetTexture("_MainTex", Sprite::Create(Texture::Create(Bitmap(4, 4, Color32{0, 0, 255}))));
+    scene->FindChild("Own")->Get<MeshRenderer>()->SetSharedMaterial(Material::Create(shader.string(), Blend::Opaque));
+    RunFrames(2);
+    const Bitmap frame = Window::Capture();
+    const float apart = 1.1f / (8.5f * std::tan(glm::radians(20.0f))) * Screen::Size().y;
+    const Color own = PixelAt(frame, {apart, 0}).ToColor();
+    EXPECT_GT(own.r, 0.95f);
+    EXPECT_GT(own.b, 0.95f);
+    EXPECT_GT(PixelAt(frame, {-apart, 0}).ToColor().b, PixelAt(frame, {-apart, 0}).ToColor().r + 0.3f);
+}
+
 } // namespace
