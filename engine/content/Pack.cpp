@@ -92,8 +92,11 @@ private:
     }
 
     Value TakeMap() {
+        const auto count = Take<uint32_t>();
+        // Exactly as many as it holds: a document's values stay unpacked for as long as it is used.
         Value::Map members;
-        for (auto count = Take<uint32_t>(); count > 0; --count) {
+        members.reserve(Room(count));
+        for (uint32_t index = 0; index < count; ++index) {
             std::string key(TakeText());
             members.AddNew(std::move(key), TakeValue());
         }

@@ -73,6 +73,7 @@ public:
     auto begin() const { return entries.begin(); }
     auto end() const { return entries.end(); }
     size_t size() const { return entries.size(); }
+    void reserve(size_t count) { entries.reserve(count); }
     bool empty() const { return entries.empty(); }
     void clear() { entries.clear(); }
 

@@ -1,6 +1,7 @@
 #include "engine/render/gl/TextureCache.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -18,6 +19,8 @@ namespace {
 // Any smaller and the neighbours on an atlas page would bleed into each other.
 constexpr int SmallestMipLevel = 2;
 constexpr Color32 MissingColor{255, 0, 255, 255};
+// The most of a picture held in memory that is copied at once on its way to the card.
+constexpr int BandBytes = 256 * 1024;
 // Frames without it after which a picture from a file leaves the card (half a minute at 60 a second). The atlas pages
 // of a game that has been left would otherwise stay there for the rest of the run, one game's after another's. Both the
 // frames drawn and the frames played count, which on a device go together: where frames are played without being drawn,
@@ -155,22 +158,46 @@ bool TextureCache::Upload(const Texture& texture, bool allocated) {
         return false;
     }
 
+    const bool mipmapped = texture.HasMipmaps();
+    if (!mipmapped) {
+        if (!allocated) glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture.width, texture.height);
+        UploadInBands(texture);
+        return false;
+    }
+
     // The smaller copies are made here, each from the last, rather than by the driver: software OpenGL draws them as
     // passes of their own on its threads, and when those threads lag, such a pass keeps the whole texture alive after
     // it has been deleted, until the driver happens to reuse the pass, often games later. The storage comes after the
     // decoding, which holds two copies of the picture for a moment, and the smaller copies are made over the picture,
     // which the card has taken by then.
-    const bool mipmapped = texture.HasMipmaps();
     Bitmap pixels = PixelsOf(texture);
     Premultiply(pixels);
-    const int levels = mipmapped ? LevelsOf(pixels) : 1;
+    const int levels = LevelsOf(pixels);
     if (!allocated) glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, pixels.Width(), pixels.Height());
     Int2 size(pixels.Width(), pixels.Height());
     for (int level = 0; level < levels; ++level) {
         if (level > 0) size = HalveInPlace(pixels.Data(), size);
         glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data());
     }
-    return mipmapped;
+    return true;
+}
+
+// Premultiplying takes a copy, which for the whole picture would stand beside the card's own while it is taken: the
+// 4 MB reference picture of a timed frame, or a large picture written into. A band of rows at a time is enough.
+void TextureCache::UploadInBands(const Texture& texture) {
+    const int rowBytes = texture.width * static_cast<int>(sizeof(Color32));
+    const int bandRows = std::clamp(BandBytes / rowBytes, 1, texture.height);
+    // A blank texture's pixels are those of a new bitmap, which the band already holds.
+    Bitmap band(texture.width, bandRows);
+    for (int top = 0; top < texture.height; top += bandRows) {
+        const int rows = std::min(bandRows, texture.height - top);
+        if (!texture.bytes.empty()) {
+            std::memcpy(band.Data(), texture.bytes.data() + static_cast<std::size_t>(top) * rowBytes,
+                        static_cast<std::size_t>(rows) * rowBytes);
+            Premultiply(band);
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.Data());
+    }
 }
 
 } // namespace engine

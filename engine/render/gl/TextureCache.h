@@ -44,6 +44,8 @@ private:
     // Says whether it made the smaller copies. The storage is made unless it is allocated already, for an earlier
     // version of the same texture, whose size never changes.
     static bool Upload(const Texture& texture, bool allocated);
+    // A picture without smaller copies, into the room made for it.
+    static void UploadInBands(const Texture& texture);
 
     std::unordered_map<const Texture*, Entry> entries;
     // Counts the frames drawn, each of which begins by releasing what is unused, whether or not a frame was played

@@ -380,6 +380,22 @@ TEST(Pixels, ATextureShowsAtAnySizeAndWhatIsWrittenIntoItLater) {
     EXPECT_EQ(blank->ToBitmap().At(0, 0), Green);
 }
 
+// A picture held in memory goes to the card a few rows at a time: every row lands where it belongs, premultiplied, the
+// last rows too. Red, blue and green stripes and then a see-through white one, taller together than two such bands.
+TEST(Pixels, ATallPictureHeldInMemoryShowsEveryRowOfIt) {
+    constexpr int Width = 512;
+    constexpr int Height = 300;
+    Bitmap stripes(Width, Height);
+    for (int y = 0; y < Height; ++y) {
+        const Color32 color = y < 100 ? Red : y < 200 ? Blue : y < 260 ? Green : Color32{255, 255, 255, 128};
+        for (int x = 0; x < Width; ++x) stripes.At(x, y) = color;
+    }
+    const Ref<Node> canvas = Build("Canvas: {}");
+    const Ref<Node> node = Build("{size: [300, 300], Image: {}}", canvas);
+    node->Get<Image>()->SetSprite(Sprite::Create(Texture::Create(stripes), 1));
+    ExpectPixels({{{0, 100}, Red}, {{0, 0}, Blue}, {{0, -80}, Green}, {{0, -130}, Color32{128, 128, 128}}});
+}
+
 // Drawn small, a picture from a file shows its smallest copy, each pixel of which is the mean of the four by four
 // under it: one white pixel in every sixteen gives a dark grey, where the picture itself would give black or white.
 TEST(Pixels, APictureDrawnSmallShowsTheMeanOfThePixelsUnderIt) {
