@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         DecodeBootPicturesAhead();
         // The icon's, too.
         const Sprite icon = Sprite::Find("kit/window/icon");
-        if (icon) icon.Page()->DecodeAhead();
+        if (icon) icon.Page()->DecodeAhead(Texture::Use::Copying);
         Window::Open("Tarnowvale", size.x, size.y);
         Window::SetIcon(icon.ToBitmap());
         Audio::OpenDevice();
