@@ -89,7 +89,11 @@ Document::Document(std::string_view file, uint16_t fileNumber, std::string packe
 }
 
 const Value& Document::Root() const {
-    if (!root) root = ahead.valid() ? ahead.get() : Pack::Decode(packed, fileNumber);
+    if (!root) {
+        root = ahead.valid() ? ahead.get() : Pack::Decode(packed, fileNumber);
+        // What is kept unpacked is never unpacked again.
+        std::string().swap(packed);
+    }
     return *root;
 }
 

@@ -41,7 +41,8 @@ public:
 
 private:
     uint16_t fileNumber;
-    std::string packed;
+    // Empty once the root is kept.
+    mutable std::string packed;
     mutable std::optional<Value> root;
     // Only the unpacking reads `packed` and `fileNumber` meanwhile, and they stay as they are.
     mutable std::future<Value> ahead;

@@ -47,8 +47,10 @@ std::shared_ptr<Record> Resources::Load(std::string_view path) {
     if (!document) return nullptr;
     std::shared_ptr<Record>& asset = loaded[document];
     if (!asset) {
+        // The record holds what it read, so the values it was read from go when it has read them: a large asset's
+        // unpacked values take several times the room of its record.
         Reader reader(Reader::Source::Content);
-        Codec<std::shared_ptr<Record>>::Read(asset, document->Root(), reader);
+        Codec<std::shared_ptr<Record>>::Read(asset, document->Unpacked(), reader);
     }
     return asset;
 }

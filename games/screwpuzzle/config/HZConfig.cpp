@@ -7,6 +7,7 @@
 #include "engine/content/ContainerCodecs.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/Fields.h"
+#include "engine/content/Pack.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "framework/ui/tutorial/TutorialAsset.h"
@@ -118,10 +119,9 @@ void ChildLevelConfig::SetIdx(int value) {
 }
 
 const std::vector<ChildLevelConfig>& LevelStages::Get() const {
-    if (unread) {
-        const Value& value = *std::exchange(unread, nullptr);
+    if (std::exchange(unread, false)) {
         Reader reader(Reader::Source::Content);
-        Codec<std::vector<ChildLevelConfig>>::Read(stages, value, reader);
+        Codec<std::vector<ChildLevelConfig>>::Read(stages, Pack::Decode(packed, file), reader);
     }
     return stages;
 }
@@ -133,9 +133,9 @@ std::vector<ChildLevelConfig>& LevelStages::Edit() {
 }
 
 void LevelStages::Release() const {
-    if (!content || edited || unread) return;
+    if (packed.empty() || edited || unread) return;
     std::vector<ChildLevelConfig>().swap(stages);
-    unread = content;
+    unread = true;
 }
 
 namespace {
@@ -360,11 +360,15 @@ inline namespace engine {
 
 void Codec<HZ::LevelStages>::Read(HZ::LevelStages& field, const Value& value, Reader& reader) {
     field.stages.clear();
-    field.unread = field.content = nullptr;
-    field.edited = false;
+    field.packed.clear();
+    field.unread = field.edited = false;
     if (reader.IsContent()) {
         // Still strict about its shape, as content is.
-        if (reader.Expect(value.IsList(), value, "a list of stages")) field.unread = field.content = &value;
+        if (reader.Expect(value.IsList(), value, "a list of stages")) {
+            field.packed = Pack::Encode(value);
+            field.file = value.origin.file;
+            field.unread = true;
+        }
         return;
     }
     Codec<std::vector<HZ::ChildLevelConfig>>::Read(field.stages, value, reader);

@@ -161,10 +161,12 @@ private:
     friend struct ::engine::Codec<LevelStages>;
 
     mutable std::vector<ChildLevelConfig> stages;
-    // The content's value not read yet; content stays loaded for as long as the game runs.
-    mutable const Value* unread = nullptr;
-    // What they were read from, and whether they have been changed since.
-    const Value* content = nullptr;
+    // What the content gave, in its packed form: a fraction of the room it takes unpacked, and the level list's own
+    // document need not stay unpacked for it. Empty when they were not read from the content.
+    std::string packed;
+    uint16_t file = 0;
+    // Whether `stages` has still to be read from `packed`, and whether they have been changed since.
+    mutable bool unread = false;
     bool edited = false;
 };
 

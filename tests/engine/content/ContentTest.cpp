@@ -5,7 +5,8 @@
 namespace {
 
 // A document unpacked on a thread of its own gives what one unpacked in place gives, lines and all, however often it
-// is asked to; a damaged one fails as it would in place. Once each is taken, no thread counts as unpacking.
+// is asked to, and unpacked again once it is kept, as it was kept; a damaged one fails as it would in place. Once
+// each is taken, no thread counts as unpacking.
 TEST(Content, ADocumentUnpackedAheadIsTheOneUnpackedInPlace) {
     const std::string yaml = "{levels: [{holes: [[1, 2.5], [3, 4]], name: \"a\"}, {holes: [], hard: true}], count: 2}";
     AddContent("test/ahead/Ahead.yaml", yaml);
@@ -24,6 +25,8 @@ TEST(Content, ADocumentUnpackedAheadIsTheOneUnpackedInPlace) {
     EXPECT_EQ(&ahead.Root(), &root);
     ahead.UnpackAhead();
     EXPECT_EQ(&ahead.Root(), &root);
+    EXPECT_EQ(ahead.Unpacked(), root);
+    EXPECT_EQ(ahead.Unpacked()["levels"][1].origin.line, root["levels"][1].origin.line);
 
     const Document damaged("test/ahead/Damaged.yaml", 1, Pack::Encode(inPlace.Root()).substr(0, 20));
     damaged.UnpackAhead();

@@ -1,3 +1,4 @@
+#include "engine/content/Content.h"
 #include "engine/content/Fields.h"
 #include "engine/content/Resources.h"
 #include "tests/support/Harness.h"
@@ -70,6 +71,24 @@ TEST(Resources, GiveOneRecordForEachAssetOfTheRightClass) {
     EXPECT_EQ(Resources::Load<Hoard>("test/deep/Hoard"), hoard);
     EXPECT_FALSE(Resources::Load<Chest>("GameAssets/Hoard"));
     EXPECT_FALSE(Resources::Load<Hoard>("GameAssets/Missing"));
+}
+
+// A record holds what it read, and the asset's values are unpacked only while it reads them: read again after an
+// unload, it is a new record as the asset stands.
+TEST(Resources, KeepTheRecordAndNotTheValuesItWasReadFrom) {
+    AddContent("test/kept/Kept.asset.yaml", "{class: sample.Hoard, seen: [1, 2]}");
+    const Document* document = Content::Find("test/kept/Kept", "asset");
+    ASSERT_TRUE(document);
+    const auto hoard = Resources::Load<Hoard>("GameAssets/Kept");
+    ASSERT_TRUE(hoard);
+    EXPECT_EQ(hoard->seen, (std::set<int>{1, 2}));
+    EXPECT_FALSE(document->IsUnpacked());
+    EXPECT_TRUE(Resources::IsUnpacked("GameAssets/Kept"));
+    Resources::Unload("GameAssets/Kept");
+    const auto again = Resources::Load<Hoard>("GameAssets/Kept");
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, hoard);
+    EXPECT_EQ(again->seen, hoard->seen);
 }
 
 } // namespace

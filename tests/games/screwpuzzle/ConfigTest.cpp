@@ -93,10 +93,12 @@ TEST(HZConfig, TheLevelListAndThePlateShapesAreReadOffTheFrameAsTheyStand) {
     }
 }
 
-// Levels played one after another keep only the stages of the one in play; one played again is read as it was.
+// Levels played one after another keep only the stages of the one in play, and the level list's document does not
+// stay unpacked for them; one played again is read as it was.
 TEST(HZConfig, OnlyTheLevelInPlayHoldsItsStages) {
     const HZConfig* config = HZConfig::Ins();
     ASSERT_TRUE(config && config->GetStageConfig(1, 1));
+    EXPECT_FALSE(Content::FindByName("HZLevelGeneralConfig", "asset")->IsUnpacked());
     const std::string first = ToValue(*config->GetStageConfig(1, 1)).ToJson();
     ASSERT_TRUE(config->GetStageConfig(2, 2));
     const std::size_t before = HeapBytes();
