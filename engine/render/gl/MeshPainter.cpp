@@ -152,6 +152,11 @@ precision mediump float;
 out vec4 fragColor;
 void main() { fragColor = vec4(1.0); })";
 
+// A hidden rect's corners, already in clip space, on the near plane.
+constexpr const char* NearVertexSource = R"(#version 300 es
+layout(location = 0) in vec2 position;
+void main() { gl_Position = vec4(position, -1.0, 1.0); })";
+
 constexpr const char* OutlineSource = "void main() { fragColor = vec4(vColor.rgb * vColor.a, vColor.a); }";
 
 // The properties that every renderer has, which reach the shader with its instance.
@@ -238,8 +243,16 @@ bool MeshPainter::MayShow(const Bounds& local, const Mat4& modelToClip, const Re
 
 MeshPainter::MeshPainter()
     : shadowProgram(LinkProgram(ShadowVertexSource, EmptyFragmentSource)),
-      outlineProgram(LinkProgram(VertexSource, FragmentPrelude + std::string(OutlineSource))) {
+      outlineProgram(LinkProgram(VertexSource, FragmentPrelude + std::string(OutlineSource))),
+      nearProgram(LinkProgram(NearVertexSource, EmptyFragmentSource)) {
     glGenBuffers(1, &instanceBuffer);
+    glGenBuffers(1, &nearBuffer);
+    glGenVertexArrays(1, &nearArray);
+    glBindVertexArray(nearArray);
+    glBindBuffer(GL_ARRAY_BUFFER, nearBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
+    glBindVertexArray(0);
 }
 
 void MeshPainter::DrawInstances(const GpuMesh& mesh) {
@@ -551,7 +564,7 @@ void MeshPainter::DrawPass(const DrawList& list, const DrawList::Pass& pass, Tex
 
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    HideFromDepth(hidden);
+    HideFromDepth(hidden, viewport);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -714,30 +727,34 @@ void MeshPainter::AddTo(Fingerprint& fingerprint, const DrawnMesh& drawn, bool s
     }
 }
 
-// The hidden rects are cleared to the near plane, so that the depth test turns away every fragment there before its
-// shader runs: the lit shaders neither discard nor write depth.
-void MeshPainter::HideFromDepth(std::span<const Rect> hidden) {
+// The hidden rects are drawn at the near plane into the depth alone, so that the depth test turns away every fragment
+// there before its shader runs: the lit shaders neither discard nor write depth. All of them go in one draw, which
+// costs the software renderer less than a clear of each scissored to it.
+void MeshPainter::HideFromDepth(std::span<const Rect> hidden, const Rect& viewport) {
     if (hidden.empty()) return;
-    std::array<GLint, 4> box{};
-    glGetIntegerv(GL_SCISSOR_BOX, box.data());
-    const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
-    // Inside the box that the pass is drawn in.
-    const Rect drawnIn =
-        scissored ? Rect::FromCorner(Vec2(box[0], box[1]), Vec2(box[2], box[3]))
-                  : Rect{Vec2(std::numeric_limits<float>::lowest()), Vec2(std::numeric_limits<float>::max())};
-    glEnable(GL_SCISSOR_TEST);
-    glClearDepthf(0);
+    nearCorners.clear();
+    const auto toClip = [&](Vec2 pixel) { return (pixel - viewport.min) / viewport.Size() * 2.0f - 1.0f; };
     for (const Rect& rect : hidden) {
-        const Rect cleared = rect.Intersection(drawnIn);
-        if (cleared.IsEmpty()) continue;
-        const Int2 low(glm::round(cleared.min));
-        const Int2 high(glm::round(cleared.max));
-        glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
-        glClear(GL_DEPTH_BUFFER_BIT);
+        // The rects lie on whole pixels, so that the triangles cover just the pixels that a clear would.
+        const Vec2 low = toClip(glm::round(rect.min));
+        const Vec2 high = toClip(glm::round(rect.max));
+        for (const Vec2& corner : {low, Vec2(high.x, low.y), high, low, high, Vec2(low.x, high.y)})
+            nearCorners.push_back(corner);
     }
-    glClearDepthf(1);
-    glScissor(box[0], box[1], box[2], box[3]);
-    if (!scissored) glDisable(GL_SCISSOR_TEST);
+    const bool stencilled = glIsEnabled(GL_STENCIL_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glUseProgram(nearProgram);
+    glBindVertexArray(nearArray);
+    glBindBuffer(GL_ARRAY_BUFFER, nearBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(nearCorners).size_bytes()), nearCorners.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(nearCorners.size()));
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (stencilled) glEnable(GL_STENCIL_TEST);
 }
 
 void MeshPainter::DrawOnCanvas(const DrawnMesh& drawn, const Ref<Camera>& camera, TextureCache& textures) {

@@ -72,7 +72,7 @@ private:
         bool receivesShadows = true;
     };
 
-    static void HideFromDepth(std::span<const Rect> hidden);
+    void HideFromDepth(std::span<const Rect> hidden, const Rect& viewport);
     static void ClearEdge(int size);
     const GpuMesh& Upload(const std::shared_ptr<Mesh3D>& mesh);
     unsigned ProgramOf(const Material* material, const Variant& variant);
@@ -96,6 +96,10 @@ private:
     unsigned instanceBuffer = 0;
     unsigned shadowProgram = 0;
     unsigned outlineProgram = 0;
+    unsigned nearProgram = 0;
+    unsigned nearBuffer = 0;
+    unsigned nearArray = 0;
+    std::vector<Vec2> nearCorners;
     unsigned shadowFramebuffer = 0;
     unsigned shadowTexture = 0;
     int shadowSize = 0;
