@@ -65,7 +65,7 @@ namespace {
 
 // One step round the edges: a face for each side, a strip for each edge and a triangle for each corner, whose
 // normals are those of the sides that they join, so that the light rounds them. A third of the triangles of the grid.
-std::shared_ptr<Mesh3D> Bevelled(Vec3 half, Vec3 inner) {
+std::shared_ptr<Mesh3D> Bevelled(Vec3 half, Vec3 inner, bool bottom) {
     auto mesh = std::make_shared<Mesh3D>();
     mesh->name = "RoundedBox";
     const auto vertex = [&](Vec3 position, Vec3 normal) {
@@ -87,17 +87,20 @@ std::shared_ptr<Mesh3D> Bevelled(Vec3 half, Vec3 inner) {
         const int u = (axis + 1) % 3;
         const int v = (axis + 2) % 3;
         for (const float sign : {1.0f, -1.0f}) {
+            const bool down = axis == 1 && sign < 0;
             const auto at = [&](float su, float sv) {
                 Vec3 signs(0);
                 signs[u] = su;
                 signs[v] = sv;
                 return onSide(axis, sign, signs);
             };
+            if (down && !bottom) continue;
             const std::uint32_t a = at(-1, -1), b = at(1, -1), c = at(1, 1), d = at(-1, 1);
             mesh->AddOutward(a, b, c);
             mesh->AddOutward(a, c, d);
             // The strips along this side's edges towards the next axis's sides.
             for (const float other : {1.0f, -1.0f}) {
+                if (u == 1 && other < 0 && !bottom) continue;
                 const auto pair = [&](float along) {
                     Vec3 signs(0);
                     signs[u] = other;
@@ -117,6 +120,7 @@ std::shared_ptr<Mesh3D> Bevelled(Vec3 half, Vec3 inner) {
     for (const float x : {1.0f, -1.0f}) {
         for (const float y : {1.0f, -1.0f}) {
             for (const float z : {1.0f, -1.0f}) {
+                if (y < 0 && !bottom) continue;
                 const Vec3 signs(x, y, z);
                 mesh->AddOutward(onSide(0, x, signs), onSide(1, y, signs), onSide(2, z, signs));
             }
@@ -127,12 +131,12 @@ std::shared_ptr<Mesh3D> Bevelled(Vec3 half, Vec3 inner) {
 
 } // namespace
 
-std::shared_ptr<Mesh3D> Mesh3D::RoundedBox(Vec3 size, float radius, int segments) {
+std::shared_ptr<Mesh3D> Mesh3D::RoundedBox(Vec3 size, float radius, int segments, bool bottom) {
     const Vec3 half = glm::abs(size) * 0.5f;
     radius = std::clamp(radius, 0.0f, std::min({half.x, half.y, half.z}));
     segments = radius > 0 ? std::max(segments, 1) : 0;
     const Vec3 inner = half - radius;
-    if (segments == 1) return Bevelled(half, inner);
+    if (segments == 1) return Bevelled(half, inner, bottom);
     auto mesh = std::make_shared<Mesh3D>();
     mesh->name = "RoundedBox";
 
@@ -146,6 +150,7 @@ std::shared_ptr<Mesh3D> Mesh3D::RoundedBox(Vec3 size, float radius, int segments
     constexpr std::array<Face, 6> faces{
         {{1, 1, 0, 2}, {1, -1, 0, 2}, {0, 1, 2, 1}, {0, -1, 2, 1}, {2, 1, 0, 1}, {2, -1, 0, 1}}};
     for (const Face& face : faces) {
+        if (!bottom && face.out == 1 && face.sign < 0) continue;
         const std::vector<float> us = FaceSteps(half[face.u], radius, segments);
         const std::vector<float> vs = FaceSteps(half[face.v], radius, segments);
         const auto first = static_cast<std::uint32_t>(mesh->vertices.size());
@@ -193,7 +198,7 @@ std::shared_ptr<Mesh3D> Mesh3D::Quad(Vec2 size) {
     return mesh;
 }
 
-std::shared_ptr<Mesh3D> Mesh3D::Cylinder(float radius, float height, int sides) {
+std::shared_ptr<Mesh3D> Mesh3D::Cylinder(float radius, float height, int sides, bool bottom) {
     auto mesh = std::make_shared<Mesh3D>();
     mesh->name = "Cylinder";
     sides = std::max(sides, 3);
@@ -209,6 +214,7 @@ std::shared_ptr<Mesh3D> Mesh3D::Cylinder(float radius, float height, int sides) 
         mesh->AddOutward(last - 2, last + 1, last - 1);
     }
     for (const float y : {top, -top}) {
+        if (y < 0 && !bottom) break;
         const Vec3 normal(0, y > 0 ? 1 : -1, 0);
         const float face = y > 0 ? 1 : 0;
         const std::uint32_t centre = mesh->AddVertex({{0, y, 0}, normal, {0.5f, 0.5f}, face});
