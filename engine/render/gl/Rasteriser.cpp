@@ -146,7 +146,9 @@ void Rasteriser::Draw(const DrawList& list, unsigned framebuffer) {
     const bool camerasShow =
         std::ranges::any_of(list.Passes(), [&](const DrawList::Pass& pass) { return pass.camera && !IsHidden(pass); });
     const bool camerasReduced = isReduced && camerasShow;
-    const bool keepsVeiled = camerasReduced && KeepsVeiledPicture(list);
+    const std::optional<std::uint64_t> frame =
+        camerasReduced && list.IsVeiled() ? std::optional(CamerasFrame(list, ReducedCorner(list))) : std::nullopt;
+    const bool keepsVeiled = keepsCameras && frame && frame == veiledFrame;
     // The shadows of what moves behind a standing veil would fall on a picture that is kept as it was.
     if (!keepsVeiled) meshPainter.DrawShadows(list);
     foldedVeil.reset();
@@ -156,7 +158,7 @@ void Rasteriser::Draw(const DrawList& list, unsigned framebuffer) {
         if (foldedVeil) foldedUpTo = *list.FirstVeil() + 1;
     }
     if (camerasReduced) {
-        DrawCamerasReduced(list, framebuffer, keepsVeiled);
+        DrawCamerasReduced(list, framebuffer, frame, keepsVeiled);
     } else {
         Begin(framebuffer, Screen::Viewport());
     }
@@ -176,7 +178,8 @@ bool Rasteriser::IsHidden(const DrawList::Pass& pass) const {
 // cameras draw into a corner of the framebuffer itself, which is then copied out and drawn over the whole screen:
 // software OpenGL compiles its drawing code for each kind of picture drawn into, and a picture of another kind would
 // have every shader of the world compiled again, at a cost in memory that stays in the process's peak.
-void Rasteriser::DrawCamerasReduced(const DrawList& list, unsigned framebuffer, bool keepsVeiled) {
+void Rasteriser::DrawCamerasReduced(const DrawList& list, unsigned framebuffer,
+                                    const std::optional<std::uint64_t>& frame, bool keepsVeiled) {
     const Rect screen = Screen::Viewport();
     const Int2 size(glm::ceil(Screen::Size() * list.CameraScale()));
     const Rect corner = ReducedCorner(list);
@@ -195,7 +198,7 @@ void Rasteriser::DrawCamerasReduced(const DrawList& list, unsigned framebuffer, 
     stretched = false;
     CopyReduced(Int2(screen.min), size);
     reducedInputs = inputs;
-    veiledFrame = list.IsVeiled() ? std::optional(CamerasFrame(list, corner)) : std::nullopt;
+    veiledFrame = frame;
 
     // The bars around the screen were cleared with the corner.
     Begin(framebuffer, screen, false);
@@ -211,27 +214,21 @@ Rect Rasteriser::ReducedCorner(const DrawList& list) const {
 // motion of what was: the picture taken as the veil came stays until the veil goes, the screen or a camera changes,
 // a graphic or mesh comes, goes, or is hidden or shown, what is drawn after the cameras hides another part of them,
 // or a picture is written.
-bool Rasteriser::KeepsVeiledPicture(const DrawList& list) const {
-    return keepsCameras && veiledFrame && list.IsVeiled() && CamerasFrame(list, ReducedCorner(list)) == *veiledFrame;
-}
-
-std::uint64_t Rasteriser::CamerasFrame(const DrawList& list, const Rect& corner) const {
+std::uint64_t Rasteriser::CamerasFrame(const DrawList& list, const Rect& corner) {
     Fingerprint fingerprint;
     fingerprint.Add(corner);
     fingerprint.Add(Screen::Size());
     fingerprint.Add(Screen::Area());
-    fingerprint.Add(cover.value_or(list.Graphics().size()));
     for (const DrawList::Pass& pass : list.Passes()) {
         if (!pass.camera || IsHidden(pass)) continue;
-        const Camera& camera = *pass.camera;
-        fingerprint.Add(pass.first);
+        AddCamera(fingerprint, pass);
         fingerprint.Add(pass.end);
-        fingerprint.Add(camera.ViewProjection());
-        fingerprint.Add(camera.GetNode().Position());
-        fingerprint.Add(camera.clear);
-        fingerprint.Add(camera.background);
         for (const Occluder& occluder : list.OccludersOf(pass)) fingerprint.Add(occluder.rect);
-        for (const DrawnMesh& mesh : list.MeshesOf(pass)) fingerprint.Add(mesh.renderer.Get());
+        // Drawn in the order of their distance, which they change as they move.
+        drawnMeshes.clear();
+        for (const DrawnMesh& mesh : list.MeshesOf(pass)) drawnMeshes.push_back(mesh.renderer.Get());
+        std::ranges::sort(drawnMeshes);
+        fingerprint.AddAll(std::span<const MeshRenderer* const>(drawnMeshes));
         for (const DrawnMesh& mesh : list.CanvasMeshesOf(pass)) fingerprint.Add(mesh.renderer.Get());
         for (const DrawnGraphic& drawn : list.GraphicsOf(pass)) {
             fingerprint.Add(drawn.graphic.Get());
@@ -253,17 +250,11 @@ std::uint64_t Rasteriser::CamerasInputs(const DrawList& list, const Rect& corner
     fingerprint.Add(corner);
     fingerprint.Add(Screen::Size());
     fingerprint.Add(Screen::Area());
-    fingerprint.Add(cover.value_or(list.Graphics().size()));
     const Rect drawnIn = std::exchange(surface, corner);
     stretched = true;
     for (const DrawList::Pass& pass : list.Passes()) {
         if (!pass.camera || IsHidden(pass)) continue;
-        const Camera& camera = *pass.camera;
-        fingerprint.Add(pass.first);
-        fingerprint.Add(camera.ViewProjection());
-        fingerprint.Add(camera.GetNode().Position());
-        fingerprint.Add(camera.clear);
-        fingerprint.Add(camera.background);
+        AddCamera(fingerprint, pass);
         fingerprint.AddAll(HiddenRects(list, pass));
         meshPainter.AddTo(fingerprint, list, pass, textures);
         for (const DrawnMesh& mesh : list.CanvasMeshesOf(pass)) meshPainter.AddTo(fingerprint, mesh, false, textures);
@@ -272,6 +263,20 @@ std::uint64_t Rasteriser::CamerasInputs(const DrawList& list, const Rect& corner
     stretched = false;
     surface = drawnIn;
     return fingerprint.Value();
+}
+
+// The pass's camera, and where the cover falls in the pass, if it does: what comes and goes after the cameras' passes
+// is none of their picture.
+void Rasteriser::AddCamera(Fingerprint& fingerprint, const DrawList::Pass& pass) const {
+    const Camera& camera = *pass.camera;
+    fingerprint.Add(pass.first);
+    fingerprint.Add(camera.ViewProjection());
+    fingerprint.Add(camera.GetNode().Position());
+    fingerprint.Add(camera.clear);
+    fingerprint.Add(camera.background);
+    const bool covered = cover && *cover >= pass.first;
+    fingerprint.Add(covered);
+    fingerprint.Add(covered ? *cover : 0);
 }
 
 // A mask's shape is unseen, and drawn into the stencil alone.

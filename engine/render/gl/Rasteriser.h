@@ -41,16 +41,17 @@ private:
     };
 
     void Draw(const DrawList& list, unsigned framebuffer);
-    // Draws the cameras' picture anew unless it is kept: as it was, or behind the veil that stands.
-    void DrawCamerasReduced(const DrawList& list, unsigned framebuffer, bool keepsVeiled);
+    // Draws the cameras' picture anew unless it is kept: as it was, or behind the veil that stands. The frame is what
+    // it shows behind a veil, if one stands.
+    void DrawCamerasReduced(const DrawList& list, unsigned framebuffer, const std::optional<std::uint64_t>& frame,
+                            bool keepsVeiled);
     // All that the cameras' passes read, drawn smaller into the corner: their picture is the same when it is.
     std::uint64_t CamerasInputs(const DrawList& list, const Rect& corner);
     // What the cameras' picture shows, but not how it moves: the screen, the cameras, and which graphics and meshes
     // they draw. Behind a veil that stands, the picture is kept while it is the same.
-    std::uint64_t CamerasFrame(const DrawList& list, const Rect& corner) const;
-    // Whether the list's cameras' picture is the one kept behind the veil.
-    bool KeepsVeiledPicture(const DrawList& list) const;
+    std::uint64_t CamerasFrame(const DrawList& list, const Rect& corner);
     Rect ReducedCorner(const DrawList& list) const;
+    void AddCamera(Fingerprint& fingerprint, const DrawList::Pass& pass) const;
     void AddTo(Fingerprint& fingerprint, const DrawList& list, const DrawnGraphic& drawn, bool isMask = false);
     // Takes the cameras' smaller picture from the framebuffer's corner, and draws it over the screen.
     void CopyReduced(Int2 corner, Int2 size);
@@ -97,6 +98,8 @@ private:
     std::optional<std::uint64_t> reducedInputs;
     // What it shows, when it was drawn behind a veil.
     std::optional<std::uint64_t> veiledFrame;
+    // The meshes of a camera's pass, in an order that their motion leaves as it is.
+    std::vector<const MeshRenderer*> drawnMeshes;
     bool reusedCameras = false;
     bool keepsCameras = true;
     // Where the screen lies in the picture that is being drawn.

@@ -444,6 +444,8 @@ TEST(Pixels, UnderAStandingVeilTheCamerasPictureIsDrawnAnewOnlyWhenWhatItShowsCh
     const std::pair<std::string, std::function<void()>> moves[] = {
         {"the box's colour", [&] { box->Get<MeshRenderer>()->SetColor(Color::Rgb(0xff0000)); }},
         {"the box moves", [&] { box->SetPosition({2, 3, 1}); }},
+        {"the box sinks beyond the floor, which is then drawn first", [&] { box->SetPosition({2, -2, 1}); }},
+        {"the box rises again", [&] { box->SetPosition({2, 3, 1}); }},
         {"the box takes no shadow", [&] { scene->FindChild("Floor")->Get<MeshRenderer>()->receiveShadows = false; }},
         {"the light turns", [&] { scene->Children()[1]->SetRotation(FromEuler({70, 20, 0})); }},
         {"the tile's colour", [&] { tile->Get<Image>()->SetColor(Color::Rgb(0xffff00)); }},
@@ -457,6 +459,16 @@ TEST(Pixels, UnderAStandingVeilTheCamerasPictureIsDrawnAnewOnlyWhenWhatItShowsCh
         EXPECT_EQ(Differing(Window::Capture(), before), 0);
         EXPECT_TRUE(Window::ReusedCamerasPicture());
     }
+    // What comes on the popup and goes is drawn over the picture kept behind it.
+    const Ref<Node> coin = Build("{at: [0, -500], size: 100, Image: {color: '#ff08'}}", popup);
+    RunFrames(1);
+    EXPECT_GT(Differing(Window::Capture(), before), 0);
+    EXPECT_TRUE(Window::ReusedCamerasPicture());
+    coin->Destroy();
+    RunFrames(1);
+    EXPECT_EQ(Differing(Window::Capture(), before), 0);
+    EXPECT_TRUE(Window::ReusedCamerasPicture());
+
     const Bitmap kept = before;
     popup->SetActive(false);
     RunFrames(1);
