@@ -2,6 +2,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <tuple>
 
 #include <fmt/format.h>
@@ -64,6 +65,49 @@ TEST(Meshes, ShapesFillTheirSizeAndFaceOutward) {
         EXPECT_NEAR(mesh->LocalBounds().Size().z, size.z, 1e-4f);
         EXPECT_NEAR(glm::length(mesh->LocalBounds().Centre()), 0, 1e-4f);
         ExpectOutward(*mesh);
+    }
+}
+
+// A rounded box's corners are each one patch, (2·segments)² triangles where three grids took 6·segments², and the
+// whole stays closed: every edge, by where its ends lie, is shared by two triangles, so no crack lets the clear
+// through.
+TEST(Meshes, ARoundedBoxIsClosedAndItsCornersTakeFewTriangles) {
+    struct Case {
+        std::string name;
+        Vec3 size;
+        float radius;
+        int segments;
+        std::size_t triangles;
+    };
+    const Case cases[] = {
+        // 6 flat faces, 12 edges of 2·segments strips, 8 corners.
+        {"tile", {0.48f, 0.14f, 0.48f}, 0.05f, 2, 6 * 2 + 12 * 4 * 2 + 8 * 16},
+        {"finer", {1, 0.3f, 1.4f}, 0.1f, 3, 6 * 2 + 12 * 6 * 2 + 8 * 36},
+        {"rounded through its height", {1, 0.2f, 1}, 5, 2, 0},
+    };
+    for (const auto& [name, size, radius, segments, triangles] : cases) {
+        SCOPED_TRACE(name);
+        const auto box = Mesh3D::RoundedBox(size, radius, segments);
+        if (triangles > 0) EXPECT_EQ(box->Indices().size(), triangles * 3);
+        ExpectOutward(*box);
+        const auto key = [&](std::uint32_t index) {
+            const Vec3 p = box->Vertices()[index].position;
+            return std::tuple(p.x, p.y, p.z);
+        };
+        std::map<std::pair<std::tuple<float, float, float>, std::tuple<float, float, float>>, int> edges;
+        const auto& at = box->Indices();
+        for (std::size_t i = 0; i < at.size(); i += 3) {
+            for (int side = 0; side < 3; ++side) {
+                auto a = key(at[i + side]), b = key(at[i + (side + 1) % 3]);
+                if (a == b) continue;
+                ++edges[std::minmax(a, b)];
+            }
+        }
+        for (const auto& [edge, count] : edges) {
+            EXPECT_EQ(count, 2) << std::get<0>(edge.first) << " " << std::get<1>(edge.first) << " "
+                                << std::get<2>(edge.first);
+            if (count != 2) break;
+        }
     }
 }
 
