@@ -18,11 +18,14 @@ int main(int argc, char** argv) {
         DecodeBootPicturesAhead();
         // The icon's, too.
         const Sprite icon = Sprite::Find("kit/window/icon");
-        if (icon) icon.Page()->DecodeAhead();
+        if (icon) icon.Page()->DecodeAhead(Texture::Use::Copying);
+        Audio::OpenDeviceAhead();
         Window::Open("Tarnowvale", size.x, size.y);
         Window::SetIcon(icon.ToBitmap());
         Audio::OpenDevice();
     } catch (const std::exception& error) {
+        // Standard error is the sound libraries' until the device is found.
+        Audio::Shutdown();
         fmt::print(stderr, "{}\n", error.what());
         return 1;
     }

@@ -1,5 +1,7 @@
 #include "engine/audio/Audio.h"
 
+#include <future>
+
 #include "engine/audio/device/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/time/Time.h"
@@ -13,6 +15,7 @@ struct State {
     std::vector<std::unique_ptr<Sound>> sounds;
     bool paused = false;
     bool minimised = false;
+    std::future<std::unique_ptr<AudioDevice>> deviceAhead;
 };
 
 State state;
@@ -62,8 +65,13 @@ std::vector<Ref<Sound>> Audio::Playing() {
     return playing;
 }
 
+void Audio::OpenDeviceAhead() {
+    if (!state.device && !state.deviceAhead.valid())
+        state.deviceAhead = std::async(std::launch::async, AudioDevice::Open);
+}
+
 void Audio::OpenDevice() {
-    if (!state.device) state.device = AudioDevice::Open();
+    if (!state.device) state.device = state.deviceAhead.valid() ? state.deviceAhead.get() : AudioDevice::Open();
     if (!state.device) Log::Warning("There is no sound device, so the game plays in silence.");
 }
 
@@ -85,6 +93,8 @@ void Audio::SetMinimised(bool minimised) {
 
 void Audio::Shutdown() {
     state.sounds.clear();
+    // Waits for a device still being looked for.
+    state.deviceAhead = {};
     state.device.reset();
 }
 

@@ -27,6 +27,9 @@ public:
     // In the order they started.
     static std::vector<Ref<Sound>> Playing();
 
+    // Begins to look for the sound device on a thread of its own, while the window opens; OpenDevice takes what it
+    // found. The sound libraries' own lines to standard error are silenced meanwhile, the game's as well.
+    static void OpenDeviceAhead();
     // For the frame loop. Without a device, or before it is opened, everything plays on in silence.
     static void OpenDevice();
     static void Update();

@@ -85,8 +85,11 @@ void Collider3D::Build() {
         const float mass = kinematic ? 0 : std::max(body->mass, 1e-4f);
         btVector3 inertia(0, 0, 0);
         if (!kinematic) shape->calculateLocalInertia(mass, inertia);
-        motion = std::make_unique<btDefaultMotionState>(pose);
+        // A kinematic body takes its pose from its motion state each step. A moving one has none: its pose is read
+        // back from the body itself, so the world needn't copy every awake body's pose out after each step.
+        if (kinematic) motion = std::make_unique<btDefaultMotionState>(pose);
         btRigidBody::btRigidBodyConstructionInfo info(mass, motion.get(), shape.get(), inertia);
+        info.m_startWorldTransform = pose;
         info.m_friction = friction;
         info.m_restitution = bounciness;
         info.m_rollingFriction = 0.1f;
@@ -153,7 +156,6 @@ bool Collider3D::PullFromNode() {
     }
     object->setWorldTransform(transform);
     if (rigid) {
-        motion->setWorldTransform(transform);
         rigid->setInterpolationWorldTransform(transform);
         rigid->activate(true);
     } else {

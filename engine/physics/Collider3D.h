@@ -60,6 +60,7 @@ private:
     void PoseFromNode(Vec3& position, Quat& rotation) const;
 
     std::unique_ptr<btCollisionShape> shape;
+    // A kinematic body's only.
     std::unique_ptr<btDefaultMotionState> motion;
     std::unique_ptr<btCollisionObject> object;
     Rigidbody3D* body = nullptr;

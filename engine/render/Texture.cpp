@@ -6,6 +6,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/render/gl/TextureCache.h"
+
 inline namespace engine {
 
 Texture::Texture(int width, int height, Format format) : width(width), height(height), format(format) {}
@@ -64,10 +66,21 @@ std::vector<std::uint8_t> Texture::ToChannel() const {
     return pixels;
 }
 
-void Texture::DecodeAhead() const {
+void Texture::DecodeAhead(Use use) const {
     if (format != Format::Color || file.empty() || ahead.valid()) return;
     Bitmap::PrepareDecoders();
-    ahead = std::async(std::launch::async, [file = file] { return Bitmap::Load(file); });
+    aheadUse = use;
+    ahead = std::async(std::launch::async, [file = file, use] {
+        std::optional<Bitmap> loaded = Bitmap::Load(file);
+        if (!loaded) return std::vector<Bitmap>();
+        return use == Use::Drawing ? TextureCache::ForCard(std::move(*loaded))
+                                   : std::vector<Bitmap>{std::move(*loaded)};
+    });
+}
+
+std::vector<Bitmap> Texture::TakeReadAheadForDrawing() const {
+    if (!ahead.valid() || aheadUse != Use::Drawing) return {};
+    return ahead.get();
 }
 
 bool Texture::IsReadAhead() const {
@@ -81,7 +94,12 @@ void Texture::ForgetReadAhead() const {
 Bitmap Texture::ToBitmap() const {
     if (format != Format::Color) throw std::logic_error("A single-channel texture has no colours");
     if (!file.empty()) {
-        std::optional<Bitmap> loaded = ahead.valid() ? ahead.get() : Bitmap::Load(file);
+        std::optional<Bitmap> loaded;
+        if (ahead.valid() && aheadUse == Use::Copying) {
+            if (std::vector<Bitmap> read = ahead.get(); !read.empty()) loaded = std::move(read.front());
+        } else {
+            loaded = Bitmap::Load(file);
+        }
         if (!loaded) throw std::runtime_error("Cannot read the picture " + file.string());
         return std::move(*loaded);
     }

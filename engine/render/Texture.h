@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/core/Fingerprint.h"
 #include "engine/render/Bitmap.h"
@@ -37,9 +38,13 @@ public:
 
     // Replaces a block of pixels, given top row first in the texture's own format.
     void Write(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> block);
-    // Begins to read a picture from a file on a thread of its own, for a frame that is about to draw it: its next
-    // ToBitmap takes what was read, waiting for it if need be. Nothing for a texture that holds its pixels.
-    void DecodeAhead() const;
+    // What a picture is read ahead for: to be drawn, when the pixels are made ready for the graphics card on the same
+    // thread (premultiplied, with their smaller copies), or to be copied out by ToBitmap as the file holds them.
+    enum class Use { Drawing, Copying };
+    // Begins to read a picture from a file on a thread of its own, for a frame that is about to draw it or for a copy
+    // about to be taken: the first upload or the next ToBitmap takes what was read, waiting for it if need be. Nothing
+    // for a texture that holds its pixels.
+    void DecodeAhead(Use use = Use::Drawing) const;
     // Whether pixels read ahead wait to be taken.
     bool IsReadAhead() const;
     // Lets go of what was read ahead, for a picture that is no longer about to be drawn.
@@ -56,6 +61,9 @@ private:
 
     Texture(int width, int height, Format format);
 
+    // What was read ahead for drawing, as the graphics card takes it; nothing when it was not, or could not be read.
+    std::vector<Bitmap> TakeReadAheadForDrawing() const;
+
     int width;
     int height;
     Format format;
@@ -63,8 +71,10 @@ private:
     // Where its pixels begin in the file.
     std::size_t offset = 0;
     std::vector<std::uint8_t> bytes;
-    // The file's pixels, being read on another thread.
-    mutable std::future<std::optional<Bitmap>> ahead;
+    // The file's pixels, being read on another thread: for drawing, the picture and each of its smaller copies; for
+    // copying, the picture alone. Nothing when the file could not be read.
+    mutable std::future<std::vector<Bitmap>> ahead;
+    mutable Use aheadUse = Use::Drawing;
     std::int64_t version = NewStamp();
 };
 

@@ -1,5 +1,7 @@
 #include "platform/ads/BannerAds.h"
 
+#include <utility>
+
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "platform/ads/local/AdScript.h"
@@ -32,11 +34,11 @@ void BannerAds::Create(const std::string& adUnit) {
 
 void BannerAds::Load(const std::string& adUnit) {
     onRequested(adUnit);
+    if (!view && !std::exchange(hasAsked, true)) ReadPicturesAhead();
     const AdScript script = AdScript::For(adUnit);
     const auto filled = [this, loaded = script.Info("BANNER")] {
         ad = loaded;
         isPaidFor = false;
-        if (!view) ReadPicturesAhead();
         onLoaded(loaded.adUnitIdentifier, loaded);
         Refresh();
     };
@@ -46,8 +48,10 @@ void BannerAds::Load(const std::string& adUnit) {
     });
 }
 
-// The first banner comes with its pictures, read while it waits to be shown in a window, which draws every frame and so
-// takes them soon. Those that no frame has taken by a while later, as for a player who has bought no ads, are let go.
+// The first banner comes with its pictures, read from the moment it is first asked for, while it loads and waits to be
+// shown in a window, which draws every frame and so takes them soon; a banner asked for again, after a load that
+// failed, doesn't read them again. Those that no frame has taken by a while later, as for a player who has bought no
+// ads, are let go.
 void BannerAds::ReadPicturesAhead() {
     if (!Window::IsOpen()) return;
     TestAdView::ReadPicturesAhead();

@@ -35,6 +35,8 @@ private:
     std::optional<AdInfo> ad;
     Ref<TestAdView> view;
     bool retries = false;
+    // Whether a banner has been asked for.
+    bool hasAsked = false;
     bool isWanted = false;
     bool isPaidFor = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/gl/TextureCache.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -43,10 +44,30 @@ int LevelsOf(const Bitmap& pixels) {
     return levels;
 }
 
-// Makes the next smaller copy over the picture's own pixels, row after row from the top, and gives its size: each pixel
+// The mean of four pixels, each channel rounded as (sum + 2) / 4: red and blue, and green and alpha, are summed two at
+// a time in the halves of a word, where four channels and the rounding fit without reaching the next.
+std::uint32_t MeanOf(const Color32& a, const Color32& b, const Color32& c, const Color32& d) {
+    constexpr std::uint32_t Lanes = 0x00ff00ffu;
+    std::uint32_t words[4];
+    std::memcpy(&words[0], &a, sizeof(Color32));
+    std::memcpy(&words[1], &b, sizeof(Color32));
+    std::memcpy(&words[2], &c, sizeof(Color32));
+    std::memcpy(&words[3], &d, sizeof(Color32));
+    std::uint32_t even = 0x00020002u;
+    std::uint32_t odd = 0x00020002u;
+    for (const std::uint32_t word : words) {
+        even += word & Lanes;
+        odd += (word >> 8) & Lanes;
+    }
+    return ((even >> 2) & Lanes) | (((odd >> 2) & Lanes) << 8);
+}
+
+// Makes the next smaller copy of the picture into `into`, row after row from the top, and gives its size: each pixel
 // the mean of the two by two under it, the last row or column taken twice where the size is odd. A pixel is written
-// only where every pixel still to be read lies beyond it, so no second picture is needed beside the first.
-Int2 HalveInPlace(Color32* pixels, Int2 size) {
+// only where every pixel still to be read lies beyond it, so `into` may be the picture itself, and no second picture is
+// needed beside the first.
+Int2 Halve(const Color32* pixels, Int2 size, Color32* into) {
+    static_assert(sizeof(Color32) == sizeof(std::uint32_t));
     const Int2 half(std::max(size.x / 2, 1), std::max(size.y / 2, 1));
     for (int y = 0; y < half.y; ++y) {
         const Color32* top = pixels + std::min(2 * y, size.y - 1) * size.x;
@@ -54,13 +75,8 @@ Int2 HalveInPlace(Color32* pixels, Int2 size) {
         for (int x = 0; x < half.x; ++x) {
             const int left = std::min(2 * x, size.x - 1);
             const int right = std::min(2 * x + 1, size.x - 1);
-            const Color32 quad[] = {top[left], top[right], bottom[left], bottom[right]};
-            const auto mean = [&](std::uint8_t Color32::* channel) {
-                int sum = 2;
-                for (const Color32& pixel : quad) sum += pixel.*channel;
-                return static_cast<std::uint8_t>(sum / 4);
-            };
-            pixels[y * half.x + x] = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+            const std::uint32_t mean = MeanOf(top[left], top[right], bottom[left], bottom[right]);
+            std::memcpy(into + y * half.x + x, &mean, sizeof mean);
         }
     }
     return half;
@@ -165,6 +181,19 @@ bool TextureCache::Upload(const Texture& texture, bool allocated) {
         return false;
     }
 
+    // A picture read ahead was made ready for the card where it was read.
+    if (const std::vector<Bitmap> levels = texture.TakeReadAheadForDrawing(); !levels.empty()) {
+        if (!allocated) {
+            glTexStorage2D(GL_TEXTURE_2D, static_cast<int>(levels.size()), GL_RGBA8, levels[0].Width(),
+                           levels[0].Height());
+        }
+        for (int level = 0; const Bitmap& each : levels) {
+            glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, each.Width(), each.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                            each.Data());
+        }
+        return true;
+    }
+
     // The smaller copies are made here, each from the last, rather than by the driver: software OpenGL draws them as
     // passes of their own on its threads, and when those threads lag, such a pass keeps the whole texture alive after
     // it has been deleted, until the driver happens to reuse the pass, often games later. The storage comes after the
@@ -176,10 +205,25 @@ bool TextureCache::Upload(const Texture& texture, bool allocated) {
     if (!allocated) glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, pixels.Width(), pixels.Height());
     Int2 size(pixels.Width(), pixels.Height());
     for (int level = 0; level < levels; ++level) {
-        if (level > 0) size = HalveInPlace(pixels.Data(), size);
+        if (level > 0) size = Halve(pixels.Data(), size, pixels.Data());
         glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data());
     }
     return true;
+}
+
+std::vector<Bitmap> TextureCache::ForCard(Bitmap pixels) {
+    Premultiply(pixels);
+    const int count = LevelsOf(pixels);
+    std::vector<Bitmap> levels;
+    levels.reserve(count);
+    levels.push_back(std::move(pixels));
+    for (int level = 1; level < count; ++level) {
+        const Bitmap& last = levels.back();
+        Bitmap next(std::max(last.Width() / 2, 1), std::max(last.Height() / 2, 1));
+        Halve(last.Data(), Int2(last.Width(), last.Height()), next.Data());
+        levels.push_back(std::move(next));
+    }
+    return levels;
 }
 
 // Premultiplying takes a copy, which for the whole picture would stand beside the card's own while it is taken: the

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/render/Bitmap.h"
 #include "engine/render/meshes/Material.h"
 
 inline namespace engine {
@@ -16,6 +18,10 @@ class Texture;
 class TextureCache {
 public:
     TextureCache();
+
+    // A picture from a file as the card takes it, premultiplied, followed by each of its smaller copies. It touches
+    // nothing else, so a thread that reads the picture ahead makes them there.
+    static std::vector<Bitmap> ForCard(Bitmap pixels);
 
     // Uploads it first if it is new or has changed. Null binds plain white. Unless it is drawn small enough for its
     // smaller copies to be sampled, it is filtered without them, which gives the same pixels for less work.

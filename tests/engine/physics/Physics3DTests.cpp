@@ -133,6 +133,23 @@ TEST(Physics3D, ABodyWithItsColliderOffLeavesTheWorldAndTheQueries) {
     EXPECT_NEAR(box->Position().y, 0.2f, 0.02f);
 }
 
+TEST(Physics3D, ABodyThatCodeMovesWakesAndFallsFromWhereItWasPut) {
+    Floor();
+    const Ref<Node> box = Box({0, 0.2f, 0});
+    RunSeconds(3);
+    const Ref<Rigidbody3D> body = box->Get<Rigidbody3D>();
+    ASSERT_TRUE(body->IsSleeping());
+    box->SetPosition({4, 3, 0});
+    EXPECT_EQ(PhysicsWorld3D::Raycast({{4, 10, 0}, {0, -1, 0}})->collider->GetNode().Name(), box->Name());
+    RunSeconds(0.2f);
+    EXPECT_NEAR(box->Position().x, 4, 1e-4f);
+    EXPECT_LT(box->Position().y, 2.9f);
+    EXPECT_FALSE(body->IsSleeping());
+    RunSeconds(3);
+    EXPECT_NEAR(box->Position().y, 0.2f, 0.02f);
+    EXPECT_NEAR(box->Position().x, 4, 1e-3f);
+}
+
 TEST(Physics3D, AWallThatCodeTiltsTipsWhatRestsOnIt) {
     const Ref<Node> floor = Floor();
     const Ref<Node> box = Box({0, 0.2f, 0});

@@ -286,6 +286,50 @@ TEST(Pixels, APictureReadAheadIsDrawnFromWhatWasReadAndOnlyOnce) {
     ExpectPixels({{{0, 0}, Blue}});
 }
 
+// A picture read ahead to be drawn is made ready for the card where it is read, premultiplied and with its smaller
+// copies, and shows as one read when it is first drawn: its left half a fine checker of two colours, whose smaller
+// copies are their mean in each channel, its right half a see-through white, grey over a black backdrop. A copy of it
+// is still taken from the file as it stands, unless it was read ahead to be copied.
+TEST(Pixels, APictureReadAheadToBeDrawnShowsAsOneReadWhenItIsDrawnAndACopyKeepsTheFilesOwnPixels) {
+    constexpr Color32 Orange{200, 100, 40};
+    constexpr Color32 DeepBlue{0, 20, 240};
+    constexpr Color32 SeeThroughWhite{255, 255, 255, 128};
+    Bitmap picture(64, 32);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 64; ++x) picture.At(x, y) = x >= 32 ? SeeThroughWhite : (x + y) % 2 ? Orange : DeepBlue;
+    }
+    const std::filesystem::path file = TestFolder() / "ready.png";
+    const Ref<Node> canvas = Build("Canvas: {}");
+    Build("{size: 400, Image: {color: '#000000'}}", canvas);
+    const Ref<Node> large = Build("{size: [256, 128], Image: {}}", canvas);
+    const Ref<Node> small = Build("{size: [8, 4], Image: {}}", canvas);
+    for (const bool readAhead : {false, true}) {
+        SCOPED_TRACE(readAhead);
+        ReplaceFile(file, picture.EncodePng());
+        const auto texture = Texture::FromFile(file, 64, 32);
+        if (readAhead) {
+            texture->DecodeAhead();
+            ASSERT_TRUE(IsReadAheadSoon(*texture));
+        }
+        for (const Ref<Node>& node : {large, small}) node->Get<Image>()->SetSprite(Sprite::Create(texture, 1));
+        large->SetActive(true);
+        small->SetActive(false);
+        ExpectPixels({{{64, 0}, Color32{128, 128, 128}}});
+        large->SetActive(false);
+        small->SetActive(true);
+        ExpectPixels({{{-2, 0}, Color32{100, 60, 140}}, {{2, 0}, Color32{128, 128, 128}}});
+        EXPECT_EQ(texture->ToBitmap().At(40, 0), SeeThroughWhite);
+        EXPECT_FALSE(texture->IsReadAhead());
+    }
+
+    const auto copied = Texture::FromFile(file, 64, 32);
+    copied->DecodeAhead(Texture::Use::Copying);
+    ASSERT_TRUE(IsReadAheadSoon(*copied));
+    ReplaceFile(file, Bitmap(64, 32, Red).EncodePng());
+    EXPECT_EQ(copied->ToBitmap().At(40, 0), SeeThroughWhite);
+    EXPECT_EQ(copied->ToBitmap().At(40, 0), Red);
+}
+
 // The pages of the pictures that a tree of nodes names are read ahead, wherever in it the names stand.
 TEST(Pixels, ThePagesOfThePicturesThatNodesNameAreReadAhead) {
     const Sprite rounded = Sprite::Find("kit/rounded");
