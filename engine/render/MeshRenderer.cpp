@@ -20,7 +20,7 @@ std::vector<Ref<MeshRenderer>>& Enabled() {
     return renderers;
 }
 
-using ShapeKey = std::tuple<MeshRenderer::Shape, float, float, float, float, int>;
+using ShapeKey = std::tuple<MeshRenderer::Shape, float, float, float, float, int, bool>;
 
 // The meshes of the shapes in use, each held by the renderers that draw it and gone with the last of them.
 std::shared_ptr<Mesh3D> SharedShape(const ShapeKey& key, std::shared_ptr<Mesh3D> (*build)(const ShapeKey&)) {
@@ -35,14 +35,14 @@ std::shared_ptr<Mesh3D> SharedShape(const ShapeKey& key, std::shared_ptr<Mesh3D>
 }
 
 std::shared_ptr<Mesh3D> BuildShape(const ShapeKey& key) {
-    const auto& [shape, x, y, z, radius, segments] = key;
+    const auto& [shape, x, y, z, radius, segments, bottom] = key;
     switch (shape) {
         case MeshRenderer::Shape::Box:
-            return Mesh3D::RoundedBox({x, y, z}, radius, segments);
+            return Mesh3D::RoundedBox({x, y, z}, radius, segments, bottom);
         case MeshRenderer::Shape::Quad:
             return Mesh3D::Quad({x, y});
         case MeshRenderer::Shape::Cylinder:
-            return Mesh3D::Cylinder(radius, y, std::max(segments, 3));
+            return Mesh3D::Cylinder(radius, y, std::max(segments, 3), bottom);
         case MeshRenderer::Shape::None:
             break;
     }
@@ -62,7 +62,7 @@ const std::shared_ptr<Mesh3D>& MeshRenderer::GetMesh() {
         case Shape::Box:
         case Shape::Quad:
         case Shape::Cylinder:
-            builtMesh = SharedShape({shape, size.x, size.y, size.z, radius, segments}, &BuildShape);
+            builtMesh = SharedShape({shape, size.x, size.y, size.z, radius, segments, bottom}, &BuildShape);
             break;
         case Shape::None:
             if (model.empty()) break;
@@ -140,6 +140,7 @@ void MeshRenderer::Describe(Fields& f) {
     f.Optional("size", size);
     f.Optional("radius", radius);
     f.Optional("segments", segments);
+    f.Optional("bottom", bottom);
     f.Optional("model", model);
     f.Optional("part", part);
     f.Optional("color", color);

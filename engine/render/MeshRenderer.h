@@ -62,6 +62,9 @@ public:
     // The rounding of a box's edges, or a cylinder's radius.
     float radius = 0.1f;
     int segments = 2;
+    // A box or cylinder that rests on something and is seen only from above leaves out its underside: the triangles
+    // that face down, which the software renderer would still shade and turn away one by one.
+    bool bottom = true;
     // A model file in the content, and the name of its part; the first part with a mesh when none is named.
     std::string model;
     std::string part;

@@ -1,5 +1,6 @@
 #include "engine/render/meshes/Mesh3D.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -65,7 +66,7 @@ namespace {
 
 // One step round the edges: a face for each side, a strip for each edge and a triangle for each corner, whose
 // normals are those of the sides that they join, so that the light rounds them. A third of the triangles of the grid.
-std::shared_ptr<Mesh3D> Bevelled(Vec3 half, Vec3 inner) {
+std::shared_ptr<Mesh3D> Bevelled(Vec3 half, Vec3 inner, bool bottom) {
     auto mesh = std::make_shared<Mesh3D>();
     mesh->name = "RoundedBox";
     const auto vertex = [&](Vec3 position, Vec3 normal) {
@@ -87,17 +88,20 @@ std::shared_ptr<Mesh3D> Bevelled(Vec3 half, Vec3 inner) {
         const int u = (axis + 1) % 3;
         const int v = (axis + 2) % 3;
         for (const float sign : {1.0f, -1.0f}) {
+            const bool down = axis == 1 && sign < 0;
             const auto at = [&](float su, float sv) {
                 Vec3 signs(0);
                 signs[u] = su;
                 signs[v] = sv;
                 return onSide(axis, sign, signs);
             };
+            if (down && !bottom) continue;
             const std::uint32_t a = at(-1, -1), b = at(1, -1), c = at(1, 1), d = at(-1, 1);
             mesh->AddOutward(a, b, c);
             mesh->AddOutward(a, c, d);
             // The strips along this side's edges towards the next axis's sides.
             for (const float other : {1.0f, -1.0f}) {
+                if (u == 1 && other < 0 && !bottom) continue;
                 const auto pair = [&](float along) {
                     Vec3 signs(0);
                     signs[u] = other;
@@ -117,6 +121,7 @@ std::shared_ptr<Mesh3D> Bevelled(Vec3 half, Vec3 inner) {
     for (const float x : {1.0f, -1.0f}) {
         for (const float y : {1.0f, -1.0f}) {
             for (const float z : {1.0f, -1.0f}) {
+                if (y < 0 && !bottom) continue;
                 const Vec3 signs(x, y, z);
                 mesh->AddOutward(onSide(0, x, signs), onSide(1, y, signs), onSide(2, z, signs));
             }
@@ -125,14 +130,72 @@ std::shared_ptr<Mesh3D> Bevelled(Vec3 half, Vec3 inner) {
     return mesh;
 }
 
+// Each corner of a rounded box is an eighth of a sphere, meshed as one triangle of 2·segments steps a side:
+// (2·segments)² triangles, where the three faces' grids that meet there would take 6·segments². Its edges are the
+// points of the grids' edges that it meets, worked out from the same points of the cube, so that no crack opens between
+// them.
+template <class Faces, class Point>
+void AddCorners(Mesh3D& mesh, const Faces& faces, const Point& point, Vec3 half, Vec3 inner, float radius, int segments,
+                bool bottom) {
+    const int n = 2 * segments;
+    const auto faceOf = [&](int axis, float sign) {
+        return *std::ranges::find_if(faces, [&](const auto& face) { return face.out == axis && face.sign == sign; });
+    };
+    for (const float sx : {1.0f, -1.0f}) {
+        for (const float sy : {1.0f, -1.0f}) {
+            if (sy < 0 && !bottom) continue;
+            for (const float sz : {1.0f, -1.0f}) {
+                const Vec3 signs(sx, sy, sz);
+                std::vector<std::uint32_t> at;
+                for (int i = 0; i <= n; ++i) {
+                    for (int j = 0; i + j <= n; ++j) {
+                        const glm::ivec3 steps(i, j, n - i - j);
+                        // The axis that the point leans towards most, whose face it lies on; the top on a tie.
+                        int out = steps.y >= steps.x && steps.y >= steps.z ? 1 : steps.x >= steps.z ? 0 : 2;
+                        Vec3 cube = signs * inner;
+                        cube[out] = signs[out] * half[out];
+                        if (steps.x > 0 && steps.y > 0 && steps.z > 0) {
+                            Vec3 lean(0);
+                            for (int axis = 0; axis < 3; ++axis)
+                                lean[axis] = std::sin(Pi / 2 * static_cast<float>(steps[axis]) / static_cast<float>(n));
+                            for (int axis = 0; axis < 3; ++axis)
+                                if (axis != out) cube[axis] += signs[axis] * radius * lean[axis] / lean[out];
+                        } else {
+                            // On an edge of the corner: a step of the grid there, as the face's steps place it.
+                            for (int axis = 0; axis < 3; ++axis) {
+                                if (axis == out || steps[axis] == 0) continue;
+                                const float step = static_cast<float>(steps[axis]) / static_cast<float>(segments);
+                                cube[axis] = signs[axis] * (inner[axis] + radius * std::tan(Pi / 4 * step));
+                            }
+                        }
+                        // The uv runs on as the top's over the whole corner, where a triangle can join the top to
+                        // a side, so that no part of the face's picture is drawn there.
+                        at.push_back(point(faceOf(out, signs[out]), cube, faces.front()));
+                    }
+                }
+                // Row i holds n - i + 1 points.
+                const auto index = [&](int i, int j) {
+                    return at[static_cast<std::size_t>(i * (2 * n + 3 - i) / 2 + j)];
+                };
+                for (int i = 0; i < n; ++i) {
+                    for (int j = 0; i + j < n; ++j) {
+                        mesh.AddOutward(index(i, j), index(i + 1, j), index(i, j + 1));
+                        if (i + j + 1 < n) mesh.AddOutward(index(i + 1, j), index(i + 1, j + 1), index(i, j + 1));
+                    }
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
-std::shared_ptr<Mesh3D> Mesh3D::RoundedBox(Vec3 size, float radius, int segments) {
+std::shared_ptr<Mesh3D> Mesh3D::RoundedBox(Vec3 size, float radius, int segments, bool bottom) {
     const Vec3 half = glm::abs(size) * 0.5f;
     radius = std::clamp(radius, 0.0f, std::min({half.x, half.y, half.z}));
     segments = radius > 0 ? std::max(segments, 1) : 0;
     const Vec3 inner = half - radius;
-    if (segments == 1) return Bevelled(half, inner);
+    if (segments == 1) return Bevelled(half, inner, bottom);
     auto mesh = std::make_shared<Mesh3D>();
     mesh->name = "RoundedBox";
 
@@ -145,7 +208,26 @@ std::shared_ptr<Mesh3D> Mesh3D::RoundedBox(Vec3 size, float radius, int segments
     };
     constexpr std::array<Face, 6> faces{
         {{1, 1, 0, 2}, {1, -1, 0, 2}, {0, 1, 2, 1}, {0, -1, 2, 1}, {2, 1, 0, 1}, {2, -1, 0, 1}}};
+    // A point of the cube's face pushed out onto the rounding, with the face's normal, and its uv across the face
+    // `across`.
+    const auto point = [&](const Face& face, Vec3 cube, const Face& across) {
+        const Vec3 core = glm::clamp(cube, -inner, inner);
+        const Vec3 offset = cube - core;
+        Vec3 normal(0);
+        normal[face.out] = face.sign;
+        if (radius > 0 && glm::length(offset) > 0) normal = glm::normalize(offset);
+        const bool top = face.out == 1 && face.sign > 0;
+        return mesh->AddVertex({.position = core + normal * radius,
+                                .normal = normal,
+                                .uv = {cube[across.u] / (2 * half.x) + 0.5f, 0.5f - cube[across.v] / (2 * half.z)},
+                                .face = top ? 1.0f : 0.0f});
+    };
+    // A cell of a face's grid lies on the rounding along an axis unless it is the flat one between -inner and inner.
+    const auto rounding = [&](std::uint32_t cell, int axis) {
+        return inner[axis] <= 0 || cell != static_cast<std::uint32_t>(segments);
+    };
     for (const Face& face : faces) {
+        if (!bottom && face.out == 1 && face.sign < 0) continue;
         const std::vector<float> us = FaceSteps(half[face.u], radius, segments);
         const std::vector<float> vs = FaceSteps(half[face.v], radius, segments);
         const auto first = static_cast<std::uint32_t>(mesh->vertices.size());
@@ -155,27 +237,22 @@ std::shared_ptr<Mesh3D> Mesh3D::RoundedBox(Vec3 size, float radius, int segments
                 cube[face.out] = face.sign * half[face.out];
                 cube[face.u] = u;
                 cube[face.v] = v;
-                const Vec3 core = glm::clamp(cube, -inner, inner);
-                const Vec3 offset = cube - core;
-                Vec3 normal(0);
-                normal[face.out] = face.sign;
-                if (radius > 0 && glm::length(offset) > 0) normal = glm::normalize(offset);
-                const bool top = face.out == 1 && face.sign > 0;
-                mesh->AddVertex({.position = core + normal * radius,
-                                 .normal = normal,
-                                 .uv = {u / (2 * half.x) + 0.5f, 0.5f - v / (2 * half.z)},
-                                 .face = top ? 1.0f : 0.0f});
+                point(face, cube, face);
             }
         }
+        // The cells rounding both ways belong to a corner, which is meshed whole below; their grid points are left
+        // unused.
         const auto columns = static_cast<std::uint32_t>(us.size());
         for (std::uint32_t row = 0; row + 1 < vs.size(); ++row) {
             for (std::uint32_t column = 0; column + 1 < columns; ++column) {
+                if (segments > 1 && rounding(row, face.v) && rounding(column, face.u)) continue;
                 const std::uint32_t a = first + row * columns + column;
                 mesh->AddOutward(a, a + 1, a + columns + 1);
                 mesh->AddOutward(a, a + columns + 1, a + columns);
             }
         }
     }
+    if (segments > 1) AddCorners(*mesh, faces, point, half, inner, radius, segments, bottom);
     return mesh;
 }
 
@@ -193,7 +270,7 @@ std::shared_ptr<Mesh3D> Mesh3D::Quad(Vec2 size) {
     return mesh;
 }
 
-std::shared_ptr<Mesh3D> Mesh3D::Cylinder(float radius, float height, int sides) {
+std::shared_ptr<Mesh3D> Mesh3D::Cylinder(float radius, float height, int sides, bool bottom) {
     auto mesh = std::make_shared<Mesh3D>();
     mesh->name = "Cylinder";
     sides = std::max(sides, 3);
@@ -209,6 +286,7 @@ std::shared_ptr<Mesh3D> Mesh3D::Cylinder(float radius, float height, int sides) 
         mesh->AddOutward(last - 2, last + 1, last - 1);
     }
     for (const float y : {top, -top}) {
+        if (y < 0 && !bottom) break;
         const Vec3 normal(0, y > 0 ? 1 : -1, 0);
         const float face = y > 0 ? 1 : 0;
         const std::uint32_t centre = mesh->AddVertex({{0, y, 0}, normal, {0.5f, 0.5f}, face});

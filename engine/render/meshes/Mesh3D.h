@@ -23,12 +23,13 @@ struct Vertex3D {
 class Mesh3D {
 public:
     // A box with rounded edges and corners, centred on the origin. Its top (+y) is the picture's face, with uv (0, 0)
-    // at its -x, +z corner. `segments` steps round each edge.
-    static std::shared_ptr<Mesh3D> RoundedBox(Vec3 size, float radius, int segments = 2);
+    // at its -x, +z corner. `segments` steps round each edge. Without its `bottom` the triangles that face down (-y)
+    // are left out: those of the bottom and of the edges' lower halves.
+    static std::shared_ptr<Mesh3D> RoundedBox(Vec3 size, float radius, int segments = 2, bool bottom = true);
     // A rectangle in the xy plane facing -z, its uv (0, 0) at the top left, all of it face.
     static std::shared_ptr<Mesh3D> Quad(Vec2 size);
-    // Upright along y, centred on the origin, with caps; the top cap is the face.
-    static std::shared_ptr<Mesh3D> Cylinder(float radius, float height, int sides = 24);
+    // Upright along y, centred on the origin, with caps; the top cap is the face. Without its `bottom`, no bottom cap.
+    static std::shared_ptr<Mesh3D> Cylinder(float radius, float height, int sides = 24, bool bottom = true);
 
     // Triangles wind so that the cross product of their edges points out: AddTriangle takes them as given, and
     // AddOutward turns them to agree with their vertices' normals.

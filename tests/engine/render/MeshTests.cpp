@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -65,6 +68,88 @@ TEST(Meshes, ShapesFillTheirSizeAndFaceOutward) {
     }
 }
 
+// A rounded box's corners are each one patch, (2·segments)² triangles where three grids took 6·segments², and the
+// whole stays closed: every edge, by where its ends lie, is shared by two triangles, so no crack lets the clear
+// through.
+TEST(Meshes, ARoundedBoxIsClosedAndItsCornersTakeFewTriangles) {
+    struct Case {
+        std::string name;
+        Vec3 size;
+        float radius;
+        int segments;
+        std::size_t triangles;
+    };
+    const Case cases[] = {
+        // 6 flat faces, 12 edges of 2·segments strips, 8 corners.
+        {"tile", {0.48f, 0.14f, 0.48f}, 0.05f, 2, 6 * 2 + 12 * 4 * 2 + 8 * 16},
+        {"finer", {1, 0.3f, 1.4f}, 0.1f, 3, 6 * 2 + 12 * 6 * 2 + 8 * 36},
+        {"rounded through its height", {1, 0.2f, 1}, 5, 2, 0},
+    };
+    for (const auto& [name, size, radius, segments, triangles] : cases) {
+        SCOPED_TRACE(name);
+        const auto box = Mesh3D::RoundedBox(size, radius, segments);
+        if (triangles > 0) EXPECT_EQ(box->Indices().size(), triangles * 3);
+        ExpectOutward(*box);
+        const auto key = [&](std::uint32_t index) {
+            const Vec3 p = box->Vertices()[index].position;
+            return std::tuple(p.x, p.y, p.z);
+        };
+        std::map<std::pair<std::tuple<float, float, float>, std::tuple<float, float, float>>, int> edges;
+        const auto& at = box->Indices();
+        for (std::size_t i = 0; i < at.size(); i += 3) {
+            for (int side = 0; side < 3; ++side) {
+                auto a = key(at[i + side]), b = key(at[i + (side + 1) % 3]);
+                if (a == b) continue;
+                ++edges[std::minmax(a, b)];
+            }
+        }
+        for (const auto& [edge, count] : edges) {
+            EXPECT_EQ(count, 2) << std::get<0>(edge.first) << " " << std::get<1>(edge.first) << " "
+                                << std::get<2>(edge.first);
+            if (count != 2) break;
+        }
+    }
+}
+
+// Without its bottom a shape keeps every triangle that can be seen from above or beside it, and loses those that face
+// down, so that it looks the same from above for fewer triangles.
+TEST(Meshes, AShapeWithoutItsBottomKeepsAllThatFacesUpOrSideways) {
+    const auto facing = [](const Mesh3D& mesh, std::size_t i) {
+        const auto& v = mesh.Vertices();
+        const auto& at = mesh.Indices();
+        const Vec3 a = v[at[i]].position, b = v[at[i + 1]].position, c = v[at[i + 2]].position;
+        return std::tuple(glm::normalize(glm::cross(b - a, c - a)), a + b + c);
+    };
+    struct Case {
+        std::string name;
+        std::shared_ptr<Mesh3D> closed, open;
+    };
+    const Case cases[] = {
+        {"box", Mesh3D::RoundedBox({1, 0.3f, 1.4f}, 0.1f, 2), Mesh3D::RoundedBox({1, 0.3f, 1.4f}, 0.1f, 2, false)},
+        {"bevelled box", Mesh3D::RoundedBox({0.7f, 0.3f, 0.9f}, 0.07f, 1),
+         Mesh3D::RoundedBox({0.7f, 0.3f, 0.9f}, 0.07f, 1, false)},
+        {"cylinder", Mesh3D::Cylinder(0.5f, 0.2f, 12), Mesh3D::Cylinder(0.5f, 0.2f, 12, false)},
+    };
+    for (const auto& [name, closed, open] : cases) {
+        SCOPED_TRACE(name);
+        ExpectOutward(*open);
+        EXPECT_LE(open->Indices().size(), closed->Indices().size() * 5 / 6);
+        EXPECT_NEAR(open->LocalBounds().max.y, closed->LocalBounds().max.y, 1e-5f);
+        std::vector<Vec3> kept;
+        for (std::size_t i = 0; i < open->Indices().size(); i += 3) {
+            const auto [normal, centre] = facing(*open, i);
+            EXPECT_GT(normal.y, -0.75f) << "triangle " << i / 3 << " faces down";
+            kept.push_back(centre);
+        }
+        for (std::size_t i = 0; i < closed->Indices().size(); i += 3) {
+            const auto [normal, centre] = facing(*closed, i);
+            if (normal.y < -0.01f) continue;
+            EXPECT_TRUE(std::ranges::any_of(kept, [&](Vec3 other) { return glm::length(other - centre) < 1e-5f; }))
+                << "triangle " << i / 3 << " seen from above is gone";
+        }
+    }
+}
+
 TEST(Meshes, OnlyTheTopOfABoxIsItsFaceAndItsUvCoversIt) {
     const auto box = Mesh3D::RoundedBox({1, 0.3f, 2}, 0.05f);
     Vec2 least(1), most(0);
@@ -119,11 +204,13 @@ children:
   - {name: Wider, MeshRenderer: {shape: Box, size: [2, 0.4, 1.2], radius: 0.1}}
   - {name: Rounder, MeshRenderer: {shape: Box, size: [1, 0.4, 1.2], radius: 0.2}}
   - {name: Quad, MeshRenderer: {shape: Quad, size: [1, 0.4, 1.2]}}
+  - {name: Open, MeshRenderer: {shape: Box, size: [1, 0.4, 1.2], radius: 0.1, bottom: false}}
 )");
     const auto mesh = [&](const char* name) { return root->FindChild(name)->Get<MeshRenderer>()->GetMesh(); };
     // A pool of like objects holds one mesh, not one for each.
     EXPECT_EQ(mesh("A").get(), mesh("B").get());
-    for (const char* other : {"Wider", "Rounder", "Quad"}) EXPECT_NE(mesh("A").get(), mesh(other).get()) << other;
+    for (const char* other : {"Wider", "Rounder", "Quad", "Open"})
+        EXPECT_NE(mesh("A").get(), mesh(other).get()) << other;
     EXPECT_NEAR(mesh("Wider")->LocalBounds().Size().x, 2, 1e-5f);
     const std::weak_ptr<Mesh3D> shared = mesh("A");
     root->FindChild("A")->Destroy();
