@@ -456,14 +456,18 @@ void MeshPainter::DrawShadows(const DrawList& list) {
     glUseProgram(shadowProgram);
     shadowViewProjection = lightViewProjection;
     SetMatrix(shadowProgram, "uShadowViewProjection", shadowViewProjection);
-    // Each texel holds the nearest depth of the casters over it whatever their order, so a rect cleared and drawn
-    // again with every caster that meets it comes out as in a map drawn whole.
+    // Each texel holds the nearest depth of the casters over it whatever their order. So the changed rects are
+    // cleared and every caster that meets one is drawn again, once, over all of them: in a rect it comes out as in a
+    // map drawn whole, and beside them it gives the depth that the texel holds already or a farther one.
     glEnable(GL_SCISSOR_TEST);
+    TexelRect around = changed.front();
     for (const TexelRect& rect : changed) {
         glScissor(rect.min.x, rect.min.y, rect.max.x - rect.min.x, rect.max.y - rect.min.y);
         glClear(GL_DEPTH_BUFFER_BIT);
-        DrawCasters(drawnCasters, rect);
+        around = around.Around(rect);
     }
+    glScissor(around.min.x, around.min.y, around.max.x - around.min.x, around.max.y - around.min.y);
+    DrawCasters(drawnCasters, changed);
     ClearEdge(size);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -516,27 +520,15 @@ std::vector<MeshPainter::TexelRect> MeshPainter::ChangedTexels(const std::vector
             ++after;
         }
     }
-    // Rects that meet become one, so that a caster over both is drawn once.
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (std::size_t i = 0; i < changed.size() && !joined; ++i) {
-            for (std::size_t j = i + 1; j < changed.size(); ++j) {
-                if (!changed[i].Meets(changed[j])) continue;
-                changed[i] = changed[i].Around(changed[j]);
-                changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(j));
-                joined = true;
-                break;
-            }
-        }
-    }
     return changed;
 }
 
-// One draw for each mesh, whatever casts it, of the casters that meet the rect.
-void MeshPainter::DrawCasters(const std::vector<DrawnCaster>& casters, const TexelRect& within) {
+// One draw for each mesh, whatever casts it, of the casters that meet one of the rects.
+void MeshPainter::DrawCasters(const std::vector<DrawnCaster>& casters, std::span<const TexelRect> rects) {
     std::vector<const DrawnCaster*> meeting;
     for (const DrawnCaster& caster : casters) {
-        if (caster.texels.Meets(within)) meeting.push_back(&caster);
+        if (std::ranges::any_of(rects, [&](const TexelRect& rect) { return caster.texels.Meets(rect); }))
+            meeting.push_back(&caster);
     }
     std::ranges::stable_sort(meeting, {}, [](const DrawnCaster* caster) { return caster->renderer->GetMesh().get(); });
     for (std::size_t i = 0; i < meeting.size(); ++i) {

@@ -95,9 +95,9 @@ private:
     // Every texel that the mesh's triangles may reach, and one more each way.
     static TexelRect TexelsOf(const Bounds& local, const Mat4& modelToLight, int size);
     // Where the casters differ from those drawn into the map: where one came, went, moved or changed, its old and
-    // its new texels, those that meet joined into one rect.
+    // its new texels.
     std::vector<TexelRect> ChangedTexels(const std::vector<DrawnCaster>& now) const;
-    void DrawCasters(const std::vector<DrawnCaster>& casters, const TexelRect& within);
+    void DrawCasters(const std::vector<DrawnCaster>& casters, std::span<const TexelRect> rects);
     const GpuMesh& Upload(const std::shared_ptr<Mesh3D>& mesh);
     unsigned ProgramOf(const Material* material, const Variant& variant);
     // The shadows fall when a light casts them this frame.
