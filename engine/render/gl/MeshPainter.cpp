@@ -392,22 +392,28 @@ void MeshPainter::DrawShadows(const DrawList& list) {
     Fingerprint lightOnly;
     lightOnly.Add(lightViewProjection);
     lightOnly.Add(size);
+    const auto casts = [](const Ref<MeshRenderer>& renderer) {
+        return renderer->castShadows && !renderer->IsTransparent() && renderer->GetMesh();
+    };
     Fingerprint scene = lightOnly;
-    std::vector<DrawnCaster> casters;
     for (const Ref<MeshRenderer>& renderer : MeshRenderer::All()) {
-        if (!renderer->castShadows || renderer->IsTransparent() || !renderer->GetMesh()) continue;
-        const Mat4& world = renderer->GetNode().WorldMatrix();
-        const Mesh3D& mesh = *renderer->GetMesh();
-        scene.Add(world);
-        scene.Add(mesh.Version());
-        casters.push_back({.renderer = renderer.Get(),
-                           .world = world,
-                           .meshVersion = mesh.Version(),
-                           .texels = TexelsOf(mesh.LocalBounds(), lightViewProjection * world, size)});
+        if (!casts(renderer)) continue;
+        scene.Add(renderer->GetNode().WorldMatrix());
+        scene.Add(renderer->GetMesh()->Version());
     }
     if (scene.Value() == drawnShadowScene && size == shadowSize) {
         hasShadows = true;
         return;
+    }
+    std::vector<DrawnCaster> casters;
+    for (const Ref<MeshRenderer>& renderer : MeshRenderer::All()) {
+        if (!casts(renderer)) continue;
+        const Mat4& world = renderer->GetNode().WorldMatrix();
+        const Mesh3D& mesh = *renderer->GetMesh();
+        casters.push_back({.renderer = renderer.Get(),
+                           .world = world,
+                           .meshVersion = mesh.Version(),
+                           .texels = TexelsOf(mesh.LocalBounds(), lightViewProjection * world, size)});
     }
     std::ranges::sort(casters, {}, &DrawnCaster::renderer);
     // A change of light or of the map's size, or a map not yet drawn, draws it all; else only where casters changed.
@@ -518,6 +524,15 @@ std::vector<MeshPainter::TexelRect> MeshPainter::ChangedTexels(const std::vector
             }
             ++before;
             ++after;
+        }
+    }
+    // Rects that meet become one, so that the parts of a model that move together take one clear.
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        for (std::size_t j = i + 1; j < changed.size(); ++j) {
+            if (!changed[i].Meets(changed[j])) continue;
+            changed[i] = changed[i].Around(changed[j]);
+            changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(j));
+            j = i;
         }
     }
     return changed;
