@@ -464,8 +464,9 @@ void MeshPainter::DrawShadows(const DrawList& list) {
     SetMatrix(shadowProgram, "uShadowViewProjection", shadowViewProjection);
     // Each texel holds the nearest depth of the casters over it whatever their order. So the changed rects are
     // cleared and every caster that meets one is drawn again, once, over all of them: in a rect it comes out as in a
-    // map drawn whole, and beside them it gives the depth that the texel holds already or a farther one.
-    glEnable(GL_SCISSOR_TEST);
+    // map drawn whole, and beside them it gives the depth that the texel holds already or a farther one. A map drawn
+    // whole takes the plain clear.
+    if (!anew) glEnable(GL_SCISSOR_TEST);
     TexelRect around = changed.front();
     for (const TexelRect& rect : changed) {
         glScissor(rect.min.x, rect.min.y, rect.max.x - rect.min.x, rect.max.y - rect.min.y);
