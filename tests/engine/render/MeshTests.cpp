@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include <fmt/format.h>
@@ -107,6 +108,28 @@ TEST(Meshes, ARoundedBoxIsClosedAndItsCornersTakeFewTriangles) {
             EXPECT_EQ(count, 2) << std::get<0>(edge.first) << " " << std::get<1>(edge.first) << " "
                                 << std::get<2>(edge.first);
             if (count != 2) break;
+        }
+    }
+}
+
+// The card shades every vertex that it is given: a box hands over none that no triangle uses and none twice.
+TEST(Meshes, EachVertexOfABoxIsUsedAndHeldOnce) {
+    const std::pair<std::string, std::shared_ptr<Mesh3D>> cases[] = {
+        {"tile", Mesh3D::RoundedBox({0.48f, 0.14f, 0.48f}, 0.05f, 2)},
+        {"open wall", Mesh3D::RoundedBox({0.12f, 0.3f, 4.3f}, 0.05f, 2, false)},
+        {"bevelled", Mesh3D::RoundedBox({0.7f, 0.3f, 0.9f}, 0.07f, 1)},
+        {"sharp", Mesh3D::RoundedBox({2, 2, 2}, 0)},
+    };
+    for (const auto& [name, box] : cases) {
+        SCOPED_TRACE(name);
+        const auto& vertices = box->Vertices();
+        std::vector<bool> used(vertices.size());
+        for (const std::uint32_t index : box->Indices()) used.at(index) = true;
+        EXPECT_TRUE(std::ranges::all_of(used, std::identity{}));
+        std::set<std::vector<char>> seen;
+        for (const Vertex3D& vertex : vertices) {
+            const auto* bytes = reinterpret_cast<const char*>(&vertex);
+            EXPECT_TRUE(seen.emplace(bytes, bytes + sizeof vertex).second) << "a vertex held twice";
         }
     }
 }
