@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -8,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/maths/Numbers.h"
 #include "engine/core/text/Base64.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -242,6 +244,51 @@ children:
     root->FindChild("B")->Destroy();
     RunFrames(1);
     EXPECT_TRUE(shared.expired());
+}
+
+// A built shape seen small is drawn with the fewest steps round its rounding whose chords keep within half a pixel of
+// the arc, and never with more than it asks for; so are all renderers of the mesh, however small each is seen.
+TEST(Meshes, AShapeSeenSmallTakesNoMoreStepsRoundItsRoundingThanShow) {
+    const Ref<Node> root = Build(R"(
+children:
+  - {name: Petal, MeshRenderer: {shape: Cylinder, size: [1, 0.2, 1], radius: 0.5, segments: 24}}
+  - {name: Line, MeshRenderer: {shape: Box, size: [0.06, 0.1, 1.4], radius: 0.03, segments: 2}}
+  - {name: Sharp, MeshRenderer: {shape: Box, size: [1, 1, 1], radius: 0, segments: 2}}
+  - {name: Quad, MeshRenderer: {shape: Quad, size: [1, 1, 1]}}
+)");
+    const auto renderer = [&](const char* name) { return root->FindChild(name)->Get<MeshRenderer>(); };
+    const auto sides = [](const Mesh3D& cylinder) { return static_cast<int>(cylinder.Indices().size() / 12); };
+    // A cylinder's side of angle a sags r·(1 - cos(a/2)) inside its circle.
+    const auto sag = [](float radius, int sides) { return radius * (1 - std::cos(Pi / static_cast<float>(sides))); };
+    for (const float radius : {3.0f, 4.5f, 9.0f, 40.0f}) {
+        SCOPED_TRACE(radius);
+        const Mesh3D& drawn = *renderer("Petal")->MeshAtSize(radius / 0.5f);
+        EXPECT_LE(sag(radius, sides(drawn)), 0.5f);
+        if (sides(drawn) > 3 && sides(drawn) < 24) EXPECT_GT(sag(radius, sides(drawn) - 1), 0.5f);
+        EXPECT_LE(drawn.LocalBounds().Size().x, 1 + 1e-5f);
+    }
+    EXPECT_EQ(sides(*renderer("Petal")->MeshAtSize(4.5f / 0.5f)), 7);
+    EXPECT_EQ(renderer("Petal")->MeshAtSize(1000).get(), renderer("Petal")->GetMesh().get());
+    EXPECT_EQ(renderer("Petal")->MeshAtSize(HUGE_VALF).get(), renderer("Petal")->GetMesh().get());
+    // The line's rounding of a pixel and a half is one bevelled step; ten pixels take its two.
+    EXPECT_EQ(renderer("Line")->MeshAtSize(1.5f / 0.03f)->Indices().size(),
+              Mesh3D::RoundedBox({0.06f, 0.1f, 1.4f}, 0.03f, 1)->Indices().size());
+    EXPECT_EQ(renderer("Line")->MeshAtSize(10 / 0.03f).get(), renderer("Line")->GetMesh().get());
+    for (const char* name : {"Sharp", "Quad"})
+        EXPECT_EQ(renderer(name)->MeshAtSize(1).get(), renderer(name)->GetMesh().get()) << name;
+
+    // Ten pixels a unit across a viewport of 200 by 100 over 20 by 10 units, three times that on a node three times
+    // as large, and without bound where the mesh reaches behind the eye.
+    const Rect viewport = Rect::FromCorner({0, 0}, {200, 100});
+    const Bounds box = Bounds::Around(Vec3(0), Vec3(1));
+    const Mat4 flat = glm::ortho(-10.0f, 10.0f, -5.0f, 5.0f, -10.0f, 10.0f);
+    EXPECT_NEAR(MeshPainter::PixelsPerUnit(box, flat, viewport), 10, 1e-3f);
+    EXPECT_NEAR(MeshPainter::PixelsPerUnit(box, flat * glm::scale(Mat4(1), Vec3(3)), viewport), 30, 1e-3f);
+    const Mat4 deep = glm::perspective(glm::radians(90.0f), 2.0f, 0.1f, 100.0f);
+    const float far = MeshPainter::PixelsPerUnit(box, deep * glm::translate(Mat4(1), {0, 0, 20}), viewport);
+    const float near = MeshPainter::PixelsPerUnit(box, deep * glm::translate(Mat4(1), {0, 0, 5}), viewport);
+    EXPECT_GT(near, 3 * far);
+    EXPECT_EQ(MeshPainter::PixelsPerUnit(box, deep, viewport), HUGE_VALF);
 }
 
 // A pass leaves a mesh out only where none of it could reach a pixel: beyond a side of the camera's view, behind the
