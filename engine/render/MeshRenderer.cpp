@@ -1,10 +1,12 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 
 #include "engine/content/Fields.h"
+#include "engine/core/maths/Numbers.h"
 #include "engine/render/meshes/Model3D.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneFields.h"
@@ -76,6 +78,26 @@ const std::shared_ptr<Mesh3D>& MeshRenderer::GetMesh() {
             break;
     }
     return builtMesh;
+}
+
+const std::shared_ptr<Mesh3D>& MeshRenderer::MeshAtSize(float pixels) {
+    const std::shared_ptr<Mesh3D>& full = GetMesh();
+    if (givenMesh || (shape != Shape::Box && shape != Shape::Cylinder) || !(pixels < HUGE_VALF)) return full;
+    const float rounding = shape == Shape::Box ? std::min({radius, size.x / 2, size.y / 2, size.z / 2}) : radius;
+    if (rounding <= 0) return full;
+    // An arc's chord of angle a lies r·(1 - cos(a/2)) inside it.
+    constexpr float HalfPixel = 0.5f;
+    const float across = rounding * pixels;
+    const float step = across <= HalfPixel ? Pi : 2 * std::acos(1 - HalfPixel / across);
+    const float turn = shape == Shape::Box ? Pi / 2 : 2 * Pi;
+    const int least = shape == Shape::Box ? 1 : 3;
+    const int steps = std::max(static_cast<int>(std::ceil(turn / step - 1e-3f)), least);
+    if (steps >= (shape == Shape::Box ? segments : std::max(segments, 3))) return full;
+    if (!sizedMesh || sizedSteps != steps) {
+        sizedMesh = SharedShape({shape, size.x, size.y, size.z, radius, steps, bottom}, &BuildShape);
+        sizedSteps = steps;
+    }
+    return sizedMesh;
 }
 
 void MeshRenderer::SetMesh(std::shared_ptr<Mesh3D> value) {

@@ -24,6 +24,10 @@ public:
     // measures share its mesh, as the parts of a model do, so a pool of like objects holds one mesh and not one each.
     const std::shared_ptr<Mesh3D>& GetMesh();
     void SetMesh(std::shared_ptr<Mesh3D> value);
+    // The mesh to draw where a unit of the node's space spans at most `pixels` pixels on the screen: a built box or
+    // cylinder takes no more steps round its rounding than can be told apart there, each step's chord within half a
+    // pixel of the arc, and never more than its `segments`; any other mesh is drawn as it is.
+    const std::shared_ptr<Mesh3D>& MeshAtSize(float pixels);
 
     // The colour is `_Color`, multiplied into the material's.
     Color GetColor() const override { return color; }
@@ -55,7 +59,10 @@ public:
     bool IsTransparent() const;
 
     void Describe(Fields& f) override;
-    void OnFieldsChanged() override { builtMesh = nullptr; }
+    void OnFieldsChanged() override {
+        builtMesh = nullptr;
+        sizedMesh = nullptr;
+    }
 
     Shape shape = Shape::None;
     Vec3 size{1};
@@ -80,6 +87,9 @@ private:
     Material::PropertyMap properties;
     std::shared_ptr<Mesh3D> givenMesh;
     std::shared_ptr<Mesh3D> builtMesh;
+    // The coarser mesh last drawn in place of the built one, and its steps.
+    std::shared_ptr<Mesh3D> sizedMesh;
+    int sizedSteps = 0;
     Color modelColor{1, 1, 1, 1};
     Sprite modelTexture;
 };

@@ -242,6 +242,24 @@ bool MeshPainter::MayShow(const Bounds& local, const Mat4& modelToClip, const Re
     });
 }
 
+// The most pixels that a unit along any of the mesh's axes spans on the screen, at the corners of its bounds; without
+// bound where a corner lies behind the eye.
+float MeshPainter::PixelsPerUnit(const Bounds& local, const Mat4& modelToClip, const Rect& viewport) {
+    if (local.Empty()) return HUGE_VALF;
+    const Vec2 half = viewport.Size() * 0.5f;
+    float most = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec4 p = modelToClip * Vec4(local.Corner(corner), 1);
+        if (p.w <= 0) return HUGE_VALF;
+        for (int axis = 0; axis < 3; ++axis) {
+            const Vec4 along = modelToClip[axis];
+            const Vec2 moved = (Vec2(along) * p.w - Vec2(p) * along.w) / (p.w * p.w);
+            most = std::max(most, glm::length(moved * half));
+        }
+    }
+    return most;
+}
+
 MeshPainter::MeshPainter()
     : shadowProgram(LinkProgram(ShadowVertexSource, EmptyFragmentSource)),
       outlineProgram(LinkProgram(VertexSource, FragmentPrelude + std::string(OutlineSource))),
@@ -649,14 +667,30 @@ void MeshPainter::DrawPass(const DrawList& list, const DrawList::Pass& pass, Tex
     const Rect viewport = Rect::FromCorner(Vec2(port[0], port[1]), Vec2(port[2], port[3]));
     // What would leave no pixel is left out. An outline reaches out past its mesh, so an outlined mesh is kept.
     shown.clear();
+    shownMeshes.clear();
+    // The renderers of one mesh take the detail that the largest of them needs, so that they are still drawn together.
+    // An outline is pushed out from the mesh as it is built.
+    std::vector<std::pair<const Mesh3D*, float>> largest;
     for (const DrawnMesh& mesh : list.MeshesOf(pass)) {
         if (!mesh.renderer) continue;
         const Ref<Outline> outline = mesh.renderer->GetNode().Get<Outline>();
         const bool outlined = outline && outline->IsActiveAndEnabled() && outline->width > 0;
         const Mat4 modelToClip = viewProjection * mesh.renderer->GetNode().WorldMatrix();
-        if (outlined || !DrawList::Occluding() ||
-            MayShow(mesh.renderer->GetMesh()->LocalBounds(), modelToClip, viewport, hidden))
+        const std::shared_ptr<Mesh3D>& built = mesh.renderer->GetMesh();
+        if (outlined || !DrawList::Occluding() || MayShow(built->LocalBounds(), modelToClip, viewport, hidden)) {
             shown.push_back(&mesh);
+            const float pixels = outlined ? HUGE_VALF : PixelsPerUnit(built->LocalBounds(), modelToClip, viewport);
+            const auto found = std::ranges::find(largest, built.get(), &std::pair<const Mesh3D*, float>::first);
+            if (found == largest.end())
+                largest.emplace_back(built.get(), pixels);
+            else
+                found->second = std::max(found->second, pixels);
+        }
+    }
+    for (const DrawnMesh* mesh : shown) {
+        const Mesh3D* built = mesh->renderer->GetMesh().get();
+        shownMeshes.push_back(mesh->renderer->MeshAtSize(
+            std::ranges::find(largest, built, &std::pair<const Mesh3D*, float>::first)->second));
     }
     if (shown.empty()) return;
 
@@ -690,8 +724,8 @@ void MeshPainter::DrawPass(const DrawList& list, const DrawList::Pass& pass, Tex
         bool mirrored;
         bool operator==(const Key&) const = default;
     };
-    const auto keyOf = [](MeshRenderer& renderer) {
-        return Key{renderer.GetMesh().get(),
+    const auto keyOf = [](MeshRenderer& renderer, const Mesh3D* mesh) {
+        return Key{mesh,
                    renderer.SharedMaterial().get(),
                    PageOf(SpriteOf(renderer, "_MainTex")),
                    PageOf(SpriteOf(renderer, "_FaceTex")),
@@ -710,36 +744,43 @@ void MeshPainter::DrawPass(const DrawList& list, const DrawList::Pass& pass, Tex
             glDepthMask(GL_TRUE);
         }
     };
-    const auto drawGroup = [&](std::span<MeshRenderer* const> group, bool transparent) {
+    const auto drawGroup = [&](std::span<MeshRenderer* const> group, const std::shared_ptr<Mesh3D>& mesh,
+                               bool transparent) {
         MeshRenderer& first = *group.front();
         setBlend(first, transparent);
         use(ProgramOf(first.SharedMaterial().get(), VariantOf(first, shadowsFall)));
         glUniform1f(At(current, "uOutlinePass"), 0);
         SetUniforms(current, first, group.size() == 1, textures);
         CullFor(Mirrored(first.GetNode()), GL_BACK);
-        const GpuMesh& gpu = Upload(first.GetMesh());
+        const GpuMesh& gpu = Upload(mesh);
         for (MeshRenderer* renderer : group) instances.push_back(InstanceOf(*renderer));
         DrawInstances(gpu);
     };
 
     // The opaque ones by kind, each kind in the order of its nearest, each instance nearest first.
-    std::vector<std::pair<Key, std::vector<MeshRenderer*>>> kinds;
-    for (const DrawnMesh* mesh : shown) {
+    struct Kind {
+        Key key;
+        std::shared_ptr<Mesh3D> mesh;
+        std::vector<MeshRenderer*> group;
+    };
+    std::vector<Kind> kinds;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const DrawnMesh* mesh = shown[i];
         if (!mesh->renderer || mesh->transparent) continue;
         MeshRenderer& renderer = *mesh->renderer;
         if (DrawsAlone(renderer)) {
-            kinds.push_back({Key{}, {&renderer}});
+            kinds.push_back({Key{}, shownMeshes[i], {&renderer}});
             continue;
         }
-        const Key key = keyOf(renderer);
+        const Key key = keyOf(renderer, shownMeshes[i].get());
         const auto found =
-            std::ranges::find_if(kinds, [&](const auto& kind) { return kind.first.mesh && kind.first == key; });
+            std::ranges::find_if(kinds, [&](const Kind& kind) { return kind.key.mesh && kind.key == key; });
         if (found != kinds.end())
-            found->second.push_back(&renderer);
+            found->group.push_back(&renderer);
         else
-            kinds.push_back({key, {&renderer}});
+            kinds.push_back({key, shownMeshes[i], {&renderer}});
     }
-    for (const auto& [key, group] : kinds) drawGroup(group, false);
+    for (const Kind& kind : kinds) drawGroup(kind.group, kind.mesh, false);
 
     // Outlines: the back faces pushed out by the width, behind the meshes already drawn.
     glDisable(GL_BLEND);
@@ -760,10 +801,10 @@ void MeshPainter::DrawPass(const DrawList& list, const DrawList::Pass& pass, Tex
     }
 
     // The transparent ones one by one, farthest first.
-    for (const DrawnMesh* mesh : shown) {
-        if (mesh->renderer && mesh->transparent) {
-            MeshRenderer* renderer = mesh->renderer.Get();
-            drawGroup(std::span(&renderer, 1), true);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i]->renderer && shown[i]->transparent) {
+            MeshRenderer* renderer = shown[i]->renderer.Get();
+            drawGroup(std::span(&renderer, 1), shownMeshes[i], true);
         }
     }
 

@@ -39,6 +39,8 @@ public:
     void AddTo(Fingerprint& fingerprint, const DrawList& list, const DrawList::Pass& pass, TextureCache& textures);
     void AddTo(Fingerprint& fingerprint, const DrawnMesh& drawn, bool shadowsFall, TextureCache& textures);
 
+    // How many pixels a unit of a mesh's space spans on the screen at most, for the detail it is drawn with.
+    static float PixelsPerUnit(const Bounds& local, const Mat4& modelToClip, const Rect& viewport);
     // Whether a mesh of these local bounds may reach a pixel of the viewport: not when the bounds lie wholly beyond
     // one side of the camera's view, nor wholly inside one of the hidden rects (in the viewport's pixels), where the
     // depth test turns every fragment away. A pass leaves out the meshes that may not.
@@ -117,6 +119,8 @@ private:
     std::vector<Instance> instances;
     // The pass's meshes that may reach a pixel.
     std::vector<const DrawnMesh*> shown;
+    // The mesh each of `shown` is drawn with, coarser where it is seen small.
+    std::vector<std::shared_ptr<Mesh3D>> shownMeshes;
     unsigned instanceBuffer = 0;
     unsigned shadowProgram = 0;
     unsigned outlineProgram = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <map>
 
 #include "engine/core/maths/Numbers.h"
 
@@ -59,6 +61,26 @@ void Mesh3D::ComputeNormals() {
     }
     for (Vertex3D& vertex : vertices)
         vertex.normal = glm::length(vertex.normal) > 0 ? glm::normalize(vertex.normal) : Vec3(0, 1, 0);
+    version = NewStamp();
+}
+
+void Mesh3D::ShareVertices() {
+    using Bits = std::array<std::uint32_t, sizeof(Vertex3D) / sizeof(std::uint32_t)>;
+    static_assert(sizeof(Bits) == sizeof(Vertex3D));
+    std::map<Bits, std::uint32_t> seen;
+    std::vector<Vertex3D> kept;
+    bounds = {};
+    for (std::uint32_t& index : indices) {
+        Bits bits{};
+        std::memcpy(bits.data(), &vertices[index], sizeof(Bits));
+        const auto [at, added] = seen.try_emplace(bits, static_cast<std::uint32_t>(kept.size()));
+        if (added) {
+            kept.push_back(vertices[index]);
+            bounds.Encapsulate(kept.back().position);
+        }
+        index = at->second;
+    }
+    vertices = std::move(kept);
     version = NewStamp();
 }
 
@@ -195,7 +217,11 @@ std::shared_ptr<Mesh3D> Mesh3D::RoundedBox(Vec3 size, float radius, int segments
     radius = std::clamp(radius, 0.0f, std::min({half.x, half.y, half.z}));
     segments = radius > 0 ? std::max(segments, 1) : 0;
     const Vec3 inner = half - radius;
-    if (segments == 1) return Bevelled(half, inner, bottom);
+    if (segments == 1) {
+        auto mesh = Bevelled(half, inner, bottom);
+        mesh->ShareVertices();
+        return mesh;
+    }
     auto mesh = std::make_shared<Mesh3D>();
     mesh->name = "RoundedBox";
 
@@ -241,7 +267,7 @@ std::shared_ptr<Mesh3D> Mesh3D::RoundedBox(Vec3 size, float radius, int segments
             }
         }
         // The cells rounding both ways belong to a corner, which is meshed whole below; their grid points are left
-        // unused.
+        // unused, and go when the vertices are shared.
         const auto columns = static_cast<std::uint32_t>(us.size());
         for (std::uint32_t row = 0; row + 1 < vs.size(); ++row) {
             for (std::uint32_t column = 0; column + 1 < columns; ++column) {
@@ -253,6 +279,7 @@ std::shared_ptr<Mesh3D> Mesh3D::RoundedBox(Vec3 size, float radius, int segments
         }
     }
     if (segments > 1) AddCorners(*mesh, faces, point, half, inner, radius, segments, bottom);
+    mesh->ShareVertices();
     return mesh;
 }
 

@@ -38,6 +38,9 @@ public:
     std::uint32_t AddVertex(const Vertex3D& vertex);
     // Normals of length one from the triangles, shared where vertices are.
     void ComputeNormals();
+    // Leaves out the vertices that no triangle uses and makes those alike in every field one, in the order that the
+    // triangles first use them: the graphics card shades each vertex once however many triangles meet there.
+    void ShareVertices();
 
     const std::vector<Vertex3D>& Vertices() const { return vertices; }
     const std::vector<std::uint32_t>& Indices() const { return indices; }

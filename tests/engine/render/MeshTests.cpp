@@ -1,12 +1,15 @@
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include <fmt/format.h>
 
+#include "engine/core/maths/Numbers.h"
 #include "engine/core/text/Base64.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -107,6 +110,28 @@ TEST(Meshes, ARoundedBoxIsClosedAndItsCornersTakeFewTriangles) {
             EXPECT_EQ(count, 2) << std::get<0>(edge.first) << " " << std::get<1>(edge.first) << " "
                                 << std::get<2>(edge.first);
             if (count != 2) break;
+        }
+    }
+}
+
+// The card shades every vertex that it is given: a box hands over none that no triangle uses and none twice.
+TEST(Meshes, EachVertexOfABoxIsUsedAndHeldOnce) {
+    const std::pair<std::string, std::shared_ptr<Mesh3D>> cases[] = {
+        {"tile", Mesh3D::RoundedBox({0.48f, 0.14f, 0.48f}, 0.05f, 2)},
+        {"open wall", Mesh3D::RoundedBox({0.12f, 0.3f, 4.3f}, 0.05f, 2, false)},
+        {"bevelled", Mesh3D::RoundedBox({0.7f, 0.3f, 0.9f}, 0.07f, 1)},
+        {"sharp", Mesh3D::RoundedBox({2, 2, 2}, 0)},
+    };
+    for (const auto& [name, box] : cases) {
+        SCOPED_TRACE(name);
+        const auto& vertices = box->Vertices();
+        std::vector<bool> used(vertices.size());
+        for (const std::uint32_t index : box->Indices()) used.at(index) = true;
+        EXPECT_TRUE(std::ranges::all_of(used, std::identity{}));
+        std::set<std::vector<char>> seen;
+        for (const Vertex3D& vertex : vertices) {
+            const auto* bytes = reinterpret_cast<const char*>(&vertex);
+            EXPECT_TRUE(seen.emplace(bytes, bytes + sizeof vertex).second) << "a vertex held twice";
         }
     }
 }
@@ -219,6 +244,51 @@ children:
     root->FindChild("B")->Destroy();
     RunFrames(1);
     EXPECT_TRUE(shared.expired());
+}
+
+// A built shape seen small is drawn with the fewest steps round its rounding whose chords keep within half a pixel of
+// the arc, and never with more than it asks for; so are all renderers of the mesh, however small each is seen.
+TEST(Meshes, AShapeSeenSmallTakesNoMoreStepsRoundItsRoundingThanShow) {
+    const Ref<Node> root = Build(R"(
+children:
+  - {name: Petal, MeshRenderer: {shape: Cylinder, size: [1, 0.2, 1], radius: 0.5, segments: 24}}
+  - {name: Line, MeshRenderer: {shape: Box, size: [0.06, 0.1, 1.4], radius: 0.03, segments: 2}}
+  - {name: Sharp, MeshRenderer: {shape: Box, size: [1, 1, 1], radius: 0, segments: 2}}
+  - {name: Quad, MeshRenderer: {shape: Quad, size: [1, 1, 1]}}
+)");
+    const auto renderer = [&](const char* name) { return root->FindChild(name)->Get<MeshRenderer>(); };
+    const auto sides = [](const Mesh3D& cylinder) { return static_cast<int>(cylinder.Indices().size() / 12); };
+    // A cylinder's side of angle a sags r·(1 - cos(a/2)) inside its circle.
+    const auto sag = [](float radius, int sides) { return radius * (1 - std::cos(Pi / static_cast<float>(sides))); };
+    for (const float radius : {3.0f, 4.5f, 9.0f, 40.0f}) {
+        SCOPED_TRACE(radius);
+        const Mesh3D& drawn = *renderer("Petal")->MeshAtSize(radius / 0.5f);
+        EXPECT_LE(sag(radius, sides(drawn)), 0.5f);
+        if (sides(drawn) > 3 && sides(drawn) < 24) EXPECT_GT(sag(radius, sides(drawn) - 1), 0.5f);
+        EXPECT_LE(drawn.LocalBounds().Size().x, 1 + 1e-5f);
+    }
+    EXPECT_EQ(sides(*renderer("Petal")->MeshAtSize(4.5f / 0.5f)), 7);
+    EXPECT_EQ(renderer("Petal")->MeshAtSize(1000).get(), renderer("Petal")->GetMesh().get());
+    EXPECT_EQ(renderer("Petal")->MeshAtSize(HUGE_VALF).get(), renderer("Petal")->GetMesh().get());
+    // The line's rounding of a pixel and a half is one bevelled step; ten pixels take its two.
+    EXPECT_EQ(renderer("Line")->MeshAtSize(1.5f / 0.03f)->Indices().size(),
+              Mesh3D::RoundedBox({0.06f, 0.1f, 1.4f}, 0.03f, 1)->Indices().size());
+    EXPECT_EQ(renderer("Line")->MeshAtSize(10 / 0.03f).get(), renderer("Line")->GetMesh().get());
+    for (const char* name : {"Sharp", "Quad"})
+        EXPECT_EQ(renderer(name)->MeshAtSize(1).get(), renderer(name)->GetMesh().get()) << name;
+
+    // Ten pixels a unit across a viewport of 200 by 100 over 20 by 10 units, three times that on a node three times
+    // as large, and without bound where the mesh reaches behind the eye.
+    const Rect viewport = Rect::FromCorner({0, 0}, {200, 100});
+    const Bounds box = Bounds::Around(Vec3(0), Vec3(1));
+    const Mat4 flat = glm::ortho(-10.0f, 10.0f, -5.0f, 5.0f, -10.0f, 10.0f);
+    EXPECT_NEAR(MeshPainter::PixelsPerUnit(box, flat, viewport), 10, 1e-3f);
+    EXPECT_NEAR(MeshPainter::PixelsPerUnit(box, flat * glm::scale(Mat4(1), Vec3(3)), viewport), 30, 1e-3f);
+    const Mat4 deep = glm::perspective(glm::radians(90.0f), 2.0f, 0.1f, 100.0f);
+    const float far = MeshPainter::PixelsPerUnit(box, deep * glm::translate(Mat4(1), {0, 0, 20}), viewport);
+    const float near = MeshPainter::PixelsPerUnit(box, deep * glm::translate(Mat4(1), {0, 0, 5}), viewport);
+    EXPECT_GT(near, 3 * far);
+    EXPECT_EQ(MeshPainter::PixelsPerUnit(box, deep, viewport), HUGE_VALF);
 }
 
 // A pass leaves a mesh out only where none of it could reach a pixel: beyond a side of the camera's view, behind the
