@@ -343,6 +343,8 @@ void MeshPainter::ReleaseUnused() {
 // for the rest of the run.
 void MeshPainter::FreeShadowMap() {
     drawnShadowScene.reset();
+    drawnShadowLight.reset();
+    drawnCasters.clear();
     if (shadowTexture == 0) return;
     glDeleteFramebuffers(1, &shadowFramebuffer);
     glDeleteTextures(1, &shadowTexture);
@@ -397,16 +399,23 @@ void MeshPainter::DrawShadows(const DrawList& list) {
         // A frame of the screen that casts no shadow gives the map up: a 3D game's menus, a 2D game, a game that has
         // been left. A picture of another list, drawn between frames, leaves it for the next frame.
         if (&list == &DrawList::Current()) return FreeShadowMap();
-        if (!list.Meshes().empty()) drawnShadowScene.reset();
+        if (!list.Meshes().empty()) {
+            drawnShadowScene.reset();
+            drawnShadowLight.reset();
+        }
         return;
     }
     const int size = std::clamp(light->shadowResolution, 64, 4096);
     const Mat4 lightViewProjection = light->ShadowViewProjection();
-    Fingerprint scene;
-    scene.Add(lightViewProjection);
-    scene.Add(size);
+    Fingerprint lightOnly;
+    lightOnly.Add(lightViewProjection);
+    lightOnly.Add(size);
+    const auto casts = [](const Ref<MeshRenderer>& renderer) {
+        return renderer->castShadows && !renderer->IsTransparent() && renderer->GetMesh();
+    };
+    Fingerprint scene = lightOnly;
     for (const Ref<MeshRenderer>& renderer : MeshRenderer::All()) {
-        if (!renderer->castShadows || renderer->IsTransparent() || !renderer->GetMesh()) continue;
+        if (!casts(renderer)) continue;
         scene.Add(renderer->GetNode().WorldMatrix());
         scene.Add(renderer->GetMesh()->Version());
     }
@@ -414,7 +423,23 @@ void MeshPainter::DrawShadows(const DrawList& list) {
         hasShadows = true;
         return;
     }
+    std::vector<DrawnCaster> casters;
+    for (const Ref<MeshRenderer>& renderer : MeshRenderer::All()) {
+        if (!casts(renderer)) continue;
+        const Mat4& world = renderer->GetNode().WorldMatrix();
+        const Mesh3D& mesh = *renderer->GetMesh();
+        casters.push_back({.renderer = renderer.Get(),
+                           .world = world,
+                           .meshVersion = mesh.Version(),
+                           .texels = TexelsOf(mesh.LocalBounds(), lightViewProjection * world, size)});
+    }
+    std::ranges::sort(casters, {}, &DrawnCaster::renderer);
+    // A change of light or of the map's size, or a map not yet drawn, draws it all; else only where casters changed.
+    const TexelRect whole{Int2(0), Int2(size)};
+    const bool anew = lightOnly.Value() != drawnShadowLight || size != shadowSize;
+    const std::vector<TexelRect> changed = anew ? std::vector{whole} : ChangedTexels(casters);
     drawnShadowScene = scene.Value();
+    drawnShadowLight = lightOnly.Value();
     if (size != shadowSize) {
         if (shadowTexture == 0) {
             glGenTextures(1, &shadowTexture);
@@ -437,16 +462,17 @@ void MeshPainter::DrawShadows(const DrawList& list) {
         glDrawBuffers(1, &none);
         glReadBuffer(GL_NONE);
     }
+    drawnCasters = std::move(casters);
+    hasShadows = true;
+    if (changed.empty()) return;
 
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
-    glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, size, size);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_BLEND);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glEnable(GL_POLYGON_OFFSET_FILL);
@@ -454,26 +480,97 @@ void MeshPainter::DrawShadows(const DrawList& list) {
     glUseProgram(shadowProgram);
     shadowViewProjection = lightViewProjection;
     SetMatrix(shadowProgram, "uShadowViewProjection", shadowViewProjection);
-    // One draw for each mesh, whatever casts it.
-    std::vector<MeshRenderer*> casters;
-    for (const Ref<MeshRenderer>& renderer : MeshRenderer::All()) {
-        if (renderer->castShadows && !renderer->IsTransparent() && renderer->GetMesh())
-            casters.push_back(renderer.Get());
+    // Each texel holds the nearest depth of the casters over it whatever their order. So the changed rects are
+    // cleared and every caster that meets one is drawn again, once, over all of them: in a rect it comes out as in a
+    // map drawn whole, and beside them it gives the depth that the texel holds already or a farther one. A map drawn
+    // whole takes the plain clear.
+    if (!anew) glEnable(GL_SCISSOR_TEST);
+    TexelRect around = changed.front();
+    for (const TexelRect& rect : changed) {
+        glScissor(rect.min.x, rect.min.y, rect.max.x - rect.min.x, rect.max.y - rect.min.y);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        around = around.Around(rect);
     }
-    std::ranges::stable_sort(casters, {}, [](MeshRenderer* renderer) { return renderer->GetMesh().get(); });
-    for (std::size_t i = 0; i < casters.size(); ++i) {
-        MeshRenderer& renderer = *casters[i];
-        instances.push_back({.model = renderer.GetNode().WorldMatrix()});
-        const bool last = i + 1 == casters.size() || casters[i + 1]->GetMesh() != renderer.GetMesh();
-        if (last) DrawInstances(Upload(renderer.GetMesh()));
-    }
+    glScissor(around.min.x, around.min.y, around.max.x - around.min.x, around.max.y - around.min.y);
+    DrawCasters(drawnCasters, changed);
     ClearEdge(size);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-    hasShadows = true;
+}
+
+bool MeshPainter::TexelRect::Meets(const TexelRect& other) const {
+    return glm::all(glm::lessThan(min, other.max)) && glm::all(glm::lessThan(other.min, max));
+}
+
+MeshPainter::TexelRect MeshPainter::TexelsOf(const Bounds& local, const Mat4& modelToLight, int size) {
+    const TexelRect whole{Int2(0), Int2(size)};
+    if (local.Empty()) return whole;
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec4 p = modelToLight * Vec4(local.Corner(corner), 1);
+        if (!(p.w > 0)) return whole;
+        const Vec2 texel = (Vec2(p) / p.w * 0.5f + 0.5f) * static_cast<float>(size);
+        low = glm::min(low, texel);
+        high = glm::max(high, texel);
+    }
+    if (!std::isfinite(low.x + low.y + high.x + high.y)) return whole;
+    // A triangle fills the texels whose middles it covers; the texel more each way is for rounding.
+    const Vec2 limit(static_cast<float>(size));
+    return {Int2(glm::clamp(glm::floor(low) - 1.0f, Vec2(0), limit)),
+            Int2(glm::clamp(glm::ceil(high) + 1.0f, Vec2(0), limit))};
+}
+
+std::vector<MeshPainter::TexelRect> MeshPainter::ChangedTexels(const std::vector<DrawnCaster>& now) const {
+    std::vector<TexelRect> changed;
+    const auto add = [&](const TexelRect& rect) {
+        if (!rect.Empty()) changed.push_back(rect);
+    };
+    auto before = drawnCasters.begin();
+    auto after = now.begin();
+    while (before != drawnCasters.end() || after != now.end()) {
+        if (after == now.end() || (before != drawnCasters.end() && before->renderer < after->renderer)) {
+            add((before++)->texels);
+        } else if (before == drawnCasters.end() || after->renderer < before->renderer) {
+            add((after++)->texels);
+        } else {
+            if (before->world != after->world || before->meshVersion != after->meshVersion) {
+                add(before->texels);
+                add(after->texels);
+            }
+            ++before;
+            ++after;
+        }
+    }
+    // Rects that meet become one, so that the parts of a model that move together take one clear.
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        for (std::size_t j = i + 1; j < changed.size(); ++j) {
+            if (!changed[i].Meets(changed[j])) continue;
+            changed[i] = changed[i].Around(changed[j]);
+            changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(j));
+            j = i;
+        }
+    }
+    return changed;
+}
+
+// One draw for each mesh, whatever casts it, of the casters that meet one of the rects.
+void MeshPainter::DrawCasters(const std::vector<DrawnCaster>& casters, std::span<const TexelRect> rects) {
+    std::vector<const DrawnCaster*> meeting;
+    for (const DrawnCaster& caster : casters) {
+        if (std::ranges::any_of(rects, [&](const TexelRect& rect) { return caster.texels.Meets(rect); }))
+            meeting.push_back(&caster);
+    }
+    std::ranges::stable_sort(meeting, {}, [](const DrawnCaster* caster) { return caster->renderer->GetMesh().get(); });
+    for (std::size_t i = 0; i < meeting.size(); ++i) {
+        MeshRenderer& renderer = *meeting[i]->renderer;
+        instances.push_back({.model = meeting[i]->world});
+        const bool last = i + 1 == meeting.size() || meeting[i + 1]->renderer->GetMesh() != renderer.GetMesh();
+        if (last) DrawInstances(Upload(renderer.GetMesh()));
+    }
 }
 
 // The outermost texels of the shadow map hold no caster, so that a look beside the map, clamped to its edge, finds

@@ -74,8 +74,32 @@ private:
         bool receivesShadows = true;
     };
 
+    // Texels of the shadow map, from `min` up to but not including `max`.
+    struct TexelRect {
+        Int2 min{0};
+        Int2 max{0};
+
+        bool Empty() const { return min.x >= max.x || min.y >= max.y; }
+        bool Meets(const TexelRect& other) const;
+        TexelRect Around(const TexelRect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+    };
+
+    // A caster as it was last drawn into the shadow map.
+    struct DrawnCaster {
+        MeshRenderer* renderer = nullptr;
+        Mat4 world{1};
+        std::int64_t meshVersion = -1;
+        TexelRect texels;
+    };
+
     void HideFromDepth(std::span<const Rect> hidden, const Rect& viewport);
     static void ClearEdge(int size);
+    // Every texel that the mesh's triangles may reach, and one more each way.
+    static TexelRect TexelsOf(const Bounds& local, const Mat4& modelToLight, int size);
+    // Where the casters differ from those drawn into the map: where one came, went, moved or changed, its old and
+    // its new texels.
+    std::vector<TexelRect> ChangedTexels(const std::vector<DrawnCaster>& now) const;
+    void DrawCasters(const std::vector<DrawnCaster>& casters, std::span<const TexelRect> rects);
     const GpuMesh& Upload(const std::shared_ptr<Mesh3D>& mesh);
     unsigned ProgramOf(const Material* material, const Variant& variant);
     // The shadows fall when a light casts them this frame.
@@ -111,6 +135,10 @@ private:
     Mat4 shadowViewProjection{1};
     // What the shadow map was drawn from: a still scene draws it once.
     std::optional<std::uint64_t> drawnShadowScene;
+    // The light's matrix and the map's size that the map was drawn with, and its casters in the order of their
+    // renderers: a caster that moves has only its old and new texels drawn again.
+    std::optional<std::uint64_t> drawnShadowLight;
+    std::vector<DrawnCaster> drawnCasters;
 };
 
 } // namespace engine

@@ -517,6 +517,77 @@ int Differing(const Bitmap& a, const Bitmap& b) {
     return count;
 }
 
+// A caster that moves has only the texels of the shadow map where it was and where it is drawn again, with the
+// casters over them; the lit picture is then the one that a map drawn whole gives, to the pixel.
+TEST(Pixels, TheShadowMapRedrawnWhereACasterMovedIsTheMapDrawnWhole) {
+    for (const int resolution : {64, 1024}) {
+        SCOPED_TRACE(resolution);
+        std::string yaml = LitYaml;
+        yaml.replace(yaml.find("shadowSize: 8"), 13, fmt::format("shadowSize: 8, shadowResolution: {}", resolution));
+        const Ref<Node> scene = Build(yaml + R"(
+  - {name: Wall, at: [0, 0.5, -1], MeshRenderer: {shape: Box, size: [12, 1, 0.3], radius: 0, color: "#fff"}}
+  - {name: Low, at: [-1, 0.3, 1.5], MeshRenderer: {shape: Box, size: [0.8, 0.6, 0.8], radius: 0, color: "#fff"}}
+  - {name: Tall, at: [1, 0.8, 1.5], MeshRenderer: {shape: Box, size: [0.8, 1.6, 0.8], radius: 0.2, color: "#fff"}}
+  - {name: Spare, at: [0, 0.3, -2.5], MeshRenderer: {shape: Cylinder, size: [0.8, 0.6, 0.8], color: "#fff"}}
+  - {name: Mover, at: [-3, 1.8, 0.5], MeshRenderer: {shape: Box, size: [0.8, 0.3, 0.8], radius: 0.1, color: "#fff"}}
+)");
+        Light& light = *scene->Children()[1]->Get<Light>();
+        Node& mover = *scene->FindChild("Mover");
+        Node& spare = *scene->FindChild("Spare");
+        RunFrames(1);
+        Window::Capture();
+        // A frame that casts no shadow gives the map up, and the next draws it whole.
+        const auto drawnWhole = [&] {
+            light.shadows = false;
+            Window::Capture();
+            light.shadows = true;
+            return Window::Capture();
+        };
+        const auto expectAsWhole = [&](const std::string& step) {
+            SCOPED_TRACE(step);
+            RunFrames(1);
+            const Bitmap drawn = Window::Capture();
+            const Bitmap whole = drawnWhole();
+            ASSERT_EQ(drawn.Width(), whole.Width());
+            int differing = 0;
+            for (int y = 0; y < drawn.Height(); ++y) {
+                for (int x = 0; x < drawn.Width(); ++x) differing += drawn.At(x, y) == whole.At(x, y) ? 0 : 1;
+            }
+            EXPECT_EQ(differing, 0);
+        };
+        // Its shadow over the low box and the tall one's top, then the box down through the tall one and the wall.
+        for (float x = -2.25f; x <= 2.25f; x += 0.75f) {
+            mover.SetLocalPosition({x, 1.8f, 0.5f});
+            expectAsWhole(fmt::format("over, at {}", x));
+        }
+        mover.SetLocalPosition({1.2f, 1.2f, 1.4f});
+        expectAsWhole("into the tall box");
+        for (const float z : {0.0f, -0.6f, -1.2f, -1.8f}) {
+            mover.SetLocalPosition({0.3f, 0.6f, z});
+            expectAsWhole(fmt::format("through the wall, at {}", z));
+        }
+        // Two at once, one leaping across the screen.
+        mover.SetLocalPosition({-1.2f, 1.5f, 2.5f});
+        scene->FindChild("Low")->SetLocalPosition({-0.8f, 0.3f, 1.2f});
+        expectAsWhole("two moved");
+        spare.SetActive(false);
+        expectAsWhole("one gone");
+        spare.SetActive(true);
+        expectAsWhole("one come");
+        spare.Get<MeshRenderer>()->castShadows = false;
+        expectAsWhole("one casting no more");
+        spare.Get<MeshRenderer>()->castShadows = true;
+        expectAsWhole("one casting again");
+        // The map's near edge meets the floor at the foot of the screen: the box over it, and the edge still clear.
+        mover.SetLocalPosition({0.8f, 0.3f, -2.9f});
+        expectAsWhole("across the map's edge");
+        mover.SetLocalPosition({30, 2, 0});
+        expectAsWhole("one leaving the map");
+        scene->Destroy();
+        RunFrames(1);
+    }
+}
+
 // Under a popup the cameras' picture is taken as its veil comes and stretched over the screen again while the veil
 // stands. What only moves or changes its colour behind the veil, which lets a third of it show at most, keeps the
 // picture as it was; what comes or goes there, a picture written, or a change of the camera has it drawn anew, and it
