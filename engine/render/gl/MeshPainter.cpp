@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include <GLES3/gl3.h>
@@ -197,12 +198,21 @@ GLint At(GLuint program, const char* name) {
     return locations[name] = glGetUniformLocation(program, name);
 }
 
-void SetMatrix(GLuint program, const char* name, const Mat4& matrix) {
-    glUniformMatrix4fv(At(program, name), 1, GL_FALSE, glm::value_ptr(matrix));
+// In the order of `MeshPainter::Uniform`.
+constexpr std::array<const char*, 13> UniformNames{"uViewProjection", "uShadowViewProjection",
+                                                   "uCameraPosition", "uLightDirection",
+                                                   "uLightColor",     "uAmbient",
+                                                   "uShadowStrength", "uTime",
+                                                   "uScreen",         "uOutlinePass",
+                                                   "uShadowMap",      "_MainTex",
+                                                   "_FaceTex"};
+
+std::span<const float> ValuesOf(const Mat4& matrix) {
+    return {glm::value_ptr(matrix), 16};
 }
 
-void SetVector3(GLuint program, const char* name, Vec3 value) {
-    glUniform3f(At(program, name), value.x, value.y, value.z);
+std::span<const float> ValuesOf(const Vec3& vector) {
+    return {glm::value_ptr(vector), 3};
 }
 
 // Triangles wind outward; a mirrored node turns them over.
@@ -264,7 +274,6 @@ MeshPainter::MeshPainter()
     : shadowProgram(LinkProgram(ShadowVertexSource, EmptyFragmentSource)),
       outlineProgram(LinkProgram(VertexSource, FragmentPrelude + std::string(OutlineSource))),
       nearProgram(LinkProgram(NearVertexSource, EmptyFragmentSource)) {
-    glGenBuffers(1, &instanceBuffer);
     glGenBuffers(1, &nearBuffer);
     glGenVertexArrays(1, &nearArray);
     glBindVertexArray(nearArray);
@@ -274,23 +283,28 @@ MeshPainter::MeshPainter()
     glBindVertexArray(0);
 }
 
-void MeshPainter::DrawInstances(const GpuMesh& mesh) {
+void MeshPainter::DrawInstances(GpuMesh& mesh) {
     if (instances.empty()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
-                 GL_STREAM_DRAW);
+    const std::size_t bytes = instances.size() * sizeof(Instance);
+    if (mesh.sentInstances.size() != instances.size() ||
+        std::memcmp(mesh.sentInstances.data(), instances.data(), bytes) != 0) {
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.instanceBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), instances.data(), GL_STREAM_DRAW);
+        mesh.sentInstances = instances;
+    }
     glBindVertexArray(mesh.vertexArray);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(instances.size()));
     instances.clear();
 }
 
-const MeshPainter::GpuMesh& MeshPainter::Upload(const std::shared_ptr<Mesh3D>& mesh) {
+MeshPainter::GpuMesh& MeshPainter::Upload(const std::shared_ptr<Mesh3D>& mesh) {
     GpuMesh& entry = meshes[mesh.get()];
     if (entry.vertexArray == 0 || entry.source.expired()) {
         if (entry.vertexArray == 0) {
             glGenVertexArrays(1, &entry.vertexArray);
             glGenBuffers(2, entry.buffers);
+            glGenBuffers(1, &entry.instanceBuffer);
         }
         entry.source = mesh;
         entry.version = -1;
@@ -313,7 +327,7 @@ const MeshPainter::GpuMesh& MeshPainter::Upload(const std::shared_ptr<Mesh3D>& m
     attribute(1, 3, offsetof(Vertex3D, normal));
     attribute(2, 2, offsetof(Vertex3D, uv));
     attribute(3, 1, offsetof(Vertex3D, face));
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, entry.instanceBuffer);
     const auto perInstance = [](GLuint location, std::size_t offset) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<const void*>(offset));
@@ -335,6 +349,7 @@ void MeshPainter::ReleaseUnused() {
         if (!entry.source.expired()) return false;
         glDeleteVertexArrays(1, &entry.vertexArray);
         glDeleteBuffers(2, entry.buffers);
+        glDeleteBuffers(1, &entry.instanceBuffer);
         return true;
     });
 }
@@ -479,7 +494,7 @@ void MeshPainter::DrawShadows(const DrawList& list) {
     glPolygonOffset(2, 4);
     glUseProgram(shadowProgram);
     shadowViewProjection = lightViewProjection;
-    SetMatrix(shadowProgram, "uShadowViewProjection", shadowViewProjection);
+    Send(shadowProgram, ShadowViewProjection, ValuesOf(shadowViewProjection));
     // Each texel holds the nearest depth of the casters over it whatever their order. So the changed rects are
     // cleared and every caster that meets one is drawn again, once, over all of them: in a rect it comes out as in a
     // map drawn whole, and beside them it gives the depth that the texel holds already or a farther one. A map drawn
@@ -587,18 +602,52 @@ void MeshPainter::ClearEdge(int size) {
 
 void MeshPainter::SetLight(unsigned program, const Mat4& viewProjection, Vec3 eye) {
     const Ref<Light> light = Light::Main();
-    SetMatrix(program, "uViewProjection", viewProjection);
-    SetMatrix(program, "uShadowViewProjection", shadowViewProjection);
-    SetVector3(program, "uCameraPosition", eye);
-    SetVector3(program, "uLightDirection", light ? light->Direction() : Vec3(0, -1, 0));
+    Send(program, ViewProjection, ValuesOf(viewProjection));
+    Send(program, ShadowViewProjection, ValuesOf(shadowViewProjection));
+    Send(program, CameraPosition, ValuesOf(eye));
+    Send(program, LightDirection, ValuesOf(light ? light->Direction() : Vec3(0, -1, 0)));
     const Color colour = light ? light->color * light->intensity : Color::Black();
-    SetVector3(program, "uLightColor", {colour.r, colour.g, colour.b});
+    Send(program, LightColor, ValuesOf(Vec3(colour.r, colour.g, colour.b)));
     const Color ambient = light ? light->ambient : Color::White();
-    SetVector3(program, "uAmbient", {ambient.r, ambient.g, ambient.b});
-    glUniform1f(At(program, "uShadowStrength"), hasShadows && light ? light->shadowStrength : 0);
-    glUniform1f(At(program, "uTime"), Time::Now());
-    glUniform2f(At(program, "uScreen"), Screen::Size().x, Screen::Size().y);
-    glUniform1i(At(program, "uShadowMap"), ShadowUnit);
+    Send(program, Ambient, ValuesOf(Vec3(ambient.r, ambient.g, ambient.b)));
+    Send(program, ShadowStrength, hasShadows && light ? light->shadowStrength : 0);
+    Send(program, TimeNow, Time::Now());
+    const Vec2 screen = Screen::Size();
+    Send(program, ScreenSize, std::span<const float>(glm::value_ptr(screen), 2));
+    Send(program, ShadowMap, ShadowUnit);
+}
+
+void MeshPainter::Send(unsigned program, Uniform uniform, std::span<const float> values) {
+    const auto [entry, isNew] = uniforms.try_emplace(program);
+    ProgramUniforms& state = entry->second;
+    if (isNew) {
+        for (std::size_t name = 0; name < UniformNames.size(); ++name)
+            state.at[name] = glGetUniformLocation(program, UniformNames[name]);
+    }
+    const GLint location = state.at[uniform];
+    std::array<float, 16>& sent = state.sent[uniform];
+    if (location < 0 || (state.known[uniform] && std::memcmp(sent.data(), values.data(), values.size_bytes()) == 0))
+        return;
+    state.known[uniform] = true;
+    std::ranges::copy(values, sent.begin());
+    if (uniform >= ShadowMap) {
+        glUniform1i(location, static_cast<GLint>(values[0]));
+        return;
+    }
+    switch (values.size()) {
+        case 1:
+            glUniform1f(location, values[0]);
+            break;
+        case 2:
+            glUniform2fv(location, 1, values.data());
+            break;
+        case 3:
+            glUniform3fv(location, 1, values.data());
+            break;
+        default:
+            glUniformMatrix4fv(location, 1, GL_FALSE, values.data());
+            break;
+    }
 }
 
 MeshPainter::Instance MeshPainter::InstanceOf(MeshRenderer& renderer) {
@@ -631,7 +680,7 @@ void MeshPainter::SetUniforms(unsigned program, MeshRenderer& renderer, bool wit
         const Sprite sprite = SpriteOf(renderer, name);
         if (!sprite && !ownShader) continue;
         textures.Bind(unit, PageOf(sprite), true);
-        glUniform1i(At(program, name), unit);
+        Send(program, unit == 0 ? MainTexture : FaceTexture, static_cast<float>(unit));
     }
 
     int unit = 2;
@@ -749,10 +798,10 @@ void MeshPainter::DrawPass(const DrawList& list, const DrawList::Pass& pass, Tex
         MeshRenderer& first = *group.front();
         setBlend(first, transparent);
         use(ProgramOf(first.SharedMaterial().get(), VariantOf(first, shadowsFall)));
-        glUniform1f(At(current, "uOutlinePass"), 0);
+        Send(current, OutlinePass, 0);
         SetUniforms(current, first, group.size() == 1, textures);
         CullFor(Mirrored(first.GetNode()), GL_BACK);
-        const GpuMesh& gpu = Upload(mesh);
+        GpuMesh& gpu = Upload(mesh);
         for (MeshRenderer* renderer : group) instances.push_back(InstanceOf(*renderer));
         DrawInstances(gpu);
     };
@@ -790,9 +839,9 @@ void MeshPainter::DrawPass(const DrawList& list, const DrawList::Pass& pass, Tex
         const Ref<Outline> outline = mesh->renderer->GetNode().Get<Outline>();
         if (!outline || !outline->IsActiveAndEnabled() || outline->width <= 0) continue;
         use(outlineProgram);
-        glUniform1f(At(current, "uOutlinePass"), 1);
+        Send(current, OutlinePass, 1);
         CullFor(Mirrored(mesh->renderer->GetNode()), GL_FRONT);
-        const GpuMesh& gpu = Upload(mesh->renderer->GetMesh());
+        GpuMesh& gpu = Upload(mesh->renderer->GetMesh());
         const Color colour = outline->color;
         instances.push_back({.model = mesh->renderer->GetNode().WorldMatrix(),
                              .color = {colour.r, colour.g, colour.b, colour.a},
@@ -922,10 +971,10 @@ void MeshPainter::DrawOnCanvas(const DrawnMesh& drawn, const Ref<Camera>& camera
     const unsigned program = ProgramOf(renderer.SharedMaterial().get(), VariantOf(renderer, false));
     glUseProgram(program);
     SetLight(program, viewProjection, eye);
-    glUniform1f(At(program, "uOutlinePass"), 0);
+    Send(program, OutlinePass, 0);
     SetUniforms(program, renderer, true, textures);
     CullFor(Mirrored(renderer.GetNode()), GL_BACK);
-    const GpuMesh& gpu = Upload(renderer.GetMesh());
+    GpuMesh& gpu = Upload(renderer.GetMesh());
     instances.push_back(InstanceOf(renderer));
     DrawInstances(gpu);
 

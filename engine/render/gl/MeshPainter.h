@@ -2,6 +2,7 @@
 // goes with the context.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -48,14 +49,6 @@ public:
                         std::span<const Rect> hidden);
 
 private:
-    struct GpuMesh {
-        std::weak_ptr<const Mesh3D> source;
-        unsigned vertexArray = 0;
-        unsigned buffers[2]{};
-        std::int64_t version = -1;
-        int indexCount = 0;
-    };
-
     // What each drawn mesh gives its shader through the instance buffer.
     struct Instance {
         Mat4 model{1};
@@ -63,6 +56,41 @@ private:
         Vec4 mainRect{0, 1, 1, -1};
         Vec4 faceRect{0, 1, 1, -1};
         Vec4 params{1, 0, 1, 0};
+    };
+
+    struct GpuMesh {
+        std::weak_ptr<const Mesh3D> source;
+        unsigned vertexArray = 0;
+        unsigned buffers[2]{};
+        std::int64_t version = -1;
+        int indexCount = 0;
+        // The mesh's own instance buffer and what it holds: a still scene draws from what it sent before.
+        unsigned instanceBuffer = 0;
+        std::vector<Instance> sentInstances;
+    };
+
+    // The uniforms that the pass gives every program it draws with, the light's and the camera's among them.
+    enum Uniform {
+        ViewProjection,
+        ShadowViewProjection,
+        CameraPosition,
+        LightDirection,
+        LightColor,
+        Ambient,
+        ShadowStrength,
+        TimeNow,
+        ScreenSize,
+        OutlinePass,
+        ShadowMap,
+        MainTexture,
+        FaceTexture,
+        UniformCount
+    };
+    // A program keeps the values it was given, so each is sent again only when it differs from the last one sent.
+    struct ProgramUniforms {
+        std::array<int, UniformCount> at{};
+        std::array<std::array<float, 16>, UniformCount> sent{};
+        std::array<bool, UniformCount> known{};
     };
 
     // What a mesh's program takes in. Software OpenGL runs every branch of a shader for every pixel, so the lit
@@ -100,28 +128,30 @@ private:
     // its new texels.
     std::vector<TexelRect> ChangedTexels(const std::vector<DrawnCaster>& now) const;
     void DrawCasters(const std::vector<DrawnCaster>& casters, std::span<const TexelRect> rects);
-    const GpuMesh& Upload(const std::shared_ptr<Mesh3D>& mesh);
+    GpuMesh& Upload(const std::shared_ptr<Mesh3D>& mesh);
     unsigned ProgramOf(const Material* material, const Variant& variant);
     // The shadows fall when a light casts them this frame.
     static Variant VariantOf(const MeshRenderer& renderer, bool shadowsFall);
     void SetLight(unsigned program, const Mat4& viewProjection, Vec3 eye);
+    void Send(unsigned program, Uniform uniform, std::span<const float> values);
+    void Send(unsigned program, Uniform uniform, float value) { Send(program, uniform, std::span(&value, 1)); }
     static Instance InstanceOf(MeshRenderer& renderer);
     static bool DrawsAlone(const MeshRenderer& renderer);
     // The pictures and the material's values; a renderer drawn alone adds its own.
     void SetUniforms(unsigned program, MeshRenderer& renderer, bool withOwn, TextureCache& textures);
     // Draws what has been put in `instances`, and empties it.
-    void DrawInstances(const GpuMesh& mesh);
+    void DrawInstances(GpuMesh& mesh);
     void ReleaseUnused();
     void FreeShadowMap();
 
     std::unordered_map<const Mesh3D*, GpuMesh> meshes;
     std::map<std::string, unsigned> programs;
+    std::unordered_map<unsigned, ProgramUniforms> uniforms;
     std::vector<Instance> instances;
     // The pass's meshes that may reach a pixel.
     std::vector<const DrawnMesh*> shown;
     // The mesh each of `shown` is drawn with, coarser where it is seen small.
     std::vector<std::shared_ptr<Mesh3D>> shownMeshes;
-    unsigned instanceBuffer = 0;
     unsigned shadowProgram = 0;
     unsigned outlineProgram = 0;
     unsigned nearProgram = 0;

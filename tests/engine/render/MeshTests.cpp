@@ -457,6 +457,67 @@ TEST(Pixels, ABoxCastsAShadowOnTheFloor) {
     EXPECT_NEAR(PixelAt(Window::Capture(), {0, far}).ToColor().g, shaded, 0.02f);
 }
 
+// A still scene sends its lights, camera and instances once. Whatever then changes, in either of two programs (the
+// floor takes no shadow, the box does), shows in the next frame, and once changed back the first picture comes back.
+TEST(Pixels, WhatChangesInAStillSceneShowsInTheNextFrame) {
+    const float aside = -0.65f * Screen::Size().y;
+    const auto reddish = [](Color colour) { return colour.r > colour.g + 0.1f; };
+    const auto grey = [](Color colour) { return std::abs(colour.r - colour.g) < 0.05f; };
+    const auto differing = [](const Bitmap& one, const Bitmap& other) {
+        int count = 0;
+        for (int y = 0; y < one.Height(); ++y) {
+            for (int x = 0; x < one.Width(); ++x) count += one.At(x, y) == other.At(x, y) ? 0 : 1;
+        }
+        return count;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Node& scene, bool changed)> change;
+        // What the box's middle and the floor beside it show once it has changed, and how much of the picture did.
+        std::function<bool(Color box, Color floor, float changedShare)> shows;
+    };
+    const std::vector<Case> cases{
+        {"the light's colour",
+         [](Node& scene, bool changed) {
+             scene.Children()[1]->Get<Light>()->color = changed ? Color(1, 0, 0, 1) : Color(1, 0.97f, 0.92f, 1);
+         },
+         [&](Color box, Color floor, float) { return reddish(box) && reddish(floor); }},
+        {"the box's colour",
+         [](Node& scene, bool changed) {
+             scene.FindChild("Box")->Get<MeshRenderer>()->SetColor(changed ? Color(1, 0, 0, 1) : Color::White());
+         },
+         [&](Color box, Color floor, float) { return reddish(box) && grey(floor); }},
+        {"the box's place",
+         [](Node& scene, bool changed) { scene.FindChild("Box")->SetLocalPosition({changed ? 6.0f : 0.0f, 3, 0}); },
+         [&](Color box, Color floor, float) { return grey(box) && std::abs(box.g - floor.g) < 0.05f; }},
+        {"the camera's place",
+         [](Node& scene, bool changed) { scene.Children()[0]->SetLocalPosition({0, 10, changed ? 0.5f : 0.0f}); },
+         [&](Color box, Color, float changedShare) { return grey(box) && changedShare > 0.01f; }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const Ref<Node> scene = LitScene(ShadingBox);
+        scene->FindChild("Floor")->Get<MeshRenderer>()->receiveShadows = false;
+        RunFrames(3);
+        const Bitmap first = Window::Capture();
+        const Color box = PixelAt(first, {0, 0}).ToColor();
+        ASSERT_TRUE(grey(box) && box.g > PixelAt(first, {0, aside}).ToColor().g + 0.05f);
+
+        test.change(*scene, true);
+        RunFrames(1);
+        const Bitmap changed = Window::Capture();
+        const float share =
+            static_cast<float>(differing(first, changed)) / static_cast<float>(first.Width() * first.Height());
+        EXPECT_TRUE(test.shows(PixelAt(changed, {0, 0}).ToColor(), PixelAt(changed, {0, aside}).ToColor(), share));
+
+        test.change(*scene, false);
+        RunFrames(1);
+        EXPECT_EQ(differing(first, Window::Capture()), 0);
+        scene->Destroy();
+        RunFrames(1);
+    }
+}
+
 // A scene that is left takes the shadow map with it, and the next scene that casts shadows has them drawn in full.
 TEST(Pixels, TheShadowMapLeavesWithItsSceneAndComesBackWithTheNext) {
     AddContent("test/Shaded.scene.yaml", LitYaml + ShadingBox);
