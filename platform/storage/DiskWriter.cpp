@@ -86,6 +86,14 @@ bool Names(const std::vector<std::filesystem::path>& files, const std::filesyste
     return std::ranges::find(files, file) != files.end();
 }
 
+// Whether the job may be written in the place of the one that waits last.
+bool Replaces(const DiskWriter::Job& job, const DiskWriter::Job& last) {
+    if (job.isLone && last.isLone) return job.files == last.files;
+    return job.isGroup && last.isGroup && std::ranges::all_of(last.files, [&job](const std::filesystem::path& file) {
+               return Names(job.files, file);
+           });
+}
+
 // A child forked from this process has no writer thread, and finds nothing queued: each job is written once.
 void BeforeFork() {
     DiskWriter::Drain();
@@ -125,8 +133,9 @@ void Start() {
 void DiskWriter::Queue(Job job) {
     Start();
     const std::lock_guard lock(mutex);
-    if (!waiting.empty() && job.isLone && waiting.back().isLone && waiting.back().files == job.files) {
+    if (!waiting.empty() && Replaces(job, waiting.back())) {
         DiskWriter::Job& last = waiting.back();
+        last.files = std::move(job.files);
         last.write = std::move(job.write);
         last.done = Both(std::move(last.done), std::move(job.done));
         return;

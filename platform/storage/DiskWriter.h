@@ -23,11 +23,16 @@ struct Job {
     std::function<void(Outcome)> done = {};
     // The write of a single file, which a later write of the same file may take the place of while it waits.
     bool isLone = false;
+    // The write of a group of files, each whole as it stood when queued, which a later group that names each of them
+    // may take the place of while it waits: that one's are newer.
+    bool isGroup = false;
 };
 
 // From the main thread. A lone file's job that waits last in the queue, for the same file, is replaced by this one, and
-// both results hear how the new write went. One further forward is not: the new bytes would land before the jobs queued
-// after it, in a state of the folder that the saves in their order never make.
+// so is a group's by a group that names each of its files; both results hear how the new write went. So saves made
+// faster than the disk takes them wait as one write, not as a queue that grows. One further forward is not replaced:
+// the new bytes would land before the jobs queued after it, in a state of the folder that the saves in their order
+// never make.
 void Queue(Job job);
 
 // From the main thread. Runs `then` on the main thread once every job queued before has ended, however each went, in

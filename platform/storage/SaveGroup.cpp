@@ -55,7 +55,7 @@ bool SaveGroup::Save() const {
 
 void SaveGroup::SaveLater(std::function<void(DiskWriter::Outcome)> done) && {
     if (onBegin) onBegin(*this);
-    DiskWriter::Job job{.files = {Journal(options).Path()}, .done = std::move(done)};
+    DiskWriter::Job job{.files = {Journal(options).Path()}, .done = std::move(done), .isGroup = true};
     for (const auto& [name, document] : documents) job.files.push_back(SaveFile(name, options).Path());
     job.write = [group = std::move(*this)] {
         try {

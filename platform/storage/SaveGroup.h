@@ -30,7 +30,8 @@ public:
     // document; false when a file couldn't be written after the journal was, which leaves the group to the next
     // Replay: save it again, with whatever changed since, before any of its files is saved alone.
     bool Save() const;
-    // Returns at once. `done` hears on the main thread how it went: Failed as Save throws, Part as it gives false.
+    // Returns at once. `done` hears on the main thread how it went: Failed as Save throws, Part as it gives false. A
+    // later SaveLater of a group that names each of these files may take its place while it waits.
     void SaveLater(std::function<void(DiskWriter::Outcome)> done = {}) &&;
 
     // Completes the journal's group, if a kill left one, and removes the journal. One that can't be read is set aside,

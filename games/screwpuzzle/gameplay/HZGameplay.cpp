@@ -69,6 +69,10 @@ void HZGameplay::OnEnable() {
 
 void HZGameplay::OnDisable() {
     if (const Ref<InputManager> input = Input()) input->OnInputModeChanged.Remove(this);
+    // Play is switched off once the menu is up: the last stage's board goes with its level, and the next stage builds
+    // its own.
+    if (board) board->GetNode().Destroy();
+    board = nullptr;
 }
 
 void HZGameplay::LoadGame(int id, Callback<> onComplete) {

@@ -132,6 +132,21 @@ TEST_F(Flow, LeavingTheModeLeavesNothingOfItBehind) {
     EXPECT_FALSE(World::Find<InputManager>(Search::IncludeInactive));
 }
 
+// The menu stands over no stage: the board of the level left goes when play is switched off, and the next level
+// builds its own.
+TEST_F(Flow, NoStageIsKeptUnderTheMenu) {
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        EnterLevel();
+        ASSERT_TRUE(Game().Board());
+        HZManager::Ins()->GoToMenu();
+        RunUntil([] { return State() == GameState::MENU && !Game().GetNode().IsActiveSelf(); });
+        RunFrames(2);
+        EXPECT_FALSE(Game().Board());
+        EXPECT_FALSE(World::Find<StageBoard>(Search::IncludeInactive));
+    }
+}
+
 // The level list is unpacked on a thread from the scene's entry. However long that takes against the splash's frames,
 // no frame waits for it: the frames go on past the splash's half second while it unpacks, and the game is loaded, and
 // its menu after it, only once the list is in.

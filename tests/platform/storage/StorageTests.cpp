@@ -274,6 +274,25 @@ protected:
     static Value Count(int64_t count) { return Value::Map{{"count", count}}; }
     static int64_t CountIn(std::string_view name) { return SaveFile(name, Sealed()).Load()["count"].AsInt64(); }
 
+    // A watch on the folder for the files that land in it and go from it.
+    static int Watch() {
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        EXPECT_GE(inotify_add_watch(watch, DataFolder::Path().c_str(), IN_MOVED_TO | IN_DELETE), 0);
+        return watch;
+    }
+    // What the watch saw, in order, and its end.
+    static std::vector<std::string> Landed(int watch) {
+        std::vector<std::string> landed;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t size = read(watch, events, sizeof events), at = 0; at < size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            landed.push_back(std::string(event->mask & IN_DELETE ? "removed " : "") + event->name);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+        close(watch);
+        return landed;
+    }
+
     static SaveFile::Options Sealed() { return {.password = "secret"}; }
 
     std::promise<void> release;
@@ -282,8 +301,7 @@ protected:
 };
 
 TEST_F(HeldWriter, JobsLandInTheirOrderAndARepeatWaitingLastTakesThePlaceOfTheFirst) {
-    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    ASSERT_GE(inotify_add_watch(watch, DataFolder::Path().c_str(), IN_MOVED_TO | IN_DELETE), 0);
+    const int watch = Watch();
     int heard = 0;
     const auto hear = [&](bool written) { heard += written; };
     SaveFile("wallet", Sealed()).SaveLater(Count(1));
@@ -302,18 +320,39 @@ TEST_F(HeldWriter, JobsLandInTheirOrderAndARepeatWaitingLastTakesThePlaceOfTheFi
     DiskWriter::Wait();
     EXPECT_EQ(heard, 3);
 
-    std::vector<std::string> landed;
-    alignas(inotify_event) char events[4096];
-    for (ssize_t size = read(watch, events, sizeof events), at = 0; at < size;) {
-        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-        landed.push_back(std::string(event->mask & IN_DELETE ? "removed " : "") + event->name);
-        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-    }
-    close(watch);
-    EXPECT_THAT(landed, testing::ElementsAre("wallet", "run", "wallet", "records.journal", "wallet", "run",
-                                             "removed records.journal", "run"));
+    EXPECT_THAT(Landed(watch), testing::ElementsAre("wallet", "run", "wallet", "records.journal", "wallet", "run",
+                                                    "removed records.journal", "run"));
     EXPECT_EQ(CountIn("wallet"), 2);
     EXPECT_EQ(CountIn("run"), 5);
+}
+
+TEST_F(HeldWriter, AGroupWaitingLastGivesWayToALaterOneThatNamesEachOfItsFiles) {
+    const int watch = Watch();
+    std::vector<std::string> heard;
+    const auto saveGroup = [&](std::initializer_list<std::string_view> names, int64_t count) {
+        SaveGroup group(Sealed());
+        for (const std::string_view name : names) group.Add(name, Count(count));
+        std::move(group).SaveLater([&heard, count](DiskWriter::Outcome outcome) {
+            heard.push_back(std::to_string(count) + (outcome == DiskWriter::Outcome::Written ? "" : " not written"));
+        });
+    };
+    // Saves made faster than the disk takes them: the held writer has the first, and the groups wait behind it.
+    SaveFile("profile", Sealed()).SaveLater(Count(0));
+    saveGroup({"wallet", "run"}, 1);
+    saveGroup({"run", "wallet", "bag"}, 2);
+    // It names less than the group before it, which must still land whole.
+    saveGroup({"wallet"}, 3);
+    saveGroup({"wallet", "run"}, 4);
+    saveGroup({"wallet", "run"}, 5);
+    Release();
+    DiskWriter::Wait();
+    EXPECT_THAT(heard, testing::ElementsAre("1", "2", "3", "4", "5"));
+    EXPECT_THAT(Landed(watch),
+                testing::ElementsAre("profile", "records.journal", "run", "wallet", "bag", "removed records.journal",
+                                     "records.journal", "wallet", "run", "removed records.journal"));
+    EXPECT_EQ(CountIn("wallet"), 5);
+    EXPECT_EQ(CountIn("run"), 5);
+    EXPECT_EQ(CountIn("bag"), 2);
 }
 
 TEST_F(HeldWriter, WhatWaitsForTheWritesRunsOnTheMainThreadInItsTurnAndKeepsTheSavesAfterItApart) {

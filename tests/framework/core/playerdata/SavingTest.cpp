@@ -221,6 +221,32 @@ TEST_F(Saving, ARecordFirstLoadedWhileAGroupIsOnItsWayDoesNotWaitForIt) {
     platform::DiskWriter::beforeJob = nullptr;
 }
 
+TEST_F(Saving, SavesFasterThanTheDiskWaitAsOneWriteAndTheLastOfThemLoads) {
+    EarlierRun([] {
+        (void)UserCurrency::Ins(), (void)UserData::Ins();
+        platform::DiskWriter::Wait();
+        std::promise<void> release;
+        std::atomic<int> jobs = 0;
+        platform::DiskWriter::beforeJob = [released = release.get_future().share(), &jobs] {
+            ++jobs;
+            released.wait();
+        };
+        // A group on its way, held, and every save behind it goes with its records, as the levels of a long run do.
+        LocalData::SaveTogether({UserCurrency::Ins(), UserData::Ins()});
+        for (int level = 1; level <= 200; ++level) {
+            UserData::SetStat(Level, level);
+            UserData::Ins()->Save();
+        }
+        release.set_value();
+        platform::DiskWriter::Wait();
+        platform::DiskWriter::beforeJob = nullptr;
+        // The held group, and at most one write of all that came after it.
+        EXPECT_LE(jobs, 2) << "the saves waited as a queue of writes";
+        EXPECT_FALSE(UserData::Ins()->dirty);
+    });
+    EXPECT_EQ(UserData::Stat(Level), 200);
+}
+
 TEST_F(Saving, APauseAndAQuitLeaveNoWriteQueued) {
     // A slow disk, from the first write on.
     platform::DiskWriter::Wait();
