@@ -22,7 +22,7 @@ std::vector<Ref<MeshRenderer>>& Enabled() {
     return renderers;
 }
 
-using ShapeKey = std::tuple<MeshRenderer::Shape, float, float, float, float, int, bool>;
+using ShapeKey = std::tuple<MeshRenderer::Shape, float, float, float, float, int, bool, float, float>;
 
 // The meshes of the shapes in use, each held by the renderers that draw it and gone with the last of them.
 std::shared_ptr<Mesh3D> SharedShape(const ShapeKey& key, std::shared_ptr<Mesh3D> (*build)(const ShapeKey&)) {
@@ -37,10 +37,10 @@ std::shared_ptr<Mesh3D> SharedShape(const ShapeKey& key, std::shared_ptr<Mesh3D>
 }
 
 std::shared_ptr<Mesh3D> BuildShape(const ShapeKey& key) {
-    const auto& [shape, x, y, z, radius, segments, bottom] = key;
+    const auto& [shape, x, y, z, radius, segments, bottom, openingX, openingZ] = key;
     switch (shape) {
         case MeshRenderer::Shape::Box:
-            return Mesh3D::RoundedBox({x, y, z}, radius, segments, bottom);
+            return Mesh3D::RoundedBox({x, y, z}, radius, segments, bottom, {openingX, openingZ});
         case MeshRenderer::Shape::Quad:
             return Mesh3D::Quad({x, y});
         case MeshRenderer::Shape::Cylinder:
@@ -64,7 +64,8 @@ const std::shared_ptr<Mesh3D>& MeshRenderer::GetMesh() {
         case Shape::Box:
         case Shape::Quad:
         case Shape::Cylinder:
-            builtMesh = SharedShape({shape, size.x, size.y, size.z, radius, segments, bottom}, &BuildShape);
+            builtMesh = SharedShape({shape, size.x, size.y, size.z, radius, segments, bottom, opening.x, opening.y},
+                                    &BuildShape);
             break;
         case Shape::None:
             if (model.empty()) break;
@@ -94,7 +95,8 @@ const std::shared_ptr<Mesh3D>& MeshRenderer::MeshAtSize(float pixels) {
     const int steps = std::max(static_cast<int>(std::ceil(turn / step - 1e-3f)), least);
     if (steps >= (shape == Shape::Box ? segments : std::max(segments, 3))) return full;
     if (!sizedMesh || sizedSteps != steps) {
-        sizedMesh = SharedShape({shape, size.x, size.y, size.z, radius, steps, bottom}, &BuildShape);
+        sizedMesh =
+            SharedShape({shape, size.x, size.y, size.z, radius, steps, bottom, opening.x, opening.y}, &BuildShape);
         sizedSteps = steps;
     }
     return sizedMesh;
@@ -163,6 +165,7 @@ void MeshRenderer::Describe(Fields& f) {
     f.Optional("radius", radius);
     f.Optional("segments", segments);
     f.Optional("bottom", bottom);
+    f.Optional("opening", opening);
     f.Optional("model", model);
     f.Optional("part", part);
     f.Optional("color", color);

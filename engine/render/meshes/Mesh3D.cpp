@@ -26,6 +26,20 @@ std::vector<float> FaceSteps(float half, float radius, int segments) {
     return steps;
 }
 
+// The four quads between a rectangle of a face and an opening in it, each given by its corners in turn round it. A side
+// of the opening that lies on the rectangle's has none.
+void AddFrame(Mesh3D& mesh, const std::array<std::uint32_t, 4>& outer, const std::array<std::uint32_t, 4>& inner) {
+    const auto same = [&](std::size_t k) {
+        return mesh.Vertices()[outer[k]].position == mesh.Vertices()[inner[k]].position;
+    };
+    for (std::size_t k = 0; k < 4; ++k) {
+        const std::size_t next = (k + 1) % 4;
+        if (same(k) && same(next)) continue;
+        mesh.AddOutward(outer[k], outer[next], inner[next]);
+        mesh.AddOutward(outer[k], inner[next], inner[k]);
+    }
+}
+
 } // namespace
 
 std::uint32_t Mesh3D::AddVertex(const Vertex3D& vertex) {
@@ -88,7 +102,7 @@ namespace {
 
 // One step round the edges: a face for each side, a strip for each edge and a triangle for each corner, whose
 // normals are those of the sides that they join, so that the light rounds them. A third of the triangles of the grid.
-std::shared_ptr<Mesh3D> Bevelled(Vec3 half, Vec3 inner, bool bottom) {
+std::shared_ptr<Mesh3D> Bevelled(Vec3 half, Vec3 inner, bool bottom, Vec2 opening) {
     auto mesh = std::make_shared<Mesh3D>();
     mesh->name = "RoundedBox";
     const auto vertex = [&](Vec3 position, Vec3 normal) {
@@ -119,8 +133,16 @@ std::shared_ptr<Mesh3D> Bevelled(Vec3 half, Vec3 inner, bool bottom) {
             };
             if (down && !bottom) continue;
             const std::uint32_t a = at(-1, -1), b = at(1, -1), c = at(1, 1), d = at(-1, 1);
-            mesh->AddOutward(a, b, c);
-            mesh->AddOutward(a, c, d);
+            if (axis == 1 && sign > 0 && opening.x > 0 && opening.y > 0) {
+                const auto open = [&](float sx, float sz) {
+                    return vertex(Vec3(sx * opening.x / 2, half.y, sz * opening.y / 2), Vec3(0, 1, 0));
+                };
+                // The top's u is z and its v is x.
+                AddFrame(*mesh, {a, b, c, d}, {open(-1, -1), open(-1, 1), open(1, 1), open(1, -1)});
+            } else {
+                mesh->AddOutward(a, b, c);
+                mesh->AddOutward(a, c, d);
+            }
             // The strips along this side's edges towards the next axis's sides.
             for (const float other : {1.0f, -1.0f}) {
                 if (u == 1 && other < 0 && !bottom) continue;
@@ -212,13 +234,15 @@ void AddCorners(Mesh3D& mesh, const Faces& faces, const Point& point, Vec3 half,
 
 } // namespace
 
-std::shared_ptr<Mesh3D> Mesh3D::RoundedBox(Vec3 size, float radius, int segments, bool bottom) {
+std::shared_ptr<Mesh3D> Mesh3D::RoundedBox(Vec3 size, float radius, int segments, bool bottom, Vec2 opening) {
     const Vec3 half = glm::abs(size) * 0.5f;
     radius = std::clamp(radius, 0.0f, std::min({half.x, half.y, half.z}));
     segments = radius > 0 ? std::max(segments, 1) : 0;
     const Vec3 inner = half - radius;
+    opening = glm::clamp(opening, Vec2(0), 2.0f * Vec2(inner.x, inner.z));
+    if (opening.x <= 0 || opening.y <= 0) opening = Vec2(0);
     if (segments == 1) {
-        auto mesh = Bevelled(half, inner, bottom);
+        auto mesh = Bevelled(half, inner, bottom, opening);
         mesh->ShareVertices();
         return mesh;
     }
@@ -269,10 +293,24 @@ std::shared_ptr<Mesh3D> Mesh3D::RoundedBox(Vec3 size, float radius, int segments
         // The cells rounding both ways belong to a corner, which is meshed whole below; their grid points are left
         // unused, and go when the vertices are shared.
         const auto columns = static_cast<std::uint32_t>(us.size());
+        // The top's flat cell, with the opening in it, is the frame round the opening.
+        const bool open = face.out == 1 && face.sign > 0 && opening.x > 0;
         for (std::uint32_t row = 0; row + 1 < vs.size(); ++row) {
             for (std::uint32_t column = 0; column + 1 < columns; ++column) {
                 if (segments > 1 && rounding(row, face.v) && rounding(column, face.u)) continue;
                 const std::uint32_t a = first + row * columns + column;
+                if (open && !rounding(row, face.v) && !rounding(column, face.u)) {
+                    const auto inside = [&](float su, float sv) {
+                        Vec3 cube(0);
+                        cube[face.out] = half[face.out];
+                        cube[face.u] = su * opening.x / 2;
+                        cube[face.v] = sv * opening.y / 2;
+                        return point(face, cube, face);
+                    };
+                    AddFrame(*mesh, {a, a + 1, a + columns + 1, a + columns},
+                             {inside(-1, -1), inside(1, -1), inside(1, 1), inside(-1, 1)});
+                    continue;
+                }
                 mesh->AddOutward(a, a + 1, a + columns + 1);
                 mesh->AddOutward(a, a + columns + 1, a + columns);
             }

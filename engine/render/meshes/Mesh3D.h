@@ -24,8 +24,10 @@ class Mesh3D {
 public:
     // A box with rounded edges and corners, centred on the origin. Its top (+y) is the picture's face, with uv (0, 0)
     // at its -x, +z corner. `segments` steps round each edge. Without its `bottom` the triangles that face down (-y)
-    // are left out: those of the bottom and of the edges' lower halves.
-    static std::shared_ptr<Mesh3D> RoundedBox(Vec3 size, float radius, int segments = 2, bool bottom = true);
+    // are left out: those of the bottom and of the edges' lower halves. An `opening` (across x and z) leaves that
+    // much of the middle of the top out, as far as the top is flat: for a box with something laid on it that hides it.
+    static std::shared_ptr<Mesh3D> RoundedBox(Vec3 size, float radius, int segments = 2, bool bottom = true,
+                                              Vec2 opening = Vec2(0));
     // A rectangle in the xy plane facing -z, its uv (0, 0) at the top left, all of it face.
     static std::shared_ptr<Mesh3D> Quad(Vec2 size);
     // Upright along y, centred on the origin, with caps; the top cap is the face. Without its `bottom`, no bottom cap.

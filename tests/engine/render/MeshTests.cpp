@@ -119,6 +119,8 @@ TEST(Meshes, EachVertexOfABoxIsUsedAndHeldOnce) {
     const std::pair<std::string, std::shared_ptr<Mesh3D>> cases[] = {
         {"tile", Mesh3D::RoundedBox({0.48f, 0.14f, 0.48f}, 0.05f, 2)},
         {"open wall", Mesh3D::RoundedBox({0.12f, 0.3f, 4.3f}, 0.05f, 2, false)},
+        {"floor open under its felt", Mesh3D::RoundedBox({3.5f, 0.2f, 4.3f}, 0.1f, 2, false, {3.18f, 3.98f})},
+        {"open over the whole flat top", Mesh3D::RoundedBox({1, 0.3f, 1.4f}, 0.1f, 2, true, {5, 5})},
         {"bevelled", Mesh3D::RoundedBox({0.7f, 0.3f, 0.9f}, 0.07f, 1)},
         {"sharp", Mesh3D::RoundedBox({2, 2, 2}, 0)},
     };
@@ -171,6 +173,71 @@ TEST(Meshes, AShapeWithoutItsBottomKeepsAllThatFacesUpOrSideways) {
             if (normal.y < -0.01f) continue;
             EXPECT_TRUE(std::ranges::any_of(kept, [&](Vec3 other) { return glm::length(other - centre) < 1e-5f; }))
                 << "triangle " << i / 3 << " seen from above is gone";
+        }
+    }
+}
+
+// An opening leaves out the middle of a box's top and nothing else: seen from above the top loses the opening's area,
+// no triangle lies in it, and the only edges that are not shared by two triangles are those round it, so no crack
+// opens between the frame round it and the rest. An opening wider than the flat top keeps the rounding.
+TEST(Meshes, AnOpenBoxLeavesOutItsOpeningAndNoMore) {
+    struct Case {
+        std::string name;
+        Vec3 size;
+        float radius;
+        int segments;
+        Vec2 opening;
+        Vec2 left;
+    };
+    const Case cases[] = {
+        {"floor", {3.5f, 0.2f, 4.3f}, 0.1f, 2, {3.18f, 3.98f}, {3.18f, 3.98f}},
+        {"bevelled", {1, 0.3f, 1.4f}, 0.1f, 1, {0.5f, 0.9f}, {0.5f, 0.9f}},
+        {"sharp", {2, 1, 2}, 0, 2, {1, 1.5f}, {1, 1.5f}},
+        {"wider than the flat top", {1, 0.3f, 1.4f}, 0.1f, 2, {5, 5}, {0.8f, 1.2f}},
+    };
+    const auto topArea = [](const Mesh3D& mesh, float y) {
+        float area = 0;
+        const auto& v = mesh.Vertices();
+        const auto& at = mesh.Indices();
+        for (std::size_t i = 0; i < at.size(); i += 3) {
+            const Vec3 a = v[at[i]].position, b = v[at[i + 1]].position, c = v[at[i + 2]].position;
+            if (std::abs(a.y - y) < 1e-5f && std::abs(b.y - y) < 1e-5f && std::abs(c.y - y) < 1e-5f)
+                area += glm::length(glm::cross(b - a, c - a)) / 2;
+        }
+        return area;
+    };
+    for (const auto& [name, size, radius, segments, opening, left] : cases) {
+        SCOPED_TRACE(name);
+        const auto closed = Mesh3D::RoundedBox(size, radius, segments);
+        const auto open = Mesh3D::RoundedBox(size, radius, segments, true, opening);
+        ExpectOutward(*open);
+        const float top = size.y / 2;
+        EXPECT_NEAR(topArea(*closed, top) - topArea(*open, top), left.x * left.y, 1e-3f);
+        const auto& v = open->Vertices();
+        const auto& at = open->Indices();
+        const auto inOpening = [&](Vec3 p, float by) {
+            return std::abs(p.y - top) < 1e-5f && std::abs(p.x) < left.x / 2 - by && std::abs(p.z) < left.y / 2 - by;
+        };
+        std::map<std::pair<std::tuple<float, float, float>, std::tuple<float, float, float>>, int> edges;
+        for (std::size_t i = 0; i < at.size(); i += 3) {
+            const Vec3 a = v[at[i]].position, b = v[at[i + 1]].position, c = v[at[i + 2]].position;
+            EXPECT_FALSE(inOpening((a + b + c) / 3.0f, 0)) << "triangle " << i / 3 << " lies in the opening";
+            for (int side = 0; side < 3; ++side) {
+                const Vec3 p = v[at[i + side]].position, q = v[at[i + (side + 1) % 3]].position;
+                if (p != q) ++edges[std::minmax(std::tuple(p.x, p.y, p.z), std::tuple(q.x, q.y, q.z))];
+            }
+        }
+        const auto onRim = [&](const std::tuple<float, float, float>& p) {
+            const auto [x, y, z] = p;
+            return inOpening({x, y, z}, -1e-4f) && !inOpening({x, y, z}, 1e-4f);
+        };
+        for (const auto& [edge, count] : edges) {
+            if (onRim(edge.first) && onRim(edge.second)) {
+                EXPECT_EQ(count, 1);
+            } else {
+                EXPECT_EQ(count, 2) << std::get<0>(edge.first) << " " << std::get<1>(edge.first) << " "
+                                    << std::get<2>(edge.first);
+            }
         }
     }
 }
