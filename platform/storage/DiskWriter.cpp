@@ -1,6 +1,7 @@
 #include "platform/storage/DiskWriter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -30,8 +31,14 @@ std::vector<std::filesystem::path> writing;
 bool isStopping = false;
 std::vector<Result> results;
 std::thread* thread = nullptr;
-// A job's own reads and writes find the jobs before it ended.
-thread_local bool isWriterThread = false;
+// A job's own reads and writes find the jobs before it ended. Told by the thread's id and not by a thread-local flag:
+// the linker lays a lone one-byte thread-local out where the loader cannot make the relocated data read-only, and a
+// program so linked doesn't start.
+std::atomic<std::thread::id> writerThread;
+
+bool OnWriterThread() {
+    return std::this_thread::get_id() == writerThread.load();
+}
 
 std::function<void(DiskWriter::Outcome)> Both(std::function<void(DiskWriter::Outcome)> first,
                                               std::function<void(DiskWriter::Outcome)> then) {
@@ -52,7 +59,7 @@ void RunResults() {
 }
 
 void Write() {
-    isWriterThread = true;
+    writerThread = std::this_thread::get_id();
     std::unique_lock lock(mutex);
     while (true) {
         changed.wait(lock, [] { return isStopping || !waiting.empty(); });
@@ -109,6 +116,7 @@ void AfterForkInChild() {
     new (&mutex) std::mutex;
     new (&changed) std::condition_variable;
     thread = nullptr;
+    writerThread = std::thread::id();
     isWriting = false;
     writing.clear();
 }
@@ -150,13 +158,13 @@ void DiskWriter::AfterWrites(std::function<void()> then) {
 }
 
 void DiskWriter::Drain() {
-    if (isWriterThread) return;
+    if (OnWriterThread()) return;
     std::unique_lock lock(mutex);
     changed.wait(lock, [] { return waiting.empty() && !isWriting; });
 }
 
 void DiskWriter::Drain(const std::filesystem::path& file) {
-    if (isWriterThread) return;
+    if (OnWriterThread()) return;
     std::unique_lock lock(mutex);
     changed.wait(lock, [&file] {
         return !Names(writing, file) &&
