@@ -8,6 +8,7 @@
 #include "framework/core/definitions/shop/IAPPackageAsset.h"
 #include "framework/core/playerdata/LocalData.h"
 #include "framework/core/playerdata/currencies/Currency.h"
+#include "framework/progression/gatcha/UserGatcha.h"
 #include "framework/services/boot/BootLoader.h"
 #include "framework/store/packages/UserStore.h"
 #include "platform/storage/SaveGroup.h"
@@ -112,6 +113,11 @@ double OwedCash() {
         if (std::ranges::find(noted, Value(order.transactionId)) != noted.end()) continue;
         if (const zelto::IAPPackage* package = zelto::IAPPackageAsset::Ins()->Find(order.productId))
             owed += PackageCash(*package, store, cashId);
+    }
+    // The wheel's spins paid for whose prizes a kill kept from the disk, refunded as its record loads.
+    const Value wheel = zelto::LocalData::Stored<zelto::UserGatcha>();
+    for (const Value& spins : wheel["owedSpins"].Items()) {
+        if (std::to_string(spins["currencyId"].AsInt64()) == cashId) owed += spins["paid"].AsDouble();
     }
     return owed;
 }

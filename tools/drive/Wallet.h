@@ -17,7 +17,9 @@ Value::Map Saved();
 std::optional<Value::Map> Held();
 std::optional<double> HeldCash();
 // The cash that the store's orders on disk, paid for and not granted yet, bring once the app is up: what a restart
-// rightly adds to the cash saved. An order granted whose confirmation a kill cut off brings nothing again.
+// rightly adds to the cash saved. An order granted whose confirmation a kill cut off brings nothing again. With them,
+// the deal game's prize owed on disk, and the Cash paid for the wheel's spins whose prizes a kill kept from the disk,
+// which the restart refunds.
 double OwedCash();
 
 // The cash, and the deals played to their payout, that the disk holds, or will once the group has been written.
