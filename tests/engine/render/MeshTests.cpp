@@ -242,6 +242,46 @@ TEST(Meshes, AnOpenBoxLeavesOutItsOpeningAndNoMore) {
     }
 }
 
+// An open quad is the frame round its opening: it covers the quad but for the opening, no triangle lies in the
+// opening, and each corner keeps the uv of where it lies on the whole quad, so that a picture on it stays in place.
+TEST(Meshes, AnOpenQuadLeavesOutItsOpeningAndKeepsItsUv) {
+    struct Case {
+        std::string name;
+        Vec2 size;
+        Vec2 opening;
+        float area;
+    };
+    const Case cases[] = {
+        {"closed", {16, 20}, {0, 0}, 320},
+        {"lawn", {16, 20}, {3, 3.7f}, 320 - 3 * 3.7f},
+        {"off one way only", {2, 1}, {0.5f, 0}, 2},
+        {"as wide as the quad", {2, 1}, {2, 0.5f}, 1},
+        {"wider than the quad", {2, 1}, {5, 5}, 0},
+    };
+    for (const auto& [name, size, opening, area] : cases) {
+        SCOPED_TRACE(name);
+        const auto mesh = Mesh3D::Quad(size, opening);
+        ExpectOutward(*mesh, false);
+        const auto& v = mesh->Vertices();
+        const auto& at = mesh->Indices();
+        float covered = 0;
+        for (std::size_t i = 0; i < at.size(); i += 3) {
+            const Vec3 a = v[at[i]].position, b = v[at[i + 1]].position, c = v[at[i + 2]].position;
+            covered += glm::length(glm::cross(b - a, c - a)) / 2;
+            const Vec3 middle = (a + b + c) / 3.0f;
+            if (opening.x > 0 && opening.y > 0)
+                EXPECT_FALSE(std::abs(middle.x) < opening.x / 2 && std::abs(middle.y) < opening.y / 2)
+                    << "triangle " << i / 3 << " lies in the opening";
+        }
+        EXPECT_NEAR(covered, area, 1e-3f);
+        for (const Vertex3D& vertex : v) {
+            EXPECT_NEAR(vertex.uv.x, vertex.position.x / size.x + 0.5f, 1e-5f);
+            EXPECT_NEAR(vertex.uv.y, 0.5f - vertex.position.y / size.y, 1e-5f);
+            EXPECT_EQ(vertex.face, 1);
+        }
+    }
+}
+
 TEST(Meshes, OnlyTheTopOfABoxIsItsFaceAndItsUvCoversIt) {
     const auto box = Mesh3D::RoundedBox({1, 0.3f, 2}, 0.05f);
     Vec2 least(1), most(0);
