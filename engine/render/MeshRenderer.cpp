@@ -42,7 +42,7 @@ std::shared_ptr<Mesh3D> BuildShape(const ShapeKey& key) {
         case MeshRenderer::Shape::Box:
             return Mesh3D::RoundedBox({x, y, z}, radius, segments, bottom, {openingX, openingZ});
         case MeshRenderer::Shape::Quad:
-            return Mesh3D::Quad({x, y});
+            return Mesh3D::Quad({x, y}, {openingX, openingZ});
         case MeshRenderer::Shape::Cylinder:
             return Mesh3D::Cylinder(radius, y, std::max(segments, 3), bottom);
         case MeshRenderer::Shape::None:

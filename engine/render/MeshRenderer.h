@@ -73,7 +73,8 @@ public:
     // that face down, which the software renderer would still shade and turn away one by one.
     bool bottom = true;
     // A box with something laid flat on its top leaves out the middle of the top that it hides: its size across x and
-    // z, as far as the top is flat. A cylinder has none.
+    // z, as far as the top is flat. A quad leaves out as much of its middle (across its x and y) where something
+    // standing on it hides it. A cylinder has none.
     Vec2 opening{0};
     // A model file in the content, and the name of its part; the first part with a mesh when none is named.
     std::string model;

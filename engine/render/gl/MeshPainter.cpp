@@ -45,7 +45,7 @@ layout(location = 9) in vec4 iMainRect;
 layout(location = 10) in vec4 iFaceRect;
 layout(location = 11) in vec4 iParams;
 uniform mat4 uViewProjection, uShadowViewProjection;
-uniform vec3 uLightDirection, uCameraPosition;
+uniform vec3 uLightDirection, uCameraPosition, uLightColor, uAmbient;
 // 1 for the outline pass; the screen's size in pixels.
 uniform float uOutlinePass;
 uniform vec2 uScreen;
@@ -57,6 +57,9 @@ out vec3 vShadowPosition;
 // How much of the light falls on the surface, and a soft shine where it glances off towards the eye: worked out at
 // the corners, which costs far less than at every pixel, and is exact on flat faces.
 out float vDiffuse, vSheen;
+// For a mesh of one colour, its colour lit but for the shadow, with its alpha: what every light gives, and what the
+// sun adds where no shadow falls. Each is linear in the two above, so it is the same worked out at the corners.
+out vec3 vAmbientLit, vSunLit;
 flat out vec4 vColor, vMainRect, vFaceRect, vParams;
 void main() {
     vec4 world = iModel * vec4(position, 1.0);
@@ -72,6 +75,9 @@ void main() {
     vec3 halfway = normalize(normalize(uCameraPosition - world.xyz) - uLightDirection);
     vSheen = pow(max(dot(vNormal, halfway), 0.0), 20.0) * 0.22;
     vDiffuse = max(dot(vNormal, -uLightDirection), 0.0);
+    float alpha = iColor.a * iParams.x;
+    vAmbientLit = (iColor.rgb * uAmbient + vec3(iParams.y * 0.3)) * alpha;
+    vSunLit = (iColor.rgb * vDiffuse + vSheen) * uLightColor * alpha;
     vec4 clip = uViewProjection * world;
     if (uOutlinePass > 0.5) {
         vec2 across = (uViewProjection * vec4(vNormal, 0.0)).xy;
@@ -89,6 +95,7 @@ in vec2 vUv;
 in float vFace;
 in vec3 vShadowPosition;
 in float vDiffuse, vSheen;
+in vec3 vAmbientLit, vSunLit;
 flat in vec4 vColor, vMainRect, vFaceRect, vParams;
 uniform vec3 uLightDirection, uLightColor, uAmbient, uCameraPosition;
 uniform float uShadowStrength, uTime;
@@ -124,6 +131,11 @@ vec3 Lit(vec3 albedo) {
 // is the mesh's own (the white picture's texel is 1), and without a `_FaceTex` there is no face.
 constexpr const char* LitSource = R"(uniform sampler2D _MainTex, _FaceTex;
 void main() {
+#if !defined(MAIN_TEXTURE) && !defined(FACE_TEXTURE)
+    // One colour all over: lit at the corners, so that a pixel only takes its shadow.
+    float shadow = vDiffuse > 0.0 ? Shadow() : 1.0;
+    fragColor = vec4(vAmbientLit + vSunLit * shadow, vColor.a * vParams.x);
+#else
 #ifdef MAIN_TEXTURE
     vec4 base = vColor * texture(_MainTex, vMainRect.xy + vec2(vUv.x, 1.0 - vUv.y) * vMainRect.zw);
 #else
@@ -141,6 +153,7 @@ void main() {
     vec3 colour = Lit(base.rgb) + vec3(vParams.y * 0.3);
     float alpha = base.a * vParams.x;
     fragColor = vec4(colour * alpha, alpha);
+#endif
 })";
 
 constexpr const char* ShadowVertexSource = R"(#version 300 es

@@ -321,17 +321,28 @@ std::shared_ptr<Mesh3D> Mesh3D::RoundedBox(Vec3 size, float radius, int segments
     return mesh;
 }
 
-std::shared_ptr<Mesh3D> Mesh3D::Quad(Vec2 size) {
+std::shared_ptr<Mesh3D> Mesh3D::Quad(Vec2 size, Vec2 opening) {
     auto mesh = std::make_shared<Mesh3D>();
     mesh->name = "Quad";
-    const Vec2 half = size * 0.5f;
     const Vec3 normal(0, 0, -1);
-    const std::uint32_t a = mesh->AddVertex({{-half.x, -half.y, 0}, normal, {0, 1}, 1});
-    const std::uint32_t b = mesh->AddVertex({{-half.x, half.y, 0}, normal, {0, 0}, 1});
-    const std::uint32_t c = mesh->AddVertex({{half.x, half.y, 0}, normal, {1, 0}, 1});
-    const std::uint32_t d = mesh->AddVertex({{half.x, -half.y, 0}, normal, {1, 1}, 1});
-    mesh->AddOutward(a, b, c);
-    mesh->AddOutward(a, c, d);
+    // The corners of a rectangle of the quad about its middle, each with the uv of where it lies.
+    const auto corners = [&](Vec2 extent) {
+        std::array<std::uint32_t, 4> at{};
+        const std::array<Vec2, 4> signs{{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}};
+        for (std::size_t k = 0; k < 4; ++k) {
+            const Vec2 p = signs[k] * extent * 0.5f;
+            at[k] = mesh->AddVertex({{p.x, p.y, 0}, normal, {p.x / size.x + 0.5f, 0.5f - p.y / size.y}, 1});
+        }
+        return at;
+    };
+    const auto outer = corners(size);
+    opening = glm::min(opening, size);
+    if (opening.x > 0 && opening.y > 0) {
+        AddFrame(*mesh, outer, corners(opening));
+    } else {
+        mesh->AddOutward(outer[0], outer[1], outer[2]);
+        mesh->AddOutward(outer[0], outer[2], outer[3]);
+    }
     return mesh;
 }
 

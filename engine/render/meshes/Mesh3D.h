@@ -28,8 +28,9 @@ public:
     // much of the middle of the top out, as far as the top is flat: for a box with something laid on it that hides it.
     static std::shared_ptr<Mesh3D> RoundedBox(Vec3 size, float radius, int segments = 2, bool bottom = true,
                                               Vec2 opening = Vec2(0));
-    // A rectangle in the xy plane facing -z, its uv (0, 0) at the top left, all of it face.
-    static std::shared_ptr<Mesh3D> Quad(Vec2 size);
+    // A rectangle in the xy plane facing -z, its uv (0, 0) at the top left, all of it face. An `opening` leaves that
+    // much of its middle out: for a ground with something standing on it that hides it.
+    static std::shared_ptr<Mesh3D> Quad(Vec2 size, Vec2 opening = Vec2(0));
     // Upright along y, centred on the origin, with caps; the top cap is the face. Without its `bottom`, no bottom cap.
     static std::shared_ptr<Mesh3D> Cylinder(float radius, float height, int sides = 24, bool bottom = true);
 

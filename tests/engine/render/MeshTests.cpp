@@ -242,6 +242,44 @@ TEST(Meshes, AnOpenBoxLeavesOutItsOpeningAndNoMore) {
     }
 }
 
+// An open quad is the frame round its opening: it covers the quad but for the opening, no triangle lies in the
+// opening, and each corner keeps the uv of where it lies on the whole quad, so that a picture on it stays in place.
+TEST(Meshes, AnOpenQuadLeavesOutItsOpeningAndKeepsItsUv) {
+    struct Case {
+        std::string name;
+        Vec2 size;
+        Vec2 opening;
+        float area;
+    };
+    const Case cases[] = {
+        {"closed", {16, 20}, {0, 0}, 320},          {"lawn", {16, 20}, {3, 3.5f}, 320 - 3 * 3.5f},
+        {"off one way only", {2, 1}, {0.5f, 0}, 2}, {"as wide as the quad", {2, 1}, {2, 0.5f}, 1},
+        {"wider than the quad", {2, 1}, {5, 5}, 0},
+    };
+    for (const auto& [name, size, opening, area] : cases) {
+        SCOPED_TRACE(name);
+        const auto mesh = Mesh3D::Quad(size, opening);
+        ExpectOutward(*mesh, false);
+        const auto& v = mesh->Vertices();
+        const auto& at = mesh->Indices();
+        float covered = 0;
+        for (std::size_t i = 0; i < at.size(); i += 3) {
+            const Vec3 a = v[at[i]].position, b = v[at[i + 1]].position, c = v[at[i + 2]].position;
+            covered += glm::length(glm::cross(b - a, c - a)) / 2;
+            const Vec3 middle = (a + b + c) / 3.0f;
+            if (opening.x > 0 && opening.y > 0)
+                EXPECT_FALSE(std::abs(middle.x) < opening.x / 2 && std::abs(middle.y) < opening.y / 2)
+                    << "triangle " << i / 3 << " lies in the opening";
+        }
+        EXPECT_NEAR(covered, area, 1e-3f);
+        for (const Vertex3D& vertex : v) {
+            EXPECT_NEAR(vertex.uv.x, vertex.position.x / size.x + 0.5f, 1e-5f);
+            EXPECT_NEAR(vertex.uv.y, 0.5f - vertex.position.y / size.y, 1e-5f);
+            EXPECT_EQ(vertex.face, 1);
+        }
+    }
+}
+
 TEST(Meshes, OnlyTheTopOfABoxIsItsFaceAndItsUvCoversIt) {
     const auto box = Mesh3D::RoundedBox({1, 0.3f, 2}, 0.05f);
     Vec2 least(1), most(0);
@@ -872,6 +910,52 @@ TEST(Pixels, EachMeshShowsThePicturesItHasAndNoneItHasNot) {
     EXPECT_NEAR(plain.r, plain.b, 0.05f);
     EXPECT_GT(faced.r, 0.4f);
     EXPECT_LT(faced.b, 0.2f);
+}
+
+// A mesh of one colour is lit at its corners and a pictured one at each pixel: under a white picture the two show
+// the same, in the light, in a shadow, brightened and faded.
+TEST(Pixels, AMeshOfOneColourIsLitAsTheSameMeshUnderAWhitePicture) {
+    struct Case {
+        std::string name;
+        std::string more;
+        std::string value;
+    };
+    // The bar's shadow falls on the boxes' tops, which the camera sees beside it.
+    const Case cases[] = {
+        {"in the light", "", ""},
+        {"in a shadow", "  - {at: [0, 3, -1.05], MeshRenderer: {shape: Box, size: [4, 0.2, 1], radius: 0}}\n", ""},
+        {"brightened", "", "_Intensity"},
+        {"faded", "", "_Fade"},
+    };
+    const float apart = 1.1f / (8.5f * std::tan(glm::radians(20.0f))) * Screen::Size().y;
+    Color inLight;
+    for (const auto& [name, more, value] : cases) {
+        SCOPED_TRACE(name);
+        const Ref<Node> scene = LitScene(R"(
+  - {name: Plain, at: [-1.1, 1, 0], MeshRenderer: {shape: Box, size: [0.8, 1, 0.8], radius: 0, color: "#c8804a"}}
+  - {name: Pictured, at: [1.1, 1, 0], MeshRenderer: {shape: Box, size: [0.8, 1, 0.8], radius: 0, color: "#c8804a"}}
+)" + more);
+        const Ref<MeshRenderer> plain = scene->FindChild("Plain")->Get<MeshRenderer>();
+        const Ref<MeshRenderer> pictured = scene->FindChild("Pictured")->Get<MeshRenderer>();
+        pictured->SetTexture("_MainTex", Sprite::Create(Texture::Create(Bitmap(4, 4, Color32{255, 255, 255}))));
+        if (!value.empty()) {
+            plain->SetFloat(value, 0.5f);
+            pictured->SetFloat(value, 0.5f);
+        }
+        RunFrames(2);
+        const Bitmap frame = Window::Capture();
+        const Color32 one = PixelAt(frame, {-apart, 0}), other = PixelAt(frame, {apart, 0});
+        EXPECT_NEAR(one.r, other.r, 2);
+        EXPECT_NEAR(one.g, other.g, 2);
+        EXPECT_NEAR(one.b, other.b, 2);
+        const Color seen = one.ToColor();
+        if (name == "in the light") inLight = seen;
+        if (name == "in a shadow") EXPECT_LT(seen.r, inLight.r - 0.1f);
+        if (name == "brightened") EXPECT_GT(seen.b, inLight.b + 0.1f);
+        if (name == "faded") EXPECT_LT(seen.r, inLight.r - 0.1f);
+        scene->Destroy();
+        RunFrames(1);
+    }
 }
 
 TEST(Pixels, ATilePictureShowsOnItsFaceAndAnOutlineAroundIt) {
