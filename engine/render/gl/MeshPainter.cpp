@@ -20,6 +20,7 @@
 #include "engine/render/Outline.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Handover.h"
 #include "engine/render/gl/Programs.h"
 #include "engine/render/gl/TextureCache.h"
 #include "engine/render/meshes/Material.h"
@@ -283,8 +284,9 @@ float MeshPainter::PixelsPerUnit(const Bounds& local, const Mat4& modelToClip, c
     return most;
 }
 
-MeshPainter::MeshPainter()
-    : shadowProgram(LinkProgram(ShadowVertexSource, EmptyFragmentSource)),
+MeshPainter::MeshPainter(Handover& handover)
+    : handover(handover),
+      shadowProgram(LinkProgram(ShadowVertexSource, EmptyFragmentSource)),
       outlineProgram(LinkProgram(VertexSource, FragmentPrelude + std::string(OutlineSource))),
       nearProgram(LinkProgram(NearVertexSource, EmptyFragmentSource)) {
     glGenBuffers(1, &nearBuffer);
@@ -484,6 +486,7 @@ void MeshPainter::DrawShadows(const DrawList& list) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        handover.Next();
         glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
         const GLenum none = GL_NONE;
@@ -496,6 +499,7 @@ void MeshPainter::DrawShadows(const DrawList& list) {
 
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    handover.Next();
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
     glViewport(0, 0, size, size);
     glEnable(GL_DEPTH_TEST);
@@ -526,6 +530,7 @@ void MeshPainter::DrawShadows(const DrawList& list) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
+    handover.Next();
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
 
@@ -719,9 +724,9 @@ void MeshPainter::SetUniforms(unsigned program, MeshRenderer& renderer, bool wit
     if (withOwn) apply(renderer.Properties());
 }
 
-void MeshPainter::DrawPass(const DrawList& list, const DrawList::Pass& pass, TextureCache& textures,
+bool MeshPainter::DrawPass(const DrawList& list, const DrawList::Pass& pass, TextureCache& textures,
                            std::span<const Rect> hidden) {
-    if (list.MeshesOf(pass).empty() || !pass.camera) return;
+    if (list.MeshesOf(pass).empty() || !pass.camera) return false;
     const Mat4 viewProjection = pass.camera->ViewProjection();
     const Vec3 eye = pass.camera->GetNode().Position();
     std::array<GLint, 4> port{};
@@ -754,7 +759,7 @@ void MeshPainter::DrawPass(const DrawList& list, const DrawList::Pass& pass, Tex
         shownMeshes.push_back(mesh->renderer->MeshAtSize(
             std::ranges::find(largest, built, &std::pair<const Mesh3D*, float>::first)->second));
     }
-    if (shown.empty()) return;
+    if (shown.empty()) return false;
 
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -874,6 +879,7 @@ void MeshPainter::DrawPass(const DrawList& list, const DrawList::Pass& pass, Tex
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
+    return true;
 }
 
 void MeshPainter::AddTo(Fingerprint& fingerprint, const DrawList& list, const DrawList::Pass& pass,

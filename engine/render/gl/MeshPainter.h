@@ -17,19 +17,20 @@
 inline namespace engine {
 
 class Fingerprint;
+class Handover;
 class Material;
 class Mesh3D;
 class TextureCache;
 
 class MeshPainter {
 public:
-    MeshPainter();
+    explicit MeshPainter(Handover& handover);
 
     // Once a frame, before the passes; does nothing without a light that casts shadows.
     void DrawShadows(const DrawList& list);
     // Leaves depth off, and the vertex state as it was. Nothing is drawn in the hidden rects, in the target's
-    // whole pixels, which what comes after the pass paints over.
-    void DrawPass(const DrawList& list, const DrawList::Pass& pass, TextureCache& textures,
+    // whole pixels, which what comes after the pass paints over. Whether it drew a mesh.
+    bool DrawPass(const DrawList& list, const DrawList::Pass& pass, TextureCache& textures,
                   std::span<const Rect> hidden = {});
     // One mesh below a canvas, over what is drawn already: the camera's view, or for the overlay the screen's pixels
     // with depth along z. It casts and takes no shadow and has no outline. Leaves depth off as DrawPass does.
@@ -152,6 +153,8 @@ private:
     std::vector<const DrawnMesh*> shown;
     // The mesh each of `shown` is drawn with, coarser where it is seen small.
     std::vector<std::shared_ptr<Mesh3D>> shownMeshes;
+    // Through which the shadow map's passes are flushed.
+    Handover& handover;
     unsigned shadowProgram = 0;
     unsigned outlineProgram = 0;
     unsigned nearProgram = 0;

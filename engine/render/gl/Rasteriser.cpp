@@ -123,6 +123,7 @@ void Rasteriser::DrawToWindow(const DrawList& list) {
 }
 
 void Rasteriser::DrawOffscreen(const DrawList& list) {
+    handover.Next();
     offscreen.Bind(Screen::WindowSize());
     Draw(list, offscreen.Framebuffer());
 }
@@ -168,6 +169,7 @@ void Rasteriser::Draw(const DrawList& list, unsigned framebuffer) {
         if (!isReduced || !pass.camera) DrawPass(list, pass);
     }
     glDisable(GL_SCISSOR_TEST);
+    handover.Next();
 }
 
 bool Rasteriser::IsHidden(const DrawList::Pass& pass) const {
@@ -321,7 +323,9 @@ void Rasteriser::AddTo(Fingerprint& fingerprint, const DrawList& list, const Dra
     fingerprint.Add(DrawnGraphic::NoMask);
 }
 
+// The copy is drawn into the texture as a pass of the driver's own, which flushes what comes before it.
 void Rasteriser::CopyReduced(Int2 corner, Int2 size) {
+    handover.Next();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, reduced);
     if (size != reducedSize) {
@@ -396,14 +400,25 @@ void Rasteriser::StretchReduced(const DrawList& list) {
         }
     }
     Flush();
+    // It covers the screen, and is rasterised while the overlay is set up.
+    handover.Next();
 }
 
 void Rasteriser::Begin(unsigned framebuffer, const Rect& area, bool clear) {
+    handover.Next();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     stencilledMask = DrawnGraphic::NoMask;
-    if (clear) ClearTo({0, 0, 0, 1});
+    if (clear) {
+        ClearTo({0, 0, 0, 1});
+        // Every frame hands over twice at least, so that the driver takes up both of its passes: the clear, and
+        // then at once the clear of depth and stencil, which none of the frame's drawing expects to find set, starts
+        // the next pass while the first is still being rasterised. Were that left to the next draw, which may wait
+        // for a picture to be read, the first would often be done by then and taken up again.
+        handover.Next();
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
 
     surface = area;
     const Int2 origin(area.min);
@@ -429,7 +444,8 @@ void Rasteriser::DrawPass(const DrawList& list, const DrawList::Pass& pass) {
             Scissor(Screen::Area());
             ClearTo(pass.camera->background);
         }
-        meshPainter.DrawPass(list, pass, textures, HiddenRects(list, pass));
+        // Their pixels, which cost the most, are rasterised while what comes after them is set up.
+        if (meshPainter.DrawPass(list, pass, textures, HiddenRects(list, pass))) handover.Next();
     }
     // A canvas's meshes come between its graphics, each in its place in their order.
     std::size_t drawnUpTo = std::max(covered ? *cover : pass.first, pass.camera ? 0 : foldedUpTo);

@@ -6,6 +6,7 @@
 #include "engine/core/Fingerprint.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/gl/Batcher.h"
+#include "engine/render/gl/Handover.h"
 #include "engine/render/gl/MeshPainter.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/gl/ShaderCache.h"
@@ -86,7 +87,8 @@ private:
     unsigned vertexBuffer = 0;
     ShaderCache shaders;
     TextureCache textures;
-    MeshPainter meshPainter;
+    Handover handover;
+    MeshPainter meshPainter{handover};
     std::vector<GpuVertex> vertices;
     std::size_t indexedQuads = 0;
     int stencilledMask = DrawnGraphic::NoMask;
