@@ -92,6 +92,8 @@ TEST_F(Granting, AKillKeepsAGrantAndItsDoublingEachWholeOrNotAtAll) {
 currencies: [{contentId: 10, amount: 5}]
 items: [{contentId: 31, amount: 2}]
 stats: [{contentId: 21, value: 3}])"));
+            // Each grant's write is its own: left queued, the doubling's could join the grant's on a busy machine.
+            platform::DiskWriter::Drain();
             RewardConsumer::ConsumeReward(*first);
         });
         // The restart, in a run of its own, so that the next case starts from no files.
