@@ -262,5 +262,17 @@ TEST(Packing, PicturesStayInsideTheirPagesAndApart) {
     EXPECT_EQ(placed.size(), sizes.size());
 }
 
+// A tall picture beside short ones: rows as wide as a page would leave a shelf under each short one.
+TEST(Packing, APageIsNoLargerThanItsPicturesNeed) {
+    const std::vector<glm::ivec2> sizes{{540, 960}, {300, 770}, {420, 420}, {480, 380}, {620, 200}, {130, 240}};
+
+    const std::vector<PackedPage> pages = PackPages(sizes);
+
+    ASSERT_EQ(pages.size(), 1u);
+    long cells = 0;
+    for (const glm::ivec2& size : sizes) cells += static_cast<long>(size.x + 8) * (size.y + 8);
+    EXPECT_LT(static_cast<long>(pages[0].size.x) * pages[0].size.y, cells * 13 / 10);
+}
+
 } // namespace
 } // namespace bake

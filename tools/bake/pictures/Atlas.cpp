@@ -17,7 +17,7 @@ namespace {
 // Raise this when the same sources should bake differently: it retires what the cache holds.
 constexpr std::string_view Version = "pictures 1";
 // The same for the pages and the index alone, which are made from the drawn pictures.
-constexpr std::string_view AtlasVersion = "atlas 5";
+constexpr std::string_view AtlasVersion = "atlas 6";
 // Filtering draws a pixel at the edge of a sliced sprite's centre from the pixels beside it, up to one away.
 constexpr int FilterReach = 1;
 constexpr const char* PictureFile = "picture.png";

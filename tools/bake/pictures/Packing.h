@@ -20,7 +20,8 @@ struct PackedPage {
     std::vector<Place> places;
 };
 
-// Small pictures share pages, in rows by height; each backdrop fills a page of its own.
+// Small pictures share pages, in rows by height, as narrow as leaves the least empty room without another page;
+// each backdrop fills a page of its own.
 std::vector<PackedPage> PackPages(std::span<const glm::ivec2> sizes);
 
 } // namespace bake
