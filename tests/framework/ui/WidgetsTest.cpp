@@ -1,3 +1,4 @@
+#include "engine/content/Terms.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -7,6 +8,7 @@
 #include "engine/views/GameEventBus.h"
 #include "framework/core/definitions/rewards/ConsumedRewards.h"
 #include "framework/core/playerdata/currencies/Currency.h"
+#include "framework/core/playerdata/profile/UserData.h"
 #include "framework/services/appstore/GameUpdator.h"
 #include "framework/ui/InstallUI.h"
 #include "framework/ui/collecting/CollectHandler.h"
@@ -18,8 +20,10 @@
 #include "framework/ui/tabs/UIPages.h"
 #include "framework/ui/widgets/UICountDownTime.h"
 #include "framework/ui/widgets/UICountDownTimeV2.h"
+#include "framework/ui/widgets/UILanguageScroller.h"
 #include "framework/ui/widgets/UIProgressBar.h"
 #include "platform/cloud/AppUpdates.h"
+#include "platform/device/Browser.h"
 #include "tests/support/Harness.h"
 
 namespace zelto {
@@ -301,6 +305,52 @@ children:
     GameEventBus::Send("Map");
     EXPECT_EQ(pressed, (std::vector<std::string>{"Shop", "Other"}));
     EXPECT_EQ(reported, (std::vector<std::string>{"Other"}));
+}
+
+// A pick takes effect on confirming, and so does a way back to the first language.
+TEST(SmallWidgets, EachConfirmedLanguageTakesEffectAndAPickAloneDoesNot) {
+    AddContent("framework/core/GlobalConfig.asset.yaml",
+               "{class: zelto.GlobalConfig, languages: [{code: en, text: English}, {code: ru, text: Russian}]}");
+    UserData::SetLanguage("ru");
+    const Ref<Node> root = Build(R"(
+zelto.UILanguageScroller: {container: "@Choices"}
+children:
+  - name: Choices
+    children:
+      - name: Choice
+        Button: {}
+        zelto.UILanguageButton: {button: "@", nameText: "@Name", highlightNode: "@Tick"}
+        children: [{name: Name, Label: {}}, {name: Tick}]
+)");
+    RunFrames(2);
+    const Ref<Node> choices = root->FindChild("Choices");
+    const auto choice = [&](int index) { return Ref<Node>(&choices->Child(index)); };
+    const auto name = [&](int index) { return choice(index)->FindChild("Name")->Get<Label>()->Text(); };
+    ASSERT_EQ(choices->ChildCount(), 2);
+    EXPECT_EQ(name(0), "Russian");
+    EXPECT_TRUE(choice(0)->FindChild("Tick")->IsActive());
+
+    const auto scroller = root->Get<UILanguageScroller>();
+    choice(1)->Get<Button>()->Click();
+    EXPECT_FALSE(choice(0)->FindChild("Tick")->IsActive());
+    EXPECT_EQ(UserData::Language(), "ru");
+    scroller->Confirm();
+    EXPECT_EQ(UserData::Language(), "en");
+    EXPECT_EQ(Terms::Language(), "en");
+    choice(0)->Get<Button>()->Click();
+    scroller->Confirm();
+    EXPECT_EQ(UserData::Language(), "ru");
+    EXPECT_EQ(Terms::Language(), "ru");
+}
+
+TEST(SmallWidgets, ALinkButtonOpensItsLinkOnEachClick) {
+    std::vector<std::string> opened;
+    platform::Browser::onOpen.Add(App, [&opened](const std::string& url) { opened.push_back(url); });
+    const Ref<Node> node = Build(R"({Button: {}, zelto.UIOpenLinkButton: {link: {url: "https://example.com/help"}}})");
+    RunFrames(1);
+    node->Get<Button>()->Click();
+    node->Get<Button>()->Click();
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/help", "https://example.com/help"}));
 }
 
 } // namespace
