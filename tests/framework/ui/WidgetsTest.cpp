@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/progress/ProgressBar.h"
 #include "engine/views/GameEventBus.h"
+#include "framework/core/definitions/progress/UnlockContentAsset.h"
 #include "framework/core/definitions/rewards/ConsumedRewards.h"
 #include "framework/core/playerdata/currencies/Currency.h"
 #include "framework/core/playerdata/profile/UserData.h"
@@ -17,6 +18,7 @@
 #include "framework/ui/navigation/NavigationListener.h"
 #include "framework/ui/rewards/UIConsumedReward.h"
 #include "framework/ui/rewards/UIConsumedRewards.h"
+#include "framework/ui/rewards/UIUnlockContents.h"
 #include "framework/ui/tabs/UIPages.h"
 #include "framework/ui/widgets/UICountDownTime.h"
 #include "framework/ui/widgets/UICountDownTimeV2.h"
@@ -341,6 +343,31 @@ children:
     scroller->Confirm();
     EXPECT_EQ(UserData::Language(), "ru");
     EXPECT_EQ(Terms::Language(), "ru");
+}
+
+// One row for each content, in order, named after what it unlocks; a shorter list leaves the rows it doesn't need.
+TEST(SmallWidgets, AnUnlockListShowsEachContentByName) {
+    AddContent("framework/core/GameDefinitionAsset.asset.yaml", R"(
+class: zelto.GameDefinitionAsset
+features: [{id: 60, name: Shop, displayName: The shop}, {id: 61, name: Spin, displayName: The wheel}])");
+    AddContent("framework/core/UnlockContentAsset.asset.yaml", R"(
+class: zelto.UnlockContentAsset
+unlockContents: [{id: 80, type: Feature, contentId: 61}, {id: 81, type: Feature, contentId: 60}])");
+    const Ref<Node> node = Build(R"(
+UIUnlockContents: {}
+children: [{name: Row, UIUnlockContent: {nameText: "@Name"}, children: [{name: Name, Label: {}}]}])");
+    const UnlockContentAsset& catalogue = *UnlockContentAsset::Ins();
+    const auto shown = [&node] {
+        std::vector<std::string> names;
+        for (const Ref<UIUnlockContent>& row : node->Get<UIUnlockContents>()->UnlockContents()) {
+            if (row->GetNode().IsActive()) names.push_back(row->GetNode().FindChild("Name")->Get<Label>()->Text());
+        }
+        return names;
+    };
+    node->Get<UIUnlockContents>()->SetData({catalogue.FindContent(80), catalogue.FindContent(81)});
+    EXPECT_EQ(shown(), (std::vector<std::string>{"The wheel", "The shop"}));
+    node->Get<UIUnlockContents>()->SetData({catalogue.FindContent(81)});
+    EXPECT_EQ(shown(), (std::vector<std::string>{"The shop"}));
 }
 
 TEST(SmallWidgets, ALinkButtonOpensItsLinkOnEachClick) {
