@@ -111,6 +111,8 @@ TEST(Texts, InspectorColours) {
     EXPECT_EQ(ColorAttribute("#FF8000").ToHex(), "#FF8000FF");
     EXPECT_EQ(ColorAttribute("ff800080").ToHex(), "#FF800080");
     EXPECT_EQ(ColorAttribute("FFF").ToHex(), "#000000FF");
+    // Digits are read unchecked: 'g' counts 16, so "0g" is the byte 16.
+    EXPECT_EQ(ColorAttribute("0g0000").ToHex(), "#100000FF");
 }
 
 } // namespace
