@@ -11,7 +11,8 @@
 namespace zelto {
 namespace {
 
-// Null, with a line in the log, when the detail's kind has no class.
+// Null, with a line in the log, when the detail's kind has no class; a class of that name that is no item counts as
+// none, as throwing here would stop the inventory's load, and every item with it.
 std::shared_ptr<Item> NewItemOf(const ItemDetail& detail) {
     const std::string kind = detail.Definition() ? detail.Definition()->name : "";
     for (const std::string& className : {kind, "zelto." + kind}) {
