@@ -8,8 +8,10 @@
 #include "engine/views/GameEventBus.h"
 #include "framework/core/definitions/progress/UnlockContentAsset.h"
 #include "framework/core/definitions/rewards/ConsumedRewards.h"
+#include "framework/core/definitions/rewards/RewardDetail.h"
 #include "framework/core/playerdata/currencies/Currency.h"
 #include "framework/core/playerdata/profile/UserData.h"
+#include "framework/core/requests/Tooltip.h"
 #include "framework/services/appstore/GameUpdator.h"
 #include "framework/ui/InstallUI.h"
 #include "framework/ui/collecting/CollectHandler.h"
@@ -18,6 +20,7 @@
 #include "framework/ui/navigation/NavigationListener.h"
 #include "framework/ui/rewards/UIConsumedReward.h"
 #include "framework/ui/rewards/UIConsumedRewards.h"
+#include "framework/ui/rewards/UIReward.h"
 #include "framework/ui/rewards/UIUnlockContents.h"
 #include "framework/ui/tabs/UIPages.h"
 #include "framework/ui/widgets/UICountDownTime.h"
@@ -368,6 +371,20 @@ children: [{name: Row, UIUnlockContent: {nameText: "@Name"}, children: [{name: N
     EXPECT_EQ(shown(), (std::vector<std::string>{"The wheel", "The shop"}));
     node->Get<UIUnlockContents>()->SetData({catalogue.FindContent(81)});
     EXPECT_EQ(shown(), (std::vector<std::string>{"The shop"}));
+}
+
+TEST(UIReward, ItsTooltipPointsAtItsInfoButton) {
+    AddContent("framework/core/ItemAsset.asset.yaml",
+               "{class: zelto.ItemAsset, definitions: [{id: 1, name: Booster}], items: [{id: 30, definitionId: 1}]}");
+    NodeRef target;
+    Tooltip::requestItemTooltip.Add(App, [&](const NodeRef& at, const ItemDetail&) { target = at; });
+    const Ref<Node> row = Build(R"(
+zelto.UIReward: {infoButton: "@Info"}
+children: [{name: Info, Button: {}}])");
+    row->Get<UIReward>()->SetData(FromValue<RewardDetail>(Yaml("{items: [{contentId: 30}]}")).Rewards().front());
+    RunFrames(1);
+    row->FindChild("Info")->Get<Button>()->Click();
+    EXPECT_EQ(target, row->FindChild("Info"));
 }
 
 TEST(SmallWidgets, ALinkButtonOpensItsLinkOnEachClick) {
