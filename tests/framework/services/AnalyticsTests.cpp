@@ -115,6 +115,12 @@ TEST(TikTokBody, LeavesOutWhatThePlatformRefuses) {
               R"({"schemaVersion":1,"clientId":"c","sessionId":"s","event":{"name":"e","params":{"ok":true}},)"
               R"("context":{"platform":")" +
                   std::string(99, 'p') + R"(","build":"unknown"}})");
+    // A control character other than a tab, a line feed or a carriage return is written as \u and four digits, and a
+    // real number in its shortest form.
+    EXPECT_THAT(BuildBody("c\b", "s", "e", {{"a", 5.0}, {"b", 0.25}, {"c", "x\f\t"}}, "p", "b"),
+                HasSubstr(R"("clientId":"c\u0008")"));
+    EXPECT_THAT(BuildBody("c", "s", "e", {{"a", 5.0}, {"b", 0.25}, {"c", "x\f\t"}}, "p", "b"),
+                HasSubstr(R"("params":{"a":5,"b":0.25,"c":"x\u000c\t"})"));
     std::string reason;
     EXPECT_FALSE(IsValidEventName("first_open", reason));
     EXPECT_EQ(reason, "reserved GA4 name");
