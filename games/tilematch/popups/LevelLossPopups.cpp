@@ -375,12 +375,11 @@ void LevelFailedPopupBase::HomeBtnClick() {
     hooks.quitGame("");
     zelto::tracking::TrackingManager::SendEvent("give_up");
     Popups::HideAll();
-    Match3::CustomAdsManager::ShowInterstitialAds(
-        "end", {App, [] {
-                    if (shell::UserDataUpdater* updater = shell::UpdaterOf(kMatch3Shell)) updater->SetAnimAction(0.2f);
-                    shell::MatchLoadingPopup::Show(kMatch3Shell, 5, {});
-                    shell::MatchMainView::Show();
-                }});
+    // The end interstitial plays over the way home, which does not wait for it.
+    Match3::CustomAdsManager::ShowInterstitialAds("end", {});
+    if (shell::UserDataUpdater* updater = shell::UpdaterOf(kMatch3Shell)) updater->SetAnimAction(0.2f);
+    shell::MatchLoadingPopup::Show(kMatch3Shell, 5, {});
+    shell::MatchMainView::Show();
 }
 
 void ShowFailLadder(const ShellMode& mode, Callback<> afterClaim) {

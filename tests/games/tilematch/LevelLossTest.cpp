@@ -17,6 +17,7 @@
 #include "games/tilematch/popups/LevelLossPopups.h"
 #include "games/tilematch/popups/PairLevelFailed.h"
 #include "games/tilematch/popups/SkipLevelAds.h"
+#include "games/tilematch/shell/MatchLoadingPopup.h"
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shop/WeeklyShop.h"
 #include "games/tilematch/streak/StreakManager.h"
@@ -458,6 +459,25 @@ TEST(TileMatchLevelLoss, ThePairQuitFormSpeaksOfALostLifeOnlyWhileLivesCount) {
         popup->Hide();
         RunSeconds(1);
     }
+}
+
+// The one popup's home gives the level up with no cause and goes home under the loading screen at once, the end
+// interstitial playing over it; no run is marked for its fail ladder.
+TEST(TileMatchLevelLoss, TheOnePopupsHomeGoesHomeWithoutWaitingForItsInterstitial) {
+    StartStandInAds({"INTERSTITIAL"});
+    UserProperty::Match3Level.Set(40);
+    Level play;
+    const Ref<Match3::LevelFailedPopup> popup = Match3::LevelFailedPopup::Show(false, play.Hooks());
+    RunSeconds(3);
+    popup->HomeBtnClick();
+    RunSeconds(1);
+    const Ref<Node> close = World::FindNode("CloseAd");
+    ASSERT_TRUE(close && close->IsActive());
+    EXPECT_TRUE(shell::MatchLoadingPopup::Ins(kMatch3Shell));
+    EXPECT_EQ(play.quits, (std::vector<std::string>{""}));
+    EXPECT_FALSE(Match3::Match3StreakSaveData::Ins()->CachedResetStreak);
+    close->Get<Button>()->Click();
+    RunSeconds(1);
 }
 
 } // namespace
