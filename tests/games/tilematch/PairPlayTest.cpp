@@ -12,6 +12,8 @@
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
 #include "app/shell/player/UserSaveData.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/Sound.h"
 #include "engine/core/time/Time.h"
 #include "engine/input/Input.h"
 #include "engine/motion/Animator.h"
@@ -529,9 +531,17 @@ TEST_F(PairPlay, AHintDrawsABoltToEachOfItsTiles) {
         return count;
     };
     EXPECT_EQ(shown(), 0);
-    Booster("hintButton")->Get<UIHintButton>()->HintBtnClick();
+    const Ref<UIHintButton> button = Booster("hintButton")->Get<UIHintButton>();
+    button->HintBtnClick();
     RunSeconds(0.2f);
     EXPECT_EQ(shown(), 2);
+    // It sounds once; a second press while it runs shows and spends nothing.
+    EXPECT_EQ(std::ranges::count_if(Audio::Playing(),
+                                    [](const Ref<Sound>& sound) { return sound->Clip().Id().ends_with("/hint"); }),
+              1);
+    Hint::SetValue(3);
+    button->HintBtnClick();
+    EXPECT_EQ(Hint::Value(), 3);
     RunSeconds(3);
     EXPECT_EQ(shown(), 0);
 }
