@@ -249,7 +249,8 @@ void LevelLossPopup::GiveUpBtnClick() {
     CloseTutorialStep();
     Popups::HideAll();
     Match3::Match3StreakSaveData::Ins()->SetCachedResetStreak(true);
-    shell::AdsLevelHandler::CheckInterstitialAds(kMatch3Shell, "quit_level", {App, [] { ShowFailLadder(); }});
+    shell::AdsLevelHandler::CheckInterstitialAds(kMatch3Shell, "quit_level",
+                                                 {App, [] { ShowFailLadder(kMatch3Shell); }});
 }
 
 void LevelFailedPopupBase::Describe(Fields& f) {
@@ -374,26 +375,23 @@ void LevelFailedPopupBase::HomeBtnClick() {
     hooks.quitGame("");
     zelto::tracking::TrackingManager::SendEvent("give_up");
     Popups::HideAll();
-    Match3::CustomAdsManager::ShowInterstitialAds(
-        "end", {App, [] {
-                    if (shell::UserDataUpdater* updater = shell::UpdaterOf(kMatch3Shell)) updater->SetAnimAction(0.2f);
-                    shell::MatchLoadingPopup::Show(kMatch3Shell, 5, {});
-                    shell::MatchMainView::Show();
-                }});
+    // The end interstitial plays over the way home, which does not wait for it.
+    Match3::CustomAdsManager::ShowInterstitialAds("end", {});
+    if (shell::UserDataUpdater* updater = shell::UpdaterOf(kMatch3Shell)) updater->SetAnimAction(0.2f);
+    shell::MatchLoadingPopup::Show(kMatch3Shell, 5, {});
+    shell::MatchMainView::Show();
 }
 
-void ShowFailLadder(Callback<> afterClaim) {
-    // The fail ladder settles the run: the reached safe rung's claim, or the loss.
-    Tween::Delay(App, 0.5f, [afterClaim] {
-        Feature::Streak::StreakPopup::ShowFailStreak({App,
-                                                      [afterClaim] {
-                                                          if (const auto manager = Match3::StreakManager::Ins()) {
-                                                              manager->ClaimCurrentThreshold(true);
-                                                          }
-                                                          afterClaim();
-                                                      }},
-                                                     {});
-    }).Unscaled();
+void ShowFailLadder(const ShellMode& mode, Callback<> afterClaim) {
+    Feature::Streak::StreakPopup::ShowFailStreak(
+        {App,
+         [&mode, afterClaim] {
+             if (streak::StreakManagerBase* manager = streak::ManagerOf(mode)) {
+                 manager->ClaimCurrentThreshold(true);
+             }
+             afterClaim();
+         }},
+        {});
 }
 
 void LevelQuitPopupBase::Describe(Fields& f) {
@@ -430,7 +428,8 @@ void LevelQuitPopupBase::HomeBtnClick() {
     Match3::Match3StreakSaveData::Ins()->SetCachedResetStreak(true);
     shell::AdsLevelHandler::CheckInterstitialAds(
         kMatch3Shell, "quit_level", {App, [] {
-                                         ShowFailLadder({App, [] {
+                                         ShowFailLadder(kMatch3Shell,
+                                                        {App, [] {
                                                              GameTrackingManager::SendButtonClick("home");
                                                              zelto::tracking::TrackingManager::SendEvent("give_up");
                                                              GameEventBus::Send("ClearPlaySpace");

@@ -16,6 +16,10 @@ class Label;
 } // namespace engine
 class UIPopupNativeAds;
 
+namespace tilematch {
+struct ShellMode;
+} // namespace tilematch
+
 namespace tilematch::popups {
 
 // What the level's game does when the player goes on or gives up.
@@ -155,8 +159,8 @@ private:
     bool answered = false;
 };
 
-// The fail ladder after a level given up; its automatic claim settles the run.
-void ShowFailLadder(Callback<> afterClaim = {});
+// The fail ladder after a level of `mode` given up, at once; its automatic claim settles the run, then `afterClaim`.
+void ShowFailLadder(const ShellMode& mode, Callback<> afterClaim = {});
 
 } // namespace tilematch::popups
 

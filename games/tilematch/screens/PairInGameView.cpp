@@ -26,6 +26,7 @@
 #include "engine/views/Popups.h"
 #include "engine/views/View.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
+#include "framework/ui/widgets/UICountDownTime.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/effects/PairFlyingRewards.h"
 #include "games/tilematch/mode/PairBroker.h"
