@@ -153,8 +153,7 @@ void StreakCompletePopup::Claim(bool doubled) {
     FadeLoadingController::ToggleConfettiRain(false);
     SetButtonsVisible(false, false);
     // The payment happens here and now, in one save with the run's end; what follows only shows it and goes home.
-    StreakPayout::PayAndEndRun(StreakPayout::ClaimAmount(money, doubled),
-                               doubled ? "claim_streak_ads" : "claim_streak");
+    StreakPayout::PayAndEndRun(StreakPayout::ClaimAmount(money, doubled), "claim_streak");
     if (!doubled) {
         StartRoutine(this, ClaimThenGoHome());
         return;
