@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 #include <fmt/format.h>
 #include <malloc.h>
@@ -290,10 +291,12 @@ void Player::TimeDrawing(ScriptLine& line) {
 void Player::ReportWallet(ScriptLine& line) {
     line.End();
     const std::optional<Value::Map> held = Wallet::Held();
+    const std::vector<std::string> entries = held ? Wallet::HeldEntries() : std::vector<std::string>();
     report = Value::Map{{"saved", Wallet::Saved()},
                         {"held", held ? Value(*held) : Value()},
                         {"savedDeals", Wallet::SavedBooks().deals},
-                        {"owedCash", Wallet::OwedCash()}};
+                        {"owedCash", Wallet::OwedCash()},
+                        {"entries", Value::List(entries.begin(), entries.end())}};
 }
 
 void Player::PlayBot(ScriptLine& line) {
@@ -350,9 +353,14 @@ void Player::Step() {
     frameCpuMilliseconds.push_back(ThreadCpuMilliseconds() - cpuStart);
     if (heartbeat) {
         heartbeat->utcMilliseconds = Calendar::UtcNow().UnixMilliseconds();
-        heartbeat->heldCash = Wallet::HeldCash().value_or(std::nan(""));
+        const std::optional<double> cash = Wallet::HeldCash();
+        heartbeat->heldCash = cash.value_or(std::nan(""));
         // Once a game second: each game's look at its level takes time.
-        if (Time::FrameCount() % FramesPerSecond == 0) heartbeat->levelInPlay = IsLevelInPlay();
+        if (Time::FrameCount() % FramesPerSecond == 0) {
+            heartbeat->levelInPlay = IsLevelInPlay();
+            const uint64_t entries = cash ? Wallet::EntryBits(Wallet::HeldEntries()) : 0;
+            heartbeat->heldEntries = entries & std::exchange(entriesASecondAgo, entries);
+        }
         heartbeat->frames = Time::FrameCount();
     }
     // A real server needs real time, or every time-out would win the race; so does a sound that is heard, and a thread
