@@ -92,6 +92,13 @@ TEST_F(Sessions, AreAveragedOverTheDay) {
     EXPECT_THAT(ReportAfter(Calendar::Today()), HasSubstr("avgSession=76&"));
 }
 
+TEST_F(Sessions, AReportThatFailsIsLoggedAsAnError) {
+    Answer("closeApp", HttpResponse::Answer(500));
+    LogCapture log;
+    ReportAfter(Calendar::Today());
+    EXPECT_THAT(log.lines, testing::Contains(testing::AllOf(HasSubstr("HTTP ERROR"), HasSubstr("closeApp/"))));
+}
+
 TEST_F(Sessions, OfTheSameDayLastYearDontCount) {
     EXPECT_THAT(ReportAfter(Calendar::Today().AddMonths(-12)), HasSubstr("avgSession=91&"));
 }
