@@ -175,6 +175,16 @@ TEST_F(Partner, ALinksTokenIsValidatedAndTagsReportsButIsNeverWrittenOut) {
     EXPECT_FALSE(Contains(Preferences::GetString("pocket_jwt"), "secretsignature"));
 }
 
+// The names of a link's own query ignore case; those of the data that the attribution service kept of a link do not.
+TEST_F(Partner, ADeferredLinksNamesKeepTheirCase) {
+    Settings::Override("standIns.attribution.deferredLink", Value::Map{{"Pocket_Params", token}});
+    Start();
+    EXPECT_TRUE(log.Has("AppsFlyer deep link params is null or missing!"));
+    EXPECT_NE(PocketOffer::Ins()->JWT(), token);
+    AttributionSdk::onLinkActivated("app://open?Pocket_Params=" + token);
+    EXPECT_EQ(PocketOffer::Ins()->JWT(), token);
+}
+
 TEST_F(Partner, ARefusedTokenLeavesTheGoodOneInPlace) {
     Settings::Override("link", "app://open?pocket_params=" + token);
     Start();
