@@ -62,6 +62,7 @@ std::string PocketOffer::DeviceFingerPrint(const PartnerLog& log) {
     return fmt::format("{}${}${}", zelto::UserData::UserId(), attributionId, advertisingId);
 }
 
+// A client that is switched off reports nothing, and a level report would otherwise start its session with the partner.
 void PocketOffer::SendTrackingLevel(const std::string& level) {
     if (!usePocketOffer || isIniting) return;
     if (!isReady) return InitializeQuestTracking().IgnoreFailure();
