@@ -80,6 +80,18 @@ TEST(Texts, NamesAndTranslations) {
     EXPECT_EQ(StringExt::ToTitleCase("the  VIP bANKer"), "The  VIP Banker");
     EXPECT_EQ(StringExt::SplitTitleCase("PlayerName"), "Player Name");
     EXPECT_EQ(StringExt::Format("{1} of {0}", 3, "two"), "two of 3");
+    const std::pair<std::string, std::string> formats[] = {
+        {StringExt::Format("{0:N0} won", 1234567), "1,234,567 won"},
+        {StringExt::Format("{0:N2}", -1234.5), "-1,234.50"},
+        {StringExt::Format("{0:F1}|{0:D4}|{0:X}", 255), "255.0|0255|FF"},
+        {StringExt::Format("{0:P1} {1:E2}", 0.1234, 1234.56), "12.3 % 1.23E+003"},
+        {StringExt::Format("{{{0}}} [{1,5}] [{1,-5}]", 1234.0, "ab"), "{1234} [   ab] [ab   ]"},
+        {StringExt::Format("{0} {1}", true, 0.1), "True 0.1"},
+    };
+    for (const auto& [made, wanted] : formats) EXPECT_EQ(made, wanted);
+    for (const char* malformed : {"{1}", "{0", "a}", "{x}", "{0:Q}"}) {
+        EXPECT_THROW(StringExt::Format(malformed, 5), std::invalid_argument) << malformed;
+    }
     EXPECT_THAT(StringExt::RandomAlphabetWithNumber(6), testing::MatchesRegex("[A-Z0-9]{6}"));
     EXPECT_THAT(GenerateSHA256("abc"), testing::StartsWith("BA7816BF8F01CFEA"));
 
