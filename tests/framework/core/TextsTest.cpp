@@ -34,6 +34,9 @@ TEST(Texts, Money) {
         {ToShortString(123456789.0, 6, 2), "123,456.78K"},
         {ToShortString(1234.0, 8, 2), "1,234.00"},
         {ToShortString(12345, 2), "12345"},
+        {ToShortString(1234, 6), "1,234"},
+        {ToShortString(1234.0), "1.23K"},
+        {ToShortString("1234.5678", 3, 2), "1.23K"},
         {ToShortString("1234.5678", 6, 2), "1,234.56"},
         {ToShortString("1234.5", 3, 4), "1.2345K"},
         {ToShortString("12.5", 3, 2), "12.50"},
@@ -62,10 +65,10 @@ TEST(Texts, Clocks) {
 }
 
 TEST(Texts, NumbersAndAddressesAreToldFromOtherTexts) {
-    for (const Value& value : Value::List{3, 0.5, "1,234.5", " (12) ", "3-", "-1e5"}) {
+    for (const Value& value : Value::List{3, 0.5, "1,234.5", " (12) ", "3-", "-1e5", "-Infinity", "NaN"}) {
         EXPECT_TRUE(NumberExt::IsNumeric(value)) << value.ToJson();
     }
-    for (const Value& value : Value::List{nullptr, true, "", "abc", "--1", "1.2.3"}) {
+    for (const Value& value : Value::List{nullptr, true, "", "abc", "--1", "1.2.3", "infinity"}) {
         EXPECT_FALSE(NumberExt::IsNumeric(value)) << value.ToJson();
     }
     for (const char* email : {"a@b.cd", "first.o'last+x@mail-1.example.info", "a@10.0.0.1"}) {
