@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/core/collections/ListExt.h"
-
 namespace {
 
 constexpr size_t PatternsPerShuffle = 4;
@@ -39,7 +37,7 @@ std::vector<ShuffleStep> PlanShuffle(std::span<const BasePattern> patterns, int 
     for (const BasePattern& pattern : patterns) {
         if (&pattern != opening) order.push_back(&pattern);
     }
-    ListExt::Shuffle(order, random);
+    random.Shuffle(order);
     if (opening) order.insert(order.begin(), opening);
     order.insert(order.begin() + 1, {&patterns[0], &patterns[1]});
 

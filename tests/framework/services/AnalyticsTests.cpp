@@ -92,6 +92,13 @@ TEST_F(Sessions, AreAveragedOverTheDay) {
     EXPECT_THAT(ReportAfter(Calendar::Today()), HasSubstr("avgSession=76&"));
 }
 
+TEST_F(Sessions, AReportThatFailsIsLoggedAsAnError) {
+    Answer("closeApp", HttpResponse::Answer(500));
+    LogCapture log;
+    ReportAfter(Calendar::Today());
+    EXPECT_THAT(log.lines, testing::Contains(testing::AllOf(HasSubstr("HTTP ERROR"), HasSubstr("closeApp/"))));
+}
+
 TEST_F(Sessions, OfTheSameDayLastYearDontCount) {
     EXPECT_THAT(ReportAfter(Calendar::Today().AddMonths(-12)), HasSubstr("avgSession=91&"));
 }
@@ -166,6 +173,16 @@ TEST_F(Partner, ALinksTokenIsValidatedAndTagsReportsButIsNeverWrittenOut) {
     EXPECT_FALSE(log.Has("secretsignature"));
     EXPECT_FALSE(Contains(*ReadFile(DataFolder::Path() / "analytics.jsonl"), "secretsignature"));
     EXPECT_FALSE(Contains(Preferences::GetString("pocket_jwt"), "secretsignature"));
+}
+
+// The names of a link's own query ignore case; those of the data that the attribution service kept of a link do not.
+TEST_F(Partner, ADeferredLinksNamesKeepTheirCase) {
+    Settings::Override("standIns.attribution.deferredLink", Value::Map{{"Pocket_Params", token}});
+    Start();
+    EXPECT_TRUE(log.Has("AppsFlyer deep link params is null or missing!"));
+    EXPECT_NE(PocketOffer::Ins()->JWT(), token);
+    AttributionSdk::onLinkActivated("app://open?Pocket_Params=" + token);
+    EXPECT_EQ(PocketOffer::Ins()->JWT(), token);
 }
 
 TEST_F(Partner, ARefusedTokenLeavesTheGoodOneInPlace) {

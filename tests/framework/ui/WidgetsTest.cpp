@@ -16,6 +16,7 @@
 #include "framework/ui/InstallUI.h"
 #include "framework/ui/collecting/CollectHandler.h"
 #include "framework/ui/collecting/CollectingManager.h"
+#include "framework/ui/layout/FixContentSizeFitter.h"
 #include "framework/ui/lists/UIListContainer.h"
 #include "framework/ui/navigation/NavigationListener.h"
 #include "framework/ui/rewards/UIConsumedReward.h"
@@ -276,6 +277,19 @@ children: [{size: [100, 50]}, {size: [100, 70]}]
 )");
     RunFrames(2);
     EXPECT_FLOAT_EQ(column->Size().y, 130);
+
+    // Each setter tells whether the value changed.
+    Color colour = Color::White();
+    EXPECT_FALSE(FixContentSizeFitter::SetColor(colour, Color::White()));
+    EXPECT_TRUE(FixContentSizeFitter::SetColor(colour, Color::Black()));
+    EXPECT_EQ(colour, Color::Black());
+    int number = 3;
+    EXPECT_TRUE(FixContentSizeFitter::SetStruct(number, 4));
+    EXPECT_FALSE(FixContentSizeFitter::SetStruct(number, 4));
+    Ref<Node> target;
+    EXPECT_FALSE(FixContentSizeFitter::SetClass(target, Ref<Node>()));
+    EXPECT_TRUE(FixContentSizeFitter::SetClass(target, column));
+    EXPECT_FALSE(FixContentSizeFitter::SetClass(target, column));
 }
 
 TEST(NavigationListeners, AnswerOnlyTheirEventAndForgetCodesHandlersWhenDisabled) {
