@@ -56,6 +56,8 @@ struct IAPPackageGroup : BaseData {
     RefreshConfig refreshConfig;
     bool layerEnabled = false;
     bool sync = false;
+    // Its packages are made when a screen first asks for them (`UserStore::CreateOnDemand`), not at load.
+    bool onDemand = false;
 };
 
 } // namespace zelto
