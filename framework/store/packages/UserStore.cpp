@@ -144,7 +144,20 @@ void UserStore::DirtyAndNotifyRefreshGroup(InStorePackageGroup& group) {
 // The catalogue
 
 bool UserStore::AutoCreateNewGroup(const IAPPackageGroup& groupDetail) const {
-    return !groupDetail.refreshConfig.enabled;
+    return !groupDetail.refreshConfig.enabled && !groupDetail.onDemand;
+}
+
+void UserStore::CreateOnDemand(int groupId) {
+    const IAPPackageGroup* groupDetail = FindGroupDetail(groupId);
+    if (!groupDetail || !groupDetail->onDemand) return;
+    const Definitions details = FindDetailsByGroup(groupId);
+    const bool held = std::ranges::all_of(details, [this](const IAPPackage* detail) { return Contains(detail->id); });
+    if (held && FindGroup(groupId)) return;
+    GetOrCreateGroup(*groupDetail);
+    for (const IAPPackage* detail : details) {
+        if (!Contains(detail->id)) Add(CreateNew(*detail));
+    }
+    dirty = true;
 }
 
 std::shared_ptr<InStorePackage> UserStore::CreateNew(const IAPPackage& detail) {

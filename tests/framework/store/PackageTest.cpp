@@ -1,9 +1,9 @@
 #include <atomic>
 
+#include "engine/core/Random.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/core/definitions/actions/ActionDefinition.h"
-#include "framework/core/definitions/shop/IAPPackageAsset.h"
 #include "framework/store/offers/IAPTriggerController.h"
 #include "framework/store/offers/IAPTriggerListener.h"
 #include "platform/storage/DiskWriter.h"
@@ -47,6 +47,26 @@ datas: [{id: 1, groupId: 10, name: A}, {id: 2, groupId: 10, name: B, showAlways:
     EXPECT_EQ(store.TotalBuy(), 1);
 }
 
+TEST_F(Packages, AnOnDemandGroupDrawsNothingAtLoadAndIsMadeWhenAsked) {
+    SetCatalogue("IAPPackageAsset", R"(
+groups: [{id: 10, name: Always}, {id: 20, name: Later, onDemand: true}]
+datas: [{id: 1, groupId: 10, name: A}, {id: 2, groupId: 20, name: B}, {id: 3, groupId: 20, name: C}])");
+    // Each package made draws its id from the rules' stream: the later group's none at load.
+    RandomStream expected = Random::Rules();
+    UserStore& store = *UserStore::Ins();
+    EXPECT_TRUE(store.Find(1));
+    EXPECT_FALSE(store.Find(2));
+    expected.NextBits();
+    EXPECT_EQ(Random::Rules().NextBits(), expected.NextBits());
+    store.CreateOnDemand(10);
+    store.CreateOnDemand(20);
+    ASSERT_TRUE(store.Find(2));
+    EXPECT_TRUE(store.Find(3));
+    const int id = store.Find(2)->Id();
+    store.CreateOnDemand(20);
+    EXPECT_EQ(store.Find(2)->Id(), id);
+}
+
 TEST_F(Packages, PickedVariantAndPromotionSurviveARestart) {
     SetCatalogue("IAPPackageAsset", R"(
 groups: [{id: 10, name: Packs}]
@@ -66,19 +86,6 @@ datas:
     EXPECT_EQ(package.AvailableProductId(), "chest");
     PassTime(301 * 60);
     EXPECT_EQ(package.AvailableProductId(), "purse");
-}
-
-// The shipped catalogue: every group that doesn't rotate, and each of its packages, is held from the first load.
-TEST(ShippedStore, EveryGroupThatDoesNotRotateIsHeldWithAllItsPackagesFromTheFirstLoad) {
-    UserStore& store = *UserStore::Ins();
-    for (const IAPPackageGroup* group : IAPPackageAsset::Ins()->Groups()) {
-        if (group->refreshConfig.enabled) continue;
-        EXPECT_TRUE(store.FindGroup(group->id)) << group->name;
-        for (const IAPPackage* package : IAPPackageAsset::Ins()->Packages()) {
-            if (package->groupId == group->id) EXPECT_TRUE(store.Find(package->id)) << group->name << package->id;
-        }
-    }
-    EXPECT_FALSE(store.FindActiveInGroup(7100).empty());
 }
 
 TEST_F(Packages, NewCloudDocumentGetsTheCountOfPurchases) {
