@@ -191,8 +191,8 @@ TEST(TileMatchSettings, ASwitchWritesOnceItsCrossHasFadedAndTakesNoTapMeanwhile)
         EXPECT_TRUE(popup->InGame());
         EXPECT_EQ(Popups::VisibleCount(), 1);
 
-        // The id beside the copy button, on the clipboard once copied; the privacy page opens.
-        EXPECT_EQ(World::FindNode("PlayerId")->Get<Label>()->Text(), UserProperty::UserId());
+        // The copy button's label names what it copies, the id itself only on the clipboard; the privacy page opens.
+        EXPECT_EQ(World::FindNode("PlayerId")->Get<Label>()->Text(), "Your player ID");
         World::FindNode("copyIdButton")->Get<Button>()->Click();
         EXPECT_EQ(Clipboard::Text(), UserProperty::UserId());
         std::vector<std::string> opened;
