@@ -7,7 +7,6 @@
 #include "app/shell/ads/widgets/UIPopupNativeAds.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/time/Time.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/CanvasGroup.h"
@@ -27,6 +26,7 @@
 #include "games/tilematch/shell/MatchLoadingPopup.h"
 #include "games/tilematch/shell/MatchMainView.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shell/SoundManager.h"
 #include "games/tilematch/shell/UserDataUpdateHandler.h"
 #include "games/tilematch/shop/WeeklyShop.h"
 #include "games/tilematch/streak/StreakAudioController.h"
@@ -169,7 +169,7 @@ void LevelLossPopup::OnShow() {
     BasePopup::OnShow();
     // The level stands paused under the popup until a continue takes it up again.
     Match3::GameBroker::PauseGame();
-    Audio::Play(kMatch3Shell.soundDatabase, "lose");
+    tilematch::shell::PlayEffect(kMatch3Shell.soundDatabase, "lose");
     streak::StreakAudio& voice = streak::AudioOf(kMatch3Shell);
     voice.PlayLevelFailConfirm();
     voice.PlayFailOrQuitMusic();

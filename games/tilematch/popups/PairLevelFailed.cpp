@@ -10,7 +10,6 @@
 #include "app/shell/ads/widgets/UIPopupNativeAds.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserProperty.h"
-#include "engine/audio/Audio.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/scene/SceneFields.h"
@@ -29,6 +28,7 @@
 #include "games/tilematch/shell/MatchSaveData.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
 #include "games/tilematch/shell/ShellMode.h"
+#include "games/tilematch/shell/SoundManager.h"
 #include "games/tilematch/shell/UserDataUpdateHandler.h"
 #include "games/tilematch/streak/StreakAudioController.h"
 #include "games/tilematch/streak/StreakManager.h"
@@ -111,7 +111,7 @@ void LevelFailedPopup::OnStart() {
 void LevelFailedPopup::OnShow() {
     BasePopup::OnShow();
     Tracking::GameTrackingManager::SendShowPopup("level_fail");
-    Audio::Play(kZiriz2Shell.soundDatabase, "lose");
+    tilematch::shell::PlayEffect(kZiriz2Shell.soundDatabase, "lose");
     tilematch::streak::StreakAudio& voice = tilematch::streak::AudioOf(kZiriz2Shell);
     voice.PlayLevelFailConfirm();
     voice.PlayFailOrQuitMusic();

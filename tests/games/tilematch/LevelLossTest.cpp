@@ -438,8 +438,9 @@ TEST(TileMatchLevelLoss, APairQuitOutsideARunEndsTheClimbAndGoesHomeWithNoLadder
     EXPECT_FALSE(World::Find<::Feature::Streak::StreakPopup>());
 }
 
-// The quit form shows what a quit costs: a life, or, while lives are infinite, only the run.
-TEST(TileMatchLevelLoss, ThePairQuitFormSpeaksOfALostLifeOnlyWhileLivesCount) {
+// The quit form shows the lives' standing, and promises no life lost: the life went as the level was entered, and a
+// quit takes no other, with or without lives left.
+TEST(TileMatchLevelLoss, ThePairQuitFormShowsTheLivesAndPromisesNoLifeLost) {
     const std::tuple<int, bool> cases[] = {{0, false}, {600, true}};
     for (const auto& [protectedFor, infinite] : cases) {
         Ziriz2::MatchSaveData::Ins()->healthProtectTime.SetLocalTime(Calendar::Now().AddSeconds(protectedFor));
@@ -455,7 +456,7 @@ TEST(TileMatchLevelLoss, ThePairQuitFormSpeaksOfALostLifeOnlyWhileLivesCount) {
                 speaksOfLife = true;
             }
         }
-        EXPECT_EQ(speaksOfLife, !infinite) << protectedFor;
+        EXPECT_FALSE(speaksOfLife) << protectedFor;
         popup->Hide();
         RunSeconds(1);
     }
