@@ -608,6 +608,24 @@ TEST(Controller, TheIdleVoiceIsDueAfterAQuietSpellAndTheNextTouchHearsIt) {
     EXPECT_FALSE(game.IdleVoiceDue()) << "no prompt out of play";
 }
 
+// A retry of a level (after a loss, a give-up or the settings' replay) is dealt another first board.
+TEST(Controller, ARetryIsDealtAnotherFirstBoard) {
+    Play play;
+    const auto deal = [&] {
+        std::vector<std::pair<ChessType, ChessColorEnum>> pieces;
+        for (const Piece& piece : play.game->Pieces().Balls()) pieces.emplace_back(piece.type, piece.color);
+        return pieces;
+    };
+    play.Start(35);
+    const auto first = deal();
+    play.Start(35);
+    const auto second = deal();
+    ASSERT_EQ(first.size(), second.size());
+    EXPECT_NE(first, second);
+    play.Start(35);
+    EXPECT_NE(deal(), second);
+}
+
 TEST(Controller, OutOfMovesFailsAndARevivePlaysOnTheSameBoard) {
     Play play;
     play.Start(1);
