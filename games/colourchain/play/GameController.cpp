@@ -417,7 +417,6 @@ void GameController::OnUpdate() {
                 return;
             }
             SoundManager::StopLoopingSource();
-            SoundManager::PlayOneShot("sfx_rollstop");
             OnIntroSequenceComplete();
         }
         return;

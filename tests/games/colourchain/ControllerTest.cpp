@@ -517,15 +517,15 @@ TEST(WavePopup, TheMoneyCountsUpAndTheAdDoublesItBeforeThePopupGoesAndTheNextWav
     EXPECT_EQ(popup->GetNode().FindDescendant("BonusMoves")->Get<Label>()->Text(),
               "Bonus Moves: <color=#ffffff>+5</color>");
     RunSeconds(1);
-    EXPECT_NE(money->Text(), "$1,234") << "still counting";
+    EXPECT_NE(money->Text(), "1,234") << "still counting";
     RunSeconds(1.2f);
-    EXPECT_EQ(money->Text(), "$1,234");
+    EXPECT_EQ(money->Text(), "1,234");
     popup->OnClaimX2ButtonClick();
     popup->OnContinueBtnClick();
     RunSeconds(1.5f);
     EXPECT_TRUE(popup->GetNode().IsActive()) << "the popup waits for the doubled count";
     RunSeconds(0.7f);
-    EXPECT_EQ(money->Text(), "$2,468");
+    EXPECT_EQ(money->Text(), "2,468");
     EXPECT_TRUE(Popups::AnyVisible());
     RunSeconds(0.6f);
     EXPECT_FALSE(Popups::AnyVisible());
