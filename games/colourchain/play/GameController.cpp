@@ -151,7 +151,12 @@ void GameController::PrepareGame(int level) {
     const std::shared_ptr<LevelData> entry = chain ? chain->GetLevelData(levelNumber) : nullptr;
     // A hole in the chain is told to the player rather than leaving an empty board.
     if (chain && !entry) ConfirmationPopup::ShowInfo("Info", "Level is not exist", "OK");
-    random = RandomStream(static_cast<uint64_t>(levelNumber));
+    // Each deal of a level in a run of the app is drawn anew: a retry after a loss, a give-up or a replay meets another
+    // first board than the one it lost on. The first deal comes from the level's number alone.
+    dealsOfLevel = levelNumber == dealtLevel ? dealsOfLevel + 1 : 0;
+    dealtLevel = levelNumber;
+    random =
+        RandomStream(static_cast<uint64_t>(levelNumber) + static_cast<uint64_t>(dealsOfLevel) * 0x9e3779b97f4a7c15u);
     shineRandom = RandomStream(static_cast<uint64_t>(levelNumber) + 0x5eed);
     ZMR_UserSaveData* save = ZMR_UserSaveData::Ins().Get();
     std::shared_ptr<LevelData> generated;
@@ -412,7 +417,6 @@ void GameController::OnUpdate() {
                 return;
             }
             SoundManager::StopLoopingSource();
-            SoundManager::PlayOneShot("sfx_rollstop");
             OnIntroSequenceComplete();
         }
         return;

@@ -244,6 +244,9 @@ private:
     RandomStream shineRandom{2};
     float shineTimer = 0;
     float lastGoalSound = -1;
+    // The level last dealt, and how many times it was dealt again since.
+    int dealtLevel = 0;
+    int dealsOfLevel = 0;
     bool idleRunning = false;
     // The delay is over: the flag waits for a board in play with nothing resolving and no popup.
     bool idleWaiting = false;

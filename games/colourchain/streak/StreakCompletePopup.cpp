@@ -98,7 +98,7 @@ void StreakCompletePopup::PlayCountUpSequence(int64_t targetValue, int64_t start
 }
 
 std::string StreakCompletePopup::PrizeText(int64_t amount) const {
-    const std::string number = "$" + GameUIManager::CommaFormat(amount);
+    const std::string number = GameUIManager::CommaFormat(amount);
     return moneySpritePrefix.empty() ? number : moneySpritePrefix + " " + number;
 }
 

@@ -244,7 +244,7 @@ TEST_F(ChallengeFlow, ALossWalksDownAndKeepsTheCheckpointUntilItIsClaimed) {
     RunSeconds(2.2f);
     // The money picture, a blank, then the grouped prize.
     const std::string money = "<sprite name=money> ";
-    EXPECT_EQ(amount->Text(), money + "$5,000");
+    EXPECT_EQ(amount->Text(), money + "5,000");
     EXPECT_NEAR(claim->LocalScale().x, 1, 1e-3);
     const double before = Cash::Value();
     std::vector<std::string> sources;
@@ -258,12 +258,12 @@ TEST_F(ChallengeFlow, ALossWalksDownAndKeepsTheCheckpointUntilItIsClaimed) {
     EXPECT_EQ(StreakPayout::Pending(), 0);
     // The label counts on from the prize to the doubled prize.
     RunSeconds(0.1f);
-    EXPECT_EQ(amount->Text().starts_with(money + "$5,") || amount->Text().starts_with(money + "$6,") ||
-                  amount->Text().starts_with(money + "$7,") || amount->Text().starts_with(money + "$8,"),
+    EXPECT_EQ(amount->Text().starts_with(money + "5,") || amount->Text().starts_with(money + "6,") ||
+                  amount->Text().starts_with(money + "7,") || amount->Text().starts_with(money + "8,"),
               true)
         << amount->Text();
     RunSeconds(1.6f);
-    EXPECT_EQ(amount->Text(), money + "$10,000");
+    EXPECT_EQ(amount->Text(), money + "10,000");
     EXPECT_EQ(Cash::Value() - before, 10'000) << "paid once";
 }
 

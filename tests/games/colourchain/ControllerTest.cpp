@@ -517,15 +517,15 @@ TEST(WavePopup, TheMoneyCountsUpAndTheAdDoublesItBeforeThePopupGoesAndTheNextWav
     EXPECT_EQ(popup->GetNode().FindDescendant("BonusMoves")->Get<Label>()->Text(),
               "Bonus Moves: <color=#ffffff>+5</color>");
     RunSeconds(1);
-    EXPECT_NE(money->Text(), "$1,234") << "still counting";
+    EXPECT_NE(money->Text(), "1,234") << "still counting";
     RunSeconds(1.2f);
-    EXPECT_EQ(money->Text(), "$1,234");
+    EXPECT_EQ(money->Text(), "1,234");
     popup->OnClaimX2ButtonClick();
     popup->OnContinueBtnClick();
     RunSeconds(1.5f);
     EXPECT_TRUE(popup->GetNode().IsActive()) << "the popup waits for the doubled count";
     RunSeconds(0.7f);
-    EXPECT_EQ(money->Text(), "$2,468");
+    EXPECT_EQ(money->Text(), "2,468");
     EXPECT_TRUE(Popups::AnyVisible());
     RunSeconds(0.6f);
     EXPECT_FALSE(Popups::AnyVisible());
@@ -606,6 +606,24 @@ TEST(Controller, TheIdleVoiceIsDueAfterAQuietSpellAndTheNextTouchHearsIt) {
     game.HandleEndLevel();
     RunSeconds(3);
     EXPECT_FALSE(game.IdleVoiceDue()) << "no prompt out of play";
+}
+
+// A retry of a level (after a loss, a give-up or the settings' replay) is dealt another first board.
+TEST(Controller, ARetryIsDealtAnotherFirstBoard) {
+    Play play;
+    const auto deal = [&] {
+        std::vector<std::pair<ChessType, ChessColorEnum>> pieces;
+        for (const Piece& piece : play.game->Pieces().Balls()) pieces.emplace_back(piece.type, piece.color);
+        return pieces;
+    };
+    play.Start(35);
+    const auto first = deal();
+    play.Start(35);
+    const auto second = deal();
+    ASSERT_EQ(first.size(), second.size());
+    EXPECT_NE(first, second);
+    play.Start(35);
+    EXPECT_NE(deal(), second);
 }
 
 TEST(Controller, OutOfMovesFailsAndARevivePlaysOnTheSameBoard) {
