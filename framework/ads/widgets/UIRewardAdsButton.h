@@ -24,9 +24,9 @@ protected:
 
     // An override calls this first, then applies a state of its own.
     virtual void UpdateAvailabilityAds();
+    void ShowAd() override;
 
 private:
-    void ShowAd() override;
     void UpdateShowAdsCompleted(bool completed);
     void ShowRewardedAvailability();
     void ListenForAbandonedShows();
