@@ -235,10 +235,14 @@ TEST(Countdown, EachMagnitudeHasItsFormAndTheEndComesOnceAfterZero) {
 TEST(ConsumedRewards, EachGrantHasARowCopiedFromTheFirst) {
     const Ref<Node> node = Build(R"(
 zelto.UIConsumedRewards: {}
-children: [{name: Row, zelto.UIConsumedReward: {amountText: "@Amount"}, children: [{name: Amount, Label: {}}]}]
+children: [{name: Row, zelto.UIConsumedReward: {amountText: "@Amount", nameText: "@Name"},
+            children: [{name: Amount, Label: {}}, {name: Name, Label: {}}]}]
 )");
     ConsumedRewards granted;
-    for (const int amount : {500, 3, 1}) granted.list.push_back(std::make_shared<ConsumedReward>("gain", amount));
+    // A name is shown as it stands, even one that reads like a term.
+    for (const int amount : {500, 3, 1}) {
+        granted.list.push_back(std::make_shared<ConsumedReward>("TXT_ONLINE_REWARD_READY", amount));
+    }
     const auto rewards = node->Get<UIConsumedRewards>();
     rewards->SetData(granted);
     std::vector<std::string> amounts;
@@ -246,6 +250,7 @@ children: [{name: Row, zelto.UIConsumedReward: {amountText: "@Amount"}, children
         amounts.push_back(row->GetNode().FindChild("Amount")->Get<Label>()->Text());
     }
     EXPECT_EQ(amounts, (std::vector<std::string>{"x500", "x3", "x1"}));
+    EXPECT_EQ(rewards->UIRewards().at(0)->GetNode().FindChild("Name")->Get<Label>()->Text(), "TXT_ONLINE_REWARD_READY");
     granted.list.resize(1);
     rewards->SetData(granted);
     EXPECT_EQ(rewards->UIRewards().size(), 3u);
