@@ -27,9 +27,9 @@ protected:
     // Whatever set the button last, an ad counts as ready only when this holds, and a press waits while that is off.
     virtual bool IsReady() const;
     virtual bool MayBePressed() const { return true; }
+    void ShowAd() override;
 
 private:
-    void ShowAd() override;
     void UpdateShowAdsCompleted(bool completed);
     void ShowRewardedAvailability();
     void ListenForAbandonedShows();
