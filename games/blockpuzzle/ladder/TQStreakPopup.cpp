@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/scene/World.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/views/GameEventBus.h"
@@ -23,6 +24,7 @@
 #include "games/blockpuzzle/ladder/StreakProperty.h"
 #include "games/blockpuzzle/ladder/StreakViewController.h"
 #include "games/blockpuzzle/rules/BoosterRules.h"
+#include "games/blockpuzzle/screens/MainMenu.h"
 #include "games/blockpuzzle/tracking/TQTracking.h"
 
 namespace tevrinquass {
@@ -53,11 +55,11 @@ void TQStreakPopup::Describe(Fields& f) {
     f.Optional("greenFadeDur", greenFadeDur);
     f.Optional("waitTimeInterval", waitTimeInterval);
     f.Action("OnClickStartGame", &TQStreakPopup::OnClickStartGame);
-    f.Action("OnBackKey", &TQStreakPopup::OnBackKey);
 }
 
-void TQStreakPopup::OnBackKey() {
-    PressShownButton({matchPlayButton, continueButton, playButton, claimButton});
+void TQStreakPopup::OnCloseClick() {
+    if (const Ref<MainMenu> menu = World::Find<MainMenu>()) return menu->OnClickBack();
+    StreakPopup::OnCloseClick();
 }
 
 // The panel is laid out and its stock written before it comes in, so that nothing moves once it stands.
