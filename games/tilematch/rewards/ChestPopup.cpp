@@ -389,7 +389,6 @@ void ChestPopup::FillSlot(const Ref<Node>& copy, const std::string& currency, in
 void ChestPopup::CollectReward() {
     if (collected) return;
     collected = true;
-    tilematch::shell::PlayEffect(sounds, "button");
     if (chestRewardType == ChestRewardType::DAILYLOGIN) {
         if (tilematch::shell::UserDataUpdater* updater = tilematch::shell::UpdaterOf(tilematch::kMatch3Shell)) {
             updater->UpdateUserData(true, 0);

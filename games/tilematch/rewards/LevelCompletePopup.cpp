@@ -42,7 +42,7 @@ void Interactable(const Ref<Node>& node, bool on) {
 
 void ScaleIn(const Ref<Node>& node, float seconds, float delay) {
     if (!node) return;
-    Tween::Scale(node, 1, seconds).Delay(delay).Ease(Ease::OutBack);
+    Tween::Scale(node, 1, seconds).Delay(delay);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "app/features/streak/StreakGameTracking.h"
 #include "app/features/streak/StreakMoneyTierView.h"
+#include "app/features/tracking/MatchTracking.h"
 #include "app/shell/ads/GameModeAdsController.h"
 #include "app/shell/modes/GameModeController.h"
 #include "app/shell/player/Currencies.h"
@@ -26,6 +27,7 @@
 #include "engine/views/Popups.h"
 #include "engine/views/View.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
+#include "framework/ui/tutorial/TutorialManager.h"
 #include "framework/ui/widgets/UICountDownTime.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/effects/PairFlyingRewards.h"
@@ -83,6 +85,7 @@ void InGameView::Describe(Fields& f) {
     f.Optional("ingameImmersiveAds", ingameImmersiveAds);
     f.Optional("delayAds", delayAds);
     f.Action("OnSettingButtonClick", &InGameView::OnSettingButtonClick);
+    f.Action("OnBackKey", &InGameView::OnBackKey);
 }
 
 void InGameView::Show() {
@@ -113,12 +116,23 @@ void InGameView::OnDisable() {
     }
 }
 
-void InGameView::OnSettingButtonClick() {
+void InGameView::OnBackKey() {
     // Before the segment is laid, after a win or under a loss popup the level is not live, and a pause would not hold.
     const Ref<GameManager> manager = Manager();
     if (!manager || !manager->InGame() || manager->HasHandledLevelCompleted()) return;
     if (Match3::ShellServices::Ins().AnyPopupVisible()) return;
     Match3::ShellServices::Ins().ShowSettings(true);
+}
+
+void InGameView::OnSettingButtonClick() {
+    // The gear is the mode's settings button: it waits while a lesson plays, and reports its tap. The back key, the
+    // one way out of a lesson that lasts the whole first level, is not held.
+    if (const Ref<zelto::TutorialManager> tutorial = zelto::TutorialManager::Ins();
+        tutorial && tutorial->IsTutorialPlaying()) {
+        return;
+    }
+    Tracking::GameTrackingManager::SendButtonClick("setting");
+    OnBackKey();
 }
 
 Ref<GameManager> InGameView::Manager() const {
