@@ -73,7 +73,6 @@ void InGameView::Describe(Fields& f) {
     f.Optional("ingameSegment", ingameSegment);
     f.Optional("comboBar", comboBar);
     f.Optional("comboEffect", comboEffect);
-    f.Optional("comboText", comboText);
     f.Optional("superMatchAnimator", superMatchAnimator);
     f.Optional("winAnimation", winAnimation);
     f.Optional("timerPoint", timerPoint);
@@ -423,9 +422,6 @@ void InGameView::DoComboEffect(float value, float fadeInDuration, float showDura
         comboTween = Tween::Float(this, from, std::clamp(value, 0.0f, 1.0f), 0.2f,
                                   [node](float x) { node->SetAnchors({0, 0}, {x, 1}); });
     }
-    if (comboText)
-        comboText->SetText(showDuration != -1 ? "Super match!"
-                                              : fmt::format("Combo {}%", static_cast<int>(std::lround(value * 100))));
 }
 
 void InGameView::ResetComboEffect() {
@@ -441,7 +437,6 @@ void InGameView::ResetComboEffect() {
         comboTween =
             Tween::Float(this, node->AnchorMax().x, 0, 0.5f, [node](float x) { node->SetAnchors({0, 0}, {x, 1}); });
     }
-    if (comboText) comboText->SetText("Combo");
 }
 
 void InGameView::PlaySuperMatchIn() {
