@@ -270,9 +270,7 @@ void IngameView::SetMoveAmountText(int value, bool doPopAnim) {
     moves = value;
     if (moveExtraButton) moveExtraButton->SetActive(movesForSale && value >= 0 && value < 6);
     if (!moveAmountText) return;
-    moveAmountText->SetText(value < 0 ? "-" : fmt::format("{}", value));
-    moveAmountText->SetColor(value >= 0 && value <= 3 ? Color::Parse("#ff8a7a").value_or(Color(1, 0.5f, 0.5f, 1))
-                                                      : Color(1, 1, 1, 1));
+    moveAmountText->SetText(fmt::format("{}", value));
     const Ref<Node> label(&moveAmountText->GetNode());
     Tween::Kill(label);
     if (!doPopAnim) {

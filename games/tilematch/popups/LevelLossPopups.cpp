@@ -73,6 +73,18 @@ Ref<OutOfBoxPopup> OutOfBoxPopup::Show(tilematch::popups::LevelLossHooks hooks) 
 namespace tilematch::popups {
 
 using Feature::Streak::StreakGameSession;
+
+void GrowIn(Owner owner, const Ref<Node>& button, float seconds, float delay) {
+    if (!button) return;
+    button->SetActive(true);
+    button->SetLocalScale(Vec3(0));
+    // Its own group, so that the button is not greyed as a disabled one is.
+    const Ref<CanvasGroup> group = button->GetOrAdd<CanvasGroup>();
+    group->interactable = false;
+    Tween::Scale(button, 1, seconds).Delay(delay).Unscaled().OnKill(owner, [group] {
+        if (group) group->interactable = true;
+    });
+}
 using Match3::GameTrackingManager;
 using Match3::Match3GameConfig;
 
@@ -184,12 +196,7 @@ void LevelLossPopup::Reveal() {
     for (const Ref<Node>& button : {continueAds, continueNoAds, continueCash, continueBooster, giveupButton}) {
         if (button) button->SetActive(false);
     }
-    const auto scaleIn = [this](const Ref<Node>& button, float delay) {
-        if (!button) return;
-        button->SetActive(true);
-        button->SetLocalScale(Vec3(0));
-        Tween::Scale(button, 1, scaleDuration).Delay(delay).Unscaled();
-    };
+    const auto scaleIn = [this](const Ref<Node>& button, float delay) { GrowIn(this, button, scaleDuration, delay); };
     if (IsContinueFree()) return scaleIn(continueNoAds, 0.5f);
     scaleIn(continueAds, 0.5f);
     scaleIn(giveupButton, 2.5f + scaleDuration);
@@ -312,12 +319,7 @@ void LevelFailedPopupBase::OnShow() {
          {continueAdsButton, continueFreeButton, continueCoinButton, continueBoosterButton, homeButton}) {
         if (button) button->SetActive(false);
     }
-    const auto scaleIn = [this](const Ref<Node>& button, float delay) {
-        if (!button) return;
-        button->SetActive(true);
-        button->SetLocalScale(Vec3(0));
-        Tween::Scale(button, 1, scaleDuration).Delay(delay).Unscaled();
-    };
+    const auto scaleIn = [this](const Ref<Node>& button, float delay) { GrowIn(this, button, scaleDuration, delay); };
     scaleIn(LevelLossPopup::IsContinueFree() ? continueFreeButton : continueAdsButton, 0);
     // The booster continue only for the boosters the player holds.
     const bool boosters = isOutBox && LevelLossPopup::CanPayBoosters();

@@ -13,6 +13,7 @@ inline namespace engine {
 class Button;
 class CanvasGroup;
 class Label;
+class Node;
 } // namespace engine
 class UIPopupNativeAds;
 
@@ -48,6 +49,10 @@ struct PopupPeek {
 private:
     Owner owner;
 };
+
+// A lost level's answer grows in from nothing after `delay`, and takes no tap until it has grown: the popup opens
+// under a finger that was busy with the board, whose next tap was not meant for a continue.
+void GrowIn(Owner owner, const Ref<Node>& button, float seconds, float delay);
 
 class LevelLossPopup : public zelto::BasePopup {
 public:

@@ -133,9 +133,7 @@ void LevelFailedPopup::Reveal() {
         button->SetActive(false);
     }
     const auto scaleIn = [this](const Ref<Node>& button, float delay) {
-        if (!button) return;
-        button->SetActive(true);
-        Tween::Scale(button, 1, timePerTween).Delay(delay).Unscaled();
+        tilematch::popups::GrowIn(this, button, timePerTween, delay);
     };
     // The first level goes on for free, with no way home; later ones after an ad, home coming 2 s after it.
     if (IsContinueFree()) return scaleIn(continueFreeButton, 0.5f);
