@@ -484,8 +484,7 @@ TEST(Controller, TheWavePopupWaitsForTheBonusCasesMoneyAndAResetKeepsItOutOfTheN
     bool opened = false;
     for (int round = 0; round < 20 && !Popups::AnyVisible(); ++round) {
         if (const std::vector<int> wanted = play.Wanted(); !wanted.empty()) game.DoBoosterMatch(wanted, {});
-        play.Settle();
-        // The case opens as the board settles after the move that finishes the wave.
+        // The case opens while the move that finishes the wave resolves, as the key bar's last key lands.
         const bool done = std::all_of(game.Goals().begin(), game.Goals().end(),
                                       [](const GameGoal& goal) { return goal.countRemaining < 1; });
         if (done) {
@@ -493,6 +492,7 @@ TEST(Controller, TheWavePopupWaitsForTheBonusCasesMoneyAndAResetKeepsItOutOfTheN
             game.OpenBonusBriefcase();
             break;
         }
+        play.Settle();
         RunSeconds(2.5f);
     }
     ASSERT_TRUE(opened);
