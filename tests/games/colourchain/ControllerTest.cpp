@@ -608,6 +608,36 @@ TEST(Controller, TheIdleVoiceIsDueAfterAQuietSpellAndTheNextTouchHearsIt) {
     EXPECT_FALSE(game.IdleVoiceDue()) << "no prompt out of play";
 }
 
+// The in-layout ad comes in 3.5 s of the wall clock after the level opens and half a second more, whatever the game's
+// pace, stays for the next wave's roll, and stands aside while a popup is up.
+TEST(Controller, TheInLayoutAdComesFourSecondsIntoALevelAndGivesWayToPopups) {
+    Play play;
+    const Ref<Node> slot = play.root->FindDescendant("ImmersiveAds");
+    ASSERT_TRUE(slot);
+    const auto open = [&] {
+        ZMR_UserSaveData::Ins()->Level = 1;
+        play.game->ResetGame();
+        play.game->HandleEndLevel();
+        play.game->PrepareGame(1);
+    };
+    open();
+    EXPECT_FALSE(slot->IsActiveSelf()) << "a level starts without it";
+    // The level opens once no popup stands over it: the clock runs from there, through the board's roll.
+    RunFrames(1);
+    RunSeconds(3.9f);
+    EXPECT_FALSE(slot->IsActiveSelf());
+    RunSeconds(0.2f);
+    EXPECT_TRUE(slot->IsActiveSelf());
+    ConfirmationPopup::ShowInfo("Info", "A word", "OK");
+    RunFrames(2);
+    EXPECT_FALSE(slot->IsActiveSelf()) << "a popup covers it";
+    Popups::HideAll(Pace::Instant);
+    RunFrames(2);
+    EXPECT_TRUE(slot->IsActiveSelf());
+    open();
+    EXPECT_FALSE(slot->IsActiveSelf()) << "the next level starts without it";
+}
+
 // A retry of a level (after a loss, a give-up or the settings' replay) is dealt another first board.
 TEST(Controller, ARetryIsDealtAnotherFirstBoard) {
     Play play;
