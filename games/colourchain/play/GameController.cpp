@@ -692,11 +692,8 @@ void GameController::SettleStep() {
         });
         Tween::Delay(this, CaseOpenWait + flights, [this, gen, items] {
             if (gen != generation) return;
-            // The cases close, and shrink away as the gaps are about to fill.
-            for (int id : items) {
-                chessController->SetCaseState(id, false);
-                chessController->PopChess(id, CaseCloseWait * 0.6f);
-            }
+            // The cases close, and go once the wait is over.
+            for (int id : items) chessController->SetCaseState(id, false);
             Tween::Delay(this, CaseCloseWait, [this, gen, items] {
                 if (gen != generation) return;
                 Pieces().Remove(items);
