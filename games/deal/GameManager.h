@@ -86,8 +86,6 @@ public:
     void HidePhase(Phase phase) const;
     // The current table's.
     Ref<ShowMoneyBarPhase> MoneyBoard() const;
-    // The board's first `count` places, shelf by shelf.
-    std::vector<Vec3> ShelfPlaces(size_t count) const;
     Ref<BankOfferPhase> BankOffer() const;
     // The cases are up for the own pick or for a round.
     bool IsOnCaseScreen() const;

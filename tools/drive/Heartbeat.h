@@ -12,6 +12,9 @@ struct Heartbeat {
     std::atomic<double> heldCash = 0;
     // Whether a level of a game with a bot was in play a game second ago at the latest.
     std::atomic<bool> levelInPlay = false;
+    // The paid entries that the app held both at the last game second and at the one before (Wallet::EntryBits): a
+    // kill can't have struck one in the instant of its payment, before its save.
+    std::atomic<uint64_t> heldEntries = 0;
 
     // Set by the driver while a kill may strike: only then does the app read the books before each group, a read
     // that waits for the writes queued ahead of the group.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 #include <fmt/format.h>
 #include <malloc.h>
@@ -42,6 +43,8 @@ constexpr int FramesPerSecond = 60;
 constexpr double FrameSeconds = 1.0 / FramesPerSecond;
 constexpr int PatienceSeconds = 60;
 constexpr int FramesPerDragSegment = 6;
+// A control that takes no tap yet, as one growing in, is waited for so long before a tap on it fails.
+constexpr float GrowingSeconds = 1;
 
 int64_t FramesIn(double seconds) {
     return RoundToInt<int64_t>(seconds * FramesPerSecond);
@@ -148,8 +151,24 @@ void Player::Expect(ScriptLine& line) {
 }
 
 void Player::Tap(ScriptLine& line) {
-    const Vec2 point = line.AtTarget() ? Sight::AimAt(Last(line, line.TakeTarget())) : Last(line, line.TakePoint());
-    DragThrough({&point, 1});
+    if (!line.AtTarget()) {
+        const Vec2 point = Last(line, line.TakePoint());
+        return DragThrough({&point, 1});
+    }
+    const Target target = Last(line, line.TakeTarget());
+    // As a player lets a popup come in before tapping what it offers, and a control grow in: neither takes a tap
+    // until then.
+    const auto showing = [](const Ref<Popup>& popup) { return popup->IsShowing(); };
+    RunUntil([&] { return std::ranges::none_of(Popups::Visible(), showing); }, "a popup did not finish showing");
+    for (int64_t frames = FramesIn(GrowingSeconds);; --frames) {
+        try {
+            const Vec2 point = Sight::AimAt(target);
+            return DragThrough({&point, 1});
+        } catch (const Sight::Disabled&) {
+            if (frames == 0) throw;
+        }
+        Step();
+    }
 }
 
 void Player::Drag(ScriptLine& line) {
@@ -290,10 +309,12 @@ void Player::TimeDrawing(ScriptLine& line) {
 void Player::ReportWallet(ScriptLine& line) {
     line.End();
     const std::optional<Value::Map> held = Wallet::Held();
+    const std::vector<std::string> entries = held ? Wallet::HeldEntries() : std::vector<std::string>();
     report = Value::Map{{"saved", Wallet::Saved()},
                         {"held", held ? Value(*held) : Value()},
                         {"savedDeals", Wallet::SavedBooks().deals},
-                        {"owedCash", Wallet::OwedCash()}};
+                        {"owedCash", Wallet::OwedCash()},
+                        {"entries", Value::List(entries.begin(), entries.end())}};
 }
 
 void Player::PlayBot(ScriptLine& line) {
@@ -350,9 +371,14 @@ void Player::Step() {
     frameCpuMilliseconds.push_back(ThreadCpuMilliseconds() - cpuStart);
     if (heartbeat) {
         heartbeat->utcMilliseconds = Calendar::UtcNow().UnixMilliseconds();
-        heartbeat->heldCash = Wallet::HeldCash().value_or(std::nan(""));
+        const std::optional<double> cash = Wallet::HeldCash();
+        heartbeat->heldCash = cash.value_or(std::nan(""));
         // Once a game second: each game's look at its level takes time.
-        if (Time::FrameCount() % FramesPerSecond == 0) heartbeat->levelInPlay = IsLevelInPlay();
+        if (Time::FrameCount() % FramesPerSecond == 0) {
+            heartbeat->levelInPlay = IsLevelInPlay();
+            const uint64_t entries = cash ? Wallet::EntryBits(Wallet::HeldEntries()) : 0;
+            heartbeat->heldEntries = entries & std::exchange(entriesASecondAgo, entries);
+        }
         heartbeat->frames = Time::FrameCount();
     }
     // A real server needs real time, or every time-out would win the race; so does a sound that is heard, and a thread

@@ -1,6 +1,7 @@
 // Carries out script lines on the app in this process.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -65,6 +66,8 @@ private:
 
     Heartbeat* heartbeat;
     bool realTime;
+    // Wallet::EntryBits at the last game second.
+    uint64_t entriesASecondAgo = 0;
     std::optional<Value> report;
     std::optional<Vec2> heldAt;
     // Since the last `stats`.

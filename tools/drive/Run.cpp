@@ -181,6 +181,7 @@ std::string Run::KillDuring(const std::string& line, int64_t moment, Strike stri
     }
     const double cash = heartbeat->heldCash;
     const bool inGroup = isPlaying && heartbeat->inGroup;
+    const std::vector<std::string> entries = Wallet::EntriesOf(heartbeat->heldEntries);
     // The monkey's lost connections are its own, and end with its line.
     surroundings.utcNow = DateTime::FromUnixMilliseconds(heartbeat->utcMilliseconds);
     Kill();
@@ -192,6 +193,7 @@ std::string Run::KillDuring(const std::string& line, int64_t moment, Strike stri
                    {"played", static_cast<double>(heartbeat->frames - start) / 60},
                    {"cash", std::isnan(cash) ? Value() : Value(cash)},
                    {"inLevel", heartbeat->levelInPlay.load()},
+                   {"entries", Value::List(entries.begin(), entries.end())},
                    // The draft is gone once the save has ended.
                    {"midSave", draft && std::filesystem::exists(dataFolder / *draft, ignored)},
                    // What the disk held before the group and what it brings, when the kill fell inside one.

@@ -1,9 +1,16 @@
 #include "tools/drive/Wallet.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
+#include <fmt/core.h>
+
+#include "app/features/streak/StreakGameSession.h"
+#include "app/shell/modes/GameModeController.h"
 #include "app/shell/player/Currencies.h"
 #include "app/shell/player/UserSaveData.h"
+#include "engine/core/Enum.h"
 #include "engine/core/text/Base64.h"
 #include "framework/core/definitions/shop/IAPPackageAsset.h"
 #include "framework/core/playerdata/LocalData.h"
@@ -11,6 +18,10 @@
 #include "framework/progression/gatcha/UserGatcha.h"
 #include "framework/services/boot/BootLoader.h"
 #include "framework/store/packages/UserStore.h"
+#include "games/blockpuzzle/ladder/StreakProperty.h"
+#include "games/colourchain/streak/StreakGameSession.h"
+#include "games/deal/GameManager.h"
+#include "games/deal/offers/PaidTables.h"
 #include "platform/storage/SaveGroup.h"
 #include "platform/store/OrderBook.h"
 
@@ -67,7 +78,81 @@ double PackageCash(const zelto::IAPPackage& package, const Value& store, const s
     return paysDouble ? cash * 2 : cash;
 }
 
+// The deal's tables behind an ad (the $1M ones) or a purchase (the $10M ones).
+constexpr std::array PaidDealTables{DealMode::p1000, DealMode::p24_1000, DealMode::p10Mil, DealMode::p24_10Mil};
+// The games that climb a ladder, by the names that the kill runs give them, and their tiers behind an ad (1) or a
+// purchase (2 and 3); tier 0 is free.
+constexpr std::array<std::pair<GameModeEnum, std::string_view>, 6> LadderGames{{{GameModeEnum::TevrinQuass, "blocks"},
+                                                                                {GameModeEnum::HZ, "screws"},
+                                                                                {GameModeEnum::Match3, "triples"},
+                                                                                {GameModeEnum::Match, "pairs"},
+                                                                                {GameModeEnum::WaterSort, "water"},
+                                                                                {GameModeEnum::ZMR, "chains"}}};
+constexpr int PaidTiers = 3;
+
+std::string TableEntry(DealMode mode) {
+    return fmt::format("deal {}", EnumName(mode));
+}
+
+std::vector<std::string> EveryEntry() {
+    std::vector<std::string> entries;
+    for (const DealMode mode : PaidDealTables) entries.push_back(TableEntry(mode));
+    for (const auto& [mode, name] : LadderGames) {
+        for (int tier = 1; tier <= PaidTiers; ++tier) entries.push_back(fmt::format("{} {}", name, tier));
+    }
+    return entries;
+}
+
+// A deal begun and not yet at its end screen.
+bool IsDealInPlay(const GameManager& game) {
+    return game.currentPhase != Phase::COUNT && game.currentPhase != Phase::MainMenuPhase &&
+           game.currentPhase != Phase::EndGamePhase;
+}
+
+// The tier of the ladder run that the game being played holds: its own record of the run where it keeps one apart
+// from the shared session, whose block puzzle's number is the mode's one up.
+int LadderTier(GameModeEnum mode) {
+    if (mode == GameModeEnum::ZMR) return ZMR::StreakGameSession::SelectedMode;
+    if (mode == GameModeEnum::TevrinQuass) return static_cast<int>(tevrinquass::StreakProperty::MoneyModeEnum);
+    return Feature::Streak::StreakGameSession::selectedMode;
+}
+
 } // namespace
+
+std::vector<std::string> HeldEntries() {
+    std::vector<std::string> entries;
+    const Ref<GameManager> game = GameManager::Ins();
+    for (const DealMode mode : PaidDealTables) {
+        if ((game && IsDealInPlay(*game) && game->currentMode == mode) || PaidTables::IsOwed(mode))
+            entries.push_back(TableEntry(mode));
+    }
+    const GameModeEnum playing = GameModeController::CurrentMode();
+    for (const auto& [mode, name] : LadderGames) {
+        if (mode != playing) continue;
+        if (const int tier = LadderTier(mode); tier >= 1 && tier <= PaidTiers)
+            entries.push_back(fmt::format("{} {}", name, tier));
+    }
+    return entries;
+}
+
+uint64_t EntryBits(const std::vector<std::string>& entries) {
+    const std::vector<std::string> every = EveryEntry();
+    uint64_t bits = 0;
+    for (const std::string& entry : entries) {
+        if (const auto found = std::ranges::find(every, entry); found != every.end())
+            bits |= uint64_t{1} << (found - every.begin());
+    }
+    return bits;
+}
+
+std::vector<std::string> EntriesOf(uint64_t bits) {
+    std::vector<std::string> entries;
+    const std::vector<std::string> every = EveryEntry();
+    for (size_t index = 0; index < every.size(); ++index) {
+        if (bits & (uint64_t{1} << index)) entries.push_back(every[index]);
+    }
+    return entries;
+}
 
 Books SavedBooks() {
     return {CashIn(OnDisk(WalletFile)), OnDisk(SaveDataFile)["dealCount"].AsInt64()};

@@ -1,7 +1,10 @@
 // The player's currencies, as the app holds them and as its saves hold them, read through the game's own code.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Value.h"
 
@@ -29,5 +32,15 @@ struct Books {
 };
 Books SavedBooks();
 Books BooksAfter(const platform::SaveGroup& group);
+
+// The entries paid for that the app holds open now, by name: a deal table behind an ad or a purchase from its start
+// to its end screen, and a $10M table bought and not begun ("deal p1000"); a ladder run behind an ad or a purchase in
+// the game being played, while the game holds it ("triples 1", by the ladder's tier). A ladder is read from what the
+// game being played holds, which it loads as it is entered. Not to be asked before the boot has ended, which it would
+// load the deal's records ahead of.
+std::vector<std::string> HeldEntries();
+// The entries as bits, each by its place among every entry that HeldEntries can name, and back.
+uint64_t EntryBits(const std::vector<std::string>& entries);
+std::vector<std::string> EntriesOf(uint64_t bits);
 
 } // namespace Wallet

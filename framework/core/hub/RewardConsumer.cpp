@@ -19,6 +19,7 @@ std::string SourceOf(const ConsumedRewards& result) {
     return result.source.empty() ? "reward" : result.source;
 }
 
+// Logged on every path, the lone chest's too: a chest that the catalogue has lost would otherwise pay nothing unseen.
 const ChestDetail* FindChest(const ChestReward& reward) {
     const ChestDetail* chest = ChestAsset::Ins()->Find(reward.contentId);
     if (!chest) Log::Error("Can not apply Chest Reward with id {}", reward.contentId);

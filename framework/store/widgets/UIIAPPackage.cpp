@@ -130,6 +130,7 @@ void UIIAPPackage::ShowContents() {
 }
 
 void UIIAPPackage::ShowAsFree() {
+    // A free package left in sight once taken (hideWhenUnavailable off) must not be handed out again.
     if (purchaseButton) purchaseButton->SetInteractable(package->Available());
     Show(freeNode, true);
     Show(freeNotifyNode, package->Available());
@@ -192,6 +193,7 @@ void UIIAPPackage::OnPurchaseClicked() {
     if (!package->Detail()->free) {
         IAPManager::Ins()->DoPurchase(package);
     } else if (package->Available()) {
+        // Taken or sold out, a free package pays nothing more, however often it is clicked.
         IAPPackageProcess::ConsumePackage(package->OriginProductId(), package);
     }
     onPerformPurchase(*this);

@@ -88,6 +88,8 @@ void MainView::OnShow() {
     BaseView::OnShow();
     isInHome = true;
     InternetGate::LevelEnded();
+    // The first show is the start-up's even when the game manager was ready before it: the loading cover falls and the
+    // leaderboard is set up, and no play is counted that was not played.
     if (std::exchange(hasBeenShown, true)) {
         OnReturn();
     } else {

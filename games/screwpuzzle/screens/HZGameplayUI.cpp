@@ -317,15 +317,15 @@ void HZGameplayUI::Loss() {
                                         [] { StreakPopup::ShowFailStreak({}, {}); });
 }
 
-void HZGameplayUI::DoCompleteStreakTierAnimation(const Ref<Node>& completePoint, std::function<void()> onComplete) {
+Tween HZGameplayUI::DoCompleteStreakTierAnimation(const Ref<Node>& completePoint, std::function<void()> onComplete) {
     if (!moneyTier || !completePoint) {
         if (onComplete) onComplete();
-        return;
+        return {};
     }
     LiftMoneyTier();
     if (moneyTierView) moneyTierView->SetCurrent(false, false);
     const Ref<Node> tier = moneyTier;
-    Tween::Sequence(this)
+    return Tween::Sequence(this)
         .Then(Tween::Move(tier, completePoint->Position(), 1).Ease(Ease::InOutQuint))
         .With(Tween::Scale(tier, 1.2f, 1).Ease(Ease::OutQuad))
         .ThenWait(0.2f)

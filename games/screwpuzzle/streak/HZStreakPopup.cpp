@@ -16,6 +16,7 @@
 #include "games/screwpuzzle/popups/HZPopups.h"
 #include "games/screwpuzzle/rules/Money.h"
 #include "games/screwpuzzle/screens/HZGameplayUI.h"
+#include "games/screwpuzzle/screens/HZMenu.h"
 #include "games/screwpuzzle/shell/HZManager.h"
 #include "games/screwpuzzle/streak/WinStreakBoosterUI.h"
 
@@ -46,6 +47,11 @@ void HZStreakPopup::Describe(Fields& f) {
     f.Optional("checkpointTutorialSfxs", checkpointTutorialSfxs);
     f.Optional("boosterTutorialSfxs", boosterTutorialSfxs);
     f.Action("OnPlayBtnClicked", &HZStreakPopup::OnPlayBtnClicked);
+}
+
+void HZStreakPopup::OnCloseClick() {
+    if (const Ref<HZMenu> menu = World::Find<HZMenu>(Search::IncludeInactive)) return menu->GoToHome();
+    StreakPopup::OnCloseClick();
 }
 
 void HZStreakPopup::OnShow() {

@@ -1,7 +1,6 @@
 #include "games/tilematch/rewards/ChestPopup.h"
 
 #include "app/shell/player/UserProperty.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/maths/Numbers.h"
@@ -24,6 +23,7 @@
 #include "games/tilematch/rewards/RewardDisplay.h"
 #include "games/tilematch/rewards/RewardRules.h"
 #include "games/tilematch/shell/MatchSaveData.h"
+#include "games/tilematch/shell/SoundManager.h"
 #include "games/tilematch/shell/UserDataUpdateHandler.h"
 
 namespace Match3 {
@@ -300,10 +300,10 @@ Routine ChestPopup::Opening() {
     const Look look = LookOf(chestRewardType);
     FlyIn(Trigger(chestRewardType, dailyIdx));
     co_await Seconds(look.firstDelay);
-    Audio::Play(sounds, "chestFlying");
+    tilematch::shell::PlayEffect(sounds, "chestFlying");
     Nudge();
     co_await Seconds(look.flightDelay);
-    Audio::Play(sounds, "openchest");
+    tilematch::shell::PlayEffect(sounds, "openchest");
     ShowPlaces(Count(rewards));
     co_await Seconds(timeDelay);
     int index = 0;
@@ -311,7 +311,7 @@ Routine ChestPopup::Opening() {
         LayOut(index++, currency, amount);
         co_await Seconds(0.2f);
     }
-    BringInButton(sounds, [] { Audio::Play(sounds, "resource_reward"); });
+    BringInButton(sounds, [] { tilematch::shell::PlayEffect(sounds, "resource_reward"); });
 }
 
 void ChestPopup::LayOut(int index, const std::string& currency, int amount) {
@@ -325,7 +325,7 @@ void ChestPopup::LayOut(int index, const std::string& currency, int amount) {
     // The third reward comes out behind the first two.
     if (index == 2) copy->SetSiblingIndex(0);
     FlyToPlace(copy, index, 0.2f, [rewardSlot] {
-        Audio::Play(sounds, "resource_reward");
+        tilematch::shell::PlayEffect(sounds, "resource_reward");
         if (rewardSlot) rewardSlot->MoveToY(40, 1);
     });
 }
@@ -389,7 +389,7 @@ void ChestPopup::FillSlot(const Ref<Node>& copy, const std::string& currency, in
 void ChestPopup::CollectReward() {
     if (collected) return;
     collected = true;
-    Audio::Play(sounds, "button");
+    tilematch::shell::PlayEffect(sounds, "button");
     if (chestRewardType == ChestRewardType::DAILYLOGIN) {
         if (tilematch::shell::UserDataUpdater* updater = tilematch::shell::UpdaterOf(tilematch::kMatch3Shell)) {
             updater->UpdateUserData(true, 0);

@@ -26,6 +26,7 @@
 #include "engine/views/Popups.h"
 #include "engine/views/View.h"
 #include "framework/ads/widgets/UIRewardAdsButton.h"
+#include "framework/ui/widgets/UICountDownTime.h"
 #include "games/tilematch/config/MatchGameConfig.h"
 #include "games/tilematch/effects/PairFlyingRewards.h"
 #include "games/tilematch/mode/PairBroker.h"
@@ -37,7 +38,9 @@
 #include "games/tilematch/screens/PairSegmentBar.h"
 #include "games/tilematch/screens/PairTimer.h"
 #include "games/tilematch/screens/PairWinLogo.h"
+#include "games/tilematch/shell/MatchLoadingPopup.h"
 #include "games/tilematch/shell/PairRemoteConfig.h"
+#include "games/tilematch/shell/ShellMode.h"
 
 namespace Ziriz2 {
 
@@ -133,8 +136,13 @@ void InGameView::SetActiveImmersiveAds(bool b, float delay) {
 
 void InGameView::OnUpdate() {
     const Ref<GameManager> manager = Manager();
-    // During play the slot makes way for any popup, and only a slot hidden so comes back.
-    if (manager && manager->InGame() && ingameImmersiveAds) {
+    // During play the slot makes way for any popup, and only a slot hidden so comes back. The loading screen that
+    // lays the level out stands over the view before play, and an ad is drawn over every popup: the slot makes way
+    // for it too.
+    const Ref<tilematch::shell::MatchLoadingPopup> loading =
+        tilematch::shell::MatchLoadingPopup::Ins(tilematch::kZiriz2Shell);
+    const bool underLoading = loading && loading->GetNode().IsActive();
+    if (manager && (manager->InGame() || underLoading) && ingameImmersiveAds) {
         if (Popups::AnyVisible()) {
             if (ingameImmersiveAds->IsActiveSelf()) {
                 ingameImmersiveAds->SetActive(false);

@@ -169,9 +169,7 @@ void MatchMainView::CheckStreakContinue() {
 }
 
 void MatchMainView::ShowLadder() {
-    Home::PlayMusic(mode, "ladder");
-    streak::AudioOf(mode).PlayChallengeIntro();
-    Tween::Delay(this, 3, [this] { streak::AudioOf(mode).PlayIntroRule(); }).Unscaled();
+    // The ladder's popup starts its own tune and says its own intro lines.
     StreakPopup::Show({this, [this] { PlayBtnClick(); }});
 }
 

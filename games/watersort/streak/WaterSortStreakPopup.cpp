@@ -48,6 +48,11 @@ void WaterSortStreakPopup::OnPlayClick() {
     OnContinueClick();
 }
 
+void WaterSortStreakPopup::OnCloseClick() {
+    if (const Ref<MainView> home = MainView::Ins()) return home->BackBtnClick();
+    StreakLadderPopup::OnCloseClick();
+}
+
 int WaterSortStreakPopup::ReadBack(std::string_view text) {
     const int64_t value = ReadMoney(text, MoneyPrefix, false);
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()

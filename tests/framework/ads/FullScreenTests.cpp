@@ -1,6 +1,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/time/Calendar.h"
 #include "engine/core/time/Time.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Loop.h"
 #include "engine/motion/Tween.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/ads/controllers/AppOpenAdsController.h"
@@ -51,6 +53,26 @@ TEST_F(FullScreen, RewardedFreezesTheGameAndPaysOnceOnlyWhenWatched) {
     Ads::ResumeGame();
     RunFrames(2);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+// A stall counts as a short frame: the back key pressed in one, at "Reward in 2", closes the ad unpaid; stalls alone
+// still come to the reward.
+TEST_F(FullScreen, ARewardedAdClosedBeforeItsEndPaysNothingHoweverLongItsFrames) {
+    Start();
+    Ads::ShowRewardAds(Answer());
+    RunSeconds(1.5f);
+    Input::Post(KeyInput{Key::Escape});
+    Loop::RunFrame(2);
+    RunFrames(2);
+    EXPECT_FALSE(AdIsUp());
+    EXPECT_EQ(answers, Answers{false});
+
+    RunSeconds(7);
+    Ads::ShowRewardAds(Answer());
+    for (int frame = 0; frame < 40; ++frame) Loop::RunFrame(1);
+    CloseAd();
+    RunFrames(2);
+    EXPECT_EQ(answers, (Answers{false, true}));
 }
 
 TEST_F(FullScreen, AScaleSetWhileAnAdHoldsTheGameIsTheOneItGoesOnAt) {

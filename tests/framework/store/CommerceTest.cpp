@@ -45,6 +45,7 @@ datas:
      rewards: [{currencies: [{contentId: 1002, amount: 1}]}]})");
         platform::Http::ServeLocally(std::string(platform::LocalBackend::Origin), [this](const HttpRequest& request) {
             if (request.url.ends_with("/login")) ++logins;
+            if (request.timeoutSeconds != HttpRequest::NoTimeOut) ++timed;
             for (const auto& [piece, answer] : forced) {
                 if (request.url.find(piece) != std::string::npos) return answer;
             }
@@ -80,6 +81,8 @@ datas:
     // Answers in the backend's place, by a piece of the address.
     std::map<std::string, HttpResponse> forced;
     int logins = 0;
+    // Requests that a time-out of their own would cut short.
+    int timed = 0;
 };
 
 TEST_F(Commerce, APurchaseIsGrantedAndAcknowledgedAndAnExpiredTokenCostsOneLogin) {
@@ -95,6 +98,7 @@ TEST_F(Commerce, APurchaseIsGrantedAndAcknowledgedAndAnExpiredTokenCostsOneLogin
     EXPECT_EQ(Amount(Coin), before + 101);
     EXPECT_EQ(logins, 2);
     EXPECT_EQ(GrantsOnHold(), 0u);
+    EXPECT_EQ(timed, 0) << "a slow answer would fail a paid purchase";
 }
 
 TEST_F(Commerce, OverRealHttpAnUnknownTokenIsReplacedAndAPurchaseIsAcknowledged) {

@@ -40,6 +40,7 @@
 #include "games/screwpuzzle/ads/NativeAds.h"
 #include "games/screwpuzzle/audio/MC.h"
 #include "games/screwpuzzle/audio/UIEventManager.h"
+#include "games/screwpuzzle/board/BlockManager.h"
 #include "games/screwpuzzle/boosters/BoosterManager.h"
 #include "games/screwpuzzle/config/Constant.h"
 #include "games/screwpuzzle/config/HZConfig.h"
@@ -1012,6 +1013,19 @@ TEST_F(Flow, ATemporaryLossHoldsThePlatesStillUntilTheContinue) {
     Game().Continue();
     EXPECT_EQ(simulated(), plates);
     EXPECT_FLOAT_EQ(Game().TimeRemain(), 60);
+}
+
+// A plate falls out at the bottom of the screen as the stage's camera shows it, and the board's fit may widen the
+// camera after the stage is built: a plate below the old bottom and above the new one is still in play.
+TEST_F(Flow, ThePlatesFallOutAtTheBottomOfTheScreenAsTheCameraShowsIt) {
+    EnterLevelAfterAWin();
+    const Ref<Camera> camera = Camera::Main();
+    ASSERT_TRUE(camera);
+    const BlockManager& plates = Game().Board()->Blocks();
+    const float built = camera->GetNode().Position().y - camera->orthographicSize;
+    EXPECT_FLOAT_EQ(plates.FalloutY(), built);
+    camera->orthographicSize += 2;
+    EXPECT_FLOAT_EQ(plates.FalloutY(), built - 2);
 }
 
 // The testers' level goes only to a level that exists and is saved; their timer switch does nothing while something

@@ -1,0 +1,41 @@
+#include "games/deal/offers/AdTableButton.h"
+
+#include "engine/scene/SceneFields.h"
+#include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "framework/ads/Ads.h"
+#include "games/deal/offers/PaidTables.h"
+
+REGISTER_CLASS(AdTableButton);
+
+void AdTableButton::Describe(Fields& f) {
+    UIRewardAdsButton::Describe(f);
+    f.Optional("mode", mode);
+    f.Required("captionText", captionText);
+}
+
+void AdTableButton::OnCreate() {
+    UIRewardAdsButton::OnCreate();
+    adCaption = captionText->Term();
+}
+
+// The base's last word on the button knows nothing of a table owed.
+void AdTableButton::OnEnable() {
+    UIRewardAdsButton::OnEnable();
+    UpdateAvailabilityAds();
+}
+
+void AdTableButton::UpdateAvailabilityAds() {
+    UIRewardAdsButton::UpdateAvailabilityAds();
+    const bool owed = PaidTables::IsOwed(mode);
+    captionText->SetTerm(owed ? "TXT_MENU_PLAY_PAID" : adCaption);
+    if (!owed) return;
+    SetActive(true);
+    if (button) button->SetInteractable(true);
+}
+
+void AdTableButton::ShowAd() {
+    if (!PaidTables::IsOwed(mode)) return UIRewardAdsButton::ShowAd();
+    onAdsRewarded();
+    UpdateAvailabilityAds();
+}
