@@ -7,6 +7,7 @@
 
 #include "app/features/streak/StreakGameTracking.h"
 #include "app/features/streak/StreakMoneyTierView.h"
+#include "app/features/tracking/MatchTracking.h"
 #include "app/shell/ads/GameModeAdsController.h"
 #include "app/shell/modes/GameModeController.h"
 #include "app/shell/player/Currencies.h"
@@ -71,7 +72,6 @@ void InGameView::Describe(Fields& f) {
     f.Optional("ingameSegment", ingameSegment);
     f.Optional("comboBar", comboBar);
     f.Optional("comboEffect", comboEffect);
-    f.Optional("comboText", comboText);
     f.Optional("superMatchAnimator", superMatchAnimator);
     f.Optional("winAnimation", winAnimation);
     f.Optional("timerPoint", timerPoint);
@@ -118,6 +118,10 @@ void InGameView::OnSettingButtonClick() {
     const Ref<GameManager> manager = Manager();
     if (!manager || !manager->InGame() || manager->HasHandledLevelCompleted()) return;
     if (Match3::ShellServices::Ins().AnyPopupVisible()) return;
+    // The gear is the mode's settings button and reports its tap. It is not held while a lesson plays: the first
+    // level's lesson lasts the whole level, which would leave the gear dead, and the settings' pause puts a lesson
+    // away until they close.
+    Tracking::GameTrackingManager::SendButtonClick("setting");
     Match3::ShellServices::Ins().ShowSettings(true);
 }
 
@@ -409,9 +413,6 @@ void InGameView::DoComboEffect(float value, float fadeInDuration, float showDura
         comboTween = Tween::Float(this, from, std::clamp(value, 0.0f, 1.0f), 0.2f,
                                   [node](float x) { node->SetAnchors({0, 0}, {x, 1}); });
     }
-    if (comboText)
-        comboText->SetText(showDuration != -1 ? "Super match!"
-                                              : fmt::format("Combo {}%", static_cast<int>(std::lround(value * 100))));
 }
 
 void InGameView::ResetComboEffect() {
@@ -427,7 +428,6 @@ void InGameView::ResetComboEffect() {
         comboTween =
             Tween::Float(this, node->AnchorMax().x, 0, 0.5f, [node](float x) { node->SetAnchors({0, 0}, {x, 1}); });
     }
-    if (comboText) comboText->SetText("Combo");
 }
 
 void InGameView::PlaySuperMatchIn() {
